@@ -1,0 +1,1 @@
+# Bakes content/ into the build folder.
