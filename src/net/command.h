@@ -1,0 +1,81 @@
+#pragma once
+
+// What a feature needs to write its dispatcher table; see docs/network.md.
+
+#include <functional>
+#include <memory>
+
+#include "net/execute.h"
+#include "net/route.h"
+#include "net/wire/codec.h"
+
+namespace zelk {
+namespace detail {
+
+template <class Owner, class Method>
+Owner* ownerOf(Method Owner::*);
+
+// A handler may leave out the record when it has no use for it.
+template <class Record, class Handler, class... Target>
+void callHandler(Record& record, Handler handler, Target&... target) {
+    if constexpr (std::is_invocable_v<Handler, Target&..., Record&>) {
+        std::invoke(handler, target..., record);
+    } else {
+        std::invoke(handler, target...);
+    }
+}
+
+}  // namespace detail
+
+// The base of a command that is written by hand: it holds the record.
+template <class Record>
+class CommandFor : public Execute {
+public:
+    Record packet_;
+};
+
+// A command that only forwards its record: to a function, to a method of a singleton (`Instance()`)
+// or to a method of a scene's controller (`GetInst()`). Outside that scene the record is dropped.
+// `Target` is needed only when the method is inherited from a class that has no such accessor.
+template <class Record, auto Handler, class Target = void>
+class Command final : public CommandFor<Record> {
+public:
+    void execute() override {
+        if constexpr (!std::is_member_function_pointer_v<decltype(Handler)>) {
+            detail::callHandler(this->packet_, Handler);
+        } else if constexpr (std::is_void_v<Target>) {
+            callOn<std::remove_pointer_t<decltype(detail::ownerOf(Handler))>>();
+        } else {
+            callOn<Target>();
+        }
+    }
+
+private:
+    template <class Owner>
+    void callOn() {
+        if constexpr (requires { Owner::Instance(); }) {
+            detail::callHandler(this->packet_, Handler, Owner::Instance());
+        } else if (auto owner = Owner::GetInst()) {
+            detail::callHandler(this->packet_, Handler, *owner);
+        }
+    }
+};
+
+// Reads a frame into a new command; nothing when the record fails its range check.
+template <class CommandType>
+std::unique_ptr<Execute> decodeCommand(FrameView frame) {
+    auto command = std::make_unique<CommandType>();
+    PacketUtil::Deserialize(command->packet_, frame);
+    if (!wire::isValid(command->packet_)) {
+        return nullptr;
+    }
+    return command;
+}
+
+// A dispatcher table: each command is routed by its record's domain and number.
+template <class... Commands>
+RouteTable routesOf() {
+    return {Route{decltype(Commands::packet_)::kId, &decodeCommand<Commands>}...};
+}
+
+}  // namespace zelk

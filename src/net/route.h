@@ -1,0 +1,20 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "net/execute.h"
+#include "net/wire/message_id.h"
+#include "net/wire/stream.h"
+
+namespace zelk {
+
+// Turns the frames of one message into commands. Runs on the socket's thread.
+struct Route {
+    MessageId id;
+    std::unique_ptr<Execute> (*decode)(FrameView frame);
+};
+
+using RouteTable = std::vector<Route>;
+
+}  // namespace zelk

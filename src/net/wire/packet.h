@@ -1,0 +1,142 @@
+#pragma once
+
+// What is needed to declare a record; see docs/network.md.
+
+#include <array>
+#include <boost/describe/class.hpp>
+#include <boost/describe/members.hpp>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+#include "net/wire/message_id.h"
+#include "net/wire/text.h"
+
+namespace zelk {
+namespace wire {
+
+// Lists the fields of a struct in wire order. A record's header is not among them.
+template <class T>
+using FieldsOf = boost::describe::describe_members<T, boost::describe::mod_public>;
+
+// A whole frame, as opposed to a record nested in one.
+template <class T>
+concept Packet = requires { typename T::Header; };
+
+// A packet that knows its own domain and number.
+template <class T>
+concept Message = Packet<T> && requires { MessageId{T::kId}; };
+
+// The struct that lists a packet's fields: itself, or the shared record that it readdresses.
+template <class T>
+struct LayoutOf {
+    using Type = T;
+};
+
+template <class T>
+constexpr size_t sizeOf();
+
+template <class Owner, class Field>
+constexpr size_t sizeOfField(Field Owner::*) {
+    return sizeOf<Field>();
+}
+
+template <template <class...> class List, class... Fields>
+constexpr size_t sizeOfFields(List<Fields...>) {
+    return (size_t{0} + ... + sizeOfField(Fields::pointer));
+}
+
+template <class T>
+constexpr size_t sizeOf() {
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+        return sizeof(T);
+    } else if constexpr (requires { T::kUnits; }) {
+        return sizeof(uint16_t) + T::kUnits * sizeof(char16_t);
+    } else if constexpr (requires { std::tuple_size<T>::value; }) {
+        return std::tuple_size_v<T> * sizeOf<typename T::value_type>();
+    } else if constexpr (Packet<T>) {
+        using Layout = typename LayoutOf<T>::Type;
+        constexpr size_t header = sizeOfFields(FieldsOf<typename T::Header>{});
+        return std::is_same_v<Layout, typename T::Header> ? header : header + sizeOfFields(FieldsOf<Layout>{});
+    } else {
+        return sizeOfFields(FieldsOf<T>{});
+    }
+}
+
+}  // namespace wire
+
+namespace SizeHelper {
+
+// The bytes that a record takes on the wire, its header included.
+template <class Record>
+constexpr int SizeOf() {
+    return static_cast<int>(wire::sizeOf<Record>());
+}
+
+template <class Record>
+constexpr int SizeOf(const Record&) {
+    return SizeOf<Record>();
+}
+
+}  // namespace SizeHelper
+
+// Follows a record's struct: lists its fields in wire order and proves its size.
+#define ZELK_RECORD(Record, wireSize, ...)           \
+    BOOST_DESCRIBE_STRUCT(Record, (), (__VA_ARGS__)) \
+    static_assert(::zelk::SizeHelper::SizeOf<Record>() == (wireSize), "the fields of " #Record " do not add up")
+
+// The header of every frame.
+struct PacketBase {
+    using Header = PacketBase;
+
+    int16_t len{};
+    uint32_t checksum{};
+    uint8_t num{};
+};
+ZELK_RECORD(PacketBase, 7, len, checksum, num);
+
+// The header of control, version and heartbeat frames.
+struct PacketBase2 : PacketBase {
+    using Header = PacketBase2;
+
+    Channel MainNum_{};
+    uint8_t SubNum_{};
+};
+ZELK_RECORD(PacketBase2, 9, len, checksum, num, MainNum_, SubNum_);
+
+// The header of replies and notices.
+struct PacketBase2_S : PacketBase2 {
+    using Header = PacketBase2_S;
+
+    uint8_t PacketEnum_{};
+};
+ZELK_RECORD(PacketBase2_S, 10, len, checksum, num, MainNum_, SubNum_, PacketEnum_);
+
+// The header of requests.
+struct UserOnData : PacketBase2 {
+    using Header = UserOnData;
+
+    uint8_t CtlID_{};
+    uint16_t SlotID_{};
+};
+ZELK_RECORD(UserOnData, 12, len, checksum, num, MainNum_, SubNum_, CtlID_, SlotID_);
+
+// Gives a record its domain and number. A record that travels under several numbers derives from
+// the bare header and is named once for each: `using CS_PK_CHAT = As<CS_CHAT, Domain::Poker, 8>`.
+template <class Record, Domain InDomain, auto Number>
+struct As : Record {
+    static constexpr MessageId kId{InDomain, Number};
+};
+
+template <class Record, Domain InDomain, auto Number>
+struct wire::LayoutOf<As<Record, InDomain, Number>> : wire::LayoutOf<Record> {};
+
+// The base of a `CS_*` record; on its own, a request that is only a header.
+template <Domain InDomain, auto Number>
+using Request = As<UserOnData, InDomain, Number>;
+
+// The base of an `SC_*` record; on its own, a reply or notice that is only a header.
+template <Domain InDomain, auto Number>
+using Reply = As<PacketBase2_S, InDomain, Number>;
+
+}  // namespace zelk

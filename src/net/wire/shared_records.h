@@ -1,0 +1,55 @@
+#pragma once
+
+// The small records that several features carry or send.
+
+#include "net/wire/define_val.h"
+#include "net/wire/packet.h"
+
+namespace zelk {
+
+enum class REWARD_TYPE : uint8_t;
+
+// One prize: what kind, and how much of it.
+struct REWARD_INFO {
+    REWARD_TYPE RewardType_{};
+    uint8_t SubInfo_{};
+    uint8_t SubRewardType_{};
+    int64_t RewardValue_{};
+};
+ZELK_RECORD(REWARD_INFO, 11, RewardType_, SubInfo_, SubRewardType_, RewardValue_);
+
+// A payout, and the balance after it.
+struct BONUS_DATA {
+    REWARD_TYPE RewardType_{};
+    int64_t RewardValue_{};
+    int64_t ResultValue_{};
+};
+ZELK_RECORD(BONUS_DATA, 17, RewardType_, RewardValue_, ResultValue_);
+
+// A seat's address, by which players behind one router are marked.
+struct IP_ADDRESS_INFO {
+    Text<DEFINE_VAL::MAX_IP_STRING_LENGTH> IP_Address_{};
+};
+ZELK_RECORD(IP_ADDRESS_INFO, 34, IP_Address_);
+
+// A player's family tag. An id below 1 means no family.
+struct FAMILY_REGI_INFO {
+    Text<DEFINE_VAL::MAX_LEN_FAMILY_NAME> FamliyName_{};
+    int32_t FamilyID_{};
+    uint8_t UploadMark_{};
+};
+ZELK_RECORD(FAMILY_REGI_INFO, 41, FamliyName_, FamilyID_, UploadMark_);
+
+// The table scene is set up.
+struct CS_READY_INGAME : UserOnData {
+    uint8_t Arg_{};
+};
+ZELK_RECORD(CS_READY_INGAME, 13, Arg_);
+
+// The animation of a table state has ended.
+struct CS_FINISH_ANI : UserOnData {
+    uint8_t State_{};
+};
+ZELK_RECORD(CS_FINISH_ANI, 13, State_);
+
+}  // namespace zelk
