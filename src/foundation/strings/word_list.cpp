@@ -1,0 +1,58 @@
+#include "foundation/strings/word_list.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+
+namespace zelk {
+namespace {
+
+constexpr std::string_view Stars = "****";
+constexpr std::string_view Blanks = " \t\r";
+
+std::string_view trimmed(std::string_view line) {
+    const size_t first = line.find_first_not_of(Blanks);
+    if (first == std::string_view::npos) return {};
+    return line.substr(first, line.find_last_not_of(Blanks) - first + 1);
+}
+
+// Hangul has no case, so folding ASCII covers both languages of the lists.
+char folded(char letter) {
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
+}  // namespace
+
+WordList::WordList(std::istream&& lines) {
+    for (std::string line; std::getline(lines, line);) {
+        const std::string_view word = trimmed(line);
+        if (word.empty()) break;
+        // A lone star would match the mask itself.
+        if (word != "*") words_.emplace_back(word);
+    }
+}
+
+bool WordList::hasWord(std::string_view word) const {
+    return std::ranges::find(words_, word) != words_.end();
+}
+
+bool WordList::occursIn(std::string_view text) const {
+    return std::ranges::any_of(words_, [&](const std::string& word) { return text.find(word) != text.npos; });
+}
+
+bool WordList::occursInIgnoringCase(std::string_view text) const {
+    return std::ranges::any_of(
+        words_, [&](const std::string& word) { return !std::ranges::search(text, word, {}, folded, folded).empty(); });
+}
+
+std::string WordList::mask(std::string_view text) const {
+    std::string masked(text);
+    for (const std::string& word : words_) {
+        size_t at = masked.find(word);
+        if (at != masked.npos) log::info("금칙어:{}", word);
+        for (; at != masked.npos; at = masked.find(word, at + Stars.size())) masked.replace(at, word.size(), Stars);
+    }
+    return masked;
+}
+
+}  // namespace zelk
