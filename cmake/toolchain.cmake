@@ -23,6 +23,8 @@ endif()
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
                     -gline-tables-only)
+# clang-19 reports a deprecated call inside libstdc++ 12's own std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold)
 
 # Under the sanitizers only what runs in every frame is optimised; the rest compiles fastest without.

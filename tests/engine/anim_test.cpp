@@ -1,0 +1,116 @@
+#include <gmock/gmock.h>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/spring.h"
+#include "engine/anim/tween.h"
+#include "engine/core/world.h"
+
+namespace zelk::engine {
+namespace {
+
+struct Anim : testing::Test {
+    World world;
+    Node& node = world.scenes().root().createChild();
+};
+
+TEST(Curve, EveryEaseRunsFromZeroToOne) {
+    for (const char* name : {"linear", "in", "out", "in-out", "back", "bounce", "step", "0 0; 0.6 1.2; 1 1"}) {
+        EXPECT_NEAR(Curve::parse(name)(0), 0, 1e-5) << name;
+        EXPECT_NEAR(Curve::parse(name)(1), 1, 1e-5) << name;
+    }
+    EXPECT_FLOAT_EQ(Curve::parse("0 0; 0.6 1.2; 1 1")(0.6f), 1.2f);
+    EXPECT_THROW(Curve::parse("wobble"), std::invalid_argument);
+}
+
+TEST_F(Anim, ATweenWaitsItsDelayAndItsEndMayStartTheNext) {
+    tweenPosition(node, {30, 0, 0}, 0.3f).delayed(0.5f).then(node, [&] { tweenPosition(node, {30, 10, 0}, 1); });
+    world.run(0.5);
+    EXPECT_NEAR(node.position().x, 0, 1e-3);
+    world.run(0.3);
+    EXPECT_EQ(node.position(), Vec3(30, 0, 0));
+    world.run(1);
+    EXPECT_EQ(node.position(), Vec3(30, 10, 0));
+    EXPECT_EQ(node.components().size(), 1u);
+}
+
+TEST_F(Anim, RepeatsAndReverse) {
+    for (const auto& [repeat, alpha] : {std::pair{Repeat::Once, 0.0f}, {Repeat::Loop, 0.75f}, {Repeat::PingPong, 0.25f}}) {
+        node.setAlpha(1);
+        tweenAlpha(node, 0, 1).repeated(repeat);
+        world.run(1.25);
+        EXPECT_NEAR(node.alpha(), alpha, 1e-3);
+    }
+    Tween& grow = tweenScale(node, Vec3(3), 1);
+    world.run(0.5);
+    grow.playReverse();
+    world.run(0.5);
+    EXPECT_EQ(node.scale(), Vec3(1));
+    EXPECT_FALSE(grow.playing());
+}
+
+TEST_F(Anim, ANodeMayDieInTheMiddleOfItsTweens) {
+    bool called = false;
+    tweenAlpha(node, 0, 0.1f).then(node, [&] { node.destroy(); });
+    tweenScale(node, Vec3(2), 0.1f).then(world.root(), [&] { called = true; });
+    world.run(1);
+    EXPECT_FALSE(called);
+}
+
+TEST_F(Anim, ACloneCarriesItsTweenOn) {
+    tweenPosition(node, {10, 0, 0}, 1);
+    const Node& copy = node.clone(world.scenes().root());
+    stopTweens(node);
+    world.run(1);
+    EXPECT_EQ(copy.position().x, 10);
+    EXPECT_EQ(node.position().x, 0);
+}
+
+TEST_F(Anim, ASpringArrivesExactlyAndReportsOnce) {
+    int arrivals = 0;
+    Spring::begin(node, {500, 0, 0}, 10).then(node, [&] { ++arrivals; });
+    world.run(2);
+    EXPECT_EQ(node.position().x, 500);
+    EXPECT_EQ(arrivals, 1);
+}
+
+TEST_F(Anim, AClipCanBeHeldAtAnEventRewoundAndSkipped) {
+    const ClipSet clips = parseClips(R"(<clips><clip name="Door">
+        <x node="Leaf"><key t="0" v="0"/><key t="1" v="100"/></x>
+        <active node="Leaf"><key t="0" v="true"/><key t="0.9" v="false"/></active>
+        <event t="0.51" name="Closed"/></clip></clips>)",
+                                     "door.xml");
+    Node& leaf = node.createChild("Leaf");
+    Animator& animator = node.add<Animator>(clips);
+    int closings = 0;
+    animator.onEvent("Closed", node, [&] {
+        if (++closings == 1) animator.setSpeed(0);
+    });
+
+    animator.play("Door");
+    world.run(2);
+    EXPECT_FLOAT_EQ(leaf.position().x, 51);
+    animator.setSpeed(1);
+    world.run(2);
+    EXPECT_EQ(closings, 1);
+    EXPECT_TRUE(animator.finished());
+    EXPECT_FALSE(leaf.activeSelf());
+
+    animator.setSpeed(-1);
+    world.run(2);
+    EXPECT_EQ(closings, 2);
+    EXPECT_EQ(leaf.position().x, 0);
+
+    animator.setSpeed(1);
+    animator.play("Door", 1);
+    EXPECT_EQ(leaf.position().x, 100);
+    world.step();
+    EXPECT_EQ(closings, 2);
+}
+
+TEST(Clips, ABrokenFileNamesItsLine) {
+    EXPECT_THAT([] { parseClips("<clips>\n<clip name='A'>\n<x><key t='0' v='left'/></x></clip></clips>", "a.xml"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("a.xml:3:")));
+}
+
+}  // namespace
+}  // namespace zelk::engine
