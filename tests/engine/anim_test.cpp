@@ -34,7 +34,8 @@ TEST_F(Anim, ATweenWaitsItsDelayAndItsEndMayStartTheNext) {
 }
 
 TEST_F(Anim, RepeatsAndReverse) {
-    for (const auto& [repeat, alpha] : {std::pair{Repeat::Once, 0.0f}, {Repeat::Loop, 0.75f}, {Repeat::PingPong, 0.25f}}) {
+    for (const auto& [repeat, alpha] :
+         {std::pair{Repeat::Once, 0.0f}, {Repeat::Loop, 0.75f}, {Repeat::PingPong, 0.25f}}) {
         node.setAlpha(1);
         tweenAlpha(node, 0, 1).repeated(repeat);
         world.run(1.25);

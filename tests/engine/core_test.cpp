@@ -185,13 +185,13 @@ Routine outer(std::function<void()> action, Trace* trace) {
 }
 
 TEST_F(Core, ARoutineEndedFromInsideGoesNoFurther) {
-    const std::function<void(Component&)> endings[] = {
-        [](Component& owner) { owner.stopAllRoutines(); }, [](Component& owner) { owner.destroy(); },
-        [](Component& owner) { owner.node().destroy(); },
-        [](Component& owner) {
-            owner.node().setActive(false);
-            owner.node().setActive(true);
-        }};
+    const std::function<void(Component&)> endings[] = {[](Component& owner) { owner.stopAllRoutines(); },
+                                                       [](Component& owner) { owner.destroy(); },
+                                                       [](Component& owner) { owner.node().destroy(); },
+                                                       [](Component& owner) {
+                                                           owner.node().setActive(false);
+                                                           owner.node().setActive(true);
+                                                       }};
     for (const auto& end : endings) {
         Component& owner = make().add<Component>();
         owner.startRoutine(outer([&] { end(owner); }, &trace));

@@ -17,11 +17,16 @@ namespace {
 
 using Property = Track::Property;
 
-const std::map<std::string_view, Property> kPropertyNames{
-    {"position", Property::Position}, {"x", Property::X},         {"y", Property::Y},
-    {"z", Property::Z},               {"rotation", Property::Rotation}, {"scale", Property::Scale},
-    {"alpha", Property::Alpha},       {"color", Property::Color}, {"active", Property::Active},
-    {"sprite", Property::Sprite}};
+const std::map<std::string_view, Property> kPropertyNames{{"position", Property::Position},
+                                                          {"x", Property::X},
+                                                          {"y", Property::Y},
+                                                          {"z", Property::Z},
+                                                          {"rotation", Property::Rotation},
+                                                          {"scale", Property::Scale},
+                                                          {"alpha", Property::Alpha},
+                                                          {"color", Property::Color},
+                                                          {"active", Property::Active},
+                                                          {"sprite", Property::Sprite}};
 
 Vec4 parseValue(Property property, std::string_view text) {
     switch (property) {

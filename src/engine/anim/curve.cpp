@@ -11,12 +11,12 @@ namespace zelk::engine {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, Ease>, 7> kEaseNames{{{"linear", Ease::Linear},
-                                                                      {"in", Ease::In},
-                                                                      {"out", Ease::Out},
-                                                                      {"in-out", Ease::InOut},
-                                                                      {"back", Ease::Back},
-                                                                      {"bounce", Ease::Bounce},
-                                                                      {"step", Ease::Step}}};
+                                                                       {"in", Ease::In},
+                                                                       {"out", Ease::Out},
+                                                                       {"in-out", Ease::InOut},
+                                                                       {"back", Ease::Back},
+                                                                       {"bounce", Ease::Bounce},
+                                                                       {"step", Ease::Step}}};
 
 float overshoot(float t) {
     constexpr float kTension = 1.7f;
