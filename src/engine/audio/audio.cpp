@@ -1,0 +1,216 @@
+#include "engine/audio/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+
+namespace zelk::engine {
+namespace {
+
+constexpr int kChannelCount = 32;
+constexpr int kNoChannel = -1;
+constexpr int kAllChannels = -1;
+constexpr int kForever = -1;
+constexpr int kSampleRate = 44100;
+constexpr int kStereo = 2;
+constexpr int kBufferFrames = 1024;
+constexpr int kMusicFadeInMs = 400;
+constexpr size_t kPlayedLimit = 1024;
+
+Audio* running = nullptr;
+
+std::optional<std::filesystem::path> findFile(std::string_view sound) {
+    for (const auto root : {contentPath, bakedPath}) {
+        for (const std::string_view extension : {"", ".ogg", ".wav"}) {
+            auto path = root(fmt::format("sounds/{}{}", sound, extension));
+            std::error_code error;
+            if (std::filesystem::is_regular_file(path, error)) return path;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> requireFile(std::string_view sound) {
+    auto file = findFile(sound);
+    if (!file) log::error("There is no sound \"{}\"", sound);
+    return file;
+}
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
+}
+
+}  // namespace
+
+// The open audio device and the sounds decoded for it.
+class Audio::Speakers {
+public:
+    static std::unique_ptr<Speakers> open() {
+        const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (initialised && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0) {
+            Mix_AllocateChannels(kChannelCount);
+            return std::make_unique<Speakers>();
+        }
+        log::info("Playing without sound: {}", SDL_GetError());
+        if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+
+    ~Speakers() {
+        stopMusic();
+        for (const auto& [file, chunk] : chunks_) Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    void play(int channel, const std::filesystem::path& file, bool loops) {
+        const auto [entry, isNew] = chunks_.try_emplace(file);
+        if (isNew) entry->second = Mix_LoadWAV(file.c_str());
+        if (entry->second) {
+            Mix_PlayChannel(channel, entry->second, loops ? kForever : 0);
+        } else if (isNew) {
+            log::error("Cannot load {}: {}", file.string(), Mix_GetError());
+        }
+    }
+
+    void playMusic(const std::filesystem::path& file) {
+        stopMusic();
+        music_ = Mix_LoadMUS(file.c_str());
+        if (!music_ || Mix_FadeInMusic(music_, kForever, kMusicFadeInMs) != 0) {
+            log::error("Cannot play {}: {}", file.string(), Mix_GetError());
+        }
+    }
+
+    void stopMusic() {
+        Mix_HaltMusic();
+        Mix_FreeMusic(std::exchange(music_, nullptr));
+    }
+
+private:
+    std::map<std::filesystem::path, Mix_Chunk*> chunks_;
+    Mix_Music* music_ = nullptr;
+};
+
+Audio::Audio(Output output)
+    : speakers_(output == Output::Speakers ? Speakers::open() : nullptr), channels_(kChannelCount) {
+    running = this;
+}
+
+Audio::~Audio() {
+    if (running == this) running = nullptr;
+}
+
+bool Audio::exists(std::string_view sound) {
+    return findFile(sound).has_value();
+}
+
+Voice Audio::play(std::string_view sound, float volume) {
+    return start(sound, volume, /*loops=*/false);
+}
+
+Voice Audio::loop(std::string_view sound, float volume) {
+    return start(sound, volume, /*loops=*/true);
+}
+
+bool Audio::isPlaying(Voice voice) const {
+    const int channel = channelOf(voice);
+    return channel != kNoChannel && isBusy(channel);
+}
+
+void Audio::setVolume(Voice voice, float volume) {
+    const int channel = channelOf(voice);
+    if (speakers_ && channel != kNoChannel) Mix_Volume(channel, mixerVolume(volume));
+}
+
+void Audio::stop(Voice voice) {
+    const int channel = channelOf(voice);
+    if (channel == kNoChannel) return;
+    channels_[channel] = {};
+    if (speakers_) Mix_HaltChannel(channel);
+}
+
+void Audio::stopEffects() {
+    std::ranges::fill(channels_, Channel{});
+    if (speakers_) Mix_HaltChannel(kAllChannels);
+}
+
+void Audio::playMusic(std::string_view sound, float volume) {
+    setMusicVolume(volume);
+    if (sound == music_) return;
+    const auto file = requireFile(sound);
+    if (!file) return;
+    music_ = sound;
+    if (speakers_) speakers_->playMusic(*file);
+}
+
+void Audio::setMusicVolume(float volume) {
+    if (speakers_) Mix_VolumeMusic(mixerVolume(volume));
+}
+
+void Audio::stopMusic() {
+    music_.clear();
+    if (speakers_) speakers_->stopMusic();
+}
+
+void Audio::setPaused(bool paused) {
+    if (!speakers_) return;
+    if (paused) {
+        Mix_Pause(kAllChannels);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(kAllChannels);
+        Mix_ResumeMusic();
+    }
+}
+
+Voice Audio::start(std::string_view sound, float volume, bool loops) {
+    const auto file = requireFile(sound);
+    if (!file) return Voice::None;
+    if (played_.size() == kPlayedLimit) played_.erase(played_.begin(), played_.begin() + kPlayedLimit / 2);
+    played_.emplace_back(sound);
+
+    const int channel = channelToUse();
+    const Voice voice{++voicesStarted_};
+    channels_[channel] = {voice, loops};
+    setVolume(voice, volume);
+    if (speakers_) speakers_->play(channel, *file, loops);
+    return voice;
+}
+
+bool Audio::isBusy(int channel) const {
+    return speakers_ ? Mix_Playing(channel) != 0 : channels_[channel].loops;
+}
+
+// A free channel, or else that of the oldest effect; a loop gives way last.
+int Audio::channelToUse() const {
+    const auto worth = [this](int channel) {
+        return std::tuple(isBusy(channel), channels_[channel].loops, channels_[channel].voice);
+    };
+    int cheapest = 0;
+    for (int channel = 1; channel < kChannelCount; ++channel) {
+        if (worth(channel) < worth(cheapest)) cheapest = channel;
+    }
+    return cheapest;
+}
+
+int Audio::channelOf(Voice voice) const {
+    const auto found = std::ranges::find(channels_, voice, &Channel::voice);
+    if (voice == Voice::None || found == channels_.end()) return kNoChannel;
+    return static_cast<int>(found - channels_.begin());
+}
+
+Audio& audio() {
+    if (!running) throw std::logic_error("audio() needs a running Audio");
+    return *running;
+}
+
+}  // namespace zelk::engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zelk::engine {
+
+// One playing effect. The handle of an effect that has ended is harmless.
+enum class Voice : uint64_t { None };
+
+// Effects, loops and music. A sound is named by its file under content/sounds/, with or without ".ogg" or ".wav".
+// Without an audio device everything is accepted and nothing is heard; an effect then ends at once.
+class Audio {
+public:
+    enum class Output { Speakers, Silent };
+
+    explicit Audio(Output output);
+    ~Audio();
+    Audio(const Audio&) = delete;
+    Audio& operator=(const Audio&) = delete;
+
+    static bool exists(std::string_view sound);
+
+    Voice play(std::string_view sound, float volume = 1);
+    Voice loop(std::string_view sound, float volume = 1);
+    bool isPlaying(Voice voice) const;
+    void setVolume(Voice voice, float volume);
+    void stop(Voice voice);
+    void stopEffects();
+
+    // Streams and repeats. Asking for the piece that is playing only sets its volume.
+    void playMusic(std::string_view sound, float volume = 1);
+    void setMusicVolume(float volume);
+    void stopMusic();
+    // Empty when none is playing.
+    const std::string& music() const { return music_; }
+
+    void setPaused(bool paused);
+
+    // The latest effects and loops that were started, oldest first.
+    const std::vector<std::string>& played() const { return played_; }
+    void clearPlayed() { played_.clear(); }
+
+private:
+    class Speakers;
+
+    struct Channel {
+        Voice voice = Voice::None;
+        bool loops = false;
+    };
+
+    Voice start(std::string_view sound, float volume, bool loops);
+    bool isBusy(int channel) const;
+    int channelToUse() const;
+    int channelOf(Voice voice) const;
+
+    std::unique_ptr<Speakers> speakers_;
+    std::vector<Channel> channels_;
+    uint64_t voicesStarted_ = 0;
+    std::string music_;
+    std::vector<std::string> played_;
+};
+
+// The one that is running.
+Audio& audio();
+
+}  // namespace zelk::engine

@@ -1,0 +1,109 @@
+#include "platform/credentials.h"
+
+#include <libsecret/secret.h>
+
+#include "engine/core/log.h"
+#include "platform/crypto.h"
+#include "platform/files.h"
+#include "platform/json.h"
+
+namespace zelk::platform {
+namespace {
+
+constexpr const char* kSecretsFile = "credentials.bin";
+constexpr const char* kSeedFile = "credentials.key";
+constexpr size_t kSeedSize = 32;
+
+// Entries are told apart by data folder, so that two clients on one desktop keep their own accounts.
+const SecretSchema kSchema = {
+    .name = "casino.zelk.Credentials",
+    .flags = SECRET_SCHEMA_NONE,
+    .attributes = {{"folder", SECRET_SCHEMA_ATTRIBUTE_STRING}, {"key", SECRET_SCHEMA_ATTRIBUTE_STRING}},
+};
+
+bool succeeded(GError* error) {
+    if (!error) return true;
+    log::info("No secret service, using the encrypted file: {}", error->message);
+    g_error_free(error);
+    return false;
+}
+
+std::optional<std::string> serviceLookup(const std::string& folder, const std::string& key) {
+    GError* error = nullptr;
+    gchar* found =
+        secret_password_lookup_sync(&kSchema, nullptr, &error, "folder", folder.c_str(), "key", key.c_str(), nullptr);
+    if (!succeeded(error)) return std::nullopt;
+    std::string secret = found ? found : "";
+    secret_password_free(found);
+    return secret;
+}
+
+bool serviceStore(const std::string& folder, const std::string& key, const std::string& secret) {
+    GError* error = nullptr;
+    if (secret.empty()) {
+        secret_password_clear_sync(&kSchema, nullptr, &error, "folder", folder.c_str(), "key", key.c_str(), nullptr);
+        return succeeded(error);
+    }
+    const bool stored =
+        secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, ("Zelk " + key).c_str(), secret.c_str(),
+                                   nullptr, &error, "folder", folder.c_str(), "key", key.c_str(), nullptr);
+    return succeeded(error) && stored;
+}
+
+// The machine's id is mixed in, so that a copy of the data folder does not give the secrets away.
+std::string keyFrom(const std::string& seed) {
+    return sha256(seed + readFile("/etc/machine-id").value_or(""));
+}
+
+}  // namespace
+
+Credentials::Credentials(std::filesystem::path folder, bool useSecretService)
+    : folder_(std::move(folder)), useSecretService_(useSecretService) {
+    loadFile();
+}
+
+std::string Credentials::get(std::string_view key) {
+    if (const auto found = inFile_.find(key); found != inFile_.end()) return found->second;
+    if (!useSecretService_) return {};
+    const auto secret = serviceLookup(folder_.string(), std::string(key));
+    useSecretService_ = secret.has_value();
+    return secret.value_or("");
+}
+
+bool Credentials::set(std::string_view key, std::string_view secret) {
+    const std::string name(key);
+    useSecretService_ = useSecretService_ && serviceStore(folder_.string(), name, std::string(secret));
+    if (useSecretService_) return inFile_.erase(name) == 0 || saveFile();
+    inFile_[name] = secret;
+    return saveFile();
+}
+
+// The file keeps the empty text, which hides an old entry of a service that is out of reach today.
+bool Credentials::remove(std::string_view key) {
+    return set(key, {});
+}
+
+void Credentials::loadFile() {
+    const auto sealed = readFile(folder_ / kSecretsFile);
+    if (!sealed) return;
+    const auto plain = unseal(*sealed, keyFrom(readFile(folder_ / kSeedFile).value_or("")));
+    const auto stored = Json::parse(plain.value_or(""));
+    if (!stored) {
+        keepAside(folder_ / kSecretsFile);
+        return;
+    }
+    for (const auto& [key, secret] : stored->members()) inFile_[key] = secret.toText();
+}
+
+bool Credentials::saveFile() {
+    auto seed = readFile(folder_ / kSeedFile);
+    if (!seed) {
+        seed = randomBytes(kSeedSize);
+        if (!writeFile(folder_ / kSeedFile, *seed)) return false;
+    }
+    Json stored = Json::object();
+    for (const auto& [key, secret] : inFile_) stored.set(key, secret);
+    return writeFile(folder_ / kSecretsFile, seal(stored.dump(), keyFrom(*seed)));
+}
+
+}  // namespace zelk::platform

@@ -1,0 +1,96 @@
+#include "platform/platform.h"
+
+#include <stdexcept>
+
+#include "engine/audio/audio.h"
+#include "engine/core/world.h"
+#include "platform/credentials.h"
+#include "platform/device.h"
+#include "platform/http.h"
+#include "platform/preferences.h"
+#include "platform/system_dialog.h"
+
+namespace zelk::platform {
+
+struct Platform::Services : engine::Object {
+    static constexpr double kAutosaveSeconds = 5;
+
+    explicit Services(const Options& options)
+        : folder(std::filesystem::absolute(options.dataFolder)),
+          audio(options.useDesktop ? engine::Audio::Output::Speakers : engine::Audio::Output::Silent),
+          preferences(folder / "preferences.json"),
+          credentials(folder, options.useDesktop),
+          device(folder, options.useDesktop) {
+        engine::world().frameBegan.connect(this, &Services::onFrame);
+        engine::world().pauseChanged.connect(this, &Services::onPause);
+    }
+
+    void onFrame() {
+        http.update(gameClock().realDelta());
+        if (gameClock().realNow() < nextAutosave) return;
+        nextAutosave = gameClock().realNow() + kAutosaveSeconds;
+        preferences.save();
+    }
+
+    void onPause(bool paused) {
+        audio.setPaused(paused);
+        preferences.save();
+    }
+
+    std::filesystem::path folder;
+    engine::Audio audio;
+    Preferences preferences;
+    Credentials credentials;
+    Device device;
+    http::Client http;
+    SystemDialogs systemDialogs;
+    double nextAutosave = 0;
+};
+
+namespace {
+
+Platform::Services* running = nullptr;
+
+Platform::Services& services() {
+    if (!running) throw std::logic_error("no Platform is running");
+    return *running;
+}
+
+}  // namespace
+
+Platform::Platform(Options options) {
+    if (running) throw std::logic_error("a Platform is running already");
+    services_ = std::make_unique<Services>(options);
+    running = services_.get();
+}
+
+Platform::~Platform() {
+    if (engine::worldExists()) engine::world().clear();
+    running = nullptr;
+}
+
+const std::filesystem::path& dataFolder() {
+    return services().folder;
+}
+
+Preferences& preferences() {
+    return services().preferences;
+}
+
+Credentials& credentials() {
+    return services().credentials;
+}
+
+Device& device() {
+    return services().device;
+}
+
+http::Client& http::client() {
+    return services().http;
+}
+
+SystemDialogs& systemDialogs() {
+    return services().systemDialogs;
+}
+
+}  // namespace zelk::platform

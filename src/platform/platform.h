@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+namespace zelk::platform {
+
+// Runs sound, preferences, credentials, the device and HTTP, each reached through the function in its own header.
+// Make it after the World. Its end destroys the world's nodes, which may use it to the last, and saves the preferences;
+// another can then be made.
+class Platform {
+public:
+    struct Options {
+        std::filesystem::path dataFolder;
+        // Use the player's speakers, secret service, clipboard, browser and pictures. Tests leave it off.
+        bool useDesktop = false;
+    };
+
+    explicit Platform(Options options);
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    struct Services;
+
+private:
+    std::unique_ptr<Services> services_;
+};
+
+// Where the game keeps its files.
+const std::filesystem::path& dataFolder();
+
+}  // namespace zelk::platform
