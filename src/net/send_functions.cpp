@@ -1,7 +1,28 @@
 #include "net/send_functions.h"
 
+#include "net/async_socket.h"
+#include "net/wire/connection_records.h"
+#include "net/wire/define_val.h"
+
 namespace zelk::SendFunctions {
 
-void SendFrame(Frame) {}
+void SendFrame(Frame frame) {
+    AsyncSocket::Instance().Push_SendQueue(frame);
+}
+
+void AuthenticationPacket() {
+    SendPacket(NET_AuthenticationPacket{});
+}
+
+void VersionCheck() {
+    CS_REQ_VERSION_CHECK request{.Version_ = DEFINE_VAL::VERSION_STRING};
+    request.MainNum_ = Channel::Data;
+    request.SubNum_ = static_cast<uint8_t>(Domain::Login);
+    SendPacket(request);
+}
+
+void Heartbeat() {
+    SendPacket(PacketBase2{.MainNum_ = Channel::Heartbeat});
+}
 
 }  // namespace zelk::SendFunctions

@@ -21,4 +21,9 @@ void SendPacket(const Record& record, MessageId id) {
     SendFrame(PacketUtil::Serialize(record, id));
 }
 
+// The connection's own messages.
+void AuthenticationPacket();
+void VersionCheck();
+void Heartbeat();
+
 }  // namespace zelk::SendFunctions

@@ -37,4 +37,12 @@ struct CS_REQ_VERSION_CHECK : PacketBase2 {
 };
 ZELK_RECORD(CS_REQ_VERSION_CHECK, 267, Version_);
 
+enum class VersionResult : uint8_t { Accepted, UpdateRequired, ServerBusy };
+
+// The server's verdict on the version, with which the login begins.
+struct SC_RST_VERSION_CHECK : Reply<Domain::Login, 2> {
+    VersionResult Result_{};
+};
+ZELK_RECORD(SC_RST_VERSION_CHECK, 11, Result_);
+
 }  // namespace zelk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace zelk {
 
@@ -55,5 +56,8 @@ struct MessageId {
 
     friend constexpr bool operator==(MessageId, MessageId) = default;
 };
+
+// "7/82", for the log.
+std::string toString(MessageId id);
 
 }  // namespace zelk
