@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/ref.h"
+
 namespace zelk {
 
 // Destroys every singleton, the newest first, so that the client can start again in the same process.
@@ -9,9 +11,10 @@ namespace detail {
 void rememberSingleton(void (*destroy)());
 }
 
-// A plain object made on first use, on the main thread, and kept for the whole run.
+// A plain object made on first use, on the main thread, and kept for the whole run. It can own routines and signal
+// connections.
 template <class T>
-class BaseSingleton {
+class BaseSingleton : public engine::Object {
 public:
     static T& Instance() {
         if (!instance_) {
@@ -28,7 +31,6 @@ public:
 
 protected:
     BaseSingleton() = default;
-    ~BaseSingleton() = default;
 
 private:
     static void destroy() {

@@ -1,0 +1,232 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/color.h"
+#include "engine/core/node.h"
+#include "foundation/enums.h"
+#include "foundation/popup/popup_data.h"
+#include "foundation/popup/shared_window.h"
+
+namespace zelk {
+
+class CollectionMissionExtendMenu;
+class Panel_AllIn_Refill;
+class Panel_AppMove_AppDown;
+class Panel_AppMove_Req;
+class Panel_Auth;
+class Panel_Buy;
+class Panel_ChangeGood;
+class Panel_Dia_Effect;
+class Panel_EmailAuth;
+class Panel_EventPage;
+class Panel_EventWebView;
+class Panel_Familly_Effect;
+class Panel_Family_WebView;
+class Panel_InGameSlot;
+class Panel_LobbyChat;
+class Panel_MailToUser;
+class Panel_MoneyAnim;
+class Panel_New_Mesage;
+class Panel_Nickname;
+class Panel_Notice;
+class Panel_PIG_EVENT;
+class Panel_Popup;
+class Panel_Refill;
+class Panel_Review;
+class Panel_RewardBoxEffect;
+class Panel_ScreenShot;
+class Panel_Setting;
+class Panel_Shop_Event;
+class Panel_Shop_Korean;
+class Panel_Shop_World;
+class Panel_StampInfo;
+class Panel_Terms_Service;
+class Panel_UserInfoManager;
+class Panel_WebView;
+class Shadow_Back;
+struct BUY_STAMP_DATA;
+struct SC_FM_RST_TERRITORY_BATTLE_FINISH;
+
+// Everything that appears over the scene: message boxes, notices, toasts, the wait circle, reward effects, and the
+// windows that any scene may open. It lives for the whole run.
+class PopupManager : public Component {
+public:
+    using BUTTON_TYPE = zelk::BUTTON_TYPE;
+    using CLOSE_TYPE = zelk::CLOSE_TYPE;
+    using PopupCallBack = zelk::PopupCallBack;
+    using PopupDataNotice = zelk::PopupDataNotice;
+
+    // Made on first use.
+    static Ref<PopupManager> GetInst();
+
+    PopupManager();
+    ~PopupManager() override;
+
+    // Message boxes and notices come up one at a time, in order. Wrap a callback that uses a scene's object in
+    // whileAlive.
+    void AddPopupVOID(BUTTON_TYPE type, std::string message, PopupCallBack okfunction = {},
+                      PopupCallBack cancelfunction = {}, PopupCallBack deletefunction = {});
+    void AddPopupNotice(int32_t NoticeID, std::string message, NOTICE_TYPE notice_type);
+    void ClosePopup(CLOSE_TYPE type);
+    bool IsShowPopup() const;
+    // While the owner lives and the condition holds, queued popups wait.
+    void holdPopupsWhile(const engine::Object& owner, std::function<bool()> condition);
+
+    // A window of this service that takes the player's attention is open.
+    bool IsShowSubPanel() const;
+    // Drops what is queued, without its callbacks, and closes this service's windows.
+    void ClearAllPopup();
+    void OnOffSetting(bool bOn);
+
+    // Hides by itself after fWaitSec. Ten seconds on screen count as a lost connection.
+    void OnOffWaitCircle(bool bOn, float fWaitSec = 60);
+    bool IsShowWaitCircle() const;
+    // While the owner lives and the condition holds (a sign-in, store or ad dialog is up), the ten seconds stand still.
+    void excuseWaitWhile(const engine::Object& owner, std::function<bool()> condition);
+
+    // Dims and blocks what is behind a panel, and pops the panel in. A Window does this itself.
+    void OnOffShadowBlock(bool bOn, Ref<Node> panel);
+    // Fades every shadow away, or removes them at once.
+    void ShadowBlock_Finish();
+    void ClearShadow();
+    void OnOffUnVisibleCollider(bool bOn);
+    void EnableCollider_CollectionMission(bool bOn);
+
+    // Floating texts. `pref` is ResourceManager's GetNotifyLabel or GetGoldLabel; a font size of 0 keeps the
+    // template's.
+    void ShowToast(std::string message);
+    void ShowNotify(std::string_view pref, std::string message, float removetime, float fStartY, float fEndY,
+                    bool bAlpha, int fontSize = 0);
+    void ShowExpGoldAdd(std::string_view pref, std::string message, float removetime, Vec3 startpos, Vec3 endpos,
+                        bool bAlpha, Color color, int fontsize = 0);
+    // A line for the ticker along the top of the screen.
+    void Show_Notice_Message(std::string text);
+
+    // Rewards rise from startpos by movepos, one after another; `index` names the card or item. They change no balance.
+    void ShowReward(std::string title, REWARD_TYPE rtype, int64_t count, Vec3 startpos = {}, int scale = 2,
+                    int movepos = 300);
+    void ShowReward(std::string title, REWARD_TYPE rtype, int index, int64_t count, Vec3 startpos, int scale,
+                    int movepos);
+    void ShowReward(float fWaitTime, std::string title, REWARD_TYPE rtype, int64_t count, Vec3 startpos, int scale,
+                    int movepos);
+    void ShowReward(float fWaitTime, std::string title, REWARD_TYPE rtype, int index, int64_t count, Vec3 startpos,
+                    int scale, int movepos);
+    // The same on a queue of its own, which shows one every two seconds.
+    void ShowReward_Mail(std::string title, REWARD_TYPE rtype, int64_t count, Vec3 startpos = {}, int scale = 2,
+                         int movepos = 300);
+    void ShowReward_Mail(std::string title, REWARD_TYPE rtype, int index, int64_t count, Vec3 startpos, int scale,
+                         int movepos);
+    void ShowReward_Mail(float fWaitTime, std::string title, REWARD_TYPE rtype, int64_t count, Vec3 startpos, int scale,
+                         int movepos);
+    void ShowReward_HighScore(REWARD_TYPE rtype, int64_t value);
+    void ShowSlotWin(REWARD_TYPE RewardType, int64_t RewardValue, Vec3 startpos, int movepos);
+    // True once after each slot win.
+    bool Check_IsSlotResultShow();
+
+    // The rest is defined by the features, each in a popup_manager_<feature>.cpp of its folder.
+
+    // widgets
+    void ShowEffect_LevelUp(int nLevel);
+    void DiaEffect(bool bShow, int64_t Value);
+
+    // login
+    void Nickname_FaceBook_Show();
+    void Nickname_Google_Show();
+    void Nickname_Apple_Show();
+    void Nickname_Zidado_Show();
+    void Nickname_Change_Show(int64_t Seq);
+    void Nickname_Hide();
+    void Nickname_Delete_Mail();
+
+    // shop
+    void ShowStore(bool bShop_Event);
+    void Show_PIG_Store();
+    void Show_RandomBox_Store();
+    void Show_FreeChip();
+    void Panel_Buy_Show(PopupCallBack ok, std::string itemName);
+    void Refresh_InAppItem();
+    void Refresh_First();
+    void Show_ShopItemBuy(int itemNumber, std::string itemName);
+    void Show_ShopItemZelkPointBuy_(int itemNumber, std::string itemName);
+    void Show_ShopItemGemBuy_(int itemNumber, std::string itemName);
+    void Change_Good_Show(int64_t Seq);
+    void Change_Good_Delete_Mail();
+    void Change_Good_Hide();
+
+    // purchase
+    void ShowHideRefill();
+    void Show_AllInRefill();
+
+    // family
+    void Familly_Effect_(bool bShow, const SC_FM_RST_TERRITORY_BATTLE_FINISH& record);
+
+    // events
+    void Show_CollectionMission(uint8_t Shape, uint8_t Result);
+    void Show_SpecialMission(uint8_t Type, std::string message);
+    void CollectionMissionExtendMenu_Hide();
+    void ShowEffect_Event_Pocket();
+
+    // minigames
+    void PIG_EVENT_Show();
+    void PIG_EVENT_Hide();
+
+    SharedWindow<CollectionMissionExtendMenu> CollectionMissionExtendMenu_{"CollectionMissionExtendMenu_"};
+    SharedWindow<Panel_AllIn_Refill> Panel_AllIn_Refill_{"Panel_AllIn_Refill_"};
+    SharedWindow<Panel_AppMove_AppDown> Panel_AppMove_AppDown_{"Panel_AppMove_AppDown_"};
+    SharedWindow<Panel_AppMove_Req> Panel_AppMove_Req_{"Panel_AppMove_Req_"};
+    SharedWindow<Panel_Auth> Panel_Auth_{"Panel_Auth_"};
+    SharedWindow<Panel_Buy> Panel_Buy_{"Panel_Buy_"};
+    SharedWindow<Panel_ChangeGood> Panel_ChangeGood_{"Panel_ChangeGood_"};
+    SharedWindow<Panel_EmailAuth> Panel_EmailAuth_{"Panel_EmailAuth_"};
+    SharedWindow<Panel_EventPage> Panel_EventPage_{"Panel_EventPage_"};
+    SharedWindow<Panel_EventWebView> Panel_EventWebView_{"Panel_EventWebView_"};
+    SharedWindow<Panel_Family_WebView> Panel_Family_WebView_{"Panel_Family_WebView_"};
+    SharedWindow<Panel_InGameSlot> Panel_InGameSlot_{"Panel_InGameSlot_"};
+    SharedWindow<Panel_LobbyChat> Panel_LobbyChat_{"Panel_LobbyChat_"};
+    SharedWindow<Panel_MailToUser> Panel_MailToUser_{"Panel_MailToUser_"};
+    SharedWindow<Panel_Nickname> Panel_Nickname_{"Panel_Nickname_"};
+    SharedWindow<Panel_PIG_EVENT> Panel_PIG_EVENT_{"Panel_PIG_EVENT_"};
+    SharedWindow<Panel_Refill> Panel_Refill_{"Panel_Refill_"};
+    SharedWindow<Panel_Review> Panel_Review_{"Panel_Review_"};
+    SharedWindow<Panel_ScreenShot> Panel_ScreenShot_{"Panel_ScreenShot_"};
+    SharedWindow<Panel_Setting> Panel_Setting_{"Panel_Setting_"};
+    SharedWindow<Panel_Shop_Event> Panel_Shop_Event_{"Panel_Shop_Event_"};
+    SharedWindow<Panel_Shop_Korean> Panel_Shop_Korean_{"Panel_Shop_Korean_"};
+    SharedWindow<Panel_Shop_World> Panel_Shop_World_{"Panel_Shop_World_"};
+    SharedWindow<Panel_StampInfo> Panel_StampInfo_{"Panel_StampInfo_"};
+    SharedWindow<Panel_Terms_Service> Panel_Terms_Service_{"Panel_Terms_Service_"};
+    SharedWindow<Panel_UserInfoManager> Panel_UserInfoManager_{"Panel_UserInfoManager_"};
+    SharedWindow<Panel_WebView> Panel_WebView_{"Panel_WebView_"};
+    SharedWindow<Panel_Dia_Effect> Panel_Dia_Effect_{"Panel_Dia_Effect_", PopupLayer::Effects};
+    SharedWindow<Panel_Familly_Effect> Panel_Familly_Effect_{"Panel_Familly_Effect_", PopupLayer::Effects};
+    SharedWindow<Panel_MoneyAnim> Panel_MoneyAnim_{"Panel_MoneyAnim_", PopupLayer::Effects};
+    SharedWindow<Panel_RewardBoxEffect> Panel_RewardBoxEffect_{"Panel_RewardBoxEffect_", PopupLayer::Effects};
+    SharedWindow<Panel_Notice> Panel_Notice_{"Panel_Notice_", PopupLayer::MessageBoxes};
+    SharedWindow<Panel_Popup> Panel_Popup_{"Panel_Popup_", PopupLayer::MessageBoxes};
+    SharedWindow<Panel_New_Mesage> Panel_New_Mesage_{"Panel_New_Mesage_", PopupLayer::Notices};
+
+    Ref<Shadow_Back> Shadow_Back_;
+
+    // The next confirmed in-app purchase is paid with this stamp coupon.
+    bool IsBuyWithStamp = false;
+    std::shared_ptr<BUY_STAMP_DATA> Selected_BUY_STAMP_DATA;
+
+private:
+    friend Node& popupLayer(PopupLayer layer);
+
+    struct State;
+
+    void awake() override;
+    void update() override;
+    void showNextPopup();
+    // Defined with the lobby's notices. The notice window ends with ClosePopup.
+    void showNotice(const PopupDataNotice& notice);
+
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace zelk

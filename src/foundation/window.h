@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/node.h"
+
+namespace zelk {
+
+namespace ui {
+class Layout;
+}
+
+// Where a window differs from the usual one.
+struct WindowStyle {
+    bool dims = true;
+    bool backKeyCloses = true;
+    // Fades and grows in, and fades out. Off for a window with a motion of its own.
+    bool animated = true;
+};
+
+// Base of every window: it loads the layout, dims and blocks what is behind, comes and goes with the usual motion, and
+// answers the back key. It begins closed. A subclass's Show fills the widgets and calls open().
+class Window : public Component {
+public:
+    // False from the moment it is closed, while it may still be fading.
+    bool isOpen() const { return open_; }
+
+    // What the close button, the back key and "close all" call.
+    virtual void Hide() { close(); }
+
+protected:
+    explicit Window(std::string layout, WindowStyle style = {}) : layout_(std::move(layout)), style_(style) {}
+
+    // Finds the widgets and connects the buttons, once. A "BTN_Close" is connected already.
+    virtual void bind(ui::Layout& /*view*/) {}
+    // After each opening, and whenever the language changes while it is open: for the texts that code writes.
+    virtual void refresh() {}
+    // Also when the node is deactivated from outside.
+    virtual void onClosed() {}
+
+    // Brings the window to the front of its siblings. An open one only refreshes.
+    void open();
+    // Ends the window's routines.
+    void close();
+
+    // The layout's nodes hang here; the motion moves this node.
+    Node& content() const { return *content_; }
+
+private:
+    class Watcher;
+
+    void awake() final;
+    void leave();
+
+    std::string layout_;
+    WindowStyle style_;
+    Ref<Node> content_;
+    bool open_ = false;
+};
+
+}  // namespace zelk
