@@ -68,6 +68,8 @@ struct Response {
     bool ok() const { return error.empty(); }
     // Null when the request failed or the body is not JSON.
     Json json() const;
+    // For the log, when the caller could not use the answer.
+    std::string whyUnreadable() const { return ok() ? "the reply cannot be read" : error; }
 };
 
 Task<Response> send(Request request);

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/routine.h"
+#include "engine/core/signal.h"
+#include "foundation/base_singleton.h"
+#include "platform/http.h"
+
+namespace zelk {
+namespace engine {
+class Texture;
+}
+
+// What the web server says of identity verification in the player's country.
+struct AuthAddresses {
+    std::string CountryCode_;
+    std::string SMSUrl_;
+    std::string Check_SMS_;
+};
+
+// The client of the web server. Start its routines on a component; features build their own requests on commonForm().
+class WWWManager : public BaseSingleton<WWWManager> {
+public:
+    // Told whether the server took the picture.
+    using UploadCallback = std::function<void(bool succeeded)>;
+
+    // DeviceID, the client's fields and the system's: how nearly every request begins.
+    static http::Form commonForm();
+    // VersionString, ClientType, ClientVersion, ClientVersionCode, Language.
+    static http::Form clientFields();
+    // OSType "0", and OSType2: 1 on Android, 2 on iPhone, else 0.
+    static http::Form systemFields();
+
+    // Throws std::invalid_argument when the key is no AES key.
+    static std::string AESEncrypt256(std::string_view Input, std::string_view key);
+    // The value of the "Args" field: the record, encrypted with the key of the settings.
+    static std::string encryptArgs(const Json& record);
+
+    static bool isInternetReachability();
+
+    // The start-up chain: addresses, edition, version, and then the game connection.
+    Routine check_Possible();
+    Routine EM_CheckClinetTypeByIP();
+    Routine check_Version();
+    static void check_Version_OK();
+    static void app_update();
+
+    // Fills authAddresses(), then calls one of the two, by whether this login route needs identity verification.
+    Routine check_Need_Auth(std::function<void()> do_auth, std::function<void()> do_create, int login_state);
+    const AuthAddresses& authAddresses() const { return authAddresses_; }
+
+    Routine Check_IsADDMMIN();
+    // Ends in tipArrived.
+    Routine tip_loading();
+    Routine web_log(std::string msg);
+
+    Routine Upload_Photo(std::string filename, int foldername, engine::Texture inTexture, UploadCallback callback);
+    Routine Upload_FamilyMark(std::string filename, int foldername, engine::Texture inTexture, UploadCallback callback);
+
+    Signal<const AuthAddresses&> authAddressesArrived;
+    // The tip to show; none when it is to be hidden.
+    Signal<const std::optional<std::string>&> tipArrived;
+
+private:
+    AuthAddresses authAddresses_;
+};
+
+}  // namespace zelk
