@@ -1,0 +1,40 @@
+#include "games/gostop_engine/gostop_hand.h"
+
+namespace zelk {
+
+bool GoStop_Hand::add(const FLOWER_CARD& card) {
+    if (const auto place = placeOf(card.Identifier_)) {
+        places_[*place] = card;
+        return false;
+    }
+    if (freed_.empty()) {
+        places_.push_back(card);
+        return true;
+    }
+    places_[freed_.back()] = card;
+    freed_.pop_back();
+    return true;
+}
+
+bool GoStop_Hand::remove(uint8_t identifier) {
+    const auto place = placeOf(identifier);
+    if (!place) return false;
+    places_[*place] = {};
+    freed_.push_back(*place);
+    return true;
+}
+
+std::optional<FLOWER_CARD> GoStop_Hand::find(uint8_t identifier) const {
+    const auto place = placeOf(identifier);
+    if (!place) return std::nullopt;
+    return places_[*place];
+}
+
+std::optional<std::size_t> GoStop_Hand::placeOf(uint8_t identifier) const {
+    for (std::size_t place = 0; place < places_.size(); ++place) {
+        if (!places_[place].isEmpty() && places_[place].Identifier_ == identifier) return place;
+    }
+    return std::nullopt;
+}
+
+}  // namespace zelk

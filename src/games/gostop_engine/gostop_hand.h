@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "games/gostop/model/flower_cards.h"
+
+namespace zelk {
+
+// A seat's hand. A new card takes the place freed last; auto-play picks by this order, so it is part of the rules.
+class GoStop_Hand {
+public:
+    // False when the card was already held; it is replaced all the same.
+    bool add(const FLOWER_CARD& card);
+    bool remove(uint8_t identifier);
+
+    std::optional<FLOWER_CARD> find(uint8_t identifier) const;
+    FlowerCards cards() const { return presentCards(places_); }
+    FlowerCards ofMonth(FLOWER_CARD_NUMBER month) const { return cardsOfMonth(places_, month); }
+    int size() const { return static_cast<int>(places_.size() - freed_.size()); }
+    bool empty() const { return size() == 0; }
+
+private:
+    std::optional<std::size_t> placeOf(uint8_t identifier) const;
+
+    FlowerCards places_;  // a freed place holds an empty card
+    std::vector<std::size_t> freed_;
+};
+
+}  // namespace zelk
