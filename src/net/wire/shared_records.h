@@ -40,21 +40,6 @@ struct FAMILY_REGI_INFO {
 };
 ZELK_RECORD(FAMILY_REGI_INFO, 41, FamliyName_, FamilyID_, UploadMark_);
 
-// An emoticon from the player: its set, and its place in the set.
-struct CS_EMOTICON : UserOnData {
-    uint8_t Type_{};
-    uint8_t Index_{};
-};
-ZELK_RECORD(CS_EMOTICON, 14, Type_, Index_);
-
-// An emoticon to show at a seat.
-struct SC_RST_EMOTICON : PacketBase2_S {
-    uint8_t SeatIndex_{};
-    uint8_t Type_{};
-    uint8_t Index_{};
-};
-ZELK_RECORD(SC_RST_EMOTICON, 13, SeatIndex_, Type_, Index_);
-
 // The table scene is set up.
 struct CS_READY_INGAME : UserOnData {
     uint8_t Arg_{};

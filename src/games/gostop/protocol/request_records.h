@@ -2,10 +2,10 @@
 
 // What the Go-Stop table asks of the server, or of the offline engine.
 
+#include "games/common/table_chat_records.h"
 #include "games/gostop/protocol/flower_card.h"
 #include "games/gostop/protocol/limits.h"
 #include "games/gostop/protocol/messages.h"
-#include "net/wire/shared_records.h"
 
 namespace zelk {
 

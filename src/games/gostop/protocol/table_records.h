@@ -2,6 +2,7 @@
 
 // The Go-Stop replies that seat players, start, re-synchronise and end a game, and carry its mission.
 
+#include "games/common/table_chat_records.h"
 #include "games/gostop/protocol/flower_card.h"
 #include "games/gostop/protocol/messages.h"
 #include "games/gostop/protocol/seat_records.h"
@@ -200,12 +201,7 @@ struct SC_GOSTOP_MISSION_UPDATE : GoStopReply<GOSTOP_MSG_S2C::MISSION_UPDATE> {
 ZELK_RECORD(SC_GOSTOP_MISSION_UPDATE, 83, SeatIndex_, Succeed_Count_, HaveCards_, Reward_Type_, Reward_Value_,
             CurValue_, MissionStatus_);
 
-struct SC_GS_RST_EMOTICON : As<SC_RST_EMOTICON, Domain::GoStop, GOSTOP_MSG_S2C::RESULT_EMOTICON> {
-    bool valid() const { return isGoStopSeat(SeatIndex_); }
-};
-
-// Its fields are those of the shared record.
-template <>
-struct wire::LayoutOf<SC_GS_RST_EMOTICON> : wire::LayoutOf<SC_RST_EMOTICON> {};
+using SC_GS_RST_EMOTICON =
+    FromSeat<SC_RST_EMOTICON, Domain::GoStop, GOSTOP_MSG_S2C::RESULT_EMOTICON, DEFINE_VAL::GOSTOP_SEAT_COUNT>;
 
 }  // namespace zelk
