@@ -17,7 +17,6 @@ struct AppSignals : BaseSingleton<AppSignals> {
     // A balance in UserInfoManager is worth redrawing. Whoever writes one raises this when the change may be seen.
     Signal<> moneyChanged;
     Signal<int32_t> couponCountChanged;
-    Signal<> languageChanged;
     // A switch of the settings window has moved.
     Signal<> settingsChanged;
     // Asks the current table to cover itself against touches, or to stop.

@@ -5,6 +5,7 @@
 #include <boost/describe/enum_to_string.hpp>
 
 #include "foundation/app_settings.h"
+#include "net/wire/define_val.h"
 
 namespace zelk::ConstValues {
 namespace {
@@ -14,7 +15,6 @@ AppSettings currentSettings;
 }  // namespace
 
 CLIENT_TYPE CLIENT_TYPE_ = CLIENT_TYPE::Pastrel;
-RuntimePlatform Platform_ = RuntimePlatform::Android;
 OPEN_MARKET_TYPE MarketType_ = OPEN_MARKET_TYPE::M_ANDROID;
 std::string BundleVersion_;
 bool IsUseLog_ = false;
@@ -29,7 +29,6 @@ std::string AppURL2_{kNoSecondLink};
 void Init(const AppSettings& settings) {
     currentSettings = settings;
     CLIENT_TYPE_ = settings.edition;
-    Platform_ = settings.platform;
     MarketType_ = settings.market;
     IsUseLog_ = settings.debugLog;
     InitWebServerIP_ = settings.webServer;
@@ -52,14 +51,15 @@ std::string Setting(std::string_view name) {
 
 void MakeBundleVersion() {
     using boost::describe::enum_to_string;
-    BundleVersion_ = fmt::format("{}_{}_{}_{}_{}", kAppVersion, enum_to_string(CLIENT_TYPE_, ""),
-                                 enum_to_string(Platform_, ""), toInt(MarketType_), 249);
+    BundleVersion_ =
+        fmt::format("{}_{}_{}_{}_{}", kAppVersion, enum_to_string(CLIENT_TYPE_, ""),
+                    enum_to_string(currentSettings.platform, ""), toInt(MarketType_), DEFINE_VAL::VERSION_CODE);
 }
 
 bool SetClientType(int64_t number) {
-    if (number < toInt(CLIENT_TYPE::KOREAN) || number > toInt(CLIENT_TYPE::Quindle)) return false;
-    CLIENT_TYPE_ = static_cast<CLIENT_TYPE>(number);
-    return true;
+    const auto edition = enumBetween(number, CLIENT_TYPE::KOREAN, CLIENT_TYPE::Quindle);
+    if (edition) CLIENT_TYPE_ = *edition;
+    return edition.has_value();
 }
 
 bool IsKoreanEdition() {

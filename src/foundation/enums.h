@@ -2,6 +2,7 @@
 
 #include <boost/describe/enum.hpp>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 
 // The enumerations that every feature shares. Their numbers travel in records and stored preferences.
@@ -12,6 +13,13 @@ template <class Enum>
     requires std::is_enum_v<Enum>
 constexpr int toInt(Enum value) {
     return static_cast<int>(value);
+}
+
+// The enumerator for a number from outside, if it lies from first to last.
+template <class Enum>
+constexpr std::optional<Enum> enumBetween(int64_t number, Enum first, Enum last) {
+    if (number < toInt(first) || number > toInt(last)) return std::nullopt;
+    return static_cast<Enum>(number);
 }
 
 enum class GAME_TYPE : uint8_t { BACCARAT, BLACKJACK, POKER, BADUGI, HOLDEM, BLACKJACK_SOLO, GOSTOP, SLOT, COUNT };
@@ -36,9 +44,6 @@ BOOST_DEFINE_FIXED_ENUM_CLASS(CLIENT_TYPE, uint8_t, UNKNOWN, KOREAN, ASIA, Selva
 // The store that the client buys through.
 BOOST_DEFINE_FIXED_ENUM_CLASS(OPEN_MARKET_TYPE, uint8_t, UNKNOWN, M_ANDROID, M_IOS, M_ONESTORE, M_FACEBOOK, M_ZIDADO,
                               M_DEZEDI, M_PAYAPP, M_RE2)
-
-// The kind of device that the client presents itself as.
-BOOST_DEFINE_FIXED_ENUM_CLASS(RuntimePlatform, uint8_t, Android, IPhone, WebPlayer, Desktop)
 
 enum class LOGIN_TYPE : uint8_t { NONE, GUEST, EMAIL, FACEBOOK, GOOGLE, NAVER, ZIDADO, APPLE };
 
@@ -80,6 +85,19 @@ enum class NODE_E_SHOW_TABLE_TYPE : uint8_t { ESTT_SHOW_CATEGORY_WITH_PLAYERCOUN
 enum class NOTICE_TYPE : uint8_t { NONE, TEXT, PHOTO };
 
 enum class CARD_SHAPE : uint8_t { SPADE, DIAMOND, HEART, CLOVER, COUNT };
+
+// Layers of nodes. A table's camera takes GAME_MAIN; whatever no camera takes is drawn as interface.
+enum class GAME_LAYER : uint8_t {
+    LOBBY_UI = 1,
+    INGAME_UI = 2,
+    GAME_MAIN = 8,
+    BASE_UI = 10,
+    ANIMATION_UI,
+    UPPER_UI,
+    CARD_UI,
+    SQUEEZECARD,
+    POPUP_LAYER,
+};
 
 // How a Baccarat card is turned over.
 enum class CARD_OPEN_TYPE : uint8_t { NONE, AUTO, SLIDE, SQUEEZE };
