@@ -31,7 +31,7 @@ AppSettings read(const nlohmann::json& json) {
     json.at("argsKey").get_to(settings.argsKey);
     json.at("debugLog").get_to(settings.debugLog);
     settings.edition = enumerator<CLIENT_TYPE>(json, "edition");
-    settings.platform = enumerator<platform::RuntimePlatform>(json, "platform");
+    settings.platform = enumerator<RuntimePlatform>(json, "platform");
     settings.market = enumerator<OPEN_MARKET_TYPE>(json, "market");
     for (const auto& [name, value] : json.at("values").items()) settings.values[name] = value.get<std::string>();
     return settings;

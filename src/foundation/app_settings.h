@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "foundation/enums.h"
-#include "platform/device.h"
 
 namespace zelk {
 
@@ -27,7 +26,7 @@ struct AppSettings {
     std::string storePage;
     std::string argsKey;
     CLIENT_TYPE edition = CLIENT_TYPE::Pastrel;
-    platform::RuntimePlatform platform = platform::RuntimePlatform::Android;
+    RuntimePlatform platform = RuntimePlatform::Android;
     OPEN_MARKET_TYPE market = OPEN_MARKET_TYPE::M_ANDROID;
     bool debugLog = false;
     std::map<std::string, std::string, std::less<>> values;

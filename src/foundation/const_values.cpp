@@ -15,6 +15,7 @@ AppSettings currentSettings;
 }  // namespace
 
 CLIENT_TYPE CLIENT_TYPE_ = CLIENT_TYPE::Pastrel;
+RuntimePlatform Platform_ = RuntimePlatform::Android;
 OPEN_MARKET_TYPE MarketType_ = OPEN_MARKET_TYPE::M_ANDROID;
 std::string BundleVersion_;
 bool IsUseLog_ = false;
@@ -29,6 +30,7 @@ std::string AppURL2_{kNoSecondLink};
 void Init(const AppSettings& settings) {
     currentSettings = settings;
     CLIENT_TYPE_ = settings.edition;
+    Platform_ = settings.platform;
     MarketType_ = settings.market;
     IsUseLog_ = settings.debugLog;
     InitWebServerIP_ = settings.webServer;
@@ -51,9 +53,8 @@ std::string Setting(std::string_view name) {
 
 void MakeBundleVersion() {
     using boost::describe::enum_to_string;
-    BundleVersion_ =
-        fmt::format("{}_{}_{}_{}_{}", kAppVersion, enum_to_string(CLIENT_TYPE_, ""),
-                    enum_to_string(currentSettings.platform, ""), toInt(MarketType_), DEFINE_VAL::VERSION_CODE);
+    BundleVersion_ = fmt::format("{}_{}_{}_{}_{}", kAppVersion, enum_to_string(CLIENT_TYPE_, ""),
+                                 enum_to_string(Platform_, ""), toInt(MarketType_), DEFINE_VAL::VERSION_CODE);
 }
 
 bool SetClientType(int64_t number) {

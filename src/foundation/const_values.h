@@ -35,6 +35,7 @@ bool IsGoStopEdition();
 std::string_view GeoIP_country_code3(int nationCode);
 
 extern CLIENT_TYPE CLIENT_TYPE_;
+extern RuntimePlatform Platform_;
 extern OPEN_MARKET_TYPE MarketType_;
 extern std::string BundleVersion_;
 extern bool IsUseLog_;

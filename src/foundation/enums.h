@@ -45,6 +45,9 @@ BOOST_DEFINE_FIXED_ENUM_CLASS(CLIENT_TYPE, uint8_t, UNKNOWN, KOREAN, ASIA, Selva
 BOOST_DEFINE_FIXED_ENUM_CLASS(OPEN_MARKET_TYPE, uint8_t, UNKNOWN, M_ANDROID, M_IOS, M_ONESTORE, M_FACEBOOK, M_ZIDADO,
                               M_DEZEDI, M_PAYAPP, M_RE2)
 
+// The kind of device that the client presents itself as.
+BOOST_DEFINE_FIXED_ENUM_CLASS(RuntimePlatform, uint8_t, Android, IPhone, WebPlayer, Desktop)
+
 enum class LOGIN_TYPE : uint8_t { NONE, GUEST, EMAIL, FACEBOOK, GOOGLE, NAVER, ZIDADO, APPLE };
 
 // The login route that waits for the server's version answer.
