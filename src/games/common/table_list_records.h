@@ -1,0 +1,76 @@
+#pragma once
+
+// The shapes that the games' room and open-table lists have in common. They travel in the lobby domain.
+
+#include "foundation/enums.h"
+#include "games/common/record_checks.h"
+#include "net/wire/define_val.h"
+#include "net/wire/packet.h"
+
+namespace zelk {
+
+struct CS_REQ_CUR_TABLE_LIST : UserOnData {
+    uint8_t TableType_{};  // a room type, or 0 for all
+};
+ZELK_RECORD(CS_REQ_CUR_TABLE_LIST, 13, TableType_);
+
+// The room types of a game.
+template <class Room>
+struct RoomList : PacketBase2_S {
+    uint8_t Count_{};
+    std::array<Room, DEFINE_VAL::TABLE_TYPE_COUNT> TableInfoArray_{};
+
+    std::span<const Room> entries() const { return firstEntries(Count_, TableInfoArray_); }
+    bool valid() const { return countFits(Count_, TableInfoArray_); }
+
+    BOOST_DESCRIBE_CLASS(RoomList, (), (Count_, TableInfoArray_), (), ())
+};
+
+// One page of a game's open tables.
+template <class Table, size_t Capacity>
+struct TableList : PacketBase2_S {
+    int32_t Count_{};
+    std::array<Table, Capacity> TableListArray_{};
+
+    std::span<const Table> entries() const { return firstEntries(Count_, TableListArray_); }
+    bool valid() const { return countFits(Count_, TableListArray_); }
+
+    BOOST_DESCRIBE_CLASS(TableList, (), (Count_, TableListArray_), (), ())
+};
+
+// A room of a game that is played for an ante.
+struct AnteRoom {
+    uint8_t LimitType_{};  // unread
+    uint8_t Type_{};       // the key by which tables and entry requests name the room
+    int64_t MinEnter_{};
+    int64_t MaxEnter_{};
+    int64_t Ante_{};
+};
+ZELK_RECORD(AnteRoom, 26, LimitType_, Type_, MinEnter_, MaxEnter_, Ante_);
+
+// What every list tells of an open table.
+struct OpenTable {
+    uint16_t TableIndex_{};
+    uint8_t TableType_{};  // the room's Type_
+    uint8_t SpeedType_{};
+    uint8_t UserCount_{};
+};
+ZELK_RECORD(OpenTable, 5, TableIndex_, TableType_, SpeedType_, UserCount_);
+
+// The money that a listed table plays for: a table that names none plays for chips.
+constexpr REWARD_TYPE tableCurrency(REWARD_TYPE listed) {
+    return listed == REWARD_TYPE::NONE ? REWARD_TYPE::CHIP : listed;
+}
+
+// An open table with its bet limit and its money.
+struct OpenTableWithStakes : OpenTable {
+    int64_t BetLimit_{};
+    REWARD_TYPE RewardType_{};
+    std::array<uint8_t, 7> Reserved_{};
+
+    REWARD_TYPE currency() const { return tableCurrency(RewardType_); }
+};
+ZELK_RECORD(OpenTableWithStakes, 21, TableIndex_, TableType_, SpeedType_, UserCount_, BetLimit_, RewardType_,
+            Reserved_);
+
+}  // namespace zelk

@@ -1,0 +1,37 @@
+#pragma once
+
+// The seven-card rooms and open tables, as the lobby asks for and receives them.
+
+#include "games/common/table_list_records.h"
+
+namespace zelk {
+
+namespace DEFINE_VAL {
+inline constexpr int MAX_TABLE_COUNT_PK = 300;
+}
+
+using PK_TABLE_INFO = AnteRoom;
+using PK_CUR_TABLE_INFO = OpenTable;  // plays for chips, with bet limit 0
+using PK_CUR_TABLE_INFO_NEW = OpenTableWithStakes;
+
+using CS_PK_REQ_TABLE_INFO = Request<Domain::Lobby, 45>;
+using CS_PK_REQ_CUR_TABLE_LIST = As<CS_REQ_CUR_TABLE_LIST, Domain::Lobby, 58>;
+
+using SC_PK_RST_TABLE_INFO = As<RoomList<PK_TABLE_INFO>, Domain::Lobby, 58>;
+using SC_PK_RST_TABLE_INFO_FINISH = Reply<Domain::Lobby, 59>;
+// The client asks for the new list only, but accepts either.
+using SC_PK_RST_CUR_TABLE_LIST = As<TableList<PK_CUR_TABLE_INFO, DEFINE_VAL::MAX_TABLE_COUNT_PK>, Domain::Lobby, 60>;
+using SC_PK_RST_CUR_TABLE_LIST_NEW =
+    As<TableList<PK_CUR_TABLE_INFO_NEW, DEFINE_VAL::MAX_TABLE_COUNT_PK>, Domain::Lobby, 82>;
+using SC_PK_RST_CUR_TABLE_LIST_FINISH = Reply<Domain::Lobby, 61>;
+
+static_assert(SizeHelper::SizeOf<SC_PK_RST_TABLE_INFO>() == 271);
+static_assert(SizeHelper::SizeOf<SC_PK_RST_CUR_TABLE_LIST>() == 1514);
+static_assert(SizeHelper::SizeOf<SC_PK_RST_CUR_TABLE_LIST_NEW>() == 6314);
+
+namespace SendFunctions {
+void PK_Req_TableInfo();
+void PK_Req_CurTableList(uint8_t tabletype);
+}  // namespace SendFunctions
+
+}  // namespace zelk
