@@ -1,5 +1,5 @@
-// Ranks the 169 Hold'em starting hands by their exact equity against one random hand:
-//   build/play/zelk-starting-hands > src/games/holdem/model/starting_hand_order.inc
+// Ranks the 169 Hold'em starting hands by their exact equity against one random hand, and prints
+// src/games/holdem/model/starting_hand_order.inc.
 #include <fmt/format.h>
 
 #include <algorithm>
