@@ -1,0 +1,127 @@
+#include "engine/gfx/atlas.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zelk::engine {
+namespace {
+
+constexpr int kPageSide = 1024;
+constexpr int kMaxSmallArea = 640 * 512;
+constexpr int kMipLevels = 4;
+// Cells start on whole texels of the smallest mipmap and have half of one to spare, so neighbours never bleed.
+constexpr int kCellStep = 1 << (kMipLevels - 1);
+constexpr int kGutter = kCellStep / 2;
+
+int cellSide(int pixels) {
+    return (pixels + 2 * kGutter + kCellStep - 1) / kCellStep * kCellStep;
+}
+
+// The image in its cell, with its edge pixels repeated outwards.
+Image withGutter(const Image& image) {
+    Image cell(cellSide(image.width), cellSide(image.height));
+    for (int y = 0; y < cell.height; ++y) {
+        const uint8_t* from = image.pixel(0, std::clamp(y - kGutter, 0, image.height - 1));
+        const uint8_t* lastPixel = from + (image.width - 1) * 4;
+        uint8_t* to = cell.pixel(0, y);
+        for (int x = 0; x < kGutter; ++x) std::memcpy(to + x * 4, from, 4);
+        std::memcpy(to + kGutter * 4, from, image.width * 4);
+        for (int x = kGutter + image.width; x < cell.width; ++x) std::memcpy(to + x * 4, lastPixel, 4);
+    }
+    return cell;
+}
+
+// The mean of four pixels, two channels at a time.
+uint32_t mean(const uint32_t (&pixels)[4]) {
+    constexpr uint32_t kAlternate = 0x00FF00FF;
+    constexpr uint32_t kRounding = 0x00020002;
+    uint32_t even = kRounding;
+    uint32_t odd = kRounding;
+    for (const uint32_t pixel : pixels) {
+        even += pixel & kAlternate;
+        odd += pixel >> 8 & kAlternate;
+    }
+    return (even >> 2 & kAlternate) | (odd >> 2 & kAlternate) << 8;
+}
+
+Image halved(const Image& image) {
+    Image half(image.width / 2, image.height / 2);
+    for (int y = 0; y < half.height; ++y) {
+        const uint8_t* upper = image.pixel(0, 2 * y);
+        const uint8_t* lower = image.pixel(0, 2 * y + 1);
+        uint8_t* to = half.pixel(0, y);
+        for (int x = 0; x < half.width; ++x) {
+            uint32_t block[4];
+            std::memcpy(block, upper + x * 8, 8);
+            std::memcpy(block + 2, lower + x * 8, 8);
+            const uint32_t pixel = mean(block);
+            std::memcpy(to + x * 4, &pixel, 4);
+        }
+    }
+    return half;
+}
+
+}  // namespace
+
+Atlas::Atlas(int pageCount) : pageHeights_(pageCount) {
+    glBindTexture(GL_TEXTURE_2D_ARRAY, name());
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, kMipLevels, GL_RGBA8, kPageSide, kPageSide, pageCount);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+}
+
+bool Atlas::isSmall(const Image& image) {
+    return cellSide(std::max(image.width, image.height)) <= kPageSide && image.width * image.height <= kMaxSmallArea;
+}
+
+std::optional<Placement> Atlas::add(const Image& image) {
+    Shelf* const shelf = shelfFor(cellSide(image.width), cellSide(image.height));
+    if (!shelf) return std::nullopt;
+    const Vec2 topLeft(shelf->used + kGutter, shelf->top + kGutter);
+    shelf->used += cellSide(image.width);
+
+    constexpr float kTexel = 1.0f / kPageSide;
+    const Rect uv{(topLeft + Vec2(0, image.height)) * kTexel, (topLeft + Vec2(image.width, 0)) * kTexel};
+    const Placement placement{0, shelf->page, uv};
+    replace(placement, image);
+    return placement;
+}
+
+void Atlas::replace(const Placement& placement, const Image& image) {
+    const int left = static_cast<int>(placement.uv.min.x * kPageSide) - kGutter;
+    const int top = static_cast<int>(placement.uv.max.y * kPageSide) - kGutter;
+    glBindTexture(GL_TEXTURE_2D_ARRAY, name());
+    Image cell = withGutter(image);
+    for (int level = 0; level < kMipLevels; ++level) {
+        if (level > 0) cell = halved(cell);
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, left >> level, top >> level, placement.page, cell.width, cell.height,
+                        1, GL_RGBA, GL_UNSIGNED_BYTE, cell.rgba.data());
+    }
+}
+
+Atlas::Shelf* Atlas::shelfFor(int width, int height) {
+    Shelf* lowest = nullptr;
+    for (Shelf& shelf : shelves_) {
+        const bool fits = shelf.height >= height && shelf.used + width <= kPageSide;
+        if (fits && (!lowest || shelf.height < lowest->height)) lowest = &shelf;
+    }
+    if (lowest && lowest->height <= height * 3 / 2) return lowest;
+
+    for (int page = 0; page < pageCount(); ++page) {
+        if (pageHeights_[page] + height > kPageSide) continue;
+        shelves_.push_back({page, pageHeights_[page], height});
+        pageHeights_[page] += height;
+        return &shelves_.back();
+    }
+    return lowest;
+}
+
+void Atlas::clear() {
+    shelves_.clear();
+    std::ranges::fill(pageHeights_, 0);
+}
+
+size_t Atlas::bytes() const {
+    return size_t{kPageSide} * kPageSide * 4 * pageCount() * 4 / 3;
+}
+
+}  // namespace zelk::engine

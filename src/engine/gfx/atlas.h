@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/gfx/gl_object.h"
+#include "engine/gfx/image.h"
+#include "engine/gfx/rect.h"
+
+namespace zelk::engine {
+
+// Where a picture is on the GPU.
+struct Placement {
+    // 0 for the atlas.
+    GLuint ownTexture = 0;
+    int page = 0;
+    // The picture's bottom left and top right corners. Rows are stored top first, so y runs backwards.
+    Rect uv{{0, 1}, {1, 0}};
+};
+
+// All small pictures and glyphs, packed in shelves on the pages of one array texture, so that they draw in one call.
+class Atlas {
+public:
+    explicit Atlas(int pageCount);
+
+    static bool isSmall(const Image& image);
+
+    // Takes premultiplied pixels. Empty when there is no room.
+    std::optional<Placement> add(const Image& image);
+    // Overwrites a picture with one of the same size.
+    void replace(const Placement& placement, const Image& image);
+    void clear();
+
+    GLuint name() const { return texture_.name(); }
+    int pageCount() const { return static_cast<int>(pageHeights_.size()); }
+    size_t bytes() const;
+
+private:
+    struct Shelf {
+        int page;
+        int top;
+        int height;
+        int used = 0;
+    };
+
+    Shelf* shelfFor(int width, int height);
+
+    GlTexture texture_;
+    std::vector<Shelf> shelves_;
+    // How much of each page the shelves take.
+    std::vector<int> pageHeights_;
+};
+
+}  // namespace zelk::engine

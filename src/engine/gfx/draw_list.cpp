@@ -1,0 +1,48 @@
+#include "engine/gfx/draw_list.h"
+
+namespace zelk::engine {
+namespace {
+
+// Where the four lines of a nine-slice cross one axis, in the box and in the texture.
+struct Cuts {
+    std::array<float, 4> position;
+    std::array<float, 4> uv;
+};
+
+Cuts cut(float from, float to, float lowBorder, float highBorder, float native) {
+    const float borders = lowBorder + highBorder;
+    const float squeeze = borders > to - from ? (to - from) / borders : 1;
+    return {{from, from + lowBorder * squeeze, to - highBorder * squeeze, to},
+            {0, lowBorder / native, 1 - highBorder / native, 1}};
+}
+
+constexpr auto kSliceIndices = [] {
+    std::array<uint16_t, 9 * 6> indices{};
+    size_t at = 0;
+    for (const int corner : {0, 1, 2, 4, 5, 6, 8, 9, 10}) {
+        for (const int step : {0, 1, 5, 0, 5, 4}) indices[at++] = corner + step;
+    }
+    return indices;
+}();
+
+}  // namespace
+
+void DrawList::quad(const Texture& texture, const std::array<Vertex, 4>& corners, const Paint& paint) {
+    triangles(texture, corners, kQuadIndices, paint);
+}
+
+void DrawList::sliced(const Texture& texture, const Rect& box, const Paint& paint) {
+    if (!texture || box.empty()) return;
+    const Borders borders = texture.borders();
+    if (!borders.any()) return quad(texture, box, paint);
+
+    const Cuts x = cut(box.min.x, box.max.x, borders.left, borders.right, texture.size().x);
+    const Cuts y = cut(box.min.y, box.max.y, borders.bottom, borders.top, texture.size().y);
+    std::array<Vertex, 16> grid;
+    for (size_t at = 0; at < grid.size(); ++at) {
+        grid[at] = {{x.position[at % 4], y.position[at / 4], 0}, {x.uv[at % 4], y.uv[at / 4]}};
+    }
+    triangles(texture, grid, kSliceIndices, paint);
+}
+
+}  // namespace zelk::engine

@@ -1,0 +1,85 @@
+#include "engine/gfx/drawable.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+#include "engine/core/world.h"
+#include "engine/gfx/camera.h"
+
+namespace zelk::engine {
+namespace {
+
+// DrawGroup is final, so comparing types stands in for a dynamic_cast at every component of the world.
+const DrawGroup* groupOf(const Node& node) {
+    for (const auto& owned : node.components()) {
+        const Component& component = *owned;
+        if (typeid(component) == typeid(DrawGroup) && component.live()) return static_cast<const DrawGroup*>(&component);
+    }
+    return nullptr;
+}
+
+void apply(const DrawGroup& group, PlacedNode& placed) {
+    placed.depth = group.depth.value_or(placed.depth);
+    placed.grey = placed.grey || group.grey;
+    if (group.unclipped) placed.clip.reset();
+    if (!group.clip) return;
+    const Rect clip = group.clip->transformed(placed.node->worldMatrix());
+    placed.clip = placed.clip ? placed.clip->intersection(clip) : clip;
+}
+
+class Walk {
+public:
+    std::vector<PlacedNode> from(Node& root) {
+        visit({&root, nullptr}, {});
+        if (!std::ranges::is_sorted(placed_, {}, &PlacedNode::depth)) {
+            std::ranges::stable_sort(placed_, {}, &PlacedNode::depth);
+        }
+        return std::move(placed_);
+    }
+
+private:
+    struct Sibling {
+        Node* node;
+        const DrawGroup* group;
+
+        int order() const { return group ? group->order : 0; }
+    };
+
+    void visit(Sibling at, PlacedNode state) {
+        state.node = at.node;
+        state.alpha *= at.node->alpha();
+        if (at.group) apply(*at.group, state);
+        if (!at.node->components().empty()) placed_.push_back(state);
+
+        const size_t first = waiting_.size();
+        bool ordered = false;
+        for (const auto& child : at.node->children()) {
+            if (!child->activeSelf()) continue;
+            waiting_.push_back({child.get(), groupOf(*child)});
+            ordered = ordered || waiting_.back().order() != 0;
+        }
+        const size_t last = waiting_.size();
+        if (ordered) std::ranges::stable_sort(waiting_.begin() + first, waiting_.end(), {}, &Sibling::order);
+        for (size_t next = first; next < last; ++next) visit(waiting_[next], state);
+        waiting_.resize(first);
+    }
+
+    std::vector<PlacedNode> placed_;
+    // The children still to visit, of every level down to the current one.
+    std::vector<Sibling> waiting_;
+};
+
+}  // namespace
+
+std::vector<PlacedNode> drawOrder() {
+    return Walk().from(world().root());
+}
+
+std::vector<PlacedNode> canvasDrawOrder() {
+    std::vector<PlacedNode> placed = drawOrder();
+    const Layers claimed = Camera::claimedLayers();
+    std::erase_if(placed, [claimed](const PlacedNode& each) { return claimed.has(each.node->layer()); });
+    return placed;
+}
+
+}  // namespace zelk::engine

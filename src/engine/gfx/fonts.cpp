@@ -1,0 +1,146 @@
+#include "engine/gfx/fonts.h"
+
+#include <hb-ot.h>
+#include <pango/pangocairo.h>
+
+#include <array>
+#include <cmath>
+
+#include "engine/gfx/owned.h"
+
+// Fontconfig keeps its patterns behind offsets that the leak checker cannot follow, and Mesa's software driver never
+// frees what it compiles. Defined here because every program that draws or measures links this file.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:swrast_dri.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+namespace zelk::engine::fonts {
+namespace {
+
+using FontOptions = Owned<cairo_font_options_t, cairo_font_options_destroy>;
+using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
+using Cairo = Owned<cairo_t, cairo_destroy>;
+
+// In the order of Font.
+constexpr std::array kDescriptions = {
+    "Noto Sans CJK KR,Noto Sans,",
+    "Noto Sans CJK KR,Noto Sans, Bold",
+    "Noto Serif,Noto Serif CJK KR, Bold",
+    "Noto Serif Display,Noto Serif CJK KR, Bold",
+    "Material Icons,",
+};
+
+struct Face {
+    PangoFont* font;
+    cairo_font_face_t* shapes;
+    bool coloured;
+};
+
+struct Library {
+    Library() {
+        // Unhinted, so that a text takes the same room at every size and density.
+        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
+        pango_cairo_context_set_font_options(context, options.get());
+        pango_context_set_round_glyph_positions(context, FALSE);
+        pango_context_set_language(context, pango_language_from_string("ko"));
+        for (const char* text : kDescriptions) {
+            descriptions.push_back(pango_font_description_from_string(text));
+            pango_font_description_set_absolute_size(descriptions.back(), kShapingSize * PANGO_SCALE);
+        }
+    }
+
+    FontOptions options{cairo_font_options_create()};
+    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    std::vector<PangoFontDescription*> descriptions;
+    std::vector<Face> faces;
+};
+
+// Never destroyed: Pango's own threads may still be sorting fonts when the process ends.
+Library& library() {
+    static auto* const library = new Library;
+    return *library;
+}
+
+Cairo penFor(cairo_surface_t* surface, const GlyphRequest& request) {
+    Cairo pen(cairo_create(surface));
+    cairo_set_font_face(pen.get(), library().faces.at(request.face).shapes);
+    cairo_set_font_size(pen.get(), request.size);
+    cairo_set_font_options(pen.get(), library().options.get());
+    return pen;
+}
+
+// In whole pixels, y up; empty for a glyph with no ink.
+Rect inkBox(const GlyphRequest& request) {
+    const Surface nowhere(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0));
+    const cairo_glyph_t glyph{request.index, 0, 0};
+    cairo_text_extents_t ink{};
+    cairo_glyph_extents(penFor(nowhere.get(), request).get(), &glyph, 1, &ink);
+    if (ink.width <= 0 || ink.height <= 0) return {};
+
+    const Vec2 bottomLeft(ink.x_bearing + request.shift, -ink.y_bearing - ink.height);
+    const Rect box = Rect{bottomLeft, bottomLeft + Vec2(ink.width, ink.height)}.grown(Vec2(request.spread + 1));
+    return {glm::floor(box.min), glm::ceil(box.max)};
+}
+
+void paint(cairo_t* pen, const cairo_glyph_t& glyph, const GlyphRequest& request) {
+    cairo_set_source_rgb(pen, 1, 1, 1);
+    if (isColoured(request.face)) {
+        cairo_show_glyphs(pen, &glyph, 1);
+        return;
+    }
+    cairo_glyph_path(pen, &glyph, 1);
+    cairo_fill_preserve(pen);
+    if (request.spread <= 0) return;
+    cairo_set_line_width(pen, 2 * request.spread);
+    cairo_set_line_join(pen, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(pen);
+}
+
+}  // namespace
+
+PangoContext* context() {
+    return library().context;
+}
+
+const PangoFontDescription* description(Font font) {
+    return library().descriptions.at(static_cast<size_t>(font));
+}
+
+uint32_t faceOf(PangoFont* font) {
+    std::vector<Face>& faces = library().faces;
+    for (uint32_t face = 0; face < faces.size(); ++face) {
+        if (faces[face].font == font) return face;
+    }
+    g_object_ref(font);
+    cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(reinterpret_cast<PangoCairoFont*>(font));
+    const bool coloured = hb_ot_color_has_png(hb_font_get_face(pango_font_get_hb_font(font)));
+    faces.push_back({font, cairo_scaled_font_get_font_face(scaled), coloured});
+    return faces.size() - 1;
+}
+
+bool isColoured(uint32_t face) {
+    return library().faces.at(face).coloured;
+}
+
+GlyphBitmap rasterise(const GlyphRequest& request) {
+    const Rect box = inkBox(request);
+    if (box.empty()) return {};
+
+    Image pixels(static_cast<int>(box.size().x), static_cast<int>(box.size().y));
+    const Surface surface(cairo_image_surface_create_for_data(pixels.rgba.data(), CAIRO_FORMAT_ARGB32, pixels.width,
+                                                              pixels.height, pixels.width * 4));
+    paint(penFor(surface.get(), request).get(), {request.index, request.shift - box.min.x, box.max.y}, request);
+    cairo_surface_finish(surface.get());
+    if (isColoured(request.face)) {
+        for (size_t at = 0; at < pixels.rgba.size(); at += 4) std::swap(pixels.rgba[at], pixels.rgba[at + 2]);
+    }
+    return {std::move(pixels), box};
+}
+
+}  // namespace zelk::engine::fonts

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <pango/pango.h>
+
+#include <cstdint>
+
+#include "engine/gfx/image.h"
+#include "engine/gfx/text_layout.h"
+
+// The installed fonts, opened once for the whole process.
+namespace zelk::engine::fonts {
+
+// All text is shaped at this size and then scaled, so a new size costs no font search.
+inline constexpr float kShapingSize = 64;
+
+PangoContext* context();
+const PangoFontDescription* description(Font font);
+
+// A small number for one of the fonts that Pango chose.
+uint32_t faceOf(PangoFont* font);
+// Whether its glyphs bring their own colours, as emoji do.
+bool isColoured(uint32_t face);
+
+// Lengths are pixels.
+struct GlyphRequest {
+    uint32_t face = 0;
+    uint32_t index = 0;
+    float size = 0;
+    // How far the shape is fattened, for an outline.
+    float spread = 0;
+    // How far the origin lies right of a pixel's edge.
+    float shift = 0;
+
+    friend bool operator==(const GlyphRequest&, const GlyphRequest&) = default;
+};
+
+struct GlyphBitmap {
+    // Premultiplied; empty for a space.
+    Image pixels;
+    // From the glyph's origin, y up.
+    Rect box;
+};
+
+GlyphBitmap rasterise(const GlyphRequest& request);
+
+}  // namespace zelk::engine::fonts

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/gfx/batcher.h"
+#include "engine/gfx/draw_list.h"
+#include "engine/gfx/drawable.h"
+#include "engine/gfx/screen.h"
+#include "engine/gfx/texture_cache.h"
+
+namespace zelk::engine {
+
+class Camera;
+
+// The DrawList of one pass, the canvas's or a camera's: projects what is drawn and hands it to the batcher.
+class Painter final : public DrawList {
+public:
+    // No camera means the canvas.
+    Painter(Screen screen, const Camera* camera, TextureCache& textures, Batcher& batcher);
+
+    void paint(const PlacedNode& placed);
+
+    using DrawList::quad;
+    void quad(const Texture& texture, const Rect& box, const Paint& paint, const Rect& uv) override;
+    void triangles(const Texture& texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                   const Paint& paint) override;
+    void text(const TextLayout& layout, Vec2 topLeft, const TextPaint& paint) override;
+    void clipTo(const Rect& box) override;
+    void setMatrix(const Mat4& toWorld) override;
+    Quat viewRotation() const override { return viewRotation_; }
+
+private:
+    enum class TextPass { Shadow, Outline, Fill };
+
+    void roundedQuad(const Texture& texture, const Rect& box, const Paint& paint, const Rect& uv);
+    void textPass(const TextLayout& layout, Vec2 topLeft, const TextPaint& paint, TextPass pass);
+    float glyphDensity(float fontSize, Vec2 at) const;
+    bool onPixelGrid() const;
+
+    void emit(const Placement& placement, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+              const Paint& paint);
+    std::span<const uint16_t> facing(std::span<const uint16_t> indices, Faces faces);
+    bool hidden(const Rect& box) const;
+    float pixelsPerUnit(Vec2 at) const;
+
+    Screen screen_;
+    bool underCamera_;
+    Mat4 viewProjection_;
+    Quat viewRotation_{1, 0, 0, 0};
+    TextureCache& textures_;
+    Batcher& batcher_;
+    float depthBias_ = 0;
+
+    // Of the drawable at hand. The clip is in canvas units.
+    Mat4 toWorld_{1};
+    Mat4 toClipSpace_{1};
+    Rect clip_;
+    float alpha_ = 1;
+    bool grey_ = false;
+
+    std::vector<GpuVertex> projected_;
+    std::vector<uint16_t> kept_;
+};
+
+}  // namespace zelk::engine

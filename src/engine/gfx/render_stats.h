@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+
+namespace zelk::engine {
+
+// What one picture cost.
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    // Glyphs turned into pixels, and glyphs, sprites and images sent to the GPU. Both are 0 for a still screen.
+    int rasterisations = 0;
+    int uploads = 0;
+    // All the textures that are held, mipmaps included.
+    size_t textureBytes = 0;
+};
+
+}  // namespace zelk::engine

@@ -1,0 +1,112 @@
+#include "engine/gfx/renderer.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/gfx/camera.h"
+#include "engine/gfx/painter.h"
+
+namespace zelk::engine {
+namespace {
+
+constexpr int kSamples = 4;
+constexpr Color kBackdrop = Color::rgb(0x060A18);
+
+bool driverSays(GLenum question, std::string_view word) {
+    const auto* answer = reinterpret_cast<const char*>(glGetString(question));
+    return answer && std::string_view(answer).find(word) != std::string_view::npos;
+}
+
+void copyPicture(GLuint from, GLuint to, Screen screen) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, screen.width, screen.height, 0, 0, screen.width, screen.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
+}  // namespace
+
+Renderer::Target::Target(Screen screen, int samples) : screen(screen) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name());
+    const auto attach = [&](const GlRenderbuffer& buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer.name());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, screen.width, screen.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.name());
+    };
+    attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error("The graphics driver cannot draw a picture of this size");
+    }
+}
+
+Renderer::Renderer()
+    : software_(driverSays(GL_RENDERER, "llvmpipe") || driverSays(GL_RENDERER, "softpipe")),
+      batcher_(stats_),
+      textures_(stats_, [this] { flush(); }, !software_ && driverSays(GL_EXTENSIONS, "texture_filter_anisotropic")) {}
+
+void Renderer::draw(Screen screen, bool multisample) {
+    const std::vector<Ref<Camera>> cameras = Camera::all();
+    if (!picture_ || picture_->screen != screen) {
+        multisampled_.reset();
+        picture_.emplace(screen, 0);
+    }
+    multisample = multisample && !cameras.empty();
+    if (multisample && !multisampled_) multisampled_.emplace(screen, kSamples);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, (multisample ? multisampled_ : picture_)->framebuffer.name());
+    glViewport(0, 0, screen.width, screen.height);
+    glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    stats_ = {};
+    textures_.beginFrame(screen.density());
+    drawWorld(screen, cameras);
+    textures_.endFrame();
+    if (multisample) copyPicture(multisampled_->framebuffer.name(), picture_->framebuffer.name(), screen);
+}
+
+void Renderer::drawWorld(Screen screen, std::span<const Ref<Camera>> cameras) {
+    const std::vector<PlacedNode> nodes = drawOrder();
+    const Layers claimed = Camera::claimedLayers();
+    Painter canvas(screen, nullptr, textures_, batcher_);
+    auto camera = cameras.begin();
+    for (const PlacedNode& placed : nodes) {
+        for (; camera != cameras.end() && (*camera)->depth <= placed.depth; ++camera) drawCamera(screen, **camera, nodes);
+        if (!claimed.has(placed.node->layer())) canvas.paint(placed);
+    }
+    for (; camera != cameras.end(); ++camera) drawCamera(screen, **camera, nodes);
+    flush();
+}
+
+void Renderer::drawCamera(Screen screen, const Camera& camera, std::span<const PlacedNode> nodes) {
+    flush();
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    Painter painter(screen, &camera, textures_, batcher_);
+    for (const PlacedNode& placed : nodes) {
+        if (camera.layers.has(placed.node->layer())) painter.paint(placed);
+    }
+    flush();
+}
+
+void Renderer::present() const {
+    copyPicture(picture_.value().framebuffer.name(), 0, picture_->screen);
+}
+
+Image Renderer::read() const {
+    Image image(picture_.value().screen.width, picture_->screen.height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_->framebuffer.name());
+    glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+
+    // GL's rows run upwards.
+    std::vector<uint8_t> row(image.width * 4);
+    for (int top = 0, bottom = image.height - 1; top < bottom; ++top, --bottom) {
+        std::copy_n(image.pixel(0, top), row.size(), row.data());
+        std::copy_n(image.pixel(0, bottom), row.size(), image.pixel(0, top));
+        std::copy_n(row.data(), row.size(), image.pixel(0, bottom));
+    }
+    return image;
+}
+
+}  // namespace zelk::engine

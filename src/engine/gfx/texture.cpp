@@ -1,0 +1,139 @@
+#include "engine/gfx/texture.h"
+
+#include <zstd.h>
+
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/gfx/texture_source.h"
+
+namespace zelk::engine {
+namespace {
+
+using SpriteIndex = std::map<std::string, std::shared_ptr<TextureSource>, std::less<>>;
+
+std::filesystem::path artPath(std::string_view file) {
+    return bakedPath("art") / file;
+}
+
+SpriteIndex readIndex() {
+    SpriteIndex index;
+    std::ifstream file(artPath(baked::kIndexFile));
+    if (!file) log::error("The art is not baked: {} is missing", artPath(baked::kIndexFile).string());
+    TextureSource sprite;
+    Borders& borders = sprite.borders;
+    while (file >> sprite.size.x >> sprite.size.y >> borders.left >> borders.top >> borders.right >> borders.bottom) {
+        for (std::string& pixelFile : sprite.files) file >> pixelFile;
+        std::getline(file >> std::ws, sprite.name);
+        index.emplace(sprite.name, std::make_shared<TextureSource>(sprite));
+    }
+    return index;
+}
+
+const SpriteIndex& spriteIndex() {
+    static const SpriteIndex index = readIndex();
+    return index;
+}
+
+Image readPixelFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    baked::PixelHeader header;
+    if (!file.read(reinterpret_cast<char*>(&header), sizeof header)) return {};
+    if (std::min(header.width, header.height) <= 0 || std::max(header.width, header.height) > kMaxImageSide) return {};
+
+    std::string packed(std::filesystem::file_size(path) - sizeof header, '\0');
+    file.read(packed.data(), std::ssize(packed));
+    Image image(header.width, header.height);
+    if (ZSTD_decompress(image.rgba.data(), image.rgba.size(), packed.data(), packed.size()) != image.rgba.size()) return {};
+    return image;
+}
+
+// Replaces each colour channel of the translucent pixels.
+template <class Convert>
+Image convertTranslucent(Image image, Convert convert) {
+    uint8_t* const end = image.rgba.data() + image.rgba.size();
+    for (uint8_t* pixel = image.rgba.data(); pixel != end; pixel += 4) {
+        if (pixel[3] == 255) continue;
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = convert(pixel[channel], pixel[3]);
+    }
+    return image;
+}
+
+}  // namespace
+
+Image TextureSource::premultipliedPixels(int scale) const {
+    if (name.empty()) return convertTranslucent(image, [](int value, int alpha) { return (value * alpha + 127) / 255; });
+    Image pixels = readPixelFile(artPath(files.at(scale - 1)));
+    if (pixels.rgba.empty()) log::error("The baked sprite {} is missing or damaged", name);
+    return pixels;
+}
+
+Texture Texture::sprite(std::string_view name) {
+    const auto found = spriteIndex().find(name);
+    return found == spriteIndex().end() ? Texture() : Texture(found->second);
+}
+
+Texture Texture::fromImage(Image image) {
+    if (image.rgba.empty()) return {};
+    Texture texture(std::make_shared<TextureSource>());
+    texture.update(std::move(image));
+    return texture;
+}
+
+Texture Texture::decode(std::string_view bytes) {
+    return fromImage(decodeImage(bytes).value_or(Image()));
+}
+
+Texture Texture::white() {
+    static const Texture white = [] {
+        Image pixel(1, 1);
+        pixel.rgba.assign(4, 255);
+        return fromImage(std::move(pixel));
+    }();
+    return white;
+}
+
+const std::string& Texture::name() const {
+    static const std::string none;
+    return source_ ? source_->name : none;
+}
+
+Vec2 Texture::size() const {
+    return source_ ? source_->size : Vec2(0);
+}
+
+Borders Texture::borders() const {
+    return source_ ? source_->borders : Borders();
+}
+
+Image Texture::image() const {
+    if (!source_) return {};
+    if (name().empty()) return source_->image;
+    return convertTranslucent(source_->premultipliedPixels(1),
+                              [](int value, int alpha) { return alpha ? std::min(255, value * 255 / alpha) : 0; });
+}
+
+void Texture::update(Image image) {
+    if (!source_ || !name().empty()) throw std::logic_error("Only a texture made from an image can be updated");
+    if (image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
+        throw std::logic_error("An image's pixels do not match its size");
+    }
+    source_->size = {image.width, image.height};
+    source_->image = std::move(image);
+    ++source_->revision;
+}
+
+std::vector<std::string> spriteNames(std::string_view prefix) {
+    std::vector<std::string> names;
+    const SpriteIndex& index = spriteIndex();
+    for (auto at = index.lower_bound(prefix); at != index.end() && at->first.starts_with(prefix); ++at) {
+        names.push_back(at->first);
+    }
+    return names;
+}
+
+}  // namespace zelk::engine

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/gfx/atlas.h"
+#include "engine/gfx/fonts.h"
+#include "engine/gfx/render_stats.h"
+#include "engine/gfx/texture.h"
+
+namespace zelk::engine {
+
+// Puts textures and glyphs on the GPU at their first use, and takes them off again.
+class TextureCache {
+public:
+    struct Glyph {
+        Placement placement;
+        // In pixels from the glyph's origin; empty when there is nothing to draw.
+        Rect box;
+    };
+
+    // `flush` must draw all that is waiting: it is called before placements that were handed out go stale.
+    TextureCache(RenderStats& stats, std::function<void()> flush, bool anisotropic);
+
+    void beginFrame(float density);
+    void endFrame();
+
+    // Empty when there are no pixels.
+    std::optional<Placement> place(const Texture& texture);
+    Glyph place(const fonts::GlyphRequest& request);
+
+    void releaseAll();
+
+    GLuint atlasName() const { return atlas_.name(); }
+
+private:
+    struct Entry {
+        // Also keeps the source's address, the key, from being given to another.
+        std::weak_ptr<TextureSource> source;
+        int revision = 0;
+        glm::ivec2 pixels{0};
+        std::optional<Placement> placement;
+        std::optional<GlTexture> ownTexture;
+        int64_t lastUsed = 0;
+
+        size_t ownBytes() const { return ownTexture ? size_t{4} * pixels.x * pixels.y * 4 / 3 : 0; }
+    };
+
+    struct GlyphHash {
+        size_t operator()(const fonts::GlyphRequest& request) const;
+    };
+
+    Entry upload(const std::shared_ptr<TextureSource>& source, std::optional<Entry> outdated);
+    GlTexture uploadLarge(const Image& image) const;
+    Placement addToAtlas(const Image& image);
+    void makeRoomInAtlas();
+    size_t ownBytes() const;
+
+    RenderStats& stats_;
+    std::function<void()> flush_;
+    bool anisotropic_;
+    int scale_ = 1;
+    int64_t frame_ = 0;
+    std::optional<int64_t> lastOverflow_;
+    Atlas atlas_;
+    std::unordered_map<const TextureSource*, Entry> textures_;
+    std::unordered_map<fonts::GlyphRequest, Glyph, GlyphHash> glyphs_;
+};
+
+}  // namespace zelk::engine

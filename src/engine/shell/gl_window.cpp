@@ -1,0 +1,87 @@
+#include "engine/shell/gl_window.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace zelk::engine {
+namespace {
+
+constexpr Screen kSmallestWindow{640, 360};
+constexpr Screen kOffscreenWindow{16, 16};
+// A window that would not fit takes this much of the desktop.
+constexpr float kDesktopShare = 0.9f;
+
+[[noreturn]] void fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+// With no display SDL falls back on a driver that shows nothing. That counts only when it was asked for.
+bool hasDisplay() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+}
+
+Screen fittedToDesktop(Screen wanted) {
+    SDL_Rect desktop{};
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return wanted;
+    const Vec2 room = Vec2(desktop.w, desktop.h) / wanted.pixels();
+    const float scale = std::min(room.x, room.y);
+    if (scale >= 1) return wanted;
+    const glm::ivec2 size = wanted.pixels() * scale * kDesktopShare;
+    return {size.x, size.y};
+}
+
+}  // namespace
+
+std::shared_ptr<GlWindow> GlWindow::visible(const std::string& title, Screen wanted) {
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (!hasDisplay()) throw std::runtime_error("There is no display to open a window on: set DISPLAY or WAYLAND_DISPLAY");
+
+    std::shared_ptr<GlWindow> window(
+        new GlWindow(title, fittedToDesktop(wanted), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    SDL_SetWindowMinimumSize(window->handle(), kSmallestWindow.width, kSmallestWindow.height);
+    SDL_GL_SetSwapInterval(1);
+    return window;
+}
+
+std::shared_ptr<GlWindow> GlWindow::offscreen() {
+    // Never destroyed: at exit the driver may be gone before it.
+    static const auto* const shared = [] {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("Cannot draw without a window");
+        return new std::shared_ptr<GlWindow>(new GlWindow({}, kOffscreenWindow, SDL_WINDOW_HIDDEN));
+    }();
+    (*shared)->makeCurrent();
+    return *shared;
+}
+
+GlWindow::GlWindow(const std::string& title, Screen size, Uint32 flags) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                   flags | SDL_WINDOW_OPENGL));
+    if (!window_) fail("Cannot open a window");
+    context_.reset(SDL_GL_CreateContext(handle()));
+    if (!context_) fail("The graphics driver has no OpenGL ES 3");
+}
+
+Screen GlWindow::drawableSize() const {
+    Screen size;
+    SDL_GL_GetDrawableSize(handle(), &size.width, &size.height);
+    return size;
+}
+
+void GlWindow::makeCurrent() const {
+    SDL_GL_MakeCurrent(handle(), context_.get());
+}
+
+}  // namespace zelk::engine

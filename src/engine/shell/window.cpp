@@ -1,0 +1,127 @@
+#include "engine/shell/window.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/world.h"
+#include "engine/gfx/renderer.h"
+#include "engine/shell/display.h"
+#include "engine/shell/frame_pacer.h"
+#include "engine/shell/gl_window.h"
+#include "engine/shell/sdl_events.h"
+
+namespace zelk::engine {
+
+// Events in, logic frames, a picture out.
+class Window::Loop {
+public:
+    Loop(GlWindow& window, Renderer& renderer) : window_(window), renderer_(renderer) {
+        // SDL starts with text input on, which would open an input method over the game.
+        SDL_StopTextInput();
+        followWindowSize();
+    }
+
+    void run() {
+        lastTick_ = SteadyClock::now();
+        for (pollEvents(); !world().quitting(); pollEvents()) {
+            if (world().paused()) {
+                waitOutPause();
+            } else if (stepDueFrames()) {
+                followTextInput();
+                present();
+            } else {
+                std::this_thread::sleep_for(Seconds(pacer_.secondsToNextFrame()));
+            }
+        }
+    }
+
+private:
+    using SteadyClock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+
+    static constexpr int kPausedWaitMs = 250;
+
+    double takeElapsed() {
+        const SteadyClock::time_point now = SteadyClock::now();
+        return Seconds(now - std::exchange(lastTick_, now)).count();
+    }
+
+    void waitOutPause() {
+        SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
+        world().clock().skipRealTime(takeElapsed());
+    }
+
+    bool stepDueFrames() {
+        const FramePacer::Due due = pacer_.advance(takeElapsed());
+        world().clock().skipRealTime(due.skippedSeconds);
+        for (int frame = 0; frame < due.frames && !world().quitting(); ++frame) world().step();
+        return due.frames > 0;
+    }
+
+    void present() {
+        renderer_.draw(screen(), !renderer_.software());
+        renderer_.present();
+        SDL_GL_SwapWindow(window_.handle());
+    }
+
+    void pollEvents() {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT) world().quit();
+            if (event.type == SDL_WINDOWEVENT) onWindowEvent(event.window.event);
+            translator_.translate(event);
+        }
+    }
+
+    void onWindowEvent(Uint8 kind) {
+        switch (kind) {
+            case SDL_WINDOWEVENT_SIZE_CHANGED: return followWindowSize();
+            case SDL_WINDOWEVENT_FOCUS_LOST: return translator_.cancelTouches();
+            case SDL_WINDOWEVENT_MINIMIZED: return world().setPaused(true);
+            case SDL_WINDOWEVENT_RESTORED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_FOCUS_GAINED: return world().setPaused(false);
+            default: return;
+        }
+    }
+
+    void followWindowSize() {
+        glm::ivec2 points;
+        SDL_GetWindowSize(window_.handle(), &points.x, &points.y);
+        display().resize(window_.drawableSize());
+        translator_.setGeometry(screen(), points);
+    }
+
+    void followTextInput() {
+        if (compositionResets_ != input().compositionResets()) SDL_ClearComposition();
+        compositionResets_ = input().compositionResets();
+        if (input().textField() == textField_) return;
+        textField_ = input().textField();
+        if (!textField_) return SDL_StopTextInput();
+        const SDL_Rect box = translator_.toWindowBox(*textField_);
+        SDL_SetTextInputRect(&box);
+        if (!SDL_IsTextInputActive()) SDL_StartTextInput();
+    }
+
+    GlWindow& window_;
+    Renderer& renderer_;
+    SdlEventTranslator translator_{input()};
+    FramePacer pacer_;
+    SteadyClock::time_point lastTick_;
+    std::optional<Rect> textField_;
+    int compositionResets_ = 0;
+};
+
+Window::Window(const std::string& title) {
+    Display& shown = display();
+    shown.renderer_.reset();
+    shown.glWindow_ = GlWindow::visible(title, shown.screen());
+    loop_ = std::make_unique<Loop>(*shown.glWindow_, shown.renderer());
+}
+
+Window::~Window() = default;
+
+void Window::run() {
+    loop_->run();
+}
+
+}  // namespace zelk::engine
