@@ -47,7 +47,8 @@ struct SvgFile {
     explicit SvgFile(fs::path file) : path(std::move(file)) {
         const pugi::xml_parse_result parsed = document.load_file(path.c_str(), kParseOptions);
         if (!parsed) {
-            throw std::runtime_error(fmt::format("{}: {} at byte {}", path.string(), parsed.description(), parsed.offset));
+            throw std::runtime_error(
+                fmt::format("{}: {} at byte {}", path.string(), parsed.description(), parsed.offset));
         }
         forEachElement(root(), [this](pugi::xml_node element) {
             if (const pugi::xml_attribute id = element.attribute("id")) byId.emplace(id.value(), element);
@@ -156,7 +157,8 @@ SpriteSource makeSprite(const std::string& svg, const Scope& scope, const fs::pa
     sprite.width = root.attribute("width").as_float();
     sprite.height = root.attribute("height").as_float();
     if (std::min(sprite.width, sprite.height) < 1 || std::max(sprite.width, sprite.height) > kMaxSpriteSide) {
-        throw std::runtime_error(fmt::format("{} needs a width and a height from 1 to {}", sprite.name, kMaxSpriteSide));
+        throw std::runtime_error(
+            fmt::format("{} needs a width and a height from 1 to {}", sprite.name, kMaxSpriteSide));
     }
     sprite.slice = readSlice(sprite, root.attribute("data-slice").value());
     sprite.maxScale = root.attribute("data-max-scale").as_int(engine::baked::kScaleCount);

@@ -36,8 +36,9 @@ std::vector<uint8_t> draw(const std::string& svg, int width, int height) {
     if (!handle) fail(error);
 
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * height * 4);
-    const auto surface = own(cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_ARGB32, width, height, width * 4),
-                             cairo_surface_destroy);
+    const auto surface =
+        own(cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_ARGB32, width, height, width * 4),
+            cairo_surface_destroy);
     const auto cairo = own(cairo_create(surface.get()), cairo_destroy);
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     if (!rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, &error)) fail(error);

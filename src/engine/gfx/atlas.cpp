@@ -93,8 +93,8 @@ void Atlas::replace(const Placement& placement, const Image& image) {
     Image cell = withGutter(image);
     for (int level = 0; level < kMipLevels; ++level) {
         if (level > 0) cell = halved(cell);
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, left >> level, top >> level, placement.page, cell.width, cell.height,
-                        1, GL_RGBA, GL_UNSIGNED_BYTE, cell.rgba.data());
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, left >> level, top >> level, placement.page, cell.width,
+                        cell.height, 1, GL_RGBA, GL_UNSIGNED_BYTE, cell.rgba.data());
     }
 }
 

@@ -71,7 +71,8 @@ Vec3 Camera::worldToScreen(Vec3 worldPoint) const {
 
 Vec3 Camera::screenToWorld(Vec3 screenPoint) const {
     const Vec2 across = Vec2(screenPoint) / screen().pixels() * 2.0f - 1.0f;
-    return node().worldPosition() + node().worldRotation() * Vec3(across * halfView(*this, screenPoint.z), screenPoint.z);
+    return node().worldPosition() +
+           node().worldRotation() * Vec3(across * halfView(*this, screenPoint.z), screenPoint.z);
 }
 
 Vec2 Camera::worldToCanvas(Vec3 worldPoint) const {

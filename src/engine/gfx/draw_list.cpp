@@ -9,9 +9,7 @@ struct Cuts {
     std::array<float, 4> uv;
 };
 
-Cuts cut(float from, float to, float lowBorder, float highBorder, float native) {
-    const float borders = lowBorder + highBorder;
-    const float squeeze = borders > to - from ? (to - from) / borders : 1;
+Cuts cut(float from, float to, float lowBorder, float highBorder, float native, float squeeze) {
     return {{from, from + lowBorder * squeeze, to - highBorder * squeeze, to},
             {0, lowBorder / native, 1 - highBorder / native, 1}};
 }
@@ -36,8 +34,12 @@ void DrawList::sliced(const Texture& texture, const Rect& box, const Paint& pain
     const Borders borders = texture.borders();
     if (!borders.any()) return quad(texture, box, paint);
 
-    const Cuts x = cut(box.min.x, box.max.x, borders.left, borders.right, texture.size().x);
-    const Cuts y = cut(box.min.y, box.max.y, borders.bottom, borders.top, texture.size().y);
+    // One factor for both axes keeps round corners round.
+    const Vec2 fixed(borders.left + borders.right, borders.top + borders.bottom);
+    const Vec2 room = box.size() / glm::max(fixed, box.size());
+    const float squeeze = std::min(room.x, room.y);
+    const Cuts x = cut(box.min.x, box.max.x, borders.left, borders.right, texture.size().x, squeeze);
+    const Cuts y = cut(box.min.y, box.max.y, borders.bottom, borders.top, texture.size().y, squeeze);
     std::array<Vertex, 16> grid;
     for (size_t at = 0; at < grid.size(); ++at) {
         grid[at] = {{x.position[at % 4], y.position[at / 4], 0}, {x.uv[at % 4], y.uv[at / 4]}};

@@ -13,7 +13,8 @@ namespace {
 const DrawGroup* groupOf(const Node& node) {
     for (const auto& owned : node.components()) {
         const Component& component = *owned;
-        if (typeid(component) == typeid(DrawGroup) && component.live()) return static_cast<const DrawGroup*>(&component);
+        if (typeid(component) == typeid(DrawGroup) && component.live())
+            return static_cast<const DrawGroup*>(&component);
     }
     return nullptr;
 }

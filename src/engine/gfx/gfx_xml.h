@@ -8,7 +8,7 @@ namespace pugi {
 class xml_node;
 }
 
-// The layout tags <Camera>, <Mesh>, <Collider> and <Particles>; docs/graphics.md lists their attributes.
+// The layout tags <camera>, <mesh>, <collider> and <particles>; docs/graphics.md lists their attributes.
 // Attributes that they do not know (name, pos...) are the caller's. A bad value throws std::runtime_error.
 namespace zelk::engine {
 

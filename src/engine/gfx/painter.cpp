@@ -115,7 +115,8 @@ void Painter::roundedQuad(const Texture& texture, const Rect& box, const Paint& 
     const int count = std::ssize(vertices);
     for (int inner = 0; inner < count; inner += 2) {
         const int next = (inner + 2) % count;
-        for (const int index : {0, inner, next, inner, inner + 1, next + 1, inner, next + 1, next}) indices.push_back(index);
+        for (const int index : {0, inner, next, inner, inner + 1, next + 1, inner, next + 1, next})
+            indices.push_back(index);
     }
     triangles(texture, vertices, indices, paint);
 }

@@ -51,7 +51,7 @@ float Painter::glyphDensity(float fontSize, Vec2 at) const {
 
 bool Painter::onPixelGrid() const {
     constexpr float kTolerance = 1e-4f;
-    const Vec4 axes(Vec2(toWorld_[0]), Vec2(toWorld_[1]));
+    const Vec4 axes(toWorld_[0].x, toWorld_[0].y, toWorld_[1].x, toWorld_[1].y);
     return !underCamera_ && glm::length(axes - Vec4(1, 0, 0, 1)) < kTolerance;
 }
 
@@ -81,8 +81,8 @@ void Painter::textPass(const TextLayout& layout, Vec2 topLeft, const TextPaint& 
         const auto corner = [&](Vec2 fraction) {
             const Vec2 offset = glyph.box.at(fraction) / density;
             const float height = std::clamp(offset.y / (layout.fontSize() * kLetterHeight), 0.0f, 1.0f);
-            const Color color = shaded ? own * mix(paint.gradientBottom, paint.gradientTop, height)
-                                       : Color::white().withAlpha(own.a);
+            const Color color =
+                shaded ? own * mix(paint.gradientBottom, paint.gradientTop, height) : Color::white().withAlpha(own.a);
             return Vertex{{origin + offset, 0}, fraction, color};
         };
         const std::array corners{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};

@@ -72,7 +72,8 @@ void Renderer::drawWorld(Screen screen, std::span<const Ref<Camera>> cameras) {
     Painter canvas(screen, nullptr, textures_, batcher_);
     auto camera = cameras.begin();
     for (const PlacedNode& placed : nodes) {
-        for (; camera != cameras.end() && (*camera)->depth <= placed.depth; ++camera) drawCamera(screen, **camera, nodes);
+        for (; camera != cameras.end() && (*camera)->depth <= placed.depth; ++camera)
+            drawCamera(screen, **camera, nodes);
         if (!claimed.has(placed.node->layer())) canvas.paint(placed);
     }
     for (; camera != cameras.end(); ++camera) drawCamera(screen, **camera, nodes);

@@ -48,7 +48,8 @@ Image readPixelFile(const std::filesystem::path& path) {
     std::string packed(std::filesystem::file_size(path) - sizeof header, '\0');
     file.read(packed.data(), std::ssize(packed));
     Image image(header.width, header.height);
-    if (ZSTD_decompress(image.rgba.data(), image.rgba.size(), packed.data(), packed.size()) != image.rgba.size()) return {};
+    if (ZSTD_decompress(image.rgba.data(), image.rgba.size(), packed.data(), packed.size()) != image.rgba.size())
+        return {};
     return image;
 }
 
@@ -66,7 +67,8 @@ Image convertTranslucent(Image image, Convert convert) {
 }  // namespace
 
 Image TextureSource::premultipliedPixels(int scale) const {
-    if (name.empty()) return convertTranslucent(image, [](int value, int alpha) { return (value * alpha + 127) / 255; });
+    if (name.empty())
+        return convertTranslucent(image, [](int value, int alpha) { return (value * alpha + 127) / 255; });
     Image pixels = readPixelFile(artPath(files.at(scale - 1)));
     if (pixels.rgba.empty()) log::error("The baked sprite {} is missing or damaged", name);
     return pixels;

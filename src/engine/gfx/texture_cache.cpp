@@ -54,9 +54,8 @@ void TextureCache::beginFrame(float density) {
 void TextureCache::endFrame() {
     std::erase_if(textures_, [](const auto& each) { return each.second.source.expired(); });
     while (ownBytes() > kLargeTextureBudget * scale_ * scale_) {
-        const auto oldest = std::ranges::min_element(textures_, {}, [this](const auto& each) {
-            return each.second.ownTexture ? each.second.lastUsed : frame_;
-        });
+        const auto oldest = std::ranges::min_element(
+            textures_, {}, [this](const auto& each) { return each.second.ownTexture ? each.second.lastUsed : frame_; });
         if (!oldest->second.ownTexture || oldest->second.lastUsed == frame_) break;
         textures_.erase(oldest);
     }

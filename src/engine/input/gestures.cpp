@@ -27,7 +27,8 @@ void TouchGestures::disconnect(const Object& owner) {
 void TouchGestures::update() {
     if (!contact_) return;
     touchDown.emit(contact_->gesture);
-    if (!contact_->dragging && gameClock().realNow() - contact_->since >= kLongTapSeconds) longTap.emit(contact_->gesture);
+    if (!contact_->dragging && gameClock().realNow() - contact_->since >= kLongTapSeconds)
+        longTap.emit(contact_->gesture);
 }
 
 void TouchGestures::onPointer(const PointerEvent& event) {
@@ -40,7 +41,8 @@ void TouchGestures::onPointer(const PointerEvent& event) {
 
 void TouchGestures::begin(const PointerEvent& event) {
     if (contact_) return;
-    const Gesture gesture{.position = event.position, .startPosition = event.position, .picked = nodeUnder(event.position)};
+    const Gesture gesture{
+        .position = event.position, .startPosition = event.position, .picked = nodeUnder(event.position)};
     contact_ = Contact{event.finger, gameClock().realNow(), gesture};
     touchStart.emit(gesture);
 }

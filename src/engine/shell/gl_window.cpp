@@ -40,7 +40,8 @@ std::shared_ptr<GlWindow> GlWindow::visible(const std::string& title, Screen wan
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (!hasDisplay()) throw std::runtime_error("There is no display to open a window on: set DISPLAY or WAYLAND_DISPLAY");
+    if (!hasDisplay())
+        throw std::runtime_error("There is no display to open a window on: set DISPLAY or WAYLAND_DISPLAY");
 
     std::shared_ptr<GlWindow> window(
         new GlWindow(title, fittedToDesktop(wanted), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -65,10 +66,11 @@ GlWindow::GlWindow(const std::string& title, Screen size, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                                   flags | SDL_WINDOW_OPENGL));
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                   size.height, flags | SDL_WINDOW_OPENGL));
     if (!window_) fail("Cannot open a window");
     context_.reset(SDL_GL_CreateContext(handle()));
     if (!context_) fail("The graphics driver has no OpenGL ES 3");

@@ -14,10 +14,12 @@ struct Binding {
 };
 
 constexpr Binding kBindings[] = {
-    {SDLK_ESCAPE, Key::Back}, {SDLK_AC_BACK, Key::Back}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_TAB, Key::Tab}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_LEFT, Key::Left},
-    {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up}, {SDLK_DOWN, Key::Down}, {SDLK_HOME, Key::Home}, {SDLK_END, Key::End},
-    {SDLK_a, Key::SelectAll, true}, {SDLK_c, Key::Copy, true}, {SDLK_x, Key::Cut, true}, {SDLK_v, Key::Paste, true},
+    {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back},      {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},           {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},         {SDLK_RIGHT, Key::Right},
+    {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},         {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},        {SDLK_a, Key::SelectAll, true}, {SDLK_c, Key::Copy, true},
+    {SDLK_x, Key::Cut, true},    {SDLK_v, Key::Paste, true},
 };
 
 }  // namespace
@@ -50,8 +52,7 @@ void SdlEventTranslator::translate(const SDL_Event& event) {
         case SDL_FINGERMOTION: return onFinger(event.tfinger, PointerPhase::Move);
         case SDL_FINGERUP: return onFinger(event.tfinger, PointerPhase::Up);
         case SDL_KEYDOWN: return onKey(event.key);
-        case SDL_TEXTINPUT:
-            return input_.post(TextEvent{event.text.text});
+        case SDL_TEXTINPUT: return input_.post(TextEvent{event.text.text});
         case SDL_TEXTEDITING: return input_.post(CompositionEvent{event.edit.text});
         case SDL_TEXTEDITING_EXT: return input_.post(CompositionEvent{Owned<char, SDL_free>(event.editExt.text).get()});
         default: return;

@@ -1,0 +1,192 @@
+#include "engine/gfx/gfx_xml.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <pugixml.hpp>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/gfx/camera.h"
+#include "engine/gfx/mesh.h"
+#include "engine/gfx/particles.h"
+#include "engine/input/collider.h"
+
+namespace zelk::engine {
+namespace {
+
+template <class T>
+T choose(const std::string& word, std::initializer_list<std::pair<std::string_view, T>> choices) {
+    for (const auto& [name, value] : choices) {
+        if (name == word) return value;
+    }
+    throw std::runtime_error("not one of its choices");
+}
+
+template <class Number>
+    requires std::is_arithmetic_v<Number>
+void parse(const std::string& text, Number& into) {
+    const char* const end = text.data() + text.size();
+    const std::from_chars_result result = std::from_chars(text.data(), end, into);
+    if (result.ec != std::errc() || result.ptr != end) throw std::runtime_error("not a number");
+}
+
+void parse(const std::string& text, bool& into) {
+    into = choose<bool>(text, {{"true", true}, {"false", false}});
+}
+
+void parse(const std::string& text, Vec3& into) {
+    into = parseVec3(text, into);
+}
+
+void parse(const std::string& text, ParticleSettings::Range& into) {
+    into.low = parseVec3(text).x;
+    into.high = parseVec3(text, Vec3(into.low)).y;
+}
+
+void parse(const std::string& text, Color& into) {
+    const std::optional<Color> color = Color::parse(text);
+    if (!color) throw std::runtime_error("not a colour");
+    into = *color;
+}
+
+void parse(const std::string& text, Texture& into) {
+    into = text == "white" ? Texture::white() : Texture::sprite(text);
+    if (!into) throw std::runtime_error("no such sprite");
+}
+
+void parse(const std::string& text, Blend& into) {
+    into = choose<Blend>(text, {{"alpha", Blend::Alpha}, {"additive", Blend::Additive}});
+}
+
+void parse(const std::string& text, Plane& into) {
+    into = choose<Plane>(text, {{"floor", Plane::Floor}, {"upright", Plane::Upright}});
+}
+
+enum class Shape { Quad, Disc, Box };
+
+void parse(const std::string& text, Shape& into) {
+    into = choose<Shape>(text, {{"quad", Shape::Quad}, {"disc", Shape::Disc}, {"box", Shape::Box}});
+}
+
+template <class T>
+void parse(const std::string& text, std::vector<T>& into) {
+    into.clear();
+    std::istringstream words(text);
+    for (std::string word; words >> word;) parse(word, into.emplace_back());
+}
+
+// Sets a field from the attribute of that name, where the element has it.
+class Attributes {
+public:
+    explicit Attributes(const pugi::xml_node& element) : element_(element) {}
+
+    template <class T>
+    void operator()(const char* name, T& field) const {
+        const pugi::xml_attribute attribute = element_.attribute(name);
+        if (!attribute) return;
+        try {
+            parse(attribute.value(), field);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("{}=\"{}\": {}", name, attribute.value(), error.what()));
+        }
+    }
+
+    template <class T>
+    T valueOr(const char* name, T fallback) const {
+        (*this)(name, fallback);
+        return fallback;
+    }
+
+private:
+    pugi::xml_node element_;
+};
+
+Geometry readGeometry(const Attributes& read) {
+    const Shape shape = read.valueOr("shape", Shape::Quad);
+    const Vec3 size = read.valueOr("size", Vec3(1, 1, 0));
+    const Plane plane = read.valueOr("plane", Plane::Floor);
+    if (shape == Shape::Disc) return Geometry::disc(size, plane);
+    if (shape == Shape::Box) return Geometry::box(size, plane);
+    const glm::ivec3 segments = read.valueOr("segments", Vec3(1));
+    return Geometry::quad(size, plane, segments.x, segments.y);
+}
+
+void readEmission(const Attributes& read, ParticleSettings& settings) {
+    read("duration", settings.duration);
+    read("delay", settings.delay);
+    read("rate", settings.rate);
+    read("burst", settings.burst);
+    read("limit", settings.limit);
+    read("loop", settings.loop);
+    read("autoplay", settings.autoplay);
+    read("trail", settings.trail);
+}
+
+void readFlight(const Attributes& read, ParticleSettings& settings) {
+    read("area", settings.area);
+    read("radius", settings.radius);
+    read("direction", settings.direction);
+    read("spread", settings.spread);
+    read("depth-spread", settings.depthSpread);
+    read("speed", settings.speed);
+    read("gravity", settings.gravity);
+    read("drag", settings.drag);
+    read("life", settings.life);
+}
+
+void readLook(const Attributes& read, ParticleSettings& settings) {
+    read("sprite", settings.sprites);
+    read("colors", settings.colors);
+    read("blend", settings.blend);
+    read("size", settings.size);
+    read("angle", settings.rotation);
+    read("spin", settings.spin);
+    read("tumble", settings.tumble);
+    read("end-scale", settings.endScale);
+    read("end-color", settings.endColor);
+    read("fade-in", settings.fadeIn);
+    read("fade-out", settings.fadeOut);
+}
+
+}  // namespace
+
+void addCamera(Node& node, const pugi::xml_node& element) {
+    const Attributes read(element);
+    Camera& camera = node.add<Camera>();
+    for (const int layer : read.valueOr("layers", std::vector<int>())) camera.layers.add(layer);
+    read("depth", camera.depth);
+    read("fov", camera.fieldOfView);
+    read("ortho", camera.orthographicSize);
+    read("near", camera.nearPlane);
+    read("far", camera.farPlane);
+}
+
+void addMesh(Node& node, const pugi::xml_node& element) {
+    const Attributes read(element);
+    Mesh& mesh = node.add<Mesh>(readGeometry(read));
+    read("sprite", mesh.front);
+    read("back", mesh.back);
+    read("blend", mesh.blend);
+    read("solid", mesh.solid);
+    mesh.setColor(read.valueOr("color", Color::white()));
+}
+
+void addCollider(Node& node, const pugi::xml_node& element) {
+    const Attributes read(element);
+    BoxCollider& collider = node.add<BoxCollider>();
+    read("centre", collider.centre);
+    read("size", collider.size);
+    collider.setEnabled(read.valueOr("enabled", true));
+}
+
+void addParticles(Node& node, const pugi::xml_node& element) {
+    const Attributes read(element);
+    ParticleSettings settings;
+    readEmission(read, settings);
+    readFlight(read, settings);
+    readLook(read, settings);
+    node.add<Particles>(std::move(settings)).setColor(read.valueOr("color", Color::white()));
+}
+
+}  // namespace zelk::engine

@@ -1,0 +1,25 @@
+#include "engine/gfx/mesh.h"
+
+#include "engine/gfx/bend.h"
+
+namespace zelk::engine {
+
+void Mesh::draw(DrawList& list) const {
+    if (!geometry_) return;
+    const Ref<Bend> bend = node().get<Bend>();
+    if (bend && bend->live() && bend->angle != 0) return drawSides(list, bend->applyTo(*geometry_));
+    drawSides(list, *geometry_);
+}
+
+void Mesh::drawSides(DrawList& list, const Geometry& geometry) const {
+    Paint paint{.color = color(), .blend = blend, .faces = Faces::Front, .solid = solid};
+    list.triangles(front, geometry.vertices, geometry.indices, paint);
+    if (!back) return;
+
+    std::vector<Vertex> mirrored = geometry.vertices;
+    for (Vertex& vertex : mirrored) vertex.uv.x = 1 - vertex.uv.x;
+    paint.faces = Faces::Back;
+    list.triangles(back, mirrored, geometry.indices, paint);
+}
+
+}  // namespace zelk::engine

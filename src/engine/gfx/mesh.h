@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/gfx/drawable.h"
+#include "engine/gfx/geometry.h"
+
+namespace zelk::engine {
+
+// Textured triangles with a picture for each side. A side with no texture is not drawn.
+class Mesh : public Drawable {
+public:
+    Mesh() = default;
+    explicit Mesh(Geometry geometry) { setGeometry(std::move(geometry)); }
+
+    Texture front;
+    // Reads the right way round when the mesh is turned over sideways.
+    Texture back;
+    Blend blend = Blend::Alpha;
+    // Off for what lies flat on other things or is see-through: felt, markings, shadows, glows.
+    bool solid = true;
+
+    void setGeometry(Geometry geometry) { geometry_ = std::make_shared<const Geometry>(std::move(geometry)); }
+    void setFrame(std::string_view sprite) override { front = Texture::sprite(sprite); }
+    void draw(DrawList& list) const override;
+
+private:
+    void drawSides(DrawList& list, const Geometry& geometry) const;
+
+    // Shared by clones.
+    std::shared_ptr<const Geometry> geometry_;
+};
+
+}  // namespace zelk::engine
+
+namespace zelk {
+using engine::Mesh;
+}
