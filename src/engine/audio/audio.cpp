@@ -48,6 +48,22 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
 }
 
+// Resamples a decoded sound as if it had been recorded at `speed` times the device's rate.
+void changeSpeed(Mix_Chunk& chunk, float speed) {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    SDL_AudioCVT conversion;
+    const auto recordedRate = static_cast<int>(static_cast<float>(rate) * speed);
+    if (SDL_BuildAudioCVT(&conversion, format, channels, recordedRate, format, channels, rate) <= 0) return;
+    auto* samples = static_cast<Uint8*>(SDL_realloc(chunk.abuf, size_t{chunk.alen} * conversion.len_mult));
+    if (!samples) return;
+    chunk.abuf = conversion.buf = samples;
+    conversion.len = static_cast<int>(chunk.alen);
+    if (SDL_ConvertAudio(&conversion) == 0) chunk.alen = conversion.len_cvt;
+}
+
 }  // namespace
 
 // The open audio device and the sounds decoded for it.
@@ -72,9 +88,10 @@ public:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    void play(int channel, const std::filesystem::path& file, bool loops) {
-        const auto [entry, isNew] = chunks_.try_emplace(file);
+    void play(int channel, const std::filesystem::path& file, float speed, bool loops) {
+        const auto [entry, isNew] = chunks_.try_emplace({file, speed});
         if (isNew) entry->second = Mix_LoadWAV(file.c_str());
+        if (isNew && entry->second) changeSpeed(*entry->second, speed);
         if (entry->second) {
             Mix_PlayChannel(channel, entry->second, loops ? kForever : 0);
         } else if (isNew) {
@@ -96,7 +113,7 @@ public:
     }
 
 private:
-    std::map<std::filesystem::path, Mix_Chunk*> chunks_;
+    std::map<std::pair<std::filesystem::path, float>, Mix_Chunk*> chunks_;
     Mix_Music* music_ = nullptr;
 };
 
@@ -113,12 +130,12 @@ bool Audio::exists(std::string_view sound) {
     return findFile(sound).has_value();
 }
 
-Voice Audio::play(std::string_view sound, float volume) {
-    return start(sound, volume, /*loops=*/false);
+Voice Audio::play(std::string_view sound, float volume, float speed) {
+    return start(sound, volume, speed, /*loops=*/false);
 }
 
 Voice Audio::loop(std::string_view sound, float volume) {
-    return start(sound, volume, /*loops=*/true);
+    return start(sound, volume, /*speed=*/1, /*loops=*/true);
 }
 
 bool Audio::isPlaying(Voice voice) const {
@@ -172,7 +189,7 @@ void Audio::setPaused(bool paused) {
     }
 }
 
-Voice Audio::start(std::string_view sound, float volume, bool loops) {
+Voice Audio::start(std::string_view sound, float volume, float speed, bool loops) {
     const auto file = requireFile(sound);
     if (!file) return Voice::None;
     if (played_.size() == kPlayedLimit) played_.erase(played_.begin(), played_.begin() + kPlayedLimit / 2);
@@ -182,7 +199,7 @@ Voice Audio::start(std::string_view sound, float volume, bool loops) {
     const Voice voice{++voicesStarted_};
     channels_[channel] = {voice, loops};
     setVolume(voice, volume);
-    if (speakers_) speakers_->play(channel, *file, loops);
+    if (speakers_) speakers_->play(channel, *file, speed, loops);
     return voice;
 }
 

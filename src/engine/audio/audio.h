@@ -24,7 +24,8 @@ public:
 
     static bool exists(std::string_view sound);
 
-    Voice play(std::string_view sound, float volume = 1);
+    // A speed above 1 is shorter and higher.
+    Voice play(std::string_view sound, float volume = 1, float speed = 1);
     Voice loop(std::string_view sound, float volume = 1);
     bool isPlaying(Voice voice) const;
     void setVolume(Voice voice, float volume);
@@ -52,7 +53,7 @@ private:
         bool loops = false;
     };
 
-    Voice start(std::string_view sound, float volume, bool loops);
+    Voice start(std::string_view sound, float volume, float speed, bool loops);
     bool isBusy(int channel) const;
     int channelToUse() const;
     int channelOf(Voice voice) const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <filesystem>
+#include <string>
 
 #include "engine/core/signal.h"
 #include "foundation/base_singleton.h"
@@ -12,12 +12,15 @@ namespace zelk {
 struct AudioInfoData {
     SOUND_NUMBER Index_{};
     float fVol_ = 1;
-    std::filesystem::path Clip_;
+    // The name that engine::Audio plays.
+    std::string Clip_;
 };
 
 // Plays the sounds of the sound table, as far as the player's settings allow. An id without a row plays nothing.
 class SoundManager : public BaseSingleton<SoundManager> {
 public:
+    SoundManager();
+
     // Reads the table ahead of the first sound.
     void load();
 
@@ -32,6 +35,12 @@ public:
     bool bLoad_ = false;
     // Raised for every sound that starts.
     Signal<SOUND_NUMBER> played;
+
+private:
+    void followSettings();
+
+    // The piece that was asked for last, which resumes when music is switched on.
+    const AudioInfoData* music_ = nullptr;
 };
 
 // Plays an effect once.
