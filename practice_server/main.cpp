@@ -1,1 +1,41 @@
-int main() {}
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdio>
+#include <random>
+
+#include "practice_server/core/server.h"
+
+namespace {
+
+constexpr std::chrono::milliseconds kPatience{10};
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void run(zelk::practice::Server& server) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    while (!stopRequested) server.poll(std::chrono::duration<double>(Clock::now() - start).count(), kPatience);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    zelk::practice::Server::Options options{.seed = std::random_device()()};
+    CLI::App arguments("Stands in for the servers of Zelk Casino, on this machine only. Prints its web address when ready.");
+    arguments.add_option("--port", options.port, "The web port; by default, any free one");
+    arguments.add_option("--data-dir", options.dataDir, "Where accounts are kept; by default, nowhere");
+    arguments.add_option("--seed", options.seed, "Makes every deal repeatable");
+    CLI11_PARSE(arguments, argc, argv);
+
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopRequested = 1; });
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        zelk::practice::Server server(options);
+        fmt::print("{}\n", server.web().address());
+        std::fflush(stdout);
+        run(server);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "The practice server stopped: {}\n", failure.what());
+        return 1;
+    }
+}

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/component.h"
+#include "foundation/popup/popup_data.h"
+#include "foundation/scene_singleton.h"
 #include "net/route.h"
 
 namespace zelk {
@@ -14,11 +15,10 @@ enum class BackKeyClaim { Tutorial, WebView, EventWebView, FamilyWebView, SlotMa
 
 // The network pump: moves requests and commands, watches the connection and answers the back key.
 // It survives scene loads, so the routines of the network layer run on it.
-class PacketManager final : public Component {
+class PacketManager final : public SceneSingleton<PacketManager> {
 public:
     // Adds the one pump to the running world.
     static PacketManager& create(const RouteTable& routes);
-    static Ref<PacketManager> GetInst();
 
     // True while the login and lobby connection is connecting or connected.
     bool IsConnected() const;
@@ -40,9 +40,6 @@ public:
     // While its owner lives, the handler is offered the back key; it returns whether it took it.
     void claimBackKey(BackKeyClaim claim, const engine::Object& owner, std::function<bool()> handler);
 
-    // The app came back to the foreground, logged in and connected.
-    Signal<> resumed;
-
 private:
     struct BackKeyHandler {
         BackKeyClaim claim;
@@ -51,9 +48,10 @@ private:
     };
 
     void awake() override;
+    void start() override;
     void update() override;
     void onPause(bool paused) override;
-    void onDestroy() override;
+    void onQuit() override;
 
     void pump();
     void sendQueued();
@@ -61,7 +59,10 @@ private:
     void watchConnection();
     void offerReconnect();
     void onNoServer();
-    void hangUp();
+    void offerToConnect();
+    void hangUpAndTell(std::string message, PopupCallBack ok, PopupCallBack cancel = {},
+                       BUTTON_TYPE buttons = BUTTON_TYPE::NORMAL);
+    void stopChecks();
     bool offerBackKey() const;
     void quitOnSecondPress();
 
@@ -71,7 +72,8 @@ private:
     double secondsWithoutConnection_ = 0;
     int reconnectTries_ = 0;
     double quitPressUntil_ = 0;
-    RoutineHandle loginChain_;
+    RoutineHandle startUpCheck_;
+    RoutineHandle versionCheck_;
     std::vector<BackKeyHandler> backKeyHandlers_;
 };
 

@@ -3,6 +3,7 @@
 #include "net/async_socket.h"
 #include "net/wire/connection_records.h"
 #include "net/wire/define_val.h"
+#include "net/wire/shared_records.h"
 
 namespace zelk::SendFunctions {
 
@@ -23,6 +24,10 @@ void VersionCheck() {
 
 void Heartbeat() {
     SendPacket(PacketBase2{.MainNum_ = Channel::Heartbeat});
+}
+
+void Req_Review_BONUS() {
+    SendPacket(CS_REQ_REVIEW_BONUS{});
 }
 
 }  // namespace zelk::SendFunctions

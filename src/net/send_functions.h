@@ -26,4 +26,7 @@ void AuthenticationPacket();
 void VersionCheck();
 void Heartbeat();
 
+// Sent by the pump when the player comes back from writing a review.
+void Req_Review_BONUS();
+
 }  // namespace zelk::SendFunctions

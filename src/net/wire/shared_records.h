@@ -52,4 +52,6 @@ struct CS_FINISH_ANI : UserOnData {
 };
 ZELK_RECORD(CS_FINISH_ANI, 13, State_);
 
+using CS_REQ_REVIEW_BONUS = Request<Domain::Lobby, 24>;
+
 }  // namespace zelk

@@ -1,0 +1,16 @@
+#include "practice_server/core/server.h"
+
+// The one list of what the practice server serves, a line a domain.
+namespace zelk::practice {
+
+void installStartUp(Server& server);
+void installPictures(Server& server);
+void installSwitches(Server& server);
+
+void installDomains(Server& server) {
+    installStartUp(server);
+    installPictures(server);
+    installSwitches(server);
+}
+
+}  // namespace zelk::practice

@@ -1,0 +1,119 @@
+#include "practice_server/web/painter.h"
+
+#include <cairo.h>
+
+#include <array>
+#include <memory>
+#include <numbers>
+#include <random>
+
+namespace zelk::practice {
+namespace {
+
+constexpr double kTurn = 2 * std::numbers::pi;
+constexpr int kSquareSide = 128;
+constexpr int kBannerWidth = 800;
+constexpr int kBannerHeight = 450;
+
+struct Tint {
+    double red, green, blue;
+};
+
+constexpr Tint kIvory{0.97, 0.94, 0.86};
+constexpr Tint kGold{0.93, 0.76, 0.35};
+constexpr std::array kTints{Tint{0.72, 0.16, 0.22}, Tint{0.12, 0.52, 0.38}, Tint{0.18, 0.38, 0.74},
+                            Tint{0.48, 0.24, 0.68}, Tint{0.82, 0.46, 0.14}, Tint{0.10, 0.52, 0.60}};
+
+// A surface that is one unit high, with the origin in its middle and a backdrop already on it.
+class Canvas {
+public:
+    Canvas(int width, int height, std::string_view name)
+        : surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), cairo_surface_destroy),
+          pen_(cairo_create(surface_.get()), cairo_destroy) {
+        std::seed_seq seed(name.begin(), name.end());
+        chance_.seed(seed);
+        cairo_translate(pen(), width / 2.0, height / 2.0);
+        cairo_scale(pen(), height, height);
+        backdrop(anyTint());
+    }
+
+    cairo_t* pen() const { return pen_.get(); }
+    Tint anyTint() { return kTints[chance_() % kTints.size()]; }
+    double between(double low, double high) { return std::uniform_real_distribution(low, high)(chance_); }
+
+    void use(Tint tint) const { cairo_set_source_rgb(pen(), tint.red, tint.green, tint.blue); }
+
+    void disc(double x, double y, double radius, Tint tint) const {
+        use(tint);
+        cairo_arc(pen(), x, y, radius, 0, kTurn);
+        cairo_fill(pen());
+    }
+
+    void chip(double x, double y, double radius, Tint tint) const {
+        constexpr int kEdgeSpots = 8;
+        disc(x, y, radius, tint);
+        use(kIvory);
+        cairo_set_line_width(pen(), radius * 0.18);
+        for (int spot = 0; spot < kEdgeSpots; ++spot) {
+            cairo_arc(pen(), x, y, radius * 0.91, kTurn * spot / kEdgeSpots, kTurn * (spot + 0.4) / kEdgeSpots);
+            cairo_stroke(pen());
+        }
+        disc(x, y, radius * 0.66, kGold);
+        disc(x, y, radius * 0.6, tint);
+    }
+
+    std::string png() const {
+        const auto append = [](void* target, const unsigned char* bytes, unsigned count) {
+            static_cast<std::string*>(target)->append(reinterpret_cast<const char*>(bytes), count);
+            return CAIRO_STATUS_SUCCESS;
+        };
+        std::string bytes;
+        cairo_surface_write_to_png_stream(surface_.get(), append, &bytes);
+        return bytes;
+    }
+
+private:
+    void backdrop(Tint tint) const {
+        constexpr double kShade = 0.3;
+        cairo_pattern_t* fade = cairo_pattern_create_linear(0, -0.5, 0, 0.5);
+        cairo_pattern_add_color_stop_rgb(fade, 0, tint.red, tint.green, tint.blue);
+        cairo_pattern_add_color_stop_rgb(fade, 1, tint.red * kShade, tint.green * kShade, tint.blue * kShade);
+        cairo_set_source(pen(), fade);
+        cairo_paint(pen());
+        cairo_pattern_destroy(fade);
+    }
+
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface_;
+    std::unique_ptr<cairo_t, void (*)(cairo_t*)> pen_;
+    std::mt19937 chance_;
+};
+
+}  // namespace
+
+std::string paintPortrait(std::string_view name) {
+    Canvas canvas(kSquareSide, kSquareSide, name);
+    canvas.disc(0, -0.1, 0.2, kIvory);
+    canvas.disc(0, 0.54, 0.38, kIvory);
+    return canvas.png();
+}
+
+std::string paintEmblem(std::string_view name) {
+    Canvas canvas(kSquareSide, kSquareSide, name);
+    canvas.chip(0, 0, 0.38, canvas.anyTint());
+    return canvas.png();
+}
+
+std::string paintBanner(std::string_view name) {
+    constexpr int kScatteredChips = 14;
+    Canvas canvas(kBannerWidth, kBannerHeight, name);
+    for (int chip = 0; chip < kScatteredChips; ++chip) {
+        const double x = canvas.between(-0.9, 0.9);
+        const double y = canvas.between(-0.5, 0.5);
+        const double radius = canvas.between(0.05, 0.13);
+        canvas.chip(x, y, radius, canvas.anyTint());
+    }
+    canvas.chip(0, 0, 0.3, canvas.anyTint());
+    return canvas.png();
+}
+
+}  // namespace zelk::practice

@@ -1,0 +1,24 @@
+#include "net/function_method.h"
+#include "net/login_request_list.h"
+#include "net/packet_manager.h"
+#include "net/web/web_view_manager.h"
+#include "net/web/www_manager.h"
+
+namespace zelk {
+
+// What the client asks after a login, in the order it asks, a line a request. One that the server leaves unanswered
+// holds up the rest, and every popup, for two seconds.
+void SendFunctions::Init_SendList() {
+    LoginRequestList& list = LoginRequestList::Instance();
+    list.clear();
+
+    // The rooms of the current game go ahead of these, and the recommended games right after them.
+    list.add(ETC_Send_EventWebViewUse);
+    list.add(ETC_Send_WebViewUse);
+
+    list.add(ETC2_Send_FunctionMethod);
+
+    PacketManager::GetInst()->startRoutine(WWWManager::Instance().Check_IsADDMMIN());
+}
+
+}  // namespace zelk

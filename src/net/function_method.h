@@ -1,0 +1,22 @@
+#pragma once
+
+#include "net/route.h"
+#include "net/wire/packet.h"
+
+namespace zelk {
+
+using CS_REQ_FUNCTION_METHOD = Request<Domain::Etc2, 1>;
+
+// The server's feature switches, indexed by FUNCTION_METHOD_TYPE.
+struct SC_FUNCTION_METHOD : Reply<Domain::Etc2, 0> {
+    std::array<uint8_t, 100> Method_{};
+};
+ZELK_RECORD(SC_FUNCTION_METHOD, 110, Method_);
+
+RouteTable functionMethodRoutes();
+
+namespace SendFunctions {
+void ETC2_Send_FunctionMethod();
+}
+
+}  // namespace zelk

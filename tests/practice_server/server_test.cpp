@@ -1,0 +1,286 @@
+#include "practice_server/core/server.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "foundation/app_settings.h"
+#include "net/async_socket.h"
+#include "net/command.h"
+#include "net/send_functions.h"
+#include "net/web/www_manager.h"
+#include "net/wire/connection_records.h"
+#include "platform/crypto.h"
+#include "platform/files.h"
+#include "support/test_platform.h"
+
+namespace zelk::practice {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+struct CS_NUMBER : UserOnData {
+    int32_t Value_{};
+};
+ZELK_RECORD(CS_NUMBER, 16, Value_);
+
+struct SC_NUMBER : PacketBase2_S {
+    int32_t Value_{};
+};
+ZELK_RECORD(SC_NUMBER, 14, Value_);
+
+using CS_ASK = As<CS_NUMBER, Domain::Lobby, 250>;
+using SC_ANSWER = As<SC_NUMBER, Domain::Lobby, 250>;
+using CS_TABLE_ASK = As<CS_NUMBER, Domain::Poker, 250>;
+using SC_TABLE_ANSWER = As<SC_NUMBER, Domain::Poker, 250>;
+
+struct Heard : BaseSingleton<Heard> {
+    void number(const SC_NUMBER& record) { numbers.push_back(record.Value_); }
+    void version(const SC_RST_VERSION_CHECK& record) { versions.push_back(record.Result_); }
+
+    std::vector<int> numbers;
+    std::vector<VersionResult> versions;
+};
+
+Routine keep(Task<http::Response> request, std::optional<http::Response>* response) {
+    *response = co_await request;
+}
+
+// The server against the client's own sockets and web requests, with no screen.
+class PracticeServer : public testing::Test {
+protected:
+    PracticeServer() {
+        start();
+        sockets.setRoutes(routesOf<Command<SC_ANSWER, &Heard::number>, Command<SC_TABLE_ANSWER, &Heard::number>,
+                                   Command<SC_RST_VERSION_CHECK, &Heard::version>>());
+    }
+
+    ~PracticeServer() override { destroySingletons(); }
+
+    void start() {
+        server.reset();
+        server.emplace(Server::Options{.dataDir = platform.folder.path() / "server", .keepRequests = true});
+        server->on<CS_ASK>([](Session& session, const CS_ASK& ask) { session.send(SC_ANSWER{{.Value_ = ask.Value_}}); });
+    }
+
+    // Never waits for an effect, only for the two ends to agree: that is what a journey relies on.
+    void run(double seconds = 0.1) {
+        for (const double end = now + seconds; now < end; now += 0.02) {
+            server->advance(now);
+            sockets.runSelfQueue();
+            sockets.flushSendQueues();
+            sockets.runReceiveQueue();
+            platform.world.step();
+            while (!server->isSettledWith(sockets.traffic(), http::client().inFlight())) {
+                server->poll(now);
+                http::client().poll();
+                std::this_thread::yield();
+            }
+        }
+    }
+
+    void connect() {
+        sockets.Connect("127.0.0.1", server->gamePort());
+        run();
+    }
+
+    void logIn() {
+        connect();
+        server->session().logIn(server->accounts().create("ann", "Ann"));
+    }
+
+    void ask(int value) {
+        SendFunctions::SendPacket(CS_ASK{{.Value_ = value}});
+        run();
+    }
+
+    http::Response post(const std::string& path, http::Form form = {}) {
+        engine::startRoutine(owner, keep(http::post(server->web().address() + path, std::move(form)), &response));
+        run();
+        return std::exchange(response, {}).value_or(http::Response{.error = "still waiting"});
+    }
+
+    test::TestPlatform platform;
+    std::optional<Server> server;
+    double now = 0;
+    AsyncSocket& sockets = AsyncSocket::Instance();
+    Heard& heard = Heard::Instance();
+    std::optional<http::Response> response;
+    engine::Object owner;
+};
+
+TEST_F(PracticeServer, ShakesHandsAndServesOnlyAfterTheLogin) {
+    connect();
+    EXPECT_THAT(heard.versions, ElementsAre(VersionResult::Accepted));
+
+    ask(1);
+    server->session().logIn(server->accounts().create("ann", "Ann"));
+    ask(2);
+
+    EXPECT_THAT(heard.numbers, ElementsAre(2));
+    EXPECT_THAT(server->controls().received<CS_ASK>(), SizeIs(2));
+}
+
+TEST_F(PracticeServer, GameConnectionCarriesTheTableToItsLastWord) {
+    logIn();
+    Session& session = server->session();
+    server->on<CS_TABLE_ASK>([](Session& asker) {
+        asker.send(SC_TABLE_ANSWER{{.Value_ = asker.hasGameConnection() ? 2 : 3}});
+        asker.closeGameConnection();
+    });
+
+    session.openGameConnection([&] { session.send(SC_ANSWER{{.Value_ = 1}}); });
+    run();
+    EXPECT_THAT(sockets.traffic(), SizeIs(2));
+    for (int round = 0; round < 2; ++round) {
+        SendFunctions::SendPacket(CS_TABLE_ASK{});
+        run();
+        EXPECT_THAT(sockets.traffic(), SizeIs(1));
+    }
+
+    EXPECT_THAT(heard.numbers, ElementsAre(1, 2, 3));
+}
+
+TEST_F(PracticeServer, StrangersGameIdIsHungUpOn) {
+    logIn();
+    CS_SERVER_CONNECTION_DATA forged{.Address_ = 0x0100007F, .Port_ = server->gamePort(), .Data_ = 99};
+    forged.SubNum_ = 1;
+
+    server->session().sendFrame(PacketUtil::Serialize(forged));
+    run();
+
+    EXPECT_FALSE(server->session().hasGameConnection());
+    EXPECT_THAT(sockets.traffic(), SizeIs(1));
+}
+
+TEST_F(PracticeServer, DelaysSplitsRewritesAndWithholdsOnRequest) {
+    logIn();
+    Controls& controls = server->controls();
+    controls.delay = 5;
+    ask(1);
+    controls.delay = 0;
+    controls.splitInto = 1;
+    controls.rewrite<SC_ANSWER>([](SC_ANSWER& answer) { answer.Value_ *= 10; });
+    ask(2);
+    run(4.5);
+    EXPECT_THAT(heard.numbers, IsEmpty());
+    run(0.5);
+
+    controls.withhold<SC_ANSWER>();
+    ask(3);
+    controls.restore<SC_ANSWER>();
+    ask(4);
+
+    EXPECT_THAT(heard.numbers, ElementsAre(1, 20, 4));
+}
+
+TEST_F(PracticeServer, DropsRefusesAndComesBack) {
+    int ended = 0;
+    int refused = 0;
+    logIn();
+    server->session().ended.connect(owner, [&] { ++ended; });
+    sockets.connectFailed.connect(owner, [&] { ++refused; });
+
+    server->refuseConnections(true);
+    server->dropConnections();
+    run();
+    connect();
+    EXPECT_THAT(server->sessions(), IsEmpty());
+
+    server->refuseConnections(false);
+    connect();
+    EXPECT_THAT(server->sessions(), SizeIs(1));
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(refused, 1);
+}
+
+TEST_F(PracticeServer, AccountsOutlastARestartWithoutTheirPasswords) {
+    Account& ann = server->accounts().create("ann", "앤");
+    ann.setPassword("open sesame");
+    ann.chips = 100;
+    EXPECT_FALSE(ann.pay(REWARD_TYPE::CHIP, 101));
+    EXPECT_FALSE(ann.pay(REWARD_TYPE::CHIP, -1));
+    EXPECT_FALSE(ann.earn(REWARD_TYPE::CHIP, INT64_MAX));
+    EXPECT_TRUE(ann.pay(REWARD_TYPE::CHIP, 30));
+    server->store().section<std::vector<int>>("unused next time") = {7};
+
+    start();
+    server->accounts().create("bob", "Bob");
+    start();
+
+    const Account* again = server->accounts().findByNickname("앤");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->chips, 70);
+    EXPECT_TRUE(again->hasPassword("open sesame"));
+    EXPECT_FALSE(again->hasPassword(""));
+    EXPECT_THAT(server->store().section<std::vector<int>>("unused next time"), ElementsAre(7));
+    const auto file = platform::readFile(server->options().dataDir / "practice_server.json");
+    EXPECT_THAT(file.value(), testing::Not(testing::HasSubstr("sesame")));
+}
+
+TEST_F(PracticeServer, WebHandlersGetFieldsAndOpenedArgs) {
+    server->web().on("/echo/", [](const WebRequest& request) {
+        return WebReply{.body = request.field("q") + request.field("Nick") + request.args["name"].toText("none")};
+    });
+    const auto formWith = [](std::string_view args) { return http::Form().add("Nick", "a&b").add("Args", args); };
+    const std::string sealed = WWWManager::AESEncrypt256(R"({"name":"김"})", AppSettings::loadBuiltIn().argsKey);
+
+    EXPECT_EQ(post("/echo/deep/x.php?q=1", formWith(sealed)).body, "1a&b김");
+    EXPECT_EQ(post("/echo/x.php", formWith("AAAA")).body, "a&bnone");
+    EXPECT_EQ(post("/nothing.php").status, 404);
+}
+
+TEST_F(PracticeServer, WebRepliesCanBeOverriddenAndHeldOnTheVirtualClock) {
+    const std::string path = "/CheckFunc/IsUpdateNow.php";
+    server->web().override("/", WebReply::failure(503));
+    EXPECT_EQ(post(path).status, 503);
+    server->web().restore("/");
+
+    server->web().setDelay(2);
+    EXPECT_EQ(post(path).error, "still waiting");
+    run(2);
+    EXPECT_EQ(response.value().json()["result"].toInt(), server->gamePort());
+
+    // The server must be able to end while it holds a reply.
+    post(path);
+}
+
+TEST_F(PracticeServer, UploadsComeBackAfterARestartAndOtherPicturesArePainted) {
+    const std::string painted = post("/UploadUserPhotos/3/robot.png").body;
+    const auto upload = [&](std::string name, std::string bytes) {
+        auto form = http::Form().add("filename", name).add("foldername", 3).addFile("fileUpload", bytes, name, "image/png");
+        return post("/UploadFunction/upload_profile.php", form).status;
+    };
+
+    EXPECT_EQ(upload("ann", "not a picture"), 400);
+    EXPECT_EQ(upload("ann", painted + "mine"), 200);
+    EXPECT_EQ(upload("../../../escape", painted), 200);
+    start();
+
+    EXPECT_EQ(post("/UploadUserPhotos/3/ann.png").body, painted + "mine");
+    EXPECT_EQ(post("/UploadUserPhotos/3/robot.png").body, painted);
+    const std::filesystem::directory_iterator pictures(server->options().dataDir / "pictures");
+    EXPECT_EQ(std::ranges::distance(pictures), 2);
+}
+
+TEST(ServerTimers, RunInOrderOnTheirOwnTimeUnlessCancelledOrOrphaned) {
+    Timers timers;
+    const engine::Object owner;
+    std::vector<double> times;
+    const auto note = [&] { times.push_back(timers.now()); };
+    timers.after(owner, 3, note);
+    timers.after(owner, 1, [&] { timers.after(owner, 1, note); });
+    timers.after(owner, 4, note).cancel();
+    timers.after(engine::Object(), 5, note);
+    const auto late = timers.after(owner, 11, note);
+
+    timers.advance(10);
+
+    EXPECT_THAT(times, ElementsAre(2, 3));
+    EXPECT_TRUE(late.pending());
+}
+
+}  // namespace
+}  // namespace zelk::practice
