@@ -21,7 +21,8 @@ void run(zelk::practice::Server& server) {
 
 int main(int argc, char** argv) {
     zelk::practice::Server::Options options{.seed = std::random_device()()};
-    CLI::App arguments("Stands in for the servers of Zelk Casino, on this machine only. Prints its web address when ready.");
+    CLI::App arguments(
+        "Stands in for the servers of Zelk Casino, on this machine only. Prints its web address when ready.");
     arguments.add_option("--port", options.port, "The web port; by default, any free one");
     arguments.add_option("--data-dir", options.dataDir, "Where accounts are kept; by default, nowhere");
     arguments.add_option("--seed", options.seed, "Makes every deal repeatable");

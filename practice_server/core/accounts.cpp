@@ -19,9 +19,10 @@ constexpr int kHashRounds = 10'000;
 
 std::string hashOf(std::string_view password, const std::string& salt) {
     std::string hash(kHashBytes, '\0');
-    const int done = PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
-                                       reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
-                                       kHashRounds, EVP_sha256(), kHashBytes, reinterpret_cast<unsigned char*>(hash.data()));
+    const int done =
+        PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()),
+                          reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()),
+                          kHashRounds, EVP_sha256(), kHashBytes, reinterpret_cast<unsigned char*>(hash.data()));
     if (done != 1) throw std::runtime_error("a password could not be hashed");
     return platform::hexEncode(hash);
 }

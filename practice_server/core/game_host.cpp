@@ -115,25 +115,28 @@ void GameHost::authenticate(Connection& connection, FrameView frame) {
 void GameHost::checkVersion(Session& session, FrameView frame) {
     const auto request = PacketUtil::Deserialize<CS_REQ_VERSION_CHECK>(frame);
     session.versionChecked_ = request.Version_ == DEFINE_VAL::VERSION_STRING;
-    session.send(SC_RST_VERSION_CHECK{
-        .Result_ = session.versionChecked_ ? VersionResult::Accepted : VersionResult::UpdateRequired});
+    session.send(SC_RST_VERSION_CHECK{.Result_ = session.versionChecked_ ? VersionResult::Accepted
+                                                                         : VersionResult::UpdateRequired});
 }
 
 void GameHost::onClosed(Connection& connection) {
     const Ref<Session> session = connection.session;
-    if (session && session->lobby_.get() == &connection) {
-        session->close();
-        session->ended.emit();
-        server_.sessionEnded.emit(*session);
-        std::erase_if(sessions_, [gone = session.get()](const auto& other) { return other.get() == gone; });
-    }
+    if (session && session->lobby_.get() == &connection) end(*session);
     std::erase_if(connections_, [&](const auto& other) { return other.get() == &connection; });
+}
+
+void GameHost::end(Session& session) {
+    session.close();
+    session.ended.emit();
+    server_.sessionEnded.emit(session);
+    std::erase_if(sessions_, [&](const auto& other) { return other.get() == &session; });
 }
 
 void GameHost::transmit(Connection& connection, Frame frame) {
     const Controls& controls = server_.controls();
     if (const auto id = wire::messageIdOf(frame)) {
-        if (const auto filter = controls.filters_.find(id->key()); filter != controls.filters_.end()) filter->second(frame);
+        if (const auto filter = controls.filters_.find(id->key()); filter != controls.filters_.end())
+            filter->second(frame);
     }
     if (frame.empty()) return;
     if (frame.size() > wire::kNumOffset) frame[wire::kNumOffset] = wire::kServerNum;

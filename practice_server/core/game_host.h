@@ -30,6 +30,7 @@ public:
 
     void transmit(Connection& connection, Frame frame);
     void closeAll();
+    void end(Session& session);
     uint32_t nextGameId() { return ++lastGameId_; }
 
     std::vector<Ref<Session>> sessions() const;

@@ -33,10 +33,7 @@ Server::Server(Options options)
 
 // Sessions end as if their clients had left, so that a table gives back what is on it before the last save.
 Server::~Server() {
-    for (const auto& session : sessions()) {
-        session->ended.emit();
-        sessionEnded.emit(*session);
-    }
+    for (const auto& session : sessions()) host_->end(*session);
 }
 
 void Server::poll(double now, std::chrono::milliseconds patience) {

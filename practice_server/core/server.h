@@ -56,7 +56,7 @@ public:
     }
 
     template <wire::Message Record, class Owner, class Method>
-    void on(Owner* owner, Method Owner::*method) {
+    void on(Owner* owner, Method Owner::* method) {
         on<Record>(Record::kId, std::bind_front(method, owner));
     }
 

@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr size_t kMostBodyBytes = 16 << 20;
+// Each delayed reply parks one.
+constexpr size_t kThreads = 32;
 constexpr int kNotFound = 404;
 constexpr int kServerError = 500;
 constexpr int kUnavailable = 503;
@@ -59,6 +61,7 @@ public:
         };
         http_.Get(".*", serve);
         http_.Post(".*", serve);
+        http_.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
         http_.set_payload_max_length(kMostBodyBytes);
         http_.set_tcp_nodelay(true);
         // An idle connection would hold a thread, and with it the server's end.

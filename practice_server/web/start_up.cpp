@@ -18,7 +18,8 @@ struct Tip {
 constexpr std::array kTips{
     Tip{"바카라에서는 합이 9에 가까운 쪽이 이깁니다.", "In Baccarat, the hand closest to nine wins."},
     Tip{"블랙잭에서 에이스는 1 또는 11로 계산됩니다.", "In Blackjack, an ace counts as one or as eleven."},
-    Tip{"바둑이는 무늬와 숫자가 모두 다른 낮은 패가 이깁니다.", "In Badugi, the lowest four cards of different suits win."},
+    Tip{"바둑이는 무늬와 숫자가 모두 다른 낮은 패가 이깁니다.",
+        "In Badugi, the lowest four cards of different suits win."},
     Tip{"칩이 부족하면 무료 충전을 받을 수 있습니다.", "Out of chips? A free refill is waiting for you."},
     Tip{"은행에 맡긴 칩은 테이블에서 잃지 않습니다.", "Chips in the bank are safe from the tables."},
     Tip{"매일 접속하고 출석 보상을 받으세요.", "Come back every day for your attendance reward."},
@@ -39,7 +40,8 @@ WebReply tip(const WebRequest& request, size_t index) {
 }
 
 void answerAlways(WebServer& web, std::string path, Json::Object members) {
-    web.on(std::move(path), [reply = WebReply::json(Json::object(std::move(members)))](const WebRequest&) { return reply; });
+    web.on(std::move(path),
+           [reply = WebReply::json(Json::object(std::move(members)))](const WebRequest&) { return reply; });
 }
 
 }  // namespace
@@ -57,14 +59,15 @@ void installStartUp(Server& server) {
     answerAlways(web, "/070_AdminFunc/IsAAADmin.php", {{"Level", 0}});
 
     // In turn, so that a loading screen does not draw on the chance that deals the cards.
-    web.on("/CheckFunc/Select_Tip.php",
-           [next = std::make_shared<size_t>(server.options().seed)](const WebRequest& request) { return tip(request, (*next)++); });
+    web.on("/CheckFunc/Select_Tip.php", [next = std::make_shared<size_t>(server.options().seed)](
+                                            const WebRequest& request) { return tip(request, (*next)++); });
     web.on("/003_Log/Make_Log.php", [](const WebRequest& request) {
         log::debug("Practice server: client log: {}", request.field("LOG"));
         return WebReply{};
     });
     web.on("/store", [](const WebRequest&) {
-        return WebReply::page("Zelk Casino", "<p>최신 버전을 사용하고 있습니다.</p><p>You have the latest version.</p>");
+        return WebReply::page("Zelk Casino",
+                              "<p>최신 버전을 사용하고 있습니다.</p><p>You have the latest version.</p>");
     });
 }
 

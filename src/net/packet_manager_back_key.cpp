@@ -41,7 +41,8 @@ void PacketManager::claimBackKey(BackKeyClaim claim, const engine::Object& owner
 
 bool PacketManager::offerBackKey() const {
     const auto snapshot = backKeyHandlers_;
-    return std::ranges::any_of(snapshot, [](const BackKeyHandler& handler) { return handler.owner.alive() && handler.take(); });
+    return std::ranges::any_of(snapshot,
+                               [](const BackKeyHandler& handler) { return handler.owner.alive() && handler.take(); });
 }
 
 void PacketManager::quitOnSecondPress() {

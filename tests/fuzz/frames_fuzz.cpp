@@ -7,7 +7,8 @@
 #include "net/wire/connection_records.h"
 #include "net/wire/frame_cutter.h"
 
-// Feeds the frame cutter and every registered decoder. The first two bytes choose a route, the third the size of a read.
+// Feeds the frame cutter and every registered decoder. The first two bytes choose a route, the third the size of a
+// read.
 namespace zelk {
 namespace {
 

@@ -83,7 +83,8 @@ protected:
     RawConnection connect() {
         sockets.Connect("127.0.0.1", peer.port());
         RawConnection lobby = peer.accept();
-        EXPECT_TRUE(pumpUntil([this] { return sockets.traffic().size() == 1 && sockets.traffic()[0].clientPort != 0; }));
+        EXPECT_TRUE(
+            pumpUntil([this] { return sockets.traffic().size() == 1 && sockets.traffic()[0].clientPort != 0; }));
         pump();
         EXPECT_EQ(lobby.read(27), PacketUtil::Serialize(NET_AuthenticationPacket{}));
         return lobby;

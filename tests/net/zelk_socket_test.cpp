@@ -41,7 +41,9 @@ protected:
         return connection;
     }
 
-    void awaitEnd() { ASSERT_TRUE(eventually([this] { return thread.traffic().empty(); })); }
+    void awaitEnd() {
+        ASSERT_TRUE(eventually([this] { return thread.traffic().empty(); }));
+    }
 
     std::vector<std::string> events;
     std::vector<Frame> frames;

@@ -8,7 +8,6 @@
 #include "net/async_socket.h"
 #include "net/command.h"
 #include "net/send_functions.h"
-#include "net/web/www_manager.h"
 #include "net/wire/connection_records.h"
 #include "platform/crypto.h"
 #include "platform/files.h"
@@ -61,8 +60,9 @@ protected:
 
     void start() {
         server.reset();
-        server.emplace(Server::Options{.dataDir = platform.folder.path() / "server", .keepRequests = true});
-        server->on<CS_ASK>([](Session& session, const CS_ASK& ask) { session.send(SC_ANSWER{{.Value_ = ask.Value_}}); });
+        server.emplace(Server::Options{.dataDir = machine.folder.path() / "server", .keepRequests = true});
+        server->on<CS_ASK>(
+            [](Session& session, const CS_ASK& ask) { session.send(SC_ANSWER{{.Value_ = ask.Value_}}); });
     }
 
     // Never waits for an effect, only for the two ends to agree: that is what a journey relies on.
@@ -72,7 +72,7 @@ protected:
             sockets.runSelfQueue();
             sockets.flushSendQueues();
             sockets.runReceiveQueue();
-            platform.world.step();
+            machine.world.step();
             while (!server->isSettledWith(sockets.traffic(), http::client().inFlight())) {
                 server->poll(now);
                 http::client().poll();
@@ -102,7 +102,7 @@ protected:
         return std::exchange(response, {}).value_or(http::Response{.error = "still waiting"});
     }
 
-    test::TestPlatform platform;
+    test::TestPlatform machine;
     std::optional<Server> server;
     double now = 0;
     AsyncSocket& sockets = AsyncSocket::Instance();
@@ -225,7 +225,8 @@ TEST_F(PracticeServer, WebHandlersGetFieldsAndOpenedArgs) {
         return WebReply{.body = request.field("q") + request.field("Nick") + request.args["name"].toText("none")};
     });
     const auto formWith = [](std::string_view args) { return http::Form().add("Nick", "a&b").add("Args", args); };
-    const std::string sealed = WWWManager::AESEncrypt256(R"({"name":"김"})", AppSettings::loadBuiltIn().argsKey);
+    const std::string sealed =
+        platform::base64Encode(platform::aesCbcEncrypt(R"({"name":"김"})", AppSettings::loadBuiltIn().argsKey));
 
     EXPECT_EQ(post("/echo/deep/x.php?q=1", formWith(sealed)).body, "1a&b김");
     EXPECT_EQ(post("/echo/x.php", formWith("AAAA")).body, "a&bnone");
@@ -250,7 +251,8 @@ TEST_F(PracticeServer, WebRepliesCanBeOverriddenAndHeldOnTheVirtualClock) {
 TEST_F(PracticeServer, UploadsComeBackAfterARestartAndOtherPicturesArePainted) {
     const std::string painted = post("/UploadUserPhotos/3/robot.png").body;
     const auto upload = [&](std::string name, std::string bytes) {
-        auto form = http::Form().add("filename", name).add("foldername", 3).addFile("fileUpload", bytes, name, "image/png");
+        auto form =
+            http::Form().add("filename", name).add("foldername", 3).addFile("fileUpload", bytes, name, "image/png");
         return post("/UploadFunction/upload_profile.php", form).status;
     };
 
