@@ -2,7 +2,7 @@
 
 namespace zelk {
 
-bool GoStop_Hand::add(const FLOWER_CARD& card) {
+bool GoStop_Hand::AddCard_Hand(const FLOWER_CARD& card) {
     if (const auto place = placeOf(card.Identifier_)) {
         places_[*place] = card;
         return false;
@@ -16,7 +16,7 @@ bool GoStop_Hand::add(const FLOWER_CARD& card) {
     return true;
 }
 
-bool GoStop_Hand::remove(uint8_t identifier) {
+bool GoStop_Hand::DelCard_Hand(uint8_t identifier) {
     const auto place = placeOf(identifier);
     if (!place) return false;
     places_[*place] = {};
@@ -24,7 +24,7 @@ bool GoStop_Hand::remove(uint8_t identifier) {
     return true;
 }
 
-std::optional<FLOWER_CARD> GoStop_Hand::find(uint8_t identifier) const {
+std::optional<FLOWER_CARD> GoStop_Hand::FindCard_InHand(uint8_t identifier) const {
     const auto place = placeOf(identifier);
     if (!place) return std::nullopt;
     return places_[*place];

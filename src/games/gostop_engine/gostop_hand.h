@@ -11,12 +11,12 @@ namespace zelk {
 class GoStop_Hand {
 public:
     // False when the card was already held; it is replaced all the same.
-    bool add(const FLOWER_CARD& card);
-    bool remove(uint8_t identifier);
+    bool AddCard_Hand(const FLOWER_CARD& card);
+    bool DelCard_Hand(uint8_t identifier);
 
-    std::optional<FLOWER_CARD> find(uint8_t identifier) const;
-    FlowerCards cards() const { return presentCards(places_); }
-    FlowerCards ofMonth(FLOWER_CARD_NUMBER month) const { return cardsOfMonth(places_, month); }
+    std::optional<FLOWER_CARD> FindCard_InHand(uint8_t identifier) const;
+    FlowerCards CopyCard_Hand() const { return presentCards(places_); }
+    FlowerCards Get_Same_Number_Hand(FLOWER_CARD_NUMBER month) const { return cardsOfMonth(places_, month); }
     int size() const { return static_cast<int>(places_.size() - freed_.size()); }
     bool empty() const { return size() == 0; }
 

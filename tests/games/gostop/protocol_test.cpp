@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include "games/gostop/model/flower_cards.h"
+#include "games/gostop/protocol/room_records.h"
+#include "games/gostop/protocol/send_functions_gs.h"
+#include "games/gostop/protocol/table_records.h"
+#include "games/gostop/protocol/turn_records.h"
+#include "net/wire/codec.h"
+
+namespace zelk {
+namespace {
+
+TEST(GoStopProtocol, ADivertedPlayIsTheFrameThatTheServerWouldGet) {
+    Frame sent;
+    {
+        const GoStopDiversion diversion([&](FrameView request) {
+            sent.assign(request.begin(), request.end());
+            return true;
+        });
+        SendFunctions::GS_Send_DrawCard(GOSTOP_DRAW_TYPE::BOMB,
+                                        FlowerCards{flowerCard(33), flowerCard(34), flowerCard(35), flowerCard(36)});
+    }
+    const Frame expected{40, 0, 0, 0, 0, 0, 0, 2, 11, 5, 0, 0, 1,  // header and kind of play
+                         33, 9, 0, 1, 0, 4, 1, 0, 0,               // three cards; the fourth does not fit
+                         34, 9, 1, 1, 0, 2, 2, 0, 0,               //
+                         35, 9, 2, 1, 0, 1, 0, 0, 0};
+    EXPECT_EQ(sent, expected);
+    EXPECT_FALSE(GoStopDiversion::offer(sent));
+}
+
+TEST(GoStopProtocol, RefusesSeatsCountsAndCardsThatWouldIndexOutside) {
+    EXPECT_FALSE(SC_GOSTOP_ASK_DRAW_CARD{.SeatIndex_ = 2}.valid());
+    EXPECT_FALSE(SC_GOSTOP_JOIN_PLAYER{.SeatInfos_ = {.SeatIndex_ = 2}}.valid());
+    EXPECT_FALSE(SC_GOSTOP_SYNC{.MyIndex_ = 2}.valid());
+    EXPECT_FALSE((SC_GOSTOP_SYNC_GAME{.DrawCount_ = {0, 11}}.valid()));
+    EXPECT_FALSE(SC_GOSTOP_SYNC_GAME{.ActionUserIndex_ = 2}.valid());
+    EXPECT_FALSE(SC_GOSTOP_START_GAME{.CardCount_ = 27}.valid());
+    EXPECT_FALSE(SC_GOSTOP_GAME_RESULT{.WinnerIndex_ = 255}.valid());
+    EXPECT_FALSE(SC_GOSTOP_RST_TABLE_INFO{.Count_ = 11}.valid());
+    EXPECT_FALSE(SC_GOSTOP_RST_TABLE_INFO{.Count_ = 1}.valid()) << "room type 0";
+
+    for (const FLOWER_CARD card : {FLOWER_CARD{.Identifier_ = 53}, {.Number_ = FLOWER_CARD_NUMBER::COUNT}}) {
+        SC_GOSTOP_RST_DRAW_CARD turn;
+        turn.StealCard_.back() = card;
+        EXPECT_FALSE(turn.valid());
+    }
+}
+
+TEST(GoStopProtocol, AcceptsNoSeatWhereThereNeedBeNone) {
+    EXPECT_TRUE((SC_GOSTOP_SYNC_GAME{.FirstUserIndex_ = 255, .DrawCount_ = {10, 10}}.valid()));
+    EXPECT_TRUE((SC_GOSTOP_GAME_RESULT{.WinnerIndex_ = 255, .GameResult_ = GOSTOP_GAME_RESULT::NAGARI}.valid()));
+
+    SC_GOSTOP_SYNC sync;
+    sync.SeatInfo_[0].SeatIndex_ = 255;
+    EXPECT_TRUE(sync.valid());
+    sync.SeatInfo_[0].SeatState_ = GOSTOP_SEAT_STATUS::WAIT;
+    EXPECT_FALSE(sync.valid());
+}
+
+}  // namespace
+}  // namespace zelk
