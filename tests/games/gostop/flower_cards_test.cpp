@@ -49,7 +49,8 @@ TEST(FlowerCards, EveryFaceIsNamedAfterItsMonthAndPlace) {
 }
 
 TEST(FlowerCards, TheOwnSeatIsAtTheBottom) {
-    for (const auto [seat, own, side] : {std::array{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {1, 1, 1}, {0, -1, 0}, {1, -1, 1}}) {
+    for (const auto [seat, own, side] :
+         {std::array{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {1, 1, 1}, {0, -1, 0}, {1, -1, 1}}) {
         EXPECT_EQ(ConstFunctions_GS::GetScreenPos_GS(seat, own), side) << seat << " seen from " << own;
     }
 }

@@ -140,8 +140,14 @@ TEST(GoStopTable, AddsUpTheFactorsOfAWin) {
     };
     const std::vector<Case> cases{
         {"plain, two gos", kRibbons, {}, 2, 0, 0, {}, 1000},
-        {"both baks and three gos", brightsAndJunk, {4, 7, 8, 11, 12, 15}, 3, 0, 0,
-         {{KWANG_BAK, 2}, {PEE_BAK, 2}, {GO, 2}, {TOTAL, 6}}, 6000},
+        {"both baks and three gos",
+         brightsAndJunk,
+         {4, 7, 8, 11, 12, 15},
+         3,
+         0,
+         0,
+         {{KWANG_BAK, 2}, {PEE_BAK, 2}, {GO, 2}, {TOTAL, 6}},
+         6000},
         {"both baks escaped", brightsAndJunk, {45, 4, 7, 8, 11, 12, 15, 16}, 0, 0, 0, {}, 700},
         {"escaped by the kukssang card", brightsAndJunk, {45, 33, 4, 7, 8, 11, 12}, 0, 0, 0, {}, 700},
         {"seven animals", {5, 13, 30, 17, 21, 37, 46}, {}, 0, 0, 0, {{MUNG_BAK, 2}, {TOTAL, 2}}, 1600},
@@ -205,7 +211,8 @@ TEST(GoStopTable, AsksAboutTheKukssangCardWhenItCouldDecideTheGame) {
         Table table;
         reachScore(table, pile);
         ASSERT_EQ(table.engine.TableStatus_, GAMING_CHOOSE_KUKSSANG);
-        table.engine.DO_Choose_KukSsang(0, {.Choose_ = asJunk ? KUKSSANG_TYPE::SELECT_PEE : KUKSSANG_TYPE::SELECT_GURIM});
+        table.engine.DO_Choose_KukSsang(0,
+                                        {.Choose_ = asJunk ? KUKSSANG_TYPE::SELECT_PEE : KUKSSANG_TYPE::SELECT_GURIM});
         EXPECT_EQ(table.last<SC_GOSTOP_RST_CHOOSE_KUKSSANG>().Score_, asJunk ? 7 : 6);
         EXPECT_EQ(table.engine.TableStatus_, asJunk ? GAMING_GOSTOP : GAMING);
         EXPECT_EQ(table.me().Card_Draw_Count_, 2);
