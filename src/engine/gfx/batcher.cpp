@@ -15,7 +15,7 @@ layout(location = 1) in vec3 texelIn;
 layout(location = 2) in vec4 colorIn;
 layout(location = 3) in vec4 effectsIn;
 layout(location = 4) in vec4 clipIn;
-centroid out vec3 texel;
+out vec3 texel;
 centroid out vec4 color;
 flat out vec4 effects;
 flat out vec4 clip;
@@ -31,7 +31,7 @@ constexpr const char* kAtlasSampler = "uniform mediump sampler2DArray picture;\n
 constexpr const char* kOwnSampler = "uniform mediump sampler2D picture;\n#define TEXEL texel.xy\n";
 
 constexpr const char* kFragmentShader = R"(
-centroid in vec3 texel;
+in vec3 texel;
 centroid in vec4 color;
 flat in vec4 effects;
 flat in vec4 clip;

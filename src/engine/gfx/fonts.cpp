@@ -8,10 +8,11 @@
 
 #include "engine/gfx/owned.h"
 
-// Fontconfig keeps its patterns behind offsets that the leak checker cannot follow, and Mesa's software driver never
-// frees what it compiles. Defined here because every program that draws or measures links this file.
+// Fontconfig keeps its patterns behind offsets that the leak checker cannot follow, Mesa's software driver never
+// frees what it compiles, and SDL's D-Bus connection lasts as long as the process.
+// Defined here because every program that draws or measures links this file.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:swrast_dri.so\n";
+    return "leak:libfontconfig.so\nleak:swrast_dri.so\nleak:libdbus-1.so\n";
 }
 
 extern "C" const char* __lsan_default_options() {

@@ -12,7 +12,7 @@ namespace {
 
 // Above this density the 2x art is used.
 constexpr float kDoubleScaleFrom = 1.2f;
-// These three are for the 1x art, and grow with the square of the scale.
+// These three are for the 1x art, and double for the 2x.
 constexpr int kAtlasPages = 8;
 constexpr size_t kLargeTextureBudget = 64 << 20;
 constexpr int kAtlasGrowth = 4;
@@ -48,12 +48,12 @@ void TextureCache::beginFrame(float density) {
     if (scale == scale_) return;
     scale_ = scale;
     releaseAll();
-    atlas_ = Atlas(kAtlasPages * scale * scale);
+    atlas_ = Atlas(kAtlasPages * scale);
 }
 
 void TextureCache::endFrame() {
     std::erase_if(textures_, [](const auto& each) { return each.second.source.expired(); });
-    while (ownBytes() > kLargeTextureBudget * scale_ * scale_) {
+    while (ownBytes() > kLargeTextureBudget * scale_) {
         const auto oldest = std::ranges::min_element(
             textures_, {}, [this](const auto& each) { return each.second.ownTexture ? each.second.lastUsed : frame_; });
         if (!oldest->second.ownTexture || oldest->second.lastUsed == frame_) break;
@@ -139,7 +139,7 @@ void TextureCache::makeRoomInAtlas() {
     std::erase_if(textures_, [](const auto& each) { return !each.second.ownTexture; });
     atlas_.clear();
     if (lastOverflow_ && frame_ - *lastOverflow_ < kThrashFrames) {
-        atlas_ = Atlas(std::min(atlas_.pageCount() + kAtlasGrowth * scale_ * scale_, kMaxAtlasPages));
+        atlas_ = Atlas(std::min(atlas_.pageCount() + kAtlasGrowth * scale_, kMaxAtlasPages));
     }
     lastOverflow_ = frame_;
 }

@@ -11,6 +11,16 @@
 #include "engine/shell/sdl_events.h"
 
 namespace zelk::engine {
+namespace {
+
+// Finding a font takes longer than a frame, so it is done before the first.
+void openFonts() {
+    for (const Font font : {Font::Sans, Font::SansBold, Font::Serif, Font::Display, Font::Icons}) {
+        const TextLayout sample("a가", {.font = font});
+    }
+}
+
+}  // namespace
 
 // Events in, logic frames, a picture out.
 class Window::Loop {
@@ -115,6 +125,7 @@ Window::Window(const std::string& title) {
     Display& shown = display();
     shown.renderer_.reset();
     shown.glWindow_ = GlWindow::visible(title, shown.screen());
+    openFonts();
     loop_ = std::make_unique<Loop>(*shown.glWindow_, shown.renderer());
 }
 

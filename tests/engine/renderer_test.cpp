@@ -1,0 +1,196 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/world.h"
+#include "engine/gfx/camera.h"
+#include "engine/gfx/mesh.h"
+#include "engine/shell/display.h"
+#include "support/painting.h"
+
+namespace zelk::engine {
+namespace {
+
+using test::addPainting;
+
+constexpr uint32_t kRed = 0xFF0000;
+constexpr uint32_t kGreen = 0x00FF00;
+constexpr uint32_t kBlue = 0x0000FF;
+constexpr uint32_t kBackdrop = 0x060A18;
+constexpr int kTableLayer = 8;
+
+Image filled(int width, int height, uint32_t rgb) {
+    const std::array<uint8_t, 4> pixel{uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), 255};
+    Image image(1, 1);
+    std::ranges::copy(pixel, image.rgba.begin());
+    return image.resized(width, height);
+}
+
+Texture plain(uint32_t rgb) {
+    return Texture::fromImage(filled(4, 4, rgb));
+}
+
+class Rendering : public testing::Test {
+protected:
+    Node& square(Paint paint, Vec2 at = {}, Node& parent = scenes().root()) {
+        return addPainting([=](DrawList& list) { list.fill(Rect::centred(Vec2(200), at), paint); }, parent);
+    }
+
+    Node& square(uint32_t rgb, Vec2 at = {}, Node& parent = scenes().root()) {
+        return square({Color::rgb(rgb)}, at, parent);
+    }
+
+    Camera& cameraAboveTable() {
+        Node& eye = scenes().root().createChild();
+        eye.setPosition({0, 14, 12});
+        eye.setEuler({50, 180, 0});
+        Camera& camera = eye.add<Camera>();
+        camera.layers = {kTableLayer};
+        camera.fieldOfView = 20;
+        return camera;
+    }
+
+    Mesh& card(uint32_t rgb, Vec3 at) {
+        Node& node = scenes().root().createChild();
+        node.setLayer(kTableLayer);
+        node.setPosition(at);
+        Mesh& mesh = node.add<Mesh>(Geometry::quad({1, 1}, Plane::Floor));
+        mesh.front = plain(rgb);
+        return mesh;
+    }
+
+    void draw() { picture_ = display_.capture(); }
+
+    uint32_t at(Vec2 canvasPoint) const {
+        const glm::ivec2 point = screen().toScreen(canvasPoint);
+        const uint8_t* pixel = picture_.pixel(point.x, picture_.height - 1 - point.y);
+        return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+    }
+
+    World world_;
+    Display display_{{480, 270}};
+    Image picture_;
+};
+
+TEST_F(Rendering, DepthBeatsOrderWhichBeatsTheTree) {
+    Node& first = scenes().root().createChild();
+    square(kRed, {}, first).add<DrawGroup>().depth = 1;
+    square(kRed, {400, 0}, first).add<DrawGroup>().order = 1;
+    square(kGreen, {400, 0}, first);
+    square(kRed, {-400, 0}, first).add<DrawGroup>().order = 9;
+    square(kBlue);
+    square(kBlue, {-400, 0});
+    draw();
+    EXPECT_EQ(at({0, 0}), kRed);
+    EXPECT_EQ(at({400, 0}), kRed);
+    EXPECT_EQ(at({-400, 0}), kBlue);
+}
+
+TEST_F(Rendering, ClipsBlendsMasksAndTextShareOneDrawCall) {
+    Node& panel = scenes().root().createChild();
+    panel.setPosition(-600, 0);
+    panel.add<DrawGroup>().clip = Rect{{0, 0}, {100, 100}};
+    square(kRed, {}, panel);
+    square(kRed, {-300, 0});
+    square({.color = Color::rgb(kGreen), .blend = Blend::Additive}, {-300, 0});
+    square({.color = Color::rgb(kBlue), .cornerRadius = 999});
+    square(kGreen, {300, 0}).add<DrawGroup>().grey = true;
+    square(0, {600, 0});
+    Node& faded = scenes().root().createChild();
+    faded.setAlpha(0.4f);
+    square(kRed, {600, 0}, faded).setAlpha(0.5f);
+    addPainting([](DrawList& list) { list.text(TextLayout("베팅 Bet", {}), {0, 400}, {.outlineWidth = 2}); });
+    draw();
+
+    EXPECT_EQ(at({-550, 50}), kRed);
+    EXPECT_EQ(at({-550, -50}), kBackdrop);
+    EXPECT_EQ(at({-300, 0}), kRed | kGreen);
+    EXPECT_EQ(at({85, 0}), kBlue);
+    EXPECT_EQ(at({85, 85}), kBackdrop);
+    EXPECT_EQ(at({300, 0}), 0x969696);
+    EXPECT_EQ(at({600, 0}), 0x330000);
+    EXPECT_EQ(display_.stats().drawCalls, 1);
+}
+
+TEST_F(Rendering, ScrollingTextAndAStillSpriteCostNothingAfterTheirFirstPicture) {
+    Node& node = addPainting([layout = TextLayout("Jackpot 잭팟", {})](DrawList& list) {
+        list.text(layout, {});
+        list.quad(Texture::sprite("particles/coin"), Rect::centred(Vec2(64)));
+    });
+    draw();
+    EXPECT_GT(display_.stats().rasterisations, 0);
+    node.setPosition(1.3f, 7.7f);
+    draw();
+    EXPECT_EQ(display_.stats().rasterisations, 0);
+    EXPECT_EQ(display_.stats().uploads, 0);
+}
+
+TEST_F(Rendering, ATextureIsUprightFollowsUpdatesAndLeavesWithItsScene) {
+    for (const int side : {8, 700}) {
+        Image image = filled(side, side, kBlue);
+        std::ranges::copy(filled(side, side / 2, kRed).rgba, image.rgba.begin());
+        Texture texture = Texture::fromImage(image);
+        addPainting([texture](DrawList& list) { list.quad(texture, Rect::centred(Vec2(400))); });
+        draw();
+        EXPECT_EQ(at({0, 150}), kRed);
+        EXPECT_EQ(at({0, -150}), kBlue);
+        texture.update(filled(side, side, kGreen));
+        draw();
+        EXPECT_EQ(at({0, 150}), kGreen);
+
+        const size_t held = display_.stats().textureBytes;
+        scenes().add("Next", [](Node&) {});
+        scenes().load("Next");
+        world_.step();
+        draw();
+        EXPECT_EQ(display_.stats().textureBytes < held, side == 700);
+    }
+}
+
+TEST_F(Rendering, MoreThanTheAtlasHoldsIsDrawnRightAndThenSettles) {
+    constexpr int kCount = 10;
+    const auto colorOf = [](int index) { return uint32_t(index * 20) << 8; };
+    const auto placeOf = [](int index) { return Vec2(index * 150 - 800, 0); };
+    for (int index = 0; index < kCount; ++index) {
+        addPainting([=, texture = Texture::fromImage(filled(520, 520, colorOf(index)))](DrawList& list) {
+            list.quad(texture, Rect::centred(Vec2(100), placeOf(index)));
+        });
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+        draw();
+        for (int index = 0; index < kCount; ++index) EXPECT_EQ(at(placeOf(index)), colorOf(index));
+    }
+    EXPECT_EQ(display_.stats().uploads, 0);
+}
+
+TEST_F(Rendering, MeshesShowTheSideThatFacesTheCameraAndHideWhatIsBehind) {
+    const Camera& camera = cameraAboveTable();
+    card(kRed, {3, 0, 0}).back = plain(kBlue);
+    Mesh& turned = card(kRed, {1.5f, 0, 0});
+    turned.back = plain(kBlue);
+    turned.node().setEuler({0, 0, 180});
+    card(kGreen, {0, 0.05f, 0});
+    card(kRed, {0, 0, 0}).solid = false;
+    card(kRed, {-2, 0, 0});
+    card(kGreen, {-2, 0, 0}).node().setEuler({0, 33, 0});
+    draw();
+
+    EXPECT_LT(camera.worldToCanvas({3, 0, 0}).x, 0);
+    EXPECT_EQ(at(camera.worldToCanvas({3, 0, 0})), kRed);
+    EXPECT_EQ(at(camera.worldToCanvas({1.5f, 0, 0})), kBlue);
+    EXPECT_EQ(at(camera.worldToCanvas({0, 0, 0})), kGreen);
+    for (const float x : {-2.3f, -2.1f, -1.9f, -1.7f}) EXPECT_EQ(at(camera.worldToCanvas({x, 0, 0})), kGreen);
+    EXPECT_EQ(display_.stats().drawCalls, 2);
+}
+
+TEST_F(Rendering, ACameraTakesItsPlaceAmongTheDepths) {
+    Camera& camera = cameraAboveTable();
+    card(kGreen, {0, 0, 0});
+    square(kRed);
+    draw();
+    EXPECT_EQ(at({0, 0}), kRed);
+    camera.depth = 1;
+    draw();
+    EXPECT_EQ(at({0, 0}), kGreen);
+}
+
+}  // namespace
+}  // namespace zelk::engine

@@ -1,0 +1,55 @@
+#include "engine/gfx/text_layout.h"
+
+#include <gmock/gmock.h>
+
+namespace zelk::engine {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<std::string> linesOf(const std::string& text, const TextStyle& style) {
+    std::vector<std::string> lines;
+    const TextLayout layout(text, style);
+    for (const TextLayout::Line& line : layout.lines()) lines.push_back(text.substr(line.begin, line.end - line.begin));
+    return lines;
+}
+
+TEST(TextLayout, WrapsBetweenWordsUnlessOneIsTooLong) {
+    EXPECT_THAT(linesOf("베팅할 금액을 선택", {.size = 20, .wrapWidth = 100}), ElementsAre("베팅할 ", "금액을 선택"));
+    EXPECT_THAT(linesOf("가나다라마바사", {.size = 20, .wrapWidth = 100}), ElementsAre("가나다라마", "바사"));
+    EXPECT_THAT(linesOf("one\n\ntwo", {}), ElementsAre("one", "", "two"));
+    EXPECT_EQ(TextLayout("one two three four five six", {.wrapWidth = 100, .maxLines = 2}).lineCount(), 2);
+}
+
+TEST(TextLayout, FitsTheWidthItMeasured) {
+    for (const char* text : {"Place your bets", "베팅 금액 1,000", "สวัสดี 😀"}) {
+        for (const float size : {13.0f, 28.0f, 67.5f}) {
+            const float width = TextLayout(text, {.size = size}).size().x;
+            EXPECT_EQ(TextLayout(text, {.size = size, .wrapWidth = width}).lineCount(), 1) << text << size;
+            EXPECT_EQ(TextLayout(text, {.size = size, .wrapWidth = width - 1}).lineCount(), 2) << text << size;
+        }
+    }
+}
+
+TEST(TextLayout, CaretsAndClicksAgree) {
+    const TextLayout layout("fi가\n😀", {.align = TextAlign::Centre});
+    for (const size_t byte : {0, 1, 2, 5, 6, 10}) EXPECT_EQ(layout.byteAt(layout.caret(byte).centre()), byte);
+    EXPECT_EQ(layout.caret(3), layout.caret(2));
+    EXPECT_EQ(layout.caret(99), layout.caret(10));
+    EXPECT_GT(layout.caret(6).min.x, 0);
+    EXPECT_GT(TextLayout("", {}).caret(0).size().y, 0);
+}
+
+TEST(TextLayout, AnIconNameIsOneSquareGlyph) {
+    const TextLayout icon("arrow_back", {.font = Font::Icons, .size = 48});
+    EXPECT_EQ(icon.glyphs().size(), 1);
+    EXPECT_NEAR(icon.size().x, 48, 0.1);
+    EXPECT_EQ(icon.size().y, 48);
+}
+
+TEST(TextLayout, BrokenUtf8KeepsItsBytesInPlace) {
+    EXPECT_EQ(TextLayout(std::string_view("a\xFF\0\xEA\xB0z", 6), {.wrapWidth = 500}).glyphs().back().byte, 5);
+}
+
+}  // namespace
+}  // namespace zelk::engine
