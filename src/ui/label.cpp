@@ -1,0 +1,110 @@
+#include "ui/label.h"
+
+#include "engine/gfx/draw_list.h"
+#include "ui/canvas.h"
+#include "ui/text/markup.h"
+
+namespace zelk::ui {
+namespace {
+
+using engine::TextAlign;
+using engine::TextLayout;
+
+constexpr float kSmallestShrink = 0.3f;
+constexpr float kShrinkStep = 0.94f;
+constexpr float kSlack = 0.5f;
+
+float alignFraction(TextAlign align) {
+    if (align == TextAlign::Centre) return 0.5f;
+    return align == TextAlign::Right ? 1 : 0;
+}
+
+}  // namespace
+
+void Label::setText(std::string_view text) {
+    key_.clear();
+    show(std::string(text));
+}
+
+void Label::retranslate() {
+    if (key_.empty()) return;
+    std::string text = translate(key_);
+    show(arguments_.empty() ? std::move(text) : formatArguments(text, arguments_));
+}
+
+void Label::show(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    readText();
+}
+
+void Label::readText() {
+    MarkedText marked = style_.markup ? parseMarkup(text_) : MarkedText{text_, {}};
+    shown_ = std::move(marked.text);
+    runs_ = std::move(marked.runs);
+    layout_.reset();
+}
+
+void Label::setStyle(const Style& style) {
+    style_ = style;
+    readText();
+}
+
+void Label::setFontSize(float size) {
+    style_.text.size = size;
+    layout_.reset();
+}
+
+void Label::setMarkup(bool markup) {
+    style_.markup = markup;
+    readText();
+}
+
+const TextLayout& Label::layout() const {
+    if (!layout_) layout_ = fitText();
+    return *layout_;
+}
+
+TextLayout Label::fitText() const {
+    engine::TextStyle text = style_.text;
+    const auto width = givenWidth();
+    const auto height = givenHeight();
+    const bool ellipsis = style_.overflow == Overflow::Ellipsis;
+    if (width && (style_.wrap || ellipsis)) text.wrapWidth = *width;
+    if (ellipsis && text.maxLines == 0) {
+        text.maxLines =
+            style_.wrap && height ? std::max(1, static_cast<int>(*height / (text.size * text.lineHeight))) : 1;
+    }
+
+    TextLayout fitted(shown_, text);
+    const float smallest = text.size * kSmallestShrink;
+    while (style_.overflow == Overflow::Shrink && text.size > smallest) {
+        // The leading above the first line and below the last is empty, and may overhang.
+        const float inkHeight = fitted.size().y - text.size * (text.lineHeight - 1);
+        const float across = width && fitted.size().x > *width + kSlack ? *width / fitted.size().x : 1;
+        const float down = height && inkHeight > *height + kSlack ? *height / inkHeight : 1;
+        if (across == 1 && down == 1) break;
+        // A wrapped text loses lines as it shrinks, so its size is searched for; any other scales exactly.
+        const float factor = style_.wrap ? kShrinkStep : std::min(across, down);
+        text.size = std::max(smallest, text.size * factor);
+        text.letterSpacing *= factor;
+        fitted = TextLayout(shown_, text);
+    }
+    return fitted;
+}
+
+Vec2 Label::textOrigin() const {
+    const Rect box = rect();
+    const Vec2 spare = box.size() - textSize();
+    return {box.min.x + spare.x * alignFraction(style_.text.align), box.max.y - spare.y * (1 - style_.verticalAlign)};
+}
+
+void Label::draw(engine::DrawList& list) const {
+    if (shown_.empty()) return;
+    engine::TextPaint paint = effects;
+    paint.color = drawnColor();
+    paint.runs = runs_;
+    list.text(layout(), textOrigin() + look().shift, paint);
+}
+
+}  // namespace zelk::ui

@@ -1,0 +1,108 @@
+#include "ui/sprite.h"
+
+#include <glm/gtc/constants.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/gfx/draw_list.h"
+#include "ui/layout/library.h"
+
+namespace zelk::ui {
+namespace {
+
+using engine::DrawList;
+using engine::Paint;
+
+// The part of the unit square that a straight fill covers.
+Rect filledPart(Fill fill, float amount) {
+    switch (fill) {
+        case Fill::Right: return {{0, 0}, {amount, 1}};
+        case Fill::Left: return {{1 - amount, 0}, {1, 1}};
+        case Fill::Up: return {{0, 0}, {1, amount}};
+        case Fill::Down: return {{0, 1 - amount}, {1, 1}};
+        default: return Rect::unit();
+    }
+}
+
+// A fan from the middle to the edge, with a spoke at every eighth of a turn so that it reaches the corners.
+void drawSector(DrawList& list, const Texture& texture, const Rect& box, const Paint& paint, float turns) {
+    constexpr int kSpokes = 8;
+    std::vector<engine::Vertex> vertices{{Vec3(box.centre(), 0), kCentre, {}}};
+    std::vector<uint16_t> indices;
+    const int count = static_cast<int>(std::ceil(std::abs(turns) * kSpokes));
+    for (int spoke = 0; spoke <= count; ++spoke) {
+        const float reached = std::min(static_cast<float>(spoke) / kSpokes, std::abs(turns));
+        const float angle = std::copysign(reached, turns) * glm::two_pi<float>();
+        const Vec2 way(std::sin(angle), std::cos(angle));
+        const Vec2 uv = kCentre + way / (2 * std::max(std::abs(way.x), std::abs(way.y)));
+        vertices.push_back({Vec3(box.at(uv), 0), uv, {}});
+        if (spoke > 0)
+            indices.insert(indices.end(), {0, static_cast<uint16_t>(spoke), static_cast<uint16_t>(spoke + 1)});
+    }
+    list.triangles(texture, vertices, indices, paint);
+}
+
+}  // namespace
+
+bool Sprite::exists(std::string_view name) {
+    return static_cast<bool>(Texture::sprite(name));
+}
+
+Sprite::Art Sprite::findArt(std::string_view name) {
+    if (name.empty()) return {};
+    return {Texture::sprite(name), layout::sharedDefinitions().bleedOf(name)};
+}
+
+std::string Sprite::fullName(std::string_view name) const {
+    if (folder_.empty() || name.empty() || name.find('/') != std::string_view::npos) return std::string(name);
+    return folder_ + "/" + std::string(name);
+}
+
+void Sprite::setSprite(std::string_view name) {
+    if (name == name_) return;
+    name_ = name;
+    const size_t slash = name_.rfind('/');
+    if (folder_.empty() && slash != std::string::npos) folder_ = name_.substr(0, slash);
+    art_ = findArt(fullName(name_));
+}
+
+void Sprite::setStandIn(std::string_view fullName) {
+    standIn_ = findArt(fullName);
+}
+
+void Sprite::setFillAmount(float amount) {
+    fillAmount_ = amount > 0 ? std::min(amount, 1.0f) : 0;
+}
+
+Vec2 Sprite::naturalSize() const {
+    return art_.texture ? art_.texture.size() - 2 * art_.bleed : Vec2(0);
+}
+
+void Sprite::draw(DrawList& list) const {
+    const auto& [texture, bleed] = standIn_.texture ? standIn_ : art_;
+    Rect box = drawnRect();
+    if (!texture || box.empty() || (fill != Fill::None && fillAmount_ == 0)) return;
+
+    const Paint paint{.color = drawnColor(), .blend = additive ? engine::Blend::Additive : engine::Blend::Alpha};
+    const Vec2 native = texture.size() - 2 * bleed;
+    if (keepAspect) {
+        const Vec2 room = box.size() / native;
+        box = Rect::centred(native * std::min(room.x, room.y), box.centre());
+    }
+    if (flipX || flipY) {
+        const Vec2 mirror(flipX ? -1 : 1, flipY ? -1 : 1);
+        const Vec2 shift = box.centre() * (1.0f - mirror);
+        list.setMatrix(glm::scale(glm::translate(node().worldMatrix(), Vec3(shift, 0)), Vec3(mirror, 1)));
+    }
+
+    const Rect part = filledPart(fill, fillAmount_);
+    if (fill == Fill::Clockwise || fill == Fill::Anticlockwise) {
+        drawSector(list, texture, box, paint, fill == Fill::Clockwise ? fillAmount_ : -fillAmount_);
+    } else if (texture.borders().any()) {
+        list.sliced(texture, Rect{box.at(part.min), box.at(part.max)}.grown(Vec2(bleed)), paint);
+    } else {
+        box = box.grown(bleed * box.size() / native);
+        list.quad(texture, Rect{box.at(part.min), box.at(part.max)}, paint, part);
+    }
+}
+
+}  // namespace zelk::ui

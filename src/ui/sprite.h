@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/gfx/texture.h"
+#include "ui/widget.h"
+
+namespace zelk::ui {
+
+// The way in which a partly filled sprite grows. The round ones begin at the top.
+enum class Fill { None, Right, Left, Up, Down, Clockwise, Anticlockwise };
+
+// Baked art by name, stretched between its slice borders if it has any. An unknown name draws nothing.
+class Sprite : public Widget {
+public:
+    static bool exists(std::string_view name);
+
+    const std::string& sprite() const { return name_; }
+    // "lobby/logo", or just "logo" for a sprite in the folder of its first one.
+    void setSprite(std::string_view name);
+    void setFrame(std::string_view name) override { setSprite(name); }
+    // Where names without a folder are looked for.
+    void setFolder(std::string folder) { folder_ = std::move(folder); }
+    // Whether setSprite would find it.
+    bool has(std::string_view name) const { return exists(fullName(name)); }
+    // Shown in place of the sprite while a control is pressed or disabled; empty for none.
+    void setStandIn(std::string_view fullName);
+    std::string fullName(std::string_view name) const;
+
+    float fillAmount() const { return fillAmount_; }
+    void setFillAmount(float amount);
+
+    void draw(engine::DrawList& list) const override;
+
+    Fill fill = Fill::None;
+    bool flipX = false;
+    bool flipY = false;
+    bool additive = false;
+    // Fits the art inside the rectangle without distorting it.
+    bool keepAspect = false;
+
+protected:
+    Vec2 naturalSize() const override;
+
+private:
+    struct Art {
+        Texture texture;
+        // How far its shadow or glow overhangs the rectangle.
+        float bleed = 0;
+    };
+
+    static Art findArt(std::string_view name);
+
+    std::string name_;
+    std::string folder_;
+    Art art_;
+    Art standIn_;
+    float fillAmount_ = 1;
+};
+
+}  // namespace zelk::ui
