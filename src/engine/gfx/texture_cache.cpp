@@ -44,11 +44,12 @@ TextureCache::TextureCache(RenderStats& stats, std::function<void()> flush, bool
 
 void TextureCache::beginFrame(float density) {
     ++frame_;
+    // Dragging the window's edge fills the atlas with glyphs of every size, which is no reason to enlarge it.
+    if (std::exchange(density_, density) != density) lastOverflow_.reset();
     const int scale = density > kDoubleScaleFrom ? 2 : 1;
     if (scale == scale_) return;
     scale_ = scale;
     releaseAll();
-    atlas_ = Atlas(kAtlasPages * scale);
 }
 
 void TextureCache::endFrame() {
@@ -148,6 +149,7 @@ void TextureCache::releaseAll() {
     glyphs_.clear();
     textures_.clear();
     atlas_.clear();
+    if (atlas_.pageCount() != kAtlasPages * scale_) atlas_ = Atlas(kAtlasPages * scale_);
     lastOverflow_.reset();
 }
 

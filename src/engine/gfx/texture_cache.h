@@ -60,6 +60,7 @@ private:
     RenderStats& stats_;
     std::function<void()> flush_;
     bool anisotropic_;
+    float density_ = 1;
     int scale_ = 1;
     int64_t frame_ = 0;
     std::optional<int64_t> lastOverflow_;
