@@ -5,18 +5,29 @@
 
 #include "engine/core/log.h"
 #include "foundation/base_singleton.h"
+#include "engine/core/clock.h"
+#include "engine/input/input.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "ui/canvas.h"
 
 namespace zelk {
 namespace {
 
 struct ReportedFeatures : BaseSingleton<ReportedFeatures> {
     std::set<std::string, std::less<>> names;
+    int64_t lastToastFrame = -1;
 };
 
 }  // namespace
 
 void Unbuilt(std::string_view feature) {
-    if (ReportedFeatures::Instance().names.emplace(feature).second) log::info("Not available yet: {}", feature);
+    auto& reported = ReportedFeatures::Instance();
+    if (reported.names.emplace(feature).second) log::info("Not available yet: {}", feature);
+    if (ui::canvasExists() && engine::input().releasedThisFrame() && reported.lastToastFrame != gameClock().frame()) {
+        reported.lastToastFrame = gameClock().frame();
+        PopupManager::GetInst()->ShowToast(tr("NOT_AVAILABLE_YET"));
+    }
 }
 
 }  // namespace zelk

@@ -25,7 +25,7 @@ public:
     // False from the moment it is closed, while it may still be fading.
     bool isOpen() const { return open_; }
 
-    // What the close button, the back key and "close all" call.
+    // What the close button, the back key and ClearAllPopup call.
     virtual void Hide() { close(); }
 
 protected:
@@ -37,6 +37,7 @@ protected:
     virtual void refresh() {}
     // Also when the node is deactivated from outside.
     virtual void onClosed() {}
+    virtual void onBackKey() { Hide(); }
 
     // Brings the window to the front of its siblings. An open one only refreshes.
     void open();
@@ -51,6 +52,7 @@ private:
 
     void awake() final;
     void leave();
+    void listenForBackKey();
 
     std::string layout_;
     WindowStyle style_;

@@ -85,8 +85,6 @@ public:
     // Hides by itself after fWaitSec. Ten seconds on screen count as a lost connection.
     void OnOffWaitCircle(bool bOn, float fWaitSec = 60);
     bool IsShowWaitCircle() const;
-    // While the owner lives and the condition holds (a sign-in, store or ad dialog is up), the ten seconds stand still.
-    void excuseWaitWhile(const engine::Object& owner, std::function<bool()> condition);
 
     // Dims and blocks what is behind a panel, and pops the panel in. A Window does this itself.
     void OnOffShadowBlock(bool bOn, Ref<Node> panel);
@@ -222,9 +220,12 @@ private:
 
     void awake() override;
     void update() override;
+    bool popupsHeld();
     void showNextPopup();
     // Defined with the lobby's notices. The notice window ends with ClosePopup.
     void showNotice(const PopupDataNotice& notice);
+    // Defined with the events.
+    void showEventWebView();
 
     std::unique_ptr<State> state_;
 };

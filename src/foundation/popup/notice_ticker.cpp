@@ -1,0 +1,45 @@
+#include "foundation/popup/notice_ticker.h"
+
+#include <algorithm>
+
+#include "engine/anim/tween.h"
+
+namespace zelk {
+namespace {
+
+constexpr float kUnitsPerSecond = 220;
+
+}  // namespace
+
+void NoticeTicker::awake() {
+    const auto view = ui::Layout::load(node(), "foundation/notice_ticker");
+    Ticker_ = view.find("Ticker_");
+    Lane_ = view.find<ui::Widget>("Lane_");
+    Label_Line_ = view.find<ui::Label>("Label_Line_");
+}
+
+void NoticeTicker::add(std::string line) {
+    std::ranges::replace(line, '\n', ' ');
+    lines_.push_back(std::move(line));
+    if (!running_.running()) running_ = startRoutine(EM_RunLines());
+}
+
+void NoticeTicker::clear() {
+    running_.stop();
+    lines_.clear();
+    Ticker_->setActive(false);
+}
+
+Routine NoticeTicker::EM_RunLines() {
+    Ticker_->setActive(true);
+    while (!lines_.empty()) {
+        Label_Line_->setText(lines_.front());
+        lines_.pop_front();
+        const float outside = (Lane_->width() + Label_Line_->textSize().x) / 2;
+        Label_Line_->node().setX(outside);
+        co_await engine::tweenPosition(Label_Line_->node(), {-outside, 0, 0}, 2 * outside / kUnitsPerSecond).done();
+    }
+    Ticker_->setActive(false);
+}
+
+}  // namespace zelk

@@ -1,0 +1,204 @@
+#include "foundation/popup/popup_manager.h"
+
+#include <algorithm>
+
+#include "engine/core/scenes.h"
+#include "foundation/app_signals.h"
+#include "foundation/hide_game_object_manager.h"
+#include "foundation/popup/notice_ticker.h"
+#include "foundation/popup/panel_popup.h"
+#include "foundation/popup/popup_manager_state.h"
+#include "foundation/popup/reward_queue.h"
+#include "foundation/popup/shadow_back.h"
+#include "foundation/popup/wait_circle.h"
+#include "foundation/setting/panel_setting.h"
+#include "foundation/window_motion.h"
+#include "net/login_request_list.h"
+#include "net/web/web_view_manager.h"
+#include "foundation/user_info_manager.h"
+
+namespace zelk {
+namespace {
+
+constexpr std::array<const char*, toInt(PopupLayer::Count)> kLayerNames{"Windows", "Effects", "MessageBoxes", "Notices",
+                                                                        "Blockers"};
+constexpr int kDepthPerLayer = 1000;
+constexpr double kSecondsBetweenRewards = 1.5;
+constexpr double kSecondsBetweenMailRewards = 2;
+
+Ref<PopupManager> instance;
+
+void closePanelsOn(PopupLayer layer) {
+    for (const Ref<Node>& panel : popupLayer(layer).childRefs()) {
+        if (!detail::isShown(panel)) continue;
+        if (const Ref<Window> window = panel->get<Window>()) window->Hide();
+        // Also for a window whose Hide takes its time, or refuses.
+        if (panel) panel->setActive(false);
+    }
+}
+
+// The operator's event page opens by itself once, when the requests that follow a login are through.
+bool takeTurnOfEventView() {
+    auto& views = WebViewManager::Instance();
+    if (views.IsUse_Event_ != 1 || views.IsFirstShow_ != 0 || !LoginRequestList::Instance().empty()) return false;
+    if (UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::INTRO) return false;
+    views.IsFirstShow_ = 1;
+    return true;
+}
+
+PopupCallBack callbackOf(const PopupDataVOID& popup, CLOSE_TYPE result) {
+    switch (result) {
+        case CLOSE_TYPE::OK: return popup.ok;
+        case CLOSE_TYPE::DELETE: return popup.remove;
+        default: return popup.cancel;
+    }
+}
+
+}  // namespace
+
+Node& popupLayer(PopupLayer layer) {
+    return *PopupManager::GetInst()->state_->layers.at(toInt(layer));
+}
+
+Ref<PopupManager> PopupManager::GetInst() {
+    if (!instance) scenes().persistentRoot().createChild("PopupManager").add<PopupManager>();
+    return instance;
+}
+
+PopupManager::PopupManager() : state_(std::make_unique<State>()) {}
+
+PopupManager::~PopupManager() = default;
+
+void PopupManager::awake() {
+    instance = this;
+    for (int index = 0; index < toInt(PopupLayer::Count); ++index) {
+        state_->layers[index] = node().createChild(kLayerNames[index]);
+        ui::setDepth(*state_->layers[index], (index + 1) * kDepthPerLayer);
+    }
+    Shadow_Back_ = node().add<Shadow_Back>();
+    state_->rewards = popupLayer(PopupLayer::Effects).add<RewardQueue>(kSecondsBetweenRewards);
+    state_->mailRewards = popupLayer(PopupLayer::Effects).add<RewardQueue>(kSecondsBetweenMailRewards);
+    state_->ticker = popupLayer(PopupLayer::Notices).add<NoticeTicker>();
+    state_->invisibleBlocker = popupLayer(PopupLayer::Blockers).createChild("UnVisibleCollider_", false);
+    ui::Layout::load(*state_->invisibleBlocker, "foundation/blocker");
+    state_->waitCircle = popupLayer(PopupLayer::Blockers).add<WaitCircle>();
+}
+
+void PopupManager::update() {
+    if (takeTurnOfEventView()) showEventWebView();
+    if (!state_->current && !state_->queue.empty() && !popupsHeld()) showNextPopup();
+}
+
+void PopupManager::AddPopupVOID(BUTTON_TYPE type, std::string message, PopupCallBack okfunction,
+                                PopupCallBack cancelfunction, PopupCallBack deletefunction) {
+    state_->queue.emplace_back(PopupDataVOID{type, std::move(message), std::move(okfunction), std::move(cancelfunction),
+                                             std::move(deletefunction)});
+}
+
+void PopupManager::AddPopupNotice(int32_t NoticeID, std::string message, NOTICE_TYPE notice_type) {
+    state_->queue.emplace_back(PopupDataNotice{NoticeID, std::move(message), notice_type});
+}
+
+void PopupManager::holdPopupsWhile(const engine::Object& owner, std::function<bool()> condition) {
+    state_->holds.push_back({owner.lifetime(), std::move(condition)});
+}
+
+bool PopupManager::popupsHeld() {
+    std::erase_if(state_->holds, [](const State::Hold& hold) { return !hold.owner.alive(); });
+    return Panel_WebView_.isOpen() || Panel_EventWebView_.isOpen() ||
+           std::ranges::any_of(state_->holds, [](const State::Hold& hold) { return hold.condition(); });
+}
+
+void PopupManager::showNextPopup() {
+    const State::Popup popup = std::move(state_->queue.front());
+    state_->queue.pop_front();
+    state_->current = popup;
+    if (const auto* box = std::get_if<PopupDataVOID>(&popup)) {
+        Panel_Popup_->Show(box->type, box->message);
+    } else {
+        showNotice(std::get<PopupDataNotice>(popup));
+    }
+}
+
+void PopupManager::ClosePopup(CLOSE_TYPE type) {
+    // Forgotten before anything runs: a callback may queue, close or clear popups itself.
+    const auto closed = std::exchange(state_->current, std::nullopt);
+    if (!closed) return;
+    for (const Ref<Node>& panel : popupLayer(PopupLayer::MessageBoxes).childRefs()) {
+        if (const Ref<Window> window = panel->get<Window>(); window && window->isOpen()) window->Hide();
+    }
+    if (const auto* box = std::get_if<PopupDataVOID>(&*closed)) {
+        if (const PopupCallBack callback = callbackOf(*box, type)) callback();
+    }
+}
+
+bool PopupManager::IsShowPopup() const {
+    return state_->current.has_value();
+}
+
+bool PopupManager::IsShowSubPanel() const {
+    return Panel_Setting_.isOpen() || Panel_Popup_.isOpen() || Panel_Notice_.isOpen() || Panel_Refill_.isOpen() ||
+           Panel_AllIn_Refill_.isOpen() || Panel_Shop_World_.isOpen() || Panel_Shop_Korean_.isOpen() ||
+           Panel_Shop_Event_.isOpen() || Panel_Nickname_.isOpen() || Panel_ChangeGood_.isOpen() ||
+           Panel_EventPage_.isOpen() || Panel_Buy_.isOpen();
+}
+
+void PopupManager::ClearAllPopup() {
+    stopAllRoutines();
+    state_->queue.clear();
+    state_->current.reset();
+    state_->ticker->clear();
+    closePanelsOn(PopupLayer::Windows);
+    closePanelsOn(PopupLayer::MessageBoxes);
+    HideGameObjectManager::Instance().Clear();
+    OnOffUnVisibleCollider(false);
+    ClearShadow();
+}
+
+void PopupManager::OnOffSetting(bool bOn) {
+    if (bOn) {
+        Panel_Setting_->Show();
+    } else if (const auto settings = Panel_Setting_.ifOpen()) {
+        settings->Hide();
+    }
+}
+
+void PopupManager::OnOffWaitCircle(bool bOn, float fWaitSec) {
+    state_->waitCircle->set(bOn, fWaitSec);
+}
+
+bool PopupManager::IsShowWaitCircle() const {
+    return state_->waitCircle->shown();
+}
+
+void PopupManager::OnOffShadowBlock(bool bOn, Ref<Node> panel) {
+    if (!panel) return;
+    if (bOn) {
+        Shadow_Back_->cover(*panel);
+        playWindowIn(*panel);
+    } else {
+        Shadow_Back_->uncover(*panel);
+    }
+}
+
+void PopupManager::ShadowBlock_Finish() {
+    Shadow_Back_->uncoverAll(false);
+}
+
+void PopupManager::ClearShadow() {
+    Shadow_Back_->uncoverAll(true);
+}
+
+void PopupManager::OnOffUnVisibleCollider(bool bOn) {
+    state_->invisibleBlocker->setActive(bOn);
+}
+
+void PopupManager::EnableCollider_CollectionMission(bool bOn) {
+    appSignals().tableBlockRequested.emit(bOn);
+}
+
+void PopupManager::Show_Notice_Message(std::string text) {
+    state_->ticker->add(std::move(text));
+}
+
+}  // namespace zelk

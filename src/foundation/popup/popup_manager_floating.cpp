@@ -1,0 +1,108 @@
+// What floats over the screen and goes by itself: toasts, amounts and rewards.
+#include "engine/anim/tween.h"
+#include "foundation/popup/popup_manager_state.h"
+#include "foundation/popup/pref_slot_win.h"
+#include "foundation/popup/reward_queue.h"
+#include "foundation/resource_manager.h"
+#include "ui/layout.h"
+
+namespace zelk {
+namespace {
+
+constexpr float kToastSeconds = 2;
+constexpr float kToastFromY = -340;
+constexpr float kToastToY = -280;
+constexpr int kNoIndex = -1;
+
+// Keeps a fading text readable for most of its time.
+const engine::Curve kLateFade{{0, 0}, {0.7f, 0.05f}, {1, 1}};
+
+struct FloatingText {
+    std::string message;
+    float seconds;
+    Vec3 from;
+    Vec3 to;
+    bool fades;
+    int fontSize;
+};
+
+ui::Label& floatText(std::string_view layout, const FloatingText& text) {
+    Node& holder = popupLayer(PopupLayer::Notices).createChild("FloatingText");
+    ui::Layout::load(holder, layout);
+    ui::Label& label = *holder.getInChildren<ui::Label>();
+    if (text.fontSize > 0) label.setFontSize(static_cast<float>(text.fontSize));
+    label.setText(text.message);
+
+    holder.setPosition(text.from);
+    engine::tweenPosition(holder, text.to, text.seconds, Ease::Out).then(holder, [&holder] { holder.destroy(); });
+    if (text.fades) engine::tweenAlpha(holder, 0, text.seconds, kLateFade);
+    return label;
+}
+
+}  // namespace
+
+void PopupManager::ShowToast(std::string message) {
+    ShowNotify(ResourceManager::GetNotifyLabel(), std::move(message), kToastSeconds, kToastFromY, kToastToY, true);
+}
+
+void PopupManager::ShowNotify(std::string_view pref, std::string message, float removetime, float fStartY, float fEndY,
+                              bool bAlpha, int fontSize) {
+    floatText(pref, {std::move(message), removetime, {0, fStartY, 0}, {0, fEndY, 0}, bAlpha, fontSize});
+}
+
+void PopupManager::ShowExpGoldAdd(std::string_view pref, std::string message, float removetime, Vec3 startpos,
+                                  Vec3 endpos, bool bAlpha, Color color, int fontsize) {
+    floatText(pref, {std::move(message), removetime, startpos, endpos, bAlpha, fontsize}).setColor(color);
+}
+
+void PopupManager::ShowReward(std::string title, REWARD_TYPE rtype, int64_t count, Vec3 startpos, int scale,
+                              int movepos) {
+    ShowReward(0, std::move(title), rtype, kNoIndex, count, startpos, scale, movepos);
+}
+
+void PopupManager::ShowReward(std::string title, REWARD_TYPE rtype, int index, int64_t count, Vec3 startpos, int scale,
+                              int movepos) {
+    ShowReward(0, std::move(title), rtype, index, count, startpos, scale, movepos);
+}
+
+void PopupManager::ShowReward(float fWaitTime, std::string title, REWARD_TYPE rtype, int64_t count, Vec3 startpos,
+                              int scale, int movepos) {
+    ShowReward(fWaitTime, std::move(title), rtype, kNoIndex, count, startpos, scale, movepos);
+}
+
+void PopupManager::ShowReward(float fWaitTime, std::string title, REWARD_TYPE rtype, int index, int64_t count,
+                              Vec3 startpos, int scale, int movepos) {
+    state_->rewards->add({fWaitTime, std::move(title), rtype, index, count, startpos, scale, movepos});
+}
+
+void PopupManager::ShowReward_Mail(std::string title, REWARD_TYPE rtype, int64_t count, Vec3 startpos, int scale,
+                                   int movepos) {
+    ShowReward_Mail(0, std::move(title), rtype, count, startpos, scale, movepos);
+}
+
+void PopupManager::ShowReward_Mail(std::string title, REWARD_TYPE rtype, int index, int64_t count, Vec3 startpos,
+                                   int scale, int movepos) {
+    state_->mailRewards->add({0, std::move(title), rtype, index, count, startpos, scale, movepos});
+}
+
+void PopupManager::ShowReward_Mail(float fWaitTime, std::string title, REWARD_TYPE rtype, int64_t count, Vec3 startpos,
+                                   int scale, int movepos) {
+    state_->mailRewards->add({fWaitTime, std::move(title), rtype, kNoIndex, count, startpos, scale, movepos});
+}
+
+void PopupManager::ShowReward_HighScore(REWARD_TYPE rtype, int64_t value) {
+    state_->rewards->add({.type = rtype, .count = value, .bigWin = true});
+}
+
+void PopupManager::ShowSlotWin(REWARD_TYPE RewardType, int64_t RewardValue, Vec3 startpos, int movepos) {
+    Node& holder = popupLayer(PopupLayer::Effects).createChild("Pref_Slot_Win");
+    holder.setPosition(startpos);
+    holder.add<Pref_Slot_Win>().ShowStart(RewardType, RewardValue, static_cast<float>(movepos));
+    state_->IsSlotResultShow = true;
+}
+
+bool PopupManager::Check_IsSlotResultShow() {
+    return std::exchange(state_->IsSlotResultShow, false);
+}
+
+}  // namespace zelk

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "foundation/enums.h"
+#include "ui/layout.h"
+
+namespace zelk {
+
+// The gained amount that slides in beside the large icon while money flies to the top bar.
+class Pref_UIReward_New2 : public Component {
+public:
+    void ShowStart(REWARD_TYPE rtype, int64_t Value);
+    // Activates its node, so run it on another component.
+    Routine StartLabelAnim();
+    void Init();
+
+private:
+    void awake() override;
+
+    Ref<Node> EffectPos_;
+    Ref<Node> Value_;
+    Ref<ui::Label> Label_Value_;
+};
+
+}  // namespace zelk

@@ -1,0 +1,60 @@
+#include "foundation/popup/reward_queue.h"
+
+#include <algorithm>
+
+#include "engine/anim/tween.h"
+#include "foundation/popup/reward_look.h"
+#include "foundation/sounds/sound_manager.h"
+#include "ui/layout.h"
+
+namespace zelk {
+namespace {
+
+constexpr float kLingerSeconds = 1.2f;
+constexpr float kBigWinLingerSeconds = 2.4f;
+constexpr float kRiseSeconds = 0.6f;
+
+float lingerOf(const RewardEffect& reward) {
+    return reward.bigWin ? kBigWinLingerSeconds : kLingerSeconds;
+}
+
+float sizeOf(const RewardEffect& reward) {
+    return 0.5f + 0.25f * static_cast<float>(std::clamp(reward.scale, 1, 3));
+}
+
+}  // namespace
+
+void RewardQueue::add(RewardEffect reward) {
+    waiting_.push_back(std::move(reward));
+    if (!playing_.running()) playing_ = startRoutine(EM_PlayAll());
+}
+
+Routine RewardQueue::EM_PlayAll() {
+    while (!waiting_.empty()) {
+        const RewardEffect reward = std::move(waiting_.front());
+        waiting_.pop_front();
+        co_await seconds(reward.waitSeconds);
+        play(reward);
+        co_await seconds(secondsApart_ + lingerOf(reward) - kLingerSeconds);
+    }
+}
+
+void RewardQueue::play(const RewardEffect& reward) {
+    Node& effect = node().createChild("RewardEffect");
+    const auto view = ui::Layout::load(effect, "foundation/reward_effect");
+    view.setSprite("Sprite_Icon_", rewardPicture(reward.type, reward.index));
+    view.setText("Label_Title_", reward.title);
+    view.show("Title_", !reward.title.empty());
+    view.setText("Label_Value_", rewardAmountText(reward.type, reward.count));
+    view.show("Value_", reward.count > 0);
+    view.show("BigWin_", reward.bigWin);
+    playSound(reward.bigWin ? SOUND_NUMBER::SOUND_VICTORY_FANFARE : SOUND_NUMBER::GET_GEM1);
+
+    effect.setPosition(reward.start);
+    effect.setScale(sizeOf(reward));
+    const float linger = lingerOf(reward);
+    engine::tweenPosition(effect, reward.start + Vec3(0, reward.rise, 0), kRiseSeconds, Ease::In).delayed(linger);
+    engine::tweenAlpha(effect, 0, kRiseSeconds, Ease::In).delayed(linger).then(effect, [&effect] { effect.destroy(); });
+}
+
+}  // namespace zelk

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/core/node.h"
+#include "foundation/enums.h"
+
+namespace zelk {
+
+struct RewardEffect {
+    float waitSeconds = 0;
+    std::string title{};
+    REWARD_TYPE type = REWARD_TYPE::NONE;
+    int index = -1;
+    int64_t count = 0;
+    Vec3 start{0};
+    int scale = 2;  // 2 is the usual size
+    int rise = 300;
+    bool bigWin = false;
+};
+
+// Plays rewards below its node, in order and some time apart: each bursts in, lingers, then rises and fades.
+class RewardQueue : public Component {
+public:
+    explicit RewardQueue(double secondsApart) : secondsApart_(secondsApart) {}
+
+    void add(RewardEffect reward);
+
+private:
+    Routine EM_PlayAll();
+    void play(const RewardEffect& reward);
+
+    double secondsApart_;
+    std::deque<RewardEffect> waiting_;
+    RoutineHandle playing_;
+};
+
+}  // namespace zelk

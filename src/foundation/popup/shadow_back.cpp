@@ -1,0 +1,62 @@
+#include "foundation/popup/shadow_back.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "engine/core/clock.h"
+#include "foundation/window.h"
+#include "foundation/window_motion.h"
+#include "ui/layout.h"
+#include "ui/untouchable.h"
+
+namespace zelk {
+
+void Shadow_Back::cover(Node& panel) {
+    float alpha = 0;
+    for (const Shade& old : shades_) {
+        if (!old.node || old.node->parent() != &panel) continue;
+        alpha = old.dim->alpha();
+        old.node->destroy();
+    }
+    Node& shade = panel.createChild("Shadow_");
+    shade.setSiblingIndex(0);
+    Node& dim = ui::Layout::load(shade, "foundation/shadow").node("Dim");
+    dim.setAlpha(alpha);
+    shades_.push_back({shade, dim});
+}
+
+void Shadow_Back::uncover(const Node& panel) {
+    for (Shade& shade : shades_) {
+        if (shade.node && shade.node->parent() == &panel) dismiss(shade);
+    }
+}
+
+void Shadow_Back::uncoverAll(bool atOnce) {
+    for (Shade& shade : shades_) {
+        if (!shade.node) continue;
+        const Ref<Window> window = shade.node->parent()->get<Window>();
+        if (window && window->isOpen()) continue;
+        dismiss(shade);
+        if (atOnce) shade.node->destroy();
+    }
+}
+
+void Shadow_Back::dismiss(Shade& shade) {
+    shade.leaving = true;
+    ui::setTouchable(*shade.node, false);
+}
+
+void Shadow_Back::lateUpdate() {
+    std::erase_if(shades_, [](const Shade& shade) { return !shade.node; });
+    const float step = kUsualStrength * gameClock().realDelta() / kWindowOutSeconds;
+    bool dimmed = false;
+    for (const Shade& shade : std::views::reverse(shades_)) {
+        const bool dims = !dimmed && !shade.leaving && shade.node->activeInHierarchy();
+        dimmed |= dims;
+        const float alpha = shade.dim->alpha();
+        shade.dim->setAlpha(std::clamp(dims ? fAlphaRate : 0, alpha - step, alpha + step));
+        if (shade.leaving && shade.dim->alpha() == 0) shade.node->destroy();
+    }
+}
+
+}  // namespace zelk

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/node.h"
+
+namespace zelk {
+
+// The shades behind open panels. Every one blocks touches, but only the newest dims, so that stacked windows do not
+// turn the screen black.
+class Shadow_Back : public Component {
+public:
+    static constexpr float kUsualStrength = 0.7f;
+
+    // A panel has one shade at most, as its first child.
+    void cover(Node& panel);
+    void uncover(const Node& panel);
+    // Uncovers all but the open Windows, which must stay modal until they close.
+    void uncoverAll(bool atOnce);
+
+    float fAlphaRate = kUsualStrength;
+
+private:
+    struct Shade {
+        Ref<Node> node;
+        Ref<Node> dim;
+        bool leaving = false;
+    };
+
+    void lateUpdate() override;
+    void dismiss(Shade& shade);
+
+    std::vector<Shade> shades_;
+};
+
+}  // namespace zelk

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string_view>
+
+#include "engine/gfx/texture.h"
+#include "foundation/base_singleton.h"
+#include "foundation/enums.h"
+
+namespace zelk {
+
+// The pictures that all tables share, by what they show. One that does not exist is an empty Texture. A game's own
+// models and table cloth are layouts in its folder.
+class ResourceManager : public BaseSingleton<ResourceManager> {
+public:
+    // Looks the pictures up, once; the first use does it too.
+    void Load();
+
+    // shape is a CARD_SHAPE, number 1 (ace) to 13 (king).
+    Texture GetCardTexture(int shape, int number);
+    // The faces with a large index.
+    Texture GetCardTexture_PK(int shape, int number);
+    Texture GetCardBackTexture(int index);
+    // A token's face where that game is played for tokens.
+    Texture GetChipTexture(GAME_TYPE game, int64_t ChipValue);
+    Texture GetTableNumberTexture(int digit);
+    // 0 to 9 are the digits, 10 to 12 "K", "M" and "B".
+    Texture Get_MinMax_Texture(int index);
+    // 0 to 9 are the digits, then the comma, "K", "M", "B" and the dollar sign.
+    Texture GetPotNumberTexture_PK(int number);
+
+    // The layouts of PopupManager's floating texts.
+    static std::string_view GetNotifyLabel() { return "foundation/label_notify"; }
+    static std::string_view GetGoldLabel() { return "foundation/label_get_gold"; }
+
+private:
+    using Textures = std::map<int64_t, Texture>;
+
+    Texture lookUp(const Textures& textures, int64_t key);
+
+    bool loaded_ = false;
+    Textures faces_;
+    Textures pokerFaces_;
+    Textures backs_;
+    Textures chips_;
+    Textures tokens_;
+    Textures numerals_;
+    Textures potNumerals_;
+};
+
+}  // namespace zelk

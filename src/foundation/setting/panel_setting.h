@@ -1,0 +1,35 @@
+#pragma once
+
+#include "foundation/window.h"
+#include "ui/layout.h"
+
+namespace zelk {
+
+// The settings window. Every choice takes effect, and is stored, as it is made.
+class Panel_Setting : public Window {
+public:
+    Panel_Setting() : Window("foundation/panel_setting") {}
+
+    void Show() { open(); }
+
+    // Defined with the login.
+    void OnBTN_ChangePassword();
+    // Defined with the lobby.
+    void OnBTN_ShowMemo();
+    void OnBTN_Terms();
+
+private:
+    void bind(ui::Layout& view) override;
+    void refresh() override;
+
+    void bindChoices();
+    void showChoices();
+    void showAccount();
+    void OnBTN_LogOut();
+    // Defined with the lobby.
+    bool offersTerms() const;
+
+    ui::Layout view_;
+};
+
+}  // namespace zelk
