@@ -14,7 +14,8 @@ constexpr int kNoCard = -1;
 constexpr int kCardBacks = 15;
 constexpr int kDigits = 10;
 constexpr std::string_view kNumerals = "0123456789KMB";
-constexpr std::string_view kPotNumerals[] = {"00","01","02","03","04","05","06","07","08","09","comma","K","M","B","dollar"};
+constexpr std::string_view kPotNumerals[] = {"00", "01", "02",    "03", "04", "05", "06",    "07",
+                                             "08", "09", "comma", "K",  "M",  "B",  "dollar"};
 
 int64_t cardKey(int64_t shape, int number) {
     return number >= 1 && number <= kRanks ? shape * kRanks + number - 1 : kNoCard;

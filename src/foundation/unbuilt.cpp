@@ -3,10 +3,10 @@
 #include <set>
 #include <string>
 
-#include "engine/core/log.h"
-#include "foundation/base_singleton.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "foundation/base_singleton.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "ui/canvas.h"

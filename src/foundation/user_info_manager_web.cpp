@@ -24,7 +24,8 @@ http::Form nodeServerForm(std::string_view userId) {
 }  // namespace
 
 Routine UserInfoManager::Request_TableShowType() {
-    const auto response = co_await http::post(ConstValues::NodeServerIP + "/sp_api/req_tableinfo", nodeServerForm(UserID_));
+    const auto response =
+        co_await http::post(ConstValues::NodeServerIP + "/sp_api/req_tableinfo", nodeServerForm(UserID_));
     const Json reply = Json::parse(response.body).value_or(Json());
     const std::string result = reply["Result_"].toText();
     if (result != "0") {
@@ -32,8 +33,9 @@ Routine UserInfoManager::Request_TableShowType() {
         co_return;
     }
     using enum NODE_E_SHOW_TABLE_TYPE;
-    NODE_E_SHOW_TABLE_TYPE_ = enumBetween(reply["ShowType_"].toInt(-1), ESTT_SHOW_CATEGORY_WITH_PLAYERCOUNT, ESTT_SHOW_ROOM)
-                                  .value_or(NODE_E_SHOW_TABLE_TYPE_);
+    NODE_E_SHOW_TABLE_TYPE_ =
+        enumBetween(reply["ShowType_"].toInt(-1), ESTT_SHOW_CATEGORY_WITH_PLAYERCOUNT, ESTT_SHOW_ROOM)
+            .value_or(NODE_E_SHOW_TABLE_TYPE_);
 }
 
 }  // namespace zelk

@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/gfx/screen.h"
 #include "ui/input.h"
+#include "ui/untouchable.h"
 
 namespace zelk::ui {
 namespace {
@@ -46,7 +47,7 @@ Ref<Touchable> pickTouchable(Vec2 point, const Node* ignored) {
         if (!target || !target->catchesTouches() || placed.alpha < kFaintestTouchable) continue;
         if ((placed.clip && !placed.clip->contains(point)) || (ignored && placed.node->isWithin(*ignored))) continue;
         const Rect area = canvasArea(*target);
-        if (area.empty() || !reachOf(area).contains(point)) continue;
+        if (area.empty() || !reachOf(area).contains(point) || letsTouchesThrough(*placed.node)) continue;
 
         // A near miss wins over the surface that the control stands on, but not over a neighbour that was hit.
         if (covers(*target, point)) {

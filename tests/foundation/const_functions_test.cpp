@@ -60,7 +60,8 @@ TEST(Times, AreWrittenInTheirLargestUnits) {
 }
 
 TEST(TypedText, IsChecked) {
-    for (const char* good : {"a@b.co", "first.last-1@mail.example.info", "me@[10.0.0.1]"}) EXPECT_TRUE(CheckEmail(good)) << good;
+    for (const char* good : {"a@b.co", "first.last-1@mail.example.info", "me@[10.0.0.1]"})
+        EXPECT_TRUE(CheckEmail(good)) << good;
     for (const char* bad : {"", "a@b", "a b@c.de", "a@b.museum", "a@b.co\n"}) EXPECT_FALSE(CheckEmail(bad)) << bad;
     EXPECT_FALSE(CheckEmail(std::string(200'000, 'a') + "@b.co"));
 

@@ -4,10 +4,10 @@
 
 #include "foundation/app_signals.h"
 #include "foundation/hide_game_object_manager.h"
+#include "foundation/setting/panel_setting.h"
 #include "foundation/setting_info_manager.h"
 #include "foundation/unbuilt.h"
 #include "foundation/user_info_manager.h"
-#include "foundation/setting/panel_setting.h"
 #include "foundation_fixture.h"
 #include "platform/system_dialog.h"
 

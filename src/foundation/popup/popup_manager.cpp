@@ -12,10 +12,10 @@
 #include "foundation/popup/shadow_back.h"
 #include "foundation/popup/wait_circle.h"
 #include "foundation/setting/panel_setting.h"
+#include "foundation/user_info_manager.h"
 #include "foundation/window_motion.h"
 #include "net/login_request_list.h"
 #include "net/web/web_view_manager.h"
-#include "foundation/user_info_manager.h"
 
 namespace zelk {
 namespace {
