@@ -1,1 +1,18 @@
-namespace zelk {}
+#include "app/client.h"
+
+#include "app/features.h"
+#include "app/routes.h"
+#include "foundation/setting_info_manager.h"
+#include "net/packet_manager.h"
+
+namespace zelk {
+
+Client::Client(const Options& options)
+    : display_(options.screen), platform_(options.platform), foundation_(options.settings) {
+    if (options.language) SettingInfoManager::Instance().SetLanguage(*options.language);
+    PacketManager::create(allRoutes());
+    installFeatures();
+    scenes().load(kFirstScene);
+}
+
+}  // namespace zelk

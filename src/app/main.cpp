@@ -1,1 +1,26 @@
-int main() {}
+#include <fmt/format.h>
+
+#include <csignal>
+#include <exception>
+
+#include "app/client.h"
+#include "app/options.h"
+#include "engine/shell/window.h"
+#include "platform/files.h"
+
+int main(int argc, char** argv) {
+    using namespace zelk;
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        AppOptions options = AppOptions::parse(argc, argv, "Zelk Casino");
+        if (options.dataFolder.empty()) options.dataFolder = platform::defaultDataFolder("zelk-casino");
+
+        Client client({.settings = options.settings(),
+                       .platform = {.dataFolder = options.dataFolder, .useDesktop = true},
+                       .language = options.language});
+        engine::Window("Zelk Casino").run();
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "zelk: {}\n", failure.what());
+        return 1;
+    }
+}

@@ -1,0 +1,23 @@
+#include "app/features.h"
+
+#include "engine/core/scenes.h"
+#include "foundation/boot/intro_loading.h"
+#include "foundation/boot/intro_manager.h"
+
+namespace zelk {
+namespace {
+
+// A scene is its controller, which builds the rest.
+template <class Controller>
+void addScene(std::string_view name) {
+    scenes().add(std::string(name), [](Node& root) { root.add<Controller>(); });
+}
+
+}  // namespace
+
+void installFeatures() {
+    addScene<IntroLoading>(kFirstScene);
+    addScene<IntroManager>("Intro");
+}
+
+}  // namespace zelk

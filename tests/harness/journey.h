@@ -1,0 +1,119 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "engine/core/node.h"
+#include "engine/gfx/screen.h"
+#include "foundation/enums.h"
+#include "support/temporary_folder.h"
+
+namespace zelk {
+class Client;
+struct AppSettings;
+}
+namespace zelk::practice {
+class Server;
+}
+
+namespace zelk::test {
+
+// A step that a player could not have taken, or a sight that never came. Its message lists what was on screen.
+struct JourneyFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct JourneyOptions {
+    LANGUAGE_TYPE language = LANGUAGE_TYPE::ENGLISH;
+    std::optional<CLIENT_TYPE> edition;
+    engine::Screen screen{1280, 720};
+    uint32_t seed = 1;
+    // Changes the settings file's values, such as the platform or the market.
+    std::function<void(AppSettings&)> configure;
+    // Empty: a temporary folder that goes with the journey.
+    std::filesystem::path dataFolder;
+    // Empty: a practice server of its own, on the journey's clock. Else that server, in real time.
+    std::string webServer;
+};
+
+// The real client against the real practice server, played as a person would. Both run on one virtual clock that
+// moves only while no bytes are in flight, and nothing is drawn until a picture is asked for.
+// The client has not had a frame yet when the constructor returns, so the server can still be prepared.
+class Journey {
+public:
+    static constexpr double kPatienceSeconds = 60;
+
+    explicit Journey(JourneyOptions options = {});
+    ~Journey();
+
+    practice::Server& server();
+    const std::filesystem::path& dataFolder() const { return options_.dataFolder; }
+
+    // Quits the client and starts it again on the same data, that many hours later.
+    void restart(double hoursLater = 0);
+    void stopServer();
+    void startServer();
+    bool hasQuit() const;
+
+    void step();
+    void wait(double seconds);
+    void waitUntil(const std::function<bool()>& condition, std::string_view what, double patience = kPatienceSeconds);
+
+    // A target is a node's name, "Ancestor/Name", or a part of a text on screen. Each touch first waits until its
+    // target stands still and real picking reaches it, so a covered or off-screen control fails.
+    void tap(std::string_view target);
+    void tap(const Node& target);
+    void longPress(std::string_view target, double seconds);
+    // In canvas units, y up.
+    void drag(std::string_view target, Vec2 offset, double seconds = 0.3);
+    // Taps the input and replaces its text.
+    void type(std::string_view target, std::string_view text);
+    void back();
+    // Minimises the game for that long. The server's time goes on.
+    void pause(double seconds);
+
+    // One finger, in screen points, for what the calls above cannot say.
+    Vec2 pointOf(std::string_view target);
+    void press(Vec2 point);
+    void moveTo(Vec2 point, double seconds);
+    void release();
+
+    bool sees(std::string_view target) const;
+    Node& expect(std::string_view target, double patience = kPatienceSeconds);
+    void expectGone(std::string_view target, double patience = kPatienceSeconds);
+    // Waits for the node, and returns what its labels show.
+    std::string text(std::string_view name);
+    std::string tree() const;
+
+    void resize(engine::Screen screen);
+    void savePicture(const std::filesystem::path& file);
+    // Lets windows finish opening and, when ZELK_SHOTS names a folder, writes <name>_<ko|en>.png there.
+    void shot(std::string_view name, double settleSeconds = 0.4);
+
+private:
+    void startClient();
+    void settle();
+    void passTime(double seconds);
+    Vec2 reach(const std::function<Ref<Node>()>& find, std::string_view what);
+    void tapAt(Vec2 point);
+    [[noreturn]] void fail(std::string_view what) const;
+
+    JourneyOptions options_;
+    TemporaryFolder temporaryFolder_;
+    std::unique_ptr<practice::Server> server_;
+    std::unique_ptr<Client> client_;
+    std::string webAddress_;
+    uint16_t webPort_ = 0;
+    uint16_t gamePort_ = 0;
+    double now_ = 0;
+    double serverStartedAt_ = 0;
+    Vec2 finger_{0};
+    bool firstStart_ = true;
+};
+
+}  // namespace zelk::test
