@@ -17,7 +17,8 @@ std::map<std::string, CLIENT_TYPE> editionsByName() {
 }
 
 std::string checkWebAddress(const std::string& address) {
-    return address.starts_with("http://") || address.starts_with("https://") ? "" : "must begin with http:// or https://";
+    return address.starts_with("http://") || address.starts_with("https://") ? ""
+                                                                             : "must begin with http:// or https://";
 }
 
 }  // namespace
@@ -31,7 +32,8 @@ AppOptions AppOptions::parse(int argc, char** argv, const std::string& descripti
     std::string language;
     CLI::App arguments(description);
     arguments.add_option("--web-server", options.webServer, "The first web server")->check(checkWebAddress);
-    arguments.add_option("--edition", edition, "The edition to run")->transform(CLI::IsMember(editions, CLI::ignore_case));
+    arguments.add_option("--edition", edition, "The edition to run")
+        ->transform(CLI::IsMember(editions, CLI::ignore_case));
     arguments.add_option("--language", language, "The language to show")->check(CLI::IsMember(languages));
     arguments.add_option("--data-dir", options.dataFolder, "Where settings and the login are kept");
     try {

@@ -42,11 +42,11 @@ void Journey::startServer() {
     stopServer();
     serverStartedAt_ = now_;
     server_ = std::make_unique<practice::Server>(practice::Server::Options{.port = webPort_,
-                                                                          .gamePort = gamePort_,
-                                                                          .dataDir = dataFolder() / "practice-server",
-                                                                          .seed = options_.seed,
-                                                                          .unixAtStart = kUnixAtStart + now_,
-                                                                          .keepRequests = true});
+                                                                           .gamePort = gamePort_,
+                                                                           .dataDir = dataFolder() / "practice-server",
+                                                                           .seed = options_.seed,
+                                                                           .unixAtStart = kUnixAtStart + now_,
+                                                                           .keepRequests = true});
     webAddress_ = server_->web().address();
     webPort_ = server_->web().port();
     gamePort_ = server_->gamePort();

@@ -16,7 +16,7 @@
 namespace zelk {
 class Client;
 struct AppSettings;
-}
+}  // namespace zelk
 namespace zelk::practice {
 class Server;
 }
