@@ -6,11 +6,13 @@ namespace zelk::practice {
 void installStartUp(Server& server);
 void installPictures(Server& server);
 void installSwitches(Server& server);
+void installAdChannels(Server& server);
 
 void installDomains(Server& server) {
     installStartUp(server);
     installPictures(server);
     installSwitches(server);
+    installAdChannels(server);
 }
 
 }  // namespace zelk::practice

@@ -53,7 +53,7 @@ void installStartUp(Server& server) {
     answerAlways(web, "/CheckFunc/Select_Version.php", {{"result", 0}, {"url", web.address() + "/store"}});
     answerAlways(web, "/CheckFunc/IsUseAuth.php",
                  {{"result", 0},
-                  {"countrycode", "KR"},
+                  {"countrycode", "82"},
                   {"SMSUrl", web.address() + "/sms/send"},
                   {"Check_SMS", web.address() + "/sms/check"}});
     answerAlways(web, "/070_AdminFunc/IsAAADmin.php", {{"Level", 0}});

@@ -7,6 +7,7 @@
 #include "foundation/user_info_manager.h"
 #include "net/active_table.h"
 #include "net/packet_manager.h"
+#include "platform/system_dialog.h"
 
 namespace zelk {
 namespace {
@@ -21,7 +22,7 @@ bool inLobbyOrIntro() {
 }  // namespace
 
 void PacketManager::Proc_Android_BackButton() {
-    if (offerBackKey()) return;
+    if (platform::systemDialogs().takeBackKey() || offerBackKey()) return;
 
     HideGameObjectManager& panels = HideGameObjectManager::Instance();
     if (panels.IsShowSubPanel_Android_BackButton()) {

@@ -97,10 +97,13 @@ void Device::setClipboard(std::string_view text) {
     if (useDesktop_) SDL_SetClipboardText(privateClipboard_.c_str());
 }
 
+bool Device::canOpen(std::string_view url) {
+    return std::ranges::find(kOpenableSchemes, urlScheme(url)) != kOpenableSchemes.end();
+}
+
 bool Device::openUrl(std::string_view url) {
-    const std::string scheme = urlScheme(url);
-    if (std::ranges::find(kOpenableSchemes, scheme) == kOpenableSchemes.end()) {
-        log::warning("Refused to open an address with the scheme \"{}\"", scheme);
+    if (!canOpen(url)) {
+        log::warning("Refused to open an address with the scheme \"{}\"", urlScheme(url));
         return false;
     }
     openedUrls_.push_back(escapeUrl(url));

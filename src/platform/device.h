@@ -41,6 +41,7 @@ public:
 
     // Hands a web, store or mail address to the system, without a shell. Any other scheme is refused.
     bool openUrl(std::string_view url);
+    static bool canOpen(std::string_view url);
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
 
     // A desktop has no motor: this only counts.

@@ -4,9 +4,13 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
+#include "platform/browser/browser.h"
 #include "platform/credentials.h"
 #include "platform/device.h"
+#include "platform/gallery.h"
 #include "platform/http.h"
+#include "platform/picture_cache.h"
+#include "platform/practice/practice_services.h"
 #include "platform/preferences.h"
 #include "platform/system_dialog.h"
 
@@ -20,7 +24,8 @@ struct Platform::Services : engine::Object {
           audio(options.useDesktop ? engine::Audio::Output::Speakers : engine::Audio::Output::Silent),
           preferences(folder / "preferences.json"),
           credentials(folder, options.useDesktop),
-          device(folder, options.useDesktop) {
+          device(folder, options.useDesktop),
+          gallery(folder, options.useDesktop) {
         engine::world().frameBegan.connect(this, &Services::onFrame);
         engine::world().pauseChanged.connect(this, &Services::onPause);
     }
@@ -42,8 +47,16 @@ struct Platform::Services : engine::Object {
     Preferences preferences;
     Credentials credentials;
     Device device;
+    Gallery gallery;
     http::Client http;
+    PictureCache pictureCache;
+    Browser browser;
     SystemDialogs systemDialogs;
+    std::unique_ptr<SignInService> signIn = makePracticeSignIn();
+    std::unique_ptr<AdService> ads = makePracticeAds();
+    std::unique_ptr<AnalyticsService> analytics = makePracticeAnalytics();
+    std::unique_ptr<PushService> push = makePracticePush();
+    std::unique_ptr<VideoPlayer> videoPlayer = makePracticeVideoPlayer();
     double nextAutosave = 0;
 };
 
@@ -91,6 +104,38 @@ http::Client& http::client() {
 
 SystemDialogs& systemDialogs() {
     return services().systemDialogs;
+}
+
+Gallery& gallery() {
+    return services().gallery;
+}
+
+PictureCache& pictureCache() {
+    return services().pictureCache;
+}
+
+Browser& browser() {
+    return services().browser;
+}
+
+SignInService& signIn() {
+    return *services().signIn;
+}
+
+AdService& ads() {
+    return *services().ads;
+}
+
+AnalyticsService& analytics() {
+    return *services().analytics;
+}
+
+PushService& push() {
+    return *services().push;
+}
+
+VideoPlayer& videoPlayer() {
+    return *services().videoPlayer;
 }
 
 }  // namespace zelk::platform

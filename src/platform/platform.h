@@ -5,7 +5,7 @@
 
 namespace zelk::platform {
 
-// Runs sound, preferences, credentials, the device and HTTP, each reached through the function in its own header.
+// Runs sound and every service of this folder, each reached through the function in its own header.
 // Make it after the World. Its end destroys the world's nodes, which may use it to the last, and saves the preferences;
 // another can then be made.
 class Platform {

@@ -1,28 +1,60 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/core/node.h"
 #include "engine/core/signal.h"
+
+namespace zelk::ui {
+class Layout;
+}
 
 namespace zelk::platform {
 
-// Counts what covers the game on the system's behalf: the browser, a sign-in, a store, an ad, the picture picker.
-// The time a player spends there is not time spent waiting for the server.
+// What covers the game on the system's behalf: the browser, a sign-in, a store, an ad, the picture picker. It lies
+// above everything, outlasts scene loads, and is destroyed when it closes.
+class SystemDialog : public Component {
+public:
+    template <class T, class... Args>
+    static T& open(std::string nodeName, Args&&... args) {
+        return createNode(std::move(nodeName)).add<T>(std::forward<Args>(args)...);
+    }
+
+    // The back key.
+    virtual void back() = 0;
+
+protected:
+    explicit SystemDialog(std::string layout) : layout_(std::move(layout)) {}
+
+    virtual void bind(const ui::Layout& view) = 0;
+
+    // The members last to the end of the frame, so a result can be reported after this.
+    void dismiss() { node().destroy(); }
+
+private:
+    static Node& createNode(std::string name);
+
+    void awake() final;
+    void onDestroy() final;
+
+    std::string layout_;
+};
+
+// The open dialogs. The time a player spends in one is not time spent waiting for the server.
 class SystemDialogs {
 public:
-    bool anyOpen() const { return open_ > 0; }
-
-    void opened() {
-        if (++open_ == 1) changed.emit(true);
-    }
-
-    void closed() {
-        if (--open_ == 0) changed.emit(false);
-    }
+    bool anyOpen() const { return !open_.empty(); }
+    // Gives the back key to the topmost one; false when there is none.
+    bool takeBackKey();
 
     // Raised when the first one opens and when the last one closes.
     Signal<bool> changed;
 
 private:
-    int open_ = 0;
+    friend class SystemDialog;
+
+    std::vector<SystemDialog*> open_;
 };
 
 SystemDialogs& systemDialogs();

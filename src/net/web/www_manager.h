@@ -7,13 +7,11 @@
 
 #include "engine/core/routine.h"
 #include "engine/core/signal.h"
+#include "engine/gfx/texture.h"
 #include "foundation/base_singleton.h"
 #include "platform/http.h"
 
 namespace zelk {
-namespace engine {
-class Texture;
-}
 
 // What the web server says of identity verification in the player's country.
 struct AuthAddresses {
@@ -58,8 +56,8 @@ public:
     Routine tip_loading();
     Routine web_log(std::string msg);
 
-    Routine Upload_Photo(std::string filename, int foldername, engine::Texture inTexture, UploadCallback callback);
-    Routine Upload_FamilyMark(std::string filename, int foldername, engine::Texture inTexture, UploadCallback callback);
+    Routine Upload_Photo(std::string filename, int foldername, Texture inTexture, UploadCallback callback);
+    Routine Upload_FamilyMark(std::string filename, int foldername, Texture inTexture, UploadCallback callback);
 
     Signal<const AuthAddresses&> authAddressesArrived;
     // The tip to show; none when it is to be hidden.

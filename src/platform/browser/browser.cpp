@@ -1,0 +1,155 @@
+#include "platform/browser/browser.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/browser/page_column.h"
+#include "platform/device.h"
+#include "platform/http.h"
+#include "platform/system_dialog.h"
+#include "platform/url.h"
+#include "ui/layout.h"
+#include "ui/scroll_view.h"
+
+namespace zelk::platform {
+namespace {
+
+constexpr std::string_view kMessageScheme = "message:";
+constexpr size_t kMaxPageBytes = 2 << 20;
+constexpr float kZoomStep = 0.25f;
+constexpr float kLeastZoom = 0.75f;
+constexpr float kMostZoom = 1.75f;
+
+}  // namespace
+
+// The browser's screen: a bar, and one page with the way back to those before it.
+class BrowserView : public SystemDialog {
+public:
+    BrowserView(Browser& browser, BrowserOptions options)
+        : SystemDialog("platform/browser"), browser_(browser), options_(std::move(options)) {}
+
+    void visit(const std::string& url) {
+        history_.push_back(url);
+        reload();
+    }
+
+    void back() override {
+        browser_.backKeyPressed.emit();
+        if (alive()) goBack();
+    }
+
+private:
+    void bind(const ui::Layout& view) override {
+        view.show("TopBar", !options_.hidesTopBar);
+        if (!options_.backButtonText.empty()) view.setText("BTN_BrowserBack", options_.backButtonText);
+        view.show("Zoom", options_.pinchZoom);
+        view.onClick("BTN_BrowserBack", this, &BrowserView::goBack);
+        view.onClick("BTN_BrowserClose", this, [this] { browser_.close(); });
+        view.onClick("BTN_ZoomIn", this, [this] { zoomBy(kZoomStep); });
+        view.onClick("BTN_ZoomOut", this, [this] { zoomBy(-kZoomStep); });
+
+        view_ = view;
+        view.instantiate(sheetTemplate(), view.node("SheetHolder"));
+        view.onClick("BTN_Retry", this, &BrowserView::reload);
+        column_ = view.node("Column").add<PageColumn>(view);
+        column_->linkTapped.connect(this, &BrowserView::follow);
+    }
+
+    std::string sheetTemplate() const {
+        const ScreenRotation& rotation = device().rotation();
+        const bool portrait = options_.portraitOnly || rotation.allowPortrait;
+        return fmt::format("{}{}", portrait ? "Narrow" : "Wide", options_.hidesTopBar ? "Tall" : "");
+    }
+
+    void goBack() {
+        if (history_.size() <= 1) {
+            browser_.close();
+            return;
+        }
+        history_.pop_back();
+        reload();
+    }
+
+    void follow(const std::string& link) {
+        if (isWebUrl(link)) {
+            visit(link);
+        } else if (Device::canOpen(link)) {
+            device().openUrl(link);
+        } else if (link.starts_with(kMessageScheme)) {
+            browser_.message.emit(percentDecode(link.substr(kMessageScheme.size())));
+        } else if (link.find("://") != std::string::npos) {
+            browser_.message.emit(link);
+        }
+    }
+
+    void reload() {
+        stopAllRoutines();
+        column_->show({});
+        view_.setText("Label_BrowserTitle", options_.title);
+        view_.setText("Label_Host", urlHost(history_.back()));
+        showState("Loading");
+        startRoutine(load(history_.back()));
+    }
+
+    Routine load(std::string url) {
+        if (!isWebUrl(url) && Device::canOpen(url)) {
+            handOver(url);
+            co_return;
+        }
+        const auto response = co_await http::send({.url = url, .maxBytes = kMaxPageBytes});
+        if (!response.ok()) {
+            showState("Failed");
+            browser_.failedLoading.emit(url, response.error);
+            co_return;
+        }
+        show(response);
+        browser_.finishedLoading.emit(response.url);
+    }
+
+    // The address stays on screen, for a desktop that has no program for it.
+    void handOver(const std::string& url) {
+        device().openUrl(url);
+        view_.setText("Label_Address", url.substr(0, url.find('?')));
+        showState("HandedOver");
+    }
+
+    void show(const http::Response& response) {
+        const WebPage page = response.contentType.starts_with("image/")
+                                 ? WebPage{.blocks = {{.kind = WebPage::Kind::Picture, .source = response.url}}}
+                                 : WebPage::parse(response.body, response.url, response.contentType);
+        if (options_.title.empty()) view_.setText("Label_BrowserTitle", page.title);
+        view_.setText("Label_Host", urlHost(response.url));
+        showState("Page");
+        column_->show(page);
+        view_.find<ui::ScrollView>("Page")->resetPosition();
+    }
+
+    void showState(std::string_view shown) {
+        for (const std::string_view state : {"Loading", "Failed", "HandedOver", "Page"})
+            view_.show(state, state == shown);
+    }
+
+    void zoomBy(float step) { column_->setZoom(std::clamp(column_->zoom() + step, kLeastZoom, kMostZoom)); }
+
+    Browser& browser_;
+    BrowserOptions options_;
+    std::vector<std::string> history_;
+    ui::Layout view_;
+    Ref<PageColumn> column_;
+};
+
+void Browser::open(const std::string& url, BrowserOptions options) {
+    const Ref<BrowserView> replaced = view_;
+    view_ = SystemDialog::open<BrowserView>("Browser", *this, std::move(options));
+    if (replaced) replaced->node().destroy();
+    view_->visit(url);
+}
+
+void Browser::close() {
+    if (!view_) return;
+    view_->node().destroy();
+    closed.emit();
+}
+
+}  // namespace zelk::platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/signal.h"
+
+namespace zelk::platform {
+
+class BrowserView;
+
+struct BrowserOptions {
+    // Empty: the page's own.
+    std::string title;
+    // Empty: the usual word.
+    std::string backButtonText;
+    bool hidesTopBar = false;
+    bool pinchZoom = false;
+    bool portraitOnly = false;
+};
+
+// Shows web pages over the game. A link "scheme://..." is reported as a message from the page, and so is the decoded
+// text of a link "message:text". Mail and store addresses go to the system.
+class Browser {
+public:
+    // Takes the place of an open page, which is then not reported as closed.
+    void open(const std::string& url, BrowserOptions options = {});
+    void close();
+    bool isOpen() const { return static_cast<bool>(view_); }
+
+    Signal<const std::string&> message;
+    Signal<const std::string&> finishedLoading;
+    // The address, and what went wrong.
+    Signal<const std::string&, const std::string&> failedLoading;
+    Signal<> backKeyPressed;
+    Signal<> closed;
+
+private:
+    Ref<BrowserView> view_;
+};
+
+Browser& browser();
+
+}  // namespace zelk::platform

@@ -1,0 +1,158 @@
+#include <fmt/ranges.h>
+
+#include <array>
+#include <map>
+
+#include "engine/core/clock.h"
+#include "platform/practice/practice_services.h"
+#include "platform/question_dialog.h"
+#include "platform/system_dialog.h"
+#include "platform/web_token.h"
+#include "ui/canvas.h"
+#include "ui/layout.h"
+
+namespace zelk::platform {
+namespace {
+
+constexpr std::array<std::string_view, 4> kProviderNames = {"Facebook", "Google Play Games", "Apple", "Zidado"};
+constexpr std::array<std::string_view, 3> kPlayers = {"Minji", "Alex", "Junho"};
+constexpr std::array<std::string_view, 5> kInvitableFriends = {"Seoyeon", "Daniel", "Haneul", "Olivia", "Taeyang"};
+constexpr int64_t kTokenSeconds = 600;
+
+// The same person always has the same id, so a returning player finds the same game account.
+SignInAccount accountOf(SignInProvider provider, size_t player) {
+    std::string email = fmt::format("{}@practice.example", kPlayers.at(player));
+    email.front() = static_cast<char>(std::tolower(email.front()));
+    return {fmt::format("7{}{:010}", static_cast<int>(provider), player + 1), std::string(kPlayers[player]), email};
+}
+
+Json profile(std::string_view id, std::string_view name) {
+    return Json::object().set("id", id).set("first_name", name).set("name", name);
+}
+
+Json invitableFriends() {
+    Json list = Json::array();
+    for (const std::string_view name : kInvitableFriends)
+        list.push(profile(fmt::format("79{:010}", list.size() + 1), name));
+    return list;
+}
+
+Json friendsOf(const SignInAccount& self) {
+    Json list = Json::array();
+    for (size_t player = 0; player < kPlayers.size(); ++player) {
+        const SignInAccount other = accountOf(SignInProvider::Facebook, player);
+        if (other.id != self.id) list.push(profile(other.id, other.displayName));
+    }
+    return list;
+}
+
+Json failure(std::string_view reason) {
+    return Json::object().set("error", reason);
+}
+
+// Lets the player choose one of the practice accounts.
+class AccountChooser : public SystemDialog {
+public:
+    using Callback = std::function<void(std::optional<SignInAccount>)>;
+
+    AccountChooser(SignInProvider provider, Callback onChosen)
+        : SystemDialog("platform/sign_in"), provider_(provider), onChosen_(std::move(onChosen)) {}
+
+    void back() override { choose(std::nullopt); }
+
+private:
+    void bind(const ui::Layout& view) override {
+        view.find<ui::Label>("Label_Title")
+            ->setKey("SYSTEM_SIGN_IN_TITLE", kProviderNames.at(static_cast<size_t>(provider_)));
+        view.onClick("BTN_CancelSignIn", this, &AccountChooser::back);
+        for (size_t player = 0; player < kPlayers.size(); ++player) {
+            const SignInAccount account = accountOf(provider_, player);
+            const std::string row = fmt::format("BTN_Account_{}", player);
+            view.setText(row + "/Label_Initial", account.displayName.substr(0, 1));
+            view.setText(row + "/Label_Name", account.displayName);
+            view.setText(row + "/Label_Email", account.email);
+            view.onClick(row, this, [this, account] { choose(account); });
+        }
+    }
+
+    void choose(std::optional<SignInAccount> account) {
+        dismiss();
+        onChosen_(std::move(account));
+    }
+
+    SignInProvider provider_;
+    Callback onChosen_;
+};
+
+class PracticeSignIn : public SignInService {
+public:
+    void signIn(SignInProvider provider, AccountChooser::Callback onResult) override {
+        if (chooser_) chooser_->back();
+        chooser_ = SystemDialog::open<AccountChooser>(
+            "PracticeSignIn", provider,
+            [this, provider, onResult = std::move(onResult)](std::optional<SignInAccount> account) {
+                if (account && provider == SignInProvider::Apple) account->identityToken = tokenFor(*account);
+                if (account) accounts_[provider] = *account;
+                onResult(std::move(account));
+            });
+    }
+
+    void signOut(SignInProvider provider) override { accounts_.erase(provider); }
+
+    std::optional<SignInAccount> account(SignInProvider provider) const override {
+        const auto found = accounts_.find(provider);
+        return found == accounts_.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    std::vector<std::string> publishedKeys() override { return {issuer().publicKey()}; }
+
+    Task<Json> graph(std::string path) override {
+        co_await nextFrame();
+        const auto self = account(SignInProvider::Facebook);
+        if (!self) co_return failure("not logged in");
+        const std::string subject = path.substr(0, path.find('?'));
+        if (subject == "/me") co_return profile(self->id, self->displayName).set("email", self->email);
+        if (subject == "/me/friends") co_return Json::object().set("data", friendsOf(*self));
+        if (subject == "/me/invitable_friends") co_return Json::object().set("data", invitableFriends());
+        co_return failure("unknown path");
+    }
+
+    void appRequest(std::string message, std::vector<std::string> recipients, std::string title,
+                    std::function<void(const Json&)> onReply) override {
+        if (!account(SignInProvider::Facebook)) {
+            onReply(failure("not logged in"));
+            return;
+        }
+        const Json sent = Json::object().set("to", fmt::to_string(fmt::join(recipients, ",")));
+        ask({.glyph = "person_add",
+             .title = std::move(title),
+             .text = std::move(message),
+             .yes = ui::translate("SYSTEM_SEND"),
+             .no = ui::translate("SYSTEM_CANCEL"),
+             .practice = true},
+            [sent, onReply = std::move(onReply)](bool send) { onReply(send ? sent : Json{}); });
+    }
+
+private:
+    // Made on first use: a key pair takes a noticeable moment.
+    const WebTokenIssuer& issuer() { return issuer_ ? *issuer_ : issuer_.emplace(); }
+
+    std::string tokenFor(const SignInAccount& account) {
+        return issuer().issue(Json::object()
+                                  .set("sub", account.id)
+                                  .set("email", account.email)
+                                  .set("exp", gameClock().unixSeconds() + kTokenSeconds));
+    }
+
+    std::map<SignInProvider, SignInAccount> accounts_;
+    std::optional<WebTokenIssuer> issuer_;
+    Ref<AccountChooser> chooser_;
+};
+
+}  // namespace
+
+std::unique_ptr<SignInService> makePracticeSignIn() {
+    return std::make_unique<PracticeSignIn>();
+}
+
+}  // namespace zelk::platform

@@ -1,0 +1,38 @@
+#include "platform/system_dialog.h"
+
+#include "engine/core/scenes.h"
+#include "ui/layout.h"
+
+namespace zelk::platform {
+namespace {
+
+constexpr int kAboveTheGame = 1'000'000;
+
+}  // namespace
+
+Node& SystemDialog::createNode(std::string name) {
+    Node& node = scenes().persistentRoot().createChild(std::move(name));
+    ui::setDepth(node, kAboveTheGame);
+    return node;
+}
+
+void SystemDialog::awake() {
+    SystemDialogs& dialogs = systemDialogs();
+    dialogs.open_.push_back(this);
+    bind(ui::Layout::load(node(), layout_));
+    if (dialogs.open_.size() == 1) dialogs.changed.emit(true);
+}
+
+void SystemDialog::onDestroy() {
+    SystemDialogs& dialogs = systemDialogs();
+    std::erase(dialogs.open_, this);
+    if (!dialogs.anyOpen()) dialogs.changed.emit(false);
+}
+
+bool SystemDialogs::takeBackKey() {
+    if (!anyOpen()) return false;
+    open_.back()->back();
+    return true;
+}
+
+}  // namespace zelk::platform

@@ -1,0 +1,41 @@
+#include "engine/audio/audio.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include "support/expected_errors.h"
+
+namespace zelk::engine {
+namespace {
+
+// Through the real mixer, on a driver that plays into nothing, and on one that does not exist.
+TEST(Audio, VoicesStopOneByOneAndALoopOutlastsAFloodOfEffects) {
+    for (const char* driver : {"dummy", "missing"}) {
+        SCOPED_TRACE(driver);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+        Audio sound(Audio::Output::Speakers);
+        const Voice kept = sound.loop("applause");
+        const Voice stopped = sound.loop("applause.ogg");
+        sound.stop(stopped);
+        const Voice successor = sound.loop("alert");
+        sound.stop(stopped);
+        for (int count = 0; count < 100; ++count) sound.play("applause");
+
+        EXPECT_TRUE(sound.isPlaying(kept));
+        EXPECT_FALSE(sound.isPlaying(stopped));
+        EXPECT_TRUE(sound.isPlaying(successor));
+        EXPECT_EQ(sound.played().size(), 103u);
+
+        sound.playMusic("arpeggio");
+        sound.stopEffects();
+        EXPECT_FALSE(sound.isPlaying(kept));
+        EXPECT_EQ(sound.music(), "arpeggio");
+
+        EXPECT_EQ(sound.play("no_such_sound"), Voice::None);
+        EXPECT_THAT(test::takeLoggedErrors(), testing::ElementsAre(testing::HasSubstr("no_such_sound")));
+    }
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+}
+
+}  // namespace
+}  // namespace zelk::engine
