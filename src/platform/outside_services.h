@@ -83,18 +83,9 @@ public:
     virtual void registerDevice(std::function<void(const std::string& token)> onToken) = 0;
 };
 
-class VideoPlayer {
-public:
-    virtual ~VideoPlayer() = default;
-
-    // Plays over the whole screen, and returns when the video ends or the player skips it.
-    virtual Routine play(std::string video) = 0;
-};
-
 SignInService& signIn();
 AdService& ads();
 AnalyticsService& analytics();
 PushService& push();
-VideoPlayer& videoPlayer();
 
 }  // namespace zelk::platform

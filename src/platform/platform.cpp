@@ -56,7 +56,6 @@ struct Platform::Services : engine::Object {
     std::unique_ptr<AdService> ads = makePracticeAds();
     std::unique_ptr<AnalyticsService> analytics = makePracticeAnalytics();
     std::unique_ptr<PushService> push = makePracticePush();
-    std::unique_ptr<VideoPlayer> videoPlayer = makePracticeVideoPlayer();
     double nextAutosave = 0;
 };
 
@@ -132,10 +131,6 @@ AnalyticsService& analytics() {
 
 PushService& push() {
     return *services().push;
-}
-
-VideoPlayer& videoPlayer() {
-    return *services().videoPlayer;
 }
 
 }  // namespace zelk::platform

@@ -9,6 +9,7 @@
 #include "foundation/unbuilt.h"
 #include "foundation/user_info_manager.h"
 #include "foundation_fixture.h"
+#include "platform/question_dialog.h"
 #include "platform/system_dialog.h"
 
 namespace zelk {
@@ -131,9 +132,9 @@ TEST_F(Popups, TheWaitCircleBlocksAndEndsAfterItsOwnTime) {
 TEST_F(Popups, TenSecondsOfWaitingAreALostConnectionButTimeAwayIsNot) {
     popups->OnOffWaitCircle(true);
     world.run(6);
-    platform::systemDialogs().opened();
+    platform::ask({.text = "Anyone there?"}, [](bool) {});
     world.run(20);
-    platform::systemDialogs().closed();
+    platform::systemDialogs().takeBackKey();
     gameClock().skipRealTime(20);
     world.run(3.9);
     EXPECT_TRUE(happened.empty());

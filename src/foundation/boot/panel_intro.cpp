@@ -2,6 +2,7 @@
 
 #include "foundation/boot/boot_plan.h"
 #include "foundation/resource_manager.h"
+#include "foundation/services/push_notifications.h"
 #include "foundation/setting_info_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/user_info_manager.h"
@@ -16,6 +17,7 @@ constexpr int kFramesPerStep = 8;
 std::vector<std::function<void()>> bootSteps() {
     std::vector<std::function<void()>> steps{
         [] { SettingInfoManager::Instance().Load(); },
+        registerForPushNotifications,
         [] { UserInfoManager::Instance().LoadUserInfoFromPlayerPrefs(); },
         [] { UserInfoManager::Instance().LoadUserGameTypePlayerPrefs(); },
         [] { ResourceManager::Instance().Load(); },

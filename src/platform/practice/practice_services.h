@@ -11,6 +11,5 @@ std::unique_ptr<SignInService> makePracticeSignIn();
 std::unique_ptr<AdService> makePracticeAds();
 std::unique_ptr<AnalyticsService> makePracticeAnalytics();
 std::unique_ptr<PushService> makePracticePush();
-std::unique_ptr<VideoPlayer> makePracticeVideoPlayer();
 
 }  // namespace zelk::platform

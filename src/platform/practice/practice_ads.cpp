@@ -13,13 +13,11 @@ namespace zelk::platform {
 namespace {
 
 constexpr float kAdSeconds = 5;
-constexpr float kVideoSeconds = 2.5f;
 
 // An animated layout that takes a video's place: it runs for its time, or until it is skipped.
-class Reel : public SystemDialog {
+class VideoAd : public SystemDialog {
 public:
-    Reel(std::string layout, float seconds, std::function<void(AdResult)> onEnd)
-        : SystemDialog(std::move(layout)), length_(seconds), onEnd_(std::move(onEnd)) {}
+    explicit VideoAd(std::function<void(AdResult)> onEnd) : SystemDialog("platform/ad"), onEnd_(std::move(onEnd)) {}
 
     void back() override { end(AdResult::Skipped); }
 
@@ -27,27 +25,26 @@ private:
     void bind(const ui::Layout& view) override {
         Progress_ = view.find<ui::ProgressBar>("Progress");
         Label_Time_ = view.find<ui::Label>("Label_Time");
-        view.onClick("BTN_Skip", this, &Reel::back);
+        view.onClick("BTN_SkipAd", this, &VideoAd::back);
         showTime();
     }
 
     void update() override {
         position_ += gameClock().realDelta();
         showTime();
-        if (position_ >= length_) end(AdResult::Finished);
+        if (position_ >= kAdSeconds) end(AdResult::Finished);
     }
 
     void showTime() {
-        Progress_->setValue(position_ / length_);
-        Label_Time_->setText(fmt::format("0:{:02}", static_cast<int>(std::ceil(length_ - position_))));
+        Progress_->setValue(position_ / kAdSeconds);
+        Label_Time_->setText(fmt::format("0:{:02}", static_cast<int>(std::ceil(kAdSeconds - position_))));
     }
 
     void end(AdResult result) {
         dismiss();
-        if (onEnd_) onEnd_(result);
+        onEnd_(result);
     }
 
-    float length_;
     float position_ = 0;
     std::function<void(AdResult)> onEnd_;
     Ref<ui::ProgressBar> Progress_;
@@ -98,7 +95,7 @@ public:
             onEnd(AdResult::Failed);
             return;
         }
-        SystemDialog::open<Reel>("PracticeAd", "platform/ad", kAdSeconds, std::move(onEnd));
+        SystemDialog::open<VideoAd>("PracticeAd", std::move(onEnd));
     }
 
     void showOfferWall(AdNetwork network, std::string title, std::function<void()> onClosed) override {
@@ -111,24 +108,10 @@ private:
     std::set<AdNetwork> loaded_;
 };
 
-class PracticeVideoPlayer : public VideoPlayer {
-public:
-    // The video "intro" is the layout platform/video_intro.
-    Routine play(std::string video) override {
-        const Ref<Reel> reel =
-            SystemDialog::open<Reel>("PracticeVideo", "platform/video_" + video, kVideoSeconds, nullptr);
-        co_await until([reel] { return !reel; });
-    }
-};
-
 }  // namespace
 
 std::unique_ptr<AdService> makePracticeAds() {
     return std::make_unique<PracticeAds>();
-}
-
-std::unique_ptr<VideoPlayer> makePracticeVideoPlayer() {
-    return std::make_unique<PracticeVideoPlayer>();
 }
 
 }  // namespace zelk::platform
