@@ -4,6 +4,7 @@
 
 #include "foundation/app_signals.h"
 #include "foundation/hide_game_object_manager.h"
+#include "foundation/popup/panel_popup.h"
 #include "foundation/setting/panel_setting.h"
 #include "foundation/setting_info_manager.h"
 #include "foundation/unbuilt.h"
@@ -81,6 +82,21 @@ TEST_F(Popups, ACallbackMayClearAndQueueAgain) {
     EXPECT_FALSE(sees("again"));
     EXPECT_FALSE(sees("dropped"));
     EXPECT_TRUE(happened.empty());
+}
+
+TEST_F(Popups, ABoxHiddenDirectlyCountsAsCancelled) {
+    ask(BUTTON_TYPE::OK_CANCEL, "first");
+    ask(BUTTON_TYPE::NORMAL, "second");
+    world.step();
+    popups->Panel_Popup_->Hide();
+    EXPECT_TRUE(sees("second"));
+    EXPECT_THAT(happened, ElementsAre("cancel"));
+}
+
+TEST_F(Popups, ALongMessageScrollsAndItsButtonStaysOnScreen) {
+    ask(BUTTON_TYPE::NORMAL, std::string(80, '\n') + "end");
+    tap("BTN_OK");
+    EXPECT_THAT(happened, ElementsAre("ok"));
 }
 
 TEST_F(Popups, WaitWhileTheyAreHeld) {

@@ -13,6 +13,7 @@ public:
 
 private:
     void awake() override;
+    void requestTip();
     void showProgress(float fraction);
 
     Ref<ui::ProgressBar> Progress_;

@@ -8,7 +8,7 @@ namespace zelk {
 namespace {
 
 // The box grows with its message between these heights; a longer message scrolls.
-constexpr float kLeastMessageHeight = 168;
+constexpr float kLeastMessageHeight = 184;
 constexpr float kMostMessageHeight = 620;
 
 void answer(CLOSE_TYPE result) {

@@ -86,6 +86,10 @@ void PopupManager::awake() {
 
 void PopupManager::update() {
     if (takeTurnOfEventView()) showEventWebView();
+    // A box that was hidden past this service must not hold the queue up for ever.
+    if (state_->current && std::ranges::none_of(popupLayer(PopupLayer::MessageBoxes).childRefs(), detail::isShown)) {
+        ClosePopup(CLOSE_TYPE::CANCEL);
+    }
     if (!state_->current && !state_->queue.empty() && !popupsHeld()) showNextPopup();
 }
 

@@ -12,6 +12,7 @@ namespace {
 constexpr float kToastSeconds = 2;
 constexpr float kToastFromY = -340;
 constexpr float kToastToY = -280;
+constexpr float kWidestText = 1700;
 constexpr int kNoIndex = -1;
 
 // Keeps a fading text readable for most of its time.
@@ -32,6 +33,7 @@ ui::Label& floatText(std::string_view layout, const FloatingText& text) {
     ui::Label& label = *holder.getInChildren<ui::Label>();
     if (text.fontSize > 0) label.setFontSize(static_cast<float>(text.fontSize));
     label.setText(text.message);
+    if (label.textSize().x > kWidestText) label.setWidth(kWidestText);
 
     holder.setPosition(text.from);
     engine::tweenPosition(holder, text.to, text.seconds, Ease::Out).then(holder, [&holder] { holder.destroy(); });
