@@ -125,14 +125,13 @@ void AsyncSocket::runReceiveQueue() {
     }
 }
 
-// Flushed at once, so that no table request can get ahead of it.
+// Requests are accepted only from here on, so that none can get ahead of the authentication.
 void AsyncSocket::authenticate() {
     {
         const std::lock_guard lock(mutex_);
         m_Socket.authenticated = m_Socket.socket != nullptr;
     }
     SendFunctions::AuthenticationPacket();
-    flushSendQueues();
 }
 
 void AsyncSocket::OnConnectLogin(const ZelkSocket& source, bool isConnected) {

@@ -79,6 +79,7 @@ void PacketManager::Connect() {
 
     DisConnect();
     running_ = true;
+    nextPumpAt_ = gameClock().realNow() + kPumpSeconds;
     AsyncSocket::Instance().Connect(ConstValues::GameServerIP_, ConstValues::GameServerPort_);
 }
 

@@ -1,0 +1,325 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/scenes.h"
+#include "foundation/app_signals.h"
+#include "foundation/hide_game_object_manager.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/user_info_manager.h"
+#include "harness/journey.h"
+#include "journeys/shots.h"
+#include "net/active_table.h"
+#include "net/function_method.h"
+#include "net/login_request_list.h"
+#include "net/packet_manager.h"
+#include "net/send_functions.h"
+#include "net/send_functions_login.h"
+#include "net/wire/connection_records.h"
+#include "net/wire/shared_records.h"
+#include "platform/device.h"
+#include "practice_server/core/server.h"
+
+namespace zelk::test {
+namespace {
+
+using practice::Controls;
+using practice::WebReply;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr const char* kStartUpPath = "/CheckFunc/IsUpdateNow.php";
+constexpr const char* kVersionPath = "/CheckFunc/Select_Version.php";
+constexpr double kBootSeconds = 12;
+
+struct FakeTable : Component, ActiveTable {
+    void ClearInGame() override {}
+    void onBackKey() override { calls.emplace_back("back"); }
+    void closeSyncGate() override { calls.emplace_back("gate"); }
+    void ClearInGameForWaitSync() override { calls.emplace_back("clear"); }
+    void sendSyncRequest() override { calls.emplace_back("sync"); }
+
+    std::vector<std::string> calls;
+};
+
+// The connection on its own: the version reply is withheld, so that no login follows, and a test plays that part.
+class Connection : public testing::Test {
+protected:
+    Connection() {
+        server().controls().withhold<SC_RST_VERSION_CHECK>();
+        game.wait(kBootSeconds);
+    }
+
+    practice::Server& server() { return game.server(); }
+    static PacketManager& pump() { return *PacketManager::GetInst(); }
+    static UserInfoManager& user() { return UserInfoManager::Instance(); }
+
+    void awaitHandshake() {
+        server().controls().forgetReceived();
+        game.waitUntil([this] { return server().controls().receivedFrames().size() == 2; }, "the version request");
+        EXPECT_THAT(server().controls().receivedFrames(), ElementsAre(SizeIs(27), SizeIs(267)));
+        server().controls().forgetReceived();
+        PopupManager::GetInst()->OnOffWaitCircle(false);
+    }
+
+    void finishLogin() {
+        server().session().logIn(server().accounts().create("ann", "Ann"));
+        user().LoginSucceed_ = true;
+        user().LoginState_ = LOGINSTATE::LS_AUTOLOGIN;
+    }
+
+    void logIn() {
+        pump().CheckIsPossibleLogin();
+        awaitHandshake();
+        finishLogin();
+    }
+
+    void answerBox(const std::string& message, std::string_view button = "BTN_OK") {
+        EXPECT_EQ(game.text("Label_Message_"), message);
+        EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
+        game.tap(button);
+    }
+
+    Journey game;
+    engine::Object owner;
+};
+
+TEST_F(Connection, TroubleOnTheWebEndsInItsBoxAndOkTriesAgain) {
+    const std::string maintenance = tr(STRING_NUMBER::MAINTANENCE_WITHIN, 60);
+    const std::tuple<const char*, WebReply, std::string> troubles[] = {
+        {kStartUpPath, {.body = R"({"result": "0", "message": "Back at noon"})"}, "Back at noon"},
+        {kStartUpPath, {.body = "<html>Bad gateway\xFF"}, maintenance},
+        {kStartUpPath, WebReply::failure(500), maintenance},
+        {kStartUpPath, {.body = "{}", .delay = 30}, maintenance},
+        {kVersionPath, {.body = "[1, 2"}, tr(STRING_NUMBER::PLEASE_CHECK_INTERNET)},
+    };
+    for (const auto& [path, reply, message] : troubles) {
+        SCOPED_TRACE(reply.body);
+        server().web().override(path, reply);
+        pump().CheckIsPossibleLogin();
+        game.expect("Label_Message_");
+        game.wait(reply.delay);
+        EXPECT_FALSE(pump().IsConnected());
+
+        server().web().restore(path);
+        answerBox(message);
+        awaitHandshake();
+        pump().DisConnect();
+        game.expectGone("Label_Message_");
+    }
+}
+
+TEST_F(Connection, RequiredUpdateLeadsOnlyToTheStore) {
+    const std::string store = "https://store.example/a";
+    const std::string mirror = "https://mirror.example/b";
+    const std::tuple<int, std::string, STRING_NUMBER, const char*, std::string> verdicts[] = {
+        {2, "not", STRING_NUMBER::WORD_UT_MUST, "BTN_OK", store},
+        {3, "not", STRING_NUMBER::WORD_UT_NEED_REMOVE, "BTN_OK", store},
+        {9, "not", STRING_NUMBER::NEED_UPDATE_APP, "BTN_OK", store},
+        {9, mirror, STRING_NUMBER::NEED_UPDATE_APP_MANUAL, "BTN_Cancel", mirror},
+    };
+    for (const auto& [result, url2, message, button, opened] : verdicts) {
+        server().web().override(kVersionPath,
+                                WebReply::json(Json::object({{"result", result}, {"url", store}, {"url2", url2}})));
+        const size_t openedBefore = platform::device().openedUrls().size();
+
+        pump().CheckIsPossibleLogin();
+        answerBox(tr(message), button);
+        game.wait(1);
+
+        ASSERT_THAT(platform::device().openedUrls(), SizeIs(openedBefore + 1));
+        EXPECT_EQ(platform::device().openedUrls().back(), opened);
+        EXPECT_THAT(server().sessions(), IsEmpty());
+    }
+}
+
+TEST_F(Connection, OfferedUpdateCanBeDeclined) {
+    server().web().override(kVersionPath, {.body = R"({"result": 1})"});
+
+    pump().CheckIsPossibleLogin();
+    answerBox(tr(STRING_NUMBER::WORD_UT_SELECT), "BTN_Cancel");
+
+    awaitHandshake();
+}
+
+TEST_F(Connection, GameServerThatIsDownCanBeTriedUntilItIsUp) {
+    server().refuseConnections(true);
+    pump().CheckIsPossibleLogin();
+    for (int attempt = 0; attempt < 4; ++attempt) answerBox(tr(STRING_NUMBER::CUT_CONNECTION_WILLL_TRY));
+
+    game.wait(1);
+    server().refuseConnections(false);
+    answerBox(tr(STRING_NUMBER::CUT_CONNECTION_WILLL_TRY));
+
+    awaitHandshake();
+}
+
+TEST_F(Connection, LoginRefusesWhatItWouldHaveToCutAndRetriesAfterTwoSeconds) {
+    server().on<CS_REQ_LOGIN>([](practice::Session&) {});
+    pump().CheckIsPossibleLogin();
+    awaitHandshake();
+    const std::string longestId(64, 'i');
+    const std::string longestPassword(32, 'p');
+
+    EXPECT_FALSE(SendFunctions::Login(longestId + "i", "p"));
+    EXPECT_FALSE(SendFunctions::Login("i", longestPassword + "p"));
+    SendFunctions::LoginDelay(longestId, longestPassword);
+    game.wait(1.9);
+    EXPECT_THAT(server().controls().received<CS_REQ_LOGIN>(), IsEmpty());
+    game.wait(0.3);
+
+    const auto logins = server().controls().received<CS_REQ_LOGIN>();
+    ASSERT_THAT(logins, SizeIs(1));
+    EXPECT_EQ(logins[0].UserID_, longestId);
+    EXPECT_EQ(logins[0].Password_, longestPassword);
+}
+
+TEST_F(Connection, HeartbeatFollowsTenSilentSecondsAfterTheLogin) {
+    const auto& frames = server().controls().receivedFrames();
+    pump().CheckIsPossibleLogin();
+    awaitHandshake();
+    game.wait(12);
+    EXPECT_THAT(frames, IsEmpty());
+
+    finishLogin();
+    SendFunctions::ETC2_Send_FunctionMethod();
+    game.wait(9.8);
+    EXPECT_THAT(frames, SizeIs(1));
+    game.wait(0.4);
+
+    EXPECT_THAT(frames, ElementsAre(SizeIs(12), Frame{9, 0, 0, 0, 0, 0, 0, 5, 0}));
+}
+
+TEST_F(Connection, LostConnectionIsOfferedAgainAndTheTableCatchesUp) {
+    logIn();
+    const auto& table = scenes().root().createChild().add<FakeTable>();
+    server().dropConnections();
+    game.wait(14.5);
+    EXPECT_FALSE(game.sees("Label_Message_"));
+
+    answerBox(tr(STRING_NUMBER::CUT_CONNECTION_WILLL_TRY));
+    awaitHandshake();
+    EXPECT_EQ(user().LoginState_, LOGINSTATE::LS_LOGIN);
+    EXPECT_THAT(table.calls, IsEmpty());
+    finishLogin();
+    game.step();
+
+    EXPECT_THAT(table.calls, ElementsAre("gate", "clear", "sync"));
+}
+
+TEST_F(Connection, ThreeFailedReconnectsEndTheGame) {
+    logIn();
+    server().refuseConnections(true);
+    server().dropConnections();
+
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        answerBox(tr(STRING_NUMBER::CUT_CONNECTION_WILLL_TRY));
+        game.wait(1);
+    }
+    EXPECT_FALSE(game.hasQuit());
+    answerBox(tr(STRING_NUMBER::PLEASE_CHECK_INTERNET));
+
+    EXPECT_TRUE(game.hasQuit());
+}
+
+TEST_F(Connection, ResumeClaimsTheReviewBonusAndSynchronisesOrReportsTheLoss) {
+    int losses = 0;
+    logIn();
+    appSignals().connectionLost.clear();
+    appSignals().connectionLost.connect(owner, [&] { ++losses; });
+    const auto& table = scenes().root().createChild().add<FakeTable>();
+    user().IsClickReviewButton_ = true;
+
+    game.pause(30);
+    game.wait(0.2);
+    EXPECT_THAT(table.calls, ElementsAre("gate", "clear", "sync"));
+    EXPECT_TRUE(PopupManager::GetInst()->IsShowWaitCircle());
+    game.pause(1);
+    game.wait(0.2);
+    EXPECT_THAT(server().controls().received<CS_REQ_REVIEW_BONUS>(), SizeIs(1));
+    EXPECT_EQ(losses, 0);
+
+    server().dropConnections();
+    game.pause(1);
+    EXPECT_EQ(losses, 1);
+}
+
+TEST_F(Connection, LoginRequestsGoOneAtATimeAndHoldThePopups) {
+    using Unanswered = Request<Domain::GameCenter, 250>;
+    logIn();
+    Controls& controls = server().controls();
+    controls.rewrite<SC_FUNCTION_METHOD>([](SC_FUNCTION_METHOD& switches) { switches.Method_[99] = 1; });
+    LoginRequestList& list = LoginRequestList::Instance();
+    list.add(SendFunctions::ETC2_Send_FunctionMethod);
+    for (int request = 0; request < 5; ++request) list.add([] { SendFunctions::SendPacket(Unanswered{}); });
+    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, "Welcome");
+
+    SendFunctions::SendList();
+    game.wait(1.5);
+    EXPECT_EQ(user().FunctionMethod_[99], 1);
+    EXPECT_THAT(controls.received<Unanswered>(), SizeIs(1)) << "released by the reply";
+    game.wait(1);
+    EXPECT_THAT(controls.received<Unanswered>(), SizeIs(2)) << "released by silence";
+    server().session().send(Reply<Domain::Baccarat, 250>{});
+    server().session().send(Reply<Domain::GameCenter, 250>{});
+    game.wait(0.2);
+    EXPECT_THAT(controls.received<Unanswered>(), SizeIs(3)) << "released by any frame but a table's";
+    EXPECT_FALSE(game.sees("Welcome"));
+
+    pump().DisConnect();
+    game.expect("Welcome", 1);
+}
+
+// An unanswered one would hold every login up for two seconds.
+TEST_F(Connection, PracticeServerAnswersEveryLoginRequest) {
+    logIn();
+    SendFunctions::Init_SendList();
+    SendFunctions::SendList();
+
+    const auto& frames = server().controls().receivedFrames();
+    while (!LoginRequestList::Instance().empty()) {
+        const size_t before = frames.size();
+        game.wait(0.5);
+        ASSERT_GT(frames.size(), before) << "no answer to " << toString(wire::messageIdOf(frames.back()).value());
+    }
+}
+
+TEST_F(Connection, BackKeyGoesToClaimsThenPanelsThenTheTableAndQuitsOnlyOnASecondPress) {
+    HideGameObjectManager::Instance().Clear();
+    auto& table = scenes().root().createChild().add<FakeTable>();
+    const auto once = [&table](std::string name) {
+        return [&table, name] {
+            if (std::ranges::count(table.calls, name) > 0) return false;
+            table.calls.push_back(name);
+            return true;
+        };
+    };
+    pump().claimBackKey(BackKeyClaim::WebView, table, once("web view"));
+    pump().claimBackKey(BackKeyClaim::Tutorial, table, once("tutorial"));
+    HideGameObjectManager::Instance().Add_HideGameObject(table.node(), once("panel"));
+
+    for (int press = 0; press < 4; ++press) game.back();
+    EXPECT_THAT(table.calls, ElementsAre("tutorial", "web view", "panel", "back"));
+
+    table.node().destroy();
+    game.back();
+    game.expect(tr("PRESS_BACK_AGAIN_TO_QUIT"), 1);
+    game.wait(2.1);
+    game.back();
+    EXPECT_FALSE(game.hasQuit());
+    game.back();
+    EXPECT_TRUE(game.hasQuit());
+}
+
+TEST_P(Shots, ConnectionLost) {
+    Journey game(inLanguage());
+    game.server().refuseConnections(true);
+    game.wait(kBootSeconds);
+
+    PacketManager::GetInst()->CheckIsPossibleLogin();
+    game.expect("Label_Message_");
+    game.shot("connection_lost");
+}
+
+}  // namespace
+}  // namespace zelk::test
