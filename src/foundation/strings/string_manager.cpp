@@ -11,7 +11,7 @@
 namespace zelk {
 namespace {
 
-const std::string NoText;
+const std::string kNoText;
 
 const WordList& blockWords() {
     static const WordList words(std::ifstream(engine::contentPath("strings/block_words.txt")));
@@ -31,7 +31,7 @@ const std::string& StringManager::GetStringData(STRING_NUMBER id) const {
 
 const std::string& StringManager::GetStringData(std::string_view key) const {
     const StringTable::Row* row = StringTable::shipped().find(key);
-    if (!row) return NoText;
+    if (!row) return kNoText;
     return language_ == LANGUAGE_TYPE::KOREAN && !row->korean.empty() ? row->korean : row->english;
 }
 

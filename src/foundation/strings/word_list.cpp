@@ -7,13 +7,13 @@
 namespace zelk {
 namespace {
 
-constexpr std::string_view Stars = "****";
-constexpr std::string_view Blanks = " \t\r";
+constexpr std::string_view kStars = "****";
+constexpr std::string_view kBlanks = " \t\r";
 
 std::string_view trimmed(std::string_view line) {
-    const size_t first = line.find_first_not_of(Blanks);
+    const size_t first = line.find_first_not_of(kBlanks);
     if (first == std::string_view::npos) return {};
-    return line.substr(first, line.find_last_not_of(Blanks) - first + 1);
+    return line.substr(first, line.find_last_not_of(kBlanks) - first + 1);
 }
 
 // Hangul has no case, so folding ASCII covers both languages of the lists.
@@ -50,7 +50,7 @@ std::string WordList::mask(std::string_view text) const {
     for (const std::string& word : words_) {
         size_t at = masked.find(word);
         if (at != masked.npos) log::info("금칙어:{}", word);
-        for (; at != masked.npos; at = masked.find(word, at + Stars.size())) masked.replace(at, word.size(), Stars);
+        for (; at != masked.npos; at = masked.find(word, at + kStars.size())) masked.replace(at, word.size(), kStars);
     }
     return masked;
 }
