@@ -1,0 +1,151 @@
+#include <gmock/gmock.h>
+
+#include "foundation/boot/boot_plan.h"
+#include "foundation/const_values.h"
+#include "foundation/popup/panel_screen_shot.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/resource_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/user_info_manager.h"
+#include "harness/journey.h"
+#include "journeys/shots.h"
+#include "platform/gallery.h"
+#include "practice_server/core/server.h"
+
+namespace zelk::test {
+namespace {
+
+using practice::WebReply;
+
+void awaitBoot(Journey& game) {
+    game.tap("BTN_Skip");
+    game.expect("100%");
+    game.wait(1);
+}
+
+TEST(Boot, TheWebChoosesTheEditionAndWithItTheAgeMarks) {
+    const struct {
+        const char* reply;
+        const char* marks;
+    } cases[] = {
+        {R"({"Result_": 0, "NeedUse_": 1, "ClientType_": 2})", "Marks_World"},
+        {R"({"Result_": 0, "NeedUse_": 1, "ClientType_": 77})", "Marks_Korean"},
+    };
+    for (const auto& [reply, marks] : cases) {
+        Journey game;
+        game.server().web().override("/sp_api/check_country", {.body = reply});
+        game.expect(marks);
+        game.wait(1.9);
+        EXPECT_TRUE(game.sees(marks));
+        game.expect("Film_", 0.3);
+    }
+}
+
+TEST(Boot, RunsEachStepOnceEvenWithoutAWebServer) {
+    Journey game;
+    game.server().web().override("/", WebReply::failure(503));
+    int runs = 0;
+    BootPlan::Instance().steps.push_back([&] { ++runs; });
+    game.expect("100%");
+    game.wait(2);
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(PopupManager::GetInst()->IsShowPopup());
+}
+
+TEST(Boot, ConnectsByItselfOnlyWhenALoginIsStored) {
+    Journey game;
+    awaitBoot(game);
+    EXPECT_TRUE(game.server().sessions().empty());
+
+    auto& user = UserInfoManager::Instance();
+    user.UserID_ = "ann";
+    user.LoginState_ = LOGINSTATE::LS_AUTOLOGIN;
+    user.SaveUserInfoToPlayerPrefs();
+    game.restart();
+    game.waitUntil([&] { return !game.server().controls().receivedFrames().empty(); }, "the handshake");
+}
+
+TEST(Boot, EverySharedTablePictureExists) {
+    Journey game;
+    auto& resources = ResourceManager::Instance();
+    for (int card = 0; card < 52; ++card) {
+        EXPECT_TRUE(resources.GetCardTexture(card / 13, card % 13 + 1)) << card;
+        EXPECT_TRUE(resources.GetCardTexture_PK(card / 13, card % 13 + 1)) << card;
+    }
+    for (int index = 0; index < 15; ++index) {
+        EXPECT_TRUE(resources.GetCardBackTexture(index) && resources.GetPotNumberTexture_PK(index)) << index;
+    }
+    for (int index = 0; index < 13; ++index) EXPECT_TRUE(resources.Get_MinMax_Texture(index)) << index;
+    UserInfoManager::Instance().BetTypes_[toInt(GAME_TYPE::BLACKJACK)] = toInt(REWARD_TYPE::CHIP_2);
+    for (const int64_t value : ConstValues::ChipValues_) {
+        EXPECT_THAT(resources.GetChipTexture(GAME_TYPE::BACCARAT, value).name(), testing::HasSubstr("Chip_"));
+        EXPECT_THAT(resources.GetChipTexture(GAME_TYPE::BLACKJACK, value).name(), testing::HasSubstr("Token_"));
+    }
+    EXPECT_EQ(resources.GetCardTexture(2, 13).name(), "cards/Heart_13");
+    EXPECT_FALSE(resources.GetCardTexture(0, 14) || resources.GetCardTexture(1, 0) || resources.GetCardTexture(4, 1));
+}
+
+TEST(Boot, TheWayTablesAreListedChangesOnlyOnASoundReply) {
+    using enum NODE_E_SHOW_TABLE_TYPE;
+    const std::pair<const char*, NODE_E_SHOW_TABLE_TYPE> cases[] = {
+        {R"({"Result_": "0", "ShowType_": "2"})", ESTT_SHOW_ROOM},
+        {R"({"Result_": "1", "ShowType_": "1"})", ESTT_SHOW_ROOM},
+        {R"({"Result_": "0", "ShowType_": 9})", ESTT_SHOW_ROOM},
+        {R"({"Result_": 0, "ShowType_": 1})", ESTT_SHOW_CATEGORY},
+    };
+    Journey game;
+    awaitBoot(game);
+    auto& user = UserInfoManager::Instance();
+    for (const auto& [reply, shown] : cases) {
+        game.server().web().override("/sp_api/req_tableinfo", {.body = reply});
+        const RoutineHandle request = engine::startRoutine(user, user.Request_TableShowType());
+        game.waitUntil([&] { return !request.running(); }, "the reply");
+        EXPECT_EQ(user.NODE_E_SHOW_TABLE_TYPE_, shown) << reply;
+    }
+}
+
+TEST(Boot, TheCameraButtonSavesToTheGallery) {
+    Journey game({.screen = {480, 270}});
+    PopupManager::GetInst()->Panel_ScreenShot_->Show();
+    game.tap("BTN_ScreenShot");
+    game.expect(tr("SCREENSHOT_SAVED"));
+    EXPECT_EQ(platform::gallery().pictures().size(), 1u);
+}
+
+TEST_P(Shots, Boot) {
+    Journey game(inLanguage());
+    game.expect("Marks_Korean");
+    game.shot("boot_age_marks");
+    game.expect("Film_");
+    game.shot("boot_film", 1.1);
+    game.expect("Label_Percent_");
+    game.shot("boot_title", 0.3);
+    EXPECT_NE(game.text("Label_Tip_"), "");
+}
+
+TEST_P(Shots, PopupService) {
+    Journey game(inLanguage());
+    awaitBoot(game);
+    auto& user = UserInfoManager::Instance();
+    user.LoginSucceed_ = true;
+    user.SCENE_INDEX_ = SCENE_INDEX::LOBBY;
+    user.UserNick_ = "행운의별";
+
+    const auto popups = PopupManager::GetInst();
+    popups->OnOffSetting(true);
+    game.shot("settings");
+    game.tap("BTN_LogOut");
+    game.shot("message_box");
+    game.tap("BTN_Cancel");
+    game.tap("Panel_Setting_/BTN_Close");
+    game.expectGone("Panel_Setting_");
+
+    popups->ShowReward(tr(STRING_NUMBER::WORD_GEM), REWARD_TYPE::GEM, 1'200);
+    popups->ShowReward_HighScore(REWARD_TYPE::CHIP, 25'000'000);
+    game.shot("reward", 0.6);
+    game.expect("BigWin_");
+    game.shot("big_win", 0.6);
+}
+
+}  // namespace
+}  // namespace zelk::test
