@@ -31,6 +31,8 @@ void gatherBounds(const Node& node, const engine::Mat4& matrix, Inactive inactiv
     }
     for (const auto& child : node.children()) {
         if (!child->activeSelf() && inactive == Inactive::Skip) continue;
+        // What floats free of its surroundings, as an open drop-down list does, is no part of their size.
+        if (const auto group = child->get<engine::DrawGroup>(); group && group->unclipped) continue;
         gatherBounds(*child, matrix * localMatrix(*child), inactive, bounds);
     }
 }
