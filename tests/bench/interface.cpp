@@ -41,7 +41,8 @@ class Counter : public Component {
 // Takes all that the widgets make, short of handing it to the GPU.
 class NoDrawing final : public engine::DrawList {
     void quad(const Texture&, const ui::Rect&, const engine::Paint&, const ui::Rect&) override {}
-    void triangles(const Texture&, std::span<const engine::Vertex>, std::span<const uint16_t>, const engine::Paint&) override {}
+    void triangles(const Texture&, std::span<const engine::Vertex>, std::span<const uint16_t>,
+                   const engine::Paint&) override {}
     void text(const engine::TextLayout&, Vec2, const engine::TextPaint&) override {}
     void clipTo(const ui::Rect&) override {}
     void setMatrix(const engine::Mat4&) override {}

@@ -28,8 +28,8 @@ TEST_F(UiTouch, GoesToWhatThePlayerSees) {
           <panel size="100 100" pos="0 -300"><button name="Clipped"/></panel>
         </frame>)");
     const std::pair<Vec2, const char*> cases[] = {
-        {{-600, 0}, "Lifted"}, {{-600, 200}, "Window"}, {{15, 0}, "Left"},      {{-40, 40}, "Left"},
-        {{30, 40}, "Right"},   {{-50, 0}, "Window"},    {{600, 0}, "Off"},      {{600, 200}, "Window"},
+        {{-600, 0}, "Lifted"},   {{-600, 200}, "Window"}, {{15, 0}, "Left"},      {{-40, 40}, "Left"},
+        {{30, 40}, "Right"},     {{-50, 0}, "Window"},    {{600, 0}, "Off"},      {{600, 200}, "Window"},
         {{600, -200}, "Window"}, {{40, -300}, "Clipped"}, {{80, -300}, "Window"}, {{900, 0}, "scene"},
     };
     for (const auto& [point, name] : cases) EXPECT_EQ(nameAt(point), name) << point.x << " " << point.y;
@@ -51,7 +51,8 @@ TEST_F(UiTouch, OnlyAFingerThatLiftsOnALiveButtonClicks) {
     EXPECT_EQ(take(), "v^");
 
     press({0, 0});
-    for (const auto phase : {PointerPhase::Down, PointerPhase::Up}) send(engine::PointerEvent{phase, screen().toScreen({0, 300}), 1});
+    for (const auto phase : {PointerPhase::Down, PointerPhase::Up})
+        send(engine::PointerEvent{phase, screen().toScreen({0, 300}), 1});
     touch(PointerPhase::Cancel, {0, 0});
     EXPECT_EQ(take(), "v^");
 
@@ -88,12 +89,14 @@ TEST_F(UiTouch, AHandlerMayDestroyItsOwnWindow) {
 }
 
 TEST_F(UiTouch, TogglesOfAGroupExcludeEachOtherWithinTheirOwnLayout) {
-    const std::string tabs = R"(<tab name="A" on="true"/><node name="Rows"/><template name="Row"><tab name="B" pos="300 0"/></template>)";
+    const std::string tabs =
+        R"(<tab name="A" on="true"/><node name="Rows"/><template name="Row"><tab name="B" pos="300 0"/></template>)";
     const auto behind = load(tabs);
     const auto view = load(tabs + R"(<checkbox name="Box" text="I agree to all" pos="0 300"/>)");
     const auto added = view.instantiate("Row", view.node("Rows")).find<ui::Toggle>("B");
     std::string events;
-    for (const std::string name : {"A", "B"}) view.onToggle(name, &owner, [&events, name](bool on) { events += name + (on ? "+" : "-"); });
+    for (const std::string name : {"A", "B"})
+        view.onToggle(name, &owner, [&events, name](bool on) { events += name + (on ? "+" : "-"); });
 
     tap("B");
     tap("B");
@@ -113,7 +116,8 @@ TEST_F(UiTouch, TogglesOfAGroupExcludeEachOtherWithinTheirOwnLayout) {
 }
 
 TEST_F(UiTouch, SlidersFollowTrackAndThumb) {
-    const auto view = load(R"(<slider name="S" width="400" scale="2"/><vertical-slider name="V" steps="5" pos="700 0"/>)");
+    const auto view =
+        load(R"(<slider name="S" width="400" scale="2"/><vertical-slider name="V" steps="5" pos="700 0"/>)");
     const auto slider = view.find<ui::Slider>("S");
     tap(Vec2(200, 0));
     EXPECT_FLOAT_EQ(slider->value(), 0.75f);
@@ -126,7 +130,8 @@ TEST_F(UiTouch, SlidersFollowTrackAndThumb) {
 }
 
 TEST_F(UiTouch, ADropDownOpensOverAllAndClosesOnAnyTap) {
-    const auto view = load(R"(<scroll size="500 100" pos="0 -480"><drop-down name="List" text="Nation"/></scroll><frame size="800 600"/>)");
+    const auto view = load(
+        R"(<scroll size="500 100" pos="0 -480"><drop-down name="List" text="Nation"/></scroll><frame size="800 600"/>)");
     const auto list = view.find<ui::DropDown>("List");
     std::vector<int> chosen;
     list->changed.connect(owner, [&](int index) { chosen.push_back(index); });
@@ -142,7 +147,8 @@ TEST_F(UiTouch, ADropDownOpensOverAllAndClosesOnAnyTap) {
 }
 
 TEST_F(UiTouch, APickerTurnsWithinItsRange) {
-    const auto picker = load(R"(<picker name="Day" min="1" max="31" value="28" pattern="{0:D2}"/>)").find<ui::Picker>("Day");
+    const auto picker =
+        load(R"(<picker name="Day" min="1" max="31" value="28" pattern="{0:D2}"/>)").find<ui::Picker>("Day");
     tap(Vec2(0, -64));
     world.run(1);
     EXPECT_EQ(picker->value(), 29);
@@ -159,7 +165,8 @@ TEST_F(UiTouch, ADraggedItemReportsWhatItWasDroppedOn) {
         <camera layers="8" pos="0 0 -10" ortho="5.4"/><collider name="Felt" layer="8" pos="5 0 0" size="2 2 1"/>
         <hotspot name="Tray" pos="0 300"/><image-button name="Chip" src="kit/icon_chip" drag-drop="true"/>)");
     std::vector<std::string> events;
-    view.find<ui::DragDropItem>("Chip")->dropped.connect(owner, [&](Ref<Node> on) { events.push_back(on ? on->name() : "nothing"); });
+    view.find<ui::DragDropItem>("Chip")->dropped.connect(
+        owner, [&](Ref<Node> on) { events.push_back(on ? on->name() : "nothing"); });
     view.onClick("Chip", &owner, [&] { events.emplace_back("click"); });
     for (const Vec2 way : {Vec2(0, 300), Vec2(500, 0), Vec2(-500, 0)}) drag({0, 0}, way);
     tap("Chip");

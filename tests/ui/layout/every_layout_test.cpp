@@ -18,14 +18,16 @@ bool soundExists(std::string_view name) {
 }
 
 bool usesTag(const Element& element, std::string_view tag) {
-    return element.tag == tag || std::ranges::any_of(element.children, [tag](const Element& child) { return usesTag(child, tag); });
+    return element.tag == tag ||
+           std::ranges::any_of(element.children, [tag](const Element& child) { return usesTag(child, tag); });
 }
 
 // A template that takes parameters is checked where they are given.
 bool isCheckedWhereUsed(const Document& document, const std::string& name) {
     const auto& templates = document.definitions.templates;
     const auto uses = [&name](const auto& other) { return usesTag(other.second, name); };
-    return !templates.at(name).attributes.empty() && (usesTag(document.source, name) || std::ranges::any_of(templates, uses));
+    return !templates.at(name).attributes.empty() &&
+           (usesTag(document.source, name) || std::ranges::any_of(templates, uses));
 }
 
 // Gathers all that is wrong with layouts, one line a fault.
@@ -45,7 +47,8 @@ protected:
                 checkNames(document->instance(name));
                 view.instantiate(name, root);
             }
-            for (const Ref<engine::Animator>& animator : root.allInChildren<engine::Animator>()) checkClips(*animator, document->file);
+            for (const Ref<engine::Animator>& animator : root.allInChildren<engine::Animator>())
+                checkClips(*animator, document->file);
         } catch (const ui::LayoutError& fault) {
             faults_.emplace_back(fault.what());
         }
@@ -69,7 +72,8 @@ private:
     void checkNames(const Element& element) {
         for (const char* attribute : {"src", "disabled-src"}) {
             const std::string sprite = element.value(attribute);
-            const bool exists = ui::Sprite::exists(sprite) || ui::Sprite::exists(element.value("folder") + "/" + sprite);
+            const bool exists =
+                ui::Sprite::exists(sprite) || ui::Sprite::exists(element.value("folder") + "/" + sprite);
             require(exists, element.where, "sprite", sprite);
         }
         require(StringManager::Instance().has(element.value("key")), element.where, "text", element.value("key"));
@@ -81,13 +85,15 @@ private:
     void checkClips(const engine::Animator& animator, const std::string& file) {
         for (const auto& [name, clip] : animator.clips()) {
             for (const engine::Track& track : clip.tracks) {
-                const Ref<Node> target = track.node.empty() ? Ref<Node>(animator.node()) : animator.node().find(track.node);
+                const Ref<Node> target =
+                    track.node.empty() ? Ref<Node>(animator.node()) : animator.node().find(track.node);
                 trackFaults_.try_emplace(&track, fmt::format("{}: no node {} for the clip {}", file, track.node, name));
                 if (!target) continue;
                 trackFaults_[&track].clear();
                 const Ref<ui::Sprite> sprite = target->get<ui::Sprite>();
                 for (const engine::Track::Key& key : track.keys) {
-                    require(sprite ? sprite->has(key.sprite) : ui::Sprite::exists(key.sprite), file, "sprite", key.sprite);
+                    require(sprite ? sprite->has(key.sprite) : ui::Sprite::exists(key.sprite), file, "sprite",
+                            key.sprite);
                 }
             }
         }
@@ -110,12 +116,13 @@ TEST_F(EveryLayout, TheCheckFindsWhatIsMissing) {
     for (const char* xml : {R"(<layout><sprite src="kit/nothing"/><button key="NO_SUCH_KEY" sound="HUSH"/></layout>)",
                             R"(<layout><template name="Row"><picture src="kit/no_row"/></template></layout>)",
                             R"(<layout><node><animator clips="kit/nothing"/></node></layout>)"}) {
-        check([&] { return ui::layout::parseDocument(xml, "text"); }, [&](Node& root) { return ui::Layout::parse(root, xml); });
+        check([&] { return ui::layout::parseDocument(xml, "text"); },
+              [&](Node& root) { return ui::Layout::parse(root, xml); });
     }
     using testing::HasSubstr;
-    EXPECT_THAT(faults(), testing::UnorderedElementsAre(HasSubstr("no sprite kit/nothing"), HasSubstr("no text NO_SUCH_KEY"),
-                                                        HasSubstr("no sound HUSH"), HasSubstr("no sprite kit/no_row"),
-                                                        HasSubstr("<animator>")));
+    EXPECT_THAT(faults(), testing::UnorderedElementsAre(HasSubstr("no sprite kit/nothing"),
+                                                        HasSubstr("no text NO_SUCH_KEY"), HasSubstr("no sound HUSH"),
+                                                        HasSubstr("no sprite kit/no_row"), HasSubstr("<animator>")));
 }
 
 }  // namespace
