@@ -1,0 +1,53 @@
+#pragma once
+
+// The Baccarat rooms, open tables and scoreboards, as the lobby asks for and receives them.
+
+#include "games/baccarat/protocol/baccarat_types.h"
+#include "games/common/banked_room_records.h"
+
+namespace zelk {
+
+namespace DEFINE_VAL {
+inline constexpr int MAX_TABLE_COUNT = 500;
+}
+
+using TABLE_INFO = banked::Room;
+
+struct CUR_TABLE_INFO {
+    uint16_t TableIndex_{};
+    uint8_t TableType_{};  // the room's Type_
+    uint8_t Super6_{};
+    TABLE_SPEED SpeedType_{};
+    CARD_OPEN_TYPE OpenType_{};
+    uint8_t MaxUserCount_{};  // unread
+    uint8_t UserCount_{};
+};
+ZELK_RECORD(CUR_TABLE_INFO, 8, TableIndex_, TableType_, Super6_, SpeedType_, OpenType_, MaxUserCount_, UserCount_);
+
+using CS_BC_REQ_TABLE_INFO = Request<Domain::Lobby, 12>;
+using CS_BC_REQ_CUR_TABLE_LIST = As<CS_REQ_CUR_TABLE_LIST, Domain::Lobby, 30>;
+using CS_REQ_SCOREBOARD = As<banked::ScoreboardRequest, Domain::Lobby, 49>;
+
+using SC_RST_TABLE_INFO = As<RoomList<TABLE_INFO>, Domain::Lobby, 12>;
+using SC_RST_TABLE_INFO_FINISH = Reply<Domain::Lobby, 29>;
+using SC_RST_CUR_TABLE_LIST = As<TableList<CUR_TABLE_INFO, DEFINE_VAL::MAX_TABLE_COUNT>, Domain::Lobby, 30>;
+using SC_RST_CUR_TABLE_LIST_FINISH = Reply<Domain::Lobby, 31>;
+
+static_assert(SizeHelper::SizeOf<SC_RST_TABLE_INFO>() == 1551);
+static_assert(SizeHelper::SizeOf<SC_RST_CUR_TABLE_LIST>() == 4014);
+
+struct SC_RST_SCOREBOARD : Reply<Domain::Lobby, 65> {
+    uint16_t TableIndex_{};
+    SCORE_BOARD_ARRAY ScoreBoard_{};
+
+    bool valid() const { return ScoreBoard_.valid(); }
+};
+ZELK_RECORD(SC_RST_SCOREBOARD, 213, TableIndex_, ScoreBoard_);
+
+namespace SendFunctions {
+void Req_TableInfo();
+void Req_CurTableList(uint8_t tabletype);
+void Send_Table_Scoreboard_Data(uint16_t tableIndex);
+}  // namespace SendFunctions
+
+}  // namespace zelk
