@@ -8,8 +8,8 @@
 #include "foundation/user_info_manager.h"
 #include "journeys/shots.h"
 #include "net/packet_manager.h"
-#include "net/wire/connection_records.h"
 #include "net/web/in_app_browser_bridge.h"
+#include "net/wire/connection_records.h"
 #include "platform/gallery.h"
 #include "platform/outside_services.h"
 #include "platform/question_dialog.h"
@@ -57,10 +57,11 @@ TEST_P(Shots, BrowserFollowsLinksAndReportsMessages) {
         game, "/news", korean ? "주말 바카라 축제" : "Weekend Baccarat Festival",
         fmt::format(R"(<img src="/event/banner_1.png" alt="Banner">{}<hr><a href="app://move?panel=3">Go</a>
                        <a href="file:///etc/passwd">File</a> <a href="/rules,2">Rules</a>)",
-                    korean ? "<h2>참여 방법</h2><p>이번 주말 바카라 테이블에서 열 판을 플레이하세요. [FF0000]</p>"
-                             "<ul><li>매일 칩 50,000개<li>보석 10개</ul>"
-                           : "<h2>How to take part</h2><p>Play ten rounds at any Baccarat table this weekend. [FF0000]</p>"
-                             "<ul><li>50,000 chips a day<li>10 gems</ul>"));
+                    korean
+                        ? "<h2>참여 방법</h2><p>이번 주말 바카라 테이블에서 열 판을 플레이하세요. [FF0000]</p>"
+                          "<ul><li>매일 칩 50,000개<li>보석 10개</ul>"
+                        : "<h2>How to take part</h2><p>Play ten rounds at any Baccarat table this weekend. [FF0000]</p>"
+                          "<ul><li>50,000 chips a day<li>10 gems</ul>"));
     BrowserLog log;
 
     InAppBrowserBridge::GetInst()->OpenBrowser(url, "");
@@ -144,7 +145,8 @@ TEST_P(Shots, PermissionAndPicturePicker) {
     game.wait(kBootSeconds);
     std::string answers;
     const auto askForStorage = [&] {
-        AndroidPermissionsManager::RequestPermission_READ_EXTERNAL_STORAGE([&] { answers += 'y'; }, [&] { answers += 'n'; });
+        AndroidPermissionsManager::RequestPermission_READ_EXTERNAL_STORAGE([&] { answers += 'y'; },
+                                                                           [&] { answers += 'n'; });
     };
     askForStorage();
     game.shot("permission");
@@ -157,7 +159,8 @@ TEST_P(Shots, PermissionAndPicturePicker) {
     // Upright, and getting lighter downwards, so that a square tells where it was cut.
     engine::Image photo(64, 256);
     for (int y = 0; y < photo.height; ++y) {
-        for (int x = 0; x < photo.width; ++x) std::ranges::copy(std::array<int, 4>{y, y / 2, 160, 255}, photo.pixel(x, y));
+        for (int x = 0; x < photo.width; ++x)
+            std::ranges::copy(std::array<int, 4>{y, y / 2, 160, 255}, photo.pixel(x, y));
     }
     platform::gallery().save("photo.png", photo);
     platform::PickedPicture picked;

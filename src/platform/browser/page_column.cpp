@@ -35,7 +35,7 @@ void PageColumn::setZoom(float zoom) {
 
 void PageColumn::addRow(const WebPage::Block& block) {
     const ui::Layout row = templates_.instantiate(kTemplates.at(static_cast<size_t>(block.kind)), node());
-    rows_.push_back({block.kind, row});
+    rows_.push_back({block.kind, row, row.find<ui::Widget>("Body")->width()});
     if (row.has("Text")) row.setText("Text", block.text);
     if (!block.link.empty()) {
         row.node("Body").getOrAdd<ui::Touchable>().clicked.connect(
@@ -75,7 +75,7 @@ float PageColumn::fit(const Row& row, float width) {
         const Vec2 size = texture ? texture.size() : Vec2(width, row.view.find<ui::Label>("Text")->height());
         body->setSize(size * std::min(1.f, width / size.x));
     } else if (row.kind == Kind::Link) {
-        body->setWidth(std::min(body->width(), width));
+        body->setWidth(std::min(row.bodyWidth, width));
     } else if (row.kind == Kind::ListItem) {
         const float indent = row.view.find<ui::Widget>("Bullet")->width();
         row.view.node("Bullet").setX((indent - width) / 2);

@@ -25,6 +25,8 @@ private:
     struct Row {
         WebPage::Kind kind;
         ui::Layout view;
+        // As the template has it; a link grows no wider.
+        float bodyWidth;
     };
 
     void addRow(const WebPage::Block& block);

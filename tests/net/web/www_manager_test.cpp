@@ -57,9 +57,11 @@ TEST_F(WebClient, StartUpChainSendsItsFieldsInOrderAndStoresTheAddresses) {
     const std::string head = "DeviceID=" + platform::device().uniqueId() + "&VersionString=2021.01.13_0000001";
     const std::string build = "&ClientType=5&ClientVersion=4.02_x&ClientVersionCode=249&Language=2";
     EXPECT_EQ(lastBody(kStartUp), head + build + "&OSType=0&OSType2=3&UserID=a%40b&UserNick=Min%20Ji");
-    EXPECT_EQ(lastBody("/node/sp_api/check_country"), head + build + "&OSType=1&OSType2=3&UserID=a%40b&UserNick=Min%20Ji");
+    EXPECT_EQ(lastBody("/node/sp_api/check_country"),
+              head + build + "&OSType=1&OSType2=3&UserID=a%40b&UserNick=Min%20Ji");
     EXPECT_EQ(lastBody("/web/CheckFunc/Select_Version.php"), head + build + "&OPEN_MARKET_TYPE=1&OSType=0&OSType2=0");
-    EXPECT_EQ(lastBody("/070_AdminFunc/IsAAADmin.php"), head + "&UserID=a%40b" + build + "&OSType=0&OSType2=0&LanType=2");
+    EXPECT_EQ(lastBody("/070_AdminFunc/IsAAADmin.php"),
+              head + "&UserID=a%40b" + build + "&OSType=0&OSType2=0&LanType=2");
 }
 
 TEST_F(WebClient, EditionFollowsOnlyAValidOrder) {
