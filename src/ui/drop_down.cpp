@@ -10,7 +10,7 @@ namespace {
 // Above every window.
 constexpr int kListDepth = 100'000;
 constexpr float kTallestList = 470;
-constexpr float kListPadding = 8;
+constexpr float kListPadding = 12;
 constexpr float kGapToButton = 6;
 
 }  // namespace
@@ -69,13 +69,14 @@ void DropDown::open() {
     placeList(*list);
 }
 
-// Below the button, or above it when the screen ends too soon.
+// Below the button, or above it when the screen ends too soon and there is more room above.
 void DropDown::placeList(Widget& list) const {
     const Rect button = area();
     const float reach = kGapToButton + list.height();
     const bool fitsBelow = node().toWorld({0, button.min.y - reach, 0}).y > -screen().canvas().y / 2;
+    const bool below = fitsBelow || node().worldPosition().y > 0;
     const float distance = (button.size().y + list.height()) / 2 + kGapToButton;
-    list.node().setPosition(button.centre().x, button.centre().y + (fitsBelow ? -distance : distance));
+    list.node().setPosition(button.centre().x, button.centre().y + (below ? -distance : distance));
 }
 
 void DropDown::close() {

@@ -23,6 +23,25 @@ Rect filledPart(Fill fill, float amount) {
     }
 }
 
+// Below this height sliced art shrinks as a whole: a middle slice crushed further is sampled so coarsely that it
+// smears.
+float leastSlicedHeight(const Texture& texture, float bleed) {
+    const float fixed = texture.borders().top + texture.borders().bottom;
+    return std::max(1.0f, (fixed + texture.size().y) / 2 - 2 * bleed);
+}
+
+// A bar keeps its round ends when it is shorter than it is thick: it is then drawn longer, and clipped.
+Rect slicedPart(DrawList& list, const Rect& box, Fill fill, float amount) {
+    const auto partAt = [&](float share) {
+        const Rect part = filledPart(fill, share);
+        return Rect{box.at(part.min), box.at(part.max)};
+    };
+    const Vec2 size = box.size();
+    const float least = std::min(size.x, size.y) / std::max(size.x, size.y);
+    if (fill != Fill::None && amount < least) list.clipTo(partAt(amount));
+    return partAt(std::max(amount, least));
+}
+
 // A fan from the middle to the edge, with a spoke at every eighth of a turn so that it reaches the corners.
 void drawSector(DrawList& list, const Texture& texture, const Rect& box, const Paint& paint, float turns) {
     constexpr int kSpokes = 8;
@@ -88,17 +107,19 @@ void Sprite::draw(DrawList& list) const {
         const Vec2 room = box.size() / native;
         box = Rect::centred(native * std::min(room.x, room.y), box.centre());
     }
-    if (flipX || flipY) {
-        const Vec2 mirror(flipX ? -1 : 1, flipY ? -1 : 1);
-        const Vec2 shift = box.centre() * (1.0f - mirror);
-        list.setMatrix(glm::scale(glm::translate(node().worldMatrix(), Vec3(shift, 0)), Vec3(mirror, 1)));
+    const bool sliced = texture.borders().any();
+    const float shrink = sliced ? std::min(1.0f, box.size().y / leastSlicedHeight(texture, bleed)) : 1;
+    const Vec2 scale = Vec2(flipX ? -1 : 1, flipY ? -1 : 1) * shrink;
+    if (scale != Vec2(1)) {
+        list.setMatrix(glm::scale(glm::translate(node().worldMatrix(), Vec3(box.centre(), 0)), Vec3(scale, 1)));
+        box = Rect::centred(box.size() / shrink);
     }
 
     const Rect part = filledPart(fill, fillAmount_);
     if (fill == Fill::Clockwise || fill == Fill::Anticlockwise) {
         drawSector(list, texture, box, paint, fill == Fill::Clockwise ? fillAmount_ : -fillAmount_);
-    } else if (texture.borders().any()) {
-        list.sliced(texture, Rect{box.at(part.min), box.at(part.max)}.grown(Vec2(bleed)), paint);
+    } else if (sliced) {
+        list.sliced(texture, slicedPart(list, box, fill, fillAmount_).grown(Vec2(bleed)), paint);
     } else {
         box = box.grown(bleed * box.size() / native);
         list.quad(texture, Rect{box.at(part.min), box.at(part.max)}, paint, part);
