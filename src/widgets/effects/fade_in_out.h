@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "engine/core/node.h"
 
 namespace zelk {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <vector>
+
 #include "engine/anim/curve.h"
 #include "engine/core/node.h"
 
