@@ -1,6 +1,6 @@
 #pragma once
 
-// The records that seven-card poker, Badugi and Hold'em all use.
+// The records that seven-card poker, Badugi and Hold'em all use. Baccarat and Blackjack seat and leave alike.
 
 #include "net/wire/define_val.h"
 #include "net/wire/packet.h"
