@@ -3,10 +3,31 @@
 #include "engine/gfx/draw_list.h"
 
 namespace zelk::ui {
+namespace {
+
+// A sprite lies in an atlas and cannot wrap by itself, so each repeat is a quad of its own.
+void drawRepeating(engine::DrawList& list, const Texture& texture, const Rect& box, const Rect& uv, Color color) {
+    const glm::ivec2 first = glm::floor(uv.min);
+    const glm::ivec2 end = glm::ceil(uv.max);
+    for (int y = first.y; y < end.y; ++y) {
+        for (int x = first.x; x < end.x; ++x) {
+            const Vec2 tile(x, y);
+            const Rect part = Rect::unit().moved(tile).intersection(uv);
+            const Rect place{box.at((part.min - uv.min) / uv.size()), box.at((part.max - uv.min) / uv.size())};
+            list.quad(texture, place, {.color = color}, part.moved(-tile));
+        }
+    }
+}
+
+}  // namespace
 
 void Picture::draw(engine::DrawList& list) const {
     Rect box = drawnRect();
     if (!texture_ || box.empty()) return;
+
+    if (fit == Fit::Stretch && !uv.empty() && uv.intersection(Rect::unit()) != uv) {
+        return drawRepeating(list, texture_, box, uv, drawnColor());
+    }
 
     Rect shown = uv;
     const Vec2 room = box.size() / texture_.size();

@@ -19,7 +19,7 @@ public:
     Fit fit = Fit::Cover;
     // Half the side, or more, makes it round.
     float cornerRadius = 0;
-    // The part of the texture that a stretched picture shows.
+    // The part of the texture that a stretched picture shows; beyond 0 to 1 the texture repeats.
     Rect uv = Rect::unit();
 
 protected:

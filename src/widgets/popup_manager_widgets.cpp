@@ -1,14 +1,19 @@
 #include "foundation/popup/popup_manager.h"
-#include "foundation/unbuilt.h"
+#include "widgets/effects/effect_level_up.h"
+#include "widgets/money/panel_dia_effect.h"
 
 namespace zelk {
 
-void PopupManager::ShowEffect_LevelUp(int) {
-    Unbuilt("level-up effect");
+void PopupManager::ShowEffect_LevelUp(int nLevel) {
+    popupLayer(PopupLayer::Effects).createChild("Effect_LevelUp").add<Effect_LevelUp>().Show(nLevel);
 }
 
-void PopupManager::DiaEffect(bool, int64_t) {
-    Unbuilt("gem effect");
+void PopupManager::DiaEffect(bool bShow, int64_t Value) {
+    if (bShow) {
+        Panel_Dia_Effect_->Show(Value);
+    } else if (const auto effect = Panel_Dia_Effect_.ifOpen()) {
+        effect->Hide();
+    }
 }
 
 }  // namespace zelk
