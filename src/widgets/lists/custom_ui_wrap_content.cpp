@@ -73,8 +73,8 @@ void CustomUIWrapContent::wrap(Node& row, int index, float centre) {
     const auto lap = static_cast<float>(itemSize * std::ssize(mChildren));
     Vec3 position = row.position();
     float& along = position[axis()];
-    while (along - centre < -lap / 2 && mayMoveTo(along + lap)) along += lap;
-    while (along - centre > lap / 2 && mayMoveTo(along - lap)) along -= lap;
+    while (along - centre < -lap / 2 && mayMove(along, lap)) along += lap;
+    while (along - centre > lap / 2 && mayMove(along, -lap)) along -= lap;
     if (position == row.position()) return;
     row.setPosition(position);
     UpdateItem(row, index);
@@ -108,9 +108,10 @@ int CustomUIWrapContent::realIndexAt(float position) const {
     return itemSize > 0 ? static_cast<int>(std::nearbyint(position / static_cast<float>(itemSize))) : 0;
 }
 
-bool CustomUIWrapContent::mayMoveTo(float position) const {
-    const int real = realIndexAt(position);
-    return minIndex == maxIndex || (minIndex <= real && real <= maxIndex);
+// Only the end that lies ahead counts, so a row left outside a range that has shrunk can come back.
+bool CustomUIWrapContent::mayMove(float from, float by) const {
+    const int real = realIndexAt(from + by);
+    return minIndex == maxIndex || (by > 0 ? real <= maxIndex : real >= minIndex);
 }
 
 }  // namespace zelk

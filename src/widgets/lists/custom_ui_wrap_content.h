@@ -42,7 +42,7 @@ private:
 
     int axis() const { return mHorizontal ? 0 : 1; }
     int realIndexAt(float position) const;
-    bool mayMoveTo(float position) const;
+    bool mayMove(float from, float by) const;
 
     Ref<ui::ScrollView> mScroll;
     std::vector<Ref<Node>> mChildren;

@@ -1,0 +1,244 @@
+#include <gmock/gmock.h>
+
+#include "foundation/foundation_fixture.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/sounds/sound_manager.h"
+#include "widgets/effects/animation_events.h"
+#include "widgets/effects/camera_shake.h"
+#include "widgets/effects/draw_order.h"
+#include "widgets/effects/effect_time_gage.h"
+#include "widgets/effects/fade_in_out.h"
+#include "widgets/effects/icon_motions.h"
+#include "widgets/effects/panel_black.h"
+#include "widgets/effects/panel_new_mesage.h"
+#include "widgets/effects/panel_reward_box_effect.h"
+#include "widgets/effects/pliv_tween_scale.h"
+#include "widgets/effects/qv_pliv_popup_scale.h"
+#include "widgets/effects/screen_fit.h"
+#include "widgets/effects/sprite_animations.h"
+#include "widgets/effects/table_tweens.h"
+
+namespace zelk {
+namespace {
+
+using testing::ElementsAre;
+
+class Effects : public test::WithFoundation {
+protected:
+    // Each picture that the sprite comes to show in that time.
+    std::vector<std::string> framesOf(const ui::Sprite& sprite, double duration) {
+        std::vector<std::string> seen;
+        for (double time = 0; time < duration; time += engine::kFrameSeconds) {
+            world.step();
+            const std::string name = sprite.sprite().substr(sprite.sprite().rfind('/') + 1);
+            if (seen.empty() || seen.back() != name) seen.push_back(name);
+        }
+        return seen;
+    }
+
+    Ref<PopupManager> popups = PopupManager::GetInst();
+    Node& node = scenes().root().createChild("Effect");
+};
+
+TEST_F(Effects, NewsComesOneEveryTwoAndAHalfSecondsOfRealTime) {
+    Panel_New_Mesage& news = *popups->Panel_New_Mesage_;
+    world.run(1.1);
+    gameClock().setScale(0);
+    for (const char* text : {"one", "two", "three"}) news.Add(text);
+    world.run(1.9);
+    EXPECT_EQ(ui::shownText(news.node()), "one");
+    EXPECT_EQ(news.node().find("Root_")->position().y, 0);
+    world.run(0.5);
+    EXPECT_EQ(news.node().find("Root_")->position().y, 200);
+    world.run(0.3);
+    EXPECT_EQ(ui::shownText(news.node()), "two");
+    news.Init();
+    world.run(3);
+    EXPECT_EQ(ui::shownText(news.node()), "");
+}
+
+TEST_F(Effects, TheBoxReleasesTheChipsAndHidesItselfUnlessHiddenFirst) {
+    Panel_RewardBoxEffect& box = *popups->Panel_RewardBoxEffect_;
+    box.Show();
+    world.run(0.2);
+    box.Hide();
+    EXPECT_TRUE(box.IsChipApearTime);
+    world.run(1.5);
+    EXPECT_FALSE(ui::findVisible("TR_Box"));
+
+    box.Show();
+    world.run(0.95);
+    EXPECT_FALSE(box.IsChipApearTime);
+    world.run(0.2);
+    EXPECT_TRUE(box.IsChipApearTime);
+    EXPECT_TRUE(ui::findVisible("OBJ_OpenEffect"));
+    world.run(1.6);
+    EXPECT_FALSE(popups->Panel_RewardBoxEffect_.isOpen());
+}
+
+TEST_F(Effects, ALevelUpIsGoneAfterThreeAndAHalfSeconds) {
+    popups->ShowEffect_LevelUp(12);
+    world.run(3.4);
+    EXPECT_TRUE(ui::findText("12"));
+    world.run(0.2);
+    EXPECT_FALSE(popupLayer(PopupLayer::Effects).find("Effect_LevelUp"));
+}
+
+TEST_F(Effects, TheTimerRingShowsOnlyWhileATurnIsUnderWay) {
+    auto& gage = node.add<Effect_TimeGage>();
+    for (const Vec2 hidden : {Vec2(15, 0), Vec2(15, 1), Vec2(0, 0.5f)}) {
+        gage.SetValue(15, 0.25f);
+        const Ref<Node> spark = ui::findVisible("Particle_Sub");
+        ASSERT_TRUE(spark);
+        EXPECT_NEAR(spark->worldPosition().y, -108, 0.01);
+        gage.SetValue(hidden.x, hidden.y);
+        EXPECT_FALSE(spark->activeInHierarchy());
+    }
+}
+
+TEST_F(Effects, ALaterFadeOrBounceDropsTheActionOfTheOneItInterrupts) {
+    std::vector<std::string> done;
+    auto& fade = node.add<FadeInOut>();
+    fade.Show([&] { done.push_back("faded in"); });
+    world.run(0.05);
+    fade.Hide([&] { done.push_back("faded out"); });
+    world.run(0.35);
+    EXPECT_EQ(node.alpha(), 0);
+
+    auto& bounce = node.add<QvPlivPopupScale>();
+    bounce.Hide([&] { done.push_back("bounced out"); });
+    world.run(0.2);
+    bounce.Show([&] { done.push_back("bounced in"); });
+    world.run(1);
+    EXPECT_EQ(node.scale(), Vec3(1));
+    EXPECT_THAT(done, ElementsAre("faded out", "bounced in"));
+
+    auto& black = node.add<Panel_Black>();
+    black.Show();
+    black.Hide(false);
+    black.Show();
+    world.run(1);
+    EXPECT_TRUE(node.activeSelf());
+}
+
+TEST_F(Effects, APoppedIconHidesByItsFirstShowing) {
+    auto& icon = node.add<Pliv_TweenScale>();
+    icon.Show(30, 1, 0.15f, 2);
+    world.run(1);
+    EXPECT_EQ(node.scale(), Vec3(1));
+    icon.Show(30, 1, 0.15f, 2);
+    world.run(1.1);
+    EXPECT_FALSE(node.activeSelf());
+}
+
+TEST_F(Effects, FramesByPrefixEndAsTheirLoopFlagSays) {
+    auto& sprite = node.add<ui::Sprite>();
+    sprite.setSprite("kit/suit_club");
+    auto& frames = node.add<QvSpriteAnimation>();
+    frames.setNamePrefix("suit_");
+    frames.PlayOnce(false);
+    EXPECT_THAT(framesOf(sprite, 1), ElementsAre("suit_club", "suit_diamond", "suit_heart", "suit_spade", "suit_club"));
+    frames.loop = false;
+    frames.PlayOnce(false);
+    EXPECT_EQ(framesOf(sprite, 1).back(), "suit_spade");
+    frames.PlayOnce(true);
+    EXPECT_THAT(framesOf(sprite, 1), ElementsAre("suit_spade", "suit_heart", "suit_diamond", "suit_club"));
+}
+
+TEST_F(Effects, NumberedFramesPlayInTurnAndRewindAsTheyHide) {
+    const auto& sprite = node.add<ui::Sprite>();
+    auto& frames = node.add<SpriteAnimation>();
+    frames.Default_SpriteName = "digits/";
+    frames.StartNum = 1;
+    frames.EndNum = 3;
+    frames.IsAutoDeactive = true;
+    EXPECT_THAT(framesOf(sprite, 1), ElementsAre("1", "2", "3", "1"));
+    EXPECT_FALSE(node.activeSelf());
+}
+
+TEST_F(Effects, AnIconHiddenInMidHopReturnsToTheGround) {
+    node.add<QvShakingICon>();
+    world.run(0.2);
+    EXPECT_GT(node.position().y, 0);
+    node.setActive(false);
+    EXPECT_EQ(node.position().y, 0);
+}
+
+TEST_F(Effects, ALightWaitsSweepsAndWaitsAgain) {
+    const Node& light = node.createChild("TR_LightSprite");
+    node.add<UI_Light_Effect>();
+    world.run(2.9);
+    EXPECT_EQ(light.position().x, -800);
+    world.run(0.77);
+    EXPECT_NEAR(light.position().x, 0, 50);
+    world.run(1);
+    EXPECT_EQ(light.position().x, -800);
+}
+
+TEST_F(Effects, AClipsEventsStartParticlesAndSounds) {
+    auto& animator = node.add<engine::Animator>("widgets/effects");
+    auto& sparks = node.createChild().add<Particles>(engine::ParticleSettings{.rate = 10, .autoplay = false});
+    node.add<Animation_Event_PlayParticle>().Particle = {sparks};
+    node.add<Animation_Event_PlaySound>();
+    std::vector<SOUND_NUMBER> heard;
+    SoundManager::Instance().played.connect(node, [&](SOUND_NUMBER sound) { heard.push_back(sound); });
+
+    animator.eventRaised.emit("PlayParticle 1");
+    EXPECT_FALSE(sparks.playing());
+    animator.eventRaised.emit("PlayParticle 0");
+    EXPECT_TRUE(sparks.playing());
+    animator.eventRaised.emit(fmt::format("PlaySound {}", static_cast<int>(SOUND_NUMBER::BOOM)));
+    EXPECT_THAT(heard, ElementsAre(SOUND_NUMBER::BOOM));
+}
+
+TEST_F(Effects, TheTablesTweensRunBesideTheOrdinaryOnes) {
+    EXPECT_FALSE(TweenAlpha_PK::Begin(node, 0, 0).playing());
+    EXPECT_EQ(node.alpha(), 0);
+    TweenAlpha_PK::Begin(node, 1, 1);
+    engine::tweenAlpha(node, 0, 0.1f);
+    node.setEuler({0, 0, 90});
+    TweenRotation_360::Begin360(node, 1, engine::fromEuler({0, 90, 0}));
+    world.run(0.5);
+    EXPECT_NEAR(node.alpha(), 0.5, 0.02);
+    EXPECT_NEAR(glm::length(node.euler()), 90, 0.1) << "the angles swing; they do not cut across";
+}
+
+TEST_F(Effects, AShakeEndsWhereItBegan) {
+    node.add<CameraShake>().Shake();
+    world.run(0.05);
+    EXPECT_NE(node.position(), Vec3(0));
+    world.run(1);
+    EXPECT_EQ(node.position(), Vec3(0));
+}
+
+TEST_F(Effects, AFollowerKeepsItsSideOfTheTarget) {
+    auto& follower = node.createChild().add<RenderQueueModifier>();
+    Node& target = node.createChild();
+    node.createChild();
+    follower.m_target = target;
+    world.run(0.1);
+    EXPECT_EQ(follower.node().siblingIndex(), target.siblingIndex() + 1);
+    follower.m_type = RenderQueueModifier::RenderType::BACK;
+    target.moveToFront();
+    world.run(0.1);
+    EXPECT_EQ(follower.node().siblingIndex(), target.siblingIndex() - 1);
+}
+
+TEST_F(Effects, OnlyANarrowScreenWidensTheViewAndDrawsNodesIn) {
+    const auto& camera = node.add<Camera>();
+    node.add<HorizontalFOV>();
+    auto& resizer = node.add<QvUIResizer>();
+    resizer.ObjectList_ = {node, nullptr};
+    node.setX(300);
+    for (const auto& [shape, degrees, x] :
+         {std::tuple{engine::Screen{2340, 1080}, 20.0, 300.0}, std::tuple{engine::Screen{1024, 768}, 26.67, 60.0}}) {
+        display.resize(shape);
+        world.step();
+        resizer.SetUIPosition();
+        EXPECT_NEAR(camera.fieldOfView, degrees, 0.01);
+        EXPECT_NEAR(node.position().x, x, 0.01);
+    }
+}
+
+}  // namespace
+}  // namespace zelk

@@ -1,0 +1,147 @@
+#include "foundation/foundation_fixture.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/sounds/sound_manager.h"
+#include "foundation/user_info_manager.h"
+#include "widgets/effects/panel_reward_box_effect.h"
+#include "widgets/money/money_anim_in_game.h"
+#include "widgets/money/panel_money_anim.h"
+#include "widgets/money/panel_money_table.h"
+
+namespace zelk {
+namespace {
+
+class Money : public test::WithFoundation {
+protected:
+    Money() { user.REM_Chip_ = user.REM_Chip2_ = user.REM_Gem_ = user.REM_ZelkPoint_ = 0; }
+
+    void start() { bar->startRoutine(money.StartAnim()); }
+    void runToEnd() {
+        for (int frame = 0; frame < 900 && !money.IsAnimDone; ++frame) world.step();
+        ASSERT_TRUE(money.IsAnimDone);
+    }
+
+    UserInfoManager& user = UserInfoManager::Instance();
+    Ref<PopupManager> popups = PopupManager::GetInst();
+    Panel_MoneyAnim& money = *popups->Panel_MoneyAnim_;
+    Ref<Component> bar = scenes().root().createChild("Bar").add<Component>();
+};
+
+TEST_F(Money, AGainArrivesAsTenEqualIconsAndARemainder) {
+    const std::vector<std::pair<int64_t, std::vector<int64_t>>> cases{
+        {1234, {123, 123, 123, 123, 123, 123, 123, 123, 123, 123, 4}},
+        {1000, std::vector<int64_t>(10, 100)},
+        {7, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7}},
+    };
+    for (const auto& [gain, pieces] : cases) {
+        std::vector<int64_t> arrived;
+        int64_t last = user.REM_Chip2_;
+        const engine::Object listener;
+        SoundManager::Instance().played.connect(listener, [&](SOUND_NUMBER sound) {
+            if (sound != SOUND_NUMBER::BANK_CHIPS) return;
+            arrived.push_back(user.REM_Chip2_ - last);
+            last = user.REM_Chip2_;
+        });
+        user.Chip2_ += gain;
+        start();
+        runToEnd();
+        EXPECT_EQ(arrived, pieces);
+        EXPECT_EQ(user.REM_Chip2_, user.Chip2_);
+    }
+}
+
+TEST_F(Money, CurrenciesTakeTurnsAndALossIsSettledAtOnce) {
+    user.REM_ZelkPoint_ = 500;
+    user.ZelkPoint_ = 20;
+    user.Chip_ = 5000;
+    user.Gem_ = 30;
+    start();
+    world.run(0.1);
+    EXPECT_EQ(user.REM_ZelkPoint_, 20);
+    world.run(2.7);
+    EXPECT_EQ(user.REM_Chip_, 5000);
+    EXPECT_EQ(user.REM_Gem_, 0);
+    runToEnd();
+    EXPECT_EQ(user.REM_Gem_, 30) << "nothing is in the air once it is done";
+    world.run(1);
+    EXPECT_EQ(ui::shownText(money.node()), "");
+}
+
+TEST_F(Money, WaitsForTheBoxToOpenOrTheMiniSlotToPay) {
+    user.Chip_ = 100;
+    popups->Panel_RewardBoxEffect_->Show();
+    start();
+    world.run(0.95);
+    EXPECT_FALSE(ui::findVisible("Obj_Chip"));
+    world.run(0.25);
+    EXPECT_TRUE(ui::findVisible("Obj_Chip"));
+    runToEnd();
+    EXPECT_FALSE(popups->Panel_RewardBoxEffect_.isOpen());
+
+    for (const bool pays : {true, false}) {
+        bool slotOpen = true;
+        money.IsPanel_MiniSlot_NewShowing = [&] { return slotOpen; };
+        user.Chip_ += 100;
+        start();
+        world.run(5);
+        EXPECT_EQ(user.REM_Chip_, user.Chip_ - 100);
+        if (pays) popups->ShowSlotWin(REWARD_TYPE::CHIP, 100, {}, 100);
+        slotOpen = pays;
+        runToEnd();
+        EXPECT_EQ(user.REM_Chip_, user.Chip_);
+    }
+}
+
+TEST_F(Money, AChangeOfSceneInMidFlightSettlesTheAmountOnce) {
+    user.Chip_ = 1000;
+    start();
+    world.run(2);
+    ASSERT_TRUE(ui::findVisible("SP_Chip"));
+    scenes().add("Table", [](Node&) {});
+    scenes().load("Table");
+    world.run(2);
+    EXPECT_TRUE(money.IsAnimDone);
+    EXPECT_EQ(user.REM_Chip_, 1000);
+    EXPECT_EQ(ui::shownText(money.node()), "");
+}
+
+TEST_F(Money, ACountUpAlwaysEndsOnItsAmount) {
+    Node& node = scenes().root().createChild();
+    const auto& label = node.add<ui::Label>();
+    auto& pot = node.add<MoneyAnim_InGame>();
+    pot.SetMoney(true, 2400);
+    world.step();
+    EXPECT_EQ(label.text(), "200");
+    pot.SetMoney(true, 150);
+    EXPECT_EQ(label.text(), "150");
+    world.run(1);
+    EXPECT_EQ(label.text(), "150");
+    pot.SetMoney(true, 160);
+    world.run(0.3);
+    EXPECT_EQ(label.text(), "160");
+    pot.SetMoney(true, 9000);
+    node.setActive(false);
+    EXPECT_EQ(label.text(), "9,000");
+}
+
+TEST_F(Money, TheGemLabelStaysThreeSecondsAfterItsLastShowing) {
+    popups->DiaEffect(true, 5);
+    world.run(2);
+    popups->DiaEffect(true, 2000);
+    world.run(2.9);
+    EXPECT_TRUE(ui::findText("2K"));
+    world.run(0.2);
+    EXPECT_FALSE(popups->Panel_Dia_Effect_.isOpen());
+}
+
+TEST_F(Money, TheTableOfChipsClosesAfterItsBounce) {
+    auto& table = scenes().root().createChild().add<Panel_MoneyTable>();
+    table.Show();
+    EXPECT_TRUE(sees("10,000,000,000"));
+    tap("BTN_Exit");
+    EXPECT_TRUE(table.isOpen());
+    world.run(0.5);
+    EXPECT_FALSE(table.isOpen());
+}
+
+}  // namespace
+}  // namespace zelk
