@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "net/route.h"
+#include "net/wire/packet.h"
+
+namespace zelk {
+
+enum class USER_MARK_TYPE : uint8_t { NONE, FIRE, FIRE_BLACK, COUNT };
+
+// `marks` has one flag for each USER_MARK_TYPE.
+inline bool hasMark(std::span<const uint8_t> marks, USER_MARK_TYPE type) {
+    const auto index = static_cast<size_t>(type);
+    return index < marks.size() && marks[index] != 0;
+}
+
+// The marks of a player at the table have changed. Only the table knows how many seats it has, so it checks the index.
+struct SC_USER_MARK_INGAME : Reply<Domain::Lobby, 95> {
+    uint8_t SeatIndex_{};
+    std::array<uint8_t, 10> Marks_{};
+};
+ZELK_RECORD(SC_USER_MARK_INGAME, 21, SeatIndex_, Marks_);
+
+RouteTable seatRoutes();
+
+}  // namespace zelk
