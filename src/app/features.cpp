@@ -3,6 +3,7 @@
 #include "engine/core/scenes.h"
 #include "foundation/boot/intro_loading.h"
 #include "foundation/boot/intro_manager.h"
+#include "widgets/pools/all_pools.h"
 
 namespace zelk {
 namespace {
@@ -18,6 +19,7 @@ void addScene(std::string_view name) {
 void installFeatures() {
     addScene<IntroLoading>(kFirstScene);
     addScene<IntroManager>("Intro");
+    fillPoolsAtBoot();
 }
 
 }  // namespace zelk

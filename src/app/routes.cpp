@@ -2,6 +2,7 @@
 
 #include "net/function_method.h"
 #include "net/web/web_view_manager.h"
+#include "widgets/table/seat_records.h"
 
 namespace zelk {
 
@@ -10,6 +11,7 @@ RouteTable allRoutes() {
     const RouteTable tables[] = {
         functionMethodRoutes(),
         webViewRoutes(),
+        seatRoutes(),
     };
 
     RouteTable all;

@@ -35,6 +35,9 @@ constexpr double kBootSeconds = 12;
 struct FakeTable : Component, ActiveTable {
     void ClearInGame() override {}
     void onBackKey() override { calls.emplace_back("back"); }
+    LeaveRequest leaveRequest() const override { return nullptr; }
+    int ownSeatIndex() const override { return 0; }
+    void Make(const SC_USER_MARK_INGAME&) override {}
     void closeSyncGate() override { calls.emplace_back("gate"); }
     void ClearInGameForWaitSync() override { calls.emplace_back("clear"); }
     void sendSyncRequest() override { calls.emplace_back("sync"); }

@@ -36,7 +36,8 @@ private:
     ObjectPool List_Player_Card_PK_{*this, Pooled::PlayerCard_PK};
     ObjectPool List_Another_CardFold_PK_{*this, Pooled::AnotherCardFold_PK};
     ObjectPool List_Player_CardOpen_PK_{*this, Pooled::PlayerCardOpen_PK};
-    CardPools cards_{&List_Another_Card_PK_, &List_Player_Card_PK_, &List_Another_CardFold_PK_, &List_Player_CardOpen_PK_};
+    CardPools cards_{&List_Another_Card_PK_, &List_Player_Card_PK_, &List_Another_CardFold_PK_,
+                     &List_Player_CardOpen_PK_};
 };
 
 // The cards of the Badugi table. Of a hand that lies folded or open, the whole is one object.
@@ -68,7 +69,8 @@ private:
     ObjectPool List_Player_Card_BD_{*this, Pooled::PlayerCard_BD};
     ObjectPool List_Another_CardFold_BD_{*this, Pooled::AnotherCardFold_BD};
     ObjectPool List_Player_CardOpen_BD_{*this, Pooled::PlayerCardOpen_BD};
-    CardPools cards_{&List_Another_Card_BD_, &List_Player_Card_BD_, &List_Another_CardFold_BD_, &List_Player_CardOpen_BD_};
+    CardPools cards_{&List_Another_Card_BD_, &List_Player_Card_BD_, &List_Another_CardFold_BD_,
+                     &List_Player_CardOpen_BD_};
 };
 
 // The hole cards and community cards of the Hold'em table.

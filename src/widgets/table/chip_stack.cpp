@@ -58,7 +58,8 @@ void ChipStack::RemoveAllChips() {
 void ChipStack::addChip(int64_t denomination, const Style& style) {
     const bool plaque = denomination >= kSmallestPlaque;
     Node& model = (plaque ? ChipModel_Box_ : ChipModel_Round_)->clone(node());
-    model.getInChildren<Mesh>()->front = ResourceManager::Instance().GetChipTexture(style.game, denomination);
+    const Texture face = ResourceManager::Instance().GetChipTexture(style.game, denomination);
+    model.getInChildren<Mesh>()->front = plaque ? Texture::sprite(face.name() + "_plaque") : face;
 
     engine::Random& random = gameRandom();
     const float height = List_Model_.size() * (style.gap + style.scale * ChipSize_.z);

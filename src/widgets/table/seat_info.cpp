@@ -142,7 +142,8 @@ void SeatInfo::onEnable() {
     show(Level_100_, false);
     if (Sprite_Timer_) Sprite_Timer_->setFillAmount(0);
     if (Sprite_Money_) {
-        Sprite_Money_->setSprite(UserInfoManager::Instance().playsForTokens(currentGame()) ? "icon_token" : "icon_chip");
+        Sprite_Money_->setSprite(UserInfoManager::Instance().playsForTokens(currentGame()) ? "icon_token"
+                                                                                           : "icon_chip");
     }
     showChanceItem();
     markChanceItem(false);
