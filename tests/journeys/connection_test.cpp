@@ -8,7 +8,6 @@
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
 #include "journeys/shots.h"
-#include "net/active_table.h"
 #include "net/function_method.h"
 #include "net/login_request_list.h"
 #include "net/packet_manager.h"
@@ -18,6 +17,7 @@
 #include "net/wire/shared_records.h"
 #include "platform/device.h"
 #include "practice_server/core/server.h"
+#include "support/fake_table.h"
 
 namespace zelk::test {
 namespace {
@@ -31,19 +31,6 @@ using testing::SizeIs;
 constexpr const char* kStartUpPath = "/CheckFunc/IsUpdateNow.php";
 constexpr const char* kVersionPath = "/CheckFunc/Select_Version.php";
 constexpr double kBootSeconds = 12;
-
-struct FakeTable : Component, ActiveTable {
-    void ClearInGame() override {}
-    void onBackKey() override { calls.emplace_back("back"); }
-    LeaveRequest leaveRequest() const override { return nullptr; }
-    int ownSeatIndex() const override { return 0; }
-    void Make(const SC_USER_MARK_INGAME&) override {}
-    void closeSyncGate() override { calls.emplace_back("gate"); }
-    void ClearInGameForWaitSync() override { calls.emplace_back("clear"); }
-    void sendSyncRequest() override { calls.emplace_back("sync"); }
-
-    std::vector<std::string> calls;
-};
 
 // The connection on its own: the version reply is withheld, so that no login follows, and a test plays that part.
 class Connection : public testing::Test {

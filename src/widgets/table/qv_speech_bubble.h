@@ -29,6 +29,8 @@ public:
 private:
     void awake() override;
     void update() override;
+    // What a player said does not greet the next one in that seat.
+    void onDisable() override { EndTime_ = 0; }
 
     void present(Node& content, Vec2 contentSize);
     void pop(Node& emoticon, Vec3 swollen, Vec3 settled);
