@@ -17,7 +17,10 @@
 #include "net/wire/shared_records.h"
 #include "platform/device.h"
 #include "practice_server/core/server.h"
+#include "shop/chance_item_manager_etc.h"
 #include "support/fake_table.h"
+#include "ui/layout.h"
+#include "widgets/table/seat_info.h"
 
 namespace zelk::test {
 namespace {
@@ -195,6 +198,39 @@ TEST_F(Connection, LostConnectionIsOfferedAgainAndTheTableCatchesUp) {
     game.step();
 
     EXPECT_THAT(table.calls, ElementsAre("gate", "clear", "sync"));
+}
+
+TEST_F(Connection, SeatMarksReachOnlyAnOpenTable) {
+    logIn();
+    server().session().send(SC_USER_MARK_INGAME{.SeatIndex_ = 1});
+    game.wait(0.1);
+    const auto& table = scenes().root().createChild().add<FakeTable>();
+    server().session().send(SC_USER_MARK_INGAME{.SeatIndex_ = 3});
+    game.wait(0.1);
+    EXPECT_THAT(table.calls, ElementsAre("marks 3"));
+}
+
+TEST_F(Connection, AChanceItemIsRequestedOnlyWhenItCanBeUsed) {
+    logIn();
+    auto& table = scenes().root().createChild().add<FakeTable>();
+    const auto view = ui::Layout::parse(table.node(), R"(<layout><table-seat name="Own" own="true"/></layout>)");
+    auto& seat = view.node("Own").add<SeatInfo>();
+    const struct {
+        uint8_t switchedOn;
+        int32_t count;
+        bool inUse;
+        bool playing;
+        size_t requests;
+    } cases[] = {{0, 3, false, false, 0}, {1, 0, false, false, 0}, {1, 3, true, false, 0}, {1, 3, false, true, 0},
+                 {1, 3, false, false, 1}};
+    for (const auto& [switchedOn, count, inUse, playing, requests] : cases) {
+        ChanceItemManager_ETC::Instance().Receive_Chance_Item_Info({.IsUse_ = switchedOn, .CurValue_ = count});
+        table.playing = playing;
+        seat.Chance_Item_Use(inUse);
+        seat.OnBTN_Chance_Item_Use();
+        game.wait(0.1);
+        EXPECT_THAT(server().controls().received<CS_REQ_CHANCE_ITEM_USE>(), SizeIs(requests));
+    }
 }
 
 TEST_F(Connection, ThreeFailedReconnectsEndTheGame) {

@@ -5,6 +5,7 @@
 #include "journeys/shots.h"
 #include "shop/chance_item_manager_etc.h"
 #include "support/fake_table.h"
+#include "ui/grid.h"
 #include "ui/layout.h"
 #include "widgets/grids/fan_grids.h"
 #include "widgets/grids/number_min_max.h"
@@ -100,6 +101,21 @@ TEST_P(Shots, FannedHandAndChips) {
     view.node("Large").add<ChipStack>().MakeChipStack(1'650'000'000, {});
     InstanceManager::GetInst()->PopCard_Red().setPosition({0, 0, -1});
     game.shot("table_fan", 1);
+}
+
+TEST_P(Shots, CardsAndChips) {
+    Journey game(inLanguage());
+    const ui::Layout view = stage(game, R"(<layout><backdrop/>
+        <grid name="cards/" pos="0 524" pivot="top" columns="21" cell="89 122"/>
+        <grid name="chips/" pos="0 -216" pivot="top" columns="23" cell="82 78"/></layout>)");
+    for (const Ref<ui::Grid>& sheet : view.root().allInChildren<ui::Grid>()) {
+        for (const std::string& name : engine::spriteNames(sheet->node().name())) {
+            Node& picture = sheet->node().createChild(name);
+            picture.add<ui::Sprite>().setSprite(name);
+            picture.setScale(name.starts_with("cards") ? 0.46f : 0.58f);
+        }
+    }
+    game.shot("cards_and_chips");
 }
 
 }  // namespace

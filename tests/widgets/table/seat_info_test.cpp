@@ -78,18 +78,19 @@ TEST_F(SeatWidget, TheLastAmountWinsOverACountThatIsStillRunning) {
 
 TEST_F(SeatWidget, PictureAndFlagFallBackWhenTheirNumberNamesNone) {
     const std::pair<uint8_t, const char*> pictures[] = {
-        {21, "avatars/Avata_00"}, {20, "avatars/Avata_00"},     {42, "avatars/Avata_21"},
-        {43, "avatars/Avata_21"}, {0, "avatars/Avata_Default"},
+        {21, "Avata_00"}, {20, "Avata_00"},     {42, "Avata_21"},
+        {43, "Avata_21"}, {0, "Avata_Default"},
     };
     for (const auto& [number, name] : pictures) {
         other.TakeSeat(SeatRecord{.UploadPic_ = number});
         EXPECT_EQ(sprite("Other/SP_Avatar_").sprite(), name);
     }
+    const ui::Sprite& flag = sprite("Other/Sprite_Nation_");
     for (int nation = 0; nation <= 255; ++nation) {
         other.RefreshNationCode(nation);
-        EXPECT_TRUE(ui::Sprite::exists(sprite("Other/Sprite_Nation_").sprite())) << nation;
+        EXPECT_TRUE(flag.has(flag.sprite())) << nation;
     }
-    EXPECT_EQ(sprite("Other/Sprite_Nation_").sprite(), "flags/AAA");
+    EXPECT_EQ(flag.sprite(), "AAA");
 }
 
 TEST_F(SeatWidget, AnEmblemReplacesTheLevelAboveAHundred) {
@@ -104,7 +105,7 @@ TEST_F(SeatWidget, AnEmblemReplacesTheLevelAboveAHundred) {
     EXPECT_EQ(level->text(), "");
     EXPECT_FALSE(shown("Other/Level_Bg_"));
     EXPECT_TRUE(shown("Other/Sprite_Level_Icon"));
-    EXPECT_EQ(sprite("Other/Sprite_Level_Icon").sprite(), "seat/level_icon_110");
+    EXPECT_EQ(sprite("Other/Sprite_Level_Icon").sprite(), "level_icon_110");
 }
 
 TEST_F(SeatWidget, OnlyTheOwnTimerWarnsAndPutsTheControlsAway) {
@@ -148,7 +149,7 @@ TEST_F(SeatWidget, ASeatEntersAgainFromItsStartAndWithoutTheLastPlayersMarks) {
 TEST_F(SeatWidget, TapsMuteAPlayerAndAskAboutThem) {
     tap("Sprite_Chat_");
     EXPECT_TRUE(table.muted[0]);
-    EXPECT_EQ(sprite("Sprite_Chat_").sprite(), "seat/Icon_Notice_X");
+    EXPECT_EQ(sprite("Sprite_Chat_").sprite(), "Icon_Notice_X");
     tap("Other/AvataBox_");
     EXPECT_THAT(table.calls, ElementsAre("info 0"));
 }
