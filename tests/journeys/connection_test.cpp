@@ -221,7 +221,10 @@ TEST_F(Connection, AChanceItemIsRequestedOnlyWhenItCanBeUsed) {
         bool inUse;
         bool playing;
         size_t requests;
-    } cases[] = {{0, 3, false, false, 0}, {1, 0, false, false, 0}, {1, 3, true, false, 0}, {1, 3, false, true, 0},
+    } cases[] = {{0, 3, false, false, 0},
+                 {1, 0, false, false, 0},
+                 {1, 3, true, false, 0},
+                 {1, 3, false, true, 0},
                  {1, 3, false, false, 1}};
     for (const auto& [switchedOn, count, inUse, playing, requests] : cases) {
         ChanceItemManager_ETC::Instance().Receive_Chance_Item_Info({.IsUse_ = switchedOn, .CurValue_ = count});

@@ -50,7 +50,8 @@ TEST_P(Shots, SeatsAndTableMenu) {
         const uint8_t picture = index == 5 ? 0 : 21 + index;
         const uint8_t nation = index % 2 ? 119 : 225;
         seats.emplace_back(place->add<SeatInfo>());
-        seats.back()->TakeSeat(SeatRecord{index, names[index % names.size()], 1'284'080 * (index + 1), picture, nation});
+        seats.back()->TakeSeat(
+            SeatRecord{index, names[index % names.size()], 1'284'080 * (index + 1), picture, nation});
     }
     seats[2]->StartTimer(10);
     seats[3]->StartTimer(4);

@@ -135,7 +135,12 @@ TEST_F(Grids, DigitsCloseUpRoundAComma) {
 TEST_F(Grids, ALimitReadsInShortFormFromThePlayersSeat) {
     auto& limit = holder.add<Number_MinMax>();
     const std::pair<int64_t, const char*> cases[] = {
-        {0, ""}, {500'000, "500K"}, {1500, "1K"}, {0, "0"}, {-5, ""}, {1'234'000'000'000, "1234B"},
+        {0, ""},
+        {500'000, "500K"},
+        {1500, "1K"},
+        {0, "0"},
+        {-5, ""},
+        {1'234'000'000'000, "1234B"},
         {std::numeric_limits<int64_t>::max(), "999999B"},
     };
     for (const auto& [amount, expected] : cases) {

@@ -78,8 +78,7 @@ TEST_F(SeatWidget, TheLastAmountWinsOverACountThatIsStillRunning) {
 
 TEST_F(SeatWidget, PictureAndFlagFallBackWhenTheirNumberNamesNone) {
     const std::pair<uint8_t, const char*> pictures[] = {
-        {21, "Avata_00"}, {20, "Avata_00"},     {42, "Avata_21"},
-        {43, "Avata_21"}, {0, "Avata_Default"},
+        {21, "Avata_00"}, {20, "Avata_00"}, {42, "Avata_21"}, {43, "Avata_21"}, {0, "Avata_Default"},
     };
     for (const auto& [number, name] : pictures) {
         other.TakeSeat(SeatRecord{.UploadPic_ = number});
@@ -174,8 +173,8 @@ TEST_F(SeatWidget, ChangingTablesNeedsTheServersLeaveTheEntryAmountAndAnIdlePlay
         int64_t chips;
         bool playing;
         bool offered;
-    } cases[] = {{false, 1000, false, false}, {true, 999, false, false}, {true, 1000, true, false},
-                 {true, 1000, false, true}};
+    } cases[] = {
+        {false, 1000, false, false}, {true, 999, false, false}, {true, 1000, true, false}, {true, 1000, false, true}};
     for (const auto& [allowed, chips, playing, offered] : cases) {
         UserInfoManager::Instance().IsAble_TableChange.fill(allowed);
         UserInfoManager::Instance().Chip_ = chips;
