@@ -1,10 +1,11 @@
+#include "foundation/popup/popup_manager.h"
 #include "foundation/setting/panel_setting.h"
-#include "foundation/unbuilt.h"
+#include "login/view/panel_change_password.h"
 
 namespace zelk {
 
 void Panel_Setting::OnBTN_ChangePassword() {
-    Unbuilt("password change");
+    PopupManager::GetInst()->Panel_ChangePassword_->Show();
 }
 
 }  // namespace zelk

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "foundation/popup/popup_data.h"
+#include "foundation/unbuilt.h"
+#include "engine/core/component.h"
+
+namespace zelk {
+
+// Has the player prove identity and age with a mobile phone.
+class Panel_Auth : public Component {
+public:
+    void Show(bool /*NeedInit*/, PopupCallBack /*callback*/ = {}) { Unbuilt("identity verification"); }
+};
+
+}  // namespace zelk

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/gfx/texture.h"
+#include "foundation/persistent_singleton.h"
+#include "platform/json.h"
+
+namespace zelk {
+
+struct FaceBookFriends {
+    std::string FirstName_;
+    std::string Name_;
+    std::string ID_;
+    // Of the friend's picture; empty for none.
+    std::string URL_;
+    // For the friend lists to fill.
+    Texture Images_;
+};
+
+// Facebook sign-in, and with it the player's friends and invitations.
+class FaceBookManager : public PersistentSingleton<FaceBookManager> {
+public:
+    static constexpr std::string_view kNodeName = "FaceBookManager";
+    using FriendMap = std::map<std::string, FaceBookFriends>;
+
+    // Signs in and fetches the profile and both friend lists. A player who is not in the game yet goes on to log in.
+    void Init();
+    bool IsLoggedIn() const;
+    void LogOut();
+    void Clear();
+
+    // Tells the game server, which rewards an invitation that is taken up.
+    void Invite_AppNonUsers(const std::string& ID);
+    void Invite_AppUsers(const std::string& ID);
+
+    // Those who can be invited, and those who play already; by id.
+    FriendMap AllFriends_;
+    FriendMap Friends_;
+    Texture PictureTexture_;
+    std::function<void()> FriendsListCallback_;
+    std::function<void()> LogInErrorCallback_;
+    std::string FB_ID_;
+
+private:
+    void awake() override;
+
+    void onLoginResult(bool signedIn);
+    Routine queryProfile();
+    Routine queryInvitableFriends();
+    Routine queryFriends();
+    Routine downloadPicture(std::string url);
+    void invite(const std::string& ID, std::function<void(const Json&)> onSent);
+
+    bool bInit_ = false;
+};
+
+}  // namespace zelk

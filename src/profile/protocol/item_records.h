@@ -1,0 +1,32 @@
+#pragma once
+
+// The card backs that a player owns, each for a time.
+
+#include "net/wire/packet.h"
+
+namespace zelk {
+
+struct ITEM_CARD_DATA_INFO {
+    int32_t ItemIndex_{};  // 0 marks an empty slot
+    int64_t LeftSec_{};
+};
+ZELK_RECORD(ITEM_CARD_DATA_INFO, 12, ItemIndex_, LeftSec_);
+
+struct SC_HAVE_ITEM_LIST : Reply<Domain::Lobby, 39> {
+    std::array<ITEM_CARD_DATA_INFO, 50> ItemList_{};
+    uint8_t UseCardIndex_{};
+};
+ZELK_RECORD(SC_HAVE_ITEM_LIST, 611, ItemList_, UseCardIndex_);
+
+struct SC_ADD_ITEM_LIST : Reply<Domain::Lobby, 40> {
+    ITEM_CARD_DATA_INFO ItemList_{};
+};
+ZELK_RECORD(SC_ADD_ITEM_LIST, 22, ItemList_);
+
+// It has no reply.
+struct CS_REQ_CARD_ITEM_USE_CARD_CHANGE : Request<Domain::Etc, 80> {
+    uint8_t CardIndex_{};
+};
+ZELK_RECORD(CS_REQ_CARD_ITEM_USE_CARD_CHANGE, 13, CardIndex_);
+
+}  // namespace zelk

@@ -1,0 +1,94 @@
+#pragma once
+
+// What the server tells a player about the own account after the login.
+
+#include "foundation/enums.h"
+#include "net/wire/define_val.h"
+#include "net/wire/packet.h"
+
+namespace zelk {
+
+struct CS_REQ_MYINFO : Request<Domain::Lobby, 6> {
+    uint8_t Req_{};
+};
+ZELK_RECORD(CS_REQ_MYINFO, 13, Req_);
+
+// Asks for the first batch of information, which ends with the item list.
+using CS_REQ_INFO_STEP_1 = Request<Domain::Lobby, 28>;
+using CS_REQ_MY_INFO_ETC = Request<Domain::Lobby, 54>;
+using CS_REQ_CHANGE_TABLE_INSIDE_INFO = Request<Domain::Etc, 114>;
+
+struct SC_RST_MYINFO : Reply<Domain::Lobby, 6> {
+    Text<DEFINE_VAL::MAX_NAME_STRING> Name_{};
+    int32_t NationCode_{};
+    int32_t Level_{};
+    int32_t Exp_{};
+    int32_t MaxExp_{};
+    int64_t Gold_{};  // gems
+    int64_t Chip_{};
+    int64_t WinCount_{};
+    int64_t LoseCount_{};
+    uint8_t PhotoUpload_{};
+    int32_t Rank_YesterDay_{};  // despite its name, the coupon count
+    int32_t Free_Spin_Count_{};
+    int32_t RankPoint_Season_{};
+    int32_t FolderName_{};
+    uint8_t DailyBonus_{};
+    uint8_t ReviewBonus_{};
+    int64_t LevelUpBonus_{};
+    LOGIN_TYPE UserType_{};
+    int32_t BuyCount_{};
+    int64_t AuthUnixTime_{};
+    int64_t WinChip_Daily_{};
+    int64_t MaxLoseChip_Daily_{};
+};
+ZELK_RECORD(SC_RST_MYINFO, 180, Name_, NationCode_, Level_, Exp_, MaxExp_, Gold_, Chip_, WinCount_, LoseCount_,
+            PhotoUpload_, Rank_YesterDay_, Free_Spin_Count_, RankPoint_Season_, FolderName_, DailyBonus_, ReviewBonus_,
+            LevelUpBonus_, UserType_, BuyCount_, AuthUnixTime_, WinChip_Daily_, MaxLoseChip_Daily_);
+
+struct SC_RST_MYINFO_2 : Reply<Domain::Lobby, 79> {
+    int64_t ZelkPoint_{};
+    int64_t Chip2_{};
+    int32_t LoginCount_{};
+};
+ZELK_RECORD(SC_RST_MYINFO_2, 30, ZelkPoint_, Chip2_, LoginCount_);
+
+struct SC_RST_MY_INFO_ETC : Reply<Domain::Lobby, 73> {
+    MEMBERSHIP_TYPE MemberShip_{};
+    std::array<uint8_t, 5> ETC_{};
+    int32_t MemberShip_Left_Sec_{};
+    std::array<int32_t, 3> ETC_INT32_{};
+    std::array<int64_t, 2> ETC_INT64_{};
+};
+ZELK_RECORD(SC_RST_MY_INFO_ETC, 48, MemberShip_, ETC_, MemberShip_Left_Sec_, ETC_INT32_, ETC_INT64_);
+
+struct SC_MY_MARK : Reply<Domain::Lobby, 94> {
+    std::array<uint8_t, 10> Marks_{};
+};
+ZELK_RECORD(SC_MY_MARK, 20, Marks_);
+
+// The REWARD_TYPE that each GAME_TYPE is played for.
+struct SC_BET_TYPE_FOR_GAME : Reply<Domain::Lobby, 80> {
+    std::array<uint8_t, 20> BetTypes_{};
+};
+ZELK_RECORD(SC_BET_TYPE_FOR_GAME, 30, BetTypes_);
+
+struct SC_RST_REVIEW_AD_INFO : Reply<Domain::Lobby, 23> {
+    uint8_t ReviewOn_{};
+    uint8_t ReviewOn_IOS_{};
+    uint8_t ADOn_{};
+    int64_t ReviewReward_{};
+    int64_t DirectReward_{};
+    uint8_t Direct_Term_Min_{};
+    std::array<uint8_t, 7> Reserved_{};
+};
+ZELK_RECORD(SC_RST_REVIEW_AD_INFO, 37, ReviewOn_, ReviewOn_IOS_, ADOn_, ReviewReward_, DirectReward_, Direct_Term_Min_,
+            Reserved_);
+
+// By GAME_TYPE: 1 where a seated player may change tables.
+struct SC_RST_CHANGE_TABLE_INSIDE_INFO : Reply<Domain::Etc, 133> {
+    std::array<uint8_t, 15> IsAble_{};
+};
+ZELK_RECORD(SC_RST_CHANGE_TABLE_INSIDE_INFO, 25, IsAble_);
+
+}  // namespace zelk

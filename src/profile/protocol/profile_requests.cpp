@@ -1,0 +1,29 @@
+#include "profile/protocol/profile_requests.h"
+
+#include "net/send_functions.h"
+#include "profile/protocol/item_records.h"
+#include "profile/protocol/own_info_records.h"
+
+namespace zelk {
+
+void SendFunctions::Req_MyInfo() {
+    SendPacket(CS_REQ_MYINFO{});
+}
+
+void SendFunctions::Send_Req_InfoStep1() {
+    SendPacket(CS_REQ_INFO_STEP_1{});
+}
+
+void SendFunctions::ETC_Send_Req_MyInfo() {
+    SendPacket(CS_REQ_MY_INFO_ETC{});
+}
+
+void SendFunctions::ETC_Send_IsAble_TableChange() {
+    SendPacket(CS_REQ_CHANGE_TABLE_INSIDE_INFO{});
+}
+
+void SendFunctions::ETC_Send_Card_Item_Use_Card_Change(uint8_t CardIndex) {
+    SendPacket(CS_REQ_CARD_ITEM_USE_CARD_CHANGE{.CardIndex_ = CardIndex});
+}
+
+}  // namespace zelk

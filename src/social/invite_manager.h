@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "foundation/base_singleton.h"
+
+namespace zelk {
+
+// The player's invitation code, and what it has earned.
+class InviteManager : public BaseSingleton<InviteManager> {
+public:
+    bool isMyCode() const { return !myCode_.empty(); }
+    const std::string& myCode() const { return myCode_; }
+
+private:
+    std::string myCode_;
+};
+
+}  // namespace zelk

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "net/send_functions.h"
+
+namespace zelk {
+
+// Deletes a mail, or collects what it holds.
+struct CS_DELETE_MAIL : Request<Domain::Lobby, 14> {
+    int64_t MailSeq_{};
+};
+ZELK_RECORD(CS_DELETE_MAIL, 20, MailSeq_);
+
+namespace SendFunctions {
+
+inline void Req_Delete_Mail(int64_t MailSeq) {
+    SendPacket(CS_DELETE_MAIL{.MailSeq_ = MailSeq});
+}
+
+}  // namespace SendFunctions
+}  // namespace zelk
