@@ -4,12 +4,16 @@
 namespace zelk::practice {
 
 void installStartUp(Server& server);
+void installLogin(Server& server);
+void installProfiles(Server& server);
 void installPictures(Server& server);
 void installSwitches(Server& server);
 void installAdChannels(Server& server);
 
 void installDomains(Server& server) {
     installStartUp(server);
+    installLogin(server);
+    installProfiles(server);
     installPictures(server);
     installSwitches(server);
     installAdChannels(server);

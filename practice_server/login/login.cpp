@@ -65,10 +65,12 @@ SC_RST_CHANGE_PASSWORD changePassword(Server& server, Account& account, const CS
 void installLogin(Server& server) {
     installCreation(server);
     server.on<CS_REQ_LOGIN>([&server](Session& session, const CS_REQ_LOGIN& request) {
-        session.send(SC_RST_LOGIN{.Result_ = server.domain<Registry>().logIn(session, request.UserID_, request.Password_)});
+        session.send(
+            SC_RST_LOGIN{.Result_ = server.domain<Registry>().logIn(session, request.UserID_, request.Password_)});
     });
     server.on<CS_REQ_CHANGE_NAME>([&server](Session& session, const CS_REQ_CHANGE_NAME& request) {
-        session.send(SC_RST_CHANGE_NAME{.Result_ = rename(server, session.account(), request.Name_), .Name_ = request.Name_});
+        session.send(
+            SC_RST_CHANGE_NAME{.Result_ = rename(server, session.account(), request.Name_), .Name_ = request.Name_});
     });
     server.on<CS_REQ_CHANGE_PASSWORD>([&server](Session& session, const CS_REQ_CHANGE_PASSWORD& request) {
         session.send(changePassword(server, session.account(), request));

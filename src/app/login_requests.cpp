@@ -3,6 +3,7 @@
 #include "net/packet_manager.h"
 #include "net/web/web_view_manager.h"
 #include "net/web/www_manager.h"
+#include "profile/protocol/profile_requests.h"
 
 namespace zelk {
 
@@ -16,6 +17,8 @@ void SendFunctions::Init_SendList() {
     list.add(ETC_Send_EventWebViewUse);
     list.add(ETC_Send_WebViewUse);
 
+    list.add(ETC_Send_Req_MyInfo);
+    list.add(ETC_Send_IsAble_TableChange);
     list.add(ETC2_Send_FunctionMethod);
 
     PacketManager::GetInst()->startRoutine(WWWManager::Instance().Check_IsADDMMIN());

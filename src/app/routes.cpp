@@ -1,7 +1,9 @@
 #include "app/routes.h"
 
+#include "login/login_routes.h"
 #include "net/function_method.h"
 #include "net/web/web_view_manager.h"
+#include "profile/profile_routes.h"
 #include "widgets/table/seat_records.h"
 
 namespace zelk {
@@ -9,9 +11,8 @@ namespace zelk {
 RouteTable allRoutes() {
     // A line a feature.
     const RouteTable tables[] = {
-        functionMethodRoutes(),
-        webViewRoutes(),
-        seatRoutes(),
+        handshakeRoutes(), creationRoutes(),       accountRoutes(), ownInfoRoutes(),
+        itemRoutes(),      functionMethodRoutes(), webViewRoutes(), seatRoutes(),
     };
 
     RouteTable all;

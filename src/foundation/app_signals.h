@@ -16,6 +16,8 @@ struct AppSignals : BaseSingleton<AppSignals> {
     Signal<> loggedOut;
     // A balance in UserInfoManager is worth redrawing. Whoever writes one raises this when the change may be seen.
     Signal<> moneyChanged;
+    // The server has sent the nickname, level, membership or balances anew.
+    Signal<> userInfoChanged;
     Signal<int32_t> couponCountChanged;
     // A switch of the settings window has moved.
     Signal<> settingsChanged;

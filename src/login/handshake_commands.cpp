@@ -151,7 +151,7 @@ void onLoginAnswered(const SC_RST_LOGIN& reply) {
             break;
         case LoginResult::Maintenance:
             hangUp();
-            tell(tr(STRING_NUMBER::MAINTENANCE_WITHIN, kMaintenanceMinutes));
+            tell(tr(STRING_NUMBER::MAINTANENCE_WITHIN, kMaintenanceMinutes));
             user().LoginSucceed_ = true;
             break;
         case LoginResult::EmailUnconfirmed:
@@ -165,9 +165,7 @@ void onLoginAnswered(const SC_RST_LOGIN& reply) {
             user().LoginState_ = LS_LOGIN;
             PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::OK_CANCEL, tr(STRING_NUMBER::APPMOVE_LOGIN_FAIL));
             break;
-        default:
-            giveUp();
-            tell(STRING_NUMBER::FAILED_LOGIN);
+        default: giveUp(); tell(STRING_NUMBER::FAILED_LOGIN);
     }
 }
 

@@ -1,11 +1,11 @@
 #include "engine/core/clock.h"
-#include "foundation/app_signals.h"
 #include "foundation/user_info_manager.h"
 #include "net/command.h"
 #include "net/login_request_list.h"
 #include "profile/have_item_manager.h"
 #include "profile/profile_routes.h"
 #include "profile/protocol/item_records.h"
+#include "widgets/pools/all_pools.h"
 
 namespace zelk {
 namespace {
@@ -27,7 +27,7 @@ void onItemList(const SC_HAVE_ITEM_LIST& list) {
 void onItemAdded(const SC_ADD_ITEM_LIST& added) {
     store(added.ItemList_);
     UserInfoManager::Instance().SetUsingCardBackIndex(added.ItemList_.ItemIndex_);
-    appSignals().cardBackChanged.emit(added.ItemList_.ItemIndex_);
+    changeAllCardBacks(added.ItemList_.ItemIndex_);
 }
 
 using Execute_SC_HAVE_ITEM_LIST = Command<SC_HAVE_ITEM_LIST, &onItemList>;

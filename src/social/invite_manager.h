@@ -9,6 +9,7 @@ namespace zelk {
 // The player's invitation code, and what it has earned.
 class InviteManager : public BaseSingleton<InviteManager> {
 public:
+    bool isShow_Invite() const { return false; }
     bool isMyCode() const { return !myCode_.empty(); }
     const std::string& myCode() const { return myCode_; }
 

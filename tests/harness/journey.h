@@ -60,6 +60,10 @@ public:
     void startServer();
     bool hasQuit() const;
 
+    // From the first frame of a new client: skips the film, agrees to the terms and taps Guest. It returns once the
+    // requests that follow a login have all gone out.
+    void logInAsGuest();
+
     void step();
     void wait(double seconds);
     void waitUntil(const std::function<bool()>& condition, std::string_view what, double patience = kPatienceSeconds);

@@ -20,6 +20,7 @@ class Panel_AppMove_Req;
 class Panel_Auth;
 class Panel_Buy;
 class Panel_ChangeGood;
+class Panel_ChangePassword;
 class Panel_Dia_Effect;
 class Panel_EmailAuth;
 class Panel_EventPage;
@@ -179,6 +180,7 @@ public:
     SharedWindow<Panel_Auth> Panel_Auth_{"Panel_Auth_"};
     SharedWindow<Panel_Buy> Panel_Buy_{"Panel_Buy_"};
     SharedWindow<Panel_ChangeGood> Panel_ChangeGood_{"Panel_ChangeGood_"};
+    SharedWindow<Panel_ChangePassword> Panel_ChangePassword_{"Panel_ChangePassword_"};
     SharedWindow<Panel_EmailAuth> Panel_EmailAuth_{"Panel_EmailAuth_"};
     SharedWindow<Panel_EventPage> Panel_EventPage_{"Panel_EventPage_"};
     SharedWindow<Panel_EventWebView> Panel_EventWebView_{"Panel_EventWebView_"};

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/component.h"
 #include "foundation/popup/popup_data.h"
 #include "foundation/unbuilt.h"
-#include "engine/core/component.h"
 
 namespace zelk {
 
