@@ -20,7 +20,11 @@ void InstanceManager::CreateRedCard() {
     RedCard_ = node().createChild("Card_Red", false);
     RedCard_->setLayer(toInt(GAME_LAYER::GAME_MAIN));
     RedCard_->setPosition(ConstValues::CARD_HIDE_POS_);
-    ui::Layout::load(*RedCard_, "widgets/card_red");
+    if (const PoolRecipes& recipes = PoolRecipes::Instance(); recipes.has(Pooled::Card_Red)) {
+        recipes.of(Pooled::Card_Red).build(*RedCard_);
+    } else {
+        ui::Layout::load(*RedCard_, "widgets/card_red");
+    }
 }
 
 Node& InstanceManager::redCard(std::string_view operation) {

@@ -28,6 +28,8 @@ enum class Pooled {
     PlayerCard_BD,
     AnotherCardFold_BD,
     PlayerCardOpen_BD,
+    // The one cut card, of whose recipe only `build` counts. Without a recipe it is a plain red mesh.
+    Card_Red,
 };
 
 // What only the game knows about one kind.

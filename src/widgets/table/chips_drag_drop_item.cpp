@@ -9,7 +9,7 @@ ChipDropArea* dropAreaOn(const Node& surface) {
     for (const auto& component : surface.components()) {
         if (auto* area = dynamic_cast<ChipDropArea*>(component.get())) return area;
     }
-    return nullptr;
+    return surface.parent() ? dropAreaOn(*surface.parent()) : nullptr;
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ public:
     int64_t Chips_ = 0;
 };
 
-// A component that also derives from this takes the chips that are dropped on its node's touch area or collider.
+// A component that also derives from this takes the chips that are dropped on its node, or on one below it such as
+// its stack.
 class ChipDropArea {
 public:
     virtual void Betting(int64_t BetAmount) = 0;

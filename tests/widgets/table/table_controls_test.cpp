@@ -65,7 +65,7 @@ TEST_F(TableControls, AChipBetsOnlyWhenDroppedOnAnAreaWhileBetsAreTaken) {
         std::vector<int64_t> bets;
     };
     const auto view = ui::Layout::parse(scenes().root(), R"(<layout>
-        <hotspot name="Area" pos="0 300"/> <hotspot pos="300 300"/> <sprite name="Chip" src="chips/Chip_5B"/></layout>)");
+        <node name="Area" pos="0 300"><hotspot/></node> <hotspot pos="300 300"/> <sprite name="Chip" src="chips/Chip_5B"/></layout>)");
     const Area& area = view.node("Area").add<Area>();
     view.node("Chip").add<ChipsDragDropItem>();
     view.find<UIChip>("Chip")->Index_ = 3;
