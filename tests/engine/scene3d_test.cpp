@@ -15,7 +15,7 @@ MATCHER_P(IsNear, expected, "") {
     return glm::distance(arg, expected) < 2e-3f;
 }
 
-Node& fromXml(void (*add)(Node&, const pugi::xml_node&), const char* xml, Node& parent = scenes().root()) {
+Node& fromXml(void (*add)(Node&, pugi::xml_node), const char* xml, Node& parent = scenes().root()) {
     pugi::xml_document document;
     EXPECT_TRUE(document.load_string(xml));
     Node& node = parent.createChild();

@@ -76,13 +76,13 @@ void parse(const std::string& text, std::vector<T>& into) {
     for (std::string word; words >> word;) parse(word, into.emplace_back());
 }
 
-// Sets a field from the attribute of that name, where the element has it.
+// Sets a field from the attribute of that name, where the element has it, and takes the attribute away.
 class Attributes {
 public:
-    explicit Attributes(const pugi::xml_node& element) : element_(element) {}
+    explicit Attributes(pugi::xml_node element) : element_(element) {}
 
     template <class T>
-    void operator()(const char* name, T& field) const {
+    void operator()(const char* name, T& field) {
         const pugi::xml_attribute attribute = element_.attribute(name);
         if (!attribute) return;
         try {
@@ -90,10 +90,11 @@ public:
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("{}=\"{}\": {}", name, attribute.value(), error.what()));
         }
+        element_.remove_attribute(attribute);
     }
 
     template <class T>
-    T valueOr(const char* name, T fallback) const {
+    T valueOr(const char* name, T fallback) {
         (*this)(name, fallback);
         return fallback;
     }
@@ -102,7 +103,7 @@ private:
     pugi::xml_node element_;
 };
 
-Geometry readGeometry(const Attributes& read) {
+Geometry readGeometry(Attributes& read) {
     const Shape shape = read.valueOr("shape", Shape::Quad);
     const Vec3 size = read.valueOr("size", Vec3(1, 1, 0));
     const Plane plane = read.valueOr("plane", Plane::Floor);
@@ -112,7 +113,7 @@ Geometry readGeometry(const Attributes& read) {
     return Geometry::quad(size, plane, segments.x, segments.y);
 }
 
-void readEmission(const Attributes& read, ParticleSettings& settings) {
+void readEmission(Attributes& read, ParticleSettings& settings) {
     read("duration", settings.duration);
     read("delay", settings.delay);
     read("rate", settings.rate);
@@ -123,7 +124,7 @@ void readEmission(const Attributes& read, ParticleSettings& settings) {
     read("trail", settings.trail);
 }
 
-void readFlight(const Attributes& read, ParticleSettings& settings) {
+void readFlight(Attributes& read, ParticleSettings& settings) {
     read("area", settings.area);
     read("radius", settings.radius);
     read("direction", settings.direction);
@@ -135,7 +136,7 @@ void readFlight(const Attributes& read, ParticleSettings& settings) {
     read("life", settings.life);
 }
 
-void readLook(const Attributes& read, ParticleSettings& settings) {
+void readLook(Attributes& read, ParticleSettings& settings) {
     read("sprite", settings.sprites);
     read("colors", settings.colors);
     read("blend", settings.blend);
@@ -151,8 +152,8 @@ void readLook(const Attributes& read, ParticleSettings& settings) {
 
 }  // namespace
 
-void addCamera(Node& node, const pugi::xml_node& element) {
-    const Attributes read(element);
+void addCamera(Node& node, pugi::xml_node element) {
+    Attributes read(element);
     Camera& camera = node.add<Camera>();
     for (const int layer : read.valueOr("layers", std::vector<int>())) camera.layers.add(layer);
     read("depth", camera.depth);
@@ -162,8 +163,8 @@ void addCamera(Node& node, const pugi::xml_node& element) {
     read("far", camera.farPlane);
 }
 
-void addMesh(Node& node, const pugi::xml_node& element) {
-    const Attributes read(element);
+void addMesh(Node& node, pugi::xml_node element) {
+    Attributes read(element);
     Mesh& mesh = node.add<Mesh>(readGeometry(read));
     read("sprite", mesh.front);
     read("back", mesh.back);
@@ -172,16 +173,16 @@ void addMesh(Node& node, const pugi::xml_node& element) {
     mesh.setColor(read.valueOr("color", Color::white()));
 }
 
-void addCollider(Node& node, const pugi::xml_node& element) {
-    const Attributes read(element);
+void addCollider(Node& node, pugi::xml_node element) {
+    Attributes read(element);
     BoxCollider& collider = node.add<BoxCollider>();
     read("centre", collider.centre);
     read("size", collider.size);
     collider.setEnabled(read.valueOr("enabled", true));
 }
 
-void addParticles(Node& node, const pugi::xml_node& element) {
-    const Attributes read(element);
+void addParticles(Node& node, pugi::xml_node element) {
+    Attributes read(element);
     ParticleSettings settings;
     readEmission(read, settings);
     readFlight(read, settings);

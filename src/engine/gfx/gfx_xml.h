@@ -9,12 +9,12 @@ class xml_node;
 }
 
 // The layout tags <camera>, <mesh>, <collider> and <particles>; docs/graphics.md lists their attributes.
-// Attributes that they do not know (name, pos...) are the caller's. A bad value throws std::runtime_error.
+// Each removes the attributes that it knows; the rest (name, pos...) are the caller's. A bad value throws.
 namespace zelk::engine {
 
-void addCamera(Node& node, const pugi::xml_node& element);
-void addMesh(Node& node, const pugi::xml_node& element);
-void addCollider(Node& node, const pugi::xml_node& element);
-void addParticles(Node& node, const pugi::xml_node& element);
+void addCamera(Node& node, pugi::xml_node element);
+void addMesh(Node& node, pugi::xml_node element);
+void addCollider(Node& node, pugi::xml_node element);
+void addParticles(Node& node, pugi::xml_node element);
 
 }  // namespace zelk::engine

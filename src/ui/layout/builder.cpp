@@ -46,14 +46,14 @@ void fill(Node& node, Attributes& attributes, Node& scope) {
     readDrawing(node, attributes);
     const bool widget = addWidget(node, attributes);
     readAnchor(node, attributes);
-    const bool sceneObject = addSceneObject(node, element);
+    const bool sceneObject = addSceneObject(node, attributes);
 
     buildChildren(node, element.children, scope);
     if (!widget && !sceneObject && !addArrangement(node, attributes) && element.tag != "node") {
         element.fail("there is no such tag or template");
     }
     addControls(node, attributes, scope);
-    if (!sceneObject) attributes.finish();
+    attributes.finish();
 }
 
 // Faults that the engine finds are given the element's place.

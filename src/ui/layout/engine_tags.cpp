@@ -70,7 +70,7 @@ std::string withoutPaletteNames(const Attribute& attribute, const Definitions& d
     return fmt::format("{}", fmt::join(values, " "));
 }
 
-const std::map<std::string_view, void (*)(Node&, const pugi::xml_node&)> kSceneObjects{
+const std::map<std::string_view, void (*)(Node&, pugi::xml_node)> kSceneObjects{
     {"camera", engine::addCamera},
     {"mesh", engine::addMesh},
     {"collider", engine::addCollider},
@@ -89,7 +89,8 @@ void addMotion(Node& node, const Element& element) {
     attributes.finish();
 }
 
-bool addSceneObject(Node& node, const Element& element) {
+bool addSceneObject(Node& node, Attributes& attributes) {
+    const Element& element = attributes.element();
     const auto kind = kSceneObjects.find(element.tag);
     if (kind == kSceneObjects.end()) return false;
 
@@ -99,6 +100,9 @@ bool addSceneObject(Node& node, const Element& element) {
         copy.append_attribute(attribute.name.c_str()) = withoutPaletteNames(attribute, *element.definitions).c_str();
     }
     kind->second(node, copy);
+    for (const Attribute& attribute : element.attributes) {
+        if (!copy.attribute(attribute.name.c_str())) attributes.text(attribute.name);  // Counts as read.
+    }
     return true;
 }
 

@@ -12,8 +12,8 @@ bool addWidget(Node& node, Attributes& attributes);
 Fill readFill(Attributes& attributes, std::string_view name, Fill fallback);
 // <grid> and <table>, after the children.
 bool addArrangement(Node& node, Attributes& attributes);
-// <camera>, <mesh>, <collider> and <particles>, which check their own attributes.
-bool addSceneObject(Node& node, const Element& element);
+// <camera>, <mesh>, <collider> and <particles>.
+bool addSceneObject(Node& node, Attributes& attributes);
 
 // <tween> and <animator> make no node: they belong to the one round them.
 bool isMotion(const Element& element);
