@@ -9,6 +9,7 @@ void installProfiles(Server& server);
 void installPictures(Server& server);
 void installSwitches(Server& server);
 void installAdChannels(Server& server);
+void installLobby(Server& server);
 
 void installDomains(Server& server) {
     installStartUp(server);
@@ -17,6 +18,7 @@ void installDomains(Server& server) {
     installPictures(server);
     installSwitches(server);
     installAdChannels(server);
+    installLobby(server);
 }
 
 }  // namespace zelk::practice

@@ -4,6 +4,8 @@
 #include "foundation/boot/intro_loading.h"
 #include "foundation/boot/intro_manager.h"
 #include "widgets/pools/all_pools.h"
+#include "lobby/lobby_event_receiver.h"
+#include "lobby/navi_manager_manager.h"
 
 namespace zelk {
 namespace {
@@ -20,6 +22,9 @@ void installFeatures() {
     addScene<IntroLoading>(kFirstScene);
     addScene<IntroManager>("Intro");
     fillPoolsAtBoot();
+    addScene<LobbyEventReceiver>("Lobby");
+
+    NaviManagerManager::install();
 }
 
 }  // namespace zelk

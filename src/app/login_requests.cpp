@@ -1,3 +1,5 @@
+#include "lobby/protocol/lobby_records.h"
+#include "lobby/table_list_chain.h"
 #include "net/function_method.h"
 #include "net/login_request_list.h"
 #include "net/packet_manager.h"
@@ -13,12 +15,15 @@ void SendFunctions::Init_SendList() {
     LoginRequestList& list = LoginRequestList::Instance();
     list.clear();
 
-    // The rooms of the current game go ahead of these, and the recommended games right after them.
+    list.add(Send_Init_TableInfo);
     list.add(ETC_Send_EventWebViewUse);
     list.add(ETC_Send_WebViewUse);
 
     list.add(ETC_Send_Req_MyInfo);
     list.add(ETC_Send_IsAble_TableChange);
+    list.add(ETC_Send_Personal_Policy_Info);
+    list.add(ETC_Send_Social_Info);
+    list.add(Send_Req_FakeTable_List);
     list.add(ETC2_Send_FunctionMethod);
 
     PacketManager::GetInst()->startRoutine(WWWManager::Instance().Check_IsADDMMIN());

@@ -1,6 +1,7 @@
 #include "app/routes.h"
 
 #include "login/login_routes.h"
+#include "lobby/lobby_routes.h"
 #include "net/function_method.h"
 #include "net/web/web_view_manager.h"
 #include "profile/profile_routes.h"
@@ -13,6 +14,9 @@ RouteTable allRoutes() {
     const RouteTable tables[] = {
         handshakeRoutes(), creationRoutes(),       accountRoutes(), ownInfoRoutes(),
         itemRoutes(),      functionMethodRoutes(), webViewRoutes(), seatRoutes(),
+        functionMethodRoutes(),
+        webViewRoutes(),
+        lobbyRoutes(),
     };
 
     RouteTable all;

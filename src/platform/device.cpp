@@ -101,6 +101,10 @@ bool Device::canOpen(std::string_view url) {
     return std::ranges::find(kOpenableSchemes, urlScheme(url)) != kOpenableSchemes.end();
 }
 
+void Device::keepScreenAwake(bool awake) const {
+    if (useDesktop_) awake ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
 bool Device::openUrl(std::string_view url) {
     if (!canOpen(url)) {
         log::warning("Refused to open an address with the scheme \"{}\"", urlScheme(url));

@@ -48,6 +48,9 @@ public:
     void vibrate() { ++vibrations_; }
     int vibrations() const { return vibrations_; }
 
+    // Otherwise the system's setting decides when the screen sleeps.
+    void keepScreenAwake(bool awake) const;
+
     ScreenRotation& rotation() { return rotation_; }
 
 private:

@@ -21,10 +21,12 @@ template <class T>
 class SharedWindow {
 public:
     explicit SharedWindow(std::string_view name, PopupLayer layer = PopupLayer::Windows) : name_(name), layer_(layer) {}
+    // For a scene's own window: it is made below the node that `parent` holds by then.
+    SharedWindow(std::string_view name, const Ref<Node>* parent) : name_(name), parent_(parent) {}
 
     T& operator*() {
         if (!window_) {
-            node_ = popupLayer(layer_).createChild(std::string(name_), false);
+            node_ = (parent_ ? **parent_ : popupLayer(layer_)).createChild(std::string(name_), false);
             window_ = node_->add<T>();
         }
         return *window_;
@@ -37,7 +39,8 @@ public:
 
 private:
     std::string_view name_;
-    PopupLayer layer_;
+    PopupLayer layer_ = PopupLayer::Windows;
+    const Ref<Node>* parent_ = nullptr;
     Ref<Node> node_;
     Ref<T> window_;
 };

@@ -1,0 +1,7 @@
+#include "practice_server/core/server.h"
+
+namespace zelk::practice {
+
+void installLobby(Server&) {}
+
+}  // namespace zelk::practice

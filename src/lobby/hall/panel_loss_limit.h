@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "foundation/unbuilt.h"
+
+namespace zelk {
+
+// The daily loss limit.
+class Panel_LossLimit : public Component {
+public:
+    void Show() { Unbuilt("loss limit"); }
+};
+
+}  // namespace zelk

@@ -1,0 +1,193 @@
+// The lobby's start, and the work of each frame.
+
+#include "lobby/lobby_event_receiver.h"
+
+#include "engine/core/clock.h"
+#include "events/protocol/campaign_records.h"
+#include "foundation/app_signals.h"
+#include "foundation/const_values.h"
+#include "foundation/sounds/sound_manager.h"
+#include "lobby/protocol/lobby_records.h"
+#include "platform/device.h"
+#include "shop/shop_info_manager.h"
+#include "family/scout_manager.h"
+#include "social/protocol/lobby_chat_records.h"
+
+namespace zelk {
+namespace {
+
+constexpr double kLateSetUpSeconds = 0.5;
+constexpr double kShopOfferSeconds = 1;
+constexpr double kUserMessageDelaySeconds = 0.2;
+constexpr float kDirectVideoSeconds = 5;
+constexpr float kRequestSeconds = 1;
+constexpr float kQuietSecondsForTutorial = 3;
+constexpr float kHardObjSeconds = 0.1f;
+
+// Adds the frame's time to the counter. True, and it begins again, once it has reached the period.
+bool isDue(float& counter, float period) {
+    const bool due = counter >= period;
+    counter = due ? 0 : counter + gameClock().delta();
+    return due;
+}
+
+// An empty record marks the question as asked, until the reply replaces it.
+template <class Record>
+void askOnce(std::shared_ptr<Record>& held, void (*ask)()) {
+    if (held) return;
+    held = std::make_shared<Record>();
+    ask();
+}
+
+// Makes the top bar draw every balance afresh.
+void forgetShownAmounts() {
+    auto& user = UserInfoManager::Instance();
+    for (int64_t* shown : {&user.REM_Chip_, &user.REM_Chip2_, &user.REM_Gem_, &user.REM_ZelkPoint_}) *shown = AccountState::kNeverShown;
+}
+
+}  // namespace
+
+void LobbyEventReceiver::awake() {
+    UserInfoManager::Instance().SCENE_INDEX_ = SCENE_INDEX::LOBBY;
+    view_ = ui::Layout::load(node(), "lobby/lobby");
+    hallLayer_ = view_.find("Hall_");
+    windowLayer_ = view_.find("Windows_");
+    OBJ_HardObjs = view_.findAll("OBJ_HardObj_");
+    Label_TimeBonusLeft_ = view_.find<ui::Label>("Label_TimeBonusLeft_");
+
+    labels_ = node().add<LobbyLabelChanger>(view_);
+    BTN_PIG_ = view_.node("BTN_PIG_").add<BTN_PIG>();
+    Panel_For_HardObj_Deactive_ = view_.node("Panel_For_HardObj_Deactive_").add<Panel_For_HardObj_Deactive>();
+    view_.node("Horizontal_Grid_BTN_LEFT").add<DockRow>();
+    view_.node("Horizontal_Grid_BTN_RIGHT").add<DockRow>();
+    bindButtons();
+
+    UserInfo_ = view_.node("UserInfo_").add<UserInfo>();
+    Panel_GameSelect_ = view_.node("Panel_GameSelect_").add<Panel_GameSelect_NEW>();
+
+    StringManager::Instance().languageChanged.connect(this, &LobbyEventReceiver::ReLoadText);
+    appSignals().moneyChanged.connect(this, &LobbyEventReceiver::RefreshUserInfo);
+    appSignals().loggedOut.connect(this, &LobbyEventReceiver::Button_EffectOff);
+}
+
+void LobbyEventReceiver::start() {
+    auto& user = UserInfoManager::Instance();
+    const auto popups = PopupManager::GetInst();
+    NaviManagerManager::GetInst()->Hide_Login();
+    platform::device().keepScreenAwake(false);
+    ReLoadText();
+
+    const bool vip = ConstValues::CLIENT_TYPE_ == CLIENT_TYPE::Vorrik;
+    view_.show("Background_VIP", vip);
+    view_.show("Background_NORMAL", !vip);
+    if (user.LoginSucceed_) {
+        forgetShownAmounts();
+        UserInfo_->RefreshAll();
+    }
+    popups->OnOffWaitCircle(false);
+    PlayBMG();
+
+    if (InviteManager::Instance().isShow_Invite() && !Panel_Invite_.isOpen()) Panel_Invite_->Show();
+    Panel_GameSelect_->Init();
+    setButtonStates();
+    if (const auto slot = popups->Panel_InGameSlot_.ifOpen()) slot->Hide();
+    Panel_Rank_NEW_->Show();
+    requestLobbyInformation();
+
+    after(kLateSetUpSeconds, [this] {
+        BTN_Reposition();
+        Show_EventView();
+    });
+    after(kShopOfferSeconds, [this] { Panel_Time_Event_PoUp_->Show_ShopEventPopUp(); });
+}
+
+void LobbyEventReceiver::requestLobbyInformation() {
+    auto& user = UserInfoManager::Instance();
+    if (user.DailyBonus_ == 0) SendFunctions::Req_Daily_Bonus();
+    if (!std::exchange(user.bShowWelcomeMessage_, true)) SendFunctions::Send_Welcome_Message();
+
+    auto& web = WWWManager::Instance();
+    if (web.authAddresses().SMSUrl_.empty() || web.authAddresses().Check_SMS_.empty()) {
+        startRoutine(web.check_Need_Auth(nullptr, nullptr, toInt(user.LoginType_)));
+    }
+
+    CheckRewardPoint();
+    SendFunctions::Send_LobbyChat_Info();
+    SendFunctions::SHOP_Req_StampInfo();
+    SendFunctions::Send_EventApply_Info();
+    if (user.SC_RST_TUTORIAL_INFO_) {
+        IsTutorialDone = user.SC_RST_TUTORIAL_INFO_->isDone();
+    } else {
+        SendFunctions::Send_Tutorial_Info();
+    }
+    SendFunctions::FM_Send_ScoutInfo();
+}
+
+void LobbyEventReceiver::update() {
+    ShowJackpot();
+    TimeBonus_Update();
+    offerAttendance();
+    if (isDue(TimeCnt_Check_DirectVideoButton, kDirectVideoSeconds)) CheckDirectVideoButton();
+    if (UserInfoManager::Instance().SCENE_INDEX_ != SCENE_INDEX::LOBBY) return;
+
+    if (isDue(TimeCnt_Check_Request_After_Loading_, kRequestSeconds)) sendOncePerRunRequests();
+    offerTutorial();
+    if (TimeCnt_Check_HardObj > 0) {
+        TimeCnt_Check_HardObj -= gameClock().delta();
+        return;
+    }
+    TimeCnt_Check_HardObj = kHardObjSeconds;
+    IsNeedToDeactiveHardObj = CheckNeedToDeactiveHardObj();
+    OnOff_HardObjs(!IsNeedToDeactiveHardObj);
+}
+
+void LobbyEventReceiver::ShowJackpot() {
+    if (!UserInfoManager::Instance().LoginSucceed_ || Manager_Slot::Instance().SlotInfoList_.empty()) {
+        ticker_ = {};
+        return;
+    }
+    if (IsPanel_MiniSlot_NewShowing()) return;
+    if (const auto figure = ticker_.advance(gameClock().realNow())) NaviManagerManager::GetInst()->ShowJackpot(*figure);
+}
+
+void LobbyEventReceiver::offerAttendance() {
+    if (IsPanel_AttendanceWeek_Shown || !LoginRequestList::Instance().empty()) return;
+    if (!UserDailyEventManager::Instance().isDailyEventCheck()) return;
+    const auto popups = PopupManager::GetInst();
+    if (popups->Panel_Family_WebView_.isOpen() || popups->Panel_EventWebView_.isOpen() || popups->Panel_WebView_.isOpen() || popups->Panel_Notice_.isOpen() || Panel_AttendanceWeek_.isOpen()) {
+        return;
+    }
+    Panel_AttendanceWeek_->Show();
+    IsPanel_AttendanceWeek_Shown = true;
+}
+
+void LobbyEventReceiver::sendOncePerRunRequests() {
+    auto& mail = MailInfoManager::Instance();
+    if (!mail.SC_RST_USERMESSAGE_INFO_) {
+        mail.SC_RST_USERMESSAGE_INFO_.emplace();
+        SendFunctions::ETC2_Send_Req_UserMessage_Info();
+    } else if (mail.SC_RST_USERMESSAGE_INFO_->IsUse_ == 1 && std::exchange(mail.IsNeedToRequest_UserMessage, false)) {
+        after(kUserMessageDelaySeconds, [] { SendFunctions::ETC2_Send_Req_UserMessage_List(MailInfoManager::Instance().LastSeq_UserMessage_); });
+    }
+    auto& user = UserInfoManager::Instance();
+    askOnce(user.SC_TOKEN_TABLE_INFO_, SendFunctions::Send_Token_Table_Info);
+    askOnce(user.SC_RST_COMMISSION_DISCOUNT_INFO_, SendFunctions::ETC2_Send_Req_CommitionDIscount_Info);
+}
+
+// A busy lobby pauses the count of quiet seconds, but does not restart it.
+void LobbyEventReceiver::offerTutorial() {
+    const auto& tutorial = UserInfoManager::Instance().SC_RST_TUTORIAL_INFO_;
+    if (IsTutorialDone || !tutorial || !LoginRequestList::Instance().empty()) return;
+    if (IsSubPanelShowing() || Panel_Rank_NEW_Top_.isOpen()) return;
+    if (!isDue(TimeCnt_Check_TutorialDone, kQuietSecondsForTutorial)) return;
+
+    Panel_Tutorial_NEW_->Show();
+    IsTutorialDone = true;
+    tutorial->NeedToShow_ = 0;
+}
+
+void LobbyEventReceiver::PlayBMG() {
+    playMusic(SOUND_NUMBER::BGM_1);
+}
+
+}  // namespace zelk

@@ -1,0 +1,317 @@
+// What the lobby's buttons do.
+
+#include "engine/core/clock.h"
+#include "events/protocol/campaign_records.h"
+#include "foundation/const_values.h"
+#include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "lobby/lobby_event_receiver.h"
+#include "minigames/btn_pig.h"
+#include "social/protocol/lobby_chat_records.h"
+#include "shop/panel_bag.h"
+#include "social/panel_shout.h"
+
+namespace zelk {
+namespace {
+
+constexpr uint8_t kFreeChipTab = 4;
+
+void click() {
+    playSound(SOUND_NUMBER::CLICK);
+}
+
+template <class Panel>
+void clickAndShow(SharedWindow<Panel>& window) {
+    click();
+    window->Show();
+}
+
+template <class Panel>
+void clickAndToggle(SharedWindow<Panel>& window) {
+    click();
+    window.isOpen() ? window->Hide() : window->Show();
+}
+
+char boardLetter(LANGUAGE_TYPE language) {
+    switch (language) {
+        case LANGUAGE_TYPE::KOREAN: return 'k';
+        case LANGUAGE_TYPE::CHINESE: return 'c';
+        case LANGUAGE_TYPE::JAPANESE: return 'j';
+        default: return 'e';
+    }
+}
+
+}  // namespace
+
+void LobbyEventReceiver::bindButtons() {
+    using Lobby = LobbyEventReceiver;
+    const std::pair<std::string_view, void (Lobby::*)()> buttons[] = {
+        {"BTN_Menu", &Lobby::OnBTN_Menu},
+        {"BTN_Setting", &Lobby::OnBTN_Setting},
+        {"BTN_Rank", &Lobby::OnBTN_Rank},
+        {"BTN_Goal", &Lobby::OnBTN_Goal},
+        {"BTN_Mail", &Lobby::OnBTN_Mail},
+        {"FamilyButton_", &Lobby::OnBTN_Family},
+        {"BTN_EventWebView", &Lobby::OnBTN_EventWebView},
+        {"BTN_Store", &Lobby::OnBTN_Store},
+        {"BTN_TreasureChest_", &Lobby::OnBTN_TimeBonus_Use},
+        {"BTN_LuckyTicket_", &Lobby::OnBTN_LuckyTicket},
+        {"BTN_FreeChip", &Lobby::OnBTN_FreeChip},
+        {"BTN_RandomBox_", &Lobby::OnBTN_StoreRandomBox},
+        {"BTN_SubButton", &Lobby::OnBTN_SubButton},
+        {"BTN_Girl_", &Lobby::OnBTN_Girl},
+        {"BTN_Event_Ladder_", &Lobby::OnBTN_Event_Ladder},
+        {"BTN_Lottery_", &Lobby::OnBTN_Lottery},
+        {"BTN_FaceBook_", &Lobby::OnBTN_FaceBook},
+        {"BTN_Invite", &Lobby::Family_Buddy_Invite},
+        {"BTN_LobbyChat", &Lobby::OnBTN_LobbyChat},
+        {"BTN_Shout", &Lobby::OnBTN_Shout},
+        {"BTN_WriteBoard", &Lobby::OnBTN_WriteBoard},
+        {"BTN_Search", &Lobby::OnBTN_Search},
+        {"BTN_ShowTutorial", &Lobby::OnBTN_ShowTutorial},
+        {"BTN_LossLimit", &Lobby::OnBTN_LossLimit},
+        {"BTN_CS", &Lobby::OnBTN_CS},
+        {"BTN_FirstPurchase_", &Lobby::OnBTN_FirstPurchase},
+        {"BTN_JackpotWorld_", &Lobby::OnBTN_JackpotWorld},
+        {"BTN_GameCountEvent_", &Lobby::OnBTN_GameCountEvent},
+        {"BTN_DirectVideo_", &Lobby::OnBTN_DirectVideo_Lobby},
+        {"BTN_RewardPoint", &Lobby::OnBTN_RewardPoint},
+        {"QvDownLoadTexture_Event_Photo_", &Lobby::Show_CouponEventDetail},
+        {"QvDownLoadTexture_BTN_SP_Event_", &Lobby::OnBTN_SP_Event},
+        {"QvDownLoadTexture_EventApply", &Lobby::OnBTN_EventApply},
+    };
+    for (const auto& [name, handler] : buttons) view_.onClick(name, this, handler);
+    view_.onClick("BTN_PIG_", this, [this] {
+        if (BTN_PIG_->onBTN_Click_) BTN_PIG_->onBTN_Click_();
+    });
+}
+
+void LobbyEventReceiver::OnBTN_Menu() {
+clickAndShow(Panel_Menu_);
+}
+
+void LobbyEventReceiver::OnBTN_Rank() {
+clickAndShow(Panel_Rank_);
+}
+
+void LobbyEventReceiver::OnBTN_Goal() {
+clickAndShow(Panel_UserGoal_);
+}
+
+void LobbyEventReceiver::OnBTN_Mail() {
+clickAndShow(Panel_Mail_V2_);
+}
+
+void LobbyEventReceiver::OnBTN_History() {
+clickAndShow(Panel_History_);
+}
+
+void LobbyEventReceiver::OnBTN_FreeChip() {
+clickAndShow(Panel_FreeChip_);
+}
+
+void LobbyEventReceiver::OnBTN_ShowMemo() {
+clickAndShow(Panel_UserMemo_);
+}
+
+void LobbyEventReceiver::OnBTN_Gift() {
+clickAndShow(Panel_Present_);
+}
+
+void LobbyEventReceiver::OnBTN_Search() {
+clickAndShow(Panel_Search_);
+}
+
+void LobbyEventReceiver::OnBTN_LuckyTicket() {
+clickAndShow(Panel_LuckyTicket_);
+}
+
+void LobbyEventReceiver::OnBTN_GameCountEvent() {
+clickAndShow(Panel_GameCountEvent_);
+}
+
+void LobbyEventReceiver::OnBTN_Bag() {
+clickAndToggle(Panel_Bag_);
+}
+
+void LobbyEventReceiver::OnBTN_Shout() {
+clickAndToggle(Panel_Shout_);
+}
+
+void LobbyEventReceiver::OnBTN_EventWebView() {
+clickAndShow(PopupManager::GetInst()->Panel_EventPage_);
+}
+
+void LobbyEventReceiver::OnBTN_SP_Event() {
+if (SP_EventManager::Instance().Result_ != 0) clickAndShow(Panel_SP_Event_);
+}
+
+void LobbyEventReceiver::OnBTN_Family() {
+if (FamilyManager::Instance().IsUse()) clickAndShow(Panel_Family_);
+}
+
+void LobbyEventReceiver::OnBTN_Event_Ladder() {
+if (LadderManager::Instance().IsUse()) clickAndShow(Panel_Ladder_);
+}
+
+void LobbyEventReceiver::OnBTN_FaceBook() {
+if (Manager_ETC::Instance().SC_RST_FACEBOOK_FRIENDS_.IsUse_ == 1) clickAndShow(Panel_FaceBook_);
+}
+
+void LobbyEventReceiver::OnBTN_Lottery() {
+if (LotteryTicketManager::Instance().SC_RST_LOTTERY_INFO_.IsUse_ == 1) clickAndShow(Panel_Lottery_Ticket_);
+}
+
+void LobbyEventReceiver::OnBTN_Girl() {
+click();
+Panel_GameCenter_.isOpen() ? Panel_GameCenter_->OnBTN_Exit() : Panel_GameCenter_->Show();
+}
+
+void LobbyEventReceiver::OnBTN_Store() {
+click();
+PopupManager::GetInst()->ShowStore(true);
+}
+
+void LobbyEventReceiver::OnBTN_StoreRandomBox() {
+click();
+PopupManager::GetInst()->Show_RandomBox_Store();
+}
+
+void LobbyEventReceiver::OnBTN_Setting() {
+click();
+PopupManager::GetInst()->OnOffSetting(true);
+}
+
+void LobbyEventReceiver::OnBTN_WriteBoard() {
+click();
+auto& board = WebViewManager::Instance();
+if (board.IsUse_ != 1) return;
+const LANGUAGE_TYPE language = SettingInfoManager::Instance().GetLanguage();
+board.Language_ = toInt(language);
+const std::string page = board.Url_ + (ConstValues::IsKoreanEdition() ? "k-" : "e-") + boardLetter(language);
+InAppBrowserBridge::GetInst()->OpenBrowser(page, "");
+}
+
+void LobbyEventReceiver::OnBTN_BlackJack() {
+PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr("LOBBY_BLACKJACK_NEXT_MONTH"));
+}
+
+void LobbyEventReceiver::OnBTN_Spin() {
+if (Panel_Slot_Selection_.isOpen()) return;
+if (const auto mascot = Panel_Girl_.ifOpen()) mascot->HIde();
+clickAndShow(Panel_Slot_Selection_);
+}
+
+void LobbyEventReceiver::Show_Slot(uint8_t SlotIndex) {
+Panel_Slot_Selection_->Hide();
+if (SlotIndex >= 1 && SlotIndex <= Panel_MiniSlot_New_.size()) Panel_MiniSlot_New_[SlotIndex - 1]->Show(SlotIndex);
+}
+
+void LobbyEventReceiver::OnBTN_CS() {
+PopupManager::GetInst()->Panel_Setting_->OnBTN_ShowMemo();
+}
+
+void LobbyEventReceiver::OnBTN_ShowTutorial() {
+ShowTutorial();
+}
+
+void LobbyEventReceiver::ShowTutorial() {
+if (const auto menu = Panel_Menu_.ifOpen()) menu->Hide();
+Panel_Tutorial_NEW_->Show();
+}
+
+void LobbyEventReceiver::ShowFAQ() {
+Panel_Tutorial_Lobby_->ShowFAQ();
+}
+
+void LobbyEventReceiver::OnBTN_LossLimit() {
+Panel_LossLimit_->Show();
+}
+
+void LobbyEventReceiver::Show_ThanksCouponBook() {
+Panel_ThanksCouponBook_->Show();
+}
+
+void LobbyEventReceiver::Show_CouponEventDetail() {
+Panel_CouponEvent_Detail_->Show();
+}
+
+void LobbyEventReceiver::ShowBaccaratScoreBoard(PopupCallBack callbak) {
+if (!Panel_Baccarat_Start_NEW_.isOpen()) Panel_Baccarat_Start_NEW_->Show(std::move(callbak));
+}
+
+void LobbyEventReceiver::ShowBlackJackScoreBoard(PopupCallBack callbak) {
+if (!Panel_BlackJack_Start_.isOpen()) Panel_BlackJack_Start_->Show(std::move(callbak));
+}
+
+void LobbyEventReceiver::OnBTN_Bank() {
+click();
+const auto& bank = BankManager::Instance();
+if (bank.BankStatus_ == BANK_STATUS::NONE && bank.BankBalance_ <= 0 && bank.BankBalance_Token_ <= 0) {
+PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(STRING_NUMBER::BANK_EXPLAIN3));
+return;
+}
+Panel_Bank_->Show();
+}
+
+void LobbyEventReceiver::Family_Buddy_Invite() {
+if (!FamilyManager::Instance().IsUse()) return;
+Panel_Family_->Show();
+Panel_Family_->Buddy_Invite();
+}
+
+void LobbyEventReceiver::OnBTN_TimeBonus_Use() {
+click();
+if (gameClock().realNow() >= TimeBonusManager::Instance().fCheck_LeapGap_TimeBonus_) Panel_TreasureChest_->Show();
+}
+
+void LobbyEventReceiver::OnBTN_JackpotWorld() {
+auto& world = JackpotWorldManager::Instance();
+if (world.SC_RST_JACKPOTWORLD_INFO_.IsUse_ != 1) return;
+click();
+PopupManager::GetInst()->OnOffWaitCircle(true);
+world.onJackpotWorldInfo_ = whileAlive(*this, [this] { OnJackpotWorldInfo(); });
+SendFunctions::ETC_Send_JackpotWorld_Info();
+}
+
+void LobbyEventReceiver::OnJackpotWorldInfo() {
+PopupManager::GetInst()->OnOffWaitCircle(false);
+Panel_JackpotLand_->Show();
+// Last, because this call runs inside it.
+JackpotWorldManager::Instance().onJackpotWorldInfo_ = nullptr;
+}
+
+void LobbyEventReceiver::OnPIG_EVENT_Show() {
+if (PigEventManager::Instance().isUse()) PopupManager::GetInst()->PIG_EVENT_Show();
+}
+
+void LobbyEventReceiver::OnBTN_FirstPurchase() {
+click();
+Panel_Time_Event_PoUp_->showFirstPurchase();
+}
+
+void LobbyEventReceiver::OnBTN_DirectVideo_Lobby() {
+PopupManager::GetInst()->Panel_Shop_Korean_->Show(kFreeChipTab);
+Shop_FreeChip::OnBTN_DirectVideo();
+CheckDirectVideoButton();
+}
+
+void LobbyEventReceiver::OnBTN_LobbyChat() {
+SendFunctions::Send_LobbyChat_Info();
+}
+
+void LobbyEventReceiver::OnBTN_RewardPoint() {
+if (!RewardPointURL.empty()) RewardPointWebview_->Show(RewardPointURL, whileAlive(*this, [this] { CheckRewardPoint(); }));
+}
+
+void LobbyEventReceiver::OnBTN_EventApply() {
+if (const auto& event = SC_RST_EVENT_APPLY_INFO_) {
+InAppBrowserBridge::GetInst()->OpenBrowser_EventApply(event->Open_Url_, event->EventSeq_);
+}
+}
+
+void LobbyEventReceiver::OnBTN_SubButton() {
+SetSubButton(!view_.node("Parent_SubButton_").activeInHierarchy());
+}
+
+}  // namespace zelk

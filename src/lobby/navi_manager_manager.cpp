@@ -1,0 +1,171 @@
+// The title screen and the door.
+
+#include "lobby/navi_manager_manager.h"
+
+#include "engine/anim/animator.h"
+#include "engine/anim/tween.h"
+#include "foundation/app_signals.h"
+#include "foundation/boot/boot_plan.h"
+#include "foundation/boot/panel_intro.h"
+#include "foundation/const_values.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/sounds/sound_manager.h"
+#include "foundation/user_info_manager.h"
+#include "lobby/lobby_event_receiver.h"
+#include "login/view/panel_login.h"
+#include "net/web/www_manager.h"
+#include "ui/layout.h"
+
+namespace zelk {
+namespace {
+
+constexpr Vec3 kBackgroundDown{0, -195, 0};
+constexpr Vec3 kBackgroundUp{0, 1800, 0};
+constexpr float kRaiseSeconds = 0.5f;
+
+void playOnceLoaded(SOUND_NUMBER sound) {
+    if (SoundManager::Instance().bLoad_) playSound(sound);
+}
+
+}  // namespace
+
+void NaviManagerManager::install() {
+    BootPlan& plan = BootPlan::Instance();
+    plan.prepareScreen = [] {
+        GetInst()->Init();
+        GetInst()->Set_CLIENT_TYPE_BG(ConstValues::CLIENT_TYPE_);
+    };
+    plan.showIntro = [] { return GetInst()->ShowIntro(); };
+    plan.showLogin = [](bool shown) { shown ? GetInst()->ShowLogin() : GetInst()->Hide_Login(); };
+
+    NaviManagerManager& navigation = *GetInst();
+    appSignals().connectionLost.connect(&navigation, &NaviManagerManager::LostConnection);
+    appSignals().logOutRequested.connect(&navigation, &NaviManagerManager::LogOut);
+}
+
+void NaviManagerManager::awake() {
+    const auto view = ui::Layout::load(node(), "lobby/navigation");
+    BackGround_ = view.find("BackGround_");
+    BoxCollider_ = view.find("BoxCollider_");
+    BG_CLIENT_TYPE_ = view.findAll("BG_CLIENT_TYPE_");
+    Label_Tip_ = view.find<ui::Label>("Label_Tip_");
+    tipPlate_ = view.find("Tip");
+    Label_Copyright_ = view.find<ui::Label>("Label_Copyright_");
+    Panel_Intro_ = view.node("Panel_Intro_").add<Panel_Intro>();
+    Panel_Login_ = view.node("Panel_Login_").add<Panel_Login>();
+
+    Anim_ScreenTrans = view.find<engine::Animator>("Anim_ScreenTrans");
+    Anim_ScreenTrans->onEvent("Recv_ScreenClosed", *this, [this] { Recv_ScreenClosed(); });
+    Anim_ScreenTrans->onEvent("Recv_ScreenTransAnimDone", *this, [this] { Recv_ScreenTransAnimDone(); });
+
+    WWWManager::Instance().tipArrived.connect(this, [this](const auto& tip) { tip ? Tip_Show(*tip) : Tip_Hide(); });
+}
+
+void NaviManagerManager::Init() {
+    Panel_Intro_->node().setActive(false);
+    Hide_Login();
+    lowerBackground();
+}
+
+void NaviManagerManager::Set_CLIENT_TYPE_BG(CLIENT_TYPE Client_Type) {
+    for (int edition = 1; const auto& background : BG_CLIENT_TYPE_) background->setActive(edition++ == toInt(Client_Type));
+    Label_Copyright_->setText(ConstValues::Setting("copyright"));
+    Label_Copyright_->node().setActive(true);
+}
+
+Routine NaviManagerManager::ShowIntro() {
+    co_await nextFrame();
+    Hide_Login();
+    lowerBackground();
+    co_await Panel_Intro_->Loading();
+}
+
+void NaviManagerManager::ShowLogin() {
+    lowerBackground();
+    Panel_Intro_->node().setActive(false);
+    Panel_Login_->Show();
+    Tip_Hide();
+}
+
+void NaviManagerManager::Hide_Login() {
+    if (isLoginShowing()) Panel_Login_->Hide();
+}
+
+bool NaviManagerManager::isLoginShowing() const {
+    return Panel_Login_->node().activeSelf();
+}
+
+void NaviManagerManager::ShowBlock() {
+    Panel_Intro_->node().setActive(false);
+    Hide_Login();
+    MoveToDown();
+}
+
+void NaviManagerManager::MoveToDown() {
+    Anim_ScreenTrans->node().setActive(true);
+    Anim_ScreenTrans->play("Door");
+    Anim_ScreenTrans->setSpeed(1);
+    playSound(SOUND_NUMBER::BLACKJACK_SHIELD);
+}
+
+void NaviManagerManager::Recv_ScreenClosed() {
+    const bool lobbyAwaited = toLobby_.running() && UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::INTRO;
+    if (lobbyAwaited) Anim_ScreenTrans->setSpeed(0);
+}
+
+void NaviManagerManager::Recv_ScreenTransAnimDone() {
+    Anim_ScreenTrans->node().setActive(false);
+}
+
+bool NaviManagerManager::isDoorShowing() const {
+    return Anim_ScreenTrans->node().activeSelf();
+}
+
+void NaviManagerManager::MoveToUp() {
+    playOnceLoaded(SOUND_NUMBER::MAIN_DOOR_OPEN);
+    raiseBackground();
+    PopupManager::GetInst()->OnOffWaitCircle(false);
+    Anim_ScreenTrans->setSpeed(1);
+}
+
+void NaviManagerManager::Hide() {
+    playOnceLoaded(SOUND_NUMBER::MAIN_DOOR_CLOSE);
+    raiseBackground();
+}
+
+void NaviManagerManager::lowerBackground() {
+    engine::stopTweens(*BackGround_);
+    BackGround_->setPosition(kBackgroundDown);
+    BackGround_->setActive(true);
+    BoxCollider_->setActive(true);
+}
+
+void NaviManagerManager::raiseBackground() {
+    if (!BackGround_->activeSelf()) return;
+    engine::tweenPosition(*BackGround_, kBackgroundUp, kRaiseSeconds, engine::Ease::InOut).then(*this, [this] { FinishHide(); });
+}
+
+void NaviManagerManager::FinishHide() {
+    BoxCollider_->setActive(false);
+    Hide_Login();
+    BackGround_->setActive(false);
+}
+
+void NaviManagerManager::Tip_Show(std::string_view msg) {
+    Label_Tip_->setText(msg);
+    Tip_Show();
+}
+
+void NaviManagerManager::Tip_Show() {
+    tipPlate_->setActive(!Label_Tip_->text().empty());
+}
+
+void NaviManagerManager::Tip_Hide() {
+    tipPlate_->setActive(false);
+}
+
+void NaviManagerManager::OnBTN_Spin() {
+    if (const auto lobby = LobbyEventReceiver::GetInst()) lobby->OnBTN_Spin();
+}
+
+}  // namespace zelk

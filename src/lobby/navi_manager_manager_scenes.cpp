@@ -1,0 +1,186 @@
+// The ways into the lobby, into a table and back to the start.
+
+#include "engine/anim/animator.h"
+#include "foundation/app_signals.h"
+#include "foundation/popup/panel_screen_shot.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/user_info_manager.h"
+#include "games/baccarat/model/play_manager.h"
+#include "games/badugi/model/play_manager_bd.h"
+#include "games/blackjack/model/play_manager_bj.h"
+#include "games/blackjack_solo/model/play_manager_bj_solo.h"
+#include "games/gostop/model/play_manager_gs.h"
+#include "games/holdem/model/play_manager_hd.h"
+#include "games/poker/model/play_manager_pk.h"
+#include "lobby/model/table_list_manager.h"
+#include "lobby/navi_manager_manager.h"
+#include "lobby/protocol/enter_table.h"
+#include "net/active_table.h"
+#include "net/packet_manager.h"
+#include "platform/device.h"
+#include "slots/panel_for_dovovor.h"
+
+namespace zelk {
+namespace {
+
+constexpr double kLobbySettleSeconds = 0.5;
+
+// By GAME_TYPE.
+constexpr std::array<std::string_view, 7> kTableScenes{"GameTable", "GameTableBlackJack", "GameTable_Poker", "GameTable_Badugi", "GameTable_Holdem", "GameTableBlackJack_SOLO", "GameTable_GoStop"};
+
+SCENE_INDEX currentScene() {
+    return UserInfoManager::Instance().SCENE_INDEX_;
+}
+
+bool isBlackjack(SCENE_INDEX scene) {
+    return scene == SCENE_INDEX::INGAME_BLACKJACK || scene == SCENE_INDEX::INGAME_BLACKJACK_SOLO;
+}
+
+// When the reply names no open type that is known, the last one stays.
+void enterBaccarat(const SC_RST_ENTER_TABLE& reply) {
+    auto& play = PlayManager::Instance();
+    play.TableType_ = reply.MinMaxType_;
+    play.TableIndex_ = reply.TableIndex_;
+    play.IsMultiPlay_ = reply.MuiltiType_;
+    play.Super6_ = reply.Options_[1];
+
+    if (reply.MuiltiType_ != 1) {
+        play.CARD_OPEN_TYPE_ = enumBetween(reply.TableIndex_, CARD_OPEN_TYPE::NONE, CARD_OPEN_TYPE::SQUEEZE).value_or(play.CARD_OPEN_TYPE_);
+    } else if (const TableDataInfo* table = TableListManager::Instance().FindTable_BC(reply.TableIndex_)) {
+        play.CARD_OPEN_TYPE_ = table->OpenType_;
+    }
+}
+
+template <class PlayModel>
+void enter(const SC_RST_ENTER_TABLE& reply) {
+    auto& play = PlayModel::Instance();
+    play.MinMaxType_ = reply.MinMaxType_;
+    play.TableIndex_ = reply.TableIndex_;
+    play.IsMultiPlay_ = reply.MuiltiType_;
+}
+
+void fillPlayModel(const SC_RST_ENTER_TABLE& reply) {
+    switch (reply.GameType_) {
+        case GAME_TYPE::BACCARAT: enterBaccarat(reply); break;
+        case GAME_TYPE::BLACKJACK: enter<PlayManager_BJ>(reply); break;
+        case GAME_TYPE::POKER: enter<PlayManager_PK>(reply); break;
+        case GAME_TYPE::BADUGI: enter<PlayManager_BD>(reply); break;
+        case GAME_TYPE::HOLDEM: enter<PlayManager_HD>(reply); break;
+        case GAME_TYPE::GOSTOP: enter<PlayManager_GS>(reply); break;
+        case GAME_TYPE::BLACKJACK_SOLO:
+            UserInfoManager::Instance().Set_GAME_TYPE(GAME_TYPE::BLACKJACK_SOLO);
+            enter<PlayManager_BJ_SOLO>(reply);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void NaviManagerManager::GotoLobby(std::function<void()> arrived) {
+    const SCENE_INDEX scene = currentScene();
+    const auto popups = PopupManager::GetInst();
+    UserInfoManager::Instance().IsGameScene_ = scene != SCENE_INDEX::INTRO && scene != SCENE_INDEX::LOBBY;
+    if (scene == SCENE_INDEX::INGAME_BACCARAT || isBlackjack(scene)) popups->CollectionMissionExtendMenu_Hide();
+
+    toLobby_.stop();
+    toLobby_ = startRoutine(EM_GotoLobby(std::move(arrived)));
+    if (const auto camera = popups->Panel_ScreenShot_.ifOpen()) camera->Hide();
+}
+
+// Holds the door shut until the lobby has loaded, so that a half-built scene is never seen.
+Routine NaviManagerManager::EM_GotoLobby(std::function<void()> arrived) {
+    const auto popups = PopupManager::GetInst();
+    const bool leavingIntro = currentScene() == SCENE_INDEX::INTRO;
+    if (leavingIntro) {
+        MoveToDown();
+        co_await until([this] { return Anim_ScreenTrans->speed() == 0; });
+    }
+    Tip_Show();
+    popups->ShadowBlock_Finish();
+    if (!leavingIntro) popups->ClearAllPopup();
+    scenes().load("Lobby");
+
+    co_await nextFrame();
+    popups->ClearShadow();
+    co_await ShowTitleInLobby();
+    MoveToUp();
+    if (arrived) arrived();
+}
+
+Routine NaviManagerManager::ShowTitleInLobby() {
+    co_await seconds(kLobbySettleSeconds);
+    if (currentScene() == SCENE_INDEX::LOBBY && UserInfoManager::Instance().IsGameScene_) PopupManager::GetInst()->Show_AllInRefill();
+}
+
+void NaviManagerManager::Receive_EnterTable(const SC_RST_ENTER_TABLE& reply) {
+    onEnterTable_YOU_PLAYING = nullptr;
+    const auto game = static_cast<size_t>(reply.GameType_);
+    if (game >= kTableScenes.size()) return;
+    fillPlayModel(reply);
+
+    const auto popups = PopupManager::GetInst();
+    if (!scenes().has(kTableScenes[game])) {
+        popups->AddPopupVOID(BUTTON_TYPE::NORMAL, tr("NOT_AVAILABLE_YET"));
+        MoveToUp();
+        return;
+    }
+    platform::device().keepScreenAwake(true);
+    SoundManager::Instance().StopBGM();
+    popups->ShadowBlock_Finish();
+    popups->ClearAllPopup();
+    scenes().load(kTableScenes[game]);
+}
+
+void NaviManagerManager::Receive_EnterTable_YOU_PLAYING(const SC_RST_ENTER_TABLE& reply) {
+    if (currentScene() != SCENE_INDEX::LOBBY || reply.Result_ != EnterResult::AlreadyPlaying) return;
+
+    const bool pokerFamily = reply.GameType_ >= GAME_TYPE::POKER && reply.GameType_ <= GAME_TYPE::HOLDEM;
+    // A copy, because the hook may set the next one.
+    if (const auto hook = onEnterTable_YOU_PLAYING; hook && pokerFamily) {
+        hook(reply);
+        return;
+    }
+    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(STRING_NUMBER::JOINT_TRY_LATER));
+    MoveToUp();
+}
+
+void NaviManagerManager::LostConnection() {
+    const SCENE_INDEX scene = currentScene();
+    const auto popups = PopupManager::GetInst();
+    PacketManager::GetInst()->DisConnect();
+    giveUpWayToLobby();
+
+    if (scene == SCENE_INDEX::INTRO) {
+        popups->OnOffWaitCircle(false);
+        popups->ClearAllPopup();
+        popups->AddPopupVOID(BUTTON_TYPE::OK_CANCEL, tr(STRING_NUMBER::CUT_CONNECTION_WILLL_TRY), [] { PacketManager::GetInst()->CheckIsPossibleLogin(); });
+        return;
+    }
+    if (const auto reels = Panel_For_DovoVor::GetInst()) reels->Hide();
+    popups->ShadowBlock_Finish();
+    if (ActiveTable* table = ActiveTable::current(); table && !isBlackjack(scene)) table->ClearInGame();
+    popups->ClearAllPopup();
+    scenes().load("Intro");
+}
+
+void NaviManagerManager::LogOut() {
+    giveUpWayToLobby();
+    PopupManager::GetInst()->ClearAllPopup();
+    PacketManager::GetInst()->DisConnect();
+    UserInfoManager::Instance().ClearUserInfo();
+    // The next login gets a lobby of its own, as the first did.
+    UserInfoManager::Instance().SCENE_INDEX_ = SCENE_INDEX::INTRO;
+    appSignals().loggedOut.emit();
+    ShowLogin();
+    SoundManager::Instance().StopBGM();
+}
+
+void NaviManagerManager::giveUpWayToLobby() {
+    toLobby_.stop();
+    Anim_ScreenTrans->setSpeed(1);
+}
+
+}  // namespace zelk

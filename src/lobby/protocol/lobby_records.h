@@ -1,0 +1,97 @@
+#pragma once
+
+// The lobby's small requests and replies.
+
+#include "foundation/enums.h"
+#include "net/wire/shared_records.h"
+
+namespace zelk {
+
+// A listed table of the current game has gained or lost a player.
+struct SC_TABLE_CHANGE_INFO : Reply<Domain::Lobby, 27> {
+    uint16_t TableIndex_{};
+    uint8_t UserCount_{};
+};
+ZELK_RECORD(SC_TABLE_CHANGE_INFO, 13, TableIndex_, UserCount_);
+
+struct SC_RST_GAME_TABLE_INFO : Reply<Domain::Lobby, 64> {
+    uint8_t Result_{};  // 0: the game is open
+};
+ZELK_RECORD(SC_RST_GAME_TABLE_INFO, 11, Result_);
+
+struct CS_REQ_TABLE_DETAIL_INFO : Request<Domain::Lobby, 27> {
+    int32_t TableIndex_{};
+};
+ZELK_RECORD(CS_REQ_TABLE_DETAIL_INFO, 16, TableIndex_);
+
+using CS_REQ_TOKEN_TABLE_INFO = Request<Domain::Lobby, 77>;
+
+struct SC_TOKEN_TABLE_INFO : Reply<Domain::Lobby, 104> {
+    std::array<uint8_t, 15> IsUse_{};  // by GAME_TYPE; 1 where there are token tables
+};
+ZELK_RECORD(SC_TOKEN_TABLE_INFO, 25, IsUse_);
+
+using CS_REQ_FAKETABLE_LIST = Request<Domain::Lobby, 65>;
+
+struct FAKETABLE_DATA {
+    GAME_TYPE GameType_{};
+    int32_t TableIndex_{};  // below 1 in an empty slot
+    uint8_t IsUse_{};
+    int32_t ETC1_{};
+    int32_t ETC2_{};
+};
+ZELK_RECORD(FAKETABLE_DATA, 14, GameType_, TableIndex_, IsUse_, ETC1_, ETC2_);
+
+struct SC_FAKETABLE_LIST : Reply<Domain::Lobby, 90> {
+    uint8_t IsUse_{};
+    std::array<FAKETABLE_DATA, 50> TableList_{};
+};
+ZELK_RECORD(SC_FAKETABLE_LIST, 711, IsUse_, TableList_);
+
+using CS_REQ_DAILY_BONUS = Request<Domain::Lobby, 22>;
+
+struct CS_REQ_WELCOME_MESSAGE : Request<Domain::Lobby, 69> {
+    CLIENT_TYPE ClientType_{};
+    LANGUAGE_TYPE LanType_{};
+};
+ZELK_RECORD(CS_REQ_WELCOME_MESSAGE, 14, ClientType_, LanType_);
+
+// A page that the operator links to.
+struct PageInfo : PacketBase2_S {
+    uint8_t Result_{};  // 0: there is none
+    Text<256> Url_{};
+};
+ZELK_RECORD(PageInfo, 525, Result_, Url_);
+
+using CS_REQ_PERSONAL_POLICY_INFO = Request<Domain::Etc, 63>;
+using CS_REQ_SOCIAL_INFO = Request<Domain::Etc, 64>;
+using SC_RST_PERSONAL_POLICY_INFO = As<PageInfo, Domain::Etc, 81>;
+using SC_RST_SOCIAL_INFO = As<PageInfo, Domain::Etc, 82>;
+
+using CS_REQ_TUTORIAL_INFO = Request<Domain::Etc, 109>;
+using CS_REQ_TUTORIAL_FINISH = Request<Domain::Etc, 110>;
+
+struct SC_RST_TUTORIAL_INFO : Reply<Domain::Etc, 129> {
+    uint8_t IsUse_{};
+    uint8_t AlreadyRewarded_{};
+    uint8_t NeedToShow_{};
+    REWARD_INFO Reward_{};
+
+    bool isDone() const { return IsUse_ == 0 || AlreadyRewarded_ != 0 || NeedToShow_ == 0; }
+};
+ZELK_RECORD(SC_RST_TUTORIAL_INFO, 24, IsUse_, AlreadyRewarded_, NeedToShow_, Reward_);
+
+namespace SendFunctions {
+
+void Send_Table_Detail(int Tableindex);
+void Send_Token_Table_Info();
+void Send_Req_FakeTable_List();
+void Req_Daily_Bonus();
+void Send_Welcome_Message();
+void ETC_Send_Personal_Policy_Info();
+void ETC_Send_Social_Info();
+void Send_Tutorial_Info();
+void Send_Tutorial_Finish();
+
+}  // namespace SendFunctions
+}  // namespace zelk

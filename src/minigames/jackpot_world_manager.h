@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "foundation/base_singleton.h"
+#include "net/send_functions.h"
+
+namespace zelk {
+
+using CS_REQ_JACKPOTWORLD_INFO = Request<Domain::Etc, 92>;
+
+namespace SendFunctions {
+inline void ETC_Send_JackpotWorld_Info() { SendPacket(CS_REQ_JACKPOTWORLD_INFO{}); }
+}
+
+// The jackpot-world event.
+class JackpotWorldManager : public BaseSingleton<JackpotWorldManager> {
+public:
+    struct { uint8_t IsUse_ = 0; int32_t CurSlotUsableCount_ = 0; } SC_RST_JACKPOTWORLD_INFO_;
+    std::function<void()> onJackpotWorldInfo_;
+};
+
+}  // namespace zelk

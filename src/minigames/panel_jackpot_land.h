@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "foundation/unbuilt.h"
+
+namespace zelk {
+
+// The jackpot-world popup.
+class Panel_JackpotLand : public Component {
+public:
+    void Show() { Unbuilt("jackpot world"); }
+};
+
+}  // namespace zelk

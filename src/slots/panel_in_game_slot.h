@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "foundation/unbuilt.h"
+
+namespace zelk {
+
+// The slot machine beside a table.
+class Panel_InGameSlot : public Component {
+public:
+    void Hide() { Unbuilt("slots"); }
+};
+
+}  // namespace zelk

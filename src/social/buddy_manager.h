@@ -1,0 +1,16 @@
+#pragma once
+
+#include "foundation/base_singleton.h"
+#include "foundation/unbuilt.h"
+
+namespace zelk {
+
+// The player's buddies.
+class BuddyManager : public BaseSingleton<BuddyManager> {
+public:
+    // Enters the table of the buddy that the player has chosen to follow, if any.
+    void GoTo_GameRoom() { Unbuilt("buddies"); }
+    bool isBuddyWaitAllowMe() const { return false; }
+};
+
+}  // namespace zelk

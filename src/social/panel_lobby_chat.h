@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "foundation/unbuilt.h"
+#include "social/protocol/lobby_chat_records.h"
+
+namespace zelk {
+
+// The public chat room.
+class Panel_LobbyChat : public Component {
+public:
+    void Show() { Unbuilt("lobby chat"); }
+    void Refresh() { Unbuilt("lobby chat"); }
+
+    std::vector<CHATROOM_CHATDATA> List_LobbyChat;  // oldest first
+    uint8_t IsMore_ = 0;
+};
+
+}  // namespace zelk

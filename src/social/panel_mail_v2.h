@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/component.h"
+#include "foundation/unbuilt.h"
+
+namespace zelk {
+
+// The mailbox.
+class Panel_Mail_V2 : public Component {
+public:
+    void Show() { Unbuilt("mailbox"); }
+    void DeleteMail(int64_t /*MailSeq*/) { Unbuilt("mailbox"); }
+};
+
+}  // namespace zelk

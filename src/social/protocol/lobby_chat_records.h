@@ -1,0 +1,62 @@
+#pragma once
+
+// The public chat room.
+
+#include "foundation/enums.h"
+#include "net/send_functions.h"
+#include "net/wire/define_val.h"
+
+namespace zelk {
+
+enum class CHATROOM_REQ_TYPE : uint8_t { CRT_NONE, CRT_ENTER, CRT_EXIT };
+
+using CS_REQ_CHATROOM_INFO = Request<Domain::Etc, 101>;
+
+struct CS_REQ_CHATROOM_ENTER_EXIT : Request<Domain::Etc, 102> {
+    CHATROOM_REQ_TYPE Type_{};
+    int64_t Reserved_{};
+};
+ZELK_RECORD(CS_REQ_CHATROOM_ENTER_EXIT, 21, Type_, Reserved_);
+
+struct CHATROOM_CHATDATA {
+    int64_t Seq_{};
+    uint16_t Country_{};
+    Text<DEFINE_VAL::MAX_NAME_STRING> UserName_{};
+    Text<DEFINE_VAL::MAX_LENGTH_CHAT> Chat_{};
+};
+ZELK_RECORD(CHATROOM_CHATDATA, 206, Seq_, Country_, UserName_, Chat_);
+
+struct SC_RST_CHATROOM_INFO : Reply<Domain::Etc, 120> {
+    uint8_t IsUse_{};
+    REWARD_TYPE EnterFeeRewardType_{};
+    int32_t EnterFee_{};
+    int32_t LeftTime_{};
+};
+ZELK_RECORD(SC_RST_CHATROOM_INFO, 20, IsUse_, EnterFeeRewardType_, EnterFee_, LeftTime_);
+
+struct SC_RST_CHATROOM_ENTER_EXIT : Reply<Domain::Etc, 121> {
+    CHATROOM_REQ_TYPE Req_{};
+    uint8_t Result_{};  // 0 and 1 are success
+};
+ZELK_RECORD(SC_RST_CHATROOM_ENTER_EXIT, 12, Req_, Result_);
+
+struct SC_RST_CHATROOM_CHAT : Reply<Domain::Etc, 122> {
+    CHATROOM_CHATDATA Result_{};
+};
+ZELK_RECORD(SC_RST_CHATROOM_CHAT, 216, Result_);
+
+// Older lines, the newest first. A blank has Seq_ 0.
+struct SC_RST_CHATROOM_CHAT_BEFORE : Reply<Domain::Etc, 130> {
+    uint8_t IsMore_{};
+    std::array<CHATROOM_CHATDATA, 10> ChatData_{};
+};
+ZELK_RECORD(SC_RST_CHATROOM_CHAT_BEFORE, 2071, IsMore_, ChatData_);
+
+namespace SendFunctions {
+
+inline void Send_LobbyChat_Info() { SendPacket(CS_REQ_CHATROOM_INFO{}); }
+
+inline void Send_LobbyChat_InOut(CHATROOM_REQ_TYPE request) { SendPacket(CS_REQ_CHATROOM_ENTER_EXIT{.Type_ = request}); }
+
+}  // namespace SendFunctions
+}  // namespace zelk

@@ -1,0 +1,32 @@
+#pragma once
+
+// Messages between players.
+
+#include "foundation/enums.h"
+#include "net/send_functions.h"
+
+namespace zelk {
+
+using CS_REQ_USERMESSAGE_INFO = Request<Domain::Etc2, 8>;
+
+struct CS_REQ_USERMESSAGE_LIST_SELECT : Request<Domain::Etc2, 9> {
+    int64_t Seq_{};
+};
+ZELK_RECORD(CS_REQ_USERMESSAGE_LIST_SELECT, 20, Seq_);
+
+// Whether they are on, and the price of sending one.
+struct SC_RST_USERMESSAGE_INFO : Reply<Domain::Etc2, 9> {
+    uint8_t IsUse_{};
+    REWARD_TYPE RewardType_{};
+    int32_t RewardValue_{};
+};
+ZELK_RECORD(SC_RST_USERMESSAGE_INFO, 16, IsUse_, RewardType_, RewardValue_);
+
+namespace SendFunctions {
+
+inline void ETC2_Send_Req_UserMessage_Info() { SendPacket(CS_REQ_USERMESSAGE_INFO{}); }
+
+inline void ETC2_Send_Req_UserMessage_List(int64_t lastSeq) { SendPacket(CS_REQ_USERMESSAGE_LIST_SELECT{.Seq_ = lastSeq}); }
+
+}  // namespace SendFunctions
+}  // namespace zelk
