@@ -1,7 +1,7 @@
 #include "app/routes.h"
 
-#include "login/login_routes.h"
 #include "lobby/lobby_routes.h"
+#include "login/login_routes.h"
 #include "net/function_method.h"
 #include "net/web/web_view_manager.h"
 #include "profile/profile_routes.h"
@@ -12,11 +12,9 @@ namespace zelk {
 RouteTable allRoutes() {
     // A line a feature.
     const RouteTable tables[] = {
-        handshakeRoutes(), creationRoutes(),       accountRoutes(), ownInfoRoutes(),
-        itemRoutes(),      functionMethodRoutes(), webViewRoutes(), seatRoutes(),
-        functionMethodRoutes(),
-        webViewRoutes(),
-        lobbyRoutes(),
+        handshakeRoutes(),      creationRoutes(),       accountRoutes(), ownInfoRoutes(),
+        itemRoutes(),           functionMethodRoutes(), webViewRoutes(), seatRoutes(),
+        functionMethodRoutes(), webViewRoutes(),        lobbyRoutes(),
     };
 
     RouteTable all;

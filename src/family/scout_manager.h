@@ -8,8 +8,10 @@ namespace zelk {
 using CS_FM_REQ_SCOUT_INFO = Request<Domain::Family, 48>;
 
 namespace SendFunctions {
-inline void FM_Send_ScoutInfo() { SendPacket(CS_FM_REQ_SCOUT_INFO{}); }
+inline void FM_Send_ScoutInfo() {
+    SendPacket(CS_FM_REQ_SCOUT_INFO{});
 }
+}  // namespace SendFunctions
 
 // Offers to join a family.
 class ScoutManager : public BaseSingleton<ScoutManager> {

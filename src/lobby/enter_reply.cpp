@@ -38,7 +38,8 @@ std::string leastMoneyText(const SC_RST_ENTER_TABLE& reply) {
 
 std::string outOfRangeText(const SC_RST_ENTER_TABLE& reply) {
     const bool tellsRange = reply.GameType_ <= GAME_TYPE::HOLDEM;
-    const auto range = tellsRange ? RoomInfoManager::Instance().entryRange(reply.GameType_, reply.MinMaxType_) : EntryRange{};
+    const auto range =
+        tellsRange ? RoomInfoManager::Instance().entryRange(reply.GameType_, reply.MinMaxType_) : EntryRange{};
     if (!range) return tr(STRING_NUMBER::NEED_ENTER_CHIP, "", "");
     return tr(STRING_NUMBER::NEED_ENTER_CHIP, GetStringWith3Dot(range->least), GetStringWith3Dot(range->most));
 }
@@ -84,7 +85,8 @@ void receiveEnterReply(const SC_RST_ENTER_TABLE& reply) {
         navigation->Receive_EnterTable_YOU_PLAYING(reply);
         tell(message);
     } else if (reply.Result_ == EnterResult::NotEnoughMoney) {
-        PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::SHOP, message, whileAlive(*lobby, [lobby] { lobby->GoShopCallbak(); }));
+        PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::SHOP, message,
+                                              whileAlive(*lobby, [lobby] { lobby->GoShopCallbak(); }));
         navigation->MoveToUp();
     } else {
         tell(message);

@@ -3,15 +3,41 @@
 #include "lobby/lobby_event_receiver.h"
 
 #include "engine/core/clock.h"
+#include "events/panel_attendance_week.h"
 #include "events/protocol/campaign_records.h"
+#include "events/user_daily_event_manager.h"
+#include "family/scout_manager.h"
 #include "foundation/app_signals.h"
 #include "foundation/const_values.h"
+#include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/user_info_manager.h"
+#include "lobby/dock_row.h"
+#include "lobby/hall/panel_game_select_new.h"
+#include "lobby/hall/panel_tutorial_new.h"
+#include "lobby/hall/user_info.h"
+#include "lobby/lobby_label_changer.h"
+#include "lobby/navi_manager_manager.h"
+#include "lobby/panel_for_hard_obj_deactive.h"
 #include "lobby/protocol/lobby_records.h"
+#include "minigames/btn_pig.h"
+#include "net/login_request_list.h"
+#include "net/web/www_manager.h"
 #include "platform/device.h"
+#include "profile/have_item_manager.h"
+#include "profile/panel_rank_new.h"
+#include "shop/panel_time_event_poup.h"
 #include "shop/shop_info_manager.h"
-#include "family/scout_manager.h"
+#include "slots/manager_slot.h"
+#include "slots/panel_in_game_slot.h"
+#include "slots/panel_mini_slot_new.h"
+#include "social/invite_manager.h"
+#include "social/mail_info_manager.h"
+#include "social/panel_invite.h"
 #include "social/protocol/lobby_chat_records.h"
+#include "social/protocol/user_message_records.h"
+#include "widgets/pools/all_pools.h"
 
 namespace zelk {
 namespace {
@@ -42,7 +68,17 @@ void askOnce(std::shared_ptr<Record>& held, void (*ask)()) {
 // Makes the top bar draw every balance afresh.
 void forgetShownAmounts() {
     auto& user = UserInfoManager::Instance();
-    for (int64_t* shown : {&user.REM_Chip_, &user.REM_Chip2_, &user.REM_Gem_, &user.REM_ZelkPoint_}) *shown = AccountState::kNeverShown;
+    for (int64_t* shown : {&user.REM_Chip_, &user.REM_Chip2_, &user.REM_Gem_, &user.REM_ZelkPoint_})
+        *shown = AccountState::kNeverShown;
+}
+
+// Takes off a card back that is no longer owned, or has run out.
+void checkCardBack() {
+    auto& user = UserInfoManager::Instance();
+    const ITEM_CARD* item = HaveItemManager::Instance().GetItem_By_Index(user.UsingCardBackIndex_);
+    if (user.UsingCardBackIndex_ == 0 || (item && !item->hasRunOut())) return;
+    user.SetUsingCardBackIndex(0);
+    changeAllCardBacks(0);
 }
 
 }  // namespace
@@ -67,6 +103,7 @@ void LobbyEventReceiver::awake() {
 
     StringManager::Instance().languageChanged.connect(this, &LobbyEventReceiver::ReLoadText);
     appSignals().moneyChanged.connect(this, &LobbyEventReceiver::RefreshUserInfo);
+    appSignals().userInfoChanged.connect(this, &LobbyEventReceiver::RefreshUserInfo);
     appSignals().loggedOut.connect(this, &LobbyEventReceiver::Button_EffectOff);
 }
 
@@ -86,6 +123,7 @@ void LobbyEventReceiver::start() {
     }
     popups->OnOffWaitCircle(false);
     PlayBMG();
+    checkCardBack();
 
     if (InviteManager::Instance().isShow_Invite() && !Panel_Invite_.isOpen()) Panel_Invite_->Show();
     Panel_GameSelect_->Init();
@@ -154,7 +192,8 @@ void LobbyEventReceiver::offerAttendance() {
     if (IsPanel_AttendanceWeek_Shown || !LoginRequestList::Instance().empty()) return;
     if (!UserDailyEventManager::Instance().isDailyEventCheck()) return;
     const auto popups = PopupManager::GetInst();
-    if (popups->Panel_Family_WebView_.isOpen() || popups->Panel_EventWebView_.isOpen() || popups->Panel_WebView_.isOpen() || popups->Panel_Notice_.isOpen() || Panel_AttendanceWeek_.isOpen()) {
+    if (popups->Panel_Family_WebView_.isOpen() || popups->Panel_EventWebView_.isOpen() ||
+        popups->Panel_WebView_.isOpen() || popups->Panel_Notice_.isOpen() || Panel_AttendanceWeek_.isOpen()) {
         return;
     }
     Panel_AttendanceWeek_->Show();
@@ -167,7 +206,8 @@ void LobbyEventReceiver::sendOncePerRunRequests() {
         mail.SC_RST_USERMESSAGE_INFO_.emplace();
         SendFunctions::ETC2_Send_Req_UserMessage_Info();
     } else if (mail.SC_RST_USERMESSAGE_INFO_->IsUse_ == 1 && std::exchange(mail.IsNeedToRequest_UserMessage, false)) {
-        after(kUserMessageDelaySeconds, [] { SendFunctions::ETC2_Send_Req_UserMessage_List(MailInfoManager::Instance().LastSeq_UserMessage_); });
+        after(kUserMessageDelaySeconds,
+              [] { SendFunctions::ETC2_Send_Req_UserMessage_List(MailInfoManager::Instance().LastSeq_UserMessage_); });
     }
     auto& user = UserInfoManager::Instance();
     askOnce(user.SC_TOKEN_TABLE_INFO_, SendFunctions::Send_Token_Table_Info);

@@ -1,12 +1,40 @@
 // Which buttons show, and what their badges and labels say.
 
 #include "engine/core/clock.h"
+#include "events/daily_quest_manager.h"
+#include "events/game_count_event_manager.h"
+#include "events/time_bonus_manager.h"
+#include "events/weekly_quest_manager.h"
+#include "family/family_manager.h"
+#include "family/scout_manager.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/setting_info_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "lobby/dock_row.h"
+#include "lobby/hall/manager_etc.h"
+#include "lobby/hall/panel_game_select_new.h"
+#include "lobby/hall/panel_menu.h"
+#include "lobby/hall/user_info.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/lobby_label_changer.h"
+#include "lobby/tables/panel_lobby_table_list.h"
+#include "lobby/tables/panel_lobby_table_list_new.h"
+#include "minigames/btn_pig.h"
+#include "minigames/girl_manager_etc.h"
+#include "minigames/jackpot_world_manager.h"
+#include "minigames/ladder_manager.h"
+#include "minigames/lottery_ticket_manager.h"
+#include "minigames/lucky_ticket_manager.h"
+#include "minigames/pig_event_manager.h"
+#include "net/web/web_view_manager.h"
+#include "purchase/shop_free_chip.h"
+#include "shop/panel_shop_korean.h"
+#include "shop/shop_info_manager.h"
+#include "social/buddy_manager.h"
+#include "social/mail_info_manager.h"
+#include "social/shout_manager.h"
 #include "ui/grid.h"
 
 namespace zelk {
@@ -84,13 +112,16 @@ void LobbyEventReceiver::SetMailCount(int nCount) {
 }
 
 void LobbyEventReceiver::SetQuestDoneCount() {
-    showCount("Sprite_QuestDoneCount_", DailyQuestManager::Instance().DailyQuest_NeedGetReward_Count() + WeeklyQuestManager::Instance().WeeklyQuest_NeedGetReward_Count());
+    showCount("Sprite_QuestDoneCount_", DailyQuestManager::Instance().DailyQuest_NeedGetReward_Count() +
+                                            WeeklyQuestManager::Instance().WeeklyQuest_NeedGetReward_Count());
     Refresh_SubButton();
 }
 
 void LobbyEventReceiver::FamilyCount_OnOff() {
     const auto& family = FamilyManager::Instance();
-    view_.show("FamilyCount_", family.bChatOK_ || family.isApplicant() || BuddyManager::Instance().isBuddyWaitAllowMe() || ScoutManager::Instance().holdsOffer());
+    view_.show("FamilyCount_", family.bChatOK_ || family.isApplicant() ||
+                                   BuddyManager::Instance().isBuddyWaitAllowMe() ||
+                                   ScoutManager::Instance().holdsOffer());
     Refresh_SubButton();
 }
 
@@ -175,9 +206,11 @@ void LobbyEventReceiver::CheckDirectVideoButton() {
     const bool offered = Shop_FreeChip::IsPossibaleDirectPlay();
     const int64_t most = LuckyTicketManager::Instance().SC_RST_LUCKY_TICKET_INFO_.MaxRewardValue_;
     const bool korean = SettingInfoManager::Instance().GetLanguage() == LANGUAGE_TYPE::KOREAN;
-    const std::string amount = korean ? ConstFunctions::GetChips_Shop_KR(most) : ConstFunctions::GetChipsShortStringForMark_M(most);
+    const std::string amount =
+        korean ? ConstFunctions::GetChips_Shop_KR(most) : ConstFunctions::GetChipsShortStringForMark_M(most);
     view_.show("BTN_DirectVideo_", offered);
-    view_.setText("Label_PlayVideo_", offered ? ui::format("{0} [ffff00]{1}", tr(STRING_NUMBER::WORD_MAX), amount) : "");
+    view_.setText("Label_PlayVideo_",
+                  offered ? ui::format("{0} [ffff00]{1}", tr(STRING_NUMBER::WORD_MAX), amount) : "");
 }
 
 void LobbyEventReceiver::SetSubButton(bool pActive) {
@@ -192,7 +225,9 @@ void LobbyEventReceiver::Refresh_SubButton() {
     view_.setSprite("Sprite_SubButton_", open ? "Button_more_Close" : "Button_more_Open");
 
     const auto& tickets = LuckyTicketManager::Instance();
-    const bool news = view_.node("Sprite_QuestDoneCount_").activeSelf() || (FamilyManager::Instance().IsUse() && view_.node("FamilyCount_").activeSelf()) || (tickets.isUse() && tickets.IsNeedNewMark);
+    const bool news = view_.node("Sprite_QuestDoneCount_").activeSelf() ||
+                      (FamilyManager::Instance().IsUse() && view_.node("FamilyCount_").activeSelf()) ||
+                      (tickets.isUse() && tickets.IsNeedNewMark);
     view_.show("SubButton_NewMark_", news && !open);
     if (!open) return;
 
@@ -209,7 +244,8 @@ void LobbyEventReceiver::TimeBonus_Update() {
 
     const double left = bonus.fCheck_LeapGap_TimeBonus_ - gameClock().realNow();
     const int64_t seconds = std::max<int64_t>(0, static_cast<int64_t>(left));
-    if (std::exchange(old_time_, seconds) != seconds) Label_TimeBonusLeft_->setText(ui::format("{0:D2}:{1:D2}", seconds / 60, seconds % 60));
+    if (std::exchange(old_time_, seconds) != seconds)
+        Label_TimeBonusLeft_->setText(ui::format("{0:D2}:{1:D2}", seconds / 60, seconds % 60));
 
     // The countdown stands where the button's name does.
     const bool waiting = left > 0;

@@ -1,15 +1,64 @@
 // What the lobby's buttons do.
 
 #include "engine/core/clock.h"
+#include "events/panel_coupon_event_detail.h"
+#include "events/panel_event_page.h"
+#include "events/panel_game_count_event.h"
+#include "events/panel_sp_event.h"
+#include "events/panel_treasure_chest.h"
+#include "events/panel_user_goal.h"
 #include "events/protocol/campaign_records.h"
+#include "events/reward_point_webview.h"
+#include "events/sp_event_manager.h"
+#include "events/time_bonus_manager.h"
+#include "family/family_manager.h"
+#include "family/panel_family_new.h"
 #include "foundation/const_values.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/setting/panel_setting.h"
+#include "foundation/setting_info_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "lobby/hall/manager_etc.h"
+#include "lobby/hall/panel_loss_limit.h"
+#include "lobby/hall/panel_menu.h"
+#include "lobby/hall/panel_tutorial_lobby.h"
+#include "lobby/hall/panel_tutorial_new.h"
+#include "lobby/hall/panel_user_memo.h"
 #include "lobby/lobby_event_receiver.h"
+#include "lobby/tables/panel_baccarat_start_new.h"
+#include "lobby/tables/panel_black_jack_start.h"
 #include "minigames/btn_pig.h"
-#include "social/protocol/lobby_chat_records.h"
+#include "minigames/jackpot_world_manager.h"
+#include "minigames/ladder_manager.h"
+#include "minigames/lottery_ticket_manager.h"
+#include "minigames/panel_game_center.h"
+#include "minigames/panel_girl.h"
+#include "minigames/panel_jackpot_land.h"
+#include "minigames/panel_ladder.h"
+#include "minigames/panel_lottery_ticket.h"
+#include "minigames/panel_lucky_ticket.h"
+#include "minigames/pig_event_manager.h"
+#include "net/web/in_app_browser_bridge.h"
+#include "net/web/web_view_manager.h"
+#include "profile/panel_history.h"
+#include "profile/panel_rank.h"
+#include "profile/panel_search.h"
+#include "purchase/bank_manager.h"
+#include "purchase/panel_bank.h"
+#include "purchase/panel_free_chip.h"
+#include "purchase/panel_thanks_coupon_book.h"
+#include "purchase/shop_free_chip.h"
 #include "shop/panel_bag.h"
+#include "shop/panel_shop_korean.h"
+#include "shop/panel_time_event_poup.h"
+#include "slots/panel_mini_slot_new.h"
+#include "slots/panel_slot_selection.h"
+#include "social/panel_facebook.h"
+#include "social/panel_mail_v2.h"
+#include "social/panel_present.h"
 #include "social/panel_shout.h"
+#include "social/protocol/lobby_chat_records.h"
 
 namespace zelk {
 namespace {
@@ -87,231 +136,232 @@ void LobbyEventReceiver::bindButtons() {
 }
 
 void LobbyEventReceiver::OnBTN_Menu() {
-clickAndShow(Panel_Menu_);
+    clickAndShow(Panel_Menu_);
 }
 
 void LobbyEventReceiver::OnBTN_Rank() {
-clickAndShow(Panel_Rank_);
+    clickAndShow(Panel_Rank_);
 }
 
 void LobbyEventReceiver::OnBTN_Goal() {
-clickAndShow(Panel_UserGoal_);
+    clickAndShow(Panel_UserGoal_);
 }
 
 void LobbyEventReceiver::OnBTN_Mail() {
-clickAndShow(Panel_Mail_V2_);
+    clickAndShow(Panel_Mail_V2_);
 }
 
 void LobbyEventReceiver::OnBTN_History() {
-clickAndShow(Panel_History_);
+    clickAndShow(Panel_History_);
 }
 
 void LobbyEventReceiver::OnBTN_FreeChip() {
-clickAndShow(Panel_FreeChip_);
+    clickAndShow(Panel_FreeChip_);
 }
 
 void LobbyEventReceiver::OnBTN_ShowMemo() {
-clickAndShow(Panel_UserMemo_);
+    clickAndShow(Panel_UserMemo_);
 }
 
 void LobbyEventReceiver::OnBTN_Gift() {
-clickAndShow(Panel_Present_);
+    clickAndShow(Panel_Present_);
 }
 
 void LobbyEventReceiver::OnBTN_Search() {
-clickAndShow(Panel_Search_);
+    clickAndShow(Panel_Search_);
 }
 
 void LobbyEventReceiver::OnBTN_LuckyTicket() {
-clickAndShow(Panel_LuckyTicket_);
+    clickAndShow(Panel_LuckyTicket_);
 }
 
 void LobbyEventReceiver::OnBTN_GameCountEvent() {
-clickAndShow(Panel_GameCountEvent_);
+    clickAndShow(Panel_GameCountEvent_);
 }
 
 void LobbyEventReceiver::OnBTN_Bag() {
-clickAndToggle(Panel_Bag_);
+    clickAndToggle(Panel_Bag_);
 }
 
 void LobbyEventReceiver::OnBTN_Shout() {
-clickAndToggle(Panel_Shout_);
+    clickAndToggle(Panel_Shout_);
 }
 
 void LobbyEventReceiver::OnBTN_EventWebView() {
-clickAndShow(PopupManager::GetInst()->Panel_EventPage_);
+    clickAndShow(PopupManager::GetInst()->Panel_EventPage_);
 }
 
 void LobbyEventReceiver::OnBTN_SP_Event() {
-if (SP_EventManager::Instance().Result_ != 0) clickAndShow(Panel_SP_Event_);
+    if (SP_EventManager::Instance().Result_ != 0) clickAndShow(Panel_SP_Event_);
 }
 
 void LobbyEventReceiver::OnBTN_Family() {
-if (FamilyManager::Instance().IsUse()) clickAndShow(Panel_Family_);
+    if (FamilyManager::Instance().IsUse()) clickAndShow(Panel_Family_);
 }
 
 void LobbyEventReceiver::OnBTN_Event_Ladder() {
-if (LadderManager::Instance().IsUse()) clickAndShow(Panel_Ladder_);
+    if (LadderManager::Instance().IsUse()) clickAndShow(Panel_Ladder_);
 }
 
 void LobbyEventReceiver::OnBTN_FaceBook() {
-if (Manager_ETC::Instance().SC_RST_FACEBOOK_FRIENDS_.IsUse_ == 1) clickAndShow(Panel_FaceBook_);
+    if (Manager_ETC::Instance().SC_RST_FACEBOOK_FRIENDS_.IsUse_ == 1) clickAndShow(Panel_FaceBook_);
 }
 
 void LobbyEventReceiver::OnBTN_Lottery() {
-if (LotteryTicketManager::Instance().SC_RST_LOTTERY_INFO_.IsUse_ == 1) clickAndShow(Panel_Lottery_Ticket_);
+    if (LotteryTicketManager::Instance().SC_RST_LOTTERY_INFO_.IsUse_ == 1) clickAndShow(Panel_Lottery_Ticket_);
 }
 
 void LobbyEventReceiver::OnBTN_Girl() {
-click();
-Panel_GameCenter_.isOpen() ? Panel_GameCenter_->OnBTN_Exit() : Panel_GameCenter_->Show();
+    click();
+    Panel_GameCenter_.isOpen() ? Panel_GameCenter_->OnBTN_Exit() : Panel_GameCenter_->Show();
 }
 
 void LobbyEventReceiver::OnBTN_Store() {
-click();
-PopupManager::GetInst()->ShowStore(true);
+    click();
+    PopupManager::GetInst()->ShowStore(true);
 }
 
 void LobbyEventReceiver::OnBTN_StoreRandomBox() {
-click();
-PopupManager::GetInst()->Show_RandomBox_Store();
+    click();
+    PopupManager::GetInst()->Show_RandomBox_Store();
 }
 
 void LobbyEventReceiver::OnBTN_Setting() {
-click();
-PopupManager::GetInst()->OnOffSetting(true);
+    click();
+    PopupManager::GetInst()->OnOffSetting(true);
 }
 
 void LobbyEventReceiver::OnBTN_WriteBoard() {
-click();
-auto& board = WebViewManager::Instance();
-if (board.IsUse_ != 1) return;
-const LANGUAGE_TYPE language = SettingInfoManager::Instance().GetLanguage();
-board.Language_ = toInt(language);
-const std::string page = board.Url_ + (ConstValues::IsKoreanEdition() ? "k-" : "e-") + boardLetter(language);
-InAppBrowserBridge::GetInst()->OpenBrowser(page, "");
+    click();
+    auto& board = WebViewManager::Instance();
+    if (board.IsUse_ != 1) return;
+    const LANGUAGE_TYPE language = SettingInfoManager::Instance().GetLanguage();
+    board.Language_ = toInt(language);
+    const std::string page = board.Url_ + (ConstValues::IsKoreanEdition() ? "k-" : "e-") + boardLetter(language);
+    InAppBrowserBridge::GetInst()->OpenBrowser(page, "");
 }
 
 void LobbyEventReceiver::OnBTN_BlackJack() {
-PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr("LOBBY_BLACKJACK_NEXT_MONTH"));
+    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr("LOBBY_BLACKJACK_NEXT_MONTH"));
 }
 
 void LobbyEventReceiver::OnBTN_Spin() {
-if (Panel_Slot_Selection_.isOpen()) return;
-if (const auto mascot = Panel_Girl_.ifOpen()) mascot->HIde();
-clickAndShow(Panel_Slot_Selection_);
+    if (Panel_Slot_Selection_.isOpen()) return;
+    if (const auto mascot = Panel_Girl_.ifOpen()) mascot->HIde();
+    clickAndShow(Panel_Slot_Selection_);
 }
 
 void LobbyEventReceiver::Show_Slot(uint8_t SlotIndex) {
-Panel_Slot_Selection_->Hide();
-if (SlotIndex >= 1 && SlotIndex <= Panel_MiniSlot_New_.size()) Panel_MiniSlot_New_[SlotIndex - 1]->Show(SlotIndex);
+    Panel_Slot_Selection_->Hide();
+    if (SlotIndex >= 1 && SlotIndex <= Panel_MiniSlot_New_.size()) Panel_MiniSlot_New_[SlotIndex - 1]->Show(SlotIndex);
 }
 
 void LobbyEventReceiver::OnBTN_CS() {
-PopupManager::GetInst()->Panel_Setting_->OnBTN_ShowMemo();
+    PopupManager::GetInst()->Panel_Setting_->OnBTN_ShowMemo();
 }
 
 void LobbyEventReceiver::OnBTN_ShowTutorial() {
-ShowTutorial();
+    ShowTutorial();
 }
 
 void LobbyEventReceiver::ShowTutorial() {
-if (const auto menu = Panel_Menu_.ifOpen()) menu->Hide();
-Panel_Tutorial_NEW_->Show();
+    if (const auto menu = Panel_Menu_.ifOpen()) menu->Hide();
+    Panel_Tutorial_NEW_->Show();
 }
 
 void LobbyEventReceiver::ShowFAQ() {
-Panel_Tutorial_Lobby_->ShowFAQ();
+    Panel_Tutorial_Lobby_->ShowFAQ();
 }
 
 void LobbyEventReceiver::OnBTN_LossLimit() {
-Panel_LossLimit_->Show();
+    Panel_LossLimit_->Show();
 }
 
 void LobbyEventReceiver::Show_ThanksCouponBook() {
-Panel_ThanksCouponBook_->Show();
+    Panel_ThanksCouponBook_->Show();
 }
 
 void LobbyEventReceiver::Show_CouponEventDetail() {
-Panel_CouponEvent_Detail_->Show();
+    Panel_CouponEvent_Detail_->Show();
 }
 
 void LobbyEventReceiver::ShowBaccaratScoreBoard(PopupCallBack callbak) {
-if (!Panel_Baccarat_Start_NEW_.isOpen()) Panel_Baccarat_Start_NEW_->Show(std::move(callbak));
+    if (!Panel_Baccarat_Start_NEW_.isOpen()) Panel_Baccarat_Start_NEW_->Show(std::move(callbak));
 }
 
 void LobbyEventReceiver::ShowBlackJackScoreBoard(PopupCallBack callbak) {
-if (!Panel_BlackJack_Start_.isOpen()) Panel_BlackJack_Start_->Show(std::move(callbak));
+    if (!Panel_BlackJack_Start_.isOpen()) Panel_BlackJack_Start_->Show(std::move(callbak));
 }
 
 void LobbyEventReceiver::OnBTN_Bank() {
-click();
-const auto& bank = BankManager::Instance();
-if (bank.BankStatus_ == BANK_STATUS::NONE && bank.BankBalance_ <= 0 && bank.BankBalance_Token_ <= 0) {
-PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(STRING_NUMBER::BANK_EXPLAIN3));
-return;
-}
-Panel_Bank_->Show();
+    click();
+    const auto& bank = BankManager::Instance();
+    if (bank.BankStatus_ == BANK_STATUS::NONE && bank.BankBalance_ <= 0 && bank.BankBalance_Token_ <= 0) {
+        PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(STRING_NUMBER::BANK_EXPLAIN3));
+        return;
+    }
+    Panel_Bank_->Show();
 }
 
 void LobbyEventReceiver::Family_Buddy_Invite() {
-if (!FamilyManager::Instance().IsUse()) return;
-Panel_Family_->Show();
-Panel_Family_->Buddy_Invite();
+    if (!FamilyManager::Instance().IsUse()) return;
+    Panel_Family_->Show();
+    Panel_Family_->Buddy_Invite();
 }
 
 void LobbyEventReceiver::OnBTN_TimeBonus_Use() {
-click();
-if (gameClock().realNow() >= TimeBonusManager::Instance().fCheck_LeapGap_TimeBonus_) Panel_TreasureChest_->Show();
+    click();
+    if (gameClock().realNow() >= TimeBonusManager::Instance().fCheck_LeapGap_TimeBonus_) Panel_TreasureChest_->Show();
 }
 
 void LobbyEventReceiver::OnBTN_JackpotWorld() {
-auto& world = JackpotWorldManager::Instance();
-if (world.SC_RST_JACKPOTWORLD_INFO_.IsUse_ != 1) return;
-click();
-PopupManager::GetInst()->OnOffWaitCircle(true);
-world.onJackpotWorldInfo_ = whileAlive(*this, [this] { OnJackpotWorldInfo(); });
-SendFunctions::ETC_Send_JackpotWorld_Info();
+    auto& world = JackpotWorldManager::Instance();
+    if (world.SC_RST_JACKPOTWORLD_INFO_.IsUse_ != 1) return;
+    click();
+    PopupManager::GetInst()->OnOffWaitCircle(true);
+    world.onJackpotWorldInfo_ = whileAlive(*this, [this] { OnJackpotWorldInfo(); });
+    SendFunctions::ETC_Send_JackpotWorld_Info();
 }
 
 void LobbyEventReceiver::OnJackpotWorldInfo() {
-PopupManager::GetInst()->OnOffWaitCircle(false);
-Panel_JackpotLand_->Show();
-// Last, because this call runs inside it.
-JackpotWorldManager::Instance().onJackpotWorldInfo_ = nullptr;
+    PopupManager::GetInst()->OnOffWaitCircle(false);
+    Panel_JackpotLand_->Show();
+    // Last, because this call runs inside it.
+    JackpotWorldManager::Instance().onJackpotWorldInfo_ = nullptr;
 }
 
 void LobbyEventReceiver::OnPIG_EVENT_Show() {
-if (PigEventManager::Instance().isUse()) PopupManager::GetInst()->PIG_EVENT_Show();
+    if (PigEventManager::Instance().isUse()) PopupManager::GetInst()->PIG_EVENT_Show();
 }
 
 void LobbyEventReceiver::OnBTN_FirstPurchase() {
-click();
-Panel_Time_Event_PoUp_->showFirstPurchase();
+    click();
+    Panel_Time_Event_PoUp_->showFirstPurchase();
 }
 
 void LobbyEventReceiver::OnBTN_DirectVideo_Lobby() {
-PopupManager::GetInst()->Panel_Shop_Korean_->Show(kFreeChipTab);
-Shop_FreeChip::OnBTN_DirectVideo();
-CheckDirectVideoButton();
+    PopupManager::GetInst()->Panel_Shop_Korean_->Show(kFreeChipTab);
+    Shop_FreeChip::OnBTN_DirectVideo();
+    CheckDirectVideoButton();
 }
 
 void LobbyEventReceiver::OnBTN_LobbyChat() {
-SendFunctions::Send_LobbyChat_Info();
+    SendFunctions::Send_LobbyChat_Info();
 }
 
 void LobbyEventReceiver::OnBTN_RewardPoint() {
-if (!RewardPointURL.empty()) RewardPointWebview_->Show(RewardPointURL, whileAlive(*this, [this] { CheckRewardPoint(); }));
+    if (!RewardPointURL.empty())
+        RewardPointWebview_->Show(RewardPointURL, whileAlive(*this, [this] { CheckRewardPoint(); }));
 }
 
 void LobbyEventReceiver::OnBTN_EventApply() {
-if (const auto& event = SC_RST_EVENT_APPLY_INFO_) {
-InAppBrowserBridge::GetInst()->OpenBrowser_EventApply(event->Open_Url_, event->EventSeq_);
-}
+    if (const auto& event = SC_RST_EVENT_APPLY_INFO_) {
+        InAppBrowserBridge::GetInst()->OpenBrowser_EventApply(event->Open_Url_, event->EventSeq_);
+    }
 }
 
 void LobbyEventReceiver::OnBTN_SubButton() {
-SetSubButton(!view_.node("Parent_SubButton_").activeInHierarchy());
+    SetSubButton(!view_.node("Parent_SubButton_").activeInHierarchy());
 }
 
 }  // namespace zelk

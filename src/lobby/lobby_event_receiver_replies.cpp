@@ -1,12 +1,26 @@
 // The replies that land in the lobby's controller.
 
+#include "events/panel_event_viewer.h"
+#include "events/panel_treasure_chest.h"
 #include "events/protocol/campaign_records.h"
 #include "foundation/const_functions.h"
+#include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/user_info_manager.h"
+#include "lobby/hall/manager_etc.h"
+#include "lobby/hall/panel_game_select_new.h"
+#include "lobby/hall/user_info.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/lobby_label_changer.h"
 #include "lobby/protocol/lobby_records.h"
+#include "lobby/tables/panel_baccarat_start_new.h"
+#include "lobby/tables/panel_black_jack_start.h"
+#include "profile/panel_rank.h"
+#include "profile/panel_rank_new.h"
+#include "slots/panel_mini_slot_new.h"
+#include "slots/panel_slot_selection.h"
 #include "social/panel_lobby_chat.h"
+#include "social/panel_mail_v2.h"
 
 namespace zelk {
 namespace {
@@ -32,8 +46,10 @@ void enterChatRoom(const SC_RST_CHATROOM_INFO& room) {
         LobbyEventReceiver::Call_LobbyChatEnter();
         return;
     }
-    const std::string fee = ui::format("\n {0} : {1:N0} {2}", tr(STRING_NUMBER::WORD_ENTER_CHAT_ROOM_COST), room.EnterFee_, ConstFunctions::GetRewardTypeString(room.EnterFeeRewardType_));
-    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::OK_CANCEL, tr(STRING_NUMBER::WORD_ENTER_CHAT_ROOM) + fee, LobbyEventReceiver::Call_LobbyChatEnter);
+    const std::string fee = ui::format("\n {0} : {1:N0} {2}", tr(STRING_NUMBER::WORD_ENTER_CHAT_ROOM_COST),
+                                       room.EnterFee_, ConstFunctions::GetRewardTypeString(room.EnterFeeRewardType_));
+    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::OK_CANCEL, tr(STRING_NUMBER::WORD_ENTER_CHAT_ROOM) + fee,
+                                          LobbyEventReceiver::Call_LobbyChatEnter);
 }
 
 }  // namespace

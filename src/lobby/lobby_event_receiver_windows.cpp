@@ -2,7 +2,19 @@
 
 #include <algorithm>
 
+#include "events/panel_event_viewer.h"
+#include "foundation/hide_game_object_manager.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/user_info_manager.h"
 #include "lobby/lobby_event_receiver.h"
+#include "lobby/navi_manager_manager.h"
+#include "lobby/panel_for_hard_obj_deactive.h"
+#include "lobby/tables/panel_lobby_table_list.h"
+#include "lobby/tables/panel_lobby_table_list_new.h"
+#include "profile/panel_rank_new.h"
+#include "shop/panel_time_event_poup.h"
+#include "slots/panel_mini_slot_new.h"
+#include "slots/panel_slot_selection.h"
 
 namespace zelk {
 namespace {
@@ -15,14 +27,16 @@ bool anyOpen(const Windows&... windows) {
 bool needsClassicList(GAME_TYPE game) {
     const auto& user = UserInfoManager::Instance();
     const bool listsTables = game == GAME_TYPE::BACCARAT || game == GAME_TYPE::BLACKJACK || game == GAME_TYPE::GOSTOP;
-    return listsTables || user.AdminLevel_ != 0 || user.REWARD_TYPE_PHBG_ != REWARD_TYPE::CHIP || user.NODE_E_SHOW_TABLE_TYPE_ > NODE_E_SHOW_TABLE_TYPE::ESTT_SHOW_CATEGORY;
+    return listsTables || user.AdminLevel_ != 0 || user.REWARD_TYPE_PHBG_ != REWARD_TYPE::CHIP ||
+           user.NODE_E_SHOW_TABLE_TYPE_ > NODE_E_SHOW_TABLE_TYPE::ESTT_SHOW_CATEGORY;
 }
 
 }  // namespace
 
 void LobbyEventReceiver::ChangeGame(GAME_TYPE gametype) {
     auto& user = UserInfoManager::Instance();
-    if (std::exchange(user.GAME_TYPE_For_NewOrOldTable_, gametype) != gametype) user.REWARD_TYPE_PHBG_ = REWARD_TYPE::CHIP;
+    if (std::exchange(user.GAME_TYPE_For_NewOrOldTable_, gametype) != gametype)
+        user.REWARD_TYPE_PHBG_ = REWARD_TYPE::CHIP;
     if (needsClassicList(gametype)) {
         Panel_LobbyTableList_->ChangeGame(gametype);
     } else {
@@ -58,7 +72,8 @@ void LobbyEventReceiver::Hide_Slot_All() {
 }
 
 bool LobbyEventReceiver::IsPanel_MiniSlot_NewShowing() const {
-    return Panel_Slot_Selection_.isOpen() || std::ranges::any_of(Panel_MiniSlot_New_, &SharedWindow<Panel_MiniSlot_New>::isOpen);
+    return Panel_Slot_Selection_.isOpen() ||
+           std::ranges::any_of(Panel_MiniSlot_New_, &SharedWindow<Panel_MiniSlot_New>::isOpen);
 }
 
 bool LobbyEventReceiver::IsSubPanelShowing() const {
@@ -69,8 +84,12 @@ bool LobbyEventReceiver::IsSubPanelShowing() const {
     if (const auto offers = Panel_Time_Event_PoUp_.ifOpen()) {
         if (offers->isOfferShowing()) return true;
     }
-    return anyOpen(Panel_Rank_, Panel_History_, Panel_Mail_V2_, Panel_UserMemo_, Panel_TreasureChest_, Panel_SP_Event_, Panel_Family_, Panel_Menu_, Panel_HallOfFrame_NEW_, Panel_NewGame_, Panel_LobbyTableList_NEW_, Panel_Invite_, Panel_AttendanceWeek_, Panel_Ladder_, Panel_UserGoal_, Panel_GameCenter_, Panel_GameCountEvent_, Panel_JackpotLand_, Panel_FreeChip_, Panel_Lottery_Ticket_) ||
-           anyOpen(popups->Panel_UserInfoManager_, popups->Panel_EventWebView_, popups->Panel_WebView_, popups->Panel_PIG_EVENT_, popups->Panel_Review_) ||
+    return anyOpen(Panel_Rank_, Panel_History_, Panel_Mail_V2_, Panel_UserMemo_, Panel_TreasureChest_, Panel_SP_Event_,
+                   Panel_Family_, Panel_Menu_, Panel_HallOfFrame_NEW_, Panel_NewGame_, Panel_LobbyTableList_NEW_,
+                   Panel_Invite_, Panel_AttendanceWeek_, Panel_Ladder_, Panel_UserGoal_, Panel_GameCenter_,
+                   Panel_GameCountEvent_, Panel_JackpotLand_, Panel_FreeChip_, Panel_Lottery_Ticket_) ||
+           anyOpen(popups->Panel_UserInfoManager_, popups->Panel_EventWebView_, popups->Panel_WebView_,
+                   popups->Panel_PIG_EVENT_, popups->Panel_Review_) ||
            popups->IsShowSubPanel() || IsPanel_MiniSlot_NewShowing() || NaviManagerManager::GetInst()->isLoginShowing();
 }
 

@@ -1,5 +1,8 @@
 #include "lobby/lobby_label_changer.h"
 
+#include "events/coupon_manager_etc.h"
+#include "events/sp_event_manager.h"
+#include "family/family_manager.h"
 #include "net/web/qv_download_texture.h"
 
 namespace zelk {

@@ -68,7 +68,8 @@ void NaviManagerManager::Init() {
 }
 
 void NaviManagerManager::Set_CLIENT_TYPE_BG(CLIENT_TYPE Client_Type) {
-    for (int edition = 1; const auto& background : BG_CLIENT_TYPE_) background->setActive(edition++ == toInt(Client_Type));
+    for (int edition = 1; const auto& background : BG_CLIENT_TYPE_)
+        background->setActive(edition++ == toInt(Client_Type));
     Label_Copyright_->setText(ConstValues::Setting("copyright"));
     Label_Copyright_->node().setActive(true);
 }
@@ -92,7 +93,7 @@ void NaviManagerManager::Hide_Login() {
 }
 
 bool NaviManagerManager::isLoginShowing() const {
-    return Panel_Login_->node().activeSelf();
+    return Panel_Login_->isOpen();
 }
 
 void NaviManagerManager::ShowBlock() {
@@ -142,7 +143,9 @@ void NaviManagerManager::lowerBackground() {
 
 void NaviManagerManager::raiseBackground() {
     if (!BackGround_->activeSelf()) return;
-    engine::tweenPosition(*BackGround_, kBackgroundUp, kRaiseSeconds, engine::Ease::InOut).then(*this, [this] { FinishHide(); });
+    engine::tweenPosition(*BackGround_, kBackgroundUp, kRaiseSeconds, engine::Ease::InOut).then(*this, [this] {
+        FinishHide();
+    });
 }
 
 void NaviManagerManager::FinishHide() {

@@ -62,7 +62,8 @@ public:
     // No screen shows the slot jackpot at present.
     void ShowJackpot(int64_t /*jackpot*/) {}
 
-    // Set by a table list that wants to try another table when a poker, Badugi or Hold'em one answers "already playing".
+    // Set by a table list that wants to try another table when a poker, Badugi or Hold'em one answers "already
+    // playing".
     std::function<void(const SC_RST_ENTER_TABLE&)> onEnterTable_YOU_PLAYING;
     Ref<engine::Animator> Anim_ScreenTrans;
     Ref<Panel_Login> Panel_Login_;

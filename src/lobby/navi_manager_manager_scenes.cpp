@@ -28,7 +28,9 @@ namespace {
 constexpr double kLobbySettleSeconds = 0.5;
 
 // By GAME_TYPE.
-constexpr std::array<std::string_view, 7> kTableScenes{"GameTable", "GameTableBlackJack", "GameTable_Poker", "GameTable_Badugi", "GameTable_Holdem", "GameTableBlackJack_SOLO", "GameTable_GoStop"};
+constexpr std::array<std::string_view, 7> kTableScenes{
+    "GameTable",        "GameTableBlackJack",      "GameTable_Poker", "GameTable_Badugi",
+    "GameTable_Holdem", "GameTableBlackJack_SOLO", "GameTable_GoStop"};
 
 SCENE_INDEX currentScene() {
     return UserInfoManager::Instance().SCENE_INDEX_;
@@ -47,7 +49,8 @@ void enterBaccarat(const SC_RST_ENTER_TABLE& reply) {
     play.Super6_ = reply.Options_[1];
 
     if (reply.MuiltiType_ != 1) {
-        play.CARD_OPEN_TYPE_ = enumBetween(reply.TableIndex_, CARD_OPEN_TYPE::NONE, CARD_OPEN_TYPE::SQUEEZE).value_or(play.CARD_OPEN_TYPE_);
+        play.CARD_OPEN_TYPE_ = enumBetween(reply.TableIndex_, CARD_OPEN_TYPE::NONE, CARD_OPEN_TYPE::SQUEEZE)
+                                   .value_or(play.CARD_OPEN_TYPE_);
     } else if (const TableDataInfo* table = TableListManager::Instance().FindTable_BC(reply.TableIndex_)) {
         play.CARD_OPEN_TYPE_ = table->OpenType_;
     }
@@ -112,7 +115,8 @@ Routine NaviManagerManager::EM_GotoLobby(std::function<void()> arrived) {
 
 Routine NaviManagerManager::ShowTitleInLobby() {
     co_await seconds(kLobbySettleSeconds);
-    if (currentScene() == SCENE_INDEX::LOBBY && UserInfoManager::Instance().IsGameScene_) PopupManager::GetInst()->Show_AllInRefill();
+    if (currentScene() == SCENE_INDEX::LOBBY && UserInfoManager::Instance().IsGameScene_)
+        PopupManager::GetInst()->Show_AllInRefill();
 }
 
 void NaviManagerManager::Receive_EnterTable(const SC_RST_ENTER_TABLE& reply) {
@@ -156,7 +160,8 @@ void NaviManagerManager::LostConnection() {
     if (scene == SCENE_INDEX::INTRO) {
         popups->OnOffWaitCircle(false);
         popups->ClearAllPopup();
-        popups->AddPopupVOID(BUTTON_TYPE::OK_CANCEL, tr(STRING_NUMBER::CUT_CONNECTION_WILLL_TRY), [] { PacketManager::GetInst()->CheckIsPossibleLogin(); });
+        popups->AddPopupVOID(BUTTON_TYPE::OK_CANCEL, tr(STRING_NUMBER::CUT_CONNECTION_WILLL_TRY),
+                             [] { PacketManager::GetInst()->CheckIsPossibleLogin(); });
         return;
     }
     if (const auto reels = Panel_For_DovoVor::GetInst()) reels->Hide();

@@ -21,7 +21,8 @@ namespace {
 constexpr uint8_t kAllRooms = 0;
 
 // The order in which games are tried when one is closed.
-constexpr std::array kGames{GAME_TYPE::BACCARAT, GAME_TYPE::BLACKJACK, GAME_TYPE::POKER, GAME_TYPE::BADUGI, GAME_TYPE::HOLDEM, GAME_TYPE::GOSTOP};
+constexpr std::array kGames{GAME_TYPE::BACCARAT, GAME_TYPE::BLACKJACK, GAME_TYPE::POKER,
+                            GAME_TYPE::BADUGI,   GAME_TYPE::HOLDEM,    GAME_TYPE::GOSTOP};
 
 struct ClosedGames : BaseSingleton<ClosedGames> {
     size_t inARow = 0;
@@ -39,7 +40,8 @@ void requestTableList(GAME_TYPE game) {
 
 template <class Record, auto Add>
 void storeRooms(const Record& record) {
-    for (const auto& room : firstEntries(record.Count_, record.TableInfoArray_)) (RoomInfoManager::Instance().*Add)(room);
+    for (const auto& room : firstEntries(record.Count_, record.TableInfoArray_))
+        (RoomInfoManager::Instance().*Add)(room);
 }
 
 void storeGoStopRooms(const SC_GOSTOP_RST_TABLE_INFO& record) {
@@ -78,7 +80,8 @@ void storeTables(const Record& record) {
 
 void storeOldPokerTables(const SC_PK_RST_CUR_TABLE_LIST& record) {
     log::warning("Execute_SC_PK_RST_CUR_TABLE_LIST 예전");
-    log::info("Execute_SC_PK_RST_CUR_TABLE_LIST count:{} tableType:{}", record.Count_, record.TableListArray_[0].TableType_);
+    log::info("Execute_SC_PK_RST_CUR_TABLE_LIST count:{} tableType:{}", record.Count_,
+              record.TableListArray_[0].TableType_);
     storeTables<SC_PK_RST_CUR_TABLE_LIST, TableDataInfo_PK, &TableListManager::AddTable_PK>(record);
 }
 
@@ -165,29 +168,35 @@ using TablesEndCommand = Command<Record, &onTablesEnd<Game>>;
 
 using Execute_SC_RST_TABLE_INFO = RoomsCommand<SC_RST_TABLE_INFO, &RoomInfoManager::AddRoomInfo_BC>;
 using Execute_SC_RST_TABLE_INFO_FINISH = RoomsEndCommand<SC_RST_TABLE_INFO_FINISH, GAME_TYPE::BACCARAT>;
-using Execute_SC_RST_CUR_TABLE_LIST = TablesCommand<SC_RST_CUR_TABLE_LIST, TableDataInfo, &TableListManager::AddTable_BC>;
+using Execute_SC_RST_CUR_TABLE_LIST =
+    TablesCommand<SC_RST_CUR_TABLE_LIST, TableDataInfo, &TableListManager::AddTable_BC>;
 using Execute_SC_RST_CUR_TABLE_LIST_FINISH = TablesEndCommand<SC_RST_CUR_TABLE_LIST_FINISH, GAME_TYPE::BACCARAT>;
 
 using Execute_SC_BJ_RST_TABLE_INFO = RoomsCommand<SC_BJ_RST_TABLE_INFO, &RoomInfoManager::AddRoomInfo_BJ>;
 using Execute_SC_BJ_RST_TABLE_INFO_FINISH = RoomsEndCommand<SC_BJ_RST_TABLE_INFO_FINISH, GAME_TYPE::BLACKJACK>;
-using Execute_SC_BJ_RST_CUR_TABLE_LIST = TablesCommand<SC_BJ_RST_CUR_TABLE_LIST, TableDataInfo_BJ, &TableListManager::AddTable_BJ>;
+using Execute_SC_BJ_RST_CUR_TABLE_LIST =
+    TablesCommand<SC_BJ_RST_CUR_TABLE_LIST, TableDataInfo_BJ, &TableListManager::AddTable_BJ>;
 using Execute_SC_BJ_RST_CUR_TABLE_LIST_FINISH = TablesEndCommand<SC_BJ_RST_CUR_TABLE_LIST_FINISH, GAME_TYPE::BLACKJACK>;
 
 using Execute_SC_PK_RST_TABLE_INFO = RoomsCommand<SC_PK_RST_TABLE_INFO, &RoomInfoManager::AddRoomInfo_PK>;
 using Execute_SC_PK_RST_TABLE_INFO_FINISH = RoomsEndCommand<SC_PK_RST_TABLE_INFO_FINISH, GAME_TYPE::POKER>;
 using Execute_SC_PK_RST_CUR_TABLE_LIST = Command<SC_PK_RST_CUR_TABLE_LIST, &storeOldPokerTables>;
-using Execute_SC_PK_RST_CUR_TABLE_LIST_NEW = TablesCommand<SC_PK_RST_CUR_TABLE_LIST_NEW, TableDataInfo_PK, &TableListManager::AddTable_PK>;
+using Execute_SC_PK_RST_CUR_TABLE_LIST_NEW =
+    TablesCommand<SC_PK_RST_CUR_TABLE_LIST_NEW, TableDataInfo_PK, &TableListManager::AddTable_PK>;
 using Execute_SC_PK_RST_CUR_TABLE_LIST_FINISH = TablesEndCommand<SC_PK_RST_CUR_TABLE_LIST_FINISH, GAME_TYPE::POKER>;
 
 using Execute_SC_BD_RST_TABLE_INFO = RoomsCommand<SC_BD_RST_TABLE_INFO, &RoomInfoManager::AddRoomInfo_BD>;
 using Execute_SC_BD_RST_TABLE_INFO_FINISH = RoomsEndCommand<SC_BD_RST_TABLE_INFO_FINISH, GAME_TYPE::BADUGI>;
-using Execute_SC_BD_RST_CUR_TABLE_LIST = TablesCommand<SC_BD_RST_CUR_TABLE_LIST, TableDataInfo_BD, &TableListManager::AddTable_BD>;
+using Execute_SC_BD_RST_CUR_TABLE_LIST =
+    TablesCommand<SC_BD_RST_CUR_TABLE_LIST, TableDataInfo_BD, &TableListManager::AddTable_BD>;
 using Execute_SC_BD_RST_CUR_TABLE_LIST_FINISH = TablesEndCommand<SC_BD_RST_CUR_TABLE_LIST_FINISH, GAME_TYPE::BADUGI>;
 
 using Execute_SC_HD_RST_TABLE_INFO = RoomsCommand<SC_HD_RST_TABLE_INFO, &RoomInfoManager::AddRoomInfo_HD>;
 using Execute_SC_HD_RST_TABLE_INFO_FINISH = RoomsEndCommand<SC_HD_RST_TABLE_INFO_FINISH, GAME_TYPE::HOLDEM>;
-using Execute_SC_HD_RST_CUR_TABLE_LIST = TablesCommand<SC_HD_RST_CUR_TABLE_LIST, TableDataInfo_HD, &TableListManager::AddTable_HD>;
-using Execute_SC_HD_RST_CUR_TABLE_LIST_NEW = TablesCommand<SC_HD_RST_CUR_TABLE_LIST_NEW, TableDataInfo_HD, &TableListManager::AddTable_HD>;
+using Execute_SC_HD_RST_CUR_TABLE_LIST =
+    TablesCommand<SC_HD_RST_CUR_TABLE_LIST, TableDataInfo_HD, &TableListManager::AddTable_HD>;
+using Execute_SC_HD_RST_CUR_TABLE_LIST_NEW =
+    TablesCommand<SC_HD_RST_CUR_TABLE_LIST_NEW, TableDataInfo_HD, &TableListManager::AddTable_HD>;
 using Execute_SC_HD_RST_CUR_TABLE_LIST_FINISH = TablesEndCommand<SC_HD_RST_CUR_TABLE_LIST_FINISH, GAME_TYPE::HOLDEM>;
 
 using Execute_SC_GOSTOP_RST_TABLE_INFO = Command<SC_GOSTOP_RST_TABLE_INFO, &storeGoStopRooms>;
@@ -219,8 +228,22 @@ void requestTables(GAME_TYPE game) {
     }
 }
 
-void SendFunctions::Send_Init_TableInfo() { requestRooms(UserInfoManager::Instance().GAME_TYPE_()); }
+void SendFunctions::Send_Init_TableInfo() {
+    requestRooms(UserInfoManager::Instance().GAME_TYPE_());
+}
 
-RouteTable tableListRoutes() { return routesOf<Execute_SC_RST_TABLE_INFO, Execute_SC_RST_TABLE_INFO_FINISH, Execute_SC_RST_CUR_TABLE_LIST, Execute_SC_RST_CUR_TABLE_LIST_FINISH, Execute_SC_BJ_RST_TABLE_INFO, Execute_SC_BJ_RST_TABLE_INFO_FINISH, Execute_SC_BJ_RST_CUR_TABLE_LIST, Execute_SC_BJ_RST_CUR_TABLE_LIST_FINISH, Execute_SC_PK_RST_TABLE_INFO, Execute_SC_PK_RST_TABLE_INFO_FINISH, Execute_SC_PK_RST_CUR_TABLE_LIST, Execute_SC_PK_RST_CUR_TABLE_LIST_NEW, Execute_SC_PK_RST_CUR_TABLE_LIST_FINISH, Execute_SC_BD_RST_TABLE_INFO, Execute_SC_BD_RST_TABLE_INFO_FINISH, Execute_SC_BD_RST_CUR_TABLE_LIST, Execute_SC_BD_RST_CUR_TABLE_LIST_FINISH, Execute_SC_HD_RST_TABLE_INFO, Execute_SC_HD_RST_TABLE_INFO_FINISH, Execute_SC_HD_RST_CUR_TABLE_LIST, Execute_SC_HD_RST_CUR_TABLE_LIST_NEW, Execute_SC_HD_RST_CUR_TABLE_LIST_FINISH, Execute_SC_GOSTOP_RST_TABLE_INFO, Execute_SC_GOSTOP_RST_TABLE_INFO_FINISH, Execute_SC_GOSTOP_TABLE_USER_COUNT, Execute_SC_RST_GAME_TABLE_INFO, Execute_SC_TABLE_CHANGE_INFO>(); }
+RouteTable tableListRoutes() {
+    return routesOf<
+        Execute_SC_RST_TABLE_INFO, Execute_SC_RST_TABLE_INFO_FINISH, Execute_SC_RST_CUR_TABLE_LIST,
+        Execute_SC_RST_CUR_TABLE_LIST_FINISH, Execute_SC_BJ_RST_TABLE_INFO, Execute_SC_BJ_RST_TABLE_INFO_FINISH,
+        Execute_SC_BJ_RST_CUR_TABLE_LIST, Execute_SC_BJ_RST_CUR_TABLE_LIST_FINISH, Execute_SC_PK_RST_TABLE_INFO,
+        Execute_SC_PK_RST_TABLE_INFO_FINISH, Execute_SC_PK_RST_CUR_TABLE_LIST, Execute_SC_PK_RST_CUR_TABLE_LIST_NEW,
+        Execute_SC_PK_RST_CUR_TABLE_LIST_FINISH, Execute_SC_BD_RST_TABLE_INFO, Execute_SC_BD_RST_TABLE_INFO_FINISH,
+        Execute_SC_BD_RST_CUR_TABLE_LIST, Execute_SC_BD_RST_CUR_TABLE_LIST_FINISH, Execute_SC_HD_RST_TABLE_INFO,
+        Execute_SC_HD_RST_TABLE_INFO_FINISH, Execute_SC_HD_RST_CUR_TABLE_LIST, Execute_SC_HD_RST_CUR_TABLE_LIST_NEW,
+        Execute_SC_HD_RST_CUR_TABLE_LIST_FINISH, Execute_SC_GOSTOP_RST_TABLE_INFO,
+        Execute_SC_GOSTOP_RST_TABLE_INFO_FINISH, Execute_SC_GOSTOP_TABLE_USER_COUNT, Execute_SC_RST_GAME_TABLE_INFO,
+        Execute_SC_TABLE_CHANGE_INFO>();
+}
 
 }  // namespace zelk

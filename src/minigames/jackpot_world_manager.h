@@ -11,13 +11,18 @@ namespace zelk {
 using CS_REQ_JACKPOTWORLD_INFO = Request<Domain::Etc, 92>;
 
 namespace SendFunctions {
-inline void ETC_Send_JackpotWorld_Info() { SendPacket(CS_REQ_JACKPOTWORLD_INFO{}); }
+inline void ETC_Send_JackpotWorld_Info() {
+    SendPacket(CS_REQ_JACKPOTWORLD_INFO{});
 }
+}  // namespace SendFunctions
 
 // The jackpot-world event.
 class JackpotWorldManager : public BaseSingleton<JackpotWorldManager> {
 public:
-    struct { uint8_t IsUse_ = 0; int32_t CurSlotUsableCount_ = 0; } SC_RST_JACKPOTWORLD_INFO_;
+    struct {
+        uint8_t IsUse_ = 0;
+        int32_t CurSlotUsableCount_ = 0;
+    } SC_RST_JACKPOTWORLD_INFO_;
     std::function<void()> onJackpotWorldInfo_;
 };
 

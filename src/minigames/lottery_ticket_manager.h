@@ -9,7 +9,9 @@ namespace zelk {
 // The scratch lottery.
 class LotteryTicketManager : public BaseSingleton<LotteryTicketManager> {
 public:
-    struct { uint8_t IsUse_ = 0; } SC_RST_LOTTERY_INFO_;
+    struct {
+        uint8_t IsUse_ = 0;
+    } SC_RST_LOTTERY_INFO_;
 };
 
 }  // namespace zelk

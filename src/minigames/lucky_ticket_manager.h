@@ -11,7 +11,11 @@ class LuckyTicketManager : public BaseSingleton<LuckyTicketManager> {
 public:
     bool isUse() const { return SC_RST_LUCKY_TICKET_INFO_.IsUse_ == 1; }
 
-    struct { uint8_t IsUse_ = 0; int32_t TicketCount_ = 0; int64_t MaxRewardValue_ = 0; } SC_RST_LUCKY_TICKET_INFO_;
+    struct {
+        uint8_t IsUse_ = 0;
+        int32_t TicketCount_ = 0;
+        int64_t MaxRewardValue_ = 0;
+    } SC_RST_LUCKY_TICKET_INFO_;
     bool IsNeedNewMark = false;
 };
 

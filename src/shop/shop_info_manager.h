@@ -10,8 +10,10 @@ namespace zelk {
 using CS_SHOP_REQ_STAMP_INFO = Request<Domain::Shop, 14>;
 
 namespace SendFunctions {
-inline void SHOP_Req_StampInfo() { SendPacket(CS_SHOP_REQ_STAMP_INFO{}); }
+inline void SHOP_Req_StampInfo() {
+    SendPacket(CS_SHOP_REQ_STAMP_INFO{});
 }
+}  // namespace SendFunctions
 
 // The shop's catalogue.
 class ShopInfoManager : public BaseSingleton<ShopInfoManager> {

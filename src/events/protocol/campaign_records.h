@@ -39,7 +39,9 @@ struct SC_RST_EVENT_APPLY_INFO : Reply<Domain::Etc, 126> {
     int32_t ApplyCount_{};
     int32_t PointGuageValue_{};
 };
-ZELK_RECORD(SC_RST_EVENT_APPLY_INFO, 564, EventSeq_, Status_, PointAddType_, PointGuageMax_, PointForApply_, Icon_Url_, Open_Url_, MaxApplyCountPerUser_, MaxApplyCountTotal_, CurApplyCountTotal_, HavePoint_, ApplyCount_, PointGuageValue_);
+ZELK_RECORD(SC_RST_EVENT_APPLY_INFO, 564, EventSeq_, Status_, PointAddType_, PointGuageMax_, PointForApply_, Icon_Url_,
+            Open_Url_, MaxApplyCountPerUser_, MaxApplyCountTotal_, CurApplyCountTotal_, HavePoint_, ApplyCount_,
+            PointGuageValue_);
 
 using CS_REQ_COMMISSION_DISCOUNT_INFO = Request<Domain::Etc2, 13>;
 
@@ -51,11 +53,17 @@ ZELK_RECORD(SC_RST_COMMISSION_DISCOUNT_INFO, 31, IsUse_, Discount_Rate_);
 
 namespace SendFunctions {
 
-inline void Send_RewardPoint() { SendPacket(CS_REQ_REWARD_POINT{}); }
+inline void Send_RewardPoint() {
+    SendPacket(CS_REQ_REWARD_POINT{});
+}
 
-inline void Send_EventApply_Info() { SendPacket(CS_REQ_EVENT_APPLY_INFO{}); }
+inline void Send_EventApply_Info() {
+    SendPacket(CS_REQ_EVENT_APPLY_INFO{});
+}
 
-inline void ETC2_Send_Req_CommitionDIscount_Info() { SendPacket(CS_REQ_COMMISSION_DISCOUNT_INFO{}); }
+inline void ETC2_Send_Req_CommitionDIscount_Info() {
+    SendPacket(CS_REQ_COMMISSION_DISCOUNT_INFO{});
+}
 
 }  // namespace SendFunctions
 }  // namespace zelk

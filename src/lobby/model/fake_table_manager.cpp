@@ -14,7 +14,8 @@ void FakeTableManager::Receive_FakeTableList(const SC_FAKETABLE_LIST& record) {
 
 bool FakeTableManager::isFakeTable(GAME_TYPE GameType, int TableIndex) const {
     const auto list = FakeTableData_List_.find(GameType);
-    return list != FakeTableData_List_.end() && std::ranges::count(list->second, TableIndex, &FAKETABLE_DATA::TableIndex_) > 0;
+    return list != FakeTableData_List_.end() &&
+           std::ranges::count(list->second, TableIndex, &FAKETABLE_DATA::TableIndex_) > 0;
 }
 
 }  // namespace zelk

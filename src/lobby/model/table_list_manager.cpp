@@ -30,21 +30,37 @@ Table* findInChosenMoney(int index, std::map<int, Table>& forChips, std::map<int
 
 }  // namespace
 
-void TableListManager::AddTable_PK(const TableDataInfo_PK& table) { addByMoney(table, TableList_PK_, TableList_PK_Token_); }
+void TableListManager::AddTable_PK(const TableDataInfo_PK& table) {
+    addByMoney(table, TableList_PK_, TableList_PK_Token_);
+}
 
-void TableListManager::AddTable_BD(const TableDataInfo_BD& table) { addByMoney(table, TableList_BD_, TableList_BD_Token_); }
+void TableListManager::AddTable_BD(const TableDataInfo_BD& table) {
+    addByMoney(table, TableList_BD_, TableList_BD_Token_);
+}
 
-void TableListManager::AddTable_HD(const TableDataInfo_HD& table) { addByMoney(table, TableList_HD_, TableList_HD_Token_); }
+void TableListManager::AddTable_HD(const TableDataInfo_HD& table) {
+    addByMoney(table, TableList_HD_, TableList_HD_Token_);
+}
 
-TableDataInfo* TableListManager::FindTable_BC(int TableIndex) { return findIn(TableList_, TableIndex); }
+TableDataInfo* TableListManager::FindTable_BC(int TableIndex) {
+    return findIn(TableList_, TableIndex);
+}
 
-TableDataInfo_BJ* TableListManager::FindTable_BJ(int TableIndex) { return findIn(TableList_BJ_, TableIndex); }
+TableDataInfo_BJ* TableListManager::FindTable_BJ(int TableIndex) {
+    return findIn(TableList_BJ_, TableIndex);
+}
 
-TableDataInfo_PK* TableListManager::FindTable_PK(int TableIndex) { return findInChosenMoney(TableIndex, TableList_PK_, TableList_PK_Token_); }
+TableDataInfo_PK* TableListManager::FindTable_PK(int TableIndex) {
+    return findInChosenMoney(TableIndex, TableList_PK_, TableList_PK_Token_);
+}
 
-TableDataInfo_BD* TableListManager::FindTable_BD(int TableIndex) { return findInChosenMoney(TableIndex, TableList_BD_, TableList_BD_Token_); }
+TableDataInfo_BD* TableListManager::FindTable_BD(int TableIndex) {
+    return findInChosenMoney(TableIndex, TableList_BD_, TableList_BD_Token_);
+}
 
-TableDataInfo_HD* TableListManager::FindTable_HD(int TableIndex) { return findInChosenMoney(TableIndex, TableList_HD_, TableList_HD_Token_); }
+TableDataInfo_HD* TableListManager::FindTable_HD(int TableIndex) {
+    return findInChosenMoney(TableIndex, TableList_HD_, TableList_HD_Token_);
+}
 
 ListedTable* TableListManager::findTable(GAME_TYPE game, int TableIndex) {
     switch (game) {

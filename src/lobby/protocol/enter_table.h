@@ -41,11 +41,13 @@ struct SC_RST_ENTER_TABLE : Reply<Domain::Lobby, 9> {
     int64_t DailyLossLimit_{};
     TableOptions Options_{};
 };
-ZELK_RECORD(SC_RST_ENTER_TABLE, 33, Result_, GameType_, MuiltiType_, MinMaxType_, TableIndex_, LeftTick_, DailyLossLimit_, Options_);
+ZELK_RECORD(SC_RST_ENTER_TABLE, 33, Result_, GameType_, MuiltiType_, MinMaxType_, TableIndex_, LeftTick_,
+            DailyLossLimit_, Options_);
 
 namespace SendFunctions {
 
-void Enter_Table_New(GAME_TYPE GameType, uint8_t MultiType, uint8_t MinMaxType, uint16_t TableIndex, uint8_t Option_1 = 3, uint8_t Option_2 = 0, uint8_t Option_3 = 0);
+void Enter_Table_New(GAME_TYPE GameType, uint8_t MultiType, uint8_t MinMaxType, uint16_t TableIndex,
+                     uint8_t Option_1 = 3, uint8_t Option_2 = 0, uint8_t Option_3 = 0);
 
 }  // namespace SendFunctions
 }  // namespace zelk

@@ -54,9 +54,13 @@ ZELK_RECORD(SC_RST_CHATROOM_CHAT_BEFORE, 2071, IsMore_, ChatData_);
 
 namespace SendFunctions {
 
-inline void Send_LobbyChat_Info() { SendPacket(CS_REQ_CHATROOM_INFO{}); }
+inline void Send_LobbyChat_Info() {
+    SendPacket(CS_REQ_CHATROOM_INFO{});
+}
 
-inline void Send_LobbyChat_InOut(CHATROOM_REQ_TYPE request) { SendPacket(CS_REQ_CHATROOM_ENTER_EXIT{.Type_ = request}); }
+inline void Send_LobbyChat_InOut(CHATROOM_REQ_TYPE request) {
+    SendPacket(CS_REQ_CHATROOM_ENTER_EXIT{.Type_ = request});
+}
 
 }  // namespace SendFunctions
 }  // namespace zelk

@@ -24,9 +24,13 @@ ZELK_RECORD(SC_RST_USERMESSAGE_INFO, 16, IsUse_, RewardType_, RewardValue_);
 
 namespace SendFunctions {
 
-inline void ETC2_Send_Req_UserMessage_Info() { SendPacket(CS_REQ_USERMESSAGE_INFO{}); }
+inline void ETC2_Send_Req_UserMessage_Info() {
+    SendPacket(CS_REQ_USERMESSAGE_INFO{});
+}
 
-inline void ETC2_Send_Req_UserMessage_List(int64_t lastSeq) { SendPacket(CS_REQ_USERMESSAGE_LIST_SELECT{.Seq_ = lastSeq}); }
+inline void ETC2_Send_Req_UserMessage_List(int64_t lastSeq) {
+    SendPacket(CS_REQ_USERMESSAGE_LIST_SELECT{.Seq_ = lastSeq});
+}
 
 }  // namespace SendFunctions
 }  // namespace zelk
