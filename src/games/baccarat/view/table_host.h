@@ -1,0 +1,22 @@
+#pragma once
+
+#include "games/baccarat/protocol/baccarat_types.h"
+
+namespace zelk {
+
+// What the cards, chips and buttons on a Baccarat table ask of its controller.
+class TableHost {
+public:
+    virtual ~TableHost() = default;
+
+    virtual bool IsSubPanelShowing() const = 0;
+    virtual void OpenUpCard(bool bMyOpen, CARD_STATE card_state, CARD_POSITION card_pos, SqueezeVector pos,
+                            SqueezeVector rot) = 0;
+    virtual void OpenCard(int nWhere) = 0;
+    virtual void AniClearSame(bool showclear) = 0;
+    virtual void ShowFingerHand() = 0;
+    virtual void BettingFromUI(BET_AREA area, int64_t chips) = 0;
+    virtual void Cancel_BetAmount(BET_AREA area) = 0;
+};
+
+}  // namespace zelk

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/gfx/particles.h"
+#include "foundation/scene_singleton.h"
+#include "games/baccarat/view/table_host.h"
+#include "ui/layout.h"
+
+namespace zelk {
+
+class ETCInfo;
+class HorizontalFOV;
+class Panel_ChangeOpen;
+class Panel_Ingame_Things;
+class Panel_OpenHand;
+class Table;
+
+// The Baccarat table itself: room, cameras, felt, bet areas, effects and the aids for opening cards. It loads the
+// layout "baccarat/table" and brings its pieces to life. Seats, bars and windows are the controller's.
+class TableView : public SceneSingleton<TableView> {
+public:
+    // The host must live as long as the scene.
+    explicit TableView(TableHost& host) : host_(host) {}
+
+    TableHost& host() const { return host_; }
+    // For what has no field here: "Min_", "Max_", "SeatPlace_0" to "SeatPlace_4".
+    const ui::Layout& layout() const { return view_; }
+
+    Ref<HorizontalFOV> HorizontalFOV_;
+    Ref<Table> Table_;
+    Ref<ETCInfo> ETCInfo_;
+    Ref<Panel_Ingame_Things> Panel_Ingame_Things_;
+    Ref<Panel_OpenHand> Panel_OpenHand_;
+    Ref<Panel_ChangeOpen> Panel_ChangeOpen_;
+
+    // By BET_AREA. Each has the outline of the layout that Table::SetSuper6 chose.
+    std::vector<Ref<Node>> WinMark_;
+    // Hundreds, tens and units.
+    std::vector<Ref<ui::Sprite>> TableNumber_;
+    Ref<Particles> ParticleSystem_PP_;
+    Ref<Particles> ParticleSystem_BP_;
+    Ref<Particles> ParticleSystem_Tie_;
+    Ref<Particles> ParticleSystem_S6_;
+    Ref<Particles> ParticleSystem_Dragon_;
+
+private:
+    void awake() override;
+
+    TableHost& host_;
+    ui::Layout view_;
+};
+
+// The controller of the running Baccarat scene.
+inline TableHost& tableHost() {
+    return TableView::GetInst()->host();
+}
+
+}  // namespace zelk
