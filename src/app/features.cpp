@@ -5,6 +5,7 @@
 #include "foundation/boot/intro_manager.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/navi_manager_manager.h"
+#include "games/baccarat/view/card_maker.h"
 #include "widgets/pools/all_pools.h"
 
 namespace zelk {
@@ -21,6 +22,7 @@ void addScene(std::string_view name) {
 void installFeatures() {
     addScene<IntroLoading>(kFirstScene);
     addScene<IntroManager>("Intro");
+    addBaccaratCardRecipes();
     fillPoolsAtBoot();
     addScene<LobbyEventReceiver>("Lobby");
 

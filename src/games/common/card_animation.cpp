@@ -103,13 +103,11 @@ Routine CardAnimation::WaitFinishAnimation(std::string Aniname, std::function<vo
     if (callback) callback();
 }
 
-Node& makeRedCard(Node& parent) {
-    Node& root = parent.createChild("Card_Red");
+void buildRedCard(Node& root) {
     CardModel& model = root.createChild("Card").add<CardModel>();
     model.setFace(Texture::sprite("cards/red_card"));
     model.setBack(Texture::sprite("cards/red_card"));
     root.add<CardAnimation>();
-    return root;
 }
 
 }  // namespace zelk

@@ -54,7 +54,7 @@ private:
     CARD_POSITION CardSide_ = CARD_POSITION::BANKER_1;
 };
 
-// The red card that announces the last game of a shoe: a root with a CardAnimation.
-Node& makeRedCard(Node& parent);
+// Makes an empty node the red card that announces the last game of a shoe, with a CardAnimation.
+void buildRedCard(Node& root);
 
 }  // namespace zelk

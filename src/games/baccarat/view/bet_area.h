@@ -3,6 +3,7 @@
 #include "engine/core/node.h"
 #include "foundation/base_game_object.h"
 #include "games/baccarat/protocol/baccarat_types.h"
+#include "widgets/table/chips_drag_drop_item.h"
 
 namespace zelk {
 
@@ -27,12 +28,12 @@ private:
     void On_TouchUp(const Gesture& gesture) override;
 };
 
-// Where a chip from the wallet is dropped. It shares the node of an own BetArea, so look for it with getInParents.
-class UIBetArea : public Component {
+// Where a chip from the wallet is dropped. It shares the node of an own BetArea.
+class UIBetArea : public Component, public ChipDropArea {
 public:
     explicit UIBetArea(BET_AREA area) : BET_AREA_(area) {}
 
-    void Betting(int64_t BetAmount);
+    void Betting(int64_t BetAmount) override;
 
     const BET_AREA BET_AREA_;
 };

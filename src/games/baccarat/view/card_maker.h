@@ -17,7 +17,7 @@ public:
     void Push_UsedCard(Node& cardobj);
 };
 
-// A new card object, for the pools: one that bends or a flat one.
-Node& makeBaccaratCard(Node& parent, bool bBend);
+// Teaches the pools to make the flat card, the one that bends and the red one.
+void addBaccaratCardRecipes();
 
 }  // namespace zelk

@@ -1,28 +1,29 @@
 #include "games/baccarat/view/chip.h"
 
 #include "engine/core/clock.h"
+#include "engine/input/collider.h"
 #include "games/baccarat/model/play_manager.h"
 #include "games/baccarat/view/own_bet.h"
-#include "games/common/chip_stack.h"
 #include "ui/layout.h"
 
 namespace zelk {
 namespace {
 
-constexpr float kSideBetScale = 0.7f;
+constexpr ChipStack::Style kSideBetStyle{.scale = 0.7f, .jitter = 0.021f, .gap = 0.014f};
 constexpr double kRepeatSeconds = 0.1;
 
-float scaleOn(BET_AREA area) {
-    return area == BET_AREA::BA_PLAYER || area == BET_AREA::BA_BANKER ? 1 : kSideBetScale;
+ChipStack::Style styleOn(BET_AREA area) {
+    return area == BET_AREA::BA_PLAYER || area == BET_AREA::BA_BANKER ? ChipStack::Style{} : kSideBetStyle;
 }
 
 }  // namespace
 
 void Chip::awake() {
-    Type_ = BASE_OBJECT_TYPE::CHIP;
-    if (BetArea_->node().get<BoxCollider>()) BoxCollider_ = node().add<BoxCollider>();
-    ui::Layout::load(node(), "table/chip_shadow").node("Shadow").setScale(scaleOn(BetArea_->BET_AREA_));
-    MakeChipStack();
+    ui::Layout::load(node(), "table/chip_shadow").node("Shadow").setScale(styleOn(BetArea_->BET_AREA_).scale);
+    ChipStack::awake();
+    // Other players' chips take no taps.
+    node().get<BoxCollider>()->setEnabled(static_cast<bool>(BetArea_->node().get<BoxCollider>()));
+    rebuild();
 }
 
 void Chip::On_TouchUp(const Gesture& gesture) {
@@ -42,20 +43,11 @@ void Chip::On_LongTap(const Gesture& gesture) {
 void Chip::Betting(int64_t BetAmount) {
     if (!placeOwnBet(BetArea_->BET_AREA_, BetAmount)) return;
     BetArea_->BetChips_ = ownBet(BetArea_->BET_AREA_);
-    MakeChipStack();
+    rebuild();
 }
 
-void Chip::MakeChipStack() {
-    RemoveAllChips();
-    List_Model_ = stackChips(node(), GAME_TYPE::BACCARAT, BetArea_->BetChips_, scaleOn(BetArea_->BET_AREA_));
-    if (!BoxCollider_) return;
-    BoxCollider_->size = ChipSize_ * Vec3(1, List_Model_.size(), 1);
-    BoxCollider_->centre = {0, BoxCollider_->size.y / 2, 0};
-}
-
-void Chip::RemoveAllChips() {
-    for (const Ref<Node>& model : List_Model_) model->destroy();
-    List_Model_.clear();
+void Chip::rebuild() {
+    MakeChipStack(BetArea_->BetChips_, styleOn(BetArea_->BET_AREA_));
 }
 
 }  // namespace zelk

@@ -49,7 +49,8 @@ float NormalCard::slideTo(Vec3 position) {
 void NormalCard::ControlCard() {
     const Vec2 moved = (Cache_Touch_ - Before_Touch_) / dragScale();
     Before_Touch_ = Cache_Touch_;
-    const float distance = slideTo(node().position() + kScreenRight * moved.x + node().rotation() * kBackward * moved.y);
+    const float distance =
+        slideTo(node().position() + kScreenRight * moved.x + node().rotation() * kBackward * moved.y);
     SetCurRotPos();
     if (distance > kOpenDistance) return OpenCard();
     JJokiCard();

@@ -10,8 +10,8 @@ public:
     virtual ~TableHost() = default;
 
     virtual bool IsSubPanelShowing() const = 0;
-    virtual void OpenUpCard(bool bMyOpen, CARD_STATE card_state, CARD_POSITION card_pos, SqueezeVector pos,
-                            SqueezeVector rot) = 0;
+    virtual void OpenUpCard(bool bMyOpen, CARD_STATE card_state, CARD_POSITION card_pos, const SqueezeVector& pos,
+                            const SqueezeVector& rot) = 0;
     virtual void OpenCard(int nWhere) = 0;
     virtual void AniClearSame(bool showclear) = 0;
     virtual void ShowFingerHand() = 0;

@@ -7,6 +7,7 @@
 #include "games/baccarat/view/panel_open_hand.h"
 #include "games/baccarat/view/table.h"
 #include "games/common/table_stage.h"
+#include "widgets/grids/number_min_max.h"
 
 namespace zelk {
 
@@ -21,6 +22,8 @@ void TableView::awake() {
     Panel_ChangeOpen_ = view_.node("Panel_ChangeOpen_").add<Panel_ChangeOpen>();
 
     WinMark_ = view_.findAll("WinMark_");
+    Min_ = view_.node("Min_").add<Number_MinMax>();
+    Max_ = view_.node("Max_").add<Number_MinMax>();
     TableNumber_ = view_.findAll<ui::Sprite>("TableNumber_");
     ParticleSystem_PP_ = view_.find<Particles>("ParticleSystem_PP_");
     ParticleSystem_BP_ = view_.find<Particles>("ParticleSystem_BP_");

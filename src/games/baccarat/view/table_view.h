@@ -11,6 +11,7 @@ namespace zelk {
 
 class ETCInfo;
 class HorizontalFOV;
+class Number_MinMax;
 class Panel_ChangeOpen;
 class Panel_Ingame_Things;
 class Panel_OpenHand;
@@ -24,7 +25,7 @@ public:
     explicit TableView(TableHost& host) : host_(host) {}
 
     TableHost& host() const { return host_; }
-    // For what has no field here: "Min_", "Max_", "SeatPlace_0" to "SeatPlace_4".
+    // For what has no field here: "SeatPlace_0" to "SeatPlace_4".
     const ui::Layout& layout() const { return view_; }
 
     Ref<HorizontalFOV> HorizontalFOV_;
@@ -36,6 +37,8 @@ public:
 
     // By BET_AREA. Each has the outline of the layout that Table::SetSuper6 chose.
     std::vector<Ref<Node>> WinMark_;
+    Ref<Number_MinMax> Min_;
+    Ref<Number_MinMax> Max_;
     // Hundreds, tens and units.
     std::vector<Ref<ui::Sprite>> TableNumber_;
     Ref<Particles> ParticleSystem_PP_;

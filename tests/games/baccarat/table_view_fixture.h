@@ -1,0 +1,91 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/core/scenes.h"
+#include "engine/gfx/camera.h"
+#include "games/baccarat/model/play_manager.h"
+#include "games/baccarat/view/card_maker.h"
+#include "games/baccarat/view/etc_info.h"
+#include "games/baccarat/view/normal_card.h"
+#include "games/baccarat/view/table.h"
+#include "games/baccarat/view/table_geometry.h"
+#include "games/baccarat/view/table_view.h"
+#include "games/common/card_animation.h"
+#include "harness/journey.h"
+
+namespace zelk::test {
+
+// Stands in for the controller, and remembers what the table asked of it.
+struct RecordingHost : TableHost {
+    struct Report {
+        CARD_STATE state;
+        SqueezeVector position;
+        SqueezeVector rotation;
+    };
+
+    bool IsSubPanelShowing() const override { return covered; }
+    void OpenUpCard(bool, CARD_STATE state, CARD_POSITION, const SqueezeVector& pos,
+                    const SqueezeVector& rot) override {
+        reports.push_back({state, pos, rot});
+    }
+    void OpenCard(int nWhere) override { openedByButton.push_back(nWhere); }
+    void AniClearSame(bool) override {}
+    void ShowFingerHand() override { ETCInfo::GetInst()->ShowFingerHand(); }
+    void BettingFromUI(BET_AREA, int64_t) override {}
+    void Cancel_BetAmount(BET_AREA area) override { cancelled.push_back(area); }
+
+    bool covered = false;
+    std::vector<Report> reports;
+    std::vector<int> openedByButton;
+    std::vector<BET_AREA> cancelled;
+};
+
+// The table alone in a scene, while bets are taken.
+class BareTable {
+public:
+    static constexpr int kOwnPlace = 2;
+
+    explicit BareTable(JourneyOptions options = {}, uint8_t super6 = 0) : game(std::move(options)) {
+        game.logInAsGuest();
+        scenes().add("BareTable", [this](Node& root) { view = root.add<TableView>(host); });
+        scenes().load("BareTable");
+        game.wait(2);
+        view->Table_->SetSuper6(super6);
+
+        PlayManager& play = PlayManager::Instance();
+        play.Super6_ = super6;
+        play.TABLE_STATE_ = TABLE_STATE::TS_BETTING;
+        play.SeatTaken_[play.SeatIndex_] = true;
+        play.ChangeSeatState(play.SeatIndex_, SEAT_STATE::BETTING);
+        play.Min_Bet_.fill(1'000);
+        play.Max_Bet_.fill(1'000'000);
+        play.OwnChip_ = 1'000'000;
+        play.SelectChips_ = 1'000;
+    }
+
+    CardAnimation& make(CARD_POSITION position, int shape, int number, bool bend = false, bool raised = false) {
+        const Ref<Node> card = CardMaker::GetInst()->CardMake(shape, number, position, Vec3(0), bend, raised);
+        card->get<CardAnimation>()->SetSide(position);
+        return *card->get<CardAnimation>();
+    }
+
+    // A Player card held up to be opened, as the controller does it.
+    template <class Card>
+    Card& raise(CARD_POSITION position, bool mine, int shape = 2, int number = 8) {
+        CardAnimation& motion = make(position, shape, number, !std::is_same_v<Card, NormalCard>, true);
+        Card& card = *motion.card().template get<Card>();
+        card.ReadyOpen(mine);
+        motion.MoveCardTo(ConstValues::CARD_UP_PLAYER_POS_.at(toInt(position) / 2));
+        motion.RotCardTo(ConstValues::CARD_UP_ROT_);
+        card.SetLayer(GAME_LAYER::SQUEEZECARD, 0);
+        card.TunrOnOffCollider(mine);
+        return card;
+    }
+
+    RecordingHost host;
+    Journey game;
+    Ref<TableView> view;
+};
+
+}  // namespace zelk::test
