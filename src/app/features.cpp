@@ -3,9 +3,9 @@
 #include "engine/core/scenes.h"
 #include "foundation/boot/intro_loading.h"
 #include "foundation/boot/intro_manager.h"
+#include "games/baccarat/view/card_maker.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/navi_manager_manager.h"
-#include "games/baccarat/view/card_maker.h"
 #include "widgets/pools/all_pools.h"
 
 namespace zelk {
