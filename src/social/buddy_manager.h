@@ -9,7 +9,10 @@ namespace zelk {
 class BuddyManager : public BaseSingleton<BuddyManager> {
 public:
     // Enters the table of the buddy that the player has chosen to follow, if any.
-    void GoTo_GameRoom() { Unbuilt("buddies"); }
+    void GoTo_GameRoom() {
+        if (isFollowingBuddy()) Unbuilt("buddies");
+    }
+    bool isFollowingBuddy() const { return false; }
     bool isBuddyWaitAllowMe() const { return false; }
 };
 

@@ -1,22 +1,17 @@
 #pragma once
 
-#include <cstdint>
-
-#include "engine/core/component.h"
-#include "foundation/enums.h"
-#include "foundation/unbuilt.h"
+#include "lobby/tables/lobby_table_list.h"
+#include "lobby/tables/table_list_window.h"
 
 namespace zelk {
 
-// The classic table-list window.
-class Panel_LobbyTableList : public Component {
+// The classic form, which lists single tables: Baccarat, Blackjack, Go-Stop, and the poker games' token tables.
+class Panel_LobbyTableList : public TableListWindow {
 public:
-    void ChangeGame(GAME_TYPE) { Unbuilt("table lists"); }
-    void RefreshTable(GAME_TYPE, int /*TableIndex*/) { Unbuilt("table lists"); }
-    void ReLoadText() { Unbuilt("table lists"); }
-    void Hide() { Unbuilt("table lists"); }
-    void PokerGroupTable_Refresh() { Unbuilt("table lists"); }
-    void PokerGroupTable_UserCount() { Unbuilt("table lists"); }
+    Panel_LobbyTableList() : TableListWindow("rooms/panel_lobby_table_list") {}
+
+private:
+    TableListBody& addBody(Node& node) override { return node.add<LobbyTableList>(); }
 };
 
 }  // namespace zelk

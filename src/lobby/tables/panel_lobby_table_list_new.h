@@ -1,20 +1,17 @@
 #pragma once
 
-#include <cstdint>
-
-#include "engine/core/component.h"
-#include "foundation/enums.h"
-#include "foundation/unbuilt.h"
+#include "lobby/tables/lobby_table_list_new.h"
+#include "lobby/tables/table_list_window.h"
 
 namespace zelk {
 
-// The table-list window with one button for each room.
-class Panel_LobbyTableList_NEW : public Component {
+// The current form, which lists only rooms: the poker games played for chips.
+class Panel_LobbyTableList_NEW : public TableListWindow {
 public:
-    void ChangeGame(GAME_TYPE) { Unbuilt("table lists"); }
-    void RefreshTable(GAME_TYPE, int /*TableIndex*/) { Unbuilt("table lists"); }
-    void ReLoadText() { Unbuilt("table lists"); }
-    void Hide() { Unbuilt("table lists"); }
+    Panel_LobbyTableList_NEW() : TableListWindow("rooms/panel_lobby_table_list_new") {}
+
+private:
+    TableListBody& addBody(Node& node) override { return node.add<LobbyTableList_NEW>(); }
 };
 
 }  // namespace zelk

@@ -1,0 +1,45 @@
+#include "lobby/tables/panel_baccarat_room_option.h"
+
+#include "foundation/const_values.h"
+#include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/string_manager.h"
+
+namespace zelk {
+namespace {
+
+struct OpenWay {
+    std::string_view toggle;
+    CARD_OPEN_TYPE type;
+};
+
+constexpr OpenWay kOpenWays[] = {{"UIToggle_Slid_", CARD_OPEN_TYPE::SLIDE},
+                                 {"UIToggle_Squzze_", CARD_OPEN_TYPE::SQUEEZE},
+                                 {"UIToggle_Auto_", CARD_OPEN_TYPE::AUTO}};
+
+}  // namespace
+
+void Panel_Baccarat_RoomOption::bind(ui::Layout& view) {
+    view_ = view;
+    for (const OpenWay& way : kOpenWays) {
+        view.onToggle(way.toggle, this, [type = way.type](bool on) {
+            if (on && std::exchange(Choice::Instance().OpenType_, type) != type) playSound(SOUND_NUMBER::CLICK);
+        });
+    }
+    view.onToggle("UIToggle_Super6_", this, &Panel_Baccarat_RoomOption::OnBTN_Super6);
+    view.onClick("BTN_Play", this, [this] { startPressed.emit(); });
+}
+
+void Panel_Baccarat_RoomOption::refresh() {
+    const Choice& choice = Choice::Instance();
+    view_.setText("Label_Title_", tr(STRING_NUMBER::WORD_BACCARAT) + " " + tr(STRING_NUMBER::SELECT_GAME));
+    view_.show("Label_Token_Explain_", ConstValues::IsKoreanEdition());
+    view_.find<ui::Toggle>("UIToggle_Super6_")->setOn(choice.Super6_);
+    for (const OpenWay& way : kOpenWays) view_.find<ui::Toggle>(way.toggle)->setOn(way.type == choice.OpenType_);
+}
+
+void Panel_Baccarat_RoomOption::OnBTN_Super6(bool on) {
+    Choice::Instance().Super6_ = on;
+    playSound(SOUND_NUMBER::CLICK);
+}
+
+}  // namespace zelk

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "foundation/base_singleton.h"
+#include "foundation/enums.h"
+#include "foundation/window.h"
+#include "ui/layout.h"
+
+namespace zelk {
+
+// Asks how the cards are to be opened, and whether with Super 6, before a Baccarat start.
+class Panel_Baccarat_RoomOption : public Window {
+public:
+    // Kept for the whole run.
+    struct Choice : BaseSingleton<Choice> {
+        CARD_OPEN_TYPE OpenType_ = CARD_OPEN_TYPE::SQUEEZE;
+        bool Super6_ = false;
+        bool MultiTable_ = true;
+    };
+
+    Panel_Baccarat_RoomOption() : Window("rooms/panel_baccarat_room_option") {}
+
+    void Show() { open(); }
+
+    Signal<> startPressed;
+
+private:
+    void bind(ui::Layout& view) override;
+    void refresh() override;
+    void OnBTN_Super6(bool on);
+
+    ui::Layout view_;
+};
+
+}  // namespace zelk

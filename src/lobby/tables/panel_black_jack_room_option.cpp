@@ -1,0 +1,53 @@
+#include "lobby/tables/panel_black_jack_room_option.h"
+
+#include <fmt/format.h>
+
+#include "foundation/const_values.h"
+#include "foundation/strings/string_manager.h"
+#include "lobby/tables/room_catalog.h"
+#include "ui/text/format.h"
+
+namespace zelk {
+namespace {
+
+struct Shoe {
+    int decks;
+    std::string_view caption;
+    std::string_view cards;
+};
+
+constexpr Shoe kShoes[] = {{kSmallShoe, "[00d805]3{0} [969696]{1}", "3X52=156"},
+                           {kLargeShoe, "[00dfdc]6{0} [969696]{1}", "6X52=312"}};
+
+}  // namespace
+
+void Panel_BlackJack_RoomOption::Show(bool alone, std::function<void(int decks)> onStartGame) {
+    alone_ = alone;
+    onStartGame_ = std::move(onStartGame);
+    open();
+}
+
+void Panel_BlackJack_RoomOption::bind(ui::Layout& view) {
+    view_ = view;
+    for (const Shoe& shoe : kShoes) {
+        view.onClick(fmt::format("BTN_{}_Deck", shoe.decks), this, [this, decks = shoe.decks] {
+            if (onStartGame_) onStartGame_(decks);
+        });
+    }
+}
+
+void Panel_BlackJack_RoomOption::refresh() {
+    view_.setText("Label_Title_", tr(STRING_NUMBER::WORD_BLACKJACK) + " " + tr(STRING_NUMBER::SELECT_GAME));
+    view_.show("Label_Token_Explain_", ConstValues::IsKoreanEdition());
+    for (const Ref<Node>& tag : view_.findAll("Label_MultiHands_")) tag->setActive(alone_);
+
+    const std::string way = tr(alone_ ? STRING_NUMBER::WORD_PLAY_ALONE : STRING_NUMBER::WORD_PLAY_NOW);
+    for (const Shoe& shoe : kShoes) {
+        view_.setText(fmt::format("Label_{}_Deck_", shoe.decks),
+                      ui::format(shoe.caption, tr(STRING_NUMBER::WORD_DECK), way));
+        view_.setText(fmt::format("Label_{}Deck_Explain_", shoe.decks),
+                      tr(STRING_NUMBER::CARD_DECK_EXPLAIN, shoe.cards));
+    }
+}
+
+}  // namespace zelk
