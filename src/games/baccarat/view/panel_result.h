@@ -1,0 +1,27 @@
+#pragma once
+
+#include "games/baccarat/protocol/baccarat_types.h"
+#include "ui/layout.h"
+
+namespace zelk {
+
+// Closes a game for the player: the two scores, a stamp for each side bet that paid, and what each area brought.
+class Panel_Result : public Component {
+public:
+    // The caller runs it. The panel stays up afterwards.
+    Routine Show();
+    void Hide();
+    void Init();
+
+private:
+    void awake() override;
+
+    Routine EM_Stamp();
+    Routine EM_CountUp(Ref<ui::Label> label, int64_t amount, float duration);
+    Routine EM_Hide();
+
+    ui::Layout view_;
+    RoutineHandle hiding_;
+};
+
+}  // namespace zelk

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "games/baccarat/model/b_1.h"
+#include "ui/layout.h"
+
+namespace zelk {
+
+class ScoreBoard;
+
+// A shoe at a glance: the five roads, the win rates and the count of cards, with their controls. The table's
+// scoreboard and the lobby's start panel each hold one. Add it to a bare node; it fills 1720 x 690.
+class ShoeRoads : public Component {
+public:
+    // Keeps the roads and figures of a second, smaller layout in step.
+    void alsoShowOn(const ui::Layout& view);
+
+    // An empty shoe.
+    void Init();
+    // Takes the shoe from the play model.
+    void Sync();
+    // Kept back until DrawScore, because the table learns a result before its cards are dealt.
+    void add(SCORE_DATA score) { B_1_.Add(score); }
+    // Shows that many results.
+    void DrawScore(int count);
+    void Add_CardCount();
+    // Takes the previews away.
+    void Old_Clear();
+
+private:
+    void awake() override;
+
+    void OnBTN_OnOffTie();
+    void OnBTN_AutoShow(bool on);
+    void OnBTN_Player() { preview(WININFO::PLAYER); }
+    void OnBTN_Banker() { preview(WININFO::BANKER); }
+
+    void preview(WININFO winner);
+    void CalcRate();
+    void SetCardCount();
+    void showCardCount();
+    void setText(std::string_view label, std::string_view text);
+
+    std::vector<ui::Layout> views_;
+    std::vector<Ref<ScoreBoard>> ScoreBoard_;
+    Ref<ui::Toggle> CheckBox_Auto_;
+    B_1 B_1_;
+    // How many of its results are shown.
+    int indicator_ = 0;
+};
+
+}  // namespace zelk

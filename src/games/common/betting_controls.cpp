@@ -1,0 +1,71 @@
+#include "games/common/betting_controls.h"
+
+#include "foundation/popup/popup_manager.h"
+#include "foundation/resource_manager.h"
+#include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "slots/panel_in_game_slot.h"
+#include "widgets/table/timer_button_shuffle.h"
+
+namespace zelk {
+namespace {
+
+constexpr float kNoticeSeconds = 1;
+constexpr float kNoticeRise = 100;
+
+void showFace(const ui::Layout& controls, std::string_view button, std::string_view face, std::string_view caption) {
+    controls.setSprite(button, face);
+    controls.find<ui::Label>(button)->setKey(caption);
+}
+
+void requestShuffle(Timer_Button_Shuffle& offer, void (*send)(bool), bool isShuffleAll) {
+    playSound(SOUND_NUMBER::CLICK);
+    offer.Hide();
+    offer.IsShuffleDone = true;
+    send(isShuffleAll);
+}
+
+}  // namespace
+
+void showRepeatFaces(const ui::Layout& controls, bool isSameBet) {
+    if (isSameBet) {
+        showFace(controls, "Sprite_ClearSame_", "CLearSame_05", "BETTING_SAME");
+        showFace(controls, "Sprite_ClearDouble_", "CLearDouble", "BETTING_DOUBLE");
+    } else {
+        showFace(controls, "Sprite_ClearSame_", "CLearSame_01", "BETTING_CLEAR");
+        showFace(controls, "Sprite_ClearDouble_", "CLearSame_01", "BETTING_CLEAR");
+    }
+}
+
+void showMinimumBetNotice(int64_t minimum) {
+    PopupManager::GetInst()->ShowNotify(ResourceManager::GetNotifyLabel(), tr(STRING_NUMBER::YOU_SHOULD_BET, minimum),
+                                        kNoticeSeconds, -kNoticeRise, kNoticeRise, true);
+}
+
+void playChipSound() {
+    playOneOf(SOUND_NUMBER::CHIP_1, SOUND_NUMBER::CHIP_4);
+}
+
+void answerShuffleOffer(Timer_Button_Shuffle& offer, void (*send)(bool)) {
+    offer.shuffleClicked.connect(&offer, [&offer] {
+        playSound(SOUND_NUMBER::CLICK);
+        offer.ShowSecondButtons();
+    });
+    offer.shuffleAllClicked.connect(&offer, [&offer, send] { requestShuffle(offer, send, true); });
+    offer.shuffleRemainClicked.connect(&offer, [&offer, send] { requestShuffle(offer, send, false); });
+}
+
+void toggleInGameSlot() {
+    auto& slot = PopupManager::GetInst()->Panel_InGameSlot_;
+    if (slot.isOpen()) {
+        slot->Hide();
+    } else {
+        slot->Show();
+    }
+}
+
+void hideInGameSlot() {
+    if (const auto slot = PopupManager::GetInst()->Panel_InGameSlot_.ifOpen()) slot->Hide();
+}
+
+}  // namespace zelk

@@ -1,0 +1,28 @@
+#pragma once
+
+// What the betting controls of Baccarat and Blackjack have in common. Their layouts are in styles/betting.xml.
+
+#include <cstdint>
+
+#include "ui/layout.h"
+
+namespace zelk {
+
+class Timer_Button_Shuffle;
+
+// The two buttons that repeat and double the last bet both clear the table while a stake stands.
+void showRepeatFaces(const ui::Layout& controls, bool isSameBet);
+
+// The floating notice for a bet that is too small.
+void showMinimumBetNotice(int64_t minimum);
+
+void playChipSound();
+
+// Makes the offer's buttons work. `send` is the game's request; true asks for a new shoe.
+void answerShuffleOffer(Timer_Button_Shuffle& offer, void (*send)(bool isShuffleAll));
+
+// The slot machine beside the table.
+void toggleInGameSlot();
+void hideInGameSlot();
+
+}  // namespace zelk

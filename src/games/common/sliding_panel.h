@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/layout.h"
+
+namespace zelk {
+
+// A scoreboard that slides down over the table, by a tap or by itself after a round. It begins out of sight.
+class SlidingPanel : public Component {
+public:
+    void Show();
+    // Does nothing until the panel has come to rest.
+    void Hide();
+    void ShowIfAutoUse();
+    // On its way in and out too.
+    bool isShowing() const { return Show_ || Moving_; }
+
+protected:
+    // The layout holds a <sliding-panel>.
+    void bindSlide(const ui::Layout& view);
+    void takeBackKey();
+
+    virtual bool opensByItself() const = 0;
+    virtual void onShowing() {}
+    virtual void onShown() {}
+    virtual void onHiding() {}
+
+private:
+    void slideTo(Vec3 position, void (SlidingPanel::*finish)());
+    void FinishShow();
+    void FinishHide();
+
+    Ref<Node> slide_;
+    bool Show_ = false;
+    bool Moving_ = false;
+};
+
+}  // namespace zelk
