@@ -16,6 +16,8 @@ public:
         int64_t Jackpot_Old_ = 0;
     };
 
+    bool IsUseInGameSlot() const { return false; }
+
     // Both are 0 for a slot that is not listed.
     int64_t GetJackpot_Old(uint8_t slot) const {
         return SlotInfoList_.contains(slot) ? SlotInfoList_.at(slot).Jackpot_Old_ : 0;

@@ -8,6 +8,7 @@ namespace zelk {
 // The slot machine beside a table.
 class Panel_InGameSlot : public Component {
 public:
+    void Show() { Unbuilt("slots"); }
     void Hide() { Unbuilt("slots"); }
 };
 

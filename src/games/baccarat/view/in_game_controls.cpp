@@ -11,6 +11,7 @@
 #include "games/baccarat/view/main_event_receiver.h"
 #include "games/baccarat/view/own_bet.h"
 #include "games/baccarat/view/panel_change_open.h"
+#include "games/baccarat/view/table_view.h"
 #include "games/common/betting_controls.h"
 #include "games/common/chip_wallet.h"
 #include "lobby/model/room_info_manager.h"
@@ -104,15 +105,12 @@ void InGameControls::OnBTN_ChangeOpenStyle() {
         PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(STRING_NUMBER::CANT_CHANGE_OPENTYPE));
         return;
     }
-    if (!Panel_ChangeOpen_) {
-        Panel_ChangeOpen_ = node().parent()->createChild("Panel_ChangeOpen_").add<Panel_ChangeOpen>();
-    }
-    Panel_ChangeOpen_->Show();
+    TableView::GetInst()->Panel_ChangeOpen_->Show();
 }
 
 void InGameControls::OnBTN_ReverseBet() {
     playSound(SOUND_NUMBER::CLICK);
-    if (isOwnBettingOpen()) InGameManager::GetInst()->Swap();
+    if (ownSeatIsBetting()) InGameManager::GetInst()->Swap();
 }
 
 void InGameControls::OnBTN_InGameSlot() {

@@ -6,7 +6,6 @@
 namespace zelk {
 
 class ChipWallet;
-class Panel_ChangeOpen;
 class Timer_Button_Shuffle;
 
 // The bars along the top and the bottom of the Baccarat table, which come and go with the round.
@@ -44,7 +43,6 @@ private:
     SlidingBar Object_Wallet_;
     Ref<ChipWallet> wallet_;
     Ref<ui::Sprite> Button_Swap_;
-    Ref<Panel_ChangeOpen> Panel_ChangeOpen_;
 };
 
 }  // namespace zelk

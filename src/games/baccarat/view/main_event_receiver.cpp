@@ -64,7 +64,7 @@ void MainEventReceiver::OnBTN_Deal() {
 
     if (!play.IsPossibleDeal()) {
         playSound(SOUND_NUMBER::WARNING);
-        hintAtMinimumBet(BET_AREA::BA_PLAYER);
+        showMinimumBet(BET_AREA::BA_PLAYER);
         Animator_Deal_->play("Deal_Ani_Fail");
         return;
     }
@@ -80,7 +80,7 @@ void MainEventReceiver::OnBTN_Pass() {
 }
 
 void MainEventReceiver::betMaximum(BET_AREA side) {
-    if (!isOwnBettingOpen()) return;
+    if (!ownSeatIsBetting()) return;
     const PlayManager& play = PlayManager::Instance();
     const BET_AREA backed = play.IsBet_PlayerOrBanker();
     if (backed == side) return;
@@ -89,17 +89,17 @@ void MainEventReceiver::betMaximum(BET_AREA side) {
         return;
     }
     const int64_t amount = std::min(play.Max_Bet_[toInt(side)], UserInfoManager::Instance().BC_Chip_());
-    if (const int64_t added = placeOwnBet(side, amount)) table().BettingFromUI(side, added);
+    if (placeOwnBet(side, amount)) table().BettingFromUI(side, ownBet(side));
 }
 
 void MainEventReceiver::OnBTN_ClearChip() {
-    if (!isOwnBettingOpen()) return;
+    if (!ownSeatIsBetting()) return;
     playSound(SOUND_NUMBER::CLICK);
     table().ClearSameBet();
 }
 
 void MainEventReceiver::OnBTN_DoubleBet() {
-    if (!isOwnBettingOpen()) return;
+    if (!ownSeatIsBetting()) return;
     playSound(SOUND_NUMBER::CLICK);
     table().DoubleBet();
 }

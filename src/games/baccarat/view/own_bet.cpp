@@ -1,21 +1,13 @@
 #include "games/baccarat/view/own_bet.h"
 
-#include "foundation/popup/popup_manager.h"
-#include "foundation/resource_manager.h"
 #include "foundation/sounds/sound_manager.h"
-#include "foundation/strings/string_manager.h"
 #include "games/baccarat/model/play_manager.h"
 #include "games/baccarat/protocol/baccarat_requests.h"
 #include "games/baccarat/view/etc_info.h"
 #include "games/baccarat/view/table_view.h"
+#include "games/common/betting_controls.h"
 
 namespace zelk {
-namespace {
-
-constexpr float kNoticeSeconds = 1;
-constexpr float kNoticeRise = 100;
-
-}  // namespace
 
 int64_t ownBet(BET_AREA area) {
     const PlayManager& play = PlayManager::Instance();
@@ -39,15 +31,13 @@ bool placeOwnBet(BET_AREA area, int64_t amount) {
         return false;
     }
     tableHost().AniClearSame(true);
-    playOneOf(SOUND_NUMBER::CHIP_1, SOUND_NUMBER::CHIP_4);
+    playChipSound();
     SendFunctions::Send_Bet(play.GetSeatInfo(play.SeatIndex_).BetChip_);
     return true;
 }
 
 void showMinimumBet(BET_AREA area) {
-    const int64_t minimum = PlayManager::Instance().Min_Bet_.at(toInt(area));
-    PopupManager::GetInst()->ShowNotify(ResourceManager::GetNotifyLabel(), tr(STRING_NUMBER::YOU_SHOULD_BET, minimum),
-                                        kNoticeSeconds, -kNoticeRise, kNoticeRise, true);
+    showMinimumBetNotice(PlayManager::Instance().Min_Bet_.at(toInt(area)));
     tableHost().ShowFingerHand();
 }
 
