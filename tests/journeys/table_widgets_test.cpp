@@ -2,7 +2,10 @@
 
 #include "engine/core/scenes.h"
 #include "foundation/user_info_manager.h"
+#include "foundation/popup/popup_manager.h"
+#include "games/baccarat/protocol/baccarat_records.h"
 #include "journeys/shots.h"
+#include "practice_server/core/server.h"
 #include "shop/chance_item_manager_etc.h"
 #include "support/fake_table.h"
 #include "ui/grid.h"
@@ -24,6 +27,23 @@ ui::Layout stage(Journey& game, std::string_view xml) {
     scenes().load("Stage");
     game.wait(0.1);
     return ui::Layout::parse(scenes().root(), xml);
+}
+
+TEST(FailedSync, LeadsToTheLobbyExceptFromGoStop) {
+    Journey game;
+    game.logInAsGuest();
+    game.wait(3);
+    SCENE_INDEX& scene = UserInfoManager::Instance().SCENE_INDEX_;
+    const std::pair<SCENE_INDEX, SCENE_INDEX> cases[] = {{SCENE_INDEX::INGAME_GOSTOP, SCENE_INDEX::INGAME_GOSTOP},
+                                                         {SCENE_INDEX::INGAME_HOLDEM, SCENE_INDEX::LOBBY}};
+    for (const auto& [from, to] : cases) {
+        scene = from;
+        PopupManager::GetInst()->OnOffWaitCircle(true);
+        game.server().session().send(SC_RST_SYNC_FAILED{});
+        game.wait(2);
+        EXPECT_EQ(scene, to);
+        EXPECT_EQ(PopupManager::GetInst()->IsShowWaitCircle(), from == to);
+    }
 }
 
 TEST_P(Shots, SeatsAndTableMenu) {

@@ -8,6 +8,7 @@
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
+#include "net/web/qv_download_texture.h"
 #include "support/fake_table.h"
 #include "ui/layout.h"
 
@@ -84,6 +85,10 @@ TEST_F(SeatWidget, PictureAndFlagFallBackWhenTheirNumberNamesNone) {
         other.TakeSeat(SeatRecord{.UploadPic_ = number});
         EXPECT_EQ(sprite("Other/SP_Avatar_").sprite(), name);
     }
+    other.TakeSeat(SeatRecord{.UploadPic_ = 1, .FolderName_ = 7, .UserID_ = "mina"});
+    EXPECT_THAT(view.find<QvDownLoadTexture>("Other/UserPic_")->url, testing::EndsWith("/UploadUserPhotos/7/mina.png"));
+    EXPECT_TRUE(shown("Other/UserPic_") && !shown("Other/SP_Avatar_"));
+
     const ui::Sprite& flag = sprite("Other/Sprite_Nation_");
     for (int nation = 0; nation <= 255; ++nation) {
         other.RefreshNationCode(nation);
