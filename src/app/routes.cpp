@@ -1,5 +1,6 @@
 #include "app/routes.h"
 
+#include "games/common/sync_failed.h"
 #include "lobby/lobby_routes.h"
 #include "login/login_routes.h"
 #include "net/function_method.h"
@@ -11,11 +12,20 @@ namespace zelk {
 
 RouteTable allRoutes() {
     // A line a feature.
+    // clang-format off
     const RouteTable tables[] = {
-        handshakeRoutes(),      creationRoutes(),       accountRoutes(), ownInfoRoutes(),
-        itemRoutes(),           functionMethodRoutes(), webViewRoutes(), seatRoutes(),
-        functionMethodRoutes(), webViewRoutes(),        lobbyRoutes(),
+        handshakeRoutes(),
+        creationRoutes(),
+        accountRoutes(),
+        ownInfoRoutes(),
+        itemRoutes(),
+        functionMethodRoutes(),
+        webViewRoutes(),
+        seatRoutes(),
+        lobbyRoutes(),
+        syncFailedRoutes(),
     };
+    // clang-format on
 
     RouteTable all;
     for (const RouteTable& table : tables) all.insert(all.end(), table.begin(), table.end());
