@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/scenes.h"
-#include "foundation/user_info_manager.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/user_info_manager.h"
 #include "games/baccarat/protocol/baccarat_records.h"
 #include "journeys/shots.h"
 #include "practice_server/core/server.h"
