@@ -1,0 +1,100 @@
+#include "games/common/banked_table.h"
+
+#include "engine/anim/tween.h"
+#include "events/game_count_event_manager.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/resource_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "lobby/navi_manager_manager.h"
+#include "social/invite_manager.h"
+#include "ui/layout.h"
+
+namespace zelk {
+namespace {
+
+constexpr float kBannerMoveSeconds = 0.5f;
+constexpr Vec3 kBannerExit{2000, 0, 0};
+
+constexpr int kMaintenanceWithin = 60;
+constexpr float kNoticeSeconds = 2;
+constexpr float kNoticeRise = 100;
+
+STRING_NUMBER shuffleText(RESULT_SHUFFLE_TYPE result, SHUFFLE_TYPE type) {
+    switch (result) {
+        case RESULT_SHUFFLE_TYPE::RST_SUCCEED:
+            return type == SHUFFLE_TYPE::ST_LEFTCOUNT ? STRING_NUMBER::SHUFFLE_REMAIN_SUCCESS : STRING_NUMBER::SHUFFLE_ALL_SUCCESS;
+        case RESULT_SHUFFLE_TYPE::RST_FAILED_TIME: return STRING_NUMBER::SHUFFLE_PERIOD_PASSED;
+        case RESULT_SHUFFLE_TYPE::RST_FAILED_AUTH: return STRING_NUMBER::SHUFFLE_NO_PERMISSION;
+        case RESULT_SHUFFLE_TYPE::RST_FAILED_AGAIN: return STRING_NUMBER::SHUFFLE_CANT_NOW;
+        default: return STRING_NUMBER::SHUFFLE_CANT;
+    }
+}
+
+}  // namespace
+
+void BankedTable::bindTable(const ui::Layout& view) {
+    banner_ = view.find("Banner");
+    CurState_ = view.find<ui::Label>("CurState_");
+    CardTable::bindTable(view);
+}
+
+Routine BankedTable::ShowCurTest(std::string text, BannerStyle style) {
+    parkBanner();
+    CurState_->setText(text);
+    CurState_->setColor(ui::color(style.colour));
+    banner_->setPosition(style.position);
+    banner_->setScale(0);
+    banner_->setActive(true);
+    engine::tweenScale(*banner_, Vec3(1), kBannerMoveSeconds, engine::Ease::Out);
+    // A delayed call, which the next banner cancels by parking this one.
+    exit_ = after(style.centreSeconds, [this, to = style.position + kBannerExit] {
+        engine::tweenPosition(*banner_, to, kBannerMoveSeconds, engine::Ease::In).then(*this, [this] { parkBanner(); });
+    });
+    co_await seconds(style.centreSeconds + style.afterSeconds);
+}
+
+// Hidden too, because a wide screen shows the parking place.
+void BankedTable::parkBanner() {
+    exit_.stop();
+    engine::stopTweens(*banner_);
+    banner_->setPosition(kBannerExit);
+    banner_->setActive(false);
+}
+
+bool BankedTable::endsBetting(BET_RESULT result) {
+    return result == BET_RESULT::UNDER_MAINTENACE || result == BET_RESULT::OVER_LOSE;
+}
+
+void BankedTable::explainRefusal(BET_RESULT result) {
+    if (!endsBetting(result)) return;
+    std::string text = result == BET_RESULT::OVER_LOSE ? tr(STRING_NUMBER::OVER_ONE_DAY_LOSE) : tr(STRING_NUMBER::MAINTANENCE_WITHIN, kMaintenanceWithin);
+    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, std::move(text));
+}
+
+void BankedTable::announceShuffle(RESULT_SHUFFLE_TYPE result, SHUFFLE_TYPE type) {
+    PopupManager::GetInst()->ShowNotify(ResourceManager::GetNotifyLabel(), tr(shuffleText(result, type)), kNoticeSeconds, -kNoticeRise, kNoticeRise, true);
+}
+
+void BankedTable::GamePlayCount() const {
+    InviteManager::Instance().Add_GamePlayCount();
+    GameCountEventManager::Instance().AddGameCount(game());
+}
+
+void BankedTable::beginLeaving() {
+    leaving_ = true;
+    closeSyncGate();
+    ClearInGame();
+    NaviManagerManager::GetInst()->ShowBlock();
+}
+
+void BankedTable::Receive_LeaveTable(const LeaveTableReply& reply) {
+    if (reply.Result_ == 0) {
+        settleUp(reply);
+        NaviManagerManager::GetInst()->GotoLobby();
+    } else if (std::exchange(leaving_, false)) {
+        // The player stays, at a table that has been cleared already.
+        resynchronise();
+    }
+}
+
+}  // namespace zelk

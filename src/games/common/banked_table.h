@@ -1,0 +1,56 @@
+#pragma once
+
+#include "games/common/banked_table_records.h"
+#include "games/common/card_table.h"
+
+namespace zelk {
+
+namespace ui {
+class Label;
+}
+
+// How a banner comes up.
+struct BannerStyle {
+    Vec3 position{0};
+    float centreSeconds = 2;
+    // Before whoever waits for the banner goes on.
+    float afterSeconds = 1;
+    // One of the palette's.
+    std::string_view colour = "banner";
+};
+
+// What Baccarat and the two Blackjack tables, which are played against the house, add to a CardTable.
+class BankedTable : public CardTable {
+public:
+    // For the control bars.
+    static constexpr float kSlideSeconds = 0.7f;
+
+    void Receive_LeaveTable(const LeaveTableReply& reply);
+    // Clears the table and shuts the door; the menu sends the request.
+    void beginLeaving() override;
+
+protected:
+    using CardTable::CardTable;
+
+    // As CardTable's. The layout also has a <table-banner>.
+    void bindTable(const ui::Layout& view);
+
+    // The banner: it grows in the centre, waits, and leaves to the right.
+    Routine ShowCurTest(std::string text, BannerStyle style = {});
+    void parkBanner();
+
+    // Maintenance and the daily loss limit end the betting, and are the only refusals that are explained.
+    static bool endsBetting(BET_RESULT result);
+    static void explainRefusal(BET_RESULT result);
+    static void announceShuffle(RESULT_SHUFFLE_TYPE result, SHUFFLE_TYPE type);
+    // Counts a game that the player has dealt, for the invite and game-count events.
+    void GamePlayCount() const;
+
+private:
+    Ref<ui::Label> CurState_;
+    Ref<Node> banner_;
+    RoutineHandle exit_;
+    bool leaving_ = false;
+};
+
+}  // namespace zelk

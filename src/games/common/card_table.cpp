@@ -1,0 +1,141 @@
+// Arriving at a table, its seats and windows, and leaving it.
+
+#include "games/common/card_table.h"
+
+#include "events/panel_collection_mission.h"
+#include "family/panel_scout_allow_deny.h"
+#include "foundation/app_signals.h"
+#include "foundation/const_functions.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/resource_manager.h"
+#include "foundation/services/analytics.h"
+#include "foundation/sounds/sound_manager.h"
+#include "foundation/user_info_manager.h"
+#include "games/common/key_gauge.h"
+#include "lobby/navi_manager_manager.h"
+#include "platform/picture_cache.h"
+#include "shop/shop_info_manager.h"
+#include "social/panel_buddy_allow_deny.h"
+#include "social/panel_chat.h"
+#include "social/panel_emoticon.h"
+#include "ui/layout.h"
+#include "widgets/table/panel_in_game_menu.h"
+
+namespace zelk {
+
+Ref<CardTable> CardTable::current() {
+    return dynamic_cast<CardTable*>(ActiveTable::current());
+}
+
+void CardTable::bindTable(const ui::Layout& view) {
+    closeSyncGate();
+    for (const Ref<Node>& seat : view.findAll("Seat_")) {
+        SeatInfo_.emplace_back(seat->getOrAdd<SeatInfo>());
+        SeatInfo_.back()->emoticonButtonClicked.connect(this, &CardTable::OnBTN_Emot);
+    }
+    if (view.has("Key_")) Key_ = view.node("Key_").add<KeyGauge>();
+
+    const ui::Layout windows = ui::Layout::load(node().createChild("TableWindows"), "tables/windows");
+    BlockMask_CollectionMission_ = windows.find("BlockMask_CollectionMission_");
+    Panel_CollectionMission_ = windows.node("Panel_CollectionMission_").add<Panel_CollectionMission>();
+    Panel_Chat_ = windows.node("Panel_Chat_").add<Panel_Chat>();
+    Panel_Emoticon_ = windows.node("Panel_Emoticon_").add<Panel_Emoticon>();
+    Panel_BuddyAllowDeny_ = windows.node("Panel_BuddyAllowDeny_").add<Panel_BuddyAllowDeny>();
+    Panel_ScoutAllowDeny_ = windows.node("Panel_ScoutAllowDeny_").add<Panel_ScoutAllowDeny>();
+    Panel_InGameMenu_ = windows.node("Panel_InGameMenu_").add<Panel_InGameMenu>();
+    appSignals().tableBlockRequested.connect(this, &CardTable::OnOffBlockMask_CollectionMission);
+}
+
+void CardTable::start() {
+    auto& user = UserInfoManager::Instance();
+    platform::pictureCache().clear();
+    ResourceManager::Instance().Load();
+    user.SCENE_INDEX_ = traits_.scene;
+    NaviManagerManager::GetInst()->Hide();
+
+    setUpTable();
+
+    ShopInfoManager::Instance().Set_GamePlay();
+    FirebaseAnalyticsManager::GetInst()->FirebaseLogEvent(std::string(traits_.analyticsEvent), "user", user.UserNick_);
+    Refresh_KeyInfo();
+}
+
+void CardTable::PlayBMG() {
+    playMusic(SOUND_NUMBER::BGM_2);
+}
+
+int CardTable::placeOf(int seat) const {
+    return ConstFunctions::screenPlace(seat, ownSeatIndex(), seatCount(), traits_.ownPlace);
+}
+
+SeatOccupant* CardTable::occupant(int seat) const {
+    return hasSeat(seat) ? playerAt(seat) : nullptr;
+}
+
+int CardTable::seatLevel(int seat) const {
+    const SeatOccupant* player = occupant(seat);
+    return player ? player->Level_ : 0;
+}
+
+void CardTable::showSeat(int seat) {
+    SeatInfo& widget = seatWidget(seat);
+    const SeatOccupant* player = occupant(seat);
+    if (!player) {
+        widget.LeaveSeat();
+        return;
+    }
+    widget.TakeSeat(*player);
+    if (isOwnSeat(seat)) widget.SetFire_Mark(UserInfoManager::Instance().Marks_);
+}
+
+void CardTable::stopSeatTimers() {
+    for (const Ref<SeatInfo>& widget : SeatInfo_) widget->StopTimer();
+}
+
+void CardTable::ShowHideMenu(bool bShow) {
+    if (bShow) {
+        Panel_InGameMenu_->Show();
+    } else {
+        Panel_InGameMenu_->Hide();
+    }
+}
+
+bool CardTable::IsSubPanelShowing() const {
+    const auto popups = PopupManager::GetInst();
+    return popups->IsShowSubPanel() || popups->Panel_UserInfoManager_.isOpen() || Panel_InGameMenu_->isOpen();
+}
+
+void CardTable::OnOffBlockMask_CollectionMission(bool on) {
+    BlockMask_CollectionMission_->setActive(on);
+}
+
+void CardTable::Refresh_KeyInfo() {
+    if (Key_) Key_->refresh();
+}
+
+REWARD_TYPE CardTable::money() const {
+    const auto& user = UserInfoManager::Instance();
+    switch (game()) {
+        case GAME_TYPE::BACCARAT: return user.isBC_Chip2() ? REWARD_TYPE::CHIP_2 : REWARD_TYPE::CHIP;
+        case GAME_TYPE::BLACKJACK:
+        case GAME_TYPE::BLACKJACK_SOLO: return user.isBJ_Chip2() ? REWARD_TYPE::CHIP_2 : REWARD_TYPE::CHIP;
+        default: return user.REWARD_TYPE_PHBG_;
+    }
+}
+
+int64_t& CardTable::wallet() const {
+    auto& user = UserInfoManager::Instance();
+    return money() == REWARD_TYPE::CHIP_2 ? user.Chip2_ : user.Chip_;
+}
+
+void CardTable::settleUp(const LeaveTableReply& reply) {
+    auto& user = UserInfoManager::Instance();
+    wallet() = reply.Chip_;
+    user.Exp_ = reply.Exp_;
+    user.MaxExp_ = reply.MaxExp_;
+    user.Level_ = reply.Level_;
+    SoundManager::Instance().StopBGM();
+    hideUserInfo();
+}
+
+}  // namespace zelk

@@ -1,0 +1,122 @@
+// Level-ups, and the money that reaches a table from outside its game.
+
+#include "events/panel_collection_mission.h"
+#include "foundation/const_functions.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/resource_manager.h"
+#include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/user_info_manager.h"
+#include "games/common/card_table.h"
+#include "purchase/refill_requests.h"
+#include "ui/layout.h"
+#include "ui/text/format.h"
+
+namespace zelk {
+namespace {
+
+constexpr Vec3 kFloatStart{0, 150, 0};
+constexpr Vec3 kFloatRise{0, 100, 0};
+constexpr float kFloatSeconds = 2;
+constexpr int kFloatFontSize = 40;
+
+// The prize of a level waits for the level's own effect.
+constexpr float kLevelPrizeDelay = 3;
+constexpr int kCentreRewardScale = 2;
+constexpr int kCentreRewardRise = 300;
+constexpr int kSeatRewardScale = 1;
+constexpr int kSeatRewardRise = 200;
+// Keeps a reward on screen at Baccarat's right-hand seats.
+constexpr Vec3 kRightSeatRewardShift{-100, 0, 0};
+
+std::string levelUpText(const SeatProgress& progress) {
+    const std::string amount = ConstFunctions::GetChipsString(progress.reward);
+    if (progress.reward > 0 && progress.rewardType == REWARD_TYPE::CHIP) return ui::format("Level UP\nBonus {0}", amount);
+    if (progress.reward > 0 && progress.rewardType == REWARD_TYPE::GEM) return ui::format("Level UP\nGEM {0}", amount);
+    return "Level UP!!";
+}
+
+}  // namespace
+
+void CardTable::floatOverSeat(int seat, std::string text, std::string_view colour) const {
+    const Vec3 from = seatPosition(seat) + kFloatStart;
+    PopupManager::GetInst()->ShowExpGoldAdd(ResourceManager::GetGoldLabel(), std::move(text), kFloatSeconds, from,
+                                            from + kFloatRise, false, ui::color(colour), kFloatFontSize);
+}
+
+void CardTable::applyProgress(int seat, const SeatProgress& progress) {
+    SeatOccupant* player = occupant(seat);
+    if (!player) return;
+
+    if (!isOwnSeat(seat)) {
+        if (player->Level_ < progress.level) floatOverSeat(seat, levelUpText(progress), "seat-level-up");
+    } else if (UserInfoManager::Instance().Level_ < progress.level) {
+        celebrateOwnLevel(progress);
+    }
+    player->Level_ = static_cast<uint8_t>(progress.level);
+    player->CurEXP_ = progress.exp;
+    player->MaxEXP_ = progress.maxExp;
+}
+
+void CardTable::celebrateOwnLevel(const SeatProgress& progress) {
+    playSound(SOUND_NUMBER::LEVEL_UP);
+    // The refills grow with the level.
+    SendFunctions::Req_Refill_Info();
+    SendFunctions::Req_Refill_Token_Info();
+
+    auto& user = UserInfoManager::Instance();
+    user.Level_ = progress.level;
+    user.Exp_ = progress.exp;
+    user.MaxExp_ = progress.maxExp;
+
+    const auto popups = PopupManager::GetInst();
+    popups->ShowEffect_LevelUp(progress.level);
+    if (progress.reward <= 0) return;
+    popups->ShowReward_Mail(kLevelPrizeDelay, tr(STRING_NUMBER::LEVEL_UP_JUST), progress.rewardType, progress.reward, {},
+                            kCentreRewardScale, kCentreRewardRise);
+}
+
+void CardTable::showOwnChips(int64_t chips) {
+    storeOwnChips(chips);
+    ownWidget().SetMoney(chips);
+}
+
+void CardTable::Bonus(const BONUS_DATA& bonus) {
+    SeatOccupant* player = occupant(ownSeatIndex());
+    if (!player) return;
+    if (bonus.RewardType_ == money()) showOwnChips(bonus.ResultValue_);
+    if (bonus.RewardType_ == REWARD_TYPE::GEM) player->CurGem_ = bonus.ResultValue_;
+}
+
+void CardTable::Refresh_CollectionMission_User_Chip(int64_t CurChip, int64_t CurGem) {
+    if (SeatOccupant* player = occupant(ownSeatIndex())) {
+        player->CurGem_ = CurGem;
+        if (money() == REWARD_TYPE::CHIP) showOwnChips(CurChip);
+    }
+    Panel_CollectionMission_->Refresh_Collection();
+}
+
+void CardTable::Receive_Mission_Reward(const SC_MISSION_REWARD& reward) {
+    const int seat = reward.SeatIndex_;
+    if (!hasSeat(seat)) return;
+
+    const auto popups = PopupManager::GetInst();
+    if (isOwnSeat(seat)) {
+        popups->DiaEffect(true, reward.AddGem_);
+        return;
+    }
+    const bool shifted = game() == GAME_TYPE::BACCARAT && placeOf(seat) > traits_.ownPlace;
+    popups->ShowReward(tr(STRING_NUMBER::BONUS_GET_GAME_MISSION), REWARD_TYPE::GEM, reward.AddGem_,
+                       seatPosition(seat) + (shifted ? kRightSeatRewardShift : Vec3{}), kSeatRewardScale, kSeatRewardRise);
+}
+
+void CardTable::Chance_Item_Use(bool bUse) {
+    ownWidget().Chance_Item_Use(bUse);
+}
+
+void CardTable::Chance_Item_Game_Result(const SC_RST_CHANCE_ITEM_GAME_RESULT& result) {
+    PopupManager::GetInst()->ShowReward_Mail(tr(STRING_NUMBER::WORD_CHANCE_ITEM_REWARD), result.Reward_.RewardType_,
+                                             result.Reward_.RewardValue_, {}, kCentreRewardScale, kCentreRewardRise);
+}
+
+}  // namespace zelk
