@@ -19,7 +19,6 @@ namespace {
 
 constexpr std::string_view kHighlightedChatLine = "[FF67A3]{0} [A0A0A0]{1}";
 constexpr std::string_view kPlainChatLine = "[787878]{0} [A0A0A0]{1}";
-constexpr std::string_view kChatBubble = "[A0A0A0]{0}";
 
 template <class Panel>
 void toggle(Panel& panel) {
@@ -41,7 +40,7 @@ void CardTable::Receive_Chat(const SC_RST_CHAT& chat) {
     const bool highlighted = isOwnSeat(seat) == traits_.highlightsOwnChat;
     const std::string_view line = highlighted ? kHighlightedChatLine : kPlainChatLine;
     Panel_Chat_->AddChat(ui::format(line, ui::escapeMarkup(speaker->UserName_), message));
-    seatWidget(seat).Show_Chat(ui::format(kChatBubble, message));
+    seatWidget(seat).Show_Chat(chat.Message_);
 }
 
 void CardTable::Receive_Emoticon(const SC_RST_EMOTICON& emoticon) {

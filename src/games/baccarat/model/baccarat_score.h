@@ -7,10 +7,18 @@
 namespace zelk {
 
 inline constexpr int kBaccaratModulus = 10;
+inline constexpr int kHighestScore = 9;
+// From here on, two cards are a natural and nobody draws.
+inline constexpr int kLowestNatural = 8;
 
 // An ace is 1; tens, court cards and empty places are 0.
 constexpr int baccaratPoints(const PlayingCard& card) {
     return card.Number_ < kBaccaratModulus ? card.Number_ : 0;
+}
+
+// How many cards a shoe's first card has burned.
+constexpr int burnCount(const PlayingCard& card) {
+    return card.Number_ < kBaccaratModulus ? card.Number_ : kBaccaratModulus;
 }
 
 // The side that a single card's position belongs to.
