@@ -3,6 +3,7 @@
 #include "games/common/sync_failed.h"
 #include "lobby/lobby_routes.h"
 #include "login/login_routes.h"
+#include "games/common/table_routes.h"
 #include "net/function_method.h"
 #include "net/web/web_view_manager.h"
 #include "profile/profile_routes.h"
@@ -20,7 +21,7 @@ RouteTable allRoutes() {
         ownInfoRoutes(),
         itemRoutes(),
         functionMethodRoutes(),
-        webViewRoutes(),
+        webViewRoutes(), tableRoutes(),
         seatRoutes(),
         lobbyRoutes(),
         syncFailedRoutes(),

@@ -3,12 +3,15 @@
 #include <cstdint>
 
 #include "foundation/base_singleton.h"
+#include "foundation/enums.h"
+#include "foundation/unbuilt.h"
 
 namespace zelk {
 
 // Rewards for games played.
 class GameCountEventManager : public BaseSingleton<GameCountEventManager> {
 public:
+    void AddGameCount(GAME_TYPE /*game*/) { Unbuilt("game-count events"); }
     bool isSucceed() const { return false; }
 
     struct {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "foundation/base_singleton.h"
+#include "foundation/unbuilt.h"
 #include "net/send_functions.h"
 
 namespace zelk {
@@ -18,6 +19,7 @@ inline void SHOP_Req_StampInfo() {
 // The shop's catalogue.
 class ShopInfoManager : public BaseSingleton<ShopInfoManager> {
 public:
+    void Set_GamePlay() { Unbuilt("shop"); }
     bool isInApp_First_Purchase_Time() const { return false; }
 
     int32_t TotalBuyCount_ = 0;

@@ -8,6 +8,7 @@ namespace zelk {
 // The player's buddies.
 class BuddyManager : public BaseSingleton<BuddyManager> {
 public:
+    void BuddyCount_Button_Refesh() { Unbuilt("buddies"); }
     // Enters the table of the buddy that the player has chosen to follow, if any.
     void GoTo_GameRoom() {
         if (isFollowingBuddy()) Unbuilt("buddies");

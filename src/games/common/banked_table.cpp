@@ -22,7 +22,8 @@ constexpr float kNoticeRise = 100;
 STRING_NUMBER shuffleText(RESULT_SHUFFLE_TYPE result, SHUFFLE_TYPE type) {
     switch (result) {
         case RESULT_SHUFFLE_TYPE::RST_SUCCEED:
-            return type == SHUFFLE_TYPE::ST_LEFTCOUNT ? STRING_NUMBER::SHUFFLE_REMAIN_SUCCESS : STRING_NUMBER::SHUFFLE_ALL_SUCCESS;
+            return type == SHUFFLE_TYPE::ST_LEFTCOUNT ? STRING_NUMBER::SHUFFLE_REMAIN_SUCCESS
+                                                      : STRING_NUMBER::SHUFFLE_ALL_SUCCESS;
         case RESULT_SHUFFLE_TYPE::RST_FAILED_TIME: return STRING_NUMBER::SHUFFLE_PERIOD_PASSED;
         case RESULT_SHUFFLE_TYPE::RST_FAILED_AUTH: return STRING_NUMBER::SHUFFLE_NO_PERMISSION;
         case RESULT_SHUFFLE_TYPE::RST_FAILED_AGAIN: return STRING_NUMBER::SHUFFLE_CANT_NOW;
@@ -67,12 +68,14 @@ bool BankedTable::endsBetting(BET_RESULT result) {
 
 void BankedTable::explainRefusal(BET_RESULT result) {
     if (!endsBetting(result)) return;
-    std::string text = result == BET_RESULT::OVER_LOSE ? tr(STRING_NUMBER::OVER_ONE_DAY_LOSE) : tr(STRING_NUMBER::MAINTANENCE_WITHIN, kMaintenanceWithin);
+    std::string text = result == BET_RESULT::OVER_LOSE ? tr(STRING_NUMBER::OVER_ONE_DAY_LOSE)
+                                                       : tr(STRING_NUMBER::MAINTANENCE_WITHIN, kMaintenanceWithin);
     PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, std::move(text));
 }
 
 void BankedTable::announceShuffle(RESULT_SHUFFLE_TYPE result, SHUFFLE_TYPE type) {
-    PopupManager::GetInst()->ShowNotify(ResourceManager::GetNotifyLabel(), tr(shuffleText(result, type)), kNoticeSeconds, -kNoticeRise, kNoticeRise, true);
+    PopupManager::GetInst()->ShowNotify(ResourceManager::GetNotifyLabel(), tr(shuffleText(result, type)),
+                                        kNoticeSeconds, -kNoticeRise, kNoticeRise, true);
 }
 
 void BankedTable::GamePlayCount() const {

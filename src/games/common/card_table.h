@@ -102,8 +102,9 @@ protected:
     // Fills the table from the play model and asks the server for its state. Runs once, as the scene starts.
     virtual void setUpTable() = 0;
 
-    // Call it last in awake, so that the shared windows lie over the game's own. The layout has a <table-seat> "Seat_0",
-    // "Seat_1"... for every place, and may have a <key-gauge>. A seat's node may already carry a kind of SeatInfo.
+    // Call it last in awake, so that the shared windows lie over the game's own. The layout has a <table-seat>
+    // "Seat_0", "Seat_1"... for every place, and may have a <key-gauge>. A seat's node may already carry a kind of
+    // SeatInfo.
     void bindTable(const ui::Layout& view);
 
     int seatCount() const { return traits_.seatCount; }

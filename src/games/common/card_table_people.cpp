@@ -3,8 +3,8 @@
 #include "family/panel_scout_allow_deny.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
+#include "foundation/unbuilt.h"
 #include "games/common/card_table.h"
-#include "lobby/hall/manager_etc.h"
 #include "profile/panel_user_info_manager.h"
 #include "social/buddy_manager.h"
 #include "social/panel_buddy_allow_deny.h"
@@ -55,19 +55,15 @@ void CardTable::ShowUserInfo(int seat) {
     const SeatOccupant* player = occupant(seat);
     if (!player) return;
     UserDataDetail_SeatIndex_ = seat;
-    PopupManager::GetInst()->OnOffWaitCircle(true);
-    Manager_ETC::Instance().onUserDataDetail_NEW = [table = Ref(*this)](const SC_RST_USER_INFO& record) {
-        PopupManager::GetInst()->OnOffWaitCircle(false);
-        if (table) table->OnUserDataDetail_NEW(record);
-    };
-    SendFunctions::ETC_Send_User_Data_Detail_NEW(player->UserID_);
+    Unbuilt("profiles");
 }
 
 void CardTable::OnUserDataDetail_NEW(const SC_RST_USER_INFO& record) {
     const int seat = UserDataDetail_SeatIndex_;
     const SeatOccupant* player = occupant(seat);
     if (!player) return;
-    PopupManager::GetInst()->Panel_UserInfoManager_->showAtTable(game(), record, *player, familyAt(seat), isOwnSeat(seat));
+    PopupManager::GetInst()->Panel_UserInfoManager_->showAtTable(game(), record, *player, familyAt(seat),
+                                                                 isOwnSeat(seat));
 }
 
 void CardTable::hideUserInfo() {

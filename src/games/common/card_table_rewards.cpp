@@ -8,7 +8,7 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/common/card_table.h"
-#include "purchase/refill_requests.h"
+#include "purchase/protocol/refill_requests.h"
 #include "ui/layout.h"
 #include "ui/text/format.h"
 
@@ -31,7 +31,8 @@ constexpr Vec3 kRightSeatRewardShift{-100, 0, 0};
 
 std::string levelUpText(const SeatProgress& progress) {
     const std::string amount = ConstFunctions::GetChipsString(progress.reward);
-    if (progress.reward > 0 && progress.rewardType == REWARD_TYPE::CHIP) return ui::format("Level UP\nBonus {0}", amount);
+    if (progress.reward > 0 && progress.rewardType == REWARD_TYPE::CHIP)
+        return ui::format("Level UP\nBonus {0}", amount);
     if (progress.reward > 0 && progress.rewardType == REWARD_TYPE::GEM) return ui::format("Level UP\nGEM {0}", amount);
     return "Level UP!!";
 }
@@ -72,8 +73,8 @@ void CardTable::celebrateOwnLevel(const SeatProgress& progress) {
     const auto popups = PopupManager::GetInst();
     popups->ShowEffect_LevelUp(progress.level);
     if (progress.reward <= 0) return;
-    popups->ShowReward_Mail(kLevelPrizeDelay, tr(STRING_NUMBER::LEVEL_UP_JUST), progress.rewardType, progress.reward, {},
-                            kCentreRewardScale, kCentreRewardRise);
+    popups->ShowReward_Mail(kLevelPrizeDelay, tr(STRING_NUMBER::LEVEL_UP_JUST), progress.rewardType, progress.reward,
+                            {}, kCentreRewardScale, kCentreRewardRise);
 }
 
 void CardTable::showOwnChips(int64_t chips) {
@@ -107,7 +108,8 @@ void CardTable::Receive_Mission_Reward(const SC_MISSION_REWARD& reward) {
     }
     const bool shifted = game() == GAME_TYPE::BACCARAT && placeOf(seat) > traits_.ownPlace;
     popups->ShowReward(tr(STRING_NUMBER::BONUS_GET_GAME_MISSION), REWARD_TYPE::GEM, reward.AddGem_,
-                       seatPosition(seat) + (shifted ? kRightSeatRewardShift : Vec3{}), kSeatRewardScale, kSeatRewardRise);
+                       seatPosition(seat) + (shifted ? kRightSeatRewardShift : Vec3{}), kSeatRewardScale,
+                       kSeatRewardRise);
 }
 
 void CardTable::Chance_Item_Use(bool bUse) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/random.h"
+#include "practice_server/core/accounts.h"
+#include "practice_server/profile/profiles.h"
+
+namespace zelk::practice {
+
+// A player that the server makes up. It is in no list of accounts, and is forgotten when it leaves its table.
+struct Robot {
+    Account account;
+    Profile profile;
+};
+
+// It has about that much of each money. Robots whose `number`s are close together have different names.
+Robot makeRobot(engine::Random& random, int number, int64_t money);
+
+}  // namespace zelk::practice

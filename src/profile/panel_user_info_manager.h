@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "foundation/enums.h"
+#include "foundation/unbuilt.h"
+
+namespace zelk {
+
+struct FAMILY_REGI_INFO;
+struct SC_RST_USER_INFO;
+struct SeatOccupant;
+
+// A player's profile.
+class Panel_UserInfoManager : public Component {
+public:
+    // In the view for that game's table.
+    void showAtTable(GAME_TYPE, const SC_RST_USER_INFO&, const SeatOccupant&, const FAMILY_REGI_INFO&, bool /*isOwn*/) {
+        Unbuilt("profiles");
+    }
+    void Hide() {}
+};
+
+}  // namespace zelk
