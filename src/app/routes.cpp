@@ -1,9 +1,9 @@
 #include "app/routes.h"
 
 #include "games/common/sync_failed.h"
+#include "games/common/table_routes.h"
 #include "lobby/lobby_routes.h"
 #include "login/login_routes.h"
-#include "games/common/table_routes.h"
 #include "net/function_method.h"
 #include "net/web/web_view_manager.h"
 #include "profile/profile_routes.h"
