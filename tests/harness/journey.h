@@ -63,6 +63,8 @@ public:
     // From the first frame of a new client: skips the film, agrees to the terms and taps Guest. It returns once the
     // requests that follow a login have all gone out.
     void logInAsGuest();
+    // From the start, or on the way back from a table, to a lobby with nothing over it and no tutorial to come.
+    void reachLobby();
 
     void step();
     void wait(double seconds);

@@ -1,0 +1,103 @@
+#include "practice_server/lobby/rooms.h"
+
+#include "games/baccarat/protocol/baccarat_types.h"
+#include "games/blackjack/protocol/blackjack_types.h"
+
+namespace zelk::practice {
+namespace {
+
+constexpr int64_t kNoCeiling = 1'000'000'000'000'000;
+constexpr int64_t kBetLimitInStakes = 500;
+
+// The least bet of a room; every other amount is a multiple of it.
+int64_t stakeOf(uint8_t type) {
+    int64_t stake = 1'000;
+    for (uint8_t room = 1; room < type; ++room) stake *= 10;
+    return stake;
+}
+
+bool isSideBet(GAME_TYPE game, int area) {
+    return area >= (game == GAME_TYPE::BACCARAT ? toInt(BET_AREA::BA_TIE) : toInt(BET_AREA_BJ::PAIR_PP));
+}
+
+std::vector<LobbyTable> baccaratKinds() {
+    std::vector<LobbyTable> kinds;
+    for (const bool super6 : {false, true}) {
+        for (const auto openType : {CARD_OPEN_TYPE::SQUEEZE, CARD_OPEN_TYPE::SLIDE, CARD_OPEN_TYPE::AUTO}) {
+            kinds.push_back({.seats = 5, .openType = openType, .super6 = super6});
+        }
+    }
+    return kinds;
+}
+
+// The Korean editions offer only tables with a bet limit.
+std::vector<LobbyTable> pokerKinds(uint8_t roomType, std::initializer_list<uint8_t> sizes) {
+    const int64_t limit = stakeOf(roomType) * kBetLimitInStakes;
+    std::vector<LobbyTable> kinds;
+    for (const REWARD_TYPE money : {REWARD_TYPE::CHIP, REWARD_TYPE::CHIP_2}) {
+        for (const uint8_t seats : sizes) {
+            for (const int64_t betLimit : {limit, limit, int64_t{0}}) kinds.push_back({.seats = seats, .money = money, .betLimit = betLimit});
+        }
+    }
+    return kinds;
+}
+
+std::vector<LobbyTable> tableKinds(GAME_TYPE game, uint8_t roomType) {
+    switch (game) {
+        case GAME_TYPE::BACCARAT: return baccaratKinds();
+        case GAME_TYPE::BLACKJACK: return {{.seats = 3, .decks = 6}, {.seats = 3, .decks = 3}, {.seats = 3, .decks = 6}, {.seats = 3, .decks = 3}};
+        case GAME_TYPE::POKER:
+        case GAME_TYPE::BADUGI: return pokerKinds(roomType, {5});
+        case GAME_TYPE::HOLDEM: return pokerKinds(roomType, {9, 6});
+        default: return {};
+    }
+}
+
+}  // namespace
+
+banked::Room bankedRoom(GAME_TYPE game, uint8_t type) {
+    const int64_t stake = stakeOf(type);
+    banked::Room room{.GameType_ = game, .Type_ = type, .MinMoney_ = stake * 10, .MaxMoney_ = kNoCeiling, .BetChipValues_ = {stake, stake * 5, stake * 10, stake * 50, stake * 100}};
+    room.MinBets_.fill(stake);
+    for (int area = 0; int64_t& most : room.MaxBets_) most = stake * (isSideBet(game, area++) ? 100 : kBetLimitInStakes);
+    return room;
+}
+
+AnteRoom anteRoom(uint8_t type) {
+    return {.Type_ = type, .MinEnter_ = stakeOf(type) * 100, .MaxEnter_ = kNoCeiling, .Ante_ = stakeOf(type)};
+}
+
+HD_TABLE_INFO holdemRoom(uint8_t type) {
+    const int64_t stake = stakeOf(type);
+    return {.Type_ = type, .SB_ = stake / 2, .BB_ = stake, .MinBuyIn_ = stake * 50, .MaxBuyIn_ = stake * 200};
+}
+
+GOSTOP_TABLE_INFO goStopRoom(uint8_t type) {
+    return {.Type_ = type, .MinEnter_ = stakeOf(type) * 100, .MaxEnter_ = kNoCeiling, .Jum_ = stakeOf(type)};
+}
+
+int64_t leastMoney(GAME_TYPE game, uint8_t type) {
+    switch (game) {
+        case GAME_TYPE::POKER:
+        case GAME_TYPE::BADUGI: return anteRoom(type).MinEnter_;
+        case GAME_TYPE::HOLDEM: return holdemRoom(type).MinBuyIn_;
+        case GAME_TYPE::GOSTOP: return goStopRoom(type).MinEnter_;
+        default: return bankedRoom(game, type).MinMoney_;
+    }
+}
+
+std::vector<LobbyTable> openingTables(GAME_TYPE game) {
+    std::vector<LobbyTable> tables;
+    for (uint8_t roomType = 1; roomType <= kRoomCount; ++roomType) {
+        for (LobbyTable table : tableKinds(game, roomType)) {
+            table.index = static_cast<uint16_t>(tables.size() + 1);
+            table.roomType = roomType;
+            // Uneven, but always with company and with a free seat.
+            table.players = static_cast<uint8_t>(table.seats - 1 - (table.index + roomType) % ((table.seats + 1) / 2));
+            tables.push_back(table);
+        }
+    }
+    return tables;
+}
+
+}  // namespace zelk::practice
