@@ -25,13 +25,21 @@ void tellBrowsers(Server& server, GAME_TYPE game, const Record& record) {
     }
 }
 
-void describe(banked::Room& room, GAME_TYPE game, uint8_t type) { room = bankedRoom(game, type); }
+void describe(banked::Room& room, GAME_TYPE game, uint8_t type) {
+    room = bankedRoom(game, type);
+}
 
-void describe(AnteRoom& room, GAME_TYPE, uint8_t type) { room = anteRoom(type); }
+void describe(AnteRoom& room, GAME_TYPE, uint8_t type) {
+    room = anteRoom(type);
+}
 
-void describe(HD_TABLE_INFO& room, GAME_TYPE, uint8_t type) { room = holdemRoom(type); }
+void describe(HD_TABLE_INFO& room, GAME_TYPE, uint8_t type) {
+    room = holdemRoom(type);
+}
 
-void describe(GOSTOP_TABLE_INFO& room, GAME_TYPE, uint8_t type) { room = goStopRoom(type); }
+void describe(GOSTOP_TABLE_INFO& room, GAME_TYPE, uint8_t type) {
+    room = goStopRoom(type);
+}
 
 template <class Rooms>
 Rooms roomsOf(GAME_TYPE game) {
@@ -141,7 +149,8 @@ void installLobby(Server& server) {
     server.on<CS_REQ_FAKETABLE_LIST>([](Session& session) { session.send(SC_FAKETABLE_LIST{}); });
     server.on<CS_REQ_TOKEN_TABLE_INFO>([](Session& session) {
         SC_TOKEN_TABLE_INFO offered;
-        for (const GAME_TYPE game : {GAME_TYPE::POKER, GAME_TYPE::BADUGI, GAME_TYPE::HOLDEM}) offered.IsUse_[toInt(game)] = 1;
+        for (const GAME_TYPE game : {GAME_TYPE::POKER, GAME_TYPE::BADUGI, GAME_TYPE::HOLDEM})
+            offered.IsUse_[toInt(game)] = 1;
         session.send(offered);
     });
     server.on<CS_REQ_PERSONAL_POLICY_INFO>([](Session& session) { session.send(SC_RST_PERSONAL_POLICY_INFO{}); });

@@ -13,11 +13,14 @@ std::optional<LobbyTable> unlistedTable(const CS_REQ_ENTER_TABLE_NEW& request) {
     LobbyTable table{.roomType = request.MinMaxType_, .seats = 1};
     switch (request.GameType_) {
         case GAME_TYPE::BACCARAT:
-            table.openType = enumBetween(request.Options_[0], CARD_OPEN_TYPE::AUTO, CARD_OPEN_TYPE::SQUEEZE).value_or(CARD_OPEN_TYPE::SQUEEZE);
+            table.openType = enumBetween(request.Options_[0], CARD_OPEN_TYPE::AUTO, CARD_OPEN_TYPE::SQUEEZE)
+                                 .value_or(CARD_OPEN_TYPE::SQUEEZE);
             table.super6 = request.Options_[1] != 0;
             return table;
         case GAME_TYPE::BLACKJACK:
-        case GAME_TYPE::BLACKJACK_SOLO: table.decks = request.Options_[0] == kSmallShoe ? kSmallShoe : kLargeShoe; return table;
+        case GAME_TYPE::BLACKJACK_SOLO:
+            table.decks = request.Options_[0] == kSmallShoe ? kSmallShoe : kLargeShoe;
+            return table;
         case GAME_TYPE::GOSTOP: table.seats = 2; return table;
         default: return std::nullopt;
     }
@@ -32,7 +35,11 @@ EnterResult admit(Account& account, const std::optional<Entry>& entry) {
 
 // Not an echo: for Baccarat alone, the index carries the card-open type.
 SC_RST_ENTER_TABLE replyTo(const CS_REQ_ENTER_TABLE_NEW& request, const std::optional<Entry>& entry) {
-    SC_RST_ENTER_TABLE reply{.GameType_ = request.GameType_, .MuiltiType_ = request.MultiTable_ != 0, .MinMaxType_ = request.MinMaxType_, .TableIndex_ = request.TableIndex_, .Options_ = request.Options_};
+    SC_RST_ENTER_TABLE reply{.GameType_ = request.GameType_,
+                             .MuiltiType_ = request.MultiTable_ != 0,
+                             .MinMaxType_ = request.MinMaxType_,
+                             .TableIndex_ = request.TableIndex_,
+                             .Options_ = request.Options_};
     if (!entry) return reply;
     reply.MinMaxType_ = entry->table.roomType;
     if (entry->game == GAME_TYPE::BACCARAT) {

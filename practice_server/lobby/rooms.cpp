@@ -36,7 +36,8 @@ std::vector<LobbyTable> pokerKinds(uint8_t roomType, std::initializer_list<uint8
     std::vector<LobbyTable> kinds;
     for (const REWARD_TYPE money : {REWARD_TYPE::CHIP, REWARD_TYPE::CHIP_2}) {
         for (const uint8_t seats : sizes) {
-            for (const int64_t betLimit : {limit, limit, int64_t{0}}) kinds.push_back({.seats = seats, .money = money, .betLimit = betLimit});
+            for (const int64_t betLimit : {limit, limit, int64_t{0}})
+                kinds.push_back({.seats = seats, .money = money, .betLimit = betLimit});
         }
     }
     return kinds;
@@ -45,7 +46,9 @@ std::vector<LobbyTable> pokerKinds(uint8_t roomType, std::initializer_list<uint8
 std::vector<LobbyTable> tableKinds(GAME_TYPE game, uint8_t roomType) {
     switch (game) {
         case GAME_TYPE::BACCARAT: return baccaratKinds();
-        case GAME_TYPE::BLACKJACK: return {{.seats = 3, .decks = 6}, {.seats = 3, .decks = 3}, {.seats = 3, .decks = 6}, {.seats = 3, .decks = 3}};
+        case GAME_TYPE::BLACKJACK:
+            return {
+                {.seats = 3, .decks = 6}, {.seats = 3, .decks = 3}, {.seats = 3, .decks = 6}, {.seats = 3, .decks = 3}};
         case GAME_TYPE::POKER:
         case GAME_TYPE::BADUGI: return pokerKinds(roomType, {5});
         case GAME_TYPE::HOLDEM: return pokerKinds(roomType, {9, 6});
@@ -57,9 +60,14 @@ std::vector<LobbyTable> tableKinds(GAME_TYPE game, uint8_t roomType) {
 
 banked::Room bankedRoom(GAME_TYPE game, uint8_t type) {
     const int64_t stake = stakeOf(type);
-    banked::Room room{.GameType_ = game, .Type_ = type, .MinMoney_ = stake * 10, .MaxMoney_ = kNoCeiling, .BetChipValues_ = {stake, stake * 5, stake * 10, stake * 50, stake * 100}};
+    banked::Room room{.GameType_ = game,
+                      .Type_ = type,
+                      .MinMoney_ = stake * 10,
+                      .MaxMoney_ = kNoCeiling,
+                      .BetChipValues_ = {stake, stake * 5, stake * 10, stake * 50, stake * 100}};
     room.MinBets_.fill(stake);
-    for (int area = 0; int64_t& most : room.MaxBets_) most = stake * (isSideBet(game, area++) ? 100 : kBetLimitInStakes);
+    for (int area = 0; int64_t& most : room.MaxBets_)
+        most = stake * (isSideBet(game, area++) ? 100 : kBetLimitInStakes);
     return room;
 }
 

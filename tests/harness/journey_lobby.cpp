@@ -21,7 +21,8 @@ bool isDoorOpen() {
 }
 
 bool isCovered() {
-    return PopupManager::GetInst()->IsShowPopup() || HideGameObjectManager::Instance().IsShowSubPanel_Android_BackButton();
+    return PopupManager::GetInst()->IsShowPopup() ||
+           HideGameObjectManager::Instance().IsShowSubPanel_Android_BackButton();
 }
 
 }  // namespace
@@ -35,7 +36,9 @@ void Journey::reachLobby() {
     waitUntil([&] { return needsLogin() || user.LoginSucceed_; }, "the login panel or a stored login");
     if (!user.LoginSucceed_) logInAsGuest();
 
-    waitUntil([&] { return user.SCENE_INDEX_ == SCENE_INDEX::LOBBY && isDoorOpen() && LoginRequestList::Instance().empty(); }, "the lobby");
+    waitUntil(
+        [&] { return user.SCENE_INDEX_ == SCENE_INDEX::LOBBY && isDoorOpen() && LoginRequestList::Instance().empty(); },
+        "the lobby");
     for (int closed = 0; isCovered(); ++closed) {
         if (closed == kMostPopups) fail("the lobby's popups do not end");
         back();
