@@ -31,8 +31,7 @@ ui::Layout stage(Journey& game, std::string_view xml) {
 
 TEST(FailedSync, LeadsToTheLobbyExceptFromGoStop) {
     Journey game;
-    game.logInAsGuest();
-    game.wait(3);
+    game.reachLobby();
     SCENE_INDEX& scene = UserInfoManager::Instance().SCENE_INDEX_;
     const std::pair<SCENE_INDEX, SCENE_INDEX> cases[] = {{SCENE_INDEX::INGAME_GOSTOP, SCENE_INDEX::INGAME_GOSTOP},
                                                          {SCENE_INDEX::INGAME_HOLDEM, SCENE_INDEX::LOBBY}};
