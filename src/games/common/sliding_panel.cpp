@@ -1,6 +1,5 @@
 #include "games/common/sliding_panel.h"
 
-#include "engine/anim/tween.h"
 #include "foundation/hide_game_object_manager.h"
 #include "foundation/sounds/sound_manager.h"
 
@@ -14,26 +13,27 @@ constexpr Vec3 kHidden{0, 1500, 0};
 }  // namespace
 
 void SlidingPanel::bindSlide(const ui::Layout& view) {
+    overlay_ = view.find("Overlay");
+    shade_ = view.find("Overlay/Outside");
     slide_ = view.find("Slide");
     slide_->setPosition(kHidden);
-    slide_->setActive(false);
     view.onClick("Slide/BTN_Close", this, &SlidingPanel::Hide);
-    view.onClick("Slide/Outside", this, &SlidingPanel::Hide);
+    view.onClick("Overlay/Outside", this, &SlidingPanel::Hide);
 }
 
 void SlidingPanel::Show() {
     if (isShowing()) return;
     Moving_ = true;
-    slide_->setActive(true);
+    overlay_->setActive(true);
     onShowing();
-    slideTo(kShown, &SlidingPanel::FinishShow);
+    slide(true).then(*this, [this] { FinishShow(); });
 }
 
 void SlidingPanel::Hide() {
     if (!Show_) return;
     onHiding();
-    HideGameObjectManager::Instance().Delete_HideGameObject(slide_);
-    slideTo(kHidden, &SlidingPanel::FinishHide);
+    HideGameObjectManager::Instance().Delete_HideGameObject(overlay_);
+    slide(false).then(*this, [this] { FinishHide(); });
 }
 
 void SlidingPanel::ShowIfAutoUse() {
@@ -41,14 +41,13 @@ void SlidingPanel::ShowIfAutoUse() {
 }
 
 void SlidingPanel::takeBackKey() {
-    HideGameObjectManager::Instance().Add_HideGameObject(slide_, [this] { Hide(); });
+    HideGameObjectManager::Instance().Add_HideGameObject(overlay_, [this] { Hide(); });
 }
 
-void SlidingPanel::slideTo(Vec3 position, void (SlidingPanel::*finish)()) {
+engine::Tween& SlidingPanel::slide(bool in) {
     playSound(SOUND_NUMBER::SCORE_BOARD_OPEN);
-    engine::tweenPosition(*slide_, position, kSlideSeconds, engine::Ease::InOut).then(*this, [this, finish] {
-        (this->*finish)();
-    });
+    engine::tweenAlpha(*shade_, in ? 1 : 0, kSlideSeconds);
+    return engine::tweenPosition(*slide_, in ? kShown : kHidden, kSlideSeconds, engine::Ease::InOut);
 }
 
 void SlidingPanel::FinishShow() {
@@ -59,7 +58,7 @@ void SlidingPanel::FinishShow() {
 
 void SlidingPanel::FinishHide() {
     Show_ = false;
-    slide_->setActive(false);
+    overlay_->setActive(false);
 }
 
 }  // namespace zelk

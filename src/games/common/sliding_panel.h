@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/tween.h"
 #include "ui/layout.h"
 
 namespace zelk {
@@ -25,10 +26,13 @@ protected:
     virtual void onHiding() {}
 
 private:
-    void slideTo(Vec3 position, void (SlidingPanel::*finish)());
+    engine::Tween& slide(bool in);
     void FinishShow();
     void FinishHide();
 
+    // Holds the other two.
+    Ref<Node> overlay_;
+    Ref<Node> shade_;
     Ref<Node> slide_;
     bool Show_ = false;
     bool Moving_ = false;
