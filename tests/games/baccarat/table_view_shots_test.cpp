@@ -71,9 +71,9 @@ TEST_P(Shots, BaccaratRaisedCards) {
     table.view->Panel_Ingame_Things_->ShowOpenButton();
     table.view->Panel_Ingame_Things_->ShowOpenTimer(4);
     table.view->Panel_OpenHand_->Show(PLAYER_2, true);
-    const Vec2 grip = engine::screen().toCanvas(engine::screenPointOf(first.node()));
+    const Vec2 grip = engine::screenPointOf(first.node());
     table.game.press(grip);
-    table.game.moveTo(grip + Vec2(20, 420), 1);
+    table.game.moveTo(grip + Vec2(14, 280), 1);
     table.game.release();
     table.game.shot("baccarat-bent-card");
 
