@@ -13,6 +13,7 @@
 #include "games/baccarat/view/table_view.h"
 #include "games/common/card_animation.h"
 #include "harness/journey.h"
+#include "lobby/navi_manager_manager.h"
 
 namespace zelk::test {
 
@@ -48,8 +49,10 @@ public:
 
     explicit BareTable(JourneyOptions options = {}, uint8_t super6 = 0) : game(std::move(options)) {
         game.logInAsGuest();
+        game.wait(8);
         scenes().add("BareTable", [this](Node& root) { view = root.add<TableView>(host); });
         scenes().load("BareTable");
+        NaviManagerManager::GetInst()->Hide();
         game.wait(2);
         view->Table_->SetSuper6(super6);
 

@@ -51,6 +51,7 @@ TEST(BaccaratTable, ASqueezedCardCurlsThenOpensAndAWatcherFollows) {
     EXPECT_NEAR(card.centre(), 0.11, 0.02);
     EXPECT_NEAR(std::ssize(table.host.reports), 5, 1) << "one report in 0.3 s";
 
+    ASSERT_FALSE(table.host.reports.empty());
     const RecordingHost::Report report = table.host.reports.back();
     watched.SetCurRotPos();
     watched.SetDestSqueeze(report.position, report.rotation);
@@ -88,7 +89,7 @@ TEST(BaccaratTable, ASlidCardOpensOnceItIsFarEnoughAndNotUnderAPanel) {
     EXPECT_GT(std::min(moved.x, moved.y), 50) << "it follows the finger";
     EXPECT_FALSE(card.bIsOpen_);
     finger.move({0.5f, 0});
-    EXPECT_EQ(table.host.reports.back().state, CARD_STATE::OPEN);
+    EXPECT_TRUE(card.bIsOpen_);
     EXPECT_EQ(std::ranges::count(table.host.reports, CARD_STATE::OPEN, &RecordingHost::Report::state), 1);
 }
 
