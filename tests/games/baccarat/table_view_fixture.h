@@ -48,8 +48,7 @@ public:
     static constexpr int kOwnPlace = 2;
 
     explicit BareTable(JourneyOptions options = {}, uint8_t super6 = 0) : game(std::move(options)) {
-        game.logInAsGuest();
-        game.wait(8);
+        game.reachLobby();
         scenes().add("BareTable", [this](Node& root) { view = root.add<TableView>(host); });
         scenes().load("BareTable");
         NaviManagerManager::GetInst()->Hide();
