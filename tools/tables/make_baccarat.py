@@ -178,14 +178,14 @@ def own_area(cell):
     for piece in (piece for piece in range(pieces) if piece != pieces // 2):
         (px, pz), turn, size = touch_box(cell, piece / pieces, (piece + 1) / pieces)
         yield f'  <collider pos="{numbers(px - x, 0, pz - z)}" rot="0 {numbers(turn)} 0" size="{size}"/>'
-    sx, sz = on_table(cell.at(0.22, 0.6) if cell.ring else cell.at(0.5, 0.62))
-    yield f'  <node name="Stack" pos="{numbers(sx - x, 0, sz - z)}" scale="0.54"/>'
+    sx, sz = on_table(cell.at(0.21, 0.52) if cell.ring else cell.at(0.5, 0.62))
+    yield f'  <node name="Stack" pos="{numbers(sx - x, 0, sz - z)}" scale="0.5"/>'
     yield "</collider>"
 
 
 def guest_area(cell):
     x, z = on_table(cell.at(0.5, 0.55))
-    yield f'<node name="Area_{cell.area}" pos="{numbers(x, 0, z)}"><node name="Stack" scale="0.42"/></node>'
+    yield f'<node name="Area_{cell.area}" pos="{numbers(x, 0, z)}"><node name="Stack" scale="0.39"/></node>'
 
 
 def areas_layout():
@@ -236,7 +236,7 @@ def card_clips():
     for name, yaw in (("TURN_1", 0), ("TURN_2", 90)):
         lines += clip(name, (0, "linear", (0, 0, 0), (0, yaw, 180), (1,)),
                       (0.25, "in", (0, 0.5, 0.1), (0, yaw, 90), (1.1,)), (0.5, "out", (0, 0, 0), (0, yaw, 0), (1,)))
-    presented = ((0, 1.5, -0.2), (UP_TILT, 0, 180), (1.4,))
+    presented = ((0, 1.2, -1.45), (UP_TILT, 0, 180), (1.25,))
     return lines + clip("BURN_CARD", in_shoe, (0.5, "out", *presented), (2.4, "linear", *presented),
                         (2.9, "in", (0, 0.3, -5.5), (0, 0, 180), (1,)))
 

@@ -10,7 +10,7 @@ constexpr int kStrips = 10;
 constexpr float kMinLength = 1e-4f;
 constexpr float kMinRadians = 1e-3f;
 // How much darker the mesh is where it stands on edge, which is what makes the curl readable with no lights.
-constexpr float kShade = 0.22f;
+constexpr float kShade = 0.3f;
 
 struct Corner {
     Vertex vertex;

@@ -9,12 +9,16 @@
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/gfx/close_up.h"
 #include "engine/gfx/texture_source.h"
 
 namespace zelk::engine {
 namespace {
 
 using SpriteIndex = std::map<std::string, std::shared_ptr<TextureSource>, std::less<>>;
+
+// After a sprite's name, it asks for the close-up.
+constexpr std::string_view kCloseUpSuffix = "@2x";
 
 std::filesystem::path artPath(std::string_view file) {
     return bakedPath("art") / file;
@@ -37,6 +41,23 @@ SpriteIndex readIndex() {
 const SpriteIndex& spriteIndex() {
     static const SpriteIndex index = readIndex();
     return index;
+}
+
+std::shared_ptr<TextureSource> findSprite(std::string_view name) {
+    const auto found = spriteIndex().find(name);
+    return found == spriteIndex().end() ? nullptr : found->second;
+}
+
+std::shared_ptr<TextureSource> findCloseUp(std::string_view name) {
+    static SpriteIndex closeUps;
+    const std::shared_ptr<TextureSource> original = findSprite(name);
+    if (!original) return nullptr;
+    std::shared_ptr<TextureSource>& source = closeUps[original->name];
+    if (!source) {
+        source = std::make_shared<TextureSource>(*original);
+        source->files.front() = source->files.back();
+    }
+    return source;
 }
 
 Image readPixelFile(const std::filesystem::path& path) {
@@ -75,8 +96,14 @@ Image TextureSource::premultipliedPixels(int scale) const {
 }
 
 Texture Texture::sprite(std::string_view name) {
-    const auto found = spriteIndex().find(name);
-    return found == spriteIndex().end() ? Texture() : Texture(found->second);
+    if (!name.ends_with(kCloseUpSuffix)) return Texture(findSprite(name));
+    name.remove_suffix(kCloseUpSuffix.size());
+    return Texture(findCloseUp(name));
+}
+
+Texture closeUp(const Texture& texture) {
+    const Texture sharp = texture ? Texture::sprite(texture.name() + std::string(kCloseUpSuffix)) : Texture();
+    return sharp ? sharp : texture;
 }
 
 Texture Texture::fromImage(Image image) {

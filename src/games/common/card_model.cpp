@@ -1,5 +1,6 @@
 #include "games/common/card_model.h"
 
+#include "engine/gfx/close_up.h"
 #include "ui/layout.h"
 
 namespace zelk {
@@ -32,12 +33,12 @@ void CardModel::awake() {
 
 void CardModel::setFace(const Texture& face) {
     if (!face) return;
-    FrontPic_->back = face;
-    Number_->back = face;
+    FrontPic_->back = engine::closeUp(face);
+    Number_->back = FrontPic_->back;
 }
 
 void CardModel::setBack(const Texture& back) {
-    if (back) CardBack_->front = back;
+    if (back) CardBack_->front = engine::closeUp(back);
 }
 
 }  // namespace zelk

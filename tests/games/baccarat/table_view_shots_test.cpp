@@ -73,7 +73,7 @@ TEST_P(Shots, BaccaratRaisedCards) {
     table.view->Panel_OpenHand_->Show(PLAYER_2, true);
     const Vec2 grip = engine::screenPointOf(first.node());
     table.game.press(grip);
-    table.game.moveTo(grip + Vec2(14, 280), 1);
+    table.game.moveTo(grip + Vec2(14, 250), 1);
     table.game.release();
     table.game.shot("baccarat-bent-card");
 

@@ -154,7 +154,7 @@ TEST(BaccaratTable, AStackGrowsUnderALongPressAndItsTagTakesItBack) {
     ASSERT_TRUE(stack) << "the same amount keeps its stack";
 
     table.game.longPress("RootChip_", 1.6);
-    EXPECT_NEAR(ownBet(BA_PLAYER), 11'000, 1'000);
+    EXPECT_NEAR(ownBet(BA_PLAYER), 12'000, 1'000) << "ten times a second, after the first 0.6";
     EXPECT_EQ(ownArea(table, BA_PLAYER).BetChips_, ownBet(BA_PLAYER));
 
     table.view->ETCInfo_->SetBetAmount(0);

@@ -3,7 +3,9 @@
 namespace zelk {
 namespace {
 
-constexpr float kFoldWidth = 0.03f;
+// The stretch round the bend line that curves. Much less than this looks like a crease in paper.
+constexpr float kCurlFrom = -0.12f;
+constexpr float kCurlTo = 0.1f;
 constexpr float kRestAxis = 90;
 // At rest the edge nearest the player lifts, which a Bend calls 180.
 constexpr float kAxisToBend = 180 - kRestAxis;
@@ -34,7 +36,8 @@ void BendCard::Init() {
 void BendCard::AddCompo() {
     for (const Ref<Mesh>& part : model().parts()) {
         Bend& bend = part->node().add<Bend>();
-        bend.to = kFoldWidth;
+        bend.from = kCurlFrom;
+        bend.to = kCurlTo;
         BendList_.emplace_back(bend);
     }
 }
