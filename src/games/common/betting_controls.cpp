@@ -18,6 +18,11 @@ void showFace(const ui::Layout& controls, std::string_view button, std::string_v
     controls.find<ui::Label>(button)->setKey(caption);
 }
 
+void OnBTN_Shuffle(Timer_Button_Shuffle& offer) {
+    playSound(SOUND_NUMBER::CLICK);
+    offer.ShowSecondButtons();
+}
+
 void requestShuffle(Timer_Button_Shuffle& offer, void (*send)(bool), bool isShuffleAll) {
     playSound(SOUND_NUMBER::CLICK);
     offer.Hide();
@@ -47,10 +52,7 @@ void playChipSound() {
 }
 
 void answerShuffleOffer(Timer_Button_Shuffle& offer, void (*send)(bool)) {
-    offer.shuffleClicked.connect(&offer, [&offer] {
-        playSound(SOUND_NUMBER::CLICK);
-        offer.ShowSecondButtons();
-    });
+    offer.shuffleClicked.connect(&offer, [&offer] { OnBTN_Shuffle(offer); });
     offer.shuffleAllClicked.connect(&offer, [&offer, send] { requestShuffle(offer, send, true); });
     offer.shuffleRemainClicked.connect(&offer, [&offer, send] { requestShuffle(offer, send, false); });
 }

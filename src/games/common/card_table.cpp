@@ -32,6 +32,8 @@ void CardTable::bindTable(const ui::Layout& view) {
     for (const Ref<Node>& seat : view.findAll("Seat_")) {
         SeatInfo_.emplace_back(seat->getOrAdd<SeatInfo>());
         SeatInfo_.back()->emoticonButtonClicked.connect(this, &CardTable::OnBTN_Emot);
+        SeatInfo_.back()->buddyBadgeClicked.connect(this, &CardTable::OnBTN_BudyAllowDeny);
+        SeatInfo_.back()->scoutBadgeClicked.connect(this, &CardTable::OnBTN_ScoutCount);
     }
     if (view.has("Key_")) Key_ = view.node("Key_").add<KeyGauge>();
 

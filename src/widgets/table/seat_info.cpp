@@ -132,6 +132,8 @@ void SeatInfo::bindButtons(const ui::Layout& view) {
     if (ChanceItem_) view.onClick("ChanceItem_", this, &SeatInfo::OnBTN_Chance_Item_Use);
     if (Button_ChangeTable_) view.onClick("Button_ChangeTable_", this, &SeatInfo::OnBTN_ChangeTable);
     if (Button_Emoticon_) view.onClick("Button_Emoticon_", this, [this] { emoticonButtonClicked.emit(); });
+    if (BuddyCount_) view.onClick("BuddyCount_", this, [this] { buddyBadgeClicked.emit(); });
+    if (ScoutCount_) view.onClick("ScoutCount_", this, [this] { scoutBadgeClicked.emit(); });
 }
 
 void SeatInfo::onEnable() {

@@ -85,6 +85,8 @@ public:
     int32_t RealSeatIndex_ = 0;
     Ref<SeatChipDisplay> CurChip_;
     Signal<> emoticonButtonClicked;
+    Signal<> buddyBadgeClicked;
+    Signal<> scoutBadgeClicked;
 
 protected:
     void awake() override;

@@ -3,6 +3,7 @@
 #include "engine/core/scenes.h"
 #include "foundation/foundation_fixture.h"
 #include "games/blackjack/model/score_info_manager_bj.h"
+#include "journeys/shots.h"
 #include "ui/scroll_view.h"
 
 namespace zelk {
@@ -59,6 +60,19 @@ TEST_F(BlackjackScoreBoard, RoundsFollowTheHistoryAndTheTwelfthScrollsToTheEnd) 
     panel.Clear();
     EXPECT_EQ(columns.childCount(), 0);
     EXPECT_EQ(scores.GameIndex_, 0);
+}
+
+using test::Shots;
+
+TEST_P(Shots, BlackjackScoreBoard) {
+    test::Journey game(inLanguage());
+    game.reachLobby();
+    auto& panel = engine::scenes().root().createChild().add<Panel_ScoreBoard_BJ>();
+    panel.showHistory(historyOf(14));
+    panel.Show();
+    game.shot("blackjack-scoreboard", 0.6);
+    game.back();
+    game.expectGone("Label_BJ_");
 }
 
 }  // namespace
