@@ -97,7 +97,7 @@ TEST_F(BaccaratControls, OnlyTheKoreanEditionsShowTheNetResult) {
     EXPECT_EQ(label->text(), "[00FF00]0[-]");
     EXPECT_TRUE(label->node().activeInHierarchy());
 
-    ConstValues::SetClientType(2);
+    ConstValues::SetClientType(toInt(CLIENT_TYPE::ASIA));
     controls.SetRvenue(0);
     EXPECT_FALSE(label->node().activeInHierarchy());
 }
