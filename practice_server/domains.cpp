@@ -5,6 +5,8 @@ namespace zelk::practice {
 
 void installStartUp(Server& server);
 void installLogin(Server& server);
+void installVerification(Server& server);
+void installAccountPages(Server& server);
 void installProfiles(Server& server);
 void installPictures(Server& server);
 void installSwitches(Server& server);
@@ -14,6 +16,8 @@ void installLobby(Server& server);
 void installDomains(Server& server) {
     installStartUp(server);
     installLogin(server);
+    installVerification(server);
+    installAccountPages(server);
     installProfiles(server);
     installPictures(server);
     installSwitches(server);

@@ -58,6 +58,17 @@ Registry::Outcome Registry::createWithProvider(LOGIN_TYPE provider, const std::s
     return {.id = account->id, .password = issuePassword(*account)};
 }
 
+Account& Registry::moveAway(Account& old) {
+    const std::string id = fmt::format("moved{}@zelk.test", registrations_.size());
+    Account& moved = open(id, old.nickname, LOGIN_TYPE::EMAIL);
+    moved = old;
+    moved.id = id;
+    profileOf(server_, moved) = profileOf(server_, old);
+    registrationOf(moved).providerId = std::exchange(registrationOf(old).providerId, {});
+    registrationOf(old).moved = true;
+    return moved;
+}
+
 LoginResult Registry::logIn(Session& session, const std::string& id, const std::string& password) {
     Account* account = server_.accounts().find(id);
     if (!account) return LoginResult::NoSuchId;

@@ -34,6 +34,9 @@ public:
     // A player who comes back gets the same account, with a new password, whatever the nickname.
     Outcome createWithProvider(LOGIN_TYPE provider, const std::string& providerId, const std::string& nickname);
 
+    // Closes the account, and returns a new one that has its name, money and profile, but no password yet.
+    Account& moveAway(Account& old);
+
     LoginResult logIn(Session& session, const std::string& id, const std::string& password);
 
     Registration& registrationOf(const Account& account) { return registrations_[account.id]; }

@@ -51,11 +51,6 @@ void installStartUp(Server& server) {
     web.on("/CheckFunc/IsUpdateNow.php", [&server](const WebRequest&) { return serverAddresses(server); });
     answerAlways(web, "/sp_api/check_country", {{"Result_", 0}, {"NeedUse_", 0}, {"ClientType_", 0}});
     answerAlways(web, "/CheckFunc/Select_Version.php", {{"result", 0}, {"url", web.address() + "/store"}});
-    answerAlways(web, "/CheckFunc/IsUseAuth.php",
-                 {{"result", 0},
-                  {"countrycode", "82"},
-                  {"SMSUrl", web.address() + "/sms/send"},
-                  {"Check_SMS", web.address() + "/sms/check"}});
     answerAlways(web, "/070_AdminFunc/IsAAADmin.php", {{"Level", 0}});
 
     // In turn, so that a loading screen does not draw on the chance that deals the cards.

@@ -49,13 +49,14 @@ std::vector<fs::path> Gallery::pictures() const {
     return files;
 }
 
-std::optional<fs::path> Gallery::save(const std::string& fileName, const engine::Image& image) const {
-    if (!isPlainFileName(fileName)) return std::nullopt;
+std::optional<fs::path> Gallery::save(const std::string& fileName, const engine::Image& image, const std::string& album) const {
+    if (!isPlainFileName(fileName) || (!album.empty() && !isPlainFileName(album))) return std::nullopt;
+    const fs::path folder = folder_ / album;
     const fs::path name = fileName;
-    fs::path file = folder_ / name;
+    fs::path file = folder / name;
     std::error_code error;
     for (int copy = 2; fs::exists(file, error); ++copy) {
-        file = folder_ / fmt::format("{} ({}){}", name.stem().string(), copy, name.extension().string());
+        file = folder / fmt::format("{} ({}){}", name.stem().string(), copy, name.extension().string());
     }
     if (!writeFile(file, engine::encodePng(image))) return std::nullopt;
     return file;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <set>
+
+#include "practice_server/core/server.h"
+
+namespace zelk::practice {
+
+// What an operator would switch: `server.domain<AccountPolicy>()`.
+struct AccountPolicy {
+    explicit AccountPolicy(Server&) {}
+
+    // The routes on which a new player has to prove who they are.
+    std::set<LOGIN_TYPE> verifiedRoutes{LOGIN_TYPE::EMAIL};
+    bool offersMove = false;
+};
+
+}  // namespace zelk::practice

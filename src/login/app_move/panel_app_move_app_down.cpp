@@ -1,0 +1,102 @@
+#include "login/app_move/panel_app_move_app_down.h"
+
+#include <boost/describe/enum_to_string.hpp>
+
+#include "engine/shell/display.h"
+#include "foundation/const_functions.h"
+#include "foundation/const_values.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/resource_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "login/app_move/app_move_manager.h"
+#include "platform/credentials.h"
+#include "platform/device.h"
+#include "platform/gallery.h"
+#include "platform/preferences.h"
+
+namespace zelk {
+namespace {
+
+constexpr std::string_view kIdKey = "AppMove_ID";
+constexpr std::string_view kPasswordKey = "AppMove_PW";
+constexpr std::string_view kStoreKey = "TarvelURL_";
+
+constexpr float kToastSeconds = 3;
+constexpr float kToastRise = 100;
+
+void toast(std::string message) {
+    PopupManager::GetInst()->ShowNotify(ResourceManager::GetNotifyLabel(), std::move(message), kToastSeconds,
+                                        -kToastRise, kToastRise, false);
+}
+
+void remember(const CAppMove_Req_Response& reply) {
+    // A reply that repeats an earlier move may come without the login, which must not wipe the stored one.
+    if (!reply.NewUserID.empty()) {
+        platform::credentials().set(kIdKey, reply.NewUserID);
+        platform::credentials().set(kPasswordKey, reply.Password);
+    }
+    platform::preferences().setString(kStoreKey, reply.AppStoreUrl);
+}
+
+void clearLobby() {
+    PopupManager::GetInst()->ClearAllPopup();
+}
+
+}  // namespace
+
+void Panel_AppMove_AppDown::bind(ui::Layout& view) {
+    view_ = view;
+    Label_NewID_ = view.find<ui::Label>("Label_NewID_");
+    Label_NewPW_ = view.find<ui::Label>("Label_NewPW_");
+    view.onClick("BTN_CopyID", this, &Panel_AppMove_AppDown::OnBTN_CopyID);
+    view.onClick("BTN_CopyPW", this, &Panel_AppMove_AppDown::OnBTN_CopyPW);
+    view.onClick("BTN_Save_Screen", this, &Panel_AppMove_AppDown::OnBTN_Save_Screen);
+    view.onClick("BTN_GoTo_Store", this, &Panel_AppMove_AppDown::OnBTN_GoTo_Store);
+}
+
+void Panel_AppMove_AppDown::Show() {
+    clearLobby();
+    const auto& reply = AppMoveManager::Instance().AppMove_Req_Response_;
+    if (reply) remember(*reply);
+
+    const bool google = reply && reply->LoginType == LOGIN_TYPE::GOOGLE;
+    view_.show("Parent_Google_", google);
+    view_.show("Parent_NonGoogle_", !google);
+    const bool justMoved = reply && reply->Result == AppMoveResult::Moved;
+    view_.find<ui::Label>("Const_Label_New_ID_")->setKey(justMoved ? "WORD_ID" : "APPMOVE_NEW_ID");
+
+    Label_NewID_->setText(platform::credentials().get(kIdKey));
+    Label_NewPW_->setText(platform::credentials().get(kPasswordKey));
+    TarvelURL_ = platform::preferences().getString(kStoreKey, TarvelURL_);
+    open();
+}
+
+void Panel_AppMove_AppDown::OnBTN_CopyID() {
+    platform::device().setClipboard(Label_NewID_->text());
+    toast(tr(STRING_NUMBER::APPMOVE_ID_COPY_DONE));
+}
+
+void Panel_AppMove_AppDown::OnBTN_CopyPW() {
+    platform::device().setClipboard(Label_NewPW_->text());
+    toast(tr(STRING_NUMBER::APPMOVE_PW_COPY_DONE));
+}
+
+void Panel_AppMove_AppDown::OnBTN_Save_Screen() {
+    const DateTime now = ConstFunctions::UnixTimeStampToDateTime(ConstFunctions::UnixTimeNow());
+    const char* edition = boost::describe::enum_to_string(ConstValues::CLIENT_TYPE_, "");
+    startRoutine(ScreenshotAndGallery(
+        fmt::format("ScreenCapture_{}_{}{}{}{}.png", edition, now.Day, now.Hour, now.Minute, now.Second)));
+}
+
+Routine Panel_AppMove_AppDown::ScreenshotAndGallery(std::string pFileName) {
+    co_await nextFrame();
+    const auto file =
+        platform::gallery().save(pFileName, engine::display().capture(), ConstValues::Setting("siblingAppName"));
+    toast(file ? tr(STRING_NUMBER::PHOTO_GALLERY_SAVED) : tr("SCREENSHOT_FAILED"));
+}
+
+void Panel_AppMove_AppDown::OnBTN_GoTo_Store() {
+    if (!TarvelURL_.empty()) platform::device().openUrl(TarvelURL_);
+}
+
+}  // namespace zelk

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "foundation/window.h"
+
+namespace zelk {
+
+class QvDownLoadTexture;
+
+// The offer to move the account to the sibling app.
+class Panel_AppMove_Req : public Window {
+public:
+    Panel_AppMove_Req() : Window("login/panel_app_move_req") {}
+
+    void Show();
+
+private:
+    void bind(ui::Layout& view) override;
+    void OnBTN_YES();
+    void OnBTN_Confirm_YES();
+
+    Ref<QvDownLoadTexture> Texture_Message_;
+};
+
+}  // namespace zelk
