@@ -37,6 +37,7 @@
 #include "social/panel_invite.h"
 #include "social/protocol/lobby_chat_records.h"
 #include "social/protocol/user_message_records.h"
+#include "login/app_move/app_move_manager.h"
 #include "widgets/pools/all_pools.h"
 
 namespace zelk {
@@ -149,6 +150,7 @@ void LobbyEventReceiver::requestLobbyInformation() {
         startRoutine(web.check_Need_Auth(nullptr, nullptr, toInt(user.LoginType_)));
     }
 
+    AppMoveManager::Instance().Req_AppMove_Ing();
     CheckRewardPoint();
     SendFunctions::Send_LobbyChat_Info();
     SendFunctions::SHOP_Req_StampInfo();

@@ -9,7 +9,7 @@
 #include "login/protocol/login_requests.h"
 #include "login/providers/face_book_manager.h"
 #include "login/view/panel_email_auth.h"
-#include "login/view/panel_login.h"
+#include "lobby/navi_manager_manager.h"
 #include "net/command.h"
 #include "net/packet_manager.h"
 #include "net/send_functions_login.h"
@@ -115,8 +115,8 @@ void turnAway(STRING_NUMBER reason) {
 // The stored login stays. An automatic login has hidden the panel, without which the player would be stranded.
 void giveUp() {
     hangUp();
-    const auto panel = Panel_Login::GetInst();
-    if (panel && !panel->isOpen() && !user().LoginSucceed_) panel->Show();
+    const auto navigation = NaviManagerManager::GetInst();
+    if (!navigation->isLoginShowing() && !user().LoginSucceed_) navigation->ShowLogin();
     clearLoginForm();
 }
 

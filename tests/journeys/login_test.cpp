@@ -1,0 +1,323 @@
+#include "foundation/app_settings.h"
+#include "foundation/popup/popup_manager.h"
+#include "journeys/login_fixture.h"
+#include "journeys/shots.h"
+#include "login/protocol/login_records.h"
+#include "login/providers/apple_login_manager.h"
+#include "login/providers/face_book_manager.h"
+#include "login/providers/login_handler_impl.h"
+#include "login/view/panel_login.h"
+#include "net/packet_manager.h"
+#include "net/send_functions_login.h"
+#include "net/wire/connection_records.h"
+#include "platform/credentials.h"
+#include "platform/device.h"
+#include "practice_server/login/account_policy.h"
+#include "social/protocol/facebook_requests.h"
+
+namespace zelk::test {
+namespace {
+
+using enum STRING_NUMBER;
+using testing::SizeIs;
+
+constexpr const char* kEmail = LoginJourney::kEmail;
+constexpr const char* kPassword = LoginJourney::kPassword;
+
+UserInfoManager& user() {
+    return UserInfoManager::Instance();
+}
+
+bool connected() {
+    return PacketManager::GetInst()->IsConnected();
+}
+
+void answerLogins(Journey& game, LoginResult result) {
+    game.server().on<CS_REQ_LOGIN>(
+        [result](practice::Session& session) { session.send(SC_RST_LOGIN{.Result_ = result, .WaitSec_ = 3725}); });
+}
+
+TEST(Login, AGuestAgreesOnceAndIsLoggedInByItselfFromThenOn) {
+    LoginJourney game;
+    user().Set_Terms_Service(0);
+    game.tap("BTN_Guest_");
+    game.tap("BTN_Agree");
+    game.confirm(TERMS_OF_SERVICE_HAVE_TO_AGREE);
+    game.tap("Check_1");
+    game.tap("BTN_Agree");
+    game.expectLobby();
+    const std::string id = user().UserID_;
+    EXPECT_EQ(user().Chip_, game.server().accounts().find(id)->chips);
+    game.expectNowhereReadable(user().UserPW_);
+
+    game.stopServer();
+    game.startServer();
+    game.restart();
+    game.expectLobby();
+    EXPECT_EQ(user().UserID_, id);
+    EXPECT_THAT(game.server().accounts().all(), SizeIs(1));
+
+    game.logOut();
+    game.tap("BTN_Guest_");
+    game.expectLobby();
+    EXPECT_NE(user().UserID_, id);
+}
+
+TEST(Login, EachEditionOffersItsOwnRoutes) {
+    const struct {
+        CLIENT_TYPE edition;
+        bool guest, facebook, google, terms;
+    } cases[] = {
+        {CLIENT_TYPE::KOREAN, true, true, true, true},    {CLIENT_TYPE::ASIA, true, true, true, false},
+        {CLIENT_TYPE::Selvar, true, false, false, false}, {CLIENT_TYPE::ZIDADO, true, false, true, false},
+        {CLIENT_TYPE::DEZEDI, false, true, false, false},
+    };
+    for (const auto& [edition, guest, facebook, google, terms] : cases) {
+        SCOPED_TRACE(toInt(edition));
+        LoginJourney game({.edition = edition});
+        game.shot(fmt::format("login_edition_{}", toInt(edition)));
+        EXPECT_EQ(game.sees("BTN_Guest_"), guest);
+        EXPECT_EQ(game.sees("Facebook_"), facebook);
+        EXPECT_EQ(game.sees("Google_"), google);
+        user().Set_Terms_Service(0);
+        game.logInWithEmail();
+        EXPECT_EQ(game.sees("Panel_Terms_Service_"), terms);
+    }
+}
+
+TEST(Login, EveryRefusalIsExplainedAndLeavesAWayOn) {
+    LoginJourney game;
+    const struct {
+        LoginResult result;
+        std::string message;
+        bool keepsStoredLogin;
+    } cases[] = {
+        {LoginResult::NoSuchId, tr(NO_MACHED_ID), false},
+        {LoginResult::WrongPassword, tr(WRONG_PASSWORD), false},
+        {LoginResult::Failed, tr(FAILED_LOGIN), true},
+        {LoginResult::Banned, tr(BANNED_ACCOUNT), false},
+        {LoginResult::VersionRefused, tr(CANT_LOGIN_CLIENT_VER_1), false},
+        {LoginResult::WrongVerification, tr(WORD_AUTHINFO_WRONG), false},
+        {LoginResult::AccountMoved, tr(APPMOVE_LOGIN_FAIL), true},
+        {LoginResult{200}, tr(FAILED_LOGIN), true},
+        {LoginResult::Maintenance, tr(MAINTANENCE_WITHIN, 60), true},
+        {LoginResult::DailyLossLimit, tr(OVER_ONE_DAY_LOSE_WAIT, "1:2"), true},
+    };
+    for (const auto& [result, message, keepsStoredLogin] : cases) {
+        SCOPED_TRACE(toInt(result));
+        answerLogins(game, result);
+        game.logInWithEmail();
+        game.expect("Panel_Popup_");
+        const bool quits = result == LoginResult::DailyLossLimit;
+        EXPECT_EQ(connected(), quits);
+        EXPECT_EQ(platform::credentials().get("UserID_"), keepsStoredLogin ? kEmail : "");
+        EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
+        EXPECT_FALSE(game.sees(kEmail));
+        game.confirm(message);
+        EXPECT_EQ(game.hasQuit(), quits);
+    }
+}
+
+TEST(Login, AFailedAutomaticLoginBringsThePanelBack) {
+    LoginJourney game;
+    game.tap("BTN_Guest_");
+    game.expectLobby();
+    answerLogins(game, LoginResult::Failed);
+    game.restart();
+    game.confirm(FAILED_LOGIN);
+    game.tap("BTN_Email_");
+}
+
+TEST(Login, ABusyServerIsAskedAgainForTheSameAccount) {
+    LoginJourney game;
+    auto& controls = game.server().controls();
+    controls.rewrite<SC_RST_VERSION_CHECK>([](auto& reply) { reply.Result_ = VersionResult::ServerBusy; });
+    game.tap("BTN_Guest_");
+    game.confirm(WORD_SERVER_BUSY);
+    controls.rewrite<SC_RST_VERSION_CHECK>([](auto& reply) { reply.Result_ = VersionResult::UpdateRequired; });
+    game.tap("BTN_Guest_");
+    game.confirm(NEED_UPDATE_APP);
+    EXPECT_THAT(platform::device().openedUrls(), SizeIs(1));
+    controls.restore<SC_RST_VERSION_CHECK>();
+
+    std::vector answers{LoginResult::ServerBusy, LoginResult::TryAgain, LoginResult::TryAgain, LoginResult::Success};
+    controls.rewrite<SC_RST_LOGIN>([&answers, next = size_t{0}](auto& reply) mutable { reply.Result_ = answers.at(next++); });
+    game.tap("BTN_Guest_");
+    game.confirm(JOINT_TRY_LATER);
+    game.expectLobby();
+    EXPECT_THAT(controls.received<CS_REQ_LOGIN>(), SizeIs(answers.size()));
+    EXPECT_THAT(game.server().accounts().all(), SizeIs(1));
+}
+
+TEST(Login, EveryRefusedCreationFreesTheConnection) {
+    LoginJourney game;
+    const std::pair<CreationResult, std::optional<STRING_NUMBER>> cases[] = {
+        {CreationResult::AlreadySignedUp, ALREADY_SIGNED_UP}, {CreationResult::TooManyAccounts, TOO_MANY_ACCOUNT},
+        {CreationResult::NicknameTaken, ALREADY_NICKNAME},    {CreationResult::WrongDevice, WORD_ERROR_WRONG_DEVICE},
+        {CreationResult::OtherError, WORD_ERROR_UNKNOWN},     {CreationResult{77}, std::nullopt},
+    };
+    auto& controls = game.server().controls();
+    for (const auto& [result, message] : cases) {
+        controls.rewrite<SC_RST_CREATE_GUEST>([result](auto& reply) { reply.Result_ = result; });
+        game.tap("BTN_Guest_");
+        game.wait(1);
+        if (message) game.confirm(*message);
+        EXPECT_FALSE(connected()) << toInt(result);
+    }
+    EXPECT_THAT(controls.received<CS_REQ_CREATE_GUEST_NEW_249>(), SizeIs(std::size(cases)));
+
+    game.server().on<CS_REQ_CREATE_GUEST_NEW_249>([](practice::Session& session) {
+        session.send(SC_RST_CREATE_ACCOUNT_FAILED_INFO{.Result_ = CreationResult::UseSiblingApp,
+                                                       .MoveAppUrl_ = "https://store.example/new"});
+    });
+    game.tap("BTN_Guest_");
+    game.confirm(APPMOVE_NEWAPP_DOWN);
+    EXPECT_THAT(platform::device().openedUrls(), testing::ElementsAre("https://store.example/new"));
+}
+
+TEST(Login, TheAccountFormNamesTheFirstThingThatIsWrong) {
+    LoginJourney game;
+    game.server().domain<practice::AccountPolicy>().verifiedRoutes.clear();
+    game.tap("BTN_Email_");
+    game.tap("BTN_Create_Email");
+    const struct {
+        const char *email, *password, *again, *nickname;
+        STRING_NUMBER complaint;
+    } cases[] = {
+        {"ann@zelk", "abc", "x", "", INPUT_EMAIL_CORRECTLY},
+        {kEmail, "abcdefghijklm", "x", "", PASSWORD_LIMIT},
+        {kEmail, "abcde", "ABCDE", "", CHECK_PASSWORD},
+        {kEmail, "abcde", "abcde", "앤", CHECK_NICKNAME},
+        {kEmail, "abcde", "abcde", "Ann's", NOT_ALLOWED_CHARACTER},
+        {kEmail, "abcde", "abcde", "Ann🎲", NOT_ALLOWED_CHARACTER},
+    };
+    for (const auto& [email, password, again, nickname, complaint] : cases) {
+        game.fillAccountForm(email, password, again, nickname);
+        game.tap("BTN_SendSignIn");
+        game.confirm(complaint);
+    }
+    EXPECT_TRUE(game.server().sessions().empty());
+}
+
+TEST_P(Shots, EmailSignUp) {
+    LoginJourney game(inLanguage());
+    game.shot("login");
+    user().Set_Terms_Service(0);
+    game.tap("BTN_Email_");
+    game.shot("login_email");
+    game.tap("BTN_Create_Email");
+    game.tap("Check_0");
+    game.shot("login_terms");
+    game.tap("BTN_Agree");
+
+    game.expect("Verify me");
+    game.shot("login_verification_page");
+    game.tap("Verify me");
+    game.tap("BTN_Create_Email");
+    game.fillAccountForm(kEmail, kPassword, kPassword, "행운의별");
+    game.shot("login_create_account");
+    game.tap("BTN_SendSignIn");
+
+    game.expect("Panel_EmailAuth_");
+    game.shot("login_email_confirmation");
+    EXPECT_EQ(game.server().controls().received<CS_REQ_CREATE_EMAIL_NEW_249>().at(0).AuthPhone_, "01000000000");
+    game.tap("BTN_Email_Auth");
+    game.waitUntil([&] { return game.server().controls().received<CS_REQ_LOGIN>().size() == 2; }, "a second try");
+
+    const std::string firstLink = game.lastMessage();
+    game.tap("BTN_Send_Email_Auth");
+    game.confirm(tr("EMAIL_AUTH_SENT"));
+    EXPECT_NE(game.lastMessage(), firstLink);
+    game.visit(game.lastMessage());
+    game.tap("BTN_Email_Auth");
+    game.expectLobby();
+    EXPECT_EQ(user().UserNick_, "행운의별");
+    game.expectNowhereReadable(kPassword);
+}
+
+TEST(Login, AWrongPasswordLeadsBackToThePanel) {
+    LoginJourney game;
+    game.registerAnn();
+    game.logInWithEmail("Wrong4711");
+    game.confirm(WRONG_PASSWORD);
+    game.logInWithEmail();
+    game.expectLobby();
+    game.expectNowhereReadable("Wrong4711");
+}
+
+TEST_P(Shots, SocialSignUp) {
+    for (const char* button : {"Facebook_", "Google_"}) {
+        LoginJourney game(inLanguage());
+        game.server().accounts().create("other", "Minji");
+        game.signInWith(button);
+        game.back();
+        EXPECT_FALSE(connected());
+
+        game.signInWith(button);
+        game.wait(1);
+        game.shot("login_nickname");
+        game.tap("Button_Ok_");
+        game.confirm(ALREADY_NICKNAME);
+        game.type("Input_Nickname", "민지의아주아주긴행운의닉네임");
+        game.tap("Button_Ok_");
+        game.expectLobby();
+        EXPECT_EQ(user().UserNick_, "민지의아주아주긴행운의닉");
+        game.expectNowhereReadable(user().UserPW_);
+
+        const std::string id = user().UserID_;
+        game.logOut();
+        game.signInWith(button);
+        game.tap("Button_Ok_");
+        game.expectLobby();
+        EXPECT_EQ(user().UserID_, id);
+    }
+}
+
+TEST(Login, FacebookAlsoBringsFriendsAndInvitations) {
+    LoginJourney game;
+    game.signInWith("Facebook_");
+    game.tap("Button_Ok_");
+    game.expectLobby();
+    const auto facebook = FaceBookManager::GetInst();
+    const auto& controls = game.server().controls();
+    EXPECT_EQ(controls.received<CS_FACEBOOK_INVITE_CHECK>().at(0).Invitee_, facebook->FB_ID_);
+    EXPECT_THAT(facebook->Friends_, SizeIs(2));
+
+    const std::string invitee = facebook->AllFriends_.begin()->first;
+    facebook->Invite_AppNonUsers(invitee);
+    game.tap("BTN_Yes");
+    game.wait(0.2);
+    EXPECT_EQ(controls.received<CS_FACEBOOK_INVITE_FINISH>().at(0).Invitee_, invitee);
+
+    game.logOut();
+    EXPECT_FALSE(facebook->IsLoggedIn());
+    EXPECT_TRUE(facebook->AllFriends_.empty());
+}
+
+TEST(Login, AppleNeedsATokenThatVerifies) {
+    LoginJourney game({.configure = [](AppSettings& settings) { settings.platform = RuntimePlatform::IPhone; }});
+    AppleLoginManager::GetInst()->OnLogin(platform::SignInAccount{.id = "forged", .identityToken = "a.b.c"});
+    game.confirm(WORD_LOGIN_ERROR);
+    EXPECT_EQ(user().UserID_, "");
+
+    Panel_Login::GetInst()->OnBTN_Login_Apple();
+    game.tap("BTN_Account_0");
+    game.tap("Button_Ok_");
+    game.expectLobby();
+    EXPECT_EQ(game.server().controls().received<CS_REQ_CREATE_APPLE_249>().at(0).Email_, "minji@practice.example");
+}
+
+TEST(Login, ZidadoSignsInByItsOwnHandler) {
+    LoginJourney game({.edition = CLIENT_TYPE::ZIDADO});
+    LoginHandlerImpl::SignIn();
+    game.tap("BTN_CancelSignIn");
+    game.confirm(WORD_LOGIN_ERROR);
+    LoginHandlerImpl::SignIn();
+    game.tap("BTN_Account_1");
+    game.tap("Button_Ok_");
+    game.expectLobby();
+    EXPECT_EQ(user().LoginType_, LOGIN_TYPE::ZIDADO);
+}
+
+}  // namespace
+}  // namespace zelk::test
