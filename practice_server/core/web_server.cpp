@@ -181,8 +181,9 @@ WebReply WebServer::answer(WebRequest request) {
 
 std::vector<WebRequest> WebServer::received(std::string_view path) const {
     std::vector<WebRequest> matching;
-    std::ranges::copy_if(received_, std::back_inserter(matching),
-                         [path](const WebRequest& request) { return request.path == path; });
+    std::ranges::copy_if(received_, std::back_inserter(matching), [path](const WebRequest& request) {
+        return path.ends_with('/') ? request.path.starts_with(path) : request.path == path;
+    });
     return matching;
 }
 

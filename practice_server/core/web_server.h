@@ -41,7 +41,7 @@ public:
     void restore(const std::string& path) { overrides_.erase(path); }
     // Every reply leaves this many seconds late.
     void setDelay(double seconds) { delay_ = seconds; }
-    // Oldest first. Needs keepRequests.
+    // To that path, or all below it; oldest first. Needs keepRequests.
     std::vector<WebRequest> received(std::string_view path) const;
     // The replies that wait for the clock.
     int delayedReplies() const { return delayedReplies_; }

@@ -19,7 +19,8 @@ WebReply mailPasswordReset(Server& server, const WebRequest& request) {
     if (!account) return result(1);
     server.domain<Outbox>().sendLink("open this link for a new password", [&server, account] {
         const std::string password = server.domain<Registry>().issuePassword(*account);
-        return WebReply::page("Zelk Casino", fmt::format("<p>새 비밀번호 · Your new password</p><h2>{}</h2>", password));
+        return WebReply::page("Zelk Casino",
+                              fmt::format("<p>새 비밀번호 · Your new password</p><h2>{}</h2>", password));
     });
     return result(0);
 }
@@ -68,8 +69,8 @@ CAppMove_Req_Response moveAccount(Server& server, const WebRequest& request) {
 WebReply switchMoveOffer(Server& server) {
     bool& offered = server.domain<AccountPolicy>().offersMove;
     offered = !offered;
-    return WebReply::page("Zelk Casino", offered ? "<p>The lobby now offers the move.</p>"
-                                                 : "<p>The move is no longer offered.</p>");
+    return WebReply::page("Zelk Casino",
+                          offered ? "<p>The lobby now offers the move.</p>" : "<p>The move is no longer offered.</p>");
 }
 
 }  // namespace

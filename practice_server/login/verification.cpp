@@ -58,8 +58,8 @@ private:
 
 // The client reads the Korean service's members by their position.
 WebReply koreanReply(Result result, const std::string& message, const std::string& sequence) {
-    const Json details = Json::object(
-        {{"rslt_cd", toInt(result)}, {"rslt_msg", message}, {"mbphn_no", ""}, {"svc_tx_seqno", sequence}});
+    const Json details =
+        Json::object({{"rslt_cd", toInt(result)}, {"rslt_msg", message}, {"mbphn_no", ""}, {"svc_tx_seqno", sequence}});
     return WebReply::json(Json::object({{"Result", toInt(result)}, {"Data", details}}));
 }
 

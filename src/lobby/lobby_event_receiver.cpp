@@ -21,6 +21,7 @@
 #include "lobby/navi_manager_manager.h"
 #include "lobby/panel_for_hard_obj_deactive.h"
 #include "lobby/protocol/lobby_records.h"
+#include "login/app_move/app_move_manager.h"
 #include "minigames/btn_pig.h"
 #include "net/login_request_list.h"
 #include "net/web/www_manager.h"
@@ -37,7 +38,6 @@
 #include "social/panel_invite.h"
 #include "social/protocol/lobby_chat_records.h"
 #include "social/protocol/user_message_records.h"
-#include "login/app_move/app_move_manager.h"
 #include "widgets/pools/all_pools.h"
 
 namespace zelk {
@@ -220,7 +220,7 @@ void LobbyEventReceiver::sendOncePerRunRequests() {
 void LobbyEventReceiver::offerTutorial() {
     const auto& tutorial = UserInfoManager::Instance().SC_RST_TUTORIAL_INFO_;
     if (IsTutorialDone || !tutorial || !LoginRequestList::Instance().empty()) return;
-    if (IsSubPanelShowing() || Panel_Rank_NEW_Top_.isOpen()) return;
+    if (IsSubPanelShowing() || Panel_Rank_NEW_Top_.isOpen() || AppMoveManager::Instance().isMoveOffered()) return;
     if (!isDue(TimeCnt_Check_TutorialDone, kQuietSecondsForTutorial)) return;
 
     Panel_Tutorial_NEW_->Show();

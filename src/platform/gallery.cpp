@@ -49,7 +49,8 @@ std::vector<fs::path> Gallery::pictures() const {
     return files;
 }
 
-std::optional<fs::path> Gallery::save(const std::string& fileName, const engine::Image& image, const std::string& album) const {
+std::optional<fs::path> Gallery::save(const std::string& fileName, const engine::Image& image,
+                                      const std::string& album) const {
     if (!isPlainFileName(fileName) || (!album.empty() && !isPlainFileName(album))) return std::nullopt;
     const fs::path folder = folder_ / album;
     const fs::path name = fileName;

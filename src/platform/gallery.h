@@ -31,7 +31,8 @@ public:
 
     // Saves a PNG under that plain file name, or a numbered one when it is taken; an album is a folder. Empty
     // when it fails.
-    std::optional<std::filesystem::path> save(const std::string& fileName, const engine::Image& image, const std::string& album = {}) const;
+    std::optional<std::filesystem::path> save(const std::string& fileName, const engine::Image& image,
+                                              const std::string& album = {}) const;
 
     // Lets the player choose a picture and crop it to a square.
     void pickSquare(std::function<void(const PickedPicture&)> onResult) const;

@@ -1,9 +1,6 @@
 #include "journeys/login_fixture.h"
 
 #include "foundation/app_signals.h"
-#include "lobby/lobby_event_receiver.h"
-#include "lobby/navi_manager_manager.h"
-#include "net/login_request_list.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/http.h"
@@ -33,13 +30,8 @@ void LoginJourney::confirm(std::string_view message) {
 }
 
 void LoginJourney::expectLobby() {
-    waitUntil(
-        [] {
-            const auto navigation = NaviManagerManager::GetInst();
-            return user().LoginSucceed_ && LobbyEventReceiver::IsLoaded() && !navigation->isLoginShowing() &&
-                   !navigation->isDoorShowing() && LoginRequestList::Instance().empty();
-        },
-        "the lobby");
+    waitUntil([] { return user().LoginSucceed_; }, "the login");
+    reachLobby();
 }
 
 void LoginJourney::logOut() {

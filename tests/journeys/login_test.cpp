@@ -112,7 +112,7 @@ TEST(Login, EveryRefusalIsExplainedAndLeavesAWayOn) {
         EXPECT_EQ(connected(), quits);
         EXPECT_EQ(platform::credentials().get("UserID_"), keepsStoredLogin ? kEmail : "");
         EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
-        EXPECT_FALSE(game.sees(kEmail));
+        EXPECT_EQ(game.sees(kEmail), result == LoginResult::Maintenance);
         game.confirm(message);
         EXPECT_EQ(game.hasQuit(), quits);
     }
@@ -141,7 +141,8 @@ TEST(Login, ABusyServerIsAskedAgainForTheSameAccount) {
     controls.restore<SC_RST_VERSION_CHECK>();
 
     std::vector answers{LoginResult::ServerBusy, LoginResult::TryAgain, LoginResult::TryAgain, LoginResult::Success};
-    controls.rewrite<SC_RST_LOGIN>([&answers, next = size_t{0}](auto& reply) mutable { reply.Result_ = answers.at(next++); });
+    controls.rewrite<SC_RST_LOGIN>(
+        [&answers, next = size_t{0}](auto& reply) mutable { reply.Result_ = answers.at(next++); });
     game.tap("BTN_Guest_");
     game.confirm(JOINT_TRY_LATER);
     game.expectLobby();

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "foundation/base_singleton.h"
 #include "engine/core/routine.h"
+#include "foundation/base_singleton.h"
 #include "foundation/enums.h"
 
 namespace zelk {

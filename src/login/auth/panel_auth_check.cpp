@@ -75,7 +75,8 @@ void Panel_Auth_Check::OnBTN_Resend() {
 }
 
 void Panel_Auth_Check::OnBTN_Back() {
-    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::OK_CANCEL, tr(STRING_NUMBER::WORD_START_OVER_VERIFICATION_NUMBER),
+    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::OK_CANCEL,
+                                          tr(STRING_NUMBER::WORD_START_OVER_VERIFICATION_NUMBER),
                                           whileAlive(*this, [this] { BackToAgree(); }));
 }
 
