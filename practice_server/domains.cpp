@@ -12,6 +12,7 @@ void installPictures(Server& server);
 void installSwitches(Server& server);
 void installAdChannels(Server& server);
 void installLobby(Server& server);
+void installBaccarat(Server& server);
 
 void installDomains(Server& server) {
     installStartUp(server);
@@ -23,6 +24,7 @@ void installDomains(Server& server) {
     installSwitches(server);
     installAdChannels(server);
     installLobby(server);
+    installBaccarat(server);
 }
 
 }  // namespace zelk::practice
