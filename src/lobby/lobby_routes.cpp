@@ -2,6 +2,7 @@
 
 #include "events/protocol/campaign_records.h"
 #include "foundation/user_info_manager.h"
+#include "games/blackjack/protocol/blackjack_lobby_records.h"
 #include "lobby/enter_reply.h"
 #include "lobby/hall/url_manager_etc.h"
 #include "lobby/lobby_event_receiver.h"
@@ -32,6 +33,7 @@ using Execute_SC_RST_CHATROOM_ENTER_EXIT =
 using Execute_SC_RST_CHATROOM_CHAT = Command<SC_RST_CHATROOM_CHAT, &LobbyEventReceiver::Receive_LobbyChat_Chat>;
 using Execute_SC_RST_CHATROOM_CHAT_BEFORE =
     Command<SC_RST_CHATROOM_CHAT_BEFORE, &LobbyEventReceiver::Receive_LobbyChat_OldList>;
+using Execute_SC_RST_SCOREBOARD_BJ = Command<SC_RST_SCOREBOARD_BJ, &LobbyEventReceiver::BlackJack_Start_Sync>;
 
 }  // namespace
 
@@ -40,8 +42,8 @@ RouteTable lobbyRoutes() {
         routesOf<Execute_SC_RST_ENTER_TABLE, Execute_SC_TOKEN_TABLE_INFO, Execute_SC_FAKETABLE_LIST,
                  Execute_SC_RST_PERSONAL_POLICY_INFO, Execute_SC_RST_SOCIAL_INFO, Execute_SC_RST_TUTORIAL_INFO,
                  Execute_SC_RST_REWARD_POINT, Execute_SC_RST_EVENT_APPLY_INFO, Execute_SC_RST_CHATROOM_INFO,
-                 Execute_SC_RST_CHATROOM_ENTER_EXIT, Execute_SC_RST_CHATROOM_CHAT,
-                 Execute_SC_RST_CHATROOM_CHAT_BEFORE>();
+                 Execute_SC_RST_CHATROOM_ENTER_EXIT, Execute_SC_RST_CHATROOM_CHAT, Execute_SC_RST_CHATROOM_CHAT_BEFORE,
+                 Execute_SC_RST_SCOREBOARD_BJ>();
     const RouteTable lists = tableListRoutes();
     routes.insert(routes.end(), lists.begin(), lists.end());
     return routes;

@@ -13,8 +13,7 @@
 namespace zelk {
 namespace {
 
-// A sixth room is the first city again.
-constexpr std::array<std::string_view, 5> kCities{"Seoul", "Sydney", "Dubai", "Las_vegas", "Macau"};
+constexpr std::array<std::string_view, 6> kCities{"Seoul", "Sydney", "Dubai", "Las_vegas", "Macau", "Paris"};
 
 }  // namespace
 
@@ -23,7 +22,7 @@ void BTN_Tap_Manager_NEW::showRoom(const ui::Layout& tab, int position, const Ro
     tab.setText("Label_MinEnter_", stakeText(room.minimum) + "~");
     tab.find<ui::Label>("Label_ItemsStart_")->setKey(ConstValues::IsKoreanEdition() ? "WORD_START" : "WORD_PLAY");
 
-    const std::string city(kCities[position % kCities.size()]);
+    const std::string city(kCities.at(position));
     tab.setSprite("Sprite_CityBg_", city + "_b");
     tab.setSprite("Sprite_CityName_", city);
 

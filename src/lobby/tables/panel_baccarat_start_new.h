@@ -1,18 +1,25 @@
 #pragma once
 
-#include "engine/core/component.h"
-#include "foundation/popup/popup_data.h"
-#include "foundation/unbuilt.h"
+#include "lobby/tables/table_start_panel.h"
 
 namespace zelk {
 
+class ShoeRoads;
 struct SC_RST_SCOREBOARD;
 
-// A Baccarat table's scoreboard, seen from the lobby.
-class Panel_Baccarat_Start_NEW : public Component {
+// A Baccarat table's roads, seen from the lobby.
+class Panel_Baccarat_Start_NEW : public TableStartPanel {
 public:
-    void Show(const PopupCallBack& /*callbak*/) { Unbuilt("Baccarat"); }
-    void Sync(const SC_RST_SCOREBOARD&) { Unbuilt("Baccarat"); }
+    Panel_Baccarat_Start_NEW() : TableStartPanel("rooms/panel_baccarat_start_new") {}
+
+    void Sync(const SC_RST_SCOREBOARD& record);
+
+private:
+    void bind(ui::Layout& view) override;
+    void onOpened() override;
+    void onClosed() override;
+
+    Ref<ShoeRoads> roads_;
 };
 
 }  // namespace zelk

@@ -1,18 +1,24 @@
 #pragma once
 
-#include "engine/core/component.h"
-#include "foundation/popup/popup_data.h"
-#include "foundation/unbuilt.h"
+#include "lobby/tables/table_start_panel.h"
 
 namespace zelk {
 
+class ScoreColumns_BJ;
 struct SC_RST_SCOREBOARD_BJ;
 
-// A Blackjack table's scoreboard, seen from the lobby.
-class Panel_BlackJack_Start : public Component {
+// A Blackjack table's rounds, seen from the lobby.
+class Panel_BlackJack_Start : public TableStartPanel {
 public:
-    void Show(const PopupCallBack& /*callbak*/) { Unbuilt("Blackjack"); }
-    void Sync(const SC_RST_SCOREBOARD_BJ&) { Unbuilt("Blackjack"); }
+    Panel_BlackJack_Start() : TableStartPanel("rooms/panel_black_jack_start") {}
+
+    void Sync(const SC_RST_SCOREBOARD_BJ& record);
+
+private:
+    void bind(ui::Layout& view) override;
+    void onOpened() override;
+
+    Ref<ScoreColumns_BJ> columns_;
 };
 
 }  // namespace zelk

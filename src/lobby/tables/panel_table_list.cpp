@@ -21,8 +21,11 @@ void Panel_TableList::ChangeGrid(int TableType) {
         if (table.RoomType_ != TableType || (limitedOnly && table.BetLimit_ == 0)) continue;
         ItemList_.push_back(table.TableIndex_);
     }
+
+    const bool keepsPlace = game_ == GAME_TYPE::BACCARAT && !CUIListView_.GetList().empty();
+    const float place = keepsPlace ? CUIListView_.m_ItemList->amount().y : 0;
     CUIListView_.Init(true);
-    if (game_ != GAME_TYPE::BACCARAT) CUIListView_.Reset();
+    CUIListView_.SetDragAmount(0, place);
 }
 
 void Panel_TableList::OnUpdateItem(int index, Node& row) const {

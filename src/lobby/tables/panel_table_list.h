@@ -14,7 +14,7 @@ public:
 
     void ChangeGrid(int TableType);
     // Shows new player counts and texts, where the list stands.
-    void Refresh() { CUIListView_.Refresh(); }
+    void Refresh() { CUIListView_.redraw(); }
 
 private:
     void awake() override;

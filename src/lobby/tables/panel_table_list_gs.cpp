@@ -134,7 +134,7 @@ void Panel_TableList_GS::Show() {
 }
 
 void Panel_TableList_GS::Refresh() {
-    if (node().activeInHierarchy()) CUIListView_.Refresh();
+    if (node().activeInHierarchy()) CUIListView_.redraw();
 }
 
 void Panel_TableList_GS::OnStartGame() {

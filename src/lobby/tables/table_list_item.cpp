@@ -131,6 +131,7 @@ void TableListRow::awake() {
 void TableListRow::SetIndex(int TableIndex, int TableType) {
     TableIndex_ = TableIndex;
     TableType_ = TableType;
+    node().setName("Table_" + std::to_string(TableIndex));
 }
 
 void TableListRow::Refresh() {

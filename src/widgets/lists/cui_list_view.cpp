@@ -86,9 +86,13 @@ void CUIListView::Reset() {
     m_ItemList->resetPosition();
 }
 
+void CUIListView::redraw() {
+    for (size_t slot = 0; slot < m_listItem.size(); ++slot) showItem(slot, m_listItem[slot].m_Index);
+}
+
 void CUIListView::Refresh() {
     if (!m_ItemList) return;
-    for (size_t slot = 0; slot < m_listItem.size(); ++slot) showItem(slot, m_listItem[slot].m_Index);
+    redraw();
 
     lead_ = 0;
     updateBounds();

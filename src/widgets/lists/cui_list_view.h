@@ -27,6 +27,8 @@ public:
     void Reset();
     // Fills the rows where they are. A view near the end, or past it, comes to rest on the end.
     void Refresh();
+    // Fills the rows where they are and moves nothing, for when the items have changed but not their number.
+    void redraw();
     // Makes the rows anew, after m_Item was swapped for a template of the same size.
     void ListItemCreate();
     void Clear();
