@@ -21,7 +21,6 @@ struct RoomList : PacketBase2_S {
     std::array<Room, DEFINE_VAL::TABLE_TYPE_COUNT> TableInfoArray_{};
 
     std::span<const Room> entries() const { return firstEntries(Count_, TableInfoArray_); }
-    bool valid() const { return countFits(Count_, TableInfoArray_); }
 
     BOOST_DESCRIBE_CLASS(RoomList, (), (Count_, TableInfoArray_), (), ())
 };
@@ -33,7 +32,6 @@ struct TableList : PacketBase2_S {
     std::array<Table, Capacity> TableListArray_{};
 
     std::span<const Table> entries() const { return firstEntries(Count_, TableListArray_); }
-    bool valid() const { return countFits(Count_, TableListArray_); }
 
     BOOST_DESCRIBE_CLASS(TableList, (), (Count_, TableListArray_), (), ())
 };
