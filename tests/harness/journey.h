@@ -28,6 +28,8 @@ struct JourneyFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+enum class Company { Others, Alone };
+
 struct JourneyOptions {
     LANGUAGE_TYPE language = LANGUAGE_TYPE::ENGLISH;
     std::optional<CLIENT_TYPE> edition;
@@ -65,6 +67,10 @@ public:
     void logInAsGuest();
     // From the start, or on the way back from a table, to a lobby with nothing over it and no tutorial to come.
     void reachLobby();
+    // From the lobby to that game's table list, and on to a table in the room that is preselected or named.
+    // BLACKJACK_SOLO is Blackjack played alone.
+    void openGame(GAME_TYPE game);
+    void enterTable(GAME_TYPE game, Company company = Company::Others, int roomType = 0);
 
     void step();
     void wait(double seconds);

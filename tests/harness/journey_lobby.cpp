@@ -6,6 +6,7 @@
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/navi_manager_manager.h"
 #include "lobby/protocol/lobby_records.h"
+#include "lobby/table_list_chain.h"
 #include "net/login_request_list.h"
 #include "practice_server/core/server.h"
 
@@ -14,6 +15,7 @@ namespace {
 
 // The lobby's own popups have all come up by then.
 constexpr double kQuietSeconds = 1.2;
+constexpr double kEnterSeconds = 10;
 constexpr int kMostPopups = 12;
 
 bool isDoorOpen() {
@@ -44,6 +46,26 @@ void Journey::reachLobby() {
         back();
         wait(kQuietSeconds);
     }
+}
+
+void Journey::openGame(GAME_TYPE game) {
+    requestTables(game);
+    expect("Label_Game_");
+}
+
+void Journey::enterTable(GAME_TYPE game, Company company, int roomType) {
+    openGame(game);
+    if (game == GAME_TYPE::GOSTOP) {
+        tap(fmt::format("Room_{}", std::max(roomType, 1)));
+    } else {
+        if (roomType != 0) tap(fmt::format("Tap_{}", roomType));
+        tap(company == Company::Alone || game == GAME_TYPE::BLACKJACK_SOLO ? "BTN_RoomStart_Solo_" : "BTN_StartGame");
+    }
+    // Some games ask for their options first.
+    for (const auto* choice : {"BTN_Play", "BTN_6_Deck"}) {
+        if (sees(choice)) tap(choice);
+    }
+    waitUntil([] { return !LobbyEventReceiver::IsLoaded() && isDoorOpen(); }, "the table", kEnterSeconds);
 }
 
 }  // namespace zelk::test

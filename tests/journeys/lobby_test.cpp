@@ -203,6 +203,22 @@ TEST(Lobby, ATableIsEnteredAndARefusalThereIsShownBackInTheLobby) {
     EXPECT_TRUE(game.sees(tr(STRING_NUMBER::ROOM_IS_FULL)));
 }
 
+TEST(Lobby, EveryGamesTableIsReachedByTapping) {
+    const std::pair<GAME_TYPE, std::string> tables[] = {
+        {BACCARAT, "GameTable"}, {BLACKJACK, "GameTableBlackJack"}, {BLACKJACK_SOLO, "GameTableBlackJack_SOLO"}, {POKER, "GameTable_Poker"}, {BADUGI, "GameTable_Badugi"}, {HOLDEM, "GameTable_Holdem"}, {GOSTOP, "GameTable_GoStop"},
+    };
+    OpenDoors service;
+    Guest game;
+    for (const auto& [type, scene] : tables) {
+        game.standInForTable(scene, SCENE_INDEX::INGAME_POKER);
+        game.server().domain<practice::Lobby>().serve(type, service);
+        game.enterTable(type, Company::Others, 2);
+        EXPECT_EQ(scenes().current(), scene);
+        EXPECT_EQ(service.entry.table.roomType, 2) << scene;
+        game.revisitLobby();
+    }
+}
+
 TEST(Lobby, ASecondVisitRepeatsOnlyWhatIsNotOncePerRun) {
     Guest game;
     game.wait(2);

@@ -103,7 +103,7 @@ TEST(BlackjackRecords, WhatWouldIndexOutOfRangeIsRefused) {
     EXPECT_TRUE(limitedTo<SC_BJ_DO_ACTION>(10, 2));
     EXPECT_TRUE(limitedTo<SC_BJ_SOLO_DO_ACTION>(11, 1));
     EXPECT_TRUE(limitedTo<SC_BJ_GAME_RESULT>(689, 13));
-    EXPECT_TRUE(limitedTo<SC_BJ_RST_TABLE_INFO>(10, 10));
+    EXPECT_EQ(received<SC_BJ_RST_TABLE_INFO>({{10, 11}}).entries().size(), 10);
 
     constexpr Poke betting{10, 3};
     constexpr Poke choosing{10, 6};

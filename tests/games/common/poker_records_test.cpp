@@ -114,10 +114,9 @@ TEST(PokerRecords, NoneHiddenAndUnreadValuesStayLegal) {
 }
 
 TEST(PokerRecords, ListsGiveOnlyTheEntriesInUse) {
-    EXPECT_TRUE(limitedTo<SC_PK_RST_TABLE_INFO>(10, 10));
-    EXPECT_TRUE(limitedTo<SC_BD_RST_CUR_TABLE_LIST>(10, 300 - 256, {11, 1}));
+    EXPECT_EQ(received<SC_PK_RST_TABLE_INFO>({{10, 11}}).entries().size(), 10);
+    EXPECT_EQ(received<SC_BD_RST_CUR_TABLE_LIST>({{10, 301 - 256}, {11, 1}}).entries().size(), 300);
     const auto negative = received<SC_PK_RST_CUR_TABLE_LIST>({{13, 0x80}});
-    EXPECT_FALSE(negative.valid());
     EXPECT_TRUE(negative.entries().empty());
 
     const auto list = received<SC_HD_RST_CUR_TABLE_LIST_NEW>({{10, 2}, {14 + 13, 6}, {36 + 13, 10}, {36 + 14, 12}});

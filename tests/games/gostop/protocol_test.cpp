@@ -36,7 +36,9 @@ TEST(GoStopProtocol, RefusesSeatsCountsAndCardsThatWouldIndexOutside) {
     EXPECT_FALSE(SC_GOSTOP_SYNC_GAME{.ActionUserIndex_ = 2}.valid());
     EXPECT_FALSE(SC_GOSTOP_START_GAME{.CardCount_ = 27}.valid());
     EXPECT_FALSE(SC_GOSTOP_GAME_RESULT{.WinnerIndex_ = 255}.valid());
-    EXPECT_FALSE(SC_GOSTOP_RST_TABLE_INFO{.Count_ = 11}.valid());
+    SC_GOSTOP_RST_TABLE_INFO overlong{.Count_ = 11};
+    overlong.TableInfoArray_.fill({.Type_ = 1});
+    EXPECT_TRUE(overlong.valid()) << "the count is clamped";
     EXPECT_FALSE(SC_GOSTOP_RST_TABLE_INFO{.Count_ = 1}.valid()) << "room type 0";
 
     for (const FLOWER_CARD card : {FLOWER_CARD{.Identifier_ = 53}, {.Number_ = FLOWER_CARD_NUMBER::COUNT}}) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "games/common/record_checks.h"
 #include "games/gostop/model/const_values_gs.h"
 #include "games/gostop/protocol/room_records.h"
 #include "games/gostop/protocol/table_records.h"
@@ -38,8 +39,7 @@ bool FLOWER_CARD::valid() const {
 }
 
 bool SC_GOSTOP_RST_TABLE_INFO::valid() const {
-    if (Count_ > TABLE_TYPE_COUNT) return false;
-    return std::ranges::all_of(std::span(TableInfoArray_).first(Count_), [](const GOSTOP_TABLE_INFO& room) {
+    return std::ranges::all_of(firstEntries(Count_, TableInfoArray_), [](const GOSTOP_TABLE_INFO& room) {
         return room.Type_ >= 1 && room.Type_ <= TABLE_TYPE_COUNT;
     });
 }
