@@ -1,6 +1,7 @@
 #include "engine/core/scenes.h"
 #include "foundation/hide_game_object_manager.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
 #include "lobby/lobby_event_receiver.h"
@@ -56,7 +57,7 @@ void Journey::openGame(GAME_TYPE game) {
 void Journey::enterTable(GAME_TYPE game, Company company, int roomType) {
     openGame(game);
     if (game == GAME_TYPE::GOSTOP) {
-        tap(fmt::format("Room_{}", std::max(roomType, 1)));
+        tap(tr(STRING_NUMBER::GOSTOP_ROOM_TYPE_0 + std::max(roomType - 1, 0)));
     } else {
         if (roomType != 0) tap(fmt::format("Tap_{}", roomType));
         tap(company == Company::Alone || game == GAME_TYPE::BLACKJACK_SOLO ? "BTN_RoomStart_Solo_" : "BTN_StartGame");

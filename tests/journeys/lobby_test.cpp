@@ -1,3 +1,5 @@
+#include "practice_server/lobby/lobby.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
@@ -18,7 +20,6 @@
 #include "lobby/table_list_chain.h"
 #include "minigames/jackpot_world_manager.h"
 #include "minigames/lucky_ticket_manager.h"
-#include "practice_server/lobby/lobby.h"
 #include "profile/have_item_manager.h"
 #include "social/protocol/lobby_chat_records.h"
 
@@ -109,7 +110,8 @@ TEST(Lobby, EveryGameListsItsRoomsAndTables) {
 
     auto& lists = TableListManager::Instance();
     for (const auto& table : practice::openingTables(HOLDEM)) {
-        const auto& listed = (table.money == REWARD_TYPE::CHIP ? lists.TableList_HD_ : lists.TableList_HD_Token_).at(table.index);
+        const auto& listed =
+            (table.money == REWARD_TYPE::CHIP ? lists.TableList_HD_ : lists.TableList_HD_Token_).at(table.index);
         EXPECT_EQ(listed.Player_, table.seats);
         EXPECT_EQ(listed.BetLimit_, table.betLimit);
     }
@@ -143,7 +145,8 @@ TEST(Lobby, AClosedGameIsSkippedButNotForEver) {
     EXPECT_EQ(user().GAME_TYPE_(), POKER);
     EXPECT_TRUE(game.sees(tr(STRING_NUMBER::OPEN_SOON)));
 
-    closeGames<CS_PK_REQ_TABLE_INFO, CS_BD_REQ_TABLE_INFO, CS_HD_REQ_TABLE_INFO, CS_GOSTOP_REQ_TABLE_INFO>(game.server());
+    closeGames<CS_PK_REQ_TABLE_INFO, CS_BD_REQ_TABLE_INFO, CS_HD_REQ_TABLE_INFO, CS_GOSTOP_REQ_TABLE_INFO>(
+        game.server());
     game.server().controls().forgetReceived();
     requestRooms(POKER);
     game.wait(5);
@@ -160,7 +163,8 @@ TEST(Lobby, EachRefusalIsExplainedAndLeavesTheLobbyUsable) {
         {{.Result_ = TableNotAvailable}, {"chosen table is not available now"}},
         {{.Result_ = RoomFull}, {tr(STRING_NUMBER::ROOM_IS_FULL)}},
         {{.Result_ = DailyLossLimit, .LeftTick_ = 90061}, {" 25:01:01"}},
-        {{.Result_ = AlreadyPlaying}, {tr(STRING_NUMBER::JOINT_TRY_LATER), tr(STRING_NUMBER::CANT_ENTER_TABLE_YOU_PLAYING_GAME)}},
+        {{.Result_ = AlreadyPlaying},
+         {tr(STRING_NUMBER::JOINT_TRY_LATER), tr(STRING_NUMBER::CANT_ENTER_TABLE_YOU_PLAYING_GAME)}},
         {{.Result_ = MoneyOutOfRange, .GameType_ = GOSTOP}, {tr(STRING_NUMBER::NEED_ENTER_CHIP, "0", "0")}},
         {{.Result_ = Maintenance}, {tr(STRING_NUMBER::MAINTANENCE_WITHIN, 60)}},
         {{.Result_ = EnterResult{99}}, {}},
@@ -205,7 +209,9 @@ TEST(Lobby, ATableIsEnteredAndARefusalThereIsShownBackInTheLobby) {
 
 TEST(Lobby, EveryGamesTableIsReachedByTapping) {
     const std::pair<GAME_TYPE, std::string> tables[] = {
-        {BACCARAT, "GameTable"}, {BLACKJACK, "GameTableBlackJack"}, {BLACKJACK_SOLO, "GameTableBlackJack_SOLO"}, {POKER, "GameTable_Poker"}, {BADUGI, "GameTable_Badugi"}, {HOLDEM, "GameTable_Holdem"}, {GOSTOP, "GameTable_GoStop"},
+        {BACCARAT, "GameTable"},      {BLACKJACK, "GameTableBlackJack"}, {BLACKJACK_SOLO, "GameTableBlackJack_SOLO"},
+        {POKER, "GameTable_Poker"},   {BADUGI, "GameTable_Badugi"},      {HOLDEM, "GameTable_Holdem"},
+        {GOSTOP, "GameTable_GoStop"},
     };
     OpenDoors service;
     Guest game;
@@ -339,7 +345,8 @@ TEST_P(Shots, LobbyWithEveryButton) {
     JackpotWorldManager::Instance().SC_RST_JACKPOTWORLD_INFO_.CurSlotUsableCount_ = 3;
     lobby().Check_JackpotWorld_CurSlotCount();
     lobby().SetMailCount(12);
-    for (const auto* row : {"Offers", "Horizontal_Grid_BTN_LEFT", "Horizontal_Grid_BTN_RIGHT", "Horizontal_Grid_BTN_SUB_"}) {
+    for (const auto* row :
+         {"Offers", "Horizontal_Grid_BTN_LEFT", "Horizontal_Grid_BTN_RIGHT", "Horizontal_Grid_BTN_SUB_"}) {
         for (const auto& button : lobby().view().node(row).childRefs()) button->setActive(true);
     }
     lobby().BTN_Reposition();

@@ -1,9 +1,10 @@
 // The range checks that every Go-Stop reply passes before its command runs.
 
+#include "games/common/record_checks.h"
+
 #include <algorithm>
 #include <span>
 
-#include "games/common/record_checks.h"
 #include "games/gostop/model/const_values_gs.h"
 #include "games/gostop/protocol/room_records.h"
 #include "games/gostop/protocol/table_records.h"
