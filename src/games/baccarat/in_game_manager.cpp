@@ -1,71 +1,192 @@
+// Building the scene, clearing it, and what each table state starts.
+
 #include "games/baccarat/in_game_manager.h"
 
-#include "foundation/unbuilt.h"
+#include <ranges>
+
+#include "events/panel_collection_mission.h"
+#include "foundation/popup/popup_manager.h"
+#include "games/baccarat/protocol/baccarat_requests.h"
+#include "games/baccarat/view/card_maker.h"
+#include "games/baccarat/view/etc_info.h"
+#include "games/baccarat/view/in_game_controls.h"
+#include "games/baccarat/view/main_event_receiver.h"
+#include "games/baccarat/view/panel_ingame_things.h"
+#include "games/baccarat/view/panel_open_hand.h"
+#include "games/baccarat/view/panel_result.h"
+#include "games/baccarat/view/panel_score_board_new.h"
+#include "games/baccarat/view/table.h"
+#include "games/baccarat/view/table_view.h"
+#include "lobby/model/room_info_manager.h"
+#include "ui/layout.h"
+#include "widgets/grids/number_min_max.h"
+#include "widgets/pools/instance_manager.h"
+#include "widgets/table/timer_button_shuffle.h"
 
 namespace zelk {
 
-void InGameManager::Cancel_BetAmount(BET_AREA) {
-    Unbuilt("Baccarat");
+InGameManager::InGameManager()
+    : SceneSingleton(TableTraits{.game = GAME_TYPE::BACCARAT,
+                                 .scene = SCENE_INDEX::INGAME_BACCARAT,
+                                 .analyticsEvent = "Baccarat",
+                                 .seatCount = DEFINE_VAL::SEAT_COUNT,
+                                 .ownPlace = kOwnPlace}) {}
+
+void InGameManager::awake() {
+    tableView_ = node().createChild("TableView").add<TableView>(*this);
+    Table_ = tableView_->Table_;
+    ETCInfo_ = tableView_->ETCInfo_;
+    Panel_Ingame_Things_ = tableView_->Panel_Ingame_Things_;
+    Panel_OpenHand_ = tableView_->Panel_OpenHand_;
+
+    const ui::Layout view = ui::Layout::load(node().createChild("Interface"), "baccarat/game_table");
+    bindTable(view);
+    BlockMask_ = view.find("BlockMask_");
+    InGameControls_ = view.node("InGameControls_").add<InGameControls>();
+    Panel_Result_ = view.node("Panel_Result_").add<Panel_Result>();
+    Panel_ScoreBoard_New_ = view.node("Panel_ScoreBoard_New_").add<Panel_ScoreBoard_New>();
 }
 
-void InGameManager::ClearSameBet() {
-    Unbuilt("Baccarat");
+void InGameManager::setUpTable() {
+    InstanceManager::GetInst()->MakeCard();
+    InitTable();
+    InGameControls_->SavePos();
+    ReadyGame();
+    SendFunctions::Send_Ready();
+    InGameControls_->Init();
+    InGameControls_->Timer_Button_Shuffle_->Hide();
+    InGameControls_->Timer_Button_Shuffle_->IsShuffleDone = false;
 }
 
-void InGameManager::DoubleBet() {
-    Unbuilt("Baccarat");
+void InGameManager::InitTable() {
+    const TABLE_INFO* listed = RoomInfoManager::Instance().GetTableInfo_BC(play_.TableType_);
+    const TABLE_INFO room = listed ? *listed : TABLE_INFO{};
+
+    Panel_CollectionMission_->SetData_Collection(play_.TableType_, room.MinBets_.front());
+    if (play_.IsMultiPlay_ != 1) {
+        for (const Ref<SeatInfo>& widget : SeatInfo_) widget->Emotion_Off();
+    }
+    Table_->SetSuper6(play_.Super6_);
+    tableView_->Min_->setNumber(room.MinBets_.front());
+    tableView_->Max_->setNumber(room.MaxBets_.front());
+    SetTableNumber();
+    InGameControls_->SetChipSprite();
+    InGameControls_->ShowSameBet();
+
+    play_.Init();
+    play_.InitBeforeBet();
+    play_.SetMinMax(room.MinBets_, room.MaxBets_);
+    // The last table's state would let taps through before the first sync.
+    play_.TABLE_STATE_ = TABLE_STATE::TS_WAIT;
+    play_.ChatOnOff_.fill(true);
 }
 
-void InGameManager::Swap() {
-    Unbuilt("Baccarat");
+// A table for one has no number.
+void InGameManager::SetTableNumber() {
+    const bool numbered = play_.IsMultiPlay_ == 1 && play_.TableIndex_ >= 0;
+    std::string digits = numbered ? std::to_string(play_.TableIndex_) : "";
+    for (const Ref<ui::Sprite>& tile : tableView_->TableNumber_ | std::views::reverse) {
+        tile->node().setActive(!digits.empty());
+        if (digits.empty()) continue;
+        tile->setSprite(digits.substr(digits.size() - 1));
+        digits.pop_back();
+    }
 }
 
-void InGameManager::BettingFromUI(BET_AREA, int64_t) {
-    Unbuilt("Baccarat");
+// At the start and before every sync.
+void InGameManager::ReadyGame() {
+    stopAllRoutines();
+    ETCInfo_->Init();
+    Panel_Ingame_Things_->Init();
+    Panel_OpenHand_->HideAll();
+    Panel_Result_->Hide();
+    Panel_ScoreBoard_New_->Hide();
+    hideSocialWindows();
+    PlayBMG();
+    BlockMask_->setActive(false);
+    OnOffBlockMask_CollectionMission(false);
+    PopupManager::GetInst()->OnOffWaitCircle(false);
+    Chance_Item_Use(false);
+    SetRvenue();
 }
 
-void InGameManager::AniClearSame(bool) {
-    Unbuilt("Baccarat");
+void InGameManager::InitTable_BeforeGame() {
+    // A client that has fallen behind is still showing the last game.
+    stopAllRoutines();
+    ETCInfo_->Init();
+    play_.Init();
+    for (int seat = 0; seat < seatCount(); ++seat) {
+        if (!play_.SeatTaken_[seat]) continue;
+        seatWidget(seat).RefreshLevel();
+        seatWidget(seat).SetMoney(isOwnSeat(seat) ? play_.OwnChip_ : play_.GetSeatInfo(seat).CurChip_);
+    }
+    returnCards();
+    Table_->ClearAllChips();
+    InstanceManager::GetInst()->RemoveAllChip();
+    Refresh_UI_BetChipAmount();
+    InGameControls_->ShowSameBet();
+    OnOffAllWinMark(false);
+    Panel_Result_->Hide();
 }
 
-void InGameManager::ShowFingerHand() {
-    Unbuilt("Baccarat");
+void InGameManager::ClearInGame() {
+    stopAllRoutines();
+    returnCards();
 }
 
-void InGameManager::StopTimer() {
-    Unbuilt("Baccarat");
+void InGameManager::ClearInGameForWaitSync() {
+    ClearInGame();
+    BlockMask_->setActive(true);
+    Table_->ClearAllChips();
 }
 
-void InGameManager::OpenCard(int) {
-    Unbuilt("Baccarat");
+void InGameManager::returnCards() {
+    CardMaker::GetInst()->Push_UsingCard();
+    List_Card_.clear();
+    Open_List_Card_.clear();
 }
 
-void InGameManager::OpenUpCard(bool, CARD_STATE, CARD_POSITION, const SqueezeVector&, const SqueezeVector&) {
-    Unbuilt("Baccarat");
-}
-
-void InGameManager::SetRvenue() {
-    Unbuilt("Baccarat");
-}
-
-void InGameManager::ShowHideMenu(bool) {
-    Unbuilt("Baccarat");
-}
-
-void InGameManager::OnBTN_Chat() {
-    Unbuilt("Baccarat");
-}
-
-void InGameManager::OnBTN_Emot() {
-    Unbuilt("Baccarat");
-}
-
-void InGameManager::OnBTN_BudyAllowDeny() {
-    Unbuilt("Baccarat");
+void InGameManager::Receive_ChangeState(const SC_TABLE_STATE& record) {
+    using enum TABLE_STATE;
+    play_.TABLE_STATE_ = record.TableState_;
+    switch (record.TableState_) {
+        case TS_CARD_DRAW_1: startRoutine(Proc_CardDraw1()); break;
+        case TS_CARD_DRAW_PLAYER_SECOND: startRoutine(drawThirdCard(CARD_POSITION::PLAYER_3)); break;
+        case TS_CARD_DRAW_BANKER_SECOND: startRoutine(drawThirdCard(CARD_POSITION::BANKER_3)); break;
+        case TS_SQUEEZE_PLAYER:
+        case TS_SQUEEZE_BANKER:
+        case TS_SQUEEZE_PLAYER_SECOND:
+        case TS_SQUEEZE_BANKER_SECOND: startRoutine(_Proc_Set_Squeeze_Card(record.SeatIndex_, record.GivenTime_)); break;
+        case TS_RESULT: startRoutine(_Proc_Result()); break;
+        // The others are begun by records of their own.
+        default: break;
+    }
 }
 
 bool InGameManager::IsSubPanelShowing() const {
-    return false;
+    return BankedTable::IsSubPanelShowing() || Panel_ScoreBoard_New_->isShowing();
+}
+
+void InGameManager::sendSyncRequest() {
+    SendFunctions::Send_Req_Sync();
+}
+
+ActiveTable::LeaveRequest InGameManager::leaveRequest() const {
+    return &SendFunctions::GotoLobby;
+}
+
+bool InGameManager::mayLeaveNow() const {
+    using enum TABLE_STATE;
+    const TABLE_STATE state = play_.TABLE_STATE_;
+    return state == TS_CUTTHEDECK || state == TS_BETTING || state == TS_RESULT || ownTotalBet() <= 0;
+}
+
+void InGameManager::onBackKey() {
+    if (InGameControls_->isUpperShown()) MainEventReceiver::GetInst()->OnBTN_Exit();
+}
+
+void InGameManager::selectWalletChip(int index) {
+    MainEventReceiver::GetInst()->SelectChip(index);
 }
 
 }  // namespace zelk
