@@ -3,6 +3,7 @@
 #include "engine/core/scenes.h"
 #include "foundation/boot/intro_loading.h"
 #include "foundation/boot/intro_manager.h"
+#include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/view/card_maker.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/navi_manager_manager.h"
@@ -25,6 +26,7 @@ void installFeatures() {
     addBaccaratCardRecipes();
     fillPoolsAtBoot();
     addScene<LobbyEventReceiver>("Lobby");
+    addScene<InGameManager>("GameTable");
 
     NaviManagerManager::install();
 }
