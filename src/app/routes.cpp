@@ -1,7 +1,7 @@
 #include "app/routes.h"
 
-#include "games/common/sync_failed.h"
 #include "games/baccarat/protocol/baccarat_routes.h"
+#include "games/common/sync_failed.h"
 #include "games/common/table_routes.h"
 #include "lobby/lobby_routes.h"
 #include "login/login_routes.h"

@@ -156,7 +156,9 @@ void InGameManager::Receive_ChangeState(const SC_TABLE_STATE& record) {
         case TS_SQUEEZE_PLAYER:
         case TS_SQUEEZE_BANKER:
         case TS_SQUEEZE_PLAYER_SECOND:
-        case TS_SQUEEZE_BANKER_SECOND: startRoutine(_Proc_Set_Squeeze_Card(record.SeatIndex_, record.GivenTime_)); break;
+        case TS_SQUEEZE_BANKER_SECOND:
+            startRoutine(_Proc_Set_Squeeze_Card(record.SeatIndex_, record.GivenTime_));
+            break;
         case TS_RESULT: startRoutine(_Proc_Result()); break;
         // The others are begun by records of their own.
         default: break;

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "foundation/sounds/sound_manager.h"
 #include "foundation/const_values.h"
+#include "foundation/sounds/sound_manager.h"
 #include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/model/baccarat_score.h"
 #include "games/baccarat/model/card_phases.h"
 #include "games/baccarat/view/base_card.h"
-#include "games/common/card_animation.h"
 #include "games/baccarat/view/card_maker.h"
 #include "games/baccarat/view/etc_info.h"
 #include "games/baccarat/view/panel_score_board_new.h"
-#include "games/baccarat/view/table_view.h"
 #include "games/baccarat/view/table_geometry.h"
+#include "games/baccarat/view/table_view.h"
+#include "games/common/card_animation.h"
 #include "widgets/pools/instance_manager.h"
 
 namespace zelk {
@@ -38,17 +38,20 @@ Routine InGameManager::Proc_CardDraw1() {
     }
     for (const CARD_POSITION position : kOpeningCards) {
         if (play_.RedCardPos_ == toInt(position)) co_await ShowRedCard();
-        dealCard(position, sideOf(position) == BET_AREA::BA_PLAYER ? SOUND_NUMBER::CARD_PLAYER : SOUND_NUMBER::CARD_BANKER);
+        dealCard(position,
+                 sideOf(position) == BET_AREA::BA_PLAYER ? SOUND_NUMBER::CARD_PLAYER : SOUND_NUMBER::CARD_BANKER);
         co_await seconds(kBetweenCards);
     }
     // Showing the scores sets them to 0, which would undo a card that has been opened already.
-    if (std::ranges::none_of(kOpeningCards, [this](CARD_POSITION position) { return isOpen(position); })) ETCInfo_->OnOffNumber(true);
+    if (std::ranges::none_of(kOpeningCards, [this](CARD_POSITION position) { return isOpen(position); }))
+        ETCInfo_->OnOffNumber(true);
 }
 
 Routine InGameManager::drawThirdCard(CARD_POSITION position) {
     if (!List_Card_.contains(position)) co_return;
     if (play_.RedCardPos_ == toInt(position)) co_await ShowRedCard();
-    dealCard(position, position == CARD_POSITION::PLAYER_3 ? SOUND_NUMBER::ONE_CARD_PLAYER : SOUND_NUMBER::ONE_CARD_BANKER);
+    dealCard(position,
+             position == CARD_POSITION::PLAYER_3 ? SOUND_NUMBER::ONE_CARD_PLAYER : SOUND_NUMBER::ONE_CARD_BANKER);
 }
 
 void InGameManager::dealCard(CARD_POSITION position, SOUND_NUMBER call) {
@@ -111,15 +114,15 @@ Routine InGameManager::showSideBetEffect(BET_AREA area) {
     co_await seconds(kBeforeSideBetEffect);
     if (area == BET_AREA::BA_TIE) {
         ETCInfo_->ShowTie(play_.Super6_);
- tableView_->ParticleSystem_Tie_->node().setPosition(play_.Super6_ == 1 ? kTieSparksSuper6 : kTieSparks);
- tableView_->ParticleSystem_Tie_->play();
+        tableView_->ParticleSystem_Tie_->node().setPosition(play_.Super6_ == 1 ? kTieSparksSuper6 : kTieSparks);
+        tableView_->ParticleSystem_Tie_->play();
     } else if (area == BET_AREA::BA_PP) {
         ETCInfo_->ShowPP();
- tableView_->ParticleSystem_PP_->play();
+        tableView_->ParticleSystem_PP_->play();
         playSound(SOUND_NUMBER::PLAYER_PAIR);
     } else {
         ETCInfo_->ShowBP();
- tableView_->ParticleSystem_BP_->play();
+        tableView_->ParticleSystem_BP_->play();
         playSound(SOUND_NUMBER::BANKER_PAIR);
     }
 }

@@ -10,12 +10,12 @@
 #include "games/baccarat/model/baccarat_score.h"
 #include "games/baccarat/model/card_phases.h"
 #include "games/baccarat/protocol/baccarat_requests.h"
-#include "games/common/card_animation.h"
 #include "games/baccarat/view/etc_info.h"
 #include "games/baccarat/view/in_game_controls.h"
 #include "games/baccarat/view/panel_result.h"
 #include "games/baccarat/view/panel_score_board_new.h"
 #include "games/baccarat/view/table_view.h"
+#include "games/common/card_animation.h"
 #include "games/common/saturating.h"
 #include "profile/history/history_info_manager.h"
 
@@ -59,7 +59,8 @@ void InGameManager::Receive_GameResult(const SC_RST_GAME& record) {
     play_.CurCardPos_ = record.CardPos_;
     play_.RedCardPos_ = record.RedCardPos_;
     play_.NowCalcScore();
-    Panel_ScoreBoard_New_->Add_A(play_.WinMark_, static_cast<uint8_t>(std::max(play_.Player_Number_, play_.Banker_Number_)));
+    Panel_ScoreBoard_New_->Add_A(play_.WinMark_,
+                                 static_cast<uint8_t>(std::max(play_.Player_Number_, play_.Banker_Number_)));
 
     for (int seat = 0; seat < seatCount(); ++seat) takeSeatResult(seat, record);
     bookOwnResult(record);
@@ -90,7 +91,8 @@ void InGameManager::bookOwnResult(const SC_RST_GAME& record) {
 
     if (ownTotalBet() <= 0) return;
     HistoryInfoManager::Instance().AddGame(record.GameSeq_, ownTotalBet(), play_.GetTotalGetChipShow(own),
-                                           play_.GetCardString(BET_AREA::BA_PLAYER), play_.GetCardString(BET_AREA::BA_BANKER));
+                                           play_.GetCardString(BET_AREA::BA_PLAYER),
+                                           play_.GetCardString(BET_AREA::BA_BANKER));
 }
 
 Routine InGameManager::_Proc_Result() {
@@ -126,9 +128,9 @@ Routine InGameManager::callHands() {
     co_await seconds(kCallSeconds);
     co_await callHand(kBankerCalls, play_.Banker_Number_, bankerCards);
     if (earnsDragon()) {
- ETCInfo_->ShowDragonEffect();
- tableView_->ParticleSystem_Dragon_->play();
- }
+        ETCInfo_->ShowDragonEffect();
+        tableView_->ParticleSystem_Dragon_->play();
+    }
     co_await seconds(kCallSeconds);
 }
 
@@ -142,7 +144,8 @@ bool InGameManager::earnsDragon() const {
     play_.GetCardCount(playerCards, bankerCards);
 
     if (atMaximum(BET_AREA::BA_PLAYER)) return playerCards == 3 && player >= kLowestNatural && player > banker;
-    return atMaximum(BET_AREA::BA_BANKER) && playerCards == 2 && bankerCards == 2 && player == kLowestNatural && banker == kHighestScore;
+    return atMaximum(BET_AREA::BA_BANKER) && playerCards == 2 && bankerCards == 2 && player == kLowestNatural &&
+           banker == kHighestScore;
 }
 
 Routine InGameManager::announceWinner() {

@@ -33,7 +33,8 @@ void InGameManager::Receive_LeavePlayer(const SC_LEAVE_PLAYER& record) {
 
     const auto [player, banker] = play_.Driver_Index_;
     if (seat == player) {
-        ETCInfo_->MoveDriverButton(BET_AREA::BA_PLAYER, ConstValues::DRIVER_BUTTON_HIDE_POS, kDriverMoveSeconds, !isOwnSeat(seat));
+        ETCInfo_->MoveDriverButton(BET_AREA::BA_PLAYER, ConstValues::DRIVER_BUTTON_HIDE_POS, kDriverMoveSeconds,
+                                   !isOwnSeat(seat));
     } else if (seat == banker) {
         moveDriverButton(BET_AREA::BA_BANKER, PlayManager::kNobody, 0);
     }

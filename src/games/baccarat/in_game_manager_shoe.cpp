@@ -8,11 +8,11 @@
 #include "foundation/strings/string_manager.h"
 #include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/model/baccarat_score.h"
-#include "games/common/card_animation.h"
 #include "games/baccarat/view/card_maker.h"
 #include "games/baccarat/view/in_game_controls.h"
 #include "games/baccarat/view/panel_score_board_new.h"
 #include "games/baccarat/view/table_geometry.h"
+#include "games/common/card_animation.h"
 #include "widgets/table/timer_button_shuffle.h"
 
 namespace zelk {
@@ -27,7 +27,8 @@ constexpr double kBurnShowSeconds = 2;
 
 // Slides a card out of the shoe.
 Ref<Node> burn(const PlayingCard& card, Vec3 from, Vec3 to) {
-    const Ref<Node> made = CardMaker::GetInst()->CardMake(card.Shape_, card.Number_, CARD_POSITION::PLAYER_1, from, false, false);
+    const Ref<Node> made =
+        CardMaker::GetInst()->CardMake(card.Shape_, card.Number_, CARD_POSITION::PLAYER_1, from, false, false);
     playSound(SOUND_NUMBER::CARD_SLIDE1);
     engine::tweenPosition(*made, to, kBurnMoveSeconds, engine::Ease::InOut);
     return made;
@@ -60,7 +61,8 @@ Routine InGameManager::burnCards() {
         // The server does not tell them, and they stay face down.
         const auto number = static_cast<uint8_t>(gameRandom().range(PlayingCard::kAce, PlayingCard::kKing + 1));
         const float fromCentre = static_cast<float>(index) - static_cast<float>(count - 1) / 2;
-        const Ref<Node> card = burn({toInt(CARD_SHAPE::CLOVER), number}, kShoeSpot, kBurnedRowCentre + fromCentre * kBurnedRowStep);
+        const Ref<Node> card =
+            burn({toInt(CARD_SHAPE::CLOVER), number}, kShoeSpot, kBurnedRowCentre + fromCentre * kBurnedRowStep);
         animationOf(card).RotCardTo(ConstValues::CARD_DOWN_ROT_);
         co_await seconds(kBetweenBurned);
         Panel_ScoreBoard_New_->Add_CardCount();

@@ -3,20 +3,20 @@
 
 #include <algorithm>
 
+#include "foundation/const_values.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
-#include "foundation/const_values.h"
 #include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/model/baccarat_score.h"
 #include "games/baccarat/model/card_phases.h"
 #include "games/baccarat/protocol/baccarat_requests.h"
 #include "games/baccarat/view/base_card.h"
-#include "games/common/card_animation.h"
 #include "games/baccarat/view/card_maker.h"
 #include "games/baccarat/view/etc_info.h"
 #include "games/baccarat/view/panel_ingame_things.h"
 #include "games/baccarat/view/panel_open_hand.h"
 #include "games/baccarat/view/table_geometry.h"
+#include "games/common/card_animation.h"
 
 namespace zelk {
 namespace {
@@ -32,7 +32,8 @@ constexpr Vec3 kCoverAbove{0, 0.04f, 0};
 constexpr Vec3 kCoverAside{-0.04f, 0, 0};
 constexpr float kCoverSeconds = 0.1f;
 
-constexpr BannerStyle kOtherOpensBanner{.position = {0, 150, 0}, .centreSeconds = 3, .colour = "banner-alert"};
+constexpr BannerStyle kOtherOpensBanner{
+    .position = {0, 150, 0}, .centreSeconds = 3, .scale = 0.65f, .colour = "banner-alert"};
 
 Vec3 raisedSpot(CARD_POSITION position) {
     const bool player = sideOf(position) == BET_AREA::BA_PLAYER;

@@ -4,13 +4,13 @@
 #include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/model/baccarat_score.h"
 #include "games/baccarat/model/card_phases.h"
-#include "games/common/card_animation.h"
 #include "games/baccarat/view/etc_info.h"
 #include "games/baccarat/view/in_game_controls.h"
 #include "games/baccarat/view/panel_ingame_things.h"
 #include "games/baccarat/view/panel_score_board_new.h"
 #include "games/baccarat/view/table.h"
 #include "games/baccarat/view/table_geometry.h"
+#include "games/common/card_animation.h"
 
 namespace zelk {
 
@@ -82,7 +82,9 @@ void InGameManager::_SyncCards() {
 void InGameManager::resumeCard(CARD_POSITION position) {
     const Ref<Node> card = List_Card_.at(position);
     const int driver = play_.Driver_Index_[toInt(sideOf(position))];
-    const ResumedPose pose = isOpen(position) ? ResumedPose::Open : resumedPose(position, play_.TABLE_STATE_, play_.CARD_OPEN_TYPE_, driver >= 0);
+    const ResumedPose pose = isOpen(position)
+                                 ? ResumedPose::Open
+                                 : resumedPose(position, play_.TABLE_STATE_, play_.CARD_OPEN_TYPE_, driver >= 0);
     switch (pose) {
         case ResumedPose::Hidden: break;
         case ResumedPose::FaceDown: animationOf(card).PlayAnimationToEnd(CARD_STATE::DRAW); break;

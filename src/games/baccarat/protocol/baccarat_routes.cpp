@@ -45,12 +45,12 @@ using Execute_SC_RST_EMOTICON = GatedCommand<SC_BC_RST_EMOTICON, &CardTable::Rec
 }  // namespace
 
 RouteTable baccaratRoutes() {
-    return routesOf<Execute_SC_RST_SCOREBOARD, Execute_SC_TABLE_SYNC_DATA, Execute_SC_RST_LEAVE_TABLE, Execute_SC_SC_START_BET,
-                    Execute_SC_BURNNING_INFO, Execute_SC_BC_POSSIBLE_SHUFFLE, Execute_SC_BC_RESULT_SHUFFLE,
-                    Execute_SC_CHANGE_USER_CHIP, Execute_SC_RST_CHANGE_OPEN_TYPE, Execute_SC_TABLE_STATE,
-                    Execute_SC_JOIN_PLAYER, Execute_SC_LEAVE_PLAYER, Execute_SC_DRIVER_CHANGE, Execute_SC_RST_BETTING,
-                    Execute_SC_RST_DEAL, Execute_SC_RST_GAME, Execute_SC_RST_CARD_OPEN, Execute_SC_RST_CHAT,
-                    Execute_SC_RST_EMOTICON>();
+    return routesOf<Execute_SC_RST_SCOREBOARD, Execute_SC_TABLE_SYNC_DATA, Execute_SC_RST_LEAVE_TABLE,
+                    Execute_SC_SC_START_BET, Execute_SC_BURNNING_INFO, Execute_SC_BC_POSSIBLE_SHUFFLE,
+                    Execute_SC_BC_RESULT_SHUFFLE, Execute_SC_CHANGE_USER_CHIP, Execute_SC_RST_CHANGE_OPEN_TYPE,
+                    Execute_SC_TABLE_STATE, Execute_SC_JOIN_PLAYER, Execute_SC_LEAVE_PLAYER, Execute_SC_DRIVER_CHANGE,
+                    Execute_SC_RST_BETTING, Execute_SC_RST_DEAL, Execute_SC_RST_GAME, Execute_SC_RST_CARD_OPEN,
+                    Execute_SC_RST_CHAT, Execute_SC_RST_EMOTICON>();
 }
 
 }  // namespace zelk

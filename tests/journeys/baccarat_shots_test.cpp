@@ -1,0 +1,60 @@
+#include "journeys/baccarat_game.h"
+#include "journeys/shots.h"
+
+namespace zelk::test {
+namespace {
+
+using enum TABLE_STATE;
+
+TEST_P(Shots, BaccaratWithOthers) {
+    BaccaratGame game({.openType = CARD_OPEN_TYPE::SQUEEZE, .shared = true}, inLanguage());
+    game.bet("Player", 7);
+    game.bet("PP", 2);
+    game.shot("baccarat_betting", 3);
+
+    game.deal(kSixCards);
+    game.shot("baccarat_dealing", 3.3);
+
+    game.expect("Button_Open_2_");
+    game.shot("baccarat_raised", 1);
+    const Vec2 card = game.pointOf("Card_Bend/Card");
+    game.press(card);
+    game.moveTo(card + Vec2(0, 200), 0.5);
+    game.shot("baccarat_squeezing");
+    game.release();
+    game.tap("Button_Open_1_");
+    game.tap("Button_Open_2_");
+    game.reach(TS_OPEN_BANKER);
+    game.shot("baccarat_open", 1);
+
+    game.reach(TS_RESULT);
+    game.shot("baccarat_winner", 4.3);
+    game.shot("baccarat_result", 5.2);
+    game.waitUntil([] { return BaccaratGame::cardsOn(GAME_LAYER::GAME_MAIN).empty(); }, "an empty table");
+    game.shot("baccarat_payouts", 0.6);
+
+    game.reach(TS_BETTING);
+    game.tap("BTN_ScoreBoard");
+    game.shot("baccarat_roads", 1);
+}
+
+TEST_P(Shots, BaccaratAlone) {
+    BaccaratGame game({.openType = CARD_OPEN_TYPE::SLIDE, .super6 = true}, inLanguage());
+    game.reach(TS_CUTTHEDECK);
+    game.shot("baccarat_burn", 5.2);
+    game.bet("Banker", 3);
+    game.bet("Super6");
+    game.bet("Tie");
+    game.shot("baccarat_super6_betting", 2);
+
+    game.deal({10, 2, 3, 4, 2});
+    game.expect("Button_Open_2_");
+    game.shot("baccarat_sliding");
+    game.tap("Button_Open_1_");
+    game.tap("Button_Open_2_");
+    game.reach(TS_RESULT);
+    game.shot("baccarat_super6_result", 9);
+}
+
+}  // namespace
+}  // namespace zelk::test
