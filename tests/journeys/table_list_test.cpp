@@ -149,7 +149,8 @@ TEST(TableList, NewPlayerCountsShowWithoutMovingTheList) {
 TEST(TableList, TheInfoButtonShowsTheShoeAndEntersThatTable) {
     Visitor game;
     game.stackScoreboards();
-    for (const auto& [type, label, text] : {std::tuple{BLACKJACK, "Label_Round", "30"}}) {
+    for (const auto& [type, label, text] :
+         {std::tuple{BACCARAT, "Label_PlayerRate_", "40.0%"}, {BLACKJACK, "Label_Round", "30"}}) {
         game.open(type);
         game.afford(type, 1);
         game.tap("Table_2/BTN_ReqInfo");
