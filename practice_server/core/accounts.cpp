@@ -8,8 +8,9 @@
 namespace zelk::practice {
 namespace {
 
-constexpr int64_t kStartingChips = 10'000'000;
-constexpr int64_t kStartingTokens = 10'000'000;
+// Twice what the highest room asks for.
+constexpr int64_t kStartingChips = 20'000'000'000;
+constexpr int64_t kStartingTokens = 20'000'000'000;
 constexpr int64_t kStartingGems = 5'000;
 constexpr int64_t kStartingZelkPoints = 1'000;
 
