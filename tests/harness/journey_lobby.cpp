@@ -58,6 +58,9 @@ void Journey::enterTable(GAME_TYPE game, Company company, int roomType) {
     openGame(game);
     if (game == GAME_TYPE::GOSTOP) {
         tap(tr(STRING_NUMBER::GOSTOP_ROOM_TYPE_0 + std::max(roomType - 1, 0)));
+    } else if (roomType != 0 && sees("Panel_LobbyTableList_NEW_")) {
+        // A city's card flies in, and a tap on it starts the game.
+        tap(fmt::format("Tap_{}/Card", roomType));
     } else {
         if (roomType != 0) tap(fmt::format("Tap_{}", roomType));
         tap(company == Company::Alone || game == GAME_TYPE::BLACKJACK_SOLO ? "BTN_RoomStart_Solo_" : "BTN_StartGame");
