@@ -8,6 +8,7 @@
 #include "net/function_method.h"
 #include "net/web/web_view_manager.h"
 #include "profile/profile_routes.h"
+#include "profile/user_search.h"
 #include "widgets/table/seat_records.h"
 
 namespace zelk {
@@ -21,6 +22,7 @@ RouteTable allRoutes() {
         accountRoutes(),
         ownInfoRoutes(),
         itemRoutes(),
+        userSearchRoutes(),
         functionMethodRoutes(),
         webViewRoutes(),
         tableRoutes(), baccaratRoutes(),

@@ -1,0 +1,43 @@
+#include "profile/user_search.h"
+
+#include "foundation/app_signals.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/user_info_manager.h"
+#include "lobby/lobby_event_receiver.h"
+#include "net/command.h"
+#include "net/send_functions.h"
+#include "profile/panel_search.h"
+#include "profile/panel_search_userinfo.h"
+#include "profile/protocol/user_search_records.h"
+
+namespace zelk {
+namespace {
+
+void onSearchAnswered(const SC_RST_USER_RECORD& record) {
+    const auto lobby = LobbyEventReceiver::GetInst();
+    if (lobby && lobby->Panel_Search_.isOpen()) lobby->Panel_Search_->node().setActive(false);
+    const auto popups = PopupManager::GetInst();
+    popups->OnOffWaitCircle(false);
+    if (record.Result_ != 0) {
+        popups->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(STRING_NUMBER::SEARCH_CONDITION_FAILED));
+        return;
+    }
+    UserInfoManager::Instance().Gem_ = record.MyCurGem_;
+    appSignals().moneyChanged.emit();
+    if (lobby) lobby->Panel_Search_Userinfo_->Show(record);
+}
+
+using Execute_SC_RST_USER_RECORD = Command<SC_RST_USER_RECORD, &onSearchAnswered>;
+
+}  // namespace
+
+RouteTable userSearchRoutes() {
+    return routesOf<Execute_SC_RST_USER_RECORD>();
+}
+
+void SendFunctions::Send_Req_Record(const std::string& UserID) {
+    SendPacket(CS_REQ_USER_RECORD{.UserID_ = UserID});
+}
+
+}  // namespace zelk
