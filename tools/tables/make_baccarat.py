@@ -184,7 +184,7 @@ def own_area(cell):
 
 
 def guest_area(cell):
-    x, z = on_table(cell.at(0.5, 0.55))
+    x, z = on_table(cell.at(0.14 if cell.ring else 0.5, 0.55))
     yield f'<node name="Area_{cell.area}" pos="{numbers(x, 0, z)}"><node name="Stack" scale="0.39"/></node>'
 
 

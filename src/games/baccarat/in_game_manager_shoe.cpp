@@ -52,7 +52,7 @@ Routine InGameManager::burnCards() {
     playSound(SOUND_NUMBER::BURN_CARD);
     co_await ShowCurTest(tr(STRING_NUMBER::BUNR_CARD));
 
-    animationOf(burn(play_.BurnCard_, kShoeSpot, kBurnCardSpot)).RotCardTo(ConstValues::CARD_OPEN_ROT_);
+    burn(play_.BurnCard_, kShoeSpot, kBurnCardSpot);
     Panel_ScoreBoard_New_->Add_CardCount();
     co_await seconds(kBurnMoveSeconds);
 
