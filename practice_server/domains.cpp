@@ -13,6 +13,12 @@ void installSwitches(Server& server);
 void installAdChannels(Server& server);
 void installLobby(Server& server);
 void installBaccarat(Server& server);
+void installPages(Server& server);
+void installNotices(Server& server);
+void installLossLimit(Server& server);
+void installAdRewards(Server& server);
+void installTutorial(Server& server);
+void installInformation(Server& server);
 
 void installDomains(Server& server) {
     installStartUp(server);
@@ -25,6 +31,12 @@ void installDomains(Server& server) {
     installAdChannels(server);
     installLobby(server);
     installBaccarat(server);
+    installPages(server);
+    installNotices(server);
+    installLossLimit(server);
+    installAdRewards(server);
+    installTutorial(server);
+    installInformation(server);
 }
 
 }  // namespace zelk::practice

@@ -8,8 +8,7 @@ void installSwitches(Server& server) {
     // Every feature switch is off, so rankings and profiles come as records rather than from the web.
     server.on<CS_REQ_FUNCTION_METHOD>([](Session& session) { session.send(SC_FUNCTION_METHOD{}); });
 
-    // Off too: there are no notice or event pages to show.
-    server.on<CS_REQ_WEB_VIEW>([](Session& session) { session.send(SC_RST_WEB_VIEW{}); });
+    // Off too: there is no event page to show.
     server.on<CS_REQ_WEB_VIEW_EVENT>([](Session& session) { session.send(SC_RST_WEB_VIEW_EVENT{}); });
 }
 

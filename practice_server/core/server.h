@@ -34,6 +34,8 @@ public:
         std::string argsKey;
         // Remember what clients send, for a test to read.
         bool keepRequests = false;
+        // Whether it brings up anything unasked: notices, the first-run tutorial, the daily reckoning.
+        bool announces = true;
     };
 
     // Listens at once, with every domain in place. Throws when the port is taken.

@@ -153,8 +153,6 @@ void installLobby(Server& server) {
             offered.IsUse_[toInt(game)] = 1;
         session.send(offered);
     });
-    server.on<CS_REQ_PERSONAL_POLICY_INFO>([](Session& session) { session.send(SC_RST_PERSONAL_POLICY_INFO{}); });
-    server.on<CS_REQ_SOCIAL_INFO>([](Session& session) { session.send(SC_RST_SOCIAL_INFO{}); });
 }
 
 }  // namespace zelk::practice

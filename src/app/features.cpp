@@ -1,6 +1,10 @@
 #include "app/features.h"
 
 #include "engine/core/scenes.h"
+#include "lobby/etc/manager_etc.h"
+#include "profile/history/history_info_manager.h"
+#include "foundation/services/advertisement_manager.h"
+#include "foundation/boot/boot_plan.h"
 #include "foundation/boot/intro_loading.h"
 #include "foundation/boot/intro_manager.h"
 #include "games/baccarat/in_game_manager.h"
@@ -24,11 +28,13 @@ void installFeatures() {
     addScene<IntroLoading>(kFirstScene);
     addScene<IntroManager>("Intro");
     addBaccaratCardRecipes();
+    BootPlan::Instance().steps.push_back([] { HistoryInfoManager::Instance().LoadHistory(); });
     fillPoolsAtBoot();
     addScene<LobbyEventReceiver>("Lobby");
     addScene<InGameManager>("GameTable");
 
     NaviManagerManager::install();
+    AdvertisementManager::GetInst()->channelsArrived.connect(&Manager_ETC::Instance(), &Manager_ETC::Receive_AdvertisementUse);
 }
 
 }  // namespace zelk

@@ -1,3 +1,5 @@
+#include "foundation/services/advertisement_manager.h"
+#include "lobby/etc/etc_records.h"
 #include "lobby/protocol/lobby_records.h"
 #include "lobby/table_list_chain.h"
 #include "net/function_method.h"
@@ -18,14 +20,21 @@ void SendFunctions::Init_SendList() {
     list.add(Send_Init_TableInfo);
     list.add(ETC_Send_EventWebViewUse);
     list.add(ETC_Send_WebViewUse);
+    list.add(ETC_Send_Recommend_Game);
 
     list.add(ETC_Send_Req_MyInfo);
     list.add(ETC_Send_IsAble_TableChange);
     list.add(ETC_Send_Personal_Policy_Info);
     list.add(ETC_Send_Social_Info);
     list.add(Send_Req_FakeTable_List);
+    list.add(ETC_Send_NewUserEvent);
+    list.add(ETC_Send_Present_Info);
+    list.add(ETC_Send_Ranking_Init_Time);
+    list.add(ETC_Send_Event_Page_Info);
+    list.add(ETC_Send_Mail_Type);
     list.add(ETC2_Send_FunctionMethod);
 
+    AdvertisementManager::GetInst()->RequestAdvertisementUse();
     PacketManager::GetInst()->startRoutine(WWWManager::Instance().Check_IsADDMMIN());
 }
 

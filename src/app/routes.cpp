@@ -3,6 +3,8 @@
 #include "games/baccarat/protocol/baccarat_routes.h"
 #include "games/common/sync_failed.h"
 #include "games/common/table_routes.h"
+#include "lobby/etc/manager_etc.h"
+#include "lobby/notices/notice_info_manager.h"
 #include "lobby/lobby_routes.h"
 #include "login/login_routes.h"
 #include "net/function_method.h"
@@ -28,6 +30,8 @@ RouteTable allRoutes() {
         tableRoutes(), baccaratRoutes(),
         seatRoutes(),
         lobbyRoutes(),
+        noticeRoutes(),
+        etcRoutes(),
         syncFailedRoutes(),
     };
     // clang-format on

@@ -2,9 +2,16 @@
 
 #include <cstdint>
 
+#include "net/send_functions.h"
 #include "foundation/base_singleton.h"
 
 namespace zelk {
+
+using CS_REQ_DAILY_QUEST_LIST = Request<Domain::Etc, 43>;
+
+namespace SendFunctions {
+inline void ETC_Send_DailyQuestList() { SendPacket(CS_REQ_DAILY_QUEST_LIST{}); }
+}
 
 // The day's quests.
 class DailyQuestManager : public BaseSingleton<DailyQuestManager> {

@@ -1,31 +1,14 @@
 #include "engine/core/log.h"
 #include "foundation/const_values.h"
-#include "foundation/setting_info_manager.h"
 #include "foundation/user_info_manager.h"
 #include "net/web/www_manager.h"
-#include "platform/device.h"
 #include "platform/json.h"
 
 namespace zelk {
 
-namespace {
-
-http::Form nodeServerForm(std::string_view userId) {
-    return http::Form()
-        .add("UDID", platform::device().uniqueId())
-        .add("LANTYPE", toInt(SettingInfoManager::Instance().GetLanguage()))
-        .add("UPD", "")
-        .add("UserID", userId)
-        .append(WWWManager::clientFields())
-        .add("OPEN_MARKET_TYPE", toInt(ConstValues::MarketType_))
-        .append(WWWManager::systemFields());
-}
-
-}  // namespace
-
 Routine UserInfoManager::Request_TableShowType() {
     const auto response =
-        co_await http::post(ConstValues::NodeServerIP + "/sp_api/req_tableinfo", nodeServerForm(UserID_));
+        co_await http::post(ConstValues::NodeServerIP + "/sp_api/req_tableinfo", WWWManager::nodeServerForm(UserID_));
     const Json reply = Json::parse(response.body).value_or(Json());
     const std::string result = reply["Result_"].toText();
     if (result != "0") {

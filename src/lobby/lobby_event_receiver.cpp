@@ -7,6 +7,8 @@
 #include "events/protocol/campaign_records.h"
 #include "events/user_daily_event_manager.h"
 #include "family/scout_manager.h"
+#include "profile/history/history_info_manager.h"
+#include "lobby/menu/panel_review.h"
 #include "foundation/app_signals.h"
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
@@ -14,9 +16,9 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/dock_row.h"
-#include "lobby/hall/panel_game_select_new.h"
-#include "lobby/hall/panel_tutorial_new.h"
-#include "lobby/hall/user_info.h"
+#include "lobby/carousel/panel_game_select_new.h"
+#include "lobby/tutorial/panel_tutorial_new.h"
+#include "lobby/top_bar/user_info.h"
 #include "lobby/lobby_label_changer.h"
 #include "lobby/navi_manager_manager.h"
 #include "lobby/panel_for_hard_obj_deactive.h"
@@ -113,6 +115,7 @@ void LobbyEventReceiver::start() {
     const auto popups = PopupManager::GetInst();
     NaviManagerManager::GetInst()->Hide_Login();
     platform::device().keepScreenAwake(false);
+    HistoryInfoManager::Instance().LoadHistory();
     ReLoadText();
 
     const bool vip = ConstValues::CLIENT_TYPE_ == CLIENT_TYPE::Vorrik;
@@ -132,6 +135,7 @@ void LobbyEventReceiver::start() {
     if (const auto slot = popups->Panel_InGameSlot_.ifOpen()) slot->Hide();
     Panel_Rank_NEW_->Show();
     requestLobbyInformation();
+    if (user.IsGameScene_) startRoutine(Panel_Review::EM_CheckReview());
 
     after(kLateSetUpSeconds, [this] {
         BTN_Reposition();
@@ -156,7 +160,7 @@ void LobbyEventReceiver::requestLobbyInformation() {
     SendFunctions::SHOP_Req_StampInfo();
     SendFunctions::Send_EventApply_Info();
     if (user.SC_RST_TUTORIAL_INFO_) {
-        IsTutorialDone = user.SC_RST_TUTORIAL_INFO_->isDone();
+        IsTutorialDone = Panel_Tutorial_NEW::IsTutorialDone();
     } else {
         SendFunctions::Send_Tutorial_Info();
     }

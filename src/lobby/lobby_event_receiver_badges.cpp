@@ -13,10 +13,10 @@
 #include "foundation/setting_info_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "lobby/dock_row.h"
-#include "lobby/hall/manager_etc.h"
-#include "lobby/hall/panel_game_select_new.h"
-#include "lobby/hall/panel_menu.h"
-#include "lobby/hall/user_info.h"
+#include "lobby/etc/manager_etc.h"
+#include "lobby/carousel/panel_game_select_new.h"
+#include "lobby/menu/panel_menu.h"
+#include "lobby/top_bar/user_info.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/lobby_label_changer.h"
 #include "lobby/tables/panel_lobby_table_list.h"
@@ -63,9 +63,7 @@ void LobbyEventReceiver::setButtonStates() {
 
 void LobbyEventReceiver::ReLoadText() {
     labels_->SetText();
-    Panel_GameSelect_->ReLoadText();
     UserInfo_->RefreshInfo();
-    if (const auto menu = Panel_Menu_.ifOpen()) menu->Refresh();
     if (const auto list = Panel_LobbyTableList_.ifOpen()) list->ReLoadText();
     if (const auto list = Panel_LobbyTableList_NEW_.ifOpen()) list->ReLoadText();
     Refresh_PIG_Chip();

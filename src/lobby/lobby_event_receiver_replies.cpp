@@ -7,9 +7,8 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
-#include "lobby/hall/manager_etc.h"
-#include "lobby/hall/panel_game_select_new.h"
-#include "lobby/hall/user_info.h"
+#include "lobby/etc/manager_etc.h"
+#include "lobby/top_bar/user_info.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/lobby_label_changer.h"
 #include "lobby/protocol/lobby_records.h"
@@ -169,10 +168,7 @@ void LobbyEventReceiver::DeleteMail(int64_t MailSeq) {
 }
 
 void LobbyEventReceiver::Show_EventView() {
-    const auto& pages = Manager_ETC::Instance().SC_RST_EVENT_PAGE_;
-    if (!pages) return;
-    Panel_GameSelect_->Move_Right(pages->Count_ != 0);
-    if (pages->Count_ != 0) {
+    if (Manager_ETC::Instance().SC_RST_EVENT_PAGE_.Count_ != 0) {
         Panel_EventViewer_->Init();
     } else if (const auto banner = Panel_EventViewer_.ifOpen()) {
         banner->Hide();

@@ -4,7 +4,7 @@
 #include "foundation/user_info_manager.h"
 #include "games/blackjack/protocol/blackjack_lobby_records.h"
 #include "lobby/enter_reply.h"
-#include "lobby/hall/url_manager_etc.h"
+#include "lobby/menu/url_manager_etc.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/model/fake_table_manager.h"
 #include "lobby/table_list_chain.h"

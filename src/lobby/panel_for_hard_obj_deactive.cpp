@@ -1,6 +1,6 @@
 #include "lobby/panel_for_hard_obj_deactive.h"
 
-#include "lobby/hall/user_info.h"
+#include "lobby/top_bar/user_info.h"
 #include "lobby/lobby_event_receiver.h"
 
 namespace zelk {

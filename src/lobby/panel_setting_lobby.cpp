@@ -1,19 +1,25 @@
 #include "foundation/setting/panel_setting.h"
-#include "foundation/unbuilt.h"
+#include "lobby/menu/contact_operators.h"
+#include "lobby/menu/url_manager_etc.h"
 
 namespace zelk {
 
 void Panel_Setting::OnBTN_ShowMemo() {
-    Unbuilt("operator contact");
+    if (!offersContact()) return;
+    Hide();
+    contactOperators();
+}
+
+bool Panel_Setting::offersContact() const {
+    return canContactOperators();
 }
 
 void Panel_Setting::OnBTN_Terms() {
-    Unbuilt("terms page");
+    URL_Manager_ETC::Instance().openTerms();
 }
 
 bool Panel_Setting::offersTerms() const {
-    Unbuilt("terms page");
-    return true;
+    return URL_Manager_ETC::Instance().isTerms_Use_();
 }
 
 }  // namespace zelk

@@ -1,11 +1,11 @@
 #include "foundation/popup/popup_manager.h"
-#include "foundation/unbuilt.h"
+#include "lobby/notices/panel_notice.h"
 
 namespace zelk {
 
-void PopupManager::showNotice(const PopupDataNotice&) {
-    Unbuilt("notices");
-    ClosePopup(CLOSE_TYPE::OK);
+void PopupManager::showNotice(const PopupDataNotice& notice) {
+    Panel_Notice_->Show();
+    Panel_Notice_->SetNotice(notice);
 }
 
 }  // namespace zelk

@@ -7,7 +7,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
-#include "lobby/hall/manager_etc.h"
+#include "lobby/etc/manager_etc.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/model/room_info_manager.h"
 #include "lobby/model/table_list_manager.h"

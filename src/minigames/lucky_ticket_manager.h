@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "foundation/unbuilt.h"
 #include "foundation/base_singleton.h"
 
 namespace zelk {
@@ -9,6 +10,7 @@ namespace zelk {
 // The lucky tickets.
 class LuckyTicketManager : public BaseSingleton<LuckyTicketManager> {
 public:
+    void ChangeLuckyTicketCount(int32_t /*count*/) { Unbuilt("lucky tickets"); }
     bool isUse() const { return SC_RST_LUCKY_TICKET_INFO_.IsUse_ == 1; }
 
     struct {

@@ -4,6 +4,7 @@
 
 namespace zelk {
 
+struct SC_RECEIVE_BONUS;
 struct SC_USER_MARK_INGAME;
 
 // What the shared layers ask of whichever card table is open. A table's controller is a Component that also derives
@@ -24,6 +25,9 @@ public:
     virtual void ClearInGame() = 0;
     // The back key, when no open panel took it.
     virtual void onBackKey() = 0;
+
+    // Money that came from outside the game. The player's own balance has been set already.
+    virtual void takeBonus(const SC_RECEIVE_BONUS& /*record*/) {}
 
     // For the table menu.
     // False while a bet of the player's is in play.

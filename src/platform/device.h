@@ -43,6 +43,8 @@ public:
     bool openUrl(std::string_view url);
     static bool canOpen(std::string_view url);
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+    // Starts a phone's app by its package name. False when it is not installed, as on a desktop it never is.
+    bool launchApp(std::string_view /*package*/) const { return false; }
 
     // A desktop has no motor: this only counts.
     void vibrate() { ++vibrations_; }

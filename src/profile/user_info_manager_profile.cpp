@@ -1,4 +1,6 @@
 #include "foundation/unbuilt.h"
+#include "profile/protocol/profile_requests.h"
+#include "foundation/popup/popup_manager.h"
 #include "foundation/user_info_manager.h"
 
 namespace zelk {
@@ -6,6 +8,11 @@ namespace zelk {
 Routine UserInfoManager::Request_UserInfo(std::string) {
     Unbuilt("profile lookup");
     co_return;
+}
+
+void SendFunctions::ETC_Send_User_Data_Detail_NEW(const std::string&) {
+    PopupManager::GetInst()->OnOffWaitCircle(false);
+    Unbuilt("profiles");
 }
 
 }  // namespace zelk

@@ -12,6 +12,8 @@ enum class BANK_STATUS : uint8_t { NONE, RUNNING, EXPIRED, LOCKED };
 class BankManager : public BaseSingleton<BankManager> {
 public:
     BANK_STATUS BankStatus_ = BANK_STATUS::NONE;
+    int64_t LeftSec_ = 0;
+    int64_t UseAmount_ = 0;
     int64_t BankBalance_ = 0;
     int64_t BankBalance_Token_ = 0;
 };

@@ -10,6 +10,9 @@ namespace zelk {
 // The shop of the Korean editions.
 class Panel_Shop_Korean : public Component {
 public:
+    void Hide() { Unbuilt("shop"); }
+    void OnBTN_Shop_FreeChip() { Unbuilt("shop"); }
+    void OnBTN_Shop_RandomBox() { Unbuilt("shop"); }
     void Show(uint8_t /*TapType*/) { Unbuilt("shop"); }
     void ZelkPoint_Refresh() { Unbuilt("shop"); }
 };

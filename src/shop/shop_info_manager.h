@@ -19,6 +19,7 @@ inline void SHOP_Req_StampInfo() {
 // The shop's catalogue.
 class ShopInfoManager : public BaseSingleton<ShopInfoManager> {
 public:
+    void InitItemLimitNumber_GEMSTORE() { Unbuilt("shop"); }
     void Set_GamePlay() { Unbuilt("shop"); }
     bool isInApp_First_Purchase_Time() const { return false; }
 

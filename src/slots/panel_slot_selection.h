@@ -8,6 +8,7 @@ namespace zelk {
 // The choice of slot machines.
 class Panel_Slot_Selection : public Component {
 public:
+    void Refresh_SlotTypeListItem_Fruit() { Unbuilt("slots"); }
     void Show() { Unbuilt("slots"); }
     void Hide() { Unbuilt("slots"); }
     void SetJackpot() { Unbuilt("slots"); }

@@ -8,6 +8,8 @@ namespace zelk {
 // The player's buddies.
 class BuddyManager : public BaseSingleton<BuddyManager> {
 public:
+    uint8_t IsUse_ = 0;
+    
     void BuddyCount_Button_Refesh() { Unbuilt("buddies"); }
     // Enters the table of the buddy that the player has chosen to follow, if any.
     void GoTo_GameRoom() {

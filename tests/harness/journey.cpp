@@ -46,7 +46,7 @@ void Journey::startServer() {
                                                                            .dataDir = dataFolder() / "practice-server",
                                                                            .seed = options_.seed,
                                                                            .unixAtStart = kUnixAtStart + now_,
-                                                                           .keepRequests = true});
+                                                                           .keepRequests = true, .announces = options_.announcements});
     webAddress_ = server_->web().address();
     webPort_ = server_->web().port();
     gamePort_ = server_->gamePort();

@@ -35,6 +35,8 @@ struct JourneyOptions {
     std::optional<CLIENT_TYPE> edition;
     engine::Screen screen{1280, 720};
     uint32_t seed = 1;
+    // Lets the server's notices and first-run tutorial come up, which most journeys would only have to close.
+    bool announcements = false;
     // Changes the settings file's values, such as the platform or the market.
     std::function<void(AppSettings&)> configure;
     // Empty: a temporary folder that goes with the journey.

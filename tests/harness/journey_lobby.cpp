@@ -6,10 +6,8 @@
 #include "harness/journey.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/navi_manager_manager.h"
-#include "lobby/protocol/lobby_records.h"
-#include "lobby/table_list_chain.h"
+#include "lobby/carousel/panel_game_select_new.h"
 #include "net/login_request_list.h"
-#include "practice_server/core/server.h"
 
 namespace zelk::test {
 namespace {
@@ -31,7 +29,6 @@ bool isCovered() {
 }  // namespace
 
 void Journey::reachLobby() {
-    server().controls().rewrite<SC_RST_TUTORIAL_INFO>([](SC_RST_TUTORIAL_INFO& info) { info.NeedToShow_ = 0; });
     const auto& user = UserInfoManager::Instance();
     const auto needsLogin = [] { return NaviManagerManager::GetInst()->isLoginShowing(); };
     waitUntil([&] { return sees("BTN_Skip") || needsLogin() || user.LoginSucceed_; }, "the start");
@@ -42,6 +39,7 @@ void Journey::reachLobby() {
     waitUntil(
         [&] { return user.SCENE_INDEX_ == SCENE_INDEX::LOBBY && isDoorOpen() && LoginRequestList::Instance().empty(); },
         "the lobby");
+    if (options_.announcements) return;
     for (int closed = 0; isCovered(); ++closed) {
         if (closed == kMostPopups) fail("the lobby's popups do not end");
         back();
@@ -50,7 +48,9 @@ void Journey::reachLobby() {
 }
 
 void Journey::openGame(GAME_TYPE game) {
-    requestTables(game);
+    constexpr std::array kCards{"BTN_Baccarat", "BTN_Blackjack", "BTN_7Poker", "BTN_Badugi", "BTN_Holdem", "BTN_Blackjack", "BTN_GoStop"};
+    LobbyEventReceiver::GetInst()->Panel_GameSelect_->GameSelectNew(game);
+    tap(kCards.at(toInt(game)));
     expect("Label_Game_");
 }
 

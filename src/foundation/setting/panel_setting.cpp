@@ -100,6 +100,7 @@ void Panel_Setting::showAccount() {
     view_.setText("Label_Version", tr("SETTING_VERSION", ConstValues::kAppVersion));
     view_.show("BTN_ChangePassword", inLobby && user.LoginType_ == LOGIN_TYPE::EMAIL);
     view_.show("BTN_Terms", offersTerms());
+    view_.show("BTN_ShowMemo", offersContact());
     view_.show("BTN_LogOut", inLobby);
 }
 

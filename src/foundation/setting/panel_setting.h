@@ -28,6 +28,7 @@ private:
     void OnBTN_LogOut();
     // Defined with the lobby.
     bool offersTerms() const;
+    bool offersContact() const;
 
     ui::Layout view_;
 };

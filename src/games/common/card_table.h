@@ -77,6 +77,7 @@ public:
 
     // Money and rewards from outside the game. They show at once, unless a table holds them back for its result.
     virtual void Bonus(const BONUS_DATA& bonus);
+    void takeBonus(const SC_RECEIVE_BONUS& record) override;
     virtual void Chance_Item_Game_Result(const SC_RST_CHANCE_ITEM_GAME_RESULT& result);
     void Chance_Item_Use(bool bUse);
     void Receive_Mission_Reward(const SC_MISSION_REWARD& reward);

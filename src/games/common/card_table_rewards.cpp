@@ -1,6 +1,7 @@
 // Level-ups, and the money that reaches a table from outside its game.
 
 #include "events/panel_collection_mission.h"
+#include "lobby/etc/etc_records.h"
 #include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/resource_manager.h"
@@ -80,6 +81,10 @@ void CardTable::celebrateOwnLevel(const SeatProgress& progress) {
 void CardTable::showOwnChips(int64_t chips) {
     storeOwnChips(chips);
     ownWidget().SetMoney(chips);
+}
+
+void CardTable::takeBonus(const SC_RECEIVE_BONUS& record) {
+    Bonus(record.Data_);
 }
 
 void CardTable::Bonus(const BONUS_DATA& bonus) {

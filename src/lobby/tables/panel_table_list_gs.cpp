@@ -6,7 +6,7 @@
 #include "foundation/setting_info_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
-#include "lobby/hall/manager_etc.h"
+#include "lobby/etc/manager_etc.h"
 #include "lobby/model/room_info_manager.h"
 #include "lobby/tables/room_catalog.h"
 #include "lobby/tables/table_entry.h"

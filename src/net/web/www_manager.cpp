@@ -36,6 +36,18 @@ http::Form WWWManager::commonForm() {
     return deviceField().append(clientFields()).append(systemFields());
 }
 
+http::Form WWWManager::nodeServerForm(std::string_view userId, const http::Form& own) {
+    return http::Form()
+        .add("UDID", platform::device().uniqueId())
+        .add("LANTYPE", toInt(SettingInfoManager::Instance().GetLanguage()))
+        .add("UPD", "")
+        .add("UserID", userId)
+        .append(own)
+        .append(clientFields())
+        .add("OPEN_MARKET_TYPE", toInt(ConstValues::MarketType_))
+        .append(systemFields());
+}
+
 http::Form WWWManager::clientFields() {
     return http::Form().add("VersionString", DEFINE_VAL::VERSION_STRING).append(buildFields());
 }

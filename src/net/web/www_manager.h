@@ -28,6 +28,8 @@ public:
 
     // DeviceID, the client's fields and the system's: how nearly every request begins.
     static http::Form commonForm();
+    // What the node server is asked about a player with; the request's own fields follow the id.
+    static http::Form nodeServerForm(std::string_view userId, const http::Form& own = {});
     // VersionString, ClientType, ClientVersion, ClientVersionCode, Language.
     static http::Form clientFields();
     // OSType "0", and OSType2: 1 on Android, 2 on iPhone, else 0.

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace zelk::SendFunctions {
+
+// The answer goes to Manager_ETC's onUserDataDetail_NEW.
+void ETC_Send_User_Data_Detail_NEW(const std::string& UserID);
 
 void Req_MyInfo();
 void Send_Req_InfoStep1();

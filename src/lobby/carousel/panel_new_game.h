@@ -1,0 +1,22 @@
+#pragma once
+
+#include "foundation/window.h"
+#include "ui/layout.h"
+
+namespace zelk {
+
+// The other games that the server recommends.
+class Panel_NewGame : public Window {
+public:
+    Panel_NewGame() : Window("lobby/panel_new_game") {}
+
+    // Stays closed when there are none.
+    void Show();
+
+private:
+    void bind(ui::Layout& view) override { view_ = view; }
+
+    ui::Layout view_;
+};
+
+}  // namespace zelk

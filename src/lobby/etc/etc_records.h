@@ -1,0 +1,215 @@
+#pragma once
+
+// The small results that Manager_ETC handles or keeps.
+
+#include <algorithm>
+#include <span>
+
+#include "foundation/enums.h"
+#include "net/wire/shared_records.h"
+
+namespace zelk {
+
+namespace DEFINE_VAL {
+inline constexpr int EVENT_PAGE_MAX_COUNT = 10;
+inline constexpr int EVENT_PAGE_TITLE_LENGTH = 64;
+inline constexpr int EVENT_PAGE_IMAGE_URL_LENGTH = 128;
+inline constexpr int EVENT_PAGE_FOLDER_LENGTH = 32;
+inline constexpr int RECOMMEND_GAME_COUNT = 10;
+inline constexpr int RECOMMEND_GAME_IMAGE_LENGTH = 128;
+inline constexpr int RECOMMEND_GAME_URL_LENGTH = 128;
+inline constexpr int RECOMMEND_GAME_NAME_LENGTH = 32;
+}  // namespace DEFINE_VAL
+
+// Rewards and purchases. A Result_ of 0 is success.
+
+struct SC_RST_ADVERTISEMENT_REWARD : Reply<Domain::Etc, 98> {
+    uint8_t Result_{};
+    REWARD_TYPE RewardType_{};
+    int64_t Get_Reward_{};
+    int64_t Cur_Value_{};  // the balance, or the count of tickets, after it
+};
+ZELK_RECORD(SC_RST_ADVERTISEMENT_REWARD, 28, Result_, RewardType_, Get_Reward_, Cur_Value_);
+
+// What was earned on the offer wall.
+struct SC_RST_TAPJOY_USE_POINT : Reply<Domain::Lobby, 20> {
+    uint8_t Result_{};
+    int64_t GetChip_{};
+    int64_t ResultChip_{};
+};
+ZELK_RECORD(SC_RST_TAPJOY_USE_POINT, 27, Result_, GetChip_, ResultChip_);
+
+struct SC_RECEIVE_BONUS : Reply<Domain::Etc, 38> {
+    uint8_t Reason_{};  // 0: no bonus at all
+    BONUS_DATA Data_{};
+};
+ZELK_RECORD(SC_RECEIVE_BONUS, 28, Reason_, Data_);
+
+struct SC_RST_BUY_ITEM : Reply<Domain::Etc, 47> {
+    uint8_t Result_{};
+    REWARD_TYPE NeedValueType_{};
+    int64_t UseValue_{};
+    int64_t ResultValue_{};
+};
+ZELK_RECORD(SC_RST_BUY_ITEM, 28, Result_, NeedValueType_, UseValue_, ResultValue_);
+
+struct SC_RST_BUY_FINISH_NEW : Reply<Domain::Etc, 43> {
+    uint8_t Result_{};
+};
+ZELK_RECORD(SC_RST_BUY_FINISH_NEW, 11, Result_);
+
+enum class CHANGE_GOOD_RESULT : uint8_t { SUCCEED, NOT_ENOUGH, NOT_PERIOD, NOT_DIFFER };
+
+struct SC_RST_CHANGE_GOODS : Reply<Domain::Etc, 70> {
+    CHANGE_GOOD_RESULT Result_{};
+    REWARD_TYPE OutType_{};
+    int64_t OutValue_{};
+    int64_t CurGem_{};
+    int64_t CurChip_{};
+    int64_t CurChip2_{};
+};
+ZELK_RECORD(SC_RST_CHANGE_GOODS, 44, Result_, OutType_, OutValue_, CurGem_, CurChip_, CurChip2_);
+
+struct SC_RST_FACEBOOK_INVITE_CHECK : Reply<Domain::Etc, 100> {
+    uint8_t Result_{};
+    REWARD_TYPE RewardType_{};
+    int64_t Get_Reward_{};
+};
+ZELK_RECORD(SC_RST_FACEBOOK_INVITE_CHECK, 20, Result_, RewardType_, Get_Reward_);
+
+enum class HIGH_SCORE_TYPE : uint8_t {
+    RANDOM_BOX = 1,
+    LIMIT_RANDOM_BOX = 2,
+    LADDER = 3,
+    TABLE = 4,
+    JACKPOT_RANDOM_BOX = 6,
+    LUCKY_TICKET = 7,
+};
+
+// Somebody's big win, for the ticker.
+struct SC_NOTIFY_HIGH_SCORE : Reply<Domain::Etc, 90> {
+    Text<DEFINE_VAL::MAX_NAME_STRING> UserName_{};
+    HIGH_SCORE_TYPE High_Score_Type_{};
+    GAME_TYPE Game_Type_{};
+    REWARD_INFO RewardInfo_{};
+    int64_t SubInfo_{};
+};
+ZELK_RECORD(SC_NOTIFY_HIGH_SCORE, 97, UserName_, High_Score_Type_, Game_Type_, RewardInfo_, SubInfo_);
+
+// Information that is kept for other windows.
+
+struct SC_RST_NEW_USER_EVENT : Reply<Domain::Etc, 41> {
+    uint8_t Result_{};  // 1 while it runs
+    uint8_t Muilti_{};
+    uint8_t GiveDay_{};
+    int64_t LeftSec_{};
+};
+ZELK_RECORD(SC_RST_NEW_USER_EVENT, 21, Result_, Muilti_, GiveDay_, LeftSec_);
+
+struct SC_RST_PERIOD_EVENT_FRONT_NUMBER : Reply<Domain::Etc, 44> {
+    uint8_t FrontNumber_{};
+};
+ZELK_RECORD(SC_RST_PERIOD_EVENT_FRONT_NUMBER, 11, FrontNumber_);
+
+struct SC_RST_PERIOD_EVENT_FRONT_NUMBER_UPDATE : Reply<Domain::Etc, 45> {
+    uint8_t Result_{};
+    uint8_t FrontNumber_{};
+};
+ZELK_RECORD(SC_RST_PERIOD_EVENT_FRONT_NUMBER_UPDATE, 12, Result_, FrontNumber_);
+
+struct SC_RST_CHANGE_GOODS_INFO : Reply<Domain::Etc, 80> {
+    uint8_t Result_{};
+    int32_t ChipToGem_{};
+    int32_t ChipToToken_{};
+    int32_t TokenToGem_{};
+    int32_t MaxChangeCount_{};
+    int32_t GemToChip_{};
+    int32_t GemToToken_{};
+};
+ZELK_RECORD(SC_RST_CHANGE_GOODS_INFO, 35, Result_, ChipToGem_, ChipToToken_, TokenToGem_, MaxChangeCount_, GemToChip_,
+            GemToToken_);
+
+enum class SEND_PRESENT_INFO_RESULT : uint8_t { NONE, USE };
+
+struct SC_RST_SEND_PRESENT_INFO : Reply<Domain::Etc, 94> {
+    SEND_PRESENT_INFO_RESULT Result_{};
+    int64_t MinValue_{};
+    int64_t UnitValue_{};
+    int32_t FeeRate_{};
+};
+ZELK_RECORD(SC_RST_SEND_PRESENT_INFO, 31, Result_, MinValue_, UnitValue_, FeeRate_);
+
+struct SC_RST_RANKING_INIT_TIME : Reply<Domain::Etc, 95> {
+    uint8_t Result_{};  // 0: there is no time to show
+    uint8_t Hour_{};
+    uint8_t Min_{};
+};
+ZELK_RECORD(SC_RST_RANKING_INIT_TIME, 13, Result_, Hour_, Min_);
+
+// How a player reaches the operators.
+enum class CS_MAIL_TYPE : uint8_t { NONE, EMAIL, DIRECT };
+
+struct SC_RST_CS_MAIL : Reply<Domain::Etc, 96> {
+    CS_MAIL_TYPE IsUse_{};
+    Text<256> Email_{};
+};
+ZELK_RECORD(SC_RST_CS_MAIL, 525, IsUse_, Email_);
+
+struct SC_RST_FACEBOOK_FRIENDS : Reply<Domain::Etc, 99> {
+    uint8_t IsUse_{};
+    int64_t Reserved_{};
+};
+ZELK_RECORD(SC_RST_FACEBOOK_FRIENDS, 19, IsUse_, Reserved_);
+
+struct RECOMMEND_GAME_DATA {
+    uint8_t IsUse_{};
+    Text<DEFINE_VAL::RECOMMEND_GAME_IMAGE_LENGTH> Image_Url_{};
+    Text<DEFINE_VAL::RECOMMEND_GAME_URL_LENGTH> Get_Url_{};
+    Text<DEFINE_VAL::RECOMMEND_GAME_NAME_LENGTH> GameName_{};
+    Text<32> BundleID_{};  // empty for one that is only a web page
+};
+ZELK_RECORD(RECOMMEND_GAME_DATA, 649, IsUse_, Image_Url_, Get_Url_, GameName_, BundleID_);
+
+struct SC_RST_RECOMMEND_GAME : Reply<Domain::Etc, 97> {
+    uint8_t Count_{};
+    std::array<RECOMMEND_GAME_DATA, DEFINE_VAL::RECOMMEND_GAME_COUNT> GameList_{};
+
+    auto entries() const { return std::span(GameList_).first(std::min<size_t>(Count_, GameList_.size())); }
+};
+ZELK_RECORD(SC_RST_RECOMMEND_GAME, 6501, Count_, GameList_);
+
+struct EVENT_PAGE_DATA {
+    int32_t NoticeSeq_{};
+    Text<DEFINE_VAL::EVENT_PAGE_TITLE_LENGTH> Title_{};
+    Text<DEFINE_VAL::EVENT_PAGE_IMAGE_URL_LENGTH> Link_Url_{};
+    uint8_t LinkType_{};
+    uint8_t PanelIndex_{};
+};
+ZELK_RECORD(EVENT_PAGE_DATA, 394, NoticeSeq_, Title_, Link_Url_, LinkType_, PanelIndex_);
+
+struct SC_RST_EVENT_PAGE : Reply<Domain::Etc, 103> {
+    uint8_t Count_{};
+    Text<DEFINE_VAL::EVENT_PAGE_FOLDER_LENGTH> FolderName_{};
+    std::array<EVENT_PAGE_DATA, DEFINE_VAL::EVENT_PAGE_MAX_COUNT> Data_{};
+
+    auto entries() const { return std::span(Data_).first(std::min<size_t>(Count_, Data_.size())); }
+};
+ZELK_RECORD(SC_RST_EVENT_PAGE, 4017, Count_, FolderName_, Data_);
+
+using CS_REQ_NEW_USER_EVENT = Request<Domain::Etc, 30>;
+using CS_REQ_SEND_PRESENT_INFO = Request<Domain::Etc, 74>;
+using CS_REQ_RANKING_INIT_TIME = Request<Domain::Etc, 75>;
+using CS_REQ_CS_MAIL_TYPE = Request<Domain::Etc, 76>;
+using CS_REQ_RECOMMEND_GAME = Request<Domain::Etc, 77>;
+using CS_REQ_EVENT_PAGE_INFO = Request<Domain::Etc, 83>;
+
+namespace SendFunctions {
+void ETC_Send_NewUserEvent();
+void ETC_Send_Present_Info();
+void ETC_Send_Ranking_Init_Time();
+void ETC_Send_Mail_Type();
+void ETC_Send_Recommend_Game();
+void ETC_Send_Event_Page_Info();
+}  // namespace SendFunctions
+
+}  // namespace zelk

@@ -1,0 +1,70 @@
+#include "lobby/menu/panel_menu.h"
+
+#include "foundation/const_values.h"
+#include "foundation/services/analytics.h"
+#include "foundation/user_info_manager.h"
+#include "lobby/etc/manager_etc.h"
+#include "lobby/lobby_event_receiver.h"
+#include "lobby/menu/url_manager_etc.h"
+#include "net/web/web_view_manager.h"
+#include "purchase/thanks_coupon_manager_etc.h"
+#include "social/shout_manager.h"
+#include "ui/scroll_view.h"
+
+namespace zelk {
+namespace {
+
+using Lobby = LobbyEventReceiver;
+
+constexpr std::pair<std::string_view, void (Lobby::*)()> kLobbyEntries[] = {
+    {"Button_Bank_", &Lobby::OnBTN_Bank},
+    {"Button_Shout_", &Lobby::OnBTN_Shout},
+    {"Button_History_", &Lobby::OnBTN_History},
+    {"Button_Setting_", &Lobby::OnBTN_Setting},
+    {"Button_Bag_", &Lobby::OnBTN_Bag},
+    {"Button_SendMail_", &Lobby::OnBTN_ShowMemo},
+    {"Button_Gift_", &Lobby::OnBTN_Gift},
+    {"Button_Search_", &Lobby::OnBTN_Search},
+    {"Button_Board_", &Lobby::OnBTN_WriteBoard},
+    {"Button_CouponBook_", &Lobby::Show_ThanksCouponBook},
+    {"Button_Tutorial_", &Lobby::OnBTN_ShowTutorial},
+    {"Button_LossLimit_", &Lobby::OnBTN_LossLimit},
+    {"Button_CS_", &Lobby::OnBTN_CS},
+    {"Button_FAQ_", &Lobby::ShowFAQ},
+};
+
+}  // namespace
+
+void Panel_Menu::bind(ui::Layout& view) {
+    view_ = view;
+    for (const auto& [button, handler] : kLobbyEntries) {
+        view.onClick(button, this, [handler] { std::invoke(handler, *Lobby::GetInst()); });
+    }
+    view.onClick("Button_Cafe_", this, &Panel_Menu::OnBTN_Cafe);
+    view.onClick("Button_Terms_", this, [] { URL_Manager_ETC::Instance().openTerms(); });
+}
+
+void Panel_Menu::Show() {
+    showEntries();
+    open();
+    view_.find<ui::ScrollView>("UIScrollView_")->resetPosition();
+    FirebaseAnalyticsManager::GetInst()->FirebaseLogEvent("메뉴");
+}
+
+void Panel_Menu::showEntries() {
+    const auto& tutorial = UserInfoManager::Instance().SC_RST_TUTORIAL_INFO_;
+    view_.show("Button_CouponBook_", ConstValues::IsKoreanEdition() && Thanks_CouponManager_ETC::Instance().IsUse());
+    view_.show("Button_Gift_", Manager_ETC::Instance().SC_RST_SEND_PRESENT_INFO_.Result_ == SEND_PRESENT_INFO_RESULT::USE);
+    view_.show("Button_Shout_", Shout_Manager::Instance().IsUse() == 1);
+    view_.show("Button_Board_", WebViewManager::Instance().IsUse_ == 1);
+    view_.show("Button_Tutorial_", tutorial && tutorial->IsUse_ != 0);
+    view_.show("Button_LossLimit_", ConstValues::CLIENT_TYPE_ != CLIENT_TYPE::ASIA);
+    view_.show("Button_Cafe_", URL_Manager_ETC::Instance().Cafe_Type_() != 0);
+}
+
+void Panel_Menu::OnBTN_Cafe() {
+    URL_Manager_ETC::Instance().openCommunity();
+    FirebaseAnalyticsManager::GetInst()->FirebaseLogEvent("메뉴_커뮤니티");
+}
+
+}  // namespace zelk

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "foundation/window.h"
+#include "ui/layout.h"
+
+namespace zelk {
+
+// The lobby's menu. Which entries it has depends on the edition and on what the server has switched on.
+class Panel_Menu : public Window {
+public:
+    Panel_Menu() : Window("lobby/panel_menu") {}
+
+    void Show();
+
+private:
+    void bind(ui::Layout& view) override;
+
+    void showEntries();
+    void OnBTN_Cafe();
+
+    ui::Layout view_;
+};
+
+}  // namespace zelk

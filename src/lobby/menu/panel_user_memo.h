@@ -1,0 +1,24 @@
+#pragma once
+
+#include "foundation/window.h"
+#include "ui/input.h"
+
+namespace zelk {
+
+// The form for a message to the operators.
+class Panel_UserMemo : public Window {
+public:
+    Panel_UserMemo() : Window("lobby/panel_user_memo") {}
+
+    void Show() { open(); }
+
+private:
+    void bind(ui::Layout& view) override;
+    void onClosed() override { Input_Message_->setText(""); }
+
+    void OnBTN_Send();
+
+    Ref<ui::Input> Input_Message_;
+};
+
+}  // namespace zelk

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "foundation/window.h"
+#include "ui/layout.h"
+
+namespace zelk {
+
+// The player's balances, with shortcuts to where more is to be won or bought.
+class Panel_ItemNavigation : public Window {
+public:
+    Panel_ItemNavigation() : Window("lobby/panel_item_navigation") {}
+
+    void Show() { open(); }
+
+private:
+    void bind(ui::Layout& view) override;
+    void refresh() override;
+    void update() override { refresh(); }
+
+    ui::Layout view_;
+};
+
+}  // namespace zelk

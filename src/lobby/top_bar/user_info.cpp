@@ -1,0 +1,175 @@
+#include "lobby/top_bar/user_info.h"
+
+#include <algorithm>
+
+#include "profile/protocol/profile_requests.h"
+#include "foundation/app_signals.h"
+#include "foundation/const_values.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/user_info_manager.h"
+#include "lobby/etc/manager_etc.h"
+#include "lobby/lobby_event_receiver.h"
+#include "lobby/tables/panel_lobby_table_list_new.h"
+#include "lobby/top_bar/bank_line.h"
+#include "lobby/top_bar/panel_item_navigation.h"
+#include "net/web/qv_download_texture.h"
+#include "platform/preferences.h"
+#include "profile/image_selected_manager.h"
+#include "profile/panel_user_info_manager.h"
+#include "social/invite_manager.h"
+#include "ui/picture.h"
+#include "ui/slider.h"
+#include "widgets/money/currencies.h"
+#include "widgets/money/panel_money_anim.h"
+
+namespace zelk {
+namespace {
+
+constexpr std::string_view kFirstTouchKey = "FirstTouch_UserInfo";
+constexpr int kUploadedPhoto = 1;
+constexpr int kFirstAvatar = 21;
+constexpr int kAvatarCount = 22;
+
+UserInfoManager& user() {
+    return UserInfoManager::Instance();
+}
+
+bool showsTheBalances() {
+    return std::ranges::all_of(kFlyingCurrencies,
+                               [](const FlyingCurrency& money) { return user().*money.shown == user().*money.balance; });
+}
+
+void takeTheBalances() {
+    for (const FlyingCurrency& money : kFlyingCurrencies) user().*money.shown = user().*money.balance;
+}
+
+bool isGainShownElsewhere() {
+    const auto lobby = LobbyEventReceiver::GetInst();
+    return lobby->IsPanel_MiniSlot_NewShowing() || lobby->Panel_TreasureChest_.isOpen() || lobby->Panel_Bank_.isOpen();
+}
+
+void showItemNavigation() {
+    LobbyEventReceiver::GetInst()->Panel_ItemNavigation_->Show();
+}
+
+}  // namespace
+
+void UserInfo::awake() {
+    view_ = ui::Layout::load(node(), "lobby/top_bar");
+    photo_ = view_.node("Photo").add<QvDownLoadTexture>();
+    view_.show("FirstTouchHint", platform::preferences().getInt(kFirstTouchKey) == 0);
+    view_.onClick("BTN_UserInfo_Detail", this, &UserInfo::OnClick_UserInfo_Detail);
+    view_.onClick("BTN_Picture", this, [] { ImageSelectedManager::Instance().OpenAlbum(PHOTO_UPLOAD_TYPE::USER); });
+    for (const std::string_view plate : {"Plate_Chip", "Plate_Gem", "Plate_ZelkPoint", "Plate_Bank"}) {
+        view_.onClick(plate, this, [] { showItemNavigation(); });
+    }
+    view_.onClick("Plate_Token", this, &UserInfo::OnBTN_ShowItemNavigation_Token);
+    bindMoney();
+}
+
+void UserInfo::bindMoney() {
+    Panel_MoneyAnim& flight = *PopupManager::GetInst()->Panel_MoneyAnim_;
+    for (const FlyingCurrency& money : kFlyingCurrencies) {
+        flight.registerCounter(money.type, view_.find<ui::Widget>(fmt::format("Plate_{}", money.name)));
+    }
+    flight.shownAmountChanged.connect(this, &UserInfo::showMoney);
+    flight.IsPanel_MiniSlot_NewShowing = [] {
+        const auto lobby = LobbyEventReceiver::GetInst();
+        return lobby && lobby->IsPanel_MiniSlot_NewShowing();
+    };
+    appSignals().couponCountChanged.connect(this, [this](int32_t) { showMoney(); });
+}
+
+void UserInfo::RefreshAll() {
+    RefreshInfo();
+    showPlayer();
+    RefreshPhoto();
+    if (const auto profile = PopupManager::GetInst()->Panel_UserInfoManager_.ifOpen()) profile->RefreshInfo();
+}
+
+void UserInfo::RefreshInfo() {
+    if (IsMoneyAnim) return;
+    const bool firstTime = user().REM_Chip_ == AccountState::kNeverShown;
+    if (!firstTime && !showsTheBalances() && !isGainShownElsewhere()) {
+        if (user().IsRewardReceiveAll) return;
+        if (node().activeInHierarchy()) {
+            startRoutine(EM_MoneyAnim());
+            return;
+        }
+    }
+    takeTheBalances();
+    showMoney();
+}
+
+Routine UserInfo::EM_MoneyAnim() {
+    IsMoneyAnim = true;
+    co_await PopupManager::GetInst()->Panel_MoneyAnim_->StartAnim();
+    IsMoneyAnim = false;
+    showMoney();
+    if (const auto tables = LobbyEventReceiver::GetInst()->Panel_LobbyTableList_NEW_.ifOpen()) tables->Set_Panel_LimitBlock();
+
+    // What changed in the meantime was not allowed to interrupt.
+    co_await nextFrame();
+    if (!showsTheBalances()) RefreshInfo();
+}
+
+void UserInfo::showMoney() {
+    using namespace ConstFunctions;
+    const auto shown = [](int64_t amount) { return std::max<int64_t>(amount, 0); };
+    const std::string chips = GetChipsString(shown(user().REM_Chip_));
+    view_.setText("Label_Money", ConstValues::IsKoreanEdition() ? chips : ui::format("$ {0}", chips));
+    view_.setText("Label_Gem", GetChipsString(shown(user().REM_Gem_)));
+    view_.setText("Label_ZelkPoint", GetStringWith3Dot(shown(user().REM_ZelkPoint_)));
+
+    const bool tokens = user().isUseChip2();
+    view_.show("Icon_Token", tokens);
+    view_.show("Icon_Coupon", !tokens);
+    view_.setText("Label_Token_Coupon", GetChipsString(tokens ? shown(user().REM_Chip2_) : user().CouponCount_));
+    showBankLine(view_);
+}
+
+void UserInfo::showPlayer() {
+    view_.setText("Label_Name", user().UserNick_);
+    view_.setText("Label_Level", std::to_string(user().Level_));
+
+    const int64_t percent = user().MaxExp_ > 0 ? std::clamp<int64_t>(int64_t{100} * user().Exp_ / user().MaxExp_, 0, 100) : 0;
+    view_.find<ui::ProgressBar>("Bar_Exp")->setValue(static_cast<float>(percent) / 100);
+    view_.setText("Label_Exp", fmt::format("{}%", percent));
+
+    const Ref<ui::Sprite> flag = view_.find<ui::Sprite>("Sprite_Flag");
+    const std::string_view nation = ConstValues::GeoIP_country_code3(user().NationCode_);
+    flag->setSprite(flag->has(nation) ? nation : "AAA");
+}
+
+void UserInfo::RefreshPhoto() {
+    const int code = user().PhotoUpload_;
+    const bool avatar = code >= kFirstAvatar && code < kFirstAvatar + kAvatarCount;
+    view_.setSprite("Sprite_Avatar", avatar ? fmt::format("Avata_{:02}", code - kFirstAvatar) : "Avata_Default");
+
+    if (code == kUploadedPhoto) {
+        photo_->url = ConstFunctions::GetUserPicURL(user().UserID_, user().FolderName_);
+        photo_->DrawPhoto(false);
+    } else {
+        photo_->RemovePhoto();
+    }
+    if (const auto profile = PopupManager::GetInst()->Panel_UserInfoManager_.ifOpen()) {
+        profile->RefreshPhoto(code, user().UserID_, user().FolderName_);
+    }
+}
+
+void UserInfo::OnClick_UserInfo_Detail() {
+    if (view_.node("FirstTouchHint").activeSelf()) platform::preferences().setInt(kFirstTouchKey, 1);
+    view_.hide("FirstTouchHint");
+
+    PopupManager::GetInst()->OnOffWaitCircle(true);
+    Manager_ETC::Instance().onUserDataDetail_NEW = [bar = Ref<UserInfo>(*this)](const SC_RST_USER_INFO& record) {
+        if (bar) PopupManager::GetInst()->Panel_UserInfoManager_->Show_Lobby(record);
+    };
+    SendFunctions::ETC_Send_User_Data_Detail_NEW(user().UserID_);
+}
+
+void UserInfo::OnBTN_ShowItemNavigation_Token() {
+    if (user().isUseChip2() || InviteManager::Instance().IsUse()) showItemNavigation();
+}
+
+}  // namespace zelk

@@ -1,0 +1,102 @@
+#include "lobby/tutorial/panel_tutorial_new.h"
+
+#include "foundation/const_functions.h"
+#include "foundation/user_info_manager.h"
+#include "lobby/lobby_event_receiver.h"
+#include "lobby/protocol/lobby_records.h"
+
+namespace zelk {
+namespace {
+
+struct Step {
+    std::string_view topic;
+    // The lobby's node that is lit; none for a step that only talks.
+    std::string_view target;
+    bool opensSubButtons = false;
+};
+
+constexpr Step kSteps[] = {
+    {"WELCOME", ""},
+    {"PLAYER", "PlayerBlock"},
+    {"MONEY", "MoneyBlock"},
+    {"GAMES", "CarouselMiddle"},
+    {"SHOP", "BTN_Store"},
+    {"MORE", "Parent_SubButton_", true},
+    {"MENU", "BTN_Menu"},
+    {"READY", ""},
+};
+
+constexpr float kRoomRoundTarget = 12;
+
+}  // namespace
+
+bool Panel_Tutorial_NEW::IsTutorialDone() {
+    const auto& info = UserInfoManager::Instance().SC_RST_TUTORIAL_INFO_;
+    return info && info->isDone();
+}
+
+void Panel_Tutorial_NEW::bind(ui::Layout& view) {
+    view_ = view;
+    for (const std::string_view button : {kNext, kSkip}) view.onClick(button, this, [this, button] { OnClick(button); });
+}
+
+void Panel_Tutorial_NEW::Show() {
+    LobbyEventReceiver::GetInst()->OnOff_HardObjs(true);
+    open();
+    showStep(0);
+}
+
+void Panel_Tutorial_NEW::OnClick(std::string_view tButtonName) {
+    if (tButtonName == kNext && step_ + 1 < std::size(kSteps)) return showStep(step_ + 1);
+    finish();
+}
+
+void Panel_Tutorial_NEW::showStep(size_t step) {
+    step_ = step;
+    const auto& [topic, target, opensSubButtons] = kSteps[step];
+    const auto lobby = LobbyEventReceiver::GetInst();
+    lobby->SetSubButton(opensSubButtons);
+    target_ = target.empty() ? Ref<Node>() : lobby->node().find(target);
+
+    const bool last = step + 1 == std::size(kSteps);
+    view_.find<ui::Label>("Label_Topic")->setKey(fmt::format("TUTORIAL_{}", topic));
+    view_.find<ui::Label>("Label_Words")->setKey(fmt::format("TUTORIAL_{}_TEXT", topic));
+    view_.setText("Label_Step", fmt::format("{} / {}", step + 1, std::size(kSteps)));
+    view_.find<ui::Label>(kNext)->setKey(last ? "TUTORIAL_PLAY" : "WORD_NEXT");
+    view_.show(kSkip, !last);
+    view_.node("Speech").setPosition(view_.node(fmt::format("Place_{}", topic)).position());
+    showReward();
+    lightTarget();
+}
+
+void Panel_Tutorial_NEW::showReward() {
+    const auto& info = UserInfoManager::Instance().SC_RST_TUTORIAL_INFO_;
+    const bool due = info && info->AlreadyRewarded_ == 0 && info->Reward_.RewardValue_ > 0;
+    view_.show("Reward", due);
+    if (!due) return;
+    view_.setText("Label_Reward", ConstFunctions::GetStringWith3Dot(info->Reward_.RewardValue_));
+    const std::string icon = ConstFunctions::GetRewardTypeSpriteName(info->Reward_.RewardType_);
+    view_.show("Sprite_Reward", !icon.empty());
+    if (!icon.empty()) view_.setSprite("Sprite_Reward", icon);
+}
+
+// Every frame, because buttons come and go and the window may be resized.
+void Panel_Tutorial_NEW::lightTarget() {
+    const auto bounds = target_ ? ui::widgetBounds(*target_, content()) : std::nullopt;
+    const Ref<ui::Widget> hole = view_.find<ui::Widget>("Hole");
+    hole->node().setPosition(Vec3(bounds ? bounds->centre() : Vec2(0), 0));
+    hole->setSize(bounds ? bounds->size() + 2 * kRoomRoundTarget : Vec2(0));
+    view_.show("HoleFrame", bounds.has_value());
+}
+
+// Skipping earns the reward too.
+void Panel_Tutorial_NEW::finish() {
+    LobbyEventReceiver::GetInst()->SetSubButton(false);
+    Hide();
+    const auto& info = UserInfoManager::Instance().SC_RST_TUTORIAL_INFO_;
+    if (!info || info->AlreadyRewarded_ != 0) return;
+    SendFunctions::Send_Tutorial_Finish();
+    info->AlreadyRewarded_ = 1;
+}
+
+}  // namespace zelk

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+#include "foundation/window.h"
+#include "ui/layout.h"
+
+namespace zelk {
+
+// Walks a new player round the lobby, lighting one part of it at a time.
+class Panel_Tutorial_NEW : public Window {
+public:
+    static constexpr std::string_view kNext = "BTN_Tuto_Next";
+    static constexpr std::string_view kSkip = "BTN_Tuto_Skip";
+
+    Panel_Tutorial_NEW() : Window("lobby/panel_tutorial", {.dims = false, .animated = false}) {}
+
+    // False while the server has not said.
+    static bool IsTutorialDone();
+
+    void Show();
+    // Acts as that button does.
+    void OnClick(std::string_view tButtonName);
+
+private:
+    void bind(ui::Layout& view) override;
+    void onBackKey() override { OnClick(kSkip); }
+    void lateUpdate() override { lightTarget(); }
+
+    void showStep(size_t step);
+    void showReward();
+    void lightTarget();
+    void finish();
+
+    ui::Layout view_;
+    size_t step_ = 0;
+    Ref<Node> target_;
+};
+
+}  // namespace zelk

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "net/wire/shared_records.h"
+
+namespace zelk {
+
+// A player's profile.
+struct SC_RST_USER_INFO : Reply<Domain::Etc, 127> {
+    int32_t UserIndex_{};
+    Text<DEFINE_VAL::MAX_ID_LENGTH> UserID_{};
+    Text<DEFINE_VAL::MAX_NAME_STRING> UserName_{};
+    uint8_t UploadPic_{};
+    int32_t FolderName_{};
+    uint8_t Nation_{};
+    uint8_t Level_{};
+    FAMILY_REGI_INFO Family_Regi_Info_{};
+    uint16_t NotUse_{};
+    uint8_t IsNeedToShow_{};
+    int64_t Chip_{};
+    int64_t Token_{};
+    int64_t Gem_{};
+    std::array<uint8_t, 104> Reserved_{};
+};
+ZELK_RECORD(SC_RST_USER_INFO, 389, UserIndex_, UserID_, UserName_, UploadPic_, FolderName_, Nation_, Level_,
+            Family_Regi_Info_, NotUse_, IsNeedToShow_, Chip_, Token_, Gem_, Reserved_);
+
+struct WINNING_AVERAGE_DATA {
+    int32_t WinCount_{};
+    int32_t LoseCount_{};
+};
+ZELK_RECORD(WINNING_AVERAGE_DATA, 8, WinCount_, LoseCount_);
+
+// A player's results, by GAME_TYPE.
+struct SC_RST_USER_DATA_DETAIL : Reply<Domain::Etc, 111> {
+    uint8_t IsUse_{};
+    Text<DEFINE_VAL::MAX_ID_LENGTH> UserID_{};
+    std::array<WINNING_AVERAGE_DATA, 7> WinningAveerage_{};
+};
+ZELK_RECORD(SC_RST_USER_DATA_DETAIL, 197, IsUse_, UserID_, WinningAveerage_);
+
+}  // namespace zelk
