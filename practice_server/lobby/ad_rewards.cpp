@@ -15,8 +15,10 @@ constexpr uint8_t kNothingEarned = 1;
 void installAdRewards(Server& server) {
     server.on<CS_REQ_ADVERTISEMENT_REWARD>([](Session& session) {
         Account& account = session.account();
-        if (!account.earn(REWARD_TYPE::CHIP, kChipsPerVideo)) return session.send(SC_RST_ADVERTISEMENT_REWARD{.Result_ = kNothingEarned});
-        session.send(SC_RST_ADVERTISEMENT_REWARD{.RewardType_ = REWARD_TYPE::CHIP, .Get_Reward_ = kChipsPerVideo, .Cur_Value_ = account.chips});
+        if (!account.earn(REWARD_TYPE::CHIP, kChipsPerVideo))
+            return session.send(SC_RST_ADVERTISEMENT_REWARD{.Result_ = kNothingEarned});
+        session.send(SC_RST_ADVERTISEMENT_REWARD{
+            .RewardType_ = REWARD_TYPE::CHIP, .Get_Reward_ = kChipsPerVideo, .Cur_Value_ = account.chips});
     });
 
     // No network reports the offers here, so the day's first visit to the wall counts as one.

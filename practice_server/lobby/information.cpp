@@ -26,14 +26,16 @@ SC_RST_RECOMMEND_GAME recommendedGames(const std::string& webAddress) {
 
 // What the lobby is told after a login, and the letter box of the operators.
 void installInformation(Server& server) {
-    server.on<CS_REQ_RECOMMEND_GAME>([&server](Session& session) { session.send(recommendedGames(server.web().address())); });
+    server.on<CS_REQ_RECOMMEND_GAME>(
+        [&server](Session& session) { session.send(recommendedGames(server.web().address())); });
     server.on<CS_REQ_RANKING_INIT_TIME>([](Session& session) { session.send(SC_RST_RANKING_INIT_TIME{.Result_ = 1}); });
     // Switched off.
     server.on<CS_REQ_NEW_USER_EVENT>([](Session& session) { session.send(SC_RST_NEW_USER_EVENT{}); });
     server.on<CS_REQ_SEND_PRESENT_INFO>([](Session& session) { session.send(SC_RST_SEND_PRESENT_INFO{}); });
     server.on<CS_REQ_EVENT_PAGE_INFO>([](Session& session) { session.send(SC_RST_EVENT_PAGE{}); });
 
-    server.on<CS_REQ_CS_MAIL_TYPE>([](Session& session) { session.send(SC_RST_CS_MAIL{.IsUse_ = CS_MAIL_TYPE::DIRECT}); });
+    server.on<CS_REQ_CS_MAIL_TYPE>(
+        [](Session& session) { session.send(SC_RST_CS_MAIL{.IsUse_ = CS_MAIL_TYPE::DIRECT}); });
     server.on<CS_USER_MEMO>([&server](Session& session, const CS_USER_MEMO& memo) {
         auto& memos = server.store().section<std::map<std::string, std::vector<std::string>>>("memos");
         memos[session.account().id].push_back(memo.Message_);

@@ -7,7 +7,8 @@ namespace zelk::practice {
 
 // A player's limit, and the chips at the first entry to a table on that day, from which losses are counted.
 struct LossLimit {
-    static constexpr std::array<int64_t, 6> kChoices{1'000'000, 5'000'000, 10'000'000, 100'000'000, 1'000'000'000, 250'000'000'000};
+    static constexpr std::array<int64_t, 6> kChoices{1'000'000,   5'000'000,     10'000'000,
+                                                     100'000'000, 1'000'000'000, 250'000'000'000};
 
     int64_t limit = kChoices.back();
     int64_t day = 0;
@@ -58,8 +59,10 @@ void refuseBeyondLimit(Server& server, const Account& account, SC_RST_ENTER_TABL
 }  // namespace
 
 void installLossLimit(Server& server) {
-    server.web().on("/sp_api/getUserLimit", [&server](const WebRequest& request) { return readLimit(server, request); });
-    server.web().on("/sp_api/setUserLimit", [&server](const WebRequest& request) { return storeLimit(server, request); });
+    server.web().on("/sp_api/getUserLimit",
+                    [&server](const WebRequest& request) { return readLimit(server, request); });
+    server.web().on("/sp_api/setUserLimit",
+                    [&server](const WebRequest& request) { return storeLimit(server, request); });
     server.domain<Lobby>().checkingEntry.connect(server, [&server](Session& session, SC_RST_ENTER_TABLE& reply) {
         refuseBeyondLimit(server, session.account(), reply);
     });

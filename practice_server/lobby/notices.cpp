@@ -13,9 +13,11 @@ SC_NOTICE_LIST_NEW noticesOfTheDay(const std::string& webAddress, bool korean) {
     NOTICE_INFO_NEW& welcome = list.Notices_[0];
     welcome.NotiSeq_ = 1;
     welcome.NoticeType_ = NOTICE_TYPE::TEXT;
-    welcome.Message_ = korean ? "젤크 카지노 연습 서버에 오신 것을 환영합니다!\n상대는 모두 로봇이고, 칩은 게임용입니다.\n마음껏 즐겨 보세요."
-                              : "Welcome to the Zelk Casino practice server!\nYour opponents are robots, and the chips are "
-                                "just for fun.\nEnjoy yourself.";
+    welcome.Message_ =
+        korean ? "젤크 카지노 연습 서버에 오신 것을 환영합니다!\n상대는 모두 로봇이고, 칩은 게임용입니다.\n마음껏 즐겨 "
+                 "보세요."
+               : "Welcome to the Zelk Casino practice server!\nYour opponents are robots, and the chips are "
+                 "just for fun.\nEnjoy yourself.";
     welcome.LinkURL_ = webAddress + (korean ? "/board/k" : "/board/e");
     welcome.Panel_Index_ = PANEL_INDEX::MENU;
     return list;

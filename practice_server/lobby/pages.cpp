@@ -18,10 +18,13 @@ constexpr std::string_view kCommunity =
 // The client adds its edition and language to the board's address: "k-e" is a Korean edition played in English.
 WebReply noticeBoard(const WebRequest& request) {
     if (request.path.ends_with('k')) {
-        return WebReply::page("공지사항", "<h2>연습 서버에 오신 것을 환영합니다</h2><p>모든 기록은 이 컴퓨터에만 저장됩니다.</p>"
-                              "<h2>일일 집계</h2><p>매일 자정(한국 시간)에 1분 동안 집계합니다. 게임은 계속할 수 있습니다.</p>");
+        return WebReply::page(
+            "공지사항",
+            "<h2>연습 서버에 오신 것을 환영합니다</h2><p>모든 기록은 이 컴퓨터에만 저장됩니다.</p>"
+            "<h2>일일 집계</h2><p>매일 자정(한국 시간)에 1분 동안 집계합니다. 게임은 계속할 수 있습니다.</p>");
     }
-    return WebReply::page("Notices", "<h2>Welcome to the practice server</h2><p>All you do here stays on this computer.</p>"
+    return WebReply::page("Notices",
+                          "<h2>Welcome to the practice server</h2><p>All you do here stays on this computer.</p>"
                           "<h2>The daily reckoning</h2><p>It takes a minute, at midnight in Korea. Play goes on.</p>");
 }
 

@@ -1,16 +1,16 @@
 #include "app/features.h"
 
 #include "engine/core/scenes.h"
-#include "lobby/etc/manager_etc.h"
-#include "profile/history/history_info_manager.h"
-#include "foundation/services/advertisement_manager.h"
 #include "foundation/boot/boot_plan.h"
 #include "foundation/boot/intro_loading.h"
 #include "foundation/boot/intro_manager.h"
 #include "games/baccarat/in_game_manager.h"
+#include "foundation/services/advertisement_manager.h"
 #include "games/baccarat/view/card_maker.h"
+#include "lobby/etc/manager_etc.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/navi_manager_manager.h"
+#include "profile/history/history_info_manager.h"
 #include "widgets/pools/all_pools.h"
 
 namespace zelk {
@@ -34,7 +34,8 @@ void installFeatures() {
     addScene<InGameManager>("GameTable");
 
     NaviManagerManager::install();
-    AdvertisementManager::GetInst()->channelsArrived.connect(&Manager_ETC::Instance(), &Manager_ETC::Receive_AdvertisementUse);
+    AdvertisementManager::GetInst()->channelsArrived.connect(&Manager_ETC::Instance(),
+                                                             &Manager_ETC::Receive_AdvertisementUse);
 }
 
 }  // namespace zelk

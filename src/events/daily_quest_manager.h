@@ -2,16 +2,18 @@
 
 #include <cstdint>
 
-#include "net/send_functions.h"
 #include "foundation/base_singleton.h"
+#include "net/send_functions.h"
 
 namespace zelk {
 
 using CS_REQ_DAILY_QUEST_LIST = Request<Domain::Etc, 43>;
 
 namespace SendFunctions {
-inline void ETC_Send_DailyQuestList() { SendPacket(CS_REQ_DAILY_QUEST_LIST{}); }
+inline void ETC_Send_DailyQuestList() {
+    SendPacket(CS_REQ_DAILY_QUEST_LIST{});
 }
+}  // namespace SendFunctions
 
 // The day's quests.
 class DailyQuestManager : public BaseSingleton<DailyQuestManager> {

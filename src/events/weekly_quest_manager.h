@@ -2,16 +2,18 @@
 
 #include <cstdint>
 
-#include "net/send_functions.h"
 #include "foundation/base_singleton.h"
+#include "net/send_functions.h"
 
 namespace zelk {
 
 using CS_REQ_WEEKLY_QUEST_LIST = Request<Domain::Etc, 45>;
 
 namespace SendFunctions {
-inline void ETC_Send_WeeklyQuestList() { SendPacket(CS_REQ_WEEKLY_QUEST_LIST{}); }
+inline void ETC_Send_WeeklyQuestList() {
+    SendPacket(CS_REQ_WEEKLY_QUEST_LIST{});
 }
+}  // namespace SendFunctions
 
 // The week's quests.
 class WeeklyQuestManager : public BaseSingleton<WeeklyQuestManager> {

@@ -1,7 +1,7 @@
 #include "lobby/panel_for_hard_obj_deactive.h"
 
-#include "lobby/top_bar/user_info.h"
 #include "lobby/lobby_event_receiver.h"
+#include "lobby/top_bar/user_info.h"
 
 namespace zelk {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "foundation/unbuilt.h"
 #include "foundation/base_singleton.h"
+#include "foundation/unbuilt.h"
 
 namespace zelk {
 

@@ -1,7 +1,7 @@
-#include "foundation/unbuilt.h"
-#include "profile/protocol/profile_requests.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/unbuilt.h"
 #include "foundation/user_info_manager.h"
+#include "profile/protocol/profile_requests.h"
 
 namespace zelk {
 

@@ -9,7 +9,7 @@ namespace zelk {
 class BuddyManager : public BaseSingleton<BuddyManager> {
 public:
     uint8_t IsUse_ = 0;
-    
+
     void BuddyCount_Button_Refesh() { Unbuilt("buddies"); }
     // Enters the table of the buddy that the player has chosen to follow, if any.
     void GoTo_GameRoom() {

@@ -46,7 +46,8 @@ void Journey::startServer() {
                                                                            .dataDir = dataFolder() / "practice-server",
                                                                            .seed = options_.seed,
                                                                            .unixAtStart = kUnixAtStart + now_,
-                                                                           .keepRequests = true, .announces = options_.announcements});
+                                                                           .keepRequests = true,
+                                                                           .announces = options_.announcements});
     webAddress_ = server_->web().address();
     webPort_ = server_->web().port();
     gamePort_ = server_->gamePort();

@@ -4,9 +4,9 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
+#include "lobby/carousel/panel_game_select_new.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/navi_manager_manager.h"
-#include "lobby/carousel/panel_game_select_new.h"
 #include "net/login_request_list.h"
 
 namespace zelk::test {
@@ -48,7 +48,8 @@ void Journey::reachLobby() {
 }
 
 void Journey::openGame(GAME_TYPE game) {
-    constexpr std::array kCards{"BTN_Baccarat", "BTN_Blackjack", "BTN_7Poker", "BTN_Badugi", "BTN_Holdem", "BTN_Blackjack", "BTN_GoStop"};
+    constexpr std::array kCards{"BTN_Baccarat", "BTN_Blackjack", "BTN_7Poker", "BTN_Badugi",
+                                "BTN_Holdem",   "BTN_Blackjack", "BTN_GoStop"};
     LobbyEventReceiver::GetInst()->Panel_GameSelect_->GameSelectNew(game);
     tap(kCards.at(toInt(game)));
     expect("Label_Game_");

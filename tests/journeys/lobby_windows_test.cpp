@@ -301,7 +301,9 @@ TEST_P(Shots, LobbyMenu) {
     game.reachLobby();
     game.tap("BTN_Menu");
     game.shot("lobby_menu");
-    for (const auto& [entry, picture] : {std::pair{"Button_LossLimit_", "lobby_loss_limit"}, {"Button_SendMail_", "lobby_memo"}, {"Button_Terms_", "lobby_terms"}}) {
+    for (const auto& [entry, picture] : {std::pair{"Button_LossLimit_", "lobby_loss_limit"},
+                                         {"Button_SendMail_", "lobby_memo"},
+                                         {"Button_Terms_", "lobby_terms"}}) {
         openFromMenu(game, entry);
         game.shot(picture, 1);
         game.back();

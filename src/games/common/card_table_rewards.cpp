@@ -1,7 +1,6 @@
 // Level-ups, and the money that reaches a table from outside its game.
 
 #include "events/panel_collection_mission.h"
-#include "lobby/etc/etc_records.h"
 #include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/resource_manager.h"
@@ -9,6 +8,7 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/common/card_table.h"
+#include "lobby/etc/etc_records.h"
 #include "purchase/protocol/refill_requests.h"
 #include "ui/layout.h"
 #include "ui/text/format.h"

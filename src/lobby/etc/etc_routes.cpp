@@ -12,17 +12,21 @@ void takeEventPages(const SC_RST_EVENT_PAGE& record) {
 }
 
 using Execute_SC_RST_EVENT_PAGE = Command<SC_RST_EVENT_PAGE, &takeEventPages>;
-using Execute_SC_RST_ADVERTISEMENT_REWARD = Command<SC_RST_ADVERTISEMENT_REWARD, &Manager_ETC::Receive_Adcertisement_Reward>;
+using Execute_SC_RST_ADVERTISEMENT_REWARD =
+    Command<SC_RST_ADVERTISEMENT_REWARD, &Manager_ETC::Receive_Adcertisement_Reward>;
 using Execute_SC_RST_TAPJOY_USE_POINT = Command<SC_RST_TAPJOY_USE_POINT, &Manager_ETC::Receive_OfferWall_Reward>;
 using Execute_SC_RECEIVE_BONUS = Command<SC_RECEIVE_BONUS, &Manager_ETC::Receive_Bonus>;
 using Execute_SC_RST_BUY_ITEM = Command<SC_RST_BUY_ITEM, &Manager_ETC::Receive_BuyItem>;
 using Execute_SC_RST_BUY_FINISH_NEW = Command<SC_RST_BUY_FINISH_NEW, &Manager_ETC::Receive_BuyFinishNew>;
 using Execute_SC_RST_CHANGE_GOODS = Command<SC_RST_CHANGE_GOODS, &Manager_ETC::Receive_Change_Good>;
-using Execute_SC_RST_FACEBOOK_INVITE_CHECK = Command<SC_RST_FACEBOOK_INVITE_CHECK, &Manager_ETC::Receive_Facebook_Invite_Check>;
+using Execute_SC_RST_FACEBOOK_INVITE_CHECK =
+    Command<SC_RST_FACEBOOK_INVITE_CHECK, &Manager_ETC::Receive_Facebook_Invite_Check>;
 using Execute_SC_NOTIFY_HIGH_SCORE = Command<SC_NOTIFY_HIGH_SCORE, &Manager_ETC::Receive_Notify_Hige_Score>;
 using Execute_SC_RST_NEW_USER_EVENT = Command<SC_RST_NEW_USER_EVENT, &Manager_ETC::Receive_NewUserEvent>;
-using Execute_SC_RST_PERIOD_EVENT_FRONT_NUMBER = Command<SC_RST_PERIOD_EVENT_FRONT_NUMBER, &Manager_ETC::Receive_EventFrontNumber>;
-using Execute_SC_RST_PERIOD_EVENT_FRONT_NUMBER_UPDATE = Command<SC_RST_PERIOD_EVENT_FRONT_NUMBER_UPDATE, &Manager_ETC::Receive_EventFrontNumberUpdate>;
+using Execute_SC_RST_PERIOD_EVENT_FRONT_NUMBER =
+    Command<SC_RST_PERIOD_EVENT_FRONT_NUMBER, &Manager_ETC::Receive_EventFrontNumber>;
+using Execute_SC_RST_PERIOD_EVENT_FRONT_NUMBER_UPDATE =
+    Command<SC_RST_PERIOD_EVENT_FRONT_NUMBER_UPDATE, &Manager_ETC::Receive_EventFrontNumberUpdate>;
 using Execute_SC_RST_FACEBOOK_FRIENDS = Command<SC_RST_FACEBOOK_FRIENDS, &Manager_ETC::Receive_Facebook_Friends>;
 using Execute_SC_RST_CHANGE_GOODS_INFO = Command<SC_RST_CHANGE_GOODS_INFO, &Manager_ETC::Receive_Change_Good_Info>;
 using Execute_SC_RST_SEND_PRESENT_INFO = Command<SC_RST_SEND_PRESENT_INFO, &Manager_ETC::Receive_Send_Present_Info>;
@@ -35,7 +39,14 @@ using Execute_SC_RST_USER_INFO = Command<SC_RST_USER_INFO, &Manager_ETC::Receive
 }  // namespace
 
 RouteTable etcRoutes() {
-    return routesOf<Execute_SC_RST_EVENT_PAGE, Execute_SC_RST_ADVERTISEMENT_REWARD, Execute_SC_RST_TAPJOY_USE_POINT, Execute_SC_RECEIVE_BONUS, Execute_SC_RST_BUY_ITEM, Execute_SC_RST_BUY_FINISH_NEW, Execute_SC_RST_CHANGE_GOODS, Execute_SC_RST_FACEBOOK_INVITE_CHECK, Execute_SC_NOTIFY_HIGH_SCORE, Execute_SC_RST_NEW_USER_EVENT, Execute_SC_RST_PERIOD_EVENT_FRONT_NUMBER, Execute_SC_RST_PERIOD_EVENT_FRONT_NUMBER_UPDATE, Execute_SC_RST_FACEBOOK_FRIENDS, Execute_SC_RST_CHANGE_GOODS_INFO, Execute_SC_RST_SEND_PRESENT_INFO, Execute_SC_RST_RANKING_INIT_TIME, Execute_SC_RST_CS_MAIL, Execute_SC_RST_RECOMMEND_GAME, Execute_SC_RST_USER_DATA_DETAIL, Execute_SC_RST_USER_INFO>();
+    return routesOf<Execute_SC_RST_EVENT_PAGE, Execute_SC_RST_ADVERTISEMENT_REWARD, Execute_SC_RST_TAPJOY_USE_POINT,
+                    Execute_SC_RECEIVE_BONUS, Execute_SC_RST_BUY_ITEM, Execute_SC_RST_BUY_FINISH_NEW,
+                    Execute_SC_RST_CHANGE_GOODS, Execute_SC_RST_FACEBOOK_INVITE_CHECK, Execute_SC_NOTIFY_HIGH_SCORE,
+                    Execute_SC_RST_NEW_USER_EVENT, Execute_SC_RST_PERIOD_EVENT_FRONT_NUMBER,
+                    Execute_SC_RST_PERIOD_EVENT_FRONT_NUMBER_UPDATE, Execute_SC_RST_FACEBOOK_FRIENDS,
+                    Execute_SC_RST_CHANGE_GOODS_INFO, Execute_SC_RST_SEND_PRESENT_INFO,
+                    Execute_SC_RST_RANKING_INIT_TIME, Execute_SC_RST_CS_MAIL, Execute_SC_RST_RECOMMEND_GAME,
+                    Execute_SC_RST_USER_DATA_DETAIL, Execute_SC_RST_USER_INFO>();
 }
 
 void SendFunctions::ETC_Send_NewUserEvent() {

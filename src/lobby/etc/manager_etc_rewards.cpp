@@ -70,7 +70,8 @@ void Manager_ETC::Receive_Adcertisement_Reward(const SC_RST_ADVERTISEMENT_REWARD
     Add_ADVERTISEMENT_COUNT(toInt(ADVERTISEMENT_CHANNEL::UNITY_ADS));
 
     const REWARD_TYPE type = record.RewardType_;
-    if (type == REWARD_TYPE::CHIP || type == REWARD_TYPE::GEM) UserInfoManager::Instance().SetProperty(type, record.Cur_Value_);
+    if (type == REWARD_TYPE::CHIP || type == REWARD_TYPE::GEM)
+        UserInfoManager::Instance().SetProperty(type, record.Cur_Value_);
     if (type == REWARD_TYPE::LUCKY_TICKET) {
         giveLuckyTickets(record.Cur_Value_);
     } else {
@@ -85,7 +86,8 @@ void Manager_ETC::Receive_OfferWall_Reward(const SC_RST_TAPJOY_USE_POINT& record
     if (record.Result_ != 0) return;
 
     UserInfoManager::Instance().Chip_ = record.ResultChip_;
-    popups->AddPopupVOID(BUTTON_TYPE::NORMAL, tr("OFFER_WALL_REWARD", ConstFunctions::GetStringWith3Dot(record.GetChip_)));
+    popups->AddPopupVOID(BUTTON_TYPE::NORMAL,
+                         tr("OFFER_WALL_REWARD", ConstFunctions::GetStringWith3Dot(record.GetChip_)));
     popups->ShowReward(tr(STRING_NUMBER::BONUS_GET_AD_REWARD), REWARD_TYPE::CHIP, record.GetChip_);
     Add_ADVERTISEMENT_COUNT(toInt(ADVERTISEMENT_CHANNEL::TAPJOY));
     refreshLobby();
@@ -101,15 +103,11 @@ void Manager_ETC::Receive_Bonus(const SC_RECEIVE_BONUS& record) {
 
     switch (user.SCENE_INDEX_) {
         using enum SCENE_INDEX;
-        case LOBBY:
-            showBonus(record);
-            return takeBonusInLobby(record.Data_);
+        case LOBBY: showBonus(record); return takeBonusInLobby(record.Data_);
         case INGAME_BACCARAT:
         case INGAME_BLACKJACK:
         case INGAME_BLACKJACK_SOLO:
-        case INGAME_HOLDEM:
-            showBonus(record);
-            return takeBonusAtTable(record);
+        case INGAME_HOLDEM: showBonus(record); return takeBonusAtTable(record);
         // These two show it themselves.
         case INGAME_POKER:
         case INGAME_BADUGI: return takeBonusAtTable(record);

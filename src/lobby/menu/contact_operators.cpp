@@ -15,7 +15,8 @@ void contactOperators() {
     if (!canContactOperators()) return;
     const SC_RST_CS_MAIL& support = Manager_ETC::Instance().SC_RST_CS_MAIL_;
     if (support.IsUse_ == CS_MAIL_TYPE::DIRECT) LobbyEventReceiver::GetInst()->OnBTN_ShowMemo();
-    if (support.IsUse_ == CS_MAIL_TYPE::EMAIL) platform::device().openUrl(ConstFunctions::GetMailString(support.Email_));
+    if (support.IsUse_ == CS_MAIL_TYPE::EMAIL)
+        platform::device().openUrl(ConstFunctions::GetMailString(support.Email_));
 }
 
 }  // namespace zelk

@@ -53,8 +53,8 @@ void Panel_LossLimit::OnBTN_ChangeLoseLimit() {
 
 Routine Panel_LossLimit::Request_GetLossLimit() {
     log::info("EM Request_GetLossLimit()");
-    const auto response =
-        co_await http::post(ConstValues::NodeServerIP + "/sp_api/getUserLimit", WWWManager::nodeServerForm(UserInfoManager::Instance().UserID_));
+    const auto response = co_await http::post(ConstValues::NodeServerIP + "/sp_api/getUserLimit",
+                                              WWWManager::nodeServerForm(UserInfoManager::Instance().UserID_));
     const Json reply = response.json();
     const std::string result = reply["Result_"].toText();
     if (!result.empty() && result != kSuccess) {
@@ -119,8 +119,8 @@ void Panel_LossLimit::refresh() {
         label.node().setAlpha(chosen ? 1 : kOtherAlpha);
         view_.at(entryName(i)).show("Chosen", chosen);
     }
-    view_.setText("Label_CurLossLimit_",
-                  fmt::format("{0}:{1}-{2}", tr(STRING_NUMBER::CURR_LOSS_LIMIT), kChosenColour, amountText(CurLossLimit_)));
+    view_.setText("Label_CurLossLimit_", fmt::format("{0}:{1}-{2}", tr(STRING_NUMBER::CURR_LOSS_LIMIT), kChosenColour,
+                                                     amountText(CurLossLimit_)));
 }
 
 }  // namespace zelk

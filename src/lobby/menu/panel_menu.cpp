@@ -54,7 +54,8 @@ void Panel_Menu::Show() {
 void Panel_Menu::showEntries() {
     const auto& tutorial = UserInfoManager::Instance().SC_RST_TUTORIAL_INFO_;
     view_.show("Button_CouponBook_", ConstValues::IsKoreanEdition() && Thanks_CouponManager_ETC::Instance().IsUse());
-    view_.show("Button_Gift_", Manager_ETC::Instance().SC_RST_SEND_PRESENT_INFO_.Result_ == SEND_PRESENT_INFO_RESULT::USE);
+    view_.show("Button_Gift_",
+               Manager_ETC::Instance().SC_RST_SEND_PRESENT_INFO_.Result_ == SEND_PRESENT_INFO_RESULT::USE);
     view_.show("Button_Shout_", Shout_Manager::Instance().IsUse() == 1);
     view_.show("Button_Board_", WebViewManager::Instance().IsUse_ == 1);
     view_.show("Button_Tutorial_", tutorial && tutorial->IsUse_ != 0);

@@ -1,10 +1,10 @@
 #include "lobby/menu/panel_review.h"
 
-#include "platform/preferences.h"
-#include "foundation/popup/popup_manager.h"
 #include "foundation/const_values.h"
+#include "foundation/popup/popup_manager.h"
 #include "foundation/user_info_manager.h"
 #include "platform/device.h"
+#include "platform/preferences.h"
 #include "ui/layout.h"
 
 namespace zelk {

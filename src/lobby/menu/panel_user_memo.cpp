@@ -1,11 +1,11 @@
 #include "lobby/menu/panel_user_memo.h"
 
-#include "login/typed_text.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "lobby/menu/user_memo_records.h"
+#include "login/typed_text.h"
 #include "net/send_functions.h"
 #include "ui/layout.h"
 #include "ui/text/utf16.h"

@@ -8,7 +8,9 @@ namespace zelk {
 // The terms and community pages that the server names after a login.
 class URL_Manager_ETC : public BaseSingleton<URL_Manager_ETC> {
 public:
-    void Receive_PersonalPolicyInfo(const SC_RST_PERSONAL_POLICY_INFO& record) { SC_RST_PERSONAL_POLICY_INFO_ = record; }
+    void Receive_PersonalPolicyInfo(const SC_RST_PERSONAL_POLICY_INFO& record) {
+        SC_RST_PERSONAL_POLICY_INFO_ = record;
+    }
     void Receive_SocialInfo(const SC_RST_SOCIAL_INFO& record) { SC_RST_SOCIAL_INFO_ = record; }
 
     bool isTerms_Use_() const { return SC_RST_PERSONAL_POLICY_INFO_.Result_ == 1; }

@@ -32,15 +32,9 @@ void openLobbyWindow(PANEL_INDEX window) {
     if (!lobby) return;
     switch (window) {
         using enum PANEL_INDEX;
-        case RANK:
-            lobby->Panel_Rank_->Show();
-            return lobby->Panel_Rank_->OnBTN_Daily();
-        case RANK_HOF:
-            lobby->Panel_Rank_->Show();
-            return lobby->Panel_Rank_->OnBTN_HallOfFame();
-        case QUEST:
-            lobby->Panel_UserGoal_->Show();
-            return lobby->Panel_UserGoal_->OnBTN_Quest();
+        case RANK: lobby->Panel_Rank_->Show(); return lobby->Panel_Rank_->OnBTN_Daily();
+        case RANK_HOF: lobby->Panel_Rank_->Show(); return lobby->Panel_Rank_->OnBTN_HallOfFame();
+        case QUEST: lobby->Panel_UserGoal_->Show(); return lobby->Panel_UserGoal_->OnBTN_Quest();
         case MAIL: return lobby->OnBTN_Mail();
         case STORE: return lobby->OnBTN_Store();
         case STORE_GACHA:

@@ -44,7 +44,8 @@ void NoticeInfoManager::AddNotice_NEW(const SC_NOTICE_LIST_NEW& record) {
 }
 
 void NoticeInfoManager::DelNotice(int NotiSeq, bool bDoNotShowAgain) {
-    const bool listed = std::erase_if(NoticeNewList_, [NotiSeq](const auto& notice) { return notice.NotiSeq_ == NotiSeq; }) > 0;
+    const bool listed =
+        std::erase_if(NoticeNewList_, [NotiSeq](const auto& notice) { return notice.NotiSeq_ == NotiSeq; }) > 0;
     if (listed && bDoNotShowAgain) hidingOf(NotiSeq).begin();
 }
 

@@ -10,7 +10,22 @@ namespace zelk {
 
 // The lobby window that a notice leads to.
 enum class PANEL_INDEX : uint16_t {
-    NONE, RANK, RANK_HOF, QUEST, MAIL, STORE, STORE_GACHA, STORE_AD, BUDDY, MENU, SLOT, FAMILY, ONDRA, LADDER, LOTTERY, COUNT,
+    NONE,
+    RANK,
+    RANK_HOF,
+    QUEST,
+    MAIL,
+    STORE,
+    STORE_GACHA,
+    STORE_AD,
+    BUDDY,
+    MENU,
+    SLOT,
+    FAMILY,
+    ONDRA,
+    LADDER,
+    LOTTERY,
+    COUNT,
 };
 
 struct NOTICE_INFO {

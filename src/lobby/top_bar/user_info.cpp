@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "profile/protocol/profile_requests.h"
 #include "foundation/app_signals.h"
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
@@ -16,6 +15,7 @@
 #include "platform/preferences.h"
 #include "profile/image_selected_manager.h"
 #include "profile/panel_user_info_manager.h"
+#include "profile/protocol/profile_requests.h"
 #include "social/invite_manager.h"
 #include "ui/picture.h"
 #include "ui/slider.h"
@@ -35,8 +35,8 @@ UserInfoManager& user() {
 }
 
 bool showsTheBalances() {
-    return std::ranges::all_of(kFlyingCurrencies,
-                               [](const FlyingCurrency& money) { return user().*money.shown == user().*money.balance; });
+    return std::ranges::all_of(
+        kFlyingCurrencies, [](const FlyingCurrency& money) { return user().*money.shown == user().*money.balance; });
 }
 
 void takeTheBalances() {
@@ -106,7 +106,8 @@ Routine UserInfo::EM_MoneyAnim() {
     co_await PopupManager::GetInst()->Panel_MoneyAnim_->StartAnim();
     IsMoneyAnim = false;
     showMoney();
-    if (const auto tables = LobbyEventReceiver::GetInst()->Panel_LobbyTableList_NEW_.ifOpen()) tables->Set_Panel_LimitBlock();
+    if (const auto tables = LobbyEventReceiver::GetInst()->Panel_LobbyTableList_NEW_.ifOpen())
+        tables->Set_Panel_LimitBlock();
 
     // What changed in the meantime was not allowed to interrupt.
     co_await nextFrame();
@@ -132,7 +133,8 @@ void UserInfo::showPlayer() {
     view_.setText("Label_Name", user().UserNick_);
     view_.setText("Label_Level", std::to_string(user().Level_));
 
-    const int64_t percent = user().MaxExp_ > 0 ? std::clamp<int64_t>(int64_t{100} * user().Exp_ / user().MaxExp_, 0, 100) : 0;
+    const int64_t percent =
+        user().MaxExp_ > 0 ? std::clamp<int64_t>(int64_t{100} * user().Exp_ / user().MaxExp_, 0, 100) : 0;
     view_.find<ui::ProgressBar>("Bar_Exp")->setValue(static_cast<float>(percent) / 100);
     view_.setText("Label_Exp", fmt::format("{}%", percent));
 

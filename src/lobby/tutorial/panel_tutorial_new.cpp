@@ -16,14 +16,8 @@ struct Step {
 };
 
 constexpr Step kSteps[] = {
-    {"WELCOME", ""},
-    {"PLAYER", "PlayerBlock"},
-    {"MONEY", "MoneyBlock"},
-    {"GAMES", "CarouselMiddle"},
-    {"SHOP", "BTN_Store"},
-    {"MORE", "Parent_SubButton_", true},
-    {"MENU", "BTN_Menu"},
-    {"READY", ""},
+    {"WELCOME", ""},       {"PLAYER", "PlayerBlock"},           {"MONEY", "MoneyBlock"}, {"GAMES", "CarouselMiddle"},
+    {"SHOP", "BTN_Store"}, {"MORE", "Parent_SubButton_", true}, {"MENU", "BTN_Menu"},    {"READY", ""},
 };
 
 constexpr float kRoomRoundTarget = 12;
@@ -37,7 +31,8 @@ bool Panel_Tutorial_NEW::IsTutorialDone() {
 
 void Panel_Tutorial_NEW::bind(ui::Layout& view) {
     view_ = view;
-    for (const std::string_view button : {kNext, kSkip}) view.onClick(button, this, [this, button] { OnClick(button); });
+    for (const std::string_view button : {kNext, kSkip})
+        view.onClick(button, this, [this, button] { OnClick(button); });
 }
 
 void Panel_Tutorial_NEW::Show() {
