@@ -6,6 +6,7 @@
 #include "events/protocol/campaign_records.h"
 #include "events/time_bonus_manager.h"
 #include "foundation/app_signals.h"
+#include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/setting_info_manager.h"
 #include "foundation/strings/string_manager.h"
@@ -222,6 +223,26 @@ TEST(Lobby, EveryGamesTableIsReachedByTapping) {
         EXPECT_EQ(scenes().current(), scene);
         EXPECT_EQ(service.entry.table.roomType, 2) << scene;
         game.revisitLobby();
+    }
+}
+
+TEST(Lobby, AGameWithoutASceneSaysSo) {
+    Guest game;
+    if (scenes().has("GameTable_GoStop")) GTEST_SKIP() << "Go-Stop has its scene";
+    NaviManagerManager::GetInst()->ShowBlock();
+    game.push(SC_RST_ENTER_TABLE{.GameType_ = GOSTOP});
+    game.dismiss(tr("NOT_AVAILABLE_YET"));
+    game.tap("BTN_SubButton");
+}
+
+TEST(Lobby, TheEditionChoosesTheHallAndTheRandomBox) {
+    Guest game;
+    for (int number = toInt(CLIENT_TYPE::KOREAN); number <= toInt(CLIENT_TYPE::Quindle); ++number) {
+        const auto edition = static_cast<CLIENT_TYPE>(number);
+        ConstValues::SetClientType(number);
+        game.revisitLobby();
+        EXPECT_EQ(game.sees("Background_VIP"), edition == CLIENT_TYPE::Vorrik);
+        EXPECT_EQ(game.sees("BTN_RandomBox_"), number == 1 || number == 5 || number == 6);
     }
 }
 
