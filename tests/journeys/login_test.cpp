@@ -236,6 +236,15 @@ TEST_P(Shots, EmailSignUp) {
     game.expectNowhereReadable(kPassword);
 }
 
+TEST(Login, GivingUpOnTheConfirmationForgetsTheLogin) {
+    LoginJourney game;
+    answerLogins(game, LoginResult::EmailUnconfirmed);
+    game.logInWithEmail();
+    game.tap("BTN_GiveUp");
+    EXPECT_EQ(platform::credentials().get("UserID_"), "");
+    game.tap("BTN_Email_");
+}
+
 TEST(Login, AWrongPasswordLeadsBackToThePanel) {
     LoginJourney game;
     game.registerAnn();

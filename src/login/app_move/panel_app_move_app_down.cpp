@@ -3,16 +3,22 @@
 #include <boost/describe/enum_to_string.hpp>
 
 #include "engine/shell/display.h"
+#include "events/panel_attendance_week.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/resource_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "lobby/lobby_event_receiver.h"
+#include "lobby/tables/panel_lobby_table_list.h"
+#include "lobby/tables/panel_lobby_table_list_new.h"
+#include "lobby/tutorial/panel_tutorial_new.h"
 #include "login/app_move/app_move_manager.h"
 #include "platform/credentials.h"
 #include "platform/device.h"
 #include "platform/gallery.h"
 #include "platform/preferences.h"
+#include "social/panel_invite.h"
 
 namespace zelk {
 namespace {
@@ -38,7 +44,19 @@ void remember(const CAppMove_Req_Response& reply) {
     platform::preferences().setString(kStoreKey, reply.AppStoreUrl);
 }
 
+template <class Panel>
+void putAway(const SharedWindow<Panel>& window) {
+    if (const auto panel = window.ifOpen()) panel->node().setActive(false);
+}
+
 void clearLobby() {
+    if (const auto lobby = LobbyEventReceiver::GetInst()) {
+        if (const auto tutorial = lobby->Panel_Tutorial_NEW_.ifOpen()) tutorial->OnClick(Panel_Tutorial_NEW::kSkip);
+        putAway(lobby->Panel_LobbyTableList_);
+        putAway(lobby->Panel_LobbyTableList_NEW_);
+        putAway(lobby->Panel_AttendanceWeek_);
+        putAway(lobby->Panel_Invite_);
+    }
     PopupManager::GetInst()->ClearAllPopup();
 }
 
