@@ -1,0 +1,398 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/scenes.h"
+#include "foundation/const_functions.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "games/baccarat/view/bend_card.h"
+#include "journeys/baccarat_game.h"
+#include "profile/history/history_info_manager.h"
+#include "widgets/pools/instance_manager.h"
+
+namespace zelk::test {
+namespace {
+
+using enum BET_AREA;
+using enum TABLE_STATE;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr auto kSlide = CARD_OPEN_TYPE::SLIDE;
+constexpr auto kSqueeze = CARD_OPEN_TYPE::SQUEEZE;
+
+// Small enough for the seat to show every digit.
+constexpr int64_t kPurse = 1'000'000;
+
+// Takes effect as betting opens.
+void startWith(BaccaratGame& game, int64_t chips) {
+    game.serverChips() = chips;
+    game.reach(TS_BETTING);
+}
+
+void finishRound(BaccaratGame& game) {
+    game.reach(TS_RESULT);
+    game.reach(TS_BETTING);
+    game.wait(1);
+}
+
+void leave(BaccaratGame& game) {
+    game.tap("BTN_Exit");
+    game.tap("BTN_Lobby");
+    game.reachLobby();
+}
+
+BendCard& raised(CARD_POSITION position) {
+    for (const Ref<BendCard>& card : CardMaker::GetInst()->node().allInChildren<BendCard>()) {
+        if (card->Card_Pos_ == position) return *card;
+    }
+    throw JourneyFailure("that card is not raised");
+}
+
+TEST(Baccarat, ABankerWinIsPaidOnceAndJoinsHistoryAndRoads) {
+    BaccaratGame game({});
+    startWith(game, kPurse);
+    game.bet("Banker");
+    game.deal(kBankerSevenToSix);
+    EXPECT_EQ(game.shownChips(), "999,000");
+
+    game.expect(tr(STRING_NUMBER::BANKER_WIN));
+    game.waitUntil([&] { return game.text("Label_Total_Get_") == "1,950"; }, "the total");
+    EXPECT_EQ(game.text("Label_Banker_Number_") + game.text("Label_Player_Number_"), "76");
+    EXPECT_EQ(game.text("Label_Banker_Get_"), "1,950");
+
+    game.waitUntil([&] { return !game.sent<CS_BC_FINISH_ANI>().empty(); }, "the end of the result");
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, kPurse + 950);
+    finishRound(game);
+    EXPECT_EQ(game.shownChips(), "1,000,950");
+    EXPECT_EQ(game.serverChips(), kPurse + 950);
+    EXPECT_EQ(game.text("Label_Rvenue_Text_"), "950");
+    EXPECT_EQ(UserInfoManager::Instance().WinChip_Daily_, 950);
+
+    const auto& history = HistoryInfoManager::Instance();
+    ASSERT_THAT(history.GetList_BC(), SizeIs(1));
+    EXPECT_EQ(history.GetHistoryData_BC(0)->GetMoney_, 1'950);
+    EXPECT_EQ(history.GetHistoryData_BC(0)->BankerCards_, "010300040000");
+    ASSERT_THAT(game.play().ScoreBoard_.entries(), SizeIs(1));
+    EXPECT_TRUE(game.play().ScoreBoard_.entries().front().has(WININFO::BANKER));
+    EXPECT_TRUE(game.sees("100.0%"));
+}
+
+TEST(Baccarat, BetsCanBeSwappedClearedRepeatedAndDoubled) {
+    BaccaratGame game({});
+    startWith(game, 10'000);
+    const auto lastBet = [&] {
+        game.wait(0.3);
+        return game.sent<CS_BETTING>().back().Betting_;
+    };
+
+    game.tap("BTN_Deal");
+    game.expect(tr(STRING_NUMBER::YOU_SHOULD_BET, "1,000"));
+    EXPECT_THAT(game.sent<CS_DEAL>(), IsEmpty());
+
+    game.bet("Player", 3);
+    game.bet("Tie");
+    game.tap("Button_Swap_");
+    EXPECT_THAT(lastBet(), ElementsAre(0, 3'000, 1'000, 0, 0, 0));
+    game.deal({9, 2, 10, 2});
+    finishRound(game);
+
+    // 6,000 are left: enough to repeat, not to double.
+    game.tap("Sprite_ClearDouble_");
+    game.expect(tr(STRING_NUMBER::CANT_DOUBLE_BET));
+    game.back();
+    game.tap("Sprite_ClearSame_");
+    EXPECT_THAT(lastBet(), ElementsAre(0, 3'000, 1'000, 0, 0, 0));
+    EXPECT_EQ(game.shownChips(), "2,000");
+
+    game.tap("BetAmountMark_2");
+    EXPECT_THAT(lastBet(), ElementsAre(0, 3'000, 0, 0, 0, 0));
+    game.deal(kBankerSevenToSix);
+    finishRound(game);
+
+    game.tap("Sprite_ClearDouble_");
+    EXPECT_THAT(lastBet(), ElementsAre(0, 6'000, 0, 0, 0, 0));
+    game.tap("Sprite_ClearSame_");
+    EXPECT_THAT(lastBet(), ElementsAre(0, 0, 0, 0, 0, 0));
+    game.wait(1);
+    EXPECT_EQ(game.shownChips(), "8,850");
+}
+
+TEST(Baccarat, ChipsCanBeHeldAndDraggedAndTheClockDealsThem) {
+    BaccaratGame game({});
+    startWith(game, kPurse);
+    const Vec2 area = game.pointOf("Root_BetArea_/Place_2/Area_Player");
+    game.press(game.pointOf("BTN_Chip_1"));
+    game.moveTo(area, 0.4);
+    game.release();
+    game.wait(0.3);
+    EXPECT_EQ(game.ownBet(BA_PLAYER), 5'000);
+
+    game.longPress("Root_BetArea_/Place_2/Area_Player/Stack", 1.6);
+    game.wait(0.3);
+    const int64_t staked = game.ownBet(BA_PLAYER);
+    EXPECT_GT(staked, 10'000);
+
+    game.stack({9, 2, 10, 2});
+    finishRound(game);
+    EXPECT_EQ(game.serverChips(), kPurse + staked);
+}
+
+TEST(Baccarat, ARefusalPutsTheBetsBackAsTheServerHoldsThem) {
+    BaccaratGame game({});
+    startWith(game, kPurse);
+    game.bet("Player");
+    game.serverChips() = 500;
+    game.bet("Player");
+    EXPECT_EQ(game.ownBet(BA_PLAYER), 1'000);
+    EXPECT_EQ(game.shownChips(), "500");
+    EXPECT_FALSE(PopupManager::GetInst()->IsShowPopup());
+
+    SC_RST_DEAL refusal;
+    refusal.Result_ = BET_RESULT::UNDER_MAINTENACE;
+    refusal.LeftChip_ = 1'500;
+    game.server().session().send(refusal);
+    game.expect(tr(STRING_NUMBER::MAINTANENCE_WITHIN, 60));
+    EXPECT_EQ(game.ownBet(BA_PLAYER), 0);
+}
+
+TEST(Baccarat, LeavingRefundsABetUntilItIsInPlay) {
+    BaccaratGame game({.shared = true});
+    startWith(game, kPurse);
+    game.bet("Banker", 2);
+    leave(game);
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, kPurse);
+
+    // At the next table the menu stays open until the clock has dealt.
+    game.sitDown({.openType = kSlide});
+    game.bet("Banker");
+    game.stack(kBankerSevenToSix);
+    game.tap("BTN_Exit");
+    game.reach(TS_CARD_DRAW_1);
+    game.tap("BTN_Lobby");
+    game.expect(tr(STRING_NUMBER::CANT_LEAVE_TABLE_NOW));
+    EXPECT_THAT(game.sent<CS_BC_GOTO_LOBBY>(), SizeIs(1));
+    game.back();
+
+    // Nobody touches the cards, so the server opens them.
+    finishRound(game);
+    leave(game);
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, kPurse + 950);
+}
+
+TEST(Baccarat, ARefusedLeaveBringsTheTableBack) {
+    BaccaratGame game({.shared = true});
+    game.server().on<CS_BC_GOTO_LOBBY>([](practice::Session& session) { session.send(SC_RST_LEAVE_TABLE{{.Result_ = 1}}); });
+    game.reach(TS_BETTING);
+    game.tap("BTN_Exit");
+    game.tap("BTN_Lobby");
+    game.wait(3);
+    game.bet("Player");
+    game.deal(kBankerSevenToSix);
+}
+
+TEST(Baccarat, RecordsAreDroppedUntilEachTablesOwnSync) {
+    BaccaratGame game({.shared = true});
+    game.reach(TS_BETTING);
+    leave(game);
+    game.server().session().send(SC_START_BET{});
+    game.wait(0.2);
+    EXPECT_GT(UserInfoManager::Instance().Chip_, 0);
+
+    game.server().on<CS_BC_READY_GAME>([](practice::Session& session) { session.send(SC_TABLE_STATE{.TableState_ = TS_RESULT}); });
+    SendFunctions::Enter_Table_New(GAME_TYPE::BACCARAT, 0, 1, 1);
+    game.waitUntil([&] { return game.sent<CS_BC_READY_GAME>().size() == 2; }, "the second table");
+    game.wait(0.2);
+    EXPECT_EQ(game.play().TABLE_STATE_, TS_WAIT);
+}
+
+TEST(Baccarat, ADraggedCardCurlsOpensAndIsFollowedByAWatcher) {
+    BaccaratGame game({.openType = kSqueeze, .shared = true});
+    game.bet("Player");
+    game.deal({9, 2, 10, 2});
+    game.expect("Button_Open_2_");
+
+    const Ref<BendCard> card = raised(CARD_POSITION::PLAYER_2);
+    const Vec2 grip = game.pointOf("Card_Bend/Card");
+    game.press(grip);
+    float lastCentre = 0;
+    for (float rise = 10; game.play().GetCard(CARD_POSITION::PLAYER_2)->Status_ != CARD_STATE::OPEN; rise += 5) {
+        ASSERT_LT(rise, 600);
+        lastCentre = card->centre();
+        if (lastCentre < BendCard::kFlatCentre) EXPECT_EQ(card->angle(), 150);
+        game.moveTo(grip + Vec2(0, rise), 0.03);
+    }
+    game.release();
+    EXPECT_NEAR(lastCentre, -0.2, 0.02);
+    game.tap("Button_Open_1_");
+    game.reach(TS_OPEN_PLAYER);
+    EXPECT_EQ(game.play().Player_Number_, 9);
+
+    // The same reports, heard while somebody else has the cards.
+    auto reports = game.sent<CS_CARD_OPEN>();
+    std::erase_if(reports, [](const CS_CARD_OPEN& report) { return report.OpenState_ != CARD_STATE::UP; });
+    ASSERT_GE(reports.size(), 4);
+    finishRound(game);
+    game.server().controls().rewrite<SC_TABLE_STATE>([&](SC_TABLE_STATE& record) { record.SeatIndex_ = (game.play().SeatIndex_ + 1) % 5; });
+    game.bet("Player");
+    game.deal({9, 2, 10, 2});
+    game.expect(tr(STRING_NUMBER::OTHER_PLAYER_OPEN));
+    EXPECT_FALSE(game.sees("Button_Open_1_"));
+    for (const CS_CARD_OPEN& report : reports) {
+        game.server().session().send(SC_RST_CARD_OPEN{.OpenState_ = CARD_STATE::UP, .CardIndex_ = report.CardIndex_, .Position_ = report.Position_});
+        game.wait(0.4);
+        EXPECT_NEAR(raised(report.CardIndex_).angle(), report.Position_[0] / 100.0, 10);
+        EXPECT_NEAR(raised(report.CardIndex_).centre(), report.Position_[1] / 100.0, 0.03);
+    }
+}
+
+TEST(Baccarat, ResumingRebuildsTheTableInEveryState) {
+    struct Sight {
+        TABLE_STATE state;
+        size_t lying;
+        size_t raised;
+        int player;
+        int banker;
+    };
+    struct Round {
+        std::string_view side;
+        std::vector<Sight> sights;
+    };
+    // A side that nobody has backed is not squeezed, so it takes two rounds to see every state.
+    const Round rounds[] = {
+        {"Player",
+         {{TS_BETTING, 0, 0, 0, 0},
+          {TS_CARD_DRAW_1, 4, 0, 0, 0},
+          {TS_SQUEEZE_PLAYER, 2, 2, 0, 0},
+          {TS_OPEN_PLAYER, 4, 0, 4, 0},
+          {TS_OPEN_BANKER, 4, 0, 4, 3},
+          {TS_CARD_DRAW_PLAYER_SECOND, 5, 0, 4, 3},
+          {TS_SQUEEZE_PLAYER_SECOND, 4, 1, 4, 3},
+          {TS_OPEN_PLAYER_SECOND, 5, 0, 9, 3}}},
+        {"Banker",
+         {{TS_SQUEEZE_BANKER, 2, 2, 4, 0},
+          {TS_CARD_DRAW_BANKER_SECOND, 6, 0, 9, 3},
+          {TS_SQUEEZE_BANKER_SECOND, 5, 1, 9, 3},
+          {TS_OPEN_BANKER_SECOND, 6, 0, 9, 6},
+          {TS_RESULT, 6, 0, 9, 6}}},
+    };
+
+    BaccaratGame game({.openType = kSqueeze});
+    const auto resumeIn = [&](TABLE_STATE state) {
+        game.reach(state);
+        const size_t asked = game.sent<CS_BC_REQ_SYNC>().size();
+        game.pause(0.05);
+        game.wait(0.3);
+        ASSERT_THAT(game.sent<CS_BC_REQ_SYNC>(), SizeIs(asked + 1));
+        EXPECT_EQ(game.play().TABLE_STATE_, state);
+        EXPECT_FALSE(game.sees("BlockMask_") || PopupManager::GetInst()->IsShowWaitCircle());
+    };
+    resumeIn(TS_WAIT);
+    resumeIn(TS_CUTTHEDECK);
+    startWith(game, kPurse);
+
+    for (const Round& round : rounds) {
+        game.bet(round.side);
+        game.stack(kSixCards);
+        for (const Sight& sight : round.sights) {
+            SCOPED_TRACE(toInt(sight.state));
+            resumeIn(sight.state);
+            EXPECT_THAT(game.cardsOn(GAME_LAYER::GAME_MAIN), SizeIs(sight.lying));
+            EXPECT_THAT(game.cardsOn(GAME_LAYER::SQUEEZECARD), SizeIs(sight.raised));
+            EXPECT_EQ(game.sees("Button_Open_1_"), sight.raised > 0);
+            EXPECT_EQ(std::pair(game.play().Player_Number_, game.play().Banker_Number_), std::pair(sight.player, sight.banker));
+            EXPECT_EQ(game.play().GetTotalBet(game.play().SeatIndex_), 1'000);
+            EXPECT_EQ(game.sees("WinMark_0"), sight.state == TS_RESULT);
+        }
+        finishRound(game);
+    }
+    EXPECT_EQ(game.shownChips(), "1,000,000");
+    EXPECT_THAT(game.play().ScoreBoard_.entries(), SizeIs(2));
+}
+
+TEST(Baccarat, APlayerAloneMayShuffleAndChooseHowCardsOpen) {
+    BaccaratGame game({.openType = kSqueeze});
+    game.reach(TS_BETTING);
+    game.tap("Button_ChangeOpen_");
+    game.tap("BTN_Auto");
+    game.waitUntil([&] { return game.play().CARD_OPEN_TYPE_ == CARD_OPEN_TYPE::AUTO; }, "the new open type");
+    game.back();
+    game.wait(0.6);
+    game.bet("Banker");
+    game.deal(kBankerSevenToSix);
+    game.waitUntil([&] { return game.play().IsAllCardOpen(); }, "open cards", 10);
+    finishRound(game);
+
+    game.tap("Button_Shuffle");
+    game.tap("Button_Shuffle_All");
+    game.expect(tr(STRING_NUMBER::SHUFFLE_ALL_SUCCESS));
+    EXPECT_THAT(game.play().ScoreBoard_.entries(), IsEmpty());
+    EXPECT_EQ(game.table().shoe().position(), 0);
+}
+
+TEST(Baccarat, TheOtherServicesReachTheSeats) {
+    BaccaratGame game({.shared = true});
+    startWith(game, kPurse);
+    const int other = game.table().takenSeats()[game.table().isRobot(game.table().takenSeats()[0]) ? 0 : 1];
+    const std::string widget = fmt::format("Seat_{}", ConstFunctions::GetScreenPos(other, game.play().SeatIndex_));
+    const auto say = [&](std::string message) {
+        SC_BC_RST_CHAT chat;
+        chat.SeatIndex_ = static_cast<uint8_t>(other);
+        chat.Message_ = std::move(message);
+        game.server().session().send(chat);
+        game.wait(0.3);
+    };
+    say("[FF0000]hello");
+    EXPECT_EQ(game.text(widget + "/Label_Label_"), "[FF0000]hello");
+    game.tap(widget + "/Sprite_Chat_");
+    say("unheard");
+    EXPECT_FALSE(game.sees("unheard"));
+
+    const auto table = CardTable::current();
+    table->Bonus({REWARD_TYPE::CHIP_2, 5, 77});
+    table->Bonus({REWARD_TYPE::CHIP, 5, 500});
+    game.wait(0.2);
+    EXPECT_EQ(game.shownChips(), "500");
+
+    game.server().session().send(SC_MISSION_REWARD{.SeatIndex_ = 200, .AddGem_ = 3});
+    game.server().session().send(SC_MISSION_REWARD{.SeatIndex_ = static_cast<uint8_t>(other), .AddGem_ = 3});
+    game.expect(tr(STRING_NUMBER::BONUS_GET_GAME_MISSION));
+}
+
+TEST(Baccarat, MoneyAndPoolsHoldOverTwoHundredRounds) {
+    BaccaratGame game({.shared = true, .super6 = true});
+    startWith(game, kPurse);
+    const auto cardCount = [] { return scenes().persistentRoot().allInChildren<CardAnimation>().size() + scenes().root().allInChildren<CardAnimation>().size(); };
+    const auto nodeCount = [] { return scenes().root().allInChildren<Component>().size(); };
+    constexpr std::array kAreas{"Player", "Banker", "Tie", "Super6", "PP", "BP"};
+    engine::Random choice(7);
+    std::map<SOUND_NUMBER, int> heard;
+    SoundManager::Instance().played.connect(InGameManager::GetInst().get(), [&](SOUND_NUMBER sound) { ++heard[sound]; });
+
+    size_t cardsAfterAShoe = 0;
+    size_t nodesAfterAShoe = 0;
+    for (int round = 1; round <= 200; ++round) {
+        game.bet(kAreas[choice.range(0, 2)]);
+        game.bet(kAreas[choice.range(2, 6)]);
+        game.tap("BTN_Deal");
+        finishRound(game);
+        ASSERT_EQ(game.shownChips(), ConstFunctions::GetChipsString(game.serverChips())) << "round " << round;
+        ASSERT_EQ(UserInfoManager::Instance().Chip_, game.serverChips());
+        ASSERT_EQ(game.play().ScoreBoard_.Count_, game.table().scoreboard().Count_);
+        ASSERT_EQ(game.play().Dis_CurCardPos_, game.table().shoe().position());
+        if (round == 100) {
+            cardsAfterAShoe = cardCount();
+            nodesAfterAShoe = nodeCount();
+        }
+    }
+    EXPECT_EQ(cardCount(), cardsAfterAShoe);
+    // The robots' chips and the roads come and go.
+    EXPECT_LT(nodeCount(), nodesAfterAShoe * 5 / 4);
+    EXPECT_GE(heard[SOUND_NUMBER::BURN_CARD], 2);
+    EXPECT_EQ(heard[SOUND_NUMBER::LAST_GAME], heard[SOUND_NUMBER::BURN_CARD]);
+    EXPECT_EQ(UserInfoManager::Instance().Level_, practice::profileOf(game.server(), game.server().session().account()).level);
+}
+
+}  // namespace
+}  // namespace zelk::test

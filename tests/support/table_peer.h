@@ -1,0 +1,88 @@
+#pragma once
+
+#include "net/raw_peer.h"
+#include "net/wire/connection_records.h"
+#include "net/wire/frame_cutter.h"
+#include "practice_server/tables/tables.h"
+
+namespace zelk::test {
+
+// A player at a table of the practice server, with a bare socket in place of a client: a process holds only one real
+// client, but a table is shared by several.
+class TablePeer {
+public:
+    TablePeer(practice::Server& server, const std::string& name)
+        : server_(server), account_(server.accounts().create(name, name)) {
+        const size_t before = server.sessions().size();
+        socket_.connect({asio::ip::address_v4::loopback(), server.gamePort()});
+        socket_.set_option(asio::ip::tcp::no_delay(true));
+        write(PacketUtil::Serialize(NET_AuthenticationPacket{}));
+        CS_REQ_VERSION_CHECK version{.Version_ = std::string(DEFINE_VAL::VERSION_STRING)};
+        version.MainNum_ = Channel::Data;
+        version.SubNum_ = toInt(Domain::Login);
+        write(PacketUtil::Serialize(version));
+        next<SC_RST_VERSION_CHECK>();
+        session_ = server.sessions().at(before);
+        session_->logIn(account_);
+    }
+
+    practice::Account& account() const { return account_; }
+    int seat() const { return session_->state<practice::Seating>().seat; }
+
+    EnterResult sit(practice::TableService& tables, const practice::Entry& entry) { return tables.seat(*session_, entry); }
+
+    // Returns when the server has handled it. Needs Options::keepRequests.
+    template <class Request>
+    void send(const Request& request) {
+        const size_t before = server_.controls().receivedFrames().size();
+        write(PacketUtil::Serialize(request));
+        await([&] { return server_.controls().receivedFrames().size() > before; });
+    }
+
+    // Skips whatever came before it. The server's clock stands still meanwhile.
+    template <class Record>
+    Record next() {
+        std::optional<Record> record;
+        await([&] {
+            for (FrameView frame = read(); !frame.empty(); frame = read()) {
+                if (wire::messageIdOf(frame) != Record::kId) continue;
+                record = PacketUtil::Deserialize<Record>(frame);
+                return true;
+            }
+            return false;
+        });
+        return *record;
+    }
+
+    void dropOut() {
+        socket_.close();
+        await([this] { return !session_; });
+    }
+
+private:
+    void write(const Frame& frame) { asio::write(socket_, asio::buffer(frame)); }
+
+    FrameView read() {
+        if (const FrameView frame = cutter_.next(); !frame.empty() || socket_.available() == 0) return frame;
+        const auto space = cutter_.space();
+        cutter_.received(socket_.read_some(asio::buffer(space.data(), space.size())));
+        return cutter_.next();
+    }
+
+    void await(const std::function<bool()>& condition) {
+        const auto polled = [&] {
+            server_.poll(server_.timers().now());
+            return condition();
+        };
+        if (!eventually(polled)) throw std::runtime_error(account_.id + " waited in vain");
+    }
+
+    practice::Server& server_;
+    practice::Account& account_;
+    Ref<practice::Session> session_;
+    asio::io_context context_;
+    asio::ip::tcp::socket socket_{context_};
+    wire::FrameCutter cutter_;
+};
+
+}  // namespace zelk::test
