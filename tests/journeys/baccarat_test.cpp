@@ -183,7 +183,8 @@ TEST(Baccarat, LeavingRefundsABetUntilItIsInPlay) {
 
 TEST(Baccarat, ARefusedLeaveBringsTheTableBack) {
     BaccaratGame game({.shared = true});
-    game.server().on<CS_BC_GOTO_LOBBY>([](practice::Session& session) { session.send(SC_RST_LEAVE_TABLE{{.Result_ = 1}}); });
+    game.server().on<CS_BC_GOTO_LOBBY>(
+        [](practice::Session& session) { session.send(SC_RST_LEAVE_TABLE{{.Result_ = 1}}); });
     game.reach(TS_BETTING);
     game.tap("BTN_Exit");
     game.tap("BTN_Lobby");
@@ -200,7 +201,8 @@ TEST(Baccarat, RecordsAreDroppedUntilEachTablesOwnSync) {
     game.wait(0.2);
     EXPECT_GT(UserInfoManager::Instance().Chip_, 0);
 
-    game.server().on<CS_BC_READY_GAME>([](practice::Session& session) { session.send(SC_TABLE_STATE{.TableState_ = TS_RESULT}); });
+    game.server().on<CS_BC_READY_GAME>(
+        [](practice::Session& session) { session.send(SC_TABLE_STATE{.TableState_ = TS_RESULT}); });
     SendFunctions::Enter_Table_New(GAME_TYPE::BACCARAT, 0, 1, 1);
     game.waitUntil([&] { return game.sent<CS_BC_READY_GAME>().size() == 2; }, "the second table");
     game.wait(0.2);
@@ -234,13 +236,15 @@ TEST(Baccarat, ADraggedCardCurlsOpensAndIsFollowedByAWatcher) {
     std::erase_if(reports, [](const CS_CARD_OPEN& report) { return report.OpenState_ != CARD_STATE::UP; });
     ASSERT_GE(reports.size(), 4);
     finishRound(game);
-    game.server().controls().rewrite<SC_TABLE_STATE>([&](SC_TABLE_STATE& record) { record.SeatIndex_ = (game.play().SeatIndex_ + 1) % 5; });
+    game.server().controls().rewrite<SC_TABLE_STATE>(
+        [&](SC_TABLE_STATE& record) { record.SeatIndex_ = (game.play().SeatIndex_ + 1) % 5; });
     game.bet("Player");
     game.deal({9, 2, 10, 2});
     game.expect(tr(STRING_NUMBER::OTHER_PLAYER_OPEN));
     EXPECT_FALSE(game.sees("Button_Open_1_"));
     for (const CS_CARD_OPEN& report : reports) {
-        game.server().session().send(SC_RST_CARD_OPEN{.OpenState_ = CARD_STATE::UP, .CardIndex_ = report.CardIndex_, .Position_ = report.Position_});
+        game.server().session().send(SC_RST_CARD_OPEN{
+            .OpenState_ = CARD_STATE::UP, .CardIndex_ = report.CardIndex_, .Position_ = report.Position_});
         game.wait(0.4);
         EXPECT_NEAR(raised(report.CardIndex_).angle(), report.Position_[0] / 100.0, 10);
         EXPECT_NEAR(raised(report.CardIndex_).centre(), report.Position_[1] / 100.0, 0.03);
@@ -301,7 +305,8 @@ TEST(Baccarat, ResumingRebuildsTheTableInEveryState) {
             EXPECT_THAT(game.cardsOn(GAME_LAYER::GAME_MAIN), SizeIs(sight.lying));
             EXPECT_THAT(game.cardsOn(GAME_LAYER::SQUEEZECARD), SizeIs(sight.raised));
             EXPECT_EQ(game.sees("Button_Open_1_"), sight.raised > 0);
-            EXPECT_EQ(std::pair(game.play().Player_Number_, game.play().Banker_Number_), std::pair(sight.player, sight.banker));
+            EXPECT_EQ(std::pair(game.play().Player_Number_, game.play().Banker_Number_),
+                      std::pair(sight.player, sight.banker));
             EXPECT_EQ(game.play().GetTotalBet(game.play().SeatIndex_), 1'000);
             EXPECT_EQ(game.sees("WinMark_0"), sight.state == TS_RESULT);
         }
@@ -363,12 +368,16 @@ TEST(Baccarat, TheOtherServicesReachTheSeats) {
 TEST(Baccarat, MoneyAndPoolsHoldOverTwoHundredRounds) {
     BaccaratGame game({.shared = true, .super6 = true});
     startWith(game, kPurse);
-    const auto cardCount = [] { return scenes().persistentRoot().allInChildren<CardAnimation>().size() + scenes().root().allInChildren<CardAnimation>().size(); };
+    const auto cardCount = [] {
+        return scenes().persistentRoot().allInChildren<CardAnimation>().size() +
+               scenes().root().allInChildren<CardAnimation>().size();
+    };
     const auto nodeCount = [] { return scenes().root().allInChildren<Component>().size(); };
     constexpr std::array kAreas{"Player", "Banker", "Tie", "Super6", "PP", "BP"};
     engine::Random choice(7);
     std::map<SOUND_NUMBER, int> heard;
-    SoundManager::Instance().played.connect(InGameManager::GetInst().get(), [&](SOUND_NUMBER sound) { ++heard[sound]; });
+    SoundManager::Instance().played.connect(InGameManager::GetInst().get(),
+                                            [&](SOUND_NUMBER sound) { ++heard[sound]; });
 
     size_t cardsAfterAShoe = 0;
     size_t nodesAfterAShoe = 0;
@@ -391,7 +400,8 @@ TEST(Baccarat, MoneyAndPoolsHoldOverTwoHundredRounds) {
     EXPECT_LT(nodeCount(), nodesAfterAShoe * 5 / 4);
     EXPECT_GE(heard[SOUND_NUMBER::BURN_CARD], 2);
     EXPECT_EQ(heard[SOUND_NUMBER::LAST_GAME], heard[SOUND_NUMBER::BURN_CARD]);
-    EXPECT_EQ(UserInfoManager::Instance().Level_, practice::profileOf(game.server(), game.server().session().account()).level);
+    EXPECT_EQ(UserInfoManager::Instance().Level_,
+              practice::profileOf(game.server(), game.server().session().account()).level);
 }
 
 }  // namespace

@@ -29,7 +29,9 @@ public:
     practice::Account& account() const { return account_; }
     int seat() const { return session_->state<practice::Seating>().seat; }
 
-    EnterResult sit(practice::TableService& tables, const practice::Entry& entry) { return tables.seat(*session_, entry); }
+    EnterResult sit(practice::TableService& tables, const practice::Entry& entry) {
+        return tables.seat(*session_, entry);
+    }
 
     // Returns when the server has handled it. Needs Options::keepRequests.
     template <class Request>

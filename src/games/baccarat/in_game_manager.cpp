@@ -6,6 +6,7 @@
 
 #include "events/panel_collection_mission.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/services/qv_log_manager.h"
 #include "games/baccarat/protocol/baccarat_requests.h"
 #include "games/baccarat/view/card_maker.h"
 #include "games/baccarat/view/etc_info.h"
@@ -147,6 +148,7 @@ void InGameManager::returnCards() {
 }
 
 void InGameManager::Receive_ChangeState(const SC_TABLE_STATE& record) {
+    QvLogManager::ShowLog("Execute_SC_TABLE_STATE");
     using enum TABLE_STATE;
     play_.TABLE_STATE_ = record.TableState_;
     switch (record.TableState_) {

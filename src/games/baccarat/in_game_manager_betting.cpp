@@ -2,6 +2,7 @@
 // and the server's answers.
 
 #include "foundation/popup/popup_manager.h"
+#include "foundation/services/qv_log_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
@@ -113,6 +114,7 @@ void InGameManager::Receive_Player_Bet(const SC_RST_BETTING& record) {
 }
 
 void InGameManager::Receive_Player_Deal(const SC_RST_DEAL& record) {
+    QvLogManager::ShowLog("Execute_SC_RST_DEAL");
     if (record.Result_ != BET_RESULT::SUCCEED) {
         takeRefusal(record.Result_, record.BetChip_, record.LeftChip_);
         return;

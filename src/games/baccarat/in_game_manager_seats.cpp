@@ -1,5 +1,6 @@
 // Players coming and going, and which of them opens each side's cards.
 
+#include "foundation/services/qv_log_manager.h"
 #include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/view/etc_info.h"
 #include "games/baccarat/view/table.h"
@@ -41,6 +42,7 @@ void InGameManager::Receive_LeavePlayer(const SC_LEAVE_PLAYER& record) {
 }
 
 void InGameManager::Receive_Driver_Change(const SC_DRIVER_CHANGE& record) {
+    QvLogManager::ShowLog("Execute_SC_DRIVER_CHANGE");
     int32_t& driver = play_.Driver_Index_[toInt(record.BetType_)];
     if (driver == record.SeatIndex_) return;
     driver = record.SeatIndex_;

@@ -1,9 +1,10 @@
 // The burn that begins a shoe, the shuffle that a player may ask for, and the scoreboard's data.
 
-#include <algorithm>
+#include <fmt/format.h>
 
 #include "engine/anim/tween.h"
 #include "engine/core/random.h"
+#include "foundation/services/qv_log_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "games/baccarat/in_game_manager.h"
@@ -73,6 +74,10 @@ Routine InGameManager::burnCards() {
 
 void InGameManager::Receive_ScoreBoard(const SC_RST_SCOREBOARD& record) {
     play_.ScoreBoard_ = record.ScoreBoard_;
+    if (const auto games = play_.ScoreBoard_.entries(); !games.empty()) {
+        QvLogManager::ShowLog(fmt::format("Scoreboard: {} games, the last {} on {}", games.size(),
+                                          games.back().WinInfo_, games.back().WinNumber_));
+    }
     Panel_ScoreBoard_New_->Sync();
 }
 

@@ -22,8 +22,9 @@ int cardWorth(int points) {
 
 TEST(BaccaratRules, ThirdCardsFollowTheTableau) {
     // By Banker's score: whether it draws against a Player's third card of 0 to 9, and when Player stands.
-    constexpr std::string_view kTableau[] = {"DDDDDDDDDD D", "DDDDDDDDDD D", "DDDDDDDDDD D", "DDDDDDDD-D D", "--DDDDDD-- D",
-                                             "----DDDD-- D", "------DD-- -", "---------- -", "---------- -", "---------- -"};
+    constexpr std::string_view kTableau[] = {"DDDDDDDDDD D", "DDDDDDDDDD D", "DDDDDDDDDD D", "DDDDDDDD-D D",
+                                             "--DDDDDD-- D", "----DDDD-- D", "------DD-- -", "---------- -",
+                                             "---------- -", "---------- -"};
     for (int banker = 0; banker <= 9; ++banker) {
         SCOPED_TRACE(banker);
         for (int third = 0; third <= 9; ++third) {
@@ -44,12 +45,9 @@ TEST(BaccaratRules, EachAreaPaysItsOdds) {
         bool super6;
         AreaAmounts paid;
     } cases[] = {
-        {{4, 10, 4, 11}, false, {200, 0, 0, 0, 1'200, 0}},
-        {{2, 4, 4, 4}, false, {0, 195, 0, 0, 0, 1'200}},
-        {{3, 2, 4, 5}, false, {100, 100, 900, 0, 0, 0}},
-        {{10, 2, 3, 4, 2}, false, {0, 195, 0, 0, 0, 0}},
-        {{10, 2, 3, 4, 2}, true, {0, 150, 0, 1'300, 0, 0}},
-        {{2, 3, 4, 4}, true, {0, 200, 0, 0, 0, 0}},
+        {{4, 10, 4, 11}, false, {200, 0, 0, 0, 1'200, 0}},  {{2, 4, 4, 4}, false, {0, 195, 0, 0, 0, 1'200}},
+        {{3, 2, 4, 5}, false, {100, 100, 900, 0, 0, 0}},    {{10, 2, 3, 4, 2}, false, {0, 195, 0, 0, 0, 0}},
+        {{10, 2, 3, 4, 2}, true, {0, 150, 0, 1'300, 0, 0}}, {{2, 3, 4, 4}, true, {0, 200, 0, 0, 0, 0}},
         {{2, 1, 4, 5}, true, {100, 100, 900, 0, 0, 0}},
     };
     for (const auto& [cards, super6, paid] : cases) {

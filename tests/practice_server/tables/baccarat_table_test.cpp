@@ -30,7 +30,8 @@ protected:
 
     double secondsUntil(TABLE_STATE state) {
         const double start = server.timers().now();
-        while (table->state() != state && server.timers().now() < start + 100) server.advance(server.timers().now() + 0.1);
+        while (table->state() != state && server.timers().now() < start + 100)
+            server.advance(server.timers().now() + 0.1);
         EXPECT_EQ(table->state(), state);
         return server.timers().now() - start;
     }
