@@ -8,6 +8,7 @@
 #include "lobby/carousel/panel_game_select_new.h"
 #include "lobby/etc/manager_etc.h"
 #include "lobby/lobby_event_receiver.h"
+#include "lobby/menu/panel_menu_tab.h"
 #include "lobby/menu/panel_review.h"
 #include "lobby/menu/user_memo_records.h"
 #include "lobby/notices/notice_info_manager.h"
@@ -16,7 +17,7 @@
 #include "net/web/in_app_browser_bridge.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
-#include "practice_server/core/server.h"
+#include "practice_server/lobby/lobby.h"
 #include "purchase/bank_manager.h"
 
 namespace zelk::test {
@@ -169,7 +170,7 @@ TEST(LossLimit, OnlyAStoredChoiceBecomesTheLimit) {
     EXPECT_TRUE(game.text("Label_CurLossLimit_").ends_with("-250,000M"));
     game.tap("BTN_ChangeLossLimit_");
     game.expect(tr(STRING_NUMBER::CHANGE_SUCCESS));
-    EXPECT_TRUE(game.text("Label_CurLossLimit_").ends_with("-1M"));
+    EXPECT_TRUE(game.text("Label_CurLossLimit_").ends_with("-100M"));
 
     // A shorter list pulls the choice in; one that cannot be read changes nothing.
     game.tap("BTN_Limit_5");
@@ -183,6 +184,35 @@ TEST(LossLimit, OnlyAStoredChoiceBecomesTheLimit) {
     game.tap("BTN_ChangeLossLimit_");
     game.expect(tr(STRING_NUMBER::CHANGE_FAIL));
     EXPECT_EQ(game.server().web().received("/sp_api/setUserLimit").back().field("loseLimit"), "6");
+}
+
+TEST(LossLimit, ThePracticeServerRefusesATableBeyondIt) {
+    Journey game;
+    game.reachLobby();
+    openFromMenu(game, "Button_LossLimit_");
+    game.tap("BTN_Limit_0");
+    game.tap("BTN_ChangeLossLimit_");
+    game.expect(tr(STRING_NUMBER::CHANGE_SUCCESS));
+
+    practice::Session& session = game.server().session();
+    const auto entryAfterLosing = [&](int64_t chips) {
+        session.account().chips -= chips;
+        SC_RST_ENTER_TABLE reply;
+        game.server().domain<practice::Lobby>().checkingEntry.emit(session, reply);
+        return reply.Result_;
+    };
+    EXPECT_EQ(entryAfterLosing(0), EnterResult::Entered);
+    EXPECT_EQ(entryAfterLosing(99'999'999), EnterResult::Entered);
+    EXPECT_EQ(entryAfterLosing(1), EnterResult::DailyLossLimit);
+}
+
+TEST(MenuTabs, ATabClosesTheWindowThatItIsIn) {
+    Journey game;
+    game.reachLobby();
+    LobbyEventReceiver::GetInst()->ShowFAQ();
+    game.expect("Panel_Tutorial_Lobby_").createChild().add<Panel_Menu_Tab>(Panel_Menu_Tab::Tab::Bag);
+    game.tap("MenuTab_History");
+    game.expectGone("Panel_Tutorial_Lobby_");
 }
 
 TEST(Memo, OnlyASoundTextIsSent) {
@@ -232,7 +262,7 @@ TEST(VideoAds, TheOfferWallIsAnswered) {
     game.reachLobby();
     QvTapjoyManager::GetInst()->ShowOfferWall();
     game.tap("BTN_CloseOffers");
-    game.expect("500,000 chips");
+    game.expect("50,000,000 chips");
     EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
 }
 
@@ -265,7 +295,8 @@ TEST_P(Shots, FirstVisitToTheLobby) {
         game.shot(fmt::format("lobby_tutorial_{}", step));
         game.tap("BTN_Tuto_Next");
     }
-    game.waitUntil([&] { return UserInfoManager::Instance().REM_Chip_ == before + 1'000'000; }, "the reward");
+    game.shot("lobby_money_flying", 2.4);
+    game.waitUntil([&] { return UserInfoManager::Instance().REM_Chip_ == before + 100'000'000; }, "the reward");
 
     openFromMenu(game, "Button_Tutorial_");
     game.tap("BTN_Tuto_Skip");
@@ -289,9 +320,13 @@ TEST_P(Shots, CarouselAndWallet) {
     BankManager& bank = BankManager::Instance();
     bank.BankBalance_ = 5'000;
     bank.BankStatus_ = BANK_STATUS::RUNNING;
+    LobbyEventReceiver::GetInst()->RefreshUserInfo();
     game.tap("Plate_Chip");
     EXPECT_EQ(game.text("Panel_ItemNavigation_/LB_BankBalance"), "0");
     game.shot("lobby_wallet");
+    game.tap("BTN_MoneyTable");
+    game.expect("Panel_MoneyTable");
+    game.back();
     game.tap("Go_Slot");
     game.expectGone("Panel_ItemNavigation_");
 }
