@@ -19,12 +19,14 @@ bool isShake(int held, int /*onFloor*/) {
     return held >= kCardsToShake;
 }
 
-// The hand cards of the first month, in hand order, whose counts pass the test.
+// The hand cards of the first month, in hand order, whose counts pass the test. Bonus cards count as a month, so
+// one that is stuck on a ppeok makes a bonus card in the hand look like a capture.
 FlowerCards firstMonth(const GoStop_Hand& hand, const GoStop_Board& floor, bool (*suits)(int held, int onFloor)) {
     for (const FLOWER_CARD& card : hand.CopyCard_Hand()) {
-        if (isBonus(card)) continue;
-        FlowerCards held = hand.Get_Same_Number_Hand(card.Number_);
-        if (suits(static_cast<int>(held.size()), floor.HowManyCard(card.Number_))) return held;
+        const FLOWER_CARD_NUMBER month = card.Number_;
+        if (suits(hand.GetSameNumber_Count_InHand(month), floor.HowManyCard(month))) {
+            return hand.Get_Same_Number_Hand(month);
+        }
     }
     return {};
 }
@@ -44,8 +46,8 @@ std::optional<Pick> pickPlay(const GoStop_Record& seat, const GoStop_Board& floo
     if (const auto cards = firstMonth(hand, floor, isShake); !cards.empty()) {
         return Pick{GOSTOP_DRAW_TYPE::NORMAL, {cards.front()}, cards};
     }
-    if (hand.empty()) return std::nullopt;
-    return firstOf(hand.CopyCard_Hand());
+    if (const auto card = hand.GetCard_Any_Hand()) return firstOf({*card});
+    return std::nullopt;
 }
 
 GOSTOP_RESULT pickGoOrStop(const GoStop_Record& seat, int otherScore) {

@@ -1,5 +1,7 @@
 #include "games/gostop_engine/gostop_hand.h"
 
+#include <algorithm>
+
 namespace zelk {
 
 bool GoStop_Hand::AddCard_Hand(const FLOWER_CARD& card) {
@@ -28,6 +30,16 @@ std::optional<FLOWER_CARD> GoStop_Hand::FindCard_InHand(uint8_t identifier) cons
     const auto place = placeOf(identifier);
     if (!place) return std::nullopt;
     return places_[*place];
+}
+
+std::optional<FLOWER_CARD> GoStop_Hand::GetCard_Any_Hand() const {
+    const auto first = std::ranges::find_if_not(places_, &FLOWER_CARD::isEmpty);
+    if (first == places_.end()) return std::nullopt;
+    return *first;
+}
+
+int GoStop_Hand::GetSameNumber_Count_InHand(FLOWER_CARD_NUMBER month) const {
+    return static_cast<int>(std::ranges::count(places_, month, &FLOWER_CARD::Number_));
 }
 
 std::optional<std::size_t> GoStop_Hand::placeOf(uint8_t identifier) const {

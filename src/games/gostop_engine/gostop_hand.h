@@ -15,6 +15,10 @@ public:
     bool DelCard_Hand(uint8_t identifier);
 
     std::optional<FLOWER_CARD> FindCard_InHand(uint8_t identifier) const;
+
+    // The first card in hand order.
+    std::optional<FLOWER_CARD> GetCard_Any_Hand() const;
+    int GetSameNumber_Count_InHand(FLOWER_CARD_NUMBER month) const;
     FlowerCards CopyCard_Hand() const { return presentCards(places_); }
     FlowerCards Get_Same_Number_Hand(FLOWER_CARD_NUMBER month) const { return cardsOfMonth(places_, month); }
     int size() const { return static_cast<int>(places_.size() - freed_.size()); }

@@ -110,7 +110,7 @@ bool GoStop_Record::IsCanGoStop() const {
 FLOWER_CARD_NUMBER GoStop_Record::IsChongTong() const {
     for (int number = 1; number <= DEFINE_VAL::GOSTOP_SLOT_COUNT; ++number) {
         const auto month = static_cast<FLOWER_CARD_NUMBER>(number);
-        if (Cards_Hand_.Get_Same_Number_Hand(month).size() == DEFINE_VAL::GOSTOP_CARD_SHAPE_COUNT) return month;
+        if (Cards_Hand_.GetSameNumber_Count_InHand(month) == DEFINE_VAL::GOSTOP_CARD_SHAPE_COUNT) return month;
     }
     return FLOWER_CARD_NUMBER::NONE;
 }

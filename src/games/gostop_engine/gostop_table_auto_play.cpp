@@ -15,7 +15,8 @@ void GoStop_Table::Proc_Change_To_AutoPlay(int seatIndex, uint8_t autoPlay) {
 void GoStop_Table::AutoProcess(int seatIndex) {
     GoStop_Record& record = Record_[seatIndex];
     if (TableStatus_ == FIRST_CARD_DRAW) {
-        record.FinishAni_ = true;
+        // The local seat's mark is left to its table, whose notice would otherwise go unheard and play never begin.
+        if (seatIndex != localSeat_) record.FinishAni_ = true;
         if (IsFinishAni()) beginPlay();
     } else if (TableStatus_ == RESULT) {
         record.FinishAni_ = true;

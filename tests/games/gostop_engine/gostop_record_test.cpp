@@ -93,6 +93,7 @@ TEST(GoStopAutoPlay, PicksInOrderOfLiking) {
     const std::vector<Case> cases{
         {"capture before bomb", {4, 20}, {49, 1, 2, 3, 18, 17}, 1, NORMAL, {18}},
         {"bomb of three before bonus", {4}, {49, 1, 2, 3}, 1, BOMB, {1, 2, 3}},
+        {"bonus card like one on the floor", {51, 20}, {9, 49, 17}, 0, NORMAL, {49}},
         {"bomb of two", {3, 4}, {9, 1, 2}, 0, BOMB, {1, 2}},
         {"bonus before empty turn", {}, {9, 50}, 1, NORMAL, {50}},
         {"empty turn before shake", {}, {1, 2, 3}, 1, EMPTY},

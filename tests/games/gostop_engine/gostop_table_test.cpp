@@ -54,6 +54,15 @@ TEST(GoStopTable, TheLocalPlayerMaySitInSeatOne) {
     EXPECT_EQ(table.last<SC_GOSTOP_AUTO_PLAY_STATUS>().SeatIndex_, 0);
 }
 
+TEST(GoStopTable, PlayBeginsAfterASlowDealToAFirstPlayerOnAutoPlay) {
+    Table table;
+    table.deal(kFloor, kHand0, kHand1);
+    table.engine.DO_Choose_AutoPlay(0, {.Status_ = 1});
+    table.wait(8);
+    table.finishAnimation();
+    EXPECT_EQ(table.engine.TableStatus_, GAMING);
+}
+
 TEST(GoStopTable, CancelsAStartWithASeatEmpty) {
     Table table;
     table.engine.Seats_[1].LeaveSeat();

@@ -20,6 +20,19 @@ Ids joined(Ids front, const Ids& back) {
     return front;
 }
 
+// A report has room for ten cards; the pile gets them all.
+Ids firstTen(Ids list) {
+    list.resize(std::min<std::size_t>(list.size(), 10));
+    return list;
+}
+
+// Of the played and the turned cards, those that were not taken.
+Ids leftLying(const Ids& played, const Ids& turned, const Ids& taken) {
+    Ids left = joined(played, turned);
+    std::erase_if(left, [&](int card) { return std::ranges::count(taken, card) > 0; });
+    return left;
+}
+
 TEST(GoStopTurn, JudgesEachPlay) {
     struct Case {
         const char* name;
@@ -51,6 +64,17 @@ TEST(GoStopTurn, JudgesEachPlay) {
         {"bomb of three", {24}, {21, 22, 23}, {25}, FIRST, {21, 22, 23, 24}, {3}, {25}},
         {"bomb of two that sweeps", {23, 24, 26}, {21, 22}, {25}, BOTH, {21, 22, 23, 24, 25, 26}, {3, 4}, {}},
         {"bomb and an equal pair", {24, 27, 28}, {21, 22, 23}, {25}, NOTHING, {25, 27, 21, 22, 23, 24}, {3}, {28}},
+        {"bomb and own ppeok",
+         {24, 45},
+         {21, 22, 23},
+         {20},
+         BOTH,
+         {21, 22, 23, 24, 20, 17, 18, 19, 50},
+         {3, 4, 7, 8},
+         {45},
+         1,
+         0},
+        {"empty turn and their ppeok", {45}, {}, {20}, SECOND, {20, 17, 18, 19, 50}, {3, 4}, {45}, 1, 1},
         {"empty turn", {45}, {}, {49, 25}, NOTHING, {49}, {3}, {25, 45}},
         {"empty turn that sweeps", {26}, {}, {25}, SECOND, {25, 26}, {3}, {}},
     };
@@ -66,7 +90,8 @@ TEST(GoStopTurn, JudgesEachPlay) {
         EXPECT_EQ(report.TurnResult_, each.result);
         EXPECT_EQ(ids(report.DrawCard_), each.played);
         EXPECT_EQ(ids(report.TurnCard_), each.deck);
-        EXPECT_EQ(ids(report.GotCard_), joined(each.taken, each.stolen));
+        EXPECT_EQ(ids(report.GotCard_), firstTen(joined(each.taken, each.stolen)));
+        EXPECT_EQ(ids(report.AddBoardCard_), leftLying(each.played, each.deck, each.taken));
         EXPECT_EQ(ids(report.StealCard_), each.stolen);
         EXPECT_EQ(report.IsClear_, each.floorAfter.empty() && each.turnsPlayed != 9);
         EXPECT_EQ(report.Cur_Empty_, std::max<int>(std::ssize(each.played) - 1, 0));
@@ -106,6 +131,18 @@ TEST(GoStopTurn, AsksBetweenTwoFloorCardsAndSettlesTheAnswer) {
         {"double or single junk", {42, 43}, {21}, {49, 41}, TURN, 0, 43, SECOND, {41, 43, 49}, {3}, {21, 42}},
         {"turned, ppeok played", {26, 27}, {20}, {25}, TURN, 0, 26, BOTH, {20, 17, 18, 19, 50, 25, 26}, {3}, {27}, 1},
         {"after a bomb", {24, 26, 27}, {21, 22, 23}, {25}, TURN, 0, 27, BOTH, {24, 21, 22, 23, 25, 27}, {3}, {26}},
+        {"equal pair played", {23, 24, 26, 27}, {21}, {25}, TURN, 0, 27, BOTH, {21, 23, 25, 27}, {}, {24, 26}},
+        {"bomb of two",
+         {23, 24, 26, 27},
+         {21, 22},
+         {49, 25},
+         TURN,
+         0,
+         26,
+         BOTH,
+         {23, 24, 21, 22, 25, 26, 49},
+         {3, 4},
+         {27}},
         {"empty turn, equal pair", {27, 28}, {}, {25}, TURN, 0, 28, SECOND, {25, 28}, {}, {27}},
         {"both", {22, 23, 26, 27}, {21}, {49, 25}, DRAW_TURN, 23, 26, BOTH, {21, 23, 26, 49, 25}, {3}, {22, 27}},
     };
@@ -130,10 +167,27 @@ TEST(GoStopTurn, AsksBetweenTwoFloorCardsAndSettlesTheAnswer) {
         const auto report = table.last<SC_GOSTOP_RST_CHOOSE_CARD_TWO>();
         EXPECT_EQ(report.TurnResult_, each.result);
         EXPECT_EQ(ids(report.GotCard_), each.taken);
+        EXPECT_EQ(ids(report.DelBoardCard_), each.taken);
+        EXPECT_EQ(report.Cur_Empty_, std::max<int>(std::ssize(each.played) - 1, 0));
         EXPECT_EQ(ids(report.StealCard_), each.stolen);
         EXPECT_EQ(ids(table.me().Cards_Got_), joined(each.taken, each.stolen));
         EXPECT_EQ(ids(table.engine.Board_.Copy_BoardCard()), each.floorAfter);
     }
+}
+
+TEST(GoStopTurn, ReportsBothScoresAfterTheSteal) {
+    const Ids brights{1, 9, 29};
+    const Ids elevenJunk{3, 4, 7, 8, 11, 12, 15, 16, 19, 20, 31};
+    Table table;
+    table.arrange({.floor = {45}, .hand = {21}, .deck = {22}, .otherPile = elevenJunk, .pile = brights});
+    table.play({21});
+    EXPECT_EQ(table.last<SC_GOSTOP_RST_DRAW_CARD>().Score_, (PerGoStopSeat<int32_t>{3, 1}));
+
+    table.arrange({.floor = {22, 23}, .hand = {21}, .deck = {49, 25}, .otherPile = elevenJunk, .pile = brights});
+    table.play({21});
+    table.choose(22, 0);
+    EXPECT_EQ(table.last<SC_GOSTOP_RST_CHOOSE_CARD_TWO>().Score_, 3);
+    EXPECT_EQ(table.last<SC_GOSTOP_RST_CHOOSE_CARD_TWO>().Score_Other_, 1);
 }
 
 TEST(GoStopTurn, RefusesAPlayThatTheSeatCannotMake) {
