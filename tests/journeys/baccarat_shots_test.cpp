@@ -1,3 +1,4 @@
+#include "foundation/strings/string_manager.h"
 #include "journeys/baccarat_game.h"
 #include "journeys/shots.h"
 
@@ -54,6 +55,27 @@ TEST_P(Shots, BaccaratAlone) {
     game.tap("Button_Open_2_");
     game.reach(TS_RESULT);
     game.shot("baccarat_super6_result", 9);
+}
+
+TEST_P(Shots, BaccaratWatching) {
+    BaccaratGame game({.openType = CARD_OPEN_TYPE::SLIDE, .shared = true}, inLanguage());
+    practice::profileOf(game.server(), game.server().session().account()).exp = 95;
+    game.bet("Tie");
+    while (!game.table().shoe().isAtCut()) game.table().shoe().burn();
+    game.deal({4, 5, 4, 3});
+    game.shot("baccarat_cut_card", 1.5);
+    game.expect(tr(STRING_NUMBER::OTHER_PLAYER_OPEN));
+    game.shot("baccarat_watching", 0.9);
+    game.reach(TS_RESULT);
+    game.shot("baccarat_tie");
+    game.waitUntil([&] { return !game.sent<CS_BC_FINISH_ANI>().empty(); }, "the end of the result");
+    game.shot("baccarat_level_up", 0.8);
+
+    game.reach(TS_BETTING);
+    game.resize({1024, 768});
+    game.shot("baccarat_tablet", 1);
+    game.resize({1560, 720});
+    game.shot("baccarat_phone", 4);
 }
 
 }  // namespace

@@ -316,6 +316,60 @@ TEST(Baccarat, ResumingRebuildsTheTableInEveryState) {
     EXPECT_THAT(game.play().ScoreBoard_.entries(), SizeIs(2));
 }
 
+TEST(Baccarat, ALongPauseAndALostConnectionCostNothing) {
+    BaccaratGame game({.openType = kSqueeze, .shared = true});
+    startWith(game, kPurse);
+    game.bet("Banker");
+    game.deal(kBankerSevenToSix);
+    game.pause(130);
+    finishRound(game);
+    EXPECT_EQ(game.shownChips(), "1,000,950");
+    EXPECT_EQ(game.play().ScoreBoard_.Count_, game.table().scoreboard().Count_);
+
+    game.bet("Banker");
+    game.deal(kBankerSevenToSix);
+    const practice::Account& account = game.server().session().account();
+    game.server().dropConnections();
+    game.pause(1);
+    game.reachLobby();
+    EXPECT_EQ(account.chips, kPurse + 1'900);
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, account.chips);
+    game.enterTable(GAME_TYPE::BACCARAT, Company::Alone);
+    game.reach(TS_BETTING);
+    EXPECT_THAT(game.cardsOn(GAME_LAYER::GAME_MAIN), IsEmpty());
+}
+
+TEST(Baccarat, TheDealerCallsTheHandsAndTheDragonSalutesAMaximumBet) {
+    using enum SOUND_NUMBER;
+    const struct {
+        std::string_view button;
+        Numbers cards;
+        std::vector<SOUND_NUMBER> calls;
+        bool dragon;
+    } games[] = {
+        {"BTN_MaxBet_Banker", {5, 4, 3, 5}, {PLAYER_NATURAL_8, BANKER_NATURAL_9, BANKER_WIN}, true},
+        {"BTN_MaxBet_Player", {2, 3, 3, 4, 4}, {ONE_CARD_PLAYER, PLAYER_NO_0 + 9, BANKER_NO_0 + 7, PLAYER_WIN}, true},
+        {"BTN_MaxBet_Player", {5, 3, 4, 4}, {PLAYER_NATURAL_9, BANKER_NO_0 + 7, PLAYER_WIN}, false},
+        {"BTN_MaxBet_Player", {3, 8, 3, 8}, {PLAYER_PAIR, PLAYER_NO_0 + 6, BANKER_NO_0 + 6, TIE}, false},
+    };
+    BaccaratGame game({});
+    std::vector<SOUND_NUMBER> heard;
+    SoundManager::Instance().played.connect(InGameManager::GetInst().get(),
+                                            [&](SOUND_NUMBER sound) { heard.push_back(sound); });
+    for (const auto& [button, cards, calls, dragon] : games) {
+        SCOPED_TRACE(testing::PrintToString(cards));
+        game.reach(TS_BETTING);
+        heard.clear();
+        game.tap(button);
+        game.deal(cards);
+        game.expect(calls.back() == TIE ? "WinMark_2" : calls.back() == PLAYER_WIN ? "WinMark_0" : "WinMark_1");
+        EXPECT_THAT(heard, testing::IsSupersetOf(calls));
+        // The card that completes a tie shows no pair.
+        EXPECT_THAT(heard, testing::Not(testing::Contains(BANKER_PAIR)));
+        EXPECT_EQ(game.sees("Dragon_Effect_"), dragon);
+    }
+}
+
 TEST(Baccarat, APlayerAloneMayShuffleAndChooseHowCardsOpen) {
     BaccaratGame game({.openType = kSqueeze});
     game.reach(TS_BETTING);

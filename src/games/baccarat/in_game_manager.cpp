@@ -68,8 +68,7 @@ void InGameManager::InitTable() {
         for (const Ref<SeatInfo>& widget : SeatInfo_) widget->Emotion_Off();
     }
     Table_->SetSuper6(play_.Super6_);
-    tableView_->Min_->setNumber(room.MinBets_.front());
-    tableView_->Max_->setNumber(room.MaxBets_.front());
+    _SetMinMax(room);
     SetTableNumber();
     InGameControls_->SetChipSprite();
     InGameControls_->ShowSameBet();
@@ -80,6 +79,11 @@ void InGameManager::InitTable() {
     // The last table's state would let taps through before the first sync.
     play_.TABLE_STATE_ = TABLE_STATE::TS_WAIT;
     play_.ChatOnOff_.fill(true);
+}
+
+void InGameManager::_SetMinMax(const TABLE_INFO& room) {
+    tableView_->Min_->setNumber(room.MinBets_.front());
+    tableView_->Max_->setNumber(room.MaxBets_.front());
 }
 
 // A table for one has no number.
@@ -104,7 +108,7 @@ void InGameManager::ReadyGame() {
     Panel_ScoreBoard_New_->Hide();
     hideSocialWindows();
     PlayBMG();
-    BlockMask_->setActive(false);
+    OnOffBlackMask(false);
     OnOffBlockMask_CollectionMission(false);
     PopupManager::GetInst()->OnOffWaitCircle(false);
     Chance_Item_Use(false);
@@ -137,7 +141,7 @@ void InGameManager::ClearInGame() {
 
 void InGameManager::ClearInGameForWaitSync() {
     ClearInGame();
-    BlockMask_->setActive(true);
+    OnOffBlackMask(true);
     Table_->ClearAllChips();
 }
 

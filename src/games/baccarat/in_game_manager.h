@@ -103,7 +103,9 @@ private:
     void awake() override;
     void setUpTable() override;
     void InitTable();
+    void _SetMinMax(const TABLE_INFO& room);
     void SetTableNumber();
+    void OnOffBlackMask(bool on) { BlockMask_->setActive(on); }
     void ReadyGame();
     void InitTable_BeforeGame();
     void ClearInGameForWaitSync() override;

@@ -28,7 +28,7 @@ constexpr float kCollectSeconds = 0.3f;
 constexpr double kBetweenCollected = 0.1;
 constexpr double kAfterCollecting = 0.5;
 constexpr double kAfterPayouts = 1;
-constexpr double kClosingPause = 0.5;
+constexpr double kClosingPause = 1;
 
 constexpr int kBlinks = 4;
 constexpr double kBlinkSeconds = 0.5;
@@ -112,9 +112,9 @@ Routine InGameManager::_Proc_Result() {
     for (const int seat : seatsInGame()) levelUp(seat);
     SendFunctions::Send_FinishAni(TABLE_STATE::TS_RESULT);
 
-    // Not a routine, which the next game's start would stop.
-    after(kClosingPause, [win = WinChip_Daily_] { UserInfoManager::Instance().WinChip_Daily_ = win; });
-    co_await seconds(2 * kClosingPause);
+    // Before the pause, which a quick server's next game cuts short.
+    UserInfoManager::Instance().WinChip_Daily_ = WinChip_Daily_;
+    co_await seconds(kClosingPause);
     if (wallet() >= play_.Min_Bet_[toInt(BET_AREA::BA_PLAYER)]) Panel_ScoreBoard_New_->ShowIfAutoUse();
     Chance_Item_Use(false);
 }

@@ -3,9 +3,10 @@
 #include "family/panel_scout_allow_deny.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
-#include "foundation/unbuilt.h"
 #include "games/common/card_table.h"
+#include "lobby/etc/manager_etc.h"
 #include "profile/panel_user_info_manager.h"
+#include "profile/protocol/profile_requests.h"
 #include "social/buddy_manager.h"
 #include "social/panel_buddy_allow_deny.h"
 #include "social/panel_chat.h"
@@ -55,7 +56,12 @@ void CardTable::ShowUserInfo(int seat) {
     const SeatOccupant* player = occupant(seat);
     if (!player) return;
     UserDataDetail_SeatIndex_ = seat;
-    Unbuilt("profiles");
+    PopupManager::GetInst()->OnOffWaitCircle(true);
+    // Manager_ETC ends the wait circle.
+    Manager_ETC::Instance().onUserDataDetail_NEW = [table = Ref<CardTable>(*this)](const SC_RST_USER_INFO& record) {
+        if (table) table->OnUserDataDetail_NEW(record);
+    };
+    SendFunctions::ETC_Send_User_Data_Detail_NEW(player->UserID_);
 }
 
 void CardTable::OnUserDataDetail_NEW(const SC_RST_USER_INFO& record) {
