@@ -85,6 +85,11 @@ void storeOldPokerTables(const SC_PK_RST_CUR_TABLE_LIST& record) {
     storeTables<SC_PK_RST_CUR_TABLE_LIST, TableDataInfo_PK, &TableListManager::AddTable_PK>(record);
 }
 
+void storeOldHoldemTables(const SC_HD_RST_CUR_TABLE_LIST& record) {
+    log::warning("안씀!!!");
+    storeTables<SC_HD_RST_CUR_TABLE_LIST, TableDataInfo_HD, &TableListManager::AddTable_HD>(record);
+}
+
 // The second room, for a player who can afford it.
 void preselectBaccaratRoom() {
     auto& user = UserInfoManager::Instance();
@@ -193,8 +198,7 @@ using Execute_SC_BD_RST_CUR_TABLE_LIST_FINISH = TablesEndCommand<SC_BD_RST_CUR_T
 
 using Execute_SC_HD_RST_TABLE_INFO = RoomsCommand<SC_HD_RST_TABLE_INFO, &RoomInfoManager::AddRoomInfo_HD>;
 using Execute_SC_HD_RST_TABLE_INFO_FINISH = RoomsEndCommand<SC_HD_RST_TABLE_INFO_FINISH, GAME_TYPE::HOLDEM>;
-using Execute_SC_HD_RST_CUR_TABLE_LIST =
-    TablesCommand<SC_HD_RST_CUR_TABLE_LIST, TableDataInfo_HD, &TableListManager::AddTable_HD>;
+using Execute_SC_HD_RST_CUR_TABLE_LIST = Command<SC_HD_RST_CUR_TABLE_LIST, &storeOldHoldemTables>;
 using Execute_SC_HD_RST_CUR_TABLE_LIST_NEW =
     TablesCommand<SC_HD_RST_CUR_TABLE_LIST_NEW, TableDataInfo_HD, &TableListManager::AddTable_HD>;
 using Execute_SC_HD_RST_CUR_TABLE_LIST_FINISH = TablesEndCommand<SC_HD_RST_CUR_TABLE_LIST_FINISH, GAME_TYPE::HOLDEM>;

@@ -25,6 +25,24 @@ void callHandler(Record& record, Handler handler, Target&... target) {
     }
 }
 
+// Go-Stop takes only frames that hold their whole record; its records in other domains say so themselves.
+template <class Record>
+constexpr bool kMustBeWhole = Record::kId.domain == Domain::GoStop || requires { requires Record::kMustBeWhole; };
+
+// False for a frame that is to be dropped. Any other record reads a short frame as zeros, and lets a bad text end
+// the connection.
+template <class Record>
+bool readRecord(Record& record, FrameView frame) {
+    if (kMustBeWhole<Record> && frame.size() < wire::sizeOf<Record>()) return false;
+    try {
+        PacketUtil::Deserialize(record, frame);
+    } catch (const wire::Error&) {
+        if (kMustBeWhole<Record>) return false;
+        throw;
+    }
+    return wire::isValid(record);
+}
+
 }  // namespace detail
 
 // The base of a command that is written by hand: it holds the record.
@@ -61,14 +79,11 @@ private:
     }
 };
 
-// Reads a frame into a new command; nothing when the record fails its range check.
+// Reads a frame into a new command; nothing when the record is malformed or fails its range check.
 template <class CommandType>
 std::unique_ptr<Execute> decodeCommand(FrameView frame) {
     auto command = std::make_unique<CommandType>();
-    PacketUtil::Deserialize(command->packet_, frame);
-    if (!wire::isValid(command->packet_)) {
-        return nullptr;
-    }
+    if (!detail::readRecord(command->packet_, frame)) return nullptr;
     return command;
 }
 

@@ -19,7 +19,7 @@ std::unique_ptr<Execute> Dispatcher::decode(MessageId id, FrameView frame) const
         return nullptr;
     }
     auto command = route->second.decode(frame);
-    if (!command) log::warning("Message {} is out of range and was dropped", toString(id));
+    if (!command) log::warning("Message {} is malformed or out of range and was dropped", toString(id));
     return command;
 }
 

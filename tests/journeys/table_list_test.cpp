@@ -250,6 +250,20 @@ TEST(TableList, GoStopRoomsCostChips) {
     EXPECT_EQ(game.enterBy(tr(STRING_NUMBER::GOSTOP_ROOM_TYPE_0)), (Entry{1, 1, 0, 3, 0}));
 }
 
+// The player counts are indexed by room type and end at 9.
+TEST(TableList, ATenthGoStopRoomIsShownAsTheNinth) {
+    Visitor game({.edition = CLIENT_TYPE::KOREAN});
+    game.server().controls().rewrite<SC_GOSTOP_RST_TABLE_INFO>([](SC_GOSTOP_RST_TABLE_INFO& rooms) {
+        rooms.Count_ = 1;
+        rooms.TableInfoArray_[0].Type_ = 10;
+    });
+    game.server().controls().rewrite<SC_GOSTOP_TABLE_USER_COUNT>(
+        [](SC_GOSTOP_TABLE_USER_COUNT& players) { players.UserCount_[9] = 77; });
+    game.open(GOSTOP);
+    game.expect(tr(STRING_NUMBER::GOSTOP_ROOM_TYPE_9));
+    game.expect(tr(STRING_NUMBER::N_PERSON_CNT, 77));
+}
+
 TEST_P(Shots, TableLists) {
     const bool korean = GetParam() == LANGUAGE_TYPE::KOREAN;
     Visitor game(inLanguage({.edition = korean ? CLIENT_TYPE::KOREAN : CLIENT_TYPE::Drellon}));

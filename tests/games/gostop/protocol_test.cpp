@@ -5,7 +5,7 @@
 #include "games/gostop/protocol/send_functions_gs.h"
 #include "games/gostop/protocol/table_records.h"
 #include "games/gostop/protocol/turn_records.h"
-#include "net/wire/codec.h"
+#include "net/command.h"
 
 namespace zelk {
 namespace {
@@ -46,6 +46,33 @@ TEST(GoStopProtocol, RefusesSeatsCountsAndCardsThatWouldIndexOutside) {
         turn.StealCard_.back() = card;
         EXPECT_FALSE(turn.valid());
     }
+}
+
+void ignore() {}
+
+template <class Record>
+bool isTaken(FrameView frame) {
+    return decodeCommand<Command<Record, &ignore>>(frame) != nullptr;
+}
+
+template <class Record>
+bool isTakenOnlyWhole() {
+    const Frame frame = PacketUtil::Serialize(Record{});
+    return isTaken<Record>(frame) && !isTaken<Record>(FrameView(frame).first(frame.size() - 1));
+}
+
+// Read as zeros, the rest of a cut reply would be a success that leaves the player no chips.
+TEST(GoStopProtocol, DropsAShortFrameOrAnOverlongText) {
+    EXPECT_TRUE(isTakenOnlyWhole<SC_GOSTOP_RST_LEAVE_TABLE>());
+    EXPECT_TRUE(isTakenOnlyWhole<SC_GOSTOP_RST_TABLE_INFO>());
+    EXPECT_TRUE(isTakenOnlyWhole<SC_GOSTOP_TABLE_USER_COUNT>());
+
+    constexpr size_t kNameLengthOffset = 26;
+    Frame join = PacketUtil::Serialize(SC_GOSTOP_JOIN_PLAYER{});
+    join[kNameLengthOffset] = 32;
+    EXPECT_TRUE(isTaken<SC_GOSTOP_JOIN_PLAYER>(join));
+    join[kNameLengthOffset] = 33;
+    EXPECT_FALSE(isTaken<SC_GOSTOP_JOIN_PLAYER>(join));
 }
 
 TEST(GoStopProtocol, AcceptsNoSeatWhereThereNeedBeNone) {

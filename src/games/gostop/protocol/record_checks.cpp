@@ -21,7 +21,7 @@ constexpr int kCardsDealt = GOSTOP_BOARD_CARD_COUNT + GOSTOP_SEAT_COUNT * GOSTOP
 
 template <class... Lists>
 bool cardsValid(const Lists&... lists) {
-    return (std::ranges::all_of(lists, &FLOWER_CARD::valid) && ...);
+    return (allValid(lists) && ...);
 }
 
 bool isSeatOrNone(uint8_t seatIndex) {

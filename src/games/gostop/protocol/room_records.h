@@ -22,6 +22,8 @@ using CS_GOSTOP_REQ_TABLE_INFO = Request<Domain::Lobby, 64>;
 using CS_GOSTOP_REQ_CUR_TABLE_LIST = Request<Domain::Lobby, 72>;
 
 struct SC_GOSTOP_RST_TABLE_INFO : Reply<Domain::Lobby, 88> {
+    static constexpr bool kMustBeWhole = true;
+
     uint8_t Count_{};
     std::array<GOSTOP_TABLE_INFO, DEFINE_VAL::TABLE_TYPE_COUNT> TableInfoArray_{};
     std::array<GOSTOP_TABLE_TYPE, DEFINE_VAL::TABLE_TYPE_COUNT> GoStop_TableType_{};
@@ -35,7 +37,9 @@ using SC_GOSTOP_RST_TABLE_INFO_FINISH = Reply<Domain::Lobby, 89>;
 
 // How many are playing in each room.
 struct SC_GOSTOP_TABLE_USER_COUNT : Reply<Domain::Lobby, 96> {
-    std::array<int64_t, DEFINE_VAL::TABLE_TYPE_COUNT> UserCount_{};
+    static constexpr bool kMustBeWhole = true;
+
+    std::array<int64_t, DEFINE_VAL::TABLE_TYPE_COUNT> UserCount_{};  // at Type_, so room 10 has none
 };
 ZELK_RECORD(SC_GOSTOP_TABLE_USER_COUNT, 90, UserCount_);
 

@@ -2,6 +2,7 @@
 
 // The Go-Stop replies that seat players, start, re-synchronise and end a game, and carry its mission.
 
+#include "games/common/poker_family_records.h"
 #include "games/common/table_chat_records.h"
 #include "games/gostop/protocol/flower_card.h"
 #include "games/gostop/protocol/messages.h"
@@ -27,14 +28,7 @@ struct SC_GOSTOP_LEAVE_PLAYER : GoStopReply<GOSTOP_MSG_S2C::LEAVE_PLAYER> {
 };
 ZELK_RECORD(SC_GOSTOP_LEAVE_PLAYER, 11, SeatIndex_);
 
-struct SC_GOSTOP_RST_LEAVE_TABLE : GoStopReply<GOSTOP_MSG_S2C::RESULT_GOTO_LOBBY> {
-    uint8_t Result_{};  // 0 is success
-    int64_t Chip_{};
-    uint8_t Level_{};
-    int32_t Exp_{};
-    int32_t MaxExp_{};
-};
-ZELK_RECORD(SC_GOSTOP_RST_LEAVE_TABLE, 28, Result_, Chip_, Level_, Exp_, MaxExp_);
+using SC_GOSTOP_RST_LEAVE_TABLE = As<LeaveTableReply, Domain::GoStop, GOSTOP_MSG_S2C::RESULT_GOTO_LOBBY>;
 
 // The table's seats. An entry belongs to its own SeatIndex_, whatever its position in the arrays.
 struct SC_GOSTOP_SYNC : GoStopReply<GOSTOP_MSG_S2C::SYNC_TABLE> {

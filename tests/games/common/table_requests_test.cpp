@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <source_location>
+
+#include "games/badugi/protocol/badugi_lobby_records.h"
+#include "games/badugi/protocol/badugi_requests.h"
+#include "games/gostop/protocol/room_records.h"
+#include "games/gostop/protocol/send_functions_gs.h"
+#include "games/holdem/protocol/holdem_lobby_records.h"
+#include "games/holdem/protocol/holdem_requests.h"
+#include "games/poker/protocol/poker_lobby_records.h"
+#include "games/poker/protocol/poker_requests.h"
+#include "net/async_socket.h"
+#include "net/raw_peer.h"
+
+namespace zelk::test {
+namespace {
+
+using namespace SendFunctions;
+
+constexpr uint8_t kLobby = 2;
+constexpr int64_t kAmount = 0x01'0203'0405;
+
+struct Case {
+    std::function<void()> send;
+    uint8_t number;
+    uint8_t size;
+    Frame body;  // the rest is zeros
+    std::source_location where = std::source_location::current();
+};
+
+// What the builders put on the wire, as a server reads it.
+class TableRequests : public testing::Test {
+protected:
+    ~TableRequests() override { destroySingletons(); }
+
+    void SetUp() override {
+        sockets_.Connect("127.0.0.1", peer_.port());
+        server_.emplace(peer_.accept());
+        ASSERT_TRUE(eventually([this] {
+            sockets_.runSelfQueue();
+            return sockets_.flushSendQueues();
+        }));
+        nextFrame();  // the authentication
+    }
+
+    void expectSent(uint8_t domain, const std::vector<Case>& cases) {
+        for (const Case& request : cases) {
+            SCOPED_TRACE(testing::Message() << "line " << request.where.line());
+            request.send();
+            ASSERT_TRUE(sockets_.flushSendQueues());
+            Frame expected = joined({{request.size, 0, 0, 0, 0, 0, 0, 2, domain, request.number, 0, 0}, request.body});
+            expected.resize(request.size);
+            EXPECT_EQ(nextFrame(), expected);
+        }
+    }
+
+private:
+    Frame nextFrame() {
+        const Frame length = server_->read(2);
+        return joined({length, server_->read((length.at(0) | length.at(1) << 8) - length.size())});
+    }
+
+    RawPeer peer_;
+    AsyncSocket& sockets_ = AsyncSocket::Instance();
+    std::optional<RawConnection> server_;
+};
+
+TEST_F(TableRequests, OfTheLobby) {
+    const std::vector<Case> cases{
+        {PK_Req_TableInfo, 45, 12}, {[] { PK_Req_CurTableList(3); }, 58, 13, {3}},
+        {BD_Req_TableInfo, 51, 12}, {[] { BD_Req_CurTableList(3); }, 52, 13, {3}},
+        {HD_Req_TableInfo, 56, 12}, {[] { HD_Req_CurTableList(3); }, 57, 13, {3}},
+        {GS_Req_TableInfo, 64, 12}, {GS_Req_CurTableList, 72, 12},
+    };
+    expectSent(kLobby, cases);
+}
+
+TEST_F(TableRequests, OfSevenCardPoker) {
+    const std::vector<Case> cases{
+        {PK_Send_Ready, 1, 13},
+        {[] { PK_Send_ChooseCardDraw(13, 2); }, 2, 14, {2, 13}},
+        {[] { PK_Send_ChooseCardOpen(12, 3); }, 3, 14, {3, 12}},
+        {[] { PK_Send_Bet(PK_ACTION::DIE); }, 4, 13, {6}},
+        {[] { PK_Send_FinishAni(PK_TABLE_STATE::RESULT); }, 5, 13, {12}},
+        {PK_GoToLobby, 6, 12},
+        {[] { PK_Send_Reserved_Out(1); }, 7, 13, {1}},
+        {[] { PK_Send_Chat("a콜"); }, 8, 142, {2, 0, 'a', 0, 0x5C, 0xCF}},
+        {[] { PK_Send_Emoticon(1, 7); }, 9, 14, {1, 7}},
+        {PK_Send_Req_Sync, 10, 12},
+    };
+    expectSent(5, cases);
+}
+
+TEST_F(TableRequests, OfBadugi) {
+    const BadugiCards givenUp{BD_GAMECARD{{3, 13}}, BD_GAMECARD{{1, 9}}};
+    const std::vector<Case> cases{
+        {BD_Send_Ready, 1, 13},
+        {[&] { BD_Send_ChangeCard(2, givenUp); }, 2, 25, {2, 3, 13, 0, 1, 9}},
+        {[] { BD_Send_Bet(BD_ACTION::HALF); }, 3, 13, {5}},
+        {[] { BD_Send_FinishAni(BD_TABLE_STATE::RESULT); }, 4, 13, {11}},
+        {BD_GoToLobby, 5, 12},
+        {[] { BD_Send_Reserved_Out(1); }, 6, 13, {1}},
+        {[] { BD_Send_Chat("a"); }, 7, 142, {1, 0, 'a'}},
+        {[] { BD_Send_Emoticon(1, 7); }, 8, 14, {1, 7}},
+        {BD_Send_Req_Sync, 9, 12},
+    };
+    expectSent(6, cases);
+}
+
+TEST_F(TableRequests, OfHoldem) {
+    const std::vector<Case> cases{
+        {[] { HD_Send_SeatOpen(8); }, 1, 13, {8}},
+        {HD_Send_BuyinInfo, 2, 12},
+        {[] { HD_Send_Buyin(kAmount); }, 3, 20, {5, 4, 3, 2, 1}},
+        {[] { HD_Send_Bet(HD_BETTYPE::RAISE, kAmount); }, 4, 21, {10, 5, 4, 3, 2, 1}},
+        {[] { HD_Send_FinishAni(HD_TABLE_STATE::RESULT); }, 5, 13, {9}},
+        {[] { HD_Send_Blind(BlindChoice::Decline, HD_BETTYPE::BLIND_BB); }, 6, 14, {1, 4}},
+        {[] { HD_Send_ShowCard(HD_SHOW_CARD_OPTION::DONT_SHOW); }, 7, 13, {4}},
+        {[] { HD_Send_Chat("a"); }, 8, 142, {1, 0, 'a'}},
+        {[] { HD_Send_Emoticon(1, 7); }, 9, 14, {1, 7}},
+        {HD_Send_Req_Sync, 10, 12},
+        {HD_GoToLobby, 11, 12},
+        {HD_Send_SeatLeave, 12, 12},
+        {HD_Send_Req_SitOut, 13, 12},
+        {HD_Send_Req_ImBack, 14, 12},
+        {HD_Send_Req_AddChip, 15, 12},
+        {[] { HD_Send_Req_AutoRebuy(kAmount); }, 17, 20, {5, 4, 3, 2, 1}},
+        {[] { HD_Send_Req_SitOutReserve(1); }, 18, 13, {1}},
+    };
+    expectSent(8, cases);
+}
+
+TEST_F(TableRequests, OfGoStopGoToTheServerButForThoseThatARobotGameTakes) {
+    const std::vector<Case> ofTheTable{
+        {GS_Send_GameReady, 1, 20},
+        {GS_Send_GameStart, 2, 20},
+        {GS_Send_ChooseCardForFirst, 3, 12},
+        {GS_GoToLobby, 8, 12},
+        {GS_Send_Req_Sync, 9, 12},
+        {[] { GS_Send_Emoticon(1, 7); }, 14, 14, {1, 7}},
+        {[] { GS_Send_Reserved_Out(GOSTOP_OUT_RESERVE_TYPE::RESERVE); }, 15, 13, {1}},
+    };
+    const FLOWER_CARD card{.Identifier_ = 6, .Number_ = FLOWER_CARD_NUMBER::MEJO};
+    const FlowerCardArray<2> forTheTurnedCard{FLOWER_CARD{}, card};
+    const std::vector<Case> ofTheGame{
+        {[] { GS_Send_FinishAni(GOSTOP_TABLE_STATUS::RESULT); }, 4, 13, {10}},
+        {[&] { GS_Send_DrawCard(GOSTOP_DRAW_TYPE::NORMAL, std::array{card}); }, 5, 40, {0, 6, 2}},
+        {[] { GS_Send_DrawCard(GOSTOP_DRAW_TYPE::EMPTY, {}); }, 5, 40, {2}},
+        {[] { GS_Send_Choose_GoStop(GOSTOP_RESULT::GO); }, 6, 13, {1}},
+        {[&] { GS_Send_Choose_Card_Two(GOSTOP_SELECT_TWO_TYPE::TURN, forTheTurnedCard); },
+         7,
+         31,
+         {2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 2}},
+        {[&] { GS_Send_Shake(std::array{card}); }, 10, 56, {6, 2}},
+        {[] { GS_Send_Choose_Kukssang(KUKSSANG_TYPE::SELECT_PEE); }, 11, 21, {3}},
+        {[] { GS_Send_Choose_AutoPlay(1); }, 12, 13, {1}},
+        {[] { GS_Send_Chontong_Choose(GOSTOP_CHONGTONG_CHOOSE::GO); }, 13, 13, {2}},
+    };
+    expectSent(11, ofTheGame);
+
+    size_t taken = 0;
+    const GoStopDiversion robotGame([&](FrameView) {
+        ++taken;
+        return true;
+    });
+    for (const Case& request : ofTheGame) request.send();
+    expectSent(11, ofTheTable);
+    EXPECT_EQ(taken, ofTheGame.size());
+}
+
+}  // namespace
+}  // namespace zelk::test
