@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "games/baccarat/protocol/baccarat_lobby_records.h"
 #include "support/table_peer.h"
 
 namespace zelk::practice {
@@ -101,6 +102,19 @@ TEST_F(SharedBaccaratTable, ADriverWhoDropsOutIsPaidAndHoldsNobodyUp) {
     EXPECT_EQ(ann.account().chips, kPurse + 1'000);
     server.advance(server.timers().now() + 60);
     EXPECT_EQ(table->state(), TS_WAIT);
+}
+
+TEST_F(SharedBaccaratTable, TheLobbyHearsOfAGameOnlyWhenItIsOver) {
+    const auto gamesListed = [&] {
+        bob.send(CS_REQ_SCOREBOARD{{.TableIndex_ = listing.index}});
+        return bob.next<SC_RST_SCOREBOARD>().ScoreBoard_.Count_;
+    };
+    const int earlier = gamesListed();
+    EXPECT_GT(earlier, 0);
+    secondsUntil(TS_CARD_DRAW_1);
+    EXPECT_EQ(gamesListed(), earlier);
+    secondsUntil(TS_RESULT);
+    EXPECT_EQ(gamesListed(), earlier + 1);
 }
 
 TEST_F(SharedBaccaratTable, RefusesWhatTheRulesForbid) {
