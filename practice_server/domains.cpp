@@ -13,6 +13,8 @@ void installSwitches(Server& server);
 void installAdChannels(Server& server);
 void installLobby(Server& server);
 void installBaccarat(Server& server);
+void installBlackjack(Server& server);
+void installSoloBlackjack(Server& server);
 void installPages(Server& server);
 void installNotices(Server& server);
 void installLossLimit(Server& server);
@@ -31,6 +33,8 @@ void installDomains(Server& server) {
     installAdChannels(server);
     installLobby(server);
     installBaccarat(server);
+    installBlackjack(server);
+    installSoloBlackjack(server);
     installPages(server);
     installNotices(server);
     installLossLimit(server);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "games/common/table_chat_records.h"
+
 namespace zelk::practice {
 namespace {
 
@@ -19,6 +21,12 @@ constexpr int64_t kRobotPurse = 200;
 constexpr int kRobotsPerTable = 5;
 constexpr float kRobotStirChance = 0.15f;
 constexpr int kFewestRobots = 2;
+
+constexpr float kRobotCheerChance = 0.12f;
+constexpr double kRobotCheersAfter = 5;
+constexpr uint8_t kPictureEmoticons = 1;
+constexpr uint8_t kCheer = 7;
+constexpr uint8_t kTears = 1;
 
 // What each account has won since the server started.
 struct DailyWins {
@@ -132,6 +140,17 @@ void Table::stirRobots() {
     } else if (std::ssize(robots) > kFewestRobots) {
         leave(robots[random().range(0, static_cast<int>(robots.size()))]);
     }
+}
+
+void Table::letRobotReact(int seat, int64_t net, MessageId emoticon) {
+    if (!isRobot(seat) || net == 0 || random().unit() >= kRobotCheerChance) return;
+    const SC_RST_EMOTICON notice{
+        .SeatIndex_ = static_cast<uint8_t>(seat), .Type_ = kPictureEmoticons, .Index_ = net > 0 ? kCheer : kTears};
+    later(kRobotCheersAfter, [this, notice, emoticon] { broadcast(notice, emoticon); });
+}
+
+int64_t Table::nextGameNumber(const std::string& game) const {
+    return ++server_.store().section<std::map<std::string, int64_t>>("game numbers")[game];
 }
 
 void Table::dropTimers() {

@@ -37,15 +37,15 @@ public:
     std::vector<int> takenSeats() const;
     int peopleCount() const;
 
-    // Robots hear nothing, and nor does a client before its sync.
+    // Robots hear nothing, and nor does a client before its sync. A record that several games have needs its `id`.
     template <class Record>
-    void send(int seat, const Record& record) const {
-        if (const Player& player = players_.at(seat); player.watching) player.session->send(record);
+    void send(int seat, const Record& record, MessageId id = Record::kId) const {
+        if (const Player& player = players_.at(seat); player.watching) player.session->send(record, id);
     }
 
     template <class Record>
-    void broadcast(const Record& record) const {
-        for (int seat = 0; seat < seatCount(); ++seat) send(seat, record);
+    void broadcast(const Record& record, MessageId id = Record::kId) const {
+        for (int seat = 0; seat < seatCount(); ++seat) send(seat, record, id);
     }
 
 protected:
@@ -84,6 +84,11 @@ protected:
     int64_t dailyWinAt(int seat) const;
     // Between rounds: a robot that is out of money goes, and now and then one comes or goes anyway.
     void stirRobots();
+    // Now and then a robot that has won or lost shows it, once the result has been seen. `emoticon` is the game's
+    // notice.
+    void letRobotReact(int seat, int64_t net, MessageId emoticon);
+    // Clients tell games apart by this number, also across restarts.
+    int64_t nextGameNumber(const std::string& game) const;
 
     Server& server() const { return server_; }
     engine::Random& random() const { return server_.random(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/base_singleton.h"
+#include "net/wire/shared_records.h"
 
 namespace zelk {
 
@@ -9,6 +10,8 @@ class FamilyManager : public BaseSingleton<FamilyManager> {
 public:
     bool IsUse() const { return false; }
     bool isApplicant() const { return false; }
+    // What the player wears at a table; empty without a family.
+    FAMILY_REGI_INFO ownTag() const { return {}; }
 
     bool bChatOK_ = false;  // a line came while the family window was closed
 };

@@ -18,19 +18,8 @@ constexpr double kBurnSeconds = 6.8;
 constexpr double kResultTimeout = 25;
 constexpr double kBetweenRounds = 1.5;
 
-constexpr float kRobotCheerChance = 0.12f;
-constexpr double kRobotCheersAfter = 5;
-constexpr uint8_t kPictureEmoticons = 1;
-constexpr uint8_t kCheer = 7;
-constexpr uint8_t kTears = 1;
-
 void append(SCORE_BOARD_ARRAY& scoreboard, const Coup& coup) {
     scoreboard.Score_Array_.at(scoreboard.Count_++) = coup.scoreboardEntry();
-}
-
-// Clients tell games apart by this number, also across restarts.
-int64_t nextGameNumber(Server& server) {
-    return ++server.store().section<std::map<std::string, int64_t>>("game numbers")["baccarat"];
 }
 
 }  // namespace
@@ -149,7 +138,7 @@ GAMECARD BaccaratTable::renewShoe() {
 
 void BaccaratTable::dealRound() {
     coup_ = dealCoup(shoe_);
-    SC_RST_GAME result{.GameSeq_ = nextGameNumber(server()),
+    SC_RST_GAME result{.GameSeq_ = nextGameNumber("baccarat"),
                        .WinLoseArea_ = coup_->winningAreas(super6_),
                        .Card_ = coup_->cards,
                        .CardPos_ = shoe_.position(),
@@ -198,12 +187,7 @@ void BaccaratTable::showResult() {
 
     for (const int seat : takenSeats()) {
         const int64_t net = totalOf(stakes_[seat].wins) - totalOf(stakes_[seat].bets);
-        if (!isRobot(seat) || net == 0 || random().unit() >= kRobotCheerChance) continue;
-        SC_BC_RST_EMOTICON emoticon;
-        emoticon.SeatIndex_ = static_cast<uint8_t>(seat);
-        emoticon.Type_ = kPictureEmoticons;
-        emoticon.Index_ = net > 0 ? kCheer : kTears;
-        later(kRobotCheersAfter, [this, emoticon] { broadcast(emoticon); });
+        letRobotReact(seat, net, SC_BC_RST_EMOTICON::kId);
     }
 }
 

@@ -36,6 +36,8 @@ struct TableTraits {
     int ownPlace;
     // Whether the chat log shows the player's name in pink and the others' in grey, or the other way round.
     bool highlightsOwnChat = true;
+    // What floats over another player whose new level brings no prize.
+    std::string_view plainLevelUp = "Level UP!!";
 };
 
 // A seat's level after a game, and the prize that came with it.
@@ -127,6 +129,9 @@ protected:
     int64_t& wallet() const;
     // Takes the new level into the seat's record, and celebrates it if it is higher.
     void applyProgress(int seat, const SeatProgress& progress);
+    // Its two halves, for a table that leaves time between them.
+    void storeProgress(int seat, const SeatProgress& progress);
+    void celebrateLevel(int seat, const SeatProgress& progress);
     // A text that rises over the seat. The colour is one of the palette's.
     void floatOverSeat(int seat, std::string text, std::string_view colour) const;
 

@@ -30,12 +30,12 @@ constexpr int kSeatRewardRise = 200;
 // Keeps a reward on screen at Baccarat's right-hand seats.
 constexpr Vec3 kRightSeatRewardShift{-100, 0, 0};
 
-std::string levelUpText(const SeatProgress& progress) {
+std::string levelUpText(const SeatProgress& progress, std::string_view plain) {
     const std::string amount = ConstFunctions::GetChipsString(progress.reward);
     if (progress.reward > 0 && progress.rewardType == REWARD_TYPE::CHIP)
         return ui::format("Level UP\nBonus {0}", amount);
     if (progress.reward > 0 && progress.rewardType == REWARD_TYPE::GEM) return ui::format("Level UP\nGEM {0}", amount);
-    return "Level UP!!";
+    return std::string(plain);
 }
 
 }  // namespace
@@ -47,14 +47,23 @@ void CardTable::floatOverSeat(int seat, std::string text, std::string_view colou
 }
 
 void CardTable::applyProgress(int seat, const SeatProgress& progress) {
+    const int level = isOwnSeat(seat) ? UserInfoManager::Instance().Level_ : seatLevel(seat);
+    if (level < progress.level) celebrateLevel(seat, progress);
+    storeProgress(seat, progress);
+}
+
+void CardTable::celebrateLevel(int seat, const SeatProgress& progress) {
+    if (!occupant(seat)) return;
+    if (isOwnSeat(seat)) {
+        celebrateOwnLevel(progress);
+    } else {
+        floatOverSeat(seat, levelUpText(progress, traits_.plainLevelUp), "seat-level-up");
+    }
+}
+
+void CardTable::storeProgress(int seat, const SeatProgress& progress) {
     SeatOccupant* player = occupant(seat);
     if (!player) return;
-
-    if (!isOwnSeat(seat)) {
-        if (player->Level_ < progress.level) floatOverSeat(seat, levelUpText(progress), "seat-level-up");
-    } else if (UserInfoManager::Instance().Level_ < progress.level) {
-        celebrateOwnLevel(progress);
-    }
     player->Level_ = static_cast<uint8_t>(progress.level);
     player->CurEXP_ = progress.exp;
     player->MaxEXP_ = progress.maxExp;

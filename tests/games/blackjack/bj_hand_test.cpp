@@ -51,6 +51,29 @@ TEST(BlackjackHand, TotalsAndOffers) {
     }
 }
 
+TEST(BlackjackHand, TheButtonsFollowCardsMoneyAndTheSplit) {
+    using enum ACTION_BJ;
+    const struct {
+        const char* cards;
+        int64_t chipsLeft;
+        bool afterSplit;
+        std::vector<ACTION_BJ> offered;
+    } cases[] = {
+        {"8s 8d", 1'000, false, {HIT, STAY, DOUBLEDOWN, SURRENDER, SPLIT}},
+        {"8s 8d", 999, false, {HIT, STAY, SURRENDER}},
+        {"8s 8d", 1'000, true, {HIT, STAY, DOUBLEDOWN, SURRENDER}},
+        {"Ts 9d", 1'000, false, {HIT, STAY, DOUBLEDOWN, SURRENDER}},
+        {"2s 2d 2h", 1'000, false, {HIT, STAY}},
+    };
+    for (const auto& each : cases) {
+        GameInfo_BJ box{.Hands_ = {handOf(each.cards), each.afterSplit ? handOf("8h 3c") : BJ_Hand{}}};
+        box.GetHand(0).Set_BetChip(BET_AREA_BJ::BET, 1'000);
+        std::vector offered{HIT, STAY, DOUBLEDOWN, SURRENDER, SPLIT};
+        std::erase_if(offered, [&](ACTION_BJ action) { return !box.offers(action, 0, each.chipsLeft); });
+        EXPECT_EQ(offered, each.offered) << each.cards << " with " << each.chipsLeft;
+    }
+}
+
 TEST(BlackjackHand, CountsUpCardByCard) {
     const BJ_Hand hand = handOf("As 5d Kh");
     for (const auto& [index, total] : {std::pair{-1, 0}, {0, 11}, {1, 16}, {2, 16}, {9, 16}}) {

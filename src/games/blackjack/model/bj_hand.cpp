@@ -40,6 +40,11 @@ bool BJ_Hand::IsBlackJack() const {
     return !isSplit_ && CardCount() == kFirstDealCards && CalNumber() == kBestTotal;
 }
 
+uint8_t BJ_Hand::score() const {
+    const bool natural = CardCount() == kFirstDealCards && CalNumber() == kBestTotal;
+    return natural ? GAME_HISTORY_BJ::kBlackjack : static_cast<uint8_t>(CalNumber());
+}
+
 bool BJ_Hand::IsPossible_DobleDown() const {
     return CardCount() <= kFirstDealCards;
 }

@@ -26,6 +26,8 @@ public:
     int CalNumber() const { return CalNumber_Until(CardCount() - 1); }
     int CalNumber_Until(int lastIndex) const;
     bool IsBlackJack() const;
+    // As the scoreboard notes it: any two cards that make 21 are a blackjack there, also after a split.
+    uint8_t score() const;
     bool IsPossible_DobleDown() const;
     bool IsPossible_Split() const;
     bool IsPossble_Hit() const;

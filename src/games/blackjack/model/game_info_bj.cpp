@@ -34,6 +34,21 @@ int GameInfo_BJ::GetHandCount() const {
         std::ranges::count_if(Hands_, [](const BJ_Hand& hand) { return hand.HAND_STATE_BJ_ != HAND_STATE_BJ::NONE; }));
 }
 
+bool GameInfo_BJ::offers(ACTION_BJ action, int hand, int64_t chipsLeft) const {
+    constexpr int kMostCardsToSurrender = 2;
+    const BJ_Hand& acting = GetHand(hand);
+    const bool affordable = chipsLeft >= acting.Get_BetChip(BET_AREA_BJ::BET);
+    switch (action) {
+        case ACTION_BJ::HIT:
+        case ACTION_BJ::STAY: return true;
+        case ACTION_BJ::DOUBLEDOWN: return affordable && acting.IsPossible_DobleDown();
+        case ACTION_BJ::SURRENDER: return acting.CardCount() <= kMostCardsToSurrender;
+        case ACTION_BJ::SPLIT:
+            return affordable && acting.IsPossible_Split() && GetHandCount() < DEFINE_VAL::HAND_COUNT_BJ;
+        default: return false;
+    }
+}
+
 int64_t GameInfo_BJ::Get_TotalBet() const {
     return Hands_[0].GetTotalBetChip() + Hands_[1].GetTotalBetChip();
 }

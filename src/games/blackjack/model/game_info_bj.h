@@ -17,6 +17,8 @@ public:
     BJ_Hand& GetHand(int hand) { return Hands_.at(hand); }
     const BJ_Hand& GetHand(int hand) const { return Hands_.at(hand); }
     int GetHandCount() const;
+    // Whether that hand may do so on its turn, with that much money left.
+    bool offers(ACTION_BJ action, int hand, int64_t chipsLeft) const;
     int64_t Get_TotalBet() const;
     int64_t Get_TotalGet() const;
 
