@@ -8,9 +8,9 @@
 namespace zelk::practice {
 namespace {
 
-// Twice what the highest room asks for.
-constexpr int64_t kStartingChips = 20'000'000'000;
-constexpr int64_t kStartingTokens = 20'000'000'000;
+// Enough for every room, yet under ten million, from where the client abbreviates and a small bet would not show.
+constexpr int64_t kStartingChips = 5'000'000;
+constexpr int64_t kStartingTokens = 5'000'000;
 constexpr int64_t kStartingGems = 5'000;
 constexpr int64_t kStartingZelkPoints = 1'000;
 

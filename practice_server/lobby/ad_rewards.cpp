@@ -6,8 +6,8 @@
 namespace zelk::practice {
 namespace {
 
-constexpr int64_t kChipsPerVideo = 20'000'000;
-constexpr int64_t kChipsFromOfferWall = 50'000'000;
+constexpr int64_t kChipsPerVideo = 50'000;
+constexpr int64_t kChipsFromOfferWall = 200'000;
 constexpr uint8_t kNothingEarned = 1;
 
 }  // namespace

@@ -7,8 +7,8 @@ namespace zelk::practice {
 
 // A player's limit, and the chips at the first entry to a table on that day, from which losses are counted.
 struct LossLimit {
-    static constexpr std::array<int64_t, 6> kChoices{100'000'000,    1'000'000'000,  5'000'000'000,
-                                                     10'000'000'000, 50'000'000'000, 250'000'000'000};
+    static constexpr std::array<int64_t, 6> kChoices{1'000'000,  2'000'000,  5'000'000,
+                                                     10'000'000, 50'000'000, 100'000'000};
 
     int64_t limit = kChoices.back();
     int64_t day = 0;

@@ -1,5 +1,7 @@
 #include "practice_server/lobby/rooms.h"
 
+#include <array>
+
 #include "games/baccarat/protocol/baccarat_types.h"
 #include "games/blackjack/protocol/blackjack_types.h"
 
@@ -9,11 +11,11 @@ namespace {
 constexpr int64_t kNoCeiling = 1'000'000'000'000'000;
 constexpr int64_t kBetLimitInStakes = 500;
 
-// The least bet of a room; every other amount is a multiple of it.
+// The least bet of each room; every other amount is a multiple of it.
+constexpr std::array<int64_t, kRoomCount> kStakes{1'000, 2'000, 3'000, 5'000, 10'000, 20'000};
+
 int64_t stakeOf(uint8_t type) {
-    int64_t stake = 1'000;
-    for (uint8_t room = 1; room < type; ++room) stake *= 10;
-    return stake;
+    return kStakes.at(type - 1);
 }
 
 bool isSideBet(GAME_TYPE game, int area) {

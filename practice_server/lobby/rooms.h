@@ -10,7 +10,7 @@
 
 namespace zelk::practice {
 
-// Every game has rooms 1 to this, each playing for ten times as much as the one before.
+// Every game has rooms 1 to this, with rising stakes. A new player can afford them all.
 inline constexpr uint8_t kRoomCount = 6;
 
 // For Baccarat and both forms of Blackjack.

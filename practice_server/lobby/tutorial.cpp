@@ -5,7 +5,7 @@
 namespace zelk::practice {
 namespace {
 
-constexpr REWARD_INFO kTutorialReward{.RewardType_ = REWARD_TYPE::CHIP, .RewardValue_ = 100'000'000};
+constexpr REWARD_INFO kTutorialReward{.RewardType_ = REWARD_TYPE::CHIP, .RewardValue_ = 500'000};
 constexpr uint8_t kPlainBonus = 1;
 
 bool& hasFinishedTutorial(Server& server, const Account& account) {

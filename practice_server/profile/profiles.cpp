@@ -9,7 +9,7 @@ namespace zelk::practice {
 namespace {
 
 constexpr int32_t kExpPerLevel = 100;
-constexpr int64_t kDailyLossLimit = 100'000'000'000;
+constexpr int64_t kDailyLossLimit = 100'000'000;
 constexpr int64_t kReviewReward = 1'000'000;
 constexpr int64_t kVideoReward = 200'000;
 constexpr uint8_t kMinutesBetweenVideos = 5;

@@ -167,10 +167,10 @@ TEST(LossLimit, OnlyAStoredChoiceBecomesTheLimit) {
     game.reachLobby();
     openFromMenu(game, "Button_LossLimit_");
     game.tap("BTN_Limit_0");
-    EXPECT_TRUE(game.text("Label_CurLossLimit_").ends_with("-250,000M"));
+    EXPECT_TRUE(game.text("Label_CurLossLimit_").ends_with("-100M"));
     game.tap("BTN_ChangeLossLimit_");
     game.expect(tr(STRING_NUMBER::CHANGE_SUCCESS));
-    EXPECT_TRUE(game.text("Label_CurLossLimit_").ends_with("-100M"));
+    EXPECT_TRUE(game.text("Label_CurLossLimit_").ends_with("-1M"));
 
     // A shorter list pulls the choice in; one that cannot be read changes nothing.
     game.tap("BTN_Limit_5");
@@ -202,7 +202,7 @@ TEST(LossLimit, ThePracticeServerRefusesATableBeyondIt) {
         return reply.Result_;
     };
     EXPECT_EQ(entryAfterLosing(0), EnterResult::Entered);
-    EXPECT_EQ(entryAfterLosing(99'999'999), EnterResult::Entered);
+    EXPECT_EQ(entryAfterLosing(999'999), EnterResult::Entered);
     EXPECT_EQ(entryAfterLosing(1), EnterResult::DailyLossLimit);
 }
 
@@ -262,7 +262,7 @@ TEST(VideoAds, TheOfferWallIsAnswered) {
     game.reachLobby();
     QvTapjoyManager::GetInst()->ShowOfferWall();
     game.tap("BTN_CloseOffers");
-    game.expect("50,000,000 chips");
+    game.expect("200,000 chips");
     EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
 }
 
@@ -296,7 +296,7 @@ TEST_P(Shots, FirstVisitToTheLobby) {
         game.tap("BTN_Tuto_Next");
     }
     game.shot("lobby_money_flying", 2.4);
-    game.waitUntil([&] { return UserInfoManager::Instance().REM_Chip_ == before + 100'000'000; }, "the reward");
+    game.waitUntil([&] { return UserInfoManager::Instance().REM_Chip_ == before + 500'000; }, "the reward");
 
     openFromMenu(game, "Button_Tutorial_");
     game.tap("BTN_Tuto_Skip");
