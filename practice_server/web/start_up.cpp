@@ -51,6 +51,8 @@ void installStartUp(Server& server) {
     web.on("/CheckFunc/IsUpdateNow.php", [&server](const WebRequest&) { return serverAddresses(server); });
     answerAlways(web, "/sp_api/check_country", {{"Result_", 0}, {"NeedUse_", 0}, {"ClientType_", 0}});
     answerAlways(web, "/CheckFunc/Select_Version.php", {{"result", 0}, {"url", web.address() + "/store"}});
+    answerAlways(web, "/sp_api/req_tableinfo",
+                 {{"Result_", 0}, {"ShowType_", toInt(NODE_E_SHOW_TABLE_TYPE::ESTT_SHOW_CATEGORY_WITH_PLAYERCOUNT)}});
     answerAlways(web, "/070_AdminFunc/IsAAADmin.php", {{"Level", 0}});
 
     // In turn, so that a loading screen does not draw on the chance that deals the cards.

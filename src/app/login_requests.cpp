@@ -1,4 +1,5 @@
 #include "foundation/services/advertisement_manager.h"
+#include "foundation/user_info_manager.h"
 #include "lobby/etc/etc_records.h"
 #include "lobby/protocol/lobby_records.h"
 #include "lobby/table_list_chain.h"
@@ -27,7 +28,7 @@ void SendFunctions::Init_SendList() {
     list.add(ETC_Send_Personal_Policy_Info);
     list.add(ETC_Send_Social_Info);
     list.add(Send_Req_FakeTable_List);
-    list.add(ETC_Send_NewUserEvent);
+    list.add(ETC_Send_NewSerEvent);
     list.add(ETC_Send_Present_Info);
     list.add(ETC_Send_Ranking_Init_Time);
     list.add(ETC_Send_Event_Page_Info);
@@ -36,6 +37,7 @@ void SendFunctions::Init_SendList() {
 
     AdvertisementManager::GetInst()->RequestAdvertisementUse();
     PacketManager::GetInst()->startRoutine(WWWManager::Instance().Check_IsADDMMIN());
+    PacketManager::GetInst()->startRoutine(UserInfoManager::Instance().Request_TableShowType());
 }
 
 }  // namespace zelk

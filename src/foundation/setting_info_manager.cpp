@@ -56,6 +56,7 @@ void SettingInfoManager::SetPushToken(std::string token) {
 void SettingInfoManager::SetCardOpenType(CARD_OPEN_TYPE type) {
     cardOpenType_ = type;
     preferences().setInt(kCardOpenTypeKey, toInt(type));
+    cardOpenTypeChosen.emit(type);
 }
 
 void SettingInfoManager::SetLastDirectView() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/signal.h"
 #include "foundation/base_singleton.h"
 #include "foundation/enums.h"
 
@@ -42,8 +43,10 @@ public:
     const std::string& GetPushToken() const { return pushToken_; }
     void SetPushToken(std::string token);
 
+    // What the dialog before a Baccarat start proposes.
     CARD_OPEN_TYPE GetCardOpenType() const { return cardOpenType_; }
     void SetCardOpenType(CARD_OPEN_TYPE type);
+    Signal<CARD_OPEN_TYPE> cardOpenTypeChosen;
 
     // When a rewarded video was last watched, in seconds since the year 1; 0 for never.
     int64_t GetLastDirectVideoViewTick() const { return lastDirectView_; }

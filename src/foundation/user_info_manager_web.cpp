@@ -9,7 +9,7 @@ namespace zelk {
 Routine UserInfoManager::Request_TableShowType() {
     const auto response =
         co_await http::post(ConstValues::NodeServerIP + "/sp_api/req_tableinfo", WWWManager::nodeServerForm(UserID_));
-    const Json reply = Json::parse(response.body).value_or(Json());
+    const Json reply = response.json();
     const std::string result = reply["Result_"].toText();
     if (result != "0") {
         log::warning("ShowType_ 조회실패:{}", result);

@@ -10,6 +10,7 @@
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/lobby_event_receiver.h"
 #include "login/view/panel_login.h"
@@ -59,6 +60,7 @@ void NaviManagerManager::awake() {
     Anim_ScreenTrans->onEvent("Recv_ScreenTransAnimDone", *this, [this] { Recv_ScreenTransAnimDone(); });
 
     WWWManager::Instance().tipArrived.connect(this, [this](const auto& tip) { tip ? Tip_Show(*tip) : Tip_Hide(); });
+    StringManager::Instance().languageChanged.connect(this, &NaviManagerManager::Tip_Loading);
 }
 
 void NaviManagerManager::Init() {
@@ -78,6 +80,7 @@ Routine NaviManagerManager::ShowIntro() {
     co_await nextFrame();
     Hide_Login();
     lowerBackground();
+    Tip_Loading();
     co_await Panel_Intro_->Loading();
 }
 
@@ -152,6 +155,10 @@ void NaviManagerManager::FinishHide() {
     BoxCollider_->setActive(false);
     Hide_Login();
     BackGround_->setActive(false);
+}
+
+void NaviManagerManager::Tip_Loading() {
+    startRoutine(WWWManager::Instance().tip_loading());
 }
 
 void NaviManagerManager::Tip_Show(std::string_view msg) {

@@ -54,6 +54,8 @@ public:
     void LostConnection();
     void LogOut();
 
+    // Asks the web for a tip, which the boot panel and the door then show.
+    void Tip_Loading();
     void Tip_Show(std::string_view msg);
     void Tip_Show();
     void Tip_Hide();

@@ -1,11 +1,16 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/setting/panel_setting.h"
+#include "login/app_move/app_move_manager.h"
 #include "login/view/panel_change_password.h"
 
 namespace zelk {
 
 void Panel_Setting::OnBTN_ChangePassword() {
     PopupManager::GetInst()->Panel_ChangePassword_->Show();
+}
+
+void Panel_Setting::OnBTN_Debug() {
+    AppMoveManager::DebugUserID();
 }
 
 }  // namespace zelk

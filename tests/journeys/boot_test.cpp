@@ -2,14 +2,12 @@
 
 #include "foundation/boot/boot_plan.h"
 #include "foundation/const_values.h"
-#include "foundation/popup/panel_screen_shot.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/resource_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
 #include "journeys/shots.h"
-#include "platform/gallery.h"
 #include "practice_server/core/server.h"
 
 namespace zelk::test {
@@ -94,22 +92,16 @@ TEST(Boot, TheWayTablesAreListedChangesOnlyOnASoundReply) {
         {R"({"Result_": 0, "ShowType_": 1})", ESTT_SHOW_CATEGORY},
     };
     Journey game;
-    awaitBoot(game);
+    game.server().web().override("/sp_api/req_tableinfo", {.body = R"({"Result_": 0, "ShowType_": 1})"});
+    game.reachLobby();
     auto& user = UserInfoManager::Instance();
+    EXPECT_EQ(user.NODE_E_SHOW_TABLE_TYPE_, ESTT_SHOW_CATEGORY) << "asked for by the login";
     for (const auto& [reply, shown] : cases) {
         game.server().web().override("/sp_api/req_tableinfo", {.body = reply});
         const RoutineHandle request = engine::startRoutine(user, user.Request_TableShowType());
         game.waitUntil([&] { return !request.running(); }, "the reply");
         EXPECT_EQ(user.NODE_E_SHOW_TABLE_TYPE_, shown) << reply;
     }
-}
-
-TEST(Boot, TheCameraButtonSavesToTheGallery) {
-    Journey game({.screen = {480, 270}});
-    PopupManager::GetInst()->Panel_ScreenShot_->Show();
-    game.tap("BTN_ScreenShot");
-    game.expect(tr("SCREENSHOT_SAVED"));
-    EXPECT_EQ(platform::gallery().pictures().size(), 1u);
 }
 
 TEST_P(Shots, Boot) {
@@ -125,14 +117,10 @@ TEST_P(Shots, Boot) {
 
 TEST_P(Shots, PopupService) {
     Journey game(inLanguage());
-    awaitBoot(game);
-    auto& user = UserInfoManager::Instance();
-    user.LoginSucceed_ = true;
-    user.SCENE_INDEX_ = SCENE_INDEX::LOBBY;
-    user.UserNick_ = "행운의별";
-
+    game.reachLobby();
     const auto popups = PopupManager::GetInst();
-    popups->OnOffSetting(true);
+
+    game.tap("BTN_Setting");
     game.shot("settings");
     game.tap("BTN_LogOut");
     game.shot("message_box");
@@ -145,6 +133,13 @@ TEST_P(Shots, PopupService) {
     game.shot("reward", 0.6);
     game.expect("BigWin_");
     game.shot("big_win", 0.6);
+
+    game.expectGone("BigWin_");
+    popups->Show_Notice_Message(tr(STRING_NUMBER::MAINTANENCE_WITHIN, 60));
+    game.wait(3);
+    popups->ShowToast(tr("PRESS_BACK_AGAIN_TO_QUIT"));
+    popups->OnOffWaitCircle(true);
+    game.shot("ticker_toast_and_wait_circle", 0.8);
 }
 
 }  // namespace

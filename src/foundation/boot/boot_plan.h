@@ -13,10 +13,10 @@ struct BootPlan : BaseSingleton<BootPlan> {
     // Run in order after the foundation's own steps, each moving the percentage on: play history, object pools.
     std::vector<std::function<void()>> steps;
 
-    // Navigation's part. Any of these may be left unset.
+    // Navigation's part.
     // Puts up the edition's background; called before and after the opening film.
     std::function<void()> prepareScreen;
-    // Runs a Panel_Intro's Loading to its end. Unset, the intro scene shows one of its own.
+    // Runs a Panel_Intro's Loading to its end.
     std::function<Routine()> showIntro;
     // Shows the login panel, or hides it for a login that needs no player.
     std::function<void(bool shown)> showLogin;

@@ -5,7 +5,6 @@
 #include "foundation/services/push_notifications.h"
 #include "foundation/setting_info_manager.h"
 #include "foundation/sounds/sound_manager.h"
-#include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "net/web/www_manager.h"
 
@@ -37,13 +36,11 @@ void Panel_Intro::awake() {
     Label_Percent_ = view.find<ui::Label>("Label_Percent_");
     Label_Tip_ = view.find<ui::Label>("Label_Tip_");
     WWWManager::Instance().tipArrived.connect(this, [this](const auto& tip) { Label_Tip_->setText(tip.value_or("")); });
-    StringManager::Instance().languageChanged.connect(this, &Panel_Intro::requestTip);
 }
 
 Routine Panel_Intro::Loading() {
     node().setActive(true);
     showProgress(0);
-    requestTip();
     const auto steps = bootSteps();
     const auto frameCount = static_cast<float>(steps.size() * kFramesPerStep);
     float framesDone = 0;
@@ -55,11 +52,6 @@ Routine Panel_Intro::Loading() {
         }
     }
     SettingInfoManager::Instance().SetFirstRunDone();
-}
-
-void Panel_Intro::requestTip() {
-    // The loading screens that follow show the tip too, so its request goes on when this panel is hidden.
-    engine::startRoutine(*this, WWWManager::Instance().tip_loading());
 }
 
 void Panel_Intro::showProgress(float fraction) {

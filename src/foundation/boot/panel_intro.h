@@ -13,7 +13,6 @@ public:
 
 private:
     void awake() override;
-    void requestTip();
     void showProgress(float fraction);
 
     Ref<ui::ProgressBar> Progress_;

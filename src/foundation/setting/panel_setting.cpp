@@ -2,10 +2,12 @@
 
 #include "foundation/app_signals.h"
 #include "foundation/const_values.h"
+#include "foundation/popup/panel_screen_shot.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/setting_info_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
+#include "net/active_table.h"
 
 namespace zelk {
 namespace {
@@ -60,6 +62,8 @@ void Panel_Setting::bind(ui::Layout& view) {
     view.onClick("BTN_ChangePassword", this, &Panel_Setting::OnBTN_ChangePassword);
     view.onClick("BTN_Terms", this, &Panel_Setting::OnBTN_Terms);
     view.onClick("BTN_ShowMemo", this, &Panel_Setting::OnBTN_ShowMemo);
+    view.onClick("BTN_Camera", this, &Panel_Setting::OnBTN_Camera);
+    view.onClick("BTN_Debug", this, &Panel_Setting::OnBTN_Debug);
     view.onClick("BTN_LogOut", this, &Panel_Setting::OnBTN_LogOut);
 }
 
@@ -81,6 +85,10 @@ void Panel_Setting::bindChoices() {
 void Panel_Setting::refresh() {
     showChoices();
     showAccount();
+    view_.show("BTN_Debug", ConstValues::IsUseLog_);
+    view_.show("BTN_Camera", ActiveTable::current() != nullptr);
+    const bool cameraShown = PopupManager::GetInst()->Panel_ScreenShot_.isOpen();
+    view_.find<ui::Label>("BTN_Camera")->setKey(cameraShown ? "SETTING_HIDE_CAMERA" : "SETTING_SHOW_CAMERA");
 }
 
 void Panel_Setting::showChoices() {
@@ -102,6 +110,12 @@ void Panel_Setting::showAccount() {
     view_.show("BTN_Terms", offersTerms());
     view_.show("BTN_ShowMemo", offersContact());
     view_.show("BTN_LogOut", inLobby);
+}
+
+void Panel_Setting::OnBTN_Camera() {
+    auto& camera = PopupManager::GetInst()->Panel_ScreenShot_;
+    camera.isOpen() ? camera->Hide() : camera->Show();
+    Hide();
 }
 
 void Panel_Setting::OnBTN_LogOut() {

@@ -14,6 +14,7 @@ public:
 
     // Defined with the login.
     void OnBTN_ChangePassword();
+    void OnBTN_Debug();
     // Defined with the lobby.
     void OnBTN_ShowMemo();
     void OnBTN_Terms();
@@ -25,6 +26,7 @@ private:
     void bindChoices();
     void showChoices();
     void showAccount();
+    void OnBTN_Camera();
     void OnBTN_LogOut();
     // Defined with the lobby.
     bool offersTerms() const;

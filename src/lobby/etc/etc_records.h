@@ -204,7 +204,7 @@ using CS_REQ_RECOMMEND_GAME = Request<Domain::Etc, 77>;
 using CS_REQ_EVENT_PAGE_INFO = Request<Domain::Etc, 83>;
 
 namespace SendFunctions {
-void ETC_Send_NewUserEvent();
+void ETC_Send_NewSerEvent();
 void ETC_Send_Present_Info();
 void ETC_Send_Ranking_Init_Time();
 void ETC_Send_Mail_Type();

@@ -49,7 +49,7 @@ RouteTable etcRoutes() {
                     Execute_SC_RST_USER_DATA_DETAIL, Execute_SC_RST_USER_INFO>();
 }
 
-void SendFunctions::ETC_Send_NewUserEvent() {
+void SendFunctions::ETC_Send_NewSerEvent() {
     SendPacket(CS_REQ_NEW_USER_EVENT{});
 }
 

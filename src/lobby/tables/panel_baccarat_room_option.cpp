@@ -1,6 +1,7 @@
 #include "lobby/tables/panel_baccarat_room_option.h"
 
 #include "foundation/const_values.h"
+#include "foundation/setting_info_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 
@@ -17,6 +18,10 @@ constexpr OpenWay kOpenWays[] = {{"UIToggle_Slid_", CARD_OPEN_TYPE::SLIDE},
                                  {"UIToggle_Auto_", CARD_OPEN_TYPE::AUTO}};
 
 }  // namespace
+
+Panel_Baccarat_RoomOption::Choice::Choice() : OpenType_(SettingInfoManager::Instance().GetCardOpenType()) {
+    SettingInfoManager::Instance().cardOpenTypeChosen.connect(this, [this](CARD_OPEN_TYPE type) { OpenType_ = type; });
+}
 
 void Panel_Baccarat_RoomOption::bind(ui::Layout& view) {
     view_ = view;

@@ -12,7 +12,10 @@ class Panel_Baccarat_RoomOption : public Window {
 public:
     // Kept for the whole run.
     struct Choice : BaseSingleton<Choice> {
-        CARD_OPEN_TYPE OpenType_ = CARD_OPEN_TYPE::SQUEEZE;
+        Choice();
+
+        // Begins as the player's setting, and follows it.
+        CARD_OPEN_TYPE OpenType_;
         bool Super6_ = false;
         bool MultiTable_ = true;
     };

@@ -1,9 +1,11 @@
 #include "lobby/tutorial/panel_tutorial_new.h"
 
 #include "foundation/const_functions.h"
+#include "foundation/popup/popup_manager.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/protocol/lobby_records.h"
+#include "net/packet_manager.h"
 
 namespace zelk {
 namespace {
@@ -33,6 +35,13 @@ void Panel_Tutorial_NEW::bind(ui::Layout& view) {
     view_ = view;
     for (const std::string_view button : {kNext, kSkip})
         view.onClick(button, this, [this, button] { OnClick(button); });
+
+    PacketManager::GetInst()->claimBackKey(BackKeyClaim::Tutorial, *this, [this] {
+        // A message box lies over the tutorial, and is answered first.
+        if (!isOpen() || PopupManager::GetInst()->IsShowPopup()) return false;
+        OnClick(kSkip);
+        return true;
+    });
 }
 
 void Panel_Tutorial_NEW::Show() {

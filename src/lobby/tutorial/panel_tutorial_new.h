@@ -13,7 +13,7 @@ public:
     static constexpr std::string_view kNext = "BTN_Tuto_Next";
     static constexpr std::string_view kSkip = "BTN_Tuto_Skip";
 
-    Panel_Tutorial_NEW() : Window("lobby/panel_tutorial", {.dims = false, .animated = false}) {}
+    Panel_Tutorial_NEW() : Window("lobby/panel_tutorial", {.dims = false, .backKeyCloses = false, .animated = false}) {}
 
     // False while the server has not said.
     static bool IsTutorialDone();
@@ -24,7 +24,6 @@ public:
 
 private:
     void bind(ui::Layout& view) override;
-    void onBackKey() override { OnClick(kSkip); }
     void lateUpdate() override { lightTarget(); }
 
     void showStep(size_t step);

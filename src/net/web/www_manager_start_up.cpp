@@ -22,7 +22,7 @@ constexpr int kChecksWithoutQuestion = 3;
 constexpr int kGuessedMaintenanceMinutes = 60;
 constexpr float kWaitCircleSeconds = 60;
 
-enum class VersionResult { UpToDate, UpdateOffered, UpdateRequired, ReinstallRequired };
+enum class UpdateVerdict { UpToDate, UpdateOffered, UpdateRequired, ReinstallRequired };
 
 // The start-up and edition checks number the platforms in a way of their own.
 int startUpPlatformCode() {
@@ -182,14 +182,14 @@ Routine WWWManager::check_Version() {
         co_return;
     }
 
-    switch (static_cast<VersionResult>(*result)) {
-        case VersionResult::UpToDate:
+    switch (static_cast<UpdateVerdict>(*result)) {
+        case UpdateVerdict::UpToDate:
             platform::preferences().setInt(kUpdateCountKey, 0);
             check_Version_OK();
             break;
-        case VersionResult::UpdateOffered: offerUpdate(); break;
-        case VersionResult::UpdateRequired: requireUpdate(STRING_NUMBER::WORD_UT_MUST); break;
-        case VersionResult::ReinstallRequired: requireUpdate(STRING_NUMBER::WORD_UT_NEED_REMOVE); break;
+        case UpdateVerdict::UpdateOffered: offerUpdate(); break;
+        case UpdateVerdict::UpdateRequired: requireUpdate(STRING_NUMBER::WORD_UT_MUST); break;
+        case UpdateVerdict::ReinstallRequired: requireUpdate(STRING_NUMBER::WORD_UT_NEED_REMOVE); break;
         default:
             log::info("check_Version Failed");
             ConstValues::AppURL2_ = reply["url2"].toText(ConstValues::AppURL2_);

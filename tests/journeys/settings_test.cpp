@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+
+#include "foundation/app_settings.h"
+#include "foundation/strings/string_manager.h"
+#include "journeys/baccarat_game.h"
+#include "journeys/shots.h"
+#include "platform/gallery.h"
+
+namespace zelk::test {
+namespace {
+
+void chooseInSettings(Journey& game, std::string_view tab) {
+    game.tap("BTN_Setting");
+    game.tap(tab);
+    game.tap("Panel_Setting_/BTN_Close");
+}
+
+TEST(Settings, TheCardOpeningIsWhatABaccaratStartProposes) {
+    Journey game;
+    game.reachLobby();
+    chooseInSettings(game, "Tab_Slide");
+
+    game.restart();
+    game.reachLobby();
+    game.enterTable(GAME_TYPE::BACCARAT, Company::Alone);
+    EXPECT_EQ(BaccaratGame::play().CARD_OPEN_TYPE_, CARD_OPEN_TYPE::SLIDE);
+
+    NaviManagerManager::GetInst()->GotoLobby();
+    game.reachLobby();
+    chooseInSettings(game, "Tab_Auto");
+    game.enterTable(GAME_TYPE::BACCARAT, Company::Alone);
+    EXPECT_EQ(BaccaratGame::play().CARD_OPEN_TYPE_, CARD_OPEN_TYPE::AUTO);
+}
+
+TEST_P(Shots, CameraAtATable) {
+    JourneyOptions options = inLanguage();
+    options.configure = [](AppSettings& settings) { settings.debugLog = true; };
+    BaccaratGame game({}, options);
+    game.reach(TABLE_STATE::TS_BETTING);
+    game.tap("BTN_Exit");
+    game.tap("BTN_Setting");
+    game.tap("BTN_Debug");
+    game.shot("settings_at_a_table");
+
+    game.tap("BTN_Camera");
+    game.tap("BTN_ScreenShot");
+    game.expect(tr("SCREENSHOT_SAVED"));
+    game.shot("camera");
+    EXPECT_EQ(platform::gallery().pictures().size(), 1u);
+}
+
+}  // namespace
+}  // namespace zelk::test
