@@ -8,6 +8,7 @@ void installLogin(Server& server);
 void installVerification(Server& server);
 void installAccountPages(Server& server);
 void installProfiles(Server& server);
+void installLookups(Server& server);
 void installPictures(Server& server);
 void installSwitches(Server& server);
 void installAdChannels(Server& server);
@@ -28,6 +29,7 @@ void installDomains(Server& server) {
     installVerification(server);
     installAccountPages(server);
     installProfiles(server);
+    installLookups(server);
     installPictures(server);
     installSwitches(server);
     installAdChannels(server);

@@ -76,7 +76,7 @@ void forgetShownAmounts() {
 }
 
 // Takes off a card back that is no longer owned, or has run out.
-void checkCardBack() {
+void CheckUsingCardBack() {
     auto& user = UserInfoManager::Instance();
     const ITEM_CARD* item = HaveItemManager::Instance().GetItem_By_Index(user.UsingCardBackIndex_);
     if (user.UsingCardBackIndex_ == 0 || (item && !item->hasRunOut())) return;
@@ -127,7 +127,7 @@ void LobbyEventReceiver::start() {
     }
     popups->OnOffWaitCircle(false);
     PlayBMG();
-    checkCardBack();
+    CheckUsingCardBack();
 
     if (InviteManager::Instance().isShow_Invite() && !Panel_Invite_.isOpen()) Panel_Invite_->Show();
     Panel_GameSelect_->Init();

@@ -14,6 +14,7 @@
 #include "foundation/user_info_manager.h"
 #include "lobby/lobby_event_receiver.h"
 #include "login/view/panel_login.h"
+#include "login/view/panel_login_retry.h"
 #include "net/web/www_manager.h"
 #include "ui/layout.h"
 
@@ -37,7 +38,14 @@ void NaviManagerManager::install() {
         GetInst()->Set_CLIENT_TYPE_BG(ConstValues::CLIENT_TYPE_);
     };
     plan.showIntro = [] { return GetInst()->ShowIntro(); };
-    plan.showLogin = [](bool shown) { shown ? GetInst()->ShowLogin() : GetInst()->Hide_Login(); };
+    plan.showLogin = [](bool shown) {
+        if (shown) {
+            GetInst()->ShowLogin();
+            return;
+        }
+        GetInst()->Hide_Login();
+        GetInst()->Panel_LoginRetry_->watchLogin();
+    };
 
     NaviManagerManager& navigation = *GetInst();
     appSignals().connectionLost.connect(&navigation, &NaviManagerManager::LostConnection);
@@ -54,6 +62,7 @@ void NaviManagerManager::awake() {
     Label_Copyright_ = view.find<ui::Label>("Label_Copyright_");
     Panel_Intro_ = view.node("Panel_Intro_").add<Panel_Intro>();
     Panel_Login_ = view.node("Panel_Login_").add<Panel_Login>();
+    Panel_LoginRetry_ = view.node("Panel_LoginRetry_").add<Panel_LoginRetry>();
 
     Anim_ScreenTrans = view.find<engine::Animator>("Anim_ScreenTrans");
     Anim_ScreenTrans->onEvent("Recv_ScreenClosed", *this, [this] { Recv_ScreenClosed(); });
@@ -87,11 +96,13 @@ Routine NaviManagerManager::ShowIntro() {
 void NaviManagerManager::ShowLogin() {
     lowerBackground();
     Panel_Intro_->node().setActive(false);
+    Panel_LoginRetry_->stopWatching();
     Panel_Login_->Show();
     Tip_Hide();
 }
 
 void NaviManagerManager::Hide_Login() {
+    Panel_LoginRetry_->stopWatching();
     if (isLoginShowing()) Panel_Login_->Hide();
 }
 

@@ -19,6 +19,7 @@ class Label;
 
 class Panel_Intro;
 class Panel_Login;
+class Panel_LoginRetry;
 struct SC_RST_ENTER_TABLE;
 
 // Leads from scene to scene. It owns the title screen with its boot and login panels, and the door that hides a change
@@ -69,6 +70,7 @@ public:
     std::function<void(const SC_RST_ENTER_TABLE&)> onEnterTable_YOU_PLAYING;
     Ref<engine::Animator> Anim_ScreenTrans;
     Ref<Panel_Login> Panel_Login_;
+    Ref<Panel_LoginRetry> Panel_LoginRetry_;
 
 private:
     void awake() override;

@@ -3,7 +3,6 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/services/analytics.h"
 #include "foundation/user_info_manager.h"
-#include "lobby/navi_manager_manager.h"
 #include "login/login_flow.h"
 #include "login/login_routes.h"
 #include "login/protocol/login_records.h"
@@ -51,6 +50,8 @@ void continueRoute() {
         case LS_CREATE_GOOGLE_USER: askForNickname(&PopupManager::Nickname_Google_Show); break;
         case LS_CREATE_APPLE_USER: askForNickname(&PopupManager::Nickname_Apple_Show); break;
         case LS_CREATE_ZIDADO_USER: askForNickname(&PopupManager::Nickname_Zidado_Show); break;
+        // A "try again" box connected with no route chosen. Left open, the connection would bar every route.
+        case LS_LOGOUT: hangUp(); break;
         default: break;
     }
 }
@@ -112,11 +113,9 @@ void turnAway(STRING_NUMBER reason) {
     tell(reason);
 }
 
-// The stored login stays. An automatic login has hidden the panel, without which the player would be stranded.
+// The stored login stays.
 void giveUp() {
     hangUp();
-    const auto navigation = NaviManagerManager::GetInst();
-    if (!navigation->isLoginShowing() && !user().LoginSucceed_) navigation->ShowLogin();
     clearLoginForm();
 }
 

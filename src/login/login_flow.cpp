@@ -12,6 +12,7 @@ namespace zelk::login {
 bool beginHandshake(LOGINSTATE route) {
     if (PacketManager::GetInst()->IsConnected()) return false;
     UserInfoManager::Instance().LoginState_ = route;
+    UserInfoManager::Instance().LoginSucceed_ = false;
     repeatHandshake();
     return true;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "foundation/base_singleton.h"
+#include "foundation/unbuilt.h"
 
 namespace zelk {
 
@@ -13,6 +14,8 @@ public:
     // The way to the next key, from 0 to 1.
     float GetGageValue() const { return 0; }
     int32_t keyCount() const { return 0; }
+    // The keys of the player whose profile is open.
+    void setShownUser(int32_t /*count*/, int32_t /*gauge*/) { Unbuilt("keys"); }
 };
 
 }  // namespace zelk

@@ -28,6 +28,14 @@ class SignInService {
 public:
     virtual ~SignInService() = default;
 
+    // Starts the provider's client, which Facebook and Google need before anything else. False when it fails.
+    virtual Task<bool> initialize(SignInProvider provider) = 0;
+    virtual bool isInitialized(SignInProvider provider) const = 0;
+    // Tells the provider that the game is in use.
+    virtual void reportActivation(SignInProvider provider) = 0;
+    // What the next Facebook sign-in asks the player to share.
+    virtual void setReadPermissions(std::vector<std::string> permissions) = 0;
+
     // The callback gets none when the player cancels.
     virtual void signIn(SignInProvider provider, std::function<void(std::optional<SignInAccount>)> onResult) = 0;
     virtual void signOut(SignInProvider provider) = 0;
@@ -38,6 +46,8 @@ public:
 
     // A Facebook Graph query such as "/me?fields=id". A failed one has the member "error".
     virtual Task<Json> graph(std::string path) = 0;
+    // A Graph query that answers with a picture file; empty when it fails.
+    virtual Task<std::string> graphPicture(std::string path) = 0;
     // A Facebook app request. The reply has "to" once it is sent, "error" when it failed, and is null when cancelled.
     virtual void appRequest(std::string message, std::vector<std::string> recipients, std::string title,
                             std::function<void(const Json&)> onReply) = 0;

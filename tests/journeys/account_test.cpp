@@ -178,6 +178,27 @@ TEST(AccountMove, AReplyThatIsNoSuccessKeepsTheLogin) {
     }
 }
 
+TEST(AccountMove, AnEarlierMoveLeadsToThePanelFromWhichTheLobbyCanBeReachedAgain) {
+    LoginJourney game;
+    game.server().domain<practice::AccountPolicy>().offersMove = true;
+    game.server().web().override(kMovePath, {.body = R"({"Result": 1, "NewUserID": "new", "Password": "Lily1234"})"});
+    game.signInWith("Facebook_");
+    game.tap("Button_Ok_");
+    game.expectLobby();
+    const std::string id = user().UserID_;
+    acceptMove(game);
+    game.confirm(tr("APPMOVE_RESULT_1"));
+    EXPECT_EQ(game.text("Label_NewPW_"), "Lily1234");
+    EXPECT_EQ(platform::credentials().get("UserID_"), id);
+
+    game.back();
+    game.server().domain<practice::AccountPolicy>().offersMove = false;
+    game.signInWith("Facebook_");
+    game.tap("Button_Ok_");
+    game.expectLobby();
+    game.tap("BTN_Setting");
+}
+
 TEST(AccountMove, TheOfferComesAtItsInterval) {
     LoginJourney game;
     game.server().web().override("/072_App_Move/proc_Move_Ing.php", {.body = R"({"IsUse": 1, "Count": 3})"});

@@ -118,14 +118,62 @@ TEST(Login, EveryRefusalIsExplainedAndLeavesAWayOn) {
     }
 }
 
-TEST(Login, AFailedAutomaticLoginBringsThePanelBack) {
-    LoginJourney game;
+TEST_P(Shots, FailedAutomaticLogin) {
+    LoginJourney game(inLanguage());
     game.tap("BTN_Guest_");
     game.expectLobby();
-    answerLogins(game, LoginResult::Failed);
+    const std::string id = user().UserID_;
+    auto& controls = game.server().controls();
+
+    controls.rewrite<SC_RST_VERSION_CHECK>([](auto& reply) { reply.Result_ = VersionResult::UpdateRequired; });
     game.restart();
-    game.confirm(FAILED_LOGIN);
-    game.tap("BTN_Email_");
+    game.confirm(NEED_UPDATE_APP);
+    controls.restore<SC_RST_VERSION_CHECK>();
+    game.expect("BTN_RetryLogin");
+    game.shot("login_retry");
+
+    const std::pair<LoginResult, std::string> refusals[] = {{LoginResult::Maintenance, tr(MAINTANENCE_WITHIN, 60)},
+                                                            {LoginResult::Failed, tr(FAILED_LOGIN)},
+                                                            {LoginResult::AccountMoved, tr(APPMOVE_LOGIN_FAIL)}};
+    for (const auto& [result, message] : refusals) {
+        controls.rewrite<SC_RST_LOGIN>([result](auto& reply) { reply.Result_ = result; });
+        game.tap("BTN_RetryLogin");
+        game.confirm(message);
+    }
+    controls.restore<SC_RST_LOGIN>();
+    game.tap("BTN_RetryLogin");
+    game.expectLobby();
+    EXPECT_EQ(user().UserID_, id);
+}
+
+TEST(Login, AnotherAccountCanLogInAfterMaintenance) {
+    LoginJourney game;
+    auto& controls = game.server().controls();
+    game.tap("BTN_Guest_");
+    game.expectLobby();
+    controls.rewrite<SC_RST_LOGIN>([](auto& reply) { reply.Result_ = LoginResult::Maintenance; });
+    game.restart();
+    game.confirm(tr(MAINTANENCE_WITHIN, 60));
+    EXPECT_TRUE(user().LoginSucceed_);
+    controls.restore<SC_RST_LOGIN>();
+
+    game.tap("BTN_OtherLogin");
+    game.signInWith("Facebook_");
+    game.tap("Button_Ok_");
+    game.expectLobby();
+}
+
+TEST(Login, AFailedIdentityCheckDoesNotBarTheRoutes) {
+    constexpr const char* kCheckPath = "/CheckFunc/IsUseAuth.php";
+    LoginJourney game;
+    game.server().web().override(kCheckPath, practice::WebReply::failure(500));
+    game.tap("BTN_Guest_");
+    game.confirm(PLEASE_CHECK_INTERNET);
+    game.server().web().restore(kCheckPath);
+    game.wait(2);
+    EXPECT_FALSE(connected());
+    game.tap("BTN_Guest_");
+    game.expectLobby();
 }
 
 TEST(Login, ABusyServerIsAskedAgainForTheSameAccount) {
@@ -292,6 +340,17 @@ TEST(Login, FacebookAlsoBringsFriendsAndInvitations) {
     const auto& controls = game.server().controls();
     EXPECT_EQ(controls.received<CS_FACEBOOK_INVITE_CHECK>().at(0).Invitee_, facebook->FB_ID_);
     EXPECT_THAT(facebook->Friends_, SizeIs(2));
+    EXPECT_EQ(controls.received<CS_REQ_CREATE_FACEBOOK_NEW_249>().at(0).UserEmail_, "minji@practice.example");
+
+    const auto activations = [] {
+        return std::ranges::count(platform::analytics().recent(), "ActivateApp",
+                                  &platform::AnalyticsService::Event::name);
+    };
+    EXPECT_EQ(activations(), 1);
+    game.pause(1);
+    EXPECT_EQ(activations(), 2);
+    facebook->GetPlayerPicture();
+    game.waitUntil([&] { return static_cast<bool>(facebook->PictureTexture_); }, "the picture");
 
     const std::string invitee = facebook->AllFriends_.begin()->first;
     facebook->Invite_AppNonUsers(invitee);
@@ -302,6 +361,8 @@ TEST(Login, FacebookAlsoBringsFriendsAndInvitations) {
     game.logOut();
     EXPECT_FALSE(facebook->IsLoggedIn());
     EXPECT_TRUE(facebook->AllFriends_.empty());
+    game.pause(1);
+    EXPECT_EQ(activations(), 2);
 }
 
 TEST(Login, AppleNeedsATokenThatVerifies) {

@@ -48,9 +48,11 @@ std::optional<CAppMove_Req_Response> readMoveReply(const Json& json) {
     return reply;
 }
 
+// Like a log-out, but the stored login stays.
 void leaveGame() {
     hangUp();
-    UserInfoManager::Instance().LoginSucceed_ = false;
+    UserInfoManager::Instance().InitValues();
+    UserInfoManager::Instance().SCENE_INDEX_ = SCENE_INDEX::INTRO;
     NaviManagerManager::GetInst()->ShowLogin();
     SoundManager::Instance().StopBGM();
     clearLoginForm();

@@ -83,8 +83,10 @@ void Panel_AppMove_AppDown::Show() {
     const bool justMoved = reply && reply->Result == AppMoveResult::Moved;
     view_.find<ui::Label>("Const_Label_New_ID_")->setKey(justMoved ? "WORD_ID" : "APPMOVE_NEW_ID");
 
-    Label_NewID_->setText(platform::credentials().get(kIdKey));
-    Label_NewPW_->setText(platform::credentials().get(kPasswordKey));
+    // The reply is the only copy of the new login, so it is shown even when the device could not store it.
+    const bool hasLogin = reply && !reply->NewUserID.empty();
+    Label_NewID_->setText(hasLogin ? reply->NewUserID : platform::credentials().get(kIdKey));
+    Label_NewPW_->setText(hasLogin ? reply->Password : platform::credentials().get(kPasswordKey));
     TarvelURL_ = platform::preferences().getString(kStoreKey, TarvelURL_);
     open();
 }

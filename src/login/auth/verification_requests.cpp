@@ -3,7 +3,6 @@
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/services/qv_log_manager.h"
-#include "login/account_form_fields.h"
 #include "login/auth/auth_manager.h"
 #include "login/auth/panel_auth.h"
 #include "login/login_flow.h"
@@ -80,7 +79,7 @@ void startVerificationRequest(Routine request) {
 }
 
 Routine Check_Adult(VerifyUser_data identity) {
-    const auto form = accountFormFields().add("Args", WWWManager::encryptArgs(platform::toJson(identity)));
+    const auto form = WWWManager::marketFields().add("Args", WWWManager::encryptArgs(platform::toJson(identity)));
     const auto reply = co_await ask(AuthManager::Instance().SMSUrl_, form);
     if (!reply) co_return;
     identity.svc_tx_seqno = memberAt(memberAt(*reply, kDetailsAt), kSequenceAt).toText();
@@ -89,8 +88,10 @@ Routine Check_Adult(VerifyUser_data identity) {
 }
 
 Routine Check_Adult_World(std::string CountryCode, std::string PhoneNumber) {
-    const auto form =
-        deviceField().add("CountryCode", CountryCode).add("PhoneNumber", PhoneNumber).append(accountFormFields());
+    const auto form = deviceField()
+                          .add("CountryCode", CountryCode)
+                          .add("PhoneNumber", PhoneNumber)
+                          .append(WWWManager::marketFields());
     const auto reply = co_await ask(AuthManager::Instance().SMSUrl_, form);
     if (!reply) co_return;
     const std::string sequence = (*reply)["Seq"].toText();
@@ -105,7 +106,7 @@ Routine Enter_AuthCode(std::string svc_tx_seqno, std::string mbphn_no, std::stri
                           .add("svc_tx_seqno", svc_tx_seqno)
                           .add("mbphn_no", mbphn_no)
                           .add("sms_cert_no", sms_cert_no)
-                          .append(accountFormFields());
+                          .append(WWWManager::marketFields());
     const auto reply = co_await ask(AuthManager::Instance().Check_SMS_, form);
     if (!reply) co_return;
     const auto greeting = memberAt(memberAt(*reply, kDetailsAt), kGreetingAt).asText();
@@ -119,7 +120,7 @@ Routine Enter_AuthCode_World(std::string Seq, std::string PhoneNumber, std::stri
                           .add("Seq", Seq)
                           .add("PhoneNumber", PhoneNumber)
                           .add("AuthCode", AuthCode)
-                          .append(accountFormFields());
+                          .append(WWWManager::marketFields());
     const auto reply = co_await ask(AuthManager::Instance().Check_SMS_, form);
     if (reply && codeWasRight((*reply)["Result"])) finish(AuthCode, PhoneNumber, callback);
 }

@@ -20,6 +20,7 @@ constexpr const char* kProfileQuery = "/me?fields=id,first_name,name,email,pictu
 constexpr const char* kInvitableQuery =
     "/me/invitable_friends?fields=id,first_name,name,picture.width(128).height(128)&limit=150";
 constexpr const char* kFriendsQuery = "/me/friends?fields=id,first_name,name,picture.width(128).height(128)&limit=100";
+constexpr const char* kPictureQuery = "/me/picture?g&width=128&height=128";
 
 bool failed(const Json& reply) {
     if (!reply.has("error")) return false;
@@ -61,6 +62,32 @@ void FaceBookManager::Init() {
     Friends_.clear();
     bInit_ = true;
     login::showWaitCircle(true);
+    startRoutine(activateAndLogIn());
+}
+
+void FaceBookManager::onPause(bool paused) {
+    if (paused || !bInit_) return;
+    if (signIn().isInitialized(kProvider)) {
+        signIn().reportActivation(kProvider);
+    } else {
+        stopAllRoutines();
+        startRoutine(activateAndLogIn());
+    }
+}
+
+Routine FaceBookManager::activateAndLogIn() {
+    const bool ready = signIn().isInitialized(kProvider) || co_await signIn().initialize(kProvider);
+    if (!ready) {
+        login::showWaitCircle(false);
+        log::warning("Facebook: the client could not be initialised");
+        co_return;
+    }
+    signIn().reportActivation(kProvider);
+    Login();
+}
+
+void FaceBookManager::Login() {
+    signIn().setReadPermissions({"public_profile", "email"});
     signIn().signIn(kProvider, whileAlive(*this, [this](const auto& account) { onLoginResult(account.has_value()); }));
 }
 
@@ -122,12 +149,22 @@ Routine FaceBookManager::queryFriends() {
 
 Routine FaceBookManager::downloadPicture(std::string url) {
     const auto response = co_await http::get(std::move(url));
-    auto image = response.ok() ? engine::decodeImage(response.body) : std::nullopt;
-    if (!image) {
-        log::warning("Facebook picture: {}", response.whyUnreadable());
-        co_return;
-    }
-    PictureTexture_ = Texture::fromImage(std::move(*image));
+    if (!response.ok() || !takePicture(response.body)) log::warning("Facebook picture: {}", response.whyUnreadable());
+}
+
+void FaceBookManager::GetPlayerPicture() {
+    startRoutine(queryPicture());
+}
+
+Routine FaceBookManager::queryPicture() {
+    const std::string file = co_await signIn().graphPicture(kPictureQuery);
+    if (!takePicture(file)) log::warning("PlayerPictureCallback: No Texture returned");
+}
+
+bool FaceBookManager::takePicture(std::string_view file) {
+    auto image = engine::decodeImage(file);
+    if (image) PictureTexture_ = Texture::fromImage(std::move(*image));
+    return image.has_value();
 }
 
 void FaceBookManager::Invite_AppNonUsers(const std::string& ID) {

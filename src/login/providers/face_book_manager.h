@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/gfx/texture.h"
 #include "foundation/persistent_singleton.h"
@@ -31,6 +32,8 @@ public:
     bool IsLoggedIn() const;
     void LogOut();
     void Clear();
+    // Fetches PictureTexture_.
+    void GetPlayerPicture();
 
     // Tells the game server, which rewards an invitation that is taken up.
     void Invite_AppNonUsers(const std::string& ID);
@@ -46,12 +49,18 @@ public:
 
 private:
     void awake() override;
+    void onPause(bool paused) override;
 
+    Routine activateAndLogIn();
+    void Login();
     void onLoginResult(bool signedIn);
     Routine queryProfile();
     Routine queryInvitableFriends();
     Routine queryFriends();
+    Routine queryPicture();
     Routine downloadPicture(std::string url);
+    // False when the file is no picture.
+    bool takePicture(std::string_view file);
     void invite(const std::string& ID, std::function<void(const Json&)> onSent);
 
     bool bInit_ = false;

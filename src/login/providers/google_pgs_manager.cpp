@@ -17,12 +17,27 @@ void GooglePGS_Manager::awake() {
 }
 
 void GooglePGS_Manager::Init() {
+    startRoutine(activateAndLogIn());
+}
+
+Routine GooglePGS_Manager::activateAndLogIn() {
+    if (!bInit_) bInit_ = co_await platform::signIn().initialize(kProvider);
+    if (bInit_) Login();
+}
+
+void GooglePGS_Manager::Login() {
     if (platform::signIn().account(kProvider)) return;
     platform::signIn().signIn(kProvider, whileAlive(*this, [this](const auto& account) { onAuthenticated(account); }));
 }
 
 void GooglePGS_Manager::LogOut() {
     if (platform::signIn().account(kProvider)) platform::signIn().signOut(kProvider);
+}
+
+void GooglePGS_Manager::Clear() {
+    stopAllRoutines();
+    LogOut();
+    bInit_ = false;
 }
 
 void GooglePGS_Manager::onAuthenticated(const std::optional<platform::SignInAccount>& account) {

@@ -16,12 +16,17 @@ public:
     void Init();
     void LogOut();
     // After this, Init signs in afresh.
-    void Clear() { LogOut(); }
+    void Clear();
 
     void onAuthenticated(const std::optional<platform::SignInAccount>& account);
 
 private:
     void awake() override;
+
+    Routine activateAndLogIn();
+    void Login();
+
+    bool bInit_ = false;
 };
 
 }  // namespace zelk

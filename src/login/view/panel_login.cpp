@@ -30,6 +30,10 @@ void hideTerms() {
     if (const auto terms = PopupManager::GetInst()->Panel_Terms_Service_.ifOpen()) terms->Hide();
 }
 
+void Google_WaitCircle_Clear() {
+    showWaitCircle(false);
+}
+
 bool isEdition(CLIENT_TYPE edition) {
     return ConstValues::CLIENT_TYPE_ == edition;
 }
@@ -145,6 +149,8 @@ void Panel_Login::OnBTN_Mail() {
 }
 
 void Panel_Login::startRoute(LOGIN_TYPE route, Step create) {
+    // Maintenance leaves this set, and Facebook and Apple log nobody in while it is.
+    UserInfoManager::Instance().LoginSucceed_ = false;
     Check_Terms_Service(whileAlive(*this, [this, route, create] { Check_Need_Auth(route, create); }));
 }
 
@@ -182,7 +188,7 @@ void Panel_Login::FaceBook_ShowCreate() {
 void Panel_Login::Google_ShowCreate() {
     GooglePGS_Manager::GetInst()->Init();
     showWaitCircle(true);
-    after(kGoogleWaitSeconds, [] { showWaitCircle(false); });
+    after(kGoogleWaitSeconds, Google_WaitCircle_Clear);
 }
 
 void Panel_Login::Apple_ShowCreate() {

@@ -1,7 +1,6 @@
 #include "login/view/panel_reset_password.h"
 
 #include "foundation/const_values.h"
-#include "login/account_form_fields.h"
 #include "login/login_flow.h"
 #include "login/typed_text.h"
 #include "net/web/www_manager.h"
@@ -36,7 +35,7 @@ Routine Panel_ResetPassword::Reset_Password(std::string UserEmail) {
         Json::object({{"action", "EmailReset"}, {"Email", UserEmail}, {"UDID", platform::device().uniqueId()}});
     const auto response =
         co_await http::post(ConstValues::InitWebServerIP_ + "/067_ResetPasswrod/ReqChangePassword_Enc.php",
-                            accountFormFields().add("Args", WWWManager::encryptArgs(Reset_Password_data)));
+                            WWWManager::marketFields().add("Args", WWWManager::encryptArgs(Reset_Password_data)));
     const bool reset = response.json()["Result"].asInt() == 0;
     tell(reset ? STRING_NUMBER::FINISH_PW_RESET : STRING_NUMBER::NO_MACHED_ID);
     Hide();

@@ -43,13 +43,21 @@ http::Form WWWManager::nodeServerForm(std::string_view userId, const http::Form&
         .add("UPD", "")
         .add("UserID", userId)
         .append(own)
-        .append(clientFields())
-        .add("OPEN_MARKET_TYPE", toInt(ConstValues::MarketType_))
-        .append(systemFields());
+        .append(marketFields());
 }
 
 http::Form WWWManager::clientFields() {
     return http::Form().add("VersionString", DEFINE_VAL::VERSION_STRING).append(buildFields());
+}
+
+http::Form WWWManager::marketFields() {
+    const http::Form client = clientFields();
+    http::Form form;
+    for (const auto& field : client.fields()) {
+        if (field.name == "Language") form.add("OPEN_MARKET_TYPE", toInt(ConstValues::MarketType_));
+        form.add(field.name, field.value);
+    }
+    return form.append(systemFields());
 }
 
 http::Form WWWManager::systemFields() {

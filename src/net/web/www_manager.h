@@ -32,6 +32,8 @@ public:
     static http::Form nodeServerForm(std::string_view userId, const http::Form& own = {});
     // VersionString, ClientType, ClientVersion, ClientVersionCode, Language.
     static http::Form clientFields();
+    // The client's fields with OPEN_MARKET_TYPE before Language, then the system's.
+    static http::Form marketFields();
     // OSType "0", and OSType2: 1 on Android, 2 on iPhone, else 0.
     static http::Form systemFields();
 

@@ -1,9 +1,12 @@
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <set>
 
 #include "engine/core/clock.h"
+#include "engine/gfx/image.h"
 #include "platform/practice/practice_services.h"
 #include "platform/question_dialog.h"
 #include "platform/system_dialog.h"
@@ -18,6 +21,10 @@ constexpr std::array<std::string_view, 4> kProviderNames = {"Facebook", "Google 
 constexpr std::array<std::string_view, 3> kPlayers = {"Minji", "Alex", "Junho"};
 constexpr std::array<std::string_view, 5> kInvitableFriends = {"Seoyeon", "Daniel", "Haneul", "Olivia", "Taeyang"};
 constexpr int64_t kTokenSeconds = 600;
+
+std::string_view nameOf(SignInProvider provider) {
+    return kProviderNames.at(static_cast<size_t>(provider));
+}
 
 // The same person always has the same id, so a returning player finds the same game account.
 SignInAccount accountOf(SignInProvider provider, size_t player) {
@@ -46,6 +53,15 @@ Json friendsOf(const SignInAccount& self) {
     return list;
 }
 
+// Practice accounts have no photo, so each shows the provider's blank.
+std::string blankPicture() {
+    constexpr int kSide = 128;
+    constexpr uint8_t kPaleGrey = 0xF0;
+    engine::Image image(kSide, kSide);
+    std::ranges::fill(image.rgba, kPaleGrey);
+    return engine::encodePng(image);
+}
+
 Json failure(std::string_view reason) {
     return Json::object().set("error", reason);
 }
@@ -62,8 +78,7 @@ public:
 
 private:
     void bind(const ui::Layout& view) override {
-        view.find<ui::Label>("Label_Title")
-            ->setKey("SYSTEM_SIGN_IN_TITLE", kProviderNames.at(static_cast<size_t>(provider_)));
+        view.find<ui::Label>("Label_Title")->setKey("SYSTEM_SIGN_IN_TITLE", nameOf(provider_));
         view.onClick("BTN_CancelSignIn", this, &AccountChooser::back);
         for (size_t player = 0; player < kPlayers.size(); ++player) {
             const SignInAccount account = accountOf(provider_, player);
@@ -86,6 +101,22 @@ private:
 
 class PracticeSignIn : public SignInService {
 public:
+    Task<bool> initialize(SignInProvider provider) override {
+        co_await nextFrame();
+        initialized_.insert(provider);
+        co_return true;
+    }
+
+    bool isInitialized(SignInProvider provider) const override { return initialized_.contains(provider); }
+
+    void reportActivation(SignInProvider provider) override {
+        analytics().record({.name = "ActivateApp", .parameter = std::string(nameOf(provider))});
+    }
+
+    void setReadPermissions(std::vector<std::string> permissions) override {
+        sharesEmail_ = std::ranges::find(permissions, "email") != permissions.end();
+    }
+
     void signIn(SignInProvider provider, AccountChooser::Callback onResult) override {
         if (chooser_) chooser_->back();
         chooser_ = SystemDialog::open<AccountChooser>(
@@ -111,10 +142,16 @@ public:
         const auto self = account(SignInProvider::Facebook);
         if (!self) co_return failure("not logged in");
         const std::string subject = path.substr(0, path.find('?'));
-        if (subject == "/me") co_return profile(self->id, self->displayName).set("email", self->email);
+        if (subject == "/me") co_return ownProfile(*self);
         if (subject == "/me/friends") co_return Json::object().set("data", friendsOf(*self));
         if (subject == "/me/invitable_friends") co_return Json::object().set("data", invitableFriends());
         co_return failure("unknown path");
+    }
+
+    Task<std::string> graphPicture(std::string path) override {
+        co_await nextFrame();
+        const bool known = account(SignInProvider::Facebook) && path.starts_with("/me/picture");
+        co_return known ? blankPicture() : std::string();
     }
 
     void appRequest(std::string message, std::vector<std::string> recipients, std::string title,
@@ -134,6 +171,12 @@ public:
     }
 
 private:
+    Json ownProfile(const SignInAccount& self) const {
+        Json reply = profile(self.id, self.displayName);
+        if (sharesEmail_) reply.set("email", self.email);
+        return reply;
+    }
+
     // Made on first use: a key pair takes a noticeable moment.
     const WebTokenIssuer& issuer() { return issuer_ ? *issuer_ : issuer_.emplace(); }
 
@@ -144,6 +187,8 @@ private:
                                   .set("exp", gameClock().unixSeconds() + kTokenSeconds));
     }
 
+    std::set<SignInProvider> initialized_;
+    bool sharesEmail_ = false;
     std::map<SignInProvider, SignInAccount> accounts_;
     std::optional<WebTokenIssuer> issuer_;
     Ref<AccountChooser> chooser_;

@@ -1,10 +1,29 @@
 #include "profile/protocol/profile_requests.h"
 
+#include "foundation/popup/popup_manager.h"
+#include "foundation/user_info_manager.h"
 #include "net/send_functions.h"
 #include "profile/protocol/item_records.h"
 #include "profile/protocol/own_info_records.h"
+#include "profile/protocol/user_info_records.h"
 
 namespace zelk {
+
+void SendFunctions::ETC_Send_User_Data_Detail_NEW(const std::string& UserID) {
+    auto& user = UserInfoManager::Instance();
+    if (!user.isSwitchedOn(FUNCTION_METHOD_TYPE::METHOD_USERINFO)) {
+        SendPacket(CS_REQ_USER_INFO{.ReqValueString_ = UserID});
+        return;
+    }
+    const auto popups = PopupManager::GetInst();
+    popups->OnOffWaitCircle(false);
+    // ClearAllPopup calls it off, so no profile opens after a log-out or a change of scene.
+    popups->startRoutine(user.Request_UserInfo(UserID));
+}
+
+void SendFunctions::ETC_Send_User_Data_Detail(const std::string& UserID) {
+    SendPacket(CS_REQ_USER_DATA_DETAIL{.UserID_ = UserID});
+}
 
 void SendFunctions::Req_MyInfo() {
     SendPacket(CS_REQ_MYINFO{});

@@ -5,8 +5,11 @@
 
 namespace zelk::SendFunctions {
 
-// The answer goes to Manager_ETC's onUserDataDetail_NEW.
+// Any player's profile, by socket or on the web as the server has chosen. The answer goes to Manager_ETC's
+// onUserDataDetail_NEW.
 void ETC_Send_User_Data_Detail_NEW(const std::string& UserID);
+// The own win rates. The answer goes to Manager_ETC's onUserDataDetail_.
+void ETC_Send_User_Data_Detail(const std::string& UserID);
 
 void Req_MyInfo();
 void Send_Req_InfoStep1();

@@ -4,6 +4,13 @@
 
 namespace zelk {
 
+struct CS_REQ_USER_INFO : Request<Domain::Etc, 107> {
+    uint8_t ReqType_{};  // 0 looks the player up by the id in ReqValueString_
+    int32_t ReqValueInt_{};
+    Text<DEFINE_VAL::MAX_ID_LENGTH> ReqValueString_{};
+};
+ZELK_RECORD(CS_REQ_USER_INFO, 147, ReqType_, ReqValueInt_, ReqValueString_);
+
 // A player's profile.
 struct SC_RST_USER_INFO : Reply<Domain::Etc, 127> {
     int32_t UserIndex_{};
@@ -23,6 +30,11 @@ struct SC_RST_USER_INFO : Reply<Domain::Etc, 127> {
 };
 ZELK_RECORD(SC_RST_USER_INFO, 389, UserIndex_, UserID_, UserName_, UploadPic_, FolderName_, Nation_, Level_,
             Family_Regi_Info_, NotUse_, IsNeedToShow_, Chip_, Token_, Gem_, Reserved_);
+
+struct CS_REQ_USER_DATA_DETAIL : Request<Domain::Etc, 91> {
+    Text<DEFINE_VAL::MAX_ID_LENGTH> UserID_{};
+};
+ZELK_RECORD(CS_REQ_USER_DATA_DETAIL, 142, UserID_);
 
 struct WINNING_AVERAGE_DATA {
     int32_t WinCount_{};

@@ -1,0 +1,95 @@
+#include "foundation/popup/popup_manager.h"
+#include "journeys/login_fixture.h"
+#include "lobby/etc/manager_etc.h"
+#include "net/web/www_manager.h"
+#include "profile/protocol/profile_requests.h"
+#include "profile/protocol/user_info_records.h"
+#include "profile/protocol/user_search_records.h"
+
+namespace zelk::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr const char* kLookupPath = "/sp_api/userinfo";
+
+class UserLookup : public testing::Test {
+protected:
+    UserLookup() { game.reachLobby(); }
+
+    static UserInfoManager& user() { return UserInfoManager::Instance(); }
+    static void useTheWeb() { user().FunctionMethod_[toInt(FUNCTION_METHOD_TYPE::METHOD_USERINFO)] = 1; }
+
+    std::optional<SC_RST_USER_INFO> lookUp(const std::string& id) {
+        std::optional<SC_RST_USER_INFO> answer;
+        Manager_ETC::Instance().onUserDataDetail_NEW = [&answer](const auto& record) { answer = record; };
+        PopupManager::GetInst()->OnOffWaitCircle(true);
+        SendFunctions::ETC_Send_User_Data_Detail_NEW(id);
+        game.wait(0.3);
+        EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
+        return answer;
+    }
+
+    std::optional<SC_RST_USER_INFO> lookUpWithReply(std::string body) {
+        game.server().web().override(kLookupPath, {.body = std::move(body)});
+        return lookUp("bo");
+    }
+
+    Journey game;
+};
+
+TEST_F(UserLookup, TheServersSwitchChoosesBetweenSocketAndWeb) {
+    game.server().accounts().create("bo", " Bo ").chips = 9'000'000'000'000'001;
+    const auto bySocket = lookUp("bo").value();
+    useTheWeb();
+    const auto byWeb = lookUp("bo").value();
+    for (const auto& record : {bySocket, byWeb}) {
+        EXPECT_EQ(record.UserName_, "Bo");
+        EXPECT_EQ(record.Chip_, 9'000'000'000'000'001);
+    }
+    EXPECT_THAT(game.server().controls().received<CS_REQ_USER_INFO>(), SizeIs(1));
+    EXPECT_THAT(game.server().web().received(kLookupPath), SizeIs(1));
+
+    const http::Form form = WWWManager::nodeServerForm("bo");
+    std::vector<std::string> names;
+    for (const auto& field : form.fields()) names.push_back(field.name);
+    EXPECT_THAT(names, ElementsAre("UDID", "LANTYPE", "UPD", "UserID", "VersionString", "ClientType", "ClientVersion",
+                                   "ClientVersionCode", "OPEN_MARKET_TYPE", "Language", "OSType", "OSType2"));
+}
+
+TEST_F(UserLookup, AWebReplyIsReadAsFarAsItIsSound) {
+    useTheWeb();
+    const auto cut = lookUpWithReply(R"({"Family_Regi_Info_": {"FamilyID_": "7", "FamliyName_": "Aces",
+        "UploadMark_": "1"}, "UserIndex_": "3", "UserID_": "bo", "Nation_": "119", "Level_": "300", "UserName_": "Bo",
+        "Rank_": "12"})");
+    EXPECT_EQ(cut.value().Family_Regi_Info_.FamliyName_, "Aces");
+    EXPECT_EQ(cut->Nation_, 119);
+    EXPECT_EQ(cut->Level_, 0);
+    EXPECT_EQ(cut->UserName_, "");
+    EXPECT_EQ(user().Rank_FromNode_, 12);
+
+    const auto single = lookUpWithReply(R"({"Family_Regi_Info_": {"FamilyID_": "0", "FamliyName_": "Old"}})");
+    EXPECT_EQ(single.value().Family_Regi_Info_.FamliyName_, "");
+    EXPECT_EQ(user().Rank_FromNode_, -1);
+    EXPECT_FALSE(lookUpWithReply("<html>").has_value());
+}
+
+TEST_F(UserLookup, WinRatesReachTheirListener) {
+    std::string answeredFor;
+    Manager_ETC::Instance().onUserDataDetail_ = [&](const auto& record) { answeredFor = record.UserID_; };
+    SendFunctions::ETC_Send_User_Data_Detail(user().UserID_);
+    game.waitUntil([&] { return answeredFor == user().UserID_; }, "the win rates");
+}
+
+TEST_F(UserLookup, OnlyASearchThatFindsSomebodyChangesTheGems) {
+    const int64_t gems = user().Gem_;
+    game.server().session().send(SC_RST_USER_RECORD{.Result_ = 1, .MyCurGem_ = 7});
+    game.expect(tr(STRING_NUMBER::SEARCH_CONDITION_FAILED));
+    EXPECT_EQ(user().Gem_, gems);
+    game.server().session().send(SC_RST_USER_RECORD{.MyCurGem_ = 7});
+    game.waitUntil([] { return user().Gem_ == 7; }, "the fee");
+}
+
+}  // namespace
+}  // namespace zelk::test
