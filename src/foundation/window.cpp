@@ -1,10 +1,10 @@
 #include "foundation/window.h"
 
+#include "foundation/effect_panel_show.h"
 #include "foundation/hide_game_object_manager.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/shadow_back.h"
 #include "foundation/strings/string_manager.h"
-#include "foundation/window_motion.h"
 #include "ui/layout.h"
 #include "ui/untouchable.h"
 
@@ -21,7 +21,7 @@ public:
     explicit Watcher(Window& window) : window_(window) {}
 
     Routine EM_FadeOut() {
-        playWindowOut(window_->content());
+        Effect_Panel_Show::fadeOut(window_->content());
         co_await realSeconds(kWindowOutSeconds);
         node().setActive(false);
     }
@@ -58,8 +58,9 @@ void Window::open() {
         node().setActive(true);
         // Its own onEnable may have closed it again.
         if (!open_) return;
-        if (style_.animated) playWindowIn(content());
-        if (style_.dims) PopupManager::GetInst()->Shadow_Back_->cover(node());
+        const Ref<Shadow_Back> shades = PopupManager::GetInst()->Shadow_Back_;
+        if (style_.dims) shades->cover(node());
+        if (style_.animated) shades->playEffect(true, content());
         if (style_.backKeyCloses) listenForBackKey();
     }
     refresh();

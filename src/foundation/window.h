@@ -14,7 +14,7 @@ class Layout;
 struct WindowStyle {
     bool dims = true;
     bool backKeyCloses = true;
-    // Fades and grows in, and fades out. Off for a window with a motion of its own.
+    // Fades in, or pops in over another, and fades out. Off for a window with a motion of its own.
     bool animated = true;
 };
 

@@ -1,15 +1,20 @@
 #include "engine/core/scenes.h"
+#include "foundation/app_signals.h"
+#include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "journeys/shots.h"
+#include "ui/inspect.h"
 #include "ui/layout.h"
+#include "ui/panel.h"
 #include "widgets/effects/button_warning.h"
 #include "widgets/effects/draw_order.h"
 #include "widgets/effects/effect_time_gage.h"
 #include "widgets/effects/icon_motions.h"
 #include "widgets/effects/panel_new_mesage.h"
 #include "widgets/effects/panel_reward_box_effect.h"
+#include "widgets/effects/ui_shader_sprite.h"
 #include "widgets/money/panel_money_anim.h"
 #include "widgets/money/panel_money_table.h"
 
@@ -28,21 +33,29 @@ ui::Layout enterRoom(Journey& game, const std::string& elements) {
 
 TEST_P(Shots, ARewardFliesToTheTopBar) {
     Journey game(inLanguage());
-    const ui::Layout room = enterRoom(game, R"(<sprite src="kit/bar" anchor="top" pivot="top" stretch="x" height="120"/>
-        <sprite name="Chips" src="kit/pill_well" anchor="top" pos="-80 -60" size="420 66"/>)");
+    game.reachLobby();
+    UserInfoManager& user = UserInfoManager::Instance();
     const auto popups = PopupManager::GetInst();
-    Panel_MoneyAnim& money = *popups->Panel_MoneyAnim_;
-    money.registerCounter(REWARD_TYPE::CHIP, room.find<ui::Widget>("Chips"));
-    UserInfoManager::Instance().REM_Chip_ = 1'284'500'000;
-    UserInfoManager::Instance().Chip_ = 1'285'750'000;
-
+    user.Chip_ += 1'250'000;
+    user.Gem_ += 77;
     popups->Panel_RewardBoxEffect_->Show();
-    room.root().add<Component>().startRoutine(money.StartAnim());
+    appSignals().moneyChanged.emit();
     game.shot("reward_box", 1.3);
-    game.expect("SP_Chip");
-    game.shot("reward_flying", 0.58);
-    game.waitUntil([&] { return money.IsAnimDone; }, "the last icon");
-    EXPECT_EQ(game.text("Label_Chip_"), "1,285,750,000");
+
+    for (const std::string_view kind : {"Chip", "Gem"}) {
+        game.expect("Pref_UIReward_New2_/Label_Value_");
+        game.shot(fmt::format("reward_amount_{}", kind));
+        const Ref<ui::Panel> wipe = ui::findVisible("Pref_UIReward_New2_/Wipe")->get<ui::Panel>();
+        EXPECT_EQ(wipe->clipOffset().x, -70) << "the whole amount shows";
+
+        game.expect(fmt::format("SP_{}", kind));
+        game.shot(fmt::format("reward_flying_{}", kind), 0.55);
+        EXPECT_LT(wipe->clipOffset().x, -400) << "the sweep has wiped half of it away";
+        game.expectGone("Pref_UIReward_New2_/Label_Value_");
+    }
+    game.waitUntil([&] { return popups->Panel_MoneyAnim_->IsAnimDone; }, "the last icon");
+    EXPECT_EQ(game.text("Plate_Chip/Label_Money"), ConstFunctions::GetChipsString(user.Chip_));
+    EXPECT_EQ(game.text("Plate_Gem/Label_Gem"), ConstFunctions::GetChipsString(user.Gem_));
 }
 
 TEST_P(Shots, SharedEffects) {
@@ -61,6 +74,13 @@ TEST_P(Shots, SharedEffects) {
     game.tap("BTN_Warning");
     room.node("Scrolling").add<UVAnimation>().animRate = {0.5f, 0.5f};
     room.node("Outlined").add<SD_SpriteMask>().outlineSize = 4;
+    using enum UIShaderSprite::Shader;
+    for (float x = 440; const auto shader : {Additive, Grey, Silhouette}) {
+        auto& crown = room.root().createChild().add<UIShaderSprite>();
+        crown.setSprite("kit/crown");
+        crown.SetShader(shader);
+        crown.node().setPosition(std::exchange(x, x + 180), 0);
+    }
     float gone = 0.15f;
     for (const Ref<Node>& seat : room.findAll("Seat")) {
         seat->add<Effect_TimeGage>().SetValue(15, gone);

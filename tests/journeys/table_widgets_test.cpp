@@ -4,6 +4,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/protocol/baccarat_records.h"
+#include "journeys/baccarat_game.h"
 #include "journeys/shots.h"
 #include "practice_server/core/server.h"
 #include "shop/chance_item_manager_etc.h"
@@ -14,8 +15,8 @@
 #include "widgets/grids/number_min_max.h"
 #include "widgets/pools/instance_manager.h"
 #include "widgets/table/chip_stack.h"
-#include "widgets/table/panel_in_game_menu.h"
 #include "widgets/table/seat_info.h"
+#include "widgets/table/seat_records.h"
 #include "widgets/table/timer_button_shuffle.h"
 
 namespace zelk::test {
@@ -45,7 +46,7 @@ TEST(FailedSync, LeadsToTheLobbyExceptFromGoStop) {
     }
 }
 
-TEST_P(Shots, SeatsAndTableMenu) {
+TEST_P(Shots, SeatsInEveryState) {
     Journey game(inLanguage());
     const ui::Layout view = stage(game, R"(<layout><backdrop/>
         <table-seat name="Seat_0" pos="-760 220" bubble="right"/>
@@ -90,8 +91,32 @@ TEST_P(Shots, SeatsAndTableMenu) {
     seats[3]->Show_Chat("?");
     seats[4]->Show_Emoticon(2, 17);
     game.shot("table_seats");
+}
 
-    scenes().root().createChild().add<Panel_InGameMenu>().Show();
+TEST_P(Shots, SeatsAndMenuAtTheBaccaratTable) {
+    BaccaratGame game({.shared = true}, inLanguage());
+    game.bet("Player");
+    InGameManager& table = *InGameManager::GetInst();
+    const int own = BaccaratGame::play().SeatIndex_;
+    ChanceItemManager_ETC::Instance().Receive_Chance_Item_Info({.IsUse_ = 1, .IsUse_InGame_ = {1}, .CurValue_ = 3});
+    game.server().session().send(SC_USER_MARK_INGAME{.SeatIndex_ = static_cast<uint8_t>(own), .Marks_ = {0, 1}});
+    game.expect("Seat_2/Sprite_Fire_");
+
+    // A full table, with everybody talking.
+    for (uint8_t place = 0; const Ref<Node>& node : ui::Layout(table.node()).findAll("Seat_")) {
+        SeatInfo& seat = *node->get<SeatInfo>();
+        if (!node->activeSelf()) seat.TakeSeat(SeatRecord{place, "AceHunter", 8'400'000, 30, 225});
+        if (place++ % 2 == 0) {
+            seat.Show_Chat("오늘은 뱅커가 잘 나오네요. Banker is on a run!");
+        } else {
+            seat.Show_Emoticon(place / 2, 7);
+        }
+        seat.BuddyCountOnOff(true);
+        seat.ScoutCountOn(true);
+    }
+    game.shot("table_seats_baccarat");
+
+    game.tap("BTN_Exit");
     game.shot("table_menu");
     game.tap("BTN_Setting");
     game.expect("Panel_Setting_");

@@ -13,7 +13,6 @@
 #include "foundation/popup/wait_circle.h"
 #include "foundation/setting/panel_setting.h"
 #include "foundation/user_info_manager.h"
-#include "foundation/window_motion.h"
 #include "net/login_request_list.h"
 #include "net/web/web_view_manager.h"
 
@@ -179,10 +178,10 @@ void PopupManager::OnOffShadowBlock(bool bOn, Ref<Node> panel) {
     if (!panel) return;
     if (bOn) {
         Shadow_Back_->cover(*panel);
-        playWindowIn(*panel);
     } else {
         Shadow_Back_->uncover(*panel);
     }
+    Shadow_Back_->playEffect(bOn, *panel);
 }
 
 void PopupManager::ShadowBlock_Finish() {

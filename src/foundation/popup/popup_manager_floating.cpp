@@ -2,6 +2,7 @@
 #include "engine/anim/tween.h"
 #include "foundation/popup/popup_manager_state.h"
 #include "foundation/popup/pref_slot_win.h"
+#include "foundation/popup/qv_auto_destroy.h"
 #include "foundation/popup/reward_queue.h"
 #include "foundation/resource_manager.h"
 #include "ui/layout.h"
@@ -14,9 +15,6 @@ constexpr float kToastFromY = -340;
 constexpr float kToastToY = -280;
 constexpr float kWidestText = 1700;
 constexpr int kNoIndex = -1;
-
-// Keeps a fading text readable for most of its time.
-const engine::Curve kLateFade{{0, 0}, {0.7f, 0.05f}, {1, 1}};
 
 struct FloatingText {
     std::string message;
@@ -36,8 +34,8 @@ ui::Label& floatText(std::string_view layout, const FloatingText& text) {
     if (label.textSize().x > kWidestText) label.setWidth(kWidestText);
 
     holder.setPosition(text.from);
-    engine::tweenPosition(holder, text.to, text.seconds, Ease::Out).then(holder, [&holder] { holder.destroy(); });
-    if (text.fades) engine::tweenAlpha(holder, 0, text.seconds, kLateFade);
+    engine::tweenPosition(holder, text.to, text.seconds, Ease::Out);
+    holder.add<QvAutoDestroy>().Go(text.seconds, text.fades);
     return label;
 }
 

@@ -5,7 +5,10 @@
 
 namespace zelk {
 
-// The gained amount that slides in beside the large icon while money flies to the top bar.
+class PanelOffsetByObj;
+
+// The gained amount that slides in beside the large icon while money flies to the top bar. The sweep that
+// sends the money off wipes it away.
 class Pref_UIReward_New2 : public Component {
 public:
     void ShowStart(REWARD_TYPE rtype, int64_t Value);
@@ -17,6 +20,7 @@ private:
     void awake() override;
 
     Ref<Node> EffectPos_;
+    Ref<PanelOffsetByObj> wipe_;
     Ref<Node> Value_;
     Ref<ui::Label> Label_Value_;
 };

@@ -4,8 +4,8 @@
 #include <ranges>
 
 #include "engine/core/clock.h"
+#include "foundation/effect_panel_show.h"
 #include "foundation/window.h"
-#include "foundation/window_motion.h"
 #include "ui/layout.h"
 #include "ui/untouchable.h"
 
@@ -38,6 +38,16 @@ void Shadow_Back::uncoverAll(bool atOnce) {
         if (window && window->isOpen()) continue;
         dismiss(shade);
         if (atOnce) shade.node->destroy();
+    }
+}
+
+void Shadow_Back::playEffect(bool bOn, Node& panel) const {
+    const auto count = std::ranges::count_if(
+        shades_, [](const Shade& shade) { return shade.node && !shade.leaving && shade.node->activeInHierarchy(); });
+    if (count > (bOn ? 1 : 0)) {
+        Effect_Panel_Show::SetEffect(panel);
+    } else {
+        Effect_Panel_Show::SetEffect_Alpha(bOn, panel);
     }
 }
 

@@ -17,6 +17,8 @@ public:
     void uncover(const Node& panel);
     // Uncovers all but the open Windows, which must stay modal until they close.
     void uncoverAll(bool atOnce);
+    // After a cover or an uncover: the first panel fades, and one that is stacked over another pops.
+    void playEffect(bool bOn, Node& panel) const;
 
     float fAlphaRate = kUsualStrength;
 

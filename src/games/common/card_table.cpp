@@ -35,8 +35,6 @@ void CardTable::bindTable(const ui::Layout& view) {
         SeatInfo_.back()->buddyBadgeClicked.connect(this, &CardTable::OnBTN_BudyAllowDeny);
         SeatInfo_.back()->scoutBadgeClicked.connect(this, &CardTable::OnBTN_ScoutCount);
     }
-    ownWidget().buddyBadgeClicked.connect(this, &CardTable::OnBTN_BudyAllowDeny);
-    ownWidget().scoutBadgeClicked.connect(this, &CardTable::OnBTN_ScoutCount);
     if (view.has("Key_")) Key_ = view.node("Key_").add<KeyGauge>();
 
     const ui::Layout windows = ui::Layout::load(node().createChild("TableWindows"), "tables/windows");

@@ -9,18 +9,37 @@
 namespace zelk {
 namespace {
 
-void onNumberedEvent(const Component& owner, std::string_view prefix, std::function<void(int)> answer) {
+// The answer is given what follows the prefix.
+void onEvent(const Component& owner, std::string_view prefix, std::function<void(std::string_view)> answer) {
     const auto animator = owner.node().get<engine::Animator>();
     if (!animator) return;
-    animator->eventRaised.connect(owner, [prefix, answer = std::move(answer)](const std::string& event) {
-        if (!event.starts_with(prefix)) return;
+    animator->eventRaised.connect(owner, [prefix, answer = std::move(answer)](std::string_view event) {
+        if (event.starts_with(prefix)) answer(event.substr(prefix.size()));
+    });
+}
+
+void onNumberedEvent(const Component& owner, std::string_view prefix, std::function<void(int)> answer) {
+    onEvent(owner, prefix, [answer = std::move(answer)](std::string_view digits) {
         int number = 0;
-        const auto result = std::from_chars(event.data() + prefix.size(), event.data() + event.size(), number);
-        if (result.ec == std::errc()) answer(number);
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), number).ec == std::errc()) answer(number);
     });
 }
 
 }  // namespace
+
+void Animation_Event_Callback::awake() {
+    onEvent(*this, "Recv_AnimationEvent ", [this](std::string_view name) { Recv_AnimationEvent(name); });
+}
+
+void Animation_Event_Callback::Recv_AnimationEvent(std::string_view tFunctionName) {
+    if (!RecvObj) return;
+    const auto& calls = RecvObj->getOrAdd<NamedCalls>().calls;
+    const auto found = calls.find(tFunctionName);
+    if (found == calls.end()) return log::error("{} has no receiver for {}", RecvObj->name(), tFunctionName);
+    // A copy, because the call may replace itself.
+    const std::function<void()> call = found->second;
+    call();
+}
 
 void Animation_Event_PlayParticle::awake() {
     onNumberedEvent(*this, "PlayParticle ", [this](int index) { PlayParticle(index); });

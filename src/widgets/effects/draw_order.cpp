@@ -1,5 +1,6 @@
 #include "widgets/effects/draw_order.h"
 
+#include "engine/core/log.h"
 #include "engine/gfx/draw_list.h"
 
 namespace zelk {
@@ -28,6 +29,12 @@ void RenderQueueModifier::fixedUpdate() {
     const int own = node().siblingIndex();
     const bool onItsSide = (own - target) * side > 0;
     if (own != target + side) node().setSiblingIndex(onItsSide ? target + side : target);
+}
+
+void CheckLayerSet::start() {
+    for (const auto& drawn : node().allInChildren<engine::Drawable>()) {
+        log::info("sortlayerid : {}", depthOf(drawn->node()));
+    }
 }
 
 void SD_SpriteMask::draw(engine::DrawList& list) const {

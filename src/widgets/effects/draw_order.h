@@ -25,6 +25,22 @@ public:
     void Ani_Stop() { node().getOrAdd<Particle_Ani>().Stop(); }
 };
 
+// Lifts its node, from its start, above the tables and the bars.
+class SortingLayerSet : public Component {
+public:
+    static constexpr bool kCloneable = true;
+    static constexpr int kDepth = 100;
+
+private:
+    void start() override { ui::setDepth(node(), kDepth); }
+};
+
+// For hunting a wrong order: logs, at its start, the depth of everything drawn at or below its node.
+class CheckLayerSet : public Component {
+private:
+    void start() override;
+};
+
 // Draws an outline round the sprite on its node, while it is enabled. Its colour is the outline's.
 class SD_SpriteMask : public engine::Drawable {
 public:

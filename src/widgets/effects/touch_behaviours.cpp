@@ -48,11 +48,6 @@ void ClickOnPress::update() {
     NotyMethod.emit();
 }
 
-void QvAutoDestroy::Go(float fDeleteTime, bool fAlpha) {
-    after(fDeleteTime, [this] { node().destroy(); });
-    if (fAlpha) engine::tweenAlpha(node(), 0, fDeleteTime);
-}
-
 void ReceiveSpriteDrop::connectSource(ui::DragDropItem& item) {
     item.dropped.connect(item, [&item](Ref<Node> surface) {
         const auto sprite = item.node().getInChildren<ui::Sprite>();

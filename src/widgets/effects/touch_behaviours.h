@@ -48,12 +48,6 @@ private:
     bool IsPressed = false;
 };
 
-// Destroys its node after a time, and can fade it until then.
-class QvAutoDestroy : public Component {
-public:
-    void Go(float fDeleteTime, bool fAlpha);
-};
-
 // A drop target that passes on the name of the sprite dropped on it.
 class ReceiveSpriteDrop : public Component {
 public:

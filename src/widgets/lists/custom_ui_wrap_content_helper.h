@@ -28,12 +28,12 @@ private:
     bool CheckActive(Node& go, int index) const;
     bool hasItem(const Node& row) const;
 
-    Ref<CustomUIWrapContent> wrapContent_;
-    Ref<ui::ScrollView> scrollView_;
-    Vec2 startOffset_{0};
-    int count_ = 0;
+    Ref<CustomUIWrapContent> _wrapContent;
+    Ref<ui::ScrollView> _scrollView;
+    Vec2 _initPanelClipOffset{0};
+    int _count = 0;
     // Rows are drawn only from the first refresh on.
-    bool hasRefresh_ = false;
+    bool _hasRefresh = false;
     std::map<const Node*, int> CacheObject2Index;
 };
 

@@ -3,6 +3,9 @@
 #include "foundation/foundation_fixture.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
+#include "support/expected_errors.h"
+#include "ui/layout.h"
+#include "widgets/effects/alpha_control.h"
 #include "widgets/effects/animation_events.h"
 #include "widgets/effects/camera_shake.h"
 #include "widgets/effects/draw_order.h"
@@ -12,9 +15,12 @@
 #include "widgets/effects/panel_black.h"
 #include "widgets/effects/panel_new_mesage.h"
 #include "widgets/effects/panel_reward_box_effect.h"
+#include "widgets/effects/particle_ani.h"
+#include "widgets/effects/pliv_overlay_position.h"
 #include "widgets/effects/pliv_tween_scale.h"
 #include "widgets/effects/qv_pliv_popup_scale.h"
 #include "widgets/effects/screen_fit.h"
+#include "widgets/effects/shadow_back_new.h"
 #include "widgets/effects/sprite_animations.h"
 #include "widgets/effects/table_tweens.h"
 
@@ -191,6 +197,109 @@ TEST_F(Effects, AClipsEventsStartParticlesAndSounds) {
     EXPECT_THAT(heard, ElementsAre(SOUND_NUMBER::BOOM));
 }
 
+TEST_F(Effects, AClipsEventCallsAnotherNodeByName) {
+    auto& animator = node.add<engine::Animator>("widgets/effects");
+    Node& receiver = node.createChild("Door");
+    int calls = 0;
+    receiver.add<NamedCalls>().calls["Open"] = [&] { ++calls; };
+    node.add<Animation_Event_Callback>().RecvObj = receiver;
+
+    animator.eventRaised.emit("Recv_AnimationEvent Open");
+    animator.eventRaised.emit("Recv_AnimationEvent Shut");
+    EXPECT_THAT(test::takeLoggedErrors(), ElementsAre(testing::HasSubstr("Shut")));
+    receiver.destroy();
+    animator.eventRaised.emit("Recv_AnimationEvent Open");
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(Effects, TheFirstPanelFadesInAndOneOverItPops) {
+    Node& second = scenes().root().createChild();
+    popups->OnOffShadowBlock(true, node);
+    popups->OnOffShadowBlock(true, second);
+    world.run(0.03);
+    EXPECT_LT(node.alpha(), 1);
+    EXPECT_EQ(node.scale(), Vec3(1));
+    EXPECT_EQ(second.alpha(), 1);
+    EXPECT_LT(second.scale().x, 1);
+
+    popups->OnOffShadowBlock(false, second);
+    popups->OnOffShadowBlock(false, node);
+    EXPECT_EQ(node.alpha(), 1) << "the last one out is left at rest";
+    popups->OnOffShadowBlock(true, second);
+    world.run(0.03);
+    EXPECT_LT(second.alpha(), 1) << "it is the first now";
+    EXPECT_EQ(second.scale(), Vec3(1));
+}
+
+TEST_F(Effects, APopupKeepsAShadeForEachShowing) {
+    auto& shades = node.add<Shadow_Back_NEW>();
+    Node& popup = node.createChild();
+    Node& doomed = node.createChild();
+    for (Node* shaded : {&popup, &doomed, &popup}) shades.ShowHIdeShadow(true, *shaded);
+    shades.ShowHIdeShadow(true, nullptr);
+    world.run(0.1);
+    EXPECT_NEAR(popup.alpha(), 0.5, 0.1);
+
+    shades.ShowHIdeShadow(false, popup);
+    EXPECT_EQ(shades.ShadowCount_(), 2);
+    EXPECT_EQ(popup.childCount(), 1u);
+    doomed.destroy();
+    shades.ClearAll();
+    shades.ShowHIdeShadow(false, popup);
+    world.step();
+    EXPECT_EQ(shades.ShadowCount_(), 0);
+    EXPECT_EQ(popup.childCount(), 0u);
+    EXPECT_EQ(popup.alpha(), 1);
+}
+
+TEST_F(Effects, AButtonsParticlesRunWhileItIsShown) {
+    auto& sparks =
+        node.createChild().add<Particles>(engine::ParticleSettings{.rate = 60, .loop = true, .autoplay = false});
+    auto& particles = sparks.node().add<Particle_Ani>();
+    Node& button = node.createChild();
+    button.add<Button_Ani>(particles);
+    world.run(0.5);
+    EXPECT_GT(sparks.count(), 20);
+    particles.Stop_Play();
+    world.run(0.1);
+    EXPECT_THAT(sparks.count(), testing::AllOf(testing::Gt(0), testing::Lt(10)));
+    button.setActive(false);
+    EXPECT_FALSE(sparks.playing());
+
+    auto& follower = sparks.node().add<Particle_RQ_Change>();
+    follower.m_target = button;
+    follower.Ani_Play();
+    world.run(0.1);
+    EXPECT_TRUE(sparks.playing());
+    EXPECT_GT(sparks.node().siblingIndex(), button.siblingIndex());
+    follower.Ani_Stop();
+    EXPECT_FALSE(sparks.node().activeSelf());
+}
+
+TEST_F(Effects, ANodeIsRevealedOverSomethingOnTheTable) {
+    const auto view = ui::Layout::parse(node, R"(<layout><camera layers="8" pos="0 0 -10" fov="90"/>
+        <node name="Target" layer="8" pos="0 5 0"/><node pos="100 0"><node name="Mark"/></node></layout>)");
+    Node& mark = view.node("Mark");
+    mark.add<Pliv_OverlayPosition>().target = view.find("Target");
+    mark.add<AlphaControl>();
+    world.run(1);
+    EXPECT_NEAR(mark.position().x, -100, 0.1);
+    EXPECT_NEAR(mark.position().y, 270, 0.1);
+    EXPECT_NEAR(mark.alpha(), 0.5, 0.03);
+}
+
+TEST_F(Effects, ABackgroundGrowsWithItsText) {
+    const auto view = ui::Layout::parse(node, R"(<layout><label name="Text" text="one" width="400" wrap="true">
+        <sprite name="Bg" src="kit/well" size="440 10"/></label></layout>)");
+    view.node("Bg").add<Ui_PlexableBg>();
+    const Ref<ui::Widget> background = view.find<ui::Widget>("Bg");
+    const float oneLine = background->height();
+    view.setText("Text", "one\ntwo\nthree");
+    world.step();
+    EXPECT_GT(background->height(), oneLine);
+    EXPECT_EQ(background->height(), view.find<ui::Label>("Text")->height() + 40);
+}
+
 TEST_F(Effects, TheTablesTweensRunBesideTheOrdinaryOnes) {
     EXPECT_FALSE(TweenAlpha_PK::Begin(node, 0, 0).playing());
     EXPECT_EQ(node.alpha(), 0);
@@ -222,6 +331,13 @@ TEST_F(Effects, AFollowerKeepsItsSideOfTheTarget) {
     target.moveToFront();
     world.run(0.1);
     EXPECT_EQ(follower.node().siblingIndex(), target.siblingIndex() - 1);
+
+    Node& lifted = scenes().root().createChild();
+    lifted.add<SortingLayerSet>();
+    lifted.add<CheckLayerSet>();
+    follower.m_target = lifted.createChild();
+    world.run(0.1);
+    EXPECT_EQ(follower.node().get<engine::DrawGroup>()->depth, SortingLayerSet::kDepth - 1);
 }
 
 TEST_F(Effects, OnlyANarrowScreenWidensTheViewAndDrawsNodesIn) {

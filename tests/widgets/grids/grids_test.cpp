@@ -3,6 +3,7 @@
 #include "engine/core/scenes.h"
 #include "engine/gfx/mesh.h"
 #include "foundation/foundation_fixture.h"
+#include "ui/layout.h"
 #include "widgets/grids/axis_grids.h"
 #include "widgets/grids/fan_grids.h"
 #include "widgets/grids/number_grid_pk.h"
@@ -57,6 +58,41 @@ TEST_F(Grids, FiveCardsGlideIntoAFan) {
     EXPECT_TRUE(hand.isReposition());
     world.run(0.2);
     EXPECT_FALSE(hand.isReposition());
+}
+
+TEST_F(Grids, HoleCardsLieAlmostOnOneAnother) {
+    auto& hand = gridOf<UIGrid_HD>(2);
+    hand.animateSmoothly = true;
+    hand.Reposition();
+    EXPECT_TRUE(hand.isReposition());
+    world.run(2);
+    EXPECT_FALSE(hand.isReposition());
+    EXPECT_THAT(along(kX), near({-0.02, 0.02}));
+
+    SpringAngle_PK::Begin(holder, {1, 0, 0}, 30, 10);
+    world.step();
+    EXPECT_NEAR(holder.euler().y, 30, 0.01);
+}
+
+TEST_F(Grids, ACardPlacedAtOnceForgetsItsGlide) {
+    auto& row = gridOf<UIGrid_XYZ>(2);
+    world.step();
+    row.animateSmoothly = true;
+    row.cell_Z = 5;
+    row.Reposition();
+    row.cell_Z = 1;
+    row.Reposition();
+    world.run(1);
+    EXPECT_THAT(along(kZ), near({0, 1}));
+}
+
+TEST_F(Grids, ARowIsKeptWithinItsPanel) {
+    const auto view = ui::Layout::parse(holder, R"(<layout><panel size="400 400"><node name="Row" pos="150 0">
+        <box size="100 100"/><box size="100 100"/></node></panel></layout>)");
+    auto& row = view.node("Row").add<UIGrid_XZ>();
+    row.keepWithinPanel = true;
+    row.Reposition();
+    EXPECT_NEAR(row.node().position().x, -50, 0.01);
 }
 
 TEST_F(Grids, AHandNarrowsAndKeepsAHeldCardLast) {

@@ -1,19 +1,15 @@
-#include "widgets/effects/followers.h"
+#include "foundation/popup/panel_offset_by_obj.h"
 
-#include "foundation/node_functions.h"
+#include "ui/panel.h"
 
 namespace zelk {
-
-void Pliv_OverlayPosition::Position_Update() {
-    if (target) node().setPosition(ConstFunctions::OverlayPosition(node(), *target));
-}
 
 void PanelOffsetByObj::Init() {
     setClipX(0);
     if (TR_OffsetObj) TR_OffsetObj->setPosition({POSX_START_EFFECT, 0, 0});
 }
 
-void PanelOffsetByObj::update() {
+void PanelOffsetByObj::lateUpdate() {
     if (TR_OffsetObj) setClipX(TR_OffsetObj->position().x + SumDisX);
 }
 
