@@ -301,6 +301,11 @@ TEST_P(Shots, FirstVisitToTheLobby) {
     openFromMenu(game, "Button_Tutorial_");
     game.tap("BTN_Tuto_Skip");
     game.wait(1);
+    openFromMenu(game, "Button_Tutorial_");
+    game.expect("Panel_Tutorial_NEW_");
+    game.back();
+    game.expectGone("Panel_Tutorial_NEW_", 1);
+    game.wait(1);
     EXPECT_EQ(game.server().controls().received<CS_REQ_TUTORIAL_FINISH>().size(), 1u);
 }
 
