@@ -38,7 +38,8 @@ TEST(BaccaratControlsJourney, TheMaximumButtonsStakeOnceAndThenOnlyChangeSides) 
     game.wait(0.2);
     EXPECT_EQ(game.sent<CS_BETTING>().back().Betting_, (AreaAmounts{0, most}));
 
-    game.tap("Sprite_ClearDouble_");
+    EXPECT_FALSE(game.sees("Sprite_ClearDouble_"));
+    game.tap("Sprite_ClearSame_");
     game.wait(0.2);
     EXPECT_EQ(game.sent<CS_BETTING>().back().Betting_, AreaAmounts{});
     EXPECT_EQ(game.text("Sprite_ClearSame_"), "Rebet");

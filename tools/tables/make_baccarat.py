@@ -14,11 +14,13 @@ CAMERA, PITCH, FOV = (0, 15.1, 8.4), radians(58), radians(20)
 
 # The bet areas lie between four ellipses round one point. Angles count from the own seat, positive to the right.
 RING_CENTRE_Y = 190
-RINGS = [(500, 222), (596, 304), (692, 387), (788, 470)]
+RINGS = [(500, 222), (618, 326), (705, 401), (792, 476)]
 PLACES = [(-82, -57), (-55.5, -29.5), (-28, 28), (29.5, 55.5), (57, 82)]
 OWN = 2
 AREAS = ["Player", "Banker", "Tie", "Super6", "PP", "BP"]
 LAYOUTS = {"Normal": ["PP", "Tie", "BP"], "Super6": ["PP", "Tie", "Super6", "BP"]}
+# Where the own chips stand in a cell, along it and outwards: clear of its words.
+MAIN_BET_SPOT, SIDE_BET_SPOT = (0.2, 0.55), (0.26, 0.74)
 # Title, short title, odds, ground, ink.
 PRINT = {
     "Player": ("PLAYER", "PLAYER", "", "#1A4FB4", "#FBF6E9"),
@@ -75,11 +77,11 @@ class Cell:
         a, b, c, d = (svg_point(self.at(*corner)) for corner in ((0, 0), (1, 0), (1, 1), (0, 1)))
         return f"M{a}A{inner} 0 0 0 {b}L{c}A{outer} 0 0 1 {d}Z"
 
-    def text(self, words, size, drop, extra):
-        (x0, y0), (x1, y1) = self.at(0.45), self.at(0.55)
+    def text(self, words, size, extra, along=0.5, outwards=0.5):
+        (x0, y0), (x1, y1) = self.at(along - 0.05, outwards), self.at(along + 0.05, outwards)
         turn = numbers(round(-degrees(atan2(y1 - y0, x1 - x0)), 1))
-        return (f'<text transform="translate({svg_point(self.at())})rotate({turn})" y="{drop}" font-size="{size}" '
-                f'class="s m" {extra}>{words}</text>')
+        return (f'<text transform="translate({svg_point(self.at(along, outwards))})rotate({turn})" '
+                f'y="{round(size * 0.36)}" font-size="{size}" class="s m" {extra}>{words}</text>')
 
 
 def cells(place, layout):
@@ -95,16 +97,20 @@ def own_print(cell, layout):
     yield f'<path d="{cell.outline()}" fill="{ground}" fill-opacity=".9"/>'
     yield f'<path d="{cell.outline()}" fill="url(#sheen)" stroke="#F0C560" stroke-width="3"/>'
     if not odds:
-        yield cell.text(title, 44, 16, f'fill="{ink}" letter-spacing="4"')
+        yield cell.text(title, 44, f'fill="{ink}" letter-spacing="4"')
         return
-    yield cell.text(title, 29 if layout == "Normal" else 24, -1, f'fill="{ink}"')
-    yield cell.text(odds, 22, 26, 'fill="#FFF1BF"')
+    yield cell.text(title, 28 if layout == "Normal" else 25, f'fill="{ink}"', outwards=0.29)
+    yield cell.text(odds, 24 if layout == "Normal" else 22, 'fill="#FFF1BF"', 0.74, SIDE_BET_SPOT[1])
+    x, y = cell.at(*SIDE_BET_SPOT)
+    yield (f'<ellipse cx="{x:.1f}" cy="{-y:.1f}" rx="22" ry="19" fill="#000" fill-opacity=".16" stroke="{ink}" '
+           'stroke-opacity=".45" stroke-width="2" stroke-dasharray="6 5"/>')
 
 
 def guest_print(cell):
     yield (f'<path d="{cell.outline()}" fill="#03281C" fill-opacity=".25" stroke="#F0C560" stroke-width="2" '
            'stroke-opacity=".5"/>')
-    yield cell.text(PRINT[cell.area][1], 24 if cell.ring else 19, 8, 'fill="#DDEBC4" opacity=".55"')
+    place = (0.58, 0.5) if cell.ring else (0.5, 0.24)
+    yield cell.text(PRINT[cell.area][1], 24 if cell.ring else 19, 'fill="#DDEBC4" opacity=".55"', *place)
 
 
 def sprite(name, box, body):
@@ -178,13 +184,13 @@ def own_area(cell):
     for piece in (piece for piece in range(pieces) if piece != pieces // 2):
         (px, pz), turn, size = touch_box(cell, piece / pieces, (piece + 1) / pieces)
         yield f'  <collider pos="{numbers(px - x, 0, pz - z)}" rot="0 {numbers(turn)} 0" size="{size}"/>'
-    sx, sz = on_table(cell.at(0.21, 0.52) if cell.ring else cell.at(0.5, 0.62))
-    yield f'  <node name="Stack" pos="{numbers(sx - x, 0, sz - z)}" scale="0.5"/>'
+    sx, sz = on_table(cell.at(*(MAIN_BET_SPOT if cell.ring else SIDE_BET_SPOT)))
+    yield f'  <node name="Stack" pos="{numbers(sx - x, 0, sz - z)}" scale="{0.5 if cell.ring else 0.53}"/>'
     yield "</collider>"
 
 
 def guest_area(cell):
-    x, z = on_table(cell.at(0.14 if cell.ring else 0.5, 0.55))
+    x, z = on_table(cell.at(0.15, 0.55) if cell.ring else cell.at(0.5, 0.7))
     yield f'<node name="Area_{cell.area}" pos="{numbers(x, 0, z)}"><node name="Stack" scale="0.39"/></node>'
 
 

@@ -166,6 +166,7 @@ Routine InGameManager::collectCards() {
         animationOf(card).TweenMove(kShoeSpot - card->position(), kCollectSeconds);
         co_await seconds(kBetweenCollected);
     }
+    Panel_Result_->makeWayForPayouts();
     co_await seconds(kAfterCollecting);
     returnCards();
 }

@@ -32,8 +32,7 @@ constexpr Vec3 kCoverAbove{0, 0.04f, 0};
 constexpr Vec3 kCoverAside{-0.04f, 0, 0};
 constexpr float kCoverSeconds = 0.1f;
 
-constexpr BannerStyle kOtherOpensBanner{
-    .position = {0, 150, 0}, .centreSeconds = 3, .scale = 0.65f, .colour = "banner-alert"};
+constexpr BannerStyle kOtherOpensBanner{.position = {0, 150, 0}, .centreSeconds = 3, .colour = "banner-alert"};
 
 Vec3 raisedSpot(CARD_POSITION position) {
     const bool player = sideOf(position) == BET_AREA::BA_PLAYER;

@@ -46,7 +46,7 @@ Routine BankedTable::ShowCurTest(std::string text, BannerStyle style) {
     banner_->setPosition(style.position);
     banner_->setScale(0);
     banner_->setActive(true);
-    engine::tweenScale(*banner_, Vec3(style.scale), kBannerMoveSeconds, engine::Ease::Out);
+    engine::tweenScale(*banner_, Vec3(1), kBannerMoveSeconds, engine::Ease::Out);
     // A delayed call, which the next banner cancels by parking this one.
     exit_ = after(style.centreSeconds, [this, to = style.position + kBannerExit] {
         engine::tweenPosition(*banner_, to, kBannerMoveSeconds, engine::Ease::In).then(*this, [this] { parkBanner(); });

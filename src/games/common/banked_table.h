@@ -15,7 +15,6 @@ struct BannerStyle {
     float centreSeconds = 2;
     // Before whoever waits for the banner goes on.
     float afterSeconds = 1;
-    float scale = 1;
     // One of the palette's.
     std::string_view colour = "banner";
 };

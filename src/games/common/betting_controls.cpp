@@ -13,11 +13,6 @@ namespace {
 constexpr float kNoticeSeconds = 1;
 constexpr float kNoticeRise = 100;
 
-void showFace(const ui::Layout& controls, std::string_view button, std::string_view face, std::string_view caption) {
-    controls.setSprite(button, face);
-    controls.find<ui::Label>(button)->setKey(caption);
-}
-
 void OnBTN_Shuffle(Timer_Button_Shuffle& offer) {
     playSound(SOUND_NUMBER::CLICK);
     offer.ShowSecondButtons();
@@ -33,13 +28,9 @@ void requestShuffle(Timer_Button_Shuffle& offer, void (*send)(bool), bool isShuf
 }  // namespace
 
 void showRepeatFaces(const ui::Layout& controls, bool isSameBet) {
-    if (isSameBet) {
-        showFace(controls, "Sprite_ClearSame_", "CLearSame_05", "BETTING_SAME");
-        showFace(controls, "Sprite_ClearDouble_", "CLearDouble", "BETTING_DOUBLE");
-    } else {
-        showFace(controls, "Sprite_ClearSame_", "CLearSame_01", "BETTING_CLEAR");
-        showFace(controls, "Sprite_ClearDouble_", "CLearSame_01", "BETTING_CLEAR");
-    }
+    controls.setSprite("Sprite_ClearSame_", isSameBet ? "CLearSame_05" : "CLearSame_01");
+    controls.find<ui::Label>("Sprite_ClearSame_")->setKey(isSameBet ? "BETTING_SAME" : "BETTING_CLEAR");
+    controls.show("Sprite_ClearDouble_", isSameBet);
 }
 
 void showMinimumBetNotice(int64_t minimum) {

@@ -10,7 +10,7 @@ namespace zelk {
 
 class Timer_Button_Shuffle;
 
-// The two buttons that repeat and double the last bet both clear the table while a stake stands.
+// While a stake stands, one wide button that clears it takes the place of the two that repeat and double the last bet.
 void showRepeatFaces(const ui::Layout& controls, bool isSameBet);
 
 // The floating notice for a bet that is too small.

@@ -51,6 +51,10 @@ TEST_P(Shots, BaccaratFeltAndEffects) {
     effects.ShowDragonEffect();
     table.game.shot("baccarat-dragon-20x9", 1.2);
 
+    table.game.wait(2);
+    effects.Play_Natural_9_Effect();
+    table.game.shot("baccarat-nine", 0.5);
+
     table.view->Panel_ChangeOpen_->Show();
     table.game.shot("baccarat-open-style");
 }

@@ -19,6 +19,7 @@ void BetAmountMark::awake() {
     // A near miss is meant for the bet area underneath.
     touch.reachesOut = false;
     touch.clicked.connect(this, &BetAmountMark::OnClickMe);
+    cross_ = ui::Layout(node()).find("Cross");
 }
 
 void BetAmountMark::onEnable() {
@@ -30,6 +31,10 @@ void BetAmountMark::onDisable() {
     if (!std::exchange(shrinking_, false)) return;
     engine::stopTweens(node());
     if (const Ref<ETCInfo> effects = ETCInfo::GetInst()) effects->bRemove_ = false;
+}
+
+void BetAmountMark::update() {
+    cross_->setActive(ownSeatIsBetting());
 }
 
 void BetAmountMark::OnClickMe() {

@@ -16,9 +16,12 @@ private:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
+    void update() override;
     void FinishShrink();
 
     const BET_AREA Area_;
+    // Shown while the bet can still be taken back.
+    Ref<Node> cross_;
     bool shrinking_ = false;
 };
 

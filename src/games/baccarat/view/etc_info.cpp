@@ -17,6 +17,8 @@ namespace {
 constexpr std::string_view NumberSpriteName_ = "number0{0}";
 constexpr float kTapLockSeconds = 0.5f;
 constexpr float kScoreFadeSeconds = 1;
+constexpr int kUnderDimming = 1;
+constexpr int kOverDimming = 20;
 
 constexpr Vec3 Hand_Ori_pos_{120, -230, 0};
 constexpr Vec3 Hand_Target_pos_{150, -230, 0};
@@ -56,6 +58,7 @@ bool isOpen(CARD_POSITION position) {
 void ETCInfo::awake() {
     const ui::Layout view(node());
     Root_Number_ = view.find("Root_Number_");
+    scorePlates_ = view.findAll("ScorePlate_");
     Sprite_Number_ = view.findAll<ui::Sprite>("Sprite_Number_");
     Root_BetAmount_ = view.find("Root_BetAmount_");
     Label_BetAmount_ = view.findAll<ui::Label>("Label_BetAmount_");
@@ -112,6 +115,12 @@ void ETCInfo::OnOffNumber(bool bOn) {
 void ETCInfo::SetNumber() {
     Root_Number_->setActive(true);
     showScores(PlayManager::Instance().Player_Number_, PlayManager::Instance().Banker_Number_);
+}
+
+void ETCInfo::spotlightScore(BET_AREA side) {
+    for (const BET_AREA plate : {BET_AREA::BA_PLAYER, BET_AREA::BA_BANKER}) {
+        ui::setDepth(*scorePlates_.at(toInt(plate)), plate == side ? kOverDimming : kUnderDimming);
+    }
 }
 
 void ETCInfo::showScores(int player, int banker) {

@@ -20,6 +20,8 @@ public:
 
     void OnOffNumber(bool bOn);
     void SetNumber();
+    // Only that side's score stays above the dimming: two lit ones would seem to name the two raised cards.
+    void spotlightScore(BET_AREA side);
 
     void OnOffBetAmount(bool bOn) { Root_BetAmount_->setActive(bOn); }
     void SetBetAmount(uint8_t nSuper6);
@@ -62,6 +64,7 @@ private:
     static void playNatural(Node& effect, int number);
 
     Ref<Node> Root_Number_;
+    std::vector<Ref<Node>> scorePlates_;
     std::vector<Ref<ui::Sprite>> Sprite_Number_;
     Ref<Node> Root_BetAmount_;
     std::vector<Ref<ui::Label>> Label_BetAmount_;

@@ -2,7 +2,10 @@
 
 #include "engine/anim/tween.h"
 #include "engine/core/clock.h"
+#include "games/baccarat/model/baccarat_score.h"
+#include "games/baccarat/model/card_phases.h"
 #include "games/baccarat/model/play_manager.h"
+#include "games/baccarat/view/etc_info.h"
 #include "games/baccarat/view/table_view.h"
 
 namespace zelk {
@@ -69,6 +72,8 @@ void Panel_Ingame_Things::HideOpenButtonAll() {
 void Panel_Ingame_Things::ShowOpenTimer(float time) {
     OpenTimer_->Show(time);
     engine::tweenAlpha(*Gradation_, time > 0 ? 1 : 0, kDimSeconds);
+    const auto raised = cardsSqueezedIn(PlayManager::Instance().TABLE_STATE_);
+    if (time > 0 && !raised.empty()) ETCInfo::GetInst()->spotlightScore(sideOf(raised.front()));
 }
 
 void Panel_Ingame_Things::OnBTN_Open_1() {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/tween.h"
 #include "foundation/sounds/sound_manager.h"
+#include "games/baccarat/model/card_phases.h"
 #include "games/baccarat/view/table_geometry.h"
 #include "ui/layout.h"
 
@@ -12,7 +13,7 @@ constexpr float kGestureSeconds = 1.2f;
 constexpr float kDelaySeconds = 0.5f;
 
 int hintOf(CARD_POSITION position) {
-    return position < CARD_POSITION::COUNT ? toInt(position) / 2 : 0;
+    return position < CARD_POSITION::COUNT ? slotOf(position) : 0;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace zelk {
 namespace {
 
 constexpr float kFadeSeconds = 0.5f;
+constexpr float kRiseSeconds = 0.5f;
 constexpr float kStampSeconds = 0.1f;
 constexpr float kStampPauseSeconds = 0.5f;
 constexpr float kAreaCountSeconds = 0.5f;
@@ -62,6 +63,12 @@ void Panel_Result::awake() {
 void Panel_Result::Init() {
     engine::stopTweens(node());
     node().setAlpha(0);
+    Node& frame = view_.node("Frame");
+    engine::stopTweens(frame);
+    engine::stopTweens(view_.node("FeltShade"));
+    view_.node("FeltShade").setAlpha(0);
+    frame.setPosition(view_.node("Resting").position());
+    frame.setScale(view_.node("Resting").scale());
     for (const Stamp& stamp : kStamps) view_.hide(stamp.sprite);
     for (const auto& [area, label] : kAmounts) showAmount(*view_.find<ui::Label>(label), 0, false);
     showAmount(*view_.find<ui::Label>("Label_Total_Get_"), 0, false);
@@ -92,6 +99,13 @@ Routine Panel_Result::Show() {
     playVoice(play, total);
     if (total > 0) playSound(SOUND_NUMBER::CLAP_HAND);
     if (const auto table = InGameManager::GetInst()) table->SetRvenue();
+}
+
+void Panel_Result::makeWayForPayouts() {
+    const Node& risen = view_.node("Risen");
+    engine::tweenPosition(view_.node("Frame"), risen.position(), kRiseSeconds, Ease::InOut);
+    engine::tweenScale(view_.node("Frame"), risen.scale(), kRiseSeconds, Ease::InOut);
+    engine::tweenAlpha(view_.node("FeltShade"), 1, kRiseSeconds);
 }
 
 void Panel_Result::Hide() {

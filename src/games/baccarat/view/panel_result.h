@@ -10,6 +10,8 @@ class Panel_Result : public Component {
 public:
     // The caller runs it. The panel stays up afterwards.
     Routine Show();
+    // Moves up into the room that the collected cards leave and shades the felt, for the payouts that rise over it.
+    void makeWayForPayouts();
     void Hide();
     void Init();
 
