@@ -35,6 +35,7 @@ public:
 
     // The service must last as long as the server. A game without one is still listed, and its client is let in.
     void serve(GAME_TYPE game, TableService& service) { services_[game] = &service; }
+    TableService& serviceOf(GAME_TYPE game) const { return *services_.at(game); }
 
     // A service may change or add tables before they are first listed.
     std::vector<LobbyTable>& tables(GAME_TYPE game);

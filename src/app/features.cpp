@@ -7,6 +7,9 @@
 #include "foundation/services/advertisement_manager.h"
 #include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/view/card_maker.h"
+#include "games/blackjack/in_game_manager_bj.h"
+#include "games/blackjack/view/card_animator_bj.h"
+#include "games/blackjack_solo/in_game_manager_bj_solo.h"
 #include "lobby/etc/manager_etc.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/navi_manager_manager.h"
@@ -28,10 +31,13 @@ void installFeatures() {
     addScene<IntroLoading>(kFirstScene);
     addScene<IntroManager>("Intro");
     addBaccaratCardRecipes();
+    addBlackjackCardRecipe();
     BootPlan::Instance().steps.push_back([] { HistoryInfoManager::Instance().LoadHistory(); });
     fillPoolsAtBoot();
     addScene<LobbyEventReceiver>("Lobby");
     addScene<InGameManager>("GameTable");
+    addScene<InGameManagerBJ>("GameTableBlackJack");
+    addScene<InGameManagerBJ_SOLO>("GameTableBlackJack_SOLO");
 
     NaviManagerManager::install();
     AdvertisementManager::GetInst()->channelsArrived.connect(&Manager_ETC::Instance(),

@@ -1,6 +1,8 @@
 #include "app/routes.h"
 
 #include "games/baccarat/protocol/baccarat_routes.h"
+#include "games/blackjack/blackjack_routes.h"
+#include "games/blackjack_solo/blackjack_solo_routes.h"
 #include "games/common/sync_failed.h"
 #include "games/common/table_routes.h"
 #include "lobby/etc/manager_etc.h"
@@ -33,6 +35,8 @@ RouteTable allRoutes() {
         noticeRoutes(),
         etcRoutes(),
         syncFailedRoutes(),
+        blackjackRoutes(),
+        blackjackSoloRoutes(),
     };
     // clang-format on
 
