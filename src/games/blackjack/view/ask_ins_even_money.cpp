@@ -1,0 +1,45 @@
+#include "games/blackjack/view/ask_ins_even_money.h"
+
+#include "engine/core/clock.h"
+#include "games/blackjack/blackjack_table.h"
+
+namespace zelk {
+
+void AskInsEvenMoney::awake() {
+    const ui::Layout view(node());
+    Sprite_Back_ = view.find<ui::Sprite>("Sprite_Back_");
+    Label_Ask_ = view.find<ui::Label>("Label_Ask_");
+    Sprite_Timebar_ = view.find<ui::Sprite>("Sprite_Timebar_");
+    view.onClick("BTN_UseInsOrEven", this, &AskInsEvenMoney::OnBTN_UseInsOrEven);
+    view.onClick("BTN_NotUseInsOrEven", this, &AskInsEvenMoney::OnBTN_NotUseInsOrEven);
+}
+
+void AskInsEvenMoney::Show(float fTime) {
+    const BlackjackTable& table = *BlackjackTable::current();
+    const bool evenMoney = table.model().GetGameInfo(table.seatAt(place_)).GetHand(0).IsBlackJack();
+    Insurance_Even_ = evenMoney ? InsuranceChoice::EvenMoney : InsuranceChoice::Insurance;
+    Label_Ask_->setKey(evenMoney ? "WORD_EVENMONEY" : "WORD_INSURANCE");
+    Sprite_Back_->setColor(ui::color(evenMoney ? "ask-even-money" : "ask-insurance"));
+    fTime_ = fTime;
+    node().setActive(true);
+}
+
+void AskInsEvenMoney::Off() {
+    Insurance_Even_ = InsuranceChoice::None;
+    fTime_ = 0;
+    fElap_ = 0;
+    node().setActive(false);
+}
+
+void AskInsEvenMoney::update() {
+    fElap_ += gameClock().delta();
+    if (fElap_ >= fTime_) return OnBTN_NotUseInsOrEven();
+    Sprite_Timebar_->setFillAmount(1 - fElap_ / fTime_);
+}
+
+void AskInsEvenMoney::answer(bool taken) {
+    onSend_Insurance_EvenMoney_.emit(BlackjackTable::current()->seatAt(place_), Insurance_Even_, taken);
+    Off();
+}
+
+}  // namespace zelk
