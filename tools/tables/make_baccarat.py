@@ -6,9 +6,10 @@ onto the 3D table through the camera of content/layouts/table/stage.xml."""
 from dataclasses import dataclass
 from math import atan2, cos, degrees, dist, radians, sin, tan
 from pathlib import Path
+from sys import argv
 
 CONTENT = Path(__file__).resolve().parents[2] / "content"
-NOTICE = "<!-- Written by tools/tables/make_baccarat.py. -->"
+NOTICE = f"<!-- Written by tools/tables/{Path(argv[0]).name}. -->"
 
 CAMERA, PITCH, FOV = (0, 15.1, 8.4), radians(58), radians(20)
 

@@ -18,6 +18,7 @@
 #include "games/baccarat/view/panel_score_board_new.h"
 #include "games/baccarat/view/table.h"
 #include "games/baccarat/view/table_view.h"
+#include "games/common/table_stage.h"
 #include "lobby/model/room_info_manager.h"
 #include "ui/layout.h"
 #include "widgets/grids/number_min_max.h"
@@ -88,14 +89,7 @@ void InGameManager::_SetMinMax(const TABLE_INFO& room) {
 
 // A table for one has no number.
 void InGameManager::SetTableNumber() {
-    const bool numbered = play_.IsMultiPlay_ == 1 && play_.TableIndex_ >= 0;
-    std::string digits = numbered ? std::to_string(play_.TableIndex_) : "";
-    for (const Ref<ui::Sprite>& tile : tableView_->TableNumber_ | std::views::reverse) {
-        tile->node().setActive(!digits.empty());
-        if (digits.empty()) continue;
-        tile->setSprite(digits.substr(digits.size() - 1));
-        digits.pop_back();
-    }
+    showDigits(tableView_->TableNumber_, play_.IsMultiPlay_ == 1 ? play_.TableIndex_ : -1);
 }
 
 // At the start and before every sync.

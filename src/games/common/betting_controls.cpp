@@ -1,10 +1,12 @@
 #include "games/common/betting_controls.h"
 
+#include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/resource_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "slots/panel_in_game_slot.h"
+#include "ui/text/format.h"
 #include "widgets/table/timer_button_shuffle.h"
 
 namespace zelk {
@@ -31,6 +33,11 @@ void showRepeatFaces(const ui::Layout& controls, bool isSameBet) {
     controls.setSprite("Sprite_ClearSame_", isSameBet ? "CLearSame_05" : "CLearSame_01");
     controls.find<ui::Label>("Sprite_ClearSame_")->setKey(isSameBet ? "BETTING_SAME" : "BETTING_CLEAR");
     controls.show("Sprite_ClearDouble_", isSameBet);
+}
+
+void showRevenue(const ui::Layout& view, int64_t value) {
+    const std::string amount = ConstFunctions::GetStringWith3Dot(value);
+    view.setText("Label_Rvenue_Text_", ui::format(value < 0 ? "[FF0000]{0}[-]" : "[00FF00]{0}[-]", amount));
 }
 
 void showMinimumBetNotice(int64_t minimum) {

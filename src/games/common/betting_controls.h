@@ -13,6 +13,9 @@ class Timer_Button_Shuffle;
 // While a stake stands, one wide button that clears it takes the place of the two that repeat and double the last bet.
 void showRepeatFaces(const ui::Layout& controls, bool isSameBet);
 
+// What the player has won or lost at this table, on a <revenue>.
+void showRevenue(const ui::Layout& view, int64_t value);
+
 // The floating notice for a bet that is too small.
 void showMinimumBetNotice(int64_t minimum);
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <ranges>
+#include <span>
+#include <string>
+
 #include "ui/layout.h"
 #include "widgets/effects/screen_fit.h"
 
@@ -12,6 +16,17 @@ inline HorizontalFOV& fitStageCameras(const ui::Layout& view) {
     HorizontalFOV& fitter = view.node("TableCamera").add<HorizontalFOV>();
     fitter.Set_FOV();
     return fitter;
+}
+
+// On digit tiles, the most significant first. A negative number hides them all.
+inline void showDigits(std::span<const Ref<ui::Sprite>> tiles, int number) {
+    std::string digits = number >= 0 ? std::to_string(number) : "";
+    for (const Ref<ui::Sprite>& tile : tiles | std::views::reverse) {
+        tile->node().setActive(!digits.empty());
+        if (digits.empty()) continue;
+        tile->setSprite(digits.substr(digits.size() - 1));
+        digits.pop_back();
+    }
 }
 
 }  // namespace zelk

@@ -1,6 +1,5 @@
 #include "games/baccarat/view/in_game_controls.h"
 
-#include "foundation/const_functions.h"
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
@@ -16,7 +15,6 @@
 #include "games/common/chip_wallet.h"
 #include "lobby/model/room_info_manager.h"
 #include "slots/manager_slot.h"
-#include "ui/text/format.h"
 #include "widgets/table/timer_button_shuffle.h"
 
 namespace zelk {
@@ -94,8 +92,7 @@ void InGameControls::ShowHide_SwapBet() {
 
 void InGameControls::SetRvenue(int64_t value) {
     view_.show("OBJ_Rvenue_Text_", ConstValues::IsKoreanEdition());
-    const std::string amount = ConstFunctions::GetStringWith3Dot(value);
-    view_.setText("Label_Rvenue_Text_", ui::format(value < 0 ? "[FF0000]{0}[-]" : "[00FF00]{0}[-]", amount));
+    showRevenue(view_, value);
 }
 
 void InGameControls::OnBTN_ChangeOpenStyle() {

@@ -1,11 +1,10 @@
 #include "games/baccarat/view/panel_result.h"
 
 #include "engine/anim/tween.h"
-#include "engine/core/clock.h"
-#include "foundation/const_functions.h"
 #include "foundation/sounds/sound_manager.h"
 #include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/model/play_manager.h"
+#include "games/common/result_amounts.h"
 
 namespace zelk {
 namespace {
@@ -36,11 +35,6 @@ constexpr std::pair<BET_AREA, std::string_view> kAmounts[] = {
     {BET_AREA::BA_TIE, "Label_Tie_Get_"},       {BET_AREA::BA_SUPER6, "Label_S6_Get_"},
     {BET_AREA::BA_PLAYER, "Label_Player_Get_"}, {BET_AREA::BA_BANKER, "Label_Banker_Get_"},
 };
-
-void showAmount(ui::Label& label, int64_t amount, bool gained) {
-    label.setText(ConstFunctions::GetChipsString(amount));
-    label.setColor(ui::color(gained ? "result-gain" : "result-loss"));
-}
 
 // A game that the backed side won or lost by one point gets a voice.
 void playVoice(const PlayManager& play, int64_t total) {
@@ -90,12 +84,12 @@ Routine Panel_Result::Show() {
     co_await EM_Stamp();
     for (const auto& [area, label] : kAmounts) {
         const int64_t amount = play.GetGetChip_Show(play.SeatIndex_, area);
-        co_await EM_CountUp(view_.find<ui::Label>(label), amount, kAreaCountSeconds);
+        co_await countUpAmount(view_.find<ui::Label>(label), amount, kAreaCountSeconds);
     }
 
     const int64_t total = play.GetTotalGetChipShow(play.SeatIndex_);
     if (total > 0) playSound(SOUND_NUMBER::MONEY_COUNT);
-    co_await EM_CountUp(view_.find<ui::Label>("Label_Total_Get_"), total, kTotalCountSeconds);
+    co_await countUpAmount(view_.find<ui::Label>("Label_Total_Get_"), total, kTotalCountSeconds);
     playVoice(play, total);
     if (total > 0) playSound(SOUND_NUMBER::CLAP_HAND);
     if (const auto table = InGameManager::GetInst()) table->SetRvenue();
@@ -123,15 +117,6 @@ Routine Panel_Result::EM_Stamp() {
         playSound(SOUND_NUMBER::BOOM);
         co_await seconds(kStampPauseSeconds);
     }
-}
-
-Routine Panel_Result::EM_CountUp(Ref<ui::Label> label, int64_t amount, float duration) {
-    const bool gained = amount > 0;
-    for (double elapsed = 0; gained && elapsed < duration; elapsed += engine::gameClock().delta()) {
-        showAmount(*label, static_cast<int64_t>(elapsed / duration * static_cast<double>(amount)), gained);
-        co_await nextFrame();
-    }
-    showAmount(*label, amount, gained);
 }
 
 Routine Panel_Result::EM_Hide() {

@@ -19,7 +19,6 @@ private:
     void awake() override;
 
     Routine EM_Stamp();
-    Routine EM_CountUp(Ref<ui::Label> label, int64_t amount, float duration);
     Routine EM_Hide();
 
     ui::Layout view_;

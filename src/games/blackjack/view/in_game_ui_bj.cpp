@@ -190,10 +190,11 @@ void InGameUI_BJ::ShowPairEffect(PairType pair) {
     pop(*PairEffect_);
 }
 
-// Effect 0 stands over a hand that is not split, the other two over the halves of one that is.
 void InGameUI_BJ::Show21(int HandIndex, int HandCount) {
-    const int half = HandIndex == 0 ? 1 : 2;
-    pop(*Effect21_.at(HandCount > 1 ? half : 0));
+    const int ofHand = HandIndex == 0 ? 1 : 2;
+    Pliv_TweenScale& effect = *Effect21_.at(HandCount < 1 ? 0 : ofHand);
+    effect.node().setX(badgeAt(BlackjackTable::kOwnPlace, HandIndex)->node().position().x);
+    pop(effect);
 }
 
 void InGameUI_BJ::ShowHideForSplit(bool bShow) {

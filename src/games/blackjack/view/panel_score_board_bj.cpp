@@ -8,6 +8,7 @@ namespace zelk {
 void Panel_ScoreBoard_BJ::awake() {
     const auto view = ui::Layout::load(node(), "blackjack/panel_score_board_bj");
     bindSlide(view);
+    view.onClick("BTN_ScoreBoard", this, [this] { Show(); });
     columns_ = view.node("Columns").add<ScoreColumns_BJ>();
     CheckBox_Auto_ = view.find<ui::Toggle>("CheckBox_Auto_");
     CheckBox_Auto_->changed.connect(this, &Panel_ScoreBoard_BJ::OnBTN_AutoShow);

@@ -31,15 +31,7 @@ void TableView_BJ::_SetTableTexture(int /*roomType*/) {
 }
 
 void TableView_BJ::showTableNumber(int number) {
-    constexpr int kBase = 10;
-    const auto TableNumber_ = view_.findAll<ui::Sprite>("TableNumber_");
-    int rest = number;
-    for (auto digit = TableNumber_.rbegin(); digit != TableNumber_.rend(); ++digit) {
-        const bool shown = digit == TableNumber_.rbegin() ? rest >= 0 : rest > 0;
-        (*digit)->node().setActive(shown);
-        if (shown) (*digit)->setSprite(std::to_string(rest % kBase));
-        rest /= kBase;
-    }
+    showDigits(view_.findAll<ui::Sprite>("TableNumber_"), number);
 }
 
 }  // namespace zelk
