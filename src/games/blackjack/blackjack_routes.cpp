@@ -43,7 +43,14 @@ using Execute_SC_BJ_RST_DEAL_SOLO = Synced<SC_BJ_RST_DEAL_SOLO, &Table::Receive_
 }  // namespace
 
 RouteTable blackjackRoutes() {
-    return routesOf<Execute_SC_BJ_TABLE_SYNC_DATA, Execute_SC_BJ_RST_LEAVE_TABLE, Execute_SC_BJ_SHOE_STATUS, Execute_SC_BJ_MISSION_DATA, Execute_SC_BJ_POSSIBLE_SHUFFLE, Execute_SC_BJ_RESULT_SHUFFLE, Execute_SC_BJ_BURNING, Execute_SC_BJ_START_BETTING, Execute_SC_BJ_RST_BETTING, Execute_SC_BJ_RST_DEAL, Execute_SC_BJ_FIRST_CARD_INFO, Execute_SC_BJ_ASK_INSURANCE, Execute_SC_BJ_RST_INSURANCE, Execute_SC_BJ_RST_EVENMONEY, Execute_SC_BJ_DO_ACTION, Execute_SC_BJ_RST_ACTION, Execute_SC_BJ_GAME_RESULT, Execute_SC_BJ_CHANGE_USER_CHIP, Execute_SC_BJ_GAME_HISTORY, Execute_SC_BJ_CUT_THE_DECK, Execute_SC_BJ_JOIN_PLAYER, Execute_SC_BJ_LEAVE_PLAYER, Execute_SC_BJ_RST_CHAT, Execute_SC_BJ_RST_EMOTICON, Execute_SC_BJ_RST_BETTING_SOLO, Execute_SC_BJ_RST_DEAL_SOLO>();
+    return routesOf<
+        Execute_SC_BJ_TABLE_SYNC_DATA, Execute_SC_BJ_RST_LEAVE_TABLE, Execute_SC_BJ_SHOE_STATUS,
+        Execute_SC_BJ_MISSION_DATA, Execute_SC_BJ_POSSIBLE_SHUFFLE, Execute_SC_BJ_RESULT_SHUFFLE, Execute_SC_BJ_BURNING,
+        Execute_SC_BJ_START_BETTING, Execute_SC_BJ_RST_BETTING, Execute_SC_BJ_RST_DEAL, Execute_SC_BJ_FIRST_CARD_INFO,
+        Execute_SC_BJ_ASK_INSURANCE, Execute_SC_BJ_RST_INSURANCE, Execute_SC_BJ_RST_EVENMONEY, Execute_SC_BJ_DO_ACTION,
+        Execute_SC_BJ_RST_ACTION, Execute_SC_BJ_GAME_RESULT, Execute_SC_BJ_CHANGE_USER_CHIP, Execute_SC_BJ_GAME_HISTORY,
+        Execute_SC_BJ_CUT_THE_DECK, Execute_SC_BJ_JOIN_PLAYER, Execute_SC_BJ_LEAVE_PLAYER, Execute_SC_BJ_RST_CHAT,
+        Execute_SC_BJ_RST_EMOTICON, Execute_SC_BJ_RST_BETTING_SOLO, Execute_SC_BJ_RST_DEAL_SOLO>();
 }
 
 }  // namespace zelk

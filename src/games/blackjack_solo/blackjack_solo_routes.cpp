@@ -25,7 +25,8 @@ using Execute_SC_BJ_SOLO_RST_BETTING = Synced<SC_BJ_SOLO_RST_BETTING, &Table::Re
 using Execute_SC_BJ_SOLO_RST_DEAL = Synced<SC_BJ_SOLO_RST_DEAL, &Table::Receive_Player_Deal>;
 using Execute_SC_BJ_SOLO_FIRST_CARD_INFO = Synced<SC_BJ_SOLO_FIRST_CARD_INFO, &Table::Receive_FirstCardInfo>;
 using Execute_SC_BJ_SOLO_ASK_INSURANCE_EVEN = Synced<SC_BJ_SOLO_ASK_INSURANCE_EVEN, &Table::Receive_Ask_InsuranceEven>;
-using Execute_SC_BJ_SOLO_RST_INSURANCE_EVEN = Synced<SC_BJ_SOLO_RST_INSURANCE_EVEN, &Table::Receive_Insurance_EvenMoney>;
+using Execute_SC_BJ_SOLO_RST_INSURANCE_EVEN =
+    Synced<SC_BJ_SOLO_RST_INSURANCE_EVEN, &Table::Receive_Insurance_EvenMoney>;
 using Execute_SC_BJ_SOLO_DO_ACTION = Synced<SC_BJ_SOLO_DO_ACTION, &Table::Receive_Ask_Action>;
 using Execute_SC_BJ_SOLO_RST_ACTION = Synced<SC_BJ_SOLO_RST_ACTION, &Table::Receive_Action>;
 using Execute_SC_BJ_SOLO_GAME_RESULT = Synced<SC_BJ_SOLO_GAME_RESULT, &Table::Receive_GameResult>;
@@ -36,7 +37,14 @@ using Execute_SC_BJ_SOLO_CUT_THE_DECK = Synced<SC_BJ_SOLO_CUT_THE_DECK, &Table::
 }  // namespace
 
 RouteTable blackjackSoloRoutes() {
-    return routesOf<Execute_SC_BJ_SOLO_TABLE_SYNC_DATA, Execute_SC_BJ_SOLO_RST_LEAVE_TABLE, Execute_SC_BJ_SOLO_SHOE_STATUS, Execute_SC_BJ_SOLO_MISSION_DATA, Execute_SC_BJ_SOLO_POSSIBLE_SHUFFLE, Execute_SC_BJ_SOLO_RESULT_SHUFFLE, Execute_SC_BJ_SOLO_BURNING, Execute_SC_BJ_SOLO_START_BETTING, Execute_SC_BJ_SOLO_RST_BETTING, Execute_SC_BJ_SOLO_RST_DEAL, Execute_SC_BJ_SOLO_FIRST_CARD_INFO, Execute_SC_BJ_SOLO_ASK_INSURANCE_EVEN, Execute_SC_BJ_SOLO_RST_INSURANCE_EVEN, Execute_SC_BJ_SOLO_DO_ACTION, Execute_SC_BJ_SOLO_RST_ACTION, Execute_SC_BJ_SOLO_GAME_RESULT, Execute_SC_BJ_SOLO_CHANGE_USER_CHIP, Execute_SC_BJ_SOLO_GAME_HISTORY, Execute_SC_BJ_SOLO_CUT_THE_DECK>();
+    return routesOf<Execute_SC_BJ_SOLO_TABLE_SYNC_DATA, Execute_SC_BJ_SOLO_RST_LEAVE_TABLE,
+                    Execute_SC_BJ_SOLO_SHOE_STATUS, Execute_SC_BJ_SOLO_MISSION_DATA,
+                    Execute_SC_BJ_SOLO_POSSIBLE_SHUFFLE, Execute_SC_BJ_SOLO_RESULT_SHUFFLE, Execute_SC_BJ_SOLO_BURNING,
+                    Execute_SC_BJ_SOLO_START_BETTING, Execute_SC_BJ_SOLO_RST_BETTING, Execute_SC_BJ_SOLO_RST_DEAL,
+                    Execute_SC_BJ_SOLO_FIRST_CARD_INFO, Execute_SC_BJ_SOLO_ASK_INSURANCE_EVEN,
+                    Execute_SC_BJ_SOLO_RST_INSURANCE_EVEN, Execute_SC_BJ_SOLO_DO_ACTION, Execute_SC_BJ_SOLO_RST_ACTION,
+                    Execute_SC_BJ_SOLO_GAME_RESULT, Execute_SC_BJ_SOLO_CHANGE_USER_CHIP,
+                    Execute_SC_BJ_SOLO_GAME_HISTORY, Execute_SC_BJ_SOLO_CUT_THE_DECK>();
 }
 
 }  // namespace zelk
