@@ -185,13 +185,13 @@ TEST_P(Shots, AdsClaimTheirRewardOnlyWhenWatched) {
     PacketManager::GetInst()->CheckIsPossibleLogin();
     game.wait(1);
     PopupManager::GetInst()->OnOffWaitCircle(false);
+
+    QvTapjoyManager& tapjoy = *QvTapjoyManager::GetInst();
+    EXPECT_FALSE(tapjoy.ShowDirectPlay()) << "the networks connect when the channels arrive";
     AdvertisementManager::GetInst()->RequestAdvertisementUse();
     game.wait(0.1);
     EXPECT_TRUE(TNKManager::GetInst()->IsReadyOfferwal());
 
-    QvTapjoyManager& tapjoy = *QvTapjoyManager::GetInst();
-    EXPECT_FALSE(tapjoy.ShowDirectPlay());
-    tapjoy.ConnectManually("key");
     EXPECT_TRUE(tapjoy.ShowDirectPlay());
     game.shot("practice_ad", 2);
     game.tap("BTN_SkipAd");
