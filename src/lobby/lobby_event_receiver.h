@@ -34,6 +34,7 @@ public:
 
     // Opens a game's table list, in the form that suits the game, the player and the money.
     void ChangeGame(GAME_TYPE gametype);
+    void hideTableLists();
     void GoShopCallbak();
     static void PlayBMG();
     void Hide_Slot_All();

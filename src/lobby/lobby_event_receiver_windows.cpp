@@ -38,8 +38,10 @@ void LobbyEventReceiver::ChangeGame(GAME_TYPE gametype) {
     if (std::exchange(user.GAME_TYPE_For_NewOrOldTable_, gametype) != gametype)
         user.REWARD_TYPE_PHBG_ = REWARD_TYPE::CHIP;
     if (needsClassicList(gametype)) {
+        if (const auto other = Panel_LobbyTableList_NEW_.ifOpen()) other->Hide();
         Panel_LobbyTableList_->ChangeGame(gametype);
     } else {
+        if (const auto other = Panel_LobbyTableList_.ifOpen()) other->Hide();
         Panel_LobbyTableList_NEW_->ChangeGame(gametype);
     }
 }
@@ -57,9 +59,13 @@ void LobbyEventReceiver::PokerGroupTable_UserCount() {
     if (const auto list = Panel_LobbyTableList_.ifOpen()) list->PokerGroupTable_UserCount();
 }
 
-void LobbyEventReceiver::GoShopCallbak() {
+void LobbyEventReceiver::hideTableLists() {
     if (const auto list = Panel_LobbyTableList_.ifOpen()) list->Hide();
     if (const auto list = Panel_LobbyTableList_NEW_.ifOpen()) list->Hide();
+}
+
+void LobbyEventReceiver::GoShopCallbak() {
+    hideTableLists();
     PopupManager::GetInst()->ShowStore(true);
 }
 

@@ -52,14 +52,17 @@ public:
     }
 
     void open(GAME_TYPE game) {
-        requestTables(game);
-        expect("Label_Game_");
+        LobbyEventReceiver::GetInst()->hideTableLists();
+        openGame(game);
         wait(1.5);
     }
 
     // Gives the player just enough for that room, and opens the game again.
     void afford(GAME_TYPE game, int roomType) {
         user().Chip_ = user().Chip2_ = findRoom(game, roomType)->minimum;
+        // The top bar has nothing to fly in.
+        user().REM_Chip_ = user().REM_Chip2_ = user().Chip_;
+        LobbyEventReceiver::GetInst()->RefreshUserInfo();
         LobbyEventReceiver::GetInst()->ChangeGame(game);
         wait(1.5);
     }
@@ -239,8 +242,53 @@ TEST(TableList, AlreadyPlayingTriesOtherTablesAndThenOpensTheDoor) {
     }
 }
 
+TEST(TableList, TheKoreanEditionsKeepChipPlayersAtLimitTables) {
+    Visitor game({.edition = CLIENT_TYPE::Vorrik});
+    game.open(POKER);
+    game.tables().TableList_PK_ = {{1, {{1, 1, 4}, 0}}, {2, {{2, 1, 1}, 500}}};
+    game.tables().TableList_PK_Token_ = game.tables().TableList_PK_;
+    game.afford(POKER, 1);
+    EXPECT_EQ(game.enterBy("BTN_StartGame")[2], 2);
+    EXPECT_EQ(game.enterBy("BTN_FastJoin_HD_")[2], 2);
+
+    game.user().NODE_E_SHOW_TABLE_TYPE_ = NODE_E_SHOW_TABLE_TYPE::ESTT_SHOW_ROOM;
+    game.afford(POKER, 1);
+    EXPECT_FALSE(game.sees("Table_1"));
+    game.tap("Table_2/BTN_Start");
+    game.dismiss(tr(STRING_NUMBER::WORD_PLAYNOW_EXPLAIN));
+
+    game.user().REWARD_TYPE_PHBG_ = REWARD_TYPE::CHIP_2;
+    game.afford(POKER, 1);
+    EXPECT_EQ(game.enterBy("BTN_StartGame")[2], 1);
+}
+
+// A list left underneath would show one game and start another.
+TEST(TableList, AnotherGameTakesThePlaceOfTheOpenList) {
+    Visitor game;
+    game.open(BACCARAT);
+    requestTables(HOLDEM);
+    game.expect("SV_TableTap_");
+    game.tap("BTN_Lobby");
+    game.expectGone("Label_Game_");
+
+    game.open(BACCARAT);
+    game.tap("Plate_Chip");
+    game.tap("Go_Badugi");
+    game.expectGone("Label_Game_");
+}
+
+TEST(TableList, ALevelLeavesTheTableToTheServer) {
+    Visitor game;
+    game.open(BLACKJACK);
+    game.afford(BLACKJACK, 2);
+    engine::scenes().root().createChild("Panel_SelectTable_").add<Panel_SelectTable>().Show();
+    game.tap("BTN_Level3");
+    game.dismiss("Minimum to enter");
+    EXPECT_EQ(game.enterBy("BTN_Level2"), (Entry{0, 2, 0, 3, 0}));
+}
+
 TEST(TableList, GoStopRoomsCostChips) {
-    Visitor game({.edition = CLIENT_TYPE::KOREAN});
+    Visitor game({.edition = CLIENT_TYPE::Pastrel});
     game.open(GOSTOP);
     game.afford(GOSTOP, 1);
     game.user().Chip2_ = kRich;
@@ -252,7 +300,7 @@ TEST(TableList, GoStopRoomsCostChips) {
 
 // The player counts are indexed by room type and end at 9.
 TEST(TableList, ATenthGoStopRoomIsShownAsTheNinth) {
-    Visitor game({.edition = CLIENT_TYPE::KOREAN});
+    Visitor game({.edition = CLIENT_TYPE::Pastrel});
     game.server().controls().rewrite<SC_GOSTOP_RST_TABLE_INFO>([](SC_GOSTOP_RST_TABLE_INFO& rooms) {
         rooms.Count_ = 1;
         rooms.TableInfoArray_[0].Type_ = 10;
@@ -266,7 +314,7 @@ TEST(TableList, ATenthGoStopRoomIsShownAsTheNinth) {
 
 TEST_P(Shots, TableLists) {
     const bool korean = GetParam() == LANGUAGE_TYPE::KOREAN;
-    Visitor game(inLanguage({.edition = korean ? CLIENT_TYPE::KOREAN : CLIENT_TYPE::Drellon}));
+    Visitor game(inLanguage({.edition = korean ? CLIENT_TYPE::Pastrel : CLIENT_TYPE::Drellon}));
     const auto show = [&](GAME_TYPE type, std::string_view name) {
         game.open(type);
         game.afford(type, 3);

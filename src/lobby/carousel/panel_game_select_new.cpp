@@ -59,8 +59,11 @@ bool knowsGoStopTables() {
            std::ranges::any_of(players, [](int64_t count) { return count > 0; });
 }
 
-void hideMascot() {
-    if (const auto mascot = LobbyEventReceiver::GetInst()->Panel_Girl_.ifOpen()) mascot->HIde();
+// The wallet's shortcuts tap the cards too, and the wallet can be opened over a table list.
+void uncoverCards() {
+    const auto lobby = LobbyEventReceiver::GetInst();
+    if (const auto mascot = lobby->Panel_Girl_.ifOpen()) mascot->HIde();
+    lobby->hideTableLists();
 }
 
 }  // namespace
@@ -182,7 +185,7 @@ bool Panel_GameSelect_NEW::select(int tab) {
 }
 
 bool Panel_GameSelect_NEW::tapOpens(int tab) {
-    hideMascot();
+    uncoverCards();
     if (!isOnStrip(tab)) return false;
     const bool opens = !select(tab);
     playSound(opens ? SOUND_NUMBER::CLICK : SOUND_NUMBER::CARD_SLIDE2);
@@ -200,7 +203,7 @@ void Panel_GameSelect_NEW::tapTableGame(GAME_TYPE game) {
 }
 
 void Panel_GameSelect_NEW::OnBTN_Slot() {
-    hideMascot();
+    uncoverCards();
     UserInfoManager::Instance().Set_GAME_TYPE(GAME_TYPE::SLOT);
     if (GameSelectNew(GAME_TYPE::SLOT)) {
         playSound(SOUND_NUMBER::CARD_SLIDE2);

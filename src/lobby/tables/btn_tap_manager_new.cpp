@@ -45,7 +45,7 @@ void BTN_Tap_Manager_NEW::finishButtons() {
     const Vec2 extent = glm::max(cards, SV_TableTap_->viewSize());
     SV_TableTap_->setContentBounds(ui::Rect::centred(extent));
     SV_TableTap_->resetPosition();
-    flyIn();
+    EM_TapAnim();
 }
 
 void BTN_Tap_Manager_NEW::Refersh_UserCount() const {
@@ -72,7 +72,7 @@ void BTN_Tap_Manager_NEW::Refersh_UseMoneyType() const {
     }
 }
 
-void BTN_Tap_Manager_NEW::flyIn() const {
+void BTN_Tap_Manager_NEW::EM_TapAnim() const {
     for (const ui::Layout& tab : Tap_) {
         engine::TweenPosition::on(tab.node("Card"))->restart();
         engine::TweenAlpha::on(tab.node("Card"))->restart();

@@ -13,7 +13,7 @@ private:
     void showRoom(const ui::Layout& tab, int position, const RoomSummary& room, bool locked) override;
     void finishButtons() override;
     void Refersh_UseMoneyType() const;
-    void flyIn() const;
+    void EM_TapAnim() const;
 };
 
 }  // namespace zelk

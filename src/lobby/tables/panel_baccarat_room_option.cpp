@@ -1,9 +1,9 @@
 #include "lobby/tables/panel_baccarat_room_option.h"
 
-#include "foundation/const_values.h"
 #include "foundation/setting_info_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "lobby/tables/room_catalog.h"
 
 namespace zelk {
 namespace {
@@ -37,7 +37,7 @@ void Panel_Baccarat_RoomOption::bind(ui::Layout& view) {
 void Panel_Baccarat_RoomOption::refresh() {
     const Choice& choice = Choice::Instance();
     view_.setText("Label_Title_", tr(STRING_NUMBER::WORD_BACCARAT) + " " + tr(STRING_NUMBER::SELECT_GAME));
-    view_.show("Label_Token_Explain_", ConstValues::IsKoreanEdition());
+    view_.show("Label_Token_Explain_", explainsTokens(GAME_TYPE::BACCARAT));
     view_.find<ui::Toggle>("UIToggle_Super6_")->setOn(choice.Super6_);
     for (const OpenWay& way : kOpenWays) view_.find<ui::Toggle>(way.toggle)->setOn(way.type == choice.OpenType_);
 }

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "foundation/const_values.h"
 #include "foundation/strings/string_manager.h"
 #include "lobby/tables/room_catalog.h"
 #include "ui/text/format.h"
@@ -38,7 +37,7 @@ void Panel_BlackJack_RoomOption::bind(ui::Layout& view) {
 
 void Panel_BlackJack_RoomOption::refresh() {
     view_.setText("Label_Title_", tr(STRING_NUMBER::WORD_BLACKJACK) + " " + tr(STRING_NUMBER::SELECT_GAME));
-    view_.show("Label_Token_Explain_", ConstValues::IsKoreanEdition());
+    view_.show("Label_Token_Explain_", explainsTokens(GAME_TYPE::BLACKJACK));
     for (const Ref<Node>& tag : view_.findAll("Label_MultiHands_")) tag->setActive(alone_);
 
     const std::string way = tr(alone_ ? STRING_NUMBER::WORD_PLAY_ALONE : STRING_NUMBER::WORD_PLAY_NOW);

@@ -38,7 +38,7 @@ void Panel_FastJoin_HD_Set::bind(ui::Layout& view) {
 }
 
 void Panel_FastJoin_HD_Set::refresh() {
-    view_.setText("BTN_OrderEdit",
+    view_.setText("Label_TableType_OrderEdit_",
                   tr(IsEditMode ? STRING_NUMBER::WORD_DECISION : STRING_NUMBER::WORD_CHANGE_LOSS_LIMIT));
     for (int row = 0; row < MAXNUM_TABLETYPE; ++row) {
         const ui::Layout line = view_.at(fmt::format("TableType_{}", row));

@@ -13,7 +13,7 @@ void Panel_TableList::awake() {
     CUIListView_.OnUpdateItem = [this](int index, Node& row) { OnUpdateItem(index, row); };
 }
 
-void Panel_TableList::ChangeGrid(int TableType) {
+void Panel_TableList::_BuildList(int TableType) {
     TableType_ = TableType;
     ItemList_.clear();
     const bool limitedOnly = permittedLimits(game_) == LimitKind::Limited;
@@ -21,7 +21,11 @@ void Panel_TableList::ChangeGrid(int TableType) {
         if (table.RoomType_ != TableType || (limitedOnly && table.BetLimit_ == 0)) continue;
         ItemList_.push_back(table.TableIndex_);
     }
+}
 
+// Only Baccarat's list stays where it was scrolled to.
+void Panel_TableList::ChangeGrid(int TableType) {
+    _BuildList(TableType);
     const bool keepsPlace = game_ == GAME_TYPE::BACCARAT && !CUIListView_.GetList().empty();
     const float place = keepsPlace ? CUIListView_.m_ItemList->amount().y : 0;
     CUIListView_.Init(true);

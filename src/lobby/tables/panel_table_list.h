@@ -18,6 +18,7 @@ public:
 
 private:
     void awake() override;
+    void _BuildList(int TableType);
     void OnUpdateItem(int index, Node& row) const;
 
     GAME_TYPE game_;

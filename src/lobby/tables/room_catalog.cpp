@@ -150,6 +150,10 @@ std::string moneyWord(GAME_TYPE game) {
     return tr(playsWithTokens(game) ? STRING_NUMBER::WORD_TOKEN : STRING_NUMBER::WORD_CHIP_2);
 }
 
+bool explainsTokens(GAME_TYPE game) {
+    return ConstValues::IsKoreanEdition() && playsWithTokens(game);
+}
+
 LimitKind permittedLimits(GAME_TYPE game) {
     const bool restricted = isPokerGame(game) && ConstValues::IsKoreanEdition() && !playsWithTokens(game);
     return restricted ? LimitKind::Limited : LimitKind::Any;

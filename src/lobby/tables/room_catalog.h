@@ -38,6 +38,8 @@ std::optional<TableSummary> findTable(GAME_TYPE game, int tableIndex);
 bool playsWithTokens(GAME_TYPE game);
 int64_t balanceFor(GAME_TYPE game);
 std::string moneyWord(GAME_TYPE game);
+// The Korean editions say so before the start of a game that is played for tokens.
+bool explainsTokens(GAME_TYPE game);
 // The Korean editions offer no chip table without a bet limit.
 LimitKind permittedLimits(GAME_TYPE game);
 

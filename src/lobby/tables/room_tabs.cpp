@@ -23,8 +23,8 @@ void RoomTabs::awake() {
         const int roomType = static_cast<int>(Tap_.size());
         tab->getInChildren<ui::Touchable>()->clicked.connect(this, [this, roomType] { roomPressed.emit(roomType); });
     }
-    view_.onClick("BTN_Use_Chip", this, [this] { switchMoney(REWARD_TYPE::CHIP); });
-    view_.onClick("BTN_Use_Token", this, [this] { switchMoney(REWARD_TYPE::CHIP_2); });
+    view_.onClick("BTN_Use_Chip", this, &RoomTabs::OnBTN_Use_Chip);
+    view_.onClick("BTN_Use_Token", this, &RoomTabs::OnBTN_Use_Token);
 }
 
 void RoomTabs::_SetButton(GAME_TYPE gametype, int affordable) {

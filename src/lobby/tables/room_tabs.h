@@ -32,6 +32,8 @@ protected:
 
 private:
     void showMoneySide() const;
+    void OnBTN_Use_Chip() { switchMoney(REWARD_TYPE::CHIP); }
+    void OnBTN_Use_Token() { switchMoney(REWARD_TYPE::CHIP_2); }
     void switchMoney(REWARD_TYPE money);
 };
 

@@ -57,6 +57,14 @@ EnterRequest requestFor(GAME_TYPE game, const TableSummary& table) {
     return request;
 }
 
+void Baccarat_Solo_Late_EnterGame(const BaccaratChoice& choice) {
+    enterBehindDoor({GAME_TYPE::BACCARAT, EnterRequest::kAlone, selectedRoom(), kOwnTable, toInt(choice.OpenType_), choice.Super6_});
+}
+
+void Blackjack_Solo_Late_EnterGame(int Option_Deck_) {
+    enterBehindDoor({GAME_TYPE::BLACKJACK_SOLO, EnterRequest::kAlone, selectedRoom(), kOwnTable, Option_Deck_});
+}
+
 void giveUpEntering(STRING_NUMBER reason) {
     const auto popups = PopupManager::GetInst();
     popups->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(reason));
@@ -142,8 +150,7 @@ void TableListBody::OnBTN_Baccarat_StartGame() {
     const BaccaratChoice& choice = BaccaratChoice::Instance();
     if (!choice.MultiTable_) {
         hideOptions();
-        return enterBehindDoor(
-            {game, EnterRequest::kAlone, selectedRoom(), kOwnTable, toInt(choice.OpenType_), choice.Super6_});
+        return Baccarat_Solo_Late_EnterGame(choice);
     }
     const auto table = chooseTable(
         tablesOf(game), {.roomType = selectedRoom(), .openType = choice.OpenType_, .super6 = choice.Super6_});
@@ -161,7 +168,7 @@ void TableListBody::startBlackjack(int decks, bool alone) {
 
     if (alone) {
         hideOptions();
-        return enterBehindDoor({GAME_TYPE::BLACKJACK_SOLO, EnterRequest::kAlone, selectedRoom(), kOwnTable, decks});
+        return Blackjack_Solo_Late_EnterGame(decks);
     }
     const auto table = chooseTable(tablesOf(game), {.roomType = selectedRoom(), .decks = decks});
     if (!table) return showRoomIsFull();

@@ -16,6 +16,8 @@
 namespace zelk {
 namespace {
 
+constexpr int kCardsInDeck = 52;
+
 std::string_view feltOf(int roomType) {
     if (roomType <= 2) return "Icon_table_v1";
     return roomType <= 4 ? "Icon_table_v2" : "Icon_table_v3";
@@ -72,6 +74,7 @@ class TableListItem_BJ : public TableListRow {
         view_.setText("Label_Deck_", ui::format("[858585]{0}", tr(STRING_NUMBER::WORD_DECK)));
         view_.setText("Label_DeckNumber_",
                       ui::format(table.decks == kLargeShoe ? "[ffcc00]{0}" : "[1dff00]{0}", table.decks));
+        view_.setText("Label_Explain", tr(STRING_NUMBER::CARD_DECK_EXPLAIN, table.decks * kCardsInDeck));
     }
 
     void OnBTN_ReqInfo() override {
