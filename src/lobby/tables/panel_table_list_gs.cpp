@@ -89,7 +89,7 @@ private:
         const int multiplier = RoomInfoManager::Instance().SC_GOSTOP_RST_TABLE_INFO_.GoStop_Exp_.at(TableType_ - 1);
         view_.show("Sprite_Exp_", multiplier > 1);
         view_.setText("Label_Exp_", ui::format("{0} {1}{2}", tr(STRING_NUMBER::WORD_EXP), multiplier,
-                                                tr(STRING_NUMBER::GS_WORD_MULTIPLY)));
+                                               tr(STRING_NUMBER::GS_WORD_MULTIPLY)));
     }
 
     void UserCount() const {

@@ -58,7 +58,8 @@ EnterRequest requestFor(GAME_TYPE game, const TableSummary& table) {
 }
 
 void Baccarat_Solo_Late_EnterGame(const BaccaratChoice& choice) {
-    enterBehindDoor({GAME_TYPE::BACCARAT, EnterRequest::kAlone, selectedRoom(), kOwnTable, toInt(choice.OpenType_), choice.Super6_});
+    enterBehindDoor({GAME_TYPE::BACCARAT, EnterRequest::kAlone, selectedRoom(), kOwnTable, toInt(choice.OpenType_),
+                     choice.Super6_});
 }
 
 void Blackjack_Solo_Late_EnterGame(int Option_Deck_) {
