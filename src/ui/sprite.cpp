@@ -1,5 +1,7 @@
 #include "ui/sprite.h"
 
+#include "ui/anchor.h"
+
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -81,7 +83,9 @@ void Sprite::setSprite(std::string_view name) {
     name_ = name;
     const size_t slash = name_.rfind('/');
     if (folder_.empty() && slash != std::string::npos) folder_ = name_.substr(0, slash);
+    const Vec2 before = size();
     art_ = findArt(fullName(name_));
+    if (size() != before) Anchor::applyBelow(node());
 }
 
 void Sprite::setStandIn(std::string_view fullName) {

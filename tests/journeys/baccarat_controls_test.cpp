@@ -39,6 +39,7 @@ TEST(BaccaratControlsJourney, TheMaximumButtonsStakeOnceAndThenOnlyChangeSides) 
     EXPECT_EQ(game.sent<CS_BETTING>().back().Betting_, (AreaAmounts{0, most}));
 
     EXPECT_FALSE(game.sees("Sprite_ClearDouble_"));
+    EXPECT_EQ(game.expect("Sprite_ClearSame_/Text").position().x, 136) << "the caption is centred on the wider face";
     game.tap("Sprite_ClearSame_");
     game.wait(0.2);
     EXPECT_EQ(game.sent<CS_BETTING>().back().Betting_, AreaAmounts{});

@@ -101,7 +101,7 @@ def own_print(cell, layout):
         yield cell.text(title, 44, f'fill="{ink}" letter-spacing="4"')
         return
     yield cell.text(title, 28 if layout == "Normal" else 25, f'fill="{ink}"', outwards=0.29)
-    yield cell.text(odds, 24 if layout == "Normal" else 22, 'fill="#FFF1BF"', 0.74, SIDE_BET_SPOT[1])
+    yield cell.text(odds, 24 if layout == "Normal" else 21, 'fill="#FFF1BF"', 0.72, SIDE_BET_SPOT[1])
     x, y = cell.at(*SIDE_BET_SPOT)
     yield (f'<ellipse cx="{x:.1f}" cy="{-y:.1f}" rx="22" ry="19" fill="#000" fill-opacity=".16" stroke="{ink}" '
            'stroke-opacity=".45" stroke-width="2" stroke-dasharray="6 5"/>')
