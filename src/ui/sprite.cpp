@@ -1,11 +1,10 @@
 #include "ui/sprite.h"
 
-#include "ui/anchor.h"
-
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/gfx/draw_list.h"
+#include "ui/anchor.h"
 #include "ui/layout/library.h"
 
 namespace zelk::ui {
