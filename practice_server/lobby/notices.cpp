@@ -13,11 +13,12 @@ SC_NOTICE_LIST_NEW noticesOfTheDay(const std::string& webAddress, bool korean) {
     NOTICE_INFO_NEW& welcome = list.Notices_[0];
     welcome.NotiSeq_ = 1;
     welcome.NoticeType_ = NOTICE_TYPE::TEXT;
-    welcome.Message_ =
-        korean ? "젤크 카지노 연습 서버에 오신 것을 환영합니다!\n상대는 모두 로봇이고, 칩은 게임용입니다.\n마음껏 즐겨 "
-                 "보세요."
-               : "Welcome to the Zelk Casino practice server!\nYour opponents are robots, and the chips are "
-                 "just for fun.\nEnjoy yourself.";
+    welcome.Message_ = korean ? "연습 서버에 오신 것을 환영합니다!\n"
+                                "상대는 모두 로봇이고, 칩은 게임용입니다.\n"
+                                "설정과 도움말은 메뉴에 있습니다."
+                              : "Welcome to the practice server!\n"
+                                "Your opponents are robots, and the chips are just for fun.\n"
+                                "Settings and help are in the menu.";
     welcome.LinkURL_ = webAddress + (korean ? "/board/k" : "/board/e");
     welcome.Panel_Index_ = PANEL_INDEX::MENU;
     return list;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/base_singleton.h"
+#include "foundation/unbuilt.h"
 #include "net/wire/shared_records.h"
 
 namespace zelk {
@@ -8,6 +9,7 @@ namespace zelk {
 // The player's family.
 class FamilyManager : public BaseSingleton<FamilyManager> {
 public:
+    void Clear() { Unbuilt("families", Toast::Never); }
     bool IsUse() const { return false; }
     bool isApplicant() const { return false; }
     // What the player wears at a table; empty without a family.

@@ -21,10 +21,11 @@ struct ReportedFeatures : BaseSingleton<ReportedFeatures> {
 
 }  // namespace
 
-void Unbuilt(std::string_view feature) {
+void Unbuilt(std::string_view feature, Toast toast) {
     auto& reported = ReportedFeatures::Instance();
     if (reported.names.emplace(feature).second) log::info("Not available yet: {}", feature);
-    if (ui::canvasExists() && engine::input().releasedThisFrame() && reported.lastToastFrame != gameClock().frame()) {
+    if (toast == Toast::Never) return;
+    if (ui::canvasExists() && engine::input().isHandlingRelease() && reported.lastToastFrame != gameClock().frame()) {
         reported.lastToastFrame = gameClock().frame();
         PopupManager::GetInst()->ShowToast(tr("NOT_AVAILABLE_YET"));
     }

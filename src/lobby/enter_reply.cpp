@@ -8,6 +8,7 @@
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/model/room_info_manager.h"
 #include "lobby/navi_manager_manager.h"
+#include "lobby/tell.h"
 #include "ui/text/format.h"
 
 namespace zelk {
@@ -63,8 +64,8 @@ std::string refusalText(const SC_RST_ENTER_TABLE& reply) {
     }
 }
 
-void tell(const std::string& message) {
-    if (!message.empty()) PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, message);
+void explain(const std::string& message) {
+    if (!message.empty()) tell(message);
 }
 
 }  // namespace
@@ -80,16 +81,16 @@ void receiveEnterReply(const SC_RST_ENTER_TABLE& reply) {
     const auto lobby = LobbyEventReceiver::GetInst();
     if (!lobby || UserInfoManager::Instance().SCENE_INDEX_ != SCENE_INDEX::LOBBY) {
         // The way back clears every popup, so this one waits for the arrival.
-        navigation->GotoLobby([message] { tell(message); });
+        navigation->GotoLobby([message] { explain(message); });
     } else if (reply.Result_ == EnterResult::AlreadyPlaying) {
         navigation->Receive_EnterTable_YOU_PLAYING(reply);
-        tell(message);
+        explain(message);
     } else if (reply.Result_ == EnterResult::NotEnoughMoney) {
         PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::SHOP, message,
                                               whileAlive(*lobby, [lobby] { lobby->GoShopCallbak(); }));
         navigation->MoveToUp();
     } else {
-        tell(message);
+        explain(message);
         navigation->MoveToUp();
     }
 }

@@ -9,6 +9,7 @@
 #include "family/scout_manager.h"
 #include "foundation/app_signals.h"
 #include "foundation/const_values.h"
+#include "foundation/hide_game_object_manager.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
@@ -27,6 +28,7 @@
 #include "net/login_request_list.h"
 #include "net/web/www_manager.h"
 #include "platform/device.h"
+#include "platform/system_dialog.h"
 #include "profile/have_item_manager.h"
 #include "profile/history/history_info_manager.h"
 #include "profile/panel_rank_new.h"
@@ -66,6 +68,12 @@ void askOnce(std::shared_ptr<Record>& held, void (*ask)()) {
     if (held) return;
     held = std::make_shared<Record>();
     ask();
+}
+
+// The tour points at the hall, so it must not begin over a window of any kind, nor behind the door.
+bool isHallHidden() {
+    return !HideGameObjectManager::Instance().entries().empty() || NaviManagerManager::GetInst()->isDoorShowing() ||
+           PopupManager::GetInst()->IsShowWaitCircle() || platform::systemDialogs().anyOpen();
 }
 
 // Makes the top bar draw every balance afresh.
@@ -225,6 +233,7 @@ void LobbyEventReceiver::offerTutorial() {
     const auto& tutorial = UserInfoManager::Instance().SC_RST_TUTORIAL_INFO_;
     if (IsTutorialDone || !tutorial || !LoginRequestList::Instance().empty()) return;
     if (IsSubPanelShowing() || Panel_Rank_NEW_Top_.isOpen() || AppMoveManager::Instance().isMoveOffered()) return;
+    if (isHallHidden()) return;
     if (!isDue(TimeCnt_Check_TutorialDone, kQuietSecondsForTutorial)) return;
 
     Panel_Tutorial_NEW_->Show();

@@ -10,13 +10,13 @@
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
-#include "foundation/setting_info_manager.h"
 #include "foundation/strings/string_manager.h"
-#include "lobby/carousel/panel_game_select_new.h"
+#include "lobby/amount_text.h"
 #include "lobby/dock_row.h"
 #include "lobby/etc/manager_etc.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/lobby_label_changer.h"
+#include "lobby/menu/contact_operators.h"
 #include "lobby/menu/panel_menu.h"
 #include "lobby/tables/panel_lobby_table_list.h"
 #include "lobby/tables/panel_lobby_table_list_new.h"
@@ -203,12 +203,9 @@ void LobbyEventReceiver::Refresh_Imminent_Lobby() {
 void LobbyEventReceiver::CheckDirectVideoButton() {
     const bool offered = Shop_FreeChip::IsPossibaleDirectPlay();
     const int64_t most = LuckyTicketManager::Instance().SC_RST_LUCKY_TICKET_INFO_.MaxRewardValue_;
-    const bool korean = SettingInfoManager::Instance().GetLanguage() == LANGUAGE_TYPE::KOREAN;
-    const std::string amount =
-        korean ? ConstFunctions::GetChips_Shop_KR(most) : ConstFunctions::GetChipsShortStringForMark_M(most);
     view_.show("BTN_DirectVideo_", offered);
     view_.setText("Label_PlayVideo_",
-                  offered ? ui::format("{0} [ffff00]{1}", tr(STRING_NUMBER::WORD_MAX), amount) : "");
+                  offered ? ui::format("{0} [ffff00]{1}", tr(STRING_NUMBER::WORD_MAX), shortAmountText(most)) : "");
 }
 
 void LobbyEventReceiver::SetSubButton(bool pActive) {
@@ -231,6 +228,9 @@ void LobbyEventReceiver::Refresh_SubButton() {
 
     view_.show("BTN_Shout", Shout_Manager::Instance().IsUse() == 1);
     view_.show("BTN_WriteBoard", WebViewManager::Instance().IsUse_ == 1);
+    view_.show("BTN_ShowTutorial", Panel_Menu::offersTutorial());
+    view_.show("BTN_LossLimit", Panel_Menu::offersLossLimit());
+    view_.show("BTN_CS", canContactOperators());
     const auto grid = view_.find<ui::Grid>("Horizontal_Grid_BTN_SUB_");
     grid->reposition();
     group->setWidth(grid->cell.x * static_cast<float>(grid->activeChildren().size()));

@@ -26,6 +26,7 @@
 #include "lobby/menu/panel_user_memo.h"
 #include "lobby/tables/panel_baccarat_start_new.h"
 #include "lobby/tables/panel_black_jack_start.h"
+#include "lobby/tell.h"
 #include "lobby/tutorial/panel_tutorial_lobby.h"
 #include "lobby/tutorial/panel_tutorial_new.h"
 #include "minigames/btn_pig.h"
@@ -297,7 +298,7 @@ void LobbyEventReceiver::OnBTN_Bank() {
     click();
     const auto& bank = BankManager::Instance();
     if (bank.BankStatus_ == BANK_STATUS::NONE && bank.BankBalance_ <= 0 && bank.BankBalance_Token_ <= 0) {
-        PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(STRING_NUMBER::BANK_EXPLAIN3));
+        tell(STRING_NUMBER::BANK_EXPLAIN3);
         return;
     }
     Panel_Bank_->Show();

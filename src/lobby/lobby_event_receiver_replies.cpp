@@ -13,6 +13,7 @@
 #include "lobby/protocol/lobby_records.h"
 #include "lobby/tables/panel_baccarat_start_new.h"
 #include "lobby/tables/panel_black_jack_start.h"
+#include "lobby/tell.h"
 #include "lobby/top_bar/user_info.h"
 #include "profile/panel_rank.h"
 #include "profile/panel_rank_new.h"
@@ -27,10 +28,6 @@ namespace {
 constexpr int kFirstChatRefusal = 2;
 constexpr int kLastChatRefusal = 9;
 constexpr uint8_t kPhotoBlocked = 2;
-
-void tell(std::string message) {
-    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, std::move(message));
-}
 
 Panel_LobbyChat& chatRoom() {
     return *PopupManager::GetInst()->Panel_LobbyChat_;

@@ -50,6 +50,7 @@ void NaviManagerManager::install() {
     NaviManagerManager& navigation = *GetInst();
     appSignals().connectionLost.connect(&navigation, &NaviManagerManager::LostConnection);
     appSignals().logOutRequested.connect(&navigation, &NaviManagerManager::LogOut);
+    appSignals().loggedOut.connect(&navigation, [] { forgetAccount(); });
 }
 
 void NaviManagerManager::awake() {

@@ -83,6 +83,7 @@ private:
     void FinishHide();
     Routine EM_GotoLobby(std::function<void()> arrived);
     void giveUpWayToLobby();
+    static void forgetAccount();
 
     Ref<Node> BackGround_;
     Ref<Node> BoxCollider_;

@@ -1,6 +1,10 @@
 // The ways into the lobby, into a table and back to the start.
 
 #include "engine/anim/animator.h"
+#include "events/coupon_manager_etc.h"
+#include "events/special_mission_manager.h"
+#include "events/user_daily_event_manager.h"
+#include "family/family_manager.h"
 #include "foundation/app_signals.h"
 #include "foundation/popup/panel_screen_shot.h"
 #include "foundation/popup/popup_manager.h"
@@ -20,7 +24,11 @@
 #include "net/active_table.h"
 #include "net/packet_manager.h"
 #include "platform/device.h"
+#include "purchase/bank_manager.h"
 #include "slots/panel_for_dovovor.h"
+#include "social/buddy_manager.h"
+#include "social/invite_manager.h"
+#include "social/mail_info_manager.h"
 
 namespace zelk {
 namespace {
@@ -155,6 +163,7 @@ void NaviManagerManager::LostConnection() {
     const SCENE_INDEX scene = currentScene();
     const auto popups = PopupManager::GetInst();
     PacketManager::GetInst()->DisConnect();
+    FamilyManager::Instance().Clear();
     giveUpWayToLobby();
 
     if (scene == SCENE_INDEX::INTRO) {
@@ -181,6 +190,17 @@ void NaviManagerManager::LogOut() {
     appSignals().loggedOut.emit();
     ShowLogin();
     SoundManager::Instance().StopBGM();
+}
+
+void NaviManagerManager::forgetAccount() {
+    MailInfoManager::Instance().Clear();
+    UserDailyEventManager::Instance().Clear();
+    CouponManager_ETC::Instance().Clear();
+    SpecialMissionManager::Instance().Clear();
+    BuddyManager::Instance().Clear();
+    BankManager::Instance().Clear();
+    InviteManager::Instance().Clear();
+    FamilyManager::Instance().Clear();
 }
 
 void NaviManagerManager::giveUpWayToLobby() {

@@ -8,6 +8,7 @@ namespace zelk {
 // The player's buddies.
 class BuddyManager : public BaseSingleton<BuddyManager> {
 public:
+    void Clear() { Unbuilt("buddies", Toast::Never); }
     uint8_t IsUse_ = 0;
 
     void BuddyCount_Button_Refesh() { Unbuilt("buddies"); }

@@ -10,6 +10,7 @@ namespace zelk {
 // The player's invitation code, and what it has earned.
 class InviteManager : public BaseSingleton<InviteManager> {
 public:
+    void Clear() { Unbuilt("invites", Toast::Never); }
     bool IsUse() const { return false; }
     void Add_GamePlayCount() { Unbuilt("invites"); }
     bool isShow_Invite() const { return false; }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "foundation/base_singleton.h"
+#include "foundation/unbuilt.h"
 #include "social/protocol/user_message_records.h"
 
 namespace zelk {
@@ -11,6 +12,7 @@ namespace zelk {
 // The player's mails and messages from other players.
 class MailInfoManager : public BaseSingleton<MailInfoManager> {
 public:
+    void Clear() { Unbuilt("mailbox", Toast::Never); }
     // Of both kinds together.
     int mailCount() const { return 0; }
 

@@ -28,7 +28,9 @@ void Input::deliver() {
         if (backPressed_) return;
         const InputEvent event = std::move(queue_.front());
         queue_.pop_front();
+        handlingRelease_ = isPhase(event, PointerPhase::Up);
         guarded("input", [&] { std::visit([this](const auto& each) { handle(each); }, event); });
+        handlingRelease_ = false;
     }
 }
 

@@ -81,10 +81,11 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
     // Where the mouse or the latest finger was last seen.
     Vec2 pointerPosition() const { return pointerPosition_; }
-    // Whether a touch began or ended in this frame, anywhere.
+    // Whether a touch began in this frame, anywhere.
     bool pressedThisFrame() const { return pressed_; }
-    bool releasedThisFrame() const { return released_; }
     bool backPressedThisFrame() const { return backPressed_; }
+    // True only in what the end of a touch calls, such as a button's handler.
+    bool isHandlingRelease() const { return handlingRelease_; }
     bool secondaryButtonHeld() const { return secondaryButtonHeld_; }
     void setSecondaryButtonHeld(bool held) { secondaryButtonHeld_ = held; }
 
@@ -116,6 +117,7 @@ private:
     int compositionResets_ = 0;
     bool pressed_ = false;
     bool released_ = false;
+    bool handlingRelease_ = false;
     bool backPressed_ = false;
     bool secondaryButtonHeld_ = false;
 };

@@ -4,6 +4,7 @@
 #include "foundation/user_info_manager.h"
 #include "lobby/etc/manager_etc.h"
 #include "lobby/lobby_event_receiver.h"
+#include "lobby/tell.h"
 #include "minigames/lucky_ticket_manager.h"
 #include "minigames/panel_lucky_ticket.h"
 #include "net/active_table.h"
@@ -16,10 +17,6 @@ namespace {
 
 constexpr int kRewardScale = 2;
 constexpr int kBonusRise = 400;
-
-void tell(STRING_NUMBER text) {
-    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(text));
-}
 
 void refreshLobby() {
     if (const auto lobby = LobbyEventReceiver::GetInst()) lobby->RefreshUserInfo();

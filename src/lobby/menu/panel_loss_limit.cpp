@@ -1,12 +1,12 @@
 #include "lobby/menu/panel_loss_limit.h"
 
 #include "engine/core/log.h"
-#include "foundation/const_functions.h"
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
-#include "foundation/setting_info_manager.h"
+#include "foundation/resource_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
+#include "lobby/amount_text.h"
 #include "net/web/www_manager.h"
 
 namespace zelk {
@@ -16,10 +16,12 @@ constexpr std::string_view kSuccess = "0";
 constexpr std::string_view kChosenColour = "[FF0000]";
 constexpr std::string_view kOtherColour = "[000000]";
 constexpr float kOtherAlpha = 0.8f;
+constexpr float kOutcomeSeconds = 2;
+constexpr float kOutcomeTravel = 100;
 
-std::string amountText(int64_t chips) {
-    const bool korean = SettingInfoManager::Instance().GetLanguage() == LANGUAGE_TYPE::KOREAN;
-    return korean ? ConstFunctions::GetChips_Shop_KR(chips) : ConstFunctions::GetChipsShortStringForMark_M(chips);
+void announce(std::string outcome) {
+    PopupManager::GetInst()->ShowNotify(ResourceManager::GetNotifyLabel(), std::move(outcome), kOutcomeSeconds,
+                                        -kOutcomeTravel, kOutcomeTravel, false);
 }
 
 std::string entryName(int index) {
@@ -95,15 +97,14 @@ Routine Panel_LossLimit::Request_SetLossLimit() {
         WWWManager::nodeServerForm(UserInfoManager::Instance().UserID_, http::Form().add("loseLimit", wanted)));
     const std::string result = response.json()["Result_"].toText();
 
-    const auto popups = PopupManager::GetInst();
     if (result.empty()) {
-        popups->ShowToast(tr(STRING_NUMBER::ERROR_OCCURRED) + response.error);
+        announce(tr(STRING_NUMBER::ERROR_OCCURRED) + response.error);
     } else if (result != kSuccess) {
-        popups->ShowToast(tr(STRING_NUMBER::CHANGE_FAIL) + result);
+        announce(tr(STRING_NUMBER::CHANGE_FAIL) + result);
     } else {
         CurLossLimit_ = wanted;
         refresh();
-        popups->ShowToast(tr(STRING_NUMBER::CHANGE_SUCCESS));
+        announce(tr(STRING_NUMBER::CHANGE_SUCCESS));
     }
 }
 
@@ -115,12 +116,12 @@ void Panel_LossLimit::refresh() {
         if (!offered) continue;
         const bool chosen = i == SelectedIdx;
         ui::Label& label = *Label_Item_LossLimit_[i];
-        label.setText(fmt::format("{}-{}", chosen ? kChosenColour : kOtherColour, amountText(Item_LossLimit_[i])));
+        label.setText(fmt::format("{}-{}", chosen ? kChosenColour : kOtherColour, shortAmountText(Item_LossLimit_[i])));
         label.node().setAlpha(chosen ? 1 : kOtherAlpha);
         view_.at(entryName(i)).show("Chosen", chosen);
     }
     view_.setText("Label_CurLossLimit_", fmt::format("{0}:{1}-{2}", tr(STRING_NUMBER::CURR_LOSS_LIMIT), kChosenColour,
-                                                     amountText(CurLossLimit_)));
+                                                     shortAmountText(CurLossLimit_)));
 }
 
 }  // namespace zelk

@@ -51,15 +51,23 @@ void Panel_Menu::Show() {
     FirebaseAnalyticsManager::GetInst()->FirebaseLogEvent("메뉴");
 }
 
-void Panel_Menu::showEntries() {
+bool Panel_Menu::offersTutorial() {
     const auto& tutorial = UserInfoManager::Instance().SC_RST_TUTORIAL_INFO_;
+    return tutorial && tutorial->IsUse_ != 0;
+}
+
+bool Panel_Menu::offersLossLimit() {
+    return ConstValues::CLIENT_TYPE_ != CLIENT_TYPE::ASIA;
+}
+
+void Panel_Menu::showEntries() {
     view_.show("Button_CouponBook_", ConstValues::IsKoreanEdition() && Thanks_CouponManager_ETC::Instance().IsUse());
     view_.show("Button_Gift_",
                Manager_ETC::Instance().SC_RST_SEND_PRESENT_INFO_.Result_ == SEND_PRESENT_INFO_RESULT::USE);
     view_.show("Button_Shout_", Shout_Manager::Instance().IsUse() == 1);
     view_.show("Button_Board_", WebViewManager::Instance().IsUse_ == 1);
-    view_.show("Button_Tutorial_", tutorial && tutorial->IsUse_ != 0);
-    view_.show("Button_LossLimit_", ConstValues::CLIENT_TYPE_ != CLIENT_TYPE::ASIA);
+    view_.show("Button_Tutorial_", offersTutorial());
+    view_.show("Button_LossLimit_", offersLossLimit());
     view_.show("Button_Cafe_", URL_Manager_ETC::Instance().Cafe_Type_() != 0);
 }
 

@@ -10,6 +10,9 @@ class Panel_Menu : public Window {
 public:
     Panel_Menu() : Window("lobby/panel_menu") {}
 
+    static bool offersTutorial();
+    static bool offersLossLimit();
+
     void Show();
 
 private:

@@ -2,9 +2,9 @@
 
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
-#include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "lobby/menu/user_memo_records.h"
+#include "lobby/tell.h"
 #include "login/typed_text.h"
 #include "net/send_functions.h"
 #include "ui/layout.h"
@@ -26,14 +26,13 @@ void Panel_UserMemo::OnBTN_Send() {
     const std::string text(ui::utf16Prefix(login::trimmed(Input_Message_->text()), kLongestMemo));
     if (text.empty() || !ConstFunctions::IsUTF3Byte(text)) return;
 
-    const auto popups = PopupManager::GetInst();
     if (StringManager::Instance().IsMatched(text)) {
-        popups->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(STRING_NUMBER::NOT_ALLOWED_CHARACTER));
+        tell(STRING_NUMBER::NOT_ALLOWED_CHARACTER);
         Input_Message_->setText("");
         return;
     }
     SendFunctions::Send_Admin_Memo(text);
-    popups->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(STRING_NUMBER::FINISH_SEND_MESSAGE_TO_ADMIN));
+    tell(STRING_NUMBER::FINISH_SEND_MESSAGE_TO_ADMIN);
     Hide();
 }
 

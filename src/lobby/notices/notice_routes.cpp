@@ -6,6 +6,7 @@
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/notices/notice_info_manager.h"
 #include "lobby/table_list_chain.h"
+#include "lobby/tell.h"
 #include "net/command.h"
 #include "shop/shop_info_manager.h"
 
@@ -24,12 +25,12 @@ void showOnTicker(const SC_ADMIN_NOTICE_UP& record) {
 }
 
 void beginMaintenance() {
-    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(STRING_NUMBER::START_AGGREGATE));
+    tell(STRING_NUMBER::START_AGGREGATE);
 }
 
 // A new day has begun on the server.
 void endMaintenance() {
-    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(STRING_NUMBER::END__AGGREGATE));
+    tell(STRING_NUMBER::END__AGGREGATE);
     SendFunctions::ETC_Send_DailyQuestList();
     SendFunctions::ETC_Send_WeeklyQuestList();
     UserInfoManager::Instance().WinChip_Daily_ = 0;

@@ -1,0 +1,99 @@
+// A new player's first minutes, with the server's notice and tour switched on.
+
+#include <gtest/gtest.h>
+
+#include "foundation/popup/popup_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/unbuilt.h"
+#include "foundation/user_info_manager.h"
+#include "harness/journey.h"
+#include "lobby/lobby_event_receiver.h"
+#include "practice_server/lobby/rooms.h"
+
+namespace zelk::test {
+namespace {
+
+class Newcomer : public Journey {
+public:
+    explicit Newcomer(std::optional<CLIENT_TYPE> edition = {}) : Journey({.edition = edition, .announcements = true}) {
+        reachLobby();
+        tap("BTN_NoticeOK");
+    }
+
+    void skipTour() {
+        tap("BTN_Tuto_Skip");
+        expectPeace(6);
+    }
+
+    // Nothing comes up unasked for that long.
+    void expectPeace(double seconds) {
+        constexpr double kGlance = 0.5;
+        for (double waited = 0; waited < seconds; waited += kGlance) {
+            wait(kGlance);
+            ASSERT_FALSE(sees(tr("NOT_AVAILABLE_YET")) || PopupManager::GetInst()->IsShowPopup()) << tree();
+            ASSERT_FALSE(waited > 0 && sees("Panel_Tutorial_NEW_"));
+        }
+    }
+};
+
+TEST(FirstVisit, TheBalanceShowsEveryDigitAndOpensEveryRoom) {
+    Newcomer game;
+    game.skipTour();
+    EXPECT_EQ(game.text("Label_Money"), "5,500,000");
+    for (int type = 0; type <= toInt(GAME_TYPE::GOSTOP); ++type) {
+        EXPECT_LT(practice::leastMoney(static_cast<GAME_TYPE>(type), practice::kRoomCount),
+                  UserInfoManager::Instance().Chip_);
+    }
+}
+
+TEST(FirstVisit, TheTourWaitsForAPlayerWhoGoesStraightToATable) {
+    Newcomer game;
+    game.openGame(GAME_TYPE::BACCARAT);
+    game.expectPeace(5);
+    game.back();
+
+    game.enterTable(GAME_TYPE::BACCARAT);
+    game.expectPeace(10);
+    game.tap("BTN_Exit");
+    game.tap("BTN_Lobby");
+    game.expectPeace(3);
+    game.skipTour();
+}
+
+TEST(FirstVisit, TheTourWaitsBehindAWebPage) {
+    Newcomer game;
+    game.tap("BTN_SubButton");
+    game.tap("BTN_WriteBoard");
+    game.expectPeace(5);
+    game.tap("BTN_BrowserClose");
+    game.expect("Panel_Tutorial_NEW_", 5);
+}
+
+TEST(FirstVisit, OnlyWhatATapItselfCallsIsSaidToBeUnavailable) {
+    Newcomer game;
+    game.skipTour();
+    const auto everyFrame = []() -> Routine {
+        for (;;) {
+            Unbuilt("nothing");
+            co_await nextFrame();
+        }
+    };
+    LobbyEventReceiver::GetInst()->startRoutine(everyFrame());
+    game.tap("BTN_Setting");
+    game.expectPeace(1);
+
+    game.tap("BTN_LogOut");
+    game.tap("BTN_OK");
+    game.expect("BTN_Guest_");
+    game.expectPeace(1);
+}
+
+TEST(FirstVisit, AsiaHasNoLossLimitBehindMoreEither) {
+    Newcomer game(CLIENT_TYPE::ASIA);
+    game.tap("BTN_SubButton");
+    game.expect("BTN_ShowTutorial");
+    EXPECT_FALSE(game.sees("BTN_LossLimit"));
+}
+
+}  // namespace
+}  // namespace zelk::test
