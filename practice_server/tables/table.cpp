@@ -137,8 +137,10 @@ void Table::stirRobots() {
     const int freeSeats = seatCount() - static_cast<int>(takenSeats().size());
     if (freeSeats > 1) {
         seatRobot();
-    } else if (std::ssize(robots) > kFewestRobots) {
+    } else if (!robots.empty()) {
         leave(robots[random().range(0, static_cast<int>(robots.size()))]);
+        // At a small table it makes way for another.
+        if (std::ssize(robots) <= kFewestRobots) seatRobot();
     }
 }
 

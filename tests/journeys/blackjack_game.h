@@ -22,7 +22,11 @@ public:
     explicit BlackjackGame(GAME_TYPE game, JourneyOptions options = {}) : Journey(std::move(options)) {
         reachLobby();
         serverChips() = kPurse;
-        enterTable(game);
+        sitDown(game);
+    }
+
+    void sitDown(GAME_TYPE game) {
+        enterTable(game, Company::Others, 1);
         reach(TABLE_STATE_BJ::BETTING);
     }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/clock.h"
 #include "foundation/const_functions.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
@@ -10,7 +11,6 @@
 #include "games/blackjack_solo/protocol/blackjack_solo_records.h"
 #include "journeys/blackjack_game.h"
 #include "journeys/shots.h"
-#include "lobby/lobby_event_receiver.h"
 #include "profile/history/history_info_manager.h"
 
 namespace zelk::test {
@@ -215,8 +215,7 @@ TEST_P(EitherBlackjack, LeavingInTheResultKeepsTheWinAndTheNextVisitStartsClean)
     game.reachLobby();
     EXPECT_EQ(UserInfoManager::Instance().Chip_, kPurse + 1'000);
 
-    game.enterTable(GetParam());
-    game.reach(BETTING);
+    game.sitDown(GetParam());
     EXPECT_EQ(cardsOnTheFelt(), 0);
     game.tap("Sprite_ClearSame_");
     game.wait(0.5);
@@ -238,6 +237,8 @@ TEST_P(EitherBlackjack, AShuffleOfTheWholeShoeClearsTheScoreboard) {
 
 // The bets and choices are made through the controller, because a tap waits for its button to come to rest.
 TEST_P(EitherBlackjack, TheBalanceOnScreenIsTheServersAfterEachOf200Rounds) {
+    // The server waits for the client's sequences, however fast they run.
+    gameClock().setScale(10);
     engine::Random dice(7);
     const auto isOver = [&] { return game.play().TABLE_STATE_BJ_ == BETTING; };
     for (int round = 0; round < 200; ++round) {
@@ -256,18 +257,24 @@ TEST_P(EitherBlackjack, TheBalanceOnScreenIsTheServersAfterEachOf200Rounds) {
             } else if (game.play().TABLE_STATE_BJ_ == CHOOSE_SURRENDER && game.sees("BTN_UseInsOrEven")) {
                 game.tap(dice.range(0, 2) == 0 ? "BTN_UseInsOrEven" : "BTN_NotUseInsOrEven");
             }
-            game.wait(0.1);
+            game.step();
         }
-        ASSERT_EQ(game.shownChips(), ConstFunctions::GetChipsString(game.serverChips())) << "round " << round;
+        // A win is counted up frame by frame.
+        const std::string balance = ConstFunctions::GetChipsString(game.serverChips());
+        game.waitUntil([&] { return game.shownChips() == balance; }, fmt::format("{} after round {}", balance, round),
+                       1);
         ASSERT_EQ(UserInfoManager::Instance().Chip_, game.serverChips()) << "round " << round;
+        ASSERT_EQ(std::ssize(ScoreInfoManager_BJ::Instance().GetList()), game.house().history().CurGameIndex_);
     }
+    EXPECT_EQ(UserInfoManager::Instance().Level_,
+              practice::profileOf(game.server(), game.server().session().account()).level);
 }
 
 TEST(SharedBlackjack, RobotsPlayOnWhileThePlayerPassesAndChatIsHeard) {
     BlackjackGame game(kShared);
     game.bet();
     game.tap("BTN_Advice");
-    game.tap("Advice_OnOff_/BTN_Stay");
+    game.tap("BTN_Advice_Stay");
     game.expect("Seat_1/QvSpeechBubble_");
     game.tap("BTN_Pass");
     game.reach(CARD_DRAW_FIRST);
@@ -294,12 +301,42 @@ TEST(SharedBlackjack, ASplitBySomebodyWhoLeavesStillReportsItsEnd) {
     EXPECT_FALSE(game.sees(fmt::format("Seat_{}", game.table().placeOf(other))));
 }
 
+TEST(SharedBlackjack, AResultThatTheNextRoundCutsShortIsBookedAndSparesTheNewStakes) {
+    BlackjackGame game(kShared);
+    game.bet();
+    game.deal("Ts Td", "Th 8c");
+    game.act("BTN_Stand");
+    game.reach(RESULT);
+    const CS_FINISH_ANI impatient{.State_ = toInt(RESULT)};
+    game.house().animationFinished(game.play().MySeatIndex_, impatient);
+    expectNet(game, 1'000);
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, kPurse + 1'000);
+    game.bet();
+    game.wait(10);
+    EXPECT_EQ(game.play().ownTotalBet(), 1'000);
+}
+
+TEST(SharedBlackjack, ThreeSevensEarnTheMissionsWholeReward) {
+    constexpr int64_t kBeyond32Bits = 5'000'000'077;
+    BlackjackGame game(kShared);
+    game.server().controls().rewrite<SC_BJ_RST_ACTION>([](auto& reply) {
+        if (reply.MissionType_ == BJ_MISSION_TYPE::M_777) reply.RewardValue_ = kBeyond32Bits;
+    });
+    const int64_t gems = UserInfoManager::Instance().Gem_;
+    game.bet();
+    game.deal("7s 7d", "Th 8c", "7h");
+    game.act("BTN_Hit");
+    game.expect(ConstFunctions::GetStringWith3Dot(kBeyond32Bits));
+    expectNet(game, 1'000);
+    EXPECT_EQ(UserInfoManager::Instance().Gem_, gems + 77);
+}
+
 TEST(SharedBlackjack, AnUnknownRoomLeadsBackToTheLobby) {
     Journey game;
     game.reachLobby();
     game.server().controls().rewrite<SC_RST_ENTER_TABLE>([](auto& reply) { reply.MinMaxType_ = 99; });
     SendFunctions::Enter_Table_New(kShared, true, 1, 1, 6, 0);
-    game.waitUntil([] { return !LobbyEventReceiver::IsLoaded(); }, "the table's scene");
+    game.waitUntil([&] { return !game.server().controls().received<CS_BJ_GOTO_LOBBY>().empty(); }, "the leave request");
     game.reachLobby();
     EXPECT_FALSE(game.server().session().state<practice::Seating>().table);
 }

@@ -67,8 +67,8 @@ TEST_F(SharedBlackjackHouse, NobodyActsOutOfTurnOrSeesTheHoleCard) {
     atSeat(1).send(CS_BJ_ACTION{.Selection_ = ACTION_BJ::HIT});
     EXPECT_NE(atSeat(1).next<SC_BJ_RST_ACTION>().Result_, 0);
 
-    ann.send(CS_BJ_REQ_SYNC{});
-    const auto dealer = ann.next<SC_BJ_TABLE_SYNC_DATA>().DealerHand_;
+    atSeat(1).send(CS_BJ_REQ_SYNC{});
+    const auto dealer = atSeat(1).next<SC_BJ_TABLE_SYNC_DATA>().DealerHand_;
     EXPECT_TRUE(dealer[0].isKnown());
     EXPECT_NE(dealer[0], house->round().dealer().GameCards_[0]);
 }
