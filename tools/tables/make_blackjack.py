@@ -18,20 +18,20 @@ DEALER = [(0.1412, 2.4595, 0.0041), (-0.119436, 2.499391, 0.008263717)]
 DEALER_OPEN = [(0.9286, 2.4595, 0.0077), (0.1166, 2.4645, 0.0094), (-0.0802, 2.4993, 0.0082)]
 
 # By screen position, which counts from the right, then the dealer: where the first card lies, and the cards' size.
-HANDS = [((520, 66), 0.94), ((-32, 4), 1.06), ((-590, 66), 0.94), ((-18, 280), 1.06)]
+HANDS = [((520, 82), 0.94), ((-32, 4), 1.06), ((-572, 82), 0.94), ((-18, 280), 1.06)]
 
 # By screen position, in the order of Player_BJ's spots: bet, split bet, insurance and the three pairs.
 SPOTS = [
-    [(520, -140), (398, -186), (368, -104), (446, -66), (560, -50), (672, -26)],
-    [(0, -238), (128, -238), (-222, -140), (-116, -132), (0, -132), (116, -132)],
-    [(-520, -140), (-398, -186), (-368, -104), (-672, -26), (-560, -50), (-446, -66)],
+    [(490, -150), (370, -196), (352, -112), (452, -50), (566, -36), (680, -22)],
+    [(0, -238), (122, -242), (-222, -140), (-116, -132), (0, -132), (116, -132)],
+    [(-490, -150), (-370, -196), (-352, -112), (-680, -22), (-566, -36), (-452, -50)],
 ]
 # The tags of the bet and of the split bet. Those of the pairs hang below their spots.
-BET_TAGS = [[(520, -192), (398, -232)], [(-152, -250), (250, -262)], [(-520, -192), (-398, -232)]]
+BET_TAGS = [[(504, -204), (380, -246)], [(-152, -250), (250, -250)], [(-504, -204), (-380, -246)]]
 OWN = 1
 BET_RADII, PAIR_RADII = (66, 55), (48, 36)
-# Title, ground, ink.
-PAIRS = [("PERFECT", "#4A2184", "#EBD9FF"), ("COLOR", "#8E1730", "#FFD3D3"), ("MIXED", "#17409A", "#CFE2FF")]
+# Title, odds, ground, ink.
+PAIRS = [("PERFECT", 25, "#4A2184", "#EBD9FF"), ("COLOUR", 12, "#8E1730", "#FFD3D3"), ("MIXED", 6, "#17409A", "#CFE2FF")]
 
 # The rules are printed on ellipses round this point.
 ARC_CENTRE_Y = 400
@@ -84,14 +84,19 @@ def box_print(place, is_own):
     def ink(colour):
         return f'fill="{colour}"' if is_own else 'fill="#DDEBC4" opacity=".5"'
 
+    (x, y), size = HANDS[place]
+    yield (f'<rect transform="translate({svg_point((x + 22 * size, y))})skewX({numbers(x / 100)})scale({size})" x="-80" y="-72" '
+           f'width="160" height="144" rx="12" fill="#03281C" fill-opacity=".14" stroke="{GOLD}" stroke-width="2" '
+           'stroke-opacity=".22"/>')
     x, y = bet = SPOTS[place][0]
     yield from spot_print(bet, BET_RADII, "#053826", is_own)
     yield ellipse(bet, (BET_RADII[0] - 8, BET_RADII[1] - 7), f'fill="none" stroke="{GOLD}" stroke-opacity=".5" stroke-dasharray="4 4"')
     yield text((x, y - 13), "BET", 36, ink(CREAM) + ' letter-spacing="2"')
-    for (x, y), (title, ground, colour) in zip(SPOTS[place][3:], PAIRS):
+    for (x, y), (title, odds, ground, colour) in zip(SPOTS[place][3:], PAIRS):
         yield from spot_print((x, y), PAIR_RADII, ground, is_own)
-        yield text((x, y + 1), title, 17, ink(colour))
-        yield text((x, y - 18), "PAIR", 16, ink(CREAM))
+        yield text((x, y + 7), title, 16, ink(colour))
+        yield text((x, y - 8), "PAIR", 14, ink(colour))
+        yield text((x, y - 26), f"{odds}:1", 17, ink(CREAM))
 
 
 def felt_art():
@@ -110,7 +115,11 @@ def hands(place, count):
     x, z = on_table(point)
     origin = (x - size * (ROOTS[place][0] + first[0]), 0, z + size * (ROOTS[place][1] + first[1]))
     yield f'  <node pos="{numbers(*origin)}" rot="-90 0 0" scale="{size}">'
-    yield from (f'    <node name="Transform_Hand_{hand}"/>' for hand in range(count))
+    # At the sides the hands of a split overlap, and the nearer one must keep its indexes in sight.
+    raised = 0.08 if ROOTS[place][0] else 0
+    yield f'    <node pos="0 0 {raised}"><node name="Transform_Hand_0"/></node>'
+    if count > 1:
+        yield '    <node name="Transform_Hand_1"/>'
     yield "  </node>"
 
 

@@ -43,8 +43,8 @@ void BetAmountMark_BJ::Shrink() {
 }
 
 void BetAmountMark_BJ::OnClickMe() {
+    if (!blackjack::ownSeatIsBetting()) return;
     BlackjackTable& table = *BlackjackTable::current();
-    if (!table.isTakingBets()) return;
     table.model().Clear_MyBet(table.seatAt(place_), BetArea_);
     table.SendBet(false, BET_TYPE::DEAL);
     touch_->setEnabled(false);

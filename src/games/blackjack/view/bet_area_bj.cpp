@@ -73,7 +73,7 @@ void Chip_BJ::On_TouchUp(const Gesture& gesture) {
 }
 
 void Chip_BJ::On_LongTap(const Gesture& gesture) {
-    if (!gesture.isOn(node()) || !BlackjackTable::current()->isTakingBets()) return;
+    if (!gesture.isOn(node()) || !blackjack::ownSeatIsBetting()) return;
     const double now = gameClock().realNow();
     if (now - BetArea_->fBeforeTapTick_ < kRepeatSeconds) return;
     BetArea_->fBeforeTapTick_ = now;

@@ -1,0 +1,192 @@
+// What is seen and touched at the Blackjack tables.
+
+#include <gmock/gmock.h>
+
+#include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "games/blackjack/protocol/blackjack_records.h"
+#include "games/blackjack/view/card_base_bj.h"
+#include "games/blackjack/view/panel_effect_shuffle.h"
+#include "games/blackjack/view/table_view_bj.h"
+#include "games/blackjack_solo/protocol/blackjack_solo_records.h"
+#include "journeys/blackjack_game.h"
+#include "journeys/shots.h"
+
+namespace zelk::test {
+namespace {
+
+using enum TABLE_STATE_BJ;
+using enum InsuranceChoice;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+constexpr GAME_TYPE kShared = GAME_TYPE::BLACKJACK;
+constexpr GAME_TYPE kSolo = GAME_TYPE::BLACKJACK_SOLO;
+
+int64_t stakeAt(int place, BET_AREA_BJ area = BET_AREA_BJ::BET) {
+    return BlackjackGame::hand(place).Get_BetChip(area);
+}
+
+// Where each card lies on the felt; the height is 1 for a card that shows its face, and -1 for one that does not.
+std::vector<Vec3> cardPoses() {
+    std::vector<Vec3> poses;
+    for (const Ref<CardBase_BJ>& card : BlackjackGame::table().node().allInChildren<CardBase_BJ>()) {
+        const Vec3 place = card->node().worldPosition();
+        poses.emplace_back(place.x, (card->node().worldRotation() * Vec3(0, 1, 0)).y, place.z);
+    }
+    return poses;
+}
+
+TEST(BlackjackControls, ChipsAreTappedHeldAndDroppedOnTheirOwnBoxAndATagTakesThemBack) {
+    BlackjackGame game(kSolo);
+    game.bet(1, 0);
+    game.tap("Player_BJ_0/RootChip_");
+    EXPECT_EQ(stakeAt(0), 2'000);
+
+    // A second of repeats, one each 0.1 s, and one more as the finger lifts.
+    game.longPress("Player_BJ_0/RootChip_", 1.6);
+    EXPECT_NEAR(stakeAt(0), 13'000, 1'000);
+    EXPECT_EQ(stakeAt(1), 0);
+
+    const Vec2 spot = game.pointOf("Player_BJ_2/BetArea_BJ_4");
+    game.press(game.pointOf("BTN_Chip_1"));
+    game.moveTo(spot, 0.3);
+    game.release();
+    const int64_t dropped = game.table().room().BetChipValues_[1];
+    EXPECT_EQ(stakeAt(2, BET_AREA_BJ::PAIR_COLOR), dropped);
+    EXPECT_EQ(game.play().SelectChip_, dropped);
+
+    game.tap("Marks_0/BetAmountMark_BJ_0");
+    game.expectGone("Player_BJ_0/RootChip_");
+    EXPECT_EQ(game.play().ownTotalBet(), dropped);
+
+    // A side bet alone is not dealt.
+    game.tap("BTN_Deal");
+    game.expect(tr(STRING_NUMBER::YOU_SHOULD_BET, 1'000));
+    EXPECT_EQ(game.play().GetSeatState(game.play().MySeatIndex_), SEAT_STATE::BETTING);
+}
+
+TEST(BlackjackControls, AStakeThatWasDealtStandsWhileOthersStillBet) {
+    BlackjackGame game(kShared);
+    game.bet();
+    game.play().ChangeSeatState(game.play().MySeatIndex_, SEAT_STATE::DEAL);
+    game.longPress("Player_BJ_1/RootChip_", 1);
+    game.tap("Marks_1/BetAmountMark_BJ_0");
+    ASSERT_TRUE(game.table().isTakingBets());
+    EXPECT_EQ(stakeAt(1), 1'000);
+}
+
+TEST(BlackjackControls, TheMaximumBetFillsOneBoxAfterAnother) {
+    BlackjackGame game(kSolo);
+    const int64_t most = game.table().room().MaxBets_.front();
+    game.tap("BTN_MaxBet");
+    int64_t left = BlackjackGame::kPurse;
+    for (int box = 0; box < DEFINE_VAL::SEAT_COUNT_BJ; ++box) {
+        EXPECT_EQ(game.play().GetTotalBet(box), std::min(most, left));
+        left -= game.play().GetTotalBet(box);
+    }
+}
+
+TEST(BlackjackControls, AnEarlierRoundsInsuranceIsNotSentAgain) {
+    BlackjackGame game(kSolo);
+    for (const int place : {0, 2}) {
+        game.bet(1, place);
+        game.deal({{place, "Ts 9d"}}, "7h Ac");
+        game.tap("BTN_UseInsOrEven");
+        game.act("BTN_Stand");
+        game.finishRound();
+    }
+    EXPECT_THAT(game.sent<CS_BJ_SOLO_INSURANCE_EVEN>().at(1).Selection_, ElementsAre(None, None, Insurance));
+}
+
+TEST(BlackjackControls, AdviceIsSentAtMostOnceASecondAndTheOwnTimerHurriesOnce) {
+    BlackjackGame game(kShared);
+    game.tap("BTN_Advice");
+    game.tap("BTN_Advice_Hit");
+    game.tap("BTN_Advice_Stay");
+    game.wait(1);
+    game.tap("BTN_Advice_Double");
+    game.wait(0.5);
+    EXPECT_THAT(game.sent<CS_BJ_CHAT>(), SizeIs(2));
+
+    game.bet();
+    game.deal("Ts 9d", "7h Kc");
+    int alarms = 0;
+    const engine::Object listener;
+    SoundManager::Instance().played.connect(&listener, [&](SOUND_NUMBER id) { alarms += id == SOUND_NUMBER::HURRY_ALARM; });
+    game.reach(RESULT);
+    EXPECT_EQ(alarms, 1);
+}
+
+// Clips and constants are written apart, and a resume shows whether they agree.
+TEST(BlackjackCards, ClipsEndWhereAResumePutsTheCards) {
+    BlackjackGame game(kSolo);
+    for (const int place : {0, 1, 2}) game.bet(1, place);
+    game.deal({{0, "2s 2d"}, {1, "8s 8d"}, {2, "Ts 5d"}}, "9h 7c", "3s 3d 2c 2h 3c 4s 4d");
+    for (const auto* action : {"Split", "Hit", "Hit", "Hit", "Stand", "Stand", "Split"}) {
+        game.act(fmt::format("BTN_{}", action));
+    }
+    game.reachOwnTurn();
+    const std::vector<Vec3> dealt = cardPoses();
+    ASSERT_THAT(dealt, SizeIs(15));
+    EXPECT_EQ(std::ranges::count_if(dealt, [](Vec3 pose) { return pose.y < 0; }), 1);
+
+    game.pause(2);
+    game.wait(1);
+    game.reachOwnTurn();
+    const std::vector<Vec3> put = cardPoses();
+    ASSERT_THAT(put, SizeIs(dealt.size()));
+    for (size_t card = 0; card < put.size(); ++card) EXPECT_LT(glm::distance(dealt[card], put[card]), 0.002f) << card;
+}
+
+TEST(BlackjackResult, EachHandIsJudgedAndTheAmountsAreSummedOverTheBoxes) {
+    BlackjackGame game(kSolo);
+    for (const int place : {0, 1, 2}) game.bet(2, place);
+    game.bet(1, 2, BET_AREA_BJ::PAIR_BAR);
+    game.deal({{0, "Ts 9d"}, {1, "Ts 6d"}, {2, "Ks Kd"}}, "9h Kc");
+    for (const auto* action : {"BTN_Stand", "BTN_Surrender", "BTN_Stand"}) game.act(action);
+    game.waitUntil([&] { return game.revenue() != "0"; }, "the result");
+
+    const auto icon = [&](int place) {
+        return game.expect(fmt::format("Place_{}/Pliv_TweenScale_", place)).get<ui::Sprite>()->sprite();
+    };
+    EXPECT_THAT(icon(0), testing::EndsWith("Icon_Push"));
+    EXPECT_THAT(icon(1), testing::EndsWith("Icon_Sur02"));
+    EXPECT_THAT(icon(2), testing::EndsWith("Icon_Win"));
+    EXPECT_TRUE(game.sees("PairIcon_2"));
+    EXPECT_FALSE(game.sees("PairIcon_0") || game.sees("Hand2_"));
+    EXPECT_EQ(game.text("Label_Pair_Get_"), "6,000");
+    EXPECT_EQ(game.text("Label_Get_"), "1,000");
+    EXPECT_EQ(game.text("Label_Total_Get_"), "7,000");
+}
+
+TEST_P(Shots, BlackjackHelpAndEffects) {
+    BlackjackGame game(kSolo, inLanguage());
+    game.wait(3);
+    game.tap("BTN_PairHelp");
+    game.tap("BTN_Advice");
+    game.shot("blackjack_pair_help");
+    game.tap("Root_PairHelp_");
+    game.tap("BTN_MissionHelp");
+    game.shot("blackjack_missions");
+    game.back();
+    game.expectGone("Root_MissionHelp_");
+    game.table().node().getInChildren<TableView_BJ>()->Panel_Effect_Shuffle_->Show();
+    game.tap("BTN_Deal");
+    game.shot("blackjack_shuffle", 0.3);
+
+    game.resize({1024, 768});
+    for (const int place : {0, 1, 2}) game.bet(1, place);
+    game.deal({{0, "2s 2d"}, {1, "As Kd"}, {2, "9s 9d"}}, "6h 7c", "3s 3d 2c 2h 3c Kd 4s Td 2s Th");
+    game.expect("Animator_BLACKJACK_SHIELD_");
+    game.shot("blackjack_4x3_shield", 0.6);
+    game.resize({1600, 720});
+    for (const auto* action : {"Split", "Hit", "Hit", "Hit", "Hit", "Surrender", "Split"}) {
+        game.act(fmt::format("BTN_{}", action));
+    }
+    game.reachOwnTurn();
+    game.shot("blackjack_20x9_long_hands", 1);
+}
+
+}  // namespace
+}  // namespace zelk::test
