@@ -113,7 +113,8 @@ TEST(BlackjackControls, AdviceIsSentAtMostOnceASecondAndTheOwnTimerHurriesOnce) 
     game.deal("Ts 9d", "7h Kc");
     int alarms = 0;
     const engine::Object listener;
-    SoundManager::Instance().played.connect(&listener, [&](SOUND_NUMBER id) { alarms += id == SOUND_NUMBER::HURRY_ALARM; });
+    SoundManager::Instance().played.connect(&listener,
+                                            [&](SOUND_NUMBER id) { alarms += id == SOUND_NUMBER::HURRY_ALARM; });
     game.reach(RESULT);
     EXPECT_EQ(alarms, 1);
 }
