@@ -175,10 +175,15 @@ TEST_P(Shots, BlackjackHelpAndEffects) {
     game.table().node().getInChildren<TableView_BJ>()->Panel_Effect_Shuffle_->Show();
     game.tap("BTN_Deal");
     game.shot("blackjack_shuffle", 0.3);
+    game.tap("BTN_ScoreBoard");
+    game.tap("Slide/BTN_Close");
+    game.expectGone("Slide");
 
     game.resize({1024, 768});
     for (const int place : {0, 1, 2}) game.bet(1, place);
+    game.shot("blackjack_4x3_betting");
     game.deal({{0, "2s 2d"}, {1, "As Kd"}, {2, "9s 9d"}}, "6h 7c", "3s 3d 2c 2h 3c Kd 4s Td 2s Th");
+    game.shot("blackjack_4x3_dealing", 0.6);
     game.expect("Animator_BLACKJACK_SHIELD_");
     game.shot("blackjack_4x3_shield", 0.6);
     game.resize({1600, 720});
