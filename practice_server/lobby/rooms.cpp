@@ -1,5 +1,6 @@
 #include "practice_server/lobby/rooms.h"
 
+#include <algorithm>
 #include <array>
 
 #include "games/baccarat/protocol/baccarat_types.h"
@@ -11,8 +12,14 @@ namespace {
 constexpr int64_t kNoCeiling = 1'000'000'000'000'000;
 constexpr int64_t kBetLimitInStakes = 500;
 
-// The least bet of each room; every other amount is a multiple of it.
-constexpr std::array<int64_t, kRoomCount> kStakes{1'000, 2'000, 3'000, 5'000, 10'000, 20'000};
+// Baccarat and Blackjack: a room's wallet holds five of these in a row, and the first is its least bet.
+constexpr std::array<int64_t, kRoomCount + 4> kChips{1'000,   5'000,     10'000,    50'000,     100'000,
+                                                     500'000, 1'000'000, 5'000'000, 10'000'000, 50'000'000};
+// No room asks for more, so that a new player may try them all.
+constexpr int64_t kDearestEntry = 2'000'000;
+
+// The other games: each room's ante, big blind or price of a point. Every other amount is a multiple of it.
+constexpr std::array<int64_t, kRoomCount> kStakes{1'000, 2'000, 4'000, 6'000, 10'000, 20'000};
 
 int64_t stakeOf(uint8_t type) {
     return kStakes.at(type - 1);
@@ -61,12 +68,10 @@ std::vector<LobbyTable> tableKinds(GAME_TYPE game, uint8_t roomType) {
 }  // namespace
 
 banked::Room bankedRoom(GAME_TYPE game, uint8_t type) {
-    const int64_t stake = stakeOf(type);
-    banked::Room room{.GameType_ = game,
-                      .Type_ = type,
-                      .MinMoney_ = stake * 10,
-                      .MaxMoney_ = kNoCeiling,
-                      .BetChipValues_ = {stake, stake * 5, stake * 10, stake * 50, stake * 100}};
+    const int64_t stake = kChips.at(type - 1);
+    banked::Room room{
+        .GameType_ = game, .Type_ = type, .MinMoney_ = std::min(stake * 10, kDearestEntry), .MaxMoney_ = kNoCeiling};
+    std::copy_n(kChips.begin() + type - 1, room.BetChipValues_.size(), room.BetChipValues_.begin());
     room.MinBets_.fill(stake);
     for (int area = 0; int64_t& most : room.MaxBets_)
         most = stake * (isSideBet(game, area++) ? 100 : kBetLimitInStakes);

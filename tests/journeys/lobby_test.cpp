@@ -159,7 +159,7 @@ TEST(Lobby, EachRefusalIsExplainedAndLeavesTheLobbyUsable) {
     using enum EnterResult;
     Guest game;
     const std::pair<SC_RST_ENTER_TABLE, std::vector<std::string>> cases[] = {
-        {{.Result_ = NotEnoughMoney, .MinMaxType_ = 2}, {"20,000 " + tr(STRING_NUMBER::WORD_CHIP_2)}},
+        {{.Result_ = NotEnoughMoney, .MinMaxType_ = 2}, {"50,000 " + tr(STRING_NUMBER::WORD_CHIP_2)}},
         {{.Result_ = NotEnoughMoney, .MinMaxType_ = 99}, {tr(STRING_NUMBER::NEED_MORE_CHIP, "")}},
         {{.Result_ = TableNotAvailable}, {"chosen table is not available now"}},
         {{.Result_ = RoomFull}, {tr(STRING_NUMBER::ROOM_IS_FULL)}},
