@@ -66,6 +66,18 @@ public:
         waitUntil([state] { return play().TABLE_STATE_ == state; }, fmt::format("table state {}", toInt(state)), 120);
     }
 
+    // Takes effect as betting opens.
+    void startWith(int64_t chips) {
+        serverChips() = chips;
+        reach(TABLE_STATE::TS_BETTING);
+    }
+
+    void finishRound() {
+        reach(TABLE_STATE::TS_RESULT);
+        reach(TABLE_STATE::TS_BETTING);
+        wait(1);
+    }
+
     // One tap for each 1,000, once betting is open.
     void bet(std::string_view area, int taps = 1) {
         reach(TABLE_STATE::TS_BETTING);

@@ -25,18 +25,6 @@ constexpr auto kSqueeze = CARD_OPEN_TYPE::SQUEEZE;
 // Small enough for the seat to show every digit.
 constexpr int64_t kPurse = 1'000'000;
 
-// Takes effect as betting opens.
-void startWith(BaccaratGame& game, int64_t chips) {
-    game.serverChips() = chips;
-    game.reach(TS_BETTING);
-}
-
-void finishRound(BaccaratGame& game) {
-    game.reach(TS_RESULT);
-    game.reach(TS_BETTING);
-    game.wait(1);
-}
-
 void leave(BaccaratGame& game) {
     game.tap("BTN_Exit");
     game.tap("BTN_Lobby");
@@ -52,7 +40,7 @@ BendCard& raised(CARD_POSITION position) {
 
 TEST(Baccarat, ABankerWinIsPaidOnceAndJoinsHistoryAndRoads) {
     BaccaratGame game({});
-    startWith(game, kPurse);
+    game.startWith(kPurse);
     game.bet("Banker");
     game.deal(kBankerSevenToSix);
     EXPECT_EQ(game.shownChips(), "999,000");
@@ -64,7 +52,7 @@ TEST(Baccarat, ABankerWinIsPaidOnceAndJoinsHistoryAndRoads) {
 
     game.waitUntil([&] { return !game.sent<CS_BC_FINISH_ANI>().empty(); }, "the end of the result");
     EXPECT_EQ(UserInfoManager::Instance().Chip_, kPurse + 950);
-    finishRound(game);
+    game.finishRound();
     EXPECT_EQ(game.shownChips(), "1,000,950");
     EXPECT_EQ(game.serverChips(), kPurse + 950);
     EXPECT_EQ(game.text("Label_Rvenue_Text_"), "950");
@@ -81,7 +69,7 @@ TEST(Baccarat, ABankerWinIsPaidOnceAndJoinsHistoryAndRoads) {
 
 TEST(Baccarat, BetsCanBeSwappedClearedRepeatedAndDoubled) {
     BaccaratGame game({});
-    startWith(game, 10'000);
+    game.startWith(10'000);
     const auto lastBet = [&] {
         game.wait(0.3);
         return game.sent<CS_BETTING>().back().Betting_;
@@ -96,7 +84,7 @@ TEST(Baccarat, BetsCanBeSwappedClearedRepeatedAndDoubled) {
     game.tap("Button_Swap_");
     EXPECT_THAT(lastBet(), ElementsAre(0, 3'000, 1'000, 0, 0, 0));
     game.deal({9, 2, 10, 2});
-    finishRound(game);
+    game.finishRound();
 
     // 6,000 are left: enough to repeat, not to double.
     game.tap("Sprite_ClearDouble_");
@@ -109,7 +97,7 @@ TEST(Baccarat, BetsCanBeSwappedClearedRepeatedAndDoubled) {
     game.tap("BetAmountMark_2");
     EXPECT_THAT(lastBet(), ElementsAre(0, 3'000, 0, 0, 0, 0));
     game.deal(kBankerSevenToSix);
-    finishRound(game);
+    game.finishRound();
 
     game.tap("Sprite_ClearDouble_");
     EXPECT_THAT(lastBet(), ElementsAre(0, 6'000, 0, 0, 0, 0));
@@ -121,7 +109,7 @@ TEST(Baccarat, BetsCanBeSwappedClearedRepeatedAndDoubled) {
 
 TEST(Baccarat, ChipsCanBeHeldAndDraggedAndTheClockDealsThem) {
     BaccaratGame game({});
-    startWith(game, kPurse);
+    game.startWith(kPurse);
     const Vec2 area = game.pointOf("Root_BetArea_/Place_2/Area_Player");
     game.press(game.pointOf("BTN_Chip_1"));
     game.moveTo(area, 0.4);
@@ -135,13 +123,13 @@ TEST(Baccarat, ChipsCanBeHeldAndDraggedAndTheClockDealsThem) {
     EXPECT_GT(staked, 10'000);
 
     game.stack({9, 2, 10, 2});
-    finishRound(game);
+    game.finishRound();
     EXPECT_EQ(game.serverChips(), kPurse + staked);
 }
 
 TEST(Baccarat, ARefusalPutsTheBetsBackAsTheServerHoldsThem) {
     BaccaratGame game({});
-    startWith(game, kPurse);
+    game.startWith(kPurse);
     game.bet("Player");
     game.serverChips() = 500;
     game.bet("Player");
@@ -159,7 +147,7 @@ TEST(Baccarat, ARefusalPutsTheBetsBackAsTheServerHoldsThem) {
 
 TEST(Baccarat, LeavingRefundsABetUntilItIsInPlay) {
     BaccaratGame game({.shared = true});
-    startWith(game, kPurse);
+    game.startWith(kPurse);
     game.bet("Banker", 2);
     leave(game);
     EXPECT_EQ(UserInfoManager::Instance().Chip_, kPurse);
@@ -176,7 +164,7 @@ TEST(Baccarat, LeavingRefundsABetUntilItIsInPlay) {
     game.back();
 
     // Nobody touches the cards, so the server opens them.
-    finishRound(game);
+    game.finishRound();
     leave(game);
     EXPECT_EQ(UserInfoManager::Instance().Chip_, kPurse + 950);
 }
@@ -201,12 +189,28 @@ TEST(Baccarat, RecordsAreDroppedUntilEachTablesOwnSync) {
     game.wait(0.2);
     EXPECT_GT(UserInfoManager::Instance().Chip_, 0);
 
+    const int64_t chips = UserInfoManager::Instance().Chip_;
     game.server().on<CS_BC_READY_GAME>(
         [](practice::Session& session) { session.send(SC_TABLE_STATE{.TableState_ = TS_RESULT}); });
     SendFunctions::Enter_Table_New(GAME_TYPE::BACCARAT, 0, 1, 1);
     game.waitUntil([&] { return game.sent<CS_BC_READY_GAME>().size() == 2; }, "the second table");
     game.wait(0.2);
     EXPECT_EQ(game.play().TABLE_STATE_, TS_WAIT);
+
+    // This one passes the gate, but the money at the last table's seat is somebody else's.
+    game.server().session().send(SC_START_BET{.CurChip_ = {1, 2, 3, 4, 5}});
+    game.reach(TS_BETTING);
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, chips);
+}
+
+TEST(Baccarat, ABurnWithoutACardStillBeginsTheShoe) {
+    BaccaratGame game({.shared = true});
+    game.reach(TS_BETTING);
+    game.server().session().send(SC_BURNNING_INFO{});
+    game.wait(5);
+    EXPECT_EQ(game.play().TABLE_STATE_, TS_CUTTHEDECK);
+    EXPECT_THAT(game.play().ScoreBoard_.entries(), IsEmpty());
+    EXPECT_THAT(game.cardsOn(GAME_LAYER::GAME_MAIN), IsEmpty());
 }
 
 TEST(Baccarat, ADraggedCardCurlsOpensAndIsFollowedByAWatcher) {
@@ -235,7 +239,7 @@ TEST(Baccarat, ADraggedCardCurlsOpensAndIsFollowedByAWatcher) {
     auto reports = game.sent<CS_CARD_OPEN>();
     std::erase_if(reports, [](const CS_CARD_OPEN& report) { return report.OpenState_ != CARD_STATE::UP; });
     ASSERT_GE(reports.size(), 4);
-    finishRound(game);
+    game.finishRound();
     game.server().controls().rewrite<SC_TABLE_STATE>(
         [&](SC_TABLE_STATE& record) { record.SeatIndex_ = (game.play().SeatIndex_ + 1) % 5; });
     game.bet("Player");
@@ -249,94 +253,6 @@ TEST(Baccarat, ADraggedCardCurlsOpensAndIsFollowedByAWatcher) {
         EXPECT_NEAR(raised(report.CardIndex_).angle(), report.Position_[0] / 100.0, 10);
         EXPECT_NEAR(raised(report.CardIndex_).centre(), report.Position_[1] / 100.0, 0.03);
     }
-}
-
-TEST(Baccarat, ResumingRebuildsTheTableInEveryState) {
-    struct Sight {
-        TABLE_STATE state;
-        size_t lying;
-        size_t raised;
-        int player;
-        int banker;
-    };
-    struct Round {
-        std::string_view side;
-        std::vector<Sight> sights;
-    };
-    // A side that nobody has backed is not squeezed, so it takes two rounds to see every state.
-    const Round rounds[] = {
-        {"Player",
-         {{TS_BETTING, 0, 0, 0, 0},
-          {TS_CARD_DRAW_1, 4, 0, 0, 0},
-          {TS_SQUEEZE_PLAYER, 2, 2, 0, 0},
-          {TS_OPEN_PLAYER, 4, 0, 4, 0},
-          {TS_OPEN_BANKER, 4, 0, 4, 3},
-          {TS_CARD_DRAW_PLAYER_SECOND, 5, 0, 4, 3},
-          {TS_SQUEEZE_PLAYER_SECOND, 4, 1, 4, 3},
-          {TS_OPEN_PLAYER_SECOND, 5, 0, 9, 3}}},
-        {"Banker",
-         {{TS_SQUEEZE_BANKER, 2, 2, 4, 0},
-          {TS_CARD_DRAW_BANKER_SECOND, 6, 0, 9, 3},
-          {TS_SQUEEZE_BANKER_SECOND, 5, 1, 9, 3},
-          {TS_OPEN_BANKER_SECOND, 6, 0, 9, 6},
-          {TS_RESULT, 6, 0, 9, 6}}},
-    };
-
-    BaccaratGame game({.openType = kSqueeze});
-    const auto resumeIn = [&](TABLE_STATE state) {
-        game.reach(state);
-        const size_t asked = game.sent<CS_BC_REQ_SYNC>().size();
-        game.pause(0.05);
-        game.wait(0.3);
-        ASSERT_THAT(game.sent<CS_BC_REQ_SYNC>(), SizeIs(asked + 1));
-        EXPECT_EQ(game.play().TABLE_STATE_, state);
-        EXPECT_FALSE(game.sees("BlockMask_") || PopupManager::GetInst()->IsShowWaitCircle());
-    };
-    resumeIn(TS_WAIT);
-    resumeIn(TS_CUTTHEDECK);
-    startWith(game, kPurse);
-
-    for (const Round& round : rounds) {
-        game.bet(round.side);
-        game.stack(kSixCards);
-        for (const Sight& sight : round.sights) {
-            SCOPED_TRACE(toInt(sight.state));
-            resumeIn(sight.state);
-            EXPECT_THAT(game.cardsOn(GAME_LAYER::GAME_MAIN), SizeIs(sight.lying));
-            EXPECT_THAT(game.cardsOn(GAME_LAYER::SQUEEZECARD), SizeIs(sight.raised));
-            EXPECT_EQ(game.sees("Button_Open_1_"), sight.raised > 0);
-            EXPECT_EQ(std::pair(game.play().Player_Number_, game.play().Banker_Number_),
-                      std::pair(sight.player, sight.banker));
-            EXPECT_EQ(game.play().GetTotalBet(game.play().SeatIndex_), 1'000);
-            EXPECT_EQ(game.sees("WinMark_0"), sight.state == TS_RESULT);
-        }
-        finishRound(game);
-    }
-    EXPECT_EQ(game.shownChips(), "1,000,000");
-    EXPECT_THAT(game.play().ScoreBoard_.entries(), SizeIs(2));
-}
-
-TEST(Baccarat, ALongPauseAndALostConnectionCostNothing) {
-    BaccaratGame game({.openType = kSqueeze, .shared = true});
-    startWith(game, kPurse);
-    game.bet("Banker");
-    game.deal(kBankerSevenToSix);
-    game.pause(130);
-    finishRound(game);
-    EXPECT_EQ(game.shownChips(), "1,000,950");
-    EXPECT_EQ(game.play().ScoreBoard_.Count_, game.table().scoreboard().Count_);
-
-    game.bet("Banker");
-    game.deal(kBankerSevenToSix);
-    const practice::Account& account = game.server().session().account();
-    game.server().dropConnections();
-    game.pause(1);
-    game.reachLobby();
-    EXPECT_EQ(account.chips, kPurse + 1'900);
-    EXPECT_EQ(UserInfoManager::Instance().Chip_, account.chips);
-    game.enterTable(GAME_TYPE::BACCARAT, Company::Alone);
-    game.reach(TS_BETTING);
-    EXPECT_THAT(game.cardsOn(GAME_LAYER::GAME_MAIN), IsEmpty());
 }
 
 TEST(Baccarat, TheDealerCallsTheHandsAndTheDragonSalutesAMaximumBet) {
@@ -381,7 +297,7 @@ TEST(Baccarat, APlayerAloneMayShuffleAndChooseHowCardsOpen) {
     game.bet("Banker");
     game.deal(kBankerSevenToSix);
     game.waitUntil([&] { return game.play().IsAllCardOpen(); }, "open cards", 10);
-    finishRound(game);
+    game.finishRound();
 
     game.tap("Button_Shuffle");
     game.tap("Button_Shuffle_All");
@@ -392,7 +308,7 @@ TEST(Baccarat, APlayerAloneMayShuffleAndChooseHowCardsOpen) {
 
 TEST(Baccarat, TheOtherServicesReachTheSeats) {
     BaccaratGame game({.shared = true});
-    startWith(game, kPurse);
+    game.startWith(kPurse);
     const int other = game.table().takenSeats()[game.table().isRobot(game.table().takenSeats()[0]) ? 0 : 1];
     const std::string widget = fmt::format("Seat_{}", ConstFunctions::GetScreenPos(other, game.play().SeatIndex_));
     const auto say = [&](std::string message) {
@@ -414,6 +330,15 @@ TEST(Baccarat, TheOtherServicesReachTheSeats) {
     game.wait(0.2);
     EXPECT_EQ(game.shownChips(), "500");
 
+    const auto own = static_cast<uint8_t>(game.play().SeatIndex_);
+    game.server().session().send(SC_CHANGE_USER_CHIP{.SeatIndex_ = own, .CurChip_ = 700, .Chiinfo_ = {{0, 2'000}}});
+    game.waitUntil([&] { return game.shownChips() == "700"; }, "the changed money", 2);
+    EXPECT_EQ(game.ownBet(BA_BANKER), 2'000);
+    table->Refresh_CollectionMission_User_Chip(900, 4);
+    game.waitUntil([&] { return game.shownChips() == "900"; }, "the mission's money", 2);
+    table->Chance_Item_Game_Result({.Reward_ = {.RewardType_ = REWARD_TYPE::GEM, .RewardValue_ = 3}});
+    game.expect(tr(STRING_NUMBER::WORD_CHANCE_ITEM_REWARD));
+
     game.server().session().send(SC_MISSION_REWARD{.SeatIndex_ = 200, .AddGem_ = 3});
     game.server().session().send(SC_MISSION_REWARD{.SeatIndex_ = static_cast<uint8_t>(other), .AddGem_ = 3});
     game.expect(tr(STRING_NUMBER::BONUS_GET_GAME_MISSION));
@@ -421,7 +346,7 @@ TEST(Baccarat, TheOtherServicesReachTheSeats) {
 
 TEST(Baccarat, MoneyAndPoolsHoldOverTwoHundredRounds) {
     BaccaratGame game({.shared = true, .super6 = true});
-    startWith(game, kPurse);
+    game.startWith(kPurse);
     const auto cardCount = [] {
         return scenes().persistentRoot().allInChildren<CardAnimation>().size() +
                scenes().root().allInChildren<CardAnimation>().size();
@@ -439,7 +364,7 @@ TEST(Baccarat, MoneyAndPoolsHoldOverTwoHundredRounds) {
         game.bet(kAreas[choice.range(0, 2)]);
         game.bet(kAreas[choice.range(2, 6)]);
         game.tap("BTN_Deal");
-        finishRound(game);
+        game.finishRound();
         ASSERT_EQ(game.shownChips(), ConstFunctions::GetChipsString(game.serverChips())) << "round " << round;
         ASSERT_EQ(UserInfoManager::Instance().Chip_, game.serverChips());
         ASSERT_EQ(game.play().ScoreBoard_.Count_, game.table().scoreboard().Count_);

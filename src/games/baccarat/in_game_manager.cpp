@@ -77,8 +77,9 @@ void InGameManager::InitTable() {
     play_.Init();
     play_.InitBeforeBet();
     play_.SetMinMax(room.MinBets_, room.MaxBets_);
-    // The last table's state would let taps through before the first sync.
+    // Taps, and the records that need no sync, must not act on what the last table has left in the model.
     play_.TABLE_STATE_ = TABLE_STATE::TS_WAIT;
+    play_.SeatTaken_.fill(false);
     play_.ChatOnOff_.fill(true);
 }
 
@@ -151,8 +152,8 @@ void InGameManager::Receive_ChangeState(const SC_TABLE_STATE& record) {
     play_.TABLE_STATE_ = record.TableState_;
     switch (record.TableState_) {
         case TS_CARD_DRAW_1: startRoutine(Proc_CardDraw1()); break;
-        case TS_CARD_DRAW_PLAYER_SECOND: startRoutine(drawThirdCard(CARD_POSITION::PLAYER_3)); break;
-        case TS_CARD_DRAW_BANKER_SECOND: startRoutine(drawThirdCard(CARD_POSITION::BANKER_3)); break;
+        case TS_CARD_DRAW_PLAYER_SECOND: startRoutine(_Proc_CardDraw_Player_Second()); break;
+        case TS_CARD_DRAW_BANKER_SECOND: startRoutine(_Proc_CardDraw_Banker_Second()); break;
         case TS_SQUEEZE_PLAYER:
         case TS_SQUEEZE_BANKER:
         case TS_SQUEEZE_PLAYER_SECOND:

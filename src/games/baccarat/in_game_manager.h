@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "foundation/scene_singleton.h"
 #include "foundation/sounds/sound_number.h"
@@ -132,7 +133,9 @@ private:
 
     // Dealing
     Routine Proc_CardDraw1();
-    Routine drawThirdCard(CARD_POSITION position);
+    Routine _Proc_CardDraw_Player_Second();
+    Routine _Proc_CardDraw_Banker_Second();
+    Routine drawThirdCard(CARD_POSITION position, SOUND_NUMBER call);
     void dealCard(CARD_POSITION position, SOUND_NUMBER call);
     Routine ShowRedCard();
     Routine openFirstCards(BET_AREA side);
@@ -200,7 +203,8 @@ private:
 
     // The player's net result since the scene started.
     int64_t Rvenue_ = 0;
-    int64_t WinChip_Daily_ = 0;
+    // From the game's record, which a player who sat down or resumed in mid-game has not had.
+    std::optional<int64_t> WinChip_Daily_;
 };
 
 }  // namespace zelk

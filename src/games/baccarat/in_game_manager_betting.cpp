@@ -22,8 +22,11 @@ void InGameManager::Receive_StartBet(const SC_START_BET& record) {
         play_.SetCurChip(seat, record.CurChip_[seat]);
         play_.SetCurGem(seat, record.CurGem_[seat]);
     }
-    wallet() = record.CurChip_[play_.SeatIndex_];
-    UserInfoManager::Instance().Gem_ = record.CurGem_[play_.SeatIndex_];
+    // Only the table's first sync tells which of these figures are the player's.
+    if (const int own = play_.SeatIndex_; play_.SeatTaken_[own]) {
+        wallet() = record.CurChip_[own];
+        UserInfoManager::Instance().Gem_ = record.CurGem_[own];
+    }
     Proc_Betting(record.GivenTime_);
 }
 

@@ -47,11 +47,18 @@ Routine InGameManager::Proc_CardDraw1() {
         ETCInfo_->OnOffNumber(true);
 }
 
-Routine InGameManager::drawThirdCard(CARD_POSITION position) {
+Routine InGameManager::_Proc_CardDraw_Player_Second() {
+    return drawThirdCard(CARD_POSITION::PLAYER_3, SOUND_NUMBER::ONE_CARD_PLAYER);
+}
+
+Routine InGameManager::_Proc_CardDraw_Banker_Second() {
+    return drawThirdCard(CARD_POSITION::BANKER_3, SOUND_NUMBER::ONE_CARD_BANKER);
+}
+
+Routine InGameManager::drawThirdCard(CARD_POSITION position, SOUND_NUMBER call) {
     if (!List_Card_.contains(position)) co_return;
     if (play_.RedCardPos_ == toInt(position)) co_await ShowRedCard();
-    dealCard(position,
-             position == CARD_POSITION::PLAYER_3 ? SOUND_NUMBER::ONE_CARD_PLAYER : SOUND_NUMBER::ONE_CARD_BANKER);
+    dealCard(position, call);
 }
 
 void InGameManager::dealCard(CARD_POSITION position, SOUND_NUMBER call) {

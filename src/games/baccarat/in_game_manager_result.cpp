@@ -97,6 +97,9 @@ void InGameManager::bookOwnResult(const SC_RST_GAME& record) {
 
 Routine InGameManager::_Proc_Result() {
     CardRefresh();
+    // A card whose opening was missed during a pause counts all the same.
+    play_.NowCalcScore();
+    ETCInfo_->SetNumber();
     if (play_.IsGetS6()) {
         ETCInfo_->ShowSuper6();
         tableView_->ParticleSystem_S6_->play();
@@ -113,7 +116,7 @@ Routine InGameManager::_Proc_Result() {
     SendFunctions::Send_FinishAni(TABLE_STATE::TS_RESULT);
 
     // Before the pause, which a quick server's next game cuts short.
-    UserInfoManager::Instance().WinChip_Daily_ = WinChip_Daily_;
+    if (const auto won = std::exchange(WinChip_Daily_, {})) UserInfoManager::Instance().WinChip_Daily_ = *won;
     co_await seconds(kClosingPause);
     if (wallet() >= play_.Min_Bet_[toInt(BET_AREA::BA_PLAYER)]) Panel_ScoreBoard_New_->ShowIfAutoUse();
     Chance_Item_Use(false);

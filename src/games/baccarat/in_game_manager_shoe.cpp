@@ -26,10 +26,11 @@ constexpr float kBurnMoveSeconds = 0.5f;
 constexpr double kBetweenBurned = 0.1;
 constexpr double kBurnShowSeconds = 2;
 
-// Slides a card out of the shoe.
+// Slides a card out of the shoe. Empty for a card that has no face.
 Ref<Node> burn(const PlayingCard& card, Vec3 from, Vec3 to) {
     const Ref<Node> made =
         CardMaker::GetInst()->CardMake(card.Shape_, card.Number_, CARD_POSITION::PLAYER_1, from, false, false);
+    if (!made) return {};
     playSound(SOUND_NUMBER::CARD_SLIDE1);
     engine::tweenPosition(*made, to, kBurnMoveSeconds, engine::Ease::InOut);
     return made;
@@ -53,7 +54,7 @@ Routine InGameManager::burnCards() {
     playSound(SOUND_NUMBER::BURN_CARD);
     co_await ShowCurTest(tr(STRING_NUMBER::BUNR_CARD));
 
-    burn(play_.BurnCard_, kShoeSpot, kBurnCardSpot);
+    if (!burn(play_.BurnCard_, kShoeSpot, kBurnCardSpot)) co_return;
     Panel_ScoreBoard_New_->Add_CardCount();
     co_await seconds(kBurnMoveSeconds);
 
@@ -64,7 +65,7 @@ Routine InGameManager::burnCards() {
         const float fromCentre = static_cast<float>(index) - static_cast<float>(count - 1) / 2;
         const Ref<Node> card =
             burn({toInt(CARD_SHAPE::CLOVER), number}, kShoeSpot, kBurnedRowCentre + fromCentre * kBurnedRowStep);
-        animationOf(card).RotCardTo(ConstValues::CARD_DOWN_ROT_);
+        if (card) animationOf(card).RotCardTo(ConstValues::CARD_DOWN_ROT_);
         co_await seconds(kBetweenBurned);
         Panel_ScoreBoard_New_->Add_CardCount();
     }

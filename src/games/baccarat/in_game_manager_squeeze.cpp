@@ -71,12 +71,18 @@ bool InGameManager::CardRefresh() {
 
 Routine InGameManager::CardUp(bool bImediatly) {
     const auto positions = cardsSqueezedIn(play_.TABLE_STATE_);
+    const auto liesClosed = [this](CARD_POSITION position) {
+        return !isOpen(position) && List_Card_.contains(position);
+    };
+    for (const CARD_POSITION position : positions) {
+        if (liesClosed(position))
+            startRoutine(_Change_Layer(List_Card_[position], GAME_LAYER::SQUEEZECARD, kLeavesTableAfter));
+    }
     for (const CARD_POSITION position : positions) {
         if (!bImediatly && position != positions.front()) co_await seconds(kBetweenLifts);
-        if (isOpen(position) || !List_Card_.contains(position)) continue;
+        if (!liesClosed(position)) continue;
 
         const Ref<Node> card = List_Card_[position];
-        startRoutine(_Change_Layer(card, GAME_LAYER::SQUEEZECARD, kLeavesTableAfter));
         if (bImediatly) {
             animationOf(card).PlayAnimationToEnd(CARD_STATE::UP);
         } else {

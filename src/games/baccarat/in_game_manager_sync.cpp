@@ -28,7 +28,8 @@ void InGameManager::Receive_SyncTable(const SC_TABLE_SYNC_DATA& sync) {
     syncControls();
     OnOffAllWinMark(play_.TABLE_STATE_ == TABLE_STATE::TS_RESULT);
 
-    const bool scoring = play_.TABLE_STATE_ >= TABLE_STATE::TS_SQUEEZE_PLAYER;
+    // A table that opens by itself may do so before it leaves the state of dealing.
+    const bool scoring = play_.TABLE_STATE_ >= TABLE_STATE::TS_SQUEEZE_PLAYER || isOpen(CARD_POSITION::PLAYER_1);
     ETCInfo_->OnOffNumber(scoring);
     if (scoring) ETCInfo_->SetNumber();
     Panel_ScoreBoard_New_->Sync();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/routes.h"
 #include "games/baccarat/protocol/baccarat_lobby_records.h"
 #include "games/baccarat/protocol/baccarat_records.h"
 #include "games/blackjack/protocol/blackjack_lobby_records.h"
@@ -15,6 +16,43 @@ using namespace test;
 // The last byte of a little-endian number: set, it makes the number enormous or negative.
 constexpr size_t kTopOfInt32 = 3;
 constexpr size_t kTopOfInt64 = 7;
+
+// The practice server shares the records, so no journey would notice a wrong number.
+template <class Record>
+void expectHeardAs(Domain domain, int number, size_t size) {
+    const MessageId id(domain, number);
+    EXPECT_EQ(toString(Record::kId), toString(id));
+    EXPECT_EQ(SizeHelper::SizeOf<Record>(), size) << toString(id);
+    EXPECT_EQ(std::ranges::count(allRoutes(), id, &Route::id), 1) << toString(id);
+}
+
+TEST(BaccaratRecords, EveryReplyHasItsNumberLengthAndCommand) {
+    expectHeardAs<SC_BURNNING_INFO>(Domain::Baccarat, 0, 17);
+    expectHeardAs<SC_RST_GAME>(Domain::Baccarat, 1, 700);
+    expectHeardAs<SC_RST_LEAVE_TABLE>(Domain::Baccarat, 2, 28);
+    expectHeardAs<SC_JOIN_PLAYER>(Domain::Baccarat, 3, 430);
+    expectHeardAs<SC_LEAVE_PLAYER>(Domain::Baccarat, 4, 11);
+    expectHeardAs<SC_DRIVER_CHANGE>(Domain::Baccarat, 5, 15);
+    expectHeardAs<SC_RST_BETTING>(Domain::Baccarat, 6, 68);
+    expectHeardAs<SC_RST_DEAL>(Domain::Baccarat, 7, 69);
+    expectHeardAs<SC_RST_CARD_OPEN>(Domain::Baccarat, 8, 36);
+    expectHeardAs<SC_TABLE_STATE>(Domain::Baccarat, 9, 20);
+    expectHeardAs<SC_TABLE_SYNC_DATA>(Domain::Baccarat, 10, 2357);
+    expectHeardAs<SC_BC_RST_CHAT>(Domain::Baccarat, 11, 141);
+    expectHeardAs<SC_BC_RST_EMOTICON>(Domain::Baccarat, 12, 13);
+    expectHeardAs<SC_RST_SYNC_FAILED>(Domain::Baccarat, 13, 11);
+    expectHeardAs<SC_RST_CHANGE_OPEN_TYPE>(Domain::Baccarat, 14, 11);
+    expectHeardAs<SC_CHANGE_USER_CHIP>(Domain::Baccarat, 15, 67);
+    expectHeardAs<SC_START_BET>(Domain::Baccarat, 16, 94);
+    expectHeardAs<SC_BC_RESULT_SHUFFLE>(Domain::Baccarat, 17, 62);
+    expectHeardAs<SC_BC_POSSIBLE_SHUFFLE>(Domain::Baccarat, 18, 14);
+
+    expectHeardAs<SC_RST_TABLE_INFO>(Domain::Lobby, 12, 1551);
+    expectHeardAs<SC_RST_TABLE_INFO_FINISH>(Domain::Lobby, 29, 10);
+    expectHeardAs<SC_RST_CUR_TABLE_LIST>(Domain::Lobby, 30, 4014);
+    expectHeardAs<SC_RST_CUR_TABLE_LIST_FINISH>(Domain::Lobby, 31, 10);
+    expectHeardAs<SC_RST_SCOREBOARD>(Domain::Lobby, 65, 213);
+}
 
 TEST(BaccaratRecords, FieldsLieWhereTheServerPutsThem) {
     constexpr size_t kSeat1 = 28 + 345;

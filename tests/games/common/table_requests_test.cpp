@@ -2,6 +2,8 @@
 
 #include <source_location>
 
+#include "games/baccarat/protocol/baccarat_lobby_records.h"
+#include "games/baccarat/protocol/baccarat_requests.h"
 #include "games/badugi/protocol/badugi_lobby_records.h"
 #include "games/badugi/protocol/badugi_requests.h"
 #include "games/gostop/protocol/room_records.h"
@@ -74,6 +76,33 @@ TEST_F(TableRequests, OfTheLobby) {
         {GS_Req_TableInfo, 64, 12}, {GS_Req_CurTableList, 72, 12},
     };
     expectSent(kLobby, cases);
+}
+
+TEST_F(TableRequests, OfBaccarat) {
+    const std::vector<Case> ofTheLobby{
+        {Req_TableInfo, 12, 12},
+        {[] { Req_CurTableList(3); }, 30, 13, {3}},
+        {[] { Send_Table_Scoreboard_Data(0x102); }, 49, 14, {2, 1}},
+    };
+    expectSent(kLobby, ofTheLobby);
+
+    const auto squeeze = [] { Send_CardOpen(CARD_STATE::UP, CARD_POSITION::BANKER_2, {0x102, -1, 0}, {9, 0, 0}); };
+    const std::vector<Case> cases{
+        {Send_Ready, 1, 13},
+        {[] { Send_Bet({kAmount, 7}); }, 2, 60, {5, 4, 3, 2, 1, 0, 0, 0, 7}},
+        {[] { DealGame(BET_TYPE::DEAL, {kAmount}); }, 3, 61, {0, 5, 4, 3, 2, 1}},
+        {[] { DealGame(BET_TYPE::PASS, {}); }, 3, 61, {1}},
+        {[] { Send_FinishAni(TABLE_STATE::TS_RESULT); }, 4, 13, {15}},
+        {squeeze, 5, 38, {2, 3, 2, 1, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 9}},
+        {GotoLobby, 6, 12},
+        {[] { Send_Chat("a"); }, 7, 142, {1, 0, 'a'}},
+        {[] { Send_Emoticon(1, 7); }, 8, 14, {1, 7}},
+        {Send_Req_Sync, 9, 12},
+        {[] { Send_Change_OpenType(CARD_OPEN_TYPE::SQUEEZE); }, 10, 13, {3}},
+        {[] { BC_Send_Shuffle(true); }, 11, 21, {0}},
+        {[] { BC_Send_Shuffle(false); }, 11, 21, {1}},
+    };
+    expectSent(3, cases);
 }
 
 TEST_F(TableRequests, OfSevenCardPoker) {

@@ -98,7 +98,7 @@ struct SC_BURNNING_INFO : BaccaratReply<INGAME_MSG_S2C::BURN_CARD> {
     GAMECARD Card_{};
     int32_t CardPos_{};  // after burning
 
-    bool valid() const { return Card_.isKnown(); }
+    bool valid() const { return Card_.valid(); }
 };
 ZELK_RECORD(SC_BURNNING_INFO, 17, Card_, CardPos_);
 
