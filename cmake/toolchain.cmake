@@ -55,12 +55,14 @@ function(zelk_flavour name)
   set(pch ${CMAKE_BINARY_DIR}/prelude/${name}.pch)
   set(compile ${CMAKE_CXX_COMPILER} -std=c++20 -gline-tables-only ${flags} -x c++-header)
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/prelude)
+  # An upgraded system header keeps its package's old date, so the record of installed packages stands in for it.
+  file(GLOB installed_packages /var/lib/dpkg/status)
   add_custom_command(
     OUTPUT ${pch}
     COMMAND ${compile} -fpch-instantiate-templates -MD -MF ${pch}.d ${header} -o ${pch}
     # The cache takes this sum of the prelude's text in place of the file, which differs between checkouts.
     COMMAND ${compile} -E -P -dD ${header} | sha256sum > ${pch}.sum
-    DEPENDS ${header}
+    DEPENDS ${header} ${installed_packages}
     DEPFILE ${pch}.d
     COMMENT "Precompiling the prelude (${name})")
   add_custom_target(prelude_${name} DEPENDS ${pch})

@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* kDescription = R"(Plays Zelk Casino from a script on standard input, one verb a line:
   tap NAME | hold NAME SECONDS | type NAME TEXT | drag NAME DX DY | back | wait SECONDS
-  expect NAME-OR-TEXT | tree | size WIDTH HEIGHT | shot FILE
+  expect NAME-OR-TEXT | tree | where NAME | size WIDTH HEIGHT | shot FILE
 NAME is a node's name, Ancestor/Name, or a "text" on screen. Without --web-server it has its own practice server.)";
 
 // What follows the verb on a line.
@@ -48,6 +48,12 @@ private:
     std::istringstream stream_;
 };
 
+// As window tools count: in pixels from the top left corner.
+void printPlace(Journey& journey, const std::string& target) {
+    const Vec2 point = journey.pointOf(target);
+    fmt::print("{:.0f} {:.0f} {}\n", point.x, screen().pixels().y - point.y, target);
+}
+
 void perform(Journey& journey, const std::string& line) {
     Arguments arguments(line);
     const std::string verb = arguments.word();
@@ -58,6 +64,7 @@ void perform(Journey& journey, const std::string& line) {
     if (verb == "wait") return journey.wait(arguments.number());
     if (verb == "expect") return void(journey.expect(arguments.rest()));
     if (verb == "tree") return fmt::print("{}\n", journey.tree());
+    if (verb == "where") return printPlace(journey, arguments.rest());
     if (verb == "shot") return journey.savePicture(arguments.rest());
     if (verb == "size") return journey.resize({int(arguments.number()), int(arguments.number())});
 

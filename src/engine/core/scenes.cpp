@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/guard.h"
+#include "engine/core/log.h"
 
 namespace zelk::engine {
 
@@ -28,6 +29,7 @@ void Scenes::loadPending() {
     root_->setSiblingIndex(0);
     unloaded.emit();
     guarded(current_, [this] { builders_.at(current_)(*root_); });
+    log::info("Scene {}", current_);
     loaded.emit(current_);
 }
 
