@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/log.h"
 #include "net/execute.h"
 #include "net/route.h"
 #include "net/wire/codec.h"
@@ -23,6 +24,10 @@ void callHandler(Record& record, Handler handler, Target&... target) {
     } else {
         std::invoke(handler, target...);
     }
+}
+
+inline void logLateRecord(MessageId id) {
+    log::info("Message {} came outside its scene and was dropped", toString(id));
 }
 
 // Go-Stop takes only frames that hold their whole record; its records in other domains say so themselves.
@@ -75,6 +80,8 @@ private:
             detail::callHandler(this->packet_, Handler, Owner::Instance());
         } else if (auto owner = Owner::GetInst()) {
             detail::callHandler(this->packet_, Handler, *owner);
+        } else {
+            detail::logLateRecord(Record::kId);
         }
     }
 };

@@ -7,6 +7,7 @@
 #include "foundation/user_info_manager.h"
 #include "games/blackjack/model/score_info_manager_bj.h"
 #include "games/blackjack/protocol/blackjack_records.h"
+#include "games/blackjack/view/bet_area_bj.h"
 #include "games/blackjack/view/card_base_bj.h"
 #include "games/blackjack_solo/protocol/blackjack_solo_records.h"
 #include "journeys/blackjack_game.h"
@@ -214,6 +215,7 @@ TEST_P(EitherBlackjack, LeavingInTheResultKeepsTheWinAndTheNextVisitStartsClean)
     game.tap("BTN_Lobby");
     game.reachLobby();
     EXPECT_EQ(UserInfoManager::Instance().Chip_, kPurse + 1'000);
+    EXPECT_EQ(UserInfoManager::Instance().GAME_TYPE_(), GAME_TYPE::BLACKJACK);
 
     game.sitDown(GetParam());
     EXPECT_EQ(cardsOnTheFelt(), 0);
@@ -233,6 +235,36 @@ TEST_P(EitherBlackjack, AShuffleOfTheWholeShoeClearsTheScoreboard) {
     game.tap("Button_Shuffle_All");
     game.expect(tr(STRING_NUMBER::SHUFFLE_ALL_SUCCESS));
     EXPECT_THAT(ScoreInfoManager_BJ::Instance().GetList(), IsEmpty());
+}
+
+TEST_P(EitherBlackjack, ARefusedShuffleSaysWhy) {
+    const MessageId id = GetParam() == kSolo ? SC_BJ_SOLO_RESULT_SHUFFLE::kId : SC_BJ_RESULT_SHUFFLE::kId;
+    const std::pair<int, STRING_NUMBER> cases[] = {{1, STRING_NUMBER::SHUFFLE_PERIOD_PASSED},
+                                                   {2, STRING_NUMBER::SHUFFLE_NO_PERMISSION},
+                                                   {3, STRING_NUMBER::SHUFFLE_CANT_NOW},
+                                                   {9, STRING_NUMBER::SHUFFLE_CANT}};
+    for (const auto& [result, text] : cases) {
+        game.server().session().send(blackjack::ShuffleReply{.Result_ = static_cast<RESULT_SHUFFLE_TYPE>(result)}, id);
+        game.expect(tr(text));
+        game.expectGone(tr(text));
+    }
+}
+
+TEST_P(EitherBlackjack, TheDailyLossLimitIsExplainedAndItsReplyStillShown) {
+    const auto refuse = [](auto& reply) {
+        reply.Result_ = BET_RESULT::OVER_LOSE;
+        reply.LeftChip_ = 777'000;
+    };
+    game.server().controls().rewrite<SC_BJ_SOLO_RST_BETTING>(refuse);
+    game.server().controls().rewrite<SC_BJ_RST_BETTING>([this, refuse](auto& reply) {
+        if (reply.SeatIndex_ == game.play().MySeatIndex_) refuse(reply);
+    });
+    game.bet();
+    game.expect(tr(STRING_NUMBER::OVER_ONE_DAY_LOSE));
+    game.back();
+    game.expectGone(tr(STRING_NUMBER::OVER_ONE_DAY_LOSE));
+    EXPECT_EQ(game.shownChips(), "777,000");
+    EXPECT_EQ(game.text("Marks_1/BetAmountMark_BJ_0/Label_BetAmount_"), "1,000");
 }
 
 // The bets and choices are made through the controller, because a tap waits for its button to come to rest.
@@ -288,7 +320,11 @@ TEST(SharedBlackjack, ASplitBySomebodyWhoLeavesStillReportsItsEnd) {
     game.bet();
     game.deal("Ts 9d", "Th 7c");
     game.reachOwnTurn();
-    const auto other = static_cast<uint8_t>(game.table().seatAt(game.hand(0).CardCount() > 0 ? 0 : 2));
+    const int place = game.hand(0).CardCount() > 0 ? 0 : 2;
+    const auto other = static_cast<uint8_t>(game.table().seatAt(place));
+    const std::string badge = fmt::format("HandStateTimer_{}", place * DEFINE_VAL::HAND_COUNT_BJ);
+    game.expect(badge);
+    EXPECT_EQ(game.hand(place).BetChips_, game.house().round().stakes(other)) << "a double would add to nothing";
     const size_t reports = game.sent<CS_BJ_FINISH_ANI>().size();
 
     const auto cards = cardsOf("2s 3d");
@@ -298,7 +334,44 @@ TEST(SharedBlackjack, ASplitBySomebodyWhoLeavesStillReportsItsEnd) {
     game.server().session().send(banked::SeatLeft{.SeatIndex_ = other}, SC_BJ_LEAVE_PLAYER::kId);
     game.wait(5);
     EXPECT_EQ(game.sent<CS_BJ_FINISH_ANI>().size(), reports + 1);
-    EXPECT_FALSE(game.sees(fmt::format("Seat_{}", game.table().placeOf(other))));
+    EXPECT_FALSE(game.sees(fmt::format("Seat_{}", place)));
+    EXPECT_FALSE(game.sees(badge));
+}
+
+TEST(SharedBlackjack, RepliesAboutThreeBoxesAreShownThoughNeverAskedFor) {
+    BlackjackGame game(kShared);
+    game.wait(6);  // for the robots' own stakes
+    const auto own = static_cast<uint8_t>(game.play().MySeatIndex_);
+    const auto stackOn = [&](int box) {
+        return game.expect(fmt::format("Player_BJ_{}/BetArea_BJ_0", game.table().placeOf(box)))
+            .get<BetArea_BJ>()
+            ->BetChips_;
+    };
+    practice::Session& session = game.server().session();
+
+    session.send(
+        blackjack::BetReply{.Result_ = BET_RESULT::OVER_LOSE, .SeatIndex_ = own, .BetChip_ = {4'000}, .LeftChip_ = 900},
+        SC_BJ_RST_BETTING_SOLO::kId);
+    game.wait(1);
+    EXPECT_FALSE(game.sees(tr(STRING_NUMBER::OVER_ONE_DAY_LOSE)));
+    EXPECT_EQ(stackOn(own), 4'000);
+
+    SC_BJ_RST_DEAL_SOLO dealt{.Result_ = BET_RESULT::FAILED_MIN_MAX,
+                              .SeatIndex_ = own,
+                              .BetChip0_ = {1'000},
+                              .BetChip1_ = {2'000},
+                              .BetChip2_ = {3'000},
+                              .LeftChip_ = 500};
+    session.send(dealt);
+    game.wait(1);
+    EXPECT_EQ(game.shownChips(), "900");
+
+    dealt.Result_ = BET_RESULT::SUCCEED;
+    session.send(dealt);
+    game.wait(1);
+    EXPECT_THAT((std::array{stackOn(0), stackOn(1), stackOn(2)}), ElementsAre(3'000, 1'000, 2'000));
+    EXPECT_EQ(game.play().GetSeatState(own), SEAT_STATE::DEAL);
+    EXPECT_EQ(game.shownChips(), "500");
 }
 
 TEST(SharedBlackjack, AResultThatTheNextRoundCutsShortIsBookedAndSparesTheNewStakes) {
@@ -370,6 +443,41 @@ TEST(SoloBlackjack, TwoBoxesAreAskedApartAndAnswerInOneRequest) {
     game.wait(0.5);
     EXPECT_EQ(game.hand(0).GetTotalBetChip(), 2'000);
     EXPECT_EQ(game.hand(2).GetTotalBetChip(), 4'000);
+}
+
+TEST(SoloBlackjack, AResumeBringsBackBothQuestionsAndStillAnswersOnce) {
+    BlackjackGame game(kSolo);
+    game.bet(1, 0);
+    game.bet(1, 2);
+    game.deal({{0, "As Kd"}, {2, "Ts 9d"}}, "7h Ac");
+    game.tap("AskInsEvenMoney_2/BTN_UseInsOrEven");
+    game.pause(2);
+    game.tap("AskInsEvenMoney_2/BTN_NotUseInsOrEven");
+    game.tap("AskInsEvenMoney_0/BTN_UseInsOrEven");
+    game.reachOwnTurn();
+    ASSERT_THAT(game.sent<CS_BJ_SOLO_INSURANCE_EVEN>(), SizeIs(1));
+    using enum InsuranceChoice;
+    EXPECT_THAT(game.sent<CS_BJ_SOLO_INSURANCE_EVEN>()[0].Selection_, ElementsAre(EvenMoney, None, None));
+}
+
+TEST(SoloBlackjack, TheRedCardComesOutInTheFirstDealOnlyBeforeACardThatIsDealt) {
+    BlackjackGame game(kSolo);
+    // Its position, and the cards that lie on the felt when it is called. The middle box is empty.
+    const std::pair<uint8_t, std::vector<size_t>> cases[] = {{1, {0}}, {2, {}}, {4, {2}}, {7, {4}}, {8, {5}}};
+    for (const auto& [position, expected] : cases) {
+        std::vector<size_t> called;
+        engine::Object listener;
+        SoundManager::Instance().played.connect(&listener, [&called](SOUND_NUMBER id) {
+            if (id == SOUND_NUMBER::LAST_GAME) called.push_back(cardsOnTheFelt());
+        });
+        game.server().controls().rewrite<SC_BJ_SOLO_FIRST_CARD_INFO>(
+            [position](auto& cards) { cards.RedCardPos_ = position; });
+        game.bet(1, 0);
+        game.bet(1, 2);
+        game.deal({{0, "As Kd"}, {2, "Ad Qs"}}, "9h 7c");
+        game.finishRound();
+        EXPECT_EQ(called, expected) << int{position};
+    }
 }
 
 TEST(SoloBlackjack, ClearWorksWithAStakeOnASideBoxAndTooLittleToRepeat) {

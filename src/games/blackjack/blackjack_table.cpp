@@ -27,6 +27,7 @@ namespace zelk {
 namespace {
 
 constexpr int kNoTableNumber = -1;
+constexpr int kMainBet = toInt(BET_AREA_BJ::BET);
 
 }  // namespace
 
@@ -75,23 +76,30 @@ void BlackjackTable::setUpTable() {
 }
 
 void BlackjackTable::InitTable() {
-    const int mainBet = toInt(BET_AREA_BJ::BET);
-    Panel_CollectionMission_->SetData_Collection(model_.MinMaxType_, room_.MinBets_[mainBet]);
+    Panel_CollectionMission_->SetData_Collection(model_.MinMaxType_, room_.MinBets_[kMainBet]);
     InGameControls_BJ_->SavePos();
     InGameControls_BJ_->SetChipSprite();
     OnOffFreeChip(false);
     model_.SetMinMax(room_.MinBets_, room_.MaxBets_);
 
     view_->_SetTableTexture(room_.Type_);
-    view_->Min_->setNumber(room_.MinBets_[mainBet]);
-    view_->Max_->setNumber(room_.MaxBets_[mainBet]);
-    view_->showTableNumber(model_.IsMultiPlay_ != 0 ? model_.TableIndex_ : kNoTableNumber);
+    _SetMinMax();
+    _SetTableNumber();
 
     OnOffBlockMask_CollectionMission(false);
     Panel_ScoreBoard_BJ_->Init();
     Chance_Item_Use(false);
     Old_Chip_ = wallet();
     InGameUI_BJ_->SetRvenue(Rvenue_);
+}
+
+void BlackjackTable::_SetMinMax() {
+    view_->Min_->setNumber(room_.MinBets_[kMainBet]);
+    view_->Max_->setNumber(room_.MaxBets_[kMainBet]);
+}
+
+void BlackjackTable::_SetTableNumber() {
+    view_->showTableNumber(model_.IsMultiPlay_ != 0 ? model_.TableIndex_ : kNoTableNumber);
 }
 
 // A sequence that is still running has nothing left to show, and would go on to clear the next round's stakes.

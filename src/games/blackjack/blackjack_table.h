@@ -139,6 +139,8 @@ private:
     void storeOwnChips(int64_t chips) override { model_.SetCurChip(ownSeatIndex(), chips); }
     void setUpTable() override;
     void InitTable();
+    void _SetMinMax();
+    void _SetTableNumber();
     void closeSyncGate() override { model_.InGameFinishedSync_ = false; }
     void clearFelt();
     // For rounds whose result was not seen to its end.

@@ -41,6 +41,7 @@ Ref<Node> BlackjackTable::CardMake_BJ(GAMECARD_BJ card, Vec3 position) {
 }
 
 Node& BlackjackTable::CardMakeRedCard() {
+    putRedCardAway();
     redCard_ = InstanceManager::GetInst()->PopCard_Red();
     redCard_->setParent(*view_->AnimationBase_);
     redCard_->setPosition(Vec3(0));

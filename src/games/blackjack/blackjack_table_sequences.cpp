@@ -1,4 +1,5 @@
 // The deal and the actions, shown at a dealer's pace. The model is ahead of them; each ends by telling the server.
+// A box's owner may leave during any wait, which is why they keep asking isDealt.
 
 #include "engine/anim/animator.h"
 #include "engine/core/clock.h"
@@ -49,6 +50,7 @@ Routine BlackjackTable::_Proc_FirstCardDraw(blackjack::FirstCards cards) {
             if (!isDealt(box)) continue;
             const GAMECARD_BJ card = index == 0 ? cards.firstCard(box) : cards.secondCard(box);
             co_await dealOpeningCard(card, placeOf(box), index, afterRedCard);
+            if (!isDealt(box)) continue;
             if (index == 0) {
                 InGameUI_BJ_->SetStatus(HAND_STATE_BJ::WAIT_ACTION, placeOf(box), 0, handAt(box, 0).CalNumber_Until(0));
             } else {
@@ -97,7 +99,7 @@ Routine BlackjackTable::_Ani_Stay(int box, int hand) {
     playSound(SOUND_NUMBER::STAY);
     co_await seconds(kGestureSeconds);
     handAt(box, hand).SetHandState(HAND_STATE_BJ::STAY);
-    showHandStatus(box, hand);
+    if (isDealt(box)) showHandStatus(box, hand);
     sendFinished(TABLE_STATE_BJ::USER_ACTION_ANI);
 }
 
@@ -106,7 +108,7 @@ Routine BlackjackTable::_Ani_Surrender(int box, int hand) {
     boxView(box).Surrender(hand, placeOf(box), handCount(box));
     co_await seconds(kFoldSeconds);
     handAt(box, hand).SetHandState(HAND_STATE_BJ::SURRENDER);
-    showHandStatus(box, hand);
+    if (isDealt(box)) showHandStatus(box, hand);
     sendFinished(TABLE_STATE_BJ::USER_ACTION_ANI);
 }
 
@@ -140,8 +142,7 @@ Routine BlackjackTable::_Ani_Split(int RedCardPos, int box, int hand, int64_t Be
 }
 
 Routine BlackjackTable::dealToHand(int box, int hand, double flight, double rest) {
-    if (isDealt(box)) {
-        const BJ_Hand& held = handAt(box, hand);
+    if (const BJ_Hand& held = handAt(box, hand); isDealt(box) && held.CardCount() > 0) {
         DrawCard(held.GameCards_.back(), placeOf(box), hand, handCount(box), held.CardCount() - 1);
     }
     co_await seconds(flight);

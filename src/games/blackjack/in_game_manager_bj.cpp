@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "games/blackjack/model/play_manager_bj.h"
 #include "games/blackjack/view/in_game_controls_bj.h"
+#include "games/blackjack/view/in_game_ui_bj.h"
 #include "games/blackjack/view/player_bj.h"
 
 namespace zelk {
@@ -44,6 +45,7 @@ void InGameManagerBJ::Receive_LeavePlayer(const SC_BJ_LEAVE_PLAYER& left) {
     showSeat(seat);
     boxView(seat).ClearAllChip();
     boxView(seat).PushUsingCard();
+    for (int hand = 0; hand < DEFINE_VAL::HAND_COUNT_BJ; ++hand) InGameUI_BJ_->HideStatus(placeOf(seat), hand);
 }
 
 void InGameManagerBJ::Receive_StartBet(const SC_BJ_START_BETTING& start) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "family/family_manager.h"
+#include "foundation/user_info_manager.h"
 #include "games/blackjack/view/in_game_controls_bj.h"
 #include "games/blackjack_solo/model/play_manager_bj_solo.h"
 
@@ -80,6 +81,12 @@ void InGameManagerBJ_SOLO::Receive_GameResult(const SC_BJ_SOLO_GAME_RESULT& resu
                                       .maxExp = result.MaxExp_,
                                       .rewardType = result.RewardType_,
                                       .reward = result.LevelUpReward_}}});
+}
+
+// The lobby knows only one Blackjack.
+void InGameManagerBJ_SOLO::Receive_LeaveTable(const SC_BJ_SOLO_RST_LEAVE_TABLE& reply) {
+    if (reply.Result_ == 0) UserInfoManager::Instance().Set_GAME_TYPE(GAME_TYPE::BLACKJACK);
+    BankedTable::Receive_LeaveTable(reply);
 }
 
 }  // namespace zelk

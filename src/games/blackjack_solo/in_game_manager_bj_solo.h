@@ -20,6 +20,7 @@ public:
     void Receive_Insurance_EvenMoney(const SC_BJ_SOLO_RST_INSURANCE_EVEN& reply);
     void Receive_GameResult(const SC_BJ_SOLO_GAME_RESULT& result);
     void Receive_User_Chip(const SC_BJ_SOLO_CHANGE_USER_CHIP& change) { changeChips(ownSeatIndex(), change.CurChip_); }
+    void Receive_LeaveTable(const SC_BJ_SOLO_RST_LEAVE_TABLE& reply);
 
     void sendAction(ACTION_BJ action) override;
     ShuffleRequest shuffleRequest() const override { return &SendFunctions::BJ_Send_Shuffle_Solo; }

@@ -118,7 +118,7 @@ void CardTable::OnBTN_BudyAllowDeny() {
 void CardTable::OnBTN_ScoutCount() {
     if (!Panel_ScoutAllowDeny_->isOpen()) playSound(SOUND_NUMBER::CLICK);
     toggle(*Panel_ScoutAllowDeny_);
-    ScoutCountOn(false);
+    if (game() == GAME_TYPE::BACCARAT || game() == GAME_TYPE::BLACKJACK_SOLO) ScoutCountOn(false);
 }
 
 }  // namespace zelk

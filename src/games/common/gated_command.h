@@ -11,7 +11,11 @@ class GatedCommand final : public CommandFor<Record> {
 public:
     void execute() override {
         const auto table = Controller::GetInst();
-        if (table && table->isSynced()) detail::callHandler(this->packet_, Handler, *table);
+        if (!table) {
+            detail::logLateRecord(Record::kId);
+        } else if (table->isSynced()) {
+            detail::callHandler(this->packet_, Handler, *table);
+        }
     }
 };
 

@@ -51,6 +51,14 @@ TEST_F(SharedBlackjackModel, StakesAreRoundedLimitedAndPaidFor) {
     EXPECT_EQ(model.GetTotalBet(0), 500) << "the neighbour's stake is not the player's to clear";
 }
 
+TEST_F(SharedBlackjackModel, ALateReplyDoesNotLetThePlayerStakeTheSameChipsTwice) {
+    model.Bet(5'000, BET);
+    model.Bet(5'000, PAIR_PP);
+    model.SetCurChip(kMe, 5'000);  // the reply to the first of them
+    EXPECT_EQ(model.Bet(1'000, PAIR_PP), 0);
+    EXPECT_EQ(model.ownTotalBet(), 10'000);
+}
+
 TEST_F(SharedBlackjackModel, ASyncLoadsTheHandsInPlayOnly) {
     GAME_INFO_BJ& neighbour = sync.GameInfos_[0];
     neighbour.Hands_[0].Cards_.fill({.Number_ = 1});

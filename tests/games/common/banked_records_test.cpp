@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/routes.h"
+#include "engine/core/log.h"
 #include "games/baccarat/protocol/baccarat_lobby_records.h"
 #include "games/baccarat/protocol/baccarat_records.h"
 #include "games/blackjack/protocol/blackjack_lobby_records.h"
@@ -98,6 +99,73 @@ TEST(BaccaratRecords, FieldsThatMeanNothingMayHoldAnything) {
 }
 
 // These records list fields of a shared base between their own.
+TEST(BlackjackRecords, EveryReplyHasItsNumberLengthAndCommand) {
+    expectHeardAs<SC_BJ_BURNING>(Domain::Blackjack, 0, 10);
+    expectHeardAs<SC_BJ_START_BETTING>(Domain::Blackjack, 1, 35);
+    expectHeardAs<SC_BJ_RST_BETTING>(Domain::Blackjack, 2, 68);
+    expectHeardAs<SC_BJ_RST_DEAL>(Domain::Blackjack, 3, 69);
+    expectHeardAs<SC_BJ_RST_ACTION>(Domain::Blackjack, 4, 46);
+    expectHeardAs<SC_BJ_RST_INSURANCE>(Domain::Blackjack, 5, 28);
+    expectHeardAs<SC_BJ_RST_EVENMONEY>(Domain::Blackjack, 6, 12);
+    expectHeardAs<SC_BJ_FIRST_CARD_INFO>(Domain::Blackjack, 7, 55);
+    expectHeardAs<SC_BJ_ASK_INSURANCE>(Domain::Blackjack, 8, 14);
+    expectHeardAs<SC_BJ_DO_ACTION>(Domain::Blackjack, 9, 13);
+    expectHeardAs<SC_BJ_TABLE_SYNC_DATA>(Domain::Blackjack, 10, 1889);
+    expectHeardAs<SC_BJ_JOIN_PLAYER>(Domain::Blackjack, 11, 335);
+    expectHeardAs<SC_BJ_LEAVE_PLAYER>(Domain::Blackjack, 12, 11);
+    expectHeardAs<SC_BJ_GAME_RESULT>(Domain::Blackjack, 13, 763);
+    expectHeardAs<SC_BJ_RST_LEAVE_TABLE>(Domain::Blackjack, 14, 28);
+    expectHeardAs<SC_BJ_RST_CHAT>(Domain::Blackjack, 15, 141);
+    expectHeardAs<SC_BJ_RST_EMOTICON>(Domain::Blackjack, 16, 13);
+    expectHeardAs<SC_BJ_CHANGE_USER_CHIP>(Domain::Blackjack, 17, 19);
+    expectHeardAs<SC_BJ_GAME_HISTORY>(Domain::Blackjack, 18, 411);
+    expectHeardAs<SC_BJ_CUT_THE_DECK>(Domain::Blackjack, 19, 10);
+    expectHeardAs<SC_BJ_RST_BETTING_SOLO>(Domain::Blackjack, 20, 68);
+    expectHeardAs<SC_BJ_RST_DEAL_SOLO>(Domain::Blackjack, 21, 165);
+    expectHeardAs<SC_BJ_SHOE_STATUS>(Domain::Blackjack, 22, 19);
+    expectHeardAs<SC_BJ_MISSION_DATA>(Domain::Blackjack, 23, 100);
+    expectHeardAs<SC_BJ_RESULT_SHUFFLE>(Domain::Blackjack, 24, 46);
+    expectHeardAs<SC_BJ_POSSIBLE_SHUFFLE>(Domain::Blackjack, 25, 14);
+
+    expectHeardAs<SC_BJ_SOLO_BURNING>(Domain::BlackjackSolo, 0, 10);
+    expectHeardAs<SC_BJ_SOLO_START_BETTING>(Domain::BlackjackSolo, 1, 19);
+    expectHeardAs<SC_BJ_SOLO_RST_BETTING>(Domain::BlackjackSolo, 2, 163);
+    expectHeardAs<SC_BJ_SOLO_RST_DEAL>(Domain::BlackjackSolo, 3, 164);
+    expectHeardAs<SC_BJ_SOLO_RST_ACTION>(Domain::BlackjackSolo, 4, 46);
+    expectHeardAs<SC_BJ_SOLO_RST_INSURANCE_EVEN>(Domain::BlackjackSolo, 5, 46);
+    expectHeardAs<SC_BJ_SOLO_FIRST_CARD_INFO>(Domain::BlackjackSolo, 6, 39);
+    expectHeardAs<SC_BJ_SOLO_ASK_INSURANCE_EVEN>(Domain::BlackjackSolo, 7, 14);
+    expectHeardAs<SC_BJ_SOLO_DO_ACTION>(Domain::BlackjackSolo, 8, 13);
+    expectHeardAs<SC_BJ_SOLO_TABLE_SYNC_DATA>(Domain::BlackjackSolo, 9, 1163);
+    expectHeardAs<SC_BJ_SOLO_GAME_RESULT>(Domain::BlackjackSolo, 10, 695);
+    expectHeardAs<SC_BJ_SOLO_RST_LEAVE_TABLE>(Domain::BlackjackSolo, 11, 28);
+    expectHeardAs<SC_BJ_SOLO_CHANGE_USER_CHIP>(Domain::BlackjackSolo, 12, 18);
+    expectHeardAs<SC_BJ_SOLO_GAME_HISTORY>(Domain::BlackjackSolo, 13, 411);
+    expectHeardAs<SC_BJ_SOLO_CUT_THE_DECK>(Domain::BlackjackSolo, 14, 10);
+    expectHeardAs<SC_BJ_SOLO_SHOE_STATUS>(Domain::BlackjackSolo, 15, 19);
+    expectHeardAs<SC_BJ_SOLO_MISSION_DATA>(Domain::BlackjackSolo, 16, 100);
+    expectHeardAs<SC_BJ_SOLO_RESULT_SHUFFLE>(Domain::BlackjackSolo, 17, 46);
+    expectHeardAs<SC_BJ_SOLO_POSSIBLE_SHUFFLE>(Domain::BlackjackSolo, 18, 14);
+
+    expectHeardAs<SC_BJ_RST_TABLE_INFO>(Domain::Lobby, 33, 1551);
+    expectHeardAs<SC_BJ_RST_TABLE_INFO_FINISH>(Domain::Lobby, 34, 10);
+    expectHeardAs<SC_BJ_RST_CUR_TABLE_LIST>(Domain::Lobby, 35, 1514);
+    expectHeardAs<SC_BJ_RST_CUR_TABLE_LIST_FINISH>(Domain::Lobby, 36, 10);
+    expectHeardAs<SC_RST_SCOREBOARD_BJ>(Domain::Lobby, 85, 413);
+}
+
+TEST(BlackjackRecords, OneThatComesWhenTheTableIsGoneIsDroppedAndLogged) {
+    std::vector<std::string> lines;
+    const log::Listener listener([&lines](log::Level, std::string_view line) { lines.emplace_back(line); });
+    // Behind the sync gate, and before it.
+    for (const MessageId id : {SC_BJ_START_BETTING::kId, SC_BJ_SOLO_SHOE_STATUS::kId}) {
+        const RouteTable routes = allRoutes();
+        std::ranges::find(routes, id, &Route::id)->decode(Frame(64))->execute();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines.back().find(toString(id)), std::string::npos) << lines.back();
+    }
+}
+
 TEST(BlackjackRecords, FieldsLieWhereTheServerPutsThem) {
     const auto sync = received<SC_BJ_TABLE_SYNC_DATA>({{18 + 37, 1}, {766, 2}, {808 + 42, 3}, {1659, 4}, {1784, 5}});
     EXPECT_EQ(sync.SeatInfos_[0].CurChip_, 1);

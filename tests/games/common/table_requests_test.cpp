@@ -6,6 +6,9 @@
 #include "games/baccarat/protocol/baccarat_requests.h"
 #include "games/badugi/protocol/badugi_lobby_records.h"
 #include "games/badugi/protocol/badugi_requests.h"
+#include "games/blackjack/protocol/blackjack_lobby_records.h"
+#include "games/blackjack/protocol/blackjack_requests.h"
+#include "games/blackjack_solo/protocol/blackjack_solo_requests.h"
 #include "games/gostop/protocol/room_records.h"
 #include "games/gostop/protocol/send_functions_gs.h"
 #include "games/holdem/protocol/holdem_lobby_records.h"
@@ -103,6 +106,51 @@ TEST_F(TableRequests, OfBaccarat) {
         {[] { BC_Send_Shuffle(false); }, 11, 21, {1}},
     };
     expectSent(3, cases);
+}
+
+TEST_F(TableRequests, OfBlackjack) {
+    const std::vector<Case> ofTheLobby{
+        {BJ_Req_TableInfo, 32, 12},
+        {[] { BJ_Req_CurTableList(3); }, 33, 13, {3}},
+        {[] { Send_Table_Scoreboard_Data_BJ(0x102); }, 61, 14, {2, 1}},
+    };
+    expectSent(kLobby, ofTheLobby);
+
+    const std::vector<Case> cases{
+        {BJ_Send_Ready, 1, 13},
+        {[] { BJ_Send_Bet({kAmount, 7}); }, 2, 60, {5, 4, 3, 2, 1, 0, 0, 0, 7}},
+        {[] { BJ_Send_Deal({kAmount}, BET_TYPE::DEAL); }, 3, 61, {0, 5, 4, 3, 2, 1}},
+        {[] { BJ_Send_Deal({}, BET_TYPE::PASS); }, 3, 61, {1}},
+        {[] { BJ_Send_FinishAni(TABLE_STATE_BJ::USER_ACTION_ANI); }, 4, 13, {7}},
+        {BJ_GoToLobby, 5, 12},
+        {[] { BJ_Send_Chat("a"); }, 6, 142, {1, 0, 'a'}},
+        {[] { BJ_Send_Emoticon(1, 7); }, 7, 14, {1, 7}},
+        {BJ_Send_Req_Sync, 8, 12},
+        {[] { BJ_Send_Action(ACTION_BJ::SURRENDER); }, 9, 13, {3}},
+        {[] { BJ_Send_Insurance(true); }, 10, 13, {1}},
+        {[] { BJ_Send_EvenMoney(true); }, 11, 13, {1}},
+        {[] { BJ_Send_Shuffle(false); }, 16, 21, {1}},
+    };
+    expectSent(4, cases);
+}
+
+TEST_F(TableRequests, OfSoloBlackjack) {
+    using enum InsuranceChoice;
+    BoxStakes stakes{};
+    stakes[1].Chips_[0] = 7;
+    const Frame emptyBox(48);
+    const std::vector<Case> cases{
+        {BJ_SOLO_Send_Ready, 1, 13},
+        {[&] { BJ_SOLO_Send_Bet(stakes); }, 2, 156, joined({emptyBox, {7}})},
+        {[&] { BJ_SOLO_Send_Deal(stakes, BET_TYPE::PASS); }, 3, 157, joined({{1}, emptyBox, {7}})},
+        {[] { BJ_SOLO_Send_FinishAni(TABLE_STATE_BJ::RESULT); }, 4, 13, {8}},
+        {BJ_SOLO_GoToLobby, 5, 12},
+        {BJ_SOLO_Send_Req_Sync, 6, 12},
+        {[] { BJ_SOLO_Send_Action(2, ACTION_BJ::SPLIT); }, 7, 14, {2, 4}},
+        {[] { BJ_SOLO_Send_Insurance_EvenMoney({EvenMoney, None, Insurance}); }, 8, 15, {2, 0, 1}},
+        {[] { BJ_Send_Shuffle_Solo(true); }, 9, 21, {0}},
+    };
+    expectSent(9, cases);
 }
 
 TEST_F(TableRequests, OfSevenCardPoker) {

@@ -88,32 +88,28 @@ void BlackjackModel::Clear_MyBet(int seat, BET_AREA_BJ area) {
 }
 
 int64_t BlackjackModel::Bet(int64_t amount, BET_AREA_BJ area) {
-    const auto added = allowedRaise(MySeatIndex_, amount, area);
-    return added ? raise(MySeatIndex_, *added, area) : 0;
+    return Bet_MultiHand(MySeatIndex_, amount, area);
 }
 
 int64_t BlackjackModel::Bet_MultiHand(int seat, int64_t amount, BET_AREA_BJ area) {
-    if (!isOwnBox(seat) || std::min(amount, GetCurChip(MySeatIndex_)) == 0) return 0;
-    const auto added = allowedRaise(seat, amount, area);
+    if (!isOwnBox(seat)) return 0;
+    const int64_t added = allowedRaise(seat, amount, area);
     // The seat's chips may be a late figure from the server, which does not count the newest stakes.
-    if (!added || *added > unstakedChips()) return 0;
-    return raise(seat, *added, area);
+    if (added == 0 || added > unstakedChips()) return 0;
+
+    GetGameInfo(seat).GetHand(0).Add_BetChip(area, added);
+    SetCurChip(MySeatIndex_, unstakedChips());
+    return added;
 }
 
-std::optional<int64_t> BlackjackModel::allowedRaise(int seat, int64_t amount, BET_AREA_BJ area) const {
+int64_t BlackjackModel::allowedRaise(int seat, int64_t amount, BET_AREA_BJ area) const {
     const int64_t offered = std::min(amount, GetCurChip(MySeatIndex_)) / kBetUnit * kBetUnit;
     const int64_t current = Get_BetAmount(seat, 0, area);
     const int64_t wanted = saturatingAdd(current, offered);
-    if (wanted < Min_Bet_[toInt(area)]) return std::nullopt;
+    if (wanted < Min_Bet_[toInt(area)]) return 0;
 
     const int64_t capped = std::min({wanted, Max_Bet_[toInt(area)], banked::kLargestAmount});
     return capped > current ? capped - current : 0;
-}
-
-int64_t BlackjackModel::raise(int seat, int64_t amount, BET_AREA_BJ area) {
-    GetGameInfo(seat).GetHand(0).Add_BetChip(area, amount);
-    SetCurChip(MySeatIndex_, unstakedChips());
-    return amount;
 }
 
 int64_t BlackjackModel::unstakedChips() const {

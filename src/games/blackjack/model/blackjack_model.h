@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "games/blackjack/model/game_info_bj.h"
 #include "games/blackjack/protocol/blackjack_round_records.h"
 
@@ -77,9 +75,8 @@ protected:
     void takeSeat(int seat, const SEAT_INFO_BJ& player, const FAMILY_REGI_INFO& family);
 
 private:
-    // What the limits let the player add to an area; nothing when it would stay below its minimum.
-    std::optional<int64_t> allowedRaise(int seat, int64_t amount, BET_AREA_BJ area) const;
-    int64_t raise(int seat, int64_t amount, BET_AREA_BJ area);
+    // What the limits let the player add to an area; 0 when it would stay below its minimum.
+    int64_t allowedRaise(int seat, int64_t amount, BET_AREA_BJ area) const;
     int64_t unstakedChips() const;
 };
 
