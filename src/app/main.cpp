@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
     try {
         AppOptions options = AppOptions::parse(argc, argv, "Zelk Casino");
         if (options.dataFolder.empty()) options.dataFolder = platform::defaultDataFolder("zelk-casino");
+        engine::Window::requireDisplay();
 
         Client client({.settings = options.settings(),
                        .platform = {.dataFolder = options.dataFolder, .useDesktop = true},

@@ -4,39 +4,84 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 
 namespace zelk::platform {
 namespace {
 
 // Copying and destroying a value recurse, so a hostile reply must not choose the depth.
-constexpr int kMaxDepth = 64;
-
-struct TooDeep {};
+constexpr size_t kMaxDepth = 64;
 
 const Json& nullValue() {
     static const Json value;
     return value;
 }
 
-Json fromLibrary(const nlohmann::ordered_json& source) {
-    if (source.is_boolean()) return source.get<bool>();
-    if (source.is_number_unsigned() && !std::in_range<int64_t>(source.get<uint64_t>())) return source.get<double>();
-    if (source.is_number_integer()) return source.get<int64_t>();
-    if (source.is_number()) return source.get<double>();
-    if (source.is_string()) return source.get<std::string>();
-    if (source.is_array()) {
+// Builds a value from the parser's events. The library's own ordered tree takes time by the square of a reply's length.
+class Builder final : public nlohmann::json::json_sax_t {
+public:
+    Json take() { return std::move(root_); }
+
+    bool null() override { return add({}); }
+    bool boolean(bool flag) override { return add(flag); }
+    bool number_integer(int64_t number) override { return add(number); }
+    bool number_unsigned(uint64_t number) override {
+        return add(std::in_range<int64_t>(number) ? Json(number) : Json(static_cast<double>(number)));
+    }
+    bool number_float(double number, const std::string&) override { return add(number); }
+    bool string(std::string& text) override { return add(std::move(text)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_array(size_t) override { return descend(); }
+    bool end_array() override { return add(Json::array(ascend().items)); }
+    bool start_object(size_t) override { return descend(); }
+    bool end_object() override { return add(Json::object(ascend().members)); }
+    bool parse_error(size_t, const std::string&, const nlohmann::json::exception&) override { return false; }
+
+    // A key that comes again keeps its place and takes the later value.
+    bool key(std::string& name) override {
+        Level& level = levels_.back();
+        const auto [place, isNew] = level.places.try_emplace(name, level.members.size());
+        if (isNew) level.members.push_back({std::move(name), {}});
+        level.current = place->second;
+        return true;
+    }
+
+private:
+    // An array or an object that is still open.
+    struct Level {
         Json::Array items;
-        for (const auto& item : source) items.push_back(fromLibrary(item));
-        return Json::array(std::move(items));
-    }
-    if (source.is_object()) {
         Json::Object members;
-        for (const auto& [key, value] : source.items()) members.push_back({key, fromLibrary(value)});
-        return Json::object(std::move(members));
+        std::map<std::string, size_t> places;
+        // The member whose value comes next; none in an array.
+        std::optional<size_t> current;
+    };
+
+    bool descend() {
+        levels_.emplace_back();
+        return levels_.size() <= kMaxDepth;
     }
-    return {};
-}
+
+    Level ascend() {
+        Level finished = std::move(levels_.back());
+        levels_.pop_back();
+        return finished;
+    }
+
+    bool add(Json value) {
+        if (levels_.empty()) {
+            root_ = std::move(value);
+        } else if (Level& level = levels_.back(); level.current) {
+            level.members[*level.current].value = std::move(value);
+        } else {
+            level.items.push_back(std::move(value));
+        }
+        return true;
+    }
+
+    std::vector<Level> levels_;
+    Json root_;
+};
 
 nlohmann::ordered_json toLibrary(const Json& source) {
     if (source.isBool()) return source.toBool();
@@ -99,17 +144,9 @@ Json Json::object(Object members) {
 }
 
 std::optional<Json> Json::parse(std::string_view text) {
-    const auto limitDepth = [](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
-        if (depth > kMaxDepth) throw TooDeep{};
-        return true;
-    };
-    try {
-        const auto parsed = nlohmann::ordered_json::parse(text, limitDepth, /*allow_exceptions=*/false);
-        if (parsed.is_discarded()) return std::nullopt;
-        return fromLibrary(parsed);
-    } catch (const TooDeep&) {
-        return std::nullopt;
-    }
+    Builder builder;
+    if (!nlohmann::json::sax_parse(text, &builder)) return std::nullopt;
+    return builder.take();
 }
 
 std::string Json::dump(bool pretty) const {

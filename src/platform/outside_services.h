@@ -85,12 +85,16 @@ public:
     virtual const std::vector<Event>& recent() const = 0;
 };
 
+enum class PushTopic { General, Night };
+
 class PushService {
 public:
     virtual ~PushService() = default;
 
     // Reports the token under which this device receives notifications.
     virtual void registerDevice(std::function<void(const std::string& token)> onToken) = 0;
+    // Whether the player wants that kind. Told at each start, and whenever it changes.
+    virtual void setSubscribed(PushTopic topic, bool subscribed) = 0;
 };
 
 SignInService& signIn();

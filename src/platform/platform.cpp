@@ -56,6 +56,7 @@ struct Platform::Services : engine::Object {
     std::unique_ptr<AdService> ads = makePracticeAds();
     std::unique_ptr<AnalyticsService> analytics = makePracticeAnalytics();
     std::unique_ptr<PushService> push = makePracticePush();
+    std::unique_ptr<VideoService> video = makePracticeVideo();
     double nextAutosave = 0;
 };
 
@@ -131,6 +132,10 @@ AnalyticsService& analytics() {
 
 PushService& push() {
     return *services().push;
+}
+
+VideoService& video() {
+    return *services().video;
 }
 
 }  // namespace zelk::platform

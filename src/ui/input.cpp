@@ -1,6 +1,9 @@
 #include "ui/input.h"
 
+#include <utf8cpp/utf8.h>
+
 #include <cctype>
+#include <iterator>
 
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
@@ -87,8 +90,11 @@ void Input::update() {
 
 // What may be added of that text: the accepted characters, as far as the limit allows.
 std::string Input::admit(std::string_view text) const {
+    // A clipboard may hold any bytes, and stray ones would not count towards the limit.
+    std::string valid;
+    utf8::unchecked::replace_invalid(text.begin(), text.end(), std::back_inserter(valid));
     std::string admitted;
-    for (const char letter : text) {
+    for (const char letter : valid) {
         const auto byte = static_cast<unsigned char>(letter);
         if (std::iscntrl(byte) && !(multiline && letter == '\n')) continue;
         if (accept == Accept::Digits && !std::isdigit(byte)) continue;

@@ -36,6 +36,9 @@ void Toggle::onClick() {
         if (const Ref<Node> coming = node().find(on_ ? "Off" : "On")) {
             coming->setAlpha(kFadeFrom);
             engine::tweenAlpha(*coming, 1, kFadeSeconds);
+            for (const Ref<engine::Tween>& tween : coming->allInChildren<engine::Tween>()) {
+                if (tween->name == "Slide") tween->restart();
+            }
         }
         setOn(!on_, Notify::Yes);
     }

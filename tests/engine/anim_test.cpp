@@ -53,6 +53,9 @@ TEST_F(Anim, ANodeMayDieInTheMiddleOfItsTweens) {
     bool called = false;
     tweenAlpha(node, 0, 0.1f).then(node, [&] { node.destroy(); });
     tweenScale(node, Vec3(2), 0.1f).then(world.root(), [&] { called = true; });
+    Node& halfway = world.scenes().root().createChild();
+    tweenPosition(halfway, Vec3(9), 0.5f).then(world.root(), [&] { called = true; });
+    after(halfway, 0.25, [&] { halfway.destroy(); });
     world.run(1);
     EXPECT_FALSE(called);
 }

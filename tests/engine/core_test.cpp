@@ -98,6 +98,19 @@ TEST_F(Core, ReparentingKeepsTheChosenPose) {
     EXPECT_THROW(world.scenes().root().setParent(node), std::logic_error);
 }
 
+TEST_F(Core, AChildMovedOutByItsDyingParentLivesOn) {
+    struct Lender : Component {
+        void onDestroy() override { node().child(0).setParent(scenes().root()); }
+    };
+    Node& parent = make();
+    parent.add<Lender>();
+    const Ref<Tracer> rescued = parent.createChild().add<Tracer>(trace);
+    parent.destroy();
+    EXPECT_THROW(rescued->node().setParent(parent), std::logic_error);
+    world.step();
+    EXPECT_THAT(trace, ElementsAre("awake", "enable", "disable", "enable", "start", "update", "late"));
+}
+
 TEST(Euler, SurvivesTheRoundTrip) {
     for (const Vec3 angles : {Vec3(0), Vec3(20, 200, 310), Vec3(330, 10, 90), Vec3(90, 45, 0), Vec3(270, 45, 0)}) {
         expectNear(toEuler(fromEuler(angles)), angles);
@@ -199,6 +212,20 @@ TEST_F(Core, ARoutineEndedFromInsideGoesNoFurther) {
         EXPECT_THAT(trace, IsEmpty());
         EXPECT_EQ(world.scheduler().size(), 0u);
     }
+}
+
+TEST_F(Core, ARoutineWhoseOwnerDiesWhileItWaitsIsFreed) {
+    const auto held = std::make_shared<int>();
+    auto service = std::make_unique<Object>();
+    Component& component = make().add<Component>();
+    startRoutine(*service, outer([held] {}, &trace));
+    component.startRoutine(outer([held] {}, &trace));
+    EXPECT_EQ(held.use_count(), 3);
+    service.reset();
+    component.node().destroy();
+    world.run(0.1);
+    EXPECT_THAT(trace, IsEmpty());
+    EXPECT_EQ(held.use_count(), 1);
 }
 
 TEST_F(Core, AFailureInANestedRoutineEndsItsCallerAndIsLoggedOnce) {

@@ -75,11 +75,7 @@ void perform(Journey& journey, const std::string& line) {
     throw JourneyFailure("unknown verb " + verb);
 }
 
-int drive(const AppOptions& options) {
-    std::atomic<bool> faulted = false;
-    const log::Listener listener([&](log::Level level, std::string_view) {
-        if (level == log::Level::Error) faulted = true;
-    });
+void playScript(const AppOptions& options) {
     Journey journey({.language = options.language.value_or(LANGUAGE_TYPE::ENGLISH),
                      .edition = options.edition,
                      .dataFolder = options.dataFolder,
@@ -93,6 +89,15 @@ int drive(const AppOptions& options) {
             throw JourneyFailure(fmt::format("line {}: {}", number, failure.what()));
         }
     }
+}
+
+// An error that is logged fails the run, also one in the client's shutdown.
+int drive(const AppOptions& options) {
+    std::atomic<bool> faulted = false;
+    const log::Listener listener([&](log::Level level, std::string_view) {
+        if (level == log::Level::Error) faulted = true;
+    });
+    playScript(options);
     return faulted ? 1 : 0;
 }
 

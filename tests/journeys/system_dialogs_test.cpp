@@ -14,6 +14,7 @@
 #include "platform/outside_services.h"
 #include "platform/question_dialog.h"
 #include "platform/system_dialog.h"
+#include "platform/video.h"
 #include "platform/web_token.h"
 #include "practice_server/core/server.h"
 
@@ -115,6 +116,39 @@ TEST_P(Shots, BrowserEventAndPaymentPages) {
     game.tap("BTN_BrowserBack");
     EXPECT_THAT(log.lines, ElementsAre("stay", "close", "closed", "paid P", "closed", "paid 0", "closed", "closed"));
     EXPECT_THAT(platform::device().openedUrls(), ElementsAre("mailto:help@zelk.example?subject=Hi"));
+}
+
+TEST(Video, EndsByItselfByTheBackKeyOrWithItsCaller) {
+    Journey game;
+    game.wait(kBootSeconds);
+    const engine::Object owner;
+    const std::function<void(RoutineHandle)> endings[] = {[&](RoutineHandle) { game.wait(kBootSeconds); },
+                                                          [&](RoutineHandle) { game.back(); },
+                                                          [](RoutineHandle playing) { playing.stop(); }};
+    for (const auto& end : endings) {
+        const RoutineHandle playing = engine::startRoutine(owner, platform::video().play("opening"));
+        game.wait(0.5);
+        EXPECT_TRUE(playing.running());
+        end(playing);
+        game.wait(0.1);
+        EXPECT_FALSE(playing.running());
+        EXPECT_FALSE(platform::systemDialogs().anyOpen());
+    }
+}
+
+TEST_P(Shots, SwitchingAnAlertOnDeliversASample) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    game.tap("BTN_Setting");
+    game.tap("Switch_Push");
+    EXPECT_FALSE(game.sees("PracticePush"));
+    game.tap("Switch_NightPush");
+    game.shot("practice_push");
+    game.tap("BTN_Notification");
+    EXPECT_FALSE(game.sees("PracticePush"));
+    game.tap("Switch_Push");
+    game.expect("PracticePush");
+    game.expectGone("PracticePush");
 }
 
 TEST_P(Shots, PracticeSignIn) {

@@ -30,6 +30,21 @@ TEST(Json, GarbageAndBottomlessNestingDoNotParse) {
     }
 }
 
+// Read in time by the square of their length, these would take many minutes.
+TEST(Json, LongRepliesAreReadQuicklyAndARepeatedKeyTakesItsLastValue) {
+    constexpr size_t kCount = 150'000;
+    std::string members = "{";
+    std::string rows = "[";
+    for (size_t index = 0; index < kCount; ++index) {
+        members += "\"" + std::to_string(index) + "\":[],";
+        rows += "{},";
+    }
+    const Json object = Json::parse(members + R"("0":7})").value();
+    EXPECT_EQ(object.size(), kCount);
+    EXPECT_EQ(object.members().front().value, Json(7));
+    EXPECT_EQ(Json::parse(rows + "1]").value().size(), kCount + 1);
+}
+
 struct Purse {
     std::string owner;
     uint8_t level = 5;
@@ -99,10 +114,14 @@ TEST(WebPage, AHostilePageStaysSmall) {
         deep += "<div>x";
         wide += "<p>x</p>";
     }
-    for (const std::string& html : {deep, wide, std::string(1 << 20, 'x'), "<p>\xFF\xFE\xC3"s, ""s}) {
+    const std::string flood(1 << 20, 'x');
+    const std::string longTitle = "<title>" + flood;
+    const std::string longLink = "<a href='" + flood + "'><img src=a><img src=b>";
+    for (const std::string& html : {deep, wide, flood, longTitle, longLink, "<p>\xFF\xFE\xC3"s, ""s}) {
         const auto page = WebPage::parse(html, "http://a/");
         EXPECT_LE(page.blocks.size(), 500u);
-        for (const auto& block : page.blocks) EXPECT_LE(block.text.size(), 3000u);
+        for (const auto& block : page.blocks) EXPECT_LE(block.text.size() + block.link.size(), 3000u);
+        EXPECT_LE(page.title.size(), 200u);
     }
 }
 

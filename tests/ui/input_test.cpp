@@ -46,6 +46,13 @@ TEST_F(UiInput, EditsByWholeCharactersWithinItsLimit) {
     EXPECT_EQ(field->text(), "12");
 }
 
+TEST_F(UiInput, BytesThatAreNoTextCannotSlipPastTheLimit) {
+    const auto field = focusedField(R"(limit="2")");
+    clipboard = "a" + std::string(1000, '\x80') + "\xE3";
+    keys({Key::Paste});
+    EXPECT_EQ(field->text(), "a\uFFFD");
+}
+
 TEST_F(UiInput, ShowsHangulWhileItIsComposedAndKeepsItWhenAButtonIsTapped) {
     const auto field = focusedField("");
     send(engine::CompositionEvent{"해"});

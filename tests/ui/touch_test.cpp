@@ -70,6 +70,41 @@ TEST_F(UiTouch, OnlyAFingerThatLiftsOnALiveButtonClicks) {
     EXPECT_EQ(take(), "vlong^");
 }
 
+TEST_F(UiTouch, AButtonSinksOverAMomentAndNeverStaysDown) {
+    struct Probe : ui::Widget {
+        using Widget::look;
+    };
+    const auto view = load(R"(<sprite name="Go" src="kit/row" size="200 88" control="button"/>)");
+    const auto button = view.find<ui::Button>("Go");
+    const Probe& probe = view.node("Go").createChild().add<Probe>();
+
+    press({0, 0});
+    EXPECT_THAT(probe.look().shift.y, testing::AllOf(testing::Lt(0), testing::Gt(-2)));
+    world.run(0.08);
+    EXPECT_EQ(probe.look().shift.y, -4);
+    release({0, 0});
+    EXPECT_LT(probe.look().shift.y, 0);
+    view.hide("Go");
+    EXPECT_EQ(probe.look().shift.y, 0);
+
+    view.show("Go");
+    view.onClick("Go", &owner, [&] { button->setEnabled(false); });
+    tap("Go");
+    world.run(0.2);
+    EXPECT_LT(probe.look().brightness, 0.7f);
+    button->setEnabled(true);
+    EXPECT_EQ(probe.look().brightness, 1);
+}
+
+TEST_F(UiTouch, ASwitchsKnobSlidesAcross) {
+    const Node& knob = load(R"(<switch name="It"/>)").node("On").child(1);
+    const float end = knob.position().x;
+    tap("It");
+    EXPECT_LT(knob.position().x, 0);
+    world.run(0.15);
+    EXPECT_EQ(knob.position().x, end);
+}
+
 TEST_F(UiTouch, AHandlerMayDestroyItsOwnWindow) {
     for (const char* control : {"button", "switch", "input", "slider", "drop-down"}) {
         for (int event = 0; event < 5; ++event) {

@@ -48,6 +48,15 @@ int mixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME);
 }
 
+void ignoreAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char*, ...) {}
+
+// Without a sound card ALSA prints a screenful about its configuration, where one line of ours says it all.
+void silenceAlsa() {
+    static void* const library = SDL_LoadObject("libasound.so.2");
+    void* const setHandler = library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler) reinterpret_cast<int (*)(decltype(&ignoreAlsaMessage))>(setHandler)(ignoreAlsaMessage);
+}
+
 // Resamples a decoded sound as if it had been recorded at `speed` times the device's rate.
 void changeSpeed(Mix_Chunk& chunk, float speed) {
     int rate = 0;
@@ -70,6 +79,7 @@ void changeSpeed(Mix_Chunk& chunk, float speed) {
 class Audio::Speakers {
 public:
     static std::unique_ptr<Speakers> open() {
+        silenceAlsa();
         const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (initialised && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0) {
             Mix_AllocateChannels(kChannelCount);

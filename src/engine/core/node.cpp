@@ -75,7 +75,10 @@ void Node::destroy() {
     dying_ = true;
     // The whole subtree can still be reached while its components say goodbye.
     refreshActive();
-    for (Component* component : subtreeComponents()) component->finish();
+    for (Component* component : subtreeComponents()) {
+        // An earlier goodbye may have moved this one to safety, such as back into a pool.
+        if (component->node().isWithin(*this)) component->finish();
+    }
     expireSubtree();
     if (parent_) world().bury(detach());
 }
@@ -97,7 +100,7 @@ std::unique_ptr<Node> Node::detach() {
 }
 
 void Node::setParent(Node& parent, Keep keep) {
-    if (!parent_ || !alive() || parent.isWithin(*this)) {
+    if (!parent_ || !alive() || !parent.alive() || parent.isWithin(*this)) {
         throw std::logic_error("cannot move " + path() + " below " + parent.path());
     }
     const Vec3 position = worldPosition();

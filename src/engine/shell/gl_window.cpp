@@ -18,6 +18,11 @@ constexpr float kDesktopShare = 0.9f;
 
 // With no display SDL falls back on a driver that shows nothing. That counts only when it was asked for.
 bool hasDisplay() {
+#ifdef SDL_VIDEO_DRIVER_WAYLAND
+    // Wayland cannot run without one of these, and its library prints a complaint when SDL tries it anyway.
+    if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
@@ -35,14 +40,17 @@ Screen fittedToDesktop(Screen wanted) {
 
 }  // namespace
 
-std::shared_ptr<GlWindow> GlWindow::visible(const std::string& title, Screen wanted) {
+void GlWindow::requireDisplay() {
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (!hasDisplay())
         throw std::runtime_error("There is no display to open a window on: set DISPLAY or WAYLAND_DISPLAY");
+}
 
+std::shared_ptr<GlWindow> GlWindow::visible(const std::string& title, Screen wanted) {
+    requireDisplay();
     std::shared_ptr<GlWindow> window(
         new GlWindow(title, fittedToDesktop(wanted), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     SDL_SetWindowMinimumSize(window->handle(), kSmallestWindow.width, kSmallestWindow.height);

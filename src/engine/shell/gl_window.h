@@ -13,6 +13,7 @@ namespace zelk::engine {
 // An SDL window with its OpenGL ES 3 context, which is current. Opening throws with a line for the player.
 class GlWindow {
 public:
+    static void requireDisplay();
     static std::shared_ptr<GlWindow> visible(const std::string& title, Screen wanted);
     // Needs no display. There is one for the process, because starting Mesa takes longer than most tests.
     static std::shared_ptr<GlWindow> offscreen();

@@ -121,6 +121,10 @@ private:
     int compositionResets_ = 0;
 };
 
+void Window::requireDisplay() {
+    GlWindow::requireDisplay();
+}
+
 Window::Window(const std::string& title) {
     Display& shown = display();
     shown.renderer_.reset();

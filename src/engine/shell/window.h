@@ -8,6 +8,9 @@ namespace zelk::engine {
 // The game's window, over the running World and Display. It opens at the Display's size, or as near as fits.
 class Window {
 public:
+    // Throws as the constructor would when there is no display, for a program that has much to start before it.
+    static void requireDisplay();
+
     // Throws std::runtime_error, with a line for the player, when there is no display or no OpenGL ES 3.
     explicit Window(const std::string& title);
     ~Window();

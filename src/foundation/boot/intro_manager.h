@@ -1,7 +1,6 @@
 #pragma once
 
 #include "foundation/scene_singleton.h"
-#include "ui/layout.h"
 
 namespace zelk {
 
@@ -12,11 +11,7 @@ private:
     void start() override;
 
     Routine Loading();
-    Routine EM_PlayFilm();
     void logIn();
-
-    ui::Layout view_;
-    bool filmSkipped_ = false;
 };
 
 }  // namespace zelk

@@ -4,6 +4,7 @@
 #include "foundation/const_values.h"
 #include "foundation/popup/panel_screen_shot.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/services/push_notifications.h"
 #include "foundation/setting_info_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
@@ -72,7 +73,10 @@ void Panel_Setting::bindChoices() {
         view_.onToggle(entry.name, this, [entry](bool on) { (settings().*entry.turn)(on); });
     }
     for (const auto& entry : kPushSwitches) {
-        view_.onToggle(entry.name, this, [entry](bool on) { settings().SetPushAlertEnable(entry.value, on); });
+        view_.onToggle(entry.name, this, [entry](bool on) {
+            settings().SetPushAlertEnable(entry.value, on);
+            updatePushSubscriptions();
+        });
     }
     for (const auto& tab : kLanguageTabs) {
         view_.onClick(tab.name, this, [tab] { settings().SetLanguage(tab.value); });

@@ -14,6 +14,8 @@ using Kind = WebPage::Kind;
 constexpr std::array<std::string_view, 7> kTemplates = {"PageTitle", "PageHeading", "PageParagraph", "PageListItem",
                                                         "PageRule",  "PagePicture", "PageLink"};
 constexpr size_t kMaxPictures = 24;
+// Of all its pictures together: a few kilobytes of PNG unpack to a hundred megabytes.
+constexpr float kMaxPixels = 40e6f;
 
 }  // namespace
 
@@ -21,6 +23,7 @@ void PageColumn::show(const WebPage& page) {
     stopAllRoutines();
     node().destroyChildren();
     rows_.clear();
+    pixels_ = 0;
     size_t pictures = 0;
     for (const WebPage::Block& block : page.blocks) {
         if (block.kind != Kind::Picture || ++pictures <= kMaxPictures) addRow(block);
@@ -47,8 +50,9 @@ void PageColumn::addRow(const WebPage::Block& block) {
 // Until it arrives, and if it never does, its description stands in its place.
 Routine PageColumn::loadPicture(ui::Layout row, std::string url) {
     const auto response = co_await http::get(url);
-    const Texture texture = response.ok() ? Texture::decode(response.body) : Texture();
+    const Texture texture = response.ok() && pixels_ < kMaxPixels ? Texture::decode(response.body) : Texture();
     if (!texture) co_return;
+    pixels_ += texture.size().x * texture.size().y;
     row.find<ui::Picture>("Body")->setTexture(texture);
     row.hide("Text");
     arrange();

@@ -37,6 +37,7 @@ private:
     ui::Layout templates_;
     std::vector<Row> rows_;
     float zoom_ = 1;
+    float pixels_ = 0;
 };
 
 }  // namespace zelk::platform

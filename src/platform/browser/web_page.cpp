@@ -16,6 +16,8 @@ namespace {
 // Each block becomes a widget, so a page must not choose their number or their size.
 constexpr size_t kMaxBlocks = 500;
 constexpr int kMaxBlockLength = 3000;
+constexpr int kMaxTitleLength = 200;
+constexpr size_t kMaxAddressBytes = 8192;
 constexpr std::string_view kBlanks = " \t\r\n";
 
 using Kind = WebPage::Kind;
@@ -59,7 +61,8 @@ private:
         const std::string_view tag = textOf(node->name);
         if (isOneOf(tag, {"script", "style", "template", "select", "textarea"})) return;
         if (tag == "title") {
-            if (node->children) page_.title = trimmed(textOf(node->children->content));
+            if (node->children)
+                page_.title = ui::utf16Prefix(trimmed(textOf(node->children->content)), kMaxTitleLength);
         } else if (tag == "br") {
             text_ += '\n';
         } else if (tag == "hr") {
@@ -111,6 +114,7 @@ private:
 
     std::string address(const std::string& reference) const {
         const std::string target = trimmed(reference);
+        if (target.size() > kMaxAddressBytes) return {};
         if (target.empty() || target.starts_with('#') || urlScheme(target) == "javascript") return {};
         return resolveUrl(url_, target).value_or("");
     }
