@@ -161,15 +161,56 @@ TEST(BlackjackResult, EachHandIsJudgedAndTheAmountsAreSummedOverTheBoxes) {
     EXPECT_EQ(game.text("Label_Total_Get_"), "7,000");
 }
 
+// Two hands, five stacks and five tags on every box: the most that the felt has to hold.
+TEST_P(Shots, BlackjackEveryBoxSplit) {
+    BlackjackGame game(kSolo, inLanguage());
+    game.shot("blackjack_full_banner", 0.7);
+    EXPECT_FALSE(game.sees("Button_Emoticon_"));
+    for (const int place : {0, 1, 2}) {
+        for (const auto area :
+             {BET_AREA_BJ::BET, BET_AREA_BJ::PAIR_PP, BET_AREA_BJ::PAIR_COLOR, BET_AREA_BJ::PAIR_BAR}) {
+            game.bet(1, place, area);
+        }
+    }
+    game.deal({{0, "8s 8d"}, {1, "7h 7h"}, {2, "2s 2c"}}, "2h Ac",
+              "Ts 9d 4c 3d Kh 2d 5c 3s 3c 4d 2h 2s 4s 3h Tc Kd 2c Qs");
+    game.reach(CHOOSE_SURRENDER);
+    while (game.sees("BTN_UseInsOrEven")) game.tap("BTN_UseInsOrEven");
+    for (const auto* action : {"BTN_Split", "BTN_Stand", "BTN_Stand", "BTN_Split", "BTN_Hit"}) game.act(action);
+    game.expect("Effect21_1");
+    game.shot("blackjack_full_21", 0.4);
+
+    for (const auto* action : {"Hit", "Hit", "Hit", "Stand", "Split", "Hit", "Hit", "Hit", "Hit", "Stand"}) {
+        game.act(fmt::format("BTN_{}", action));
+    }
+    game.reachOwnTurn();
+    while (!game.house().shoe().isAtCut()) game.house().shoe().burn();
+    game.act("BTN_DoubleDown");
+    game.shot("blackjack_full_red_card", 1.2);
+    game.waitUntil([&] { return game.revenue() != "0"; }, "the result", 60);
+    game.shot("blackjack_full_result");
+}
+
+TEST_P(Shots, BlackjackScoreboard) {
+    BlackjackGame game(kShared, inLanguage());
+    game.tap("BTN_ScoreBoard");
+    game.expect("ScoreData_BJ_0");
+    game.shot("blackjack_scoreboard", 1);
+    game.back();
+    game.expectGone("Slide");
+    game.tap("Button_Shuffle");
+    game.tap("BTN_Advice");
+    game.shot("blackjack_shuffle_offer");
+}
+
 TEST_P(Shots, BlackjackHelpAndEffects) {
     BlackjackGame game(kSolo, inLanguage());
     game.wait(3);
     game.tap("BTN_PairHelp");
     game.tap("BTN_Advice");
-    game.shot("blackjack_pair_help");
-    game.tap("Root_PairHelp_");
     game.tap("BTN_MissionHelp");
-    game.shot("blackjack_missions");
+    game.shot("blackjack_help");
+    game.tap("Root_PairHelp_");
     game.back();
     game.expectGone("Root_MissionHelp_");
     game.table().node().getInChildren<TableView_BJ>()->Panel_Effect_Shuffle_->Show();

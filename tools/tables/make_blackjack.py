@@ -18,7 +18,7 @@ DEALER = [(0.1412, 2.4595, 0.0041), (-0.119436, 2.499391, 0.008263717)]
 DEALER_OPEN = [(0.9286, 2.4595, 0.0077), (0.1166, 2.4645, 0.0094), (-0.0802, 2.4993, 0.0082)]
 
 # By screen position, which counts from the right, then the dealer: where the first card lies, and the cards' size.
-HANDS = [((520, 82), 0.94), ((-32, 4), 1.06), ((-572, 82), 0.94), ((-18, 280), 1.06)]
+HANDS = [((540, 92), 0.94), ((-26, 4), 1.06), ((-592, 92), 0.94), ((-18, 280), 1.06)]
 
 # By screen position, in the order of Player_BJ's spots: bet, split bet, insurance and the three pairs.
 SPOTS = [
@@ -27,7 +27,7 @@ SPOTS = [
     [(-490, -150), (-370, -196), (-352, -112), (-680, -22), (-566, -36), (-452, -50)],
 ]
 # The tags of the bet and of the split bet. Those of the pairs hang below their spots.
-BET_TAGS = [[(504, -204), (380, -246)], [(-152, -250), (250, -250)], [(-504, -204), (-380, -246)]]
+BET_TAGS = [[(504, -204), (400, -246)], [(-146, -242), (244, -242)], [(-504, -204), (-400, -246)]]
 OWN = 1
 BET_RADII, PAIR_RADII = (66, 55), (48, 36)
 # Title, odds, ground, ink.

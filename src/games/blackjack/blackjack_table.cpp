@@ -80,6 +80,8 @@ void BlackjackTable::InitTable() {
     InGameControls_BJ_->SavePos();
     InGameControls_BJ_->SetChipSprite();
     OnOffFreeChip(false);
+    // The solo table has no request for emoticons.
+    if (isSolo()) SeatInfo_.at(kOwnPlace)->Emotion_Off();
     model_.SetMinMax(room_.MinBets_, room_.MaxBets_);
 
     view_->_SetTableTexture(room_.Type_);

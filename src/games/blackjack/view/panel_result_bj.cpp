@@ -60,7 +60,7 @@ Routine stamp(Ref<Pliv_TweenScale> icon) {
 }  // namespace
 
 void Panel_Result_BJ::awake() {
-    view_ = ui::Layout::load(node(), "blackjack/panel_result");
+    view_ = ui::Layout::load(node(), table().isSolo() ? "blackjack/panel_result_solo" : "blackjack/panel_result");
     for (const Ref<Node>& icon : view_.findAll("PairIcon_")) pairIcons_.emplace_back(icon->add<Pliv_TweenScale>());
     for (int place = 0; place < kBoxCount; ++place) {
         for (int hand = 0; hand < kHandCount; ++hand) {
