@@ -25,6 +25,7 @@ TEST_F(LayoutTest, AFaultNamesItsLine) {
         {R"(<include src="kit/nothing"/>)", "no such file"},
         {R"(<box><tween property="scale" ease="wobbly"/></box>)", "<tween>"},
         {R"(<mesh sprite="kit/nothing"/>)", "no such sprite"},
+        {R"(<particles lfie="2"/>)", "lfie: there is no such attribute"},
         {R"(<template name="a"><a/></template><a/>)", "uses itself"},
         {R"(<box></bx>)", "mismatch"},
     };
