@@ -1,5 +1,6 @@
 #include "practice_server/login/registry.h"
 
+#include "foundation/portraits.h"
 #include "platform/crypto.h"
 #include "practice_server/login/outbox.h"
 #include "practice_server/profile/profiles.h"
@@ -10,8 +11,6 @@ namespace {
 constexpr int kFirstNumber = 1001;
 // Twelve hex digits, the longest that the login form takes.
 constexpr size_t kPasswordBytes = 6;
-constexpr uint8_t kFirstAvatar = 21;
-constexpr size_t kAvatarCount = 22;
 constexpr int32_t kKorea = 119;
 
 std::string idFor(int number) {
@@ -99,10 +98,11 @@ std::string Registry::issuePassword(Account& account) {
 Account& Registry::open(const std::string& id, const std::string& nickname, LOGIN_TYPE route) {
     Account& account = server_.accounts().create(id, nickname);
     // Whoever gets this far has passed the identity check, or was let off it.
-    profileOf(server_, account) = {.loginType = route,
-                                   .nation = kKorea,
-                                   .photo = static_cast<uint8_t>(kFirstAvatar + registrations_.size() % kAvatarCount),
-                                   .verifiedUnix = server_.unixSeconds()};
+    profileOf(server_, account) = {
+        .loginType = route,
+        .nation = kKorea,
+        .photo = static_cast<uint8_t>(portraits::kFirstAvatar + registrations_.size() % portraits::kAvatarCount),
+        .verifiedUnix = server_.unixSeconds()};
     registrationOf(account) = {};
     return account;
 }

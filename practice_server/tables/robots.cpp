@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "foundation/portraits.h"
+
 namespace zelk::practice {
 namespace {
 
@@ -23,8 +25,6 @@ constexpr auto kCharacters = std::to_array<Character>({
     {"느긋한고수", kKorea}, {"VegasVic", kUnitedStates},  {"별사탕", kKorea},
 });
 
-constexpr int kFirstAvatar = 21;
-constexpr int kAvatarCount = 22;
 constexpr int kLowestLevel = 3;
 constexpr int kHighestLevel = 90;
 constexpr int kGamesPerLevel = 40;
@@ -44,7 +44,7 @@ Robot makeRobot(engine::Random& random, int number, int64_t money) {
                         .tokens = purse},
             .profile = {.nation = kCharacters[index].nation,
                         .level = level,
-                        .photo = static_cast<uint8_t>(kFirstAvatar + index % kAvatarCount),
+                        .photo = static_cast<uint8_t>(portraits::kFirstAvatar + index % portraits::kAvatarCount),
                         .wins = wins,
                         .losses = games - wins}};
 }

@@ -35,10 +35,6 @@ Pictures::Pictures(Server& server) : server_(server) {
     web.on("/", [this](const WebRequest& request) { return download(request.path); });
 }
 
-std::string Pictures::familyMarkPrefix() const {
-    return server_.web().address() + std::string(kMarkFolder);
-}
-
 WebReply Pictures::upload(const WebRequest& request, const std::string& folder) {
     const std::string name = request.field("filename");
     std::string picture = request.field("fileUpload");

@@ -13,9 +13,6 @@ class Pictures {
 public:
     explicit Pictures(Server& server);
 
-    // To which a client appends a family's id and ".png".
-    std::string familyMarkPrefix() const;
-
 private:
     WebReply upload(const WebRequest& request, const std::string& folder);
     WebReply download(const std::string& path);

@@ -24,11 +24,11 @@ struct ReportedFeatures : BaseSingleton<ReportedFeatures> {
 void Unbuilt(std::string_view feature, Toast toast) {
     auto& reported = ReportedFeatures::Instance();
     if (reported.names.emplace(feature).second) log::info("Not available yet: {}", feature);
-    if (toast == Toast::Never) return;
-    if (ui::canvasExists() && engine::input().isHandlingRelease() && reported.lastToastFrame != gameClock().frame()) {
-        reported.lastToastFrame = gameClock().frame();
-        PopupManager::GetInst()->ShowToast(tr("NOT_AVAILABLE_YET"));
-    }
+    if (toast == Toast::Never || !ui::canvasExists()) return;
+    if (toast == Toast::OnTap && !engine::input().isHandlingRelease()) return;
+    if (reported.lastToastFrame == gameClock().frame()) return;
+    reported.lastToastFrame = gameClock().frame();
+    PopupManager::GetInst()->ShowToast(tr("NOT_AVAILABLE_YET"));
 }
 
 }  // namespace zelk

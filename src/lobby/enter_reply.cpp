@@ -3,12 +3,13 @@
 #include "engine/core/log.h"
 #include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/tell.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
+#include "games/common/table_money.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/model/room_info_manager.h"
 #include "lobby/navi_manager_manager.h"
-#include "lobby/tell.h"
 #include "ui/text/format.h"
 
 namespace zelk {
@@ -17,16 +18,6 @@ namespace {
 using ConstFunctions::GetStringWith3Dot;
 
 constexpr int kMaintenanceMinutes = 60;
-
-REWARD_TYPE moneyOf(GAME_TYPE game) {
-    const auto& user = UserInfoManager::Instance();
-    switch (game) {
-        case GAME_TYPE::BACCARAT: return user.isBC_Chip2() ? REWARD_TYPE::CHIP_2 : REWARD_TYPE::CHIP;
-        case GAME_TYPE::BLACKJACK:
-        case GAME_TYPE::BLACKJACK_SOLO: return user.isBJ_Chip2() ? REWARD_TYPE::CHIP_2 : REWARD_TYPE::CHIP;
-        default: return user.REWARD_TYPE_PHBG_;
-    }
-}
 
 // Empty when the room or its money is unknown.
 std::string leastMoneyText(const SC_RST_ENTER_TABLE& reply) {

@@ -15,6 +15,7 @@
 #include "family/panel_family_new.h"
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/tell.h"
 #include "foundation/setting/panel_setting.h"
 #include "foundation/setting_info_manager.h"
 #include "foundation/sounds/sound_manager.h"
@@ -26,7 +27,6 @@
 #include "lobby/menu/panel_user_memo.h"
 #include "lobby/tables/panel_baccarat_start_new.h"
 #include "lobby/tables/panel_black_jack_start.h"
-#include "lobby/tell.h"
 #include "lobby/tutorial/panel_tutorial_lobby.h"
 #include "lobby/tutorial/panel_tutorial_new.h"
 #include "minigames/btn_pig.h"
@@ -243,7 +243,7 @@ void LobbyEventReceiver::OnBTN_WriteBoard() {
 }
 
 void LobbyEventReceiver::OnBTN_BlackJack() {
-    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr("LOBBY_BLACKJACK_NEXT_MONTH"));
+    tell(tr("LOBBY_BLACKJACK_NEXT_MONTH"));
 }
 
 void LobbyEventReceiver::OnBTN_Spin() {

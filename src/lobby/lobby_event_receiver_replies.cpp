@@ -5,6 +5,7 @@
 #include "events/protocol/campaign_records.h"
 #include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/tell.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/etc/manager_etc.h"
@@ -13,7 +14,6 @@
 #include "lobby/protocol/lobby_records.h"
 #include "lobby/tables/panel_baccarat_start_new.h"
 #include "lobby/tables/panel_black_jack_start.h"
-#include "lobby/tell.h"
 #include "lobby/top_bar/user_info.h"
 #include "profile/panel_rank.h"
 #include "profile/panel_rank_new.h"
@@ -59,7 +59,7 @@ void LobbyEventReceiver::Receive_LobbyChat_Info(const SC_RST_CHATROOM_INFO& reco
     if (record.IsUse_ > 1) return;
     Node& button = view_.node("BTN_LobbyChat");
     const bool open = record.IsUse_ == 1;
-    if (button.activeSelf()) open ? enterChatRoom(record) : tell(tr(STRING_NUMBER::WORD_NO_ENTRY));
+    if (button.activeSelf()) open ? enterChatRoom(record) : tell(STRING_NUMBER::WORD_NO_ENTRY);
     button.setActive(open);
     Refresh_SubButton();
 }
@@ -111,7 +111,7 @@ void LobbyEventReceiver::Receive_Tutorial_Info(const SC_RST_TUTORIAL_INFO& recor
 }
 
 void LobbyEventReceiver::RefreshUserPhoto(uint8_t xUpload) {
-    if (xUpload == kPhotoBlocked) tell(tr(STRING_NUMBER::WORD_ADMIN_QUESTION_2));
+    if (xUpload == kPhotoBlocked) tell(STRING_NUMBER::WORD_ADMIN_QUESTION_2);
     UserInfoManager::Instance().PhotoUpload_ = xUpload;
     if (const auto lobby = GetInst()) lobby->UserInfo_->RefreshAll();
 }

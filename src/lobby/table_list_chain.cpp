@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/tell.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/etc/manager_etc.h"
@@ -134,7 +135,7 @@ void onGameOpenOrClosed(const SC_RST_GAME_TABLE_INFO& record) {
     log::warning("Execute_SC_RST_GAME_TABLE_INFO.Result_:{}", record.Result_);
     if (record.Result_ == 0) return;
 
-    popups->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(STRING_NUMBER::OPEN_SOON));
+    tell(STRING_NUMBER::OPEN_SOON);
     auto& user = UserInfoManager::Instance();
     size_t& closed = ClosedGames::Instance().inARow;
     if (++closed < kGames.size()) {

@@ -1,5 +1,6 @@
 #include "foundation/app_signals.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/tell.h"
 #include "foundation/services/analytics.h"
 #include "foundation/user_info_manager.h"
 #include "login/login_flow.h"

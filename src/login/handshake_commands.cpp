@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/tell.h"
 #include "foundation/services/analytics.h"
 #include "foundation/user_info_manager.h"
 #include "login/login_flow.h"

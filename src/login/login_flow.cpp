@@ -2,6 +2,7 @@
 
 #include "foundation/app_signals.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/tell.h"
 #include "foundation/user_info_manager.h"
 #include "login/view/panel_login.h"
 #include "net/packet_manager.h"
@@ -45,14 +46,6 @@ void clearLoginForm() {
 
 void showWaitCircle(bool shown) {
     PopupManager::GetInst()->OnOffWaitCircle(shown);
-}
-
-void tell(std::string message, PopupCallBack ok) {
-    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, std::move(message), std::move(ok));
-}
-
-void tell(STRING_NUMBER message, PopupCallBack ok) {
-    tell(tr(message), std::move(ok));
 }
 
 bool require(bool condition, STRING_NUMBER complaint) {

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <string>
-
 #include "foundation/enums.h"
-#include "foundation/popup/popup_data.h"
 #include "foundation/strings/string_manager.h"
 
 // The steps that every route into the game shares; docs/login.md follows them from the panel to the lobby.
@@ -22,9 +19,6 @@ void backToLoginPanel();
 void clearLoginForm();
 
 void showWaitCircle(bool shown);
-// A message box with one button.
-void tell(std::string message, PopupCallBack ok = {});
-void tell(STRING_NUMBER message, PopupCallBack ok = {});
 // Passes the condition on, and complains when it fails.
 bool require(bool condition, STRING_NUMBER complaint);
 

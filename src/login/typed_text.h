@@ -14,7 +14,6 @@ namespace zelk::login {
 
 inline constexpr int kMaxNicknameLength = 12;
 
-std::string trimmed(std::string_view text);
 std::string trimmed(const Ref<ui::Input>& input);
 // Keeps blanks off both ends of the input while the player types.
 void trimWhileTyping(ui::Input& input);

@@ -8,7 +8,7 @@ namespace zelk {
 // The jackpot-world popup.
 class Panel_JackpotLand : public Component {
 public:
-    void Show() { Unbuilt("jackpot world"); }
+    void Show() { Unbuilt("jackpot world", Toast::Always); }
 };
 
 }  // namespace zelk

@@ -65,7 +65,6 @@ std::string Device::language() const {
 }
 
 bool Device::isNetworkReachable() const {
-    if (airplaneMode_) return false;
     const Interfaces interfaces = networkInterfaces();
     if (!interfaces) return true;  // where we may not ask, the request itself finds out
     for (const ifaddrs* entry = interfaces.get(); entry; entry = entry->ifa_next) {

@@ -32,7 +32,6 @@ public:
 
     // Whether any interface is up. Loopback counts, because the servers may run on this machine.
     bool isNetworkReachable() const;
-    void setAirplaneMode(bool on) { airplaneMode_ = on; }
     // The first IPv4 address other than loopback; empty when there is none.
     std::string localAddress() const;
 
@@ -58,7 +57,6 @@ public:
 private:
     bool useDesktop_;
     std::string uniqueId_;
-    bool airplaneMode_ = false;
     std::string privateClipboard_;
     std::vector<std::string> openedUrls_;
     int vibrations_ = 0;

@@ -13,12 +13,12 @@ struct SeatOccupant;
 // A player's profile.
 class Panel_UserInfoManager : public Component {
 public:
-    void Show_Lobby(const SC_RST_USER_INFO&) { Unbuilt("profiles"); }
+    void Show_Lobby(const SC_RST_USER_INFO&) { Unbuilt("profiles", Toast::Always); }
     void RefreshInfo() { Unbuilt("profiles"); }
     void RefreshPhoto(int /*UploadPic*/, const std::string& /*UserID*/, int /*FolderName*/) { Unbuilt("profiles"); }
     // In the view for that game's table.
     void showAtTable(GAME_TYPE, const SC_RST_USER_INFO&, const SeatOccupant&, const FAMILY_REGI_INFO&, bool /*isOwn*/) {
-        Unbuilt("profiles");
+        Unbuilt("profiles", Toast::Always);
     }
     void Hide() {}
 };

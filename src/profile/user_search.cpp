@@ -2,6 +2,7 @@
 
 #include "foundation/app_signals.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/tell.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/lobby_event_receiver.h"
@@ -20,7 +21,7 @@ void onSearchAnswered(const SC_RST_USER_RECORD& record) {
     const auto popups = PopupManager::GetInst();
     popups->OnOffWaitCircle(false);
     if (record.Result_ != 0) {
-        popups->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(STRING_NUMBER::SEARCH_CONDITION_FAILED));
+        tell(STRING_NUMBER::SEARCH_CONDITION_FAILED);
         return;
     }
     UserInfoManager::Instance().Gem_ = record.MyCurGem_;

@@ -9,7 +9,8 @@ namespace zelk {
 class BuddyManager : public BaseSingleton<BuddyManager> {
 public:
     void Clear() { Unbuilt("buddies", Toast::Never); }
-    uint8_t IsUse_ = 0;
+    // No reply sets it yet. On, so that a tap gets as far as the toast.
+    uint8_t IsUse_ = 1;
 
     void BuddyCount_Button_Refesh() { Unbuilt("buddies"); }
     // Enters the table of the buddy that the player has chosen to follow, if any.

@@ -12,7 +12,7 @@ namespace zelk {
 // The public chat room.
 class Panel_LobbyChat : public Component {
 public:
-    void Show() { Unbuilt("lobby chat"); }
+    void Show() { Unbuilt("lobby chat", Toast::Always); }
     void Refresh() { Unbuilt("lobby chat"); }
 
     std::vector<CHATROOM_CHATDATA> List_LobbyChat;  // oldest first

@@ -9,8 +9,6 @@ class DragDropItem : public Component {
 public:
     static constexpr bool kCloneable = true;
 
-    bool isCarried() const { return static_cast<bool>(copy_); }
-
     Signal<> pickedUp;
     // With the touchable, or else the collider of the 3D scene, under the finger; empty over nothing.
     Signal<Ref<Node>> dropped;

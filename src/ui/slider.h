@@ -24,7 +24,6 @@ private:
 // A slider whose thumb is as long as the part of the content that is in view.
 class ScrollBar : public Slider {
 public:
-    float barSize() const { return barSize_; }
     // From 0 to 1. At 1 there is nothing to scroll, and the bar is not seen.
     void setBarSize(float size);
 

@@ -3,18 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "ui/text/trimmed.h"
 
 namespace zelk {
 namespace {
 
 constexpr std::string_view kStars = "****";
-constexpr std::string_view kBlanks = " \t\r";
-
-std::string_view trimmed(std::string_view line) {
-    const size_t first = line.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return line.substr(first, line.find_last_not_of(kBlanks) - first + 1);
-}
 
 // Hangul has no case, so folding ASCII covers both languages of the lists.
 char folded(char letter) {
@@ -25,7 +19,7 @@ char folded(char letter) {
 
 WordList::WordList(std::istream&& lines) {
     for (std::string line; std::getline(lines, line);) {
-        const std::string_view word = trimmed(line);
+        const std::string word = ui::trimmed(line);
         if (word.empty()) break;
         // A lone star would match the mask itself.
         if (word != "*") words_.emplace_back(word);

@@ -1,7 +1,7 @@
 // The betting phase. Single chips are placed by the bet areas; here are the changes to the player's bets as a whole,
 // and the server's answers.
 
-#include "foundation/popup/popup_manager.h"
+#include "foundation/popup/tell.h"
 #include "foundation/services/qv_log_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
@@ -79,7 +79,7 @@ void InGameManager::clearOwnBets() {
 void InGameManager::repeatBets(int times, PlayManager::Repeat possible, STRING_NUMBER tooPoor) {
     if (play_.GetBeforeTotalBet() <= 0) return;
     if (possible != PlayManager::Repeat::Possible) {
-        PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(tooPoor));
+        tell(tooPoor);
         return;
     }
     for (const BET_AREA area : kBetAreas) {

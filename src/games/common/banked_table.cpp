@@ -3,6 +3,7 @@
 #include "engine/anim/tween.h"
 #include "events/game_count_event_manager.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/tell.h"
 #include "foundation/resource_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "lobby/navi_manager_manager.h"
@@ -70,7 +71,7 @@ void BankedTable::explainRefusal(BET_RESULT result) {
     if (!endsBetting(result)) return;
     std::string text = result == BET_RESULT::OVER_LOSE ? tr(STRING_NUMBER::OVER_ONE_DAY_LOSE)
                                                        : tr(STRING_NUMBER::MAINTANENCE_WITHIN, kMaintenanceWithin);
-    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, std::move(text));
+    tell(std::move(text));
 }
 
 void BankedTable::announceShuffle(RESULT_SHUFFLE_TYPE result, SHUFFLE_TYPE type) {

@@ -64,8 +64,4 @@ void toggleInGameSlot() {
     }
 }
 
-void hideInGameSlot() {
-    if (const auto slot = PopupManager::GetInst()->Panel_InGameSlot_.ifOpen()) slot->Hide();
-}
-
 }  // namespace zelk

@@ -26,6 +26,5 @@ void answerShuffleOffer(Timer_Button_Shuffle& offer, void (*send)(bool isShuffle
 
 // The slot machine beside the table.
 void toggleInGameSlot();
-void hideInGameSlot();
 
 }  // namespace zelk

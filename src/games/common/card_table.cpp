@@ -12,6 +12,7 @@
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/common/key_gauge.h"
+#include "games/common/table_money.h"
 #include "lobby/navi_manager_manager.h"
 #include "platform/picture_cache.h"
 #include "shop/shop_info_manager.h"
@@ -116,13 +117,7 @@ void CardTable::Refresh_KeyInfo() {
 }
 
 REWARD_TYPE CardTable::money() const {
-    const auto& user = UserInfoManager::Instance();
-    switch (game()) {
-        case GAME_TYPE::BACCARAT: return user.isBC_Chip2() ? REWARD_TYPE::CHIP_2 : REWARD_TYPE::CHIP;
-        case GAME_TYPE::BLACKJACK:
-        case GAME_TYPE::BLACKJACK_SOLO: return user.isBJ_Chip2() ? REWARD_TYPE::CHIP_2 : REWARD_TYPE::CHIP;
-        default: return user.REWARD_TYPE_PHBG_;
-    }
+    return moneyOf(game());
 }
 
 int64_t& CardTable::wallet() const {

@@ -5,7 +5,7 @@
 #include "foundation/setting_info_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "lobby/lobby_event_receiver.h"
-#include "login/typed_text.h"
+#include "ui/text/trimmed.h"
 
 namespace zelk {
 namespace {
@@ -75,7 +75,7 @@ void Manager_ETC::Receive_User_Data_Detail(const SC_RST_USER_DATA_DETAIL& record
 }
 
 void Manager_ETC::Receive_User_Data_Detail_NEW(SC_RST_USER_INFO record) {
-    record.UserName_ = login::trimmed(record.UserName_);
+    record.UserName_ = ui::trimmed(record.UserName_);
     if (const auto listener = onUserDataDetail_NEW) listener(record);
     PopupManager::GetInst()->OnOffWaitCircle(false);
 }

@@ -1,10 +1,10 @@
 #include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/tell.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/etc/manager_etc.h"
 #include "lobby/lobby_event_receiver.h"
-#include "lobby/tell.h"
 #include "minigames/lucky_ticket_manager.h"
 #include "minigames/panel_lucky_ticket.h"
 #include "net/active_table.h"
@@ -83,8 +83,7 @@ void Manager_ETC::Receive_OfferWall_Reward(const SC_RST_TAPJOY_USE_POINT& record
     if (record.Result_ != 0) return;
 
     UserInfoManager::Instance().Chip_ = record.ResultChip_;
-    popups->AddPopupVOID(BUTTON_TYPE::NORMAL,
-                         tr("OFFER_WALL_REWARD", ConstFunctions::GetStringWith3Dot(record.GetChip_)));
+    tell(tr("OFFER_WALL_REWARD", ConstFunctions::GetStringWith3Dot(record.GetChip_)));
     popups->ShowReward(tr(STRING_NUMBER::BONUS_GET_AD_REWARD), REWARD_TYPE::CHIP, record.GetChip_);
     Add_ADVERTISEMENT_COUNT(toInt(ADVERTISEMENT_CHANNEL::TAPJOY));
     refreshLobby();

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/tell.h"
 #include "foundation/resource_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
@@ -60,7 +61,7 @@ Routine Panel_LossLimit::Request_GetLossLimit() {
     const Json reply = response.json();
     const std::string result = reply["Result_"].toText();
     if (!result.empty() && result != kSuccess) {
-        PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr("LOSS_LIMIT_LOOKUP_FAILED", result));
+        tell(tr("LOSS_LIMIT_LOOKUP_FAILED", result));
     } else if (result.empty() || !takeLimits(reply)) {
         log::warning("No loss limits: {}", response.whyUnreadable());
     }

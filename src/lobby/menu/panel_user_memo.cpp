@@ -2,12 +2,12 @@
 
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
+#include "foundation/popup/tell.h"
 #include "foundation/strings/string_manager.h"
 #include "lobby/menu/user_memo_records.h"
-#include "lobby/tell.h"
-#include "login/typed_text.h"
 #include "net/send_functions.h"
 #include "ui/layout.h"
+#include "ui/text/trimmed.h"
 #include "ui/text/utf16.h"
 
 namespace zelk {
@@ -23,7 +23,7 @@ void Panel_UserMemo::bind(ui::Layout& view) {
 }
 
 void Panel_UserMemo::OnBTN_Send() {
-    const std::string text(ui::utf16Prefix(login::trimmed(Input_Message_->text()), kLongestMemo));
+    const std::string text(ui::utf16Prefix(ui::trimmed(Input_Message_->text()), kLongestMemo));
     if (text.empty() || !ConstFunctions::IsUTF3Byte(text)) return;
 
     if (StringManager::Instance().IsMatched(text)) {

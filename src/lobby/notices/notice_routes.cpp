@@ -1,12 +1,12 @@
 #include "events/daily_quest_manager.h"
 #include "events/weekly_quest_manager.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/tell.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/notices/notice_info_manager.h"
 #include "lobby/table_list_chain.h"
-#include "lobby/tell.h"
 #include "net/command.h"
 #include "shop/shop_info_manager.h"
 

@@ -2,6 +2,7 @@
 
 #include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/tell.h"
 #include "foundation/strings/string_manager.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/navi_manager_manager.h"
@@ -58,7 +59,7 @@ void showNeedMore(const std::string& amount) {
 }
 
 void showRoomIsFull() {
-    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(STRING_NUMBER::ROOM_IS_FULL));
+    tell(STRING_NUMBER::ROOM_IS_FULL);
 }
 
 }  // namespace zelk

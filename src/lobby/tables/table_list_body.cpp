@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/tell.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/lobby_event_receiver.h"
@@ -68,7 +69,7 @@ void Blackjack_Solo_Late_EnterGame(int Option_Deck_) {
 
 void giveUpEntering(STRING_NUMBER reason) {
     const auto popups = PopupManager::GetInst();
-    popups->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(reason));
+    tell(reason);
     popups->OnOffWaitCircle(false);
     NaviManagerManager::GetInst()->MoveToUp();
 }

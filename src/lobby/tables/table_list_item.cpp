@@ -3,6 +3,7 @@
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/tell.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/protocol/baccarat_lobby_records.h"
@@ -35,7 +36,7 @@ void OnStartGame(GAME_TYPE game, const TableSummary& table) {
 
 void OnBTN_StartGame(GAME_TYPE game, int roomType, int tableIndex) {
     const auto popups = PopupManager::GetInst();
-    if (!mayPickTable(game)) return popups->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(STRING_NUMBER::WORD_PLAYNOW_EXPLAIN));
+    if (!mayPickTable(game)) return tell(STRING_NUMBER::WORD_PLAYNOW_EXPLAIN);
     if (!checkMoney(game, roomType, isBankedGame(game) || game == GAME_TYPE::HOLDEM)) return;
 
     const std::optional<TableSummary> table = findTable(game, tableIndex);

@@ -5,6 +5,7 @@
 #include "foundation/app_signals.h"
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/portraits.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/etc/manager_etc.h"
 #include "lobby/lobby_event_receiver.h"
@@ -26,9 +27,6 @@ namespace zelk {
 namespace {
 
 constexpr std::string_view kFirstTouchKey = "FirstTouch_UserInfo";
-constexpr int kUploadedPhoto = 1;
-constexpr int kFirstAvatar = 21;
-constexpr int kAvatarCount = 22;
 
 UserInfoManager& user() {
     return UserInfoManager::Instance();
@@ -145,10 +143,9 @@ void UserInfo::showPlayer() {
 
 void UserInfo::RefreshPhoto() {
     const int code = user().PhotoUpload_;
-    const bool avatar = code >= kFirstAvatar && code < kFirstAvatar + kAvatarCount;
-    view_.setSprite("Sprite_Avatar", avatar ? fmt::format("Avata_{:02}", code - kFirstAvatar) : "Avata_Default");
+    view_.setSprite("Sprite_Avatar", portraits::spriteOf(code));
 
-    if (code == kUploadedPhoto) {
+    if (code == portraits::kUploadedPhoto) {
         photo_->url = ConstFunctions::GetUserPicURL(user().UserID_, user().FolderName_);
         photo_->DrawPhoto(false);
     } else {

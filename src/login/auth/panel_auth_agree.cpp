@@ -5,6 +5,7 @@
 
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
+#include "foundation/popup/tell.h"
 #include "login/login_flow.h"
 #include "login/typed_text.h"
 #include "platform/device.h"

@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/tell.h"
 #include "login/auth/panel_auth.h"
 #include "login/login_flow.h"
 #include "ui/layout.h"

@@ -2,6 +2,7 @@
 
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/tell.h"
 #include "foundation/services/qv_log_manager.h"
 #include "login/auth/auth_manager.h"
 #include "login/auth/panel_auth.h"

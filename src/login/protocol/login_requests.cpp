@@ -1,6 +1,7 @@
 #include "login/protocol/login_requests.h"
 
 #include "foundation/const_values.h"
+#include "foundation/popup/tell.h"
 #include "login/auth/auth_manager.h"
 #include "login/login_flow.h"
 #include "login/protocol/account_records.h"
@@ -34,7 +35,7 @@ template <class Record, class Field>
 void createWithProvider(Field idField, const std::string& id, const std::string& nickname,
                         const std::string& email = {}) {
     if (!login::isProviderId(id)) {
-        login::tell(STRING_NUMBER::WORD_LOGIN_ERROR);
+        tell(STRING_NUMBER::WORD_LOGIN_ERROR);
         return;
     }
     auto request = creationRequest<Record>();

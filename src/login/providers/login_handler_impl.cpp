@@ -1,5 +1,6 @@
 #include "login/providers/login_handler_impl.h"
 
+#include "foundation/popup/tell.h"
 #include "foundation/user_info_manager.h"
 #include "login/login_flow.h"
 
@@ -12,7 +13,7 @@ void LoginHandlerImpl::SignIn() {
 void LoginHandlerImpl::OnResult(const std::optional<platform::SignInAccount>& account) {
     if (!account) {
         login::showWaitCircle(false);
-        login::tell(STRING_NUMBER::WORD_LOGIN_ERROR);
+        tell(STRING_NUMBER::WORD_LOGIN_ERROR);
         return;
     }
     auto& user = UserInfoManager::Instance();

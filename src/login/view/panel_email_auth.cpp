@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/const_values.h"
+#include "foundation/popup/tell.h"
 #include "foundation/user_info_manager.h"
 #include "login/login_flow.h"
 #include "net/web/www_manager.h"

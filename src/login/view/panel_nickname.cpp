@@ -1,6 +1,7 @@
 #include "login/view/panel_nickname.h"
 
 #include "foundation/const_functions.h"
+#include "foundation/popup/tell.h"
 #include "foundation/user_info_manager.h"
 #include "login/login_flow.h"
 #include "login/protocol/login_requests.h"

@@ -1,6 +1,7 @@
 #include "login/view/panel_reset_password.h"
 
 #include "foundation/const_values.h"
+#include "foundation/popup/tell.h"
 #include "login/login_flow.h"
 #include "login/typed_text.h"
 #include "net/web/www_manager.h"

@@ -5,6 +5,7 @@
 #include "foundation/app_settings.h"
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/tell.h"
 #include "foundation/services/qv_log_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
@@ -127,7 +128,7 @@ void offerUpdate() {
 void requireUpdate(STRING_NUMBER reason) {
     platform::preferences().setInt(kUpdateCountKey, 0);
     PopupManager::GetInst()->OnOffWaitCircle(false);
-    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(reason), WWWManager::app_update);
+    tell(reason, WWWManager::app_update);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/url.h"
+#include "ui/text/trimmed.h"
 #include "ui/text/utf16.h"
 
 namespace zelk::platform {
@@ -18,7 +19,6 @@ constexpr size_t kMaxBlocks = 500;
 constexpr int kMaxBlockLength = 3000;
 constexpr int kMaxTitleLength = 200;
 constexpr size_t kMaxAddressBytes = 8192;
-constexpr std::string_view kBlanks = " \t\r\n";
 
 using Kind = WebPage::Kind;
 
@@ -35,11 +35,6 @@ std::string attribute(const xmlNode* element, std::string_view name) {
 
 bool isOneOf(std::string_view tag, std::initializer_list<std::string_view> tags) {
     return std::ranges::find(tags, tag) != tags.end();
-}
-
-std::string trimmed(std::string_view text) {
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    return std::string(text.substr(0, text.find_last_not_of(kBlanks) + 1));
 }
 
 // Walks a document and cuts its text into blocks.
@@ -62,7 +57,7 @@ private:
         if (isOneOf(tag, {"script", "style", "template", "select", "textarea"})) return;
         if (tag == "title") {
             if (node->children)
-                page_.title = ui::utf16Prefix(trimmed(textOf(node->children->content)), kMaxTitleLength);
+                page_.title = ui::utf16Prefix(ui::trimmed(textOf(node->children->content)), kMaxTitleLength);
         } else if (tag == "br") {
             text_ += '\n';
         } else if (tag == "hr") {
@@ -108,12 +103,13 @@ private:
         link_ = address(attribute(element, "href"));
         linkText_.clear();
         visitChildren(element);
-        if (!link_.empty() && !trimmed(linkText_).empty()) links_.push_back({Kind::Link, trimmed(linkText_), link_});
+        if (!link_.empty() && !ui::trimmed(linkText_).empty())
+            links_.push_back({Kind::Link, ui::trimmed(linkText_), link_});
         link_.clear();
     }
 
     std::string address(const std::string& reference) const {
-        const std::string target = trimmed(reference);
+        const std::string target = ui::trimmed(reference);
         if (target.size() > kMaxAddressBytes) return {};
         if (target.empty() || target.starts_with('#') || urlScheme(target) == "javascript") return {};
         return resolveUrl(url_, target).value_or("");
@@ -122,12 +118,12 @@ private:
     void addText(std::string_view text) {
         appendCollapsed(text_, text);
         if (!link_.empty()) appendCollapsed(linkText_, text);
-        hasProse_ |= link_.empty() && text.find_first_not_of(kBlanks) != std::string_view::npos;
+        hasProse_ |= link_.empty() && text.find_first_not_of(ui::kBlanks) != std::string_view::npos;
     }
 
     static void appendCollapsed(std::string& to, std::string_view text) {
         for (const char character : text) {
-            if (kBlanks.find(character) == std::string_view::npos) {
+            if (ui::kBlanks.find(character) == std::string_view::npos) {
                 to += character;
             } else if (!to.empty() && to.back() != ' ' && to.back() != '\n') {
                 to += ' ';
@@ -137,7 +133,7 @@ private:
 
     // Links follow their paragraph as buttons; a paragraph of nothing but links is only the buttons.
     void endBlock() {
-        if (std::exchange(hasProse_, false)) add({kind_, trimmed(text_)});
+        if (std::exchange(hasProse_, false)) add({kind_, ui::trimmed(text_)});
         text_.clear();
         for (WebPage::Block& link : std::exchange(links_, {})) add(std::move(link));
     }

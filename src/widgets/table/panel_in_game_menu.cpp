@@ -2,6 +2,7 @@
 
 #include "engine/core/scenes.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/tell.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "net/active_table.h"
@@ -28,7 +29,7 @@ void Panel_InGameMenu::OnBTN_Lobby() {
 
     Hide();
     if (!table->mayLeaveNow()) {
-        PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(STRING_NUMBER::CANT_LEAVE_TABLE_NOW));
+        tell(STRING_NUMBER::CANT_LEAVE_TABLE_NOW);
         return;
     }
     engine::after(scenes().persistentRoot(), kLeaveDelaySeconds, table->leaveRequest());

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
+#include "foundation/portraits.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/user_info_manager.h"
 #include "net/active_table.h"
@@ -24,14 +25,7 @@ namespace zelk {
 namespace {
 
 constexpr std::string_view kEntranceTween = "Entrance";
-constexpr std::string_view kDefaultAvatar = "Avata_Default";
 constexpr std::string_view kUnknownFlag = "AAA";
-
-// The values of UploadPic_.
-constexpr int kNoPicture = 0;
-constexpr int kPhoto = 1;
-constexpr int kFirstAvatar = 21;
-constexpr int kLastAvatar = 42;
 
 constexpr int64_t kCountUpFrames = 40;
 constexpr int kDecoratedLevel = 100;
@@ -186,11 +180,9 @@ void SeatInfo::showPlayer(int seatIndex, std::string_view name, int64_t chips, u
 }
 
 bool SeatInfo::showPicture(int UploadPic, std::string_view UserID, int FolderName) {
-    if (UploadPic == kNoPicture) {
-        showAvatar(kDefaultAvatar);
-    } else if (UploadPic >= kFirstAvatar && UploadPic <= kLastAvatar) {
-        showAvatar(fmt::format("Avata_{:02}", UploadPic - kFirstAvatar));
-    } else if (UploadPic != kPhoto) {
+    if (UploadPic == portraits::kNone || portraits::isAvatar(UploadPic)) {
+        showAvatar(portraits::spriteOf(UploadPic));
+    } else if (UploadPic != portraits::kUploadedPhoto) {
         return false;
     } else if (UserPic_) {
         show(SP_Avatar_, false);
@@ -209,7 +201,7 @@ void SeatInfo::showAvatar(std::string_view sprite) {
 }
 
 void SeatInfo::LeaveSeat() {
-    showAvatar(kDefaultAvatar);
+    showAvatar(portraits::kDefaultSprite);
     node().setActive(false);
 }
 

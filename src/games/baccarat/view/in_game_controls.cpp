@@ -1,7 +1,7 @@
 #include "games/baccarat/view/in_game_controls.h"
 
 #include "foundation/const_values.h"
-#include "foundation/popup/popup_manager.h"
+#include "foundation/popup/tell.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "games/baccarat/in_game_manager.h"
@@ -99,7 +99,7 @@ void InGameControls::OnBTN_ChangeOpenStyle() {
     if (isSharedTable()) return;
     playSound(SOUND_NUMBER::CLICK);
     if (areCardsInPlay(PlayManager::Instance().TABLE_STATE_)) {
-        PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(STRING_NUMBER::CANT_CHANGE_OPENTYPE));
+        tell(STRING_NUMBER::CANT_CHANGE_OPENTYPE);
         return;
     }
     TableView::GetInst()->Panel_ChangeOpen_->Show();

@@ -14,6 +14,7 @@
 #include "games/common/betting_controls.h"
 #include "games/common/chip_wallet.h"
 #include "net/packet_manager.h"
+#include "widgets/table/seat_services.h"
 
 namespace zelk {
 namespace {
@@ -106,7 +107,7 @@ void MainEventReceiver::OnBTN_DoubleBet() {
 
 void MainEventReceiver::OnBTN_Exit() {
     playSound(SOUND_NUMBER::CLICK);
-    hideInGameSlot();
+    seat_services::hideInGameSlot();
     table().ShowHideMenu(true);
 }
 

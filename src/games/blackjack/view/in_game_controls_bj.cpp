@@ -13,6 +13,7 @@
 #include "games/common/betting_controls.h"
 #include "games/common/chip_wallet.h"
 #include "slots/manager_slot.h"
+#include "widgets/table/seat_services.h"
 #include "widgets/table/timer_button_shuffle.h"
 
 namespace zelk {
@@ -211,7 +212,7 @@ void InGameControls_BJ::act(ACTION_BJ action) {
 
 void InGameControls_BJ::OnBTN_Exit() {
     playSound(SOUND_NUMBER::CLICK);
-    hideInGameSlot();
+    seat_services::hideInGameSlot();
     table().ShowHideMenu(true);
 }
 

@@ -1,0 +1,63 @@
+// The buttons whose feature is not built yet must say so. Whoever builds one takes it off these lists.
+
+#include <gtest/gtest.h>
+
+#include "foundation/strings/string_manager.h"
+#include "harness/journey.h"
+
+namespace zelk::test {
+namespace {
+
+using Taps = std::initializer_list<std::string_view>;
+
+void expectToastAfter(Journey& game, Taps taps) {
+    constexpr double kAnswerSeconds = 2;
+    const std::string toast = tr("NOT_AVAILABLE_YET");
+    ASSERT_FALSE(game.sees(toast)) << "before " << *std::rbegin(taps);
+    for (const std::string_view target : taps) game.tap(target);
+    ASSERT_NO_THROW(game.expect(toast, kAnswerSeconds)) << "after " << *std::rbegin(taps);
+    game.expectGone(toast);
+}
+
+TEST(Unbuilt, TheLobbysButtonsSaySo) {
+    Journey game;
+    game.reachLobby();
+    for (const auto* button : {"BTN_UserInfo_Detail", "BTN_Picture", "BTN_Rank", "BTN_Goal", "BTN_Mail", "BTN_Store",
+                               "BTN_EventWebView", "BTN_FreeChip", "BTN_RandomBox_"}) {
+        expectToastAfter(game, {button});
+    }
+    expectToastAfter(game, {"BTN_SubButton", "BTN_Search"});
+}
+
+TEST(Unbuilt, TheEntriesOfTheWalletAndTheMenuSaySo) {
+    Journey game;
+    game.reachLobby();
+    for (const auto* shortcut : {"Go_Store", "Go_Store_Chip", "Go_Store_ZelkPoint", "Go_Daily", "Go_Quest",
+                                 "Go_CollectionMission", "Go_Budy", "Go_Slot"}) {
+        expectToastAfter(game, {"Plate_Chip", shortcut});
+    }
+    for (const auto* entry : {"Button_History_", "Button_Bag_", "Button_Search_"}) {
+        if (!game.sees("Panel_Menu_")) game.tap("BTN_Menu");
+        expectToastAfter(game, {entry});
+    }
+}
+
+TEST(Unbuilt, TheTablesButtonsSaySo) {
+    const std::pair<GAME_TYPE, std::vector<std::string_view>> tables[] = {
+        {GAME_TYPE::BACCARAT,
+         {"Seat_1/AvataBox_", "Seat_2/AvataBox_", "Button_Emoticon_", "BTN_Emot", "BTN_Chat", "BTN_Store",
+          "Button_FreeChip_"}},
+        {GAME_TYPE::BLACKJACK, {"Seat_0/AvataBox_", "Seat_1/AvataBox_", "BTN_Emot", "BTN_Chat", "BTN_Store"}},
+        {GAME_TYPE::BLACKJACK_SOLO, {"Seat_1/AvataBox_", "Button_Emoticon_", "BTN_Store"}},
+    };
+    for (const auto& [type, buttons] : tables) {
+        SCOPED_TRACE(toInt(type));
+        Journey game;
+        game.reachLobby();
+        game.enterTable(type);
+        for (const std::string_view button : buttons) expectToastAfter(game, {button});
+    }
+}
+
+}  // namespace
+}  // namespace zelk::test
