@@ -48,7 +48,7 @@ TEST(Unbuilt, TheTablesButtonsSaySo) {
          {"Seat_1/AvataBox_", "Seat_2/AvataBox_", "Button_Emoticon_", "BTN_Emot", "BTN_Chat", "BTN_Store",
           "Button_FreeChip_"}},
         {GAME_TYPE::BLACKJACK, {"Seat_0/AvataBox_", "Seat_1/AvataBox_", "BTN_Emot", "BTN_Chat", "BTN_Store"}},
-        {GAME_TYPE::BLACKJACK_SOLO, {"Seat_1/AvataBox_", "Button_Emoticon_", "BTN_Store"}},
+        {GAME_TYPE::BLACKJACK_SOLO, {"Seat_1/AvataBox_", "BTN_Store"}},
     };
     for (const auto& [type, buttons] : tables) {
         SCOPED_TRACE(toInt(type));

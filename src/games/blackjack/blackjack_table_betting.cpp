@@ -1,6 +1,6 @@
 // The betting phase: the player's stakes, and everyone's as the server confirms them.
 
-#include "foundation/popup/popup_manager.h"
+#include "foundation/popup/tell.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "games/blackjack/blackjack_table.h"
@@ -67,7 +67,7 @@ bool BlackjackTable::clearOrRepeatStakes(int64_t factor, STRING_NUMBER tooPoor) 
     } else if (wanted <= 0) {
         return false;
     } else if (model_.GetCurChip(ownSeatIndex()) < wanted) {
-        PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(tooPoor));
+        tell(tooPoor);
         return false;
     } else {
         for (const int box : ownBoxes()) {
