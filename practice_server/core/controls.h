@@ -16,6 +16,8 @@ public:
     double delay = 0;
     // Every frame leaves in writes of at most this many bytes.
     size_t splitInto = SIZE_MAX;
+    // Sees every data frame on its way out, and may change it.
+    std::function<void(MessageId, Frame&)> tamper;
 
     // Edits each such reply or notice on its way out.
     template <wire::Message Record>

@@ -137,6 +137,7 @@ void GameHost::transmit(Connection& connection, Frame frame) {
     if (const auto id = wire::messageIdOf(frame)) {
         if (const auto filter = controls.filters_.find(id->key()); filter != controls.filters_.end())
             filter->second(frame);
+        if (controls.tamper && !frame.empty()) controls.tamper(*id, frame);
     }
     if (frame.empty()) return;
     if (frame.size() > wire::kNumOffset) frame[wire::kNumOffset] = wire::kServerNum;

@@ -19,25 +19,40 @@
 namespace zelk {
 namespace {
 
+struct Scene {
+    std::string_view name;
+    void (*build)(Node& root);
+};
+
 // A scene is its controller, which builds the rest.
 template <class Controller>
-void addScene(std::string_view name) {
-    scenes().add(std::string(name), [](Node& root) { root.add<Controller>(); });
+constexpr Scene scene(std::string_view name) {
+    return {name, [](Node& root) { root.add<Controller>(); }};
 }
+
+constexpr std::array kScenes{
+    scene<IntroLoading>(kFirstScene),
+    scene<IntroManager>("Intro"),
+    scene<LobbyEventReceiver>("Lobby"),
+    scene<InGameManager>("GameTable"),
+    scene<InGameManagerBJ>("GameTableBlackJack"),
+    scene<InGameManagerBJ_SOLO>("GameTableBlackJack_SOLO"),
+};
 
 }  // namespace
 
+std::vector<std::string_view> allScenes() {
+    std::vector<std::string_view> names;
+    for (const Scene& listed : kScenes) names.push_back(listed.name);
+    return names;
+}
+
 void installFeatures() {
-    addScene<IntroLoading>(kFirstScene);
-    addScene<IntroManager>("Intro");
+    for (const auto& [name, build] : kScenes) scenes().add(std::string(name), build);
     addBaccaratCardRecipes();
     addBlackjackCardRecipe();
     BootPlan::Instance().steps.push_back([] { HistoryInfoManager::Instance().LoadHistory(); });
     fillPoolsAtBoot();
-    addScene<LobbyEventReceiver>("Lobby");
-    addScene<InGameManager>("GameTable");
-    addScene<InGameManagerBJ>("GameTableBlackJack");
-    addScene<InGameManagerBJ_SOLO>("GameTableBlackJack_SOLO");
 
     NaviManagerManager::install();
     AdvertisementManager::GetInst()->channelsArrived.connect(&Manager_ETC::Instance(),

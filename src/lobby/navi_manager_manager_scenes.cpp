@@ -21,6 +21,7 @@
 #include "lobby/model/table_list_manager.h"
 #include "lobby/navi_manager_manager.h"
 #include "lobby/protocol/enter_table.h"
+#include "lobby/table_scenes.h"
 #include "net/active_table.h"
 #include "net/packet_manager.h"
 #include "platform/device.h"
@@ -34,11 +35,6 @@ namespace zelk {
 namespace {
 
 constexpr double kLobbySettleSeconds = 0.5;
-
-// By GAME_TYPE.
-constexpr std::array<std::string_view, 7> kTableScenes{
-    "GameTable",        "GameTableBlackJack",      "GameTable_Poker", "GameTable_Badugi",
-    "GameTable_Holdem", "GameTableBlackJack_SOLO", "GameTable_GoStop"};
 
 SCENE_INDEX currentScene() {
     return UserInfoManager::Instance().SCENE_INDEX_;

@@ -9,6 +9,7 @@
 #include "net/execute.h"
 #include "net/route.h"
 #include "net/wire/codec.h"
+#include "net/wire/shape.h"
 
 namespace zelk {
 namespace detail {
@@ -97,7 +98,8 @@ std::unique_ptr<Execute> decodeCommand(FrameView frame) {
 // A dispatcher table: each command is routed by its record's domain and number.
 template <class... Commands>
 RouteTable routesOf() {
-    return {Route{decltype(Commands::packet_)::kId, &decodeCommand<Commands>}...};
+    return {Route{decltype(Commands::packet_)::kId, &decodeCommand<Commands>,
+                  &wire::shapeOf<decltype(Commands::packet_)>}...};
 }
 
 }  // namespace zelk

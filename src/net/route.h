@@ -9,10 +9,15 @@
 
 namespace zelk {
 
+namespace wire {
+struct Shape;
+}
+
 // Turns the frames of one message into commands. Runs on the socket's thread.
 struct Route {
     MessageId id;
     std::unique_ptr<Execute> (*decode)(FrameView frame);
+    wire::Shape (*shape)();
 };
 
 using RouteTable = std::vector<Route>;

@@ -47,6 +47,8 @@ void World::step(double realSeconds) {
     startNewComponents();
     runPhase(Component::kLateUpdate, &Component::lateUpdate);
     scenes_.loadPending();
+    // So is a new scene, which a key or a pause may reach before the next frame.
+    startNewComponents();
     frameEnded.emit();
     deleteBuried();
 }

@@ -21,7 +21,8 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // One frame: frameBegan, starts, fixed steps, updates, routines, late updates, a pending scene load, deletions.
+    // One frame: frameBegan, starts, fixed steps, updates, routines, late updates, a scene load and its starts,
+    // deletions.
     void step(double realSeconds = kFrameSeconds);
     // Steps through that much real time.
     void run(double realSeconds);

@@ -1,0 +1,107 @@
+#include "stress/stress.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+
+#include "app/features.h"
+#include "engine/core/world.h"
+#include "foundation/user_info_manager.h"
+#include "lobby/navi_manager_manager.h"
+#include "lobby/table_scenes.h"
+#include "net/packet_manager.h"
+#include "support/expected_errors.h"
+
+namespace zelk::test {
+namespace {
+
+// The login panel lies over this scene, once the film and the boot are through.
+constexpr std::string_view kIntro = "Intro";
+constexpr std::string_view kLogin = "Login";
+constexpr std::string_view kLobby = "Lobby";
+constexpr int kBriefEpisodes = 3;
+
+std::optional<GAME_TYPE> gameOf(std::string_view scene) {
+    const auto found = std::ranges::find(kTableScenes, scene);
+    if (found == kTableScenes.end()) return std::nullopt;
+    return static_cast<GAME_TYPE>(found - kTableScenes.begin());
+}
+
+}  // namespace
+
+std::vector<std::string> Stress::places() {
+    const auto scenes = allScenes();
+    std::vector<std::string> names(scenes.begin(), scenes.end());
+    names.emplace_back(kLogin);
+    return names;
+}
+
+Stress::Stress() : random_(seed() + std::hash<std::string>{}(GetParam())) {}
+
+uint64_t Stress::seed() {
+    const char* chosen = std::getenv("ZELK_SEED");
+    return chosen ? std::stoull(chosen) : 1;
+}
+
+int Stress::amount(int brief, int full) {
+    const char* form = std::getenv("ZELK_STRESS");
+    return form && std::string_view(form) == "full" ? full : brief;
+}
+
+void Stress::playEpisodes(const std::function<bool()>& finished, const std::function<void(Journey&)>& prepare,
+                          const std::function<void(Journey&)>& play) {
+    int episode = 0;
+    for (; !finished() && !HasFailure() && episode < amount(kBriefEpisodes, INT_MAX); ++episode) {
+        SCOPED_TRACE(fmt::format("episode {} of ZELK_SEED={}", episode, seed()));
+        Journey game(randomOptions());
+        prepare(game);
+        goToPlace(game);
+        play(game);
+    }
+    fmt::print("{} episodes\n", episode);
+}
+
+JourneyOptions Stress::randomOptions() {
+    constexpr std::array<engine::Screen, 3> kScreens{{{1280, 720}, {1024, 768}, {1600, 720}}};
+    return {.language = random_.range(0, 2) == 0 ? LANGUAGE_TYPE::KOREAN : LANGUAGE_TYPE::ENGLISH,
+            .screen = kScreens.at(random_() % kScreens.size()),
+            .seed = static_cast<uint32_t>(random_()),
+            // They would stand in the way to a table.
+            .announcements = !gameOf(GetParam()) && random_.range(0, 2) == 0};
+}
+
+void Stress::goToPlace(Journey& game) {
+    const std::string& place = GetParam();
+    if (const auto table = gameOf(place)) {
+        game.reachLobby();
+        // Blackjack alone is a scene of its own.
+        const bool alone = *table != GAME_TYPE::BLACKJACK && random_.range(0, 2) == 0;
+        game.enterTable(*table, alone ? Company::Alone : Company::Others, 1);
+    } else if (place == kLobby) {
+        game.reachLobby();
+    } else if (place == kLogin) {
+        game.tap("BTN_Skip");
+    }
+    game.waitUntil([&] { return isInPlace(game); }, place);
+}
+
+bool Stress::isInPlace(const Journey& game) const {
+    const std::string_view place = GetParam();
+    const auto navigation = NaviManagerManager::GetInst();
+    if (game.hasQuit() || scenes().loading() || navigation->isDoorShowing()) return false;
+    if (navigation->isLoginShowing()) return place == kLogin;
+    if (scenes().current() != place) return false;
+    if (place == kFirstScene || place == kIntro) return true;
+    return UserInfoManager::Instance().LoginSucceed_ && PacketManager::GetInst()->IsConnected();
+}
+
+bool Stress::reportErrors(const std::function<std::string()>& circumstances) {
+    const auto errors = takeLoggedErrors();
+    if (!errors.empty()) ADD_FAILURE() << "Logged error: " << errors.front() << "\nafter " << circumstances();
+    return !errors.empty();
+}
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, Stress, testing::ValuesIn(Stress::places()),
+                         [](const auto& test) { return test.param; });
+
+}  // namespace zelk::test

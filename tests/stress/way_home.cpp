@@ -1,0 +1,80 @@
+#include "stress/way_home.h"
+
+#include "engine/core/world.h"
+#include "foundation/hide_game_object_manager.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/user_info_manager.h"
+#include "lobby/navi_manager_manager.h"
+#include "net/active_table.h"
+#include "net/login_request_list.h"
+#include "net/packet_manager.h"
+#include "ui/inspect.h"
+
+namespace zelk::test {
+namespace {
+
+constexpr int kMostMovesHome = 300;
+constexpr double kSecondsBetweenMoves = 0.6;
+// Longer than any window takes to fade, and than the lobby takes to bring up its next notice.
+constexpr int kCalmMoves = 3;
+
+// What someone who wants to get to the lobby taps, the most urgent first. Else it is the back key.
+constexpr std::array kWaysOn{"Panel_Popup_/BTN_OK", "BTN_Skip",       "BTN_Lobby",
+                             "BTN_Stand",           "BTN_RetryLogin", "BTN_OtherLogin"};
+
+bool isCovered() {
+    return HideGameObjectManager::Instance().IsShowSubPanel_Android_BackButton();
+}
+
+bool isInCalmLobby(const Journey& game) {
+    const auto popups = PopupManager::GetInst();
+    return scenes().current() == "Lobby" && UserInfoManager::Instance().LoginSucceed_ &&
+           PacketManager::GetInst()->IsConnected() && LoginRequestList::Instance().empty() && !isCovered() &&
+           !NaviManagerManager::GetInst()->isDoorShowing() && !popups->IsShowWaitCircle() && !popups->IsShowPopup() &&
+           !game.sees("Shadow_") && !game.sees("BTN_Skip");
+}
+
+void moveHomewards(Journey& game) {
+    if (game.hasQuit()) {
+        game.restart();
+        return;
+    }
+    if (std::ranges::any_of(kWaysOn, [&](const char* name) { return tapIfFree(game, name); })) return;
+    if (tapIfFree(game, "BTN_Guest_")) {
+        game.wait(kSecondsBetweenMoves);
+        if (!game.sees("Panel_Terms_Service_")) return;
+        game.tap("Check_0");
+        game.tap("BTN_Agree");
+        return;
+    }
+    const ActiveTable* table = ActiveTable::current();
+    if (isCovered() || (table && table->mayLeaveNow())) game.back();
+}
+
+}  // namespace
+
+bool isOnScreen(Vec2 point) {
+    return point == glm::clamp(point, Vec2(0), screen().pixels());
+}
+
+bool tapIfFree(Journey& game, std::string_view name) {
+    const Ref<Node> control = ui::findVisible(name);
+    if (!control) return false;
+    const Vec2 point = ui::screenPosition(*control);
+    const Ref<Node> touched = ui::nodeAt(point);
+    if (!isOnScreen(point) || !touched || !touched->isWithin(*control)) return false;
+    game.press(point);
+    game.release();
+    return true;
+}
+
+void returnToLobby(Journey& game) {
+    for (int moves = 0, calm = 0; calm < kCalmMoves; ++moves) {
+        if (moves == kMostMovesHome) throw JourneyFailure("there is no way back to the lobby from\n" + game.tree());
+        calm = !game.hasQuit() && isInCalmLobby(game) ? calm + 1 : 0;
+        if (calm == 0) moveHomewards(game);
+        game.wait(kSecondsBetweenMoves);
+    }
+}
+
+}  // namespace zelk::test
