@@ -29,7 +29,7 @@ TEST_P(Stress, RandomGesturesLeaveAWayBackToTheLobby) {
         ASSERT_NO_THROW(game.openGame(GAME_TYPE::BACCARAT));
         reportErrors(story);
     };
-    playEpisodes([&] { return done == total; }, [](Journey&) {}, play);
+    playEpisodes(total, [&] { return done; }, [](Journey&) {}, play);
     fmt::print("{} gestures, {} of them in the place itself\n", done, inPlace);
 }
 

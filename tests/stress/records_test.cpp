@@ -95,12 +95,13 @@ private:
         latest_ = &kind;
         frame_ = kind.forge.make();
         ++delivered_;
-        log::debug("Forged {}", describeLatest());
+        const std::string description = describeLatest();
+        log::debug("Forged {}", description);
         const auto command = decode();
         if (!command) return;
         ++kind.executed;
         kind.forge.learnAccepted(frame_);
-        engine::guarded(describeLatest(), [&] { command->execute(); });
+        engine::guarded(description, [&] { command->execute(); });
     }
 
     // Round after round, each in a new order. The login's records are left to the volleys: they end the scene only
@@ -170,8 +171,8 @@ TEST_P(Stress, ForgedRecordsDoNoHarm) {
         game.wait(2);
         reportErrors(circumstances);
     };
-    playEpisodes([&] { return barrage.delivered() >= total; }, [&](Journey& game) { barrage.listenTo(game.server()); },
-                 play);
+    playEpisodes(
+        total, [&] { return barrage.delivered(); }, [&](Journey& game) { barrage.listenTo(game.server()); }, play);
 
     barrage.printTally();
     if (total > kRecordsPerEpisode && !HasFailure()) {

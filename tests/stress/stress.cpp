@@ -48,17 +48,17 @@ int Stress::amount(int brief, int full) {
     return form && std::string_view(form) == "full" ? full : brief;
 }
 
-void Stress::playEpisodes(const std::function<bool()>& finished, const std::function<void(Journey&)>& prepare,
+void Stress::playEpisodes(int total, const std::function<int()>& done, const std::function<void(Journey&)>& prepare,
                           const std::function<void(Journey&)>& play) {
-    int episode = 0;
-    for (; !finished() && !HasFailure() && episode < amount(kBriefEpisodes, INT_MAX); ++episode) {
+    for (int episode = 0; done() < total && !HasFailure() && episode < amount(kBriefEpisodes, INT_MAX); ++episode) {
         SCOPED_TRACE(fmt::format("episode {} of ZELK_SEED={}", episode, seed()));
         Journey game(randomOptions());
         prepare(game);
         goToPlace(game);
         play(game);
+        // The full form takes minutes.
+        fmt::print(stderr, "episode {}: {} of {}\n", episode, done(), total);
     }
-    fmt::print("{} episodes\n", episode);
 }
 
 JourneyOptions Stress::randomOptions() {

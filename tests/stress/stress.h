@@ -25,10 +25,10 @@ public:
 protected:
     Stress();
 
-    // Plays episodes until `finished` or the first failure; in the short form, only a few. Each has a new client that
-    // stands in this test's place, and a language, screen and server seed of its own. `prepare` comes before the
+    // Plays episodes until `done` reaches the total or one fails; in the short form, only a few. Each has a new client
+    // that stands in this test's place, and a language, screen and server seed of its own. `prepare` comes before the
     // client's first frame.
-    void playEpisodes(const std::function<bool()>& finished, const std::function<void(Journey&)>& prepare,
+    void playEpisodes(int total, const std::function<int()>& done, const std::function<void(Journey&)>& prepare,
                       const std::function<void(Journey&)>& play);
     // Whether the client stands in this test's place and is not on its way out.
     bool isInPlace(const Journey& game) const;
