@@ -23,9 +23,10 @@ WebReply noticeBoard(const WebRequest& request) {
             "<h2>연습 서버에 오신 것을 환영합니다</h2><p>모든 기록은 이 컴퓨터에만 저장됩니다.</p>"
             "<h2>일일 집계</h2><p>매일 자정(한국 시간)에 1분 동안 집계합니다. 게임은 계속할 수 있습니다.</p>");
     }
-    return WebReply::page("Notices",
-                          "<h2>Welcome to the practice server</h2><p>All you do here stays on this computer.</p>"
-                          "<h2>The daily reckoning</h2><p>It takes a minute, at midnight in Korea. Play goes on.</p>");
+    return WebReply::page(
+        "Notices",
+        "<h2>Welcome to the practice server</h2><p>All you do here stays on this computer.</p>"
+        "<h2>Daily results</h2><p>They are tallied at midnight, Korean time. You can keep playing.</p>");
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ WebReply noticeBoard(const WebRequest& request) {
 // The operator's pages, and the replies that name them.
 void installPages(Server& server) {
     WebServer& web = server.web();
-    web.on("/terms", [](const WebRequest&) { return WebReply::page("House rules · 이용 정책", kTerms); });
+    web.on("/terms", [](const WebRequest&) { return WebReply::page("House rules · 운영 정책", kTerms); });
     web.on("/community", [](const WebRequest&) { return WebReply::page("Community · 커뮤니티", kCommunity); });
     web.on("/board/", noticeBoard);
 

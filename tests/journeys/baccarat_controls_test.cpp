@@ -78,21 +78,21 @@ TEST_P(Shots, BaccaratControlsAndScoreboard) {
     BaccaratGame game({.shared = true}, inLanguage());
     game.reach(TABLE_STATE::TS_BETTING);
     game.tap("BTN_MaxBet_Player");
-    game.shot("baccarat-controls", 2.5);
+    game.shot("baccarat_controls", 2.5);
 
     game.deal(kSixCards);
     game.expect("Label_Total_Get_", 120);
-    game.shot("baccarat-result-panel", 2.05);
+    game.shot("baccarat_result_panel", 2.05);
 
     game.reach(TABLE_STATE::TS_BETTING);
     game.resize({1024, 768});
-    game.shot("baccarat-controls-4x3", 1);
+    game.shot("baccarat_controls_4x3", 1);
     game.tap("BTN_ScoreBoard");
     game.tap("BTN_Banker");
-    game.shot("baccarat-preview-4x3", 0.1);
+    game.shot("baccarat_preview_4x3", 0.1);
     game.back();
     game.resize({2400, 1080});
-    game.shot("baccarat-controls-20x9", 1);
+    game.shot("baccarat_controls_20x9", 1);
 }
 
 }  // namespace zelk::test

@@ -16,7 +16,7 @@ TEST_P(Shots, BaccaratOnOtherScreens) {
 
     game.resize({1024, 768});
     game.bet("Player", 2);
-    game.shot("baccarat_4x3_betting");
+    game.shot("baccarat_betting_4x3");
     game.deal(kSixCards);
     game.tap("Button_Open_1_");
     game.tap("Button_Open_2_");
@@ -28,14 +28,14 @@ TEST_P(Shots, BaccaratOnOtherScreens) {
     const Vec2 centre = engine::screen().toScreen(Vec2(0));
     game.press(centre);
     game.moveTo(centre + Vec2(110, 0), 0.4);
-    game.shot("baccarat_20x9_third_card");
+    game.shot("baccarat_third_card_20x9");
     game.moveTo(centre + Vec2(260, 0), 0.4);
     game.release();
     EXPECT_FALSE(game.sees("Button_Open_1_")) << "the slide has opened the card";
 
     game.reach(TABLE_STATE::TS_RESULT);
     game.resize({1024, 768});
-    game.shot("baccarat_4x3_cards");
+    game.shot("baccarat_cards_4x3");
 }
 
 }  // namespace

@@ -73,9 +73,9 @@ TEST_P(Shots, BaccaratWatching) {
 
     game.reach(TS_BETTING);
     game.resize({1024, 768});
-    game.shot("baccarat_tablet", 1);
+    game.shot("baccarat_shared_4x3", 1);
     game.resize({1560, 720});
-    game.shot("baccarat_phone", 4);
+    game.shot("baccarat_shared_20x9", 4);
 }
 
 }  // namespace

@@ -222,17 +222,17 @@ TEST_P(Shots, BlackjackHelpAndEffects) {
 
     game.resize({1024, 768});
     for (const int place : {0, 1, 2}) game.bet(1, place);
-    game.shot("blackjack_4x3_betting");
+    game.shot("blackjack_betting_4x3");
     game.deal({{0, "2s 2d"}, {1, "As Kd"}, {2, "9s 9d"}}, "6h 7c", "3s 3d 2c 2h 3c Kd 4s Td 2s Th");
-    game.shot("blackjack_4x3_dealing", 0.6);
+    game.shot("blackjack_dealing_4x3", 0.6);
     game.expect("Animator_BLACKJACK_SHIELD_");
-    game.shot("blackjack_4x3_shield", 0.6);
+    game.shot("blackjack_shield_4x3", 0.6);
     game.resize({1600, 720});
     for (const auto* action : {"Split", "Hit", "Hit", "Hit", "Hit", "Surrender", "Split"}) {
         game.act(fmt::format("BTN_{}", action));
     }
     game.reachOwnTurn();
-    game.shot("blackjack_20x9_long_hands", 1);
+    game.shot("blackjack_long_hands_20x9", 1);
 }
 
 }  // namespace

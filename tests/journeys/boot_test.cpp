@@ -121,25 +121,25 @@ TEST_P(Shots, PopupService) {
     const auto popups = PopupManager::GetInst();
 
     game.tap("BTN_Setting");
-    game.shot("settings");
+    game.shot("settings_in_lobby");
     game.tap("BTN_LogOut");
-    game.shot("message_box");
+    game.shot("popup_message_box");
     game.tap("BTN_Cancel");
     game.tap("Panel_Setting_/BTN_Close");
     game.expectGone("Panel_Setting_");
 
     popups->ShowReward(tr(STRING_NUMBER::WORD_GEM), REWARD_TYPE::GEM, 1'200);
     popups->ShowReward_HighScore(REWARD_TYPE::CHIP, 25'000'000);
-    game.shot("reward", 0.6);
+    game.shot("popup_reward", 0.6);
     game.expect("BigWin_");
-    game.shot("big_win", 0.6);
+    game.shot("popup_big_win", 0.6);
 
     game.expectGone("BigWin_");
     popups->Show_Notice_Message(tr(STRING_NUMBER::MAINTANENCE_WITHIN, 60));
     game.wait(3);
     popups->ShowToast(tr("PRESS_BACK_AGAIN_TO_QUIT"));
     popups->OnOffWaitCircle(true);
-    game.shot("ticker_toast_and_wait_circle", 0.8);
+    game.shot("popup_ticker_toast_wait", 0.8);
 }
 
 }  // namespace

@@ -42,14 +42,14 @@ TEST_P(Shots, ARewardFliesToTheTopBar) {
     appSignals().moneyChanged.emit();
     game.shot("reward_box", 1.3);
 
-    for (const std::string_view kind : {"Chip", "Gem"}) {
+    for (const auto& [kind, name] : {std::pair{"Chip", "chips"}, {"Gem", "gems"}}) {
         game.expect("Pref_UIReward_New2_/Label_Value_");
-        game.shot(fmt::format("reward_amount_{}", kind));
+        game.shot(fmt::format("reward_amount_{}", name));
         const Ref<ui::Panel> wipe = ui::findVisible("Pref_UIReward_New2_/Wipe")->get<ui::Panel>();
         EXPECT_EQ(wipe->clipOffset().x, -70) << "the whole amount shows";
 
         game.expect(fmt::format("SP_{}", kind));
-        game.shot(fmt::format("reward_flying_{}", kind), 0.55);
+        game.shot(fmt::format("reward_flying_{}", name), 0.55);
         EXPECT_LT(wipe->clipOffset().x, -400) << "the sweep has wiped half of it away";
         game.expectGone("Pref_UIReward_New2_/Label_Value_");
     }
@@ -67,7 +67,7 @@ TEST_P(Shots, SharedEffects) {
     const auto popups = PopupManager::GetInst();
 
     popups->ShowEffect_LevelUp(42);
-    game.shot("level_up", 0.9);
+    game.shot("table_level_up", 0.9);
     game.expectGone("Effect_LevelUp");
 
     room.node("Warning").add<Button_Warning>();
@@ -94,7 +94,7 @@ TEST_P(Shots, SharedEffects) {
     game.expectGone("Panel_Dia_Effect_");
 
     room.node("Table").add<Panel_MoneyTable>().Show();
-    game.shot("money_table");
+    game.shot("table_chip_values");
 }
 
 }  // namespace

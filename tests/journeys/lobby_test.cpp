@@ -349,9 +349,9 @@ TEST_P(Shots, Lobby) {
     Journey game(inLanguage());
     game.logInAsGuest();
     game.waitUntil(LobbyEventReceiver::IsLoaded, "the lobby");
-    game.shot("door", 0.1);
+    game.shot("lobby_door", 0.1);
     game.reachLobby();
-    game.shot("lobby", 2);
+    game.shot("lobby_hall", 2);
     game.resize({1024, 768});
     game.shot("lobby_4x3");
     game.resize({1600, 720});
@@ -370,6 +370,7 @@ TEST_P(Shots, LobbyWithEveryButton) {
          {"Offers", "Horizontal_Grid_BTN_LEFT", "Horizontal_Grid_BTN_RIGHT", "Horizontal_Grid_BTN_SUB_"}) {
         for (const auto& button : lobby().view().node(row).childRefs()) button->setActive(true);
     }
+    lobby().view().setText("Label_PlayVideo_", tr(STRING_NUMBER::WORD_MAX) + " [ffff00]5M");
     lobby().BTN_Reposition();
     game.shot("lobby_every_button");
 }

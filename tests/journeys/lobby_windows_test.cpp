@@ -142,7 +142,7 @@ TEST(Notices, TheLinkTellsThePageWhoReadsIt) {
     game.reachLobby();
     UserInfoManager::Instance().UserID_ = "a&ClientType=0";
     game.tap("Button_Go_");
-    game.expect("The daily reckoning");
+    game.expect("Daily results");
     EXPECT_EQ(game.server().web().received("/board/e").at(0).field("UserID"), "a&ClientType=0");
 
     InAppBrowserBridge::GetInst()->OnBrowserJSCallback("close");

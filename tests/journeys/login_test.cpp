@@ -63,7 +63,7 @@ TEST(Login, AGuestAgreesOnceAndIsLoggedInByItselfFromThenOn) {
     EXPECT_NE(user().UserID_, id);
 }
 
-TEST(Login, EachEditionOffersItsOwnRoutes) {
+TEST_P(Shots, EachEditionOffersItsOwnRoutes) {
     const struct {
         CLIENT_TYPE edition;
         bool guest, facebook, google, terms;
@@ -74,7 +74,7 @@ TEST(Login, EachEditionOffersItsOwnRoutes) {
     };
     for (const auto& [edition, guest, facebook, google, terms] : cases) {
         SCOPED_TRACE(toInt(edition));
-        LoginJourney game({.edition = edition});
+        LoginJourney game(inLanguage({.edition = edition}));
         game.shot(fmt::format("login_edition_{}", toInt(edition)));
         EXPECT_EQ(game.sees("BTN_Guest_"), guest);
         EXPECT_EQ(game.sees("Facebook_"), facebook);
@@ -250,7 +250,7 @@ TEST(Login, TheAccountFormNamesTheFirstThingThatIsWrong) {
 
 TEST_P(Shots, EmailSignUp) {
     LoginJourney game(inLanguage());
-    game.shot("login");
+    game.shot("login_routes");
     user().Set_Terms_Service(0);
     game.tap("BTN_Email_");
     game.shot("login_email");

@@ -40,12 +40,12 @@ TEST_P(Shots, CameraAtATable) {
     game.tap("BTN_Exit");
     game.tap("BTN_Setting");
     game.tap("BTN_Debug");
-    game.shot("settings_at_a_table");
+    game.shot("settings_at_table");
 
     game.tap("BTN_Camera");
     game.tap("BTN_ScreenShot");
     game.expect(tr("SCREENSHOT_SAVED"));
-    game.shot("camera");
+    game.shot("settings_camera");
     EXPECT_EQ(platform::gallery().pictures().size(), 1u);
 }
 

@@ -67,7 +67,7 @@ TEST_P(Shots, BrowserFollowsLinksAndReportsMessages) {
 
     InAppBrowserBridge::GetInst()->OpenBrowser(url, "");
     game.expect("[FF0000]");
-    game.shot("browser");
+    game.shot("browser_page");
     game.drag("Page", {0, 700});
     game.wait(1);
     game.shot("browser_links");
@@ -143,7 +143,7 @@ TEST_P(Shots, SwitchingAnAlertOnDeliversASample) {
     game.tap("Switch_Push");
     EXPECT_FALSE(game.sees("PracticePush"));
     game.tap("Switch_NightPush");
-    game.shot("practice_push");
+    game.shot("system_push");
     game.tap("BTN_Notification");
     EXPECT_FALSE(game.sees("PracticePush"));
     game.tap("Switch_Push");
@@ -161,7 +161,7 @@ TEST_P(Shots, PracticeSignIn) {
 
     signIn();
     EXPECT_TRUE(platform::systemDialogs().anyOpen());
-    game.shot("practice_sign_in");
+    game.shot("system_sign_in");
     game.back();
     signIn();
     game.tap("BTN_Account_1");
@@ -183,7 +183,7 @@ TEST_P(Shots, PermissionAndPicturePicker) {
                                                                            [&] { answers += 'n'; });
     };
     askForStorage();
-    game.shot("permission");
+    game.shot("system_permission");
     game.tap("BTN_No");
     askForStorage();
     game.tap("BTN_Yes");
@@ -200,13 +200,13 @@ TEST_P(Shots, PermissionAndPicturePicker) {
     platform::PickedPicture picked;
     platform::gallery().pickSquare([&](const platform::PickedPicture& result) { picked = result; });
     game.drag("Slider_Crop", {400, 0});
-    game.shot("picture_picker");
+    game.shot("system_picture_picker");
     game.tap("BTN_UsePicture");
     ASSERT_EQ(picked.outcome, platform::PickedPicture::Outcome::Picked);
     EXPECT_EQ(picked.image.rgba, photo.cropped(0, 192, 64, 64).rgba);
 
     platform::shareText("Join me at Zelk Casino!\nhttps://zelk.example/invite?code=48213");
-    game.shot("share");
+    game.shot("system_share");
     game.tap("BTN_Yes");
     EXPECT_THAT(platform::device().clipboard(), testing::EndsWith("code=48213"));
 }
@@ -227,7 +227,7 @@ TEST_P(Shots, AdsClaimTheirRewardOnlyWhenWatched) {
     EXPECT_TRUE(TNKManager::GetInst()->IsReadyOfferwal());
 
     EXPECT_TRUE(tapjoy.ShowDirectPlay());
-    game.shot("practice_ad", 2);
+    game.shot("system_ad", 2);
     game.tap("BTN_SkipAd");
     EXPECT_TRUE(tapjoy.ShowDirectPlay());
     game.expectGone("PracticeAd");
@@ -237,7 +237,7 @@ TEST_P(Shots, AdsClaimTheirRewardOnlyWhenWatched) {
 
     tapjoy.ShowOfferWall();
     game.tap("Offer_1/BTN_Try");
-    game.shot("practice_offers", 15);
+    game.shot("system_offers", 15);
     EXPECT_TRUE(PacketManager::GetInst()->IsConnected());
     game.tap("BTN_CloseOffers");
     game.wait(0.2);

@@ -160,7 +160,7 @@ TEST_P(Shots, CardsAndChips) {
             picture.setScale(name.starts_with("cards") ? 0.46f : 0.58f);
         }
     }
-    game.shot("cards_and_chips");
+    game.shot("table_cards_and_chips");
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ struct FloatingText {
     int fontSize;
 };
 
-ui::Label& floatText(std::string_view layout, const FloatingText& text) {
-    Node& holder = popupLayer(PopupLayer::Notices).createChild("FloatingText");
+ui::Label& floatText(PopupLayer layer, std::string_view layout, const FloatingText& text) {
+    Node& holder = popupLayer(layer).createChild("FloatingText");
     ui::Layout::load(holder, layout);
     ui::Label& label = *holder.getInChildren<ui::Label>();
     if (text.fontSize > 0) label.setFontSize(static_cast<float>(text.fontSize));
@@ -47,12 +47,15 @@ void PopupManager::ShowToast(std::string message) {
 
 void PopupManager::ShowNotify(std::string_view pref, std::string message, float removetime, float fStartY, float fEndY,
                               bool bAlpha, int fontSize) {
-    floatText(pref, {std::move(message), removetime, {0, fStartY, 0}, {0, fEndY, 0}, bAlpha, fontSize});
+    floatText(PopupLayer::Notices, pref,
+              {std::move(message), removetime, {0, fStartY, 0}, {0, fEndY, 0}, bAlpha, fontSize});
 }
 
 void PopupManager::ShowExpGoldAdd(std::string_view pref, std::string message, float removetime, Vec3 startpos,
                                   Vec3 endpos, bool bAlpha, Color color, int fontsize) {
-    floatText(pref, {std::move(message), removetime, startpos, endpos, bAlpha, fontsize}).setColor(color);
+    // Among the effects, so that a level-up which follows the amount is drawn over it.
+    floatText(PopupLayer::Effects, pref, {std::move(message), removetime, startpos, endpos, bAlpha, fontsize})
+        .setColor(color);
 }
 
 void PopupManager::ShowReward(std::string title, REWARD_TYPE rtype, int64_t count, Vec3 startpos, int scale,

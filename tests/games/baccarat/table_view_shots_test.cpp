@@ -39,24 +39,24 @@ TEST_P(Shots, BaccaratFeltAndEffects) {
     effects.ShowTie(1);
     effects.MoveDriverButton(BET_AREA::BA_PLAYER, table.view->layout().node("SeatPlace_2").position(), 0, false);
     table.view->WinMark_.at(toInt(BET_AREA::BA_TIE))->setActive(true);
-    table.game.shot("baccarat-felt-super6", 1);
+    table.game.shot("baccarat_felt_super6", 1);
 
     table.game.resize({1024, 768});
     effects.Play_Natural_9_Effect_NEW_LEFT(8);
     effects.ShowFingerHand();
     table.view->ParticleSystem_Tie_->play();
-    table.game.shot("baccarat-felt-4x3");
+    table.game.shot("baccarat_felt_4x3");
 
     table.game.resize({2400, 1080});
     effects.ShowDragonEffect();
-    table.game.shot("baccarat-dragon-20x9", 1.2);
+    table.game.shot("baccarat_dragon_20x9", 1.2);
 
     table.game.wait(2);
     effects.Play_Natural_9_Effect();
-    table.game.shot("baccarat-nine", 0.5);
+    table.game.shot("baccarat_nine", 0.5);
 
     table.view->Panel_ChangeOpen_->Show();
-    table.game.shot("baccarat-open-style");
+    table.game.shot("baccarat_open_style");
 }
 
 TEST_P(Shots, BaccaratRaisedCards) {
@@ -65,7 +65,7 @@ TEST_P(Shots, BaccaratRaisedCards) {
     for (const CARD_POSITION position : {BANKER_1, BANKER_2})
         table.make(position, 0, 1).PlayAnimation(CARD_STATE::DRAW);
     CardMaker::GetInst()->CardMakeRedCard()->get<CardAnimation>()->Ani_Burn();
-    table.game.shot("baccarat-cut-card", 1);
+    table.game.shot("baccarat_felt_cut_card", 1);
     table.game.wait(2);
 
     PlayManager::Instance().TABLE_STATE_ = TABLE_STATE::TS_SQUEEZE_PLAYER;
@@ -79,10 +79,10 @@ TEST_P(Shots, BaccaratRaisedCards) {
     table.game.press(grip);
     table.game.moveTo(grip + Vec2(14, 250), 1);
     table.game.release();
-    table.game.shot("baccarat-bent-card");
+    table.game.shot("baccarat_bent_card");
 
     table.view->ETCInfo_->Play_CartoonLine_Effect();
-    table.game.shot("baccarat-suspense");
+    table.game.shot("baccarat_suspense");
 }
 
 }  // namespace zelk::test

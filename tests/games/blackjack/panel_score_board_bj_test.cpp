@@ -70,7 +70,7 @@ TEST_P(Shots, BlackjackScoreBoard) {
     auto& panel = engine::scenes().root().createChild().add<Panel_ScoreBoard_BJ>();
     panel.showHistory(historyOf(14));
     panel.Show();
-    game.shot("blackjack-scoreboard", 0.6);
+    game.shot("blackjack_scoreboard_scrolled", 0.6);
     game.back();
     game.expectGone("Label_BJ_");
 }
