@@ -154,6 +154,8 @@ Monkey::Spot Monkey::pickSpot() {
         auto controls = controlsInReach();
         std::ranges::shuffle(controls, random_);
         for (const Node* control : controls) {
+            // Or it would seldom stay at a table for a whole round.
+            if (control->name() == "BTN_Lobby" && !oneIn(10)) continue;
             if (const Vec2 point = middleOf(*control); isOnScreen(point)) return {point, control->path()};
         }
     }

@@ -8,6 +8,7 @@
 #include "net/active_table.h"
 #include "net/login_request_list.h"
 #include "net/packet_manager.h"
+#include "platform/system_dialog.h"
 #include "ui/inspect.h"
 
 namespace zelk::test {
@@ -19,11 +20,11 @@ constexpr double kSecondsBetweenMoves = 0.6;
 constexpr int kCalmMoves = 3;
 
 // What someone who wants to get to the lobby taps, the most urgent first. Else it is the back key.
-constexpr std::array kWaysOn{"Panel_Popup_/BTN_OK", "BTN_Skip",       "BTN_Lobby",
+constexpr std::array kWaysOn{"Panel_Popup_/BTN_OK", "BTN_Skip",       "BTN_Tuto_Skip", "BTN_Lobby",
                              "BTN_Stand",           "BTN_RetryLogin", "BTN_OtherLogin"};
 
 bool isCovered() {
-    return HideGameObjectManager::Instance().IsShowSubPanel_Android_BackButton();
+    return HideGameObjectManager::Instance().IsShowSubPanel_Android_BackButton() || platform::systemDialogs().anyOpen();
 }
 
 bool isInCalmLobby(const Journey& game) {
@@ -31,7 +32,7 @@ bool isInCalmLobby(const Journey& game) {
     return scenes().current() == "Lobby" && UserInfoManager::Instance().LoginSucceed_ &&
            PacketManager::GetInst()->IsConnected() && LoginRequestList::Instance().empty() && !isCovered() &&
            !NaviManagerManager::GetInst()->isDoorShowing() && !popups->IsShowWaitCircle() && !popups->IsShowPopup() &&
-           !game.sees("Shadow_") && !game.sees("BTN_Skip");
+           !game.sees("Shadow_") && !game.sees("BTN_Tuto_Skip");
 }
 
 void moveHomewards(Journey& game) {
