@@ -159,12 +159,17 @@ void WebServer::poll() {
             listener_->complete(*exchange, std::move(reply));
             continue;
         }
-        ++delayedReplies_;
-        timers_.after(*this, delay, [this, exchange, reply = std::move(reply)] {
-            --delayedReplies_;
+        delayed_[++lastDelayed_] = [this, exchange, reply = std::move(reply)] {
             listener_->complete(*exchange, reply);
+        };
+        timers_.after(*this, delay, [this, number = lastDelayed_] {
+            if (const auto held = delayed_.extract(number)) held.mapped()();
         });
     }
+}
+
+void WebServer::releaseDelayedReplies() {
+    for (const auto& [number, send] : std::exchange(delayed_, {})) send();
 }
 
 WebReply WebServer::answer(WebRequest request) {
@@ -175,6 +180,7 @@ WebReply WebServer::answer(WebRequest request) {
         Handler handler = nearest(overrides_, request.path);
         if (!handler) handler = nearest(handlers_, request.path);
         reply = handler ? handler(request) : WebReply::failure(kNotFound);
+        if (tamper) tamper(request.path, reply);
     });
     return reply;
 }

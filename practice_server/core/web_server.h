@@ -44,7 +44,11 @@ public:
     // To that path, or all below it; oldest first. Needs keepRequests.
     std::vector<WebRequest> received(std::string_view path) const;
     // The replies that wait for the clock.
-    int delayedReplies() const { return delayedReplies_; }
+    int delayedReplies() const { return static_cast<int>(delayed_.size()); }
+    // Sends them now. One whose client has given up would otherwise pass for the answer to a later request.
+    void releaseDelayedReplies();
+    // Sees every reply on its way out, with the path that was asked for, and may change it.
+    std::function<void(const std::string&, WebReply&)> tamper;
 
 private:
     using Handlers = std::map<std::string, Handler, std::less<>>;
@@ -58,7 +62,8 @@ private:
     Handlers overrides_;
     std::vector<WebRequest> received_;
     double delay_ = 0;
-    int delayedReplies_ = 0;
+    std::map<int, std::function<void()>> delayed_;
+    int lastDelayed_ = 0;
     std::unique_ptr<Listener> listener_;
     std::string address_;
 };

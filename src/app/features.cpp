@@ -5,6 +5,7 @@
 #include "foundation/boot/intro_loading.h"
 #include "foundation/boot/intro_manager.h"
 #include "foundation/services/advertisement_manager.h"
+#include "foundation/services/save_watch.h"
 #include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/view/card_maker.h"
 #include "games/blackjack/in_game_manager_bj.h"
@@ -55,6 +56,7 @@ void installFeatures() {
     fillPoolsAtBoot();
 
     NaviManagerManager::install();
+    scenes().persistentRoot().createChild("SaveWatch").add<SaveWatch>();
     AdvertisementManager::GetInst()->channelsArrived.connect(&Manager_ETC::Instance(),
                                                              &Manager_ETC::Receive_AdvertisementUse);
 }

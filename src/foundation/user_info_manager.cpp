@@ -41,16 +41,14 @@ void UserInfoManager::InitValues() {
 
 void UserInfoManager::ClearUserInfo() {
     InitValues();
-    credentials().remove(kUserIdKey);
-    credentials().remove(kPasswordKey);
+    credentials().setTogether({{kUserIdKey, ""}, {kPasswordKey, ""}});
     preferences().remove(kLoginStateKey);
     preferences().remove(kCardBackKey);
     preferences().save();
 }
 
 void UserInfoManager::SaveUserInfoToPlayerPrefs() {
-    credentials().set(kUserIdKey, UserID_);
-    credentials().set(kPasswordKey, UserPW_);
+    credentials().setTogether({{kUserIdKey, UserID_}, {kPasswordKey, UserPW_}});
     preferences().setInt(kLoginStateKey, toInt(LoginState_));
     preferences().setInt(kCardBackKey, UsingCardBackIndex_);
     preferences().save();

@@ -2,9 +2,10 @@
 
 #include <libsecret/secret.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "platform/crypto.h"
-#include "platform/files.h"
 #include "platform/json.h"
 
 namespace zelk::platform {
@@ -71,11 +72,24 @@ std::string Credentials::get(std::string_view key) {
 }
 
 bool Credentials::set(std::string_view key, std::string_view secret) {
-    const std::string name(key);
-    useSecretService_ = useSecretService_ && serviceStore(folder_.string(), name, std::string(secret));
-    if (useSecretService_) return inFile_.erase(name) == 0 || saveFile();
-    inFile_[name] = secret;
+    return setTogether({{key, secret}});
+}
+
+// The service takes one secret at a time, so the file holds them all until it has the last.
+bool Credentials::setTogether(const Secrets& secrets) {
+    for (const auto& [key, secret] : secrets) inFile_[std::string(key)] = secret;
+    const bool saved = saveFile();
+    useSecretService_ = useSecretService_ && std::ranges::all_of(secrets, [this](const auto& entry) {
+                            return serviceStore(folder_.string(), std::string(entry.first), std::string(entry.second));
+                        });
+    if (!useSecretService_) return saved;
+
+    for (const auto& [key, secret] : secrets) inFile_.erase(std::string(key));
     return saveFile();
+}
+
+void Credentials::retry() {
+    if (lastWrite_ != WriteResult::Written) saveFile();
 }
 
 // The file keeps the empty text, which hides an old entry of a service that is out of reach today.
@@ -96,14 +110,20 @@ void Credentials::loadFile() {
 }
 
 bool Credentials::saveFile() {
+    lastWrite_ = writeSealed();
+    return lastWrite_ == WriteResult::Written;
+}
+
+WriteResult Credentials::writeSealed() const {
     auto seed = readFile(folder_ / kSeedFile);
     if (!seed) {
         seed = randomBytes(kSeedSize);
-        if (!writeFile(folder_ / kSeedFile, *seed)) return false;
+        const WriteResult result = tryWriteFile(folder_ / kSeedFile, *seed);
+        if (result != WriteResult::Written) return result;
     }
     Json stored = Json::object();
     for (const auto& [key, secret] : inFile_) stored.set(key, secret);
-    return writeFile(folder_ / kSecretsFile, seal(stored.dump(), keyFrom(*seed)));
+    return tryWriteFile(folder_ / kSecretsFile, seal(stored.dump(), keyFrom(*seed)));
 }
 
 }  // namespace zelk::platform

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 
 #include "engine/core/log.h"
@@ -16,6 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t kMaxFileNameLength = 200;
+constexpr std::string_view kUnfinishedSuffix = ".unfinished";
 
 bool writeAndSync(int file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -25,6 +25,18 @@ bool writeAndSync(int file, std::string_view bytes) {
         bytes.remove_prefix(written);
     }
     return ::fsync(file) == 0;
+}
+
+std::error_code replaceFile(const fs::path& path, std::string_view bytes) {
+    std::string temporary = path.string() + ".XXXXXX" + std::string(kUnfinishedSuffix);
+    const int file = ::mkstemps(temporary.data(), kUnfinishedSuffix.size());
+    if (file < 0) return {errno, std::generic_category()};
+
+    const bool saved = writeAndSync(file, bytes) && ::rename(temporary.c_str(), path.c_str()) == 0;
+    const std::error_code error(saved ? 0 : errno, std::generic_category());
+    ::close(file);
+    if (!saved) ::unlink(temporary.c_str());
+    return error;
 }
 
 }  // namespace
@@ -40,17 +52,25 @@ std::optional<std::string> readFile(const fs::path& path, size_t maxBytes) {
 }
 
 bool writeFile(const fs::path& path, std::string_view bytes) {
-    std::error_code ignored;  // a folder that cannot be made fails the next step
-    fs::create_directories(path.parent_path(), ignored);
+    return tryWriteFile(path, bytes) == WriteResult::Written;
+}
 
-    std::string temporary = path.string() + ".XXXXXX";
-    const int file = ::mkstemp(temporary.data());
-    const bool saved = file >= 0 && writeAndSync(file, bytes) && ::rename(temporary.c_str(), path.c_str()) == 0;
-    if (!saved) log::warning("Cannot write {}: {}", path.string(), std::strerror(errno));
-    if (file < 0) return false;
-    ::close(file);
-    if (!saved) ::unlink(temporary.c_str());
-    return saved;
+WriteResult tryWriteFile(const fs::path& path, std::string_view bytes) {
+    std::error_code error;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
+    if (!error) error = replaceFile(path, bytes);
+    if (!error) return WriteResult::Written;
+
+    log::warning("Cannot write {}: {}", path.string(), error.message());
+    const bool full = error.value() == ENOSPC || error.value() == EDQUOT || error.value() == EFBIG;
+    return full ? WriteResult::DiskFull : WriteResult::NotWritable;
+}
+
+void removeUnfinishedWrites(const fs::path& folder) {
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(folder, ignored)) {
+        if (entry.path().extension() == kUnfinishedSuffix) fs::remove(entry.path(), ignored);
+    }
 }
 
 void keepAside(const fs::path& path) {

@@ -16,6 +16,13 @@ std::optional<std::string> readFile(const std::filesystem::path& path,
 // the owner can read the file. A failure is logged.
 bool writeFile(const std::filesystem::path& path, std::string_view bytes);
 
+enum class WriteResult { Written, DiskFull, NotWritable };
+// The same, for a caller that tells the player why.
+WriteResult tryWriteFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Deletes what writes in that folder left behind when their process was killed.
+void removeUnfinishedWrites(const std::filesystem::path& folder);
+
 // Renames an unreadable file to "<name>.damaged", so that the next save does not destroy what is left of it.
 void keepAside(const std::filesystem::path& path);
 

@@ -26,6 +26,7 @@ struct Platform::Services : engine::Object {
           credentials(folder, options.useDesktop),
           device(folder, options.useDesktop),
           gallery(folder, options.useDesktop) {
+        removeUnfinishedWrites(folder);
         engine::world().frameBegan.connect(this, &Services::onFrame);
         engine::world().pauseChanged.connect(this, &Services::onPause);
     }
@@ -34,11 +35,16 @@ struct Platform::Services : engine::Object {
         http.update(gameClock().realDelta());
         if (gameClock().realNow() < nextAutosave) return;
         nextAutosave = gameClock().realNow() + kAutosaveSeconds;
-        preferences.save();
+        save();
     }
 
     void onPause(bool paused) {
         audio.setPaused(paused);
+        save();
+    }
+
+    void save() {
+        credentials.retry();
         preferences.save();
     }
 
@@ -79,6 +85,7 @@ Platform::Platform(Options options) {
 
 Platform::~Platform() {
     if (engine::worldExists()) engine::world().clear();
+    services_->save();
     running = nullptr;
 }
 

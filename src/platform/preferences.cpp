@@ -1,7 +1,5 @@
 #include "platform/preferences.h"
 
-#include "platform/files.h"
-
 namespace zelk::platform {
 
 Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
@@ -64,7 +62,8 @@ bool Preferences::save() {
     if (!changed_) return true;
     Json::Object members;
     for (const auto& [key, value] : values_) members.push_back({key, value});
-    changed_ = !writeFile(file_, Json::object(std::move(members)).dump(/*pretty=*/true));
+    lastWrite_ = tryWriteFile(file_, Json::object(std::move(members)).dump(/*pretty=*/true));
+    changed_ = lastWrite_ != WriteResult::Written;
     return !changed_;
 }
 

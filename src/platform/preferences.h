@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
 #include "platform/json.h"
 
 namespace zelk::platform {
@@ -32,6 +33,7 @@ public:
     void clear();
 
     bool save();
+    WriteResult lastWrite() const { return lastWrite_; }
 
 private:
     const Json& find(std::string_view key) const;
@@ -40,6 +42,7 @@ private:
     std::filesystem::path file_;
     std::map<std::string, Json, std::less<>> values_;
     bool changed_ = false;
+    WriteResult lastWrite_ = WriteResult::Written;
 };
 
 Preferences& preferences();

@@ -84,6 +84,7 @@ void Journey::step() {
     client_->world().step();
     passTime(engine::kFrameSeconds);
     settle();
+    if (afterEachFrame) afterEachFrame();
 }
 
 void Journey::passTime(double seconds) {

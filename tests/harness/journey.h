@@ -109,6 +109,9 @@ public:
     // Lets windows finish opening and, when ZELK_SHOTS names a folder, writes <name>_<ko|en>.png there.
     void shot(std::string_view name, double settleSeconds = 0.4);
 
+    // For a test that watches a journey it did not write, or breaks it off by throwing.
+    std::function<void()> afterEachFrame;
+
 private:
     void startClient();
     void settle();

@@ -14,6 +14,8 @@ constexpr float kLetterMiddle = 0.37f;
 // Lets a text that is wrapped at its own measured width stay on one line.
 constexpr float kWrapSlack = 0.05f;
 constexpr float kMaxPangoLength = 1e9f;
+// Shaping takes quadratic time, so a server's endless text would freeze the game. No screen holds this much.
+constexpr size_t kMaxTextBytes = 16 << 10;
 constexpr float kMinFontSize = 1e-3f;
 
 // Keeps every byte where it is, so that runs and carets still match the caller's text.
@@ -38,7 +40,7 @@ class TextShaper {
 public:
     TextShaper(TextLayout& into, std::string_view text, const TextStyle& style)
         : into_(into),
-          text_(withValidUtf8(text)),
+          text_(withValidUtf8(text.substr(0, kMaxTextBytes))),
           style_(style),
           unit_(std::max(style.size, kMinFontSize) / fonts::kShapingSize / PANGO_SCALE) {}
 

@@ -38,8 +38,7 @@ void toast(std::string message) {
 void remember(const CAppMove_Req_Response& reply) {
     // A reply that repeats an earlier move may come without the login, which must not wipe the stored one.
     if (!reply.NewUserID.empty()) {
-        platform::credentials().set(kIdKey, reply.NewUserID);
-        platform::credentials().set(kPasswordKey, reply.Password);
+        platform::credentials().setTogether({{kIdKey, reply.NewUserID}, {kPasswordKey, reply.Password}});
     }
     platform::preferences().setString(kStoreKey, reply.AppStoreUrl);
 }

@@ -1,0 +1,116 @@
+// The connection ends after each frame that the server sends in an outing.
+
+#include <ranges>
+
+#include "foundation/strings/string_manager.h"
+#include "stress/outings.h"
+#include "stress/stress.h"
+#include "stress/way_home.h"
+
+namespace zelk::test {
+namespace {
+
+// A lost connection is noticed after 15 seconds at the latest.
+constexpr double kSecondsToTell = 17;
+
+// A frame of the server's, as a point at which to cut.
+struct Moment {
+    size_t delivered = 0;
+    MessageId id;
+    double time = 0;
+};
+
+// A web server that is gone too is taken for one under maintenance.
+bool isTold(const Journey& game) {
+    constexpr int kGuessedMinutes = 60;
+    return game.sees(tr(STRING_NUMBER::CUT_CONNECTION_WILLL_TRY)) ||
+           game.sees(tr(STRING_NUMBER::MAINTANENCE_WITHIN, kGuessedMinutes));
+}
+
+class CutConnectionStress : public testing::TestWithParam<Outing> {
+protected:
+    using Fault = std::function<void(Journey&)>;
+
+    // Before the first frame, and after each; of a burst of one kind, such as a list's rows, the first and the last.
+    static std::vector<Moment> momentsOfOuting() {
+        std::vector<Moment> moments(1);
+        Journey game(GetParam().options);
+        GetParam().prepare(game);
+        game.server().controls().tamper = [&](MessageId id, Frame&) {
+            const Moment next{moments.back().delivered + 1, id, game.server().timers().now()};
+            const auto isSameBurst = [&](const Moment& other) { return other.id == id && other.time == next.time; };
+            if (std::ranges::count_if(moments | std::views::reverse | std::views::take(2), isSameBurst) == 2)
+                moments.pop_back();
+            moments.push_back(next);
+        };
+        GetParam().play(game);
+        game.server().controls().tamper = {};
+        return moments;
+    }
+
+    // The client gets `delivered` frames. The server goes on for a moment, and what it sends then is lost.
+    static void strikeAfter(size_t delivered, const Fault& fault) {
+        size_t sent = 0;
+        Journey game(GetParam().options);
+        GetParam().prepare(game);
+        game.server().controls().tamper = [&](MessageId, Frame& frame) {
+            if (++sent > delivered) frame.clear();
+        };
+        ASSERT_TRUE(GetParam().playUntil(game, [&] { return sent >= std::max<size_t>(delivered, 1); }));
+        game.server().controls().tamper = {};
+
+        fault(game);
+        expectBackInTheGame(game, UserInfoManager::Instance().UserID_);
+    }
+
+    static void strikeEverywhere(const Fault& fault) {
+        const auto moments = momentsOfOuting();
+        const auto cases = casesToTry(moments.size(), 1);
+        for (const size_t index : cases) {
+            const Moment& moment = moments[index];
+            SCOPED_TRACE(
+                fmt::format("after frame {} ({}) at {:.1f} s", moment.delivered, toString(moment.id), moment.time));
+            EXPECT_NO_THROW(strikeAfter(moment.delivered, fault));
+            Stress::reportErrors([] { return "the fault"; });
+        }
+        fmt::print("{} of {} moments in {} frames\n", cases.size(), moments.size(), moments.back().delivered);
+    }
+
+    // Boxes that were waiting from before come first, and a form learns of the loss when it is sent.
+    static void expectToBeTold(Journey& game) {
+        for (double waited = 0; !isTold(game); waited += 0.25) {
+            if (waited > kSecondsToTell) throw JourneyFailure("the player is not told. On screen:\n" + game.tree());
+            for (const char* button : {"Panel_Popup_/BTN_OK", "BTN_NoticeOK", "BTN_Skip", "Panel_Nickname_/Button_Ok_"})
+                tapIfFree(game, button);
+            game.wait(0.25);
+        }
+    }
+};
+
+TEST_P(CutConnectionStress, Cut) {
+    strikeEverywhere([](Journey& game) {
+        game.server().dropConnections();
+        expectToBeTold(game);
+    });
+}
+
+// The first try to get back finds no server.
+TEST_P(CutConnectionStress, ServerRestarted) {
+    strikeEverywhere([](Journey& game) {
+        game.stopServer();
+        expectToBeTold(game);
+        game.wait(0.5);
+        tapIfFree(game, "Panel_Popup_/BTN_OK");
+        game.wait(0.5);
+        game.expect("Panel_Popup_/BTN_OK", kSecondsToTell);
+        game.startServer();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Login, CutConnectionStress, testing::ValuesIn(loginOutings()),
+                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Table, CutConnectionStress, testing::ValuesIn(tableOutings()),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace zelk::test

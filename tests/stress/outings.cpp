@@ -1,0 +1,219 @@
+#include "stress/outings.h"
+
+#include <numeric>
+
+#include "app/features.h"
+#include "engine/core/world.h"
+#include "lobby/table_scenes.h"
+#include "net/active_table.h"
+#include "practice_server/login/account_policy.h"
+#include "practice_server/login/outbox.h"
+#include "practice_server/login/registry.h"
+#include "practice_server/profile/profiles.h"
+#include "stress/stress.h"
+#include "stress/way_home.h"
+
+namespace zelk::test {
+namespace {
+
+constexpr const char* kEmail = LoginJourney::kEmail;
+constexpr const char* kPassword = LoginJourney::kPassword;
+
+// What a player taps to get through a round; at a table that has none of them, the timers play it.
+constexpr std::array kStakes{"Root_BetArea_/Place_2/Area_Player", "Player_BJ_1/BetArea_BJ_0"};
+constexpr std::array kMoves{"BTN_Deal",  "Button_Open_1_", "Button_Open_2_", "BTN_NotUseInsOrEven",
+                            "BTN_Stand", "BTN_Call"};
+constexpr double kSecondsBetweenMoves = 0.5;
+constexpr int kMostMoves = 300;
+
+struct Struck {};
+
+UserInfoManager& user() {
+    return UserInfoManager::Instance();
+}
+
+void reachLoginPanel(Journey& game) {
+    game.tap("BTN_Skip");
+    game.expect("BTN_Email_");
+    user().Set_Terms_Service(1);
+}
+
+// From there on, all routes are the same.
+void awaitLogin(Journey& game) {
+    game.waitUntil([] { return user().LoginSucceed_; }, "the login");
+}
+
+void registerAnn(Journey& game, bool confirmed) {
+    auto& registry = game.server().domain<practice::Registry>();
+    registry.createWithEmail(kEmail, kPassword, "Ann");
+    registry.registrationOf(*game.server().accounts().find(kEmail)).awaitsConfirmation = !confirmed;
+    reachLoginPanel(game);
+    game.tap("BTN_Email_");
+}
+
+void typeLogin(Journey& game) {
+    game.type("Input_Email_", kEmail);
+    game.type("Input_PW_", kPassword);
+    game.tap("BTN_Login_Email");
+}
+
+void signUpWithFacebook(Journey& game) {
+    game.tap("Facebook_");
+    game.tap("BTN_Account_0");
+    game.tap("Panel_Nickname_/Button_Ok_");
+    awaitLogin(game);
+}
+
+void verifyBySms(Journey& game) {
+    auto& verifiedRoutes = game.server().domain<practice::AccountPolicy>().verifiedRoutes;
+    verifiedRoutes = {LOGIN_TYPE::GUEST};
+    game.tap("BTN_Guest_");
+    game.type("Input_PhoneNumber_", "01012345678");
+    // So that a guest can still get in when this verification is spoilt.
+    verifiedRoutes = {};
+    game.tap("BTN_SendPhone");
+    game.expect("BTN_Number_0");
+    for (const char digit : game.server().domain<practice::Outbox>().sent().back().content)
+        game.tap(fmt::format("BTN_Number_{}", digit));
+    game.tap("BTN_Next");
+    awaitLogin(game);
+}
+
+void openVerificationPage(Journey& game) {
+    game.tap("BTN_Email_");
+    game.tap("BTN_Create_Email");
+    game.tap("Verify me");
+}
+
+void askForPasswordReset(Journey& game) {
+    game.tap("BTN_Reset_Password");
+    game.type("Input_ResetEmail", kEmail);
+    game.tap("BTN_SendMail");
+    game.tap("BTN_OK");
+}
+
+void askForAnotherMail(Journey& game) {
+    typeLogin(game);
+    game.tap("BTN_Send_Email_Auth");
+    game.tap("BTN_OK");
+}
+
+void moveAccount(Journey& game) {
+    game.server().domain<practice::AccountPolicy>().offersMove = true;
+    typeLogin(game);
+    game.tap("Panel_AppMove_Req_/BTN_YES");
+    game.tap("BTN_OK");
+    game.expect("Label_NewID_");
+}
+
+int64_t gamesPlayed(Journey& game) {
+    const auto& profile = practice::profileOf(game.server(), game.server().session().account());
+    return profile.wins + profile.losses + profile.exp;
+}
+
+void playRound(Journey& game) {
+    const int64_t before = gamesPlayed(game);
+    bool staked = false;
+    const auto tapped = [&game](const char* control) { return tapIfFree(game, control); };
+    for (int moves = 0; gamesPlayed(game) == before || !ActiveTable::current()->mayLeaveNow(); ++moves) {
+        if (moves == kMostMoves) throw JourneyFailure("the round does not end at\n" + game.tree());
+        const auto stake = std::ranges::find_if(kStakes, [&game](const char* area) { return game.sees(area); });
+        if (ActiveTable::current()->isTakingBets() && stake != kStakes.end() && !std::exchange(staked, true)) {
+            game.tap(*stake);
+        } else {
+            std::ranges::any_of(kMoves, tapped);
+        }
+        game.wait(kSecondsBetweenMoves);
+    }
+}
+
+Outing tableOuting(GAME_TYPE table, Company company) {
+    return {.name = fmt::format("{}_{}", kTableScenes.at(toInt(table)), company == Company::Alone ? "Alone" : "Shared"),
+            .prepare = &Journey::reachLobby,
+            .play = [table, company](Journey& game) {
+                game.enterTable(table, company, 1);
+                playRound(game);
+                returnToLobby(game);
+            }};
+}
+
+}  // namespace
+
+bool Outing::playUntil(Journey& game, const std::function<bool()>& struck) const {
+    game.afterEachFrame = [&struck] {
+        if (struck()) throw Struck{};
+    };
+    try {
+        play(game);
+    } catch (const Struck&) {
+        game.afterEachFrame = {};
+        return true;
+    }
+    game.afterEachFrame = {};
+    return false;
+}
+
+std::vector<Outing> loginOutings() {
+    const auto comeBack = [](Journey& game) {
+        game.reachLobby();
+        game.restart();
+    };
+    const auto logInWithEmail = [](Journey& game) {
+        typeLogin(game);
+        awaitLogin(game);
+    };
+    const auto firstVisit = [](Journey& game) {
+        game.reachLobby();
+        game.wait(2);
+    };
+    return {{.name = "NewGuest", .options = {.announcements = true}, .play = firstVisit},
+            {.name = "StoredLogin", .prepare = comeBack, .play = &Journey::reachLobby},
+            {.name = "Email", .prepare = [](Journey& game) { registerAnn(game, true); }, .play = logInWithEmail},
+            {.name = "Facebook", .prepare = reachLoginPanel, .play = signUpWithFacebook}};
+}
+
+std::vector<Outing> tableOutings() {
+    std::vector<Outing> outings;
+    for (size_t index = 0; index < kTableScenes.size(); ++index) {
+        if (std::ranges::count(allScenes(), kTableScenes[index]) == 0) continue;
+        const auto table = static_cast<GAME_TYPE>(index);
+        outings.push_back(tableOuting(table, table == GAME_TYPE::BLACKJACK_SOLO ? Company::Alone : Company::Others));
+        if (table == GAME_TYPE::BACCARAT) outings.push_back(tableOuting(table, Company::Alone));
+    }
+    return outings;
+}
+
+std::vector<Outing> accountOutings() {
+    const auto confirmed = [](Journey& game) { registerAnn(game, true); };
+    const auto unconfirmed = [](Journey& game) { registerAnn(game, false); };
+    return {{.name = "EditionByCountry", .options = {.edition = CLIENT_TYPE::Pastrel}, .play = reachLoginPanel},
+            {.name = "Sms", .options = {.edition = CLIENT_TYPE::ASIA}, .prepare = reachLoginPanel, .play = verifyBySms},
+            {.name = "VerificationPage", .prepare = reachLoginPanel, .play = openVerificationPage},
+            {.name = "PasswordReset", .prepare = confirmed, .play = askForPasswordReset},
+            {.name = "ConfirmationMail", .prepare = unconfirmed, .play = askForAnotherMail},
+            {.name = "AccountMove", .prepare = confirmed, .play = moveAccount}};
+}
+
+void expectBackInTheGame(Journey& game, const std::string& account) {
+    returnToLobby(game);
+    const practice::Account& kept = game.server().session().account();
+    if (!account.empty()) EXPECT_EQ(kept.id, account);
+    EXPECT_EQ(user().UserID_, kept.id);
+    EXPECT_EQ(user().Chip_, kept.chips);
+    EXPECT_EQ(user().Chip2_, kept.tokens);
+    EXPECT_EQ(user().Gem_, kept.gems);
+    EXPECT_EQ(user().ZelkPoint_, kept.zelkPoints);
+    game.waitUntil([] { return user().REM_Chip_ == user().Chip_; }, "the top bar to show the balance");
+}
+
+std::vector<size_t> casesToTry(size_t count, int brief) {
+    std::vector<size_t> all(count);
+    std::iota(all.begin(), all.end(), 0);
+    const std::string_view test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::vector<size_t> chosen;
+    std::ranges::sample(all, std::back_inserter(chosen), Stress::amount(brief, static_cast<int>(count)),
+                        engine::Random(Stress::seed() + std::hash<std::string_view>{}(test)));
+    return chosen;
+}
+
+}  // namespace zelk::test

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "journeys/login_fixture.h"
+
+namespace zelk::test {
+
+// A stretch of ordinary play that goes the same way every time, for a fault to fall into at any of its moments.
+struct Outing {
+    std::string name;
+    JourneyOptions options;
+    // From a client that has not had a frame to where the outing begins. No fault falls into this.
+    std::function<void(Journey&)> prepare = [](Journey&) {};
+    std::function<void(Journey&)> play;
+
+    // Plays until `struck` holds after a frame; false when it never did.
+    bool playUntil(Journey& game, const std::function<bool()>& struck) const;
+
+    friend void PrintTo(const Outing& outing, std::ostream* out) { *out << outing.name; }
+};
+
+// A first visit and a later one, to the lobby; and the other routes, as far as they differ.
+std::vector<Outing> loginOutings();
+// For every table that has a scene, with others and alone: sitting down, a round and leaving.
+std::vector<Outing> tableOutings();
+// What a player does with an account besides logging in.
+std::vector<Outing> accountOutings();
+
+// The player must come to a lobby that works, as `account` if that is given, with the money that the server has.
+void expectBackInTheGame(Journey& game, const std::string& account = {});
+
+// The numbers below `count`: all of them in the full form, else that many, chosen by the seed and the name of the test.
+std::vector<size_t> casesToTry(size_t count, int brief);
+
+}  // namespace zelk::test
