@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "net/wire/shared_records.h"
 #include "profile/protocol/item_records.h"
 #include "profile/protocol/own_info_records.h"
 
@@ -11,6 +12,7 @@ namespace {
 constexpr int32_t kExpPerLevel = 100;
 constexpr int64_t kDailyLossLimit = 100'000'000;
 constexpr int64_t kReviewReward = 1'000'000;
+constexpr uint8_t kReviewRefused = 1;
 constexpr int64_t kVideoReward = 200'000;
 constexpr uint8_t kMinutesBetweenVideos = 5;
 
@@ -25,6 +27,7 @@ SC_RST_MYINFO ownInfo(const Account& account, const Profile& profile) {
             .WinCount_ = profile.wins,
             .LoseCount_ = profile.losses,
             .PhotoUpload_ = profile.photo,
+            .ReviewBonus_ = profile.reviewRewarded,
             .UserType_ = profile.loginType,
             .AuthUnixTime_ = profile.verifiedUnix,
             .MaxLoseChip_Daily_ = kDailyLossLimit};
@@ -59,6 +62,13 @@ void sendFirstBatch(Server& server, Session& session) {
     session.send(itemList(profileOf(server, account), server.unixSeconds()));
 }
 
+// Paid once for each account.
+SC_RST_REVIEW_BONUS payReviewBonus(Account& account, Profile& profile) {
+    if (profile.reviewRewarded || !account.earn(REWARD_TYPE::CHIP, kReviewReward)) return {.Result_ = kReviewRefused};
+    profile.reviewRewarded = true;
+    return {.BonusChip_ = kReviewReward, .ResultChip_ = account.chips};
+}
+
 void sendTableChangeRules(Session& session) {
     SC_RST_CHANGE_TABLE_INSIDE_INFO rules;
     rules.IsAble_.fill(1);
@@ -91,6 +101,9 @@ void installProfiles(Server& server) {
     });
     server.on<CS_REQ_INFO_STEP_1>([&server](Session& session) { sendFirstBatch(server, session); });
     server.on<CS_REQ_MY_INFO_ETC>([](Session& session) { session.send(SC_RST_MY_INFO_ETC{}); });
+    server.on<CS_REQ_REVIEW_BONUS>([&server](Session& session) {
+        session.send(payReviewBonus(session.account(), profileOf(server, session.account())));
+    });
     server.on<CS_REQ_CHANGE_TABLE_INSIDE_INFO>(sendTableChangeRules);
     server.on<CS_REQ_CARD_ITEM_USE_CARD_CHANGE>(
         [&server](Session& session, const CS_REQ_CARD_ITEM_USE_CARD_CHANGE& request) {

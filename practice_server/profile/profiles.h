@@ -25,11 +25,13 @@ struct Profile {
     int64_t verifiedUnix = 0;
     std::vector<OwnedCardBack> cardBacks;
     uint8_t cardBackInUse = 0;
+    bool reviewRewarded = false;
 
     int32_t expForNextLevel() const;
 };
 BOOST_DESCRIBE_STRUCT(Profile, (),
-                      (loginType, nation, level, exp, photo, wins, losses, verifiedUnix, cardBacks, cardBackInUse))
+                      (loginType, nation, level, exp, photo, wins, losses, verifiedUnix, cardBacks, cardBackInUse,
+                       reviewRewarded))
 
 Profile& profileOf(Server& server, const Account& account);
 

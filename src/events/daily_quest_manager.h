@@ -4,10 +4,11 @@
 
 #include "foundation/base_singleton.h"
 #include "net/send_functions.h"
+#include "net/wire/etc_messages.h"
 
 namespace zelk {
 
-using CS_REQ_DAILY_QUEST_LIST = Request<Domain::Etc, 43>;
+using CS_REQ_DAILY_QUEST_LIST = Request<Domain::Etc, ETC_MSG_C2S::REQ_DAILY_QUEST_LIST>;
 
 namespace SendFunctions {
 inline void ETC_Send_DailyQuestList() {

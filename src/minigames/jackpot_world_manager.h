@@ -5,10 +5,11 @@
 
 #include "foundation/base_singleton.h"
 #include "net/send_functions.h"
+#include "net/wire/etc_messages.h"
 
 namespace zelk {
 
-using CS_REQ_JACKPOTWORLD_INFO = Request<Domain::Etc, 92>;
+using CS_REQ_JACKPOTWORLD_INFO = Request<Domain::Etc, ETC_MSG_C2S::REQ_JACKPOTWORLD_INFO>;
 
 namespace SendFunctions {
 inline void ETC_Send_JackpotWorld_Info() {

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "net/route.h"
+#include "net/wire/etc_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
 
-using CS_REQ_FUNCTION_METHOD = Request<Domain::Etc2, 1>;
+using CS_REQ_FUNCTION_METHOD = Request<Domain::Etc2, ETC2_MSG_C2S::REQ_FUNCTION_METHOD>;
 
 // The server's feature switches, indexed by FUNCTION_METHOD_TYPE.
-struct SC_FUNCTION_METHOD : Reply<Domain::Etc2, 0> {
+struct SC_FUNCTION_METHOD : Reply<Domain::Etc2, ETC2_MSG_S2C::RESULT_FUNCTION_METHOD> {
     std::array<uint8_t, 100> Method_{};
 };
 ZELK_RECORD(SC_FUNCTION_METHOD, 110, Method_);

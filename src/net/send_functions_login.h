@@ -4,6 +4,7 @@
 
 #include "foundation/enums.h"
 #include "net/wire/define_val.h"
+#include "net/wire/login_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
@@ -13,7 +14,7 @@ enum class LoginOSType : uint8_t { Android = 1, IPhone, Other };
 
 LoginOSType loginOSType();
 
-struct CS_REQ_LOGIN : Request<Domain::Login, 2> {
+struct CS_REQ_LOGIN : Request<Domain::Login, LOGIN_MSG_C2S::LOGIN_REQUEST> {
     Text<DEFINE_VAL::MAX_ID_LENGTH> UserID_{};
     Text<DEFINE_VAL::MAX_PASSWORD_LENGTH> Password_{};
     Text<DEFINE_VAL::MAX_UDID_LENGTH> UDID_{};

@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "foundation/app_signals.h"
+#include "foundation/const_functions.h"
+#include "foundation/popup/tell.h"
 #include "foundation/user_info_manager.h"
 #include "net/command.h"
 #include "profile/profile_routes.h"
@@ -75,6 +77,16 @@ void onRewardOffers(const SC_RST_REVIEW_AD_INFO& offers) {
     user().Direct_Term_Min_ = offers.Direct_Term_Min_;
 }
 
+void onReviewBonus(const SC_RST_REVIEW_BONUS& bonus) {
+    // Also after a refusal, so that it is not asked for again.
+    user().GetRivewBonus_ = 1;
+    if (bonus.Result_ != 0) return;
+    user().Chip_ = bonus.ResultChip_;
+    appSignals().userInfoChanged.emit();
+    if (bonus.BonusChip_ <= 0) return;
+    tell(tr(STRING_NUMBER::GOT_REVIEW_BONUS, ConstFunctions::GetStringWith3Dot(bonus.BonusChip_)));
+}
+
 void onTableChangeRules(const SC_RST_CHANGE_TABLE_INSIDE_INFO& rules) {
     std::ranges::transform(rules.IsAble_, user().IsAble_TableChange.begin(), [](uint8_t able) { return able == 1; });
 }
@@ -85,13 +97,14 @@ using Execute_SC_RST_MY_INFO_ETC = Command<SC_RST_MY_INFO_ETC, &onMembership>;
 using Execute_SC_MY_MARK = Command<SC_MY_MARK, &onMarks>;
 using Execute_SC_BET_TYPE_FOR_GAME = Command<SC_BET_TYPE_FOR_GAME, &onBetTypes>;
 using Execute_SC_RST_REVIEW_AD_INFO = Command<SC_RST_REVIEW_AD_INFO, &onRewardOffers>;
+using Execute_SC_RST_REVIEW_BONUS = Command<SC_RST_REVIEW_BONUS, &onReviewBonus>;
 using Execute_SC_RST_CHANGE_TABLE_INSIDE_INFO = Command<SC_RST_CHANGE_TABLE_INSIDE_INFO, &onTableChangeRules>;
 
 }  // namespace
 
 RouteTable ownInfoRoutes() {
     return routesOf<Execute_SC_RST_MYINFO, Execute_SC_RST_MYINFO_2, Execute_SC_RST_MY_INFO_ETC, Execute_SC_MY_MARK,
-                    Execute_SC_BET_TYPE_FOR_GAME, Execute_SC_RST_REVIEW_AD_INFO,
+                    Execute_SC_BET_TYPE_FOR_GAME, Execute_SC_RST_REVIEW_AD_INFO, Execute_SC_RST_REVIEW_BONUS,
                     Execute_SC_RST_CHANGE_TABLE_INSIDE_INFO>();
 }
 

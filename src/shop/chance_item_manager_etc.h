@@ -4,11 +4,12 @@
 
 #include "foundation/base_singleton.h"
 #include "foundation/enums.h"
+#include "net/wire/etc_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
 
-struct SC_RST_CHANCE_ITEM_INFO : Reply<Domain::Etc, 71> {
+struct SC_RST_CHANCE_ITEM_INFO : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_CHANCE_ITEM_INFO> {
     uint8_t IsUse_{};
     // By GAME_TYPE.
     std::array<uint8_t, 20> IsUse_InGame_{};
@@ -16,7 +17,7 @@ struct SC_RST_CHANCE_ITEM_INFO : Reply<Domain::Etc, 71> {
 };
 ZELK_RECORD(SC_RST_CHANCE_ITEM_INFO, 35, IsUse_, IsUse_InGame_, CurValue_);
 
-struct CS_REQ_CHANCE_ITEM_USE : Request<Domain::Etc, 57> {
+struct CS_REQ_CHANCE_ITEM_USE : Request<Domain::Etc, ETC_MSG_C2S::REQ_CHANCE_ITEM_USE> {
     uint8_t UseOrCancel_{};
     int64_t Reserved1_{};
 };

@@ -273,6 +273,23 @@ TEST_F(Connection, ResumeClaimsTheReviewBonusAndSynchronisesOrReportsTheLoss) {
     EXPECT_EQ(losses, 1);
 }
 
+TEST_F(Connection, TheReviewBonusIsPaidOnceAndARefusalLeavesTheChipsAlone) {
+    logIn();
+    const int64_t rewarded = server().session().account().chips + 1'000'000;
+    SendFunctions::Req_Review_BONUS();
+    answerBox(tr(STRING_NUMBER::GOT_REVIEW_BONUS, "1,000,000"));
+    EXPECT_EQ(user().Chip_, rewarded);
+    EXPECT_EQ(user().GetRivewBonus_, 1);
+
+    user().GetRivewBonus_ = 0;
+    SendFunctions::Req_Review_BONUS();
+    game.wait(1);
+    EXPECT_FALSE(game.sees("Label_Message_"));
+    EXPECT_EQ(user().GetRivewBonus_, 1);
+    EXPECT_EQ(user().Chip_, rewarded);
+    EXPECT_EQ(server().session().account().chips, rewarded);
+}
+
 TEST_F(Connection, LoginRequestsGoOneAtATimeAndHoldThePopups) {
     using Unanswered = Request<Domain::GameCenter, 250>;
     logIn();

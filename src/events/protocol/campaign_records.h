@@ -3,6 +3,7 @@
 // The campaigns that the lobby asks about: reward points, prize draws and the commission discount.
 
 #include "net/send_functions.h"
+#include "net/wire/etc_messages.h"
 
 namespace zelk {
 
@@ -10,21 +11,21 @@ namespace DEFINE_VAL {
 inline constexpr int COMMISSION_DISCOUNT_TYPE_COUNT = 5;
 }
 
-struct CS_REQ_REWARD_POINT : Request<Domain::Etc, 104> {
+struct CS_REQ_REWARD_POINT : Request<Domain::Etc, ETC_MSG_C2S::REQ_REWARD_POINT> {
     uint8_t ReqType_{};
 };
 ZELK_RECORD(CS_REQ_REWARD_POINT, 13, ReqType_);
 
-struct SC_RST_REWARD_POINT : Reply<Domain::Etc, 123> {
+struct SC_RST_REWARD_POINT : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_REWARD_POINT> {
     uint8_t IsUse_{};
     int64_t Point_{};
     Text<128> EventPageUrl_{};
 };
 ZELK_RECORD(SC_RST_REWARD_POINT, 277, IsUse_, Point_, EventPageUrl_);
 
-using CS_REQ_EVENT_APPLY_INFO = Request<Domain::Etc, 106>;
+using CS_REQ_EVENT_APPLY_INFO = Request<Domain::Etc, ETC_MSG_C2S::REQ_EVENT_APPLY_INFO>;
 
-struct SC_RST_EVENT_APPLY_INFO : Reply<Domain::Etc, 126> {
+struct SC_RST_EVENT_APPLY_INFO : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_EVENT_APPLY_INFO> {
     int32_t EventSeq_{};
     uint8_t Status_{};  // 0: no campaign
     uint8_t PointAddType_{};
@@ -43,9 +44,9 @@ ZELK_RECORD(SC_RST_EVENT_APPLY_INFO, 564, EventSeq_, Status_, PointAddType_, Poi
             Open_Url_, MaxApplyCountPerUser_, MaxApplyCountTotal_, CurApplyCountTotal_, HavePoint_, ApplyCount_,
             PointGuageValue_);
 
-using CS_REQ_COMMISSION_DISCOUNT_INFO = Request<Domain::Etc2, 13>;
+using CS_REQ_COMMISSION_DISCOUNT_INFO = Request<Domain::Etc2, ETC2_MSG_C2S::REQ_COMMISSION_DISCOUNT_INFO>;
 
-struct SC_RST_COMMISSION_DISCOUNT_INFO : Reply<Domain::Etc2, 15> {
+struct SC_RST_COMMISSION_DISCOUNT_INFO : Reply<Domain::Etc2, ETC2_MSG_S2C::RESULT_COMMISSION_DISCOUNT_INFO> {
     uint8_t IsUse_{};
     std::array<int32_t, DEFINE_VAL::COMMISSION_DISCOUNT_TYPE_COUNT> Discount_Rate_{};  // hundredths of a percent
 };

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "net/wire/etc_messages.h"
+#include "net/wire/lobby_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
@@ -41,12 +43,12 @@ struct SC_RST_ADVERTISEMENT_USE : PacketBase2_S {
 };
 ZELK_RECORD(SC_RST_ADVERTISEMENT_USE, 2000, Use_, Data_);
 
-struct CS_REQ_ADVERTISEMENT_REWARD : Request<Domain::Etc, 78> {
+struct CS_REQ_ADVERTISEMENT_REWARD : Request<Domain::Etc, ETC_MSG_C2S::REQ_ADVERTISEMENT_REWARD> {
     ADVERTISEMENT_CHANNEL Advertisement_Index_{};
 };
 ZELK_RECORD(CS_REQ_ADVERTISEMENT_REWARD, 13, Advertisement_Index_);
 
-struct CS_REQ_TAPJOY_USE_POINT : Request<Domain::Lobby, 20> {
+struct CS_REQ_TAPJOY_USE_POINT : Request<Domain::Lobby, LOBBY_MSG_C2S::REQ_TAPJOY_USE_POINT> {
     int32_t Point_{};
 };
 ZELK_RECORD(CS_REQ_TAPJOY_USE_POINT, 16, Point_);

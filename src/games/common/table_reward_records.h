@@ -2,19 +2,21 @@
 
 // The rewards that reach a player at any table.
 
+#include "net/wire/etc_messages.h"
+#include "net/wire/lobby_messages.h"
 #include "net/wire/shared_records.h"
 
 namespace zelk {
 
 // A seat has finished a game mission. Only the table knows how many seats it has, so it checks the index.
-struct SC_MISSION_REWARD : Reply<Domain::Lobby, 49> {
+struct SC_MISSION_REWARD : Reply<Domain::Lobby, LOBBY_MSG_S2C::MISSION_REWARD> {
     uint8_t SeatIndex_{};
     int64_t CurGem_{};
     int64_t AddGem_{};
 };
 ZELK_RECORD(SC_MISSION_REWARD, 27, SeatIndex_, CurGem_, AddGem_);
 
-struct SC_RST_CHANCE_ITEM_GAME_RESULT : Reply<Domain::Etc, 74> {
+struct SC_RST_CHANCE_ITEM_GAME_RESULT : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_CHANCE_ITEM_GAME_RESULT> {
     REWARD_INFO Reward_{};
     int32_t CurValue_{};  // chance items left
 };

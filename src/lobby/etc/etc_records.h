@@ -6,6 +6,8 @@
 #include <span>
 
 #include "foundation/enums.h"
+#include "net/wire/etc_messages.h"
+#include "net/wire/lobby_messages.h"
 #include "net/wire/shared_records.h"
 
 namespace zelk {
@@ -23,7 +25,7 @@ inline constexpr int RECOMMEND_GAME_NAME_LENGTH = 32;
 
 // Rewards and purchases. A Result_ of 0 is success.
 
-struct SC_RST_ADVERTISEMENT_REWARD : Reply<Domain::Etc, 98> {
+struct SC_RST_ADVERTISEMENT_REWARD : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_ADVERTISEMENT_REWARD> {
     uint8_t Result_{};
     REWARD_TYPE RewardType_{};
     int64_t Get_Reward_{};
@@ -32,20 +34,20 @@ struct SC_RST_ADVERTISEMENT_REWARD : Reply<Domain::Etc, 98> {
 ZELK_RECORD(SC_RST_ADVERTISEMENT_REWARD, 28, Result_, RewardType_, Get_Reward_, Cur_Value_);
 
 // What was earned on the offer wall.
-struct SC_RST_TAPJOY_USE_POINT : Reply<Domain::Lobby, 20> {
+struct SC_RST_TAPJOY_USE_POINT : Reply<Domain::Lobby, LOBBY_MSG_S2C::RESULT_TAPJOY_USE_POINT> {
     uint8_t Result_{};
     int64_t GetChip_{};
     int64_t ResultChip_{};
 };
 ZELK_RECORD(SC_RST_TAPJOY_USE_POINT, 27, Result_, GetChip_, ResultChip_);
 
-struct SC_RECEIVE_BONUS : Reply<Domain::Etc, 38> {
+struct SC_RECEIVE_BONUS : Reply<Domain::Etc, ETC_MSG_S2C::RECEIVE_BONUS> {
     uint8_t Reason_{};  // 0: no bonus at all
     BONUS_DATA Data_{};
 };
 ZELK_RECORD(SC_RECEIVE_BONUS, 28, Reason_, Data_);
 
-struct SC_RST_BUY_ITEM : Reply<Domain::Etc, 47> {
+struct SC_RST_BUY_ITEM : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_BUY_ITEM> {
     uint8_t Result_{};
     REWARD_TYPE NeedValueType_{};
     int64_t UseValue_{};
@@ -53,14 +55,14 @@ struct SC_RST_BUY_ITEM : Reply<Domain::Etc, 47> {
 };
 ZELK_RECORD(SC_RST_BUY_ITEM, 28, Result_, NeedValueType_, UseValue_, ResultValue_);
 
-struct SC_RST_BUY_FINISH_NEW : Reply<Domain::Etc, 43> {
+struct SC_RST_BUY_FINISH_NEW : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_BUY_FINISH> {
     uint8_t Result_{};
 };
 ZELK_RECORD(SC_RST_BUY_FINISH_NEW, 11, Result_);
 
 enum class CHANGE_GOOD_RESULT : uint8_t { SUCCEED, NOT_ENOUGH, NOT_PERIOD, NOT_DIFFER };
 
-struct SC_RST_CHANGE_GOODS : Reply<Domain::Etc, 70> {
+struct SC_RST_CHANGE_GOODS : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_CHANGE_GOODS> {
     CHANGE_GOOD_RESULT Result_{};
     REWARD_TYPE OutType_{};
     int64_t OutValue_{};
@@ -70,7 +72,7 @@ struct SC_RST_CHANGE_GOODS : Reply<Domain::Etc, 70> {
 };
 ZELK_RECORD(SC_RST_CHANGE_GOODS, 44, Result_, OutType_, OutValue_, CurGem_, CurChip_, CurChip2_);
 
-struct SC_RST_FACEBOOK_INVITE_CHECK : Reply<Domain::Etc, 100> {
+struct SC_RST_FACEBOOK_INVITE_CHECK : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_FACEBOOK_INVITE_CHECK> {
     uint8_t Result_{};
     REWARD_TYPE RewardType_{};
     int64_t Get_Reward_{};
@@ -87,7 +89,7 @@ enum class HIGH_SCORE_TYPE : uint8_t {
 };
 
 // Somebody's big win, for the ticker.
-struct SC_NOTIFY_HIGH_SCORE : Reply<Domain::Etc, 90> {
+struct SC_NOTIFY_HIGH_SCORE : Reply<Domain::Etc, ETC_MSG_S2C::NOTIFY_HIGH_SCORE> {
     Text<DEFINE_VAL::MAX_NAME_STRING> UserName_{};
     HIGH_SCORE_TYPE High_Score_Type_{};
     GAME_TYPE Game_Type_{};
@@ -98,7 +100,7 @@ ZELK_RECORD(SC_NOTIFY_HIGH_SCORE, 97, UserName_, High_Score_Type_, Game_Type_, R
 
 // Information that is kept for other windows.
 
-struct SC_RST_NEW_USER_EVENT : Reply<Domain::Etc, 41> {
+struct SC_RST_NEW_USER_EVENT : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_NEW_USER_EVENT> {
     uint8_t Result_{};  // 1 while it runs
     uint8_t Muilti_{};
     uint8_t GiveDay_{};
@@ -106,18 +108,19 @@ struct SC_RST_NEW_USER_EVENT : Reply<Domain::Etc, 41> {
 };
 ZELK_RECORD(SC_RST_NEW_USER_EVENT, 21, Result_, Muilti_, GiveDay_, LeftSec_);
 
-struct SC_RST_PERIOD_EVENT_FRONT_NUMBER : Reply<Domain::Etc, 44> {
+struct SC_RST_PERIOD_EVENT_FRONT_NUMBER : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_PERIOD_EVENT_FRONT_NUMBER> {
     uint8_t FrontNumber_{};
 };
 ZELK_RECORD(SC_RST_PERIOD_EVENT_FRONT_NUMBER, 11, FrontNumber_);
 
-struct SC_RST_PERIOD_EVENT_FRONT_NUMBER_UPDATE : Reply<Domain::Etc, 45> {
+struct SC_RST_PERIOD_EVENT_FRONT_NUMBER_UPDATE
+    : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_PERIOD_EVENT_FRONT_NUMBER_UPDATE> {
     uint8_t Result_{};
     uint8_t FrontNumber_{};
 };
 ZELK_RECORD(SC_RST_PERIOD_EVENT_FRONT_NUMBER_UPDATE, 12, Result_, FrontNumber_);
 
-struct SC_RST_CHANGE_GOODS_INFO : Reply<Domain::Etc, 80> {
+struct SC_RST_CHANGE_GOODS_INFO : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_CHANGE_GOODS_INFO> {
     uint8_t Result_{};
     int32_t ChipToGem_{};
     int32_t ChipToToken_{};
@@ -131,7 +134,7 @@ ZELK_RECORD(SC_RST_CHANGE_GOODS_INFO, 35, Result_, ChipToGem_, ChipToToken_, Tok
 
 enum class SEND_PRESENT_INFO_RESULT : uint8_t { NONE, USE };
 
-struct SC_RST_SEND_PRESENT_INFO : Reply<Domain::Etc, 94> {
+struct SC_RST_SEND_PRESENT_INFO : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_SEND_PRESENT_INFO> {
     SEND_PRESENT_INFO_RESULT Result_{};
     int64_t MinValue_{};
     int64_t UnitValue_{};
@@ -139,7 +142,7 @@ struct SC_RST_SEND_PRESENT_INFO : Reply<Domain::Etc, 94> {
 };
 ZELK_RECORD(SC_RST_SEND_PRESENT_INFO, 31, Result_, MinValue_, UnitValue_, FeeRate_);
 
-struct SC_RST_RANKING_INIT_TIME : Reply<Domain::Etc, 95> {
+struct SC_RST_RANKING_INIT_TIME : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_RANKING_INIT_TIME> {
     uint8_t Result_{};  // 0: there is no time to show
     uint8_t Hour_{};
     uint8_t Min_{};
@@ -149,13 +152,13 @@ ZELK_RECORD(SC_RST_RANKING_INIT_TIME, 13, Result_, Hour_, Min_);
 // How a player reaches the operators.
 enum class CS_MAIL_TYPE : uint8_t { NONE, EMAIL, DIRECT };
 
-struct SC_RST_CS_MAIL : Reply<Domain::Etc, 96> {
+struct SC_RST_CS_MAIL : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_CS_MAIL_TYPE> {
     CS_MAIL_TYPE IsUse_{};
     Text<256> Email_{};
 };
 ZELK_RECORD(SC_RST_CS_MAIL, 525, IsUse_, Email_);
 
-struct SC_RST_FACEBOOK_FRIENDS : Reply<Domain::Etc, 99> {
+struct SC_RST_FACEBOOK_FRIENDS : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_FACEBOOK_FRIENDS> {
     uint8_t IsUse_{};
     int64_t Reserved_{};
 };
@@ -170,7 +173,7 @@ struct RECOMMEND_GAME_DATA {
 };
 ZELK_RECORD(RECOMMEND_GAME_DATA, 649, IsUse_, Image_Url_, Get_Url_, GameName_, BundleID_);
 
-struct SC_RST_RECOMMEND_GAME : Reply<Domain::Etc, 97> {
+struct SC_RST_RECOMMEND_GAME : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_RECOMMEND_GAME> {
     uint8_t Count_{};
     std::array<RECOMMEND_GAME_DATA, DEFINE_VAL::RECOMMEND_GAME_COUNT> GameList_{};
 
@@ -187,7 +190,7 @@ struct EVENT_PAGE_DATA {
 };
 ZELK_RECORD(EVENT_PAGE_DATA, 394, NoticeSeq_, Title_, Link_Url_, LinkType_, PanelIndex_);
 
-struct SC_RST_EVENT_PAGE : Reply<Domain::Etc, 103> {
+struct SC_RST_EVENT_PAGE : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_EVENT_PAGE_INFO> {
     uint8_t Count_{};
     Text<DEFINE_VAL::EVENT_PAGE_FOLDER_LENGTH> FolderName_{};
     std::array<EVENT_PAGE_DATA, DEFINE_VAL::EVENT_PAGE_MAX_COUNT> Data_{};
@@ -196,12 +199,12 @@ struct SC_RST_EVENT_PAGE : Reply<Domain::Etc, 103> {
 };
 ZELK_RECORD(SC_RST_EVENT_PAGE, 4017, Count_, FolderName_, Data_);
 
-using CS_REQ_NEW_USER_EVENT = Request<Domain::Etc, 30>;
-using CS_REQ_SEND_PRESENT_INFO = Request<Domain::Etc, 74>;
-using CS_REQ_RANKING_INIT_TIME = Request<Domain::Etc, 75>;
-using CS_REQ_CS_MAIL_TYPE = Request<Domain::Etc, 76>;
-using CS_REQ_RECOMMEND_GAME = Request<Domain::Etc, 77>;
-using CS_REQ_EVENT_PAGE_INFO = Request<Domain::Etc, 83>;
+using CS_REQ_NEW_USER_EVENT = Request<Domain::Etc, ETC_MSG_C2S::REQ_NEW_USER_EVENT>;
+using CS_REQ_SEND_PRESENT_INFO = Request<Domain::Etc, ETC_MSG_C2S::REQ_SEND_PRESENT_INFO>;
+using CS_REQ_RANKING_INIT_TIME = Request<Domain::Etc, ETC_MSG_C2S::REQ_RANKING_INIT_TIME>;
+using CS_REQ_CS_MAIL_TYPE = Request<Domain::Etc, ETC_MSG_C2S::REQ_CS_MAIL_TYPE>;
+using CS_REQ_RECOMMEND_GAME = Request<Domain::Etc, ETC_MSG_C2S::REQ_RECOMMEND_GAME>;
+using CS_REQ_EVENT_PAGE_INFO = Request<Domain::Etc, ETC_MSG_C2S::REQ_EVENT_PAGE_INFO>;
 
 namespace SendFunctions {
 void ETC_Send_NewSerEvent();

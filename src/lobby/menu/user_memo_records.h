@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "net/wire/lobby_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
@@ -16,14 +17,14 @@ inline constexpr int MAX_LENGTH_VERSION_STRING = 64;
 inline constexpr int kLongestMemo = DEFINE_VAL::MAX_LENGTH_USER_MEMO - 1;
 
 // A message to the operators. The server does not answer it.
-struct CS_USER_MEMO : Request<Domain::Lobby, 63> {
+struct CS_USER_MEMO : Request<Domain::Lobby, LOBBY_MSG_C2S::REQ_USER_MEMO> {
     Text<DEFINE_VAL::MAX_LENGTH_USER_MEMO> Message_{};
     Text<DEFINE_VAL::MAX_LENGTH_VERSION_STRING> Version_{};
 };
 ZELK_RECORD(CS_USER_MEMO, 744, Message_, Version_);
 
 // Its shorter kin, which this client never sends.
-struct CS_REQ_MESSAGE_TO_ADMIN : Request<Domain::Lobby, 36> {
+struct CS_REQ_MESSAGE_TO_ADMIN : Request<Domain::Lobby, LOBBY_MSG_C2S::MESSAGE_TO_ADMIN> {
     Text<DEFINE_VAL::MAX_LENGTH_WRITE_BOARD_MESSAGE> Message_{};
     Text<DEFINE_VAL::MAX_LENGTH_VERSION_STRING> Version_{};
 };

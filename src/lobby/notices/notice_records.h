@@ -4,6 +4,7 @@
 #include <span>
 
 #include "foundation/enums.h"
+#include "net/wire/lobby_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
@@ -46,13 +47,13 @@ struct NOTICE_INFO_NEW {
 ZELK_RECORD(NOTICE_INFO_NEW, 523, NotiSeq_, NoticeType_, Message_, LinkURL_, Panel_Index_);
 
 // The old list, whose notices are not shown.
-struct SC_NOTICE_LIST : Reply<Domain::Lobby, 32> {
+struct SC_NOTICE_LIST : Reply<Domain::Lobby, LOBBY_MSG_S2C::NOTICE_LIST> {
     uint8_t NoticeCount_{};
     std::array<NOTICE_INFO, 5> Notices_{};
 };
 ZELK_RECORD(SC_NOTICE_LIST, 2616, NoticeCount_, Notices_);
 
-struct SC_NOTICE_LIST_NEW : Reply<Domain::Lobby, 98> {
+struct SC_NOTICE_LIST_NEW : Reply<Domain::Lobby, LOBBY_MSG_S2C::NOTICE_LIST_NEW> {
     uint8_t NoticeCount_{};
     std::array<NOTICE_INFO_NEW, 7> Notices_{};
 
@@ -61,13 +62,13 @@ struct SC_NOTICE_LIST_NEW : Reply<Domain::Lobby, 98> {
 ZELK_RECORD(SC_NOTICE_LIST_NEW, 3672, NoticeCount_, Notices_);
 
 // A line for the ticker.
-struct SC_ADMIN_NOTICE_UP : Reply<Domain::Lobby, 57> {
+struct SC_ADMIN_NOTICE_UP : Reply<Domain::Lobby, LOBBY_MSG_S2C::ADMIN_NOTICE_UP> {
     Text<128> Notice_{};
 };
 ZELK_RECORD(SC_ADMIN_NOTICE_UP, 268, Notice_);
 
 // The server begins, and ends, its daily reckoning. Play goes on.
-using SC_START_MAINTENANCE = Reply<Domain::Lobby, 28>;
-using SC_END_MAINTENANCE = Reply<Domain::Lobby, 53>;
+using SC_START_MAINTENANCE = Reply<Domain::Lobby, LOBBY_MSG_S2C::START_MAINTENANCE>;
+using SC_END_MAINTENANCE = Reply<Domain::Lobby, LOBBY_MSG_S2C::END_MAINTENANCE>;
 
 }  // namespace zelk

@@ -3,6 +3,7 @@
 // The one way into a table, of whatever game.
 
 #include "foundation/enums.h"
+#include "net/wire/lobby_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
@@ -10,7 +11,7 @@ namespace zelk {
 // Baccarat: the card-open type and Super 6. Blackjack: the number of decks. A listed table sends 3, 0, 0.
 using TableOptions = std::array<uint8_t, 3>;
 
-struct CS_REQ_ENTER_TABLE_NEW : Request<Domain::Lobby, 67> {
+struct CS_REQ_ENTER_TABLE_NEW : Request<Domain::Lobby, LOBBY_MSG_C2S::ENTER_TABLE_NEW> {
     GAME_TYPE GameType_{};
     uint8_t MultiTable_{};  // 0 for a game alone, 1 for a listed table; Hold'em sends its seat count
     uint8_t MinMaxType_{};  // the room type
@@ -31,7 +32,7 @@ enum class EnterResult : uint8_t {
     Maintenance,
 };
 
-struct SC_RST_ENTER_TABLE : Reply<Domain::Lobby, 9> {
+struct SC_RST_ENTER_TABLE : Reply<Domain::Lobby, LOBBY_MSG_S2C::RESULT_ENTER_TABLE> {
     EnterResult Result_{};
     GAME_TYPE GameType_{};
     uint8_t MuiltiType_{};

@@ -3,35 +3,37 @@
 // The lobby's small requests and replies.
 
 #include "foundation/enums.h"
+#include "net/wire/etc_messages.h"
+#include "net/wire/lobby_messages.h"
 #include "net/wire/shared_records.h"
 
 namespace zelk {
 
 // A listed table of the current game has gained or lost a player.
-struct SC_TABLE_CHANGE_INFO : Reply<Domain::Lobby, 27> {
+struct SC_TABLE_CHANGE_INFO : Reply<Domain::Lobby, LOBBY_MSG_S2C::TABLE_CHANGE_INFO> {
     uint16_t TableIndex_{};
     uint8_t UserCount_{};
 };
 ZELK_RECORD(SC_TABLE_CHANGE_INFO, 13, TableIndex_, UserCount_);
 
-struct SC_RST_GAME_TABLE_INFO : Reply<Domain::Lobby, 64> {
+struct SC_RST_GAME_TABLE_INFO : Reply<Domain::Lobby, LOBBY_MSG_S2C::RESULT_GAME_TABLE_INFO> {
     uint8_t Result_{};  // 0: the game is open
 };
 ZELK_RECORD(SC_RST_GAME_TABLE_INFO, 11, Result_);
 
-struct CS_REQ_TABLE_DETAIL_INFO : Request<Domain::Lobby, 27> {
+struct CS_REQ_TABLE_DETAIL_INFO : Request<Domain::Lobby, LOBBY_MSG_C2S::REQ_TABLE_DETAIL> {
     int32_t TableIndex_{};
 };
 ZELK_RECORD(CS_REQ_TABLE_DETAIL_INFO, 16, TableIndex_);
 
-using CS_REQ_TOKEN_TABLE_INFO = Request<Domain::Lobby, 77>;
+using CS_REQ_TOKEN_TABLE_INFO = Request<Domain::Lobby, LOBBY_MSG_C2S::REQ_TOKEN_TABLE_INFO>;
 
-struct SC_TOKEN_TABLE_INFO : Reply<Domain::Lobby, 104> {
+struct SC_TOKEN_TABLE_INFO : Reply<Domain::Lobby, LOBBY_MSG_S2C::RESULT_TOKEN_TABLE_INFO> {
     std::array<uint8_t, 15> IsUse_{};  // by GAME_TYPE; 1 where there are token tables
 };
 ZELK_RECORD(SC_TOKEN_TABLE_INFO, 25, IsUse_);
 
-using CS_REQ_FAKETABLE_LIST = Request<Domain::Lobby, 65>;
+using CS_REQ_FAKETABLE_LIST = Request<Domain::Lobby, LOBBY_MSG_C2S::REQ_FAKETABLE_LIST>;
 
 struct FAKETABLE_DATA {
     GAME_TYPE GameType_{};
@@ -42,15 +44,15 @@ struct FAKETABLE_DATA {
 };
 ZELK_RECORD(FAKETABLE_DATA, 14, GameType_, TableIndex_, IsUse_, ETC1_, ETC2_);
 
-struct SC_FAKETABLE_LIST : Reply<Domain::Lobby, 90> {
+struct SC_FAKETABLE_LIST : Reply<Domain::Lobby, LOBBY_MSG_S2C::RESULT_FAKETABLE_LSIT> {
     uint8_t IsUse_{};
     std::array<FAKETABLE_DATA, 50> TableList_{};
 };
 ZELK_RECORD(SC_FAKETABLE_LIST, 711, IsUse_, TableList_);
 
-using CS_REQ_DAILY_BONUS = Request<Domain::Lobby, 22>;
+using CS_REQ_DAILY_BONUS = Request<Domain::Lobby, LOBBY_MSG_C2S::REQ_DAILY_BONUS>;
 
-struct CS_REQ_WELCOME_MESSAGE : Request<Domain::Lobby, 69> {
+struct CS_REQ_WELCOME_MESSAGE : Request<Domain::Lobby, LOBBY_MSG_C2S::REQ_WELCOME_MESSAGE> {
     CLIENT_TYPE ClientType_{};
     LANGUAGE_TYPE LanType_{};
 };
@@ -63,15 +65,15 @@ struct PageInfo : PacketBase2_S {
 };
 ZELK_RECORD(PageInfo, 525, Result_, Url_);
 
-using CS_REQ_PERSONAL_POLICY_INFO = Request<Domain::Etc, 63>;
-using CS_REQ_SOCIAL_INFO = Request<Domain::Etc, 64>;
-using SC_RST_PERSONAL_POLICY_INFO = As<PageInfo, Domain::Etc, 81>;
-using SC_RST_SOCIAL_INFO = As<PageInfo, Domain::Etc, 82>;
+using CS_REQ_PERSONAL_POLICY_INFO = Request<Domain::Etc, ETC_MSG_C2S::REQ_PERSONAL_POLICY_INFO>;
+using CS_REQ_SOCIAL_INFO = Request<Domain::Etc, ETC_MSG_C2S::REQ_SOCIAL_INFO>;
+using SC_RST_PERSONAL_POLICY_INFO = As<PageInfo, Domain::Etc, ETC_MSG_S2C::RESULT_PERSONAL_POLICY_INFO>;
+using SC_RST_SOCIAL_INFO = As<PageInfo, Domain::Etc, ETC_MSG_S2C::RESULT_SOCIAL_INFO>;
 
-using CS_REQ_TUTORIAL_INFO = Request<Domain::Etc, 109>;
-using CS_REQ_TUTORIAL_FINISH = Request<Domain::Etc, 110>;
+using CS_REQ_TUTORIAL_INFO = Request<Domain::Etc, ETC_MSG_C2S::REQ_TUTORIAL_INFO>;
+using CS_REQ_TUTORIAL_FINISH = Request<Domain::Etc, ETC_MSG_C2S::REQ_TUTORIAL_FINISH>;
 
-struct SC_RST_TUTORIAL_INFO : Reply<Domain::Etc, 129> {
+struct SC_RST_TUTORIAL_INFO : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_TUTORIAL_INFO> {
     uint8_t IsUse_{};
     uint8_t AlreadyRewarded_{};
     uint8_t NeedToShow_{};

@@ -4,31 +4,10 @@
 
 #include "foundation/enums.h"
 #include "net/wire/define_val.h"
+#include "net/wire/login_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
-
-// Numbers that are missing here belong to requests of earlier versions.
-enum class LOGIN_MSG_C2S : uint8_t {
-    CREATE_ZIDADO = 11,
-    CREATE_GUEST_NEW_249 = 13,
-    CREATE_FACEBOOK_NEW_249,
-    CREATE_EMAIL_NEW_249,
-    CREATE_GOOGLE_249,
-    CREATE_APPLE_249,
-};
-
-enum class LOGIN_MSG_S2C : uint8_t {
-    LOGIN_RESULT = 3,
-    RST_CREATE_GUEST,
-    RST_CREATE_FACEBOOK,
-    RST_CREATE_EMAIL,
-    RST_CREATE_GOOGLE,
-    RST_CREATE_NAVER,
-    RST_CREATE_ZIDADO,
-    RST_CREATE_APPLE,
-    RST_CREATE_ACCOUNT_FAILED_INFO,
-};
 
 enum class LoginResult : uint8_t {
     Success,

@@ -5,6 +5,7 @@
 
 #include "foundation/base_singleton.h"
 #include "net/route.h"
+#include "net/wire/etc_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
@@ -15,10 +16,10 @@ struct WebViewUse : PacketBase2_S {
 };
 ZELK_RECORD(WebViewUse, 269, IsUse_, Url_);
 
-using SC_RST_WEB_VIEW = As<WebViewUse, Domain::Etc, 39>;
-using SC_RST_WEB_VIEW_EVENT = As<WebViewUse, Domain::Etc, 40>;
-using CS_REQ_WEB_VIEW = Request<Domain::Etc, 28>;
-using CS_REQ_WEB_VIEW_EVENT = Request<Domain::Etc, 29>;
+using SC_RST_WEB_VIEW = As<WebViewUse, Domain::Etc, ETC_MSG_S2C::RESULT_WEB_VIEW>;
+using SC_RST_WEB_VIEW_EVENT = As<WebViewUse, Domain::Etc, ETC_MSG_S2C::RESULT_WEB_VIEW_EVENT>;
+using CS_REQ_WEB_VIEW = Request<Domain::Etc, ETC_MSG_C2S::REQ_WEB_VIEW>;
+using CS_REQ_WEB_VIEW_EVENT = Request<Domain::Etc, ETC_MSG_C2S::REQ_WEB_VIEW_EVENT>;
 
 namespace SendFunctions {
 void ETC_Send_WebViewUse();

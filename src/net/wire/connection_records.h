@@ -2,6 +2,7 @@
 
 // The frames that open, order and keep alive a connection. They have no message number.
 
+#include "net/wire/login_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
@@ -40,7 +41,7 @@ ZELK_RECORD(CS_REQ_VERSION_CHECK, 267, Version_);
 enum class VersionResult : uint8_t { Accepted, UpdateRequired, ServerBusy };
 
 // The server's verdict on the version, with which the login begins.
-struct SC_RST_VERSION_CHECK : Reply<Domain::Login, 2> {
+struct SC_RST_VERSION_CHECK : Reply<Domain::Login, LOGIN_MSG_S2C::VERION_RESULT> {
     VersionResult Result_{};
 };
 ZELK_RECORD(SC_RST_VERSION_CHECK, 11, Result_);

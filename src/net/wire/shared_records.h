@@ -3,6 +3,7 @@
 // The small records that several features carry or send.
 
 #include "net/wire/define_val.h"
+#include "net/wire/lobby_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
@@ -52,6 +53,6 @@ struct CS_FINISH_ANI : UserOnData {
 };
 ZELK_RECORD(CS_FINISH_ANI, 13, State_);
 
-using CS_REQ_REVIEW_BONUS = Request<Domain::Lobby, 24>;
+using CS_REQ_REVIEW_BONUS = Request<Domain::Lobby, LOBBY_MSG_C2S::REQ_REVIEW_BONUS>;
 
 }  // namespace zelk

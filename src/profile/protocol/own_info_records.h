@@ -4,21 +4,23 @@
 
 #include "foundation/enums.h"
 #include "net/wire/define_val.h"
+#include "net/wire/etc_messages.h"
+#include "net/wire/lobby_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
 
-struct CS_REQ_MYINFO : Request<Domain::Lobby, 6> {
+struct CS_REQ_MYINFO : Request<Domain::Lobby, LOBBY_MSG_C2S::REQ_MYINFO> {
     uint8_t Req_{};
 };
 ZELK_RECORD(CS_REQ_MYINFO, 13, Req_);
 
 // Asks for the first batch of information, which ends with the item list.
-using CS_REQ_INFO_STEP_1 = Request<Domain::Lobby, 28>;
-using CS_REQ_MY_INFO_ETC = Request<Domain::Lobby, 54>;
-using CS_REQ_CHANGE_TABLE_INSIDE_INFO = Request<Domain::Etc, 114>;
+using CS_REQ_INFO_STEP_1 = Request<Domain::Lobby, LOBBY_MSG_C2S::REQ_INFO_STEP_1>;
+using CS_REQ_MY_INFO_ETC = Request<Domain::Lobby, LOBBY_MSG_C2S::REQ_MY_INFO_ETC>;
+using CS_REQ_CHANGE_TABLE_INSIDE_INFO = Request<Domain::Etc, ETC_MSG_C2S::REQ_CHANGE_TABLE_INSIDE_INFO>;
 
-struct SC_RST_MYINFO : Reply<Domain::Lobby, 6> {
+struct SC_RST_MYINFO : Reply<Domain::Lobby, LOBBY_MSG_S2C::RESULT_MYINFO> {
     Text<DEFINE_VAL::MAX_NAME_STRING> Name_{};
     int32_t NationCode_{};
     int32_t Level_{};
@@ -46,14 +48,14 @@ ZELK_RECORD(SC_RST_MYINFO, 180, Name_, NationCode_, Level_, Exp_, MaxExp_, Gold_
             PhotoUpload_, Rank_YesterDay_, Free_Spin_Count_, RankPoint_Season_, FolderName_, DailyBonus_, ReviewBonus_,
             LevelUpBonus_, UserType_, BuyCount_, AuthUnixTime_, WinChip_Daily_, MaxLoseChip_Daily_);
 
-struct SC_RST_MYINFO_2 : Reply<Domain::Lobby, 79> {
+struct SC_RST_MYINFO_2 : Reply<Domain::Lobby, LOBBY_MSG_S2C::RESULT_MYINFO_2> {
     int64_t ZelkPoint_{};
     int64_t Chip2_{};
     int32_t LoginCount_{};
 };
 ZELK_RECORD(SC_RST_MYINFO_2, 30, ZelkPoint_, Chip2_, LoginCount_);
 
-struct SC_RST_MY_INFO_ETC : Reply<Domain::Lobby, 73> {
+struct SC_RST_MY_INFO_ETC : Reply<Domain::Lobby, LOBBY_MSG_S2C::RESULT_MY_INFO_ETC> {
     MEMBERSHIP_TYPE MemberShip_{};
     std::array<uint8_t, 5> ETC_{};
     int32_t MemberShip_Left_Sec_{};
@@ -62,18 +64,18 @@ struct SC_RST_MY_INFO_ETC : Reply<Domain::Lobby, 73> {
 };
 ZELK_RECORD(SC_RST_MY_INFO_ETC, 48, MemberShip_, ETC_, MemberShip_Left_Sec_, ETC_INT32_, ETC_INT64_);
 
-struct SC_MY_MARK : Reply<Domain::Lobby, 94> {
+struct SC_MY_MARK : Reply<Domain::Lobby, LOBBY_MSG_S2C::MY_MARK> {
     std::array<uint8_t, 10> Marks_{};
 };
 ZELK_RECORD(SC_MY_MARK, 20, Marks_);
 
 // The REWARD_TYPE that each GAME_TYPE is played for.
-struct SC_BET_TYPE_FOR_GAME : Reply<Domain::Lobby, 80> {
+struct SC_BET_TYPE_FOR_GAME : Reply<Domain::Lobby, LOBBY_MSG_S2C::BET_TYPE_FOR_GAMES> {
     std::array<uint8_t, 20> BetTypes_{};
 };
 ZELK_RECORD(SC_BET_TYPE_FOR_GAME, 30, BetTypes_);
 
-struct SC_RST_REVIEW_AD_INFO : Reply<Domain::Lobby, 23> {
+struct SC_RST_REVIEW_AD_INFO : Reply<Domain::Lobby, LOBBY_MSG_S2C::RESULT_REVIEW_AD> {
     uint8_t ReviewOn_{};
     uint8_t ReviewOn_IOS_{};
     uint8_t ADOn_{};
@@ -85,8 +87,16 @@ struct SC_RST_REVIEW_AD_INFO : Reply<Domain::Lobby, 23> {
 ZELK_RECORD(SC_RST_REVIEW_AD_INFO, 37, ReviewOn_, ReviewOn_IOS_, ADOn_, ReviewReward_, DirectReward_, Direct_Term_Min_,
             Reserved_);
 
+// The answer to CS_REQ_REVIEW_BONUS. `Result_` is 0 when the bonus is granted.
+struct SC_RST_REVIEW_BONUS : Reply<Domain::Lobby, LOBBY_MSG_S2C::RESULT_REVIEW_BONUS> {
+    uint8_t Result_{};
+    int64_t BonusChip_{};
+    int64_t ResultChip_{};
+};
+ZELK_RECORD(SC_RST_REVIEW_BONUS, 27, Result_, BonusChip_, ResultChip_);
+
 // By GAME_TYPE: 1 where a seated player may change tables.
-struct SC_RST_CHANGE_TABLE_INSIDE_INFO : Reply<Domain::Etc, 133> {
+struct SC_RST_CHANGE_TABLE_INSIDE_INFO : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_CHANGE_TABLE_INSIDE_INFO> {
     std::array<uint8_t, 15> IsAble_{};
 };
 ZELK_RECORD(SC_RST_CHANGE_TABLE_INSIDE_INFO, 25, IsAble_);

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "net/wire/etc_messages.h"
 #include "net/wire/shared_records.h"
 
 namespace zelk {
 
-struct CS_REQ_USER_INFO : Request<Domain::Etc, 107> {
+struct CS_REQ_USER_INFO : Request<Domain::Etc, ETC_MSG_C2S::REQ_USER_INFO> {
     uint8_t ReqType_{};  // 0 looks the player up by the id in ReqValueString_
     int32_t ReqValueInt_{};
     Text<DEFINE_VAL::MAX_ID_LENGTH> ReqValueString_{};
@@ -12,7 +13,7 @@ struct CS_REQ_USER_INFO : Request<Domain::Etc, 107> {
 ZELK_RECORD(CS_REQ_USER_INFO, 147, ReqType_, ReqValueInt_, ReqValueString_);
 
 // A player's profile.
-struct SC_RST_USER_INFO : Reply<Domain::Etc, 127> {
+struct SC_RST_USER_INFO : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_USER_INFO> {
     int32_t UserIndex_{};
     Text<DEFINE_VAL::MAX_ID_LENGTH> UserID_{};
     Text<DEFINE_VAL::MAX_NAME_STRING> UserName_{};
@@ -31,7 +32,7 @@ struct SC_RST_USER_INFO : Reply<Domain::Etc, 127> {
 ZELK_RECORD(SC_RST_USER_INFO, 389, UserIndex_, UserID_, UserName_, UploadPic_, FolderName_, Nation_, Level_,
             Family_Regi_Info_, NotUse_, IsNeedToShow_, Chip_, Token_, Gem_, Reserved_);
 
-struct CS_REQ_USER_DATA_DETAIL : Request<Domain::Etc, 91> {
+struct CS_REQ_USER_DATA_DETAIL : Request<Domain::Etc, ETC_MSG_C2S::REQ_USER_DATA_DETAIL> {
     Text<DEFINE_VAL::MAX_ID_LENGTH> UserID_{};
 };
 ZELK_RECORD(CS_REQ_USER_DATA_DETAIL, 142, UserID_);
@@ -43,7 +44,7 @@ struct WINNING_AVERAGE_DATA {
 ZELK_RECORD(WINNING_AVERAGE_DATA, 8, WinCount_, LoseCount_);
 
 // A player's results, by GAME_TYPE.
-struct SC_RST_USER_DATA_DETAIL : Reply<Domain::Etc, 111> {
+struct SC_RST_USER_DATA_DETAIL : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_USER_DATA_DETAIL> {
     uint8_t IsUse_{};
     Text<DEFINE_VAL::MAX_ID_LENGTH> UserID_{};
     std::array<WINNING_AVERAGE_DATA, 7> WinningAveerage_{};

@@ -3,16 +3,17 @@
 // The search for a player by id, which costs gems.
 
 #include "net/wire/define_val.h"
+#include "net/wire/lobby_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
 
-struct CS_REQ_USER_RECORD : Request<Domain::Lobby, 48> {
+struct CS_REQ_USER_RECORD : Request<Domain::Lobby, LOBBY_MSG_C2S::REQ_USER_RECORD> {
     Text<DEFINE_VAL::MAX_ID_LENGTH> UserID_{};
 };
 ZELK_RECORD(CS_REQ_USER_RECORD, 142, UserID_);
 
-struct SC_RST_USER_RECORD : Reply<Domain::Lobby, 63> {
+struct SC_RST_USER_RECORD : Reply<Domain::Lobby, LOBBY_MSG_S2C::RESULT_USER_RECORD> {
     uint8_t Result_{};  // 0 when the player was found
     Text<DEFINE_VAL::MAX_ID_LENGTH> UserID_{};
     Text<DEFINE_VAL::MAX_NAME_STRING> Name_{};

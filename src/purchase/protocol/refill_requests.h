@@ -2,11 +2,12 @@
 
 #include "foundation/const_values.h"
 #include "net/send_functions.h"
+#include "net/wire/lobby_messages.h"
 
 namespace zelk {
 
-using CS_REQ_REFILL_INFO = Request<Domain::Lobby, 10>;
-using CS_REQ_REFILL_TOKEN_INFO = Request<Domain::Lobby, 59>;
+using CS_REQ_REFILL_INFO = Request<Domain::Lobby, LOBBY_MSG_C2S::REQ_REFILL_INFO>;
+using CS_REQ_REFILL_TOKEN_INFO = Request<Domain::Lobby, LOBBY_MSG_C2S::REQ_REFILL_TOKEN_INFO>;
 
 namespace SendFunctions {
 

@@ -3,19 +3,20 @@
 #include <string>
 
 #include "net/send_functions.h"
+#include "net/wire/etc_messages.h"
 
 namespace zelk {
 
-using CS_REQ_FACEBOOK_FRIENDS = Request<Domain::Etc, 79>;
+using CS_REQ_FACEBOOK_FRIENDS = Request<Domain::Etc, ETC_MSG_C2S::REQ_FACEBOOK_FRIENDS>;
 
-struct CS_FACEBOOK_INVITE_FINISH : Request<Domain::Etc, 81> {
+struct CS_FACEBOOK_INVITE_FINISH : Request<Domain::Etc, ETC_MSG_C2S::FACEBOOK_INVITE_FINISH> {
     Text<32> Inviter_{};
     Text<32> Invitee_{};
     std::array<uint8_t, 32> Reserved_{};
 };
 ZELK_RECORD(CS_FACEBOOK_INVITE_FINISH, 176, Inviter_, Invitee_, Reserved_);
 
-struct CS_FACEBOOK_INVITE_CHECK : Request<Domain::Etc, 82> {
+struct CS_FACEBOOK_INVITE_CHECK : Request<Domain::Etc, ETC_MSG_C2S::REQ_FACEBOOK_INVITE_CHECK> {
     Text<32> Invitee_{};
 };
 ZELK_RECORD(CS_FACEBOOK_INVITE_CHECK, 78, Invitee_);

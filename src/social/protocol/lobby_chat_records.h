@@ -5,14 +5,15 @@
 #include "foundation/enums.h"
 #include "net/send_functions.h"
 #include "net/wire/define_val.h"
+#include "net/wire/etc_messages.h"
 
 namespace zelk {
 
 enum class CHATROOM_REQ_TYPE : uint8_t { CRT_NONE, CRT_ENTER, CRT_EXIT };
 
-using CS_REQ_CHATROOM_INFO = Request<Domain::Etc, 101>;
+using CS_REQ_CHATROOM_INFO = Request<Domain::Etc, ETC_MSG_C2S::REQ_CHATROOM_INFO>;
 
-struct CS_REQ_CHATROOM_ENTER_EXIT : Request<Domain::Etc, 102> {
+struct CS_REQ_CHATROOM_ENTER_EXIT : Request<Domain::Etc, ETC_MSG_C2S::REQ_CHATROOM_ENTER_EXIT> {
     CHATROOM_REQ_TYPE Type_{};
     int64_t Reserved_{};
 };
@@ -26,7 +27,7 @@ struct CHATROOM_CHATDATA {
 };
 ZELK_RECORD(CHATROOM_CHATDATA, 206, Seq_, Country_, UserName_, Chat_);
 
-struct SC_RST_CHATROOM_INFO : Reply<Domain::Etc, 120> {
+struct SC_RST_CHATROOM_INFO : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_CHATROOM_INFO> {
     uint8_t IsUse_{};
     REWARD_TYPE EnterFeeRewardType_{};
     int32_t EnterFee_{};
@@ -34,19 +35,19 @@ struct SC_RST_CHATROOM_INFO : Reply<Domain::Etc, 120> {
 };
 ZELK_RECORD(SC_RST_CHATROOM_INFO, 20, IsUse_, EnterFeeRewardType_, EnterFee_, LeftTime_);
 
-struct SC_RST_CHATROOM_ENTER_EXIT : Reply<Domain::Etc, 121> {
+struct SC_RST_CHATROOM_ENTER_EXIT : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_CHATROOM_ENTER_EXIT> {
     CHATROOM_REQ_TYPE Req_{};
     uint8_t Result_{};  // 0 and 1 are success
 };
 ZELK_RECORD(SC_RST_CHATROOM_ENTER_EXIT, 12, Req_, Result_);
 
-struct SC_RST_CHATROOM_CHAT : Reply<Domain::Etc, 122> {
+struct SC_RST_CHATROOM_CHAT : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_CHATROOM_CHAT> {
     CHATROOM_CHATDATA Result_{};
 };
 ZELK_RECORD(SC_RST_CHATROOM_CHAT, 216, Result_);
 
 // Older lines, the newest first. A blank has Seq_ 0.
-struct SC_RST_CHATROOM_CHAT_BEFORE : Reply<Domain::Etc, 130> {
+struct SC_RST_CHATROOM_CHAT_BEFORE : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_CHATROOM_CHAT_BEFORE> {
     uint8_t IsMore_{};
     std::array<CHATROOM_CHATDATA, 10> ChatData_{};
 };

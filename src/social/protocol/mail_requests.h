@@ -1,11 +1,12 @@
 #pragma once
 
 #include "net/send_functions.h"
+#include "net/wire/lobby_messages.h"
 
 namespace zelk {
 
 // Deletes a mail, or collects what it holds.
-struct CS_DELETE_MAIL : Request<Domain::Lobby, 14> {
+struct CS_DELETE_MAIL : Request<Domain::Lobby, LOBBY_MSG_C2S::REQ_DELETE_MAIL> {
     int64_t MailSeq_{};
 };
 ZELK_RECORD(CS_DELETE_MAIL, 20, MailSeq_);

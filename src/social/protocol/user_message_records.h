@@ -4,18 +4,19 @@
 
 #include "foundation/enums.h"
 #include "net/send_functions.h"
+#include "net/wire/etc_messages.h"
 
 namespace zelk {
 
-using CS_REQ_USERMESSAGE_INFO = Request<Domain::Etc2, 8>;
+using CS_REQ_USERMESSAGE_INFO = Request<Domain::Etc2, ETC2_MSG_C2S::REQ_USERMESSAGE_INFO>;
 
-struct CS_REQ_USERMESSAGE_LIST_SELECT : Request<Domain::Etc2, 9> {
+struct CS_REQ_USERMESSAGE_LIST_SELECT : Request<Domain::Etc2, ETC2_MSG_C2S::REQ_USERMESSAGE_LIST_SELECT> {
     int64_t Seq_{};
 };
 ZELK_RECORD(CS_REQ_USERMESSAGE_LIST_SELECT, 20, Seq_);
 
 // Whether they are on, and the price of sending one.
-struct SC_RST_USERMESSAGE_INFO : Reply<Domain::Etc2, 9> {
+struct SC_RST_USERMESSAGE_INFO : Reply<Domain::Etc2, ETC2_MSG_S2C::RESULT_USERMESSAGE_INFO> {
     uint8_t IsUse_{};
     REWARD_TYPE RewardType_{};
     int32_t RewardValue_{};

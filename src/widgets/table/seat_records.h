@@ -4,6 +4,7 @@
 #include <span>
 
 #include "net/route.h"
+#include "net/wire/lobby_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
@@ -17,7 +18,7 @@ inline bool hasMark(std::span<const uint8_t> marks, USER_MARK_TYPE type) {
 }
 
 // The marks of a player at the table have changed. Only the table knows how many seats it has, so it checks the index.
-struct SC_USER_MARK_INGAME : Reply<Domain::Lobby, 95> {
+struct SC_USER_MARK_INGAME : Reply<Domain::Lobby, LOBBY_MSG_S2C::USER_MARK_INGAME> {
     uint8_t SeatIndex_{};
     std::array<uint8_t, 10> Marks_{};
 };

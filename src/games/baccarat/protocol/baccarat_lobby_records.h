@@ -4,6 +4,7 @@
 
 #include "games/baccarat/protocol/baccarat_types.h"
 #include "games/common/banked_room_records.h"
+#include "net/wire/lobby_messages.h"
 
 namespace zelk {
 
@@ -24,19 +25,20 @@ struct CUR_TABLE_INFO {
 };
 ZELK_RECORD(CUR_TABLE_INFO, 8, TableIndex_, TableType_, Super6_, SpeedType_, OpenType_, MaxUserCount_, UserCount_);
 
-using CS_BC_REQ_TABLE_INFO = Request<Domain::Lobby, 12>;
-using CS_BC_REQ_CUR_TABLE_LIST = As<CS_REQ_CUR_TABLE_LIST, Domain::Lobby, 30>;
-using CS_REQ_SCOREBOARD = As<banked::ScoreboardRequest, Domain::Lobby, 49>;
+using CS_BC_REQ_TABLE_INFO = Request<Domain::Lobby, LOBBY_MSG_C2S::REQ_TABLE_INFO>;
+using CS_BC_REQ_CUR_TABLE_LIST = As<CS_REQ_CUR_TABLE_LIST, Domain::Lobby, LOBBY_MSG_C2S::REQ_CUR_TABLE_LIST>;
+using CS_REQ_SCOREBOARD = As<banked::ScoreboardRequest, Domain::Lobby, LOBBY_MSG_C2S::REQ_SCOREBOARD>;
 
-using SC_RST_TABLE_INFO = As<RoomList<TABLE_INFO>, Domain::Lobby, 12>;
-using SC_RST_TABLE_INFO_FINISH = Reply<Domain::Lobby, 29>;
-using SC_RST_CUR_TABLE_LIST = As<TableList<CUR_TABLE_INFO, DEFINE_VAL::MAX_TABLE_COUNT>, Domain::Lobby, 30>;
-using SC_RST_CUR_TABLE_LIST_FINISH = Reply<Domain::Lobby, 31>;
+using SC_RST_TABLE_INFO = As<RoomList<TABLE_INFO>, Domain::Lobby, LOBBY_MSG_S2C::RESULT_TABLE_INFO>;
+using SC_RST_TABLE_INFO_FINISH = Reply<Domain::Lobby, LOBBY_MSG_S2C::RESULT_TABLE_INFO_FINISH>;
+using SC_RST_CUR_TABLE_LIST =
+    As<TableList<CUR_TABLE_INFO, DEFINE_VAL::MAX_TABLE_COUNT>, Domain::Lobby, LOBBY_MSG_S2C::RESULT_CUR_TABLE_LIST>;
+using SC_RST_CUR_TABLE_LIST_FINISH = Reply<Domain::Lobby, LOBBY_MSG_S2C::RESULT_CUR_TABLE_LIST_FINISH>;
 
 static_assert(SizeHelper::SizeOf<SC_RST_TABLE_INFO>() == 1551);
 static_assert(SizeHelper::SizeOf<SC_RST_CUR_TABLE_LIST>() == 4014);
 
-struct SC_RST_SCOREBOARD : Reply<Domain::Lobby, 65> {
+struct SC_RST_SCOREBOARD : Reply<Domain::Lobby, LOBBY_MSG_S2C::RESULT_SCOREBOARD> {
     uint16_t TableIndex_{};
     SCORE_BOARD_ARRAY ScoreBoard_{};
 

@@ -4,6 +4,7 @@
 
 #include "games/blackjack/protocol/blackjack_types.h"
 #include "games/common/banked_room_records.h"
+#include "net/wire/lobby_messages.h"
 
 namespace zelk {
 
@@ -14,19 +15,20 @@ inline constexpr int MAX_TABLE_COUNT_BJ = 300;
 using TABLE_INFO_BJ = banked::Room;
 using CUR_TABLE_INFO_BJ = OpenTable;  // its SpeedType_ is the number of decks
 
-using CS_BJ_REQ_TABLE_INFO = Request<Domain::Lobby, 32>;
-using CS_BJ_REQ_CUR_TABLE_LIST = As<CS_REQ_CUR_TABLE_LIST, Domain::Lobby, 33>;
-using CS_REQ_SCOREBOARD_BJ = As<banked::ScoreboardRequest, Domain::Lobby, 61>;
+using CS_BJ_REQ_TABLE_INFO = Request<Domain::Lobby, LOBBY_MSG_C2S::REQ_BJ_TABLE_INFO>;
+using CS_BJ_REQ_CUR_TABLE_LIST = As<CS_REQ_CUR_TABLE_LIST, Domain::Lobby, LOBBY_MSG_C2S::REQ_BJ_CUR_TABLE_LIST>;
+using CS_REQ_SCOREBOARD_BJ = As<banked::ScoreboardRequest, Domain::Lobby, LOBBY_MSG_C2S::REQ_SCOREBOARD_BJ>;
 
-using SC_BJ_RST_TABLE_INFO = As<RoomList<TABLE_INFO_BJ>, Domain::Lobby, 33>;
-using SC_BJ_RST_TABLE_INFO_FINISH = Reply<Domain::Lobby, 34>;
-using SC_BJ_RST_CUR_TABLE_LIST = As<TableList<CUR_TABLE_INFO_BJ, DEFINE_VAL::MAX_TABLE_COUNT_BJ>, Domain::Lobby, 35>;
-using SC_BJ_RST_CUR_TABLE_LIST_FINISH = Reply<Domain::Lobby, 36>;
+using SC_BJ_RST_TABLE_INFO = As<RoomList<TABLE_INFO_BJ>, Domain::Lobby, LOBBY_MSG_S2C::RESULT_BJ_TABLE_INFO>;
+using SC_BJ_RST_TABLE_INFO_FINISH = Reply<Domain::Lobby, LOBBY_MSG_S2C::RESULT_BJ_TABLE_INFO_FINISH>;
+using SC_BJ_RST_CUR_TABLE_LIST = As<TableList<CUR_TABLE_INFO_BJ, DEFINE_VAL::MAX_TABLE_COUNT_BJ>, Domain::Lobby,
+                                    LOBBY_MSG_S2C::RESULT_BJ_CUR_TABLE_LIST>;
+using SC_BJ_RST_CUR_TABLE_LIST_FINISH = Reply<Domain::Lobby, LOBBY_MSG_S2C::RESULT_BJ_CUR_TABLE_LIST_FINISH>;
 
 static_assert(SizeHelper::SizeOf<SC_BJ_RST_TABLE_INFO>() == 1551);
 static_assert(SizeHelper::SizeOf<SC_BJ_RST_CUR_TABLE_LIST>() == 1514);
 
-struct SC_RST_SCOREBOARD_BJ : Reply<Domain::Lobby, 85> {
+struct SC_RST_SCOREBOARD_BJ : Reply<Domain::Lobby, LOBBY_MSG_S2C::RESULT_SCOREBOARD_BJ> {
     uint16_t TableIndex_{};   // unread
     uint8_t CurGameIndex_{};  // unread
     GAME_HISTORY_BJ History_Dealer_{};

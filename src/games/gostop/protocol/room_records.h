@@ -3,6 +3,7 @@
 // Go-Stop's messages in the lobby domain.
 
 #include "net/wire/define_val.h"
+#include "net/wire/lobby_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
@@ -18,10 +19,10 @@ struct GOSTOP_TABLE_INFO {
 };
 ZELK_RECORD(GOSTOP_TABLE_INFO, 25, Type_, MinEnter_, MaxEnter_, Jum_);
 
-using CS_GOSTOP_REQ_TABLE_INFO = Request<Domain::Lobby, 64>;
-using CS_GOSTOP_REQ_CUR_TABLE_LIST = Request<Domain::Lobby, 72>;
+using CS_GOSTOP_REQ_TABLE_INFO = Request<Domain::Lobby, LOBBY_MSG_C2S::REQ_GOSTOP_TABLE_INFO>;
+using CS_GOSTOP_REQ_CUR_TABLE_LIST = Request<Domain::Lobby, LOBBY_MSG_C2S::REQ_MG_CUR_TABLE_LIST>;
 
-struct SC_GOSTOP_RST_TABLE_INFO : Reply<Domain::Lobby, 88> {
+struct SC_GOSTOP_RST_TABLE_INFO : Reply<Domain::Lobby, LOBBY_MSG_S2C::RESULT_GOSTOP_TABLE_INFO> {
     static constexpr bool kMustBeWhole = true;
 
     uint8_t Count_{};
@@ -33,10 +34,10 @@ struct SC_GOSTOP_RST_TABLE_INFO : Reply<Domain::Lobby, 88> {
 };
 ZELK_RECORD(SC_GOSTOP_RST_TABLE_INFO, 281, Count_, TableInfoArray_, GoStop_TableType_, GoStop_Exp_);
 
-using SC_GOSTOP_RST_TABLE_INFO_FINISH = Reply<Domain::Lobby, 89>;
+using SC_GOSTOP_RST_TABLE_INFO_FINISH = Reply<Domain::Lobby, LOBBY_MSG_S2C::RESULT_GOSTOP_TABLE_INFO_FINISH>;
 
 // How many are playing in each room.
-struct SC_GOSTOP_TABLE_USER_COUNT : Reply<Domain::Lobby, 96> {
+struct SC_GOSTOP_TABLE_USER_COUNT : Reply<Domain::Lobby, LOBBY_MSG_S2C::GOSTOP_TABLE_USER_COUNT> {
     static constexpr bool kMustBeWhole = true;
 
     std::array<int64_t, DEFINE_VAL::TABLE_TYPE_COUNT> UserCount_{};  // at Type_, so room 10 has none

@@ -3,6 +3,7 @@
 // The Hold'em rooms and open tables, as the lobby asks for and receives them.
 
 #include "games/common/table_list_records.h"
+#include "net/wire/lobby_messages.h"
 
 namespace zelk {
 
@@ -57,15 +58,16 @@ struct HD_CUR_TABLE_INFO_NEW : HD_CUR_TABLE_INFO {
 ZELK_RECORD(HD_CUR_TABLE_INFO_NEW, 22, TableIndex_, TableType_, SpeedType_, UserCount_, BetLimit_, MaxUserCount_,
             RewardType_, Reserved_);
 
-using CS_HD_REQ_TABLE_INFO = Request<Domain::Lobby, 56>;
-using CS_HD_REQ_CUR_TABLE_LIST = As<CS_REQ_CUR_TABLE_LIST, Domain::Lobby, 57>;
+using CS_HD_REQ_TABLE_INFO = Request<Domain::Lobby, LOBBY_MSG_C2S::REQ_HD_TABLE_INFO>;
+using CS_HD_REQ_CUR_TABLE_LIST = As<CS_REQ_CUR_TABLE_LIST, Domain::Lobby, LOBBY_MSG_C2S::REQ_HD_CUR_TABLE_LIST>;
 
-using SC_HD_RST_TABLE_INFO = As<RoomList<HD_TABLE_INFO>, Domain::Lobby, 75>;
-using SC_HD_RST_TABLE_INFO_FINISH = Reply<Domain::Lobby, 76>;
-using SC_HD_RST_CUR_TABLE_LIST = As<TableList<HD_CUR_TABLE_INFO, DEFINE_VAL::MAX_TABLE_COUNT_HD>, Domain::Lobby, 77>;
-using SC_HD_RST_CUR_TABLE_LIST_NEW =
-    As<TableList<HD_CUR_TABLE_INFO_NEW, DEFINE_VAL::MAX_TABLE_COUNT_HD>, Domain::Lobby, 105>;
-using SC_HD_RST_CUR_TABLE_LIST_FINISH = Reply<Domain::Lobby, 78>;
+using SC_HD_RST_TABLE_INFO = As<RoomList<HD_TABLE_INFO>, Domain::Lobby, LOBBY_MSG_S2C::RESULT_HD_TABLE_INFO>;
+using SC_HD_RST_TABLE_INFO_FINISH = Reply<Domain::Lobby, LOBBY_MSG_S2C::RESULT_HD_TABLE_INFO_FINISH>;
+using SC_HD_RST_CUR_TABLE_LIST = As<TableList<HD_CUR_TABLE_INFO, DEFINE_VAL::MAX_TABLE_COUNT_HD>, Domain::Lobby,
+                                    LOBBY_MSG_S2C::RESULT_HD_CUR_TABLE_LIST>;
+using SC_HD_RST_CUR_TABLE_LIST_NEW = As<TableList<HD_CUR_TABLE_INFO_NEW, DEFINE_VAL::MAX_TABLE_COUNT_HD>, Domain::Lobby,
+                                        LOBBY_MSG_S2C::RESULT_HD_CUR_TABLE_LIST_NEW>;
+using SC_HD_RST_CUR_TABLE_LIST_FINISH = Reply<Domain::Lobby, LOBBY_MSG_S2C::RESULT_HD_CUR_TABLE_LIST_FINISH>;
 
 static_assert(SizeHelper::SizeOf<SC_HD_RST_TABLE_INFO>() == 431);
 static_assert(SizeHelper::SizeOf<SC_HD_RST_CUR_TABLE_LIST>() == 4214);

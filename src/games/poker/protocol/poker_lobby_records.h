@@ -3,6 +3,7 @@
 // The seven-card rooms and open tables, as the lobby asks for and receives them.
 
 #include "games/common/table_list_records.h"
+#include "net/wire/lobby_messages.h"
 
 namespace zelk {
 
@@ -14,16 +15,17 @@ using PK_TABLE_INFO = AnteRoom;
 using PK_CUR_TABLE_INFO = OpenTable;  // plays for chips, with bet limit 0
 using PK_CUR_TABLE_INFO_NEW = OpenTableWithStakes;
 
-using CS_PK_REQ_TABLE_INFO = Request<Domain::Lobby, 45>;
-using CS_PK_REQ_CUR_TABLE_LIST = As<CS_REQ_CUR_TABLE_LIST, Domain::Lobby, 58>;
+using CS_PK_REQ_TABLE_INFO = Request<Domain::Lobby, LOBBY_MSG_C2S::REQ_PK_TABLE_INFO>;
+using CS_PK_REQ_CUR_TABLE_LIST = As<CS_REQ_CUR_TABLE_LIST, Domain::Lobby, LOBBY_MSG_C2S::REQ_PK_CUR_TABLE_LIST_NEW>;
 
-using SC_PK_RST_TABLE_INFO = As<RoomList<PK_TABLE_INFO>, Domain::Lobby, 58>;
-using SC_PK_RST_TABLE_INFO_FINISH = Reply<Domain::Lobby, 59>;
+using SC_PK_RST_TABLE_INFO = As<RoomList<PK_TABLE_INFO>, Domain::Lobby, LOBBY_MSG_S2C::RESULT_PK_TABLE_INFO>;
+using SC_PK_RST_TABLE_INFO_FINISH = Reply<Domain::Lobby, LOBBY_MSG_S2C::RESULT_PK_TABLE_INFO_FINISH>;
 // The client asks for the new list only, but accepts either.
-using SC_PK_RST_CUR_TABLE_LIST = As<TableList<PK_CUR_TABLE_INFO, DEFINE_VAL::MAX_TABLE_COUNT_PK>, Domain::Lobby, 60>;
-using SC_PK_RST_CUR_TABLE_LIST_NEW =
-    As<TableList<PK_CUR_TABLE_INFO_NEW, DEFINE_VAL::MAX_TABLE_COUNT_PK>, Domain::Lobby, 82>;
-using SC_PK_RST_CUR_TABLE_LIST_FINISH = Reply<Domain::Lobby, 61>;
+using SC_PK_RST_CUR_TABLE_LIST = As<TableList<PK_CUR_TABLE_INFO, DEFINE_VAL::MAX_TABLE_COUNT_PK>, Domain::Lobby,
+                                    LOBBY_MSG_S2C::RESULT_PK_CUR_TABLE_LIST>;
+using SC_PK_RST_CUR_TABLE_LIST_NEW = As<TableList<PK_CUR_TABLE_INFO_NEW, DEFINE_VAL::MAX_TABLE_COUNT_PK>, Domain::Lobby,
+                                        LOBBY_MSG_S2C::RESULT_PK_CUR_TABLE_LIST_NEW>;
+using SC_PK_RST_CUR_TABLE_LIST_FINISH = Reply<Domain::Lobby, LOBBY_MSG_S2C::RESULT_PK_CUR_TABLE_LIST_FINISH>;
 
 static_assert(SizeHelper::SizeOf<SC_PK_RST_TABLE_INFO>() == 271);
 static_assert(SizeHelper::SizeOf<SC_PK_RST_CUR_TABLE_LIST>() == 1514);
