@@ -4,6 +4,8 @@
 
 #include "app/features.h"
 #include "engine/core/world.h"
+#include "foundation/portraits.h"
+#include "lobby/notices/notice_records.h"
 #include "lobby/table_scenes.h"
 #include "net/active_table.h"
 #include "practice_server/login/account_policy.h"
@@ -106,6 +108,22 @@ void moveAccount(Journey& game) {
     game.expect("Label_NewID_");
 }
 
+void seePictures(Journey& game) {
+    practice::profileOf(game.server(), game.server().session().account()).photo = portraits::kUploadedPhoto;
+    game.restart();
+    game.reachLobby();
+    SC_NOTICE_LIST_NEW list{.NoticeCount_ = 1};
+    list.Notices_[0] = {.NotiSeq_ = 1, .NoticeType_ = NOTICE_TYPE::PHOTO};
+    game.server().session().send(list);
+    game.tap("BTN_NoticeOK");
+}
+
+void changeLossLimit(Journey& game) {
+    for (const char* button : {"BTN_Menu", "Button_LossLimit_", "BTN_Limit_0", "BTN_ChangeLossLimit_"})
+        game.tap(button);
+    game.wait(1);
+}
+
 int64_t gamesPlayed(Journey& game) {
     const auto& profile = practice::profileOf(game.server(), game.server().session().account());
     return profile.wins + profile.losses + profile.exp;
@@ -191,7 +209,9 @@ std::vector<Outing> accountOutings() {
             {.name = "VerificationPage", .prepare = reachLoginPanel, .play = openVerificationPage},
             {.name = "PasswordReset", .prepare = confirmed, .play = askForPasswordReset},
             {.name = "ConfirmationMail", .prepare = unconfirmed, .play = askForAnotherMail},
-            {.name = "AccountMove", .prepare = confirmed, .play = moveAccount}};
+            {.name = "AccountMove", .prepare = confirmed, .play = moveAccount},
+            {.name = "Pictures", .prepare = &Journey::reachLobby, .play = seePictures},
+            {.name = "LossLimit", .prepare = &Journey::reachLobby, .play = changeLossLimit}};
 }
 
 void expectBackInTheGame(Journey& game, const std::string& account) {
