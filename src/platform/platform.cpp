@@ -21,7 +21,7 @@ struct Platform::Services : engine::Object {
 
     explicit Services(const Options& options)
         : folder(std::filesystem::absolute(options.dataFolder)),
-          audio(options.useDesktop ? engine::Audio::Output::Speakers : engine::Audio::Output::Silent),
+          audio(options.useSpeakers ? engine::Audio::Output::Speakers : engine::Audio::Output::Silent),
           preferences(folder / "preferences.json"),
           credentials(folder, options.useDesktop),
           device(folder, options.useDesktop),

@@ -14,6 +14,8 @@ public:
         std::filesystem::path dataFolder;
         // Use the player's speakers, secret service, clipboard, browser and pictures. Tests leave it off.
         bool useDesktop = false;
+        // The speakers alone.
+        bool useSpeakers = useDesktop;
     };
 
     explicit Platform(Options options);

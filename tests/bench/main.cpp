@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "bench/client/sittings.h"
+
 namespace {
 
 // Prints each benchmark's figure beside its limit (see limits.h).
@@ -39,6 +41,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> exitCode = zelk::bench::runAsChild(argc, argv)) return *exitCode;
     benchmark::Initialize(&argc, argv);
     LimitReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -61,6 +61,19 @@ TEST_F(Baker, DrawsOnlyWhatNoCheckoutHasDrawn) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "out"), {}), 6);
 }
 
+TEST_F(Baker, ForgetsOnlyOldPicturesThatNoBuildUses) {
+    bake();
+    write("game/_own.svg", "<svg><circle id='dot' r='2'/></svg>");
+    bake();
+    const fs::path cache = folder_ / "cache/zelk/art";
+    EXPECT_EQ(std::distance(fs::directory_iterator(cache), {}), 9);
+
+    for (const auto& picture : fs::directory_iterator(cache))
+        fs::last_write_time(picture, picture.last_write_time() - std::chrono::years(1));
+    bake();
+    EXPECT_EQ(std::distance(fs::directory_iterator(cache), {}), 5);
+}
+
 TEST_F(Baker, NamesTheFileThatIsBroken) {
     const std::pair<const char*, const char*> cases[] = {
         {"<svg width='4' height='4'><rect fill='url(#nope)'/></svg>", "\"nope\""},

@@ -146,11 +146,11 @@ TEST_F(Rendering, ATextureIsUprightFollowsUpdatesAndLeavesWithItsScene) {
 }
 
 TEST_F(Rendering, MoreThanTheAtlasHoldsIsDrawnRightAndThenSettles) {
-    constexpr int kCount = 10;
-    const auto colorOf = [](int index) { return uint32_t(index * 20) << 8; };
-    const auto placeOf = [](int index) { return Vec2(index * 150 - 800, 0); };
+    constexpr int kCount = 60;
+    const auto colorOf = [](int index) { return uint32_t(index * 4) << 8; };
+    const auto placeOf = [](int index) { return Vec2(index % 10 * 150 - 800, index / 10 * 150 - 400); };
     for (int index = 0; index < kCount; ++index) {
-        addPainting([=, texture = Texture::fromImage(filled(520, 520, colorOf(index)))](DrawList& list) {
+        addPainting([=, texture = Texture::fromImage(filled(200, 200, colorOf(index)))](DrawList& list) {
             list.quad(texture, Rect::centred(Vec2(100), placeOf(index)));
         });
     }

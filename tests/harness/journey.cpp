@@ -46,7 +46,7 @@ void Journey::startServer() {
                                                                            .dataDir = dataFolder() / "practice-server",
                                                                            .seed = options_.seed,
                                                                            .unixAtStart = kUnixAtStart + now_,
-                                                                           .keepRequests = true,
+                                                                           .keepRequests = !options_.measured,
                                                                            .announces = options_.announcements});
     webAddress_ = server_->web().address();
     webPort_ = server_->web().port();
@@ -62,7 +62,7 @@ void Journey::startClient() {
     if (options_.configure) options_.configure(settings);
     client_ = std::make_unique<Client>(
         Client::Options{.settings = settings,
-                        .platform = {.dataFolder = dataFolder()},
+                        .platform = {.dataFolder = dataFolder(), .useSpeakers = options_.measured},
                         .screen = options_.screen,
                         .language = firstStart_ ? std::optional(options_.language) : std::nullopt});
     client_->world().random().seed(options_.seed);
@@ -81,7 +81,7 @@ bool Journey::hasQuit() const {
 
 void Journey::step() {
     if (hasQuit()) return;
-    client_->world().step();
+    runFrame ? runFrame() : client_->world().step();
     passTime(engine::kFrameSeconds);
     settle();
     if (afterEachFrame) afterEachFrame();

@@ -43,6 +43,8 @@ struct JourneyOptions {
     std::filesystem::path dataFolder;
     // Empty: a practice server of its own, on the journey's clock. Else that server, in real time.
     std::string webServer;
+    // For benchmarks: sounds are really decoded and played, and the server keeps no copy of the requests.
+    bool measured = false;
 };
 
 // The real client against the real practice server, played as a person would. Both run on one virtual clock that
@@ -74,6 +76,9 @@ public:
     void openGame(GAME_TYPE game);
     void enterTable(GAME_TYPE game, Company company = Company::Others, int roomType = 0);
 
+    // Runs the client's share of each step in place of World::step, for whoever times or draws the frames.
+    std::function<void()> runFrame;
+
     void step();
     void wait(double seconds);
     void waitUntil(const std::function<bool()>& condition, std::string_view what, double patience = kPatienceSeconds);
@@ -82,6 +87,8 @@ public:
     // target stands still and real picking reaches it, so a covered or off-screen control fails.
     void tap(std::string_view target);
     void tap(const Node& target);
+    // Does not wait: false when a touch would not reach the target now.
+    bool tapIfFree(std::string_view name);
     void longPress(std::string_view target, double seconds);
     // In canvas units, y up.
     void drag(std::string_view target, Vec2 offset, double seconds = 0.3);

@@ -107,6 +107,13 @@ void Journey::tap(const Node& target) {
     tapAt(reach([&] { return node && node->activeInHierarchy() ? node : nullptr; }, target.path()));
 }
 
+bool Journey::tapIfFree(std::string_view name) {
+    const Ref<Node> node = ui::findVisible(name);
+    if (!node || !isReachable(*node, touchPoint(*node))) return false;
+    tapAt(touchPoint(*node));
+    return true;
+}
+
 void Journey::longPress(std::string_view target, double seconds) {
     press(pointOf(target));
     wait(seconds);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <map>
 #include <thread>
 
@@ -19,12 +20,14 @@ namespace {
 namespace fs = std::filesystem;
 namespace baked = engine::baked;
 
+constexpr std::chrono::days kUnusedPicturesKept{14};
+
 struct Job {
     std::string fileName;
     const SpriteSource* sprite;
     int scale;
 
-    float cost() const { return sprite->width * sprite->height * static_cast<float>(scale * scale); }
+    float cost() const { return sprite->width * sprite->height * factorOf(scale) * factorOf(scale); }
 };
 
 // Through a rename, because other builds read the cache at the same time.
@@ -50,6 +53,7 @@ public:
         if (failed_) return false;
         writeAtomically(output_ / baked::kIndexFile, index);
         removeLeftovers();
+        pruneCache();
         fmt::print("{} sprites, {} pictures drawn\n", sprites.size(), drawn_.load());
         return true;
     }
@@ -58,8 +62,9 @@ private:
     // Returns the sprite's line of the index.
     std::string plan(const SpriteSource& sprite) {
         std::vector<std::string> fileNames;
-        for (int wanted = 1; wanted <= baked::kScaleCount; ++wanted) {
-            const int scale = std::clamp(sprite.maxScale, 1, wanted);
+        const bool isLarge = sprite.width * sprite.height > baked::kLargeArea;
+        for (int wanted = 0; wanted < baked::kScaleCount; ++wanted) {
+            const int scale = std::max(std::min(wanted, sprite.maxScale), isLarge ? 0 : 1);
             const std::string& fileName = fileNames.emplace_back(pixelFileName(sprite, scale));
             jobs_.emplace(fileName, Job{fileName, &sprite, scale});
         }
@@ -103,6 +108,16 @@ private:
         for (const auto& entry : fs::directory_iterator(output_)) {
             const std::string fileName = entry.path().filename().string();
             if (fileName.find('@') != fileName.npos && !jobs_.contains(fileName)) fs::remove(entry.path());
+        }
+    }
+
+    // A picture that a build folder uses has a second link.
+    void pruneCache() const {
+        const auto oldest = fs::file_time_type::clock::now() - kUnusedPicturesKept;
+        for (const auto& entry : fs::directory_iterator(cache_)) {
+            std::error_code goneAlready;
+            if (entry.hard_link_count(goneAlready) == 1 && entry.last_write_time(goneAlready) < oldest)
+                fs::remove(entry.path(), goneAlready);
         }
     }
 

@@ -50,6 +50,10 @@ std::vector<uint8_t> draw(const std::string& svg, int width, int height) {
 
 }  // namespace
 
+float factorOf(int scale) {
+    return scale == 0 ? baked::kReducedScale : static_cast<float>(scale);
+}
+
 std::string pixelFileName(const SpriteSource& sprite, int scale) {
     constexpr size_t kHashDigits = 32;
     const std::string key = fmt::format("{} {} {}", baked::kFormatVersion, LIBRSVG_VERSION, sprite.svg);
@@ -58,8 +62,8 @@ std::string pixelFileName(const SpriteSource& sprite, int scale) {
 }
 
 std::string rasterise(const SpriteSource& sprite, int scale) {
-    const baked::PixelHeader header{static_cast<int32_t>(std::lround(sprite.width * scale)),
-                                    static_cast<int32_t>(std::lround(sprite.height * scale))};
+    const baked::PixelHeader header{static_cast<int32_t>(std::lround(sprite.width * factorOf(scale))),
+                                    static_cast<int32_t>(std::lround(sprite.height * factorOf(scale)))};
     const std::vector<uint8_t> pixels = draw(sprite.svg, header.width, header.height);
 
     std::string file(sizeof header + ZSTD_compressBound(pixels.size()), '\0');

@@ -6,6 +6,9 @@
 
 namespace zelk::bake {
 
+// Pixels to a unit.
+float factorOf(int scale);
+
 // A file name that changes with all that decides the pixels.
 std::string pixelFileName(const SpriteSource& sprite, int scale);
 

@@ -7,7 +7,8 @@ namespace zelk::engine {
 namespace {
 
 constexpr int kPageSide = 1024;
-constexpr int kMaxSmallArea = 640 * 512;
+// Less than a playing card: a deck would crowd all else out.
+constexpr int kMaxSmallArea = 200 * 200;
 constexpr int kMipLevels = 4;
 // Cells start on whole texels of the smallest mipmap and have half of one to spare, so neighbours never bleed.
 constexpr int kCellStep = 1 << (kMipLevels - 1);
@@ -44,6 +45,8 @@ uint32_t mean(const uint32_t (&pixels)[4]) {
     return (even >> 2 & kAlternate) | (odd >> 2 & kAlternate) << 8;
 }
 
+}  // namespace
+
 Image halved(const Image& image) {
     Image half(image.width / 2, image.height / 2);
     for (int y = 0; y < half.height; ++y) {
@@ -61,16 +64,18 @@ Image halved(const Image& image) {
     return half;
 }
 
-}  // namespace
-
 Atlas::Atlas(int pageCount) : pageHeights_(pageCount) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, name());
     glTexStorage3D(GL_TEXTURE_2D_ARRAY, kMipLevels, GL_RGBA8, kPageSide, kPageSide, pageCount);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
+bool Atlas::fits(const Image& image) {
+    return cellSide(std::max(image.width, image.height)) <= kPageSide;
+}
+
 bool Atlas::isSmall(const Image& image) {
-    return cellSide(std::max(image.width, image.height)) <= kPageSide && image.width * image.height <= kMaxSmallArea;
+    return fits(image) && image.width * image.height <= kMaxSmallArea;
 }
 
 std::optional<Placement> Atlas::add(const Image& image) {

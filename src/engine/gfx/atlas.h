@@ -18,11 +18,16 @@ struct Placement {
     Rect uv{{0, 1}, {1, 0}};
 };
 
+// The next mipmap of a picture.
+Image halved(const Image& image);
+
 // All small pictures and glyphs, packed in shelves on the pages of one array texture, so that they draw in one call.
 class Atlas {
 public:
     explicit Atlas(int pageCount);
 
+    static bool fits(const Image& image);
+    // A larger one wastes more of a page than its draw call is worth.
     static bool isSmall(const Image& image);
 
     // Takes premultiplied pixels. Empty when there is no room.

@@ -8,8 +8,11 @@ namespace zelk::engine::baked {
 // Raise it when the same SVG must give another file: it is part of the cache's key.
 inline constexpr int kFormatVersion = 1;
 
-// Scales 1 and 2.
-inline constexpr int kScaleCount = 2;
+// A sprite has a file for scales 0, 1 and 2. Scale 0 is scale 1, except that a large picture is drawn once more for a
+// 720p screen, where it then takes less than half the memory and the time to load.
+inline constexpr int kScaleCount = 3;
+inline constexpr float kLargeArea = 256 * 256;
+inline constexpr float kReducedScale = 2.0f / 3;
 
 // One line a sprite: width, height, the four borders, the pixel file of each scale, the name.
 inline constexpr const char* kIndexFile = "index";

@@ -90,7 +90,7 @@ Batcher::Batcher(RenderStats& stats)
     describeAttribute(4, 4, GL_SHORT, offsetof(GpuVertex, clip));
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
 }
 
 Batcher::~Batcher() {
@@ -130,7 +130,7 @@ void Batcher::draw(Queue& queue) {
     for (const Batch& batch : queue.batches) {
         glUseProgram(batch.ownTexture ? ownTextureProgram_ : atlasProgram_);
         glBindTexture(GL_TEXTURE_2D, batch.ownTexture);
-        glDepthFunc(batch.depth == DepthUse::None ? GL_ALWAYS : GL_LEQUAL);
+        (batch.depth == DepthUse::None ? glDisable : glEnable)(GL_DEPTH_TEST);
         glDepthMask(batch.depth == DepthUse::TestAndWrite);
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
         offset += batch.indexCount * sizeof(uint32_t);

@@ -57,7 +57,9 @@ struct Library {
     }
 
     FontOptions options{cairo_font_options_create()};
-    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    // Not the default map, which belongs to one thread.
+    PangoFontMap* map = pango_cairo_font_map_new();
+    PangoContext* context = pango_font_map_create_context(map);
     std::vector<PangoFontDescription*> descriptions;
     std::vector<Face> faces;
 };

@@ -9,6 +9,7 @@
 namespace zelk::engine {
 namespace {
 
+constexpr GLuint kWindow = 0;
 constexpr int kSamples = 4;
 constexpr Color kBackdrop = Color::rgb(0x060A18);
 
@@ -45,25 +46,35 @@ Renderer::Renderer()
       batcher_(stats_),
       textures_(stats_, [this] { flush(); }, !software_ && driverSays(GL_EXTENSIONS, "texture_filter_anisotropic")) {}
 
-void Renderer::draw(Screen screen, bool multisample) {
-    const std::vector<Ref<Camera>> cameras = Camera::all();
+void Renderer::drawToWindow(Screen screen) {
+    // Without a GPU every sample and every copy is dear.
+    if (software_) return drawInto(kWindow, screen);
+    drawPicture(screen);
+    copyPicture(picture_->framebuffer.name(), kWindow, screen);
+}
+
+// Multisampling smooths the edges of meshes, so it is used only while a camera is live.
+void Renderer::drawPicture(Screen screen) {
     if (!picture_ || picture_->screen != screen) {
         multisampled_.reset();
         picture_.emplace(screen, 0);
     }
-    multisample = multisample && !cameras.empty();
-    if (multisample && !multisampled_) multisampled_.emplace(screen, kSamples);
+    if (Camera::all().empty()) return drawInto(picture_->framebuffer.name(), screen);
+    if (!multisampled_) multisampled_.emplace(screen, kSamples);
+    drawInto(multisampled_->framebuffer.name(), screen);
+    copyPicture(multisampled_->framebuffer.name(), picture_->framebuffer.name(), screen);
+}
 
-    glBindFramebuffer(GL_FRAMEBUFFER, (multisample ? multisampled_ : picture_)->framebuffer.name());
+void Renderer::drawInto(GLuint framebuffer, Screen screen) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, screen.width, screen.height);
     glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 
     stats_ = {};
     textures_.beginFrame(screen.density());
-    drawWorld(screen, cameras);
+    drawWorld(screen, Camera::all());
     textures_.endFrame();
-    if (multisample) copyPicture(multisampled_->framebuffer.name(), picture_->framebuffer.name(), screen);
 }
 
 void Renderer::drawWorld(Screen screen, std::span<const Ref<Camera>> cameras) {
@@ -91,12 +102,9 @@ void Renderer::drawCamera(Screen screen, const Camera& camera, std::span<const P
     flush();
 }
 
-void Renderer::present() const {
-    copyPicture(picture_.value().framebuffer.name(), 0, picture_->screen);
-}
-
-Image Renderer::read() const {
-    Image image(picture_.value().screen.width, picture_->screen.height);
+Image Renderer::capture(Screen screen) {
+    drawPicture(screen);
+    Image image(screen.width, screen.height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_->framebuffer.name());
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
 

@@ -12,19 +12,14 @@ namespace zelk::engine {
 
 class Camera;
 
-// Draws the running world with the current GL context, into a target of its own.
+// Draws the running world with the current GL context.
 class Renderer {
 public:
     Renderer();
 
-    // Multisampling smooths the edges of meshes; it is used only while a camera is live.
-    void draw(Screen screen, bool multisample);
-    // What was drawn, into the window or into memory.
-    void present() const;
-    Image read() const;
+    void drawToWindow(Screen screen);
+    Image capture(Screen screen);
 
-    // Whether the CPU stands in for a GPU, and every sample is dear.
-    bool software() const { return software_; }
     TextureCache& textures() { return textures_; }
     const RenderStats& stats() const { return stats_; }
 
@@ -38,10 +33,13 @@ private:
         GlRenderbuffer depth;
     };
 
+    void drawPicture(Screen screen);
+    void drawInto(GLuint framebuffer, Screen screen);
     void drawWorld(Screen screen, std::span<const Ref<Camera>> cameras);
     void drawCamera(Screen screen, const Camera& camera, std::span<const PlacedNode> nodes);
     void flush() { batcher_.flush(textures_.atlasName()); }
 
+    // Whether the CPU stands in for a GPU.
     bool software_;
     RenderStats stats_;
     Batcher batcher_;

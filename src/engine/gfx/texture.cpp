@@ -1,8 +1,5 @@
 #include "engine/gfx/texture.h"
 
-#include <zstd.h>
-
-#include <cstring>
 #include <fstream>
 #include <map>
 #include <stdexcept>
@@ -55,23 +52,9 @@ std::shared_ptr<TextureSource> findCloseUp(std::string_view name) {
     std::shared_ptr<TextureSource>& source = closeUps[original->name];
     if (!source) {
         source = std::make_shared<TextureSource>(*original);
-        source->files.front() = source->files.back();
+        source->files.fill(original->files.back());
     }
     return source;
-}
-
-Image readPixelFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    baked::PixelHeader header;
-    if (!file.read(reinterpret_cast<char*>(&header), sizeof header)) return {};
-    if (std::min(header.width, header.height) <= 0 || std::max(header.width, header.height) > kMaxImageSide) return {};
-
-    std::string packed(std::filesystem::file_size(path) - sizeof header, '\0');
-    file.read(packed.data(), std::ssize(packed));
-    Image image(header.width, header.height);
-    if (ZSTD_decompress(image.rgba.data(), image.rgba.size(), packed.data(), packed.size()) != image.rgba.size())
-        return {};
-    return image;
 }
 
 // Replaces each colour channel of the translucent pixels.
@@ -90,9 +73,15 @@ Image convertTranslucent(Image image, Convert convert) {
 Image TextureSource::premultipliedPixels(int scale) const {
     if (name.empty())
         return convertTranslucent(image, [](int value, int alpha) { return (value * alpha + 127) / 255; });
-    Image pixels = readPixelFile(artPath(files.at(scale - 1)));
+    Image pixels = readPixelFile(artPath(files.at(scale)));
     if (pixels.rgba.empty()) log::error("The baked sprite {} is missing or damaged", name);
     return pixels;
+}
+
+bool TextureSource::readBands(int scale, const std::function<void(const PixelBand&)>& take) const {
+    const bool whole = readPixelBands(artPath(files.at(scale)), take);
+    if (!whole) log::error("The baked sprite {} is missing or damaged", name);
+    return whole;
 }
 
 Texture Texture::sprite(std::string_view name) {

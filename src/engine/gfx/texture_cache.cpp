@@ -1,6 +1,7 @@
 #include "engine/gfx/texture_cache.h"
 
 #include <GLES2/gl2ext.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <bit>
@@ -10,15 +11,20 @@
 namespace zelk::engine {
 namespace {
 
-// Above this density the 2x art is used.
+// Up to this density large sprites are reduced, and above the next the 2x art is used.
+constexpr float kReducedScaleUpTo = 0.7f;
 constexpr float kDoubleScaleFrom = 1.2f;
+// Enough for the first screen in 1x art, which should not wait for the memory of more.
+constexpr int kFirstAtlasPages = 1;
 // These three are for the 1x art, and double for the 2x.
-constexpr int kAtlasPages = 8;
-constexpr size_t kLargeTextureBudget = 64 << 20;
-constexpr int kAtlasGrowth = 4;
+constexpr int kAtlasPages = 3;
+constexpr size_t kIdleTextureBudget = 4 << 20;
+constexpr int kAtlasGrowth = 2;
 // An atlas that fills up again this soon is too small for the screen, not just cluttered.
 constexpr int64_t kThrashFrames = 120;
 constexpr int kMaxAtlasPages = 256;
+// The driver lets go of a texture once the frames that drew it are done.
+constexpr int64_t kFramesInFlight = 3;
 constexpr float kAnisotropy = 8;
 
 Image withinDeviceLimit(Image image) {
@@ -26,6 +32,28 @@ Image withinDeviceLimit(Image image) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &limit);
     if (std::max(image.width, image.height) <= limit) return image;
     return image.resized(std::min(image.width, limit), std::min(image.height, limit));
+}
+
+GlTexture makeTexture(glm::ivec2 pixels, int mipLevels) {
+    GlTexture texture;
+    glBindTexture(GL_TEXTURE_2D, texture.name());
+    glTexStorage2D(GL_TEXTURE_2D, mipLevels, GL_RGBA8, pixels.x, pixels.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipLevels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
+void uploadRows(const Image& rows, int top, int mipLevel) {
+    glTexSubImage2D(GL_TEXTURE_2D, mipLevel, 0, top, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rows.rgba.data());
+}
+
+// The allocator would keep what the last scene used and the new one has not taken.
+void returnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -40,33 +68,36 @@ size_t TextureCache::GlyphHash::operator()(const fonts::GlyphRequest& request) c
 }
 
 TextureCache::TextureCache(RenderStats& stats, std::function<void()> flush, bool anisotropic)
-    : stats_(stats), flush_(std::move(flush)), anisotropic_(anisotropic), atlas_(kAtlasPages) {}
+    : stats_(stats), flush_(std::move(flush)), anisotropic_(anisotropic), atlas_(kFirstAtlasPages) {}
 
 void TextureCache::beginFrame(float density) {
-    ++frame_;
     // Dragging the window's edge fills the atlas with glyphs of every size, which is no reason to enlarge it.
     if (std::exchange(density_, density) != density) lastOverflow_.reset();
-    const int scale = density > kDoubleScaleFrom ? 2 : 1;
-    if (scale == scale_) return;
-    scale_ = scale;
-    releaseAll();
+    const int scale = density > kDoubleScaleFrom ? 2 : density > kReducedScaleUpTo ? 1 : 0;
+    if (std::exchange(scale_, scale) != scale) releaseAll();
+    ++frame_;
 }
 
 void TextureCache::endFrame() {
     std::erase_if(textures_, [](const auto& each) { return each.second.source.expired(); });
-    while (ownBytes() > kLargeTextureBudget * scale_) {
-        const auto oldest = std::ranges::min_element(
-            textures_, {}, [this](const auto& each) { return each.second.ownTexture ? each.second.lastUsed : frame_; });
-        if (!oldest->second.ownTexture || oldest->second.lastUsed == frame_) break;
-        textures_.erase(oldest);
-    }
-    stats_.textureBytes = atlas_.bytes() + ownBytes();
+    releaseIdleTextures();
+    if (frame_ == returnMemoryAt_) returnFreeMemory();
+    stats_.textureBytes = atlas_.bytes();
+    for (const auto& [source, entry] : textures_) stats_.textureBytes += entry.ownBytes;
 }
 
-size_t TextureCache::ownBytes() const {
+// Those that this frame did not draw, the longest unused first.
+void TextureCache::releaseIdleTextures() {
+    std::vector<std::pair<int64_t, const TextureSource*>> idle;
     size_t bytes = 0;
-    for (const auto& [source, entry] : textures_) bytes += entry.ownBytes();
-    return bytes;
+    for (const auto& [source, entry] : textures_) {
+        if (!entry.ownTexture || entry.lastUsed == frame_) continue;
+        idle.emplace_back(entry.lastUsed, source);
+        bytes += entry.ownBytes;
+    }
+    std::ranges::sort(idle);
+    for (auto oldest = idle.begin(); bytes > kIdleTextureBudget * budgetFactor(); ++oldest)
+        bytes -= textures_.extract(oldest->second).mapped().ownBytes;
 }
 
 std::optional<Placement> TextureCache::place(const Texture& texture) {
@@ -83,13 +114,18 @@ std::optional<Placement> TextureCache::place(const Texture& texture) {
 }
 
 TextureCache::Entry TextureCache::upload(const std::shared_ptr<TextureSource>& source, std::optional<Entry> outdated) {
-    const Image image = withinDeviceLimit(source->premultipliedPixels(scale_));
-    Entry entry{source, source->revision, {image.width, image.height}};
-    if (image.rgba.empty()) return entry;
+    Entry entry{source, source->revision};
     ++stats_.uploads;
+    if (source->isBackground()) {
+        uploadBackground(entry, *source);
+        return entry;
+    }
+
+    Image image = withinDeviceLimit(source->premultipliedPixels(scale_));
+    if (image.rgba.empty()) return entry;
+    entry.pixels = {image.width, image.height};
     if (!Atlas::isSmall(image)) {
-        entry.ownTexture = uploadLarge(image);
-        entry.placement = Placement{entry.ownTexture->name()};
+        uploadOwn(entry, std::move(image));
     } else if (outdated && outdated->pixels == entry.pixels) {
         entry.placement = outdated->placement;
         atlas_.replace(*entry.placement, image);
@@ -99,18 +135,28 @@ TextureCache::Entry TextureCache::upload(const std::shared_ptr<TextureSource>& s
     return entry;
 }
 
-GlTexture TextureCache::uploadLarge(const Image& image) const {
-    constexpr int kMipLevels = 5;
-    GlTexture texture;
-    glBindTexture(GL_TEXTURE_2D, texture.name());
-    glTexStorage2D(GL_TEXTURE_2D, kMipLevels, GL_RGBA8, image.width, image.height);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+// It is soft and drawn near its own size, so it needs no mipmaps.
+void TextureCache::uploadBackground(Entry& entry, const TextureSource& source) const {
+    const bool whole = source.readBands(scale_, [&entry](const PixelBand& band) {
+        if (band.top == 0) entry.ownTexture = makeTexture({band.rows.width, band.pictureHeight}, 1);
+        uploadRows(band.rows, band.top, 0);
+        entry.ownBytes += band.rows.rgba.size();
+    });
+    if (whole) entry.placement = Placement{entry.ownTexture->name()};
+}
+
+// The mipmaps are made here, because a software driver first compiles a shader for them.
+void TextureCache::uploadOwn(Entry& entry, Image image) const {
+    constexpr int kMostMipLevels = 5;
+    const int levels = std::min<int>(kMostMipLevels, std::bit_width<unsigned>(std::min(image.width, image.height)));
+    entry.ownTexture = makeTexture(entry.pixels, levels);
+    entry.placement = Placement{entry.ownTexture->name()};
     if (anisotropic_) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, kAnisotropy);
-    return texture;
+    for (int level = 0; level < levels; ++level) {
+        if (level > 0) image = halved(image);
+        uploadRows(image, 0, level);
+        entry.ownBytes += image.rgba.size();
+    }
 }
 
 TextureCache::Glyph TextureCache::place(const fonts::GlyphRequest& request) {
@@ -119,7 +165,7 @@ TextureCache::Glyph TextureCache::place(const fonts::GlyphRequest& request) {
     const fonts::GlyphBitmap bitmap = fonts::rasterise(request);
     ++stats_.rasterisations;
     Glyph glyph;
-    if (!bitmap.pixels.rgba.empty() && Atlas::isSmall(bitmap.pixels)) {
+    if (!bitmap.pixels.rgba.empty() && Atlas::fits(bitmap.pixels)) {
         glyph = {addToAtlas(bitmap.pixels), bitmap.box};
         ++stats_.uploads;
     }
@@ -139,17 +185,21 @@ void TextureCache::makeRoomInAtlas() {
     glyphs_.clear();
     std::erase_if(textures_, [](const auto& each) { return !each.second.ownTexture; });
     atlas_.clear();
-    if (lastOverflow_ && frame_ - *lastOverflow_ < kThrashFrames) {
-        atlas_ = Atlas(std::min(atlas_.pageCount() + kAtlasGrowth * scale_, kMaxAtlasPages));
+    if (atlas_.pageCount() < kAtlasPages * budgetFactor()) {
+        atlas_ = Atlas(kAtlasPages * budgetFactor());
+    } else if (lastOverflow_ && frame_ - *lastOverflow_ < kThrashFrames) {
+        atlas_ = Atlas(std::min(atlas_.pageCount() + kAtlasGrowth * budgetFactor(), kMaxAtlasPages));
     }
     lastOverflow_ = frame_;
 }
 
 void TextureCache::releaseAll() {
+    if (!textures_.empty()) returnMemoryAt_ = frame_ + kFramesInFlight;
     glyphs_.clear();
     textures_.clear();
     atlas_.clear();
-    if (atlas_.pageCount() != kAtlasPages * scale_) atlas_ = Atlas(kAtlasPages * scale_);
+    const int pages = frame_ == 0 && scale_ < 2 ? kFirstAtlasPages : kAtlasPages * budgetFactor();
+    if (atlas_.pageCount() != pages) atlas_ = Atlas(pages);
     lastOverflow_.reset();
 }
 

@@ -42,9 +42,8 @@ private:
         glm::ivec2 pixels{0};
         std::optional<Placement> placement;
         std::optional<GlTexture> ownTexture;
+        size_t ownBytes = 0;
         int64_t lastUsed = 0;
-
-        size_t ownBytes() const { return ownTexture ? size_t{4} * pixels.x * pixels.y * 4 / 3 : 0; }
     };
 
     struct GlyphHash {
@@ -52,10 +51,13 @@ private:
     };
 
     Entry upload(const std::shared_ptr<TextureSource>& source, std::optional<Entry> outdated);
-    GlTexture uploadLarge(const Image& image) const;
+    void uploadBackground(Entry& entry, const TextureSource& source) const;
+    void uploadOwn(Entry& entry, Image image) const;
     Placement addToAtlas(const Image& image);
     void makeRoomInAtlas();
-    size_t ownBytes() const;
+    void releaseIdleTextures();
+    // For sizes that are given for the 1x art.
+    int budgetFactor() const { return std::max(scale_, 1); }
 
     RenderStats& stats_;
     std::function<void()> flush_;
@@ -63,6 +65,7 @@ private:
     float density_ = 1;
     int scale_ = 1;
     int64_t frame_ = 0;
+    std::optional<int64_t> returnMemoryAt_;
     std::optional<int64_t> lastOverflow_;
     Atlas atlas_;
     std::unordered_map<const TextureSource*, Entry> textures_;

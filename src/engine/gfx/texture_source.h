@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/gfx/baked_art.h"
+#include "engine/gfx/pixel_file.h"
 #include "engine/gfx/texture.h"
 
 namespace zelk::engine {
@@ -17,8 +18,12 @@ struct TextureSource {
     Image image;
     int revision = 0;
 
+    // A large sprite that is too soft to need a 2x.
+    bool isBackground() const { return files[0] != files[1] && files[1] == files[2]; }
+
     // Empty, with an error logged, when a baked file is damaged.
     Image premultipliedPixels(int scale) const;
+    bool readBands(int scale, const std::function<void(const PixelBand&)>& take) const;
 };
 
 }  // namespace zelk::engine

@@ -46,8 +46,7 @@ Renderer& Display::renderer() {
 }
 
 Image Display::capture() {
-    renderer().draw(screen_, true);
-    return renderer().read();
+    return renderer().capture(screen_);
 }
 
 void Display::savePng(const std::filesystem::path& file) {

@@ -16,6 +16,11 @@ constexpr float kDesktopShare = 0.9f;
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
+bool hasDesktop() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy";
+}
+
 // With no display SDL falls back on a driver that shows nothing. That counts only when it was asked for.
 bool hasDisplay() {
 #ifdef SDL_VIDEO_DRIVER_WAYLAND
@@ -24,13 +29,12 @@ bool hasDisplay() {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM");
 #endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+    return SDL_getenv("SDL_VIDEODRIVER") || hasDesktop();
 }
 
 Screen fittedToDesktop(Screen wanted) {
     SDL_Rect desktop{};
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return wanted;
+    if (!hasDesktop() || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return wanted;
     const Vec2 room = Vec2(desktop.w, desktop.h) / wanted.pixels();
     const float scale = std::min(room.x, room.y);
     if (scale >= 1) return wanted;
@@ -76,7 +80,7 @@ GlWindow::GlWindow(const std::string& title, Screen size, Uint32 flags) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                    size.height, flags | SDL_WINDOW_OPENGL));
     if (!window_) fail("Cannot open a window");

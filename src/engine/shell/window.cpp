@@ -13,7 +13,7 @@
 namespace zelk::engine {
 namespace {
 
-// Finding a font takes longer than a frame, so it is done before the first.
+// Finding a font takes longer than a frame, so it is done before the first, while the graphics driver starts.
 void openFonts() {
     for (const Font font : {Font::Sans, Font::SansBold, Font::Serif, Font::Display, Font::Icons}) {
         const TextLayout sample("a가", {.font = font});
@@ -45,6 +45,11 @@ public:
         }
     }
 
+    void present() {
+        renderer_.drawToWindow(screen());
+        SDL_GL_SwapWindow(window_.handle());
+    }
+
 private:
     using SteadyClock = std::chrono::steady_clock;
     using Seconds = std::chrono::duration<double>;
@@ -66,12 +71,6 @@ private:
         world().clock().skipRealTime(due.skippedSeconds);
         for (int frame = 0; frame < due.frames && !world().quitting(); ++frame) world().step();
         return due.frames > 0;
-    }
-
-    void present() {
-        renderer_.draw(screen(), !renderer_.software());
-        renderer_.present();
-        SDL_GL_SwapWindow(window_.handle());
     }
 
     void pollEvents() {
@@ -128,15 +127,22 @@ void Window::requireDisplay() {
 Window::Window(const std::string& title) {
     Display& shown = display();
     shown.renderer_.reset();
+    std::jthread fonts(openFonts);
     shown.glWindow_ = GlWindow::visible(title, shown.screen());
-    openFonts();
-    loop_ = std::make_unique<Loop>(*shown.glWindow_, shown.renderer());
+    Renderer& renderer = shown.renderer();
+    // Only now may this thread lay out text, as following the window's size does.
+    fonts.join();
+    loop_ = std::make_unique<Loop>(*shown.glWindow_, renderer);
 }
 
 Window::~Window() = default;
 
 void Window::run() {
     loop_->run();
+}
+
+void Window::present() {
+    loop_->present();
 }
 
 }  // namespace zelk::engine

@@ -17,6 +17,8 @@ public:
 
     // Steps the world 60 times a second and draws it, until it quits or the window is closed.
     void run();
+    // Shows the world as it stands, for an owner that steps it.
+    void present();
 
 private:
     class Loop;

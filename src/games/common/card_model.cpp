@@ -33,12 +33,12 @@ void CardModel::awake() {
 
 void CardModel::setFace(const Texture& face) {
     if (!face) return;
-    FrontPic_->back = engine::closeUp(face);
+    FrontPic_->back = sharp ? engine::closeUp(face) : face;
     Number_->back = FrontPic_->back;
 }
 
 void CardModel::setBack(const Texture& back) {
-    if (back) CardBack_->front = engine::closeUp(back);
+    if (back) CardBack_->front = sharp ? engine::closeUp(back) : back;
 }
 
 }  // namespace zelk

@@ -11,6 +11,9 @@ class CardModel : public Component {
 public:
     static constexpr Vec2 kSize{0.76f, 1.064f};
 
+    // Whether it may be held up to the player, which takes pictures of four times the memory.
+    bool sharp = true;
+
     // An empty texture changes nothing.
     void setFace(const Texture& face);
     void setBack(const Texture& back);

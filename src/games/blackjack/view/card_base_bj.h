@@ -20,6 +20,7 @@ private:
     void awake() override {
         Type_ = BASE_OBJECT_TYPE::CARD_NORMAL;
         model_ = node().add<CardModel>();
+        model_->sharp = false;
     }
 
     Ref<CardModel> model_;

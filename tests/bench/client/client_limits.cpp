@@ -1,0 +1,98 @@
+// The limits on the whole client.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+
+#include "bench/client/sittings.h"
+#include "bench/client/tables.h"
+#include "bench/limits.h"
+#include "bench/meters.h"
+#include "practice_server/core/server.h"
+#include "support/temporary_folder.h"
+
+namespace zelk::bench {
+namespace {
+
+// Every run does the same work, so the best of a few is the one that the machine disturbed least.
+constexpr int kSittings = 2;
+constexpr int kStarts = 9;
+
+void keepBest(Figures& best, const Figures& figures) {
+    for (const auto& [name, figure] : figures) best[name] = best.contains(name) ? std::min(best[name], figure) : figure;
+}
+
+// One sitting serves all of a scene's limits.
+const Figures& figuresAt(const std::string& scene) {
+    static std::map<std::string, Figures> scenes;
+    Figures& best = scenes[scene];
+    if (!best.empty()) return best;
+    for (int run = 0; run < kSittings; ++run) keepBest(best, sitting(scene));
+    return best;
+}
+
+Figures firstFrameOf(std::vector<std::string> command) {
+    const double startedAt = wallMilliseconds();
+    Figures figures = figuresOf(std::move(command), builtFile("libzelk-first-frame.so"));
+    figures["start"] = figures.at("shownAt") - startedAt;
+    return figures;
+}
+
+Figures emptyWindow() {
+    return firstFrameOf({builtFile("zelk-empty-window")});
+}
+
+// By the wall clock, because the start has more than one thread.
+double startAgainstEmptyWindow() {
+    practice::Server server({});
+    const test::TemporaryFolder folder;
+    Figures empty;
+    Figures game;
+    for (int run = 0; run < kStarts; ++run) {
+        keepBest(empty, emptyWindow());
+        keepBest(game, firstFrameOf(
+                           {builtFile("zelk"), "--web-server", server.web().address(), "--data-dir", folder.path()}));
+    }
+    return game.at("start") / empty.at("start");
+}
+
+void addLimit(const std::string& name, double limit, const char* unit, std::function<double()> figure) {
+    const auto run = [=](benchmark::State& state) {
+        try {
+            for (auto _ : state) atMost(state, figure(), limit, unit);
+        } catch (const std::exception& failure) {
+            state.SkipWithError(failure.what());
+        }
+    };
+    benchmark::RegisterBenchmark(name.c_str(), run)->Iterations(1);
+}
+
+void addSceneLimit(const std::string& scene, const std::string& figure, double limit, const char* unit) {
+    addLimit(fmt::format("{}/{}", scene, figure), limit, unit, [=] { return figuresAt(scene).at(figure); });
+}
+
+void addScene(const std::string& scene) {
+    addSceneLimit(scene, "logic", 1, "ms a frame before drawing, 99th percentile");
+    addSceneLimit(scene, "drawCalls", 100, "draw calls");
+    addSceneLimit(scene, "loading", 150, "ms");
+}
+
+void addTable(const std::string& table) {
+    addScene(table);
+    addSceneLimit(table, "longestFrame", 16, "ms without the driver");
+    addLimit(table + "/memory", 120, "MB above an empty window",
+             [=] { return figuresAt(table).at("memory") - emptyWindow().at("memory"); });
+}
+
+const bool registered = [] {
+    addLimit("Start", 1.5, "times an empty window's", startAgainstEmptyWindow);
+    addScene("Lobby");
+    for (const MeasuredTable& table : kTables) addTable(std::string(table.name));
+    addLimit("Evening/growth", 5, "MB in 500 rounds and 100 scene changes", [] { return longEvening().at("growth"); });
+    return true;
+}();
+
+}  // namespace
+}  // namespace zelk::bench

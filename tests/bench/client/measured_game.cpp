@@ -1,0 +1,93 @@
+#include "bench/client/measured_game.h"
+
+#include "bench/client/driver.h"
+#include "bench/meters.h"
+#include "engine/core/world.h"
+#include "engine/shell/display.h"
+#include "lobby/lobby_event_receiver.h"
+#include "practice_server/core/server.h"
+#include "practice_server/lobby/lobby.h"
+#include "practice_server/profile/profiles.h"
+
+namespace zelk::bench {
+namespace {
+
+// Of the frames that are drawn, so that the driver has compiled and allocated all that it would in play.
+constexpr int kFillEvery = 120;
+// Only then does it let go of the last scene's textures.
+constexpr int kFirstFramesFilled = 3;
+constexpr int kFirstRoom = 1;
+constexpr double kSecondsBetweenMoves = 0.3;
+constexpr double kLongestRoundSeconds = 300;
+
+double driverMilliseconds() {
+    return driver::uploadMilliseconds() + driver::drawMilliseconds();
+}
+
+}  // namespace
+
+// Korean has the most glyphs to make.
+MeasuredGame::MeasuredGame(int drawEvery)
+    : Journey({.language = LANGUAGE_TYPE::KOREAN, .measured = true}), drawEvery_(drawEvery) {
+    runFrame = [this] { measureFrame(); };
+}
+
+void MeasuredGame::measureFrame() {
+    if (frame_++ % drawEvery_ != 0) return engine::world().step();
+    const double uploadsBefore = driver::uploadMilliseconds();
+    const double driverBefore = driverMilliseconds();
+    const double start = threadMilliseconds();
+    engine::world().step();
+    const double logic = threadMilliseconds() - start - (driverMilliseconds() - driverBefore);
+
+    const bool loaded = std::exchange(scene_, scenes().current()) != scenes().current();
+    drawnInScene_ = loaded ? 0 : drawnInScene_ + 1;
+    const bool fills = drawnInScene_ % kFillEvery == 0 || drawnInScene_ < kFirstFramesFilled;
+    driver::setFilling(fills);
+    window_.present();
+    const FrameCost cost{.logic = logic,
+                         .whole = threadMilliseconds() - start - (driverMilliseconds() - driverBefore),
+                         .driverUploads = driver::uploadMilliseconds() - uploadsBefore,
+                         .drawCalls = engine::display().stats().drawCalls,
+                         .loaded = loaded};
+
+    if (drawEvery_ == 1) frames_.push_back(cost);
+    if (fills) peakMemory_ = std::max(peakMemory_, residentMegabytes());
+}
+
+void MeasuredGame::sitAt(const MeasuredTable& table) {
+    if (table.game != GAME_TYPE::BLACKJACK_SOLO) {
+        for (practice::LobbyTable& row : server().domain<practice::Lobby>().tables(table.game))
+            row.players = row.seats - 1;
+    }
+    enterTable(table.game, test::Company::Others, kFirstRoom);
+}
+
+int MeasuredGame::roundsPlayed() {
+    const practice::Profile& profile = practice::profileOf(server(), server().session().account());
+    return profile.wins + profile.losses;
+}
+
+void MeasuredGame::play(const MeasuredTable& table, int rounds) {
+    const int goal = roundsPlayed() + rounds;
+    const auto playOn = [&] {
+        for (const std::string_view move : table.moves) {
+            if (tapIfFree(move)) wait(kSecondsBetweenMoves);
+        }
+        wait(kSecondsBetweenMoves);
+        return roundsPlayed() >= goal;
+    };
+    waitUntil(playOn, "the rounds to be played", kLongestRoundSeconds * rounds);
+}
+
+void MeasuredGame::leave() {
+    const auto tryToLeave = [this] {
+        if (!tapIfFree("BTN_Lobby")) tapIfFree("BTN_Exit");
+        wait(1);
+        return LobbyEventReceiver::IsLoaded();
+    };
+    waitUntil(tryToLeave, "the way back to the lobby", kLongestRoundSeconds);
+    reachLobby();
+}
+
+}  // namespace zelk::bench

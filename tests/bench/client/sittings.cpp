@@ -1,0 +1,167 @@
+#include "bench/client/sittings.h"
+
+#include <fmt/format.h>
+#include <gio/gio.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "bench/client/measured_game.h"
+#include "bench/meters.h"
+#include "engine/gfx/owned.h"
+#include "practice_server/core/server.h"
+
+namespace zelk::bench {
+namespace {
+
+constexpr std::string_view kChildFlag = "--sitting";
+constexpr std::string_view kEvening = "Evening";
+
+constexpr int kRoundsMeasured = 4;
+// Lets the last result be shown to its end.
+constexpr double kResultSeconds = 8;
+constexpr double kLobbySeconds = 4;
+
+// Two scene changes and ten rounds each.
+constexpr int kEveningVisits = 50;
+constexpr int kRoundsAVisit = 10;
+constexpr int kEveningDrawsEvery = 20;
+
+using Frames = std::vector<FrameCost>;
+
+double percentile(Frames frames, double FrameCost::* cost, double share) {
+    std::ranges::sort(frames, {}, cost);
+    return frames.at(static_cast<size_t>(share * static_cast<double>(frames.size() - 1))).*cost;
+}
+
+// All that the frames from the last scene's building to the open door cost beyond ordinary ones, uploads included.
+double loadingMilliseconds(Frames frames) {
+    const auto load = std::find_if(frames.rbegin(), frames.rend(), [](const FrameCost& each) { return each.loaded; });
+    frames.erase(frames.begin(), std::prev(load.base()));
+    const double ordinary = percentile(frames, &FrameCost::whole, 0.5);
+    double total = 0;
+    for (const FrameCost& frame : frames) total += std::max(0.0, frame.whole - ordinary) + frame.driverUploads;
+    return total;
+}
+
+Figures summarise(const Frames& loading, const Frames& playing) {
+    return {{"loading", loadingMilliseconds(loading)},
+            {"logic", percentile(playing, &FrameCost::logic, 0.99)},
+            {"usualFrame", percentile(playing, &FrameCost::whole, 0.5)},
+            {"slowFrame", percentile(playing, &FrameCost::whole, 0.99)},
+            {"longestFrame", percentile(playing, &FrameCost::whole, 1)},
+            {"drawCalls", std::ranges::max(playing, {}, &FrameCost::drawCalls).drawCalls}};
+}
+
+// What the practice server adds to the process that it shares with the client.
+double serverMegabytes() {
+    const double before = residentMegabytes(Pages::Private);
+    const practice::Server server({});
+    return residentMegabytes(Pages::Private) - before;
+}
+
+Figures browseLobby() {
+    MeasuredGame game;
+    game.reachLobby();
+    const Frames loading = game.takeFrames();
+    game.wait(kLobbySeconds);
+    for (const MeasuredTable& table : kTables) {
+        game.openGame(table.game);
+        game.wait(kLobbySeconds);
+        game.back();
+        game.wait(kLobbySeconds);
+    }
+    return summarise(loading, game.takeFrames());
+}
+
+Figures playAt(const MeasuredTable& table) {
+    const double server = serverMegabytes();
+    MeasuredGame game;
+    game.reachLobby();
+    game.sitAt(table);
+    const Frames loading = game.takeFrames();
+    game.takePeakMemory();
+    game.play(table, kRoundsMeasured);
+    game.wait(kResultSeconds);
+
+    Figures figures = summarise(loading, game.takeFrames());
+    figures["memory"] = game.takePeakMemory() - server;
+    return figures;
+}
+
+// The server's growth is in the figure too.
+Figures playAllEvening() {
+    MeasuredGame game(kEveningDrawsEvery);
+    game.reachLobby();
+    // Ends in the lobby, and gives what is resident there.
+    const auto visit = [&game](size_t visits) {
+        for (size_t count = 0; count < visits; ++count) {
+            const MeasuredTable& table = kTables[count % kTables.size()];
+            game.sitAt(table);
+            game.play(table, kRoundsAVisit);
+            game.leave();
+        }
+        return residentMegabytes();
+    };
+    const double warm = visit(kTables.size());
+    return {{"growth", visit(kEveningVisits) - warm}};
+}
+
+Figures measure(std::string_view scene) {
+    if (scene == kEvening) return playAllEvening();
+    const auto table = std::ranges::find(kTables, scene, &MeasuredTable::name);
+    return table == kTables.end() ? browseLobby() : playAt(*table);
+}
+
+}  // namespace
+
+std::filesystem::path builtFile(std::string_view name) {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
+}
+
+Figures figuresOf(std::vector<std::string> command, const std::filesystem::path& preload) {
+    const engine::Owned<GSubprocessLauncher, g_object_unref> launcher(
+        g_subprocess_launcher_new(GSubprocessFlags(G_SUBPROCESS_FLAGS_STDOUT_PIPE | G_SUBPROCESS_FLAGS_STDERR_PIPE)));
+    g_subprocess_launcher_setenv(launcher.get(), "SDL_VIDEODRIVER", "offscreen", true);
+    g_subprocess_launcher_setenv(launcher.get(), "SDL_AUDIODRIVER", "dummy", true);
+    g_subprocess_launcher_setenv(launcher.get(), "LD_PRELOAD", preload.c_str(), true);
+    std::vector<const char*> arguments;
+    for (const std::string& argument : command) arguments.push_back(argument.c_str());
+    arguments.push_back(nullptr);
+
+    const engine::Owned<GSubprocess, g_object_unref> child(
+        g_subprocess_launcher_spawnv(launcher.get(), arguments.data(), nullptr));
+    char* printed = nullptr;
+    char* logged = nullptr;
+    if (!child || !g_subprocess_communicate_utf8(child.get(), nullptr, nullptr, &printed, &logged, nullptr))
+        throw std::runtime_error("cannot run " + command.front());
+    const engine::Owned<void, g_free> owned[] = {engine::Owned<void, g_free>(printed),
+                                                 engine::Owned<void, g_free>(logged)};
+    if (!g_subprocess_get_successful(child.get())) throw std::runtime_error(logged);
+
+    Figures figures;
+    std::istringstream lines(printed);
+    for (std::string name; lines >> name;) lines >> figures[name];
+    return figures;
+}
+
+Figures sitting(std::string_view scene) {
+    return figuresOf({builtFile("zelk-bench"), std::string(kChildFlag), std::string(scene)});
+}
+
+Figures longEvening() {
+    return sitting(kEvening);
+}
+
+std::optional<int> runAsChild(int argc, char** argv) {
+    if (argc != 3 || argv[1] != kChildFlag) return std::nullopt;
+    try {
+        for (const auto& [name, figure] : measure(argv[2])) fmt::print("{} {:.3f}\n", name, figure);
+        return 0;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "{}\n", failure.what());
+        return 1;
+    }
+}
+
+}  // namespace zelk::bench
