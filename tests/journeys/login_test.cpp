@@ -85,6 +85,16 @@ TEST_P(Shots, EachEditionOffersItsOwnRoutes) {
     }
 }
 
+TEST(Login, ATapBetweenTheLoginAndTheDoorStartsNoSecondRoute) {
+    LoginJourney game;
+    game.tap("BTN_Guest_");
+    game.waitUntil([] { return user().LoginSucceed_; }, "the login");
+    PopupManager::GetInst()->OnOffWaitCircle(false);
+    game.tap("Google_");
+    EXPECT_TRUE(user().LoginSucceed_);
+    game.expectLobby();
+}
+
 TEST(Login, EveryRefusalIsExplainedAndLeavesAWayOn) {
     LoginJourney game;
     const struct {

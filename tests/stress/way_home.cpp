@@ -27,12 +27,21 @@ bool isCovered() {
     return HideGameObjectManager::Instance().IsShowSubPanel_Android_BackButton() || platform::systemDialogs().anyOpen();
 }
 
-bool isInCalmLobby(const Journey& game) {
+// What keeps this from being a lobby that waits for the player; empty when nothing does.
+std::string_view unrest(const Journey& game) {
+    if (game.hasQuit()) return "the game has quit";
     const auto popups = PopupManager::GetInst();
-    return scenes().current() == "Lobby" && UserInfoManager::Instance().LoginSucceed_ &&
-           PacketManager::GetInst()->IsConnected() && LoginRequestList::Instance().empty() && !isCovered() &&
-           !NaviManagerManager::GetInst()->isDoorShowing() && !popups->IsShowWaitCircle() && !popups->IsShowPopup() &&
-           !game.sees("Shadow_") && !game.sees("BTN_Tuto_Skip");
+    if (scenes().current() != "Lobby") return "another scene";
+    if (!UserInfoManager::Instance().LoginSucceed_) return "not logged in";
+    if (!PacketManager::GetInst()->IsConnected()) return "not connected";
+    if (!LoginRequestList::Instance().empty()) return "login requests are left";
+    if (isCovered()) return "something waits for the back key";
+    if (NaviManagerManager::GetInst()->isDoorShowing()) return "the door";
+    if (popups->IsShowWaitCircle()) return "the wait circle";
+    if (popups->IsShowPopup()) return "a message box";
+    if (game.sees("Shadow_")) return "a shadow";
+    if (game.sees("BTN_Tuto_Skip")) return "the tutorial";
+    return {};
 }
 
 void moveHomewards(Journey& game) {
@@ -71,8 +80,11 @@ bool tapIfFree(Journey& game, std::string_view name) {
 
 void returnToLobby(Journey& game) {
     for (int moves = 0, calm = 0; calm < kCalmMoves; ++moves) {
-        if (moves == kMostMovesHome) throw JourneyFailure("there is no way back to the lobby from\n" + game.tree());
-        calm = !game.hasQuit() && isInCalmLobby(game) ? calm + 1 : 0;
+        if (moves == kMostMovesHome) {
+            throw JourneyFailure(
+                fmt::format("there is no way back to the lobby ({}) from\n{}", unrest(game), game.tree()));
+        }
+        calm = unrest(game).empty() ? calm + 1 : 0;
         if (calm == 0) moveHomewards(game);
         game.wait(kSecondsBetweenMoves);
     }

@@ -14,6 +14,7 @@
 #include "login/view/panel_create_account.h"
 #include "login/view/panel_reset_password.h"
 #include "login/view/panel_terms_service.h"
+#include "net/packet_manager.h"
 #include "net/web/in_app_browser_bridge.h"
 #include "net/web/www_manager.h"
 
@@ -149,8 +150,11 @@ void Panel_Login::OnBTN_Mail() {
 }
 
 void Panel_Login::startRoute(LOGIN_TYPE route, Step create) {
+    bool& loggedIn = UserInfoManager::Instance().LoginSucceed_;
+    // The buttons stay in reach for a moment between a login and the door.
+    if (loggedIn && PacketManager::GetInst()->IsConnected()) return;
     // Maintenance leaves this set, and Facebook and Apple log nobody in while it is.
-    UserInfoManager::Instance().LoginSucceed_ = false;
+    loggedIn = false;
     Check_Terms_Service(whileAlive(*this, [this, route, create] { Check_Need_Auth(route, create); }));
 }
 
