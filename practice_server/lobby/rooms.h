@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "games/common/banked_room_records.h"
+#include "games/common/protocol/banked_room_records.h"
 #include "games/gostop/protocol/room_records.h"
 #include "games/holdem/protocol/holdem_lobby_records.h"
 

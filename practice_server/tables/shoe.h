@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/random.h"
-#include "games/common/playing_card.h"
+#include "games/common/protocol/playing_card.h"
 
 namespace zelk::practice {
 

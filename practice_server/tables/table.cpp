@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "games/common/table_chat_records.h"
+#include "games/common/protocol/table_chat_records.h"
 
 namespace zelk::practice {
 namespace {

@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "games/common/table_chat_records.h"
+#include "games/common/protocol/table_chat_records.h"
 #include "practice_server/tables/table.h"
 
 namespace zelk::practice {

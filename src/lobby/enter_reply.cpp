@@ -6,7 +6,7 @@
 #include "foundation/popup/tell.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
-#include "games/common/table_money.h"
+#include "games/common/model/table_money.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/model/room_info_manager.h"
 #include "lobby/navi_manager_manager.h"

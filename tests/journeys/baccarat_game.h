@@ -5,7 +5,7 @@
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/view/card_maker.h"
-#include "games/common/card_animation.h"
+#include "games/common/view/card_animation.h"
 #include "harness/journey.h"
 #include "lobby/navi_manager_manager.h"
 #include "lobby/protocol/enter_table.h"

@@ -18,7 +18,7 @@
 #include "games/baccarat/view/panel_score_board_new.h"
 #include "games/baccarat/view/table.h"
 #include "games/baccarat/view/table_view.h"
-#include "games/common/table_stage.h"
+#include "games/common/view/table_stage.h"
 #include "lobby/model/room_info_manager.h"
 #include "ui/layout.h"
 #include "widgets/grids/number_min_max.h"

@@ -13,7 +13,7 @@
 #include "games/baccarat/view/panel_score_board_new.h"
 #include "games/baccarat/view/table_geometry.h"
 #include "games/baccarat/view/table_view.h"
-#include "games/common/card_animation.h"
+#include "games/common/view/card_animation.h"
 #include "widgets/pools/instance_manager.h"
 
 namespace zelk {

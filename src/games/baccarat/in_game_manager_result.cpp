@@ -15,8 +15,8 @@
 #include "games/baccarat/view/panel_result.h"
 #include "games/baccarat/view/panel_score_board_new.h"
 #include "games/baccarat/view/table_view.h"
-#include "games/common/card_animation.h"
-#include "games/common/saturating.h"
+#include "games/common/model/saturating.h"
+#include "games/common/view/card_animation.h"
 #include "profile/history/history_info_manager.h"
 
 namespace zelk {

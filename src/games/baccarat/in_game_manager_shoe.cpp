@@ -13,7 +13,7 @@
 #include "games/baccarat/view/in_game_controls.h"
 #include "games/baccarat/view/panel_score_board_new.h"
 #include "games/baccarat/view/table_geometry.h"
-#include "games/common/card_animation.h"
+#include "games/common/view/card_animation.h"
 #include "widgets/table/timer_button_shuffle.h"
 
 namespace zelk {

@@ -16,7 +16,7 @@
 #include "games/baccarat/view/panel_ingame_things.h"
 #include "games/baccarat/view/panel_open_hand.h"
 #include "games/baccarat/view/table_geometry.h"
-#include "games/common/card_animation.h"
+#include "games/common/view/card_animation.h"
 
 namespace zelk {
 namespace {

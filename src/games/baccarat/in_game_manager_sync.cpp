@@ -10,7 +10,7 @@
 #include "games/baccarat/view/panel_score_board_new.h"
 #include "games/baccarat/view/table.h"
 #include "games/baccarat/view/table_geometry.h"
-#include "games/common/card_animation.h"
+#include "games/common/view/card_animation.h"
 
 namespace zelk {
 

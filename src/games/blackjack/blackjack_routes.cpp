@@ -1,7 +1,7 @@
 #include "games/blackjack/blackjack_routes.h"
 
 #include "games/blackjack/in_game_manager_bj.h"
-#include "games/common/gated_command.h"
+#include "games/common/protocol/gated_command.h"
 
 namespace zelk {
 namespace {

@@ -13,7 +13,7 @@
 #include "games/blackjack/view/panel_score_board_bj.h"
 #include "games/blackjack/view/player_bj.h"
 #include "games/blackjack/view/table_view_bj.h"
-#include "games/common/saturating.h"
+#include "games/common/model/saturating.h"
 #include "lobby/model/room_info_manager.h"
 #include "lobby/navi_manager_manager.h"
 #include "social/buddy_manager.h"

@@ -11,8 +11,8 @@
 #include "games/blackjack/view/in_game_ui_bj.h"
 #include "games/blackjack/view/player_bj.h"
 #include "games/blackjack/view/table_view_bj.h"
-#include "games/common/betting_controls.h"
-#include "games/common/card_animation.h"
+#include "games/common/view/betting_controls.h"
+#include "games/common/view/card_animation.h"
 
 namespace zelk {
 namespace {

@@ -1,7 +1,7 @@
 #include "games/blackjack_solo/blackjack_solo_routes.h"
 
 #include "games/blackjack_solo/in_game_manager_bj_solo.h"
-#include "games/common/gated_command.h"
+#include "games/common/protocol/gated_command.h"
 
 namespace zelk {
 namespace {

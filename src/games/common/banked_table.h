@@ -1,7 +1,7 @@
 #pragma once
 
-#include "games/common/banked_table_records.h"
 #include "games/common/card_table.h"
+#include "games/common/protocol/banked_table_records.h"
 
 namespace zelk {
 

@@ -5,9 +5,9 @@
 
 #include "engine/core/node.h"
 #include "foundation/enums.h"
-#include "games/common/poker_family_records.h"
-#include "games/common/table_chat_records.h"
-#include "games/common/table_reward_records.h"
+#include "games/common/protocol/poker_family_records.h"
+#include "games/common/protocol/table_chat_records.h"
+#include "games/common/protocol/table_reward_records.h"
 #include "net/active_table.h"
 #include "widgets/table/seat_info.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "games/common/playing_card.h"
+#include "games/common/protocol/playing_card.h"
 
 namespace zelk {
 

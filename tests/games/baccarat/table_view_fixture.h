@@ -11,7 +11,7 @@
 #include "games/baccarat/view/table.h"
 #include "games/baccarat/view/table_geometry.h"
 #include "games/baccarat/view/table_view.h"
-#include "games/common/card_animation.h"
+#include "games/common/view/card_animation.h"
 #include "harness/journey.h"
 #include "lobby/navi_manager_manager.h"
 

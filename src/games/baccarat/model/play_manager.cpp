@@ -6,7 +6,7 @@
 
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/model/baccarat_score.h"
-#include "games/common/saturating.h"
+#include "games/common/model/saturating.h"
 
 namespace zelk {
 namespace {

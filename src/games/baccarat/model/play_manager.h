@@ -5,7 +5,7 @@
 
 #include "foundation/base_singleton.h"
 #include "games/baccarat/protocol/baccarat_records.h"
-#include "games/common/address_groups.h"
+#include "games/common/model/address_groups.h"
 
 namespace zelk {
 

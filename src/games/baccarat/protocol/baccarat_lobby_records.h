@@ -3,7 +3,7 @@
 // The Baccarat rooms, open tables and scoreboards, as the lobby asks for and receives them.
 
 #include "games/baccarat/protocol/baccarat_types.h"
-#include "games/common/banked_room_records.h"
+#include "games/common/protocol/banked_room_records.h"
 #include "net/wire/lobby_messages.h"
 
 namespace zelk {

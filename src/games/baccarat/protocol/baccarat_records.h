@@ -3,7 +3,7 @@
 // What the client and the server say to each other at a Baccarat table.
 
 #include "games/baccarat/protocol/baccarat_types.h"
-#include "games/common/table_chat_records.h"
+#include "games/common/protocol/table_chat_records.h"
 
 namespace zelk {
 

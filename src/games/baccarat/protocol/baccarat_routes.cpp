@@ -1,7 +1,7 @@
 #include "games/baccarat/protocol/baccarat_routes.h"
 
 #include "games/baccarat/in_game_manager.h"
-#include "games/common/gated_command.h"
+#include "games/common/protocol/gated_command.h"
 #include "lobby/lobby_event_receiver.h"
 
 namespace zelk {

@@ -3,8 +3,8 @@
 // The values and the nested records of a Baccarat table. Seats are the server's, 0 to 4.
 
 #include "foundation/enums.h"
-#include "games/common/banked_table_records.h"
-#include "games/common/playing_card.h"
+#include "games/common/protocol/banked_table_records.h"
+#include "games/common/protocol/playing_card.h"
 
 namespace zelk {
 

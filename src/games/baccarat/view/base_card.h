@@ -5,7 +5,7 @@
 #include "engine/input/collider.h"
 #include "foundation/base_game_object.h"
 #include "games/baccarat/protocol/baccarat_types.h"
-#include "games/common/card_model.h"
+#include "games/common/view/card_model.h"
 
 namespace zelk {
 

@@ -3,7 +3,7 @@
 #include "foundation/resource_manager.h"
 #include "games/baccarat/view/bend_card.h"
 #include "games/baccarat/view/normal_card.h"
-#include "games/common/card_animation.h"
+#include "games/common/view/card_animation.h"
 #include "widgets/pools/instance_manager.h"
 #include "widgets/pools/pool_recipes.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/sliding_bar.h"
+#include "games/common/view/sliding_bar.h"
 #include "ui/layout.h"
 
 namespace zelk {

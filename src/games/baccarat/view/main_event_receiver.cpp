@@ -11,8 +11,8 @@
 #include "games/baccarat/model/play_manager.h"
 #include "games/baccarat/protocol/baccarat_requests.h"
 #include "games/baccarat/view/own_bet.h"
-#include "games/common/betting_controls.h"
-#include "games/common/chip_wallet.h"
+#include "games/common/view/betting_controls.h"
+#include "games/common/view/chip_wallet.h"
 #include "net/packet_manager.h"
 #include "widgets/table/seat_services.h"
 

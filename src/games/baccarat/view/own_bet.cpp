@@ -5,7 +5,7 @@
 #include "games/baccarat/protocol/baccarat_requests.h"
 #include "games/baccarat/view/etc_info.h"
 #include "games/baccarat/view/table_view.h"
-#include "games/common/betting_controls.h"
+#include "games/common/view/betting_controls.h"
 
 namespace zelk {
 

@@ -4,7 +4,7 @@
 #include "foundation/sounds/sound_manager.h"
 #include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/model/play_manager.h"
-#include "games/common/result_amounts.h"
+#include "games/common/view/result_amounts.h"
 
 namespace zelk {
 namespace {

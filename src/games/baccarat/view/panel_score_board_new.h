@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/baccarat/protocol/baccarat_types.h"
-#include "games/common/sliding_panel.h"
+#include "games/common/view/sliding_panel.h"
 
 namespace zelk {
 

@@ -6,7 +6,7 @@
 #include "games/baccarat/view/panel_ingame_things.h"
 #include "games/baccarat/view/panel_open_hand.h"
 #include "games/baccarat/view/table.h"
-#include "games/common/table_stage.h"
+#include "games/common/view/table_stage.h"
 #include "widgets/grids/number_min_max.h"
 
 namespace zelk {

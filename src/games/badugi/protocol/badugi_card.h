@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "games/common/playing_card.h"
+#include "games/common/protocol/playing_card.h"
 
 namespace zelk {
 

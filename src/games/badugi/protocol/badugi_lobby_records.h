@@ -2,7 +2,7 @@
 
 // The Badugi rooms and open tables, as the lobby asks for and receives them.
 
-#include "games/common/table_list_records.h"
+#include "games/common/protocol/table_list_records.h"
 #include "net/wire/lobby_messages.h"
 
 namespace zelk {

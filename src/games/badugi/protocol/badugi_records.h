@@ -3,8 +3,8 @@
 // What the client and the server say to each other at a Badugi table.
 
 #include "games/badugi/protocol/badugi_card.h"
-#include "games/common/five_seat_records.h"
-#include "games/common/table_chat_records.h"
+#include "games/common/protocol/five_seat_records.h"
+#include "games/common/protocol/table_chat_records.h"
 
 namespace zelk {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "games/common/saturating.h"
+#include "games/common/model/saturating.h"
 
 namespace zelk {
 namespace {

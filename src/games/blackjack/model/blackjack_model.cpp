@@ -1,7 +1,7 @@
 #include "games/blackjack/model/blackjack_model.h"
 
 #include "foundation/user_info_manager.h"
-#include "games/common/saturating.h"
+#include "games/common/model/saturating.h"
 
 namespace zelk {
 namespace {

@@ -3,7 +3,7 @@
 #include "foundation/base_singleton.h"
 #include "games/blackjack/model/blackjack_model.h"
 #include "games/blackjack/protocol/blackjack_records.h"
-#include "games/common/address_groups.h"
+#include "games/common/model/address_groups.h"
 
 namespace zelk {
 

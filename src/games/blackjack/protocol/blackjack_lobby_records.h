@@ -3,7 +3,7 @@
 // The Blackjack rooms, open tables and shoe histories, as the lobby asks for and receives them.
 
 #include "games/blackjack/protocol/blackjack_types.h"
-#include "games/common/banked_room_records.h"
+#include "games/common/protocol/banked_room_records.h"
 #include "net/wire/lobby_messages.h"
 
 namespace zelk {

@@ -3,7 +3,7 @@
 // What the client and the server say to each other at a shared Blackjack table.
 
 #include "games/blackjack/protocol/blackjack_round_records.h"
-#include "games/common/table_chat_records.h"
+#include "games/common/protocol/table_chat_records.h"
 
 namespace zelk {
 

@@ -3,8 +3,8 @@
 // The values and the nested records of both Blackjack tables. At the solo table a "seat" is one of the three boxes.
 
 #include "foundation/enums.h"
-#include "games/common/banked_table_records.h"
-#include "games/common/playing_card.h"
+#include "games/common/protocol/banked_table_records.h"
+#include "games/common/protocol/playing_card.h"
 
 namespace zelk {
 

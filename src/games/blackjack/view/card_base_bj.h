@@ -2,7 +2,7 @@
 
 #include "foundation/base_game_object.h"
 #include "foundation/enums.h"
-#include "games/common/card_model.h"
+#include "games/common/view/card_model.h"
 
 namespace zelk {
 

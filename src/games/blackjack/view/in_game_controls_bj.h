@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "games/blackjack/protocol/blackjack_round_records.h"
-#include "games/common/sliding_bar.h"
+#include "games/common/view/sliding_bar.h"
 #include "ui/layout.h"
 
 namespace zelk {

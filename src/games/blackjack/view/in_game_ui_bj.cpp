@@ -10,7 +10,7 @@
 #include "games/blackjack/view/hand_state_timer.h"
 #include "games/blackjack/view/panel_advice.h"
 #include "games/blackjack_solo/protocol/blackjack_solo_requests.h"
-#include "games/common/betting_controls.h"
+#include "games/common/view/betting_controls.h"
 #include "ui/text/format.h"
 #include "widgets/effects/pliv_tween_scale.h"
 

@@ -3,7 +3,7 @@
 #include "foundation/sounds/sound_manager.h"
 #include "games/blackjack/blackjack_table.h"
 #include "games/blackjack/view/in_game_ui_bj.h"
-#include "games/common/betting_controls.h"
+#include "games/common/view/betting_controls.h"
 
 namespace zelk::blackjack {
 

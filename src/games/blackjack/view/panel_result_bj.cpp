@@ -3,7 +3,7 @@
 #include "engine/anim/tween.h"
 #include "foundation/sounds/sound_manager.h"
 #include "games/blackjack/blackjack_table.h"
-#include "games/common/result_amounts.h"
+#include "games/common/view/result_amounts.h"
 #include "ui/text/format.h"
 #include "widgets/effects/pliv_tween_scale.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "games/blackjack/protocol/blackjack_round_records.h"
-#include "games/common/sliding_panel.h"
+#include "games/common/view/sliding_panel.h"
 
 namespace zelk {
 

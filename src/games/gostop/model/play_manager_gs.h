@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/base_singleton.h"
-#include "games/common/entered_table.h"
+#include "games/common/model/entered_table.h"
 
 namespace zelk {
 

@@ -1,6 +1,6 @@
 // The range checks that every Go-Stop reply passes before its command runs.
 
-#include "games/common/record_checks.h"
+#include "games/common/protocol/record_checks.h"
 
 #include <algorithm>
 #include <span>

@@ -2,7 +2,7 @@
 
 // What the Go-Stop table asks of the server, or of the offline engine.
 
-#include "games/common/table_chat_records.h"
+#include "games/common/protocol/table_chat_records.h"
 #include "games/gostop/protocol/flower_card.h"
 #include "games/gostop/protocol/limits.h"
 #include "games/gostop/protocol/messages.h"

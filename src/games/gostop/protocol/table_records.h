@@ -2,8 +2,8 @@
 
 // The Go-Stop replies that seat players, start, re-synchronise and end a game, and carry its mission.
 
-#include "games/common/poker_family_records.h"
-#include "games/common/table_chat_records.h"
+#include "games/common/protocol/poker_family_records.h"
+#include "games/common/protocol/table_chat_records.h"
 #include "games/gostop/protocol/flower_card.h"
 #include "games/gostop/protocol/messages.h"
 #include "games/gostop/protocol/seat_records.h"

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "games/common/poker_hand_rank.h"
+#include "games/common/model/poker_hand_rank.h"
 #include "games/holdem/model/card_set.h"
 
 // Exact Hold'em odds, fast enough to be worked out inside a frame.

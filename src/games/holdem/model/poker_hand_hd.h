@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "games/common/poker_hand.h"
+#include "games/common/model/poker_hand.h"
 
 namespace zelk {
 

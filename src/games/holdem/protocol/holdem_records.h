@@ -3,8 +3,8 @@
 // What the server tells a Hold'em table. A refusal passes its check whatever seat it names, because it must still
 // end the player's wait: its handler looks at Result_ first.
 
-#include "games/common/record_checks.h"
-#include "games/common/table_chat_records.h"
+#include "games/common/protocol/record_checks.h"
+#include "games/common/protocol/table_chat_records.h"
 #include "games/holdem/protocol/holdem_types.h"
 
 namespace zelk {

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "games/common/table_chat_records.h"
+#include "games/common/protocol/table_chat_records.h"
 #include "games/holdem/protocol/holdem_types.h"
 
 namespace zelk {

@@ -3,9 +3,9 @@
 // The limits, value sets and nested records of the Hold'em protocol. Seats are the server's, 0 to 8, also at a table
 // that offers only six, and so are the places of every per-seat array.
 
-#include "games/common/playing_card.h"
-#include "games/common/poker_family_records.h"
-#include "games/common/poker_hand_rank.h"
+#include "games/common/model/poker_hand_rank.h"
+#include "games/common/protocol/playing_card.h"
+#include "games/common/protocol/poker_family_records.h"
 #include "net/wire/shared_records.h"
 
 namespace zelk {

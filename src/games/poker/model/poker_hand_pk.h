@@ -1,6 +1,6 @@
 #pragma once
 
-#include "games/common/poker_hand.h"
+#include "games/common/model/poker_hand.h"
 
 namespace zelk {
 

@@ -2,9 +2,9 @@
 
 // What the client and the server say to each other at a seven-card table.
 
-#include "games/common/five_seat_records.h"
-#include "games/common/poker_hand_rank.h"
-#include "games/common/table_chat_records.h"
+#include "games/common/model/poker_hand_rank.h"
+#include "games/common/protocol/five_seat_records.h"
+#include "games/common/protocol/table_chat_records.h"
 
 namespace zelk {
 

@@ -5,9 +5,9 @@
 
 #include <limits>
 
-#include "games/common/playing_card.h"
-#include "games/common/poker_family_records.h"
-#include "games/common/record_checks.h"
+#include "games/common/protocol/playing_card.h"
+#include "games/common/protocol/poker_family_records.h"
+#include "games/common/protocol/record_checks.h"
 #include "net/wire/shared_records.h"
 
 namespace zelk::five_seat {

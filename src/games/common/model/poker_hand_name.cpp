@@ -2,7 +2,7 @@
 
 #include "foundation/const_values.h"
 #include "foundation/strings/string_manager.h"
-#include "games/common/poker_hand.h"
+#include "games/common/model/poker_hand.h"
 
 namespace zelk {
 

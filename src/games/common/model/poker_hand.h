@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "games/common/playing_card.h"
-#include "games/common/poker_hand_rank.h"
+#include "games/common/model/poker_hand_rank.h"
+#include "games/common/protocol/playing_card.h"
 
 namespace zelk {
 

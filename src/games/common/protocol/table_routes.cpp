@@ -1,4 +1,4 @@
-#include "games/common/table_routes.h"
+#include "games/common/protocol/table_routes.h"
 
 #include "games/common/card_table.h"
 #include "net/command.h"

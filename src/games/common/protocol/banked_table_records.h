@@ -6,8 +6,8 @@
 #include <limits>
 #include <numeric>
 
-#include "games/common/poker_family_records.h"
-#include "games/common/record_checks.h"
+#include "games/common/protocol/poker_family_records.h"
+#include "games/common/protocol/record_checks.h"
 #include "net/wire/shared_records.h"
 
 namespace zelk {

@@ -1,10 +1,10 @@
-#include "games/common/card_animation.h"
+#include "games/common/view/card_animation.h"
 
 #include <fmt/format.h>
 
 #include "engine/anim/tween.h"
 #include "games/baccarat/view/table_geometry.h"
-#include "games/common/card_model.h"
+#include "games/common/view/card_model.h"
 
 namespace zelk {
 namespace {

@@ -3,7 +3,7 @@
 // The shapes that the games' room and open-table lists have in common. They travel in the lobby domain.
 
 #include "foundation/enums.h"
-#include "games/common/record_checks.h"
+#include "games/common/protocol/record_checks.h"
 #include "net/wire/define_val.h"
 #include "net/wire/packet.h"
 

@@ -2,8 +2,8 @@
 
 // What the Baccarat and Blackjack lobbies have in common.
 
-#include "games/common/banked_table_records.h"
-#include "games/common/table_list_records.h"
+#include "games/common/protocol/banked_table_records.h"
+#include "games/common/protocol/table_list_records.h"
 
 namespace zelk::banked {
 

@@ -1,4 +1,4 @@
-#include "games/common/result_amounts.h"
+#include "games/common/view/result_amounts.h"
 
 #include "engine/core/clock.h"
 #include "foundation/const_functions.h"

@@ -1,4 +1,4 @@
-#include "games/common/betting_controls.h"
+#include "games/common/view/betting_controls.h"
 
 #include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"

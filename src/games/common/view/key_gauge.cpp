@@ -1,4 +1,4 @@
-#include "games/common/key_gauge.h"
+#include "games/common/view/key_gauge.h"
 
 #include "minigames/key_manager.h"
 #include "ui/layout.h"

@@ -1,4 +1,4 @@
-#include "games/common/chip_wallet.h"
+#include "games/common/view/chip_wallet.h"
 
 #include "engine/anim/tween.h"
 #include "foundation/const_functions.h"

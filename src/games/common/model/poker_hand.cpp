@@ -1,4 +1,4 @@
-#include "games/common/poker_hand.h"
+#include "games/common/model/poker_hand.h"
 
 namespace zelk {
 namespace {

@@ -1,4 +1,4 @@
-#include "games/common/card_model.h"
+#include "games/common/view/card_model.h"
 
 #include "engine/gfx/close_up.h"
 #include "ui/layout.h"

@@ -1,4 +1,4 @@
-#include "games/common/sync_failed.h"
+#include "games/common/protocol/sync_failed.h"
 
 #include "foundation/popup/popup_manager.h"
 #include "foundation/user_info_manager.h"

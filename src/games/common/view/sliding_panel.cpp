@@ -1,4 +1,4 @@
-#include "games/common/sliding_panel.h"
+#include "games/common/view/sliding_panel.h"
 
 #include "foundation/hide_game_object_manager.h"
 #include "foundation/sounds/sound_manager.h"

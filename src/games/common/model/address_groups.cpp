@@ -1,4 +1,4 @@
-#include "games/common/address_groups.h"
+#include "games/common/model/address_groups.h"
 
 #include <algorithm>
 
