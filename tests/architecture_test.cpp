@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,20 +19,41 @@ struct Include {
     bool ours;
 };
 
+// The directive may be indented, or spaced after its '#', inside a conditional.
+std::optional<Include> includeOn(const std::string& file, std::string_view line) {
+    const auto afterSpace = [&line] { line.remove_prefix(std::min(line.find_first_not_of(" \t"), line.size())); };
+    afterSpace();
+    if (!line.starts_with('#')) return std::nullopt;
+    line.remove_prefix(1);
+    afterSpace();
+    if (!line.starts_with("include")) return std::nullopt;
+    line.remove_prefix(std::string_view("include").size());
+    afterSpace();
+    if (line.empty() || (line[0] != '"' && line[0] != '<')) return std::nullopt;
+    const size_t end = line.find_first_of("\">", 1);
+    return Include{file, std::string(line.substr(1, end - 1)), line[0] == '"'};
+}
+
 std::vector<Include> clientIncludes() {
     const std::filesystem::path sources = engine::contentPath("../src");
     std::vector<Include> includes;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
         std::ifstream file(entry.path());
-        constexpr std::string_view kDirective = "#include ";
+        const std::string name = entry.path().lexically_relative(sources).string();
         for (std::string line; entry.is_regular_file() && std::getline(file, line);) {
-            if (!line.starts_with(kDirective)) continue;
-            const size_t begin = kDirective.size() + 1;
-            includes.push_back({entry.path().lexically_relative(sources).string(),
-                                line.substr(begin, line.find_first_of("\">", begin) - begin), line[begin - 1] == '"'});
+            if (auto include = includeOn(name, line)) includes.push_back(*std::move(include));
         }
     }
     return includes;
+}
+
+TEST(Architecture, EveryFormOfTheDirectiveIsSeen) {
+    EXPECT_EQ(includeOn("a.cpp", "#include \"ui/layout.h\"")->header, "ui/layout.h");
+    EXPECT_EQ(includeOn("a.cpp", "  #  include <vector>")->header, "vector");
+    EXPECT_FALSE(includeOn("a.cpp", "  #  include <vector>")->ours);
+    EXPECT_TRUE(includeOn("a.cpp", "\t#include\"net/route.h\"")->ours);
+    EXPECT_FALSE(includeOn("a.cpp", "// #include \"ui/layout.h\""));
+    EXPECT_FALSE(includeOn("a.cpp", "#pragma once"));
 }
 
 // Every other folder of src/ is a feature, so a new one is covered as it comes.
@@ -49,11 +71,51 @@ int layerOf(const std::string& path) {
     return kFeature;
 }
 
+// Inside a feature, records and rules compile without a screen: nothing in a protocol/ or model/ folder sees a view/.
+bool isBelowViews(const std::string& path) {
+    return path.find("/protocol/") != std::string::npos || path.find("/model/") != std::string::npos;
+}
+
+bool mayInclude(const std::string& file, const std::string& header) {
+    if (layerOf(header) > layerOf(file)) return false;
+    return !isBelowViews(file) || header.find("/view/") == std::string::npos;
+}
+
+TEST(Architecture, TheRuleRefusesWhatPointsDown) {
+    struct Case {
+        const char* file;
+        const char* header;
+        bool allowed;
+    };
+    for (const auto& [file, header, allowed] : std::vector<Case>{
+             {"engine/core/node.cpp", "engine/core/clock.h", true},
+             {"games/baccarat/view/seat.cpp", "widgets/table/seat_info.h", true},
+             {"lobby/lobby_manager.cpp", "games/baccarat/in_game_manager.h", true},
+             {"games/common/protocol/table_routes.cpp", "games/common/card_table.h", true},
+             {"games/baccarat/model/road.h", "games/common/protocol/playing_card.h", true},
+             {"net/wire/packet.h", "engine/core/log.h", true},
+             {"app/routes.cpp", "games/common/protocol/table_routes.h", true},
+             {"engine/core/node.cpp", "ui/layout.h", false},
+             {"ui/layout.cpp", "platform/device.h", false},
+             {"net/wire/packet.h", "net/route.h", false},
+             {"net/route.h", "foundation/enums.h", true},
+             {"foundation/enums.h", "widgets/table/seat_info.h", false},
+             {"widgets/table/seat_info.h", "games/common/card_table.h", false},
+             {"games/baccarat/in_game_manager.h", "app/client.h", false},
+             {"app/client.cpp", "practice_server/tables/table.h", false},
+             {"games/baccarat/model/road.h", "games/baccarat/view/score_board.h", false},
+             {"games/common/protocol/table_routes.h", "games/common/view/key_gauge.h", false},
+             {"lobby/model/jackpot_ticker.cpp", "slots/view/reel.h", false},
+         }) {
+        EXPECT_EQ(mayInclude(file, header), allowed) << file << " includes " << header;
+    }
+}
+
 TEST(Architecture, NoLayerIncludesOneThatStandsOnIt) {
     const auto includes = clientIncludes();
     ASSERT_THAT(includes, testing::Not(testing::IsEmpty()));
     for (const auto& [file, header, ours] : includes) {
-        EXPECT_TRUE(!ours || layerOf(header) <= layerOf(file)) << file << " includes " << header;
+        EXPECT_TRUE(!ours || mayInclude(file, header)) << file << " includes " << header;
     }
 }
 
