@@ -9,7 +9,6 @@
 namespace zelk {
 namespace {
 
-constexpr float kFadeSeconds = 0.5f;
 constexpr float kRiseSeconds = 0.5f;
 constexpr float kStampSeconds = 0.1f;
 constexpr float kStampPauseSeconds = 0.5f;
@@ -55,8 +54,7 @@ void Panel_Result::awake() {
 }
 
 void Panel_Result::Init() {
-    engine::stopTweens(node());
-    node().setAlpha(0);
+    FadingPanel::Init();
     Node& frame = view_.node("Frame");
     engine::stopTweens(frame);
     engine::stopTweens(view_.node("FeltShade"));
@@ -70,16 +68,12 @@ void Panel_Result::Init() {
 
 Routine Panel_Result::Show() {
     const PlayManager& play = PlayManager::Instance();
-    hiding_.stop();
-    Init();
-    node().setActive(true);
     view_.show("Super6", play.Super6_ != 0);
     view_.setText("Label_Player_Number_", std::to_string(play.Player_Number_));
     view_.setText("Label_Banker_Number_", std::to_string(play.Banker_Number_));
     view_.show("PlayerWon", play.Player_Number_ > play.Banker_Number_);
     view_.show("BankerWon", play.Banker_Number_ > play.Player_Number_);
-    engine::tweenAlpha(node(), 1, kFadeSeconds);
-    co_await seconds(kFadeSeconds);
+    co_await fadeIn();
 
     co_await EM_Stamp();
     for (const auto& [area, label] : kAmounts) {
@@ -102,10 +96,6 @@ void Panel_Result::makeWayForPayouts() {
     engine::tweenAlpha(view_.node("FeltShade"), 1, kRiseSeconds);
 }
 
-void Panel_Result::Hide() {
-    if (node().activeInHierarchy() && !hiding_.running()) hiding_ = startRoutine(EM_Hide());
-}
-
 Routine Panel_Result::EM_Stamp() {
     const PlayManager& play = PlayManager::Instance();
     for (const Stamp& stamp : kStamps) {
@@ -117,13 +107,6 @@ Routine Panel_Result::EM_Stamp() {
         playSound(SOUND_NUMBER::BOOM);
         co_await seconds(kStampPauseSeconds);
     }
-}
-
-Routine Panel_Result::EM_Hide() {
-    engine::tweenAlpha(node(), 0, kFadeSeconds);
-    co_await seconds(kFadeSeconds);
-    Init();
-    node().setActive(false);
 }
 
 }  // namespace zelk

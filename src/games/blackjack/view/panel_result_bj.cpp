@@ -1,6 +1,5 @@
 #include "games/blackjack/view/panel_result_bj.h"
 
-#include "engine/anim/tween.h"
 #include "foundation/sounds/sound_manager.h"
 #include "games/blackjack/blackjack_table.h"
 #include "games/common/view/result_amounts.h"
@@ -13,7 +12,6 @@ namespace {
 constexpr int kBoxCount = DEFINE_VAL::SEAT_COUNT_BJ;
 constexpr int kHandCount = DEFINE_VAL::HAND_COUNT_BJ;
 
-constexpr float kFadeSeconds = 0.5f;
 constexpr float kStampScale = 10;
 constexpr float fSpeed = 0.15f;
 constexpr float kStampPauseSeconds = 0.5f;
@@ -78,19 +76,14 @@ ui::Layout Panel_Result_BJ::cellOf(int place, int hand) const {
 }
 
 void Panel_Result_BJ::Init() {
-    engine::stopTweens(node());
-    node().setAlpha(0);
+    FadingPanel::Init();
     for (const std::string_view label : kAmountLabels) view_.setText(label, "");
     for (const Ref<Pliv_TweenScale>& icon : node().allInChildren<Pliv_TweenScale>()) icon->Hide();
 }
 
 Routine Panel_Result_BJ::Show() {
-    hiding_.stop();
-    Init();
-    node().setActive(true);
     showTotals();
-    engine::tweenAlpha(node(), 1, kFadeSeconds);
-    co_await seconds(kFadeSeconds);
+    co_await fadeIn();
 
     co_await judgeHands();
     for (size_t pair = 0; pair < kPairAreas.size(); ++pair) {
@@ -152,17 +145,6 @@ Routine Panel_Result_BJ::countWinnings() {
     co_await countUpAmount(view_.find<ui::Label>("Label_Total_Get_"), total, fUpSpeed);
     if (total > 0) playSound(SOUND_NUMBER::CLAP_HAND);
     table().SetRvenue(total);
-}
-
-void Panel_Result_BJ::Hide() {
-    if (node().activeInHierarchy() && !hiding_.running()) hiding_ = startRoutine(_Hide());
-}
-
-Routine Panel_Result_BJ::_Hide() {
-    engine::tweenAlpha(node(), 0, kFadeSeconds);
-    co_await seconds(kFadeSeconds);
-    Init();
-    node().setActive(false);
 }
 
 }  // namespace zelk

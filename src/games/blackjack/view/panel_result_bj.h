@@ -2,19 +2,18 @@
 
 #include <vector>
 
-#include "ui/layout.h"
+#include "games/common/view/fading_panel.h"
 
 namespace zelk {
 
 class Pliv_TweenScale;
 
 // Closes a round for the player: each hand against the dealer's, the side bets that paid, and what it all came to.
-class Panel_Result_BJ : public Component {
+class Panel_Result_BJ : public FadingPanel {
 public:
     // The caller runs it. The panel stays up afterwards.
     Routine Show();
-    void Hide();
-    void Init();
+    void Init() override;
 
 private:
     void awake() override;
@@ -25,12 +24,10 @@ private:
     Routine judgeHands();
     Routine judge(Ref<Pliv_TweenScale> icon, int64_t bet, int64_t won);
     Routine countWinnings();
-    Routine _Hide();
 
     ui::Layout view_;
     // Perfect, coloured and mixed.
     std::vector<Ref<Pliv_TweenScale>> pairIcons_;
-    RoutineHandle hiding_;
 };
 
 }  // namespace zelk
