@@ -81,7 +81,7 @@ protected:
         for (double waited = 0; !isTold(game); waited += 0.25) {
             if (waited > kSecondsToTell) throw JourneyFailure("the player is not told. On screen:\n" + game.tree());
             for (const char* button : {"Panel_Popup_/BTN_OK", "BTN_NoticeOK", "BTN_Skip", "Panel_Nickname_/Button_Ok_"})
-                tapIfFree(game, button);
+                game.tapIfFree(button);
             game.wait(0.25);
         }
     }
@@ -100,7 +100,7 @@ TEST_P(CutConnectionStress, ServerRestarted) {
         game.stopServer();
         expectToBeTold(game);
         game.wait(0.5);
-        tapIfFree(game, "Panel_Popup_/BTN_OK");
+        game.tapIfFree("Panel_Popup_/BTN_OK");
         game.wait(0.5);
         game.expect("Panel_Popup_/BTN_OK", kSecondsToTell);
         game.startServer();

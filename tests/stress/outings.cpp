@@ -132,7 +132,7 @@ int64_t gamesPlayed(Journey& game) {
 void playRound(Journey& game) {
     const int64_t before = gamesPlayed(game);
     bool staked = false;
-    const auto tapped = [&game](const char* control) { return tapIfFree(game, control); };
+    const auto tapped = [&game](const char* control) { return game.tapIfFree(control); };
     for (int moves = 0; gamesPlayed(game) == before || !ActiveTable::current()->mayLeaveNow(); ++moves) {
         if (moves == kMostMoves) throw JourneyFailure("the round does not end at\n" + game.tree());
         const auto stake = std::ranges::find_if(kStakes, [&game](const char* area) { return game.sees(area); });

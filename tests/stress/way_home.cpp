@@ -9,7 +9,6 @@
 #include "net/login_request_list.h"
 #include "net/packet_manager.h"
 #include "platform/system_dialog.h"
-#include "ui/inspect.h"
 
 namespace zelk::test {
 namespace {
@@ -49,8 +48,8 @@ void moveHomewards(Journey& game) {
         game.restart();
         return;
     }
-    if (std::ranges::any_of(kWaysOn, [&](const char* name) { return tapIfFree(game, name); })) return;
-    if (tapIfFree(game, "BTN_Guest_")) {
+    if (std::ranges::any_of(kWaysOn, [&](const char* name) { return game.tapIfFree(name); })) return;
+    if (game.tapIfFree("BTN_Guest_")) {
         game.wait(kSecondsBetweenMoves);
         if (!game.sees("Panel_Terms_Service_")) return;
         game.tap("Check_0");
@@ -65,17 +64,6 @@ void moveHomewards(Journey& game) {
 
 bool isOnScreen(Vec2 point) {
     return point == glm::clamp(point, Vec2(0), screen().pixels());
-}
-
-bool tapIfFree(Journey& game, std::string_view name) {
-    const Ref<Node> control = ui::findVisible(name);
-    if (!control) return false;
-    const Vec2 point = ui::screenPosition(*control);
-    const Ref<Node> touched = ui::nodeAt(point);
-    if (!isOnScreen(point) || !touched || !touched->isWithin(*control)) return false;
-    game.press(point);
-    game.release();
-    return true;
 }
 
 void returnToLobby(Journey& game) {
