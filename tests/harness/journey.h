@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/node.h"
 #include "engine/gfx/screen.h"
@@ -58,6 +59,9 @@ public:
     ~Journey();
 
     practice::Server& server();
+    // The requests of that kind that the client has sent, oldest first. Its body is in harness/sent_requests.h.
+    template <class Request>
+    std::vector<Request> sent();
     const std::filesystem::path& dataFolder() const { return options_.dataFolder; }
 
     // Quits the client and starts it again on the same data, that many hours later.

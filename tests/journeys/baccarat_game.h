@@ -7,6 +7,7 @@
 #include "games/baccarat/view/card_maker.h"
 #include "games/common/view/card_animation.h"
 #include "harness/journey.h"
+#include "harness/sent_requests.h"
 #include "lobby/navi_manager_manager.h"
 #include "lobby/protocol/enter_table.h"
 #include "practice_server/tables/baccarat/baccarat_table.h"
@@ -50,11 +51,6 @@ public:
     practice::BaccaratTable& table() { return *practice::Tables<practice::BaccaratTable>::of(server().session()); }
     int64_t& serverChips() { return server().session().account().chips; }
     std::string shownChips() { return text("Seat_2/Label_Chip_"); }
-
-    template <class Request>
-    std::vector<Request> sent() {
-        return server().controls().received<Request>();
-    }
 
     void stack(const Numbers& numbers) {
         for (uint8_t shape = 0; const uint8_t number : numbers) {

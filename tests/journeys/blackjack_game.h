@@ -6,6 +6,7 @@
 
 #include "games/blackjack/blackjack_table.h"
 #include "harness/journey.h"
+#include "harness/sent_requests.h"
 #include "practice_server/tables/blackjack/blackjack_house.h"
 #include "practice_server/tables/tables.h"
 #include "support/playing_cards.h"
@@ -39,11 +40,6 @@ public:
     int64_t& serverChips() { return server().session().account().chips; }
     std::string shownChips() { return text("Seat_1/Label_Chip_"); }
     std::string revenue() { return text("Label_Rvenue_Text_"); }
-
-    template <class Request>
-    std::vector<Request> sent() {
-        return server().controls().received<Request>();
-    }
 
     void reach(TABLE_STATE_BJ state) {
         waitUntil([state] { return table().isSynced() && play().TABLE_STATE_BJ_ == state; },

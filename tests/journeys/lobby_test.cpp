@@ -1,6 +1,6 @@
 #include "practice_server/lobby/lobby.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/core/clock.h"
 #include "events/protocol/campaign_records.h"
@@ -12,6 +12,7 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/model/play_manager.h"
+#include "harness/sent_requests.h"
 #include "journeys/shots.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/model/room_info_manager.h"
@@ -28,6 +29,7 @@ namespace zelk::test {
 namespace {
 
 using enum GAME_TYPE;
+using testing::SizeIs;
 
 UserInfoManager& user() {
     return UserInfoManager::Instance();
@@ -46,11 +48,6 @@ public:
     void push(const Record& record) {
         server().session().send(record);
         wait(0.3);
-    }
-
-    template <class Record>
-    size_t sent() {
-        return server().controls().received<Record>().size();
     }
 
     void dismiss(const std::string& message) {
@@ -107,7 +104,7 @@ TEST(Lobby, EveryGameListsItsRoomsAndTables) {
         game.waitUntil([type] { return user().GAME_TYPE_() == type; }, "the end of the list", 3);
         EXPECT_TRUE(RoomInfoManager::Instance().entryRange(type, practice::kRoomCount));
     }
-    EXPECT_EQ(game.sent<CS_BC_REQ_TABLE_INFO>(), 1) << "known rooms are not asked for again";
+    EXPECT_THAT(game.sent<CS_BC_REQ_TABLE_INFO>(), SizeIs(1)) << "known rooms are not asked for again";
 
     auto& lists = TableListManager::Instance();
     for (const auto& table : practice::openingTables(HOLDEM)) {
@@ -151,8 +148,8 @@ TEST(Lobby, AClosedGameIsSkippedButNotForEver) {
     game.server().controls().forgetReceived();
     requestRooms(POKER);
     game.wait(5);
-    EXPECT_EQ(game.sent<CS_PK_REQ_TABLE_INFO>(), 1);
-    EXPECT_EQ(game.sent<CS_BJ_REQ_TABLE_INFO>(), 1);
+    EXPECT_THAT(game.sent<CS_PK_REQ_TABLE_INFO>(), SizeIs(1));
+    EXPECT_THAT(game.sent<CS_BJ_REQ_TABLE_INFO>(), SizeIs(1));
 }
 
 TEST(Lobby, EachRefusalIsExplainedAndLeavesTheLobbyUsable) {
@@ -250,10 +247,10 @@ TEST(Lobby, ASecondVisitRepeatsOnlyWhatIsNotOncePerRun) {
     Guest game;
     game.wait(2);
     game.revisitLobby();
-    EXPECT_EQ(game.sent<CS_REQ_WELCOME_MESSAGE>(), 1);
-    EXPECT_EQ(game.sent<CS_REQ_TOKEN_TABLE_INFO>(), 1);
-    EXPECT_EQ(game.sent<CS_REQ_COMMISSION_DISCOUNT_INFO>(), 1);
-    EXPECT_EQ(game.sent<CS_REQ_REWARD_POINT>(), 2);
+    EXPECT_THAT(game.sent<CS_REQ_WELCOME_MESSAGE>(), SizeIs(1));
+    EXPECT_THAT(game.sent<CS_REQ_TOKEN_TABLE_INFO>(), SizeIs(1));
+    EXPECT_THAT(game.sent<CS_REQ_COMMISSION_DISCOUNT_INFO>(), SizeIs(1));
+    EXPECT_THAT(game.sent<CS_REQ_REWARD_POINT>(), SizeIs(2));
     EXPECT_EQ(user().SC_TOKEN_TABLE_INFO_->IsUse_[toInt(POKER)], 1);
 }
 
@@ -299,7 +296,7 @@ TEST(Lobby, TheChatRoomIsOfferedAndThenEnteredForItsFee) {
     game.expect(" : 5,000 ", 2);
     PopupManager::GetInst()->ClosePopup(CLOSE_TYPE::OK);
     game.wait(0.5);
-    EXPECT_EQ(game.sent<CS_REQ_CHATROOM_ENTER_EXIT>(), 1);
+    EXPECT_THAT(game.sent<CS_REQ_CHATROOM_ENTER_EXIT>(), SizeIs(1));
 
     room.IsUse_ = 0;
     game.tap("BTN_LobbyChat");
