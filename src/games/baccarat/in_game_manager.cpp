@@ -185,7 +185,7 @@ bool InGameManager::mayLeaveNow() const {
 }
 
 void InGameManager::onBackKey() {
-    if (InGameControls_->isUpperShown()) MainEventReceiver::GetInst()->OnBTN_Exit();
+    if (InGameControls_->isUpperShown()) OnBTN_Exit();
 }
 
 void InGameManager::selectWalletChip(int index) {

@@ -193,7 +193,7 @@ bool BlackjackTable::mayLeaveNow() const {
 }
 
 void BlackjackTable::onBackKey() {
-    if (InGameControls_BJ_->isUpperShown()) InGameControls_BJ_->OnBTN_Exit();
+    if (InGameControls_BJ_->isUpperShown()) OnBTN_Exit();
 }
 
 void BlackjackTable::selectWalletChip(int index) {
@@ -203,11 +203,6 @@ void BlackjackTable::selectWalletChip(int index) {
 void BlackjackTable::OnBTN_Advice() {
     Node& advice = *InGameUI_BJ_->Advice_OnOff_;
     advice.setActive(!advice.activeSelf());
-}
-
-void BlackjackTable::OnBTN_FreeChip() {
-    playSound(SOUND_NUMBER::CLICK);
-    ShowRefill();
 }
 
 void BlackjackTable::ShowRefill() {

@@ -50,7 +50,6 @@ public:
     // Adds a round's net to what the player has won at this table.
     void SetRvenue(int64_t value);
     void OnBTN_Advice();
-    void OnBTN_FreeChip();
     void ShowRefill();
     void OnOffFreeChip(bool bShow);
 

@@ -21,6 +21,7 @@
 #include "social/panel_emoticon.h"
 #include "ui/layout.h"
 #include "widgets/table/panel_in_game_menu.h"
+#include "widgets/table/seat_services.h"
 
 namespace zelk {
 
@@ -101,6 +102,12 @@ void CardTable::ShowHideMenu(bool bShow) {
     } else {
         Panel_InGameMenu_->Hide();
     }
+}
+
+void CardTable::OnBTN_Exit() {
+    playSound(SOUND_NUMBER::CLICK);
+    seat_services::hideInGameSlot();
+    ShowHideMenu(true);
 }
 
 bool CardTable::IsSubPanelShowing() const {

@@ -62,6 +62,8 @@ public:
     // Whether a window lies over the table, so that cards and chips must ignore touches.
     virtual bool IsSubPanelShowing() const;
     void ShowHideMenu(bool bShow);
+    // The exit button and the back key: the table menu comes up, and the slot machine beside the table goes.
+    void OnBTN_Exit();
     void PlayBMG();
 
     // People. A seat that the table does not have is ignored.

@@ -43,7 +43,7 @@ void InGameControls::awake() {
     answerShuffleOffer(*Timer_Button_Shuffle_, &SendFunctions::BC_Send_Shuffle);
     view_.onClick("Button_ChangeOpen_", this, &InGameControls::OnBTN_ChangeOpenStyle);
     view_.onClick("Button_Swap_", this, &InGameControls::OnBTN_ReverseBet);
-    view_.onClick("BTN_InGameSlot_", this, &InGameControls::OnBTN_InGameSlot);
+    bindTableShortcuts(view_, *this);
 }
 
 void InGameControls::Init() {
@@ -108,11 +108,6 @@ void InGameControls::OnBTN_ChangeOpenStyle() {
 void InGameControls::OnBTN_ReverseBet() {
     playSound(SOUND_NUMBER::CLICK);
     if (ownSeatIsBetting()) InGameManager::GetInst()->Swap();
-}
-
-void InGameControls::OnBTN_InGameSlot() {
-    playSound(SOUND_NUMBER::CLICK);
-    toggleInGameSlot();
 }
 
 }  // namespace zelk

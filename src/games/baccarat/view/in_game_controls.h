@@ -35,7 +35,6 @@ private:
 
     void OnBTN_ChangeOpenStyle();
     void OnBTN_ReverseBet();
-    void OnBTN_InGameSlot();
 
     ui::Layout view_;
     SlidingBar Buttons_Upper_;

@@ -4,7 +4,6 @@
 
 #include "engine/anim/animator.h"
 #include "foundation/app_signals.h"
-#include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/in_game_manager.h"
@@ -14,7 +13,6 @@
 #include "games/common/view/betting_controls.h"
 #include "games/common/view/chip_wallet.h"
 #include "net/packet_manager.h"
-#include "widgets/table/seat_services.h"
 
 namespace zelk {
 namespace {
@@ -39,11 +37,6 @@ void MainEventReceiver::awake() {
     view.onClick("BTN_MaxBet_Banker", this, &MainEventReceiver::OnBTN_Chip_MaxBet_Banker);
     view.onClick("Sprite_ClearSame_", this, &MainEventReceiver::OnBTN_ClearChip);
     view.onClick("Sprite_ClearDouble_", this, &MainEventReceiver::OnBTN_DoubleBet);
-    view.onClick("BTN_Exit", this, &MainEventReceiver::OnBTN_Exit);
-    view.onClick("BTN_Store", this, &MainEventReceiver::OnBTN_Store);
-    view.onClick("Button_FreeChip_", this, &MainEventReceiver::OnBTN_FreeChip);
-    view.onClick("BTN_Chat", this, [] { table().OnBTN_Chat(); });
-    view.onClick("BTN_Emot", this, [] { table().OnBTN_Emot(); });
 }
 
 void MainEventReceiver::start() {
@@ -103,22 +96,6 @@ void MainEventReceiver::OnBTN_DoubleBet() {
     if (!ownSeatIsBetting()) return;
     playSound(SOUND_NUMBER::CLICK);
     table().DoubleBet();
-}
-
-void MainEventReceiver::OnBTN_Exit() {
-    playSound(SOUND_NUMBER::CLICK);
-    seat_services::hideInGameSlot();
-    table().ShowHideMenu(true);
-}
-
-void MainEventReceiver::OnBTN_Store() {
-    playSound(SOUND_NUMBER::CLICK);
-    PopupManager::GetInst()->ShowStore(true);
-}
-
-void MainEventReceiver::OnBTN_FreeChip() {
-    playSound(SOUND_NUMBER::CLICK);
-    PopupManager::GetInst()->ShowHideRefill();
 }
 
 }  // namespace zelk

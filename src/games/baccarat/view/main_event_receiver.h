@@ -11,12 +11,11 @@ class Animator;
 }
 class ChipWallet;
 
-// Answers the buttons with which the player bets, deals and reaches the table's windows. InGameControls adds it.
+// Answers the buttons with which the player bets and deals. InGameControls adds it.
 class MainEventReceiver : public SceneSingleton<MainEventReceiver> {
 public:
     // Places 0 to 4 are the room's chips, 5 its maximum.
     void SelectChip(int cindex);
-    void OnBTN_Exit();
 
 private:
     void awake() override;
@@ -28,8 +27,6 @@ private:
     void OnBTN_Chip_MaxBet_Banker() { betMaximum(BET_AREA::BA_BANKER); }
     void OnBTN_ClearChip();
     void OnBTN_DoubleBet();
-    void OnBTN_Store();
-    void OnBTN_FreeChip();
 
     void betMaximum(BET_AREA side);
 

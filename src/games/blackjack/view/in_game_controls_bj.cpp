@@ -5,7 +5,6 @@
 #include "engine/anim/animator.h"
 #include "foundation/const_functions.h"
 #include "foundation/hide_game_object_manager.h"
-#include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/blackjack/blackjack_table.h"
@@ -13,7 +12,6 @@
 #include "games/common/view/betting_controls.h"
 #include "games/common/view/chip_wallet.h"
 #include "slots/manager_slot.h"
-#include "widgets/table/seat_services.h"
 #include "widgets/table/timer_button_shuffle.h"
 
 namespace zelk {
@@ -84,12 +82,7 @@ void InGameControls_BJ::bindActions() {
 }
 
 void InGameControls_BJ::bindShortcuts() {
-    view_.onClick("BTN_Exit", this, &InGameControls_BJ::OnBTN_Exit);
-    view_.onClick("BTN_Store", this, &InGameControls_BJ::OnBTN_Store);
-    view_.onClick("BTN_InGameSlot_", this, &InGameControls_BJ::OnBTN_InGameSlot);
-    view_.onClick("Button_FreeChip_", this, [] { table().OnBTN_FreeChip(); });
-    view_.onClick("BTN_Chat", this, [] { table().OnBTN_Chat(); });
-    view_.onClick("BTN_Emot", this, [] { table().OnBTN_Emot(); });
+    bindTableShortcuts(view_, *this);
     view_.show("BTN_Chat", !table().isSolo());
     view_.show("BTN_Emot", !table().isSolo());
 
@@ -208,22 +201,6 @@ void InGameControls_BJ::OnBTN_Pass() {
 void InGameControls_BJ::act(ACTION_BJ action) {
     ShowHide_Actions(false, kSlideSeconds);
     table().sendAction(action);
-}
-
-void InGameControls_BJ::OnBTN_Exit() {
-    playSound(SOUND_NUMBER::CLICK);
-    seat_services::hideInGameSlot();
-    table().ShowHideMenu(true);
-}
-
-void InGameControls_BJ::OnBTN_Store() {
-    playSound(SOUND_NUMBER::CLICK);
-    PopupManager::GetInst()->ShowStore(true);
-}
-
-void InGameControls_BJ::OnBTN_InGameSlot() {
-    playSound(SOUND_NUMBER::CLICK);
-    toggleInGameSlot();
 }
 
 void InGameControls_BJ::OnBTN_MissionHelpOnOff() {

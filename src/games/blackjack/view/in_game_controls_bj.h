@@ -38,7 +38,6 @@ public:
     void SelectChip(int cindex);
     void OnOffFreeChip(bool bShow) { view_.show("Button_FreeChip_", bShow); }
     void MissionData(const blackjack::Missions& missions);
-    void OnBTN_Exit();
 
     Ref<Timer_Button_Shuffle> Timer_Button_Shuffle_;
 
@@ -61,8 +60,6 @@ private:
     void OnBTN_Split() { act(ACTION_BJ::SPLIT); }
     void act(ACTION_BJ action);
 
-    void OnBTN_Store();
-    void OnBTN_InGameSlot();
     void OnBTN_MissionHelpOnOff();
     void OnBTN_PairHelpOnOff();
 

@@ -5,6 +5,7 @@
 #include "foundation/resource_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "games/common/card_table.h"
 #include "slots/panel_in_game_slot.h"
 #include "ui/text/format.h"
 #include "widgets/table/timer_button_shuffle.h"
@@ -62,6 +63,24 @@ void toggleInGameSlot() {
     } else {
         slot->Show();
     }
+}
+
+void bindTableShortcuts(const ui::Layout& view, Component& owner) {
+    view.onClick("BTN_Exit", &owner, [] { CardTable::current()->OnBTN_Exit(); });
+    view.onClick("BTN_Store", &owner, [] {
+        playSound(SOUND_NUMBER::CLICK);
+        PopupManager::GetInst()->ShowStore(true);
+    });
+    view.onClick("Button_FreeChip_", &owner, [] {
+        playSound(SOUND_NUMBER::CLICK);
+        PopupManager::GetInst()->ShowHideRefill();
+    });
+    view.onClick("BTN_InGameSlot_", &owner, [] {
+        playSound(SOUND_NUMBER::CLICK);
+        toggleInGameSlot();
+    });
+    view.onClick("BTN_Chat", &owner, [] { CardTable::current()->OnBTN_Chat(); });
+    view.onClick("BTN_Emot", &owner, [] { CardTable::current()->OnBTN_Emot(); });
 }
 
 }  // namespace zelk

@@ -27,4 +27,8 @@ void answerShuffleOffer(Timer_Button_Shuffle& offer, void (*send)(bool isShuffle
 // The slot machine beside the table.
 void toggleInGameSlot();
 
+// The buttons that every banked table has above and beside its betting: the way out, the shop, the free chips, the
+// slot machine, the chat and the emoticons. They work for the table of the scene, for as long as `owner` lives.
+void bindTableShortcuts(const ui::Layout& view, Component& owner);
+
 }  // namespace zelk
