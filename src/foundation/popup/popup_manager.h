@@ -98,6 +98,8 @@ public:
     // Floating texts. `pref` is ResourceManager's GetNotifyLabel or GetGoldLabel; a font size of 0 keeps the
     // template's.
     void ShowToast(std::string message);
+    // Through the middle of the screen, from a little below it to as far above.
+    void ShowRisingNotice(std::string message, float seconds, bool fades);
     void ShowNotify(std::string_view pref, std::string message, float removetime, float fStartY, float fEndY,
                     bool bAlpha, int fontSize = 0);
     void ShowExpGoldAdd(std::string_view pref, std::string message, float removetime, Vec3 startpos, Vec3 endpos,

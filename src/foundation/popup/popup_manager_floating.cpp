@@ -13,6 +13,7 @@ namespace {
 constexpr float kToastSeconds = 2;
 constexpr float kToastFromY = -340;
 constexpr float kToastToY = -280;
+constexpr float kNoticeRise = 100;
 constexpr float kWidestText = 1700;
 constexpr int kNoIndex = -1;
 
@@ -43,6 +44,10 @@ ui::Label& floatText(PopupLayer layer, std::string_view layout, const FloatingTe
 
 void PopupManager::ShowToast(std::string message) {
     ShowNotify(ResourceManager::GetNotifyLabel(), std::move(message), kToastSeconds, kToastFromY, kToastToY, true);
+}
+
+void PopupManager::ShowRisingNotice(std::string message, float seconds, bool fades) {
+    ShowNotify(ResourceManager::GetNotifyLabel(), std::move(message), seconds, -kNoticeRise, kNoticeRise, fades);
 }
 
 void PopupManager::ShowNotify(std::string_view pref, std::string message, float removetime, float fStartY, float fEndY,

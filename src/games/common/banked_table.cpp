@@ -4,7 +4,6 @@
 #include "events/game_count_event_manager.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"
-#include "foundation/resource_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "lobby/navi_manager_manager.h"
 #include "social/invite_manager.h"
@@ -18,7 +17,6 @@ constexpr Vec3 kBannerExit{2000, 0, 0};
 
 constexpr int kMaintenanceWithin = 60;
 constexpr float kNoticeSeconds = 2;
-constexpr float kNoticeRise = 100;
 
 STRING_NUMBER shuffleText(RESULT_SHUFFLE_TYPE result, SHUFFLE_TYPE type) {
     switch (result) {
@@ -75,8 +73,7 @@ void BankedTable::explainRefusal(BET_RESULT result) {
 }
 
 void BankedTable::announceShuffle(RESULT_SHUFFLE_TYPE result, SHUFFLE_TYPE type) {
-    PopupManager::GetInst()->ShowNotify(ResourceManager::GetNotifyLabel(), tr(shuffleText(result, type)),
-                                        kNoticeSeconds, -kNoticeRise, kNoticeRise, true);
+    PopupManager::GetInst()->ShowRisingNotice(tr(shuffleText(result, type)), kNoticeSeconds, true);
 }
 
 void BankedTable::GamePlayCount() const {

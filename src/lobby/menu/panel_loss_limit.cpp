@@ -4,7 +4,6 @@
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"
-#include "foundation/resource_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/amount_text.h"
@@ -18,11 +17,9 @@ constexpr std::string_view kChosenColour = "[FF0000]";
 constexpr std::string_view kOtherColour = "[000000]";
 constexpr float kOtherAlpha = 0.8f;
 constexpr float kOutcomeSeconds = 2;
-constexpr float kOutcomeTravel = 100;
 
 void announce(std::string outcome) {
-    PopupManager::GetInst()->ShowNotify(ResourceManager::GetNotifyLabel(), std::move(outcome), kOutcomeSeconds,
-                                        -kOutcomeTravel, kOutcomeTravel, false);
+    PopupManager::GetInst()->ShowRisingNotice(std::move(outcome), kOutcomeSeconds, false);
 }
 
 std::string entryName(int index) {

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "foundation/popup/popup_manager.h"
-#include "foundation/resource_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/tables/room_catalog.h"
@@ -12,11 +11,9 @@ namespace zelk {
 namespace {
 
 constexpr float kNoticeSeconds = 2;
-constexpr float kNoticeRise = 100;
 
 void notify(STRING_NUMBER text) {
-    PopupManager::GetInst()->ShowNotify(ResourceManager::GetNotifyLabel(), tr(text), kNoticeSeconds, -kNoticeRise,
-                                        kNoticeRise, false);
+    PopupManager::GetInst()->ShowRisingNotice(tr(text), kNoticeSeconds, false);
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
-#include "foundation/resource_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/tables/panel_lobby_table_list.h"
@@ -28,11 +27,9 @@ constexpr std::string_view kPasswordKey = "AppMove_PW";
 constexpr std::string_view kStoreKey = "TarvelURL_";
 
 constexpr float kToastSeconds = 3;
-constexpr float kToastRise = 100;
 
 void toast(std::string message) {
-    PopupManager::GetInst()->ShowNotify(ResourceManager::GetNotifyLabel(), std::move(message), kToastSeconds,
-                                        -kToastRise, kToastRise, false);
+    PopupManager::GetInst()->ShowRisingNotice(std::move(message), kToastSeconds, false);
 }
 
 void remember(const CAppMove_Req_Response& reply) {

@@ -2,7 +2,6 @@
 
 #include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
-#include "foundation/resource_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "games/common/card_table.h"
@@ -14,7 +13,6 @@ namespace zelk {
 namespace {
 
 constexpr float kNoticeSeconds = 1;
-constexpr float kNoticeRise = 100;
 
 void OnBTN_Shuffle(Timer_Button_Shuffle& offer) {
     playSound(SOUND_NUMBER::CLICK);
@@ -42,8 +40,7 @@ void showRevenue(const ui::Layout& view, int64_t value) {
 }
 
 void showMinimumBetNotice(int64_t minimum) {
-    PopupManager::GetInst()->ShowNotify(ResourceManager::GetNotifyLabel(), tr(STRING_NUMBER::YOU_SHOULD_BET, minimum),
-                                        kNoticeSeconds, -kNoticeRise, kNoticeRise, true);
+    PopupManager::GetInst()->ShowRisingNotice(tr(STRING_NUMBER::YOU_SHOULD_BET, minimum), kNoticeSeconds, true);
 }
 
 void playChipSound() {
