@@ -1,8 +1,8 @@
 #include "app/routes.h"
 
 #include "games/baccarat/protocol/baccarat_routes.h"
-#include "games/blackjack/blackjack_routes.h"
-#include "games/blackjack_solo/blackjack_solo_routes.h"
+#include "games/blackjack/protocol/blackjack_routes.h"
+#include "games/blackjack_solo/protocol/blackjack_solo_routes.h"
 #include "games/common/protocol/sync_failed.h"
 #include "games/common/protocol/table_routes.h"
 #include "lobby/etc/manager_etc.h"

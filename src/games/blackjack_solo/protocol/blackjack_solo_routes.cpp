@@ -1,4 +1,4 @@
-#include "games/blackjack_solo/blackjack_solo_routes.h"
+#include "games/blackjack_solo/protocol/blackjack_solo_routes.h"
 
 #include "games/blackjack_solo/in_game_manager_bj_solo.h"
 #include "games/common/protocol/gated_command.h"

@@ -1,4 +1,4 @@
-#include "games/blackjack/blackjack_routes.h"
+#include "games/blackjack/protocol/blackjack_routes.h"
 
 #include "games/blackjack/in_game_manager_bj.h"
 #include "games/common/protocol/gated_command.h"
