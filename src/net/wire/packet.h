@@ -80,10 +80,21 @@ constexpr int SizeOf(const Record&) {
 
 }  // namespace SizeHelper
 
+namespace wire {
+
+// Fails with both sizes in the compiler's message: <what the fields add up to, what the record says>.
+template <int Fields, int Written>
+constexpr bool sizesAgree() {
+    static_assert(Fields == Written, "a record's fields do not add up to its size; the note below names it");
+    return true;
+}
+
+}  // namespace wire
+
 // Follows a record's struct: lists its fields in wire order and proves its size.
 #define ZELK_RECORD(Record, wireSize, ...)           \
     BOOST_DESCRIBE_STRUCT(Record, (), (__VA_ARGS__)) \
-    static_assert(::zelk::SizeHelper::SizeOf<Record>() == (wireSize), "the fields of " #Record " do not add up")
+    static_assert(::zelk::wire::sizesAgree<::zelk::SizeHelper::SizeOf<Record>(), (wireSize)>())
 
 // The header of every frame.
 struct PacketBase {
