@@ -93,7 +93,8 @@ Figures playAt(const MeasuredTable& table) {
 Figures playAllEvening() {
     MeasuredGame game(kEveningDrawsEvery);
     game.reachLobby();
-    // Ends in the lobby, and gives what is resident there.
+    // Ends in the lobby, and gives what is resident there once the table's memory has been let go of: for a second
+    // after the door opens, it is still held, and the figure would depend on how soon the door opened.
     const auto visit = [&game](size_t visits) {
         for (size_t count = 0; count < visits; ++count) {
             const MeasuredTable& table = kTables[count % kTables.size()];
@@ -101,6 +102,7 @@ Figures playAllEvening() {
             game.play(table, kRoundsAVisit);
             game.leave();
         }
+        game.wait(kLobbySeconds);
         return residentMegabytes();
     };
     const double warm = visit(kTables.size());
