@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/paths.h"
 #include "support/expected_errors.h"
 
 namespace zelk::engine {
@@ -34,6 +38,26 @@ TEST(Audio, VoicesStopOneByOneAndALoopOutlastsAFloodOfEffects) {
         EXPECT_EQ(sound.play("no_such_sound"), Voice::None);
         EXPECT_THAT(test::takeLoggedErrors(), testing::ElementsAre(testing::HasSubstr("no_such_sound")));
     }
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+}
+
+// Every effect of the game once: together they take several times the limit.
+TEST(Audio, LetsGoOfTheEffectsHeardLongestAgoButNotOfOneThatPlays) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    Audio sound(Audio::Output::Speakers);
+    const Voice loop = sound.loop("applause");
+    size_t most = 0;
+    for (const auto& file : std::filesystem::directory_iterator(contentPath("sounds"))) {
+        const std::string name = file.path().stem().string();
+        if (file.path().extension() != ".ogg" || name.starts_with("music_") || name == "applause") continue;
+        sound.stop(sound.play(name));
+        most = std::max(most, sound.decodedBytes());
+    }
+    EXPECT_LE(most, Audio::kDecodedBytesKept);
+    EXPECT_GT(most, Audio::kDecodedBytesKept * 3 / 4);
+    EXPECT_TRUE(sound.isPlaying(loop));
+    // Decoded again.
+    EXPECT_TRUE(sound.isPlaying(sound.play("alert")));
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
 }
 

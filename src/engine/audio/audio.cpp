@@ -92,7 +92,7 @@ public:
 
     ~Speakers() {
         stopMusic();
-        for (const auto& [file, chunk] : chunks_) Mix_FreeChunk(chunk);
+        for (const auto& [file, decoded] : chunks_) Mix_FreeChunk(decoded.chunk);
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -100,14 +100,22 @@ public:
 
     void play(int channel, const std::filesystem::path& file, float speed, bool loops) {
         const auto [entry, isNew] = chunks_.try_emplace({file, speed});
-        if (isNew) entry->second = Mix_LoadWAV(file.c_str());
-        if (isNew && entry->second) changeSpeed(*entry->second, speed);
-        if (entry->second) {
-            Mix_PlayChannel(channel, entry->second, loops ? kForever : 0);
-        } else if (isNew) {
-            log::error("Cannot load {}: {}", file.string(), Mix_GetError());
+        Decoded& decoded = entry->second;
+        decoded.lastPlayed = ++plays_;
+        if (isNew) {
+            decoded.chunk = Mix_LoadWAV(file.c_str());
+            if (decoded.chunk) {
+                changeSpeed(*decoded.chunk, speed);
+                decodedBytes_ += decoded.chunk->alen;
+            } else {
+                log::error("Cannot load {}: {}", file.string(), Mix_GetError());
+            }
         }
+        if (decoded.chunk) Mix_PlayChannel(channel, decoded.chunk, loops ? kForever : 0);
+        if (isNew) forgetLongestUnheard();
     }
+
+    size_t decodedBytes() const { return decodedBytes_; }
 
     void playMusic(const std::filesystem::path& file) {
         stopMusic();
@@ -123,7 +131,38 @@ public:
     }
 
 private:
-    std::map<std::pair<std::filesystem::path, float>, Mix_Chunk*> chunks_;
+    struct Decoded {
+        // Null for a file that cannot be played, so that it is reported once.
+        Mix_Chunk* chunk = nullptr;
+        uint64_t lastPlayed = 0;
+    };
+    using Chunks = std::map<std::pair<std::filesystem::path, float>, Decoded>;
+
+    static bool isPlaying(const Mix_Chunk* chunk) {
+        for (int channel = 0; channel < kChannelCount; ++channel) {
+            if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk) return true;
+        }
+        return false;
+    }
+
+    // A decoded sound takes twenty or thirty times its file's size, and every table brings sounds of its own.
+    void forgetLongestUnheard() {
+        while (decodedBytes_ > Audio::kDecodedBytesKept) {
+            auto oldest = chunks_.end();
+            for (auto each = chunks_.begin(); each != chunks_.end(); ++each) {
+                if (!each->second.chunk || isPlaying(each->second.chunk)) continue;
+                if (oldest == chunks_.end() || each->second.lastPlayed < oldest->second.lastPlayed) oldest = each;
+            }
+            if (oldest == chunks_.end()) return;
+            decodedBytes_ -= oldest->second.chunk->alen;
+            Mix_FreeChunk(oldest->second.chunk);
+            chunks_.erase(oldest);
+        }
+    }
+
+    Chunks chunks_;
+    uint64_t plays_ = 0;
+    size_t decodedBytes_ = 0;
     Mix_Music* music_ = nullptr;
 };
 
@@ -134,6 +173,10 @@ Audio::Audio(Output output)
 
 Audio::~Audio() {
     if (running == this) running = nullptr;
+}
+
+size_t Audio::decodedBytes() const {
+    return speakers_ ? speakers_->decodedBytes() : 0;
 }
 
 bool Audio::exists(std::string_view sound) {

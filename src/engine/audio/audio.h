@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +17,9 @@ enum class Voice : uint64_t { None };
 class Audio {
 public:
     enum class Output { Speakers, Silent };
+
+    // Effects stay decoded for the next time, until they take this much: then those heard longest ago are let go of.
+    static constexpr size_t kDecodedBytesKept = 8 << 20;
 
     explicit Audio(Output output);
     ~Audio();
@@ -44,6 +48,8 @@ public:
     // The latest effects and loops that were started, oldest first.
     const std::vector<std::string>& played() const { return played_; }
     void clearPlayed() { played_.clear(); }
+    // What the decoded effects take, which may exceed the limit only by those that are playing.
+    size_t decodedBytes() const;
 
 private:
     class Speakers;
