@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <random>
 
+#include "engine/core/allocator.h"
 #include "practice_server/core/server.h"
 
 namespace {
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
 
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopRequested = 1; });
     std::signal(SIGPIPE, SIG_IGN);
+    zelk::engine::shareAllocatorArenas();
     try {
         zelk::practice::Server server(options);
         fmt::print("{}\n", server.web().address());

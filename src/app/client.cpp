@@ -2,6 +2,7 @@
 
 #include "app/features.h"
 #include "app/routes.h"
+#include "engine/core/allocator.h"
 #include "foundation/setting_info_manager.h"
 #include "net/packet_manager.h"
 
@@ -9,6 +10,7 @@ namespace zelk {
 
 Client::Client(const Options& options)
     : display_(options.screen), platform_(options.platform), foundation_(options.settings) {
+    engine::shareAllocatorArenas();
     if (options.language) SettingInfoManager::Instance().SetLanguage(*options.language);
     PacketManager::create(allRoutes());
     installFeatures();

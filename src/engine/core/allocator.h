@@ -1,0 +1,11 @@
+#pragma once
+
+// The C library's allocator, for a program whose threads seldom allocate at the same moment.
+namespace zelk::engine {
+
+// Threads that allocate from now on share a few arenas. With an arena each, every thread keeps the free memory of its
+// last work: a few dozen threads that wake now and then, such as a software renderer's or a web server's, hold more
+// with each one that takes its first job, and give it back only when the whole process is trimmed.
+void shareAllocatorArenas();
+
+}  // namespace zelk::engine
