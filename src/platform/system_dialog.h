@@ -20,6 +20,11 @@ public:
     static T& open(std::string nodeName, Args&&... args) {
         return createNode(std::move(nodeName)).add<T>(std::forward<Args>(args)...);
     }
+    // Inside a widget of the game, which it fills, in place of above everything. It goes when its host goes.
+    template <class T, class... Args>
+    static T& openIn(Node& host, std::string nodeName, Args&&... args) {
+        return host.createChild(std::move(nodeName)).add<T>(std::forward<Args>(args)...);
+    }
 
     // The back key.
     virtual void back() = 0;

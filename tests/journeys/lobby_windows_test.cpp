@@ -15,6 +15,7 @@
 #include "lobby/notices/panel_web_view.h"
 #include "lobby/protocol/lobby_records.h"
 #include "net/web/in_app_browser_bridge.h"
+#include "net/web/web_view_manager.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "practice_server/lobby/lobby.h"
@@ -148,6 +149,34 @@ TEST(Notices, TheLinkTellsThePageWhoReadsIt) {
     InAppBrowserBridge::GetInst()->OnBrowserJSCallback("close");
     game.expectGone("Browser");
     EXPECT_TRUE(game.sees("Panel_Notice_"));
+}
+
+TEST(WebView, ThePageShowsInTheFrameWhoseBoxHidesItForADay) {
+    Journey game;
+    game.reachLobby();
+    PopupManager::GetInst()->Panel_WebView_->Show(true);
+    game.expect("Daily results");
+    EXPECT_TRUE(game.sees("Panel_WebView_/Browser"));
+    game.tap("Panel_WebView_/CheckBox_Root_");
+    game.tap("Panel_WebView_/BTN_Exit");
+    game.expectGone("Browser");
+    EXPECT_EQ(WebViewManager::Instance().IsWebViewShow_, 0);
+
+    for (const auto& [hoursLater, shown] : {std::pair{0, false}, {23, false}, {2, true}}) {
+        if (hoursLater > 0) {
+            game.restart(hoursLater);
+            game.reachLobby();
+        }
+        PopupManager::GetInst()->Panel_WebView_->Show(true);
+        game.wait(1);
+        EXPECT_EQ(game.sees("Browser"), shown) << hoursLater;
+    }
+
+    // The back key leaves by the browser, and the box, ticked or not, records nothing.
+    game.tap("Panel_WebView_/CheckBox_Root_");
+    game.back();
+    game.expectGone("Panel_WebView_");
+    EXPECT_FALSE(platform::preferences().has("Panel_WebView_Time_"));
 }
 
 TEST(Notices, TheReckoningIsAnnouncedAndItsEndBeginsANewDay) {
@@ -362,8 +391,10 @@ TEST_P(Shots, LobbyMenu) {
     game.back();
 
     PopupManager::GetInst()->Panel_WebView_->Show(true);
-    game.shot("lobby_web_view", 1);
-    game.tap("BTN_BrowserClose");
+    game.wait(1);
+    game.tap("Panel_WebView_/CheckBox_Root_");
+    game.shot("lobby_web_view", 0.3);
+    game.tap("Panel_WebView_/BTN_Exit");
     game.expectGone("Panel_WebView_");
 }
 

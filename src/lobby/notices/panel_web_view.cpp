@@ -6,6 +6,7 @@
 #include "net/packet_manager.h"
 #include "net/web/in_app_browser_bridge.h"
 #include "net/web/web_view_manager.h"
+#include "platform/browser/browser.h"
 
 namespace zelk {
 namespace {
@@ -28,6 +29,7 @@ std::string pageAddress() {
 }  // namespace
 
 void Panel_WebView::bind(ui::Layout& view) {
+    Sprite_Page_ = view.find("Sprite_Page_");
     CheckBox_Root_ = view.find("CheckBox_Root_");
     CheckButton_ = view.find<ui::Toggle>("CheckBox_Root_");
     view.onClick("BTN_Exit", this, &Panel_WebView::OnBTN_Exit);
@@ -46,7 +48,8 @@ void Panel_WebView::Show(bool bCheck) {
     CheckButton_->setOn(false);
     open();
     WebViewManager::Instance().IsWebViewShow_ = 1;
-    InAppBrowserBridge::GetInst()->OpenBrowser(pageAddress(), {});
+    // In the well, not over the whole screen, so that the box and the close button can be reached.
+    InAppBrowserBridge::GetInst()->OpenBrowser(pageAddress(), {}, Sprite_Page_);
 }
 
 void Panel_WebView::OnBTN_Exit() {
@@ -61,6 +64,8 @@ void Panel_WebView::Hide_Destory() {
 
 void Panel_WebView::onClosed() {
     WebViewManager::Instance().IsWebViewShow_ = 0;
+    // The page is part of the window, so it does not outlive it.
+    if (platform::browser().isOpenIn(*Sprite_Page_)) InAppBrowserBridge::GetInst()->CloseBrowser();
 }
 
 }  // namespace zelk

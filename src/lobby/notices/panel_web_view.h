@@ -5,7 +5,7 @@
 
 namespace zelk {
 
-// The frame round the server's notice page, which lasts as long as the browser is open.
+// The frame round the server's notice page, which shows in its well and lasts as long as the browser is open.
 class Panel_WebView : public Window {
 public:
     Panel_WebView() : Window("lobby/panel_web_view") {}
@@ -21,6 +21,7 @@ private:
 
     void OnBTN_Exit();
 
+    Ref<Node> Sprite_Page_;
     Ref<Node> CheckBox_Root_;
     Ref<ui::Toggle> CheckButton_;
 };

@@ -46,10 +46,11 @@ void InAppBrowserBridge::awake() {
     browser.closed.connect(this, &InAppBrowserBridge::OnBrowserClosed);
 }
 
-void InAppBrowserBridge::OpenBrowser(const std::string& url, const std::string& title) {
+void InAppBrowserBridge::OpenBrowser(const std::string& url, const std::string& title, Ref<Node> frame) {
     IsInAppBrowser_DEzedi = false;
     open(url, {.title = title.empty() ? tr(STRING_NUMBER::GAME_NAME) : title,
-               .backButtonText = ui::format("◄◄ {0}", tr(STRING_NUMBER::WORD_BACK))});
+               .backButtonText = ui::format("◄◄ {0}", tr(STRING_NUMBER::WORD_BACK)),
+               .frame = std::move(frame)});
 }
 
 void InAppBrowserBridge::OpenBrowser_AgeAuth(const std::string& url, bool IsPossibleOrentationChange,

@@ -14,8 +14,9 @@ class InAppBrowserBridge : public PersistentSingleton<InAppBrowserBridge> {
 public:
     static constexpr std::string_view kNodeName = "InAppBrowserBridge";
 
-    // An empty title gives the game's name.
-    void OpenBrowser(const std::string& url, const std::string& title);
+    // An empty title gives the game's name. With a frame, the page fills that widget of a window, which then brings the
+    // title and the way out.
+    void OpenBrowser(const std::string& url, const std::string& title, Ref<Node> frame = {});
     // For pages that may need an upright screen. They show their own title.
     void OpenBrowser_AgeAuth(const std::string& url, bool IsPossibleOrentationChange, const std::string& title = {});
     void OpenBrowser_EventApply(const std::string& pUrl, int pEventSeq);

@@ -41,7 +41,10 @@ public:
 
 private:
     void bind(const ui::Layout& view) override {
-        view.show("TopBar", !options_.hidesTopBar);
+        const bool framed = static_cast<bool>(options_.frame);
+        view.show("Backdrop", !framed);
+        view.show("BTN_BrowserClose", !framed);
+        view.show("TopBar", !options_.hidesTopBar && !framed);
         if (!options_.backButtonText.empty()) view.setText("BTN_BrowserBack", options_.backButtonText);
         view.show("Zoom", options_.pinchZoom);
         view.onClick("BTN_BrowserBack", this, &BrowserView::goBack);
@@ -57,6 +60,7 @@ private:
     }
 
     std::string sheetTemplate() const {
+        if (options_.frame) return "Framed";
         const ScreenRotation& rotation = device().rotation();
         const bool portrait = options_.portraitOnly || rotation.allowPortrait;
         return fmt::format("{}{}", portrait ? "Narrow" : "Wide", options_.hidesTopBar ? "Tall" : "");
@@ -141,9 +145,15 @@ private:
 
 void Browser::open(const std::string& url, BrowserOptions options) {
     const Ref<BrowserView> replaced = view_;
-    view_ = SystemDialog::open<BrowserView>("Browser", *this, std::move(options));
+    const Ref<Node> frame = options.frame;
+    view_ = frame ? SystemDialog::openIn<BrowserView>(*frame, "Browser", *this, std::move(options))
+                  : SystemDialog::open<BrowserView>("Browser", *this, std::move(options));
     if (replaced) replaced->node().destroy();
     view_->visit(url);
+}
+
+bool Browser::isOpenIn(const Node& frame) const {
+    return view_ && view_->node().parent() == &frame;
 }
 
 void Browser::close() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/node.h"
 #include "engine/core/signal.h"
 
 namespace zelk::platform {
@@ -16,6 +17,9 @@ struct BrowserOptions {
     bool hidesTopBar = false;
     bool pinchZoom = false;
     bool portraitOnly = false;
+    // Empty: over the whole screen. Otherwise the page fills this widget, and the window round it brings the title
+    // and the way out: the browser has no bar of its own.
+    Ref<Node> frame;
 };
 
 // Shows web pages over the game. A link "scheme://..." is reported as a message from the page, and so is the decoded
@@ -26,6 +30,8 @@ public:
     void open(const std::string& url, BrowserOptions options = {});
     void close();
     bool isOpen() const { return static_cast<bool>(view_); }
+    // Open in that frame, rather than over the screen or in another frame.
+    bool isOpenIn(const Node& frame) const;
 
     Signal<const std::string&> message;
     Signal<const std::string&> finishedLoading;
