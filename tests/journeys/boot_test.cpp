@@ -115,6 +115,13 @@ TEST_P(Shots, Boot) {
     EXPECT_NE(game.text("Label_Tip_"), "");
 }
 
+// The editions outside Korea show one mark; `./play --edition ASIA` starts one.
+TEST_P(Shots, BootInTheWorldEdition) {
+    Journey game(inLanguage({.edition = CLIENT_TYPE::ASIA}));
+    game.expect("Marks_World");
+    game.shot("boot_age_mark_world");
+}
+
 TEST_P(Shots, PopupService) {
     Journey game(inLanguage());
     game.reachLobby();
