@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <exception>
+#include <utility>
 
 #include "app/client.h"
 #include "app/options.h"
@@ -14,12 +15,13 @@ int main(int argc, char** argv) {
     try {
         AppOptions options = AppOptions::parse(argc, argv, "Zelk Casino");
         if (options.dataFolder.empty()) options.dataFolder = platform::defaultDataFolder("zelk-casino");
-        engine::Window::requireDisplay();
-
-        Client client({.settings = options.settings(),
-                       .platform = {.dataFolder = options.dataFolder, .useDesktop = true},
-                       .language = options.language});
-        engine::Window("Zelk Casino").run();
+        const Client::Options game{.settings = options.settings(),
+                                   .platform = {.dataFolder = options.dataFolder, .useDesktop = true},
+                                   .language = options.language};
+        // The window opens while the game is built.
+        engine::Window::Opening window("Zelk Casino", game.screen);
+        Client client(game);
+        engine::Window(std::move(window)).run();
     } catch (const std::exception& failure) {
         fmt::print(stderr, "zelk: {}\n", failure.what());
         return 1;

@@ -54,7 +54,6 @@ void GlWindow::requireDisplay() {
 }
 
 std::shared_ptr<GlWindow> GlWindow::visible(const std::string& title, Screen wanted) {
-    requireDisplay();
     std::shared_ptr<GlWindow> window(
         new GlWindow(title, fittedToDesktop(wanted), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     SDL_SetWindowMinimumSize(window->handle(), kSmallestWindow.width, kSmallestWindow.height);
@@ -96,6 +95,10 @@ Screen GlWindow::drawableSize() const {
 
 void GlWindow::makeCurrent() const {
     SDL_GL_MakeCurrent(handle(), context_.get());
+}
+
+void GlWindow::release() const {
+    SDL_GL_MakeCurrent(handle(), nullptr);
 }
 
 }  // namespace zelk::engine

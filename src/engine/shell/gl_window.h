@@ -14,6 +14,7 @@ namespace zelk::engine {
 class GlWindow {
 public:
     static void requireDisplay();
+    // After requireDisplay, on any thread.
     static std::shared_ptr<GlWindow> visible(const std::string& title, Screen wanted);
     // Needs no display. There is one for the process, because starting Mesa takes longer than most tests.
     static std::shared_ptr<GlWindow> offscreen();
@@ -21,6 +22,8 @@ public:
     SDL_Window* handle() const { return window_.get(); }
     Screen drawableSize() const;
     void makeCurrent() const;
+    // Leaves the context free for another thread.
+    void release() const;
 
 private:
     GlWindow(const std::string& title, Screen size, Uint32 flags);

@@ -1,7 +1,10 @@
 #include "engine/shell/window.h"
 
+#include <algorithm>
 #include <chrono>
+#include <exception>
 #include <thread>
+#include <utility>
 
 #include "engine/core/world.h"
 #include "engine/gfx/renderer.h"
@@ -14,6 +17,7 @@ namespace zelk::engine {
 namespace {
 
 // Finding a font takes longer than a frame, so it is done before the first, while the graphics driver starts.
+// Text is laid out on one thread only.
 void openFonts() {
     for (const Font font : {Font::Sans, Font::SansBold, Font::Serif, Font::Display, Font::Icons}) {
         const TextLayout sample("a가", {.font = font});
@@ -67,7 +71,9 @@ private:
     }
 
     bool stepDueFrames() {
-        const FramePacer::Due due = pacer_.advance(takeElapsed());
+        FramePacer::Due due = pacer_.advance(takeElapsed());
+        // The first picture is shown as soon as the window is open, not a frame's time later.
+        if (std::exchange(firstPicture_, false)) due.frames = std::max(due.frames, 1);
         world().clock().skipRealTime(due.skippedSeconds);
         for (int frame = 0; frame < due.frames && !world().quitting(); ++frame) world().step();
         return due.frames > 0;
@@ -118,21 +124,51 @@ private:
     SteadyClock::time_point lastTick_;
     std::optional<Rect> textField_;
     int compositionResets_ = 0;
+    bool firstPicture_ = true;
 };
+
+// The driver's start, its shaders and the atlas's storage, which the first picture needs and nothing else does.
+struct Window::Opening::Thread {
+    std::shared_ptr<GlWindow> window;
+    std::unique_ptr<Renderer> renderer;
+    std::exception_ptr failure;
+    // Last, so that it ends before the rest goes.
+    std::jthread worker;
+};
+
+Window::Opening::Opening(const std::string& title, Screen size) : thread_(std::make_unique<Thread>()) {
+    GlWindow::requireDisplay();
+    thread_->worker = std::jthread([opened = thread_.get(), title, size] {
+        try {
+            opened->window = GlWindow::visible(title, size);
+            opened->renderer = std::make_unique<Renderer>();
+            opened->window->release();
+        } catch (...) {
+            opened->failure = std::current_exception();
+        }
+    });
+}
+
+Window::Opening::Opening(Opening&&) noexcept = default;
+Window::Opening::~Opening() = default;
 
 void Window::requireDisplay() {
     GlWindow::requireDisplay();
 }
 
-Window::Window(const std::string& title) {
+Window::Window(const std::string& title) : Window(Opening(title, display().screen())) {}
+
+Window::Window(Opening opening) {
+    openFonts();
     Display& shown = display();
     shown.renderer_.reset();
-    std::jthread fonts(openFonts);
-    shown.glWindow_ = GlWindow::visible(title, shown.screen());
-    Renderer& renderer = shown.renderer();
-    // Only now may this thread lay out text, as following the window's size does.
-    fonts.join();
-    loop_ = std::make_unique<Loop>(*shown.glWindow_, renderer);
+    Opening::Thread& opened = *opening.thread_;
+    opened.worker.join();
+    if (opened.failure) std::rethrow_exception(opened.failure);
+    opened.window->makeCurrent();
+    shown.glWindow_ = std::move(opened.window);
+    shown.renderer_ = std::move(opened.renderer);
+    loop_ = std::make_unique<Loop>(*shown.glWindow_, shown.renderer());
 }
 
 Window::~Window() = default;

@@ -3,16 +3,35 @@
 #include <memory>
 #include <string>
 
+#include "engine/gfx/screen.h"
+
 namespace zelk::engine {
 
 // The game's window, over the running World and Display. It opens at the Display's size, or as near as fits.
 class Window {
 public:
+    // A window that opens on a thread of its own, so that a program can build its world while the graphics driver
+    // starts, which takes longer than anything else before the first picture.
+    class Opening {
+    public:
+        // Throws as the Window's constructor would when there is no display.
+        Opening(const std::string& title, Screen size);
+        Opening(Opening&&) noexcept;
+        ~Opening();
+
+    private:
+        friend class Window;
+        struct Thread;
+
+        std::unique_ptr<Thread> thread_;
+    };
+
     // Throws as the constructor would when there is no display, for a program that has much to start before it.
     static void requireDisplay();
 
     // Throws std::runtime_error, with a line for the player, when there is no display or no OpenGL ES 3.
     explicit Window(const std::string& title);
+    explicit Window(Opening opening);
     ~Window();
 
     // Steps the world 60 times a second and draws it, until it quits or the window is closed.
