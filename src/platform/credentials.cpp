@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/core/late_library.h"
 #include "engine/core/log.h"
 #include "platform/crypto.h"
 #include "platform/json.h"
@@ -15,7 +16,10 @@ constexpr const char* kSecretsFile = "credentials.bin";
 constexpr const char* kSeedFile = "credentials.key";
 constexpr size_t kSeedSize = 32;
 
+constexpr engine::LateLibrary kSecrets("libsecret-1.so.0");
+
 // Entries are told apart by data folder, so that two clients on one desktop keep their own accounts.
+
 const SecretSchema kSchema = {
     .name = "casino.zelk.Credentials",
     .flags = SECRET_SCHEMA_NONE,
@@ -29,26 +33,37 @@ bool succeeded(GError* error) {
     return false;
 }
 
-std::optional<std::string> serviceLookup(const std::string& folder, const std::string& key) {
-    GError* error = nullptr;
-    gchar* found =
-        secret_password_lookup_sync(&kSchema, nullptr, &error, "folder", folder.c_str(), "key", key.c_str(), nullptr);
-    if (!succeeded(error)) return std::nullopt;
-    std::string secret = found ? found : "";
-    secret_password_free(found);
-    return secret;
+void unavailable(const engine::LateLibrary::Missing& missing) {
+    log::info("No secret service, using the encrypted file: {}", missing.what());
 }
 
-bool serviceStore(const std::string& folder, const std::string& key, const std::string& secret) {
+std::optional<std::string> serviceLookup(const std::string& folder, const std::string& key) try {
+    GError* error = nullptr;
+    gchar* found = ZELK_LATE(kSecrets, secret_password_lookup_sync)(&kSchema, nullptr, &error, "folder", folder.c_str(),
+                                                                    "key", key.c_str(), nullptr);
+    if (!succeeded(error)) return std::nullopt;
+    std::string secret = found ? found : "";
+    ZELK_LATE(kSecrets, secret_password_free)(found);
+    return secret;
+} catch (const engine::LateLibrary::Missing& missing) {
+    unavailable(missing);
+    return std::nullopt;
+}
+
+bool serviceStore(const std::string& folder, const std::string& key, const std::string& secret) try {
     GError* error = nullptr;
     if (secret.empty()) {
-        secret_password_clear_sync(&kSchema, nullptr, &error, "folder", folder.c_str(), "key", key.c_str(), nullptr);
+        ZELK_LATE(kSecrets, secret_password_clear_sync)(&kSchema, nullptr, &error, "folder", folder.c_str(), "key",
+                                                        key.c_str(), nullptr);
         return succeeded(error);
     }
-    const bool stored =
-        secret_password_store_sync(&kSchema, SECRET_COLLECTION_DEFAULT, ("Zelk " + key).c_str(), secret.c_str(),
-                                   nullptr, &error, "folder", folder.c_str(), "key", key.c_str(), nullptr);
+    const bool stored = ZELK_LATE(kSecrets, secret_password_store_sync)(
+        &kSchema, SECRET_COLLECTION_DEFAULT, ("Zelk " + key).c_str(), secret.c_str(), nullptr, &error, "folder",
+        folder.c_str(), "key", key.c_str(), nullptr);
     return succeeded(error) && stored;
+} catch (const engine::LateLibrary::Missing& missing) {
+    unavailable(missing);
+    return false;
 }
 
 // The machine's id is mixed in, so that a copy of the data folder does not give the secrets away.

@@ -4,7 +4,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <future>
+#include <memory>
 
+#include "engine/core/late_library.h"
 #include "platform/url.h"
 
 namespace zelk::platform::http {
@@ -13,8 +16,7 @@ namespace {
 constexpr long kMaxRedirections = 5;
 constexpr int kFirstErrorStatus = 400;
 
-template <class T, auto release>
-using Owned = std::unique_ptr<T, decltype([](T* handle) { release(handle); })>;
+constexpr engine::LateLibrary kCurl("libcurl.so.4");
 
 }  // namespace
 
@@ -54,8 +56,19 @@ Json Response::json() const {
 }
 
 struct Client::Pool {
-    Owned<CURLM, curl_multi_cleanup> multi{curl_multi_init()};
+    // curl and the many libraries that it pulls in take long to open, so that is done on a thread of its own while
+    // the game starts. The first transfer waits for it.
+    std::shared_future<void> opened = std::async(std::launch::async, [] {
+        [[maybe_unused]] static const CURLcode initialised = ZELK_LATE(kCurl, curl_global_init)(CURL_GLOBAL_DEFAULT);
+    });
+    std::unique_ptr<CURLM, ZELK_LATE_DELETER(kCurl, curl_multi_cleanup)> multi;
     std::vector<Transfer*> running;
+
+    CURL* newTransfer() {
+        opened.get();
+        if (!multi) multi.reset(ZELK_LATE(kCurl, curl_multi_init)());
+        return ZELK_LATE(kCurl, curl_easy_init)();
+    }
 };
 
 // One request, from its start to its answer or its abandonment.
@@ -68,7 +81,7 @@ public:
         }
         configure();
         if (request.method == Method::Post) attachBody();
-        curl_multi_add_handle(pool_->multi.get(), handle());
+        ZELK_LATE(kCurl, curl_multi_add_handle)(pool_->multi.get(), handle());
         pool_->running.push_back(this);
         running_ = true;
     }
@@ -96,7 +109,8 @@ public:
     void finish(CURLcode result) {
         leavePool();
         if (result != CURLE_OK) {
-            response_ = {.error = result == CURLE_WRITE_ERROR ? "the answer is too large" : curl_easy_strerror(result)};
+            response_ = {.error = result == CURLE_WRITE_ERROR ? "the answer is too large"
+                                                              : ZELK_LATE(kCurl, curl_easy_strerror)(result)};
             return;
         }
         response_.status = static_cast<int>(info<long>(CURLINFO_RESPONSE_CODE));
@@ -109,7 +123,7 @@ private:
     template <class T>
     T info(CURLINFO what) const {
         T value{};
-        curl_easy_getinfo(handle(), what, &value);
+        ZELK_LATE(kCurl, curl_easy_getinfo)(handle(), what, &value);
         return value;
     }
 
@@ -119,27 +133,29 @@ private:
     }
 
     void configure() {
-        curl_easy_setopt(handle(), CURLOPT_URL, escapeUrl(request_.url).c_str());
-        curl_easy_setopt(handle(), CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(handle(), CURLOPT_REDIR_PROTOCOLS_STR,
-                         urlScheme(request_.url) == "https" ? "https" : "http,https");
-        curl_easy_setopt(handle(), CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(handle(), CURLOPT_MAXREDIRS, kMaxRedirections);
-        curl_easy_setopt(handle(), CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(handle(), CURLOPT_ACCEPT_ENCODING, "");
-        curl_easy_setopt(handle(), CURLOPT_WRITEFUNCTION, &Transfer::receive);
-        curl_easy_setopt(handle(), CURLOPT_WRITEDATA, this);
+        ZELK_LATE(kCurl, curl_easy_setopt)(handle(), CURLOPT_URL, escapeUrl(request_.url).c_str());
+        ZELK_LATE(kCurl, curl_easy_setopt)(handle(), CURLOPT_PROTOCOLS_STR, "http,https");
+        ZELK_LATE(kCurl, curl_easy_setopt)(handle(), CURLOPT_REDIR_PROTOCOLS_STR,
+                                           urlScheme(request_.url) == "https" ? "https" : "http,https");
+        ZELK_LATE(kCurl, curl_easy_setopt)(handle(), CURLOPT_FOLLOWLOCATION, 1L);
+        ZELK_LATE(kCurl, curl_easy_setopt)(handle(), CURLOPT_MAXREDIRS, kMaxRedirections);
+        ZELK_LATE(kCurl, curl_easy_setopt)(handle(), CURLOPT_NOSIGNAL, 1L);
+        ZELK_LATE(kCurl, curl_easy_setopt)(handle(), CURLOPT_ACCEPT_ENCODING, "");
+        ZELK_LATE(kCurl, curl_easy_setopt)(handle(), CURLOPT_WRITEFUNCTION, &Transfer::receive);
+        ZELK_LATE(kCurl, curl_easy_setopt)(handle(), CURLOPT_WRITEDATA, this);
         // No proxy can reach a server on this machine.
         const std::string host = urlHost(request_.url);
         const std::string name = host.substr(0, host.rfind(':'));
-        if (name == "127.0.0.1" || name == "localhost") curl_easy_setopt(handle(), CURLOPT_PROXY, "");
+        if (name == "127.0.0.1" || name == "localhost") ZELK_LATE(kCurl, curl_easy_setopt)(handle(), CURLOPT_PROXY, "");
 
         addHeader("Expect:");  // spares an upload the wait for "100 Continue"
         for (const std::string& header : request_.headers) addHeader(header);
-        curl_easy_setopt(handle(), CURLOPT_HTTPHEADER, headers_.get());
+        ZELK_LATE(kCurl, curl_easy_setopt)(handle(), CURLOPT_HTTPHEADER, headers_.get());
     }
 
-    void addHeader(const std::string& line) { headers_.reset(curl_slist_append(headers_.release(), line.c_str())); }
+    void addHeader(const std::string& line) {
+        headers_.reset(ZELK_LATE(kCurl, curl_slist_append)(headers_.release(), line.c_str()));
+    }
 
     void attachBody() {
         if (request_.body.empty() && request_.form.hasFiles()) {
@@ -147,21 +163,21 @@ private:
             return;
         }
         const std::string body = request_.body.empty() ? request_.form.urlEncoded() : request_.body;
-        curl_easy_setopt(handle(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-        curl_easy_setopt(handle(), CURLOPT_COPYPOSTFIELDS, body.c_str());
+        ZELK_LATE(kCurl, curl_easy_setopt)(handle(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        ZELK_LATE(kCurl, curl_easy_setopt)(handle(), CURLOPT_COPYPOSTFIELDS, body.c_str());
     }
 
     void attachMultipart() {
-        multipart_.reset(curl_mime_init(handle()));
+        multipart_.reset(ZELK_LATE(kCurl, curl_mime_init)(handle()));
         for (const Form::Field& field : request_.form.fields()) {
-            curl_mimepart* entry = curl_mime_addpart(multipart_.get());
-            curl_mime_name(entry, field.name.c_str());
-            curl_mime_data(entry, field.value.data(), field.value.size());
+            curl_mimepart* entry = ZELK_LATE(kCurl, curl_mime_addpart)(multipart_.get());
+            ZELK_LATE(kCurl, curl_mime_name)(entry, field.name.c_str());
+            ZELK_LATE(kCurl, curl_mime_data)(entry, field.value.data(), field.value.size());
             if (field.contentType.empty()) continue;
-            curl_mime_filename(entry, field.fileName.c_str());
-            curl_mime_type(entry, field.contentType.c_str());
+            ZELK_LATE(kCurl, curl_mime_filename)(entry, field.fileName.c_str());
+            ZELK_LATE(kCurl, curl_mime_type)(entry, field.contentType.c_str());
         }
-        curl_easy_setopt(handle(), CURLOPT_MIMEPOST, multipart_.get());
+        ZELK_LATE(kCurl, curl_easy_setopt)(handle(), CURLOPT_MIMEPOST, multipart_.get());
     }
 
     static size_t receive(const char* bytes, size_t size, size_t count, void* self) {
@@ -173,25 +189,22 @@ private:
 
     void leavePool() {
         if (!std::exchange(running_, false)) return;
-        curl_multi_remove_handle(pool_->multi.get(), handle());
+        ZELK_LATE(kCurl, curl_multi_remove_handle)(pool_->multi.get(), handle());
         std::erase(pool_->running, this);
     }
 
     std::shared_ptr<Pool> pool_;
     const Request& request_;
-    Owned<curl_slist, curl_slist_free_all> headers_;
-    Owned<curl_mime, curl_mime_free> multipart_;
-    Owned<CURL, curl_easy_cleanup> easy_{curl_easy_init()};
+    std::unique_ptr<curl_slist, ZELK_LATE_DELETER(kCurl, curl_slist_free_all)> headers_;
+    std::unique_ptr<curl_mime, ZELK_LATE_DELETER(kCurl, curl_mime_free)> multipart_;
+    std::unique_ptr<CURL, ZELK_LATE_DELETER(kCurl, curl_easy_cleanup)> easy_{pool_->newTransfer()};
     Response response_;
     curl_off_t bytesMoved_ = 0;
     double idleSeconds_ = 0;
     bool running_ = false;
 };
 
-Client::Client() {
-    [[maybe_unused]] static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
-    pool_ = std::make_shared<Pool>();
-}
+Client::Client() : pool_(std::make_shared<Pool>()) {}
 
 Client::~Client() = default;
 
@@ -203,10 +216,11 @@ void Client::update(double elapsedSeconds) {
 void Client::poll(std::chrono::milliseconds patience) {
     if (pool_->running.empty()) return;
     CURLM* multi = pool_->multi.get();
-    if (patience.count() > 0) curl_multi_poll(multi, nullptr, 0, static_cast<int>(patience.count()), nullptr);
+    if (patience.count() > 0)
+        ZELK_LATE(kCurl, curl_multi_poll)(multi, nullptr, 0, static_cast<int>(patience.count()), nullptr);
     int remaining = 0;
-    curl_multi_perform(multi, &remaining);
-    while (const CURLMsg* message = curl_multi_info_read(multi, &remaining)) {
+    ZELK_LATE(kCurl, curl_multi_perform)(multi, &remaining);
+    while (const CURLMsg* message = ZELK_LATE(kCurl, curl_multi_info_read)(multi, &remaining)) {
         const auto found = std::ranges::find(pool_->running, message->easy_handle, &Transfer::handle);
         if (message->msg == CURLMSG_DONE && found != pool_->running.end()) (*found)->finish(message->data.result);
     }

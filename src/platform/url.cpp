@@ -7,9 +7,12 @@
 #include <cctype>
 #include <memory>
 
+#include "engine/core/late_library.h"
+
 namespace zelk::platform {
 namespace {
 
+constexpr engine::LateLibrary kCurl("libcurl.so.4");
 constexpr std::string_view kUnreserved = "-._~";
 constexpr std::string_view kReserved = ":/?#[]@!$&'()*+,;=";
 
@@ -27,19 +30,20 @@ bool isEscapeAt(std::string_view text, size_t index) {
            std::isxdigit(static_cast<unsigned char>(text[index + 2]));
 }
 
-using CurlUrl = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
+using CurlUrl = std::unique_ptr<CURLU, ZELK_LATE_DELETER(kCurl, curl_url_cleanup)>;
 
 CurlUrl parseUrl(std::string_view url) {
-    CurlUrl parsed(curl_url(), curl_url_cleanup);
-    if (curl_url_set(parsed.get(), CURLUPART_URL, escapeUrl(url).c_str(), 0) != CURLUE_OK) parsed.reset();
+    CurlUrl parsed(ZELK_LATE(kCurl, curl_url)());
+    if (ZELK_LATE(kCurl, curl_url_set)(parsed.get(), CURLUPART_URL, escapeUrl(url).c_str(), 0) != CURLUE_OK)
+        parsed.reset();
     return parsed;
 }
 
 std::string pieceOf(const CurlUrl& url, CURLUPart piece) {
     char* text = nullptr;
-    if (!url || curl_url_get(url.get(), piece, &text, 0) != CURLUE_OK) return {};
+    if (!url || ZELK_LATE(kCurl, curl_url_get)(url.get(), piece, &text, 0) != CURLUE_OK) return {};
     std::string copy = text;
-    curl_free(text);
+    ZELK_LATE(kCurl, curl_free)(text);
     return copy;
 }
 
@@ -108,7 +112,8 @@ std::optional<std::string> resolveUrl(std::string_view base, std::string_view li
     if (!urlScheme(link).empty()) return std::string(link);
     const CurlUrl parsed = parseUrl(base);
     if (!parsed) return std::nullopt;
-    if (!link.empty() && curl_url_set(parsed.get(), CURLUPART_URL, escapeUrl(link).c_str(), 0) != CURLUE_OK) {
+    if (!link.empty() &&
+        ZELK_LATE(kCurl, curl_url_set)(parsed.get(), CURLUPART_URL, escapeUrl(link).c_str(), 0) != CURLUE_OK) {
         return std::nullopt;
     }
     return pieceOf(parsed, CURLUPART_URL);

@@ -8,7 +8,11 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <tuple>
+#include <utility>
 
+#include "engine/core/late_library.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 
@@ -24,6 +28,7 @@ constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kMusicFadeInMs = 400;
 constexpr size_t kPlayedLimit = 1024;
+constexpr LateLibrary kMixer("libSDL2_mixer-2.0.so.0");
 
 Audio* running = nullptr;
 
@@ -62,7 +67,7 @@ void changeSpeed(Mix_Chunk& chunk, float speed) {
     int rate = 0;
     Uint16 format = 0;
     int channels = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
+    ZELK_LATE(kMixer, Mix_QuerySpec)(&rate, &format, &channels);
     SDL_AudioCVT conversion;
     const auto recordedRate = static_cast<int>(static_cast<float>(rate) * speed);
     if (SDL_BuildAudioCVT(&conversion, format, channels, recordedRate, format, channels, rate) <= 0) return;
@@ -78,23 +83,30 @@ void changeSpeed(Mix_Chunk& chunk, float speed) {
 // The open audio device and the sounds decoded for it.
 class Audio::Speakers {
 public:
-    static std::unique_ptr<Speakers> open() {
+    // Or why not.
+    static std::pair<std::unique_ptr<Speakers>, std::string> open() {
         silenceAlsa();
         const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        if (initialised && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0) {
-            Mix_AllocateChannels(kChannelCount);
-            return std::make_unique<Speakers>();
+        std::string failure;
+        try {
+            if (initialised &&
+                ZELK_LATE(kMixer, Mix_OpenAudio)(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0) {
+                ZELK_LATE(kMixer, Mix_AllocateChannels)(kChannelCount);
+                return {std::make_unique<Speakers>(), ""};
+            }
+            failure = SDL_GetError();
+        } catch (const LateLibrary::Missing& missing) {
+            failure = missing.what();
         }
-        log::info("Playing without sound: {}", SDL_GetError());
         if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
+        return {nullptr, failure};
     }
 
     ~Speakers() {
         stopMusic();
-        for (const auto& [file, decoded] : chunks_) Mix_FreeChunk(decoded.chunk);
-        Mix_CloseAudio();
-        Mix_Quit();
+        for (const auto& [file, decoded] : chunks_) ZELK_LATE(kMixer, Mix_FreeChunk)(decoded.chunk);
+        ZELK_LATE(kMixer, Mix_CloseAudio)();
+        ZELK_LATE(kMixer, Mix_Quit)();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -103,7 +115,7 @@ public:
         Decoded& decoded = entry->second;
         decoded.lastPlayed = ++plays_;
         if (isNew) {
-            decoded.chunk = Mix_LoadWAV(file.c_str());
+            decoded.chunk = ZELK_LATE(kMixer, Mix_LoadWAV)(file.c_str());
             if (decoded.chunk) {
                 changeSpeed(*decoded.chunk, speed);
                 decodedBytes_ += decoded.chunk->alen;
@@ -111,7 +123,7 @@ public:
                 log::error("Cannot load {}: {}", file.string(), Mix_GetError());
             }
         }
-        if (decoded.chunk) Mix_PlayChannel(channel, decoded.chunk, loops ? kForever : 0);
+        if (decoded.chunk) ZELK_LATE(kMixer, Mix_PlayChannel)(channel, decoded.chunk, loops ? kForever : 0);
         if (isNew) forgetLongestUnheard();
     }
 
@@ -119,15 +131,15 @@ public:
 
     void playMusic(const std::filesystem::path& file) {
         stopMusic();
-        music_ = Mix_LoadMUS(file.c_str());
-        if (!music_ || Mix_FadeInMusic(music_, kForever, kMusicFadeInMs) != 0) {
+        music_ = ZELK_LATE(kMixer, Mix_LoadMUS)(file.c_str());
+        if (!music_ || ZELK_LATE(kMixer, Mix_FadeInMusic)(music_, kForever, kMusicFadeInMs) != 0) {
             log::error("Cannot play {}: {}", file.string(), Mix_GetError());
         }
     }
 
     void stopMusic() {
-        Mix_HaltMusic();
-        Mix_FreeMusic(std::exchange(music_, nullptr));
+        ZELK_LATE(kMixer, Mix_HaltMusic)();
+        ZELK_LATE(kMixer, Mix_FreeMusic)(std::exchange(music_, nullptr));
     }
 
 private:
@@ -140,7 +152,8 @@ private:
 
     static bool isPlaying(const Mix_Chunk* chunk) {
         for (int channel = 0; channel < kChannelCount; ++channel) {
-            if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == chunk) return true;
+            if (ZELK_LATE(kMixer, Mix_Playing)(channel) != 0 && ZELK_LATE(kMixer, Mix_GetChunk)(channel) == chunk)
+                return true;
         }
         return false;
     }
@@ -155,7 +168,7 @@ private:
             }
             if (oldest == chunks_.end()) return;
             decodedBytes_ -= oldest->second.chunk->alen;
-            Mix_FreeChunk(oldest->second.chunk);
+            ZELK_LATE(kMixer, Mix_FreeChunk)(oldest->second.chunk);
             chunks_.erase(oldest);
         }
     }
@@ -166,9 +179,24 @@ private:
     Mix_Music* music_ = nullptr;
 };
 
-Audio::Audio(Output output)
-    : speakers_(output == Output::Speakers ? Speakers::open() : nullptr), channels_(kChannelCount) {
+Audio::Audio(Output output) : channels_(kChannelCount) {
+    if (output == Output::Speakers) {
+        opening_ = std::async(std::launch::async, [] {
+            auto opened = Speakers::open();
+            // SDL keeps its errors for each thread, and frees them only for threads of its own.
+            SDL_TLSCleanup();
+            return opened;
+        });
+    }
     running = this;
+}
+
+Audio::Speakers* Audio::speakers() const {
+    if (!opening_.valid()) return speakers_.get();
+    std::string failure;
+    std::tie(speakers_, failure) = opening_.get();
+    if (!speakers_) log::info("Playing without sound: {}", failure);
+    return speakers_.get();
 }
 
 Audio::~Audio() {
@@ -198,19 +226,19 @@ bool Audio::isPlaying(Voice voice) const {
 
 void Audio::setVolume(Voice voice, float volume) {
     const int channel = channelOf(voice);
-    if (speakers_ && channel != kNoChannel) Mix_Volume(channel, mixerVolume(volume));
+    if (speakers() && channel != kNoChannel) ZELK_LATE(kMixer, Mix_Volume)(channel, mixerVolume(volume));
 }
 
 void Audio::stop(Voice voice) {
     const int channel = channelOf(voice);
     if (channel == kNoChannel) return;
     channels_[channel] = {};
-    if (speakers_) Mix_HaltChannel(channel);
+    if (speakers()) ZELK_LATE(kMixer, Mix_HaltChannel)(channel);
 }
 
 void Audio::stopEffects() {
     std::ranges::fill(channels_, Channel{});
-    if (speakers_) Mix_HaltChannel(kAllChannels);
+    if (speakers()) ZELK_LATE(kMixer, Mix_HaltChannel)(kAllChannels);
 }
 
 void Audio::playMusic(std::string_view sound, float volume) {
@@ -219,26 +247,26 @@ void Audio::playMusic(std::string_view sound, float volume) {
     const auto file = requireFile(sound);
     if (!file) return;
     music_ = sound;
-    if (speakers_) speakers_->playMusic(*file);
+    if (speakers()) speakers()->playMusic(*file);
 }
 
 void Audio::setMusicVolume(float volume) {
-    if (speakers_) Mix_VolumeMusic(mixerVolume(volume));
+    if (speakers()) ZELK_LATE(kMixer, Mix_VolumeMusic)(mixerVolume(volume));
 }
 
 void Audio::stopMusic() {
     music_.clear();
-    if (speakers_) speakers_->stopMusic();
+    if (speakers()) speakers()->stopMusic();
 }
 
 void Audio::setPaused(bool paused) {
-    if (!speakers_) return;
+    if (!speakers()) return;
     if (paused) {
-        Mix_Pause(kAllChannels);
-        Mix_PauseMusic();
+        ZELK_LATE(kMixer, Mix_Pause)(kAllChannels);
+        ZELK_LATE(kMixer, Mix_PauseMusic)();
     } else {
-        Mix_Resume(kAllChannels);
-        Mix_ResumeMusic();
+        ZELK_LATE(kMixer, Mix_Resume)(kAllChannels);
+        ZELK_LATE(kMixer, Mix_ResumeMusic)();
     }
 }
 
@@ -252,12 +280,12 @@ Voice Audio::start(std::string_view sound, float volume, float speed, bool loops
     const Voice voice{++voicesStarted_};
     channels_[channel] = {voice, loops};
     setVolume(voice, volume);
-    if (speakers_) speakers_->play(channel, *file, speed, loops);
+    if (speakers()) speakers()->play(channel, *file, speed, loops);
     return voice;
 }
 
 bool Audio::isBusy(int channel) const {
-    return speakers_ ? Mix_Playing(channel) != 0 : channels_[channel].loops;
+    return speakers() ? ZELK_LATE(kMixer, Mix_Playing)(channel) != 0 : channels_[channel].loops;
 }
 
 // A free channel, or else that of the oldest effect; a loop gives way last.

@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zelk::engine {
@@ -64,7 +66,13 @@ private:
     int channelToUse() const;
     int channelOf(Voice voice) const;
 
-    std::unique_ptr<Speakers> speakers_;
+    // Null without a device. The device and the sound libraries take long to start, longer than the window, so they
+    // open on a thread of their own, and the first use waits for them.
+    Speakers* speakers() const;
+
+    // With why there is no device.
+    mutable std::future<std::pair<std::unique_ptr<Speakers>, std::string>> opening_;
+    mutable std::unique_ptr<Speakers> speakers_;
     std::vector<Channel> channels_;
     uint64_t voicesStarted_ = 0;
     std::string music_;

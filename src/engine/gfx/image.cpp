@@ -6,6 +6,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/core/late_library.h"
 #include "engine/gfx/owned.h"
 
 namespace zelk::engine {
@@ -13,6 +14,7 @@ namespace {
 
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
+constexpr LateLibrary kImages("libSDL2_image-2.0.so.0");
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
 constexpr std::string_view kJpegSignature = "\xFF\xD8";
 
@@ -109,7 +111,8 @@ std::optional<Image> decodeImage(std::string_view bytes) {
     if (!(png ? pngExtent(bytes) : jpegExtent(bytes)).allowed()) return std::nullopt;
 
     const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())));
-    const Surface decoded(png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
+    const Surface decoded(png ? ZELK_LATE(kImages, IMG_LoadPNG_RW)(stream.get())
+                              : ZELK_LATE(kImages, IMG_LoadJPG_RW)(stream.get()));
     if (!decoded) return std::nullopt;
     const Surface converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!converted) return std::nullopt;
@@ -133,7 +136,7 @@ std::string encodePng(const Image& image) {
         return count;
     };
     const Surface surface = wrap(image);
-    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) {
+    if (!surface || ZELK_LATE(kImages, IMG_SavePNG_RW)(surface.get(), &stream, 0) != 0) {
         throw std::runtime_error(std::string("Cannot encode a PNG: ") + SDL_GetError());
     }
     return png;

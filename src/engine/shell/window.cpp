@@ -146,6 +146,8 @@ Window::Opening::Opening(const std::string& title, Screen size) : thread_(std::m
         } catch (...) {
             opened->failure = std::current_exception();
         }
+        // SDL keeps its errors and the current context for each thread, and frees them only for threads of its own.
+        SDL_TLSCleanup();
     });
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/late_library.h"
 #include "platform/url.h"
 #include "ui/text/trimmed.h"
 #include "ui/text/utf16.h"
@@ -19,6 +20,7 @@ constexpr size_t kMaxBlocks = 500;
 constexpr int kMaxBlockLength = 3000;
 constexpr int kMaxTitleLength = 200;
 constexpr size_t kMaxAddressBytes = 8192;
+constexpr engine::LateLibrary kHtml("libxml2.so.2");
 
 using Kind = WebPage::Kind;
 
@@ -172,10 +174,11 @@ WebPage WebPage::parse(std::string_view html, std::string_view url, std::string_
     if (characterSet.empty()) characterSet = "UTF-8";
 
     const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
-        htmlReadMemory(html.data(), static_cast<int>(html.size()), nullptr, characterSet.c_str(),
-                       HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_IGNORE_ENC),
-        xmlFreeDoc);
-    return PageReader(url).read(xmlDocGetRootElement(document.get()));
+        ZELK_LATE(kHtml, htmlReadMemory)(
+            html.data(), static_cast<int>(html.size()), nullptr, characterSet.c_str(),
+            HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_IGNORE_ENC),
+        ZELK_LATE(kHtml, xmlFreeDoc));
+    return PageReader(url).read(ZELK_LATE(kHtml, xmlDocGetRootElement)(document.get()));
 }
 
 }  // namespace zelk::platform
