@@ -113,6 +113,12 @@ void Batcher::add(std::span<const GpuVertex> vertices, std::span<const uint16_t>
     for (const uint16_t index : indices) queue.indices.push_back(base + index);
 }
 
+void Batcher::addNothing(GLuint ownTexture) {
+    constexpr std::array<GpuVertex, 3> kPoint{};
+    constexpr std::array<uint16_t, 3> kIndices{0, 1, 2};
+    add(kPoint, kIndices, ownTexture, DepthUse::None);
+}
+
 void Batcher::flush(GLuint atlas) {
     if (vertices_.empty()) return;
     glBindTexture(GL_TEXTURE_2D_ARRAY, atlas);

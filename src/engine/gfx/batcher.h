@@ -35,6 +35,8 @@ public:
     // `ownTexture` is 0 for the atlas.
     void add(std::span<const GpuVertex> vertices, std::span<const uint16_t> indices, GLuint ownTexture, DepthUse depth);
     void flush(GLuint atlas);
+    // A triangle that covers no pixel, for a driver that compiles its shaders at their first draw.
+    void addNothing(GLuint ownTexture);
 
 private:
     struct Batch {

@@ -46,6 +46,14 @@ Renderer::Renderer()
       batcher_(stats_),
       textures_(stats_, [this] { flush(); }, !software_ && driverSays(GL_EXTENSIONS, "texture_filter_anisotropic")) {}
 
+void Renderer::prepareDriver() {
+    glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
+    const std::vector<GlTexture> samples = TextureCache::samples();
+    batcher_.addNothing(0);
+    for (const GlTexture& sample : samples) batcher_.addNothing(sample.name());
+    flush();
+}
+
 void Renderer::drawToWindow(Screen screen) {
     // Without a GPU every sample and every copy is dear.
     if (software_) return drawInto(kWindow, screen);

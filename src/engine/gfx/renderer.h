@@ -17,6 +17,10 @@ class Renderer {
 public:
     Renderer();
 
+    // Has the driver make now what it would make for the first picture: a software driver compiles each shader for
+    // each kind of texture as it is first drawn with.
+    void prepareDriver();
+
     void drawToWindow(Screen screen);
     Image capture(Screen screen);
 

@@ -70,6 +70,13 @@ size_t TextureCache::GlyphHash::operator()(const fonts::GlyphRequest& request) c
 TextureCache::TextureCache(RenderStats& stats, std::function<void()> flush, bool anisotropic)
     : stats_(stats), flush_(std::move(flush)), anisotropic_(anisotropic), atlas_(kFirstAtlasPages) {}
 
+std::vector<GlTexture> TextureCache::samples() {
+    std::vector<GlTexture> made;
+    // Without mipmaps, as soft backgrounds are, and with them.
+    for (const int levels : {1, 2}) made.push_back(makeTexture({2, 2}, levels));
+    return made;
+}
+
 void TextureCache::beginFrame(float density) {
     // Dragging the window's edge fills the atlas with glyphs of every size, which is no reason to enlarge it.
     if (std::exchange(density_, density) != density) lastOverflow_.reset();

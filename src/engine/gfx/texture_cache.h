@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/gfx/atlas.h"
 #include "engine/gfx/fonts.h"
@@ -31,6 +32,8 @@ public:
     Glyph place(const fonts::GlyphRequest& request);
 
     void releaseAll();
+    // One texture of each kind that this cache makes on its own.
+    static std::vector<GlTexture> samples();
 
     GLuint atlasName() const { return atlas_.name(); }
 

@@ -142,6 +142,7 @@ Window::Opening::Opening(const std::string& title, Screen size) : thread_(std::m
         try {
             opened->window = GlWindow::visible(title, size);
             opened->renderer = std::make_unique<Renderer>();
+            opened->renderer->prepareDriver();
             opened->window->release();
         } catch (...) {
             opened->failure = std::current_exception();
