@@ -7,6 +7,7 @@
 #include <future>
 #include <memory>
 
+#include "engine/core/after_driver.h"
 #include "engine/core/late_library.h"
 #include "platform/url.h"
 
@@ -58,9 +59,10 @@ Json Response::json() const {
 struct Client::Pool {
     // curl and the many libraries that it pulls in take long to open, so that is done on a thread of its own while
     // the game starts. The first transfer waits for it.
-    std::shared_future<void> opened = std::async(std::launch::async, [] {
-        [[maybe_unused]] static const CURLcode initialised = ZELK_LATE(kCurl, curl_global_init)(CURL_GLOBAL_DEFAULT);
-    });
+    std::shared_future<void> opened = engine::afterDriverLoads([] {
+                                          [[maybe_unused]] static const CURLcode initialised =
+                                              ZELK_LATE(kCurl, curl_global_init)(CURL_GLOBAL_DEFAULT);
+                                      }).share();
     std::unique_ptr<CURLM, ZELK_LATE_DELETER(kCurl, curl_multi_cleanup)> multi;
     std::vector<Transfer*> running;
 

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/core/after_driver.h"
 #include "engine/core/late_library.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -181,7 +182,7 @@ private:
 
 Audio::Audio(Output output) : channels_(kChannelCount) {
     if (output == Output::Speakers) {
-        opening_ = std::async(std::launch::async, [] {
+        opening_ = afterDriverLoads([] {
             auto opened = Speakers::open();
             // SDL keeps its errors for each thread, and frees them only for threads of its own.
             SDL_TLSCleanup();

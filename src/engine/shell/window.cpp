@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/after_driver.h"
 #include "engine/core/world.h"
 #include "engine/gfx/renderer.h"
 #include "engine/shell/display.h"
@@ -138,9 +139,10 @@ struct Window::Opening::Thread {
 
 Window::Opening::Opening(const std::string& title, Screen size) : thread_(std::make_unique<Thread>()) {
     GlWindow::requireDisplay();
-    thread_->worker = std::jthread([opened = thread_.get(), title, size] {
+    thread_->worker = std::jthread([opened = thread_.get(), title, size, loading = DriverLoading::begin()]() mutable {
         try {
             opened->window = GlWindow::visible(title, size);
+            loading.set_value();
             opened->renderer = std::make_unique<Renderer>();
             opened->renderer->prepareDriver();
             opened->window->release();
