@@ -128,7 +128,7 @@ private:
     bool firstPicture_ = true;
 };
 
-// The driver's start, its shaders and the atlas's storage, which the first picture needs and nothing else does.
+// What the first picture needs of the graphics driver: the window and its context, the shaders and the atlas.
 struct Window::Opening::Thread {
     std::shared_ptr<GlWindow> window;
     std::unique_ptr<Renderer> renderer;
