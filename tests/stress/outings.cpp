@@ -129,6 +129,8 @@ int64_t gamesPlayed(Journey& game) {
     return profile.wins + profile.losses + profile.exp;
 }
 
+}  // namespace
+
 void playRound(Journey& game) {
     const int64_t before = gamesPlayed(game);
     bool staked = false;
@@ -144,6 +146,8 @@ void playRound(Journey& game) {
         game.wait(kSecondsBetweenMoves);
     }
 }
+
+namespace {
 
 Outing tableOuting(GAME_TYPE table, Company company) {
     return {.name = fmt::format("{}_{}", kTableScenes.at(toInt(table)), company == Company::Alone ? "Alone" : "Shared"),
@@ -198,6 +202,7 @@ std::vector<Outing> tableOutings() {
         outings.push_back(tableOuting(table, table == GAME_TYPE::BLACKJACK_SOLO ? Company::Alone : Company::Others));
         if (table == GAME_TYPE::BACCARAT) outings.push_back(tableOuting(table, Company::Alone));
     }
+    std::ranges::move(stackedTableOutings(), std::back_inserter(outings));
     return outings;
 }
 

@@ -27,6 +27,10 @@ struct Outing {
 std::vector<Outing> loginOutings();
 // For every table that has a scene, with others and alone: sitting down, a round and leaving.
 std::vector<Outing> tableOutings();
+// Rounds from a stacked shoe, into the states that one ordinary round does not reach; part of the table outings.
+std::vector<Outing> stackedTableOutings();
+// Plays a round at the current table, by its buttons or its timers, until it is counted and the table may be left.
+void playRound(Journey& game);
 // What a player does with an account besides logging in.
 std::vector<Outing> accountOutings();
 
