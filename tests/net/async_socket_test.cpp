@@ -189,6 +189,29 @@ TEST_F(Connections, UnreadableRecordEndsBothConnectionsButNotWhatCameBefore) {
     EXPECT_EQ(sockets.SOCKETSTATE_(), SOCKETSTATE::SOCKET_NONE);
 }
 
+// The table then goes on over the lobby's connection.
+TEST_F(Connections, FrameThatCannotBeReadOnTheGameConnectionEndsOnlyThatOne) {
+    Frame overlong = word("x");
+    overlong[11] = 9;
+    Frame headless = word("x");
+    headless[0] = 6;
+    for (const Frame& spoilt : {overlong, headless}) {
+        RawConnection lobby = connect();
+        RawConnection game = openGame(lobby, 1);
+
+        game.write(joined({word("before"), spoilt, word("after")}));
+
+        EXPECT_TRUE(game.endsHere());
+        ASSERT_TRUE(eventually([this] { return sockets.traffic().size() == 1; }));
+        deliver(lobby, word("lobby"));
+        pump();
+        EXPECT_THAT(std::exchange(heard, {}), ElementsAre("before", "lobby"));
+        EXPECT_EQ(sockets.SOCKETSTATE_(), SOCKETSTATE::SOCKET_CONNECTED);
+        expectRequestOn(lobby);
+        sockets.DisConnect();
+    }
+}
+
 TEST_F(Connections, CommandMayDisconnectAndTheRestIsDropped) {
     RawConnection lobby = connect();
 
