@@ -1,6 +1,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "engine/core/log.h"
 #include "net/web/browser_message.h"
 #include "platform/browser/web_page.h"
 #include "platform/json.h"
@@ -41,6 +42,7 @@ void readJson(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace zelk;
+    log::setConsoleLevel(log::Level::Error);
     if (size < 1) return 0;
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
