@@ -14,7 +14,7 @@ namespace {
 
 using enum TABLE_STATE_BJ;
 
-// The cut card comes out with the next card, so the round after the next begins with a new shoe.
+// The cut card comes out before the next card, so the round that deals it is the shoe's last.
 void burnToCut(practice::Shoe& shoe) {
     while (!shoe.isAtCut()) shoe.burn();
 }
