@@ -12,6 +12,7 @@ namespace {
 constexpr GLuint kWindow = 0;
 constexpr int kSamples = 4;
 constexpr Color kBackdrop = Color::rgb(0x060A18);
+constexpr GLuint64 kLongestWaitNs = 1'000'000'000;
 
 bool driverSays(GLenum question, std::string_view word) {
     const auto* answer = reinterpret_cast<const char*>(glGetString(question));
@@ -56,9 +57,18 @@ void Renderer::prepareDriver() {
 
 void Renderer::drawToWindow(Screen screen) {
     // Without a GPU every sample and every copy is dear.
-    if (software_) return drawInto(kWindow, screen);
+    if (software_) return drawAfterLastFrame(screen);
     drawPicture(screen);
     copyPicture(picture_->framebuffer.name(), kWindow, screen);
+}
+
+// The software driver gives a frame that comes while the last is still being drawn a command list of its own, and each
+// list holds on to the textures that it drew, deleted or not, until it is used again: the lobby's pictures stayed
+// in memory at the table. A window's swap waits for the frame anyway.
+void Renderer::drawAfterLastFrame(Screen screen) {
+    if (lastFrame_) glClientWaitSync(lastFrame_.get(), GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWaitNs);
+    drawInto(kWindow, screen);
+    lastFrame_.reset(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
 }
 
 // Multisampling smooths the edges of meshes, so it is used only while a camera is live.

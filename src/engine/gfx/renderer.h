@@ -5,6 +5,7 @@
 
 #include "engine/gfx/batcher.h"
 #include "engine/gfx/drawable.h"
+#include "engine/gfx/owned.h"
 #include "engine/gfx/screen.h"
 #include "engine/gfx/texture_cache.h"
 
@@ -37,6 +38,7 @@ private:
         GlRenderbuffer depth;
     };
 
+    void drawAfterLastFrame(Screen screen);
     void drawPicture(Screen screen);
     void drawInto(GLuint framebuffer, Screen screen);
     void drawWorld(Screen screen, std::span<const Ref<Camera>> cameras);
@@ -50,6 +52,7 @@ private:
     TextureCache textures_;
     std::optional<Target> picture_;
     std::optional<Target> multisampled_;
+    Owned<__GLsync, glDeleteSync> lastFrame_;
 };
 
 }  // namespace zelk::engine

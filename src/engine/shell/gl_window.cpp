@@ -1,5 +1,6 @@
 #include "engine/shell/gl_window.h"
 
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 #include <stdexcept>
@@ -99,6 +100,13 @@ void GlWindow::makeCurrent() const {
 
 void GlWindow::release() const {
     SDL_GL_MakeCurrent(handle(), nullptr);
+}
+
+// An offscreen window's swap does nothing, so the frame goes to the driver here. Else the software driver would pile up
+// the commands of every frame, megabytes each, until something made it draw them.
+void GlWindow::swap() const {
+    glFlush();
+    SDL_GL_SwapWindow(handle());
 }
 
 }  // namespace zelk::engine

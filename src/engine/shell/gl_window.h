@@ -24,6 +24,8 @@ public:
     void makeCurrent() const;
     // Leaves the context free for another thread.
     void release() const;
+    // Shows what was drawn.
+    void swap() const;
 
 private:
     GlWindow(const std::string& title, Screen size, Uint32 flags);

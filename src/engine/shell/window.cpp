@@ -52,7 +52,7 @@ public:
 
     void present() {
         renderer_.drawToWindow(screen());
-        SDL_GL_SwapWindow(window_.handle());
+        window_.swap();
     }
 
 private:
