@@ -16,8 +16,10 @@ constexpr float kReducedScaleUpTo = 0.7f;
 constexpr float kDoubleScaleFrom = 1.2f;
 // Enough for the first screen in 1x art, which should not wait for the memory of more.
 constexpr int kFirstAtlasPages = 1;
-// These three are for the 1x art, and double for the 2x.
-constexpr int kAtlasPages = 3;
+// A table in 1x art takes less than two pages; with the 2x art, glyphs take four times the room.
+constexpr int kAtlasPages = 2;
+constexpr int kDoubleScaleAtlasPages = 6;
+// These two are for the 1x art, and double for the 2x.
 constexpr size_t kIdleTextureBudget = 4 << 20;
 constexpr int kAtlasGrowth = 2;
 // An atlas that fills up again this soon is too small for the screen, not just cluttered.
@@ -166,6 +168,10 @@ void TextureCache::uploadOwn(Entry& entry, Image image) const {
     }
 }
 
+int TextureCache::atlasPages() const {
+    return scale_ < 2 ? kAtlasPages : kDoubleScaleAtlasPages;
+}
+
 TextureCache::Glyph TextureCache::place(const fonts::GlyphRequest& request) {
     if (const auto found = glyphs_.find(request); found != glyphs_.end()) return found->second;
 
@@ -192,8 +198,8 @@ void TextureCache::makeRoomInAtlas() {
     glyphs_.clear();
     std::erase_if(textures_, [](const auto& each) { return !each.second.ownTexture; });
     atlas_.clear();
-    if (atlas_.pageCount() < kAtlasPages * budgetFactor()) {
-        atlas_ = Atlas(kAtlasPages * budgetFactor());
+    if (atlas_.pageCount() < atlasPages()) {
+        atlas_ = Atlas(atlasPages());
     } else if (lastOverflow_ && frame_ - *lastOverflow_ < kThrashFrames) {
         atlas_ = Atlas(std::min(atlas_.pageCount() + kAtlasGrowth * budgetFactor(), kMaxAtlasPages));
     }
@@ -205,7 +211,7 @@ void TextureCache::releaseAll() {
     glyphs_.clear();
     textures_.clear();
     atlas_.clear();
-    const int pages = frame_ == 0 && scale_ < 2 ? kFirstAtlasPages : kAtlasPages * budgetFactor();
+    const int pages = frame_ == 0 && scale_ < 2 ? kFirstAtlasPages : atlasPages();
     if (atlas_.pageCount() != pages) atlas_ = Atlas(pages);
     lastOverflow_.reset();
 }

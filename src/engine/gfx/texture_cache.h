@@ -59,6 +59,8 @@ private:
     Placement addToAtlas(const Image& image);
     void makeRoomInAtlas();
     void releaseIdleTextures();
+    // What the atlas starts with, once the first screen is up.
+    int atlasPages() const;
     // For sizes that are given for the 1x art.
     int budgetFactor() const { return std::max(scale_, 1); }
 
