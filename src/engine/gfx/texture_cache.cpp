@@ -51,7 +51,8 @@ void uploadRows(const Image& rows, int top, int mipLevel) {
                     rows.rgba.data());
 }
 
-// The allocator would keep what the last scene used and the new one has not taken.
+// The allocator would keep, resident, what the last scene used and the new one has not taken, and what the buffers of
+// uploads left: 5 MB at a table.
 void returnFreeMemory() {
 #ifdef __GLIBC__
     malloc_trim(0);
@@ -125,6 +126,8 @@ std::optional<Placement> TextureCache::place(const Texture& texture) {
 TextureCache::Entry TextureCache::upload(const std::shared_ptr<TextureSource>& source, std::optional<Entry> outdated) {
     Entry entry{source, source->revision};
     ++stats_.uploads;
+    // Once the uploads have stopped.
+    returnMemoryAt_ = frame_ + kFramesInFlight;
     if (source->isBackground()) {
         uploadBackground(entry, *source);
         return entry;
