@@ -16,6 +16,7 @@ constexpr float kScreenSharePerUnit = 0.42f;
 
 void BaseCard::awake() {
     model_ = node().add<CardModel>();
+    model_->closeUpLayer = toInt(GAME_LAYER::SQUEEZECARD);
     collider_ = node().add<BoxCollider>();
     collider_->size = {CardModel::kSize.x, 0, CardModel::kSize.y};
     collider_->setEnabled(false);

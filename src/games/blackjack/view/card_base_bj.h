@@ -20,7 +20,6 @@ private:
     void awake() override {
         Type_ = BASE_OBJECT_TYPE::CARD_NORMAL;
         model_ = node().add<CardModel>();
-        model_->sharp = false;
     }
 
     Ref<CardModel> model_;

@@ -1,5 +1,7 @@
 #include "games/common/view/card_model.h"
 
+#include <utility>
+
 #include "engine/gfx/close_up.h"
 #include "ui/layout.h"
 
@@ -29,16 +31,33 @@ void CardModel::awake() {
     CardBack_ = view.find<Mesh>("CardBack_");
     FrontPic_ = view.node("FrontPic_").add<Mesh>(print(kPictureWidth, kPrintLift));
     Number_ = view.node("Number_").add<Mesh>(print(1, 2 * kPrintLift));
+    back_ = CardBack_->front;
+    paper_ = CardBack_->back;
+}
+
+void CardModel::update() {
+    const bool closeUp = node().layer() == closeUpLayer;
+    if (std::exchange(closeUp_, closeUp) != closeUp) dress();
 }
 
 void CardModel::setFace(const Texture& face) {
     if (!face) return;
-    FrontPic_->back = sharp ? engine::closeUp(face) : face;
-    Number_->back = FrontPic_->back;
+    face_ = face;
+    dress();
 }
 
 void CardModel::setBack(const Texture& back) {
-    if (back) CardBack_->front = sharp ? engine::closeUp(back) : back;
+    if (!back) return;
+    back_ = back;
+    dress();
+}
+
+void CardModel::dress() {
+    const auto shown = [this](const Texture& texture) { return closeUp_ ? engine::closeUp(texture) : texture; };
+    FrontPic_->back = shown(face_);
+    Number_->back = FrontPic_->back;
+    CardBack_->front = shown(back_);
+    CardBack_->back = shown(paper_);
 }
 
 }  // namespace zelk

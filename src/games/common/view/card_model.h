@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/gfx/mesh.h"
 
@@ -11,8 +12,8 @@ class CardModel : public Component {
 public:
     static constexpr Vec2 kSize{0.76f, 1.064f};
 
-    // Whether it may be held up to the player, which takes pictures of four times the memory.
-    bool sharp = true;
+    // The layer on which it is held up to the player. There it shows the close-ups, of four times the memory.
+    std::optional<int> closeUpLayer;
 
     // An empty texture changes nothing.
     void setFace(const Texture& face);
@@ -26,7 +27,13 @@ public:
 
 private:
     void awake() override;
+    void update() override;
+    void dress();
 
+    Texture face_;
+    Texture back_;
+    Texture paper_;
+    bool closeUp_ = false;
     Ref<Mesh> CardBack_;
     Ref<Mesh> Number_;
     Ref<Mesh> FrontPic_;
