@@ -1,3 +1,5 @@
+#include "engine/gfx/close_up.h"
+#include "foundation/resource_manager.h"
 #include "games/baccarat/table_view_fixture.h"
 #include "games/baccarat/view/bend_card.h"
 #include "games/baccarat/view/own_bet.h"
@@ -72,6 +74,26 @@ TEST(BaccaratTable, ASqueezedCardCurlsThenOpensAndAWatcherFollows) {
     watched.CardSqueeze({20'000, 60, 9'000}, {});
     EXPECT_EQ(watched.angle(), 150);
     EXPECT_EQ(watched.centre(), BendCard::kFlatCentre);
+}
+
+TEST(BaccaratTable, OnlyACardThatIsHeldUpShowsItsCloseUps) {
+    BareTable table;
+    NormalCard& card = table.raise<NormalCard>(PLAYER_1, true);
+    const CardModel& model = *card.node().get<CardModel>();
+    const auto [paper, number, face] = model.parts();
+    const Texture front = ResourceManager::Instance().GetCardTexture(2, 8);
+    const Texture felt = Texture::sprite("table/card_paper");
+
+    table.game.step();
+    EXPECT_EQ(face->back, engine::closeUp(front));
+    EXPECT_EQ(number->back, engine::closeUp(front));
+    EXPECT_EQ(paper->back, engine::closeUp(felt));
+
+    card.node().setLayer(toInt(GAME_LAYER::GAME_MAIN));
+    table.game.step();
+    EXPECT_EQ(face->back, front) << "a card on the felt takes the usual pictures";
+    EXPECT_EQ(paper->back, felt);
+    EXPECT_NE(front, engine::closeUp(front));
 }
 
 TEST(BaccaratTable, ASlidCardOpensOnceItIsFarEnoughAndNotUnderAPanel) {
