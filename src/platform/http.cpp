@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/core/after_driver.h"
-#include "engine/core/late_library.h"
+#include "platform/curl_library.h"
 #include "platform/url.h"
 
 namespace zelk::platform::http {
@@ -16,8 +16,6 @@ namespace {
 
 constexpr long kMaxRedirections = 5;
 constexpr int kFirstErrorStatus = 400;
-
-constexpr engine::LateLibrary kCurl("libcurl.so.4");
 
 }  // namespace
 
@@ -59,10 +57,7 @@ Json Response::json() const {
 struct Client::Pool {
     // curl and the many libraries that it pulls in take long to open, so that is done on a thread of its own while
     // the game starts. The first transfer waits for it.
-    std::shared_future<void> opened = engine::afterDriverLoads([] {
-                                          [[maybe_unused]] static const CURLcode initialised =
-                                              ZELK_LATE(kCurl, curl_global_init)(CURL_GLOBAL_DEFAULT);
-                                      }).share();
+    std::shared_future<void> opened = engine::afterDriverLoads(startCurl).share();
     std::unique_ptr<CURLM, ZELK_LATE_DELETER(kCurl, curl_multi_cleanup)> multi;
     std::vector<Transfer*> running;
 
@@ -81,9 +76,16 @@ public:
             response_.error = "not a web address";
             return;
         }
-        configure();
-        if (request.method == Method::Post) attachBody();
-        ZELK_LATE(kCurl, curl_multi_add_handle)(pool_->multi.get(), handle());
+        try {
+            easy_.reset(pool_->newTransfer());
+            configure();
+            if (request.method == Method::Post) attachBody();
+            ZELK_LATE(kCurl, curl_multi_add_handle)(pool_->multi.get(), handle());
+        } catch (const engine::LateLibrary::Missing& missing) {
+            // As for a server that cannot be reached, so that the caller's way of telling the player applies.
+            response_.error = missing.what();
+            return;
+        }
         pool_->running.push_back(this);
         running_ = true;
     }
@@ -97,6 +99,7 @@ public:
     Response takeResponse() { return std::move(response_); }
 
     float progress() const {
+        if (!easy_) return 0;
         const auto length = info<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
         const auto arrived = info<curl_off_t>(CURLINFO_SIZE_DOWNLOAD_T);
         return length > 0 ? std::min(1.f, static_cast<float>(arrived) / static_cast<float>(length)) : 0;
@@ -199,7 +202,7 @@ private:
     const Request& request_;
     std::unique_ptr<curl_slist, ZELK_LATE_DELETER(kCurl, curl_slist_free_all)> headers_;
     std::unique_ptr<curl_mime, ZELK_LATE_DELETER(kCurl, curl_mime_free)> multipart_;
-    std::unique_ptr<CURL, ZELK_LATE_DELETER(kCurl, curl_easy_cleanup)> easy_{pool_->newTransfer()};
+    std::unique_ptr<CURL, ZELK_LATE_DELETER(kCurl, curl_easy_cleanup)> easy_;
     Response response_;
     curl_off_t bytesMoved_ = 0;
     double idleSeconds_ = 0;

@@ -7,12 +7,11 @@
 #include <cctype>
 #include <memory>
 
-#include "engine/core/late_library.h"
+#include "platform/curl_library.h"
 
 namespace zelk::platform {
 namespace {
 
-constexpr engine::LateLibrary kCurl("libcurl.so.4");
 constexpr std::string_view kUnreserved = "-._~";
 constexpr std::string_view kReserved = ":/?#[]@!$&'()*+,;=";
 
@@ -32,11 +31,15 @@ bool isEscapeAt(std::string_view text, size_t index) {
 
 using CurlUrl = std::unique_ptr<CURLU, ZELK_LATE_DELETER(kCurl, curl_url_cleanup)>;
 
-CurlUrl parseUrl(std::string_view url) {
+// Empty, as for an address that cannot be read, when there is no curl.
+CurlUrl parseUrl(std::string_view url) try {
+    startCurl();
     CurlUrl parsed(ZELK_LATE(kCurl, curl_url)());
     if (ZELK_LATE(kCurl, curl_url_set)(parsed.get(), CURLUPART_URL, escapeUrl(url).c_str(), 0) != CURLUE_OK)
         parsed.reset();
     return parsed;
+} catch (const engine::LateLibrary::Missing&) {
+    return {};
 }
 
 std::string pieceOf(const CurlUrl& url, CURLUPart piece) {

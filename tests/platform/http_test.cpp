@@ -1,10 +1,15 @@
 #include "platform/http.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <zstd.h>
 
 #include <asio.hpp>
+#include <cstdlib>
+#include <filesystem>
 
 #include "platform/picture_cache.h"
+#include "platform/url.h"
 #include "support/scripted_web_server.h"
 #include "support/test_platform.h"
 
@@ -12,11 +17,12 @@ namespace zelk::platform {
 namespace {
 
 class Http : public testing::Test, public test::TestPlatform {
-protected:
+public:
     static Routine store(http::Request request, std::optional<http::Response>* into) {
         *into = co_await http::send(std::move(request));
     }
 
+protected:
     RoutineHandle start(http::Request request) {
         response.reset();
         return engine::startRoutine(world.root(), store(std::move(request), &response));
@@ -97,6 +103,35 @@ TEST_F(Http, TheCacheDownloadsOnceAndForgetsWhatWasUsedLongestAgo) {
     EXPECT_EQ(server.calls("/a").size(), 1u);
     EXPECT_EQ(server.calls("/b").size(), 2u);
     EXPECT_EQ(server.calls("/missing").size(), 2u);
+}
+
+// The game opens curl at its first use, so a machine without it must still start and tell the player that the web
+// cannot be reached, as it would for a server that is down. A copy of this program is given, in curl's place, a
+// library that opens but has none of curl's functions.
+TEST(HttpWithoutCurl, EveryRequestFailsWithTheReasonAndNoAddressCanBeRead) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const test::TemporaryFolder standIn;
+    Dl_info someLibrary{};
+    ASSERT_NE(dladdr(reinterpret_cast<void*>(&ZSTD_versionNumber), &someLibrary), 0);
+    std::filesystem::copy_file(someLibrary.dli_fname, standIn.path() / "libcurl.so.4");
+    ::setenv("LD_LIBRARY_PATH", standIn.path().c_str(), 1);
+
+    const auto fetch = [] {
+        test::TestPlatform web;
+        std::optional<http::Response> answer;
+        engine::startRoutine(web.world.root(), Http::store({.url = "http://127.0.0.1:1/"}, &answer));
+        web.settleWeb();
+        return answer.value_or(http::Response{.status = -1});
+    };
+    EXPECT_EXIT(
+        {
+            const http::Response answer = fetch();
+            const bool told = !answer.ok() && answer.error.find("libcurl.so.4") != std::string::npos;
+            const bool unread = urlHost("http://example.com:8080/a").empty() && !resolveUrl("http://example.com/", "b");
+            std::exit(told && unread ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "Without the web: .*libcurl.so.4");
+    ::unsetenv("LD_LIBRARY_PATH");
 }
 
 }  // namespace
