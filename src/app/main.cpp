@@ -6,12 +6,15 @@
 
 #include "app/client.h"
 #include "app/options.h"
+#include "engine/core/allocator.h"
 #include "engine/shell/window.h"
 #include "platform/files.h"
 
 int main(int argc, char** argv) {
     using namespace zelk;
     std::signal(SIGPIPE, SIG_IGN);
+    // Before the window's thread starts, which would keep an arena of its own, with all that the driver's start frees.
+    engine::shareAllocatorArenas();
     try {
         AppOptions options = AppOptions::parse(argc, argv, "Zelk Casino");
         if (options.dataFolder.empty()) options.dataFolder = platform::defaultDataFolder("zelk-casino");
