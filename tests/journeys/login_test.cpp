@@ -95,6 +95,17 @@ TEST(Login, ATapBetweenTheLoginAndTheDoorStartsNoSecondRoute) {
     game.expectLobby();
 }
 
+// Google's own wait ends after a second, and must not end the handshake's when an account was chosen sooner.
+TEST(Login, AQuickGoogleSignInIsStillToldOfALostConnection) {
+    LoginJourney game;
+    game.server().controls().withhold<SC_RST_VERSION_CHECK>();
+    game.tap("Google_");
+    game.tap("BTN_Account_0");
+    game.wait(2);
+    EXPECT_TRUE(PopupManager::GetInst()->IsShowWaitCircle());
+    game.confirm(CUT_CONNECTION_WILLL_TRY);
+}
+
 TEST(Login, EveryRefusalIsExplainedAndLeavesAWayOn) {
     LoginJourney game;
     const struct {

@@ -25,14 +25,10 @@ using namespace login;
 
 constexpr int kDaysAVerificationHolds = 365;
 // Google reports nothing when the player backs out, so its wait has to end by itself.
-constexpr double kGoogleWaitSeconds = 1;
+constexpr float kGoogleWaitSeconds = 1;
 
 void hideTerms() {
     if (const auto terms = PopupManager::GetInst()->Panel_Terms_Service_.ifOpen()) terms->Hide();
-}
-
-void Google_WaitCircle_Clear() {
-    showWaitCircle(false);
 }
 
 bool isEdition(CLIENT_TYPE edition) {
@@ -191,8 +187,8 @@ void Panel_Login::FaceBook_ShowCreate() {
 
 void Panel_Login::Google_ShowCreate() {
     GooglePGS_Manager::GetInst()->Init();
-    showWaitCircle(true);
-    after(kGoogleWaitSeconds, Google_WaitCircle_Clear);
+    // A limit of its own, which the handshake's wait replaces when the player has chosen an account within it.
+    PopupManager::GetInst()->OnOffWaitCircle(true, kGoogleWaitSeconds);
 }
 
 void Panel_Login::Apple_ShowCreate() {
