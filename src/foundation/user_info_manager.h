@@ -27,6 +27,8 @@ struct AccountState {
     std::string UserNick_;
     LOGIN_TYPE LoginType_ = LOGIN_TYPE::GUEST;
     LOGINSTATE LoginState_ = LOGINSTATE::LS_LOGOUT;
+    // The route that has made the account since the last login, for the login reply to report; else LS_LOGOUT.
+    LOGINSTATE CreatedBy_ = LOGINSTATE::LS_LOGOUT;
     bool LoginSucceed_ = false;
     int32_t AdminLevel_ = 0;
     int64_t AuthUnixTime_ = 0;  // the last identity verification; 0 for none

@@ -77,8 +77,9 @@ void onCreationAnswered(const Record& reply) {
     if (kRoute == LOGIN_TYPE::EMAIL) dismissAccountForm();
     if (isSocial(kRoute)) PopupManager::GetInst()->Nickname_Hide();
 
-    // The login state keeps the route, for the login reply to report.
+    // From here on the account exists: a handshake that is tried again, or a later start, logs in to it.
     auto& user = UserInfoManager::Instance();
+    user.CreatedBy_ = std::exchange(user.LoginState_, LOGINSTATE::LS_LOGIN);
     user.UserID_ = reply.UserID_;
     user.UserPW_ = reply.UserPW_;
     user.SaveUserInfoToPlayerPrefs();

@@ -80,7 +80,7 @@ void onVersionChecked(const SC_RST_VERSION_CHECK& reply) {
 
 void reportFirstLogin() {
     using namespace Adbrix_Manager;
-    switch (user().LoginState_) {
+    switch (user().CreatedBy_) {
         case LS_CREATE_GUEST: Plenq_Adbrix_FirstTimeExperience_GuestLogin(); return;
         case LS_CREATE_USER: Plenq_Adbrix_FirstTimeExperience_EmailLogin(); break;
         case LS_CREATE_FACEBOOK_USER: Plenq_Adbrix_FirstTimeExperience_FBLogin(); break;
@@ -100,7 +100,7 @@ void checkFacebookInvitation() {
 
 void enter() {
     reportFirstLogin();
-    if (user().LoginState_ == LS_CREATE_FACEBOOK_USER) checkFacebookInvitation();
+    if (std::exchange(user().CreatedBy_, LS_LOGOUT) == LS_CREATE_FACEBOOK_USER) checkFacebookInvitation();
     SendFunctions::Req_MyInfo();
     SendFunctions::ETC_Send_BankBalance();
     user().LoginState_ = LS_AUTOLOGIN;

@@ -106,6 +106,32 @@ TEST(Login, AQuickGoogleSignInIsStillToldOfALostConnection) {
     game.confirm(CUT_CONNECTION_WILLL_TRY);
 }
 
+TEST(Login, AnAccountThatTheServerHasMadeIsTheOneLoggedIntoOnTheNextTry) {
+    LoginJourney game;
+    auto& controls = game.server().controls();
+    const auto firstLoginWithheld = [&](size_t logins) {
+        controls.withhold<SC_RST_LOGIN>();
+        game.tap("BTN_Guest_");
+        game.waitUntil([&] { return controls.received<CS_REQ_LOGIN>().size() == logins; }, "the first login");
+        controls.restore<SC_RST_LOGIN>();
+        return user().UserID_;
+    };
+    std::string id = firstLoginWithheld(1);
+    game.server().dropConnections();
+    game.confirm(CUT_CONNECTION_WILLL_TRY);
+    game.expectLobby();
+    EXPECT_EQ(user().UserID_, id);
+    EXPECT_THAT(game.server().accounts().all(), SizeIs(1));
+
+    // Nor does a game that ended before the answer make another when it starts again.
+    game.logOut();
+    id = firstLoginWithheld(3);
+    game.restart();
+    game.expectLobby();
+    EXPECT_EQ(user().UserID_, id);
+    EXPECT_THAT(game.server().accounts().all(), SizeIs(2));
+}
+
 TEST(Login, EveryRefusalIsExplainedAndLeavesAWayOn) {
     LoginJourney game;
     const struct {
