@@ -18,6 +18,8 @@ public:
     size_t splitInto = SIZE_MAX;
     // Sees every data frame on its way out, and may change it.
     std::function<void(MessageId, Frame&)> tamper;
+    // The same for the orders of the control channel, such as the one to open the game connection.
+    std::function<void(Frame&)> tamperOrders;
 
     // Edits each such reply or notice on its way out.
     template <wire::Message Record>

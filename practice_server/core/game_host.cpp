@@ -138,6 +138,9 @@ void GameHost::transmit(Connection& connection, Frame frame) {
         if (const auto filter = controls.filters_.find(id->key()); filter != controls.filters_.end())
             filter->second(frame);
         if (controls.tamper && !frame.empty()) controls.tamper(*id, frame);
+    } else if (controls.tamperOrders && frame.size() > wire::kChannelOffset &&
+               Channel{frame[wire::kChannelOffset]} == Channel::Control) {
+        controls.tamperOrders(frame);
     }
     if (frame.empty()) return;
     if (frame.size() > wire::kNumOffset) frame[wire::kNumOffset] = wire::kServerNum;

@@ -1,8 +1,9 @@
-// The connection ends after each frame that the server sends in an outing.
+// The connection ends after each frame that the server sends in an outing, a control channel's order too.
 
 #include <ranges>
 
 #include "foundation/strings/string_manager.h"
+#include "platform/credentials.h"
 #include "stress/outings.h"
 #include "stress/stress.h"
 #include "stress/way_home.h"
@@ -16,9 +17,20 @@ constexpr double kSecondsToTell = 17;
 // A frame of the server's, as a point at which to cut.
 struct Moment {
     size_t delivered = 0;
-    MessageId id;
+    std::string kind = "none yet";
     double time = 0;
 };
+
+using FrameWatcher = std::function<void(const std::string& kind, Frame&)>;
+
+// Data frames and the control channel's orders alike; an empty watcher stops watching.
+void watchFrames(practice::Controls& controls, const FrameWatcher& watcher) {
+    controls.tamper = watcher ? [watcher](MessageId id, Frame& frame) { watcher(toString(id), frame); }
+                              : std::function<void(MessageId, Frame&)>();
+    controls.tamperOrders =
+        watcher ? [watcher](Frame& frame) { watcher(fmt::format("order {}", frame.at(wire::kDomainOffset)), frame); }
+                : std::function<void(Frame&)>();
+}
 
 // A web server that is gone too is taken for one under maintenance.
 bool isTold(const Journey& game) {
@@ -36,15 +48,15 @@ protected:
         std::vector<Moment> moments(1);
         Journey game(GetParam().options);
         GetParam().prepare(game);
-        game.server().controls().tamper = [&](MessageId id, Frame&) {
-            const Moment next{moments.back().delivered + 1, id, game.server().timers().now()};
-            const auto isSameBurst = [&](const Moment& other) { return other.id == id && other.time == next.time; };
+        watchFrames(game.server().controls(), [&](const std::string& kind, Frame&) {
+            const Moment next{moments.back().delivered + 1, kind, game.server().timers().now()};
+            const auto isSameBurst = [&](const Moment& other) { return other.kind == kind && other.time == next.time; };
             if (std::ranges::count_if(moments | std::views::reverse | std::views::take(2), isSameBurst) == 2)
                 moments.pop_back();
             moments.push_back(next);
-        };
+        });
         GetParam().play(game);
-        game.server().controls().tamper = {};
+        watchFrames(game.server().controls(), {});
         return moments;
     }
 
@@ -53,14 +65,16 @@ protected:
         size_t sent = 0;
         Journey game(GetParam().options);
         GetParam().prepare(game);
-        game.server().controls().tamper = [&](MessageId, Frame& frame) {
+        watchFrames(game.server().controls(), [&](const std::string&, Frame& frame) {
             if (++sent > delivered) frame.clear();
-        };
+        });
         ASSERT_TRUE(GetParam().playUntil(game, [&] { return sent >= std::max<size_t>(delivered, 1); }));
-        game.server().controls().tamper = {};
+        watchFrames(game.server().controls(), {});
 
+        // The login that the client has kept by then: an account that the server has made must not be replaced.
+        const std::string account = platform::credentials().get("UserID_");
         fault(game);
-        expectBackInTheGame(game, UserInfoManager::Instance().UserID_);
+        expectBackInTheGame(game, account);
     }
 
     static void strikeEverywhere(const Fault& fault) {
@@ -68,8 +82,7 @@ protected:
         const auto cases = casesToTry(moments.size(), 1);
         for (const size_t index : cases) {
             const Moment& moment = moments[index];
-            SCOPED_TRACE(
-                fmt::format("after frame {} ({}) at {:.1f} s", moment.delivered, toString(moment.id), moment.time));
+            SCOPED_TRACE(fmt::format("after frame {} ({}) at {:.1f} s", moment.delivered, moment.kind, moment.time));
             EXPECT_NO_THROW(strikeAfter(moment.delivered, fault));
             Stress::reportErrors([] { return "the fault"; });
         }
