@@ -13,6 +13,8 @@ struct AccountPolicy {
     // The routes on which a new player has to prove who they are.
     std::set<LOGIN_TYPE> verifiedRoutes{LOGIN_TYPE::EMAIL};
     bool offersMove = false;
+    // Whether a new e-mail account has to be confirmed by a mailed link before it may log in.
+    bool confirmsAddresses = true;
 };
 
 }  // namespace zelk::practice

@@ -2,6 +2,7 @@
 
 #include "foundation/portraits.h"
 #include "platform/crypto.h"
+#include "practice_server/login/account_policy.h"
 #include "practice_server/login/outbox.h"
 #include "practice_server/profile/profiles.h"
 
@@ -40,8 +41,10 @@ Registry::Outcome Registry::createWithEmail(const std::string& address, const st
 
     Account& account = open(address, nickname, LOGIN_TYPE::EMAIL);
     account.setPassword(password);
-    registrationOf(account).awaitsConfirmation = true;
-    mailConfirmation(account);
+    if (server_.domain<AccountPolicy>().confirmsAddresses) {
+        registrationOf(account).awaitsConfirmation = true;
+        mailConfirmation(account);
+    }
     return {.id = address, .password = password};
 }
 

@@ -74,6 +74,7 @@ protected:
         // The login that the client has kept by then: an account that the server has made must not be replaced.
         const std::string account = platform::credentials().get("UserID_");
         fault(game);
+        GetParam().meanwhile(game);
         expectBackInTheGame(game, account);
     }
 
@@ -121,6 +122,8 @@ TEST_P(CutConnectionStress, ServerRestarted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Login, CutConnectionStress, testing::ValuesIn(loginOutings()),
+                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(SignUp, CutConnectionStress, testing::ValuesIn(signUpOutings()),
                          testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Table, CutConnectionStress, testing::ValuesIn(tableOutings()),
                          testing::PrintToStringParamName());

@@ -4,10 +4,14 @@
 
 #include "app/features.h"
 #include "engine/core/world.h"
+#include "foundation/app_settings.h"
 #include "foundation/portraits.h"
 #include "lobby/notices/notice_records.h"
 #include "lobby/table_scenes.h"
+#include "login/providers/login_handler_impl.h"
+#include "login/view/panel_login.h"
 #include "net/active_table.h"
+#include "net/function_method.h"
 #include "practice_server/login/account_policy.h"
 #include "practice_server/login/outbox.h"
 #include "practice_server/login/registry.h"
@@ -159,6 +163,101 @@ Outing tableOuting(GAME_TYPE table, Company company) {
             }};
 }
 
+// The name that the first practice account of every sign-in service offers is taken.
+void takeMinjisName(Journey& game) {
+    reachLoginPanel(game);
+    game.server().accounts().create("other", "Minji");
+}
+
+// The panel offers the name of the service's account; once it is refused, the player chooses another.
+void chooseNickname(Journey& game) {
+    game.expect("Panel_Nickname_");
+    game.tap("Panel_Nickname_/Button_Ok_");
+    game.tap("Panel_Popup_/BTN_OK");
+    game.type("Input_Nickname", "Minji7");
+    game.tap("Panel_Nickname_/Button_Ok_");
+    awaitLogin(game);
+}
+
+void signUpWithGoogle(Journey& game) {
+    game.tap("Google_");
+    game.tap("BTN_Account_0");
+    chooseNickname(game);
+}
+
+// The panel never shows its Apple button: the system offers the sign-in.
+void signUpWithApple(Journey& game) {
+    Panel_Login::GetInst()->OnBTN_Login_Apple();
+    game.tap("BTN_Account_0");
+    chooseNickname(game);
+}
+
+// The store's launcher starts the sign-in, not the panel.
+void signUpWithZidado(Journey& game) {
+    LoginHandlerImpl::SignIn();
+    game.tap("BTN_Account_0");
+    chooseNickname(game);
+}
+
+// The player opens the mailed link as soon as it comes. Till then the client waits for him with no connection, and
+// "I've verified" is a login with the address, as in the outing of that name.
+void confirmAtOnce(Journey& game) {
+    game.server().domain<practice::AccountPolicy>().confirmsAddresses = false;
+    if (const practice::Account* account = game.server().accounts().find(kEmail))
+        game.server().domain<practice::Registry>().registrationOf(*account).awaitsConfirmation = false;
+}
+
+void prepareSignUp(Journey& game) {
+    reachLoginPanel(game);
+    confirmAtOnce(game);
+}
+
+// The verification page and the form.
+void signUpWithEmail(Journey& game) {
+    openVerificationPage(game);
+    game.tap("BTN_Create_Email");
+    game.type("Input_NewEmail", kEmail);
+    game.type("Input_NewPW", kPassword);
+    game.type("Input_NewPWAgain", kPassword);
+    game.type("Input_NewNick", "Ann");
+    game.tap("BTN_SendSignIn");
+    awaitLogin(game);
+}
+
+// Before agreeing to the terms, a new player reads the privacy policy.
+void readPrivacyPolicy(Journey& game) {
+    game.tap("BTN_Skip");
+    game.tap("BTN_Guest_");
+    game.tap("BTN_View");
+    game.expect("Browser");
+    game.wait(1);
+    game.tap("BTN_BrowserClose");
+    game.tap("Check_0");
+    game.tap("BTN_Agree");
+    awaitLogin(game);
+}
+
+// The server sends profiles from the web, and the player looks at his own.
+void seeOwnProfile(Journey& game) {
+    game.server().controls().rewrite<SC_FUNCTION_METHOD>(
+        [](SC_FUNCTION_METHOD& switches) { switches.Method_.at(toInt(FUNCTION_METHOD_TYPE::METHOD_USERINFO)) = 1; });
+    game.reachLobby();
+    game.tap("BTN_UserInfo_Detail");
+    game.wait(1);
+}
+
+// The server asks for every line of the client's log.
+void askForTheWebLog(Journey& game) {
+    constexpr int kEveryLine = 3;
+    practice::Server& server = game.server();
+    server.web().override("/CheckFunc/IsUpdateNow.php",
+                          practice::WebReply::json(Json::object({{"result", server.gamePort()},
+                                                                 {"gameserverip", "127.0.0.1"},
+                                                                 {"webserverip", server.web().address()},
+                                                                 {"nodeserverip", server.web().address()},
+                                                                 {"logok", kEveryLine}})));
+}
+
 }  // namespace
 
 bool Outing::playUntil(Journey& game, const std::function<bool()>& struck) const {
@@ -217,6 +316,28 @@ std::vector<Outing> accountOutings() {
             {.name = "AccountMove", .prepare = confirmed, .play = moveAccount},
             {.name = "Pictures", .prepare = &Journey::reachLobby, .play = seePictures},
             {.name = "LossLimit", .prepare = &Journey::reachLobby, .play = changeLossLimit}};
+}
+
+std::vector<Outing> signUpOutings() {
+    const JourneyOptions onIPhone{
+        .configure = [](AppSettings& settings) { settings.platform = RuntimePlatform::IPhone; }};
+    return {{.name = "Google", .prepare = takeMinjisName, .play = signUpWithGoogle},
+            {.name = "Apple", .options = onIPhone, .prepare = takeMinjisName, .play = signUpWithApple},
+            {.name = "Zidado",
+             .options = {.edition = CLIENT_TYPE::ZIDADO},
+             .prepare = takeMinjisName,
+             .play = signUpWithZidado},
+            {.name = "EmailSignUp", .prepare = prepareSignUp, .play = signUpWithEmail, .meanwhile = confirmAtOnce},
+            {.name = "SmsGuest",
+             .options = {.edition = CLIENT_TYPE::ASIA},
+             .prepare = reachLoginPanel,
+             .play = verifyBySms}};
+}
+
+std::vector<Outing> webErrandOutings() {
+    return {{.name = "PrivacyPolicy", .play = readPrivacyPolicy},
+            {.name = "OwnProfile", .play = seeOwnProfile},
+            {.name = "WebLog", .prepare = askForTheWebLog, .play = &Journey::reachLobby}};
 }
 
 void expectBackInTheGame(Journey& game, const std::string& account) {

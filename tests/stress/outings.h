@@ -16,6 +16,8 @@ struct Outing {
     // From a client that has not had a frame to where the outing begins. No fault falls into this.
     std::function<void(Journey&)> prepare = [](Journey&) {};
     std::function<void(Journey&)> play;
+    // What the player does outside the game once a fault has struck, such as opening a mailed link.
+    std::function<void(Journey&)> meanwhile = [](Journey&) {};
 
     // Plays until `struck` holds after a frame; false when it never did.
     bool playUntil(Journey& game, const std::function<bool()>& struck) const;
@@ -33,6 +35,10 @@ std::vector<Outing> stackedTableOutings();
 void playRound(Journey& game);
 // What a player does with an account besides logging in.
 std::vector<Outing> accountOutings();
+// The routes that make an account through a sign-in service or the e-mail form, the nickname taken at first.
+std::vector<Outing> signUpOutings();
+// Errands that ask the web server for what the others never do: the privacy page, a profile, the log.
+std::vector<Outing> webErrandOutings();
 
 // The player must come to a lobby that works, as `account` if that is given, with the money that the server has.
 void expectBackInTheGame(Journey& game, const std::string& account = {});
