@@ -179,6 +179,13 @@ void chooseNickname(Journey& game) {
     awaitLogin(game);
 }
 
+// Facebook's panel opens again on the refusal, where the others' stays.
+void signUpWithFacebookAsAnother(Journey& game) {
+    game.tap("Facebook_");
+    game.tap("BTN_Account_0");
+    chooseNickname(game);
+}
+
 void signUpWithGoogle(Journey& game) {
     game.tap("Google_");
     game.tap("BTN_Account_0");
@@ -321,7 +328,8 @@ std::vector<Outing> accountOutings() {
 std::vector<Outing> signUpOutings() {
     const JourneyOptions onIPhone{
         .configure = [](AppSettings& settings) { settings.platform = RuntimePlatform::IPhone; }};
-    return {{.name = "Google", .prepare = takeMinjisName, .play = signUpWithGoogle},
+    return {{.name = "FacebookNameTaken", .prepare = takeMinjisName, .play = signUpWithFacebookAsAnother},
+            {.name = "Google", .prepare = takeMinjisName, .play = signUpWithGoogle},
             {.name = "Apple", .options = onIPhone, .prepare = takeMinjisName, .play = signUpWithApple},
             {.name = "Zidado",
              .options = {.edition = CLIENT_TYPE::ZIDADO},
