@@ -35,6 +35,18 @@ if(ZELK_SANITIZE)
                            -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
   set(ZELK_HOT_FLAGS -O1)
   set(ZELK_FEATURE_FLAGS -O0)
+  # The sanitizers' metadata holds millions of addresses, which a position-independent program relocates at every start.
+  set(ZELK_SANITIZER_LINK_FLAGS -no-pie)
+  # libFuzzer puts the C++ library ahead of the runtime's own library, which that runtime refuses; and a fuzzer ends once.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NOT ZELK_FUZZ)
+    # To match the suppressions, the leak checker symbolises the frames of a leak until one is in a suppressed module.
+    # With the runtime inside the program, the first frame is the program's, and symbolising it reads all the program's
+    # line tables: half a second at the end of every test that used the fonts. In the runtime's own library it is free.
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.asan-x86_64.so
+                    OUTPUT_VARIABLE asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+    get_filename_component(asan_runtime_dir "${asan_runtime}" DIRECTORY)
+    list(APPEND ZELK_SANITIZER_LINK_FLAGS -shared-libasan -Wl,-rpath,${asan_runtime_dir})
+  endif()
 endif()
 if(ZELK_FUZZ)
   list(APPEND ZELK_SANITIZER_FLAGS -fsanitize=fuzzer-no-link)
@@ -46,7 +58,7 @@ function(zelk_flavour name)
   set(flags ${ARGN} ${ZELK_SANITIZER_FLAGS} -pthread)
   add_library(flavour_${name} INTERFACE)
   target_compile_options(flavour_${name} INTERFACE ${flags})
-  target_link_options(flavour_${name} INTERFACE ${ZELK_SANITIZER_FLAGS} -pthread)
+  target_link_options(flavour_${name} INTERFACE ${ZELK_SANITIZER_FLAGS} ${ZELK_SANITIZER_LINK_FLAGS} -pthread)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     return()
   endif()
