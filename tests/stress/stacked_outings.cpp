@@ -26,6 +26,24 @@ void shuffleTheRest(Journey& game) {
     game.expect(tr(STRING_NUMBER::SHUFFLE_REMAIN_SUCCESS));
 }
 
+// The player's box, as the server holds it.
+const GameInfo_BJ& ownBox(Journey& game) {
+    int box = 0;
+    while (BlackjackGame::table().placeOf(box) != BlackjackGame::kMiddle) ++box;
+    return BlackjackGame::house(game).round().box(box);
+}
+
+// Each step waits until the server has it, so that an offer or a move that came to nothing fails the outing.
+void takeInsurance(Journey& game) {
+    game.tap("BTN_UseInsOrEven");
+    game.waitUntil([&] { return ownBox(game).GetHand(0).Get_BetChip(BET_AREA_BJ::INSURANCE) > 0; }, "the insurance");
+}
+
+void takeEvenMoney(Journey& game) {
+    game.tap("BTN_UseInsOrEven");
+    game.waitUntil([&] { return ownBox(game).GetHand(0).isEvenMoney_; }, "even money");
+}
+
 void finishBlackjackRound(Journey& game) {
     BlackjackGame::reach(game, RESULT);
     BlackjackGame::reach(game, BETTING);
@@ -37,9 +55,15 @@ void playInsuredSplit(Journey& game, GAME_TYPE table, Company company) {
     BlackjackGame::reach(game, BETTING);
     BlackjackGame::bet(game);
     BlackjackGame::deal(game, {{BlackjackGame::kMiddle, "8s 8d"}}, "7h Ac", "3s Ad Kh");
-    game.tap("BTN_UseInsOrEven");
+    takeInsurance(game);
     BlackjackGame::act(game, "BTN_Split");
+    game.waitUntil([&] { return ownBox(game).GetHandCount() == 2; }, "the split");
     BlackjackGame::act(game, "BTN_DoubleDown");
+    const auto doubled = [&] {
+        const GameInfo_BJ& box = ownBox(game);
+        return box.GetHand(0).Get_BetChip(BET_AREA_BJ::BET) == 2 * box.GetHand(1).Get_BetChip(BET_AREA_BJ::BET);
+    };
+    game.waitUntil(doubled, "the double");
     BlackjackGame::act(game, "BTN_Stand");
     finishBlackjackRound(game);
     returnToLobby(game);
@@ -52,7 +76,7 @@ void playToTheShoesEnd(Journey& game, GAME_TYPE table, Company company) {
     BlackjackGame::reach(game, BETTING);
     BlackjackGame::bet(game);
     BlackjackGame::deal(game, {{BlackjackGame::kMiddle, "As Kd"}}, "Kh Ac");
-    game.tap("BTN_UseInsOrEven");
+    takeEvenMoney(game);
     finishBlackjackRound(game);
 
     shuffleTheRest(game);
