@@ -73,7 +73,10 @@ TEST(HandOdds, BothEvaluatorsPutSevenCardHandsInTheSameOrder) {
 }
 
 TEST(HandOdds, CountsAgainstOneHandMatchGoingPairByPair) {
-    for (const auto [handText, boardText] : {std::pair{"7h 8h", "9h Th 2h"},
+    // The flops are the ones where the most flushes are possible, in one suit and in two.
+    for (const auto [handText, boardText] : {std::pair{"As Kc", "9d 6d 2d"},
+                                             {"As Ks", "Ad Qs 2d"},
+                                             {"7h 8h", "9h Th 2h"},
                                              {"As Kd", "Qs Js 2d 2c"},
                                              {"5c 5d", "Ac Kc 9c 3c"},
                                              {"2s 7d", "3s 4s 5s 6s 9s"}}) {
