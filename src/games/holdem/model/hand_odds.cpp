@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <stdexcept>
 
 namespace zelk::odds {
@@ -25,23 +26,46 @@ constexpr Ranks highest(Ranks ranks) {
     }
 }
 
+constexpr Ranks lowestRank(Ranks ranks) {
+    return ranks & (~ranks + 1);
+}
+
 // One bit that grows with the height of the best straight; 0 without one.
 constexpr Ranks bestStraight(Ranks ranks) {
     const Ranks withLowAce = ranks << 1 | ranks >> (kRankCount - 1);
     return highest<1>(withLowAce & withLowAce >> 1 & withLowAce >> 2 & withLowAce >> 3 & withLowAce >> 4);
 }
 
-// The value of a hand if there were no flushes.
-HandValue evaluateRanks(CardSet cards) {
+// Which ranks a set of cards holds at least once, twice, three and four times, whatever their suits.
+struct RankCounts {
+    Ranks once{};
+    Ranks twice{};
+    Ranks thrice{};
+    Ranks four{};
+
+    void add(Ranks rank) {
+        four |= thrice & rank;
+        thrice |= twice & rank;
+        twice |= once & rank;
+        once |= rank;
+    }
+};
+
+RankCounts countRanks(CardSet cards) {
     const Ranks s = ranksIn(cards, 0);
     const Ranks d = ranksIn(cards, 1);
     const Ranks h = ranksIn(cards, 2);
     const Ranks c = ranksIn(cards, 3);
-    const Ranks held = s | d | h | c;
-    const Ranks twoOrMore = (s & d) | (h & c) | ((s | d) & (h | c));
-    const Ranks threeOrMore = (s & d & (h | c)) | (h & c & (s | d));
-    const Ranks four = s & d & h & c;
+    return {.once = s | d | h | c,
+            .twice = (s & d) | (h & c) | ((s | d) & (h | c)),
+            .thrice = (s & d & (h | c)) | (h & c & (s | d)),
+            .four = s & d & h & c};
+}
 
+// The value of a hand if there were no flushes. Inlined by force: the counts spend most of their time here, and with a
+// call for each hand the showdowns would take a tenth longer.
+[[gnu::always_inline]] inline HandValue rankValue(RankCounts counts) {
+    const auto [held, twoOrMore, threeOrMore, four] = counts;
     if (four != 0) return makeValue(HandClass::FOUR_OF_A_KIND, four, highest<1>(held ^ four));
     const Ranks three = highest<1>(threeOrMore);
     if (three != 0 && twoOrMore != three) return makeValue(HandClass::FULL_HOUSE, three, highest<1>(twoOrMore ^ three));
@@ -51,6 +75,17 @@ HandValue evaluateRanks(CardSet cards) {
     if (std::has_single_bit(twoOrMore)) return makeValue(HandClass::ONE_PAIR, twoOrMore, highest<3>(held ^ twoOrMore));
     const Ranks pairs = highest<2>(twoOrMore);
     return makeValue(HandClass::TWO_PAIR, pairs, highest<1>(held ^ pairs));
+}
+
+HandValue evaluateRanks(CardSet cards) {
+    return rankValue(countRanks(cards));
+}
+
+// The value of five or more cards of one suit. Beside them, seven cards have no room for a full house or four of a
+// kind, so the other cards never count.
+HandValue flushValue(Ranks suited) {
+    if (const Ranks straight = bestStraight(suited)) return makeValue(HandClass::STRAIGHT_FLUSH, straight);
+    return makeValue(HandClass::FLUSH, highest<kFlushSize>(suited));
 }
 
 enum class Suits { Ignored, Counted };
@@ -97,10 +132,14 @@ FlushNeeds needsOf(CardSet cards, int unseenCards = 0) {
 // counted again with that suit spelled out.
 template <class Visit>
 void forEachDraw(CardSet deck, int count, const FlushNeeds& needs, const Visit& visit) {
-    forEachDrawByRank(deck, count, [&](CardSet drawn, int64_t weight) { visit(drawn, weight, Suits::Ignored); });
+    // Where a suit needs no more cards, every draw is counted again below, so counting them by rank would be wasted.
+    const bool everyDrawRecounted = std::ranges::find(needs, 0) != needs.end();
+    if (!everyDrawRecounted) {
+        forEachDrawByRank(deck, count, [&](CardSet drawn, int64_t weight) { visit(drawn, weight, Suits::Ignored); });
+    }
 
     const auto recount = [&](CardSet drawn, int64_t weight) {
-        visit(drawn, -weight, Suits::Ignored);
+        if (!everyDrawRecounted) visit(drawn, -weight, Suits::Ignored);
         visit(drawn, weight, Suits::Counted);
     };
     for (int suit = 0; suit < kSuitCount; ++suit) {
@@ -109,6 +148,69 @@ void forEachDraw(CardSet deck, int count, const FlushNeeds& needs, const Visit& 
                 forEachDrawByRank(deck & ~wholeSuit(suit), count - size, recount, suited);
             });
         }
+    }
+}
+
+// Adds how `mine` fares against every two cards that an opponent can hold from `deck` on a full board, each counted
+// `boardWeight` times. The hands are taken by rank, with the number of ways their suits can fall, and only where they
+// make a flush are the cards of its suit spelled out. With suits ignored, nobody has a flush.
+void countOpponents(CardSet board, CardSet deck, HandValue mine, Suits suits, int64_t boardWeight, Outcomes& outcomes) {
+    const auto tally = [&](HandValue theirs, int64_t weight) {
+        // Without branches: which way this goes cannot be predicted.
+        outcomes.wins += (mine > theirs) * boardWeight * weight;
+        outcomes.ties += (mine == theirs) * boardWeight * weight;
+        outcomes.losses += (mine < theirs) * boardWeight * weight;
+    };
+
+    // Five cards leave a flush possible in one suit at most. This is how many of its cards the opponent needs for it,
+    // and more than two where there is none.
+    int flushSuit = 0;
+    int needs = kPocketSize + 1;
+    for (int suit = 0; suits == Suits::Counted && suit < kSuitCount; ++suit) {
+        const int missing = kFlushSize - std::popcount(ranksIn(board, suit));
+        if (missing > kPocketSize) continue;
+        flushSuit = suit;
+        needs = missing;
+    }
+    const Ranks suitedLeft = needs <= kPocketSize ? ranksIn(deck, flushSuit) : 0;
+    const CardSet plainDeck = deck & ~(CardSet{suitedLeft} << (flushSuit * kSuitStride));
+    std::array<int64_t, kRankCount> plainLeft{};
+    for (int rank = 0; rank < kRankCount; ++rank) plainLeft[rank] = std::popcount(plainDeck & kDeuces << rank);
+
+    // Hands without a flush, by rank.
+    const RankCounts onBoard = countRanks(board);
+    for (int low = 0; low < kRankCount; ++low) {
+        RankCounts withLow = onBoard;
+        withLow.add(Ranks{1} << low);
+        const int64_t lowSuited = suitedLeft >> low & 1;
+        for (int high = low; high < kRankCount; ++high) {
+            const int64_t highSuited = suitedLeft >> high & 1;
+            // The ways to hold these ranks with none, one or two cards of the flush suit.
+            const std::array<int64_t, kPocketSize + 1> ways =
+                low == high
+                    ? std::array{plainLeft[low] * (plainLeft[low] - 1) / 2, lowSuited * plainLeft[low], int64_t{0}}
+                    : std::array{plainLeft[low] * plainLeft[high],
+                                 lowSuited * plainLeft[high] + plainLeft[low] * highSuited, lowSuited * highSuited};
+            const int64_t withoutFlush =
+                std::accumulate(ways.begin(), ways.begin() + std::min(needs, kPocketSize + 1), int64_t{0});
+            if (withoutFlush == 0) continue;
+            RankCounts both = withLow;
+            both.add(Ranks{1} << high);
+            tally(rankValue(both), withoutFlush);
+        }
+    }
+
+    // Hands with a flush, by their cards of its suit, which alone make its value. Beside one such card, any plain
+    // card will do.
+    if (needs > kPocketSize) return;
+    const Ranks onBoardSuited = ranksIn(board, flushSuit);
+    const int64_t plainCount = std::popcount(plainDeck);
+    if (needs == 0) tally(flushValue(onBoardSuited), plainCount * (plainCount - 1) / 2);
+    for (Ranks first = suitedLeft; first != 0; first &= first - 1) {
+        const Ranks firstRank = lowestRank(first);
+        if (needs <= 1) tally(flushValue(onBoardSuited | firstRank), plainCount);
+        for (Ranks second = first ^ firstRank; second != 0; second &= second - 1)
+            tally(flushValue(onBoardSuited | firstRank | lowestRank(second)), 1);
     }
 }
 
@@ -134,12 +236,9 @@ CardSet checkedDeck(std::span<const CardSet> hands, CardSet board, CardSet dead)
 }  // namespace
 
 HandValue evaluate(CardSet cards) {
-    // Beside a flush, seven cards have no room for a full house or four of a kind.
     for (int suit = 0; suit < kSuitCount; ++suit) {
         const Ranks ranks = ranksIn(cards, suit);
-        if (std::popcount(ranks) < kFlushSize) continue;
-        if (const Ranks straight = bestStraight(ranks)) return makeValue(HandClass::STRAIGHT_FLUSH, straight);
-        return makeValue(HandClass::FLUSH, highest<kFlushSize>(ranks));
+        if (std::popcount(ranks) >= kFlushSize) return flushValue(ranks);
     }
     return evaluateRanks(cards);
 }
@@ -157,21 +256,9 @@ Outcomes countAgainstOneHand(CardSet hand, CardSet board) {
     const CardSet deck = checkedDeck({&hand, 1}, board, 0);
     Outcomes outcomes;
 
-    const auto playBoard = [&](CardSet drawn, int64_t boardWeight, Suits boardSuits) {
+    const auto playBoard = [&](CardSet drawn, int64_t weight, Suits suits) {
         const CardSet fullBoard = board | drawn;
-        const HandValue mine = evaluate(hand | fullBoard, boardSuits);
-        const auto playOpponent = [&](CardSet opponent, int64_t weight, Suits suits = Suits::Ignored) {
-            const HandValue theirs = evaluate(opponent | fullBoard, suits);
-            // Without branches: which way this goes cannot be predicted.
-            outcomes.wins += (mine > theirs) * boardWeight * weight;
-            outcomes.ties += (mine == theirs) * boardWeight * weight;
-            outcomes.losses += (mine < theirs) * boardWeight * weight;
-        };
-        if (boardSuits == Suits::Counted) {
-            forEachDraw(deck ^ drawn, kPocketSize, needsOf(fullBoard), playOpponent);
-        } else {
-            forEachDrawByRank(deck ^ drawn, kPocketSize, playOpponent);
-        }
+        countOpponents(fullBoard, deck ^ drawn, evaluate(hand | fullBoard, suits), suits, weight, outcomes);
     };
     forEachDraw(deck, kBoardSize - std::popcount(board), needsOf(board, kPocketSize), playBoard);
     return outcomes;
