@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/core/paths.h"
 #include "support/expected_errors.h"
@@ -37,6 +38,23 @@ TEST(Audio, VoicesStopOneByOneAndALoopOutlastsAFloodOfEffects) {
 
         EXPECT_EQ(sound.play("no_such_sound"), Voice::None);
         EXPECT_THAT(test::takeLoggedErrors(), testing::ElementsAre(testing::HasSubstr("no_such_sound")));
+    }
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+}
+
+// SDL starts its subsystems on the main thread only: the device may open on another, but not SDL's audio.
+TEST(Audio, StartsSdlsAudioOnTheThreadThatMakesItAndEndsItWithIt) {
+    for (const char* driver : {"dummy", "missing"}) {
+        SCOPED_TRACE(driver);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+        const bool works = std::string_view(driver) == "dummy";
+        {
+            Audio sound(Audio::Output::Speakers);
+            EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, works);
+            EXPECT_TRUE(sound.isPlaying(sound.loop("applause")));
+            EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO) != 0, works);
+        }
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
     }
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
 }

@@ -79,28 +79,29 @@ void changeSpeed(Mix_Chunk& chunk, float speed) {
     if (SDL_ConvertAudio(&conversion) == 0) chunk.alen = conversion.len_cvt;
 }
 
+template <class Value>
+std::future<Value> ready(Value value) {
+    std::promise<Value> kept;
+    kept.set_value(std::move(value));
+    return kept.get_future();
+}
+
 }  // namespace
 
 // The open audio device and the sounds decoded for it.
 class Audio::Speakers {
 public:
-    // Or why not.
-    static std::pair<std::unique_ptr<Speakers>, std::string> open() {
-        silenceAlsa();
-        const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        std::string failure;
+    // Or why not. On any thread, once SDL's audio has started.
+    static Opened open() {
         try {
-            if (initialised &&
-                ZELK_LATE(kMixer, Mix_OpenAudio)(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0) {
+            if (ZELK_LATE(kMixer, Mix_OpenAudio)(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0) {
                 ZELK_LATE(kMixer, Mix_AllocateChannels)(kChannelCount);
                 return {std::make_unique<Speakers>(), ""};
             }
-            failure = SDL_GetError();
+            return {nullptr, SDL_GetError()};
         } catch (const LateLibrary::Missing& missing) {
-            failure = missing.what();
+            return {nullptr, missing.what()};
         }
-        if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return {nullptr, failure};
     }
 
     ~Speakers() {
@@ -108,7 +109,6 @@ public:
         for (const auto& [file, decoded] : chunks_) ZELK_LATE(kMixer, Mix_FreeChunk)(decoded.chunk);
         ZELK_LATE(kMixer, Mix_CloseAudio)();
         ZELK_LATE(kMixer, Mix_Quit)();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     void play(int channel, const std::filesystem::path& file, float speed, bool loops) {
@@ -180,14 +180,38 @@ private:
     Mix_Music* music_ = nullptr;
 };
 
+// SDL starts its subsystems on the main thread only, and counts them without a lock. Then a device may open on any.
+class Audio::Subsystem {
+public:
+    Subsystem() {
+        silenceAlsa();
+        started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
+    ~Subsystem() {
+        if (started_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    Subsystem(const Subsystem&) = delete;
+    Subsystem& operator=(const Subsystem&) = delete;
+
+    bool started() const { return started_; }
+
+private:
+    bool started_ = false;
+};
+
 Audio::Audio(Output output) : channels_(kChannelCount) {
     if (output == Output::Speakers) {
-        opening_ = afterDriverLoads([] {
-            auto opened = Speakers::open();
-            // SDL keeps its errors for each thread, and frees them only for threads of its own.
-            SDL_TLSCleanup();
-            return opened;
-        });
+        subsystem_ = std::make_unique<Subsystem>();
+        if (subsystem_->started()) {
+            opening_ = afterDriverLoads([] {
+                Opened opened = Speakers::open();
+                // SDL keeps its errors for each thread, and frees them only for threads of its own.
+                SDL_TLSCleanup();
+                return opened;
+            });
+        } else {
+            opening_ = ready(Opened(nullptr, SDL_GetError()));
+        }
     }
     running = this;
 }

@@ -55,6 +55,9 @@ public:
 
 private:
     class Speakers;
+    class Subsystem;
+    // With why there is no device.
+    using Opened = std::pair<std::unique_ptr<Speakers>, std::string>;
 
     struct Channel {
         Voice voice = Voice::None;
@@ -70,8 +73,9 @@ private:
     // open on a thread of their own, and the first use waits for them.
     Speakers* speakers() const;
 
-    // With why there is no device.
-    mutable std::future<std::pair<std::unique_ptr<Speakers>, std::string>> opening_;
+    // Ends after the device and the sounds.
+    std::unique_ptr<Subsystem> subsystem_;
+    mutable std::future<Opened> opening_;
     mutable std::unique_ptr<Speakers> speakers_;
     std::vector<Channel> channels_;
     uint64_t voicesStarted_ = 0;
