@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         const Client::Options game{.settings = options.settings(),
                                    .platform = {.dataFolder = options.dataFolder, .useDesktop = true},
                                    .language = options.language};
-        // The window opens while the game is built.
+        // The window opens here, and its driver starts while the game is built.
         engine::Window::Opening window("Zelk Casino", game.screen);
         Client client(game);
         engine::Window(std::move(window)).run();

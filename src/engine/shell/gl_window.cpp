@@ -46,6 +46,9 @@ Screen fittedToDesktop(Screen wanted) {
 }  // namespace
 
 void GlWindow::requireDisplay() {
+    // Else a context made current on another thread would wait for the main thread to update it, and the main thread
+    // may be waiting for that thread.
+    SDL_SetHint(SDL_HINT_MAC_OPENGL_ASYNC_DISPATCH, "1");
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -58,7 +61,6 @@ std::shared_ptr<GlWindow> GlWindow::visible(const std::string& title, Screen wan
     std::shared_ptr<GlWindow> window(
         new GlWindow(title, fittedToDesktop(wanted), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     SDL_SetWindowMinimumSize(window->handle(), kSmallestWindow.width, kSmallestWindow.height);
-    SDL_GL_SetSwapInterval(1);
     return window;
 }
 
@@ -68,7 +70,9 @@ std::shared_ptr<GlWindow> GlWindow::offscreen() {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("Cannot draw without a window");
-        return new std::shared_ptr<GlWindow>(new GlWindow({}, kOffscreenWindow, SDL_WINDOW_HIDDEN));
+        auto* const window = new std::shared_ptr<GlWindow>(new GlWindow({}, kOffscreenWindow, SDL_WINDOW_HIDDEN));
+        (*window)->openContext();
+        return window;
     }();
     (*shared)->makeCurrent();
     return *shared;
@@ -84,6 +88,9 @@ GlWindow::GlWindow(const std::string& title, Screen size, Uint32 flags) {
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
                                    size.height, flags | SDL_WINDOW_OPENGL));
     if (!window_) fail("Cannot open a window");
+}
+
+void GlWindow::openContext() {
     context_.reset(SDL_GL_CreateContext(handle()));
     if (!context_) fail("The graphics driver has no OpenGL ES 3");
 }

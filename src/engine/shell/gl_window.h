@@ -10,14 +10,22 @@
 
 namespace zelk::engine {
 
-// An SDL window with its OpenGL ES 3 context, which is current. Opening throws with a line for the player.
+// An SDL window with its OpenGL ES 3 context. Opening throws with a line for the player.
+//
+// SDL opens windows, starts its subsystems and pumps events only on the thread that started its video, here the main
+// thread. A context may be created and drawn with on any thread, and be current on one at a time.
 class GlWindow {
 public:
+    // Starts SDL's video on the calling thread.
     static void requireDisplay();
-    // After requireDisplay, on any thread.
+    // On the thread that called requireDisplay. The window has no context until openContext.
     static std::shared_ptr<GlWindow> visible(const std::string& title, Screen wanted);
-    // Needs no display. There is one for the process, because starting Mesa takes longer than most tests.
+    // Needs no display, and its context is current. There is one for the process, because starting Mesa takes longer
+    // than most tests.
     static std::shared_ptr<GlWindow> offscreen();
+
+    // On any thread, where the context is then current. Throws when the driver has no OpenGL ES 3.
+    void openContext();
 
     SDL_Window* handle() const { return window_.get(); }
     Screen drawableSize() const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <future>
 #include <thread>
 #include <utility>
 
@@ -17,8 +18,8 @@
 namespace zelk::engine {
 namespace {
 
-// Finding a font takes longer than a frame, so it is done before the first, while the graphics driver starts.
-// Text is laid out on one thread only.
+// Finding a font takes longer than a frame, so it is done before the first, while the graphics library loads.
+// Text is laid out on one thread at a time.
 void openFonts() {
     for (const Font font : {Font::Sans, Font::SansBold, Font::Serif, Font::Display, Font::Icons}) {
         const TextLayout sample("a가", {.font = font});
@@ -128,7 +129,7 @@ private:
     bool firstPicture_ = true;
 };
 
-// What the first picture needs of the graphics driver: the window and its context, the shaders and the atlas.
+// What the first picture needs of the graphics driver once the window is open: its context, the shaders and the atlas.
 struct Window::Opening::Thread {
     std::shared_ptr<GlWindow> window;
     std::unique_ptr<Renderer> renderer;
@@ -139,9 +140,13 @@ struct Window::Opening::Thread {
 
 Window::Opening::Opening(const std::string& title, Screen size) : thread_(std::make_unique<Thread>()) {
     GlWindow::requireDisplay();
-    thread_->worker = std::jthread([opened = thread_.get(), title, size, loading = DriverLoading::begin()]() mutable {
+    std::promise<void> loading = DriverLoading::begin();
+    // Opening the window loads the graphics library, which takes about as long as finding the fonts.
+    std::jthread fonts(openFonts);
+    thread_->window = GlWindow::visible(title, size);
+    thread_->worker = std::jthread([opened = thread_.get(), loading = std::move(loading)]() mutable {
         try {
-            opened->window = GlWindow::visible(title, size);
+            opened->window->openContext();
             loading.set_value();
             opened->renderer = std::make_unique<Renderer>();
             opened->renderer->prepareDriver();
@@ -152,6 +157,8 @@ Window::Opening::Opening(const std::string& title, Screen size) : thread_(std::m
         // SDL keeps its errors and the current context for each thread, and frees them only for threads of its own.
         SDL_TLSCleanup();
     });
+    // What is built next may lay out text.
+    fonts.join();
 }
 
 Window::Opening::Opening(Opening&&) noexcept = default;
@@ -164,13 +171,13 @@ void Window::requireDisplay() {
 Window::Window(const std::string& title) : Window(Opening(title, display().screen())) {}
 
 Window::Window(Opening opening) {
-    openFonts();
     Display& shown = display();
     shown.renderer_.reset();
     Opening::Thread& opened = *opening.thread_;
     opened.worker.join();
     if (opened.failure) std::rethrow_exception(opened.failure);
     opened.window->makeCurrent();
+    SDL_GL_SetSwapInterval(1);
     shown.glWindow_ = std::move(opened.window);
     shown.renderer_ = std::move(opened.renderer);
     loop_ = std::make_unique<Loop>(*shown.glWindow_, shown.renderer());

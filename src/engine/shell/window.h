@@ -10,11 +10,12 @@ namespace zelk::engine {
 // The game's window, over the running World and Display. It opens at the Display's size, or as near as fits.
 class Window {
 public:
-    // A window that opens on a thread of its own, so that a program can build its world while the graphics driver
-    // starts, which takes longer than anything else before the first picture.
+    // A window that opens on the calling thread, the main one, and whose graphics driver then starts on a thread of its
+    // own, so that a program can build its world while the driver starts, which takes longer than anything else before
+    // the first picture. The Window takes it over on the same thread.
     class Opening {
     public:
-        // Throws as the Window's constructor would when there is no display.
+        // Throws as the Window's constructor would when there is no display or no window.
         Opening(const std::string& title, Screen size);
         Opening(Opening&&) noexcept;
         ~Opening();
