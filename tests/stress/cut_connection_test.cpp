@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "foundation/strings/string_manager.h"
+#include "net/async_socket.h"
 #include "platform/credentials.h"
 #include "stress/outings.h"
 #include "stress/stress.h"
@@ -60,31 +61,43 @@ protected:
         return moments;
     }
 
-    // The client gets `delivered` frames. The server goes on for a moment, and what it sends then is lost.
-    static void strikeAfter(size_t delivered, const Fault& fault) {
+    // The client gets `delivered` frames, and what else the server sends in that exchange is lost. The cut falls before
+    // the client's next turn, so that nothing that it does on those frames reaches the server.
+    static void strikeAfter(size_t delivered, const Fault& cut, const Fault& aftermath) {
         size_t sent = 0;
+        size_t sentData = 0;
+        size_t taken = 0;
         Journey game(GetParam().options);
         GetParam().prepare(game);
-        watchFrames(game.server().controls(), [&](const std::string&, Frame& frame) {
-            if (++sent > delivered) frame.clear();
+        const engine::Object listener;
+        AsyncSocket::Instance().dataArrived.connect(listener, [&](Domain) { ++taken; });
+        watchFrames(game.server().controls(), [&](const std::string& kind, Frame& frame) {
+            if (++sent > delivered) {
+                frame.clear();
+            } else if (!kind.starts_with("order")) {
+                ++sentData;
+            }
         });
         ASSERT_TRUE(GetParam().playUntil(game, [&] { return sent >= std::max<size_t>(delivered, 1); }));
         watchFrames(game.server().controls(), {});
+        cut(game);
+        // Frames that have come wait for the client's next turn.
+        game.waitUntil([&] { return taken >= sentData; }, "the client to take the frames it was sent", 1);
 
         // The login that the client has kept by then: an account that the server has made must not be replaced.
         const std::string account = platform::credentials().get("UserID_");
-        fault(game);
+        aftermath(game);
         GetParam().meanwhile(game);
         expectBackInTheGame(game, account);
     }
 
-    static void strikeEverywhere(const Fault& fault) {
+    static void strikeEverywhere(const Fault& cut, const Fault& aftermath) {
         const auto moments = momentsOfOuting();
         const auto cases = casesToTry(moments.size(), 1);
         for (const size_t index : cases) {
             const Moment& moment = moments[index];
             SCOPED_TRACE(fmt::format("after frame {} ({}) at {:.1f} s", moment.delivered, moment.kind, moment.time));
-            EXPECT_NO_THROW(strikeAfter(moment.delivered, fault));
+            EXPECT_NO_THROW(strikeAfter(moment.delivered, cut, aftermath));
             Stress::reportErrors([] { return "the fault"; });
         }
         fmt::print("{} of {} moments in {} frames\n", cases.size(), moments.size(), moments.back().delivered);
@@ -102,16 +115,12 @@ protected:
 };
 
 TEST_P(CutConnectionStress, Cut) {
-    strikeEverywhere([](Journey& game) {
-        game.server().dropConnections();
-        expectToBeTold(game);
-    });
+    strikeEverywhere([](Journey& game) { game.server().dropConnections(); }, expectToBeTold);
 }
 
 // The first try to get back finds no server.
 TEST_P(CutConnectionStress, ServerRestarted) {
-    strikeEverywhere([](Journey& game) {
-        game.stopServer();
+    strikeEverywhere(&Journey::stopServer, [](Journey& game) {
         expectToBeTold(game);
         game.wait(0.5);
         game.tapIfFree("Panel_Popup_/BTN_OK");
