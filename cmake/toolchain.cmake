@@ -44,6 +44,9 @@ if(ZELK_SANITIZE)
     # line tables: half a second at the end of every test that used the fonts. In the runtime's own library it is free.
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.asan-x86_64.so
                     OUTPUT_VARIABLE asan_runtime OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${asan_runtime}" OR NOT EXISTS "${asan_runtime}")
+      message(FATAL_ERROR "The sanitizers' runtime library is missing: install libclang-rt-19-dev")
+    endif()
     get_filename_component(asan_runtime_dir "${asan_runtime}" DIRECTORY)
     list(APPEND ZELK_SANITIZER_LINK_FLAGS -shared-libasan -Wl,-rpath,${asan_runtime_dir})
   endif()
