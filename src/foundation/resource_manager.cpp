@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
 #include "foundation/user_info_manager.h"
+#include "ui/layout.h"
 
 namespace zelk {
 namespace {
@@ -63,6 +66,14 @@ Texture ResourceManager::GetCardBackTexture(int index) {
 
 Texture ResourceManager::GetChipTexture(GAME_TYPE game, int64_t ChipValue) {
     return lookUp(UserInfoManager::Instance().playsForTokens(game) ? tokens_ : chips_, ChipValue);
+}
+
+Color ResourceManager::ChipColour(int64_t amount) {
+    // The values run from the largest down.
+    const auto chip =
+        std::ranges::find_if(ConstValues::ChipValues_, [amount](int64_t value) { return value <= amount; });
+    const int64_t value = chip == ConstValues::ChipValues_.end() ? ConstValues::ChipValues_.back() : *chip;
+    return ui::color("chip-" + ConstFunctions::GetChipsShortStringForMark(value));
 }
 
 Texture ResourceManager::GetTableNumberTexture(int digit) {

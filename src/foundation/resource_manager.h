@@ -4,6 +4,7 @@
 #include <map>
 #include <string_view>
 
+#include "engine/core/color.h"
 #include "engine/gfx/texture.h"
 #include "foundation/base_singleton.h"
 #include "foundation/enums.h"
@@ -24,6 +25,9 @@ public:
     Texture GetCardBackTexture(int index);
     // A token's face where that game is played for tokens.
     Texture GetChipTexture(GAME_TYPE game, int64_t ChipValue);
+    // The body colour of the largest chip that an amount can pay with (the smallest chip below that), so that a stake
+    // away from the chips wears the colour of the chip it is bet with.
+    static Color ChipColour(int64_t amount);
     Texture GetTableNumberTexture(int digit);
     // 0 to 9 are the digits, 10 to 12 "K", "M" and "B".
     Texture Get_MinMax_Texture(int index);

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 
+#include "engine/core/paths.h"
 #include "engine/gfx/texture.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
+#include "foundation/resource_manager.h"
+#include "ui/layout.h"
 
 namespace zelk {
 namespace {
@@ -33,6 +39,37 @@ TEST(SharedArtTest, EveryDenominationHasAChipAndAToken) {
             EXPECT_TRUE(Texture::sprite("chips/" + kind + ConstFunctions::GetChipsShortStringForMark(value))) << value;
         }
     }
+}
+
+// Each picture of a value lists its body colour; the named colour is what the rest of the game tints with.
+TEST(SharedArtTest, EveryPictureOfAValueWearsItsOneColour) {
+    const std::regex picture(R"re(data-name="(\w+)\{0\}(\w*)"[^>]*data-each="([^"]*)")re");
+    int checked = 0;
+    for (const std::string file : {"chips.svg", "tokens.svg", "plaques.svg"}) {
+        std::ifstream in(engine::contentPath("art/chips/" + file));
+        const std::string text{std::istreambuf_iterator<char>(in), {}};
+        for (std::sregex_iterator each(text.begin(), text.end(), picture), end; each != end; ++each) {
+            // A row is "value,body,...".
+            std::istringstream rows((*each)[3]);
+            for (std::string entry; rows >> entry; ++checked) {
+                const std::string value = entry.substr(0, entry.find(','));
+                const std::string body = entry.substr(value.size() + 1, 7);
+                EXPECT_EQ(Color::parse(body), ui::color("chip-" + value)) << (*each)[1] << value << " in " << file;
+            }
+        }
+    }
+    EXPECT_GE(checked, 4 * 20 + 2 * 6);
+}
+
+// The kit's chips, and stakes between them taking the chip they are paid with.
+TEST(SharedArtTest, AStakeWearsTheColourOfItsChip) {
+    const std::pair<int64_t, uint32_t> cases[] = {
+        {100, 0x64739A},        {500, 0x0E9AA8},    {1'000, 0x2A72E5},   {5'000, 0xD22C42},
+        {10'000, 0x12935F},     {50'000, 0xE07A1A}, {100'000, 0x20243A}, {1'000'000, 0xD6408F},
+        {50'000'000, 0x8443D6}, {20'000, 0x12935F}, {1, 0x9A8468},
+    };
+    for (const auto& [stake, body] : cases) EXPECT_EQ(ResourceManager::ChipColour(stake), Color::rgb(body)) << stake;
+    EXPECT_NE(ResourceManager::ChipColour(100'000), ResourceManager::ChipColour(500'000));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "lobby/tables/btn_tap_manager.h"
 
-#include <fmt/format.h>
-
+#include "foundation/resource_manager.h"
 #include "ui/grid.h"
 
 namespace zelk {
@@ -11,8 +10,9 @@ constexpr float kStripPadding = 12;
 
 }  // namespace
 
-void BTN_Tap_Manager::showRoom(const ui::Layout& tab, int position, const RoomSummary& room, bool locked) {
-    const Color Button_TAP_Color_ = ui::color(fmt::format("room-tab-{}", position + 1));
+void BTN_Tap_Manager::showRoom(const ui::Layout& tab, int /*position*/, const RoomSummary& room, bool locked) {
+    // The stake wears the colour of its chip, as on the felt and in the tray.
+    const Color Button_TAP_Color_ = ResourceManager::ChipColour(room.stake);
     tab.setText("Label_Button_", stakeText(room.stake));
     tab.find<ui::Label>("Label_Button_")->setColor(Button_TAP_Color_);
     tab.find<ui::Sprite>("Rim")->setColor(Button_TAP_Color_);
