@@ -76,13 +76,6 @@ bool isHallHidden() {
            PopupManager::GetInst()->IsShowWaitCircle() || platform::systemDialogs().anyOpen();
 }
 
-// Makes the top bar draw every balance afresh.
-void forgetShownAmounts() {
-    auto& user = UserInfoManager::Instance();
-    for (int64_t* shown : {&user.REM_Chip_, &user.REM_Chip2_, &user.REM_Gem_, &user.REM_ZelkPoint_})
-        *shown = AccountState::kNeverShown;
-}
-
 // Takes off a card back that is no longer owned, or has run out.
 void CheckUsingCardBack() {
     auto& user = UserInfoManager::Instance();
@@ -129,10 +122,9 @@ void LobbyEventReceiver::start() {
     const bool vip = ConstValues::CLIENT_TYPE_ == CLIENT_TYPE::Vorrik;
     view_.show("Background_VIP", vip);
     view_.show("Background_NORMAL", !vip);
-    if (user.LoginSucceed_) {
-        forgetShownAmounts();
-        UserInfo_->RefreshAll();
-    }
+    // The amounts that the top bar last showed are kept, so that what was won at a table flies in once, from the
+    // balance the player left with; an account that has never been shown has none, and is drawn at once.
+    if (user.LoginSucceed_) UserInfo_->RefreshAll();
     popups->OnOffWaitCircle(false);
     PlayBMG();
     CheckUsingCardBack();

@@ -9,6 +9,7 @@
 #include "foundation/user_info_manager.h"
 #include "lobby/etc/manager_etc.h"
 #include "lobby/lobby_event_receiver.h"
+#include "lobby/navi_manager_manager.h"
 #include "lobby/tables/panel_lobby_table_list_new.h"
 #include "lobby/top_bar/bank_line.h"
 #include "lobby/top_bar/panel_item_navigation.h"
@@ -91,6 +92,7 @@ void UserInfo::RefreshInfo() {
     if (!firstTime && !showsTheBalances() && !isGainShownElsewhere()) {
         if (user().IsRewardReceiveAll) return;
         if (node().activeInHierarchy()) {
+            showMoney();
             startRoutine(EM_MoneyAnim());
             return;
         }
@@ -101,6 +103,8 @@ void UserInfo::RefreshInfo() {
 
 Routine UserInfo::EM_MoneyAnim() {
     IsMoneyAnim = true;
+    // A gain that flies behind the door of a change of scene would be counted where nobody sees it.
+    co_await until([] { return !NaviManagerManager::GetInst()->isDoorShowing(); });
     co_await PopupManager::GetInst()->Panel_MoneyAnim_->StartAnim();
     IsMoneyAnim = false;
     showMoney();
