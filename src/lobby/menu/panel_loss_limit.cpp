@@ -8,18 +8,22 @@
 #include "foundation/user_info_manager.h"
 #include "lobby/amount_text.h"
 #include "net/web/www_manager.h"
+#include "ui/text/markup.h"
 
 namespace zelk {
 namespace {
 
 constexpr std::string_view kSuccess = "0";
-constexpr std::string_view kChosenColour = "[FF0000]";
-constexpr std::string_view kOtherColour = "[000000]";
 constexpr float kOtherAlpha = 0.8f;
 constexpr float kOutcomeSeconds = 2;
 
 void announce(std::string outcome) {
     PopupManager::GetInst()->ShowRisingNotice(std::move(outcome), kOutcomeSeconds, false);
+}
+
+// The chosen limit is written in the gold of money, the others in the ivory of plain text.
+std::string colourOf(bool chosen) {
+    return ui::colorTag(ui::color(chosen ? "gold" : "ivory"));
 }
 
 std::string entryName(int index) {
@@ -114,11 +118,11 @@ void Panel_LossLimit::refresh() {
         if (!offered) continue;
         const bool chosen = i == SelectedIdx;
         ui::Label& label = *Label_Item_LossLimit_[i];
-        label.setText(fmt::format("{}-{}", chosen ? kChosenColour : kOtherColour, shortAmountText(Item_LossLimit_[i])));
+        label.setText(fmt::format("{}-{}", colourOf(chosen), shortAmountText(Item_LossLimit_[i])));
         label.node().setAlpha(chosen ? 1 : kOtherAlpha);
         view_.at(entryName(i)).show("Chosen", chosen);
     }
-    view_.setText("Label_CurLossLimit_", fmt::format("{0}:{1}-{2}", tr(STRING_NUMBER::CURR_LOSS_LIMIT), kChosenColour,
+    view_.setText("Label_CurLossLimit_", fmt::format("{0}: {1}-{2}", tr(STRING_NUMBER::CURR_LOSS_LIMIT), colourOf(true),
                                                      shortAmountText(CurLossLimit_)));
 }
 

@@ -15,8 +15,7 @@ struct Shoe {
     std::string_view cards;
 };
 
-constexpr Shoe kShoes[] = {{kSmallShoe, "[00d805]3{0} [969696]{1}", "3X52=156"},
-                           {kLargeShoe, "[00dfdc]6{0} [969696]{1}", "6X52=312"}};
+constexpr Shoe kShoes[] = {{kSmallShoe, "3{0} · {1}", "3 × 52 = 156"}, {kLargeShoe, "6{0} · {1}", "6 × 52 = 312"}};
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "lobby/tables/table_list_item.h"
 
+#include <fmt/format.h>
+
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
@@ -12,6 +14,8 @@
 #include "lobby/protocol/lobby_records.h"
 #include "lobby/tables/room_catalog.h"
 #include "lobby/tables/table_entry.h"
+#include "ui/label.h"
+#include "ui/layout.h"
 #include "ui/text/format.h"
 
 namespace zelk {
@@ -72,9 +76,10 @@ class TableListItem_BJ : public TableListRow {
     using TableListRow::TableListRow;
 
     void showDetails(const TableSummary& table) override {
-        view_.setText("Label_Deck_", ui::format("[858585]{0}", tr(STRING_NUMBER::WORD_DECK)));
-        view_.setText("Label_DeckNumber_",
-                      ui::format(table.decks == kLargeShoe ? "[ffcc00]{0}" : "[1dff00]{0}", table.decks));
+        view_.setText("Label_Deck_", tr(STRING_NUMBER::WORD_DECK));
+        view_.setText("Label_DeckNumber_", fmt::format("{}", table.decks));
+        view_.find<ui::Label>("Label_DeckNumber_")
+            ->setColor(ui::color(table.decks == kLargeShoe ? "large-shoe" : "small-shoe"));
         view_.setText("Label_Explain", tr(STRING_NUMBER::CARD_DECK_EXPLAIN, table.decks * kCardsInDeck));
     }
 

@@ -1,5 +1,9 @@
 #include "ui/text/markup.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace zelk::ui {
@@ -21,6 +25,15 @@ std::optional<Color> takeColor(std::string_view& source) {
 }
 
 }  // namespace
+
+std::string colorTag(Color color) {
+    const auto byte = [](float channel) {
+        return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+    };
+    std::string tag = fmt::format("[{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
+    if (byte(color.a) != 255) tag += fmt::format("{:02X}", byte(color.a));
+    return tag + "]";
+}
 
 MarkedText parseMarkup(std::string_view source) {
     MarkedText marked;

@@ -46,5 +46,15 @@ TEST(UiText, MarkupNestsColoursAndLeavesOtherBrackets) {
     EXPECT_EQ(escaped.runs.size(), 1u);
 }
 
+TEST(UiText, AColourTagReadsBackAsItsColour) {
+    for (const Color color : {Color::rgb(0xF0C560), Color::bytes(0, 255, 0, 128), Color::black()}) {
+        const MarkedText marked = parseMarkup(colorTag(color) + "x");
+        EXPECT_EQ(marked.text, "x");
+        ASSERT_EQ(marked.runs.size(), 1u);
+        EXPECT_EQ(marked.runs[0].color, color);
+    }
+    EXPECT_EQ(colorTag(Color::rgb(0xF0C560)), "[F0C560]");
+}
+
 }  // namespace
 }  // namespace zelk::ui

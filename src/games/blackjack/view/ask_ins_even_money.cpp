@@ -19,7 +19,9 @@ void AskInsEvenMoney::Show(float fTime) {
     const bool evenMoney = table.model().GetGameInfo(table.seatAt(place_)).GetHand(0).IsBlackJack();
     Insurance_Even_ = evenMoney ? InsuranceChoice::EvenMoney : InsuranceChoice::Insurance;
     Label_Ask_->setKey(evenMoney ? "WORD_EVENMONEY" : "WORD_INSURANCE");
-    Sprite_Back_->setColor(ui::color(evenMoney ? "ask-even-money" : "ask-insurance"));
+    // Even money is the blackjack's own question: it takes the blue plate, insurance the gold.
+    Sprite_Back_->setSprite(evenMoney ? "kit/pill_blue" : "kit/pill_gold");
+    Label_Ask_->setColor(ui::color(evenMoney ? "on-blue" : "on-gold"));
     fTime_ = fTime;
     node().setActive(true);
 }
