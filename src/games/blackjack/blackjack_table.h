@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "foundation/strings/string_number.h"
@@ -176,7 +177,8 @@ private:
     Ref<Node> CardMake_BJ(GAMECARD_BJ card, Vec3 position);
     Node& CardMakeRedCard();
     Ref<CardAnimator_BJ> addCard(GAMECARD_BJ card, int ScreenIndex, int HandIndex, int CardSeq);
-    void DrawCard(GAMECARD_BJ card, int ScreenIndex, int HandIndex, int TotalHand, int CardSeq);
+    // Empty when the card could not be dealt.
+    Ref<CardAnimator_BJ> DrawCard(GAMECARD_BJ card, int ScreenIndex, int HandIndex, int TotalHand, int CardSeq);
     void PutCard(GAMECARD_BJ card, int ScreenIndex, int HandIndex, int TotalHand, int CardSeq, bool IsOpen);
     void CalHandPos(int ScreenIndex, int HandSeq, int CardCount);
     void PushUsingCard();
@@ -186,7 +188,8 @@ private:
     static void Call_Number_Sount(bool IsBlackjack, int number);
 
     Routine _Proc_FirstCardDraw(blackjack::FirstCards cards);
-    Routine dealOpeningCard(GAMECARD_BJ card, int place, int index, bool afterRedCard);
+    // Calls landed as the card lies on the felt.
+    Routine dealOpeningCard(GAMECARD_BJ card, int place, int index, bool afterRedCard, std::function<void()> landed);
     void announceFirstTwo(int box, PairType pair);
     Routine _Ani_Hit(bool afterRedCard, int box, int hand);
     Routine _Ani_Stay(int box, int hand);

@@ -71,14 +71,16 @@ Ref<CardAnimator_BJ> BlackjackTable::addCard(GAMECARD_BJ card, int ScreenIndex, 
     return object->get<CardAnimator_BJ>();
 }
 
-void BlackjackTable::DrawCard(GAMECARD_BJ card, int ScreenIndex, int HandIndex, int TotalHand, int CardSeq) {
+Ref<CardAnimator_BJ> BlackjackTable::DrawCard(GAMECARD_BJ card, int ScreenIndex, int HandIndex, int TotalHand,
+                                              int CardSeq) {
     const Ref<CardAnimator_BJ> animator = addCard(card, ScreenIndex, HandIndex, CardSeq);
-    if (!animator) return;
+    if (!animator) return {};
 
     animator->RotCardTo(ConstFunctions::BJ_GetRandomRot_ForAni());
     animator->PlayAni(ConstFunctions::BJ_GetCardPos_Ani(ScreenIndex, HandIndex, CardSeq, TotalHand), ScreenIndex,
                       HandIndex, CardSeq);
     playOneOf(SOUND_NUMBER::CARD_SLIDE1, SOUND_NUMBER::CARD_SLIDE4);
+    return animator;
 }
 
 void BlackjackTable::PutCard(GAMECARD_BJ card, int ScreenIndex, int HandIndex, int TotalHand, int CardSeq,

@@ -7,6 +7,7 @@
 #include "foundation/user_info_manager.h"
 #include "games/blackjack/blackjack_table.h"
 #include "games/blackjack/model/score_info_manager_bj.h"
+#include "games/blackjack/view/card_animator_bj.h"
 #include "games/blackjack/view/card_base_bj.h"
 #include "games/blackjack/view/dealer_bj.h"
 #include "games/blackjack/view/in_game_ui_bj.h"
@@ -85,23 +86,24 @@ Routine BlackjackTable::_Show_Result(int RedCardPos) {
 Routine BlackjackTable::playDealerHand(int RedCardPos) {
     const double sinceDeal = gameClock().realNow() - Dealer_Open_Wait_Time_;
     if (sinceDeal < kLeastSecondsAfterDeal) co_await seconds(kLeastSecondsAfterDeal - sinceDeal);
-    view_->Dealer_BJ_->OpenCard();
+    const double opened = gameClock().now();
+    std::vector<Ref<CardAnimator_BJ>> turned = view_->Dealer_BJ_->OpenCard();
     playOneOf(SOUND_NUMBER::CARD_SLIDE1, SOUND_NUMBER::CARD_SLIDE4);
-    co_await seconds(kOpenSeconds);
+    co_await CardAnimator_BJ::landing(std::move(turned), kOpenSeconds);
 
     BJ_Hand& dealer = model_.DealerHand_;
     const int firstTwo = dealer.CalNumber_Until(kFirstDealCards - 1);
     if (dealer.IsBlackJack()) dealer.SetHandState(HAND_STATE_BJ::BLACKJACK);
     Call_Number_Sount(dealer.IsBlackJack(), firstTwo);
     InGameUI_BJ_->SetStatus(dealer.HAND_STATE_BJ_, kDealerPlace, 0, firstTwo);
+    co_await seconds(opened + kOpenSeconds - gameClock().now());
 
     for (int index = kFirstDealCards; index < dealer.CardCount(); ++index) {
         const GAMECARD_BJ card = dealer.GameCards_[index];
         if (index == RedCardPos) co_await _Show_Burn();
-        DrawCard(card, kDealerPlace, 0, 1, index);
-        co_await seconds(kDealerFlightSeconds);
+        const double dealt = gameClock().now();
+        co_await CardAnimator_BJ::landing({DrawCard(card, kDealerPlace, 0, 1, index)}, kDealerFlightSeconds);
         Add_Display_CardCount();
-        co_await seconds(kDealerRestSeconds);
 
         const int total = dealer.CalNumber_Until(index);
         if (total > BJ_Hand::kBestTotal) {
@@ -112,6 +114,7 @@ Routine BlackjackTable::playDealerHand(int RedCardPos) {
             Call_Number_Sount(false, total);
         }
         InGameUI_BJ_->SetStatus(dealer.HAND_STATE_BJ_, kDealerPlace, 0, total);
+        co_await seconds(dealt + kDealerFlightSeconds + kDealerRestSeconds - gameClock().now());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "games/blackjack/blackjack_table.h"
+#include "games/blackjack/view/card_animator_bj.h"
 #include "games/blackjack/view/in_game_ui_bj.h"
 #include "games/blackjack/view/player_bj.h"
 #include "games/blackjack/view/table_view_bj.h"
@@ -49,27 +50,33 @@ Routine BlackjackTable::_Proc_FirstCardDraw(blackjack::FirstCards cards) {
             const bool afterRedCard = ++turn == cards.RedCardPos_;
             if (!isDealt(box)) continue;
             const GAMECARD_BJ card = index == 0 ? cards.firstCard(box) : cards.secondCard(box);
-            co_await dealOpeningCard(card, placeOf(box), index, afterRedCard);
-            if (!isDealt(box)) continue;
-            if (index == 0) {
-                InGameUI_BJ_->SetStatus(HAND_STATE_BJ::WAIT_ACTION, placeOf(box), 0, handAt(box, 0).CalNumber_Until(0));
-            } else {
-                announceFirstTwo(box, cards.PlayerPairType_[box]);
-            }
+            const PairType pair = cards.PlayerPairType_[box];
+            co_await dealOpeningCard(card, placeOf(box), index, afterRedCard, [this, box, index, pair] {
+                if (!isDealt(box)) return;
+                if (index == 0) {
+                    InGameUI_BJ_->SetStatus(HAND_STATE_BJ::WAIT_ACTION, placeOf(box), 0,
+                                            handAt(box, 0).CalNumber_Until(0));
+                } else {
+                    announceFirstTwo(box, pair);
+                }
+            });
         }
         const GAMECARD_BJ card = index == 0 ? kHoleCard : cards.dealerCard();
-        co_await dealOpeningCard(card, kDealerPlace, index, ++turn == cards.RedCardPos_);
+        co_await dealOpeningCard(card, kDealerPlace, index, ++turn == cards.RedCardPos_, {});
     }
     sendFinished(TABLE_STATE_BJ::CARD_DRAW_FIRST);
     Dealer_Open_Wait_Time_ = gameClock().realNow();
 }
 
-Routine BlackjackTable::dealOpeningCard(GAMECARD_BJ card, int place, int index, bool afterRedCard) {
+Routine BlackjackTable::dealOpeningCard(GAMECARD_BJ card, int place, int index, bool afterRedCard,
+                                        std::function<void()> landed) {
     if (afterRedCard) co_await _Show_Burn();
-    DrawCard(card, place, 0, 1, index);
-    co_await seconds(kOpeningPace.at(index).flight);
+    const Pace pace = kOpeningPace.at(index);
+    const double dealt = gameClock().now();
+    co_await CardAnimator_BJ::landing({DrawCard(card, place, 0, 1, index)}, pace.flight);
     Add_Display_CardCount();
-    co_await seconds(kOpeningPace.at(index).rest);
+    if (landed) landed();
+    co_await seconds(dealt + pace.flight + pace.rest - gameClock().now());
 }
 
 void BlackjackTable::announceFirstTwo(int box, PairType pair) {
@@ -141,14 +148,17 @@ Routine BlackjackTable::_Ani_Split(int RedCardPos, int box, int hand, int64_t Be
     sendFinished(TABLE_STATE_BJ::USER_ACTION_ANI);
 }
 
+// The total is told as the card lands, whatever the dealer's pace after it.
 Routine BlackjackTable::dealToHand(int box, int hand, double flight, double rest) {
+    const double dealt = gameClock().now();
+    Ref<CardAnimator_BJ> card;
     if (const BJ_Hand& held = handAt(box, hand); isDealt(box) && held.CardCount() > 0) {
-        DrawCard(held.GameCards_.back(), placeOf(box), hand, handCount(box), held.CardCount() - 1);
+        card = DrawCard(held.GameCards_.back(), placeOf(box), hand, handCount(box), held.CardCount() - 1);
     }
-    co_await seconds(flight);
+    co_await CardAnimator_BJ::landing({card}, flight);
     Add_Display_CardCount();
-    co_await seconds(rest);
     announceHand(box, hand);
+    co_await seconds(dealt + flight + rest - gameClock().now());
 }
 
 void BlackjackTable::showMainStake(int box, int hand, int64_t chips) {

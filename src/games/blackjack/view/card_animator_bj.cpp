@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/tween.h"
+#include "engine/core/clock.h"
 #include "games/blackjack/blackjack_table.h"
 #include "games/blackjack/view/card_base_bj.h"
 #include "games/blackjack/view/table_view_bj.h"
@@ -75,6 +76,13 @@ void CardAnimator_BJ::PlayAni(Vec3 RootPos, int ScreenSeatIndex, int /*HandIndex
     const auto& clips = ScreenSeatIndex == BlackjackTable::kDealerPlace ? kDealerClips : kPlayerClips;
     PlayAnimation(clips.at(std::min<size_t>(CardIndex, clips.size() - 1)));
     flyFromShoe();
+}
+
+engine::Wait CardAnimator_BJ::landing(std::vector<Ref<CardAnimator_BJ>> cards, double atMost) {
+    return until([cards = std::move(cards), end = gameClock().now() + atMost] {
+        return gameClock().now() >= end ||
+               std::ranges::all_of(cards, [](const Ref<CardAnimator_BJ>& card) { return !card || card->landed(); });
+    });
 }
 
 void CardAnimator_BJ::flyFromShoe() {

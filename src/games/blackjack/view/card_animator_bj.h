@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/anim/animator.h"
 #include "engine/core/node.h"
@@ -24,6 +25,9 @@ public:
     void PlayAni(Vec3 RootPos, int ScreenSeatIndex, int HandIndex, int CardIndex);
     // Raises it clear of the earlier cards of its hand, however those are tilted.
     void layOver(int cardsBelow);
+    bool landed() const { return Animator_->finished(); }
+    // Until every one of the cards lies still, or that many seconds at most. A card that has gone counts as still.
+    static engine::Wait landing(std::vector<Ref<CardAnimator_BJ>> cards, double atMost);
 
     float fAniSpeed_ = 1;
 

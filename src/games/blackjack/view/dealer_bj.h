@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "games/blackjack/view/hand_view_bj.h"
 
 namespace zelk {
@@ -11,8 +13,8 @@ public:
     // Empty past the last card.
     Ref<Node> GetCard(int CardIndex) const { return hand_.cardAt(CardIndex); }
     void PushUsingCard() { hand_.clear(); }
-    // Turns the hole card up and lays the first two side by side.
-    void OpenCard();
+    // Turns the hole card up and lays the first two side by side, and returns them.
+    std::vector<Ref<CardAnimator_BJ>> OpenCard();
 
 private:
     void awake() override { hand_.Transform_Hand_ = node().find("Transform_Hand_0"); }

@@ -17,12 +17,13 @@ Ref<Node> HandView_BJ::cardAt(int index) const {
     return index >= 0 && index < std::ssize(CardList_) ? CardList_[index] : Ref<Node>();
 }
 
-void HandView_BJ::play(int index, Vec3 root, std::string_view clip) const {
+Ref<CardAnimator_BJ> HandView_BJ::play(int index, Vec3 root, std::string_view clip) const {
     const Ref<Node> card = cardAt(index);
-    if (!card) return;
-    CardAnimator_BJ& animator = *card->get<CardAnimator_BJ>();
-    animator.MoveRootPos(root);
-    animator.PlayAnimation(clip);
+    if (!card) return {};
+    const Ref<CardAnimator_BJ> animator = card->get<CardAnimator_BJ>();
+    animator->MoveRootPos(root);
+    animator->PlayAnimation(clip);
+    return animator;
 }
 
 void HandView_BJ::clear() {

@@ -7,13 +7,15 @@
 
 namespace zelk {
 
+class CardAnimator_BJ;
+
 // The card objects of one hand, a player's or the dealer's, in dealing order.
 struct HandView_BJ {
     void add(Node& card);
     // Empty past the last card.
     Ref<Node> cardAt(int index) const;
-    // Does nothing without that card: its owner may just have left.
-    void play(int index, Vec3 root, std::string_view clip) const;
+    // Does nothing without that card, and returns it: its owner may just have left.
+    Ref<CardAnimator_BJ> play(int index, Vec3 root, std::string_view clip) const;
     // Returns the cards to their pool.
     void clear();
 
