@@ -159,6 +159,8 @@ TEST(TableList, TheInfoButtonShowsTheShoeAndEntersThatTable) {
         game.tap("Table_2/BTN_ReqInfo");
         game.wait(1);
         EXPECT_EQ(game.text(label), text);
+        // The reply tells the shoe's results, not how far it has been dealt.
+        EXPECT_FALSE(game.sees("Label_CardCount_2_"));
         EXPECT_EQ(game.enterBy("BTN_YES"), (Entry{1, 1, 2, 3, 0}));
         game.tap("BTN_Lobby");
     }

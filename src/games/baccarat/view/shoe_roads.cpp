@@ -73,6 +73,10 @@ void ShoeRoads::Add_CardCount() {
     showCardCount();
 }
 
+void ShoeRoads::hideCardCount() {
+    views_.front().hide("CardCount");
+}
+
 void ShoeRoads::Old_Clear() {
     for (const auto& board : ScoreBoard_) board->Old_Claer();
 }

@@ -26,6 +26,8 @@ public:
     // Shows that many results.
     void DrawScore(int count);
     void Add_CardCount();
+    // For a shoe whose results are known but not how many cards it has dealt, as in the lobby.
+    void hideCardCount();
     // Takes the previews away.
     void Old_Clear();
 
