@@ -171,7 +171,7 @@ void NaviManagerManager::LostConnection() {
     }
     if (const auto reels = Panel_For_DovoVor::GetInst()) reels->Hide();
     popups->ShadowBlock_Finish();
-    if (ActiveTable* table = ActiveTable::current(); table && !isBlackjack(scene)) table->ClearInGame();
+    if (const Ref<ActiveTable> table = openTable(); table && !isBlackjack(scene)) table->ClearInGame();
     popups->ClearAllPopup();
     scenes().load("Intro");
 }

@@ -5,23 +5,22 @@
 namespace zelk {
 namespace {
 
-// Set and cleared by the table's own lifetime.
-ActiveTable* newestTable = nullptr;
+// The table made last; it empties by itself when that table goes.
+Ref<ActiveTable>& newest() {
+    static Ref<ActiveTable> table;
+    return table;
+}
 
 }  // namespace
 
 ActiveTable::ActiveTable() {
-    newestTable = this;
+    newest() = *this;
 }
 
-ActiveTable::~ActiveTable() {
-    if (newestTable == this) newestTable = nullptr;
-}
+ActiveTable::~ActiveTable() = default;
 
-// A destroyed component's memory lasts to the end of the frame.
-ActiveTable* ActiveTable::current() {
-    const auto* component = dynamic_cast<const engine::Object*>(newestTable);
-    return component && component->alive() ? newestTable : nullptr;
+Ref<ActiveTable> detail::newestTable() {
+    return newest();
 }
 
 void ActiveTable::resynchronise() {

@@ -2,18 +2,17 @@
 
 #include <cstdint>
 
+#include "engine/core/component.h"
+
 namespace zelk {
 
 struct SC_RECEIVE_BONUS;
 struct SC_USER_MARK_INGAME;
 
-// What the shared layers ask of whichever card table is open. A table's controller is a Component that also derives
-// from this; that alone makes it the active table.
-class ActiveTable {
+// What the shared layers ask of whichever card table is open. A table's controller derives from this; that alone
+// makes it the open table, which openTable reaches.
+class ActiveTable : public Component {
 public:
-    // Null outside a table's scene. Do not keep it.
-    static ActiveTable* current();
-
     ActiveTable(const ActiveTable&) = delete;
     ActiveTable& operator=(const ActiveTable&) = delete;
 
@@ -70,5 +69,16 @@ protected:
     virtual void ClearInGameForWaitSync() = 0;
     virtual void sendSyncRequest() = 0;
 };
+
+namespace detail {
+Ref<ActiveTable> newestTable();
+}
+
+// The one way to the open table: as a T, which may be the controller or an interface it implements. Empty outside a
+// table's scene, when the open table is no T, and once the table is gone. Keeping it is safe.
+template <class T = ActiveTable>
+Ref<T> openTable() {
+    return detail::newestTable().template as<T>();
+}
 
 }  // namespace zelk

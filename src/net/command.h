@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "net/active_table.h"
 #include "net/execute.h"
 #include "net/route.h"
 #include "net/wire/codec.h"
@@ -58,8 +59,9 @@ public:
     Record packet_;
 };
 
-// A command that only forwards its record: to a function, to a method of a singleton (`Instance()`)
-// or to a method of a scene's controller (`GetInst()`). Outside that scene the record is dropped.
+// A command that only forwards its record: to a function, to a method of a singleton (`Instance()`), to a method
+// of the open table's controller (`openTable()`) or of another scene's controller (`GetInst()`). Outside that scene
+// the record is dropped.
 // `Target` is needed only when the method is inherited from a class that has no such accessor.
 template <class Record, auto Handler, class Target = void>
 class Command final : public CommandFor<Record> {
@@ -76,10 +78,19 @@ public:
 
 private:
     template <class Owner>
+    static Ref<Owner> find() {
+        if constexpr (std::derived_from<Owner, ActiveTable>) {
+            return openTable<Owner>();
+        } else {
+            return Owner::GetInst();
+        }
+    }
+
+    template <class Owner>
     void callOn() {
         if constexpr (requires { Owner::Instance(); }) {
             detail::callHandler(this->packet_, Handler, Owner::Instance());
-        } else if (auto owner = Owner::GetInst()) {
+        } else if (auto owner = find<Owner>()) {
             detail::callHandler(this->packet_, Handler, *owner);
         } else {
             detail::logLateRecord(Record::kId);

@@ -36,7 +36,7 @@ void claimReviewBonus() {
 }
 
 void resynchroniseTable() {
-    if (ActiveTable* table = ActiveTable::current()) table->resynchronise();
+    if (const Ref<ActiveTable> table = openTable()) table->resynchronise();
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void PacketManager::Proc_Android_BackButton() {
     HideGameObjectManager& panels = HideGameObjectManager::Instance();
     if (panels.IsShowSubPanel_Android_BackButton()) {
         panels.Proc_Android_BackButton();
-    } else if (ActiveTable* table = ActiveTable::current()) {
+    } else if (const Ref<ActiveTable> table = openTable()) {
         table->onBackKey();
     } else if (inLobbyOrIntro()) {
         quitOnSecondPress();

@@ -60,7 +60,7 @@ TEST(BaccaratControlsJourney, AChipDroppedOnTheFeltIsStakedAndChosen) {
 TEST(BaccaratControlsJourney, OneShuffleCanBeAskedForInAVisit) {
     BaccaratGame game({});
     game.reach(TABLE_STATE::TS_BETTING);
-    Timer_Button_Shuffle& offer = *InGameManager::GetInst()->node().getInChildren<Timer_Button_Shuffle>();
+    Timer_Button_Shuffle& offer = *openTable<InGameManager>()->node().getInChildren<Timer_Button_Shuffle>();
     offer.Show(10);
     game.tap("Button_Shuffle");
     game.tap("Button_Shuffle_Remain");

@@ -43,7 +43,7 @@ public:
             tables, [&](const auto& row) { return row.openType == wish.openType && row.super6 == wish.super6; });
         SendFunctions::Enter_Table_New(GAME_TYPE::BACCARAT, wish.shared, 1, listed->index, toInt(wish.openType),
                                        wish.super6);
-        waitUntil([] { return InGameManager::GetInst() && play().InGameFinishedSync_; }, "the table");
+        waitUntil([] { return openTable<InGameManager>() && play().InGameFinishedSync_; }, "the table");
     }
 
     static PlayManager& play() { return PlayManager::Instance(); }

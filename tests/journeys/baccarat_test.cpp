@@ -270,7 +270,7 @@ TEST(Baccarat, TheDealerCallsTheHandsAndTheDragonSalutesAMaximumBet) {
     };
     BaccaratGame game({});
     std::vector<SOUND_NUMBER> heard;
-    SoundManager::Instance().played.connect(InGameManager::GetInst().get(),
+    SoundManager::Instance().played.connect(openTable<InGameManager>().get(),
                                             [&](SOUND_NUMBER sound) { heard.push_back(sound); });
     for (const auto& [button, cards, calls, dragon] : games) {
         SCOPED_TRACE(testing::PrintToString(cards));
@@ -324,7 +324,7 @@ TEST(Baccarat, TheOtherServicesReachTheSeats) {
     say("unheard");
     EXPECT_FALSE(game.sees("unheard"));
 
-    const auto table = CardTable::current();
+    const auto table = openTable<CardTable>();
     table->Bonus({REWARD_TYPE::CHIP_2, 5, 77});
     table->Bonus({REWARD_TYPE::CHIP, 5, 500});
     game.wait(0.2);
@@ -355,7 +355,7 @@ TEST(Baccarat, MoneyAndPoolsHoldOverTwoHundredRounds) {
     constexpr std::array kAreas{"Player", "Banker", "Tie", "Super6", "PP", "BP"};
     engine::Random choice(7);
     std::map<SOUND_NUMBER, int> heard;
-    SoundManager::Instance().played.connect(InGameManager::GetInst().get(),
+    SoundManager::Instance().played.connect(openTable<InGameManager>().get(),
                                             [&](SOUND_NUMBER sound) { ++heard[sound]; });
 
     size_t cardsAfterAShoe = 0;

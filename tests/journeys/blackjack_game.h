@@ -31,7 +31,7 @@ public:
         reach(TABLE_STATE_BJ::BETTING);
     }
 
-    static BlackjackTable& table() { return *BlackjackTable::current(); }
+    static BlackjackTable& table() { return *openTable<BlackjackTable>(); }
     static BlackjackModel& play() { return table().model(); }
     static const BJ_Hand& hand(int place = kMiddle, int index = 0) {
         return play().GetGameInfo(table().seatAt(place)).GetHand(index);

@@ -96,7 +96,7 @@ TEST_P(Shots, SeatsInEveryState) {
 TEST_P(Shots, SeatsAndMenuAtTheBaccaratTable) {
     BaccaratGame game({.shared = true}, inLanguage());
     game.bet("Player");
-    InGameManager& table = *InGameManager::GetInst();
+    InGameManager& table = *openTable<InGameManager>();
     const int own = BaccaratGame::play().SeatIndex_;
     ChanceItemManager_ETC::Instance().Receive_Chance_Item_Info({.IsUse_ = 1, .IsUse_InGame_ = {1}, .CurValue_ = 3});
     game.server().session().send(SC_USER_MARK_INGAME{.SeatIndex_ = static_cast<uint8_t>(own), .Marks_ = {0, 1}});

@@ -121,7 +121,7 @@ void Monkey::tapWithTwoFingers() {
 void Monkey::back() {
     // With nothing to close, two in a row quit the game, which would cut most outings short.
     const bool leadsOut =
-        !ActiveTable::current() && !HideGameObjectManager::Instance().IsShowSubPanel_Android_BackButton();
+        !openTable() && !HideGameObjectManager::Instance().IsShowSubPanel_Android_BackButton();
     if (leadsOut && !oneIn(6)) {
         pause();
         return;

@@ -139,10 +139,10 @@ void playRound(Journey& game) {
     const int64_t before = gamesPlayed(game);
     bool staked = false;
     const auto tapped = [&game](const char* control) { return game.tapIfFree(control); };
-    for (int moves = 0; gamesPlayed(game) == before || !ActiveTable::current()->mayLeaveNow(); ++moves) {
+    for (int moves = 0; gamesPlayed(game) == before || !openTable()->mayLeaveNow(); ++moves) {
         if (moves == kMostMoves) throw JourneyFailure("the round does not end at\n" + game.tree());
         const auto stake = std::ranges::find_if(kStakes, [&game](const char* area) { return game.sees(area); });
-        if (ActiveTable::current()->isTakingBets() && stake != kStakes.end() && !std::exchange(staked, true)) {
+        if (openTable()->isTakingBets() && stake != kStakes.end() && !std::exchange(staked, true)) {
             game.tap(*stake);
         } else {
             std::ranges::any_of(kMoves, tapped);

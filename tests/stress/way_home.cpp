@@ -56,7 +56,7 @@ void moveHomewards(Journey& game) {
         game.tap("BTN_Agree");
         return;
     }
-    const ActiveTable* table = ActiveTable::current();
+    const Ref<ActiveTable> table = openTable();
     if (isCovered() || (table && table->mayLeaveNow())) game.back();
 }
 

@@ -11,7 +11,7 @@
 namespace zelk::test {
 
 // A table that answers what a test sets, and notes what it is told.
-struct FakeTable : Component, ActiveTable {
+struct FakeTable : ActiveTable {
     static constexpr int kOwnSeat = 2;
     static inline int leaveRequestsSent = 0;
 

@@ -72,7 +72,7 @@ public:
     Ref(T* target) : target_(target), lifetime_(target ? target->lifetime() : Lifetime()) {}
     template <class U>
         requires(!std::same_as<U, T> && std::convertible_to<U*, T*>)
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    Ref(const Ref<U>& other) : target_(other.get()), lifetime_(other.lifetime_) {}
 
     T* get() const { return lifetime_.alive() ? target_ : nullptr; }
     T* operator->() const {
@@ -83,15 +83,22 @@ public:
     explicit operator bool() const { return lifetime_.alive(); }
     void reset() { *this = Ref(); }
 
-    // The same target as a U; empty when it is not one.
+    // The same target as a U; empty when it is not one. U need not be an Object: a Ref to an interface of the
+    // target lives as long as the target.
     template <class U>
     Ref<U> as() const {
-        return dynamic_cast<U*>(get());
+        U* cast = dynamic_cast<U*>(get());
+        return cast ? Ref<U>(cast, lifetime_) : Ref<U>();
     }
 
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
 
 private:
+    template <class>
+    friend class Ref;
+
+    Ref(T* target, Lifetime lifetime) : target_(target), lifetime_(std::move(lifetime)) {}
+
     T* target_ = nullptr;
     Lifetime lifetime_;
 };

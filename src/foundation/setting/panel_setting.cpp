@@ -90,7 +90,7 @@ void Panel_Setting::refresh() {
     showChoices();
     showAccount();
     view_.show("BTN_Debug", ConstValues::IsUseLog_);
-    view_.show("BTN_Camera", ActiveTable::current() != nullptr);
+    view_.show("BTN_Camera", static_cast<bool>(openTable()));
     const bool cameraShown = PopupManager::GetInst()->Panel_ScreenShot_.isOpen();
     view_.find<ui::Label>("BTN_Camera")->setKey(cameraShown ? "SETTING_HIDE_CAMERA" : "SETTING_SHOW_CAMERA");
 }

@@ -28,14 +28,14 @@
 namespace zelk {
 
 InGameManager::InGameManager()
-    : SceneSingleton(TableTraits{.game = GAME_TYPE::BACCARAT,
+    : BankedTable(TableTraits{.game = GAME_TYPE::BACCARAT,
                                  .scene = SCENE_INDEX::INGAME_BACCARAT,
                                  .analyticsEvent = "Baccarat",
                                  .seatCount = DEFINE_VAL::SEAT_COUNT,
                                  .ownPlace = kOwnPlace}) {}
 
 void InGameManager::awake() {
-    tableView_ = node().createChild("TableView").add<TableView>(*this);
+    tableView_ = node().createChild("TableView").add<TableView>();
     Table_ = tableView_->Table_;
     ETCInfo_ = tableView_->ETCInfo_;
     Panel_Ingame_Things_ = tableView_->Panel_Ingame_Things_;

@@ -3,7 +3,6 @@
 #include <map>
 #include <optional>
 
-#include "foundation/scene_singleton.h"
 #include "foundation/sounds/sound_number.h"
 #include "foundation/strings/string_number.h"
 #include "games/baccarat/model/play_manager.h"
@@ -26,7 +25,7 @@ class TableView;
 
 // The controller of the scene "GameTable". The server runs the game and PlayManager holds its numbers; this turns
 // the records into what the player sees. Each group below is a file, in_game_manager_<group>.cpp.
-class InGameManager : public SceneSingleton<InGameManager, BankedTable>, public TableHost {
+class InGameManager : public BankedTable, public TableHost {
 public:
     InGameManager();
 

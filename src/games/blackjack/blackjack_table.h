@@ -26,9 +26,6 @@ public:
     static constexpr int kOwnPlace = 1;
     static constexpr int kDealerPlace = 3;
 
-    // Empty outside the two scenes.
-    static Ref<BlackjackTable> current() { return dynamic_cast<BlackjackTable*>(ActiveTable::current()); }
-
     bool isSolo() const { return game() == GAME_TYPE::BLACKJACK_SOLO; }
     BlackjackModel& model() const { return model_; }
     const TABLE_INFO_BJ& room() const { return room_; }

@@ -9,7 +9,7 @@
 namespace zelk {
 
 InGameManagerBJ::InGameManagerBJ()
-    : SceneSingleton(GAME_TYPE::BLACKJACK, SCENE_INDEX::INGAME_BLACKJACK, "BlackJack", PlayManager_BJ::Instance()) {}
+    : BlackjackTable(GAME_TYPE::BLACKJACK, SCENE_INDEX::INGAME_BLACKJACK, "BlackJack", PlayManager_BJ::Instance()) {}
 
 void InGameManagerBJ::sendStakes(bool isDeal, BET_TYPE betType) {
     const AreaAmounts& stakes = model().GetGameInfo(ownSeatIndex()).GetHand(0).BetChips_;

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "foundation/scene_singleton.h"
 #include "games/blackjack/blackjack_table.h"
 #include "games/blackjack/protocol/blackjack_requests.h"
 
 namespace zelk {
 
 // The controller of the scene "GameTableBlackJack", where three players sit side by side.
-class InGameManagerBJ : public SceneSingleton<InGameManagerBJ, BlackjackTable> {
+class InGameManagerBJ : public BlackjackTable {
 public:
     InGameManagerBJ();
 

@@ -9,7 +9,7 @@
 namespace zelk {
 
 InGameManagerBJ_SOLO::InGameManagerBJ_SOLO()
-    : SceneSingleton(GAME_TYPE::BLACKJACK_SOLO, SCENE_INDEX::INGAME_BLACKJACK_SOLO, "BlackJack_SOLO",
+    : BlackjackTable(GAME_TYPE::BLACKJACK_SOLO, SCENE_INDEX::INGAME_BLACKJACK_SOLO, "BlackJack_SOLO",
                      PlayManager_BJ_SOLO::Instance()) {}
 
 void InGameManagerBJ_SOLO::sendStakes(bool isDeal, BET_TYPE betType) {

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "foundation/scene_singleton.h"
 #include "games/blackjack/blackjack_table.h"
 #include "games/blackjack_solo/protocol/blackjack_solo_requests.h"
 
 namespace zelk {
 
 // The controller of the scene "GameTableBlackJack_SOLO", where one player has all three boxes.
-class InGameManagerBJ_SOLO : public SceneSingleton<InGameManagerBJ_SOLO, BlackjackTable> {
+class InGameManagerBJ_SOLO : public BlackjackTable {
 public:
     InGameManagerBJ_SOLO();
 

@@ -25,10 +25,6 @@
 
 namespace zelk {
 
-Ref<CardTable> CardTable::current() {
-    return dynamic_cast<CardTable*>(ActiveTable::current());
-}
-
 void CardTable::bindTable(const ui::Layout& view) {
     closeSyncGate();
     for (const Ref<Node>& seat : view.findAll("Seat_")) {

@@ -51,11 +51,8 @@ struct SeatProgress {
 
 // The base of every table's controller: all that happens at a table besides the game. See docs/tables.md.
 // A "seat" is the server's number, a "place" a screen position.
-class CardTable : public Component, public ActiveTable {
+class CardTable : public ActiveTable {
 public:
-    // Empty outside a table's scene. This is how the other features reach the table.
-    static Ref<CardTable> current();
-
     GAME_TYPE game() const { return traits_.game; }
     // The sync gate: until it opens, a GatedCommand drops its record.
     virtual bool isSynced() const = 0;

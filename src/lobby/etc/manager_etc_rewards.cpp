@@ -56,7 +56,7 @@ void takeBonusInLobby(const BONUS_DATA& bonus) {
 }
 
 void takeBonusAtTable(const SC_RECEIVE_BONUS& record) {
-    if (ActiveTable* table = ActiveTable::current()) table->takeBonus(record);
+    if (const Ref<ActiveTable> table = openTable()) table->takeBonus(record);
 }
 
 }  // namespace

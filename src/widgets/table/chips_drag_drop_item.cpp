@@ -25,7 +25,7 @@ void ChipsDragDropItem::OnDragDropRelease(Ref<Node> surface) {
 }
 
 void ChipsDragDropItem::betOn(const Node& surface) {
-    ActiveTable* table = ActiveTable::current();
+    const Ref<ActiveTable> table = openTable();
     ChipDropArea* area = dropAreaOn(surface);
     if (!table || !table->isTakingBets() || !area) return;
 

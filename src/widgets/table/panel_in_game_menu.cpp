@@ -24,7 +24,7 @@ void Panel_InGameMenu::bind(ui::Layout& view) {
 
 void Panel_InGameMenu::OnBTN_Lobby() {
     playSound(SOUND_NUMBER::CLICK);
-    ActiveTable* table = ActiveTable::current();
+    const Ref<ActiveTable> table = openTable();
     if (!table) return;
 
     Hide();

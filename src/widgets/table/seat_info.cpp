@@ -163,7 +163,7 @@ void SeatInfo::update() {
 }
 
 bool SeatInfo::isOwnSeat() const {
-    const ActiveTable* table = ActiveTable::current();
+    const Ref<ActiveTable> table = openTable();
     return table && table->ownSeatIndex() == RealSeatIndex_;
 }
 
@@ -217,7 +217,7 @@ void SeatInfo::RefreshNationCode(uint8_t NationCode) {
 }
 
 void SeatInfo::RefreshLevel() {
-    const ActiveTable* table = ActiveTable::current();
+    const Ref<ActiveTable> table = openTable();
     RefreshLevel(table ? table->seatLevel(RealSeatIndex_) : 0);
 }
 
@@ -231,7 +231,7 @@ void SeatInfo::RefreshLevel(int curlevel) {
 }
 
 void SeatInfo::OnBTN_UserInfo() {
-    if (ActiveTable* table = ActiveTable::current()) table->ShowUserInfo(RealSeatIndex_);
+    if (const Ref<ActiveTable> table = openTable()) table->ShowUserInfo(RealSeatIndex_);
 }
 
 // Money
@@ -306,13 +306,13 @@ void SeatInfo::SampIP_Color(uint8_t /*Type*/) {
 // Talking
 
 void SeatInfo::RefreshChatOnOffButton() {
-    const ActiveTable* table = ActiveTable::current();
+    const Ref<ActiveTable> table = openTable();
     if (!Sprite_Chat_ || !table || isOwnSeat()) return;
     Sprite_Chat_->setSprite(table->isChatOn(RealSeatIndex_) ? "Icon_Notice" : "Icon_Notice_X");
 }
 
 void SeatInfo::OnBTN_Chat_OnOff() {
-    if (ActiveTable* table = ActiveTable::current()) table->setChatOn(RealSeatIndex_, !table->isChatOn(RealSeatIndex_));
+    if (const Ref<ActiveTable> table = openTable()) table->setChatOn(RealSeatIndex_, !table->isChatOn(RealSeatIndex_));
     RefreshChatOnOffButton();
 }
 
@@ -363,7 +363,7 @@ void SeatInfo::runTimer() {
     const float fGapTime = fTimerTime_ - fElapsedTime_;
     if (fGapTime <= 0) {
         StopTimer();
-        if (isOwnSeat()) ActiveTable::current()->putControlsAway(kControlsAwaySeconds);
+        if (isOwnSeat()) openTable()->putControlsAway(kControlsAwaySeconds);
     } else if (fGapTime <= kWarningSoundSeconds && !bAlertTime_ && warnsOfTime(currentGame()) && isOwnSeat()) {
         bAlertTime_ = true;
         playSound(SOUND_NUMBER::WARN_BET_TIME);
@@ -392,7 +392,7 @@ void SeatInfo::markChanceItem(bool inUse) {
 void SeatInfo::OnBTN_Chance_Item_Use() {
     const seat_services::ChanceItems items = seat_services::chanceItems();
     if (!items.switchedOn || bChance_Item_Use_ || items.count == 0) return;
-    const ActiveTable* table = ActiveTable::current();
+    const Ref<ActiveTable> table = openTable();
     if (table && !table->takesChanceItemNow()) return;
     playSound(SOUND_NUMBER::CLICK);
     seat_services::useChanceItem();
@@ -411,7 +411,7 @@ void SeatInfo::watchChangeTableButton() {
 }
 
 void SeatInfo::Refresh_ChangeTableBTN() {
-    const ActiveTable* table = ActiveTable::current();
+    const Ref<ActiveTable> table = openTable();
     if (!table) return;
     show(Button_ChangeTable_, UserInfoManager::Instance().Chip_ >= table->entryAmount() && table->mayChangeTable());
 }
@@ -419,7 +419,7 @@ void SeatInfo::Refresh_ChangeTableBTN() {
 void SeatInfo::OnBTN_ChangeTable() {
     playSound(SOUND_NUMBER::CLICK);
     seat_services::hideInGameSlot();
-    ActiveTable* table = ActiveTable::current();
+    const Ref<ActiveTable> table = openTable();
     if (table && table->mayChangeTable()) table->changeTable();
 }
 

@@ -7,7 +7,7 @@ namespace zelk {
 namespace {
 
 void passMarksToTable(const SC_USER_MARK_INGAME& record) {
-    if (ActiveTable* table = ActiveTable::current()) table->Make(record);
+    if (const Ref<ActiveTable> table = openTable()) table->Make(record);
 }
 
 using Execute_SC_USER_MARK_INGAME = Command<SC_USER_MARK_INGAME, &passMarksToTable>;

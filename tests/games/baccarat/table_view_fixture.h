@@ -14,11 +14,12 @@
 #include "games/common/view/card_animation.h"
 #include "harness/journey.h"
 #include "lobby/navi_manager_manager.h"
+#include "support/fake_table.h"
 
 namespace zelk::test {
 
 // Stands in for the controller, and remembers what the table asked of it.
-struct RecordingHost : TableHost {
+struct RecordingHost : FakeTable, TableHost {
     struct Report {
         CARD_STATE state;
         SqueezeVector position;
@@ -49,7 +50,10 @@ public:
 
     explicit BareTable(JourneyOptions options = {}, uint8_t super6 = 0) : game(std::move(options)) {
         game.reachLobby();
-        scenes().add("BareTable", [this](Node& root) { view = root.add<TableView>(host); });
+        scenes().add("BareTable", [this](Node& root) {
+            host = root.add<RecordingHost>();
+            view = root.add<TableView>();
+        });
         scenes().load("BareTable");
         NaviManagerManager::GetInst()->Hide();
         game.wait(2);
@@ -85,7 +89,7 @@ public:
         return card;
     }
 
-    RecordingHost host;
+    Ref<RecordingHost> host;
     Journey game;
     Ref<TableView> view;
 };

@@ -51,10 +51,10 @@ TEST(BaccaratTable, ASqueezedCardCurlsThenOpensAndAWatcherFollows) {
     finger.move({0.1f, 0.7f}, 1);
     EXPECT_EQ(card.angle(), 150);
     EXPECT_NEAR(card.centre(), 0.11, 0.02);
-    EXPECT_NEAR(std::ssize(table.host.reports), 5, 1) << "one report in 0.3 s";
+    EXPECT_NEAR(std::ssize(table.host->reports), 5, 1) << "one report in 0.3 s";
 
-    ASSERT_FALSE(table.host.reports.empty());
-    const RecordingHost::Report report = table.host.reports.back();
+    ASSERT_FALSE(table.host->reports.empty());
+    const RecordingHost::Report report = table.host->reports.back();
     watched.SetCurRotPos();
     watched.SetDestSqueeze(report.position, report.rotation);
     table.game.wait(0.15);
@@ -69,7 +69,7 @@ TEST(BaccaratTable, ASqueezedCardCurlsThenOpensAndAWatcherFollows) {
     finger.move({0, 1.6f});
     EXPECT_TRUE(card.bIsOpen_);
     EXPECT_EQ(card.centre(), BendCard::kOpenCentre);
-    EXPECT_EQ(std::ranges::count(table.host.reports, CARD_STATE::OPEN, &RecordingHost::Report::state), 1);
+    EXPECT_EQ(std::ranges::count(table.host->reports, CARD_STATE::OPEN, &RecordingHost::Report::state), 1);
 
     watched.CardSqueeze({20'000, 60, 9'000}, {});
     EXPECT_EQ(watched.angle(), 150);
@@ -100,11 +100,11 @@ TEST(BaccaratTable, ASlidCardOpensOnceItIsFarEnoughAndNotUnderAPanel) {
     BareTable table;
     const NormalCard& card = table.raise<NormalCard>(PLAYER_3, true);
     const Vec2 start = engine::screenPointOf(card.node());
-    table.host.covered = true;
+    table.host->covered = true;
     Finger(table.game, card.node()).move({0.9f, 0});
-    EXPECT_TRUE(table.host.reports.empty());
+    EXPECT_TRUE(table.host->reports.empty());
 
-    table.host.covered = false;
+    table.host->covered = false;
     Finger finger(table.game, card.node());
     finger.move({0.4f, 0.3f});
     const Vec2 moved = engine::screenPointOf(card.node()) - start;
@@ -112,7 +112,7 @@ TEST(BaccaratTable, ASlidCardOpensOnceItIsFarEnoughAndNotUnderAPanel) {
     EXPECT_FALSE(card.bIsOpen_);
     finger.move({0.5f, 0});
     EXPECT_TRUE(card.bIsOpen_);
-    EXPECT_EQ(std::ranges::count(table.host.reports, CARD_STATE::OPEN, &RecordingHost::Report::state), 1);
+    EXPECT_EQ(std::ranges::count(table.host->reports, CARD_STATE::OPEN, &RecordingHost::Report::state), 1);
 }
 
 TEST(BaccaratTable, ClipsEndWhereTheCodeExpectsTheCards) {
@@ -182,7 +182,7 @@ TEST(BaccaratTable, AStackGrowsUnderALongPressAndItsTagTakesItBack) {
     table.view->ETCInfo_->SetBetAmount(0);
     table.game.tap("BetAmountMark_0");
     table.game.wait(0.2);
-    EXPECT_EQ(table.host.cancelled, std::vector{BA_PLAYER});
+    EXPECT_EQ(table.host->cancelled, std::vector{BA_PLAYER});
 }
 
 TEST(BaccaratTable, TapsAreIgnoredOnlyBriefly) {
@@ -207,7 +207,7 @@ TEST(BaccaratTable, TapsAreIgnoredOnlyBriefly) {
     table.view->ETCInfo_->SetBetAmount(0);
     table.game.wait(0.3);
     EXPECT_EQ(ownBet(BA_TIE), 2'000);
-    EXPECT_TRUE(table.host.cancelled.empty());
+    EXPECT_TRUE(table.host->cancelled.empty());
 }
 
 TEST(BaccaratTable, ARefusedBetOnAnEmptyAreaNamesTheMinimum) {
@@ -228,7 +228,7 @@ TEST(BaccaratTable, TheOpenButtonsFollowThePhase) {
     PlayManager::Instance().TABLE_STATE_ = TABLE_STATE::TS_SQUEEZE_BANKER;
     things.ShowOpenButton();
     table.game.tap("Button_Open_2_");
-    EXPECT_EQ(table.host.openedByButton, std::vector{2});
+    EXPECT_EQ(table.host->openedByButton, std::vector{2});
     EXPECT_FALSE(table.game.sees("Button_Open_2_"));
 
     PlayManager::Instance().TABLE_STATE_ = TABLE_STATE::TS_SQUEEZE_BANKER_SECOND;

@@ -10,7 +10,7 @@ namespace {
 // The shared Blackjack table also hears chat and emoticons under Baccarat's numbers.
 struct ChattingTable {
     static Ref<CardTable> GetInst() {
-        const Ref<CardTable> table = CardTable::current();
+        const Ref<CardTable> table = openTable<CardTable>();
         const bool hears = table && (table->game() == GAME_TYPE::BACCARAT || table->game() == GAME_TYPE::BLACKJACK);
         return hears ? table : nullptr;
     }
@@ -18,7 +18,7 @@ struct ChattingTable {
 
 void receiveScoreboard(const SC_RST_SCOREBOARD& record) {
     if (const auto lobby = LobbyEventReceiver::GetInst()) lobby->Baccarat_Start_Sync(record);
-    if (const auto table = InGameManager::GetInst()) table->Receive_ScoreBoard(record);
+    if (const auto table = openTable<InGameManager>()) table->Receive_ScoreBoard(record);
 }
 
 using Execute_SC_RST_SCOREBOARD = Command<SC_RST_SCOREBOARD, &receiveScoreboard>;

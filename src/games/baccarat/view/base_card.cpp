@@ -4,6 +4,7 @@
 #include "engine/gfx/screen.h"
 #include "games/baccarat/view/etc_info.h"
 #include "games/baccarat/view/panel_open_hand.h"
+#include "games/baccarat/view/table_host.h"
 #include "games/baccarat/view/table_view.h"
 
 namespace zelk {
@@ -51,7 +52,7 @@ Routine BaseCard::ChangeLayer(GAME_LAYER layer, float fWaitTime) {
 }
 
 void BaseCard::On_DragStart(const Gesture& gesture) {
-    if (!gesture.isOn(node()) || tableHost().IsSubPanelShowing()) return;
+    if (!gesture.isOn(node()) || openTable<TableHost>()->IsSubPanelShowing()) return;
     TableView::GetInst()->Panel_OpenHand_->Hide(Card_Pos_);
     Cache_Touch_ = gesture.position;
     Before_Touch_ = gesture.position;
@@ -59,7 +60,7 @@ void BaseCard::On_DragStart(const Gesture& gesture) {
 
 void BaseCard::On_Drag(const Gesture& gesture) {
     // A card that was opened under the finger may be out of the pool again, as somebody else's.
-    if (!gesture.isOn(node()) || bIsOpen_ || !collider_->enabled() || tableHost().IsSubPanelShowing()) return;
+    if (!gesture.isOn(node()) || bIsOpen_ || !collider_->enabled() || openTable<TableHost>()->IsSubPanelShowing()) return;
     Cache_Touch_ = gesture.position;
     ControlCard();
 }
@@ -69,14 +70,14 @@ void BaseCard::OpenCard() {
     TurnOnOffNumber(true);
     bIsOpen_ = true;
     TunrOnOffCollider(false);
-    tableHost().OpenUpCard(true, CARD_STATE::OPEN, Card_Pos_, Position_, Rotation_);
+    openTable<TableHost>()->OpenUpCard(true, CARD_STATE::OPEN, Card_Pos_, Position_, Rotation_);
 }
 
 void BaseCard::JJokiCard() {
     const double now = gameClock().realNow();
     if (now - SqueezeSendTick_ <= kReportSeconds) return;
     SqueezeSendTick_ = now;
-    tableHost().OpenUpCard(true, CARD_STATE::UP, Card_Pos_, Position_, Rotation_);
+    openTable<TableHost>()->OpenUpCard(true, CARD_STATE::UP, Card_Pos_, Position_, Rotation_);
 }
 
 void BaseCard::Stop_CartoonLine_Effect() {

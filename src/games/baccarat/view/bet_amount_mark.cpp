@@ -4,7 +4,7 @@
 #include "foundation/sounds/sound_manager.h"
 #include "games/baccarat/view/etc_info.h"
 #include "games/baccarat/view/own_bet.h"
-#include "games/baccarat/view/table_view.h"
+#include "games/baccarat/view/table_host.h"
 
 namespace zelk {
 namespace {
@@ -50,7 +50,7 @@ void BetAmountMark::FinishShrink() {
     ETCInfo::GetInst()->bRemove_ = false;
     node().setScale(1);
     // Betting may have closed meanwhile, and then the stake stands.
-    if (ownSeatIsBetting()) tableHost().Cancel_BetAmount(Area_);
+    if (ownSeatIsBetting()) openTable<TableHost>()->Cancel_BetAmount(Area_);
 }
 
 }  // namespace zelk

@@ -3,7 +3,7 @@
 #include "games/baccarat/model/play_manager.h"
 #include "games/baccarat/view/chip.h"
 #include "games/baccarat/view/own_bet.h"
-#include "games/baccarat/view/table_view.h"
+#include "games/baccarat/view/table_host.h"
 
 namespace zelk {
 
@@ -31,7 +31,7 @@ void BetArea::ClearBet() {
 }
 
 void UIBetArea::Betting(int64_t BetAmount) {
-    if (placeOwnBet(BET_AREA_, BetAmount)) tableHost().BettingFromUI(BET_AREA_, ownBet(BET_AREA_));
+    if (placeOwnBet(BET_AREA_, BetAmount)) openTable<TableHost>()->BettingFromUI(BET_AREA_, ownBet(BET_AREA_));
 }
 
 }  // namespace zelk

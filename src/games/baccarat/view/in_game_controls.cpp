@@ -107,7 +107,7 @@ void InGameControls::OnBTN_ChangeOpenStyle() {
 
 void InGameControls::OnBTN_ReverseBet() {
     playSound(SOUND_NUMBER::CLICK);
-    if (ownSeatIsBetting()) InGameManager::GetInst()->Swap();
+    if (ownSeatIsBetting()) openTable<InGameManager>()->Swap();
 }
 
 }  // namespace zelk

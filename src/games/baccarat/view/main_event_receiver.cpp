@@ -20,7 +20,7 @@ namespace {
 constexpr int kFirstChipChosen = 2;
 
 InGameManager& table() {
-    return *InGameManager::GetInst();
+    return *openTable<InGameManager>();
 }
 
 }  // namespace

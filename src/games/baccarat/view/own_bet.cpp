@@ -4,7 +4,7 @@
 #include "games/baccarat/model/play_manager.h"
 #include "games/baccarat/protocol/baccarat_requests.h"
 #include "games/baccarat/view/etc_info.h"
-#include "games/baccarat/view/table_view.h"
+#include "games/baccarat/view/table_host.h"
 #include "games/common/view/betting_controls.h"
 
 namespace zelk {
@@ -20,7 +20,7 @@ bool ownSeatIsBetting() {
 }
 
 bool tapMayBet() {
-    return ownSeatIsBetting() && !tableHost().IsSubPanelShowing() && !ETCInfo::GetInst()->ignoresTaps();
+    return ownSeatIsBetting() && !openTable<TableHost>()->IsSubPanelShowing() && !ETCInfo::GetInst()->ignoresTaps();
 }
 
 bool placeOwnBet(BET_AREA area, int64_t amount) {
@@ -30,7 +30,7 @@ bool placeOwnBet(BET_AREA area, int64_t amount) {
         if (ownBet(area) == 0) showMinimumBet(area);
         return false;
     }
-    tableHost().AniClearSame(true);
+    openTable<TableHost>()->AniClearSame(true);
     playChipSound();
     SendFunctions::Send_Bet(play.GetSeatInfo(play.SeatIndex_).BetChip_);
     return true;
@@ -38,7 +38,7 @@ bool placeOwnBet(BET_AREA area, int64_t amount) {
 
 void showMinimumBet(BET_AREA area) {
     showMinimumBetNotice(PlayManager::Instance().Min_Bet_.at(toInt(area)));
-    tableHost().ShowFingerHand();
+    openTable<TableHost>()->ShowFingerHand();
 }
 
 }  // namespace zelk

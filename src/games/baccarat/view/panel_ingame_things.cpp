@@ -6,7 +6,7 @@
 #include "games/baccarat/model/card_phases.h"
 #include "games/baccarat/model/play_manager.h"
 #include "games/baccarat/view/etc_info.h"
-#include "games/baccarat/view/table_view.h"
+#include "games/baccarat/view/table_host.h"
 
 namespace zelk {
 namespace {
@@ -78,12 +78,12 @@ void Panel_Ingame_Things::ShowOpenTimer(float time) {
 
 void Panel_Ingame_Things::OnBTN_Open_1() {
     HideOpenButton(1);
-    tableHost().OpenCard(1);
+    openTable<TableHost>()->OpenCard(1);
 }
 
 void Panel_Ingame_Things::OnBTN_Open_2() {
     HideOpenButton(2);
-    tableHost().OpenCard(2);
+    openTable<TableHost>()->OpenCard(2);
 }
 
 }  // namespace zelk

@@ -86,7 +86,7 @@ Routine Panel_Result::Show() {
     co_await countUpAmount(view_.find<ui::Label>("Label_Total_Get_"), total, kTotalCountSeconds);
     playVoice(play, total);
     if (total > 0) playSound(SOUND_NUMBER::CLAP_HAND);
-    if (const auto table = InGameManager::GetInst()) table->SetRvenue();
+    if (const auto table = openTable<InGameManager>()) table->SetRvenue();
 }
 
 void Panel_Result::makeWayForPayouts() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/baccarat/protocol/baccarat_types.h"
+#include "net/active_table.h"
 
 namespace zelk {
 

@@ -4,7 +4,6 @@
 
 #include "engine/gfx/particles.h"
 #include "foundation/scene_singleton.h"
-#include "games/baccarat/view/table_host.h"
 #include "ui/layout.h"
 
 namespace zelk {
@@ -21,10 +20,6 @@ class Table;
 // layout "baccarat/table" and brings its pieces to life. Seats, bars and windows are the controller's.
 class TableView : public SceneSingleton<TableView> {
 public:
-    // The host must live as long as the scene.
-    explicit TableView(TableHost& host) : host_(host) {}
-
-    TableHost& host() const { return host_; }
     // For what has no field here: "SeatPlace_0" to "SeatPlace_4".
     const ui::Layout& layout() const { return view_; }
 
@@ -50,13 +45,7 @@ public:
 private:
     void awake() override;
 
-    TableHost& host_;
     ui::Layout view_;
 };
-
-// The controller of the running Baccarat scene.
-inline TableHost& tableHost() {
-    return TableView::GetInst()->host();
-}
 
 }  // namespace zelk

@@ -15,7 +15,7 @@ void AskInsEvenMoney::awake() {
 }
 
 void AskInsEvenMoney::Show(float fTime) {
-    const BlackjackTable& table = *BlackjackTable::current();
+    const BlackjackTable& table = *openTable<BlackjackTable>();
     const bool evenMoney = table.model().GetGameInfo(table.seatAt(place_)).GetHand(0).IsBlackJack();
     Insurance_Even_ = evenMoney ? InsuranceChoice::EvenMoney : InsuranceChoice::Insurance;
     Label_Ask_->setKey(evenMoney ? "WORD_EVENMONEY" : "WORD_INSURANCE");
@@ -40,7 +40,7 @@ void AskInsEvenMoney::update() {
 }
 
 void AskInsEvenMoney::answer(bool taken) {
-    onSend_Insurance_EvenMoney_.emit(BlackjackTable::current()->seatAt(place_), Insurance_Even_, taken);
+    onSend_Insurance_EvenMoney_.emit(openTable<BlackjackTable>()->seatAt(place_), Insurance_Even_, taken);
     Off();
 }
 

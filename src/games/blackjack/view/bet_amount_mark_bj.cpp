@@ -44,7 +44,7 @@ void BetAmountMark_BJ::Shrink() {
 
 void BetAmountMark_BJ::OnClickMe() {
     if (!blackjack::ownSeatIsBetting()) return;
-    BlackjackTable& table = *BlackjackTable::current();
+    BlackjackTable& table = *openTable<BlackjackTable>();
     table.model().Clear_MyBet(table.seatAt(place_), BetArea_);
     table.SendBet(false, BET_TYPE::DEAL);
     touch_->setEnabled(false);

@@ -14,7 +14,7 @@ constexpr ChipStack::Style kStackStyle{.game = GAME_TYPE::BLACKJACK, .scale = 0.
 constexpr double kRepeatSeconds = 0.1;
 
 int64_t selectedChip() {
-    return BlackjackTable::current()->model().SelectChip_;
+    return openTable<BlackjackTable>()->model().SelectChip_;
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ bool BetArea_BJ::takesStakes() const {
 }
 
 void BetArea_BJ::On_TouchUp(const Gesture& gesture) {
-    if (!gesture.isOn(node()) || BlackjackTable::current()->IsSubPanelShowing()) return;
+    if (!gesture.isOn(node()) || openTable<BlackjackTable>()->IsSubPanelShowing()) return;
     if (blackjack::ownSeatIsBetting()) Betting(selectedChip());
 }
 
@@ -59,7 +59,7 @@ void BetArea_BJ::ClearBet() {
 
 void UIBetArea_BJ::Betting(int64_t BetAmount) {
     if (!node().get<BetArea_BJ>()->Betting(BetAmount)) return;
-    BlackjackTable::current()->InGameControls_BJ_->ChangeSameBetOrClear(false);
+    openTable<BlackjackTable>()->InGameControls_BJ_->ChangeSameBetOrClear(false);
 }
 
 void Chip_BJ::awake() {

@@ -21,7 +21,7 @@ constexpr float kSlideSeconds = BankedTable::kSlideSeconds;
 constexpr Vec3 kActionsAway{0, -500, 0};
 
 BlackjackTable& table() {
-    return *BlackjackTable::current();
+    return *openTable<BlackjackTable>();
 }
 
 bool hasMainBet(const BlackjackModel& model) {

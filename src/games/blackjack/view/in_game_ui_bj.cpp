@@ -43,7 +43,7 @@ constexpr float kPopSeconds = 0.15f;
 constexpr float kPopStaySeconds = 2;
 
 BlackjackTable& table() {
-    return *BlackjackTable::current();
+    return *openTable<BlackjackTable>();
 }
 
 void pop(Pliv_TweenScale& effect) {

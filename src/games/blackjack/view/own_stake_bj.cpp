@@ -8,12 +8,12 @@
 namespace zelk::blackjack {
 
 bool ownSeatIsBetting() {
-    const BlackjackTable& table = *BlackjackTable::current();
+    const BlackjackTable& table = *openTable<BlackjackTable>();
     return table.isTakingBets() && table.model().GetSeatState(table.ownSeatIndex()) == SEAT_STATE_BJ::BETTING;
 }
 
 bool addStake(int place, BET_AREA_BJ area, int64_t amount) {
-    const BlackjackTable& table = *BlackjackTable::current();
+    const BlackjackTable& table = *openTable<BlackjackTable>();
     BlackjackModel& model = table.model();
     return (table.isSolo() ? model.Bet_MultiHand(table.seatAt(place), amount, area) : model.Bet(amount, area)) > 0;
 }
@@ -21,7 +21,7 @@ bool addStake(int place, BET_AREA_BJ area, int64_t amount) {
 bool reportStake(bool added) {
     if (added) {
         playChipSound();
-        BlackjackTable::current()->SendBet(false, BET_TYPE::DEAL);
+        openTable<BlackjackTable>()->SendBet(false, BET_TYPE::DEAL);
     } else {
         playSound(SOUND_NUMBER::WARNING);
     }
@@ -29,13 +29,13 @@ bool reportStake(bool added) {
 }
 
 void showMinimumBet(BET_AREA_BJ area) {
-    const BlackjackTable& table = *BlackjackTable::current();
+    const BlackjackTable& table = *openTable<BlackjackTable>();
     showMinimumBetNotice(table.model().Min_Bet_.at(toInt(area)));
     table.InGameUI_BJ_->ShowFingerHand();
 }
 
 void showMinimumBetIfEmpty(BET_AREA_BJ area) {
-    const BlackjackModel& model = BlackjackTable::current()->model();
+    const BlackjackModel& model = openTable<BlackjackTable>()->model();
     if (model.Get_BetAmount(model.MySeatIndex_, 0, area) == 0) showMinimumBet(area);
 }
 

@@ -21,7 +21,7 @@ constexpr std::array kPairAreas{BET_AREA_BJ::PAIR_PP, BET_AREA_BJ::PAIR_COLOR, B
 constexpr std::array kAmountLabels{"Label_Pair_Get_", "Label_Get_", "Label_Ins_Get_", "Label_Total_Get_"};
 
 BlackjackTable& table() {
-    return *BlackjackTable::current();
+    return *openTable<BlackjackTable>();
 }
 
 // Null unless the player played it.

@@ -13,7 +13,7 @@ void TableView_BJ::awake() {
     view_ = ui::Layout::load(node(), "blackjack/table");
     fitStageCameras(view_);
     for (int place = 0; const Ref<Node>& box : view_.findAll("Player_BJ_")) {
-        Player_BJ_.at(place) = box->add<Player_BJ>(place, BlackjackTable::current()->isOwnPlace(place));
+        Player_BJ_.at(place) = box->add<Player_BJ>(place, openTable<BlackjackTable>()->isOwnPlace(place));
         ++place;
     }
     Dealer_BJ_ = view_.node("Dealer_BJ_").add<Dealer_BJ>();
@@ -27,7 +27,7 @@ void TableView_BJ::awake() {
 }
 
 void TableView_BJ::_SetTableTexture(int /*roomType*/) {
-    view_.setSprite("Cloth", BlackjackTable::current()->isSolo() ? "felt_solo" : "felt_shared");
+    view_.setSprite("Cloth", openTable<BlackjackTable>()->isSolo() ? "felt_solo" : "felt_shared");
 }
 
 void TableView_BJ::showTableNumber(int number) {

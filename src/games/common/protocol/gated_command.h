@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/active_table.h"
 #include "net/command.h"
 
 namespace zelk {
@@ -10,7 +11,7 @@ template <class Record, auto Handler, class Controller = std::remove_pointer_t<d
 class GatedCommand final : public CommandFor<Record> {
 public:
     void execute() override {
-        const auto table = Controller::GetInst();
+        const auto table = openTable<Controller>();
         if (!table) {
             detail::logLateRecord(Record::kId);
         } else if (table->isSynced()) {

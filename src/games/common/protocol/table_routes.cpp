@@ -7,7 +7,7 @@ namespace zelk {
 namespace {
 
 void receiveMissionReward(const SC_MISSION_REWARD& reward) {
-    if (const auto table = CardTable::current()) table->Receive_Mission_Reward(reward);
+    if (const auto table = openTable<CardTable>()) table->Receive_Mission_Reward(reward);
 }
 
 using Execute_SC_MISSION_REWARD = Command<SC_MISSION_REWARD, &receiveMissionReward>;

@@ -63,7 +63,7 @@ void toggleInGameSlot() {
 }
 
 void bindTableShortcuts(const ui::Layout& view, Component& owner) {
-    view.onClick("BTN_Exit", &owner, [] { CardTable::current()->OnBTN_Exit(); });
+    view.onClick("BTN_Exit", &owner, [] { openTable<CardTable>()->OnBTN_Exit(); });
     view.onClick("BTN_Store", &owner, [] {
         playSound(SOUND_NUMBER::CLICK);
         PopupManager::GetInst()->ShowStore(true);
@@ -76,8 +76,8 @@ void bindTableShortcuts(const ui::Layout& view, Component& owner) {
         playSound(SOUND_NUMBER::CLICK);
         toggleInGameSlot();
     });
-    view.onClick("BTN_Chat", &owner, [] { CardTable::current()->OnBTN_Chat(); });
-    view.onClick("BTN_Emot", &owner, [] { CardTable::current()->OnBTN_Emot(); });
+    view.onClick("BTN_Chat", &owner, [] { openTable<CardTable>()->OnBTN_Chat(); });
+    view.onClick("BTN_Emot", &owner, [] { openTable<CardTable>()->OnBTN_Emot(); });
 }
 
 }  // namespace zelk
