@@ -28,6 +28,16 @@ void callHandler(Record& record, Handler handler, Target&... target) {
     }
 }
 
+// The open table, when the owner is a table's controller; otherwise the owner's own GetInst.
+template <class Owner>
+auto findOwner() {
+    if constexpr (std::derived_from<Owner, ActiveTable>) {
+        return openTable<Owner>();
+    } else {
+        return Owner::GetInst();
+    }
+}
+
 inline void logLateRecord(MessageId id) {
     log::info("Message {} came outside its scene and was dropped", toString(id));
 }
@@ -78,19 +88,10 @@ public:
 
 private:
     template <class Owner>
-    static Ref<Owner> find() {
-        if constexpr (std::derived_from<Owner, ActiveTable>) {
-            return openTable<Owner>();
-        } else {
-            return Owner::GetInst();
-        }
-    }
-
-    template <class Owner>
     void callOn() {
         if constexpr (requires { Owner::Instance(); }) {
             detail::callHandler(this->packet_, Handler, Owner::Instance());
-        } else if (auto owner = find<Owner>()) {
+        } else if (auto owner = detail::findOwner<Owner>()) {
             detail::callHandler(this->packet_, Handler, *owner);
         } else {
             detail::logLateRecord(Record::kId);

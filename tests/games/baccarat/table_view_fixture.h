@@ -10,6 +10,7 @@
 #include "games/baccarat/view/normal_card.h"
 #include "games/baccarat/view/table.h"
 #include "games/baccarat/view/table_geometry.h"
+#include "games/baccarat/view/table_host.h"
 #include "games/baccarat/view/table_view.h"
 #include "games/common/view/card_animation.h"
 #include "harness/journey.h"
@@ -19,7 +20,7 @@
 namespace zelk::test {
 
 // Stands in for the controller, and remembers what the table asked of it.
-struct RecordingHost : FakeTable, TableHost {
+struct RecordingHost : test::FakeTable, TableHost {
     struct Report {
         CARD_STATE state;
         SqueezeVector position;

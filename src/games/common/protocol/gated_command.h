@@ -1,6 +1,5 @@
 #pragma once
 
-#include "net/active_table.h"
 #include "net/command.h"
 
 namespace zelk {
@@ -11,7 +10,7 @@ template <class Record, auto Handler, class Controller = std::remove_pointer_t<d
 class GatedCommand final : public CommandFor<Record> {
 public:
     void execute() override {
-        const auto table = openTable<Controller>();
+        const auto table = detail::findOwner<Controller>();
         if (!table) {
             detail::logLateRecord(Record::kId);
         } else if (table->isSynced()) {
