@@ -83,7 +83,7 @@ void playARound(Journey& game, const Outing& outing) {
             game.waitUntil([state] { return BaccaratGame::play().TABLE_STATE_ == state; }, "the table state", 120);
         };
         game.enterTable(GAME_TYPE::BACCARAT);
-        game.waitUntil([] { return InGameManager::GetInst() && BaccaratGame::play().InGameFinishedSync_; },
+        game.waitUntil([] { return openTable<InGameManager>() && BaccaratGame::play().InGameFinishedSync_; },
                        "the table");
         reach(TS_BETTING);
         if (BaccaratGame::play().SelectChips_ != 1'000) game.tap("BTN_Chip_0");

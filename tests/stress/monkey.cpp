@@ -120,8 +120,7 @@ void Monkey::tapWithTwoFingers() {
 
 void Monkey::back() {
     // With nothing to close, two in a row quit the game, which would cut most outings short.
-    const bool leadsOut =
-        !openTable() && !HideGameObjectManager::Instance().IsShowSubPanel_Android_BackButton();
+    const bool leadsOut = !openTable() && !HideGameObjectManager::Instance().IsShowSubPanel_Android_BackButton();
     if (leadsOut && !oneIn(6)) {
         pause();
         return;

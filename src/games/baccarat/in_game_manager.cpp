@@ -29,10 +29,10 @@ namespace zelk {
 
 InGameManager::InGameManager()
     : BankedTable(TableTraits{.game = GAME_TYPE::BACCARAT,
-                                 .scene = SCENE_INDEX::INGAME_BACCARAT,
-                                 .analyticsEvent = "Baccarat",
-                                 .seatCount = DEFINE_VAL::SEAT_COUNT,
-                                 .ownPlace = kOwnPlace}) {}
+                              .scene = SCENE_INDEX::INGAME_BACCARAT,
+                              .analyticsEvent = "Baccarat",
+                              .seatCount = DEFINE_VAL::SEAT_COUNT,
+                              .ownPlace = kOwnPlace}) {}
 
 void InGameManager::awake() {
     tableView_ = node().createChild("TableView").add<TableView>();

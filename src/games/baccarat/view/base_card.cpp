@@ -60,7 +60,8 @@ void BaseCard::On_DragStart(const Gesture& gesture) {
 
 void BaseCard::On_Drag(const Gesture& gesture) {
     // A card that was opened under the finger may be out of the pool again, as somebody else's.
-    if (!gesture.isOn(node()) || bIsOpen_ || !collider_->enabled() || openTable<TableHost>()->IsSubPanelShowing()) return;
+    if (!gesture.isOn(node()) || bIsOpen_ || !collider_->enabled() || openTable<TableHost>()->IsSubPanelShowing())
+        return;
     Cache_Touch_ = gesture.position;
     ControlCard();
 }
