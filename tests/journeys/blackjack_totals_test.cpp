@@ -27,7 +27,7 @@ public:
 
 private:
     void look() {
-        const Ref<BlackjackTable> table = BlackjackTable::current();
+        const Ref<BlackjackTable> table = openTable<BlackjackTable>();
         if (!table) return;
         const Ref<Node> hand = table->node().find(hand_);
         BJ_Hand resting;
