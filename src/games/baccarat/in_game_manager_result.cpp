@@ -106,7 +106,12 @@ Routine InGameManager::_Proc_Result() {
     }
     co_await callHands();
     co_await announceWinner();
-    co_await Panel_Result_->Show();
+    // Somebody who only watched has nothing to read there: the banner has named the winner.
+    if (ownTotalBet() > 0) {
+        co_await Panel_Result_->Show();
+    } else {
+        SetRvenue();
+    }
     Panel_ScoreBoard_New_->DrawScore();
     co_await collectCards();
 

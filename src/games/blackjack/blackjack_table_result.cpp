@@ -66,10 +66,14 @@ Routine BlackjackTable::_Show_Result(int RedCardPos) {
     co_await playDealerHand(RedCardPos);
     addScoreColumn();
     co_await seconds(kBeforePanelSeconds);
-    co_await Panel_Result_BJ_->Show();
-    co_await seconds(kPanelSeconds);
-
-    Panel_Result_BJ_->Hide();
+    // Somebody who only watched has nothing to read in the window.
+    if (model_.ownTotalBet() > 0) {
+        co_await Panel_Result_BJ_->Show();
+        co_await seconds(kPanelSeconds);
+        Panel_Result_BJ_->Hide();
+    } else {
+        SetRvenue(0);
+    }
     const std::vector<SeatOutcome> levelled = bookResult();
     // The panel has counted the round; a level's prize is no revenue.
     Old_Chip_ = wallet();

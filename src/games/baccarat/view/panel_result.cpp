@@ -90,6 +90,7 @@ Routine Panel_Result::Show() {
 }
 
 void Panel_Result::makeWayForPayouts() {
+    if (!node().activeSelf()) return;
     const Node& risen = view_.node("Risen");
     engine::tweenPosition(view_.node("Frame"), risen.position(), kRiseSeconds, Ease::InOut);
     engine::tweenScale(view_.node("Frame"), risen.scale(), kRiseSeconds, Ease::InOut);
