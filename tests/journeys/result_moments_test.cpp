@@ -27,7 +27,7 @@ private:
 
 TEST(ResultWindow, BaccaratOpensItOnlyForARoundThePlayerBetOn) {
     BaccaratGame game({.shared = true});
-    Sighting window(game, [] { return InGameManager::GetInst()->node().find("Panel_Result_"); });
+    Sighting window(game, [] { return openTable<InGameManager>()->node().find("Panel_Result_"); });
     game.reach(TABLE_STATE::TS_RESULT);
     game.finishRound();
     EXPECT_FALSE(window.seen);
