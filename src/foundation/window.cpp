@@ -34,14 +34,18 @@ private:
     Ref<Window> window_;
 };
 
+Window::Window(std::string layout, WindowStyle style) : layout_(std::move(layout)), style_(style) {}
+
+Window::~Window() = default;
+
 void Window::awake() {
     node().setActive(false);
     node().add<Watcher>(*this);
     content_ = node().createChild("Content_");
 
-    ui::Layout view = ui::Layout::load(content(), layout_);
-    if (view.has(kCloseButton)) view.onClick(kCloseButton, this, &Window::Hide);
-    bind(view);
+    layoutView_ = std::make_unique<ui::Layout>(ui::Layout::load(content(), layout_));
+    if (layoutView_->has(kCloseButton)) layoutView_->onClick(kCloseButton, this, &Window::Hide);
+    bind(*layoutView_);
 
     StringManager::Instance().languageChanged.connect(this, [this] {
         if (open_) refresh();
@@ -95,12 +99,6 @@ void Window::listenForBackKey() {
         // A window that chose to stay still stands between the key and those beneath.
         if (open_) listenForBackKey();
     });
-}
-
-bool detail::isShown(const Ref<Node>& panel) {
-    if (!panel) return false;
-    const Ref<Window> window = panel->get<Window>();
-    return window ? window->isOpen() : panel->activeSelf();
 }
 
 }  // namespace zelk

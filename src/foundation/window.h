@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/node.h"
+#include "foundation/popup/shared_window.h"
 
 namespace zelk {
 
@@ -19,9 +21,12 @@ struct WindowStyle {
 };
 
 // Base of every window: it loads the layout, dims and blocks what is behind, comes and goes with the usual motion, and
-// answers the back key. It begins closed. A subclass's Show fills the widgets and calls open().
+// answers the back key. It begins closed. A subclass's Show fills the widgets and calls open(). Each declares its
+// WindowTraits, and is made by sharedWindow<T>() where it is opened.
 class Window : public Component {
 public:
+    ~Window() override;
+
     // False from the moment it is closed, while it may still be fading.
     bool isOpen() const { return open_; }
 
@@ -29,10 +34,10 @@ public:
     virtual void Hide() { close(); }
 
 protected:
-    explicit Window(std::string layout, WindowStyle style = {}) : layout_(std::move(layout)), style_(style) {}
+    explicit Window(std::string layout, WindowStyle style = {});
 
     // Finds the widgets and connects the buttons, once. A "BTN_Close" is connected already.
-    virtual void bind(ui::Layout& /*view*/) {}
+    virtual void bind(const ui::Layout& /*view*/) {}
     // After each opening, and whenever the language changes while it is open: for the texts that code writes.
     virtual void refresh() {}
     // Also when the node is deactivated from outside.
@@ -46,6 +51,8 @@ protected:
 
     // The layout's nodes hang here; the motion moves this node.
     Node& content() const { return *content_; }
+    // The window's layout, loaded when it was made.
+    const ui::Layout& view() const { return *layoutView_; }
 
 private:
     class Watcher;
@@ -57,6 +64,7 @@ private:
     std::string layout_;
     WindowStyle style_;
     Ref<Node> content_;
+    std::unique_ptr<ui::Layout> layoutView_;
     bool open_ = false;
 };
 

@@ -17,8 +17,7 @@ void answer(CLOSE_TYPE result) {
 
 }  // namespace
 
-void Panel_Popup::bind(ui::Layout& view) {
-    view_ = view;
+void Panel_Popup::bind(const ui::Layout& view) {
     Frame_ = view.find<ui::Widget>("Frame_");
     Scroll_Message_ = view.find<ui::ScrollView>("Scroll_Message_");
     Label_Message_ = view.find<ui::Label>("Label_Message_");
@@ -45,11 +44,11 @@ void Panel_Popup::onBackKey() {
 
 void Panel_Popup::showButtons() {
     const bool useOrDelete = type_ == BUTTON_TYPE::USE_DELETE;
-    view_.show("BTN_Cancel", type_ != BUTTON_TYPE::NORMAL && !useOrDelete);
-    view_.show("BTN_Delete", useOrDelete);
-    view_.show("BTN_Dismiss", useOrDelete);
+    view().show("BTN_Cancel", type_ != BUTTON_TYPE::NORMAL && !useOrDelete);
+    view().show("BTN_Delete", useOrDelete);
+    view().show("BTN_Dismiss", useOrDelete);
 
-    const auto caption = view_.find<ui::Label>("BTN_OK");
+    const auto caption = view().find<ui::Label>("BTN_OK");
     switch (type_) {
         case BUTTON_TYPE::USE_DELETE: caption->setKey("WORD_USE"); break;
         case BUTTON_TYPE::UPDATE: caption->setKey("WORD_UPDATE_NOW"); break;

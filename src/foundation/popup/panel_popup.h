@@ -15,14 +15,13 @@ public:
     void Show(BUTTON_TYPE type, std::string_view message);
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
     void onBackKey() override;
 
     void showButtons();
     void fitMessage();
 
     BUTTON_TYPE type_ = BUTTON_TYPE::NORMAL;
-    ui::Layout view_;
     Ref<ui::Widget> Frame_;
     Ref<ui::ScrollView> Scroll_Message_;
     Ref<ui::Label> Label_Message_;

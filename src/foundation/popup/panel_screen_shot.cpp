@@ -11,7 +11,7 @@
 
 namespace zelk {
 
-void Panel_ScreenShot::bind(ui::Layout& view) {
+void Panel_ScreenShot::bind(const ui::Layout& view) {
     view.onClick("BTN_ScreenShot", this, &Panel_ScreenShot::OnBTN_ScreenShot);
 }
 

@@ -49,7 +49,6 @@ class Panel_Terms_Service;
 class Panel_UserInfoManager;
 class Panel_WebView;
 class Shadow_Back;
-struct BUY_STAMP_DATA;
 struct SC_FM_RST_TERRITORY_BATTLE_FINISH;
 
 // Everything that appears over the scene: message boxes, notices, toasts, the wait circle, reward effects, and the
@@ -212,10 +211,6 @@ public:
     SharedWindow<Panel_New_Mesage> Panel_New_Mesage_{"Panel_New_Mesage_", PopupLayer::Notices};
 
     Ref<Shadow_Back> Shadow_Back_;
-
-    // The next confirmed in-app purchase is paid with this stamp coupon.
-    bool IsBuyWithStamp = false;
-    std::shared_ptr<BUY_STAMP_DATA> Selected_BUY_STAMP_DATA;
 
 private:
     friend Node& popupLayer(PopupLayer layer);

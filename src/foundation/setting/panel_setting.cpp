@@ -57,8 +57,7 @@ Settings& settings() {
 
 }  // namespace
 
-void Panel_Setting::bind(ui::Layout& view) {
-    view_ = view;
+void Panel_Setting::bind(const ui::Layout& view) {
     bindChoices();
     view.onClick("BTN_ChangePassword", this, &Panel_Setting::OnBTN_ChangePassword);
     view.onClick("BTN_Terms", this, &Panel_Setting::OnBTN_Terms);
@@ -70,33 +69,33 @@ void Panel_Setting::bind(ui::Layout& view) {
 
 void Panel_Setting::bindChoices() {
     for (const Switch& entry : kSwitches) {
-        view_.onToggle(entry.name, this, [entry](bool on) { (settings().*entry.turn)(on); });
+        view().onToggle(entry.name, this, [entry](bool on) { (settings().*entry.turn)(on); });
     }
     for (const auto& entry : kPushSwitches) {
-        view_.onToggle(entry.name, this, [entry](bool on) {
+        view().onToggle(entry.name, this, [entry](bool on) {
             settings().SetPushAlertEnable(entry.value, on);
             updatePushSubscriptions();
         });
     }
     for (const auto& tab : kLanguageTabs) {
-        view_.onClick(tab.name, this, [tab] { settings().SetLanguage(tab.value); });
+        view().onClick(tab.name, this, [tab] { settings().SetLanguage(tab.value); });
     }
     for (const auto& tab : kCardTabs) {
-        view_.onClick(tab.name, this, [tab] { settings().SetCardOpenType(tab.value); });
+        view().onClick(tab.name, this, [tab] { settings().SetCardOpenType(tab.value); });
     }
 }
 
 void Panel_Setting::refresh() {
     showChoices();
     showAccount();
-    view_.show("BTN_Debug", ConstValues::IsUseLog_);
-    view_.show("BTN_Camera", static_cast<bool>(openTable()));
+    view().show("BTN_Debug", ConstValues::IsUseLog_);
+    view().show("BTN_Camera", static_cast<bool>(openTable()));
     const bool cameraShown = PopupManager::GetInst()->Panel_ScreenShot_.isOpen();
-    view_.find<ui::Label>("BTN_Camera")->setKey(cameraShown ? "SETTING_HIDE_CAMERA" : "SETTING_SHOW_CAMERA");
+    view().find<ui::Label>("BTN_Camera")->setKey(cameraShown ? "SETTING_HIDE_CAMERA" : "SETTING_SHOW_CAMERA");
 }
 
 void Panel_Setting::showChoices() {
-    const auto show = [this](std::string_view name, bool on) { view_.find<ui::Toggle>(name)->setOn(on); };
+    const auto show = [this](std::string_view name, bool on) { view().find<ui::Toggle>(name)->setOn(on); };
     for (const Switch& entry : kSwitches) show(entry.name, (settings().*entry.isOn)());
     for (const auto& entry : kPushSwitches) show(entry.name, settings().GetPushAlertEnable(entry.value));
     for (const auto& tab : kLanguageTabs) show(tab.name, tab.value == settings().GetLanguage());
@@ -107,13 +106,13 @@ void Panel_Setting::showAccount() {
     const auto& user = UserInfoManager::Instance();
     // The account is not handled from a table, where the player may have a stake in play.
     const bool inLobby = user.LoginSucceed_ && user.SCENE_INDEX_ == SCENE_INDEX::LOBBY;
-    view_.show("Account_", user.LoginSucceed_);
-    view_.setText("Label_Nickname", user.UserNick_);
-    view_.setText("Label_Version", tr("SETTING_VERSION", ConstValues::kAppVersion));
-    view_.show("BTN_ChangePassword", inLobby && user.LoginType_ == LOGIN_TYPE::EMAIL);
-    view_.show("BTN_Terms", offersTerms());
-    view_.show("BTN_ShowMemo", offersContact());
-    view_.show("BTN_LogOut", inLobby);
+    view().show("Account_", user.LoginSucceed_);
+    view().setText("Label_Nickname", user.UserNick_);
+    view().setText("Label_Version", tr("SETTING_VERSION", ConstValues::kAppVersion));
+    view().show("BTN_ChangePassword", inLobby && user.LoginType_ == LOGIN_TYPE::EMAIL);
+    view().show("BTN_Terms", offersTerms());
+    view().show("BTN_ShowMemo", offersContact());
+    view().show("BTN_LogOut", inLobby);
 }
 
 void Panel_Setting::OnBTN_Camera() {

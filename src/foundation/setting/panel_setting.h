@@ -20,7 +20,7 @@ public:
     void OnBTN_Terms();
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
     void refresh() override;
 
     void bindChoices();
@@ -31,8 +31,6 @@ private:
     // Defined with the lobby.
     bool offersTerms() const;
     bool offersContact() const;
-
-    ui::Layout view_;
 };
 
 }  // namespace zelk

@@ -50,12 +50,12 @@ void Panel_NewGame::Show() {
     if (games.empty()) return Hide();
     open();
 
-    Node& list = view_.node("Grid_List_");
+    Node& list = view().node("Grid_List_");
     list.destroyChildren();
     for (const RECOMMEND_GAME_DATA& game : games) {
-        view_.instantiate("Pref_List_", list).root().add<NewGame_ListItem>().Set(game);
+        view().instantiate("Pref_List_", list).root().add<NewGame_ListItem>().Set(game);
     }
-    view_.find<ui::ScrollView>("List")->resetPosition();
+    view().find<ui::ScrollView>("List")->resetPosition();
 }
 
 }  // namespace zelk

@@ -14,9 +14,6 @@ public:
     void Show();
 
 private:
-    void bind(ui::Layout& view) override { view_ = view; }
-
-    ui::Layout view_;
 };
 
 }  // namespace zelk

@@ -32,8 +32,7 @@ std::string entryName(int index) {
 
 }  // namespace
 
-void Panel_LossLimit::bind(ui::Layout& view) {
-    view_ = view;
+void Panel_LossLimit::bind(const ui::Layout& view) {
     for (int i = 0; i < MAXNUM_LIMITS; ++i) {
         Label_Item_LossLimit_.push_back(view.find<ui::Label>(entryName(i)));
         view.onClick(entryName(i), this, [this, i] { OnBTN_Select(i); });
@@ -111,18 +110,18 @@ Routine Panel_LossLimit::Request_SetLossLimit() {
 }
 
 void Panel_LossLimit::refresh() {
-    view_.show("Limits", !Item_LossLimit_.empty());
+    view().show("Limits", !Item_LossLimit_.empty());
     for (int i = 0; i < MAXNUM_LIMITS; ++i) {
         const bool offered = i < std::ssize(Item_LossLimit_);
-        view_.show(entryName(i), offered);
+        view().show(entryName(i), offered);
         if (!offered) continue;
         const bool chosen = i == SelectedIdx;
         ui::Label& label = *Label_Item_LossLimit_[i];
         label.setText(fmt::format("{}-{}", colourOf(chosen), shortAmountText(Item_LossLimit_[i])));
         label.node().setAlpha(chosen ? 1 : kOtherAlpha);
-        view_.at(entryName(i)).show("Chosen", chosen);
+        view().at(entryName(i)).show("Chosen", chosen);
     }
-    view_.setText("Label_CurLossLimit_", fmt::format("{0}: {1}-{2}", tr(STRING_NUMBER::CURR_LOSS_LIMIT), colourOf(true),
+    view().setText("Label_CurLossLimit_", fmt::format("{0}: {1}-{2}", tr(STRING_NUMBER::CURR_LOSS_LIMIT), colourOf(true),
                                                      shortAmountText(CurLossLimit_)));
 }
 

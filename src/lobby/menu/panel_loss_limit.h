@@ -19,7 +19,7 @@ public:
 private:
     static constexpr int MAXNUM_LIMITS = 6;
 
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
     void refresh() override;
 
     Routine Request_GetLossLimit();
@@ -32,7 +32,6 @@ private:
     std::vector<int64_t> Item_LossLimit_;
     int64_t CurLossLimit_ = 0;
     int SelectedIdx = 0;
-    ui::Layout view_;
     std::vector<Ref<ui::Label>> Label_Item_LossLimit_;
 };
 

@@ -35,8 +35,7 @@ constexpr std::pair<std::string_view, void (Lobby::*)()> kLobbyEntries[] = {
 
 }  // namespace
 
-void Panel_Menu::bind(ui::Layout& view) {
-    view_ = view;
+void Panel_Menu::bind(const ui::Layout& view) {
     for (const auto& [button, handler] : kLobbyEntries) {
         view.onClick(button, this, [handler] { std::invoke(handler, *Lobby::GetInst()); });
     }
@@ -47,7 +46,7 @@ void Panel_Menu::bind(ui::Layout& view) {
 void Panel_Menu::Show() {
     showEntries();
     open();
-    view_.find<ui::ScrollView>("UIScrollView_")->resetPosition();
+    view().find<ui::ScrollView>("UIScrollView_")->resetPosition();
     FirebaseAnalyticsManager::GetInst()->FirebaseLogEvent("메뉴");
 }
 
@@ -61,14 +60,14 @@ bool Panel_Menu::offersLossLimit() {
 }
 
 void Panel_Menu::showEntries() {
-    view_.show("Button_CouponBook_", ConstValues::IsKoreanEdition() && Thanks_CouponManager_ETC::Instance().IsUse());
-    view_.show("Button_Gift_",
-               Manager_ETC::Instance().SC_RST_SEND_PRESENT_INFO_.Result_ == SEND_PRESENT_INFO_RESULT::USE);
-    view_.show("Button_Shout_", Shout_Manager::Instance().IsUse() == 1);
-    view_.show("Button_Board_", WebViewManager::Instance().IsUse_ == 1);
-    view_.show("Button_Tutorial_", offersTutorial());
-    view_.show("Button_LossLimit_", offersLossLimit());
-    view_.show("Button_Cafe_", URL_Manager_ETC::Instance().Cafe_Type_() != 0);
+    view().show("Button_CouponBook_", ConstValues::IsKoreanEdition() && Thanks_CouponManager_ETC::Instance().IsUse());
+    view().show("Button_Gift_",
+                Manager_ETC::Instance().SC_RST_SEND_PRESENT_INFO_.Result_ == SEND_PRESENT_INFO_RESULT::USE);
+    view().show("Button_Shout_", Shout_Manager::Instance().IsUse() == 1);
+    view().show("Button_Board_", WebViewManager::Instance().IsUse_ == 1);
+    view().show("Button_Tutorial_", offersTutorial());
+    view().show("Button_LossLimit_", offersLossLimit());
+    view().show("Button_Cafe_", URL_Manager_ETC::Instance().Cafe_Type_() != 0);
 }
 
 void Panel_Menu::OnBTN_Cafe() {

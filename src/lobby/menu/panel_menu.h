@@ -16,12 +16,10 @@ public:
     void Show();
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
 
     void showEntries();
     void OnBTN_Cafe();
-
-    ui::Layout view_;
 };
 
 }  // namespace zelk

@@ -28,7 +28,7 @@ Routine Panel_Review::EM_CheckReview() {
     platform::preferences().setInt(kReturnsKey, counted + 1);
 }
 
-void Panel_Review::bind(ui::Layout& view) {
+void Panel_Review::bind(const ui::Layout& view) {
     view.onClick("BTN_ShowReview", this, &Panel_Review::OnBTN_ShowReview);
 }
 

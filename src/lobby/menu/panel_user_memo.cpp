@@ -17,7 +17,7 @@ void SendFunctions::Send_Admin_Memo(std::string_view message) {
                             .Version_ = ConstValues::BundleVersion_});
 }
 
-void Panel_UserMemo::bind(ui::Layout& view) {
+void Panel_UserMemo::bind(const ui::Layout& view) {
     Input_Message_ = view.find<ui::Input>("Input_Message_");
     view.onClick("BTN_Send", this, &Panel_UserMemo::OnBTN_Send);
 }

@@ -13,7 +13,7 @@ public:
     void Show() { open(); }
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
     void onClosed() override { Input_Message_->setText(""); }
 
     void OnBTN_Send();

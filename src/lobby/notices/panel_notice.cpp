@@ -31,8 +31,7 @@ std::string withReader(const std::string& link) {
 
 }  // namespace
 
-void Panel_Notice::bind(ui::Layout& view) {
-    view_ = view;
+void Panel_Notice::bind(const ui::Layout& view) {
     CheckButton_ = view.find<ui::Toggle>("CheckButton_");
     UIScrollView_ = view.find<ui::ScrollView>("UIScrollView_");
     QvDownLoadTexture_ = view.node("QvDownLoadTexture_").add<QvDownLoadTexture>();
@@ -54,16 +53,16 @@ void Panel_Notice::Show() {
 void Panel_Notice::SetNotice(const PopupDataNotice& popup) {
     NoticeID_ = popup.NoticeID;
     const bool photo = popup.NoticeType_ == NOTICE_TYPE::PHOTO;
-    view_.show("Message", !photo);
-    view_.setText("Label_Message_", popup.message);
+    view().show("Message", !photo);
+    view().setText("Label_Message_", popup.message);
     QvDownLoadTexture_->node().setActive(photo);
     if (photo) showPicture();
     UIScrollView_->resetPosition();
 
     // A newer list may have dropped the notice while it waited its turn.
     const NOTICE_INFO_NEW* notice = NoticeInfoManager::Instance().GetNotice(NoticeID_);
-    view_.show("Button_Go_", notice && !notice->LinkURL_.empty());
-    view_.show("Panel_BTN_", notice && notice->Panel_Index_ != PANEL_INDEX::NONE && LobbyEventReceiver::IsLoaded());
+    view().show("Button_Go_", notice && !notice->LinkURL_.empty());
+    view().show("Panel_BTN_", notice && notice->Panel_Index_ != PANEL_INDEX::NONE && LobbyEventReceiver::IsLoaded());
 }
 
 void Panel_Notice::showPicture() {

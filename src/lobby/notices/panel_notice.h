@@ -20,7 +20,7 @@ public:
     void Hide_OK();
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
     void onBackKey() override { Hide_OK(); }
     void onClosed() override { stopListeningToPage(); }
 
@@ -32,7 +32,6 @@ private:
     void stopListeningToPage();
 
     int32_t NoticeID_ = 0;
-    ui::Layout view_;
     Ref<QvDownLoadTexture> QvDownLoadTexture_;
     Ref<ui::Toggle> CheckButton_;
     Ref<ui::ScrollView> UIScrollView_;

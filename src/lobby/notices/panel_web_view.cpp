@@ -28,7 +28,7 @@ std::string pageAddress() {
 
 }  // namespace
 
-void Panel_WebView::bind(ui::Layout& view) {
+void Panel_WebView::bind(const ui::Layout& view) {
     Sprite_Page_ = view.find("Sprite_Page_");
     CheckBox_Root_ = view.find("CheckBox_Root_");
     CheckButton_ = view.find<ui::Toggle>("CheckBox_Root_");

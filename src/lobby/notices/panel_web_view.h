@@ -16,7 +16,7 @@ public:
     void Hide_Destory();
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
     void onClosed() override;
 
     void OnBTN_Exit();

@@ -23,8 +23,7 @@ Panel_Baccarat_RoomOption::Choice::Choice() : OpenType_(SettingInfoManager::Inst
     SettingInfoManager::Instance().cardOpenTypeChosen.connect(this, [this](CARD_OPEN_TYPE type) { OpenType_ = type; });
 }
 
-void Panel_Baccarat_RoomOption::bind(ui::Layout& view) {
-    view_ = view;
+void Panel_Baccarat_RoomOption::bind(const ui::Layout& view) {
     for (const OpenWay& way : kOpenWays) {
         view.onToggle(way.toggle, this, [type = way.type](bool on) {
             if (on && std::exchange(Choice::Instance().OpenType_, type) != type) playSound(SOUND_NUMBER::CLICK);
@@ -36,10 +35,10 @@ void Panel_Baccarat_RoomOption::bind(ui::Layout& view) {
 
 void Panel_Baccarat_RoomOption::refresh() {
     const Choice& choice = Choice::Instance();
-    view_.setText("Label_Title_", tr(STRING_NUMBER::WORD_BACCARAT) + " " + tr(STRING_NUMBER::SELECT_GAME));
-    view_.show("Label_Token_Explain_", explainsTokens(GAME_TYPE::BACCARAT));
-    view_.find<ui::Toggle>("UIToggle_Super6_")->setOn(choice.Super6_);
-    for (const OpenWay& way : kOpenWays) view_.find<ui::Toggle>(way.toggle)->setOn(way.type == choice.OpenType_);
+    view().setText("Label_Title_", tr(STRING_NUMBER::WORD_BACCARAT) + " " + tr(STRING_NUMBER::SELECT_GAME));
+    view().show("Label_Token_Explain_", explainsTokens(GAME_TYPE::BACCARAT));
+    view().find<ui::Toggle>("UIToggle_Super6_")->setOn(choice.Super6_);
+    for (const OpenWay& way : kOpenWays) view().find<ui::Toggle>(way.toggle)->setOn(way.type == choice.OpenType_);
 }
 
 void Panel_Baccarat_RoomOption::OnBTN_Super6(bool on) {

@@ -27,11 +27,9 @@ public:
     Signal<> startPressed;
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
     void refresh() override;
     void OnBTN_Super6(bool on);
-
-    ui::Layout view_;
 };
 
 }  // namespace zelk

@@ -12,7 +12,7 @@ void Panel_Baccarat_Start_NEW::Sync(const SC_RST_SCOREBOARD& record) {
     roads_->Sync();
 }
 
-void Panel_Baccarat_Start_NEW::bind(ui::Layout& view) {
+void Panel_Baccarat_Start_NEW::bind(const ui::Layout& view) {
     TableStartPanel::bind(view);
     roads_ = view.node("Board").add<ShoeRoads>();
     // The server's reply holds the shoe's results but not its place in the shoe: a count would be made up.

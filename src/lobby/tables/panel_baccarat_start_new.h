@@ -15,7 +15,7 @@ public:
     void Sync(const SC_RST_SCOREBOARD& record);
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
     void onOpened() override;
     void onClosed() override;
 

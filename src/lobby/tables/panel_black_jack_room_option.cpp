@@ -25,8 +25,7 @@ void Panel_BlackJack_RoomOption::Show(bool alone, std::function<void(int decks)>
     open();
 }
 
-void Panel_BlackJack_RoomOption::bind(ui::Layout& view) {
-    view_ = view;
+void Panel_BlackJack_RoomOption::bind(const ui::Layout& view) {
     for (const Shoe& shoe : kShoes) {
         view.onClick(fmt::format("BTN_{}_Deck", shoe.decks), this, [this, decks = shoe.decks] {
             if (onStartGame_) onStartGame_(decks);
@@ -35,16 +34,16 @@ void Panel_BlackJack_RoomOption::bind(ui::Layout& view) {
 }
 
 void Panel_BlackJack_RoomOption::refresh() {
-    view_.setText("Label_Title_", tr(STRING_NUMBER::WORD_BLACKJACK) + " " + tr(STRING_NUMBER::SELECT_GAME));
-    view_.show("Label_Token_Explain_", explainsTokens(GAME_TYPE::BLACKJACK));
-    for (const Ref<Node>& tag : view_.findAll("Label_MultiHands_")) tag->setActive(alone_);
+    view().setText("Label_Title_", tr(STRING_NUMBER::WORD_BLACKJACK) + " " + tr(STRING_NUMBER::SELECT_GAME));
+    view().show("Label_Token_Explain_", explainsTokens(GAME_TYPE::BLACKJACK));
+    for (const Ref<Node>& tag : view().findAll("Label_MultiHands_")) tag->setActive(alone_);
 
     const std::string way = tr(alone_ ? STRING_NUMBER::WORD_PLAY_ALONE : STRING_NUMBER::WORD_PLAY_NOW);
     for (const Shoe& shoe : kShoes) {
-        view_.setText(fmt::format("Label_{}_Deck_", shoe.decks),
-                      ui::format(shoe.caption, tr(STRING_NUMBER::WORD_DECK), way));
-        view_.setText(fmt::format("Label_{}Deck_Explain_", shoe.decks),
-                      tr(STRING_NUMBER::CARD_DECK_EXPLAIN, shoe.cards));
+        view().setText(fmt::format("Label_{}_Deck_", shoe.decks),
+                       ui::format(shoe.caption, tr(STRING_NUMBER::WORD_DECK), way));
+        view().setText(fmt::format("Label_{}Deck_Explain_", shoe.decks),
+                       tr(STRING_NUMBER::CARD_DECK_EXPLAIN, shoe.cards));
     }
 }
 

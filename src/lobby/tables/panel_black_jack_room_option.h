@@ -16,10 +16,9 @@ public:
     void Show(bool alone, std::function<void(int decks)> onStartGame);
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
     void refresh() override;
 
-    ui::Layout view_;
     std::function<void(int decks)> onStartGame_;
     bool alone_ = false;
 };

@@ -9,7 +9,7 @@ void Panel_BlackJack_Start::Sync(const SC_RST_SCOREBOARD_BJ& record) {
     columns_->Refresh(scoreColumnsOf(record.History_Dealer_, record.History_Player_));
 }
 
-void Panel_BlackJack_Start::bind(ui::Layout& view) {
+void Panel_BlackJack_Start::bind(const ui::Layout& view) {
     TableStartPanel::bind(view);
     columns_ = view.node("Board").add<ScoreColumns_BJ>();
 }

@@ -26,8 +26,7 @@ void Panel_FastJoin_HD_Set::Show() {
     open();
 }
 
-void Panel_FastJoin_HD_Set::bind(ui::Layout& view) {
-    view_ = view;
+void Panel_FastJoin_HD_Set::bind(const ui::Layout& view) {
     for (int row = 0; row < MAXNUM_TABLETYPE; ++row) {
         view.onClick(fmt::format("TableType_{}", row), this, [this, row] { OnBTN_TableType(row); });
     }
@@ -35,10 +34,10 @@ void Panel_FastJoin_HD_Set::bind(ui::Layout& view) {
 }
 
 void Panel_FastJoin_HD_Set::refresh() {
-    view_.setText("Label_TableType_OrderEdit_",
-                  tr(IsEditMode ? STRING_NUMBER::WORD_DECISION : STRING_NUMBER::WORD_CHANGE_LOSS_LIMIT));
+    view().setText("Label_TableType_OrderEdit_",
+                   tr(IsEditMode ? STRING_NUMBER::WORD_DECISION : STRING_NUMBER::WORD_CHANGE_LOSS_LIMIT));
     for (int row = 0; row < MAXNUM_TABLETYPE; ++row) {
-        const ui::Layout line = view_.at(fmt::format("TableType_{}", row));
+        const ui::Layout line = view().at(fmt::format("TableType_{}", row));
         line.root().setActive(row < std::ssize(ranks_));
         if (row >= std::ssize(ranks_)) continue;
 

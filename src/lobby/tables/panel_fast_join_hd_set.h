@@ -16,13 +16,12 @@ public:
     void Show();
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
     void refresh() override;
     std::string rankText(int rank) const;
     void OnBTN_TableType(int row);
     void OnBTN_TableType_OrderEdit();
 
-    ui::Layout view_;
     GAME_TYPE game_ = GAME_TYPE::HOLDEM;
     // While editing, those given so far.
     FastJoinRanks ranks_;

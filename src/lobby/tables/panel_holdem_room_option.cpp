@@ -38,8 +38,7 @@ void Panel_Holdem_RoomOption::Show(int64_t LimitChip) {
     OnBTN_StartGame();
 }
 
-void Panel_Holdem_RoomOption::bind(ui::Layout& view) {
-    view_ = view;
+void Panel_Holdem_RoomOption::bind(const ui::Layout& view) {
     view.onToggle("UIToggle_NoLimit_", this, choosing(&Choice::BetLimit_, LimitKind::Unlimited));
     view.onToggle("UIToggle_Limit_", this, choosing(&Choice::BetLimit_, LimitKind::Limited));
     view.onToggle("UIToggle_Player_6_", this, choosing(&Choice::Player_, kHoldemShortTable));
@@ -48,18 +47,20 @@ void Panel_Holdem_RoomOption::bind(ui::Layout& view) {
 }
 
 void Panel_Holdem_RoomOption::refresh() {
-    view_.setText("Label_NoLimit_", tr(STRING_NUMBER::WORD_NO_LIMIT));
-    view_.setText("Label_Limit_",
-                  ui::format("{0} ({1})", tr(STRING_NUMBER::WORD_LIMIT), ConstFunctions::GetChipsString(limitChip_)));
-    view_.setText("Label_Player_6_", ui::format("{0} 6", tr(STRING_NUMBER::WORD_PLAYER)));
-    view_.setText("Label_Player_9_", ui::format("{0} 9", tr(STRING_NUMBER::WORD_PLAYER)));
-    view_.show("Limits", !ConstValues::IsKoreanEdition());
-    view_.show("Picture", ConstValues::IsKoreanEdition());
+    view().setText("Label_NoLimit_", tr(STRING_NUMBER::WORD_NO_LIMIT));
+    view().setText("Label_Limit_",
+                   ui::format("{0} ({1})", tr(STRING_NUMBER::WORD_LIMIT), ConstFunctions::GetChipsString(limitChip_)));
+    view().setText("Label_Player_6_", ui::format("{0} 6", tr(STRING_NUMBER::WORD_PLAYER)));
+    view().setText("Label_Player_9_", ui::format("{0} 9", tr(STRING_NUMBER::WORD_PLAYER)));
+    view().show("Limits", !ConstValues::IsKoreanEdition());
+    view().show("Picture", ConstValues::IsKoreanEdition());
 
     const Choice& choice = Choice::Instance();
-    view_.find<ui::Toggle>(choice.BetLimit_ == LimitKind::Limited ? "UIToggle_Limit_" : "UIToggle_NoLimit_")
+    view()
+        .find<ui::Toggle>(choice.BetLimit_ == LimitKind::Limited ? "UIToggle_Limit_" : "UIToggle_NoLimit_")
         ->setOn(true);
-    view_.find<ui::Toggle>(choice.Player_ == kHoldemFullTable ? "UIToggle_Player_9_" : "UIToggle_Player_6_")
+    view()
+        .find<ui::Toggle>(choice.Player_ == kHoldemFullTable ? "UIToggle_Player_9_" : "UIToggle_Player_6_")
         ->setOn(true);
 }
 

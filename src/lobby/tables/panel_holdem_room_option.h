@@ -27,12 +27,11 @@ public:
     Signal<> startPressed;
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
     void refresh() override;
     void CheckRoomPlayNum();
     void OnBTN_StartGame();
 
-    ui::Layout view_;
     int64_t limitChip_ = 0;
     bool IsRoom6 = false;
     bool IsRoom9 = false;

@@ -19,7 +19,7 @@ void Panel_SelectTable::SelectTable(int MultiType, int MinMaxType, int TableInde
     EnterRequest{game, MultiType, MinMaxType, TableIndex}.send();
 }
 
-void Panel_SelectTable::bind(ui::Layout& view) {
+void Panel_SelectTable::bind(const ui::Layout& view) {
     Labels_ = view.findAll<ui::Label>("Labels_");
     for (int level = 1; level <= std::ssize(Labels_); ++level) {
         view.onClick(fmt::format("BTN_Level{}", level), this, [this, level] { Select(level); });

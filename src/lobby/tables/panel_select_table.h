@@ -15,7 +15,7 @@ public:
     void SelectTable(int MultiType, int MinMaxType, int TableIndex);
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
     void refresh() override;
     void OnBTN_Exit();
 

@@ -20,8 +20,7 @@ int TableListWindow::GetAutoSelectTable(int pPossibleTableCnt) {
     }
 }
 
-void TableListWindow::bind(ui::Layout& view) {
-    view_ = view;
+void TableListWindow::bind(const ui::Layout& view) {
     LobbyTableList_ = addBody(content());
     LobbyTableList_->roomSelected.connect(this, &TableListWindow::Set_Panel_LimitBlock);
 
@@ -75,10 +74,10 @@ void TableListWindow::Set_Panel_LimitBlock() {
     const GAME_TYPE game = user.GAME_TYPE_();
     const std::optional<RoomSummary> room = findRoom(game, user.SelectTableType_);
     const bool tooDear = room && balanceFor(game) < room->minimum;
-    view_.show("Panel_Limit_Block_", tooDear);
+    view().show("Panel_Limit_Block_", tooDear);
     if (!tooDear) return;
-    view_.setText("Panel_Limit_Block_/Label_Limit_",
-                  tr(STRING_NUMBER::NEED_MORE_CHIP_TOKEN, room->minimum, moneyWord(game)));
+    view().setText("Panel_Limit_Block_/Label_Limit_",
+                   tr(STRING_NUMBER::NEED_MORE_CHIP_TOKEN, room->minimum, moneyWord(game)));
 }
 
 // Few rows are in sight, so all are drawn again.
@@ -88,7 +87,7 @@ void TableListWindow::RefreshTable(GAME_TYPE /*gametype*/, int /*TableIndex*/) {
 
 void TableListWindow::ReLoadText() {
     if (!isOpen()) return;
-    view_.setText("Label_Game_", ConstFunctions::GetGameName(UserInfoManager::Instance().GAME_TYPE_()));
+    view().setText("Label_Game_", ConstFunctions::GetGameName(UserInfoManager::Instance().GAME_TYPE_()));
     PokerGroupTable_Refresh();
 }
 

@@ -30,11 +30,10 @@ protected:
     virtual TableListBody& addBody(Node& node) = 0;
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
     void onClosed() override;
     void preselectRoom(GAME_TYPE game);
 
-    ui::Layout view_;
     Ref<TableListBody> LobbyTableList_;
     int PossibleTableCnt = 0;
 };

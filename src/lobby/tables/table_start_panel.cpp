@@ -12,7 +12,7 @@ void TableStartPanel::Show(PopupCallBack callbak) {
     onOpened();
 }
 
-void TableStartPanel::bind(ui::Layout& view) {
+void TableStartPanel::bind(const ui::Layout& view) {
     view.onClick("BTN_YES", this, &TableStartPanel::OnBTN_YES);
     view.onClick("BTN_NO", this, [this] {
         playSound(SOUND_NUMBER::CLICK);

@@ -14,7 +14,7 @@ public:
 protected:
     using Window::Window;
 
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
     virtual void onOpened() {}
 
 private:

@@ -43,8 +43,7 @@ constexpr std::pair<std::string_view, void (*)()> kShortcuts[] = {
 
 }  // namespace
 
-void Panel_ItemNavigation::bind(ui::Layout& view) {
-    view_ = view;
+void Panel_ItemNavigation::bind(const ui::Layout& view) {
     view.onClick("Background", this, &Window::Hide);
     for (const auto& [button, go] : kShortcuts) {
         view.onClick(button, this, [this, go] {
@@ -62,12 +61,12 @@ void Panel_ItemNavigation::bind(ui::Layout& view) {
 void Panel_ItemNavigation::refresh() {
     using namespace ConstFunctions;
     const auto& user = UserInfoManager::Instance();
-    view_.setText("LB_ZelkPoint", GetStringWith3Dot(user.REM_ZelkPoint_));
-    view_.setText("LB_Chip", GetChipsString(user.REM_Chip_));
-    view_.setText("LB_Gem", GetChipsString(user.REM_Gem_));
-    view_.show("Row_Token", user.isUseChip2());
-    view_.setText("LB_Token_Coupon", GetChipsString(user.REM_Chip2_));
-    showBankLine(view_);
+    view().setText("LB_ZelkPoint", GetStringWith3Dot(user.REM_ZelkPoint_));
+    view().setText("LB_Chip", GetChipsString(user.REM_Chip_));
+    view().setText("LB_Gem", GetChipsString(user.REM_Gem_));
+    view().show("Row_Token", user.isUseChip2());
+    view().setText("LB_Token_Coupon", GetChipsString(user.REM_Chip2_));
+    showBankLine(view());
 }
 
 }  // namespace zelk

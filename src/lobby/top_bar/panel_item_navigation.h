@@ -13,11 +13,9 @@ public:
     void Show() { open(); }
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
     void refresh() override;
     void update() override { refresh(); }
-
-    ui::Layout view_;
 };
 
 }  // namespace zelk

@@ -31,8 +31,7 @@ bool Panel_Tutorial_NEW::IsTutorialDone() {
     return info && info->isDone();
 }
 
-void Panel_Tutorial_NEW::bind(ui::Layout& view) {
-    view_ = view;
+void Panel_Tutorial_NEW::bind(const ui::Layout& view) {
     for (const std::string_view button : {kNext, kSkip})
         view.onClick(button, this, [this, button] { OnClick(button); });
 
@@ -63,12 +62,12 @@ void Panel_Tutorial_NEW::showStep(size_t step) {
     target_ = target.empty() ? Ref<Node>() : lobby->node().find(target);
 
     const bool last = step + 1 == std::size(kSteps);
-    view_.find<ui::Label>("Label_Topic")->setKey(fmt::format("TUTORIAL_{}", topic));
-    view_.find<ui::Label>("Label_Words")->setKey(fmt::format("TUTORIAL_{}_TEXT", topic));
-    view_.setText("Label_Step", fmt::format("{} / {}", step + 1, std::size(kSteps)));
-    view_.find<ui::Label>(kNext)->setKey(last ? "TUTORIAL_PLAY" : "WORD_NEXT");
-    view_.show(kSkip, !last);
-    view_.node("Speech").setPosition(view_.node(fmt::format("Place_{}", topic)).position());
+    view().find<ui::Label>("Label_Topic")->setKey(fmt::format("TUTORIAL_{}", topic));
+    view().find<ui::Label>("Label_Words")->setKey(fmt::format("TUTORIAL_{}_TEXT", topic));
+    view().setText("Label_Step", fmt::format("{} / {}", step + 1, std::size(kSteps)));
+    view().find<ui::Label>(kNext)->setKey(last ? "TUTORIAL_PLAY" : "WORD_NEXT");
+    view().show(kSkip, !last);
+    view().node("Speech").setPosition(view().node(fmt::format("Place_{}", topic)).position());
     showReward();
     lightTarget();
 }
@@ -76,21 +75,21 @@ void Panel_Tutorial_NEW::showStep(size_t step) {
 void Panel_Tutorial_NEW::showReward() {
     const auto& info = UserInfoManager::Instance().SC_RST_TUTORIAL_INFO_;
     const bool due = info && info->AlreadyRewarded_ == 0 && info->Reward_.RewardValue_ > 0;
-    view_.show("Reward", due);
+    view().show("Reward", due);
     if (!due) return;
-    view_.setText("Label_Reward", ConstFunctions::GetStringWith3Dot(info->Reward_.RewardValue_));
+    view().setText("Label_Reward", ConstFunctions::GetStringWith3Dot(info->Reward_.RewardValue_));
     const std::string icon = ConstFunctions::GetRewardTypeSpriteName(info->Reward_.RewardType_);
-    view_.show("Sprite_Reward", !icon.empty());
-    if (!icon.empty()) view_.setSprite("Sprite_Reward", icon);
+    view().show("Sprite_Reward", !icon.empty());
+    if (!icon.empty()) view().setSprite("Sprite_Reward", icon);
 }
 
 // Every frame, because buttons come and go and the window may be resized.
 void Panel_Tutorial_NEW::lightTarget() {
     const auto bounds = target_ ? ui::widgetBounds(*target_, content()) : std::nullopt;
-    const Ref<ui::Widget> hole = view_.find<ui::Widget>("Hole");
+    const Ref<ui::Widget> hole = view().find<ui::Widget>("Hole");
     hole->node().setPosition(Vec3(bounds ? bounds->centre() : Vec2(0), 0));
     hole->setSize(bounds ? bounds->size() + 2 * kRoomRoundTarget : Vec2(0));
-    view_.show("HoleFrame", bounds.has_value());
+    view().show("HoleFrame", bounds.has_value());
 }
 
 // Skipping earns the reward too.

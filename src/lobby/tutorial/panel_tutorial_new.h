@@ -23,7 +23,7 @@ public:
     void OnClick(std::string_view tButtonName);
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
     void lateUpdate() override { lightTarget(); }
 
     void showStep(size_t step);
@@ -31,7 +31,6 @@ private:
     void lightTarget();
     void finish();
 
-    ui::Layout view_;
     size_t step_ = 0;
     Ref<Node> target_;
 };

@@ -58,8 +58,7 @@ void clearLobby() {
 
 }  // namespace
 
-void Panel_AppMove_AppDown::bind(ui::Layout& view) {
-    view_ = view;
+void Panel_AppMove_AppDown::bind(const ui::Layout& view) {
     Label_NewID_ = view.find<ui::Label>("Label_NewID_");
     Label_NewPW_ = view.find<ui::Label>("Label_NewPW_");
     view.onClick("BTN_CopyID", this, &Panel_AppMove_AppDown::OnBTN_CopyID);
@@ -74,10 +73,10 @@ void Panel_AppMove_AppDown::Show() {
     if (reply) remember(*reply);
 
     const bool google = reply && reply->LoginType == LOGIN_TYPE::GOOGLE;
-    view_.show("Parent_Google_", google);
-    view_.show("Parent_NonGoogle_", !google);
+    view().show("Parent_Google_", google);
+    view().show("Parent_NonGoogle_", !google);
     const bool justMoved = reply && reply->Result == AppMoveResult::Moved;
-    view_.find<ui::Label>("Const_Label_New_ID_")->setKey(justMoved ? "WORD_ID" : "APPMOVE_NEW_ID");
+    view().find<ui::Label>("Const_Label_New_ID_")->setKey(justMoved ? "WORD_ID" : "APPMOVE_NEW_ID");
 
     // The reply is the only copy of the new login, so it is shown even when the device could not store it.
     const bool hasLogin = reply && !reply->NewUserID.empty();

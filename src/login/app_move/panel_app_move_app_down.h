@@ -16,7 +16,7 @@ public:
     void Show();
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
 
     void OnBTN_CopyID();
     void OnBTN_CopyPW();
@@ -24,7 +24,6 @@ private:
     void OnBTN_GoTo_Store();
     Routine ScreenshotAndGallery(std::string pFileName);
 
-    ui::Layout view_;
     Ref<ui::Label> Label_NewID_;
     Ref<ui::Label> Label_NewPW_;
     std::string TarvelURL_;

@@ -8,7 +8,7 @@
 
 namespace zelk {
 
-void Panel_AppMove_Req::bind(ui::Layout& view) {
+void Panel_AppMove_Req::bind(const ui::Layout& view) {
     Texture_Message_ = view.node("Texture_Message_").add<QvDownLoadTexture>();
     view.onClick("BTN_YES", this, &Panel_AppMove_Req::OnBTN_YES);
 }

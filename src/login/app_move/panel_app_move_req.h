@@ -14,7 +14,7 @@ public:
     void Show();
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
     void OnBTN_YES();
     void OnBTN_Confirm_YES();
 

@@ -32,7 +32,7 @@ void logPageFailure() {
 
 }  // namespace
 
-void Panel_Auth::bind(ui::Layout& view) {
+void Panel_Auth::bind(const ui::Layout& view) {
     Panel_Auth_Agree_ = view.node("Panel_Auth_Agree_").add<Panel_Auth_Agree>();
     Panel_Auth_Agree_World_ = view.node("Panel_Auth_Agree_World_").add<Panel_Auth_Agree_World>();
     Panel_Auth_Check_ = view.node("Panel_Auth_Check_").add<Panel_Auth_Check>();

@@ -29,7 +29,7 @@ public:
     void ToCheck_World(const std::string& seq, const std::string& CountryCode, const std::string& phonenumber);
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
     void showOnly(const Component& panel);
 
     void openPage();

@@ -11,7 +11,7 @@ namespace zelk {
 
 using namespace login;
 
-void Panel_Change::bind(ui::Layout& view) {
+void Panel_Change::bind(const ui::Layout& view) {
     Input_ = view.find<ui::Input>("Input_");
     view.onClick("BTN_Change", this, &Panel_Change::OnBTN_Change);
     view.onClick("BTN_CancelChange", this, &Panel_Change::Hide);

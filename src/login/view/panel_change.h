@@ -17,7 +17,7 @@ public:
     void Show(int type);
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
     void OnBTN_Change();
 
     Ref<ui::Input> Input_;

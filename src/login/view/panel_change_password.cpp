@@ -10,7 +10,7 @@ namespace zelk {
 
 using namespace login;
 
-void Panel_ChangePassword::bind(ui::Layout& view) {
+void Panel_ChangePassword::bind(const ui::Layout& view) {
     Input_Before_Password_ = view.find<ui::Input>("Input_Before_Password_");
     Input_New_Password_ = view.find<ui::Input>("Input_New_Password_");
     Input_Confirm_Password_ = view.find<ui::Input>("Input_Confirm_Password_");

@@ -14,7 +14,7 @@ public:
     void Clear();
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
     void onClosed() override { Clear(); }
     void OnBTN_ChangePassword();
 

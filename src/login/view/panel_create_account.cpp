@@ -10,7 +10,7 @@ namespace zelk {
 
 using namespace login;
 
-void Panel_CreateAccount::bind(ui::Layout& view) {
+void Panel_CreateAccount::bind(const ui::Layout& view) {
     for (const char* name : {"Input_NewEmail", "Input_NewPW", "Input_NewPWAgain", "Input_NewNick", "Input_Recommend"}) {
         Input_Boxs_.push_back(view.find<ui::Input>(name));
     }

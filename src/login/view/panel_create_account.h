@@ -20,7 +20,7 @@ private:
     // No request carries the recommender.
     enum Box { kEmail, kPassword, kConfirmation, kNickname, kRecommender };
 
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
     void onClosed() override { Init(); }
 
     void OnBTN_SendSignIn();

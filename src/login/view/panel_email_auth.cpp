@@ -12,7 +12,7 @@ namespace zelk {
 
 using namespace login;
 
-void Panel_EmailAuth::bind(ui::Layout& view) {
+void Panel_EmailAuth::bind(const ui::Layout& view) {
     view.onClick("BTN_Email_Auth", this, &Panel_EmailAuth::OnBTN_Email_Auth);
     view.onClick("BTN_Send_Email_Auth", this, &Panel_EmailAuth::OnBTN_Send_Email_Auth);
     view.onClick("BTN_GiveUp", this, &Panel_EmailAuth::OnBTN_Close);

@@ -12,7 +12,7 @@ public:
     void Show() { open(); }
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
     void onBackKey() override { OnBTN_Close(); }
 
     void OnBTN_Email_Auth();

@@ -37,8 +37,7 @@ bool isEdition(CLIENT_TYPE edition) {
 
 }  // namespace
 
-void Panel_Login::bind(ui::Layout& view) {
-    view_ = view;
+void Panel_Login::bind(const ui::Layout& view) {
     Input_Email_ = view.find<ui::Input>("Input_Email_");
     Input_PW_ = view.find<ui::Input>("Input_PW_");
     Input_PW_->submitted.connect(this, &Panel_Login::OnBTN_Login_Email);
@@ -69,7 +68,7 @@ void Panel_Login::Show() {
 }
 
 void Panel_Login::onClosed() {
-    view_.hide("Email_");
+    view().hide("Email_");
     Init();
 }
 
@@ -80,32 +79,32 @@ void Panel_Login::Init() {
 
 void Panel_Login::ReLoadText() {
     const bool zidado = isEdition(CLIENT_TYPE::ZIDADO);
-    view_.setText("Google_", tr(zidado ? STRING_NUMBER::WORD_ZIDADO_LOGIN : STRING_NUMBER::WORD_GOOGLE_LOGIN));
-    view_.setSprite("Mark_Google_", zidado ? "login/mark_zidado" : "login/mark_google");
+    view().setText("Google_", tr(zidado ? STRING_NUMBER::WORD_ZIDADO_LOGIN : STRING_NUMBER::WORD_GOOGLE_LOGIN));
+    view().setSprite("Mark_Google_", zidado ? "login/mark_zidado" : "login/mark_google");
 }
 
 void Panel_Login::arrangeForEdition() {
     const bool facebook = !isEdition(CLIENT_TYPE::Selvar) && !isEdition(CLIENT_TYPE::ZIDADO);
     const bool guests = !isEdition(CLIENT_TYPE::DEZEDI);
-    view_.show("Facebook_", facebook);
-    view_.show("Google_", guests && !isEdition(CLIENT_TYPE::Selvar));
-    view_.show("BTN_Guest_", guests);
+    view().show("Facebook_", facebook);
+    view().show("Google_", guests && !isEdition(CLIENT_TYPE::Selvar));
+    view().show("BTN_Guest_", guests);
 
     const char* groupPlace = !guests ? "Place_NoGuest" : facebook ? "Place_All" : "Place_NoFacebook";
-    view_.node("Facebook_Guest_").setPosition(view_.node(groupPlace).position());
+    view().node("Facebook_Guest_").setPosition(view().node(groupPlace).position());
 
-    const auto email = view_.find<ui::Widget>("BTN_Email_");
-    const auto emailPlace = view_.find<ui::Widget>(guests ? "Place_Email" : "Place_WideEmail");
+    const auto email = view().find<ui::Widget>("BTN_Email_");
+    const auto emailPlace = view().find<ui::Widget>(guests ? "Place_Email" : "Place_WideEmail");
     email->node().setPosition(emailPlace->node().position());
     email->setSize(emailPlace->size());
 }
 
 void Panel_Login::showEmailForm(bool shown) {
-    view_.show("Email_", shown);
-    view_.show("Root_", !shown);
+    view().show("Email_", shown);
+    view().show("Root_", !shown);
     auto& backKey = HideGameObjectManager::Instance();
-    backKey.Delete_HideGameObject(view_.node("Email_"));
-    if (shown) backKey.Add_HideGameObject(view_.node("Email_"), [this] { OnBTN_Email_Hide(); });
+    backKey.Delete_HideGameObject(view().node("Email_"));
+    if (shown) backKey.Add_HideGameObject(view().node("Email_"), [this] { OnBTN_Email_Hide(); });
 }
 
 void Panel_Login::OnBTN_Login_Guest() {

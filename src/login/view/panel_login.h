@@ -35,7 +35,7 @@ public:
 private:
     using Step = void (Panel_Login::*)();
 
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
     void refresh() override { ReLoadText(); }
     void onClosed() override;
 
@@ -64,7 +64,6 @@ private:
     void ShowCreate();
     void Login_Email();
 
-    ui::Layout view_;
     Ref<ui::Input> Input_Email_;
     Ref<ui::Input> Input_PW_;
 };

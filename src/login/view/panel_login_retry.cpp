@@ -22,7 +22,7 @@ bool isStranded() {
 
 }  // namespace
 
-void Panel_LoginRetry::bind(ui::Layout& view) {
+void Panel_LoginRetry::bind(const ui::Layout& view) {
     view.onClick("BTN_RetryLogin", this, &Panel_LoginRetry::OnBTN_Retry);
     view.onClick("BTN_OtherLogin", this, &Panel_LoginRetry::OnBTN_OtherLogin);
 }

@@ -15,7 +15,7 @@ public:
     void stopWatching();
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
 
     Routine showWhenStranded();
     void OnBTN_Retry();

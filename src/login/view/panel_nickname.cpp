@@ -15,8 +15,7 @@ namespace zelk {
 
 using namespace login;
 
-void Panel_Nickname::bind(ui::Layout& view) {
-    view_ = view;
+void Panel_Nickname::bind(const ui::Layout& view) {
     Input_ = view.find<ui::Input>("Input_Nickname");
     Input_->submitted.connect(this, &Panel_Nickname::OnBTN_Change);
     trimWhileTyping(*Input_);
@@ -31,7 +30,7 @@ void Panel_Nickname::Show(NicknameType type, int64_t Seq) {
     const auto& user = UserInfoManager::Instance();
     InitString_ = renames ? user.UserNick_ : ui::utf16Prefix(user.C_Nick_, kMaxNicknameLength);
     Input_->setText(InitString_);
-    view_.show("Button_Cancel_", renames);
+    view().show("Button_Cancel_", renames);
     open();
 }
 

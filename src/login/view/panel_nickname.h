@@ -27,7 +27,7 @@ public:
     void OnBTN_Cancel();
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
     void onBackKey() override;
 
     void OnBTN_Change();
@@ -37,7 +37,6 @@ private:
     void createAccount(const std::string& nickname) const;
     void abandonCreation();
 
-    ui::Layout view_;
     Ref<ui::Input> Input_;
     NicknameType Type_ = NicknameType::NON;
     std::string InitString_;

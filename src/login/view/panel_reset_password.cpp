@@ -12,7 +12,7 @@ namespace zelk {
 
 using namespace login;
 
-void Panel_ResetPassword::bind(ui::Layout& view) {
+void Panel_ResetPassword::bind(const ui::Layout& view) {
     Input_Email_ = view.find<ui::Input>("Input_ResetEmail");
     view.onClick("BTN_SendMail", this, &Panel_ResetPassword::OnBTN_SendMail);
 }

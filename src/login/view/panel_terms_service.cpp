@@ -10,7 +10,7 @@
 
 namespace zelk {
 
-void Panel_Terms_Service::bind(ui::Layout& view) {
+void Panel_Terms_Service::bind(const ui::Layout& view) {
     Check_ = view.findAll<ui::Toggle>("Check_");
     for (const auto& check : Check_) check->changed.connect(this, &Panel_Terms_Service::OnBTN_Check_All);
     view.onClick("BTN_View", this, &Panel_Terms_Service::OnBTN_View);

@@ -18,7 +18,7 @@ public:
     void Show(std::function<void()> onCallBack);
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
 
     // Either mark moves both.
     void OnBTN_Check_All(bool on);

@@ -10,7 +10,7 @@
 
 namespace zelk {
 
-void Panel_MoneyTable::bind(ui::Layout& view) {
+void Panel_MoneyTable::bind(const ui::Layout& view) {
     bounce_ = content().add<QvPlivPopupScale>();
     view.onClick("BTN_Exit", this, &Panel_MoneyTable::OnBTN_Exit);
     for (const int64_t value : std::views::reverse(ConstValues::ChipValues_)) {

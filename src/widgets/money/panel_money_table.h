@@ -15,7 +15,7 @@ public:
     void OnBTN_Exit();
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
     void onBackKey() override { OnBTN_Exit(); }
 
     Ref<QvPlivPopupScale> bounce_;

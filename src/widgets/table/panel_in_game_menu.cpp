@@ -16,7 +16,7 @@ constexpr double kLeaveDelaySeconds = 0.5;
 
 }  // namespace
 
-void Panel_InGameMenu::bind(ui::Layout& view) {
+void Panel_InGameMenu::bind(const ui::Layout& view) {
     view.onClick("BTN_Lobby", this, &Panel_InGameMenu::OnBTN_Lobby);
     view.onClick("BTN_Setting", this, &Panel_InGameMenu::OnBTN_Setting);
     view.onClick("BTN_Cancel", this, &Panel_InGameMenu::OnBTN_Cancel);

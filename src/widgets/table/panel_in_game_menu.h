@@ -17,7 +17,7 @@ public:
     void OnBTN_Cancel();
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
 };
 
 }  // namespace zelk

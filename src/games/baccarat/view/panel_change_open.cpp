@@ -7,7 +7,7 @@
 
 namespace zelk {
 
-void Panel_ChangeOpen::bind(ui::Layout& view) {
+void Panel_ChangeOpen::bind(const ui::Layout& view) {
     chosen_ = view.findAll("Chosen_");
     view.onClick("Background", this, &Panel_ChangeOpen::OnClick_Background);
     view.onClick("BTN_Auto", this, &Panel_ChangeOpen::OnBTN_Auto);

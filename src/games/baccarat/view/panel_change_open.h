@@ -15,7 +15,7 @@ public:
     void Show() { open(); }
 
 private:
-    void bind(ui::Layout& view) override;
+    void bind(const ui::Layout& view) override;
     void refresh() override;
     void update() override;
     void onClosed() override;
