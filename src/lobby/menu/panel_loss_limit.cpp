@@ -121,8 +121,8 @@ void Panel_LossLimit::refresh() {
         label.node().setAlpha(chosen ? 1 : kOtherAlpha);
         view().at(entryName(i)).show("Chosen", chosen);
     }
-    view().setText("Label_CurLossLimit_", fmt::format("{0}: {1}-{2}", tr(STRING_NUMBER::CURR_LOSS_LIMIT), colourOf(true),
-                                                     shortAmountText(CurLossLimit_)));
+    view().setText("Label_CurLossLimit_", fmt::format("{0}: {1}-{2}", tr(STRING_NUMBER::CURR_LOSS_LIMIT),
+                                                      colourOf(true), shortAmountText(CurLossLimit_)));
 }
 
 }  // namespace zelk
