@@ -5,6 +5,7 @@
 #include "games/blackjack_solo/protocol/blackjack_solo_routes.h"
 #include "games/common/protocol/sync_failed.h"
 #include "games/common/protocol/table_routes.h"
+#include "games/poker/protocol/poker_routes.h"
 #include "lobby/etc/manager_etc.h"
 #include "lobby/lobby_routes.h"
 #include "lobby/notices/notice_info_manager.h"
@@ -37,6 +38,7 @@ RouteTable allRoutes() {
         syncFailedRoutes(),
         blackjackRoutes(),
         blackjackSoloRoutes(),
+        pokerRoutes(),
     };
     // clang-format on
 
