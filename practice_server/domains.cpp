@@ -16,6 +16,7 @@ void installLobby(Server& server);
 void installBaccarat(Server& server);
 void installBlackjack(Server& server);
 void installSoloBlackjack(Server& server);
+void installPoker(Server& server);
 void installPages(Server& server);
 void installNotices(Server& server);
 void installLossLimit(Server& server);
@@ -37,6 +38,7 @@ void installDomains(Server& server) {
     installBaccarat(server);
     installBlackjack(server);
     installSoloBlackjack(server);
+    installPoker(server);
     installPages(server);
     installNotices(server);
     installLossLimit(server);

@@ -75,6 +75,8 @@ protected:
     void awaitAnimations(uint8_t state, double timeout, std::function<void()> then);
 
     Account& accountAt(int seat) const { return *players_.at(seat).account; }
+    // Null for a robot.
+    Session* sessionAt(int seat) const { return players_.at(seat).session.get(); }
     Profile& profileAt(int seat) const { return *players_.at(seat).profile; }
     // Of the money that this table is played for.
     int64_t& balanceAt(int seat) const { return *accountAt(seat).balance(entry_.table.money); }

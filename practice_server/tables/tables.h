@@ -77,6 +77,19 @@ public:
         });
     }
 
+    // For a game that keeps a player during a hand: a refusal says so in the reply's result, and the player stays.
+    template <class Request, class Reply, class MayLeave>
+    void onLeave(MayLeave mayLeave) {
+        server_.on<Request>([mayLeave](Session& session) {
+            GameTable* table = of(session);
+            if (!table) return tellNotSeated(session);
+            if (std::invoke(mayLeave, *table, session.state<Seating>().seat)) return dismiss<Reply>(session);
+            LeaveTableReply refusal = table->farewell(session.account());
+            refusal.Result_ = 1;
+            session.send(refusal, Reply::kId);
+        });
+    }
+
     // Frees the seat, and ends the game connection with the leave reply.
     template <class Reply>
     static void dismiss(Session& session) {
