@@ -15,16 +15,57 @@ bool isDealtCardState(PK_TABLE_STATE state) {
 
 }  // namespace
 
-void InGameManager_PK::resynchronise() {
-    play_.InGameFinishedSync_ = false;
+void InGameManager_PK::clearDealing() {
+    bFirstCardDraw_ = bChooseCardDraw_ = bChooseCardOpen_ = false;
+}
+
+void InGameManager_PK::ClearInGame() {
+    clearDealing();
+    reserve_.Clear();
+    play_.InitAfterGame();
+}
+
+void InGameManager_PK::ClearInGameForWaitSync() {
+    ClearInGame();
+    play_.ClearGame();
+}
+
+void InGameManager_PK::sendSyncRequest() {
     SendFunctions::PK_Send_Req_Sync();
+}
+
+// The exit: during the own hand it reserves leaving, or cancels that; otherwise the player may go.
+void InGameManager_PK::onBackKey() {
+    const int own = play_.MySeatIndex_;
+    if (play_.Reserved_ != 0) {
+        SendFunctions::PK_Send_Reserved_Out(0);
+    } else if (play_.isGamePlay(own) && !play_.isDie(own)) {
+        SendFunctions::PK_Send_Reserved_Out(1);
+    }
+}
+
+bool InGameManager_PK::mayLeaveNow() const {
+    const int own = play_.MySeatIndex_;
+    return !play_.isGamePlay(own) || play_.isDie(own);
+}
+
+ActiveTable::LeaveRequest InGameManager_PK::leaveRequest() const {
+    return &SendFunctions::PK_GoToLobby;
+}
+
+// The change-table button of the own seat works while the player is out of the hand, or alone at the table.
+bool InGameManager_PK::mayChangeTable() const {
+    return mayLeaveNow() || play_.GetPersonCount() == 1;
+}
+
+void InGameManager_PK::changeTable() {
+    Reserved_TableChange_PK_ = true;
+    SendFunctions::PK_GoToLobby();
 }
 
 void InGameManager_PK::Receive_SyncTable(const SC_PK_SYNC_DATA& sync) {
     play_.InGameFinishedSync_ = false;
-    bFirstCardDraw_ = bChooseCardDraw_ = bChooseCardOpen_ = false;
-    reserve_.Clear();
-    play_.InitAfterGame();
+    ClearInGame();
     play_.MySeatIndex_ = sync.MyIndex_;
     if (!play_.Sync(sync)) {
         SendFunctions::PK_Send_Req_Sync();
@@ -57,9 +98,7 @@ void InGameManager_PK::Receive_LeavePlayer(const SC_PK_LEAVE_PLAYER& left) {
 }
 
 void InGameManager_PK::Receive_Start_Count(const SC_PK_START_COUNT& /*count*/) {
-    bFirstCardDraw_ = bChooseCardDraw_ = bChooseCardOpen_ = false;
-    play_.InitAfterGame();
-    reserve_.Clear();
+    ClearInGame();
     play_.PK_TABLE_STATE_ = READY_TIME;
     for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
         if (!play_.GetSeatTaken(seat)) continue;
@@ -74,7 +113,7 @@ void InGameManager_PK::Receive_CancelStart() {
 }
 
 void InGameManager_PK::Receive_FirstCard(const SC_PK_FIRST_CARD& first) {
-    bFirstCardDraw_ = bChooseCardDraw_ = bChooseCardOpen_ = false;
+    clearDealing();
     play_.TakeFirstCard(first);
     reserve_.Clear();
     GameSeq_ = first.GameSeq_;

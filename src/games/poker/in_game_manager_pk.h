@@ -1,18 +1,32 @@
 #pragma once
 
-#include "foundation/scene_singleton.h"
 #include "games/poker/model/bet_reserve_pk.h"
 #include "games/poker/model/play_manager_pk.h"
+#include "net/active_table.h"
 
 namespace zelk {
 
 // The controller of the seven-card table scene "GameTable_Poker". It owns the table's model for as long as the scene
 // lives, and takes each of the server's records into it. Until the scene shows the table it is the model's only
 // writer: the deal, the choices, the bets and the result change the model here, and the requests that the flow needs
-// without a player's touch are sent from here.
-class InGameManager_PK : public SceneSingleton<InGameManager_PK> {
+// without a player's touch are sent from here. It is reached as the open table.
+class InGameManager_PK : public ActiveTable {
 public:
     bool isSynced() const { return play_.InGameFinishedSync_; }
+
+    // What the shared layers ask of the open table
+    void ClearInGame() override;
+    void onBackKey() override;
+    bool mayLeaveNow() const override;
+    LeaveRequest leaveRequest() const override;
+    int ownSeatIndex() const override { return play_.MySeatIndex_; }
+    int seatLevel(int seat) const override { return play_.GetSeatTaken(seat) ? play_.GetLevel(seat) : 0; }
+    bool isChatOn(int seat) const override { return play_.ChatOnOff_.at(seat); }
+    void setChatOn(int seat, bool on) override { play_.ChatOnOff_.at(seat) = on; }
+    void Make(const SC_USER_MARK_INGAME& /*record*/) override {}
+    int64_t entryAmount() const override { return play_.MinEnter_; }
+    bool mayChangeTable() const override;
+    void changeTable() override;
     PlayManager_PK& play() { return play_; }
     const PlayManager_PK& play() const { return play_; }
     BetReserve_PK& reserve() { return reserve_; }
@@ -52,8 +66,10 @@ public:
     std::array<PK_MISSION_DATA, 3> Missions_{};
 
 private:
-    // The table has lost step with the server: it forgets what it shows and asks for the whole table again.
-    void resynchronise();
+    void closeSyncGate() override { play_.InGameFinishedSync_ = false; }
+    void ClearInGameForWaitSync() override;
+    void sendSyncRequest() override;
+    void clearDealing();
     void dealFirstCards(const SC_PK_FIRST_CARD& first);
     void restoreChoices();
 

@@ -10,7 +10,7 @@ namespace {
 // Chat and emoticons under the seven-card numbers are for the seven-card table alone.
 struct PokerTable {
     static Ref<CardTable> GetInst() {
-        const Ref<CardTable> table = CardTable::current();
+        const Ref<CardTable> table = openTable<CardTable>();
         return table && table->game() == GAME_TYPE::POKER ? table : nullptr;
     }
 };
