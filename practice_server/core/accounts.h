@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/enums.h"
+#include "foundation/enums/reward_type.h"
 
 namespace zelk::practice {
 

@@ -1,5 +1,6 @@
 // Letting a player in at a table.
 
+#include "foundation/enums/card_open_type.h"
 #include "practice_server/lobby/lobby.h"
 
 namespace zelk::practice {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "foundation/enums/card_open_type.h"
 #include "games/baccarat/protocol/baccarat_types.h"
 #include "games/blackjack/protocol/blackjack_types.h"
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "foundation/enums/login_type.h"
 #include "login/protocol/login_records.h"
 #include "practice_server/core/server.h"
 

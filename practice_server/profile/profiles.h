@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/enums/login_type.h"
 #include "practice_server/core/server.h"
 
 namespace zelk::practice {

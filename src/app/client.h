@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/shell/display.h"
 #include "foundation/app_settings.h"
+#include "foundation/enums/language_type.h"
 #include "foundation/foundation.h"
 #include "platform/platform.h"
 #include "ui/canvas.h"

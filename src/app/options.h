@@ -5,7 +5,8 @@
 #include <string>
 
 #include "foundation/app_settings.h"
-#include "foundation/enums.h"
+#include "foundation/enums/client_type.h"
+#include "foundation/enums/language_type.h"
 
 namespace zelk {
 

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/enums.h"
+#include "foundation/enums/client_type.h"
+#include "foundation/enums/open_market_type.h"
+#include "foundation/enums/runtime_platform.h"
 
 namespace zelk {
 

@@ -5,7 +5,8 @@
 #include <string_view>
 
 #include "engine/core/color.h"
-#include "foundation/enums.h"
+#include "foundation/enums/game_type.h"
+#include "foundation/enums/reward_type.h"
 
 namespace zelk {
 

@@ -5,6 +5,7 @@
 
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/card_shape.h"
 #include "foundation/strings/string_manager.h"
 
 namespace zelk::ConstFunctions {

@@ -5,6 +5,7 @@
 #include <boost/describe/enum_to_string.hpp>
 
 #include "foundation/app_settings.h"
+#include "foundation/enums/enum_numbers.h"
 #include "net/wire/define_val.h"
 
 namespace zelk::ConstValues {

@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/enums.h"
+#include "foundation/enums/client_type.h"
+#include "foundation/enums/open_market_type.h"
+#include "foundation/enums/runtime_platform.h"
 
 namespace zelk {
 struct AppSettings;

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/core/node.h"
-#include "foundation/enums.h"
+#include "foundation/enums/enum_numbers.h"
+#include "foundation/enums/game_layer.h"
 
 namespace zelk::engine {
 class Camera;

@@ -6,6 +6,7 @@
 
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/card_shape.h"
 #include "foundation/user_info_manager.h"
 #include "ui/layout.h"
 

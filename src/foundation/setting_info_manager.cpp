@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "foundation/app_signals.h"
+#include "foundation/enums/enum_numbers.h"
 #include "foundation/strings/string_manager.h"
 #include "platform/device.h"
 #include "platform/preferences.h"

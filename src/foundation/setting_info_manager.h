@@ -6,7 +6,8 @@
 
 #include "engine/core/signal.h"
 #include "foundation/base_singleton.h"
-#include "foundation/enums.h"
+#include "foundation/enums/card_open_type.h"
+#include "foundation/enums/language_type.h"
 
 namespace zelk {
 

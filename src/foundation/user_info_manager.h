@@ -7,7 +7,15 @@
 
 #include "engine/core/routine.h"
 #include "foundation/base_singleton.h"
-#include "foundation/enums.h"
+#include "foundation/enums/enum_numbers.h"
+#include "foundation/enums/function_method_type.h"
+#include "foundation/enums/game_type.h"
+#include "foundation/enums/login_state.h"
+#include "foundation/enums/login_type.h"
+#include "foundation/enums/membership_type.h"
+#include "foundation/enums/node_e_show_table_type.h"
+#include "foundation/enums/reward_type.h"
+#include "foundation/enums/scene_index.h"
 
 namespace zelk {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/enums.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/popup/popup_data.h"
 #include "foundation/scene_singleton.h"
 #include "lobby/lobby_windows.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/enums.h"
+#include "foundation/enums/client_type.h"
 #include "foundation/persistent_singleton.h"
 
 namespace zelk {

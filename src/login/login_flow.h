@@ -1,6 +1,5 @@
 #pragma once
-
-#include "foundation/enums.h"
+#include "foundation/enums/login_state.h"
 #include "foundation/strings/string_manager.h"
 
 // The steps that every route into the game shares; docs/login.md follows them from the panel to the lobby.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "foundation/enums.h"
+#include "foundation/enums/client_type.h"
 #include "net/wire/define_val.h"
 #include "net/wire/login_messages.h"
 #include "net/wire/packet.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
-#include "foundation/enums.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/unbuilt.h"
 
 namespace zelk {

@@ -3,7 +3,8 @@
 #include <array>
 
 #include "foundation/base_singleton.h"
-#include "foundation/enums.h"
+#include "foundation/enums/enum_numbers.h"
+#include "foundation/enums/game_type.h"
 #include "net/wire/etc_messages.h"
 #include "net/wire/packet.h"
 

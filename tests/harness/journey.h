@@ -11,7 +11,9 @@
 
 #include "engine/core/node.h"
 #include "engine/gfx/screen.h"
-#include "foundation/enums.h"
+#include "foundation/enums/client_type.h"
+#include "foundation/enums/game_type.h"
+#include "foundation/enums/language_type.h"
 #include "support/temporary_folder.h"
 
 namespace zelk {

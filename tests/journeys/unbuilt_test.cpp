@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/enums/enum_numbers.h"
 #include "foundation/strings/string_manager.h"
 #include "harness/journey.h"
 

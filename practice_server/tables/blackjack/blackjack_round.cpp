@@ -1,5 +1,7 @@
 #include "practice_server/tables/blackjack/blackjack_round.h"
 
+#include "foundation/enums/card_shape.h"
+
 namespace zelk::practice {
 namespace {
 

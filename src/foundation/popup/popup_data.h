@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "foundation/enums.h"
+#include "foundation/enums/notice_type.h"
 
 namespace zelk {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/enums.h"
+#include "foundation/enums/reward_type.h"
 
 namespace zelk {
 

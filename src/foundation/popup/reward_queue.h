@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/node.h"
-#include "foundation/enums.h"
+#include "foundation/enums/reward_type.h"
 
 namespace zelk {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/signal.h"
 #include "foundation/base_singleton.h"
-#include "foundation/enums.h"
+#include "foundation/enums/language_type.h"
 #include "foundation/strings/string_number.h"
 #include "ui/text/format.h"
 

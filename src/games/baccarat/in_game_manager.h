@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "foundation/enums/game_layer.h"
 #include "foundation/sounds/sound_number.h"
 #include "foundation/strings/string_number.h"
 #include "games/baccarat/model/play_manager.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/const_values.h"
+#include "foundation/enums/game_layer.h"
 #include "foundation/sounds/sound_manager.h"
 #include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/model/baccarat_score.h"

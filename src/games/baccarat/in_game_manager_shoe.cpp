@@ -4,6 +4,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/core/random.h"
+#include "foundation/enums/card_shape.h"
 #include "foundation/services/qv_log_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"

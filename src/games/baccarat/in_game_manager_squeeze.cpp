@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "foundation/const_values.h"
+#include "foundation/enums/card_open_type.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "games/baccarat/in_game_manager.h"

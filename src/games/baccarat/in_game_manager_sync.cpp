@@ -1,6 +1,7 @@
 // Rebuilding the whole table from one record, on entering and on resuming.
 
 #include "foundation/const_values.h"
+#include "foundation/enums/card_open_type.h"
 #include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/model/baccarat_score.h"
 #include "games/baccarat/model/card_phases.h"

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/core/node.h"
-#include "foundation/enums.h"
+#include "foundation/enums/game_type.h"
+#include "foundation/enums/reward_type.h"
+#include "foundation/enums/scene_index.h"
 #include "games/common/protocol/poker_family_records.h"
 #include "games/common/protocol/table_chat_records.h"
 #include "games/common/protocol/table_reward_records.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/enums.h"
+#include "foundation/enums/game_type.h"
 #include "ui/grid.h"
 #include "ui/scroll_view.h"
 

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <span>
 
-#include "foundation/enums.h"
+#include "foundation/enums/game_type.h"
+#include "foundation/enums/reward_type.h"
 #include "net/wire/etc_messages.h"
 #include "net/wire/lobby_messages.h"
 #include "net/wire/shared_records.h"

@@ -4,7 +4,9 @@
 #include <map>
 
 #include "foundation/base_singleton.h"
-#include "foundation/enums.h"
+#include "foundation/enums/card_open_type.h"
+#include "foundation/enums/game_type.h"
+#include "foundation/enums/reward_type.h"
 
 namespace zelk {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "foundation/enums.h"
+#include "foundation/enums/notice_type.h"
 #include "net/wire/lobby_messages.h"
 #include "net/wire/packet.h"
 

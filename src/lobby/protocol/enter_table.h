@@ -1,8 +1,7 @@
 #pragma once
 
 // The one way into a table, of whatever game.
-
-#include "foundation/enums.h"
+#include "foundation/enums/game_type.h"
 #include "net/wire/lobby_messages.h"
 #include "net/wire/packet.h"
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // The lobby's small requests and replies.
-
-#include "foundation/enums.h"
+#include "foundation/enums/client_type.h"
+#include "foundation/enums/game_type.h"
+#include "foundation/enums/language_type.h"
 #include "net/wire/etc_messages.h"
 #include "net/wire/lobby_messages.h"
 #include "net/wire/shared_records.h"

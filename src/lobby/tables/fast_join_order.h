@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/enums.h"
+#include "foundation/enums/game_type.h"
 
 namespace zelk {
 

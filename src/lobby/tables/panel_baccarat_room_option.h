@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/base_singleton.h"
-#include "foundation/enums.h"
+#include "foundation/enums/card_open_type.h"
 #include "foundation/window.h"
 #include "ui/layout.h"
 

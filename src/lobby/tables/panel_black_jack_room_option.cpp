@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "foundation/enums/game_type.h"
 #include "foundation/strings/string_manager.h"
 #include "lobby/tables/room_catalog.h"
 #include "ui/text/format.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/enums/game_type.h"
 #include "lobby/tables/table_chooser.h"
 
 namespace zelk {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "foundation/enums.h"
+#include "foundation/enums/card_open_type.h"
 
 namespace zelk {
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "foundation/enums.h"
+#include "foundation/enums/game_type.h"
 
 namespace zelk {
 

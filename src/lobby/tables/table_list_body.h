@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/enums/game_type.h"
 #include "lobby/tables/table_chooser.h"
 #include "ui/layout.h"
 

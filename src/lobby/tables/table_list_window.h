@@ -1,6 +1,5 @@
 #pragma once
-
-#include "foundation/enums.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/window.h"
 #include "ui/layout.h"
 

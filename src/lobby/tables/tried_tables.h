@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/base_singleton.h"
+#include "foundation/enums/game_type.h"
 #include "lobby/tables/table_chooser.h"
 
 namespace zelk {

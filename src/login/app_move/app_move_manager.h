@@ -6,7 +6,7 @@
 
 #include "engine/core/routine.h"
 #include "foundation/base_singleton.h"
-#include "foundation/enums.h"
+#include "foundation/enums/login_type.h"
 
 namespace zelk {
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/enum_numbers.h"
 #include "login/auth/auth_manager.h"
 #include "login/auth/panel_auth_agree.h"
 #include "login/auth/panel_auth_agree_world.h"

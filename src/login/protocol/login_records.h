@@ -1,8 +1,7 @@
 #pragma once
 
 // The login's verdict and the creation of an account. The login request itself is in net/send_functions_login.h.
-
-#include "foundation/enums.h"
+#include "foundation/enums/client_type.h"
 #include "net/wire/define_val.h"
 #include "net/wire/login_messages.h"
 #include "net/wire/packet.h"

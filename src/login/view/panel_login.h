@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "foundation/enums.h"
+#include "foundation/enums/login_type.h"
 #include "foundation/scene_singleton.h"
 #include "foundation/window.h"
 #include "ui/input.h"

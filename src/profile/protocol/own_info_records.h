@@ -1,8 +1,8 @@
 #pragma once
 
 // What the server tells a player about the own account after the login.
-
-#include "foundation/enums.h"
+#include "foundation/enums/login_type.h"
+#include "foundation/enums/membership_type.h"
 #include "net/wire/define_val.h"
 #include "net/wire/etc_messages.h"
 #include "net/wire/lobby_messages.h"

@@ -1,8 +1,7 @@
 #pragma once
 
 // The public chat room.
-
-#include "foundation/enums.h"
+#include "foundation/enums/reward_type.h"
 #include "net/send_functions.h"
 #include "net/wire/define_val.h"
 #include "net/wire/etc_messages.h"

@@ -1,8 +1,7 @@
 #pragma once
 
 // Messages between players.
-
-#include "foundation/enums.h"
+#include "foundation/enums/reward_type.h"
 #include "net/send_functions.h"
 #include "net/wire/etc_messages.h"
 

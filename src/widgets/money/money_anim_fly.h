@@ -4,7 +4,7 @@
 
 #include "engine/anim/curve.h"
 #include "engine/core/node.h"
-#include "foundation/enums.h"
+#include "foundation/enums/reward_type.h"
 
 namespace zelk {
 

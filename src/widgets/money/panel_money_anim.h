@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "foundation/enums.h"
+#include "foundation/enums/reward_type.h"
 #include "ui/layout.h"
 
 namespace zelk {

@@ -2,6 +2,8 @@
 
 #include "engine/anim/tween.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/enum_numbers.h"
+#include "foundation/enums/game_layer.h"
 #include "ui/layout.h"
 
 namespace zelk {

@@ -8,6 +8,7 @@
 #include "engine/anim/tween.h"
 #include "engine/input/collider.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/game_layer.h"
 #include "foundation/resource_manager.h"
 #include "foundation/services/qv_log_manager.h"
 #include "foundation/user_info_manager.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/node.h"
 #include "foundation/base_game_object.h"
-#include "foundation/enums.h"
+#include "foundation/enums/game_type.h"
 
 namespace zelk {
 

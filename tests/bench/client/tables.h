@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/enums.h"
+#include "foundation/enums/game_type.h"
 
 namespace zelk::bench {
 

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "foundation/enums/card_open_type.h"
 #include "games/baccarat/protocol/baccarat_types.h"
 
 // Which card is dealt and squeezed in which state of the table.

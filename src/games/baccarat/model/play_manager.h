@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "foundation/base_singleton.h"
+#include "foundation/enums/card_open_type.h"
+#include "foundation/enums/reward_type.h"
 #include "games/baccarat/protocol/baccarat_records.h"
 #include "games/common/model/address_groups.h"
 

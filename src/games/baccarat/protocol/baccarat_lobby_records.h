@@ -2,6 +2,7 @@
 
 // The Baccarat rooms, open tables and scoreboards, as the lobby asks for and receives them.
 
+#include "foundation/enums/card_open_type.h"
 #include "games/baccarat/protocol/baccarat_types.h"
 #include "games/common/protocol/banked_room_records.h"
 #include "net/wire/lobby_messages.h"

@@ -1,5 +1,6 @@
 #include "games/baccarat/protocol/baccarat_requests.h"
 
+#include "foundation/enums/card_open_type.h"
 #include "games/baccarat/protocol/baccarat_lobby_records.h"
 #include "net/send_functions.h"
 

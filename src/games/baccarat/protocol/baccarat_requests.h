@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "foundation/enums/card_open_type.h"
 #include "games/baccarat/protocol/baccarat_records.h"
 
 // What the player does at a Baccarat table.

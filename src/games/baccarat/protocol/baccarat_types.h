@@ -1,8 +1,7 @@
 #pragma once
 
 // The values and the nested records of a Baccarat table. Seats are the server's, 0 to 4.
-
-#include "foundation/enums.h"
+#include "foundation/enums/enum_numbers.h"
 #include "games/common/protocol/banked_table_records.h"
 #include "games/common/protocol/playing_card.h"
 

@@ -4,6 +4,8 @@
 
 #include "engine/input/collider.h"
 #include "foundation/base_game_object.h"
+#include "foundation/enums/card_shape.h"
+#include "foundation/enums/game_layer.h"
 #include "games/baccarat/protocol/baccarat_types.h"
 #include "games/common/view/card_model.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/enums.h"
+#include "foundation/enums/card_open_type.h"
 #include "foundation/window.h"
 
 namespace zelk {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/base_game_object.h"
-#include "foundation/enums.h"
+#include "foundation/enums/card_shape.h"
 #include "games/common/view/card_model.h"
 
 namespace zelk {

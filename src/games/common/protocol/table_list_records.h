@@ -1,8 +1,7 @@
 #pragma once
 
 // The shapes that the games' room and open-table lists have in common. They travel in the lobby domain.
-
-#include "foundation/enums.h"
+#include "foundation/enums/reward_type.h"
 #include "games/common/protocol/record_checks.h"
 #include "net/wire/define_val.h"
 #include "net/wire/packet.h"

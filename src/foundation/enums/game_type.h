@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zelk {
+
+enum class GAME_TYPE : uint8_t { BACCARAT, BLACKJACK, POKER, BADUGI, HOLDEM, BLACKJACK_SOLO, GOSTOP, SLOT, COUNT };
+
+}  // namespace zelk
