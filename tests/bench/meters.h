@@ -18,10 +18,27 @@ inline double threadMilliseconds() {
     return millisecondsOn(CLOCK_THREAD_CPUTIME_ID);
 }
 
+// Of all the threads of the process.
+inline double processMilliseconds() {
+    return millisecondsOn(CLOCK_PROCESS_CPUTIME_ID);
+}
+
 // The same in every process.
 inline double wallMilliseconds() {
     return millisecondsOn(CLOCK_MONOTONIC);
 }
+
+// A program at rest is measured after it has had this long to come to rest, for this long.
+inline constexpr double kRestSettleSeconds = 2;
+inline constexpr double kRestMeasuredSeconds = 2;
+
+// What the program has spent since this was made, in percent of one core.
+struct RestMeter {
+    double wall = wallMilliseconds();
+    double cpu = processMilliseconds();
+
+    double percentOfACore() const { return 100 * (processMilliseconds() - cpu) / (wallMilliseconds() - wall); }
+};
 
 enum class Pages { All, Private };
 

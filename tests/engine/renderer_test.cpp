@@ -1,3 +1,5 @@
+#include "engine/gfx/renderer.h"
+
 #include <gmock/gmock.h>
 
 #include "engine/core/world.h"
@@ -190,6 +192,76 @@ TEST_F(Rendering, ACameraTakesItsPlaceAmongTheDepths) {
     camera.depth = 1;
     draw();
     EXPECT_EQ(at({0, 0}), kGreen);
+}
+
+// The window is drawn only when its picture would change. A test's window is the offscreen one, 16 pixels square at
+// the bottom left corner of the screen, and it is read as it stands.
+class WindowRendering : public Rendering {
+protected:
+    // Once the picture has made a context.
+    WindowRendering() {
+        draw();
+        window_.emplace();
+    }
+
+    bool show() { return window_->drawToWindow(screen()); }
+
+    uint32_t shown() const {
+        std::array<uint8_t, 4> pixel{};
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(kCorner, kCorner, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+    }
+
+    static constexpr int kCorner = 8;
+    const Vec2 corner_ = (Vec2(kCorner) - screen().pixels() / 2.0f) / screen().density();
+    std::optional<Renderer> window_;
+};
+
+TEST_F(WindowRendering, IsDrawnWhenWhatItShowsChangesOnly) {
+    Color color = Color::rgb(kRed);
+    Texture texture = plain(kBlue);
+    addPainting([&](DrawList& list) {
+        list.fill(Rect::centred(Vec2(20), corner_), {color});
+        list.quad(texture, Rect::centred(Vec2(20), corner_ + Vec2(100, 0)));
+    });
+    EXPECT_TRUE(show());
+    EXPECT_EQ(shown(), kRed);
+    EXPECT_FALSE(show());
+    EXPECT_EQ(shown(), kRed);
+
+    const std::vector<std::pair<std::string_view, std::function<void()>>> changes{
+        {"a colour", [&] { color = Color::rgb(kGreen); }},
+        {"a texture's pixels", [&] { texture.update(filled(4, 4, kGreen)); }},
+        {"a picture taken between", [&] { window_->capture(screen()); }},
+        {"the window system", [&] { window_->redrawWindow(); }},
+        {"the tree",
+         [&] {
+             addPainting([&](DrawList& list) { list.fill(Rect::centred(Vec2(20), corner_ + Vec2(50, 0)), {color}); });
+         }},
+        {"the size", [&] { display_.resize({482, 270}); }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        EXPECT_TRUE(show());
+        EXPECT_EQ(shown(), kGreen);
+        EXPECT_FALSE(show());
+    }
+}
+
+TEST_F(WindowRendering, MoreThanTheAtlasHoldsIsShownRight) {
+    for (int index = 0; index < 60; ++index) {
+        const uint32_t rgb = index == 59 ? kGreen : kBlue;
+        addPainting([this, index, texture = Texture::fromImage(filled(200, 200, rgb))](DrawList& list) {
+            list.quad(texture, Rect::centred(Vec2(20), corner_ + Vec2(index == 59 ? 0 : 20 + index * 5, 0)));
+        });
+    }
+    for (int frame = 0; frame < 3; ++frame) {
+        show();
+        EXPECT_EQ(shown(), kGreen);
+    }
+    EXPECT_FALSE(show());
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "engine/gfx/batcher.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace zelk::engine {
 namespace {
@@ -101,15 +104,18 @@ Batcher::~Batcher() {
 void Batcher::add(std::span<const GpuVertex> vertices, std::span<const uint16_t> indices, GLuint ownTexture,
                   DepthUse depth) {
     if (indices.empty()) return;
+    Run& run = open();
     solidSeen_ = solidSeen_ || depth == DepthUse::TestAndWrite;
-    Queue& queue = solidSeen_ && depth != DepthUse::TestAndWrite ? afterSolids_ : first_;
+    Queue& queue = solidSeen_ && depth != DepthUse::TestAndWrite ? run.afterSolids : run.first;
     if (queue.batches.empty() || queue.batches.back().ownTexture != ownTexture || queue.batches.back().depth != depth) {
         queue.batches.push_back({ownTexture, depth});
+        ++stats_.drawCalls;
     }
     queue.batches.back().indexCount += std::ssize(indices);
+    stats_.triangles += std::ssize(indices) / 3;
 
-    const uint32_t base = vertices_.size();
-    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+    const uint32_t base = run.vertices.size();
+    run.vertices.insert(run.vertices.end(), vertices.begin(), vertices.end());
     for (const uint16_t index : indices) queue.indices.push_back(base + index);
 }
 
@@ -119,17 +125,63 @@ void Batcher::addNothing(GLuint ownTexture) {
     add(kPoint, kIndices, ownTexture, DepthUse::None);
 }
 
+Batcher::Run& Batcher::open() {
+    if (runOpen_) return frame_.runs[frame_.count - 1];
+    if (frame_.count == frame_.runs.size()) frame_.runs.emplace_back();
+    Run& run = frame_.runs[frame_.count++];
+    run.clear();
+    run.clearsDepth = std::exchange(clearsDepth_, false);
+    runOpen_ = true;
+    return run;
+}
+
 void Batcher::flush(GLuint atlas) {
-    if (vertices_.empty()) return;
-    glBindTexture(GL_TEXTURE_2D_ARRAY, atlas);
-    glBufferData(GL_ARRAY_BUFFER, std::span(vertices_).size_bytes(), vertices_.data(), GL_STREAM_DRAW);
-    draw(first_);
-    draw(afterSolids_);
-    vertices_.clear();
+    if (!runOpen_) return;
+    frame_.runs[frame_.count - 1].atlas = atlas;
+    runOpen_ = false;
     solidSeen_ = false;
 }
 
-void Batcher::draw(Queue& queue) {
+void Batcher::clearDepth() {
+    clearsDepth_ = true;
+}
+
+bool Batcher::Run::operator==(const Run& other) const {
+    return clearsDepth == other.clearsDepth && atlas == other.atlas && vertices.size() == other.vertices.size() &&
+           std::memcmp(vertices.data(), other.vertices.data(), std::span(vertices).size_bytes()) == 0 &&
+           first == other.first && afterSolids == other.afterSolids;
+}
+
+void Batcher::Run::clear() {
+    clearsDepth = false;
+    atlas = 0;
+    vertices.clear();
+    for (Queue* queue : {&first, &afterSolids}) {
+        queue->indices.clear();
+        queue->batches.clear();
+    }
+}
+
+bool Batcher::sameAsLast() const {
+    return lastKept_ && frame_.count == last_.count &&
+           std::equal(frame_.runs.begin(), frame_.runs.begin() + frame_.count, last_.runs.begin());
+}
+
+void Batcher::draw() {
+    for (; drawn_ < frame_.count - (runOpen_ ? 1 : 0); ++drawn_) {
+        const Run& run = frame_.runs[drawn_];
+        if (run.clearsDepth) {
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        glBindTexture(GL_TEXTURE_2D_ARRAY, run.atlas);
+        glBufferData(GL_ARRAY_BUFFER, std::span(run.vertices).size_bytes(), run.vertices.data(), GL_STREAM_DRAW);
+        draw(run.first);
+        draw(run.afterSolids);
+    }
+}
+
+void Batcher::draw(const Queue& queue) {
     if (queue.batches.empty()) return;
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(queue.indices).size_bytes(), queue.indices.data(), GL_STREAM_DRAW);
     size_t offset = 0;
@@ -140,11 +192,17 @@ void Batcher::draw(Queue& queue) {
         glDepthMask(batch.depth == DepthUse::TestAndWrite);
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
         offset += batch.indexCount * sizeof(uint32_t);
-        ++stats_.drawCalls;
-        stats_.triangles += batch.indexCount / 3;
     }
-    queue.indices.clear();
-    queue.batches.clear();
+}
+
+void Batcher::endFrame(bool keep) {
+    runOpen_ = false;
+    solidSeen_ = false;
+    clearsDepth_ = false;
+    std::swap(frame_, last_);
+    lastKept_ = keep;
+    frame_.count = 0;
+    drawn_ = 0;
 }
 
 }  // namespace zelk::engine

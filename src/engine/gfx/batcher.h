@@ -26,7 +26,8 @@ struct GpuVertex {
 
 enum class DepthUse { None, Test, TestAndWrite };
 
-// Gathers triangles into as few draw calls as their order allows.
+// Gathers triangles into as few draw calls as their order allows. A frame is kept as it was gathered, and drawn as a
+// whole, so that a frame that would draw what the last one drew need not be drawn.
 class Batcher {
 public:
     explicit Batcher(RenderStats& stats);
@@ -34,23 +35,58 @@ public:
 
     // `ownTexture` is 0 for the atlas.
     void add(std::span<const GpuVertex> vertices, std::span<const uint16_t> indices, GLuint ownTexture, DepthUse depth);
+    // Ends the triangles that use the atlas as it stands.
     void flush(GLuint atlas);
+    // After a flush: what comes next lies over all that came before, whatever its depth.
+    void clearDepth();
     // A triangle that covers no pixel, for a driver that compiles its shaders at their first draw.
     void addNothing(GLuint ownTexture);
+
+    // Whether the frame so far has the same triangles, textures and order as the last one that was kept.
+    bool sameAsLast() const;
+    // Draws what was flushed since the last call, into the framebuffer that is bound.
+    void draw();
+    // Ends the frame, and keeps it for the next to be compared with, or not.
+    void endFrame(bool keep);
 
 private:
     struct Batch {
         GLuint ownTexture;
         DepthUse depth;
         GLsizei indexCount = 0;
+
+        bool operator==(const Batch&) const = default;
     };
 
     struct Queue {
         std::vector<uint32_t> indices;
         std::vector<Batch> batches;
+
+        bool operator==(const Queue&) const = default;
     };
 
-    void draw(Queue& queue);
+    // Triangles that one upload of vertices serves.
+    struct Run {
+        bool clearsDepth = false;
+        GLuint atlas = 0;
+        std::vector<GpuVertex> vertices;
+        Queue first;
+        // What is not solid and follows a solid waits for all the solids. The depth test keeps that right, and a
+        // table of cards with a shadow each takes two calls.
+        Queue afterSolids;
+
+        bool operator==(const Run& other) const;
+        void clear();
+    };
+
+    // Its runs are kept for the next frame of their size, and only the first `count` are this frame's.
+    struct Frame {
+        std::vector<Run> runs;
+        size_t count = 0;
+    };
+
+    Run& open();
+    void draw(const Queue& queue);
 
     RenderStats& stats_;
     GLuint atlasProgram_;
@@ -58,11 +94,13 @@ private:
     GlVertexArray vertexArray_;
     GlBuffer vertexBuffer_;
     GlBuffer indexBuffer_;
-    std::vector<GpuVertex> vertices_;
-    Queue first_;
-    // What is not solid and follows a solid waits for all the solids. The depth test keeps that right, and a table
-    // of cards with a shadow each takes two calls.
-    Queue afterSolids_;
+    Frame frame_;
+    Frame last_;
+    bool lastKept_ = false;
+    bool clearsDepth_ = false;
+    // Of frame_.
+    size_t drawn_ = 0;
+    bool runOpen_ = false;
     bool solidSeen_ = false;
 };
 

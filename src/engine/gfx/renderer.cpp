@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/gfx/camera.h"
 #include "engine/gfx/painter.h"
@@ -52,47 +53,77 @@ void Renderer::prepareDriver() {
     const std::vector<GlTexture> samples = TextureCache::samples();
     batcher_.addNothing(0);
     for (const GlTexture& sample : samples) batcher_.addNothing(sample.name());
-    flush();
+    batcher_.flush(textures_.atlasName());
+    batcher_.draw();
+    batcher_.endFrame(false);
 }
 
-void Renderer::drawToWindow(Screen screen) {
+bool Renderer::drawToWindow(Screen screen) {
     // Without a GPU every sample and every copy is dear.
-    if (software_) return drawAfterLastFrame(screen);
-    drawPicture(screen);
+    if (software_) {
+        if (!paint({kWindow, screen}, true)) return false;
+        lastFrame_.reset(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+        return true;
+    }
+    if (!drawPicture(screen, true)) return false;
     copyPicture(picture_->framebuffer.name(), kWindow, screen);
+    return true;
+}
+
+// Multisampling smooths the edges of meshes, so it is used only while a camera is live.
+bool Renderer::drawPicture(Screen screen, bool forWindow) {
+    if (!picture_ || picture_->screen != screen) {
+        multisampled_.reset();
+        picture_.emplace(screen, 0);
+    }
+    if (Camera::all().empty()) return paint({picture_->framebuffer.name(), screen}, forWindow);
+    if (!multisampled_) multisampled_.emplace(screen, kSamples);
+    if (!paint({multisampled_->framebuffer.name(), screen}, forWindow)) return false;
+    copyPicture(multisampled_->framebuffer.name(), picture_->framebuffer.name(), screen);
+    return true;
+}
+
+// The driver is told nothing until the frame is known to differ from the one that the window shows: a screen at rest
+// then costs the driver nothing.
+bool Renderer::paint(Shown target, bool forWindow) {
+    painting_ = target;
+    stats_ = {};
+    textures_.beginFrame(target.screen.density());
+    drawWorld(target.screen, Camera::all());
+    // Also what changed between frames, such as sprites loaded ahead.
+    target.textureChanges = textures_.changes();
+    const bool drawnEarly = !painting_;
+    const bool drawn = drawnEarly || !forWindow || target != windowShows_ || !batcher_.sameAsLast();
+    if (drawn) {
+        if (painting_) beginDrawing();
+        batcher_.draw();
+    }
+    textures_.endFrame();
+    painting_.reset();
+    // The window keeps its picture while others are taken, but the next that it is given is compared with nothing.
+    batcher_.endFrame(forWindow && !drawnEarly);
+    if (forWindow) windowShows_ = target;
+    return drawn;
 }
 
 // The software driver gives a frame that comes while the last is still being drawn a command list of its own, and each
 // list holds on to the textures that it drew, deleted or not, until it is used again: the lobby's pictures stayed
 // in memory at the table. A window's swap waits for the frame anyway.
-void Renderer::drawAfterLastFrame(Screen screen) {
-    if (lastFrame_) glClientWaitSync(lastFrame_.get(), GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWaitNs);
-    drawInto(kWindow, screen);
-    lastFrame_.reset(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
-}
-
-// Multisampling smooths the edges of meshes, so it is used only while a camera is live.
-void Renderer::drawPicture(Screen screen) {
-    if (!picture_ || picture_->screen != screen) {
-        multisampled_.reset();
-        picture_.emplace(screen, 0);
-    }
-    if (Camera::all().empty()) return drawInto(picture_->framebuffer.name(), screen);
-    if (!multisampled_) multisampled_.emplace(screen, kSamples);
-    drawInto(multisampled_->framebuffer.name(), screen);
-    copyPicture(multisampled_->framebuffer.name(), picture_->framebuffer.name(), screen);
-}
-
-void Renderer::drawInto(GLuint framebuffer, Screen screen) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, screen.width, screen.height);
+void Renderer::beginDrawing() {
+    const Shown target = *std::exchange(painting_, std::nullopt);
+    if (target.framebuffer == kWindow && lastFrame_)
+        glClientWaitSync(lastFrame_.get(), GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWaitNs);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, target.screen.width, target.screen.height);
     glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+}
 
-    stats_ = {};
-    textures_.beginFrame(screen.density());
-    drawWorld(screen, Camera::all());
-    textures_.endFrame();
+// Before the atlas changes, what used it must be drawn: the frame is then drawn as it is painted.
+void Renderer::flush() {
+    batcher_.flush(textures_.atlasName());
+    if (painting_) beginDrawing();
+    batcher_.draw();
 }
 
 void Renderer::drawWorld(Screen screen, std::span<const Ref<Camera>> cameras) {
@@ -106,22 +137,21 @@ void Renderer::drawWorld(Screen screen, std::span<const Ref<Camera>> cameras) {
         if (!claimed.has(placed.node->layer())) canvas.paint(placed);
     }
     for (; camera != cameras.end(); ++camera) drawCamera(screen, **camera, nodes);
-    flush();
+    batcher_.flush(textures_.atlasName());
 }
 
 void Renderer::drawCamera(Screen screen, const Camera& camera, std::span<const PlacedNode> nodes) {
-    flush();
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    batcher_.flush(textures_.atlasName());
+    batcher_.clearDepth();
     Painter painter(screen, &camera, textures_, batcher_);
     for (const PlacedNode& placed : nodes) {
         if (camera.layers.has(placed.node->layer())) painter.paint(placed);
     }
-    flush();
+    batcher_.flush(textures_.atlasName());
 }
 
 Image Renderer::capture(Screen screen) {
-    drawPicture(screen);
+    drawPicture(screen, false);
     Image image(screen.width, screen.height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_->framebuffer.name());
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());

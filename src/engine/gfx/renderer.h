@@ -22,7 +22,10 @@ public:
     // each kind of texture as it is first drawn with.
     void prepareDriver();
 
-    void drawToWindow(Screen screen);
+    // False when the window shows that picture already, and was not drawn into.
+    bool drawToWindow(Screen screen);
+    // The window's next picture is drawn whatever it shows, as after the window system lost its pixels.
+    void redrawWindow() { windowShows_.reset(); }
     Image capture(Screen screen);
 
     TextureCache& textures() { return textures_; }
@@ -38,12 +41,22 @@ private:
         GlRenderbuffer depth;
     };
 
-    void drawAfterLastFrame(Screen screen);
-    void drawPicture(Screen screen);
-    void drawInto(GLuint framebuffer, Screen screen);
+    // Where a frame goes.
+    struct Shown {
+        GLuint framebuffer;
+        Screen screen;
+        uint64_t textureChanges = 0;
+
+        bool operator==(const Shown&) const = default;
+    };
+
+    bool drawPicture(Screen screen, bool forWindow);
+    // Gathers the world's triangles and draws them, for the window only when they differ from what it shows.
+    bool paint(Shown target, bool forWindow);
+    void beginDrawing();
     void drawWorld(Screen screen, std::span<const Ref<Camera>> cameras);
     void drawCamera(Screen screen, const Camera& camera, std::span<const PlacedNode> nodes);
-    void flush() { batcher_.flush(textures_.atlasName()); }
+    void flush();
 
     // Whether the CPU stands in for a GPU.
     bool software_;
@@ -52,6 +65,9 @@ private:
     TextureCache textures_;
     std::optional<Target> picture_;
     std::optional<Target> multisampled_;
+    // Of the frame that is painted, until it is drawn.
+    std::optional<Shown> painting_;
+    std::optional<Shown> windowShows_;
     Owned<__GLsync, glDeleteSync> lastFrame_;
 };
 

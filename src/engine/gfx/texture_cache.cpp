@@ -126,6 +126,7 @@ std::optional<Placement> TextureCache::place(const Texture& texture) {
 TextureCache::Entry TextureCache::upload(const std::shared_ptr<TextureSource>& source, std::optional<Entry> outdated) {
     Entry entry{source, source->revision};
     ++stats_.uploads;
+    ++changes_;
     // Once the uploads have stopped.
     returnMemoryAt_ = frame_ + kFramesInFlight;
     if (source->isBackground()) {
@@ -184,6 +185,7 @@ TextureCache::Glyph TextureCache::place(const fonts::GlyphRequest& request) {
     if (!bitmap.pixels.rgba.empty() && Atlas::fits(bitmap.pixels)) {
         glyph = {addToAtlas(bitmap.pixels), bitmap.box};
         ++stats_.uploads;
+        ++changes_;
     }
     glyphs_.emplace(request, glyph);
     return glyph;
@@ -198,6 +200,7 @@ Placement TextureCache::addToAtlas(const Image& image) {
 // Starts afresh: what is still wanted comes back as it is drawn.
 void TextureCache::makeRoomInAtlas() {
     flush_();
+    ++changes_;
     glyphs_.clear();
     std::erase_if(textures_, [](const auto& each) { return !each.second.ownTexture; });
     atlas_.clear();
@@ -210,6 +213,7 @@ void TextureCache::makeRoomInAtlas() {
 }
 
 void TextureCache::releaseAll() {
+    ++changes_;
     if (!textures_.empty()) returnMemoryAt_ = frame_ + kFramesInFlight;
     glyphs_.clear();
     textures_.clear();

@@ -36,6 +36,8 @@ public:
     static std::vector<GlTexture> samples();
 
     GLuint atlasName() const { return atlas_.name(); }
+    // Counts every change to the pixels that it holds, or to which texture a name stands for.
+    uint64_t changes() const { return changes_; }
 
 private:
     struct Entry {
@@ -70,6 +72,7 @@ private:
     float density_ = 1;
     int scale_ = 1;
     int64_t frame_ = 0;
+    uint64_t changes_ = 0;
     std::optional<int64_t> returnMemoryAt_;
     std::optional<int64_t> lastOverflow_;
     Atlas atlas_;

@@ -44,16 +44,17 @@ public:
                 waitOutPause();
             } else if (stepDueFrames()) {
                 followTextInput();
-                present();
+                if (displayIsDue()) present();
             } else {
                 std::this_thread::sleep_for(Seconds(pacer_.secondsToNextFrame()));
             }
         }
     }
 
+    // A picture that would show what the window shows is not drawn.
     void present() {
-        renderer_.drawToWindow(screen());
-        window_.swap();
+        if (renderer_.drawToWindow(screen())) window_.swap();
+        lastPicture_ = SteadyClock::now();
     }
 
 private:
@@ -61,10 +62,22 @@ private:
     using Seconds = std::chrono::duration<double>;
 
     static constexpr int kPausedWaitMs = 250;
+    static constexpr int kFramesASecond = 60;
+    // Of a refresh's time: pictures come with the logic frames, whose times jitter.
+    static constexpr double kRefreshShare = 0.75;
 
     double takeElapsed() {
         const SteadyClock::time_point now = SteadyClock::now();
         return Seconds(now - std::exchange(lastTick_, now)).count();
+    }
+
+    // A swap need not wait for the display, so pictures that it would not show are not drawn.
+    bool displayIsDue() const {
+        SDL_DisplayMode mode{};
+        const int display = SDL_GetWindowDisplayIndex(window_.handle());
+        const int hertz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+        if (hertz <= 0 || hertz >= kFramesASecond) return true;
+        return Seconds(SteadyClock::now() - lastPicture_).count() >= kRefreshShare / hertz;
     }
 
     void waitOutPause() {
@@ -92,6 +105,7 @@ private:
     void onWindowEvent(Uint8 kind) {
         switch (kind) {
             case SDL_WINDOWEVENT_SIZE_CHANGED: return followWindowSize();
+            case SDL_WINDOWEVENT_EXPOSED: return renderer_.redrawWindow();
             case SDL_WINDOWEVENT_FOCUS_LOST: return translator_.cancelTouches();
             case SDL_WINDOWEVENT_MINIMIZED: return world().setPaused(true);
             case SDL_WINDOWEVENT_RESTORED:
@@ -124,6 +138,7 @@ private:
     SdlEventTranslator translator_{input()};
     FramePacer pacer_;
     SteadyClock::time_point lastTick_;
+    SteadyClock::time_point lastPicture_;
     std::optional<Rect> textField_;
     int compositionResets_ = 0;
     bool firstPicture_ = true;

@@ -8,6 +8,7 @@
 
 #include "bench/client/sittings.h"
 #include "bench/client/tables.h"
+#include "bench/client/virtual_display.h"
 #include "bench/limits.h"
 #include "bench/meters.h"
 #include "practice_server/core/server.h"
@@ -33,29 +34,43 @@ const Figures& figuresAt(const std::string& scene) {
     return best;
 }
 
-Figures firstFrameOf(std::vector<std::string> command) {
+// In the offscreen driver unless a display is named.
+Figures firstFrameOf(std::vector<std::string> command, const std::string& display = {}) {
     const double startedAt = wallMilliseconds();
-    Figures figures = figuresOf(std::move(command), builtFile("libzelk-first-frame.so"));
+    Figures figures = figuresOf(std::move(command), builtFile("libzelk-first-frame.so"), display);
     figures["start"] = figures.at("shownAt") - startedAt;
     return figures;
 }
 
-Figures emptyWindow() {
-    return firstFrameOf({builtFile("zelk-empty-window")});
+Figures emptyWindow(const std::string& display = {}) {
+    return firstFrameOf({builtFile("zelk-empty-window")}, display);
 }
 
 // By the wall clock, because the start has more than one thread.
-double startAgainstEmptyWindow() {
+double startAgainstEmptyWindow(const std::string& display) {
     practice::Server server({});
     const test::TemporaryFolder folder;
     Figures empty;
     Figures game;
     for (int run = 0; run < kStarts; ++run) {
-        keepBest(empty, emptyWindow());
-        keepBest(game, firstFrameOf(
-                           {builtFile("zelk"), "--web-server", server.web().address(), "--data-dir", folder.path()}));
+        keepBest(empty, emptyWindow(display));
+        keepBest(game,
+                 firstFrameOf({builtFile("zelk"), "--web-server", server.web().address(), "--data-dir", folder.path()},
+                              display));
     }
     return game.at("start") / empty.at("start");
+}
+
+// Whatever the display costs is the empty window's too, and the machine's load weighs on both alike.
+double restAboveEmptyWindow(const std::string& scene) {
+    const std::string& display = virtualDisplay();
+    Figures empty;
+    Figures game;
+    for (int run = 0; run < kSittings; ++run) {
+        keepBest(empty, figuresOf({builtFile("zelk-empty-window"), "--rest"}, {}, display));
+        keepBest(game, atRest(scene, display));
+    }
+    return game.at("rest") - empty.at("rest");
 }
 
 void addLimit(const std::string& name, double limit, const char* unit, std::function<double()> figure) {
@@ -79,6 +94,11 @@ void addScene(const std::string& scene) {
     addSceneLimit(scene, "loading", 150, "ms");
 }
 
+void addRest(const std::string& scene) {
+    addLimit(scene + "/rest", 15, "% of a core above an empty window's, at rest in a real window",
+             [=] { return restAboveEmptyWindow(scene); });
+}
+
 void addTable(const std::string& table) {
     addScene(table);
     addSceneLimit(table, "longestFrame", 16, "ms without the driver");
@@ -87,8 +107,13 @@ void addTable(const std::string& table) {
 }
 
 const bool registered = [] {
-    addLimit("Start", 1.5, "times an empty window's", startAgainstEmptyWindow);
+    addLimit("Start", 1.5, "times an empty window's, in a real window",
+             [] { return startAgainstEmptyWindow(virtualDisplay()); });
+    addLimit("Start/offscreen", 1.5, "times an empty window's, in the offscreen driver",
+             [] { return startAgainstEmptyWindow({}); });
     addScene("Lobby");
+    addRest("Lobby");
+    addRest("Baccarat");
     for (const MeasuredTable& table : kTables) addTable(std::string(table.name));
     addLimit("Evening/growth", 5, "MB in 500 rounds and 100 scene changes", [] { return longEvening().at("growth"); });
     return true;

@@ -80,6 +80,22 @@ void MeasuredGame::play(const MeasuredTable& table, int rounds) {
     waitUntil(playOn, "the rounds to be played", kLongestRoundSeconds * rounds);
 }
 
+double MeasuredGame::atRest() {
+    driver::setFilling(true);
+    const engine::Object watcher;
+    const double settledAt = wallMilliseconds() + kRestSettleSeconds * 1e3;
+    std::optional<RestMeter> meter;
+    double figure = 0;
+    engine::world().frameEnded.connect(watcher, [&] {
+        if (!meter && wallMilliseconds() >= settledAt) meter.emplace();
+        if (!meter || wallMilliseconds() - meter->wall < kRestMeasuredSeconds * 1e3) return;
+        figure = meter->percentOfACore();
+        engine::world().quit();
+    });
+    window_.run();
+    return figure;
+}
+
 void MeasuredGame::leave() {
     const auto tryToLeave = [this] {
         if (!tapIfFree("BTN_Lobby")) tapIfFree("BTN_Exit");

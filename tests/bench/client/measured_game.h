@@ -30,6 +30,9 @@ public:
     void sitAt(const MeasuredTable& table);
     void play(const MeasuredTable& table, int rounds);
     void leave();
+    // Leaves the game to its window's own loop, in real time, and gives what it spends there at rest in percent of
+    // one core. The game quits at the end.
+    double atRest();
 
     // The frames since the last call.
     std::vector<FrameCost> takeFrames() { return std::exchange(frames_, {}); }

@@ -15,6 +15,7 @@ namespace zelk::bench {
 namespace {
 
 constexpr std::string_view kChildFlag = "--sitting";
+constexpr std::string_view kRestFlag = "--rest";
 constexpr std::string_view kEvening = "Evening";
 
 constexpr int kRoundsMeasured = 4;
@@ -109,6 +110,18 @@ Figures playAllEvening() {
     return {{"growth", visit(kEveningVisits) - warm}};
 }
 
+// Alone at a table, where nobody else's bets move anything.
+Figures restAt(std::string_view scene) {
+    MeasuredGame game;
+    game.reachLobby();
+    if (const auto table = std::ranges::find(kTables, scene, &MeasuredTable::name); table != kTables.end()) {
+        game.enterTable(table->game, test::Company::Alone);
+        game.expect(table->moves.front());
+    }
+    game.wait(kLobbySeconds);
+    return {{"rest", game.atRest()}};
+}
+
 Figures measure(std::string_view scene) {
     if (scene == kEvening) return playAllEvening();
     const auto table = std::ranges::find(kTables, scene, &MeasuredTable::name);
@@ -121,10 +134,11 @@ std::filesystem::path builtFile(std::string_view name) {
     return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
 }
 
-Figures figuresOf(std::vector<std::string> command, const std::filesystem::path& preload) {
+Figures figuresOf(std::vector<std::string> command, const std::filesystem::path& preload, const std::string& display) {
     const engine::Owned<GSubprocessLauncher, g_object_unref> launcher(
         g_subprocess_launcher_new(GSubprocessFlags(G_SUBPROCESS_FLAGS_STDOUT_PIPE | G_SUBPROCESS_FLAGS_STDERR_PIPE)));
-    g_subprocess_launcher_setenv(launcher.get(), "SDL_VIDEODRIVER", "offscreen", true);
+    g_subprocess_launcher_setenv(launcher.get(), "SDL_VIDEODRIVER", display.empty() ? "offscreen" : "x11", true);
+    if (!display.empty()) g_subprocess_launcher_setenv(launcher.get(), "DISPLAY", display.c_str(), true);
     g_subprocess_launcher_setenv(launcher.get(), "SDL_AUDIODRIVER", "dummy", true);
     g_subprocess_launcher_setenv(launcher.get(), "LD_PRELOAD", preload.c_str(), true);
     std::vector<const char*> arguments;
@@ -155,10 +169,15 @@ Figures longEvening() {
     return sitting(kEvening);
 }
 
+Figures atRest(std::string_view scene, const std::string& display) {
+    return figuresOf({builtFile("zelk-bench"), std::string(kRestFlag), std::string(scene)}, {}, display);
+}
+
 std::optional<int> runAsChild(int argc, char** argv) {
-    if (argc != 3 || argv[1] != kChildFlag) return std::nullopt;
+    if (argc != 3 || (argv[1] != kChildFlag && argv[1] != kRestFlag)) return std::nullopt;
     try {
-        for (const auto& [name, figure] : measure(argv[2])) fmt::print("{} {:.3f}\n", name, figure);
+        const Figures figures = argv[1] == kRestFlag ? restAt(argv[2]) : measure(argv[2]);
+        for (const auto& [name, figure] : figures) fmt::print("{} {:.3f}\n", name, figure);
         return 0;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "{}\n", failure.what());
