@@ -56,6 +56,17 @@ public:
         return *record;
     }
 
+    // What has come so far of that kind; the rest is dropped.
+    template <class Record>
+    std::vector<Record> received() {
+        server_.poll(server_.timers().now());
+        std::vector<Record> records;
+        for (FrameView frame = read(); !frame.empty(); frame = read()) {
+            if (wire::messageIdOf(frame) == Record::kId) records.push_back(PacketUtil::Deserialize<Record>(frame));
+        }
+        return records;
+    }
+
     void dropOut() {
         socket_.close();
         await([this] { return !session_; });

@@ -232,5 +232,41 @@ TEST_F(SevenCardHand, APlayerWhoDropsOutFoldsAndTheOtherWins) {
     EXPECT_EQ(second->account().chips, result.CurChip_[second->seat()]);
 }
 
+// A person who calls whatever comes, among robots, for many hands: each pot is divided to the chip, and the money
+// that the person is told is the money the account holds.
+TEST(SevenCardRobots, HandAfterHandThePotIsDividedToTheChip) {
+    Server server{{.keepRequests = true}};
+    auto& tables = server.domain<Tables<SevenCardTable>>();
+    Entry entry{GAME_TYPE::POKER, server.domain<Lobby>().tables(GAME_TYPE::POKER).front()};
+    entry.table.players = 4;
+    TablePeer ann{server, "ann"};
+    ann.account().chips = 10'000'000;
+    ann.sit(tables, entry);
+    ann.send(CS_PK_READY_GAME{});
+    SevenCardTable* table = tables.listed(GAME_TYPE::POKER, entry.table.index);
+
+    constexpr int kHands = 40;
+    int hands = 0;
+    int showdowns = 0;
+    for (double end = server.timers().now() + kHands * 200; hands < kHands && server.timers().now() < end;) {
+        server.advance(server.timers().now() + 0.25);
+        if (table->actor() == ann.seat()) ann.send(CS_PK_BET{{.Act_Index_ = CALL}});
+        for (const auto& result : ann.received<SC_PK_GAME_RESULT>()) {
+            ++hands;
+            int64_t bet = 0, won = 0;
+            for (int seat = 0; seat < 5; ++seat) {
+                bet += result.BetChip_[seat];
+                won += result.GetChip_[seat];
+                EXPECT_GE(result.CurChip_[seat], 0);
+            }
+            EXPECT_EQ(won, bet) << "hand " << hands;
+            EXPECT_EQ(result.CurChip_[ann.seat()], ann.account().chips) << "hand " << hands;
+            showdowns += std::ranges::count(result.Rank_, 2) > 0 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(hands, kHands) << "still in state " << static_cast<int>(table->state());
+    EXPECT_GT(showdowns, 0);
+}
+
 }  // namespace
 }  // namespace zelk::practice
