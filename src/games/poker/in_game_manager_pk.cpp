@@ -1,7 +1,10 @@
 #include "games/poker/in_game_manager_pk.h"
 
+#include "foundation/const_values.h"
 #include "foundation/user_info_manager.h"
 #include "games/poker/protocol/poker_requests.h"
+#include "lobby/navi_manager_manager.h"
+#include "lobby/protocol/enter_table.h"
 
 namespace zelk {
 namespace {
@@ -230,6 +233,28 @@ void InGameManager_PK::Receive_LeaveTable(const SC_PK_RST_LEAVE_TABLE& reply) {
     play_.ClearGame();
     // Left: nothing of this table may be taken until the next one has been read.
     play_.InGameFinishedSync_ = false;
+    if (std::exchange(Reserved_TableChange_PK_, false)) {
+        enterAnotherTable();
+    } else if (const auto navigation = NaviManagerManager::GetInst()) {
+        navigation->GotoLobby();
+    }
+}
+
+// Another table of the same room; the lobby's navigation opens it when the server lets the player in.
+void InGameManager_PK::enterAnotherTable() {
+    const UserInfoManager& user = UserInfoManager::Instance();
+    TableListManager& lists = TableListManager::Instance();
+    const REWARD_TYPE money = user.REWARD_TYPE_PHBG_;
+    const auto* tables = money == REWARD_TYPE::CHIP     ? &lists.TableList_PK_
+                         : money == REWARD_TYPE::CHIP_2 ? &lists.TableList_PK_Token_
+                                                        : nullptr;
+    if (!tables) return;
+    const bool mayPlayUnlimited = !ConstValues::IsKoreanEdition() || money == REWARD_TYPE::CHIP_2;
+    const TableDataInfo_PK* table = play_.ChooseChangeTable(*tables, user.SelectTableType_, mayPlayUnlimited);
+    if (!table) return;
+    SendFunctions::Enter_Table_New(user.GAME_TYPE_(), 1, static_cast<uint8_t>(table->RoomType_),
+                                   static_cast<uint16_t>(table->TableIndex_));
+    play_.Rem_InTableIndex(*table);
 }
 
 void InGameManager_PK::Receive_Reserved_OUT(const SC_PK_RESERVED_OUT& reserved) {

@@ -70,6 +70,7 @@ private:
     void ClearInGameForWaitSync() override;
     void sendSyncRequest() override;
     void clearDealing();
+    void enterAnotherTable();
     void dealFirstCards(const SC_PK_FIRST_CARD& first);
     void restoreChoices();
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "support/expected_errors.h"
@@ -342,6 +344,40 @@ TEST_F(PokerModel, RemembersTheTablesTriedInOneRoom) {
     empty.RoomType_ = 2;
     model.Rem_InTableIndex(empty);
     EXPECT_EQ(model.triedTables(), (std::vector<const TableDataInfo_PK*>{&empty}));
+}
+
+TEST_F(PokerModel, AChangeOfTableTakesTheFullestUntriedTableWithCompany) {
+    struct Row {
+        int index, room, players;
+        int64_t limit;
+    };
+    std::map<int, TableDataInfo_PK> tables;
+    for (const Row& row : {Row{1, 1, 2, 500}, Row{2, 1, 4, 500}, Row{3, 1, 5, 500}, Row{4, 2, 4, 500},
+                           Row{5, 1, 0, 500}, Row{6, 1, 4, 0}, Row{7, 1, 3, 500}}) {
+        TableDataInfo_PK& table = tables[row.index];
+        table.TableIndex_ = row.index;
+        table.RoomType_ = row.room;
+        table.PlayerCount_ = row.players;
+        table.BetLimit_ = row.limit;
+    }
+    model.TableIndex_ = 7;
+    const auto chosen = [&](bool unlimited) {
+        const TableDataInfo_PK* table = model.ChooseChangeTable(tables, 1, unlimited);
+        return table ? table->TableIndex_ : 0;
+    };
+    // Full, in another room, the present one: never. Four players and the lower index first.
+    EXPECT_EQ(chosen(true), 2);
+    EXPECT_EQ(chosen(false), 2);
+    model.Rem_InTableIndex(tables[2]);
+    EXPECT_EQ(chosen(true), 6);
+    EXPECT_EQ(chosen(false), 1);
+    model.Rem_InTableIndex(tables[1]);
+    // Only the empty table is left untried.
+    EXPECT_EQ(chosen(false), 5);
+    // Trying an empty table starts the list again.
+    model.Rem_InTableIndex(tables[5]);
+    EXPECT_EQ(chosen(false), 2);
+    EXPECT_EQ(model.ChooseChangeTable(tables, 3, true), nullptr);
 }
 
 }  // namespace

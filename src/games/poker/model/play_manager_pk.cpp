@@ -297,6 +297,29 @@ void PlayManager_PK::Rem_InTableIndex(const TableDataInfo_PK& table) {
         List_Rem_InTableIdx.push_back(&table);
 }
 
+const TableDataInfo_PK* PlayManager_PK::ChooseChangeTable(const std::map<int, TableDataInfo_PK>& tables, int roomType,
+                                                          bool mayPlayUnlimited) const {
+    std::vector<const TableDataInfo_PK*> candidates;
+    for (const auto& [index, table] : tables) {
+        if (table.RoomType_ != roomType || table.TableIndex_ == TableIndex_) continue;
+        if (table.BetLimit_ == 0 && !mayPlayUnlimited) continue;
+        candidates.push_back(&table);
+    }
+    std::ranges::stable_sort(candidates, [](const TableDataInfo_PK* a, const TableDataInfo_PK* b) {
+        return a->PlayerCount_ != b->PlayerCount_ ? a->PlayerCount_ > b->PlayerCount_ : a->TableIndex_ < b->TableIndex_;
+    });
+    const auto untried = [this](const TableDataInfo_PK* table) {
+        return std::ranges::find(List_Rem_InTableIdx, table) == List_Rem_InTableIdx.end();
+    };
+    for (const bool needsCompany : {true, false}) {
+        for (const TableDataInfo_PK* table : candidates) {
+            const bool fits = table->PlayerCount_ < kSeatCount && (!needsCompany || table->PlayerCount_ >= 1);
+            if (fits && untried(table)) return table;
+        }
+    }
+    return nullptr;
+}
+
 void PlayManager_PK::TakeFirstCard(const SC_PK_FIRST_CARD& first) {
     InitAfterGame();
     ZelkCard_List_.clear();

@@ -157,6 +157,11 @@ public:
     // The tables of one room already tried by a fast join or a table change.
     void Rem_InTableIndex(const TableDataInfo_PK& table);
     const std::vector<const TableDataInfo_PK*>& triedTables() const { return List_Rem_InTableIdx; }
+    // The table to change to among the listed ones of the player's room type: the fullest with company and a free
+    // seat that has not been tried, else the fullest with a free seat. Without a bet limit only when
+    // `mayPlayUnlimited`. Null when there is none.
+    const TableDataInfo_PK* ChooseChangeTable(const std::map<int, TableDataInfo_PK>& tables, int roomType,
+                                              bool mayPlayUnlimited) const;
 
     // The hand, record by record: what the table's records change in the model. The controller shows the rest.
 

@@ -29,10 +29,8 @@ using Execute_SC_PK_RST_CHOOSE_CARD_OPEN =
 using Execute_SC_PK_CHOOSE_BET = GatedCommand<SC_PK_CHOOSE_BET, &InGameManager_PK::Receive_ChooseBet>;
 using Execute_SC_PK_RST_BET = GatedCommand<SC_PK_RST_BET, &InGameManager_PK::Receive_Player_Bet>;
 // One layout under four numbers.
-using Execute_SC_PK_CARD_4 = GatedCommand<SC_PK_CARD_4, &InGameManager_PK::Receive_Card_Add>;
-using Execute_SC_PK_CARD_5 = GatedCommand<SC_PK_CARD_5, &InGameManager_PK::Receive_Card_Add>;
-using Execute_SC_PK_CARD_6 = GatedCommand<SC_PK_CARD_6, &InGameManager_PK::Receive_Card_Add>;
-using Execute_SC_PK_CARD_HIDDEN = GatedCommand<SC_PK_CARD_HIDDEN, &InGameManager_PK::Receive_Card_Add>;
+template <class Record>
+using Execute_SC_PK_CARD_ADD = GatedCommand<Record, &InGameManager_PK::Receive_Card_Add>;
 using Execute_SC_PK_GAME_RESULT = GatedCommand<SC_PK_GAME_RESULT, &InGameManager_PK::Receive_GameResult>;
 using Execute_SC_PK_LEAVE_PLAYER = GatedCommand<SC_PK_LEAVE_PLAYER, &InGameManager_PK::Receive_LeavePlayer>;
 using Execute_SC_PK_START_COUNT = GatedCommand<SC_PK_START_COUNT, &InGameManager_PK::Receive_Start_Count>;
@@ -51,7 +49,8 @@ RouteTable pokerRoutes() {
     return routesOf<Execute_SC_PK_SYNC_DATA, Execute_SC_PK_RST_LEAVE_TABLE, Execute_SC_PK_MISSION_DATA,
                     Execute_SC_PK_JOIN_PLAYER, Execute_SC_PK_FIRST_CARD, Execute_SC_PK_RST_CHOOSE_CARD_DRAW,
                     Execute_SC_PK_RST_CHOOSE_CARD_OPEN, Execute_SC_PK_CHOOSE_BET, Execute_SC_PK_RST_BET,
-                    Execute_SC_PK_CARD_4, Execute_SC_PK_CARD_5, Execute_SC_PK_CARD_6, Execute_SC_PK_CARD_HIDDEN,
+                    Execute_SC_PK_CARD_ADD<SC_PK_CARD_4>, Execute_SC_PK_CARD_ADD<SC_PK_CARD_5>,
+                    Execute_SC_PK_CARD_ADD<SC_PK_CARD_6>, Execute_SC_PK_CARD_ADD<SC_PK_CARD_HIDDEN>,
                     Execute_SC_PK_GAME_RESULT, Execute_SC_PK_LEAVE_PLAYER, Execute_SC_PK_START_COUNT,
                     Execute_SC_PK_CANCEL_START, Execute_SC_PK_RESERVED_OUT, Execute_PK_SC_RST_CHAT,
                     Execute_PK_SC_RST_EMOTICON, Execute_SC_PK_SYNC_TABLE_DATA>();
