@@ -47,6 +47,9 @@ void Foundation::lendTexts() {
         if (!StringManager::Instance().has(key)) return std::nullopt;
         return tr(key);
     };
+    ui::canvas().hooks.language = [] {
+        return std::string(StringManager::Instance().language() == LANGUAGE_TYPE::KOREAN ? "ko" : "en");
+    };
     StringManager::Instance().languageChanged.connect(this, [] { ui::canvas().languageChanged(); });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/shell/display.h"
 #include "ui/anchor.h"
 #include "ui/label.h"
+#include "ui/sprite.h"
 #include "ui/touch_router.h"
 
 namespace zelk::ui {
@@ -31,6 +32,7 @@ Canvas::~Canvas() {
 
 void Canvas::languageChanged() {
     for (const Ref<Label>& label : engine::world().root().allInChildren<Label>()) label->retranslate();
+    for (const Ref<Sprite>& sprite : engine::world().root().allInChildren<Sprite>()) sprite->localise();
 }
 
 Canvas& canvas() {
@@ -40,6 +42,10 @@ Canvas& canvas() {
 
 bool canvasExists() {
     return running != nullptr;
+}
+
+std::string language() {
+    return running && running->hooks.language ? running->hooks.language() : std::string();
 }
 
 std::string translate(std::string_view key) {

@@ -1,10 +1,13 @@
 #include "ui/sprite.h"
 
+#include <fmt/format.h>
+
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/gfx/draw_list.h"
 #include "ui/anchor.h"
+#include "ui/canvas.h"
 #include "ui/layout/library.h"
 
 namespace zelk::ui {
@@ -69,6 +72,13 @@ bool Sprite::exists(std::string_view name) {
 
 Sprite::Art Sprite::findArt(std::string_view name) {
     if (name.empty()) return {};
+    // Art with words on it may be drawn once for each language, as "name@ko".
+    if (const std::string code = language(); !code.empty()) {
+        const std::string localised = fmt::format("{}@{}", name, code);
+        if (Texture texture = Texture::sprite(localised)) {
+            return {std::move(texture), layout::sharedDefinitions().bleedOf(localised)};
+        }
+    }
     return {Texture::sprite(name), layout::sharedDefinitions().bleedOf(name)};
 }
 
@@ -82,6 +92,13 @@ void Sprite::setSprite(std::string_view name) {
     name_ = name;
     const size_t slash = name_.rfind('/');
     if (folder_.empty() && slash != std::string::npos) folder_ = name_.substr(0, slash);
+    const Vec2 before = size();
+    art_ = findArt(fullName(name_));
+    if (size() != before) Anchor::applyBelow(node());
+}
+
+void Sprite::localise() {
+    if (name_.empty()) return;
     const Vec2 before = size();
     art_ = findArt(fullName(name_));
     if (size() != before) Anchor::applyBelow(node());

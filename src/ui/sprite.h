@@ -17,6 +17,8 @@ public:
     static bool exists(std::string_view name);
 
     const std::string& sprite() const { return name_; }
+    // What is drawn: the named art, or that of the language shown where it has its own.
+    const Texture& texture() const { return art_.texture; }
     // "lobby/logo", or just "logo" for a sprite in the folder of its first one.
     void setSprite(std::string_view name);
     void setFrame(std::string_view name) override { setSprite(name); }
@@ -24,6 +26,8 @@ public:
     void setFolder(std::string folder) { folder_ = std::move(folder); }
     // Whether setSprite would find it.
     bool has(std::string_view name) const { return exists(fullName(name)); }
+    // Looks the art up again after the language changed: a name may have a picture of its own in a language.
+    void localise();
     // Shown in place of the sprite while a control is pressed or disabled; empty for none.
     void setStandIn(std::string_view fullName);
     std::string fullName(std::string_view name) const;

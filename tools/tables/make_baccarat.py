@@ -22,7 +22,7 @@ AREAS = ["Player", "Banker", "Tie", "Super6", "PP", "BP"]
 LAYOUTS = {"Normal": ["PP", "Tie", "BP"], "Super6": ["PP", "Tie", "Super6", "BP"]}
 # Where the own chips stand in a cell, along it and outwards: clear of its words.
 MAIN_BET_SPOT, SIDE_BET_SPOT = (0.2, 0.55), (0.26, 0.74)
-# Title, short title, odds, ground, ink.
+# Title, short title, odds, ground, ink. PRINT_KO holds the titles of the art for Korean, "felt_Normal@ko".
 PRINT = {
     "Player": ("PLAYER", "PLAYER", "", "#1A4FB4", "#FBF6E9"),
     "Banker": ("BANKER", "BANKER", "", "#A21C32", "#FBF6E9"),
@@ -31,6 +31,8 @@ PRINT = {
     "PP": ("P PAIR", "PP", "11 : 1", "#14367F", "#CFE2FF"),
     "BP": ("B PAIR", "BP", "11 : 1", "#761228", "#FFD3D3"),
 }
+PRINT_KO = {"Player": ("플레이어", "플레이어"), "Banker": ("뱅커", "뱅커"), "Tie": ("타이", "타이"), "Super6": ("슈퍼 6", "S6"),
+            "PP": ("P 페어", "PP"), "BP": ("B 페어", "BP")}
 
 # As in src/games/baccarat/view/table_geometry.h.
 DOWN = [(1.35074, -2.45956), (-0.44755, -2.45956), (0.52535, -2.45956), (-1.27294, -2.45956), (0.67105, -1.36983),
@@ -93,8 +95,9 @@ def cells(place, layout):
         Cell(area, 0, start + step * i, start + step * (i + 1)) for i, area in enumerate(side_bets)]
 
 
-def own_print(cell, layout):
-    title, _, odds, ground, ink = PRINT[cell.area]
+def own_print(cell, layout, titles):
+    _, _, odds, ground, ink = PRINT[cell.area]
+    title = titles[cell.area][0]
     yield f'<path d="{cell.outline()}" fill="{ground}" fill-opacity=".9"/>'
     yield f'<path d="{cell.outline()}" fill="url(#sheen)" stroke="#F0C560" stroke-width="3"/>'
     if not odds:
@@ -107,11 +110,11 @@ def own_print(cell, layout):
            'stroke-opacity=".45" stroke-width="2" stroke-dasharray="6 5"/>')
 
 
-def guest_print(cell):
+def guest_print(cell, titles):
     yield (f'<path d="{cell.outline()}" fill="#03281C" fill-opacity=".25" stroke="#F0C560" stroke-width="2" '
            'stroke-opacity=".5"/>')
     place = (0.58, 0.5) if cell.ring else (0.5, 0.24)
-    yield cell.text(PRINT[cell.area][1], 24 if cell.ring else 19, 'fill="#DDEBC4" opacity=".55"', *place)
+    yield cell.text(titles[cell.area][1], 24 if cell.ring else 19, 'fill="#DDEBC4" opacity=".55"', *place)
 
 
 def sprite(name, box, body):
@@ -123,12 +126,13 @@ def sprite(name, box, body):
 def felt_art():
     lines = ['<defs><linearGradient id="sheen" x2="0" y2="1"><stop offset="0" stop-color="#fff" stop-opacity=".1"/>'
              '<stop offset="1" stop-opacity=".18"/></linearGradient></defs>']
-    for layout in LAYOUTS:
-        body = []
-        for place in range(len(PLACES)):
-            for cell in cells(place, layout):
-                body += own_print(cell, layout) if place == OWN else guest_print(cell)
-        lines += sprite(f"felt_{layout}", (-790, -170, 1580, 460), body)
+    for language, titles in (("", {area: words[:2] for area, words in PRINT.items()}), ("@ko", PRINT_KO)):
+        for layout in LAYOUTS:
+            body = []
+            for place in range(len(PLACES)):
+                for cell in cells(place, layout):
+                    body += own_print(cell, layout, titles) if place == OWN else guest_print(cell, titles)
+            lines += sprite(f"felt_{layout}{language}", (-790, -170, 1580, 460), body)
     return lines
 
 

@@ -30,8 +30,15 @@ SPOTS = [
 BET_TAGS = [[(504, -204), (400, -246)], [(-146, -242), (244, -242)], [(-504, -204), (-400, -246)]]
 OWN = 1
 BET_RADII, PAIR_RADII = (66, 55), (48, 36)
-# Title, odds, ground, ink.
-PAIRS = [("PERFECT", 25, "#4A2184", "#EBD9FF"), ("COLOUR", 12, "#8E1730", "#FFD3D3"), ("MIXED", 6, "#17409A", "#CFE2FF")]
+# Odds, ground, ink.
+PAIRS = [(25, "#4A2184", "#EBD9FF"), (12, "#8E1730", "#FFD3D3"), (6, "#17409A", "#CFE2FF")]
+# The words on the felt in each language, by the suffix of its art: "felt_solo" is English, "felt_solo@ko" Korean.
+WORDS = {
+    "": {"pays": "BLACKJACK PAYS 3 TO 2", "insurance": "INSURANCE PAYS 2 TO 1", "dealer": ("DEALER STANDS", "ON ALL 17s"),
+         "bet": "BET", "pairs": ("PERFECT", "COLOUR", "MIXED"), "pair": "PAIR"},
+    "@ko": {"pays": "블랙잭 3 대 2 지급", "insurance": "인슈어런스 2 대 1 지급", "dealer": ("딜러는 17 이상이면", "스탠드합니다"),
+            "bet": "베팅", "pairs": ("퍼펙트", "컬러", "믹스"), "pair": "페어"},
+}
 
 # The rules are printed on ellipses round this point.
 ARC_CENTRE_Y = 400
@@ -51,7 +58,12 @@ def on_arc(radius, angle):
 
 def arc_text(words, radius, size, step, extra):
     """Letter by letter, `step` degrees apart on average."""
-    widths = [{"I": 0.58, " ": 0.6, "J": 0.62, "M": 1.3, "L": 0.9, "S": 0.85, "1": 0.75}.get(letter, 1) for letter in words]
+    def width(letter):
+        # A Hangul syllable is a full square, wider than a capital.
+        return 1.12 if "\uac00" <= letter <= "\ud7a3" else {"I": 0.58, " ": 0.6, "J": 0.62, "M": 1.3, "L": 0.9, "S": 0.85,
+                                                           "1": 0.75}.get(letter, 1)
+
+    widths = [width(letter) for letter in words]
     for index, letter in enumerate(words):
         angle = step * (sum(widths[:index]) + widths[index] / 2 - sum(widths) / 2)
         (x0, y0), (x1, y1) = on_arc(radius, angle - 1), on_arc(radius, angle + 1)
@@ -61,14 +73,14 @@ def arc_text(words, radius, size, step, extra):
                    f'class="s m" {extra}>{letter}</text>')
 
 
-def rules_print():
-    yield from arc_text("BLACKJACK PAYS 3 TO 2", 236, 30, 2.6, f'fill="{GOLD}" opacity=".85"')
+def rules_print(words):
+    yield from arc_text(words["pays"], 236, 30, 2.6, f'fill="{GOLD}" opacity=".85"')
     inner, outer, reach = 252, 286, 33
     a, b, c, d = (svg_point(on_arc(*at)) for at in ((inner, -reach), (inner, reach), (outer, reach), (outer, -reach)))
     yield (f'<path d="M{a}A{numbers(2.4 * inner, inner)} 0 0 0 {b}L{c}A{numbers(2.4 * outer, outer)} 0 0 1 {d}Z" '
            f'fill="#03281C" fill-opacity=".3" stroke="{GOLD}" stroke-width="2" stroke-opacity=".55"/>')
-    yield from arc_text("INSURANCE PAYS 2 TO 1", 277, 21, 1.9, 'fill="#DDEBC4" opacity=".7"')
-    for index, line in enumerate(("DEALER STANDS", "ON ALL 17s")):
+    yield from arc_text(words["insurance"], 277, 21, 1.9, 'fill="#DDEBC4" opacity=".7"')
+    for index, line in enumerate(words["dealer"]):
         yield text((-420, 318 - 26 * index), line, 19, 'fill="#DDEBC4" opacity=".5" letter-spacing="1"')
 
 
@@ -80,7 +92,7 @@ def spot_print(point, radii, ground, is_own):
     yield ellipse(point, radii, f'fill="url(#sheen)" stroke="{GOLD}" stroke-width="3"')
 
 
-def box_print(place, is_own):
+def box_print(place, is_own, words):
     def ink(colour):
         return f'fill="{colour}"' if is_own else 'fill="#DDEBC4" opacity=".5"'
 
@@ -91,20 +103,21 @@ def box_print(place, is_own):
     x, y = bet = SPOTS[place][0]
     yield from spot_print(bet, BET_RADII, "#053826", is_own)
     yield ellipse(bet, (BET_RADII[0] - 8, BET_RADII[1] - 7), f'fill="none" stroke="{GOLD}" stroke-opacity=".5" stroke-dasharray="4 4"')
-    yield text((x, y - 13), "BET", 36, ink(CREAM) + ' letter-spacing="2"')
-    for (x, y), (title, odds, ground, colour) in zip(SPOTS[place][3:], PAIRS):
+    yield text((x, y - 13), words["bet"], 36, ink(CREAM) + ' letter-spacing="2"')
+    for (x, y), title, (odds, ground, colour) in zip(SPOTS[place][3:], words["pairs"], PAIRS):
         yield from spot_print((x, y), PAIR_RADII, ground, is_own)
         yield text((x, y + 7), title, 16, ink(colour))
-        yield text((x, y - 8), "PAIR", 14, ink(colour))
+        yield text((x, y - 8), words["pair"], 14, ink(colour))
         yield text((x, y - 26), f"{odds}:1", 17, ink(CREAM))
 
 
 def felt_art():
     lines = ['<defs><linearGradient id="sheen" x2="0" y2="1"><stop offset="0" stop-color="#fff" stop-opacity=".12"/>'
              '<stop offset="1" stop-opacity=".2"/></linearGradient></defs>']
-    for name, own_places in (("shared", {OWN}), ("solo", {0, 1, 2})):
-        boxes = [line for place in range(len(SPOTS)) for line in box_print(place, place in own_places)]
-        lines += sprite(f"felt_{name}", (-730, -340, 1460, 640), [*rules_print(), *boxes])
+    for language, words in WORDS.items():
+        for name, own_places in (("shared", {OWN}), ("solo", {0, 1, 2})):
+            boxes = [line for place in range(len(SPOTS)) for line in box_print(place, place in own_places, words)]
+            lines += sprite(f"felt_{name}{language}", (-730, -340, 1460, 640), [*rules_print(words), *boxes])
     return lines
 
 

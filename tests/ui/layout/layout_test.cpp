@@ -11,6 +11,22 @@ protected:
     static Vec2 at(const ui::Layout& view, std::string_view name) { return view.node(name).worldPosition(); }
 };
 
+// Art with words on it is drawn once for each language, and a sprite shows that of the language shown.
+TEST_F(LayoutTest, ASpriteShowsTheArtOfTheLanguageShown) {
+    std::string language = "ko";
+    canvas.hooks.language = [&] { return language; };
+    const ui::Layout view =
+        load(R"(<sprite name="Felt" src="blackjack/felt_solo"/><sprite name="Plain" src="kit/row"/>)");
+    const auto shown = [&](std::string_view name) { return view.find<ui::Sprite>(name)->texture().name(); };
+    EXPECT_EQ(shown("Felt"), "blackjack/felt_solo@ko");
+    EXPECT_EQ(shown("Plain"), "kit/row");
+
+    language = "en";
+    canvas.languageChanged();
+    EXPECT_EQ(shown("Felt"), "blackjack/felt_solo");
+    EXPECT_EQ(view.find<ui::Sprite>("Felt")->sprite(), "blackjack/felt_solo");
+}
+
 TEST_F(LayoutTest, AFaultNamesItsLine) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(<lable/>)", "no such tag"},
