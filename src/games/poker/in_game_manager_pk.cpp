@@ -1,10 +1,6 @@
 #include "games/poker/in_game_manager_pk.h"
 
-#include "foundation/const_values.h"
 #include "foundation/user_info_manager.h"
-#include "games/poker/protocol/poker_requests.h"
-#include "lobby/navi_manager_manager.h"
-#include "lobby/protocol/enter_table.h"
 
 namespace zelk {
 namespace {
@@ -22,48 +18,10 @@ void InGameManager_PK::clearDealing() {
     bFirstCardDraw_ = bChooseCardDraw_ = bChooseCardOpen_ = false;
 }
 
-void InGameManager_PK::ClearInGame() {
-    clearDealing();
-    reserve_.Clear();
-    play_.InitAfterGame();
-}
-
-void InGameManager_PK::ClearInGameForWaitSync() {
-    ClearInGame();
-    play_.ClearGame();
-}
-
-void InGameManager_PK::sendSyncRequest() {
-    SendFunctions::PK_Send_Req_Sync();
-}
-
-// The exit: during the own hand it reserves leaving, or cancels that; otherwise the player may go.
-void InGameManager_PK::onBackKey() {
-    const int own = play_.MySeatIndex_;
-    if (play_.Reserved_ != 0) {
-        SendFunctions::PK_Send_Reserved_Out(0);
-    } else if (play_.isGamePlay(own) && !play_.isDie(own)) {
-        SendFunctions::PK_Send_Reserved_Out(1);
-    }
-}
-
-bool InGameManager_PK::mayLeaveNow() const {
-    const int own = play_.MySeatIndex_;
-    return !play_.isGamePlay(own) || play_.isDie(own);
-}
-
-ActiveTable::LeaveRequest InGameManager_PK::leaveRequest() const {
-    return &SendFunctions::PK_GoToLobby;
-}
-
-// The change-table button of the own seat works while the player is out of the hand, or alone at the table.
-bool InGameManager_PK::mayChangeTable() const {
-    return mayLeaveNow() || play_.GetPersonCount() == 1;
-}
-
-void InGameManager_PK::changeTable() {
-    Reserved_TableChange_PK_ = true;
-    SendFunctions::PK_GoToLobby();
+const std::map<int, TableDataInfo_PK>* SevenCardTable::tables(REWARD_TYPE money) {
+    TableListManager& lists = TableListManager::Instance();
+    if (money == REWARD_TYPE::CHIP) return &lists.TableList_PK_;
+    return money == REWARD_TYPE::CHIP_2 ? &lists.TableList_PK_Token_ : nullptr;
 }
 
 void InGameManager_PK::Receive_SyncTable(const SC_PK_SYNC_DATA& sync) {
@@ -90,29 +48,6 @@ void InGameManager_PK::restoreChoices() {
     if (play_.GetSeatTaken(own) && play_.GetUserInfo(own).CardCount() >= kDrawnFrom)
         bFirstCardDraw_ = bChooseCardDraw_ = bChooseCardOpen_ = true;
     if (!play_.isGamePlay(own)) bFirstCardDraw_ = bChooseCardDraw_ = bChooseCardOpen_ = true;
-}
-
-void InGameManager_PK::Receive_JoinPlayer(const SC_PK_JOIN_PLAYER& joined) {
-    play_.JoinUser(joined);
-}
-
-void InGameManager_PK::Receive_LeavePlayer(const SC_PK_LEAVE_PLAYER& left) {
-    play_.LeaveUser(left.SeatIndex_);
-}
-
-void InGameManager_PK::Receive_Start_Count(const SC_PK_START_COUNT& /*count*/) {
-    ClearInGame();
-    play_.PK_TABLE_STATE_ = READY_TIME;
-    for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
-        if (!play_.GetSeatTaken(seat)) continue;
-        play_.ChangeAction(seat, PK_ACTION::ANTE);
-        play_.ChangeSeatState(seat, PK_SEAT_STATE::WAIT);
-        play_.ChangePlayState(seat, PK_PLAY_STATE::NONE);
-    }
-}
-
-void InGameManager_PK::Receive_CancelStart() {
-    play_.ClearZelkCards();
 }
 
 void InGameManager_PK::Receive_FirstCard(const SC_PK_FIRST_CARD& first) {
@@ -194,19 +129,7 @@ void InGameManager_PK::Receive_Card_Add(const SC_PK_CARD_ADD& added) {
 
 void InGameManager_PK::Receive_ChooseBet(const SC_PK_CHOOSE_BET& turn) {
     play_.TakeChooseBet(turn);
-    const int own = play_.MySeatIndex_;
-    if (turn.SeatIndex_ != own) return;
-    const int64_t call = five_seat::priceOf(turn.Bet_Amount_, PK_ACTION::CALL);
-    if (const auto action = reserve_.Buttons_Reserve_Event(call, play_.GetCurChip(own)))
-        SendFunctions::PK_Send_Bet(*action);
-}
-
-void InGameManager_PK::Receive_Player_Bet(const SC_PK_RST_BET& bet) {
-    const BetShown_PK shown = play_.TakeBet(bet);
-    if (shown.offersReserve) reserve_.bBet_Reserve_ = true;
-    if (!play_.isOwnSeat(bet.SeatIndex_)) return;
-    reserve_.Clear();
-    if (bet.Act_Index_ == PK_ACTION::DIE && play_.Reserved_ == 1) SendFunctions::PK_GoToLobby();
+    if (play_.isOwnSeat(turn.SeatIndex_)) answerOwnTurn(turn.Bet_Amount_);
 }
 
 void InGameManager_PK::Receive_GameResult(const SC_PK_GAME_RESULT& result) {
@@ -218,47 +141,6 @@ void InGameManager_PK::Receive_GameResult(const SC_PK_GAME_RESULT& result) {
     UserInfoManager::Instance().WinChip_Daily_ = result.WinChip_Daily_[own];
     play_.InitAfterGame();
     SendFunctions::PK_Send_FinishAni(RESULT);
-}
-
-void InGameManager_PK::Receive_LeaveTable(const SC_PK_RST_LEAVE_TABLE& reply) {
-    if (reply.Result_ != 0) {
-        SendFunctions::PK_Send_Reserved_Out(play_.Reserved_ != 1 ? 1 : 0);
-        return;
-    }
-    UserInfoManager& user = UserInfoManager::Instance();
-    user.PHBG_Chip_() = reply.Chip_;
-    user.Exp_ = reply.Exp_;
-    user.MaxExp_ = reply.MaxExp_;
-    user.Level_ = reply.Level_;
-    play_.ClearGame();
-    // Left: nothing of this table may be taken until the next one has been read.
-    play_.InGameFinishedSync_ = false;
-    if (std::exchange(Reserved_TableChange_PK_, false)) {
-        enterAnotherTable();
-    } else if (const auto navigation = NaviManagerManager::GetInst()) {
-        navigation->GotoLobby();
-    }
-}
-
-// Another table of the same room; the lobby's navigation opens it when the server lets the player in.
-void InGameManager_PK::enterAnotherTable() {
-    const UserInfoManager& user = UserInfoManager::Instance();
-    TableListManager& lists = TableListManager::Instance();
-    const REWARD_TYPE money = user.REWARD_TYPE_PHBG_;
-    const auto* tables = money == REWARD_TYPE::CHIP     ? &lists.TableList_PK_
-                         : money == REWARD_TYPE::CHIP_2 ? &lists.TableList_PK_Token_
-                                                        : nullptr;
-    if (!tables) return;
-    const bool mayPlayUnlimited = !ConstValues::IsKoreanEdition() || money == REWARD_TYPE::CHIP_2;
-    const TableDataInfo_PK* table = play_.ChooseChangeTable(*tables, user.SelectTableType_, mayPlayUnlimited);
-    if (!table) return;
-    SendFunctions::Enter_Table_New(user.GAME_TYPE_(), 1, static_cast<uint8_t>(table->RoomType_),
-                                   static_cast<uint16_t>(table->TableIndex_));
-    play_.Rem_InTableIndex(*table);
-}
-
-void InGameManager_PK::Receive_Reserved_OUT(const SC_PK_RESERVED_OUT& reserved) {
-    if (reserved.Reserved_ <= 1) play_.Reserved_ = reserved.Reserved_;
 }
 
 }  // namespace zelk

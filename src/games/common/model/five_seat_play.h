@@ -208,6 +208,8 @@ public:
     static bool isHiddenCardOK(const PlayingCard& card) { return card.isHidden(); }
     int32_t Get_UsingCardBackIndex(int SeatIndex) const { return GetUserInfo(SeatIndex).UsingCardBackIndex_; }
     bool isOwnSeat(int SeatIndex) const { return SeatIndex == MySeatIndex_; }
+    TableState state() const { return state_; }
+    void setState(TableState state) { state_ = state; }
     // The own seat is drawn at screen place 2.
     int screenPlaceOf(int SeatIndex) const { return ConstFunctions::GetScreenPos(SeatIndex, MySeatIndex_); }
     // Fills a seat's hand with face-down cards up to the count; returns how many were added.

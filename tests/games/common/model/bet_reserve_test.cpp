@@ -1,27 +1,29 @@
-#include "games/poker/model/bet_reserve_pk.h"
+#include "games/common/model/bet_reserve.h"
 
 #include <gtest/gtest.h>
+
+#include "games/poker/model/play_manager_pk.h"
 
 namespace zelk {
 namespace {
 
-TEST(BetReserve_PK, AReservedCallAnswersOnlyAtItsPrice) {
+TEST(BetReserve, AReservedCallAnswersOnlyAtItsPrice) {
     struct Case {
         const char* what;
-        void (BetReserve_PK::*toggle)();
+        void (BetReserve::*toggle)();
         int64_t reservedAt, offered;
         std::optional<PK_ACTION> answer;
     };
     const Case cases[] = {
-        {"a call at the same price", &BetReserve_PK::ToggleCall, 1'000, 1'000, PK_ACTION::CALL},
-        {"a call when the price rose", &BetReserve_PK::ToggleCall, 1'000, 2'000, std::nullopt},
-        {"an any-call at any price", &BetReserve_PK::ToggleAnyCall, 1'000, 2'000, PK_ACTION::CALL},
-        {"a fold", &BetReserve_PK::ToggleFold, 1'000, 0, PK_ACTION::DIE},
+        {"a call at the same price", &BetReserve::ToggleCall, 1'000, 1'000, PK_ACTION::CALL},
+        {"a call when the price rose", &BetReserve::ToggleCall, 1'000, 2'000, std::nullopt},
+        {"an any-call at any price", &BetReserve::ToggleAnyCall, 1'000, 2'000, PK_ACTION::CALL},
+        {"a fold", &BetReserve::ToggleFold, 1'000, 0, PK_ACTION::DIE},
         // The own chips cap the price, also the one reserved at.
-        {"a call of all the chips", &BetReserve_PK::ToggleCall, 5'000, 9'000, PK_ACTION::CALL},
+        {"a call of all the chips", &BetReserve::ToggleCall, 5'000, 9'000, PK_ACTION::CALL},
     };
     for (const Case& c : cases) {
-        BetReserve_PK reserve;
+        BetReserve reserve;
         reserve.Refresh(std::min<int64_t>(c.reservedAt, 5'000));
         (reserve.*c.toggle)();
         EXPECT_EQ(reserve.isReserve_Send(c.offered, 5'000), c.answer.has_value()) << c.what;
@@ -30,8 +32,8 @@ TEST(BetReserve_PK, AReservedCallAnswersOnlyAtItsPrice) {
     }
 }
 
-TEST(BetReserve_PK, OneChoiceAtATimeAndARaiseForgetsTheCall) {
-    BetReserve_PK reserve;
+TEST(BetReserve, OneChoiceAtATimeAndARaiseForgetsTheCall) {
+    BetReserve reserve;
     reserve.Refresh(500);
     reserve.ToggleCall();
     EXPECT_EQ(reserve.Reserve_Chip_Call_, 500);
@@ -48,18 +50,18 @@ TEST(BetReserve_PK, OneChoiceAtATimeAndARaiseForgetsTheCall) {
     EXPECT_FALSE(reserve.bAnyCall_Reserve_);
 }
 
-TEST(BetReserve_PK, ThePriceIsTheHighestOtherBetAboveTheOwnAtMostTheOwnChips) {
+TEST(BetReserve, ThePriceIsTheHighestOtherBetAboveTheOwnAtMostTheOwnChips) {
     PlayManager_PK play;
     play.MySeatIndex_ = 1;
     play.Set_CurBetChip(0, 300);
     play.Set_CurBetChip(1, 100);
     play.Set_CurBetChip(4, 700);
     play.GetUserInfo(1).Set_CurChip(10'000);
-    EXPECT_EQ(BetReserve_PK::PriceToCall(play), 600);
+    EXPECT_EQ(BetReserve::PriceToCall(play), 600);
     play.GetUserInfo(1).Set_CurChip(250);
-    EXPECT_EQ(BetReserve_PK::PriceToCall(play), 250);
+    EXPECT_EQ(BetReserve::PriceToCall(play), 250);
     play.Set_CurBetChip(1, 900);
-    EXPECT_EQ(BetReserve_PK::PriceToCall(play), 0);
+    EXPECT_EQ(BetReserve::PriceToCall(play), 0);
 }
 
 }  // namespace

@@ -1,0 +1,154 @@
+#pragma once
+
+#include <utility>
+
+#include "foundation/const_values.h"
+#include "foundation/user_info_manager.h"
+#include "games/common/model/bet_reserve.h"
+#include "games/common/model/five_seat_play.h"
+#include "lobby/model/table_list_manager.h"
+#include "lobby/navi_manager_manager.h"
+#include "lobby/protocol/enter_table.h"
+#include "net/active_table.h"
+
+namespace zelk {
+
+// The controller of a five-seat poker table, which seven-card poker and Badugi share: it owns the table's model for
+// as long as the scene lives and takes the records of seats, bets, leaving and the table change into it. Each game
+// adds its deal. It is reached as the open table.
+//
+// `Game` names the model (Play), the game's requests (ReserveOut, GoToLobby, ReqSync, Bet) and its table lists
+// (`tables(money)`, null for money that the game is not played for).
+template <class Game>
+class FiveSeatTable : public ActiveTable {
+public:
+    using Play = typename Game::Play;
+
+    bool isSynced() const { return play_.InGameFinishedSync_; }
+    Play& play() { return play_; }
+    const Play& play() const { return play_; }
+    BetReserve& reserve() { return reserve_; }
+
+    // What the shared layers ask of the open table
+    void ClearInGame() override {
+        clearDealing();
+        reserve_.Clear();
+        play_.InitAfterGame();
+    }
+    // The exit: during the own hand it reserves leaving, or cancels that.
+    void onBackKey() override {
+        const int own = play_.MySeatIndex_;
+        if (play_.Reserved_ != 0) {
+            Game::ReserveOut(0);
+        } else if (play_.isGamePlay(own) && !play_.isDie(own)) {
+            Game::ReserveOut(1);
+        }
+    }
+    bool mayLeaveNow() const override {
+        const int own = play_.MySeatIndex_;
+        return !play_.isGamePlay(own) || play_.isDie(own);
+    }
+    LeaveRequest leaveRequest() const override { return &Game::GoToLobby; }
+    int ownSeatIndex() const override { return play_.MySeatIndex_; }
+    int seatLevel(int seat) const override { return play_.GetSeatTaken(seat) ? play_.GetLevel(seat) : 0; }
+    bool isChatOn(int seat) const override { return play_.ChatOnOff_.at(seat); }
+    void setChatOn(int seat, bool on) override { play_.ChatOnOff_.at(seat) = on; }
+    void Make(const SC_USER_MARK_INGAME& /*record*/) override {}
+    int64_t entryAmount() const override { return play_.MinEnter_; }
+    // The change-table button works while the player is out of the hand, or alone at the table.
+    bool mayChangeTable() const override { return mayLeaveNow() || play_.GetPersonCount() == 1; }
+    void changeTable() override {
+        Reserved_TableChange_ = true;
+        Game::GoToLobby();
+    }
+
+    // Seats
+    void Receive_JoinPlayer(const typename Game::Join& joined) { play_.JoinUser(joined); }
+    void Receive_LeavePlayer(const five_seat::LeavePlayer& left) { play_.LeaveUser(left.SeatIndex_); }
+    void Receive_Start_Count(const five_seat::StartCount& /*count*/) {
+        ClearInGame();
+        play_.setState(Play::TableState::READY_TIME);
+        for (int seat = 0; seat < Play::kSeatCount; ++seat) {
+            play_.ChangeAction(seat, five_seat::Action::ANTE);
+            play_.ChangeSeatState(seat, five_seat::SeatState::WAIT);
+            play_.ChangePlayState(seat, Play::PlayState::NONE);
+        }
+    }
+
+    // A seat has acted. The own fold, with leaving reserved, leaves.
+    void Receive_Player_Bet(const five_seat::BetMade& bet) {
+        const BetShown shown = play_.TakeBet(bet);
+        if (shown.offersReserve) reserve_.bBet_Reserve_ = true;
+        if (!play_.isOwnSeat(bet.SeatIndex_)) return;
+        reserve_.Clear();
+        if (bet.Act_Index_ == five_seat::Action::DIE && play_.Reserved_ == 1) Game::GoToLobby();
+    }
+
+    // The answer to the own leave: refused during the own hand, which then reserves leaving or cancels that.
+    void Receive_LeaveTable(const LeaveTableReply& reply) {
+        if (reply.Result_ != 0) {
+            Game::ReserveOut(play_.Reserved_ != 1 ? 1 : 0);
+            return;
+        }
+        UserInfoManager& user = UserInfoManager::Instance();
+        user.PHBG_Chip_() = reply.Chip_;
+        user.Exp_ = reply.Exp_;
+        user.MaxExp_ = reply.MaxExp_;
+        user.Level_ = reply.Level_;
+        ClearInGameForWaitSync();
+        // Left: nothing of this table may be taken until the next one has been read.
+        play_.InGameFinishedSync_ = false;
+        if (std::exchange(Reserved_TableChange_, false)) {
+            enterAnotherTable();
+        } else if (const auto navigation = NaviManagerManager::GetInst()) {
+            navigation->GotoLobby();
+        }
+    }
+    void Receive_Reserved_OUT(const five_seat::ExitReserved& reserved) {
+        if (reserved.Reserved_ <= 1) play_.Reserved_ = reserved.Reserved_;
+    }
+
+    // The user's table money as the hand began, for the result's net change.
+    int64_t Old_Chip_ = 0;
+    int64_t Rvenue_ = 0;
+    // The number of the hand on the table; 0 before the first.
+    int64_t GameSeq_ = 0;
+    bool Reserved_TableChange_ = false;
+
+protected:
+    // The game's flags of the deal go back to the start of a hand.
+    virtual void clearDealing() {}
+
+    void closeSyncGate() override { play_.InGameFinishedSync_ = false; }
+    void ClearInGameForWaitSync() override {
+        ClearInGame();
+        play_.ClearGame();
+    }
+    void sendSyncRequest() override { Game::ReqSync(); }
+
+    // Fires a reserved answer at the own turn.
+    void answerOwnTurn(const five_seat::ActionPrices& prices) {
+        const int own = play_.MySeatIndex_;
+        const int64_t call = five_seat::priceOf(prices, five_seat::Action::CALL);
+        if (const auto action = reserve_.Buttons_Reserve_Event(call, play_.GetCurChip(own))) Game::Bet(*action);
+    }
+
+    // Another table of the same room; the lobby's navigation opens it when the server lets the player in.
+    void enterAnotherTable() {
+        const UserInfoManager& user = UserInfoManager::Instance();
+        const REWARD_TYPE money = user.REWARD_TYPE_PHBG_;
+        const auto* tables = Game::tables(money);
+        if (!tables) return;
+        const bool mayPlayUnlimited = !ConstValues::IsKoreanEdition() || money == REWARD_TYPE::CHIP_2;
+        const auto* table = play_.ChooseChangeTable(*tables, user.SelectTableType_, mayPlayUnlimited);
+        if (!table) return;
+        SendFunctions::Enter_Table_New(user.GAME_TYPE_(), 1, static_cast<uint8_t>(table->RoomType_),
+                                       static_cast<uint16_t>(table->TableIndex_));
+        play_.Rem_InTableIndex(*table);
+    }
+
+    Play play_;
+    BetReserve reserve_;
+};
+
+}  // namespace zelk
