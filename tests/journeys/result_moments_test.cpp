@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "foundation/strings/string_manager.h"
 #include "games/baccarat/in_game_manager.h"
 #include "journeys/baccarat_game.h"
 #include "journeys/blackjack_game.h"
+#include "journeys/shots.h"
 
 namespace zelk::test {
 namespace {
@@ -51,6 +53,68 @@ TEST(ResultWindow, SharedBlackjackOpensItOnlyForARoundThePlayerBetOn) {
     game.act("BTN_Stand");
     game.finishRound();
     EXPECT_TRUE(window.seen);
+}
+
+// The same moment on a small screen and on a large one.
+void shootBoth(Journey& game, const std::string& name) {
+    game.shot(name, 0.02);
+    game.resize({3840, 2160});
+    game.shot(name + "_4k", 0.02);
+    game.resize({1280, 720});
+}
+
+TEST_P(Shots, BlackjackResultMoments) {
+    BlackjackGame game(GAME_TYPE::BLACKJACK, inLanguage());
+    game.bet(10);
+    game.deal("Ts 9d", "Th 7c");
+    game.act("BTN_Stand");
+    game.reach(TABLE_STATE_BJ::RESULT);
+    game.waitUntil([&] { return game.sees(tr("BJ_RESULT_WIN")); }, "the word");
+    game.wait(0.6);
+    shootBoth(game, "moment_blackjack_word");
+    game.waitUntil([&] { return game.text("Label_Total_Get_") == "10,000"; }, "the total");
+    shootBoth(game, "moment_blackjack_panel");
+    game.waitUntil([] { return !BlackjackGame::table().node().find("Panel_Result_BJ_")->activeSelf(); }, "the payouts");
+    shootBoth(game, "moment_blackjack_payouts");
+
+    game.finishRound();
+    game.bet(10);
+    game.deal("Ts 5d", "Th 7c", "Kc");
+    game.act("BTN_Hit");
+    game.waitUntil([&] { return game.sees(tr("BJ_RESULT_BUST")); }, "the word");
+    game.wait(0.6);
+    shootBoth(game, "moment_blackjack_bust");
+    game.waitUntil([&] { return game.text("Label_Total_Get_") == "-10,000"; }, "the total");
+    shootBoth(game, "moment_blackjack_lost_panel");
+}
+
+TEST_P(Shots, SoloBlackjackResultMoments) {
+    BlackjackGame game(GAME_TYPE::BLACKJACK_SOLO, inLanguage());
+    for (const int place : {0, 1, 2}) game.bet(2, place);
+    game.deal({{0, "As Kd"}, {1, "Ts 8d"}, {2, "Ts 7d"}}, "Th 8c");
+    for (int turn = 0; turn < 2; ++turn) game.act("BTN_Stand");
+    game.reach(TABLE_STATE_BJ::RESULT);
+    game.waitUntil([&] { return game.sees(tr("BJ_RESULT_WIN")); }, "the word");
+    game.wait(0.6);
+    shootBoth(game, "moment_blackjack_solo_word");
+    game.waitUntil([] { return !BlackjackGame::table().node().find("Panel_Result_BJ_")->activeSelf(); }, "the payouts");
+    shootBoth(game, "moment_blackjack_solo_payouts");
+}
+
+TEST_P(Shots, BaccaratResultMoments) {
+    BaccaratGame game({.shared = true}, inLanguage());
+    game.bet("Player", 5);
+    game.deal(kSixCards);
+    game.reach(TABLE_STATE::TS_RESULT);
+    game.waitUntil([&] { return game.sees(tr(STRING_NUMBER::PLAYER_WIN)); }, "the winner");
+    game.wait(0.6);
+    shootBoth(game, "moment_baccarat_winner");
+    game.waitUntil([&] { return game.text("Label_Total_Get_") != "0"; }, "the total");
+    game.wait(1);
+    shootBoth(game, "moment_baccarat_panel");
+    game.waitUntil([] { return BaccaratGame::cardsOn(GAME_LAYER::GAME_MAIN).empty(); }, "the payouts");
+    game.wait(0.3);
+    shootBoth(game, "moment_baccarat_payouts");
 }
 
 }  // namespace

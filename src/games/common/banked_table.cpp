@@ -14,6 +14,9 @@ namespace {
 
 constexpr float kBannerMoveSeconds = 0.5f;
 constexpr Vec3 kBannerExit{2000, 0, 0};
+// How far it draws away while it fades, and how much smaller it gets.
+constexpr Vec3 kBannerDrift{160, 0, 0};
+constexpr float kBannerShrink = 0.85f;
 
 constexpr int kMaintenanceWithin = 60;
 constexpr float kNoticeSeconds = 2;
@@ -44,11 +47,14 @@ Routine BankedTable::ShowCurTest(std::string text, BannerStyle style) {
     CurState_->setColor(ui::color(style.colour));
     banner_->setPosition(style.position);
     banner_->setScale(0);
+    banner_->setAlpha(1);
     banner_->setActive(true);
-    engine::tweenScale(*banner_, Vec3(1), kBannerMoveSeconds, engine::Ease::Out);
+    engine::tweenScale(*banner_, Vec3(style.scale), kBannerMoveSeconds, engine::Ease::Out);
     // A delayed call, which the next banner cancels by parking this one.
-    exit_ = after(style.centreSeconds, [this, to = style.position + kBannerExit] {
-        engine::tweenPosition(*banner_, to, kBannerMoveSeconds, engine::Ease::In).then(*this, [this] { parkBanner(); });
+    exit_ = after(style.centreSeconds, [this, style] {
+        engine::tweenPosition(*banner_, style.position + kBannerDrift, kBannerMoveSeconds, engine::Ease::In);
+        engine::tweenScale(*banner_, Vec3(style.scale * kBannerShrink), kBannerMoveSeconds, engine::Ease::In);
+        engine::tweenAlpha(*banner_, 0, kBannerMoveSeconds).then(*this, [this] { parkBanner(); });
     });
     co_await seconds(style.centreSeconds + style.afterSeconds);
 }

@@ -17,6 +17,7 @@ struct BannerStyle {
     float afterSeconds = 1;
     // One of the palette's.
     std::string_view colour = "banner";
+    float scale = 1;
 };
 
 // What Baccarat and the two Blackjack tables, which are played against the house, add to a CardTable.
@@ -35,7 +36,8 @@ protected:
     // As CardTable's. The layout also has a <table-banner>.
     void bindTable(const ui::Layout& view);
 
-    // The banner: it grows in the centre, waits, and leaves to the right.
+    // The banner: it grows in its place, waits, and fades as it draws away to the right, so that it never passes over
+    // the plates at the table's edge.
     Routine ShowCurTest(std::string text, BannerStyle style = {});
     void parkBanner();
 

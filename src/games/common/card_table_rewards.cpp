@@ -41,7 +41,8 @@ std::string levelUpText(const SeatProgress& progress, std::string_view plain) {
 }  // namespace
 
 void CardTable::floatOverSeat(int seat, std::string text, std::string_view colour) const {
-    const Vec3 from = seatPosition(seat) + kFloatStart;
+    const Ref<Node> spot = seatWidget(seat).node().find("FloatAt");
+    const Vec3 from = spot ? spot->worldPosition() : seatPosition(seat) + kFloatStart;
     PopupManager::GetInst()->ShowExpGoldAdd(ResourceManager::GetGoldLabel(), std::move(text), kFloatSeconds, from,
                                             from + kFloatRise, false, ui::color(colour), kFloatFontSize);
 }
