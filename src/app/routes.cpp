@@ -1,6 +1,7 @@
 #include "app/routes.h"
 
 #include "games/baccarat/protocol/baccarat_routes.h"
+#include "games/badugi/protocol/badugi_routes.h"
 #include "games/blackjack/protocol/blackjack_routes.h"
 #include "games/blackjack_solo/protocol/blackjack_solo_routes.h"
 #include "games/common/protocol/sync_failed.h"
@@ -39,6 +40,7 @@ RouteTable allRoutes() {
         blackjackRoutes(),
         blackjackSoloRoutes(),
         pokerRoutes(),
+        badugiRoutes(),
     };
     // clang-format on
 

@@ -73,7 +73,7 @@ void fillPlayModel(const SC_RST_ENTER_TABLE& reply) {
         case GAME_TYPE::BACCARAT: enterBaccarat(reply); break;
         case GAME_TYPE::BLACKJACK: enter<PlayManager_BJ>(reply); break;
         case GAME_TYPE::POKER: enter<EnteredTable_PK>(reply); break;
-        case GAME_TYPE::BADUGI: enter<PlayManager_BD>(reply); break;
+        case GAME_TYPE::BADUGI: enter<EnteredTable_BD>(reply); break;
         case GAME_TYPE::HOLDEM: enter<PlayManager_HD>(reply); break;
         case GAME_TYPE::GOSTOP: enter<PlayManager_GS>(reply); break;
         case GAME_TYPE::BLACKJACK_SOLO:

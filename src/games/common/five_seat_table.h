@@ -17,8 +17,9 @@ namespace zelk {
 // as long as the scene lives and takes the records of seats, bets, leaving and the table change into it. Each game
 // adds its deal. It is reached as the open table.
 //
-// `Game` names the model (Play), the game's requests (ReserveOut, GoToLobby, ReqSync, Bet) and its table lists
-// (`tables(money)`, null for money that the game is not played for).
+// `Game` names the model (Play) and records (Join, Sync, Result), the game's requests (ReserveOut, GoToLobby, ReqSync,
+// Bet, FinishAni), its first betting state (kFirstBetting) and its table lists (`tables(money)`, null for money that
+// the game is not played for).
 template <class Game>
 class FiveSeatTable : public ActiveTable {
 public:
@@ -60,6 +61,33 @@ public:
     void changeTable() override {
         Reserved_TableChange_ = true;
         Game::GoToLobby();
+    }
+
+    // The whole table, taken whether or not the table has had one; a hand without a number is asked for again.
+    void Receive_SyncTable(const typename Game::Sync& sync) {
+        play_.InGameFinishedSync_ = false;
+        ClearInGame();
+        play_.MySeatIndex_ = sync.MyIndex_;
+        if (!play_.Sync(sync)) return Game::ReqSync();
+        GameSeq_ = sync.GameSeq_;
+        afterSync();
+        play_.InGameFinishedSync_ = true;
+
+        Old_Chip_ = UserInfoManager::Instance().PHBG_Chip_();
+        const auto state = play_.state();
+        if (state < Game::kFirstBetting || state == Play::TableState::RESULT) Rvenue_ = 0;
+    }
+
+    // The result: the model takes the money, places and levels, and the server hears that it has been shown.
+    void Receive_GameResult(const typename Game::Result& result) {
+        reserve_.Clear();
+        play_.TakeResult(result);
+        const int own = play_.MySeatIndex_;
+        if (play_.isGamePlay(own)) Rvenue_ = UserInfoManager::Instance().PHBG_Chip_() - Old_Chip_;
+        play_.ApplyLevels();
+        UserInfoManager::Instance().WinChip_Daily_ = result.WinChip_Daily_[own];
+        play_.InitAfterGame();
+        Game::FinishAni(Play::TableState::RESULT);
     }
 
     // Seats
@@ -118,6 +146,8 @@ public:
 protected:
     // The game's flags of the deal go back to the start of a hand.
     virtual void clearDealing() {}
+    // The model has just taken a sync.
+    virtual void afterSync() {}
 
     void closeSyncGate() override { play_.InGameFinishedSync_ = false; }
     void ClearInGameForWaitSync() override {

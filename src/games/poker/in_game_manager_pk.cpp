@@ -24,25 +24,9 @@ const std::map<int, TableDataInfo_PK>* SevenCardTable::tables(REWARD_TYPE money)
     return money == REWARD_TYPE::CHIP_2 ? &lists.TableList_PK_Token_ : nullptr;
 }
 
-void InGameManager_PK::Receive_SyncTable(const SC_PK_SYNC_DATA& sync) {
-    play_.InGameFinishedSync_ = false;
-    ClearInGame();
-    play_.MySeatIndex_ = sync.MyIndex_;
-    if (!play_.Sync(sync)) {
-        SendFunctions::PK_Send_Req_Sync();
-        return;
-    }
-    GameSeq_ = sync.GameSeq_;
-    restoreChoices();
-    play_.InGameFinishedSync_ = true;
-
-    Old_Chip_ = UserInfoManager::Instance().PHBG_Chip_();
-    if (play_.PK_TABLE_STATE_ < BETTING_4 || play_.PK_TABLE_STATE_ == RESULT) Rvenue_ = 0;
-}
-
 // A hand under way is as good as dealt, and the own choices as made, once its cards are on the table; a player who
 // watches has nothing to wait for.
-void InGameManager_PK::restoreChoices() {
+void InGameManager_PK::afterSync() {
     constexpr int kDrawnFrom = 3;
     const int own = play_.MySeatIndex_;
     if (play_.GetSeatTaken(own) && play_.GetUserInfo(own).CardCount() >= kDrawnFrom)
@@ -130,17 +114,6 @@ void InGameManager_PK::Receive_Card_Add(const SC_PK_CARD_ADD& added) {
 void InGameManager_PK::Receive_ChooseBet(const SC_PK_CHOOSE_BET& turn) {
     play_.TakeChooseBet(turn);
     if (play_.isOwnSeat(turn.SeatIndex_)) answerOwnTurn(turn.Bet_Amount_);
-}
-
-void InGameManager_PK::Receive_GameResult(const SC_PK_GAME_RESULT& result) {
-    reserve_.Clear();
-    play_.TakeResult(result);
-    const int own = play_.MySeatIndex_;
-    if (play_.isGamePlay(own)) Rvenue_ = UserInfoManager::Instance().PHBG_Chip_() - Old_Chip_;
-    play_.ApplyLevels();
-    UserInfoManager::Instance().WinChip_Daily_ = result.WinChip_Daily_[own];
-    play_.InitAfterGame();
-    SendFunctions::PK_Send_FinishAni(RESULT);
 }
 
 }  // namespace zelk

@@ -9,10 +9,14 @@ namespace zelk {
 struct SevenCardTable {
     using Play = PlayManager_PK;
     using Join = SC_PK_JOIN_PLAYER;
+    using Sync = SC_PK_SYNC_DATA;
+    using Result = SC_PK_GAME_RESULT;
+    static constexpr PK_TABLE_STATE kFirstBetting = PK_TABLE_STATE::BETTING_4;
     static void ReserveOut(uint8_t reserved) { SendFunctions::PK_Send_Reserved_Out(reserved); }
     static void GoToLobby() { SendFunctions::PK_GoToLobby(); }
     static void ReqSync() { SendFunctions::PK_Send_Req_Sync(); }
     static void Bet(PK_ACTION action) { SendFunctions::PK_Send_Bet(action); }
+    static void FinishAni(PK_TABLE_STATE state) { SendFunctions::PK_Send_FinishAni(state); }
     static const std::map<int, TableDataInfo_PK>* tables(REWARD_TYPE money);
 };
 
@@ -21,8 +25,6 @@ struct SevenCardTable {
 // needs without a player's touch are sent from here.
 class InGameManager_PK : public FiveSeatTable<SevenCardTable> {
 public:
-    // Synchronisation
-    void Receive_SyncTable(const SC_PK_SYNC_DATA& sync);
     void Receive_CancelStart() { play_.ClearZelkCards(); }
     void Receive_Mission(const SC_PK_MISSION_DATA& missions) { Missions_ = missions.MissionData_; }
 
@@ -35,9 +37,6 @@ public:
     // Betting
     void Receive_ChooseBet(const SC_PK_CHOOSE_BET& turn);
 
-    // The result
-    void Receive_GameResult(const SC_PK_GAME_RESULT& result);
-
     bool bFirstCardDraw_ = false;
     bool bChooseCardDraw_ = false;
     bool bChooseCardOpen_ = false;
@@ -46,7 +45,7 @@ public:
 private:
     void clearDealing() override;
     void dealFirstCards(const SC_PK_FIRST_CARD& first);
-    void restoreChoices();
+    void afterSync() override;
 };
 
 }  // namespace zelk

@@ -343,6 +343,12 @@ public:
 
     // The hand, record by record: what the server's records change in the model. The controller shows the rest.
 
+    // The card that a seat gets in round 0 to 3 of the first deal: the own card, else the placeholder.
+    template <class FirstCard>
+    Card FirstCardOf(const FirstCard& first, int SeatIndex, int round) const {
+        return isOwnSeat(SeatIndex) ? first.MyCard_.at(round) : faceDown();
+    }
+
     // A seat has acted. The controller shows the returned word and sounds.
     BetShown TakeBet(const five_seat::BetMade& bet) {
         const int seat = bet.SeatIndex_;
@@ -446,6 +452,24 @@ public:
     AddressGroups IP_Type_List_;
 
 protected:
+    // The antes are in, and the four first cards are to be dealt to the seats that paid one: they begin in `dealt`.
+    template <class FirstCard>
+    void takeAntes(const FirstCard& first, TableState dealt, PlayState choosing) {
+        InitAfterGame();
+        ClearRoundBets();
+        state_ = dealt;
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            if (first.Bet_Chip_[seat] > 0) {
+                ChangeAction(seat, Action::ANTE);
+                ChangeSeatState(seat, five_seat::SeatState::GAMING);
+                ChangePlayState(seat, choosing);
+                Chip_Pot_ += first.Bet_Chip_[seat];
+            }
+            Set_BetChip(seat, first.Bet_Chip_[seat]);
+            if (GetSeatTaken(seat)) SetCurChip(seat, first.User_Chip_[seat]);
+        }
+    }
+
     TableState state_ = TableState::WAIT;
 
 private:

@@ -67,25 +67,8 @@ bool PlayManager_PK::Play_Pedigree_Particle(bool bSoundPlay, int SeatIndex) {
 }
 
 void PlayManager_PK::TakeFirstCard(const SC_PK_FIRST_CARD& first) {
-    InitAfterGame();
+    takeAntes(first, WAIT_CHOOSE_CARD, PK_PLAY_STATE::CHOOSE_CARD_DRAW);
     ZelkCard_List_.clear();
-    ClearRoundBets();
-    PK_TABLE_STATE_ = WAIT_CHOOSE_CARD;
-    Chip_Pot_ = 0;
-    for (int seat = 0; seat < kSeatCount; ++seat) {
-        if (first.Bet_Chip_[seat] > 0) {
-            ChangeAction(seat, PK_ACTION::ANTE);
-            ChangeSeatState(seat, PK_SEAT_STATE::GAMING);
-            ChangePlayState(seat, PK_PLAY_STATE::CHOOSE_CARD_DRAW);
-            Chip_Pot_ += first.Bet_Chip_[seat];
-        }
-        Set_BetChip(seat, first.Bet_Chip_[seat]);
-        if (GetSeatTaken(seat)) SetCurChip(seat, first.User_Chip_[seat]);
-    }
-}
-
-PK_GAMECARD PlayManager_PK::FirstCardOf(const SC_PK_FIRST_CARD& first, int SeatIndex, int round) const {
-    return isOwnSeat(SeatIndex) ? first.MyCard_.at(round) : kFaceDown;
 }
 
 PlayManager_PK::KeptChoices PlayManager_PK::ApplyKeptChoices(int SeatIndex) {

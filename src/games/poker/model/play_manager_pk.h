@@ -79,8 +79,6 @@ public:
 
     // The antes are in and four cards are to be dealt.
     void TakeFirstCard(const SC_PK_FIRST_CARD& first);
-    // The card that a seat gets in round 0 to 3 of the first deal: the own card, else the placeholder.
-    PK_GAMECARD FirstCardOf(const SC_PK_FIRST_CARD& first, int SeatIndex, int round) const;
     // At the end of the first deal, for another seat: whether its kept discard and open card were applied.
     struct KeptChoices {
         bool discarded = false;
