@@ -69,8 +69,9 @@ void Journey::startClient() {
     if (options_.webServer.empty()) client_->world().clock().setUnixNow(kUnixAtStart + now_);
 }
 
-void Journey::restart(double hoursLater) {
+void Journey::restart(double hoursLater, const std::function<void()>& meanwhile) {
     client_.reset();
+    if (meanwhile) meanwhile();
     passTime(hoursLater * 3600);
     startClient();
 }

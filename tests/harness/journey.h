@@ -14,6 +14,7 @@
 #include "foundation/enums/client_type.h"
 #include "foundation/enums/game_type.h"
 #include "foundation/enums/language_type.h"
+#include "harness/test_tables.h"
 #include "support/temporary_folder.h"
 
 namespace zelk {
@@ -30,8 +31,6 @@ namespace zelk::test {
 struct JourneyFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-enum class Company { Others, Alone };
 
 struct JourneyOptions {
     LANGUAGE_TYPE language = LANGUAGE_TYPE::ENGLISH;
@@ -66,8 +65,8 @@ public:
     std::vector<Request> sent();
     const std::filesystem::path& dataFolder() const { return options_.dataFolder; }
 
-    // Quits the client and starts it again on the same data, that many hours later.
-    void restart(double hoursLater = 0);
+    // Quits the client and starts it again on the same data, that many hours later; `meanwhile` runs in between.
+    void restart(double hoursLater = 0, const std::function<void()>& meanwhile = {});
     void stopServer();
     void startServer();
     bool hasQuit() const;
@@ -131,6 +130,7 @@ private:
     void passTime(double seconds);
     Vec2 reach(const std::function<Ref<Node>()>& find, std::string_view what);
     void tapAt(Vec2 point);
+    void turnCarouselTo(std::string_view card);
     [[noreturn]] void fail(std::string_view what) const;
 
     JourneyOptions options_;

@@ -4,10 +4,11 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
-#include "lobby/carousel/panel_game_select_new.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/navi_manager_manager.h"
 #include "net/login_request_list.h"
+#include "ui/inspect.h"
+#include "ui/scroll_view.h"
 
 namespace zelk::test {
 namespace {
@@ -19,6 +20,15 @@ constexpr int kMostPopups = 12;
 
 bool isDoorOpen() {
     return !NaviManagerManager::GetInst()->isDoorShowing();
+}
+
+// Also where it is hidden, as the carousel hides the cards far from its middle.
+const Node* findBelow(const Node& node, std::string_view name) {
+    for (const auto& child : node.children()) {
+        if (child->name() == name) return child.get();
+        if (const Node* found = findBelow(*child, name)) return found;
+    }
+    return nullptr;
 }
 
 bool isCovered() {
@@ -48,11 +58,44 @@ void Journey::reachLobby() {
 }
 
 void Journey::openGame(GAME_TYPE game) {
-    constexpr std::array kCards{"BTN_Baccarat", "BTN_Blackjack", "BTN_7Poker", "BTN_Badugi",
-                                "BTN_Holdem",   "BTN_Blackjack", "BTN_GoStop"};
-    LobbyEventReceiver::GetInst()->Panel_GameSelect_->GameSelectNew(game);
-    tap(kCards.at(toInt(game)));
+    const std::string_view card = testTable(game).card;
+    turnCarouselTo(card);
+    tap(card);
     expect("Label_Game_");
+}
+
+// A swipe across part of the screen, held still at its end so that the strip does not coast on, and the centring
+// that follows; until the card stands in the middle.
+void Journey::turnCarouselTo(std::string_view card) {
+    constexpr int kMostSwipes = 8;
+    constexpr float kLongestSwipe = 0.4f;
+    constexpr double kSwipeSeconds = 0.4;
+    constexpr double kHoldSeconds = 0.15;
+    constexpr float kCentredWithin = 40;
+    constexpr int kFramesAtRest = 10;
+    constexpr std::string_view kStrip = "Panel_GameSelect_/Strip";
+
+    const Ref<ui::ScrollView> strip = expect(kStrip).get<ui::ScrollView>();
+    int framesAtRest = 0;
+    const auto atRest = [&] {
+        framesAtRest = strip && !strip->isMoving() ? framesAtRest + 1 : 0;
+        return framesAtRest >= kFramesAtRest;
+    };
+    const float longest = kLongestSwipe * screen().pixels().x;
+    for (int swipes = 0;; ++swipes) {
+        framesAtRest = 0;
+        waitUntil(atRest, "the carousel to come to rest");
+        const float middle = ui::screenPosition(expect("Panel_GameSelect_/CarouselMiddle")).x;
+        const Node* const shown = strip ? findBelow(strip->node(), card) : nullptr;
+        if (!shown) fail(fmt::format("the carousel has no \"{}\"", card));
+        const float away = ui::screenPosition(*shown).x - middle;
+        if (std::abs(away) < kCentredWithin * screen().density()) return;
+        if (swipes == kMostSwipes) fail(fmt::format("the carousel does not turn to \"{}\"", card));
+        press(pointOf(kStrip));
+        moveTo(finger_ - Vec2(std::clamp(away, -longest, longest), 0), kSwipeSeconds);
+        wait(kHoldSeconds);
+        release();
+    }
 }
 
 void Journey::enterTable(GAME_TYPE game, Company company, int roomType) {
@@ -64,7 +107,8 @@ void Journey::enterTable(GAME_TYPE game, Company company, int roomType) {
         tap(fmt::format("Tap_{}/Card", roomType));
     } else {
         if (roomType != 0) tap(fmt::format("Tap_{}", roomType));
-        tap(company == Company::Alone || game == GAME_TYPE::BLACKJACK_SOLO ? "BTN_RoomStart_Solo_" : "BTN_StartGame");
+        const bool alone = company == Company::Alone || testTable(game).isPlayedAlone();
+        tap(alone ? "BTN_RoomStart_Solo_" : "BTN_StartGame");
     }
     // Some games ask for their options first.
     for (const auto* choice : {"BTN_Play", "BTN_6_Deck"}) {

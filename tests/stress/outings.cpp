@@ -2,12 +2,11 @@
 
 #include <numeric>
 
-#include "app/features.h"
+#include "engine/core/scenes.h"
 #include "engine/core/world.h"
 #include "foundation/app_settings.h"
 #include "foundation/portraits.h"
 #include "lobby/notices/notice_records.h"
-#include "lobby/table_scenes.h"
 #include "login/providers/login_handler_impl.h"
 #include "login/view/panel_login.h"
 #include "net/active_table.h"
@@ -25,10 +24,6 @@ namespace {
 constexpr const char* kEmail = LoginJourney::kEmail;
 constexpr const char* kPassword = LoginJourney::kPassword;
 
-// What a player taps to get through a round; at a table that has none of them, the timers play it.
-constexpr std::array kStakes{"Root_BetArea_/Place_2/Area_Player", "Player_BJ_1/BetArea_BJ_0"};
-constexpr std::array kMoves{"BTN_Deal",  "Button_Open_1_", "Button_Open_2_", "BTN_NotUseInsOrEven",
-                            "BTN_Stand", "BTN_Call"};
 constexpr double kSecondsBetweenMoves = 0.5;
 constexpr int kMostMoves = 300;
 
@@ -136,16 +131,19 @@ int64_t gamesPlayed(Journey& game) {
 }  // namespace
 
 void playRound(Journey& game) {
+    const TestTable* const table = tableOfScene(scenes().current());
+    if (!table) throw JourneyFailure("a round is played at a table, not at\n" + game.tree());
     const int64_t before = gamesPlayed(game);
     bool staked = false;
-    const auto tapped = [&game](const char* control) { return game.tapIfFree(control); };
+    const auto tapped = [&game](std::string_view control) { return game.tapIfFree(control); };
     for (int moves = 0; gamesPlayed(game) == before || !openTable()->mayLeaveNow(); ++moves) {
         if (moves == kMostMoves) throw JourneyFailure("the round does not end at\n" + game.tree());
-        const auto stake = std::ranges::find_if(kStakes, [&game](const char* area) { return game.sees(area); });
-        if (openTable()->isTakingBets() && stake != kStakes.end() && !std::exchange(staked, true)) {
+        const auto stake =
+            std::ranges::find_if(table->stakes, [&game](std::string_view area) { return game.sees(area); });
+        if (openTable()->isTakingBets() && stake != table->stakes.end() && !std::exchange(staked, true)) {
             game.tap(*stake);
         } else {
-            std::ranges::any_of(kMoves, tapped);
+            std::ranges::any_of(table->moves, tapped);
         }
         game.wait(kSecondsBetweenMoves);
     }
@@ -153,11 +151,11 @@ void playRound(Journey& game) {
 
 namespace {
 
-Outing tableOuting(GAME_TYPE table, Company company) {
-    return {.name = fmt::format("{}_{}", kTableScenes.at(toInt(table)), company == Company::Alone ? "Alone" : "Shared"),
+Outing tableOuting(const TestTable& table, Company company) {
+    return {.name = fmt::format("{}_{}", table.name, company == Company::Alone ? "Alone" : "Shared"),
             .prepare = &Journey::reachLobby,
-            .play = [table, company](Journey& game) {
-                game.enterTable(table, company, 1);
+            .play = [type = table.game, company](Journey& game) {
+                game.enterTable(type, company, 1);
                 playRound(game);
                 returnToLobby(game);
             }};
@@ -302,11 +300,8 @@ std::vector<Outing> loginOutings() {
 
 std::vector<Outing> tableOutings() {
     std::vector<Outing> outings;
-    for (size_t index = 0; index < kTableScenes.size(); ++index) {
-        if (std::ranges::count(allScenes(), kTableScenes[index]) == 0) continue;
-        const auto table = static_cast<GAME_TYPE>(index);
-        outings.push_back(tableOuting(table, table == GAME_TYPE::BLACKJACK_SOLO ? Company::Alone : Company::Others));
-        if (table == GAME_TYPE::BACCARAT) outings.push_back(tableOuting(table, Company::Alone));
+    for (const TestTable& table : builtTables()) {
+        for (const Company company : table.companies) outings.push_back(tableOuting(table, company));
     }
     std::ranges::move(stackedTableOutings(), std::back_inserter(outings));
     return outings;

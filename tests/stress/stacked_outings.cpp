@@ -5,7 +5,6 @@
 #include "games/baccarat/model/play_manager.h"
 #include "journeys/baccarat_game.h"
 #include "journeys/blackjack_game.h"
-#include "lobby/table_scenes.h"
 #include "stress/outings.h"
 #include "stress/way_home.h"
 
@@ -106,8 +105,7 @@ void playBaccaratToTheShoesEnd(Journey& game, Company company) {
 }
 
 std::string nameOf(GAME_TYPE table, Company company, std::string_view rounds) {
-    return fmt::format("{}_{}_{}", kTableScenes.at(toInt(table)), company == Company::Alone ? "Alone" : "Shared",
-                       rounds);
+    return fmt::format("{}_{}_{}", testTable(table).name, company == Company::Alone ? "Alone" : "Shared", rounds);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "engine/core/world.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/navi_manager_manager.h"
-#include "lobby/table_scenes.h"
 #include "net/packet_manager.h"
 #include "support/expected_errors.h"
 
@@ -20,12 +19,6 @@ constexpr std::string_view kIntro = "Intro";
 constexpr std::string_view kLogin = "Login";
 constexpr std::string_view kLobby = "Lobby";
 constexpr int kBriefEpisodes = 3;
-
-std::optional<GAME_TYPE> gameOf(std::string_view scene) {
-    const auto found = std::ranges::find(kTableScenes, scene);
-    if (found == kTableScenes.end()) return std::nullopt;
-    return static_cast<GAME_TYPE>(found - kTableScenes.begin());
-}
 
 }  // namespace
 
@@ -67,16 +60,15 @@ JourneyOptions Stress::randomOptions() {
             .screen = kScreens.at(random_() % kScreens.size()),
             .seed = static_cast<uint32_t>(random_()),
             // They would stand in the way to a table.
-            .announcements = !gameOf(GetParam()) && random_.range(0, 2) == 0};
+            .announcements = !tableOfScene(GetParam()) && random_.range(0, 2) == 0};
 }
 
 void Stress::goToPlace(Journey& game) {
     const std::string& place = GetParam();
-    if (const auto table = gameOf(place)) {
+    if (const TestTable* const table = tableOfScene(place)) {
         game.reachLobby();
-        // Blackjack alone is a scene of its own.
-        const bool alone = *table != GAME_TYPE::BLACKJACK && random_.range(0, 2) == 0;
-        game.enterTable(*table, alone ? Company::Alone : Company::Others, 1);
+        const auto& companies = table->companies;
+        game.enterTable(table->game, companies.at(random_() % companies.size()), 1);
     } else if (place == kLobby) {
         game.reachLobby();
     } else if (place == kLogin) {

@@ -7,10 +7,10 @@
 #include <limits>
 
 #include "bench/client/sittings.h"
-#include "bench/client/tables.h"
 #include "bench/client/virtual_display.h"
 #include "bench/limits.h"
 #include "bench/meters.h"
+#include "harness/test_tables.h"
 #include "practice_server/core/server.h"
 #include "support/temporary_folder.h"
 
@@ -114,7 +114,7 @@ const bool registered = [] {
     addScene("Lobby");
     addRest("Lobby");
     addRest("Baccarat");
-    for (const MeasuredTable& table : kTables) addTable(std::string(table.name));
+    for (const test::TestTable& table : test::builtTables()) addTable(std::string(table.name));
     addLimit("Evening/growth", 5, "MB in 500 rounds and 100 scene changes", [] { return longEvening().at("growth"); });
     return true;
 }();

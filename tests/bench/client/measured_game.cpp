@@ -55,8 +55,8 @@ void MeasuredGame::measureFrame() {
     if (fills) peakMemory_ = std::max(peakMemory_, residentMegabytes());
 }
 
-void MeasuredGame::sitAt(const MeasuredTable& table) {
-    if (table.game != GAME_TYPE::BLACKJACK_SOLO) {
+void MeasuredGame::sitAt(const test::TestTable& table) {
+    if (!table.isPlayedAlone()) {
         for (practice::LobbyTable& row : server().domain<practice::Lobby>().tables(table.game))
             row.players = row.seats - 1;
     }
@@ -68,11 +68,13 @@ int MeasuredGame::roundsPlayed() {
     return profile.wins + profile.losses;
 }
 
-void MeasuredGame::play(const MeasuredTable& table, int rounds) {
+void MeasuredGame::play(const test::TestTable& table, int rounds) {
     const int goal = roundsPlayed() + rounds;
     const auto playOn = [&] {
-        for (const std::string_view move : table.moves) {
-            if (tapIfFree(move)) wait(kSecondsBetweenMoves);
+        for (const auto& controls : {table.stakes, table.moves}) {
+            for (const std::string_view control : controls) {
+                if (tapIfFree(control)) wait(kSecondsBetweenMoves);
+            }
         }
         wait(kSecondsBetweenMoves);
         return roundsPlayed() >= goal;

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "bench/client/tables.h"
 #include "engine/shell/window.h"
 #include "harness/journey.h"
 
@@ -27,8 +26,8 @@ public:
     explicit MeasuredGame(int drawEvery = 1);
 
     // From the lobby, to a table whose other seats are all taken.
-    void sitAt(const MeasuredTable& table);
-    void play(const MeasuredTable& table, int rounds);
+    void sitAt(const test::TestTable& table);
+    void play(const test::TestTable& table, int rounds);
     void leave();
     // Leaves the game to its window's own loop, in real time, and gives what it spends there at rest in percent of
     // one core. The game quits at the end.

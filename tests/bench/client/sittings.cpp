@@ -9,6 +9,7 @@
 #include "bench/client/measured_game.h"
 #include "bench/meters.h"
 #include "engine/gfx/owned.h"
+#include "harness/test_tables.h"
 #include "practice_server/core/server.h"
 
 namespace zelk::bench {
@@ -66,7 +67,7 @@ Figures browseLobby() {
     game.reachLobby();
     const Frames loading = game.takeFrames();
     game.wait(kLobbySeconds);
-    for (const MeasuredTable& table : kTables) {
+    for (const test::TestTable& table : test::builtTables()) {
         game.openGame(table.game);
         game.wait(kLobbySeconds);
         game.back();
@@ -75,7 +76,7 @@ Figures browseLobby() {
     return summarise(loading, game.takeFrames());
 }
 
-Figures playAt(const MeasuredTable& table) {
+Figures playAt(const test::TestTable& table) {
     const double server = serverMegabytes();
     MeasuredGame game;
     game.reachLobby();
@@ -96,9 +97,10 @@ Figures playAllEvening() {
     game.reachLobby();
     // Ends in the lobby, and gives what is resident there once the table's memory has been let go of: for a second
     // after the door opens, it is still held, and the figure would depend on how soon the door opened.
-    const auto visit = [&game](size_t visits) {
+    const std::vector<test::TestTable> tables = test::builtTables();
+    const auto visit = [&game, &tables](size_t visits) {
         for (size_t count = 0; count < visits; ++count) {
-            const MeasuredTable& table = kTables[count % kTables.size()];
+            const test::TestTable& table = tables[count % tables.size()];
             game.sitAt(table);
             game.play(table, kRoundsAVisit);
             game.leave();
@@ -106,7 +108,7 @@ Figures playAllEvening() {
         game.wait(kLobbySeconds);
         return residentMegabytes();
     };
-    const double warm = visit(kTables.size());
+    const double warm = visit(tables.size());
     return {{"growth", visit(kEveningVisits) - warm}};
 }
 
@@ -114,9 +116,10 @@ Figures playAllEvening() {
 Figures restAt(std::string_view scene) {
     MeasuredGame game;
     game.reachLobby();
-    if (const auto table = std::ranges::find(kTables, scene, &MeasuredTable::name); table != kTables.end()) {
+    const std::vector<test::TestTable> tables = test::builtTables();
+    if (const auto table = std::ranges::find(tables, scene, &test::TestTable::name); table != tables.end()) {
         game.enterTable(table->game, test::Company::Alone);
-        game.expect(table->moves.front());
+        game.expect(table->stakes.front());
     }
     game.wait(kLobbySeconds);
     return {{"rest", game.atRest()}};
@@ -124,8 +127,9 @@ Figures restAt(std::string_view scene) {
 
 Figures measure(std::string_view scene) {
     if (scene == kEvening) return playAllEvening();
-    const auto table = std::ranges::find(kTables, scene, &MeasuredTable::name);
-    return table == kTables.end() ? browseLobby() : playAt(*table);
+    const std::vector<test::TestTable> tables = test::builtTables();
+    const auto table = std::ranges::find(tables, scene, &test::TestTable::name);
+    return table == tables.end() ? browseLobby() : playAt(*table);
 }
 
 }  // namespace

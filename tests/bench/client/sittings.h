@@ -19,11 +19,11 @@ std::filesystem::path builtFile(std::string_view name);
 Figures figuresOf(std::vector<std::string> command, const std::filesystem::path& preload = {},
                   const std::string& display = {});
 
-// "Lobby" or a table of kTables. It gives: logic, longestFrame, drawCalls, loading, memory.
+// "Lobby" or the name of a table that the client has built. It gives: logic, longestFrame, drawCalls, loading, memory.
 Figures sitting(std::string_view scene);
 // It gives: growth.
 Figures longEvening();
-// "Lobby" or a table of kTables, at rest in a window on that display. It gives: rest, in percent of one core.
+// "Lobby" or the name of a built table, at rest in a window on that display. It gives: rest, in percent of one core.
 Figures atRest(std::string_view scene, const std::string& display);
 
 // The other end of those two. Empty unless the arguments ask for it.

@@ -1,0 +1,73 @@
+#include "harness/test_tables.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "app/features.h"
+#include "foundation/enums/enum_numbers.h"
+#include "lobby/table_scenes.h"
+
+namespace zelk::test {
+namespace {
+
+using enum Company;
+
+const std::vector<std::string_view> kBlackjackMoves{"BTN_Deal", "BTN_NotUseInsOrEven", "BTN_Split", "BTN_Stand"};
+
+}  // namespace
+
+const std::vector<TestTable>& testTables() {
+    static const std::vector<TestTable> tables{
+        {.game = GAME_TYPE::BACCARAT,
+         .name = "Baccarat",
+         .card = "BTN_Baccarat",
+         .companies = {Others, Alone},
+         .stakes = {"Root_BetArea_/Place_2/Area_Player"},
+         .moves = {"BTN_Deal", "Button_Open_1_", "Button_Open_2_"}},
+        {.game = GAME_TYPE::BLACKJACK,
+         .name = "Blackjack",
+         .card = "BTN_Blackjack",
+         .companies = {Others},
+         .stakes = {"Player_BJ_1/BetArea_BJ_0"},
+         .moves = kBlackjackMoves},
+        {.game = GAME_TYPE::BLACKJACK_SOLO,
+         .name = "BlackjackSolo",
+         .card = "BTN_Blackjack",
+         .companies = {Alone},
+         .stakes = {"Player_BJ_1/BetArea_BJ_0", "Player_BJ_0/BetArea_BJ_0", "Player_BJ_2/BetArea_BJ_0"},
+         .moves = kBlackjackMoves},
+        {.game = GAME_TYPE::POKER, .name = "SevenPoker", .card = "BTN_7Poker", .companies = {Others, Alone}},
+        {.game = GAME_TYPE::BADUGI, .name = "Badugi", .card = "BTN_Badugi", .companies = {Others, Alone}},
+        {.game = GAME_TYPE::HOLDEM, .name = "Holdem", .card = "BTN_Holdem", .companies = {Others, Alone}},
+        {.game = GAME_TYPE::GOSTOP, .name = "GoStop", .card = "BTN_GoStop", .companies = {Others}},
+    };
+    return tables;
+}
+
+std::string_view TestTable::scene() const {
+    return kTableScenes.at(toInt(game));
+}
+
+bool TestTable::isBuilt() const {
+    return std::ranges::count(allScenes(), scene()) != 0;
+}
+
+std::vector<TestTable> builtTables() {
+    std::vector<TestTable> built;
+    std::ranges::copy_if(testTables(), std::back_inserter(built), &TestTable::isBuilt);
+    return built;
+}
+
+const TestTable& testTable(GAME_TYPE game) {
+    const auto found = std::ranges::find(testTables(), game, &TestTable::game);
+    if (found == testTables().end()) throw std::out_of_range("no test table for game " + std::to_string(toInt(game)));
+    return *found;
+}
+
+const TestTable* tableOfScene(std::string_view scene) {
+    const auto found = std::ranges::find(testTables(), scene, &TestTable::scene);
+    return found == testTables().end() ? nullptr : &*found;
+}
+
+}  // namespace zelk::test
