@@ -10,6 +10,7 @@
 #include "engine/input/collider.h"
 #include "harness/journey.h"
 #include "ui/inspect.h"
+#include "ui/touchable.h"
 
 namespace zelk::test {
 namespace {
@@ -21,6 +22,15 @@ using engine::PointerPhase;
 Ref<Node> findTarget(std::string_view target) {
     const Ref<Node> named = ui::findVisible(target);
     return named ? named : ui::findText(target);
+}
+
+// What a touch on the target is for: the node of that name, or the control that shows that text.
+Ref<Node> findTouchTarget(std::string_view target) {
+    if (const Ref<Node> named = ui::findVisible(target)) return named;
+    const Ref<Node> label = ui::findText(target);
+    if (!label) return {};
+    const Ref<ui::Touchable> control = label->getInParents<ui::Touchable>();
+    return control ? &control->node() : label;
 }
 
 bool isOnTable(const Node& node) {
@@ -43,8 +53,9 @@ Ref<Node> touchedAt(Vec2 point) {
 bool isReachable(const Node& node, Vec2 point) {
     const Vec2 size = screen().pixels();
     if (point.x < 0 || point.y < 0 || point.x > size.x || point.y > size.y || node.worldAlpha() <= 0) return false;
+    // The target itself, or a part of it; not a panel or a row round it that happens to take touches too.
     const Ref<Node> touched = touchedAt(point);
-    return touched && (touched->isWithin(node) || node.isWithin(*touched));
+    return touched && touched->isWithin(node);
 }
 
 }  // namespace
@@ -69,7 +80,7 @@ Vec2 Journey::reach(const std::function<Ref<Node>()>& find, std::string_view wha
 }
 
 Vec2 Journey::pointOf(std::string_view target) {
-    return reach([target] { return findTarget(target); }, target);
+    return reach([target] { return findTouchTarget(target); }, target);
 }
 
 void Journey::press(Vec2 point) {
