@@ -1,6 +1,7 @@
 #include "foundation/user_info_manager.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "foundation/app_signals.h"
 #include "foundation/const_values.h"
@@ -30,6 +31,14 @@ GAME_TYPE firstGameOfEdition() {
     return edition == CLIENT_TYPE::DEZEDI || edition == CLIENT_TYPE::Quindle ? GAME_TYPE::HOLDEM : GAME_TYPE::BACCARAT;
 }
 
+int32_t storedLoginState() {
+    if (preferences().has(kLoginStateKey)) return preferences().getInt(kLoginStateKey);
+    int32_t state = 0;
+    const std::string kept = credentials().get(kLoginStateKey);
+    std::from_chars(kept.data(), kept.data() + kept.size(), state);
+    return state;
+}
+
 }  // namespace
 
 UserInfoManager::UserInfoManager() : eGAME_TYPE_(firstGameOfEdition()) {}
@@ -41,14 +50,16 @@ void UserInfoManager::InitValues() {
 
 void UserInfoManager::ClearUserInfo() {
     InitValues();
-    credentials().setTogether({{kUserIdKey, ""}, {kPasswordKey, ""}});
+    credentials().setTogether({{kUserIdKey, ""}, {kPasswordKey, ""}, {kLoginStateKey, ""}});
     preferences().remove(kLoginStateKey);
     preferences().remove(kCardBackKey);
     preferences().save();
 }
 
+// The login state goes with the credentials too, so that a damaged preferences file does not log the player out.
 void UserInfoManager::SaveUserInfoToPlayerPrefs() {
-    credentials().setTogether({{kUserIdKey, UserID_}, {kPasswordKey, UserPW_}});
+    const std::string state = std::to_string(toInt(LoginState_));
+    credentials().setTogether({{kUserIdKey, UserID_}, {kPasswordKey, UserPW_}, {kLoginStateKey, state}});
     preferences().setInt(kLoginStateKey, toInt(LoginState_));
     preferences().setInt(kCardBackKey, UsingCardBackIndex_);
     preferences().save();
@@ -57,9 +68,8 @@ void UserInfoManager::SaveUserInfoToPlayerPrefs() {
 void UserInfoManager::LoadUserInfoFromPlayerPrefs() {
     UserID_ = credentials().get(kUserIdKey);
     UserPW_ = credentials().get(kPasswordKey);
-    LoginState_ =
-        enumBetween(preferences().getInt(kLoginStateKey), LOGINSTATE::LS_LOGOUT, LOGINSTATE::LS_LOGIN_FINISHED)
-            .value_or(LOGINSTATE::LS_LOGOUT);
+    LoginState_ = enumBetween(storedLoginState(), LOGINSTATE::LS_LOGOUT, LOGINSTATE::LS_LOGIN_FINISHED)
+                      .value_or(LOGINSTATE::LS_LOGOUT);
     UsingCardBackIndex_ = preferences().getInt(kCardBackKey);
     Terms_Service_ = preferences().getInt(kTermsKey);
     LoginCount_ = preferences().getInt(kLoginCountKey);

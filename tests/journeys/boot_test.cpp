@@ -8,6 +8,8 @@
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
 #include "journeys/shots.h"
+#include "lobby/navi_manager_manager.h"
+#include "platform/files.h"
 #include "practice_server/core/server.h"
 
 namespace zelk::test {
@@ -61,6 +63,22 @@ TEST(Boot, ConnectsByItselfOnlyWhenALoginIsStored) {
     user.SaveUserInfoToPlayerPrefs();
     game.restart();
     game.waitUntil([&] { return !game.server().controls().receivedFrames().empty(); }, "the handshake");
+}
+
+TEST(Boot, ADamagedPreferencesFileIsSetAsideAndTheStoredLoginKept) {
+    Journey game;
+    game.reachLobby();
+    const std::string account = game.server().session().account().id;
+    const std::filesystem::path file = game.dataFolder() / "preferences.json";
+    game.restart(0, [&] { platform::writeFile(file, R"({"LoginState_": 1, "GAME_)"); });
+
+    const auto& user = UserInfoManager::Instance();
+    const auto needsLogin = [] { return NaviManagerManager::GetInst()->isLoginShowing(); };
+    game.tap("BTN_Skip");
+    game.waitUntil([&] { return needsLogin() || user.LoginSucceed_; }, "the login panel or the stored login");
+    EXPECT_TRUE(user.LoginSucceed_);
+    EXPECT_EQ(user.UserID_, account);
+    EXPECT_EQ(platform::readFile(file.string() + ".damaged"), R"({"LoginState_": 1, "GAME_)");
 }
 
 TEST(Boot, EverySharedTablePictureExists) {
