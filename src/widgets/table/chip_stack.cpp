@@ -17,6 +17,9 @@ constexpr int64_t kSmallestPlaque = 50'000'000;
 // Taller than any screen. The amount comes from the server, and must not decide how long a frame takes.
 constexpr size_t kMostChips = 200;
 constexpr int kFullTurn = 360;
+// The top chip shows its value to the own seat, turned no further than this either way so that it never reads upside
+// down; the chips under it show only their edges and take any turn.
+constexpr int kReadableTurn = 35;
 
 }  // namespace
 
@@ -42,8 +45,8 @@ void ChipStack::MakeChipStack(int64_t amount, const Style& style) {
             log::warning("MakeChipStack value {}", amount);
             break;
         }
-        addChip(denomination, style);
         amount -= denomination;
+        addChip(denomination, style, amount <= 0 || List_Model_.size() + 1 == kMostChips);
     }
     fitCollider();
 }
@@ -55,7 +58,7 @@ void ChipStack::RemoveAllChips() {
     List_Model_.clear();
 }
 
-void ChipStack::addChip(int64_t denomination, const Style& style) {
+void ChipStack::addChip(int64_t denomination, const Style& style, bool top) {
     const bool plaque = denomination >= kSmallestPlaque;
     Node& model = (plaque ? ChipModel_Box_ : ChipModel_Round_)->clone(node());
     const Texture face = ResourceManager::Instance().GetChipTexture(style.game, denomination);
@@ -64,7 +67,8 @@ void ChipStack::addChip(int64_t denomination, const Style& style) {
     engine::Random& random = gameRandom();
     const float height = List_Model_.size() * (style.gap + style.scale * ChipSize_.z);
     model.setPosition({random.range(-style.jitter, style.jitter), height, random.range(-style.jitter, style.jitter)});
-    if (!plaque) model.setEuler({0, random.range(1, kFullTurn), 0});
+    if (!plaque)
+        model.setEuler({0, top ? random.range(-kReadableTurn, kReadableTurn + 1) : random.range(1, kFullTurn), 0});
     model.setScale(style.scale);
     model.setActive(true);
     List_Model_.emplace_back(model);

@@ -39,7 +39,7 @@ protected:
     void awake() override;
 
 private:
-    void addChip(int64_t denomination, const Style& style);
+    void addChip(int64_t denomination, const Style& style, bool top);
     void fitCollider();
 
     Ref<Node> ChipModel_Round_;

@@ -110,5 +110,21 @@ TEST_F(TableControls, AStackIsBuiltFromTheLargestChipUp) {
     EXPECT_FLOAT_EQ(stack.node().get<BoxCollider>()->size.y, 0.36f);
 }
 
+// The chips under the top one lie at any turn; the top one's value never reads upside down from the own seat.
+TEST_F(TableControls, TheTopChipOfAStackReadsUpright) {
+    auto& stack = make<ChipStack>();
+    bool othersTurnFar = false;
+    for (int round = 0; round < 40; ++round) {
+        stack.MakeChipStack(5'500 + round * 1'000, {});
+        const float top = std::fmod(stack.List_Model_.back()->euler().y + 360, 360);
+        EXPECT_LE(std::min(top, 360 - top), 35) << round;
+        for (size_t chip = 0; chip + 1 < stack.List_Model_.size(); ++chip) {
+            const float turn = stack.List_Model_[chip]->euler().y;
+            othersTurnFar |= turn > 90 && turn < 270;
+        }
+    }
+    EXPECT_TRUE(othersTurnFar);
+}
+
 }  // namespace
 }  // namespace zelk::test
