@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/anim/animator.h"
 #include "foundation/strings/string_manager.h"
 #include "games/baccarat/in_game_manager.h"
 #include "journeys/baccarat_game.h"
 #include "journeys/blackjack_game.h"
 #include "journeys/shots.h"
+#include "ui/button.h"
 
 namespace zelk::test {
 namespace {
@@ -53,6 +55,51 @@ TEST(ResultWindow, SharedBlackjackOpensItOnlyForARoundThePlayerBetOn) {
     game.act("BTN_Stand");
     game.finishRound();
     EXPECT_TRUE(window.seen);
+}
+
+bool canRepeat(Journey& game) {
+    return game.expect("Sprite_ClearSame_").get<ui::Button>()->enabled() &&
+           game.expect("Sprite_ClearDouble_").get<ui::Button>()->enabled();
+}
+
+TEST(RepeatButtons, BaccaratLightsThemOnlyWithALastBet) {
+    BaccaratGame game({});
+    game.reach(TABLE_STATE::TS_BETTING);
+    EXPECT_FALSE(canRepeat(game));
+    game.bet("Player");
+    game.deal(kBankerSevenToSix);
+    game.finishRound();
+    EXPECT_TRUE(canRepeat(game));
+    game.tap("Sprite_ClearSame_");
+    game.waitUntil([] { return BaccaratGame::ownBet(BET_AREA::BA_PLAYER) == 1'000; }, "the repeated bet");
+}
+
+TEST(RepeatButtons, BlackjackLightsThemOnlyWithALastBet) {
+    BlackjackGame game(GAME_TYPE::BLACKJACK_SOLO);
+    EXPECT_FALSE(canRepeat(game));
+    game.bet();
+    game.deal("Ts 9d", "Th 8c");
+    game.act("BTN_Stand");
+    game.finishRound();
+    EXPECT_TRUE(canRepeat(game));
+    game.tap("Sprite_ClearSame_");
+    game.waitUntil([] { return BlackjackGame::play().ownTotalBet() == 1'000; }, "the repeated bet");
+}
+
+TEST(BlackjackSplit, TheStakesComeBackAsTheCardsHaveSlidApart) {
+    BlackjackGame game(GAME_TYPE::BLACKJACK);
+    game.bet(2);
+    game.deal("8s 8d", "Th 7c", "3c 2h");
+    game.reachOwnTurn();
+    game.tap("BTN_Split");
+    const auto slidApart = [] {
+        const Ref<Node> second = BlackjackGame::table().node().find("Player_BJ_1/Transform_Hand_1");
+        return second->childCount() == 1 && second->child(0).find("Animator_")->get<engine::Animator>()->finished();
+    };
+    game.waitUntil(slidApart, "the split");
+    EXPECT_TRUE(game.expect("BetAmoutRoot_").activeInHierarchy());
+    EXPECT_EQ(BlackjackGame::table().node().find("Player_BJ_1/Transform_Hand_0")->childCount(), 1);
+    EXPECT_EQ(game.text("HandStateTimer_2/Label_Text_"), "8");
 }
 
 // The same moment on a small screen and on a large one.
@@ -115,6 +162,20 @@ TEST_P(Shots, BaccaratResultMoments) {
     game.waitUntil([] { return BaccaratGame::cardsOn(GAME_LAYER::GAME_MAIN).empty(); }, "the payouts");
     game.wait(0.3);
     shootBoth(game, "moment_baccarat_payouts");
+}
+
+TEST_P(Shots, BlackjackSplitMoments) {
+    BlackjackGame game(GAME_TYPE::BLACKJACK, inLanguage());
+    game.bet(2);
+    game.deal("8s 8d", "Th 7c", "3c 2h");
+    game.reachOwnTurn();
+    game.tap("BTN_Split");
+    game.wait(0.7);
+    game.shot("moment_blackjack_splitting", 0.02);
+    game.wait(0.8);
+    game.shot("moment_blackjack_split", 0.02);
+    game.wait(1.2);
+    game.shot("moment_blackjack_split_dealt", 0.02);
 }
 
 }  // namespace

@@ -135,10 +135,18 @@ Routine BlackjackTable::_Ani_Split(int RedCardPos, int box, int hand, int64_t Be
 
     playSound(SOUND_NUMBER::CARD_SPLIT);
     showMainStake(box, hand + 1, BetChip);
-    boxView(box).Split(hand, placeOf(box));
+    const double moved = gameClock().now();
+    std::vector<Ref<CardAnimator_BJ>> sliding = boxView(box).Split(hand, placeOf(box));
+    // The first hand keeps one card until its second lands.
+    if (isDealt(box)) {
+        const BJ_Hand& first = handAt(box, hand);
+        InGameUI_BJ_->SetStatus(first.HAND_STATE_BJ_, placeOf(box), hand, first.CalNumber_Until(0));
+    }
+    // The stakes and the total stand aside only while the cards slide apart, not for the dealer's whole pause.
     if (isOwnSeat(box)) InGameUI_BJ_->ShowHideForSplit(false);
-    co_await seconds(kSplitMoveSeconds);
+    co_await CardAnimator_BJ::landing(std::move(sliding), kSplitMoveSeconds);
     if (isOwnSeat(box)) InGameUI_BJ_->ShowHideForSplit(true);
+    co_await seconds(moved + kSplitMoveSeconds - gameClock().now());
 
     for (int drawn = 0; const Pace pace : kSplitPace) {
         if (RedCardPos == drawn + 1) co_await _Show_Burn();

@@ -76,11 +76,11 @@ void InGameControls::ShowHideUIRoot(bool bShow, float fMoveTime) {
 }
 
 void InGameControls::ShowClear() {
-    showRepeatFaces(view_, false);
+    showRepeatFaces(view_, false, true);
 }
 
 void InGameControls::ShowSameBet() {
-    showRepeatFaces(view_, true);
+    showRepeatFaces(view_, true, PlayManager::Instance().GetBeforeTotalBet() > 0);
 }
 
 void InGameControls::ShowHide_SwapBet() {

@@ -135,7 +135,7 @@ void InGameControls_BJ::OnAllButtons() {
 }
 
 void InGameControls_BJ::ChangeSameBetOrClear(bool isSameBet) {
-    showRepeatFaces(view_, isSameBet);
+    showRepeatFaces(view_, isSameBet, table().model().GetBeforeTotalBet() > 0);
 }
 
 void InGameControls_BJ::SelectChip(int cindex) {

@@ -38,10 +38,10 @@ void Player_BJ::PushUsingCard() {
     for (HandView_BJ& hand : hands_) hand.clear();
 }
 
-void Player_BJ::Split(int HandIndex, int ScreenIndex) {
+std::vector<Ref<CardAnimator_BJ>> Player_BJ::Split(int HandIndex, int ScreenIndex) {
     auto& [first, second] = hands_;
     const Ref<Node> moved = first.cardAt(1);
-    if (HandIndex != 0 || !moved) return;
+    if (HandIndex != 0 || !moved) return {};
 
     const int index = static_cast<int>(second.CardList_.size());
     if (index > 0) log::warning("CardList_[NextHandIndex].Count {}", index);
@@ -49,11 +49,10 @@ void Player_BJ::Split(int HandIndex, int ScreenIndex) {
     second.add(*moved);
 
     if (ScreenIndex == BlackjackTable::kOwnPlace) {
-        first.play(0, Vec3(0), "BJ_Player_Card_First_Split");
-        second.play(index, Vec3(0), "BJ_Player_Card_Scend_Split");
-    } else {
-        second.play(index, BJ_GetCardPos_Ani(ScreenIndex, 0, 0, 1), "BJ_Player_Side_Split");
+        return {first.play(0, Vec3(0), "BJ_Player_Card_First_Split"),
+                second.play(index, Vec3(0), "BJ_Player_Card_Scend_Split")};
     }
+    return {second.play(index, BJ_GetCardPos_Ani(ScreenIndex, 0, 0, 1), "BJ_Player_Side_Split")};
 }
 
 void Player_BJ::Surrender(int HandIndex, int ScreenIndex, int HandCount) {

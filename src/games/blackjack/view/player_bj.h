@@ -19,7 +19,8 @@ public:
     void SetHandPos(int HandIndex, Vec3 pos) { hands_.at(HandIndex).Transform_Hand_->setPosition(pos); }
     void PushUsingCard();
     // Moves the second card to the next hand.
-    void Split(int HandIndex, int ScreenIndex);
+    // Returns the cards that move.
+    std::vector<Ref<CardAnimator_BJ>> Split(int HandIndex, int ScreenIndex);
     // Turns the hand's first two cards face down.
     void Surrender(int HandIndex, int ScreenIndex, int HandCount);
 

@@ -6,6 +6,7 @@
 #include "foundation/strings/string_manager.h"
 #include "games/common/card_table.h"
 #include "slots/panel_in_game_slot.h"
+#include "ui/button.h"
 #include "ui/text/format.h"
 #include "widgets/table/timer_button_shuffle.h"
 
@@ -28,10 +29,13 @@ void requestShuffle(Timer_Button_Shuffle& offer, void (*send)(bool), bool isShuf
 
 }  // namespace
 
-void showRepeatFaces(const ui::Layout& controls, bool isSameBet) {
+void showRepeatFaces(const ui::Layout& controls, bool isSameBet, bool hasLastBet) {
     controls.setSprite("Sprite_ClearSame_", isSameBet ? "CLearSame_05" : "CLearSame_01");
     controls.find<ui::Label>("Sprite_ClearSame_")->setKey(isSameBet ? "BETTING_SAME" : "BETTING_CLEAR");
     controls.show("Sprite_ClearDouble_", isSameBet);
+    const bool usable = !isSameBet || hasLastBet;
+    controls.find<ui::Button>("Sprite_ClearSame_")->setEnabled(usable);
+    controls.find<ui::Button>("Sprite_ClearDouble_")->setEnabled(usable);
 }
 
 void showRevenue(const ui::Layout& view, int64_t value) {

@@ -11,7 +11,8 @@ namespace zelk {
 class Timer_Button_Shuffle;
 
 // While a stake stands, one wide button that clears it takes the place of the two that repeat and double the last bet.
-void showRepeatFaces(const ui::Layout& controls, bool isSameBet);
+// Those two are greyed out while there is no last bet to repeat.
+void showRepeatFaces(const ui::Layout& controls, bool isSameBet, bool hasLastBet);
 
 // What the player has won or lost at this table, on a <revenue>.
 void showRevenue(const ui::Layout& view, int64_t value);
