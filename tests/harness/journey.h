@@ -14,7 +14,7 @@
 #include "foundation/enums/client_type.h"
 #include "foundation/enums/game_type.h"
 #include "foundation/enums/language_type.h"
-#include "harness/test_tables.h"
+#include "harness/company.h"
 #include "support/temporary_folder.h"
 
 namespace zelk {

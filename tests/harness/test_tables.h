@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "foundation/enums/game_type.h"
+#include "harness/company.h"
 
 namespace zelk::test {
-
-enum class Company { Others, Alone };
 
 // What the journeys, the stress tests and the benchmarks know of one card game: a new table is described here once,
 // in test_tables.cpp, and the client's own list of scenes says whether it can be played yet.

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "foundation/app_settings.h"
 #include "foundation/portraits.h"
+#include "harness/test_tables.h"
 #include "lobby/notices/notice_records.h"
 #include "login/providers/login_handler_impl.h"
 #include "login/view/panel_login.h"

@@ -3,6 +3,7 @@
 
 #include "foundation/strings/string_manager.h"
 #include "games/baccarat/model/play_manager.h"
+#include "harness/test_tables.h"
 #include "journeys/baccarat_game.h"
 #include "journeys/blackjack_game.h"
 #include "stress/outings.h"

@@ -7,6 +7,7 @@
 #include "app/features.h"
 #include "engine/core/world.h"
 #include "foundation/user_info_manager.h"
+#include "harness/test_tables.h"
 #include "lobby/navi_manager_manager.h"
 #include "net/packet_manager.h"
 #include "support/expected_errors.h"

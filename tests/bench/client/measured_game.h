@@ -4,6 +4,7 @@
 
 #include "engine/shell/window.h"
 #include "harness/journey.h"
+#include "harness/test_tables.h"
 
 namespace zelk::bench {
 
