@@ -137,17 +137,17 @@ std::optional<int> PokerBetting::firstToAct(int lead) const {
     return nextToAct((lead + kSeats - 1) % kSeats);
 }
 
-Division dividePot(const PerSeat<int64_t>& invested, const PerSeat<std::optional<PokerHandRank>>& hands,
-                   int firstSeat) {
+Division dividePot(const PerSeat<int64_t>& invested, const PerSeat<bool>& live, int firstSeat,
+                   const std::function<bool(int, int)>& beats) {
     Division division;
     std::vector<int> contenders;
     for (int seat = 0; seat < kSeats; ++seat) {
-        if (hands[seat]) contenders.push_back(seat);
+        if (live[seat]) contenders.push_back(seat);
     }
     if (contenders.empty()) return division;
 
     for (const int seat : contenders) {
-        const auto better = std::ranges::count_if(contenders, [&](int other) { return *hands[other] > *hands[seat]; });
+        const auto better = std::ranges::count_if(contenders, [&](int other) { return beats(other, seat); });
         division.place[seat] = static_cast<uint8_t>(better + 1);
     }
 
@@ -164,10 +164,10 @@ Division dividePot(const PerSeat<int64_t>& invested, const PerSeat<std::optional
             if (invested[seat] >= level) eligible.push_back(seat);
         }
         if (eligible.empty()) eligible = contenders;
-        const auto best = std::ranges::max(eligible, {}, [&](int seat) { return *hands[seat]; });
+        // The hands that nobody eligible beats.
         std::vector<int> winners;
         for (const int seat : eligible) {
-            if (*hands[seat] == *hands[best]) winners.push_back(seat);
+            if (std::ranges::none_of(eligible, [&](int other) { return beats(other, seat); })) winners.push_back(seat);
         }
         std::ranges::sort(winners, {}, fromFirst);
         const auto share = layer / static_cast<int64_t>(winners.size());

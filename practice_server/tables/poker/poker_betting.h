@@ -1,9 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
-#include "games/common/model/poker_hand_rank.h"
 #include "games/common/protocol/five_seat_records.h"
 
 namespace zelk::practice {
@@ -81,12 +81,14 @@ private:
 
 // How a hand's pot is divided among the seats that are still in it: each layer of the stakes goes to the best hand
 // among the live seats that paid into all of it, split evenly when hands are equal, the odd chips to the first of them
-// from `firstSeat` on. A layer that no live seat reached goes to the best live hand.
+// from `firstSeat` on. A layer that no live seat reached goes to the best live hand. `beats(seat, other)` compares two
+// live hands.
 struct Division {
     PerSeat<int64_t> won{};
     // 1 for the best hand, 2 to 5 after it; 0 for a seat not in the showdown.
     PerSeat<uint8_t> place{};
 };
-Division dividePot(const PerSeat<int64_t>& invested, const PerSeat<std::optional<PokerHandRank>>& hands, int firstSeat);
+Division dividePot(const PerSeat<int64_t>& invested, const PerSeat<bool>& live, int firstSeat,
+                   const std::function<bool(int, int)>& beats);
 
 }  // namespace zelk::practice

@@ -38,40 +38,24 @@ PK_TABLE_STATE dealingState(size_t cards) {
 }  // namespace
 
 void SevenCardTable::dealFirstCards() {
-    const int64_t ante = anteRoom(entry().table.roomType).Ante_;
-    five_seat::PerSeat<bool> playing{};
-    five_seat::PerSeat<int64_t> chips{};
-    for (const int seat : takenSeats()) {
-        playing[seat] = balanceAt(seat) >= ante;
-        chips[seat] = balanceAt(seat);
-    }
-    if (std::ranges::count(playing, true) < 2) return start();
-
-    betting_.beginHand(playing, chips);
-    gameSeq_ = nextGameNumber("poker");
+    if (!takeAntes()) return start();
     state_ = WAIT_CHOOSE_CARD;
     shoe_.shuffle();
-    for (int seat = 0; seat < five_seat::kSeatCount; ++seat) {
-        hands_[seat] = {.playing = playing[seat]};
-        if (!playing[seat]) continue;
-        hands_[seat].play = PK_PLAY_STATE::CHOOSE_CARD_DRAW;
-        balanceAt(seat) -= ante;
+    for (Hand& hand : hands_) {
+        if (hand.playing) hand.play = PK_PLAY_STATE::CHOOSE_CARD_DRAW;
     }
     // Round by round, as the client shows it.
     for (int round = 0; round < kFirstCards; ++round) {
         for (int seat = 0; seat < five_seat::kSeatCount; ++seat) {
-            if (playing[seat]) hands_[seat].cards.push_back(shoe_.draw());
+            if (inHand(seat)) hands_[seat].cards.push_back(shoe_.draw());
         }
     }
 
-    SC_PK_FIRST_CARD first{.ChooseTime_ = kChooseSeconds, .GameSeq_ = gameSeq_};
-    for (int seat = 0; seat < five_seat::kSeatCount; ++seat) {
-        first.Bet_Chip_[seat] = playing[seat] ? ante : 0;
-        first.User_Chip_[seat] = isTaken(seat) ? balanceAt(seat) : 0;
-    }
+    SC_PK_FIRST_CARD first{.ChooseTime_ = kChooseSeconds};
+    describeAntes(first);
     for (int viewer = 0; viewer < five_seat::kSeatCount; ++viewer) {
         SC_PK_FIRST_CARD seen = first;
-        if (playing[viewer]) std::ranges::copy(hands_[viewer].cards, seen.MyCard_.begin());
+        if (inHand(viewer)) std::ranges::copy(hands_[viewer].cards, seen.MyCard_.begin());
         send(viewer, seen);
     }
 
@@ -82,7 +66,7 @@ void SevenCardTable::dealFirstCards() {
         endChoiceWhenAllHaveChosen();
     });
     for (const int seat : takenSeats()) {
-        if (!isRobot(seat) || !playing[seat]) continue;
+        if (!isRobot(seat) || !inHand(seat)) continue;
         const double after =
             random().range(static_cast<float>(kRobotChoosesFrom), static_cast<float>(kRobotChoosesUntil));
         later(after, [this, seat] {
@@ -158,14 +142,10 @@ void SevenCardTable::endChoiceWhenAllHaveChosen() {
     phase(kAfterChoices, [this] { dealCard(); });
 }
 
-PK_USER_CARD SevenCardTable::cardsSeenBy(int seat, int viewer) const {
-    PK_USER_CARD seen;
+PlayingCard SevenCardTable::seenCard(int seat, size_t slot, int viewer) const {
     const Hand& hand = hands_[seat];
-    for (size_t slot = 0; slot < hand.cards.size() && slot < seen.Cards_.size(); ++slot) {
-        const bool faceUp = slot > kShownSlot ? slot <= kLastFaceUp : (slot == kShownSlot && hand.shown);
-        seen.Cards_[slot] = seat == viewer || faceUp ? hand.cards[slot] : kFaceDown;
-    }
-    return seen;
+    const bool faceUp = slot > kShownSlot ? slot <= kLastFaceUp : (slot == kShownSlot && hand.shown);
+    return seat == viewer || faceUp ? hand.cards.at(slot) : kFaceDown;
 }
 
 // The best hand of the cards face up leads.
@@ -192,7 +172,7 @@ REWARD_TYPE SevenCardTable::missionFor(int seat, int64_t& prize) {
     PokerHand_PK evaluator;
     for (const PlayingCard& card : hand.cards) evaluator.PutCard(card);
     if (!evaluator.Estimate()) return REWARD_TYPE::NONE;
-    for (const PK_MISSION_DATA& mission : missions_) {
+    for (const PK_MISSION_DATA& mission : missions_.MissionData_) {
         if (mission.Hand_ != evaluator.m_high_rank.m_major_rank) continue;
         hand.missionWon = true;
         accountAt(seat).earn(mission.RewardType_, mission.RewardValue_);
@@ -217,12 +197,13 @@ void SevenCardTable::dealCard() {
         if (!isTaken(viewer)) continue;
         SC_PK_CARD_ADD seen = added;
         for (int seat = 0; seat < five_seat::kSeatCount; ++seat) {
-            if (isLive(seat)) seen.AddCard_[seat] = cardsSeenBy(seat, viewer).Cards_.at(hands_[seat].cards.size() - 1);
+            if (isLive(seat)) seen.AddCard_[seat] = seenCard(seat, hands_[seat].cards.size() - 1, viewer);
         }
         if (isLive(viewer)) seen.RewardType_ = missionFor(viewer, seen.RewardValue_);
         send(viewer, seen, cardAddId(state_));
     }
-    awaitAnimations(static_cast<uint8_t>(state_), kDealTimeout, [this] { startRound(); });
+    const auto betting = static_cast<PK_TABLE_STATE>(static_cast<uint8_t>(state_) + 1);
+    awaitAnimations(static_cast<uint8_t>(state_), kDealTimeout, [this, betting] { startRound(betting); });
 }
 
 }  // namespace zelk::practice

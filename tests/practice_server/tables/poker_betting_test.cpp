@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "games/common/model/poker_hand_rank.h"
+
 namespace zelk::practice {
 namespace {
 
@@ -167,7 +169,10 @@ TEST(DividePot, EachLayerGoesToTheBestHandThatPaidIntoIt) {
          {0, 1, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        const Division division = dividePot(c.invested, c.hands, c.firstSeat);
+        PerSeat<bool> live{};
+        for (int seat = 0; seat < 5; ++seat) live[seat] = c.hands[seat].has_value();
+        const auto beats = [&](int seat, int other) { return *c.hands[seat] > *c.hands[other]; };
+        const Division division = dividePot(c.invested, live, c.firstSeat, beats);
         EXPECT_EQ(division.won, c.won) << c.what;
         EXPECT_EQ(division.place, c.place) << c.what;
     }
