@@ -15,6 +15,16 @@ void Panel_ScreenShot::bind(const ui::Layout& view) {
     view.onClick("BTN_ScreenShot", this, &Panel_ScreenShot::OnBTN_ScreenShot);
 }
 
+void Panel_ScreenShot::coverWith(Node& panel) {
+    covers_.emplace_back(panel);
+}
+
+void Panel_ScreenShot::lateUpdate() {
+    std::erase_if(covers_, [](const Ref<Node>& panel) { return !panel || !panel->activeInHierarchy(); });
+    const bool shown = covers_.empty();
+    if (content().activeSelf() != shown) content().setActive(shown);
+}
+
 void Panel_ScreenShot::OnBTN_ScreenShot() {
     // The button stays out of its own picture.
     content().setAlpha(0);

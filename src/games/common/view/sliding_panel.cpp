@@ -1,6 +1,8 @@
 #include "games/common/view/sliding_panel.h"
 
 #include "foundation/hide_game_object_manager.h"
+#include "foundation/popup/panel_screen_shot.h"
+#include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
 
 namespace zelk {
@@ -25,6 +27,7 @@ void SlidingPanel::Show() {
     if (isShowing()) return;
     Moving_ = true;
     overlay_->setActive(true);
+    if (const auto camera = PopupManager::GetInst()->Panel_ScreenShot_.ifOpen()) camera->coverWith(*overlay_);
     onShowing();
     slide(true).then(*this, [this] { FinishShow(); });
 }
