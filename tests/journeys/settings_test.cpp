@@ -32,6 +32,31 @@ TEST(Settings, TheCardOpeningIsWhatABaccaratStartProposes) {
     EXPECT_EQ(BaccaratGame::play().CARD_OPEN_TYPE_, CARD_OPEN_TYPE::AUTO);
 }
 
+// The scoreboard slides over the table from beneath the windows of the run, so the camera stands aside meanwhile.
+TEST(Settings, TheCameraStandsAsideForTheScoreboard) {
+    JourneyOptions options;
+    options.configure = [](AppSettings& settings) { settings.debugLog = true; };
+    BaccaratGame game({}, options);
+    game.reach(TABLE_STATE::TS_BETTING);
+    game.tap("BTN_Exit");
+    game.tap("BTN_Setting");
+    game.tap("BTN_Debug");
+    game.tap("BTN_Camera");
+    game.back();
+    game.back();
+    game.wait(0.5);
+    ASSERT_TRUE(game.sees("BTN_ScreenShot"));
+
+    game.tap("BTN_ScoreBoard");
+    game.wait(0.1);
+    EXPECT_FALSE(game.sees("BTN_ScreenShot"));
+    game.wait(1);
+    EXPECT_FALSE(game.sees("BTN_ScreenShot"));
+    game.back();
+    game.wait(1);
+    EXPECT_TRUE(game.sees("BTN_ScreenShot"));
+}
+
 TEST_P(Shots, CameraAtATable) {
     JourneyOptions options = inLanguage();
     options.configure = [](AppSettings& settings) { settings.debugLog = true; };
