@@ -4,9 +4,13 @@
 
 #include "foundation/base_singleton.h"
 #include "net/send_functions.h"
-#include "net/wire/etc_messages.h"
+#include "net/wire/message_id.h"
 
 namespace zelk {
+
+namespace ETC_MSG_C2S {
+inline constexpr Number REQ_WEEKLY_QUEST_LIST{45};
+}  // namespace ETC_MSG_C2S
 
 using CS_REQ_WEEKLY_QUEST_LIST = Request<Domain::Etc, ETC_MSG_C2S::REQ_WEEKLY_QUEST_LIST>;
 

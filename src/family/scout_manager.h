@@ -5,7 +5,11 @@
 
 namespace zelk {
 
-using CS_FM_REQ_SCOUT_INFO = Request<Domain::Family, 48>;
+namespace FAMILY_MSG_C2S {
+inline constexpr Number REQ_SCOUT_INFO{48};
+}  // namespace FAMILY_MSG_C2S
+
+using CS_FM_REQ_SCOUT_INFO = Request<Domain::Family, FAMILY_MSG_C2S::REQ_SCOUT_INFO>;
 
 namespace SendFunctions {
 inline void FM_Send_ScoutInfo() {

@@ -5,9 +5,13 @@
 
 #include "foundation/base_singleton.h"
 #include "net/send_functions.h"
-#include "net/wire/etc_messages.h"
+#include "net/wire/message_id.h"
 
 namespace zelk {
+
+namespace ETC_MSG_C2S {
+inline constexpr Number REQ_JACKPOTWORLD_INFO{92};
+}  // namespace ETC_MSG_C2S
 
 using CS_REQ_JACKPOTWORLD_INFO = Request<Domain::Etc, ETC_MSG_C2S::REQ_JACKPOTWORLD_INFO>;
 

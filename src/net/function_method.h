@@ -1,10 +1,17 @@
 #pragma once
 
 #include "net/route.h"
-#include "net/wire/etc_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
+
+namespace ETC2_MSG_C2S {
+inline constexpr Number REQ_FUNCTION_METHOD{1};
+}  // namespace ETC2_MSG_C2S
+
+namespace ETC2_MSG_S2C {
+inline constexpr Number RESULT_FUNCTION_METHOD{0};
+}  // namespace ETC2_MSG_S2C
 
 using CS_REQ_FUNCTION_METHOD = Request<Domain::Etc2, ETC2_MSG_C2S::REQ_FUNCTION_METHOD>;
 

@@ -4,10 +4,13 @@
 
 #include "foundation/enums/client_type.h"
 #include "net/wire/define_val.h"
-#include "net/wire/login_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
+
+namespace LOGIN_MSG_C2S {
+inline constexpr Number LOGIN_REQUEST{2};
+}  // namespace LOGIN_MSG_C2S
 
 // The platform as the login records code it; the web forms have codings of their own.
 enum class LoginOSType : uint8_t { Android = 1, IPhone, Other };

@@ -5,10 +5,17 @@
 #include "foundation/base_singleton.h"
 #include "foundation/enums/enum_numbers.h"
 #include "foundation/enums/game_type.h"
-#include "net/wire/etc_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
+
+namespace ETC_MSG_C2S {
+inline constexpr Number REQ_CHANCE_ITEM_USE{57};
+}  // namespace ETC_MSG_C2S
+
+namespace ETC_MSG_S2C {
+inline constexpr Number RESULT_CHANCE_ITEM_INFO{71};
+}  // namespace ETC_MSG_S2C
 
 struct SC_RST_CHANCE_ITEM_INFO : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_CHANCE_ITEM_INFO> {
     uint8_t IsUse_{};

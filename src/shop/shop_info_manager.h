@@ -5,14 +5,13 @@
 #include "foundation/base_singleton.h"
 #include "foundation/unbuilt.h"
 #include "net/send_functions.h"
+#include "shop/protocol/stamp_records.h"
 
 namespace zelk {
 
-using CS_SHOP_REQ_STAMP_INFO = Request<Domain::Shop, 14>;
-
 namespace SendFunctions {
 inline void SHOP_Req_StampInfo() {
-    SendPacket(CS_SHOP_REQ_STAMP_INFO{});
+    SendPacket(CS_REQ_BUY_STAMP_INFO{});
 }
 }  // namespace SendFunctions
 

@@ -3,9 +3,27 @@
 // The campaigns that the lobby asks about: reward points, prize draws and the commission discount.
 
 #include "net/send_functions.h"
-#include "net/wire/etc_messages.h"
+#include "net/wire/message_id.h"
 
 namespace zelk {
+
+namespace ETC_MSG_C2S {
+inline constexpr Number REQ_REWARD_POINT{104};
+inline constexpr Number REQ_EVENT_APPLY_INFO{106};
+}  // namespace ETC_MSG_C2S
+
+namespace ETC_MSG_S2C {
+inline constexpr Number RESULT_REWARD_POINT{123};
+inline constexpr Number RESULT_EVENT_APPLY_INFO{126};
+}  // namespace ETC_MSG_S2C
+
+namespace ETC2_MSG_C2S {
+inline constexpr Number REQ_COMMISSION_DISCOUNT_INFO{13};
+}  // namespace ETC2_MSG_C2S
+
+namespace ETC2_MSG_S2C {
+inline constexpr Number RESULT_COMMISSION_DISCOUNT_INFO{15};
+}  // namespace ETC2_MSG_S2C
 
 namespace DEFINE_VAL {
 inline constexpr int COMMISSION_DISCOUNT_TYPE_COUNT = 5;

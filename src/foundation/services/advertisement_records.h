@@ -3,11 +3,17 @@
 #include <array>
 #include <cstdint>
 
-#include "net/wire/etc_messages.h"
-#include "net/wire/lobby_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
+
+namespace LOBBY_MSG_C2S {
+inline constexpr Number REQ_TAPJOY_USE_POINT{20};
+}  // namespace LOBBY_MSG_C2S
+
+namespace ETC_MSG_C2S {
+inline constexpr Number REQ_ADVERTISEMENT_REWARD{78};
+}  // namespace ETC_MSG_C2S
 
 enum class ADVERTISEMENT_CHANNEL : uint8_t {
     TAPJOY,

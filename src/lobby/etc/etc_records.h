@@ -7,11 +7,43 @@
 
 #include "foundation/enums/game_type.h"
 #include "foundation/enums/reward_type.h"
-#include "net/wire/etc_messages.h"
-#include "net/wire/lobby_messages.h"
+#include "net/wire/message_id.h"
 #include "net/wire/shared_records.h"
 
 namespace zelk {
+
+namespace LOBBY_MSG_S2C {
+inline constexpr Number RESULT_TAPJOY_USE_POINT{20};
+}  // namespace LOBBY_MSG_S2C
+
+namespace ETC_MSG_C2S {
+inline constexpr Number REQ_NEW_USER_EVENT{30};
+inline constexpr Number REQ_SEND_PRESENT_INFO{74};
+inline constexpr Number REQ_RANKING_INIT_TIME{75};
+inline constexpr Number REQ_CS_MAIL_TYPE{76};
+inline constexpr Number REQ_RECOMMEND_GAME{77};
+inline constexpr Number REQ_EVENT_PAGE_INFO{83};
+}  // namespace ETC_MSG_C2S
+
+namespace ETC_MSG_S2C {
+inline constexpr Number RECEIVE_BONUS{38};
+inline constexpr Number RESULT_NEW_USER_EVENT{41};
+inline constexpr Number RESULT_BUY_FINISH{43};
+inline constexpr Number RESULT_PERIOD_EVENT_FRONT_NUMBER{44};
+inline constexpr Number RESULT_PERIOD_EVENT_FRONT_NUMBER_UPDATE{45};
+inline constexpr Number RESULT_BUY_ITEM{47};
+inline constexpr Number RESULT_CHANGE_GOODS{70};
+inline constexpr Number RESULT_CHANGE_GOODS_INFO{80};
+inline constexpr Number NOTIFY_HIGH_SCORE{90};
+inline constexpr Number RESULT_SEND_PRESENT_INFO{94};
+inline constexpr Number RESULT_RANKING_INIT_TIME{95};
+inline constexpr Number RESULT_CS_MAIL_TYPE{96};
+inline constexpr Number RESULT_RECOMMEND_GAME{97};
+inline constexpr Number RESULT_ADVERTISEMENT_REWARD{98};
+inline constexpr Number RESULT_FACEBOOK_FRIENDS{99};
+inline constexpr Number RESULT_FACEBOOK_INVITE_CHECK{100};
+inline constexpr Number RESULT_EVENT_PAGE_INFO{103};
+}  // namespace ETC_MSG_S2C
 
 namespace DEFINE_VAL {
 inline constexpr int EVENT_PAGE_MAX_COUNT = 10;

@@ -2,10 +2,14 @@
 
 #include <string_view>
 
-#include "net/wire/lobby_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
+
+namespace LOBBY_MSG_C2S {
+inline constexpr Number MESSAGE_TO_ADMIN{36};
+inline constexpr Number REQ_USER_MEMO{63};
+}  // namespace LOBBY_MSG_C2S
 
 namespace DEFINE_VAL {
 inline constexpr int MAX_LENGTH_USER_MEMO = 300;

@@ -4,10 +4,17 @@
 #include <span>
 
 #include "foundation/enums/notice_type.h"
-#include "net/wire/lobby_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
+
+namespace LOBBY_MSG_S2C {
+inline constexpr Number START_MAINTENANCE{28};
+inline constexpr Number NOTICE_LIST{32};
+inline constexpr Number END_MAINTENANCE{53};
+inline constexpr Number ADMIN_NOTICE_UP{57};
+inline constexpr Number NOTICE_LIST_NEW{98};
+}  // namespace LOBBY_MSG_S2C
 
 // The lobby window that a notice leads to.
 enum class PANEL_INDEX : uint16_t {

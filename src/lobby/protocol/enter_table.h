@@ -2,10 +2,21 @@
 
 // The one way into a table, of whatever game.
 #include "foundation/enums/game_type.h"
-#include "net/wire/lobby_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
+
+namespace LOBBY_MSG_C2S {
+inline constexpr Number ENTER_TABLE_NEW{67};
+}  // namespace LOBBY_MSG_C2S
+
+namespace LOBBY_MSG_S2C {
+inline constexpr Number RESULT_ENTER_TABLE{9};
+// These three have no route: the client drops them.
+inline constexpr Number RESULT_TABLE_DETAIL{26};
+inline constexpr Number GAME_LIMIT_BET_AMOUNT{81};
+inline constexpr Number RESULT_ENTER_TABLE_METHOD{97};
+}  // namespace LOBBY_MSG_S2C
 
 // Baccarat: the card-open type and Super 6. Blackjack: the number of decks. A listed table sends 3, 0, 0.
 using TableOptions = std::array<uint8_t, 3>;

@@ -4,11 +4,38 @@
 #include "foundation/enums/client_type.h"
 #include "foundation/enums/game_type.h"
 #include "foundation/enums/language_type.h"
-#include "net/wire/etc_messages.h"
-#include "net/wire/lobby_messages.h"
+#include "net/wire/message_id.h"
 #include "net/wire/shared_records.h"
 
 namespace zelk {
+
+namespace LOBBY_MSG_C2S {
+inline constexpr Number REQ_DAILY_BONUS{22};
+inline constexpr Number REQ_TABLE_DETAIL{27};
+inline constexpr Number REQ_FAKETABLE_LIST{65};
+inline constexpr Number REQ_WELCOME_MESSAGE{69};
+inline constexpr Number REQ_TOKEN_TABLE_INFO{77};
+}  // namespace LOBBY_MSG_C2S
+
+namespace LOBBY_MSG_S2C {
+inline constexpr Number TABLE_CHANGE_INFO{27};
+inline constexpr Number RESULT_GAME_TABLE_INFO{64};
+inline constexpr Number RESULT_FAKETABLE_LSIT{90};
+inline constexpr Number RESULT_TOKEN_TABLE_INFO{104};
+}  // namespace LOBBY_MSG_S2C
+
+namespace ETC_MSG_C2S {
+inline constexpr Number REQ_PERSONAL_POLICY_INFO{63};
+inline constexpr Number REQ_SOCIAL_INFO{64};
+inline constexpr Number REQ_TUTORIAL_INFO{109};
+inline constexpr Number REQ_TUTORIAL_FINISH{110};
+}  // namespace ETC_MSG_C2S
+
+namespace ETC_MSG_S2C {
+inline constexpr Number RESULT_PERSONAL_POLICY_INFO{81};
+inline constexpr Number RESULT_SOCIAL_INFO{82};
+inline constexpr Number RESULT_TUTORIAL_INFO{129};
+}  // namespace ETC_MSG_S2C
 
 // A listed table of the current game has gained or lost a player.
 struct SC_TABLE_CHANGE_INFO : Reply<Domain::Lobby, LOBBY_MSG_S2C::TABLE_CHANGE_INFO> {

@@ -3,9 +3,21 @@
 // What a player who is logged in may change about the account.
 
 #include "login/protocol/login_records.h"
-#include "net/wire/lobby_messages.h"
+#include "net/wire/message_id.h"
 
 namespace zelk {
+
+namespace LOBBY_MSG_C2S {
+inline constexpr Number CHANGE_NAME{8};
+inline constexpr Number REQ_FINISH_AUTH{38};
+inline constexpr Number REQ_CHANGE_PASSWORD{47};
+}  // namespace LOBBY_MSG_C2S
+
+namespace LOBBY_MSG_S2C {
+inline constexpr Number RESULT_CHANGE_NAME{8};
+inline constexpr Number RESULT_FINISH_AUTH{42};
+inline constexpr Number RESULT_CHANGE_PASSWORD{62};
+}  // namespace LOBBY_MSG_S2C
 
 enum class RenameResult : uint8_t { Renamed, NicknameTaken, Refused };
 

@@ -3,10 +3,40 @@
 // The login's verdict and the creation of an account. The login request itself is in net/send_functions_login.h.
 #include "foundation/enums/client_type.h"
 #include "net/wire/define_val.h"
-#include "net/wire/login_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
+
+// Of the creations only `CREATE_ZIDADO` and the `_249` ones are still sent.
+namespace LOGIN_MSG_C2S {
+inline constexpr Number CREATE_GUEST_XXXXX{3};
+inline constexpr Number CREATE_FACEBOOK_XXXXX{4};
+inline constexpr Number CREATE_EMAIL_XXXXX{5};
+inline constexpr Number CREATE_GUEST_NEW{6};
+inline constexpr Number CREATE_FACEBOOK_NEW{7};
+inline constexpr Number CREATE_EMAIL_NEW{8};
+inline constexpr Number CREATE_GOOGLE{9};
+inline constexpr Number CREATE_NAVER{10};
+inline constexpr Number CREATE_ZIDADO{11};
+inline constexpr Number CREATE_APPLE{12};
+inline constexpr Number CREATE_GUEST_NEW_249{13};
+inline constexpr Number CREATE_FACEBOOK_NEW_249{14};
+inline constexpr Number CREATE_EMAIL_NEW_249{15};
+inline constexpr Number CREATE_GOOGLE_249{16};
+inline constexpr Number CREATE_APPLE_249{17};
+}  // namespace LOGIN_MSG_C2S
+
+namespace LOGIN_MSG_S2C {
+inline constexpr Number LOGIN_RESULT{3};
+inline constexpr Number RST_CREATE_GUEST{4};
+inline constexpr Number RST_CREATE_FACEBOOK{5};
+inline constexpr Number RST_CREATE_EMAIL{6};
+inline constexpr Number RST_CREATE_GOOGLE{7};
+inline constexpr Number RST_CREATE_NAVER{8};
+inline constexpr Number RST_CREATE_ZIDADO{9};
+inline constexpr Number RST_CREATE_APPLE{10};
+inline constexpr Number RST_CREATE_ACCOUNT_FAILED_INFO{11};
+}  // namespace LOGIN_MSG_S2C
 
 enum class LoginResult : uint8_t {
     Success,

@@ -5,10 +5,19 @@
 
 #include "foundation/base_singleton.h"
 #include "net/route.h"
-#include "net/wire/etc_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
+
+namespace ETC_MSG_C2S {
+inline constexpr Number REQ_WEB_VIEW{28};
+inline constexpr Number REQ_WEB_VIEW_EVENT{29};
+}  // namespace ETC_MSG_C2S
+
+namespace ETC_MSG_S2C {
+inline constexpr Number RESULT_WEB_VIEW{39};
+inline constexpr Number RESULT_WEB_VIEW_EVENT{40};
+}  // namespace ETC_MSG_S2C
 
 struct WebViewUse : PacketBase2_S {
     uint8_t IsUse_{};

@@ -2,10 +2,19 @@
 
 // The frames that open, order and keep alive a connection. They have no message number.
 
-#include "net/wire/login_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
+
+namespace LOGIN_MSG_C2S {
+// Reserved for the version check, whose answer `CS_REQ_VERSION_CHECK` carries no number.
+inline constexpr Number VERION_CHECK{1};
+}  // namespace LOGIN_MSG_C2S
+
+namespace LOGIN_MSG_S2C {
+inline constexpr Number CONNECT_OK{1};  // has no route: the client drops it
+inline constexpr Number VERION_RESULT{2};
+}  // namespace LOGIN_MSG_S2C
 
 // The first message on every connection. `wParam` is the game id on the game connection, else 0.
 struct NET_AuthenticationPacket : PacketBase {

@@ -40,6 +40,40 @@ constexpr bool isTableDomain(Domain domain) {
     }
 }
 
+// Which way a message goes: requests go to the server, replies and notices come from it.
+enum class Direction : uint8_t { ToServer, ToClient };
+
+// One message number of a domain that several features share. Each feature declares the numbers that it sends and
+// hears beside its records, in the domain's namespace below, so that a new number recompiles only that feature:
+//     namespace LOBBY_MSG_C2S {
+//     inline constexpr Number REQ_REFILL_INFO{10};
+//     }  // namespace LOBBY_MSG_C2S
+// tests/net/wire/message_numbers_test.cpp sees that no two share a number.
+template <Domain InDomain, Direction Way>
+struct MessageNumber {
+    static constexpr Domain kDomain = InDomain;
+    static constexpr Direction kDirection = Way;
+
+    uint8_t value;
+
+    explicit constexpr operator uint8_t() const { return value; }
+};
+
+// clang-format off
+namespace LOGIN_MSG_C2S { using Number = MessageNumber<Domain::Login, Direction::ToServer>; }
+namespace LOGIN_MSG_S2C { using Number = MessageNumber<Domain::Login, Direction::ToClient>; }
+namespace LOBBY_MSG_C2S { using Number = MessageNumber<Domain::Lobby, Direction::ToServer>; }
+namespace LOBBY_MSG_S2C { using Number = MessageNumber<Domain::Lobby, Direction::ToClient>; }
+namespace ETC_MSG_C2S { using Number = MessageNumber<Domain::Etc, Direction::ToServer>; }
+namespace ETC_MSG_S2C { using Number = MessageNumber<Domain::Etc, Direction::ToClient>; }
+namespace ETC2_MSG_C2S { using Number = MessageNumber<Domain::Etc2, Direction::ToServer>; }
+namespace ETC2_MSG_S2C { using Number = MessageNumber<Domain::Etc2, Direction::ToClient>; }
+namespace FAMILY_MSG_C2S { using Number = MessageNumber<Domain::Family, Direction::ToServer>; }
+namespace FAMILY_MSG_S2C { using Number = MessageNumber<Domain::Family, Direction::ToClient>; }
+namespace STORE_MSG_C2S { using Number = MessageNumber<Domain::Shop, Direction::ToServer>; }
+namespace STORE_MSG_S2C { using Number = MessageNumber<Domain::Shop, Direction::ToClient>; }
+// clang-format on
+
 // Names one data message. Requests and replies are numbered separately.
 struct MessageId {
     Domain domain{};
@@ -47,7 +81,7 @@ struct MessageId {
 
     constexpr MessageId() = default;
 
-    // The number is an integer or a member of the domain's message enumeration.
+    // The number is an integer, a member of the domain's message enumeration, or a `MessageNumber` of that domain.
     template <class Number>
     constexpr MessageId(Domain inDomain, Number inNumber) : domain(inDomain), number(static_cast<uint8_t>(inNumber)) {}
 

@@ -134,8 +134,26 @@ ZELK_RECORD(UserOnData, 12, len, checksum, num, MainNum_, SubNum_, CtlID_, SlotI
 
 // Gives a record its domain and number. A record that travels under several numbers derives from
 // the bare header and is named once for each: `using CS_PK_CHAT = As<CS_CHAT, Domain::Poker, 8>`.
+namespace wire {
+
+// A number declared as a `MessageNumber` names its domain and direction: a request takes one that goes to the server,
+// a reply or notice one that comes from it, and both of the record's own domain.
+template <class Record, Domain InDomain, auto Number>
+constexpr bool numberFits() {
+    using Declared = decltype(Number);
+    if constexpr (requires { Declared::kDirection; }) {
+        constexpr Direction way = std::is_base_of_v<UserOnData, Record> ? Direction::ToServer : Direction::ToClient;
+        return Declared::kDomain == InDomain && Declared::kDirection == way;
+    } else {
+        return true;
+    }
+}
+
+}  // namespace wire
+
 template <class Record, Domain InDomain, auto Number>
 struct As : Record {
+    static_assert(wire::numberFits<Record, InDomain, Number>(), "the number is of another domain or direction");
     static constexpr MessageId kId{InDomain, Number};
 };
 

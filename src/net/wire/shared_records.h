@@ -3,10 +3,13 @@
 // The small records that several features carry or send.
 
 #include "net/wire/define_val.h"
-#include "net/wire/lobby_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
+
+namespace LOBBY_MSG_C2S {
+inline constexpr Number REQ_REVIEW_BONUS{24};
+}  // namespace LOBBY_MSG_C2S
 
 enum class REWARD_TYPE : uint8_t;
 

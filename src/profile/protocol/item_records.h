@@ -2,11 +2,18 @@
 
 // The card backs that a player owns, each for a time.
 
-#include "net/wire/etc_messages.h"
-#include "net/wire/lobby_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
+
+namespace LOBBY_MSG_S2C {
+inline constexpr Number HAVE_ITEM_DATA_LIST{39};
+inline constexpr Number ADD_ITEM_DATA_LIST{40};
+}  // namespace LOBBY_MSG_S2C
+
+namespace ETC_MSG_C2S {
+inline constexpr Number REQ_CARD_ITEM_USE_CARD_CHANGE{80};
+}  // namespace ETC_MSG_C2S
 
 struct ITEM_CARD_DATA_INFO {
     int32_t ItemIndex_{};  // 0 marks an empty slot

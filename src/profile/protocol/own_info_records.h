@@ -4,11 +4,33 @@
 #include "foundation/enums/login_type.h"
 #include "foundation/enums/membership_type.h"
 #include "net/wire/define_val.h"
-#include "net/wire/etc_messages.h"
-#include "net/wire/lobby_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
+
+namespace LOBBY_MSG_C2S {
+inline constexpr Number REQ_MYINFO{6};
+inline constexpr Number REQ_INFO_STEP_1{28};
+inline constexpr Number REQ_MY_INFO_ETC{54};
+}  // namespace LOBBY_MSG_C2S
+
+namespace LOBBY_MSG_S2C {
+inline constexpr Number RESULT_MYINFO{6};
+inline constexpr Number RESULT_REVIEW_AD{23};
+inline constexpr Number RESULT_REVIEW_BONUS{24};
+inline constexpr Number RESULT_MY_INFO_ETC{73};
+inline constexpr Number RESULT_MYINFO_2{79};
+inline constexpr Number BET_TYPE_FOR_GAMES{80};
+inline constexpr Number MY_MARK{94};
+}  // namespace LOBBY_MSG_S2C
+
+namespace ETC_MSG_C2S {
+inline constexpr Number REQ_CHANGE_TABLE_INSIDE_INFO{114};
+}  // namespace ETC_MSG_C2S
+
+namespace ETC_MSG_S2C {
+inline constexpr Number RESULT_CHANGE_TABLE_INSIDE_INFO{133};
+}  // namespace ETC_MSG_S2C
 
 struct CS_REQ_MYINFO : Request<Domain::Lobby, LOBBY_MSG_C2S::REQ_MYINFO> {
     uint8_t Req_{};

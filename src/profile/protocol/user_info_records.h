@@ -1,9 +1,19 @@
 #pragma once
 
-#include "net/wire/etc_messages.h"
+#include "net/wire/message_id.h"
 #include "net/wire/shared_records.h"
 
 namespace zelk {
+
+namespace ETC_MSG_C2S {
+inline constexpr Number REQ_USER_DATA_DETAIL{91};
+inline constexpr Number REQ_USER_INFO{107};
+}  // namespace ETC_MSG_C2S
+
+namespace ETC_MSG_S2C {
+inline constexpr Number RESULT_USER_DATA_DETAIL{111};
+inline constexpr Number RESULT_USER_INFO{127};
+}  // namespace ETC_MSG_S2C
 
 struct CS_REQ_USER_INFO : Request<Domain::Etc, ETC_MSG_C2S::REQ_USER_INFO> {
     uint8_t ReqType_{};  // 0 looks the player up by the id in ReqValueString_

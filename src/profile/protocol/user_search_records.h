@@ -3,10 +3,17 @@
 // The search for a player by id, which costs gems.
 
 #include "net/wire/define_val.h"
-#include "net/wire/lobby_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
+
+namespace LOBBY_MSG_C2S {
+inline constexpr Number REQ_USER_RECORD{48};
+}  // namespace LOBBY_MSG_C2S
+
+namespace LOBBY_MSG_S2C {
+inline constexpr Number RESULT_USER_RECORD{63};
+}  // namespace LOBBY_MSG_S2C
 
 struct CS_REQ_USER_RECORD : Request<Domain::Lobby, LOBBY_MSG_C2S::REQ_USER_RECORD> {
     Text<DEFINE_VAL::MAX_ID_LENGTH> UserID_{};

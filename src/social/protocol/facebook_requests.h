@@ -3,9 +3,15 @@
 #include <string>
 
 #include "net/send_functions.h"
-#include "net/wire/etc_messages.h"
+#include "net/wire/message_id.h"
 
 namespace zelk {
+
+namespace ETC_MSG_C2S {
+inline constexpr Number REQ_FACEBOOK_FRIENDS{79};
+inline constexpr Number FACEBOOK_INVITE_FINISH{81};
+inline constexpr Number REQ_FACEBOOK_INVITE_CHECK{82};
+}  // namespace ETC_MSG_C2S
 
 using CS_REQ_FACEBOOK_FRIENDS = Request<Domain::Etc, ETC_MSG_C2S::REQ_FACEBOOK_FRIENDS>;
 

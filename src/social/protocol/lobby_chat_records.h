@@ -4,9 +4,21 @@
 #include "foundation/enums/reward_type.h"
 #include "net/send_functions.h"
 #include "net/wire/define_val.h"
-#include "net/wire/etc_messages.h"
+#include "net/wire/message_id.h"
 
 namespace zelk {
+
+namespace ETC_MSG_C2S {
+inline constexpr Number REQ_CHATROOM_INFO{101};
+inline constexpr Number REQ_CHATROOM_ENTER_EXIT{102};
+}  // namespace ETC_MSG_C2S
+
+namespace ETC_MSG_S2C {
+inline constexpr Number RESULT_CHATROOM_INFO{120};
+inline constexpr Number RESULT_CHATROOM_ENTER_EXIT{121};
+inline constexpr Number RESULT_CHATROOM_CHAT{122};
+inline constexpr Number RESULT_CHATROOM_CHAT_BEFORE{130};
+}  // namespace ETC_MSG_S2C
 
 enum class CHATROOM_REQ_TYPE : uint8_t { CRT_NONE, CRT_ENTER, CRT_EXIT };
 

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "net/send_functions.h"
-#include "net/wire/lobby_messages.h"
+#include "net/wire/message_id.h"
 
 namespace zelk {
+
+namespace LOBBY_MSG_C2S {
+inline constexpr Number REQ_DELETE_MAIL{14};
+}  // namespace LOBBY_MSG_C2S
 
 // Deletes a mail, or collects what it holds.
 struct CS_DELETE_MAIL : Request<Domain::Lobby, LOBBY_MSG_C2S::REQ_DELETE_MAIL> {

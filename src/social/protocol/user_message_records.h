@@ -3,9 +3,18 @@
 // Messages between players.
 #include "foundation/enums/reward_type.h"
 #include "net/send_functions.h"
-#include "net/wire/etc_messages.h"
+#include "net/wire/message_id.h"
 
 namespace zelk {
+
+namespace ETC2_MSG_C2S {
+inline constexpr Number REQ_USERMESSAGE_INFO{8};
+inline constexpr Number REQ_USERMESSAGE_LIST_SELECT{9};
+}  // namespace ETC2_MSG_C2S
+
+namespace ETC2_MSG_S2C {
+inline constexpr Number RESULT_USERMESSAGE_INFO{9};
+}  // namespace ETC2_MSG_S2C
 
 using CS_REQ_USERMESSAGE_INFO = Request<Domain::Etc2, ETC2_MSG_C2S::REQ_USERMESSAGE_INFO>;
 

@@ -4,10 +4,13 @@
 #include <span>
 
 #include "net/route.h"
-#include "net/wire/lobby_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
+
+namespace LOBBY_MSG_S2C {
+inline constexpr Number USER_MARK_INGAME{95};
+}  // namespace LOBBY_MSG_S2C
 
 enum class USER_MARK_TYPE : uint8_t { NONE, FIRE, FIRE_BLACK, COUNT };
 

@@ -5,9 +5,23 @@
 #include "foundation/enums/card_open_type.h"
 #include "games/baccarat/protocol/baccarat_types.h"
 #include "games/common/protocol/banked_room_records.h"
-#include "net/wire/lobby_messages.h"
+#include "net/wire/message_id.h"
 
 namespace zelk {
+
+namespace LOBBY_MSG_C2S {
+inline constexpr Number REQ_TABLE_INFO{12};
+inline constexpr Number REQ_CUR_TABLE_LIST{30};
+inline constexpr Number REQ_SCOREBOARD{49};
+}  // namespace LOBBY_MSG_C2S
+
+namespace LOBBY_MSG_S2C {
+inline constexpr Number RESULT_TABLE_INFO{12};
+inline constexpr Number RESULT_TABLE_INFO_FINISH{29};
+inline constexpr Number RESULT_CUR_TABLE_LIST{30};
+inline constexpr Number RESULT_CUR_TABLE_LIST_FINISH{31};
+inline constexpr Number RESULT_SCOREBOARD{65};
+}  // namespace LOBBY_MSG_S2C
 
 namespace DEFINE_VAL {
 inline constexpr int MAX_TABLE_COUNT = 500;

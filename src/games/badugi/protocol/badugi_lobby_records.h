@@ -3,9 +3,21 @@
 // The Badugi rooms and open tables, as the lobby asks for and receives them.
 
 #include "games/common/protocol/table_list_records.h"
-#include "net/wire/lobby_messages.h"
+#include "net/wire/message_id.h"
 
 namespace zelk {
+
+namespace LOBBY_MSG_C2S {
+inline constexpr Number REQ_BD_TABLE_INFO{51};
+inline constexpr Number REQ_BD_CUR_TABLE_LIST{52};
+}  // namespace LOBBY_MSG_C2S
+
+namespace LOBBY_MSG_S2C {
+inline constexpr Number RESULT_BD_TABLE_INFO{67};
+inline constexpr Number RESULT_BD_TABLE_INFO_FINISH{68};
+inline constexpr Number RESULT_BD_CUR_TABLE_LIST{69};
+inline constexpr Number RESULT_BD_CUR_TABLE_LIST_FINISH{70};
+}  // namespace LOBBY_MSG_S2C
 
 namespace DEFINE_VAL {
 inline constexpr int MAX_TABLE_COUNT_BD = 300;

@@ -4,9 +4,23 @@
 
 #include "games/blackjack/protocol/blackjack_types.h"
 #include "games/common/protocol/banked_room_records.h"
-#include "net/wire/lobby_messages.h"
+#include "net/wire/message_id.h"
 
 namespace zelk {
+
+namespace LOBBY_MSG_C2S {
+inline constexpr Number REQ_BJ_TABLE_INFO{32};
+inline constexpr Number REQ_BJ_CUR_TABLE_LIST{33};
+inline constexpr Number REQ_SCOREBOARD_BJ{61};
+}  // namespace LOBBY_MSG_C2S
+
+namespace LOBBY_MSG_S2C {
+inline constexpr Number RESULT_BJ_TABLE_INFO{33};
+inline constexpr Number RESULT_BJ_TABLE_INFO_FINISH{34};
+inline constexpr Number RESULT_BJ_CUR_TABLE_LIST{35};
+inline constexpr Number RESULT_BJ_CUR_TABLE_LIST_FINISH{36};
+inline constexpr Number RESULT_SCOREBOARD_BJ{85};
+}  // namespace LOBBY_MSG_S2C
 
 namespace DEFINE_VAL {
 inline constexpr int MAX_TABLE_COUNT_BJ = 300;

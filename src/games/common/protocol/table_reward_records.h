@@ -2,11 +2,18 @@
 
 // The rewards that reach a player at any table.
 
-#include "net/wire/etc_messages.h"
-#include "net/wire/lobby_messages.h"
+#include "net/wire/message_id.h"
 #include "net/wire/shared_records.h"
 
 namespace zelk {
+
+namespace LOBBY_MSG_S2C {
+inline constexpr Number MISSION_REWARD{49};
+}  // namespace LOBBY_MSG_S2C
+
+namespace ETC_MSG_S2C {
+inline constexpr Number RESULT_CHANCE_ITEM_GAME_RESULT{74};
+}  // namespace ETC_MSG_S2C
 
 // A seat has finished a game mission. Only the table knows how many seats it has, so it checks the index.
 struct SC_MISSION_REWARD : Reply<Domain::Lobby, LOBBY_MSG_S2C::MISSION_REWARD> {

@@ -3,10 +3,20 @@
 // Go-Stop's messages in the lobby domain.
 
 #include "net/wire/define_val.h"
-#include "net/wire/lobby_messages.h"
 #include "net/wire/packet.h"
 
 namespace zelk {
+
+namespace LOBBY_MSG_C2S {
+inline constexpr Number REQ_GOSTOP_TABLE_INFO{64};
+inline constexpr Number REQ_MG_CUR_TABLE_LIST{72};
+}  // namespace LOBBY_MSG_C2S
+
+namespace LOBBY_MSG_S2C {
+inline constexpr Number RESULT_GOSTOP_TABLE_INFO{88};
+inline constexpr Number RESULT_GOSTOP_TABLE_INFO_FINISH{89};
+inline constexpr Number GOSTOP_TABLE_USER_COUNT{96};
+}  // namespace LOBBY_MSG_S2C
 
 enum class GOSTOP_TABLE_TYPE : uint8_t { GTT_NORMAL, GTT_FREE };
 

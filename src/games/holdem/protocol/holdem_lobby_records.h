@@ -3,9 +3,22 @@
 // The Hold'em rooms and open tables, as the lobby asks for and receives them.
 
 #include "games/common/protocol/table_list_records.h"
-#include "net/wire/lobby_messages.h"
+#include "net/wire/message_id.h"
 
 namespace zelk {
+
+namespace LOBBY_MSG_C2S {
+inline constexpr Number REQ_HD_TABLE_INFO{56};
+inline constexpr Number REQ_HD_CUR_TABLE_LIST{57};
+}  // namespace LOBBY_MSG_C2S
+
+namespace LOBBY_MSG_S2C {
+inline constexpr Number RESULT_HD_TABLE_INFO{75};
+inline constexpr Number RESULT_HD_TABLE_INFO_FINISH{76};
+inline constexpr Number RESULT_HD_CUR_TABLE_LIST{77};
+inline constexpr Number RESULT_HD_CUR_TABLE_LIST_FINISH{78};
+inline constexpr Number RESULT_HD_CUR_TABLE_LIST_NEW{105};
+}  // namespace LOBBY_MSG_S2C
 
 namespace DEFINE_VAL {
 inline constexpr int MAX_TABLE_COUNT_HD = 300;

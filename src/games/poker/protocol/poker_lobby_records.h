@@ -3,9 +3,23 @@
 // The seven-card rooms and open tables, as the lobby asks for and receives them.
 
 #include "games/common/protocol/table_list_records.h"
-#include "net/wire/lobby_messages.h"
+#include "net/wire/message_id.h"
 
 namespace zelk {
+
+namespace LOBBY_MSG_C2S {
+inline constexpr Number REQ_PK_TABLE_INFO{45};
+inline constexpr Number REQ_PK_CUR_TABLE_LIST{46};  // the old list, never sent: the client asks with the new one
+inline constexpr Number REQ_PK_CUR_TABLE_LIST_NEW{58};
+}  // namespace LOBBY_MSG_C2S
+
+namespace LOBBY_MSG_S2C {
+inline constexpr Number RESULT_PK_TABLE_INFO{58};
+inline constexpr Number RESULT_PK_TABLE_INFO_FINISH{59};
+inline constexpr Number RESULT_PK_CUR_TABLE_LIST{60};
+inline constexpr Number RESULT_PK_CUR_TABLE_LIST_FINISH{61};
+inline constexpr Number RESULT_PK_CUR_TABLE_LIST_NEW{82};
+}  // namespace LOBBY_MSG_S2C
 
 namespace DEFINE_VAL {
 inline constexpr int MAX_TABLE_COUNT_PK = 300;
