@@ -56,12 +56,19 @@ public:
         return *record;
     }
 
+    // Every frame that has come so far.
+    std::vector<Frame> receivedFrames() {
+        server_.poll(server_.timers().now());
+        std::vector<Frame> frames;
+        for (FrameView frame = read(); !frame.empty(); frame = read()) frames.emplace_back(frame.begin(), frame.end());
+        return frames;
+    }
+
     // What has come so far of that kind; the rest is dropped.
     template <class Record>
     std::vector<Record> received() {
-        server_.poll(server_.timers().now());
         std::vector<Record> records;
-        for (FrameView frame = read(); !frame.empty(); frame = read()) {
+        for (const Frame& frame : receivedFrames()) {
             if (wire::messageIdOf(frame) == Record::kId) records.push_back(PacketUtil::Deserialize<Record>(frame));
         }
         return records;

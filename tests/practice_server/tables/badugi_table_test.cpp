@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/client_routes.h"
 #include "support/playing_cards.h"
 #include "support/table_peer.h"
 
@@ -135,8 +136,8 @@ TEST_F(BadugiHand, AWholeHandWithThreeChangesAndAShowdown) {
     EXPECT_EQ(lead->account().chips, result.CurChip_[lead->seat()]);
 }
 
-// A person who calls and stays whatever comes, among robots: each pot is divided to the chip, and the person is told
-// the money the account holds.
+// A person who calls and stays whatever comes, among robots: the client reads every record it is sent, each pot is
+// divided to the chip, and the person is told the money the account holds.
 TEST(BadugiRobots, HandAfterHandThePotIsDividedToTheChip) {
     Server server{{.keepRequests = true}};
     auto& tables = server.domain<Tables<BadugiTable>>();
@@ -154,7 +155,11 @@ TEST(BadugiRobots, HandAfterHandThePotIsDividedToTheChip) {
         server.advance(server.timers().now() + 0.25);
         if (table->actor() == ann.seat()) ann.send(CS_BD_BET{{.Act_Index_ = CALL}});
         if (table->changer() == ann.seat()) ann.send(CS_BD_CHOOSE_CARD_CHANGE{});
-        for (const auto& result : ann.received<SC_BD_GAME_RESULT>()) {
+        const std::vector<Frame> frames = ann.receivedFrames();
+        EXPECT_EQ(test::refusedByTheClient(frames), std::vector<std::string>{});
+        for (const Frame& frame : frames) {
+            if (wire::messageIdOf(frame) != SC_BD_GAME_RESULT::kId) continue;
+            const auto result = PacketUtil::Deserialize<SC_BD_GAME_RESULT>(frame);
             ++hands;
             int64_t bet = 0, won = 0;
             for (int seat = 0; seat < 5; ++seat) {

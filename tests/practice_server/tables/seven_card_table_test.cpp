@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "games/poker/protocol/poker_lobby_records.h"
+#include "support/client_routes.h"
 #include "support/table_peer.h"
 
 namespace zelk::practice {
@@ -232,8 +233,8 @@ TEST_F(SevenCardHand, APlayerWhoDropsOutFoldsAndTheOtherWins) {
     EXPECT_EQ(second->account().chips, result.CurChip_[second->seat()]);
 }
 
-// A person who calls whatever comes, among robots, for many hands: each pot is divided to the chip, and the money
-// that the person is told is the money the account holds.
+// A person who calls whatever comes, among robots, for many hands: the client reads every record it is sent, each
+// pot is divided to the chip, and the money that the person is told is the money the account holds.
 TEST(SevenCardRobots, HandAfterHandThePotIsDividedToTheChip) {
     Server server{{.keepRequests = true}};
     auto& tables = server.domain<Tables<SevenCardTable>>();
@@ -251,7 +252,11 @@ TEST(SevenCardRobots, HandAfterHandThePotIsDividedToTheChip) {
     for (double end = server.timers().now() + kHands * 200; hands < kHands && server.timers().now() < end;) {
         server.advance(server.timers().now() + 0.25);
         if (table->actor() == ann.seat()) ann.send(CS_PK_BET{{.Act_Index_ = CALL}});
-        for (const auto& result : ann.received<SC_PK_GAME_RESULT>()) {
+        const std::vector<Frame> frames = ann.receivedFrames();
+        EXPECT_EQ(test::refusedByTheClient(frames), std::vector<std::string>{});
+        for (const Frame& frame : frames) {
+            if (wire::messageIdOf(frame) != SC_PK_GAME_RESULT::kId) continue;
+            const auto result = PacketUtil::Deserialize<SC_PK_GAME_RESULT>(frame);
             ++hands;
             int64_t bet = 0, won = 0;
             for (int seat = 0; seat < 5; ++seat) {
