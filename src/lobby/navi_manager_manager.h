@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "foundation/enums/client_type.h"
 #include "foundation/persistent_singleton.h"
+#include "games/common/model/entered_table.h"
 
 namespace zelk {
 
@@ -50,6 +52,10 @@ public:
     void GotoLobby(std::function<void()> arrived = {});
     Routine ShowTitleInLobby();
     void Receive_EnterTable(const SC_RST_ENTER_TABLE& reply);
+    // What the last enter reply said of the table, for its scene's controller.
+    const TableEntry& tableEntry() const { return TableEntry_; }
+    // What the tables of a game left for the next visit.
+    TableKeepsake& keepsake(GAME_TYPE game) { return keepsakes_[game]; }
     void Receive_EnterTable_YOU_PLAYING(const SC_RST_ENTER_TABLE& reply);
 
     void LostConnection();
@@ -93,6 +99,8 @@ private:
     Ref<ui::Label> Label_Tip_;
     Ref<ui::Label> Label_Copyright_;
     RoutineHandle toLobby_;
+    TableEntry TableEntry_;
+    std::map<GAME_TYPE, TableKeepsake> keepsakes_;
 };
 
 }  // namespace zelk

@@ -11,13 +11,6 @@
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
-#include "games/baccarat/model/play_manager.h"
-#include "games/badugi/model/play_manager_bd.h"
-#include "games/blackjack/model/play_manager_bj.h"
-#include "games/blackjack_solo/model/play_manager_bj_solo.h"
-#include "games/gostop/model/play_manager_gs.h"
-#include "games/holdem/model/play_manager_hd.h"
-#include "games/poker/model/play_manager_pk.h"
 #include "lobby/model/table_list_manager.h"
 #include "lobby/navi_manager_manager.h"
 #include "lobby/protocol/enter_table.h"
@@ -45,43 +38,22 @@ bool isBlackjack(SCENE_INDEX scene) {
 }
 
 // When the reply names no open type that is known, the last one stays.
-void enterBaccarat(const SC_RST_ENTER_TABLE& reply) {
-    auto& play = PlayManager::Instance();
-    play.TableType_ = reply.MinMaxType_;
-    play.TableIndex_ = reply.TableIndex_;
-    play.IsMultiPlay_ = reply.MuiltiType_;
-    play.Super6_ = reply.Options_[1];
-
+void enterBaccarat(const SC_RST_ENTER_TABLE& reply, TableEntry& entry) {
+    entry.Super6_ = reply.Options_[1];
     if (reply.MuiltiType_ != 1) {
-        play.CARD_OPEN_TYPE_ = enumBetween(reply.TableIndex_, CARD_OPEN_TYPE::NONE, CARD_OPEN_TYPE::SQUEEZE)
-                                   .value_or(play.CARD_OPEN_TYPE_);
+        entry.CARD_OPEN_TYPE_ = enumBetween(reply.TableIndex_, CARD_OPEN_TYPE::NONE, CARD_OPEN_TYPE::SQUEEZE)
+                                    .value_or(entry.CARD_OPEN_TYPE_);
     } else if (const TableDataInfo* table = TableListManager::Instance().FindTable_BC(reply.TableIndex_)) {
-        play.CARD_OPEN_TYPE_ = table->OpenType_;
+        entry.CARD_OPEN_TYPE_ = table->OpenType_;
     }
 }
 
-template <class PlayModel>
-void enter(const SC_RST_ENTER_TABLE& reply) {
-    auto& play = PlayModel::Instance();
-    play.MinMaxType_ = reply.MinMaxType_;
-    play.TableIndex_ = reply.TableIndex_;
-    play.IsMultiPlay_ = reply.MuiltiType_;
-}
-
-void fillPlayModel(const SC_RST_ENTER_TABLE& reply) {
-    switch (reply.GameType_) {
-        case GAME_TYPE::BACCARAT: enterBaccarat(reply); break;
-        case GAME_TYPE::BLACKJACK: enter<PlayManager_BJ>(reply); break;
-        case GAME_TYPE::POKER: enter<EnteredTable_PK>(reply); break;
-        case GAME_TYPE::BADUGI: enter<EnteredTable_BD>(reply); break;
-        case GAME_TYPE::HOLDEM: enter<PlayManager_HD>(reply); break;
-        case GAME_TYPE::GOSTOP: enter<PlayManager_GS>(reply); break;
-        case GAME_TYPE::BLACKJACK_SOLO:
-            UserInfoManager::Instance().Set_GAME_TYPE(GAME_TYPE::BLACKJACK_SOLO);
-            enter<PlayManager_BJ_SOLO>(reply);
-            break;
-        default: break;
-    }
+void keepEntry(const SC_RST_ENTER_TABLE& reply, TableEntry& entry) {
+    entry.MinMaxType_ = reply.MinMaxType_;
+    entry.TableIndex_ = reply.TableIndex_;
+    entry.IsMultiPlay_ = reply.MuiltiType_;
+    if (reply.GameType_ == GAME_TYPE::BACCARAT) enterBaccarat(reply, entry);
+    if (reply.GameType_ == GAME_TYPE::BLACKJACK_SOLO) UserInfoManager::Instance().Set_GAME_TYPE(GAME_TYPE::BLACKJACK_SOLO);
 }
 
 }  // namespace
@@ -127,7 +99,7 @@ void NaviManagerManager::Receive_EnterTable(const SC_RST_ENTER_TABLE& reply) {
     onEnterTable_YOU_PLAYING = nullptr;
     const auto game = static_cast<size_t>(reply.GameType_);
     if (game >= kTableScenes.size()) return;
-    fillPlayModel(reply);
+    keepEntry(reply, TableEntry_);
 
     const auto popups = PopupManager::GetInst();
     if (!scenes().has(kTableScenes[game])) {

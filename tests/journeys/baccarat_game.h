@@ -46,7 +46,7 @@ public:
         waitUntil([] { return openTable<InGameManager>() && play().InGameFinishedSync_; }, "the table");
     }
 
-    static PlayManager& play() { return PlayManager::Instance(); }
+    static PlayManager& play() { return openTable<InGameManager>()->play(); }
     static int64_t ownBet(BET_AREA area) { return play().GetBetAmount(play().SeatIndex_, area); }
     practice::BaccaratTable& table() { return *practice::Tables<practice::BaccaratTable>::of(server().session()); }
     int64_t& serverChips() { return server().session().account().chips; }

@@ -11,7 +11,6 @@
 #include "foundation/setting_info_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
-#include "games/baccarat/model/play_manager.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
 #include "lobby/lobby_event_receiver.h"
@@ -183,14 +182,14 @@ TEST(Lobby, ATableIsEnteredAndARefusalThereIsShownBackInTheLobby) {
     Guest game;
     game.standInForTable("GameTable", SCENE_INDEX::INGAME_BACCARAT);
     game.server().domain<practice::Lobby>().serve(BACCARAT, service);
-    const auto& play = PlayManager::Instance();
+    const TableEntry& play = NaviManagerManager::GetInst()->tableEntry();
 
     SendFunctions::Enter_Table_New(BACCARAT, 0, 2, 1, toInt(CARD_OPEN_TYPE::SLIDE), 1, 0);
     game.waitUntil([] { return scenes().current() == "GameTable"; }, "the table", 3);
     EXPECT_FALSE(service.entry.listed());
     EXPECT_EQ(play.CARD_OPEN_TYPE_, CARD_OPEN_TYPE::SLIDE);
     EXPECT_EQ(play.Super6_, 1);
-    EXPECT_EQ(play.TableType_, 2);
+    EXPECT_EQ(play.MinMaxType_, 2);
 
     SendFunctions::Enter_Table_New(BACCARAT, 1, 1, 3);
     game.wait(1);

@@ -24,8 +24,8 @@ class Panel_ScoreBoard_New;
 class Table;
 class TableView;
 
-// The controller of the scene "GameTable". The server runs the game and PlayManager holds its numbers; this turns
-// the records into what the player sees. Each group below is a file, in_game_manager_<group>.cpp.
+// The controller of the scene "GameTable". The server runs the game and its PlayManager, a member, holds its
+// numbers; this turns the records into what the player sees. Each group below is a file, in_game_manager_<group>.cpp.
 class InGameManager : public BankedTable, public TableHost {
 public:
     InGameManager();
@@ -34,6 +34,8 @@ public:
     void Receive_ChangeState(const SC_TABLE_STATE& record);
     bool IsSubPanelShowing() const override;
     bool isSynced() const override { return play_.InGameFinishedSync_; }
+    PlayManager& play() override { return play_; }
+    const PlayManager& play() const override { return play_; }
     void ClearInGame() override;
 
     // Sync
@@ -85,7 +87,7 @@ private:
 
     // What the shared layers ask
     int ownSeatIndex() const override { return play_.SeatIndex_; }
-    SeatOccupant* playerAt(int seat) const override;
+    const SeatOccupant* playerAt(int seat) const override;
     const FAMILY_REGI_INFO& familyAt(int seat) const override { return play_.Family_Regi_Info_.at(seat); }
     void storeOwnChips(int64_t chips) override { play_.SetCurChip(play_.SeatIndex_, chips); }
     bool isChatOn(int seat) const override { return play_.ChatOnOff_.at(seat); }
@@ -102,6 +104,7 @@ private:
 
     // The scene
     void awake() override;
+    void enter(const TableEntry& entry, const TableKeepsake& /*kept*/) override { play_.enter(entry); }
     void setUpTable() override;
     void InitTable();
     void _SetMinMax(const TABLE_INFO& room);
@@ -185,7 +188,7 @@ private:
     // Seats
     void moveDriverButton(BET_AREA side, int seat, float seconds);
 
-    PlayManager& play_ = PlayManager::Instance();
+    PlayManager play_;
     Ref<TableView> tableView_;
     Ref<Table> Table_;
     Ref<ETCInfo> ETCInfo_;

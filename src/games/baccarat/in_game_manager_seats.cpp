@@ -15,7 +15,7 @@ constexpr float kDriverMoveSeconds = 0.3f;
 
 }  // namespace
 
-SeatOccupant* InGameManager::playerAt(int seat) const {
+const SeatOccupant* InGameManager::playerAt(int seat) const {
     return play_.SeatTaken_.at(seat) ? &play_.GetSeatInfo(seat) : nullptr;
 }
 

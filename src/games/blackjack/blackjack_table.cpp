@@ -147,7 +147,7 @@ void BlackjackTable::catchUpRevenue() {
     SetRvenue(saturatingSub(wallet(), Old_Chip_));
 }
 
-SeatOccupant* BlackjackTable::playerAt(int seat) const {
+const SeatOccupant* BlackjackTable::playerAt(int seat) const {
     return model_.SeatTaken_.at(seat) ? &model_.SeatInfo_[seat] : nullptr;
 }
 

@@ -18,6 +18,13 @@ class Panel_ScoreBoard_BJ;
 class Player_BJ;
 class TableView_BJ;
 
+// A controller's play model, made before the controller's other bases so that they may be given it:
+// `class InGameManagerBJ : private OwnPlayModel<PlayManager_BJ>, public BlackjackTable`.
+template <class Model>
+struct OwnPlayModel {
+    Model play_;
+};
+
 // What the shared and the solo Blackjack table have in common, which is nearly everything. A "box" is where one seat's
 // hands and stakes lie; alone, the player has one seat and all three boxes. See docs/banked-games.md.
 class BlackjackTable : public BankedTable {
@@ -89,6 +96,7 @@ protected:
         SeatProgress progress;
     };
 
+    // The model is the controller's, held in an OwnPlayModel that comes first among its bases.
     BlackjackTable(GAME_TYPE game, SCENE_INDEX scene, std::string_view analyticsEvent, BlackjackModel& model);
 
     virtual void sendReady() = 0;
@@ -131,9 +139,11 @@ private:
     static constexpr GAMECARD_BJ kHoleCard{.Shape_ = 1, .Number_ = 1};
 
     void awake() override;
-    SeatOccupant* playerAt(int seat) const override;
+    const SeatOccupant* playerAt(int seat) const override;
     const FAMILY_REGI_INFO& familyAt(int seat) const override { return model_.Family_Regi_Info_.at(seat); }
     void storeOwnChips(int64_t chips) override { model_.SetCurChip(ownSeatIndex(), chips); }
+    void enter(const TableEntry& entry, const TableKeepsake& kept) override { model_.enter(entry, kept); }
+    void keep(TableKeepsake& kept) const override { model_.keep(kept); }
     void setUpTable() override;
     void InitTable();
     void _SetMinMax();

@@ -9,7 +9,7 @@
 namespace zelk {
 
 InGameManagerBJ::InGameManagerBJ()
-    : BlackjackTable(GAME_TYPE::BLACKJACK, SCENE_INDEX::INGAME_BLACKJACK, "BlackJack", PlayManager_BJ::Instance()) {}
+    : BlackjackTable(GAME_TYPE::BLACKJACK, SCENE_INDEX::INGAME_BLACKJACK, "BlackJack", play_) {}
 
 void InGameManagerBJ::sendStakes(bool isDeal, BET_TYPE betType) {
     const AreaAmounts& stakes = model().GetGameInfo(ownSeatIndex()).GetHand(0).BetChips_;
@@ -21,7 +21,7 @@ void InGameManagerBJ::sendStakes(bool isDeal, BET_TYPE betType) {
 }
 
 AreaAmounts& InGameManagerBJ::previousStakes(int) {
-    return PlayManager_BJ::Instance().BeforBet_;
+    return play_.BeforBet_;
 }
 
 void InGameManagerBJ::ClearInGameForReady() {
@@ -31,17 +31,17 @@ void InGameManagerBJ::ClearInGameForReady() {
 
 void InGameManagerBJ::Receive_SyncTable(const SC_BJ_TABLE_SYNC_DATA& sync) {
     ClearInGameForWaitSync();
-    PlayManager_BJ::Instance().Sync(sync);
+    play_.Sync(sync);
     showSynced(sync);
 }
 
 void InGameManagerBJ::Receive_JoinPlayer(const SC_BJ_JOIN_PLAYER& joined) {
-    if (PlayManager_BJ::Instance().JoinUser(joined)) showSeat(joined.SeatInfos_.SeatIndex_);
+    if (play_.JoinUser(joined)) showSeat(joined.SeatInfos_.SeatIndex_);
 }
 
 void InGameManagerBJ::Receive_LeavePlayer(const SC_BJ_LEAVE_PLAYER& left) {
     const int seat = left.SeatIndex_;
-    PlayManager_BJ::Instance().LeaveUser(seat);
+    play_.LeaveUser(seat);
     showSeat(seat);
     boxView(seat).ClearAllChip();
     boxView(seat).PushUsingCard();

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "games/blackjack/blackjack_table.h"
+#include "games/blackjack/model/play_manager_bj.h"
 #include "games/blackjack/protocol/blackjack_requests.h"
 
 namespace zelk {
 
 // The controller of the scene "GameTableBlackJack", where three players sit side by side.
-class InGameManagerBJ : public BlackjackTable {
+class InGameManagerBJ : private OwnPlayModel<PlayManager_BJ>, public BlackjackTable {
 public:
     InGameManagerBJ();
 

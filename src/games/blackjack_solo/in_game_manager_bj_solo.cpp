@@ -10,10 +10,10 @@ namespace zelk {
 
 InGameManagerBJ_SOLO::InGameManagerBJ_SOLO()
     : BlackjackTable(GAME_TYPE::BLACKJACK_SOLO, SCENE_INDEX::INGAME_BLACKJACK_SOLO, "BlackJack_SOLO",
-                     PlayManager_BJ_SOLO::Instance()) {}
+                     play_) {}
 
 void InGameManagerBJ_SOLO::sendStakes(bool isDeal, BET_TYPE betType) {
-    const BoxStakes stakes = PlayManager_BJ_SOLO::Instance().stakes();
+    const BoxStakes stakes = play_.stakes();
     if (isDeal) {
         SendFunctions::BJ_SOLO_Send_Deal(stakes, betType);
     } else {
@@ -27,7 +27,7 @@ void InGameManagerBJ_SOLO::sendAction(ACTION_BJ action) {
 
 void InGameManagerBJ_SOLO::Receive_SyncTable(const SC_BJ_SOLO_TABLE_SYNC_DATA& sync) {
     ClearInGameForWaitSync();
-    PlayManager_BJ_SOLO::Instance().Sync(sync, FamilyManager::Instance().ownTag());
+    play_.Sync(sync, FamilyManager::Instance().ownTag());
     showSynced(sync);
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "games/blackjack/blackjack_table.h"
+#include "games/blackjack_solo/model/play_manager_bj_solo.h"
 #include "games/blackjack_solo/protocol/blackjack_solo_requests.h"
 
 namespace zelk {
 
 // The controller of the scene "GameTableBlackJack_SOLO", where one player has all three boxes.
-class InGameManagerBJ_SOLO : public BlackjackTable {
+class InGameManagerBJ_SOLO : private OwnPlayModel<PlayManager_BJ_SOLO>, public BlackjackTable {
 public:
     InGameManagerBJ_SOLO();
 

@@ -51,8 +51,10 @@ void CardTable::start() {
     platform::pictureCache().clear();
     ResourceManager::Instance().Load();
     user.SCENE_INDEX_ = traits_.scene;
-    NaviManagerManager::GetInst()->Hide();
+    const auto navigation = NaviManagerManager::GetInst();
+    navigation->Hide();
 
+    enter(navigation->tableEntry(), navigation->keepsake(game()));
     setUpTable();
 
     ShopInfoManager::Instance().Set_GamePlay();
@@ -68,7 +70,7 @@ int CardTable::placeOf(int seat) const {
     return ConstFunctions::screenPlace(seat, ownSeatIndex(), seatCount(), traits_.ownPlace);
 }
 
-SeatOccupant* CardTable::occupant(int seat) const {
+const SeatOccupant* CardTable::occupant(int seat) const {
     return hasSeat(seat) ? playerAt(seat) : nullptr;
 }
 
@@ -136,6 +138,7 @@ void CardTable::settleUp(const LeaveTableReply& reply) {
     user.Level_ = reply.Level_;
     SoundManager::Instance().StopBGM();
     hideUserInfo();
+    if (const auto navigation = NaviManagerManager::GetInst()) keep(navigation->keepsake(game()));
 }
 
 }  // namespace zelk

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/node.h"
 #include "foundation/enums/game_type.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/enums/scene_index.h"
+#include "games/common/model/entered_table.h"
 #include "games/common/protocol/poker_family_records.h"
 #include "games/common/protocol/table_chat_records.h"
 #include "games/common/protocol/table_reward_records.h"
@@ -99,10 +101,15 @@ protected:
     explicit CardTable(TableTraits traits) : traits_(traits) {}
 
     // The play model's record of a seat that the table has; null while it is empty.
-    virtual SeatOccupant* playerAt(int seat) const = 0;
+    virtual const SeatOccupant* playerAt(int seat) const = 0;
     virtual const FAMILY_REGI_INFO& familyAt(int seat) const = 0;
     // Tells the play model what the player has at the table.
     virtual void storeOwnChips(int64_t chips) = 0;
+    // Copies the lobby's records of the table into the play model, which the controller owns. Runs once, as the
+    // scene starts, before setUpTable.
+    virtual void enter(const TableEntry& entry, const TableKeepsake& kept) = 0;
+    // What the play model leaves for the next visit, as the player goes back to the lobby.
+    virtual void keep(TableKeepsake& /*kept*/) const {}
     // Fills the table from the play model and asks the server for its state. Runs once, as the scene starts.
     virtual void setUpTable() = 0;
 
@@ -115,7 +122,8 @@ protected:
     bool isOwnSeat(int seat) const { return seat == ownSeatIndex(); }
     int placeOf(int seat) const;
     // As playerAt, for any number.
-    SeatOccupant* occupant(int seat) const;
+    const SeatOccupant* occupant(int seat) const;
+    SeatOccupant* occupant(int seat) { return const_cast<SeatOccupant*>(std::as_const(*this).occupant(seat)); }
     SeatInfo& seatWidget(int seat) const { return *SeatInfo_.at(placeOf(seat)); }
     SeatInfo& ownWidget() const { return *SeatInfo_.at(traits_.ownPlace); }
     // Where the seat's widget stands on the canvas.

@@ -1,15 +1,14 @@
 #include "lobby/tables/panel_baccarat_start_new.h"
 
 #include "foundation/sounds/sound_manager.h"
-#include "games/baccarat/model/play_manager.h"
 #include "games/baccarat/protocol/baccarat_lobby_records.h"
 #include "games/baccarat/view/shoe_roads.h"
 
 namespace zelk {
 
 void Panel_Baccarat_Start_NEW::Sync(const SC_RST_SCOREBOARD& record) {
-    PlayManager::Instance().ScoreBoard_ = record.ScoreBoard_;
-    roads_->Sync();
+    ScoreBoard_ = record.ScoreBoard_;
+    roads_->Sync(ScoreBoard_);
 }
 
 void Panel_Baccarat_Start_NEW::bind(const ui::Layout& view) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/baccarat/protocol/baccarat_types.h"
 #include "lobby/tables/table_start_panel.h"
 
 namespace zelk {
@@ -13,6 +14,8 @@ public:
     Panel_Baccarat_Start_NEW() : TableStartPanel("rooms/panel_baccarat_start_new") {}
 
     void Sync(const SC_RST_SCOREBOARD& record);
+    // The shoe of the table that the panel shows, as the server last told it.
+    const SCORE_BOARD_ARRAY& scoreBoard() const { return ScoreBoard_; }
 
 private:
     void bind(const ui::Layout& view) override;
@@ -20,6 +23,7 @@ private:
     void onClosed() override;
 
     Ref<ShoeRoads> roads_;
+    SCORE_BOARD_ARRAY ScoreBoard_{};
 };
 
 }  // namespace zelk

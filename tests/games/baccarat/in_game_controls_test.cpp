@@ -6,6 +6,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "games/baccarat/model/play_manager.h"
+#include "games/baccarat/recording_host.h"
 #include "lobby/model/room_info_manager.h"
 
 namespace zelk {
@@ -23,7 +24,8 @@ protected:
         world.run(0.5);
     }
 
-    PlayManager& play = PlayManager::Instance();
+    test::RecordingHost& host = engine::scenes().root().createChild().add<test::RecordingHost>();
+    PlayManager& play = host.play();
     InGameControls& controls = engine::scenes().root().createChild().add<InGameControls>();
     ui::Layout view{controls.node()};
 };

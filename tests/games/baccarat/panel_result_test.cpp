@@ -4,6 +4,7 @@
 #include "foundation/foundation_fixture.h"
 #include "foundation/sounds/sound_manager.h"
 #include "games/baccarat/model/play_manager.h"
+#include "games/baccarat/recording_host.h"
 
 namespace zelk {
 namespace {
@@ -24,7 +25,7 @@ protected:
     }
 
     void show(const Game& game) {
-        PlayManager& play = PlayManager::Instance();
+        PlayManager& play = host.play();
         play.SetBetChip(play.SeatIndex_, game.bets);
         play.SetGetChip(play.SeatIndex_, game.wins);
         play.Player_Number_ = game.player;
@@ -35,6 +36,7 @@ protected:
 
     ui::Label& label(std::string_view name) const { return *view.find<ui::Label>(name); }
 
+    test::RecordingHost& host = engine::scenes().root().createChild().add<test::RecordingHost>();
     Panel_Result& panel = engine::scenes().root().createChild().add<Panel_Result>();
     ui::Layout view{panel.node()};
     std::vector<SOUND_NUMBER> sounds;

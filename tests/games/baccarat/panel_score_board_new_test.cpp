@@ -5,6 +5,7 @@
 #include "foundation/hide_game_object_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/model/play_manager.h"
+#include "games/baccarat/recording_host.h"
 #include "games/baccarat/shoe_of.h"
 #include "games/baccarat/view/score_board_lobby.h"
 
@@ -32,7 +33,8 @@ protected:
         return sprites;
     }
 
-    PlayManager& play = PlayManager::Instance();
+    test::RecordingHost& host = engine::scenes().root().createChild().add<test::RecordingHost>();
+    PlayManager& play = host.play();
     Panel_ScoreBoard_New& panel = engine::scenes().root().createChild().add<Panel_ScoreBoard_New>();
     ui::Layout view = ui::Layout(panel.node()).at("Slide");
 };

@@ -42,7 +42,7 @@ protected:
         return groups;
     }
 
-    PlayManager& model = PlayManager::Instance();
+    PlayManager model;
     SC_TABLE_SYNC_DATA sync;
 };
 

@@ -9,40 +9,14 @@
 #include "games/baccarat/view/etc_info.h"
 #include "games/baccarat/view/normal_card.h"
 #include "games/baccarat/view/table.h"
+#include "games/baccarat/recording_host.h"
 #include "games/baccarat/view/table_geometry.h"
-#include "games/baccarat/view/table_host.h"
 #include "games/baccarat/view/table_view.h"
 #include "games/common/view/card_animation.h"
 #include "harness/journey.h"
 #include "lobby/navi_manager_manager.h"
-#include "support/fake_table.h"
 
 namespace zelk::test {
-
-// Stands in for the controller, and remembers what the table asked of it.
-struct RecordingHost : test::FakeTable, TableHost {
-    struct Report {
-        CARD_STATE state;
-        SqueezeVector position;
-        SqueezeVector rotation;
-    };
-
-    bool IsSubPanelShowing() const override { return covered; }
-    void OpenUpCard(bool, CARD_STATE state, CARD_POSITION, const SqueezeVector& pos,
-                    const SqueezeVector& rot) override {
-        reports.push_back({state, pos, rot});
-    }
-    void OpenCard(int nWhere) override { openedByButton.push_back(nWhere); }
-    void AniClearSame(bool) override {}
-    void ShowFingerHand() override { ETCInfo::GetInst()->ShowFingerHand(); }
-    void BettingFromUI(BET_AREA, int64_t) override {}
-    void Cancel_BetAmount(BET_AREA area) override { cancelled.push_back(area); }
-
-    bool covered = false;
-    std::vector<Report> reports;
-    std::vector<int> openedByButton;
-    std::vector<BET_AREA> cancelled;
-};
 
 // The table alone in a scene, while bets are taken.
 class BareTable {
@@ -60,7 +34,7 @@ public:
         game.wait(2);
         view->Table_->SetSuper6(super6);
 
-        PlayManager& play = PlayManager::Instance();
+        PlayManager& play = host->play();
         play.Super6_ = super6;
         play.TABLE_STATE_ = TABLE_STATE::TS_BETTING;
         play.SeatTaken_[play.SeatIndex_] = true;

@@ -12,7 +12,7 @@ namespace {
 using enum CARD_POSITION;
 
 void layOutBets(BareTable& table) {
-    PlayManager& play = PlayManager::Instance();
+    PlayManager& play = table.host->play();
     const AreaAmounts own{423'000, 0, 12'000, play.Super6_ * 3'000, 6'000, 150'000};
     play.SetBetChip(play.SeatIndex_, own);
     for (const int place : {0, 1, 3, 4}) {
@@ -68,7 +68,7 @@ TEST_P(Shots, BaccaratRaisedCards) {
     table.game.shot("baccarat_felt_cut_card", 1);
     table.game.wait(2);
 
-    PlayManager::Instance().TABLE_STATE_ = TABLE_STATE::TS_SQUEEZE_PLAYER;
+    table.host->play().TABLE_STATE_ = TABLE_STATE::TS_SQUEEZE_PLAYER;
     const BendCard& first = table.raise<BendCard>(PLAYER_1, true);
     table.raise<BendCard>(PLAYER_2, true);
     table.view->ETCInfo_->SetNumber();

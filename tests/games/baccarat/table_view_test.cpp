@@ -159,7 +159,7 @@ TEST(BaccaratTable, ATapBetsOnThePrintedAreaOnEveryScreen) {
                                                          {0, {-480, -110}, BA_CNT}}) {
             table.view->Table_->ClearAllChips();
             table.view->Table_->SetSuper6(c.super6);
-            PlayManager::Instance().ClearBet(0);
+            table.host->play().ClearBet(0);
             tapCanvas(table.game, c.point);
             for (const BET_AREA area : kBetAreas) {
                 EXPECT_EQ(ownBet(area), area == c.area ? 1'000 : 0) << c.point.x << ' ' << c.point.y;
@@ -212,7 +212,7 @@ TEST(BaccaratTable, TapsAreIgnoredOnlyBriefly) {
 
 TEST(BaccaratTable, ARefusedBetOnAnEmptyAreaNamesTheMinimum) {
     BareTable table;
-    PlayManager::Instance().SelectChips_ = 500;
+    table.host->play().SelectChips_ = 500;
     table.game.tap(ownArea(table, BA_BANKER).node());
     EXPECT_TRUE(table.game.sees("The minimum bet is 1,000."));
     EXPECT_TRUE(table.game.sees("FingerHande_"));
@@ -225,13 +225,13 @@ TEST(BaccaratTable, TheOpenButtonsFollowThePhase) {
     things.ShowOpenButton();
     EXPECT_FALSE(table.game.sees("Button_Open_1_"));
 
-    PlayManager::Instance().TABLE_STATE_ = TABLE_STATE::TS_SQUEEZE_BANKER;
+    table.host->play().TABLE_STATE_ = TABLE_STATE::TS_SQUEEZE_BANKER;
     things.ShowOpenButton();
     table.game.tap("Button_Open_2_");
     EXPECT_EQ(table.host->openedByButton, std::vector{2});
     EXPECT_FALSE(table.game.sees("Button_Open_2_"));
 
-    PlayManager::Instance().TABLE_STATE_ = TABLE_STATE::TS_SQUEEZE_BANKER_SECOND;
+    table.host->play().TABLE_STATE_ = TABLE_STATE::TS_SQUEEZE_BANKER_SECOND;
     things.ShowOpenButton();
     EXPECT_EQ(table.game.expect("Button_Open_1_").position().x, 250);
     EXPECT_FALSE(table.game.sees("Button_Open_2_"));

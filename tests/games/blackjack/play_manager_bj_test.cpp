@@ -30,7 +30,7 @@ protected:
     }
     ~SharedBlackjackModel() override { destroySingletons(); }
 
-    PlayManager_BJ& model = PlayManager_BJ::Instance();
+    PlayManager_BJ model;
     SC_BJ_TABLE_SYNC_DATA sync;
 };
 

@@ -23,7 +23,7 @@ protected:
     }
     ~SoloBlackjackModel() override { destroySingletons(); }
 
-    PlayManager_BJ_SOLO& model = PlayManager_BJ_SOLO::Instance();
+    PlayManager_BJ_SOLO model;
     SC_BJ_SOLO_TABLE_SYNC_DATA sync;
 };
 

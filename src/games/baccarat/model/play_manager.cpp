@@ -25,6 +25,14 @@ bool isFaceDown(const GAMECARD& card) {
 
 }  // namespace
 
+void PlayManager::enter(const TableEntry& entry) {
+    TableType_ = entry.MinMaxType_;
+    TableIndex_ = entry.TableIndex_;
+    IsMultiPlay_ = entry.IsMultiPlay_;
+    Super6_ = entry.Super6_;
+    CARD_OPEN_TYPE_ = entry.CARD_OPEN_TYPE_;
+}
+
 void PlayManager::Init() {
     IsNeedAddScore_ = true;
     Driver_Index_.fill(kNobody);
@@ -117,8 +125,12 @@ SEAT_STATE PlayManager::GetSeatState(int seat) const {
     return SeatTaken_.at(seat) ? GetSeatInfo(seat).SeatState_ : SEAT_STATE::NONE;
 }
 
-GAMECARD* PlayManager::GetCard(int position) {
+const GAMECARD* PlayManager::GetCard(int position) const {
     return position >= 0 && position < std::ssize(CardList_) ? &CardList_[position] : nullptr;
+}
+
+GAMECARD* PlayManager::GetCard(int position) {
+    return const_cast<GAMECARD*>(std::as_const(*this).GetCard(position));
 }
 
 void PlayManager::OpenCard(CARD_POSITION position) {

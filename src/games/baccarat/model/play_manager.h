@@ -3,17 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "foundation/base_singleton.h"
 #include "foundation/enums/card_open_type.h"
 #include "foundation/enums/reward_type.h"
 #include "games/baccarat/protocol/baccarat_records.h"
 #include "games/common/model/address_groups.h"
+#include "games/common/model/entered_table.h"
 
 namespace zelk {
 
 // The Baccarat table as the server has told it, and the few rules that the client applies without asking: scores and
-// whether a bet may be placed. It outlives the table scene. Seats are the server's, 0 to 4.
-class PlayManager : public BaseSingleton<PlayManager> {
+// whether a bet may be placed. The table's controller owns it, and so it goes with the table scene; what the lobby knows
+// of the table it takes from the lobby's TableEntry. Seats are the server's, 0 to 4.
+class PlayManager {
 public:
     static constexpr int kNobody = -1;
     static constexpr int kNoRedCard = -1;
@@ -21,7 +22,9 @@ public:
     // What IsPossibleSameBet and IsPossibleDoubleBet answer.
     enum class Repeat : int8_t { NoPreviousBet = -1, NotEnoughChips = 0, Possible = 1 };
 
-    // When the table scene starts: the seats are still the last table's, so no record may run until the next sync.
+    // As the table scene starts.
+    void enter(const TableEntry& entry);
+    // Until the table's sync, no record may run.
     void awaitSync() { InGameFinishedSync_ = false; }
     // Before every game.
     void Init();
@@ -46,6 +49,8 @@ public:
     // Null when the position is not in the list.
     GAMECARD* GetCard(int position);
     GAMECARD* GetCard(CARD_POSITION position) { return GetCard(toInt(position)); }
+    const GAMECARD* GetCard(int position) const;
+    const GAMECARD* GetCard(CARD_POSITION position) const { return GetCard(toInt(position)); }
     void OpenCard(CARD_POSITION position);
     // Scores the open cards.
     void CalcScore();
@@ -91,7 +96,7 @@ public:
     Repeat IsPossibleSameBet() const { return canStake(GetBeforeTotalBet()); }
     Repeat IsPossibleDoubleBet() const { return canStake(2 * GetBeforeTotalBet()); }
 
-    // Written by the lobby when a table is entered.
+    // From the lobby's record of the table.
     int32_t TableIndex_ = 0;
     int32_t TableType_ = 0;    // the room's Type_
     int32_t IsMultiPlay_ = 0;  // 1: squeezes are streamed to the other players

@@ -9,7 +9,7 @@ namespace zelk {
 
 void BetArea::On_TouchUp(const Gesture& gesture) {
     const bool onFelt = gesture.picked && gesture.picked != RootChip_ && gesture.picked->isWithin(node());
-    if (onFelt && tapMayBet()) Betting(PlayManager::Instance().SelectChips_);
+    if (onFelt && tapMayBet()) Betting(openTable<TableHost>()->play().SelectChips_);
 }
 
 void BetArea::Betting(int64_t BetAmount) {

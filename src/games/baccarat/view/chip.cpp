@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/input/collider.h"
 #include "games/baccarat/model/play_manager.h"
+#include "games/baccarat/view/table_host.h"
 #include "games/baccarat/view/own_bet.h"
 #include "ui/layout.h"
 
@@ -27,11 +28,11 @@ void Chip::awake() {
 }
 
 void Chip::On_TouchUp(const Gesture& gesture) {
-    if (gesture.isOn(node()) && tapMayBet()) Betting(PlayManager::Instance().SelectChips_);
+    if (gesture.isOn(node()) && tapMayBet()) Betting(openTable<TableHost>()->play().SelectChips_);
 }
 
 void Chip::On_LongTap(const Gesture& gesture) {
-    const PlayManager& play = PlayManager::Instance();
+    const PlayManager& play = openTable<TableHost>()->play();
     if (play.TABLE_STATE_ != TABLE_STATE::TS_BETTING || !gesture.isOn(node())) return;
     const double now = gameClock().realNow();
     if (now - fBeforeTapTick_ < kRepeatSeconds) return;

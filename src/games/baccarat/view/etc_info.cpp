@@ -6,6 +6,7 @@
 #include "foundation/const_functions.h"
 #include "foundation/sounds/sound_manager.h"
 #include "games/baccarat/model/play_manager.h"
+#include "games/baccarat/view/table_host.h"
 #include "games/baccarat/view/bet_amount_mark.h"
 #include "games/baccarat/view/own_bet.h"
 #include "games/baccarat/view/table_geometry.h"
@@ -49,7 +50,7 @@ void restart(Node& effect) {
 }
 
 bool isOpen(CARD_POSITION position) {
-    const GAMECARD* card = PlayManager::Instance().GetCard(position);
+    const GAMECARD* card = openTable<TableHost>()->play().GetCard(position);
     return card && card->Status_ == CARD_STATE::OPEN;
 }
 
@@ -114,7 +115,7 @@ void ETCInfo::OnOffNumber(bool bOn) {
 
 void ETCInfo::SetNumber() {
     Root_Number_->setActive(true);
-    showScores(PlayManager::Instance().Player_Number_, PlayManager::Instance().Banker_Number_);
+    showScores(openTable<TableHost>()->play().Player_Number_, openTable<TableHost>()->play().Banker_Number_);
 }
 
 void ETCInfo::spotlightScore(BET_AREA side) {
@@ -139,7 +140,7 @@ void ETCInfo::SetBetAmount(uint8_t nSuper6) {
 }
 
 void ETCInfo::CancelBet(BET_AREA area) {
-    if (PlayManager::Instance().TABLE_STATE_ == TABLE_STATE::TS_BETTING) betMark(area).setActive(false);
+    if (openTable<TableHost>()->play().TABLE_STATE_ == TABLE_STATE::TS_BETTING) betMark(area).setActive(false);
 }
 
 void ETCInfo::ShowFingerHand() {
@@ -169,7 +170,7 @@ void ETCInfo::MoveDriverButton(BET_AREA betarea, Vec3 pos, float fSpeed, bool Si
 
 void ETCInfo::ShowPPBPTie() {
     using enum CARD_POSITION;
-    const PlayManager& play = PlayManager::Instance();
+    const PlayManager& play = openTable<TableHost>()->play();
     showAtRest(*PP_Mark_, isOpen(PLAYER_1) && isOpen(PLAYER_2) && play.IsGetPP());
     showAtRest(*BP_Mark_, isOpen(BANKER_1) && isOpen(BANKER_2) && play.IsGetBP());
     showAtRest(*Tie_Mark_, play.IsAllCardOpen() && play.IsGetTie());

@@ -6,6 +6,7 @@
 #include "foundation/strings/string_manager.h"
 #include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/model/play_manager.h"
+#include "games/baccarat/view/table_host.h"
 #include "games/baccarat/protocol/baccarat_requests.h"
 #include "games/baccarat/view/main_event_receiver.h"
 #include "games/baccarat/view/own_bet.h"
@@ -24,7 +25,7 @@ constexpr int kMaximumChip = DEFINE_VAL::TABLE_CHIP_KIND_COUNT;
 
 // At a shared table the way of opening is not one player's to change.
 bool isSharedTable() {
-    return PlayManager::Instance().IsMultiPlay_ == 1;
+    return openTable<TableHost>()->play().IsMultiPlay_ == 1;
 }
 
 bool areCardsInPlay(TABLE_STATE state) {
@@ -58,7 +59,7 @@ void InGameControls::SavePos() {
 }
 
 void InGameControls::SetChipSprite() {
-    const TABLE_INFO* room = RoomInfoManager::Instance().GetTableInfo_BC(PlayManager::Instance().TableType_);
+    const TABLE_INFO* room = RoomInfoManager::Instance().GetTableInfo_BC(openTable<TableHost>()->play().TableType_);
     if (!room) return;
     wallet_->setValues(room->BetChipValues_);
     wallet_->setValue(kMaximumChip, room->MaxBets_[toInt(BET_AREA::BA_PLAYER)]);
@@ -84,7 +85,7 @@ void InGameControls::ShowSameBet() {
 }
 
 void InGameControls::ShowHide_SwapBet() {
-    const PlayManager& play = PlayManager::Instance();
+    const PlayManager& play = openTable<TableHost>()->play();
     const BET_AREA backed = play.IsBet_PlayerOrBanker();
     Button_Swap_->node().setActive(play.TABLE_STATE_ == TABLE_STATE::TS_BETTING && backed != BET_AREA::BA_CNT);
     Button_Swap_->flipY = backed == BET_AREA::BA_BANKER;
@@ -98,7 +99,7 @@ void InGameControls::SetRvenue(int64_t value) {
 void InGameControls::OnBTN_ChangeOpenStyle() {
     if (isSharedTable()) return;
     playSound(SOUND_NUMBER::CLICK);
-    if (areCardsInPlay(PlayManager::Instance().TABLE_STATE_)) {
+    if (areCardsInPlay(openTable<TableHost>()->play().TABLE_STATE_)) {
         tell(STRING_NUMBER::CANT_CHANGE_OPENTYPE);
         return;
     }

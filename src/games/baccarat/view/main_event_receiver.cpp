@@ -8,6 +8,7 @@
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/model/play_manager.h"
+#include "games/baccarat/view/table_host.h"
 #include "games/baccarat/protocol/baccarat_requests.h"
 #include "games/baccarat/view/own_bet.h"
 #include "games/common/view/betting_controls.h"
@@ -45,7 +46,7 @@ void MainEventReceiver::start() {
 }
 
 void MainEventReceiver::SelectChip(int cindex) {
-    if (wallet_->SelectChip(cindex)) PlayManager::Instance().SelectChips_ = wallet_->valueAt(cindex);
+    if (wallet_->SelectChip(cindex)) openTable<TableHost>()->play().SelectChips_ = wallet_->valueAt(cindex);
 }
 
 void MainEventReceiver::OnBTN_Deal() {
@@ -53,7 +54,7 @@ void MainEventReceiver::OnBTN_Deal() {
         appSignals().connectionLost.emit();
         return;
     }
-    const PlayManager& play = PlayManager::Instance();
+    const PlayManager& play = openTable<TableHost>()->play();
     if (play.TABLE_STATE_ != TABLE_STATE::TS_BETTING) return;
 
     if (!play.IsPossibleDeal()) {
@@ -75,7 +76,7 @@ void MainEventReceiver::OnBTN_Pass() {
 
 void MainEventReceiver::betMaximum(BET_AREA side) {
     if (!ownSeatIsBetting()) return;
-    const PlayManager& play = PlayManager::Instance();
+    const PlayManager& play = openTable<TableHost>()->play();
     const BET_AREA backed = play.IsBet_PlayerOrBanker();
     if (backed == side) return;
     if (backed != BET_AREA::BA_CNT) {

@@ -10,12 +10,12 @@
 namespace zelk {
 
 int64_t ownBet(BET_AREA area) {
-    const PlayManager& play = PlayManager::Instance();
+    const PlayManager& play = openTable<TableHost>()->play();
     return play.GetBetAmount(play.SeatIndex_, area);
 }
 
 bool ownSeatIsBetting() {
-    const PlayManager& play = PlayManager::Instance();
+    const PlayManager& play = openTable<TableHost>()->play();
     return play.TABLE_STATE_ == TABLE_STATE::TS_BETTING && play.GetSeatState(play.SeatIndex_) == SEAT_STATE::BETTING;
 }
 
@@ -24,7 +24,7 @@ bool tapMayBet() {
 }
 
 bool placeOwnBet(BET_AREA area, int64_t amount) {
-    PlayManager& play = PlayManager::Instance();
+    PlayManager& play = openTable<TableHost>()->play();
     if (play.Bet(area, amount) <= 0) {
         playSound(SOUND_NUMBER::WARNING);
         if (ownBet(area) == 0) showMinimumBet(area);
@@ -37,7 +37,7 @@ bool placeOwnBet(BET_AREA area, int64_t amount) {
 }
 
 void showMinimumBet(BET_AREA area) {
-    showMinimumBetNotice(PlayManager::Instance().Min_Bet_.at(toInt(area)));
+    showMinimumBetNotice(openTable<TableHost>()->play().Min_Bet_.at(toInt(area)));
     openTable<TableHost>()->ShowFingerHand();
 }
 

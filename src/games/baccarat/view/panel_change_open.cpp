@@ -2,6 +2,7 @@
 
 #include "foundation/sounds/sound_manager.h"
 #include "games/baccarat/model/play_manager.h"
+#include "games/baccarat/view/table_host.h"
 #include "games/baccarat/protocol/baccarat_requests.h"
 #include "games/baccarat/view/etc_info.h"
 
@@ -16,7 +17,7 @@ void Panel_ChangeOpen::bind(const ui::Layout& view) {
 }
 
 void Panel_ChangeOpen::refresh() {
-    const int chosen = toInt(PlayManager::Instance().CARD_OPEN_TYPE_) - toInt(CARD_OPEN_TYPE::AUTO);
+    const int chosen = toInt(openTable<TableHost>()->play().CARD_OPEN_TYPE_) - toInt(CARD_OPEN_TYPE::AUTO);
     for (int i = 0; i < std::ssize(chosen_); ++i) chosen_[i]->setActive(i == chosen);
 }
 

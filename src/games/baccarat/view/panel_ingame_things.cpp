@@ -52,7 +52,7 @@ void Panel_Ingame_Things::Init() {
 
 void Panel_Ingame_Things::ShowOpenButton() {
     using enum TABLE_STATE;
-    const TABLE_STATE state = PlayManager::Instance().TABLE_STATE_;
+    const TABLE_STATE state = openTable<TableHost>()->play().TABLE_STATE_;
     if (!isSqueezeState(state)) return;
     const bool twoCards = state == TS_SQUEEZE_PLAYER || state == TS_SQUEEZE_BANKER;
     Button_Open_1_->setX(twoCards ? kBesideFirstCard : kBesideThirdCard);
@@ -72,7 +72,7 @@ void Panel_Ingame_Things::HideOpenButtonAll() {
 void Panel_Ingame_Things::ShowOpenTimer(float time) {
     OpenTimer_->Show(time);
     engine::tweenAlpha(*Gradation_, time > 0 ? 1 : 0, kDimSeconds);
-    const auto raised = cardsSqueezedIn(PlayManager::Instance().TABLE_STATE_);
+    const auto raised = cardsSqueezedIn(openTable<TableHost>()->play().TABLE_STATE_);
     if (time > 0 && !raised.empty()) ETCInfo::GetInst()->spotlightScore(sideOf(raised.front()));
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/sounds/sound_manager.h"
 #include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/model/play_manager.h"
+#include "games/baccarat/view/table_host.h"
 #include "games/common/view/result_amounts.h"
 
 namespace zelk {
@@ -67,7 +68,7 @@ void Panel_Result::Init() {
 }
 
 Routine Panel_Result::Show() {
-    const PlayManager& play = PlayManager::Instance();
+    const PlayManager& play = openTable<TableHost>()->play();
     view_.show("Super6", play.Super6_ != 0);
     view_.setText("Label_Player_Number_", std::to_string(play.Player_Number_));
     view_.setText("Label_Banker_Number_", std::to_string(play.Banker_Number_));
@@ -98,7 +99,7 @@ void Panel_Result::makeWayForPayouts() {
 }
 
 Routine Panel_Result::EM_Stamp() {
-    const PlayManager& play = PlayManager::Instance();
+    const PlayManager& play = openTable<TableHost>()->play();
     for (const Stamp& stamp : kStamps) {
         if (play.GetGetChip(play.SeatIndex_, stamp.area) <= 0) continue;
         Node& sprite = view_.node(stamp.sprite);

@@ -1,7 +1,10 @@
 #include "games/baccarat/view/panel_score_board_new.h"
 
 #include "foundation/user_info_manager.h"
+#include <algorithm>
+
 #include "games/baccarat/model/play_manager.h"
+#include "games/baccarat/view/table_host.h"
 #include "games/baccarat/view/shoe_roads.h"
 
 namespace zelk {
@@ -35,11 +38,13 @@ void Panel_ScoreBoard_New::Init() {
 }
 
 void Panel_ScoreBoard_New::Sync() {
-    roads_->Sync();
+    const PlayManager& play = openTable<TableHost>()->play();
+    roads_->Sync(play.ScoreBoard_, play.IsNeedAddScore_ ? 1 : 0);
+    SetCardCount();
 }
 
 void Panel_ScoreBoard_New::Add_A(const WinMarks& WinInfo, uint8_t Number) {
-    SCORE_BOARD_ARRAY& board = PlayManager::Instance().ScoreBoard_;
+    SCORE_BOARD_ARRAY& board = openTable<TableHost>()->play().ScoreBoard_;
     if (board.Count_ >= DEFINE_VAL::MAX_SCORE_BOARD) return;
     const SCORE_DATA score{winInfoOf(WinInfo), Number};
     board.Score_Array_[board.Count_++] = score;
@@ -47,11 +52,19 @@ void Panel_ScoreBoard_New::Add_A(const WinMarks& WinInfo, uint8_t Number) {
 }
 
 void Panel_ScoreBoard_New::DrawScore() {
-    roads_->DrawScore(PlayManager::Instance().ScoreBoard_.Count_);
+    roads_->DrawScore(openTable<TableHost>()->play().ScoreBoard_.Count_);
+    SetCardCount();
+}
+
+void Panel_ScoreBoard_New::SetCardCount() {
+    PlayManager& play = openTable<TableHost>()->play();
+    play.Dis_CurCardPos_ = std::clamp(play.CurCardPos_, 0, ShoeRoads::kCardsInShoe);
+    roads_->showCardCount(play.Dis_CurCardPos_);
 }
 
 void Panel_ScoreBoard_New::Add_CardCount() {
-    roads_->Add_CardCount();
+    PlayManager& play = openTable<TableHost>()->play();
+    roads_->showCardCount(++play.Dis_CurCardPos_);
 }
 
 bool Panel_ScoreBoard_New::opensByItself() const {

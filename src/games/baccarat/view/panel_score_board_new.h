@@ -17,6 +17,8 @@ public:
     // Records a game in the play model. It is not shown before DrawScore.
     void Add_A(const WinMarks& WinInfo, uint8_t Number);
     void DrawScore();
+    // The card counters follow the play model's place in the shoe; the burn and the deal move them a card at a time.
+    void SetCardCount();
     void Add_CardCount();
 
 private:

@@ -5,7 +5,6 @@
 #include "foundation/const_functions.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/user_info_manager.h"
-#include "games/baccarat/model/play_manager.h"
 #include "games/baccarat/view/score_board.h"
 #include "ui/progress_bar.h"
 #include "ui/text/format.h"
@@ -13,7 +12,6 @@
 namespace zelk {
 namespace {
 
-constexpr int kCardsInShoe = 416;
 
 constexpr std::pair<std::string_view, BOARD_TYPE> kRoads[] = {
     {"Road_ORI", BOARD_TYPE::ORI},     {"Road_GUN_1", BOARD_TYPE::GUN_1},   {"Road_GUN_2", BOARD_TYPE::GUN_2},
@@ -53,24 +51,16 @@ void ShoeRoads::Init() {
     CheckBox_Auto_->setOn(UserInfoManager::Instance().isScoreBoardShowAuto());
 }
 
-void ShoeRoads::Sync() {
+void ShoeRoads::Sync(const SCORE_BOARD_ARRAY& board, int heldBack) {
     Init();
-    const PlayManager& play = PlayManager::Instance();
-    for (const SCORE_DATA& score : play.ScoreBoard_.entries()) add(score);
-    const int heldBack = play.IsNeedAddScore_ ? 1 : 0;
-    DrawScore(std::max(0, play.ScoreBoard_.Count_ - heldBack));
+    for (const SCORE_DATA& score : board.entries()) add(score);
+    DrawScore(std::max(0, board.Count_ - heldBack));
 }
 
 void ShoeRoads::DrawScore(int count) {
     indicator_ = count;
     for (const auto& board : ScoreBoard_) board->Add_Draw(B_1_, indicator_);
     CalcRate();
-    SetCardCount();
-}
-
-void ShoeRoads::Add_CardCount() {
-    ++PlayManager::Instance().Dis_CurCardPos_;
-    showCardCount();
 }
 
 void ShoeRoads::hideCardCount() {
@@ -103,14 +93,7 @@ void ShoeRoads::CalcRate() {
     }
 }
 
-void ShoeRoads::SetCardCount() {
-    PlayManager& play = PlayManager::Instance();
-    play.Dis_CurCardPos_ = std::clamp(play.CurCardPos_, 0, kCardsInShoe);
-    showCardCount();
-}
-
-void ShoeRoads::showCardCount() {
-    const int dealt = PlayManager::Instance().Dis_CurCardPos_;
+void ShoeRoads::showCardCount(int dealt) {
     setText("Label_CardCount_", std::to_string(dealt));
     setText("Label_CardCount_2_", ui::format("{0} / 416 ", dealt));
     views_.front().find<ui::ProgressBar>("ShoeGauge")->setValue(static_cast<float>(dealt) / kCardsInShoe);

@@ -14,18 +14,21 @@ class ScoreBoard;
 // scoreboard and the lobby's start panel each hold one. Add it to a bare node; it fills 1720 x 690.
 class ShoeRoads : public Component {
 public:
+    static constexpr int kCardsInShoe = 416;
+
     // Keeps the roads and figures of a second, smaller layout in step.
     void alsoShowOn(const ui::Layout& view);
 
     // An empty shoe.
     void Init();
-    // Takes the shoe from the play model.
-    void Sync();
+    // Shows the shoe's results, but for the last `heldBack`.
+    void Sync(const SCORE_BOARD_ARRAY& board, int heldBack = 0);
     // Kept back until DrawScore, because the table learns a result before its cards are dealt.
     void add(SCORE_DATA score) { B_1_.Add(score); }
     // Shows that many results.
     void DrawScore(int count);
-    void Add_CardCount();
+    // How many cards of the shoe have been dealt.
+    void showCardCount(int dealt);
     // For a shoe whose results are known but not how many cards it has dealt, as in the lobby.
     void hideCardCount();
     // Takes the previews away.
@@ -41,8 +44,6 @@ private:
 
     void preview(WININFO winner);
     void CalcRate();
-    void SetCardCount();
-    void showCardCount();
     void setText(std::string_view label, std::string_view text);
 
     std::vector<ui::Layout> views_;

@@ -5,10 +5,17 @@
 
 namespace zelk {
 
-// What the cards, chips and buttons on a Baccarat table ask of its controller.
+class PlayManager;
+
+// What the cards, chips and buttons on a Baccarat table ask of its controller, which they reach as
+// openTable<TableHost>().
 class TableHost {
 public:
     virtual ~TableHost() = default;
+
+    // The table's play model, which its controller owns.
+    virtual PlayManager& play() = 0;
+    virtual const PlayManager& play() const = 0;
 
     virtual bool IsSubPanelShowing() const = 0;
     virtual void OpenUpCard(bool bMyOpen, CARD_STATE card_state, CARD_POSITION card_pos, const SqueezeVector& pos,

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "foundation/base_singleton.h"
 #include "games/badugi/model/bd_user_info.h"
 #include "games/common/model/five_seat_play.h"
 #include "lobby/model/table_list_manager.h"
 
 namespace zelk {
-
-// What the lobby's enter reply tells the Badugi table that it opens.
-struct EnteredTable_BD : BaseSingleton<EnteredTable_BD>, EnteredTable {};
 
 // Where the table shows a Badugi hand. The scene provides them; the model decides when.
 class PedigreeEffects_BD {

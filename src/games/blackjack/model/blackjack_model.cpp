@@ -1,5 +1,7 @@
 #include "games/blackjack/model/blackjack_model.h"
 
+#include <algorithm>
+
 #include "foundation/user_info_manager.h"
 #include "games/common/model/saturating.h"
 
@@ -10,6 +12,21 @@ namespace {
 constexpr int64_t kBetUnit = 10;
 
 }  // namespace
+
+void BlackjackModel::enter(const EnteredTable& entry, const TableKeepsake& kept) {
+    MinMaxType_ = entry.MinMaxType_;
+    TableIndex_ = entry.TableIndex_;
+    IsMultiPlay_ = entry.IsMultiPlay_;
+    recall(kept);
+}
+
+void BlackjackModel::keep(TableKeepsake& kept) const {
+    std::copy(ChatOnOff_.begin(), ChatOnOff_.end(), kept.chatOn.begin());
+}
+
+void BlackjackModel::recall(const TableKeepsake& kept) {
+    std::copy_n(kept.chatOn.begin(), ChatOnOff_.size(), ChatOnOff_.begin());
+}
 
 void BlackjackModel::ClearGame() {
     InGameFinishedSync_ = false;

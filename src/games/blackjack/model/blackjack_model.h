@@ -2,14 +2,21 @@
 
 #include "games/blackjack/model/game_info_bj.h"
 #include "games/blackjack/protocol/blackjack_round_records.h"
+#include "games/common/model/entered_table.h"
 
 namespace zelk {
 
 // What the shared and the solo table both know of a round, and how the player's stakes are built up before they are
-// sent. It outlives the table scene. A "seat" is the server's, 0 to 2; at the solo table it is a box.
+// sent. The table's controller owns it; what lasts from one visit to the next it hands to the lobby and takes back. A
+// "seat" is the server's, 0 to 2; at the solo table it is a box.
 class BlackjackModel {
 public:
     virtual ~BlackjackModel() = default;
+
+    // As the scene starts: the lobby's record of the table, and what the last visit left.
+    void enter(const EnteredTable& entry, const TableKeepsake& kept);
+    // As the player leaves: the mutes and the previous stakes.
+    virtual void keep(TableKeepsake& kept) const;
 
     // On entering, leaving and resuming: empties the table, and no round record may run until the next sync. The
     // table's identity and limits, the chosen chip, the mutes and the previous bets stay.
@@ -44,7 +51,7 @@ public:
     int64_t Bet(int64_t amount, BET_AREA_BJ area);
     int64_t Bet_MultiHand(int seat, int64_t amount, BET_AREA_BJ area);
 
-    // Written by the lobby when a table is entered.
+    // From the lobby's record of the table.
     int32_t MinMaxType_ = 0;  // the room's Type_
     int32_t TableIndex_ = 0;
     int32_t IsMultiPlay_ = 0;
@@ -68,6 +75,7 @@ public:
     int64_t SelectChip_ = 0;  // what one tap stakes
 
 protected:
+    virtual void recall(const TableKeepsake& kept);
     // The part of a sync that is not about seats. It clears the hands first.
     void syncRound(const blackjack::RoundSync& sync);
     // Also takes the player's balance from the own seat.

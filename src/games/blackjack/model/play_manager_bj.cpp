@@ -4,6 +4,16 @@
 
 namespace zelk {
 
+void PlayManager_BJ::keep(TableKeepsake& kept) const {
+    BlackjackModel::keep(kept);
+    kept.previousStakes.front() = BeforBet_;
+}
+
+void PlayManager_BJ::recall(const TableKeepsake& kept) {
+    BlackjackModel::recall(kept);
+    BeforBet_ = kept.previousStakes.front();
+}
+
 void PlayManager_BJ::ClearGame() {
     BlackjackModel::ClearGame();
     IP_Address_ = {};

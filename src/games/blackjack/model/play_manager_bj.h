@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/base_singleton.h"
 #include "games/blackjack/model/blackjack_model.h"
 #include "games/blackjack/protocol/blackjack_records.h"
 #include "games/common/model/address_groups.h"
@@ -8,8 +7,9 @@
 namespace zelk {
 
 // The shared Blackjack table: three players, each on a seat of their own.
-class PlayManager_BJ : public BaseSingleton<PlayManager_BJ>, public BlackjackModel {
+class PlayManager_BJ : public BlackjackModel {
 public:
+    void keep(TableKeepsake& kept) const override;
     void ClearGame() override;
     // The controller sets InGameFinishedSync_ once it has rebuilt the table from this.
     void Sync(const SC_BJ_TABLE_SYNC_DATA& sync);
@@ -25,6 +25,9 @@ public:
     AreaAmounts BeforBet_{};  // the player's last confirmed stakes, whichever seat they were made on
     PerBlackjackSeat<std::string> IP_Address_{};
     AddressGroups IP_Type_List_;
+
+private:
+    void recall(const TableKeepsake& kept) override;
 };
 
 }  // namespace zelk

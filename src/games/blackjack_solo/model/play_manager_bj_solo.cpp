@@ -11,6 +11,16 @@ void PlayManager_BJ_SOLO::Sync(const SC_BJ_SOLO_TABLE_SYNC_DATA& sync, const FAM
     InGameFinishedSync_ = true;
 }
 
+void PlayManager_BJ_SOLO::keep(TableKeepsake& kept) const {
+    BlackjackModel::keep(kept);
+    for (size_t box = 0; box < HandInfo_.size(); ++box) kept.previousStakes.at(box) = HandInfo_[box].BeforBet_;
+}
+
+void PlayManager_BJ_SOLO::recall(const TableKeepsake& kept) {
+    BlackjackModel::recall(kept);
+    for (size_t box = 0; box < HandInfo_.size(); ++box) HandInfo_[box].BeforBet_ = kept.previousStakes.at(box);
+}
+
 int64_t PlayManager_BJ_SOLO::GetBeforeTotalBet() const {
     int64_t total = 0;
     for (const GameInfo_BJ& box : HandInfo_) total += totalOf(box.BeforBet_);

@@ -3,15 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "foundation/base_singleton.h"
 #include "games/common/model/five_seat_play.h"
 #include "games/poker/model/pk_user_info.h"
 #include "lobby/model/table_list_manager.h"
 
 namespace zelk {
-
-// What the lobby's enter reply tells the seven-card table that it opens.
-struct EnteredTable_PK : BaseSingleton<EnteredTable_PK>, EnteredTable {};
 
 // Where the table shows a hand's class. The scene provides them; the model decides when.
 class PedigreeEffects_PK {
