@@ -81,7 +81,7 @@ TEST_P(EitherBlackjack, AWinIsPaidNotedAndCountedOnceAlsoAfterAResume) {
     game.act("BTN_Stand");
     expectNet(game, 2'000);
 
-    const ScoreInfo_BJ scored = ScoreInfoManager_BJ::Instance().GetList().rbegin()->second;
+    const ScoreInfo_BJ scored = game.table().scores().GetList().rbegin()->second;
     EXPECT_EQ(scored.Dealer_, 26);
     EXPECT_THAT(HistoryInfoManager::Instance().GetList_BJ(), SizeIs(1));
     EXPECT_EQ(cardsOnTheFelt(), 0);
@@ -166,7 +166,7 @@ TEST_P(EitherBlackjack, TheRedCardEndsTheShoe) {
     EXPECT_EQ(game.text("HandStateTimer_2/Label_Text_"), "12");
     game.act("BTN_Stand");
     expectNet(game, 1'000);
-    EXPECT_THAT(ScoreInfoManager_BJ::Instance().GetList(), IsEmpty());
+    EXPECT_THAT(game.table().scores().GetList(), IsEmpty());
     EXPECT_EQ(game.text("Label_CardCount_"), "0 / 312 ");
 }
 
@@ -234,7 +234,7 @@ TEST_P(EitherBlackjack, AShuffleOfTheWholeShoeClearsTheScoreboard) {
     game.tap("Button_Shuffle");
     game.tap("Button_Shuffle_All");
     game.expect(tr(STRING_NUMBER::SHUFFLE_ALL_SUCCESS));
-    EXPECT_THAT(ScoreInfoManager_BJ::Instance().GetList(), IsEmpty());
+    EXPECT_THAT(game.table().scores().GetList(), IsEmpty());
 }
 
 TEST_P(EitherBlackjack, ARefusedShuffleSaysWhy) {
@@ -296,7 +296,7 @@ TEST_P(EitherBlackjack, TheBalanceOnScreenIsTheServersAfterEachOf200Rounds) {
         game.waitUntil([&] { return game.shownChips() == balance; }, fmt::format("{} after round {}", balance, round),
                        1);
         ASSERT_EQ(UserInfoManager::Instance().Chip_, game.serverChips()) << "round " << round;
-        ASSERT_EQ(std::ssize(ScoreInfoManager_BJ::Instance().GetList()), game.house().history().CurGameIndex_);
+        ASSERT_EQ(std::ssize(game.table().scores().GetList()), game.house().history().CurGameIndex_);
     }
     EXPECT_EQ(UserInfoManager::Instance().Level_,
               practice::profileOf(game.server(), game.server().session().account()).level);

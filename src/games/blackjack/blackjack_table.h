@@ -16,6 +16,7 @@ class InGameUI_BJ;
 class Panel_Result_BJ;
 class Panel_ScoreBoard_BJ;
 class Player_BJ;
+class ScoreInfoManager_BJ;
 class TableView_BJ;
 
 // A controller's play model, made before the controller's other bases so that they may be given it:
@@ -36,6 +37,8 @@ public:
     bool isSolo() const { return game() == GAME_TYPE::BLACKJACK_SOLO; }
     BlackjackModel& model() const { return model_; }
     const TABLE_INFO_BJ& room() const { return room_; }
+    // The rounds of the shoe, which the scoreboard holds.
+    const ScoreInfoManager_BJ& scores() const;
     using CardTable::placeOf;
     // The seat or box at a screen position.
     int seatAt(int place) const { return (place - kOwnPlace + model_.MySeatIndex_ + kBoxCount) % kBoxCount; }

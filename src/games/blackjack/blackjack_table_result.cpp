@@ -156,9 +156,13 @@ void BlackjackTable::sayRoundWord() {
     startRoutine(ShowCurTest(tr(saying.key), style));
 }
 
+const ScoreInfoManager_BJ& BlackjackTable::scores() const {
+    return Panel_ScoreBoard_BJ_->scores();
+}
+
 void BlackjackTable::addScoreColumn() {
     const auto score = [this](int box) { return isDealt(box) ? handAt(box, 0).score() : GAME_HISTORY_BJ::kNotPlayed; };
-    auto& scores = ScoreInfoManager_BJ::Instance();
+    ScoreInfoManager_BJ& scores = Panel_ScoreBoard_BJ_->scores();
     scores.AddScoreInfo(model_.DealerHand_.score(), score(0), score(1), score(2));
     Panel_ScoreBoard_BJ_->Refresh(scores.GameIndex_);
 }

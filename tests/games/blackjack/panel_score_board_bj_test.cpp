@@ -38,7 +38,7 @@ TEST_F(BlackjackScoreBoard, RoundsFollowTheHistoryAndTheTwelfthScrollsToTheEnd) 
     const ui::Layout view(panel.node());
     const Node& columns = view.node("Grid_List_");
     const auto scroll = view.find<ui::ScrollView>("UIScrollView_");
-    ScoreInfoManager_BJ& scores = ScoreInfoManager_BJ::Instance();
+    ScoreInfoManager_BJ& scores = panel.scores();
 
     panel.showHistory(historyOf(11));
     panel.Show();

@@ -106,5 +106,26 @@ TEST_F(SharedBlackjackModel, LeavingWaitsForANewSyncButKeepsMutesAndThePreviousB
     EXPECT_FALSE(model.ChatOnOff_[0]);
 }
 
+TEST_F(SharedBlackjackModel, TheNextVisitStartsFromTheLobbysEntryWithTheMutesAndThePreviousBet) {
+    model.BeforBet_ = {300, 0, 0, 20};
+    model.ChatOnOff_[1] = false;
+    TableKeepsake kept;
+    model.keep(kept);
+
+    PlayManager_BJ next;
+    next.enter({.MinMaxType_ = 4, .TableIndex_ = 12, .IsMultiPlay_ = 1}, kept);
+    EXPECT_EQ(next.GetBeforeTotalBet(), 320);
+    EXPECT_EQ(next.ChatOnOff_, (PerBlackjackSeat<bool>{true, false, true}));
+    EXPECT_EQ(next.MinMaxType_, 4);
+    EXPECT_EQ(next.TableIndex_, 12);
+    EXPECT_EQ(next.IsMultiPlay_, 1);
+    EXPECT_FALSE(next.SeatTaken_[kMe]) << "the seats are the next sync's";
+
+    PlayManager_BJ fresh;
+    fresh.enter({}, TableKeepsake{});
+    EXPECT_EQ(fresh.GetBeforeTotalBet(), 0);
+    EXPECT_EQ(fresh.ChatOnOff_, (PerBlackjackSeat<bool>{true, true, true}));
+}
+
 }  // namespace
 }  // namespace zelk

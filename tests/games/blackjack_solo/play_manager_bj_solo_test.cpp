@@ -79,5 +79,19 @@ TEST_F(SoloBlackjackModel, PreviousStakesOutliveTheTableAndAnEmptySyncSeatsNobod
     EXPECT_EQ(model.GetBeforeTotalBet(), 300);
 }
 
+TEST_F(SoloBlackjackModel, EachBoxFindsItsPreviousStakesAtTheNextVisit) {
+    model.GetGameInfo(0).BeforBet_ = {100};
+    model.GetGameInfo(2).BeforBet_ = {200, 0, 50};
+    TableKeepsake kept;
+    model.keep(kept);
+
+    PlayManager_BJ_SOLO next;
+    next.enter({.MinMaxType_ = 2}, kept);
+    EXPECT_EQ(next.GetGameInfo(0).BeforBet_, (AreaAmounts{100}));
+    EXPECT_EQ(next.GetGameInfo(1).BeforBet_, AreaAmounts{});
+    EXPECT_EQ(next.GetGameInfo(2).BeforBet_, (AreaAmounts{200, 0, 50}));
+    EXPECT_EQ(next.GetBeforeTotalBet(), 350);
+}
+
 }  // namespace
 }  // namespace zelk

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 
-#include "foundation/base_singleton.h"
 #include "games/blackjack/protocol/blackjack_types.h"
 
 namespace zelk {
@@ -27,8 +27,9 @@ enum class ScoreMark_BJ : uint8_t { Blackjack, Win, Push, Lose, Bust, None };
 // How a seat fared, as the scoreboard tells it: a dealer's blackjack beats every seat, one with a blackjack too.
 ScoreMark_BJ scoreMarkOf(uint8_t dealer, uint8_t player);
 
-// The rounds of the current shoe, at either Blackjack table.
-class ScoreInfoManager_BJ : public BaseSingleton<ScoreInfoManager_BJ> {
+// The rounds of the current shoe, at either Blackjack table. The table's scoreboard holds it, and so it goes with the
+// table.
+class ScoreInfoManager_BJ {
 public:
     // Replaces a round of the same index.
     void AddScoreInfo(const ScoreInfo_BJ& round);

@@ -19,25 +19,24 @@ void Panel_ScoreBoard_BJ::Init() {
 }
 
 void Panel_ScoreBoard_BJ::Clear() {
-    ScoreInfoManager_BJ::Instance().Clear();
+    scores_.Clear();
     columns_->Clear();
 }
 
 void Panel_ScoreBoard_BJ::showHistory(const blackjack::ShoeHistory& history) {
-    ScoreInfoManager_BJ& scores = ScoreInfoManager_BJ::Instance();
-    scores.Clear();
+    scores_.Clear();
     for (const auto& [index, round] : scoreColumnsOf(history.History_Dealer_, history.History_Player_)) {
-        scores.AddScoreInfo(round);
+        scores_.AddScoreInfo(round);
     }
     Refresh();
 }
 
 void Panel_ScoreBoard_BJ::Refresh() {
-    columns_->Refresh(ScoreInfoManager_BJ::Instance().GetList());
+    columns_->Refresh(scores_.GetList());
 }
 
 void Panel_ScoreBoard_BJ::Refresh(int64_t GameIndex) {
-    const ScoreInfoList_BJ& rounds = ScoreInfoManager_BJ::Instance().GetList();
+    const ScoreInfoList_BJ& rounds = scores_.GetList();
     if (const auto found = rounds.find(GameIndex); found != rounds.end()) columns_->Refresh(found->second);
 }
 

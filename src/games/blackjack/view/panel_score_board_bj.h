@@ -1,5 +1,6 @@
 #pragma once
 
+#include "games/blackjack/model/score_info_manager_bj.h"
 #include "games/blackjack/protocol/blackjack_round_records.h"
 #include "games/common/view/sliding_panel.h"
 
@@ -7,9 +8,11 @@ namespace zelk {
 
 class ScoreColumns_BJ;
 
-// The scoreboard of both Blackjack tables. It shows ScoreInfoManager_BJ.
+// The scoreboard of both Blackjack tables. It holds the shoe's rounds, and shows them.
 class Panel_ScoreBoard_BJ : public SlidingPanel {
 public:
+    ScoreInfoManager_BJ& scores() { return scores_; }
+    const ScoreInfoManager_BJ& scores() const { return scores_; }
     void Init();
     // Empties the model too.
     void Clear();
@@ -27,6 +30,7 @@ private:
 
     Ref<ScoreColumns_BJ> columns_;
     Ref<ui::Toggle> CheckBox_Auto_;
+    ScoreInfoManager_BJ scores_;
 };
 
 }  // namespace zelk
