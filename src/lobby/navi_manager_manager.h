@@ -8,6 +8,7 @@
 
 #include "foundation/enums/client_type.h"
 #include "foundation/persistent_singleton.h"
+#include "foundation/enums/game_type.h"
 #include "games/common/model/entered_table.h"
 
 namespace zelk {
