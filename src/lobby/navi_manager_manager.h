@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "foundation/enums/client_type.h"
-#include "foundation/persistent_singleton.h"
 #include "foundation/enums/game_type.h"
+#include "foundation/persistent_singleton.h"
 #include "games/common/model/entered_table.h"
 
 namespace zelk {

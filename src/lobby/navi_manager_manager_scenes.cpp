@@ -53,7 +53,8 @@ void keepEntry(const SC_RST_ENTER_TABLE& reply, TableEntry& entry) {
     entry.TableIndex_ = reply.TableIndex_;
     entry.IsMultiPlay_ = reply.MuiltiType_;
     if (reply.GameType_ == GAME_TYPE::BACCARAT) enterBaccarat(reply, entry);
-    if (reply.GameType_ == GAME_TYPE::BLACKJACK_SOLO) UserInfoManager::Instance().Set_GAME_TYPE(GAME_TYPE::BLACKJACK_SOLO);
+    if (reply.GameType_ == GAME_TYPE::BLACKJACK_SOLO)
+        UserInfoManager::Instance().Set_GAME_TYPE(GAME_TYPE::BLACKJACK_SOLO);
 }
 
 }  // namespace

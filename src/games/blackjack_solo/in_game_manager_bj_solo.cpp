@@ -9,8 +9,7 @@
 namespace zelk {
 
 InGameManagerBJ_SOLO::InGameManagerBJ_SOLO()
-    : BlackjackTable(GAME_TYPE::BLACKJACK_SOLO, SCENE_INDEX::INGAME_BLACKJACK_SOLO, "BlackJack_SOLO",
-                     play_) {}
+    : BlackjackTable(GAME_TYPE::BLACKJACK_SOLO, SCENE_INDEX::INGAME_BLACKJACK_SOLO, "BlackJack_SOLO", play_) {}
 
 void InGameManagerBJ_SOLO::sendStakes(bool isDeal, BET_TYPE betType) {
     const BoxStakes stakes = play_.stakes();

@@ -12,8 +12,8 @@
 namespace zelk {
 
 // The Baccarat table as the server has told it, and the few rules that the client applies without asking: scores and
-// whether a bet may be placed. The table's controller owns it, and so it goes with the table scene; what the lobby knows
-// of the table it takes from the lobby's TableEntry. Seats are the server's, 0 to 4.
+// whether a bet may be placed. The table's controller owns it, and so it goes with the table scene; what the lobby
+// knows of the table it takes from the lobby's TableEntry. Seats are the server's, 0 to 4.
 class PlayManager {
 public:
     static constexpr int kNobody = -1;

@@ -3,8 +3,8 @@
 #include "engine/core/clock.h"
 #include "engine/input/collider.h"
 #include "games/baccarat/model/play_manager.h"
-#include "games/baccarat/view/table_host.h"
 #include "games/baccarat/view/own_bet.h"
+#include "games/baccarat/view/table_host.h"
 #include "ui/layout.h"
 
 namespace zelk {

@@ -6,10 +6,10 @@
 #include "foundation/const_functions.h"
 #include "foundation/sounds/sound_manager.h"
 #include "games/baccarat/model/play_manager.h"
-#include "games/baccarat/view/table_host.h"
 #include "games/baccarat/view/bet_amount_mark.h"
 #include "games/baccarat/view/own_bet.h"
 #include "games/baccarat/view/table_geometry.h"
+#include "games/baccarat/view/table_host.h"
 #include "ui/text/format.h"
 
 namespace zelk {

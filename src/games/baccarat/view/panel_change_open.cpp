@@ -2,9 +2,9 @@
 
 #include "foundation/sounds/sound_manager.h"
 #include "games/baccarat/model/play_manager.h"
-#include "games/baccarat/view/table_host.h"
 #include "games/baccarat/protocol/baccarat_requests.h"
 #include "games/baccarat/view/etc_info.h"
+#include "games/baccarat/view/table_host.h"
 
 namespace zelk {
 

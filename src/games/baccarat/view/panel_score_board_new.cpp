@@ -1,11 +1,11 @@
 #include "games/baccarat/view/panel_score_board_new.h"
 
-#include "foundation/user_info_manager.h"
 #include <algorithm>
 
+#include "foundation/user_info_manager.h"
 #include "games/baccarat/model/play_manager.h"
-#include "games/baccarat/view/table_host.h"
 #include "games/baccarat/view/shoe_roads.h"
+#include "games/baccarat/view/table_host.h"
 
 namespace zelk {
 namespace {

@@ -12,7 +12,6 @@
 namespace zelk {
 namespace {
 
-
 constexpr std::pair<std::string_view, BOARD_TYPE> kRoads[] = {
     {"Road_ORI", BOARD_TYPE::ORI},     {"Road_GUN_1", BOARD_TYPE::GUN_1},   {"Road_GUN_2", BOARD_TYPE::GUN_2},
     {"Road_GUN_3", BOARD_TYPE::GUN_3}, {"Road_NORMAL", BOARD_TYPE::NORMAL},
