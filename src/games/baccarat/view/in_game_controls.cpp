@@ -81,7 +81,7 @@ void InGameControls::ShowClear() {
 }
 
 void InGameControls::ShowSameBet() {
-    showRepeatFaces(view_, true, PlayManager::Instance().GetBeforeTotalBet() > 0);
+    showRepeatFaces(view_, true, openTable<TableHost>()->play().GetBeforeTotalBet() > 0);
 }
 
 void InGameControls::ShowHide_SwapBet() {
