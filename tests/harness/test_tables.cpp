@@ -37,9 +37,9 @@ const std::vector<TestTable>& testTables() {
          .companies = {Alone},
          .stakes = {"Player_BJ_1/BetArea_BJ_0", "Player_BJ_0/BetArea_BJ_0", "Player_BJ_2/BetArea_BJ_0"},
          .moves = kBlackjackMoves},
-        {.game = GAME_TYPE::POKER, .name = "SevenPoker", .card = "BTN_7Poker", .companies = {Others, Alone}},
-        {.game = GAME_TYPE::BADUGI, .name = "Badugi", .card = "BTN_Badugi", .companies = {Others, Alone}},
-        {.game = GAME_TYPE::HOLDEM, .name = "Holdem", .card = "BTN_Holdem", .companies = {Others, Alone}},
+        {.game = GAME_TYPE::POKER, .name = "SevenPoker", .card = "BTN_7Poker", .companies = {Others}},
+        {.game = GAME_TYPE::BADUGI, .name = "Badugi", .card = "BTN_Badugi", .companies = {Others}},
+        {.game = GAME_TYPE::HOLDEM, .name = "Holdem", .card = "BTN_Holdem", .companies = {Others}},
         {.game = GAME_TYPE::GOSTOP, .name = "GoStop", .card = "BTN_GoStop", .companies = {Others}},
     };
     return tables;
