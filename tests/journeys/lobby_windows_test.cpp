@@ -322,6 +322,8 @@ TEST_P(Shots, FirstVisitToTheLobby) {
     game.expect("Panel_Tutorial_NEW_");
     for (int step = 1; game.sees("Panel_Tutorial_NEW_"); ++step) {
         game.shot(fmt::format("lobby_tutorial_{}", step));
+        // The game card's top is an arch, and the spotlight follows it.
+        EXPECT_EQ(game.sees("HoleArch"), step == 4) << step;
         game.tap("BTN_Tuto_Next");
     }
     game.shot("lobby_money_flying", 2.4);

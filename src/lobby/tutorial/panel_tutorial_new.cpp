@@ -15,11 +15,15 @@ struct Step {
     // The lobby's node that is lit; none for a step that only talks.
     std::string_view target;
     bool opensSubButtons = false;
+    // The target is a game card, whose top is an arch.
+    bool arched = false;
 };
 
 constexpr Step kSteps[] = {
-    {"WELCOME", ""},       {"PLAYER", "PlayerBlock"},           {"MONEY", "MoneyBlock"}, {"GAMES", "CarouselMiddle"},
-    {"SHOP", "BTN_Store"}, {"MORE", "Parent_SubButton_", true}, {"MENU", "BTN_Menu"},    {"READY", ""},
+    {"WELCOME", ""},         {"PLAYER", "PlayerBlock"},
+    {"MONEY", "MoneyBlock"}, {"GAMES", "CarouselMiddle", false, true},
+    {"SHOP", "BTN_Store"},   {"MORE", "Parent_SubButton_", true},
+    {"MENU", "BTN_Menu"},    {"READY", ""},
 };
 
 constexpr float kRoomRoundTarget = 12;
@@ -56,7 +60,7 @@ void Panel_Tutorial_NEW::OnClick(std::string_view tButtonName) {
 
 void Panel_Tutorial_NEW::showStep(size_t step) {
     step_ = step;
-    const auto& [topic, target, opensSubButtons] = kSteps[step];
+    const auto& [topic, target, opensSubButtons, arched] = kSteps[step];
     const auto lobby = LobbyEventReceiver::GetInst();
     lobby->SetSubButton(opensSubButtons);
     target_ = target.empty() ? Ref<Node>() : lobby->node().find(target);
@@ -89,7 +93,9 @@ void Panel_Tutorial_NEW::lightTarget() {
     const Ref<ui::Widget> hole = view().find<ui::Widget>("Hole");
     hole->node().setPosition(Vec3(bounds ? bounds->centre() : Vec2(0), 0));
     hole->setSize(bounds ? bounds->size() + 2 * kRoomRoundTarget : Vec2(0));
-    view().show("HoleFrame", bounds.has_value());
+    const bool arched = kSteps[step_].arched;
+    view().show("HoleFrame", bounds.has_value() && !arched);
+    view().show("HoleArch", bounds.has_value() && arched);
 }
 
 // Skipping earns the reward too.
