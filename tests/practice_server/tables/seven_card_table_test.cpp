@@ -220,6 +220,26 @@ TEST_F(SevenCardHand, APlayerInTheHandMayOnlyReserveLeavingAndGoesAfterTheResult
     EXPECT_EQ(second->next<SC_PK_LEAVE_PLAYER>().SeatIndex_, first->seat());
 }
 
+TEST_F(SevenCardHand, AllSevenCardsAreDealtWhenNobodyCanBetAnyMore) {
+    for (TablePeer* person : {first, second}) person->account().chips = 2 * ante;
+    secondsUntil(WAIT_CHOOSE_CARD);
+    choose(*first, card(C, 2), card(S, 1));
+    choose(*second, card(D, 11), card(S, 2));
+    dealt(DRAW_CARD_4);
+    turnOf(*first);
+    EXPECT_TRUE(act(*first, BBING).Left_Chip_ <= 0);
+    turnOf(*second);
+    EXPECT_TRUE(act(*second, CALL).Left_Chip_ <= 0);
+
+    // No more turns: the cards come without waiting for anybody's bet.
+    for (const PK_TABLE_STATE state : {DRAW_CARD_5, DRAW_CARD_6, DRAW_CARD_7}) dealt(state);
+    secondsUntil(RESULT, 5);
+    const auto result = first->next<SC_PK_GAME_RESULT>();
+    EXPECT_EQ(result.GetChip_[first->seat()], 4 * ante);
+    EXPECT_EQ(result.CurChip_[second->seat()], 0);
+    EXPECT_TRUE(result.UserCard_[second->seat()].Cards_[6].isKnown());
+}
+
 TEST_F(SevenCardHand, APlayerWhoDropsOutFoldsAndTheOtherWins) {
     secondsUntil(WAIT_CHOOSE_CARD);
     choose(*first, card(C, 2), card(S, 1));
