@@ -1,0 +1,127 @@
+#include "games/poker/in_game_manager_pk.h"
+
+#include <gtest/gtest.h>
+
+#include "app/routes.h"
+#include "engine/core/scenes.h"
+#include "foundation/foundation_fixture.h"
+#include "games/badugi/in_game_manager_bd.h"
+#include "net/wire/codec.h"
+#include "support/playing_cards.h"
+
+namespace zelk::test {
+namespace {
+
+using enum PK_TABLE_STATE;
+
+PK_GAMECARD cardOf(const char* text) {
+    return cardsOf(text).front();
+}
+
+// The seven-card controller as the client's routes reach it: each record is written, read back by its route and run.
+class SevenCardController : public WithFoundation {
+protected:
+    static constexpr uint8_t kMe = 2;
+    static constexpr uint8_t kOther = 4;
+
+    template <class Record>
+    void receive(const Record& record) {
+        static const RouteTable routes = allRoutes();
+        const Frame frame = zelk::PacketUtil::Serialize(record);
+        const auto route = std::ranges::find_if(routes, [](const Route& each) { return each.id == Record::kId; });
+        ASSERT_NE(route, routes.end());
+        const auto command = route->decode(frame);
+        ASSERT_TRUE(command);
+        command->execute();
+    }
+
+    SC_PK_SYNC_DATA syncOf(PK_TABLE_STATE state) const {
+        SC_PK_SYNC_DATA sync;
+        sync.TableState_ = state;
+        sync.MyIndex_ = kMe;
+        sync.GameSeq_ = state == READY_TIME ? 0 : 5;
+        for (const uint8_t seat : {kMe, kOther}) {
+            sync.SeatInfos_[seat].SeatIndex_ = seat;
+            sync.SeatInfos_[seat].SeatState_ = PK_SEAT_STATE::WAIT;
+            sync.SeatInfos_[seat].CurChip_ = 10'000;
+        }
+        return sync;
+    }
+
+    SC_PK_FIRST_CARD firstCards() const {
+        SC_PK_FIRST_CARD first{.ChooseTime_ = 20, .GameSeq_ = 6};
+        std::ranges::copy(cardsOf("As Kd 7h 2c"), first.MyCard_.begin());
+        first.Bet_Chip_[kMe] = first.Bet_Chip_[kOther] = 100;
+        first.User_Chip_[kMe] = first.User_Chip_[kOther] = 9'900;
+        return first;
+    }
+
+    InGameManager_PK& table = scenes().root().createChild().add<InGameManager_PK>();
+    PlayManager_PK& play = table.play();
+};
+
+TEST_F(SevenCardController, TakesNothingButTheSyncUntilItHasHadOne) {
+    receive(firstCards());
+    EXPECT_EQ(play.Chip_Pot_, 0);
+    receive(syncOf(READY_TIME));
+    EXPECT_TRUE(table.isSynced());
+    EXPECT_TRUE(play.GetSeatTaken(kOther));
+    receive(firstCards());
+    EXPECT_EQ(play.Chip_Pot_, 200);
+    EXPECT_EQ(play.GetUserInfo(kMe).CardCount(), 4);
+    EXPECT_EQ(play.GetUserInfo(kOther).CardCount(), 4);
+}
+
+TEST_F(SevenCardController, ACardBeforeTheOwnChoicesPutsTheTableOutOfStep) {
+    receive(syncOf(READY_TIME));
+    receive(firstCards());
+    receive(SC_PK_CARD_4{{.TableState_ = DRAW_CARD_4, .ZelkIndex_ = kOther}});
+    EXPECT_FALSE(table.isSynced());
+}
+
+TEST_F(SevenCardController, TheChoicesAndTheFourthCardMakeAHandOfFourCards) {
+    receive(syncOf(READY_TIME));
+    receive(firstCards());
+    receive(SC_PK_RST_CHOOSE_CARD_DRAW{.SeatIndex_ = kMe, .DrwaCard_ = {cardOf("2c")}});
+    receive(SC_PK_RST_CHOOSE_CARD_OPEN{.SeatIndex_ = kMe, .OpenCard_ = {cardOf("As")}});
+    receive(SC_PK_RST_CHOOSE_CARD_DRAW{.SeatIndex_ = kOther, .DrwaCard_ = {}});
+    receive(SC_PK_RST_CHOOSE_CARD_OPEN{.SeatIndex_ = kOther, .OpenCard_ = {cardOf("Qh")}});
+    EXPECT_EQ(test::textOf(play.GetUserInfo(kMe).GetCardList()), "As Kd 7h");
+    EXPECT_EQ(test::textOf(play.GetUserInfo(kOther).GetCardList()), "As As Qh");
+    EXPECT_EQ(play.GetPlayState(kOther), PK_PLAY_STATE::CHOOSE_DONE);
+
+    SC_PK_CARD_4 fourth{{.TableState_ = DRAW_CARD_4, .ZelkIndex_ = kMe}};
+    fourth.AddCard_[kMe] = cardOf("Ah");
+    fourth.AddCard_[kOther] = cardOf("3d");
+    receive(fourth);
+    EXPECT_TRUE(table.isSynced());
+    EXPECT_EQ(play.ZelkIndex_, kMe);
+    EXPECT_EQ(test::textOf(play.GetUserInfo(kMe).GetCardList()), "As Kd 7h Ah");
+    EXPECT_EQ(play.GetUserInfo(kOther).CardCount(), 4);
+}
+
+TEST_F(SevenCardController, AnAcceptedLeaveForgetsTheTable) {
+    receive(syncOf(READY_TIME));
+    receive(SC_PK_RESERVED_OUT{{.Reserved_ = 1}});
+    EXPECT_EQ(play.Reserved_, 1);
+    receive(SC_PK_RESERVED_OUT{{.Reserved_ = 7}});
+    EXPECT_EQ(play.Reserved_, 1);
+    receive(SC_PK_RST_LEAVE_TABLE{{.Result_ = 0, .Chip_ = 12'345}});
+    EXPECT_FALSE(table.isSynced());
+    EXPECT_FALSE(play.GetSeatTaken(kOther));
+    EXPECT_EQ(UserInfoManager::Instance().PHBG_Chip_(), 12'345);
+}
+
+// Badugi's records are for a Badugi table alone, and seven-card's for a seven-card table.
+TEST_F(SevenCardController, ATableHearsOnlyItsOwnGame) {
+    InGameManager_BD& badugi = scenes().root().createChild().add<InGameManager_BD>();
+    receive(syncOf(READY_TIME));
+    EXPECT_FALSE(badugi.isSynced());
+    SC_BD_SYNC_DATA sync;
+    sync.TableState_ = BD_TABLE_STATE::WAIT;
+    receive(sync);
+    EXPECT_TRUE(badugi.isSynced());
+}
+
+}  // namespace
+}  // namespace zelk::test
