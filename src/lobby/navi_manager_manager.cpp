@@ -69,6 +69,9 @@ void NaviManagerManager::awake() {
     Anim_ScreenTrans->onEvent("Recv_ScreenClosed", *this, [this] { Recv_ScreenClosed(); });
     Anim_ScreenTrans->onEvent("Recv_ScreenTransAnimDone", *this, [this] { Recv_ScreenTransAnimDone(); });
 
+    // A notice that came while the lobby was being built waits until it can be seen with the lobby behind it.
+    PopupManager::GetInst()->holdPopupsWhile(*this, [this] { return lobbyBehindDoor_ && isDoorShowing(); });
+
     WWWManager::Instance().tipArrived.connect(this, [this](const auto& tip) { tip ? Tip_Show(*tip) : Tip_Hide(); });
     StringManager::Instance().languageChanged.connect(this, &NaviManagerManager::Tip_Loading);
 }
@@ -134,6 +137,7 @@ void NaviManagerManager::Recv_ScreenClosed() {
 
 void NaviManagerManager::Recv_ScreenTransAnimDone() {
     Anim_ScreenTrans->node().setActive(false);
+    lobbyBehindDoor_ = false;
 }
 
 bool NaviManagerManager::isDoorShowing() const {

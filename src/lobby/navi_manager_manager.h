@@ -102,6 +102,8 @@ private:
     RoutineHandle toLobby_;
     TableEntry TableEntry_;
     std::map<GAME_TYPE, TableKeepsake> keepsakes_;
+    // From the start of the way to the lobby until its door has opened all the way.
+    bool lobbyBehindDoor_ = false;
 };
 
 }  // namespace zelk

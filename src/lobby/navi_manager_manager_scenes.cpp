@@ -66,6 +66,7 @@ void NaviManagerManager::GotoLobby(std::function<void()> arrived) {
     if (scene == SCENE_INDEX::INGAME_BACCARAT || isBlackjack(scene)) popups->CollectionMissionExtendMenu_Hide();
 
     toLobby_.stop();
+    lobbyBehindDoor_ = true;
     toLobby_ = startRoutine(EM_GotoLobby(std::move(arrived)));
     if (const auto camera = popups->Panel_ScreenShot_.ifOpen()) camera->Hide();
 }
@@ -174,6 +175,7 @@ void NaviManagerManager::forgetAccount() {
 
 void NaviManagerManager::giveUpWayToLobby() {
     toLobby_.stop();
+    lobbyBehindDoor_ = false;
     Anim_ScreenTrans->setSpeed(1);
 }
 

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/anim/animator.h"
+#include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "games/baccarat/in_game_manager.h"
 #include "journeys/baccarat_game.h"
 #include "journeys/blackjack_game.h"
 #include "journeys/shots.h"
+#include "lobby/navi_manager_manager.h"
+#include "practice_server/profile/profiles.h"
 #include "ui/button.h"
 
 namespace zelk::test {
@@ -100,6 +103,64 @@ TEST(BlackjackSplit, TheStakesComeBackAsTheCardsHaveSlidApart) {
     EXPECT_TRUE(game.expect("BetAmoutRoot_").activeInHierarchy());
     EXPECT_EQ(BlackjackGame::table().node().find("Player_BJ_1/Transform_Hand_0")->childCount(), 1);
     EXPECT_EQ(game.text("HandStateTimer_2/Label_Text_"), "8");
+}
+
+// Where the level's prize bursts in, over the middle of the table.
+bool prizeInSight() {
+    const Ref<Node> prize = PopupManager::GetInst()->node().find("RewardEffect");
+    return prize && prize->activeInHierarchy();
+}
+
+TEST(LevelUp, ItsPrizeComesBeforeTheNextBettingAtBaccarat) {
+    BaccaratGame game({});
+    practice::profileOf(game.server(), game.server().session().account()).exp = 95;
+    bool seen = false;
+    bool overBetting = false;
+    game.afterEachFrame = [&] {
+        if (!prizeInSight()) return;
+        seen = true;
+        overBetting = overBetting || BaccaratGame::play().TABLE_STATE_ == TABLE_STATE::TS_BETTING;
+    };
+    game.bet("Player");
+    game.deal(kBankerSevenToSix);
+    game.finishRound();
+    game.wait(6);
+    game.afterEachFrame = {};
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(overBetting);
+}
+
+TEST(LevelUp, ItsPrizeComesBeforeTheNextBettingAtBlackjack) {
+    BlackjackGame game(GAME_TYPE::BLACKJACK_SOLO);
+    practice::profileOf(game.server(), game.server().session().account()).exp = 95;
+    bool seen = false;
+    bool overBetting = false;
+    game.afterEachFrame = [&] {
+        if (!prizeInSight()) return;
+        seen = true;
+        overBetting = overBetting || BlackjackGame::play().TABLE_STATE_BJ_ == TABLE_STATE_BJ::BETTING;
+    };
+    game.bet();
+    game.deal("Ts 9d", "Th 8c");
+    game.act("BTN_Stand");
+    game.finishRound();
+    game.wait(6);
+    game.afterEachFrame = {};
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(overBetting);
+}
+
+TEST(WelcomeNotice, WaitsUntilTheDoorHasOpenedOnTheLobby) {
+    Journey game({.announcements = true});
+    bool overTheDoor = false;
+    game.afterEachFrame = [&] {
+        const Ref<NaviManagerManager> door = NaviManagerManager::GetInst();
+        overTheDoor = overTheDoor || (door && door->isDoorShowing() && game.sees("BTN_NoticeOK"));
+    };
+    game.reachLobby();
+    game.expect("BTN_NoticeOK");
+    game.afterEachFrame = {};
+    EXPECT_FALSE(overTheDoor);
 }
 
 // The same moment on a small screen and on a large one.

@@ -15,8 +15,9 @@ namespace {
 
 constexpr int kMostMovesHome = 300;
 constexpr double kSecondsBetweenMoves = 0.6;
-// Longer than any window takes to fade, and than the lobby takes to bring up its next notice.
-constexpr int kCalmMoves = 3;
+// Longer than any window takes to fade, than the lobby takes to bring up its next notice, and than the tour waits for
+// a quiet hall before it begins.
+constexpr int kCalmMoves = 6;
 
 // What someone who wants to get to the lobby taps, the most urgent first. Else it is the back key.
 constexpr std::array kWaysOn{"Panel_Popup_/BTN_OK", "BTN_Skip",       "BTN_Tuto_Skip", "BTN_Lobby",

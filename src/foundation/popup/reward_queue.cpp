@@ -10,12 +10,10 @@
 namespace zelk {
 namespace {
 
-constexpr float kLingerSeconds = 1.2f;
 constexpr float kBigWinLingerSeconds = 2.4f;
-constexpr float kRiseSeconds = 0.6f;
 
 float lingerOf(const RewardEffect& reward) {
-    return reward.bigWin ? kBigWinLingerSeconds : kLingerSeconds;
+    return reward.bigWin ? kBigWinLingerSeconds : RewardQueue::kLingerSeconds;
 }
 
 float sizeOf(const RewardEffect& reward) {

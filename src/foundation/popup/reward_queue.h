@@ -23,6 +23,11 @@ struct RewardEffect {
 // Plays rewards below its node, in order and some time apart: each bursts in, lingers, then rises and fades.
 class RewardQueue : public Component {
 public:
+    static constexpr float kLingerSeconds = 1.2f;
+    static constexpr float kRiseSeconds = 0.6f;
+    // How long an ordinary reward stays in sight once it has burst in.
+    static constexpr float kShownSeconds = kLingerSeconds + kRiseSeconds;
+
     explicit RewardQueue(double secondsApart) : secondsApart_(secondsApart) {}
 
     void add(RewardEffect reward);

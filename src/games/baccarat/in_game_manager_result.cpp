@@ -118,6 +118,7 @@ Routine InGameManager::_Proc_Result() {
     for (const int seat : seatsInGame()) payOut(seat);
     co_await seconds(kAfterPayouts);
     for (const int seat : seatsInGame()) levelUp(seat);
+    co_await ownCelebration();
     SendFunctions::Send_FinishAni(TABLE_STATE::TS_RESULT);
 
     // Before the pause, which a quick server's next game cuts short.

@@ -104,6 +104,7 @@ Routine BlackjackTable::_Show_Result(int RedCardPos) {
     Old_Chip_ = wallet();
     co_await seconds(kBeforeLevelsSeconds);
     for (const SeatOutcome& outcome : levelled) celebrateLevel(outcome.seat, outcome.progress);
+    co_await ownCelebration();
 
     Display_CardCount();
     clearFelt();

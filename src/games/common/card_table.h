@@ -141,6 +141,9 @@ protected:
     // Its two halves, for a table that leaves time between them.
     void storeProgress(int seat, const SeatProgress& progress);
     void celebrateLevel(int seat, const SeatProgress& progress);
+    // Until the player's own level and its prize have been shown. A result waits for it before it reports its end, so
+    // that they come before the next betting instead of over it.
+    engine::Wait ownCelebration() const;
     // A text that rises over the seat. The colour is one of the palette's.
     void floatOverSeat(int seat, std::string text, std::string_view colour) const;
 
@@ -163,6 +166,7 @@ private:
     void celebrateOwnLevel(const SeatProgress& progress);
 
     TableTraits traits_;
+    double celebratedAt_ = 0;
     Ref<KeyGauge> Key_;
     Ref<Node> BlockMask_CollectionMission_;
     // The seat whose details were asked for last.

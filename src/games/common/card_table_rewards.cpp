@@ -1,8 +1,13 @@
-// Level-ups, and the money that reaches a table from outside its game.
+#include <algorithm>
 
+// Level-ups, and the money that reaches a table from outside its game.
+#include <algorithm>
+
+#include "engine/core/clock.h"
 #include "events/panel_collection_mission.h"
 #include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/reward_queue.h"
 #include "foundation/resource_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
@@ -12,6 +17,7 @@
 #include "purchase/protocol/refill_requests.h"
 #include "ui/layout.h"
 #include "ui/text/format.h"
+#include "widgets/effects/effect_level_up.h"
 
 namespace zelk {
 namespace {
@@ -83,9 +89,16 @@ void CardTable::celebrateOwnLevel(const SeatProgress& progress) {
 
     const auto popups = PopupManager::GetInst();
     popups->ShowEffect_LevelUp(progress.level);
+    const double shown = progress.reward > 0 ? kLevelPrizeDelay + RewardQueue::kShownSeconds
+                                             : Effect_LevelUp::kShownSeconds + Effect_LevelUp::kFadeSeconds;
+    celebratedAt_ = std::max(celebratedAt_, gameClock().now() + shown);
     if (progress.reward <= 0) return;
     popups->ShowReward_Mail(kLevelPrizeDelay, tr(STRING_NUMBER::LEVEL_UP_JUST), progress.rewardType, progress.reward,
                             {}, kCentreRewardScale, kCentreRewardRise);
+}
+
+engine::Wait CardTable::ownCelebration() const {
+    return until([end = celebratedAt_] { return gameClock().now() >= end; });
 }
 
 void CardTable::showOwnChips(int64_t chips) {

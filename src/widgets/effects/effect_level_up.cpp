@@ -4,13 +4,6 @@
 #include "ui/layout.h"
 
 namespace zelk {
-namespace {
-
-constexpr float kShownSeconds = 3;
-constexpr float kFadeSeconds = 0.5f;
-
-}  // namespace
-
 void Effect_LevelUp::awake() {
     Label_value_ = ui::Layout::load(node(), "widgets/effect_level_up").find<ui::Label>("Label_value_");
 }
