@@ -27,6 +27,23 @@
 namespace zelk {
 namespace {
 
+// A count of coupons is a few digits, where tokens run to millions: the coupon plate is as short as its count needs,
+// and the chip plate beside it takes up the room, so that the bar keeps its gaps.
+void fitTokenPlate(const ui::Layout& view, bool tokens) {
+    constexpr float kCouponShorterBy = 90;
+    const Ref<ui::Widget> plate = view.find<ui::Widget>("Plate_Token");
+    const Ref<ui::Widget> chips = view.find<ui::Widget>("Plate_Chip");
+    // As the layout draws it, for tokens; read before the first change.
+    static const float tokenWidth = plate->width();
+    const float width = tokens ? tokenWidth : tokenWidth - kCouponShorterBy;
+    if (plate->width() == width) return;
+    const float moved = plate->width() - width;
+    const float right = plate->node().position().x + plate->width() / 2;
+    plate->setWidth(width);
+    plate->node().setPosition({right - width / 2, plate->node().position().y, 0});
+    chips->node().setPosition(chips->node().position() + Vec3(moved, 0, 0));
+}
+
 constexpr std::string_view kFirstTouchKey = "FirstTouch_UserInfo";
 
 UserInfoManager& user() {
@@ -128,6 +145,7 @@ void UserInfo::showMoney() {
     view_.show("Icon_Token", tokens);
     view_.show("Icon_Coupon", !tokens);
     view_.setText("Label_Token_Coupon", GetChipsString(tokens ? shown(user().REM_Chip2_) : user().CouponCount_));
+    fitTokenPlate(view_, tokens);
     showBankLine(view_);
 }
 
