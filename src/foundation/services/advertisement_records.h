@@ -34,7 +34,7 @@ struct ADVERTISEMENT_DATA {
     Text<32> Key_Video_{};
     Text<32> Key_Offerwal_{};
 };
-ZELK_RECORD(ADVERTISEMENT_DATA, 198, Key_Init_, Key_Video_, Key_Offerwal_);
+ZELK_RECORD_FIELDS(ADVERTISEMENT_DATA, Key_Init_, Key_Video_, Key_Offerwal_);
 
 struct SC_RST_ADVERTISEMENT_USE : PacketBase2_S {
     static constexpr size_t kChannels = 10;
@@ -47,7 +47,7 @@ struct SC_RST_ADVERTISEMENT_USE : PacketBase2_S {
     std::array<ADVERTISEMENT_TYPE, kChannels> Use_{};
     std::array<ADVERTISEMENT_DATA, kChannels> Data_{};
 };
-ZELK_RECORD(SC_RST_ADVERTISEMENT_USE, 2000, Use_, Data_);
+ZELK_RECORD_FIELDS(SC_RST_ADVERTISEMENT_USE, Use_, Data_);
 
 struct CS_REQ_ADVERTISEMENT_REWARD : Request<Domain::Etc, ETC_MSG_C2S::REQ_ADVERTISEMENT_REWARD> {
     ADVERTISEMENT_CHANNEL Advertisement_Index_{};
@@ -57,7 +57,7 @@ ZELK_RECORD(CS_REQ_ADVERTISEMENT_REWARD, 13, Advertisement_Index_);
 struct CS_REQ_TAPJOY_USE_POINT : Request<Domain::Lobby, LOBBY_MSG_C2S::REQ_TAPJOY_USE_POINT> {
     int32_t Point_{};
 };
-ZELK_RECORD(CS_REQ_TAPJOY_USE_POINT, 16, Point_);
+ZELK_RECORD_FIELDS(CS_REQ_TAPJOY_USE_POINT, Point_);
 
 namespace SendFunctions {
 void ETC_Send_Advertisemnt_Reward(ADVERTISEMENT_CHANNEL channel);

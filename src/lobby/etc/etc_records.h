@@ -72,7 +72,7 @@ struct SC_RST_TAPJOY_USE_POINT : Reply<Domain::Lobby, LOBBY_MSG_S2C::RESULT_TAPJ
     int64_t GetChip_{};
     int64_t ResultChip_{};
 };
-ZELK_RECORD(SC_RST_TAPJOY_USE_POINT, 27, Result_, GetChip_, ResultChip_);
+ZELK_RECORD_FIELDS(SC_RST_TAPJOY_USE_POINT, Result_, GetChip_, ResultChip_);
 
 struct SC_RECEIVE_BONUS : Reply<Domain::Etc, ETC_MSG_S2C::RECEIVE_BONUS> {
     uint8_t Reason_{};  // 0: no bonus at all

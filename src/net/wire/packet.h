@@ -2,17 +2,24 @@
 
 // What is needed to declare a record; see docs/network.md.
 
+#include <algorithm>
 #include <array>
 #include <boost/describe/class.hpp>
 #include <boost/describe/members.hpp>
+#include <boost/mp11/list.hpp>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
+#include <utility>
 
 #include "net/wire/message_id.h"
 #include "net/wire/text.h"
 
 namespace zelk {
+
+struct PacketBase;
+
 namespace wire {
 
 // Lists the fields of a struct in wire order. A record's header is not among them.
@@ -89,10 +96,101 @@ constexpr bool sizesAgree() {
     return true;
 }
 
+// Stands for any field, so that an aggregate's members can be counted by how many of these build it.
+struct AnyField {
+    template <class T>
+    operator T() const;
+};
+
+template <class T, size_t... Index>
+constexpr bool buildsFrom(std::index_sequence<Index...>) {
+    return requires { T{(void(Index), AnyField{})...}; };
+}
+
+// The members of an aggregate, its base counted as one.
+template <class T, size_t Known = 0>
+constexpr size_t memberCount() {
+    if constexpr (buildsFrom<T>(std::make_index_sequence<Known + 1>{})) {
+        return memberCount<T, Known + 1>();
+    } else {
+        return Known;
+    }
+}
+
+template <class Owner, class Member>
+Owner declarerOf(Member Owner::*);
+
+// The class that declares a listed field: the record, or a record that it derives from.
+template <class Field>
+using DeclarerOf = decltype(declarerOf(Field::pointer));
+
+template <class T, template <class...> class List, class... Fields>
+constexpr size_t ownCount(List<Fields...>) {
+    return (size_t{0} + ... + (std::is_same_v<DeclarerOf<Fields>, T> ? 1 : 0));
+}
+
+template <class T, class Declarer>
+constexpr size_t listedBy() {
+    if constexpr (std::is_same_v<T, Declarer> || !boost::describe::has_describe_members<Declarer>::value) {
+        return 0;
+    } else {
+        return boost::mp11::mp_size<FieldsOf<Declarer>>::value;
+    }
+}
+
+// The list of the record's base, which is the longest among those that declare the fields that it inherits. A base
+// without a list of its own is taken at its word.
+template <class T, template <class...> class List, class... Fields>
+constexpr std::optional<size_t> baseCount(List<Fields...>) {
+    constexpr bool listed =
+        (true && ... &&
+         (std::is_same_v<DeclarerOf<Fields>, T> || boost::describe::has_describe_members<DeclarerOf<Fields>>::value));
+    if (!listed) return std::nullopt;
+    size_t longest = 0;
+    ((longest = std::max(longest, listedBy<T, DeclarerOf<Fields>>())), ...);
+    return longest;
+}
+
+// Fails with both counts in the compiler's message: <members of the struct, members that its list names>. A base
+// counts as one member: a packet's header, or a record whose fields the list names again.
+template <size_t Members, size_t Listed>
+constexpr bool everyMemberListed() {
+    static_assert(Members == Listed, "a record's list of fields leaves out a member; the note below names it");
+    return true;
+}
+
+// Fails with both counts: <fields of the base, those of them that the list names>.
+template <size_t BaseFields, size_t Inherited>
+constexpr bool everyInheritedFieldListed() {
+    static_assert(BaseFields == Inherited, "a record's list of fields leaves out one of its base; the note names it");
+    return true;
+}
+
+template <class T>
+constexpr bool namesEveryMember() {
+    constexpr FieldsOf<T> fields{};
+    constexpr size_t own = ownCount<T>(fields);
+    constexpr size_t inherited = boost::mp11::mp_size<FieldsOf<T>>::value - own;
+    constexpr bool derived = std::is_base_of_v<PacketBase, T> || inherited > 0;
+    return everyMemberListed<memberCount<T>(), own + (derived ? 1 : 0)>() &&
+           everyInheritedFieldListed<baseCount<T>(fields).value_or(inherited), inherited>();
+}
+
 }  // namespace wire
 
-// Follows a record's struct: lists its fields in wire order and proves its size.
-#define ZELK_RECORD(Record, wireSize, ...)           \
+// Follows a record's struct: lists its fields in wire order, proves that the list names every member, and derives the
+// record's size from it.
+#define ZELK_RECORD_FIELDS(Record, ...)              \
+    BOOST_DESCRIBE_STRUCT(Record, (), (__VA_ARGS__)) \
+    static_assert(::zelk::wire::namesEveryMember<Record>())
+
+// The same for a record whose size is stated where it is specified: the size is written out, as the check against it.
+#define ZELK_RECORD(Record, wireSize, ...)   \
+    ZELK_RECORD_FIELDS(Record, __VA_ARGS__); \
+    static_assert(::zelk::wire::sizesAgree<::zelk::SizeHelper::SizeOf<Record>(), (wireSize)>())
+
+// A header lists the fields that it inherits as well, and has no member check.
+#define ZELK_HEADER(Record, wireSize, ...)           \
     BOOST_DESCRIBE_STRUCT(Record, (), (__VA_ARGS__)) \
     static_assert(::zelk::wire::sizesAgree<::zelk::SizeHelper::SizeOf<Record>(), (wireSize)>())
 
@@ -104,7 +202,7 @@ struct PacketBase {
     uint32_t checksum{};
     uint8_t num{};
 };
-ZELK_RECORD(PacketBase, 7, len, checksum, num);
+ZELK_HEADER(PacketBase, 7, len, checksum, num);
 
 // The header of control, version and heartbeat frames.
 struct PacketBase2 : PacketBase {
@@ -113,7 +211,7 @@ struct PacketBase2 : PacketBase {
     Channel MainNum_{};
     uint8_t SubNum_{};
 };
-ZELK_RECORD(PacketBase2, 9, len, checksum, num, MainNum_, SubNum_);
+ZELK_HEADER(PacketBase2, 9, len, checksum, num, MainNum_, SubNum_);
 
 // The header of replies and notices.
 struct PacketBase2_S : PacketBase2 {
@@ -121,7 +219,7 @@ struct PacketBase2_S : PacketBase2 {
 
     uint8_t PacketEnum_{};
 };
-ZELK_RECORD(PacketBase2_S, 10, len, checksum, num, MainNum_, SubNum_, PacketEnum_);
+ZELK_HEADER(PacketBase2_S, 10, len, checksum, num, MainNum_, SubNum_, PacketEnum_);
 
 // The header of requests.
 struct UserOnData : PacketBase2 {
@@ -130,7 +228,9 @@ struct UserOnData : PacketBase2 {
     uint8_t CtlID_{};
     uint16_t SlotID_{};
 };
-ZELK_RECORD(UserOnData, 12, len, checksum, num, MainNum_, SubNum_, CtlID_, SlotID_);
+ZELK_HEADER(UserOnData, 12, len, checksum, num, MainNum_, SubNum_, CtlID_, SlotID_);
+
+#undef ZELK_HEADER
 
 // Gives a record its domain and number. A record that travels under several numbers derives from
 // the bare header and is named once for each: `using CS_PK_CHAT = As<CS_CHAT, Domain::Poker, 8>`.

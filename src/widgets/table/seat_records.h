@@ -25,7 +25,7 @@ struct SC_USER_MARK_INGAME : Reply<Domain::Lobby, LOBBY_MSG_S2C::USER_MARK_INGAM
     uint8_t SeatIndex_{};
     std::array<uint8_t, 10> Marks_{};
 };
-ZELK_RECORD(SC_USER_MARK_INGAME, 21, SeatIndex_, Marks_);
+ZELK_RECORD_FIELDS(SC_USER_MARK_INGAME, SeatIndex_, Marks_);
 
 RouteTable seatRoutes();
 

@@ -18,7 +18,7 @@ struct Room {
     AreaAmounts MinBets_{};
     AreaAmounts MaxBets_{};
 };
-ZELK_RECORD(Room, 154, GameType_, Type_, MinMoney_, MaxMoney_, BetChipValues_, MinBets_, MaxBets_);
+ZELK_RECORD_FIELDS(Room, GameType_, Type_, MinMoney_, MaxMoney_, BetChipValues_, MinBets_, MaxBets_);
 
 // Asks for the results of a table's current shoe.
 struct ScoreboardRequest : UserOnData {

@@ -64,7 +64,7 @@ struct Amounts {
 
     bool valid() const { return amountsFit(Chips_); }
 };
-ZELK_RECORD(Amounts, 48, Chips_);
+ZELK_RECORD_FIELDS(Amounts, Chips_);
 
 struct Seat : SeatOccupant {
     SEAT_STATE SeatState_{};

@@ -27,7 +27,7 @@ struct PlayingCard {
 
     bool operator==(const PlayingCard&) const = default;
 };
-ZELK_RECORD(PlayingCard, 2, Shape_, Number_);
+ZELK_RECORD_FIELDS(PlayingCard, Shape_, Number_);
 
 // "A", "2" to "10", "J", "Q", "K"; the ace may be 1 or 14. Empty for any other number.
 constexpr std::string_view cardNumberText(int number) {

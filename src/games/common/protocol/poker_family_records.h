@@ -28,7 +28,7 @@ struct SeatOccupant {
 struct UserNick {
     Text<DEFINE_VAL::MAX_NAME_STRING> UserName_{};
 };
-ZELK_RECORD(UserNick, 66, UserName_);
+ZELK_RECORD_FIELDS(UserNick, UserName_);
 
 // The answer to the player's own request to leave, with what the player takes back to the lobby.
 struct LeaveTableReply : PacketBase2_S {

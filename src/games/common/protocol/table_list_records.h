@@ -43,7 +43,7 @@ struct AnteRoom {
     int64_t MaxEnter_{};
     int64_t Ante_{};
 };
-ZELK_RECORD(AnteRoom, 26, LimitType_, Type_, MinEnter_, MaxEnter_, Ante_);
+ZELK_RECORD_FIELDS(AnteRoom, LimitType_, Type_, MinEnter_, MaxEnter_, Ante_);
 
 // What every list tells of an open table.
 struct OpenTable {
@@ -52,7 +52,7 @@ struct OpenTable {
     uint8_t SpeedType_{};
     uint8_t UserCount_{};
 };
-ZELK_RECORD(OpenTable, 5, TableIndex_, TableType_, SpeedType_, UserCount_);
+ZELK_RECORD_FIELDS(OpenTable, TableIndex_, TableType_, SpeedType_, UserCount_);
 
 // The money that a listed table plays for: a table that names none plays for chips.
 constexpr REWARD_TYPE tableCurrency(REWARD_TYPE listed) {
@@ -67,7 +67,7 @@ struct OpenTableWithStakes : OpenTable {
 
     REWARD_TYPE currency() const { return tableCurrency(RewardType_); }
 };
-ZELK_RECORD(OpenTableWithStakes, 21, TableIndex_, TableType_, SpeedType_, UserCount_, BetLimit_, RewardType_,
-            Reserved_);
+ZELK_RECORD_FIELDS(OpenTableWithStakes, TableIndex_, TableType_, SpeedType_, UserCount_, BetLimit_, RewardType_,
+                   Reserved_);
 
 }  // namespace zelk

@@ -21,7 +21,7 @@ struct SC_MISSION_REWARD : Reply<Domain::Lobby, LOBBY_MSG_S2C::MISSION_REWARD> {
     int64_t CurGem_{};
     int64_t AddGem_{};
 };
-ZELK_RECORD(SC_MISSION_REWARD, 27, SeatIndex_, CurGem_, AddGem_);
+ZELK_RECORD_FIELDS(SC_MISSION_REWARD, SeatIndex_, CurGem_, AddGem_);
 
 struct SC_RST_CHANCE_ITEM_GAME_RESULT : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_CHANCE_ITEM_GAME_RESULT> {
     REWARD_INFO Reward_{};

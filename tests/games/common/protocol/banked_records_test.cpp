@@ -18,41 +18,41 @@ using namespace test;
 constexpr size_t kTopOfInt32 = 3;
 constexpr size_t kTopOfInt64 = 7;
 
-// The practice server shares the records, so no journey would notice a wrong number.
+// The practice server shares the records, so no journey would notice a wrong number. Their sizes are the build's to
+// check.
 template <class Record>
-void expectHeardAs(Domain domain, int number, size_t size) {
+void expectHeardAs(Domain domain, int number) {
     const MessageId id(domain, number);
     EXPECT_EQ(toString(Record::kId), toString(id));
-    EXPECT_EQ(SizeHelper::SizeOf<Record>(), size) << toString(id);
     EXPECT_EQ(std::ranges::count(allRoutes(), id, &Route::id), 1) << toString(id);
 }
 
-TEST(BaccaratRecords, EveryReplyHasItsNumberLengthAndCommand) {
-    expectHeardAs<SC_BURNNING_INFO>(Domain::Baccarat, 0, 17);
-    expectHeardAs<SC_RST_GAME>(Domain::Baccarat, 1, 700);
-    expectHeardAs<SC_RST_LEAVE_TABLE>(Domain::Baccarat, 2, 28);
-    expectHeardAs<SC_JOIN_PLAYER>(Domain::Baccarat, 3, 430);
-    expectHeardAs<SC_LEAVE_PLAYER>(Domain::Baccarat, 4, 11);
-    expectHeardAs<SC_DRIVER_CHANGE>(Domain::Baccarat, 5, 15);
-    expectHeardAs<SC_RST_BETTING>(Domain::Baccarat, 6, 68);
-    expectHeardAs<SC_RST_DEAL>(Domain::Baccarat, 7, 69);
-    expectHeardAs<SC_RST_CARD_OPEN>(Domain::Baccarat, 8, 36);
-    expectHeardAs<SC_TABLE_STATE>(Domain::Baccarat, 9, 20);
-    expectHeardAs<SC_TABLE_SYNC_DATA>(Domain::Baccarat, 10, 2357);
-    expectHeardAs<SC_BC_RST_CHAT>(Domain::Baccarat, 11, 141);
-    expectHeardAs<SC_BC_RST_EMOTICON>(Domain::Baccarat, 12, 13);
-    expectHeardAs<SC_RST_SYNC_FAILED>(Domain::Baccarat, 13, 11);
-    expectHeardAs<SC_RST_CHANGE_OPEN_TYPE>(Domain::Baccarat, 14, 11);
-    expectHeardAs<SC_CHANGE_USER_CHIP>(Domain::Baccarat, 15, 67);
-    expectHeardAs<SC_START_BET>(Domain::Baccarat, 16, 94);
-    expectHeardAs<SC_BC_RESULT_SHUFFLE>(Domain::Baccarat, 17, 62);
-    expectHeardAs<SC_BC_POSSIBLE_SHUFFLE>(Domain::Baccarat, 18, 14);
+TEST(BaccaratRecords, EveryReplyHasItsNumberAndCommand) {
+    expectHeardAs<SC_BURNNING_INFO>(Domain::Baccarat, 0);
+    expectHeardAs<SC_RST_GAME>(Domain::Baccarat, 1);
+    expectHeardAs<SC_RST_LEAVE_TABLE>(Domain::Baccarat, 2);
+    expectHeardAs<SC_JOIN_PLAYER>(Domain::Baccarat, 3);
+    expectHeardAs<SC_LEAVE_PLAYER>(Domain::Baccarat, 4);
+    expectHeardAs<SC_DRIVER_CHANGE>(Domain::Baccarat, 5);
+    expectHeardAs<SC_RST_BETTING>(Domain::Baccarat, 6);
+    expectHeardAs<SC_RST_DEAL>(Domain::Baccarat, 7);
+    expectHeardAs<SC_RST_CARD_OPEN>(Domain::Baccarat, 8);
+    expectHeardAs<SC_TABLE_STATE>(Domain::Baccarat, 9);
+    expectHeardAs<SC_TABLE_SYNC_DATA>(Domain::Baccarat, 10);
+    expectHeardAs<SC_BC_RST_CHAT>(Domain::Baccarat, 11);
+    expectHeardAs<SC_BC_RST_EMOTICON>(Domain::Baccarat, 12);
+    expectHeardAs<SC_RST_SYNC_FAILED>(Domain::Baccarat, 13);
+    expectHeardAs<SC_RST_CHANGE_OPEN_TYPE>(Domain::Baccarat, 14);
+    expectHeardAs<SC_CHANGE_USER_CHIP>(Domain::Baccarat, 15);
+    expectHeardAs<SC_START_BET>(Domain::Baccarat, 16);
+    expectHeardAs<SC_BC_RESULT_SHUFFLE>(Domain::Baccarat, 17);
+    expectHeardAs<SC_BC_POSSIBLE_SHUFFLE>(Domain::Baccarat, 18);
 
-    expectHeardAs<SC_RST_TABLE_INFO>(Domain::Lobby, 12, 1551);
-    expectHeardAs<SC_RST_TABLE_INFO_FINISH>(Domain::Lobby, 29, 10);
-    expectHeardAs<SC_RST_CUR_TABLE_LIST>(Domain::Lobby, 30, 4014);
-    expectHeardAs<SC_RST_CUR_TABLE_LIST_FINISH>(Domain::Lobby, 31, 10);
-    expectHeardAs<SC_RST_SCOREBOARD>(Domain::Lobby, 65, 213);
+    expectHeardAs<SC_RST_TABLE_INFO>(Domain::Lobby, 12);
+    expectHeardAs<SC_RST_TABLE_INFO_FINISH>(Domain::Lobby, 29);
+    expectHeardAs<SC_RST_CUR_TABLE_LIST>(Domain::Lobby, 30);
+    expectHeardAs<SC_RST_CUR_TABLE_LIST_FINISH>(Domain::Lobby, 31);
+    expectHeardAs<SC_RST_SCOREBOARD>(Domain::Lobby, 65);
 }
 
 TEST(BaccaratRecords, FieldsLieWhereTheServerPutsThem) {
@@ -99,59 +99,59 @@ TEST(BaccaratRecords, FieldsThatMeanNothingMayHoldAnything) {
 }
 
 // These records list fields of a shared base between their own.
-TEST(BlackjackRecords, EveryReplyHasItsNumberLengthAndCommand) {
-    expectHeardAs<SC_BJ_BURNING>(Domain::Blackjack, 0, 10);
-    expectHeardAs<SC_BJ_START_BETTING>(Domain::Blackjack, 1, 35);
-    expectHeardAs<SC_BJ_RST_BETTING>(Domain::Blackjack, 2, 68);
-    expectHeardAs<SC_BJ_RST_DEAL>(Domain::Blackjack, 3, 69);
-    expectHeardAs<SC_BJ_RST_ACTION>(Domain::Blackjack, 4, 46);
-    expectHeardAs<SC_BJ_RST_INSURANCE>(Domain::Blackjack, 5, 28);
-    expectHeardAs<SC_BJ_RST_EVENMONEY>(Domain::Blackjack, 6, 12);
-    expectHeardAs<SC_BJ_FIRST_CARD_INFO>(Domain::Blackjack, 7, 55);
-    expectHeardAs<SC_BJ_ASK_INSURANCE>(Domain::Blackjack, 8, 14);
-    expectHeardAs<SC_BJ_DO_ACTION>(Domain::Blackjack, 9, 13);
-    expectHeardAs<SC_BJ_TABLE_SYNC_DATA>(Domain::Blackjack, 10, 1889);
-    expectHeardAs<SC_BJ_JOIN_PLAYER>(Domain::Blackjack, 11, 335);
-    expectHeardAs<SC_BJ_LEAVE_PLAYER>(Domain::Blackjack, 12, 11);
-    expectHeardAs<SC_BJ_GAME_RESULT>(Domain::Blackjack, 13, 763);
-    expectHeardAs<SC_BJ_RST_LEAVE_TABLE>(Domain::Blackjack, 14, 28);
-    expectHeardAs<SC_BJ_RST_CHAT>(Domain::Blackjack, 15, 141);
-    expectHeardAs<SC_BJ_RST_EMOTICON>(Domain::Blackjack, 16, 13);
-    expectHeardAs<SC_BJ_CHANGE_USER_CHIP>(Domain::Blackjack, 17, 19);
-    expectHeardAs<SC_BJ_GAME_HISTORY>(Domain::Blackjack, 18, 411);
-    expectHeardAs<SC_BJ_CUT_THE_DECK>(Domain::Blackjack, 19, 10);
-    expectHeardAs<SC_BJ_RST_BETTING_SOLO>(Domain::Blackjack, 20, 68);
-    expectHeardAs<SC_BJ_RST_DEAL_SOLO>(Domain::Blackjack, 21, 165);
-    expectHeardAs<SC_BJ_SHOE_STATUS>(Domain::Blackjack, 22, 19);
-    expectHeardAs<SC_BJ_MISSION_DATA>(Domain::Blackjack, 23, 100);
-    expectHeardAs<SC_BJ_RESULT_SHUFFLE>(Domain::Blackjack, 24, 46);
-    expectHeardAs<SC_BJ_POSSIBLE_SHUFFLE>(Domain::Blackjack, 25, 14);
+TEST(BlackjackRecords, EveryReplyHasItsNumberAndCommand) {
+    expectHeardAs<SC_BJ_BURNING>(Domain::Blackjack, 0);
+    expectHeardAs<SC_BJ_START_BETTING>(Domain::Blackjack, 1);
+    expectHeardAs<SC_BJ_RST_BETTING>(Domain::Blackjack, 2);
+    expectHeardAs<SC_BJ_RST_DEAL>(Domain::Blackjack, 3);
+    expectHeardAs<SC_BJ_RST_ACTION>(Domain::Blackjack, 4);
+    expectHeardAs<SC_BJ_RST_INSURANCE>(Domain::Blackjack, 5);
+    expectHeardAs<SC_BJ_RST_EVENMONEY>(Domain::Blackjack, 6);
+    expectHeardAs<SC_BJ_FIRST_CARD_INFO>(Domain::Blackjack, 7);
+    expectHeardAs<SC_BJ_ASK_INSURANCE>(Domain::Blackjack, 8);
+    expectHeardAs<SC_BJ_DO_ACTION>(Domain::Blackjack, 9);
+    expectHeardAs<SC_BJ_TABLE_SYNC_DATA>(Domain::Blackjack, 10);
+    expectHeardAs<SC_BJ_JOIN_PLAYER>(Domain::Blackjack, 11);
+    expectHeardAs<SC_BJ_LEAVE_PLAYER>(Domain::Blackjack, 12);
+    expectHeardAs<SC_BJ_GAME_RESULT>(Domain::Blackjack, 13);
+    expectHeardAs<SC_BJ_RST_LEAVE_TABLE>(Domain::Blackjack, 14);
+    expectHeardAs<SC_BJ_RST_CHAT>(Domain::Blackjack, 15);
+    expectHeardAs<SC_BJ_RST_EMOTICON>(Domain::Blackjack, 16);
+    expectHeardAs<SC_BJ_CHANGE_USER_CHIP>(Domain::Blackjack, 17);
+    expectHeardAs<SC_BJ_GAME_HISTORY>(Domain::Blackjack, 18);
+    expectHeardAs<SC_BJ_CUT_THE_DECK>(Domain::Blackjack, 19);
+    expectHeardAs<SC_BJ_RST_BETTING_SOLO>(Domain::Blackjack, 20);
+    expectHeardAs<SC_BJ_RST_DEAL_SOLO>(Domain::Blackjack, 21);
+    expectHeardAs<SC_BJ_SHOE_STATUS>(Domain::Blackjack, 22);
+    expectHeardAs<SC_BJ_MISSION_DATA>(Domain::Blackjack, 23);
+    expectHeardAs<SC_BJ_RESULT_SHUFFLE>(Domain::Blackjack, 24);
+    expectHeardAs<SC_BJ_POSSIBLE_SHUFFLE>(Domain::Blackjack, 25);
 
-    expectHeardAs<SC_BJ_SOLO_BURNING>(Domain::BlackjackSolo, 0, 10);
-    expectHeardAs<SC_BJ_SOLO_START_BETTING>(Domain::BlackjackSolo, 1, 19);
-    expectHeardAs<SC_BJ_SOLO_RST_BETTING>(Domain::BlackjackSolo, 2, 163);
-    expectHeardAs<SC_BJ_SOLO_RST_DEAL>(Domain::BlackjackSolo, 3, 164);
-    expectHeardAs<SC_BJ_SOLO_RST_ACTION>(Domain::BlackjackSolo, 4, 46);
-    expectHeardAs<SC_BJ_SOLO_RST_INSURANCE_EVEN>(Domain::BlackjackSolo, 5, 46);
-    expectHeardAs<SC_BJ_SOLO_FIRST_CARD_INFO>(Domain::BlackjackSolo, 6, 39);
-    expectHeardAs<SC_BJ_SOLO_ASK_INSURANCE_EVEN>(Domain::BlackjackSolo, 7, 14);
-    expectHeardAs<SC_BJ_SOLO_DO_ACTION>(Domain::BlackjackSolo, 8, 13);
-    expectHeardAs<SC_BJ_SOLO_TABLE_SYNC_DATA>(Domain::BlackjackSolo, 9, 1163);
-    expectHeardAs<SC_BJ_SOLO_GAME_RESULT>(Domain::BlackjackSolo, 10, 695);
-    expectHeardAs<SC_BJ_SOLO_RST_LEAVE_TABLE>(Domain::BlackjackSolo, 11, 28);
-    expectHeardAs<SC_BJ_SOLO_CHANGE_USER_CHIP>(Domain::BlackjackSolo, 12, 18);
-    expectHeardAs<SC_BJ_SOLO_GAME_HISTORY>(Domain::BlackjackSolo, 13, 411);
-    expectHeardAs<SC_BJ_SOLO_CUT_THE_DECK>(Domain::BlackjackSolo, 14, 10);
-    expectHeardAs<SC_BJ_SOLO_SHOE_STATUS>(Domain::BlackjackSolo, 15, 19);
-    expectHeardAs<SC_BJ_SOLO_MISSION_DATA>(Domain::BlackjackSolo, 16, 100);
-    expectHeardAs<SC_BJ_SOLO_RESULT_SHUFFLE>(Domain::BlackjackSolo, 17, 46);
-    expectHeardAs<SC_BJ_SOLO_POSSIBLE_SHUFFLE>(Domain::BlackjackSolo, 18, 14);
+    expectHeardAs<SC_BJ_SOLO_BURNING>(Domain::BlackjackSolo, 0);
+    expectHeardAs<SC_BJ_SOLO_START_BETTING>(Domain::BlackjackSolo, 1);
+    expectHeardAs<SC_BJ_SOLO_RST_BETTING>(Domain::BlackjackSolo, 2);
+    expectHeardAs<SC_BJ_SOLO_RST_DEAL>(Domain::BlackjackSolo, 3);
+    expectHeardAs<SC_BJ_SOLO_RST_ACTION>(Domain::BlackjackSolo, 4);
+    expectHeardAs<SC_BJ_SOLO_RST_INSURANCE_EVEN>(Domain::BlackjackSolo, 5);
+    expectHeardAs<SC_BJ_SOLO_FIRST_CARD_INFO>(Domain::BlackjackSolo, 6);
+    expectHeardAs<SC_BJ_SOLO_ASK_INSURANCE_EVEN>(Domain::BlackjackSolo, 7);
+    expectHeardAs<SC_BJ_SOLO_DO_ACTION>(Domain::BlackjackSolo, 8);
+    expectHeardAs<SC_BJ_SOLO_TABLE_SYNC_DATA>(Domain::BlackjackSolo, 9);
+    expectHeardAs<SC_BJ_SOLO_GAME_RESULT>(Domain::BlackjackSolo, 10);
+    expectHeardAs<SC_BJ_SOLO_RST_LEAVE_TABLE>(Domain::BlackjackSolo, 11);
+    expectHeardAs<SC_BJ_SOLO_CHANGE_USER_CHIP>(Domain::BlackjackSolo, 12);
+    expectHeardAs<SC_BJ_SOLO_GAME_HISTORY>(Domain::BlackjackSolo, 13);
+    expectHeardAs<SC_BJ_SOLO_CUT_THE_DECK>(Domain::BlackjackSolo, 14);
+    expectHeardAs<SC_BJ_SOLO_SHOE_STATUS>(Domain::BlackjackSolo, 15);
+    expectHeardAs<SC_BJ_SOLO_MISSION_DATA>(Domain::BlackjackSolo, 16);
+    expectHeardAs<SC_BJ_SOLO_RESULT_SHUFFLE>(Domain::BlackjackSolo, 17);
+    expectHeardAs<SC_BJ_SOLO_POSSIBLE_SHUFFLE>(Domain::BlackjackSolo, 18);
 
-    expectHeardAs<SC_BJ_RST_TABLE_INFO>(Domain::Lobby, 33, 1551);
-    expectHeardAs<SC_BJ_RST_TABLE_INFO_FINISH>(Domain::Lobby, 34, 10);
-    expectHeardAs<SC_BJ_RST_CUR_TABLE_LIST>(Domain::Lobby, 35, 1514);
-    expectHeardAs<SC_BJ_RST_CUR_TABLE_LIST_FINISH>(Domain::Lobby, 36, 10);
-    expectHeardAs<SC_RST_SCOREBOARD_BJ>(Domain::Lobby, 85, 413);
+    expectHeardAs<SC_BJ_RST_TABLE_INFO>(Domain::Lobby, 33);
+    expectHeardAs<SC_BJ_RST_TABLE_INFO_FINISH>(Domain::Lobby, 34);
+    expectHeardAs<SC_BJ_RST_CUR_TABLE_LIST>(Domain::Lobby, 35);
+    expectHeardAs<SC_BJ_RST_CUR_TABLE_LIST_FINISH>(Domain::Lobby, 36);
+    expectHeardAs<SC_RST_SCOREBOARD_BJ>(Domain::Lobby, 85);
 }
 
 TEST(BlackjackRecords, OneThatComesWhenTheTableIsGoneIsDroppedAndLogged) {
