@@ -163,6 +163,26 @@ TEST(WelcomeNotice, WaitsUntilTheDoorHasOpenedOnTheLobby) {
     EXPECT_FALSE(overTheDoor);
 }
 
+// A toast at a table passes well above the player's own seat, whose name and chips it would otherwise cover.
+void expectToastClearOfTheSeat(Journey& game, std::string_view seat) {
+    PopupManager::GetInst()->ShowToast("A toast");
+    game.wait(1);
+    const float toast = PopupManager::GetInst()->node().find("FloatingText")->worldPosition().y;
+    const float own = game.expect(seat).worldPosition().y;
+    // In canvas units, up: the seat, its portrait and its name plate reach some 250 units from its middle.
+    EXPECT_GT(toast, own + 300) << "the toast at " << toast << ", the seat at " << own;
+}
+
+TEST(TableToasts, PassClearOfThePlayersSeatAtBlackjack) {
+    BlackjackGame game(GAME_TYPE::BLACKJACK);
+    expectToastClearOfTheSeat(game, "Seat_1");
+}
+
+TEST(TableToasts, PassClearOfThePlayersSeatAtBaccarat) {
+    BaccaratGame game({});
+    expectToastClearOfTheSeat(game, "Seat_2");
+}
+
 // The same moment on a small screen and on a large one.
 void shootBoth(Journey& game, const std::string& name) {
     game.shot(name, 0.02);
@@ -237,6 +257,33 @@ TEST_P(Shots, BlackjackSplitMoments) {
     game.shot("moment_blackjack_split", 0.02);
     game.wait(1.2);
     game.shot("moment_blackjack_split_dealt", 0.02);
+}
+
+TEST_P(Shots, TableToastsAndLevels) {
+    BlackjackGame game(GAME_TYPE::BLACKJACK_SOLO, inLanguage());
+    practice::profileOf(game.server(), game.server().session().account()).exp = 95;
+    PopupManager::GetInst()->ShowToast(tr("NOT_AVAILABLE_YET"));
+    game.wait(0.5);
+    shootBoth(game, "moment_blackjack_toast");
+    game.bet();
+    game.deal("Ts 9d", "Th 8c");
+    game.act("BTN_Stand");
+    game.waitUntil([] { return static_cast<bool>(PopupManager::GetInst()->node().find("Effect_LevelUp")); },
+                   "the level");
+    game.wait(1);
+    shootBoth(game, "moment_blackjack_level_up");
+    game.waitUntil(prizeInSight, "the prize");
+    game.wait(0.4);
+    shootBoth(game, "moment_blackjack_level_prize");
+
+    game.table().ShowHideMenu(true);
+    game.tap("BTN_Lobby");
+    game.reachLobby();
+    game.enterTable(GAME_TYPE::BACCARAT);
+    game.waitUntil([] { return openTable<InGameManager>() && BaccaratGame::play().InGameFinishedSync_; }, "the table");
+    PopupManager::GetInst()->ShowToast(tr("NOT_AVAILABLE_YET"));
+    game.wait(0.5);
+    shootBoth(game, "moment_baccarat_toast");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -76,6 +77,9 @@ public:
     bool IsShowPopup() const;
     // While the owner lives and the condition holds, queued popups wait.
     void holdPopupsWhile(const engine::Object& owner, std::function<bool()> condition);
+    // While the owner lives, toasts and rising notices pass that height instead of the bottom and the middle of the
+    // screen, as a table wants them clear of the player's seat and of its cards.
+    void placeNoticesWhile(const engine::Object& owner, float y);
 
     // A window of this service that takes the player's attention is open.
     bool IsShowSubPanel() const;
@@ -214,6 +218,7 @@ public:
     Ref<Shadow_Back> Shadow_Back_;
 
 private:
+    std::optional<float> noticePlace() const;
     friend Node& popupLayer(PopupLayer layer);
 
     struct State;

@@ -14,6 +14,8 @@ constexpr float kToastSeconds = 2;
 constexpr float kToastFromY = -340;
 constexpr float kToastToY = -280;
 constexpr float kNoticeRise = 100;
+// Where a table has given them a place, they rise less, so as to stay in it.
+constexpr float kPlacedRise = 40;
 constexpr float kWidestText = 1700;
 constexpr int kNoIndex = -1;
 
@@ -42,12 +44,27 @@ ui::Label& floatText(PopupLayer layer, std::string_view layout, const FloatingTe
 
 }  // namespace
 
+void PopupManager::placeNoticesWhile(const engine::Object& owner, float y) {
+    state_->noticePlaces.push_back({owner.lifetime(), y});
+}
+
+std::optional<float> PopupManager::noticePlace() const {
+    std::erase_if(state_->noticePlaces, [](const State::NoticePlace& place) { return !place.owner.alive(); });
+    if (state_->noticePlaces.empty()) return std::nullopt;
+    return state_->noticePlaces.back().y;
+}
+
 void PopupManager::ShowToast(std::string message) {
-    ShowNotify(ResourceManager::GetNotifyLabel(), std::move(message), kToastSeconds, kToastFromY, kToastToY, true);
+    const std::optional<float> place = noticePlace();
+    const float from = place ? *place - kPlacedRise / 2 : kToastFromY;
+    const float to = place ? *place + kPlacedRise / 2 : kToastToY;
+    ShowNotify(ResourceManager::GetNotifyLabel(), std::move(message), kToastSeconds, from, to, true);
 }
 
 void PopupManager::ShowRisingNotice(std::string message, float seconds, bool fades) {
-    ShowNotify(ResourceManager::GetNotifyLabel(), std::move(message), seconds, -kNoticeRise, kNoticeRise, fades);
+    const float middle = noticePlace().value_or(0);
+    const float rise = noticePlace() ? kPlacedRise : kNoticeRise;
+    ShowNotify(ResourceManager::GetNotifyLabel(), std::move(message), seconds, middle - rise, middle + rise, fades);
 }
 
 void PopupManager::ShowNotify(std::string_view pref, std::string message, float removetime, float fStartY, float fEndY,

@@ -27,6 +27,11 @@ struct PopupManager::State {
     std::deque<Popup> queue;
     std::optional<Popup> current;
     std::vector<Hold> holds;
+    struct NoticePlace {
+        engine::Lifetime owner;
+        float y;
+    };
+    std::vector<NoticePlace> noticePlaces;
 
     Ref<WaitCircle> waitCircle;
     Ref<NoticeTicker> ticker;

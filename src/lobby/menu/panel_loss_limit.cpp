@@ -4,6 +4,7 @@
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"
+#include "foundation/resource_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/amount_text.h"
@@ -16,9 +17,13 @@ namespace {
 constexpr std::string_view kSuccess = "0";
 constexpr float kOtherAlpha = 0.8f;
 constexpr float kOutcomeSeconds = 2;
+// Below the window, whose buttons the middle of the screen would cover.
+constexpr float kOutcomeFromY = -470;
+constexpr float kOutcomeToY = -440;
 
 void announce(std::string outcome) {
-    PopupManager::GetInst()->ShowRisingNotice(std::move(outcome), kOutcomeSeconds, false);
+    PopupManager::GetInst()->ShowNotify(ResourceManager::GetNotifyLabel(), std::move(outcome), kOutcomeSeconds,
+                                        kOutcomeFromY, kOutcomeToY, false);
 }
 
 // The chosen limit is written in the gold of money, the others in the ivory of plain text.
