@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "engine/core/log.h"
 #include "foundation/const_values.h"
+#include "foundation/popup/tell.h"
 #include "foundation/user_info_manager.h"
 #include "games/common/model/bet_reserve.h"
 #include "games/common/model/five_seat_play.h"
@@ -126,10 +128,14 @@ public:
         ClearInGameForWaitSync();
         // Left: nothing of this table may be taken until the next one has been read.
         play_.InGameFinishedSync_ = false;
+        const auto navigation = NaviManagerManager::GetInst();
+        if (navigation) navigation->ShowBlock();
         if (std::exchange(Reserved_TableChange_, false)) {
-            enterAnotherTable();
-        } else if (const auto navigation = NaviManagerManager::GetInst()) {
-            navigation->GotoLobby();
+            after(kBeforeTableChange, [this] { enterAnotherTable(); });
+        } else {
+            after(kBeforeLobby, [] {
+                if (const auto navigation = NaviManagerManager::GetInst()) navigation->GotoLobby();
+            });
         }
     }
     void Receive_Reserved_OUT(const five_seat::ExitReserved& reserved) {
@@ -163,19 +169,29 @@ protected:
         if (const auto action = reserve_.Buttons_Reserve_Event(call, play_.GetCurChip(own))) Game::Bet(*action);
     }
 
-    // Another table of the same room; the lobby's navigation opens it when the server lets the player in.
+    // Another table of the same room; the lobby's navigation opens it when the server lets the player in, which ends
+    // this scene. Without one in time the player is told that the room is full, in the lobby.
     void enterAnotherTable() {
         const UserInfoManager& user = UserInfoManager::Instance();
         const REWARD_TYPE money = user.REWARD_TYPE_PHBG_;
-        const auto* tables = Game::tables(money);
-        if (!tables) return;
         const bool mayPlayUnlimited = !ConstValues::IsKoreanEdition() || money == REWARD_TYPE::CHIP_2;
-        const auto* table = play_.ChooseChangeTable(*tables, user.SelectTableType_, mayPlayUnlimited);
-        if (!table) return;
-        SendFunctions::Enter_Table_New(user.GAME_TYPE_(), 1, static_cast<uint8_t>(table->RoomType_),
-                                       static_cast<uint16_t>(table->TableIndex_));
-        play_.Rem_InTableIndex(*table);
+        const auto* tables = Game::tables(money);
+        if (const auto* table =
+                tables ? play_.ChooseChangeTable(*tables, user.SelectTableType_, mayPlayUnlimited) : nullptr) {
+            SendFunctions::Enter_Table_New(user.GAME_TYPE_(), 1, static_cast<uint8_t>(table->RoomType_),
+                                           static_cast<uint16_t>(table->TableIndex_));
+            play_.Rem_InTableIndex(*table);
+        }
+        after(kTableChangeTimeout, [] {
+            log::error("방 입장 실패. 로비로 보냄");
+            tell(STRING_NUMBER::ROOM_IS_FULL);
+            if (const auto navigation = NaviManagerManager::GetInst()) navigation->GotoLobby();
+        });
     }
+
+    static constexpr double kBeforeTableChange = 1;
+    static constexpr double kBeforeLobby = 0.6;
+    static constexpr double kTableChangeTimeout = 6;
 
     Play play_;
     BetReserve reserve_;

@@ -7,6 +7,7 @@
 #include "foundation/foundation_fixture.h"
 #include "games/badugi/in_game_manager_bd.h"
 #include "net/wire/codec.h"
+#include "support/expected_errors.h"
 #include "support/playing_cards.h"
 
 namespace zelk::test {
@@ -110,6 +111,20 @@ TEST_F(SevenCardController, AnAcceptedLeaveForgetsTheTable) {
     EXPECT_FALSE(table.isSynced());
     EXPECT_FALSE(play.GetSeatTaken(kOther));
     EXPECT_EQ(UserInfoManager::Instance().PHBG_Chip_(), 12'345);
+}
+
+TEST_F(SevenCardController, AChangeOfTableWithNowhereToGoEndsInTheLobby) {
+    receive(syncOf(READY_TIME));
+    ASSERT_TRUE(table.mayChangeTable());
+    table.changeTable();
+    receive(SC_PK_RST_LEAVE_TABLE{{.Result_ = 0, .Chip_ = 12'345}});
+    world.run(6.5);
+    EXPECT_TRUE(takeLoggedErrors().empty());
+    world.run(1);
+    // This client has no lobby to go back to, and says so after the table's own line; the notice that the room is
+    // full waits for the lobby's door.
+    EXPECT_EQ(takeLoggedErrors(),
+              (std::vector<std::string>{"방 입장 실패. 로비로 보냄", "routine: no scene named Lobby"}));
 }
 
 // Badugi's records are for a Badugi table alone, and seven-card's for a seven-card table.
