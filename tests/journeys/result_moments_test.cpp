@@ -4,6 +4,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "games/baccarat/in_game_manager.h"
+#include "games/blackjack/protocol/blackjack_records.h"
 #include "journeys/baccarat_game.h"
 #include "journeys/blackjack_game.h"
 #include "journeys/shots.h"
@@ -204,6 +205,14 @@ TEST_P(Shots, BlackjackResultMoments) {
     shootBoth(game, "moment_blackjack_panel");
     game.waitUntil([] { return !BlackjackGame::table().node().find("Panel_Result_BJ_")->activeSelf(); }, "the payouts");
     shootBoth(game, "moment_blackjack_payouts");
+    // A robot cheers over its seat, where its result has risen already.
+    SC_BJ_RST_EMOTICON cheer;
+    cheer.SeatIndex_ = static_cast<uint8_t>(BlackjackGame::table().seatAt(0));
+    cheer.Type_ = 1;
+    cheer.Index_ = 7;
+    game.server().session().send(cheer);
+    game.wait(0.4);
+    shootBoth(game, "moment_blackjack_robot_cheers");
 
     game.finishRound();
     game.bet(10);
