@@ -219,6 +219,7 @@ TEST_P(EitherBlackjack, LeavingInTheResultKeepsTheWinAndTheNextVisitStartsClean)
 
     game.sitDown(GetParam());
     EXPECT_EQ(cardsOnTheFelt(), 0);
+    EXPECT_EQ(game.play().GetBeforeTotalBet(), 1'000) << "the last visit's bet is there to repeat";
     game.tap("Sprite_ClearSame_");
     game.wait(0.5);
     EXPECT_EQ(game.serverChips(), kPurse);

@@ -115,7 +115,8 @@ void ETCInfo::OnOffNumber(bool bOn) {
 
 void ETCInfo::SetNumber() {
     Root_Number_->setActive(true);
-    showScores(openTable<TableHost>()->play().Player_Number_, openTable<TableHost>()->play().Banker_Number_);
+    const PlayManager& play = openTable<TableHost>()->play();
+    showScores(play.Player_Number_, play.Banker_Number_);
 }
 
 void ETCInfo::spotlightScore(BET_AREA side) {
