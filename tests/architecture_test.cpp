@@ -129,5 +129,13 @@ TEST(Architecture, NoHeaderOfAFeatureIncludesAHeavyLibrary) {
     }
 }
 
+// A table's play model is a member of its controller, which is reached by openTable; what the lobby knows of a table
+// it keeps in records of its own. So nothing of a game lives for the whole run.
+TEST(Architecture, NoGameKeepsItsStateInASingleton) {
+    for (const auto& [file, header, ours] : clientIncludes()) {
+        if (file.starts_with("games/")) EXPECT_NE(header, "foundation/base_singleton.h") << file;
+    }
+}
+
 }  // namespace
 }  // namespace zelk
