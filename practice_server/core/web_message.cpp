@@ -21,6 +21,12 @@ WebReply WebReply::png(std::string bytes) {
     return {.body = std::move(bytes), .contentType = "image/png"};
 }
 
+WebReply WebReply::page(const WebRequest& request, std::pair<std::string_view, std::string_view> koreanPage,
+                        std::pair<std::string_view, std::string_view> englishPage) {
+    const auto& [title, content] = request.korean ? koreanPage : englishPage;
+    return page(title, content);
+}
+
 WebReply WebReply::page(std::string_view title, std::string_view content) {
     constexpr std::string_view kPage =
         "<!DOCTYPE html><html><head><meta charset=\"utf-8\"/><title>{0}</title></head>"

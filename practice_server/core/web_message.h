@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/json.h"
 
@@ -16,6 +17,8 @@ struct WebRequest {
     std::string body;
     // The decrypted `Args` field; null when there is none, or it does not open.
     Json args;
+    // From the Accept-Language header: true when the reader asks for Korean first.
+    bool korean = false;
 
     // Empty, or the fallback, for a field that is missing.
     std::string field(std::string_view name) const;
@@ -33,6 +36,9 @@ struct WebReply {
     static WebReply png(std::string bytes);
     // A simple page for the in-app browser. The title is text, the content is HTML.
     static WebReply page(std::string_view title, std::string_view content);
+    // The same page in the reader's language: Korean, or else English.
+    static WebReply page(const WebRequest& request, std::pair<std::string_view, std::string_view> koreanPage,
+                         std::pair<std::string_view, std::string_view> englishPage);
     static WebReply failure(int status);
 };
 

@@ -23,6 +23,7 @@ WebRequest toWebRequest(const httplib::Request& source) {
     WebRequest request{.path = source.path, .body = source.body};
     for (const auto& [name, value] : source.params) request.fields[name] = value;
     for (const auto& [name, file] : source.files) request.fields[name] = file.content;
+    request.korean = source.get_header_value("Accept-Language").starts_with("ko");
     return request;
 }
 

@@ -5,15 +5,19 @@
 namespace zelk::practice {
 namespace {
 
-constexpr std::string_view kTerms =
-    "<ul><li>Chips, tokens and gems are for play. They cannot be exchanged for money.<br>"
-    "칩, 토큰, 젬은 게임용이며 현금으로 바꿀 수 없습니다.</li>"
-    "<li>Do not buy or sell game money or accounts.<br>게임 머니나 계정을 사고팔 수 없습니다.</li>"
-    "<li>Do not collude, and be kind in chat.<br>짜고 치기와 욕설은 금지됩니다.</li></ul>";
+constexpr std::pair<std::string_view, std::string_view> kTermsKorean{
+    "운영 정책",
+    "<ul><li>칩, 토큰, 젬은 게임용이며 현금으로 바꿀 수 없습니다.</li><li>게임 머니나 계정을 사고팔 수 없습니다.</li>"
+    "<li>짜고 치기와 욕설은 금지됩니다.</li></ul>"};
+constexpr std::pair<std::string_view, std::string_view> kTermsEnglish{
+    "House rules",
+    "<ul><li>Chips, tokens and gems are for play. They cannot be exchanged for money.</li>"
+    "<li>Do not buy or sell game money or accounts.</li><li>Do not collude, and be kind in chat.</li></ul>"};
 
-constexpr std::string_view kCommunity =
-    "<p>On a real server this is where players meet. Here, your company at the tables is robots.</p>"
-    "<p>실제 서버에서는 이용자 커뮤니티가 열립니다. 연습 서버에서는 로봇이 함께합니다.</p>";
+constexpr std::pair<std::string_view, std::string_view> kCommunityKorean{
+    "커뮤니티", "<p>실제 서버에서는 이용자 커뮤니티가 열립니다. 연습 서버에서는 로봇이 함께합니다.</p>"};
+constexpr std::pair<std::string_view, std::string_view> kCommunityEnglish{
+    "Community", "<p>On a real server this is where players meet. Here, your company at the tables is robots.</p>"};
 
 // The client adds its edition and language to the board's address: "k-e" is a Korean edition played in English.
 WebReply noticeBoard(const WebRequest& request) {
@@ -34,8 +38,9 @@ WebReply noticeBoard(const WebRequest& request) {
 // The operator's pages, and the replies that name them.
 void installPages(Server& server) {
     WebServer& web = server.web();
-    web.on("/terms", [](const WebRequest&) { return WebReply::page("House rules · 운영 정책", kTerms); });
-    web.on("/community", [](const WebRequest&) { return WebReply::page("Community · 커뮤니티", kCommunity); });
+    web.on("/terms", [](const WebRequest& request) { return WebReply::page(request, kTermsKorean, kTermsEnglish); });
+    web.on("/community",
+           [](const WebRequest& request) { return WebReply::page(request, kCommunityKorean, kCommunityEnglish); });
     web.on("/board/", noticeBoard);
 
     server.on<CS_REQ_PERSONAL_POLICY_INFO>([&web](Session& session) {

@@ -295,6 +295,30 @@ TEST(Login, TheAccountFormNamesTheFirstThingThatIsWrong) {
     EXPECT_TRUE(game.server().sessions().empty());
 }
 
+// Both agreements can be read, each in the player's language alone, with the back button that every page has.
+TEST_P(Shots, TheTermsOfTheFirstStartCanBeRead) {
+    const bool korean = GetParam() == LANGUAGE_TYPE::KOREAN;
+    LoginJourney game(inLanguage());
+    user().Set_Terms_Service(0);
+    game.tap("BTN_Guest_");
+    const std::string gameMoney = korean ? "게임 머니" : "Game money";
+    const auto read = [&](std::string_view button, std::string_view heading, std::string_view picture) {
+        game.tap(button);
+        game.expect(heading);
+        EXPECT_EQ(game.text("Label_Host"), "");
+        EXPECT_EQ(game.text("BTN_BrowserBack"), tr(STRING_NUMBER::WORD_BACK));
+        game.shot(picture);
+    };
+    read("BTN_View_Terms", korean ? "서비스 이용약관" : "Terms of Service", "login_terms_of_service");
+    EXPECT_TRUE(game.sees(gameMoney));
+    EXPECT_FALSE(game.sees(korean ? "Game money" : "게임 머니"));
+    game.tap("BTN_BrowserBack");
+    read("BTN_View", korean ? "개인정보 처리방침" : "Privacy Policy", "login_privacy_policy");
+    EXPECT_FALSE(game.sees(gameMoney));
+    game.tap("BTN_BrowserBack");
+    game.expect("Panel_Terms_Service_");
+}
+
 TEST_P(Shots, EmailSignUp) {
     LoginJourney game(inLanguage());
     game.shot("login_routes");

@@ -14,6 +14,7 @@ void Panel_Terms_Service::bind(const ui::Layout& view) {
     Check_ = view.findAll<ui::Toggle>("Check_");
     for (const auto& check : Check_) check->changed.connect(this, &Panel_Terms_Service::OnBTN_Check_All);
     view.onClick("BTN_View", this, &Panel_Terms_Service::OnBTN_View);
+    view.onClick("BTN_View_Terms", this, &Panel_Terms_Service::OnBTN_View_Terms);
     view.onClick("BTN_Agree", this, &Panel_Terms_Service::OnBTN_Ok);
 }
 
@@ -29,6 +30,11 @@ void Panel_Terms_Service::OnBTN_Check_All(bool on) {
 
 void Panel_Terms_Service::OnBTN_View() {
     InAppBrowserBridge::GetInst()->OpenBrowser(ConstValues::InitWebServerIP_ + "/policy/personal_information.html", {});
+}
+
+// Each of the two agreements can be read before it is given.
+void Panel_Terms_Service::OnBTN_View_Terms() {
+    InAppBrowserBridge::GetInst()->OpenBrowser(ConstValues::InitWebServerIP_ + "/policy/terms_of_service.html", {});
 }
 
 void Panel_Terms_Service::OnBTN_Ok() {

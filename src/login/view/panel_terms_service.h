@@ -23,6 +23,7 @@ private:
     // Either mark moves both.
     void OnBTN_Check_All(bool on);
     void OnBTN_View();
+    void OnBTN_View_Terms();
     void OnBTN_Ok();
 
     std::vector<Ref<ui::Toggle>> Check_;

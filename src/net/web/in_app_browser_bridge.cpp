@@ -15,7 +15,13 @@ namespace {
 
 using platform::Orientation;
 
+// Our own sites answer in the game's language, and their pages need no address under the title.
 void open(const std::string& url, platform::BrowserOptions options) {
+    options.language = StringManager::Instance().language() == LANGUAGE_TYPE::KOREAN ? "ko" : "en";
+    for (const std::string* site :
+         {&ConstValues::InitWebServerIP_, &ConstValues::WebServerIP_, &ConstValues::NodeServerIP}) {
+        if (!site->empty()) options.ownSites.push_back(*site);
+    }
     platform::browser().open(platform::escapeUrl(url), std::move(options));
 }
 
@@ -49,7 +55,7 @@ void InAppBrowserBridge::awake() {
 void InAppBrowserBridge::OpenBrowser(const std::string& url, const std::string& title, Ref<Node> frame) {
     IsInAppBrowser_DEzedi = false;
     open(url, {.title = title.empty() ? tr(STRING_NUMBER::GAME_NAME) : title,
-               .backButtonText = ui::format("◄◄ {0}", tr(STRING_NUMBER::WORD_BACK)),
+               .backButtonText = tr(STRING_NUMBER::WORD_BACK),
                .frame = std::move(frame)});
 }
 

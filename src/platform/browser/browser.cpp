@@ -91,7 +91,7 @@ private:
         stopAllRoutines();
         column_->show({});
         view_.setText("Label_BrowserTitle", options_.title);
-        view_.setText("Label_Host", urlHost(history_.back()));
+        showHost(history_.back());
         showState("Loading");
         startRoutine(load(history_.back()));
     }
@@ -101,7 +101,10 @@ private:
             handOver(url);
             co_return;
         }
-        const auto response = co_await http::send({.url = url, .maxBytes = kMaxPageBytes});
+        std::vector<std::string> headers;
+        if (!options_.language.empty()) headers.push_back("Accept-Language: " + options_.language);
+        const auto response =
+            co_await http::send({.url = url, .headers = std::move(headers), .maxBytes = kMaxPageBytes});
         if (!response.ok()) {
             showState("Failed");
             browser_.failedLoading.emit(url, response.error);
@@ -123,10 +126,17 @@ private:
                                  ? WebPage{.blocks = {{.kind = WebPage::Kind::Picture, .source = response.url}}}
                                  : WebPage::parse(response.body, response.url, response.contentType);
         if (options_.title.empty()) view_.setText("Label_BrowserTitle", page.title);
-        view_.setText("Label_Host", urlHost(response.url));
+        showHost(response.url);
         showState("Page");
         column_->show(page);
         view_.find<ui::ScrollView>("Page")->resetPosition();
+    }
+
+    void showHost(const std::string& url) {
+        const std::string host = urlHost(url);
+        const bool own =
+            std::ranges::any_of(options_.ownSites, [&](const std::string& site) { return urlHost(site) == host; });
+        view_.setText("Label_Host", own ? std::string() : host);
     }
 
     void showState(std::string_view shown) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/node.h"
 #include "engine/core/signal.h"
@@ -17,6 +18,10 @@ struct BrowserOptions {
     bool hidesTopBar = false;
     bool pinchZoom = false;
     bool portraitOnly = false;
+    // The reader's language, as a site is told it ("ko"), so that a site in several languages answers in that one.
+    std::string language;
+    // The app's own web sites: under their pages no address is shown, which would tell a reader nothing.
+    std::vector<std::string> ownSites;
     // Empty: over the whole screen. Otherwise the page fills this widget, and the window round it brings the title
     // and the way out: the browser has no bar of its own.
     Ref<Node> frame;
