@@ -112,43 +112,46 @@ bool prizeInSight() {
     return prize && prize->activeInHierarchy();
 }
 
-TEST(LevelUp, ItsPrizeComesBeforeTheNextBettingAtBaccarat) {
-    BaccaratGame game({});
-    practice::profileOf(game.server(), game.server().session().account()).exp = 95;
+// Whether the prize of a level has been in sight, and whether that was while bets could be placed.
+struct PrizeWatch {
+    PrizeWatch(Journey& game, std::function<bool()> betting) : game_(game) {
+        practice::profileOf(game.server(), game.server().session().account()).exp = 95;
+        game_.afterEachFrame = [this, betting = std::move(betting)] {
+            if (!prizeInSight()) return;
+            seen = true;
+            overBetting = overBetting || betting();
+        };
+    }
+    ~PrizeWatch() { game_.afterEachFrame = {}; }
+
     bool seen = false;
     bool overBetting = false;
-    game.afterEachFrame = [&] {
-        if (!prizeInSight()) return;
-        seen = true;
-        overBetting = overBetting || BaccaratGame::play().TABLE_STATE_ == TABLE_STATE::TS_BETTING;
-    };
+
+private:
+    Journey& game_;
+};
+
+TEST(LevelUp, ItsPrizeComesBeforeTheNextBettingAtBaccarat) {
+    BaccaratGame game({});
+    PrizeWatch prize(game, [] { return BaccaratGame::play().TABLE_STATE_ == TABLE_STATE::TS_BETTING; });
     game.bet("Player");
     game.deal(kBankerSevenToSix);
     game.finishRound();
     game.wait(6);
-    game.afterEachFrame = {};
-    EXPECT_TRUE(seen);
-    EXPECT_FALSE(overBetting);
+    EXPECT_TRUE(prize.seen);
+    EXPECT_FALSE(prize.overBetting);
 }
 
 TEST(LevelUp, ItsPrizeComesBeforeTheNextBettingAtBlackjack) {
     BlackjackGame game(GAME_TYPE::BLACKJACK_SOLO);
-    practice::profileOf(game.server(), game.server().session().account()).exp = 95;
-    bool seen = false;
-    bool overBetting = false;
-    game.afterEachFrame = [&] {
-        if (!prizeInSight()) return;
-        seen = true;
-        overBetting = overBetting || BlackjackGame::play().TABLE_STATE_BJ_ == TABLE_STATE_BJ::BETTING;
-    };
+    PrizeWatch prize(game, [] { return BlackjackGame::play().TABLE_STATE_BJ_ == TABLE_STATE_BJ::BETTING; });
     game.bet();
     game.deal("Ts 9d", "Th 8c");
     game.act("BTN_Stand");
     game.finishRound();
     game.wait(6);
-    game.afterEachFrame = {};
-    EXPECT_TRUE(seen);
-    EXPECT_FALSE(overBetting);
+    EXPECT_TRUE(prize.seen);
+    EXPECT_FALSE(prize.overBetting);
 }
 
 TEST(WelcomeNotice, WaitsUntilTheDoorHasOpenedOnTheLobby) {
