@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "foundation/popup/shared_window.h"
 #include "foundation/unbuilt.h"
 
 namespace zelk {
@@ -8,9 +9,10 @@ namespace zelk {
 // The rolling event banner.
 class Panel_EventViewer : public Component {
 public:
+    static constexpr WindowTraits kWindow{"Panel_EventViewer_", WindowKind::Hall, WindowHome::Scene};
+
     void Init() { Unbuilt("event banner"); }
     void Hide() { Unbuilt("event banner"); }
-    bool isSubPanelShowing() const { return false; }
 };
 
 }  // namespace zelk

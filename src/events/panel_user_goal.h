@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "foundation/popup/shared_window.h"
 #include "foundation/unbuilt.h"
 
 namespace zelk {
@@ -8,6 +9,8 @@ namespace zelk {
 // Attendance, quests and missions.
 class Panel_UserGoal : public Component {
 public:
+    static constexpr WindowTraits kWindow{"Panel_UserGoal_", WindowKind::FullScreen, WindowHome::Scene};
+
     void OnBTN_Daily() { Unbuilt("quests"); }
     void OnBTN_Quest() { Unbuilt("quests"); }
     void OnBTN_CollectionMission() { Unbuilt("quests"); }

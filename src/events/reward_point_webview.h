@@ -4,6 +4,7 @@
 
 #include "engine/core/component.h"
 #include "foundation/popup/popup_data.h"
+#include "foundation/popup/shared_window.h"
 #include "foundation/unbuilt.h"
 
 namespace zelk {
@@ -11,6 +12,8 @@ namespace zelk {
 // The reward-point page.
 class RewardPointWebview : public Component {
 public:
+    static constexpr WindowTraits kWindow{"RewardPointWebview_", WindowKind::FullScreen, WindowHome::Scene};
+
     void Show(const std::string& /*url*/, const PopupCallBack& /*closed*/) { Unbuilt("reward points"); }
 };
 

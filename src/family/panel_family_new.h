@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "foundation/popup/shared_window.h"
 #include "foundation/unbuilt.h"
 
 namespace zelk {
@@ -8,6 +9,8 @@ namespace zelk {
 // The family window.
 class Panel_Family_NEW : public Component {
 public:
+    static constexpr WindowTraits kWindow{"Panel_Family_", WindowKind::FullScreen, WindowHome::Scene};
+
     void Show_Buddy() { Unbuilt("buddies"); }
     void Show() { Unbuilt("families"); }
     void Buddy_Invite() { Unbuilt("families"); }

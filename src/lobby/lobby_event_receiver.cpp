@@ -90,8 +90,7 @@ void CheckUsingCardBack() {
 void LobbyEventReceiver::awake() {
     UserInfoManager::Instance().SCENE_INDEX_ = SCENE_INDEX::LOBBY;
     view_ = ui::Layout::load(node(), "lobby/lobby");
-    hallLayer_ = view_.find("Hall_");
-    windowLayer_ = view_.find("Windows_");
+    placeSceneWindows(view_.node("Hall_"), view_.node("Windows_"));
     OBJ_HardObjs = view_.findAll("OBJ_HardObj_");
     Label_TimeBonusLeft_ = view_.find<ui::Label>("Label_TimeBonusLeft_");
 
@@ -129,11 +128,11 @@ void LobbyEventReceiver::start() {
     PlayBMG();
     CheckUsingCardBack();
 
-    if (InviteManager::Instance().isShow_Invite() && !Panel_Invite_.isOpen()) Panel_Invite_->Show();
+    if (InviteManager::Instance().isShow_Invite() && !isWindowOpen<Panel_Invite>()) sharedWindow<Panel_Invite>().Show();
     Panel_GameSelect_->Init();
     setButtonStates();
-    if (const auto slot = popups->Panel_InGameSlot_.ifOpen()) slot->Hide();
-    Panel_Rank_NEW_->Show();
+    if (const auto slot = ifOpen<Panel_InGameSlot>()) slot->Hide();
+    sharedWindow<Panel_Rank_NEW>().Show();
     requestLobbyInformation();
     if (user.IsGameScene_) startRoutine(Panel_Review::EM_CheckReview());
 
@@ -141,7 +140,7 @@ void LobbyEventReceiver::start() {
         BTN_Reposition();
         Show_EventView();
     });
-    after(kShopOfferSeconds, [this] { Panel_Time_Event_PoUp_->Show_ShopEventPopUp(); });
+    after(kShopOfferSeconds, [] { sharedWindow<Panel_Time_Event_PoUp>().Show_ShopEventPopUp(); });
 }
 
 void LobbyEventReceiver::requestLobbyInformation() {
@@ -197,12 +196,9 @@ void LobbyEventReceiver::ShowJackpot() {
 void LobbyEventReceiver::offerAttendance() {
     if (IsPanel_AttendanceWeek_Shown || !LoginRequestList::Instance().empty()) return;
     if (!UserDailyEventManager::Instance().isDailyEventCheck()) return;
-    const auto popups = PopupManager::GetInst();
-    if (popups->Panel_Family_WebView_.isOpen() || popups->Panel_EventWebView_.isOpen() ||
-        popups->Panel_WebView_.isOpen() || popups->Panel_Notice_.isOpen() || Panel_AttendanceWeek_.isOpen()) {
-        return;
-    }
-    Panel_AttendanceWeek_->Show();
+    // It waits for the notices and pages that greet the player, as for any other window.
+    if (anyWindowOpen()) return;
+    sharedWindow<Panel_AttendanceWeek>().Show();
     IsPanel_AttendanceWeek_Shown = true;
 }
 
@@ -224,11 +220,11 @@ void LobbyEventReceiver::sendOncePerRunRequests() {
 void LobbyEventReceiver::offerTutorial() {
     const auto& tutorial = UserInfoManager::Instance().SC_RST_TUTORIAL_INFO_;
     if (IsTutorialDone || !tutorial || !LoginRequestList::Instance().empty()) return;
-    if (IsSubPanelShowing() || Panel_Rank_NEW_Top_.isOpen() || AppMoveManager::Instance().isMoveOffered()) return;
+    if (IsSubPanelShowing() || AppMoveManager::Instance().isMoveOffered()) return;
     if (isHallHidden()) return;
     if (!isDue(TimeCnt_Check_TutorialDone, kQuietSecondsForTutorial)) return;
 
-    Panel_Tutorial_NEW_->Show();
+    sharedWindow<Panel_Tutorial_NEW>().Show();
     IsTutorialDone = true;
     tutorial->NeedToShow_ = 0;
 }

@@ -6,7 +6,6 @@
 #include "foundation/enums/game_type.h"
 #include "foundation/popup/popup_data.h"
 #include "foundation/scene_singleton.h"
-#include "lobby/lobby_windows.h"
 #include "lobby/model/jackpot_ticker.h"
 #include "ui/layout.h"
 
@@ -15,6 +14,8 @@ namespace zelk {
 class BTN_PIG;
 class LobbyLabelChanger;
 class Panel_For_HardObj_Deactive;
+class Panel_GameSelect_NEW;
+class UserInfo;
 struct SC_RST_CHATROOM_CHAT;
 struct SC_RST_CHATROOM_CHAT_BEFORE;
 struct SC_RST_CHATROOM_ENTER_EXIT;
@@ -26,10 +27,14 @@ struct SC_RST_SCOREBOARD_BJ;
 struct SC_RST_SLOT_SPIN;
 struct SC_RST_TUTORIAL_INFO;
 
-// The lobby scene's controller, and the hub through which replies and other screens reach the lobby's windows and
-// badges. GetInst() is empty outside the scene.
-class LobbyEventReceiver : public SceneSingleton<LobbyEventReceiver>, public LobbyWindows {
+// The lobby scene's controller, and the hub through which replies and other screens reach the lobby's badges. Its
+// windows are made in its layers by sharedWindow<T>(). GetInst() is empty outside the scene.
+class LobbyEventReceiver : public SceneSingleton<LobbyEventReceiver> {
 public:
+    // The top bar and the carousel of games are always there.
+    Ref<UserInfo> UserInfo_;
+    Ref<Panel_GameSelect_NEW> Panel_GameSelect_;
+
     static bool IsLoaded() { return static_cast<bool>(GetInst()); }
 
     // Opens a game's table list, in the form that suits the game, the player and the money.

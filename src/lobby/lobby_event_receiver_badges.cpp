@@ -64,8 +64,8 @@ void LobbyEventReceiver::setButtonStates() {
 void LobbyEventReceiver::ReLoadText() {
     labels_->SetText();
     UserInfo_->RefreshInfo();
-    if (const auto list = Panel_LobbyTableList_.ifOpen()) list->ReLoadText();
-    if (const auto list = Panel_LobbyTableList_NEW_.ifOpen()) list->ReLoadText();
+    if (const auto list = ifOpen<Panel_LobbyTableList>()) list->ReLoadText();
+    if (const auto list = ifOpen<Panel_LobbyTableList_NEW>()) list->ReLoadText();
     Refresh_PIG_Chip();
     Refresh_SubButton();
 }
@@ -73,7 +73,7 @@ void LobbyEventReceiver::ReLoadText() {
 void LobbyEventReceiver::RefreshUserInfo() {
     UserInfo_->RefreshAll();
     PokerGroupTable_Refresh();
-    if (const auto shop = PopupManager::GetInst()->Panel_Shop_Korean_.ifOpen()) shop->ZelkPoint_Refresh();
+    if (const auto shop = ifOpen<Panel_Shop_Korean>()) shop->ZelkPoint_Refresh();
 }
 
 void LobbyEventReceiver::Refresh_EventButton_URL() {

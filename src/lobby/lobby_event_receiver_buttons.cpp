@@ -71,15 +71,15 @@ void click() {
 }
 
 template <class Panel>
-void clickAndShow(SharedWindow<Panel>& window) {
+void clickAndShow() {
     click();
-    window->Show();
+    sharedWindow<Panel>().Show();
 }
 
 template <class Panel>
-void clickAndToggle(SharedWindow<Panel>& window) {
+void clickAndToggle() {
     click();
-    window.isOpen() ? window->Hide() : window->Show();
+    isWindowOpen<Panel>() ? sharedWindow<Panel>().Hide() : sharedWindow<Panel>().Show();
 }
 
 char boardLetter(LANGUAGE_TYPE language) {
@@ -137,84 +137,85 @@ void LobbyEventReceiver::bindButtons() {
 }
 
 void LobbyEventReceiver::OnBTN_Menu() {
-    clickAndShow(Panel_Menu_);
+    clickAndShow<Panel_Menu>();
 }
 
 void LobbyEventReceiver::OnBTN_Rank() {
-    clickAndShow(Panel_Rank_);
+    clickAndShow<Panel_Rank>();
 }
 
 void LobbyEventReceiver::OnBTN_Goal() {
-    clickAndShow(Panel_UserGoal_);
+    clickAndShow<Panel_UserGoal>();
 }
 
 void LobbyEventReceiver::OnBTN_Mail() {
-    clickAndShow(Panel_Mail_V2_);
+    clickAndShow<Panel_Mail_V2>();
 }
 
 void LobbyEventReceiver::OnBTN_History() {
-    clickAndShow(Panel_History_);
+    clickAndShow<Panel_History>();
 }
 
 void LobbyEventReceiver::OnBTN_FreeChip() {
-    clickAndShow(Panel_FreeChip_);
+    clickAndShow<Panel_FreeChip>();
 }
 
 void LobbyEventReceiver::OnBTN_ShowMemo() {
-    clickAndShow(Panel_UserMemo_);
+    clickAndShow<Panel_UserMemo>();
 }
 
 void LobbyEventReceiver::OnBTN_Gift() {
-    clickAndShow(Panel_Present_);
+    clickAndShow<Panel_Present>();
 }
 
 void LobbyEventReceiver::OnBTN_Search() {
-    clickAndShow(Panel_Search_);
+    clickAndShow<Panel_Search>();
 }
 
 void LobbyEventReceiver::OnBTN_LuckyTicket() {
-    clickAndShow(Panel_LuckyTicket_);
+    clickAndShow<Panel_LuckyTicket>();
 }
 
 void LobbyEventReceiver::OnBTN_GameCountEvent() {
-    clickAndShow(Panel_GameCountEvent_);
+    clickAndShow<Panel_GameCountEvent>();
 }
 
 void LobbyEventReceiver::OnBTN_Bag() {
-    clickAndToggle(Panel_Bag_);
+    clickAndToggle<Panel_Bag>();
 }
 
 void LobbyEventReceiver::OnBTN_Shout() {
-    clickAndToggle(Panel_Shout_);
+    clickAndToggle<Panel_Shout>();
 }
 
 void LobbyEventReceiver::OnBTN_EventWebView() {
-    clickAndShow(PopupManager::GetInst()->Panel_EventPage_);
+    clickAndShow<Panel_EventPage>();
 }
 
 void LobbyEventReceiver::OnBTN_SP_Event() {
-    if (SP_EventManager::Instance().Result_ != 0) clickAndShow(Panel_SP_Event_);
+    if (SP_EventManager::Instance().Result_ != 0) clickAndShow<Panel_SP_Event>();
 }
 
 void LobbyEventReceiver::OnBTN_Family() {
-    if (FamilyManager::Instance().IsUse()) clickAndShow(Panel_Family_);
+    if (FamilyManager::Instance().IsUse()) clickAndShow<Panel_Family_NEW>();
 }
 
 void LobbyEventReceiver::OnBTN_Event_Ladder() {
-    if (LadderManager::Instance().IsUse()) clickAndShow(Panel_Ladder_);
+    if (LadderManager::Instance().IsUse()) clickAndShow<Panel_Ladder>();
 }
 
 void LobbyEventReceiver::OnBTN_FaceBook() {
-    if (Manager_ETC::Instance().SC_RST_FACEBOOK_FRIENDS_.IsUse_ == 1) clickAndShow(Panel_FaceBook_);
+    if (Manager_ETC::Instance().SC_RST_FACEBOOK_FRIENDS_.IsUse_ == 1) clickAndShow<Panel_FaceBook>();
 }
 
 void LobbyEventReceiver::OnBTN_Lottery() {
-    if (LotteryTicketManager::Instance().SC_RST_LOTTERY_INFO_.IsUse_ == 1) clickAndShow(Panel_Lottery_Ticket_);
+    if (LotteryTicketManager::Instance().SC_RST_LOTTERY_INFO_.IsUse_ == 1) clickAndShow<Panel_Lottery_Ticket>();
 }
 
 void LobbyEventReceiver::OnBTN_Girl() {
     click();
-    Panel_GameCenter_.isOpen() ? Panel_GameCenter_->OnBTN_Exit() : Panel_GameCenter_->Show();
+    isWindowOpen<Panel_GameCenter>() ? sharedWindow<Panel_GameCenter>().OnBTN_Exit()
+                                     : sharedWindow<Panel_GameCenter>().Show();
 }
 
 void LobbyEventReceiver::OnBTN_Store() {
@@ -247,18 +248,19 @@ void LobbyEventReceiver::OnBTN_BlackJack() {
 }
 
 void LobbyEventReceiver::OnBTN_Spin() {
-    if (Panel_Slot_Selection_.isOpen()) return;
-    if (const auto mascot = Panel_Girl_.ifOpen()) mascot->HIde();
-    clickAndShow(Panel_Slot_Selection_);
+    if (isWindowOpen<Panel_Slot_Selection>()) return;
+    if (const auto mascot = ifOpen<Panel_Girl>()) mascot->HIde();
+    clickAndShow<Panel_Slot_Selection>();
 }
 
 void LobbyEventReceiver::Show_Slot(uint8_t SlotIndex) {
-    Panel_Slot_Selection_->Hide();
-    if (SlotIndex >= 1 && SlotIndex <= Panel_MiniSlot_New_.size()) Panel_MiniSlot_New_[SlotIndex - 1]->Show(SlotIndex);
+    sharedWindow<Panel_Slot_Selection>().Hide();
+    if (SlotIndex >= 1 && SlotIndex <= Panel_MiniSlot_New::kSlots)
+        sharedWindow<Panel_MiniSlot_New>(SlotIndex).Show(SlotIndex);
 }
 
 void LobbyEventReceiver::OnBTN_CS() {
-    PopupManager::GetInst()->Panel_Setting_->OnBTN_ShowMemo();
+    sharedWindow<Panel_Setting>().OnBTN_ShowMemo();
 }
 
 void LobbyEventReceiver::OnBTN_ShowTutorial() {
@@ -266,32 +268,32 @@ void LobbyEventReceiver::OnBTN_ShowTutorial() {
 }
 
 void LobbyEventReceiver::ShowTutorial() {
-    if (const auto menu = Panel_Menu_.ifOpen()) menu->Hide();
-    Panel_Tutorial_NEW_->Show();
+    if (const auto menu = ifOpen<Panel_Menu>()) menu->Hide();
+    sharedWindow<Panel_Tutorial_NEW>().Show();
 }
 
 void LobbyEventReceiver::ShowFAQ() {
-    Panel_Tutorial_Lobby_->ShowFAQ();
+    sharedWindow<Panel_Tutorial_Lobby>().ShowFAQ();
 }
 
 void LobbyEventReceiver::OnBTN_LossLimit() {
-    Panel_LossLimit_->Show();
+    sharedWindow<Panel_LossLimit>().Show();
 }
 
 void LobbyEventReceiver::Show_ThanksCouponBook() {
-    Panel_ThanksCouponBook_->Show();
+    sharedWindow<Panel_ThanksCouponBook>().Show();
 }
 
 void LobbyEventReceiver::Show_CouponEventDetail() {
-    Panel_CouponEvent_Detail_->Show();
+    sharedWindow<Panel_CouponEvent_Detail>().Show();
 }
 
 void LobbyEventReceiver::ShowBaccaratScoreBoard(PopupCallBack callbak) {
-    if (!Panel_Baccarat_Start_NEW_.isOpen()) Panel_Baccarat_Start_NEW_->Show(std::move(callbak));
+    if (!isWindowOpen<Panel_Baccarat_Start_NEW>()) sharedWindow<Panel_Baccarat_Start_NEW>().Show(std::move(callbak));
 }
 
 void LobbyEventReceiver::ShowBlackJackScoreBoard(PopupCallBack callbak) {
-    if (!Panel_BlackJack_Start_.isOpen()) Panel_BlackJack_Start_->Show(std::move(callbak));
+    if (!isWindowOpen<Panel_BlackJack_Start>()) sharedWindow<Panel_BlackJack_Start>().Show(std::move(callbak));
 }
 
 void LobbyEventReceiver::OnBTN_Bank() {
@@ -301,18 +303,19 @@ void LobbyEventReceiver::OnBTN_Bank() {
         tell(STRING_NUMBER::BANK_EXPLAIN3);
         return;
     }
-    Panel_Bank_->Show();
+    sharedWindow<Panel_Bank>().Show();
 }
 
 void LobbyEventReceiver::Family_Buddy_Invite() {
     if (!FamilyManager::Instance().IsUse()) return;
-    Panel_Family_->Show();
-    Panel_Family_->Buddy_Invite();
+    sharedWindow<Panel_Family_NEW>().Show();
+    sharedWindow<Panel_Family_NEW>().Buddy_Invite();
 }
 
 void LobbyEventReceiver::OnBTN_TimeBonus_Use() {
     click();
-    if (gameClock().realNow() >= TimeBonusManager::Instance().fCheck_LeapGap_TimeBonus_) Panel_TreasureChest_->Show();
+    if (gameClock().realNow() >= TimeBonusManager::Instance().fCheck_LeapGap_TimeBonus_)
+        sharedWindow<Panel_TreasureChest>().Show();
 }
 
 void LobbyEventReceiver::OnBTN_JackpotWorld() {
@@ -326,7 +329,7 @@ void LobbyEventReceiver::OnBTN_JackpotWorld() {
 
 void LobbyEventReceiver::OnJackpotWorldInfo() {
     PopupManager::GetInst()->OnOffWaitCircle(false);
-    Panel_JackpotLand_->Show();
+    sharedWindow<Panel_JackpotLand>().Show();
     // Last, because this call runs inside it.
     JackpotWorldManager::Instance().onJackpotWorldInfo_ = nullptr;
 }
@@ -337,11 +340,11 @@ void LobbyEventReceiver::OnPIG_EVENT_Show() {
 
 void LobbyEventReceiver::OnBTN_FirstPurchase() {
     click();
-    Panel_Time_Event_PoUp_->showFirstPurchase();
+    sharedWindow<Panel_Time_Event_PoUp>().showFirstPurchase();
 }
 
 void LobbyEventReceiver::OnBTN_DirectVideo_Lobby() {
-    PopupManager::GetInst()->Panel_Shop_Korean_->Show(kFreeChipTab);
+    sharedWindow<Panel_Shop_Korean>().Show(kFreeChipTab);
     Shop_FreeChip::OnBTN_DirectVideo();
     CheckDirectVideoButton();
 }
@@ -352,7 +355,7 @@ void LobbyEventReceiver::OnBTN_LobbyChat() {
 
 void LobbyEventReceiver::OnBTN_RewardPoint() {
     if (!RewardPointURL.empty())
-        RewardPointWebview_->Show(RewardPointURL, whileAlive(*this, [this] { CheckRewardPoint(); }));
+        sharedWindow<RewardPointWebview>().Show(RewardPointURL, whileAlive(*this, [this] { CheckRewardPoint(); }));
 }
 
 void LobbyEventReceiver::OnBTN_EventApply() {

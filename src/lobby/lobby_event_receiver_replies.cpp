@@ -30,11 +30,11 @@ constexpr int kLastChatRefusal = 9;
 constexpr uint8_t kPhotoBlocked = 2;
 
 Panel_LobbyChat& chatRoom() {
-    return *PopupManager::GetInst()->Panel_LobbyChat_;
+    return sharedWindow<Panel_LobbyChat>();
 }
 
 void refreshChatRoom() {
-    if (const auto room = PopupManager::GetInst()->Panel_LobbyChat_.ifOpen()) room->Refresh();
+    if (const auto room = ifOpen<Panel_LobbyChat>()) room->Refresh();
 }
 
 void enterChatRoom(const SC_RST_CHATROOM_INFO& room) {
@@ -118,56 +118,60 @@ void LobbyEventReceiver::RefreshUserPhoto(uint8_t xUpload) {
 
 void LobbyEventReceiver::RefreshDailyRank(const std::string& showData) {
     PopupManager::GetInst()->OnOffWaitCircle(false);
-    if (const auto window = Panel_Rank_.ifOpen()) {
+    if (const auto window = ifOpen<Panel_Rank>()) {
         window->RefreshDailyRank(showData);
-    } else if (const auto board = Panel_Rank_NEW_.ifOpen()) {
+    } else if (const auto board = ifOpen<Panel_Rank_NEW>()) {
         board->RefreshDailyRank(showData);
     }
 }
 
 void LobbyEventReceiver::RefreshGoldRank() {
     PopupManager::GetInst()->OnOffWaitCircle(false);
-    if (const auto window = Panel_Rank_.ifOpen()) window->RefreshGoldRank();
+    if (const auto window = ifOpen<Panel_Rank>()) window->RefreshGoldRank();
 }
 
 void LobbyEventReceiver::RefreshHOFRank() {
     PopupManager::GetInst()->OnOffWaitCircle(false);
-    if (const auto window = Panel_Rank_.ifOpen()) window->RefreshHOFRank();
-    if (const auto board = Panel_Rank_NEW_.ifOpen()) board->RefreshHOFRank();
+    if (const auto window = ifOpen<Panel_Rank>()) window->RefreshHOFRank();
+    if (const auto board = ifOpen<Panel_Rank_NEW>()) board->RefreshHOFRank();
 }
 
 void LobbyEventReceiver::Baccarat_Start_Sync(const SC_RST_SCOREBOARD& record) {
-    Panel_Baccarat_Start_NEW_->Sync(record);
+    sharedWindow<Panel_Baccarat_Start_NEW>().Sync(record);
 }
 
 void LobbyEventReceiver::BlackJack_Start_Sync(const SC_RST_SCOREBOARD_BJ& record) {
-    Panel_BlackJack_Start_->Sync(record);
+    sharedWindow<Panel_BlackJack_Start>().Sync(record);
 }
 
 void LobbyEventReceiver::Receive_SlotSipn(const SC_RST_SLOT_SPIN& record) {
-    const auto window = std::ranges::find_if(Panel_MiniSlot_New_, &SharedWindow<Panel_MiniSlot_New>::isOpen);
-    if (window != Panel_MiniSlot_New_.end()) (*window)->Receive_SlotSipn(record);
+    for (int slot = 1; slot <= Panel_MiniSlot_New::kSlots; ++slot) {
+        if (const auto window = ifOpen<Panel_MiniSlot_New>(slot)) {
+            window->Receive_SlotSipn(record);
+            return;
+        }
+    }
 }
 
 void LobbyEventReceiver::SetJackpot() {
-    for (const auto& window : Panel_MiniSlot_New_) {
-        if (const auto slot = window.ifOpen()) slot->SetJackpot();
+    for (int slot = 1; slot <= Panel_MiniSlot_New::kSlots; ++slot) {
+        if (const auto window = ifOpen<Panel_MiniSlot_New>(slot)) window->SetJackpot();
     }
-    if (const auto selection = Panel_Slot_Selection_.ifOpen()) selection->SetJackpot();
+    if (const auto selection = ifOpen<Panel_Slot_Selection>()) selection->SetJackpot();
 }
 
 void LobbyEventReceiver::TimeBonus_Show() {
-    if (const auto chests = Panel_TreasureChest_.ifOpen()) chests->TreasureChest_ChoiceAni();
+    if (const auto chests = ifOpen<Panel_TreasureChest>()) chests->TreasureChest_ChoiceAni();
 }
 
 void LobbyEventReceiver::DeleteMail(int64_t MailSeq) {
-    if (const auto mailbox = Panel_Mail_V2_.ifOpen()) mailbox->DeleteMail(MailSeq);
+    if (const auto mailbox = ifOpen<Panel_Mail_V2>()) mailbox->DeleteMail(MailSeq);
 }
 
 void LobbyEventReceiver::Show_EventView() {
     if (Manager_ETC::Instance().SC_RST_EVENT_PAGE_.Count_ != 0) {
-        Panel_EventViewer_->Init();
-    } else if (const auto banner = Panel_EventViewer_.ifOpen()) {
+        sharedWindow<Panel_EventViewer>().Init();
+    } else if (const auto banner = ifOpen<Panel_EventViewer>()) {
         banner->Hide();
     }
 }

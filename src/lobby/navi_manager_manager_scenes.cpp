@@ -68,7 +68,7 @@ void NaviManagerManager::GotoLobby(std::function<void()> arrived) {
     toLobby_.stop();
     lobbyBehindDoor_ = true;
     toLobby_ = startRoutine(EM_GotoLobby(std::move(arrived)));
-    if (const auto camera = popups->Panel_ScreenShot_.ifOpen()) camera->Hide();
+    if (const auto camera = ifOpen<Panel_ScreenShot>()) camera->Hide();
 }
 
 // Holds the door shut until the lobby has loaded, so that a half-built scene is never seen.

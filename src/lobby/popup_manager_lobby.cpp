@@ -4,8 +4,8 @@
 namespace zelk {
 
 void PopupManager::showNotice(const PopupDataNotice& notice) {
-    Panel_Notice_->Show();
-    Panel_Notice_->SetNotice(notice);
+    sharedWindow<Panel_Notice>().Show();
+    sharedWindow<Panel_Notice>().SetNotice(notice);
 }
 
 }  // namespace zelk

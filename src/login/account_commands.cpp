@@ -34,7 +34,7 @@ void onRenameAnswered(const SC_RST_CHANGE_NAME& reply) {
 }
 
 void onPasswordChangeAnswered(const SC_RST_CHANGE_PASSWORD& reply) {
-    if (const auto panel = PopupManager::GetInst()->Panel_ChangePassword_.ifOpen()) panel->Clear();
+    if (const auto panel = ifOpen<Panel_ChangePassword>()) panel->Clear();
     showWaitCircle(false);
     if (!require(reply.Result_ == PasswordChangeResult::Changed, STRING_NUMBER::ERROR_OCCURRED)) return;
 

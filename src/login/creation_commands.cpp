@@ -11,6 +11,7 @@
 #include "login/providers/google_pgs_manager.h"
 #include "login/view/panel_create_account.h"
 #include "login/view/panel_login.h"
+#include "login/view/panel_nickname.h"
 #include "net/command.h"
 #include "platform/device.h"
 
@@ -91,7 +92,7 @@ void onCreationBlocked(const SC_RST_CREATE_ACCOUNT_FAILED_INFO& reply) {
     if (reply.Result_ == CreationResult::Created) return;
     refuse(LOGIN_TYPE::GOOGLE, reply.Result_);
     // With no nickname panel to try again from, an open connection would only bar the next route.
-    if (!PopupManager::GetInst()->Panel_Nickname_.isOpen()) hangUp();
+    if (!isWindowOpen<Panel_Nickname>()) hangUp();
     if (reply.Result_ != CreationResult::UseSiblingApp) return;
     PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::OK_CANCEL, tr(STRING_NUMBER::APPMOVE_NEWAPP_DOWN),
                                           [url = reply.MoveAppUrl_] { platform::device().openUrl(url); });

@@ -158,7 +158,7 @@ void onLoginAnswered(const SC_RST_LOGIN& reply) {
             hangUp();
             user().LoginState_ = LS_LOGIN;
             clearLoginForm();
-            PopupManager::GetInst()->Panel_EmailAuth_->Show();
+            sharedWindow<Panel_EmailAuth>().Show();
             break;
         case LoginResult::AccountMoved:
             giveUp();

@@ -6,7 +6,7 @@
 namespace zelk {
 
 void Panel_Setting::OnBTN_ChangePassword() {
-    PopupManager::GetInst()->Panel_ChangePassword_->Show();
+    sharedWindow<Panel_ChangePassword>().Show();
 }
 
 void Panel_Setting::OnBTN_Debug() {

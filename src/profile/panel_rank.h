@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "foundation/popup/shared_window.h"
 #include "foundation/unbuilt.h"
 
 namespace zelk {
@@ -10,6 +11,8 @@ namespace zelk {
 // The ranking window.
 class Panel_Rank : public Component {
 public:
+    static constexpr WindowTraits kWindow{"Panel_Rank_", WindowKind::FullScreen, WindowHome::Scene};
+
     void OnBTN_Daily() { Unbuilt("rankings"); }
     void OnBTN_HallOfFame() { Unbuilt("rankings"); }
     void Show() { Unbuilt("rankings"); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "foundation/enums/game_type.h"
+#include "foundation/popup/shared_window.h"
 #include "foundation/unbuilt.h"
 
 namespace zelk {
@@ -13,6 +14,8 @@ struct SeatOccupant;
 // A player's profile.
 class Panel_UserInfoManager : public Component {
 public:
+    static constexpr WindowTraits kWindow{"Panel_UserInfoManager_", WindowKind::SubPanel};
+
     void Show_Lobby(const SC_RST_USER_INFO&) { Unbuilt("profiles", Toast::Always); }
     void RefreshInfo() { Unbuilt("profiles"); }
     void RefreshPhoto(int /*UploadPic*/, const std::string& /*UserID*/, int /*FolderName*/) { Unbuilt("profiles"); }

@@ -17,7 +17,7 @@ namespace {
 
 void onSearchAnswered(const SC_RST_USER_RECORD& record) {
     const auto lobby = LobbyEventReceiver::GetInst();
-    if (lobby && lobby->Panel_Search_.isOpen()) lobby->Panel_Search_->node().setActive(false);
+    if (lobby && isWindowOpen<Panel_Search>()) sharedWindow<Panel_Search>().node().setActive(false);
     const auto popups = PopupManager::GetInst();
     popups->OnOffWaitCircle(false);
     if (record.Result_ != 0) {
@@ -26,7 +26,7 @@ void onSearchAnswered(const SC_RST_USER_RECORD& record) {
     }
     UserInfoManager::Instance().Gem_ = record.MyCurGem_;
     appSignals().moneyChanged.emit();
-    if (lobby) lobby->Panel_Search_Userinfo_->Show(record);
+    if (lobby) sharedWindow<Panel_Search_Userinfo>().Show(record);
 }
 
 using Execute_SC_RST_USER_RECORD = Command<SC_RST_USER_RECORD, &onSearchAnswered>;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/component.h"
+#include "foundation/popup/shared_window.h"
 #include "foundation/unbuilt.h"
 
 namespace zelk {
@@ -10,6 +11,8 @@ namespace zelk {
 // The shop of the Korean editions.
 class Panel_Shop_Korean : public Component {
 public:
+    static constexpr WindowTraits kWindow{"Panel_Shop_Korean_", WindowKind::FullScreen};
+
     void Hide() { Unbuilt("shop"); }
     void OnBTN_Shop_FreeChip() { Unbuilt("shop"); }
     void OnBTN_Shop_RandomBox() { Unbuilt("shop"); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "foundation/popup/shared_window.h"
 #include "foundation/unbuilt.h"
 
 namespace zelk {
@@ -8,9 +9,10 @@ namespace zelk {
 // The shop's offers that pop up in the lobby: first purchase, time sale and special offer.
 class Panel_Time_Event_PoUp : public Component {
 public:
+    static constexpr WindowTraits kWindow{"Panel_Time_Event_PoUp_", WindowKind::FullScreen, WindowHome::Scene};
+
     void Show_ShopEventPopUp() { Unbuilt("shop offers"); }
     void showFirstPurchase() { Unbuilt("shop offers"); }
-    bool isOfferShowing() const { return false; }
 };
 
 }  // namespace zelk

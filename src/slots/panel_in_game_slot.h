@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/component.h"
+#include "foundation/popup/shared_window.h"
 #include "foundation/unbuilt.h"
 
 namespace zelk {
@@ -8,6 +9,8 @@ namespace zelk {
 // The slot machine beside a table.
 class Panel_InGameSlot : public Component {
 public:
+    static constexpr WindowTraits kWindow{"Panel_InGameSlot_", WindowKind::SubPanel};
+
     void Show() { Unbuilt("slots"); }
     void Hide() { Unbuilt("slots"); }
 };

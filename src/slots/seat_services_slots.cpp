@@ -5,7 +5,7 @@
 namespace zelk::seat_services {
 
 void hideInGameSlot() {
-    if (const auto slot = PopupManager::GetInst()->Panel_InGameSlot_.ifOpen()) slot->Hide();
+    if (const auto slot = ifOpen<Panel_InGameSlot>()) slot->Hide();
 }
 
 }  // namespace zelk::seat_services

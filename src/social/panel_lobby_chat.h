@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "foundation/popup/shared_window.h"
 #include "foundation/unbuilt.h"
 #include "social/protocol/lobby_chat_records.h"
 
@@ -12,6 +13,8 @@ namespace zelk {
 // The public chat room.
 class Panel_LobbyChat : public Component {
 public:
+    static constexpr WindowTraits kWindow{"Panel_LobbyChat_", WindowKind::FullScreen};
+
     void Show() { Unbuilt("lobby chat", Toast::Always); }
     void Refresh() { Unbuilt("lobby chat"); }
 

@@ -10,8 +10,8 @@ void PopupManager::ShowEffect_LevelUp(int nLevel) {
 
 void PopupManager::DiaEffect(bool bShow, int64_t Value) {
     if (bShow) {
-        Panel_Dia_Effect_->Show(Value);
-    } else if (const auto effect = Panel_Dia_Effect_.ifOpen()) {
+        sharedWindow<Panel_Dia_Effect>().Show(Value);
+    } else if (const auto effect = ifOpen<Panel_Dia_Effect>()) {
         effect->Hide();
     }
 }

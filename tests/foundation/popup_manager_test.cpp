@@ -88,7 +88,7 @@ TEST_F(Popups, ABoxHiddenDirectlyCountsAsCancelled) {
     ask(BUTTON_TYPE::OK_CANCEL, "first");
     ask(BUTTON_TYPE::NORMAL, "second");
     world.step();
-    popups->Panel_Popup_->Hide();
+    sharedWindow<Panel_Popup>().Hide();
     EXPECT_TRUE(sees("second"));
     EXPECT_THAT(happened, ElementsAre("cancel"));
 }
@@ -114,7 +114,7 @@ TEST_F(Popups, ABoxStaysModalWhenShadowsAreCleared) {
     world.run(0.1);
     popups->ClearShadow();
     tap("Panel_Setting_/BTN_Close");
-    EXPECT_TRUE(popups->Panel_Setting_.isOpen());
+    EXPECT_TRUE(isWindowOpen<Panel_Setting>());
     // A box that is fading away already lets the next touch through.
     tap("BTN_OK");
     EXPECT_EQ(ui::nodeAt(ui::screenPosition(*ui::findVisible("Panel_Setting_/BTN_Close")))->name(), "BTN_Close");
@@ -130,8 +130,8 @@ TEST_F(Popups, AWindowReopensWhileFadingAndLeavesTheStackWhenDeactivated) {
     EXPECT_FALSE(SettingInfoManager::Instance().GetBGMEnable());
     EXPECT_EQ(HideGameObjectManager::Instance().entries().size(), 1u);
 
-    popups->Panel_Setting_->node().setActive(false);
-    EXPECT_FALSE(popups->Panel_Setting_.isOpen());
+    sharedWindow<Panel_Setting>().node().setActive(false);
+    EXPECT_FALSE(isWindowOpen<Panel_Setting>());
     EXPECT_TRUE(HideGameObjectManager::Instance().entries().empty());
 }
 

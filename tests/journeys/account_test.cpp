@@ -4,6 +4,7 @@
 #include "journeys/shots.h"
 #include "login/app_move/app_move_manager.h"
 #include "login/app_move/panel_app_move_app_down.h"
+#include "login/app_move/panel_app_move_req.h"
 #include "login/protocol/account_records.h"
 #include "login/view/panel_change.h"
 #include "platform/credentials.h"
@@ -153,7 +154,7 @@ TEST_P(Shots, AccountMove) {
     game.restart();
     game.logInWithEmail();
     game.confirm(APPMOVE_LOGIN_FAIL);
-    PopupManager::GetInst()->Panel_AppMove_AppDown_->Show();
+    sharedWindow<Panel_AppMove_AppDown>().Show();
     EXPECT_EQ(game.text("Label_NewID_"), id);
     EXPECT_TRUE(game.server().accounts().find(id)->hasPassword(password));
 }
@@ -206,7 +207,7 @@ TEST(AccountMove, TheOfferComesAtItsInterval) {
     std::string shown;
     for (int start = 0; start < 5; ++start) {
         game.waitUntil([&] { return AppMoveManager::Instance().AppMoveCheckCount > start; }, "the reply");
-        const bool offered = PopupManager::GetInst()->Panel_AppMove_Req_.isOpen();
+        const bool offered = isWindowOpen<Panel_AppMove_Req>();
         shown += offered ? 'x' : '.';
         if (offered) game.back();
         AppMoveManager::Instance().Req_AppMove_Ing();

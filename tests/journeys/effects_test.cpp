@@ -38,7 +38,7 @@ TEST_P(Shots, ARewardFliesToTheTopBar) {
     const auto popups = PopupManager::GetInst();
     user.Chip_ += 1'250'000;
     user.Gem_ += 77;
-    popups->Panel_RewardBoxEffect_->Show();
+    sharedWindow<Panel_RewardBoxEffect>().Show();
     appSignals().moneyChanged.emit();
     game.shot("reward_box", 1.3);
 
@@ -53,7 +53,7 @@ TEST_P(Shots, ARewardFliesToTheTopBar) {
         EXPECT_LT(wipe->clipOffset().x, -400) << "the sweep has wiped half of it away";
         game.expectGone("Pref_UIReward_New2_/Label_Value_");
     }
-    game.waitUntil([&] { return popups->Panel_MoneyAnim_->IsAnimDone; }, "the last icon");
+    game.waitUntil([&] { return sharedWindow<Panel_MoneyAnim>().IsAnimDone; }, "the last icon");
     EXPECT_EQ(game.text("Plate_Chip/Label_Money"), ConstFunctions::GetChipsString(user.Chip_));
     EXPECT_EQ(game.text("Plate_Gem/Label_Gem"), ConstFunctions::GetChipsString(user.Gem_));
 }
@@ -87,7 +87,7 @@ TEST_P(Shots, SharedEffects) {
         gone += 0.35f;
     }
     popups->DiaEffect(true, 12'000);
-    popups->Panel_New_Mesage_->Add(tr(STRING_NUMBER::LEVEL_UP_JUST));
+    sharedWindow<Panel_New_Mesage>().Add(tr(STRING_NUMBER::LEVEL_UP_JUST));
     game.shot("table_effects", 0.6);
     game.tap("BTN_Warning");
     game.expectGone("Contents_Bg_");

@@ -49,7 +49,7 @@ private:
     void look() {
         if (!LobbyEventReceiver::IsLoaded()) return;
         const Node& lobby = LobbyEventReceiver::GetInst()->node();
-        const Node& panel = PopupManager::GetInst()->Panel_MoneyAnim_->node();
+        const Node& panel = sharedWindow<Panel_MoneyAnim>().node();
         note(chips, lobby.find("UserInfo_/Label_Money"));
         if (const Ref<Node> counter = panel.find("TR_RTime_Info_Chip"); counter->activeInHierarchy())
             note(chips, counter->find("Label_Chip_"));

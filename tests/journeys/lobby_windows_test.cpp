@@ -154,7 +154,7 @@ TEST(Notices, TheLinkTellsThePageWhoReadsIt) {
 TEST(WebView, ThePageShowsInTheFrameWhoseBoxHidesItForADay) {
     Journey game;
     game.reachLobby();
-    PopupManager::GetInst()->Panel_WebView_->Show(true);
+    sharedWindow<Panel_WebView>().Show(true);
     game.expect("Daily results");
     EXPECT_TRUE(game.sees("Panel_WebView_/Browser"));
     game.tap("Panel_WebView_/CheckBox_Root_");
@@ -167,7 +167,7 @@ TEST(WebView, ThePageShowsInTheFrameWhoseBoxHidesItForADay) {
             game.restart(hoursLater);
             game.reachLobby();
         }
-        PopupManager::GetInst()->Panel_WebView_->Show(true);
+        sharedWindow<Panel_WebView>().Show(true);
         game.wait(1);
         EXPECT_EQ(game.sees("Browser"), shown) << hoursLater;
     }
@@ -303,7 +303,7 @@ TEST(Review, ItIsAskedForOnTheFirstTenthAndThirtiethReturn) {
         UserInfoManager::Instance().Level_ = visit == 0 ? 9 : 10;
         LobbyEventReceiver::GetInst()->startRoutine(Panel_Review::EM_CheckReview());
         game.wait(0.1);
-        if (!PopupManager::GetInst()->Panel_Review_.isOpen()) continue;
+        if (!isWindowOpen<Panel_Review>()) continue;
         asked.push_back(visit);
         game.tap("BTN_ShowReview");
     }
@@ -384,7 +384,7 @@ TEST_P(Shots, LobbyMenu) {
     LobbyEventReceiver::GetInst()->ShowFAQ();
     game.shot("lobby_faq");
     game.back();
-    PopupManager::GetInst()->Panel_Review_->Show();
+    sharedWindow<Panel_Review>().Show();
     game.shot("lobby_review");
     game.back();
 
@@ -392,7 +392,7 @@ TEST_P(Shots, LobbyMenu) {
     game.shot("lobby_notice_picture");
     game.back();
 
-    PopupManager::GetInst()->Panel_WebView_->Show(true);
+    sharedWindow<Panel_WebView>().Show(true);
     game.wait(1);
     game.tap("Panel_WebView_/CheckBox_Root_");
     game.shot("lobby_web_view", 0.3);

@@ -88,7 +88,7 @@ TEST_P(Shots, IdentityForm) {
     tapGuestWhoMustVerify(game);
     game.tap("BTN_BrowserClose");
     bool finished = false;
-    PopupManager::GetInst()->Panel_Auth_->ShowIdentityForm(true, [&] { finished = true; });
+    sharedWindow<Panel_Auth>().ShowIdentityForm(true, [&] { finished = true; });
     const auto expectComplaint = [&](const char* key) {
         game.tap("BTN_SendIdentity");
         game.confirm(tr(key));

@@ -10,6 +10,8 @@ namespace zelk {
 // The message box. PopupManager shows it, and closes it on the player's answer.
 class Panel_Popup : public Window {
 public:
+    static constexpr WindowTraits kWindow{"Panel_Popup_", WindowKind::Popup};
+
     Panel_Popup() : Window("foundation/panel_popup") {}
 
     void Show(BUTTON_TYPE type, std::string_view message);

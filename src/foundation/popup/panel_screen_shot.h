@@ -9,6 +9,8 @@ namespace zelk {
 // A camera button at the screen's edge, which saves what is on screen to the gallery.
 class Panel_ScreenShot : public Window {
 public:
+    static constexpr WindowTraits kWindow{"Panel_ScreenShot_", WindowKind::FullScreen};
+
     Panel_ScreenShot() : Window("foundation/panel_screen_shot", {.dims = false, .backKeyCloses = false}) {}
 
     void Show() { open(); }

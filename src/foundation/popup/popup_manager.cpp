@@ -27,15 +27,6 @@ constexpr double kSecondsBetweenMailRewards = 2;
 
 Ref<PopupManager> instance;
 
-void closePanelsOn(PopupLayer layer) {
-    for (const Ref<Node>& panel : popupLayer(layer).childRefs()) {
-        if (!detail::isShown(panel)) continue;
-        if (const Ref<Window> window = panel->get<Window>()) window->Hide();
-        // Also for a window whose Hide takes its time, or refuses.
-        if (panel) panel->setActive(false);
-    }
-}
-
 // The operator's event page opens by itself once, when the requests that follow a login are through.
 bool takeTurnOfEventView() {
     auto& views = WebViewManager::Instance();
@@ -86,7 +77,7 @@ void PopupManager::awake() {
 void PopupManager::update() {
     if (takeTurnOfEventView()) showEventWebView();
     // A box that was hidden past this service must not hold the queue up for ever.
-    if (state_->current && std::ranges::none_of(popupLayer(PopupLayer::MessageBoxes).childRefs(), detail::isShown)) {
+    if (state_->current && !anyWindowOpen(WindowKind::Popup)) {
         ClosePopup(CLOSE_TYPE::CANCEL);
     }
     if (!state_->current && !state_->queue.empty() && !popupsHeld()) showNextPopup();
@@ -108,8 +99,7 @@ void PopupManager::holdPopupsWhile(const engine::Object& owner, std::function<bo
 
 bool PopupManager::popupsHeld() {
     std::erase_if(state_->holds, [](const State::Hold& hold) { return !hold.owner.alive(); });
-    return Panel_WebView_.isOpen() || Panel_EventWebView_.isOpen() ||
-           std::ranges::any_of(state_->holds, [](const State::Hold& hold) { return hold.condition(); });
+    return std::ranges::any_of(state_->holds, [](const State::Hold& hold) { return hold.condition(); });
 }
 
 void PopupManager::showNextPopup() {
@@ -117,7 +107,7 @@ void PopupManager::showNextPopup() {
     state_->queue.pop_front();
     state_->current = popup;
     if (const auto* box = std::get_if<PopupDataVOID>(&popup)) {
-        Panel_Popup_->Show(box->type, box->message);
+        sharedWindow<Panel_Popup>().Show(box->type, box->message);
     } else {
         showNotice(std::get<PopupDataNotice>(popup));
     }
@@ -140,10 +130,7 @@ bool PopupManager::IsShowPopup() const {
 }
 
 bool PopupManager::IsShowSubPanel() const {
-    return Panel_Setting_.isOpen() || Panel_Popup_.isOpen() || Panel_Notice_.isOpen() || Panel_Refill_.isOpen() ||
-           Panel_AllIn_Refill_.isOpen() || Panel_Shop_World_.isOpen() || Panel_Shop_Korean_.isOpen() ||
-           Panel_Shop_Event_.isOpen() || Panel_Nickname_.isOpen() || Panel_ChangeGood_.isOpen() ||
-           Panel_EventPage_.isOpen() || Panel_Buy_.isOpen();
+    return anyWindowOpen();
 }
 
 void PopupManager::ClearAllPopup() {
@@ -151,8 +138,7 @@ void PopupManager::ClearAllPopup() {
     state_->queue.clear();
     state_->current.reset();
     state_->ticker->clear();
-    closePanelsOn(PopupLayer::Windows);
-    closePanelsOn(PopupLayer::MessageBoxes);
+    closeRunWindows({WindowKind::SubPanel, WindowKind::FullScreen, WindowKind::Popup});
     HideGameObjectManager::Instance().Clear();
     OnOffUnVisibleCollider(false);
     ClearShadow();
@@ -160,8 +146,8 @@ void PopupManager::ClearAllPopup() {
 
 void PopupManager::OnOffSetting(bool bOn) {
     if (bOn) {
-        Panel_Setting_->Show();
-    } else if (const auto settings = Panel_Setting_.ifOpen()) {
+        sharedWindow<Panel_Setting>().Show();
+    } else if (const auto settings = ifOpen<Panel_Setting>()) {
         settings->Hide();
     }
 }

@@ -15,41 +15,6 @@
 
 namespace zelk {
 
-class CollectionMissionExtendMenu;
-class Panel_AllIn_Refill;
-class Panel_AppMove_AppDown;
-class Panel_AppMove_Req;
-class Panel_Auth;
-class Panel_Buy;
-class Panel_ChangeGood;
-class Panel_ChangePassword;
-class Panel_Dia_Effect;
-class Panel_EmailAuth;
-class Panel_EventPage;
-class Panel_EventWebView;
-class Panel_Familly_Effect;
-class Panel_Family_WebView;
-class Panel_InGameSlot;
-class Panel_LobbyChat;
-class Panel_MailToUser;
-class Panel_MoneyAnim;
-class Panel_New_Mesage;
-class Panel_Nickname;
-class Panel_Notice;
-class Panel_PIG_EVENT;
-class Panel_Popup;
-class Panel_Refill;
-class Panel_Review;
-class Panel_RewardBoxEffect;
-class Panel_ScreenShot;
-class Panel_Setting;
-class Panel_Shop_Event;
-class Panel_Shop_Korean;
-class Panel_Shop_World;
-class Panel_StampInfo;
-class Panel_Terms_Service;
-class Panel_UserInfoManager;
-class Panel_WebView;
 class Shadow_Back;
 struct SC_FM_RST_TERRITORY_BATTLE_FINISH;
 
@@ -81,9 +46,9 @@ public:
     // screen, as a table wants them clear of the player's seat and of its cards.
     void placeNoticesWhile(const engine::Object& owner, float y);
 
-    // A window of this service that takes the player's attention is open.
+    // A window that takes the player's attention is open, whoever made it.
     bool IsShowSubPanel() const;
-    // Drops what is queued, without its callbacks, and closes this service's windows.
+    // Drops what is queued, without its callbacks, and closes the windows that last for the run.
     void ClearAllPopup();
     void OnOffSetting(bool bOn);
 
@@ -178,42 +143,6 @@ public:
     // minigames
     void PIG_EVENT_Show();
     void PIG_EVENT_Hide();
-
-    SharedWindow<CollectionMissionExtendMenu> CollectionMissionExtendMenu_{"CollectionMissionExtendMenu_"};
-    SharedWindow<Panel_AllIn_Refill> Panel_AllIn_Refill_{"Panel_AllIn_Refill_"};
-    SharedWindow<Panel_AppMove_AppDown> Panel_AppMove_AppDown_{"Panel_AppMove_AppDown_"};
-    SharedWindow<Panel_AppMove_Req> Panel_AppMove_Req_{"Panel_AppMove_Req_"};
-    SharedWindow<Panel_Auth> Panel_Auth_{"Panel_Auth_"};
-    SharedWindow<Panel_Buy> Panel_Buy_{"Panel_Buy_"};
-    SharedWindow<Panel_ChangeGood> Panel_ChangeGood_{"Panel_ChangeGood_"};
-    SharedWindow<Panel_ChangePassword> Panel_ChangePassword_{"Panel_ChangePassword_"};
-    SharedWindow<Panel_EmailAuth> Panel_EmailAuth_{"Panel_EmailAuth_"};
-    SharedWindow<Panel_EventPage> Panel_EventPage_{"Panel_EventPage_"};
-    SharedWindow<Panel_EventWebView> Panel_EventWebView_{"Panel_EventWebView_"};
-    SharedWindow<Panel_Family_WebView> Panel_Family_WebView_{"Panel_Family_WebView_"};
-    SharedWindow<Panel_InGameSlot> Panel_InGameSlot_{"Panel_InGameSlot_"};
-    SharedWindow<Panel_LobbyChat> Panel_LobbyChat_{"Panel_LobbyChat_"};
-    SharedWindow<Panel_MailToUser> Panel_MailToUser_{"Panel_MailToUser_"};
-    SharedWindow<Panel_Nickname> Panel_Nickname_{"Panel_Nickname_"};
-    SharedWindow<Panel_PIG_EVENT> Panel_PIG_EVENT_{"Panel_PIG_EVENT_"};
-    SharedWindow<Panel_Refill> Panel_Refill_{"Panel_Refill_"};
-    SharedWindow<Panel_Review> Panel_Review_{"Panel_Review_"};
-    SharedWindow<Panel_ScreenShot> Panel_ScreenShot_{"Panel_ScreenShot_"};
-    SharedWindow<Panel_Setting> Panel_Setting_{"Panel_Setting_"};
-    SharedWindow<Panel_Shop_Event> Panel_Shop_Event_{"Panel_Shop_Event_"};
-    SharedWindow<Panel_Shop_Korean> Panel_Shop_Korean_{"Panel_Shop_Korean_"};
-    SharedWindow<Panel_Shop_World> Panel_Shop_World_{"Panel_Shop_World_"};
-    SharedWindow<Panel_StampInfo> Panel_StampInfo_{"Panel_StampInfo_"};
-    SharedWindow<Panel_Terms_Service> Panel_Terms_Service_{"Panel_Terms_Service_"};
-    SharedWindow<Panel_UserInfoManager> Panel_UserInfoManager_{"Panel_UserInfoManager_"};
-    SharedWindow<Panel_WebView> Panel_WebView_{"Panel_WebView_"};
-    SharedWindow<Panel_Dia_Effect> Panel_Dia_Effect_{"Panel_Dia_Effect_", PopupLayer::Effects};
-    SharedWindow<Panel_Familly_Effect> Panel_Familly_Effect_{"Panel_Familly_Effect_", PopupLayer::Effects};
-    SharedWindow<Panel_MoneyAnim> Panel_MoneyAnim_{"Panel_MoneyAnim_", PopupLayer::Effects};
-    SharedWindow<Panel_RewardBoxEffect> Panel_RewardBoxEffect_{"Panel_RewardBoxEffect_", PopupLayer::Effects};
-    SharedWindow<Panel_Notice> Panel_Notice_{"Panel_Notice_", PopupLayer::MessageBoxes};
-    SharedWindow<Panel_Popup> Panel_Popup_{"Panel_Popup_", PopupLayer::MessageBoxes};
-    SharedWindow<Panel_New_Mesage> Panel_New_Mesage_{"Panel_New_Mesage_", PopupLayer::Notices};
 
     Ref<Shadow_Back> Shadow_Back_;
 

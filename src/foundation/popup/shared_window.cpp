@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/scenes.h"
 #include "foundation/window.h"
 
 namespace zelk {
@@ -52,6 +53,8 @@ Node& parentFor(const WindowTraits& traits) {
     if (traits.home == WindowHome::Scene) {
         const Ref<Node>& layer = traits.kind == WindowKind::Hall ? kept.sceneHall : kept.sceneWindows;
         if (layer) return *layer;
+        // A scene that places no windows keeps them at its root, so that they still go with it.
+        return scenes().root();
     }
     return popupLayer(runLayerOf(traits.kind));
 }
@@ -75,12 +78,6 @@ void detail::keepWindow(const WindowTraits& traits, int instance, Component& win
     std::vector<Entry>& entries = liveEntries();
     std::erase_if(entries, [&](const Entry& entry) { return entry.traits == &traits && entry.instance == instance; });
     entries.push_back({&traits, instance, window, open});
-}
-
-bool detail::isShown(const Ref<Node>& panel) {
-    if (!panel) return false;
-    const Ref<Window> window = panel->get<Window>();
-    return window ? window->isOpen() : panel->activeSelf();
 }
 
 void placeSceneWindows(Node& hall, Node& windows) {

@@ -2,7 +2,6 @@
 
 #include <initializer_list>
 #include <optional>
-#include <string>
 #include <string_view>
 
 #include "engine/core/node.h"
@@ -63,44 +62,13 @@ bool windowOpen(const Component& window) {
     }
 }
 
-bool isShown(const Ref<Node>& panel);
-
 }  // namespace detail
-
-// A window held by a named member, made, closed, the first time it is used. What is still declared this way moves to
-// sharedWindow<T>().
-template <class T>
-class SharedWindow {
-public:
-    explicit SharedWindow(std::string_view name, PopupLayer layer = PopupLayer::Windows) : name_(name), layer_(layer) {}
-    // For a scene's own window: it is made below the node that `parent` holds by then.
-    SharedWindow(std::string_view name, const Ref<Node>* parent) : name_(name), parent_(parent) {}
-
-    T& operator*() {
-        if (!window_) {
-            node_ = (parent_ ? **parent_ : popupLayer(layer_)).createChild(std::string(name_), false);
-            window_ = node_->add<T>();
-        }
-        return *window_;
-    }
-    T* operator->() { return &**this; }
-
-    bool isOpen() const { return detail::isShown(node_); }
-    Ref<T> ifOpen() const { return isOpen() ? window_ : Ref<T>(); }
-
-private:
-    std::string_view name_;
-    PopupLayer layer_ = PopupLayer::Windows;
-    const Ref<Node>* parent_ = nullptr;
-    Ref<Node> node_;
-    Ref<T> window_;
-};
 
 // The window of type T, made, closed, the first time it is asked for. T need only be complete where this is used.
 template <class T>
 T& sharedWindow(int instance = 0) {
     if (Component* found = detail::findWindow(T::kWindow, instance)) return static_cast<T&>(*found);
-    T& window = *detail::makeWindowNode(T::kWindow, instance).template add<T>();
+    T& window = detail::makeWindowNode(T::kWindow, instance).template add<T>();
     detail::keepWindow(T::kWindow, instance, window, &detail::windowOpen<T>);
     return window;
 }
@@ -113,7 +81,7 @@ Ref<T> ifOpen(int instance = 0) {
     return static_cast<T*>(found);
 }
 template <class T>
-bool isOpen(int instance = 0) {
+bool isWindowOpen(int instance = 0) {
     return static_cast<bool>(ifOpen<T>(instance));
 }
 
@@ -125,7 +93,7 @@ void adoptWindow(T& window, int instance = 0) {
 }
 
 // Where a scene's windows are made, until that scene ends: those of the hall below its bars, and the others above.
-// Without them, a scene's window is made over every scene, as a window of the run is.
+// Without them, a scene's window is made at the scene's root.
 void placeSceneWindows(Node& hall, Node& windows);
 
 // A window that takes the player's attention is open: a sub panel, a full screen window or a message box, of the run

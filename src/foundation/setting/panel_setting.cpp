@@ -90,7 +90,7 @@ void Panel_Setting::refresh() {
     showAccount();
     view().show("BTN_Debug", ConstValues::IsUseLog_);
     view().show("BTN_Camera", static_cast<bool>(openTable()));
-    const bool cameraShown = PopupManager::GetInst()->Panel_ScreenShot_.isOpen();
+    const bool cameraShown = isWindowOpen<Panel_ScreenShot>();
     view().find<ui::Label>("BTN_Camera")->setKey(cameraShown ? "SETTING_HIDE_CAMERA" : "SETTING_SHOW_CAMERA");
 }
 
@@ -116,8 +116,8 @@ void Panel_Setting::showAccount() {
 }
 
 void Panel_Setting::OnBTN_Camera() {
-    auto& camera = PopupManager::GetInst()->Panel_ScreenShot_;
-    camera.isOpen() ? camera->Hide() : camera->Show();
+    auto& camera = sharedWindow<Panel_ScreenShot>();
+    isWindowOpen<Panel_ScreenShot>() ? camera.Hide() : camera.Show();
     Hide();
 }
 

@@ -8,6 +8,8 @@ namespace zelk {
 // The settings window. Every choice takes effect, and is stored, as it is made.
 class Panel_Setting : public Window {
 public:
+    static constexpr WindowTraits kWindow{"Panel_Setting_", WindowKind::FullScreen};
+
     Panel_Setting() : Window("foundation/panel_setting") {}
 
     void Show() { open(); }

@@ -47,6 +47,7 @@ void InGameManager::awake() {
     InGameControls_ = view.node("InGameControls_").add<InGameControls>();
     Panel_Result_ = view.node("Panel_Result_").add<Panel_Result>();
     Panel_ScoreBoard_New_ = view.node("Panel_ScoreBoard_New_").add<Panel_ScoreBoard_New>();
+    adoptWindow(*Panel_ScoreBoard_New_);
 }
 
 void InGameManager::setUpTable() {
@@ -164,10 +165,6 @@ void InGameManager::Receive_ChangeState(const SC_TABLE_STATE& record) {
         // The others are begun by records of their own.
         default: break;
     }
-}
-
-bool InGameManager::IsSubPanelShowing() const {
-    return BankedTable::IsSubPanelShowing() || Panel_ScoreBoard_New_->isShowing();
 }
 
 void InGameManager::sendSyncRequest() {

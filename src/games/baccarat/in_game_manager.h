@@ -32,10 +32,10 @@ public:
 
     // The scene
     void Receive_ChangeState(const SC_TABLE_STATE& record);
-    bool IsSubPanelShowing() const override;
     bool isSynced() const override { return play_.InGameFinishedSync_; }
     PlayManager& play() override { return play_; }
     const PlayManager& play() const override { return play_; }
+    bool IsSubPanelShowing() const override { return BankedTable::IsSubPanelShowing(); }
     void ClearInGame() override;
 
     // Sync

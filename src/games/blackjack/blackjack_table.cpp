@@ -48,6 +48,7 @@ void BlackjackTable::awake() {
     InGameControls_BJ_ = node().createChild("InGameControls_BJ_").add<InGameControls_BJ>();
     Panel_Result_BJ_ = node().createChild("Panel_Result_BJ_").add<Panel_Result_BJ>();
     Panel_ScoreBoard_BJ_ = node().createChild("Panel_ScoreBoard_BJ_").add<Panel_ScoreBoard_BJ>();
+    adoptWindow(*Panel_ScoreBoard_BJ_);
     bindTable(seats);
 }
 
@@ -177,10 +178,6 @@ void BlackjackTable::changeChips(int seat, int64_t chips) {
     showChips(seat, chips);
     if (isOwnSeat(seat)) wallet() = chips;
     OnOffFreeChip(false);
-}
-
-bool BlackjackTable::IsSubPanelShowing() const {
-    return CardTable::IsSubPanelShowing() || Panel_ScoreBoard_BJ_->isShowing();
 }
 
 bool BlackjackTable::mayLeaveNow() const {

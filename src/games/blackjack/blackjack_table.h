@@ -73,7 +73,6 @@ public:
     void Receive_ShuffleResult(const blackjack::ShuffleReply& reply);
 
     bool isSynced() const override { return model_.InGameFinishedSync_; }
-    bool IsSubPanelShowing() const override;
     void ClearInGame() override { ClearInGameForWaitSync(); }
     void onBackKey() override;
     bool mayLeaveNow() const override;

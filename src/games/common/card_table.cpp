@@ -45,6 +45,7 @@ void CardTable::bindTable(const ui::Layout& view) {
     Panel_BuddyAllowDeny_ = windows.node("Panel_BuddyAllowDeny_").add<Panel_BuddyAllowDeny>();
     Panel_ScoutAllowDeny_ = windows.node("Panel_ScoutAllowDeny_").add<Panel_ScoutAllowDeny>();
     Panel_InGameMenu_ = windows.node("Panel_InGameMenu_").add<Panel_InGameMenu>();
+    adoptWindow(*Panel_InGameMenu_);
     appSignals().tableBlockRequested.connect(this, &CardTable::OnOffBlockMask_CollectionMission);
 }
 
@@ -111,8 +112,7 @@ void CardTable::OnBTN_Exit() {
 }
 
 bool CardTable::IsSubPanelShowing() const {
-    const auto popups = PopupManager::GetInst();
-    return popups->IsShowSubPanel() || popups->Panel_UserInfoManager_.isOpen() || Panel_InGameMenu_->isOpen();
+    return anyWindowOpen();
 }
 
 void CardTable::OnOffBlockMask_CollectionMission(bool on) {

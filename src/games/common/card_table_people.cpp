@@ -68,12 +68,11 @@ void CardTable::OnUserDataDetail_NEW(const SC_RST_USER_INFO& record) {
     const int seat = UserDataDetail_SeatIndex_;
     const SeatOccupant* player = occupant(seat);
     if (!player) return;
-    PopupManager::GetInst()->Panel_UserInfoManager_->showAtTable(game(), record, *player, familyAt(seat),
-                                                                 isOwnSeat(seat));
+    sharedWindow<Panel_UserInfoManager>().showAtTable(game(), record, *player, familyAt(seat), isOwnSeat(seat));
 }
 
 void CardTable::hideUserInfo() {
-    if (const auto window = PopupManager::GetInst()->Panel_UserInfoManager_.ifOpen()) window->Hide();
+    if (const auto window = ifOpen<Panel_UserInfoManager>()) window->Hide();
 }
 
 void CardTable::hideSocialWindows() {

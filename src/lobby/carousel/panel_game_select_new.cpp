@@ -62,7 +62,7 @@ bool knowsGoStopTables() {
 // The wallet's shortcuts tap the cards too, and the wallet can be opened over a table list.
 void uncoverCards() {
     const auto lobby = LobbyEventReceiver::GetInst();
-    if (const auto mascot = lobby->Panel_Girl_.ifOpen()) mascot->HIde();
+    if (const auto mascot = ifOpen<Panel_Girl>()) mascot->HIde();
     lobby->hideTableLists();
 }
 
@@ -195,7 +195,7 @@ bool Panel_GameSelect_NEW::tapOpens(int tab) {
 void Panel_GameSelect_NEW::tapTableGame(GAME_TYPE game) {
     if (!tapOpens(tabOf(game))) return;
     if (game == GAME_TYPE::GOSTOP && knowsGoStopTables()) {
-        LobbyEventReceiver::GetInst()->Panel_LobbyTableList_->Show();
+        sharedWindow<Panel_LobbyTableList>().Show();
         return;
     }
     PopupManager::GetInst()->OnOffWaitCircle(true);
@@ -213,7 +213,7 @@ void Panel_GameSelect_NEW::OnBTN_Slot() {
 }
 
 void Panel_GameSelect_NEW::OnBTN_NewGame() {
-    if (tapOpens(IMSI_GAMETYPE_NEWGAME)) LobbyEventReceiver::GetInst()->Panel_NewGame_->Show();
+    if (tapOpens(IMSI_GAMETYPE_NEWGAME)) sharedWindow<Panel_NewGame>().Show();
 }
 
 void Panel_GameSelect_NEW::OnBTN_Event() {

@@ -24,9 +24,9 @@ void refreshLobby() {
 
 void giveLuckyTickets(int64_t count) {
     if (count < 1) return;
-    if (const auto lobby = LobbyEventReceiver::GetInst(); lobby && !lobby->Panel_LuckyTicket_.isOpen()) {
-        lobby->Panel_LuckyTicket_->Show();
-        if (const auto shop = PopupManager::GetInst()->Panel_Shop_Korean_.ifOpen()) shop->Hide();
+    if (const auto lobby = LobbyEventReceiver::GetInst(); lobby && !isWindowOpen<Panel_LuckyTicket>()) {
+        sharedWindow<Panel_LuckyTicket>().Show();
+        if (const auto shop = ifOpen<Panel_Shop_Korean>()) shop->Hide();
     }
     LuckyTicketManager::Instance().ChangeLuckyTicketCount(static_cast<int32_t>(count));
 }
@@ -50,7 +50,7 @@ void takeBonusInLobby(const BONUS_DATA& bonus) {
     if (!lobby) return;
     if (bonus.RewardType_ == REWARD_TYPE::SLOT_FREE_SPIN) {
         UserInfoManager::Instance().Free_Spin_Count_ = static_cast<int32_t>(bonus.RewardValue_);
-        if (const auto slots = lobby->Panel_Slot_Selection_.ifOpen()) slots->Refresh_SlotTypeListItem_Fruit();
+        if (const auto slots = ifOpen<Panel_Slot_Selection>()) slots->Refresh_SlotTypeListItem_Fruit();
     }
     lobby->RefreshUserInfo();
 }

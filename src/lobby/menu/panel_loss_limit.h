@@ -12,6 +12,8 @@ namespace zelk {
 // Shows and sets how many chips the player may lose in a day. The server enforces it.
 class Panel_LossLimit : public Window {
 public:
+    static constexpr WindowTraits kWindow{"Panel_LossLimit_", WindowKind::FullScreen, WindowHome::Scene};
+
     Panel_LossLimit() : Window("lobby/panel_loss_limit") {}
 
     void Show();

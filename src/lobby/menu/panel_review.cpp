@@ -24,7 +24,7 @@ Routine Panel_Review::EM_CheckReview() {
     const auto popups = PopupManager::GetInst();
     const int counted = platform::preferences().getInt(kReturnsKey);
     if (counted >= kReturnsThatAsk.back() || popups->IsShowPopup() || popups->IsShowSubPanel()) co_return;
-    if (std::ranges::count(kReturnsThatAsk, counted + 1) > 0) popups->Panel_Review_->Show();
+    if (std::ranges::count(kReturnsThatAsk, counted + 1) > 0) sharedWindow<Panel_Review>().Show();
     platform::preferences().setInt(kReturnsKey, counted + 1);
 }
 

@@ -8,6 +8,8 @@ namespace zelk {
 // The form for a message to the operators.
 class Panel_UserMemo : public Window {
 public:
+    static constexpr WindowTraits kWindow{"Panel_UserMemo_", WindowKind::FullScreen, WindowHome::Scene};
+
     Panel_UserMemo() : Window("lobby/panel_user_memo") {}
 
     void Show() { open(); }

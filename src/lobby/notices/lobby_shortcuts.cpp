@@ -17,11 +17,11 @@ void openShopAt(PANEL_INDEX tab) {
     const auto popups = PopupManager::GetInst();
     popups->ShowStore(false);
     if (!ConstValues::IsKoreanEdition()) {
-        if (tab == PANEL_INDEX::STORE_AD) popups->Panel_Shop_World_->OnBTN_Shop_FreeChip();
+        if (tab == PANEL_INDEX::STORE_AD) sharedWindow<Panel_Shop_World>().OnBTN_Shop_FreeChip();
     } else if (tab == PANEL_INDEX::STORE_AD) {
-        popups->Panel_Shop_Korean_->OnBTN_Shop_FreeChip();
+        sharedWindow<Panel_Shop_Korean>().OnBTN_Shop_FreeChip();
     } else {
-        popups->Panel_Shop_Korean_->OnBTN_Shop_RandomBox();
+        sharedWindow<Panel_Shop_Korean>().OnBTN_Shop_RandomBox();
     }
 }
 
@@ -32,15 +32,15 @@ void openLobbyWindow(PANEL_INDEX window) {
     if (!lobby) return;
     switch (window) {
         using enum PANEL_INDEX;
-        case RANK: lobby->Panel_Rank_->Show(); return lobby->Panel_Rank_->OnBTN_Daily();
-        case RANK_HOF: lobby->Panel_Rank_->Show(); return lobby->Panel_Rank_->OnBTN_HallOfFame();
-        case QUEST: lobby->Panel_UserGoal_->Show(); return lobby->Panel_UserGoal_->OnBTN_Quest();
+        case RANK: sharedWindow<Panel_Rank>().Show(); return sharedWindow<Panel_Rank>().OnBTN_Daily();
+        case RANK_HOF: sharedWindow<Panel_Rank>().Show(); return sharedWindow<Panel_Rank>().OnBTN_HallOfFame();
+        case QUEST: sharedWindow<Panel_UserGoal>().Show(); return sharedWindow<Panel_UserGoal>().OnBTN_Quest();
         case MAIL: return lobby->OnBTN_Mail();
         case STORE: return lobby->OnBTN_Store();
         case STORE_GACHA:
         case STORE_AD: return openShopAt(window);
         case BUDDY:
-            if (BuddyManager::Instance().IsUse_ == 1) lobby->Panel_Family_->Show_Buddy();
+            if (BuddyManager::Instance().IsUse_ == 1) sharedWindow<Panel_Family_NEW>().Show_Buddy();
             return;
         case MENU: return lobby->OnBTN_Menu();
         case SLOT: return lobby->OnBTN_Spin();

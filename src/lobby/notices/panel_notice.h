@@ -12,6 +12,8 @@ class QvDownLoadTexture;
 // One notice: a text or a picture, perhaps with a link and a shortcut. Only PopupManager shows it.
 class Panel_Notice : public Window {
 public:
+    static constexpr WindowTraits kWindow{"Panel_Notice_", WindowKind::Popup};
+
     Panel_Notice() : Window("lobby/panel_notice") {}
 
     void Show();

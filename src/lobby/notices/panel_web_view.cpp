@@ -1,6 +1,7 @@
 #include "lobby/notices/panel_web_view.h"
 
 #include "foundation/const_values.h"
+#include "foundation/popup/popup_manager.h"
 #include "foundation/setting_info_manager.h"
 #include "lobby/notices/hidden_for_a_day.h"
 #include "net/packet_manager.h"
@@ -35,6 +36,8 @@ void Panel_WebView::bind(const ui::Layout& view) {
     view.onClick("BTN_Exit", this, &Panel_WebView::OnBTN_Exit);
 
     InAppBrowserBridge::GetInst()->onBrowserClosed.connect(this, &Window::Hide);
+    // Message boxes wait while the page is up.
+    PopupManager::GetInst()->holdPopupsWhile(*this, [this] { return isOpen(); });
     PacketManager::GetInst()->claimBackKey(BackKeyClaim::WebView, *this, [this] {
         if (!isOpen()) return false;
         Hide_Destory();

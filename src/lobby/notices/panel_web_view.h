@@ -8,6 +8,8 @@ namespace zelk {
 // The frame round the server's notice page, which shows in its well and lasts as long as the browser is open.
 class Panel_WebView : public Window {
 public:
+    static constexpr WindowTraits kWindow{"Panel_WebView_", WindowKind::FullScreen};
+
     Panel_WebView() : Window("lobby/panel_web_view") {}
 
     // With `bCheck` it offers "don't show again today", and stays closed while that holds.

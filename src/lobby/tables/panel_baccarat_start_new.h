@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/popup/shared_window.h"
 #include "games/baccarat/protocol/baccarat_types.h"
 #include "lobby/tables/table_start_panel.h"
 
@@ -11,6 +12,8 @@ struct SC_RST_SCOREBOARD;
 // A Baccarat table's roads, seen from the lobby.
 class Panel_Baccarat_Start_NEW : public TableStartPanel {
 public:
+    static constexpr WindowTraits kWindow{"Panel_Baccarat_Start_NEW_", WindowKind::FullScreen, WindowHome::Scene};
+
     Panel_Baccarat_Start_NEW() : TableStartPanel("rooms/panel_baccarat_start_new") {}
 
     void Sync(const SC_RST_SCOREBOARD& record);

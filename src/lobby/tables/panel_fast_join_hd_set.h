@@ -9,6 +9,8 @@ namespace zelk {
 // Shows the order in which fast join tries the current game's rooms, and lets the player tap a new one.
 class Panel_FastJoin_HD_Set : public Window {
 public:
+    static constexpr WindowTraits kWindow{"Panel_FastJoin_HD_Set_", WindowKind::FullScreen, WindowHome::Scene};
+
     static constexpr int MAXNUM_TABLETYPE = 6;
 
     Panel_FastJoin_HD_Set() : Window("rooms/panel_fast_join_hd_set") {}

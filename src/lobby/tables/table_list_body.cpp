@@ -203,7 +203,7 @@ void TableListBody::OnBTN_FastJoin_HD() {
 }
 
 void TableListBody::OnBTN_FastJoin_HD_Set() {
-    LobbyEventReceiver::GetInst()->Panel_FastJoin_HD_Set_->Show();
+    sharedWindow<Panel_FastJoin_HD_Set>().Show();
 }
 
 bool TableListBody::Fast_StartGame_OR_Result(GAME_TYPE game, const TableWish& wish) {

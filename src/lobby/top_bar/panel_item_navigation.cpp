@@ -19,8 +19,9 @@ LobbyEventReceiver& lobby() {
 }
 
 Panel_UserGoal& openGoals() {
-    lobby().Panel_UserGoal_->Show();
-    return *lobby().Panel_UserGoal_;
+    auto& goals = sharedWindow<Panel_UserGoal>();
+    goals.Show();
+    return goals;
 }
 
 constexpr std::pair<std::string_view, void (*)()> kShortcuts[] = {

@@ -8,6 +8,8 @@ namespace zelk {
 // The player's balances, with shortcuts to where more is to be won or bought.
 class Panel_ItemNavigation : public Window {
 public:
+    static constexpr WindowTraits kWindow{"Panel_ItemNavigation_", WindowKind::FullScreen, WindowHome::Scene};
+
     Panel_ItemNavigation() : Window("lobby/panel_item_navigation") {}
 
     void Show() { open(); }

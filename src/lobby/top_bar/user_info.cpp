@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "events/panel_treasure_chest.h"
 #include "foundation/app_signals.h"
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
@@ -18,6 +19,7 @@
 #include "profile/image_selected_manager.h"
 #include "profile/panel_user_info_manager.h"
 #include "profile/protocol/profile_requests.h"
+#include "purchase/panel_bank.h"
 #include "social/invite_manager.h"
 #include "ui/picture.h"
 #include "ui/slider.h"
@@ -61,11 +63,11 @@ void takeTheBalances() {
 
 bool isGainShownElsewhere() {
     const auto lobby = LobbyEventReceiver::GetInst();
-    return lobby->IsPanel_MiniSlot_NewShowing() || lobby->Panel_TreasureChest_.isOpen() || lobby->Panel_Bank_.isOpen();
+    return lobby->IsPanel_MiniSlot_NewShowing() || isWindowOpen<Panel_TreasureChest>() || isWindowOpen<Panel_Bank>();
 }
 
 void showItemNavigation() {
-    LobbyEventReceiver::GetInst()->Panel_ItemNavigation_->Show();
+    sharedWindow<Panel_ItemNavigation>().Show();
 }
 
 }  // namespace
@@ -84,7 +86,7 @@ void UserInfo::awake() {
 }
 
 void UserInfo::bindMoney() {
-    Panel_MoneyAnim& flight = *PopupManager::GetInst()->Panel_MoneyAnim_;
+    Panel_MoneyAnim& flight = sharedWindow<Panel_MoneyAnim>();
     for (const FlyingCurrency& money : kFlyingCurrencies) {
         flight.registerCounter(money.type, view_.find<ui::Widget>(fmt::format("Plate_{}", money.name)));
     }
@@ -100,7 +102,7 @@ void UserInfo::RefreshAll() {
     RefreshInfo();
     showPlayer();
     RefreshPhoto();
-    if (const auto profile = PopupManager::GetInst()->Panel_UserInfoManager_.ifOpen()) profile->RefreshInfo();
+    if (const auto profile = ifOpen<Panel_UserInfoManager>()) profile->RefreshInfo();
 }
 
 void UserInfo::RefreshInfo() {
@@ -122,11 +124,10 @@ Routine UserInfo::EM_MoneyAnim() {
     IsMoneyAnim = true;
     // A gain that flies behind the door of a change of scene would be counted where nobody sees it.
     co_await until([] { return !NaviManagerManager::GetInst()->isDoorShowing(); });
-    co_await PopupManager::GetInst()->Panel_MoneyAnim_->StartAnim();
+    co_await sharedWindow<Panel_MoneyAnim>().StartAnim();
     IsMoneyAnim = false;
     showMoney();
-    if (const auto tables = LobbyEventReceiver::GetInst()->Panel_LobbyTableList_NEW_.ifOpen())
-        tables->Set_Panel_LimitBlock();
+    if (const auto tables = ifOpen<Panel_LobbyTableList_NEW>()) tables->Set_Panel_LimitBlock();
 
     // What changed in the meantime was not allowed to interrupt.
     co_await nextFrame();
@@ -173,7 +174,7 @@ void UserInfo::RefreshPhoto() {
     } else {
         photo_->RemovePhoto();
     }
-    if (const auto profile = PopupManager::GetInst()->Panel_UserInfoManager_.ifOpen()) {
+    if (const auto profile = ifOpen<Panel_UserInfoManager>()) {
         profile->RefreshPhoto(code, user().UserID_, user().FolderName_);
     }
 }
@@ -184,7 +185,7 @@ void UserInfo::OnClick_UserInfo_Detail() {
 
     PopupManager::GetInst()->OnOffWaitCircle(true);
     Manager_ETC::Instance().onUserDataDetail_NEW = [bar = Ref<UserInfo>(*this)](const SC_RST_USER_INFO& record) {
-        if (bar) PopupManager::GetInst()->Panel_UserInfoManager_->Show_Lobby(record);
+        if (bar) sharedWindow<Panel_UserInfoManager>().Show_Lobby(record);
     };
     SendFunctions::ETC_Send_User_Data_Detail_NEW(user().UserID_);
 }

@@ -10,6 +10,8 @@ namespace zelk {
 // Walks a new player round the lobby, lighting one part of it at a time.
 class Panel_Tutorial_NEW : public Window {
 public:
+    static constexpr WindowTraits kWindow{"Panel_Tutorial_NEW_", WindowKind::FullScreen, WindowHome::Scene};
+
     static constexpr std::string_view kNext = "BTN_Tuto_Next";
     static constexpr std::string_view kSkip = "BTN_Tuto_Skip";
 

@@ -57,12 +57,12 @@ void leaveGame() {
     NaviManagerManager::GetInst()->ShowLogin();
     SoundManager::Instance().StopBGM();
     clearLoginForm();
-    if (const auto offer = PopupManager::GetInst()->Panel_AppMove_Req_.ifOpen()) offer->Hide();
+    if (const auto offer = ifOpen<Panel_AppMove_Req>()) offer->Hide();
     appSignals().loggedOut.emit();
 }
 
 void showNewLogin() {
-    PopupManager::GetInst()->Panel_AppMove_AppDown_->Show();
+    sharedWindow<Panel_AppMove_AppDown>().Show();
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ Routine AppMoveManager::EM_Req_AppMove_Ing() {
     if (!AppMove_Ing_ || AppMove_Ing_->Result != 0) {
         log::warning("에러:{}", AppMove_Ing_ ? std::to_string(AppMove_Ing_->Result) : response.whyUnreadable());
     } else if (isOfferDue()) {
-        PopupManager::GetInst()->Panel_AppMove_Req_->Show();
+        sharedWindow<Panel_AppMove_Req>().Show();
     }
     ++AppMoveCheckCount;
 }

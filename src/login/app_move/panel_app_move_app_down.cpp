@@ -41,17 +41,17 @@ void remember(const CAppMove_Req_Response& reply) {
 }
 
 template <class Panel>
-void putAway(const SharedWindow<Panel>& window) {
-    if (const auto panel = window.ifOpen()) panel->node().setActive(false);
+void putAway() {
+    if (const auto panel = ifOpen<Panel>()) panel->node().setActive(false);
 }
 
 void clearLobby() {
-    if (const auto lobby = LobbyEventReceiver::GetInst()) {
-        if (const auto tutorial = lobby->Panel_Tutorial_NEW_.ifOpen()) tutorial->OnClick(Panel_Tutorial_NEW::kSkip);
-        putAway(lobby->Panel_LobbyTableList_);
-        putAway(lobby->Panel_LobbyTableList_NEW_);
-        putAway(lobby->Panel_AttendanceWeek_);
-        putAway(lobby->Panel_Invite_);
+    if (LobbyEventReceiver::GetInst()) {
+        if (const auto tutorial = ifOpen<Panel_Tutorial_NEW>()) tutorial->OnClick(Panel_Tutorial_NEW::kSkip);
+        putAway<Panel_LobbyTableList>();
+        putAway<Panel_LobbyTableList_NEW>();
+        putAway<Panel_AttendanceWeek>();
+        putAway<Panel_Invite>();
     }
     PopupManager::GetInst()->ClearAllPopup();
 }

@@ -10,6 +10,8 @@ namespace zelk {
 // Hands the player the id and password for the sibling app.
 class Panel_AppMove_AppDown : public Window {
 public:
+    static constexpr WindowTraits kWindow{"Panel_AppMove_AppDown_", WindowKind::FullScreen};
+
     Panel_AppMove_AppDown() : Window("login/panel_app_move_app_down") {}
 
     // With the login of the last move reply, or else the one that the device has stored.

@@ -9,6 +9,8 @@ class QvDownLoadTexture;
 // The offer to move the account to the sibling app.
 class Panel_AppMove_Req : public Window {
 public:
+    static constexpr WindowTraits kWindow{"Panel_AppMove_Req_", WindowKind::FullScreen};
+
     Panel_AppMove_Req() : Window("login/panel_app_move_req") {}
 
     void Show();

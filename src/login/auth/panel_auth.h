@@ -16,6 +16,8 @@ struct VerifyUser_data;
 // form and a code that is sent by SMS. The window shows one of its three panels at a time.
 class Panel_Auth : public Window {
 public:
+    static constexpr WindowTraits kWindow{"Panel_Auth_", WindowKind::FullScreen};
+
     Panel_Auth() : Window("login/panel_auth") {}
 
     // The callback follows a code that passed, or a page that asked to be closed. NeedInit empties the form.

@@ -82,7 +82,7 @@ void Panel_Auth_Check::OnBTN_Back() {
 }
 
 void Panel_Auth_Check::BackToAgree() {
-    PopupManager::GetInst()->Panel_Auth_->Show(true, CallBackFinish_);
+    sharedWindow<Panel_Auth>().Show(true, CallBackFinish_);
 }
 
 }  // namespace zelk

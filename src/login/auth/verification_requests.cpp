@@ -59,7 +59,7 @@ bool codeWasRight(const Json& result) {
 }
 
 Ref<Panel_Auth> openPanel() {
-    return PopupManager::GetInst()->Panel_Auth_.ifOpen();
+    return ifOpen<Panel_Auth>();
 }
 
 void finish(const std::string& code, const std::string& phone, const PopupCallBack& callback) {

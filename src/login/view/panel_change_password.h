@@ -8,6 +8,8 @@ namespace zelk {
 // Changes the password of the account that is logged in. The settings window opens it.
 class Panel_ChangePassword : public Window {
 public:
+    static constexpr WindowTraits kWindow{"Panel_ChangePassword_", WindowKind::FullScreen};
+
     Panel_ChangePassword() : Window("login/panel_change_password") {}
 
     void Show() { open(); }

@@ -7,6 +7,8 @@ namespace zelk {
 // Stands between an e-mail account and the lobby until its address has been confirmed.
 class Panel_EmailAuth : public Window {
 public:
+    static constexpr WindowTraits kWindow{"Panel_EmailAuth_", WindowKind::FullScreen};
+
     Panel_EmailAuth() : Window("login/panel_email_auth") {}
 
     void Show() { open(); }

@@ -28,7 +28,7 @@ constexpr int kDaysAVerificationHolds = 365;
 constexpr float kGoogleWaitSeconds = 1;
 
 void hideTerms() {
-    if (const auto terms = PopupManager::GetInst()->Panel_Terms_Service_.ifOpen()) terms->Hide();
+    if (const auto terms = ifOpen<Panel_Terms_Service>()) terms->Hide();
 }
 
 bool isEdition(CLIENT_TYPE edition) {
@@ -155,7 +155,7 @@ void Panel_Login::startRoute(LOGIN_TYPE route, Step create) {
 
 void Panel_Login::Check_Terms_Service(std::function<void()> onCallBack) {
     if (ConstValues::IsKoreanEdition() && UserInfoManager::Instance().Terms_Service_ != Panel_Terms_Service::kAgreed) {
-        PopupManager::GetInst()->Panel_Terms_Service_->Show(std::move(onCallBack));
+        sharedWindow<Panel_Terms_Service>().Show(std::move(onCallBack));
         return;
     }
     hideTerms();
@@ -173,7 +173,7 @@ void Panel_Login::Check_Need_Auth(LOGIN_TYPE route, Step create) {
 
 void Panel_Login::ShowAuth(LOGIN_TYPE route, Step create) {
     const auto startAgain = whileAlive(*this, [this, route, create] { startRoute(route, create); });
-    PopupManager::GetInst()->Panel_Auth_->Show(true, startAgain);
+    sharedWindow<Panel_Auth>().Show(true, startAgain);
 }
 
 void Panel_Login::Guest_ShowCreate() {

@@ -17,7 +17,7 @@ constexpr double kQuietSeconds = 0.5;
 bool isStranded() {
     const auto popups = PopupManager::GetInst();
     return !PacketManager::GetInst()->IsConnected() && !popups->IsShowWaitCircle() && !popups->IsShowPopup() &&
-           !popups->Panel_EmailAuth_.isOpen();
+           !isWindowOpen<Panel_EmailAuth>();
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ enum class NicknameType : uint8_t { NON, ITEM, FACEBOOK, GOOGLE, NAVER, ZIDADO, 
 // Asks for a nickname, and sends the rename or the creation request.
 class Panel_Nickname : public Window {
 public:
+    static constexpr WindowTraits kWindow{"Panel_Nickname_", WindowKind::FullScreen};
+
     static constexpr int64_t kNoMail = -1;
 
     Panel_Nickname() : Window("login/panel_nickname") {}

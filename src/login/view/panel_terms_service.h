@@ -11,6 +11,8 @@ namespace zelk {
 // Asks, once for each device, for agreement to the terms and the privacy policy.
 class Panel_Terms_Service : public Window {
 public:
+    static constexpr WindowTraits kWindow{"Panel_Terms_Service_", WindowKind::FullScreen};
+
     static constexpr int kAgreed = 1;
 
     Panel_Terms_Service() : Window("login/panel_terms_service") {}

@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 
+#include "foundation/popup/shared_window.h"
 #include "ui/label.h"
 
 namespace zelk {
@@ -10,6 +11,8 @@ namespace zelk {
 // Short news that slides in from the top of the screen, one text at a time and in real time.
 class Panel_New_Mesage : public Component {
 public:
+    static constexpr WindowTraits kWindow{"Panel_New_Mesage_", WindowKind::Banner};
+
     // Jumps out of sight and forgets what is queued.
     void Init();
     void Add(std::string msg) { NewMessage_List_.push_back(std::move(msg)); }

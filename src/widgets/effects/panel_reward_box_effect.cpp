@@ -39,7 +39,7 @@ void Panel_RewardBoxEffect_Anim::Hide() {
 }
 
 void Panel_RewardBoxEffect_Anim::RecvAnim_BoxMoveDone() {
-    Panel_RewardBoxEffect_->RecvAnim_PlayBoxDropSound();
+    sharedWindow<Panel_RewardBoxEffect>().RecvAnim_PlayBoxDropSound();
     startRoutine(EM_Open());
 }
 
@@ -50,14 +50,14 @@ void Panel_RewardBoxEffect_Anim::showLid(Lid lid) {
 Routine Panel_RewardBoxEffect_Anim::EM_Open() {
     co_await seconds(kClosedSeconds);
     showLid(kOpening);
-    Panel_RewardBoxEffect_->RecvAnim_PlayBoxOpenSound();
+    sharedWindow<Panel_RewardBoxEffect>().RecvAnim_PlayBoxOpenSound();
     co_await seconds(kOpeningSeconds);
     showLid(kOpen);
     co_await seconds(kBeforeBurstSeconds);
     OBJ_OpenEffect->setActive(true);
-    Panel_RewardBoxEffect_->RecvAnim_SetChipApearTime();
+    sharedWindow<Panel_RewardBoxEffect>().RecvAnim_SetChipApearTime();
     co_await seconds(kBurstSeconds);
-    Panel_RewardBoxEffect_->RecvAnim_AnimationDone();
+    sharedWindow<Panel_RewardBoxEffect>().RecvAnim_AnimationDone();
 }
 
 void Panel_RewardBoxEffect::awake() {

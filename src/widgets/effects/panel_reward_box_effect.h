@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/anim/tween.h"
+#include "foundation/popup/shared_window.h"
 
 namespace zelk {
 
@@ -33,6 +34,8 @@ private:
 // The gift box from which a mail's reward comes. Its node is active exactly while it shows.
 class Panel_RewardBoxEffect : public Component {
 public:
+    static constexpr WindowTraits kWindow{"Panel_RewardBoxEffect_", WindowKind::Effect};
+
     void Show();
     void Hide();
 

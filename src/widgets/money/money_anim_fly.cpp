@@ -33,7 +33,7 @@ void MoneyAnim_Fly::Set(REWARD_TYPE tType, int64_t tVal, Vec3 tStartPos) {
     Value = tVal;
     StartPos = tStartPos;
     if (const FlyingCurrency* currency = flyingCurrency(Type)) {
-        TargetPos = Panel_MoneyAnim_->counterPosition(Type);
+        TargetPos = sharedWindow<Panel_MoneyAnim>().counterPosition(Type);
         ui::Layout(*TR_MoneySprite).show("SP_" + std::string(currency->name));
     } else {
         log::error("무지!!! Type:{}", toInt(Type));
@@ -63,7 +63,7 @@ float MoneyAnim_Fly::flightX() const {
 
 void MoneyAnim_Fly::OnMoneyFlyFinished() {
     node().destroy();
-    Panel_MoneyAnim_->IncreaseMoneyFromAnimDone(Type, Value);
+    sharedWindow<Panel_MoneyAnim>().IncreaseMoneyFromAnimDone(Type, Value);
     playSound(SOUND_NUMBER::BANK_CHIPS);
 }
 

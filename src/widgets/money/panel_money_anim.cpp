@@ -91,7 +91,7 @@ Routine Panel_MoneyAnim::EM_Run() {
 
 bool Panel_MoneyAnim::rewardIsOnScreen(bool fromMiniSlot) const {
     const Ref<PopupManager> popups = PopupManager::GetInst();
-    if (!fromMiniSlot) return popups->Panel_RewardBoxEffect_->IsChipApearTime;
+    if (!fromMiniSlot) return sharedWindow<Panel_RewardBoxEffect>().IsChipApearTime;
     // A slot that is closed first will never show its win.
     return popups->Check_IsSlotResultShow() || !IsPanel_MiniSlot_NewShowing || !IsPanel_MiniSlot_NewShowing();
 }
@@ -183,7 +183,7 @@ void Panel_MoneyAnim::hideCounters() {
 void Panel_MoneyAnim::hideAnnouncement() {
     MoneyAnim_Move_->Init();
     Pref_UIReward_New2_->node().setActive(false);
-    PopupManager::GetInst()->Panel_RewardBoxEffect_->Hide();
+    sharedWindow<Panel_RewardBoxEffect>().Hide();
 }
 
 void Panel_MoneyAnim::breakOff() {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "foundation/enums/reward_type.h"
+#include "foundation/popup/shared_window.h"
 #include "ui/layout.h"
 
 namespace zelk {
@@ -18,6 +19,8 @@ struct FlyingCurrency;
 // and then flies to its counter in pieces. A change of scene ends it at once.
 class Panel_MoneyAnim : public Component {
 public:
+    static constexpr WindowTraits kWindow{"Panel_MoneyAnim_", WindowKind::Effect};
+
     static constexpr float WIDTH_BG = 600;
     static constexpr float WIDTH_MOVE = 59;
     static constexpr double DELAY_MAKE = 0.06;

@@ -7,6 +7,8 @@ namespace zelk {
 // The menu of every card table: back to the lobby, settings, close.
 class Panel_InGameMenu : public Window {
 public:
+    static constexpr WindowTraits kWindow{"Panel_InGameMenu_", WindowKind::SubPanel, WindowHome::Scene};
+
     Panel_InGameMenu() : Window("widgets/panel_in_game_menu") {}
 
     void Show() { open(); }

@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(Effects, NewsComesOneEveryTwoAndAHalfSecondsOfRealTime) {
-    Panel_New_Mesage& news = *popups->Panel_New_Mesage_;
+    Panel_New_Mesage& news = sharedWindow<Panel_New_Mesage>();
     world.run(1.1);
     gameClock().setScale(0);
     for (const char* text : {"one", "two", "three"}) news.Add(text);
@@ -64,7 +64,7 @@ TEST_F(Effects, NewsComesOneEveryTwoAndAHalfSecondsOfRealTime) {
 }
 
 TEST_F(Effects, TheBoxReleasesTheChipsAndHidesItselfUnlessHiddenFirst) {
-    Panel_RewardBoxEffect& box = *popups->Panel_RewardBoxEffect_;
+    Panel_RewardBoxEffect& box = sharedWindow<Panel_RewardBoxEffect>();
     box.Show();
     world.run(0.2);
     box.Hide();
@@ -79,7 +79,7 @@ TEST_F(Effects, TheBoxReleasesTheChipsAndHidesItselfUnlessHiddenFirst) {
     EXPECT_TRUE(box.IsChipApearTime);
     EXPECT_TRUE(ui::findVisible("OBJ_OpenEffect"));
     world.run(1.6);
-    EXPECT_FALSE(popups->Panel_RewardBoxEffect_.isOpen());
+    EXPECT_FALSE(isWindowOpen<Panel_RewardBoxEffect>());
 }
 
 TEST_F(Effects, ALevelUpIsGoneAfterThreeAndAHalfSeconds) {

@@ -4,6 +4,7 @@
 #include "foundation/user_info_manager.h"
 #include "widgets/effects/panel_reward_box_effect.h"
 #include "widgets/money/money_anim_in_game.h"
+#include "widgets/money/panel_dia_effect.h"
 #include "widgets/money/panel_money_anim.h"
 #include "widgets/money/panel_money_table.h"
 
@@ -22,7 +23,7 @@ protected:
 
     UserInfoManager& user = UserInfoManager::Instance();
     Ref<PopupManager> popups = PopupManager::GetInst();
-    Panel_MoneyAnim& money = *popups->Panel_MoneyAnim_;
+    Panel_MoneyAnim& money = sharedWindow<Panel_MoneyAnim>();
     Ref<Component> bar = scenes().root().createChild("Bar").add<Component>();
 };
 
@@ -68,14 +69,14 @@ TEST_F(Money, CurrenciesTakeTurnsAndALossIsSettledAtOnce) {
 
 TEST_F(Money, WaitsForTheBoxToOpenOrTheMiniSlotToPay) {
     user.Chip_ = 100;
-    popups->Panel_RewardBoxEffect_->Show();
+    sharedWindow<Panel_RewardBoxEffect>().Show();
     start();
     world.run(0.95);
     EXPECT_FALSE(ui::findVisible("Obj_Chip"));
     world.run(0.25);
     EXPECT_TRUE(ui::findVisible("Obj_Chip"));
     runToEnd();
-    EXPECT_FALSE(popups->Panel_RewardBoxEffect_.isOpen());
+    EXPECT_FALSE(isWindowOpen<Panel_RewardBoxEffect>());
 
     for (const bool pays : {true, false}) {
         bool slotOpen = true;
@@ -130,7 +131,7 @@ TEST_F(Money, TheGemLabelStaysThreeSecondsAfterItsLastShowing) {
     world.run(2.9);
     EXPECT_TRUE(ui::findText("2K"));
     world.run(0.2);
-    EXPECT_FALSE(popups->Panel_Dia_Effect_.isOpen());
+    EXPECT_FALSE(isWindowOpen<Panel_Dia_Effect>());
 }
 
 TEST_F(Money, TheTableOfChipsClosesAfterItsBounce) {

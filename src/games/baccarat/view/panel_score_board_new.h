@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/popup/shared_window.h"
 #include "games/baccarat/protocol/baccarat_types.h"
 #include "games/common/view/sliding_panel.h"
 
@@ -11,6 +12,8 @@ class ShoeRoads;
 // pulls down.
 class Panel_ScoreBoard_New : public SlidingPanel {
 public:
+    static constexpr WindowTraits kWindow{"Panel_ScoreBoard_New_", WindowKind::FullScreen, WindowHome::Scene};
+
     // A new shoe.
     void Init();
     void Sync();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/popup/shared_window.h"
 #include "games/blackjack/model/score_info_manager_bj.h"
 #include "games/blackjack/protocol/blackjack_round_records.h"
 #include "games/common/view/sliding_panel.h"
@@ -11,6 +12,8 @@ class ScoreColumns_BJ;
 // The scoreboard of both Blackjack tables. It holds the shoe's rounds, and shows them.
 class Panel_ScoreBoard_BJ : public SlidingPanel {
 public:
+    static constexpr WindowTraits kWindow{"Panel_ScoreBoard_BJ_", WindowKind::FullScreen, WindowHome::Scene};
+
     ScoreInfoManager_BJ& scores() { return scores_; }
     const ScoreInfoManager_BJ& scores() const { return scores_; }
     void Init();

@@ -58,11 +58,10 @@ void answerShuffleOffer(Timer_Button_Shuffle& offer, void (*send)(bool)) {
 }
 
 void toggleInGameSlot() {
-    auto& slot = PopupManager::GetInst()->Panel_InGameSlot_;
-    if (slot.isOpen()) {
+    if (const auto slot = ifOpen<Panel_InGameSlot>()) {
         slot->Hide();
     } else {
-        slot->Show();
+        sharedWindow<Panel_InGameSlot>().Show();
     }
 }
 

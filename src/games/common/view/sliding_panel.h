@@ -14,6 +14,8 @@ public:
     void ShowIfAutoUse();
     // On its way in and out too.
     bool isShowing() const { return Show_ || Moving_; }
+    // What it counts as, as a window.
+    bool isOpen() const { return isShowing(); }
 
 protected:
     // The layout holds a <sliding-panel>.
