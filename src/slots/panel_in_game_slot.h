@@ -9,7 +9,7 @@ namespace zelk {
 // The slot machine beside a table.
 class Panel_InGameSlot : public Component {
 public:
-    static constexpr WindowTraits kWindow{"Panel_InGameSlot_", WindowKind::SubPanel};
+    static constexpr WindowTraits kWindow{"Panel_InGameSlot_", WindowKind::Overlay};
 
     void Show() { Unbuilt("slots"); }
     void Hide() { Unbuilt("slots"); }

@@ -9,7 +9,7 @@ namespace zelk {
 // A camera button at the screen's edge, which saves what is on screen to the gallery.
 class Panel_ScreenShot : public Window {
 public:
-    static constexpr WindowTraits kWindow{"Panel_ScreenShot_", WindowKind::FullScreen};
+    static constexpr WindowTraits kWindow{"Panel_ScreenShot_", WindowKind::Overlay};
 
     Panel_ScreenShot() : Window("foundation/panel_screen_shot", {.dims = false, .backKeyCloses = false}) {}
 

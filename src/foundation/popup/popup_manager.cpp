@@ -138,7 +138,7 @@ void PopupManager::ClearAllPopup() {
     state_->queue.clear();
     state_->current.reset();
     state_->ticker->clear();
-    closeRunWindows({WindowKind::SubPanel, WindowKind::FullScreen, WindowKind::Popup});
+    closeRunWindows({WindowKind::SubPanel, WindowKind::FullScreen, WindowKind::Popup, WindowKind::Overlay});
     HideGameObjectManager::Instance().Clear();
     OnOffUnVisibleCollider(false);
     ClearShadow();

@@ -27,6 +27,9 @@ enum class WindowKind {
     Effect,
     // A line over everything, for a moment. It never counts as open.
     Banner,
+    // A control that stays at the side of the scene while the player goes on there, such as the camera button. It
+    // never counts as open.
+    Overlay,
 };
 
 // A window lives for the whole run, over every scene, or in the scene that is current when it is made, and goes with
