@@ -27,7 +27,7 @@ void SlidingPanel::Show() {
     if (isShowing()) return;
     Moving_ = true;
     overlay_->setActive(true);
-    if (const auto camera = PopupManager::GetInst()->Panel_ScreenShot_.ifOpen()) camera->coverWith(*overlay_);
+    if (const auto camera = ifOpen<Panel_ScreenShot>()) camera->coverWith(*overlay_);
     onShowing();
     slide(true).then(*this, [this] { FinishShow(); });
 }
