@@ -12,6 +12,8 @@ constexpr Screen kSmallestWindow{640, 360};
 constexpr Screen kOffscreenWindow{16, 16};
 // A window that would not fit takes this much of the desktop.
 constexpr float kDesktopShare = 0.9f;
+// On a desktop larger than the wanted size, a window takes this much of it, and never less than the wanted size.
+constexpr float kLargeDesktopShare = 0.8f;
 
 [[noreturn]] void fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -36,14 +38,18 @@ bool hasDisplay() {
 Screen fittedToDesktop(Screen wanted) {
     SDL_Rect desktop{};
     if (!hasDesktop() || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return wanted;
-    const Vec2 room = Vec2(desktop.w, desktop.h) / wanted.pixels();
-    const float scale = std::min(room.x, room.y);
-    if (scale >= 1) return wanted;
-    const glm::ivec2 size = wanted.pixels() * scale * kDesktopShare;
-    return {size.x, size.y};
+    return openingSize(wanted, {desktop.w, desktop.h});
 }
 
 }  // namespace
+
+Screen openingSize(Screen wanted, Screen room) {
+    const Vec2 share = room.pixels() / wanted.pixels();
+    const float fits = std::min(share.x, share.y);
+    const float scale = fits < 1 ? fits * kDesktopShare : std::max(1.0f, fits * kLargeDesktopShare);
+    const glm::ivec2 size = glm::round(wanted.pixels() * scale);
+    return {size.x, size.y};
+}
 
 void GlWindow::requireDisplay() {
     // Else a context made current on another thread would wait for the main thread to update it, and the main thread

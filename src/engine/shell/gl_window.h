@@ -10,6 +10,10 @@
 
 namespace zelk::engine {
 
+// The size a window opens at on a desktop with this much room: the wanted size, grown on a large desktop to the share
+// of it that a player expects a game to take, and shrunk on a small one, keeping its shape.
+Screen openingSize(Screen wanted, Screen room);
+
 // An SDL window with its OpenGL ES 3 context. Opening throws with a line for the player.
 //
 // SDL opens windows, starts its subsystems and pumps events only on the thread that started its video, here the main
