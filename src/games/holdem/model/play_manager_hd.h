@@ -1,11 +1,170 @@
 #pragma once
 
+#include <array>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "games/common/model/entered_table.h"
+#include "games/holdem/protocol/holdem_records.h"
+#include "lobby/model/table_list_manager.h"
 
 namespace zelk {
 
-// The play model of Hold'em. Its table's controller owns it as a member, and copies the lobby's TableEntry into it as
-// the scene starts; what must last from one visit to the next goes back to the lobby's TableKeepsake.
-class PlayManager_HD : public EnteredTable {};
+struct HD_TABLE_INFO;
+
+// One player at the Hold'em table: the seat record, what it has done and bet in the hand, and its hole cards as far
+// as they are known.
+struct HD_UserInfo {
+    int64_t Total_Bet_Chip_ = 0;  // put into the hand
+    int64_t Bet_Chip_ = 0;        // put in during the betting round: the chips in front of the seat
+    int64_t Get_Chip_ = 0;        // won, from the result
+    uint8_t Rank_ = 0;            // place in the result; 0 not placed
+    int64_t New_CurChip_ = 0;
+    uint8_t New_Level_ = 0;
+    int32_t New_UpExp_ = 0;
+    int32_t New_MaxExp_ = 0;
+    HD_SHOW_CARD_OPTION ShowOption_ = HD_SHOW_CARD_OPTION::MUCK;
+    HD_PLAY_STATE PlayState_ = HD_PLAY_STATE::NONE;
+    HD_BETTYPE HD_BETTYPE_ = HD_BETTYPE::FOLD;  // the last action in the hand
+    HD_SEAT_INFO SeatInfo_{};
+    FAMILY_REGI_INFO Family_Regi_Info_{};
+    std::vector<HD_GAMECARD> GameCards_;
+
+    // The per-hand fields back to their start: no cards, no bets, and FOLD as the last action, so that the player
+    // counts as out until the deal or an action says otherwise.
+    void Clear();
+    int CardCount() const { return static_cast<int>(GameCards_.size()); }
+    void AddCard(HD_GAMECARD card) { GameCards_.push_back(card); }
+    // Overwrites the card at the index, or appends at exactly the list's end; beyond it nothing.
+    void ChangeCardValue(size_t index, HD_GAMECARD card);
+    const HD_GAMECARD* GetCard(size_t index) const { return index < GameCards_.size() ? &GameCards_[index] : nullptr; }
+    int64_t Get_CurChip() const { return SeatInfo_.CurChip_; }
+    void Set_CurChip(int64_t chips) { SeatInfo_.CurChip_ = chips; }
+};
+
+// The client's picture of the Hold'em table it sits at. Its controller owns it; seats are the server's, 0 to 8, and
+// a query about any other number answers false or nothing.
+class PlayManager_HD : public EnteredTable {
+public:
+    static constexpr int kSeatCount = DEFINE_VAL::HD_SEAT_COUNT;
+    static constexpr int kOwnPlace = 4;
+
+    PlayManager_HD() { ClearGame(); }
+
+    // Clearing: for a new table; before a sync; before a hand.
+    void ClearGame();
+    void ClearGameWaitSync();
+    void InitAfterGame();
+
+    // Synchronisation. A sync after a clear rebuilds the seats; the hand's sync gives the states, round bets and
+    // cards, and a seat that is in the hand and has not folded counts as in it again.
+    bool Sync(const SC_HD_SYNC_DATA& sync);
+    void SyncGame(const SC_HD_SYNC_DATA_GAME& game);
+    // The table's stakes, from the room of the entered table.
+    void TakeRoom(const HD_TABLE_INFO* room);
+
+    // Seating. False for a seat that is taken already or that the table does not have.
+    bool TakeSeat(const HD_SEAT_INFO& seat, const FAMILY_REGI_INFO& family, std::string_view ip);
+    // Frees the seat; the own seat too, so that the next one to sit there is not taken for the player.
+    void LeaveUser(int seat);
+
+    // Queries
+    static bool hasSeat(int seat) { return seat >= 0 && seat < kSeatCount; }
+    bool isMy() const { return MyGetUserInfo() != nullptr; }
+    static bool isMy(std::string_view userID);
+    bool isMy(int seat) const { return hasSeat(seat) && seat == MySeatIndex_ && GetUserInfo(seat) != nullptr; }
+    HD_UserInfo* MyGetUserInfo();
+    const HD_UserInfo* MyGetUserInfo() const;
+    HD_UserInfo* GetUserInfo(int seat);
+    const HD_UserInfo* GetUserInfo(int seat) const;
+    const HD_UserInfo* GetUserInfo(std::string_view userID) const;
+    int GetUserCount() const { return static_cast<int>(User_.size()); }
+    bool GetSeatTaken(int seat) const { return hasSeat(seat) && SeatTaken_[seat]; }
+    // Where the seat shows: the own seat at place 4, the others turned round it. Before the player sits, the seat.
+    int GetScreenSeatIndex(int seat) const;
+    bool isGamePlay(int seat) const;
+    bool isDie(int seat) const;
+    int GetLiveCount(const PerHoldemSeat<uint8_t>& rank) const;
+    // The seats that take part in the hand.
+    int GamePlayCount() const;
+
+    // Money of one seat; a seat without a player reads 0 and takes nothing.
+    int64_t Get_MyCurChip() const { return GetCurChip(MySeatIndex_); }
+    int64_t GetCurChip(int seat) const;
+    void SetCurChip(int seat, int64_t chips);
+    int64_t Add_BetChip(int seat, int64_t amount);
+    int64_t Get_BetChip(int seat) const;
+    int64_t Get_Total_BetChip(int seat) const;
+    int64_t Get_GetChip(int seat) const;
+    void ChangeSeatState(int seat, HD_SEAT_STATE state);
+    void ChangePlayState(int seat, HD_PLAY_STATE state);
+    void ChangeAction(int seat, HD_BETTYPE action);
+
+    // Same-IP groups: numbered 1, 2, 3... by their first seat; 0 for a seat in none.
+    void Set_IP_Type();
+    int Get_IP_Type(int seat) const;
+
+    // The tables of one room already tried by a fast join or a table change.
+    void Rem_InTableIndex(const TableDataInfo_HD& table);
+    const std::vector<const TableDataInfo_HD*>& triedTables() const { return List_Rem_InTableIdx; }
+    // The table to change to among the listed ones of the room: the fullest untried one with company and a free
+    // seat, else the fullest with a free seat; null when there is none.
+    const TableDataInfo_HD* ChooseChangeTable(const std::map<int, TableDataInfo_HD>& tables, int roomType) const;
+
+    // The hand, record by record: what each record changes in the model. Records for seats without a player change
+    // nothing of them.
+    void TakeGameStart(const SC_HD_GAME_START& start);
+    void TakeBlind(const SC_HD_RST_BLIND& blind);
+    void TakePocketCards(const SC_HD_POCKETCARD& dealt);
+    void TakeBoard(std::span<const HD_GAMECARD> cards, HD_TABLE_STATE street);
+    void TakeChooseBet(const SC_HD_CHOOSE_BET& turn);
+    // False, and nothing changed, for a refused bet.
+    bool TakeBet(const SC_HD_RST_BET& bet);
+    void TakePots(const SC_HD_POT_INFO& pots);
+    void TakeOverbetReturn(const SC_HD_RETURN_OVERBET_CHIP& returned);
+    void TakeShowCard(const SC_HD_RST_SHOW_CARD& shown);
+    void TakeResult(const SC_HD_GAME_RESULT& result);
+
+    bool InGameFinishedSync_ = false;
+    std::map<std::string, HD_UserInfo> User_;
+    PerHoldemSeat<bool> SeatTaken_{};
+    HD_TABLE_STATE HD_TABLE_STATE_ = HD_TABLE_STATE::WAIT;
+    PerHoldemSeat<bool> ChatOnOff_ = [] {
+        PerHoldemSeat<bool> all{};
+        all.fill(true);
+        return all;
+    }();
+    int32_t MySeatIndex_ = -1;
+    int64_t Chip_Pot_ = 0;
+    int64_t Chip_Call_ = 0;
+    int64_t Chip_Min_Raise_ = 0;
+    int64_t Chip_Max_Raise_ = 0;
+    int64_t Chip_Raise_ = 0;
+    int32_t DealerIndex_ = -1;
+    uint8_t Reserved_ = 0;
+    int64_t AutoRebuyChip_ = 0;
+    int64_t SB_ = 0;
+    int64_t BB_ = 0;
+    int64_t MinBuyIn_ = 0;
+    int64_t MaxBuyIn_ = 0;
+    std::vector<HD_GAMECARD> CommunityCard_;
+    PerHoldemSeat<std::string> IP_Address_{};
+    std::map<int, std::vector<int>> IP_Type_List_;
+    // The pots as the last notice had them, by slot.
+    std::array<int64_t, DEFINE_VAL::MAX_POT_COUNT> Pots_{};
+
+private:
+    static std::string keyOf(std::string_view userID);
+
+    std::vector<const TableDataInfo_HD*> List_Rem_InTableIdx;
+};
+
+// The pot's share of each seat that the result names in `Title_`: what is left after the rake, divided evenly, the
+// odd chips to the first seats. No seat named: nothing is paid.
+PerHoldemSeat<int64_t> potShares(const HD_POT_INFO& pot);
 
 }  // namespace zelk

@@ -1,0 +1,219 @@
+#include "games/holdem/in_game_manager_hd.h"
+
+#include <gtest/gtest.h>
+
+#include "app/routes.h"
+#include "engine/core/scenes.h"
+#include "foundation/foundation_fixture.h"
+#include "foundation/user_info_manager.h"
+#include "net/wire/codec.h"
+#include "support/playing_cards.h"
+
+namespace zelk::test {
+namespace {
+
+using enum HD_TABLE_STATE;
+
+// The Hold'em controller as the client's routes reach it: each record is written, read back by its route and run.
+class HoldemController : public WithFoundation {
+protected:
+    static constexpr uint8_t kMe = 2;
+    static constexpr uint8_t kOther = 6;
+
+    HoldemController() { UserInfoManager::Instance().UserID_ = "me"; }
+    ~HoldemController() override { UserInfoManager::Instance().UserID_.clear(); }
+
+    template <class Record>
+    void receive(const Record& record) {
+        static const RouteTable routes = allRoutes();
+        const Frame frame = zelk::PacketUtil::Serialize(record);
+        const auto route = std::ranges::find_if(routes, [](const Route& each) { return each.id == Record::kId; });
+        ASSERT_NE(route, routes.end());
+        const auto command = route->decode(frame);
+        ASSERT_TRUE(command);
+        command->execute();
+    }
+
+    static SC_HD_SYNC_DATA syncOf(HD_TABLE_STATE state) {
+        SC_HD_SYNC_DATA sync;
+        sync.TableState_ = state;
+        for (const uint8_t seat : {kMe, kOther}) {
+            HD_SEAT_INFO& info = sync.SeatInfos_[seat];
+            info.SeatIndex_ = seat;
+            info.SeatState_ = HD_SEAT_STATE::JOINED_TABLE;
+            info.CurChip_ = 5'000;
+            info.UserID_ = seat == kMe ? "ME" : "robot";
+        }
+        return sync;
+    }
+
+    void startHand() {
+        receive(syncOf(WAIT_START));
+        receive(SC_HD_GAME_START{.DealerIndex_ = kMe, .GameSeq_ = 11});
+        receive(SC_HD_RST_BLIND{.SeatIndex_ = kOther,
+                                .BlindType_ = HD_BETTYPE::BLIND_SB,
+                                .BlindChip_ = 50,
+                                .LeftChip_ = 4'950,
+                                .TotalPot_ = 50});
+        receive(SC_HD_RST_BLIND{.SeatIndex_ = kMe,
+                                .BlindType_ = HD_BETTYPE::BLIND_BB,
+                                .BlindChip_ = 100,
+                                .LeftChip_ = 4'900,
+                                .TotalPot_ = 150});
+        SC_HD_POCKETCARD dealt;
+        dealt.PlayUser_[kMe] = dealt.PlayUser_[kOther] = 1;
+        std::ranges::copy(cardsOf("As Kd"), dealt.PocketCards_[0].Cards_.begin());
+        receive(dealt);
+    }
+
+    InGameManager_HD& table = scenes().root().createChild().add<InGameManager_HD>();
+    PlayManager_HD& play = table.play();
+};
+
+TEST_F(HoldemController, OnlyTheSyncsThePotsAndTheMissionsComeBeforeTheSync) {
+    receive(SC_HD_RST_BET{.SeatIndex_ = kOther, .Act_Index_ = HD_BETTYPE::CALL, .Bet_Chip_ = 100, .Pot_Chip_ = 100});
+    EXPECT_EQ(play.Chip_Pot_, 0);
+    receive(SC_HD_POT_INFO{.PotCount_ = 1, .PotInfos_ = {HD_POT_INFO{.PotChip_ = 700}}, .TotalPot_ = 700});
+    EXPECT_EQ(play.Chip_Pot_, 700);
+    SC_HD_MISSION_DATA missions;
+    missions.MissionData_[0].RewardValue_ = 3'000;
+    receive(missions);
+    EXPECT_EQ(table.Missions_[0].RewardValue_, 3'000);
+
+    // From the deal on, only the hand's sync completes the table.
+    receive(syncOf(FLOP));
+    EXPECT_FALSE(table.isSynced());
+    EXPECT_EQ(play.MySeatIndex_, kMe);
+    receive(SC_HD_SYNC_DATA_GAME{});
+    EXPECT_TRUE(table.isSynced());
+    receive(syncOf(BLIND));
+    EXPECT_TRUE(table.isSynced());
+}
+
+TEST_F(HoldemController, AHandIsDealtBetAndGatheredIntoThePot) {
+    startHand();
+    EXPECT_EQ(play.HD_TABLE_STATE_, PRE_FLOP);
+    EXPECT_EQ(play.Get_BetChip(kMe), 100);
+    EXPECT_EQ(textOf(play.GetUserInfo(kMe)->GameCards_), "As Kd");
+    EXPECT_EQ(play.DealerIndex_, kMe);
+
+    receive(SC_HD_CHOOSE_BET{.TableState_ = PRE_FLOP,
+                             .SecBet_ = 15,
+                             .SeatIndex_ = kMe,
+                             .Call_Amount_ = 0,
+                             .Min_Raise_ = 200,
+                             .TotalPot_ = 200,
+                             .CurChip_ = 4'900,
+                             .Max_Raise_ = 4'900});
+    ASSERT_TRUE(table.OwnTurn_);
+    EXPECT_EQ(play.Chip_Raise_, 200);
+    receive(SC_HD_RST_BET{
+        .SeatIndex_ = kMe, .Act_Index_ = HD_BETTYPE::RAISE, .Bet_Chip_ = 200, .Left_Chip_ = 4'700, .Pot_Chip_ = 400});
+    EXPECT_FALSE(table.OwnTurn_);
+    EXPECT_EQ(play.Get_BetChip(kMe), 300);
+    EXPECT_EQ(play.Get_Total_BetChip(kMe), 300);
+    receive(SC_HD_RST_BET{
+        .SeatIndex_ = kOther, .Act_Index_ = HD_BETTYPE::CALL, .Bet_Chip_ = 250, .Left_Chip_ = 4'700, .Pot_Chip_ = 600});
+    receive(SC_HD_POT_INFO{.PotCount_ = 1, .PotInfos_ = {HD_POT_INFO{.PotChip_ = 600}}, .TotalPot_ = 600});
+    EXPECT_EQ(play.Get_BetChip(kMe), 0);
+    EXPECT_EQ(play.Get_Total_BetChip(kMe), 300);
+    SC_HD_FLOPCARD flop;
+    std::ranges::copy(cardsOf("Ah 7c 2d"), flop.FlopCards_.begin());
+    receive(flop);
+    EXPECT_EQ(play.HD_TABLE_STATE_, FLOP);
+    EXPECT_EQ(textOf(play.CommunityCard_), "Ah 7c 2d");
+}
+
+// A pot divided between two: each gets its share and a tie line; the server hears of the end 4 s after the result.
+TEST_F(HoldemController, TheResultPaysOutAndEndsFourSecondsLater) {
+    startHand();
+    SC_HD_GAME_RESULT result;
+    result.PotInfo_[0] = {.PotChip_ = 1'000, .Rake_ = 50};
+    result.PotInfo_[0].Title_[kMe] = result.PotInfo_[0].Title_[kOther] = 1;
+    result.Rank_[kMe] = result.Rank_[kOther] = 1;
+    result.GetChip_[kMe] = result.GetChip_[kOther] = 475;
+    result.CurChip_[kMe] = 5'375;
+    result.CurChip_[kOther] = 5'425;
+    std::ranges::copy(cardsOf("Qh Qs"), result.UserCard_[kOther].Cards_.begin());
+    receive(result);
+    EXPECT_EQ(play.HD_TABLE_STATE_, RESULT);
+    EXPECT_EQ(textOf(play.GetUserInfo(kOther)->GameCards_), "Qh Qs");
+    EXPECT_EQ(potShares(result.PotInfo_[0])[kMe], 475);
+
+    world.run(3.9);
+    EXPECT_EQ(play.HD_TABLE_STATE_, RESULT);
+    ASSERT_EQ(table.History_.size(), 2u);
+    EXPECT_TRUE(table.History_[0].tie);
+    EXPECT_EQ(table.History_[1].won, 475);
+    world.run(0.2);
+    EXPECT_EQ(play.HD_TABLE_STATE_, WAIT_START);
+    EXPECT_EQ(play.GetCurChip(kOther), 5'425);
+}
+
+// A hand that starts before the result is over cancels its pay-out and history.
+TEST_F(HoldemController, AnEarlyStartCancelsThePayOut) {
+    startHand();
+    SC_HD_GAME_RESULT result;
+    result.Rank_[kMe] = 1;
+    result.GetChip_[kMe] = 300;
+    receive(result);
+    world.run(1);
+    receive(SC_HD_GAME_START{.DealerIndex_ = kOther, .GameSeq_ = 12});
+    world.run(5);
+    EXPECT_TRUE(table.History_.empty());
+    EXPECT_EQ(play.HD_TABLE_STATE_, BLIND);
+}
+
+TEST_F(HoldemController, OnlyTheOwnBuyInAnswersAFailedReturn) {
+    receive(syncOf(WAIT_START));
+    receive(SC_HD_RST_SIT_OUT{.SeatIndex_ = kMe});
+    EXPECT_TRUE(table.ImBackShown_);
+    receive(SC_HD_RST_IM_BACK{.SeatIndex_ = kMe, .Result_ = HD_IMBACK_RESULT::NO_CHIP});
+    ASSERT_TRUE(table.BuyInOffer_);
+    EXPECT_EQ(table.BuyInOffer_->seconds, 10);
+    EXPECT_TRUE(table.bNoChip_ImBack_AutoBuyin_);
+    receive(SC_HD_RST_BUYIN{.SeatIndex_ = kOther, .ResultTableChip_ = 8'000});
+    EXPECT_TRUE(table.bNoChip_ImBack_AutoBuyin_);
+    EXPECT_EQ(play.GetCurChip(kOther), 8'000);
+    receive(SC_HD_RST_BUYIN{.SeatIndex_ = kMe, .ResultTableChip_ = 6'000, .ResultGameMoney_ = 1'000});
+    EXPECT_FALSE(table.bNoChip_ImBack_AutoBuyin_);
+    EXPECT_EQ(UserInfoManager::Instance().PHBG_Chip_(), 1'000);
+}
+
+TEST_F(HoldemController, TheBuyInDialogGetsOneSecondLessThanTheServerGives) {
+    receive(syncOf(WAIT_START));
+    for (const auto [given, shown] : {std::pair{20, 19}, {0, 255}}) {
+        receive(SC_HD_RST_BUYIN_INFO{
+            .DecideSec_ = static_cast<uint8_t>(given), .BuyInChip_Min_ = 2'000, .BuyInChip_Max_ = 9'000});
+        ASSERT_TRUE(table.BuyInOffer_);
+        EXPECT_EQ(table.BuyInOffer_->seconds, shown);
+    }
+    EXPECT_EQ(play.MaxBuyIn_, 9'000);
+}
+
+TEST_F(HoldemController, LeavingTheOwnSeatMakesThePlayerAWatcher) {
+    receive(syncOf(WAIT_START));
+    receive(SC_HD_RST_SIT_OUT_RESERVE{.Option_ = 1});
+    EXPECT_EQ(play.Reserved_, 1);
+    receive(SC_HD_RST_LEAVE_SEAT{.SeatIndex_ = kMe});
+    EXPECT_EQ(table.ownSeatIndex(), -1);
+    EXPECT_EQ(play.Reserved_, 0);
+    EXPECT_EQ(play.GetScreenSeatIndex(kOther), kOther);
+    SC_HD_RST_OPEN_SEAT opened;
+    opened.UserInfo_[0].SeatIndex_ = kMe;
+    opened.UserInfo_[0].SeatState_ = HD_SEAT_STATE::NOT_BUYIN;
+    opened.UserInfo_[0].UserID_ = "ann";
+    receive(opened);
+    EXPECT_EQ(table.ownSeatIndex(), -1);
+}
+
+TEST_F(HoldemController, AnAcceptedLeaveForgetsTheTable) {
+    receive(syncOf(WAIT_START));
+    receive(SC_HD_RST_LEAVE_TABLE{{.Result_ = 0, .Chip_ = 12'345}});
+    EXPECT_FALSE(table.isSynced());
+    EXPECT_FALSE(play.GetSeatTaken(kOther));
+    EXPECT_EQ(UserInfoManager::Instance().PHBG_Chip_(), 12'345);
+}
+
+}  // namespace
+}  // namespace zelk::test

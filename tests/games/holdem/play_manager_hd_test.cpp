@@ -1,0 +1,233 @@
+#include "games/holdem/model/play_manager_hd.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "foundation/user_info_manager.h"
+#include "support/expected_errors.h"
+#include "support/playing_cards.h"
+
+namespace zelk::test {
+namespace {
+
+HD_SEAT_INFO seatOf(uint8_t seat, std::string id, HD_SEAT_STATE state = HD_SEAT_STATE::JOINED_TABLE) {
+    HD_SEAT_INFO info;
+    info.SeatIndex_ = seat;
+    info.UserID_ = std::move(id);
+    info.SeatState_ = state;
+    info.CurChip_ = 5'000;
+    return info;
+}
+
+class HoldemModel : public testing::Test {
+protected:
+    HoldemModel() { UserInfoManager::Instance().UserID_ = "Me"; }
+    ~HoldemModel() override { UserInfoManager::Instance().UserID_.clear(); }
+
+    void seat(uint8_t index, const std::string& id, std::string_view ip = {}) {
+        ASSERT_TRUE(play.TakeSeat(seatOf(index, id), {}, ip));
+    }
+
+    PlayManager_HD play;
+};
+
+// The own seat shows at place 4 and the others turn round it; before the player sits, a seat shows as itself.
+TEST_F(HoldemModel, SeatsTurnRoundTheOwnOne) {
+    struct Case {
+        int own, seat, place;
+    };
+    for (const Case c : {Case{7, 7, 4}, {7, 0, 6}, {7, 3, 0}, {0, 8, 3}, {2, 0, 2}, {2, 5, 7}}) {
+        PlayManager_HD table;
+        ASSERT_TRUE(table.TakeSeat(seatOf(static_cast<uint8_t>(c.own), "me"), {}, ""));
+        EXPECT_EQ(table.GetScreenSeatIndex(c.seat), c.place) << c.own << " " << c.seat;
+    }
+    EXPECT_EQ(play.GetScreenSeatIndex(5), 5);
+}
+
+TEST_F(HoldemModel, SeatsOutsideTheTableAreNobodys) {
+    seat(3, "ann");
+    for (const int outside : {-1, 9, 255}) {
+        EXPECT_FALSE(play.GetSeatTaken(outside));
+        EXPECT_EQ(play.GetUserInfo(outside), nullptr);
+        EXPECT_FALSE(play.isGamePlay(outside));
+        EXPECT_FALSE(play.isDie(outside));
+        EXPECT_FALSE(play.isMy(outside));
+    }
+    EXPECT_FALSE(play.TakeSeat(seatOf(9, "bob"), {}, ""));
+    EXPECT_EQ(play.GetUserCount(), 1);
+}
+
+TEST_F(HoldemModel, ATakenSeatIsRefusedAndACaseVariantIdReusesItsPlayer) {
+    seat(3, "ann");
+    EXPECT_FALSE(play.TakeSeat(seatOf(3, "bob"), {}, ""));
+    EXPECT_EQ(takeLoggedErrors(), std::vector<std::string>{"TakeSeat 3"});
+    play.LeaveUser(3);
+    seat(5, "ANN");
+    EXPECT_EQ(play.GetUserCount(), 1);
+    EXPECT_NE(play.GetUserInfo(5), nullptr);
+    EXPECT_EQ(play.GetUserInfo(3), nullptr);
+}
+
+// The next one to sit where the player sat is not the player.
+TEST_F(HoldemModel, LosingTheOwnSeatForgetsIt) {
+    seat(2, "me");
+    EXPECT_EQ(play.MySeatIndex_, 2);
+    play.LeaveUser(2);
+    EXPECT_EQ(play.MySeatIndex_, -1);
+    seat(2, "bob");
+    EXPECT_FALSE(play.isMy(2));
+    EXPECT_EQ(play.GetScreenSeatIndex(0), 0);
+}
+
+TEST_F(HoldemModel, SameAddressGroupsAreNumberedByTheirFirstSeat) {
+    for (uint8_t s = 0; s < 5; ++s) seat(s, "p" + std::to_string(s), s < 3 ? "1.1.1.1" : "2.2.2.2");
+    seat(6, "lone", "");
+    seat(7, "other", "");
+    const std::vector<int> expected{1, 1, 1, 3, 3, 0, 0, 0, 0};
+    for (int s = 0; s < 9; ++s) EXPECT_EQ(play.Get_IP_Type(s), expected[s]) << s;
+}
+
+TEST_F(HoldemModel, ANewPlayerIsOutUntilTheDeal) {
+    seat(1, "ann");
+    seat(4, "me");
+    play.HD_TABLE_STATE_ = HD_TABLE_STATE::BLIND;
+    play.ChangePlayState(1, HD_PLAY_STATE::BLIND);
+    EXPECT_TRUE(play.isDie(1));
+    SC_HD_POCKETCARD dealt;
+    dealt.PlayUser_[1] = dealt.PlayUser_[4] = 1;
+    std::ranges::copy(cardsOf("As Kd"), dealt.PocketCards_[0].Cards_.begin());
+    play.TakePocketCards(dealt);
+    EXPECT_FALSE(play.isDie(1));
+    EXPECT_TRUE(play.isGamePlay(1));
+    EXPECT_EQ(textOf(play.GetUserInfo(4)->GameCards_), "As Kd");
+    EXPECT_EQ(play.GetUserInfo(1)->CardCount(), 2);
+
+    play.ChangeSeatState(1, HD_SEAT_STATE::SIT_OUT);
+    EXPECT_FALSE(play.isGamePlay(1));
+    play.HD_TABLE_STATE_ = HD_TABLE_STATE::WAIT_START;
+    EXPECT_FALSE(play.isGamePlay(4));
+}
+
+// After a sync in mid-hand, whoever is in the hand and has not folded plays on.
+TEST_F(HoldemModel, AHandSyncKeepsTheLivePlayersInIt) {
+    SC_HD_SYNC_DATA sync;
+    sync.TableState_ = HD_TABLE_STATE::TURN;
+    sync.DealerIndex_ = 200;
+    sync.SeatInfos_[0] = seatOf(0, "me");
+    sync.SeatInfos_[1] = seatOf(5, "ann");
+    sync.SeatInfos_[2] = seatOf(7, "bob");
+    play.Sync(sync);
+    EXPECT_EQ(play.DealerIndex_, 0);
+    EXPECT_EQ(play.MySeatIndex_, 0);
+
+    SC_HD_SYNC_DATA_GAME game;
+    game.PlayState_[0] = HD_PLAY_STATE::BET;
+    game.PlayState_[5] = HD_PLAY_STATE::FOLDED;
+    game.PlayState_[7] = HD_PLAY_STATE::ALL_IN;
+    game.RoundBet_[7] = 300;
+    std::ranges::copy(cardsOf("Ah Kh"), game.PocketCard_[0].Cards_.begin());
+    std::ranges::copy(cardsOf("2c 3c 4c 5c"), game.CommunityCard_.begin());
+    game.ActionUser_ = 0;
+    game.CallAmount_ = 300;
+    game.MinRaise_ = 600;
+    game.MaxRaise_ = 4'700;
+    play.SyncGame(game);
+    EXPECT_FALSE(play.isDie(0));
+    EXPECT_TRUE(play.isDie(5));
+    EXPECT_FALSE(play.isDie(7));
+    EXPECT_EQ(play.Get_BetChip(7), 300);
+    EXPECT_EQ(textOf(play.CommunityCard_), "2c 3c 4c 5c");
+    EXPECT_EQ(play.Chip_Call_, 300);
+    EXPECT_EQ(play.Chip_Raise_, 600);
+    EXPECT_EQ(play.Chip_Max_Raise_, 4'700);
+}
+
+TEST_F(HoldemModel, ARefusedBetChangesNothing) {
+    seat(4, "me");
+    play.Chip_Pot_ = 300;
+    SC_HD_RST_BET bet{.Result_ = HD_BET_RESULT::FAILED_CHIP,
+                      .SeatIndex_ = 4,
+                      .Act_Index_ = HD_BETTYPE::RAISE,
+                      .Bet_Chip_ = 900,
+                      .Left_Chip_ = 4'100,
+                      .Pot_Chip_ = 1'200};
+    EXPECT_FALSE(play.TakeBet(bet));
+    EXPECT_EQ(play.Chip_Pot_, 300);
+    EXPECT_EQ(play.Get_MyCurChip(), 5'000);
+    EXPECT_EQ(play.Get_BetChip(4), 0);
+    bet.Result_ = HD_BET_RESULT::SUCCEED;
+    EXPECT_TRUE(play.TakeBet(bet));
+    EXPECT_EQ(play.Chip_Pot_, 1'200);
+    EXPECT_EQ(play.Get_MyCurChip(), 4'100);
+    EXPECT_EQ(play.Get_BetChip(4), 900);
+}
+
+// What each winner of a pot takes: the pot less the rake, evenly, odd chips to the first seats.
+TEST(HoldemPotShares, ThePotLessTheRakeIsDividedAmongItsWinners) {
+    struct Case {
+        int64_t pot, rake;
+        std::vector<int> winners;
+        std::vector<int64_t> shares;
+    };
+    const std::vector<Case> cases{
+        {1'000, 50, {2, 6}, {475, 475}},
+        {1'000, 50, {3}, {950}},
+        {1'001, 0, {0, 4, 8}, {334, 334, 333}},
+        {1'000, 50, {}, {}},
+        {40, 60, {1}, {0}},
+    };
+    for (const Case& c : cases) {
+        HD_POT_INFO pot{.PotChip_ = c.pot, .Rake_ = c.rake};
+        for (const int seat : c.winners) pot.Title_[seat] = 1;
+        const PerHoldemSeat<int64_t> shares = potShares(pot);
+        std::vector<int64_t> paid;
+        for (const int seat : c.winners) paid.push_back(shares[seat]);
+        EXPECT_EQ(paid, c.shares) << c.pot;
+        EXPECT_EQ(std::accumulate(shares.begin(), shares.end(), int64_t{0}),
+                  std::accumulate(c.shares.begin(), c.shares.end(), int64_t{0}));
+    }
+}
+
+TEST_F(HoldemModel, TriedTablesAreForgottenInAnotherRoomOrAtAnEmptyTable) {
+    const TableDataInfo_HD a{{{.TableIndex_ = 1, .RoomType_ = 3, .PlayerCount_ = 4}}};
+    const TableDataInfo_HD b{{{.TableIndex_ = 2, .RoomType_ = 3, .PlayerCount_ = 2}}};
+    const TableDataInfo_HD c{{{.TableIndex_ = 3, .RoomType_ = 4, .PlayerCount_ = 1}}};
+    const TableDataInfo_HD d{{{.TableIndex_ = 4, .RoomType_ = 4, .PlayerCount_ = 0}}};
+    play.Rem_InTableIndex(a);
+    play.Rem_InTableIndex(b);
+    EXPECT_EQ(play.triedTables(), (std::vector<const TableDataInfo_HD*>{&a, &b}));
+    play.Rem_InTableIndex(c);
+    EXPECT_EQ(play.triedTables(), (std::vector<const TableDataInfo_HD*>{&c}));
+    play.Rem_InTableIndex(d);
+    play.Rem_InTableIndex(d);
+    EXPECT_EQ(play.triedTables(), (std::vector<const TableDataInfo_HD*>{&d}));
+}
+
+// Among tables of 3, 8 and 0 players the change goes to the 8; a full table is never chosen.
+TEST_F(HoldemModel, ATableChangeGoesToTheFullestTableWithRoom) {
+    play.TableIndex_ = 10;
+    std::map<int, TableDataInfo_HD> tables;
+    const auto list = [&](int index, int players, uint8_t seats = 9) {
+        TableDataInfo_HD table;
+        table.TableIndex_ = index;
+        table.RoomType_ = 1;
+        table.PlayerCount_ = players;
+        table.Player_ = seats;
+        tables[index] = table;
+    };
+    list(10, 5);
+    list(11, 3);
+    list(12, 8);
+    list(13, 0);
+    list(14, 6, 6);
+    const TableDataInfo_HD* chosen = play.ChooseChangeTable(tables, 1);
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->TableIndex_, 12);
+    play.Rem_InTableIndex(*chosen);
+    EXPECT_EQ(play.ChooseChangeTable(tables, 1)->TableIndex_, 11);
+    EXPECT_EQ(play.ChooseChangeTable(tables, 2), nullptr);
+}
+
+}  // namespace
+}  // namespace zelk::test
