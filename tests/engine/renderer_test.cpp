@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/gfx/camera.h"
+#include "engine/gfx/frame_changes.h"
 #include "engine/gfx/mesh.h"
 #include "engine/shell/display.h"
 #include "support/painting.h"
@@ -206,11 +207,15 @@ protected:
 
     bool show() { return window_->drawToWindow(screen()); }
 
-    uint32_t shown() const {
-        std::array<uint8_t, 4> pixel{};
+    uint32_t shown(glm::ivec2 pixel = glm::ivec2(kCorner)) const {
+        std::array<uint8_t, 4> rgba{};
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        glReadPixels(kCorner, kCorner, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
-        return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
+        glReadPixels(pixel.x, pixel.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return rgba[0] << 16 | rgba[1] << 8 | rgba[2];
+    }
+
+    static Vec2 canvasAt(glm::ivec2 pixel) {
+        return (Vec2(pixel) + 0.5f - screen().pixels() / 2.0f) / screen().density();
     }
 
     static constexpr int kCorner = 8;
@@ -248,6 +253,58 @@ TEST_F(WindowRendering, IsDrawnWhenWhatItShowsChangesOnly) {
         EXPECT_EQ(shown(), kGreen);
         EXPECT_FALSE(show());
     }
+}
+
+TEST_F(WindowRendering, WhatChangesLittleIsDrawnOverTheRest) {
+    const Vec2 side(5 / screen().density());
+    glm::ivec2 moving{12, 12};
+    addPainting([&](DrawList& list) {
+        list.fill(Rect::centred(side, canvasAt({4, 4})), {Color::rgb(kRed)});
+        list.fill(Rect::centred(side, canvasAt(moving)), {Color::rgb(kGreen)});
+    });
+    for (const glm::ivec2 to : {glm::ivec2(12, 4), glm::ivec2(12, 12), glm::ivec2(4, 12)}) {
+        const glm::ivec2 from = std::exchange(moving, to);
+        EXPECT_TRUE(show());
+        EXPECT_EQ(shown({4, 4}), kRed);
+        EXPECT_EQ(shown(to), kGreen);
+        EXPECT_EQ(shown(from), kBackdrop);
+    }
+}
+
+TEST(FrameChanges, AreTheBoxesOfWhatChangedCameOrWent) {
+    const auto piece = [](int node, uint64_t hash = 0) {
+        return Piece{reinterpret_cast<const void*>(uintptr_t(node)), nullptr, hash, {node, node, node + 1, node + 1}};
+    };
+    const auto box = [&](int node) { return piece(node).box; };
+    const std::vector<Piece> last{piece(1), piece(2), piece(3), piece(4)};
+    struct Case {
+        std::string_view what;
+        std::vector<Piece> now;
+        std::optional<std::vector<PixelBox>> boxes;
+    };
+    const std::vector<Case> cases{
+        {"nothing", last, std::vector<PixelBox>()},
+        {"one changed", {piece(1), piece(2, 7), piece(3), piece(4)}, std::vector{box(2), box(2)}},
+        {"one came", {piece(1), piece(2), piece(9), piece(3), piece(4)}, std::vector{box(9)}},
+        {"two went", {piece(2), piece(4)}, std::vector{box(1), box(3)}},
+        {"two swapped", {piece(1), piece(3), piece(2), piece(4)}, std::nullopt},
+        {"one drawn twice", {piece(1), piece(2), piece(2), piece(3), piece(4)}, std::vector{box(2)}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        EXPECT_EQ(changedBoxes(last, each.now), each.boxes);
+    }
+}
+
+TEST(FrameChanges, FewerBoxesJoinWhatOverlapsAndThenWhatWastesLeast) {
+    const std::vector<PixelBox> boxes{
+        {0, 0, 10, 10}, {5, 5, 15, 15}, {100, 0, 110, 10}, {120, 0, 130, 10}, {0, 200, 10, 210}};
+    EXPECT_THAT(fewerBoxes(boxes, 4),
+                testing::UnorderedElementsAre(PixelBox{0, 0, 15, 15}, PixelBox{100, 0, 110, 10},
+                                              PixelBox{120, 0, 130, 10}, PixelBox{0, 200, 10, 210}));
+    EXPECT_THAT(fewerBoxes(boxes, 3), testing::UnorderedElementsAre(PixelBox{0, 0, 15, 15}, PixelBox{100, 0, 130, 10},
+                                                                    PixelBox{0, 200, 10, 210}));
+    EXPECT_THAT(fewerBoxes(boxes, 1), testing::ElementsAre(PixelBox{0, 0, 130, 210}));
 }
 
 TEST_F(WindowRendering, MoreThanTheAtlasHoldsIsShownRight) {

@@ -1,10 +1,13 @@
 #include "engine/gfx/batcher.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace zelk::engine {
@@ -114,6 +117,8 @@ void Batcher::add(std::span<const GpuVertex> vertices, std::span<const uint16_t>
     queue.batches.back().indexCount += std::ssize(indices);
     stats_.triangles += std::ssize(indices) / 3;
 
+    if (!frame_.pieces.empty()) addToPiece(frame_.pieces.back(), vertices, indices, ownTexture, depth);
+
     const uint32_t base = run.vertices.size();
     run.vertices.insert(run.vertices.end(), vertices.begin(), vertices.end());
     for (const uint16_t index : indices) queue.indices.push_back(base + index);
@@ -123,6 +128,47 @@ void Batcher::addNothing(GLuint ownTexture) {
     constexpr std::array<GpuVertex, 3> kPoint{};
     constexpr std::array<uint16_t, 3> kIndices{0, 1, 2};
     add(kPoint, kIndices, ownTexture, DepthUse::None);
+}
+
+void Batcher::beginPiece(Screen screen, const void* node, const void* pass) {
+    pieceScreen_ = screen;
+    frame_.pieces.push_back({node, pass});
+}
+
+void Batcher::beginPass(Screen screen, const void* camera) {
+    pieceScreen_ = screen;
+    frame_.pieces.push_back({camera, camera, 0, PixelBox::everywhere(screen)});
+}
+
+void Batcher::addToPiece(Piece& piece, std::span<const GpuVertex> vertices, std::span<const uint16_t> indices,
+                         GLuint ownTexture, DepthUse depth) const {
+    const auto bytes = [](auto span) {
+        return std::string_view(reinterpret_cast<const char*>(span.data()), span.size_bytes());
+    };
+    const std::hash<std::string_view> hash;
+    for (const uint64_t part :
+         {uint64_t(hash(bytes(vertices))), uint64_t(hash(bytes(indices))), uint64_t(ownTexture), uint64_t(depth)}) {
+        piece.hash = (piece.hash ^ part) * 0x100000001B3;
+    }
+    // A pixel's centre inside a triangle is inside its box; the margin is for rounding and multisampling.
+    PixelBox box{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
+                 std::numeric_limits<int>::min()};
+    const Vec2 half = Vec2(pieceScreen_.width, pieceScreen_.height) / 2.0f;
+    for (const GpuVertex& vertex : vertices) {
+        const Vec4& at = vertex.position;
+        // Behind the eye it may reach anywhere.
+        if (!(at.w > 0) || !std::isfinite(at.x / at.w) || !std::isfinite(at.y / at.w)) {
+            piece.box = PixelBox::everywhere(pieceScreen_);
+            return;
+        }
+        const Vec2 pixel = (Vec2(at.x, at.y) / at.w + 1.0f) * half;
+        const Vec2 low = glm::clamp(glm::floor(pixel) - 1.0f, Vec2(-1), Vec2(pieceScreen_.width, pieceScreen_.height));
+        const Vec2 high =
+            glm::clamp(glm::ceil(pixel) + 1.0f, Vec2(-1), Vec2(pieceScreen_.width + 1, pieceScreen_.height + 1));
+        box = {std::min(box.left, int(low.x)), std::min(box.bottom, int(low.y)), std::max(box.right, int(high.x)),
+               std::max(box.top, int(high.y))};
+    }
+    piece.box = piece.box.joined(box.within(pieceScreen_));
 }
 
 Batcher::Run& Batcher::open() {
@@ -144,6 +190,16 @@ void Batcher::flush(GLuint atlas) {
 
 void Batcher::clearDepth() {
     clearsDepth_ = true;
+}
+
+std::optional<std::vector<PixelBox>> Batcher::changedBoxes() const {
+    if (!lastKept_) return std::nullopt;
+    return engine::changedBoxes(last_.pieces, frame_.pieces);
+}
+
+void Batcher::drawAgain() {
+    drawn_ = 0;
+    draw();
 }
 
 bool Batcher::Run::operator==(const Run& other) const {
@@ -202,6 +258,7 @@ void Batcher::endFrame(bool keep) {
     std::swap(frame_, last_);
     lastKept_ = keep;
     frame_.count = 0;
+    frame_.pieces.clear();
     drawn_ = 0;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/gfx/frame_changes.h"
 #include "engine/gfx/gl_object.h"
 #include "engine/gfx/render_stats.h"
 
@@ -42,10 +43,19 @@ public:
     // A triangle that covers no pixel, for a driver that compiles its shaders at their first draw.
     void addNothing(GLuint ownTexture);
 
+    // What is added from here to the next piece is `node`'s, in the pass of that camera or of none.
+    void beginPiece(Screen screen, const void* node, const void* pass);
+    // After clearDepth: a camera's pass begins, which may change what any pixel shows.
+    void beginPass(Screen screen, const void* camera);
+
     // Whether the frame so far has the same triangles, textures and order as the last one that was kept.
     bool sameAsLast() const;
+    // Where the frame differs from the last one kept. None when that is not known.
+    std::optional<std::vector<PixelBox>> changedBoxes() const;
     // Draws what was flushed since the last call, into the framebuffer that is bound.
     void draw();
+    // Draws all that was flushed once more, as into another clip.
+    void drawAgain();
     // Ends the frame, and keeps it for the next to be compared with, or not.
     void endFrame(bool keep);
 
@@ -83,9 +93,12 @@ private:
     struct Frame {
         std::vector<Run> runs;
         size_t count = 0;
+        std::vector<Piece> pieces;
     };
 
     Run& open();
+    void addToPiece(Piece& piece, std::span<const GpuVertex> vertices, std::span<const uint16_t> indices,
+                    GLuint ownTexture, DepthUse depth) const;
     void draw(const Queue& queue);
 
     RenderStats& stats_;
@@ -100,6 +113,7 @@ private:
     bool clearsDepth_ = false;
     // Of frame_.
     size_t drawn_ = 0;
+    Screen pieceScreen_;
     bool runOpen_ = false;
     bool solidSeen_ = false;
 };

@@ -1,6 +1,7 @@
 #include "engine/gfx/renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -14,6 +15,11 @@ constexpr GLuint kWindow = 0;
 constexpr int kSamples = 4;
 constexpr Color kBackdrop = Color::rgb(0x060A18);
 constexpr GLuint64 kLongestWaitNs = 1'000'000'000;
+// A frame that changes more than this share of the screen is drawn whole. Each box draws the frame once more.
+constexpr double kRedrawnShare = 0.6;
+constexpr size_t kMostBoxes = 4;
+// Swaps after which the window must have kept its pixels before it is trusted to.
+constexpr int kWindowChecks = 3;
 
 bool driverSays(GLenum question, std::string_view word) {
     const auto* answer = reinterpret_cast<const char*>(glGetString(question));
@@ -58,65 +64,157 @@ void Renderer::prepareDriver() {
     batcher_.endFrame(false);
 }
 
+// A screen at rest costs the driver nothing, and one where little moves only the pixels that change: the frame is
+// gathered first, and drawn where it differs from what the window shows.
 bool Renderer::drawToWindow(Screen screen) {
-    // Without a GPU every sample and every copy is dear.
-    if (software_) {
-        if (!paint({kWindow, screen}, true)) return false;
-        lastFrame_.reset(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
-        return true;
+    if (!software_) {
+        gather(pictureTarget(screen));
+        const std::optional<std::vector<PixelBox>> changed = changesShown(screen);
+        if (changed && changed->empty()) return finish(true, false);
+        drawAll();
+        resolvePicture(screen);
+        copyPicture(picture_->framebuffer.name(), kWindow, screen);
+        return finish(true, true);
     }
-    if (!drawPicture(screen, true)) return false;
-    copyPicture(picture_->framebuffer.name(), kWindow, screen);
-    return true;
+    // Without a GPU every sample and every copy is dear. A frame that changes little is drawn only where it changes:
+    // over the window's last, when the window keeps it, or else over the picture, which is then copied.
+    checkWindowKept();
+    gather({kWindow, screen});
+    const std::optional<std::vector<PixelBox>> changed = changesShown(screen);
+    if (changed && changed->empty()) return finish(true, false);
+    int64_t changedArea = 0;
+    if (changed) {
+        for (const PixelBox& box : *changed) changedArea += box.area();
+    }
+    const bool little = changed && painting_ && changedArea < PixelBox::everywhere(screen).area() * kRedrawnShare;
+    if (little && windowKept_ >= kWindowChecks) {
+        drawWithin(fewerBoxes(*changed, kMostBoxes));
+    } else if (little) {
+        ensurePicture(screen);
+        painting_->framebuffer = picture_->framebuffer.name();
+        if (pictureShowsWindow_) {
+            drawWithin(fewerBoxes(*changed, kMostBoxes));
+        } else {
+            drawAll();
+        }
+        copyPicture(picture_->framebuffer.name(), kWindow, screen);
+        pictureShowsWindow_ = true;
+    } else {
+        drawAll();
+        pictureShowsWindow_ = false;
+        if (!windowLosesPixels_ && windowKept_ < kWindowChecks) markWindow();
+    }
+    lastFrame_.reset(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    return finish(true, true);
+}
+
+// Whether a window keeps its pixels after a swap depends on the window system and the driver. It is seen by marking a
+// pixel, one step of blue off what was drawn there, and reading it back before the next frame.
+void Renderer::markWindow() {
+    std::array<uint8_t, 4> pixel{};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, kWindow);
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    pixel[2] ^= 1;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glClearColor(pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, pixel[3] / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    mark_ = pixel;
+}
+
+void Renderer::checkWindowKept() {
+    if (!mark_) return;
+    std::array<uint8_t, 4> pixel{};
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, kWindow);
+    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+    if (pixel == *std::exchange(mark_, std::nullopt)) {
+        ++windowKept_;
+    } else {
+        windowLosesPixels_ = true;
+    }
+}
+
+void Renderer::ensurePicture(Screen screen) {
+    if (picture_ && picture_->screen == screen) return;
+    multisampled_.reset();
+    picture_.emplace(screen, 0);
+    pictureShowsWindow_ = false;
 }
 
 // Multisampling smooths the edges of meshes, so it is used only while a camera is live.
-bool Renderer::drawPicture(Screen screen, bool forWindow) {
-    if (!picture_ || picture_->screen != screen) {
-        multisampled_.reset();
-        picture_.emplace(screen, 0);
-    }
-    if (Camera::all().empty()) return paint({picture_->framebuffer.name(), screen}, forWindow);
+Renderer::Drawn Renderer::pictureTarget(Screen screen) {
+    ensurePicture(screen);
+    if (Camera::all().empty()) return {picture_->framebuffer.name(), screen};
     if (!multisampled_) multisampled_.emplace(screen, kSamples);
-    if (!paint({multisampled_->framebuffer.name(), screen}, forWindow)) return false;
-    copyPicture(multisampled_->framebuffer.name(), picture_->framebuffer.name(), screen);
-    return true;
+    return {multisampled_->framebuffer.name(), screen};
 }
 
-// The driver is told nothing until the frame is known to differ from the one that the window shows: a screen at rest
-// then costs the driver nothing.
-bool Renderer::paint(Shown target, bool forWindow) {
+void Renderer::resolvePicture(Screen screen) {
+    if (multisampled_ && !Camera::all().empty())
+        copyPicture(multisampled_->framebuffer.name(), picture_->framebuffer.name(), screen);
+}
+
+void Renderer::gather(Drawn target) {
     painting_ = target;
+    frameScreen_ = target.screen;
     stats_ = {};
     textures_.beginFrame(target.screen.density());
     drawWorld(target.screen, Camera::all());
+    drawnEarly_ = !painting_;
+}
+
+// None when the frame must be drawn whole.
+std::optional<std::vector<PixelBox>> Renderer::changesShown(Screen screen) const {
     // Also what changed between frames, such as sprites loaded ahead.
-    target.textureChanges = textures_.changes();
-    const bool drawnEarly = !painting_;
-    const bool drawn = drawnEarly || !forWindow || target != windowShows_ || !batcher_.sameAsLast();
-    if (drawn) {
-        if (painting_) beginDrawing();
-        batcher_.draw();
-    }
+    if (drawnEarly_ || windowShows_ != Shown{screen, textures_.changes()}) return std::nullopt;
+    if (batcher_.sameAsLast()) return std::vector<PixelBox>();
+    std::optional<std::vector<PixelBox>> changed = batcher_.changedBoxes();
+    // Two frames that differ somewhere, though not in what their pieces drew.
+    if (changed && changed->empty()) return std::nullopt;
+    return changed;
+}
+
+bool Renderer::finish(bool forWindow, bool drawn) {
     textures_.endFrame();
     painting_.reset();
     // The window keeps its picture while others are taken, but the next that it is given is compared with nothing.
-    batcher_.endFrame(forWindow && !drawnEarly);
-    if (forWindow) windowShows_ = target;
+    batcher_.endFrame(forWindow && !drawnEarly_);
+    if (forWindow) windowShows_ = Shown{frameScreen_, textures_.changes()};
     return drawn;
+}
+
+void Renderer::drawAll() {
+    if (painting_) beginDrawing();
+    batcher_.draw();
 }
 
 // The software driver gives a frame that comes while the last is still being drawn a command list of its own, and each
 // list holds on to the textures that it drew, deleted or not, until it is used again: the lobby's pictures stayed
 // in memory at the table. A window's swap waits for the frame anyway.
-void Renderer::beginDrawing() {
-    const Shown target = *std::exchange(painting_, std::nullopt);
-    if (target.framebuffer == kWindow && lastFrame_)
-        glClientWaitSync(lastFrame_.get(), GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWaitNs);
+void Renderer::bindTarget() {
+    if (lastFrame_) glClientWaitSync(lastFrame_.get(), GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWaitNs);
+    const Drawn target = *std::exchange(painting_, std::nullopt);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.screen.width, target.screen.height);
     glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
+}
+
+void Renderer::beginDrawing() {
+    bindTarget();
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+// The whole frame is drawn into each box, where the driver fills only the pixels inside.
+void Renderer::drawWithin(const std::vector<PixelBox>& boxes) {
+    bindTarget();
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelBox& box : boxes) {
+        glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
+        glClear(GL_COLOR_BUFFER_BIT);
+        batcher_.drawAgain();
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 // Before the atlas changes, what used it must be drawn: the frame is then drawn as it is painted.
@@ -134,7 +232,9 @@ void Renderer::drawWorld(Screen screen, std::span<const Ref<Camera>> cameras) {
     for (const PlacedNode& placed : nodes) {
         for (; camera != cameras.end() && (*camera)->depth <= placed.depth; ++camera)
             drawCamera(screen, **camera, nodes);
-        if (!claimed.has(placed.node->layer())) canvas.paint(placed);
+        if (claimed.has(placed.node->layer())) continue;
+        batcher_.beginPiece(screen, placed.node, nullptr);
+        canvas.paint(placed);
     }
     for (; camera != cameras.end(); ++camera) drawCamera(screen, **camera, nodes);
     batcher_.flush(textures_.atlasName());
@@ -143,15 +243,22 @@ void Renderer::drawWorld(Screen screen, std::span<const Ref<Camera>> cameras) {
 void Renderer::drawCamera(Screen screen, const Camera& camera, std::span<const PlacedNode> nodes) {
     batcher_.flush(textures_.atlasName());
     batcher_.clearDepth();
+    batcher_.beginPass(screen, &camera);
     Painter painter(screen, &camera, textures_, batcher_);
     for (const PlacedNode& placed : nodes) {
-        if (camera.layers.has(placed.node->layer())) painter.paint(placed);
+        if (!camera.layers.has(placed.node->layer())) continue;
+        batcher_.beginPiece(screen, placed.node, &camera);
+        painter.paint(placed);
     }
     batcher_.flush(textures_.atlasName());
 }
 
 Image Renderer::capture(Screen screen) {
-    drawPicture(screen, false);
+    gather(pictureTarget(screen));
+    drawAll();
+    resolvePicture(screen);
+    pictureShowsWindow_ = false;
+    finish(false, true);
     Image image(screen.width, screen.height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_->framebuffer.name());
     glReadPixels(0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -41,19 +42,32 @@ private:
         GlRenderbuffer depth;
     };
 
-    // Where a frame goes.
-    struct Shown {
+    struct Drawn {
         GLuint framebuffer;
+        Screen screen;
+    };
+
+    // What the window shows besides its triangles.
+    struct Shown {
         Screen screen;
         uint64_t textureChanges = 0;
 
         bool operator==(const Shown&) const = default;
     };
 
-    bool drawPicture(Screen screen, bool forWindow);
-    // Gathers the world's triangles and draws them, for the window only when they differ from what it shows.
-    bool paint(Shown target, bool forWindow);
+    void markWindow();
+    void checkWindowKept();
+    void ensurePicture(Screen screen);
+    Drawn pictureTarget(Screen screen);
+    void resolvePicture(Screen screen);
+    // Paints the world into the batcher, which draws only what it must before the frame is complete.
+    void gather(Drawn target);
+    std::optional<std::vector<PixelBox>> changesShown(Screen screen) const;
+    bool finish(bool forWindow, bool drawn);
+    void drawAll();
+    void bindTarget();
     void beginDrawing();
+    void drawWithin(const std::vector<PixelBox>& boxes);
     void drawWorld(Screen screen, std::span<const Ref<Camera>> cameras);
     void drawCamera(Screen screen, const Camera& camera, std::span<const PlacedNode> nodes);
     void flush();
@@ -65,9 +79,16 @@ private:
     TextureCache textures_;
     std::optional<Target> picture_;
     std::optional<Target> multisampled_;
-    // Of the frame that is painted, until it is drawn.
-    std::optional<Shown> painting_;
+    // Of the frame that is gathered, until it is drawn.
+    std::optional<Drawn> painting_;
+    Screen frameScreen_;
+    bool drawnEarly_ = false;
     std::optional<Shown> windowShows_;
+    // Whether the picture holds what the window shows, so that a frame can be drawn over it where it changed.
+    bool pictureShowsWindow_ = false;
+    std::optional<std::array<uint8_t, 4>> mark_;
+    int windowKept_ = 0;
+    bool windowLosesPixels_ = false;
     Owned<__GLsync, glDeleteSync> lastFrame_;
 };
 

@@ -16,6 +16,8 @@ namespace {
 constexpr int kFillEvery = 120;
 // Only then does it let go of the last scene's textures.
 constexpr int kFirstFramesFilled = 3;
+// The renderer reads back what the window kept of its first pictures, so they must all be drawn.
+constexpr int64_t kFirstPicturesFilled = 30;
 constexpr int kFirstRoom = 1;
 constexpr double kSecondsBetweenMoves = 0.3;
 constexpr double kLongestRoundSeconds = 300;
@@ -42,7 +44,8 @@ void MeasuredGame::measureFrame() {
 
     const bool loaded = std::exchange(scene_, scenes().current()) != scenes().current();
     drawnInScene_ = loaded ? 0 : drawnInScene_ + 1;
-    const bool fills = drawnInScene_ % kFillEvery == 0 || drawnInScene_ < kFirstFramesFilled;
+    const bool fills =
+        drawnInScene_ % kFillEvery == 0 || drawnInScene_ < kFirstFramesFilled || frame_ <= kFirstPicturesFilled;
     driver::setFilling(fills);
     window_.present();
     const FrameCost cost{.logic = logic,

@@ -1,0 +1,107 @@
+#include "engine/gfx/frame_changes.h"
+
+#include <algorithm>
+#include <limits>
+#include <unordered_map>
+
+namespace zelk::engine {
+namespace {
+
+struct PieceKey {
+    const void* node;
+    const void* pass;
+
+    bool operator==(const PieceKey&) const = default;
+};
+
+struct PieceKeyHash {
+    size_t operator()(const PieceKey& key) const {
+        return std::hash<const void*>()(key.node) * 31 + std::hash<const void*>()(key.pass);
+    }
+};
+
+}  // namespace
+
+PixelBox PixelBox::joined(const PixelBox& other) const {
+    if (empty()) return other;
+    if (other.empty()) return *this;
+    return {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
+            std::max(top, other.top)};
+}
+
+PixelBox PixelBox::within(Screen screen) const {
+    return {std::max(left, 0), std::max(bottom, 0), std::min(right, screen.width), std::min(top, screen.height)};
+}
+
+// The pieces that stayed are matched in order; a piece of the last frame that comes again earlier than one matched
+// before it has moved, and what lies between may now cover it or be covered.
+std::optional<std::vector<PixelBox>> changedBoxes(std::span<const Piece> last, std::span<const Piece> now) {
+    std::unordered_map<PieceKey, size_t, PieceKeyHash> wasAt;
+    wasAt.reserve(last.size());
+    for (size_t index = 0; index < last.size(); ++index) {
+        if (!wasAt.emplace(PieceKey{last[index].node, last[index].pass}, index).second) return std::nullopt;
+    }
+    std::vector<PixelBox> boxes;
+    const auto add = [&boxes](const PixelBox& box) {
+        if (!box.empty()) boxes.push_back(box);
+    };
+    size_t next = 0;
+    for (const Piece& piece : now) {
+        const auto found = wasAt.find({piece.node, piece.pass});
+        if (found == wasAt.end()) {
+            add(piece.box);
+            continue;
+        }
+        if (found->second < next) return std::nullopt;
+        for (; next < found->second; ++next) add(last[next].box);
+        const Piece& before = last[next++];
+        if (before.hash != piece.hash || before.box != piece.box) {
+            add(before.box);
+            add(piece.box);
+        }
+        // Matched once only: a node drawn twice in one pass is not told apart.
+        wasAt.erase(found);
+    }
+    for (; next < last.size(); ++next) add(last[next].box);
+    return boxes;
+}
+
+std::vector<PixelBox> fewerBoxes(std::vector<PixelBox> boxes, size_t most) {
+    const auto overlap = [](const PixelBox& a, const PixelBox& b) {
+        return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+    };
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (size_t first = 0; first < boxes.size(); ++first) {
+            for (size_t second = first + 1; second < boxes.size(); ++second) {
+                if (!overlap(boxes[first], boxes[second])) continue;
+                boxes[first] = boxes[first].joined(boxes[second]);
+                boxes.erase(boxes.begin() + static_cast<ptrdiff_t>(second));
+                joined = true;
+                second = first;
+            }
+        }
+    }
+    while (boxes.size() > std::max<size_t>(most, 1)) {
+        std::pair<size_t, size_t> best{0, 1};
+        int64_t leastWaste = std::numeric_limits<int64_t>::max();
+        for (size_t first = 0; first < boxes.size(); ++first) {
+            for (size_t second = first + 1; second < boxes.size(); ++second) {
+                const int64_t waste =
+                    boxes[first].joined(boxes[second]).area() - boxes[first].area() - boxes[second].area();
+                if (waste < leastWaste) {
+                    leastWaste = waste;
+                    best = {first, second};
+                }
+            }
+        }
+        boxes[best.first] = boxes[best.first].joined(boxes[best.second]);
+        boxes.erase(boxes.begin() + static_cast<ptrdiff_t>(best.second));
+        // A join may now overlap another.
+        const size_t left = boxes.size();
+        boxes = fewerBoxes(std::move(boxes), left);
+    }
+    return boxes;
+}
+
+}  // namespace zelk::engine

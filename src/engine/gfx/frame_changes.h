@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/gfx/screen.h"
+
+namespace zelk::engine {
+
+// In pixels from the bottom left corner; empty when it has no width or no height.
+struct PixelBox {
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    int top = 0;
+
+    static PixelBox everywhere(Screen screen) { return {0, 0, screen.width, screen.height}; }
+
+    bool empty() const { return right <= left || top <= bottom; }
+    int64_t area() const { return empty() ? 0 : int64_t(right - left) * (top - bottom); }
+    PixelBox joined(const PixelBox& other) const;
+    PixelBox within(Screen screen) const;
+    bool operator==(const PixelBox&) const = default;
+};
+
+// What one node drew in one pass of a frame: the canvas's, or a camera's.
+struct Piece {
+    const void* node = nullptr;
+    const void* pass = nullptr;
+    uint64_t hash = 0;
+    // Of every pixel that it may touch.
+    PixelBox box;
+};
+
+// Where a frame may differ from the last, given what each drew in order: the boxes of the pieces that changed, came or
+// went. None when the order of those that stayed has changed, which may change any pixel.
+std::optional<std::vector<PixelBox>> changedBoxes(std::span<const Piece> last, std::span<const Piece> now);
+
+// Joins boxes that overlap, and then those that waste the least room joined, until no more than `most` are left.
+std::vector<PixelBox> fewerBoxes(std::vector<PixelBox> boxes, size_t most);
+
+}  // namespace zelk::engine
