@@ -49,6 +49,33 @@ TEST_F(Anim, RepeatsAndReverse) {
     EXPECT_FALSE(grow.playing());
 }
 
+TEST_F(Anim, AmbientEffectsMoveSeldomerWhereTheClockPacesThemAndKeepTime) {
+    Node& quicker = world.scenes().root().createChild();
+    tweenAlpha(node, 0, 2).ambientRate = 10;
+    tweenAlpha(quicker, 0, 2).ambientRate = 20;
+    world.step();
+    EXPECT_LT(node.alpha(), 1);
+
+    world.clock().setPacesAmbience(true);
+    int moves = 0;
+    int quickerMoves = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const float before = node.alpha();
+        const float quickerBefore = quicker.alpha();
+        world.step();
+        quickerMoves += quicker.alpha() != quickerBefore;
+        if (node.alpha() == before) continue;
+        ++moves;
+        EXPECT_NE(quicker.alpha(), quickerBefore) << "on the same frames";
+    }
+    EXPECT_EQ(moves, 10);
+    EXPECT_EQ(quickerMoves, 20);
+    // Each step makes up for the frames before it.
+    const float shouldBe = 1 - static_cast<float>(world.clock().now()) / 2;
+    EXPECT_NEAR(node.alpha(), shouldBe, 0.05f + 1e-4f);
+    EXPECT_NEAR(quicker.alpha(), shouldBe, 0.025f + 1e-4f);
+}
+
 TEST_F(Anim, ANodeMayDieInTheMiddleOfItsTweens) {
     bool called = false;
     tweenAlpha(node, 0, 0.1f).then(node, [&] { node.destroy(); });

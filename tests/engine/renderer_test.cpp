@@ -294,6 +294,14 @@ TEST(FrameChanges, AreTheBoxesOfWhatChangedCameOrWent) {
         SCOPED_TRACE(each.what);
         EXPECT_EQ(changedBoxes(last, each.now), each.boxes);
     }
+
+    // Motes far apart, drawn by one node, are redrawn where they are.
+    std::vector<Piece> motes(2, Piece{reinterpret_cast<const void*>(uintptr_t(5))});
+    for (const int at : {0, 1000}) motes[0].addPart({at, 0, at + 10, 10});
+    for (const int at : {2, 1002}) motes[1].addPart({at, 0, at + 10, 10});
+    motes[1].hash = 1;
+    EXPECT_EQ(changedBoxes({motes.begin(), 1}, {motes.begin() + 1, 1}),
+              (std::vector<PixelBox>{{0, 0, 10, 10}, {1000, 0, 1010, 10}, {2, 0, 12, 10}, {1002, 0, 1012, 10}}));
 }
 
 TEST(FrameChanges, FewerBoxesJoinWhatOverlapsAndThenWhatWastesLeast) {

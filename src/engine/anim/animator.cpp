@@ -89,7 +89,8 @@ void Animator::onCloned(const CloneMap& copies) {
 }
 
 void Animator::update() {
-    const float step = gameClock().delta() * speed_;
+    float step = gameClock().delta() * speed_;
+    if (ambientRate_ > 0) step = pace_.step(step, ambientRate_);
     if (!clip_ || step == 0 || (finished() && !justStarted_)) return;
 
     const float length = clip_->length;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/anim/clip.h"
+#include "engine/core/clock.h"
 #include "engine/core/component.h"
 #include "engine/core/signal.h"
 
@@ -29,6 +30,8 @@ public:
     // 0 holds the clip where it is, and below 0 it runs backwards.
     float speed() const { return speed_; }
     void setSpeed(float speed) { speed_ = speed; }
+    // For a slow ambient effect: it moves no more than that many times a second while the clock paces ambience.
+    void setAmbientRate(float hertz) { ambientRate_ = hertz; }
 
     // The current clip; empty and 0 when there is none.
     std::string_view clipName() const;
@@ -63,6 +66,8 @@ private:
     std::vector<Ref<Node>> targets_;
     float time_ = 0;
     float speed_ = 1;
+    float ambientRate_ = 0;
+    AmbientPace pace_;
     // Counts play and stop calls, so that a frame's work can tell that a listener has taken over.
     int run_ = 0;
     bool justStarted_ = false;

@@ -83,6 +83,7 @@ void Tween::onEnable() {
 void Tween::update() {
     if (!playing_) return;
     float seconds = realTime ? gameClock().realDelta() : gameClock().delta();
+    if (ambientRate > 0 && (seconds = pace_.step(seconds, ambientRate)) == 0) return;
     if (waited_ < delay) {
         waited_ += seconds;
         seconds = waited_ - delay;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/anim/curve.h"
+#include "engine/core/clock.h"
 #include "engine/core/color.h"
 #include "engine/core/component.h"
 #include "engine/core/node.h"
@@ -28,6 +29,8 @@ public:
     bool realTime = false;
     // Restarts each time its node is activated.
     bool autoplay = false;
+    // For a slow ambient effect: it moves no more than that many times a second while the clock paces ambience.
+    float ambientRate = 0;
 
     // At each end of a run that does not repeat. A listener may start this tween again.
     Signal<> finished;
@@ -66,6 +69,7 @@ private:
     bool advance(float seconds);
 
     std::function<void()> then_;
+    AmbientPace pace_;
     float progress_ = 0;
     float waited_ = 0;
     bool forward_ = true;

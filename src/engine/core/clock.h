@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace zelk::engine {
 
@@ -29,6 +31,7 @@ public:
     void advanceFrame(double seconds) {
         ++frame_;
         realDelta_ = static_cast<float>(seconds);
+        realBefore_ = realNow_;
         delta_ = realDelta_ * scale_;
         realNow_ += seconds;
         now_ += seconds * scale_;
@@ -37,18 +40,47 @@ public:
     // Real time that passed without frames: a pause, or a stall too long to catch up with.
     void skipRealTime(double seconds) { realNow_ += seconds; }
 
+    // Whether ambient effects move at their own lower rates, as in a window, where a still screen is not drawn again.
+    // Off, they move every frame, as pictures taken at a moment expect.
+    bool pacesAmbience() const { return pacesAmbience_; }
+    void setPacesAmbience(bool on) { pacesAmbience_ = on; }
+    // Whether a step of that many a second falls on this frame. Steps of rates that divide one another coincide.
+    bool ambientStepDue(float hertz) const {
+        return !pacesAmbience_ || hertz <= 0 || std::floor(realNow_ * hertz) != std::floor(realBefore_ * hertz);
+    }
+
 private:
     double now_ = 0;
     double realNow_ = 0;
+    // At the last frame.
+    double realBefore_ = 0;
     double unixAtStart_ = 0;
     float delta_ = 0;
     float realDelta_ = 0;
     float scale_ = 1;
     int64_t frame_ = 0;
+    bool pacesAmbience_ = false;
+};
+
+// Lets a slow ambient effect, such as a turning glow, move only so many times a second, on the same frames as the
+// others: a screen where only such effects move is then drawn that often. It gives the time to move by: 0 between
+// steps, and then all that has passed since the last.
+class AmbientPace {
+public:
+    float step(float seconds, float hertz);
+
+private:
+    float owed_ = 0;
 };
 
 // The running world's clock.
 Clock& gameClock();
+
+inline float AmbientPace::step(float seconds, float hertz) {
+    owed_ += seconds;
+    if (!gameClock().ambientStepDue(hertz)) return 0;
+    return std::exchange(owed_, 0.0f);
+}
 
 }  // namespace zelk::engine
 

@@ -117,7 +117,9 @@ void Batcher::add(std::span<const GpuVertex> vertices, std::span<const uint16_t>
     queue.batches.back().indexCount += std::ssize(indices);
     stats_.triangles += std::ssize(indices) / 3;
 
-    if (!frame_.pieces.empty()) addToPiece(frame_.pieces.back(), vertices, indices, ownTexture, depth);
+    const PixelBox box = boxOf(vertices);
+    if (!frame_.pieces.empty()) addToPiece(frame_.pieces.back(), vertices, indices, ownTexture, depth, box);
+    queue.spans.push_back({uint32_t(queue.indices.size()), uint32_t(indices.size()), box});
 
     const uint32_t base = run.vertices.size();
     run.vertices.insert(run.vertices.end(), vertices.begin(), vertices.end());
@@ -141,7 +143,7 @@ void Batcher::beginPass(Screen screen, const void* camera) {
 }
 
 void Batcher::addToPiece(Piece& piece, std::span<const GpuVertex> vertices, std::span<const uint16_t> indices,
-                         GLuint ownTexture, DepthUse depth) const {
+                         GLuint ownTexture, DepthUse depth, const PixelBox& box) {
     const auto bytes = [](auto span) {
         return std::string_view(reinterpret_cast<const char*>(span.data()), span.size_bytes());
     };
@@ -150,17 +152,19 @@ void Batcher::addToPiece(Piece& piece, std::span<const GpuVertex> vertices, std:
          {uint64_t(hash(bytes(vertices))), uint64_t(hash(bytes(indices))), uint64_t(ownTexture), uint64_t(depth)}) {
         piece.hash = (piece.hash ^ part) * 0x100000001B3;
     }
-    // A pixel's centre inside a triangle is inside its box; the margin is for rounding and multisampling.
+    piece.addPart(box);
+}
+
+// A pixel's centre inside a triangle is inside its box; the margin is for rounding and multisampling.
+PixelBox Batcher::boxOf(std::span<const GpuVertex> vertices) const {
     PixelBox box{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
                  std::numeric_limits<int>::min()};
     const Vec2 half = Vec2(pieceScreen_.width, pieceScreen_.height) / 2.0f;
     for (const GpuVertex& vertex : vertices) {
         const Vec4& at = vertex.position;
         // Behind the eye it may reach anywhere.
-        if (!(at.w > 0) || !std::isfinite(at.x / at.w) || !std::isfinite(at.y / at.w)) {
-            piece.box = PixelBox::everywhere(pieceScreen_);
-            return;
-        }
+        if (!(at.w > 0) || !std::isfinite(at.x / at.w) || !std::isfinite(at.y / at.w))
+            return PixelBox::everywhere(pieceScreen_);
         const Vec2 pixel = (Vec2(at.x, at.y) / at.w + 1.0f) * half;
         const Vec2 low = glm::clamp(glm::floor(pixel) - 1.0f, Vec2(-1), Vec2(pieceScreen_.width, pieceScreen_.height));
         const Vec2 high =
@@ -168,7 +172,7 @@ void Batcher::addToPiece(Piece& piece, std::span<const GpuVertex> vertices, std:
         box = {std::min(box.left, int(low.x)), std::min(box.bottom, int(low.y)), std::max(box.right, int(high.x)),
                std::max(box.top, int(high.y))};
     }
-    piece.box = piece.box.joined(box.within(pieceScreen_));
+    return box.within(pieceScreen_);
 }
 
 Batcher::Run& Batcher::open() {
@@ -197,11 +201,6 @@ std::optional<std::vector<PixelBox>> Batcher::changedBoxes() const {
     return engine::changedBoxes(last_.pieces, frame_.pieces);
 }
 
-void Batcher::drawAgain() {
-    drawn_ = 0;
-    draw();
-}
-
 bool Batcher::Run::operator==(const Run& other) const {
     return clearsDepth == other.clearsDepth && atlas == other.atlas && vertices.size() == other.vertices.size() &&
            std::memcmp(vertices.data(), other.vertices.data(), std::span(vertices).size_bytes()) == 0 &&
@@ -215,6 +214,7 @@ void Batcher::Run::clear() {
     for (Queue* queue : {&first, &afterSolids}) {
         queue->indices.clear();
         queue->batches.clear();
+        queue->spans.clear();
     }
 }
 
@@ -230,10 +230,63 @@ void Batcher::draw() {
             glDepthMask(GL_TRUE);
             glClear(GL_DEPTH_BUFFER_BIT);
         }
-        glBindTexture(GL_TEXTURE_2D_ARRAY, run.atlas);
-        glBufferData(GL_ARRAY_BUFFER, std::span(run.vertices).size_bytes(), run.vertices.data(), GL_STREAM_DRAW);
+        bind(run);
         draw(run.first);
         draw(run.afterSolids);
+    }
+}
+
+void Batcher::bind(const Run& run) const {
+    glBindTexture(GL_TEXTURE_2D_ARRAY, run.atlas);
+    glBufferData(GL_ARRAY_BUFFER, std::span(run.vertices).size_bytes(), run.vertices.data(), GL_STREAM_DRAW);
+}
+
+void Batcher::drawWithin(const PixelBox& box) {
+    for (size_t index = 0; index < frame_.count - (runOpen_ ? 1 : 0); ++index) {
+        const Run& run = frame_.runs[index];
+        if (run.clearsDepth) {
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        bind(run);
+        drawWithin(run.first, box);
+        drawWithin(run.afterSolids, box);
+    }
+}
+
+// What lies outside the box would be clipped away, so only the spans that reach into it are drawn, as few calls as
+// their order allows.
+void Batcher::drawWithin(const Queue& queue, const PixelBox& box) {
+    if (queue.batches.empty()) return;
+    const auto reaches = [&box](const Span& span) {
+        return span.box.left < box.right && box.left < span.box.right && span.box.bottom < box.top &&
+               box.bottom < span.box.top;
+    };
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(queue.indices).size_bytes(), queue.indices.data(), GL_STREAM_DRAW);
+    auto span = queue.spans.begin();
+    uint32_t batchStart = 0;
+    for (const Batch& batch : queue.batches) {
+        const uint32_t batchEnd = batchStart + batch.indexCount;
+        bool stateSet = false;
+        while (span != queue.spans.end() && span->first < batchEnd) {
+            if (!reaches(*span)) {
+                ++span;
+                continue;
+            }
+            const uint32_t first = span->first;
+            uint32_t end = span->first + span->count;
+            for (++span; span != queue.spans.end() && span->first < batchEnd && reaches(*span); ++span)
+                end = span->first + span->count;
+            if (!std::exchange(stateSet, true)) {
+                glUseProgram(batch.ownTexture ? ownTextureProgram_ : atlasProgram_);
+                glBindTexture(GL_TEXTURE_2D, batch.ownTexture);
+                (batch.depth == DepthUse::None ? glDisable : glEnable)(GL_DEPTH_TEST);
+                glDepthMask(batch.depth == DepthUse::TestAndWrite);
+            }
+            glDrawElements(GL_TRIANGLES, GLsizei(end - first), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(size_t(first) * sizeof(uint32_t)));
+        }
+        batchStart = batchEnd;
     }
 }
 

@@ -54,8 +54,8 @@ public:
     std::optional<std::vector<PixelBox>> changedBoxes() const;
     // Draws what was flushed since the last call, into the framebuffer that is bound.
     void draw();
-    // Draws all that was flushed once more, as into another clip.
-    void drawAgain();
+    // Draws once more what was flushed and may touch that box, into the framebuffer that is bound and clipped to it.
+    void drawWithin(const PixelBox& box);
     // Ends the frame, and keeps it for the next to be compared with, or not.
     void endFrame(bool keep);
 
@@ -68,11 +68,19 @@ private:
         bool operator==(const Batch&) const = default;
     };
 
+    // Indices added at once, and the pixels that their triangles may touch.
+    struct Span {
+        uint32_t first;
+        uint32_t count;
+        PixelBox box;
+    };
+
     struct Queue {
         std::vector<uint32_t> indices;
         std::vector<Batch> batches;
+        std::vector<Span> spans;
 
-        bool operator==(const Queue&) const = default;
+        bool operator==(const Queue& other) const { return indices == other.indices && batches == other.batches; }
     };
 
     // Triangles that one upload of vertices serves.
@@ -97,8 +105,11 @@ private:
     };
 
     Run& open();
-    void addToPiece(Piece& piece, std::span<const GpuVertex> vertices, std::span<const uint16_t> indices,
-                    GLuint ownTexture, DepthUse depth) const;
+    PixelBox boxOf(std::span<const GpuVertex> vertices) const;
+    static void addToPiece(Piece& piece, std::span<const GpuVertex> vertices, std::span<const uint16_t> indices,
+                           GLuint ownTexture, DepthUse depth, const PixelBox& box);
+    void bind(const Run& run) const;
+    void drawWithin(const Queue& queue, const PixelBox& box);
     void draw(const Queue& queue);
 
     RenderStats& stats_;

@@ -33,6 +33,16 @@ PixelBox PixelBox::within(Screen screen) const {
     return {std::max(left, 0), std::max(bottom, 0), std::min(right, screen.width), std::min(top, screen.height)};
 }
 
+void Piece::addPart(const PixelBox& part) {
+    const bool counted = box.empty() || !parts.empty();
+    box = box.joined(part);
+    if (counted && parts.size() < kMostParts) {
+        parts.push_back(part);
+    } else {
+        parts.clear();
+    }
+}
+
 // The pieces that stayed are matched in order; a piece of the last frame that comes again earlier than one matched
 // before it has moved, and what lies between may now cover it or be covered.
 std::optional<std::vector<PixelBox>> changedBoxes(std::span<const Piece> last, std::span<const Piece> now) {
@@ -42,27 +52,33 @@ std::optional<std::vector<PixelBox>> changedBoxes(std::span<const Piece> last, s
         if (!wasAt.emplace(PieceKey{last[index].node, last[index].pass}, index).second) return std::nullopt;
     }
     std::vector<PixelBox> boxes;
-    const auto add = [&boxes](const PixelBox& box) {
-        if (!box.empty()) boxes.push_back(box);
+    const auto add = [&boxes](const Piece& piece) {
+        if (piece.parts.empty()) {
+            if (!piece.box.empty()) boxes.push_back(piece.box);
+            return;
+        }
+        for (const PixelBox& part : piece.parts) {
+            if (!part.empty()) boxes.push_back(part);
+        }
     };
     size_t next = 0;
     for (const Piece& piece : now) {
         const auto found = wasAt.find({piece.node, piece.pass});
         if (found == wasAt.end()) {
-            add(piece.box);
+            add(piece);
             continue;
         }
         if (found->second < next) return std::nullopt;
-        for (; next < found->second; ++next) add(last[next].box);
+        for (; next < found->second; ++next) add(last[next]);
         const Piece& before = last[next++];
         if (before.hash != piece.hash || before.box != piece.box) {
-            add(before.box);
-            add(piece.box);
+            add(before);
+            add(piece);
         }
         // Matched once only: a node drawn twice in one pass is not told apart.
         wasAt.erase(found);
     }
-    for (; next < last.size(); ++next) add(last[next].box);
+    for (; next < last.size(); ++next) add(last[next]);
     return boxes;
 }
 

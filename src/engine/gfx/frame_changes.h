@@ -30,8 +30,12 @@ struct Piece {
     const void* node = nullptr;
     const void* pass = nullptr;
     uint64_t hash = 0;
-    // Of every pixel that it may touch.
+    // Of every pixel that it may touch, and of each of its parts, unless it has too many to tell apart.
     PixelBox box;
+    std::vector<PixelBox> parts;
+
+    static constexpr size_t kMostParts = 64;
+    void addPart(const PixelBox& part);
 };
 
 // Where a frame may differ from the last, given what each drew in order: the boxes of the pieces that changed, came or

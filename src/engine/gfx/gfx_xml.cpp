@@ -122,6 +122,7 @@ void readEmission(Attributes& read, ParticleSettings& settings) {
     read("loop", settings.loop);
     read("autoplay", settings.autoplay);
     read("trail", settings.trail);
+    read("ambient", settings.ambientRate);
 }
 
 void readFlight(Attributes& read, ParticleSettings& settings) {

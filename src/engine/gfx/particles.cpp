@@ -47,7 +47,8 @@ bool Particles::playing() const {
 }
 
 void Particles::update() {
-    const float seconds = gameClock().delta();
+    float seconds = gameClock().delta();
+    if (settings.ambientRate > 0 && (seconds = pace_.step(seconds, settings.ambientRate)) == 0) return;
     const float slowing = std::exp(-settings.drag * seconds);
     for (Particle& particle : particles_) {
         particle.age += seconds;

@@ -3,6 +3,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/drawable.h"
 
@@ -32,6 +33,8 @@ struct ParticleSettings {
     bool autoplay = true;
     // Particles stay behind when the node moves.
     bool trail = false;
+    // For slow ambient motes: they move no more than that many times a second while the clock paces ambience.
+    float ambientRate = 0;
 
     // Born in this box, and this far out along their heading.
     Vec3 area{0};
@@ -88,6 +91,8 @@ protected:
     void onDisable() override;
 
 private:
+    AmbientPace pace_;
+
     struct Particle {
         Texture sprite;
         Color color;

@@ -17,7 +17,7 @@ constexpr Color kBackdrop = Color::rgb(0x060A18);
 constexpr GLuint64 kLongestWaitNs = 1'000'000'000;
 // A frame that changes more than this share of the screen is drawn whole. Each box draws the frame once more.
 constexpr double kRedrawnShare = 0.6;
-constexpr size_t kMostBoxes = 4;
+constexpr size_t kMostBoxes = 12;
 // Swaps after which the window must have kept its pixels before it is trusted to.
 constexpr int kWindowChecks = 3;
 
@@ -212,7 +212,7 @@ void Renderer::drawWithin(const std::vector<PixelBox>& boxes) {
     for (const PixelBox& box : boxes) {
         glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
         glClear(GL_COLOR_BUFFER_BIT);
-        batcher_.drawAgain();
+        batcher_.drawWithin(box);
     }
     glDisable(GL_SCISSOR_TEST);
 }

@@ -38,6 +38,8 @@ public:
     }
 
     void run() {
+        // What moves slowly then moves seldom, and a screen where nothing else moves is seldom drawn.
+        world().clock().setPacesAmbience(true);
         lastTick_ = SteadyClock::now();
         for (pollEvents(); !world().quitting(); pollEvents()) {
             if (world().paused()) {

@@ -45,6 +45,7 @@ void addTween(Node& node, Attributes& attributes) {
                                      {{"once", Repeat::Once}, {"loop", Repeat::Loop}, {"ping-pong", Repeat::PingPong}});
     tween.realTime = attributes.flag("real-time");
     tween.autoplay = attributes.flag("autoplay", tween.repeat != Repeat::Once);
+    tween.ambientRate = attributes.number("ambient", 0);
     if (tween.autoplay && tween.live()) tween.restart();
 }
 
@@ -52,7 +53,7 @@ void addAnimator(Node& node, Attributes& attributes) {
     const engine::ClipSet& clips = engine::loadClips(attributes.text("clips"));
     const std::string autoplay = attributes.text("play");
     if (!autoplay.empty() && !clips.contains(autoplay)) attributes.fail("play", "there is no clip " + autoplay);
-    node.add<engine::Animator>(clips, autoplay);
+    node.add<engine::Animator>(clips, autoplay).setAmbientRate(attributes.number("ambient", 0));
 }
 
 std::string hexOf(Color color) {
