@@ -42,6 +42,7 @@
 #include "social/panel_invite.h"
 #include "social/protocol/lobby_chat_records.h"
 #include "social/protocol/user_message_records.h"
+#include "ui/label.h"
 #include "widgets/pools/all_pools.h"
 
 namespace zelk {

@@ -7,6 +7,7 @@
 #include "foundation/popup/popup_data.h"
 #include "foundation/scene_singleton.h"
 #include "lobby/model/jackpot_ticker.h"
+#include "ui/label.h"
 #include "ui/layout.h"
 
 namespace zelk {

@@ -2,6 +2,7 @@
 
 #include "engine/core/scenes.h"
 #include "ui/layout.h"
+#include "ui/widget.h"
 
 namespace zelk::platform {
 namespace {

@@ -1,6 +1,7 @@
 #include "ui/drop_down.h"
 
 #include "engine/gfx/screen.h"
+#include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/parts.h"
 

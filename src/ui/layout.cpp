@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "ui/label.h"
 #include "ui/layout/builder.h"
 #include "ui/layout/library.h"
 #include "ui/parts.h"
+#include "ui/sprite.h"
+#include "ui/toggle.h"
 
 namespace zelk::ui {
 
@@ -45,13 +48,33 @@ Node& Layout::node(std::string_view name) const {
     return *root_;
 }
 
-Label& Layout::caption(std::string_view name) const {
+Ref<Label> Layout::caption(std::string_view name) const {
     const Node& owner = node(name);
     Ref<Label> label = owner.get<Label>();
     if (!label) label = optionalPart<Label>(owner, "Text");
     if (!label) label = owner.getInChildren<Label>();
     if (!label) throwMissing(name, "it has no label");
-    return *label;
+    return label;
+}
+
+Signal<>& Layout::clickedOf(std::string_view name) const {
+    return find<Touchable>(name)->clicked;
+}
+
+Signal<bool>& Layout::pressedOf(std::string_view name) const {
+    return find<Touchable>(name)->pressed;
+}
+
+Signal<bool>& Layout::changedOf(std::string_view name) const {
+    return find<Toggle>(name)->changed;
+}
+
+void Layout::setText(std::string_view name, std::string_view text) const {
+    find<Label>(name)->setText(text);
+}
+
+void Layout::setSprite(std::string_view name, std::string_view sprite) const {
+    find<Sprite>(name)->setSprite(sprite);
 }
 
 std::vector<std::string> Layout::numberedNames(std::string_view prefix) const {

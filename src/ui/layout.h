@@ -4,14 +4,20 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
-#include "ui/button.h"
-#include "ui/label.h"
-#include "ui/sprite.h"
-#include "ui/toggle.h"
+#include "engine/core/color.h"
+#include "engine/core/node.h"
+#include "engine/core/signal.h"
 
+// The widgets are declared only: a class includes the headers of those that it holds, so that a change to one widget
+// recompiles only its users.
 namespace zelk::ui {
+
+class Label;
+class Touchable;
+class Toggle;
 
 namespace layout {
 struct Document;
@@ -69,26 +75,29 @@ public:
     // Each takes a method of the owner or a lambda, and ends with the owner.
     template <class Owner, class Handler>
     void onClick(std::string_view name, Owner* owner, Handler handler) const {
-        find<Touchable>(name)->clicked.connect(owner, std::move(handler));
+        clickedOf(name).connect(owner, std::move(handler));
     }
     template <class Owner, class Handler>
     void onPress(std::string_view name, Owner* owner, Handler handler) const {
-        find<Touchable>(name)->pressed.connect(owner, std::move(handler));
+        pressedOf(name).connect(owner, std::move(handler));
     }
     template <class Owner, class Handler>
     void onToggle(std::string_view name, Owner* owner, Handler handler) const {
-        find<Toggle>(name)->changed.connect(owner, std::move(handler));
+        changedOf(name).connect(owner, std::move(handler));
     }
 
-    void setText(std::string_view name, std::string_view text) const { find<Label>(name)->setText(text); }
-    void setSprite(std::string_view name, std::string_view sprite) const { find<Sprite>(name)->setSprite(sprite); }
+    void setText(std::string_view name, std::string_view text) const;
+    void setSprite(std::string_view name, std::string_view sprite) const;
     void show(std::string_view name, bool shown = true) const { node(name).setActive(shown); }
     void hide(std::string_view name) const { show(name, false); }
 
 private:
     static Layout build(Node& parent, std::shared_ptr<const layout::Document> document);
 
-    Label& caption(std::string_view name) const;
+    Ref<Label> caption(std::string_view name) const;
+    Signal<>& clickedOf(std::string_view name) const;
+    Signal<bool>& pressedOf(std::string_view name) const;
+    Signal<bool>& changedOf(std::string_view name) const;
     Layout rootedAt(Node& root) const;
     [[noreturn]] void throwMissing(std::string_view name, std::string_view what) const;
     std::vector<std::string> numberedNames(std::string_view prefix) const;

@@ -8,6 +8,7 @@
 #include "engine/gfx/draw_list.h"
 #include "engine/shell/display.h"
 #include "ui/canvas.h"
+#include "ui/label.h"
 #include "ui/layout.h"
 
 namespace zelk::bench {

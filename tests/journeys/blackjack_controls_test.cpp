@@ -11,6 +11,7 @@
 #include "games/blackjack_solo/protocol/blackjack_solo_records.h"
 #include "journeys/blackjack_game.h"
 #include "journeys/shots.h"
+#include "ui/sprite.h"
 
 namespace zelk::test {
 namespace {

@@ -11,6 +11,7 @@
 #include "support/fake_table.h"
 #include "ui/grid.h"
 #include "ui/layout.h"
+#include "ui/sprite.h"
 #include "widgets/grids/fan_grids.h"
 #include "widgets/grids/number_min_max.h"
 #include "widgets/pools/instance_manager.h"

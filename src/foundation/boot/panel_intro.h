@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/progress_bar.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/tween.h"
+#include "ui/label.h"
 
 namespace zelk {
 namespace {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 
+#include "ui/label.h"
 #include "ui/layout.h"
 
 namespace zelk {

@@ -2,6 +2,7 @@
 
 #include "foundation/popup/popup_data.h"
 #include "foundation/window.h"
+#include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/scroll_view.h"
 

@@ -5,6 +5,7 @@
 #include "foundation/popup/qv_auto_destroy.h"
 #include "foundation/popup/reward_queue.h"
 #include "foundation/resource_manager.h"
+#include "ui/label.h"
 #include "ui/layout.h"
 
 namespace zelk {

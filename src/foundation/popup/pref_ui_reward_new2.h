@@ -1,5 +1,6 @@
 #pragma once
 #include "foundation/enums/reward_type.h"
+#include "ui/label.h"
 #include "ui/layout.h"
 
 namespace zelk {

@@ -9,6 +9,8 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "net/active_table.h"
+#include "ui/label.h"
+#include "ui/toggle.h"
 
 namespace zelk {
 namespace {

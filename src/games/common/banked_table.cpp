@@ -7,6 +7,7 @@
 #include "foundation/strings/string_manager.h"
 #include "lobby/navi_manager_manager.h"
 #include "social/invite_manager.h"
+#include "ui/label.h"
 #include "ui/layout.h"
 
 namespace zelk {

@@ -1,6 +1,7 @@
 #include "lobby/carousel/item_game_select_new.h"
 
 #include "ui/layout.h"
+#include "ui/widget.h"
 
 namespace zelk {
 namespace {

@@ -9,6 +9,7 @@
 #include "foundation/user_info_manager.h"
 #include "lobby/amount_text.h"
 #include "net/web/www_manager.h"
+#include "ui/label.h"
 #include "ui/text/markup.h"
 
 namespace zelk {

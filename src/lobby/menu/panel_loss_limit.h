@@ -5,6 +5,7 @@
 
 #include "foundation/window.h"
 #include "platform/json.h"
+#include "ui/label.h"
 #include "ui/layout.h"
 
 namespace zelk {

@@ -8,6 +8,7 @@
 #include "net/web/in_app_browser_bridge.h"
 #include "net/web/web_view_manager.h"
 #include "platform/browser/browser.h"
+#include "ui/toggle.h"
 
 namespace zelk {
 namespace {

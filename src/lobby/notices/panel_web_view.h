@@ -2,6 +2,7 @@
 
 #include "foundation/window.h"
 #include "ui/layout.h"
+#include "ui/toggle.h"
 
 namespace zelk {
 

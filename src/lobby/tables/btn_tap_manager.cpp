@@ -2,6 +2,9 @@
 
 #include "foundation/resource_manager.h"
 #include "ui/grid.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
+#include "ui/touchable.h"
 
 namespace zelk {
 namespace {

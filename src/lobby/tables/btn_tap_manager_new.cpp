@@ -8,6 +8,7 @@
 #include "foundation/user_info_manager.h"
 #include "lobby/protocol/lobby_records.h"
 #include "ui/grid.h"
+#include "ui/label.h"
 #include "ui/scroll_view.h"
 
 namespace zelk {

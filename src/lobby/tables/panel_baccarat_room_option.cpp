@@ -4,6 +4,7 @@
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "lobby/tables/room_catalog.h"
+#include "ui/toggle.h"
 
 namespace zelk {
 namespace {

@@ -7,6 +7,7 @@
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "ui/text/format.h"
+#include "ui/toggle.h"
 
 namespace zelk {
 namespace {

@@ -8,6 +8,7 @@
 #include "lobby/navi_manager_manager.h"
 #include "lobby/tables/room_catalog.h"
 #include "lobby/tables/table_entry.h"
+#include "ui/label.h"
 #include "ui/text/format.h"
 
 namespace zelk {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/window.h"
+#include "ui/label.h"
 #include "ui/layout.h"
 
 namespace zelk {

@@ -10,6 +10,7 @@
 #include "lobby/model/room_info_manager.h"
 #include "lobby/tables/room_catalog.h"
 #include "lobby/tables/table_entry.h"
+#include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/text/format.h"
 

@@ -6,6 +6,7 @@
 #include "foundation/window.h"
 #include "lobby/lobby_event_receiver.h"
 #include "ui/grid.h"
+#include "ui/touchable.h"
 
 namespace zelk {
 namespace {

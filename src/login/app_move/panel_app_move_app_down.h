@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/window.h"
+#include "ui/label.h"
 #include "ui/layout.h"
 
 namespace zelk {

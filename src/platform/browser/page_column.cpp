@@ -4,7 +4,9 @@
 #include <array>
 
 #include "platform/http.h"
+#include "ui/label.h"
 #include "ui/picture.h"
+#include "ui/touchable.h"
 
 namespace zelk::platform {
 namespace {

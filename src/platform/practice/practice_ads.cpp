@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "platform/practice/practice_services.h"
 #include "platform/system_dialog.h"
+#include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/progress_bar.h"
 

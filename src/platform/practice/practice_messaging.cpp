@@ -4,6 +4,7 @@
 #include "engine/core/scenes.h"
 #include "platform/device.h"
 #include "platform/practice/practice_services.h"
+#include "ui/label.h"
 #include "ui/layout.h"
 
 namespace zelk::platform {

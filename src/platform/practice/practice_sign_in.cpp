@@ -12,6 +12,7 @@
 #include "platform/system_dialog.h"
 #include "platform/web_token.h"
 #include "ui/canvas.h"
+#include "ui/label.h"
 #include "ui/layout.h"
 
 namespace zelk::platform {

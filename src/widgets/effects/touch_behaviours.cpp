@@ -3,6 +3,7 @@
 #include "engine/anim/tween.h"
 #include "engine/core/clock.h"
 #include "ui/layout.h"
+#include "ui/sprite.h"
 
 namespace zelk {
 namespace {

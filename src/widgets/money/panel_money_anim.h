@@ -7,6 +7,7 @@
 #include "foundation/enums/reward_type.h"
 #include "foundation/popup/shared_window.h"
 #include "ui/layout.h"
+#include "ui/widget.h"
 
 namespace zelk {
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "ui/layout.h"
+#include "ui/sprite.h"
 
 namespace zelk {
 namespace {

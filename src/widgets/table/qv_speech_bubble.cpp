@@ -2,7 +2,9 @@
 
 #include "engine/anim/tween.h"
 #include "engine/core/clock.h"
+#include "ui/label.h"
 #include "ui/layout.h"
+#include "ui/sprite.h"
 #include "widgets/table/emoticon_manaer.h"
 
 namespace zelk {

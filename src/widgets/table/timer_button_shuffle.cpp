@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "ui/layout.h"
+#include "ui/sprite.h"
 
 namespace zelk {
 

@@ -4,6 +4,7 @@
 #include "foundation/foundation_fixture.h"
 #include "games/blackjack/model/score_info_manager_bj.h"
 #include "journeys/shots.h"
+#include "ui/label.h"
 #include "ui/scroll_view.h"
 
 namespace zelk {

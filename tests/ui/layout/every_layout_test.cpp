@@ -5,6 +5,7 @@
 #include "foundation/sounds/sound_number.h"
 #include "foundation/strings/string_manager.h"
 #include "ui/layout/library.h"
+#include "ui/sprite.h"
 #include "ui/ui_fixture.h"
 
 namespace zelk::test {

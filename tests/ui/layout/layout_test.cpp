@@ -1,6 +1,8 @@
 #include "engine/anim/tween.h"
 #include "support/expected_errors.h"
 #include "ui/grid.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
 #include "ui/ui_fixture.h"
 
 namespace zelk::test {

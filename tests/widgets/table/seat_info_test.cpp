@@ -10,7 +10,9 @@
 #include "foundation/user_info_manager.h"
 #include "net/web/qv_download_texture.h"
 #include "support/fake_table.h"
+#include "ui/label.h"
 #include "ui/layout.h"
+#include "ui/sprite.h"
 
 namespace zelk::test {
 namespace {

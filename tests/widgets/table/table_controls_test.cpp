@@ -7,6 +7,7 @@
 #include "foundation/strings/string_manager.h"
 #include "support/fake_table.h"
 #include "ui/layout.h"
+#include "ui/sprite.h"
 #include "widgets/table/chip_stack.h"
 #include "widgets/table/chips_drag_drop_item.h"
 #include "widgets/table/panel_in_game_menu.h"

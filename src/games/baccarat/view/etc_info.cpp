@@ -10,6 +10,8 @@
 #include "games/baccarat/view/own_bet.h"
 #include "games/baccarat/view/table_geometry.h"
 #include "games/baccarat/view/table_host.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
 #include "ui/text/format.h"
 
 namespace zelk {

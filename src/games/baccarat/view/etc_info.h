@@ -5,7 +5,9 @@
 #include "engine/gfx/particles.h"
 #include "foundation/scene_singleton.h"
 #include "games/baccarat/protocol/baccarat_types.h"
+#include "ui/label.h"
 #include "ui/layout.h"
+#include "ui/sprite.h"
 
 namespace zelk {
 

@@ -2,6 +2,7 @@
 
 #include "games/common/view/sliding_bar.h"
 #include "ui/layout.h"
+#include "ui/sprite.h"
 
 namespace zelk {
 

@@ -5,6 +5,7 @@
 
 #include "games/baccarat/model/b_1.h"
 #include "ui/layout.h"
+#include "ui/toggle.h"
 
 namespace zelk {
 

@@ -5,6 +5,7 @@
 #include "engine/gfx/particles.h"
 #include "foundation/scene_singleton.h"
 #include "ui/layout.h"
+#include "ui/sprite.h"
 
 namespace zelk {
 

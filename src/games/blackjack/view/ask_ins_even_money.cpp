@@ -2,6 +2,8 @@
 
 #include "engine/core/clock.h"
 #include "games/blackjack/blackjack_table.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
 
 namespace zelk {
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "games/blackjack/protocol/blackjack_types.h"
+#include "ui/label.h"
 #include "ui/layout.h"
+#include "ui/sprite.h"
 
 namespace zelk {
 

@@ -5,6 +5,8 @@
 #include "foundation/sounds/sound_manager.h"
 #include "games/blackjack/blackjack_table.h"
 #include "games/blackjack/view/own_stake_bj.h"
+#include "ui/label.h"
+#include "ui/touchable.h"
 
 namespace zelk {
 namespace {

@@ -12,6 +12,7 @@
 #include "games/common/view/betting_controls.h"
 #include "games/common/view/chip_wallet.h"
 #include "slots/manager_slot.h"
+#include "ui/label.h"
 #include "widgets/table/timer_button_shuffle.h"
 
 namespace zelk {

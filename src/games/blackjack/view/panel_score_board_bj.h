@@ -4,6 +4,7 @@
 #include "games/blackjack/model/score_info_manager_bj.h"
 #include "games/blackjack/protocol/blackjack_round_records.h"
 #include "games/common/view/sliding_panel.h"
+#include "ui/toggle.h"
 
 namespace zelk {
 

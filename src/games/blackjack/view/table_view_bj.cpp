@@ -5,6 +5,7 @@
 #include "games/blackjack/view/panel_effect_shuffle.h"
 #include "games/blackjack/view/player_bj.h"
 #include "games/common/view/table_stage.h"
+#include "ui/sprite.h"
 #include "widgets/grids/number_min_max.h"
 
 namespace zelk {

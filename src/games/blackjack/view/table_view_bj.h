@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/gfx/particles.h"
 #include "games/blackjack/protocol/blackjack_types.h"
+#include "ui/label.h"
 #include "ui/layout.h"
 
 namespace zelk {

@@ -7,6 +7,7 @@
 #include "games/common/card_table.h"
 #include "slots/panel_in_game_slot.h"
 #include "ui/button.h"
+#include "ui/label.h"
 #include "ui/text/format.h"
 #include "widgets/table/timer_button_shuffle.h"
 

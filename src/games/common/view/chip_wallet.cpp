@@ -4,6 +4,7 @@
 #include "foundation/const_functions.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/user_info_manager.h"
+#include "ui/sprite.h"
 #include "ui/text/format.h"
 #include "widgets/table/chips_drag_drop_item.h"
 

@@ -1,6 +1,7 @@
 #include "games/common/view/key_gauge.h"
 
 #include "minigames/key_manager.h"
+#include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/progress_bar.h"
 #include "ui/text/format.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ui/layout.h"
+#include "ui/sprite.h"
 #include "widgets/effects/screen_fit.h"
 
 namespace zelk {
