@@ -22,6 +22,9 @@ TEST_P(Shots, BaccaratWithOthers) {
     game.press(card);
     game.moveTo(card + Vec2(0, 200), 0.5);
     game.shot("baccarat_squeezing");
+    // Turned, so that a corner lifts with its index.
+    game.moveTo(card + Vec2(-160, 250), 0.5);
+    game.shot("baccarat_squeezing_corner");
     game.release();
     game.tap("Button_Open_1_");
     game.tap("Button_Open_2_");

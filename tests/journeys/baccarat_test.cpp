@@ -222,6 +222,8 @@ TEST(Baccarat, ADraggedCardCurlsOpensAndIsFollowedByAWatcher) {
     const Ref<BendCard> card = raised(CARD_POSITION::PLAYER_2);
     const Vec2 grip = game.pointOf("Card_Bend/Card");
     game.press(grip);
+    // Under the flap lies the card's own face, with its index.
+    EXPECT_TRUE(card->node().find("Number_")->activeInHierarchy());
     float lastCentre = 0;
     for (float rise = 10; game.play().GetCard(CARD_POSITION::PLAYER_2)->Status_ != CARD_STATE::OPEN; rise += 5) {
         ASSERT_LT(rise, 600);

@@ -49,10 +49,12 @@ void BendCard::InitBack() {
     Change_GizmoRot_Y(kRestAxis);
 }
 
+// What a lifted corner shows is the card's own face, its index too, as on a real card: the bend alone keeps the
+// suspense.
 void BendCard::ReadyOpen(bool isMyOpen) {
     BaseCard::ReadyOpen(isMyOpen);
     InitBack();
-    TurnOnOffNumber(false);
+    TurnOnOffNumber(true);
 }
 
 void BendCard::Set_Angle(float angle) {
