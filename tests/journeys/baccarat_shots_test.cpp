@@ -42,6 +42,20 @@ TEST_P(Shots, BaccaratWithOthers) {
     game.shot("baccarat_roads", 1);
 }
 
+TEST_P(Shots, BaccaratSqueezeOnA4KScreen) {
+    BaccaratGame game({.openType = CARD_OPEN_TYPE::SQUEEZE, .shared = true}, inLanguage());
+    game.resize({3840, 2160});
+    game.bet("Player", 7);
+    game.shot("baccarat_betting_4k", 3);
+    game.deal(kSixCards);
+    game.expect("Button_Open_2_");
+    const Vec2 card = game.pointOf("Card_Bend/Card");
+    game.press(card);
+    game.moveTo(card + Vec2(-160, 250), 0.5);
+    game.shot("baccarat_squeezing_corner_4k");
+    game.release();
+}
+
 TEST_P(Shots, BaccaratAlone) {
     BaccaratGame game({.openType = CARD_OPEN_TYPE::SLIDE, .super6 = true}, inLanguage());
     game.reach(TS_CUTTHEDECK);

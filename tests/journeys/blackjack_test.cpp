@@ -525,6 +525,12 @@ TEST_P(Shots, BlackjackWithOthers) {
     showRound(game, "blackjack", {{1, "8s 8d"}});
 }
 
+TEST_P(Shots, BlackjackAloneOnA4KScreen) {
+    BlackjackGame game(kSolo, inLanguage());
+    game.resize({3840, 2160});
+    showRound(game, "blackjack_solo_4k", {{0, "As Kd"}, {1, "8s 8d"}, {2, "Ts 5d"}});
+}
+
 TEST_P(Shots, BlackjackAlone) {
     BlackjackGame game(kSolo, inLanguage());
     showRound(game, "blackjack_solo", {{0, "As Kd"}, {1, "8s 8d"}, {2, "Ts 5d"}});

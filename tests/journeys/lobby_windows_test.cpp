@@ -367,6 +367,21 @@ TEST_P(Shots, CarouselAndWallet) {
     game.expectGone("Panel_ItemNavigation_");
 }
 
+// The windows that a large screen shows at four times the pixels: nothing may be clipped or blurred.
+TEST_P(Shots, LobbyWindowsOnA4KScreen) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    game.resize({3840, 2160});
+    game.shot("lobby_4k", 1);
+    game.tap("BTN_Menu");
+    for (const auto& [entry, picture] :
+         {std::pair{"Button_LossLimit_", "lobby_loss_limit_4k"}, {"Button_Terms_", "lobby_terms_4k"}}) {
+        openFromMenu(game, entry);
+        game.shot(picture, 1);
+        game.back();
+    }
+}
+
 TEST_P(Shots, LobbyMenu) {
     Journey game(inLanguage());
     game.reachLobby();

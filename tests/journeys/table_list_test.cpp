@@ -363,3 +363,17 @@ TEST_P(Shots, TableLists) {
 
 }  // namespace
 }  // namespace zelk::test
+
+namespace zelk::test {
+
+TEST_P(Shots, TableListsOnA4KScreen) {
+    Visitor game(inLanguage());
+    game.resize({3840, 2160});
+    game.open(GAME_TYPE::BLACKJACK);
+    game.afford(GAME_TYPE::BLACKJACK, 3);
+    game.shot("tables_blackjack_4k");
+    game.tap("BTN_RoomStart_Solo_");
+    game.shot("tables_blackjack_options_4k");
+}
+
+}  // namespace zelk::test
