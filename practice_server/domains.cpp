@@ -17,6 +17,7 @@ void installBaccarat(Server& server);
 void installBlackjack(Server& server);
 void installSoloBlackjack(Server& server);
 void installPoker(Server& server);
+void installHoldem(Server& server);
 void installBadugi(Server& server);
 void installPages(Server& server);
 void installNotices(Server& server);
@@ -40,6 +41,7 @@ void installDomains(Server& server) {
     installBlackjack(server);
     installSoloBlackjack(server);
     installPoker(server);
+    installHoldem(server);
     installBadugi(server);
     installPages(server);
     installNotices(server);
