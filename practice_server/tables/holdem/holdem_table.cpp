@@ -274,6 +274,13 @@ void HoldemTable::onLeft(int seat) {
     seats_[seat].total = total;
     seats_[seat].round = round;
     if (!handIsOn()) return;
+    if (state_ == BLIND) {
+        if (playingSeats().size() < 2) return cancelHand();
+        const auto asked = std::ranges::find(blinds_, seat, &std::pair<int, HD_BETTYPE>::first);
+        if (actor_ == seat && asked != blinds_.end()) askBlind(static_cast<size_t>(asked - blinds_.begin()) + 1);
+        return;
+    }
+    if (state_ == SHOWDOWN) return;
     if (liveSeats().size() <= 1) {
         phase(kBetweenTurns, [this] { endRound(); });
     } else if (actor_ == seat) {
