@@ -32,15 +32,24 @@ TEST(Settings, TheCardOpeningIsWhatABaccaratStartProposes) {
     EXPECT_EQ(BaccaratGame::play().CARD_OPEN_TYPE_, CARD_OPEN_TYPE::AUTO);
 }
 
-// The scoreboard slides over the table from beneath the windows of the run, so the camera stands aside meanwhile.
-TEST(Settings, TheCameraStandsAsideForTheScoreboard) {
-    JourneyOptions options;
+// A game whose settings offer the debugging tab, where the camera is switched on.
+JourneyOptions withDebugging(JourneyOptions options = {}) {
     options.configure = [](AppSettings& settings) { settings.debugLog = true; };
-    BaccaratGame game({}, options);
+    return options;
+}
+
+// From the Baccarat table, while bets are taken.
+void openDebugSettings(BaccaratGame& game) {
     game.reach(TABLE_STATE::TS_BETTING);
     game.tap("BTN_Exit");
     game.tap("BTN_Setting");
     game.tap("BTN_Debug");
+}
+
+// The scoreboard slides over the table from beneath the windows of the run, so the camera stands aside meanwhile.
+TEST(Settings, TheCameraStandsAsideForTheScoreboard) {
+    BaccaratGame game({}, withDebugging());
+    openDebugSettings(game);
     game.tap("BTN_Camera");
     game.back();
     game.back();
@@ -58,13 +67,8 @@ TEST(Settings, TheCameraStandsAsideForTheScoreboard) {
 }
 
 TEST_P(Shots, CameraAtATable) {
-    JourneyOptions options = inLanguage();
-    options.configure = [](AppSettings& settings) { settings.debugLog = true; };
-    BaccaratGame game({}, options);
-    game.reach(TABLE_STATE::TS_BETTING);
-    game.tap("BTN_Exit");
-    game.tap("BTN_Setting");
-    game.tap("BTN_Debug");
+    BaccaratGame game({}, withDebugging(inLanguage()));
+    openDebugSettings(game);
     game.shot("settings_at_table");
 
     game.tap("BTN_Camera");
