@@ -77,7 +77,8 @@ bool Renderer::drawToWindow(Screen screen) {
         return finish(true, true);
     }
     // Without a GPU every sample and every copy is dear. A frame that changes little is drawn only where it changes:
-    // over the window's last, when the window keeps it, or else over the picture, which is then copied.
+    // over the window's last, once the window is seen to keep it, or else over the picture, which is then copied. Until
+    // that is known frames are drawn whole, and the picture's memory is spent only on a window that needs it.
     checkWindowKept();
     gather({kWindow, screen});
     const std::optional<std::vector<PixelBox>> changed = changesShown(screen);
@@ -89,7 +90,7 @@ bool Renderer::drawToWindow(Screen screen) {
     const bool little = changed && painting_ && changedArea < PixelBox::everywhere(screen).area() * kRedrawnShare;
     if (little && windowKept_ >= kWindowChecks) {
         drawWithin(fewerBoxes(*changed, kMostBoxes));
-    } else if (little) {
+    } else if (little && windowLosesPixels_) {
         ensurePicture(screen);
         painting_->framebuffer = picture_->framebuffer.name();
         if (pictureShowsWindow_) {
