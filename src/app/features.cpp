@@ -11,6 +11,7 @@
 #include "games/blackjack/in_game_manager_bj.h"
 #include "games/blackjack/view/card_animator_bj.h"
 #include "games/blackjack_solo/in_game_manager_bj_solo.h"
+#include "games/poker/in_game_manager_pk.h"
 #include "lobby/etc/manager_etc.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/navi_manager_manager.h"
@@ -37,6 +38,7 @@ constexpr std::array kScenes{
     scene<LobbyEventReceiver>("Lobby"),
     scene<InGameManager>("GameTable"),
     scene<InGameManagerBJ>("GameTableBlackJack"),
+    scene<InGameManager_PK>("GameTable_Poker"),
     scene<InGameManagerBJ_SOLO>("GameTableBlackJack_SOLO"),
 };
 

@@ -37,7 +37,13 @@ const std::vector<TestTable>& testTables() {
          .companies = {Alone},
          .stakes = {"Player_BJ_1/BetArea_BJ_0", "Player_BJ_0/BetArea_BJ_0", "Player_BJ_2/BetArea_BJ_0"},
          .moves = kBlackjackMoves},
-        {.game = GAME_TYPE::POKER, .name = "SevenPoker", .card = "BTN_7Poker", .companies = {Others}},
+        // Nothing is staked: the antes are taken. The first tap on the own hand throws a card away, the second shows
+        // one; then the cheapest answer to each turn.
+        {.game = GAME_TYPE::POKER,
+         .name = "SevenPoker",
+         .card = "BTN_7Poker",
+         .companies = {Others},
+         .moves = {"Hand_2/Card_0", "Hand_2/Card_1", "2_Button_Check", "4_Button_Call", "3_Button_Call"}},
         {.game = GAME_TYPE::BADUGI, .name = "Badugi", .card = "BTN_Badugi", .companies = {Others}},
         {.game = GAME_TYPE::HOLDEM, .name = "Holdem", .card = "BTN_Holdem", .companies = {Others}},
         {.game = GAME_TYPE::GOSTOP, .name = "GoStop", .card = "BTN_GoStop", .companies = {Others}},

@@ -24,6 +24,13 @@ struct BadugiTable {
 // writer: the deal, the changes, the bets and the result change the model here.
 class InGameManager_BD : public FiveSeatTable<BadugiTable> {
 public:
+    InGameManager_BD()
+        : FiveSeatTable(TableTraits{.game = GAME_TYPE::BADUGI,
+                                    .scene = SCENE_INDEX::INGAME_BADUGI,
+                                    .analyticsEvent = "Badugi",
+                                    .seatCount = PlayManager_BD::kSeatCount,
+                                    .ownPlace = kOwnPlace}) {}
+
     void Receive_CancelStart() {}
     void Receive_Mission(const SC_BD_MISSION_DATA& missions) { Mission_ = missions.MissionData_[0]; }
 
@@ -36,6 +43,11 @@ public:
     void Receive_ChooseBet(const SC_BD_CHOOSE_BET& turn);
 
     BD_MISSION_DATA Mission_{};
+
+private:
+    static constexpr int kOwnPlace = 2;
+
+    void setUpTable() override { SendFunctions::BD_Send_Ready(); }
 };
 
 }  // namespace zelk

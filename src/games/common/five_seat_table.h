@@ -6,12 +6,12 @@
 #include "foundation/const_values.h"
 #include "foundation/popup/tell.h"
 #include "foundation/user_info_manager.h"
+#include "games/common/card_table.h"
 #include "games/common/model/bet_reserve.h"
 #include "games/common/model/five_seat_play.h"
 #include "lobby/model/table_list_manager.h"
 #include "lobby/navi_manager_manager.h"
 #include "lobby/protocol/enter_table.h"
-#include "net/active_table.h"
 
 namespace zelk {
 
@@ -23,11 +23,11 @@ namespace zelk {
 // Bet, FinishAni), its first betting state (kFirstBetting) and its table lists (`tables(money)`, null for money that
 // the game is not played for).
 template <class Game>
-class FiveSeatTable : public ActiveTable {
+class FiveSeatTable : public CardTable {
 public:
     using Play = typename Game::Play;
 
-    bool isSynced() const { return play_.InGameFinishedSync_; }
+    bool isSynced() const override { return play_.InGameFinishedSync_; }
     Play& play() { return play_; }
     const Play& play() const { return play_; }
     BetReserve& reserve() { return reserve_; }
@@ -56,7 +56,6 @@ public:
     int seatLevel(int seat) const override { return play_.GetSeatTaken(seat) ? play_.GetLevel(seat) : 0; }
     bool isChatOn(int seat) const override { return play_.ChatOnOff_.at(seat); }
     void setChatOn(int seat, bool on) override { play_.ChatOnOff_.at(seat) = on; }
-    void Make(const SC_USER_MARK_INGAME& /*record*/) override {}
     int64_t entryAmount() const override { return play_.MinEnter_; }
     // The change-table button works while the player is out of the hand, or alone at the table.
     bool mayChangeTable() const override { return mayLeaveNow() || play_.GetPersonCount() == 1; }
@@ -88,6 +87,7 @@ public:
         if (play_.isGamePlay(own)) Rvenue_ = UserInfoManager::Instance().PHBG_Chip_() - Old_Chip_;
         play_.ApplyLevels();
         UserInfoManager::Instance().WinChip_Daily_ = result.WinChip_Daily_[own];
+        showResult(result);
         play_.InitAfterGame();
         Game::FinishAni(Play::TableState::RESULT);
     }
@@ -150,6 +150,24 @@ public:
     bool Reserved_TableChange_ = false;
 
 protected:
+    explicit FiveSeatTable(TableTraits traits) : CardTable(traits) {}
+
+    // The lobby's records of the table, and the seats the player muted at the last one.
+    void enter(const TableEntry& entry, const TableKeepsake& kept) override {
+        static_cast<EnteredTable&>(play_) = entry;
+        for (int seat = 0; seat < Play::kSeatCount; ++seat) play_.ChatOnOff_.at(seat) = kept.chatOn.at(seat);
+    }
+    void keep(TableKeepsake& kept) const override {
+        for (int seat = 0; seat < Play::kSeatCount; ++seat) kept.chatOn.at(seat) = play_.ChatOnOff_.at(seat);
+    }
+    const SeatOccupant* playerAt(int seat) const override {
+        return play_.GetSeatTaken(seat) ? &play_.GetUserInfo(seat).SeatInfo_ : nullptr;
+    }
+    const FAMILY_REGI_INFO& familyAt(int seat) const override { return play_.GetUserInfo(seat).Family_Regi_Info_; }
+    void storeOwnChips(int64_t chips) override { play_.SetCurChip(play_.MySeatIndex_, chips); }
+    // The result has been taken, and the hands are still in the model: the scene shows it.
+    virtual void showResult(const typename Game::Result& /*result*/) {}
+
     // The game's flags of the deal go back to the start of a hand.
     virtual void clearDealing() {}
     // The model has just taken a sync.

@@ -16,6 +16,8 @@ bool isDealtCardState(PK_TABLE_STATE state) {
 
 void InGameManager_PK::clearDealing() {
     bFirstCardDraw_ = bChooseCardDraw_ = bChooseCardOpen_ = false;
+    sentDiscard_.reset();
+    sentOpen_.reset();
 }
 
 const std::map<int, TableDataInfo_PK>* SevenCardTable::tables(REWARD_TYPE money) {
@@ -40,6 +42,9 @@ void InGameManager_PK::Receive_FirstCard(const SC_PK_FIRST_CARD& first) {
     reserve_.Clear();
     GameSeq_ = first.GameSeq_;
     dealFirstCards(first);
+    constexpr int kDealSeconds = 6;
+    if (first.Bet_Chip_[play_.MySeatIndex_] > 0)
+        ShowChooseCardTimer(first.ChooseTime_ > kDealSeconds ? first.ChooseTime_ - kDealSeconds : 0);
 }
 
 void InGameManager_PK::dealFirstCards(const SC_PK_FIRST_CARD& first) {
@@ -113,7 +118,7 @@ void InGameManager_PK::Receive_Card_Add(const SC_PK_CARD_ADD& added) {
 
 void InGameManager_PK::Receive_ChooseBet(const SC_PK_CHOOSE_BET& turn) {
     play_.TakeChooseBet(turn);
-    if (play_.isOwnSeat(turn.SeatIndex_)) answerOwnTurn(turn.Bet_Amount_);
+    takeTurn(turn);
 }
 
 }  // namespace zelk

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "games/common/five_seat_table.h"
+#include "games/common/view/card_row.h"
 #include "games/poker/model/play_manager_pk.h"
 #include "games/poker/protocol/poker_requests.h"
 
@@ -23,8 +26,12 @@ struct SevenCardTable {
 // The controller of the seven-card table scene "GameTable_Poker". Until the scene shows the table it is the model's
 // only writer: the deal, the choices, the bets and the result change the model here, and the requests that the flow
 // needs without a player's touch are sent from here.
+class InGameControls_PK;
+
 class InGameManager_PK : public FiveSeatTable<SevenCardTable> {
 public:
+    InGameManager_PK();
+
     void Receive_CancelStart() { play_.ClearZelkCards(); }
     void Receive_Mission(const SC_PK_MISSION_DATA& missions) { Missions_ = missions.MissionData_; }
 
@@ -43,9 +50,49 @@ public:
     std::array<PK_MISSION_DATA, 3> Missions_{};
 
 private:
+    static constexpr int kOwnPlace = 2;
+
+    // The scene (in_game_manager_pk_scene.cpp)
+    void awake() override;
+    void setUpTable() override;
+    void update() override;
+    void onBackKey() override;
+    void InitTable();
+    void _SetTableNumber();
+    void SetPotMoney(int64_t value);
+    // Draws the seats, the cards, the pot and the marks as the model has them, whenever that changes.
+    void redraw();
+    void drawCards(int seat);
+    void drawStatus(int seat);
+    void showResult(const SC_PK_GAME_RESULT& result) override;
+    // The own hand's cards were tapped: the first choice discards, the second shows.
+    void OnOwnCard(int index);
+    void ShowChooseCardTimer(int seconds);
+    // Whose turn it is, and for the own one the actions on offer or the answer chosen ahead.
+    void takeTurn(const SC_PK_CHOOSE_BET& turn);
+    Routine answerAfterPause(five_seat::ActionPrices prices);
+    void offerReserve(bool afterBet);
+
     void clearDealing() override;
     void dealFirstCards(const SC_PK_FIRST_CARD& first);
     void afterSync() override;
+
+    ui::Layout view_;
+    Ref<InGameControls_PK> InGameControls_PK_;
+    // By place.
+    std::array<Ref<CardRow>, PlayManager_PK::kSeatCount> hands_{};
+    // What was drawn last, to draw again only on a change.
+    std::string drawn_;
+    // The hands as the result showed them, kept until the next hand begins.
+    std::array<std::vector<PK_GAMECARD>, PlayManager_PK::kSeatCount> shownHands_{};
+    std::array<std::string, PlayManager_PK::kSeatCount> shownNames_{};
+    bool resultShown_ = false;
+    int64_t shownPot_ = 0;
+    // The own choices of this hand, as sent, until the server's answers arrive.
+    std::optional<PK_GAMECARD> sentDiscard_;
+    std::optional<PK_GAMECARD> sentOpen_;
+    double chooseEnds_ = 0;
+    double chooseSeconds_ = 0;
 };
 
 }  // namespace zelk

@@ -133,8 +133,9 @@ TEST_F(PokerModel, ASyncSeatsThePlayersAndDealsTheirCards) {
     EXPECT_FALSE(model.GetSeatTaken(2));
     EXPECT_EQ(model.GetPersonCount(), 2);
     EXPECT_TRUE(model.JoinUser(joinOf(2, "10.0.0.2")));
+    // A second join to the taken seat is refused quietly: it is no fault of the client's.
     EXPECT_FALSE(model.JoinUser(joinOf(2, "10.0.0.3")));
-    EXPECT_EQ(test::takeLoggedErrors(), (std::vector<std::string>{"JoinUser 2"}));
+    EXPECT_EQ(test::takeLoggedErrors(), std::vector<std::string>{});
     EXPECT_EQ(model.IP_Address_[2], "10.0.0.2");
 }
 

@@ -139,7 +139,7 @@ public:
     bool JoinUser(const typename Game::Join& joined) {
         const int seat = joined.UserInfo_[0].SeatIndex_;
         if (SeatTaken_.at(seat)) {
-            log::error("JoinUser {}", seat);
+            log::warning("JoinUser {}", seat);
             return false;
         }
         SeatTaken_[seat] = true;

@@ -66,8 +66,8 @@ void toggleInGameSlot() {
     }
 }
 
-void bindTableShortcuts(const ui::Layout& view, Component& owner) {
-    view.onClick("BTN_Exit", &owner, [] { openTable<CardTable>()->OnBTN_Exit(); });
+void bindTableShortcuts(const ui::Layout& view, Component& owner, bool bindsExit) {
+    if (bindsExit) view.onClick("BTN_Exit", &owner, [] { openTable<CardTable>()->OnBTN_Exit(); });
     view.onClick("BTN_Store", &owner, [] {
         playSound(SOUND_NUMBER::CLICK);
         PopupManager::GetInst()->ShowStore(true);

@@ -29,7 +29,8 @@ void answerShuffleOffer(Timer_Button_Shuffle& offer, void (*send)(bool isShuffle
 void toggleInGameSlot();
 
 // The buttons that every banked table has above and beside its betting: the way out, the shop, the free chips, the
-// slot machine, the chat and the emoticons. They work for the table of the scene, for as long as `owner` lives.
-void bindTableShortcuts(const ui::Layout& view, Component& owner);
+// slot machine, the chat and the emoticons. They work for the table of the scene, for as long as `owner` lives. A table
+// whose way out does more than open the menu binds it itself.
+void bindTableShortcuts(const ui::Layout& view, Component& owner, bool bindsExit = true);
 
 }  // namespace zelk

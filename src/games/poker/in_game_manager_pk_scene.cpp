@@ -1,0 +1,343 @@
+// The table scene: building it, and drawing the seats, the cards, the pot and the turns as the model has them.
+
+#include <fmt/format.h>
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "foundation/const_functions.h"
+#include "foundation/const_values.h"
+#include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "games/common/view/betting_controls.h"
+#include "games/poker/in_game_manager_pk.h"
+#include "games/poker/view/in_game_controls_pk.h"
+#include "lobby/model/room_info_manager.h"
+#include "ui/sprite.h"
+
+namespace zelk {
+namespace {
+
+using enum PK_TABLE_STATE;
+using five_seat::Action;
+
+constexpr float kOwnStep = 96;
+constexpr float kOtherStep = 30;
+constexpr float kSlide = 0.7f;
+constexpr double kReservePause = 0.5;
+constexpr int kLastSlot = 6;
+
+bool isBetting(PK_TABLE_STATE state) {
+    return state == BETTING_4 || state == BETTING_5 || state == BETTING_6 || state == BETTING_7;
+}
+
+std::optional<STRING_NUMBER> wordOf(Action action) {
+    switch (action) {
+        case Action::CHECK: return STRING_NUMBER::WORD_CHECK;
+        case Action::BBING: return STRING_NUMBER::WORD_BBING;
+        case Action::CALL: return STRING_NUMBER::WORD_CALL;
+        case Action::DDADANG: return STRING_NUMBER::WORD_DOUBLE;
+        case Action::HALF: return STRING_NUMBER::WORD_HALF;
+        case Action::DIE: return STRING_NUMBER::WORD_DIE;
+        default: return std::nullopt;
+    }
+}
+
+bool offersAnyCall() {
+    const CLIENT_TYPE edition = ConstValues::CLIENT_TYPE_;
+    return edition != CLIENT_TYPE::KOREAN && edition != CLIENT_TYPE::Pastrel && edition != CLIENT_TYPE::Vorrik;
+}
+
+}  // namespace
+
+InGameManager_PK::InGameManager_PK()
+    : FiveSeatTable(TableTraits{.game = GAME_TYPE::POKER,
+                                .scene = SCENE_INDEX::INGAME_POKER,
+                                .analyticsEvent = "Poker",
+                                .seatCount = PlayManager_PK::kSeatCount,
+                                .ownPlace = kOwnPlace}) {}
+
+void InGameManager_PK::awake() {
+    view_ = ui::Layout::load(node().createChild("Interface"), "poker/game_table");
+    for (int place = 0; place < PlayManager_PK::kSeatCount; ++place) {
+        const ui::Layout row = view_.at(fmt::format("Hand_{}", place));
+        hands_.at(place) = row.root().add<CardRow>();
+        hands_.at(place)->bind(row, place == kOwnPlace ? kOwnStep : kOtherStep);
+    }
+    hands_.at(kOwnPlace)->tapped.connect(this, &InGameManager_PK::OnOwnCard);
+    InGameControls_PK_ = view_.root().add<InGameControls_PK>();
+    InGameControls_PK_->bind(view_, reserve_);
+    bindTableShortcuts(view_, *this, false);
+    view_.onClick("BTN_Exit", this, [this] { onBackKey(); });
+    bindTable(view_);
+}
+
+void InGameManager_PK::setUpTable() {
+    InitTable();
+    SendFunctions::PK_Send_Ready();
+    PlayBMG();
+}
+
+void InGameManager_PK::InitTable() {
+    play_.ClearGame();
+    InGameControls_PK_->Init();
+    InGameControls_PK_->Reserved_Out_Icon(play_.Reserved_);
+    const PK_TABLE_INFO* room = RoomInfoManager::Instance().GetTableInfo_PK(play_.MinMaxType_);
+    if (!room) {
+        log::error("the seven-card room {} is not in the room list", play_.MinMaxType_);
+        SendFunctions::PK_GoToLobby();
+        return;
+    }
+    play_.Ante_ = room->Ante_;
+    view_.setText("MinMax_", ConstFunctions::GetChipsString(room->Ante_));
+    _SetTableNumber();
+    Chance_Item_Use(false);
+    Rvenue_ = 0;
+    SetPotMoney(0);
+}
+
+// With no number, a table that the player has to himself.
+void InGameManager_PK::_SetTableNumber() {
+    const bool numbered = play_.IsMultiPlay_ != 0 && play_.TableIndex_ >= 0;
+    view_.show("Label_TableNumber", numbered);
+    if (numbered) view_.setText("Label_TableNumber", tr("TABLE_NUMBER_PK", play_.TableIndex_));
+}
+
+void InGameManager_PK::SetPotMoney(int64_t value) {
+    view_.setText("PotMoney_", ConstFunctions::GetStringWith3Dot(value));
+}
+
+// The exit button and the back key: during the own hand they reserve leaving, or cancel that; else the menu.
+void InGameManager_PK::onBackKey() {
+    const int own = play_.MySeatIndex_;
+    if (play_.Reserved_ != 0 || (play_.isGamePlay(own) && !play_.isDie(own))) {
+        playSound(SOUND_NUMBER::CLICK);
+        FiveSeatTable::onBackKey();
+        return;
+    }
+    OnBTN_Exit();
+}
+
+void InGameManager_PK::update() {
+    std::string now = fmt::format("{} {} {} {} {} {} {} {}|", static_cast<int>(play_.state()), play_.Chip_Pot_,
+                                  play_.Cur_Act_Index_, play_.ZelkIndex_, play_.Reserved_, play_.MySeatIndex_,
+                                  sentDiscard_.has_value(), sentOpen_.has_value());
+    for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
+        if (!play_.GetSeatTaken(seat)) {
+            now += "-|";
+            continue;
+        }
+        const PK_UserInfo& user = play_.GetUserInfo(seat);
+        fmt::format_to(std::back_inserter(now), "{} {} {} {} {}:", user.SeatInfo_.UserName_, play_.GetCurChip(seat),
+                       static_cast<int>(play_.GetPlayState(seat)), static_cast<int>(play_.GetSeatState(seat)),
+                       static_cast<int>(user.GetAction()));
+        for (const PK_GAMECARD& card : user.GetCardList())
+            fmt::format_to(std::back_inserter(now), "{}.{},", card.Shape_, card.Number_);
+        now += '|';
+    }
+    if (now == drawn_) return;
+    drawn_ = std::move(now);
+    redraw();
+}
+
+void InGameManager_PK::redraw() {
+    const PK_TABLE_STATE state = play_.state();
+    if (state != RESULT) resultShown_ = false;
+    // The pot stays in sight while the result shows who takes it.
+    SetPotMoney(resultShown_ ? shownPot_ : play_.Chip_Pot_);
+    InGameControls_PK_->Reserved_Out_Icon(play_.Reserved_);
+    const int own = play_.MySeatIndex_;
+    view_.show("Label_Standby", state > READY_TIME && state != RESULT && !play_.isGamePlay(own));
+    const bool choosing = state == WAIT_CHOOSE_CARD && play_.isGamePlay(own) && !sentOpen_;
+    view_.show("Label_ChoosePrompt", choosing);
+    if (choosing)
+        view_.setText("Label_ChoosePrompt",
+                      tr(sentDiscard_ ? STRING_NUMBER::CHOOSE_OPEN_CARD : STRING_NUMBER::CHOOSE_DRAW_CARD));
+    if (!choosing) ShowChooseCardTimer(0);
+
+    // From the fourth card on, the player sees what the hand makes.
+    const PK_UserInfo& mine = play_.GetUserInfo(own);
+    const bool showsOwnHandName = !resultShown_ && state >= DRAW_CARD_4 && state != RESULT && play_.isGamePlay(own) &&
+                                  !play_.isDie(own) && mine.CardCount() >= 4;
+    for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
+        const bool taken = play_.GetSeatTaken(seat);
+        SeatInfo& widget = seatWidget(seat);
+        if (!taken) {
+            if (widget.node().activeSelf()) widget.LeaveSeat();
+            hands_.at(placeOf(seat))->clear();
+            view_.hide(fmt::format("Status_{}", placeOf(seat)));
+            continue;
+        }
+        showSeat(seat);
+        drawCards(seat);
+        drawStatus(seat);
+        if (!resultShown_ && !(play_.isOwnSeat(seat) && showsOwnHandName)) widget.SetPedigreeText("");
+    }
+    if (showsOwnHandName) {
+        PK_UserInfo hand = mine;
+        ownWidget().SetPedigreeText(hand.GetPedigreeStr());
+    }
+    for (int place = 0; place < PlayManager_PK::kSeatCount; ++place) {
+        const int seat = ConstFunctions::screenPlace(place, kOwnPlace, PlayManager_PK::kSeatCount, own);
+        view_.show(fmt::format("Lead_{}", place),
+                   play_.ZelkIndex_ == seat && play_.GetSeatTaken(seat) && state >= DRAW_CARD_4 && state != RESULT);
+    }
+    if (!isBetting(state) || play_.Cur_Act_Index_ != own) InGameControls_PK_->ShowHide_Actions(false, kSlide);
+    offerReserve(true);
+}
+
+void InGameManager_PK::drawCards(int seat) {
+    CardRow& row = *hands_.at(placeOf(seat));
+    const PK_TABLE_STATE state = play_.state();
+    const PK_PLAY_STATE playing = play_.GetPlayState(seat);
+    const bool folded = play_.isDie(seat);
+    const bool own = play_.isOwnSeat(seat);
+    std::vector<CardRow::Shown> shown;
+    if (resultShown_) {
+        const auto& cards = shownHands_.at(seat);
+        for (const PK_GAMECARD& card : cards)
+            shown.push_back({.card = card, .faceUp = card.isKnown() && !folded, .dimmed = folded});
+        row.show(shown);
+        return;
+    }
+    const auto& cards = play_.GetUserInfo(seat).GetCardList();
+    const int count = static_cast<int>(cards.size());
+    if (count <= 2 && !own) return row.clear();
+    for (int slot = 0; slot < count; ++slot) {
+        CardRow::Shown card{.card = cards[slot]};
+        if (own) {
+            card.faceUp = true;
+            const bool discarded =
+                sentDiscard_ && *sentDiscard_ == cards[slot] && state == WAIT_CHOOSE_CARD && count == 4;
+            const bool opened = sentOpen_ && *sentOpen_ == cards[slot] && state == WAIT_CHOOSE_CARD;
+            card.raised = opened;
+            // Hidden from the others: the first two and the last, once the choice is made; while choosing, the
+            // card thrown away.
+            const bool hidden = state != WAIT_CHOOSE_CARD && (slot < 2 || slot == kLastSlot);
+            card.dimmed = discarded || hidden || folded;
+        } else if (slot >= 2 && slot < kLastSlot && !folded) {
+            const bool choosingOpen = state == WAIT_CHOOSE_CARD && playing == PK_PLAY_STATE::CHOOSE_CARD_OPEN;
+            const bool choosingDraw = state == WAIT_CHOOSE_CARD && playing == PK_PLAY_STATE::CHOOSE_CARD_DRAW;
+            card.faceUp = count == 3 ? !choosingOpen : count == 4 ? !choosingDraw : true;
+            card.dimmed = false;
+        } else {
+            card.dimmed = folded;
+        }
+        shown.push_back(card);
+    }
+    row.show(shown);
+}
+
+void InGameManager_PK::drawStatus(int seat) {
+    const int place = placeOf(seat);
+    const std::string name = fmt::format("Status_{}", place);
+    std::optional<STRING_NUMBER> word;
+    const PK_PLAY_STATE playing = play_.GetPlayState(seat);
+    if (playing == PK_PLAY_STATE::DIE || play_.isDie(seat)) {
+        word = STRING_NUMBER::WORD_DIE;
+    } else if (playing != PK_PLAY_STATE::NONE && play_.isGamePlay(seat) && play_.GetCurChip(seat) <= 0) {
+        word = STRING_NUMBER::WORD_ALLIN;
+    } else if (isBetting(play_.state()) && play_.Cur_Act_Index_ != seat) {
+        word = wordOf(play_.GetUserInfo(seat).GetAction());
+    }
+    view_.show(name, word.has_value());
+    if (word) view_.at(name).setText("Word", tr(*word));
+}
+
+void InGameManager_PK::ShowChooseCardTimer(int seconds) {
+    view_.show("ChooseTimer", seconds > 0);
+    chooseSeconds_ = seconds;
+    chooseEnds_ = gameClock().now() + seconds;
+    if (seconds <= 0) return;
+    startRoutine([](InGameManager_PK& table) -> Routine {
+        const Ref<ui::Sprite> fill = table.view_.find<ui::Sprite>("ChooseTimer_Fill");
+        while (table.chooseSeconds_ > 0 && gameClock().now() < table.chooseEnds_) {
+            fill->setFillAmount(static_cast<float>((table.chooseEnds_ - gameClock().now()) / table.chooseSeconds_));
+            co_await nextFrame();
+        }
+        table.view_.hide("ChooseTimer");
+    }(*this));
+}
+
+void InGameManager_PK::OnOwnCard(int index) {
+    const int own = play_.MySeatIndex_;
+    if (play_.state() != WAIT_CHOOSE_CARD || !play_.isGamePlay(own) || sentOpen_) return;
+    const PK_GAMECARD* card = play_.GetUserInfo(own).GetCard(index);
+    if (!card || !card->isKnown()) return;
+    playSound(SOUND_NUMBER::CLICK);
+    // The server's answer to the discard may come only after both choices; the second press names the shown card.
+    const bool discarded = bChooseCardDraw_ || sentDiscard_.has_value();
+    if (!discarded) {
+        sentDiscard_ = *card;
+        SendFunctions::PK_Send_ChooseCardDraw(card->Number_, card->Shape_);
+    } else if (!(sentDiscard_ && *sentDiscard_ == *card)) {
+        sentOpen_ = *card;
+        SendFunctions::PK_Send_ChooseCardOpen(card->Number_, card->Shape_);
+        ShowChooseCardTimer(0);
+    }
+}
+
+void InGameManager_PK::takeTurn(const SC_PK_CHOOSE_BET& turn) {
+    const int own = play_.MySeatIndex_;
+    const double seconds = PlayManager_PK::TurnSeconds(turn.TableState_);
+    for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
+        if (seat != turn.SeatIndex_) seatWidget(seat).StopTimer();
+    }
+    seatWidget(turn.SeatIndex_).StartTimer(static_cast<float>(seconds));
+    if (!play_.isOwnSeat(turn.SeatIndex_)) {
+        InGameControls_PK_->ShowHide_Actions(false, kSlide);
+        offerReserve(false);
+        return;
+    }
+    const int64_t call = five_seat::priceOf(turn.Bet_Amount_, Action::CALL);
+    if (reserve_.isReserve_Send(call, play_.GetCurChip(own))) {
+        startRoutine(answerAfterPause(turn.Bet_Amount_));
+    } else {
+        InGameControls_PK_->Buttons_Action(turn.Bet_Amount_, false, play_.GetCurChip(own));
+    }
+    InGameControls_PK_->ShowHide_Reserve(false, kSlide);
+}
+
+Routine InGameManager_PK::answerAfterPause(five_seat::ActionPrices prices) {
+    co_await seconds(kReservePause);
+    answerOwnTurn(prices);
+    InGameControls_PK_->Set_Bar_Reserve();
+}
+
+// On another seat's turn the row of answers ahead is offered while the player is in the hand.
+void InGameManager_PK::offerReserve(bool afterBet) {
+    const int own = play_.MySeatIndex_;
+    const bool offered = isBetting(play_.state()) && play_.Cur_Act_Index_ != own && play_.isGamePlay(own) &&
+                         !play_.isDie(own) && reserve_.bBet_Reserve_;
+    if (offered) {
+        InGameControls_PK_->Buttons_Reserve(afterBet, BetReserve::PriceToCall(play_), offersAnyCall());
+    } else if (!afterBet || !isBetting(play_.state()) || play_.isDie(own)) {
+        InGameControls_PK_->ShowHide_Reserve(false, kSlide);
+    }
+}
+
+void InGameManager_PK::showResult(const SC_PK_GAME_RESULT& result) {
+    stopSeatTimers();
+    InGameControls_PK_->ShowHide_Actions(false, kSlide);
+    InGameControls_PK_->ShowHide_Reserve(false, kSlide);
+    resultShown_ = true;
+    shownPot_ = play_.Chip_Pot_;
+    for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
+        shownHands_.at(seat) = play_.GetUserInfo(seat).GetCardList();
+        if (!play_.GetSeatTaken(seat)) continue;
+        SeatInfo& widget = seatWidget(seat);
+        if (result.Rank_[seat] != 0) {
+            PK_UserInfo hand = play_.GetUserInfo(seat);
+            widget.SetPedigreeText(hand.GetPedigreeStr());
+        } else {
+            widget.SetPedigreeText("");
+        }
+        if (result.GetChip_[seat] >= 1) {
+            floatOverSeat(seat, "+ " + ConstFunctions::GetChipsString(result.GetChip_[seat]), "gold");
+        } else if (result.BetChip_[seat] > 0) {
+            floatOverSeat(seat, "- " + ConstFunctions::GetChipsString(result.BetChip_[seat]), "banker");
+        }
+    }
+    drawn_.clear();
+}
+
+}  // namespace zelk

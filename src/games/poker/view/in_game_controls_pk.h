@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+
+#include "games/common/model/bet_reserve.h"
+#include "games/common/protocol/five_seat_records.h"
+#include "games/common/view/sliding_bar.h"
+#include "ui/layout.h"
+
+namespace zelk {
+
+// The player's own buttons at a seven-card table: the actions of the own turn with their prices, the answers chosen
+// ahead on the other seats' turns, and the mark on the exit button while leaving is reserved. The choice ahead lives
+// in the table's BetReserve, which this shows and toggles.
+class InGameControls_PK : public Component {
+public:
+    using Prices = five_seat::ActionPrices;
+
+    void bind(const ui::Layout& view, BetReserve& reserve);
+    void Init();
+
+    // The own turn, at the prices the server offers (negative: not on offer). bMy keeps the fold on offer.
+    void Buttons_Action(const Prices& Bet_Amount, bool bMy, int64_t ownChips);
+    void ShowHide_Actions(bool bShow, float fMoveTime);
+    bool isActionShown() const { return bButtons_Action_Show_; }
+
+    // Another seat's turn: the row of answers chosen ahead, at the price that a call costs now. bPlayer_Bet only
+    // refreshes a row that is out.
+    void Buttons_Reserve(bool bPlayer_Bet, int64_t priceToCall, bool anyCallOffered);
+    void ShowHide_Reserve(bool bShow, float fMoveTime);
+    void Set_Bar_Reserve();
+
+    void Reserved_Out_Icon(uint8_t Reserved);
+    void AllInEffect_Show();
+
+    const Prices& offered() const { return Bet_Amount_; }
+
+private:
+    enum Slot { HALF, DDADANG, CALL, BBING, CHECK, DIE, kSlots };
+
+    void OnBTN_Action(five_seat::Action action);
+    void OnBTN_Reserve(void (BetReserve::*toggle)());
+    void layOutRow();
+    void showSlot(Slot slot, bool shown, int64_t price);
+    void Buttons_ReloadText();
+
+    ui::Layout view_;
+    BetReserve* reserve_ = nullptr;
+    SlidingBar Action_;
+    SlidingBar Reserve_;
+    std::array<Ref<Node>, kSlots> Buttons_{};
+    Prices Bet_Amount_{};
+    bool bButtons_Action_Show_ = false;
+    bool bButtons_Reserve_Show_ = false;
+};
+
+}  // namespace zelk

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "foundation/strings/string_manager.h"
+#include "games/poker/in_game_manager_pk.h"
+#include "games/poker/protocol/poker_records.h"
+#include "harness/journey.h"
+#include "harness/sent_requests.h"
+#include "journeys/shots.h"
+
+namespace zelk::test {
+namespace {
+
+using enum PK_TABLE_STATE;
+
+// A journey at a seven-card table of the first room, beside robots.
+class SevenCardGame : public Journey {
+public:
+    explicit SevenCardGame(JourneyOptions options = {}) : Journey(std::move(options)) {
+        reachLobby();
+        enterTable(GAME_TYPE::POKER);
+        waitUntil([] { return openTable<InGameManager_PK>() && play().InGameFinishedSync_; }, "the table");
+    }
+
+    static PlayManager_PK& play() { return openTable<InGameManager_PK>()->play(); }
+    static int own() { return play().MySeatIndex_; }
+
+    void reachChoice() {
+        waitUntil([] { return play().state() == WAIT_CHOOSE_CARD && play().isGamePlay(own()); }, "the own cards", 60);
+        expect("Hand_2/Card_3");
+    }
+    // Both choices, by taps on the own hand: the first card goes, the second of the rest is shown.
+    void choose() {
+        tap("Hand_2/Card_0");
+        tap("Hand_2/Card_1");
+    }
+    // Answers each own turn with what costs least, until the hand ends.
+    void playToTheEnd(const std::function<void(PK_TABLE_STATE)>& atEachRound = {}) {
+        PK_TABLE_STATE seen = WAIT_CHOOSE_CARD;
+        waitUntil(
+            [&] {
+                const PK_TABLE_STATE state = play().state();
+                if (state != seen && atEachRound) atEachRound(state);
+                seen = state;
+                return state == RESULT || (state >= BETTING_4 && play().Cur_Act_Index_ == own());
+            },
+            "the own turn or the result", 90);
+    }
+    bool answerTurn() {
+        for (const char* action : {"2_Button_Check", "4_Button_Call", "3_Button_Call", "1_Button_Die"}) {
+            if (tapIfFree(action)) return true;
+        }
+        return false;
+    }
+};
+
+TEST(SevenCardJourney, AHandIsPlayedByTapsFromTheDealToTheResult) {
+    SevenCardGame game;
+    EXPECT_TRUE(game.sees("Seat_2"));
+    game.reachChoice();
+    game.choose();
+    const auto discards = game.sent<CS_PK_CHOOSE_CARD_DRAW>();
+    const auto opens = game.sent<CS_PK_CHOOSE_CARD_OPEN>();
+    ASSERT_EQ(discards.size(), 1U);
+    ASSERT_EQ(opens.size(), 1U);
+    EXPECT_NE(discards.front().DrawCard_[0], opens.front().OpenCard_[0]);
+
+    int turns = 0;
+    for (;;) {
+        game.playToTheEnd();
+        if (SevenCardGame::play().state() == RESULT) break;
+        game.expect("Action_");
+        game.wait(0.8);
+        ASSERT_TRUE(game.answerTurn()) << "no action on offer";
+        ++turns;
+        game.waitUntil(
+            [] {
+                return SevenCardGame::play().Cur_Act_Index_ != SevenCardGame::own() ||
+                       SevenCardGame::play().state() == RESULT;
+            },
+            "the turn to pass", 20);
+    }
+    EXPECT_GT(turns, 0);
+    EXPECT_FALSE(game.sent<CS_PK_BET>().empty());
+}
+
+TEST_P(Shots, SevenCard) {
+    SevenCardGame game(inLanguage());
+    game.reachChoice();
+    game.shot("seven_card_choice", 0.6);
+    game.tap("Hand_2/Card_0");
+    game.shot("seven_card_discarded", 0.3);
+    game.tap("Hand_2/Card_1");
+    bool betting = false;
+    for (;;) {
+        game.playToTheEnd();
+        if (SevenCardGame::play().state() == RESULT) break;
+        game.wait(0.8);
+        if (!betting) game.shot("seven_card_action_bar", 0.2);
+        betting = true;
+        game.answerTurn();
+        game.waitUntil(
+            [] {
+                return SevenCardGame::play().Cur_Act_Index_ != SevenCardGame::own() ||
+                       SevenCardGame::play().state() == RESULT;
+            },
+            "the turn to pass", 20);
+        if (SevenCardGame::play().state() == BETTING_5) game.shot("seven_card_betting", 0.5);
+    }
+    game.shot("seven_card_result", 0.8);
+}
+
+}  // namespace
+}  // namespace zelk::test
