@@ -6,6 +6,7 @@
 #include "engine/core/scenes.h"
 #include "foundation/foundation_fixture.h"
 #include "games/badugi/in_game_manager_bd.h"
+#include "lobby/model/room_info_manager.h"
 #include "net/wire/codec.h"
 #include "support/expected_errors.h"
 #include "support/playing_cards.h"
@@ -57,6 +58,11 @@ protected:
         return first;
     }
 
+    // The table of the lobby's first room, whose ante the table shows.
+    bool roomListed_ = [] {
+        RoomInfoManager::Instance().AddRoomInfo_PK(PK_TABLE_INFO{.Type_ = 0, .Ante_ = 100});
+        return true;
+    }();
     InGameManager_PK& table = scenes().root().createChild().add<InGameManager_PK>();
     PlayManager_PK& play = table.play();
 };
