@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "games/holdem/model/hand_odds.h"
+#include "lobby/etc/etc_records.h"
 #include "practice_server/lobby/rooms.h"
 #include "practice_server/tables/tables.h"
 
@@ -95,7 +96,7 @@ int64_t HoldemTable::highest() const {
 
 HD_SEAT_STATE HoldemTable::seatState(int seat) const {
     const Seat& s = seats_[seat];
-    if (!isTaken(seat) || s.watching) return HD_SEAT_STATE::NONE;
+    if (!isTaken(seat) || s.watching || !s.opened) return HD_SEAT_STATE::NONE;
     if (!s.boughtIn) return HD_SEAT_STATE::NOT_BUYIN;
     if (s.sittingOut) return HD_SEAT_STATE::SIT_OUT;
     if (s.sitOutReserved) return HD_SEAT_STATE::RESERVATION;
@@ -143,16 +144,27 @@ SC_HD_POT_INFO HoldemTable::potNotice() const {
 
 // Seats and money
 
+// The result says nothing of a level's prize: it reaches the account, and the person hears of it as a bonus.
+void HoldemTable::payPrize(int seat, const LevelPrize& prize) {
+    const REWARD_TYPE money = entry().table.money;
+    if (prize.amount <= 0 || !accountAt(seat).earn(money, prize.amount)) return;
+    if (Session* session = sessionAt(seat)) {
+        constexpr uint8_t kPlainBonus = 1;
+        session->send(SC_RECEIVE_BONUS{.Reason_ = kPlainBonus, .Data_ = {money, prize.amount, balanceAt(seat)}});
+    }
+}
+
+// A robot sits down with chips; a person's seat is told of after its sync, which comes first.
 void HoldemTable::onSat(int seat) {
     seats_[seat] = {};
-    if (isRobot(seat)) {
-        const int64_t amount = std::min(balanceAt(seat), (room_.MinBuyIn_ + room_.MaxBuyIn_) / 2);
-        if (amount >= room_.MinBuyIn_) {
-            balanceAt(seat) -= amount;
-            seats_[seat].stack = amount;
-            seats_[seat].boughtIn = true;
-        }
+    if (!isRobot(seat)) return;
+    const int64_t amount = std::min(balanceAt(seat), (room_.MinBuyIn_ + room_.MaxBuyIn_) / 2);
+    if (amount >= room_.MinBuyIn_) {
+        balanceAt(seat) -= amount;
+        seats_[seat].stack = amount;
+        seats_[seat].boughtIn = true;
     }
+    seats_[seat].opened = true;
     SC_HD_RST_OPEN_SEAT opened;
     opened.UserInfo_[0] = seatInfo(seat);
     broadcast(opened);
@@ -259,7 +271,7 @@ void HoldemTable::onLeaving(int seat) {
     Seat& s = seats_[seat];
     if (handIsOn() && isLive(seat)) {
         s.folded = true;
-        recordGame(seat, -s.total);
+        payPrize(seat, recordGame(seat, -s.total));
     }
     balanceAt(seat) += std::exchange(s.stack, 0);
     s.boughtIn = false;
@@ -323,9 +335,11 @@ void HoldemTable::sendSync(int seat) {
     }
     // A person who has not bought in is offered the seat's chips.
     if (isPerson(seat) && !seats_[seat].boughtIn && !seats_[seat].watching) {
-        SC_HD_RST_OPEN_SEAT opened;
-        opened.UserInfo_[0] = seatInfo(seat);
-        broadcast(opened);
+        if (!std::exchange(seats_[seat].opened, true)) {
+            SC_HD_RST_OPEN_SEAT opened;
+            opened.UserInfo_[0] = seatInfo(seat);
+            broadcast(opened);
+        }
         askBuyIn(seat);
     }
 }
@@ -571,7 +585,7 @@ bool HoldemTable::take(int seat, HD_BETTYPE action, int64_t amount) {
     if (action == HD_BETTYPE::FOLD) {
         s.folded = true;
         s.play = HD_PLAY_STATE::FOLDED;
-        recordGame(seat, -s.total);
+        payPrize(seat, recordGame(seat, -s.total));
     } else {
         s.allIn = s.stack == 0;
         s.play = s.allIn ? HD_PLAY_STATE::ALL_IN : HD_PLAY_STATE::BET_DONE;
@@ -730,7 +744,7 @@ void HoldemTable::showCards(int seat, const CS_HD_SHOW_CARD& request) {
     broadcast(shown);
     if (s.mucked) {
         s.folded = true;
-        recordGame(seat, -s.total);
+        payPrize(seat, recordGame(seat, -s.total));
     }
     const bool allAnswered = std::ranges::none_of(
         liveSeats(), [this](int each) { return seats_[each].play == HD_PLAY_STATE::SHOWDOWN_SELECT; });
@@ -776,7 +790,7 @@ void HoldemTable::finishHand() {
         if (!isTaken(seat) || !s.playing) continue;
         const int64_t net = won[seat] - s.total;
         const LevelPrize prize = isLive(seat) ? recordGame(seat, net) : LevelPrize{};
-        accountAt(seat).earn(entry().table.money, prize.amount);
+        payPrize(seat, prize);
         const Profile& profile = profileAt(seat);
         result.GetChip_[seat] = won[seat];
         result.CurChip_[seat] = s.stack;

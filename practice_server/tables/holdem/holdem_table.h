@@ -52,6 +52,7 @@ private:
         int64_t stack = 0;
         bool boughtIn = false;  // has chips at the table, or is about to buy them
         bool watching = false;  // has left the seat but not the table
+        bool opened = false;    // the others have been told of the seat
         bool sittingOut = false;
         bool sitOutReserved = false;
         int64_t autoRebuy = 0;
@@ -108,6 +109,7 @@ private:
     void robotTurn(int seat);
     uint32_t strengthOf(int seat) const;
     void cancelHand();
+    void payPrize(int seat, const LevelPrize& prize);
 
     HD_TABLE_INFO room_;
     Shoe shoe_;
