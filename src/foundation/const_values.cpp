@@ -5,7 +5,10 @@
 #include <boost/describe/enum_to_string.hpp>
 
 #include "foundation/app_settings.h"
+#include "foundation/enums/client_type.h"
 #include "foundation/enums/enum_numbers.h"
+#include "foundation/enums/open_market_type.h"
+#include "foundation/enums/runtime_platform.h"
 #include "net/wire/define_val.h"
 
 namespace zelk::ConstValues {

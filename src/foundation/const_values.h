@@ -6,13 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/enums/client_type.h"
-#include "foundation/enums/open_market_type.h"
-#include "foundation/enums/runtime_platform.h"
-
 namespace zelk {
 struct AppSettings;
-}
+
+// Declared only: what names their enumerators includes them.
+enum class CLIENT_TYPE : uint8_t;
+enum class OPEN_MARKET_TYPE : uint8_t;
+enum class RuntimePlatform : uint8_t;
+}  // namespace zelk
 
 // The client's configuration. Init sets every variable here, so a restarted client inherits nothing.
 namespace zelk::ConstValues {

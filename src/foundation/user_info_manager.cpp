@@ -5,6 +5,8 @@
 
 #include "foundation/app_signals.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/client_type.h"
+#include "foundation/enums/login_state.h"
 #include "platform/credentials.h"
 #include "platform/preferences.h"
 

@@ -8,16 +8,18 @@
 #include "engine/core/routine.h"
 #include "foundation/base_singleton.h"
 #include "foundation/enums/enum_numbers.h"
-#include "foundation/enums/function_method_type.h"
 #include "foundation/enums/game_type.h"
-#include "foundation/enums/login_state.h"
-#include "foundation/enums/login_type.h"
-#include "foundation/enums/membership_type.h"
-#include "foundation/enums/node_e_show_table_type.h"
 #include "foundation/enums/reward_type.h"
-#include "foundation/enums/scene_index.h"
 
 namespace zelk {
+
+// Declared only, so that a new enumerator recompiles what uses it and not every user of the player's state.
+enum class FUNCTION_METHOD_TYPE : uint8_t;
+enum class LOGINSTATE : uint8_t;
+enum class LOGIN_TYPE : uint8_t;
+enum class MEMBERSHIP_TYPE : uint8_t;
+enum class NODE_E_SHOW_TABLE_TYPE : uint8_t;
+enum class SCENE_INDEX : uint8_t;
 
 struct SC_RST_COMMISSION_DISCOUNT_INFO;
 struct SC_RST_TUTORIAL_INFO;
@@ -33,10 +35,10 @@ struct AccountState {
     std::string UserID_;
     std::string UserPW_;
     std::string UserNick_;
-    LOGIN_TYPE LoginType_ = LOGIN_TYPE::GUEST;
-    LOGINSTATE LoginState_ = LOGINSTATE::LS_LOGOUT;
+    LOGIN_TYPE LoginType_{1};  // GUEST
+    LOGINSTATE LoginState_{};  // LS_LOGOUT
     // The route that has made the account since the last login, for the login reply to report; else LS_LOGOUT.
-    LOGINSTATE CreatedBy_ = LOGINSTATE::LS_LOGOUT;
+    LOGINSTATE CreatedBy_{};  // LS_LOGOUT
     bool LoginSucceed_ = false;
     int32_t AdminLevel_ = 0;
     int64_t AuthUnixTime_ = 0;  // the last identity verification; 0 for none
@@ -55,7 +57,7 @@ struct AccountState {
     int32_t FolderName_ = 0;
     int32_t UsingCardBackIndex_ = 0;
     std::array<uint8_t, 10> Marks_{};
-    MEMBERSHIP_TYPE MemberShip_ = MEMBERSHIP_TYPE::NONE;
+    MEMBERSHIP_TYPE MemberShip_{};  // NONE
     int32_t MemberShip_Left_Sec_ = 0;
 
     int64_t Chip_ = 0;
@@ -153,9 +155,9 @@ public:
     // Asks the web how the lobby lists tables, into NODE_E_SHOW_TABLE_TYPE_.
     Routine Request_TableShowType();
 
-    SCENE_INDEX SCENE_INDEX_ = SCENE_INDEX::INTRO;
+    SCENE_INDEX SCENE_INDEX_{};  // INTRO
     GAME_TYPE GAME_TYPE_For_NewOrOldTable_ = GAME_TYPE::COUNT;
-    NODE_E_SHOW_TABLE_TYPE NODE_E_SHOW_TABLE_TYPE_ = NODE_E_SHOW_TABLE_TYPE::ESTT_SHOW_CATEGORY_WITH_PLAYERCOUNT;
+    NODE_E_SHOW_TABLE_TYPE NODE_E_SHOW_TABLE_TYPE_{};  // ESTT_SHOW_CATEGORY_WITH_PLAYERCOUNT
     int32_t LoginCount_ = 0;
     int32_t Terms_Service_ = 0;  // 1 once agreed
     bool bShowWelcomeMessage_ = false;

@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/node_e_show_table_type.h"
 #include "foundation/user_info_manager.h"
 #include "net/web/www_manager.h"
 #include "platform/json.h"

@@ -9,6 +9,7 @@
 #include "family/scout_manager.h"
 #include "foundation/app_signals.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/scene_index.h"
 #include "foundation/hide_game_object_manager.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"

@@ -8,6 +8,7 @@
 #include "foundation/boot/boot_plan.h"
 #include "foundation/boot/panel_intro.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/scene_index.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"

@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "foundation/app_signals.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/login_state.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/services/qv_log_manager.h"
 #include "foundation/strings/string_manager.h"

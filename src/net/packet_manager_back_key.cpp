@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
+#include "foundation/enums/scene_index.h"
 #include "foundation/hide_game_object_manager.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"

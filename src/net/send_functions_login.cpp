@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/runtime_platform.h"
 #include "net/packet_manager.h"
 #include "net/send_functions.h"
 #include "platform/device.h"

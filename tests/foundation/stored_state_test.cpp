@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "foundation/const_values.h"
+#include "foundation/enums/login_state.h"
 #include "foundation/savable_singleton.h"
 #include "foundation/setting_info_manager.h"
 #include "foundation/user_info_manager.h"

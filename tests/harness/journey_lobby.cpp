@@ -1,4 +1,5 @@
 #include "engine/core/scenes.h"
+#include "foundation/enums/scene_index.h"
 #include "foundation/hide_game_object_manager.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"

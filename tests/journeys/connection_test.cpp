@@ -2,6 +2,7 @@
 
 #include "engine/core/scenes.h"
 #include "foundation/app_signals.h"
+#include "foundation/enums/login_state.h"
 #include "foundation/hide_game_object_manager.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"

@@ -7,6 +7,7 @@
 #include "events/time_bonus_manager.h"
 #include "foundation/app_signals.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/scene_index.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/setting_info_manager.h"
 #include "foundation/strings/string_manager.h"

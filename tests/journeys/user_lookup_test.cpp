@@ -1,3 +1,4 @@
+#include "foundation/enums/function_method_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "journeys/login_fixture.h"
 #include "lobby/etc/manager_etc.h"

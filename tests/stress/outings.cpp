@@ -5,6 +5,7 @@
 #include "engine/core/scenes.h"
 #include "engine/core/world.h"
 #include "foundation/app_settings.h"
+#include "foundation/enums/function_method_type.h"
 #include "foundation/portraits.h"
 #include "harness/test_tables.h"
 #include "lobby/notices/notice_records.h"

@@ -14,6 +14,7 @@
 #include "engine/core/world.h"
 #include "engine/shell/display.h"
 #include "foundation/app_settings.h"
+#include "foundation/enums/login_state.h"
 #include "foundation/foundation.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/setting_info_manager.h"

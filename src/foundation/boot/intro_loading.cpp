@@ -2,6 +2,7 @@
 
 #include "engine/core/scenes.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/scene_index.h"
 #include "foundation/user_info_manager.h"
 #include "net/web/www_manager.h"
 

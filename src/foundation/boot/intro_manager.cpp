@@ -2,6 +2,8 @@
 
 #include "foundation/boot/boot_plan.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/login_state.h"
+#include "foundation/enums/scene_index.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/user_info_manager.h"
 #include "net/packet_manager.h"

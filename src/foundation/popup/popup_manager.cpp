@@ -4,6 +4,7 @@
 
 #include "engine/core/scenes.h"
 #include "foundation/app_signals.h"
+#include "foundation/enums/scene_index.h"
 #include "foundation/hide_game_object_manager.h"
 #include "foundation/popup/notice_ticker.h"
 #include "foundation/popup/panel_popup.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/runtime_platform.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/services/advertisement_manager.h"
 #include "foundation/strings/string_manager.h"

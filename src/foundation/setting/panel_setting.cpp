@@ -2,6 +2,8 @@
 
 #include "foundation/app_signals.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/login_type.h"
+#include "foundation/enums/scene_index.h"
 #include "foundation/popup/panel_screen_shot.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/services/push_notifications.h"

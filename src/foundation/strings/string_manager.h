@@ -5,11 +5,13 @@
 
 #include "engine/core/signal.h"
 #include "foundation/base_singleton.h"
-#include "foundation/enums/language_type.h"
 #include "foundation/strings/string_number.h"
 #include "ui/text/format.h"
 
 namespace zelk {
+
+// Declared only: what names its enumerators includes it.
+enum class LANGUAGE_TYPE : uint8_t;
 
 // The game's texts in the player's language, and the filters for what players write.
 // A text that the table lacks is empty.
@@ -39,7 +41,7 @@ public:
     Signal<> languageChanged;
 
 private:
-    LANGUAGE_TYPE language_ = LANGUAGE_TYPE::ENGLISH;
+    LANGUAGE_TYPE language_{2};  // ENGLISH
 };
 
 // A text by id or key, as it is stored.

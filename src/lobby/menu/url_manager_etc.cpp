@@ -1,6 +1,7 @@
 #include "lobby/menu/url_manager_etc.h"
 
 #include "foundation/const_values.h"
+#include "foundation/enums/runtime_platform.h"
 #include "foundation/strings/string_manager.h"
 #include "net/web/in_app_browser_bridge.h"
 

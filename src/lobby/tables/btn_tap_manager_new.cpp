@@ -5,6 +5,7 @@
 #include "engine/anim/tween.h"
 #include "engine/core/log.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/node_e_show_table_type.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/protocol/lobby_records.h"
 #include "ui/grid.h"

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "foundation/app_signals.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/scene_index.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"
 #include "foundation/setting_info_manager.h"

@@ -6,6 +6,7 @@
 #include "events/panel_attendance_week.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/client_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "lobby/lobby_event_receiver.h"

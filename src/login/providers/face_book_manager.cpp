@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/gfx/image.h"
 #include "foundation/app_signals.h"
+#include "foundation/enums/login_type.h"
 #include "foundation/user_info_manager.h"
 #include "login/login_flow.h"
 #include "platform/http.h"

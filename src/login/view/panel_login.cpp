@@ -2,6 +2,8 @@
 
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/client_type.h"
+#include "foundation/enums/runtime_platform.h"
 #include "foundation/hide_game_object_manager.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/user_info_manager.h"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "foundation/const_values.h"
+#include "foundation/enums/language_type.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "platform/browser/browser.h"

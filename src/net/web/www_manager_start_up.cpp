@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "foundation/app_settings.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/client_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"
 #include "foundation/services/qv_log_manager.h"

@@ -1,5 +1,6 @@
 #include "profile/protocol/profile_requests.h"
 
+#include "foundation/enums/function_method_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/user_info_manager.h"
 #include "net/send_functions.h"

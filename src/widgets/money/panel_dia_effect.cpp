@@ -1,6 +1,7 @@
 #include "widgets/money/panel_dia_effect.h"
 
 #include "foundation/const_functions.h"
+#include "foundation/enums/language_type.h"
 #include "foundation/strings/string_manager.h"
 #include "ui/layout.h"
 

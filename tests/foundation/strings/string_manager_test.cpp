@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "foundation/enums/language_type.h"
 #include "foundation/strings/string_table.h"
 #include "foundation/strings/word_list.h"
 

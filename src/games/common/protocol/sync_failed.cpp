@@ -1,5 +1,6 @@
 #include "games/common/protocol/sync_failed.h"
 
+#include "foundation/enums/scene_index.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/protocol/baccarat_records.h"
