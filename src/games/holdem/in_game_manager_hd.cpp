@@ -7,6 +7,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"
 #include "foundation/user_info_manager.h"
+#include "games/holdem/model/odds_calc.h"
 #include "games/holdem/protocol/holdem_lobby_records.h"
 #include "lobby/model/room_info_manager.h"
 #include "lobby/model/table_list_manager.h"
@@ -52,7 +53,8 @@ void InGameManager_HD::ClearInGame() {
     OwnTurn_.reset();
     BlindAsked_.reset();
     ShowCardAsked_ = false;
-    IsWinRateAll_Need = false;
+    IsWinRateAll_Need = IsWinRateAll_Showed = false;
+    WinRates_ = {};
     play_.InitAfterGame();
 }
 
@@ -170,6 +172,11 @@ void InGameManager_HD::Receive_LeaveTable(const LeaveTableReply& reply) {
     play_.Reserved_ = 0;
     // Left: nothing of this table may be taken until the next one has been read.
     play_.InGameFinishedSync_ = false;
+    EM_Receive_LeaveTable();
+}
+
+// To another table when a change was asked for, else to the lobby, behind the navigation's block.
+void InGameManager_HD::EM_Receive_LeaveTable() {
     if (const auto navigation = NaviManagerManager::GetInst()) navigation->ShowBlock();
     if (Reserved_TableChange_HD_ == 1) {
         after(kBeforeTableChange, [this] { EM_ChangeTable(); });
@@ -292,7 +299,7 @@ void InGameManager_HD::Receive_ChooseBlind(const SC_HD_CHOOSE_BLIND& ask) {
     if (!isSynced()) return;
     play_.HD_TABLE_STATE_ = BLIND;
     if (ask.SeatIndex_ != ownSeatIndex()) return;
-    if (bAutoBlind_) {
+    if (bBlind_Auto_) {
         SendFunctions::HD_Send_Blind(BlindChoice::Post, ask.BlindType_);
     } else {
         BlindAsked_ = ask;
@@ -311,16 +318,23 @@ void InGameManager_HD::Receive_PocktCard(const SC_HD_POCKETCARD& dealt) {
     play_.TakePocketCards(dealt);
 }
 
+// While every live hand is known, its rates follow each street.
 void InGameManager_HD::Receive_FlopCard(const SC_HD_FLOPCARD& flop) {
-    if (isSynced()) play_.TakeBoard(flop.FlopCards_, FLOP);
+    if (!isSynced()) return;
+    play_.TakeBoard(flop.FlopCards_, FLOP);
+    if (IsWinRateAll_Need) Show_HD_WinRate_All_In(false);
 }
 
 void InGameManager_HD::Receive_TurnCard(const SC_HD_TURNCARD& turn) {
-    if (isSynced()) play_.TakeBoard(turn.TurnCards_, TURN);
+    if (!isSynced()) return;
+    play_.TakeBoard(turn.TurnCards_, TURN);
+    if (IsWinRateAll_Need) Show_HD_WinRate_All_In(false);
 }
 
 void InGameManager_HD::Receive_RiverCard(const SC_HD_RIVERCARD& river) {
-    if (isSynced()) play_.TakeBoard(river.RiverCards_, RIVER);
+    if (!isSynced()) return;
+    play_.TakeBoard(river.RiverCards_, RIVER);
+    if (IsWinRateAll_Need) Show_HD_WinRate_All_In(false);
 }
 
 // Betting
@@ -374,7 +388,73 @@ void InGameManager_HD::Receive_ShowCard(const SC_HD_RST_SHOW_CARD& shown) {
     if (!isSynced()) return;
     play_.TakeShowCard(shown);
     if (shown.SeatIndex_ == ownSeatIndex()) ShowCardAsked_ = false;
-    if (shown.ShowOption_ == HD_SHOW_CARD_OPTION::ALLIN_SHOW) IsWinRateAll_Need = true;
+    if (shown.ShowOption_ == HD_SHOW_CARD_OPTION::ALLIN_SHOW) {
+        IsWinRateAll_Need = true;
+        EM_Check_WinRate_Need();
+    }
+}
+
+void InGameManager_HD::EM_Check_WinRate_Need() {
+    constexpr double kWinRateDelay = 0.5;
+    after(kWinRateDelay, [this] {
+        if (!IsWinRateAll_Showed) Show_HD_WinRate_All_In(true);
+    });
+}
+
+std::string InGameManager_HD::Get_CardNameForWinRate(HD_GAMECARD card) {
+    static constexpr std::array<std::string_view, 4> kSuits{"s", "d", "h", "c"};
+    std::string name;
+    switch (card.Number_) {
+        case 1: name = "a"; break;
+        case 11: name = "j"; break;
+        case 12: name = "q"; break;
+        case 13: name = "k"; break;
+        default: name = std::to_string(card.Number_); break;
+    }
+    if (card.Shape_ < kSuits.size()) name += kSuits[card.Shape_];
+    return name;
+}
+
+void InGameManager_HD::Show_HD_WinRate_All_In(bool IsOnlyHandCard) {
+    std::string board;
+    if (!IsOnlyHandCard) {
+        for (const HD_GAMECARD& card : play_.CommunityCard_) board += Get_CardNameForWinRate(card);
+    }
+    std::vector<std::string> hands(PlayManager_HD::kSeatCount);
+    std::string dead;
+    int live = 0;
+    bool includeOwn = true;
+    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+        const HD_UserInfo* user = play_.GetUserInfo(seat);
+        if (!user || user->CardCount() != 2) continue;
+        const bool own = seat == ownSeatIndex();
+        if (own) {
+            includeOwn = user->PlayState_ != HD_PLAY_STATE::FOLDED &&
+                         (!IsOn_ShowFoldCard || user->PlayState_ != HD_PLAY_STATE::RESULT);
+        }
+        // Two equal cards are the placeholders of a hand nobody has seen.
+        if (user->GameCards_[0] == user->GameCards_[1]) continue;
+        const std::string cards = Get_CardNameForWinRate(user->GameCards_[0]) + Get_CardNameForWinRate(user->GameCards_[1]);
+        if ((own && !includeOwn) || (!own && user->PlayState_ == HD_PLAY_STATE::FOLDED)) {
+            dead += cards;
+        } else {
+            hands[seat] = cards;
+            ++live;
+        }
+    }
+    if (live < 2) return;
+    IsWinRateAll_Showed = true;
+    const std::vector<float> rates = OddsCalc::Holdem_OddsCalc(hands, dead, board);
+    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+        const HD_UserInfo* user = play_.GetUserInfo(seat);
+        using enum HD_PLAY_STATE;
+        const HD_PLAY_STATE state = user ? user->PlayState_ : NONE;
+        const bool inPlay = state == BET || state == BET_DONE || state == ALL_IN ||
+                            (state == RESULT && user->HD_BETTYPE_ != HD_BETTYPE::FOLD);
+        const bool shows = user && (seat != ownSeatIndex() || includeOwn) && inPlay &&
+                           static_cast<size_t>(seat) < rates.size();
+        WinRates_[seat] = shows ? std::optional<float>(rates[seat]) : std::nullopt;
+    }
 }
 
 void InGameManager_HD::Receive_GameResult(const SC_HD_GAME_RESULT& result) {
@@ -395,7 +475,8 @@ void InGameManager_HD::GameResult() {
     if (!pSC_HD_GAME_RESULT_) return;
     const SC_HD_GAME_RESULT result = *std::exchange(pSC_HD_GAME_RESULT_, std::nullopt);
     stopAllRoutines();
-    IsWinRateAll_Need = false;
+    IsWinRateAll_Need = IsWinRateAll_Showed = false;
+    WinRates_ = {};
     payOut(result);
     // The sequence's steps: winners, each pot, money and history, clearing.
     constexpr double kStep = 0.1;

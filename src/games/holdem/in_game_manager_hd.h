@@ -89,11 +89,18 @@ public:
     // The delayed result: pays the pots out as the server divided them, and tells the server when it is over.
     void GameResult();
 
+    // Win rates. A card as the calculator reads it: "as", "10h", "kc".
+    static std::string Get_CardNameForWinRate(HD_GAMECARD card);
+    // The rate of every live hand, when two or more are known; before the board when `IsOnlyHandCard`.
+    void Show_HD_WinRate_All_In(bool IsOnlyHandCard);
+    // After an all-in show: the rates, 0.5 s later, unless they have been shown meanwhile.
+    void EM_Check_WinRate_Need();
+
     // The player's own decisions, from the controls.
     void SendBet(HD_BETTYPE action, int64_t amount);
 
     // The options of the sit-out dialog
-    bool bAutoBlind_ = false;
+    bool bBlind_Auto_ = false;
     bool bFold_Card_Muck_ = false;
     // The buy-in dialog's auto-rebuy amount; 0 is off.
     int64_t AutoBuyInAmount_ = 0;
@@ -117,6 +124,11 @@ public:
     uint8_t Reserved_TableChange_HD_ = 0;
     bool bGamePlayCount_ = false;
     bool IsWinRateAll_Need = false;
+    bool IsWinRateAll_Showed = false;
+    // The own widget's toggle that shows the player's folded cards.
+    bool IsOn_ShowFoldCard = false;
+    // The rate that each seat's widget shows; none where it shows no rate.
+    PerHoldemSeat<std::optional<float>> WinRates_{};
     int64_t GameSeq_ = 0;
     int64_t Old_Chip_ = 0;
     int64_t Rvenue_ = 0;
@@ -133,6 +145,7 @@ private:
     void ClearInGameForReady();
     void GamePlayCount();
     void payOut(const SC_HD_GAME_RESULT& result);
+    void EM_Receive_LeaveTable();
     void EM_ChangeTable();
 
     static constexpr double kResultDelay = 3.5;

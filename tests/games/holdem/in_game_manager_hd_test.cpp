@@ -164,6 +164,40 @@ TEST_F(HoldemController, AnEarlyStartCancelsThePayOut) {
     EXPECT_EQ(play.HD_TABLE_STATE_, BLIND);
 }
 
+TEST(HoldemCardNames, AreWhatTheWinRatesRead) {
+    EXPECT_EQ(InGameManager_HD::Get_CardNameForWinRate(cardsOf("Kc")[0]), "kc");
+    EXPECT_EQ(InGameManager_HD::Get_CardNameForWinRate(cardsOf("2d")[0]), "2d");
+    EXPECT_EQ(InGameManager_HD::Get_CardNameForWinRate(cardsOf("Th")[0]), "10h");
+    EXPECT_EQ(InGameManager_HD::Get_CardNameForWinRate(cardsOf("As")[0]), "as");
+}
+
+// Both all in before the flop: half a second after the cards are shown each hand has its rate, from the hole cards
+// alone; a folded hand is a dead card and shows none.
+TEST_F(HoldemController, AnAllInShowsTheRatesOfTheLiveHands) {
+    startHand();
+    for (const uint8_t seat : {kOther, kMe}) {
+        receive(SC_HD_RST_BET{.SeatIndex_ = seat, .Act_Index_ = HD_BETTYPE::RAISE, .Bet_Chip_ = 4'900, .Left_Chip_ = 0,
+                              .Pot_Chip_ = 9'800});
+    }
+    SC_HD_RST_SHOW_CARD shown{.SeatIndex_ = kOther, .ShowOption_ = HD_SHOW_CARD_OPTION::ALLIN_SHOW};
+    std::ranges::copy(cardsOf("Qh Qs"), shown.PocketCards_[0].Cards_.begin());
+    receive(shown);
+    receive(SC_HD_RST_SHOW_CARD{.SeatIndex_ = kMe, .ShowOption_ = HD_SHOW_CARD_OPTION::ALLIN_SHOW});
+    EXPECT_FALSE(table.IsWinRateAll_Showed);
+    world.run(0.6);
+    ASSERT_TRUE(table.IsWinRateAll_Showed);
+    ASSERT_TRUE(table.WinRates_[kMe] && table.WinRates_[kOther]);
+    // Ace-king against queens is close to a coin toss, the queens ahead.
+    EXPECT_GT(*table.WinRates_[kOther], *table.WinRates_[kMe]);
+    EXPECT_GT(*table.WinRates_[kMe], 40);
+    EXPECT_NEAR(*table.WinRates_[kMe] + *table.WinRates_[kOther], 100, 1);
+
+    SC_HD_FLOPCARD flop;
+    std::ranges::copy(cardsOf("Ah 7c 2d"), flop.FlopCards_.begin());
+    receive(flop);
+    EXPECT_GT(*table.WinRates_[kMe], 80);
+}
+
 TEST_F(HoldemController, OnlyTheOwnBuyInAnswersAFailedReturn) {
     receive(syncOf(WAIT_START));
     receive(SC_HD_RST_SIT_OUT{.SeatIndex_ = kMe});
