@@ -360,8 +360,27 @@ void InGameManager_HD::Receive_Player_Bet(const SC_HD_RST_BET& bet) {
     }
 }
 
-void InGameManager_HD::SendBet(HD_BETTYPE action, int64_t amount) {
+bool InGameManager_HD::RequestSeat(int seat) {
+    if (!PlayManager_HD::hasSeat(seat) || play_.GetSeatTaken(seat)) return false;
+    if (UserInfoManager::Instance().PHBG_Chip_() < play_.MinBuyIn_) return false;
+    if (const auto popups = PopupManager::GetInst()) popups->OnOffWaitCircle(true);
+    SendFunctions::HD_Send_SeatOpen(static_cast<uint8_t>(seat));
+    return true;
+}
+
+void InGameManager_HD::ChooseRaise(float fraction) {
+    play_.Chip_Raise_ = amountAt(play_.Chip_Min_Raise_, play_.Chip_Max_Raise_, play_.BB_, fraction);
+}
+
+void InGameManager_HD::SendBet(HD_BETTYPE action) {
     if (!OwnTurn_) return;
+    int64_t amount = 0;
+    if (action == HD_BETTYPE::CALL) amount = play_.Chip_Call_;
+    if (action == HD_BETTYPE::BET || action == HD_BETTYPE::RAISE) {
+        const int64_t chosen = std::clamp(play_.Chip_Raise_, play_.Chip_Min_Raise_,
+                                          std::max(play_.Chip_Min_Raise_, play_.Chip_Max_Raise_));
+        amount = std::min(chosen, play_.Get_MyCurChip());
+    }
     SendFunctions::HD_Send_Bet(action, amount);
 }
 
@@ -434,7 +453,8 @@ void InGameManager_HD::Show_HD_WinRate_All_In(bool IsOnlyHandCard) {
         }
         // Two equal cards are the placeholders of a hand nobody has seen.
         if (user->GameCards_[0] == user->GameCards_[1]) continue;
-        const std::string cards = Get_CardNameForWinRate(user->GameCards_[0]) + Get_CardNameForWinRate(user->GameCards_[1]);
+        const std::string cards =
+            Get_CardNameForWinRate(user->GameCards_[0]) + Get_CardNameForWinRate(user->GameCards_[1]);
         if ((own && !includeOwn) || (!own && user->PlayState_ == HD_PLAY_STATE::FOLDED)) {
             dead += cards;
         } else {
@@ -451,8 +471,8 @@ void InGameManager_HD::Show_HD_WinRate_All_In(bool IsOnlyHandCard) {
         const HD_PLAY_STATE state = user ? user->PlayState_ : NONE;
         const bool inPlay = state == BET || state == BET_DONE || state == ALL_IN ||
                             (state == RESULT && user->HD_BETTYPE_ != HD_BETTYPE::FOLD);
-        const bool shows = user && (seat != ownSeatIndex() || includeOwn) && inPlay &&
-                           static_cast<size_t>(seat) < rates.size();
+        const bool shows =
+            user && (seat != ownSeatIndex() || includeOwn) && inPlay && static_cast<size_t>(seat) < rates.size();
         WinRates_[seat] = shows ? std::optional<float>(rates[seat]) : std::nullopt;
     }
 }

@@ -96,8 +96,13 @@ public:
     // After an all-in show: the rates, 0.5 s later, unless they have been shown meanwhile.
     void EM_Check_WinRate_Need();
 
-    // The player's own decisions, from the controls.
-    void SendBet(HD_BETTYPE action, int64_t amount);
+    // The player's own decisions, from the controls. An empty seat is asked for only with the room's least buy-in in
+    // the money the player plays for; false otherwise.
+    bool RequestSeat(int seat);
+    // A call adds the call; a bet or raise the chosen raise, within the turn's bounds and never beyond the stack.
+    void SendBet(HD_BETTYPE action);
+    // The raise at that fraction of the slider.
+    void ChooseRaise(float fraction);
 
     // The options of the sit-out dialog
     bool bBlind_Auto_ = false;

@@ -176,7 +176,10 @@ TEST(HoldemCardNames, AreWhatTheWinRatesRead) {
 TEST_F(HoldemController, AnAllInShowsTheRatesOfTheLiveHands) {
     startHand();
     for (const uint8_t seat : {kOther, kMe}) {
-        receive(SC_HD_RST_BET{.SeatIndex_ = seat, .Act_Index_ = HD_BETTYPE::RAISE, .Bet_Chip_ = 4'900, .Left_Chip_ = 0,
+        receive(SC_HD_RST_BET{.SeatIndex_ = seat,
+                              .Act_Index_ = HD_BETTYPE::RAISE,
+                              .Bet_Chip_ = 4'900,
+                              .Left_Chip_ = 0,
                               .Pot_Chip_ = 9'800});
     }
     SC_HD_RST_SHOW_CARD shown{.SeatIndex_ = kOther, .ShowOption_ = HD_SHOW_CARD_OPTION::ALLIN_SHOW};

@@ -189,6 +189,25 @@ TEST(HoldemPotShares, ThePotLessTheRakeIsDividedAmongItsWinners) {
     }
 }
 
+// The slider's amount is whole big blinds within the range: 2,000 to 9,000 at 50% with big blind 200 buys 5,400;
+// 200 to 1,200 at 37% with big blind 50 raises 550.
+TEST(HoldemSlider, ChoosesWholeBigBlindsWithinTheRange) {
+    struct Case {
+        int64_t min, max, step;
+        float fraction;
+        int64_t amount;
+    };
+    for (const Case c : {Case{2'000, 9'000, 200, 0.5f, 5'400},
+                         {200, 1'200, 50, 0.37f, 550},
+                         {200, 1'200, 50, 0, 200},
+                         {200, 1'200, 50, 1, 1'200},
+                         {250, 1'000, 200, 0.01f, 250},
+                         {200, 1'200, 50, 1.7f, 1'200},
+                         {900, 600, 50, 0.5f, 900}}) {
+        EXPECT_EQ(amountAt(c.min, c.max, c.step, c.fraction), c.amount) << c.min << " " << c.fraction;
+    }
+}
+
 TEST_F(HoldemModel, TriedTablesAreForgottenInAnotherRoomOrAtAnEmptyTable) {
     const TableDataInfo_HD a{{{.TableIndex_ = 1, .RoomType_ = 3, .PlayerCount_ = 4}}};
     const TableDataInfo_HD b{{{.TableIndex_ = 2, .RoomType_ = 3, .PlayerCount_ = 2}}};

@@ -419,6 +419,14 @@ void PlayManager_HD::TakeResult(const SC_HD_GAME_RESULT& result) {
     HD_TABLE_STATE_ = HD_TABLE_STATE::RESULT;
 }
 
+int64_t amountAt(int64_t min, int64_t max, int64_t step, float fraction) {
+    if (max <= min) return std::max<int64_t>(min, 0);
+    const float clamped = std::clamp(fraction, 0.0f, 1.0f);
+    int64_t amount = min + static_cast<int64_t>(static_cast<double>(max - min) * clamped);
+    if (step > 0) amount = amount / step * step;
+    return std::clamp(amount, min, max);
+}
+
 PerHoldemSeat<int64_t> potShares(const HD_POT_INFO& pot) {
     PerHoldemSeat<int64_t> shares{};
     const int64_t winners = std::ranges::count_if(pot.Title_, [](uint8_t title) { return title != 0; });

@@ -163,6 +163,10 @@ private:
     std::vector<const TableDataInfo_HD*> List_Rem_InTableIdx;
 };
 
+// The amount at that fraction (0 to 1) of a slider from `min` to `max`, in whole steps of `step` (the big blind) and
+// never outside the range: the buy-in and the raise both choose so.
+int64_t amountAt(int64_t min, int64_t max, int64_t step, float fraction);
+
 // The pot's share of each seat that the result names in `Title_`: what is left after the rake, divided evenly, the
 // odd chips to the first seats. No seat named: nothing is paid.
 PerHoldemSeat<int64_t> potShares(const HD_POT_INFO& pot);
