@@ -73,6 +73,7 @@ public:
         GameSeq_ = sync.GameSeq_;
         afterSync();
         play_.InGameFinishedSync_ = true;
+        showSync(sync);
 
         Old_Chip_ = UserInfoManager::Instance().PHBG_Chip_();
         const auto state = play_.state();
@@ -95,7 +96,7 @@ public:
     // Seats
     void Receive_JoinPlayer(const typename Game::Join& joined) { play_.JoinUser(joined); }
     void Receive_LeavePlayer(const five_seat::LeavePlayer& left) { play_.LeaveUser(left.SeatIndex_); }
-    void Receive_Start_Count(const five_seat::StartCount& /*count*/) {
+    void Receive_Start_Count(const five_seat::StartCount& count) {
         ClearInGame();
         play_.setState(Play::TableState::READY_TIME);
         for (int seat = 0; seat < Play::kSeatCount; ++seat) {
@@ -103,6 +104,7 @@ public:
             play_.ChangeSeatState(seat, five_seat::SeatState::WAIT);
             play_.ChangePlayState(seat, Play::PlayState::NONE);
         }
+        showCountdown(count.LeftCount_);
     }
 
     // A seat has acted. The own fold, with leaving reserved, leaves.
@@ -165,6 +167,10 @@ protected:
     }
     const FAMILY_REGI_INFO& familyAt(int seat) const override { return play_.GetUserInfo(seat).Family_Regi_Info_; }
     void storeOwnChips(int64_t chips) override { play_.SetCurChip(play_.MySeatIndex_, chips); }
+    // The model has taken a sync that it accepted: the scene shows the turn and the timers it names.
+    virtual void showSync(const typename Game::Sync& /*sync*/) {}
+    // The next hand begins in that many seconds.
+    virtual void showCountdown(int /*seconds*/) {}
     // The result has been taken, and the hands are still in the model: the scene shows it.
     virtual void showResult(const typename Game::Result& /*result*/) {}
 

@@ -65,6 +65,9 @@ private:
     void drawCards(int seat);
     void drawStatus(int seat);
     void showResult(const SC_PK_GAME_RESULT& result) override;
+    void showSync(const SC_PK_SYNC_DATA& sync) override;
+    void showCountdown(int seconds) override;
+    Routine countDown(int seconds);
     // The own hand's cards were tapped: the first choice discards, the second shows.
     void OnOwnCard(int index);
     void ShowChooseCardTimer(int seconds);

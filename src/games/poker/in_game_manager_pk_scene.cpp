@@ -146,6 +146,7 @@ void InGameManager_PK::redraw() {
     SetPotMoney(resultShown_ ? shownPot_ : play_.Chip_Pot_);
     InGameControls_PK_->Reserved_Out_Icon(play_.Reserved_);
     const int own = play_.MySeatIndex_;
+    if (state != READY_TIME) view_.hide("OpenTimer");
     view_.show("Label_Standby", state > READY_TIME && state != RESULT && !play_.isGamePlay(own));
     const bool choosing = state == WAIT_CHOOSE_CARD && play_.isGamePlay(own) && !sentOpen_;
     view_.show("Label_ChoosePrompt", choosing);
@@ -265,7 +266,10 @@ void InGameManager_PK::OnOwnCard(int index) {
     if (!card || !card->isKnown()) return;
     playSound(SOUND_NUMBER::CLICK);
     // The server's answer to the discard may come only after both choices; the second press names the shown card.
-    const bool discarded = bChooseCardDraw_ || sentDiscard_.has_value();
+    // After a sync the own play state says which choices were made.
+    const PK_PLAY_STATE choosing = play_.GetPlayState(own);
+    if (choosing == PK_PLAY_STATE::CHOOSE_DONE) return;
+    const bool discarded = sentDiscard_.has_value() || choosing == PK_PLAY_STATE::CHOOSE_CARD_OPEN;
     if (!discarded) {
         sentDiscard_ = *card;
         SendFunctions::PK_Send_ChooseCardDraw(card->Number_, card->Shape_);
@@ -274,6 +278,39 @@ void InGameManager_PK::OnOwnCard(int index) {
         SendFunctions::PK_Send_ChooseCardOpen(card->Number_, card->Shape_);
         ShowChooseCardTimer(0);
     }
+}
+
+// The timers and the turn that the server's table names: the countdown, the own choices, or a seat's turn.
+void InGameManager_PK::showSync(const SC_PK_SYNC_DATA& sync) {
+    InGameControls_PK_->Init();
+    stopSeatTimers();
+    const int own = play_.MySeatIndex_;
+    drawn_.clear();
+    if (sync.TableState_ == READY_TIME) showCountdown(sync.BetLeftTime_);
+    if (sync.TableState_ == WAIT_CHOOSE_CARD && play_.isGamePlay(own)) ShowChooseCardTimer(sync.BetLeftTime_);
+    const int acting = sync.Cur_Act_Index_;
+    if (!play_.GetSeatTaken(acting) || sync.BetLeftTime_ == 0 || play_.GetPlayState(acting) != PK_PLAY_STATE::BET)
+        return;
+    seatWidget(acting).StartTimer(static_cast<float>(sync.BetLeftTime_));
+    if (acting == own) InGameControls_PK_->Buttons_Action(sync.Bet_Amount_, true, play_.GetCurChip(own));
+}
+
+void InGameManager_PK::showCountdown(int seconds) {
+    drawn_.clear();
+    startRoutine(countDown(seconds));
+}
+
+// The last second stays a while, as the server's count does.
+Routine InGameManager_PK::countDown(int seconds) {
+    constexpr double kLastSecond = 2;
+    const Ref<Node> timer = view_.node("OpenTimer");
+    for (int left = seconds; left > 0; --left) {
+        if (play_.state() != READY_TIME) break;
+        timer->setActive(true);
+        view_.at("OpenTimer").setText("Count", std::to_string(left));
+        co_await engine::seconds(left == 1 ? kLastSecond : 1);
+    }
+    timer->setActive(false);
 }
 
 void InGameManager_PK::takeTurn(const SC_PK_CHOOSE_BET& turn) {

@@ -1,0 +1,100 @@
+#include "games/poker/view/in_game_controls_pk.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/scenes.h"
+#include "foundation/foundation_fixture.h"
+#include "foundation/strings/string_manager.h"
+#include "ui/label.h"
+#include "ui/layout.h"
+
+namespace zelk::test {
+namespace {
+
+using five_seat::Action;
+
+constexpr int64_t kNo = -1;
+
+// Prices by action: ante, check, bbing, call, ddadang, half, die.
+five_seat::ActionPrices pricesOf(int64_t check, int64_t bbing, int64_t call, int64_t ddadang, int64_t half,
+                                 int64_t die = 0) {
+    return {kNo, check, bbing, call, ddadang, half, die};
+}
+
+class SevenCardButtons : public WithFoundation {
+protected:
+    SevenCardButtons() { controls.bind(view, reserve); }
+
+    // The shown buttons by name, in the order of the row: top row left to right, then the next.
+    std::vector<std::string> row() const {
+        std::vector<std::pair<Vec3, std::string>> shown;
+        for (const char* name : {"Half", "DDadang", "Call", "BBing", "Check", "Die"}) {
+            for (const Ref<Node>& child : view.node("Action_").childRefs().front()->childRefs()) {
+                if (child->name().ends_with(name) && child->activeSelf()) shown.emplace_back(child->position(), name);
+            }
+        }
+        std::ranges::sort(shown, [](const auto& a, const auto& b) {
+            return a.first.y != b.first.y ? a.first.y > b.first.y : a.first.x < b.first.x;
+        });
+        std::vector<std::string> names;
+        for (const auto& [at, name] : shown) names.push_back(name);
+        return names;
+    }
+    std::string caption(std::string_view button) const {
+        return ui::Layout(view.node(button)).find<ui::Label>("Text")->text();
+    }
+
+    ui::Layout view = ui::Layout::load(scenes().root().createChild(), "poker/game_table");
+    BetReserve reserve;
+    InGameControls_PK& controls = view.root().add<InGameControls_PK>();
+};
+
+TEST_F(SevenCardButtons, OfferWhatTheChipsReachInTheOrderOfTheirNames) {
+    struct Case {
+        const char* what;
+        five_seat::ActionPrices prices;
+        int64_t chips;
+        std::vector<std::string> row;
+    };
+    const std::vector<Case> cases{
+        {"a free call comes before bbing",
+         pricesOf(kNo, 100, 0, 200, 300),
+         10'000,
+         {"Half", "DDadang", "Call", "BBing", "Die"}},
+        {"a priced call after it",
+         pricesOf(kNo, 100, 50, 200, 300),
+         10'000,
+         {"Half", "DDadang", "BBing", "Call", "Die"}},
+        {"a call of all the chips leaves no raise", pricesOf(0, 100, 500, 200, 300), 500, {"Call", "Check", "Die"}},
+        {"a ddadang of all the chips hides half",
+         pricesOf(kNo, 100, 50, 600, 900),
+         600,
+         {"DDadang", "BBing", "Call", "Die"}},
+        {"half no dearer than bbing is not offered",
+         pricesOf(0, 100, kNo, 50, 100),
+         10'000,
+         {"DDadang", "BBing", "Check", "Die"}},
+        {"ddadang no cheaper than half is not offered",
+         pricesOf(0, 100, kNo, 400, 300),
+         10'000,
+         {"Half", "BBing", "Check", "Die"}},
+    };
+    for (const Case& each : cases) {
+        controls.Buttons_Action(each.prices, false, each.chips);
+        EXPECT_EQ(row(), each.row) << each.what;
+    }
+}
+
+TEST_F(SevenCardButtons, NameAllInsAndKeepTheFoldAfterASync) {
+    controls.Buttons_Action(pricesOf(kNo, 100, 500, 200, 300, kNo), false, 500);
+    EXPECT_EQ(row(), std::vector<std::string>{"Call"});
+    EXPECT_EQ(caption("3_Button_Call"), tr(STRING_NUMBER::WORD_ALLIN));
+
+    controls.Buttons_Action(pricesOf(kNo, 100, 50, 600, 900, kNo), true, 600);
+    EXPECT_EQ(caption("5_Button_DDadang"), tr(STRING_NUMBER::WORD_ALLIN));
+    EXPECT_EQ(caption("3_Button_Call"), tr(STRING_NUMBER::WORD_CALL));
+    EXPECT_EQ(row().back(), "Die");
+}
+
+}  // namespace
+}  // namespace zelk::test
