@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/routes.h"
 #include "engine/core/scenes.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/user_info_manager.h"
@@ -31,16 +30,10 @@ protected:
 
     // Every frame so far reaches the controller; the number of results among them.
     int deliver() {
-        static const RouteTable routes = allRoutes();
         int results = 0;
         for (const Frame& frame : ann.receivedFrames()) {
             const auto id = wire::messageIdOf(frame);
-            const auto route = std::ranges::find_if(routes, [&](const Route& each) { return id && each.id == *id; });
-            EXPECT_NE(route, routes.end());
-            if (route == routes.end()) continue;
-            const auto command = route->decode(frame);
-            EXPECT_TRUE(command);
-            if (command) command->execute();
+            EXPECT_TRUE(runOnTheClient(frame)) << (id ? toString(*id) : "?");
             // The lobby's manager, which is not here, takes a bonus into the balance.
             if (id == SC_RECEIVE_BONUS::kId) {
                 const auto bonus = PacketUtil::Deserialize<SC_RECEIVE_BONUS>(frame);

@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "app/routes.h"
 #include "engine/core/scenes.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/user_info_manager.h"
-#include "net/wire/codec.h"
+#include "support/client_routes.h"
 #include "support/playing_cards.h"
 
 namespace zelk::test {
@@ -25,13 +24,7 @@ protected:
 
     template <class Record>
     void receive(const Record& record) {
-        static const RouteTable routes = allRoutes();
-        const Frame frame = zelk::PacketUtil::Serialize(record);
-        const auto route = std::ranges::find_if(routes, [](const Route& each) { return each.id == Record::kId; });
-        ASSERT_NE(route, routes.end());
-        const auto command = route->decode(frame);
-        ASSERT_TRUE(command);
-        command->execute();
+        ASSERT_TRUE(runOnTheClient(record));
     }
 
     static SC_HD_SYNC_DATA syncOf(HD_TABLE_STATE state) {
