@@ -103,6 +103,46 @@ TEST_F(HoldemLoopback, HandAfterHandTheClientsStackIsTheServers) {
     EXPECT_EQ(hands, kHands);
 }
 
+// A pause on the turn: the client forgets the table, asks for it again, and finds the board, the bets, the pot and
+// the turn as the server has them.
+TEST_F(HoldemLoopback, AResumeOnTheTurnBringsTheHandBack) {
+    while (!client.BuyInOffer_) {
+        step();
+        deliver();
+    }
+    ann.send(CS_HD_BUYIN{.BuyInAmount_ = client.BuyInOffer_->min});
+    for (double end = server.timers().now() + 300; server.timers().now() < end;) {
+        step();
+        deliver();
+        if (client.BlindAsked_) {
+            ann.send(CS_HD_BLIND{.Choice_ = BlindChoice::Post, .BlindType_ = client.BlindAsked_->BlindType_});
+            client.BlindAsked_.reset();
+        }
+        if (client.OwnTurn_) {
+            ann.send(CS_HD_BET{.Act_Index_ = client.OwnTurn_->Call_Amount_ == 0 ? HD_BETTYPE::CHECK : HD_BETTYPE::CALL,
+                               .BetChip_ = client.OwnTurn_->Call_Amount_});
+            client.OwnTurn_.reset();
+        }
+        if (table->state() == TURN && table->actor() >= 0 && play.isGamePlay(ann.seat()) && !play.isDie(ann.seat()))
+            break;
+        if (table->state() == RESULT) ann.send(CS_HD_FINISH_ANI{{.State_ = 9}});
+    }
+    ASSERT_EQ(table->state(), TURN);
+    client.resynchronise();
+    EXPECT_FALSE(client.isSynced());
+    EXPECT_EQ(play.GetUserCount(), 0);
+    ann.send(CS_HD_REQ_SYNC{});
+    deliver();
+    EXPECT_TRUE(client.isSynced());
+    EXPECT_EQ(play.HD_TABLE_STATE_, TURN);
+    EXPECT_EQ(play.CommunityCard_.size(), 4u);
+    EXPECT_EQ(play.Get_MyCurChip(), table->stackAt(ann.seat()));
+    EXPECT_EQ(play.GetUserInfo(ann.seat())->CardCount(), 2);
+    EXPECT_FALSE(play.isDie(ann.seat()));
+    EXPECT_GT(play.Chip_Pot_, 0);
+    EXPECT_EQ(client.OwnTurn_.has_value(), table->actor() == ann.seat());
+}
+
 TEST_F(HoldemLoopback, SittingOutAndComingBackWithoutChips) {
     while (!client.BuyInOffer_) {
         step();
