@@ -143,6 +143,27 @@ TEST_F(HoldemModel, AHandSyncKeepsTheLivePlayersInIt) {
     EXPECT_EQ(play.Chip_Max_Raise_, 4'700);
 }
 
+// The hand's name needs both hole cards; an effect comes from three of a kind up, once for each new name.
+TEST_F(HoldemModel, AHandIsNamedOverTheBoard) {
+    HD_UserInfo user;
+    const std::vector<HD_GAMECARD> board = cardsOf("9h 9c 2d");
+    EXPECT_FALSE(user.isPedigree(board));
+    EXPECT_EQ(user.GetPedigreeStr(board), "");
+    user.GameCards_ = cardsOf("9s Kd");
+    ASSERT_TRUE(user.isPedigree(board));
+    EXPECT_EQ(user.GetPedigree(), HandClass::THREE_OF_A_KIND);
+    EXPECT_EQ(user.GetPedigreeEffect(), 3);
+    EXPECT_FALSE(user.Pedigree_.empty());
+    EXPECT_TRUE(user.isPedigreeChange());
+    EXPECT_FALSE(user.isPedigreeChange());
+    user.GameCards_ = cardsOf("As Kd");
+    ASSERT_TRUE(user.isPedigree(board));
+    EXPECT_EQ(user.GetPedigreeEffect(), -1);
+    EXPECT_TRUE(user.isPedigreeChange());
+    user.Clear();
+    EXPECT_TRUE(user.Pedigree_.empty());
+}
+
 TEST_F(HoldemModel, ARefusedBetChangesNothing) {
     seat(4, "me");
     play.Chip_Pot_ = 300;

@@ -22,6 +22,36 @@ void HD_UserInfo::Clear() {
     PlayState_ = HD_PLAY_STATE::NONE;
     HD_BETTYPE_ = HD_BETTYPE::FOLD;
     GameCards_.clear();
+    PokerHand_HD_.Clear();
+    Pedigree_.clear();
+    Pedigree_Old_.clear();
+}
+
+bool HD_UserInfo::isPedigree(std::span<const HD_GAMECARD> board) {
+    if (GameCards_.size() != DEFINE_VAL::HD_POCKET_CARD_COUNT) return false;
+    PokerHand_HD_.Clear();
+    for (const HD_GAMECARD& card : GameCards_) PokerHand_HD_.PutCard(card);
+    for (const HD_GAMECARD& card : board) PokerHand_HD_.PutCard(card);
+    if (!PokerHand_HD_.Estimate()) return false;
+    Pedigree_ = PokerHand_HD_.GetJokboString();
+    return true;
+}
+
+const std::string& HD_UserInfo::GetPedigreeStr(std::span<const HD_GAMECARD> board) {
+    Pedigree_.clear();
+    isPedigree(board);
+    return Pedigree_;
+}
+
+int HD_UserInfo::GetPedigreeEffect() const {
+    const HD_RANK rank = GetPedigree();
+    return rank >= HandClass::THREE_OF_A_KIND && rank < HandClass::COUNT ? static_cast<int>(rank) : -1;
+}
+
+bool HD_UserInfo::isPedigreeChange() {
+    if (Pedigree_ == Pedigree_Old_) return false;
+    Pedigree_Old_ = Pedigree_;
+    return true;
 }
 
 void HD_UserInfo::ChangeCardValue(size_t index, HD_GAMECARD card) {
@@ -29,6 +59,14 @@ void HD_UserInfo::ChangeCardValue(size_t index, HD_GAMECARD card) {
         GameCards_[index] = card;
     } else if (index == GameCards_.size()) {
         GameCards_.push_back(card);
+    }
+}
+
+void PlayManager_HD::DebugUser() const {
+    for (const auto& [id, user] : User_) {
+        log::debug("UserID_ : {}", user.SeatInfo_.UserID_);
+        log::debug("UserName_ : {}", user.SeatInfo_.UserName_);
+        log::debug("SeatIndex_ : {}", user.SeatInfo_.SeatIndex_);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "games/common/model/entered_table.h"
+#include "games/holdem/model/poker_hand_hd.h"
 #include "games/holdem/protocol/holdem_records.h"
 #include "lobby/model/table_list_manager.h"
 
@@ -33,6 +34,9 @@ struct HD_UserInfo {
     HD_SEAT_INFO SeatInfo_{};
     FAMILY_REGI_INFO Family_Regi_Info_{};
     std::vector<HD_GAMECARD> GameCards_;
+    PokerHand_HD PokerHand_HD_;
+    std::string Pedigree_;      // the name of the hand as it stands
+    std::string Pedigree_Old_;  // the name that last played an effect
 
     // The per-hand fields back to their start: no cards, no bets, and FOLD as the last action, so that the player
     // counts as out until the deal or an action says otherwise.
@@ -43,6 +47,16 @@ struct HD_UserInfo {
     void ChangeCardValue(size_t index, HD_GAMECARD card);
     const HD_GAMECARD* GetCard(size_t index) const { return index < GameCards_.size() ? &GameCards_[index] : nullptr; }
     int64_t Get_CurChip() const { return SeatInfo_.CurChip_; }
+
+    // The hand over the board, with exactly two hole cards: false without them or when the cards do not evaluate.
+    bool isPedigree(std::span<const HD_GAMECARD> board);
+    // The hand's name over the board, or empty.
+    const std::string& GetPedigreeStr(std::span<const HD_GAMECARD> board);
+    HD_RANK GetPedigree() const { return PokerHand_HD_.GetHighRank(); }
+    // The hand's class from three of a kind up, which has an effect; -1 below it.
+    int GetPedigreeEffect() const;
+    // Whether the name has changed since the last effect; a change is taken as the new last one.
+    bool isPedigreeChange();
     void Set_CurChip(int64_t chips) { SeatInfo_.CurChip_ = chips; }
 };
 
@@ -103,6 +117,9 @@ public:
     void ChangeSeatState(int seat, HD_SEAT_STATE state);
     void ChangePlayState(int seat, HD_PLAY_STATE state);
     void ChangeAction(int seat, HD_BETTYPE action);
+
+    // Every player, to the debug log.
+    void DebugUser() const;
 
     // Same-IP groups: numbered 1, 2, 3... by their first seat; 0 for a seat in none.
     void Set_IP_Type();
