@@ -13,6 +13,7 @@
 #include "lobby/model/table_list_manager.h"
 #include "lobby/navi_manager_manager.h"
 #include "lobby/protocol/enter_table.h"
+#include "lobby/tables/tried_tables.h"
 
 namespace zelk {
 namespace {
@@ -196,14 +197,23 @@ void InGameManager_HD::EM_ChangeTable() {
     const auto& tables = money == REWARD_TYPE::CHIP_2 ? lists.TableList_HD_Token_ : lists.TableList_HD_;
     std::map<int, TableDataInfo_HD> candidates;
     const bool mayPlayUnlimited = !ConstValues::IsKoreanEdition() || money == REWARD_TYPE::CHIP_2;
+    // The tables tried before this one, by the lobby or by earlier changes, are skipped too.
+    TriedTables& tried = TriedTables::Instance();
+    const std::vector<int>& triedBefore = tried.indexes(GAME_TYPE::HOLDEM);
     for (const auto& [index, table] : tables) {
-        if (table.BetLimit_ != 0 || mayPlayUnlimited) candidates.emplace(index, table);
+        const bool triedAlready = std::ranges::count(triedBefore, index) > 0;
+        if ((table.BetLimit_ != 0 || mayPlayUnlimited) && !triedAlready) candidates.emplace(index, table);
     }
     if (const TableDataInfo_HD* chosen = play_.ChooseChangeTable(candidates, user.SelectTableType_)) {
         const TableDataInfo_HD& listed = tables.at(chosen->TableIndex_);
         SendFunctions::Enter_Table_New(user.GAME_TYPE_(), 1, static_cast<uint8_t>(listed.RoomType_),
                                        static_cast<uint16_t>(listed.TableIndex_));
         play_.Rem_InTableIndex(listed);
+        tried.Rem_InTableIndex(GAME_TYPE::HOLDEM, {.TableIndex_ = listed.TableIndex_,
+                                                   .RoomType_ = listed.RoomType_,
+                                                   .PlayerCount_ = listed.PlayerCount_,
+                                                   .seats = listed.Player_,
+                                                   .BetLimit_ = listed.BetLimit_});
     }
     after(kTableChangeTimeout, [] {
         log::error("방 입장 실패. 로비로 보냄");

@@ -5,7 +5,10 @@
 #include "engine/core/scenes.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/user_info_manager.h"
+#include "lobby/model/table_list_manager.h"
+#include "lobby/tables/tried_tables.h"
 #include "support/client_routes.h"
+#include "support/expected_errors.h"
 #include "support/playing_cards.h"
 
 namespace zelk::test {
@@ -235,6 +238,36 @@ TEST_F(HoldemController, LeavingTheOwnSeatMakesThePlayerAWatcher) {
     opened.UserInfo_[0].UserID_ = "ann";
     receive(opened);
     EXPECT_EQ(table.ownSeatIndex(), -1);
+}
+
+// Among the room's other tables, of 3, 8 and 0 players, a change enters the 8; without an answer the player goes to
+// the lobby, told that the room is full.
+TEST_F(HoldemController, ATableChangeEntersTheFullestTableWithRoom) {
+    UserInfoManager& user = UserInfoManager::Instance();
+    user.SelectTableType_ = 1;
+    user.REWARD_TYPE_PHBG_ = REWARD_TYPE::CHIP;
+    auto& lists = TableListManager::Instance().TableList_HD_;
+    lists.clear();
+    for (const auto [index, players] : {std::pair{1, 5}, {2, 3}, {3, 8}, {4, 0}}) {
+        TableDataInfo_HD listed;
+        listed.TableIndex_ = index;
+        listed.RoomType_ = 1;
+        listed.PlayerCount_ = players;
+        listed.BetLimit_ = 1;
+        lists[index] = listed;
+    }
+    play.TableIndex_ = 1;
+    receive(syncOf(WAIT_START));
+    ASSERT_TRUE(table.mayChangeTable());
+    table.changeTable();
+    receive(SC_HD_RST_LEAVE_TABLE{{.Result_ = 0, .Chip_ = 12'345}});
+    world.run(1.1);
+    ASSERT_FALSE(TriedTables::Instance().indexes(GAME_TYPE::HOLDEM).empty());
+    EXPECT_EQ(TriedTables::Instance().indexes(GAME_TYPE::HOLDEM).back(), 3);
+    world.run(6.5);
+    EXPECT_EQ(takeLoggedErrors(),
+              (std::vector<std::string>{"방 입장 실패. 로비로 보냄", "routine: no scene named Lobby"}));
+    lists.clear();
 }
 
 TEST_F(HoldemController, AnAcceptedLeaveForgetsTheTable) {
