@@ -6,6 +6,7 @@
 #include "games/blackjack_solo/protocol/blackjack_solo_routes.h"
 #include "games/common/protocol/sync_failed.h"
 #include "games/common/protocol/table_routes.h"
+#include "games/gostop/protocol/gostop_routes.h"
 #include "games/holdem/protocol/holdem_routes.h"
 #include "games/poker/protocol/poker_routes.h"
 #include "lobby/etc/manager_etc.h"
@@ -43,6 +44,7 @@ RouteTable allRoutes() {
         pokerRoutes(),
         badugiRoutes(),
         holdemRoutes(),
+        gostopRoutes(),
     };
     // clang-format on
 

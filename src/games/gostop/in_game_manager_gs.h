@@ -1,0 +1,153 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/routine.h"
+#include "games/common/model/entered_table.h"
+#include "games/gostop/model/play_manager_gs.h"
+#include "games/gostop/protocol/send_functions_gs.h"
+#include "games/gostop/robot_gs.h"
+#include "net/active_table.h"
+
+namespace zelk {
+
+// The controller of the Go-Stop table. It is the one receiver of the table's records, from the server's routes or,
+// in a robot game, from the offline engine through the same routes; it keeps the model, the open question with its
+// deadline and the timed steps of a game that need no view: the result's end, the reports of the deal and of the
+// result. The views read the model and the figures below, and set bDrawCards_ while cards move.
+class InGameManager_GS : public ActiveTable {
+public:
+    // A question of the table, while it stands.
+    enum class Question : uint8_t { None, ChooseFirst, DrawCard, ChooseCardTwo, GoStop, Kukssang, Chongtong };
+
+    InGameManager_GS();
+    ~InGameManager_GS() override;
+
+    PlayManager_GS& play() { return play_; }
+    const PlayManager_GS& play() const { return play_; }
+    Robot_GS& robot() { return robot_; }
+    bool isSynced() const { return play_.InGameFinishedSync_; }
+
+    // The lobby's record of the entered table, as the scene starts.
+    void enter(const TableEntry& entry);
+    // Empties the table and asks the server for it.
+    void setUpTable();
+    void InitTable();
+
+    // What the shared layers ask of the open table
+    void ClearInGame() override;
+    void onBackKey() override { OnBTN_Exit(); }
+    LeaveRequest leaveRequest() const override { return &SendFunctions::GS_GoToLobby; }
+    int ownSeatIndex() const override { return isGoStopSeat(play_.MySeatIndex_) ? play_.MySeatIndex_ : -1; }
+    int seatLevel(int seat) const override { return play_.isSeatTaken(seat) ? play_.SeatInfo_[seat].Level_ : 0; }
+    bool isChatOn(int seat) const override { return isGoStopSeat(seat) && play_.ChatOnOff_[seat]; }
+    void setChatOn(int seat, bool on) override {
+        if (isGoStopSeat(seat)) play_.ChatOnOff_[seat] = on;
+    }
+    void Make(const SC_USER_MARK_INGAME& /*record*/) override {}
+    bool mayLeaveNow() const override;
+
+    // The screen side of a seat: 1 for the own seat, 0 for the other; -1 for no seat.
+    int placeOf(int SeatIndex) const;
+    // The deadline of the open question, from the arrival of its record.
+    void Set_GiveSec(uint8_t GiveSec);
+    float Get_GiveSec() const;
+
+    // Seats, sync and leaving
+    void Receive_SyncTable(const SC_GOSTOP_SYNC& sync);
+    void Receive_JoinPlayer(const SC_GOSTOP_JOIN_PLAYER& join);
+    void Receive_LeavePlayer(const SC_GOSTOP_LEAVE_PLAYER& left);
+    void Receive_LeaveTable(const SC_GOSTOP_RST_LEAVE_TABLE& reply);
+    void Receive_OUT_Reserved(const SC_GOSTOP_RST_OUT_RESERVE& reserve);
+    void Receive_Emoticon(const SC_RST_EMOTICON& emoticon);
+    // The exit button: reserves the leave after this game, or takes the reservation back.
+    void OnBTN_Exit();
+
+    // Start and deal
+    void Receive_AskStartGame(const SC_GOSTOP_ASK_START_GAME& ask);
+    void Receive_AskChooseCard(const SC_GOSTOP_ASK_CHOOSE_CARD& ask);
+    void Receive_ChooseFirst(const SC_GOSTOP_RST_CHOOSE_FIRST& chosen);
+    void Receive_FirstAction(const SC_GOSTOP_FIRST_ACTION& first);
+    void Receive_StartGame(const SC_GOSTOP_START_GAME& start);
+    void Receive_CancelStart();
+    // The start button: to the engine in a robot game, else to the server.
+    void OnBTN_GameStart();
+    // The deal has been shown.
+    void FinishDeal();
+
+    // Turns and decisions
+    void Receive_AskDrawCard(const SC_GOSTOP_ASK_DRAW_CARD& ask);
+    void Receive_DrawCard(const SC_GOSTOP_RST_DRAW_CARD& turn);
+    void Receive_DrawCardBonus(const SC_GOSTOP_RST_DRAW_CARD_BONUS& bonus);
+    void Receive_AskChooseCardTwo(const SC_GOSTOP_ASK_CHOOSE_CARD_TWO& ask);
+    void Receive_ChooseCardTwo(const SC_GOSTOP_RST_CHOOSE_CARD_TWO& chosen);
+    void Receive_AskChooseGoStop(const SC_GOSTOP_ASK_CHOOSE_GO_STOP& ask);
+    void Receive_ChooseGoStop(const SC_GOSTOP_RST_CHOOSE_GO_STOP& chosen);
+    void Receive_Shake(const SC_GOSTOP_RST_SHAKE& shake);
+    void Receive_Ask_Choose_Kukssang(const SC_GOSTOP_ASK_CHOOSE_KUKSSANG& ask);
+    void Receive_Choose_Kukssang(const SC_GOSTOP_RST_CHOOSE_KUKSSANG& chosen);
+    void Receive_Ask_Choose_Chongtong(const SC_GOSTOP_ASK_CHOOSE_CHONGTONG& ask);
+    void Receive_Choose_Chongtong(const SC_GOSTOP_RST_CHOOSE_CHONGTONG& chosen);
+    void Receive_First_Fuck(const SC_GOSTOP_RST_FIRST_FUCK& ppeok);
+
+    // Result, missions and auto-play
+    void Receive_GameResult(const SC_GOSTOP_GAME_RESULT& result);
+    void Receive_Mission_Start(const SC_GOSTOP_MISSION_START& start);
+    void Receive_Mission_Update(const SC_GOSTOP_MISSION_UPDATE& update);
+    void Receive_Auto_Play_Status(const SC_GOSTOP_AUTO_PLAY_STATUS& status);
+    // The auto-play panel's button.
+    void StopAutoPlay();
+    // The result window was closed before its time.
+    void CloseResult() { ResultClosed_ = true; }
+
+    // A game in progress, after a sync
+    void Receive_SyncGameData(const SC_GOSTOP_SYNC_GAME& game);
+
+    // The open question: which, for which seat; the own hand takes a play while it is enabled.
+    Question Question_ = Question::None;
+    int QuestionSeat_ = PlayManager_GS::kNoSeat;
+    bool HandEnabled_ = false;
+    std::optional<SC_GOSTOP_ASK_CHOOSE_GO_STOP> AskGoStop_;
+    std::optional<SC_GOSTOP_ASK_CHOOSE_CARD_TWO> AskChooseTwo_;
+    std::optional<SC_GOSTOP_ASK_CHOOSE_CHONGTONG> AskChongtong_;
+    // The first player is being chosen: the cards offered, and those picked so far by seat.
+    uint8_t ChooseCardCount_ = 0;
+    PerGoStopSeat<std::optional<SC_GOSTOP_RST_CHOOSE_FIRST>> ChosenFirst_{};
+
+    // The timed steps: set by the views while cards move; the result waits for them.
+    bool bDrawCards_ = false;
+    bool bGamePlayCount_ = false;
+    // The result window is up; the views show it and may close it early.
+    bool ResultShown_ = false;
+    bool ResultClosed_ = false;
+    // The game resumed by the last sync, for the views to rebuild the table without animation.
+    std::optional<SC_GOSTOP_SYNC_GAME> Resumed_;
+    // The seat widgets' state, by seat: the turn mark and the countdown's end in real seconds (0 when stopped).
+    int TurnSeat_ = PlayManager_GS::kNoSeat;
+    PerGoStopSeat<double> TimerEnds_{};
+
+protected:
+    void update() override;
+    void closeSyncGate() override { play_.InGameFinishedSync_ = false; }
+    void ClearInGameForWaitSync() override;
+    void sendSyncRequest() override { SendFunctions::GS_Send_Req_Sync(); }
+
+private:
+    void ClearInGameForReady();
+    void ResetSeatCounters();
+    void GamePlayCount();
+    void ask(Question question, int SeatIndex, uint8_t seconds);
+    void closeQuestion();
+    void StartTimer(int SeatIndex, float seconds);
+    void StopTimer(int SeatIndex);
+    Routine EM_GameResult(SC_GOSTOP_GAME_RESULT result);
+
+    static constexpr double kBeforeLobby = 0.6;
+
+    PlayManager_GS play_;
+    Robot_GS robot_{*this};
+    double GiveSec_ = 0;
+    RoutineHandle resultRoutine_;
+};
+
+}  // namespace zelk
