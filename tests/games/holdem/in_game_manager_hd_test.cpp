@@ -164,7 +164,9 @@ TEST(HoldemCardNames, AreWhatTheWinRatesRead) {
     EXPECT_EQ(InGameManager_HD::Get_CardNameForWinRate(cardsOf("Kc")[0]), "kc");
     EXPECT_EQ(InGameManager_HD::Get_CardNameForWinRate(cardsOf("2d")[0]), "2d");
     EXPECT_EQ(InGameManager_HD::Get_CardNameForWinRate(cardsOf("Th")[0]), "10h");
-    EXPECT_EQ(InGameManager_HD::Get_CardNameForWinRate(cardsOf("As")[0]), "as");
+    const std::vector<HD_GAMECARD> hand = cardsOf("As Th");
+    EXPECT_EQ(InGameManager_HD::Get_CardNameForWinRate(hand[0]) + InGameManager_HD::Get_CardNameForWinRate(hand[1]),
+              "as10h");
 }
 
 // Both all in before the flop: half a second after the cards are shown each hand has its rate, from the hole cards

@@ -302,7 +302,7 @@ TEST(HoldemRobots, HandAfterHandEveryPotIsDividedToTheChip) {
     ann.send(CS_HD_BUYIN{.BuyInAmount_ = table->room().MinBuyIn_});
     ann.send(CS_HD_SET_AUTOREBUY{.AutoBuyInAmount_ = table->room().MinBuyIn_});
 
-    constexpr int kHands = 30;
+    constexpr int kHands = 100;
     int hands = 0;
     int sidePots = 0;
     for (double end = server.timers().now() + kHands * 300; hands < kHands && server.timers().now() < end;) {
