@@ -25,6 +25,7 @@ void installLossLimit(Server& server);
 void installAdRewards(Server& server);
 void installTutorial(Server& server);
 void installInformation(Server& server);
+void installSlots(Server& server);
 
 void installDomains(Server& server) {
     installStartUp(server);
@@ -49,6 +50,7 @@ void installDomains(Server& server) {
     installAdRewards(server);
     installTutorial(server);
     installInformation(server);
+    installSlots(server);
 }
 
 }  // namespace zelk::practice

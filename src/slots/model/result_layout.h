@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "slots/model/play_state.h"
+#include "slots/model/point_manager.h"
+#include "slots/model/slot_grid.h"
+#include "slots/model/win_totals.h"
+
+// The reel machine's result layout without a screen: it turns the server's win into the 20 symbols of the grid, so that
+// the lines shown add up to what the grid pays, and tells the service what it showed.
+namespace zelk::slots {
+
+// What the spin finish reports.
+struct SpinFinish {
+    int64_t betAmount = 0;
+    int64_t gameSeq = 0;
+    int64_t paid = 0;
+    int64_t unpaid = 0;
+    std::string screenData;
+};
+
+class ResultLayout {
+public:
+    explicit ResultLayout(singletonUser& user = singletonUser::GetInstance(),
+                          singleton_PointManager& points = singleton_PointManager::GetInstance());
+
+    void seed(uint32_t value) { rng_.seed(value); }
+    std::mt19937& random() { return rng_; }
+
+    // Lays out the current result of the win totals.
+    void ControlSharePoint(MainSlotCtrl& totals);
+    // The report of the laid-out grid; empty for a free spin, which sends none. The jackpot's text comes from its pot
+    // pick.
+    std::optional<SpinFinish> Confirm_ControlSharePoint(const MainSlotCtrl& totals,
+                                                        const std::string& jackpotText = "J") const;
+    std::string GetReelResult_toBox_InString() const;
+
+    void ClearReelWinData() { grid_.clear(); }
+    void SetWinWild(int reel, int row) { grid_.at(reel, row).symbol = Constants::Symbol_Wild; }
+    void FORWIN_BoxtoReel(const Str_PointBox& box);
+    int FORWIN_FillUpAndSetWild();
+    void FORWIN_SetResultDisPlay();
+    void SetNoWinResult(bool bonusEvent);
+    void SetWildForNoWin();
+    void SetBonusInReel_ForNoWin(int kind);
+    void NoWin_FakeBonus_Init();
+    static bool ReArrangeArray(std::array<int, kPayingSymbols>& array, int value, int available);
+
+    const SlotGrid& grid() const { return grid_; }
+    SlotGrid& grid() { return grid_; }
+    const STR_WinDisply& winLines() const { return ms_WDisPlay; }
+    int winKind() const { return mb_winkind; }
+    // Chips the grid shows for this spin.
+    int64_t winMoney() const { return ml_WinMoney100_BetTimes; }
+    int64_t jackpotPrizeChips() const { return ml_JackpotPrizeChips; }
+
+private:
+    int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
+    void layOutNoWin();
+    void setBonusMarker(MYSLOT_RESULTTYPE type);
+
+    singletonUser& user_;
+    singleton_PointManager& points_;
+    SlotGrid grid_;
+    STR_WinDisply ms_WDisPlay;
+    STR_BYTERandomArray ms_FakeBonusIndex;
+    int mb_winkind = 0;
+    // The builder placed nothing of a win: the grid shows none and the finish reports it all unpaid.
+    bool mb_unplaced = false;
+    int64_t ml_WinMoney100_BetTimes = 0;
+    int64_t ml_JackpotPrizeChips = 0;
+    std::mt19937 rng_;
+};
+
+}  // namespace zelk::slots

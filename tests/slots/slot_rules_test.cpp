@@ -1,0 +1,275 @@
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "slots/model/result_layout.h"
+
+namespace zelk::test {
+namespace {
+
+using namespace slots;
+
+MyJSon_SpinRequest spinReply(int64_t win, N_SPIN_BONUS_RESULT_TYPE kind = N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL,
+                             int64_t chips = 100000) {
+    MyJSon_SpinRequest reply{.ReqType_ = N_SLOT_REQ_TYPE::SRT_SPIN};
+    reply.Data_ = {.SlotKind_ = N_SLOT_KIND::SK_WILD_CAT,
+                   .SpinBonusType_ = kind,
+                   .BetAmount_ = 999,
+                   .WinAmount_ = win,
+                   .UserInfo_ = {.UserIndex_ = 3, .CurChip_ = chips},
+                   .GameSeq_ = 41};
+    return reply;
+}
+
+singleton_PointManager& tables() {
+    static singleton_PointManager made;
+    static const bool generated = (made.ReQuestMakeStmbolData(), true);
+    (void)generated;
+    return made;
+}
+
+struct Spin : testing::Test {
+    Spin() { user.Update_BetTimes(5); }
+
+    MainSlotCtrl& reply(const MyJSon_SpinRequest& spin) {
+        user.UpdateSpinRQAll(spin);
+        accepted = totals.UpdateSpinRequest();
+        return totals;
+    }
+
+    singletonUser user;
+    MainSlotCtrl totals{user};
+    bool accepted = false;
+};
+
+TEST_F(Spin, TheReplyBecomesTypesAndTotals) {
+    struct Case {
+        int64_t win;
+        N_SPIN_BONUS_RESULT_TYPE kind;
+        MYSLOT_RESULTTYPE type;
+        int64_t points, chips, unpaid;
+    };
+    using K = N_SPIN_BONUS_RESULT_TYPE;
+    using T = MYSLOT_RESULTTYPE;
+    for (const Case& c :
+         {Case{19, K::SSBRT_NORMAL, T::NORMAL, 0, 0, 19}, Case{300, K::SSBRT_NORMAL, T::NORMAL, 30, 1500, 0},
+          Case{410, K::SSBRT_BONUS, T::NORMAL, 41, 2050, 0}, Case{420, K::SSBRT_BONUS, T::BONUSCONFIRM, 42, 2100, 0},
+          Case{1500, K::SSBRT_JACKPOT_MINOR, T::JACKPOT, 150, 7500, 0}}) {
+        reply(spinReply(c.win, c.kind));
+        EXPECT_TRUE(accepted);
+        EXPECT_EQ(totals.Get_SlotResultType(), c.type) << c.win;
+        EXPECT_EQ(totals.Get_WinTotal10_Origin(), c.points) << c.win;
+        EXPECT_EQ(totals.Get_WinTotal100_BetTimes(), c.chips) << c.win;
+        if (c.points == 0) EXPECT_EQ(totals.Get_UnPaid_WinTotal100(), c.unpaid);
+    }
+    // The bonus under 42 points plays as an ordinary win.
+    reply(spinReply(410, N_SPIN_BONUS_RESULT_TYPE::SSBRT_BONUS));
+    EXPECT_TRUE(totals.Check_Need_ServerRequest());
+    reply(spinReply(420, N_SPIN_BONUS_RESULT_TYPE::SSBRT_BONUS));
+    EXPECT_FALSE(totals.Check_Need_ServerRequest());
+
+    reply(spinReply(250000, N_SPIN_BONUS_RESULT_TYPE::SSBRT_JACKPOT_GRAND));
+    EXPECT_EQ(totals.Get_JackPotResult(), MYSLOT_JACKPOTRESULT::GRAND);
+    EXPECT_EQ(user.GetJPotPrize_100(), 250000);
+    user.Update_BetTimes(7);
+    reply(spinReply(15000, N_SPIN_BONUS_RESULT_TYPE::SSBRT_JACKPOT_MAJOR));
+    EXPECT_EQ(user.GetJPotPrize_100_WithBetTimes(), 105000);
+}
+
+TEST_F(Spin, TheClientsBetWinsAndTheUnplacedPointsGoUnpaid) {
+    reply(spinReply(3455));
+    EXPECT_EQ(user.Get_TotlaBetTimes(), 5);  // not the reply's 999
+    EXPECT_EQ(user.Get_GameSeq(), 41);
+    ASSERT_TRUE(totals.UpdateFinal_100BetTimes_And_Extra100(1));
+    EXPECT_EQ(totals.Get_Paid_WinTotal100(), 3440);
+    EXPECT_EQ(totals.Get_UnPaid_WinTotal100(), 15);
+    EXPECT_EQ(totals.Get_WinTotal100_BetTimes(), 3440 * 5);
+    // A plan worth more than the server's win turns the spin normal and changes nothing else.
+    reply(spinReply(420, N_SPIN_BONUS_RESULT_TYPE::SSBRT_BONUS));
+    EXPECT_FALSE(totals.UpdateFinal_100BetTimes_And_Extra100(-1));
+    EXPECT_EQ(totals.Get_SlotResultType(), MYSLOT_RESULTTYPE::NORMAL);
+}
+
+TEST_F(Spin, ARefusedSpinKeepsTheBalanceAndShowsNoWin) {
+    reply(spinReply(3000, N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 50000));
+    ASSERT_TRUE(accepted);
+    MyJSon_SpinRequest failed = spinReply(999, N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 1);
+    failed.Result_ = N_SLOT_REQ_RESULT::SSR_FAILED_MONEY_UNDER;
+    MyJSon_SpinRequest otherType = spinReply(999, N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 1);
+    otherType.ReqType_ = N_SLOT_REQ_TYPE::SRT_USERINFO;
+    MyJSon_SpinRequest otherKind = spinReply(999, N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 1);
+    otherKind.Data_.SlotKind_ = N_SLOT_KIND::SK_JINGLE;
+    for (const auto& refused : {failed, otherType, otherKind}) {
+        reply(refused);
+        EXPECT_FALSE(accepted);
+        EXPECT_TRUE(user.ReceivedRequest());
+        EXPECT_EQ(user.Get_CurChip(), 50000);
+        EXPECT_EQ(totals.Get_WinTotal10_Origin(), 0);
+        EXPECT_EQ(totals.Get_WinTotal100_BetTimes(), 0);
+        EXPECT_EQ(totals.Get_Paid_WinTotal100(), 0);
+    }
+}
+
+TEST(PlayState, BalanceBetAndFinishRules) {
+    singletonUser user;
+    user.Update_BetTimes(30);
+    user.Update_CurChip(2999);
+    EXPECT_FALSE(user.Check_EnoughChip());
+    user.Update_CurChip(3000);
+    EXPECT_TRUE(user.Check_EnoughChip());
+    EXPECT_EQ(user.bet100_to_bet10(19), 1);
+    EXPECT_EQ(user.bet100_to_bet10(-15), -1);
+    EXPECT_EQ(user.bet10_to_betOneHundred(30), 300);
+    EXPECT_EQ(user.GetRefValueArry(6), -1);
+    EXPECT_EQ(user.GetRefValueArry(3), 5);
+    EXPECT_EQ(user.GetReelUpRef(20), 0);
+    EXPECT_EQ(user.GetStartPosY(), 484);
+
+    // A refused user info leaves the service unreached.
+    user.UpdateUserInfoAll({.Result_ = N_SLOT_REQ_RESULT::SSR_FAILED_NO_PW, .Data_ = {7, 99}}, false);
+    EXPECT_FALSE(user.IsServerAccess());
+    EXPECT_EQ(user.Get_CurChip(), 3000);
+    user.UpdateUserInfoAll({.Data_ = {7, 5000}}, false);
+    EXPECT_TRUE(user.IsServerAccess());
+    EXPECT_EQ(user.Get_CurChip(), 5000);
+    EXPECT_EQ(user.updateCurchip_display(), Constants::CurChipState_InstantChange);
+
+    // After a normal game without a win the finish's balance is not taken.
+    user.UpdateSpinRQAll(spinReply(0, N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 2000));
+    user.UpdateUserInfoAll({.Data_ = {7, 9999}}, true);
+    EXPECT_EQ(user.Get_CurChip(), 2000);
+    EXPECT_EQ(user.updateCurchip_display(), Constants::CurChipState_None);
+    // A win takes it, unless it is not positive or the reply is refused.
+    user.UpdateSpinRQAll(spinReply(300, N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 2000));
+    user.UpdateUserInfoAll({.Data_ = {7, 0}}, true);
+    EXPECT_EQ(user.Get_CurChip(), 2000);
+    user.UpdateUserInfoAll({.Result_ = N_SLOT_REQ_RESULT::SSR_FAILED_UNKNOWN, .Data_ = {7, 1}}, true);
+    EXPECT_EQ(user.Get_CurChip(), 2000);
+    EXPECT_TRUE(user.ReceivedRequest());
+    user.UpdateUserInfoAll({.Data_ = {7, 11000}}, true);
+    EXPECT_EQ(user.Get_CurChip(), 11000);
+    EXPECT_EQ(user.updateCurchip_display(), Constants::CurChipState_InCreasingChange);
+    // After a jackpot a balance below one bet is held back.
+    user.UpdateSpinRQAll(spinReply(1500, N_SPIN_BONUS_RESULT_TYPE::SSBRT_JACKPOT_MINOR, 2000));
+    user.UpdateUserInfoAll({.Data_ = {7, 2999}}, true);
+    EXPECT_EQ(user.Get_CurChip(), 2000);
+    EXPECT_EQ(user.receivedWrongChip(), 2999);
+    EXPECT_EQ(user.updateCurchip_display(), Constants::CurChipState_Wrong);
+}
+
+TEST(PlayState, AutoSpinsAndBags) {
+    GameMainData_AutoPlay autoPlay;
+    autoPlay.init();
+    EXPECT_EQ(autoPlay.Get_Temp_AutoSpinCount(), 100);
+    EXPECT_TRUE(autoPlay.Get_TurboSpinState());
+    autoPlay.Set_AutoSpinCount(1);
+    EXPECT_EQ(autoPlay.LessAutoSpinCount(), 0);
+    EXPECT_EQ(autoPlay.LessAutoSpinCount(), 0);
+    EXPECT_EQ(autoPlay.Get_AutoSpinCount(), 0);
+
+    std::mt19937 random(3);
+    STR_BYTERandomArray bag;
+    const std::vector<uint8_t> source{1, 2, 3, 4};
+    bag.Locate(5, &source, random);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(bag.GetCurrentIndex(random), 0);
+    bag.Locate(4, &source, random);
+    for (int pass = 0; pass < 3; ++pass) {
+        std::multiset<uint8_t> seen;
+        for (int i = 0; i < 4; ++i) seen.insert(bag.GetCurrentIndex(random));
+        EXPECT_EQ(seen, (std::multiset<uint8_t>{1, 2, 3, 4}));
+    }
+}
+
+struct Layout : Spin {
+    Layout() { layout.seed(5); }
+
+    std::optional<SpinFinish> play(const MyJSon_SpinRequest& spin) {
+        reply(spin);
+        layout.ControlSharePoint(totals);
+        return layout.Confirm_ControlSharePoint(totals, "J20010");
+    }
+
+    ResultLayout layout{user, tables()};
+};
+
+TEST_F(Layout, ANoWinGridShowsNoLineAndTeasesByTheBag) {
+    int teased = 0;
+    int doubleTeased = 0;
+    for (int spin = 0; spin < 100; ++spin) {
+        const auto finish = play(spinReply(19));
+        ASSERT_TRUE(finish);
+        EXPECT_EQ(finish->paid, 0);
+        EXPECT_EQ(finish->unpaid, 0);
+        ASSERT_EQ(finish->screenData.size(), 21u);
+        EXPECT_EQ(finish->screenData[0], 'N');
+        layout.FORWIN_SetResultDisPlay();
+        EXPECT_EQ(layout.winLines().count, 0);
+        const SlotGrid& grid = layout.grid();
+        const int bonuses = grid.count(Constants::Symbol_Bonus);
+        teased += bonuses > 0;
+        doubleTeased += bonuses == 2;
+        // The first two reels share no line symbol.
+        for (int row = 0; row < 4; ++row) {
+            const int symbol = grid.at(0, row).symbol;
+            if (symbol < Constants::Symbol_Wild) EXPECT_FALSE(grid.reelHas(1, symbol));
+        }
+        EXPECT_EQ(user.GetBonusExistOnFirstReel(), grid.reelHas(0, Constants::Symbol_Bonus) ? 2 : 0);
+    }
+    EXPECT_EQ(teased, 35);
+    EXPECT_EQ(doubleTeased, 8);
+}
+
+TEST_F(Layout, AWinShowsLinesWorthWhatItPays) {
+    const auto finish = play(spinReply(300));
+    ASSERT_TRUE(finish);
+    EXPECT_EQ(layout.winLines().totalpoint, 30);
+    EXPECT_EQ(layout.winMoney(), 1500);
+    EXPECT_EQ(finish->paid, 300);
+    EXPECT_EQ(finish->unpaid, 0);
+    EXPECT_EQ(finish->betAmount, 5);
+    EXPECT_EQ(finish->gameSeq, 41);
+    EXPECT_THAT(finish->screenData, testing::MatchesRegex("N[a-k]{20}"));
+    for (int row = 0; row < 4; ++row) EXPECT_NE(layout.grid().at(0, row).symbol, Constants::Symbol_Wild);
+    EXPECT_EQ(layout.winKind(), 1);
+    for (const auto [win, kind] : {std::pair{2000, 10}, {5000, 20}, {10000, 30}}) {
+        play(spinReply(win));
+        EXPECT_EQ(layout.winKind(), kind);
+        EXPECT_EQ(layout.winLines().totalpoint * 10, totals.Get_Paid_WinTotal100());
+    }
+}
+
+TEST_F(Layout, AJackpotPaysItsPrizeAndANothingPlacedWinGoesUnpaid) {
+    const auto jackpot = play(spinReply(1510, N_SPIN_BONUS_RESULT_TYPE::SSBRT_JACKPOT_MINOR));
+    ASSERT_TRUE(jackpot);
+    EXPECT_EQ(jackpot->paid, 1500);
+    EXPECT_EQ(jackpot->unpaid, 10);
+    EXPECT_EQ(jackpot->screenData, "J20010");
+    EXPECT_EQ(layout.jackpotPrizeChips(), 7500);
+
+    singleton_PointManager empty;
+    ResultLayout bare(user, empty);
+    play(spinReply(3000));
+    reply(spinReply(3070));
+    bare.ControlSharePoint(totals);
+    const auto finish = bare.Confirm_ControlSharePoint(totals);
+    ASSERT_TRUE(finish);
+    EXPECT_EQ(finish->paid, 0);
+    EXPECT_EQ(finish->unpaid, 3070);
+    EXPECT_EQ(bare.winKind(), 0);
+    EXPECT_EQ(bare.winMoney(), 0);
+}
+
+TEST(ResultText, LettersForSymbolsAndTheirEdges) {
+    EXPECT_EQ(symbolLetter(0), 'a');
+    EXPECT_EQ(symbolLetter(10), 'k');
+    EXPECT_EQ(symbolLetter(-1), 'x');
+    EXPECT_EQ(symbolLetter(11), 'z');
+    std::array<int, 9> pool{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_TRUE(ResultLayout::ReArrangeArray(pool, 2, 9));
+    EXPECT_EQ(pool[8], 2);
+    EXPECT_EQ(pool[2], 8);
+    EXPECT_FALSE(ResultLayout::ReArrangeArray(pool, 2, 8));
+}
+
+}  // namespace
+}  // namespace zelk::test

@@ -1,0 +1,136 @@
+#include "practice_server/slots/slot_service.h"
+
+#include <gmock/gmock.h>
+
+#include "practice_server/core/server.h"
+#include "slots/model/result_layout.h"
+#include "slots/protocol/slot_service_client.h"
+#include "support/test_platform.h"
+
+namespace zelk::test {
+namespace {
+
+using namespace slots;
+using practice::SlotService;
+
+class SlotServiceRoundTrip : public testing::Test, public TestPlatform {
+protected:
+    SlotServiceRoundTrip() {
+        tables.ReQuestMakeStmbolData();
+        layout.seed(17);
+        tables.seed(23);
+        const auto credentials = service.enter(account);
+        user.SetUserInfomation(std::to_string(credentials.userIndex), std::to_string(credentials.password), "Tester");
+        EXPECT_TRUE(WebRequest_Test::SetProcUrl(server.web().address() + std::string(SlotService::kPath) + "/"));
+    }
+
+    // Runs the request to its end, the server answering on this thread.
+    void run(Routine routine) {
+        const RoutineHandle handle = startRoutine(owner, std::move(routine));
+        while (handle.running()) {
+            server.poll(0, std::chrono::milliseconds(1));
+            http::client().poll(std::chrono::milliseconds(1));
+            world.step();
+        }
+    }
+
+    // One paid spin the way the reel controller runs it; false when the service refused it.
+    bool spin(int64_t bet) {
+        user.Update_BetTimes(bet);
+        user.Set_RequestState(true, false);
+        run(client.WebRequest_SpinRequest_POST(bet));
+        if (!totals.UpdateSpinRequest()) return false;
+        layout.ControlSharePoint(totals);
+        finish = layout.Confirm_ControlSharePoint(totals);
+        user.Set_RequestState(false, false);
+        if (finish)
+            run(client.WebRequestScreenDataReQuest_POST(bet, finish->gameSeq, finish->paid, finish->unpaid,
+                                                        finish->screenData));
+        return true;
+    }
+
+    practice::Server server{{.seed = 9, .keepRequests = true}};
+    SlotService& service = server.domain<SlotService>();
+    practice::Account& account = server.accounts().create("slot-player", "Tester");
+    Node& owner = world.scenes().root().createChild("MyGame");
+    singletonUser user;
+    singleton_PointManager tables;
+    MainSlotCtrl totals{user};
+    ResultLayout layout{user, tables};
+    WebRequest_Test client{user};
+    std::optional<SpinFinish> finish;
+};
+
+TEST_F(SlotServiceRoundTrip, ABalanceAndASpinTravelAsTheServiceSpeaksThem) {
+    run(client.WebRequest_UserInfoRequest_POST());
+    ASSERT_TRUE(user.IsServerAccess());
+    EXPECT_EQ(user.Get_CurChip(), account.chips);
+
+    const int64_t before = account.chips;
+    service.queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 300});
+    ASSERT_TRUE(spin(5));
+    EXPECT_EQ(layout.winLines().totalpoint, 30);
+    EXPECT_EQ(layout.winMoney(), 1500);
+    EXPECT_EQ(account.chips, before - 500 + 1500);
+    EXPECT_EQ(user.Get_CurChip(), account.chips);
+
+    service.queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 0});
+    ASSERT_TRUE(spin(25));
+    const auto spins = server.web().received(std::string(SlotService::kPath) + "/sp_api/slot_spin");
+    ASSERT_EQ(spins.size(), 2u);
+    EXPECT_EQ(spins.back().field("BetAmount"), "25");
+    EXPECT_EQ(spins.back().field("SlotKind"), "1");
+    const auto finishes = server.web().received(std::string(SlotService::kPath) + "/sp_api/slot_spin_finish");
+    ASSERT_EQ(finishes.size(), 2u);
+    EXPECT_EQ(finishes.back().field("PaidAmount"), "0");
+    EXPECT_EQ(finishes.back().field("LeftAmount"), "0");
+    EXPECT_THAT(finishes.back().field("ScreenData"), testing::MatchesRegex("N[a-k]{20}"));
+
+    // Not enough chips: refused, nothing taken, no finish.
+    account.chips = 2999;
+    EXPECT_FALSE(spin(30));
+    EXPECT_EQ(user.LastSpinResult(), N_SLOT_REQ_RESULT::SSR_FAILED_MONEY_UNDER);
+    EXPECT_EQ(account.chips, 2999);
+    EXPECT_EQ(server.web().received(std::string(SlotService::kPath) + "/sp_api/slot_spin_finish").size(), 2u);
+}
+
+TEST_F(SlotServiceRoundTrip, TheShownBalanceAndLinesFollowTheServerOverManySpins) {
+    run(client.WebRequest_UserInfoRequest_POST());
+    account.chips = 50'000'000;
+    user.Update_CurChip(account.chips);
+    std::map<MYSLOT_RESULTTYPE, int> kinds;
+    const std::array<int64_t, 6> bets{1, 2, 3, 5, 10, 20};
+    for (int game = 0; game < 1000; ++game) {
+        ASSERT_TRUE(spin(bets[game % bets.size()])) << game;
+        ++kinds[totals.Get_SlotResultType()];
+        if (totals.Get_SlotResultType() == MYSLOT_RESULTTYPE::NORMAL) {
+            ASSERT_TRUE(finish);
+            ASSERT_EQ(layout.winLines().totalpoint * 10, finish->paid) << game;
+            ASSERT_EQ(finish->paid + finish->unpaid,
+                      totals.Get_WinTotal100_Origin() > 19 ? totals.Get_WinTotal100_Origin() : 0);
+        }
+        ASSERT_EQ(user.Get_CurChip(), account.chips) << game;
+        ASSERT_FALSE(user.IsServiceFailed());
+    }
+    EXPECT_GT(kinds[MYSLOT_RESULTTYPE::NORMAL], 900);
+}
+
+TEST_F(SlotServiceRoundTrip, AFailedTransferStopsTheMachineAndWrongCredentialsAreRefused) {
+    EXPECT_FALSE(WebRequest_Test::SetProcUrl("file:///etc"));
+    EXPECT_FALSE(WebRequest_Test::SetProcUrl("javascript:alert(1)"));
+    EXPECT_THAT(WebRequest_Test::ProcUrl(), testing::StartsWith("http://127.0.0.1:"));
+
+    user.SetUserInfomation(user.GetUserID(), "1", "Tester");
+    run(client.WebRequest_UserInfoRequest_POST());
+    EXPECT_FALSE(user.IsServerAccess());
+
+    server.web().override("/", practice::WebReply::failure(500));
+    user.Set_RequestState(true, false);
+    run(client.WebRequest_SpinRequest_POST(1));
+    EXPECT_TRUE(user.IsServiceFailed());
+    EXPECT_FALSE(user.waitingRequest());
+    EXPECT_TRUE(client.diagnosticVisible());
+}
+
+}  // namespace
+}  // namespace zelk::test
