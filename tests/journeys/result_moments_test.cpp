@@ -237,6 +237,9 @@ TEST_P(Shots, SoloBlackjackResultMoments) {
     game.waitUntil([&] { return game.sees(tr("BJ_RESULT_WIN")); }, "the word");
     game.wait(0.6);
     shootBoth(game, "moment_blackjack_solo_word");
+    // A blackjack paid 3 to 2, a push and a loss of 2,000 each.
+    game.waitUntil([&] { return game.text("Label_Total_Get_") == "1,000"; }, "the total");
+    shootBoth(game, "moment_blackjack_solo_panel");
     game.waitUntil([] { return !BlackjackGame::table().node().find("Panel_Result_BJ_")->activeSelf(); }, "the payouts");
     shootBoth(game, "moment_blackjack_solo_payouts");
 }

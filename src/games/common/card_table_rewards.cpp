@@ -1,5 +1,3 @@
-#include <algorithm>
-
 // Level-ups, and the money that reaches a table from outside its game.
 #include <algorithm>
 
