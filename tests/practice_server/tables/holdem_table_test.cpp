@@ -257,6 +257,30 @@ TEST_F(HoldemHand, AnAllInShowsBothHandsAndRunsTheBoard) {
     EXPECT_GE(table->stackAt(bob.seat()), room.MinBuyIn_);
 }
 
+// The small blind folds: what nobody matched of the big blind goes back, the winner is asked whether to show, the
+// house keeps nothing before the flop, and a hand not shown stays hidden from the other.
+TEST_F(HoldemHand, AFoldWinIsNotRakedAndNeedNotBeShown) {
+    buyIn(ann, room.MinBuyIn_);
+    buyIn(bob, room.MinBuyIn_);
+    secondsUntil([&] { return table->state() == BLIND; });
+    postBlinds();
+    awaitTurn();
+    TablePeer& folder = at(table->actor());
+    TablePeer& winner = &folder == &ann ? bob : ann;
+    act(HD_BETTYPE::FOLD);
+    secondsUntil(SHOWDOWN);
+    EXPECT_EQ(winner.next<SC_HD_RETURN_OVERBET_CHIP>().ReturnChip_, room.BB_ - room.SB_);
+    EXPECT_EQ(winner.next<SC_HD_CHOOSE_SHOW_CARD>().SeatIndex_, winner.seat());
+    winner.send(CS_HD_SHOW_CARD{.Option_ = HD_SHOW_CARD_OPTION::DONT_SHOW});
+    secondsUntil(RESULT);
+    const auto result = folder.next<SC_HD_GAME_RESULT>();
+    EXPECT_EQ(result.PotInfo_[0].PotChip_, 2 * room.SB_);
+    EXPECT_EQ(result.PotInfo_[0].Rake_, 0);
+    EXPECT_EQ(result.GetChip_[winner.seat()], 2 * room.SB_);
+    EXPECT_TRUE(result.UserCard_[winner.seat()].Cards_[0].isHidden());
+    EXPECT_EQ(table->chipsInPlay(), 2 * room.MinBuyIn_);
+}
+
 TEST_F(HoldemHand, SittingOutAndComingBack) {
     buyIn(ann, room.MinBuyIn_);
     buyIn(bob, room.MinBuyIn_);
