@@ -27,6 +27,7 @@ struct SevenCardTable {
 // only writer: the deal, the choices, the bets and the result change the model here, and the requests that the flow
 // needs without a player's touch are sent from here.
 class InGameControls_PK;
+class SeatInfo_PK;
 
 class InGameManager_PK : public FiveSeatTable<SevenCardTable> {
 public:
@@ -83,6 +84,7 @@ private:
     ui::Layout view_;
     Ref<InGameControls_PK> InGameControls_PK_;
     // By place.
+    std::array<Ref<SeatInfo_PK>, PlayManager_PK::kSeatCount> seats_{};
     std::array<Ref<CardRow>, PlayManager_PK::kSeatCount> hands_{};
     // What was drawn last, to draw again only on a change.
     std::string drawn_;

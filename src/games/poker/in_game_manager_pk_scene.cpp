@@ -10,7 +10,9 @@
 #include "foundation/strings/string_manager.h"
 #include "games/common/view/betting_controls.h"
 #include "games/poker/in_game_manager_pk.h"
+#include "games/poker/model/poker_hand_pk.h"
 #include "games/poker/view/in_game_controls_pk.h"
+#include "games/poker/view/seat_info_pk.h"
 #include "lobby/model/room_info_manager.h"
 #include "ui/sprite.h"
 
@@ -42,6 +44,20 @@ std::optional<STRING_NUMBER> wordOf(Action action) {
     }
 }
 
+// The best five of what a hand shows; nothing below four cards.
+std::optional<PokerHand_PK> handOf(const std::vector<PK_GAMECARD>& cards) {
+    constexpr size_t kFewest = 4;
+    PokerHand_PK hand;
+    size_t known = 0;
+    for (const PK_GAMECARD& card : cards) {
+        if (!card.isKnown()) continue;
+        hand.PutCard(card);
+        ++known;
+    }
+    if (known < kFewest || !hand.Estimate()) return std::nullopt;
+    return hand;
+}
+
 bool offersAnyCall() {
     const CLIENT_TYPE edition = ConstValues::CLIENT_TYPE_;
     return edition != CLIENT_TYPE::KOREAN && edition != CLIENT_TYPE::Pastrel && edition != CLIENT_TYPE::Vorrik;
@@ -64,6 +80,9 @@ void InGameManager_PK::awake() {
         hands_.at(place)->bind(row, place == kOwnPlace ? kOwnStep : kOtherStep);
     }
     hands_.at(kOwnPlace)->tapped.connect(this, &InGameManager_PK::OnOwnCard);
+    for (int place = 0; place < PlayManager_PK::kSeatCount; ++place) {
+        seats_.at(place) = view_.node(fmt::format("Seat_{}", place)).add<SeatInfo_PK>();
+    }
     InGameControls_PK_ = view_.root().add<InGameControls_PK>();
     InGameControls_PK_->bind(view_, reserve_);
     bindTableShortcuts(view_, *this, false);
@@ -163,7 +182,7 @@ void InGameManager_PK::redraw() {
         const bool taken = play_.GetSeatTaken(seat);
         SeatInfo& widget = seatWidget(seat);
         if (!taken) {
-            if (widget.node().activeSelf()) widget.LeaveSeat();
+            if (widget.node().activeSelf()) seats_.at(placeOf(seat))->LeaveSeat_PK();
             hands_.at(placeOf(seat))->clear();
             view_.hide(fmt::format("Status_{}", placeOf(seat)));
             continue;
@@ -174,8 +193,12 @@ void InGameManager_PK::redraw() {
         if (!resultShown_ && !(play_.isOwnSeat(seat) && showsOwnHandName)) widget.SetPedigreeText("");
     }
     if (showsOwnHandName) {
-        PK_UserInfo hand = mine;
-        ownWidget().SetPedigreeText(hand.GetPedigreeStr());
+        const auto hand = handOf(mine.GetCardList());
+        if (hand) {
+            seats_.at(kOwnPlace)->SetPedigreeText_PK(*hand);
+        } else {
+            ownWidget().SetPedigreeText("");
+        }
     }
     for (int place = 0; place < PlayManager_PK::kSeatCount; ++place) {
         const int seat = ConstFunctions::screenPlace(place, kOwnPlace, PlayManager_PK::kSeatCount, own);
@@ -361,18 +384,15 @@ void InGameManager_PK::showResult(const SC_PK_GAME_RESULT& result) {
     for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
         shownHands_.at(seat) = play_.GetUserInfo(seat).GetCardList();
         if (!play_.GetSeatTaken(seat)) continue;
-        SeatInfo& widget = seatWidget(seat);
-        if (result.Rank_[seat] != 0) {
-            PK_UserInfo hand = play_.GetUserInfo(seat);
-            widget.SetPedigreeText(hand.GetPedigreeStr());
+        SeatInfo_PK& widget = *seats_.at(placeOf(seat));
+        const auto hand = result.Rank_[seat] != 0 ? handOf(shownHands_.at(seat)) : std::nullopt;
+        if (hand) {
+            widget.SetPedigreeText_PK(*hand);
         } else {
             widget.SetPedigreeText("");
         }
-        if (result.GetChip_[seat] >= 1) {
-            floatOverSeat(seat, "+ " + ConstFunctions::GetChipsString(result.GetChip_[seat]), "gold");
-        } else if (result.BetChip_[seat] > 0) {
-            floatOverSeat(seat, "- " + ConstFunctions::GetChipsString(result.BetChip_[seat]), "banker");
-        }
+        if (play_.isGamePlay(seat)) widget.SetResultChipText(result.BetChip_[seat], result.GetChip_[seat]);
+        if (result.Rank_[seat] == 1) widget.PlayWinner();
     }
     drawn_.clear();
 }

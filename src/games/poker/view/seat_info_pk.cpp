@@ -1,0 +1,148 @@
+#include "games/poker/view/seat_info_pk.h"
+
+#include <fmt/format.h>
+
+#include "engine/anim/tween.h"
+#include "foundation/const_functions.h"
+#include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "games/common/model/poker_hand.h"
+#include "ui/label.h"
+#include "ui/layout.h"
+
+namespace zelk {
+namespace {
+
+// The player's own rises beside the picture, the others' under the name plate, clear of the cards.
+constexpr Vec3 kOwnFrom{330, -10, 0};
+constexpr Vec3 kOtherFrom{0, -210, 0};
+constexpr float kOwnRise = 110;
+constexpr float kOtherRise = 60;
+constexpr float kRiseSeconds = 2.5f;
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kLeftAt = 70;
+constexpr double kParticleAfter = 1;
+constexpr double kWinnerSeconds = 2;
+
+}  // namespace
+
+std::string SeatInfo_PK::GetCardNumberString_PK(uint8_t number) {
+    constexpr uint8_t kTen = 10;
+    switch (number) {
+        case 1:
+        case PlayingCard::kHighAce: return "A";
+        case 11: return "J";
+        case 12: return "Q";
+        case PlayingCard::kKing: return "K";
+        default: return number >= 2 && number <= kTen ? std::to_string(number) : std::string();
+    }
+}
+
+void SeatInfo_PK::JokboString(const PokerHandRank& rank, std::string& cpPedigree, std::string& str_First) {
+    constexpr uint8_t kFive = 5;
+    if (rank.m_major_rank >= HandClass::COUNT) return;
+    const std::string first = GetCardNumberString_PK(rank.m_minor_rank1);
+    const std::string second = GetCardNumberString_PK(rank.m_minor_rank2);
+    const bool aceLeads = rank.m_minor_rank1 == PlayingCard::kHighAce;
+    cpPedigree = tr(STRING_NUMBER::WORD_HIGH_CARD + static_cast<int>(rank.m_major_rank));
+    switch (rank.m_major_rank) {
+        case HandClass::TWO_PAIR:
+        case HandClass::FULL_HOUSE: str_First = fmt::format("{},{} ", first, second); break;
+        case HandClass::STRAIGHT:
+            if (aceLeads && rank.m_minor_rank2 == PlayingCard::kKing) {
+                str_First = "A ";
+            } else if (aceLeads && rank.m_minor_rank2 == kFive) {
+                str_First = tr(STRING_NUMBER::WORD_BACK_PEDIGREE) + " ";
+            } else {
+                str_First = first + " ";
+            }
+            break;
+        case HandClass::STRAIGHT_FLUSH:
+            str_First = aceLeads ? tr(STRING_NUMBER::WORD_BACK_PEDIGREE) + " " : first + " ";
+            break;
+        case HandClass::ROYAL_STRAIGHT_FLUSH: str_First.clear(); break;
+        default: str_First = first + " "; break;
+    }
+}
+
+// The winner's ring pulses round the picture.
+constexpr std::string_view kWinnerRing = R"(<layout>
+  <node name="Winner_Animator_" active="false">
+    <sprite src="kit/ring_gold" size="164 164" additive="true">
+      <tween property="scale" from="1" to="1.18" duration="0.45" ease="in-out" repeat="ping-pong"/>
+    </sprite>
+    <sprite src="kit/glow_frame" size="220 220" additive="true" alpha="0.7"/>
+  </node>
+</layout>)";
+
+void SeatInfo_PK::awake() {
+    SeatInfo::awake();
+    Node& body = node().find("Body") ? *node().find("Body") : node();
+    Winner_Animator_ = ui::Layout::parse(body, kWinnerRing).find("Winner_Animator_");
+}
+
+void SeatInfo_PK::SetPedigreeText_PK(const PokerHand& hand) {
+    std::string name;
+    std::string first;
+    JokboString(hand.m_high_rank, name, first);
+    SetPedigreeText(name.empty() ? std::string() : first + name);
+}
+
+void SeatInfo_PK::SetResultChipText(int64_t BetChip, int64_t GetChip) {
+    if (!Label_ResultChip_) return;
+    Node& label = Label_ResultChip_->node();
+    engine::stopTweens(label);
+    label.setActive(true);
+    label.setAlpha(1);
+    const Vec3 from = isOwnSeat() ? kOwnFrom : kOtherFrom;
+    const Vec3 to = from + Vec3(0, isOwnSeat() ? kOwnRise : kOtherRise, 0);
+    label.setPosition(from);
+    auto& paint = Label_ResultChip_->effects;
+    if (GetChip >= 1) {
+        paint.gradientTop = Color::bytes(255, 132, 0);
+        paint.gradientBottom = Color::bytes(251, 255, 0);
+        Label_ResultChip_->setText("+ " + ConstFunctions::GetChipsString(GetChip));
+        set_bAllin(false);
+    } else if (BetChip > 0) {
+        paint.gradientTop = Color::bytes(255, 0, 206);
+        paint.gradientBottom = Color::bytes(251, 0, 5);
+        Label_ResultChip_->setText("- " + ConstFunctions::GetChipsString(BetChip));
+    } else {
+        Label_ResultChip_->setText("");
+        return;
+    }
+    engine::tweenPosition(label, to, kRiseSeconds).then(*this, [this] {
+        if (!Label_ResultChip_) return;
+        Node& rising = Label_ResultChip_->node();
+        engine::tweenAlpha(rising, 0, kFadeSeconds).then(*this, [this] { Label_ResultChip_->node().setActive(false); });
+    });
+}
+
+void SeatInfo_PK::PlayWinner() {
+    if (!Winner_Animator_) return;
+    Winner_Animator_->setActive(true);
+    winner_ = startRoutine([](SeatInfo_PK& seat) -> Routine {
+        co_await seconds(kParticleAfter);
+        playSound(SOUND_NUMBER::LEVEL_UP);
+        co_await seconds(kWinnerSeconds);
+        seat.WinnerClear();
+    }(*this));
+}
+
+void SeatInfo_PK::WinnerClear() {
+    if (Winner_Animator_) Winner_Animator_->setActive(false);
+}
+
+void SeatInfo_PK::LeaveSeat_PK() {
+    WinnerClear();
+    if (Label_ResultChip_) {
+        Node& label = Label_ResultChip_->node();
+        engine::stopTweens(label);
+        Label_ResultChip_->effects.gradientTop = Label_ResultChip_->effects.gradientBottom = Color{};
+        label.setPosition(Vec3(0, kLeftAt, 0));
+        label.setActive(false);
+    }
+    LeaveSeat();
+}
+
+}  // namespace zelk
