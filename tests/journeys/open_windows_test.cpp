@@ -11,6 +11,8 @@
 #include "lobby/menu/panel_user_memo.h"
 #include "lobby/notices/panel_web_view.h"
 #include "lobby/top_bar/panel_item_navigation.h"
+#include "lobby/tutorial/panel_tutorial_new.h"
+#include "login/app_move/panel_app_move_app_down.h"
 #include "login/app_move/panel_app_move_req.h"
 #include "login/view/panel_change_password.h"
 #include "profile/panel_user_info_manager.h"
@@ -72,6 +74,8 @@ TEST(OpenWindows, EachCountsAsOpenAndTheBackKeyAndClearingCloseIt) {
     openAndClose<Panel_LossLimit>(game);
     openAndClose<Panel_NewGame>(game);
     openAndClose<Panel_ItemNavigation>(game);
+    openAndClose<Panel_Tutorial_NEW>(game);
+    openAndClose<Panel_AppMove_AppDown>(game);
 }
 
 }  // namespace
