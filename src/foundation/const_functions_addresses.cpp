@@ -4,6 +4,7 @@
 #include "foundation/const_values.h"
 #include "foundation/setting_info_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "platform/device.h"
 #include "platform/url.h"

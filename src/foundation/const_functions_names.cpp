@@ -7,6 +7,7 @@
 #include "foundation/const_values.h"
 #include "foundation/enums/card_shape.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 
 namespace zelk::ConstFunctions {
 namespace {

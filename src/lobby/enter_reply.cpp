@@ -6,6 +6,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "games/common/model/table_money.h"
 #include "lobby/lobby_event_receiver.h"

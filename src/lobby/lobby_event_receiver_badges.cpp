@@ -11,6 +11,7 @@
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "lobby/amount_text.h"
 #include "lobby/dock_row.h"
 #include "lobby/etc/manager_etc.h"

@@ -12,6 +12,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/lobby_event_receiver.h"
 #include "login/view/panel_login.h"

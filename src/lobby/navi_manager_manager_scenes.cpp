@@ -11,6 +11,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/model/table_list_manager.h"
 #include "lobby/navi_manager_manager.h"

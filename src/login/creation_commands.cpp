@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "login/login_flow.h"
 #include "login/login_routes.h"

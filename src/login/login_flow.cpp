@@ -3,6 +3,7 @@
 #include "foundation/app_signals.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "login/view/panel_login.h"
 #include "net/packet_manager.h"

@@ -1,6 +1,7 @@
 #include "login/typed_text.h"
 
 #include "foundation/const_functions.h"
+#include "foundation/strings/string_number.h"
 #include "login/login_flow.h"
 #include "ui/input.h"
 #include "ui/text/trimmed.h"

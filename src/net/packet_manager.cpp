@@ -8,6 +8,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/services/qv_log_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "net/active_table.h"
 #include "net/async_socket.h"

@@ -1,6 +1,7 @@
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "net/packet_manager.h"
 #include "net/web/www_manager.h"
 #include "platform/device.h"

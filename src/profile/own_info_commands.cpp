@@ -3,6 +3,7 @@
 #include "foundation/app_signals.h"
 #include "foundation/const_functions.h"
 #include "foundation/popup/tell.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "net/command.h"
 #include "profile/profile_routes.h"

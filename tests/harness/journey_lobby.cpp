@@ -3,6 +3,7 @@
 #include "foundation/hide_game_object_manager.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
 #include "harness/test_tables.h"

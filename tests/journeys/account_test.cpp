@@ -1,5 +1,6 @@
 #include "engine/core/scenes.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/strings/string_number.h"
 #include "journeys/login_fixture.h"
 #include "journeys/shots.h"
 #include "login/app_move/app_move_manager.h"

@@ -4,6 +4,7 @@
 
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "journeys/baccarat_game.h"
 
 namespace zelk::test {

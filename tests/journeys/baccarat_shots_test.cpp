@@ -1,4 +1,5 @@
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "journeys/baccarat_game.h"
 #include "journeys/shots.h"
 

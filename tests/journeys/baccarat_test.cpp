@@ -5,6 +5,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "games/baccarat/view/bend_card.h"
 #include "journeys/baccarat_game.h"
 #include "profile/history/history_info_manager.h"

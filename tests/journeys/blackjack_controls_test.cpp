@@ -4,6 +4,7 @@
 
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "games/blackjack/protocol/blackjack_records.h"
 #include "games/blackjack/view/card_base_bj.h"
 #include "games/blackjack/view/panel_effect_shuffle.h"

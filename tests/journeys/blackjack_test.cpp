@@ -4,6 +4,7 @@
 #include "foundation/const_functions.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "games/blackjack/model/score_info_manager_bj.h"
 #include "games/blackjack/protocol/blackjack_records.h"

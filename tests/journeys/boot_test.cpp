@@ -7,6 +7,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/resource_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
 #include "journeys/shots.h"

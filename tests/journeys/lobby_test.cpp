@@ -11,6 +11,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/setting_info_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"

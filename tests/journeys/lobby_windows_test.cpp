@@ -3,6 +3,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/services/ad_networks.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "journeys/shots.h"
 #include "lobby/carousel/panel_game_select_new.h"

@@ -1,5 +1,6 @@
 #include "foundation/app_settings.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/strings/string_number.h"
 #include "journeys/login_fixture.h"
 #include "journeys/shots.h"
 #include "login/protocol/login_records.h"

@@ -5,6 +5,7 @@
 #include "engine/core/scenes.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "journeys/baccarat_game.h"
 #include "net/login_request_list.h"
 

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "games/baccarat/in_game_manager.h"
 #include "games/blackjack/protocol/blackjack_records.h"
 #include "journeys/baccarat_game.h"

@@ -3,6 +3,7 @@
 #include "engine/core/scenes.h"
 #include "foundation/enums/node_e_show_table_type.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "journeys/shots.h"
 #include "lobby/lobby_event_receiver.h"

@@ -1,5 +1,6 @@
 #include "foundation/enums/function_method_type.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/strings/string_number.h"
 #include "journeys/login_fixture.h"
 #include "lobby/etc/manager_etc.h"
 #include "net/web/www_manager.h"

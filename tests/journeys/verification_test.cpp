@@ -1,5 +1,6 @@
 #include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/strings/string_number.h"
 #include "journeys/login_fixture.h"
 #include "journeys/shots.h"
 #include "login/auth/auth_manager.h"

@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "net/async_socket.h"
 #include "platform/credentials.h"
 #include "stress/outings.h"

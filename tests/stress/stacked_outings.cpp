@@ -2,6 +2,7 @@
 // split and a double, a shuffle that the player asks for in the middle of the shoe, and the end of the shoe.
 
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "games/baccarat/model/play_manager.h"
 #include "harness/test_tables.h"
 #include "journeys/baccarat_game.h"

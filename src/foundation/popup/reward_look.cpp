@@ -4,6 +4,7 @@
 #include "foundation/const_values.h"
 #include "foundation/resource_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 
 namespace zelk {
 

@@ -6,6 +6,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/services/advertisement_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "platform/outside_services.h"
 

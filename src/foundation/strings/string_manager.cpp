@@ -6,6 +6,7 @@
 
 #include "engine/core/paths.h"
 #include "foundation/enums/language_type.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/strings/string_table.h"
 #include "foundation/strings/word_list.h"
 

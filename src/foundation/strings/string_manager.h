@@ -5,13 +5,14 @@
 
 #include "engine/core/signal.h"
 #include "foundation/base_singleton.h"
-#include "foundation/strings/string_number.h"
 #include "ui/text/format.h"
 
 namespace zelk {
 
 // Declared only: what names its enumerators includes it.
 enum class LANGUAGE_TYPE : uint8_t;
+// The ids are declared only, so that a new text recompiles what names an id and not every user of the table.
+enum class STRING_NUMBER : int;
 
 // The game's texts in the player's language, and the filters for what players write.
 // A text that the table lacks is empty.

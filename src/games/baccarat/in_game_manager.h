@@ -5,13 +5,14 @@
 
 #include "foundation/enums/game_layer.h"
 #include "foundation/sounds/sound_number.h"
-#include "foundation/strings/string_number.h"
 #include "games/baccarat/model/play_manager.h"
 #include "games/baccarat/protocol/baccarat_lobby_records.h"
 #include "games/baccarat/view/table_host.h"
 #include "games/common/banked_table.h"
 
 namespace zelk {
+
+enum class STRING_NUMBER : int;
 
 class BaseCard;
 class CardAnimation;

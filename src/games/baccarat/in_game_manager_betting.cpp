@@ -5,6 +5,7 @@
 #include "foundation/services/qv_log_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/protocol/baccarat_requests.h"

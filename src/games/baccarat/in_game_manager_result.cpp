@@ -5,6 +5,7 @@
 #include "foundation/const_functions.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/model/baccarat_score.h"

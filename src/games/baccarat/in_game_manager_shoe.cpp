@@ -8,6 +8,7 @@
 #include "foundation/services/qv_log_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/model/baccarat_score.h"
 #include "games/baccarat/view/card_maker.h"

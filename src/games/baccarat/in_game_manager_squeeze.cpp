@@ -7,6 +7,7 @@
 #include "foundation/enums/card_open_type.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/model/baccarat_score.h"
 #include "games/baccarat/model/card_phases.h"

@@ -3,12 +3,13 @@
 #include <functional>
 #include <optional>
 
-#include "foundation/strings/string_number.h"
 #include "games/blackjack/model/blackjack_model.h"
 #include "games/blackjack/protocol/blackjack_lobby_records.h"
 #include "games/common/banked_table.h"
 
 namespace zelk {
+
+enum class STRING_NUMBER : int;
 
 class CardAnimator_BJ;
 class InGameControls_BJ;

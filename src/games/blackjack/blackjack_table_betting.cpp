@@ -3,6 +3,7 @@
 #include "foundation/popup/tell.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "games/blackjack/blackjack_table.h"
 #include "games/blackjack/view/in_game_controls_bj.h"
 #include "games/blackjack/view/in_game_ui_bj.h"

@@ -7,6 +7,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "games/blackjack/blackjack_table.h"
 #include "games/blackjack/view/card_animator_bj.h"
 #include "games/blackjack/view/in_game_ui_bj.h"

@@ -5,6 +5,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "lobby/navi_manager_manager.h"
 #include "social/invite_manager.h"
 #include "ui/label.h"

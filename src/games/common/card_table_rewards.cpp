@@ -9,6 +9,7 @@
 #include "foundation/resource_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "games/common/card_table.h"
 #include "lobby/etc/etc_records.h"

@@ -6,6 +6,7 @@
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "games/holdem/model/odds_calc.h"
 #include "games/holdem/protocol/holdem_lobby_records.h"

@@ -4,6 +4,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/setting_info_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "lobby/lobby_event_receiver.h"
 #include "ui/text/trimmed.h"
 

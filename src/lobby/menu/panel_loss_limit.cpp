@@ -6,6 +6,7 @@
 #include "foundation/popup/tell.h"
 #include "foundation/resource_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/amount_text.h"
 #include "net/web/www_manager.h"

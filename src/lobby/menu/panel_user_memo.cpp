@@ -4,6 +4,7 @@
 #include "foundation/const_values.h"
 #include "foundation/popup/tell.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "lobby/menu/user_memo_records.h"
 #include "net/send_functions.h"
 #include "ui/layout.h"

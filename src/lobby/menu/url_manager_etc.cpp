@@ -3,6 +3,7 @@
 #include "foundation/const_values.h"
 #include "foundation/enums/runtime_platform.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "net/web/in_app_browser_bridge.h"
 
 namespace zelk {

@@ -3,6 +3,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/notices/notice_info_manager.h"

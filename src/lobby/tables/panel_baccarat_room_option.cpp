@@ -3,6 +3,7 @@
 #include "foundation/setting_info_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "lobby/tables/room_catalog.h"
 #include "ui/toggle.h"
 

@@ -4,6 +4,7 @@
 
 #include "foundation/enums/game_type.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "lobby/tables/room_catalog.h"
 #include "ui/text/format.h"
 

@@ -6,6 +6,7 @@
 #include "foundation/const_values.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "ui/text/format.h"
 #include "ui/toggle.h"
 

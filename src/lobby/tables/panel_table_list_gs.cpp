@@ -5,6 +5,7 @@
 #include "foundation/const_functions.h"
 #include "foundation/setting_info_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/etc/manager_etc.h"
 #include "lobby/model/room_info_manager.h"

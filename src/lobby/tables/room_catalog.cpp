@@ -3,6 +3,7 @@
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/model/room_info_manager.h"
 #include "lobby/model/table_list_manager.h"

@@ -4,6 +4,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/navi_manager_manager.h"
 #include "lobby/protocol/enter_table.h"

@@ -7,6 +7,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/protocol/baccarat_lobby_records.h"
 #include "games/blackjack/protocol/blackjack_lobby_records.h"

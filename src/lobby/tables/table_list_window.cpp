@@ -2,6 +2,7 @@
 
 #include "foundation/const_functions.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/tables/room_catalog.h"
 #include "lobby/tables/table_entry.h"

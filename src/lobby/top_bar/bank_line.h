@@ -4,6 +4,7 @@
 
 #include "foundation/const_functions.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "purchase/bank_manager.h"
 #include "ui/layout.h"
 

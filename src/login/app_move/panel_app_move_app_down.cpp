@@ -9,6 +9,7 @@
 #include "foundation/enums/client_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/tables/panel_lobby_table_list.h"
 #include "lobby/tables/panel_lobby_table_list_new.h"

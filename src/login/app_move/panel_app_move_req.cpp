@@ -2,6 +2,7 @@
 
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "login/app_move/app_move_manager.h"
 #include "net/web/qv_download_texture.h"
 #include "ui/layout.h"

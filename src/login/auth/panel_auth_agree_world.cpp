@@ -1,5 +1,6 @@
 #include "login/auth/panel_auth_agree_world.h"
 
+#include "foundation/strings/string_number.h"
 #include "login/auth/auth_manager.h"
 #include "login/auth/verification_requests.h"
 #include "login/login_flow.h"

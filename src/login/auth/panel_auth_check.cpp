@@ -6,6 +6,7 @@
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"
+#include "foundation/strings/string_number.h"
 #include "login/auth/panel_auth.h"
 #include "login/login_flow.h"
 #include "ui/layout.h"

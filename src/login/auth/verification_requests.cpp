@@ -4,6 +4,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"
 #include "foundation/services/qv_log_manager.h"
+#include "foundation/strings/string_number.h"
 #include "login/auth/auth_manager.h"
 #include "login/auth/panel_auth.h"
 #include "login/login_flow.h"

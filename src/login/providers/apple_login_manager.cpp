@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "foundation/const_values.h"
 #include "foundation/enums/runtime_platform.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "login/login_flow.h"
 #include "platform/web_token.h"

@@ -4,6 +4,7 @@
 #include "engine/gfx/image.h"
 #include "foundation/app_signals.h"
 #include "foundation/enums/login_type.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "login/login_flow.h"
 #include "platform/http.h"

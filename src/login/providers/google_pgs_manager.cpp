@@ -1,6 +1,7 @@
 #include "login/providers/google_pgs_manager.h"
 
 #include "foundation/app_signals.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "login/login_flow.h"
 #include "login/typed_text.h"

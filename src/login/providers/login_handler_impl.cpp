@@ -1,6 +1,7 @@
 #include "login/providers/login_handler_impl.h"
 
 #include "foundation/popup/tell.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "login/login_flow.h"
 

@@ -1,5 +1,6 @@
 #include "login/view/panel_change_password.h"
 
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "login/login_flow.h"
 #include "login/protocol/login_requests.h"

@@ -1,6 +1,7 @@
 #include "login/view/panel_create_account.h"
 
 #include "foundation/const_functions.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "login/login_flow.h"
 #include "login/typed_text.h"

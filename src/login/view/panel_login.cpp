@@ -6,6 +6,7 @@
 #include "foundation/enums/runtime_platform.h"
 #include "foundation/hide_game_object_manager.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "login/auth/panel_auth.h"
 #include "login/login_flow.h"

@@ -2,6 +2,7 @@
 
 #include "foundation/const_functions.h"
 #include "foundation/popup/tell.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "login/login_flow.h"
 #include "login/protocol/login_requests.h"

@@ -2,6 +2,7 @@
 
 #include "foundation/const_values.h"
 #include "foundation/popup/tell.h"
+#include "foundation/strings/string_number.h"
 #include "login/login_flow.h"
 #include "login/typed_text.h"
 #include "net/web/www_manager.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/const_values.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "login/login_flow.h"
 #include "net/web/in_app_browser_bridge.h"

@@ -7,6 +7,7 @@
 #include "foundation/const_values.h"
 #include "foundation/enums/language_type.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "platform/browser/browser.h"
 #include "platform/url.h"

@@ -9,6 +9,7 @@
 #include "foundation/popup/tell.h"
 #include "foundation/services/qv_log_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "net/packet_manager.h"
 #include "net/web/www_manager.h"

@@ -3,6 +3,7 @@
 #include "foundation/const_functions.h"
 #include "foundation/enums/language_type.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "ui/layout.h"
 
 namespace zelk {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 
 namespace zelk::EmoticonManaer {
 namespace {

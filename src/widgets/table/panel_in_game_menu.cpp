@@ -5,6 +5,7 @@
 #include "foundation/popup/tell.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "net/active_table.h"
 #include "ui/layout.h"
 

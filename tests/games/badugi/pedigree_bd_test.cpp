@@ -5,6 +5,7 @@
 #include <map>
 
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "games/holdem/model/card_set.h"
 #include "support/playing_cards.h"
 

@@ -7,6 +7,7 @@
 #include "foundation/foundation_fixture.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "net/web/qv_download_texture.h"
 #include "support/fake_table.h"

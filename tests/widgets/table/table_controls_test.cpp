@@ -5,6 +5,7 @@
 #include "engine/input/collider.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "support/fake_table.h"
 #include "ui/layout.h"
 #include "ui/sprite.h"

@@ -4,6 +4,7 @@
 #include "foundation/popup/tell.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/model/play_manager.h"
 #include "games/baccarat/protocol/baccarat_requests.h"

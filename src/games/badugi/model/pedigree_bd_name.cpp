@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "games/badugi/model/pedigree_bd.h"
 
 namespace zelk {

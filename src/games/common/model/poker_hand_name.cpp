@@ -2,6 +2,7 @@
 
 #include "foundation/const_values.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "games/common/model/poker_hand.h"
 
 namespace zelk {

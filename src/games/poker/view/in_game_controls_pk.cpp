@@ -7,6 +7,7 @@
 #include "foundation/const_functions.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "games/poker/protocol/poker_requests.h"
 #include "ui/label.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "games/holdem/model/poker_hand_hd.h"
 #include "games/poker/model/poker_hand_pk.h"
 #include "support/playing_cards.h"
