@@ -4,6 +4,7 @@
 
 #include "foundation/foundation_fixture.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 
 namespace zelk::test {
 namespace {

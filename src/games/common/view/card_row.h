@@ -6,6 +6,7 @@
 #include "engine/core/signal.h"
 #include "games/common/protocol/playing_card.h"
 #include "ui/layout.h"
+#include "ui/sprite.h"
 
 namespace zelk {
 

@@ -6,6 +6,7 @@
 #include "foundation/const_functions.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "games/common/model/poker_hand.h"
 #include "ui/label.h"
 #include "ui/layout.h"
