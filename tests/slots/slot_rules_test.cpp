@@ -259,6 +259,63 @@ TEST_F(Layout, AJackpotPaysItsPrizeAndANothingPlacedWinGoesUnpaid) {
     EXPECT_EQ(bare.winMoney(), 0);
 }
 
+TEST_F(Layout, ABonusPlansItsFreeSpinsWhole) {
+    BonusControl& bonus = layout.bonus();
+    bonus.seed(8);
+    for (const int64_t P : {0, 1}) {
+        EXPECT_EQ(bonus.SetWinTimes(P, layout), P);
+        EXPECT_EQ(bonus.plan().Wtimes, 0);
+        EXPECT_EQ(bonus.GetGOrderTotal(), 8);
+        for (int spin = 0; spin < 8; ++spin) EXPECT_EQ(bonus.order(spin).state, 2);
+        int bonusSymbols = 0;
+        for (int spin = 0; spin < 8; ++spin)
+            bonusSymbols += static_cast<int>(std::ranges::count(bonus.order(spin).Box.bfill, 10));
+        EXPECT_EQ(bonusSymbols, 0);
+    }
+    EXPECT_EQ(bonus.SetWinTimes(2, layout), 0);
+    EXPECT_EQ(bonus.plan().Wtimes, 1);
+    EXPECT_EQ(bonus.GetGOrderTotal(), 9);
+
+    for (const int64_t P : {60, 400, 1500, 5000}) {
+        const int64_t rest = bonus.SetWinTimes(P, layout);
+        const int T = bonus.GetGOrderTotal();
+        const int W = bonus.plan().Wtimes;
+        EXPECT_EQ(T, 8 + 40 * W / 30 + 2 * (7 * W / 30)) << P;
+        int64_t planned = 0;
+        int lastWilds = -1;
+        int extraSymbols = 0;
+        for (int spin = 0; spin < T; ++spin) {
+            const STR_BonusGame& game = bonus.order(spin);
+            planned += game.point;
+            if (game.state == 1) {
+                EXPECT_GE(game.Rwild, lastWilds) << P;
+                lastWilds = game.Rwild;
+            }
+            const int added = static_cast<int>(std::ranges::count_if(
+                game.Box.bfill, [&](uint8_t code) { return game.state == 1 ? code == 13 : code == 10; }));
+            if (spin == T - 1) EXPECT_EQ(added, 0) << P;
+            extraSymbols += added;
+        }
+        EXPECT_EQ(planned + rest, P);
+        EXPECT_LE(extraSymbols, T - 8);
+        const std::string text = bonus.GetResult_InString();
+        EXPECT_EQ(text, "B" + std::to_string(T) + text.substr(1 + std::to_string(T).size()));
+        EXPECT_EQ(text.size(), 1 + std::to_string(T).size() + 20u * T);
+    }
+}
+
+TEST_F(Layout, WildsOnALosingGridMakeNoLine) {
+    for (const int count : {0, 3, 6, 12}) {
+        layout.SetNoWinResult(true);
+        const int before = layout.grid().count(Constants::Symbol_Wild);
+        layout.SetBonusEvent_WildForNoWin(count);
+        EXPECT_GE(layout.grid().count(Constants::Symbol_Wild), std::min(count, before + count)) << count;
+        layout.FORWIN_SetResultDisPlay();
+        EXPECT_EQ(layout.winLines().count, 0);
+        for (int row = 0; row < 4; ++row) EXPECT_NE(layout.grid().at(0, row).symbol, Constants::Symbol_Wild);
+    }
+}
+
 TEST(ResultText, LettersForSymbolsAndTheirEdges) {
     EXPECT_EQ(symbolLetter(0), 'a');
     EXPECT_EQ(symbolLetter(10), 'k');

@@ -42,6 +42,10 @@ protected:
         if (!totals.UpdateSpinRequest()) return false;
         layout.ControlSharePoint(totals);
         finish = layout.Confirm_ControlSharePoint(totals);
+        if (!layout.Confirmed()) {
+            layout.ControlSharePoint(totals);
+            finish = layout.Confirm_ControlSharePoint(totals);
+        }
         user.Set_RequestState(false, false);
         if (finish)
             run(client.WebRequestScreenDataReQuest_POST(bet, finish->gameSeq, finish->paid, finish->unpaid,
@@ -103,7 +107,28 @@ TEST_F(SlotServiceRoundTrip, TheShownBalanceAndLinesFollowTheServerOverManySpins
     for (int game = 0; game < 1000; ++game) {
         ASSERT_TRUE(spin(bets[game % bets.size()])) << game;
         ++kinds[totals.Get_SlotResultType()];
-        if (totals.Get_SlotResultType() == MYSLOT_RESULTTYPE::NORMAL) {
+        if (totals.Get_SlotResultType() == MYSLOT_RESULTTYPE::BONUSCONFIRM) {
+            ASSERT_TRUE(finish);
+            ASSERT_THAT(finish->screenData, testing::StartsWith("B"));
+            // The free spins send nothing and show lines worth what each carries; with the three bonus symbols'
+            // 40 points they make what the finish reported paid.
+            BonusControl& bonus = layout.bonus();
+            bonus.startCounter();
+            totals.Set_SlotResultType(MYSLOT_RESULTTYPE::BONUS);
+            int64_t shown = 40;
+            for (int freeSpin = 0; !bonus.Endgame(); ++freeSpin) {
+                const int64_t points = bonus.GetCurruntOrder_Point();
+                layout.ControlSharePoint(totals);
+                if (points > 1)
+                    ASSERT_EQ(layout.winLines().totalpoint, points) << game << " " << freeSpin;
+                else
+                    ASSERT_EQ(layout.winLines().count, 0);
+                shown += points > 1 ? points : 0;
+            }
+            EXPECT_EQ(shown * 10, finish->paid) << game;
+            EXPECT_EQ(bonus.remaining(), 0) << game;
+            totals.Set_SlotResultType(MYSLOT_RESULTTYPE::NORMAL);
+        } else if (totals.Get_SlotResultType() == MYSLOT_RESULTTYPE::NORMAL) {
             ASSERT_TRUE(finish);
             ASSERT_EQ(layout.winLines().totalpoint * 10, finish->paid) << game;
             ASSERT_EQ(finish->paid + finish->unpaid,
@@ -113,6 +138,7 @@ TEST_F(SlotServiceRoundTrip, TheShownBalanceAndLinesFollowTheServerOverManySpins
         ASSERT_FALSE(user.IsServiceFailed());
     }
     EXPECT_GT(kinds[MYSLOT_RESULTTYPE::NORMAL], 900);
+    EXPECT_GT(kinds[MYSLOT_RESULTTYPE::BONUSCONFIRM], 0);
 }
 
 TEST_F(SlotServiceRoundTrip, AFailedTransferStopsTheMachineAndWrongCredentialsAreRefused) {

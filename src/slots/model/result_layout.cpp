@@ -58,8 +58,26 @@ void ResultLayout::FORWIN_BoxtoReel(const Str_PointBox& box) {
 }
 
 int ResultLayout::FORWIN_FillUpAndSetWild() {
+    return fillUpAndSetWild(false);
+}
+
+int ResultLayout::SetRestFillUpAndWild_ForBonusEvent() {
+    return fillUpAndSetWild(true);
+}
+
+int ResultLayout::fillUpAndSetWild(bool bonusEvent) {
     const auto winning = [this](int reel, int row) { return grid_.at(reel, row).byte_state == kCellWinning; };
     const auto reelHasWild = [this](int reel) { return grid_.reelHas(reel, Constants::Symbol_Wild); };
+
+    // In a free spin at most 12 wilds stand on the grid.
+    int wilds = 0;
+    for (int reel = 1; reel < kReels; ++reel)
+        for (int row = 0; row < kRows; ++row) wilds += grid_.at(reel, row).symbol == Constants::Symbol_Wild;
+    const auto makeWild = [&](int reel, int row) {
+        if (bonusEvent && wilds >= 12) return;
+        SetWinWild(reel, row);
+        ++wilds;
+    };
 
     SymbolPool pool;
     const auto excludeFirstReel = [&] {
@@ -102,7 +120,7 @@ int ResultLayout::FORWIN_FillUpAndSetWild() {
                 fillerMatches ? std::array{false, false, true, true, true} : std::array{false, true, false, true, true};
         for (int reel = 1; reel < kReels; ++reel)
             for (int row = 0; row < kRows && wildReels[reel]; ++row)
-                if (winning(reel, row)) SetWinWild(reel, row);
+                if (winning(reel, row) && grid_.at(reel, row).symbol != Constants::Symbol_Wild) makeWild(reel, row);
     }
 
     for (int row = 0; row < kRows; ++row) {
@@ -133,10 +151,13 @@ int ResultLayout::FORWIN_FillUpAndSetWild() {
         for (int row = 0; row < kRows; ++row) {
             ms_WinDeatil& cell = grid_.at(q, row);
             if (cell.byte_state == kCellWinning) {
-                if (chain) cell.symbol = Constants::Symbol_Wild;
+                if (chain && cell.symbol != Constants::Symbol_Wild) makeWild(q, row);
             } else if (cell.byte_state == kCellFiller) {
                 cell.symbol = pool.draw(rng_);
-                if (!linesGoOn) ++fitForWild;
+                if (!linesGoOn && (!bonusEvent || wilds < 12)) {
+                    ++fitForWild;
+                    if (bonusEvent) ++wilds;
+                }
             }
         }
         if (p == 1 || p == 2) chain = true;
@@ -156,6 +177,22 @@ int ResultLayout::FORWIN_FillUpAndSetWild() {
             }
             linesGoOn = any;
         }
+    }
+    if (bonusEvent) {
+        const auto taken = [&](int reel, int row) {
+            const ms_WinDeatil& cell = grid_.at(reel, row);
+            return cell.byte_state == kCellWinning || cell.symbol == Constants::Symbol_Wild;
+        };
+        const auto plain = [&](int reel, int row) {
+            const ms_WinDeatil& cell = grid_.at(reel, row);
+            return cell.byte_state != kCellWinning && cell.symbol != Constants::Symbol_Wild &&
+                   cell.symbol != Constants::Symbol_Bonus;
+        };
+        if (plain(4, 0) && !taken(3, 0) && !taken(3, 1) && !taken(3, 2) && !taken(4, 2) && wilds < 12) {
+            ++fitForWild;
+            ++wilds;
+        }
+        if (plain(4, 3) && !taken(3, 1) && !taken(3, 2) && !taken(3, 3) && !taken(4, 1) && wilds < 12) ++fitForWild;
     }
     return 1000 * grid_.count(Constants::Symbol_Wild) + fitForWild;
 }
@@ -306,14 +343,30 @@ void ResultLayout::ControlSharePoint(MainSlotCtrl& totals) {
             layOutNoWin();
             ml_JackpotPrizeChips = user_.GetJPotPrize_100() * user_.Get_TotlaBetTimes();
             break;
-        case MYSLOT_RESULTTYPE::BONUSCONFIRM:
-        case MYSLOT_RESULTTYPE::BONUS: break;
+        case MYSLOT_RESULTTYPE::BONUSCONFIRM: break;
+        case MYSLOT_RESULTTYPE::BONUS: {
+            const int64_t points = bonus_.GetCurruntOrder_Point();
+            mb_winkind = winClass(points);
+            ml_WinMoney100_BetTimes = user_.bet10_to_betOneHundred(points) * user_.Get_TotlaBetTimes();
+            bonus_.FreeSpinDisplay_Update();
+            if (points > 1) {
+                SetBonusEvent_BoxtoReel_Win(bonus_.GetCurruntOrder_Box());
+                FORWIN_SetResultDisPlay();
+                bonus_.CheckBonusCount_ForWin();
+            } else {
+                SetBonusEvent_BoxtoReel_NoWin(bonus_.GetCurruntOrder_Box());
+                bonus_.CheckBonusCount_ForNoWin();
+            }
+            bonus_.AddGOrdercount();
+            break;
+        }
     }
     setBonusMarker(totals.Get_SlotResultType());
 }
 
-std::optional<SpinFinish> ResultLayout::Confirm_ControlSharePoint(const MainSlotCtrl& totals,
-                                                                  const std::string& jackpotText) const {
+std::optional<SpinFinish> ResultLayout::Confirm_ControlSharePoint(MainSlotCtrl& totals,
+                                                                  const std::string& jackpotText) {
+    mb_confirmed = true;
     SpinFinish finish{.betAmount = user_.Get_TotlaBetTimes(), .gameSeq = user_.Get_GameSeq()};
     switch (totals.Get_SlotResultType()) {
         case MYSLOT_RESULTTYPE::NORMAL:
@@ -328,10 +381,137 @@ std::optional<SpinFinish> ResultLayout::Confirm_ControlSharePoint(const MainSlot
             finish.unpaid = totals.Get_WinTotal100_Origin() - finish.paid;
             finish.screenData = jackpotText;
             return finish;
-        case MYSLOT_RESULTTYPE::BONUSCONFIRM:
+        case MYSLOT_RESULTTYPE::BONUSCONFIRM: {
+            const int64_t points = totals.Get_WinTotal10_Origin();
+            const int64_t extra = bonus_.SetWinTimes(points - user_.Get_basic3BonusPoint10(), *this);
+            if (!totals.UpdateFinal_100BetTimes_And_Extra100(extra)) {
+                mb_confirmed = false;
+                return std::nullopt;
+            }
+            totals.Set_WinTotal10_Origin(static_cast<int32_t>(points - extra));
+            finish.paid = totals.Get_Paid_WinTotal100();
+            finish.unpaid = totals.Get_UnPaid_WinTotal100();
+            bonus_.SetBigWin(points - extra >= 200);
+            reviseLosingSpins();
+            finish.screenData = bonus_.GetResult_InString();
+            mb_winkind = 0;
+            SetNoWinResult(false);
+            SetBonusInReel_ForNoWin(100);
+            user_.SetBonusExistOnFirstReel(1);
+            return finish;
+        }
         case MYSLOT_RESULTTYPE::BONUS: return std::nullopt;
     }
     return std::nullopt;
+}
+
+void ResultLayout::reviseLosingSpins() {
+    int lastWilds = 0;
+    bool hadWilds = false;
+    int firstLosingWilds = 0;
+    for (int index = 0; index < bonus_.GetGOrderTotal(); ++index) {
+        const STR_BonusGame& game = bonus_.order(index);
+        if (game.point > 1) {
+            lastWilds = SetBounsEvent_GetWildCount_FromWin(game.Box);
+            hadWilds |= lastWilds > 0;
+            continue;
+        }
+        SetBonusEvent_BoxtoReel_NoWin(game.Box);
+        if (hadWilds) {
+            SetBonusEvent_WildForNoWin(lastWilds);
+        } else if (firstLosingWilds != 0) {
+            SetBonusEvent_WildForNoWin(firstLosingWilds);
+        } else {
+            firstLosingWilds = SetBounsEvent_GetWildCount_FromNoWin(game.Box);
+        }
+        Str_PointBox box;
+        for (int cell = 0; cell < kCells; ++cell) box.bfill[cell] = static_cast<uint8_t>(grid_.cells[cell].symbol);
+        bonus_.ChangeFinalBox_OnlyNoWin(box, index);
+    }
+    bonus_.SetCurrentCount_Zero();
+    bonus_.RegisterEndGame(false);
+}
+
+void ResultLayout::SetBonusEvent_BoxtoReel_NoWin(const Str_PointBox& box) {
+    grid_.clear();
+    for (int cell = 0; cell < kCells; ++cell) {
+        ms_WinDeatil& detail = grid_.cells[cell];
+        detail.symbol = box.bfill[cell];
+        detail.byte_state = detail.symbol == Constants::Symbol_Bonus ? kCellBonus : kCellFiller;
+    }
+}
+
+void ResultLayout::SetBonusEvent_BoxtoReel_Win(const Str_PointBox& box) {
+    grid_.clear();
+    for (int cell = 0; cell < kCells; ++cell) {
+        ms_WinDeatil& detail = grid_.cells[cell];
+        const int code = box.bfill[cell];
+        detail.symbol = code >= 100 ? code - 100 : code - 3;
+        detail.byte_state = detail.symbol == Constants::Symbol_Bonus ? kCellBonus
+                            : code >= 100                            ? kCellFiller
+                                                                     : kCellWinning;
+    }
+}
+
+int ResultLayout::SetBounsEvent_GetWildCount_FromNoWin(const Str_PointBox& box) {
+    return static_cast<int>(std::ranges::count(box.bfill, Constants::Symbol_Wild));
+}
+
+int ResultLayout::SetBounsEvent_GetWildCount_FromWin(const Str_PointBox& box) {
+    return static_cast<int>(std::ranges::count_if(box.bfill, [](uint8_t code) { return code == 12 || code == 109; }));
+}
+
+void ResultLayout::SetBonusEvent_WildForNoWin(int count) {
+    if (count <= 0) return;
+    bool matches = false;
+    for (int row = 0; row < kRows; ++row) {
+        const int symbol = grid_.at(0, row).symbol;
+        matches |= symbol > Constants::Symbol_Cougar || grid_.reelHas(2, symbol);
+    }
+    std::vector<int> candidates;
+    for (const int reel : matches ? std::array{2, 3, 4} : std::array{1, 3, 4})
+        for (int row = 0; row < kRows; ++row) candidates.push_back(cellIndex(reel, row));
+    int placed = 0;
+    for (int pick = 0; pick < 12 && placed < count; ++pick) {
+        const int available = static_cast<int>(candidates.size());
+        const int range = !matches && placed < 2 ? std::min(4, available) : available;
+        const int drawn = uniform(0, range - 1);
+        ms_WinDeatil& cell = grid_.cells[candidates[drawn]];
+        candidates.erase(candidates.begin() + drawn);
+        if (cell.symbol == Constants::Symbol_Wild || cell.symbol == Constants::Symbol_Bonus) continue;
+        cell.symbol = Constants::Symbol_Wild;
+        ++placed;
+    }
+    if (placed >= count) return;
+
+    // Not enough room: the grid is rebuilt column by column until the count stands.
+    const int bonuses = grid_.count(Constants::Symbol_Bonus);
+    const int pattern = bonuses == 2 ? -1 : uniform(0, 2);
+    placed = 0;
+    const auto fill = [&](int reel, int low, int high, bool bonusAtRow) {
+        const int bonusRow = uniform(0, kRows - 1);
+        for (int row = 0; row < kRows; ++row) {
+            ms_WinDeatil& cell = grid_.at(reel, row);
+            cell.byte_state = kCellFiller;
+            cell.symbol = bonusAtRow && row == bonusRow ? Constants::Symbol_Bonus : uniform(low, high);
+            if (cell.symbol == Constants::Symbol_Bonus) cell.byte_state = kCellBonus;
+        }
+    };
+    const bool oneBonus = bonuses == 1;
+    for (int reel = 0; reel < kReels && placed < count; ++reel) {
+        const bool wildReel = pattern == 1 ? reel >= 2 : reel == 1 || reel == 3 || reel == 4;
+        if (wildReel) {
+            for (int row = 0; row < kRows && placed < count; ++row) {
+                grid_.at(reel, row).symbol = Constants::Symbol_Wild;
+                grid_.at(reel, row).byte_state = kCellFiller;
+                ++placed;
+            }
+        } else if (reel == 0) {
+            fill(0, 0, 5, bonuses == 2 || (oneBonus && pattern != 2));
+        } else {
+            fill(reel, 6, 8, bonuses == 2 || (oneBonus && pattern == 2));
+        }
+    }
 }
 
 std::string ResultLayout::GetReelResult_toBox_InString() const {

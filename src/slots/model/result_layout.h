@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "slots/model/bonus_plan.h"
 #include "slots/model/play_state.h"
 #include "slots/model/point_manager.h"
 #include "slots/model/slot_grid.h"
@@ -36,8 +37,9 @@ public:
     void ControlSharePoint(MainSlotCtrl& totals);
     // The report of the laid-out grid; empty for a free spin, which sends none. The jackpot's text comes from its pot
     // pick.
-    std::optional<SpinFinish> Confirm_ControlSharePoint(const MainSlotCtrl& totals,
-                                                        const std::string& jackpotText = "J") const;
+    std::optional<SpinFinish> Confirm_ControlSharePoint(MainSlotCtrl& totals, const std::string& jackpotText = "J");
+    // False when a bonus plan did not fit the server's win: the spin is to be laid out again as a normal result.
+    bool Confirmed() const { return mb_confirmed; }
     std::string GetReelResult_toBox_InString() const;
 
     void ClearReelWinData() { grid_.clear(); }
@@ -47,6 +49,14 @@ public:
     void FORWIN_SetResultDisPlay();
     void SetNoWinResult(bool bonusEvent);
     void SetWildForNoWin();
+    int SetRestFillUpAndWild_ForBonusEvent();
+    void SetBonusEvent_WildForNoWin(int count);
+    void SetBonusEvent_BoxtoReel_NoWin(const Str_PointBox& box);
+    void SetBonusEvent_BoxtoReel_Win(const Str_PointBox& box);
+    static int SetBounsEvent_GetWildCount_FromNoWin(const Str_PointBox& box);
+    static int SetBounsEvent_GetWildCount_FromWin(const Str_PointBox& box);
+    singleton_PointManager& pointManager() { return points_; }
+    BonusControl& bonus() { return bonus_; }
     void SetBonusInReel_ForNoWin(int kind);
     void NoWin_FakeBonus_Init();
     static bool ReArrangeArray(std::array<int, kPayingSymbols>& array, int value, int available);
@@ -62,6 +72,9 @@ public:
 private:
     int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
     void layOutNoWin();
+    int fillUpAndSetWild(bool bonusEvent);
+    // The losing free spins keep the wilds of the winning ones before them.
+    void reviseLosingSpins();
     void setBonusMarker(MYSLOT_RESULTTYPE type);
 
     singletonUser& user_;
@@ -72,6 +85,8 @@ private:
     int mb_winkind = 0;
     // The builder placed nothing of a win: the grid shows none and the finish reports it all unpaid.
     bool mb_unplaced = false;
+    bool mb_confirmed = true;
+    BonusControl bonus_;
     int64_t ml_WinMoney100_BetTimes = 0;
     int64_t ml_JackpotPrizeChips = 0;
     std::mt19937 rng_;
