@@ -83,6 +83,62 @@ TEST(SevenCardJourney, AHandIsPlayedByTapsFromTheDealToTheResult) {
     EXPECT_FALSE(game.sent<CS_PK_BET>().empty());
 }
 
+// The way out during the own hand reserves leaving, which the exit button then shows; a second tap cancels it.
+TEST(SevenCardJourney, LeavingInMidHandIsReservedAndCancelled) {
+    SevenCardGame game;
+    game.reachChoice();
+    game.tap("BTN_Exit");
+    game.waitUntil([] { return SevenCardGame::play().Reserved_ == 1; }, "the reservation");
+    game.expect("UILabel_Reserved");
+    EXPECT_EQ(game.text("UILabel_Reserved"), tr(STRING_NUMBER::OUT_RESERVED));
+    game.tap("BTN_Exit");
+    game.waitUntil([] { return SevenCardGame::play().Reserved_ == 0; }, "the reservation to go");
+    game.expectGone("UILabel_Reserved");
+}
+
+// A call chosen ahead answers the own turn half a second into it, but only at the price it was chosen at; at another
+// price the actions open instead.
+TEST(SevenCardJourney, ACallChosenAheadAnswersOnlyAtItsPrice) {
+    SevenCardGame game;
+    game.reachChoice();
+    game.choose();
+    for (int hands = 0; hands < 3; ++hands) {
+        game.waitUntil(
+            [&] {
+                const PlayManager_PK& play = SevenCardGame::play();
+                return (play.state() >= BETTING_4 && play.state() <= BETTING_7 &&
+                        play.Cur_Act_Index_ != SevenCardGame::own() && game.sees("Reserve_Call")) ||
+                       play.state() == RESULT;
+            },
+            "another seat's turn with the row of answers", 90);
+        if (SevenCardGame::play().state() == RESULT) continue;
+        game.tap("Reserve_Call");
+        const int64_t chosenAt = openTable<InGameManager_PK>()->reserve().Reserve_Chip_Call_;
+        ASSERT_TRUE(openTable<InGameManager_PK>()->reserve().bCall_Reserve_);
+        const size_t before = game.sent<CS_PK_BET>().size();
+        game.waitUntil(
+            [] {
+                return SevenCardGame::play().Cur_Act_Index_ == SevenCardGame::own() ||
+                       SevenCardGame::play().state() == RESULT;
+            },
+            "the own turn", 30);
+        if (SevenCardGame::play().state() == RESULT) continue;
+        const int64_t price = SevenCardGame::play().Chip_Call_;
+        game.wait(0.3);
+        EXPECT_EQ(game.sent<CS_PK_BET>().size(), before) << "sent before the pause";
+        game.wait(0.4);
+        if (price == chosenAt) {
+            ASSERT_EQ(game.sent<CS_PK_BET>().size(), before + 1);
+            EXPECT_EQ(game.sent<CS_PK_BET>().back().Act_Index_, PK_ACTION::CALL);
+        } else {
+            EXPECT_EQ(game.sent<CS_PK_BET>().size(), before);
+            EXPECT_TRUE(game.answerTurn());
+        }
+        return;
+    }
+    FAIL() << "no hand offered the row of answers";
+}
+
 TEST_P(Shots, SevenCard) {
     SevenCardGame game(inLanguage());
     game.reachChoice();

@@ -349,18 +349,17 @@ void InGameManager_PK::takeTurn(const SC_PK_CHOOSE_BET& turn) {
         return;
     }
     const int64_t call = five_seat::priceOf(turn.Bet_Amount_, Action::CALL);
-    if (reserve_.isReserve_Send(call, play_.GetCurChip(own))) {
-        startRoutine(answerAfterPause(turn.Bet_Amount_));
-    } else {
-        InGameControls_PK_->Buttons_Action(turn.Bet_Amount_, false, play_.GetCurChip(own));
-    }
+    // The answer chosen ahead goes after a pause, and the row with it.
+    if (reserve_.isReserve_Send(call, play_.GetCurChip(own)))
+        return void(startRoutine(answerAfterPause(turn.Bet_Amount_)));
+    InGameControls_PK_->Buttons_Action(turn.Bet_Amount_, false, play_.GetCurChip(own));
     InGameControls_PK_->ShowHide_Reserve(false, kSlide);
 }
 
 Routine InGameManager_PK::answerAfterPause(five_seat::ActionPrices prices) {
     co_await seconds(kReservePause);
     answerOwnTurn(prices);
-    InGameControls_PK_->Set_Bar_Reserve();
+    InGameControls_PK_->ShowHide_Reserve(false, kSlide);
 }
 
 // On another seat's turn the row of answers ahead is offered while the player is in the hand.

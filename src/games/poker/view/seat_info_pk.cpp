@@ -10,6 +10,7 @@
 #include "games/common/model/poker_hand.h"
 #include "ui/label.h"
 #include "ui/layout.h"
+#include "ui/sprite.h"
 
 namespace zelk {
 namespace {
@@ -82,11 +83,32 @@ void SeatInfo_PK::awake() {
     Winner_Animator_ = ui::Layout::parse(body, kWinnerRing).find("Winner_Animator_");
 }
 
+// The weaker hands read dark on gold; from three of a kind up, the name lights up in its own colour on a dark pill.
 void SeatInfo_PK::SetPedigreeText_PK(const PokerHand& hand) {
     std::string name;
     std::string first;
     JokboString(hand.m_high_rank, name, first);
-    SetPedigreeText(name.empty() ? std::string() : first + name);
+    if (name.empty()) return SetPedigreeText("");
+    const std::string whole = first + name;
+    std::string text;
+    switch (hand.m_high_rank.m_major_rank) {
+        case HandClass::HIGH_CARD:
+        case HandClass::ONE_PAIR:
+        case HandClass::TWO_PAIR: text = fmt::format("[00540F]{}[-]", whole); break;
+        case HandClass::THREE_OF_A_KIND: text = fmt::format("[01FFf0]{}[-][01FFf0]{}[-]", first, name); break;
+        case HandClass::STRAIGHT: text = fmt::format("[01FFF0]{}[-][8CD14F]{}[-]", first, name); break;
+        case HandClass::FLUSH: text = fmt::format("[01FFF0]{}[-][FA47B4]{}[-]", first, name); break;
+        case HandClass::FULL_HOUSE:
+        case HandClass::FOUR_OF_A_KIND: text = fmt::format("[01FFF0]{}[-][00FF36]{}[-]", first, name); break;
+        default: text = fmt::format("[FFFFFF]{}[-]", whole); break;
+    }
+    const bool strong = hand.m_high_rank.m_major_rank >= HandClass::THREE_OF_A_KIND;
+    if (Pedigree_) {
+        if (const Ref<ui::Sprite> pill = Pedigree_->get<ui::Sprite>())
+            pill->setSprite(strong ? "kit/pill_well" : "kit/pill_gold");
+    }
+    if (Label_Pedigree_) Label_Pedigree_->setMarkup(true);
+    SetPedigreeText(text);
 }
 
 void SeatInfo_PK::SetResultChipText(int64_t BetChip, int64_t GetChip) {
