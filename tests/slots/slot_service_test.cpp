@@ -4,7 +4,9 @@
 
 #include "practice_server/core/server.h"
 #include "slots/model/result_layout.h"
+#include "slots/protocol/slot_records.h"
 #include "slots/protocol/slot_service_client.h"
+#include "support/table_peer.h"
 #include "support/test_platform.h"
 
 namespace zelk::test {
@@ -156,6 +158,53 @@ TEST_F(SlotServiceRoundTrip, AFailedTransferStopsTheMachineAndWrongCredentialsAr
     EXPECT_TRUE(user.IsServiceFailed());
     EXPECT_FALSE(user.waitingRequest());
     EXPECT_TRUE(client.diagnosticVisible());
+}
+
+TEST_F(SlotServiceRoundTrip, TheGameServerSaysWhereTheMachineIsAndHandsOverItsCredentials) {
+    TablePeer peer(server, "slot-visitor");
+    peer.send(CS_REQ_GC_SLOT_INFO{});
+    const auto info = peer.next<SC_GC_SLOT_INFO_2>();
+    const GC_SLOT_INFO_DATA_2& machine = info.SlotInfo_[kDedaRidEntry];
+    EXPECT_EQ(machine.IsUse_, 1);
+    EXPECT_EQ(machine.SlotIndex_, SlotService::kSlotIndex);
+    EXPECT_EQ(machine.RewardType_, REWARD_TYPE::CHIP);
+    EXPECT_EQ(machine.DownUrl_, server.web().address() + "/slots/");
+    ASSERT_TRUE(WebRequest_Test::SetProcUrl(machine.ProcUrl_));
+    for (size_t entry = 0; entry < info.SlotInfo_.size(); ++entry)
+        if (entry != size_t{kDedaRidEntry}) EXPECT_EQ(info.SlotInfo_[entry].IsUse_, 0);
+
+    peer.send(CS_REQ_GC_SLOT_ENTER{.SlotIndex_ = 4});
+    EXPECT_EQ(peer.next<SC_GC_SLOT_ENTER>().Result_, SLOT_ENTER_RESULT::SER_FAIELD_UNKNOWN);
+    peer.send(CS_REQ_GC_SLOT_ENTER{.SlotIndex_ = machine.SlotIndex_});
+    const auto entered = peer.next<SC_GC_SLOT_ENTER>();
+    ASSERT_EQ(entered.Result_, SLOT_ENTER_RESULT::SER_SUCCESS);
+    user.SetUserInfomation(std::to_string(entered.UserIndex_), std::to_string(entered.Password_), "Visitor");
+    run(client.WebRequest_UserInfoRequest_POST());
+    ASSERT_TRUE(user.IsServerAccess());
+    EXPECT_EQ(user.Get_CurChip(), peer.account().chips);
+
+    service.queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 0});
+    ASSERT_TRUE(spin(10));
+    peer.send(CS_REQ_GC_SLOT_LEAVE{.SlotIndex_ = machine.SlotIndex_});
+    const auto left = peer.next<SC_GC_SLOT_LEAVE>();
+    EXPECT_EQ(left.Result_, 0);
+    EXPECT_EQ(left.CurChips_, user.Get_CurChip());
+    // After leaving, the credentials open nothing.
+    run(client.WebRequest_UserInfoRequest_POST());
+    EXPECT_TRUE(user.IsServiceFailed());
+}
+
+TEST(SlotRecords, TextsAndIndexesStayInsideTheirFields) {
+    SC_GC_SLOT_INFO_2 info;
+    info.SlotInfo_[1].ProcUrl_ = "http://127.0.0.1:23503";
+    const auto back = PacketUtil::Deserialize<SC_GC_SLOT_INFO_2>(PacketUtil::Serialize(info));
+    EXPECT_EQ(back.SlotInfo_[1].ProcUrl_, "http://127.0.0.1:23503");
+    EXPECT_EQ(back.SlotInfo_[1].DownUrl_, "");
+    SC_RST_SLOT_INFO slots;
+    EXPECT_EQ(slots.jackpotInfoOf(1), &slots.JackpotInfo_[0]);
+    EXPECT_EQ(slots.jackpotInfoOf(10), &slots.JackpotInfo_[9]);
+    EXPECT_EQ(slots.jackpotInfoOf(11), nullptr);
+    EXPECT_EQ(slots.jackpotInfoOf(0), nullptr);
 }
 
 }  // namespace

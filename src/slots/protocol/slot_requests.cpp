@@ -1,0 +1,39 @@
+#include "net/send_functions.h"
+#include "slots/protocol/slot_records.h"
+
+namespace zelk::SendFunctions {
+
+void GC_Req_Slot_Info() {
+    SendPacket(CS_REQ_GC_SLOT_INFO{});
+}
+
+void GC_Req_Slot_Enter(uint8_t SlotIndex) {
+    SendPacket(CS_REQ_GC_SLOT_ENTER{.SlotIndex_ = SlotIndex});
+}
+
+void GC_Req_Slot_Leave(uint8_t SlotIndex) {
+    SendPacket(CS_REQ_GC_SLOT_LEAVE{.SlotIndex_ = SlotIndex});
+}
+
+void ETC_Send_SlotInfo() {
+    SendPacket(CS_REQ_SLOT_INFO{});
+}
+
+void ETC_Send_Slot_Spin(uint8_t SlotIndex, uint8_t Bet, uint8_t Multiply) {
+    SendPacket(CS_REQ_SLOT_SPIN{.SlotIndex_ = SlotIndex, .Bet_ = Bet, .Multiply_ = Multiply});
+}
+
+void ETC_Send_SlotWinnerList(uint8_t SlotIndex) {
+    SendPacket(CS_REQ_SLOT_WON_USER_LIST{.SlotIndex_ = SlotIndex});
+}
+
+void ETC_Send_Slot_Enter(uint8_t SlotIndex) {
+    SendPacket(CS_REQ_SLOT_ENTER{.SlotIndex_ = SlotIndex});
+}
+
+// The leave travels as the enter record under its own number.
+void ETC_Send_Slot_Leave(uint8_t SlotIndex) {
+    SendPacket(CS_REQ_SLOT_LEAVE{.SlotIndex_ = SlotIndex});
+}
+
+}  // namespace zelk::SendFunctions
