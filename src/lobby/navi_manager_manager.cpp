@@ -52,7 +52,11 @@ void NaviManagerManager::install() {
     NaviManagerManager& navigation = *GetInst();
     appSignals().connectionLost.connect(&navigation, &NaviManagerManager::LostConnection);
     appSignals().logOutRequested.connect(&navigation, &NaviManagerManager::LogOut);
-    appSignals().loggedOut.connect(&navigation, [] { forgetAccount(); });
+    appSignals().loggedOut.connect(&navigation, [&navigation] {
+        forgetAccount();
+        // What the tables left for the next visit was the account's.
+        navigation.keepsakes_.clear();
+    });
 }
 
 void NaviManagerManager::awake() {

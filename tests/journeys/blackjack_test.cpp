@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/clock.h"
+#include "foundation/app_signals.h"
 #include "foundation/const_functions.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
@@ -14,6 +15,7 @@
 #include "journeys/blackjack_game.h"
 #include "journeys/shots.h"
 #include "profile/history/history_info_manager.h"
+#include "ui/button.h"
 
 namespace zelk::test {
 namespace {
@@ -227,6 +229,23 @@ TEST_P(EitherBlackjack, LeavingInTheResultKeepsTheWinAndTheNextVisitStartsClean)
     askToLeave(game);
     game.reachLobby();
     EXPECT_EQ(UserInfoManager::Instance().Chip_, kPurse + 1'000);
+}
+
+// What a table leaves for the next visit is the account's, and goes when it logs out.
+TEST_P(EitherBlackjack, TheLastBetIsNotOfferedAfterLoggingOut) {
+    game.bet();
+    game.deal("Ts Td", "Th 8c");
+    game.act("BTN_Stand");
+    game.finishRound();
+    askToLeave(game);
+    game.reachLobby();
+
+    appSignals().logOutRequested.emit();
+    game.expect("BTN_Guest_", 1);
+    game.reachLobby();
+    game.sitDown(GetParam());
+    EXPECT_EQ(game.play().GetBeforeTotalBet(), 0);
+    EXPECT_FALSE(game.expect("Sprite_ClearSame_").get<ui::Button>()->enabled());
 }
 
 TEST_P(EitherBlackjack, AShuffleOfTheWholeShoeClearsTheScoreboard) {
