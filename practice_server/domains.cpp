@@ -19,6 +19,7 @@ void installSoloBlackjack(Server& server);
 void installPoker(Server& server);
 void installHoldem(Server& server);
 void installBadugi(Server& server);
+void installGoStop(Server& server);
 void installPages(Server& server);
 void installNotices(Server& server);
 void installLossLimit(Server& server);
@@ -44,6 +45,7 @@ void installDomains(Server& server) {
     installPoker(server);
     installHoldem(server);
     installBadugi(server);
+    installGoStop(server);
     installPages(server);
     installNotices(server);
     installLossLimit(server);

@@ -12,8 +12,16 @@ std::shared_ptr<Table> TablesBase::tableFor(const Entry& entry) {
     const std::pair key(entry.game, int{entry.table.index});
     if (const auto found = listed_.find(key); found != listed_.end()) return found->second;
 
+    // An unlisted table of more than one seat is shared by whoever comes to its room next, while it has room.
+    const bool shared = !entry.listed() && entry.table.seats > 1;
+    std::weak_ptr<Table>& open = open_[{entry.game, int{entry.table.roomType}}];
+    if (const auto table = open.lock();
+        shared && table && !table->takenSeats().empty() && std::ssize(table->takenSeats()) < table->seatCount())
+        return table;
+
     const std::shared_ptr<Table> table = make(entry);
     if (entry.listed()) listed_[key] = table;
+    if (shared) open = table;
     table->seatRobots();
     return table;
 }

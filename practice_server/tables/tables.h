@@ -35,6 +35,8 @@ private:
     EnterResult seat(Session& session, const Entry& entry) override;
 
     std::map<std::pair<GAME_TYPE, int>, std::shared_ptr<Table>> listed_;
+    // By game and room: the unlisted table that the next player of that room shares.
+    std::map<std::pair<GAME_TYPE, int>, std::weak_ptr<Table>> open_;
 };
 
 // All tables of one kind, and the way from a request to its sender's table: `server.domain<Tables<BaccaratTable>>()`.
