@@ -128,7 +128,15 @@ TEST_F(SlotServiceRoundTrip, TheShownBalanceAndLinesFollowTheServerOverManySpins
                 shown += points > 1 ? points : 0;
             }
             EXPECT_EQ(shown * 10, finish->paid) << game;
-            EXPECT_EQ(bonus.remaining(), 0) << game;
+            int added = 0;
+            for (int spin = 0; spin < bonus.GetGOrderTotal(); ++spin) {
+                const STR_BonusGame& game = bonus.order(spin);
+                added += static_cast<int>(std::ranges::count_if(game.Box.bfill, [&](uint8_t code) {
+                    return game.state == 1 ? code == 13 || code == 110 : code == 10;
+                }));
+            }
+            // The counter counts down from 8 and up by each extra bonus symbol shown.
+            EXPECT_EQ(bonus.remaining(), 8 + added - bonus.GetGOrderTotal()) << game;
             totals.Set_SlotResultType(MYSLOT_RESULTTYPE::NORMAL);
         } else if (totals.Get_SlotResultType() == MYSLOT_RESULTTYPE::NORMAL) {
             ASSERT_TRUE(finish);

@@ -218,8 +218,7 @@ void BonusControl::MakeGameOrder(ResultLayout& reels) {
     placeEvents(ms_BCtrl.addBonus_2, ms_BCtrl.addBonus_1);
 }
 
-// Every extra bonus symbol adds a free spin; they go on spins before the last, so that the free spins never run out
-// before the order's end.
+// Every extra bonus symbol adds a free spin; none goes on the last spin of the order.
 void BonusControl::placeEvents(int twoSymbolEvents, int oneSymbolEvents) {
     const int T = mi_GOrderTotal;
     std::vector<int> mark(static_cast<size_t>(T), 0);
@@ -229,7 +228,6 @@ void BonusControl::placeEvents(int twoSymbolEvents, int oneSymbolEvents) {
     }
     const int B = T - kFirstFreeSpins;
     int placed = 0;
-    std::vector<int> added(static_cast<size_t>(T), 0);
 
     // Two symbols, on no-win spins only, among the first T - 2 × events - 1.
     const int s = 2 * twoSymbolEvents;
@@ -242,30 +240,88 @@ void BonusControl::placeEvents(int twoSymbolEvents, int oneSymbolEvents) {
             if (mark[position] != 10) continue;
             SetBonus_ForNoWin(ms_GOrder[position].Box, 2);
             mark[position] = 102;
-            added[position] = 2;
             placed += 2;
             break;
         }
     }
 
-    // One symbol each: walking the order, a spin takes the next event when the free spins would otherwise run out, or
-    // by a coin's throw while there are enough marked spins left for the rest.
-    int life = kFirstFreeSpins;
+    // One symbol each, by the spin-life walk: n free spins are left at the window's start u; a spin takes the next
+    // event when it must (t false), or by a coin's throw while enough marked spins remain for the rest.
+    int K = static_cast<int>(std::ranges::count_if(mark, [](int value) { return value != 0; }));
     int events = oneSymbolEvents;
-    for (int position = 0; position + 1 < T && events > 0 && placed < B; ++position) {
-        life += added[position] - 1;
-        if (mark[position] == 0 || mark[position] >= 100) continue;
-        int markedLater = 0;
-        for (int later = position + 1; later + 1 < T; ++later) markedLater += mark[later] != 0 && mark[later] < 100;
-        const bool forced = life <= 1 || markedLater < events;
-        if (!forced && uniform(0, 1) == 0) continue;
-        const bool written = mark[position] == 10 ? SetBonus_ForNoWin(ms_GOrder[position].Box, 1)
-                                                  : CheckAndSet_Bonus(ms_GOrder[position].Box, 1);
-        if (!written) continue;
-        mark[position] = 100;
-        ++placed;
-        ++life;
-        --events;
+    if (events > 0) {
+        int u = 0;
+        int n = kFirstFreeSpins;
+        bool t = B < K;
+        int steps = 0;
+        const auto write = [&](int position) {
+            Str_PointBox& box = ms_GOrder[position].Box;
+            return ms_GOrder[position].state == 2 ? SetBonus_ForNoWin(box, 1) : CheckAndSet_Bonus(box, 1);
+        };
+        for (int i = 0; u < T - 1 && i < T - 1;) {
+            const int k = i - u;
+            if (++steps == 100) {
+                log::debug("MakeGameOrder{}", steps);
+                break;
+            }
+            bool chosen = false;
+            if (t) {
+                if (uniform(0, 1) == 1) {
+                    if (mark[i] == 0) {
+                        t = n - k - 1 > 2;
+                        ++i;
+                        continue;
+                    }
+                    chosen = true;
+                } else {
+                    const int life = n - k - 1 + (mark[i] >= 100 ? mark[i] - 100 : 0);
+                    if (mark[i] != 0) {
+                        --K;
+                        t = B - placed < K && life > 2;
+                    } else {
+                        t = life > 2;
+                    }
+                    u = i = i + 1;
+                    n = life;
+                    continue;
+                }
+            }
+            if (mark[i] >= 100) {
+                --K;
+                const int life = n - k - 1 + mark[i] - 100;
+                t = chosen && life > 2;
+                u = i = i + 1;
+                n = life;
+                continue;
+            }
+            int d = 0;
+            if (write(i)) {
+                mark[i] = 100;
+                d = 1;
+                ++placed;
+                --events;
+                --K;
+            }
+            if (events == 0 || placed >= B) break;
+            int life = n - k - 1 + d;
+            if (life == 1) {
+                life = 1;
+                bool found = false;
+                for (int earlier = 0; earlier < i && !found; ++earlier) {
+                    if (mark[earlier] != 1 || !CheckAndSet_Bonus(ms_GOrder[earlier].Box, 1)) continue;
+                    mark[earlier] = 100;
+                    ++placed;
+                    --events;
+                    life = 2;
+                    found = true;
+                }
+                if (!found) log::debug("희망 없음");
+                if (events == 0 || placed >= B) break;
+            }
+            t = chosen && B - placed < K && life > 2;
+            u = i = i + 1;
+            n = life;
+        }
     }
     if (placed != B) log::debug("모자라2");
     if (events > 0) log::debug("모자라2");

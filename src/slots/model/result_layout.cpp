@@ -259,12 +259,16 @@ void ResultLayout::SetNoWinResult(bool bonusEvent) {
     }
 }
 
-void ResultLayout::SetWildForNoWin() {
-    bool matches = false;
+bool ResultLayout::firstReelMeetsThird() const {
     for (int row = 0; row < kRows; ++row) {
         const int symbol = grid_.at(0, row).symbol;
-        matches |= symbol > Constants::Symbol_Cougar || grid_.reelHas(2, symbol);
+        if (symbol > Constants::Symbol_Cougar || grid_.reelHas(2, symbol)) return true;
     }
+    return false;
+}
+
+void ResultLayout::SetWildForNoWin() {
+    const bool matches = firstReelMeetsThird();
     const std::array<int, 3> reels = matches ? std::array{2, 3, 4} : std::array{1, 3, 4};
     const int outOf = matches ? 4 : 3;
     for (const int reel : reels)
@@ -463,11 +467,7 @@ int ResultLayout::SetBounsEvent_GetWildCount_FromWin(const Str_PointBox& box) {
 
 void ResultLayout::SetBonusEvent_WildForNoWin(int count) {
     if (count <= 0) return;
-    bool matches = false;
-    for (int row = 0; row < kRows; ++row) {
-        const int symbol = grid_.at(0, row).symbol;
-        matches |= symbol > Constants::Symbol_Cougar || grid_.reelHas(2, symbol);
-    }
+    const bool matches = firstReelMeetsThird();
     std::vector<int> candidates;
     for (const int reel : matches ? std::array{2, 3, 4} : std::array{1, 3, 4})
         for (int row = 0; row < kRows; ++row) candidates.push_back(cellIndex(reel, row));

@@ -73,6 +73,8 @@ private:
     int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
     void layOutNoWin();
     int fillUpAndSetWild(bool bonusEvent);
+    // Whether reel 0 holds a symbol above the cougar, or one that reel 2 shows too: then wilds keep off reel 1.
+    bool firstReelMeetsThird() const;
     // The losing free spins keep the wilds of the winning ones before them.
     void reviseLosingSpins();
     void setBonusMarker(MYSLOT_RESULTTYPE type);
