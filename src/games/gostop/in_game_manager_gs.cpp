@@ -91,14 +91,18 @@ void InGameManager_GS::ClearInGameForWaitSync() {
 }
 
 void InGameManager_GS::ResetSeatCounters() {
-    TurnSeat_ = PlayManager_GS::kNoSeat;
+    Set_Turn(PlayManager_GS::kNoSeat);
+    Set_Zelk(PlayManager_GS::kNoSeat, 0);
     TimerEnds_ = {};
-    for (PlayManager_GS::SeatGame& seat : play_.Game_) {
-        const bool autoPlay = seat.AutoPlay_;
-        seat = {};
-        seat.AutoPlay_ = autoPlay;
+    for (int seat = 0; seat < PlayManager_GS::kSeatCount; ++seat) {
+        Set_ShakeCount(seat, 0);
+        Set_GoCount(seat, 0);
+        Set_FuckCount(seat, 0);
+        Set_Score(seat, 0);
+        play_.Game_[seat].DrawCount_ = 0;
     }
-    play_.FirstActionIndex_ = PlayManager_GS::kNoSeat;
+    bJokBo_State_ = bJokBo_State_Old_ = {};
+    bKOONG_ZZAK_ = false;
 }
 
 void InGameManager_GS::GamePlayCount() {
@@ -126,12 +130,64 @@ float InGameManager_GS::Get_GiveSec() const {
     return static_cast<float>(std::max(0.0, GiveSec_ - realNow()));
 }
 
-void InGameManager_GS::StartTimer(int SeatIndex, float seconds) {
-    if (isGoStopSeat(SeatIndex)) TimerEnds_[SeatIndex] = realNow() + seconds;
+void InGameManager_GS::StartTimer(int SeatIndex, float time) {
+    if (isGoStopSeat(SeatIndex)) TimerEnds_[SeatIndex] = realNow() + time;
 }
 
 void InGameManager_GS::StopTimer(int SeatIndex) {
     if (isGoStopSeat(SeatIndex)) TimerEnds_[SeatIndex] = 0;
+}
+
+bool InGameManager_GS::isAutoPlay(int SeatIndex) const {
+    const PlayManager_GS::SeatGame* seat = play_.seatGame(SeatIndex);
+    return seat && seat->AutoPlay_;
+}
+
+void InGameManager_GS::Set_AutoPlay(int SeatIndex, bool bAuto) {
+    if (PlayManager_GS::SeatGame* seat = play_.seatGame(SeatIndex)) seat->AutoPlay_ = bAuto;
+}
+
+void InGameManager_GS::Set_TurnStop(int SeatIndex) {
+    if (isTurn(SeatIndex)) TurnSeat_ = PlayManager_GS::kNoSeat;
+}
+
+void InGameManager_GS::Set_ShakeCount(int SeatIndex, uint8_t ShakeCount) {
+    if (PlayManager_GS::SeatGame* seat = play_.seatGame(SeatIndex)) seat->ShakeCount_ = ShakeCount;
+}
+
+void InGameManager_GS::Set_GoCount(int SeatIndex, uint8_t GoCount) {
+    if (PlayManager_GS::SeatGame* seat = play_.seatGame(SeatIndex)) seat->GoCount_ = GoCount;
+}
+
+void InGameManager_GS::Set_FuckCount(int SeatIndex, uint8_t FuckCount) {
+    if (PlayManager_GS::SeatGame* seat = play_.seatGame(SeatIndex)) seat->FuckCount_ = FuckCount;
+}
+
+void InGameManager_GS::Set_Score(int SeatIndex, int Score) {
+    if (PlayManager_GS::SeatGame* seat = play_.seatGame(SeatIndex)) seat->Score_ = Score;
+}
+
+void InGameManager_GS::Set_Level(int SeatIndex, uint8_t Level) {
+    if (play_.isSeatTaken(SeatIndex)) play_.SeatInfo_[SeatIndex].Level_ = Level;
+}
+
+void InGameManager_GS::Set_Reserved(int SeatIndex, GOSTOP_OUT_RESERVE_TYPE Reserved) {
+    if (isGoStopSeat(SeatIndex)) play_.Out_Reserved_[SeatIndex] = Reserved;
+}
+
+uint8_t InGameManager_GS::Get_Score(int SeatIndex) const {
+    const PlayManager_GS::SeatGame* seat = play_.seatGame(SeatIndex);
+    return seat ? static_cast<uint8_t>(seat->Score_ & 0xff) : 0;
+}
+
+GOSTOP_OUT_RESERVE_TYPE InGameManager_GS::Get_OutReserved() const {
+    const int own = ownSeatIndex();
+    return own >= 0 ? play_.Out_Reserved_[own] : GOSTOP_OUT_RESERVE_TYPE::NONE;
+}
+
+void InGameManager_GS::Set_Zelk(int SeatIndex, float duration) {
+    ZelkSeat_ = isGoStopSeat(SeatIndex) ? SeatIndex : PlayManager_GS::kNoSeat;
+    ZelkGlide_ = duration > 0 ? duration : 0;
 }
 
 void InGameManager_GS::ask(Question question, int SeatIndex, uint8_t seconds) {
@@ -223,13 +279,12 @@ void InGameManager_GS::Receive_LeaveTable(const SC_GOSTOP_RST_LEAVE_TABLE& reply
 }
 
 void InGameManager_GS::Receive_OUT_Reserved(const SC_GOSTOP_RST_OUT_RESERVE& reserve) {
-    play_.Out_Reserved_[reserve.SeatIndex_] = reserve.Out_Reserve_;
+    Set_Reserved(reserve.SeatIndex_, reserve.Out_Reserve_);
 }
 
 void InGameManager_GS::OnBTN_Exit() {
     if (Question_ == Question::ChooseFirst) return;
-    const int own = ownSeatIndex();
-    const bool reserved = own >= 0 && play_.Out_Reserved_[own] == GOSTOP_OUT_RESERVE_TYPE::RESERVE;
+    const bool reserved = Get_OutReserved() == GOSTOP_OUT_RESERVE_TYPE::RESERVE;
     SendFunctions::GS_Send_Reserved_Out(reserved ? GOSTOP_OUT_RESERVE_TYPE::NONE : GOSTOP_OUT_RESERVE_TYPE::RESERVE);
 }
 
@@ -275,6 +330,7 @@ void InGameManager_GS::Receive_FirstAction(const SC_GOSTOP_FIRST_ACTION& first) 
     StopTimer(first.SeatIndex_);
     Question_ = Question::None;
     play_.FirstActionIndex_ = first.SeatIndex_;
+    Set_Zelk(first.SeatIndex_, 0.3f);
 }
 
 void InGameManager_GS::Receive_StartGame(const SC_GOSTOP_START_GAME& start) {
@@ -286,6 +342,7 @@ void InGameManager_GS::Receive_StartGame(const SC_GOSTOP_START_GAME& start) {
     bDrawCards_ = false;
     ResetSeatCounters();
     play_.TakeStart(start);
+    Set_Zelk(start.FirstActionIndex_, 0);
     after(dealSeconds(start), [this] { FinishDeal(); });
 }
 
@@ -307,12 +364,14 @@ void InGameManager_GS::Receive_CancelStart() {
 void InGameManager_GS::Receive_AskDrawCard(const SC_GOSTOP_ASK_DRAW_CARD& turn) {
     closeQuestion();
     ask(Question::DrawCard, turn.SeatIndex_, turn.GiveSec_);
-    play_.ActionIndex_ = TurnSeat_ = turn.SeatIndex_;
+    play_.ActionIndex_ = turn.SeatIndex_;
+    Set_Turn(turn.SeatIndex_);
     HandEnabled_ = play_.isOwnSeat(turn.SeatIndex_) && !play_.Game_[turn.SeatIndex_].AutoPlay_;
 }
 
 void InGameManager_GS::Receive_DrawCard(const SC_GOSTOP_RST_DRAW_CARD& turn) {
     closeQuestion();
+    bKOONG_ZZAK_ = false;
     PlayManager_GS::SeatGame& seat = *play_.seatGame(turn.SeatIndex_);
     seat.GoCount_ = turn.GoCount_;
     seat.ShakeCount_ = turn.ShakeCount_;
@@ -336,6 +395,7 @@ void InGameManager_GS::Receive_DrawCardBonus(const SC_GOSTOP_RST_DRAW_CARD_BONUS
 
 void InGameManager_GS::Receive_AskChooseCardTwo(const SC_GOSTOP_ASK_CHOOSE_CARD_TWO& choice) {
     closeQuestion();
+    bKOONG_ZZAK_ = false;
     ask(Question::ChooseCardTwo, choice.SeatIndex_, choice.GiveSec_);
     AskChooseTwo_ = choice;
 }
@@ -420,12 +480,10 @@ Routine InGameManager_GS::EM_GameResult(SC_GOSTOP_GAME_RESULT result) {
     constexpr double kWindowSeconds = 5;
     co_await until([this] { return !bDrawCards_; });
     co_await seconds(kBeforeWindow);
-    TurnSeat_ = PlayManager_GS::kNoSeat;
+    Set_Turn(PlayManager_GS::kNoSeat);
     TimerEnds_ = {};
-    if (PlayManager_GS::SeatGame* winner = play_.seatGame(result.WinnerIndex_)) {
-        winner->GoCount_ = result.GoCount_;
-        winner->Score_ = result.TotalScore_;
-    }
+    Set_GoCount(result.WinnerIndex_, result.GoCount_);
+    Set_Score(result.WinnerIndex_, result.TotalScore_);
     ResultShown_ = true;
     ResultClosed_ = false;
     const double shownAt = gameClock().now();
@@ -434,7 +492,7 @@ Routine InGameManager_GS::EM_GameResult(SC_GOSTOP_GAME_RESULT result) {
     for (int seat = 0; seat < PlayManager_GS::kSeatCount; ++seat) {
         if (!play_.isSeatTaken(seat)) continue;
         play_.SeatInfo_[seat].CurChip_ = result.CurChip_[seat];
-        play_.SeatInfo_[seat].Level_ = result.ResultLevel_[seat];
+        Set_Level(seat, result.ResultLevel_[seat]);
     }
     const bool robotGame = robot_.isGamePlay();
     ResetSeatCounters();
@@ -453,11 +511,10 @@ void InGameManager_GS::Receive_Mission_Update(const SC_GOSTOP_MISSION_UPDATE& up
 }
 
 void InGameManager_GS::Receive_Auto_Play_Status(const SC_GOSTOP_AUTO_PLAY_STATUS& status) {
-    PlayManager_GS::SeatGame& seat = *play_.seatGame(status.SeatIndex_);
-    seat.AutoPlay_ = isAutoStatus(status.Status_);
+    Set_AutoPlay(status.SeatIndex_, isAutoStatus(status.Status_));
     if (!play_.isOwnSeat(status.SeatIndex_)) return;
     hideWaitCircle();
-    if (seat.AutoPlay_) {
+    if (isAutoPlay(status.SeatIndex_)) {
         HandEnabled_ = false;
     } else if (Question_ == Question::DrawCard && QuestionSeat_ == status.SeatIndex_) {
         HandEnabled_ = true;
@@ -514,10 +571,11 @@ void InGameManager_GS::Receive_SyncGameData(const SC_GOSTOP_SYNC_GAME& game) {
             default: break;
         }
     }
-    TurnSeat_ = PlayManager_GS::kNoSeat;
+    Set_Zelk(play_.FirstActionIndex_, 0);
+    Set_Turn(PlayManager_GS::kNoSeat);
     if (status == GAMING && isGoStopSeat(acting)) {
         ask(Question::DrawCard, acting, game.Left_Sec_);
-        TurnSeat_ = acting;
+        Set_Turn(acting);
         HandEnabled_ = acting == own && !play_.Game_[own].AutoPlay_;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 
 #include "engine/core/routine.h"
@@ -49,6 +50,28 @@ public:
 
     // The screen side of a seat: 1 for the own seat, 0 for the other; -1 for no seat.
     int placeOf(int SeatIndex) const;
+
+    // The seat-addressed state that the seat widgets show. A seat that the table does not have is ignored, and
+    // reads as false or 0.
+    void StartTimer(int SeatIndex, float time);
+    void StopTimer(int SeatIndex);
+    bool isAutoPlay(int SeatIndex) const;
+    void Set_AutoPlay(int SeatIndex, bool bAuto);
+    bool isTurn(int SeatIndex) const { return isGoStopSeat(SeatIndex) && TurnSeat_ == SeatIndex; }
+    // Outside 0 and 1, no seat has the turn.
+    void Set_Turn(int SeatIndex) { TurnSeat_ = isGoStopSeat(SeatIndex) ? SeatIndex : PlayManager_GS::kNoSeat; }
+    void Set_TurnStop(int SeatIndex);
+    void Set_ShakeCount(int SeatIndex, uint8_t ShakeCount);
+    void Set_GoCount(int SeatIndex, uint8_t GoCount);
+    void Set_FuckCount(int SeatIndex, uint8_t FuckCount);
+    void Set_Score(int SeatIndex, int Score);
+    void Set_Level(int SeatIndex, uint8_t Level);
+    void Set_Reserved(int SeatIndex, GOSTOP_OUT_RESERVE_TYPE Reserved);
+    // Its low eight bits, as the widget keeps it.
+    uint8_t Get_Score(int SeatIndex) const;
+    GOSTOP_OUT_RESERVE_TYPE Get_OutReserved() const;
+    // The lead-seat marker: on the seat's widget, or hidden for no seat.
+    void Set_Zelk(int SeatIndex, float duration);
     // The deadline of the open question, from the arrival of its record.
     void Set_GiveSec(uint8_t GiveSec);
     float Get_GiveSec() const;
@@ -125,6 +148,14 @@ public:
     // The seat widgets' state, by seat: the turn mark and the countdown's end in real seconds (0 when stopped).
     int TurnSeat_ = PlayManager_GS::kNoSeat;
     PerGoStopSeat<double> TimerEnds_{};
+    // Where the lead-seat marker stands, and how long it glides there.
+    int ZelkSeat_ = PlayManager_GS::kNoSeat;
+    float ZelkGlide_ = 0;
+    // A turned deck card has landed this turn; cleared by a play result or a choose-two question.
+    bool bKOONG_ZZAK_ = false;
+    // Per combo cue: already announced this game, and as it stood before the played card was announced.
+    std::array<bool, 8> bJokBo_State_{};
+    std::array<bool, 8> bJokBo_State_Old_{};
 
 protected:
     void update() override;
@@ -138,8 +169,6 @@ private:
     void GamePlayCount();
     void ask(Question question, int SeatIndex, uint8_t seconds);
     void closeQuestion();
-    void StartTimer(int SeatIndex, float seconds);
-    void StopTimer(int SeatIndex);
     Routine EM_GameResult(SC_GOSTOP_GAME_RESULT result);
 
     static constexpr double kBeforeLobby = 0.6;

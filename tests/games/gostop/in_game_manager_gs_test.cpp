@@ -83,6 +83,32 @@ TEST_F(GoStopController, TakesNothingButTheSyncUntilItHasHadOneAndFilesSeatsByTh
     EXPECT_EQ(play.SeatInfo_[kOther].UserName_, "other") << "no robot sits down beside a person";
 }
 
+TEST_F(GoStopController, SeatAddressedStateFollowsTheSeatAndIgnoresOthers) {
+    receive(syncOf(true));
+    table.Set_Score(kMe, 300);
+    EXPECT_EQ(table.Get_Score(kMe), 44) << "the widget keeps eight bits";
+    EXPECT_EQ(play.Game_[kMe].Score_, 300);
+    table.Set_Score(5, 9);
+    table.Set_GoCount(-1, 2);
+    EXPECT_EQ(table.Get_Score(5), 0);
+    EXPECT_FALSE(table.isAutoPlay(2));
+    table.Set_Turn(kOther);
+    EXPECT_TRUE(table.isTurn(kOther));
+    EXPECT_FALSE(table.isTurn(kMe));
+    table.Set_Turn(-1);
+    EXPECT_FALSE(table.isTurn(kOther));
+    table.Set_Zelk(kOther, 0.3f);
+    EXPECT_EQ(table.ZelkSeat_, kOther);
+    table.Set_Zelk(7, 0);
+    EXPECT_EQ(table.ZelkSeat_, -1);
+
+    SC_GOSTOP_SYNC other = syncOf(true);
+    other.MyIndex_ = kOther;
+    receive(other);
+    EXPECT_EQ(table.placeOf(kOther), 1);
+    EXPECT_EQ(table.placeOf(kMe), 0);
+}
+
 TEST_F(GoStopController, RecordsNamingNoSeatAreRefused) {
     receive(syncOf(false));
     SC_GOSTOP_JOIN_PLAYER join = joinOf("far");

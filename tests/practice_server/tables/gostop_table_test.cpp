@@ -115,7 +115,7 @@ TEST_F(GoStopPracticeTable, AGameFromTheDrawForTheLeadToItsResultPaysWhatItRepor
 
 TEST_F(GoStopPracticeTable, GamesAfterGamesKeepTheBalancesAsTheResultsTellThem) {
     dealWithAutoPlay();
-    for (int game = 0; game < 6; ++game) {
+    for (int game = 0; game < 100; ++game) {
         const auto result = awaitRecord<SC_GOSTOP_GAME_RESULT>(ann);
         EXPECT_EQ(result.CurChip_[ann.seat()], ann.account().chips) << "game " << game;
         EXPECT_EQ(result.CurChip_[bob.seat()], bob.account().chips) << "game " << game;
