@@ -59,8 +59,8 @@ def on_arc(radius, angle):
 def arc_text(words, radius, size, step, extra):
     """Letter by letter, `step` degrees apart on average."""
     def width(letter):
-        # A Hangul syllable is a full square, wider than a capital.
-        return 1.12 if "\uac00" <= letter <= "\ud7a3" else {"I": 0.58, " ": 0.6, "J": 0.62, "M": 1.3, "L": 0.9, "S": 0.85,
+        # A Hangul syllable is a full square, a little wider than a capital; Korean is set without the capitals' tracking.
+        return 0.96 if "\uac00" <= letter <= "\ud7a3" else {"I": 0.58, " ": 0.6, "J": 0.62, "M": 1.3, "L": 0.9, "S": 0.85,
                                                            "1": 0.75}.get(letter, 1)
 
     widths = [width(letter) for letter in words]
