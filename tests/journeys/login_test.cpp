@@ -307,6 +307,9 @@ TEST_P(Shots, TheTermsOfTheFirstStartCanBeRead) {
         game.tap(button);
         game.expect(heading);
         EXPECT_EQ(game.text("Label_Host"), "");
+        // With no address line, the title stands level with the back button.
+        EXPECT_NEAR(game.expect("Label_BrowserTitle").worldPosition().y,
+                    game.expect("BTN_BrowserBack").worldPosition().y, 1);
         EXPECT_EQ(game.text("BTN_BrowserBack"), tr(STRING_NUMBER::WORD_BACK));
         game.shot(picture);
     };

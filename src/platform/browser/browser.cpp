@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/browser/page_column.h"
 #include "platform/device.h"
@@ -137,6 +138,11 @@ private:
         const bool own =
             std::ranges::any_of(options_.ownSites, [&](const std::string& site) { return urlHost(site) == host; });
         view_.setText("Label_Host", own ? std::string() : host);
+        // Without an address line under it, the title stands level with the back button, in the middle of the bar.
+        Node& title = view_.node("Label_BrowserTitle");
+        if (!titleY_) titleY_ = title.position().y;
+        const float y = own ? view_.node("BTN_BrowserBack").position().y : *titleY_;
+        title.setPosition({title.position().x, y, title.position().z});
     }
 
     void showState(std::string_view shown) {
@@ -151,6 +157,8 @@ private:
     std::vector<std::string> history_;
     ui::Layout view_;
     Ref<PageColumn> column_;
+    // Where the layout puts the title, above the address line.
+    std::optional<float> titleY_;
 };
 
 void Browser::open(const std::string& url, BrowserOptions options) {
