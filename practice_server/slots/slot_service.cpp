@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <random>
 
+#include "foundation/services/asset_bundle.h"
 #include "platform/json_record.h"
 #include "practice_server/core/session.h"
+#include "slots/model/point_manager.h"
 #include "slots/protocol/slot_records.h"
 
 namespace zelk::practice {
@@ -63,6 +66,20 @@ SlotService::Credentials SlotService::enter(Account& account) {
 
 void SlotService::leave(Account& account) {
     if (const auto known = indexOf_.find(account.id); known != indexOf_.end()) players_[known->second].inside = false;
+}
+
+const std::string& SlotService::dataBundle() {
+    if (!dataBundle_.empty()) return dataBundle_;
+    slots::singleton_PointManager tables;
+    tables.ReQuestMakeStmbolData();
+    AssetBundle bundle;
+    for (int symbol = 0; symbol < slots::kPayingSymbols; ++symbol) {
+        std::string name(slots::kSymbolFileNames[symbol]);
+        for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+        bundle.assets[name] = slots::writePointTable(tables.GetPointTableInstance()[symbol]);
+    }
+    dataBundle_ = bundle.encode();
+    return dataBundle_;
 }
 
 SlotService::Outcome SlotService::draw() {
@@ -160,6 +177,16 @@ void installSlots(Server& server) {
     web.on(base + "/sp_api/slot_spin", [&service](const WebRequest& request) { return service.spin(request); });
     web.on(base + "/sp_api/slot_spin_finish",
            [&service](const WebRequest& request) { return service.finish(request); });
+
+    const std::string bundles = "/slots/" + std::to_string(SlotService::kBundleVersion) + "/";
+    web.on(bundles + "version.txt",
+           [](const WebRequest&) { return WebReply{std::to_string(SlotService::kBundleVersion)}; });
+    web.on(bundles + "dedarid_data",
+           [&service](const WebRequest&) { return WebReply{service.dataBundle(), "application/octet-stream"}; });
+    // The scene names itself; what it shows is drawn by the client.
+    web.on(bundles + "dedarid_scene", [](const WebRequest&) {
+        return WebReply{AssetBundle{.assets = {{"scene", "MyGame"}}}.encode(), "application/octet-stream"};
+    });
 
     server.on<CS_REQ_GC_SLOT_INFO>([&server](Session& session) {
         SC_GC_SLOT_INFO_2 info;

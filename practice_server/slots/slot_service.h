@@ -36,6 +36,10 @@ public:
     void queue(Outcome outcome) { queued_.push_back(outcome); }
     Outcome draw();
 
+    // The machine's content, under "/slots/<version>/": the data bundle carries the nine point tables.
+    static constexpr int kBundleVersion = 249;
+    const std::string& dataBundle();
+
     WebReply userInfo(const WebRequest& request);
     WebReply spin(const WebRequest& request);
     WebReply finish(const WebRequest& request);
@@ -56,6 +60,7 @@ private:
     std::map<int32_t, Player> players_;
     std::map<std::string, int32_t> indexOf_;
     std::deque<Outcome> queued_;
+    std::string dataBundle_;
     int32_t nextIndex_ = 7001;
     int64_t nextSeq_ = 1;
 };

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/services/asset_bundle.h"
 #include "practice_server/core/server.h"
 #include "slots/model/result_layout.h"
 #include "slots/protocol/slot_records.h"
@@ -200,6 +201,21 @@ TEST_F(SlotServiceRoundTrip, TheGameServerSaysWhereTheMachineIsAndHandsOverItsCr
     // After leaving, the credentials open nothing.
     run(client.WebRequest_UserInfoRequest_POST());
     EXPECT_TRUE(user.IsServiceFailed());
+}
+
+TEST_F(SlotServiceRoundTrip, TheBundlesCarryTheVersionAndThePointTables) {
+    const std::string folder = server.web().address() + "/slots/249/";
+    std::optional<http::Response> version, data;
+    run([&]() -> Routine { version = co_await http::get(folder + "version.txt"); }());
+    run([&]() -> Routine { data = co_await http::get(folder + "dedarid_data"); }());
+    ASSERT_TRUE(version && data);
+    EXPECT_EQ(version->body, "249");
+    const auto bundle = AssetBundle::decode(data->body);
+    ASSERT_TRUE(bundle);
+    ASSERT_EQ(bundle->assets.size(), 9u);
+    const auto lion = readPointTable(bundle->assets.at("symbol_lion.bytes"));
+    ASSERT_TRUE(lion);
+    EXPECT_EQ(std::ranges::count_if(*lion, [](const auto& entry) { return !entry.com.empty(); }), 2108);
 }
 
 TEST(SlotRecords, TextsAndIndexesStayInsideTheirFields) {

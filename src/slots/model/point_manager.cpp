@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "foundation/services/asset_bundle_manager.h"
 #include "platform/files.h"
 
 namespace zelk::slots {
@@ -376,6 +377,10 @@ void singleton_PointManager::ReQuestMakeStmbolData() {
             ms_PointTable[symbol] = MakeSymbolData(symbol);
     }
     SetMin_MaxPoint();
+}
+
+bool singleton_PointManager::CheckPlatForm_And_ReadData() {
+    return CheckPlatForm_And_ReadData(AssetBundleManager::assetPath(kSymbolFileNames[0]).parent_path());
 }
 
 bool singleton_PointManager::CheckPlatForm_And_ReadData(const std::filesystem::path& folder) {

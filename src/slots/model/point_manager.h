@@ -70,6 +70,8 @@ public:
 
     // Reads the nine files of the folder into the tables; true when all nine have entries.
     bool CheckPlatForm_And_ReadData(const std::filesystem::path& folder);
+    // From where the data bundle stored them.
+    bool CheckPlatForm_And_ReadData();
 
     // Whether the symbol has masks at that value.
     bool hasList(int symbol, int64_t point) const;
