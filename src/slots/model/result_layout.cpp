@@ -428,12 +428,16 @@ void ResultLayout::reviseLosingSpins() {
         } else {
             firstLosingWilds = SetBounsEvent_GetWildCount_FromNoWin(game.Box);
         }
-        Str_PointBox box;
-        for (int cell = 0; cell < kCells; ++cell) box.bfill[cell] = static_cast<uint8_t>(grid_.cells[cell].symbol);
-        bonus_.ChangeFinalBox_OnlyNoWin(box, index);
+        SetBonusEvent_ReelToBox_Final_NoWinOnly(index);
     }
     bonus_.SetCurrentCount_Zero();
     bonus_.RegisterEndGame(false);
+}
+
+void ResultLayout::SetBonusEvent_ReelToBox_Final_NoWinOnly(int index) {
+    Str_PointBox box;
+    for (int cell = 0; cell < kCells; ++cell) box.bfill[cell] = static_cast<uint8_t>(grid_.cells[cell].symbol);
+    bonus_.ChangeFinalBox_OnlyNoWin(box, index);
 }
 
 void ResultLayout::SetBonusEvent_BoxtoReel_NoWin(const Str_PointBox& box) {

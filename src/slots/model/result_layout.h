@@ -53,6 +53,8 @@ public:
     void SetBonusEvent_WildForNoWin(int count);
     void SetBonusEvent_BoxtoReel_NoWin(const Str_PointBox& box);
     void SetBonusEvent_BoxtoReel_Win(const Str_PointBox& box);
+    // The grid back into the planned box of that free spin.
+    void SetBonusEvent_ReelToBox_Final_NoWinOnly(int index);
     static int SetBounsEvent_GetWildCount_FromNoWin(const Str_PointBox& box);
     static int SetBounsEvent_GetWildCount_FromWin(const Str_PointBox& box);
     singleton_PointManager& pointManager() { return points_; }
