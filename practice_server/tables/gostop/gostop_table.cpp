@@ -12,6 +12,7 @@ namespace {
 using enum GOSTOP_TABLE_STATUS;
 
 constexpr double kTick = 0.25;
+constexpr const char* GoStopGame = "gostop";
 constexpr double kBeforeTheLead = 1;
 constexpr double kAfterTheLead = 2.5;
 constexpr int kMissionCards = 3;
@@ -25,9 +26,12 @@ class GoStopTable::Relay final : public GoStopListener {
 public:
     explicit Relay(GoStopTable& table) : table_(table) {}
 
+    // The engine leaves games unnumbered; clients tell them apart by the server's number.
     void Receive_StartGame(const SC_GOSTOP_START_GAME& record) override {
+        table_.engine().GameSeq_ = table_.nextGameNumber(GoStopGame);
         for (int seat = 0; seat < table_.seatCount(); ++seat) {
             SC_GOSTOP_START_GAME own = record;
+            own.GameSeq_ = table_.engine().GameSeq_;
             own.MyHandCard_ = {};
             fillCards(own.MyHandCard_, table_.engine().Record_[seat].Cards_Hand_.CopyCard_Hand());
             table_.send(seat, own);
@@ -73,6 +77,7 @@ public:
     void Receive_Auto_Play_Status(const SC_GOSTOP_AUTO_PLAY_STATUS& record) override { table_.broadcast(record); }
     void Receive_GameResult(const SC_GOSTOP_GAME_RESULT& record) override {
         SC_GOSTOP_GAME_RESULT result = record;
+        table_.resultAt_ = table_.server().timers().now();
         table_.settle(result);
         table_.broadcast(result);
     }
@@ -200,7 +205,10 @@ void GoStopTable::tick() {
     if (peopleCount() < DEFINE_VAL::GOSTOP_SEAT_COUNT) return;
     if (engine_->TableStatus_ == WAIT && !choosingLead_) return askForTheLead();
     if (choosingLead_) return;
-    if (server().timers().now() < lastTurnAt_ + kTurnPause) return;
+    const double now = server().timers().now();
+    if (now < lastTurnAt_ + kTurnPause) return;
+    // The result is shown whoever plays on auto-play: the next deal waits for a table to report its end.
+    if (engine_->TableStatus_ == RESULT && now < resultAt_ + kResultSeconds) return;
     engine_->OnCheckTableStatus();
     afterEngine();
 }

@@ -17,6 +17,8 @@ public:
     static constexpr uint8_t kChooseSeconds = 10;
     // The client shows one turn at a time, and queues none.
     static constexpr double kTurnPause = 2.5;
+    // The longest that a result is shown before the next deal.
+    static constexpr double kResultSeconds = 8;
 
     GoStopTable(Server& server, const Entry& entry);
     ~GoStopTable() override;
@@ -66,6 +68,7 @@ private:
     std::unique_ptr<GoStop_Table> engine_;
     Timers::Handle ticker_;
     double lastTurnAt_ = -kTurnPause;
+    double resultAt_ = 0;
     PerGoStopSeat<GOSTOP_OUT_RESERVE_TYPE> reserved_{};
     // The draw for the lead: each seat's month, 0 until drawn.
     PerGoStopSeat<int> leadMonth_{};

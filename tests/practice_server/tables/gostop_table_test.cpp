@@ -89,6 +89,7 @@ TEST_F(GoStopPracticeTable, TheSecondPersonJoinsTheFirstAndEachIsSyncedAtTheirOw
 TEST_F(GoStopPracticeTable, AGameFromTheDrawForTheLeadToItsResultPaysWhatItReports) {
     const SC_GOSTOP_START_GAME start = dealWithAutoPlay();
     EXPECT_EQ(start.CardCount_, 51);
+    EXPECT_GT(start.GameSeq_, 0);
     const auto bobStart = awaitRecord<SC_GOSTOP_START_GAME>(bob);
     std::vector<int> dealt;
     for (const auto* hand : {&start.MyHandCard_, &bobStart.MyHandCard_}) {
