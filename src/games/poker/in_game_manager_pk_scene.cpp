@@ -14,6 +14,7 @@
 #include "games/poker/view/in_game_controls_pk.h"
 #include "games/poker/view/seat_info_pk.h"
 #include "lobby/model/room_info_manager.h"
+#include "ui/label.h"
 #include "ui/sprite.h"
 
 namespace zelk {
@@ -27,6 +28,7 @@ constexpr float kOtherStep = 30;
 constexpr float kSlide = 0.7f;
 constexpr double kReservePause = 0.5;
 constexpr int kLastSlot = 6;
+constexpr float kFolded = 0.55f;
 
 bool isBetting(PK_TABLE_STATE state) {
     return state == BETTING_4 || state == BETTING_5 || state == BETTING_6 || state == BETTING_7;
@@ -56,6 +58,17 @@ std::optional<PokerHand_PK> handOf(const std::vector<PK_GAMECARD>& cards) {
     }
     if (known < kFewest || !hand.Estimate()) return std::nullopt;
     return hand;
+}
+
+// Each word in the colour of what it does: calls blue, checks green, raises gold, folds red.
+std::string_view colourOf(STRING_NUMBER word) {
+    switch (word) {
+        case STRING_NUMBER::WORD_CALL: return "player";
+        case STRING_NUMBER::WORD_CHECK:
+        case STRING_NUMBER::WORD_ALLIN: return "jade";
+        case STRING_NUMBER::WORD_DIE: return "banker";
+        default: return "gold";
+    }
 }
 
 bool offersAnyCall() {
@@ -264,7 +277,12 @@ void InGameManager_PK::drawStatus(int seat) {
         word = wordOf(play_.GetUserInfo(seat).GetAction());
     }
     view_.show(name, word.has_value());
-    if (word) view_.at(name).setText("Word", tr(*word));
+    // A seat that has folded sits back.
+    seatWidget(seat).node().setAlpha(word == STRING_NUMBER::WORD_DIE ? kFolded : 1);
+    if (!word) return;
+    const ui::Layout pill = view_.at(name);
+    pill.setText("Word", tr(*word));
+    pill.find<ui::Label>("Word")->setColor(ui::color(colourOf(*word)));
 }
 
 void InGameManager_PK::ShowChooseCardTimer(int seconds) {
