@@ -41,6 +41,15 @@ TEST(SharedArtTest, EveryDenominationHasAChipAndAToken) {
     }
 }
 
+// The tables' art that carries words is drawn in Korean too, so that a Korean table shows no English word.
+TEST(SharedArtTest, TableArtWithWordsHasAKoreanForm) {
+    for (const std::string name : {"baccarat/felt_Normal", "baccarat/felt_Super6", "baccarat/score_PLAYER",
+                                   "baccarat/score_BANKER", "blackjack/felt_shared", "blackjack/felt_solo"}) {
+        EXPECT_TRUE(Texture::sprite(name)) << name;
+        EXPECT_TRUE(Texture::sprite(name + "@ko")) << name;
+    }
+}
+
 // Each picture of a value lists its body colour; the named colour is what the rest of the game tints with.
 TEST(SharedArtTest, EveryPictureOfAValueWearsItsOneColour) {
     const std::regex picture(R"re(data-name="(\w+)\{0\}(\w*)"[^>]*data-each="([^"]*)")re");

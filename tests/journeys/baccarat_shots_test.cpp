@@ -52,7 +52,8 @@ TEST_P(Shots, BaccaratSqueezeOnA4KScreen) {
     game.expect("Button_Open_2_");
     const Vec2 card = game.pointOf("Card_Bend/Card");
     game.press(card);
-    game.moveTo(card + Vec2(-160, 250), 0.5);
+    // The drag of the smaller screen's picture, as far on this one's three times as many pixels.
+    game.moveTo(card + Vec2(-160, 250) * 3.0f, 0.5);
     game.shot("baccarat_squeezing_corner_4k");
     game.release();
 }
