@@ -138,6 +138,16 @@ TEST_F(GoStopController, AloneTheRobotSitsDownAfterThreeSecondsAndGivesWayToAPer
     EXPECT_EQ(play.MyHandCard_.size(), 10u);
     EXPECT_EQ(presentCards(play.MyHandCard_).size(), 10u);
 
+    // A resume ends the robot game; the robot sits down again and waits for the start.
+    table.resynchronise();
+    receive(syncOf(false));
+    EXPECT_FALSE(robot.isGamePlay());
+    EXPECT_EQ(presentCards(play.MyHandCard_).size(), 0u);
+    world.run(3.2);
+    ASSERT_TRUE(robot.bShowGameStart_);
+    table.OnBTN_GameStart();
+    ASSERT_TRUE(robot.isGamePlay());
+
     // A robot's name with another id is a person's.
     SC_GOSTOP_JOIN_PLAYER person = joinOf("젤크로봇");
     receive(person);
