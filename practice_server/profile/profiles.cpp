@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "net/wire/shared_records.h"
+#include "net/review_bonus_request.h"
 #include "profile/protocol/item_records.h"
 #include "profile/protocol/own_info_records.h"
 

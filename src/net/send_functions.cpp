@@ -1,9 +1,9 @@
 #include "net/send_functions.h"
 
 #include "net/async_socket.h"
+#include "net/review_bonus_request.h"
 #include "net/wire/connection_records.h"
 #include "net/wire/define_val.h"
-#include "net/wire/shared_records.h"
 
 namespace zelk::SendFunctions {
 

@@ -7,10 +7,6 @@
 
 namespace zelk {
 
-namespace LOBBY_MSG_C2S {
-inline constexpr Number REQ_REVIEW_BONUS{24};
-}  // namespace LOBBY_MSG_C2S
-
 enum class REWARD_TYPE : uint8_t;
 
 // One prize: what kind, and how much of it.
@@ -55,7 +51,5 @@ struct CS_FINISH_ANI : UserOnData {
     uint8_t State_{};
 };
 ZELK_RECORD(CS_FINISH_ANI, 13, State_);
-
-using CS_REQ_REVIEW_BONUS = Request<Domain::Lobby, LOBBY_MSG_C2S::REQ_REVIEW_BONUS>;
 
 }  // namespace zelk
