@@ -290,10 +290,24 @@ void InGameManager_PK::ShowChooseCardTimer(int seconds) {
     chooseSeconds_ = seconds;
     chooseEnds_ = gameClock().now() + seconds;
     if (seconds <= 0) return;
+    // Under the last 45 % the bar turns red and the alert sounds every 0.6 s.
     startRoutine([](InGameManager_PK& table) -> Routine {
+        constexpr float kAlertBelow = 0.45f;
+        constexpr double kAlertEvery = 0.6;
         const Ref<ui::Sprite> fill = table.view_.find<ui::Sprite>("ChooseTimer_Fill");
+        fill->setColor(Color{});
+        double nextAlert = -1;
         while (table.chooseSeconds_ > 0 && gameClock().now() < table.chooseEnds_) {
-            fill->setFillAmount(static_cast<float>((table.chooseEnds_ - gameClock().now()) / table.chooseSeconds_));
+            const auto left = static_cast<float>((table.chooseEnds_ - gameClock().now()) / table.chooseSeconds_);
+            fill->setFillAmount(left);
+            if (left <= kAlertBelow && nextAlert < 0) {
+                fill->setColor(Color::bytes(255, 0, 0));
+                nextAlert = gameClock().now();
+            }
+            if (nextAlert >= 0 && gameClock().now() >= nextAlert) {
+                playSound(SOUND_NUMBER::TIME_ALERT_HARDER);
+                nextAlert += kAlertEvery;
+            }
             co_await nextFrame();
         }
         table.view_.hide("ChooseTimer");
@@ -341,15 +355,22 @@ void InGameManager_PK::showCountdown(int seconds) {
     startRoutine(countDown(seconds));
 }
 
-// The last second stays a while, as the server's count does.
+// The count ticks at every second, and its last second stays a while, with a click as it ends.
 Routine InGameManager_PK::countDown(int seconds) {
     constexpr double kLastSecond = 2;
+    constexpr double kClickAfter = 0.5;
     const Ref<Node> timer = view_.node("OpenTimer");
-    for (int left = seconds; left > 0; --left) {
-        if (play_.state() != READY_TIME) break;
+    for (int left = seconds; left > 0 && play_.state() == READY_TIME; --left) {
         timer->setActive(true);
         view_.at("OpenTimer").setText("Count", std::to_string(left));
-        co_await engine::seconds(left == 1 ? kLastSecond : 1);
+        playSound(SOUND_NUMBER::TIME_ALERT_HARDER);
+        if (left > 1) {
+            co_await engine::seconds(1);
+            continue;
+        }
+        co_await engine::seconds(kClickAfter);
+        playSound(SOUND_NUMBER::CLICK_DEALBUTTON);
+        co_await engine::seconds(kLastSecond - kClickAfter);
     }
     timer->setActive(false);
 }
