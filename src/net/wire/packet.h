@@ -184,7 +184,7 @@ constexpr bool namesEveryMember() {
     BOOST_DESCRIBE_STRUCT(Record, (), (__VA_ARGS__)) \
     static_assert(::zelk::wire::namesEveryMember<Record>())
 
-// The same for a record whose size is stated where it is specified: the size is written out, as the check against it.
+// The same for a record whose size the server's protocol fixes: the size is written out, as the check against it.
 #define ZELK_RECORD(Record, wireSize, ...)   \
     ZELK_RECORD_FIELDS(Record, __VA_ARGS__); \
     static_assert(::zelk::wire::sizesAgree<::zelk::SizeHelper::SizeOf<Record>(), (wireSize)>())
