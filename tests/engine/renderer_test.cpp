@@ -207,7 +207,9 @@ protected:
 
     bool show() { return window_->drawToWindow(screen()); }
 
-    uint32_t shown(glm::ivec2 pixel = glm::ivec2(kCorner)) const {
+    uint32_t shown(glm::ivec2 pixel = glm::ivec2(kCorner)) const { return shownAt(pixel); }
+
+    static uint32_t shownAt(glm::ivec2 pixel) {
         std::array<uint8_t, 4> rgba{};
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         glReadPixels(pixel.x, pixel.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
@@ -268,6 +270,91 @@ TEST_F(WindowRendering, WhatChangesLittleIsDrawnOverTheRest) {
         EXPECT_EQ(shown({4, 4}), kRed);
         EXPECT_EQ(shown(to), kGreen);
         EXPECT_EQ(shown(from), kBackdrop);
+    }
+}
+
+// Whatever changes beneath, above or in the place of what pulses, the boxes drawn over the last frame must leave the
+// window as drawing each frame whole would.
+TEST_F(WindowRendering, WhatChangesLittleIsShownAsIfDrawnWhole) {
+    const Vec2 canvas = screen().canvas();
+    const auto square = [](glm::ivec2 centre, int side) {
+        return Rect::centred(Vec2(side) / screen().density(), canvasAt(centre));
+    };
+    float underAlpha = 0.45f;
+    float haloAlpha = 0.6f;
+    bool haloShown = true;
+    glm::ivec2 mote{2, 2};
+    int twinkle = 2;
+    addPainting(
+        [&](DrawList& list) { list.fill(Rect::centred(canvas, {}), {Color::rgb(kRed).withAlpha(underAlpha)}); });
+    addPainting([&](DrawList& list) { list.fill(square(mote, 2), {Color::rgb(kGreen).withAlpha(0.7f)}); });
+    addPainting([&](DrawList& list) {
+        if (haloShown) list.fill(square({10, 10}, 6), {Color::rgb(0xFFFFFF).withAlpha(haloAlpha)});
+    });
+    addPainting([&](DrawList& list) { list.fill(Rect::centred(canvas, {}), {Color::rgb(kBlue).withAlpha(0.3f)}); });
+    addPainting([&](DrawList& list) { list.fill(square({13, 3}, twinkle), {Color::rgb(0xFFE000).withAlpha(0.8f)}); });
+
+    // The window of these tests is 16 pixels square, at the bottom left of the picture.
+    constexpr int kSide = 16;
+    const auto windowRgb = [] {
+        std::vector<uint32_t> rgb;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) rgb.push_back(WindowRendering::shownAt({x, y}));
+        }
+        return rgb;
+    };
+    const auto wholeRgb = [this] {
+        std::vector<uint32_t> rgb;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const uint8_t* pixel = picture_.pixel(x, picture_.height - 1 - y);
+                rgb.push_back(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
+            }
+        }
+        return rgb;
+    };
+
+    const std::vector<std::pair<std::string_view, std::function<void()>>> frames{
+        {"the halo pulses", [&] { haloAlpha = 0.8f; }},
+        {"and again", [&] { haloAlpha = 0.7f; }},
+        {"a mote moves beneath it as it pulses",
+         [&] {
+             mote = {2, 5};
+             haloAlpha = 0.65f;
+         }},
+        {"a twinkle above", [&] { twinkle = 3; }},
+        {"the mote alone", [&] { mote = {3, 8}; }},
+        {"the mote under the halo", [&] { mote = {10, 9}; }},
+        {"the halo pulses over it", [&] { haloAlpha = 0.75f; }},
+        {"the halo goes", [&] { haloShown = false; }},
+        {"and comes back",
+         [&] {
+             haloShown = true;
+             haloAlpha = 0.5f;
+         }},
+        {"all beneath changes", [&] { underAlpha = 0.55f; }},
+        {"the halo pulses once more", [&] { haloAlpha = 0.9f; }},
+    };
+    // The first frames are drawn whole, with a pixel marked, until the window is seen to keep its pixels.
+    for (int frame = 0; frame < 4; ++frame) {
+        twinkle = 2 + frame % 2;
+        show();
+    }
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& [change, make] : frames) {
+            SCOPED_TRACE(change);
+            SCOPED_TRACE(round);
+            make();
+            show();
+            const std::vector<uint32_t> shown = windowRgb();
+            draw();
+            const std::vector<uint32_t> whole = wholeRgb();
+            const size_t differs = std::ranges::mismatch(shown, whole).in1 - shown.begin();
+            ASSERT_EQ(differs, shown.size())
+                << std::hex << shown[differs] << " where a whole picture has " << whole[differs];
+        }
+        mote = {2, 2};
+        twinkle = 2 + round % 2;
     }
 }
 

@@ -81,13 +81,15 @@ bool Renderer::drawToWindow(Screen screen) {
     // that is known frames are drawn whole, and the picture's memory is spent only on a window that needs it.
     checkWindowKept();
     gather({kWindow, screen});
-    const std::optional<std::vector<PixelBox>> changed = changesShown(screen);
+    std::optional<std::vector<PixelBox>> changed = changesShown(screen);
     if (changed && changed->empty()) return finish(true, false);
     int64_t changedArea = 0;
     if (changed) {
         for (const PixelBox& box : *changed) changedArea += box.area();
     }
     const bool little = changed && painting_ && changedArea < PixelBox::everywhere(screen).area() * kRedrawnShare;
+    // The last mark is drawn over, so that the window shows what a whole frame would.
+    if (little && std::exchange(marked_, false)) changed->push_back({0, 0, 1, 1});
     if (little && windowKept_ >= kWindowChecks) {
         drawWithin(fewerBoxes(*changed, kMostBoxes));
     } else if (little && windowLosesPixels_) {
@@ -102,6 +104,7 @@ bool Renderer::drawToWindow(Screen screen) {
         pictureShowsWindow_ = true;
     } else {
         drawAll();
+        marked_ = false;
         pictureShowsWindow_ = false;
         if (!windowLosesPixels_ && windowKept_ < kWindowChecks) markWindow();
     }
@@ -122,6 +125,7 @@ void Renderer::markWindow() {
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
     mark_ = pixel;
+    marked_ = true;
 }
 
 void Renderer::checkWindowKept() {

@@ -87,6 +87,8 @@ private:
     // Whether the picture holds what the window shows, so that a frame can be drawn over it where it changed.
     bool pictureShowsWindow_ = false;
     std::optional<std::array<uint8_t, 4>> mark_;
+    // Whether the window may still show the last mark.
+    bool marked_ = false;
     int windowKept_ = 0;
     bool windowLosesPixels_ = false;
     Owned<__GLsync, glDeleteSync> lastFrame_;
