@@ -27,6 +27,7 @@ void installAdRewards(Server& server);
 void installTutorial(Server& server);
 void installInformation(Server& server);
 void installSlots(Server& server);
+void installShop(Server& server);
 
 void installDomains(Server& server) {
     installStartUp(server);
@@ -53,6 +54,7 @@ void installDomains(Server& server) {
     installTutorial(server);
     installInformation(server);
     installSlots(server);
+    installShop(server);
 }
 
 }  // namespace zelk::practice

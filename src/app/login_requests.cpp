@@ -9,6 +9,7 @@
 #include "net/web/web_view_manager.h"
 #include "net/web/www_manager.h"
 #include "profile/protocol/profile_requests.h"
+#include "shop/protocol/catalogue_records.h"
 
 namespace zelk {
 
@@ -24,12 +25,14 @@ void SendFunctions::Init_SendList() {
     list.add(ETC_Send_Recommend_Game);
 
     list.add(ETC_Send_Req_MyInfo);
+    list.add(SHOP_Req_ItemInAppList);
     list.add(ETC_Send_IsAble_TableChange);
     list.add(ETC_Send_Personal_Policy_Info);
     list.add(ETC_Send_Social_Info);
     list.add(Send_Req_FakeTable_List);
     list.add(ETC_Send_NewSerEvent);
     list.add(ETC_Send_Present_Info);
+    list.add(SHOP_Req_GemItemShopList);
     list.add(ETC_Send_Ranking_Init_Time);
     list.add(ETC_Send_Event_Page_Info);
     list.add(ETC_Send_Mail_Type);

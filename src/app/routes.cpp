@@ -17,6 +17,7 @@
 #include "net/web/web_view_manager.h"
 #include "profile/profile_routes.h"
 #include "profile/user_search.h"
+#include "shop/shop_routes.h"
 #include "widgets/table/seat_records.h"
 
 namespace zelk {
@@ -45,6 +46,7 @@ RouteTable allRoutes() {
         badugiRoutes(),
         holdemRoutes(),
         gostopRoutes(),
+        shopCatalogueRoutes(),
     };
     // clang-format on
 

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "foundation/base_singleton.h"
+#include "shop/protocol/catalogue_records.h"
 
 namespace zelk {
 
-// The running event offer.
+// The event shop that the lobby may offer after the shop, until an event item is bought.
 class EventBuyInfoManager : public BaseSingleton<EventBuyInfoManager> {
 public:
-    struct {
-        uint8_t Show_ = 0;
-    } SC_EVENT_BUY_INFO_;
+    void Receive_EventBuyInfo(const SC_EVENT_BUY_INFO& info) { SC_EVENT_BUY_INFO_ = info; }
+
+    SC_EVENT_BUY_INFO SC_EVENT_BUY_INFO_;
 };
 
 }  // namespace zelk

@@ -18,6 +18,9 @@ public:
     void OnBTN_Shop_RandomBox() { Unbuilt("shop"); }
     void Show(uint8_t /*TapType*/) { Unbuilt("shop"); }
     void ZelkPoint_Refresh() { Unbuilt("shop"); }
+    void Refresh() { Unbuilt("shop", Toast::Never); }
+    void Refresh_InAppItem() { Unbuilt("shop", Toast::Never); }
+    void Refresh_GemPage() { Unbuilt("shop", Toast::Never); }
 };
 
 }  // namespace zelk

@@ -13,6 +13,8 @@ public:
 
     void Show_ShopEventPopUp() { Unbuilt("shop offers"); }
     void showFirstPurchase() { Unbuilt("shop offers"); }
+    void Set_STORE_ITEM_INAPP() { Unbuilt("shop offers", Toast::Never); }
+    void Set_STORE_ITEM_SPECIAL() { Unbuilt("shop offers", Toast::Never); }
 };
 
 }  // namespace zelk

@@ -1,0 +1,160 @@
+// The shop: its catalogues after login, and what game money buys.
+
+#include <algorithm>
+#include <map>
+
+#include "foundation/enums/reward_type.h"
+#include "practice_server/core/server.h"
+#include "practice_server/profile/profiles.h"
+#include "practice_server/shop/catalogue.h"
+#include "profile/protocol/own_info_records.h"
+#include "shop/protocol/currency_purchase_records.h"
+
+namespace zelk::practice {
+namespace {
+
+constexpr int64_t kDay = 24 * 60 * 60;
+// Rates by bonus slot: the family bonus without end, and a special bonus for two hours.
+constexpr int kFamilySlot = 5;
+constexpr int kSpecialSlot = 7;
+
+// Gem items bought, by account and item number. The limits hold across restarts.
+using GemPurchases = std::map<std::string, std::map<std::string, int>>;
+
+GemPurchases& gemPurchases(Server& server) {
+    return server.store().section<GemPurchases>("gemStorePurchases");
+}
+
+int& boughtOf(Server& server, const Session& session, uint8_t index) {
+    return gemPurchases(server)[session.account().id][std::to_string(index)];
+}
+
+ShopCatalogue catalogueFor(Server& server) {
+    return practiceCatalogue(server.unixSeconds(), server.web().address());
+}
+
+// Ten a message, then the finish.
+template <class List, class Item>
+void sendInLists(Session& session, const std::vector<Item>& items) {
+    for (size_t from = 0; from < items.size(); from += DEFINE_VAL::STORE_MAX_ITEM_COUNT) {
+        List list;
+        const size_t count = std::min<size_t>(DEFINE_VAL::STORE_MAX_ITEM_COUNT, items.size() - from);
+        std::copy_n(items.begin() + static_cast<std::ptrdiff_t>(from), count, list.ItemList_.begin());
+        session.send(list);
+    }
+}
+
+// Money goes to the balance, a card back to the bag; the other kinds of goods are not kept by the practice server.
+void grant(Server& server, Session& session, const StoreRewards& rewards) {
+    Account& account = session.account();
+    for (const STORE_REWARD_INFO& reward : rewards) {
+        const auto type = static_cast<REWARD_TYPE>(reward.RewardType_);
+        if (type == REWARD_TYPE::CARD) {
+            grantCardBack(server, session, reward.SubInfo_, reward.RewardValue_ * kDay);
+        } else if (account.balance(type)) {
+            account.earn(type, reward.RewardValue_);
+        }
+    }
+    session.send(SC_RST_MYINFO_2{.ZelkPoint_ = account.zelkPoints, .Chip2_ = account.tokens});
+}
+
+constexpr uint8_t result(STORE_ITEM_INAPP_BUY_RESULT value) {
+    return static_cast<uint8_t>(value);
+}
+
+void buyForMoney(Server& server, Session& session, const CS_REQ_BUY_SHOP& request) {
+    const ShopCatalogue shop = catalogueFor(server);
+    const auto item = std::ranges::find(shop.shop, request.ItemIndex_, &STORE_ITEM_SHOP::ItemIndex_);
+    if (item == shop.shop.end()) {
+        session.send(SC_RST_STORE_BUY_SHOP{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_NOITEM)});
+        return;
+    }
+    const auto money = static_cast<REWARD_TYPE>(item->ItemCost_RewardType_);
+    Account& account = session.account();
+    if (!account.pay(money, item->ItemCost_Value_)) {
+        session.send(
+            SC_RST_STORE_BUY_SHOP{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_NOT_ENOUGH_NEED_VALUE)});
+        return;
+    }
+    grant(server, session, item->Reward_Info_);
+    session.send(SC_RST_STORE_BUY_SHOP{.NeedValueType_ = item->ItemCost_RewardType_,
+                                       .UseValue_ = item->ItemCost_Value_,
+                                       .ResultValue_ = *account.balance(money)});
+}
+
+void buyForGems(Server& server, Session& session, const CS_REQ_GEMSTORE_BUY& request) {
+    const ShopCatalogue shop = catalogueFor(server);
+    const auto item = std::ranges::find(shop.gems, request.ItemIndex_, &GEMSTORE_ITEM::ItemIndex_);
+    if (item == shop.gems.end()) {
+        session.send(SC_RST_GEMSTORE_BUY{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_NOITEM)});
+        return;
+    }
+    int& bought = boughtOf(server, session, item->ItemIndex_);
+    const SC_RST_GEMSTORE_BUY counts{.CanBuyCount_ = item->CanBuyCount_, .BoughtCount_ = static_cast<uint8_t>(bought)};
+    if (bought >= item->CanBuyCount_) {
+        SC_RST_GEMSTORE_BUY refused = counts;
+        refused.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_BOUGHT_COUNT);
+        session.send(refused);
+        return;
+    }
+    const auto money = static_cast<REWARD_TYPE>(item->ItemCost_RewardType_);
+    Account& account = session.account();
+    if (!account.pay(money, item->ItemCost_Value_)) {
+        SC_RST_GEMSTORE_BUY refused = counts;
+        refused.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_NOT_ENOUGH_NEED_VALUE);
+        session.send(refused);
+        return;
+    }
+    ++bought;
+    grant(server, session, item->Reward_Info_);
+    session.send(SC_RST_GEMSTORE_BUY{.NeedValueType_ = item->ItemCost_RewardType_,
+                                     .UseValue_ = item->ItemCost_Value_,
+                                     .ResultValue_ = *account.balance(money),
+                                     .CanBuyCount_ = item->CanBuyCount_,
+                                     .BoughtCount_ = static_cast<uint8_t>(bought)});
+}
+
+}  // namespace
+
+void installShop(Server& server) {
+    // The chain: the in-app list's finish asks for the game-money list, whose finish asks for the offers.
+    server.on<CS_REQ_STORE_ITEM_INAPP_LIST>([&server](Session& session) {
+        const ShopCatalogue shop = catalogueFor(server);
+        sendInLists<SC_RST_STORE_ITEM_LIST_INAPP>(session, shop.inApp);
+        const std::string pictures = server.web().address() + "/Shop/Offer/";
+        session.send(SC_RST_STORE_ITEM_LIST_INAPP_FINISH{.TotalBuyCount_ = 0,
+                                                         .FirstPurchaseImageUrl_ = pictures + "first_purchase.png",
+                                                         .TimeSaleImageUrl_ = pictures + "time_sale.png"});
+    });
+    server.on<CS_REQ_STORE_ITEM_SHOP_LIST>([&server](Session& session) {
+        sendInLists<SC_RST_STORE_ITEM_LIST_SHOP>(session, catalogueFor(server).shop);
+        session.send(SC_RST_STORE_ITEM_SHOP_LIST_FINISH{});
+    });
+    server.on<CS_REQ_STORE_ITEM_SPECIAL_LIST>([&server](Session& session) {
+        sendInLists<SC_RST_STORE_ITEM_LIST_SPECIAL>(session, catalogueFor(server).offers);
+        session.send(SC_RST_STORE_ITEM_LIST_SPECIAL_FINISH{});
+        session.send(SC_EVENT_BUY_INFO{.EventPicUrl_ = server.web().address() + "/Shop/Event/event_item.png"});
+    });
+    server.on<CS_REQ_GEMSTORE_ITEM_LIST>([&server](Session& session) {
+        std::vector<GEMSTORE_ITEM> gems = catalogueFor(server).gems;
+        for (GEMSTORE_ITEM& item : gems)
+            item.BoughtCount_ = static_cast<uint8_t>(boughtOf(server, session, item.ItemIndex_));
+        sendInLists<SC_RST_GEMSTORE_ITEM_LIST>(session, gems);
+        session.send(SC_RST_GEMSTORE_ITEM_LIST_FINISH{});
+    });
+    server.on<CS_REQ_BONUS_INFO>([](Session& session) {
+        SC_RST_STORE_BONUS_RATE rates;
+        rates.LeftSec_.fill(0);
+        rates.Rates_[kFamilySlot] = 10;
+        rates.LeftSec_[kFamilySlot] = -1;
+        rates.Rates_[kSpecialSlot] = 20;
+        rates.LeftSec_[kSpecialSlot] = 2 * 60 * 60;
+        session.send(rates);
+    });
+    server.on<CS_REQ_BUY_SHOP>(
+        [&server](Session& session, const CS_REQ_BUY_SHOP& request) { buyForMoney(server, session, request); });
+    server.on<CS_REQ_GEMSTORE_BUY>(
+        [&server](Session& session, const CS_REQ_GEMSTORE_BUY& request) { buyForGems(server, session, request); });
+}
+
+}  // namespace zelk::practice

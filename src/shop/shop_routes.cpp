@@ -1,0 +1,62 @@
+#include "shop/shop_routes.h"
+
+#include "engine/core/log.h"
+#include "net/command.h"
+#include "shop/event_buy_info_manager.h"
+#include "shop/shop_info_manager.h"
+
+namespace zelk {
+namespace {
+
+void onInAppFinish(const SC_RST_STORE_ITEM_LIST_INAPP_FINISH& finish) {
+    ShopInfoManager::Instance().Receive_StoreItemInAppFinish(finish);
+    SendFunctions::SHOP_Req_ItemShopList();
+}
+
+void onShopFinish() {
+    SendFunctions::SHOP_Req_ItemSpecialList();
+}
+
+void onSpecialChange(const SC_STORE_ITEM_EVENT_STATUS_CHANGE_SPECIAL& change) {
+    log::info("============= Execute_SC_STORE_ITEM_EVENT_STATUS_CHANGE_SPECIAL");
+    ShopInfoManager::Instance().Receive_Change_InApp_Special(change);
+}
+
+void onEventBuyInfo(const SC_EVENT_BUY_INFO& info) {
+    EventBuyInfoManager::Instance().Receive_EventBuyInfo(info);
+}
+
+using Shop = ShopInfoManager;
+using Execute_SC_RST_STORE_ITEM_LIST_INAPP = Command<SC_RST_STORE_ITEM_LIST_INAPP, &Shop::AddStoreItem_InApp>;
+using Execute_SC_RST_STORE_ITEM_LIST_INAPP_FINISH = Command<SC_RST_STORE_ITEM_LIST_INAPP_FINISH, &onInAppFinish>;
+using Execute_SC_RST_STORE_ITEM_LIST_SHOP = Command<SC_RST_STORE_ITEM_LIST_SHOP, &Shop::AddStoreItem_Shop>;
+using Execute_SC_RST_STORE_ITEM_SHOP_LIST_FINISH = Command<SC_RST_STORE_ITEM_SHOP_LIST_FINISH, &onShopFinish>;
+using Execute_SC_RST_STORE_ITEM_LIST_SPECIAL =
+    Command<SC_RST_STORE_ITEM_LIST_SPECIAL, &Shop::AddStoreItem_InApp_Special>;
+using Execute_SC_RST_STORE_ITEM_SPECIAL_LIST_FINISH =
+    Command<SC_RST_STORE_ITEM_LIST_SPECIAL_FINISH, &Shop::Receive_InApp_Special_Finish>;
+using Execute_SC_STORE_ITEM_EVENT_STATUS_CHANGE_INAPP =
+    Command<SC_STORE_ITEM_EVENT_STATUS_CHANGE_INAPP, &Shop::Receive_Change_InApp>;
+using Execute_SC_STORE_ITEM_EVENT_STATUS_CHANGE_SPECIAL =
+    Command<SC_STORE_ITEM_EVENT_STATUS_CHANGE_SPECIAL, &onSpecialChange>;
+using Execute_SC_RST_GEMSTORE_ITEM_LIST = Command<SC_RST_GEMSTORE_ITEM_LIST, &Shop::AddStoreItem_GemShop>;
+using Execute_SC_RST_GEMSTORE_ITEM_LIST_FINISH =
+    Command<SC_RST_GEMSTORE_ITEM_LIST_FINISH, &Shop::AddStoreItem_GemShopFinish>;
+using Execute_SC_RST_STORE_BONUS_RATE = Command<SC_RST_STORE_BONUS_RATE, &Shop::RecieveBonusInfo>;
+using Execute_SC_EVENT_BUY_INFO = Command<SC_EVENT_BUY_INFO, &onEventBuyInfo>;
+using Execute_SC_RST_STORE_BUY_SHOP = Command<SC_RST_STORE_BUY_SHOP, &Shop::Receive_BuyItem_SHOP>;
+using Execute_SC_RST_GEMSTORE_BUY = Command<SC_RST_GEMSTORE_BUY, &Shop::Receive_BuyItem_GEMSHOP>;
+
+}  // namespace
+
+RouteTable shopCatalogueRoutes() {
+    return routesOf<Execute_SC_RST_STORE_ITEM_LIST_INAPP, Execute_SC_RST_STORE_ITEM_LIST_INAPP_FINISH,
+                    Execute_SC_RST_STORE_ITEM_LIST_SHOP, Execute_SC_RST_STORE_ITEM_SHOP_LIST_FINISH,
+                    Execute_SC_RST_STORE_ITEM_LIST_SPECIAL, Execute_SC_RST_STORE_ITEM_SPECIAL_LIST_FINISH,
+                    Execute_SC_STORE_ITEM_EVENT_STATUS_CHANGE_INAPP, Execute_SC_STORE_ITEM_EVENT_STATUS_CHANGE_SPECIAL,
+                    Execute_SC_RST_GEMSTORE_ITEM_LIST, Execute_SC_RST_GEMSTORE_ITEM_LIST_FINISH,
+                    Execute_SC_RST_STORE_BONUS_RATE, Execute_SC_EVENT_BUY_INFO, Execute_SC_RST_STORE_BUY_SHOP,
+                    Execute_SC_RST_GEMSTORE_BUY>();
+}
+
+}  // namespace zelk

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "net/route.h"
+
+namespace zelk {
+
+RouteTable shopCatalogueRoutes();
+
+}  // namespace zelk
