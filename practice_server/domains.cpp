@@ -28,6 +28,8 @@ void installTutorial(Server& server);
 void installInformation(Server& server);
 void installSlots(Server& server);
 void installShop(Server& server);
+void installBank(Server& server);
+void installThanksCoupons(Server& server);
 
 void installDomains(Server& server) {
     installStartUp(server);
@@ -55,6 +57,8 @@ void installDomains(Server& server) {
     installInformation(server);
     installSlots(server);
     installShop(server);
+    installBank(server);
+    installThanksCoupons(server);
 }
 
 }  // namespace zelk::practice

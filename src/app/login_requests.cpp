@@ -9,6 +9,7 @@
 #include "net/web/web_view_manager.h"
 #include "net/web/www_manager.h"
 #include "profile/protocol/profile_requests.h"
+#include "purchase/protocol/thanks_coupon_records.h"
 #include "shop/protocol/catalogue_records.h"
 
 namespace zelk {
@@ -37,6 +38,7 @@ void SendFunctions::Init_SendList() {
     list.add(ETC_Send_Event_Page_Info);
     list.add(ETC_Send_Mail_Type);
     list.add(ETC2_Send_FunctionMethod);
+    list.add(ETC_Send_Thanks_Coupon_Info);
 
     AdvertisementManager::GetInst()->RequestAdvertisementUse();
     PacketManager::GetInst()->startRoutine(WWWManager::Instance().Check_IsADDMMIN());

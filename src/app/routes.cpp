@@ -17,6 +17,7 @@
 #include "net/web/web_view_manager.h"
 #include "profile/profile_routes.h"
 #include "profile/user_search.h"
+#include "purchase/purchase_routes.h"
 #include "shop/shop_routes.h"
 #include "widgets/table/seat_records.h"
 
@@ -47,6 +48,8 @@ RouteTable allRoutes() {
         holdemRoutes(),
         gostopRoutes(),
         shopCatalogueRoutes(),
+        bankRoutes(),
+        thanksCouponRoutes(),
     };
     // clang-format on
 

@@ -20,7 +20,7 @@
 #include "net/active_table.h"
 #include "net/packet_manager.h"
 #include "platform/device.h"
-#include "purchase/bank_manager.h"
+#include "purchase/bank/bank_manager.h"
 #include "slots/panel_for_dovovor.h"
 #include "social/buddy_manager.h"
 #include "social/invite_manager.h"

@@ -16,7 +16,7 @@
 #include "net/send_functions_login.h"
 #include "net/wire/connection_records.h"
 #include "profile/protocol/profile_requests.h"
-#include "purchase/protocol/bank_requests.h"
+#include "purchase/protocol/bank_records.h"
 #include "social/protocol/facebook_requests.h"
 
 namespace zelk {

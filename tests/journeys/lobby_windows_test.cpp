@@ -20,7 +20,7 @@
 #include "platform/device.h"
 #include "platform/preferences.h"
 #include "practice_server/lobby/lobby.h"
-#include "purchase/bank_manager.h"
+#include "purchase/bank/bank_manager.h"
 
 namespace zelk::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/menu/url_manager_etc.h"
 #include "net/web/web_view_manager.h"
-#include "purchase/thanks_coupon_manager_etc.h"
+#include "purchase/coupons/thanks_coupon_manager_etc.h"
 #include "social/shout_manager.h"
 #include "ui/scroll_view.h"
 

@@ -5,7 +5,7 @@
 #include "foundation/const_functions.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
-#include "purchase/bank_manager.h"
+#include "purchase/bank/bank_manager.h"
 #include "ui/layout.h"
 
 namespace zelk {

@@ -19,7 +19,7 @@
 #include "profile/image_selected_manager.h"
 #include "profile/panel_user_info_manager.h"
 #include "profile/protocol/profile_requests.h"
-#include "purchase/panel_bank.h"
+#include "purchase/bank/panel_bank.h"
 #include "social/invite_manager.h"
 #include "ui/picture.h"
 #include "ui/slider.h"

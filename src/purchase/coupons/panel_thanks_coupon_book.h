@@ -12,6 +12,8 @@ public:
     static constexpr WindowTraits kWindow{"Panel_ThanksCouponBook_", WindowKind::FullScreen, WindowHome::Scene};
 
     void Show() { Unbuilt("thanks coupons"); }
+    void Refresh() { Unbuilt("thanks coupons", Toast::Never); }
+    void Refresh_Usable_Count() { Unbuilt("thanks coupons", Toast::Never); }
 };
 
 }  // namespace zelk

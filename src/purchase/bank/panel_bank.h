@@ -12,6 +12,7 @@ public:
     static constexpr WindowTraits kWindow{"Panel_Bank_", WindowKind::FullScreen, WindowHome::Scene};
 
     void Show() { Unbuilt("bank"); }
+    void RefreshInfo() { Unbuilt("bank", Toast::Never); }
 };
 
 }  // namespace zelk

@@ -1,0 +1,43 @@
+#include "purchase/purchase_routes.h"
+
+#include "net/command.h"
+#include "purchase/bank/bank_manager.h"
+#include "purchase/coupons/thanks_coupon_manager_etc.h"
+
+namespace zelk {
+namespace {
+
+using Execute_SC_RST_BANK_BALANCE = Command<SC_RST_BANK_BALANCE, &BankManager::Receive_BankBalance>;
+using Execute_SC_CHANGED_BANK_STATUS = Command<SC_CHANGED_BANK_STATUS, &BankManager::Receive_ChangedBankStatus>;
+using Execute_SC_RST_BANK_DEPOSIT = Command<SC_RST_BANK_DEPOSIT, &BankManager::Receive_BankDeposit>;
+using Execute_SC_RST_BANK_WITHDRAWAL = Command<SC_RST_BANK_WITHDRAWAL, &BankManager::Receive_BankWithdrawal>;
+using Execute_SC_RST_BANK_DEPOSIT_TOKEN = Command<SC_RST_BANK_DEPOSIT_TOKEN, &BankManager::Receive_BankDeposit_Token>;
+using Execute_SC_RST_BANK_WITHDRAWAL_TOKEN =
+    Command<SC_RST_BANK_WITHDRAWAL_TOKEN, &BankManager::Receive_BankWithdrawal_Token>;
+
+using Execute_SC_RST_THANKS_COUPON_INFO =
+    Command<SC_RST_THANKS_COUPON_INFO, &Thanks_CouponManager_ETC::Receive_Thanks_Coupon_Info>;
+using Execute_SC_RST_THANKS_COUPON_ADD =
+    Command<SC_RST_THANKS_COUPON_ADD, &Thanks_CouponManager_ETC::Receive_Thanks_Coupon_Add>;
+using Execute_SC_RST_THANKS_COUPON_CHECK =
+    Command<SC_RST_THANKS_COUPON_CHECK, &Thanks_CouponManager_ETC::Receive_Thanks_Coupon_Check>;
+using Execute_SC_RST_THANKS_COUPON_USE_RESULT =
+    Command<SC_RST_THANKS_COUPON_USE_RESULT, &Thanks_CouponManager_ETC::Receive_Thanks_Coupon_Use_Result>;
+using Execute_SC_RST_THANKS_COUPON_USE_COUNT_CHANGE =
+    Command<SC_RST_THANKS_COUPON_USE_COUNT_CHANGE, &Thanks_CouponManager_ETC::Receive_Thanks_Coupon_Use_Count_Change>;
+
+}  // namespace
+
+RouteTable bankRoutes() {
+    return routesOf<Execute_SC_RST_BANK_BALANCE, Execute_SC_CHANGED_BANK_STATUS, Execute_SC_RST_BANK_DEPOSIT,
+                    Execute_SC_RST_BANK_WITHDRAWAL, Execute_SC_RST_BANK_DEPOSIT_TOKEN,
+                    Execute_SC_RST_BANK_WITHDRAWAL_TOKEN>();
+}
+
+RouteTable thanksCouponRoutes() {
+    return routesOf<Execute_SC_RST_THANKS_COUPON_INFO, Execute_SC_RST_THANKS_COUPON_ADD,
+                    Execute_SC_RST_THANKS_COUPON_CHECK, Execute_SC_RST_THANKS_COUPON_USE_RESULT,
+                    Execute_SC_RST_THANKS_COUPON_USE_COUNT_CHANGE>();
+}
+
+}  // namespace zelk

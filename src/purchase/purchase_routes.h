@@ -1,0 +1,10 @@
+#pragma once
+
+#include "net/route.h"
+
+namespace zelk {
+
+RouteTable bankRoutes();
+RouteTable thanksCouponRoutes();
+
+}  // namespace zelk
