@@ -12,6 +12,7 @@
 #include "games/blackjack/view/card_animator_bj.h"
 #include "games/blackjack_solo/in_game_manager_bj_solo.h"
 #include "games/poker/in_game_manager_pk.h"
+#include "games/poker/view/card_animator_pk.h"
 #include "lobby/etc/manager_etc.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/navi_manager_manager.h"
@@ -54,6 +55,7 @@ void installFeatures() {
     for (const auto& [name, build] : kScenes) scenes().add(std::string(name), build);
     addBaccaratCardRecipes();
     addBlackjackCardRecipe();
+    addSevenCardRecipes();
     BootPlan::Instance().steps.push_back([] { HistoryInfoManager::Instance().LoadHistory(); });
     fillPoolsAtBoot();
 

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/anim/animator.h"
+#include "engine/core/node.h"
+#include "engine/gfx/texture.h"
+#include "engine/input/collider.h"
+#include "engine/input/gestures.h"
+
+namespace zelk {
+
+// The callbacks of the poker-family visuals: the object whose motion ended, or a list of values. An empty one is
+// skipped.
+struct Delegate_PK {
+    using CallBack = std::function<void(Node&)>;
+    using CallBackArray = std::function<void(std::span<const int64_t>)>;
+};
+
+// What every poker-family card on its root has: the clips of its descendants "Card_Root" and "Card", the press and
+// release of a finger, a drag that moves the card or peels its second back, and whether the own fan lays it out. The
+// game's animator names the clips and their sounds.
+class CardAnimatorBase_PK : public Component {
+public:
+    // True: the card takes part in the own hand's layout.
+    bool bSorting_ = true;
+
+    virtual void Init();
+    void MoveRootPos(Vec3 pos) { node().setPosition(pos); }
+
+    // Plays the state on the card at once; isEnd shows its end, silently. Nothing calls back.
+    void PlayAnimation(std::string_view Aniname, bool isEnd, float fSpeed);
+    // Plays, waits for the state's end and calls back; started on the card itself.
+    Routine PlayAnimation_Wait(std::string Aniname, Delegate_PK::CallBack callback, float fSpeed, float normalizedTime,
+                               bool isEnd);
+    void startWaiting(std::string_view Aniname, Delegate_PK::CallBack callback, float fSpeed, float normalizedTime,
+                      bool isEnd);
+    virtual void PlaySound(std::string_view Aniname) = 0;
+    // Lays the card at the end of the state that rests it, with the controller off.
+    void Ani_Init();
+
+    bool isAnimatorEnabled() const { return Animator_->enabled(); }
+    void setAnimatorEnabled(bool enabled) { Animator_->setEnabled(enabled); }
+    // The state that plays, or played last.
+    std::string_view currentState() const { return Animator_->clipName(); }
+    engine::Animator& animator() const { return *Animator_; }
+
+    // One handler each, which receives the card.
+    void Add_onPress(Delegate_PK::CallBack handler) { onPress_ = std::move(handler); }
+    void Add_onRelease(Delegate_PK::CallBack handler) { onRelease_ = std::move(handler); }
+    void ColliderEnable(bool enabled);
+    bool isColliderEnabled() const { return Collider_->enabled(); }
+    void DragObjectEnable(bool bEnabled) { dragEnabled_ = bEnabled; }
+    bool isDragEnabled() const { return dragEnabled_; }
+    // True: dragging peels the second back off the face; false: it moves the card.
+    void DragObject_Change(bool bChange);
+
+    Node& cardRoot() const { return *CardRoot_; }
+    Node& card() const { return *Card_; }
+
+protected:
+    // The state that Ani_Init lays the card at.
+    virtual std::string_view restState() const = 0;
+    // A state after which the waiting routine waits this long rather than the state's length.
+    virtual std::optional<double> fixedWait(std::string_view /*state*/) const { return std::nullopt; }
+
+    void awake() override;
+    void onDisable() override;
+
+private:
+    void onTouchStart(const Gesture& gesture);
+    void onDrag(const Gesture& gesture);
+    void onTouchUp(const Gesture& gesture);
+
+    Ref<engine::Animator> Animator_;
+    Ref<Node> CardRoot_;
+    Ref<Node> Card_;
+    Ref<BoxCollider> Collider_;
+    Ref<Node> dragTarget_;
+    Delegate_PK::CallBack onPress_;
+    Delegate_PK::CallBack onRelease_;
+    bool dragEnabled_ = false;
+    bool pressed_ = false;
+};
+
+// A piece that stands for several cards at once, gathered or spread by its clips: card slots "Slot_0"... each with a
+// "Card" below it, whose face picture, back and number face the piece dresses.
+class CardPiece_PK : public Component {
+public:
+    explicit CardPiece_PK(std::string clips, int slots) : clips_(std::move(clips)), slots_(slots) {}
+
+    virtual void Init();
+    void MoveRootPos(Vec3 pos) { node().setPosition(pos); }
+    void ChangeBackTexture(const Texture& texture);
+    int slotCount() const { return slots_; }
+    engine::Animator& animator() const { return *Animator_; }
+    // What a slot shows; empty for a slot outside the piece.
+    Texture faceOf(int slot) const;
+    bool isNumberShown(int slot) const;
+
+protected:
+    void awake() override;
+    // Nothing for a slot outside the piece or an empty texture.
+    void setFace(int CardIndex, const Texture& texture);
+    void showNumbers(bool shown);
+    // Disables, moves the root, and plays the state from its start with a card-slide sound, or at its end silently.
+    void playPiece(Vec3 RootPos, std::string_view state, float fSpeed, bool isEnd);
+
+private:
+    std::string clips_;
+    int slots_;
+    Ref<engine::Animator> Animator_;
+    std::vector<Ref<Node>> cards_;
+};
+
+// One of the four card slides, drawn at random.
+void playCardSlide();
+
+}  // namespace zelk

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/gfx/camera.h"
+#include "engine/gfx/screen.h"
+
+namespace zelk {
+
+// The 3D table of a poker-family scene, on its root: the x-z plane, with the own seat at +z and so world +x at the
+// screen's left. It fits the table's cameras to the screen, and knows where the dealer's hands are, from which cards
+// fly to the seats.
+class PokerStage : public Component {
+public:
+    // Vertical degrees: 16 on a wide screen, 21 on one of 4:3 or so.
+    static constexpr float kWideFieldOfView = 16;
+    static constexpr float kNarrowFieldOfView = 21;
+    static constexpr float kWideAbove = 1.34f;
+
+    static bool isWide(float aspect) { return aspect > kWideAbove; }
+    static float fieldOfView(float aspect) { return isWide(aspect) ? kWideFieldOfView : kNarrowFieldOfView; }
+
+    // Cameras to fit, and the dealer's point in the stage's space.
+    void bind(std::vector<Ref<Camera>> cameras, Vec3 dealer);
+    Vec3 dealerWorld() const { return node().toWorld(dealer_); }
+    bool bAspect_16_9_() const { return isWide(fittedTo_.aspect()); }
+
+private:
+    void start() override { fit(); }
+    void lateUpdate() override {
+        if (engine::screen() != fittedTo_) fit();
+    }
+    void fit();
+
+    std::vector<Ref<Camera>> cameras_;
+    Vec3 dealer_{0};
+    engine::Screen fittedTo_;
+};
+
+}  // namespace zelk
