@@ -28,6 +28,13 @@ constexpr uint8_t kPictureEmoticons = 1;
 constexpr uint8_t kCheer = 7;
 constexpr uint8_t kTears = 1;
 
+// A robot answers a few seconds after a line, and then keeps quiet for a while.
+constexpr double kRobotAnswersAfter = 3;
+constexpr double kRobotsQuietFor = 20;
+constexpr std::string_view kRobotLines[] = {
+    "안녕하세요~ 반가워요", "좋은 게임 되세요!", "ㅋㅋ 오늘 운이 좋네요", "Good luck!", "gg", "ㅎㅎ 한 판 더 가요",
+};
+
 // What each account has won since the server started.
 struct DailyWins {
     explicit DailyWins(Server&) {}
@@ -149,6 +156,25 @@ void Table::letRobotReact(int seat, int64_t net, MessageId emoticon) {
     const SC_RST_EMOTICON notice{
         .SeatIndex_ = static_cast<uint8_t>(seat), .Type_ = kPictureEmoticons, .Index_ = net > 0 ? kCheer : kTears};
     later(kRobotCheersAfter, [this, notice, emoticon] { broadcast(notice, emoticon); });
+}
+
+void Table::letRobotAnswer(int speaker, MessageId chat) {
+    const double now = server_.timers().now();
+    if (!isPerson(speaker) || now < robotsQuietUntil_) return;
+    std::vector<int> robots;
+    for (const int seat : takenSeats()) {
+        if (isRobot(seat)) robots.push_back(seat);
+    }
+    if (robots.empty()) return;
+    robotsQuietUntil_ = now + kRobotsQuietFor;
+    const int robot = robots[random().range(0, static_cast<int>(robots.size()))];
+    SC_RST_CHAT notice{.SeatIndex_ = static_cast<uint8_t>(robot)};
+    notice.Message_ = std::string(kRobotLines[random().range(0, static_cast<int>(std::size(kRobotLines)))]);
+    const Account* speakerAccount = &accountAt(robot);
+    server_.timers().after(*this, kRobotAnswersAfter, [this, robot, notice, chat, speakerAccount] {
+        // The robot may have gone meanwhile.
+        if (isRobot(robot) && &accountAt(robot) == speakerAccount) broadcast(notice, chat);
+    });
 }
 
 int64_t Table::nextGameNumber(const std::string& game) const {

@@ -28,6 +28,9 @@ public:
     void animationFinished(int seat, const CS_FINISH_ANI& request);
     // What the player takes back to the lobby.
     LeaveTableReply farewell(const Account& account) const;
+    // A robot at the table answers a person's chat line, unless the robots have spoken lately. `chat` is the game's
+    // notice of a line.
+    void letRobotAnswer(int speaker, MessageId chat);
 
     const Entry& entry() const { return entry_; }
     int seatCount() const { return static_cast<int>(players_.size()); }
@@ -122,6 +125,7 @@ private:
     uint8_t awaitedState_ = 0;
     std::set<int> awaitedSeats_;
     std::function<void()> afterAnimations_;
+    double robotsQuietUntil_ = 0;
 };
 
 }  // namespace zelk::practice

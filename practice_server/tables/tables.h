@@ -108,6 +108,7 @@ public:
             notice.SeatIndex_ = static_cast<uint8_t>(seat);
             notice.Message_ = chat.Message_;
             table.broadcast(notice);
+            table.letRobotAnswer(seat, Notice::kId);
         });
     }
 

@@ -45,10 +45,8 @@ TEST(Unbuilt, TheEntriesOfTheWalletAndTheMenuSaySo) {
 
 TEST(Unbuilt, TheTablesButtonsSaySo) {
     const std::pair<GAME_TYPE, std::vector<std::string_view>> tables[] = {
-        {GAME_TYPE::BACCARAT,
-         {"Seat_1/AvataBox_", "Seat_2/AvataBox_", "Button_Emoticon_", "BTN_Emot", "BTN_Chat", "BTN_Store",
-          "Button_FreeChip_"}},
-        {GAME_TYPE::BLACKJACK, {"Seat_0/AvataBox_", "Seat_1/AvataBox_", "BTN_Emot", "BTN_Chat", "BTN_Store"}},
+        {GAME_TYPE::BACCARAT, {"Seat_1/AvataBox_", "Seat_2/AvataBox_", "BTN_Store", "Button_FreeChip_"}},
+        {GAME_TYPE::BLACKJACK, {"Seat_0/AvataBox_", "Seat_1/AvataBox_", "BTN_Store"}},
         {GAME_TYPE::BLACKJACK_SOLO, {"Seat_1/AvataBox_", "BTN_Store"}},
     };
     for (const auto& [type, buttons] : tables) {

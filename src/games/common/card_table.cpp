@@ -17,8 +17,7 @@
 #include "platform/picture_cache.h"
 #include "shop/shop_info_manager.h"
 #include "social/panel_buddy_allow_deny.h"
-#include "social/panel_chat.h"
-#include "social/panel_emoticon.h"
+#include "social/table_chat.h"
 #include "ui/layout.h"
 #include "widgets/table/panel_in_game_menu.h"
 #include "widgets/table/seat_services.h"
@@ -40,8 +39,9 @@ void CardTable::bindTable(const ui::Layout& view) {
     const ui::Layout windows = ui::Layout::load(node().createChild("TableWindows"), "tables/windows");
     BlockMask_CollectionMission_ = windows.find("BlockMask_CollectionMission_");
     Panel_CollectionMission_ = windows.node("Panel_CollectionMission_").add<Panel_CollectionMission>();
-    Panel_Chat_ = windows.node("Panel_Chat_").add<Panel_Chat>();
-    Panel_Emoticon_ = windows.node("Panel_Emoticon_").add<Panel_Emoticon>();
+    const TableChatWindows chat = addTableChat(windows.node("TableChat_"));
+    Panel_Chat_ = chat.chat;
+    Panel_Emoticon_ = chat.emoticons;
     Panel_BuddyAllowDeny_ = windows.node("Panel_BuddyAllowDeny_").add<Panel_BuddyAllowDeny>();
     Panel_ScoutAllowDeny_ = windows.node("Panel_ScoutAllowDeny_").add<Panel_ScoutAllowDeny>();
     Panel_InGameMenu_ = windows.node("Panel_InGameMenu_").add<Panel_InGameMenu>();

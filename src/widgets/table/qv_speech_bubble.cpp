@@ -29,6 +29,7 @@ void QvSpeechBubble::awake() {
     Sprite_Emoticon_ = view.find<ui::Sprite>("Sprite_Emoticon_");
     Sprite_Emoticon_ABC_ = view.find("Sprite_Emoticon_ABC_");
     Label_Label_ABC_ = view.find<ui::Label>("Label_Label_ABC_");
+    EmoticonSize_ = Sprite_Emoticon_->size().x;
 }
 
 void QvSpeechBubble::update() {
@@ -44,21 +45,31 @@ void QvSpeechBubble::ShowEmoticon(uint8_t EmoticonType, uint8_t EmoticonIndex) {
     if (Obj_Parent_MustActive) Obj_Parent_MustActive->setActive(true);
     if (EmoticonType == EmoticonManaer::kPictureType) {
         Sprite_Emoticon_->setSprite(EmoticonManaer::GetEmoticonSpriteName(EmoticonType, EmoticonIndex));
-        present(Sprite_Emoticon_->node(), Sprite_Emoticon_->size());
-        pop(Sprite_Emoticon_->node(), kPictureSwollen, Vec3(1));
+        present(Sprite_Emoticon_->node(), Vec2(EmoticonSize_));
+        pop(Sprite_Emoticon_->node(), kPictureSwollen, &QvSpeechBubble::EmoticonPing);
     } else {
         Label_Label_ABC_->setText(EmoticonManaer::GetEmoticon_ABC(EmoticonType, EmoticonIndex));
         present(*Sprite_Emoticon_ABC_, Label_Label_ABC_->textSize() * Vec2(kWordSettled));
-        pop(*Sprite_Emoticon_ABC_, kWordSwollen, kWordSettled);
+        pop(*Sprite_Emoticon_ABC_, kWordSwollen, &QvSpeechBubble::EmoticonPing_ABC);
     }
+}
+
+void QvSpeechBubble::EmoticonPing() {
+    engine::tweenScale(Sprite_Emoticon_->node(), Vec3(1), kSettleSeconds);
+}
+
+void QvSpeechBubble::EmoticonPing_ABC() {
+    engine::tweenScale(*Sprite_Emoticon_ABC_, kWordSettled, kSettleSeconds);
 }
 
 void QvSpeechBubble::Hide() {
     node().setActive(false);
 }
 
+// Whatever was shown, and a pop still under way, gives way; the time starts anew.
 void QvSpeechBubble::present(Node& content, Vec2 contentSize) {
-    EndTime_ = gameClock().realNow() + fAppearTime_;
+    StartTime_ = gameClock().realNow();
+    EndTime_ = StartTime_ + fAppearTime_;
     for (Node* part : {&Label_Label_->node(), &Sprite_Emoticon_->node(), Sprite_Emoticon_ABC_.get()}) {
         engine::stopTweens(*part);
         part->setActive(part == &content);
@@ -69,11 +80,9 @@ void QvSpeechBubble::present(Node& content, Vec2 contentSize) {
     node().setActive(true);
 }
 
-void QvSpeechBubble::pop(Node& emoticon, Vec3 swollen, Vec3 settled) {
+void QvSpeechBubble::pop(Node& emoticon, Vec3 swollen, void (QvSpeechBubble::*settle)()) {
     emoticon.setScale(1);
-    engine::tweenScale(emoticon, swollen, kSwellSeconds).then(emoticon, [&emoticon, settled] {
-        engine::tweenScale(emoticon, settled, kSettleSeconds);
-    });
+    engine::tweenScale(emoticon, swollen, kSwellSeconds).then(emoticon, [this, settle] { (this->*settle)(); });
 }
 
 }  // namespace zelk

@@ -175,6 +175,31 @@ TEST_F(SeatWidget, TheBubbleShowsOneThingAtATimeForThreeSeconds) {
     EXPECT_FALSE(sees("hello"));
 }
 
+TEST_F(SeatWidget, ANewLineRestartsTheBubblesTimeAndALineCutsAnEmoticonsPopShort) {
+    other.Show_Chat("first");
+    world.run(1);
+    other.Show_Chat("second");
+    world.run(2.9);
+    EXPECT_TRUE(shown("Other/QvSpeechBubble_")) << "three seconds from its own arrival";
+    EXPECT_EQ(view.find<ui::Label>("Other/Label_Label_")->text(), "second");
+    world.run(0.2);
+    EXPECT_FALSE(shown("Other/QvSpeechBubble_"));
+
+    other.Show_Emoticon(1, 7);
+    EXPECT_TRUE(shown("Other/Sprite_Emoticon_"));
+    world.run(0.02);
+    other.Show_Chat("after");
+    world.run(0.3);
+    EXPECT_FALSE(shown("Other/Sprite_Emoticon_"));
+    EXPECT_TRUE(shown("Other/Label_Label_"));
+    other.Show_Emoticon(1, 7);
+    world.run(0.3);
+    EXPECT_FLOAT_EQ(view.node("Other/Sprite_Emoticon_").scale().x, 1) << "a picture settles at its own size";
+    other.Show_Emoticon(2, 7);
+    world.run(0.3);
+    EXPECT_FLOAT_EQ(view.node("Other/Sprite_Emoticon_ABC_").scale().x, 1.5f) << "a word at one and a half";
+}
+
 TEST_F(SeatWidget, ChangingTablesNeedsTheServersLeaveTheEntryAmountAndAnIdlePlayer) {
     const struct {
         bool allowed;

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include "foundation/user_info_manager.h"
+#include "games/baccarat/in_game_manager.h"
+#include "games/baccarat/protocol/baccarat_records.h"
+#include "games/poker/in_game_manager_pk.h"
+#include "games/poker/protocol/poker_records.h"
+#include "harness/journey.h"
+#include "harness/sent_requests.h"
+#include "journeys/shots.h"
+#include "ui/input.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
+#include "ui/text/markup.h"
+
+namespace zelk::test {
+namespace {
+
+// The own place at the five-seat tables.
+constexpr std::string_view kOwnBubble = "Seat_2/QvSpeechBubble_";
+
+class TableChat : public Journey {
+public:
+    explicit TableChat(GAME_TYPE game = GAME_TYPE::BACCARAT, JourneyOptions options = {})
+        : Journey(std::move(options)) {
+        reachLobby();
+        enterTable(game);
+        if (game == GAME_TYPE::POKER) {
+            waitUntil([] { return openTable<InGameManager_PK>() && openTable<InGameManager_PK>()->isSynced(); },
+                      "the table");
+        } else {
+            waitUntil([] { return openTable<InGameManager>() && openTable<InGameManager>()->isSynced(); }, "the table");
+        }
+    }
+
+    void say(std::string_view line) {
+        if (!sees("UIInput_Chat_")) tap("BTN_Chat");
+        type("UIInput_Chat_", line);
+        tap("BTN_Send");
+    }
+    std::vector<std::string> linesSent() {
+        std::vector<std::string> lines;
+        for (const CS_BC_CHAT& chat : sent<CS_BC_CHAT>()) lines.push_back(chat.Message_);
+        return lines;
+    }
+    std::string typed() { return expect("UIInput_Chat_").getInChildren<ui::Input>()->text(); }
+    // The log as the label holds it, colour codes and all.
+    std::string log() { return expect("UITextList_/Text").get<ui::Label>()->text(); }
+    std::string spriteOf(std::string_view name) { return expect(name).getInChildren<ui::Sprite>()->sprite(); }
+};
+
+TEST(TableChatJourney, ALineIsFilteredCutToTheWireAndShownLiterallyOverTheSeatForThreeSeconds) {
+    TableChat game;
+    const std::string nick = UserInfoManager::Instance().UserNick_;
+    game.tap("BTN_Chat");
+    EXPECT_EQ(game.text("UIInput_Chat_"), nick) << "the empty input shows who speaks";
+
+    const std::string markup = "[ff0000]red [-]<b>bold</b>";
+    game.say("   " + markup + "  ");
+    game.waitUntil([&] { return game.linesSent().size() == 1; }, "the line");
+    EXPECT_EQ(game.linesSent().back(), markup);
+    game.expect(kOwnBubble);
+    EXPECT_EQ(game.text("Seat_2/Label_Label_"), markup);
+    EXPECT_NE(game.log().find("[FF67A3]" + ui::escapeMarkup(nick) + " [A0A0A0]" + ui::escapeMarkup(markup)),
+              std::string::npos)
+        << "the own name in pink: " << game.log();
+    EXPECT_NE(game.text("UITextList_").find(markup), std::string::npos) << "read as it was typed";
+    EXPECT_EQ(game.typed(), "");
+
+    // Within two seconds the window refuses, and the text waits in the input.
+    game.say("again");
+    game.wait(1);
+    EXPECT_EQ(game.linesSent().size(), 1u);
+    EXPECT_EQ(game.typed(), "again");
+    game.wait(1.95);
+    EXPECT_FALSE(game.sees(kOwnBubble)) << "three seconds after it came";
+
+    game.tap("BTN_Send");
+    game.waitUntil([&] { return game.linesSent().size() == 2; }, "the line kept in the input");
+
+    const std::string seventy(70, 'z');
+    const std::string sixtyThree(63, 'y');
+    game.wait(2);
+    game.say(seventy);
+    game.wait(2);
+    game.say(sixtyThree);
+    game.wait(2);
+    game.say("     ");
+    EXPECT_EQ(game.typed(), "");
+    game.wait(0.5);
+    game.say("씨발 좋은 패");
+    game.waitUntil([&] { return game.linesSent().size() == 5; }, "the last line");
+    const std::vector<std::string> lines = game.linesSent();
+    EXPECT_EQ(lines[2], std::string(63, 'z'));
+    EXPECT_EQ(lines[3], sixtyThree);
+    EXPECT_EQ(lines[4].find("씨발"), std::string::npos) << lines[4];
+    EXPECT_NE(lines[4].find("좋은 패"), std::string::npos);
+}
+
+TEST(TableChatJourney, ARobotAnswersInItsOwnBubbleAndTheLogShowsItsNameInGrey) {
+    TableChat game;
+    game.say("hello, table");
+    game.waitUntil(
+        [&] {
+            for (const char* seat : {"Seat_0", "Seat_1", "Seat_3", "Seat_4"}) {
+                if (game.sees(std::string(seat) + "/QvSpeechBubble_")) return true;
+            }
+            return false;
+        },
+        "a robot's answer", 10);
+    EXPECT_NE(game.log().find("[787878]"), std::string::npos) << game.log();
+}
+
+TEST(TableChatJourney, AnEmoticonGoesOncePerFiveSecondsAndTheTabsHoldTheirOrder) {
+    TableChat game;
+    game.tap("BTN_Emot");
+    const char* pictures[] = {"02", "03", "08", "01", "07", "05", "09", "12", "11", "14", "15"};
+    for (int i = 0; i < 11; ++i) {
+        EXPECT_EQ(game.spriteOf(fmt::format("Grid_List_0/{:04}/Sprite_Emoticon_", i + 1)),
+                  fmt::format("Emot_01_{}", pictures[i]));
+    }
+    game.tap("Grid_List_0/0003");
+    game.expectGone("Panel_Emoticon_/Content_");
+    game.waitUntil([&] { return !game.sent<CS_BC_EMOTICON>().empty(); }, "the emoticon");
+    EXPECT_EQ(game.sent<CS_BC_EMOTICON>().back().Index_, 8);
+    game.expect("Seat_2/Sprite_Emoticon_");
+    EXPECT_EQ(game.spriteOf("Seat_2/Sprite_Emoticon_"), "Emot_01_08");
+
+    game.tap("Button_Emoticon_");
+    game.tap("Tab_02");
+    EXPECT_EQ(game.text("Grid_List_1/0022"), "See you");
+    game.tap("Grid_List_1/0001");
+    game.wait(1);
+    EXPECT_EQ(game.sent<CS_BC_EMOTICON>().size(), 1u) << "within five seconds";
+    EXPECT_TRUE(game.sees("Grid_List_1/0001")) << "the picker stays";
+
+    game.wait(4);
+    game.tap("Grid_List_1/0001");
+    game.waitUntil([&] { return game.sent<CS_BC_EMOTICON>().size() == 2; }, "the second emoticon");
+    EXPECT_EQ(game.sent<CS_BC_EMOTICON>().back().Type_, 2);
+    game.expect("Seat_2/Sprite_Emoticon_ABC_");
+    EXPECT_EQ(game.text("Seat_2/Label_Label_ABC_"), "Hello!");
+    game.back();
+    game.expectGone("Grid_List_1/0001", 1);
+}
+
+TEST(TableChatJourney, TheSevenCardTableChatsInItsOwnDomain) {
+    TableChat game(GAME_TYPE::POKER);
+    game.say("seven cards");
+    game.waitUntil([&] { return !game.sent<CS_PK_CHAT>().empty(); }, "the line");
+    EXPECT_TRUE(game.linesSent().empty());
+    game.expect(kOwnBubble);
+    EXPECT_EQ(game.text("Seat_2/Label_Label_"), "seven cards");
+}
+
+TEST_P(Shots, TableChatAndEmoticons) {
+    TableChat game(GAME_TYPE::BACCARAT, inLanguage());
+    game.say(GetParam() == LANGUAGE_TYPE::KOREAN ? "오늘 뱅커가 잘 나오네요 [ff0000]ㅋㅋ"
+                                                 : "Banker's on a run [ff0000]lol");
+    game.waitUntil([&] { return game.sees(kOwnBubble); }, "the own line");
+    game.wait(3.2);
+    game.shot("table_chat");
+    game.tap("BTN_Chat");
+    game.tap("BTN_Emot");
+    game.shot("table_emoticons");
+    game.tap("Grid_List_0/0001");
+    game.wait(0.3);
+    game.shot("table_emoticon_bubble");
+    game.tap("BTN_Emot");
+    game.tap("Tab_02");
+    game.shot("table_emoticon_words");
+}
+
+TEST_P(Shots, SevenCardChat) {
+    TableChat game(GAME_TYPE::POKER, inLanguage());
+    game.say(GetParam() == LANGUAGE_TYPE::KOREAN ? "좋은 패 나와라~" : "Come on, good cards!");
+    game.waitUntil([&] { return game.sees(kOwnBubble); }, "the own line");
+    game.shot("seven_card_chat");
+}
+
+}  // namespace
+}  // namespace zelk::test
