@@ -273,9 +273,9 @@ TEST_F(WindowRendering, WhatChangesLittleIsDrawnOverTheRest) {
     }
 }
 
-// Whatever changes beneath, above or in the place of what pulses, the boxes drawn over the last frame must leave the
-// window as drawing each frame whole would.
-TEST_F(WindowRendering, WhatChangesLittleIsShownAsIfDrawnWhole) {
+// What lies beneath the largest thing that moves is kept as a picture, which the boxes of later frames are copied from;
+// what changes beneath, above or in its place must leave the window as drawing each frame whole would.
+TEST_F(WindowRendering, WhatLiesStillBeneathIsShownAsIfDrawnWhole) {
     const Vec2 canvas = screen().canvas();
     const auto square = [](glm::ivec2 centre, int side) {
         return Rect::centred(Vec2(side) / screen().density(), canvasAt(centre));

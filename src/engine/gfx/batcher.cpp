@@ -119,7 +119,8 @@ void Batcher::add(std::span<const GpuVertex> vertices, std::span<const uint16_t>
 
     const PixelBox box = boxOf(vertices);
     if (!frame_.pieces.empty()) addToPiece(frame_.pieces.back(), vertices, indices, ownTexture, depth, box);
-    queue.spans.push_back({uint32_t(queue.indices.size()), uint32_t(indices.size()), box});
+    const auto piece = uint32_t(frame_.pieces.empty() ? 0 : frame_.pieces.size() - 1);
+    queue.spans.push_back({uint32_t(queue.indices.size()), uint32_t(indices.size()), box, piece});
 
     const uint32_t base = run.vertices.size();
     run.vertices.insert(run.vertices.end(), vertices.begin(), vertices.end());
@@ -201,6 +202,45 @@ std::optional<std::vector<PixelBox>> Batcher::changedBoxes() const {
     return engine::changedBoxes(last_.pieces, frame_.pieces);
 }
 
+bool Batcher::flat() const {
+    return std::all_of(frame_.runs.begin(), frame_.runs.begin() + frame_.count, [](const Run& run) {
+        return !run.clearsDepth && run.afterSolids.batches.empty() &&
+               std::ranges::all_of(run.first.batches, [](const Batch& batch) { return batch.depth == DepthUse::None; });
+    });
+}
+
+size_t Batcher::firstChange() const {
+    if (!lastKept_) return 0;
+    const auto same = [](const Piece& a, const Piece& b) {
+        return a.node == b.node && a.pass == b.pass && a.hash == b.hash && a.box == b.box;
+    };
+    return std::ranges::mismatch(frame_.pieces, last_.pieces, same).in1 - frame_.pieces.begin();
+}
+
+std::optional<size_t> Batcher::largestChange() const {
+    std::optional<size_t> largest;
+    for (size_t index = 0; index < frame_.pieces.size(); ++index) {
+        const Piece& piece = frame_.pieces[index];
+        const std::optional<size_t> was = pieceAt(piece.node, piece.pass, true);
+        if (was && last_.pieces[*was].hash == piece.hash && last_.pieces[*was].box == piece.box) continue;
+        if (!largest || piece.area() > frame_.pieces[*largest].area()) largest = index;
+    }
+    return largest;
+}
+
+std::optional<size_t> Batcher::pieceAt(const void* node, const void* pass, bool last) const {
+    const std::vector<Piece>& pieces = (last ? last_ : frame_).pieces;
+    const auto found =
+        std::ranges::find_if(pieces, [&](const Piece& piece) { return piece.node == node && piece.pass == pass; });
+    if (found == pieces.end()) return std::nullopt;
+    return found - pieces.begin();
+}
+
+std::optional<std::vector<PixelBox>> Batcher::changedBefore(size_t end, size_t lastEnd) const {
+    if (!lastKept_) return std::nullopt;
+    return engine::changedBoxes(std::span(last_.pieces).first(lastEnd), std::span(frame_.pieces).first(end));
+}
+
 bool Batcher::Run::operator==(const Run& other) const {
     return clearsDepth == other.clearsDepth && atlas == other.atlas && vertices.size() == other.vertices.size() &&
            std::memcmp(vertices.data(), other.vertices.data(), std::span(vertices).size_bytes()) == 0 &&
@@ -242,6 +282,10 @@ void Batcher::bind(const Run& run) const {
 }
 
 void Batcher::drawWithin(const PixelBox& box) {
+    drawPieces(0, std::numeric_limits<size_t>::max(), box);
+}
+
+void Batcher::drawPieces(size_t first, size_t end, const PixelBox& box) {
     for (size_t index = 0; index < frame_.count - (runOpen_ ? 1 : 0); ++index) {
         const Run& run = frame_.runs[index];
         if (run.clearsDepth) {
@@ -249,18 +293,18 @@ void Batcher::drawWithin(const PixelBox& box) {
             glClear(GL_DEPTH_BUFFER_BIT);
         }
         bind(run);
-        drawWithin(run.first, box);
-        drawWithin(run.afterSolids, box);
+        drawWithin(run.first, box, first, end);
+        drawWithin(run.afterSolids, box, first, end);
     }
 }
 
 // What lies outside the box would be clipped away, so only the spans that reach into it are drawn, as few calls as
 // their order allows.
-void Batcher::drawWithin(const Queue& queue, const PixelBox& box) {
+void Batcher::drawWithin(const Queue& queue, const PixelBox& box, size_t firstPiece, size_t endPiece) {
     if (queue.batches.empty()) return;
-    const auto reaches = [&box](const Span& span) {
-        return span.box.left < box.right && box.left < span.box.right && span.box.bottom < box.top &&
-               box.bottom < span.box.top;
+    const auto reaches = [&](const Span& span) {
+        return span.piece >= firstPiece && span.piece < endPiece && span.box.left < box.right &&
+               box.left < span.box.right && span.box.bottom < box.top && box.bottom < span.box.top;
     };
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(queue.indices).size_bytes(), queue.indices.data(), GL_STREAM_DRAW);
     auto span = queue.spans.begin();

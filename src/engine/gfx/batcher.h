@@ -56,6 +56,22 @@ public:
     void draw();
     // Draws once more what was flushed and may touch that box, into the framebuffer that is bound and clipped to it.
     void drawWithin(const PixelBox& box);
+    // The same for the pieces from `first` to before `end` only; whole on a frame that is drawn flat.
+    void drawPieces(size_t first, size_t end, const PixelBox& box);
+
+    // Whether the frame is drawn in the order of its pieces, without depth, so that the picture of the pieces before
+    // one is a step of drawing it.
+    bool flat() const;
+    size_t pieceCount() const { return frame_.pieces.size(); }
+    const Piece& piece(size_t index) const { return frame_.pieces[index]; }
+    // The piece of the frame that changed or came over the most room, if any did.
+    std::optional<size_t> largestChange() const;
+    // The first piece of the frame that is not as it was in the last one kept.
+    size_t firstChange() const;
+    // Where a node's piece in that pass is in the frame, or in the last one kept.
+    std::optional<size_t> pieceAt(const void* node, const void* pass, bool last = false) const;
+    // Where the pieces before those of the frame and of the last one differ.
+    std::optional<std::vector<PixelBox>> changedBefore(size_t end, size_t lastEnd) const;
     // Ends the frame, and keeps it for the next to be compared with, or not.
     void endFrame(bool keep);
 
@@ -73,6 +89,7 @@ private:
         uint32_t first;
         uint32_t count;
         PixelBox box;
+        uint32_t piece;
     };
 
     struct Queue {
@@ -109,7 +126,7 @@ private:
     static void addToPiece(Piece& piece, std::span<const GpuVertex> vertices, std::span<const uint16_t> indices,
                            GLuint ownTexture, DepthUse depth, const PixelBox& box);
     void bind(const Run& run) const;
-    void drawWithin(const Queue& queue, const PixelBox& box);
+    void drawWithin(const Queue& queue, const PixelBox& box, size_t firstPiece, size_t endPiece);
     void draw(const Queue& queue);
 
     RenderStats& stats_;

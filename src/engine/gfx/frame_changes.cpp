@@ -43,6 +43,13 @@ void Piece::addPart(const PixelBox& part) {
     }
 }
 
+int64_t Piece::area() const {
+    if (parts.empty()) return box.area();
+    int64_t sum = 0;
+    for (const PixelBox& part : parts) sum += part.area();
+    return sum;
+}
+
 // The pieces that stayed are matched in order; a piece of the last frame that comes again earlier than one matched
 // before it has moved, and what lies between may now cover it or be covered.
 std::optional<std::vector<PixelBox>> changedBoxes(std::span<const Piece> last, std::span<const Piece> now) {

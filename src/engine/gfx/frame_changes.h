@@ -36,6 +36,8 @@ struct Piece {
 
     static constexpr size_t kMostParts = 64;
     void addPart(const PixelBox& part);
+    // Of its parts, or of its box when they are not told apart.
+    int64_t area() const;
 };
 
 // Where a frame may differ from the last, given what each drew in order: the boxes of the pieces that changed, came or

@@ -18,6 +18,9 @@ constexpr GLuint64 kLongestWaitNs = 1'000'000'000;
 // A frame that changes more than this share of the screen is drawn whole. Each box draws the frame once more.
 constexpr double kRedrawnShare = 0.6;
 constexpr size_t kMostBoxes = 12;
+// Over the picture of what lies beneath, a box costs a copy and what lies above, so small boxes cost less than joined
+// ones do: such as motes far apart.
+constexpr size_t kMostBoxesOverStill = 24;
 // Swaps after which the window must have kept its pixels before it is trusted to.
 constexpr int kWindowChecks = 3;
 
@@ -35,7 +38,7 @@ void copyPicture(GLuint from, GLuint to, Screen screen) {
 
 }  // namespace
 
-Renderer::Target::Target(Screen screen, int samples) : screen(screen) {
+Renderer::Target::Target(Screen screen, int samples, bool withDepth) : screen(screen) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name());
     const auto attach = [&](const GlRenderbuffer& buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer.name());
@@ -43,7 +46,7 @@ Renderer::Target::Target(Screen screen, int samples) : screen(screen) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.name());
     };
     attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (withDepth) attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("The graphics driver cannot draw a picture of this size");
     }
@@ -91,19 +94,19 @@ bool Renderer::drawToWindow(Screen screen) {
     // The last mark is drawn over, so that the window shows what a whole frame would.
     if (little && std::exchange(marked_, false)) changed->push_back({0, 0, 1, 1});
     if (little && windowKept_ >= kWindowChecks) {
-        drawWithin(fewerBoxes(*changed, kMostBoxes));
+        drawChanged(*changed);
     } else if (little && windowLosesPixels_) {
         ensurePicture(screen);
         painting_->framebuffer = picture_->framebuffer.name();
         if (pictureShowsWindow_) {
-            drawWithin(fewerBoxes(*changed, kMostBoxes));
+            drawChanged(*changed);
         } else {
-            drawAll();
+            drawWhole();
         }
         copyPicture(picture_->framebuffer.name(), kWindow, screen);
         pictureShowsWindow_ = true;
     } else {
-        drawAll();
+        drawWhole();
         marked_ = false;
         pictureShowsWindow_ = false;
         if (!windowLosesPixels_ && windowKept_ < kWindowChecks) markWindow();
@@ -197,12 +200,13 @@ void Renderer::drawAll() {
 // The software driver gives a frame that comes while the last is still being drawn a command list of its own, and each
 // list holds on to the textures that it drew, deleted or not, until it is used again: the lobby's pictures stayed
 // in memory at the table. A window's swap waits for the frame anyway.
-void Renderer::bindTarget() {
+Renderer::Drawn Renderer::bindTarget() {
     if (lastFrame_) glClientWaitSync(lastFrame_.get(), GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWaitNs);
     const Drawn target = *std::exchange(painting_, std::nullopt);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.screen.width, target.screen.height);
     glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
+    return target;
 }
 
 void Renderer::beginDrawing() {
@@ -220,6 +224,104 @@ void Renderer::drawWithin(const std::vector<PixelBox>& boxes) {
         batcher_.drawWithin(box);
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+// A flat frame is drawn in the order of its pieces, so what the pieces before one draw is a picture that the rest is
+// drawn over. Where the lobby's light turns behind everything, its cards' halo pulses over most of it: the picture
+// beneath the halo is kept, and a box where the halo changes is copied from it before the halo and what covers it are
+// drawn again. The picture is drawn with the same blending into the same kind of pixels as the frame, so the window
+// shows the very pixels that drawing the frame whole would.
+std::optional<size_t> Renderer::stillEnd() const {
+    if (!stillEnds_ || !batcher_.flat()) return std::nullopt;
+    const std::optional<size_t> end = batcher_.pieceAt(stillEnds_->node, stillEnds_->pass);
+    if (!end || *end == 0) return std::nullopt;
+    return end;
+}
+
+void Renderer::forgetStill() {
+    still_.reset();
+    stillEnds_.reset();
+    stillShown_ = false;
+}
+
+void Renderer::paintStill(size_t end, std::span<const PixelBox> boxes) {
+    if (!still_ || still_->screen != frameScreen_) still_.emplace(frameScreen_, 0, false);
+    glBindFramebuffer(GL_FRAMEBUFFER, still_->framebuffer.name());
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelBox& box : boxes) {
+        glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
+        glClear(GL_COLOR_BUFFER_BIT);
+        batcher_.drawPieces(0, end, box);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::showStill(const Drawn& target, size_t end, std::span<const PixelBox> boxes) {
+    for (const PixelBox& box : boxes) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, still_->framebuffer.name());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+        glBlitFramebuffer(box.left, box.bottom, box.right, box.top, box.left, box.bottom, box.right, box.top,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
+        batcher_.drawPieces(end, batcher_.pieceCount(), box);
+        glDisable(GL_SCISSOR_TEST);
+    }
+    stillShown_ = true;
+}
+
+void Renderer::drawWhole() {
+    // A frame drawn as it was painted has drawn its pieces already.
+    const std::optional<size_t> end = painting_ ? stillEnd() : std::nullopt;
+    if (!end) {
+        forgetStill();
+        drawAll();
+        return;
+    }
+    const Drawn target = bindTarget();
+    const std::array everywhere{PixelBox::everywhere(target.screen)};
+    paintStill(*end, everywhere);
+    showStill(target, *end, everywhere);
+}
+
+void Renderer::drawChanged(const std::vector<PixelBox>& changed) {
+    const std::vector<PixelBox> boxes = fewerBoxes(changed, kMostBoxesOverStill);
+    const size_t first = batcher_.firstChange();
+    std::optional<size_t> end = stillShown_ ? stillEnd() : std::nullopt;
+    const std::optional<size_t> lastEnd =
+        end ? batcher_.pieceAt(stillEnds_->node, stillEnds_->pass, true) : std::nullopt;
+    const bool changedBeneath = lastEnd && (first < *end || *lastEnd != *end);
+    const std::optional<std::vector<PixelBox>> beneath =
+        changedBeneath ? batcher_.changedBefore(*end, *lastEnd) : std::nullopt;
+    const auto area = [](const std::vector<PixelBox>& some) {
+        int64_t sum = 0;
+        for (const PixelBox& box : some) sum += box.area();
+        return sum;
+    };
+    // Unless most of what changed lies beneath, or more than what it lies beneath changes above it, when the picture is
+    // kept below that instead.
+    const std::optional<size_t> moving = batcher_.flat() ? batcher_.largestChange() : std::nullopt;
+    const bool largerAbove = moving && end && *moving > *end && batcher_.piece(*moving).area() > stillBelow_;
+    if (lastEnd && !largerAbove && (!changedBeneath || (beneath && area(*beneath) * 2 <= area(boxes)))) {
+        const Drawn target = bindTarget();
+        if (beneath) paintStill(*end, fewerBoxes(*beneath, kMostBoxesOverStill));
+        showStill(target, *end, boxes);
+        return;
+    }
+    // The picture beneath is kept below what moves over the most room, such as the pulse of a halo; what changes
+    // beneath it, such as a mote, is drawn into it where it changes.
+    forgetStill();
+    if (!moving || *moving == 0) {
+        drawWithin(fewerBoxes(changed, kMostBoxes));
+        return;
+    }
+    stillEnds_ = PieceKey{batcher_.piece(*moving).node, batcher_.piece(*moving).pass};
+    stillBelow_ = batcher_.piece(*moving).area();
+    const Drawn target = bindTarget();
+    const std::array everywhere{PixelBox::everywhere(target.screen)};
+    paintStill(*moving, everywhere);
+    showStill(target, *moving, boxes);
 }
 
 // Before the atlas changes, what used it must be drawn: the frame is then drawn as it is painted.

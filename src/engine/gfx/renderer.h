@@ -34,7 +34,7 @@ public:
 
 private:
     struct Target {
-        Target(Screen screen, int samples);
+        Target(Screen screen, int samples, bool withDepth = true);
 
         Screen screen;
         GlFramebuffer framebuffer;
@@ -65,9 +65,16 @@ private:
     std::optional<std::vector<PixelBox>> changesShown(Screen screen) const;
     bool finish(bool forWindow, bool drawn);
     void drawAll();
-    void bindTarget();
+    Drawn bindTarget();
     void beginDrawing();
     void drawWithin(const std::vector<PixelBox>& boxes);
+    // Without a GPU: the whole frame, or the boxes where it changed, over the picture of what lies still beneath.
+    void drawWhole();
+    void drawChanged(const std::vector<PixelBox>& changed);
+    std::optional<size_t> stillEnd() const;
+    void paintStill(size_t end, std::span<const PixelBox> boxes);
+    void showStill(const Drawn& target, size_t end, std::span<const PixelBox> boxes);
+    void forgetStill();
     void drawWorld(Screen screen, std::span<const Ref<Camera>> cameras);
     void drawCamera(Screen screen, const Camera& camera, std::span<const PlacedNode> nodes);
     void flush();
@@ -92,6 +99,17 @@ private:
     int windowKept_ = 0;
     bool windowLosesPixels_ = false;
     Owned<__GLsync, glDeleteSync> lastFrame_;
+    // The picture of what the last frame drew before the piece that begins to move, which a box of a frame where
+    // little changes is copied from, so that only what moves and what lies over it is drawn again.
+    std::optional<Target> still_;
+    struct PieceKey {
+        const void* node;
+        const void* pass;
+    };
+    std::optional<PieceKey> stillEnds_;
+    // Of the piece that it lies beneath when it was chosen.
+    int64_t stillBelow_ = 0;
+    bool stillShown_ = false;
 };
 
 }  // namespace zelk::engine
