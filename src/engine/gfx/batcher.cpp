@@ -281,6 +281,29 @@ void Batcher::bind(const Run& run) const {
     glBufferData(GL_ARRAY_BUFFER, std::span(run.vertices).size_bytes(), run.vertices.data(), GL_STREAM_DRAW);
 }
 
+// The picture is opaque, so blending as every frame does leaves its pixels as they are.
+void Batcher::copyPicture(GLuint picture, Screen screen, const PixelBox& box) {
+    const auto corner = [&](int x, int y) {
+        GpuVertex vertex{};
+        vertex.position =
+            Vec4(2.0f * float(x) / float(screen.width) - 1, 2.0f * float(y) / float(screen.height) - 1, 0, 1);
+        vertex.texel = Vec3(float(x) / float(screen.width), float(y) / float(screen.height), 0);
+        vertex.color = {255, 255, 255, 255};
+        vertex.clip = {int16_t(box.left), int16_t(box.bottom), int16_t(box.right), int16_t(box.top)};
+        return vertex;
+    };
+    const std::array vertices{corner(box.left, box.bottom), corner(box.right, box.bottom), corner(box.right, box.top),
+                              corner(box.left, box.top)};
+    constexpr std::array<uint32_t, 6> kIndices{0, 1, 2, 0, 2, 3};
+    glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(kIndices).size_bytes(), kIndices.data(), GL_STREAM_DRAW);
+    glUseProgram(ownTextureProgram_);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDrawElements(GL_TRIANGLES, kIndices.size(), GL_UNSIGNED_INT, nullptr);
+}
+
 void Batcher::drawWithin(const PixelBox& box) {
     drawPieces(0, std::numeric_limits<size_t>::max(), box);
 }

@@ -58,6 +58,9 @@ public:
     void drawWithin(const PixelBox& box);
     // The same for the pieces from `first` to before `end` only; whole on a frame that is drawn flat.
     void drawPieces(size_t first, size_t end, const PixelBox& box);
+    // Copies a box of an opaque picture of the screen's size into the same box of the bound framebuffer, pixel for
+    // pixel, with the program that draws textures of their own.
+    void copyPicture(GLuint picture, Screen screen, const PixelBox& box);
 
     // Whether the frame is drawn in the order of its pieces, without depth, so that the picture of the pieces before
     // one is a step of drawing it.

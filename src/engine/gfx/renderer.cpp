@@ -38,7 +38,7 @@ void copyPicture(GLuint from, GLuint to, Screen screen) {
 
 }  // namespace
 
-Renderer::Target::Target(Screen screen, int samples, bool withDepth) : screen(screen) {
+Renderer::Target::Target(Screen screen, int samples) : screen(screen) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name());
     const auto attach = [&](const GlRenderbuffer& buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer.name());
@@ -46,7 +46,21 @@ Renderer::Target::Target(Screen screen, int samples, bool withDepth) : screen(sc
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.name());
     };
     attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    if (withDepth) attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error("The graphics driver cannot draw a picture of this size");
+    }
+}
+
+// It is copied into the window by drawing it, as everything else is: a copy between framebuffers would have the
+// software driver compile programs of its own, some 9 MB that stay for the run.
+Renderer::Still::Still(Screen screen) : screen(screen) {
+    glBindTexture(GL_TEXTURE_2D, color.name());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, screen.width, screen.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.name(), 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("The graphics driver cannot draw a picture of this size");
     }
@@ -245,7 +259,7 @@ void Renderer::forgetStill() {
 }
 
 void Renderer::paintStill(size_t end, std::span<const PixelBox> boxes) {
-    if (!still_ || still_->screen != frameScreen_) still_.emplace(frameScreen_, 0, false);
+    if (!still_ || still_->screen != frameScreen_) still_.emplace(frameScreen_);
     glBindFramebuffer(GL_FRAMEBUFFER, still_->framebuffer.name());
     glEnable(GL_SCISSOR_TEST);
     for (const PixelBox& box : boxes) {
@@ -258,13 +272,10 @@ void Renderer::paintStill(size_t end, std::span<const PixelBox> boxes) {
 
 void Renderer::showStill(const Drawn& target, size_t end, std::span<const PixelBox> boxes) {
     for (const PixelBox& box : boxes) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, still_->framebuffer.name());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
-        glBlitFramebuffer(box.left, box.bottom, box.right, box.top, box.left, box.bottom, box.right, box.top,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         glEnable(GL_SCISSOR_TEST);
         glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
+        batcher_.copyPicture(still_->color.name(), frameScreen_, box);
         batcher_.drawPieces(end, batcher_.pieceCount(), box);
         glDisable(GL_SCISSOR_TEST);
     }

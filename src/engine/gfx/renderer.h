@@ -34,12 +34,21 @@ public:
 
 private:
     struct Target {
-        Target(Screen screen, int samples, bool withDepth = true);
+        Target(Screen screen, int samples);
 
         Screen screen;
         GlFramebuffer framebuffer;
         GlRenderbuffer color;
         GlRenderbuffer depth;
+    };
+
+    // A picture that the batcher can draw from as a texture.
+    struct Still {
+        explicit Still(Screen screen);
+
+        Screen screen;
+        GlFramebuffer framebuffer;
+        GlTexture color;
     };
 
     struct Drawn {
@@ -101,7 +110,7 @@ private:
     Owned<__GLsync, glDeleteSync> lastFrame_;
     // The picture of what the last frame drew before the piece that begins to move, which a box of a frame where
     // little changes is copied from, so that only what moves and what lies over it is drawn again.
-    std::optional<Target> still_;
+    std::optional<Still> still_;
     struct PieceKey {
         const void* node;
         const void* pass;
