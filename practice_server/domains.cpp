@@ -30,6 +30,7 @@ void installSlots(Server& server);
 void installShop(Server& server);
 void installBank(Server& server);
 void installThanksCoupons(Server& server);
+void installGooglePlay(Server& server);
 
 void installDomains(Server& server) {
     installStartUp(server);
@@ -59,6 +60,7 @@ void installDomains(Server& server) {
     installShop(server);
     installBank(server);
     installThanksCoupons(server);
+    installGooglePlay(server);
 }
 
 }  // namespace zelk::practice

@@ -50,6 +50,7 @@ RouteTable allRoutes() {
         shopCatalogueRoutes(),
         bankRoutes(),
         thanksCouponRoutes(),
+        inAppPurchaseRoutes(),
     };
     // clang-format on
 

@@ -63,6 +63,7 @@ struct Platform::Services : engine::Object {
     std::unique_ptr<AnalyticsService> analytics = makePracticeAnalytics();
     std::unique_ptr<PushService> push = makePracticePush();
     std::unique_ptr<VideoService> video = makePracticeVideo();
+    std::unique_ptr<StoreService> store = makePracticeStore();
     double nextAutosave = 0;
 };
 
@@ -143,6 +144,10 @@ PushService& push() {
 
 VideoService& video() {
     return *services().video;
+}
+
+StoreService& store() {
+    return *services().store;
 }
 
 }  // namespace zelk::platform

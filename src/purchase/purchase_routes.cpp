@@ -3,6 +3,8 @@
 #include "net/command.h"
 #include "purchase/bank/bank_manager.h"
 #include "purchase/coupons/thanks_coupon_manager_etc.h"
+#include "purchase/store/in_app_exchange.h"
+#include "shop/shop_info_manager.h"
 
 namespace zelk {
 namespace {
@@ -26,7 +28,32 @@ using Execute_SC_RST_THANKS_COUPON_USE_RESULT =
 using Execute_SC_RST_THANKS_COUPON_USE_COUNT_CHANGE =
     Command<SC_RST_THANKS_COUPON_USE_COUNT_CHANGE, &Thanks_CouponManager_ETC::Receive_Thanks_Coupon_Use_Count_Change>;
 
+using Execute_SC_RST_BUY_FINISH = Command<SC_RST_BUY_FINISH, &receiveBuyFinish>;
+using Execute_SC_RST_STORE_BUY_INAPP_START =
+    Command<SC_RST_STORE_BUY_INAPP_START, &ShopInfoManager::Receive_InAppBuy_Start>;
+using Execute_SC_RST_STORE_BUY_INAPP_FINISH_AOS =
+    Command<SC_RST_STORE_BUY_INAPP_FINISH_AOS, &ShopInfoManager::Receive_InAppBuyFinish_AOS>;
+using Execute_SC_RST_STORE_BUY_INAPP_FINISH_IOS =
+    Command<SC_RST_STORE_BUY_INAPP_FINISH_IOS, &ShopInfoManager::Receive_InAppBuyFinish_IOS>;
+using Execute_SC_RST_STORE_BUY_INAPP_FINISH_ZIDADO =
+    Command<SC_RST_STORE_BUY_INAPP_FINISH_ZIDADO, &ShopInfoManager::Receive_InAppBuyFinish_Zidado>;
+
+// Its first line goes to the log as a warning, as the other stores' do not.
+class Execute_SC_RST_STORE_BUY_INAPP_FINISH_FACEBOOK final : public CommandFor<SC_RST_STORE_BUY_INAPP_FINISH_FACEBOOK> {
+public:
+    void execute() override {
+        log::warning("Execute_SC_RST_STORE_BUY_INAPP_FINISH_FACEBOOK");
+        ShopInfoManager::Instance().Receive_InAppBuyFinish_FACEBOOK(packet_);
+    }
+};
+
 }  // namespace
+
+RouteTable inAppPurchaseRoutes() {
+    return routesOf<Execute_SC_RST_BUY_FINISH, Execute_SC_RST_STORE_BUY_INAPP_START,
+                    Execute_SC_RST_STORE_BUY_INAPP_FINISH_AOS, Execute_SC_RST_STORE_BUY_INAPP_FINISH_IOS,
+                    Execute_SC_RST_STORE_BUY_INAPP_FINISH_ZIDADO, Execute_SC_RST_STORE_BUY_INAPP_FINISH_FACEBOOK>();
+}
 
 RouteTable bankRoutes() {
     return routesOf<Execute_SC_RST_BANK_BALANCE, Execute_SC_CHANGED_BANK_STATUS, Execute_SC_RST_BANK_DEPOSIT,

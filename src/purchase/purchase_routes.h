@@ -6,5 +6,6 @@ namespace zelk {
 
 RouteTable bankRoutes();
 RouteTable thanksCouponRoutes();
+RouteTable inAppPurchaseRoutes();
 
 }  // namespace zelk

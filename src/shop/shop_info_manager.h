@@ -9,6 +9,7 @@
 #include "foundation/base_singleton.h"
 #include "foundation/enums/enum_numbers.h"
 #include "net/send_functions.h"
+#include "purchase/protocol/in_app_exchange_records.h"
 #include "shop/model/catalogue.h"
 #include "shop/protocol/catalogue_records.h"
 #include "shop/protocol/currency_purchase_records.h"
@@ -49,6 +50,14 @@ public:
     void Delete_InApp_Special_Item(int32_t identifier);
     // Before the gem list is asked for again.
     void ClearGemShop() { GemShop_Item_List_.clear(); }
+
+    // Purchases paid through a store: the start hands the purchase to the store of the market, each finish shows its
+    // result. Defined with the purchase manager, in purchase/store/in_app_exchange.cpp.
+    void Receive_InAppBuy_Start(const SC_RST_STORE_BUY_INAPP_START& reply);
+    void Receive_InAppBuyFinish_AOS(const SC_RST_STORE_BUY_INAPP_FINISH_AOS& reply);
+    void Receive_InAppBuyFinish_IOS(const SC_RST_STORE_BUY_INAPP_FINISH_IOS& reply);
+    void Receive_InAppBuyFinish_FACEBOOK(const SC_RST_STORE_BUY_INAPP_FINISH_FACEBOOK& reply);
+    void Receive_InAppBuyFinish_Zidado(const SC_RST_STORE_BUY_INAPP_FINISH_ZIDADO& reply);
 
     // Purchases paid with game money.
     void Receive_BuyItem_SHOP(const SC_RST_STORE_BUY_SHOP& reply);

@@ -60,6 +60,13 @@ public:
     Routine tip_loading();
     Routine web_log(std::string msg);
 
+    // The purchase calls; each hands the reply to its handler.
+    using VerifyAndroidHandler = std::function<void(const std::string& text, const std::string& payload,
+                                                    const std::string& receipt, const std::string& signature)>;
+    // Plain text: "0" when the receipt is good. A transport error hands on whatever arrived, which is no "0".
+    Routine _Verify_Android(std::string inURL, std::string signature, std::string signed_data, std::string payload,
+                            VerifyAndroidHandler handler);
+
     Routine Upload_Photo(std::string filename, int foldername, Texture inTexture, UploadCallback callback);
     Routine Upload_FamilyMark(std::string filename, int foldername, Texture inTexture, UploadCallback callback);
 

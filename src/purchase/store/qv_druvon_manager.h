@@ -1,17 +1,74 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "foundation/base_singleton.h"
-#include "foundation/unbuilt.h"
+#include "platform/store.h"
 
 namespace zelk {
 
-// The platform store of the build's market: it lists the catalogue's products and takes payments.
+// One purchase that the store has delivered, until it is reported and consumed. None of it may reach a log.
+struct CMyProductInfo {
+    // What the store calls it, and how it is consumed.
+    std::string Product_Purchased;
+    std::string id;
+    // Base64, as the receipt holds it.
+    std::string developerPayload;
+    std::string orderId;
+    std::string signature;
+    std::string purchaseToken;
+    int64_t purchaseTime = 0;
+};
+
+// The front end of the platform store of the build's market (Google Play here; the practice stand-in is in
+// platform/practice/). A purchase goes: Req_Buy opens the store's dialog; the store delivers the paid purchase, which
+// stays pending; the web server checks the receipt; the purchase is reported to the game server with the Google Play
+// finish (12/4) and only then consumed at the store. Until it is consumed the store delivers it again at the next
+// set-up, after a restart too, so nothing paid is lost.
+//
+// The shop calls:
+// - InitInApp(key) when its special-offer list first ends and after the second store list, with the store's public
+//   key. It registers every in-app key of the shop's catalogue; a later call registers keys that have come since.
+// - Req_Buy(itemKey, payload) with the start reply's product key and payload (result 0). It returns false when no
+//   purchase could start, and the shop then hides its wait circle: the store is not set up, the login connection is
+//   not connected, or the store does not list that key. On true the store's dialog is up, which stops the wait
+//   circle's clock, and the store flow hides the circle when it reports the purchase or the player gives up.
 class QvDruvonManager : public BaseSingleton<QvDruvonManager> {
 public:
-    void InitInApp(const std::string& /*key*/) { Unbuilt("store purchases", Toast::Never); }
+    void InitInApp(const std::string& key);
+    bool Req_Buy(const std::string& itemkey, const std::string& payload);
+
+    // Checks a delivered purchase's receipt at the web server, then hands the answer to _OnCompletedVerifyReceipt.
+    void Verify(const std::string& inURL, const std::string& signature, const std::string& receipt,
+                const std::string& payload);
+    void _OnCompletedVerifyReceipt(const std::string& ResultText, const std::string& payload,
+                                   const std::string& receipt, const std::string& signature);
+    // Reports and consumes the purchase of that receipt; the key is only for the log's sake.
+    void Req_Consume(const std::string& itemkey, const std::string& transactionId);
+
+    // Base64 of UTF-8 text decoded, or the input itself when it is no Base64.
+    static std::string My64Decode(std::string_view input);
+
+    // The Zidado store makes itself available through its product details; nothing to do here.
     void Zidado_CheckUpdate() {}
+
+    bool bInAppAvailable_ = false;
+    // By the store's transaction id: one record a purchase, so that purchases delivered together are each reported
+    // once.
+    std::map<std::string, CMyProductInfo> ProductInfo_SuccessBuy;
+
+private:
+    platform::PurchaseProcessing ProcessPurchase(const platform::StorePurchase& purchase);
+    void OnInitialized();
+    void OnInitializeFailed(platform::StoreSetUpFailure reason);
+    void OnPurchaseFailed(platform::StorePurchaseFailure reason);
+    // False when the purchase could not be sent; it then stays pending.
+    bool consumePurchaseSucceededEvent(const CMyProductInfo& purchase);
+
+    bool settingUp_ = false;
 };
 
 }  // namespace zelk

@@ -1,0 +1,176 @@
+// Purchases paid through Google Play, as the practice server takes them: the start hands out the product key and a
+// payload, the web server checks the receipt that the practice store signed, and the finish credits the goods once.
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <boost/describe/class.hpp>
+#include <map>
+#include <optional>
+
+#include "platform/crypto.h"
+#include "platform/json.h"
+#include "platform/practice/practice_services.h"
+#include "practice_server/core/server.h"
+#include "practice_server/shop/catalogue.h"
+#include "profile/protocol/own_info_records.h"
+#include "purchase/protocol/in_app_exchange_records.h"
+
+namespace zelk::practice {
+namespace {
+
+constexpr std::string_view kVerifyPath = "/VerifyingReceipt/Android_VerifyInappReceipt.php";
+constexpr std::string_view kVerified = "0";
+constexpr std::string_view kRefused = "1";
+constexpr int kPayloadBytes = 16;
+
+// What the server handed out for one purchase, by its payload.
+struct Issued {
+    std::string account;
+    std::string itemKey;
+    uint8_t itemIndex = 0;
+    uint8_t buyType = 0;
+    int64_t insideSeq = 0;
+    // The store's order that paid for it, once the finish has credited the goods.
+    std::string orderId;
+};
+BOOST_DESCRIBE_STRUCT(Issued, (), (account, itemKey, itemIndex, buyType, insideSeq, orderId))
+
+struct Purchases {
+    std::map<std::string, Issued> byPayload;
+    int64_t lastSeq = 0;
+};
+BOOST_DESCRIBE_STRUCT(Purchases, (), (byPayload, lastSeq))
+
+constexpr uint8_t result(STORE_ITEM_INAPP_BUY_RESULT value) {
+    return static_cast<uint8_t>(value);
+}
+
+Purchases& purchases(Server& server) {
+    return server.store().section<Purchases>("inAppPurchases");
+}
+
+// The item of a start: an item of the in-app list, or an offer, by its number.
+struct Sold {
+    std::string key;
+    StoreRewards rewards{};
+    uint16_t saleRate = 0;
+    bool onSale = false;
+    int32_t identifier = 0;
+};
+
+std::optional<Sold> itemOf(Server& server, uint8_t index, STORE_ITEM_BUY_TYPE type) {
+    const int64_t now = server.unixSeconds();
+    const ShopCatalogue shop = practiceCatalogue(now, server.web().address());
+    if (type == STORE_ITEM_BUY_TYPE::SIBT_SPECIAL) {
+        const auto offer = std::ranges::find(shop.offers, index, &STORE_ITEM_SPECIAL::ItemIndex_);
+        if (offer == shop.offers.end()) return std::nullopt;
+        return Sold{.key = offer->ItemKey_, .rewards = offer->Reward_Info_, .identifier = offer->Identifier_};
+    }
+    const auto item = std::ranges::find(shop.inApp, index, &STORE_ITEM_INAPP::ItemIndex_);
+    if (item == shop.inApp.end()) return std::nullopt;
+    const bool onSale = item->EventUnixTime_Start < now && now < item->EventUnixTime_End;
+    return Sold{.key = item->ItemKey_,
+                .rewards = item->Reward_Info_,
+                .saleRate = item->TimeSale_BonusRate_,
+                .onSale = onSale && item->TimeSale_BonusRate_ > 0};
+}
+
+template <class Request>
+void start(Server& server, Session& session, const Request& request) {
+    const auto sold = itemOf(server, request.ItemIndex_, request.ItemBuyType_);
+    if (!sold)
+        return session.send(SC_RST_STORE_BUY_INAPP_START{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_NOITEM)});
+    Purchases& all = purchases(server);
+    const std::string payload = platform::hexEncode([&server] {
+        std::string bytes;
+        for (int i = 0; i < kPayloadBytes; ++i) bytes += static_cast<char>(server.random().range(0, 256));
+        return bytes;
+    }());
+    all.byPayload[payload] = {.account = session.account().id,
+                              .itemKey = sold->key,
+                              .itemIndex = request.ItemIndex_,
+                              .buyType = static_cast<uint8_t>(request.ItemBuyType_),
+                              .insideSeq = ++all.lastSeq};
+    session.send(SC_RST_STORE_BUY_INAPP_START{
+        .ItemIndex_ = request.ItemIndex_, .PayLoad_ = payload, .ItemKey_ = sold->key, .InsideSeq_ = all.lastSeq});
+}
+
+// The purchase data of a receipt, when its signature is the practice store's.
+std::optional<Json> signedData(std::string_view receipt, std::string_view signature) {
+    const auto outer = Json::parse(receipt);
+    const auto payload = outer ? (*outer)["Payload"].asText() : std::nullopt;
+    const auto inner = payload ? Json::parse(*payload) : std::nullopt;
+    const auto json = inner ? (*inner)["json"].asText() : std::nullopt;
+    if (!json || (*inner)["signature"].toText() != signature) return std::nullopt;
+    if (platform::practiceStoreSignature(*json) != signature) return std::nullopt;
+    return Json::parse(*json);
+}
+
+// "0" for a receipt of the practice store that pays for a purchase this server started.
+std::string_view verdict(Server& server, const WebRequest& request) {
+    const auto data = signedData(request.field("signed_data"), request.field("signature"));
+    if (!data) return kRefused;
+    const auto wrapped = Json::parse((*data)["developerPayload"].toText());
+    const auto payload = wrapped ? platform::base64Decode((*wrapped)["developerPayload"].toText()) : std::nullopt;
+    if (!payload || *payload != request.field("payload")) return kRefused;
+    const auto issued = purchases(server).byPayload.find(*payload);
+    if (issued == purchases(server).byPayload.end()) return kRefused;
+    return (*data)["productId"].toText() == issued->second.itemKey ? kVerified : kRefused;
+}
+
+// Money to the balance, told by a pushed balance: chips with their sale bonus by the lobby's buy finish, tokens and
+// ZelkPoint by the second own-info message. The practice server keeps no other goods.
+void credit(Session& session, const Sold& sold) {
+    Account& account = session.account();
+    int64_t chips = 0;
+    for (const STORE_REWARD_INFO& reward : sold.rewards) {
+        const auto type = static_cast<REWARD_TYPE>(reward.RewardType_);
+        if (type == REWARD_TYPE::CHIP)
+            chips += reward.RewardValue_;
+        else if (account.balance(type))
+            account.earn(type, reward.RewardValue_);
+    }
+    const int64_t bonus = sold.onSale ? chips * sold.saleRate / 100 : 0;
+    session.send(SC_RST_MYINFO_2{.ZelkPoint_ = account.zelkPoints, .Chip2_ = account.tokens});
+    if (chips == 0) return;
+    account.earn(REWARD_TYPE::CHIP, chips + bonus);
+    session.send(
+        SC_RST_BUY_FINISH{.Count_ = 1, .BuyValue_ = chips, .BonusValue_ = bonus, .CurrentValue_ = account.chips});
+}
+
+void finish(Server& server, Session& session, const CS_REQ_BUY_INAPP_FINISH_AOS& request) {
+    Purchases& all = purchases(server);
+    const auto issued = all.byPayload.find(request.PayLoad_);
+    if (issued == all.byPayload.end() || issued->second.account != session.account().id) {
+        return session.send(
+            SC_RST_STORE_BUY_INAPP_FINISH_AOS{{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_NOITEM)}});
+    }
+    Issued& purchase = issued->second;
+    const auto type = static_cast<STORE_ITEM_BUY_TYPE>(purchase.buyType);
+    const auto sold = itemOf(server, purchase.itemIndex, type);
+    // A purchase reported again is not paid again.
+    if (purchase.orderId.empty() && sold) {
+        purchase.orderId = request.OrderID_;
+        credit(session, *sold);
+    }
+    session.send(SC_RST_STORE_BUY_INAPP_FINISH_AOS{{.LastBuy_Identifier_ = sold ? sold->identifier : 0}});
+}
+
+}  // namespace
+
+void installGooglePlay(Server& server) {
+    server.on<CS_REQ_BUY_INAPP_START>(
+        [&server](Session& session, const CS_REQ_BUY_INAPP_START& request) { start(server, session, request); });
+    server.on<CS_REQ_BUY_INAPP_START_WITH_COUPON>(
+        [&server](Session& session, const CS_REQ_BUY_INAPP_START_WITH_COUPON& request) {
+            start(server, session, request);
+        });
+    server.on<CS_REQ_BUY_INAPP_FINISH_AOS>(
+        [&server](Session& session, const CS_REQ_BUY_INAPP_FINISH_AOS& request) { finish(server, session, request); });
+    server.web().on(std::string(kVerifyPath), [&server](const WebRequest& request) {
+        return WebReply{.body = std::string(verdict(server, request))};
+    });
+}
+
+}  // namespace zelk::practice

@@ -1,0 +1,252 @@
+#include "purchase/store/in_app_exchange.h"
+
+#include <boost/describe/enum_to_string.hpp>
+#include <limits>
+
+#include "engine/core/log.h"
+#include "foundation/const_functions.h"
+#include "foundation/const_values.h"
+#include "foundation/enums/scene_index.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/popup/tell.h"
+#include "foundation/services/qv_log_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
+#include "foundation/unbuilt.h"
+#include "foundation/user_info_manager.h"
+#include "lobby/etc/etc_records.h"
+#include "lobby/lobby_event_receiver.h"
+#include "net/active_table.h"
+#include "purchase/store/qv_druvon_manager.h"
+#include "shop/panel_time_event_poup.h"
+#include "shop/shop_info_manager.h"
+
+// The game server's side of a purchase paid through a store. Handlers log result codes and offer numbers only.
+namespace zelk {
+namespace {
+
+using enum STORE_ITEM_INAPP_BUY_RESULT;
+
+std::string resultName(uint8_t result) {
+    return boost::describe::enum_to_string(static_cast<STORE_ITEM_INAPP_BUY_RESULT>(result), "?");
+}
+
+void hideWaitCircle() {
+    PopupManager::GetInst()->OnOffWaitCircle(false);
+}
+
+// Why a start was refused.
+std::string startRefusal(const SC_RST_STORE_BUY_INAPP_START& reply) {
+    constexpr int kMaintenanceMinutes = 60;
+    switch (static_cast<STORE_ITEM_INAPP_BUY_RESULT>(reply.Result_)) {
+        case SIIBR_NOITEM: return tr(STRING_NUMBER::CANT_BUY);
+        case SIIBR_LIMIT_OVER:
+            return tr(STRING_NUMBER::OVER_PURCHASE_LIMITATION, ConstFunctions::GetChipsString(reply.LeftBuyLimit_));
+        case SIIBR_ALREADY_MEMBER: return tr(STRING_NUMBER::MEMBERSHIP_ALREADY_HAVE);
+        case SIIBR_SERVER_MAINTENANCE: return tr(STRING_NUMBER::MAINTANENCE_WITHIN, kMaintenanceMinutes);
+        case SIIBR_NOT_AUTH: return tr(STRING_NUMBER::WORD_GAME_MANAGEMENT);
+        case SIIBR_NOT_ENOUGH_NEED_VALUE: return tr(STRING_NUMBER::NOT_ENOUGH_ZELKPOINT);
+        default: return tr(STRING_NUMBER::CANT_BUY);
+    }
+}
+
+// Why a Google Play or Zidado finish was refused. The finish carries no amount left to buy, so an exceeded limit says
+// only that the item cannot be bought.
+STRING_NUMBER finishRefusal(uint8_t result) {
+    switch (static_cast<STORE_ITEM_INAPP_BUY_RESULT>(result)) {
+        case SIIBR_NOITEM:
+        case SIIBR_LIMIT_OVER:
+        case SIIBR_ONLY_ONETIME_BUY: return STRING_NUMBER::CANT_BUY;
+        case SIIBR_ALREADY_MEMBER: return STRING_NUMBER::MEMBERSHIP_ALREADY_HAVE;
+        case SIIBR_NOT_AUTH: return STRING_NUMBER::WORD_GAME_MANAGEMENT;
+        case SIIBR_NOT_ENOUGH_NEED_VALUE: return STRING_NUMBER::NOT_ENOUGH_ZELKPOINT;
+        default: return STRING_NUMBER::ERROR_OCCURRED;
+    }
+}
+
+void tellFinishRefusal(uint8_t result) {
+    constexpr int kMaintenanceMinutes = 60;
+    if (result == toInt(SIIBR_SERVER_MAINTENANCE))
+        return tell(tr(STRING_NUMBER::MAINTANENCE_WITHIN, kMaintenanceMinutes));
+    tell(finishRefusal(result));
+}
+
+std::string finishLine(std::string_view label, uint8_t result, int32_t identifier) {
+    return fmt::format("{}{} , LastBuy_Identifier_ : {}", label, resultName(result), identifier);
+}
+
+}  // namespace
+
+void ShopInfoManager::Receive_InAppBuy_Start(const SC_RST_STORE_BUY_INAPP_START& reply) {
+    QvLogManager::GetInst()->Web_Log("Execute_SC_RST_STORE_BUY_INAPP_START pPacket.Result_ " +
+                                     resultName(reply.Result_));
+    log::info("+++ Receive_InAppBuy_Start({})", reply.Result_);
+    if (reply.Result_ != toInt(SIIBR_SUCCEED)) {
+        hideWaitCircle();
+        tell(startRefusal(reply));
+        return;
+    }
+    switch (ConstValues::MarketType_) {
+        case OPEN_MARKET_TYPE::M_ONESTORE: Unbuilt("OneStore purchases", Toast::Always); return hideWaitCircle();
+        // These two markets have no store of their own to call from here.
+        case OPEN_MARKET_TYPE::M_FACEBOOK:
+        case OPEN_MARKET_TYPE::M_ZIDADO: return hideWaitCircle();
+        case OPEN_MARKET_TYPE::M_DEZEDI: Unbuilt("Dezedi purchases", Toast::Always); return hideWaitCircle();
+        default:
+            if (!QvDruvonManager::Instance().Req_Buy(reply.ItemKey_, reply.PayLoad_)) hideWaitCircle();
+            return;
+    }
+}
+
+namespace {
+
+// What every successful finish does after its popup.
+void finishSucceeded(int32_t lastBuyIdentifier) {
+    tell(STRING_NUMBER::FINISH_BUY_NORMAL);
+    ShopInfoManager& shop = ShopInfoManager::Instance();
+    if (lastBuyIdentifier > 0) {
+        shop.Delete_InApp_Special_Item(lastBuyIdentifier);
+        SendFunctions::SHOP_Req_ItemSpecialList();
+    }
+    // The count comes from the server too, and may stand at its end already.
+    if (shop.TotalBuyCount_ < std::numeric_limits<int32_t>::max()) ++shop.TotalBuyCount_;
+    if (UserInfoManager::Instance().SCENE_INDEX_ != SCENE_INDEX::LOBBY) return;
+    PopupManager::GetInst()->Refresh_First();
+    sharedWindow<Panel_Time_Event_PoUp>().Set_STORE_ITEM_INAPP();
+    sharedWindow<Panel_Time_Event_PoUp>().Set_STORE_ITEM_SPECIAL();
+    if (const auto lobby = LobbyEventReceiver::GetInst()) lobby->Check_FirstPurchase();
+}
+
+}  // namespace
+
+void ShopInfoManager::Receive_InAppBuyFinish_AOS(const SC_RST_STORE_BUY_INAPP_FINISH_AOS& reply) {
+    const std::string line = finishLine("====  Receive_InAppBuyFinish_AOS  ", reply.Result_, reply.LastBuy_Identifier_);
+    QvLogManager::GetInst()->Web_Log(line);
+    log::info("{}", line);
+    if (reply.Result_ != toInt(SIIBR_SUCCEED)) return tellFinishRefusal(reply.Result_);
+    finishSucceeded(reply.LastBuy_Identifier_);
+}
+
+void ShopInfoManager::Receive_InAppBuyFinish_IOS(const SC_RST_STORE_BUY_INAPP_FINISH_IOS& reply) {
+    QvLogManager::GetInst()->Web_Log(
+        finishLine("====  Receive_InAppBuyFinish_IOS  ", reply.Result_, reply.LastBuy_Identifier_));
+    if (reply.Result_ != toInt(SIIBR_SUCCEED)) return tell(STRING_NUMBER::ERROR_OCCURRED);
+    finishSucceeded(reply.LastBuy_Identifier_);
+}
+
+void ShopInfoManager::Receive_InAppBuyFinish_FACEBOOK(const SC_RST_STORE_BUY_INAPP_FINISH_FACEBOOK& reply) {
+    log::info("{}", finishLine("==== Receive_InAppBuyFinish_FACEBOOK  ", reply.Result_, reply.LastBuy_Identifier_));
+    if (reply.Result_ != toInt(SIIBR_SUCCEED)) return tell(STRING_NUMBER::ERROR_OCCURRED);
+    finishSucceeded(reply.LastBuy_Identifier_);
+}
+
+void ShopInfoManager::Receive_InAppBuyFinish_Zidado(const SC_RST_STORE_BUY_INAPP_FINISH_ZIDADO& reply) {
+    QvLogManager::GetInst()->Web_Log(
+        finishLine("====  Receive_InAppBuyFinish_Zidado  ", reply.Result_, reply.LastBuy_Identifier_));
+    hideWaitCircle();
+    if (reply.Result_ != toInt(SIIBR_SUCCEED)) return tellFinishRefusal(reply.Result_);
+    finishSucceeded(reply.LastBuy_Identifier_);
+}
+
+void receiveBuyFinish(const SC_RST_BUY_FINISH& reply) {
+    UserInfoManager& user = UserInfoManager::Instance();
+    // Whatever the result.
+    user.Chip_ = reply.CurrentValue_;
+    log::info("Execute_SC_RST_BUY_FINISH pPacket.Result_ {}", reply.Result_);
+    if (reply.Result_ != 0) {
+        tell(STRING_NUMBER::ERROR_OCCURRED);
+    } else {
+        using ConstFunctions::GetStringWith3Dot;
+        if (reply.BonusValue_ >= 1) {
+            tell(tr(STRING_NUMBER::SUCCEED_BUY_CHIP_AND_BONUS, GetStringWith3Dot(reply.BuyValue_),
+                    GetStringWith3Dot(reply.BonusValue_)));
+        } else if (reply.BuyValue_ >= 1) {
+            tell(tr(STRING_NUMBER::SUCCEED_BUY_CHIP, GetStringWith3Dot(reply.BuyValue_)));
+        } else {
+            tell(STRING_NUMBER::FINISH_BUY_NORMAL);
+        }
+        if (user.SCENE_INDEX_ == SCENE_INDEX::LOBBY) {
+            if (const auto lobby = LobbyEventReceiver::GetInst()) lobby->RefreshUserInfo();
+        } else if (const Ref<ActiveTable> table = openTable()) {
+            // The own seat shows the new balance, at a table played for chips.
+            table->takeBonus(
+                {.Reason_ = 0, .Data_ = {REWARD_TYPE::CHIP, reply.BuyValue_ + reply.BonusValue_, user.Chip_}});
+        }
+    }
+    PopupManager::GetInst()->OnOffWaitCircle(false);
+}
+
+namespace {
+
+template <class Field>
+bool fill(Field& field, const std::string& value) {
+    field = value;
+    return field.fits();
+}
+
+}  // namespace
+
+void SendFunctions::SHOP_Req_BuyInAppStart(uint8_t ItemIndex, STORE_ITEM_BUY_TYPE eItemBuyType,
+                                           std::span<const int64_t> checkedCoupons) {
+    if (checkedCoupons.empty()) {
+        SendPacket(CS_REQ_BUY_INAPP_START{.ItemIndex_ = ItemIndex,
+                                          .ClientType_ = ConstValues::CLIENT_TYPE_,
+                                          .MarketType_ = ConstValues::MarketType_,
+                                          .ItemBuyType_ = eItemBuyType});
+        return;
+    }
+    CS_REQ_BUY_INAPP_START_WITH_COUPON request{.ItemIndex_ = ItemIndex,
+                                               .ClientType_ = ConstValues::CLIENT_TYPE_,
+                                               .MarketType_ = ConstValues::MarketType_,
+                                               .ItemBuyType_ = eItemBuyType};
+    const size_t count = std::min(checkedCoupons.size(), request.UseCouponList_.size());
+    std::copy_n(checkedCoupons.begin(), count, request.UseCouponList_.begin());
+    SendPacket(request);
+}
+
+bool SendFunctions::SHOP_Req_BuyInAppFinish_AOS(const std::string& PayLoad, const std::string& OrderID,
+                                                const std::string& ReceipValue, const std::string& Token,
+                                                int64_t TimeValue) {
+    CS_REQ_BUY_INAPP_FINISH_AOS request{.ClientType_ = ConstValues::CLIENT_TYPE_, .TimeValue_ = TimeValue};
+    if (!fill(request.PayLoad_, PayLoad) || !fill(request.OrderID_, OrderID) ||
+        !fill(request.ReceipValue_, ReceipValue) || !fill(request.Token_, Token))
+        return false;
+    SendPacket(request);
+    return true;
+}
+
+bool SendFunctions::SHOP_Req_BuyInAppFinish_IOS(const std::string& PayLoad, const std::string& TransactionID) {
+    CS_REQ_BUY_INAPP_FINISH_IOS request;
+    if (!fill(request.PayLoad_, PayLoad) || !fill(request.TransactionID_, TransactionID)) return false;
+    SendPacket(request);
+    return true;
+}
+
+void SendFunctions::SHOP_Req_BuyInAppFinish_ONESTORE(uint8_t ItemIndex, int64_t InsideSeq) {
+    SendPacket(CS_REQ_BUY_INAPP_FINISH_ONESTORE{.ItemIndex_ = ItemIndex, .InsideSeq_ = InsideSeq});
+}
+
+bool SendFunctions::SHOP_Req_BuyInAppFinish_FACEBOOK(const std::string& PayLoad) {
+    CS_REQ_BUY_INAPP_FINISH_FACEBOOK request;
+    request.ClientType_ = ConstValues::CLIENT_TYPE_;
+    if (!fill(request.PayLoad_, PayLoad)) return false;
+    SendPacket(request);
+    return true;
+}
+
+bool SendFunctions::SHOP_Req_BuyInAppFinish_ZIDADO(const std::string& PayLoad, const std::string& OrderID) {
+    CS_REQ_BUY_INAPP_FINISH_ZIDADO request;
+    request.ClientType_ = ConstValues::CLIENT_TYPE_;
+    if (!fill(request.PayLoad_, PayLoad) || !fill(request.OrderID_, OrderID)) return false;
+    SendPacket(request);
+    return true;
+}
+
+bool SendFunctions::SHOP_Req_BuyInAppFinish_DEZEDI(const std::string& PayLoad) {
+    CS_REQ_BUY_INAPP_FINISH_DEZEDI request{.ClientType_ = ConstValues::CLIENT_TYPE_};
+    if (!fill(request.PayLoad_, PayLoad)) return false;
+    SendPacket(request);
+    return true;
+}
+
+}  // namespace zelk

@@ -1,0 +1,217 @@
+#include "purchase/store/qv_druvon_manager.h"
+
+#include <limits>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/routine.h"
+#include "foundation/app_signals.h"
+#include "foundation/const_values.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/popup/tell.h"
+#include "foundation/services/analytics.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
+#include "foundation/user_info_manager.h"
+#include "net/async_socket.h"
+#include "net/web/www_manager.h"
+#include "platform/crypto.h"
+#include "platform/json.h"
+#include "purchase/protocol/in_app_exchange_records.h"
+#include "shop/shop_info_manager.h"
+
+namespace zelk {
+namespace {
+
+constexpr std::string_view kVerifyPath = "/VerifyingReceipt/Android_VerifyInappReceipt.php";
+constexpr std::string_view kTestOrderId = "testorder_id";
+
+void hideWaitCircle() {
+    PopupManager::GetInst()->OnOffWaitCircle(false);
+}
+
+// Only a connected login connection carries the report; a request sent while it connects would be dropped.
+bool loginConnected() {
+    return AsyncSocket::Instance().SOCKETSTATE_() == SOCKETSTATE::SOCKET_CONNECTED;
+}
+
+// Every in-app key of the shop, in the shop's order: the in-app list's categories, then the special offers.
+std::vector<std::string> shopItemKeys() {
+    std::vector<std::string> keys;
+    const ShopInfoManager& shop = ShopInfoManager::Instance();
+    shop.InApp_Item_List().forEach([&keys](const STORE_ITEM_INAPP& item) { keys.push_back(item.ItemKey_); });
+    for (const STORE_ITEM_SPECIAL& offer : shop.InApp_Special_Item_List()) keys.push_back(offer.ItemKey_);
+    return keys;
+}
+
+// The purchase data and the signature inside a receipt; none when the receipt cannot be read.
+struct ReceiptParts {
+    Json data;
+    std::string signature;
+};
+
+std::optional<ReceiptParts> partsOf(std::string_view receipt) {
+    const auto outer = Json::parse(receipt);
+    const auto payload = outer ? (*outer)["Payload"].asText() : std::nullopt;
+    const auto inner = payload ? Json::parse(*payload) : std::nullopt;
+    const auto json = inner ? (*inner)["json"].asText() : std::nullopt;
+    const auto signature = inner ? (*inner)["signature"].asText() : std::nullopt;
+    const auto data = json ? Json::parse(*json) : std::nullopt;
+    if (!data || !signature || !data->isObject()) return std::nullopt;
+    return ReceiptParts{*data, *signature};
+}
+
+std::optional<CMyProductInfo> productInfoOf(const platform::StorePurchase& purchase) {
+    const auto parts = partsOf(purchase.receipt);
+    if (!parts) return std::nullopt;
+    const Json& data = parts->data;
+    const auto orderId = data["orderId"].asText();
+    const auto token = data["purchaseToken"].asText();
+    const auto time = data["purchaseTime"].asInt64();
+    const auto wrapped = data["developerPayload"].asText();
+    const auto developer = wrapped ? Json::parse(*wrapped) : std::nullopt;
+    const auto inner = developer ? (*developer)["developerPayload"].asText() : std::nullopt;
+    if (!orderId || !token || !time || !inner) return std::nullopt;
+    return CMyProductInfo{.Product_Purchased = purchase.transactionId,
+                          .id = purchase.productId,
+                          .developerPayload = *inner,
+                          .orderId = *orderId,
+                          .signature = parts->signature,
+                          .purchaseToken = *token,
+                          .purchaseTime = *time};
+}
+
+std::string transactionOf(std::string_view receipt) {
+    const auto outer = Json::parse(receipt);
+    return outer ? (*outer)["TransactionID"].toText() : std::string();
+}
+
+}  // namespace
+
+void QvDruvonManager::InitInApp(const std::string& key) {
+    if (ConstValues::MarketType_ == OPEN_MARKET_TYPE::M_ZIDADO) {
+        log::info("The Zidado store is made available by its product details");
+        return;
+    }
+    platform::StoreService& store = platform::store();
+    // Keys that the shop has learnt since the set-up are registered as they come.
+    if (bInAppAvailable_) return store.addProducts(shopItemKeys());
+    if (settingUp_) return;
+    settingUp_ = true;
+    store.initialize(
+        key, shopItemKeys(), *this,
+        {.initialized = [this] { OnInitialized(); },
+         .initializeFailed = [this](platform::StoreSetUpFailure reason) { OnInitializeFailed(reason); },
+         .processPurchase = [this](const platform::StorePurchase& purchase) { return ProcessPurchase(purchase); },
+         .purchaseFailed = [this](const std::string&,
+                                  platform::StorePurchaseFailure reason) { OnPurchaseFailed(reason); }});
+}
+
+void QvDruvonManager::OnInitialized() {
+    settingUp_ = false;
+    bInAppAvailable_ = true;
+    // What the shop listed while the store answered.
+    platform::store().addProducts(shopItemKeys());
+}
+
+void QvDruvonManager::OnInitializeFailed(platform::StoreSetUpFailure reason) {
+    settingUp_ = false;
+    bInAppAvailable_ = false;
+    log::info("The store could not be set up: {}", static_cast<int>(reason));
+}
+
+bool QvDruvonManager::Req_Buy(const std::string& itemkey, const std::string& payload) {
+    if (!bInAppAvailable_ || !loginConnected()) return false;
+    platform::StoreService& store = platform::store();
+    if (!store.isAvailable(itemkey)) {
+        log::info("The store does not offer that item");
+        return false;
+    }
+    store.initiatePurchase(itemkey, payload);
+    return true;
+}
+
+platform::PurchaseProcessing QvDruvonManager::ProcessPurchase(const platform::StorePurchase& purchase) {
+    // Delivered again while it is being checked: the one in hand goes on.
+    if (ProductInfo_SuccessBuy.contains(purchase.transactionId)) return platform::PurchaseProcessing::Pending;
+    const auto info = productInfoOf(purchase);
+    if (!info) {
+        log::info("A delivered purchase has a receipt that cannot be read; it stays pending");
+        hideWaitCircle();
+        return platform::PurchaseProcessing::Pending;
+    }
+    ProductInfo_SuccessBuy[purchase.transactionId] = *info;
+    Verify(ConstValues::WebServerIP_ + std::string(kVerifyPath), info->signature, purchase.receipt,
+           My64Decode(info->developerPayload));
+    return platform::PurchaseProcessing::Pending;
+}
+
+void QvDruvonManager::Verify(const std::string& inURL, const std::string& signature, const std::string& receipt,
+                             const std::string& payload) {
+    startRoutine(*this, WWWManager::Instance()._Verify_Android(
+                            inURL, signature, receipt, payload,
+                            [this](const std::string& text, const std::string& verifiedPayload,
+                                   const std::string& verifiedReceipt, const std::string& verifiedSignature) {
+                                _OnCompletedVerifyReceipt(text, verifiedPayload, verifiedReceipt, verifiedSignature);
+                            }));
+}
+
+void QvDruvonManager::_OnCompletedVerifyReceipt(const std::string& ResultText, const std::string&,
+                                                const std::string& receipt, const std::string&) {
+    const auto parts = partsOf(receipt);
+    const std::string productId = parts ? parts->data["productId"].toText() : std::string();
+    const std::string transaction = transactionOf(receipt);
+    // The purchase is reported whatever the web server says: the game server decides about the goods.
+    if (ResultText != "0") hideWaitCircle();
+    if (!loginConnected()) {
+        // Not reported, so not consumed: the store delivers it again after the next set-up.
+        ProductInfo_SuccessBuy.erase(transaction);
+        appSignals().connectionLost.emit();
+        return;
+    }
+    Req_Consume(productId, transaction);
+}
+
+void QvDruvonManager::Req_Consume(const std::string&, const std::string& transactionId) {
+    const auto found = ProductInfo_SuccessBuy.find(transactionId);
+    if (found == ProductInfo_SuccessBuy.end()) return;
+    const CMyProductInfo purchase = found->second;
+    ProductInfo_SuccessBuy.erase(found);
+    if (!bInAppAvailable_) {
+        log::info("The store is not set up; the purchase stays pending");
+        return;
+    }
+    if (!consumePurchaseSucceededEvent(purchase)) return;
+    platform::store().confirmPendingPurchase(purchase.Product_Purchased);
+}
+
+bool QvDruvonManager::consumePurchaseSucceededEvent(const CMyProductInfo& purchase) {
+    const std::string PayLoad = My64Decode(purchase.developerPayload);
+    const bool real = !purchase.orderId.empty();
+    const bool sent =
+        SendFunctions::SHOP_Req_BuyInAppFinish_AOS(PayLoad, real ? purchase.orderId : std::string(kTestOrderId),
+                                                   purchase.signature, purchase.purchaseToken, purchase.purchaseTime);
+    hideWaitCircle();
+    if (!sent) {
+        // A proof longer than its field would reach the server cut: the purchase is kept for a client that can send it.
+        log::warning("A purchase's proof does not fit the finish request; it stays pending");
+        tell(STRING_NUMBER::ERROR_OCCURRED);
+        return false;
+    }
+    int32_t& bought = UserInfoManager::Instance().BuyCount_;
+    if (bought < std::numeric_limits<int32_t>::max()) ++bought;
+    if (real) Adbrix_Manager::Adbrix_Purchase(PayLoad, purchase.id);
+    return true;
+}
+
+void QvDruvonManager::OnPurchaseFailed(platform::StorePurchaseFailure reason) {
+    hideWaitCircle();
+    log::info("The store did not take the purchase: {}", static_cast<int>(reason));
+}
+
+std::string QvDruvonManager::My64Decode(std::string_view input) {
+    const auto decoded = platform::base64Decode(input);
+    return decoded ? *decoded : std::string(input);
+}
+
+}  // namespace zelk

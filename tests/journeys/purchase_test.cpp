@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "foundation/popup/popup_manager.h"
+#include "foundation/user_info_manager.h"
+#include "harness/sent_requests.h"
+#include "journeys/shots.h"
+#include "platform/files.h"
+#include "platform/json.h"
+#include "platform/platform.h"
+#include "practice_server/core/server.h"
+#include "purchase/protocol/in_app_exchange_records.h"
+#include "purchase/store/qv_druvon_manager.h"
+
+namespace zelk::test {
+namespace {
+
+constexpr std::string_view kVerifyPath = "/VerifyingReceipt/Android_VerifyInappReceipt.php";
+// 800,000 chips and 5,500 ZelkPoint, without a sale.
+constexpr uint8_t kChipPack = 2;
+constexpr int64_t kPackChips = 800'000;
+
+void reachStore(Journey& game) {
+    game.reachLobby();
+    game.waitUntil([] { return QvDruvonManager::Instance().bInAppAvailable_; }, "the store's set-up");
+}
+
+// As the shop's buy dialog starts a purchase.
+void startPurchase(Journey& game, uint8_t item = kChipPack) {
+    PopupManager::GetInst()->OnOffWaitCircle(true);
+    SendFunctions::SHOP_Req_BuyInAppStart(item, STORE_ITEM_BUY_TYPE::SIBT_INAPP);
+    game.expect("PracticeStore");
+}
+
+size_t pendingAtTheStore(Journey& game) {
+    const auto text = platform::readFile(game.dataFolder() / "practice_store.json");
+    const auto stored = text ? Json::parse(*text) : std::nullopt;
+    return stored ? stored->size() : 0;
+}
+
+int64_t serverChips(Journey& game) {
+    return game.server().session().account().chips;
+}
+
+TEST_P(Shots, APurchaseIsPaidAtTheStoreCheckedReportedAndThenConsumed) {
+    Journey game(inLanguage());
+    reachStore(game);
+    const int64_t before = serverChips(game);
+    startPurchase(game);
+    // The store's own dialog stops the wait circle's clock.
+    game.wait(15);
+    EXPECT_TRUE(PopupManager::GetInst()->IsShowWaitCircle());
+    game.shot("purchase_store_dialog");
+    game.tap("BTN_Card_0");
+    const bool korean = GetParam() == LANGUAGE_TYPE::KOREAN;
+    // The goods come first, with the balance after them, and then the end of the purchase.
+    game.expect(korean ? "800,000칩을 구매했습니다." : "You bought 800,000 chips.");
+    game.shot("purchase_chips");
+    game.tap("BTN_OK");
+    game.expect(korean ? "구매가 완료되었습니다." : "Purchase complete.");
+
+    const auto verified = game.server().web().received(kVerifyPath);
+    ASSERT_EQ(verified.size(), 1u);
+    EXPECT_FALSE(verified[0].field("signature").empty());
+    const auto reports = game.sent<CS_REQ_BUY_INAPP_FINISH_AOS>();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_TRUE(reports[0].OrderID_.starts_with("GPA."));
+    EXPECT_EQ(reports[0].ReceipValue_, verified[0].field("signature"));
+    EXPECT_EQ(serverChips(game), before + kPackChips);
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, before + kPackChips);
+    EXPECT_EQ(pendingAtTheStore(game), 0u);
+    EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
+}
+
+TEST(PurchaseJourney, APurchasePaidBeforeTheGameWasKilledIsReportedOnceAtTheNextStart) {
+    Journey game;
+    reachStore(game);
+    const int64_t before = serverChips(game);
+    startPurchase(game);
+    game.tap("BTN_Card_0");
+    // Killed the moment the card approved, before the store delivered the purchase.
+    game.restart();
+    EXPECT_EQ(pendingAtTheStore(game), 1u);
+    reachStore(game);
+    game.waitUntil([&] { return pendingAtTheStore(game) == 0; }, "the purchase consumed");
+    EXPECT_EQ(game.sent<CS_REQ_BUY_INAPP_FINISH_AOS>().size(), 1u);
+    EXPECT_EQ(serverChips(game), before + kPackChips);
+
+    game.restart();
+    reachStore(game);
+    game.wait(3);
+    // The server remembers what every run sent: still the one report.
+    EXPECT_EQ(game.sent<CS_REQ_BUY_INAPP_FINISH_AOS>().size(), 1u);
+    EXPECT_EQ(serverChips(game), before + kPackChips);
+}
+
+TEST(PurchaseJourney, AVerificationCutOffLeavesThePurchasePendingAndItIsDeliveredOnceLater) {
+    Journey game;
+    reachStore(game);
+    const int64_t before = serverChips(game);
+    game.server().web().setDelay(5);
+    startPurchase(game);
+    game.tap("BTN_Card_0");
+    game.wait(1);
+    // The connection goes while the web server checks the receipt.
+    game.server().dropConnections();
+    game.wait(6);
+    game.server().web().setDelay(0);
+    EXPECT_TRUE(game.sent<CS_REQ_BUY_INAPP_FINISH_AOS>().empty());
+    EXPECT_EQ(pendingAtTheStore(game), 1u);
+
+    game.restart();
+    reachStore(game);
+    game.waitUntil([&] { return pendingAtTheStore(game) == 0; }, "the purchase consumed");
+    EXPECT_EQ(game.sent<CS_REQ_BUY_INAPP_FINISH_AOS>().size(), 1u);
+    EXPECT_EQ(serverChips(game), before + kPackChips);
+}
+
+TEST(PurchaseJourney, AnItemTheStoreDoesNotListStartsNothingAndACancelHidesTheCircle) {
+    Journey game;
+    reachStore(game);
+    EXPECT_FALSE(QvDruvonManager::Instance().Req_Buy("zelk.store.unknown", "payload"));
+
+    startPurchase(game);
+    game.tap("BTN_CancelPurchase");
+    game.expectGone("PracticeStore");
+    game.wait(0.5);
+    EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
+    EXPECT_TRUE(game.sent<CS_REQ_BUY_INAPP_FINISH_AOS>().empty());
+
+    // A declined card pays nothing either; a refused receipt is still reported, for the server to judge.
+    game.server().web().override(std::string(kVerifyPath), {.body = "1"});
+    startPurchase(game);
+    game.tap("BTN_Card_1");
+    game.wait(1);
+    EXPECT_EQ(pendingAtTheStore(game), 0u);
+    startPurchase(game);
+    game.tap("BTN_Card_0");
+    game.waitUntil([&] { return !game.sent<CS_REQ_BUY_INAPP_FINISH_AOS>().empty(); }, "the report");
+    game.wait(1);
+    EXPECT_EQ(pendingAtTheStore(game), 0u);
+}
+
+}  // namespace
+}  // namespace zelk::test
