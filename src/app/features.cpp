@@ -11,6 +11,7 @@
 #include "games/blackjack/in_game_manager_bj.h"
 #include "games/blackjack/view/card_animator_bj.h"
 #include "games/blackjack_solo/in_game_manager_bj_solo.h"
+#include "games/holdem/in_game_manager_hd.h"
 #include "games/poker/in_game_manager_pk.h"
 #include "games/poker/view/card_animator_pk.h"
 #include "lobby/etc/manager_etc.h"
@@ -41,6 +42,7 @@ constexpr std::array kScenes{
     scene<InGameManagerBJ>("GameTableBlackJack"),
     scene<InGameManager_PK>("GameTable_Poker"),
     scene<InGameManagerBJ_SOLO>("GameTableBlackJack_SOLO"),
+    scene<InGameManager_HD>("GameTable_Holdem"),
 };
 
 }  // namespace

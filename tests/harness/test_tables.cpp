@@ -45,7 +45,15 @@ const std::vector<TestTable>& testTables() {
          .companies = {Others},
          .moves = {"Hand_2/Card_0", "Hand_2/Card_1", "2_Button_Check", "4_Button_Call", "3_Button_Call"}},
         {.game = GAME_TYPE::BADUGI, .name = "Badugi", .card = "BTN_Badugi", .companies = {Others}},
-        {.game = GAME_TYPE::HOLDEM, .name = "Holdem", .card = "BTN_Holdem", .companies = {Others}},
+        // A free seat, the buy-in the server offers, then a check or a call at each turn; the blinds post themselves.
+        {.game = GAME_TYPE::HOLDEM,
+         .name = "Holdem",
+         .card = "BTN_Holdem",
+         .companies = {Others},
+         .moves = {"Panel_BuyInfo_HD_/BTN_Ok", "Button_1", "Button_2", "SeatButton_0/Sprite_SeatButton_",
+                   "SeatButton_1/Sprite_SeatButton_", "SeatButton_2/Sprite_SeatButton_",
+                   "SeatButton_3/Sprite_SeatButton_", "SeatButton_4/Sprite_SeatButton_",
+                   "SeatButton_5/Sprite_SeatButton_"}},
         {.game = GAME_TYPE::GOSTOP, .name = "GoStop", .card = "BTN_GoStop", .companies = {Others}},
     };
     return tables;

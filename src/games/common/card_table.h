@@ -120,7 +120,8 @@ protected:
 
     int seatCount() const { return traits_.seatCount; }
     bool isOwnSeat(int seat) const { return seat == ownSeatIndex(); }
-    int placeOf(int seat) const;
+    // The own seat at the own place, the others turned round it.
+    virtual int placeOf(int seat) const;
     // As playerAt, for any number.
     const SeatOccupant* occupant(int seat) const;
     SeatOccupant* occupant(int seat) { return const_cast<SeatOccupant*>(std::as_const(*this).occupant(seat)); }

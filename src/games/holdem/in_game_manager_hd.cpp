@@ -1,20 +1,32 @@
 #include "games/holdem/in_game_manager_hd.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "events/game_count_event_manager.h"
+#include "foundation/const_functions.h"
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"
+#include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
+#include "games/common/view/betting_controls.h"
 #include "games/holdem/model/odds_calc.h"
 #include "games/holdem/protocol/holdem_lobby_records.h"
+#include "games/holdem/view/holdem_dialogs.h"
+#include "games/holdem/view/in_game_controls_hd.h"
+#include "games/holdem/view/in_game_ui_hd.h"
+#include "games/holdem/view/seat_info_hd.h"
 #include "lobby/model/room_info_manager.h"
 #include "lobby/model/table_list_manager.h"
 #include "lobby/navi_manager_manager.h"
 #include "lobby/protocol/enter_table.h"
 #include "lobby/tables/tried_tables.h"
+#include "social/invite_manager.h"
 
 namespace zelk {
 namespace {
@@ -37,15 +49,39 @@ bool othersAllFolded(const PlayManager_HD& play) {
 
 }  // namespace
 
-void InGameManager_HD::enter(const TableEntry& entry) {
+InGameManager_HD::InGameManager_HD()
+    : CardTable(TableTraits{.game = GAME_TYPE::HOLDEM,
+                            .scene = SCENE_INDEX::INGAME_HOLDEM,
+                            .analyticsEvent = "Holdem",
+                            .seatCount = PlayManager_HD::kSeatCount,
+                            .ownPlace = PlayManager_HD::kOwnPlace}) {}
+
+// The lobby's record of the entered table, as the scene starts: the model is cleared and takes the room's stakes.
+void InGameManager_HD::enter(const TableEntry& entry, const TableKeepsake& kept) {
     static_cast<EnteredTable&>(play_) = entry;
     play_.ClearGame();
     play_.InGameFinishedSync_ = false;
+    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) play_.ChatOnOff_.at(seat) = kept.chatOn.at(seat);
     play_.TakeRoom(RoomInfoManager::Instance().GetTableInfo_HD(play_.MinMaxType_));
     Reserved_TableChange_HD_ = 0;
     bNoChip_ImBack_AutoBuyin_ = false;
     Rvenue_ = 0;
     Old_Chip_ = UserInfoManager::Instance().PHBG_Chip_();
+}
+
+void InGameManager_HD::keep(TableKeepsake& kept) const {
+    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) kept.chatOn.at(seat) = play_.ChatOnOff_.at(seat);
+}
+
+const SeatOccupant* InGameManager_HD::playerAt(int seat) const {
+    const HD_UserInfo* user = play_.GetSeatTaken(seat) ? play_.GetUserInfo(seat) : nullptr;
+    return user ? &user->SeatInfo_ : nullptr;
+}
+
+const FAMILY_REGI_INFO& InGameManager_HD::familyAt(int seat) const {
+    static const FAMILY_REGI_INFO kNone{};
+    const HD_UserInfo* user = play_.GetUserInfo(seat);
+    return user ? user->Family_Regi_Info_ : kNone;
 }
 
 void InGameManager_HD::ClearInGame() {
@@ -58,24 +94,54 @@ void InGameManager_HD::ClearInGame() {
     IsWinRateAll_Need = IsWinRateAll_Showed = false;
     WinRates_ = {};
     play_.InitAfterGame();
+    drawn_.clear();
 }
 
+// Before each sync, the start count and the hand's start: nothing of the last hand stays on the table.
 void InGameManager_HD::ClearInGameForReady() {
     ClearInGame();
+    if (!InGameUI_HD_) return;
+    InGameUI_HD_->Clear();
+    InGameControls_HD_->Init();
+    for (const Ref<SeatInfo_HD>& widget : seats_) {
+        widget->SetPedigreeText("");
+        widget->TimerStop();
+        widget->SetBet(0);
+        widget->Hide_BettingState();
+        widget->Card_Clear();
+        widget->SetWinRate(false, 0);
+    }
+    Set_SeatButton();
+    if (Panel_BuddyAllowDeny_) hideSocialWindows();
+    Chance_Item_Use(false);
 }
 
 void InGameManager_HD::ClearInGameForWaitSync() {
-    ClearInGame();
+    ClearInGameForReady();
     play_.ClearGameWaitSync();
+    for (const Ref<SeatInfo_HD>& widget : seats_) widget->LeaveSeat_HD();
 }
 
-// The exit during the own hand reserves sitting out, or cancels that.
+// The exit during the own hand reserves sitting out, or cancels that; out of the hand it opens the menu.
 void InGameManager_HD::onBackKey() {
+    if (InGameControls_HD_) return InGameControls_HD_->OnBTN_Exit();
     if (play_.Reserved_ != 0) {
         SendFunctions::HD_Send_Req_SitOutReserve(0);
     } else if (!mayLeaveNow()) {
         SendFunctions::HD_Send_Req_SitOutReserve(1);
     }
+}
+
+// The own time ran out: the server answers for the player, and the bars go.
+void InGameManager_HD::putControlsAway(float /*seconds*/) {
+    TimeStopCallback();
+}
+
+void InGameManager_HD::TimeStopCallback() {
+    OwnTurn_.reset();
+    if (!InGameControls_HD_) return;
+    InGameControls_HD_->ShowHide_Actions(false, kActionSlide);
+    InGameControls_HD_->ShowHide_Reserve(false, kReserveSlide);
 }
 
 bool InGameManager_HD::mayLeaveNow() const {
@@ -98,6 +164,10 @@ void InGameManager_HD::changeTable() {
 }
 
 void InGameManager_HD::GamePlayCount() {
+    if (!bGamePlayCount_ && play_.isGamePlay(ownSeatIndex())) {
+        InviteManager::Instance().Add_GamePlayCount();
+        GameCountEventManager::Instance().AddGameCount(GAME_TYPE::HOLDEM);
+    }
     bGamePlayCount_ = true;
 }
 
@@ -109,8 +179,19 @@ void InGameManager_HD::Receive_SyncTable(const SC_HD_SYNC_DATA& sync) {
     ClearInGameForReady();
     play_.Sync(sync);
     play_.TakeRoom(RoomInfoManager::Instance().GetTableInfo_HD(play_.MinMaxType_));
+    for (const Ref<SeatInfo_HD>& widget : seats_) widget->LeaveSeat_HD();
     // From the deal on, the hand's own sync follows, and only it completes the table.
-    if (sync.TableState_ <= BLIND) play_.InGameFinishedSync_ = true;
+    if (sync.TableState_ <= BLIND) {
+        play_.InGameFinishedSync_ = true;
+        moveDealer(true);
+    }
+    if (!InGameControls_HD_) return;
+    const int own = ownSeatIndex();
+    InGameControls_HD_->ChipAdd_Button_OnOff(own >= 0);
+    const HD_UserInfo* mine = play_.MyGetUserInfo();
+    ImBackShown_ = mine && mine->SeatInfo_.SeatState_ == HD_SEAT_STATE::SIT_OUT;
+    InGameControls_HD_->ImBack_Button_OnOff(ImBackShown_);
+    redraw();
 }
 
 void InGameManager_HD::Receive_SyncGameData(const SC_HD_SYNC_DATA_GAME& game) {
@@ -133,6 +214,7 @@ void InGameManager_HD::Receive_SyncGameData(const SC_HD_SYNC_DATA_GAME& game) {
     const HD_TABLE_STATE state = play_.HD_TABLE_STATE_;
     if (own >= 0 && (state < FLOP || state == RESULT))
         Rvenue_ = UserInfoManager::Instance().PHBG_Chip_() + play_.GetCurChip(own) - Old_Chip_;
+    showSyncGame(game);
 }
 
 // Seats
@@ -140,21 +222,54 @@ void InGameManager_HD::Receive_SyncGameData(const SC_HD_SYNC_DATA_GAME& game) {
 void InGameManager_HD::Receive_OpenSeat(const SC_HD_RST_OPEN_SEAT& opened) {
     hideWaitCircle();
     if (!isSynced() || opened.Result_ != HD_SEAT_OPEN_RESULT::SUCCEED) return;
+    const bool own = PlayManager_HD::isMy(std::string_view(opened.UserInfo_[0].UserID_));
     play_.TakeSeat(opened.UserInfo_[0], opened.Family_Regi_Info_[0], opened.IP_Address_);
+    if (!InGameControls_HD_) return;
+    if (own) {
+        // Every place turns round the own seat.
+        deal_.stop();
+        for (const Ref<SeatInfo_HD>& widget : seats_) widget->LeaveSeat_HD();
+        InGameControls_HD_->ChipAdd_Button_OnOff(true);
+        drawn_.clear();
+        moveDealer(false);
+    }
+    redraw();
 }
 
 void InGameManager_HD::Receive_LeavePlayer(const SC_HD_RST_LEAVE_SEAT& left) {
     if (!isSynced() || left.Result_ != HD_SEAT_LEAVE_RESULT::SUCCEED) return;
     const int seat = left.SeatIndex_;
-    if (seat == ownSeatIndex()) {
+    const bool own = seat == ownSeatIndex();
+    if (own) {
         BuyInOffer_.reset();
         BlindAsked_.reset();
         ShowCardAsked_ = false;
         ImBackShown_ = false;
         OwnTurn_.reset();
         play_.Reserved_ = 0;
+        if (InGameControls_HD_) {
+            Panel_BuyInfo_HD_->Hide();
+            Panel_Blind_HD_->Hide();
+            InGameControls_HD_->ShowHide_ShowCard(false, 0);
+            InGameControls_HD_->ShowHide_Actions(false, 0);
+            InGameControls_HD_->ShowHide_Reserve(false, 0);
+            Panel_SitOutOption_HD_->Hide();
+            Panel_SitOutOption_HD_->Clear();
+            InGameControls_HD_->ImBack_Button_OnOff(false);
+            InGameControls_HD_->ChipAdd_Button_OnOff(false);
+            InGameControls_HD_->Reserved_Out_Icon(0);
+        }
     }
+    if (InGameControls_HD_) seatAt(seat).LeaveSeat_HD();
     play_.LeaveUser(seat);
+    if (!InGameControls_HD_) return;
+    if (own) {
+        deal_.stop();
+        for (const Ref<SeatInfo_HD>& widget : seats_) widget->LeaveSeat_HD();
+        moveDealer(false);
+    }
+    drawn_.clear();
+    redraw();
 }
 
 void InGameManager_HD::Receive_LeaveTable(const LeaveTableReply& reply) {
@@ -163,15 +278,18 @@ void InGameManager_HD::Receive_LeaveTable(const LeaveTableReply& reply) {
         SendFunctions::HD_Send_Req_SitOutReserve(play_.Reserved_ != 1 ? 1 : 0);
         return;
     }
-    UserInfoManager& user = UserInfoManager::Instance();
-    user.PHBG_Chip_() = reply.Chip_;
-    user.Exp_ = reply.Exp_;
-    user.MaxExp_ = reply.MaxExp_;
-    user.Level_ = reply.Level_;
+    settleUp(reply);
     play_.HD_TABLE_STATE_ = WAIT;
     ClearInGameForWaitSync();
     ImBackShown_ = false;
     play_.Reserved_ = 0;
+    if (InGameControls_HD_) {
+        InGameControls_HD_->ImBack_Button_OnOff(false);
+        InGameControls_HD_->ChipAdd_Button_OnOff(false);
+        Panel_SitOutOption_HD_->Hide();
+        Panel_SitOutOption_HD_->Clear();
+        InGameControls_HD_->Reserved_Out_Icon(0);
+    }
     // Left: nothing of this table may be taken until the next one has been read.
     play_.InGameFinishedSync_ = false;
     EM_Receive_LeaveTable();
@@ -228,8 +346,12 @@ void InGameManager_HD::Receive_BuyinInfo(const SC_HD_RST_BUYIN_INFO& info) {
     play_.MinBuyIn_ = info.BuyInChip_Min_;
     play_.MaxBuyIn_ = info.BuyInChip_Max_;
     if (info.Result_ != HD_BUYIN_INFO_RESULT::POSSIBLE) return;
-    BuyInOffer_ = BuyInOffer{
-        .seconds = static_cast<uint8_t>(info.DecideSec_ - 1), .min = info.BuyInChip_Min_, .max = info.BuyInChip_Max_};
+    ShowBuyIn(static_cast<uint8_t>(info.DecideSec_ - 1), info.BuyInChip_Min_, info.BuyInChip_Max_);
+}
+
+void InGameManager_HD::ShowBuyIn(int seconds, int64_t min, int64_t max) {
+    BuyInOffer_ = BuyInOffer{.seconds = seconds, .min = min, .max = max};
+    if (Panel_BuyInfo_HD_) Panel_BuyInfo_HD_->Show(seconds, min, max);
 }
 
 void InGameManager_HD::Receive_Buyin(const SC_HD_RST_BUYIN& buyin) {
@@ -243,6 +365,7 @@ void InGameManager_HD::Receive_Buyin(const SC_HD_RST_BUYIN& buyin) {
         BuyInOffer_.reset();
     }
     play_.SetCurChip(seat, buyin.ResultTableChip_);
+    if (InGameControls_HD_) seatAt(seat).SetMoney(buyin.ResultTableChip_);
     // Only the own buy-in answers a return that failed for lack of chips.
     if (own && std::exchange(bNoChip_ImBack_AutoBuyin_, false)) SendFunctions::HD_Send_Req_ImBack();
 }
@@ -251,31 +374,46 @@ void InGameManager_HD::Receive_SitOut(const SC_HD_RST_SIT_OUT& sitOut) {
     if (!isSynced()) return;
     const int seat = sitOut.SeatIndex_;
     play_.ChangeSeatState(seat, HD_SEAT_STATE::SIT_OUT);
+    if (InGameControls_HD_ && PlayManager_HD::hasSeat(seat))
+        seatAt(seat).SetStatus(static_cast<int>(STRING_NUMBER::WORD_SITOUT));
     if (seat != ownSeatIndex()) return;
     BlindAsked_.reset();
     ImBackShown_ = true;
     play_.Reserved_ = 0;
+    if (!InGameControls_HD_) return;
+    Panel_SitOutOption_HD_->Clear();
+    Panel_Blind_HD_->Hide();
+    InGameControls_HD_->ImBack_Button_OnOff(true);
+    Panel_SitOutOption_HD_->SitOutReserve(0);
+    InGameControls_HD_->Reserved_Out_Icon(0);
 }
 
 void InGameManager_HD::Receive_ImBack(const SC_HD_RST_IM_BACK& back) {
-    if (!isSynced() || back.SeatIndex_ != ownSeatIndex()) return;
+    if (!isSynced()) return;
+    if (back.Result_ == HD_IMBACK_RESULT::SUCCEED && InGameControls_HD_ && PlayManager_HD::hasSeat(back.SeatIndex_))
+        seatAt(back.SeatIndex_).Hide_BettingState();
+    if (back.SeatIndex_ != ownSeatIndex()) return;
     hideWaitCircle();
     ImBackShown_ = false;
+    if (InGameControls_HD_) InGameControls_HD_->ImBack_Button_OnOff(false);
     if (back.Result_ == HD_IMBACK_RESULT::NO_CHIP) {
         constexpr int kBuyInSeconds = 10;
-        BuyInOffer_ = BuyInOffer{.seconds = kBuyInSeconds, .min = play_.MinBuyIn_, .max = play_.MaxBuyIn_};
         bNoChip_ImBack_AutoBuyin_ = true;
+        ShowBuyIn(kBuyInSeconds, play_.MinBuyIn_, play_.MaxBuyIn_);
     }
 }
 
 void InGameManager_HD::Receive_SetAutoRebuy(const SC_HD_RST_SET_AUTOREBUY& autoRebuy) {
     if (!isSynced()) return;
-    AutoBuyInAmount_ = autoRebuy.AutoBuyInAmount_;
+    if (Panel_BuyInfo_HD_) Panel_BuyInfo_HD_->AutoBuyInAmount_ = autoRebuy.AutoBuyInAmount_;
 }
 
 void InGameManager_HD::Receive_Receive_SitOutReserve(const SC_HD_RST_SIT_OUT_RESERVE& reserve) {
     if (!isSynced()) return;
     play_.Reserved_ = reserve.Option_;
+    if (!InGameControls_HD_) return;
+    InGameControls_HD_->Reserved_Out_Icon(play_.Reserved_);
+    Panel_SitOutOption_HD_->SitOutReserve(reserve.Option_);
 }
 
 // The start of a hand
@@ -286,6 +424,7 @@ void InGameManager_HD::Receive_GameStartWill(const SC_HD_GAME_START_WILL& will) 
     StartCount_ = will.LeftCount_;
     play_.HD_TABLE_STATE_ = WAIT;
     for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) play_.ChangePlayState(seat, HD_PLAY_STATE::NONE);
+    if (InGameUI_HD_) InGameUI_HD_->ShowOpenTimer(will.LeftCount_);
 }
 
 void InGameManager_HD::Receive_GameStart(const SC_HD_GAME_START& start) {
@@ -296,6 +435,10 @@ void InGameManager_HD::Receive_GameStart(const SC_HD_GAME_START& start) {
     GameSeq_ = start.GameSeq_;
     bGamePlayCount_ = false;
     StartCount_ = 0;
+    if (!InGameUI_HD_) return;
+    InGameUI_HD_->SetSequence(GameSeq_);
+    InGameControls_HD_->reserve().bBet_Reserve_ = ownSeatIndex() >= 0;
+    moveDealer(false);
 }
 
 void InGameManager_HD::Receive_CancelStart() {
@@ -304,16 +447,23 @@ void InGameManager_HD::Receive_CancelStart() {
     StartCount_ = 0;
     play_.HD_TABLE_STATE_ = WAIT;
     for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) play_.ChangePlayState(seat, HD_PLAY_STATE::NONE);
+    // The marker stays where the cancelled hand had put it.
+    moveDealer(true);
 }
 
 void InGameManager_HD::Receive_ChooseBlind(const SC_HD_CHOOSE_BLIND& ask) {
     if (!isSynced()) return;
     play_.HD_TABLE_STATE_ = BLIND;
+    if (InGameControls_HD_) {
+        stopTimers();
+        if (ask.SeatIndex_ != ownSeatIndex()) seatAt(ask.SeatIndex_).SetTimer(ask.SecBet_);
+    }
     if (ask.SeatIndex_ != ownSeatIndex()) return;
-    if (bBlind_Auto_) {
+    if (!Panel_SitOutOption_HD_ || Panel_SitOutOption_HD_->bBlind_Auto_) {
         SendFunctions::HD_Send_Blind(BlindChoice::Post, ask.BlindType_);
     } else {
         BlindAsked_ = ask;
+        Panel_Blind_HD_->Show(ask.SecBet_, ask.BlindType_, ask.BlindChip_);
     }
 }
 
@@ -321,12 +471,22 @@ void InGameManager_HD::Receive_Player_Blind(const SC_HD_RST_BLIND& blind) {
     if (!isSynced()) return;
     if (blind.Result_ == HD_BLIND_RESULT::SUCCEED && blind.SeatIndex_ == ownSeatIndex()) BlindAsked_.reset();
     play_.TakeBlind(blind);
+    if (!InGameControls_HD_ || blind.Result_ != HD_BLIND_RESULT::SUCCEED || !play_.GetUserInfo(blind.SeatIndex_))
+        return;
+    seatAt(blind.SeatIndex_).TimerStop();
+    playChipSound();
+    redraw();
 }
 
 void InGameManager_HD::Receive_PocktCard(const SC_HD_POCKETCARD& dealt) {
     if (!isSynced()) return;
     BlindAsked_.reset();
     play_.TakePocketCards(dealt);
+    if (!InGameControls_HD_) return;
+    Panel_Blind_HD_->Hide();
+    stopTimers();
+    deal_.stop();
+    deal_ = startRoutine(dealCards(dealt.PlayUser_));
 }
 
 // While every live hand is known, its rates follow each street.
@@ -358,12 +518,30 @@ void InGameManager_HD::Receive_ChooseBet(const SC_HD_CHOOSE_BET& turn) {
     } else {
         OwnTurn_.reset();
     }
+    if (InGameControls_HD_) takeTurn(turn);
 }
 
 // A refused bet changes nothing: the own chips stay as the model has them.
 void InGameManager_HD::Receive_Player_Bet(const SC_HD_RST_BET& bet) {
     if (!isSynced()) return;
-    if (!play_.TakeBet(bet)) return;
+    if (!play_.TakeBet(bet)) {
+        // Refused: the own chips go back to what the model has.
+        drawn_.clear();
+        return;
+    }
+    if (InGameControls_HD_ && play_.GetUserInfo(bet.SeatIndex_)) {
+        SeatInfo_HD& widget = seatAt(bet.SeatIndex_);
+        widget.TimerStop();
+        showStatus(bet.SeatIndex_, bet.Act_Index_);
+        if (bet.Bet_Chip_ > 0) playChipSound();
+        const bool raised = bet.Act_Index_ == HD_BETTYPE::BET || bet.Act_Index_ == HD_BETTYPE::RAISE;
+        if (raised && bet.SeatIndex_ != ownSeatIndex()) InGameControls_HD_->reserve().bBet_Reserve_ = true;
+        if (bet.Act_Index_ == HD_BETTYPE::FOLD && bet.SeatIndex_ != ownSeatIndex())
+            widget.Play_Flod(placeOf(bet.SeatIndex_));
+        if (bet.Left_Chip_ == 0 && bet.Act_Index_ != HD_BETTYPE::FOLD && bet.SeatIndex_ == ownSeatIndex())
+            InGameControls_HD_->AllInEffect_Show();
+        redraw();
+    }
     if (bet.SeatIndex_ != ownSeatIndex()) return;
     OwnTurn_.reset();
     if (bet.Act_Index_ == HD_BETTYPE::FOLD && play_.Reserved_ == 1) {
@@ -373,14 +551,26 @@ void InGameManager_HD::Receive_Player_Bet(const SC_HD_RST_BET& bet) {
 
 bool InGameManager_HD::RequestSeat(int seat) {
     if (!PlayManager_HD::hasSeat(seat) || play_.GetSeatTaken(seat)) return false;
-    if (UserInfoManager::Instance().PHBG_Chip_() < play_.MinBuyIn_) return false;
-    if (const auto popups = PopupManager::GetInst()) popups->OnOffWaitCircle(true);
+    if (UserInfoManager::Instance().PHBG_Chip_() < play_.MinBuyIn_) {
+        if (const auto popups = PopupManager::GetInst())
+            popups->AddPopupVOID(BUTTON_TYPE::NORMAL,
+                                 tr(STRING_NUMBER::NEED_MORE_CHIP, ConstFunctions::GetStringWith3Dot(play_.MinBuyIn_)));
+        return false;
+    }
+    if (const auto popups = PopupManager::GetInst()) popups->OnOffWaitCircle(true, 60);
     SendFunctions::HD_Send_SeatOpen(static_cast<uint8_t>(seat));
     return true;
 }
 
-void InGameManager_HD::ChooseRaise(float fraction) {
-    play_.Chip_Raise_ = amountAt(play_.Chip_Min_Raise_, play_.Chip_Max_Raise_, play_.BB_, fraction);
+// The button of a place offers the seat that is drawn there.
+void InGameManager_HD::HD_Send_SeatOpen(int place) {
+    playSound(SOUND_NUMBER::CLICK);
+    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+        if (placeOf(seat) == place) {
+            RequestSeat(seat);
+            return;
+        }
+    }
 }
 
 void InGameManager_HD::SendBet(HD_BETTYPE action) {
@@ -398,26 +588,49 @@ void InGameManager_HD::SendBet(HD_BETTYPE action) {
 // The pots come whether or not the table has had its sync: they are the only word on them.
 void InGameManager_HD::Receive_PotInfo(const SC_HD_POT_INFO& pots) {
     play_.TakePots(pots);
+    if (!InGameControls_HD_) return;
+    for (int slot = 0; slot < DEFINE_VAL::MAX_POT_COUNT; ++slot) InGameUI_HD_->SetPot(slot, play_.Pots_.at(slot));
+    if (!isSynced()) return;
+    playChipSound();
+    InGameControls_HD_->reserve().bBet_Reserve_ = ownSeatIndex() >= 0;
+    InGameControls_HD_->ShowHide_Reserve(false, kReserveSlide);
+    redraw();
 }
 
 void InGameManager_HD::Receive_ReturnOverBetChip(const SC_HD_RETURN_OVERBET_CHIP& returned) {
-    if (isSynced()) play_.TakeOverbetReturn(returned);
+    if (!isSynced()) return;
+    play_.TakeOverbetReturn(returned);
+    redraw();
 }
 
 void InGameManager_HD::Receive_ChooseShowCard(const SC_HD_CHOOSE_SHOW_CARD& ask) {
     if (!isSynced() || ask.SeatIndex_ != ownSeatIndex()) return;
     bFoldWin_ = othersAllFolded(play_);
-    if (!bFoldWin_ && bFold_Card_Muck_) {
+    const bool mucks = !Panel_SitOutOption_HD_ || Panel_SitOutOption_HD_->bFold_Card_Muck_;
+    if (!bFoldWin_ && mucks) {
         SendFunctions::HD_Send_ShowCard(HD_SHOW_CARD_OPTION::MUCK);
         return;
     }
     ShowCardAsked_ = true;
+    if (!InGameControls_HD_) return;
+    Panel_ShowCard_HD_->bFoldWin_ = bFoldWin_;
+    InGameControls_HD_->ShowHide_ShowCard(true, kReserveSlide);
 }
 
 void InGameManager_HD::Receive_ShowCard(const SC_HD_RST_SHOW_CARD& shown) {
     if (!isSynced()) return;
     play_.TakeShowCard(shown);
-    if (shown.SeatIndex_ == ownSeatIndex()) ShowCardAsked_ = false;
+    if (shown.SeatIndex_ == ownSeatIndex()) {
+        ShowCardAsked_ = false;
+        if (InGameControls_HD_) InGameControls_HD_->ShowHide_ShowCard(false, kReserveSlide);
+    }
+    const HD_UserInfo* user = play_.GetUserInfo(shown.SeatIndex_);
+    if (InGameControls_HD_ && user && shown.SeatIndex_ != ownSeatIndex() && user->CardCount() == 2) {
+        const HD_SHOW_CARD_OPTION option = shown.ShowOption_;
+        seatAt(shown.SeatIndex_)
+            .Play_Open(user->GameCards_, option, placeOf(shown.SeatIndex_), option == HD_SHOW_CARD_OPTION::ALLIN_SHOW);
+        drawn_.clear();
+    }
     if (shown.ShowOption_ == HD_SHOW_CARD_OPTION::ALLIN_SHOW) {
         IsWinRateAll_Need = true;
         EM_Check_WinRate_Need();
@@ -475,6 +688,7 @@ void InGameManager_HD::Show_HD_WinRate_All_In(bool IsOnlyHandCard) {
     }
     if (live < 2) return;
     IsWinRateAll_Showed = true;
+    if (includeOwn && ownSeatIndex() >= 0 && !hands[ownSeatIndex()].empty()) dead.clear();
     const std::vector<float> rates = OddsCalc::Holdem_OddsCalc(hands, dead, board);
     for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
         const HD_UserInfo* user = play_.GetUserInfo(seat);
@@ -486,6 +700,7 @@ void InGameManager_HD::Show_HD_WinRate_All_In(bool IsOnlyHandCard) {
             user && (seat != ownSeatIndex() || includeOwn) && inPlay && static_cast<size_t>(seat) < rates.size();
         WinRates_[seat] = shows ? std::optional<float>(rates[seat]) : std::nullopt;
     }
+    showWinRates();
 }
 
 void InGameManager_HD::Receive_GameResult(const SC_HD_GAME_RESULT& result) {
@@ -500,6 +715,14 @@ void InGameManager_HD::Receive_GameResult(const SC_HD_GAME_RESULT& result) {
     pSC_HD_GAME_RESULT_ = result;
     cancelDelayedCalls();
     resultCall_ = after(kResultDelay, [this] { GameResult(); });
+    if (!InGameControls_HD_) return;
+    stopTimers();
+    InGameControls_HD_->ShowHide_Actions(false, kActionSlide);
+    InGameControls_HD_->ShowHide_Reserve(false, kReserveSlide);
+    InGameControls_HD_->ShowHide_ShowCard(false, kReserveSlide);
+    InGameControls_HD_->Clear_Reserve();
+    if (own >= 0) InGameUI_HD_->SetRvenue(Rvenue_);
+    showResult(result);
 }
 
 void InGameManager_HD::GameResult() {
@@ -509,12 +732,18 @@ void InGameManager_HD::GameResult() {
     IsWinRateAll_Need = IsWinRateAll_Showed = false;
     WinRates_ = {};
     payOut(result);
+    if (Panel_SitOutOption_HD_) Panel_SitOutOption_HD_->ShowList();
     // The sequence's steps: winners, each pot, money and history, clearing.
     constexpr double kStep = 0.1;
     const auto pots = std::ranges::count_if(result.PotInfo_, [](const HD_POT_INFO& pot) { return pot.PotChip_ > 0; });
     after(kStep * (4 + static_cast<double>(pots)), [this] {
         play_.InitAfterGame();
         play_.HD_TABLE_STATE_ = WAIT_START;
+        if (InGameUI_HD_) {
+            InGameUI_HD_->Clear();
+            InGameUI_HD_->SetSequence(GameSeq_);
+            drawn_.clear();
+        }
         SendFunctions::HD_Send_FinishAni(RESULT);
     });
 }
@@ -534,14 +763,24 @@ void InGameManager_HD::payOut(const SC_HD_GAME_RESULT& result) {
     for (const uint8_t rank : result.Rank_) {
         if (rank > 0 && rank < places.size()) ++places[rank];
     }
+    bool anyLine = false;
     for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
-        const HD_UserInfo* user = play_.GetUserInfo(seat);
+        HD_UserInfo* user = play_.GetUserInfo(seat);
         if (!user || !play_.isGamePlay(seat)) continue;
         const uint8_t place = user->Rank_;
         if (user->Get_Chip_ <= 0 || place < 1 || place > 9) continue;
-        History_.push_back(
-            {.seq = GameSeq_, .name = user->SeatInfo_.UserName_, .tie = places[place] >= 2, .won = user->Get_Chip_});
+        const bool tie = places[place] >= 2;
+        const std::string pot =
+            fmt::format("[FFD700]{}[-] {}", tr("HOLDEM_MAIN_POT"),
+                        tie ? "[FF9900]" + tr("HOLDEM_POT_TIE") : "[00FF00]" + tr("HOLDEM_POT_WIN"));
+        std::string hand;
+        if (user->isPedigree(play_.CommunityCard_) && user->ShowOption_ != HD_SHOW_CARD_OPTION::MUCK &&
+            user->ShowOption_ != HD_SHOW_CARD_OPTION::DONT_SHOW)
+            hand = SeatInfo_HD::pedigreeMarkup(user->PokerHand_HD_.m_high_rank);
+        History_.Add(GameSeq_, std::string(user->SeatInfo_.UserName_), pot, user->Get_Chip_, hand);
+        anyLine = true;
     }
+    if (anyLine) History_.AddEnd();
     for (auto& [id, user] : play_.User_) {
         if (user.PlayState_ == HD_PLAY_STATE::RESULT) user.PlayState_ = HD_PLAY_STATE::NONE;
     }

@@ -4,35 +4,36 @@
 #include <string>
 #include <vector>
 
+#include "games/common/card_table.h"
 #include "games/common/model/entered_table.h"
 #include "games/holdem/model/play_manager_hd.h"
+#include "games/holdem/model/result_history_hd.h"
 #include "games/holdem/protocol/holdem_records.h"
 #include "games/holdem/protocol/holdem_requests.h"
-#include "net/active_table.h"
+#include "ui/layout.h"
 
 namespace zelk {
+
+class InGameControls_HD;
+class InGameUI_HD;
+class Panel_Blind_HD;
+class Panel_BuyInfo_HD;
+class Panel_ShowCard_HD;
+class Panel_SitOutOption_HD;
+class SeatInfo_HD;
 
 // The controller of the Hold'em table. It owns the table's model for as long as the scene lives, takes every record
 // of the table into it, and sends the requests that the flow needs without a player's touch: the blind when blinds
 // post themselves, the muck when cards are mucked unasked, the return after a buy-in that a failed return asked for,
 // the reservation after a refused leave, the end of the result and the table change. It is reached as the open table;
-// the views read the model and the figures below.
-class InGameManager_HD : public ActiveTable {
+// the views read the model and the figures below. The scene is "GameTable_Holdem".
+class InGameManager_HD : public CardTable {
 public:
-    // One line of the result history.
-    struct ResultLine {
-        int64_t seq = 0;
-        std::string name;
-        bool tie = false;
-        int64_t won = 0;
-    };
+    InGameManager_HD();
 
     PlayManager_HD& play() { return play_; }
     const PlayManager_HD& play() const { return play_; }
-    bool isSynced() const { return play_.InGameFinishedSync_; }
-
-    // The lobby's record of the entered table, as the scene starts: the model is cleared and takes the room's stakes.
-    void enter(const TableEntry& entry);
+    bool isSynced() const override { return play_.InGameFinishedSync_; }
 
     // What the shared layers ask of the open table
     void ClearInGame() override;
@@ -41,11 +42,11 @@ public:
     LeaveRequest leaveRequest() const override { return &SendFunctions::HD_GoToLobby; }
     int ownSeatIndex() const override { return play_.isMy(play_.MySeatIndex_) ? play_.MySeatIndex_ : -1; }
     int seatLevel(int seat) const override;
+    void putControlsAway(float seconds) override;
     bool isChatOn(int seat) const override { return PlayManager_HD::hasSeat(seat) && play_.ChatOnOff_[seat]; }
     void setChatOn(int seat, bool on) override {
         if (PlayManager_HD::hasSeat(seat)) play_.ChatOnOff_[seat] = on;
     }
-    void Make(const SC_USER_MARK_INGAME& /*record*/) override {}
     int64_t entryAmount() const override { return play_.MinBuyIn_; }
     bool mayChangeTable() const override;
     void changeTable() override;
@@ -97,18 +98,18 @@ public:
     void EM_Check_WinRate_Need();
 
     // The player's own decisions, from the controls. An empty seat is asked for only with the room's least buy-in in
-    // the money the player plays for; false otherwise.
+    // the money the player plays for; false, with the need-more-chips message, otherwise.
     bool RequestSeat(int seat);
+    // The empty-seat button of the place.
+    void HD_Send_SeatOpen(int place);
     // A call adds the call; a bet or raise the chosen raise, within the turn's bounds and never beyond the stack.
     void SendBet(HD_BETTYPE action);
-    // The raise at that fraction of the slider.
-    void ChooseRaise(float fraction);
+    // The own chips go out as the bet is sent; the server's answer settles them.
+    void throwOwnChips(int64_t amount);
+    // The buy-in dialog, with the range.
+    void ShowBuyIn(int seconds, int64_t min, int64_t max);
+    bool AvataOnOff();
 
-    // The options of the sit-out dialog
-    bool bBlind_Auto_ = false;
-    bool bFold_Card_Muck_ = false;
-    // The buy-in dialog's auto-rebuy amount; 0 is off.
-    int64_t AutoBuyInAmount_ = 0;
     // The buy-in dialog, while it is open: its range and decision time.
     struct BuyInOffer {
         int seconds = 0;
@@ -139,12 +140,30 @@ public:
     int64_t Rvenue_ = 0;
     std::optional<SC_HD_GAME_RESULT> pSC_HD_GAME_RESULT_;
     std::array<HD_MISSION_DATA, 5> Missions_{};
-    std::vector<ResultLine> History_;
+    ResultHistory_HD History_;
+    bool bAvataShow_ = true;
+    bool bAspect_16_9_ = true;
+    float GageEffectRate = 1;
+    uint8_t MaxUserCount_ = 9;
+
+    Ref<InGameControls_HD> InGameControls_HD_;
+    Ref<InGameUI_HD> InGameUI_HD_;
+    Ref<Panel_ShowCard_HD> Panel_ShowCard_HD_;
+    Ref<Panel_BuyInfo_HD> Panel_BuyInfo_HD_;
+    Ref<Panel_Blind_HD> Panel_Blind_HD_;
+    Ref<Panel_SitOutOption_HD> Panel_SitOutOption_HD_;
 
 protected:
     void closeSyncGate() override { play_.InGameFinishedSync_ = false; }
     void ClearInGameForWaitSync() override;
     void sendSyncRequest() override { SendFunctions::HD_Send_Req_Sync(); }
+    int placeOf(int seat) const override { return play_.GetScreenSeatIndex(seat); }
+    const SeatOccupant* playerAt(int seat) const override;
+    const FAMILY_REGI_INFO& familyAt(int seat) const override;
+    void storeOwnChips(int64_t chips) override { play_.SetCurChip(play_.MySeatIndex_, chips); }
+    void enter(const TableEntry& entry, const TableKeepsake& kept) override;
+    void keep(TableKeepsake& kept) const override;
+    void setUpTable() override;
 
 private:
     void ClearInGameForReady();
@@ -153,6 +172,42 @@ private:
     void EM_Receive_LeaveTable();
     void EM_ChangeTable();
 
+    // The scene (in_game_manager_hd_scene.cpp)
+    void awake() override;
+    void update() override;
+    void InitTable();
+    void _SetMinMax();
+    void _SetTableNumber();
+    void SetPotMoney(int64_t value);
+    SeatInfo_HD& seatAt(int seat) const;
+    SeatInfo_HD& widgetAt(int place) const { return *seats_.at(place); }
+    // Draws the seats, their bets and cards, the pots, the board and the own cards as the model has them.
+    void redraw();
+    void drawSeat(int seat);
+    void drawOwnCards();
+    void drawBoard();
+    void Set_SeatButton();
+    void Set_IP_Type();
+    void moveDealer(bool bSync);
+    void stopTimers();
+    void takeTurn(const SC_HD_CHOOSE_BET& turn);
+    Routine answerOwnTurn(bool afterPause);
+    void offerReserve();
+    void showSyncGame(const SC_HD_SYNC_DATA_GAME& game);
+    void showStatus(int seat, HD_BETTYPE action);
+    void showResult(const SC_HD_GAME_RESULT& result);
+    Routine dealCards(PerHoldemSeat<uint8_t> dealt);
+    void showWinRates();
+    void TimeStopCallback();
+
+    ui::Layout view_;
+    std::array<Ref<SeatInfo_HD>, DEFINE_VAL::HD_SEAT_COUNT> seats_{};
+    // What was drawn last, to draw again only on a change.
+    std::string drawn_;
+    std::string rateShown_;
+
+    static constexpr float kActionSlide = 0.4f;
+    static constexpr float kReserveSlide = 0.7f;
     static constexpr double kResultDelay = 3.5;
     static constexpr double kBeforeTableChange = 1;
     static constexpr double kBeforeLobby = 0.6;
@@ -160,6 +215,7 @@ private:
 
     PlayManager_HD play_;
     RoutineHandle resultCall_;
+    RoutineHandle deal_;
 };
 
 }  // namespace zelk

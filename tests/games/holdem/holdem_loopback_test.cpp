@@ -4,6 +4,7 @@
 #include "foundation/foundation_fixture.h"
 #include "foundation/user_info_manager.h"
 #include "games/holdem/in_game_manager_hd.h"
+#include "games/holdem/view/holdem_dialogs.h"
 #include "lobby/etc/etc_records.h"
 #include "practice_server/tables/holdem/holdem_table.h"
 #include "support/client_routes.h"
@@ -70,7 +71,7 @@ TEST_F(HoldemLoopback, HandAfterHandTheClientsStackIsTheServers) {
     ann.send(CS_HD_SET_AUTOREBUY{.AutoBuyInAmount_ = client.BuyInOffer_->min});
     deliver();
     EXPECT_EQ(play.Get_MyCurChip(), table->room().MinBuyIn_);
-    EXPECT_EQ(client.AutoBuyInAmount_, table->room().MinBuyIn_);
+    EXPECT_EQ(client.Panel_BuyInfo_HD_->AutoBuyInAmount_, table->room().MinBuyIn_);
 
     constexpr int kHands = 12;
     int hands = 0;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/clock.h"
 #include "engine/core/scenes.h"
 #include "foundation/foundation_fixture.h"
+#include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/model/table_list_manager.h"
 #include "lobby/tables/tried_tables.h"
@@ -22,7 +24,11 @@ protected:
     static constexpr uint8_t kMe = 2;
     static constexpr uint8_t kOther = 6;
 
-    HoldemController() { UserInfoManager::Instance().UserID_ = "me"; }
+    // The scene sets itself up on its first frame.
+    HoldemController() {
+        UserInfoManager::Instance().UserID_ = "me";
+        world.run(engine::kFrameSeconds);
+    }
     ~HoldemController() override { UserInfoManager::Instance().UserID_.clear(); }
 
     template <class Record>
@@ -138,9 +144,12 @@ TEST_F(HoldemController, TheResultPaysOutAndEndsFourSecondsLater) {
 
     world.run(3.9);
     EXPECT_EQ(play.HD_TABLE_STATE_, RESULT);
-    ASSERT_EQ(table.History_.size(), 2u);
-    EXPECT_TRUE(table.History_[0].tie);
-    EXPECT_EQ(table.History_[1].won, 475);
+    // Two tie lines, and the line that ends the hand.
+    const auto& lines = table.History_.GetList();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find(tr("HOLDEM_POT_TIE")), std::string::npos);
+    EXPECT_NE(lines[1].find("475"), std::string::npos);
+    EXPECT_TRUE(lines[2].starts_with("[5A5A5A]---"));
     world.run(0.2);
     EXPECT_EQ(play.HD_TABLE_STATE_, WAIT_START);
     EXPECT_EQ(play.GetCurChip(kOther), 5'425);
@@ -156,7 +165,7 @@ TEST_F(HoldemController, AnEarlyStartCancelsThePayOut) {
     world.run(1);
     receive(SC_HD_GAME_START{.DealerIndex_ = kOther, .GameSeq_ = 12});
     world.run(5);
-    EXPECT_TRUE(table.History_.empty());
+    EXPECT_TRUE(table.History_.GetList().empty());
     EXPECT_EQ(play.HD_TABLE_STATE_, BLIND);
 }
 

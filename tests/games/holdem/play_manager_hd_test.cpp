@@ -61,7 +61,8 @@ TEST_F(HoldemModel, SeatsOutsideTheTableAreNobodys) {
 TEST_F(HoldemModel, ATakenSeatIsRefusedAndACaseVariantIdReusesItsPlayer) {
     seat(3, "ann");
     EXPECT_FALSE(play.TakeSeat(seatOf(3, "bob"), {}, ""));
-    EXPECT_EQ(takeLoggedErrors(), std::vector<std::string>{"TakeSeat 3"});
+    // A seat taken twice is the server's fault, a warning and no error of the client's.
+    EXPECT_TRUE(takeLoggedErrors().empty());
     play.LeaveUser(3);
     seat(5, "ANN");
     EXPECT_EQ(play.GetUserCount(), 1);

@@ -168,7 +168,7 @@ bool PlayManager_HD::TakeSeat(const HD_SEAT_INFO& seat, const FAMILY_REGI_INFO& 
     const int index = seat.SeatIndex_;
     if (!hasSeat(index)) return false;
     if (SeatTaken_[index]) {
-        log::error("TakeSeat {}", index);
+        log::warning("TakeSeat {}", index);
         return false;
     }
     SeatTaken_[index] = true;

@@ -1,0 +1,412 @@
+// The table scene: building it, and drawing the seats, the bets, the cards, the pots and the turns as the model has
+// them.
+
+#include <fmt/format.h>
+
+#include "engine/shell/display.h"
+#include "foundation/const_functions.h"
+#include "foundation/const_values.h"
+#include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
+#include "foundation/user_info_manager.h"
+#include "games/common/view/betting_controls.h"
+#include "games/holdem/in_game_manager_hd.h"
+#include "games/holdem/view/holdem_dialogs.h"
+#include "games/holdem/view/in_game_controls_hd.h"
+#include "games/holdem/view/in_game_ui_hd.h"
+#include "games/holdem/view/seat_info_hd.h"
+#include "lobby/model/room_info_manager.h"
+#include "lobby/model/table_list_manager.h"
+#include "ui/sprite.h"
+
+namespace zelk {
+namespace {
+
+using enum HD_TABLE_STATE;
+
+constexpr float kDealerMove = 0.2f;
+constexpr double kReservePause = 0.5;
+constexpr double kDealStep = 0.12;
+constexpr float kNarrowRate = 0.7619048f;
+constexpr float kNarrowScreen = 1.34f;
+constexpr std::array kRoomMarks{"TableTexture/White_Holdem_Table_Premium", "TableTexture/White_Holdem_Table_pro",
+                                "TableTexture/White_Holdem_Table_vip", "TableTexture/White_Holdem_Table_champion"};
+constexpr int kFirstMarkedRoom = 2;
+
+}  // namespace
+
+void InGameManager_HD::awake() {
+    view_ = ui::Layout::load(node().createChild("Interface"), "holdem/game_table");
+    for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
+        seats_.at(place) = &view_.node(fmt::format("Seat_{}", place)).add<SeatInfo_HD>();
+    }
+    InGameControls_HD_ = &view_.root().add<InGameControls_HD>();
+    InGameControls_HD_->bind(view_);
+    InGameUI_HD_ = &view_.root().add<InGameUI_HD>();
+    InGameUI_HD_->bind(view_);
+    Panel_ShowCard_HD_ = &view_.node("ShowCard_").add<Panel_ShowCard_HD>();
+    Panel_ShowCard_HD_->bind(view_.at("ShowCard_"));
+    bindTableShortcuts(view_, *this, false);
+    bindTable(view_);
+    Panel_BuyInfo_HD_ = &sharedWindow<Panel_BuyInfo_HD>();
+    Panel_Blind_HD_ = &sharedWindow<Panel_Blind_HD>();
+    Panel_SitOutOption_HD_ = &sharedWindow<Panel_SitOutOption_HD>();
+}
+
+void InGameManager_HD::setUpTable() {
+    bAspect_16_9_ = engine::display().screen().aspect() > kNarrowScreen;
+    GageEffectRate = bAspect_16_9_ ? 1 : kNarrowRate;
+    const int roomClass = UserInfoManager::Instance().SelectTableType_;
+    view_.show("VIP_Mark_", roomClass >= kFirstMarkedRoom);
+    if (roomClass >= kFirstMarkedRoom)
+        view_.setSprite("VIP_Mark_",
+                        kRoomMarks.at(std::min<size_t>(kRoomMarks.size() - 1, roomClass - kFirstMarkedRoom)));
+    InitTable();
+    SendFunctions::HD_Send_Req_Sync();
+    PlayBMG();
+    Reserved_TableChange_HD_ = 0;
+    view_.show("Parent_SB_BB_");
+}
+
+void InGameManager_HD::InitTable() {
+    InGameControls_HD_->Reserved_Out_Icon(play_.Reserved_);
+    InGameUI_HD_->Init();
+    History_.Init();
+    play_.ClearGame();
+    play_.InGameFinishedSync_ = false;
+    InGameControls_HD_->SavePos(bAspect_16_9_);
+    InGameControls_HD_->Init();
+    for (const Ref<SeatInfo_HD>& widget : seats_) {
+        widget->SetPedigreeText("");
+        widget->TimerStop();
+        widget->LeaveSeat_HD();
+        widget->SetWinRate(false, 0);
+    }
+    IsWinRateAll_Need = IsWinRateAll_Showed = false;
+    Panel_BuyInfo_HD_->Hide();
+    Panel_Blind_HD_->Hide();
+    Panel_SitOutOption_HD_->Hide();
+    Panel_SitOutOption_HD_->Clear();
+    play_.TakeRoom(RoomInfoManager::Instance().GetTableInfo_HD(play_.MinMaxType_));
+    _SetMinMax();
+    _SetTableNumber();
+    const TableDataInfo_HD* listed = TableListManager::Instance().FindTable_HD(play_.TableIndex_);
+    MaxUserCount_ = listed && listed->Player_ == 6 ? 6 : 9;
+    bNoChip_ImBack_AutoBuyin_ = false;
+    Chance_Item_Use(false);
+    Rvenue_ = 0;
+    Old_Chip_ = UserInfoManager::Instance().PHBG_Chip_();
+    InGameUI_HD_->SetRvenue(0);
+    SetPotMoney(0);
+}
+
+void InGameManager_HD::_SetMinMax() {
+    view_.setText("LB_Blinds", tr("HOLDEM_BLINDS", ConstFunctions::GetStringWith3Dot(play_.SB_),
+                                  ConstFunctions::GetStringWith3Dot(play_.BB_)));
+}
+
+void InGameManager_HD::_SetTableNumber() {
+    const bool numbered = play_.IsMultiPlay_ != 0;
+    view_.setText("LB_TableNumbers",
+                  numbered ? tr("HOLDEM_TABLE_NAME", play_.TableIndex_) : tr("HOLDEM_TABLE_NAME_SOLO"));
+}
+
+void InGameManager_HD::SetPotMoney(int64_t value) {
+    view_.setText("LB_POT_Money", fmt::format("{}", ConstFunctions::GetStringWith3Dot(value)));
+}
+
+SeatInfo_HD& InGameManager_HD::seatAt(int seat) const {
+    return *seats_.at(placeOf(seat));
+}
+
+bool InGameManager_HD::AvataOnOff() {
+    bAvataShow_ = !bAvataShow_;
+    for (const Ref<SeatInfo_HD>& widget : seats_) {
+        if (widget->node().activeSelf()) widget->ShowAvata(bAvataShow_);
+    }
+    return bAvataShow_;
+}
+
+void InGameManager_HD::throwOwnChips(int64_t amount) {
+    const int own = ownSeatIndex();
+    if (own < 0) return;
+    playChipSound();
+    seatAt(own).SetBet(play_.Get_BetChip(own) + amount);
+}
+
+// Drawing
+
+void InGameManager_HD::update() {
+    if (!InGameControls_HD_) return;
+    std::string now = fmt::format("{} {} {} {} {}|", static_cast<int>(play_.HD_TABLE_STATE_), play_.MySeatIndex_,
+                                  play_.Chip_Pot_, play_.CommunityCard_.size(), play_.Reserved_);
+    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+        const HD_UserInfo* user = play_.GetSeatTaken(seat) ? play_.GetUserInfo(seat) : nullptr;
+        if (!user) {
+            now += "-|";
+            continue;
+        }
+        fmt::format_to(std::back_inserter(now), "{} {} {} {} {} {} {}:", std::string_view(user->SeatInfo_.UserID_),
+                       user->Get_CurChip(), user->Bet_Chip_, static_cast<int>(user->PlayState_),
+                       static_cast<int>(user->SeatInfo_.SeatState_), static_cast<int>(user->ShowOption_),
+                       static_cast<int>(user->HD_BETTYPE_));
+        for (const HD_GAMECARD& card : user->GameCards_)
+            fmt::format_to(std::back_inserter(now), "{}.{},", card.Shape_, card.Number_);
+        now += '|';
+    }
+    if (now == drawn_) return;
+    drawn_ = std::move(now);
+    redraw();
+}
+
+void InGameManager_HD::redraw() {
+    if (!InGameControls_HD_) return;
+    std::array<bool, PlayManager_HD::kSeatCount> placed{};
+    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+        if (!play_.GetSeatTaken(seat) || !play_.GetUserInfo(seat)) continue;
+        placed.at(placeOf(seat)) = true;
+        drawSeat(seat);
+    }
+    for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
+        if (!placed.at(place) && widgetAt(place).node().activeSelf()) widgetAt(place).LeaveSeat_HD();
+    }
+    drawOwnCards();
+    drawBoard();
+    for (int slot = 0; slot < DEFINE_VAL::MAX_POT_COUNT; ++slot) InGameUI_HD_->SetPot(slot, play_.Pots_.at(slot));
+    SetPotMoney(play_.Chip_Pot_);
+    InGameControls_HD_->Reserved_Out_Icon(play_.Reserved_);
+    Set_SeatButton();
+}
+
+void InGameManager_HD::drawSeat(int seat) {
+    const HD_UserInfo& user = *play_.GetUserInfo(seat);
+    SeatInfo_HD& widget = seatAt(seat);
+    if (!widget.node().activeSelf() || !widget.isUserID_Equals(std::string_view(user.SeatInfo_.UserID_))) {
+        widget.TakeSeat_HD(user.SeatInfo_);
+        widget.ShowAvata(bAvataShow_);
+        widget.SampIP_Color(static_cast<uint8_t>(play_.Get_IP_Type(seat)));
+        if (seat == ownSeatIndex()) widget.SetFire_Mark(UserInfoManager::Instance().Marks_);
+    }
+    widget.SetMoney(user.Get_CurChip());
+    widget.SetBet(user.Bet_Chip_);
+    widget.set_bAllin(play_.isGamePlay(seat) && user.Get_CurChip() <= 0 && !play_.isDie(seat));
+    // An opponent's cards: face down until the hand shows them; none once folded.
+    if (seat == ownSeatIndex()) return;
+    const bool folded = user.PlayState_ == HD_PLAY_STATE::FOLDED || user.HD_BETTYPE_ == HD_BETTYPE::FOLD;
+    if (user.CardCount() == 2 && !folded && widget.GameCardCount() != 2 && !deal_.running()) {
+        widget.PutCard(user.GameCards_, user.ShowOption_, placeOf(seat));
+    } else if ((user.CardCount() != 2 || folded) && widget.GameCardCount() == 2) {
+        widget.Card_Clear();
+    }
+}
+
+void InGameManager_HD::drawOwnCards() {
+    const HD_UserInfo* mine = play_.MyGetUserInfo();
+    const bool holds = mine && mine->CardCount() == 2 && !deal_.running();
+    const bool folded = mine && (mine->PlayState_ == HD_PLAY_STATE::FOLDED);
+    for (int index = 0; index < 2; ++index) {
+        Node& card = view_.node(fmt::format("Player_HD_/Card_{}", index));
+        card.setActive(holds);
+        if (!holds) continue;
+        const ui::Layout hand(view_.node("Player_HD_"));
+        hand.setSprite(fmt::format("Card_{}", index), SeatInfo_HD::faceOf(mine->GameCards_.at(index)));
+        hand.find<ui::Sprite>(fmt::format("Card_{}", index))->setColor(folded ? Color{0.45f, 0.45f, 0.5f, 1} : Color{});
+    }
+    // The hand's name over the board, while the player holds it.
+    SeatInfo_HD& own = widgetAt(PlayManager_HD::kOwnPlace);
+    if (holds && !folded && ownSeatIndex() >= 0) {
+        HD_UserInfo& hand = *play_.MyGetUserInfo();
+        if (hand.isPedigree(play_.CommunityCard_)) own.SetPedigreeText_HD_NEW(hand.PokerHand_HD_);
+    } else if (ownSeatIndex() >= 0) {
+        own.SetPedigreeText_HD_NEW(PokerHand_HD{});
+    }
+}
+
+void InGameManager_HD::drawBoard() {
+    const auto& board = play_.CommunityCard_;
+    for (int index = 0; index < DEFINE_VAL::HD_COMMUNITY_CARD_COUNT; ++index) {
+        const std::string name = fmt::format("Board/Card_{}", index);
+        const bool dealt = index < static_cast<int>(board.size());
+        view_.show(name, dealt);
+        if (dealt) view_.setSprite(name, SeatInfo_HD::faceOf(board.at(index)));
+    }
+}
+
+void InGameManager_HD::Set_SeatButton() {
+    const bool mine = ownSeatIndex() >= 0;
+    InGameControls_HD_->SeatButton_All_Down_Empty(!mine);
+    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+        const bool offered = !mine && !play_.GetSeatTaken(seat) && seat < MaxUserCount_;
+        InGameControls_HD_->SeatButton_OnOff(placeOf(seat), offered);
+    }
+    if (MaxUserCount_ == 6 && play_.GetUserCount() >= 6) InGameControls_HD_->SeatButton_All_OnOff(false);
+}
+
+void InGameManager_HD::Set_IP_Type() {
+    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+        if (play_.GetSeatTaken(seat)) seatAt(seat).SampIP_Color(static_cast<uint8_t>(play_.Get_IP_Type(seat)));
+    }
+}
+
+// The marker moves in front of the dealer's seat, or goes when that seat is empty.
+void InGameManager_HD::moveDealer(bool bSync) {
+    if (!InGameUI_HD_) return;
+    const int dealer = play_.DealerIndex_;
+    if (!PlayManager_HD::hasSeat(dealer) || !play_.GetSeatTaken(dealer)) {
+        InGameUI_HD_->ShowHide_Zelk(-1, Vec3(0), kDealerMove, false);
+        return;
+    }
+    const int place = placeOf(dealer);
+    const Vec3 at = view_.node(fmt::format("Dealers/Dealer_{}", place)).worldPosition();
+    InGameUI_HD_->ShowHide_Zelk(place, at, kDealerMove, bSync);
+}
+
+void InGameManager_HD::stopTimers() {
+    for (const Ref<SeatInfo_HD>& widget : seats_) widget->TimerStop();
+}
+
+void InGameManager_HD::showStatus(int seat, HD_BETTYPE action) {
+    const HD_UserInfo* user = play_.GetUserInfo(seat);
+    if (!user) return;
+    STRING_NUMBER word = STRING_NUMBER::WORD_CALL;
+    switch (action) {
+        case HD_BETTYPE::FOLD: word = STRING_NUMBER::WORD_FOLD; break;
+        case HD_BETTYPE::CHECK: word = STRING_NUMBER::WORD_CHECK; break;
+        case HD_BETTYPE::BET: word = STRING_NUMBER::WORD_BET; break;
+        case HD_BETTYPE::RAISE: word = STRING_NUMBER::WORD_RAISE; break;
+        default: break;
+    }
+    if (action != HD_BETTYPE::FOLD && user->Get_CurChip() <= 0) word = STRING_NUMBER::WORD_ALLIN;
+    seatAt(seat).SetStatus(static_cast<int>(word));
+}
+
+// Turns
+
+void InGameManager_HD::takeTurn(const SC_HD_CHOOSE_BET& turn) {
+    stopTimers();
+    const int own = ownSeatIndex();
+    if (turn.SeatIndex_ != own) {
+        seatAt(turn.SeatIndex_).SetTimer(turn.SecBet_);
+        offerReserve();
+        InGameControls_HD_->ShowHide_Actions(false, kActionSlide);
+        return;
+    }
+    startRoutine(answerOwnTurn(InGameControls_HD_->isReserve_Send()));
+}
+
+// A choice made ahead answers half a second into the turn; else the actions come up with the turn's timer.
+Routine InGameManager_HD::answerOwnTurn(bool afterPause) {
+    if (afterPause) co_await seconds(kReservePause);
+    if (!InGameControls_HD_->Buttons_Reserve_Event()) {
+        InGameControls_HD_->Buttons_Action();
+        if (OwnTurn_) seatAt(ownSeatIndex()).SetTimer(OwnTurn_->SecBet_);
+    } else {
+        OwnTurn_.reset();
+    }
+    InGameControls_HD_->reserve().bBet_Reserve_ = false;
+    InGameControls_HD_->ShowHide_Reserve(false, kReserveSlide);
+}
+
+void InGameManager_HD::offerReserve() {
+    const int own = ownSeatIndex();
+    const bool offered = own >= 0 && play_.isGamePlay(own) && !play_.isDie(own) && play_.GetCurChip(own) > 0 &&
+                         InGameControls_HD_->reserve().bBet_Reserve_;
+    if (offered) {
+        InGameControls_HD_->Buttons_Reserve();
+    } else {
+        InGameControls_HD_->ShowHide_Reserve(false, kReserveSlide);
+    }
+}
+
+// The deal: a card to each seat in the hand from the one after the dealer, twice round.
+Routine InGameManager_HD::dealCards(PerHoldemSeat<uint8_t> dealt) {
+    for (int round = 0; round < 2; ++round) {
+        for (int step = 1; step <= PlayManager_HD::kSeatCount; ++step) {
+            const int seat = (play_.DealerIndex_ + step) % PlayManager_HD::kSeatCount;
+            if (dealt.at(seat) != 1 || !play_.GetUserInfo(seat)) continue;
+            if (seat != ownSeatIndex()) seatAt(seat).Play_Deal(placeOf(seat));
+            playSound(SOUND_NUMBER::HOLDEM_USER_CARD01);
+            co_await seconds(kDealStep);
+        }
+    }
+    co_await seconds(kDealStep);
+    drawn_.clear();
+}
+
+// After a sync in mid-hand: the turn that runs, the statuses and every card, without movement.
+void InGameManager_HD::showSyncGame(const SC_HD_SYNC_DATA_GAME& game) {
+    if (!InGameControls_HD_) return;
+    InGameUI_HD_->SetSequence(game.GameSeq_);
+    moveDealer(true);
+    redraw();
+    const HD_TABLE_STATE state = play_.HD_TABLE_STATE_;
+    const int own = ownSeatIndex();
+    if (own >= 0 && (state < FLOP || state == RESULT)) InGameUI_HD_->SetRvenue(Rvenue_);
+    if (state < BLIND || state > SHOWDOWN) return;
+    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+        const HD_UserInfo* user = play_.GetUserInfo(seat);
+        if (!user || !play_.isGamePlay(seat)) continue;
+        if (user->PlayState_ == HD_PLAY_STATE::ALL_IN)
+            seatAt(seat).SetStatus(static_cast<int>(STRING_NUMBER::WORD_ALLIN));
+        if (user->PlayState_ == HD_PLAY_STATE::FOLDED)
+            seatAt(seat).SetStatus(static_cast<int>(STRING_NUMBER::WORD_FOLD));
+        if (seat != own && user->CardCount() == 2 && user->PlayState_ != HD_PLAY_STATE::FOLDED) {
+            HD_UserInfo& shown = *play_.GetUserInfo(seat);
+            const bool first = shown.GameCards_[0].isKnown();
+            const bool second = shown.GameCards_[1].isKnown();
+            if (first && second) {
+                shown.ShowOption_ = HD_SHOW_CARD_OPTION::SHOW_BOTH;
+            } else if (first) {
+                shown.ShowOption_ = HD_SHOW_CARD_OPTION::SHOW_FIRST;
+            } else if (second) {
+                shown.ShowOption_ = HD_SHOW_CARD_OPTION::SHOW_SECOND;
+            }
+            seatAt(seat).PutCard(shown.GameCards_, shown.ShowOption_, placeOf(seat));
+        }
+    }
+    const int acting = game.ActionUser_;
+    if (!PlayManager_HD::hasSeat(acting) || !play_.isGamePlay(acting) || game.LeftSec_ == 0) return;
+    const HD_PLAY_STATE playing = play_.GetUserInfo(acting)->PlayState_;
+    if (playing == HD_PLAY_STATE::BET) {
+        seatAt(acting).SetTimer(game.LeftSec_);
+        if (acting == own) InGameControls_HD_->Buttons_Action();
+    } else if (playing == HD_PLAY_STATE::BLIND) {
+        if (acting != own) {
+            seatAt(acting).SetTimer(game.LeftSec_);
+        } else if (Panel_SitOutOption_HD_->bBlind_Auto_) {
+            SendFunctions::HD_Send_Blind(BlindChoice::Post, game.BlindType_);
+        } else {
+            Panel_Blind_HD_->Show(game.LeftSec_, game.BlindType_, game.CallAmount_);
+        }
+    }
+    drawn_.clear();
+}
+
+void InGameManager_HD::showWinRates() {
+    if (!InGameControls_HD_) return;
+    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+        if (!play_.GetSeatTaken(seat)) continue;
+        const std::optional<float>& rate = WinRates_.at(seat);
+        seatAt(seat).SetWinRate(rate.has_value(), rate.value_or(0));
+    }
+}
+
+// The result: the hands that were shown, what each seat won or lost, and the winners' glow.
+void InGameManager_HD::showResult(const SC_HD_GAME_RESULT& result) {
+    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+        HD_UserInfo* user = play_.GetUserInfo(seat);
+        if (!user || !play_.isGamePlay(seat)) continue;
+        SeatInfo_HD& widget = seatAt(seat);
+        widget.TimerStop();
+        const bool shows = result.Rank_[seat] != 0 && user->ShowOption_ != HD_SHOW_CARD_OPTION::MUCK &&
+                           user->ShowOption_ != HD_SHOW_CARD_OPTION::DONT_SHOW;
+        if ((shows || seat == ownSeatIndex()) && user->isPedigree(play_.CommunityCard_) && !play_.isDie(seat))
+            widget.SetPedigreeText_HD(user->PokerHand_HD_);
+        widget.SetResultChipText(user->Total_Bet_Chip_, result.GetChip_[seat]);
+        if (result.GetChip_[seat] > 0) widget.PlayWinner();
+    }
+    drawn_.clear();
+}
+
+}  // namespace zelk

@@ -1,0 +1,433 @@
+#include "games/holdem/view/seat_info_hd.h"
+
+#include <fmt/format.h>
+
+#include "engine/anim/tween.h"
+#include "engine/core/clock.h"
+#include "engine/gfx/particles.h"
+#include "foundation/const_functions.h"
+#include "foundation/const_values.h"
+#include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
+#include "games/holdem/in_game_manager_hd.h"
+#include "ui/label.h"
+#include "ui/layout.h"
+#include "ui/progress_bar.h"
+#include "ui/sprite.h"
+
+namespace zelk {
+namespace {
+
+constexpr std::string_view kBack = "holdem/card_back";
+constexpr float kDimmed = 0.5f;
+constexpr float kStatusPop = 0.5f;
+constexpr double kStatusFor = 2.4;
+constexpr double kParticleAfter = 1;
+constexpr double kWinnerSeconds = 2;
+constexpr float kRiseSeconds = 2.5f;
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kDealSeconds = 0.4f;
+constexpr int kProgressSteps = 30;
+constexpr Vec3 kCardHome0{-14, 2, 0};
+constexpr Vec3 kCardHome1{14, 0, 0};
+
+// The colour of each action word.
+std::string_view colourOf(int state) {
+    switch (static_cast<STRING_NUMBER>(state)) {
+        case STRING_NUMBER::WORD_CHECK: return "#7FB4FF";
+        case STRING_NUMBER::WORD_RAISE:
+        case STRING_NUMBER::WORD_BET: return "#C993FF";
+        case STRING_NUMBER::WORD_ALLIN: return "#2FD08F";
+        case STRING_NUMBER::WORD_FOLD:
+        case STRING_NUMBER::WORD_SITOUT: return "#FF6470";
+        default: return "#F0C560";
+    }
+}
+
+// The winner's ring pulses round the picture.
+constexpr std::string_view kWinnerRing = R"(<layout>
+  <node name="Winner_Animator_" active="false">
+    <sprite src="kit/glow" size="260 260" additive="true" alpha="0.8"/>
+    <sprite src="kit/ring_gold" size="164 164" additive="true">
+      <tween property="scale" from="1" to="1.18" duration="0.45" ease="in-out" repeat="ping-pong"/>
+    </sprite>
+    <particles name="Particle_HD_" sprite="particles/sparkle" burst="40" speed="120 360" life="0.6 1.2"
+               blend="additive" autoplay="false" size="18 34"/>
+  </node>
+</layout>)";
+
+}  // namespace
+
+std::string SeatInfo_HD::faceOf(const HD_GAMECARD& card) {
+    if (!card.isKnown()) return std::string(kBack);
+    return fmt::format("cards/Poker_{}_{:02}", ConstValues::CARD_SHAPE_NAME_ARRAY.at(card.Shape_), card.Number_);
+}
+
+std::string SeatInfo_HD::GetCardNumberString_HD(uint8_t number) {
+    constexpr uint8_t kTen = 10;
+    switch (number) {
+        case 1:
+        case PlayingCard::kHighAce: return "A";
+        case 11: return "J";
+        case 12: return "Q";
+        case PlayingCard::kKing: return "K";
+        default: return number >= 2 && number <= kTen ? std::to_string(number) : std::string();
+    }
+}
+
+void SeatInfo_HD::JokboString(const PokerHandRank& rank, std::string& word, std::string& prefix) {
+    word.clear();
+    prefix.clear();
+    if (rank.m_major_rank >= HandClass::COUNT) return;
+    const std::string first = GetCardNumberString_HD(rank.m_minor_rank1);
+    const std::string second = GetCardNumberString_HD(rank.m_minor_rank2);
+    const bool aceLeads = rank.m_minor_rank1 == PlayingCard::kHighAce;
+    word = tr(STRING_NUMBER::WORD_HIGH_CARD + static_cast<int>(rank.m_major_rank));
+    switch (rank.m_major_rank) {
+        case HandClass::TWO_PAIR:
+        case HandClass::FULL_HOUSE: prefix = fmt::format("{},{} ", first, second); break;
+        case HandClass::STRAIGHT: {
+            constexpr uint8_t kFive = 5;
+            prefix = (aceLeads && rank.m_minor_rank2 == kFive ? GetCardNumberString_HD(kFive) : first) + " ";
+            break;
+        }
+        case HandClass::STRAIGHT_FLUSH: prefix = (aceLeads ? second : first) + " "; break;
+        case HandClass::ROYAL_STRAIGHT_FLUSH: break;
+        default: prefix = first + " "; break;
+    }
+}
+
+std::string SeatInfo_HD::pedigreeMarkup(const PokerHandRank& rank) {
+    std::string word;
+    std::string prefix;
+    JokboString(rank, word, prefix);
+    if (word.empty()) return {};
+    switch (rank.m_major_rank) {
+        case HandClass::HIGH_CARD:
+        case HandClass::ONE_PAIR:
+        case HandClass::TWO_PAIR: return fmt::format("[00540F]{}[-]", prefix + word);
+        case HandClass::THREE_OF_A_KIND: return fmt::format("[01FFf0]{}[-][01FFf0]{}[-]", prefix, word);
+        case HandClass::STRAIGHT: return fmt::format("[01FFF0]{}[-][8CD14F]{}[-]", prefix, word);
+        case HandClass::FLUSH: return fmt::format("[01FFF0]{}[-][FA47B4]{}[-]", prefix, word);
+        case HandClass::FULL_HOUSE:
+        case HandClass::FOUR_OF_A_KIND: return fmt::format("[01FFF0]{}[-][00FF36]{}[-]", prefix, word);
+        default: return fmt::format("[FFFFFF]{}[-]", prefix + word);
+    }
+}
+
+void SeatInfo_HD::awake() {
+    SeatInfo::awake();
+    const ui::Layout view(node());
+    Body_ = node().find("Body") ? node().find("Body") : Ref<Node>(node());
+    Winner_Animator_ = ui::Layout::parse(*Body_, kWinnerRing).find("Winner_Animator_");
+    Bet_ = view.node("Bet_");
+    Label_Bet_ = view.find<ui::Label>("Label_Bet_");
+    BettingState_ = view.node("BettingState_");
+    WinRate_ = view.node("WinRate_");
+    Label_WinRate_ = view.find<ui::Label>("Label_WinRate_");
+    UISprite_Card_ = {view.find<ui::Sprite>("Cards_/Card_0"), view.find<ui::Sprite>("Cards_/Card_1")};
+    if (view.has("HandBadge")) {
+        HandBadge_ = view.node("HandBadge");
+        OnlyMy_Label_Name_ = view.find<ui::Label>("OnlyMy_Label_Name");
+        OnlyMy_Label_Pedigree = view.find<ui::Label>("OnlyMy_Label_Pedigree");
+        OnlyMy_Progress_Pedigree = view.find<ui::ProgressBar>("OnlyMy_Progress_Pedigree");
+    }
+    if (Label_Pedigree_) Label_Pedigree_->setMarkup(true);
+}
+
+void SeatInfo_HD::TakeSeat_HD(const HD_SEAT_INFO& seat) {
+    node().setActive(true);
+    if (Root_Pedigree_ResultChip_) Root_Pedigree_ResultChip_->setActive(true);
+    if (Label_ResultChip_) Label_ResultChip_->node().setActive(false);
+    UserID_ = std::string(seat.UserID_);
+    std::ranges::transform(UserID_, UserID_.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    TakeSeat(seat);
+    RefreshLevel(seat.Level_);
+    RefreshChatOnOffButton();
+    Hide_BettingState();
+    SetBet(0);
+    Fold_Cover(false);
+    Card_Clear();
+    WinnerClear();
+}
+
+void SeatInfo_HD::LeaveSeat_HD() {
+    WinnerClear();
+    Card_Clear();
+    SetPedigreeText("");
+    UserID_.clear();
+    if (Label_ResultChip_) {
+        Node& label = Label_ResultChip_->node();
+        engine::stopTweens(label);
+        Label_ResultChip_->effects.gradientTop = Label_ResultChip_->effects.gradientBottom = Color{};
+        label.setPosition(Vec3(0, 70, 0));
+        label.setActive(false);
+    }
+    set_bAllin(false);
+    if (Root_Pedigree_ResultChip_) Root_Pedigree_ResultChip_->setActive(false);
+    SetWinRate(false, 0);
+    Hide_BettingState();
+    Fold_Cover(false);
+    BetChip_ = 0;
+    if (Bet_) Bet_->setActive(false);
+    LeaveSeat();
+}
+
+bool SeatInfo_HD::isUserID_Equals(std::string_view UserID) {
+    if (UserID.empty() || UserID_.empty()) return false;
+    std::string other(UserID);
+    std::ranges::transform(other, other.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return other == UserID_;
+}
+
+void SeatInfo_HD::SetBet(int64_t Chips) {
+    BetChip_ = Chips;
+    if (Label_Bet_) Label_Bet_->setText(ConstFunctions::GetChipsString(Chips));
+    if (Bet_) Bet_->setActive(Chips > 0);
+}
+
+void SeatInfo_HD::SetStatus(int state) {
+    if (BettingState_) {
+        const ui::Layout pill(*BettingState_);
+        pill.setText("Word", tr(static_cast<STRING_NUMBER>(state)));
+        const Color colour = ui::color(colourOf(state));
+        pill.find<ui::Label>("Word")->setColor(colour);
+        BettingState_->get<ui::Sprite>()->setColor(colour);
+        BettingState_->setActive(true);
+        BettingState_->setScale(Vec3(0.6f));
+        engine::tweenScale(*BettingState_, Vec3(1), kStatusPop, engine::Ease::Back);
+        statusHide_.stop();
+        const bool stays = state == static_cast<int>(STRING_NUMBER::WORD_FOLD) ||
+                           state == static_cast<int>(STRING_NUMBER::WORD_SITOUT);
+        if (!stays) {
+            statusHide_ = startRoutine([](Ref<Node> shown) -> Routine {
+                co_await seconds(kStatusFor);
+                if (shown) shown->setActive(false);
+            }(BettingState_));
+        }
+    }
+    if (state == static_cast<int>(STRING_NUMBER::WORD_SITOUT)) {
+        Fold_Cover(true);
+        setSeatAlpha(kDimmed);
+    } else if (state == static_cast<int>(STRING_NUMBER::WORD_FOLD)) {
+        Card_Clear();
+        Fold_Cover(true);
+        setSeatAlpha(kDimmed);
+    } else {
+        setSeatAlpha(1);
+    }
+}
+
+void SeatInfo_HD::setSeatAlpha(float alpha) {
+    if (Body_) Body_->setAlpha(alpha);
+}
+
+void SeatInfo_HD::Hide_BettingState() {
+    Fold_Cover(false);
+    statusHide_.stop();
+    if (BettingState_) BettingState_->setActive(false);
+    setSeatAlpha(1);
+}
+
+void SeatInfo_HD::Fold_Cover(bool /*bActive*/) {}
+
+void SeatInfo_HD::Card_Fold() {
+    Card_Clear();
+    Fold_Cover(true);
+}
+
+void SeatInfo_HD::Card_Clear() {
+    opening_.stop();
+    for (int index = 0; index < 2; ++index) {
+        ui::Sprite& card = *UISprite_Card_.at(index);
+        engine::stopTweens(card.node());
+        card.setSprite(kBack);
+        card.setColor(Color{});
+        card.node().setPosition(index == 0 ? kCardHome0 : kCardHome1);
+        card.node().setScale(Vec3(1));
+        card.node().setActive(false);
+    }
+    GameCardCount_ = 0;
+}
+
+void SeatInfo_HD::PutCard(std::span<const HD_GAMECARD> cards, HD_SHOW_CARD_OPTION ShowOption, int /*ScreenIndex*/) {
+    if (cards.size() != 2) return;
+    Card_Clear();
+    GameCardCount_ = 2;
+    for (int index = 0; index < 2; ++index) UISprite_Card_.at(index)->node().setActive(true);
+    using enum HD_SHOW_CARD_OPTION;
+    const bool first = ShowOption == SHOW_BOTH || ShowOption == ALLIN_SHOW || ShowOption == SHOW_FIRST;
+    const bool second = ShowOption == SHOW_BOTH || ShowOption == ALLIN_SHOW || ShowOption == SHOW_SECOND;
+    if (first) UISprite_Card_[0]->setSprite(faceOf(cards[0]));
+    if (second) UISprite_Card_[1]->setSprite(faceOf(cards[1]));
+}
+
+// A card flies from the dealer to the seat and lies down beside the picture.
+void SeatInfo_HD::Play_Deal(int /*ScreenIndex*/) {
+    if (GameCardCount_ >= 2) return;
+    ui::Sprite& card = *UISprite_Card_.at(GameCardCount_++);
+    Node& flying = card.node();
+    const Vec3 home = GameCardCount_ == 1 ? kCardHome0 : kCardHome1;
+    card.setSprite(kBack);
+    flying.setActive(true);
+    flying.setPosition(flying.parent()->toLocal(Vec3(0, 400, 0)));
+    flying.setScale(Vec3(0.6f));
+    engine::tweenPosition(flying, home, kDealSeconds, engine::Ease::InOut);
+    engine::tweenScale(flying, Vec3(1), kDealSeconds, engine::Ease::InOut);
+}
+
+// The two cards go back to the dealer, shrinking.
+void SeatInfo_HD::Play_Flod(int /*ScreenIndex*/) {
+    opening_.stop();
+    for (int index = 0; index < 2; ++index) {
+        ui::Sprite& card = *UISprite_Card_.at(index);
+        Node& going = card.node();
+        if (!going.activeSelf()) continue;
+        const Vec3 dealer = going.parent()->toLocal(Vec3(0, 400, 0));
+        engine::tweenPosition(going, dealer, index == 0 ? 0.4f : 0.5f, engine::Ease::InOut);
+        engine::tweenScale(going, Vec3(0.1f), 1).then(*this, [this] { Card_Clear(); });
+    }
+    GameCardCount_ = 0;
+}
+
+void SeatInfo_HD::Play_Open(std::span<const HD_GAMECARD> cards, HD_SHOW_CARD_OPTION ShowOption, int /*ScreenIndex*/,
+                            bool bOpen_12) {
+    if (cards.size() != 2) return;
+    const std::array<HD_GAMECARD, 2> shown{cards[0], cards[1]};
+    for (int index = 0; index < 2; ++index) {
+        UISprite_Card_.at(index)->node().setActive(true);
+        UISprite_Card_.at(index)->node().setPosition(index == 0 ? kCardHome0 : kCardHome1);
+        UISprite_Card_.at(index)->node().setScale(Vec3(1));
+    }
+    GameCardCount_ = 2;
+    opening_.stop();
+    opening_ = startRoutine(
+        [](SeatInfo_HD& seat, std::array<HD_GAMECARD, 2> hand, HD_SHOW_CARD_OPTION option, bool together) -> Routine {
+            using enum HD_SHOW_CARD_OPTION;
+            const auto turn = [&](int index) {
+                Node& card = seat.UISprite_Card_.at(index)->node();
+                card.setScale(Vec3(0, 1, 1));
+                seat.UISprite_Card_.at(index)->setSprite(faceOf(hand.at(index)));
+                engine::tweenScale(card, Vec3(1), 0.12f);
+            };
+            if (option == SHOW_BOTH || option == ALLIN_SHOW) {
+                co_await seconds(together ? 0.31 : 0.55);
+                turn(0);
+                if (!together) co_await seconds(0.06);
+                turn(1);
+            } else if (option == SHOW_FIRST) {
+                co_await seconds(0.08);
+                turn(0);
+            } else if (option == SHOW_SECOND) {
+                co_await seconds(0.08);
+                turn(1);
+            }
+        }(*this, shown, ShowOption, bOpen_12));
+}
+
+void SeatInfo_HD::SetPedigreeText_HD(const PokerHand_HD& hand) {
+    const std::string text = pedigreeMarkup(hand.m_high_rank);
+    if (text.empty()) return SetPedigreeText("");
+    if (BettingState_) BettingState_->setActive(false);
+    SetPedigreeText(text);
+}
+
+void SeatInfo_HD::SetPedigreeText_HD_NEW(const PokerHand_HD& hand) {
+    if (!HandBadge_) return;
+    std::string word;
+    std::string prefix;
+    JokboString(hand.m_high_rank, word, prefix);
+    HandBadge_->setActive(!word.empty());
+    if (OnlyMy_Label_Name_) OnlyMy_Label_Name_->setText(word);
+}
+
+void SeatInfo_HD::SetWinRate(bool pActive, float pWinRate) {
+    if (HandBadge_) {
+        if (WinRate_) WinRate_->setActive(false);
+        if (OnlyMy_Progress_Pedigree) OnlyMy_Progress_Pedigree->node().setActive(pActive);
+        if (OnlyMy_Label_Pedigree) OnlyMy_Label_Pedigree->node().setActive(pActive);
+        if (!pActive) return;
+        HandBadge_->setActive(true);
+        progress_.stop();
+        progress_ = startRoutine(EM_SetPrograssBar(pWinRate / 100));
+        return;
+    }
+    if (WinRate_) WinRate_->setActive(pActive);
+    if (Label_WinRate_) Label_WinRate_->setText(fmt::format("{:.1f}%", pWinRate));
+}
+
+// The bar runs to the rate in about thirty frames.
+Routine SeatInfo_HD::EM_SetPrograssBar(float target) {
+    const float start = OnlyMy_Progress_Pedigree->value();
+    const float step = (target - start) / kProgressSteps;
+    float value = start;
+    while (std::abs(target - value) > std::abs(step) && step != 0) {
+        value += step;
+        OnlyMy_Progress_Pedigree->setValue(value);
+        OnlyMy_Label_Pedigree->setText(fmt::format("{:.1f}%", value * 100));
+        co_await nextFrame();
+    }
+    OnlyMy_Progress_Pedigree->setValue(target);
+    OnlyMy_Label_Pedigree->setText(fmt::format("{:.1f}%", target * 100));
+}
+
+void SeatInfo_HD::SetResultChipText(int64_t BetChip, int64_t GetChip) {
+    if (!Label_ResultChip_) return;
+    Node& label = Label_ResultChip_->node();
+    engine::stopTweens(label);
+    label.setActive(true);
+    label.setAlpha(1);
+    float rise = 80;
+    float from = 0;
+    const auto table = openTable<InGameManager_HD>();
+    if (isOwnSeat() && table && table->play().isMy()) {
+        rise = 150;
+        from = 230;
+    }
+    label.setPosition(Vec3(0, from, 0));
+    auto& paint = Label_ResultChip_->effects;
+    if (GetChip > 0) {
+        paint.gradientTop = Color::bytes(255, 132, 0);
+        paint.gradientBottom = Color::bytes(251, 255, 0);
+        Label_ResultChip_->setText("+ " + ConstFunctions::GetChipsString(GetChip));
+        set_bAllin(false);
+    } else if (BetChip > 0) {
+        paint.gradientTop = Color::bytes(255, 0, 206);
+        paint.gradientBottom = Color::bytes(251, 0, 5);
+        Label_ResultChip_->setText("- " + ConstFunctions::GetChipsString(BetChip));
+    } else {
+        Label_ResultChip_->setText("");
+        return;
+    }
+    engine::tweenPosition(label, Vec3(0, from + rise, 0), kRiseSeconds).then(*this, [this] {
+        if (!Label_ResultChip_) return;
+        Node& rising = Label_ResultChip_->node();
+        engine::tweenAlpha(rising, 0, kFadeSeconds).then(*this, [this] { Label_ResultChip_->node().setActive(false); });
+    });
+}
+
+void SeatInfo_HD::PlayWinner() {
+    if (!Winner_Animator_) return;
+    Winner_Animator_->setActive(true);
+    winner_.stop();
+    winner_ = startRoutine([](SeatInfo_HD& seat) -> Routine {
+        co_await seconds(kParticleAfter);
+        if (const auto burst = ui::Layout(*seat.Winner_Animator_).find<engine::Particles>("Particle_HD_"))
+            burst->play();
+        co_await seconds(kWinnerSeconds);
+        seat.WinnerClear();
+    }(*this));
+}
+
+void SeatInfo_HD::WinnerClear() {
+    if (Winner_Animator_) Winner_Animator_->setActive(false);
+    if (OnlyMy_Progress_Pedigree) {
+        progress_.stop();
+        OnlyMy_Progress_Pedigree->setValue(0);
+        OnlyMy_Label_Pedigree->setText("0.0%");
+    }
+}
+
+}  // namespace zelk

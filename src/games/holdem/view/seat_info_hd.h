@@ -1,0 +1,90 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "games/holdem/model/poker_hand_hd.h"
+#include "games/holdem/protocol/holdem_records.h"
+#include "widgets/table/seat_info.h"
+
+namespace zelk {
+
+namespace ui {
+class Label;
+class ProgressBar;
+class Sprite;
+}  // namespace ui
+
+// A place at the Hold'em table: the shared seat, with the chips put in this round, the seat's last action, the fold
+// and sit-out dimming, the two small cards of an opponent, the hand's name, the win rate, the result that floats up
+// and the winner's glow. The own seat's widget also has the hand badge with its win-rate bar.
+class SeatInfo_HD : public SeatInfo {
+public:
+    // "A", "2"... "10", "J", "Q", "K", and "A" for 14; empty for anything else.
+    static std::string GetCardNumberString_HD(uint8_t number);
+    // The card values before the hand's name, and the name; both empty for a rank of no known kind.
+    static void JokboString(const PokerHandRank& rank, std::string& word, std::string& prefix);
+    // The colour and markup of a hand's name by its class, as the seats show it.
+    static std::string pedigreeMarkup(const PokerHandRank& rank);
+
+    void TakeSeat_HD(const HD_SEAT_INFO& seat);
+    void LeaveSeat_HD();
+    bool isUserID_Equals(std::string_view UserID);
+    const std::string& userID() const { return UserID_; }
+
+    void SetBet(int64_t Chips);
+    int64_t GetBet() const { return BetChip_; }
+    void SetTimer(float fTime) { StartTimer(fTime); }
+    void TimerStop() { StopTimer(); }
+    // An action word by its text id; the fold and sit-out words dim the seat, any other brings it back.
+    void SetStatus(int state);
+    void Hide_BettingState();
+    void Fold_Cover(bool bActive);
+    void Card_Fold();
+    void Card_Clear();
+
+    // The two small cards, as far as the show option reveals them: face down, the first, the second or both.
+    void PutCard(std::span<const HD_GAMECARD> cards, HD_SHOW_CARD_OPTION ShowOption, int ScreenIndex);
+    void Play_Deal(int ScreenIndex);
+    void Play_Flod(int ScreenIndex);
+    void PutCard_Flod(int /*ScreenIndex*/) { Card_Clear(); }
+    void Play_Open(std::span<const HD_GAMECARD> cards, HD_SHOW_CARD_OPTION ShowOption, int ScreenIndex, bool bOpen_12);
+    int GameCardCount() const { return GameCardCount_; }
+
+    void SetPedigreeText_HD(const PokerHand_HD& hand);
+    void SetPedigreeText_HD_NEW(const PokerHand_HD& hand);
+    void SetWinRate(bool pActive, float pWinRate);
+    void SetResultChipText(int64_t BetChip, int64_t GetChip);
+    void PlayWinner();
+    void WinnerClear();
+
+    // The sprite of a card's face, or the back for a card that is not known.
+    static std::string faceOf(const HD_GAMECARD& card);
+
+private:
+    void awake() override;
+    void setSeatAlpha(float alpha);
+    Routine EM_SetPrograssBar(float target);
+
+    std::string UserID_;
+    int64_t BetChip_ = 0;
+    int GameCardCount_ = 0;
+    Ref<Node> Bet_;
+    Ref<ui::Label> Label_Bet_;
+    Ref<Node> BettingState_;
+    Ref<Node> WinRate_;
+    Ref<ui::Label> Label_WinRate_;
+    Ref<Node> HandBadge_;
+    Ref<ui::Label> OnlyMy_Label_Name_;
+    Ref<ui::Label> OnlyMy_Label_Pedigree;
+    Ref<ui::ProgressBar> OnlyMy_Progress_Pedigree;
+    std::array<Ref<ui::Sprite>, 2> UISprite_Card_{};
+    Ref<Node> Winner_Animator_;
+    Ref<Node> Body_;
+    RoutineHandle statusHide_;
+    RoutineHandle winner_;
+    RoutineHandle progress_;
+    RoutineHandle opening_;
+};
+
+}  // namespace zelk
