@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "foundation/app_settings.h"
+#include "foundation/enums/game_type.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/user_info_manager.h"
 #include "journeys/shots.h"
 #include "shop/event_buy_info_manager.h"
 #include "shop/shop_info_manager.h"
+#include "shop/view/shop_item_buy.h"
 
 namespace zelk::test {
 namespace {
@@ -31,6 +36,85 @@ TEST(ShopCatalogue, ArrivesWholeAfterLoginInItsChain) {
         EXPECT_GE(item.ItemIndex_, 1);
         EXPECT_LE(item.ItemIndex_, 20);
     });
+}
+
+TEST(Shop, OpensOverEveryTableAndClosesBackToIt) {
+    for (const GAME_TYPE type :
+         {GAME_TYPE::BACCARAT, GAME_TYPE::BLACKJACK, GAME_TYPE::BLACKJACK_SOLO, GAME_TYPE::POKER}) {
+        SCOPED_TRACE(toInt(type));
+        Journey game;
+        game.reachLobby();
+        game.enterTable(type);
+        game.tap("BTN_Store");
+        game.expect("Panel_Shop_Korean_");
+        game.expect("Page_Shop_0/1/BTN_Buy");
+        game.tap("Panel_Shop_Korean_/BTN_Close");
+        game.expectGone("Panel_Shop_Korean_");
+        game.expect("BTN_Store");
+    }
+}
+
+// The cell of that name on the page that is shown.
+std::string cellOn(int page, std::string_view cell, std::string_view part = "BTN_Buy") {
+    return fmt::format("Page_Shop_{}/{}/{}", page, cell, part);
+}
+
+TEST_P(Shots, KoreanShopTabsAndAGemPurchase) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
+    game.tap("BTN_Store");
+    game.expect("Panel_Shop_Korean_");
+    game.shot("shop_zelkpoint", 0.8);
+
+    game.tap("Button_TAP_1");
+    game.shot("shop_items", 0.8);
+
+    game.tap("Button_TAP_5");
+    game.shot("shop_gems", 0.8);
+    const int64_t gems = UserInfoManager::Instance().Gem_;
+    game.tap(cellOn(5, "303"));
+    game.expect("ShopItemGemBuy_");
+    game.shot("shop_gem_details", 0.6);
+    game.tap("ShopItemGemBuy_/BTN_Buy");
+    game.expect("Panel_Buy_");
+    game.shot("shop_gem_confirm");
+    game.tap("Panel_Buy_/BTN_Buy");
+    game.expect(tr("FINISH_BUY_NORMAL"));
+    EXPECT_EQ(UserInfoManager::Instance().Gem_, gems - 50);
+    EXPECT_EQ(ShopInfoManager::Instance().GetItemData_GEMSTORE(3)->BoughtCount_, 1);
+}
+
+// The one edition and market that open the world window.
+JourneyOptions worldShop(JourneyOptions options) {
+    options.edition = CLIENT_TYPE::Selvar;
+    options.configure = [](AppSettings& settings) {
+        settings.platform = RuntimePlatform::IPhone;
+        settings.market = OPEN_MARKET_TYPE::M_IOS;
+    };
+    return options;
+}
+
+TEST_P(Shots, WorldShopPackagesOnSaleAndTheirQuestions) {
+    Journey game(worldShop(inLanguage()));
+    game.reachLobby();
+    game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
+    game.tap("BTN_Store");
+    game.expect("Panel_Shop_World_");
+    game.shot("shop_world_packages", 0.8);
+
+    // The fifth pack is on sale: ten million chips, five million more than fifty of the first, and 30% on top.
+    EXPECT_EQ(game.text(cellOn(0, "205", "Label_RewardValue_")),
+              GetParam() == LANGUAGE_TYPE::KOREAN ? "1천만300만" : "13M");
+    EXPECT_EQ(game.text(cellOn(0, "205", "Label_Cost_")), "$ 54.99");
+    game.tap(cellOn(0, "205"));
+    game.expect("ShopItemBuy_");
+    game.shot("shop_world_details", 0.6);
+    EXPECT_EQ(sharedWindow<ShopItemBuy>().BonusValue_, 5'000'000);
+    EXPECT_EQ(sharedWindow<ShopItemBuy>().BonusValue_2_, 3'000'000);
+    game.tap("ShopItemBuy_/BTN_Buy");
+    game.expect("Panel_Buy_");
+    game.shot("shop_world_confirm");
 }
 
 }  // namespace

@@ -1,0 +1,242 @@
+#include "shop/panel_shop_korean.h"
+
+#include "foundation/const_functions.h"
+#include "foundation/services/analytics.h"
+#include "foundation/sounds/sound_manager.h"
+#include "foundation/unbuilt.h"
+#include "foundation/user_info_manager.h"
+#include "lobby/etc/manager_etc.h"
+#include "minigames/random_box_manager.h"
+#include "shop/shop_info_manager.h"
+#include "shop/view/shop_item_buy.h"
+#include "shop/view/shop_look.h"
+#include "shop/view/shop_pages.h"
+#include "ui/grid.h"
+#include "ui/label.h"
+#include "ui/layout.h"
+#include "ui/toggle.h"
+
+namespace zelk {
+namespace {
+
+struct Tab {
+    const char* caption;
+    const char* event;
+    // Empty for a page that this window builds.
+    const char* unbuilt;
+};
+constexpr std::array<Tab, Panel_Shop_Korean::kTabCount> kTabs{{
+    {"WORD_ZELKPOINT", "상점_젤크포인트", ""},
+    {"WORD_ITEM", "상점_아이템", ""},
+    {"WORD_RANDOM_BOX", "상점_뽑기", "random boxes"},
+    {"WORD_ITEM_MEMBERSHIP", "상점_멤버쉽", "membership"},
+    {"WORD_FREE_CHIP", "상점_무료칩", "free chips"},
+    {"WORD_ITEM_GEM", "상점_보석상점", ""},
+}};
+
+bool adsInUse() {
+    return Manager_ETC::Instance().ShowAd_;
+}
+
+}  // namespace
+
+void Panel_Shop_Korean::bind(const ui::Layout& view) {
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        const std::string name = fmt::format("Button_TAP_{}", tab);
+        Button_TAP_[tab] = view.find<ui::Toggle>(name);
+        Label_TAP_[tab] = view.find<ui::Label>(name);
+        Page_Shop_[tab] = view.find(fmt::format("Page_Shop_{}", tab));
+    }
+    const std::array<void (Panel_Shop_Korean::*)(), kTabCount> handlers{
+        &Panel_Shop_Korean::OnBTN_Shop_ZelkPoint, &Panel_Shop_Korean::OnBTN_Shop_CardSkin,
+        &Panel_Shop_Korean::OnBTN_Shop_RandomBox, &Panel_Shop_Korean::OnBTN_Shop_Month,
+        &Panel_Shop_Korean::OnBTN_Shop_FreeChip,  &Panel_Shop_Korean::OnBTN_Shop_Gem};
+    for (int tab = 0; tab < kTabCount; ++tab) view.onClick(fmt::format("Button_TAP_{}", tab), this, handlers[tab]);
+
+    zelkPointPage_ = Page_Shop_[kZelkPointTab]->add<KR_Shop_ZelkPoint>();
+    zelkPointPage_->bind(view.at("Page_Shop_0"));
+    itemPage_ = Page_Shop_[kItemTab]->add<KR_Shop_CardSkin>();
+    itemPage_->bind(view.at("Page_Shop_1"));
+    gemPage_ = Page_Shop_[kGemTab]->add<Shop_Gem>();
+    gemPage_->bind(view.at("Page_Shop_5"));
+
+    Obj_Parent_Zelkpoint = view.find("Obj_Parent_Zelkpoint");
+    Obj_Parent_Gem = view.find("Obj_Parent_Gem");
+    Label_ZelkPoint_ = view.find<ui::Label>("Label_ZelkPoint_");
+    Label_Gem_ = view.find<ui::Label>("Label_Gem_");
+    Label_Imminent_ = view.find<ui::Label>("Label_Imminent_");
+    view.onClick("BTN_Close", this, &Panel_Shop_Korean::OnBTN_Exit);
+    shop_look::paintZelkPoint(*Label_ZelkPoint_);
+    shop_look::paintGem(*Label_Gem_);
+}
+
+void Panel_Shop_Korean::Show(uint8_t TapType) {
+    // A way straight to a page that is not built yet only says so.
+    if (TapType < kTabCount && *kTabs[TapType].unbuilt) {
+        Unbuilt(kTabs[TapType].unbuilt);
+        return;
+    }
+    open();
+    sharedWindow<ShopItemBuy>().Hide();
+    sharedWindow<ShopItemZelkPointBuy>().Hide();
+    sharedWindow<Panel_Buy>().Hide();
+    Refresh();
+    if (ShopInfoManager::Instance().isCategory_InApp(STORE_CATEGORY::PACKAGE)) OnOff_Tap(TapType);
+    Adbrix_Manager::Adbrix_Retention_OpenStore();
+}
+
+void Panel_Shop_Korean::Hide() {
+    if (const auto dialog = ifOpen<ShopItemBuy>()) dialog->Hide();
+    if (const auto dialog = ifOpen<ShopItemZelkPointBuy>()) dialog->Hide();
+    if (const auto dialog = ifOpen<Panel_Buy>()) dialog->Hide();
+    Window::Hide();
+}
+
+void Panel_Shop_Korean::refresh() {
+    Refresh();
+}
+
+void Panel_Shop_Korean::Refresh() {
+    for (int tab = 0; tab < kTabCount; ++tab) Label_TAP_[tab]->setKey(kTabs[tab].caption);
+    const bool boxes = RandomBoxManager::Instance().IsUse();
+    Button_TAP_[kRandomBoxTab]->node().setActive(boxes);
+    if (boxes) {
+        Refresh_Imminent_Shop();
+    } else {
+        Page_Shop_[kRandomBoxTab]->setActive(false);
+    }
+    Button_TAP_[kGemTab]->node().setActive(!ShopInfoManager::Instance().GemShop_Item_List().empty());
+    view().find<ui::Arrangement>("Grid_Button_")->reposition();
+    ZelkPoint_Refresh();
+}
+
+void Panel_Shop_Korean::Refresh_Imminent_Shop() {
+    // The notice of a limited box that is nearly won is kept hidden.
+    Label_Imminent_->node().setActive(false);
+}
+
+void Panel_Shop_Korean::OnOff_Tap(int index) {
+    if (index < 0 || index >= kTabCount) return;
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        Button_TAP_[tab]->setOn(false);
+        Page_Shop_[tab]->setActive(false);
+    }
+    Button_TAP_[kFreeChipTab]->node().setActive(adsInUse());
+    Button_TAP_[index]->setOn(true);
+    Page_Shop_[index]->setActive(true);
+    shown_ = index;
+    ZelkPoint_Refresh();
+    FirebaseAnalyticsManager::GetInst()->FirebaseLogEvent(kTabs[index].event);
+}
+
+void Panel_Shop_Korean::ZelkPoint_Refresh() {
+    if (!isOpen()) return;
+    const bool gems = pageShown(kGemTab);
+    Obj_Parent_Zelkpoint->setActive(!gems);
+    Obj_Parent_Gem->setActive(gems);
+    const auto& user = UserInfoManager::Instance();
+    if (gems) {
+        Label_Gem_->setText(ConstFunctions::GetStringWith3Dot(user.Gem_));
+    } else {
+        Label_ZelkPoint_->setText(ConstFunctions::GetStringWith3Dot(user.ZelkPoint_));
+    }
+}
+
+bool Panel_Shop_Korean::pageShown(int index) const {
+    return Page_Shop_[index] && Page_Shop_[index]->activeInHierarchy();
+}
+
+bool Panel_Shop_Korean::isZelkPointTabShown() const {
+    return isOpen() && pageShown(kZelkPointTab);
+}
+
+void Panel_Shop_Korean::Refresh_InAppItem() {
+    if (pageShown(kZelkPointTab)) zelkPointPage_->Refresh();
+}
+
+void Panel_Shop_Korean::Refresh_First() {
+    if (pageShown(kZelkPointTab)) zelkPointPage_->Refresh_First();
+}
+
+void Panel_Shop_Korean::Refresh_GemPage() {
+    if (pageShown(kGemTab)) gemPage_->Refresh();
+}
+
+void Panel_Shop_Korean::Show_ShopItemBuy(int ItemSeq, std::string buy_item_name) {
+    sharedWindow<ShopItemBuy>().SetData(ItemSeq, std::move(buy_item_name));
+}
+
+void Panel_Shop_Korean::Show_ShopItemZelkPointBuy_(int ItemSeq, std::string buy_item_name) {
+    sharedWindow<ShopItemZelkPointBuy>().SetData(ItemSeq, std::move(buy_item_name));
+}
+
+void Panel_Shop_Korean::Show_ShopItemGemBuy_(int ItemSeq, std::string buy_item_name) {
+    sharedWindow<ShopItemGemBuy>().SetData(ItemSeq, std::move(buy_item_name));
+}
+
+void Panel_Shop_Korean::Panel_Buy_Show(PopupCallBack callback_ok, std::string item_name) {
+    sharedWindow<Panel_Buy>().Show(std::move(callback_ok), std::move(item_name));
+}
+
+void Panel_Shop_Korean::OnBTN_Exit() {
+    playSound(SOUND_NUMBER::CLICK);
+    Hide();
+}
+
+void Panel_Shop_Korean::keepTab() {
+    for (int tab = 0; tab < kTabCount; ++tab) Button_TAP_[tab]->setOn(tab == shown_);
+}
+
+void Panel_Shop_Korean::switchTo(int index) {
+    if (pageShown(index)) {
+        keepTab();
+        return;
+    }
+    if (*kTabs[index].unbuilt) {
+        keepTab();
+        Unbuilt(kTabs[index].unbuilt);
+        return;
+    }
+    playSound(SOUND_NUMBER::CLICK);
+    OnOff_Tap(index);
+}
+
+void Panel_Shop_Korean::OnBTN_Shop_ZelkPoint() {
+    switchTo(kZelkPointTab);
+}
+
+void Panel_Shop_Korean::OnBTN_Shop_CardSkin() {
+    switchTo(kItemTab);
+}
+
+void Panel_Shop_Korean::OnBTN_Shop_RandomBox() {
+    if (!RandomBoxManager::Instance().IsUse()) {
+        keepTab();
+        return;
+    }
+    switchTo(kRandomBoxTab);
+}
+
+void Panel_Shop_Korean::OnBTN_Shop_Month() {
+    switchTo(kMonthTab);
+}
+
+void Panel_Shop_Korean::OnBTN_Shop_FreeChip() {
+    switchTo(kFreeChipTab);
+}
+
+void Panel_Shop_Korean::OnBTN_Shop_Gem() {
+    switchTo(kGemTab);
+}
+
+void Panel_Shop_Korean::OnBTN_Open_StampInfo() {
+    playSound(SOUND_NUMBER::CLICK);
+    Unbuilt("stamps");
+}
+
+void Panel_Shop_Korean::OnBTN_Open_InAppBonusCoupon() {
+    playSound(SOUND_NUMBER::CLICK);
+    Unbuilt("bonus coupons");
+}
+
+}  // namespace zelk

@@ -1,0 +1,634 @@
+#include "shop/view/shop_cells.h"
+
+#include <boost/describe/enum_to_string.hpp>
+
+#include "engine/core/clock.h"
+#include "events/protocol/campaign_records.h"
+#include "foundation/const_functions.h"
+#include "foundation/const_values.h"
+#include "foundation/enums/reward_type.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/user_info_manager.h"
+#include "purchase/bank_manager.h"
+#include "shop/shop_info_manager.h"
+#include "shop/view/shop_look.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
+#include "ui/untouchable.h"
+
+namespace zelk {
+namespace {
+
+using shop_look::amountText;
+using shop_look::countText;
+using shop_look::plainText;
+
+// The pictures and names of the packages, by position in their category; past the end, the last.
+struct Package {
+    const char* icon;
+    const char* name;
+};
+constexpr std::array<Package, 9> kPackages{{
+    {"Icon_100k", "WORD_STORE_ITEM1"},
+    {"Icon_800k", "WORD_STORE_ITEM2"},
+    {"Icon_2M", "WORD_STORE_ITEM3"},
+    {"Icon_5M", "WORD_STORE_ITEM4"},
+    {"Icon_10M", "WORD_STORE_ITEM5"},
+    {"Icon_20M", "WORD_STORE_ITEM6"},
+    {"Icon_50M", "WORD_STORE_ITEM7"},
+    {"card_Back08", "WORD_STORE_ITEM21"},
+    {"card_Back09", "WORD_STORE_ITEM22"},
+}};
+
+constexpr std::array<const char*, 4> kMemberships{"EconomyClass", "BusinessClass", "FirstClass", "WelcomeClass"};
+constexpr int kLastCardName = 11;
+constexpr int kDiscountSteps = 100;
+
+void cantBuy() {
+    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr("CANT_BUY"));
+}
+
+// The first reward of that kind, or else the first of all.
+int64_t baseAmount(const STORE_ITEM_INAPP& item, REWARD_TYPE preferred) {
+    for (const STORE_REWARD_INFO& reward : item.Reward_Info_) {
+        if (reward.RewardType_ == toInt(preferred)) return reward.RewardValue_;
+    }
+    return item.Reward_Info_[0].RewardValue_;
+}
+
+std::string priceOf(int32_t won) {
+    return ConstValues::IsKoreanEdition() && shop_look::koreanLanguage() ? plainText(won) : shop_look::dollars(won);
+}
+
+// The Korean number of a card back for sale: the standard back is 1.
+std::string cardBackName(int number) {
+    return tr(fmt::format("WORD_ITEM_CD_{}", std::clamp(number, 1, kLastCardName)));
+}
+
+bool isCategory(uint8_t category, STORE_CATEGORY which) {
+    return category == toInt(which);
+}
+
+}  // namespace
+
+// ---- every cell
+
+void ShopCell::bind(ui::Layout view) {
+    view_ = std::move(view);
+    Sprite_label_ = view_.find<ui::Sprite>("Sprite_label_");
+    Sprite_Item_ = view_.find<ui::Sprite>("Sprite_Item_");
+    Label_ItemName_ = view_.find<ui::Label>("Label_ItemName_");
+    Label_RewardValue_ = view_.find<ui::Label>("Label_RewardValue_");
+    Label_Cost_ = view_.find<ui::Label>("Label_Cost_");
+    Label_Event_ = view_.find<ui::Label>("Label_Event_");
+    Label_Event_Info_ = view_.find<ui::Label>("Label_Event_Info_");
+    Label_EevntRewardValue_ = view_.find<ui::Label>("Label_EevntRewardValue_");
+    Label_Time_ = view_.find<ui::Label>("Label_Time_");
+    Event_ = view_.find("Event_");
+    view_.onClick("BTN_Buy", this, [this] { OnBTN_Buy(); });
+}
+
+void ShopCell::makeUntouchable() {
+    ui::setTouchable(node(), false);
+}
+
+bool ShopCell::refusesBeforeDrawn() const {
+    if (IsFinishInit_) return false;
+    cantBuy();
+    return true;
+}
+
+void ShopCell::setPicture(const std::string& name) {
+    Sprite_Item_->setSprite(shop_look::sprite(name));
+}
+
+void ShopCell::setStrip(int position) {
+    Sprite_label_->setColor(shop_look::stripColor(position));
+}
+
+void CountdownCell::update() {
+    TimeUpdate();
+}
+
+void CountdownCell::TimeUpdate() {
+    Node& holder = countdownHolder();
+    if (!holder.activeSelf()) return;
+    CheckTime_ -= gameClock().delta();
+    if (CheckTime_ > 0) return;
+    CheckTime_ = 1;
+    const uint32_t now = ConstFunctions::UnixTimeNow();
+    if (EventUnixTime_End_ < now) {
+        holder.setActive(false);
+        return;
+    }
+    Label_Time_->setText(shop_look::countdown(EventUnixTime_End_ - now));
+}
+
+// ---- the world shop's packages
+
+void ShopItem_Chip::SetData(int ItemIndex) {
+    ItemIndex_ = ItemIndex;
+    RefreshData();
+}
+
+void ShopItem_Chip::RefreshData() {
+    const STORE_ITEM_INAPP* item = ShopInfoManager::Instance().GetItemData_InApp(static_cast<uint8_t>(ItemIndex_));
+    if (!item || ItemIndex_ < 1 || ItemIndex_ > 20) return;
+    if (isCategory(item->Category_, STORE_CATEGORY::ETC)) {
+        RefreshData_ETC(*item);
+    } else if (isCategory(item->Category_, STORE_CATEGORY::PACKAGE)) {
+        RefreshData(*item);
+    }
+}
+
+void ShopItem_Chip::RefreshData(const STORE_ITEM_INAPP& item) {
+    // A position that the table does not have keeps the cell's own look.
+    if (item.Category_Index_ >= 1) {
+        const int position = std::min<int>(item.Category_Index_ - 1, kPackages.size() - 1);
+        setPicture(kPackages[position].icon);
+        Label_ItemName_->setKey(kPackages[position].name);
+        setStrip(position);
+    }
+    drawSaleAndPrice(item);
+}
+
+void ShopItem_Chip::RefreshData_ETC(const STORE_ITEM_INAPP& item) {
+    if (item.Category_Index_ == 1) {
+        Label_ItemName_->setKey("WORD_GOLDEN_HAMMER");
+        setPicture("Icon_hamer_shop");
+    } else if (item.Category_Index_ == 2) {
+        Label_ItemName_->setKey("WORD_LOTTERY");
+        setPicture("Icon_Furtune_Lottery");
+    }
+    if (item.Category_Index_ >= 1 && item.Category_Index_ <= 10) setStrip(item.Category_Index_ - 1);
+    drawSaleAndPrice(item);
+}
+
+void ShopItem_Chip::drawSaleAndPrice(const STORE_ITEM_INAPP& item) {
+    const int64_t base = baseAmount(item, REWARD_TYPE::CHIP);
+    EventUnixTime_End_ = item.EventUnixTime_End;
+    Label_Event_->setKey("WORD_EVENT");
+    const bool sale = item.TimeSale_BonusRate_ != 0 &&
+                      shop_look::runs(item.EventUnixTime_Start, item.EventUnixTime_End, ConstFunctions::UnixTimeNow());
+    Event_->setActive(sale);
+    Label_EevntRewardValue_->node().setActive(sale);
+    if (sale) {
+        Label_Event_Info_->node().setActive(true);
+        Label_Event_Info_->setText("+ " + plainText(item.TimeSale_BonusRate_) + "%");
+        CheckTime_ = 0;
+        TimeUpdate();
+        const int64_t bonus = base * item.TimeSale_BonusRate_ / 100;
+        Label_EevntRewardValue_->setText(amountText(base));
+        Label_RewardValue_->setText(amountText(base + bonus));
+    } else {
+        Label_RewardValue_->setText(amountText(base));
+    }
+    Label_Cost_->setText(priceOf(item.ItemCost_));
+    shop_look::paintPrice(*Label_Cost_, item.ItemCost_);
+    IsFinishInit_ = true;
+}
+
+void ShopItem_Chip::OnBTN_Buy() {
+    if (refusesBeforeDrawn()) return;
+    playSound(SOUND_NUMBER::CLICK);
+    if (ShopInfoManager::Instance().GetItemData_InApp(static_cast<uint8_t>(ItemIndex_))) {
+        PopupManager::GetInst()->Show_ShopItemBuy(ItemIndex_, Label_ItemName_->shownText());
+    } else {
+        cantBuy();
+    }
+}
+
+// ---- the gem store
+
+void ShopItem_Gem::bind(ui::Layout view) {
+    ShopCell::bind(std::move(view));
+    LB_RemainBuyNum = view_.find<ui::Label>("Label_RemainBuyNum_");
+    SP_PriceType = view_.find<ui::Sprite>("Sprite_PriceType_");
+}
+
+void ShopItem_Gem::SetData(int ItemIndex, uint8_t Category) {
+    ItemIndex_ = ItemIndex;
+    Category_ = Category;
+    RefreshData();
+}
+
+void ShopItem_Gem::RefreshData() {
+    const GEMSTORE_ITEM* item = ShopInfoManager::Instance().GetItemData_GEMSTORE(static_cast<uint8_t>(ItemIndex_));
+    if (!item) return;
+    const int j = item->Category_Index_ == 0 ? 0 : std::min(item->Category_Index_ - 1, 8);
+    switch (static_cast<STORE_CATEGORY>(Category_)) {
+        case STORE_CATEGORY::PACKAGE:
+            Label_ItemName_->setKey(fmt::format("WORD_ITEM_CD_{}", j + 2));
+            setPicture(ConstFunctions::GetCardBackName(j));
+            break;
+        case STORE_CATEGORY::MONTH:
+            // Past the four classes, the cell keeps its own picture.
+            Label_ItemName_->setKey(fmt::format("WORD_STORE_ITEM{}", 16 + std::min(j, 4)));
+            if (j < static_cast<int>(kMemberships.size())) setPicture(kMemberships[j]);
+            break;
+        case STORE_CATEGORY::ETC: {
+            static constexpr std::array<std::pair<const char*, const char*>, 6> kTools{{
+                {"WORD_GOLDEN_HAMMER", "Icon_hamer_shop"},
+                {"WORD_LOTTERY", "Icon_Furtune_Lottery"},
+                {"ITEM_ETC_LUCKYBAG", "Icon_pocket"},
+                {"ITEM_ETC_CHANCEUTIL", "Icon_chance"},
+                {"ITEM_ETC_BANKUTIL", "Icon_bank"},
+                {"ITEM_ETC_SADARI", "Icon_Ladder_Circle"},
+            }};
+            if (j < static_cast<int>(kTools.size())) {
+                Label_ItemName_->setKey(kTools[j].first);
+                setPicture(kTools[j].second);
+            }
+            break;
+        }
+        case STORE_CATEGORY::CHANCE_ITEM:
+            Label_ItemName_->setKey("WORD_CHANCE_ITEM");
+            setPicture("Icon_chance");
+            break;
+        case STORE_CATEGORY::CHANGE_NICK:
+            Label_ItemName_->setKey("CHANGE_NICKNAME");
+            setPicture("Icon_nick_recircle");
+            break;
+        default:
+            Label_ItemName_->setText(fmt::format(
+                "C:{},I:{}", boost::describe::enum_to_string(static_cast<STORE_CATEGORY>(Category_), "?"), ItemIndex_));
+            setPicture("Icon_GoStop");
+            break;
+    }
+    Label_RewardValue_->setText("+" + countText(item->Reward_Info_[0].RewardValue_));
+    Label_Event_->setKey("WORD_EVENT");
+    Event_->setActive(false);
+    LB_RemainBuyNum->node().setActive(true);
+    LB_RemainBuyNum->setText(
+        fmt::format("{} : {}", tr("WORD_ATTEMPTS_LEFT"), int{item->CanBuyCount_} - int{item->BoughtCount_}));
+    SP_PriceType->node().setActive(true);
+    SP_PriceType->setSprite("rewards/Icon_Dia");
+    view_.hide("Sprite_Currency_");
+    Label_Cost_->setText(plainText(item->ItemCost_Value_));
+    shop_look::paintGem(*Label_Cost_);
+    setStrip(j);
+    IsFinishInit_ = true;
+}
+
+void ShopItem_Gem::OnBTN_Buy() {
+    if (refusesBeforeDrawn()) return;
+    playSound(SOUND_NUMBER::CLICK);
+    ShopInfoManager& shop = ShopInfoManager::Instance();
+    const GEMSTORE_ITEM* item = shop.GetItemData_GEMSTORE(static_cast<uint8_t>(ItemIndex_));
+    shop.SelectGemItem(item);
+    if (item) {
+        PopupManager::GetInst()->Show_ShopItemGemBuy_(ItemIndex_, Label_ItemName_->shownText());
+    } else {
+        cantBuy();
+    }
+}
+
+// ---- the Korean shop's ZelkPoint packs
+
+void KR_ShopItem_ZelkPoint_NEW::bind(ui::Layout view) {
+    CountdownCell::bind(std::move(view));
+    Label_unit_ = view_.find<ui::Label>("Label_unit_");
+    Parent_Time_ = view_.find("Parent_Time_");
+}
+
+void KR_ShopItem_ZelkPoint_NEW::SetData(int ItemIndex) {
+    ItemIndex_ = ItemIndex;
+    RefreshData();
+}
+
+int32_t KR_ShopItem_ZelkPoint_NEW::GetBonus_TimeEvent(const STORE_ITEM_INAPP& item) {
+    return shop_look::runs(item.EventUnixTime_Start, item.EventUnixTime_End, ConstFunctions::UnixTimeNow())
+               ? item.TimeSale_BonusRate_
+               : 0;
+}
+
+int32_t KR_ShopItem_ZelkPoint_NEW::GetBonus_ETC() {
+    return ShopInfoManager::Instance().GetRunningBonusRate();
+}
+
+void KR_ShopItem_ZelkPoint_NEW::RefreshData() {
+    const STORE_ITEM_INAPP* item = ShopInfoManager::Instance().GetItemData_InApp(static_cast<uint8_t>(ItemIndex_));
+    if (!item) return;
+    const int pack = item->Category_Index_ >= 1 && item->Category_Index_ <= 9 ? item->Category_Index_ : 10;
+    setPicture(fmt::format("150_Zelkpoint_{:02}", pack));
+    if (ItemIndex_ < 1 || ItemIndex_ > 20) return;
+
+    const int64_t base = baseAmount(*item, REWARD_TYPE::ZELKPOINT);
+    Bonus_TimeEvent = GetBonus_TimeEvent(*item);
+    Bonus_ETC = GetBonus_ETC();
+    Bonus_Total = Bonus_TimeEvent + Bonus_ETC;
+    int64_t received = base;
+    if (Bonus_Total < 1) {
+        Event_->setActive(false);
+        Label_EevntRewardValue_->node().setActive(false);
+    } else {
+        Event_->setActive(true);
+        Label_Event_->setKey("WORD_EVENT");
+        Label_Event_Info_->node().setActive(true);
+        Label_Event_Info_->setText("+ " + plainText(Bonus_Total) + "%");
+        Label_EevntRewardValue_->node().setActive(true);
+        Label_EevntRewardValue_->setText(plainText(base));
+        received = base + base * Bonus_Total / 100;
+        Parent_Time_->setActive(Bonus_TimeEvent >= 1);
+        if (Bonus_TimeEvent >= 1) {
+            EventUnixTime_End_ = item->EventUnixTime_End;
+            CheckTime_ = 0;
+            TimeUpdate();
+        }
+    }
+    Label_RewardValue_->setText(plainText(received));
+    view_.setSprite("Sprite_Currency_", "rewards/zelk_point");
+    Label_ItemName_->setText(fmt::format("{} ({})", tr("WORD_ZELKPOINT"), plainText(received)));
+    shop_look::paintZelkPoint(*Label_RewardValue_);
+    shop_look::paintZelkPoint(*Label_EevntRewardValue_);
+    if (shop_look::koreanLanguage()) {
+        Label_Cost_->setText(ConstFunctions::GetChipsString(item->ItemCost_));
+        Label_unit_->node().setActive(true);
+        Label_unit_->setKey("WORD_MONEY");
+    } else {
+        Label_Cost_->setText(shop_look::dollars(item->ItemCost_));
+        Label_unit_->node().setActive(false);
+    }
+    if (item->Category_Index_ >= 1 && item->Category_Index_ <= 10) setStrip(item->Category_Index_ - 1);
+    shop_look::paintPrice(*Label_Cost_, item->ItemCost_);
+    IsFinishInit_ = true;
+}
+
+void KR_ShopItem_ZelkPoint_NEW::OnBTN_Buy() {
+    if (refusesBeforeDrawn()) return;
+    playSound(SOUND_NUMBER::CLICK);
+    if (ShopInfoManager::Instance().GetItemData_InApp(static_cast<uint8_t>(ItemIndex_))) {
+        PopupManager::GetInst()->Show_ShopItemBuy(ItemIndex_, Label_ItemName_->shownText());
+    } else {
+        cantBuy();
+    }
+}
+
+// ---- the Korean shop's items for game money
+
+void KR_ShopItem_ETC::bind(ui::Layout view) {
+    ShopCell::bind(std::move(view));
+    SP_PriceType = view_.find<ui::Sprite>("Sprite_PriceType_");
+}
+
+void KR_ShopItem_ETC::SetData(int ItemIndex, uint8_t Category) {
+    ItemIndex_ = ItemIndex;
+    Category_ = Category;
+    RefreshData();
+}
+
+void KR_ShopItem_ETC::RefreshData() {
+    const STORE_ITEM_SHOP* item = ShopInfoManager::Instance().GetItemData_SHOP(static_cast<uint8_t>(ItemIndex_));
+    if (!item || ItemIndex_ < 1 || ItemIndex_ > 20) return;
+    const int p = item->Category_Index_ < 10 ? item->Category_Index_ - 1 : 8;
+    switch (static_cast<STORE_CATEGORY>(Category_)) {
+        case STORE_CATEGORY::PACKAGE:
+            // Position -1, of a card back numbered 0, keeps the cell's own look.
+            if (p >= 0) {
+                Label_ItemName_->setKey(fmt::format("WORD_ITEM_CD_{}", p + 2));
+                setPicture(ConstFunctions::GetCardBackName(p));
+            }
+            break;
+        case STORE_CATEGORY::ETC:
+            if (item->Category_Index_ == 2) {
+                Label_ItemName_->setKey("WORD_LOTTERY");
+                setPicture("Icon_Furtune_Lottery");
+            } else if (item->Category_Index_ == 1) {
+                Label_ItemName_->setKey("WORD_GOLDEN_HAMMER");
+                setPicture("Icon_hamer_shop");
+            }
+            break;
+        case STORE_CATEGORY::CHANCE_ITEM:
+            Label_ItemName_->setKey("WORD_CHANCE_ITEM");
+            setPicture("Icon_chance");
+            break;
+        case STORE_CATEGORY::CHANGE_NICK:
+            Label_ItemName_->setKey("CHANGE_NICKNAME");
+            setPicture("Icon_nick_recircle");
+            break;
+        default: break;
+    }
+    Label_RewardValue_->setText("+" + countText(item->Reward_Info_[0].RewardValue_));
+    Label_Event_->setKey("WORD_EVENT");
+    Event_->setActive(false);
+    // The price's own money: ZelkPoint, or chips for some.
+    const bool forChips = item->ItemCost_RewardType_ == toInt(REWARD_TYPE::CHIP);
+    SP_PriceType->node().setActive(true);
+    SP_PriceType->setSprite(forChips ? "rewards/Icon_Money" : "rewards/zelk_point");
+    view_.hide("Sprite_Currency_");
+    Label_Cost_->setText(plainText(item->ItemCost_Value_));
+    shop_look::paintZelkPoint(*Label_Cost_);
+    if (p >= 0) setStrip(p);
+    IsFinishInit_ = true;
+}
+
+void KR_ShopItem_ETC::OnBTN_Buy() {
+    if (refusesBeforeDrawn()) return;
+    playSound(SOUND_NUMBER::CLICK);
+    if (ShopInfoManager::Instance().GetItemData_SHOP(static_cast<uint8_t>(ItemIndex_))) {
+        PopupManager::GetInst()->Show_ShopItemZelkPointBuy_(ItemIndex_, Label_ItemName_->shownText());
+    } else {
+        cantBuy();
+    }
+}
+
+// ---- a reward of a buy dialog
+
+ShopItem_Info& ShopItem_Info::make(Node& parent) {
+    ui::Layout view = ui::Layout().instantiate("shop-info-line", parent);
+    ShopItem_Info& line = view.root().add<ShopItem_Info>();
+    line.view_ = view;
+    line.Label_Explanation_01_ = view.find<ui::Label>("Label_Explanation_01_");
+    line.Label_Explanation_02_ = view.find<ui::Label>("Label_Explanation_02_");
+    line.Label_Explanation_03_ = view.find<ui::Label>("Label_Explanation_03_");
+    line.Sprite_Item_ = view.find<ui::Sprite>("Sprite_Item_");
+    return line;
+}
+
+void ShopItem_Info::SetData(const STORE_REWARD_INFO& reward, int64_t B1, int64_t B2) {
+    Label_Explanation_02_->node().setActive(false);
+    Label_Explanation_03_->node().setActive(false);
+    Label_Explanation_01_->effects.gradientTop = Color::white();
+    Label_Explanation_01_->effects.gradientBottom = Color::white();
+    const int64_t V = reward.RewardValue_;
+    const auto line1 = [this](const std::string& text) { Label_Explanation_01_->setText(text); };
+    const auto line2 = [this](const std::string& text) {
+        Label_Explanation_02_->node().setActive(true);
+        Label_Explanation_02_->setText(text);
+    };
+    const auto line3 = [this](const std::string& text) {
+        Label_Explanation_03_->node().setActive(true);
+        Label_Explanation_03_->setText(text);
+    };
+    const auto icon = [this](const std::string& name) { Sprite_Item_->setSprite(shop_look::sprite(name)); };
+    const auto unitOf = [](uint8_t type, bool daily) -> std::string {
+        switch (type) {
+            case 1: return tr("WORD_CHIP_2");
+            case 2: return tr("WORD_GEM");
+            case 4: return tr("WORD_CARD_BACK");
+            case 5: return tr("WORD_COUPON");
+            case 11: return daily ? std::string() : tr("WORD_ZELKPOINT");
+            case 12: return daily ? std::string() : tr("WORD_TOKEN");
+            case 20: return tr("WORD_CHANCE_ITEM");
+            default: return {};
+        }
+    };
+    node().setActive(true);
+    Sprite_Item_->node().setActive(true);
+    Label_Explanation_01_->node().setActive(true);
+
+    switch (static_cast<REWARD_TYPE>(reward.RewardType_)) {
+        case REWARD_TYPE::CHIP: {
+            const std::string W = tr("WORD_CHIP_2");
+            if (B1 <= 0 && B2 <= 0) {
+                line1(fmt::format("[ffa800]{}( {}{} )", W, amountText(V), W));
+            } else if (B1 <= 0) {
+                line1(fmt::format("[ffa800]{}( {}+{} {} )", W, amountText(V), amountText(B2), W));
+            } else if (B2 <= 0) {
+                line1(fmt::format("[ffa800]{}( {}+{} {} )", W, amountText(V - B1), amountText(B1), W));
+            } else {
+                line1(
+                    fmt::format("[ffa800]{}( {}+{}+{} {} )", W, amountText(V - B1), amountText(B1), amountText(B2), W));
+            }
+            line2(tr("SHOPITEM_INFO_CHIP_EXPLAIN", amountText(V + B2)));
+            icon("Icon_Money");
+            break;
+        }
+        case REWARD_TYPE::GEM:
+            line1(fmt::format("[fd44ff]{}( {} )", tr("WORD_GEM"), amountText(V)));
+            icon("Icon_Dia");
+            break;
+        case REWARD_TYPE::REAL:
+            Label_Explanation_01_->node().setActive(false);
+            icon("Untitled-4");
+            break;
+        case REWARD_TYPE::CARD:
+            line1(fmt::format("[b9b9b9]{}( {}{} ) {}", tr("WORD_CARD_BACK"), plainText(V), tr("WORD_DAY"),
+                              tr("WORD_LICENSE")));
+            line2(fmt::format("{} {}", cardBackName(reward.SubInfo_ + 1),
+                              tr("SHOPITEM_INFO_CARD_EXPLAIN", plainText(V))));
+            icon(ConstFunctions::GetCardBackName(reward.SubInfo_ == 0 ? 0 : reward.SubInfo_ - 1));
+            break;
+        case REWARD_TYPE::COUPON_1:
+            line1(fmt::format("[b9b9b9]{}( {} )", tr("WORD_COUPON"), countText(V)));
+            icon("icon_coupon");
+            break;
+        case REWARD_TYPE::VAULT_PERIOD:
+            line1(fmt::format("[00a78d]{}( {} {} ) {}", tr("WORD_BANK"), plainText(V), tr("WORD_DAY"),
+                              tr("WORD_LICENSE")));
+            line2(tr("EXPLAIN_VAULT", countText(BankManager::Instance().UseAmount_)));
+            icon("Icon_bank");
+            break;
+        case REWARD_TYPE::MEMBERSHIP:
+            if (reward.SubInfo_ == 0 || reward.SubInfo_ > kMemberships.size()) {
+                Sprite_Item_->node().setActive(false);
+                break;
+            }
+            line1(fmt::format("[b9b9b9]{}( {} {} )", tr(fmt::format("WORD_STORE_ITEM{}", 15 + reward.SubInfo_)),
+                              plainText(V), tr("WORD_DAY")));
+            icon(kMemberships[reward.SubInfo_ - 1]);
+            break;
+        case REWARD_TYPE::EMOTICON:
+            line1(fmt::format("[b9b9b9]{}( {} {} )", tr("WORD_EMOTICON"), plainText(V), tr("WORD_DAY")));
+            icon("Icon_Imoticon");
+            break;
+        case REWARD_TYPE::SPECIAL_MISSION:
+            line1(fmt::format("[ff7800]{}( {}{} )", tr("WORD_SPECIAL_MISSION"), amountText(V),
+                              unitOf(reward.SubRewardType_, false)));
+            line2(StringManager::Instance().GetStringData_SpecialMission(reward.SubInfo_));
+            icon("Icon_SPECIALmission");
+            break;
+        case REWARD_TYPE::SPECIAL_MISSION_DAILY:
+            line1(fmt::format("[ff7800]{}( {}{} )", tr("WORD_SPECIAL_MISSION_DAILY"), amountText(V),
+                              unitOf(reward.SubRewardType_, true)));
+            line2(tr("MEMBERSHIP_DAILY_SPECIAL_MISSION"));
+            icon("Icon_SPECIALmission");
+            break;
+        case REWARD_TYPE::ZELKPOINT:
+            Label_Explanation_01_->effects.gradientTop = ConstFunctions::GetColorFromRGB(194, 194, 194);
+            Label_Explanation_01_->effects.gradientBottom = ConstFunctions::GetColorFromRGB(70, 70, 70);
+            if (B1 <= 0) {
+                line1(fmt::format("[ffffff]{}( {} )", tr("WORD_ZELKPOINT"), plainText(V)));
+            } else {
+                line1(fmt::format("[ffffff]{}( {}+{} )", tr("WORD_ZELKPOINT"), plainText(V), plainText(B1)));
+            }
+            line3(tr("ZELKPOINT_EXPLAIN_2"));
+            icon("zelk_point");
+            break;
+        case REWARD_TYPE::CHIP_2:
+            line1(fmt::format("[ff7800]{}( {} )", tr("WORD_TOKEN"), amountText(V)));
+            icon("Icon_Token");
+            break;
+        case REWARD_TYPE::CHIP_DAILY:
+            line1(fmt::format("[ffa800]{} {} {}( {} {} )", tr("WORD_DAILY_GIFT"), int{reward.SubInfo_}, tr("WORD_DAY"),
+                              amountText(V), tr("WORD_CHIP_2")));
+            line2(tr("SHOPITEM_INFO_CHIP_DAILY_EXPLAIN", int{reward.SubInfo_}, amountText(V)));
+            icon("Icon_Money");
+            break;
+        case REWARD_TYPE::CHIP2_DAILY:
+            line1(fmt::format("[ff7800]{} {} {}( {} {} )", tr("WORD_DAILY_GIFT"), int{reward.SubInfo_}, tr("WORD_DAY"),
+                              amountText(V), tr("WORD_TOKEN")));
+            icon("Icon_Token");
+            break;
+        case REWARD_TYPE::GEM_DAILY:
+            line1(fmt::format("[fd44ff]{} {} {}( {} {} )", tr("WORD_DAILY_GIFT"), int{reward.SubInfo_}, tr("WORD_DAY"),
+                              amountText(V), tr("WORD_GEM")));
+            icon("Icon_Dia");
+            break;
+        case REWARD_TYPE::NAME_CHANGE:
+            line1(fmt::format("[ff7800]{}( {} )", tr("CHANGE_NICKNAME"), countText(V)));
+            icon("Icon_nick_recircle");
+            break;
+        case REWARD_TYPE::RANDOM_POCKET:
+            line1(fmt::format("[ff7800]{}( {} )", tr("ITEM_ETC_LUCKYBAG"), countText(V)));
+            line2(tr("ITEM_ETC_INFO_LUCKYBAG"));
+            icon("Icon_pocket");
+            break;
+        case REWARD_TYPE::CHANCE_ITEM:
+            line1(fmt::format("[ff7800]{}( {} )", tr("WORD_CHANCE_ITEM"), amountText(V)));
+            line3(tr("CHANCE_ITEM_EXPLAIN"));
+            icon("Icon_chance");
+            break;
+        case REWARD_TYPE::LADDER_COUNT:
+            line1(fmt::format("[ff7800]{}( {} )", tr("ITEM_ETC_SADARI"), countText(V)));
+            line2(tr("ITEM_ETC_INFO_SADARI"));
+            icon("Icon_Ladder_Circle");
+            break;
+        case REWARD_TYPE::THANKS_COUPON_USE_COUNT:
+            line1(fmt::format("[ff7800]{}( {} )", tr("WORD_THANKS_COUPON_USABLE_COUNT"), countText(V)));
+            icon("Icon_Coupon_Book");
+            break;
+        case REWARD_TYPE::GOLDHAMMER:
+            line1(fmt::format("[fac800]{}[f8d9ff]( {} )", tr("WORD_GOLDEN_HAMMER"), countText(V)));
+            line2(tr("SHOPITEM_GOLDEN_HAMMER_EXPLAIN"));
+            icon("Icon_hamer_shop");
+            break;
+        case REWARD_TYPE::LOTTERY:
+            line1(fmt::format("[fac800]{}[f8d9ff]( {} )", tr("WORD_LOTTERY"), countText(V)));
+            line2(tr("WORD_LOTTERY"));
+            icon("Icon_Furtune_Lottery");
+            break;
+        case REWARD_TYPE::COMMISSION_DISCOUNT: {
+            // The rates are read only when they have come, and only by a step that they have.
+            const auto& discount = UserInfoManager::Instance().SC_RST_COMMISSION_DISCOUNT_INFO_;
+            if (!discount || discount->IsUse_ != 1 || reward.SubInfo_ >= discount->Discount_Rate_.size()) {
+                node().setActive(false);
+                break;
+            }
+            const int32_t r = discount->Discount_Rate_[reward.SubInfo_];
+            const double rate = r / static_cast<double>(kDiscountSteps);
+            const std::string text = r % 10 != 0    ? fmt::format("{:.2f}", rate)
+                                     : r % 100 != 0 ? fmt::format("{:.1f}", rate)
+                                                    : fmt::format("{:.0f}", rate);
+            line1(fmt::format("[70D7FF]{}( {}% )", tr("COMMISION_DISCOUNT"), text));
+            line3(tr("COMMISION_DISCOUNT_EXPLAIN", text));
+            icon("Icon_CommitionDown");
+            break;
+        }
+        default: node().setActive(false); break;
+    }
+}
+
+}  // namespace zelk

@@ -1,0 +1,160 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/component.h"
+#include "ui/layout.h"
+
+namespace zelk {
+
+struct STORE_ITEM_INAPP;
+struct STORE_REWARD_INFO;
+
+namespace ui {
+class Label;
+class Sprite;
+}  // namespace ui
+
+// What every cell of the shop has: its drawing from the catalogue by item number, and a buy button that refuses
+// until the cell has been drawn. A cell is a node of the "shop-cell" template, or of one of its kind.
+class ShopCell : public Component {
+public:
+    // A new cell under the parent, made from the template and carrying a T.
+    template <class T>
+    static T& make(Node& parent, std::string_view templateName = "shop-cell") {
+        ui::Layout view = ui::Layout().instantiate(templateName, parent);
+        T& cell = view.root().add<T>();
+        static_cast<ShopCell&>(cell).bind(std::move(view));
+        return cell;
+    }
+
+    // As the picture of a dialog: nothing of it answers a touch.
+    void makeUntouchable();
+
+    bool IsFinishInit_ = false;
+    int32_t ItemIndex_ = 0;
+
+protected:
+    virtual void bind(ui::Layout view);
+    virtual void OnBTN_Buy() = 0;
+
+    // Refuses, without a sound, before the first drawing.
+    bool refusesBeforeDrawn() const;
+    void setPicture(const std::string& name);
+    void setStrip(int position);
+
+    ui::Layout view_;
+    Ref<ui::Sprite> Sprite_label_;
+    Ref<ui::Sprite> Sprite_Item_;
+    Ref<ui::Label> Label_ItemName_;
+    Ref<ui::Label> Label_RewardValue_;
+    Ref<ui::Label> Label_Cost_;
+    Ref<ui::Label> Label_Event_;
+    Ref<ui::Label> Label_Event_Info_;
+    Ref<ui::Label> Label_EevntRewardValue_;
+    Ref<ui::Label> Label_Time_;
+    Ref<Node> Event_;
+};
+
+// A cell with a time sale's countdown, which changes once a second.
+class CountdownCell : public ShopCell {
+protected:
+    void update() override;
+    // Where the countdown lies; hidden, nothing is counted.
+    virtual Node& countdownHolder() const { return *Event_; }
+    // Runs once at once and then once a second.
+    void TimeUpdate();
+
+    uint32_t EventUnixTime_End_ = 0;
+    float CheckTime_ = 0;
+};
+
+// A product of a store, in the world shop's package page: chips, or one of the two paid tools.
+class ShopItem_Chip : public CountdownCell {
+public:
+    void SetData(int ItemIndex);
+    void RefreshData();
+    void RefreshData(const STORE_ITEM_INAPP& item);
+    void RefreshData_ETC(const STORE_ITEM_INAPP& item);
+
+protected:
+    void OnBTN_Buy() override;
+
+private:
+    void drawSaleAndPrice(const STORE_ITEM_INAPP& item);
+};
+
+// An item of the gem store, with the purchases left.
+class ShopItem_Gem : public ShopCell {
+public:
+    void SetData(int ItemIndex, uint8_t Category);
+    void RefreshData();
+
+    uint8_t Category_ = 0;
+
+protected:
+    void bind(ui::Layout view) override;
+    void OnBTN_Buy() override;
+
+private:
+    Ref<ui::Label> LB_RemainBuyNum;
+    Ref<ui::Sprite> SP_PriceType;
+};
+
+// A pack of ZelkPoint in the Korean shop, with every running bonus added to what it gives.
+class KR_ShopItem_ZelkPoint_NEW : public CountdownCell {
+public:
+    void SetData(int ItemIndex);
+    void RefreshData();
+
+    static int32_t GetBonus_TimeEvent(const STORE_ITEM_INAPP& item);
+    static int32_t GetBonus_ETC();
+
+    int32_t Bonus_TimeEvent = 0;
+    int32_t Bonus_ETC = 0;
+    int32_t Bonus_Total = 0;
+
+protected:
+    void bind(ui::Layout view) override;
+    void OnBTN_Buy() override;
+    Node& countdownHolder() const override { return *Parent_Time_; }
+
+private:
+    Ref<ui::Label> Label_unit_;
+    Ref<Node> Parent_Time_;
+};
+
+// An item that ZelkPoint or chips buy in the Korean shop: card backs, tools, chance items, a new nickname.
+class KR_ShopItem_ETC : public ShopCell {
+public:
+    void SetData(int ItemIndex, uint8_t Category);
+    void RefreshData();
+
+    uint8_t Category_ = 0;
+
+protected:
+    void bind(ui::Layout view) override;
+    void OnBTN_Buy() override;
+
+private:
+    Ref<ui::Sprite> SP_PriceType;
+};
+
+// One reward of a buy dialog's list: an icon and up to three lines.
+class ShopItem_Info : public Component {
+public:
+    static ShopItem_Info& make(Node& parent);
+
+    // BonusValue is already in the reward's value; BonusValue_2 comes on top.
+    void SetData(const STORE_REWARD_INFO& reward, int64_t BonusValue, int64_t BonusValue_2);
+
+private:
+    ui::Layout view_;
+    Ref<ui::Label> Label_Explanation_01_;
+    Ref<ui::Label> Label_Explanation_02_;
+    Ref<ui::Label> Label_Explanation_03_;
+    Ref<ui::Sprite> Sprite_Item_;
+};
+
+}  // namespace zelk

@@ -1,0 +1,373 @@
+#include "shop/view/shop_item_buy.h"
+
+#include "foundation/const_functions.h"
+#include "foundation/const_values.h"
+#include "foundation/enums/membership_type.h"
+#include "foundation/enums/open_market_type.h"
+#include "foundation/enums/reward_type.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/services/qv_log_manager.h"
+#include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/unbuilt.h"
+#include "foundation/user_info_manager.h"
+#include "lobby/top_bar/user_info.h"
+#include "login/auth/panel_auth.h"
+#include "shop/chance_item_manager_etc.h"
+#include "shop/panel_shop_korean.h"
+#include "shop/shop_info_manager.h"
+#include "shop/view/shop_cells.h"
+#include "shop/view/shop_look.h"
+#include "ui/label.h"
+#include "ui/layout.h"
+#include "ui/scroll_view.h"
+#include "ui/sprite.h"
+
+namespace zelk {
+namespace {
+
+constexpr double kSettleSeconds = 0.1;
+constexpr int kVerificationDays = 365;
+constexpr float kPictureScale = 0.86f;
+
+bool is(uint8_t category, STORE_CATEGORY which) {
+    return category == toInt(which);
+}
+
+bool isMember() {
+    return UserInfoManager::Instance().MemberShip_ != MEMBERSHIP_TYPE::NONE;
+}
+
+// The first reward of that kind, 0 without one.
+int64_t rewardOf(const StoreRewards& rewards, REWARD_TYPE type) {
+    for (const STORE_REWARD_INFO& reward : rewards) {
+        if (reward.RewardType_ == toInt(type)) return reward.RewardValue_;
+    }
+    return 0;
+}
+
+bool saleRuns(const STORE_ITEM_INAPP& item) {
+    return item.TimeSale_BonusRate_ != 0 &&
+           shop_look::runs(item.EventUnixTime_Start, item.EventUnixTime_End, ConstFunctions::UnixTimeNow());
+}
+
+int64_t balanceIn(uint8_t money, REWARD_TYPE otherwise) {
+    const auto& user = UserInfoManager::Instance();
+    switch (static_cast<REWARD_TYPE>(money)) {
+        case REWARD_TYPE::CHIP: return user.Chip_;
+        case REWARD_TYPE::CHIP_2: return user.Chip2_;
+        case REWARD_TYPE::ZELKPOINT: return user.ZelkPoint_;
+        case REWARD_TYPE::GEM: return user.Gem_;
+        default: return otherwise == REWARD_TYPE::GEM ? user.Gem_ : user.ZelkPoint_;
+    }
+}
+
+std::string shortOf(std::string_view message, int64_t need, int64_t have) {
+    return fmt::format("{} \n({} : {} / {} : {} )", message, tr("WORD_NEED"), shop_look::plainText(need),
+                       tr("WORD_HAVE"), shop_look::plainText(have));
+}
+
+}  // namespace
+
+// ---- what the three details share
+
+void ShopItemDetail::bind(const ui::Layout& view) {
+    Panel_Item_node_ = view.find("Panel_Item_");
+    Grid_List_ = view.find("Grid_List_");
+    scroll_ = view.find<ui::ScrollView>("Scroll");
+    Label_ZelkPoint_Text_ = view.find<ui::Label>("Label_ZelkPoint_Text_");
+    Label_ZelkPoint_ = view.find<ui::Label>("Label_ZelkPoint_");
+    Label_DESC_ = view.find<ui::Label>("Label_DESC_");
+    view.onClick("BTN_Buy", this, &ShopItemDetail::OnBTN_Buy);
+    view.onClick("BTN_Cancel", this, &ShopItemDetail::OnBTN_Cancel);
+    view.hide("Button_TimeHelp_");
+}
+
+void ShopItemDetail::Hide() {
+    Window::Hide();
+}
+
+void ShopItemDetail::OnBTN_Buy() {
+    playSound(SOUND_NUMBER::CLICK);
+    PopupManager::GetInst()->Panel_Buy_Show([this] { Buy(); }, buy_item_name_);
+}
+
+void ShopItemDetail::OnBTN_Cancel() {
+    playSound(SOUND_NUMBER::CLICK);
+    Hide();
+}
+
+void ShopItemDetail::say(const std::string& text) {
+    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, text);
+}
+
+void ShopItemDetail::setDescription(const std::string& text) {
+    view().show("Bg_Label_DESC_", !text.empty());
+    Label_DESC_->setText(text);
+}
+
+void ShopItemDetail::showBalance(std::string_view captionKey, int64_t balance, bool gems) {
+    view().show("Balance_");
+    Label_ZelkPoint_Text_->setKey(captionKey);
+    Label_ZelkPoint_->setText(shop_look::plainText(balance));
+    if (gems) {
+        shop_look::paintGem(*Label_ZelkPoint_);
+    } else {
+        shop_look::paintZelkPoint(*Label_ZelkPoint_);
+    }
+    view().setSprite("Sprite_Balance_", gems ? "rewards/Icon_Dia" : "rewards/zelk_point");
+}
+
+void ShopItemDetail::hideBalance() {
+    view().hide("Balance_");
+}
+
+void ShopItemDetail::fill(const StoreRewards& rewards, uint8_t category, int64_t BonusValue, int64_t BonusValue_2) {
+    Window::open();
+    view().setText("Label_Title", buy_item_name_);
+    view().find<ui::Label>("Label_Explanation_")->setKey("SHOP_PACKAGE_EXPLAIN");
+    Grid_List_->destroyChildren();
+    Panel_Item_().destroyChildren();
+    startRoutine(EM_Refresh(rewards, category, BonusValue, BonusValue_2));
+}
+
+Routine ShopItemDetail::EM_Refresh(StoreRewards rewards, uint8_t category, int64_t BonusValue, int64_t BonusValue_2) {
+    co_await nextFrame();
+    for (const STORE_REWARD_INFO& reward : rewards) {
+        if (reward.RewardType_ == toInt(REWARD_TYPE::NONE) || reward.RewardType_ == toInt(REWARD_TYPE::MEMBERSHIP) ||
+            reward.IsShow_ == 0) {
+            continue;
+        }
+        ShopItem_Info::make(*Grid_List_).SetData(reward, BonusValue, BonusValue_2);
+    }
+    co_await seconds(kSettleSeconds);
+    scroll_->resetPosition();
+    view().find<ui::Label>("Label_Explanation1_")->setKey("CONFIRM_THIS");
+    view()
+        .find<ui::Label>("Label_Explanation2_")
+        ->setKey(is(category, STORE_CATEGORY::ACCESORY) ? "EXPLAIN_STORE_1" : "CANT_CANCEL");
+    view().find<ui::Label>("BTN_Buy")->setKey("WORD_BUY");
+    view().find<ui::Label>("BTN_Cancel")->setKey("WORD_CANCEL");
+    view().hide("Button_TimeHelp_");
+    putPicture(category);
+}
+
+template <class Cell>
+Cell& picture(Node& holder) {
+    Cell& cell = ShopCell::make<Cell>(holder);
+    cell.makeUntouchable();
+    cell.node().setScale(kPictureScale);
+    return cell;
+}
+
+// ---- a product of a store
+
+void ShopItemBuy::SetData(int ItemIndex, std::string buy_item_name) {
+    buy_item_name_ = std::move(buy_item_name);
+    ItemIndex_ = ItemIndex;
+    const ShopInfoManager& shop = ShopInfoManager::Instance();
+    const STORE_ITEM_INAPP* item = shop.GetItemData_InApp(static_cast<uint8_t>(ItemIndex));
+    const STORE_ITEM_INAPP* measure = shop.GetItemData_InApp(1);
+    if (!item) return;
+
+    BonusValue_ = 0;
+    BonusValue_2_ = 0;
+    const bool sale = saleRuns(*item);
+    if (ConstValues::IsKoreanEdition()) {
+        if (sale) BonusValue_ = rewardOf(item->Reward_Info_, REWARD_TYPE::ZELKPOINT) * item->TimeSale_BonusRate_ / 100;
+    } else {
+        const int64_t chips = rewardOf(item->Reward_Info_, REWARD_TYPE::CHIP);
+        // What it gives beyond so many of the first item; without a first item that has a price, nothing.
+        if (measure && measure->ItemCost_ > 0) {
+            const int64_t times = item->ItemCost_ / measure->ItemCost_;
+            BonusValue_ = chips - rewardOf(measure->Reward_Info_, REWARD_TYPE::CHIP) * times;
+        }
+        if (sale) BonusValue_2_ = chips * item->TimeSale_BonusRate_ / 100;
+    }
+    setDescription(Panel_Shop_Korean::IsZelkpointStoreDESC && item->Category_Index_ >= 1
+                       ? tr(fmt::format("ZELKPOINT_DESC_{}", item->Category_Index_ - 1))
+                       : std::string());
+    fill(item->Reward_Info_, item->Category_, BonusValue_, BonusValue_2_);
+    if (ConstValues::IsKoreanEdition()) {
+        showBalance("WORD_ZELKPOINT", UserInfoManager::Instance().ZelkPoint_, false);
+    } else {
+        hideBalance();
+    }
+}
+
+void ShopItemBuy::putPicture(uint8_t category) {
+    const bool korean = ConstValues::IsKoreanEdition();
+    if (is(category, STORE_CATEGORY::MONTH)) {
+        Unbuilt("membership", Toast::Never);
+    } else if (is(category, STORE_CATEGORY::PACKAGE)) {
+        picture<KR_ShopItem_ZelkPoint_NEW>(Panel_Item_()).SetData(ItemIndex_);
+    } else if (is(category, STORE_CATEGORY::ETC) && !korean) {
+        picture<ShopItem_Chip>(Panel_Item_()).SetData(ItemIndex_);
+    } else if (is(category, STORE_CATEGORY::CHANCE_ITEM) && korean && ChanceItemManager_ETC::Instance().IsUse()) {
+        picture<KR_ShopItem_ETC>(Panel_Item_()).SetData(ItemIndex_, category);
+    } else if (is(category, STORE_CATEGORY::CHANGE_NICK) && korean) {
+        picture<KR_ShopItem_ETC>(Panel_Item_()).SetData(ItemIndex_, category);
+    }
+}
+
+void ShopItemBuy::Buy() {
+    const STORE_ITEM_INAPP* item = ShopInfoManager::Instance().GetItemData_InApp(static_cast<uint8_t>(ItemIndex_));
+    if (!item) {
+        say(tr("CANT_BUY"));
+        Hide();
+        return;
+    }
+    if (is(item->Category_, STORE_CATEGORY::MONTH) && isMember()) {
+        say(tr("MEMBERSHIP_ALREADY_HAVE"));
+        return;
+    }
+    if (ConstValues::IsKoreanEdition() && !ConstFunctions::IsAuthOK(kVerificationDays)) {
+        PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::OK_CANCEL, tr("WORD_GAME_MANAGEMENT"),
+                                              [this] { ShowAuth(); });
+        return;
+    }
+    QvLogManager::GetInst()->Web_Log(fmt::format("==== Buy - pSTORE_ITEM_INAPP.ItemIndex_ : {}", ItemIndex_));
+    // The purchase itself begins with the store's start request, and the store's own dialog.
+    Unbuilt("store purchases");
+    Hide();
+}
+
+void ShopItemBuy::ShowAuth() {
+    sharedWindow<Panel_Auth>().Show(true);
+}
+
+// ---- an item for game money
+
+void ShopItemZelkPointBuy::SetData(int ItemIndex, std::string buy_item_name) {
+    buy_item_name_ = std::move(buy_item_name);
+    ItemIndex_ = ItemIndex;
+    const STORE_ITEM_SHOP* item = ShopInfoManager::Instance().GetItemData_SHOP(static_cast<uint8_t>(ItemIndex));
+    if (!item) return;
+    setDescription({});
+    fill(item->Reward_Info_, item->Category_);
+    const bool forChips = item->ItemCost_RewardType_ == toInt(REWARD_TYPE::CHIP);
+    if (forChips) {
+        showBalance("WORD_CHIP_2", UserInfoManager::Instance().Chip_, false);
+        view().setSprite("Sprite_Balance_", "rewards/Icon_Money");
+    } else {
+        showBalance("WORD_ZELKPOINT", UserInfoManager::Instance().ZelkPoint_, false);
+    }
+}
+
+void ShopItemZelkPointBuy::putPicture(uint8_t category) {
+    const bool chanceItems = ChanceItemManager_ETC::Instance().IsUse();
+    if (is(category, STORE_CATEGORY::MONTH)) {
+        Unbuilt("membership", Toast::Never);
+    } else if (is(category, STORE_CATEGORY::PACKAGE) || is(category, STORE_CATEGORY::ETC) ||
+               is(category, STORE_CATEGORY::CHANGE_NICK) ||
+               (is(category, STORE_CATEGORY::CHANCE_ITEM) && chanceItems)) {
+        picture<KR_ShopItem_ETC>(Panel_Item_()).SetData(ItemIndex_, category);
+    }
+}
+
+void ShopItemZelkPointBuy::Buy() {
+    const STORE_ITEM_SHOP* item = ShopInfoManager::Instance().GetItemData_SHOP(static_cast<uint8_t>(ItemIndex_));
+    if (!item) {
+        say(tr("CANT_BUY"));
+        Hide();
+        return;
+    }
+    if (is(item->Category_, STORE_CATEGORY::MONTH) && isMember()) {
+        say(tr("MEMBERSHIP_ALREADY_HAVE"));
+        return;
+    }
+    const int64_t balance = balanceIn(item->ItemCost_RewardType_, REWARD_TYPE::ZELKPOINT);
+    if (balance < item->ItemCost_Value_) {
+        say(shortOf(tr("NOT_ENOUGH_ZELKPOINT"), item->ItemCost_Value_, balance));
+        return;
+    }
+    PopupManager::GetInst()->OnOffWaitCircle(true);
+    SendFunctions::SHOP_Req_BuyShop(item->ItemIndex_);
+    Hide();
+}
+
+// ---- an item of the gem store
+
+void ShopItemGemBuy::SetData(int ItemIndex, std::string buy_item_name) {
+    buy_item_name_ = std::move(buy_item_name);
+    ItemIndex_ = ItemIndex;
+    const GEMSTORE_ITEM* item = ShopInfoManager::Instance().GetItemData_GEMSTORE(static_cast<uint8_t>(ItemIndex));
+    if (!item) return;
+    setDescription({});
+    fill(item->Reward_Info_, item->Category_);
+    showBalance("WORD_GEM", UserInfoManager::Instance().Gem_, true);
+}
+
+void ShopItemGemBuy::putPicture(uint8_t category) {
+    const bool shown = is(category, STORE_CATEGORY::PACKAGE) || is(category, STORE_CATEGORY::MONTH) ||
+                       is(category, STORE_CATEGORY::ETC) || is(category, STORE_CATEGORY::CHANGE_NICK) ||
+                       (is(category, STORE_CATEGORY::CHANCE_ITEM) && ChanceItemManager_ETC::Instance().IsUse());
+    picture<ShopItem_Gem>(Panel_Item_()).SetData(ItemIndex_, shown ? category : 0);
+}
+
+void ShopItemGemBuy::Buy() {
+    const GEMSTORE_ITEM* item = ShopInfoManager::Instance().GetItemData_GEMSTORE(static_cast<uint8_t>(ItemIndex_));
+    if (!item) {
+        say(tr("CANT_BUY"));
+        Hide();
+        return;
+    }
+    if (is(item->Category_, STORE_CATEGORY::MONTH) && isMember()) {
+        say(tr("MEMBERSHIP_ALREADY_HAVE"));
+        return;
+    }
+    if (item->CanBuyCount_ == item->BoughtCount_) {
+        say(tr("NO_NUMBER_AVAILABLE_FOR_PURCHASE"));
+        return;
+    }
+    const int64_t balance = balanceIn(item->ItemCost_RewardType_, REWARD_TYPE::GEM);
+    if (balance < item->ItemCost_Value_) {
+        say(shortOf(tr("NOT_ENOUGH_SOMETHING", tr("WORD_GEM")), item->ItemCost_Value_, balance));
+        return;
+    }
+    PopupManager::GetInst()->OnOffWaitCircle(true);
+    SendFunctions::SHOP_Req_BuyGemShop(item->ItemIndex_);
+    Hide();
+}
+
+// ---- the last question
+
+void Panel_Buy::bind(const ui::Layout& view) {
+    view.onClick("BTN_Buy", this, &Panel_Buy::OnBTN_Buy);
+    view.onClick("BTN_Cancel", this, &Panel_Buy::OnBTN_Cancel);
+    view.onClick("BTN_Buy2", this, &Panel_Buy::OnBTN_Buy);
+    view.onClick("BTN_Cancel2", this, &Panel_Buy::OnBTN_Cancel);
+    view.onClick("BTN_Buy_StampCoupon", this, &Panel_Buy::OnBTN_Buy_StampCoupon);
+}
+
+void Panel_Buy::Show(PopupCallBack callback_ok, std::string item_name) {
+    // The player's bonus coupons are asked for here, to be offered before the payment.
+    Unbuilt("bonus coupons", Toast::Never);
+    callback_ok_ = std::move(callback_ok);
+    view().setText("Label_ItemName_", item_name);
+    view().find<ui::Label>("Label_Explanation_0")->setKey("ITEM_BUY_EXPLAIN_1");
+    view().find<ui::Label>("Label_Explanation_1")->setKey("ITEM_BUY_EXPLAIN_2");
+    // Paying with a stamp coupon is offered on the ZelkPoint tab once the stamp card has come.
+    view().show("Parent_Button_Buy_ETC");
+    view().hide("Parent_Button_Buy_Stamp");
+    open();
+}
+
+void Panel_Buy::OnBTN_Buy() {
+    playSound(SOUND_NUMBER::CLICK);
+    PopupCallBack action = std::move(callback_ok_);
+    Hide();
+    if (action) action();
+}
+
+void Panel_Buy::OnBTN_Cancel() {
+    playSound(SOUND_NUMBER::CLICK);
+    Hide();
+}
+
+void Panel_Buy::OnBTN_Buy_StampCoupon() {
+    playSound(SOUND_NUMBER::CLICK);
+    Unbuilt("stamps");
+}
+
+}  // namespace zelk

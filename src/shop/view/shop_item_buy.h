@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/routine.h"
+#include "foundation/popup/popup_data.h"
+#include "foundation/window.h"
+#include "shop/protocol/catalogue_records.h"
+
+namespace zelk {
+
+namespace ui {
+class Label;
+class ScrollView;
+}  // namespace ui
+
+// The details of an item before it is bought: its picture, its rewards and the balance that pays. Its buy button asks
+// the last question, whose yes runs Buy. Each shop window's dialogs open over whichever window is open.
+class ShopItemDetail : public Window {
+public:
+    void Hide() override;
+    void OnBTN_Buy();
+    void OnBTN_Cancel();
+    virtual void Buy() = 0;
+
+    std::string buy_item_name_;
+    int32_t ItemIndex_ = 0;
+
+protected:
+    ShopItemDetail() : Window("shop/shop_item_buy") {}
+
+    void bind(const ui::Layout& view) override;
+    // Opens, empties the lists, and fills them at the end of the frame.
+    void fill(const StoreRewards& rewards, uint8_t category, int64_t BonusValue = 0, int64_t BonusValue_2 = 0);
+    // The picture of the item, which nothing of answers a touch.
+    virtual void putPicture(uint8_t category) = 0;
+    void showBalance(std::string_view captionKey, int64_t balance, bool gems);
+    void hideBalance();
+    void setDescription(const std::string& text);
+    // A message box with OK only.
+    static void say(const std::string& text);
+
+    Node& Panel_Item_() const { return *Panel_Item_node_; }
+
+private:
+    Routine EM_Refresh(StoreRewards rewards, uint8_t category, int64_t BonusValue, int64_t BonusValue_2);
+
+    Ref<Node> Panel_Item_node_;
+    Ref<Node> Grid_List_;
+    Ref<ui::ScrollView> scroll_;
+    Ref<ui::Label> Label_ZelkPoint_Text_;
+    Ref<ui::Label> Label_ZelkPoint_;
+    Ref<ui::Label> Label_DESC_;
+};
+
+// A product of a store.
+class ShopItemBuy : public ShopItemDetail {
+public:
+    static constexpr WindowTraits kWindow{"ShopItemBuy_", WindowKind::FullScreen};
+
+    void SetData(int ItemIndex, std::string buy_item_name);
+    void Buy() override;
+    void ShowAuth();
+
+    int64_t BonusValue_ = 0;
+    int64_t BonusValue_2_ = 0;
+
+private:
+    void putPicture(uint8_t category) override;
+};
+
+// An item that game money buys.
+class ShopItemZelkPointBuy : public ShopItemDetail {
+public:
+    static constexpr WindowTraits kWindow{"ShopItemZelkPointBuy_", WindowKind::FullScreen};
+
+    void SetData(int ItemIndex, std::string buy_item_name);
+    void Buy() override;
+
+private:
+    void putPicture(uint8_t category) override;
+};
+
+// An item of the gem store.
+class ShopItemGemBuy : public ShopItemDetail {
+public:
+    static constexpr WindowTraits kWindow{"ShopItemGemBuy_", WindowKind::FullScreen};
+
+    void SetData(int ItemIndex, std::string buy_item_name);
+    void Buy() override;
+
+private:
+    void putPicture(uint8_t category) override;
+};
+
+// The last question before a purchase.
+class Panel_Buy : public Window {
+public:
+    static constexpr WindowTraits kWindow{"Panel_Buy_", WindowKind::FullScreen};
+
+    Panel_Buy() : Window("shop/panel_buy") {}
+
+    void Show(PopupCallBack callback_ok, std::string item_name);
+    void OnBTN_Buy();
+    void OnBTN_Cancel();
+    void OnBTN_Buy_StampCoupon();
+
+private:
+    void bind(const ui::Layout& view) override;
+
+    PopupCallBack callback_ok_;
+};
+
+}  // namespace zelk

@@ -1,0 +1,227 @@
+#include "shop/view/shop_pages.h"
+
+#include "engine/core/log.h"
+#include "foundation/const_functions.h"
+#include "foundation/enums/language_type.h"
+#include "foundation/setting_info_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/unbuilt.h"
+#include "minigames/lottery_ticket_manager.h"
+#include "minigames/pig_event_manager.h"
+#include "shop/chance_item_manager_etc.h"
+#include "shop/shop_info_manager.h"
+#include "shop/view/shop_cells.h"
+#include "ui/grid.h"
+#include "ui/label.h"
+#include "ui/scroll_view.h"
+#include "ui/sprite.h"
+
+namespace zelk {
+namespace {
+
+constexpr double kSettleSeconds = 0.1;
+
+uint8_t id(STORE_CATEGORY category) {
+    return static_cast<uint8_t>(toInt(category));
+}
+
+// The golden hammer while the piggy-bank event is on, the lottery ticket while the lottery is.
+bool toolOnSale(uint8_t inCategory) {
+    if (inCategory == 1) return PigEventManager::Instance().isUse();
+    if (inCategory == 2) return LotteryTicketManager::Instance().SC_RST_LOTTERY_INFO_.IsUse_ == 1;
+    return false;
+}
+
+std::string keyOf(int number) {
+    return fmt::format("{:03}", number);
+}
+
+}  // namespace
+
+// ---- every page
+
+void ShopPage::bind(ui::Layout view) {
+    view_ = std::move(view);
+    Table_List_ = view_.find<ui::Arrangement>("Table_List_");
+    scroll_ = view_.find<ui::ScrollView>("Scroll");
+    Table_List_->order = &ShopPage::CustomSortByName;
+}
+
+void ShopPage::onEnable() {
+    Refresh();
+}
+
+bool ShopPage::built() const {
+    return !Table_List_->node().children().empty();
+}
+
+void ShopPage::Refresh() {
+    if (!Table_List_) return;
+    if (built()) {
+        for (const auto& child : Table_List_->node().children()) {
+            if (const auto cell = child->get<ShopCell>()) redraw(*cell);
+        }
+    } else if (!building_ && node().activeInHierarchy()) {
+        building_ = true;
+        startRoutine(EM_Refresh());
+    }
+    afterRefresh();
+}
+
+Routine ShopPage::EM_Refresh() {
+    co_await nextFrame();
+    building_ = false;
+    addCells();
+    Table_List_->reposition();
+    co_await seconds(kSettleSeconds);
+    scroll_->resetPosition();
+}
+
+template <class T>
+T& ShopPage::addCell(std::string name) {
+    T& cell = ShopCell::make<T>(Table_List_->node());
+    cell.node().setName(std::move(name));
+    return cell;
+}
+
+// ---- the world shop's categories
+
+void Shop_Category::onEnable() {
+    switch (Category_) {
+        case STORE_CATEGORY::PACKAGE: Refresh_Package(); break;
+        case STORE_CATEGORY::MONTH: Refresh_Month(); break;
+        // Nothing is sold there: the page closes itself.
+        case STORE_CATEGORY::NORMAL:
+        case STORE_CATEGORY::ACCESORY:
+        case STORE_CATEGORY::ETC: node().setActive(false); break;
+        default: break;
+    }
+}
+
+void Shop_Category::Refresh_Package() {
+    Refresh();
+}
+
+void Shop_Category::Refresh_Month() {
+    Unbuilt("membership", Toast::Never);
+}
+
+void Shop_Category::redraw(ShopCell& cell) {
+    static_cast<ShopItem_Chip&>(cell).RefreshData();
+}
+
+void Shop_Category::addCells() {
+    for (const auto& category : ShopInfoManager::Instance().InApp_Item_List().categories()) {
+        for (const STORE_ITEM_INAPP& item : category.items) {
+            if (category.id == id(STORE_CATEGORY::PACKAGE) && item.Category_Index_ <= 10) {
+                addCell<ShopItem_Chip>(keyOf(item.Category_Index_ + 200)).SetData(item.ItemIndex_);
+            } else if (category.id == id(STORE_CATEGORY::ETC) && toolOnSale(item.Category_Index_)) {
+                addCell<ShopItem_Chip>(keyOf(item.Category_Index_ + 100)).SetData(item.ItemIndex_);
+            }
+        }
+    }
+}
+
+void Shop_Category::Refresh_First() {
+    if (!node().activeInHierarchy() || !view_.has("Panel_First_")) return;
+    const ShopInfoManager& shop = ShopInfoManager::Instance();
+    const bool offered = shop.TotalBuyCount_ == 0 && shop.FirstSale_BonusRate_ != 0;
+    view_.show("Panel_First_", offered);
+    if (!offered) return;
+    const bool korean = SettingInfoManager::Instance().GetLanguage() == LANGUAGE_TYPE::KOREAN;
+    view_.setSprite("Sprite_First_", korean ? "shop/FONT_100ADD_KR" : "shop/FONT_100ADD_EN");
+}
+
+// ---- the gem store
+
+void Shop_Gem::redraw(ShopCell& cell) {
+    static_cast<ShopItem_Gem&>(cell).RefreshData();
+}
+
+void Shop_Gem::addCells() {
+    const bool chanceItems = ChanceItemManager_ETC::Instance().IsUse();
+    for (const auto& category : ShopInfoManager::Instance().GemShop_Item_List().categories()) {
+        for (const GEMSTORE_ITEM& item : category.items) {
+            std::string name;
+            switch (static_cast<STORE_CATEGORY>(category.id)) {
+                case STORE_CATEGORY::PACKAGE: name = keyOf(item.Category_Index_ + 400); break;
+                case STORE_CATEGORY::ETC:
+                    if (item.Category_Index_ == 0) continue;
+                    if (item.Category_Index_ <= 2 && !toolOnSale(item.Category_Index_)) continue;
+                    name = keyOf(item.Category_Index_ + 300);
+                    break;
+                case STORE_CATEGORY::CHANCE_ITEM:
+                    if (!chanceItems) continue;
+                    name = keyOf(item.Category_Index_ + 200);
+                    break;
+                case STORE_CATEGORY::CHANGE_NICK: name = keyOf(item.Category_Index_ + 100); break;
+                case STORE_CATEGORY::MONTH: name = keyOf(item.Category_Index_); break;
+                default: name = fmt::format("?:{}_{}", int{category.id}, int{item.ItemIndex_}); break;
+            }
+            addCell<ShopItem_Gem>(std::move(name)).SetData(item.ItemIndex_, category.id);
+        }
+    }
+}
+
+// ---- the Korean shop's ZelkPoint packs
+
+bool KR_Shop_ZelkPoint::built() const {
+    return Table_List_->node().children().size() >= 2;
+}
+
+void KR_Shop_ZelkPoint::redraw(ShopCell& cell) {
+    static_cast<KR_ShopItem_ZelkPoint_NEW&>(cell).RefreshData();
+}
+
+void KR_Shop_ZelkPoint::addCells() {
+    for (const auto& category : ShopInfoManager::Instance().InApp_Item_List().categories()) {
+        if (category.id != id(STORE_CATEGORY::PACKAGE)) continue;
+        for (const STORE_ITEM_INAPP& item : category.items) {
+            addCell<KR_ShopItem_ZelkPoint_NEW>(std::to_string(item.Category_Index_)).SetData(item.ItemIndex_);
+        }
+    }
+}
+
+void KR_Shop_ZelkPoint::afterRefresh() {
+    Refresh_First();
+    Refresh_BonusInfo();
+}
+
+void KR_Shop_ZelkPoint::Refresh_First() {
+    if (node().activeInHierarchy() && view_.has("Panel_First_")) view_.hide("Panel_First_");
+}
+
+void KR_Shop_ZelkPoint::Refresh_BonusInfo() {
+    if (!view_.has("Panel_BonusInfo")) return;
+    const int32_t total = ShopInfoManager::Instance().GetRunningBonusRate();
+    view_.show("Panel_BonusInfo", total >= 1);
+    if (total < 1) return;
+    view_.setText("LB_TotalBonusRate",
+                  fmt::format("[FDD76D]{}% {}", ConstFunctions::GetStringWith3Dot(total), tr("WORD_BONUS_ZELKPOINT")));
+}
+
+// ---- what ZelkPoint buys
+
+void KR_Shop_CardSkin::redraw(ShopCell& cell) {
+    static_cast<KR_ShopItem_ETC&>(cell).RefreshData();
+}
+
+void KR_Shop_CardSkin::addCells() {
+    const bool chanceItems = ChanceItemManager_ETC::Instance().IsUse();
+    for (const auto& category : ShopInfoManager::Instance().Shop_Item_List().categories()) {
+        for (const STORE_ITEM_SHOP& item : category.items) {
+            int group = 0;
+            switch (static_cast<STORE_CATEGORY>(category.id)) {
+                case STORE_CATEGORY::PACKAGE: group = 400; break;
+                case STORE_CATEGORY::ETC: group = toolOnSale(item.Category_Index_) ? 300 : 0; break;
+                case STORE_CATEGORY::CHANCE_ITEM: group = chanceItems ? 200 : 0; break;
+                case STORE_CATEGORY::CHANGE_NICK: group = 100; break;
+                default: break;
+            }
+            if (group == 0) continue;
+            addCell<KR_ShopItem_ETC>(keyOf(item.Category_Index_ + group)).SetData(item.ItemIndex_, category.id);
+        }
+    }
+}
+
+}  // namespace zelk

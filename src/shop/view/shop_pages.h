@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/routine.h"
+#include "shop/protocol/catalogue_records.h"
+#include "ui/layout.h"
+
+namespace zelk {
+
+namespace ui {
+class Arrangement;
+class ScrollView;
+}  // namespace ui
+
+class ShopCell;
+
+// A tab's page: it makes its cells once, the first time it is shown with none, and afterwards only redraws them.
+// Cells are named by their sort key and stand by name, the greater first, compared as text.
+class ShopPage : public Component {
+public:
+    void bind(ui::Layout view);
+    // Redraws the cells, or begins the one build.
+    void Refresh();
+
+    static bool CustomSortByName(const Node& a, const Node& b) { return b.name() < a.name(); }
+
+protected:
+    // Whether it counts as built.
+    virtual bool built() const;
+    virtual void redraw(ShopCell& cell) = 0;
+    // Makes the cells, through addCell.
+    virtual void addCells() = 0;
+    virtual void afterRefresh() {}
+
+    template <class T>
+    T& addCell(std::string name);
+
+    ui::Layout view_;
+    Ref<ui::Arrangement> Table_List_;
+    Ref<ui::ScrollView> scroll_;
+
+private:
+    void onEnable() override;
+    Routine EM_Refresh();
+
+    // Two refreshes in one frame must not build twice.
+    bool building_ = false;
+};
+
+// A category of the world shop: the packages, with the paid tools while their events are on; the memberships.
+class Shop_Category : public ShopPage {
+public:
+    void setCategory(STORE_CATEGORY category) { Category_ = category; }
+    STORE_CATEGORY category() const { return Category_; }
+
+    void Refresh_Package();
+    void Refresh_Month();
+    void Refresh_First();
+
+    STORE_CATEGORY Category_ = STORE_CATEGORY::PACKAGE;
+
+protected:
+    void redraw(ShopCell& cell) override;
+    void addCells() override;
+    void afterRefresh() override { Refresh_First(); }
+
+private:
+    void onEnable() override;
+};
+
+// The gem store.
+class Shop_Gem : public ShopPage {
+protected:
+    void redraw(ShopCell& cell) override;
+    void addCells() override;
+};
+
+// The ZelkPoint packs of the Korean shop, with the running bonuses.
+class KR_Shop_ZelkPoint : public ShopPage {
+public:
+    void Refresh_First();
+    void Refresh_BonusInfo();
+
+protected:
+    bool built() const override;
+    void redraw(ShopCell& cell) override;
+    void addCells() override;
+    void afterRefresh() override;
+};
+
+// What ZelkPoint buys in the Korean shop.
+class KR_Shop_CardSkin : public ShopPage {
+protected:
+    void redraw(ShopCell& cell) override;
+    void addCells() override;
+};
+
+}  // namespace zelk
