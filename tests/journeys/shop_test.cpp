@@ -4,7 +4,9 @@
 #include "foundation/enums/game_type.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
+#include "harness/sent_requests.h"
 #include "journeys/shots.h"
+#include "purchase/protocol/in_app_exchange_records.h"
 #include "shop/event_buy_info_manager.h"
 #include "shop/shop_info_manager.h"
 #include "shop/view/shop_item_buy.h"
@@ -115,6 +117,31 @@ TEST_P(Shots, WorldShopPackagesOnSaleAndTheirQuestions) {
     game.tap("ShopItemBuy_/BTN_Buy");
     game.expect("Panel_Buy_");
     game.shot("shop_world_confirm");
+
+    // Yes hands the purchase to the store, whose own sheet takes the payment.
+    const int64_t chips = UserInfoManager::Instance().Chip_;
+    game.tap("Panel_Buy_/BTN_Buy");
+    game.expect("PracticeStore");
+    game.tap("BTN_Card_0");
+    game.waitUntil([&] { return UserInfoManager::Instance().Chip_ >= chips + 10'000'000; }, "the chips");
+}
+
+TEST_P(Shots, AZelkPointPackAsksForTheYearlyCheckInTheKoreanEditions) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
+    game.tap("BTN_Store");
+    // The fourth pack is on sale: its bonus of ZelkPoint is in its line.
+    game.tap(cellOn(0, "4"));
+    game.expect("ShopItemBuy_");
+    game.shot("shop_zelkpoint_details", 0.6);
+    EXPECT_EQ(sharedWindow<ShopItemBuy>().BonusValue_, 33'000 * 30 / 100);
+    game.tap("ShopItemBuy_/BTN_Buy");
+    game.tap("Panel_Buy_/BTN_Buy");
+    game.expect(tr("WORD_GAME_MANAGEMENT"));
+    game.shot("shop_zelkpoint_check");
+    EXPECT_TRUE(game.sent<CS_REQ_BUY_INAPP_START>().empty());
+    EXPECT_TRUE(game.sees("ShopItemBuy_")) << "the dialog stays for another try";
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
-#include "purchase/bank_manager.h"
+#include "purchase/bank/bank_manager.h"
 #include "shop/shop_info_manager.h"
 #include "shop/view/shop_look.h"
 #include "ui/label.h"

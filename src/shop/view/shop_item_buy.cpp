@@ -13,6 +13,7 @@
 #include "foundation/user_info_manager.h"
 #include "lobby/top_bar/user_info.h"
 #include "login/auth/panel_auth.h"
+#include "purchase/protocol/in_app_exchange_records.h"
 #include "shop/chance_item_manager_etc.h"
 #include "shop/panel_shop_korean.h"
 #include "shop/shop_info_manager.h"
@@ -227,8 +228,11 @@ void ShopItemBuy::Buy() {
         return;
     }
     QvLogManager::GetInst()->Web_Log(fmt::format("==== Buy - pSTORE_ITEM_INAPP.ItemIndex_ : {}", ItemIndex_));
-    // The purchase itself begins with the store's start request, and the store's own dialog.
-    Unbuilt("store purchases");
+    const OPEN_MARKET_TYPE market = ConstValues::MarketType_;
+    if (market == OPEN_MARKET_TYPE::M_ANDROID || market == OPEN_MARKET_TYPE::M_ZIDADO) {
+        PopupManager::GetInst()->OnOffWaitCircle(true);
+    }
+    SendFunctions::SHOP_Req_BuyInAppStart(static_cast<uint8_t>(ItemIndex_), STORE_ITEM_BUY_TYPE::SIBT_INAPP);
     Hide();
 }
 
