@@ -1,24 +1,33 @@
 #include "practice_server/profile/profiles.h"
+#include "profile/protocol/photo_records.h"
 #include "profile/protocol/user_info_records.h"
 
 // What a player may learn of any other: the profile, by socket or on the web, and the results.
 namespace zelk::practice {
 namespace {
 
-// An id without an account, such as a robot's, gets a blank profile: the client waits for an answer.
-SC_RST_USER_INFO publicProfile(Server& server, const std::string& id) {
-    const Account* account = server.accounts().find(id);
-    if (!account) return {.UserID_ = id};
-    const Profile& profile = profileOf(server, *account);
+SC_RST_USER_INFO publicProfile(const std::string& id, const Account& account, const Profile& profile) {
     return {.UserID_ = id,
-            .UserName_ = account->nickname,
+            .UserName_ = account.nickname,
             .UploadPic_ = profile.photo,
             .Nation_ = static_cast<uint8_t>(profile.nation),
             .Level_ = static_cast<uint8_t>(profile.level),
             .IsNeedToShow_ = 1,
-            .Chip_ = account->chips,
-            .Token_ = account->tokens,
-            .Gem_ = account->gems};
+            .Chip_ = account.chips,
+            .Token_ = account.tokens,
+            .Gem_ = account.gems};
+}
+
+// An id that is nobody's gets a blank profile: the client waits for an answer.
+SC_RST_USER_INFO publicProfile(Server& server, const std::string& id) {
+    if (const Account* account = server.accounts().find(id)) {
+        return publicProfile(id, *account, profileOf(server, *account));
+    }
+    const auto& strangers = server.domain<Strangers>().byId;
+    if (const auto robot = strangers.find(id); robot != strangers.end()) {
+        return publicProfile(id, robot->second.first, robot->second.second);
+    }
+    return {.UserID_ = id};
 }
 
 Json webForm(const SC_RST_USER_INFO& record) {
@@ -48,9 +57,19 @@ void installLookups(Server& server) {
     server.web().on("/sp_api/userinfo", [&server](const WebRequest& request) {
         return WebReply::json(webForm(publicProfile(server, request.field("UserID"))));
     });
-    // Results are not kept by game, so the rates are switched off.
-    server.on<CS_REQ_USER_DATA_DETAIL>(
-        [](Session& session) { session.send(SC_RST_USER_DATA_DETAIL{.IsUse_ = 0, .UserID_ = session.account().id}); });
+    server.on<CS_REQ_USER_DATA_DETAIL>([&server](Session& session) {
+        const Profile& profile = profileOf(server, session.account());
+        SC_RST_USER_DATA_DETAIL results{.IsUse_ = 1, .UserID_ = session.account().id};
+        for (size_t game = 0; game < results.WinningAveerage_.size(); ++game) {
+            results.WinningAveerage_[game] = {profile.byGame[game].wins, profile.byGame[game].losses};
+        }
+        session.send(results);
+    });
+    // The picture that the player chose, or the photo just uploaded, which the web server holds.
+    server.on<CS_REQ_UPLOAD_PHOTO>([&server](Session& session, const CS_REQ_UPLOAD_PHOTO& request) {
+        profileOf(server, session.account()).photo = request.Upload_;
+        session.send(SC_RST_PHOTO_UPLOAD{.Result_ = request.Upload_});
+    });
 }
 
 }  // namespace zelk::practice

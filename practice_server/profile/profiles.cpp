@@ -81,6 +81,13 @@ int32_t Profile::expForNextLevel() const {
     return level * kExpPerLevel;
 }
 
+void recordResult(Profile& profile, GAME_TYPE game, bool won) {
+    ++(won ? profile.wins : profile.losses);
+    if (const size_t kind = toInt(game); kind < profile.byGame.size()) {
+        ++(won ? profile.byGame[kind].wins : profile.byGame[kind].losses);
+    }
+}
+
 Profile& profileOf(Server& server, const Account& account) {
     return server.store().section<std::map<std::string, Profile>>("profiles")[account.id];
 }

@@ -82,6 +82,7 @@ void Table::seatRobot() {
     do {
         *robot = makeRobot(random(), nextRobot_++, purse);
     } while (std::ranges::any_of(takenSeats(), isNamesake));
+    server_.domain<Strangers>().met(robot->account, robot->profile);
     take(*seat, {.account = &robot->account, .profile = &robot->profile, .robot = std::move(robot)});
 }
 
@@ -245,7 +246,7 @@ LeaveTableReply Table::farewell(const Account& account) const {
 
 Table::LevelPrize Table::recordGame(int seat, int64_t net) {
     Profile& profile = profileAt(seat);
-    ++(net < 0 ? profile.losses : profile.wins);
+    recordResult(profile, entry_.game, net >= 0);
     if (isPerson(seat)) server_.domain<DailyWins>().byAccount[accountAt(seat).id] += net;
     if (profile.level >= kHighestLevel) return {};
 

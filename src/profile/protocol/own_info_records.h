@@ -79,12 +79,21 @@ ZELK_RECORD(SC_RST_MYINFO_2, 30, ZelkPoint_, Chip2_, LoginCount_);
 
 struct SC_RST_MY_INFO_ETC : Reply<Domain::Lobby, LOBBY_MSG_S2C::RESULT_MY_INFO_ETC> {
     MEMBERSHIP_TYPE MemberShip_{};
-    std::array<uint8_t, 5> ETC_{};
+    // The server's own; the client reads them and lets them be.
+    uint8_t ETC_1_{};
+    uint8_t ETC_2_{};
+    uint8_t ETC_3_{};
+    uint8_t ETC_4_{};
+    uint8_t ETC_5_{};
     int32_t MemberShip_Left_Sec_{};
-    std::array<int32_t, 3> ETC_INT32_{};
-    std::array<int64_t, 2> ETC_INT64_{};
+    int32_t ETC_INT32_2_{};
+    int32_t ETC_INT32_3_{};
+    int32_t ETC_INT32_4_{};
+    int64_t ETC_INT64_1_{};
+    int64_t ETC_INT64_2_{};
 };
-ZELK_RECORD(SC_RST_MY_INFO_ETC, 48, MemberShip_, ETC_, MemberShip_Left_Sec_, ETC_INT32_, ETC_INT64_);
+ZELK_RECORD(SC_RST_MY_INFO_ETC, 48, MemberShip_, ETC_1_, ETC_2_, ETC_3_, ETC_4_, ETC_5_, MemberShip_Left_Sec_,
+            ETC_INT32_2_, ETC_INT32_3_, ETC_INT32_4_, ETC_INT64_1_, ETC_INT64_2_);
 
 struct SC_MY_MARK : Reply<Domain::Lobby, LOBBY_MSG_S2C::MY_MARK> {
     std::array<uint8_t, 10> Marks_{};
