@@ -32,6 +32,7 @@ RouteTable allRoutes() {
         accountRoutes(),
         ownInfoRoutes(),
         itemRoutes(),
+        photoRoutes(),
         userSearchRoutes(),
         functionMethodRoutes(),
         webViewRoutes(),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "foundation/base_singleton.h"
 
 namespace zelk {
@@ -8,6 +10,8 @@ namespace zelk {
 class LadderManager : public BaseSingleton<LadderManager> {
 public:
     bool IsUse() const { return false; }
+    // The player's tickets.
+    int64_t MyLadderCount = 0;
 };
 
 }  // namespace zelk

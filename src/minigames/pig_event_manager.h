@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "foundation/base_singleton.h"
 
 namespace zelk {
@@ -8,6 +10,15 @@ namespace zelk {
 class PigEventManager : public BaseSingleton<PigEventManager> {
 public:
     bool isUse() const { return false; }
+    // Whether the chips or the tokens have reached their maximum.
+    bool isMax() const {
+        return (PIG_MaxChip > 0 && PIG_Chip >= PIG_MaxChip) || (PIG_MaxToken > 0 && PIG_Token >= PIG_MaxToken);
+    }
+
+    int64_t PIG_MaxChip = 0;
+    int64_t PIG_MaxToken = 0;
+    int64_t PIG_Chip = 0;
+    int64_t PIG_Token = 0;
 };
 
 }  // namespace zelk

@@ -6,5 +6,6 @@ namespace zelk {
 
 RouteTable ownInfoRoutes();
 RouteTable itemRoutes();
+RouteTable photoRoutes();
 
 }  // namespace zelk

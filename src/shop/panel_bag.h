@@ -1,18 +1,25 @@
 #pragma once
 
-#include "engine/core/component.h"
-#include "foundation/popup/shared_window.h"
-#include "foundation/unbuilt.h"
+#include "foundation/window.h"
 
 namespace zelk {
 
-// The bag of owned items.
-class Panel_Bag : public Component {
+// The bag: the standard card back and every one that the player owns, each with its time left and a use button.
+class Panel_Bag : public Window {
 public:
     static constexpr WindowTraits kWindow{"Panel_Bag_", WindowKind::FullScreen, WindowHome::Scene};
 
-    void Show() { Unbuilt("bag"); }
-    void Hide() { Unbuilt("bag"); }
+    Panel_Bag() : Window("profile/panel_bag") {}
+
+    void Show();
+    // Rebuilds the rows from the owned items.
+    void RebuildList();
+    // Redraws the rows that stand, after a row has changed the card back in use.
+    void Refresh();
+    void OnBTN_Exit();
+
+private:
+    void refresh() override;
 };
 
 }  // namespace zelk

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/component.h"
 #include "foundation/popup/shared_window.h"
 #include "foundation/unbuilt.h"
@@ -12,6 +14,9 @@ public:
     static constexpr WindowTraits kWindow{"Panel_Present_", WindowKind::FullScreen, WindowHome::Scene};
 
     void Show() { Unbuilt("presents"); }
+
+    // The receiver, as the profile of another player fills it in.
+    std::string Input_UserID;
 };
 
 }  // namespace zelk

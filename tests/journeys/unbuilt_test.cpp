@@ -23,8 +23,8 @@ void expectToastAfter(Journey& game, Taps taps) {
 TEST(Unbuilt, TheLobbysButtonsSaySo) {
     Journey game;
     game.reachLobby();
-    for (const auto* button : {"BTN_UserInfo_Detail", "BTN_Picture", "BTN_Rank", "BTN_Goal", "BTN_Mail",
-                               "BTN_EventWebView", "BTN_FreeChip", "BTN_RandomBox_"}) {
+    for (const auto* button :
+         {"BTN_Rank", "BTN_Goal", "BTN_Mail", "BTN_EventWebView", "BTN_FreeChip", "BTN_RandomBox_"}) {
         expectToastAfter(game, {button});
     }
     expectToastAfter(game, {"BTN_SubButton", "BTN_Search"});
@@ -36,7 +36,7 @@ TEST(Unbuilt, TheEntriesOfTheWalletAndTheMenuSaySo) {
     for (const auto* shortcut : {"Go_Daily", "Go_Quest", "Go_CollectionMission", "Go_Budy", "Go_Slot"}) {
         expectToastAfter(game, {"Plate_Chip", shortcut});
     }
-    for (const auto* entry : {"Button_History_", "Button_Bag_", "Button_Search_"}) {
+    for (const auto* entry : {"Button_History_", "Button_Search_"}) {
         if (!game.sees("Panel_Menu_")) game.tap("BTN_Menu");
         expectToastAfter(game, {entry});
     }
@@ -44,9 +44,7 @@ TEST(Unbuilt, TheEntriesOfTheWalletAndTheMenuSaySo) {
 
 TEST(Unbuilt, TheTablesButtonsSaySo) {
     const std::pair<GAME_TYPE, std::vector<std::string_view>> tables[] = {
-        {GAME_TYPE::BACCARAT, {"Seat_1/AvataBox_", "Seat_2/AvataBox_", "Button_FreeChip_"}},
-        {GAME_TYPE::BLACKJACK, {"Seat_0/AvataBox_", "Seat_1/AvataBox_"}},
-        {GAME_TYPE::BLACKJACK_SOLO, {"Seat_1/AvataBox_"}},
+        {GAME_TYPE::BACCARAT, {"Button_FreeChip_"}},
     };
     for (const auto& [type, buttons] : tables) {
         SCOPED_TRACE(toInt(type));

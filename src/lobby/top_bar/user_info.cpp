@@ -174,7 +174,7 @@ void UserInfo::RefreshPhoto() {
     } else {
         photo_->RemovePhoto();
     }
-    if (const auto profile = ifOpen<Panel_UserInfoManager>()) {
+    if (const auto profile = ifOpen<Panel_UserInfoManager>(); profile && profile->showsPlayer()) {
         profile->RefreshPhoto(code, user().UserID_, user().FolderName_);
     }
 }

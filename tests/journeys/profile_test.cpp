@@ -1,0 +1,316 @@
+#include "engine/core/clock.h"
+#include "engine/gfx/image.h"
+#include "foundation/app_signals.h"
+#include "foundation/enums/membership_type.h"
+#include "foundation/hide_game_object_manager.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
+#include "foundation/user_info_manager.h"
+#include "journeys/shots.h"
+#include "net/web/qv_download_texture.h"
+#include "platform/gallery.h"
+#include "practice_server/profile/profiles.h"
+#include "profile/have_item_manager.h"
+#include "profile/image_selected_manager.h"
+#include "profile/panel_change_avatar.h"
+#include "profile/panel_user_info_manager.h"
+#include "profile/protocol/item_records.h"
+#include "profile/protocol/own_info_records.h"
+#include "profile/protocol/photo_records.h"
+#include "ui/layout.h"
+#include "ui/sprite.h"
+
+namespace zelk::test {
+namespace {
+
+constexpr const char* kUploadPath = "/UploadFunction/upload_profile.php";
+
+UserInfoManager& user() {
+    return UserInfoManager::Instance();
+}
+
+Panel_UserInfoManager& popup() {
+    return sharedWindow<Panel_UserInfoManager>();
+}
+
+std::string spriteOf(Journey& game, std::string_view name) {
+    return game.expect(name).getInChildren<ui::Sprite>()->sprite();
+}
+
+practice::Profile& ownProfile(Journey& game) {
+    return practice::profileOf(game.server(), game.server().session().account());
+}
+
+void openOwnProfile(Journey& game) {
+    game.tap("BTN_UserInfo_Detail");
+    game.expect("Panel_UserInfoManager_/Label_UserName_");
+}
+
+bool anythingOpen() {
+    return PopupManager::GetInst()->IsShowSubPanel() || !HideGameObjectManager::Instance().entries().empty();
+}
+
+class Profiles : public testing::Test {
+protected:
+    Profiles() { game.reachLobby(); }
+
+    Journey game;
+};
+
+TEST_F(Profiles, TheOwnProfileCountsTheMembershipsDaysAndEachGamesRate) {
+    game.server().session().send(
+        SC_RST_MY_INFO_ETC{.MemberShip_ = MEMBERSHIP_TYPE::BUSINESS, .MemberShip_Left_Sec_ = 86401});
+    auto& games = ownProfile(game).byGame;
+    games[toInt(GAME_TYPE::BACCARAT)] = {.wins = 2, .losses = 1};
+    games[toInt(GAME_TYPE::BLACKJACK)] = {.wins = 5, .losses = 0};
+    games[toInt(GAME_TYPE::POKER)] = {.wins = 0, .losses = 4};
+    games[toInt(GAME_TYPE::BLACKJACK_SOLO)] = {.wins = 9, .losses = 9};
+    game.wait(0.5);
+
+    openOwnProfile(game);
+    EXPECT_EQ(game.text("Panel_UserInfoManager_/Label_MemberShip_Left_"),
+              fmt::format("2 {}", tr(STRING_NUMBER::WORD_DAY)));
+    EXPECT_EQ(spriteOf(game, "Panel_UserInfoManager_/Sprite_MemberShip_"), "BusinessClass_Loby");
+    EXPECT_EQ(game.text("Panel_UserInfoManager_/Label_Chip_"), "5,000,000");
+
+    game.tap("Panel_UserInfoManager_/BTN_Tap_WinRate");
+    game.waitUntil([&] { return game.text("Panel_UserInfoManager_/Label_Rate_0") == "66.7%"; }, "the rates");
+    const std::pair<const char*, const char*> rows[] = {{"66.7%", "2/3"}, {"100%", "5/5"}, {"0.0%", "0/4"},
+                                                        {"0.0%", "0/0"},  {"0.0%", "0/0"}, {"0.0%", "0/0"}};
+    for (int row = 0; row < std::ssize(rows); ++row) {
+        EXPECT_EQ(game.text(fmt::format("Panel_UserInfoManager_/Label_Rate_{}", row)), rows[row].first) << row;
+        EXPECT_EQ(game.text(fmt::format("Panel_UserInfoManager_/Label_GameCount_{}", row)), rows[row].second) << row;
+    }
+    // Every opening starts on the info page.
+    game.tap("BTN_Exit");
+    game.wait(0.5);
+    openOwnProfile(game);
+    EXPECT_EQ(popup().page(), 0);
+}
+
+TEST_F(Profiles, AnotherPlayerAtATableShowsOnlyWhatHeShares) {
+    game.server().controls().rewrite<SC_RST_USER_INFO>([](SC_RST_USER_INFO& record) {
+        record.UserName_ = "Mina";
+        record.Level_ = 101;
+        record.Nation_ = 255;
+        record.IsNeedToShow_ = 0;
+        record.Chip_ = 777;
+    });
+    game.enterTable(GAME_TYPE::BACCARAT);
+    game.tap("Seat_1/AvataBox_");
+    game.expect("Panel_UserInfoManager_/Label_UserName_");
+    EXPECT_EQ(game.text("Panel_UserInfoManager_/Label_UserName_"), "Mina");
+    for (const char* amount : {"Label_Chip_", "Label_Gem_", "Label_Bank_", "Label_Profit_Loss_"}) {
+        EXPECT_EQ(game.text(fmt::format("Panel_UserInfoManager_/{}", amount)), "-") << amount;
+    }
+    EXPECT_FALSE(game.sees("Panel_UserInfoManager_/Money_Row_"));
+    EXPECT_EQ(game.text("Panel_UserInfoManager_/Label_Level_"), tr(STRING_NUMBER::WORD_LEVEL_101));
+    EXPECT_EQ(spriteOf(game, "Panel_UserInfoManager_/Icon_Over100Level_"), "level_icon_101");
+    EXPECT_EQ(spriteOf(game, "Panel_UserInfoManager_/Sprite_Nation_"), "AAA");
+    EXPECT_FALSE(game.sees("Panel_UserInfoManager_/BTN_Tap_WinRate"));
+    EXPECT_FALSE(game.sees("Panel_UserInfoManager_/Button_Picture_"));
+
+    // The own state does not repaint another player's profile.
+    popup().RefreshInfo();
+    EXPECT_EQ(game.text("Panel_UserInfoManager_/Label_UserName_"), "Mina");
+
+    game.tap("BTN_Exit");
+    game.waitUntil([] { return !anythingOpen(); }, "the table to take taps again");
+
+    // The table closes it directly when the player leaves: that too undoes the shade and the back key's entry.
+    game.tap("Seat_1/AvataBox_");
+    game.waitUntil([] { return popup().isOpen(); }, "the profile");
+    popup().Hide();
+    game.wait(0.5);
+    EXPECT_FALSE(PopupManager::GetInst()->IsShowSubPanel());
+    EXPECT_TRUE(HideGameObjectManager::Instance().entries().empty());
+}
+
+TEST_F(Profiles, LevelsAboveTheNamedOnesKeepTheirDigits) {
+    for (const auto& [level, shown] : std::vector<std::pair<int, std::string>>{
+             {99, "99"}, {100, "100"}, {110, tr(STRING_NUMBER::WORD_LEVEL_110)}, {111, "111"}, {255, "255"}}) {
+        game.server().controls().rewrite<SC_RST_USER_INFO>(
+            [level](SC_RST_USER_INFO& record) { record.Level_ = static_cast<uint8_t>(level); });
+        openOwnProfile(game);
+        EXPECT_EQ(game.text("Panel_UserInfoManager_/Label_Level_"), shown) << level;
+        EXPECT_EQ(game.sees("Panel_UserInfoManager_/Level_100_"), level >= 100) << level;
+        game.tap("BTN_Exit");
+        game.wait(0.5);
+    }
+}
+
+TEST_F(Profiles, ABuiltInPictureIsChosenAndConfirmed) {
+    openOwnProfile(game);
+    game.tap("BTN_Picture_Change");
+    game.drag("List_", {0, 600});
+    game.wait(1);
+    game.tap("BTN_Profile_22");
+    EXPECT_EQ(sharedWindow<Panel_ChangeAvatar>().chosen(), 42);
+    game.tap("BTN_Change");
+    game.tap("BTN_OK");
+    game.expect(tr(STRING_NUMBER::CP_CHANGED_PROFILE_PIC));
+    EXPECT_EQ(game.server().controls().received<CS_REQ_UPLOAD_PHOTO>().back().Upload_, 42);
+    EXPECT_EQ(user().PhotoUpload_, 42);
+    EXPECT_EQ(spriteOf(game, "UserInfo_/Sprite_Avatar"), "Avata_21");
+    EXPECT_EQ(spriteOf(game, "Panel_UserInfoManager_/SP_UserProfile_"), "Avata_21");
+    EXPECT_FALSE(isWindowOpen<Panel_ChangeAvatar>());
+    game.tap("BTN_OK");
+
+    // The same picture again sends nothing; the default one asks first, and removes.
+    const size_t sent = game.server().controls().received<CS_REQ_UPLOAD_PHOTO>().size();
+    game.tap("BTN_Picture_Change");
+    game.tap("BTN_Change");
+    game.expect(tr(STRING_NUMBER::CP_SELECT_PROFILE_PIC));
+    game.tap("BTN_OK");
+    game.tap("BTN_Profile_00");
+    game.tap("BTN_Change");
+    game.expect(tr(STRING_NUMBER::WORD_DELETE_PICTURE));
+    game.tap("BTN_OK");
+    game.expect(tr(STRING_NUMBER::CP_CHANGED_PROFILE_PIC));
+    const auto requests = game.server().controls().received<CS_REQ_UPLOAD_PHOTO>();
+    ASSERT_EQ(requests.size(), sent + 1);
+    EXPECT_EQ(requests.back().Upload_, 0);
+}
+
+TEST_F(Profiles, TheAlbumsEntryIsMarkedForAPhoto) {
+    game.server().session().send(SC_RST_PHOTO_UPLOAD{.Result_ = 1});
+    game.tap("BTN_OK");
+    openOwnProfile(game);
+    game.tap("BTN_Picture_Change");
+    const Node& selected = game.expect("SP_Selected_");
+    EXPECT_EQ(selected.position(), game.expect("SP_UserPic_01").position());
+}
+
+class PhotoUpload : public Profiles {
+protected:
+    // A square picture of that side, in the gallery.
+    static void keepPicture(int side) {
+        engine::Image picture(side, side);
+        for (size_t byte = 0; byte < picture.rgba.size(); ++byte) picture.rgba[byte] = byte % 4 == 3 ? 255 : 90;
+        platform::gallery().save("big.png", picture);
+    }
+
+    void choosePicture() {
+        game.tap("BTN_Picture");
+        if (game.sees("BTN_Yes")) game.tap("BTN_Yes");
+        game.expect(tr(STRING_NUMBER::WILL_UPLOAD_PHOTO));
+        game.tap("BTN_OK");
+        game.tap("Tile_0");
+        game.tap("BTN_UsePicture");
+    }
+};
+
+TEST_F(PhotoUpload, ALargePictureArrivesSquaredTo1024AndTheTopBarShowsIt) {
+    keepPicture(3000);
+    choosePicture();
+    game.expect(tr(STRING_NUMBER::CP_CHANGED_PROFILE_PIC));
+
+    const auto uploads = game.server().web().received(kUploadPath);
+    ASSERT_EQ(uploads.size(), 1U);
+    EXPECT_EQ(uploads[0].field("filename"), user().UserID_);
+    const auto stored = engine::decodeImage(uploads[0].field("fileUpload"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->width, 1024);
+    EXPECT_EQ(stored->height, 1024);
+    EXPECT_EQ(game.server().controls().received<CS_REQ_UPLOAD_PHOTO>().back().Upload_, 1);
+    game.waitUntil(
+        [&] { return static_cast<bool>(game.expect("UserInfo_/Photo").get<QvDownLoadTexture>()->texture()); },
+        "the photo in the top bar");
+}
+
+TEST_F(PhotoUpload, AFailedUploadTellsTheServerNothing) {
+    keepPicture(64);
+    game.server().web().override(kUploadPath, practice::WebReply::failure(500));
+    choosePicture();
+    game.expect(tr(STRING_NUMBER::ERROR_OCCURRED));
+    EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
+    EXPECT_TRUE(game.server().controls().received<CS_REQ_UPLOAD_PHOTO>().empty());
+}
+
+TEST_F(Profiles, ABlockedPhotoGetsItsNoticeAndNoSuccess) {
+    game.server().session().send(SC_RST_PHOTO_UPLOAD{.Result_ = 2});
+    game.expect(tr(STRING_NUMBER::WORD_ADMIN_QUESTION_2));
+    game.tap("BTN_OK");
+    game.wait(0.5);
+    EXPECT_FALSE(game.sees(tr(STRING_NUMBER::CP_CHANGED_PROFILE_PIC)));
+    EXPECT_EQ(user().PhotoUpload_, 2);
+    EXPECT_EQ(spriteOf(game, "UserInfo_/Sprite_Avatar"), "Avata_Default");
+}
+
+void openBag(Journey& game) {
+    if (!game.sees("Panel_Menu_")) game.tap("BTN_Menu");
+    game.tap("Button_Bag_");
+    game.expect("Item_00");
+}
+
+TEST_F(Profiles, TheBagPutsACardBackInUseAndTellsTheServer) {
+    practice::grantCardBack(game.server(), game.server().session(), 3, 3600);
+    practice::grantCardBack(game.server(), game.server().session(), 12, 600);
+    game.wait(0.5);
+    EXPECT_EQ(user().UsingCardBackIndex_, 12);
+    openBag(game);
+    EXPECT_EQ(game.text("Item_00/Label_ItemName_"), tr(STRING_NUMBER::WORD_ITEM_CD_1));
+    EXPECT_EQ(game.text("Item_03/Label_ItemName_"), tr(STRING_NUMBER::WORD_ITEM_CD_4));
+    EXPECT_EQ(game.text("Item_12/Label_ItemName_"), tr(STRING_NUMBER::WORD_ITEM_CD_11));
+    EXPECT_FALSE(game.sees("Item_00/Label_Time_"));
+    EXPECT_EQ(game.text("Item_12/Label_Use_"), tr(STRING_NUMBER::WORD_USING));
+
+    game.tap("Item_03/Sprite_Button_");
+    EXPECT_EQ(user().UsingCardBackIndex_, 3);
+    EXPECT_EQ(game.text("Item_03/Label_Use_"), tr(STRING_NUMBER::WORD_USING));
+    EXPECT_EQ(game.text("Item_12/Label_Use_"), tr(STRING_NUMBER::WORD_USE));
+    game.wait(0.3);
+    EXPECT_EQ(game.server().controls().received<CS_REQ_CARD_ITEM_USE_CARD_CHANGE>().back().CardIndex_, 3);
+
+    // The back in use again sends nothing.
+    game.tap("Item_03/Sprite_Button_");
+    game.wait(0.3);
+    EXPECT_EQ(game.server().controls().received<CS_REQ_CARD_ITEM_USE_CARD_CHANGE>().size(), 1U);
+    EXPECT_EQ(ownProfile(game).cardBackInUse, 3);
+}
+
+TEST_F(Profiles, ABackWithoutAPictureShowsTheStandardOne) {
+    HaveItemManager::Instance().Item_List_[20] = {gameClock().realNow(), 20, 600};
+    openBag(game);
+    EXPECT_EQ(spriteOf(game, "Item_20/Sprite_Item_"), "card_Back00");
+}
+
+TEST_P(Shots, TheBag) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    practice::grantCardBack(game.server(), game.server().session(), 4, 3 * 86400);
+    practice::grantCardBack(game.server(), game.server().session(), 9, 5400);
+    game.wait(0.5);
+    openBag(game);
+    game.shot("profile_bag");
+}
+
+TEST_P(Shots, TheProfileItsRatesAndTheAvatars) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    practice::profileOf(game.server(), game.server().session().account()).byGame[0] = {.wins = 2, .losses = 1};
+    game.server().session().send(
+        SC_RST_MY_INFO_ETC{.MemberShip_ = MEMBERSHIP_TYPE::FIRSTCLASS, .MemberShip_Left_Sec_ = 86400 * 12});
+    openOwnProfile(game);
+    game.shot("profile_info");
+    game.tap("Panel_UserInfoManager_/BTN_Tap_WinRate");
+    game.wait(0.5);
+    game.shot("profile_win_rate");
+    game.tap("BTN_Tap_UserInfo");
+    game.tap("BTN_Picture_Change");
+    game.tap("BTN_Profile_07");
+    game.shot("profile_avatars");
+}
+
+TEST_P(Shots, AnotherPlayersProfileAtATable) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    game.enterTable(GAME_TYPE::BACCARAT);
+    game.tap("Seat_1/AvataBox_");
+    game.expect("Panel_UserInfoManager_/Label_UserName_");
+    game.shot("profile_at_table");
+}
+
+}  // namespace
+}  // namespace zelk::test
