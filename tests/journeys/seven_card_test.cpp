@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "foundation/enums/enum_numbers.h"
+#include "foundation/enums/game_layer.h"
 #include "foundation/strings/string_manager.h"
 #include "games/poker/in_game_manager_pk.h"
 #include "games/poker/protocol/poker_records.h"
+#include "games/poker/view/card_animator_pk.h"
+#include "games/poker/view/player_pk.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
@@ -24,9 +28,11 @@ public:
     static PlayManager_PK& play() { return openTable<InGameManager_PK>()->play(); }
     static int own() { return play().MySeatIndex_; }
 
+    // The own four cards have risen into the hand, and the prompt asks for the card to throw away.
     void reachChoice() {
         waitUntil([] { return play().state() == WAIT_CHOOSE_CARD && play().isGamePlay(own()); }, "the own cards", 60);
         expect("Hand_2/Card_3");
+        expect("Label_ChoosePrompt");
     }
     // Both choices, by taps on the own hand: the first card goes, the second of the rest is shown.
     void choose() {
@@ -81,6 +87,41 @@ TEST(SevenCardJourney, AHandIsPlayedByTapsFromTheDealToTheResult) {
     }
     EXPECT_GT(turns, 0);
     EXPECT_FALSE(game.sent<CS_PK_BET>().empty());
+}
+
+// The hidden last card rises to be squeezed: dragged and let go, it turns up at once, and the hand goes on only then.
+TEST(SevenCardJourney, TheLastCardIsPeeledByAFinger) {
+    SevenCardGame game;
+    game.reachChoice();
+    game.choose();
+    const auto squeezing = [] {
+        const Ref<InGameManager_PK> table = openTable<InGameManager_PK>();
+        const Ref<Node> last = table->Player_PK_->GetCard(6);
+        return last && last->layer() == toInt(GAME_LAYER::SQUEEZECARD) && last->get<CardAnimator_PK>()->isDragEnabled();
+    };
+    const auto ownTurn = [] {
+        const PlayManager_PK& play = SevenCardGame::play();
+        return play.state() >= BETTING_4 && play.state() <= BETTING_7 && play.Cur_Act_Index_ == SevenCardGame::own();
+    };
+    for (;;) {
+        game.waitUntil([&] { return squeezing() || ownTurn() || SevenCardGame::play().state() == RESULT; },
+                       "the last card to squeeze", 120);
+        if (!ownTurn()) break;
+        game.expect("Action_");
+        game.wait(0.8);
+        ASSERT_TRUE(game.answerTurn());
+        game.waitUntil([&] { return !ownTurn(); }, "the turn to pass", 20);
+    }
+    if (SevenCardGame::play().state() == RESULT) GTEST_SKIP() << "the hand ended before the last card";
+    EXPECT_FALSE(openTable<InGameManager_PK>()->Player_PK_->isLastCardOpen());
+    game.shot("seven_card_squeeze", 0);
+    game.drag("Hand_2/Card_6", Vec2(0, 160), 0.4);
+    game.waitUntil([] { return openTable<InGameManager_PK>()->Player_PK_->isLastCardOpen(); }, "the card to open", 1);
+    game.wait(1.2);
+    const Ref<Node> last = openTable<InGameManager_PK>()->Player_PK_->GetCard(6);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->layer(), toInt(GAME_LAYER::GAME_MAIN));
+    EXPECT_FALSE(last->get<CardAnimator_PK>()->isColliderEnabled());
 }
 
 // The way out during the own hand reserves leaving, which the exit button then shows; a second tap cancels it.
@@ -162,7 +203,8 @@ TEST_P(Shots, SevenCard) {
             "the turn to pass", 20);
         if (SevenCardGame::play().state() == BETTING_5) game.shot("seven_card_betting", 0.5);
     }
-    game.shot("seven_card_result", 0.8);
+    game.shot("seven_card_showdown", 1.6);
+    game.shot("seven_card_result", 2.4);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ STEP = 0.25
 LANDING_Z = 1.43
 FACE_DOWN = (0, 0, 180)
 # The own fan, below the own hand: its place, and its tilt towards the camera. As in content/layouts/poker/stage.xml.
-FAN, FAN_TILT = (0, 0.2, 1.75), 0
+FAN, FAN_TILT = (0, 0.2, 1.5), 0
 # The first four own cards lie in front of the own seat before they rise into the fan.
 OWN_TABLE_Z = 1.45
 OWN_GAP = 0.55

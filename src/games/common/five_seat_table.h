@@ -89,6 +89,7 @@ public:
         play_.ApplyLevels();
         UserInfoManager::Instance().WinChip_Daily_ = result.WinChip_Daily_[own];
         showResult(result);
+        if (showsResultItself()) return;
         play_.InitAfterGame();
         Game::FinishAni(Play::TableState::RESULT);
     }
@@ -111,6 +112,7 @@ public:
     void Receive_Player_Bet(const five_seat::BetMade& bet) {
         const BetShown shown = play_.TakeBet(bet);
         if (shown.offersReserve) reserve_.bBet_Reserve_ = true;
+        showBet(bet);
         if (!play_.isOwnSeat(bet.SeatIndex_)) return;
         reserve_.Clear();
         if (bet.Act_Index_ == five_seat::Action::DIE && play_.Reserved_ == 1) Game::GoToLobby();
@@ -173,6 +175,10 @@ protected:
     virtual void showCountdown(int /*seconds*/) {}
     // The result has been taken, and the hands are still in the model: the scene shows it.
     virtual void showResult(const typename Game::Result& /*result*/) {}
+    // True when the scene clears the hand and tells the server itself, once it has shown the result.
+    virtual bool showsResultItself() const { return false; }
+    // The model has taken a seat's bet.
+    virtual void showBet(const five_seat::BetMade& /*bet*/) {}
 
     // The game's flags of the deal go back to the start of a hand.
     virtual void clearDealing() {}

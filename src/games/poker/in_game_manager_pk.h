@@ -2,10 +2,11 @@
 
 #include <optional>
 
+#include "engine/gfx/texture.h"
 #include "games/common/five_seat_table.h"
-#include "games/common/view/card_row.h"
 #include "games/poker/model/play_manager_pk.h"
 #include "games/poker/protocol/poker_requests.h"
+#include "ui/layout.h"
 
 namespace zelk {
 
@@ -26,10 +27,15 @@ struct SevenCardTable {
 // The controller of the seven-card table scene "GameTable_Poker". Until the scene shows the table it is the model's
 // only writer: the deal, the choices, the bets and the result change the model here, and the requests that the flow
 // needs without a player's touch are sent from here.
+class Another_PK;
 class InGameControls_PK;
+class ParticleManager_PK;
+class Player_PK;
+class PokerStage;
 class SeatInfo_PK;
+class UI_AnimationManager_PK;
 
-class InGameManager_PK : public FiveSeatTable<SevenCardTable> {
+class InGameManager_PK : public FiveSeatTable<SevenCardTable>, private PedigreeEffects_PK {
 public:
     InGameManager_PK();
 
@@ -50,8 +56,16 @@ public:
     bool bChooseCardOpen_ = false;
     std::array<PK_MISSION_DATA, 3> Missions_{};
 
+    // The 3D table
+    Ref<Player_PK> Player_PK_;
+    // By absolute seat; the own seat's is not used.
+    std::array<Ref<Another_PK>, PlayManager_PK::kSeatCount> Another_PK_{};
+    Ref<PokerStage> Stage_;
+
 private:
     static constexpr int kOwnPlace = 2;
+    // How long the bars of actions take to slide.
+    static constexpr float kSlide = 0.7f;
 
     // The scene (in_game_manager_pk_scene.cpp)
     void awake() override;
@@ -69,8 +83,6 @@ private:
     void showSync(const SC_PK_SYNC_DATA& sync) override;
     void showCountdown(int seconds) override;
     Routine countDown(int seconds);
-    // The own hand's cards were tapped: the first choice discards, the second shows.
-    void OnOwnCard(int index);
     void ShowChooseCardTimer(int seconds);
     // Whose turn it is, and for the own one the actions on offer or the answer chosen ahead.
     void takeTurn(const SC_PK_CHOOSE_BET& turn);
@@ -78,24 +90,52 @@ private:
     void offerReserve(bool afterBet);
 
     void clearDealing() override;
-    void dealFirstCards(const SC_PK_FIRST_CARD& first);
     void afterSync() override;
+    void showBet(const five_seat::BetMade& bet) override;
+    bool showsResultItself() const override { return true; }
+
+    // The cards (in_game_manager_pk_cards.cpp)
+    Ref<Node> PlayerCardMake_PK(int shape, int number, Vec3 pos);
+    Ref<Node> AnotherCardMake_PK(int back, int shape, int number, Vec3 pos);
+    static void dress(Node& object, int shape, int number, const Texture& face);
+    Ref<Node> makeCard(PK_GAMECARD cd, int ScreenSeatIndex);
+    Another_PK& anotherAt(int ScreenSeatIndex);
+    void DrawCard_PK(PK_GAMECARD cd, int ScreenSeatIndex, int CardIndex, float fSpeed);
+    void PutCard(PK_GAMECARD cd, int ScreenSeatIndex, int CardIndex, bool isOpen);
+    void PushUsingCard();
+    void fillFaceDown(int seat, int count);
+    Routine EM_FirstCard(SC_PK_FIRST_CARD first);
+    Routine EM_Card_Add(SC_PK_CARD_ADD added);
+    void _SyncCard();
+    Routine EM_GameResult(SC_PK_GAME_RESULT result);
+    Routine EM_Card_Open(SC_PK_GAME_RESULT result);
+
+    // What the model asks to be shown of a hand's class
+    void playHandName(PK_RANK rank) override;
+    void cheer() override;
+    void particle(int screenPlace, int number) override;
+    void animation(int number) override;
 
     ui::Layout view_;
+    ui::Layout stage_;
+    Ref<Node> AnimationBase_;
     Ref<InGameControls_PK> InGameControls_PK_;
+    Ref<ParticleManager_PK> ParticleManager_PK_;
+    Ref<UI_AnimationManager_PK> UI_AnimationManager_PK_;
     // By place.
     std::array<Ref<SeatInfo_PK>, PlayManager_PK::kSeatCount> seats_{};
-    std::array<Ref<CardRow>, PlayManager_PK::kSeatCount> hands_{};
     // What was drawn last, to draw again only on a change.
     std::string drawn_;
     // The hands as the result showed them, kept until the next hand begins.
     std::array<std::vector<PK_GAMECARD>, PlayManager_PK::kSeatCount> shownHands_{};
-    std::array<std::string, PlayManager_PK::kSeatCount> shownNames_{};
+    std::array<bool, PlayManager_PK::kSeatCount> shownPlaying_{};
+    std::array<PK_RANK, PlayManager_PK::kSeatCount> shownRanks_{};
     bool resultShown_ = false;
     int64_t shownPot_ = 0;
-    // The own choices of this hand, as sent, until the server's answers arrive.
-    std::optional<PK_GAMECARD> sentDiscard_;
-    std::optional<PK_GAMECARD> sentOpen_;
+    // The prompt of the own choice is up.
+    bool choicePrompt_ = false;
+    // The own hand's class has been shown since its last card.
+    bool ownHandShown_ = false;
     double chooseEnds_ = 0;
     double chooseSeconds_ = 0;
 };

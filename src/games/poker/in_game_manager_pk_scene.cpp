@@ -4,18 +4,25 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/gfx/camera.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "games/common/view/betting_controls.h"
+#include "games/common/view/particle_pk.h"
+#include "games/common/view/poker_stage.h"
 #include "games/poker/in_game_manager_pk.h"
 #include "games/poker/model/poker_hand_pk.h"
+#include "games/poker/view/another_pk.h"
 #include "games/poker/view/in_game_controls_pk.h"
+#include "games/poker/view/player_pk.h"
 #include "games/poker/view/seat_info_pk.h"
 #include "lobby/model/room_info_manager.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
+#include "widgets/grids/fan_grids.h"
 
 namespace zelk {
 namespace {
@@ -23,12 +30,10 @@ namespace {
 using enum PK_TABLE_STATE;
 using five_seat::Action;
 
-constexpr float kOwnStep = 96;
-constexpr float kOtherStep = 30;
-constexpr float kSlide = 0.7f;
 constexpr double kReservePause = 0.5;
-constexpr int kLastSlot = 6;
 constexpr float kFolded = 0.55f;
+// Where the dealer's hands hold the deck, beyond the far rail.
+constexpr Vec3 kDealer{-0.27f, 0.3f, -3.1f};
 
 bool isBetting(PK_TABLE_STATE state) {
     return state == BETTING_4 || state == BETTING_5 || state == BETTING_6 || state == BETTING_7;
@@ -44,20 +49,6 @@ std::optional<STRING_NUMBER> wordOf(Action action) {
         case Action::DIE: return STRING_NUMBER::WORD_DIE;
         default: return std::nullopt;
     }
-}
-
-// The best five of what a hand shows; nothing below four cards.
-std::optional<PokerHand_PK> handOf(const std::vector<PK_GAMECARD>& cards) {
-    constexpr size_t kFewest = 4;
-    PokerHand_PK hand;
-    size_t known = 0;
-    for (const PK_GAMECARD& card : cards) {
-        if (!card.isKnown()) continue;
-        hand.PutCard(card);
-        ++known;
-    }
-    if (known < kFewest || !hand.Estimate()) return std::nullopt;
-    return hand;
 }
 
 // Each word in the colour of what it does: calls blue, checks green, raises gold, folds red.
@@ -86,16 +77,32 @@ InGameManager_PK::InGameManager_PK()
                                 .ownPlace = kOwnPlace}) {}
 
 void InGameManager_PK::awake() {
+    stage_ = ui::Layout::load(node().createChild("Stage3D"), "poker/stage");
+    Stage_ = stage_.root().add<PokerStage>();
+    Stage_->bind({stage_.find<Camera>("TableCamera"), stage_.find<Camera>("SqueezeCamera")}, kDealer);
+    AnimationBase_ = stage_.find("Stage");
+    for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
+        Another_PK_.at(seat) = stage_.node(fmt::format("Another_{}", seat)).add<Another_PK>();
+    }
+    Player_PK_ = stage_.node("Player_PK").add<Player_PK>();
+    // The hand lives below the table's node, and goes with it.
+    Player_PK_->bind({.state = [this] { return play_.state(); },
+                      .cardBack = [this] { return play_.Get_UsingCardBackIndex(play_.MySeatIndex_); }});
+    std::array<Ref<Particle_PK>, ParticleManager_PK::kSeats> pedigree{};
+    std::array<Ref<Particle_PK>, ParticleManager_PK::kSeats> ghost{};
     view_ = ui::Layout::load(node().createChild("Interface"), "poker/game_table");
     for (int place = 0; place < PlayManager_PK::kSeatCount; ++place) {
-        const ui::Layout row = view_.at(fmt::format("Hand_{}", place));
-        hands_.at(place) = row.root().add<CardRow>();
-        hands_.at(place)->bind(row, place == kOwnPlace ? kOwnStep : kOtherStep);
-    }
-    hands_.at(kOwnPlace)->tapped.connect(this, &InGameManager_PK::OnOwnCard);
-    for (int place = 0; place < PlayManager_PK::kSeatCount; ++place) {
         seats_.at(place) = view_.node(fmt::format("Seat_{}", place)).add<SeatInfo_PK>();
+        pedigree.at(place) = view_.node(fmt::format("Pedigree_{}", place)).add<Particle_PK>();
+        ghost.at(place) = view_.node(fmt::format("Ghost_{}", place)).add<Particle_PK>();
     }
+    ParticleManager_PK_ = view_.root().add<ParticleManager_PK>();
+    ParticleManager_PK_->bind(pedigree, ghost);
+    UI_AnimationManager_PK_ = view_.root().add<UI_AnimationManager_PK>();
+    UI_AnimationManager_PK_->bind(view_.find<engine::Animator>("Shield"),
+                                  view_.find<ui::Sprite>("Shield/Sprite_Shield_"),
+                                  view_.find<ui::Label>("Shield/Caption"));
+    play_.setEffects(this);
     InGameControls_PK_ = view_.root().add<InGameControls_PK>();
     InGameControls_PK_->bind(view_, reserve_);
     bindTableShortcuts(view_, *this, false);
@@ -111,6 +118,11 @@ void InGameManager_PK::setUpTable() {
 
 void InGameManager_PK::InitTable() {
     play_.ClearGame();
+    for (const Ref<Another_PK>& hand : Another_PK_) hand->Init();
+    Player_PK_->Init();
+    ParticleManager_PK_->StopAll_Pedigree();
+    ParticleManager_PK_->StopAll_Ghost();
+    UI_AnimationManager_PK_->StopAll();
     InGameControls_PK_->Init();
     InGameControls_PK_->Reserved_Out_Icon(play_.Reserved_);
     const PK_TABLE_INFO* room = RoomInfoManager::Instance().GetTableInfo_PK(play_.MinMaxType_);
@@ -150,9 +162,10 @@ void InGameManager_PK::onBackKey() {
 }
 
 void InGameManager_PK::update() {
-    std::string now = fmt::format("{} {} {} {} {} {} {} {}|", static_cast<int>(play_.state()), play_.Chip_Pot_,
-                                  play_.Cur_Act_Index_, play_.ZelkIndex_, play_.Reserved_, play_.MySeatIndex_,
-                                  sentDiscard_.has_value(), sentOpen_.has_value());
+    std::string now =
+        fmt::format("{} {} {} {} {} {} {} {} {} {}|", static_cast<int>(play_.state()), play_.Chip_Pot_,
+                    play_.Cur_Act_Index_, play_.ZelkIndex_, play_.Reserved_, play_.MySeatIndex_,
+                    Player_PK_->DrawCard_Index_, Player_PK_->ShowCard_Index_, choicePrompt_, ownHandShown_);
     for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
         if (!play_.GetSeatTaken(seat)) {
             now += "-|";
@@ -180,28 +193,27 @@ void InGameManager_PK::redraw() {
     const int own = play_.MySeatIndex_;
     if (state != READY_TIME) view_.hide("OpenTimer");
     view_.show("Label_Standby", state > READY_TIME && state != RESULT && !play_.isGamePlay(own));
-    const bool choosing = state == WAIT_CHOOSE_CARD && play_.isGamePlay(own) && !sentOpen_;
+    const bool choosing =
+        state == WAIT_CHOOSE_CARD && play_.isGamePlay(own) && choicePrompt_ && Player_PK_->ShowCard_Index_ < 0;
     view_.show("Label_ChoosePrompt", choosing);
     if (choosing)
-        view_.setText("Label_ChoosePrompt",
-                      tr(sentDiscard_ ? STRING_NUMBER::CHOOSE_OPEN_CARD : STRING_NUMBER::CHOOSE_DRAW_CARD));
-    if (!choosing) ShowChooseCardTimer(0);
+        view_.setText("Label_ChoosePrompt", tr(Player_PK_->DrawCard_Index_ >= 0 ? STRING_NUMBER::CHOOSE_OPEN_CARD
+                                                                                : STRING_NUMBER::CHOOSE_DRAW_CARD));
+    if (state != WAIT_CHOOSE_CARD) ShowChooseCardTimer(0);
 
     // From the fourth card on, the player sees what the hand makes.
     const PK_UserInfo& mine = play_.GetUserInfo(own);
-    const bool showsOwnHandName = !resultShown_ && state >= DRAW_CARD_4 && state != RESULT && play_.isGamePlay(own) &&
-                                  !play_.isDie(own) && mine.CardCount() >= 4;
+    const bool showsOwnHandName = !resultShown_ && ownHandShown_ && state >= DRAW_CARD_4 && state != RESULT &&
+                                  play_.isGamePlay(own) && !play_.isDie(own) && mine.CardCount() >= 4;
     for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
         const bool taken = play_.GetSeatTaken(seat);
         SeatInfo& widget = seatWidget(seat);
         if (!taken) {
             if (widget.node().activeSelf()) seats_.at(placeOf(seat))->LeaveSeat_PK();
-            hands_.at(placeOf(seat))->clear();
             view_.hide(fmt::format("Status_{}", placeOf(seat)));
             continue;
         }
         showSeat(seat);
-        drawCards(seat);
         drawStatus(seat);
         if (!resultShown_ && !(play_.isOwnSeat(seat) && showsOwnHandName)) widget.SetPedigreeText("");
     }
@@ -220,48 +232,6 @@ void InGameManager_PK::redraw() {
     }
     if (!isBetting(state) || play_.Cur_Act_Index_ != own) InGameControls_PK_->ShowHide_Actions(false, kSlide);
     offerReserve(true);
-}
-
-void InGameManager_PK::drawCards(int seat) {
-    CardRow& row = *hands_.at(placeOf(seat));
-    const PK_TABLE_STATE state = play_.state();
-    const PK_PLAY_STATE playing = play_.GetPlayState(seat);
-    const bool folded = play_.isDie(seat);
-    const bool own = play_.isOwnSeat(seat);
-    std::vector<CardRow::Shown> shown;
-    if (resultShown_) {
-        const auto& cards = shownHands_.at(seat);
-        for (const PK_GAMECARD& card : cards)
-            shown.push_back({.card = card, .faceUp = card.isKnown() && !folded, .dimmed = folded});
-        row.show(shown);
-        return;
-    }
-    const auto& cards = play_.GetUserInfo(seat).GetCardList();
-    const int count = static_cast<int>(cards.size());
-    if (count <= 2 && !own) return row.clear();
-    for (int slot = 0; slot < count; ++slot) {
-        CardRow::Shown card{.card = cards[slot]};
-        if (own) {
-            card.faceUp = true;
-            const bool discarded =
-                sentDiscard_ && *sentDiscard_ == cards[slot] && state == WAIT_CHOOSE_CARD && count == 4;
-            const bool opened = sentOpen_ && *sentOpen_ == cards[slot] && state == WAIT_CHOOSE_CARD;
-            card.raised = opened;
-            // Hidden from the others: the first two and the last, once the choice is made; while choosing, the
-            // card thrown away.
-            const bool hidden = state != WAIT_CHOOSE_CARD && (slot < 2 || slot == kLastSlot);
-            card.dimmed = discarded || hidden || folded;
-        } else if (slot >= 2 && slot < kLastSlot && !folded) {
-            const bool choosingOpen = state == WAIT_CHOOSE_CARD && playing == PK_PLAY_STATE::CHOOSE_CARD_OPEN;
-            const bool choosingDraw = state == WAIT_CHOOSE_CARD && playing == PK_PLAY_STATE::CHOOSE_CARD_DRAW;
-            card.faceUp = count == 3 ? !choosingOpen : count == 4 ? !choosingDraw : true;
-            card.dimmed = false;
-        } else {
-            card.dimmed = folded;
-        }
-        shown.push_back(card);
-    }
-    row.show(shown);
 }
 
 void InGameManager_PK::drawStatus(int seat) {
@@ -314,33 +284,14 @@ void InGameManager_PK::ShowChooseCardTimer(int seconds) {
     }(*this));
 }
 
-void InGameManager_PK::OnOwnCard(int index) {
-    const int own = play_.MySeatIndex_;
-    if (play_.state() != WAIT_CHOOSE_CARD || !play_.isGamePlay(own) || sentOpen_) return;
-    const PK_GAMECARD* card = play_.GetUserInfo(own).GetCard(index);
-    if (!card || !card->isKnown()) return;
-    playSound(SOUND_NUMBER::CLICK);
-    // The server's answer to the discard may come only after both choices; the second press names the shown card.
-    // After a sync the own play state says which choices were made.
-    const PK_PLAY_STATE choosing = play_.GetPlayState(own);
-    if (choosing == PK_PLAY_STATE::CHOOSE_DONE) return;
-    const bool discarded = sentDiscard_.has_value() || choosing == PK_PLAY_STATE::CHOOSE_CARD_OPEN;
-    if (!discarded) {
-        sentDiscard_ = *card;
-        SendFunctions::PK_Send_ChooseCardDraw(card->Number_, card->Shape_);
-    } else if (!(sentDiscard_ && *sentDiscard_ == *card)) {
-        sentOpen_ = *card;
-        SendFunctions::PK_Send_ChooseCardOpen(card->Number_, card->Shape_);
-        ShowChooseCardTimer(0);
-    }
-}
-
 // The timers and the turn that the server's table names: the countdown, the own choices, or a seat's turn.
 void InGameManager_PK::showSync(const SC_PK_SYNC_DATA& sync) {
     InGameControls_PK_->Init();
     stopSeatTimers();
     const int own = play_.MySeatIndex_;
     drawn_.clear();
+    _SyncCard();
+    ownHandShown_ = play_.state() >= DRAW_CARD_4;
     if (sync.TableState_ == READY_TIME) showCountdown(sync.BetLeftTime_);
     if (sync.TableState_ == WAIT_CHOOSE_CARD && play_.isGamePlay(own)) ShowChooseCardTimer(sync.BetLeftTime_);
     const int acting = sync.Cur_Act_Index_;
@@ -417,10 +368,30 @@ void InGameManager_PK::showResult(const SC_PK_GAME_RESULT& result) {
     stopSeatTimers();
     InGameControls_PK_->ShowHide_Actions(false, kSlide);
     InGameControls_PK_->ShowHide_Reserve(false, kSlide);
+    Player_PK_->ColliderEnable(false);
+    Player_PK_->grid().Reposition();
     resultShown_ = true;
     shownPot_ = play_.Chip_Pot_;
     for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
         shownHands_.at(seat) = play_.GetUserInfo(seat).GetCardList();
+        shownPlaying_.at(seat) = play_.isGamePlay(seat);
+        const auto hand = handOf(shownHands_.at(seat));
+        shownRanks_.at(seat) = hand ? hand->m_high_rank.m_major_rank : PK_RANK::HIGH_CARD;
+    }
+    drawn_.clear();
+    startRoutine(EM_GameResult(result));
+}
+
+Routine InGameManager_PK::EM_GameResult(SC_PK_GAME_RESULT result) {
+    constexpr double kBeforeOpening = 0.25;
+    constexpr double kBeforeVictory = 0.3;
+    constexpr double kVictory = 2;
+    constexpr double kHistoryShown = 2;
+    co_await seconds(kBeforeOpening);
+    co_await startRoutine(EM_Card_Open(result));
+    const uint32_t live = play_.GetLiveCount(result.Rank_);
+    bool winner = false;
+    for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
         if (!play_.GetSeatTaken(seat)) continue;
         SeatInfo_PK& widget = *seats_.at(placeOf(seat));
         const auto hand = result.Rank_[seat] != 0 ? handOf(shownHands_.at(seat)) : std::nullopt;
@@ -429,10 +400,41 @@ void InGameManager_PK::showResult(const SC_PK_GAME_RESULT& result) {
         } else {
             widget.SetPedigreeText("");
         }
-        if (play_.isGamePlay(seat)) widget.SetResultChipText(result.BetChip_[seat], result.GetChip_[seat]);
-        if (result.Rank_[seat] == 1) widget.PlayWinner();
+        if (shownPlaying_.at(seat)) widget.SetResultChipText(result.BetChip_[seat], result.GetChip_[seat]);
+        if (live >= 2 && result.Rank_[seat] == 1) {
+            widget.PlayWinner();
+            winner = true;
+        }
     }
+    if (winner) {
+        co_await seconds(kBeforeVictory);
+        playSound(SOUND_NUMBER::VICTORY_1);
+        co_await seconds(kVictory);
+    }
+    co_await seconds(kHistoryShown);
+    PushUsingCard();
+    ParticleManager_PK_->StopAll_Pedigree();
+    UI_AnimationManager_PK_->StopAll();
+    resultShown_ = false;
+    play_.InitAfterGame();
     drawn_.clear();
+    SendFunctions::PK_Send_FinishAni(PK_TABLE_STATE::RESULT);
+}
+
+void InGameManager_PK::playHandName(PK_RANK /*rank*/) {}
+
+void InGameManager_PK::cheer() {
+    constexpr int kCheers = 3;
+    playSound(SOUND_NUMBER::MADE_YES_1 + gameRandom().range(0, kCheers));
+}
+
+void InGameManager_PK::particle(int screenPlace, int number) {
+    ParticleManager_PK_->Play_Pedigree(screenPlace, number);
+}
+
+void InGameManager_PK::animation(int number) {
+    constexpr int kFirstShield = static_cast<int>(PK_RANK::THREE_OF_A_KIND);
+    UI_AnimationManager_PK_->Play(number, tr(STRING_NUMBER::WORD_HIGH_CARD + (number + kFirstShield)));
 }
 
 }  // namespace zelk

@@ -6,6 +6,7 @@
 #include "engine/core/scenes.h"
 #include "foundation/foundation_fixture.h"
 #include "games/badugi/in_game_manager_bd.h"
+#include "games/poker/view/card_animator_pk.h"
 #include "lobby/model/room_info_manager.h"
 #include "net/wire/codec.h"
 #include "support/expected_errors.h"
@@ -58,13 +59,26 @@ protected:
         return first;
     }
 
-    // The table of the lobby's first room, whose ante the table shows.
+    // The first cards go round the table one at a time.
+    void dealFirstCards() {
+        constexpr double kDealt = 1;
+        receive(firstCards());
+        world.run(kDealt);
+    }
+
+    // The table of the lobby's first room, whose ante the table shows; and the cards that the pools make.
     bool roomListed_ = [] {
         RoomInfoManager::Instance().AddRoomInfo_PK(PK_TABLE_INFO{.Type_ = 0, .Ante_ = 100});
+        addSevenCardRecipes();
         return true;
     }();
     InGameManager_PK& table = scenes().root().createChild().add<InGameManager_PK>();
     PlayManager_PK& play = table.play();
+    // The scene has started, and set the table up.
+    bool started_ = [this] {
+        world.run(0.05);
+        return true;
+    }();
 };
 
 TEST_F(SevenCardController, TakesNothingButTheSyncUntilItHasHadOne) {
@@ -73,7 +87,7 @@ TEST_F(SevenCardController, TakesNothingButTheSyncUntilItHasHadOne) {
     receive(syncOf(READY_TIME));
     EXPECT_TRUE(table.isSynced());
     EXPECT_TRUE(play.GetSeatTaken(kOther));
-    receive(firstCards());
+    dealFirstCards();
     EXPECT_EQ(play.Chip_Pot_, 200);
     EXPECT_EQ(play.GetUserInfo(kMe).CardCount(), 4);
     EXPECT_EQ(play.GetUserInfo(kOther).CardCount(), 4);
@@ -81,14 +95,14 @@ TEST_F(SevenCardController, TakesNothingButTheSyncUntilItHasHadOne) {
 
 TEST_F(SevenCardController, ACardBeforeTheOwnChoicesPutsTheTableOutOfStep) {
     receive(syncOf(READY_TIME));
-    receive(firstCards());
+    dealFirstCards();
     receive(SC_PK_CARD_4{{.TableState_ = DRAW_CARD_4, .ZelkIndex_ = kOther}});
     EXPECT_FALSE(table.isSynced());
 }
 
 TEST_F(SevenCardController, TheChoicesAndTheFourthCardMakeAHandOfFourCards) {
     receive(syncOf(READY_TIME));
-    receive(firstCards());
+    dealFirstCards();
     receive(SC_PK_RST_CHOOSE_CARD_DRAW{.SeatIndex_ = kMe, .DrwaCard_ = {cardOf("2c")}});
     receive(SC_PK_RST_CHOOSE_CARD_OPEN{.SeatIndex_ = kMe, .OpenCard_ = {cardOf("As")}});
     receive(SC_PK_RST_CHOOSE_CARD_DRAW{.SeatIndex_ = kOther, .DrwaCard_ = {}});

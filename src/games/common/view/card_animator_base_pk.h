@@ -10,6 +10,7 @@
 #include "engine/gfx/texture.h"
 #include "engine/input/collider.h"
 #include "engine/input/gestures.h"
+#include "widgets/grids/fan_grids.h"
 
 namespace zelk {
 
@@ -23,11 +24,9 @@ struct Delegate_PK {
 // What every poker-family card on its root has: the clips of its descendants "Card_Root" and "Card", the press and
 // release of a finger, a drag that moves the card or peels its second back, and whether the own fan lays it out. The
 // game's animator names the clips and their sounds.
-class CardAnimatorBase_PK : public Component {
+// Its bSorting_ says whether the own fan lays the card out.
+class CardAnimatorBase_PK : public FanCard {
 public:
-    // True: the card takes part in the own hand's layout.
-    bool bSorting_ = true;
-
     virtual void Init();
     void MoveRootPos(Vec3 pos) { node().setPosition(pos); }
 

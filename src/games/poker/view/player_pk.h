@@ -1,0 +1,120 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/node.h"
+#include "games/common/view/card_animator_base_pk.h"
+#include "games/poker/model/poker_hand_pk.h"
+#include "games/poker/protocol/poker_records.h"
+
+namespace zelk {
+
+class CardAnimator_PK;
+class Particle_PK;
+class UIGrid_PK;
+
+// The player's own seven-card hand on the 3D table: the cards on a fan, the choice of the card to throw away and
+// the card to show, presses and drags, the squeeze of the hidden last card, the fold and the showdown. It keeps the
+// card objects and the two choices; the hand itself is the model's, and the server decides every choice.
+class Player_PK : public Component {
+public:
+    // What the hand needs of the table, which it never holds.
+    struct Table {
+        std::function<PK_TABLE_STATE()> state;
+        std::function<int()> cardBack;
+    };
+    // How far each card of the first four rises after the one before.
+    static constexpr double kRiseStep = 0.005;
+    static constexpr float kRiseSpeed = 1.3f;
+    static constexpr double kSqueezeSeconds = 3;
+
+    void bind(Table table) { table_ = std::move(table); }
+
+    // Set-up, the pool and the layout
+    void Init();
+    void PushUsingCard();
+    void PushUsingCard_Empty(Node& obj);
+    Routine EM_PushUsingCard_Empty(Ref<Node> obj);
+    void PushUsingCardFold();
+    void PushUsingCardOpen();
+    void AddCard(Node& obj);
+    int GetCardCount() const { return static_cast<int>(CardList_.size()); }
+    Ref<Node> GetCard(int CardIndex) const;
+    void Grid_Gap_Empty_SetActive(bool bValue);
+    void Reposition();
+    void ColliderEnable(bool bValue);
+    void ColliderEnable(Node& obj, bool bValue);
+    void UIGrid_PK_CardAttach();
+    // The own cards against the model's; a mismatch goes to the web log, and the screen is left as it is.
+    bool isCard_Equals(const std::vector<PK_GAMECARD>& GameCards, int64_t GameSeq);
+
+    // The choice, presses and releases
+    void PlayAni_Deal_Up();
+    void onPress(Node& obj);
+    void onRelease(Node& obj);
+    void ShowHide_Upper(Node& obj, bool bShow, float fMoveTime);
+    bool isOpenDrawCard() const { return ShowCard_Index_ >= 0 && DrawCard_Index_ >= 0; }
+    void DeleteCard(PK_GAMECARD card);
+    void SetHide_Card(PK_GAMECARD card);
+    void SetHide_Card();
+    // After a sync: the choices that the own play state says were made.
+    void RestoreChoices(PK_PLAY_STATE playing);
+
+    // The ends of the deal and of the rise
+    void OnAnimatorCallBack(Node& obj);
+    void OnUIGrid_PK_CardAttach_CallBack(Node& obj);
+
+    // The squeeze, the fold and the showdown
+    bool isLastCardOpen() const { return bLastCardOpen_; }
+    Routine EM_LastCard(Ref<Node> obj);
+    void OnLastCardOpen(Node& obj);
+    Routine EM_OnLastCardOpen(Ref<Node> obj);
+    void CardFold(bool isEnd);
+    void CardFoldAni() { foldPiece(false); }
+    void CardFoldAniEnd() { foldPiece(true); }
+    void CardOpen(const PokerHand_PK& pPokerHand_PK);
+    Routine EM_CardOpenAni();
+    void CardOpenAni();
+
+    UIGrid_PK& grid() const { return *UIGrid_PK_; }
+    const std::vector<Ref<Node>>& cards() const { return CardList_; }
+    Ref<Node> pieceFolded() const { return CardFold_; }
+    Ref<Node> pieceOpened() const { return CardOpen_; }
+    Particle_PK& burst() const { return *Particle_PK_; }
+    uint32_t ResultPedigree_Num_ = 0;
+    int32_t ShowCard_Index_ = -1;
+    int32_t DrawCard_Index_ = -1;
+
+private:
+    void awake() override;
+    void Grid_Aangle_2_Reposition();
+    void Grid_Aangle_4_Reposition();
+    void SetCardRootPosition(Node& pTransform, CardAnimator_PK& pAnimator, bool bCopy);
+    void UIGrid_PK_CardAttach(CardAnimator_PK* pCardAnimator_PK, bool bCopy);
+    Routine EM_PlayAni_Deal_Up();
+    void foldPiece(bool isEnd);
+    void markShown(Node& card, bool shown);
+    void renumber();
+    PK_TABLE_STATE state() const { return table_.state ? table_.state() : PK_TABLE_STATE::WAIT; }
+
+    Table table_;
+    Ref<UIGrid_PK> UIGrid_PK_;
+    Ref<Node> Transform_Hand_;
+    Ref<Node> Grid_Gap_Empty_;
+    Ref<Node> Transform_Fold_;
+    Ref<Node> Transform_Open_;
+    Ref<Particle_PK> Particle_PK_;
+    std::vector<Ref<Node>> CardList_;
+    std::vector<std::pair<std::string, Ref<Node>>> List_Opencard_;
+    Delegate_PK::CallBack onReleaseCallBack;
+    Ref<Node> CardFold_;
+    Ref<Node> CardOpen_;
+    bool bLastCardOpen_ = false;
+    Vec3 OldLastCardPos_{0};
+    engine::Quat OldLastCardRot_{1, 0, 0, 0};
+};
+
+}  // namespace zelk
