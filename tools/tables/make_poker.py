@@ -172,7 +172,8 @@ def open_clips():
 
 def piece_layout(name, slots, note):
     lines = [f"<!-- {note} -->", NOTICE, "<layout>", '  <node name="Piece">', f'    <animator clips="poker/{name}"/>']
-    lines += [f'    <node name="Slot_{slot}"/>' for slot in range(slots)]
+    lines += [f'    <node name="Slot_{slot}"><node name="Card"><include src="poker/card_paper"/></node></node>'
+              for slot in range(slots)]
     lines += ["  </node>", "</layout>", ""]
     return "\n".join(lines)
 

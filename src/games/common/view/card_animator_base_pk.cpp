@@ -167,7 +167,7 @@ void CardPiece_PK::awake() {
     const auto view = ui::Layout::load(node(), clips_);
     Animator_ = view.find<engine::Animator>("Piece");
     for (int slot = 0; slot < slots_; ++slot) {
-        Node& card = view.node(fmt::format("Slot_{}", slot)).createChild("Card");
+        Node& card = view.node(fmt::format("Slot_{}/Card", slot));
         card.add<CardBase_PK>();
         cards_.push_back(card);
     }

@@ -33,13 +33,14 @@ void keepingState(const Ref<Node>& part, Set&& set) {
 
 void CardBase_PK::awake() {
     Type_ = BASE_OBJECT_TYPE::CARD_NORMAL;
-    const auto view = ui::Layout::load(node(), "poker/card_paper");
-    FrontPic_ = view.find("FrontPic_");
-    Number_ = view.find("Number_");
-    Back_ = view.find("Back_");
-    Opacity_ = view.find("Opacity_");
-    Back2_ = view.find("Back2_");
-    Shadow_ = view.find("Shadow_");
+    // The card's layout may hold its parts already.
+    if (!node().find("FrontPic_")) ui::Layout::load(node(), "poker/card_paper");
+    FrontPic_ = node().find("FrontPic_");
+    Number_ = node().find("Number_");
+    Back_ = node().find("Back_");
+    Opacity_ = node().find("Opacity_");
+    Back2_ = node().find("Back2_");
+    Shadow_ = node().find("Shadow_");
     print(*FrontPic_, kPrintLift);
     print(*Number_, 2 * kPrintLift);
     const Ref<Mesh> back = Back_->get<Mesh>();
