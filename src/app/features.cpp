@@ -18,6 +18,7 @@
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/navi_manager_manager.h"
 #include "profile/history/history_info_manager.h"
+#include "slots/reel_manager.h"
 #include "widgets/pools/all_pools.h"
 
 namespace zelk {
@@ -43,6 +44,7 @@ constexpr std::array kScenes{
     scene<InGameManager_PK>("GameTable_Poker"),
     scene<InGameManagerBJ_SOLO>("GameTableBlackJack_SOLO"),
     scene<InGameManager_HD>("GameTable_Holdem"),
+    scene<ReelManager>("MyGame"),
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "profile/protocol/profile_requests.h"
 #include "purchase/protocol/thanks_coupon_records.h"
 #include "shop/protocol/catalogue_records.h"
+#include "slots/protocol/slot_records.h"
 
 namespace zelk {
 
@@ -39,6 +40,7 @@ void SendFunctions::Init_SendList() {
     list.add(ETC_Send_Mail_Type);
     list.add(ETC2_Send_FunctionMethod);
     list.add(ETC_Send_Thanks_Coupon_Info);
+    list.add(GC_Req_Slot_Info);
 
     AdvertisementManager::GetInst()->RequestAdvertisementUse();
     PacketManager::GetInst()->startRoutine(WWWManager::Instance().Check_IsADDMMIN());

@@ -19,6 +19,7 @@
 #include "profile/user_search.h"
 #include "purchase/purchase_routes.h"
 #include "shop/shop_routes.h"
+#include "slots/slot_routes.h"
 #include "widgets/table/seat_records.h"
 
 namespace zelk {
@@ -52,6 +53,7 @@ RouteTable allRoutes() {
         bankRoutes(),
         thanksCouponRoutes(),
         inAppPurchaseRoutes(),
+        slotRoutes(),
     };
     // clang-format on
 

@@ -1,20 +1,30 @@
 #pragma once
 
-#include "engine/core/component.h"
-#include "foundation/popup/shared_window.h"
-#include "foundation/unbuilt.h"
+#include <cstdint>
+
+#include "foundation/window.h"
 
 namespace zelk {
 
-// The choice of slot machines.
-class Panel_Slot_Selection : public Component {
+class DedaRid;
+
+// The choice of slot machines: the DedaRid machine while it is open.
+class Panel_Slot_Selection : public Window {
 public:
     static constexpr WindowTraits kWindow{"Panel_Slot_Selection_", WindowKind::FullScreen, WindowHome::Scene};
 
-    void Refresh_SlotTypeListItem_Fruit() { Unbuilt("slots"); }
-    void Show() { Unbuilt("slots"); }
-    void Hide() { Unbuilt("slots"); }
-    void SetJackpot() { Unbuilt("slots"); }
+    Panel_Slot_Selection() : Window("slots/panel_slot_selection") {}
+
+    void Show();
+    void Refresh_SlotTypeListItem_Fruit() {}
+    void SetJackpot() {}
+    // Redraws the DedaRid button, after a download.
+    void SetNewSlotButton();
+
+private:
+    void bind(const ui::Layout& view) override;
+
+    Ref<DedaRid> DedaRid_;
 };
 
 }  // namespace zelk

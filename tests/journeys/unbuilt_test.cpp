@@ -33,7 +33,7 @@ TEST(Unbuilt, TheLobbysButtonsSaySo) {
 TEST(Unbuilt, TheEntriesOfTheWalletAndTheMenuSaySo) {
     Journey game;
     game.reachLobby();
-    for (const auto* shortcut : {"Go_Daily", "Go_Quest", "Go_CollectionMission", "Go_Budy", "Go_Slot"}) {
+    for (const auto* shortcut : {"Go_Daily", "Go_Quest", "Go_CollectionMission", "Go_Budy"}) {
         expectToastAfter(game, {"Plate_Chip", shortcut});
     }
     for (const auto* entry : {"Button_History_", "Button_Search_"}) {

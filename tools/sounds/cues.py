@@ -186,6 +186,42 @@ def machines():
     yield Cue("capsules", "CAPSULEMACHINE", scatter(lambda x: knock(450 + 600 * x), 30, 1.4), 0.5)
 
 
+def reel_machine():
+    """The DedaRid machine's own lists: common, extra and symbol cues, the reels and its four pieces of music."""
+    common = (
+        chime(79, 84, 88, step=0.05),  # all lines at once
+        fanfare(67, 0, 4, 7, 12, step=0.09),  # bonus intro
+        chime(91, 88, 84, 79, 84, step=0.08),  # last free spin
+        mix((0, 0.6 * fanfare(60, 4, 7, 12)), (0.3, 0.3 * coins(30, 2.2))),  # special win
+        reverb(chord(bell, (72, 79, 84, 88), 1.2)),  # bonus result closes
+        mix((0, drum(140, 0.12)), (0, 0.45 * knock(700, 0.05))),  # a reel stops
+        mix((0, fanfare(62, 0, 4, 7, 12, 14)), (0.6, 0.3 * coins(40, 2))),  # jackpot
+    )
+    for n, sound in enumerate(common):
+        yield Cue(f"slot_common_{n}", "", sound, 0.55)
+    extra = (
+        reverb(mix((0, chord(bell, (84, 91), 0.5)), (0.05, 0.4 * drum(90, 0.2)))),  # a bonus symbol lands
+        chime(84, 88, 91, 96, step=0.05),  # bonus symbols light up
+        mix((0, knock(300, 0.1)), (0.08, 0.5 * chime(88, 93, step=0.05))),  # jackpot step
+        reverb(mix((0, drum(60, 0.5)), (0, 0.8 * burst(0.3, 300, 3000)))),  # the big win closes
+        swish(0.6, 300, 3000),  # the panel fades
+        mix((0, drum(50, 0.6)), (0, 0.5 * chord(brass, (55, 62, 67), 0.8))),  # special win starts
+    )
+    for n, sound in enumerate(extra):
+        yield Cue(f"slot_extra_{n}", "", sound, 0.55)
+    for n in range(12):
+        root = degree(PENTATONIC, 67, n)
+        voice = brass if n >= 5 else marimba
+        yield Cue(f"slot_symbol_{n}", "", reverb(run(voice, (root, root + 4, root + 7), 0.07, 0.3), 0.2, 0.4), 0.5)
+    yield Cue("slot_reel_spin_0", "", ticking(24, 1.2, 900), 0.3)
+    yield Cue("slot_reel_spin_1", "", mix((0, ticking(6, 0.3, 900)), (0.3, knock(220, 0.12))), 0.35)
+    yield Cue("slot_reel_tease", "", wrapped(ticking(12, 0.4, 1300), 0.4), 0.35)
+    yield Cue("slot_music_base", "", music.safari(), 0.4)
+    yield Cue("slot_music_win", "", music.safari_win(), 0.45)
+    yield Cue("slot_music_bonus", "", music.safari_free_spins(), 0.4)
+    yield Cue("slot_music_jackpot", "", music.safari_jackpot(), 0.45)
+
+
 def gostop():
     for i in (1, 2, 3, 4, 5):
         yield Cue(f"slap_{i}", f"GS_CARD_HIT_THE_CARD_0{i}", mix((0, snap(i, 1500)), (0, 0.7 * knock(1500 + 90 * i, 0.04))), 0.65)
@@ -231,5 +267,6 @@ def loops():
 
 
 def all_cues():
-    for group in (interface, emotes, cards_and_chips, baccarat, blackjack, poker, rewards, machines, gostop, loops):
+    for group in (interface, emotes, cards_and_chips, baccarat, blackjack, poker, rewards, machines, reel_machine, gostop,
+                  loops):
         yield from group()

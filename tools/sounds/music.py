@@ -121,3 +121,36 @@ def mascot():
         """B5 - D6 - B5 A5 G5 - | E5 - G5 - B5 - . . | E6 - D6 B5 - - G5 - | A5 - - - . . . . |
            D6 - B5 - F#5 - A5 - | G5 - B5 - E5 - . . | F#5 - A5 - C6 - F#5 - | G5 - - - . . . .""",
     )
+
+
+def safari():
+    """The night savanna of the reel machine."""
+    return piece(
+        112, 0.1, BOSSA, zither, marimba, "A:m7 F:maj7 D:m7 E:7 A:m7 F:maj7 G:7 E:7",
+        """A4 C5 E5 - D5 C5 E5 - | F5 - E5 C5 A4 - . . | D5 F5 A5 - G5 F5 D5 - | E5 - G#4 B4 E5 - . . |
+           A4 C5 E5 A5 - G5 E5 - | F5 A5 C6 - B5 A5 F5 - | G5 - D5 B4 G5 - F5 - | E5 - B4 - E5 - . .""",
+    )
+
+
+def safari_win():
+    """The special win: bright and fast."""
+    return piece(
+        150, 0, BOUNCE, piano, brass, "C:6 F:6 G:7 C:6",
+        "C5 E5 G5 C6 - G5 C6 - | A5 C6 F6 - C6 A5 F5 - | G5 B5 D6 - B5 G5 D6 - | C6 - G5 - E5 - C5 .",
+    )
+
+
+def safari_free_spins():
+    """The free spins, by night."""
+    return piece(
+        124, 0, PULSE, piano, bell, "E:m7 C:maj7 A:m7 B:7",
+        "E5 G5 B5 - A5 G5 E5 - | C6 - B5 G5 E5 - . . | A5 C6 E6 - D6 C6 A5 - | B5 - D#5 F#5 B5 - . .",
+    )
+
+
+def safari_jackpot():
+    """The jackpot."""
+    return piece(
+        140, 0, STATELY, piano, brass, "D:6 G:6 A:7 D:6",
+        "D5 - F#5 - A5 - D6 - | B5 - G5 - D6 - B5 - | A5 - C#6 - E6 - A5 - | D6 - - - A5 - D6 -",
+    )

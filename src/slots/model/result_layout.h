@@ -66,6 +66,7 @@ public:
     const SlotGrid& grid() const { return grid_; }
     SlotGrid& grid() { return grid_; }
     const STR_WinDisply& winLines() const { return ms_WDisPlay; }
+    STR_WinDisply& winLines() { return ms_WDisPlay; }
     int winKind() const { return mb_winkind; }
     // Chips the grid shows for this spin.
     int64_t winMoney() const { return ml_WinMoney100_BetTimes; }

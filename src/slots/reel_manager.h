@@ -1,0 +1,141 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+
+#include "foundation/scene_singleton.h"
+#include "slots/model/result_layout.h"
+#include "slots/model/win_totals.h"
+#include "slots/protocol/slot_service_client.h"
+#include "ui/layout.h"
+
+namespace zelk::slots {
+class AudioManager;
+class BGAnimation;
+class BonusMovingWild;
+class EachReel;
+class SpWin_Manager;
+class UIMenu;
+}  // namespace zelk::slots
+
+namespace zelk {
+
+// The controller of the scene "MyGame", the DedaRid machine: it takes the spin tap, asks the slot service, has the
+// server's win laid out, starts and stops the five reels, and hands over to the win presentation, the special win,
+// the free spins or the jackpot, then back to idle or to the next automatic or free spin.
+class ReelManager : public SceneSingleton<ReelManager> {
+public:
+    enum class ProjectState : uint8_t { PS_TEST_ORIGIN = 0, PS_TEST_SEVER = 1 };
+
+    ReelManager();
+    ~ReelManager() override;
+
+    void ClickSpin();
+    void ClickStopSpin_By_BGCollider_AutoStop();
+    // True when the press was used here.
+    bool ButtonClick_Android_BackButton();
+    // The leave was granted: the settings are kept and the sound stops.
+    void leaving();
+
+    uint8_t state() const { return m_Gamestate; }
+    const slots::MainSlotCtrl& totals() const { return mc_SlotCtrl; }
+    slots::ResultLayout& layout() { return layout_; }
+    slots::UIMenu& menu() { return *mc_UIMenu; }
+    slots::EachReel& reel(int index) { return *m_Reel[index]; }
+    slots::SpWin_Manager& specialWin() { return *m_SPWinEffect; }
+    slots::BonusMovingWild& movingWilds() { return *mc_BonusWildEvent; }
+    slots::BGAnimation& background() { return *mc_BGAniControl; }
+    int winKind() const { return mb_winkind; }
+    int64_t winMoney() const { return ml_WinMoney100_BetTimes; }
+    // The line of the win presentation on show, -1 when none.
+    int lineOnShow() const;
+
+private:
+    void awake() override;
+    void start() override;
+    void update() override;
+    void fixedUpdate() override;
+
+    void frameStep();
+    void fixedStep();
+    bool CheckServerReply();
+    void sendFinish(const slots::SpinFinish& finish);
+    void failStop();
+    void Call_SpinStopSetting(uint8_t kind);
+    void SpinStopSetting(uint8_t kind, int teaseReel);
+    void stoppingStep();
+    void evaluate();
+    void SetSpecialWinEffect(int64_t chips, int winKind, bool endOfBonus);
+    void SetBackToNormalGame();
+    void Register_NewBornWild();
+    void placeNextWilds();
+    void disableSystemButtons(bool disabled);
+    void writePlaques();
+    bool allReels(uint8_t spinState) const;
+
+    // The win presentation.
+    void InitWinLine();
+    void WinSymbolDisplay_Process(int kind);
+    void Register_WinSymbolAnimation_All();
+    void Activate_WinSymbolAnimation_ByWinLine();
+    void Activate_WinSymbolAnimation_All(bool sound);
+    bool CheckEndAnimtaion_ByWinLine();
+    bool CheckEndAnimtaion_All();
+    void EndAnimtaion_All(bool rename);
+    bool CheckBonusSymbo_ForPlusSpin();
+    void animateCell(int reel, int sprite, int symbol);
+    bool stillRunning(int reel, int sprite);
+    void showLine(int line);
+    void hideLine();
+    void showWinFrames(bool allLines);
+
+    // The free spins and the jackpot, as far as this scene plays them.
+    int bonusIntroStep();
+    bool bonusResultStep();
+    int jackpotStep();
+    void FreeSpinDisplay_OnOff(bool on);
+    void FreeSpinDisplay_Update();
+    bool FinishPlusSpinAni();
+
+    ui::Layout view_;
+    slots::singletonUser& singleton;
+    slots::singleton_PointManager& singleton_PointManager;
+    slots::ResultLayout layout_;
+    slots::MainSlotCtrl mc_SlotCtrl;
+    slots::WebRequest_Test mc_Web;
+    std::mt19937 random_;
+    std::array<Ref<slots::EachReel>, slots::kReels> m_Reel;
+    Ref<slots::UIMenu> mc_UIMenu;
+    Ref<slots::SpWin_Manager> m_SPWinEffect;
+    Ref<slots::BonusMovingWild> mc_BonusWildEvent;
+    Ref<slots::AudioManager> m_AudioM;
+    Ref<slots::BGAnimation> mc_BGAniControl;
+    Ref<ui::Label> mUILb_UserNickName;
+    Ref<ui::Label> mUI_TestLabel_Wrongchip;
+
+    double mf_QuickSpinTime = 0.8;
+    uint8_t mb_3bonuseff = 0;
+    uint8_t m_Gamestate = 0;
+    double mf_timer = 0;
+    double mf_TimeLimit = 0;
+    int mb_winkind = 0;
+    uint8_t mb_allanicount = 0;
+    uint8_t mb_MaxAllani = 1;
+    bool mb_reelspinsoundOn = false;
+    bool mb_spinSoundFlag = false;
+    int64_t mi_saveTotalBetTimes = 0;
+    int64_t plaqueBet_ = -1;
+    int64_t ml_WinMoney100_BetTimes = 0;
+    bool mb_server_set = false;
+    bool mb_lastSpinWon = false;
+    bool mb_failureShown = false;
+    ProjectState projectState_ = ProjectState::PS_TEST_ORIGIN;
+    // The stand-ins' own steps.
+    uint8_t bonusStep_ = 0;
+    uint8_t jackpotStep_ = 0;
+    double plusSpinsUntil_ = 0;
+    int plusSpins_ = 0;
+};
+
+}  // namespace zelk

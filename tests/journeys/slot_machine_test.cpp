@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "foundation/enums/scene_index.h"
+#include "foundation/user_info_manager.h"
+#include "harness/journey.h"
+#include "journeys/shots.h"
+#include "practice_server/core/server.h"
+#include "practice_server/core/session.h"
+#include "practice_server/slots/slot_service.h"
+#include "slots/reel_manager.h"
+#include "slots/view/sp_win_manager.h"
+#include "slots/view/ui_menu.h"
+
+namespace zelk::test {
+namespace {
+
+using practice::SlotService;
+using slots::N_SPIN_BONUS_RESULT_TYPE;
+
+ReelManager& machine() {
+    return *ReelManager::GetInst();
+}
+
+int64_t shownNumber(const std::string& text) {
+    std::string digits;
+    for (const char letter : text) {
+        if (letter >= '0' && letter <= '9') digits += letter;
+    }
+    return digits.empty() ? -1 : std::stoll(digits);
+}
+
+// From the lobby's Slots card through the download and into the machine.
+void enterMachine(Journey& game) {
+    game.tap("BTN_Slot");
+    if (!game.sees("Panel_Slot_Selection_")) game.tap("BTN_Slot");
+    game.expect("Panel_Slot_Selection_");
+    game.tap("Sprite_BG_");
+    game.tap("BTN_OK");
+    game.waitUntil([&] { return !game.sees("DownloadRow"); }, "the download");
+    game.tap("Sprite_BG_");
+    game.waitUntil([] { return ReelManager::GetInst() && machine().state() == 0; }, "the machine");
+    game.waitUntil([] { return slots::singletonUser::GetInstance().IsServerAccess(); }, "the machine's balance");
+    game.wait(1.5);
+}
+
+void spinToRest(Journey& game) {
+    game.tap("mUIB_SpinButton");
+    game.waitUntil([] { return machine().state() != 0 && machine().state() != 1; }, "the reels");
+    game.waitUntil(
+        [] {
+            const uint8_t state = machine().state();
+            return state == 0 || (state == 30 && machine().menu().WinDisplay_CheckDoneUpdateMoney());
+        },
+        "the reels to stop");
+}
+
+TEST(SlotMachine, DownloadsOnceEntersOnTheSecondTapSpinsAndLeavesWithTheSettledChips) {
+    Journey game;
+    game.reachLobby();
+    SlotService& service = game.server().domain<SlotService>();
+    const int64_t before = game.server().session().account().chips;
+
+    enterMachine(game);
+    EXPECT_EQ(shownNumber(game.text("mUILb_UserChip")), before);
+
+    // 30 points at one bet unit: 300 chips, shown as lines worth 30 points.
+    service.queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 300});
+    spinToRest(game);
+    const int64_t after = before - 100 + 300;
+    EXPECT_EQ(game.server().session().account().chips, after);
+    EXPECT_EQ(machine().winMoney(), 300);
+    EXPECT_EQ(machine().layout().winLines().totalpoint, 30);
+    game.waitUntil([&] { return shownNumber(game.text("mUILb_UserChip")) == after; }, "the chips to count up");
+
+    game.back();
+    game.tap("BTN_OK");
+    game.waitUntil([] { return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY; }, "the lobby");
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, after);
+}
+
+TEST(SlotMachine, ABigWinPlaysItsEffectAndATapSkipsToTheEnd) {
+    Journey game;
+    game.reachLobby();
+    enterMachine(game);
+    game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 5000});
+    game.tap("mUIB_SpinButton");
+    game.waitUntil([] { return machine().state() == 33; }, "the special win");
+    EXPECT_EQ(machine().specialWin().winKind(), 20);
+    game.waitUntil([] { return machine().specialWin().CheckOnly_ForceStop(); }, "the count");
+    game.tap("Backdrop");
+    EXPECT_EQ(machine().specialWin().counter().GetCurrentCountMoney(), 5000);
+    game.waitUntil([] { return machine().state() == 30; }, "the end of the effect");
+}
+
+TEST(SlotMachine, AutoPlaySpinsByItselfAndTheBackKeyOnlyEndsIt) {
+    Journey game;
+    game.reachLobby();
+    enterMachine(game);
+    const int64_t before = game.server().session().account().chips;
+    game.tap("mGOj_AutoSpin");
+    EXPECT_TRUE(machine().menu().mb_autospinOn());
+    game.waitUntil([&] { return game.server().session().account().chips <= before - 300; }, "three spins");
+    game.back();
+    EXPECT_FALSE(machine().menu().mb_autospinOn());
+    EXPECT_FALSE(game.sees("GOTO_LOBBY_QUESTION"));
+}
+
+TEST(SlotMachine, EveryBetStepIsSentInBetUnits) {
+    Journey game;
+    game.reachLobby();
+    enterMachine(game);
+    const std::array<int64_t, 18> units{1,   2,   3,   5,    10,   20,   30,   50,    100,
+                                        200, 300, 500, 1000, 2000, 3000, 5000, 10000, 20000};
+    for (size_t step = 0; step < units.size(); ++step) {
+        EXPECT_EQ(shownNumber(game.text("mUILb_UserBet")), units[step] * 100);
+        if (units[step] * 100 <= 3000) {
+            const int64_t before = game.server().session().account().chips;
+            game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 0});
+            spinToRest(game);
+            EXPECT_EQ(game.server().session().account().chips, before - units[step] * 100);
+        }
+        if (step + 1 < units.size()) game.tap("mUIB_UIBetUP");
+    }
+}
+
+TEST_P(Shots, SlotMachine) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    enterMachine(game);
+    game.shot("slot_rest");
+    game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 450});
+    game.tap("mUIB_SpinButton");
+    game.wait(0.6);
+    game.shot("slot_spinning", 0);
+    game.waitUntil([] { return machine().lineOnShow() >= 0; }, "a line");
+    game.shot("slot_line_win", 0);
+    game.waitUntil([] { return machine().state() == 30; }, "the presentation");
+    game.wait(3);
+    for (const auto& [amount, name] :
+         {std::pair{2500, "slot_big_win"}, {6000, "slot_huge_win"}, {12000, "slot_mega_win"}}) {
+        game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, amount});
+        game.tap("mUIB_SpinButton");
+        if (machine().state() == 30) game.tap("mUIB_SpinButton");
+        game.waitUntil([] { return machine().specialWin().step() == 4; }, "the special win");
+        game.wait(1.2);
+        game.shot(name, 0);
+        game.tap("Backdrop");
+        game.waitUntil([] { return machine().state() == 30; }, "the end of the effect");
+    }
+    game.tap("m_SetGameRule_Butt");
+    game.shot("slot_pay_table");
+}
+
+}  // namespace
+}  // namespace zelk::test
