@@ -1,3 +1,5 @@
+#include "harness/slot_machine.h"
+
 #include <gtest/gtest.h>
 
 #include "foundation/enums/scene_index.h"
@@ -29,20 +31,6 @@ int64_t shownNumber(const std::string& text) {
     return digits.empty() ? -1 : std::stoll(digits);
 }
 
-// From the lobby's Slots card through the download and into the machine.
-void enterMachine(Journey& game) {
-    game.tap("BTN_Slot");
-    if (!game.sees("Panel_Slot_Selection_")) game.tap("BTN_Slot");
-    game.expect("Panel_Slot_Selection_");
-    game.tap("Sprite_BG_");
-    game.tap("BTN_OK");
-    game.waitUntil([&] { return !game.sees("DownloadRow"); }, "the download");
-    game.tap("Sprite_BG_");
-    game.waitUntil([] { return ReelManager::GetInst() && machine().state() == 0; }, "the machine");
-    game.waitUntil([] { return slots::singletonUser::GetInstance().IsServerAccess(); }, "the machine's balance");
-    game.wait(1.5);
-}
-
 void spinToRest(Journey& game) {
     game.tap("mUIB_SpinButton");
     game.waitUntil([] { return machine().state() != 0 && machine().state() != 1; }, "the reels");
@@ -60,7 +48,7 @@ TEST(SlotMachine, DownloadsOnceEntersOnTheSecondTapSpinsAndLeavesWithTheSettledC
     SlotService& service = game.server().domain<SlotService>();
     const int64_t before = game.server().session().account().chips;
 
-    enterMachine(game);
+    enterSlotMachine(game);
     EXPECT_EQ(shownNumber(game.text("mUILb_UserChip")), before);
 
     // 30 points at one bet unit: 300 chips, shown as lines worth 30 points.
@@ -81,7 +69,7 @@ TEST(SlotMachine, DownloadsOnceEntersOnTheSecondTapSpinsAndLeavesWithTheSettledC
 TEST(SlotMachine, ABigWinPlaysItsEffectAndATapSkipsToTheEnd) {
     Journey game;
     game.reachLobby();
-    enterMachine(game);
+    enterSlotMachine(game);
     game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 5000});
     game.tap("mUIB_SpinButton");
     game.waitUntil([] { return machine().state() == 33; }, "the special win");
@@ -95,7 +83,7 @@ TEST(SlotMachine, ABigWinPlaysItsEffectAndATapSkipsToTheEnd) {
 TEST(SlotMachine, AutoPlaySpinsByItselfAndTheBackKeyOnlyEndsIt) {
     Journey game;
     game.reachLobby();
-    enterMachine(game);
+    enterSlotMachine(game);
     const int64_t before = game.server().session().account().chips;
     game.tap("mGOj_AutoSpin");
     EXPECT_TRUE(machine().menu().mb_autospinOn());
@@ -108,7 +96,7 @@ TEST(SlotMachine, AutoPlaySpinsByItselfAndTheBackKeyOnlyEndsIt) {
 TEST(SlotMachine, EveryBetStepIsSentInBetUnits) {
     Journey game;
     game.reachLobby();
-    enterMachine(game);
+    enterSlotMachine(game);
     const std::array<int64_t, 18> units{1,   2,   3,   5,    10,   20,   30,   50,    100,
                                         200, 300, 500, 1000, 2000, 3000, 5000, 10000, 20000};
     for (size_t step = 0; step < units.size(); ++step) {
@@ -126,7 +114,7 @@ TEST(SlotMachine, EveryBetStepIsSentInBetUnits) {
 TEST_P(Shots, SlotMachine) {
     Journey game(inLanguage());
     game.reachLobby();
-    enterMachine(game);
+    enterSlotMachine(game);
     game.shot("slot_rest");
     game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 450});
     game.tap("mUIB_SpinButton");

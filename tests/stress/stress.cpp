@@ -7,9 +7,11 @@
 #include "app/features.h"
 #include "engine/core/world.h"
 #include "foundation/user_info_manager.h"
+#include "harness/slot_machine.h"
 #include "harness/test_tables.h"
 #include "lobby/navi_manager_manager.h"
 #include "net/packet_manager.h"
+#include "slots/slot_manager.h"
 #include "support/expected_errors.h"
 
 namespace zelk::test {
@@ -72,6 +74,9 @@ void Stress::goToPlace(Journey& game) {
         game.enterTable(table->game, companies.at(random_() % companies.size()), 1);
     } else if (place == kLobby) {
         game.reachLobby();
+    } else if (place == SlotManager::kScene) {
+        game.reachLobby();
+        enterSlotMachine(game);
     } else if (place == kLogin) {
         game.tap("BTN_Skip");
     }

@@ -9,6 +9,7 @@
 #include "net/login_request_list.h"
 #include "net/packet_manager.h"
 #include "platform/system_dialog.h"
+#include "slots/slot_manager.h"
 
 namespace zelk::test {
 namespace {
@@ -58,7 +59,8 @@ void moveHomewards(Journey& game) {
         return;
     }
     const Ref<ActiveTable> table = openTable();
-    if (isCovered() || (table && table->mayLeaveNow())) game.back();
+    const bool inMachine = scenes().current() == SlotManager::kScene;
+    if (isCovered() || (table && table->mayLeaveNow()) || inMachine) game.back();
 }
 
 }  // namespace
