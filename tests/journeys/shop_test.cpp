@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/app_settings.h"
+#include "foundation/const_functions.h"
 #include "foundation/enums/game_type.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
@@ -136,6 +137,9 @@ TEST_P(Shots, AZelkPointPackAsksForTheYearlyCheckInTheKoreanEditions) {
     game.expect("ShopItemBuy_");
     game.shot("shop_zelkpoint_details", 0.6);
     EXPECT_EQ(sharedWindow<ShopItemBuy>().BonusValue_, 33'000 * 30 / 100);
+    // Verified a year and a day ago.
+    constexpr int64_t kYearAndADay = 366 * 24 * 60 * 60;
+    UserInfoManager::Instance().AuthUnixTime_ = ConstFunctions::UnixTimeNow() - kYearAndADay;
     game.tap("ShopItemBuy_/BTN_Buy");
     game.tap("Panel_Buy_/BTN_Buy");
     game.expect(tr("WORD_GAME_MANAGEMENT"));

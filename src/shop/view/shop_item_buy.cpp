@@ -171,20 +171,9 @@ void ShopItemBuy::SetData(int ItemIndex, std::string buy_item_name) {
     const STORE_ITEM_INAPP* measure = shop.GetItemData_InApp(1);
     if (!item) return;
 
-    BonusValue_ = 0;
-    BonusValue_2_ = 0;
-    const bool sale = saleRuns(*item);
-    if (ConstValues::IsKoreanEdition()) {
-        if (sale) BonusValue_ = rewardOf(item->Reward_Info_, REWARD_TYPE::ZELKPOINT) * item->TimeSale_BonusRate_ / 100;
-    } else {
-        const int64_t chips = rewardOf(item->Reward_Info_, REWARD_TYPE::CHIP);
-        // What it gives beyond so many of the first item; without a first item that has a price, nothing.
-        if (measure && measure->ItemCost_ > 0) {
-            const int64_t times = item->ItemCost_ / measure->ItemCost_;
-            BonusValue_ = chips - rewardOf(measure->Reward_Info_, REWARD_TYPE::CHIP) * times;
-        }
-        if (sale) BonusValue_2_ = chips * item->TimeSale_BonusRate_ / 100;
-    }
+    const Bonuses bonuses = bonusesOf(*item, measure, ConstValues::IsKoreanEdition());
+    BonusValue_ = bonuses.contained;
+    BonusValue_2_ = bonuses.onTop;
     setDescription(Panel_Shop_Korean::IsZelkpointStoreDESC && item->Category_Index_ >= 1
                        ? tr(fmt::format("ZELKPOINT_DESC_{}", item->Category_Index_ - 1))
                        : std::string());
@@ -194,6 +183,24 @@ void ShopItemBuy::SetData(int ItemIndex, std::string buy_item_name) {
     } else {
         hideBalance();
     }
+}
+
+ShopItemBuy::Bonuses ShopItemBuy::bonusesOf(const STORE_ITEM_INAPP& item, const STORE_ITEM_INAPP* first,
+                                            bool koreanEdition) {
+    Bonuses bonuses;
+    const bool sale = saleRuns(item);
+    if (koreanEdition) {
+        if (sale)
+            bonuses.contained = rewardOf(item.Reward_Info_, REWARD_TYPE::ZELKPOINT) * item.TimeSale_BonusRate_ / 100;
+        return bonuses;
+    }
+    const int64_t chips = rewardOf(item.Reward_Info_, REWARD_TYPE::CHIP);
+    if (first && first->ItemCost_ > 0) {
+        const int64_t times = item.ItemCost_ / first->ItemCost_;
+        bonuses.contained = chips - rewardOf(first->Reward_Info_, REWARD_TYPE::CHIP) * times;
+    }
+    if (sale) bonuses.onTop = chips * item.TimeSale_BonusRate_ / 100;
+    return bonuses;
 }
 
 void ShopItemBuy::putPicture(uint8_t category) {

@@ -63,6 +63,14 @@ public:
     void Buy() override;
     void ShowAuth();
 
+    struct Bonuses {
+        int64_t contained = 0;
+        int64_t onTop = 0;
+    };
+    // In the Korean editions the sale's ZelkPoint; elsewhere the chips beyond so many of the first item, and the
+    // sale's chips on top. Without a first item that has a price, nothing beyond.
+    static Bonuses bonusesOf(const STORE_ITEM_INAPP& item, const STORE_ITEM_INAPP* first, bool koreanEdition);
+
     int64_t BonusValue_ = 0;
     int64_t BonusValue_2_ = 0;
 

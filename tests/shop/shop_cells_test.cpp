@@ -1,0 +1,300 @@
+#include "shop/view/shop_cells.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/clock.h"
+#include "events/protocol/campaign_records.h"
+#include "foundation/base_singleton.h"
+#include "foundation/const_functions.h"
+#include "foundation/enums/reward_type.h"
+#include "foundation/setting_info_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/user_info_manager.h"
+#include "platform/platform.h"
+#include "shop/shop_info_manager.h"
+#include "shop/view/shop_item_buy.h"
+#include "shop/view/shop_look.h"
+#include "shop/view/shop_pages.h"
+#include "support/temporary_folder.h"
+#include "ui/grid.h"
+#include "ui/label.h"
+#include "ui/ui_fixture.h"
+
+namespace zelk::test {
+namespace {
+
+constexpr uint32_t kNow = 1'700'000'000;
+
+STORE_REWARD_INFO reward(REWARD_TYPE type, int64_t value, uint8_t subInfo = 0) {
+    return {.RewardType_ = static_cast<uint8_t>(toInt(type)), .SubInfo_ = subInfo, .RewardValue_ = value, .IsShow_ = 1};
+}
+
+STORE_ITEM_INAPP pack(uint8_t index, uint8_t inCategory, int32_t won, std::initializer_list<STORE_REWARD_INFO> rewards,
+                      uint16_t saleRate = 0, uint32_t start = 0, uint32_t end = 0) {
+    STORE_ITEM_INAPP item{.ItemIndex_ = index,
+                          .ItemCost_ = won,
+                          .TimeSale_BonusRate_ = saleRate,
+                          .EventUnixTime_Start = start,
+                          .EventUnixTime_End = end,
+                          .Category_ = static_cast<uint8_t>(toInt(STORE_CATEGORY::PACKAGE)),
+                          .Category_Index_ = inCategory};
+    std::ranges::copy(rewards, item.Reward_Info_.begin());
+    return item;
+}
+
+void receive(std::initializer_list<STORE_ITEM_INAPP> items) {
+    SC_RST_STORE_ITEM_LIST_INAPP list;
+    std::ranges::copy(items, list.ItemList_.begin());
+    ShopInfoManager::Instance().AddStoreItem_InApp(list);
+}
+
+class ShopCells : public UiTest {
+protected:
+    ShopCells() {
+        gameClock().setUnixNow(kNow);
+        SettingInfoManager::Instance().SetLanguage(LANGUAGE_TYPE::ENGLISH);
+    }
+    ~ShopCells() override { destroySingletons(); }
+
+    template <class Cell>
+    Cell& cell() {
+        return ShopCell::make<Cell>(scenes().root().createChild("Cells"));
+    }
+    static std::string text(const Component& cell, std::string_view label) {
+        return cell.node().find(label)->get<ui::Label>()->shownText();
+    }
+    static bool shows(const Component& cell, std::string_view part) {
+        return cell.node().find(part)->activeInHierarchy();
+    }
+
+    TemporaryFolder folder_;
+    platform::Platform platform_{{.dataFolder = folder_.path()}};
+};
+
+TEST_F(ShopCells, ASaleShowsItsBonusOnlyInsideItsWindowAndWithARate) {
+    struct Case {
+        const char* what;
+        uint16_t rate;
+        uint32_t start;
+        uint32_t end;
+        bool badge;
+        const char* amount;
+    };
+    const Case cases[] = {
+        {"running", 10, kNow - 5, kNow + 90'000, true, "165"},
+        {"without a rate", 0, kNow - 5, kNow + 90'000, false, "150"},
+        {"not yet begun", 10, kNow + 5, kNow + 90'000, false, "150"},
+        {"begins now", 10, kNow, kNow + 90'000, false, "150"},
+    };
+    for (const Case& c : cases) {
+        destroySingletons();
+        receive(
+            {pack(1, 1, 1100, {reward(REWARD_TYPE::GEM, 7), reward(REWARD_TYPE::CHIP, 150)}, c.rate, c.start, c.end)});
+        auto& chip = cell<ShopItem_Chip>();
+        chip.SetData(1);
+        EXPECT_EQ(shows(chip, "Event_"), c.badge) << c.what;
+        EXPECT_EQ(text(chip, "Label_RewardValue_"), c.amount) << c.what << ": the first chip reward counts";
+        if (c.badge) {
+            EXPECT_EQ(text(chip, "Label_Event_Info_"), "+ 10%");
+            EXPECT_EQ(text(chip, "Label_Time_"), "1 DAY");
+        }
+    }
+}
+
+TEST_F(ShopCells, ThePackageTableEndsAtItsLastRowAndAPositionOfNoneKeepsTheLook) {
+    receive({pack(1, 9, 1000, {reward(REWARD_TYPE::CHIP, 15)}), pack(2, 12, 5000, {reward(REWARD_TYPE::CHIP, 15)}),
+             pack(3, 0, 100'000, {reward(REWARD_TYPE::CHIP, 15)})});
+    for (const int index : {1, 2}) {
+        auto& chip = cell<ShopItem_Chip>();
+        chip.SetData(index);
+        EXPECT_EQ(chip.node().find("Label_ItemName_")->get<ui::Label>()->key(), "WORD_STORE_ITEM22") << index;
+    }
+    auto& none = cell<ShopItem_Chip>();
+    const std::string before = text(none, "Label_ItemName_");
+    none.SetData(3);
+    EXPECT_EQ(text(none, "Label_ItemName_"), before);
+    EXPECT_TRUE(none.IsFinishInit_);
+    EXPECT_EQ(text(none, "Label_Cost_"), "$ 99.99");
+}
+
+TEST_F(ShopCells, ACellOutsideTheNumbersOrTheCatalogueStaysBlankAndItsButtonRefuses) {
+    receive({pack(21, 1, 1000, {reward(REWARD_TYPE::CHIP, 15)})});
+    for (const int index : {0, 21, 5}) {
+        auto& chip = cell<ShopItem_Chip>();
+        chip.SetData(index);
+        EXPECT_FALSE(chip.IsFinishInit_) << index;
+    }
+}
+
+TEST_F(ShopCells, CountdownsAndPricesReadAsTheShopWritesThem) {
+    EXPECT_EQ(shop_look::countdown(86'400), "1 DAY");
+    EXPECT_EQ(shop_look::countdown(86'399), "23:59:59");
+    EXPECT_EQ(shop_look::countdown(3'725), "01:02:05");
+    EXPECT_EQ(shop_look::countdown(0), "00:00:00");
+    EXPECT_EQ(shop_look::dollars(1'000), "$ 0.99");
+    EXPECT_EQ(shop_look::dollars(1'100), "$ 1.09");
+    EXPECT_EQ(shop_look::dollars(33'000), "$ 32.99");
+
+    struct Band {
+        int32_t won;
+        Color top;
+    };
+    for (const Band band : {Band{29'999, ConstFunctions::GetColorFromRGB(88, 88, 88)},
+                            Band{30'000, ConstFunctions::GetColorFromRGB(0, 255, 23)},
+                            Band{99'999, ConstFunctions::GetColorFromRGB(0, 255, 23)},
+                            Band{100'000, ConstFunctions::GetColorFromRGB(255, 58, 0)}}) {
+        ui::Label& label = scenes().root().createChild("Price").add<ui::Label>();
+        shop_look::paintPrice(label, band.won);
+        EXPECT_EQ(label.effects.gradientTop, band.top) << band.won;
+    }
+}
+
+TEST_F(ShopCells, TheCountdownHidesTheBadgeOnceTheEndHasPassed) {
+    receive({pack(1, 1, 1000, {reward(REWARD_TYPE::CHIP, 100)}, 10, kNow - 5, kNow + 2)});
+    auto& chip = cell<ShopItem_Chip>();
+    chip.SetData(1);
+    EXPECT_EQ(text(chip, "Label_Time_"), "00:00:02");
+    // The clock runs on with the frames: a second later it is the end second itself.
+    gameClock().setUnixNow(kNow + 1);
+    world.run(1.02);
+    EXPECT_EQ(text(chip, "Label_Time_"), "00:00:00");
+    world.run(1.02);
+    EXPECT_FALSE(shows(chip, "Event_"));
+}
+
+TEST_F(ShopCells, AZelkPointPackAddsTheSaleAndEveryRunningBonus) {
+    receive({pack(1, 3, 1000, {reward(REWARD_TYPE::CHIP, 1), reward(REWARD_TYPE::ZELKPOINT, 10'000)}, 20, kNow - 5,
+                  kNow + 60),
+             pack(2, 4, 1000, {reward(REWARD_TYPE::ZELKPOINT, 999)})});
+    SC_RST_STORE_BONUS_RATE rates;
+    rates.Rates_[5] = 10;
+    rates.LeftSec_[5] = -1;
+    ShopInfoManager::Instance().RecieveBonusInfo(rates);
+
+    auto& sale = cell<KR_ShopItem_ZelkPoint_NEW>();
+    sale.SetData(1);
+    EXPECT_EQ(sale.Bonus_Total, 30);
+    EXPECT_EQ(text(sale, "Label_Event_Info_"), "+ 30%");
+    EXPECT_EQ(text(sale, "Label_EevntRewardValue_"), "10,000");
+    EXPECT_EQ(text(sale, "Label_RewardValue_"), "13,000");
+    EXPECT_TRUE(shows(sale, "Parent_Time_"));
+
+    rates.Rates_[5] = 15;
+    ShopInfoManager::Instance().RecieveBonusInfo(rates);
+    auto& plain = cell<KR_ShopItem_ZelkPoint_NEW>();
+    plain.SetData(2);
+    EXPECT_EQ(text(plain, "Label_RewardValue_"), "1,148") << "149.85 is cut to 149";
+    EXPECT_FALSE(shows(plain, "Parent_Time_"));
+}
+
+TEST_F(ShopCells, TheChipLineShowsWhatIsContainedAndWhatComesOnTop) {
+    struct Case {
+        int64_t contained;
+        int64_t onTop;
+        const char* line;
+    };
+    const Case cases[] = {
+        {0, 0, "[ffa800]Chips( 600KChips )"},
+        {0, 30'000, "[ffa800]Chips( 600K+30K Chips )"},
+        {100'000, 0, "[ffa800]Chips( 500K+100K Chips )"},
+        {100'000, 30'000, "[ffa800]Chips( 500K+100K+30K Chips )"},
+    };
+    for (const Case& c : cases) {
+        ShopItem_Info& line = ShopItem_Info::make(scenes().root().createChild("Lines"));
+        line.SetData(reward(REWARD_TYPE::CHIP, 600'000), c.contained, c.onTop);
+        EXPECT_EQ(line.node().find("Label_Explanation_01_")->get<ui::Label>()->text(), c.line);
+    }
+}
+
+TEST_F(ShopCells, ALineOfAKindWithoutTextOrOfADiscountThatIsNotThereIsHidden) {
+    for (const REWARD_TYPE type :
+         {REWARD_TYPE::SLOT_FREE_SPIN, REWARD_TYPE::CHANGE_GOOD, REWARD_TYPE::COMMISSION_DISCOUNT}) {
+        ShopItem_Info& line = ShopItem_Info::make(scenes().root().createChild("Lines"));
+        line.SetData(reward(type, 1), 0, 0);
+        EXPECT_FALSE(line.node().activeSelf()) << toInt(type);
+    }
+
+    auto discount = std::make_shared<SC_RST_COMMISSION_DISCOUNT_INFO>();
+    discount->IsUse_ = 1;
+    discount->Discount_Rate_ = {125, 150, 200, 0, 0};
+    UserInfoManager::Instance().SC_RST_COMMISSION_DISCOUNT_INFO_ = discount;
+    const std::pair<uint8_t, const char*> rates[] = {{0, "1.25"}, {1, "1.5"}, {2, "2"}};
+    for (const auto& [step, shown] : rates) {
+        ShopItem_Info& line = ShopItem_Info::make(scenes().root().createChild("Lines"));
+        line.SetData(reward(REWARD_TYPE::COMMISSION_DISCOUNT, 1, step), 0, 0);
+        EXPECT_EQ(line.node().find("Label_Explanation_01_")->get<ui::Label>()->text(),
+                  fmt::format("[70D7FF]{}( {}% )", tr("COMMISION_DISCOUNT"), shown));
+    }
+    ShopItem_Info& beyond = ShopItem_Info::make(scenes().root().createChild("Lines"));
+    beyond.SetData(reward(REWARD_TYPE::COMMISSION_DISCOUNT, 1, 5), 0, 0);
+    EXPECT_FALSE(beyond.node().activeSelf()) << "a step the rates do not have";
+}
+
+TEST_F(ShopCells, TheBonusOfAPackIsMeasuredByTheFirstItem) {
+    const auto first = pack(1, 1, 1'000, {reward(REWARD_TYPE::CHIP, 100'000)});
+    const auto five = pack(2, 2, 5'000, {reward(REWARD_TYPE::CHIP, 600'000)});
+    EXPECT_EQ(ShopItemBuy::bonusesOf(five, &first, false).contained, 100'000);
+
+    const auto free = pack(1, 1, 0, {reward(REWARD_TYPE::CHIP, 100'000)});
+    EXPECT_EQ(ShopItemBuy::bonusesOf(five, &free, false).contained, 0) << "a first item of no price";
+    EXPECT_EQ(ShopItemBuy::bonusesOf(five, nullptr, false).contained, 0) << "no first item";
+
+    const auto points = pack(3, 3, 1'000, {reward(REWARD_TYPE::ZELKPOINT, 1'000)}, 20, kNow - 5, kNow + 5);
+    const auto korean = ShopItemBuy::bonusesOf(points, &first, true);
+    EXPECT_EQ(korean.contained, 200);
+    EXPECT_EQ(korean.onTop, 0);
+}
+
+// A page with the rows of one list, named and ordered as the Korean ZelkPoint page does.
+class ShopPages : public ShopCells {
+protected:
+    template <class Page>
+    Page& page() {
+        ui::Layout view = load(R"(<shop-page name="Page"/>)");
+        Page& made = view.node("Page").add<Page>();
+        made.bind(view.at("Page"));
+        return made;
+    }
+    static std::vector<std::string> order(const ShopPage& page) {
+        std::vector<std::string> names;
+        for (const auto& item : page.node().find("Table_List_")->get<ui::Arrangement>()->items()) {
+            names.push_back(item->name());
+        }
+        return names;
+    }
+};
+
+TEST_F(ShopPages, RowsStandByNameAsTextAndTwoRefreshesBuildOnce) {
+    receive({pack(1, 1, 1000, {}), pack(2, 2, 1000, {}), pack(3, 9, 1000, {}), pack(4, 10, 1000, {})});
+    auto& zelkPoint = page<KR_Shop_ZelkPoint>();
+    zelkPoint.node().setActive(true);
+    zelkPoint.Refresh();
+    world.run(0.3);
+    EXPECT_EQ(order(zelkPoint), (std::vector<std::string>{"9", "2", "10", "1"}));
+
+    zelkPoint.Refresh();
+    world.run(0.3);
+    EXPECT_EQ(zelkPoint.node().find("Table_List_")->children().size(), 4u);
+}
+
+TEST_F(ShopPages, TheGemStoreNamesEachGroupAndLeavesOutWhatIsNotOnSale) {
+    SC_RST_GEMSTORE_ITEM_LIST list;
+    const auto gem = [](uint8_t index, STORE_CATEGORY category, uint8_t inCategory) {
+        return GEMSTORE_ITEM{.ItemIndex_ = index,
+                             .Category_ = static_cast<uint8_t>(toInt(category)),
+                             .Category_Index_ = inCategory,
+                             .CanBuyCount_ = 3};
+    };
+    list.ItemList_ = {gem(1, STORE_CATEGORY::PACKAGE, 0), gem(2, STORE_CATEGORY::PACKAGE, 2),
+                      gem(3, STORE_CATEGORY::ETC, 3),     gem(4, STORE_CATEGORY::ETC, 0),
+                      gem(5, STORE_CATEGORY::ETC, 1),     gem(6, STORE_CATEGORY::CHANCE_ITEM, 1),
+                      gem(12, STORE_CATEGORY::EVENT, 1),  gem(8, STORE_CATEGORY::MONTH, 7)};
+    ShopInfoManager::Instance().AddStoreItem_GemShop(list);
+    auto& gems = page<Shop_Gem>();
+    gems.node().setActive(true);
+    world.run(0.3);
+    EXPECT_EQ(order(gems), (std::vector<std::string>{"?:5_12", "402", "400", "303", "007"}));
+}
+
+}  // namespace
+}  // namespace zelk::test
