@@ -59,11 +59,12 @@ void Stress::playEpisodes(int total, const std::function<int()>& done, const std
 
 JourneyOptions Stress::randomOptions() {
     constexpr std::array<engine::Screen, 3> kScreens{{{1280, 720}, {1024, 768}, {1600, 720}}};
-    return {.language = random_.range(0, 2) == 0 ? LANGUAGE_TYPE::KOREAN : LANGUAGE_TYPE::ENGLISH,
-            .screen = kScreens.at(random_() % kScreens.size()),
-            .seed = static_cast<uint32_t>(random_()),
-            // They would stand in the way to a table.
-            .announcements = !tableOfScene(GetParam()) && random_.range(0, 2) == 0};
+    return {
+        .language = random_.range(0, 2) == 0 ? LANGUAGE_TYPE::KOREAN : LANGUAGE_TYPE::ENGLISH,
+        .screen = kScreens.at(random_() % kScreens.size()),
+        .seed = static_cast<uint32_t>(random_()),
+        // They would stand in the way to a table or the reel machine.
+        .announcements = !tableOfScene(GetParam()) && GetParam() != SlotManager::kScene && random_.range(0, 2) == 0};
 }
 
 void Stress::goToPlace(Journey& game) {
