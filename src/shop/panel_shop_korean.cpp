@@ -42,16 +42,16 @@ bool adsInUse() {
 
 void Panel_Shop_Korean::bind(const ui::Layout& view) {
     for (int tab = 0; tab < kTabCount; ++tab) {
-        const std::string name = fmt::format("Button_TAP_{}", tab);
+        const std::string name = ui::format("Button_TAP_{0}", tab);
         Button_TAP_[tab] = view.find<ui::Toggle>(name);
         Label_TAP_[tab] = view.find<ui::Label>(name);
-        Page_Shop_[tab] = view.find(fmt::format("Page_Shop_{}", tab));
+        Page_Shop_[tab] = view.find(ui::format("Page_Shop_{0}", tab));
     }
     const std::array<void (Panel_Shop_Korean::*)(), kTabCount> handlers{
         &Panel_Shop_Korean::OnBTN_Shop_ZelkPoint, &Panel_Shop_Korean::OnBTN_Shop_CardSkin,
         &Panel_Shop_Korean::OnBTN_Shop_RandomBox, &Panel_Shop_Korean::OnBTN_Shop_Month,
         &Panel_Shop_Korean::OnBTN_Shop_FreeChip,  &Panel_Shop_Korean::OnBTN_Shop_Gem};
-    for (int tab = 0; tab < kTabCount; ++tab) view.onClick(fmt::format("Button_TAP_{}", tab), this, handlers[tab]);
+    for (int tab = 0; tab < kTabCount; ++tab) view.onClick(ui::format("Button_TAP_{0}", tab), this, handlers[tab]);
 
     zelkPointPage_ = Page_Shop_[kZelkPointTab]->add<KR_Shop_ZelkPoint>();
     zelkPointPage_->bind(view.at("Page_Shop_0"));

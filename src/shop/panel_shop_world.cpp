@@ -21,8 +21,8 @@ constexpr std::array<const char*, Panel_Shop_World::kTabCount> kCaptions{"WORD_I
 
 void Panel_Shop_World::bind(const ui::Layout& view) {
     for (int tab = 0; tab < kTabCount; ++tab) {
-        Button_TAP_[tab] = view.find<ui::Toggle>(fmt::format("Button_TAP_{}", tab));
-        Page_Shop_[tab] = view.find(fmt::format("Page_Shop_{}", tab));
+        Button_TAP_[tab] = view.find<ui::Toggle>(ui::format("Button_TAP_{0}", tab));
+        Page_Shop_[tab] = view.find(ui::format("Page_Shop_{0}", tab));
     }
     view.onClick("Button_TAP_0", this, &Panel_Shop_World::OnBTN_Shop_Chip);
     view.onClick("Button_TAP_1", this, &Panel_Shop_World::OnBTN_Shop_Month);
@@ -62,7 +62,7 @@ void Panel_Shop_World::refresh() {
 
 void Panel_Shop_World::Refresh() {
     for (int tab = 0; tab < kTabCount; ++tab)
-        view().find<ui::Label>(fmt::format("Button_TAP_{}", tab))->setKey(kCaptions[tab]);
+        view().find<ui::Label>(ui::format("Button_TAP_{0}", tab))->setKey(kCaptions[tab]);
 }
 
 void Panel_Shop_World::OnOff_Tap(int index) {

@@ -25,7 +25,7 @@ void PopupManager::ShowStore(bool bShop_Event) {
     } else {
         sharedWindow<Panel_Shop_Korean>().Show(kFirstTab);
     }
-    if (bShop_Event && EventBuyInfoManager::Instance().SC_EVENT_BUY_INFO_.Show_ == 1) Unbuilt("event shop");
+    if (bShop_Event && EventBuyInfoManager::Instance().pSC_EVENT_BUY_INFO_.Show_ == 1) Unbuilt("event shop");
 }
 
 void PopupManager::Show_PIG_Store() {

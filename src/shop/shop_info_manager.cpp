@@ -71,11 +71,11 @@ void ShopInfoManager::AddStoreItem_InApp(const SC_RST_STORE_ITEM_LIST_INAPP& lis
         if (item.ItemIndex_ == 0) break;
         FirstSale_BonusRate_ = std::max(FirstSale_BonusRate_, item.FirstSale_BonusRate_);
         InApp_Item_List_.put(item);
-        added += fmt::format(" Category_  : {} ItemKey_   : {} ItemIndex_ : {}", categoryName(item.Category_),
-                             std::string(item.ItemKey_), item.ItemIndex_);
+        added += ui::format(" Category_  : {0} ItemKey_   : {1} ItemIndex_ : {2}", categoryName(item.Category_),
+                            std::string(item.ItemKey_), item.ItemIndex_);
     }
     QvLogManager::GetInst()->Web_Log(
-        fmt::format("== AddStoreItemInApp cnt : {}{}", InApp_Item_List_.categories().size(), added));
+        ui::format("== AddStoreItemInApp cnt : {0}{1}", InApp_Item_List_.categories().size(), added));
 }
 
 void ShopInfoManager::Receive_StoreItemInAppFinish(const SC_RST_STORE_ITEM_LIST_INAPP_FINISH& finish) {
@@ -89,12 +89,12 @@ void ShopInfoManager::AddStoreItem_Shop(const SC_RST_STORE_ITEM_LIST_SHOP& list)
     for (const STORE_ITEM_SHOP& item : list.ItemList_) {
         if (item.ItemIndex_ == 0) break;
         Shop_Item_List_.put(item);
-        added += fmt::format(" Category_  : {} ItemIndex_ : {} ItemCost_RewardType : {} ItemCost_Value_ : {}",
-                             categoryName(item.Category_), item.ItemIndex_, rewardName(item.ItemCost_RewardType_),
-                             item.ItemCost_Value_);
+        added += ui::format(" Category_  : {0} ItemIndex_ : {1} ItemCost_RewardType : {2} ItemCost_Value_ : {3}",
+                            categoryName(item.Category_), item.ItemIndex_, rewardName(item.ItemCost_RewardType_),
+                            item.ItemCost_Value_);
     }
     QvLogManager::GetInst()->Web_Log(
-        fmt::format("== AddStoreItem_Shop cnt : {}{}", Shop_Item_List_.categories().size(), added));
+        ui::format("== AddStoreItem_Shop cnt : {0}{1}", Shop_Item_List_.categories().size(), added));
 }
 
 void ShopInfoManager::storeOffer(const STORE_ITEM_SPECIAL& offer) {
@@ -112,11 +112,11 @@ void ShopInfoManager::AddStoreItem_InApp_Special(const SC_RST_STORE_ITEM_LIST_SP
     for (const STORE_ITEM_SPECIAL& offer : list.ItemList_) {
         if (offer.Identifier_ == 0) break;
         storeOffer(offer);
-        added += fmt::format(" ItemKey_   : {} ItemIndex_ : {} Identifier_ : {}", std::string(offer.ItemKey_),
-                             offer.ItemIndex_, offer.Identifier_);
+        added += ui::format(" ItemKey_   : {0} ItemIndex_ : {1} Identifier_ : {2}", std::string(offer.ItemKey_),
+                            offer.ItemIndex_, offer.Identifier_);
     }
     QvLogManager::GetInst()->Web_Log(
-        fmt::format("== AddStoreItem_InApp_Special cnt : {}{}", InApp_Special_Item_List_.size(), added));
+        ui::format("== AddStoreItem_InApp_Special cnt : {0}{1}", InApp_Special_Item_List_.size(), added));
     if (inLobby()) sharedWindow<Panel_Time_Event_PoUp>().Set_STORE_ITEM_SPECIAL();
 }
 
@@ -164,7 +164,7 @@ void ShopInfoManager::Receive_Change_InApp(const SC_STORE_ITEM_EVENT_STATUS_CHAN
 void ShopInfoManager::Receive_Change_InApp_Special(const SC_STORE_ITEM_EVENT_STATUS_CHANGE_SPECIAL& change) {
     const STORE_ITEM_SPECIAL& offer = change.ItemList_[0];
     QvLogManager::GetInst()->Web_Log(
-        fmt::format("--------------   Receive_Change_InApp_Special ----- Identifier_ : {}", offer.Identifier_));
+        ui::format("--------------   Receive_Change_InApp_Special ----- Identifier_ : {0}", offer.Identifier_));
     if (offer.Identifier_ < 1) return;
     storeOffer(offer);
     if (inLobby()) sharedWindow<Panel_Time_Event_PoUp>().Set_STORE_ITEM_SPECIAL();
@@ -219,16 +219,16 @@ void ShopInfoManager::Delete_InApp_Special_Item(int32_t identifier) {
 }
 
 void ShopInfoManager::SelectGemItem(const GEMSTORE_ITEM* item) {
-    SelectedGemItem_.reset();
-    if (item) SelectedGemItem_.emplace(item->Category_, item->ItemIndex_);
+    SelectedGemItem.reset();
+    if (item) SelectedGemItem.emplace(item->Category_, item->ItemIndex_);
 }
 
 void ShopInfoManager::Receive_BuyItem_SHOP(const SC_RST_STORE_BUY_SHOP& reply) {
     const auto popups = PopupManager::GetInst();
     popups->OnOffWaitCircle(false);
     QvLogManager::GetInst()->Web_Log(
-        fmt::format("====  Receive_BuyItem_SHOP  {}",
-                    boost::describe::enum_to_string(static_cast<STORE_ITEM_INAPP_BUY_RESULT>(reply.Result_), "?")));
+        ui::format("====  Receive_BuyItem_SHOP  {0}",
+                   boost::describe::enum_to_string(static_cast<STORE_ITEM_INAPP_BUY_RESULT>(reply.Result_), "?")));
     if (reply.Result_ != 0) {
         popups->AddPopupVOID(BUTTON_TYPE::NORMAL, tr("ERROR_OCCURRED"));
         return;
@@ -250,8 +250,8 @@ void ShopInfoManager::Receive_BuyItem_GEMSHOP(const SC_RST_GEMSTORE_BUY& reply) 
     if (!inLobby()) return;
     setBalance(reply.NeedValueType_, reply.ResultValue_);
     refreshLobbyMoney();
-    if (SelectedGemItem_) {
-        if (GEMSTORE_ITEM* item = GemShop_Item_List_.find(SelectedGemItem_->first, SelectedGemItem_->second)) {
+    if (SelectedGemItem) {
+        if (GEMSTORE_ITEM* item = GemShop_Item_List_.find(SelectedGemItem->first, SelectedGemItem->second)) {
             item->CanBuyCount_ = reply.CanBuyCount_;
             item->BoughtCount_ = reply.BoughtCount_;
         }

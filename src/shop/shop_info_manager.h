@@ -121,7 +121,7 @@ private:
     std::vector<STORE_ITEM_SPECIAL> InApp_Special_Item_List_;
     std::vector<CStoreBonusRate> List_StoreBonusRate_;
     // Category and index of SelectedGemItem: the item itself goes when the gem list is asked for again.
-    std::optional<std::pair<uint8_t, uint8_t>> SelectedGemItem_;
+    std::optional<std::pair<uint8_t, uint8_t>> SelectedGemItem;
 };
 
 }  // namespace zelk

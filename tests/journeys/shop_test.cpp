@@ -30,7 +30,7 @@ TEST(ShopCatalogue, ArrivesWholeAfterLoginInItsChain) {
     EXPECT_TRUE(shop.isInApp_First_Purchase_Time());
     EXPECT_TRUE(shop.isInApp_Special_Time());
     EXPECT_FALSE(shop.FirstPurchaseImageUrl_.empty());
-    EXPECT_FALSE(EventBuyInfoManager::Instance().SC_EVENT_BUY_INFO_.EventPicUrl_.empty());
+    EXPECT_FALSE(EventBuyInfoManager::Instance().pSC_EVENT_BUY_INFO_.EventPicUrl_.empty());
 
     // Item numbers stand once across the categories of each catalogue.
     std::set<int> seen;

@@ -127,7 +127,7 @@ void Manager_ETC::Receive_BuyItem(const SC_RST_BUY_ITEM& record) {
 void Manager_ETC::Receive_BuyFinishNew(const SC_RST_BUY_FINISH_NEW& record) {
     if (record.Result_ != 0) return tell(STRING_NUMBER::ERROR_OCCURRED);
     tell(STRING_NUMBER::FINISH_BUY_NORMAL);
-    EventBuyInfoManager::Instance().SC_EVENT_BUY_INFO_.Show_ = 0;
+    EventBuyInfoManager::Instance().pSC_EVENT_BUY_INFO_.Show_ = 0;
 }
 
 void Manager_ETC::Receive_Change_Good(const SC_RST_CHANGE_GOODS& record) {

@@ -64,7 +64,7 @@ std::string priceOf(int32_t won) {
 
 // The Korean number of a card back for sale: the standard back is 1.
 std::string cardBackName(int number) {
-    return tr(fmt::format("WORD_ITEM_CD_{}", std::clamp(number, 1, kLastCardName)));
+    return tr(ui::format("WORD_ITEM_CD_{0}", std::clamp(number, 1, kLastCardName)));
 }
 
 bool isCategory(uint8_t category, STORE_CATEGORY which) {
@@ -220,12 +220,12 @@ void ShopItem_Gem::RefreshData() {
     const int j = item->Category_Index_ == 0 ? 0 : std::min(item->Category_Index_ - 1, 8);
     switch (static_cast<STORE_CATEGORY>(Category_)) {
         case STORE_CATEGORY::PACKAGE:
-            Label_ItemName_->setKey(fmt::format("WORD_ITEM_CD_{}", j + 2));
+            Label_ItemName_->setKey(ui::format("WORD_ITEM_CD_{0}", j + 2));
             setPicture(ConstFunctions::GetCardBackName(j));
             break;
         case STORE_CATEGORY::MONTH:
             // Past the four classes, the cell keeps its own picture.
-            Label_ItemName_->setKey(fmt::format("WORD_STORE_ITEM{}", 16 + std::min(j, 4)));
+            Label_ItemName_->setKey(ui::format("WORD_STORE_ITEM{0}", 16 + std::min(j, 4)));
             if (j < static_cast<int>(kMemberships.size())) setPicture(kMemberships[j]);
             break;
         case STORE_CATEGORY::ETC: {
@@ -262,7 +262,7 @@ void ShopItem_Gem::RefreshData() {
     Event_->setActive(false);
     LB_RemainBuyNum->node().setActive(true);
     LB_RemainBuyNum->setText(
-        fmt::format("{} : {}", tr("WORD_ATTEMPTS_LEFT"), int{item->CanBuyCount_} - int{item->BoughtCount_}));
+        ui::format("{0} : {1}", tr("WORD_ATTEMPTS_LEFT"), int{item->CanBuyCount_} - int{item->BoughtCount_}));
     SP_PriceType->node().setActive(true);
     SP_PriceType->setSprite("rewards/Icon_Dia");
     view_.hide("Sprite_Currency_");
@@ -312,7 +312,7 @@ void KR_ShopItem_ZelkPoint_NEW::RefreshData() {
     const STORE_ITEM_INAPP* item = ShopInfoManager::Instance().GetItemData_InApp(static_cast<uint8_t>(ItemIndex_));
     if (!item) return;
     const int pack = item->Category_Index_ >= 1 && item->Category_Index_ <= 9 ? item->Category_Index_ : 10;
-    setPicture(fmt::format("150_Zelkpoint_{:02}", pack));
+    setPicture(ui::format("150_Zelkpoint_{0:D2}", pack));
     if (ItemIndex_ < 1 || ItemIndex_ > 20) return;
 
     const int64_t base = baseAmount(*item, REWARD_TYPE::ZELKPOINT);
@@ -340,7 +340,7 @@ void KR_ShopItem_ZelkPoint_NEW::RefreshData() {
     }
     Label_RewardValue_->setText(plainText(received));
     view_.setSprite("Sprite_Currency_", "rewards/zelk_point");
-    Label_ItemName_->setText(fmt::format("{} ({})", tr("WORD_ZELKPOINT"), plainText(received)));
+    Label_ItemName_->setText(ui::format("{0} ({1})", tr("WORD_ZELKPOINT"), plainText(received)));
     shop_look::paintZelkPoint(*Label_RewardValue_);
     shop_look::paintZelkPoint(*Label_EevntRewardValue_);
     if (shop_look::koreanLanguage()) {
@@ -387,7 +387,7 @@ void KR_ShopItem_ETC::RefreshData() {
         case STORE_CATEGORY::PACKAGE:
             // Position -1, of a card back numbered 0, keeps the cell's own look.
             if (p >= 0) {
-                Label_ItemName_->setKey(fmt::format("WORD_ITEM_CD_{}", p + 2));
+                Label_ItemName_->setKey(ui::format("WORD_ITEM_CD_{0}", p + 2));
                 setPicture(ConstFunctions::GetCardBackName(p));
             }
             break;
@@ -483,21 +483,21 @@ void ShopItem_Info::SetData(const STORE_REWARD_INFO& reward, int64_t B1, int64_t
         case REWARD_TYPE::CHIP: {
             const std::string W = tr("WORD_CHIP_2");
             if (B1 <= 0 && B2 <= 0) {
-                line1(fmt::format("[ffa800]{}( {}{} )", W, amountText(V), W));
+                line1(ui::format("[ffa800]{0}( {1}{2} )", W, amountText(V), W));
             } else if (B1 <= 0) {
-                line1(fmt::format("[ffa800]{}( {}+{} {} )", W, amountText(V), amountText(B2), W));
+                line1(ui::format("[ffa800]{0}( {1}+{2} {3} )", W, amountText(V), amountText(B2), W));
             } else if (B2 <= 0) {
-                line1(fmt::format("[ffa800]{}( {}+{} {} )", W, amountText(V - B1), amountText(B1), W));
+                line1(ui::format("[ffa800]{0}( {1}+{2} {3} )", W, amountText(V - B1), amountText(B1), W));
             } else {
-                line1(
-                    fmt::format("[ffa800]{}( {}+{}+{} {} )", W, amountText(V - B1), amountText(B1), amountText(B2), W));
+                line1(ui::format("[ffa800]{0}( {1}+{2}+{3} {4} )", W, amountText(V - B1), amountText(B1),
+                                 amountText(B2), W));
             }
             line2(tr("SHOPITEM_INFO_CHIP_EXPLAIN", amountText(V + B2)));
             icon("Icon_Money");
             break;
         }
         case REWARD_TYPE::GEM:
-            line1(fmt::format("[fd44ff]{}( {} )", tr("WORD_GEM"), amountText(V)));
+            line1(ui::format("[fd44ff]{0}( {1} )", tr("WORD_GEM"), amountText(V)));
             icon("Icon_Dia");
             break;
         case REWARD_TYPE::REAL:
@@ -505,19 +505,19 @@ void ShopItem_Info::SetData(const STORE_REWARD_INFO& reward, int64_t B1, int64_t
             icon("Untitled-4");
             break;
         case REWARD_TYPE::CARD:
-            line1(fmt::format("[b9b9b9]{}( {}{} ) {}", tr("WORD_CARD_BACK"), plainText(V), tr("WORD_DAY"),
-                              tr("WORD_LICENSE")));
-            line2(fmt::format("{} {}", cardBackName(reward.SubInfo_ + 1),
-                              tr("SHOPITEM_INFO_CARD_EXPLAIN", plainText(V))));
+            line1(ui::format("[b9b9b9]{0}( {1}{2} ) {3}", tr("WORD_CARD_BACK"), plainText(V), tr("WORD_DAY"),
+                             tr("WORD_LICENSE")));
+            line2(ui::format("{0} {1}", cardBackName(reward.SubInfo_ + 1),
+                             tr("SHOPITEM_INFO_CARD_EXPLAIN", plainText(V))));
             icon(ConstFunctions::GetCardBackName(reward.SubInfo_ == 0 ? 0 : reward.SubInfo_ - 1));
             break;
         case REWARD_TYPE::COUPON_1:
-            line1(fmt::format("[b9b9b9]{}( {} )", tr("WORD_COUPON"), countText(V)));
+            line1(ui::format("[b9b9b9]{0}( {1} )", tr("WORD_COUPON"), countText(V)));
             icon("icon_coupon");
             break;
         case REWARD_TYPE::VAULT_PERIOD:
-            line1(fmt::format("[00a78d]{}( {} {} ) {}", tr("WORD_BANK"), plainText(V), tr("WORD_DAY"),
-                              tr("WORD_LICENSE")));
+            line1(ui::format("[00a78d]{0}( {1} {2} ) {3}", tr("WORD_BANK"), plainText(V), tr("WORD_DAY"),
+                             tr("WORD_LICENSE")));
             line2(tr("EXPLAIN_VAULT", countText(BankManager::Instance().UseAmount_)));
             icon("Icon_bank");
             break;
@@ -526,23 +526,23 @@ void ShopItem_Info::SetData(const STORE_REWARD_INFO& reward, int64_t B1, int64_t
                 Sprite_Item_->node().setActive(false);
                 break;
             }
-            line1(fmt::format("[b9b9b9]{}( {} {} )", tr(fmt::format("WORD_STORE_ITEM{}", 15 + reward.SubInfo_)),
-                              plainText(V), tr("WORD_DAY")));
+            line1(ui::format("[b9b9b9]{0}( {1} {2} )", tr(ui::format("WORD_STORE_ITEM{0}", 15 + reward.SubInfo_)),
+                             plainText(V), tr("WORD_DAY")));
             icon(kMemberships[reward.SubInfo_ - 1]);
             break;
         case REWARD_TYPE::EMOTICON:
-            line1(fmt::format("[b9b9b9]{}( {} {} )", tr("WORD_EMOTICON"), plainText(V), tr("WORD_DAY")));
+            line1(ui::format("[b9b9b9]{0}( {1} {2} )", tr("WORD_EMOTICON"), plainText(V), tr("WORD_DAY")));
             icon("Icon_Imoticon");
             break;
         case REWARD_TYPE::SPECIAL_MISSION:
-            line1(fmt::format("[ff7800]{}( {}{} )", tr("WORD_SPECIAL_MISSION"), amountText(V),
-                              unitOf(reward.SubRewardType_, false)));
+            line1(ui::format("[ff7800]{0}( {1}{2} )", tr("WORD_SPECIAL_MISSION"), amountText(V),
+                             unitOf(reward.SubRewardType_, false)));
             line2(StringManager::Instance().GetStringData_SpecialMission(reward.SubInfo_));
             icon("Icon_SPECIALmission");
             break;
         case REWARD_TYPE::SPECIAL_MISSION_DAILY:
-            line1(fmt::format("[ff7800]{}( {}{} )", tr("WORD_SPECIAL_MISSION_DAILY"), amountText(V),
-                              unitOf(reward.SubRewardType_, true)));
+            line1(ui::format("[ff7800]{0}( {1}{2} )", tr("WORD_SPECIAL_MISSION_DAILY"), amountText(V),
+                             unitOf(reward.SubRewardType_, true)));
             line2(tr("MEMBERSHIP_DAILY_SPECIAL_MISSION"));
             icon("Icon_SPECIALmission");
             break;
@@ -550,63 +550,63 @@ void ShopItem_Info::SetData(const STORE_REWARD_INFO& reward, int64_t B1, int64_t
             Label_Explanation_01_->effects.gradientTop = ConstFunctions::GetColorFromRGB(194, 194, 194);
             Label_Explanation_01_->effects.gradientBottom = ConstFunctions::GetColorFromRGB(70, 70, 70);
             if (B1 <= 0) {
-                line1(fmt::format("[ffffff]{}( {} )", tr("WORD_ZELKPOINT"), plainText(V)));
+                line1(ui::format("[ffffff]{0}( {1} )", tr("WORD_ZELKPOINT"), plainText(V)));
             } else {
-                line1(fmt::format("[ffffff]{}( {}+{} )", tr("WORD_ZELKPOINT"), plainText(V), plainText(B1)));
+                line1(ui::format("[ffffff]{0}( {1}+{2} )", tr("WORD_ZELKPOINT"), plainText(V), plainText(B1)));
             }
             line3(tr("ZELKPOINT_EXPLAIN_2"));
             icon("zelk_point");
             break;
         case REWARD_TYPE::CHIP_2:
-            line1(fmt::format("[ff7800]{}( {} )", tr("WORD_TOKEN"), amountText(V)));
+            line1(ui::format("[ff7800]{0}( {1} )", tr("WORD_TOKEN"), amountText(V)));
             icon("Icon_Token");
             break;
         case REWARD_TYPE::CHIP_DAILY:
-            line1(fmt::format("[ffa800]{} {} {}( {} {} )", tr("WORD_DAILY_GIFT"), int{reward.SubInfo_}, tr("WORD_DAY"),
-                              amountText(V), tr("WORD_CHIP_2")));
+            line1(ui::format("[ffa800]{0} {1} {2}( {3} {4} )", tr("WORD_DAILY_GIFT"), int{reward.SubInfo_},
+                             tr("WORD_DAY"), amountText(V), tr("WORD_CHIP_2")));
             line2(tr("SHOPITEM_INFO_CHIP_DAILY_EXPLAIN", int{reward.SubInfo_}, amountText(V)));
             icon("Icon_Money");
             break;
         case REWARD_TYPE::CHIP2_DAILY:
-            line1(fmt::format("[ff7800]{} {} {}( {} {} )", tr("WORD_DAILY_GIFT"), int{reward.SubInfo_}, tr("WORD_DAY"),
-                              amountText(V), tr("WORD_TOKEN")));
+            line1(ui::format("[ff7800]{0} {1} {2}( {3} {4} )", tr("WORD_DAILY_GIFT"), int{reward.SubInfo_},
+                             tr("WORD_DAY"), amountText(V), tr("WORD_TOKEN")));
             icon("Icon_Token");
             break;
         case REWARD_TYPE::GEM_DAILY:
-            line1(fmt::format("[fd44ff]{} {} {}( {} {} )", tr("WORD_DAILY_GIFT"), int{reward.SubInfo_}, tr("WORD_DAY"),
-                              amountText(V), tr("WORD_GEM")));
+            line1(ui::format("[fd44ff]{0} {1} {2}( {3} {4} )", tr("WORD_DAILY_GIFT"), int{reward.SubInfo_},
+                             tr("WORD_DAY"), amountText(V), tr("WORD_GEM")));
             icon("Icon_Dia");
             break;
         case REWARD_TYPE::NAME_CHANGE:
-            line1(fmt::format("[ff7800]{}( {} )", tr("CHANGE_NICKNAME"), countText(V)));
+            line1(ui::format("[ff7800]{0}( {1} )", tr("CHANGE_NICKNAME"), countText(V)));
             icon("Icon_nick_recircle");
             break;
         case REWARD_TYPE::RANDOM_POCKET:
-            line1(fmt::format("[ff7800]{}( {} )", tr("ITEM_ETC_LUCKYBAG"), countText(V)));
+            line1(ui::format("[ff7800]{0}( {1} )", tr("ITEM_ETC_LUCKYBAG"), countText(V)));
             line2(tr("ITEM_ETC_INFO_LUCKYBAG"));
             icon("Icon_pocket");
             break;
         case REWARD_TYPE::CHANCE_ITEM:
-            line1(fmt::format("[ff7800]{}( {} )", tr("WORD_CHANCE_ITEM"), amountText(V)));
+            line1(ui::format("[ff7800]{0}( {1} )", tr("WORD_CHANCE_ITEM"), amountText(V)));
             line3(tr("CHANCE_ITEM_EXPLAIN"));
             icon("Icon_chance");
             break;
         case REWARD_TYPE::LADDER_COUNT:
-            line1(fmt::format("[ff7800]{}( {} )", tr("ITEM_ETC_SADARI"), countText(V)));
+            line1(ui::format("[ff7800]{0}( {1} )", tr("ITEM_ETC_SADARI"), countText(V)));
             line2(tr("ITEM_ETC_INFO_SADARI"));
             icon("Icon_Ladder_Circle");
             break;
         case REWARD_TYPE::THANKS_COUPON_USE_COUNT:
-            line1(fmt::format("[ff7800]{}( {} )", tr("WORD_THANKS_COUPON_USABLE_COUNT"), countText(V)));
+            line1(ui::format("[ff7800]{0}( {1} )", tr("WORD_THANKS_COUPON_USABLE_COUNT"), countText(V)));
             icon("Icon_Coupon_Book");
             break;
         case REWARD_TYPE::GOLDHAMMER:
-            line1(fmt::format("[fac800]{}[f8d9ff]( {} )", tr("WORD_GOLDEN_HAMMER"), countText(V)));
+            line1(ui::format("[fac800]{0}[f8d9ff]( {1} )", tr("WORD_GOLDEN_HAMMER"), countText(V)));
             line2(tr("SHOPITEM_GOLDEN_HAMMER_EXPLAIN"));
             icon("Icon_hamer_shop");
             break;
         case REWARD_TYPE::LOTTERY:
-            line1(fmt::format("[fac800]{}[f8d9ff]( {} )", tr("WORD_LOTTERY"), countText(V)));
+            line1(ui::format("[fac800]{0}[f8d9ff]( {1} )", tr("WORD_LOTTERY"), countText(V)));
             line2(tr("WORD_LOTTERY"));
             icon("Icon_Furtune_Lottery");
             break;
@@ -619,10 +619,10 @@ void ShopItem_Info::SetData(const STORE_REWARD_INFO& reward, int64_t B1, int64_t
             }
             const int32_t r = discount->Discount_Rate_[reward.SubInfo_];
             const double rate = r / static_cast<double>(kDiscountSteps);
-            const std::string text = r % 10 != 0    ? fmt::format("{:.2f}", rate)
-                                     : r % 100 != 0 ? fmt::format("{:.1f}", rate)
-                                                    : fmt::format("{:.0f}", rate);
-            line1(fmt::format("[70D7FF]{}( {}% )", tr("COMMISION_DISCOUNT"), text));
+            const std::string text = r % 10 != 0    ? ui::format("{0:N2}", rate)
+                                     : r % 100 != 0 ? ui::format("{0:N1}", rate)
+                                                    : ui::format("{0:N0}", rate);
+            line1(ui::format("[70D7FF]{0}( {1}% )", tr("COMMISION_DISCOUNT"), text));
             line3(tr("COMMISION_DISCOUNT_EXPLAIN", text));
             icon("Icon_CommitionDown");
             break;

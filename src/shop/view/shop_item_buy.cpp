@@ -64,8 +64,8 @@ int64_t balanceIn(uint8_t money, REWARD_TYPE otherwise) {
 }
 
 std::string shortOf(std::string_view message, int64_t need, int64_t have) {
-    return fmt::format("{} \n({} : {} / {} : {} )", message, tr("WORD_NEED"), shop_look::plainText(need),
-                       tr("WORD_HAVE"), shop_look::plainText(have));
+    return ui::format("{0} \n({1} : {2} / {3} : {4} )", message, tr("WORD_NEED"), shop_look::plainText(need),
+                      tr("WORD_HAVE"), shop_look::plainText(have));
 }
 
 }  // namespace
@@ -147,8 +147,8 @@ Routine ShopItemDetail::EM_Refresh(StoreRewards rewards, uint8_t category, int64
     view()
         .find<ui::Label>("Label_Explanation2_")
         ->setKey(is(category, STORE_CATEGORY::ACCESORY) ? "EXPLAIN_STORE_1" : "CANT_CANCEL");
-    view().find<ui::Label>("BTN_Buy")->setKey("WORD_BUY");
-    view().find<ui::Label>("BTN_Cancel")->setKey("WORD_CANCEL");
+    view().find<ui::Label>("Label_Buy_")->setKey("WORD_BUY");
+    view().find<ui::Label>("Label_Cancel_")->setKey("WORD_CANCEL");
     view().hide("Button_TimeHelp_");
     putPicture(category);
 }
@@ -175,7 +175,7 @@ void ShopItemBuy::SetData(int ItemIndex, std::string buy_item_name) {
     BonusValue_ = bonuses.contained;
     BonusValue_2_ = bonuses.onTop;
     setDescription(Panel_Shop_Korean::IsZelkpointStoreDESC && item->Category_Index_ >= 1
-                       ? tr(fmt::format("ZELKPOINT_DESC_{}", item->Category_Index_ - 1))
+                       ? tr(ui::format("ZELKPOINT_DESC_{0}", item->Category_Index_ - 1))
                        : std::string());
     fill(item->Reward_Info_, item->Category_, BonusValue_, BonusValue_2_);
     if (ConstValues::IsKoreanEdition()) {
@@ -234,7 +234,7 @@ void ShopItemBuy::Buy() {
                                               [this] { ShowAuth(); });
         return;
     }
-    QvLogManager::GetInst()->Web_Log(fmt::format("==== Buy - pSTORE_ITEM_INAPP.ItemIndex_ : {}", ItemIndex_));
+    QvLogManager::GetInst()->Web_Log(ui::format("==== Buy - pSTORE_ITEM_INAPP.ItemIndex_ : {0}", ItemIndex_));
     const OPEN_MARKET_TYPE market = ConstValues::MarketType_;
     if (market == OPEN_MARKET_TYPE::M_ANDROID || market == OPEN_MARKET_TYPE::M_ZIDADO) {
         PopupManager::GetInst()->OnOffWaitCircle(true);
@@ -361,6 +361,8 @@ void Panel_Buy::Show(PopupCallBack callback_ok, std::string item_name) {
     // Paying with a stamp coupon is offered on the ZelkPoint tab once the stamp card has come.
     view().show("Parent_Button_Buy_ETC");
     view().hide("Parent_Button_Buy_Stamp");
+    view().find<ui::Label>("Label_Buy_")->setKey("WORD_BUY");
+    view().find<ui::Label>("Label_Cancel_")->setKey("WORD_CANCEL");
     open();
 }
 

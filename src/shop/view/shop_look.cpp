@@ -94,7 +94,7 @@ std::string plainText(int64_t value) {
 }
 
 std::string dollars(int32_t won) {
-    return fmt::format("$ {:.2f}", static_cast<float>(won - 10) / 1000.0f);
+    return ui::format("$ {0:N2}", static_cast<float>(won - 10) / 1000.0f);
 }
 
 bool runs(uint32_t start, uint32_t end, uint32_t now) {
@@ -102,8 +102,8 @@ bool runs(uint32_t start, uint32_t end, uint32_t now) {
 }
 
 std::string countdown(uint32_t secondsLeft) {
-    if (secondsLeft >= kDay) return fmt::format("{} DAY", secondsLeft / kDay);
-    return fmt::format("{:02}:{:02}:{:02}", secondsLeft / 3600, secondsLeft / 60 % 60, secondsLeft % 60);
+    if (secondsLeft >= kDay) return ui::format("{0} DAY", secondsLeft / kDay);
+    return ui::format("{0:D2}:{1:D2}:{2:D2}", secondsLeft / 3600, secondsLeft / 60 % 60, secondsLeft % 60);
 }
 
 }  // namespace zelk::shop_look

@@ -33,7 +33,7 @@ bool toolOnSale(uint8_t inCategory) {
 }
 
 std::string keyOf(int number) {
-    return fmt::format("{:03}", number);
+    return ui::format("{0:D3}", number);
 }
 
 }  // namespace
@@ -90,10 +90,9 @@ void Shop_Category::onEnable() {
     switch (Category_) {
         case STORE_CATEGORY::PACKAGE: Refresh_Package(); break;
         case STORE_CATEGORY::MONTH: Refresh_Month(); break;
-        // Nothing is sold there: the page closes itself.
-        case STORE_CATEGORY::NORMAL:
-        case STORE_CATEGORY::ACCESORY:
-        case STORE_CATEGORY::ETC: node().setActive(false); break;
+        case STORE_CATEGORY::NORMAL: Refresh_Normal(); break;
+        case STORE_CATEGORY::ACCESORY: Refresh_Accesory(); break;
+        case STORE_CATEGORY::ETC: Refresh_ETC(); break;
         default: break;
     }
 }
@@ -156,7 +155,7 @@ void Shop_Gem::addCells() {
                     break;
                 case STORE_CATEGORY::CHANGE_NICK: name = keyOf(item.Category_Index_ + 100); break;
                 case STORE_CATEGORY::MONTH: name = keyOf(item.Category_Index_); break;
-                default: name = fmt::format("?:{}_{}", int{category.id}, int{item.ItemIndex_}); break;
+                default: name = ui::format("?:{0}_{1}", int{category.id}, int{item.ItemIndex_}); break;
             }
             addCell<ShopItem_Gem>(std::move(name)).SetData(item.ItemIndex_, category.id);
         }
@@ -197,7 +196,7 @@ void KR_Shop_ZelkPoint::Refresh_BonusInfo() {
     view_.show("Panel_BonusInfo", total >= 1);
     if (total < 1) return;
     view_.setText("LB_TotalBonusRate",
-                  fmt::format("[FDD76D]{}% {}", ConstFunctions::GetStringWith3Dot(total), tr("WORD_BONUS_ZELKPOINT")));
+                  ui::format("[FDD76D]{0}% {1}", ConstFunctions::GetStringWith3Dot(total), tr("WORD_BONUS_ZELKPOINT")));
 }
 
 // ---- what ZelkPoint buys

@@ -60,6 +60,10 @@ public:
     void Refresh_Package();
     void Refresh_Month();
     void Refresh_First();
+    // Nothing of these categories is sold here: the page closes itself.
+    void Refresh_Normal() { node().setActive(false); }
+    void Refresh_Accesory() { node().setActive(false); }
+    void Refresh_ETC() { node().setActive(false); }
 
     STORE_CATEGORY Category_ = STORE_CATEGORY::PACKAGE;
 
