@@ -100,6 +100,16 @@ bool ShopCell::refusesBeforeDrawn() const {
     return true;
 }
 
+void ShopCell::openInAppDetails() {
+    if (refusesBeforeDrawn()) return;
+    playSound(SOUND_NUMBER::CLICK);
+    if (ShopInfoManager::Instance().GetItemData_InApp(static_cast<uint8_t>(ItemIndex_))) {
+        PopupManager::GetInst()->Show_ShopItemBuy(ItemIndex_, Label_ItemName_->shownText());
+    } else {
+        cantBuy();
+    }
+}
+
 void ShopCell::setPicture(const std::string& name) {
     Sprite_Item_->setSprite(shop_look::sprite(name));
 }
@@ -191,13 +201,7 @@ void ShopItem_Chip::drawSaleAndPrice(const STORE_ITEM_INAPP& item) {
 }
 
 void ShopItem_Chip::OnBTN_Buy() {
-    if (refusesBeforeDrawn()) return;
-    playSound(SOUND_NUMBER::CLICK);
-    if (ShopInfoManager::Instance().GetItemData_InApp(static_cast<uint8_t>(ItemIndex_))) {
-        PopupManager::GetInst()->Show_ShopItemBuy(ItemIndex_, Label_ItemName_->shownText());
-    } else {
-        cantBuy();
-    }
+    openInAppDetails();
 }
 
 // ---- the gem store
@@ -357,13 +361,7 @@ void KR_ShopItem_ZelkPoint_NEW::RefreshData() {
 }
 
 void KR_ShopItem_ZelkPoint_NEW::OnBTN_Buy() {
-    if (refusesBeforeDrawn()) return;
-    playSound(SOUND_NUMBER::CLICK);
-    if (ShopInfoManager::Instance().GetItemData_InApp(static_cast<uint8_t>(ItemIndex_))) {
-        PopupManager::GetInst()->Show_ShopItemBuy(ItemIndex_, Label_ItemName_->shownText());
-    } else {
-        cantBuy();
-    }
+    openInAppDetails();
 }
 
 // ---- the Korean shop's items for game money

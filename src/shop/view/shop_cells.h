@@ -41,6 +41,8 @@ protected:
 
     // Refuses, without a sound, before the first drawing.
     bool refusesBeforeDrawn() const;
+    // The buy button of a product of a store.
+    void openInAppDetails();
     void setPicture(const std::string& name);
     void setStrip(int position);
 

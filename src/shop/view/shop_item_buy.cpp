@@ -35,10 +35,6 @@ bool is(uint8_t category, STORE_CATEGORY which) {
     return category == toInt(which);
 }
 
-bool isMember() {
-    return UserInfoManager::Instance().MemberShip_ != MEMBERSHIP_TYPE::NONE;
-}
-
 // The first reward of that kind, 0 without one.
 int64_t rewardOf(const StoreRewards& rewards, REWARD_TYPE type) {
     for (const STORE_REWARD_INFO& reward : rewards) {
@@ -96,6 +92,10 @@ void ShopItemDetail::OnBTN_Buy() {
 void ShopItemDetail::OnBTN_Cancel() {
     playSound(SOUND_NUMBER::CLICK);
     Hide();
+}
+
+bool ShopItemDetail::isMember() {
+    return UserInfoManager::Instance().MemberShip_ != MEMBERSHIP_TYPE::NONE;
 }
 
 void ShopItemDetail::say(const std::string& text) {
@@ -220,15 +220,7 @@ void ShopItemBuy::putPicture(uint8_t category) {
 
 void ShopItemBuy::Buy() {
     const STORE_ITEM_INAPP* item = ShopInfoManager::Instance().GetItemData_InApp(static_cast<uint8_t>(ItemIndex_));
-    if (!item) {
-        say(tr("CANT_BUY"));
-        Hide();
-        return;
-    }
-    if (is(item->Category_, STORE_CATEGORY::MONTH) && isMember()) {
-        say(tr("MEMBERSHIP_ALREADY_HAVE"));
-        return;
-    }
+    if (refuses(item)) return;
     if (ConstValues::IsKoreanEdition() && !ConstFunctions::IsAuthOK(kVerificationDays)) {
         PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::OK_CANCEL, tr("WORD_GAME_MANAGEMENT"),
                                               [this] { ShowAuth(); });
@@ -278,15 +270,7 @@ void ShopItemZelkPointBuy::putPicture(uint8_t category) {
 
 void ShopItemZelkPointBuy::Buy() {
     const STORE_ITEM_SHOP* item = ShopInfoManager::Instance().GetItemData_SHOP(static_cast<uint8_t>(ItemIndex_));
-    if (!item) {
-        say(tr("CANT_BUY"));
-        Hide();
-        return;
-    }
-    if (is(item->Category_, STORE_CATEGORY::MONTH) && isMember()) {
-        say(tr("MEMBERSHIP_ALREADY_HAVE"));
-        return;
-    }
+    if (refuses(item)) return;
     const int64_t balance = balanceIn(item->ItemCost_RewardType_, REWARD_TYPE::ZELKPOINT);
     if (balance < item->ItemCost_Value_) {
         say(shortOf(tr("NOT_ENOUGH_ZELKPOINT"), item->ItemCost_Value_, balance));
@@ -318,15 +302,7 @@ void ShopItemGemBuy::putPicture(uint8_t category) {
 
 void ShopItemGemBuy::Buy() {
     const GEMSTORE_ITEM* item = ShopInfoManager::Instance().GetItemData_GEMSTORE(static_cast<uint8_t>(ItemIndex_));
-    if (!item) {
-        say(tr("CANT_BUY"));
-        Hide();
-        return;
-    }
-    if (is(item->Category_, STORE_CATEGORY::MONTH) && isMember()) {
-        say(tr("MEMBERSHIP_ALREADY_HAVE"));
-        return;
-    }
+    if (refuses(item)) return;
     if (item->CanBuyCount_ == item->BoughtCount_) {
         say(tr("NO_NUMBER_AVAILABLE_FOR_PURCHASE"));
         return;

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/core/routine.h"
+#include "foundation/enums/enum_numbers.h"
 #include "foundation/popup/popup_data.h"
+#include "foundation/strings/string_manager.h"
 #include "foundation/window.h"
 #include "shop/protocol/catalogue_records.h"
 
@@ -40,6 +42,21 @@ protected:
     void setDescription(const std::string& text);
     // A message box with OK only.
     static void say(const std::string& text);
+    // What every purchase refuses first: an item no longer sold, which closes the dialog, and a second membership.
+    template <class Item>
+    bool refuses(const Item* item) {
+        if (!item) {
+            say(tr("CANT_BUY"));
+            Hide();
+            return true;
+        }
+        if (item->Category_ == toInt(STORE_CATEGORY::MONTH) && isMember()) {
+            say(tr("MEMBERSHIP_ALREADY_HAVE"));
+            return true;
+        }
+        return false;
+    }
+    static bool isMember();
 
     Node& Panel_Item_() const { return *Panel_Item_node_; }
 
