@@ -2,9 +2,12 @@
 
 #include <array>
 #include <optional>
+#include <span>
 
+#include "engine/core/node.h"
 #include "engine/core/routine.h"
 #include "games/common/model/entered_table.h"
+#include "games/gostop/model/flower_cards.h"
 #include "games/gostop/model/play_manager_gs.h"
 #include "games/gostop/protocol/send_functions_gs.h"
 #include "games/gostop/robot_gs.h"
@@ -12,10 +15,15 @@
 
 namespace zelk {
 
-// The controller of the Go-Stop table. It is the one receiver of the table's records, from the server's routes or,
-// in a robot game, from the offline engine through the same routes; it keeps the model, the open question with its
-// deadline and the timed steps of a game that need no view: the result's end, the reports of the deal and of the
-// result. The views read the model and the figures below, and set bDrawCards_ while cards move.
+class SideCards_GS;
+class SeatInfo_GS;
+class TableView_GS;
+
+// The controller of the Go-Stop table scene "GameTable_GoStop". It is the one receiver of the table's records, from the
+// server's routes or, in a robot game, from the offline engine through the same routes; it keeps the model and the
+// open question with its deadline, and plays each record on the table's views in timed sequences. bDrawCards_ is set
+// while cards move; the next question, the result and the engine wait for it. Each group below is a file,
+// in_game_manager_gs_<group>.cpp.
 class InGameManager_GS : public ActiveTable {
 public:
     // A question of the table, while it stands.
@@ -58,8 +66,8 @@ public:
     bool isAutoPlay(int SeatIndex) const;
     void Set_AutoPlay(int SeatIndex, bool bAuto);
     bool isTurn(int SeatIndex) const { return isGoStopSeat(SeatIndex) && TurnSeat_ == SeatIndex; }
-    // Outside 0 and 1, no seat has the turn.
-    void Set_Turn(int SeatIndex) { TurnSeat_ = isGoStopSeat(SeatIndex) ? SeatIndex : PlayManager_GS::kNoSeat; }
+    // Outside 0 and 1, no seat has the turn; the own turn is heard.
+    void Set_Turn(int SeatIndex);
     void Set_TurnStop(int SeatIndex);
     void Set_ShakeCount(int SeatIndex, uint8_t ShakeCount);
     void Set_GoCount(int SeatIndex, uint8_t GoCount);
@@ -95,8 +103,6 @@ public:
     void Receive_CancelStart();
     // The start button: to the engine in a robot game, else to the server.
     void OnBTN_GameStart();
-    // The deal has been shown.
-    void FinishDeal();
 
     // Turns and decisions
     void Receive_AskDrawCard(const SC_GOSTOP_ASK_DRAW_CARD& ask);
@@ -125,6 +131,17 @@ public:
 
     // A game in progress, after a sync
     void Receive_SyncGameData(const SC_GOSTOP_SYNC_GAME& game);
+
+    // The views, once the scene has built them; empty for a controller without a scene.
+    Ref<TableView_GS> view() const { return view_; }
+    void Set_PeeCount();
+    // The cards of one side: the own side for bMy.
+    SideCards_GS* side(bool bMy) const;
+    static bool isMissionCard(const FLOWER_CARD& card, const PlayManager_GS& play);
+    void Check_MissionCard(const Ref<Node>& card_obj) const;
+    int Check_TableCard(const FLOWER_CARD& card) const;
+    int Check_Card_TotalCount(const FLOWER_CARD& card) const;
+    static bool isTurnCardGot_Check(const FLOWER_CARD& draw_card, std::span<const FLOWER_CARD> GotCard);
 
     // The open question: which, for which seat; the own hand takes a play while it is enabled.
     Question Question_ = Question::None;
@@ -158,6 +175,8 @@ public:
     std::array<bool, 8> bJokBo_State_Old_{};
 
 protected:
+    void awake() override;
+    void start() override;
     void update() override;
     void closeSyncGate() override { play_.InGameFinishedSync_ = false; }
     void ClearInGameForWaitSync() override;
@@ -169,14 +188,63 @@ private:
     void GamePlayCount();
     void ask(Question question, int SeatIndex, uint8_t seconds);
     void closeQuestion();
+    SeatInfo_GS* widget(int SeatIndex) const;
+    void showSeats();
+    void bindSenders();
+    void enableHand(bool enable, uint8_t seconds);
+    std::array<int, 2> scoresBySeat() const;
+    void refreshBak();
+
+    // Start and deal
+    Routine EM_StartGame(SC_GOSTOP_START_GAME start);
+    Routine EM_FirstAction(int SeatIndex);
+    // Turns
+    Routine EM_Receive_AskDrawCard(SC_GOSTOP_ASK_DRAW_CARD ask);
+    Routine EM_Receive_DrawCard(SC_GOSTOP_RST_DRAW_CARD turn);
+    Routine EM_DrawCard(FlowerCards DrawCard, FlowerCards GotCard, GOSTOP_DRAW_TYPE DrawType, bool bMy, uint8_t Score);
+    Routine EM_TurnCard(GOSTOP_TURN_RESULT TurnResult, uint8_t FuckCount, FlowerCards TurnCard, FlowerCards GotCard,
+                        FLOWER_CARD_NUMBER Number, bool bMy, uint8_t Score);
+    Routine EM_Placeholders(GOSTOP_DRAW_TYPE DrawType, FlowerCards DrawCard, bool bMy, bool turned);
+    Routine EM_Captures(FlowerCards GotCard, bool bMy, float wait);
+    Routine EM_Steals(FlowerCards StealCard, bool bMy, bool bVoiceSound, bool eatsPpeok);
+    Routine EM_Receive_AskChooseCardTwo(SC_GOSTOP_ASK_CHOOSE_CARD_TWO ask);
+    Routine EM_SELECT_TWO_CARD(uint8_t GiveSec, FlowerCardArray<2> Cards_Draw, FlowerCardArray<2> Cards_Trun);
+    Routine EM_ChooseOne(uint8_t GiveSec, double lasts, FlowerCardArray<2> pair, FLOWER_CARD* into);
+    // The mission panel is presenting its mission.
+    bool missionAnimating() const;
+    Routine EM_Receive_ChooseCardTwo(SC_GOSTOP_RST_CHOOSE_CARD_TWO chosen);
+    Routine EM_Receive_DrawCardBonus(SC_GOSTOP_RST_DRAW_CARD_BONUS bonus);
+    void JaFuck(std::span<const FLOWER_CARD> cards, bool bMy, bool* bVoiceSound);
+    // Combos
+    FLOWER_CARD_ATTRI Check_DrawCard_GotCard_Jokbo(const FLOWER_CARD& card, std::span<const FLOWER_CARD> GotCard,
+                                                   bool bMy) const;
+    void Play_Jokbo_Sound(bool bMy, uint8_t Score, std::span<const FLOWER_CARD> cards,
+                          std::span<const FLOWER_CARD> GotCard);
+    void Show_PopUpEffect_Jokbo(bool bMy);
+    void Show_PopUpEffect_2_Jokbo(bool bMy);
+    // Decisions
+    Routine EM_Receive_AskChooseGoStop(SC_GOSTOP_ASK_CHOOSE_GO_STOP question);
+    Routine EM_Receive_Ask_Choose_Kukssang(SC_GOSTOP_ASK_CHOOSE_KUKSSANG question);
+    Routine EM_Receive_First_Fuck(SC_GOSTOP_RST_FIRST_FUCK ppeok);
+    // Result and missions
     Routine EM_GameResult(SC_GOSTOP_GAME_RESULT result);
+    Routine EM_Mission_Update(SC_GOSTOP_MISSION_UPDATE update);
+    // A game in progress
+    void RebuildTable(const SC_GOSTOP_SYNC_GAME& game);
 
     static constexpr double kBeforeLobby = 0.6;
 
     PlayManager_GS play_;
     Robot_GS robot_{*this};
     double GiveSec_ = 0;
+    Ref<TableView_GS> view_;
     RoutineHandle resultRoutine_;
+    RoutineHandle EM_Coroutine_AskDrawCard_;
+    RoutineHandle EM_Coroutine_AskChooseGoStop_;
+    RoutineHandle EM_Coroutine_AskChooseCardTwo_;
+    RoutineHandle EM_Coroutine_Mission_Update_;
+    // The own choice between two floor cards, which outlives its question.
+    RoutineHandle EM_Coroutine_SelectTwoCard_;
 };
 
 }  // namespace zelk

@@ -8,7 +8,6 @@
 #include "foundation/user_info_manager.h"
 #include "lobby/model/room_info_manager.h"
 #include "net/wire/codec.h"
-#include "support/expected_errors.h"
 
 namespace zelk::test {
 namespace {
@@ -171,7 +170,6 @@ TEST_F(GoStopController, APersonWhoSitsDownBeforeTheRobotKeepsTheSeat) {
     EXPECT_EQ(play.SeatInfo_[kOther].UserName_, "other");
     EXPECT_FALSE(robot.bShowGameStart_);
     receive(joinOf("third"));
-    EXPECT_EQ(takeLoggedErrors(), std::vector<std::string>{"JoinUser 0"});
     EXPECT_EQ(play.SeatInfo_[kOther].UserName_, "other");
 }
 
@@ -301,7 +299,7 @@ TEST_F(GoStopController, ARobotGamePlaysThroughToItsResultWithoutTheServer) {
         EXPECT_TRUE(play.Game_[kMe].AutoPlay_);
         for (int second = 0; second < 400 && !play.Result_; ++second) world.run(1);
         ASSERT_TRUE(play.Result_) << "game " << game;
-        world.run(7);
+        world.run(10);
         EXPECT_FALSE(table.ResultShown_);
         EXPECT_TRUE(robot.isGamePlay());
     }

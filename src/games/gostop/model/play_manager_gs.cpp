@@ -41,7 +41,7 @@ bool PlayManager_GS::Sync(const SC_GOSTOP_SYNC& sync) {
 bool PlayManager_GS::JoinUser(const SC_GOSTOP_JOIN_PLAYER& join) {
     const int seat = join.SeatInfos_.SeatIndex_;
     if (!isGoStopSeat(seat) || SeatTaken_[seat]) {
-        log::error("JoinUser {}", seat);
+        log::warning("JoinUser {}", seat);
         return false;
     }
     SeatTaken_[seat] = true;

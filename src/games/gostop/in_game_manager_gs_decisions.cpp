@@ -1,0 +1,308 @@
+// The player's decisions: go or stop, a shake, the kukssang card, four of a month, and the first turn's ppeok; and the
+// combos that captures make.
+
+#include "engine/core/random.h"
+#include "foundation/popup/popup_manager.h"
+#include "games/gostop/in_game_manager_gs.h"
+#include "games/gostop/view/card_3d_gs.h"
+#include "games/gostop/view/effects_gs.h"
+#include "games/gostop/view/play_sound_manager_gs.h"
+#include "games/gostop/view/table_view_gs.h"
+
+namespace zelk {
+namespace {
+
+void hideWaitCircle() {
+    if (const auto popups = PopupManager::GetInst()) popups->OnOffWaitCircle(false);
+}
+
+// The sets a pile of captured cards makes, in the order their cues are announced: five brights, godori, four brights,
+// three brights, red, blue and grass ribbons, three brights with the rain bright.
+std::array<bool, 8> setsOf(std::span<const FLOWER_CARD> cards) {
+    int brights = 0;
+    bool rain = false;
+    int birds = 0;
+    std::array<int, 5> ribbons{};
+    for (const FLOWER_CARD& card : cards) {
+        if (card.has(FLOWER_CARD_ATTRI::KWANG)) {
+            ++brights;
+            rain = rain || card.Number_ == FLOWER_CARD_NUMBER::BE;
+        }
+        if (card.has(FLOWER_CARD_ATTRI::GODORI)) ++birds;
+        if (card.has(FLOWER_CARD_ATTRI::DDI)) ++ribbons[toInt(Get_DDI_Type(card))];
+    }
+    return {brights == 5,
+            birds == 3,
+            brights == 4,
+            brights == 3 && !rain,
+            ribbons[toInt(FLOWER_DDI_TYPE::HONG)] == 3,
+            ribbons[toInt(FLOWER_DDI_TYPE::CHUNG)] == 3,
+            ribbons[toInt(FLOWER_DDI_TYPE::CHO)] == 3,
+            brights == 3 && rain};
+}
+
+FlowerCards capturedBy(const SideCards_GS& cards) {
+    FlowerCards records;
+    for (const Ref<CardList_GS>& pile : cards.GotCard_.CardList_GS_) {
+        for (const Ref<Node>& obj : pile->CardList_) {
+            if (const Ref<Card_3D_GS> view = Card_3D_GS::of(*obj)) records.push_back(view->FLOWER_CARD_);
+        }
+    }
+    return records;
+}
+
+}  // namespace
+
+// Combos
+
+// The kind of set that the card and what the turn takes with it would complete, or PEE for none.
+FLOWER_CARD_ATTRI InGameManager_GS::Check_DrawCard_GotCard_Jokbo(const FLOWER_CARD& card,
+                                                                 std::span<const FLOWER_CARD> GotCard, bool bMy) const {
+    const SideCards_GS* cards = side(bMy);
+    if (!cards) return FLOWER_CARD_ATTRI::PEE;
+    FlowerCards before = capturedBy(*cards);
+    FlowerCards after = before;
+    if (std::ranges::none_of(GotCard, [&](const FLOWER_CARD& got) { return got.Identifier_ == card.Identifier_; }))
+        after.push_back(card);
+    for (const FLOWER_CARD& got : presentCards(GotCard)) after.push_back(got);
+    const std::array<bool, 8> had = setsOf(before);
+    const std::array<bool, 8> has = setsOf(after);
+    for (std::size_t set = 0; set < has.size(); ++set) {
+        if (!has[set] || had[set]) continue;
+        if (set == 1) return FLOWER_CARD_ATTRI::GURIM;
+        if (set >= 4 && set <= 6) return FLOWER_CARD_ATTRI::DDI;
+        return FLOWER_CARD_ATTRI::KWANG;
+    }
+    return FLOWER_CARD_ATTRI::PEE;
+}
+
+// Plays the cue of the first set that the cards complete and that this game has not heard yet.
+void InGameManager_GS::Play_Jokbo_Sound(bool bMy, uint8_t Score, std::span<const FLOWER_CARD> cards,
+                                        std::span<const FLOWER_CARD> GotCard) {
+    const SideCards_GS* side_ = side(bMy);
+    if (!side_ || presentCards(GotCard).empty()) return;
+    FlowerCards after = capturedBy(*side_);
+    for (const FLOWER_CARD& card : presentCards(cards)) {
+        if (isTurnCardGot_Check(card, GotCard)) after.push_back(card);
+    }
+    for (const FLOWER_CARD& got : presentCards(GotCard)) {
+        if (std::ranges::none_of(after, [&](const FLOWER_CARD& each) { return each.Identifier_ == got.Identifier_; }))
+            after.push_back(got);
+    }
+    const std::array<bool, 8> sets = setsOf(after);
+    PlaySoundManager_GS& sounds = PlaySoundManager_GS::Instance();
+    for (std::size_t set = 0; set < sets.size(); ++set) {
+        if (!sets[set] || bJokBo_State_[set]) continue;
+        bJokBo_State_[set] = true;
+        if (Score > 6) sounds.GS_MADE();
+        switch (set) {
+            case 0: sounds.GS_5KANG(); break;
+            case 1: sounds.GS_GODORI(); break;
+            case 2: sounds.GS_4KANG(); break;
+            case 3: sounds.GS_3KANG(); break;
+            case 4: sounds.GS_HONGDAN(); break;
+            case 5: sounds.GS_CHUNGDAN(); break;
+            case 6: sounds.GS_CHODAN(); break;
+            default: sounds.GS_BI_3KANG(); break;
+        }
+        return;
+    }
+}
+
+void InGameManager_GS::Show_PopUpEffect_Jokbo(bool bMy) {
+    const SideCards_GS* cards = side(bMy);
+    if (!cards) return;
+    for (const PopupData_GS& made : cards->Get_Jokbo_List())
+        view_->InGameUI_GS_->Panel_PopupEffect_Manager_GS_->Show_PopUpEffect_Jokbo(
+            static_cast<GOSTOP_SCORE_TYPE>(made.Type), made.Count, bMy);
+}
+
+void InGameManager_GS::Show_PopUpEffect_2_Jokbo(bool bMy) {
+    const SideCards_GS* cards = side(bMy);
+    if (!cards) return;
+    for (const PopupData_GS& near : cards->Get_Jokbo_2_List())
+        view_->InGameUI_GS_->Panel_PopupEffect_Manager_GS_->Show_PopUpEffect_2_Jokbo(
+            static_cast<GOSTOP_SCORE_TYPE>(near.Type), near.Count, bMy);
+}
+
+// Go or stop
+
+void InGameManager_GS::Receive_AskChooseGoStop(const SC_GOSTOP_ASK_CHOOSE_GO_STOP& question) {
+    closeQuestion();
+    ask(Question::GoStop, question.SeatIndex_, question.GiveSec_);
+    AskGoStop_ = question;
+    PlayManager_GS::SeatGame& seat = *play_.seatGame(question.SeatIndex_);
+    seat.GoCount_ = question.GoCount_;
+    seat.Score_ = question.Score_;
+    if (!view_) return;
+    EM_Coroutine_AskChooseGoStop_.stop();
+    EM_Coroutine_AskChooseGoStop_ = startRoutine(EM_Receive_AskChooseGoStop(question));
+}
+
+Routine InGameManager_GS::EM_Receive_AskChooseGoStop(SC_GOSTOP_ASK_CHOOSE_GO_STOP question) {
+    Panel_PopupManager_GS& popups = *view_->InGameUI_GS_->Panel_PopupManager_GS_;
+    co_await until(
+        [this, &popups] { return !EM_Coroutine_Mission_Update_.running() && !popups.isShow_MissionResult(); });
+    double pause = 0.1;
+    while (bDrawCards_) {
+        pause = 0.5;
+        co_await nextFrame();
+    }
+    co_await seconds(pause);
+    StartTimer(question.SeatIndex_, Get_GiveSec());
+    const auto left = static_cast<uint8_t>(Get_GiveSec());
+    if (play_.isOwnSeat(question.SeatIndex_)) {
+        popups.Show_GoStop(GS_POPUP_TYPE::GOSTOP_ASK, left, question.GoCount_, question.CanGetChip_);
+        Set_GoCount(question.SeatIndex_, question.GoCount_);
+        Set_Score(question.SeatIndex_, question.Score_);
+    } else {
+        popups.Show_MSG(GS_POPUP_TYPE::GOSTOP_MSG, left, question.CanGetChip_);
+    }
+    co_await seconds(0.2);
+    EM_Coroutine_AskChooseGoStop_ = {};
+}
+
+void InGameManager_GS::Receive_ChooseGoStop(const SC_GOSTOP_RST_CHOOSE_GO_STOP& chosen) {
+    hideWaitCircle();
+    closeQuestion();
+    PlayManager_GS::SeatGame& seat = *play_.seatGame(chosen.SeatIndex_);
+    seat.GoCount_ = chosen.GoCount_;
+    seat.Score_ = chosen.Score_;
+    if (!view_) return;
+    view_->OnOffWaitCircle(false);
+    EM_Coroutine_AskChooseGoStop_.stop();
+    EM_Coroutine_AskChooseGoStop_ = {};
+    StopTimer(chosen.SeatIndex_);
+    view_->InGameUI_GS_->Panel_PopupManager_GS_->Hide_All();
+    Panel_PopupEffect_Manager_GS& effects = *view_->InGameUI_GS_->Panel_PopupEffect_Manager_GS_;
+    const bool own = play_.isOwnSeat(chosen.SeatIndex_);
+    if (chosen.IsGoStop_ == GOSTOP_RESULT::GO) {
+        effects.Show_Effect_GoCount(chosen.GoCount_, own);
+        if (own) {
+            effects.Hide_Effect_Looser();
+        } else if (chosen.GoCount_ >= 3) {
+            effects.Show_Effect_Looser(chosen.GoCount_);
+        }
+    } else {
+        effects.Show_Effect_Stop();
+        effects.Hide_Effect_Looser();
+    }
+    Set_GoCount(chosen.SeatIndex_, chosen.GoCount_);
+    Set_Score(chosen.SeatIndex_, chosen.Score_);
+}
+
+// Shake
+
+void InGameManager_GS::Receive_Shake(const SC_GOSTOP_RST_SHAKE& shake) {
+    hideWaitCircle();
+    PlayManager_GS::SeatGame& seat = *play_.seatGame(shake.SeatIndex_);
+    seat.ShakeCount_ = shake.ShakeCount_;
+    StartTimer(shake.SeatIndex_, shake.GiveSec_);
+    const bool own = play_.isOwnSeat(shake.SeatIndex_);
+    if (own) enableHand(false, 0);
+    if (!view_) return;
+    view_->OnOffWaitCircle(false);
+    if (own) view_->InGameUI_GS_->HandCardState_Hide();
+    Set_TurnStop(shake.SeatIndex_);
+    Set_ShakeCount(shake.SeatIndex_, shake.ShakeCount_);
+    Panel_PopupManager_GS& popups = *view_->InGameUI_GS_->Panel_PopupManager_GS_;
+    if (own && !isAutoPlay(shake.SeatIndex_)) popups.GS_Send_DrawCard();
+    popups.Hide_All();
+    popups.Show(GS_POPUP_TYPE::SHAKE_RST, 1, shake.Cards_, nullptr);
+}
+
+// The kukssang card
+
+void InGameManager_GS::Receive_Ask_Choose_Kukssang(const SC_GOSTOP_ASK_CHOOSE_KUKSSANG& question) {
+    closeQuestion();
+    ask(Question::Kukssang, question.SeatIndex_, question.Sec_);
+    if (view_) startRoutine(EM_Receive_Ask_Choose_Kukssang(question));
+}
+
+Routine InGameManager_GS::EM_Receive_Ask_Choose_Kukssang(SC_GOSTOP_ASK_CHOOSE_KUKSSANG question) {
+    Panel_PopupManager_GS& popups = *view_->InGameUI_GS_->Panel_PopupManager_GS_;
+    co_await until(
+        [this, &popups] { return !EM_Coroutine_Mission_Update_.running() && !popups.isShow_MissionResult(); });
+    co_await until([this] { return !bDrawCards_; });
+    StartTimer(question.SeatIndex_, Get_GiveSec());
+    const auto left = static_cast<uint8_t>(Get_GiveSec());
+    if (play_.isOwnSeat(question.SeatIndex_)) {
+        popups.Show(GS_POPUP_TYPE::KUKSSANG_ASK, left, {}, nullptr);
+    } else {
+        popups.Show_MSG(GS_POPUP_TYPE::KUKSSANG_MSG, left, 0);
+    }
+    co_await nextFrame();
+}
+
+void InGameManager_GS::Receive_Choose_Kukssang(const SC_GOSTOP_RST_CHOOSE_KUKSSANG& chosen) {
+    hideWaitCircle();
+    closeQuestion();
+    if (!view_) {
+        if (chosen.Choose_ == KUKSSANG_TYPE::SELECT_PEE) play_.seatGame(chosen.SeatIndex_)->Score_ = chosen.Score_;
+        return;
+    }
+    view_->OnOffWaitCircle(false);
+    view_->InGameUI_GS_->Panel_PopupManager_GS_->Hide_All();
+    StopTimer(chosen.SeatIndex_);
+    const bool own = play_.isOwnSeat(chosen.SeatIndex_);
+    if (chosen.Choose_ == KUKSSANG_TYPE::SELECT_PEE) {
+        side(own)->KukssangMove();
+        after(0.2, [this] { Set_PeeCount(); });
+        Set_Score(chosen.SeatIndex_, chosen.Score_);
+        refreshBak();
+    }
+}
+
+// Four of a month dealt
+
+void InGameManager_GS::Receive_Ask_Choose_Chongtong(const SC_GOSTOP_ASK_CHOOSE_CHONGTONG& question) {
+    closeQuestion();
+    Question_ = Question::Chongtong;
+    QuestionSeat_ = question.SeatIndex_;
+    AskChongtong_ = question;
+    if (!view_) return;
+    Panel_PopupManager_GS& popups = *view_->InGameUI_GS_->Panel_PopupManager_GS_;
+    if (play_.isOwnSeat(question.SeatIndex_)) {
+        popups.Show(GS_POPUP_TYPE::CARD_4_ASK, question.Sec_, question.Card_, nullptr);
+    } else {
+        popups.Show_MSG(GS_POPUP_TYPE::CHONGTONG_MSG, question.Sec_, 0);
+    }
+}
+
+void InGameManager_GS::Receive_Choose_Chongtong(const SC_GOSTOP_RST_CHOOSE_CHONGTONG& chosen) {
+    closeQuestion();
+    if (!view_) return;
+    view_->OnOffWaitCircle(false);
+    if (!play_.isOwnSeat(chosen.WinIndex_))
+        view_->InGameUI_GS_->Panel_PopupManager_GS_->Show(GS_POPUP_TYPE::CARD_4_RST, 1, chosen.Card_, nullptr);
+}
+
+// The first turn's ppeok
+
+void InGameManager_GS::Receive_First_Fuck(const SC_GOSTOP_RST_FIRST_FUCK& ppeok) {
+    if (!view_) {
+        play_.seatGame(ppeok.SeatIndex_)->FuckCount_ = 1;
+        for (int seat = 0; seat < PlayManager_GS::kSeatCount; ++seat) {
+            if (play_.isSeatTaken(seat)) play_.SeatInfo_[seat].CurChip_ = ppeok.Balance_[seat];
+        }
+        return;
+    }
+    startRoutine(EM_Receive_First_Fuck(ppeok));
+}
+
+Routine InGameManager_GS::EM_Receive_First_Fuck(SC_GOSTOP_RST_FIRST_FUCK ppeok) {
+    co_await seconds(1.0);
+    // The balances are only shown; the chips themselves change with the result.
+    for (int seat = 0; seat < PlayManager_GS::kSeatCount; ++seat) {
+        if (play_.isSeatTaken(seat)) play_.SeatInfo_[seat].CurChip_ = ppeok.Balance_[seat];
+        if (SeatInfo_GS* shown = widget(seat)) shown->SetMoney(ppeok.Balance_[seat]);
+    }
+    Set_FuckCount(ppeok.SeatIndex_, 1);
+    int64_t amount = ppeok.GetChip_;
+    if (!play_.isOwnSeat(ppeok.SeatIndex_)) amount = -amount;
+    const Ref<Node> card = view_->TableCard_GS_->GetCard(ppeok.Card_);
+    view_->InGameUI_GS_->Panel_PopupEffect_Manager_GS_->Show_Effect_First_Fuck(
+        amount, card ? view_->canvasPointOf(*card) : Vec2(0));
+}
+
+}  // namespace zelk

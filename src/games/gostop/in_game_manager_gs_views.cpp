@@ -1,0 +1,145 @@
+// How the controller reaches its views: the senders of the hand and the popups, the seats, the counters.
+
+#include "foundation/sounds/sound_manager.h"
+#include "foundation/user_info_manager.h"
+#include "games/gostop/in_game_manager_gs.h"
+#include "games/gostop/model/const_functions_gs.h"
+#include "games/gostop/view/card_3d_gs.h"
+#include "games/gostop/view/effects_gs.h"
+#include "games/gostop/view/table_view_gs.h"
+
+namespace zelk {
+
+void InGameManager_GS::bindSenders() {
+    Panel_PopupManager_GS& popups = *view_->InGameUI_GS_->Panel_PopupManager_GS_;
+    popups.sender = PopupSender_GS{
+        .wait = [this](bool on) { view_->OnOffWaitCircle(on); },
+        .goStop = [](GOSTOP_RESULT choice) { SendFunctions::GS_Send_Choose_GoStop(choice); },
+        .shake = [](std::span<const FLOWER_CARD> cards) { SendFunctions::GS_Send_Shake(cards); },
+        .draw = [](GOSTOP_DRAW_TYPE type,
+                   std::span<const FLOWER_CARD> cards) { SendFunctions::GS_Send_DrawCard(type, cards); },
+        .kukssang = [](KUKSSANG_TYPE choice) { SendFunctions::GS_Send_Choose_Kukssang(choice); },
+        .chongtong =
+            [](uint8_t choice) {
+                SendFunctions::GS_Send_Chontong_Choose(static_cast<GOSTOP_CHONGTONG_CHOOSE>(choice));
+            },
+    };
+    HandCard_GS& hand = *view_->PlayerCard_GS_->HandCard_GS_;
+    hand.table = HandCard_GS::Table{
+        .floor = [this]() -> const TableCard_GS* { return view_->TableCard_GS_.get(); },
+        .capturedByMonth =
+            [this] {
+                std::array<int, toInt(FLOWER_CARD_NUMBER::COUNT)> captured{};
+                const auto& own = view_->PlayerCard_GS_->GotCard_.FLOWER_CARD_NUMBER_COUNT();
+                const auto& other = view_->AnotherCard_GS_->GotCard_.FLOWER_CARD_NUMBER_COUNT();
+                for (std::size_t month = 0; month < captured.size(); ++month)
+                    captured[month] = own[month] + other[month];
+                return captured;
+            },
+        .askShake =
+            [this](const FLOWER_CARD& chosen, const std::array<FLOWER_CARD, 4>& cards, uint8_t seconds) {
+                view_->InGameUI_GS_->Panel_PopupManager_GS_->Show(GS_POPUP_TYPE::SHAKE_ASK, seconds, cards, &chosen);
+            },
+        .send =
+            [this](GOSTOP_DRAW_TYPE type, std::span<const FLOWER_CARD> cards) {
+                HandEnabled_ = false;
+                SendFunctions::GS_Send_DrawCard(type, cards);
+            },
+        .wait = [this] { view_->OnOffWaitCircle(true); },
+    };
+    for (const Ref<SeatInfo_GS>& seat : view_->SeatInfo_) seat->isRobot = &Robot_GS::isJoinPlayer_Robot;
+    view_->Panel_GameResult_GS_->onClose = [this] { CloseResult(); };
+    view_->layout().onClick("BTN_Exit", this, &InGameManager_GS::OnBTN_Exit);
+    view_->layout().onClick("BTN_GameStart", this, &InGameManager_GS::OnBTN_GameStart);
+    view_->layout().onClick("BTN_AutoPlayStop", this, [this] {
+        playSound(SOUND_NUMBER::CLICK);
+        view_->OnOffWaitCircle(true);
+        StopAutoPlay();
+    });
+}
+
+void InGameManager_GS::enableHand(bool enable, uint8_t seconds) {
+    HandEnabled_ = enable;
+    if (view_) view_->PlayerCard_GS_->Collider_HandCard(enable, seconds);
+}
+
+SideCards_GS* InGameManager_GS::side(bool bMy) const {
+    if (!view_) return nullptr;
+    if (bMy) return view_->PlayerCard_GS_.get();
+    return view_->AnotherCard_GS_.get();
+}
+
+void InGameManager_GS::Set_PeeCount() {
+    if (!view_) return;
+    InGameUI_GS& hud = *view_->InGameUI_GS_;
+    hud.SetPileCounts(0, view_->AnotherCard_GS_->GotCard_);
+    hud.SetPileCounts(1, view_->PlayerCard_GS_->GotCard_);
+    hud.SetPeeCount(0, view_->AnotherCard_GS_->Get_PeeCardCount());
+    hud.SetPeeCount(1, view_->PlayerCard_GS_->Get_PeeCardCount());
+    hud.SetDeckCount(view_->TableCard_GS_->TableCardDeck_GS_->Count());
+}
+
+std::array<int, 2> InGameManager_GS::scoresBySeat() const {
+    return {play_.Game_[0].Score_, play_.Game_[1].Score_};
+}
+
+void InGameManager_GS::refreshBak() {
+    if (!view_) return;
+    view_->InGameUI_GS_->Set_ShowBak(
+        scoresBySeat(), play_.MySeatIndex_,
+        {view_->AnotherCard_GS_->Get_PeeCardCount(), view_->PlayerCard_GS_->Get_PeeCardCount()});
+}
+
+void InGameManager_GS::showSeats() {
+    if (!view_) return;
+    for (int seat = 0; seat < PlayManager_GS::kSeatCount; ++seat) {
+        SeatInfo_GS* shown = widget(seat);
+        if (!shown) continue;
+        if (play_.isSeatTaken(seat)) {
+            shown->TakeSeat_GS(play_.SeatInfo_[seat]);
+            if (play_.isOwnSeat(seat)) shown->SetFire_Mark(UserInfoManager::Instance().Marks_);
+        } else {
+            shown->LeaveSeat_GS();
+        }
+    }
+}
+
+// Cards and missions
+
+bool InGameManager_GS::isMissionCard(const FLOWER_CARD& card, const PlayManager_GS& play) {
+    const auto& mission = play.Mission_;
+    const auto type = mission.Data_.Type_;
+    if (mission.Status_ != GOSTOP_MISSION_STATUS::GOING) return false;
+    if (type != GOSTOP_MISSION_TYPE::PER_ONE_CARD && type != GOSTOP_MISSION_TYPE::COLLECT_RANDOM &&
+        type != GOSTOP_MISSION_TYPE::COLLECT_SPECIFIC)
+        return false;
+    return std::ranges::any_of(mission.Data_.NeedCards_, [&](const FLOWER_CARD& needed) {
+        return needed.Identifier_ != 0 && needed.Identifier_ == card.Identifier_;
+    });
+}
+
+void InGameManager_GS::Check_MissionCard(const Ref<Node>& card_obj) const {
+    const Ref<Card_3D_GS> view = card_obj ? Card_3D_GS::of(*card_obj) : Ref<Card_3D_GS>{};
+    if (view && isMissionCard(view->FLOWER_CARD_, play_)) view->Mission_SetActive(true);
+}
+
+int InGameManager_GS::Check_TableCard(const FLOWER_CARD& card) const {
+    if (card.Number_ == FLOWER_CARD_NUMBER::BONUS || !view_) return 0;
+    view_->TableCard_GS_->Set_FlowerCardNumber_Count();
+    return view_->TableCard_GS_->FLOWER_CARD_NUMBER_COUNT()[toInt(card.Number_)];
+}
+
+int InGameManager_GS::Check_Card_TotalCount(const FLOWER_CARD& card) const {
+    if (card.Number_ == FLOWER_CARD_NUMBER::BONUS || !view_) return 0;
+    const int month = toInt(card.Number_);
+    return Check_TableCard(card) + view_->PlayerCard_GS_->GotCard_.FLOWER_CARD_NUMBER_COUNT()[month] +
+           view_->AnotherCard_GS_->GotCard_.FLOWER_CARD_NUMBER_COUNT()[month];
+}
+
+bool InGameManager_GS::isTurnCardGot_Check(const FLOWER_CARD& draw_card, std::span<const FLOWER_CARD> GotCard) {
+    return std::ranges::any_of(GotCard, [&](const FLOWER_CARD& got) {
+        return got.Number_ == draw_card.Number_ && got.Identifier_ == draw_card.Identifier_;
+    });
+}
+
+}  // namespace zelk

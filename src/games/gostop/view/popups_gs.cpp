@@ -1,0 +1,398 @@
+// The popups of the table: the questions the player answers and the notices while the other player decides.
+
+#include "games/gostop/view/popups_gs.h"
+
+#include <cmath>
+
+#include "engine/anim/tween.h"
+#include "engine/core/clock.h"
+#include "foundation/const_functions.h"
+#include "foundation/const_values.h"
+#include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
+#include "games/gostop/model/const_values_gs.h"
+#include "games/gostop/view/card_2d_gs.h"
+#include "games/gostop/view/play_sound_manager_gs.h"
+#include "games/gostop/view/table_card_gs.h"
+#include "ui/label.h"
+#include "ui/progress_bar.h"
+#include "ui/sprite.h"
+
+namespace zelk {
+namespace {
+
+constexpr float kBlend = ConstValues_GS::POPUP_BLENDING_TIME_;
+constexpr double kShownCardsSeconds = 1.5;
+constexpr double kMissionWonSeconds = 2;
+constexpr double kMissionLostSeconds = 1.5;
+constexpr float kSeeThrough = 0.25f;
+
+// Money as the shop writes it in this edition.
+std::string shopUnits(int64_t chips) {
+    return ConstValues::IsKoreanEdition() ? ConstFunctions::GetChips_Shop_KR(chips)
+                                          : ConstFunctions::GetChipsString(chips);
+}
+
+template <std::size_t N>
+std::array<Ref<Card_2D_GS>, N> cardsIn(const ui::Layout& view) {
+    std::array<Ref<Card_2D_GS>, N> cards;
+    for (std::size_t index = 0; index < N; ++index)
+        cards[index] = view.node(fmt::format("Card_{}", index)).getOrAdd<Card_2D_GS>();
+    return cards;
+}
+
+}  // namespace
+
+// Every popup
+
+void PopUp_GS::awake() {
+    view_ = ui::Layout(node());
+    if (view_.has("TimeBar")) TimeBar_ = view_.find<ui::ProgressBar>("TimeBar");
+    node().setActive(false);
+}
+
+void PopUp_GS::Show(float GiveSec) {
+    cancelDelayedCalls();
+    timeBar_.stop();
+    isShow = true;
+    node().setActive(true);
+    node().setAlpha(0);
+    engine::tweenAlpha(node(), 1, kBlend);
+    if (TimeBar_) {
+        TimeBar_->setValue(1);
+        timeBar_ = startRoutine(EM_TimeBar(GiveSec));
+    }
+}
+
+Routine PopUp_GS::EM_TimeBar(float seconds) {
+    const double end = gameClock().now() + seconds;
+    while (gameClock().now() < end) {
+        TimeBar_->setValue(static_cast<float>((end - gameClock().now()) / std::max(seconds, 0.01f)));
+        co_await nextFrame();
+    }
+    TimeBar_->setValue(0);
+    Hide();
+}
+
+void PopUp_GS::Hide() {
+    if (!node().activeSelf()) return;
+    cancelDelayedCalls();
+    timeBar_.stop();
+    isShow = false;
+    engine::tweenAlpha(node(), 0, kBlend);
+    after(kBlend, [this] { node().setActive(false); });
+}
+
+void PopUp_Answer_GS::awake() {
+    PopUp_GS::awake();
+    if (view_.has("BTN_FloorView")) view_.onClick("BTN_FloorView", this, &PopUp_Answer_GS::OnBTN_FloorView);
+}
+
+void PopUp_Answer_GS::OnBTN_FloorView() {
+    if (node().alpha() >= 1) {
+        playSound(SOUND_NUMBER::CLICK);
+        engine::tweenAlpha(node(), kSeeThrough, 0.15f);
+    } else {
+        engine::tweenAlpha(node(), 1, 0.15f);
+    }
+}
+
+// Go or stop
+
+void PopUp_GoStop_GS::awake() {
+    PopUp_Answer_GS::awake();
+    view_.onClick("BTN_Go", this, &PopUp_GoStop_GS::OnBTN_Go);
+    view_.onClick("BTN_Stop", this, &PopUp_GoStop_GS::OnBTN_Stop);
+}
+
+void PopUp_GoStop_GS::Show(uint8_t GiveSec, uint8_t GoCount, int64_t CanGetChip) {
+    PopUp_GS::Show(GiveSec);
+    const int next = GoCount + 1;
+    view_.setSprite("Icon_GO_Number_", fmt::format("Icon_GO_Number_{:02}", next));
+    view_.setText("Label_Question_", tr("GS_GOSTOP_QUESTION", next));
+    view_.setText("Label_Procurement_", tr(STRING_NUMBER::GS_PROCUREMENT, shopUnits(CanGetChip)));
+    view_.setText("Label_Go_", fmt::format("{}{}", next, tr(STRING_NUMBER::GS_WORD_GO)));
+    view_.setText("Label_Stop_", tr(STRING_NUMBER::GS_WORD_STOP_1));
+}
+
+void PopUp_GoStop_GS::OnBTN_Go() {
+    if (!takesAnswers() || !sender) return;
+    sender->wait(true);
+    sender->goStop(GOSTOP_RESULT::GO);
+}
+
+void PopUp_GoStop_GS::OnBTN_Stop() {
+    if (!takesAnswers() || !sender) return;
+    sender->wait(true);
+    sender->goStop(GOSTOP_RESULT::STOP);
+}
+
+// One of two floor cards
+
+void PopUp_ChooseCard_GS::awake() {
+    PopUp_Answer_GS::awake();
+    cards_ = cardsIn<2>(view_);
+    for (int index = 0; index < 2; ++index) {
+        view_.onClick(fmt::format("Card_{}", index), this, [this, index] {
+            if (!taps_[index] || !isShow) return;
+            playSound(SOUND_NUMBER::CLICK);
+            Select_FLOWER_CARD = cards_[index]->FLOWER_CARD_;
+            taps_[index] = false;
+        });
+    }
+}
+
+void PopUp_ChooseCard_GS::Show(uint8_t GiveSec, std::span<const FLOWER_CARD> cards) {
+    PopUp_GS::Show(GiveSec);
+    Select_FLOWER_CARD.reset();
+    for (int index = 0; index < 2; ++index) {
+        const FLOWER_CARD card = index < static_cast<int>(cards.size()) ? cards[index] : FLOWER_CARD{};
+        cards_[index]->Set_Data(card, -1);
+        taps_[index] = card.Identifier_ != 0;
+    }
+}
+
+// Shake: the question
+
+void PopUp_ShakeYesNo_GS::awake() {
+    PopUp_Answer_GS::awake();
+    views_ = cardsIn<4>(view_);
+    view_.onClick("BTN_Yes", this, &PopUp_ShakeYesNo_GS::OnBTN_Yes);
+    view_.onClick("BTN_No", this, &PopUp_ShakeYesNo_GS::OnBTN_No);
+}
+
+void PopUp_ShakeYesNo_GS::Show(uint8_t GiveSec, std::span<const FLOWER_CARD> cards, const FLOWER_CARD& ChosseCard) {
+    PopUp_GS::Show(GiveSec);
+    cards_ = {};
+    for (std::size_t index = 0; index < cards.size() && index < cards_.size(); ++index) cards_[index] = cards[index];
+    chosen_ = ChosseCard;
+    for (std::size_t index = 0; index < views_.size(); ++index) {
+        views_[index]->node().setActive(cards_[index].Number_ != FLOWER_CARD_NUMBER::NONE);
+        views_[index]->Set_Data(cards_[index], -1);
+    }
+    // Running out is a no.
+    timeBar_.stop();
+    if (TimeBar_) TimeBar_->setValue(1);
+    after(GiveSec, [this] { OnBTN_No(); });
+}
+
+void PopUp_ShakeYesNo_GS::OnBTN_Yes() {
+    if (!takesAnswers() || !sender) return;
+    playSound(SOUND_NUMBER::CLICK);
+    sender->wait(true);
+    sender->shake(cards_);
+}
+
+void PopUp_ShakeYesNo_GS::OnBTN_No() {
+    if (!isShow) return;
+    GS_Send_DrawCard();
+    Hide();
+}
+
+void PopUp_ShakeYesNo_GS::GS_Send_DrawCard() {
+    if (!sender) return;
+    sender->wait(true);
+    const std::array cards{chosen_, FLOWER_CARD{}, FLOWER_CARD{}};
+    sender->draw(GOSTOP_DRAW_TYPE::NORMAL, cards);
+}
+
+// Four of a month
+
+void PopUp_Card4_YesNo_GS::awake() {
+    PopUp_Answer_GS::awake();
+    views_ = cardsIn<4>(view_);
+    view_.onClick("BTN_Going", this, [this] {
+        if (!takesAnswers() || !sender) return;
+        playSound(SOUND_NUMBER::CLICK);
+        sender->wait(true);
+        sender->chongtong(2);
+        Hide();
+    });
+    view_.onClick("BTN_Stop", this, [this] {
+        if (!takesAnswers() || !sender) return;
+        playSound(SOUND_NUMBER::CLICK);
+        sender->wait(true);
+        sender->chongtong(1);
+        Hide();
+    });
+}
+
+void PopUp_Card4_YesNo_GS::Show(uint8_t GiveSec, std::span<const FLOWER_CARD> cards) {
+    PopUp_GS::Show(GiveSec);
+    for (std::size_t index = 0; index < views_.size(); ++index)
+        views_[index]->Set_Data(index < cards.size() ? cards[index] : FLOWER_CARD{}, -1);
+}
+
+void PopUp_Shake_Card4_GS::awake() {
+    PopUp_GS::awake();
+    views_ = cardsIn<4>(view_);
+}
+
+void PopUp_Shake_Card4_GS::Show(std::span<const FLOWER_CARD> cards, bool bShake) {
+    PopUp_GS::Show();
+    view_.setSprite("Sprite_Title_", bShake ? "Font_Be shake" : "Font_Card4_YesNo");
+    view_.setText("Label_Title_", tr(bShake ? "GS_SHAKE_SHOWN" : "GS_CARD4_SHOWN"));
+    for (std::size_t index = 0; index < views_.size(); ++index) {
+        const FLOWER_CARD card = index < cards.size() ? cards[index] : FLOWER_CARD{};
+        views_[index]->node().setActive(card.Number_ != FLOWER_CARD_NUMBER::NONE);
+        views_[index]->Set_Data(card, -1);
+    }
+    after(kShownCardsSeconds, [this] { Hide(); });
+}
+
+void PopUp_Kukssang_YesNo_GS::awake() {
+    PopUp_Answer_GS::awake();
+    view_.onClick("BTN_Yes", this, [this] {
+        if (!takesAnswers() || !sender) return;
+        playSound(SOUND_NUMBER::CLICK);
+        sender->wait(true);
+        sender->kukssang(KUKSSANG_TYPE::SELECT_PEE);
+    });
+    view_.onClick("BTN_No", this, [this] {
+        if (!takesAnswers() || !sender) return;
+        playSound(SOUND_NUMBER::CLICK);
+        sender->wait(true);
+        sender->kukssang(KUKSSANG_TYPE::SELECT_GURIM);
+    });
+}
+
+void PopUp_Msg_GS::Show(uint8_t GiveSec, std::string_view text) {
+    PopUp_GS::Show(GiveSec);
+    view_.setText("Label_Msg_", text);
+}
+
+void PopUp_Msg_Mission_Result_GS::Show(bool Result, REWARD_TYPE Reward_Type, int64_t Reward_Value) {
+    PopUp_GS::Show();
+    const std::string name = ConstFunctions::GetRewardTypeString(Reward_Type);
+    view_.setText("Label_Msg_", Result ? fmt::format("+{}{}", shopUnits(Reward_Value), name)
+                                       : fmt::format("-{}{}", shopUnits(Reward_Value), name));
+    after(Result ? kMissionWonSeconds : kMissionLostSeconds, [this] { HideNow(); });
+}
+
+void PopUp_Msg_Mission_Result_GS::HideNow() {
+    cancelDelayedCalls();
+    isShow = false;
+    node().setActive(false);
+}
+
+// The service
+
+void Panel_PopupManager_GS::awake() {
+    const ui::Layout view = ui::Layout::load(node(), "gostop/popups");
+    PopUp_GoStop_GS_ = view.node("PopUp_GoStop_GS").add<PopUp_GoStop_GS>();
+    PopUp_ChooseCard_GS_ = view.node("PopUp_ChooseCard_GS").add<PopUp_ChooseCard_GS>();
+    PopUp_ShakeYesNo_GS_ = view.node("PopUp_ShakeYesNo_GS").add<PopUp_ShakeYesNo_GS>();
+    PopUp_Card4_YesNo_GS_ = view.node("PopUp_Card4_YesNo_GS").add<PopUp_Card4_YesNo_GS>();
+    PopUp_Shake_Card4_GS_ = view.node("PopUp_Shake_Card4_GS").add<PopUp_Shake_Card4_GS>();
+    PopUp_Kukssang_YesNo_GS_ = view.node("PopUp_Kukssang_YesNo_GS").add<PopUp_Kukssang_YesNo_GS>();
+    PopUp_Msg_GoStop_GS_ = view.node("PopUp_Msg_GoStop_GS").add<PopUp_Msg_GS>();
+    PopUp_Msg_ChooseCard_GS_ = view.node("PopUp_Msg_ChooseCard_GS").add<PopUp_Msg_GS>();
+    PopUp_Msg_Kukssang_GS_ = view.node("PopUp_Msg_Kukssang_GS").add<PopUp_Msg_GS>();
+    PopUp_Msg_Chongtong_GS_ = view.node("PopUp_Msg_Chongtong_GS").add<PopUp_Msg_GS>();
+    PopUp_Msg_Mission_Succes_GS_ = view.node("PopUp_Msg_Mission_Succes_GS").add<PopUp_Msg_Mission_Result_GS>();
+    PopUp_Msg_Mission_Failure_GS_ = view.node("PopUp_Msg_Mission_Failure_GS").add<PopUp_Msg_Mission_Result_GS>();
+    PopUp_GoStop_GS_->sender = &sender;
+    PopUp_ShakeYesNo_GS_->sender = &sender;
+    PopUp_Card4_YesNo_GS_->sender = &sender;
+    PopUp_Kukssang_YesNo_GS_->sender = &sender;
+}
+
+std::vector<Ref<PopUp_GS>> Panel_PopupManager_GS::all() const {
+    return {PopUp_GoStop_GS_,        PopUp_ChooseCard_GS_,         PopUp_ShakeYesNo_GS_,
+            PopUp_Card4_YesNo_GS_,   PopUp_Shake_Card4_GS_,        PopUp_Kukssang_YesNo_GS_,
+            PopUp_Msg_GoStop_GS_,    PopUp_Msg_ChooseCard_GS_,     PopUp_Msg_Kukssang_GS_,
+            PopUp_Msg_Chongtong_GS_, PopUp_Msg_Mission_Succes_GS_, PopUp_Msg_Mission_Failure_GS_};
+}
+
+void Panel_PopupManager_GS::Init() {
+    for (const Ref<PopUp_GS>& popup : all()) {
+        popup->isShow = false;
+        popup->node().setActive(false);
+    }
+    ePopupType = GS_POPUP_TYPE::NON;
+}
+
+void Panel_PopupManager_GS::Show(GS_POPUP_TYPE type, uint8_t GiveSec, std::span<const FLOWER_CARD> cards,
+                                 const FLOWER_CARD* ChosseCard) {
+    Hide_All();
+    ePopupType = type;
+    PlaySoundManager_GS& sounds = PlaySoundManager_GS::Instance();
+    switch (type) {
+        case GS_POPUP_TYPE::CHOOSE_ASK: PopUp_ChooseCard_GS_->Show(GiveSec, cards); break;
+        case GS_POPUP_TYPE::SHAKE_ASK:
+            PopUp_ShakeYesNo_GS_->Show(GiveSec, cards, ChosseCard ? *ChosseCard : FLOWER_CARD{});
+            break;
+        case GS_POPUP_TYPE::SHAKE_RST:
+            sounds.GS_SHAKE();
+            sounds.GS_SHAKE_BELL();
+            PopUp_Shake_Card4_GS_->Show(cards, true);
+            break;
+        case GS_POPUP_TYPE::CARD_4_ASK: PopUp_Card4_YesNo_GS_->Show(GiveSec, cards); break;
+        case GS_POPUP_TYPE::CARD_4_RST:
+            sounds.GS_CHANGDONG();
+            PopUp_Shake_Card4_GS_->Show(cards, false);
+            break;
+        case GS_POPUP_TYPE::KUKSSANG_ASK: PopUp_Kukssang_YesNo_GS_->Show(GiveSec); break;
+        default: break;
+    }
+}
+
+void Panel_PopupManager_GS::Show_MSG(GS_POPUP_TYPE type, uint8_t GiveSec, int64_t Chip) {
+    Hide_All();
+    ePopupType = type;
+    switch (type) {
+        case GS_POPUP_TYPE::CHOOSE_MSG: PopUp_Msg_ChooseCard_GS_->Show(GiveSec, tr("GS_WAIT_CHOOSE_CARD")); break;
+        case GS_POPUP_TYPE::GOSTOP_MSG:
+            PopUp_Msg_GoStop_GS_->Show(GiveSec, tr(STRING_NUMBER::GS_WORD_STOP_3, shopUnits(Chip)));
+            break;
+        case GS_POPUP_TYPE::KUKSSANG_MSG: PopUp_Msg_Kukssang_GS_->Show(GiveSec, tr("GS_WAIT_KUKSSANG")); break;
+        case GS_POPUP_TYPE::CHONGTONG_MSG:
+            PopUp_Msg_Chongtong_GS_->Show(GiveSec, tr(STRING_NUMBER::GS_SELECTING_GAME_GO));
+            break;
+        default: break;
+    }
+}
+
+void Panel_PopupManager_GS::Show_GoStop(GS_POPUP_TYPE type, uint8_t GiveSec, uint8_t GoCount, int64_t CanGetChip) {
+    Hide_All();
+    ePopupType = type;
+    PopUp_GoStop_GS_->Show(GiveSec, GoCount, CanGetChip);
+}
+
+void Panel_PopupManager_GS::Show_MissionResult_MSG(GS_POPUP_TYPE type, REWARD_TYPE Reward_Type, int64_t Reward_Value) {
+    Hide_All();
+    ePopupType = type;
+    if (type == GS_POPUP_TYPE::MISSION_SUCCES_MSG) PopUp_Msg_Mission_Succes_GS_->Show(true, Reward_Type, Reward_Value);
+    if (type == GS_POPUP_TYPE::MISSION_FAIL_MSG) PopUp_Msg_Mission_Failure_GS_->Show(false, Reward_Type, Reward_Value);
+}
+
+void Panel_PopupManager_GS::Hide() {
+    switch (ePopupType) {
+        case GS_POPUP_TYPE::NON: Hide_All(); break;
+        case GS_POPUP_TYPE::CHOOSE_ASK: PopUp_ChooseCard_GS_->Hide(); break;
+        case GS_POPUP_TYPE::SHAKE_ASK: PopUp_ShakeYesNo_GS_->Hide(); break;
+        case GS_POPUP_TYPE::CARD_4_ASK: PopUp_Card4_YesNo_GS_->Hide(); break;
+        case GS_POPUP_TYPE::GOSTOP_ASK: PopUp_GoStop_GS_->Hide(); break;
+        case GS_POPUP_TYPE::KUKSSANG_ASK: PopUp_Kukssang_YesNo_GS_->Hide(); break;
+        case GS_POPUP_TYPE::CHOOSE_MSG: PopUp_Msg_ChooseCard_GS_->Hide(); break;
+        case GS_POPUP_TYPE::GOSTOP_MSG: PopUp_Msg_GoStop_GS_->Hide(); break;
+        case GS_POPUP_TYPE::KUKSSANG_MSG: PopUp_Msg_Kukssang_GS_->Hide(); break;
+        case GS_POPUP_TYPE::CHONGTONG_MSG: PopUp_Msg_Chongtong_GS_->Hide(); break;
+        default: PopUp_Shake_Card4_GS_->Hide(); break;
+    }
+    ePopupType = GS_POPUP_TYPE::NON;
+}
+
+void Panel_PopupManager_GS::Hide_All() {
+    for (const Ref<PopUp_GS>& popup : all()) popup->Hide();
+    PopUp_Msg_Mission_Succes_GS_->HideNow();
+    PopUp_Msg_Mission_Failure_GS_->HideNow();
+    ePopupType = GS_POPUP_TYPE::NON;
+}
+
+bool Panel_PopupManager_GS::isShow_MissionResult() const {
+    return PopUp_Msg_Mission_Succes_GS_->isShow || PopUp_Msg_Mission_Failure_GS_->isShow;
+}
+
+}  // namespace zelk

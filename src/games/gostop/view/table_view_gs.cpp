@@ -1,0 +1,226 @@
+// The Go-Stop table's scene pieces and its display over the cards.
+
+#include "games/gostop/view/table_view_gs.h"
+
+#include "engine/anim/tween.h"
+#include "engine/gfx/camera.h"
+#include "engine/gfx/particles.h"
+#include "foundation/strings/string_manager.h"
+#include "games/gostop/model/const_values_gs.h"
+#include "games/gostop/view/effects_gs.h"
+#include "ui/label.h"
+#include "widgets/grids/axis_grids.h"
+
+namespace zelk {
+namespace {
+
+constexpr std::array kPileKinds{FLOWER_CARD_ATTRI::PEE, FLOWER_CARD_ATTRI::DDI, FLOWER_CARD_ATTRI::GURIM,
+                                FLOWER_CARD_ATTRI::KWANG};
+// The layout of each pile, in the units of the piles' node: how far a card moves on, and the room the pile keeps to.
+constexpr std::array kPileWidths{1.9f, 0.72f, 0.72f, 0.72f};
+constexpr float kPileStep = 0.136f;
+// How far apart the face-down cards of the other hand lie.
+constexpr float kAnotherHandStep = 0.16f;
+constexpr std::array<std::string_view, 4> kPileKeys{"GS_PILE_PEE", "GS_PILE_DDI", "GS_PILE_GURIM", "GS_PILE_KWANG"};
+
+void bindPiles(GotCard& piles, Node& root) {
+    for (int index = 0; index < 4; ++index) {
+        Node& place = *root.find(fmt::format("Pile_{}", index));
+        CardList_GS& pile = place.getOrAdd<CardList_GS>();
+        pile.FLOWER_CARD_ATTRI_ = kPileKinds[index];
+        pile.width = kPileWidths[index];
+        pile.cell_X = kPileStep;
+        piles.CardList_GS_[index] = pile;
+    }
+}
+
+}  // namespace
+
+// The scene's pieces
+
+void TableView_GS::awake() {
+    view_ = ui::Layout::load(node(), "gostop/table");
+    TableCamera_ = view_.find<Camera>("TableCamera");
+
+    Node& table = view_.node("Table3D");
+    TableCard_GS_ = table.add<TableCard_GS>();
+    TableCard_GS_->bind(*table.find("Floor"), *table.find("Deck"), table.find("PileUp"));
+
+    Node& hand = *table.find("Hand");
+    PlayerCard_GS_ = table.find("PlayerPiles")->add<PlayerCard_GS>();
+    PlayerCard_GS_->HandCard_GS_ = hand.add<HandCard_GS>();
+    UIGrid_XYZ& grid = hand.find("Grid")->add<UIGrid_XYZ>();
+    grid.arrangement = UIGrid_XYZ::Arrangement::X;
+    grid.cell_X = ConstValues_GS::HAND_CARD_GAP_X_;
+    PlayerCard_GS_->HandCard_GS_->UIGrid_XYZ_ = grid;
+    PlayerCard_GS_->HandCard_GS_->Particle_HD_ = view_.find<Particles>("HandParticle");
+    bindPiles(PlayerCard_GS_->GotCard_, *table.find("PlayerPiles"));
+
+    Node& another = *table.find("AnotherHand");
+    AnotherCard_GS_ = table.find("AnotherPiles")->add<AnotherCard_GS>();
+    AnotherCard_GS_->AnotherHandCard_GS_ = another.add<AnotherHandCard_GS>();
+    UIGrid_XZ& backs = another.find("Grid")->add<UIGrid_XZ>();
+    backs.arrangement = UIGrid_XZ::Arrangement::Horizontal;
+    backs.pivot = NodeGrid::Pivot::Center;
+    backs.cellWidth = kAnotherHandStep;
+    backs.cellHeight = 0;
+    AnotherCard_GS_->AnotherHandCard_GS_->UIGrid_XZ_ = backs;
+    bindPiles(AnotherCard_GS_->GotCard_, *table.find("AnotherPiles"));
+
+    for (int place = 0; place < 2; ++place)
+        SeatInfo_[place] = view_.node(fmt::format("Seat_{}", place)).add<SeatInfo_GS>();
+
+    Node& effects = node().createChild("Effects");
+    InGameUI_GS_ = node().add<InGameUI_GS>();
+    InGameUI_GS_->bind(view_, effects);
+    Panel_GameResult_GS_ = node().createChild("Panel_GameResult_GS").add<Panel_GameResult_GS>();
+    Panel_WaiCollider_GS_ = view_.find("Panel_WaiCollider_GS");
+}
+
+Vec2 TableView_GS::canvasPointOf(const Node& node) const {
+    return TableCamera_ ? TableCamera_->worldToCanvas(node.worldPosition()) : Vec2(0);
+}
+
+void TableView_GS::OnOffWaitCircle(bool bOn) {
+    if (Panel_WaiCollider_GS_) Panel_WaiCollider_GS_->setActive(bOn);
+}
+
+// The display
+
+void InGameUI_GS::bind(const ui::Layout& view, Node& effects) {
+    view_ = view;
+    Panel_PopupManager_GS_ = view.node("Popups").add<Panel_PopupManager_GS>();
+    Panel_PopupEffect_Manager_GS_ = effects.add<Panel_PopupEffect_Manager_GS>();
+    Panel_HandCardSeatState_GS_ = view.find("Panel_HandCardSeatState_GS_");
+    for (int slot = 0; slot < HandCard_GS::kSlots; ++slot)
+        HandCardSeatState_[slot] = view.node(fmt::format("HandCardSeatState_{}", slot)).add<HandCardSeatState_GS>();
+    Panel_AutoPlayStop_GS_ = view.find("Panel_AutoPlayStop_GS_");
+    Zelk_ = view.find("Zelk_");
+    Nagaro_Bonus_X2_ = view.find("Nagaro_Bonus_X2_");
+    Panel_PopupEffect_Manager_GS_->PileAt_ = {Vec2(0, 272), Vec2(0, -232)};
+}
+
+void InGameUI_GS::Init() {
+    Panel_PopupManager_GS_->Init();
+    Panel_PopupEffect_Manager_GS_->Init();
+    Zelk_->setActive(false);
+    Clear();
+}
+
+void InGameUI_GS::Clear() {
+    for (int side = 0; side < 2; ++side) {
+        SetPeeCount(side, 0);
+        for (int pile = 0; pile < 4; ++pile) {
+            const std::string tag = fmt::format("PileTags_{}/Label_Pile_{}", side, pile);
+            view_.setText(tag, "");
+            view_.node(tag).parent()->setActive(false);
+        }
+        view_.node(fmt::format("PileTags_{}/Warning_Pee_", side)).setActive(false);
+    }
+    Clear_Result();
+}
+
+void InGameUI_GS::Clear_Result() {
+    ShowAutoPlay(false);
+    HandCardState_Hide();
+    Panel_PopupEffect_Manager_GS_->Hide();
+    Panel_PopupManager_GS_->Hide_All();
+    Nagaro_Bonus_X2(false);
+}
+
+void InGameUI_GS::Set_Zelk(const Ref<Node>& anchor, float duration) {
+    if (!anchor) {
+        Zelk_->setActive(false);
+        return;
+    }
+    const bool wasShown = Zelk_->activeSelf();
+    Zelk_->setActive(true);
+    const Vec3 target = anchor->worldPosition();
+    if (duration > 0 && wasShown) {
+        engine::tweenPosition(*Zelk_, target, duration, Ease::InOut);
+    } else {
+        Zelk_->setWorldPosition(target);
+    }
+}
+
+void InGameUI_GS::Set_Zelk_DealerChoose() {
+    Zelk_->setActive(true);
+    Zelk_->setWorldPosition(Vec3(0, 30, 0));
+}
+
+void InGameUI_GS::SetSequence(int64_t GameSeq) {
+    view_.setText("Label_Sequence_", tr("GS_SEQUENCE", GameSeq));
+}
+
+void InGameUI_GS::SetTableJumMoney(int64_t Jum) {
+    view_.setText("Label_TableJum_", tr("GS_TABLE_JUM", Jum));
+}
+
+void InGameUI_GS::SetTableName(int tableNumber) {
+    view_.setText("Label_TableName_", tr("GS_TABLE_NAME", tableNumber));
+}
+
+void InGameUI_GS::Nagaro_Bonus_X2(bool bShow) {
+    Nagaro_Bonus_X2_->setActive(bShow);
+}
+
+void InGameUI_GS::HandCardState_Show(const HandCard_GS& hand) {
+    const auto& states = hand.HandCardSeatState_;
+    const bool any =
+        std::ranges::any_of(states, [](HANDCARD_SEAT_STATE state) { return state != HANDCARD_SEAT_STATE::NON; });
+    Panel_HandCardSeatState_GS_->setActive(any);
+    if (!any) return;
+    const CardObjects cards = hand.laidOut();
+    const Ref<TableView_GS> table = TableView_GS::GetInst();
+    for (int slot = 0; slot < HandCard_GS::kSlots; ++slot) {
+        if (states[slot] == HANDCARD_SEAT_STATE::NON || slot >= static_cast<int>(cards.size()) || !table) {
+            HandCardSeatState_[slot]->Hide();
+            continue;
+        }
+        HandCardSeatState_[slot]->node().setPosition(Vec3(table->canvasPointOf(*cards[slot]), 0));
+        HandCardSeatState_[slot]->Show(states[slot]);
+    }
+}
+
+void InGameUI_GS::HandCardState_Hide() {
+    Panel_HandCardSeatState_GS_->setActive(false);
+}
+
+void InGameUI_GS::SetPileCounts(int ScreenSeatIndex, const GotCard& piles) {
+    if (ScreenSeatIndex < 0 || ScreenSeatIndex > 1) return;
+    for (int pile = 0; pile < 4; ++pile) {
+        const CardList_GS& each = *piles.CardList_GS_[pile];
+        const int count = pile == 0 ? each.PEE_Count() : each.Count();
+        const std::string tag = fmt::format("PileTags_{}/Label_Pile_{}", ScreenSeatIndex, pile);
+        view_.setText(tag, each.Count() == 0 ? std::string{} : tr(std::string(kPileKeys[pile]), count));
+        view_.node(tag).parent()->setActive(each.Count() > 0);
+    }
+}
+
+void InGameUI_GS::SetPeeCount(int ScreenSeatIndex, int Count) {
+    if (ScreenSeatIndex < 0 || ScreenSeatIndex > 1) return;
+    const std::string tag = fmt::format("PileTags_{}/Label_Pile_0", ScreenSeatIndex);
+    view_.setText(tag, Count < 1 ? std::string{} : tr("GS_PILE_PEE", Count));
+    view_.node(tag).parent()->setActive(Count >= 1);
+}
+
+// A side that has taken some junk but fewer than the other side needs for its junk to pay is warned.
+void InGameUI_GS::Set_ShowBak(const std::array<int, 2>& Score, int MySeatIndex, const std::array<int, 2>& peeByScreen) {
+    for (int seat = 0; seat < 2; ++seat) {
+        const int place = seat == MySeatIndex ? 1 : 0;
+        const int other = 1 - seat;
+        const int junk = peeByScreen[place];
+        const bool warn = Score[other] > 0 && junk >= 1 && junk <= 7;
+        view_.node(fmt::format("PileTags_{}/Warning_Pee_", place)).setActive(warn);
+    }
+}
+
+void InGameUI_GS::SetDeckCount(int cards) {
+    view_.setText("Label_DeckCount_", std::to_string(cards));
+}
+
+void InGameUI_GS::ShowAutoPlay(bool shown) {
+    Panel_AutoPlayStop_GS_->setActive(shown);
+}
+
+}  // namespace zelk

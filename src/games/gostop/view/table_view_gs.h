@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+
+#include "foundation/scene_singleton.h"
+#include "games/gostop/view/player_cards_gs.h"
+#include "games/gostop/view/popups_gs.h"
+#include "games/gostop/view/seat_info_gs.h"
+#include "games/gostop/view/table_card_gs.h"
+#include "ui/layout.h"
+
+namespace zelk {
+
+namespace engine {
+class Camera;
+}
+using engine::Camera;
+class Panel_PopupEffect_Manager_GS;
+class Panel_GameResult_GS;
+
+// The table's display over the cards: the lead marker, the counts under the piles, the bak warnings, the hints over
+// the hand, the auto-play notice, and the popup and effect services.
+class InGameUI_GS : public Component {
+public:
+    Ref<Panel_PopupManager_GS> Panel_PopupManager_GS_;
+    Ref<Panel_PopupEffect_Manager_GS> Panel_PopupEffect_Manager_GS_;
+    Ref<Node> Panel_HandCardSeatState_GS_;
+    std::array<Ref<HandCardSeatState_GS>, HandCard_GS::kSlots> HandCardSeatState_;
+    Ref<Node> Panel_AutoPlayStop_GS_;
+    Ref<Node> Zelk_;
+    Ref<Node> Nagaro_Bonus_X2_;
+
+    void bind(const ui::Layout& view, Node& effects);
+    void Init();
+    void Clear();
+    void Clear_Result();
+    // Onto the marker's anchor of a seat, gliding when the duration is positive; none hides it.
+    void Set_Zelk(const Ref<Node>& anchor, float duration);
+    // Between the two seats, while the first player is drawn for.
+    void Set_Zelk_DealerChoose();
+    void SetSequence(int64_t GameSeq);
+    void SetTableJumMoney(int64_t Jum);
+    void SetTableName(int tableNumber);
+    void Nagaro_Bonus_X2(bool bShow);
+    void HandCardState_Show(const HandCard_GS& hand);
+    void HandCardState_Hide();
+    // The counts under one side's piles, by screen position.
+    void SetPileCounts(int ScreenSeatIndex, const GotCard& piles);
+    void SetPeeCount(int ScreenSeatIndex, int Count);
+    // The junk-bak warning over the side that would pay it.
+    void Set_ShowBak(const std::array<int, 2>& Score, int MySeatIndex, const std::array<int, 2>& peeByScreen);
+    void SetDeckCount(int cards);
+    void ShowAutoPlay(bool shown);
+
+private:
+    ui::Layout view_;
+};
+
+// The Go-Stop table scene's pieces, from its layout: the camera, the floor, both sides' cards, the seats and the HUD.
+class TableView_GS : public SceneSingleton<TableView_GS> {
+public:
+    Ref<Camera> TableCamera_;
+    Ref<TableCard_GS> TableCard_GS_;
+    Ref<PlayerCard_GS> PlayerCard_GS_;
+    Ref<AnotherCard_GS> AnotherCard_GS_;
+    // By screen position: 0 the other player at the top, 1 the own seat at the bottom.
+    std::array<Ref<SeatInfo_GS>, 2> SeatInfo_;
+    Ref<InGameUI_GS> InGameUI_GS_;
+    Ref<Panel_GameResult_GS> Panel_GameResult_GS_;
+    Ref<Node> Panel_WaiCollider_GS_;
+
+    const ui::Layout& layout() const { return view_; }
+    // Where a node of the table appears on the canvas.
+    Vec2 canvasPointOf(const Node& node) const;
+    void OnOffWaitCircle(bool bOn);
+
+private:
+    void awake() override;
+
+    ui::Layout view_;
+};
+
+}  // namespace zelk

@@ -1,0 +1,258 @@
+// The table's card views: the floor's places, the own hand's touches and hints, the captured piles and their scores.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/scenes.h"
+#include "engine/input/collider.h"
+#include "foundation/foundation_fixture.h"
+#include "games/gostop/in_game_manager_gs.h"
+#include "games/gostop/model/const_values_gs.h"
+#include "games/gostop/view/card_3d_gs.h"
+#include "games/gostop/view/table_view_gs.h"
+#include "lobby/model/room_info_manager.h"
+#include "widgets/pools/gostop_pools.h"
+
+namespace zelk::test {
+namespace {
+
+constexpr float kNear = 1e-4f;
+
+// Card identifiers by month and place, as the set numbers them.
+constexpr uint8_t card(int month, int place) {
+    return static_cast<uint8_t>((month - 1) * 4 + place + 1);
+}
+
+class GoStopViews : public WithFoundation {
+protected:
+    GoStopViews() {
+        RoomInfoManager::Instance().AddRoomInfo_GS({.Type_ = 2, .MinEnter_ = 1'000, .MaxEnter_ = 300'000, .Jum_ = 10});
+        table.enter(TableEntry{{.MinMaxType_ = 2}});
+        table.InitTable();
+        floor.Create_Deck();
+        hand.table.send = [this](GOSTOP_DRAW_TYPE type, std::span<const FLOWER_CARD> cards) {
+            sent.push_back({type, presentCards(cards)});
+        };
+        hand.table.askShake = [this](const FLOWER_CARD&, const std::array<FLOWER_CARD, 4>& cards, uint8_t) {
+            shakesAsked.push_back(presentCards(cards));
+        };
+    }
+
+    Ref<Node> make(uint8_t identifier) { return floor.PopCard_Deck(flowerCard(identifier)); }
+
+    void toFloor(const std::vector<uint8_t>& identifiers) {
+        for (const uint8_t identifier : identifiers) floor.Add_FirstCard(make(identifier));
+        floor.JoinTableCard();
+    }
+
+    void toHand(const std::vector<uint8_t>& identifiers) {
+        for (const uint8_t identifier : identifiers) own.Add_HandCard(make(identifier), 0);
+        own.Reposition_HandCard();
+        own.Collider_HandCard(true, 10);
+    }
+
+    // As a tap reaches a card: only one that takes touches now.
+    void touch(uint8_t identifier) {
+        for (const Ref<Node>& obj : own.Get_HandCardList()) {
+            const Ref<Card_3D_GS> view = Card_3D_GS::of(*obj);
+            if (view->Identifier() != identifier || !view->onClick || !obj->get<BoxCollider>()->enabled()) continue;
+            const auto click = view->onClick;
+            click(*obj);
+            return;
+        }
+    }
+
+    struct Sent {
+        GOSTOP_DRAW_TYPE type;
+        FlowerCards cards;
+    };
+
+    InGameManager_GS& table = scenes().root().createChild().add<InGameManager_GS>();
+    TableView_GS& view = *table.view();
+    TableCard_GS& floor = *view.TableCard_GS_;
+    PlayerCard_GS& own = *view.PlayerCard_GS_;
+    HandCard_GS& hand = *own.HandCard_GS_;
+    std::vector<Sent> sent;
+    std::vector<FlowerCards> shakesAsked;
+};
+
+TEST_F(GoStopViews, AFloorPlaceStacksItsMonthAndTakesACardDealtAgainInTheOldOnesPlace) {
+    TableCardPosition_GS& place = *floor.TableCardPosition_GS_[0];
+    for (const uint8_t identifier : {card(3, 0), card(3, 1), card(3, 2)}) place.AddCard(make(identifier), 0);
+    ASSERT_EQ(place.Count(), 3);
+    for (int index = 0; index < 3; ++index) {
+        const Vec3 at = place.Get_CardList()[index]->position();
+        EXPECT_NEAR(at.x, 0.07f * index, kNear);
+        EXPECT_NEAR(at.y, 0.01f * index, kNear);
+    }
+    EXPECT_EQ(place.Get_FlowerCardNumber(), FLOWER_CARD_NUMBER::BUTKKOT);
+
+    const Ref<Node> old = place.Get_CardList()[1];
+    const Vec3 oldPlace = old->position();
+    const Ref<Node> again = make(card(3, 1));
+    place.AddCard(again, 0);
+    EXPECT_EQ(place.Count(), 3);
+    EXPECT_NEAR(glm::distance(again->position(), oldPlace), 0, kNear);
+    EXPECT_EQ(std::ranges::count(place.Get_CardList(), old), 0);
+    EXPECT_FALSE(old->activeSelf()) << "a card shown in no stack goes back to the pool";
+
+    EXPECT_FALSE(place.Remove({}));
+    EXPECT_TRUE(place.Remove(make(card(5, 0)))) << "a card view that is not stacked is still removed";
+    EXPECT_FALSE(place.PopCard(flowerCard(card(9, 0))));
+    EXPECT_EQ(place.Count(), 3);
+}
+
+TEST_F(GoStopViews, DealtFloorCardsOfOneMonthGatherInTheirLowestPlace) {
+    toFloor({card(3, 0), card(8, 0), card(1, 2), card(3, 2), card(8, 2), card(5, 3), card(8, 3), card(11, 2)});
+    floor.JoinTableCard();
+    const auto month = [&](int place) { return floor.TableCardPosition_GS_[place]->Get_FlowerCardNumber(); };
+    EXPECT_EQ(month(0), FLOWER_CARD_NUMBER::BUTKKOT);
+    EXPECT_EQ(floor.TableCardPosition_GS_[0]->Count(), 2);
+    EXPECT_EQ(month(1), FLOWER_CARD_NUMBER::KONG_SAN);
+    EXPECT_EQ(floor.TableCardPosition_GS_[1]->Count(), 3);
+    for (const int vacated : {3, 4, 6}) EXPECT_EQ(month(vacated), FLOWER_CARD_NUMBER::NONE) << vacated;
+    EXPECT_EQ(floor.Count(FLOWER_CARD_NUMBER::KONG_SAN), 3);
+    EXPECT_EQ(floor.Count(FLOWER_CARD_NUMBER::HUK_SSARI), 0);
+    EXPECT_EQ(floor.TotalCount(), 8);
+    floor.Set_FlowerCardNumber_Count();
+    EXPECT_EQ(floor.FLOWER_CARD_NUMBER_COUNT()[3], 2);
+    EXPECT_EQ(floor.FLOWER_CARD_NUMBER_COUNT()[8], 3);
+    EXPECT_EQ(floor.FLOWER_CARD_NUMBER_COUNT()[0], 0);
+    // A turned bonus card lies on the stack of the month played before it.
+    const Ref<Node> bonus = floor.TurnCard_Deck(flowerCard(49), 0);
+    floor.AddCard(FLOWER_CARD_NUMBER::NANCHO, bonus, 0);
+    EXPECT_TRUE(floor.TableCardPosition_GS_[5]->isFind(flowerCard(49)));
+}
+
+TEST_F(GoStopViews, ATouchPlaysBombsOrAsksToShakeByWhatTheHandAndTheFloorHold) {
+    struct Case {
+        std::string_view name;
+        std::vector<uint8_t> hand;
+        std::vector<uint8_t> floorCards;
+        uint8_t touched;
+        GOSTOP_DRAW_TYPE type;
+        size_t cards;
+        bool asksShake = false;
+    };
+    const std::vector<Case> cases{
+        {"a single card", {card(1, 0), card(2, 0)}, {card(1, 2)}, card(1, 0), GOSTOP_DRAW_TYPE::NORMAL, 1},
+        {"three with one on the floor",
+         {card(4, 0), card(4, 1), card(4, 2)},
+         {card(4, 3)},
+         card(4, 1),
+         GOSTOP_DRAW_TYPE::BOMB,
+         3},
+        {"three with none on the floor",
+         {card(4, 0), card(4, 1), card(4, 2)},
+         {card(7, 3)},
+         card(4, 2),
+         GOSTOP_DRAW_TYPE::BOMB,
+         3,
+         true},
+        {"two with two on the floor",
+         {card(6, 0), card(6, 1)},
+         {card(6, 2), card(6, 3)},
+         card(6, 0),
+         GOSTOP_DRAW_TYPE::BOMB,
+         2},
+        {"two with one on the floor", {card(6, 0), card(6, 1)}, {card(6, 2)}, card(6, 0), GOSTOP_DRAW_TYPE::NORMAL, 1},
+        {"a bonus card", {card(2, 0), 49}, {card(2, 1)}, 49, GOSTOP_DRAW_TYPE::NORMAL, 1},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        own.Init();
+        floor.Init();
+        floor.Create_Deck();
+        sent.clear();
+        shakesAsked.clear();
+        toFloor(each.floorCards);
+        toHand(each.hand);
+        touch(each.touched);
+        if (each.asksShake) {
+            EXPECT_TRUE(sent.empty());
+            ASSERT_EQ(shakesAsked.size(), 1u);
+            EXPECT_EQ(shakesAsked[0].size(), each.cards);
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].type, each.type);
+        EXPECT_EQ(sent[0].cards.size(), each.cards);
+        touch(each.touched);
+        EXPECT_EQ(sent.size(), 1u) << "the hand locks after a touch";
+    }
+}
+
+TEST_F(GoStopViews, WithoutTimeLeftAShakeIsNotAskedAndAPlaceholderPlaysEmpty) {
+    toFloor({card(9, 3)});
+    toHand({card(4, 0), card(4, 1), card(4, 2), card(5, 0)});
+    own.Collider_HandCard(true, 0);
+    touch(card(4, 0));
+    EXPECT_TRUE(shakesAsked.empty());
+    EXPECT_TRUE(sent.empty());
+
+    own.Add_HandCard(floor.PopCard_Deck(bombCard()), 0);
+    own.Collider_HandCard(true, 5);
+    touch(ConstValues_GS::BOMB_Identifier_);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].type, GOSTOP_DRAW_TYPE::EMPTY);
+    EXPECT_TRUE(sent[0].cards.empty());
+}
+
+// Auto-play plays a placeholder without a touch, so the card touched last may be a real one.
+TEST_F(GoStopViews, APlaceholderPlayedTakesAPlaceholderAndNeverTheRealCardTouchedBefore) {
+    toFloor({card(2, 2)});
+    toHand({card(5, 0), card(2, 0)});
+    own.Add_HandCard(floor.PopCard_Deck(bombCard()), 0);
+    own.Collider_HandCard(true, 5);
+    touch(card(5, 0));
+    const Ref<Node> played = own.PopCard_BOMB();
+    ASSERT_TRUE(played);
+    EXPECT_TRUE(Card_3D_GS::of(*played)->isBOMB());
+    EXPECT_TRUE(own.isFind_HandCard(flowerCard(card(5, 0))));
+    EXPECT_FALSE(own.PopCard_BOMB()) << "no placeholder is left";
+}
+
+TEST_F(GoStopViews, HintsFollowTheHandTheFloorAndWhatBothSidesHaveTaken) {
+    toFloor({card(1, 1), card(2, 0), card(2, 1), card(2, 2), card(3, 3)});
+    own.Add_GotCard(true, make(card(3, 0)), 0);
+    view.AnotherCard_GS_->Add_GotCard(true, make(card(3, 1)), 0);
+    own.Add_GotCard(true, make(card(5, 0)), 0);
+    view.AnotherCard_GS_->Add_GotCard(true, make(card(5, 1)), 0);
+    toHand({card(1, 0), card(2, 3), card(3, 2), card(5, 2), card(5, 3), card(7, 0), card(7, 1), card(7, 2), 50});
+    own.HandCardState_Update();
+    using enum HANDCARD_SEAT_STATE;
+    const std::vector<HANDCARD_SEAT_STATE> expected{HAND_GOT,   HAND_SOLID, HAND_SOLID, GUIDE_SOLID, GUIDE_SOLID,
+                                                    HAND_SHAKE, HAND_SHAKE, HAND_SHAKE, HAND_GOT};
+    for (size_t slot = 0; slot < expected.size(); ++slot)
+        EXPECT_EQ(hand.HandCardSeatState_[slot], expected[slot]) << "slot " << slot;
+}
+
+TEST_F(GoStopViews, PilesScoreWhatTheyHoldAndTheKukssangCardMovesToTheJunk) {
+    GotCard& piles = own.GotCard_;
+    for (const uint8_t junk : {card(1, 2), card(1, 3), card(2, 2), card(2, 3), card(3, 2), card(3, 3), card(4, 2)})
+        own.Add_GotCard(true, make(junk), 0);
+    own.Add_GotCard(true, make(card(11, 1)), 0);
+    EXPECT_EQ(own.Get_PeeCardCount(), 9);
+    EXPECT_EQ(own.PEE_Score(), 0);
+    own.Add_GotCard(true, make(card(9, 0)), 0);
+    EXPECT_EQ(piles.GURIM_Count(), 1) << "the kukssang card is taken as an animal";
+    own.KukssangMove();
+    EXPECT_EQ(piles.GURIM_Count(), 0);
+    EXPECT_EQ(own.Get_PeeCardCount(), 11);
+    EXPECT_EQ(own.PEE_Score(), 2);
+    own.KukssangMove();
+    EXPECT_EQ(own.Get_PeeCardCount(), 11) << "a second move finds nothing";
+
+    for (const uint8_t bright : {card(1, 0), card(3, 0), card(12, 0)}) own.Add_GotCard(true, make(bright), 0);
+    EXPECT_EQ(own.KWANG_Score(), 2);
+    EXPECT_EQ(own.Get_Jokbo_List(), (std::vector<PopupData_GS>{{toInt(GOSTOP_SCORE_TYPE::KWANG), 2}}));
+    for (const uint8_t ribbon : {card(1, 1), card(2, 1), card(4, 1), card(5, 1)})
+        own.Add_GotCard(true, make(ribbon), 0);
+    EXPECT_EQ(own.DDI_Score(), 0);
+    own.Add_GotCard(true, make(card(3, 1)), 0);
+    EXPECT_EQ(own.DDI_Score(), 1 + 3) << "five ribbons, three of them red";
+    EXPECT_EQ(own.Get_Jokbo_2_List(),
+              (std::vector<PopupData_GS>{{toInt(GOSTOP_SCORE_TYPE::KWANG), 3}, {toInt(GOSTOP_SCORE_TYPE::CHODAN), 0}}));
+}
+
+}  // namespace
+}  // namespace zelk::test
