@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "games/holdem/in_game_manager_hd.h"
+#include "games/holdem/model/raise_picker.h"
 #include "games/holdem/protocol/holdem_records.h"
 #include "games/holdem/view/holdem_dialogs.h"
 #include "games/holdem/view/in_game_controls_hd.h"
@@ -8,6 +9,7 @@
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
 #include "practice_server/tables/holdem/holdem_table.h"
+#include "ui/slider.h"
 
 namespace zelk::test {
 namespace {
@@ -23,13 +25,16 @@ public:
         waitUntil([] { return openTable<InGameManager_HD>() && play().InGameFinishedSync_; }, "the table");
     }
 
+    double actionShownFor_ = 0;
+
     static InGameManager_HD& table() { return *openTable<InGameManager_HD>(); }
     static PlayManager_HD& play() { return table().play(); }
     static int own() { return table().ownSeatIndex(); }
 
-    // Taps the first free seat and waits for the buy-in dialog.
+    // The server seats a person who enters; one who is not seated taps the first free seat. Then the buy-in.
     void sitDown() {
-        for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
+        for (int tries = 0; tries < 30 && own() < 0; ++tries) wait(0.1);
+        for (int place = 0; place < PlayManager_HD::kSeatCount && own() < 0; ++place) {
             if (tapIfFree(fmt::format("SeatButton_{}/Sprite_SeatButton_", place))) break;
         }
         waitUntil([] { return own() >= 0; }, "the own seat");
@@ -43,6 +48,16 @@ public:
     void reachOwnTurn(double patience = 90) {
         waitUntil([] { return table().InGameControls_HD_->isActionShown() || play().HD_TABLE_STATE_ == RESULT; },
                   "the own turn", patience);
+    }
+    // Answers each own turn with a check or a call until the condition holds.
+    void playUntil(const std::function<bool()>& condition, std::string_view what, double patience = 120) {
+        waitUntil(
+            [&] {
+                if (table().InGameControls_HD_->isActionShown() && actionShownFor_ > 0.5) answerTurn();
+                actionShownFor_ = table().InGameControls_HD_->isActionShown() ? actionShownFor_ + 1.0 / 60 : 0;
+                return condition();
+            },
+            what, patience);
     }
     bool answerTurn() {
         for (const char* action : {"Button_1", "Button_2", "Button_0"}) {
@@ -72,22 +87,160 @@ TEST(HoldemJourney, APlayerSitsDownBuysInAndPlaysAHandByTaps) {
     EXPECT_FALSE(game.sent<CS_HD_BET>().empty());
 }
 
+// The buy-in's minimum button buys the room's least. Switching the rebuy off sends 0; switching it on again at the
+// same amount asks for that amount again, so that the switch and the server agree.
+TEST(HoldemJourney, TheBuyInAndTheRebuyAreWhatTheDialogShows) {
+    HoldemGame game;
+    game.sitDown();
+    game.tap("Panel_BuyInfo_HD_/BTN_Min");
+    game.buyIn();
+    const auto bought = game.sent<CS_HD_BUYIN>();
+    ASSERT_EQ(bought.size(), 1U);
+    EXPECT_EQ(bought.front().BuyInAmount_, HoldemGame::play().MinBuyIn_);
+    game.waitUntil([&] { return !game.sent<CS_HD_SET_AUTOREBUY>().empty(); }, "the rebuy");
+    const int64_t rebuy = game.sent<CS_HD_SET_AUTOREBUY>().back().AutoBuyInAmount_;
+    EXPECT_GT(rebuy, 0);
+
+    const auto change = [&](bool on) {
+        game.tap("ChipAdd_Button_");
+        game.expect("Panel_BuyInfo_HD_/BTN_Ok");
+        Panel_BuyInfo_HD& dialog = *HoldemGame::table().Panel_BuyInfo_HD_;
+        if (dialog.bAutoReBuy_ != on) game.tap("UIToggle_AutoReBuy_");
+        // The rebuy's slider back at its start, where it was: the room's least.
+        if (on) dialog.UIProgressBar_AutoRebuy_->setValue(0, ui::Notify::Yes);
+        game.tap("Panel_BuyInfo_HD_/BTN_Ok");
+        game.expectGone("Panel_BuyInfo_HD_/BTN_Ok");
+        game.wait(1);
+    };
+    change(false);
+    EXPECT_EQ(game.sent<CS_HD_SET_AUTOREBUY>().back().AutoBuyInAmount_, 0);
+    change(true);
+    ASSERT_EQ(game.sent<CS_HD_SET_AUTOREBUY>().size(), 3U);
+    EXPECT_EQ(game.sent<CS_HD_SET_AUTOREBUY>().back().AutoBuyInAmount_, rebuy);
+}
+
+// A choice made ahead answers the own turn half a second into it when it still applies; else the actions open at once.
+TEST(HoldemJourney, AChoiceMadeAheadAnswersHalfASecondIntoTheTurn) {
+    HoldemGame game;
+    game.sitDown();
+    game.buyIn();
+    for (int turns = 0; turns < 40; ++turns) {
+        game.waitUntil(
+            [&] {
+                return (HoldemGame::table().InGameControls_HD_->isReserveShown() && game.sees("Reserve_Fold")) ||
+                       HoldemGame::table().InGameControls_HD_->isActionShown();
+            },
+            "another seat's turn with the pre-actions", 90);
+        if (HoldemGame::table().InGameControls_HD_->isActionShown()) {
+            game.wait(0.5);
+            game.answerTurn();
+            game.wait(0.5);
+            continue;
+        }
+        const bool checks = game.tapIfFree("Reserve_Check");
+        if (!checks) game.tap("Reserve_Call");
+        const size_t before = game.sent<CS_HD_BET>().size();
+        game.waitUntil(
+            [] { return HoldemGame::table().OwnTurn_.has_value() || HoldemGame::play().HD_TABLE_STATE_ == RESULT; },
+            "the own turn", 30);
+        if (HoldemGame::play().HD_TABLE_STATE_ == RESULT) continue;
+        const int64_t price = holdem::HoldemReserve::PriceToCall(HoldemGame::play());
+        const bool applies = HoldemGame::table().InGameControls_HD_->isReserve_Send();
+        game.wait(0.3);
+        EXPECT_EQ(game.sent<CS_HD_BET>().size(), before) << "sent before the pause";
+        game.wait(0.4);
+        if (applies) {
+            ASSERT_EQ(game.sent<CS_HD_BET>().size(), before + 1);
+            EXPECT_EQ(game.sent<CS_HD_BET>().back().Act_Index_, checks ? HD_BETTYPE::CHECK : HD_BETTYPE::CALL);
+            EXPECT_FALSE(HoldemGame::table().InGameControls_HD_->isActionShown());
+        } else {
+            EXPECT_EQ(game.sent<CS_HD_BET>().size(), before);
+            EXPECT_TRUE(HoldemGame::table().InGameControls_HD_->isActionShown()) << "to call " << price;
+            EXPECT_TRUE(game.answerTurn());
+        }
+        return;
+    }
+    FAIL() << "no turn offered the pre-actions";
+}
+
+// The exit during the own hand reserves leaving; the own fold then leaves 0.7 s later, for the lobby.
+TEST(HoldemJourney, LeavingInMidHandWaitsForTheFold) {
+    HoldemGame game;
+    game.sitDown();
+    game.buyIn();
+    game.reachOwnTurn();
+    game.tap("BTN_Exit");
+    game.waitUntil([] { return HoldemGame::play().Reserved_ == 1; }, "the reservation");
+    game.expect("UILabel_Reserved");
+    if (!game.sees("Button_0")) GTEST_SKIP() << "the turn passed";
+    game.tap("Button_0");
+    game.waitUntil([&] { return !game.sent<CS_HD_BET>().empty(); }, "the fold");
+    game.wait(0.5);
+    EXPECT_TRUE(game.sent<CS_HD_GOTO_LOBBY>().empty()) << "left before the fold had been heard";
+    game.waitUntil([&] { return !game.sent<CS_HD_GOTO_LOBBY>().empty(); }, "the leave request", 3);
+    game.waitUntil([] { return !openTable<InGameManager_HD>(); }, "the lobby", 20);
+}
+
+// Sitting out from the next hand is asked in the seat options; the table then offers the way back.
+TEST(HoldemJourney, APlayerSitsOutAndComesBack) {
+    HoldemGame game;
+    game.sitDown();
+    game.buyIn();
+    game.tap("BTN_SitOutOption_");
+    game.tap("UIToggle_HandSitOut_");
+    game.waitUntil([&] { return !game.sent<CS_HD_SIT_OUT_RESERVE>().empty(); }, "the reservation");
+    EXPECT_EQ(game.sent<CS_HD_SIT_OUT_RESERVE>().back().Option_, 1);
+    game.tap("Panel_SitOutOption_HD_/BTN_Close");
+    game.playUntil([&] { return game.sees("ImBack_Button_"); }, "the way back");
+    game.tap("ImBack_Button_");
+    game.waitUntil([&] { return !game.sent<CS_HD_REQ_IM_BACK>().empty(); }, "the return");
+    game.expectGone("ImBack_Button_");
+}
+
 TEST_P(Shots, Holdem) {
     HoldemGame game(inLanguage());
-    game.shot("holdem_seats", 0.6);
     game.sitDown();
     game.shot("holdem_buyin", 0.6);
     game.buyIn();
-    game.reachOwnTurn();
-    game.shot("holdem_turn", 0.8);
-    for (int turns = 0; turns < 20 && HoldemGame::play().HD_TABLE_STATE_ != RESULT; ++turns) {
-        game.answerTurn();
-        game.reachOwnTurn();
-        if (HoldemGame::play().CommunityCard_.size() >= 3) {
-            game.shot("holdem_flop", 0.6);
-            break;
-        }
-    }
+    // The blinds are asked for from now on; the options list the hands played.
+    game.tap("BTN_SitOutOption_");
+    game.tap("UIToggle_Blind_Auto_");
+    game.tap("Panel_SitOutOption_HD_/BTN_Close");
+    game.playUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == RESULT; }, "a result", 180);
+    game.wait(4.5);
+    game.tap("BTN_SitOutOption_");
+    game.shot("holdem_options", 0.6);
+    game.tap("Panel_SitOutOption_HD_/BTN_Close");
+    game.playUntil([&] { return game.sees("Panel_Blind_HD_/BTN_Ok"); }, "the blind", 240);
+    game.shot("holdem_blind", 0.5);
+    game.tap("Panel_Blind_HD_/BTN_Ok");
+    bool preAction = false;
+    bool turn = false;
+    bool flop = false;
+    game.waitUntil(
+        [&] {
+            InGameControls_HD& controls = *HoldemGame::table().InGameControls_HD_;
+            if (!preAction && controls.isReserveShown()) {
+                preAction = true;
+                game.shot("holdem_preaction", 0.8);
+            }
+            if (controls.isActionShown()) {
+                if (!turn) {
+                    turn = true;
+                    controls.setSlider(0.37f);
+                    controls.SetCurrentRaise();
+                    game.shot("holdem_turn", 0.8);
+                }
+                if (!flop && HoldemGame::play().CommunityCard_.size() >= 3) {
+                    flop = true;
+                    game.shot("holdem_flop", 0.8);
+                }
+                game.answerTurn();
+            }
+            return HoldemGame::play().HD_TABLE_STATE_ == RESULT;
+        },
+        "the result", 240);
+    game.shot("holdem_result", 1.2);
 }
 
 }  // namespace

@@ -775,8 +775,12 @@ void InGameManager_HD::payOut(const SC_HD_GAME_RESULT& result) {
                         tie ? "[FF9900]" + tr("HOLDEM_POT_TIE") : "[00FF00]" + tr("HOLDEM_POT_WIN"));
         std::string hand;
         if (user->isPedigree(play_.CommunityCard_) && user->ShowOption_ != HD_SHOW_CARD_OPTION::MUCK &&
-            user->ShowOption_ != HD_SHOW_CARD_OPTION::DONT_SHOW)
-            hand = SeatInfo_HD::pedigreeMarkup(user->PokerHand_HD_.m_high_rank);
+            user->ShowOption_ != HD_SHOW_CARD_OPTION::DONT_SHOW) {
+            std::string word;
+            std::string prefix;
+            SeatInfo_HD::JokboString(user->PokerHand_HD_.m_high_rank, word, prefix);
+            hand = "[C8D2E6]" + prefix + word + "[-]";
+        }
         History_.Add(GameSeq_, std::string(user->SeatInfo_.UserName_), pot, user->Get_Chip_, hand);
         anyLine = true;
     }

@@ -218,8 +218,8 @@ void InGameManager_HD::drawOwnCards() {
     if (holds && !folded && ownSeatIndex() >= 0) {
         HD_UserInfo& hand = *play_.MyGetUserInfo();
         if (hand.isPedigree(play_.CommunityCard_)) own.SetPedigreeText_HD_NEW(hand.PokerHand_HD_);
-    } else if (ownSeatIndex() >= 0) {
-        own.SetPedigreeText_HD_NEW(PokerHand_HD{});
+    } else {
+        own.ClearHandBadge();
     }
 }
 

@@ -31,6 +31,10 @@ constexpr float kDealSeconds = 0.4f;
 constexpr int kProgressSteps = 30;
 constexpr Vec3 kCardHome0{-14, 2, 0};
 constexpr Vec3 kCardHome1{14, 0, 0};
+constexpr Vec3 kPedigreeAt{0, -158, 0};
+// Where a result starts to rise: over the picture, and beside the own one.
+constexpr Vec3 kResultFrom{0, 40, 0};
+constexpr Vec3 kOwnResultFrom{300, -20, 0};
 
 // The colour of each action word.
 std::string_view colourOf(int state) {
@@ -134,6 +138,8 @@ void SeatInfo_HD::awake() {
         OnlyMy_Progress_Pedigree = view.find<ui::ProgressBar>("OnlyMy_Progress_Pedigree");
     }
     if (Label_Pedigree_) Label_Pedigree_->setMarkup(true);
+    // Under the plate, clear of the cards, the marker and the action word; the own seat's badge shows its own.
+    if (Pedigree_ && !HandBadge_) Pedigree_->setPosition(kPedigreeAt);
 }
 
 void SeatInfo_HD::TakeSeat_HD(const HD_SEAT_INFO& seat) {
@@ -328,6 +334,7 @@ void SeatInfo_HD::Play_Open(std::span<const HD_GAMECARD> cards, HD_SHOW_CARD_OPT
 }
 
 void SeatInfo_HD::SetPedigreeText_HD(const PokerHand_HD& hand) {
+    if (HandBadge_) return SetPedigreeText_HD_NEW(hand);
     const std::string text = pedigreeMarkup(hand.m_high_rank);
     if (text.empty()) return SetPedigreeText("");
     if (BettingState_) BettingState_->setActive(false);
@@ -341,6 +348,10 @@ void SeatInfo_HD::SetPedigreeText_HD_NEW(const PokerHand_HD& hand) {
     JokboString(hand.m_high_rank, word, prefix);
     HandBadge_->setActive(!word.empty());
     if (OnlyMy_Label_Name_) OnlyMy_Label_Name_->setText(word);
+}
+
+void SeatInfo_HD::ClearHandBadge() {
+    if (HandBadge_) HandBadge_->setActive(false);
 }
 
 void SeatInfo_HD::SetWinRate(bool pActive, float pWinRate) {
@@ -380,13 +391,13 @@ void SeatInfo_HD::SetResultChipText(int64_t BetChip, int64_t GetChip) {
     label.setActive(true);
     label.setAlpha(1);
     float rise = 80;
-    float from = 0;
+    Vec3 from = kResultFrom;
     const auto table = openTable<InGameManager_HD>();
     if (isOwnSeat() && table && table->play().isMy()) {
         rise = 150;
-        from = 230;
+        from = kOwnResultFrom;
     }
-    label.setPosition(Vec3(0, from, 0));
+    label.setPosition(from);
     auto& paint = Label_ResultChip_->effects;
     if (GetChip > 0) {
         paint.gradientTop = Color::bytes(255, 132, 0);
@@ -401,7 +412,7 @@ void SeatInfo_HD::SetResultChipText(int64_t BetChip, int64_t GetChip) {
         Label_ResultChip_->setText("");
         return;
     }
-    engine::tweenPosition(label, Vec3(0, from + rise, 0), kRiseSeconds).then(*this, [this] {
+    engine::tweenPosition(label, from + Vec3(0, rise, 0), kRiseSeconds).then(*this, [this] {
         if (!Label_ResultChip_) return;
         Node& rising = Label_ResultChip_->node();
         engine::tweenAlpha(rising, 0, kFadeSeconds).then(*this, [this] { Label_ResultChip_->node().setActive(false); });

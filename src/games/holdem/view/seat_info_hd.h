@@ -53,6 +53,7 @@ public:
 
     void SetPedigreeText_HD(const PokerHand_HD& hand);
     void SetPedigreeText_HD_NEW(const PokerHand_HD& hand);
+    void ClearHandBadge();
     void SetWinRate(bool pActive, float pWinRate);
     void SetResultChipText(int64_t BetChip, int64_t GetChip);
     void PlayWinner();
