@@ -8,8 +8,11 @@
 #include "journeys/shots.h"
 #include "practice_server/core/server.h"
 #include "practice_server/core/session.h"
+#include "practice_server/core/web_message.h"
 #include "practice_server/slots/slot_service.h"
+#include "slots/protocol/slot_records.h"
 #include "slots/reel_manager.h"
+#include "slots/view/bonus_moving_wild.h"
 #include "slots/view/sp_win_manager.h"
 #include "slots/view/ui_menu.h"
 
@@ -111,6 +114,149 @@ TEST(SlotMachine, EveryBetStepIsSentInBetUnits) {
     }
 }
 
+TEST(SlotMachine, AtFiveUnitsAWinOf300ShowsThirtyPointsAsFifteenHundredChipsAndReportsTheGrid) {
+    Journey game;
+    game.reachLobby();
+    SlotService& service = game.server().domain<SlotService>();
+    std::string screen;
+    game.server().web().on(std::string(SlotService::kPath) + "/sp_api/slot_spin_finish",
+                           [&](const practice::WebRequest& request) {
+                               screen = request.field("ScreenData");
+                               return service.finish(request);
+                           });
+    enterSlotMachine(game);
+    for (int step = 1; step < 4; ++step) game.tap("mUIB_UIBetUP");
+    EXPECT_EQ(shownNumber(game.text("mUILb_UserBet")), 500);
+    service.queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 300});
+    spinToRest(game);
+    EXPECT_EQ(machine().winMoney(), 1500);
+    EXPECT_EQ(machine().layout().winLines().totalpoint, 30);
+    ASSERT_EQ(screen.size(), 21u);
+    EXPECT_EQ(screen.front(), 'N');
+    EXPECT_TRUE(std::ranges::all_of(screen.substr(1), [](char letter) { return letter >= 'a' && letter <= 'k'; }));
+}
+
+TEST(SlotMachine, ARefusedSpinKeepsTheBalancePaysNothingSendsNoFinishAndEndsAutoPlay) {
+    Journey game;
+    game.reachLobby();
+    SlotService& service = game.server().domain<SlotService>();
+    int finishes = 0;
+    game.server().web().on(std::string(SlotService::kPath) + "/sp_api/slot_spin_finish",
+                           [&](const practice::WebRequest& request) {
+                               ++finishes;
+                               return service.finish(request);
+                           });
+    enterSlotMachine(game);
+    const int64_t shown = slots::singletonUser::GetInstance().Get_CurChip();
+    // The service knows of fewer chips than the machine shows: it refuses the bet.
+    game.server().session().account().chips = 50;
+    game.tap("mGOj_AutoSpin");
+    game.waitUntil([] { return !machine().menu().mb_autospinOn(); }, "auto play to end");
+    game.waitUntil([] { return machine().state() == 0; }, "the reels to stop");
+    EXPECT_EQ(slots::singletonUser::GetInstance().Get_CurChip(), shown);
+    EXPECT_EQ(machine().winKind(), 0);
+    EXPECT_EQ(finishes, 0);
+    EXPECT_EQ(game.server().session().account().chips, 50);
+}
+
+TEST(SlotMachine, AFailedTransferStopsTheReelsShowsAnErrorAndTheMachineMayBeLeft) {
+    Journey game;
+    game.reachLobby();
+    enterSlotMachine(game);
+    game.server().web().on(std::string(SlotService::kPath) + "/sp_api/slot_spin",
+                           [](const practice::WebRequest&) { return practice::WebReply{"<html>busy</html>"}; });
+    game.tap("mUIB_SpinButton");
+    game.expect("Panel_Popup_");
+    game.tap("Panel_Popup_/BTN_OK");
+    game.waitUntil([] { return machine().state() == 0; }, "the reels to stop");
+    game.back();
+    game.tap("Panel_Popup_/BTN_OK");
+    game.waitUntil([] { return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY; }, "the lobby");
+}
+
+TEST(SlotMachine, TheBetStepAndTheAutoSpinCountSurviveReentryAndTooFewChipsSendNothing) {
+    Journey game;
+    game.reachLobby();
+    enterSlotMachine(game);
+    for (int step = 1; step < 7; ++step) game.tap("mUIB_UIBetUP");
+    EXPECT_EQ(shownNumber(game.text("mUILb_UserBet")), 3000);
+    game.tap("m_SetAutoPlay_Butt");
+    game.drag("Slider_AutoCount", {2, 0});
+    EXPECT_EQ(machine().menu().chosenAutoSpins(), 50) << game.text("Label_AutoCount");
+    game.tap("BTN_BoardExit");
+    game.back();
+    game.tap("Panel_Popup_/BTN_OK");
+    game.waitUntil([] { return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY; }, "the lobby");
+
+    game.server().session().account().chips = 2999;
+    UserInfoManager::Instance().Chip_ = 2999;
+    SlotService& service = game.server().domain<SlotService>();
+    int spins = 0;
+    game.server().web().on(std::string(SlotService::kPath) + "/sp_api/slot_spin",
+                           [&](const practice::WebRequest& request) {
+                               ++spins;
+                               return service.spin(request);
+                           });
+    enterSlotMachine(game);
+    EXPECT_EQ(shownNumber(game.text("mUILb_UserBet")), 3000);
+    EXPECT_EQ(machine().menu().betStep(), 7);
+    game.tap("mUIB_SpinButton");
+    game.wait(1);
+    EXPECT_EQ(machine().state(), 0);
+    EXPECT_TRUE(game.sees("CheckChipMsg"));
+    EXPECT_EQ(game.server().session().account().chips, 2999);
+    EXPECT_EQ(spins, 0);
+}
+
+TEST(SlotMachine, ABonusPlaysItsFreeSpinsWithoutAskingAndPaysWhatItReported) {
+    Journey game;
+    game.reachLobby();
+    SlotService& service = game.server().domain<SlotService>();
+    int64_t reported = -1;
+    int spins = 0;
+    game.server().web().on(std::string(SlotService::kPath) + "/sp_api/slot_spin_finish",
+                           [&](const practice::WebRequest& request) {
+                               reported = request.number("PaidAmount");
+                               return service.finish(request);
+                           });
+    game.server().web().on(std::string(SlotService::kPath) + "/sp_api/slot_spin",
+                           [&](const practice::WebRequest& request) {
+                               ++spins;
+                               return service.spin(request);
+                           });
+    enterSlotMachine(game);
+    const int64_t before = game.server().session().account().chips;
+    service.queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_BONUS, 900});
+    game.tap("mUIB_SpinButton");
+    game.waitUntil([] { return machine().totals().Get_SlotResultType() == slots::MYSLOT_RESULTTYPE::BONUS; },
+                   "the free spins");
+    EXPECT_EQ(machine().layout().bonus().remaining(), 8);
+    ASSERT_GT(reported, 0);
+    const int64_t afterBet = before - 100 + reported;
+    EXPECT_EQ(game.server().session().account().chips, afterBet);
+    game.waitUntil([] { return machine().totals().Get_SlotResultType() == slots::MYSLOT_RESULTTYPE::NORMAL; },
+                   "the end of the free spins", 240);
+    EXPECT_EQ(game.server().session().account().chips, afterBet);
+    EXPECT_EQ(spins, 1);
+    game.waitUntil([] { return machine().state() == 0; }, "normal play");
+}
+
+TEST(SlotMachine, AJackpotPaysItsPrizeAndReturnsToNormalPlay) {
+    Journey game;
+    game.reachLobby();
+    SlotService& service = game.server().domain<SlotService>();
+    enterSlotMachine(game);
+    for (int step = 1; step < 4; ++step) game.tap("mUIB_UIBetUP");
+    const int64_t before = game.server().session().account().chips;
+    service.queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_JACKPOT_MINOR, 1500});
+    game.tap("mUIB_SpinButton");
+    game.waitUntil([] { return machine().state() == 40; }, "the jackpot");
+    game.waitUntil([] { return machine().specialWin().CheckOnly_ForceStop(); }, "the count");
+    game.tap("Backdrop");
+    game.waitUntil([] { return machine().state() == 0; }, "normal play", 120);
+    EXPECT_EQ(game.server().session().account().chips, before - 500 + 1500 * 5);
+}
+
 TEST_P(Shots, SlotMachine) {
     Journey game(inLanguage());
     game.reachLobby();
@@ -137,6 +283,18 @@ TEST_P(Shots, SlotMachine) {
     }
     game.tap("m_SetGameRule_Butt");
     game.shot("slot_pay_table");
+    game.tap("BTN_BoardExit");
+
+    game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_BONUS, 1800});
+    game.tap("mUIB_SpinButton");
+    if (machine().state() == 30) game.tap("mUIB_SpinButton");
+    game.waitUntil(
+        [] {
+            const auto& wilds = machine().movingWilds().wilds();
+            return wilds.GetCount() > 0 && wilds.moving() && wilds.angle() > 20 && wilds.angle() < 70;
+        },
+        "the wilds to move", 240);
+    game.shot("slot_moving_wilds", 0);
 }
 
 }  // namespace
