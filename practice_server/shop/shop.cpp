@@ -133,7 +133,9 @@ void installShop(Server& server) {
     server.on<CS_REQ_STORE_ITEM_SPECIAL_LIST>([&server](Session& session) {
         sendInLists<SC_RST_STORE_ITEM_LIST_SPECIAL>(session, catalogueFor(server).offers);
         session.send(SC_RST_STORE_ITEM_LIST_SPECIAL_FINISH{});
-        session.send(SC_EVENT_BUY_INFO{.EventPicUrl_ = server.web().address() + "/Shop/Event/event_item.png"});
+        // The event shop is offered after the shop until its item is bought.
+        session.send(SC_EVENT_BUY_INFO{
+            .Show_ = 1, .EventPicUrl_ = server.web().address() + "/Shop/Event/event_item.png", .Category_Index_ = 1});
     });
     server.on<CS_REQ_GEMSTORE_ITEM_LIST>([&server](Session& session) {
         std::vector<GEMSTORE_ITEM> gems = catalogueFor(server).gems;

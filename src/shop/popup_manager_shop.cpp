@@ -4,6 +4,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/unbuilt.h"
 #include "shop/event_buy_info_manager.h"
+#include "shop/panel_shop_event.h"
 #include "shop/panel_shop_korean.h"
 #include "shop/panel_shop_world.h"
 #include "shop/view/shop_item_buy.h"
@@ -25,7 +26,8 @@ void PopupManager::ShowStore(bool bShop_Event) {
     } else {
         sharedWindow<Panel_Shop_Korean>().Show(kFirstTab);
     }
-    if (bShop_Event && EventBuyInfoManager::Instance().pSC_EVENT_BUY_INFO_.Show_ == 1) Unbuilt("event shop");
+    if (bShop_Event && EventBuyInfoManager::Instance().pSC_EVENT_BUY_INFO_.Show_ == 1)
+        sharedWindow<Panel_Shop_Event>().Show();
 }
 
 void PopupManager::Show_PIG_Store() {

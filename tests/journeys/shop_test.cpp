@@ -50,6 +50,7 @@ TEST(Shop, OpensOverEveryTableAndClosesBackToIt) {
         game.enterTable(type);
         game.tap("BTN_Store");
         game.expect("Panel_Shop_Korean_");
+        game.tap("Panel_Shop_Event_/BTN_Cancel");
         game.expect("Page_Shop_0/1/BTN_Buy");
         game.tap("Panel_Shop_Korean_/BTN_Close");
         game.expectGone("Panel_Shop_Korean_");
@@ -68,6 +69,12 @@ TEST_P(Shots, KoreanShopTabsAndAGemPurchase) {
     game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
     game.tap("BTN_Store");
     game.expect("Panel_Shop_Korean_");
+    // The event item is offered over the shop, in a picture of the player's language.
+    game.expect("Panel_Shop_Event_");
+    EXPECT_TRUE(game.server().web().received("/Shop/Event/").size() == 1);
+    game.shot("shop_event", 0.8);
+    game.tap("Panel_Shop_Event_/BTN_Cancel");
+    game.expectGone("Panel_Shop_Event_");
     game.shot("shop_zelkpoint", 0.8);
 
     game.tap("Button_TAP_1");
@@ -104,6 +111,7 @@ TEST_P(Shots, WorldShopPackagesOnSaleAndTheirQuestions) {
     game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
     game.tap("BTN_Store");
     game.expect("Panel_Shop_World_");
+    game.tap("Panel_Shop_Event_/BTN_Cancel");
     game.shot("shop_world_packages", 0.8);
 
     // The fifth pack is on sale: ten million chips, five million more than fifty of the first, and 30% on top.
@@ -132,6 +140,7 @@ TEST_P(Shots, AZelkPointPackAsksForTheYearlyCheckInTheKoreanEditions) {
     game.reachLobby();
     game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
     game.tap("BTN_Store");
+    game.tap("Panel_Shop_Event_/BTN_Cancel");
     // The fourth pack is on sale: its bonus of ZelkPoint is in its line.
     game.tap(cellOn(0, "4"));
     game.expect("ShopItemBuy_");

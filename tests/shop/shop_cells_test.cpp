@@ -11,6 +11,7 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "platform/platform.h"
+#include "shop/panel_shop_event.h"
 #include "shop/shop_info_manager.h"
 #include "shop/view/shop_item_buy.h"
 #include "shop/view/shop_look.h"
@@ -294,6 +295,19 @@ TEST_F(ShopPages, TheGemStoreNamesEachGroupAndLeavesOutWhatIsNotOnSale) {
     gems.node().setActive(true);
     world.run(0.3);
     EXPECT_EQ(order(gems), (std::vector<std::string>{"?:5_12", "402", "400", "303", "007"}));
+}
+
+TEST(ShopEvent, ThePictureLiesInAFolderOfTheLanguageAndOnlyOnTheWeb) {
+    const std::tuple<const char*, LANGUAGE_TYPE, const char*> cases[] = {
+        {"http://pics.example/event/sale.png", LANGUAGE_TYPE::ENGLISH, "http://pics.example/event/2/sale.png"},
+        {"https://pics.example/sale.png", LANGUAGE_TYPE::KOREAN, "https://pics.example/1/sale.png"},
+        {"file:///etc/passwd", LANGUAGE_TYPE::KOREAN, ""},
+        {"javascript:alert(1)/x.png", LANGUAGE_TYPE::KOREAN, ""},
+        {"", LANGUAGE_TYPE::KOREAN, ""},
+    };
+    for (const auto& [address, language, picture] : cases) {
+        EXPECT_EQ(Panel_Shop_Event::pictureOf(address, language), picture) << address;
+    }
 }
 
 }  // namespace
