@@ -8,6 +8,9 @@
 
 namespace zelk {
 
+// A member's place in the family; the last three are the leader's roles.
+enum class FAMILY_MEMBER_STATUS : uint8_t { NONE, REQ_JOIN, NORMAL, ZELK, NO_2, VICEZELK };
+
 // The player's family.
 class FamilyManager : public BaseSingleton<FamilyManager> {
 public:
@@ -16,8 +19,7 @@ public:
     bool isApplicant() const { return false; }
     // What the player wears at a table; empty without a family.
     FAMILY_REGI_INFO ownTag() const { return {}; }
-    // FAMILY_MEMBER_STATUS: above 2 for the leader's three roles.
-    int32_t MemberStatus() const { return 0; }
+    FAMILY_MEMBER_STATUS MemberStatus() const { return FAMILY_MEMBER_STATUS::NONE; }
     // Where the families' marks lie, followed by a family's id and ".png".
     std::string IConURL() const { return {}; }
 

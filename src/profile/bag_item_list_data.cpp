@@ -18,6 +18,7 @@ namespace zelk {
 namespace {
 
 constexpr float kTimeLabelSeconds = 10;
+constexpr float kNameAboveTime = 16;
 // The names of the backs follow one another in the string table from the standard one; from the eleventh on they
 // share one.
 constexpr int kFirstName = 136;
@@ -66,7 +67,10 @@ void BagItemListData::RefreshData() {
 }
 
 void BagItemListData::showTimeLeft() {
+    // The standard back has no time, and its name stands in the middle of the row.
     Label_Time_->node().setActive(ItemIndex_ != 0);
+    const Vec3 name = Label_ItemName_->node().position();
+    Label_ItemName_->node().setPosition({name.x, ItemIndex_ == 0 ? 0.f : kNameAboveTime, name.z});
     if (ItemIndex_ == 0) return;
     const double left = static_cast<double>(LeftSec_) - (gameClock().realNow() - fReceivedTime_);
     Label_Time_->setText(ConstFunctions::GetLeftTimeString(static_cast<int64_t>(left)));

@@ -27,13 +27,13 @@
 #include "ui/layout.h"
 #include "ui/sprite.h"
 #include "ui/text/format.h"
+#include "ui/toggle.h"
 
 namespace zelk {
 namespace {
 
 constexpr uint8_t kWaitingForOther = 1;
 constexpr uint8_t kBuddies = 3;
-constexpr int kLeaderRoles = 2;
 constexpr std::string_view kNoRate = "-";
 
 // The rows of the page and the games that they show: solo Blackjack has none.
@@ -123,7 +123,7 @@ void Panel_UserInfoManager::SetFamilyScoutBTN(const SC_RST_USER_INFO& record) {
     view().find<ui::Label>("Label_FamilyAdd_")->setKey("WORD_SCOUT");
     const int32_t ownFamily = family.ownTag().FamilyID_;
     const bool qualifies = record.UserID_ != user().UserID_ && record.Family_Regi_Info_.FamilyID_ != ownFamily &&
-                           ownFamily > 0 && family.MemberStatus() > kLeaderRoles;
+                           ownFamily > 0 && family.MemberStatus() > FAMILY_MEMBER_STATUS::NORMAL;
     if (!qualifies) return;
     ScoutUserID = record.UserID_;
     view().show("BTN_OpenScoutPopup");
@@ -232,6 +232,8 @@ void Panel_UserInfoManager::OnBTN_Arrow_After() {
 // The play history, which has a window of its own.
 
 void Panel_UserInfoManager::OnBTN_Tap_History() {
+    // The tab only leads to the window: the page that was shown stays marked.
+    view().find<ui::Toggle>("BTN_Tap_History")->setOn(false);
     if (!bMy_) return;
     playSound(SOUND_NUMBER::CLICK);
     sharedWindow<Panel_History>().Show();

@@ -452,6 +452,7 @@ void Panel_UserInfoManager::showMembership() {
     const auto& me = user();
     const bool shown = bMy_ && me.MemberShip_ != MEMBERSHIP_TYPE::NONE && me.MemberShip_Left_Sec_ >= 0;
     view().show("Sprite_MemberShip_", shown);
+    view().show("Label_MemberShip_Left_", shown);
     if (!shown) return;
     view().setSprite("Sprite_MemberShip_", membershipSprite(me.MemberShip_));
     const int64_t seconds = me.MemberShip_Left_Sec_;

@@ -12,8 +12,10 @@
 #include "platform/gallery.h"
 #include "practice_server/profile/profiles.h"
 #include "profile/have_item_manager.h"
+#include "profile/history/history_info_manager.h"
 #include "profile/image_selected_manager.h"
 #include "profile/panel_change_avatar.h"
+#include "profile/panel_history.h"
 #include "profile/panel_user_info_manager.h"
 #include "profile/protocol/item_records.h"
 #include "profile/protocol/own_info_records.h"
@@ -274,6 +276,38 @@ TEST_F(Profiles, ABackWithoutAPictureShowsTheStandardOne) {
     HaveItemManager::Instance().Item_List_[20] = {gameClock().realNow(), 20, 600};
     openBag(game);
     EXPECT_EQ(spriteOf(game, "Item_20/Sprite_Item_"), "card_Back00");
+}
+
+TEST_F(Profiles, TheHistoryListsTheNewestThirtyAndNamesEachResult) {
+    auto& history = HistoryInfoManager::Instance();
+    for (int number = 1; number <= 35; ++number) {
+        const int64_t back = number == 35 ? 1950 : number == 34 ? 1000 : 0;
+        history.AddGame(number, 1000, back, "010300130000", "020903010000");
+    }
+    game.restart();
+    game.reachLobby();
+    if (!game.sees("Panel_Menu_")) game.tap("BTN_Menu");
+    game.tap("Button_History_");
+    game.expect("Panel_History_/Row_00");
+    EXPECT_THAT(game.text("Row_00/Label_Time_"), testing::EndsWith("Seq : 35"));
+    EXPECT_THAT(game.text("Row_29/Label_Time_"), testing::EndsWith("Seq : 6"));
+    EXPECT_FALSE(game.sees("Row_30"));
+    const std::pair<const char*, const char*> results[] = {{"Row_00", "WIN"}, {"Row_01", "TIE"}, {"Row_02", "LOSE"}};
+    for (const auto& [row, word] : results) {
+        EXPECT_EQ(game.text(fmt::format("{}/Label_WinTieLose_", row)), word) << row;
+    }
+    EXPECT_EQ(game.text("Row_00/Label_Cards_"), "P ♦3 ♠K   B ♥9 ♣A");
+    game.tap("Tap_HD");
+    EXPECT_TRUE(game.sees("Panel_History_/Label_Empty_"));
+}
+
+TEST_F(Profiles, TheHistoryTabOpensOnTheGamePlayedLast) {
+    user().Set_GAME_TYPE(GAME_TYPE::BLACKJACK_SOLO);
+    openOwnProfile(game);
+    game.tap("BTN_Tap_History");
+    game.expect("Panel_History_/Tap_BJ");
+    EXPECT_EQ(sharedWindow<Panel_History>().shownGame(), GAME_TYPE::BLACKJACK);
+    EXPECT_TRUE(popup().isOpen());
 }
 
 TEST_P(Shots, TheBag) {

@@ -36,7 +36,7 @@ TEST(Unbuilt, TheEntriesOfTheWalletAndTheMenuSaySo) {
     for (const auto* shortcut : {"Go_Daily", "Go_Quest", "Go_CollectionMission", "Go_Budy"}) {
         expectToastAfter(game, {"Plate_Chip", shortcut});
     }
-    for (const auto* entry : {"Button_History_", "Button_Search_"}) {
+    for (const auto* entry : {"Button_Search_"}) {
         if (!game.sees("Panel_Menu_")) game.tap("BTN_Menu");
         expectToastAfter(game, {entry});
     }

@@ -32,6 +32,13 @@ public:
     const auto& GetList_BD() const { return HistoryList_BD_.bySlot(); }
     const auto& GetList_HD() const { return HistoryList_HD_.bySlot(); }
 
+    // The rings, for the order of their entries.
+    const HistoryRing<HistoryData>& ring_BC() const { return HistoryList_; }
+    const HistoryRing<HistoryData_BJ>& ring_BJ() const { return HistoryList_BJ_; }
+    const HistoryRing<HistoryData_PK>& ring_PK() const { return HistoryList_PK_; }
+    const HistoryRing<HistoryData_BD>& ring_BD() const { return HistoryList_BD_; }
+    const HistoryRing<HistoryData_HD>& ring_HD() const { return HistoryList_HD_; }
+
     const HistoryData* GetHistoryData_BC(int64_t Key) const { return HistoryList_.at(Key); }
     const HistoryData_BJ* GetHistoryData_BJ(int64_t Key) const { return HistoryList_BJ_.at(Key); }
     const HistoryData_PK* GetHistoryData_PK(int64_t Key) const { return HistoryList_PK_.at(Key); }

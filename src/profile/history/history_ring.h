@@ -24,6 +24,8 @@ public:
     void add(Entry entry);
 
     const std::map<int64_t, Entry>& bySlot() const { return entries_; }
+    // The slot that the next entry takes; the one before it holds the newest.
+    int32_t nextSlot() const { return nextSlot_; }
     // Null for an empty slot.
     const Entry* at(int64_t slot) const;
 

@@ -1,0 +1,179 @@
+#include "profile/panel_history.h"
+
+#include <algorithm>
+
+#include "foundation/const_functions.h"
+#include "foundation/services/analytics.h"
+#include "foundation/sounds/sound_manager.h"
+#include "foundation/user_info_manager.h"
+#include "games/baccarat/protocol/baccarat_types.h"
+#include "profile/history/history_info_manager.h"
+#include "ui/grid.h"
+#include "ui/label.h"
+#include "ui/layout.h"
+#include "ui/scroll_view.h"
+#include "ui/text/format.h"
+
+namespace zelk {
+namespace {
+
+constexpr std::array kTabs{"Tap_BC", "Tap_BJ", "Tap_PK", "Tap_BD", "Tap_HD"};
+constexpr std::array kShapes{"♠", "♦", "♥", "♣"};
+constexpr int64_t kMinute = 60;
+constexpr int64_t kHour = 3600;
+constexpr int64_t kDay = 86400;
+
+constexpr Color kTieColour = ConstFunctions::GetColorFromRGB(24, 201, 0);
+constexpr Color kWinColour = ConstFunctions::GetColorFromRGB(255, 164, 0);
+constexpr Color kLoseColour = ConstFunctions::GetColorFromRGB(112, 112, 112);
+
+std::string GetNumberString(int number) {
+    switch (number) {
+        case 1: return "A";
+        case 11: return "J";
+        case 12: return "Q";
+        case 13: return "K";
+        default: return std::to_string(number);
+    }
+}
+
+std::string cardText(const std::optional<PlayingCard>& card) {
+    if (!card || card->Shape_ >= kShapes.size()) return {};
+    return std::string(kShapes[card->Shape_]) + GetNumberString(card->Number_);
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string text;
+    for (const std::string& part : parts) {
+        if (part.empty()) continue;
+        if (!text.empty()) text += ' ';
+        text += part;
+    }
+    return text;
+}
+
+std::string elapsedText(int64_t seconds) {
+    if (seconds > kDay) return ui::format("{0}day ago", seconds / kDay);
+    if (seconds > kHour) return ui::format("{0}h {1}m ago", seconds / kHour, seconds % kHour / kMinute);
+    if (seconds > kMinute) return ui::format("{0}m {1}s ago", seconds / kMinute, seconds % kMinute);
+    return ui::format("{0}s ago", seconds);
+}
+
+// Newest first: from the slot before the next one down to 0, then from the last slot down to the next one.
+template <class Entry>
+std::vector<const Entry*> newestFirst(const HistoryRing<Entry>& ring) {
+    std::vector<const Entry*> entries;
+    const int32_t next = ring.nextSlot();
+    for (int32_t step = 1; step <= HistoryRing<Entry>::kSlots; ++step) {
+        const int32_t slot = (next - step + HistoryRing<Entry>::kSlots) % HistoryRing<Entry>::kSlots;
+        if (const Entry* entry = ring.at(slot)) entries.push_back(entry);
+    }
+    return entries;
+}
+
+GAME_TYPE shownAs(GAME_TYPE game) {
+    if (game == GAME_TYPE::BLACKJACK_SOLO) return GAME_TYPE::BLACKJACK;
+    if (game == GAME_TYPE::GOSTOP) return GAME_TYPE::BACCARAT;
+    return game;
+}
+
+}  // namespace
+
+void Panel_History::bind(const ui::Layout& view) {
+    view.onClick("Tap_BC", this, &Panel_History::OnBTN_BC);
+    view.onClick("Tap_BJ", this, &Panel_History::OnBTN_BJ);
+    view.onClick("Tap_PK", this, &Panel_History::OnBTN_PK);
+    view.onClick("Tap_BD", this, &Panel_History::OnBTN_BD);
+    view.onClick("Tap_HD", this, &Panel_History::OnBTN_HD);
+}
+
+void Panel_History::Show() {
+    open();
+    const GAME_TYPE game = shownAs(UserInfoManager::Instance().GAME_TYPE_());
+    _BuildList(game);
+    Select_Tab(game);
+    FirebaseAnalyticsManager::GetInst()->FirebaseLogEvent("메뉴_게임기록");
+}
+
+void Panel_History::chooseTab(GAME_TYPE game) {
+    playSound(SOUND_NUMBER::CLICK);
+    _BuildList(game);
+    Select_Tab(game);
+}
+
+void Panel_History::Select_Tab(GAME_TYPE game) {
+    const int tab = toInt(game);
+    if (tab < 0 || tab >= std::ssize(kTabs)) return;
+    view().find<ui::Toggle>(kTabs[tab])->setOn(true);
+}
+
+void Panel_History::addRow(const HistoryEntry& entry, const std::string& cards) {
+    Node& grid = view().node("Grid_");
+    ui::Layout row = view().instantiate("HistoryRow", grid);
+    row.root().setName(fmt::format("Row_{:02}", grid.children().size() - 1));
+    row.setText("Label_BetMoney_", ConstFunctions::GetStringWith3Dot(entry.BetMoney_));
+    row.setText("Label_EarnMoney_", ConstFunctions::GetStringWith3Dot(entry.GetMoney_));
+    row.setText("Label_Time_",
+                ui::format("{0}\nSeq : {1}", elapsedText(HistoryEntry::now() - entry.GameTime_), entry.Seq_));
+    row.setText("Label_Cards_", cards);
+    const Ref<ui::Label> result = row.find<ui::Label>("Label_WinTieLose_");
+    if (entry.BetMoney_ == entry.GetMoney_) {
+        result->setText("TIE");
+        result->setColor(kTieColour);
+    } else if (entry.BetMoney_ < entry.GetMoney_) {
+        result->setText("WIN");
+        result->setColor(kWinColour);
+    } else {
+        result->setText("LOSE");
+        result->setColor(kLoseColour);
+    }
+    row.show("Sprite_Shadow_", entry.BetMoney_ > entry.GetMoney_);
+}
+
+void Panel_History::_BuildList(GAME_TYPE game) {
+    game = shownAs(game);
+    view().node("Grid_").destroyChildren();
+    GameType_ = game;
+    const auto& history = HistoryInfoManager::Instance();
+    const auto sides = [](const HistoryData& entry, BET_AREA area) {
+        std::vector<std::string> cards;
+        for (int card = 0; card < 3; ++card) cards.push_back(cardText(entry.GetCard(area, card)));
+        return joined(cards);
+    };
+    const auto hand = [](const HistoryData_PK& entry) {
+        std::vector<std::string> cards;
+        for (int card = 0; card < entry.CardCnt_; ++card) cards.push_back(cardText(entry.GetCard(card)));
+        return joined(cards);
+    };
+    switch (game) {
+        case GAME_TYPE::BACCARAT:
+            for (const HistoryData* entry : newestFirst(history.ring_BC())) {
+                addRow(*entry, ui::format("P {0}   B {1}", sides(*entry, BET_AREA::BA_PLAYER),
+                                          sides(*entry, BET_AREA::BA_BANKER)));
+            }
+            break;
+        case GAME_TYPE::BLACKJACK:
+            for (const HistoryData_BJ* entry : newestFirst(history.ring_BJ())) {
+                const std::string hands = entry->PlayerHand2_ == "0"
+                                              ? entry->PlayerHand1_
+                                              : entry->PlayerHand1_ + " / " + entry->PlayerHand2_;
+                addRow(*entry, ui::format("{0}  :  {1}", hands, entry->DealerHand_));
+            }
+            break;
+        case GAME_TYPE::POKER:
+            for (const auto* entry : newestFirst(history.ring_PK())) addRow(*entry, hand(*entry));
+            break;
+        case GAME_TYPE::BADUGI:
+            for (const auto* entry : newestFirst(history.ring_BD())) addRow(*entry, hand(*entry));
+            break;
+        case GAME_TYPE::HOLDEM:
+            for (const auto* entry : newestFirst(history.ring_HD())) addRow(*entry, hand(*entry));
+            break;
+        default: break;
+    }
+    view().show("Label_Empty_", view().node("Grid_").children().empty());
+    view().find<ui::Grid>("Grid_")->reposition();
+    view().find<ui::ScrollView>("List_")->resetPosition();
+}
+
+}  // namespace zelk
