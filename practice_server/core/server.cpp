@@ -12,7 +12,11 @@ constexpr double kSaveEverySeconds = 3;
 Server::Options withDefaults(Server::Options options) {
     using namespace std::chrono;
     if (!options.unixAtStart) options.unixAtStart = duration<double>(system_clock::now().time_since_epoch()).count();
-    if (options.argsKey.empty()) options.argsKey = AppSettings::loadBuiltIn().argsKey;
+    if (options.argsKey.empty()) {
+        const AppSettings settings = AppSettings::loadBuiltIn();
+        options.argsKey = settings.argsKey;
+        options.argsIv = settings.argsIv;
+    }
     return options;
 }
 
@@ -24,9 +28,9 @@ Server::Server(Options options)
       store_(options_.dataDir.empty() ? std::filesystem::path() : options_.dataDir / "practice_server.json"),
       accounts_(store_),
       host_(std::make_unique<GameHost>(*this)),
-      web_(std::make_unique<WebServer>(
-          WebServer::Options{options_.port, options_.argsKey, options_.keepRequests, [this] { host_->wake(); }},
-          timers_)) {
+      web_(std::make_unique<WebServer>(WebServer::Options{options_.port, options_.argsKey, options_.argsIv,
+                                                          options_.keepRequests, [this] { host_->wake(); }},
+                                       timers_)) {
     installDomains(*this);
     if (!options_.dataDir.empty()) saveRegularly();
 }

@@ -32,6 +32,7 @@ public:
         std::optional<double> unixAtStart;
         // Opens the `Args` field; by default, the key of the game's settings file.
         std::string argsKey;
+        std::string argsIv;
         // Remember what clients send, for a test to read.
         bool keepRequests = false;
         // Whether it brings up anything unasked: notices, the first-run tutorial, the daily reckoning.

@@ -27,10 +27,10 @@ WebRequest toWebRequest(const httplib::Request& source) {
     return request;
 }
 
-Json openArgs(const std::string& field, const std::string& key) {
+Json openArgs(const std::string& field, const std::string& key, const std::string& iv) {
     const auto cipher = platform::base64Decode(field);
     if (!cipher || cipher->empty()) return {};
-    return Json::parse(platform::aesCbcDecrypt(*cipher, key).value_or("")).value_or(Json{});
+    return Json::parse(platform::aesCbcDecrypt(*cipher, key, iv).value_or("")).value_or(Json{});
 }
 
 // The handler of the path itself, or else of the nearest folder above it.
@@ -176,7 +176,7 @@ void WebServer::releaseDelayedReplies() {
 WebReply WebServer::answer(WebRequest request) {
     WebReply reply = WebReply::failure(kServerError);
     engine::guarded("web handler", [&] {
-        request.args = openArgs(request.field("Args"), options_.argsKey);
+        request.args = openArgs(request.field("Args"), options_.argsKey, options_.argsIv);
         if (options_.keepRequests) received_.push_back(request);
         Handler handler = nearest(overrides_, request.path);
         if (!handler) handler = nearest(handlers_, request.path);

@@ -18,6 +18,7 @@ public:
     struct Options {
         uint16_t port = 0;
         std::string argsKey;
+        std::string argsIv;
         bool keepRequests = false;
         // Called from another thread when there is something to poll.
         std::function<void()> wake;

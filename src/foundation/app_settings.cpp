@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/core/paths.h"
+#include "platform/crypto.h"
 
 namespace zelk {
 namespace {
@@ -29,6 +30,9 @@ AppSettings read(const nlohmann::json& json) {
     json.at("developmentServers").get_to(settings.developmentServers);
     json.at("storePage").get_to(settings.storePage);
     json.at("argsKey").get_to(settings.argsKey);
+    const auto iv = platform::hexDecode(json.at("argsIv").get<std::string>());
+    if (!iv || iv->size() != 16) throw std::runtime_error("argsIv is no 16 bytes in hexadecimal");
+    settings.argsIv = *iv;
     json.at("debugLog").get_to(settings.debugLog);
     settings.edition = enumerator<CLIENT_TYPE>(json, "edition");
     settings.platform = enumerator<RuntimePlatform>(json, "platform");

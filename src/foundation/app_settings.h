@@ -27,6 +27,8 @@ struct AppSettings {
     std::vector<std::string> developmentServers;  // these skip the edition check
     std::string storePage;
     std::string argsKey;
+    // The initialisation vector of the Args field, as bytes; "argsIv" holds it in hexadecimal.
+    std::string argsIv;
     CLIENT_TYPE edition = CLIENT_TYPE::Pastrel;
     RuntimePlatform platform = RuntimePlatform::Android;
     OPEN_MARKET_TYPE market = OPEN_MARKET_TYPE::M_ANDROID;

@@ -6,6 +6,7 @@
 #include <openssl/sha.h>
 
 #include <algorithm>
+#include <charconv>
 #include <memory>
 #include <stdexcept>
 
@@ -116,12 +117,34 @@ std::string randomBytes(size_t count) {
     return bytes;
 }
 
-std::string aesCbcEncrypt(std::string_view plain, std::string_view key) {
-    return CipherRun(cbcFor(key), key, std::string(kBlockSize, '\0'), Direction::Encrypt).process(plain).value();
+namespace {
+
+std::string vectorOf(std::string_view iv) {
+    if (iv.empty()) return std::string(kBlockSize, '\0');
+    if (iv.size() != kBlockSize) throw std::invalid_argument("an AES initialisation vector has 16 bytes");
+    return std::string(iv);
 }
 
-std::optional<std::string> aesCbcDecrypt(std::string_view cipher, std::string_view key) {
-    return CipherRun(cbcFor(key), key, std::string(kBlockSize, '\0'), Direction::Decrypt).process(cipher);
+}  // namespace
+
+std::string aesCbcEncrypt(std::string_view plain, std::string_view key, std::string_view iv) {
+    return CipherRun(cbcFor(key), key, vectorOf(iv), Direction::Encrypt).process(plain).value();
+}
+
+std::optional<std::string> aesCbcDecrypt(std::string_view cipher, std::string_view key, std::string_view iv) {
+    return CipherRun(cbcFor(key), key, vectorOf(iv), Direction::Decrypt).process(cipher);
+}
+
+std::optional<std::string> hexDecode(std::string_view text) {
+    if (text.size() % 2 != 0) return std::nullopt;
+    std::string bytes;
+    for (size_t i = 0; i < text.size(); i += 2) {
+        unsigned value = 0;
+        const auto [end, failure] = std::from_chars(text.data() + i, text.data() + i + 2, value, 16);
+        if (failure != std::errc{} || end != text.data() + i + 2) return std::nullopt;
+        bytes += static_cast<char>(value);
+    }
+    return bytes;
 }
 
 std::string seal(std::string_view plain, std::string_view key) {

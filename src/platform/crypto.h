@@ -15,10 +15,11 @@ std::string hexEncode(std::string_view bytes);
 std::string sha256(std::string_view bytes);
 std::string randomBytes(size_t count);
 
-// AES-CBC with PKCS7 padding and an initialisation vector of zeros, as the web server speaks it. Both throw
-// std::invalid_argument unless the key has 16, 24 or 32 bytes.
-std::string aesCbcEncrypt(std::string_view plain, std::string_view key);
-std::optional<std::string> aesCbcDecrypt(std::string_view cipher, std::string_view key);
+// AES-CBC with PKCS7 padding, as the web server speaks it; an empty initialisation vector is one of zeros. Both throw
+// std::invalid_argument unless the key has 16, 24 or 32 bytes and the vector 0 or 16.
+std::string aesCbcEncrypt(std::string_view plain, std::string_view key, std::string_view iv = {});
+std::optional<std::string> aesCbcDecrypt(std::string_view cipher, std::string_view key, std::string_view iv = {});
+std::optional<std::string> hexDecode(std::string_view text);
 
 // AES-256-GCM under a fresh nonce, for what only we read back. Unsealing fails when a byte or the key has changed.
 std::string seal(std::string_view plain, std::string_view key);

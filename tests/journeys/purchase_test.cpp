@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/popup/popup_manager.h"
+#include "foundation/services/qv_log_manager.h"
 #include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
@@ -44,6 +45,8 @@ int64_t serverChips(Journey& game) {
 TEST_P(Shots, APurchaseIsPaidAtTheStoreCheckedReportedAndThenConsumed) {
     Journey game(inLanguage());
     reachStore(game);
+    // Every line goes to the web log.
+    QvLogManager::GetInst()->LogLevel = QvLogManager::kPlainLines;
     const int64_t before = serverChips(game);
     startPurchase(game);
     // The store's own dialog stops the wait circle's clock.
@@ -69,6 +72,17 @@ TEST_P(Shots, APurchaseIsPaidAtTheStoreCheckedReportedAndThenConsumed) {
     EXPECT_EQ(UserInfoManager::Instance().Chip_, before + kPackChips);
     EXPECT_EQ(pendingAtTheStore(game), 0u);
     EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
+
+    // None of the purchase's secrets reached the web log.
+    const auto logged = game.server().web().received("/003_Log/Make_Log.php");
+    EXPECT_FALSE(logged.empty());
+    for (const auto& line : logged) {
+        for (const std::string& secret :
+             std::vector<std::string>{reports[0].PayLoad_, reports[0].OrderID_, reports[0].ReceipValue_,
+                                      reports[0].Token_, verified[0].field("signed_data")}) {
+            EXPECT_EQ(line.field("LOG").find(secret), std::string::npos) << line.field("LOG");
+        }
+    }
 }
 
 TEST(PurchaseJourney, APurchasePaidBeforeTheGameWasKilledIsReportedOnceAtTheNextStart) {

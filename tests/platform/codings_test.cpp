@@ -64,6 +64,16 @@ TEST(Codings, Base64RoundTripsAndRefusesWhatIsNotBase64) {
     for (const char* text : {"a", "a=bc", "ab!d"}) EXPECT_FALSE(base64Decode(text)) << text;
 }
 
+TEST(Codings, TheArgsCipherTakesTheVectorOfTheSettingsAndRefusesAnotherSize) {
+    const std::string key(32, 'k');
+    const std::string iv = *platform::hexDecode("000102030405060708090a0b0c0d0e0f");
+    const std::string cipher = platform::aesCbcEncrypt("{\"seq\":7}", key, iv);
+    EXPECT_EQ(platform::aesCbcDecrypt(cipher, key, iv), "{\"seq\":7}");
+    EXPECT_NE(cipher, platform::aesCbcEncrypt("{\"seq\":7}", key));
+    EXPECT_THROW(platform::aesCbcEncrypt("x", key, "short"), std::invalid_argument);
+    EXPECT_FALSE(platform::hexDecode("0g"));
+}
+
 TEST(Codings, AnEncodedValueSurvivesTheEscapingOfItsAddress) {
     EXPECT_EQ(percentEncode("a&b=별 +%"), "a%26b%3D%EB%B3%84%20%2B%25");
     EXPECT_EQ(escapeUrl("http://a/별 \"?x=" + percentEncode("&") + "&y=100%"),

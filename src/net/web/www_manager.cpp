@@ -72,7 +72,8 @@ std::string WWWManager::AESEncrypt256(std::string_view Input, std::string_view k
 }
 
 std::string WWWManager::encryptArgs(const Json& record) {
-    return AESEncrypt256(record.dump(), ConstValues::Settings().argsKey);
+    const AppSettings& settings = ConstValues::Settings();
+    return platform::base64Encode(platform::aesCbcEncrypt(record.dump(), settings.argsKey, settings.argsIv));
 }
 
 bool WWWManager::isInternetReachability() {
