@@ -89,6 +89,7 @@ void Panel_Shop_Korean::Hide() {
     if (const auto dialog = ifOpen<ShopItemBuy>()) dialog->Hide();
     if (const auto dialog = ifOpen<ShopItemZelkPointBuy>()) dialog->Hide();
     if (const auto dialog = ifOpen<Panel_Buy>()) dialog->Hide();
+    if (const auto dialog = ifOpen<Panel_RabdomBoxBuy>()) dialog->Hide();
     Window::Hide();
 }
 
@@ -176,6 +177,12 @@ void Panel_Shop_Korean::Show_ShopItemGemBuy_(int ItemSeq, std::string buy_item_n
 
 void Panel_Shop_Korean::Panel_Buy_Show(PopupCallBack callback_ok, std::string item_name) {
     sharedWindow<Panel_Buy>().Show(std::move(callback_ok), std::move(item_name));
+}
+
+void Panel_Shop_Korean::Panel_RabdomBoxBuy_Show(PopupCallBack callback_ok, std::string item_name, std::string need_type,
+                                                int64_t NeedValue) {
+    sharedWindow<Panel_RabdomBoxBuy>().Show(std::move(callback_ok), std::move(item_name), std::move(need_type),
+                                            NeedValue);
 }
 
 void Panel_Shop_Korean::OnBTN_Exit() {

@@ -52,6 +52,8 @@ public:
     void Show_ShopItemZelkPointBuy_(int ItemSeq, std::string buy_item_name);
     void Show_ShopItemGemBuy_(int ItemSeq, std::string buy_item_name);
     void Panel_Buy_Show(PopupCallBack callback_ok, std::string item_name);
+    void Panel_RabdomBoxBuy_Show(PopupCallBack callback_ok, std::string item_name, std::string need_type,
+                                 int64_t NeedValue);
 
     void OnBTN_Exit();
     void OnBTN_Shop_ZelkPoint();

@@ -9,6 +9,7 @@
 #include "journeys/shots.h"
 #include "purchase/protocol/in_app_exchange_records.h"
 #include "shop/event_buy_info_manager.h"
+#include "shop/panel_shop_korean.h"
 #include "shop/shop_info_manager.h"
 #include "shop/view/shop_item_buy.h"
 
@@ -93,6 +94,51 @@ TEST_P(Shots, KoreanShopTabsAndAGemPurchase) {
     game.expect(tr("FINISH_BUY_NORMAL"));
     EXPECT_EQ(UserInfoManager::Instance().Gem_, gems - 50);
     EXPECT_EQ(ShopInfoManager::Instance().GetItemData_GEMSTORE(3)->BoughtCount_, 1);
+}
+
+TEST(Shop, AGemItemWithALimitOfThreeIsBoughtThriceAndTheFourthIsRefused) {
+    Journey game;
+    game.reachLobby();
+    game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
+    game.tap("BTN_Store");
+    game.tap("Panel_Shop_Event_/BTN_Cancel");
+    game.tap("Button_TAP_5");
+    const int64_t gems = UserInfoManager::Instance().Gem_;
+    for (int bought = 1; bought <= 3; ++bought) {
+        game.tap(cellOn(5, "303"));
+        game.tap("ShopItemGemBuy_/BTN_Buy");
+        game.tap("Panel_Buy_/BTN_Buy");
+        game.expect(tr("FINISH_BUY_NORMAL"));
+        game.tap("BTN_OK");
+        EXPECT_EQ(game.text(cellOn(5, "303", "Label_RemainBuyNum_")),
+                  ui::format("{0} : {1}", tr("WORD_ATTEMPTS_LEFT"), 3 - bought));
+    }
+    EXPECT_EQ(UserInfoManager::Instance().Gem_, gems - 3 * 50);
+
+    game.tap(cellOn(5, "303"));
+    game.tap("ShopItemGemBuy_/BTN_Buy");
+    game.tap("Panel_Buy_/BTN_Buy");
+    game.expect(tr("NO_NUMBER_AVAILABLE_FOR_PURCHASE"));
+    EXPECT_EQ(game.sent<CS_REQ_GEMSTORE_BUY>().size(), 3u);
+    EXPECT_TRUE(game.sees("ShopItemGemBuy_")) << "the dialog stays";
+}
+
+TEST(Shop, ARandomBoxIsAskedForWithItsPriceAndBoughtOnlyOnYes) {
+    Journey game;
+    game.reachLobby();
+    int bought = 0;
+    sharedWindow<Panel_Shop_Korean>().Panel_RabdomBoxBuy_Show([&] { ++bought; }, "Gold box", tr("WORD_GEM"), 1'500);
+    game.expect("Panel_RabdomBoxBuy_");
+    EXPECT_EQ(game.text("Panel_RabdomBoxBuy_/Label_Explanation_"),
+              tr("RANDOM_BOX_BUY_EXPLAIN", "1,500 " + tr("WORD_GEM")));
+    game.tap("Panel_RabdomBoxBuy_/BTN_Cancel");
+    game.expectGone("Panel_RabdomBoxBuy_");
+    EXPECT_EQ(bought, 0);
+
+    sharedWindow<Panel_Shop_Korean>().Panel_RabdomBoxBuy_Show([&] { ++bought; }, "Gold box", tr("WORD_GEM"), 1'500);
+    game.tap("Panel_RabdomBoxBuy_/BTN_Buy");
+    game.expectGone("Panel_RabdomBoxBuy_");
+    EXPECT_EQ(bought, 1);
 }
 
 // The one edition and market that open the world window.

@@ -359,4 +359,39 @@ void Panel_Buy::OnBTN_Buy_StampCoupon() {
     Unbuilt("stamps");
 }
 
+// ---- a random box
+
+void Panel_RabdomBoxBuy::bind(const ui::Layout& view) {
+    view.onClick("BTN_Buy", this, &Panel_RabdomBoxBuy::OnBTN_Buy);
+    view.onClick("BTN_Cancel", this, &Panel_RabdomBoxBuy::OnBTN_Cancel);
+}
+
+void Panel_RabdomBoxBuy::Show(PopupCallBack callback_ok, std::string item_name, std::string need_type,
+                              int64_t NeedValue) {
+    view().setText("Label_ItemName_", item_name);
+    view().find<ui::Label>("Label_Buy_")->setKey("WORD_CONFIRM");
+    view().find<ui::Label>("Label_Cancel_")->setKey("WORD_CANCEL");
+    view()
+        .find<ui::Label>("Label_Explanation_")
+        ->setKey("RANDOM_BOX_BUY_EXPLAIN", ui::format("{0} {1}", shop_look::plainText(NeedValue), need_type));
+    callback_ok_ = std::move(callback_ok);
+    open();
+}
+
+void Panel_RabdomBoxBuy::Hide() {
+    callback_ok_ = {};
+    Window::Hide();
+}
+
+void Panel_RabdomBoxBuy::OnBTN_Buy() {
+    playSound(SOUND_NUMBER::CLICK);
+    if (callback_ok_) callback_ok_();
+    Hide();
+}
+
+void Panel_RabdomBoxBuy::OnBTN_Cancel() {
+    playSound(SOUND_NUMBER::CLICK);
+    Hide();
+}
+
 }  // namespace zelk

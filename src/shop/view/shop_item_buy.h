@@ -137,4 +137,23 @@ private:
     PopupCallBack callback_ok_;
 };
 
+// The question before a random box is bought, with its price.
+class Panel_RabdomBoxBuy : public Window {
+public:
+    static constexpr WindowTraits kWindow{"Panel_RabdomBoxBuy_", WindowKind::FullScreen};
+
+    Panel_RabdomBoxBuy() : Window("shop/panel_rabdom_box_buy") {}
+
+    // need_type is the word of the money that pays, as the caller names it.
+    void Show(PopupCallBack callback_ok, std::string item_name, std::string need_type, int64_t NeedValue);
+    void Hide() override;
+    void OnBTN_Buy();
+    void OnBTN_Cancel();
+
+private:
+    void bind(const ui::Layout& view) override;
+
+    PopupCallBack callback_ok_;
+};
+
 }  // namespace zelk
