@@ -59,7 +59,7 @@ void ReelManager::awake() {
 }
 
 void ReelManager::start() {
-    projectState_ = ProjectState::PS_TEST_SEVER;
+    ProjectState = N_PROJECTSTATE::PS_TEST_SEVER;
     singleton.Set_ServiceFailed(false);
     singleton.Set_RequestState(false, false);
     startRoutine(mc_Web.WebRequest_UserInfoRequest_POST());
@@ -84,6 +84,12 @@ void ReelManager::start() {
     mf_timer = gameClock().now();
 }
 
+bool ReelManager::Check_EnoughCurChip(bool message) {
+    const bool enough = singleton.Check_EnoughChip();
+    if (!enough && message) mc_UIMenu->OnMsg_NotEnoughCurChip(true);
+    return enough;
+}
+
 bool ReelManager::allReels(uint8_t spinState) const {
     return std::ranges::all_of(m_Reel, [spinState](const auto& reel) { return reel->GetSpinState(spinState); });
 }
@@ -100,8 +106,7 @@ void ReelManager::ClickSpin() {
             mUI_TestLabel_Wrongchip->node().setActive(true);
             mUI_TestLabel_Wrongchip->setText(fmt::format("보너스 chip 잘못받음== {}", singleton.Get_CurChip()));
         }
-    } else if (!singleton.Check_EnoughChip()) {
-        mc_UIMenu->OnMsg_NotEnoughCurChip(true);
+    } else if (!Check_EnoughCurChip(true)) {
         mc_UIMenu->SetSpinButton(8);
         return;
     }
@@ -181,7 +186,7 @@ bool ReelManager::CheckServerReply() {
 }
 
 void ReelManager::sendFinish(const slots::SpinFinish& finish) {
-    if (projectState_ == ProjectState::PS_TEST_ORIGIN) {
+    if (ProjectState == N_PROJECTSTATE::PS_TEST_ORIGIN) {
         singleton.Set_RequestState(false, true);
         return;
     }
@@ -282,7 +287,7 @@ void ReelManager::frameStep() {
             if (m_Reel[4]->GetSpinState(EachReel::FullSpeed)) {
                 if (type == MYSLOT_RESULTTYPE::BONUS) {
                     mc_BonusWildEvent->MoveStart();
-                    FreeSpinDisplay_Update();
+                    FreeSpinDisplay_Update_Less();
                 }
                 mf_timer = now;
                 m_Gamestate = 6;
@@ -302,7 +307,7 @@ void ReelManager::frameStep() {
             if (!m_Reel[4]->GetSpinState(EachReel::FullSpeed)) return;
             if (type == MYSLOT_RESULTTYPE::BONUS) {
                 mc_BonusWildEvent->MoveStart();
-                FreeSpinDisplay_Update();
+                FreeSpinDisplay_Update_Less();
             }
             mf_timer = now;
             Call_SpinStopSetting(1);
@@ -374,7 +379,7 @@ void ReelManager::fixedStep() {
     switch (m_Gamestate) {
         case 7: stoppingStep(); return;
         case 10: {
-            const int code = bonusIntroStep();
+            const int code = StartProcess();
             if (code == 11) mc_BGAniControl->ChangeState(slots::BGAnimation::BonusGame);
             if (code == 100) {
                 mc_SlotCtrl.Set_SlotResultType(MYSLOT_RESULTTYPE::BONUS);
@@ -387,7 +392,7 @@ void ReelManager::fixedStep() {
             if (now - mf_timer >= mf_TimeLimit) WinSymbolDisplay_Process(1);
             return;
         case 16:
-            if (!bonusResultStep()) return;
+            if (!EndProcess()) return;
             if (layout_.bonus().BigWin()) {
                 mf_timer = now;
                 mf_TimeLimit = 0.4;
@@ -488,6 +493,7 @@ void ReelManager::stoppingStep() {
     if (!freeSpin && (mb_3bonuseff == 1 || mb_3bonuseff == 2)) {
         if (!m_Reel[2]->GetSpinState(EachReel::Stopped)) return;
         m_Reel[4]->SetStopkind(EachReel::TeaseBegin, mb_3bonuseff == 1 ? 1 : 0);
+        ReelEffectWithParticle(true);
         m_Reel[4]->SetBonusReelTime(mb_3bonuseff == 1);
         mb_3bonuseff = mb_3bonuseff == 1 ? 0 : 3;
     } else if (freeSpin) {
@@ -549,10 +555,12 @@ void ReelManager::evaluate() {
                 mc_UIMenu->OffStopClickColliderOnly();
                 m_Gamestate = 0;
                 mf_timer = now;
+                if (mb_3bonuseff == 3) ReelEffectWithParticle(false);
                 mb_3bonuseff = 0;
             }
             break;
         case MYSLOT_RESULTTYPE::BONUSCONFIRM:
+            ReelEffectWithParticle(false);
             mc_UIMenu->OffStopClickColliderOnly();
             layout_.bonus().RegisterEndGame(false);
             bonusStep_ = 0;

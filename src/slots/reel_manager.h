@@ -26,7 +26,7 @@ namespace zelk {
 // the free spins or the jackpot, then back to idle or to the next automatic or free spin.
 class ReelManager : public SceneSingleton<ReelManager> {
 public:
-    enum class ProjectState : uint8_t { PS_TEST_ORIGIN = 0, PS_TEST_SEVER = 1 };
+    enum class N_PROJECTSTATE : uint8_t { PS_TEST_ORIGIN = 0, PS_TEST_SEVER = 1 };
 
     ReelManager();
     ~ReelManager() override;
@@ -91,12 +91,19 @@ private:
     void showWinFrames(bool allLines);
 
     // The free spins and the jackpot, as far as this scene plays them.
-    int bonusIntroStep();
-    bool bonusResultStep();
+    int StartProcess();
+    bool EndProcess();
     int jackpotStep();
     void FreeSpinDisplay_OnOff(bool on);
-    void FreeSpinDisplay_Update();
+    void FreeSpinDisplay_Update_Less();
+    void FreeSpinDisplay_Update_Add();
+    void SetPlusSpin(float x, float y, int index);
     bool FinishPlusSpinAni();
+    void BonusSprAnimation_Update(int frame);
+    void OnOff_3BonusAnimation(bool on, bool spriteAnimation, bool spinOff);
+    void ReelEffectWithParticle(bool on);
+    // Shows the not-enough-chips message when asked.
+    bool Check_EnoughCurChip(bool message);
 
     ui::Layout view_;
     slots::singletonUser& singleton;
@@ -130,7 +137,7 @@ private:
     bool mb_server_set = false;
     bool mb_lastSpinWon = false;
     bool mb_failureShown = false;
-    ProjectState projectState_ = ProjectState::PS_TEST_ORIGIN;
+    N_PROJECTSTATE ProjectState = N_PROJECTSTATE::PS_TEST_ORIGIN;
     // The stand-ins' own steps.
     uint8_t bonusStep_ = 0;
     uint8_t jackpotStep_ = 0;

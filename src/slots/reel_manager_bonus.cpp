@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/clock.h"
+#include "engine/gfx/particles.h"
 #include "slots/reel_manager.h"
 #include "slots/view/audio_manager.h"
 #include "slots/view/bonus_moving_wild.h"
@@ -44,11 +45,26 @@ void ReelManager::placeNextWilds() {
 void ReelManager::FreeSpinDisplay_OnOff(bool on) {
     view_.node("FreeSpinCounter").setActive(on);
     view_.node("Msg").setActive(!on);
-    if (on) FreeSpinDisplay_Update();
+    if (on) FreeSpinDisplay_Update_Less();
 }
 
-void ReelManager::FreeSpinDisplay_Update() {
+// The spin that is turning counts off.
+void ReelManager::FreeSpinDisplay_Update_Less() {
+    view_.find<ui::Label>("Label_FreeSpins")->setText(std::to_string(layout_.bonus().remaining()));
+}
+
+// The marks just shown add their spins.
+void ReelManager::FreeSpinDisplay_Update_Add() {
     view_.find<ui::Label>("Label_FreeSpins")->setText(std::to_string(layout_.bonus().remaining() + plusSpins_));
+}
+
+void ReelManager::ReelEffectWithParticle(bool on) {
+    const Ref<engine::Particles> sparks = view_.find<engine::Particles>("ReelEffect");
+    if (on) {
+        sparks->play();
+    } else {
+        sparks->stop();
+    }
 }
 
 bool ReelManager::FinishPlusSpinAni() {
@@ -60,21 +76,23 @@ bool ReelManager::FinishPlusSpinAni() {
 
 // The spin that brought three bonus symbols: they light up, the pay of the three is counted, night falls and the
 // counter shows the free spins.
-int ReelManager::bonusIntroStep() {
+int ReelManager::StartProcess() {
     const double now = gameClock().now();
     switch (bonusStep_) {
         case 0:
             m_AudioM->PlayCommon(1);
             m_AudioM->PlayExtra(1);
             mc_UIMenu->SetBonusStartState(1);
-            mc_UIMenu->SetSpinButton(2);
+            OnOff_3BonusAnimation(true, true, true);
             layout_.bonus().startCounter();
             mf_timer = now;
             bonusStep_ = 1;
             return 1;
         case 1:
             mc_UIMenu->BonusEventStartProcess();
+            BonusSprAnimation_Update(std::min(19, static_cast<int>((now - mf_timer) * 15)));
             if (now - mf_timer < kIntroSeconds) return 1;
+            OnOff_3BonusAnimation(false, true, false);
             mc_UIMenu->SetBonusStartState(4);
             mc_UIMenu->BonusEventStartProcess();
             mf_timer = now;
@@ -93,7 +111,7 @@ int ReelManager::bonusIntroStep() {
 }
 
 // After the last free spin the total stays on show a moment; then the chips are counted in.
-bool ReelManager::bonusResultStep() {
+bool ReelManager::EndProcess() {
     const double now = gameClock().now();
     if (bonusStep_ == 0) {
         mc_UIMenu->WinDisplay_SetState(5);

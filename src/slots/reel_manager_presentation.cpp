@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/anim/animator.h"
 #include "engine/core/clock.h"
 #include "slots/reel_manager.h"
 #include "slots/view/audio_manager.h"
@@ -12,6 +13,7 @@
 #include "slots/view/ui_menu.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
+#include "ui/text/format.h"
 
 // How a win is shown once the reels have stopped: each line on its own, then all winning symbols together.
 namespace zelk {
@@ -28,6 +30,8 @@ constexpr Vec2 kReelOrigin{0, -44};
 constexpr Vec2 kReelScale{0.8609f, 0.7526f};
 constexpr float kLineEnd = 520;
 constexpr Color kDimmed{0.58f, 0.58f, 0.62f, 1};
+constexpr double kPlusSpinSeconds = 0.8;
+constexpr float kPlusSpinAbove = 60;
 
 bool longAnimation(int symbol) {
     return symbol == slots::Constants::Symbol_Tiger || symbol == slots::Constants::Symbol_Lion ||
@@ -253,20 +257,55 @@ bool ReelManager::CheckBonusSymbo_ForPlusSpin() {
     int found = 0;
     for (int reel = 0; reel < slots::kReels; ++reel) {
         int onReel = 0;
-        for (int row = 0; row < slots::kRows && onReel < 3; ++row) {
+        for (int row = 0; row < slots::kRows && onReel < 3 && found < 15; ++row) {
             if (layout_.grid().at(reel, row).symbol != slots::Constants::Symbol_Bonus) continue;
-            Node& mark = view_.node(fmt::format("PlusSpin_{}", found));
-            mark.setActive(true);
-            mark.setPosition(singleton.GetFixPosX(reel), singleton.GetFixPosY(row) + 60);
+            SetPlusSpin(singleton.GetFixPosX(reel), singleton.GetFixPosY(row), found++);
             ++onReel;
-            if (++found >= 15) break;
         }
     }
-    plusSpins_ = found;
     if (found == 0) return false;
-    plusSpinsUntil_ = gameClock().now() + 0.8;
-    FreeSpinDisplay_Update();
+    FreeSpinDisplay_Update_Add();
     return true;
+}
+
+// An extra free spin's mark over a bonus symbol.
+void ReelManager::SetPlusSpin(float x, float y, int index) {
+    Node& mark = view_.node(fmt::format("PlusSpin_{}", index));
+    mark.setActive(true);
+    mark.setPosition(x, y + kPlusSpinAbove);
+    plusSpins_ = std::max(plusSpins_, index + 1);
+    plusSpinsUntil_ = gameClock().now() + kPlusSpinSeconds;
+}
+
+void ReelManager::BonusSprAnimation_Update(int frame) {
+    for (const auto& reel : m_Reel) {
+        if (const Ref<ui::Sprite> overlay = reel->bonusOverlay())
+            overlay->setSprite(frame < 10 ? ui::format("Bonus_0{0}", frame) : ui::format("Bonus_{0}", frame));
+    }
+}
+
+void ReelManager::OnOff_3BonusAnimation(bool on, bool spriteAnimation, bool spinOff) {
+    for (int i = 0; i < slots::kReels; ++i) {
+        const Ref<ui::Sprite> overlay = m_Reel[i]->bonusOverlay();
+        if (!overlay) continue;
+        const auto animator = overlay->node().get<engine::Animator>();
+        if (on) {
+            // Over every bonus symbol of the column, as the three light up.
+            for (int row = 0; row < slots::kRows; ++row) {
+                const slots::ms_WinDeatil& cell = layout_.grid().at(i, row);
+                if (cell.symbol != slots::Constants::Symbol_Bonus) continue;
+                overlay->node().setActive(true);
+                overlay->node().setPosition(0, m_Reel[i]->spriteY(cell.spr));
+            }
+            if (animator && overlay->node().activeSelf()) animator->play("bonus_3Confirm");
+            if (spriteAnimation) overlay->setSprite(singleton.Get_SpriteName(slots::Constants::Symbol_Bonus));
+        } else {
+            if (animator) animator->stop();
+            if (spriteAnimation) overlay->setSprite(singleton.Get_SpriteName(slots::Constants::Symbol_Bonus));
+            overlay->node().setActive(false);
+        }
+    }
+    if (spinOff) mc_UIMenu->SetSpinButton(2);
 }
 
 void ReelManager::showLine(int index) {

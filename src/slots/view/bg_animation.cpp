@@ -7,6 +7,7 @@
 #include "slots/model/money_counter.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
+#include "ui/text/format.h"
 
 namespace zelk::slots {
 namespace {
@@ -84,8 +85,8 @@ void BGAnimation::ChangeState(uint8_t state) {
         End_Update(mc_BirdSingle);
         if (state == BonusGame) {
             for (size_t i = 0; i < mUISpr_Grass_L.size(); ++i) {
-                mUISpr_Grass_L[i]->setSprite(fmt::format("grass_Night_0{}", i));
-                mUISpr_Grass_R[i]->setSprite(fmt::format("grass_Night_0{}", i));
+                mUISpr_Grass_L[i]->setSprite(ui::format("grass_Night_0{0}", i));
+                mUISpr_Grass_R[i]->setSprite(ui::format("grass_Night_0{0}", i));
             }
         }
     } else if (state == JackpotRunning) {
@@ -99,8 +100,8 @@ void BGAnimation::ChangeState(uint8_t state) {
             showMessage();
         } else {
             for (size_t i = 0; i < mUISpr_Grass_L.size(); ++i) {
-                mUISpr_Grass_L[i]->setSprite(fmt::format("grass_Day_0{}", i));
-                mUISpr_Grass_R[i]->setSprite(fmt::format("grass_Day_0{}", i));
+                mUISpr_Grass_L[i]->setSprite(ui::format("grass_Day_0{0}", i));
+                mUISpr_Grass_R[i]->setSprite(ui::format("grass_Day_0{0}", i));
             }
         }
     }
@@ -118,7 +119,7 @@ void BGAnimation::showPrizes(bool shown) {
 }
 
 void BGAnimation::showMessage() {
-    mUISpr_Msg->setSprite(fmt::format("msg_0{}", mb_msgSprnum));
+    mUISpr_Msg->setSprite(ui::format("msg_0{0}", mb_msgSprnum));
     if (mb_msgSprnum < kPrizeMessage) msgText_->setKey(fmt::format("SLOT_MSG_{}", mb_msgSprnum));
     showPrizes(mb_msgSprnum == kPrizeMessage);
 }
