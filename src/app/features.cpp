@@ -11,6 +11,7 @@
 #include "games/blackjack/in_game_manager_bj.h"
 #include "games/blackjack/view/card_animator_bj.h"
 #include "games/blackjack_solo/in_game_manager_bj_solo.h"
+#include "games/common/view/pot_chips.h"
 #include "games/holdem/in_game_manager_hd.h"
 #include "games/poker/in_game_manager_pk.h"
 #include "games/poker/view/card_animator_pk.h"
@@ -60,6 +61,7 @@ void installFeatures() {
     addBaccaratCardRecipes();
     addBlackjackCardRecipe();
     addSevenCardRecipes();
+    addPokerChipRecipes();
     BootPlan::Instance().steps.push_back([] { HistoryInfoManager::Instance().LoadHistory(); });
     fillPoolsAtBoot();
 

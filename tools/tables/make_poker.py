@@ -26,7 +26,9 @@ OWN_TABLE_Z = 1.45
 OWN_GAP = 0.55
 # Where the cards opened at the end of a hand stand, below the open anchor, which has the fan's pose.
 OPEN = (0, 7.07, 3.39)
-OPEN_GAP = 0.62
+OPEN_GAP = 0.4
+# The opened cards stand near the camera, so they are drawn smaller.
+OPEN_SCALE = 0.52
 
 DEAL = 0.45
 UP = 0.5
@@ -151,7 +153,7 @@ def open_clips():
     out = []
     for rank, name in enumerate(RANKS):
         length = 0.5 + 0.06 * rank
-        pop = 1 + 0.03 * rank
+        pop = OPEN_SCALE * (1 + 0.03 * rank)
         tracks = []
         for slot in range(5):
             node = f"Slot_{slot}"
@@ -164,9 +166,36 @@ def open_clips():
             spin = 360 if rank >= 8 else 0
             tracks.append(track("rotation", f"{node}/Card", key(0, (0, 0, 0), "linear"),
                                 key(length, (0, spin, 2 * (2 - slot)), "in-out")))
-            tracks.append(track("scale", node, key(0, 1, "linear"), key(length * 0.6, pop * 1.12),
+            tracks.append(track("scale", node, key(0, OPEN_SCALE, "linear"), key(length * 0.6, pop * 1.12),
                                 key(length, pop, "in-out")))
         out += clip(name, length, *tracks)
+    return out
+
+
+CHIP_DROP = 0.3
+CHIP_THICK = 0.05
+NAMES = ["One", "Two", "Three", "Four", "Five"]
+
+
+def chip_clips():
+    """Each stack of one to five chips falls onto the felt; the second kind of the taller ones spills a little."""
+    out = []
+    for count in range(1, 6):
+        for variant in ([""] if count < 3 else ["", "_02"]):
+            tracks = []
+            for chip in range(5):
+                node = f"Faces_/Chip_{chip}"
+                shown = "true" if chip < count else "false"
+                tracks.append(track("active", node, f'<key t="0" v="{shown}" ease="step"/>'))
+                if chip >= count:
+                    continue
+                rest = -0.025 + CHIP_THICK * chip
+                lag = 0.03 * chip
+                slide = (0.02 * (chip % 2) - 0.01, 0, 0.015 * (chip - 2)) if variant else (0, 0, 0)
+                tracks.append(track("position", node, key(0, (0, 0.55 + 0.05 * chip, 0), "linear"),
+                                    key(lag, (0, 0.55 + 0.05 * chip, 0), "linear"),
+                                    key(CHIP_DROP, (slide[0], rest, slide[2]), "in")))
+            out += clip(f"Chip_ani_{NAMES[count - 1]}{variant}", CHIP_DROP, *tracks)
     return out
 
 
@@ -199,6 +228,7 @@ def main():
     write(clips / "card.xml", clips_file(card_clips(), "The states of one seven-card card."))
     write(clips / "card_fold.xml", clips_file(fold_clips(), "An opponent's hand gathered when he folds, or shown."))
     write(clips / "card_open.xml", clips_file(open_clips(), "The own best five at the end of a hand, by its rank."))
+    write(clips / "chip.xml", clips_file(chip_clips(), "A stack of one to five pot chips dropping onto the felt."))
     layouts = CONTENT / "layouts" / "poker"
     write(layouts / "card_fold.xml", piece_layout("card_fold", 7, "A hand of up to seven cards as one piece."))
     write(layouts / "card_open.xml", piece_layout("card_open", 5, "The own best five as one piece."))

@@ -1,6 +1,7 @@
 #include "games/poker/in_game_manager_pk.h"
 
 #include "foundation/user_info_manager.h"
+#include "games/poker/view/bet_manager_pk.h"
 
 namespace zelk {
 const std::map<int, TableDataInfo_PK>* SevenCardTable::tables(REWARD_TYPE money) {
@@ -22,6 +23,7 @@ void InGameManager_PK::afterSync() {
 void InGameManager_PK::Receive_FirstCard(const SC_PK_FIRST_CARD& first) {
     clearDealing();
     play_.TakeFirstCard(first);
+    for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) BetManager_PK_->DrawChip(first.Bet_Chip_[seat]);
     reserve_.Clear();
     GameSeq_ = first.GameSeq_;
     ownHandShown_ = false;

@@ -5,6 +5,7 @@
 #include "engine/gfx/texture.h"
 #include "games/common/five_seat_table.h"
 #include "games/poker/model/play_manager_pk.h"
+#include "games/poker/model/result_history_pk.h"
 #include "games/poker/protocol/poker_requests.h"
 #include "ui/layout.h"
 
@@ -28,6 +29,12 @@ struct SevenCardTable {
 // only writer: the deal, the choices, the bets and the result change the model here, and the requests that the flow
 // needs without a player's touch are sent from here.
 class Another_PK;
+class BetManager_PK;
+class BettingState_PK;
+class ChooseCard_Timer_PK;
+class Number_PK;
+class OpenTimer_PK;
+class Particle_PK;
 class InGameControls_PK;
 class ParticleManager_PK;
 class Player_PK;
@@ -61,6 +68,9 @@ public:
     // By absolute seat; the own seat's is not used.
     std::array<Ref<Another_PK>, PlayManager_PK::kSeatCount> Another_PK_{};
     Ref<PokerStage> Stage_;
+    Ref<BetManager_PK> BetManager_PK_;
+    // The games played since the player sat down here.
+    ResultHistory_PK History_;
 
 private:
     static constexpr int kOwnPlace = 2;
@@ -79,10 +89,15 @@ private:
     void redraw();
     void drawCards(int seat);
     void drawStatus(int seat);
+    BettingState_PK& bettingState(int place);
+    Ref<Particle_PK> pedigreeRing(int place);
+    void OnBTN_Pedigree();
+    void OnBTN_History();
+    // The hand-rank window, if open, marks the own hand.
+    void showOwnRank();
     void showResult(const SC_PK_GAME_RESULT& result) override;
     void showSync(const SC_PK_SYNC_DATA& sync) override;
     void showCountdown(int seconds) override;
-    Routine countDown(int seconds);
     void ShowChooseCardTimer(int seconds);
     // Whose turn it is, and for the own one the actions on offer or the answer chosen ahead.
     void takeTurn(const SC_PK_CHOOSE_BET& turn);
@@ -122,6 +137,12 @@ private:
     Ref<InGameControls_PK> InGameControls_PK_;
     Ref<ParticleManager_PK> ParticleManager_PK_;
     Ref<UI_AnimationManager_PK> UI_AnimationManager_PK_;
+    Ref<OpenTimer_PK> OpenTimer_PK_;
+    Ref<ChooseCard_Timer_PK> ChooseCard_Timer_PK_;
+    Ref<Number_PK> PotNumber_;
+    // By place.
+    std::array<Ref<BettingState_PK>, PlayManager_PK::kSeatCount> BettingState_PK_{};
+    RoutineHandle chooseBar_;
     // By place.
     std::array<Ref<SeatInfo_PK>, PlayManager_PK::kSeatCount> seats_{};
     // What was drawn last, to draw again only on a change.
@@ -136,8 +157,6 @@ private:
     bool choicePrompt_ = false;
     // The own hand's class has been shown since its last card.
     bool ownHandShown_ = false;
-    double chooseEnds_ = 0;
-    double chooseSeconds_ = 0;
 };
 
 }  // namespace zelk

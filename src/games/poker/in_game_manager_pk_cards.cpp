@@ -1,13 +1,16 @@
 // The cards on the 3D table: the deal of the first four, the choices, each added card with the squeeze of the last, the
 // folds, a synchronised table rebuilt at once, and the hands opened at the end.
 
+#include "foundation/popup/shared_window.h"
 #include "foundation/resource_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/common/view/card_base_pk.h"
 #include "games/poker/in_game_manager_pk.h"
 #include "games/poker/view/another_pk.h"
+#include "games/poker/view/bet_manager_pk.h"
 #include "games/poker/view/card_animator_pk.h"
 #include "games/poker/view/in_game_controls_pk.h"
+#include "games/poker/view/panel_pedigree_pk.h"
 #include "games/poker/view/player_pk.h"
 #include "games/poker/view/seat_info_pk.h"
 #include "widgets/pools/poker_pools.h"
@@ -126,6 +129,7 @@ void InGameManager_PK::PutCard(PK_GAMECARD cd, int s, int CardIndex, bool isOpen
 }
 
 void InGameManager_PK::PushUsingCard() {
+    BetManager_PK_->PushUsingChip_All();
     for (const Ref<Another_PK>& hand : Another_PK_) {
         hand->PushUsingCard();
         hand->PushUsingCardFold();
@@ -145,6 +149,7 @@ void InGameManager_PK::clearDealing() {
     choicePrompt_ = false;
     stopAllRoutines();
     PushUsingCard();
+    if (const Ref<Panel_Pedigree_PK> panel = ifOpen<Panel_Pedigree_PK>()) panel->ShowList(-1, 1, 1);
 }
 
 // The first four cards go round the table one at a time, from seat 0; then the choices made meanwhile are shown,
@@ -278,6 +283,7 @@ Routine InGameManager_PK::EM_Card_Add(SC_PK_CARD_ADD added) {
         Player_PK_->isCard_Equals(play_.GetUserInfo(own).GetCardList(), GameSeq_);
         ownHandShown_ = true;
         play_.Play_Pedigree_Effect(true, own, false);
+        showOwnRank();
         drawn_.clear();
     }
     co_await seconds(kBeforeFinish);
@@ -287,8 +293,9 @@ Routine InGameManager_PK::EM_Card_Add(SC_PK_CARD_ADD added) {
     if (play_.isGamePlay(own)) reserve_.bBet_Reserve_ = true;
 }
 
-// A seat that folds gathers its cards.
+// What a seat bets drops into the pot; a seat that folds gathers its cards.
 void InGameManager_PK::showBet(const five_seat::BetMade& bet) {
+    BetManager_PK_->DrawChip(bet.Bet_Chip_);
     if (bet.Act_Index_ != five_seat::Action::DIE) return;
     const int screen = placeOf(bet.SeatIndex_);
     if (screen == kOwnPlace) return Player_PK_->CardFold(false);
@@ -361,6 +368,7 @@ Routine InGameManager_PK::EM_Card_Open(SC_PK_GAME_RESULT result) {
                 continue;
             }
             if (const auto hand = handOf(cards)) Player_PK_->CardOpen(*hand);
+            showOwnRank();
             co_await seconds(kStrongWait);
             play_.MyPlaySound_Pedigree();
             continue;

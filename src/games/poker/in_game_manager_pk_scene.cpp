@@ -8,21 +8,27 @@
 #include "engine/gfx/camera.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
+#include "foundation/popup/shared_window.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "games/common/view/betting_controls.h"
 #include "games/common/view/particle_pk.h"
 #include "games/common/view/poker_stage.h"
+#include "games/common/view/table_widgets_pk.h"
 #include "games/poker/in_game_manager_pk.h"
 #include "games/poker/model/poker_hand_pk.h"
+#include "games/poker/model/result_history_pk.h"
 #include "games/poker/view/another_pk.h"
+#include "games/poker/view/bet_manager_pk.h"
 #include "games/poker/view/in_game_controls_pk.h"
+#include "games/poker/view/panel_pedigree_pk.h"
 #include "games/poker/view/player_pk.h"
 #include "games/poker/view/seat_info_pk.h"
 #include "lobby/model/room_info_manager.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
 #include "widgets/grids/fan_grids.h"
+#include "widgets/grids/number_grid_pk.h"
 
 namespace zelk {
 namespace {
@@ -32,6 +38,9 @@ using five_seat::Action;
 
 constexpr double kReservePause = 0.5;
 constexpr float kFolded = 0.55f;
+// The pot's digit tiles on the felt, and the narrower cells on both sides of a comma.
+constexpr float kDigitCell = 0.11f;
+constexpr float kCommaCell = 0.06f;
 // Where the dealer's hands hold the deck, beyond the far rail.
 constexpr Vec3 kDealer{-0.27f, 0.3f, -3.1f};
 
@@ -48,17 +57,6 @@ std::optional<STRING_NUMBER> wordOf(Action action) {
         case Action::HALF: return STRING_NUMBER::WORD_HALF;
         case Action::DIE: return STRING_NUMBER::WORD_DIE;
         default: return std::nullopt;
-    }
-}
-
-// Each word in the colour of what it does: calls blue, checks green, raises gold, folds red.
-std::string_view colourOf(STRING_NUMBER word) {
-    switch (word) {
-        case STRING_NUMBER::WORD_CALL: return "player";
-        case STRING_NUMBER::WORD_CHECK:
-        case STRING_NUMBER::WORD_ALLIN: return "jade";
-        case STRING_NUMBER::WORD_DIE: return "banker";
-        default: return "gold";
     }
 }
 
@@ -85,6 +83,7 @@ void InGameManager_PK::awake() {
         Another_PK_.at(seat) = stage_.node(fmt::format("Another_{}", seat)).add<Another_PK>();
     }
     Player_PK_ = stage_.node("Player_PK").add<Player_PK>();
+    BetManager_PK_ = stage_.node("BetManager_PK").add<BetManager_PK>();
     // The hand lives below the table's node, and goes with it.
     Player_PK_->bind({.state = [this] { return play_.state(); },
                       .cardBack = [this] { return play_.Get_UsingCardBackIndex(play_.MySeatIndex_); }});
@@ -103,8 +102,31 @@ void InGameManager_PK::awake() {
                                   view_.find<ui::Sprite>("Shield/Sprite_Shield_"),
                                   view_.find<ui::Label>("Shield/Caption"));
     play_.setEffects(this);
+    BetManager_PK_->bind(stage_.find("PositionRoot_"), stage_.find("ChipAnimationBase_"),
+                         view_.find("UserPositionRoot_"), view_.find("ChipAni2D_Root_"));
+    OpenTimer_PK_ = view_.node("OpenTimer").add<OpenTimer_PK>();
+    ChooseCard_Timer_PK_ = view_.node("ChooseTimer").add<ChooseCard_Timer_PK>();
+    ChooseCard_Timer_PK_->bind(view_.find<ui::Sprite>("ChooseTimer_Fill"));
+    for (int place = 0; place < PlayManager_PK::kSeatCount; ++place) {
+        const std::string seat = fmt::format("Seat_{}", place);
+        const std::string status = fmt::format("Status_{}", place);
+        BettingState_PK_.at(place) = view_.node(seat).add<BettingState_PK>();
+        BettingState_PK_.at(place)->bind({.bubble = view_.find(status),
+                                          .timer = view_.find<ui::Sprite>(seat + "/Sprite_Timer_"),
+                                          .state = view_.find<ui::Label>(status + "/Word"),
+                                          .avatar = view_.find(seat + "/AvataBox_"),
+                                          .ringWave = pedigreeRing(place)});
+    }
+    NumberGrid_PK& digits = stage_.node("PotNumber/NumberGrid_PK_").add<NumberGrid_PK>();
+    digits.cellWidth = kDigitCell;
+    digits.cellWidth_2 = kCommaCell;
+    PotNumber_ = stage_.node("PotNumber").add<Number_PK>();
+    PotNumber_->bind(stage_.find("PotNumber/NumberGrid_PK_"), stage_.find("PotNumber/PrefabsRoot_"),
+                     stage_.find("PotNumber/PrefabsRoot_/PrefabsImage_"), {});
     InGameControls_PK_ = view_.root().add<InGameControls_PK>();
     InGameControls_PK_->bind(view_, reserve_);
+    view_.onClick("BTN_Pedigree", this, [this] { OnBTN_Pedigree(); });
+    view_.onClick("BTN_History", this, [this] { OnBTN_History(); });
     bindTableShortcuts(view_, *this, false);
     view_.onClick("BTN_Exit", this, [this] { onBackKey(); });
     bindTable(view_);
@@ -118,6 +140,8 @@ void InGameManager_PK::setUpTable() {
 
 void InGameManager_PK::InitTable() {
     play_.ClearGame();
+    History_.Init();
+    BetManager_PK_->Init_PK();
     for (const Ref<Another_PK>& hand : Another_PK_) hand->Init();
     Player_PK_->Init();
     ParticleManager_PK_->StopAll_Pedigree();
@@ -147,7 +171,37 @@ void InGameManager_PK::_SetTableNumber() {
 }
 
 void InGameManager_PK::SetPotMoney(int64_t value) {
-    view_.setText("PotMoney_", ConstFunctions::GetStringWith3Dot(value));
+    PotNumber_->setNumber(value);
+}
+
+Ref<Particle_PK> InGameManager_PK::pedigreeRing(int place) {
+    return view_.node(fmt::format("Ring_{}", place)).add<Particle_PK>();
+}
+
+// Either window's button shuts it when it is open.
+void InGameManager_PK::OnBTN_Pedigree() {
+    if (const Ref<Panel_Pedigree_PK> open = ifOpen<Panel_Pedigree_PK>()) return open->Hide();
+    playSound(SOUND_NUMBER::CLICK);
+    const int own = play_.MySeatIndex_;
+    if (play_.isGamePlay(own) && ownHandShown_) {
+        const PokerHandRank& rank = play_.GetUserInfo(own).GetRank();
+        return sharedWindow<Panel_Pedigree_PK>().Show(static_cast<int>(rank.m_major_rank), rank.m_minor_rank1,
+                                                      rank.m_minor_rank2);
+    }
+    sharedWindow<Panel_Pedigree_PK>().Show(-1, 1, 1);
+}
+
+void InGameManager_PK::OnBTN_History() {
+    if (const Ref<Panel_History_PK> open = ifOpen<Panel_History_PK>()) return open->Hide();
+    playSound(SOUND_NUMBER::CLICK);
+    sharedWindow<Panel_History_PK>().Show(History_);
+}
+
+void InGameManager_PK::showOwnRank() {
+    const Ref<Panel_Pedigree_PK> panel = ifOpen<Panel_Pedigree_PK>();
+    if (!panel) return;
+    const PokerHandRank& rank = play_.GetUserInfo(play_.MySeatIndex_).GetRank();
+    panel->ShowList(static_cast<int>(rank.m_major_rank), rank.m_minor_rank1, rank.m_minor_rank2);
 }
 
 // The exit button and the back key: during the own hand they reserve leaving, or cancel that; else the menu.
@@ -191,7 +245,7 @@ void InGameManager_PK::redraw() {
     SetPotMoney(resultShown_ ? shownPot_ : play_.Chip_Pot_);
     InGameControls_PK_->Reserved_Out_Icon(play_.Reserved_);
     const int own = play_.MySeatIndex_;
-    if (state != READY_TIME) view_.hide("OpenTimer");
+    if (state != READY_TIME && OpenTimer_PK_->isRunning()) OpenTimer_PK_->Show(0);
     view_.show("Label_Standby", state > READY_TIME && state != RESULT && !play_.isGamePlay(own));
     const bool choosing =
         state == WAIT_CHOOSE_CARD && play_.isGamePlay(own) && choicePrompt_ && Player_PK_->ShowCard_Index_ < 0;
@@ -246,42 +300,32 @@ void InGameManager_PK::drawStatus(int seat) {
     } else if (isBetting(play_.state()) && play_.Cur_Act_Index_ != seat) {
         word = wordOf(play_.GetUserInfo(seat).GetAction());
     }
-    view_.show(name, word.has_value());
     // A seat that has folded sits back.
     seatWidget(seat).node().setAlpha(word == STRING_NUMBER::WORD_DIE ? kFolded : 1);
-    if (!word) return;
-    const ui::Layout pill = view_.at(name);
-    pill.setText("Word", tr(*word));
-    pill.find<ui::Label>("Word")->setColor(ui::color(colourOf(*word)));
+    BettingState_PK& bubble = bettingState(place);
+    if (!word) {
+        view_.hide(name);
+        if (!bubble.isTiming()) bubble.Hide();
+        return;
+    }
+    // A word pops as it comes, and greys a second later.
+    constexpr float kWordFresh = 1;
+    if (bubble.shownState() != static_cast<int>(*word)) bubble.Show(static_cast<int>(*word), kWordFresh);
+}
+
+BettingState_PK& InGameManager_PK::bettingState(int place) {
+    return *BettingState_PK_.at(place);
 }
 
 void InGameManager_PK::ShowChooseCardTimer(int seconds) {
     view_.show("ChooseTimer", seconds > 0);
-    chooseSeconds_ = seconds;
-    chooseEnds_ = gameClock().now() + seconds;
+    ChooseCard_Timer_PK_->Show(static_cast<float>(seconds));
+    chooseBar_.stop();
     if (seconds <= 0) return;
-    // Under the last 45 % the bar turns red and the alert sounds every 0.6 s.
-    startRoutine([](InGameManager_PK& table) -> Routine {
-        constexpr float kAlertBelow = 0.45f;
-        constexpr double kAlertEvery = 0.6;
-        const Ref<ui::Sprite> fill = table.view_.find<ui::Sprite>("ChooseTimer_Fill");
-        fill->setColor(Color{});
-        double nextAlert = -1;
-        while (table.chooseSeconds_ > 0 && gameClock().now() < table.chooseEnds_) {
-            const auto left = static_cast<float>((table.chooseEnds_ - gameClock().now()) / table.chooseSeconds_);
-            fill->setFillAmount(left);
-            if (left <= kAlertBelow && nextAlert < 0) {
-                fill->setColor(Color::bytes(255, 0, 0));
-                nextAlert = gameClock().now();
-            }
-            if (nextAlert >= 0 && gameClock().now() >= nextAlert) {
-                playSound(SOUND_NUMBER::TIME_ALERT_HARDER);
-                nextAlert += kAlertEvery;
-            }
-            co_await nextFrame();
-        }
+    chooseBar_ = startRoutine([](InGameManager_PK& table, double shown) -> Routine {
+        co_await engine::seconds(shown);
         table.view_.hide("ChooseTimer");
-    }(*this));
+    }(*this, seconds));
 }
 
 // The timers and the turn that the server's table names: the countdown, the own choices, or a seat's turn.
@@ -291,48 +335,29 @@ void InGameManager_PK::showSync(const SC_PK_SYNC_DATA& sync) {
     const int own = play_.MySeatIndex_;
     drawn_.clear();
     _SyncCard();
+    BetManager_PK_->DrawChip(play_.Chip_Pot_);
     ownHandShown_ = play_.state() >= DRAW_CARD_4;
     if (sync.TableState_ == READY_TIME) showCountdown(sync.BetLeftTime_);
     if (sync.TableState_ == WAIT_CHOOSE_CARD && play_.isGamePlay(own)) ShowChooseCardTimer(sync.BetLeftTime_);
     const int acting = sync.Cur_Act_Index_;
     if (!play_.GetSeatTaken(acting) || sync.BetLeftTime_ == 0 || play_.GetPlayState(acting) != PK_PLAY_STATE::BET)
         return;
-    seatWidget(acting).StartTimer(static_cast<float>(sync.BetLeftTime_));
+    bettingState(placeOf(acting)).OnTimer(static_cast<float>(sync.BetLeftTime_), acting == own, {});
     if (acting == own) InGameControls_PK_->Buttons_Action(sync.Bet_Amount_, true, play_.GetCurChip(own));
 }
 
 void InGameManager_PK::showCountdown(int seconds) {
     drawn_.clear();
-    startRoutine(countDown(seconds));
-}
-
-// The count ticks at every second, and its last second stays a while, with a click as it ends.
-Routine InGameManager_PK::countDown(int seconds) {
-    constexpr double kLastSecond = 2;
-    constexpr double kClickAfter = 0.5;
-    const Ref<Node> timer = view_.node("OpenTimer");
-    for (int left = seconds; left > 0 && play_.state() == READY_TIME; --left) {
-        timer->setActive(true);
-        view_.at("OpenTimer").setText("Count", std::to_string(left));
-        playSound(SOUND_NUMBER::TIME_ALERT_HARDER);
-        if (left > 1) {
-            co_await engine::seconds(1);
-            continue;
-        }
-        co_await engine::seconds(kClickAfter);
-        playSound(SOUND_NUMBER::CLICK_DEALBUTTON);
-        co_await engine::seconds(kLastSecond - kClickAfter);
-    }
-    timer->setActive(false);
+    OpenTimer_PK_->Show(static_cast<float>(seconds));
 }
 
 void InGameManager_PK::takeTurn(const SC_PK_CHOOSE_BET& turn) {
     const int own = play_.MySeatIndex_;
     const double seconds = PlayManager_PK::TurnSeconds(turn.TableState_);
     for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
-        if (seat != turn.SeatIndex_) seatWidget(seat).StopTimer();
+        if (seat != turn.SeatIndex_) bettingState(placeOf(seat)).OnTimer(0, false, {});
     }
-    seatWidget(turn.SeatIndex_).StartTimer(static_cast<float>(seconds));
+    bettingState(placeOf(turn.SeatIndex_)).OnTimer(static_cast<float>(seconds), play_.isOwnSeat(turn.SeatIndex_), {});
     if (!play_.isOwnSeat(turn.SeatIndex_)) {
         InGameControls_PK_->ShowHide_Actions(false, kSlide);
         offerReserve(false);
@@ -411,6 +436,30 @@ Routine InGameManager_PK::EM_GameResult(SC_PK_GAME_RESULT result) {
         playSound(SOUND_NUMBER::VICTORY_1);
         co_await seconds(kVictory);
     }
+    // The pot flies to the winners from the lead seat round the table.
+    constexpr double kBetweenWinners = 0.25;
+    constexpr float kFlight = 0.5f;
+    int64_t total = 0;
+    int64_t winners = 0;
+    for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
+        if (!shownPlaying_.at(seat) || result.GetChip_[seat] <= 0) continue;
+        total += result.GetChip_[seat];
+        ++winners;
+    }
+    int64_t served = 0;
+    const int lead = play_.ZelkIndex_ < 1 ? 0 : play_.ZelkIndex_;
+    for (int step = 0; step < PlayManager_PK::kSeatCount && total > 0; ++step) {
+        const int seat = (lead + step) % PlayManager_PK::kSeatCount;
+        if (!shownPlaying_.at(seat) || result.GetChip_[seat] <= 0) continue;
+        BetManager_PK_->MoveChip_2D(placeOf(seat), winners, ++served, total, result.GetChip_[seat], kFlight);
+        co_await seconds(kBetweenWinners);
+    }
+    co_await seconds(kBetweenWinners);
+    BetManager_PK_->PushUsingChip_All();
+    History_.AddStart(GameSeq_);
+    for (ResultLine_PK& line : play_.ResultHistory(result)) History_.Add(line.name, line.hand, line.amount);
+    History_.AddEnd();
+    if (const Ref<Panel_History_PK> panel = ifOpen<Panel_History_PK>()) panel->ShowList(History_);
     co_await seconds(kHistoryShown);
     PushUsingCard();
     ParticleManager_PK_->StopAll_Pedigree();

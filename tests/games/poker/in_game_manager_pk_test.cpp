@@ -6,6 +6,7 @@
 #include "engine/core/scenes.h"
 #include "foundation/foundation_fixture.h"
 #include "games/badugi/in_game_manager_bd.h"
+#include "games/common/view/pot_chips.h"
 #include "games/poker/view/card_animator_pk.h"
 #include "lobby/model/room_info_manager.h"
 #include "net/wire/codec.h"
@@ -70,6 +71,7 @@ protected:
     bool roomListed_ = [] {
         RoomInfoManager::Instance().AddRoomInfo_PK(PK_TABLE_INFO{.Type_ = 0, .Ante_ = 100});
         addSevenCardRecipes();
+        addPokerChipRecipes();
         return true;
     }();
     InGameManager_PK& table = scenes().root().createChild().add<InGameManager_PK>();

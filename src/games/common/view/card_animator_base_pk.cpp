@@ -177,6 +177,12 @@ void CardPiece_PK::Init() {
     Animator_->setEnabled(false);
     resetAll(node(), "Card");
     MoveRootPos(Vec3(0));
+    showSlots(slots_);
+}
+
+void CardPiece_PK::showSlots(int count) {
+    shown_ = std::clamp(count, 0, slots_);
+    for (int slot = 0; slot < slots_; ++slot) cards_.at(slot)->setActive(slot < shown_);
 }
 
 void CardPiece_PK::ChangeBackTexture(const Texture& texture) {

@@ -99,6 +99,8 @@ public:
     // What a slot shows; empty for a slot outside the piece.
     Texture faceOf(int slot) const;
     bool isNumberShown(int slot) const;
+    // Only the first slots stand for cards; the others are put away until the piece is reset.
+    void showSlots(int count);
 
 protected:
     void awake() override;
@@ -113,6 +115,7 @@ private:
     int slots_;
     Ref<engine::Animator> Animator_;
     std::vector<Ref<Node>> cards_;
+    int shown_ = 0;
 };
 
 // One of the four card slides, drawn at random.

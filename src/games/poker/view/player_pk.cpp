@@ -581,7 +581,11 @@ void Player_PK::CardOpenAni() {
         open.ChangeTexture(slot++, toInt(paper.Card_Shape_), paper.Card_Number_);
         object->setActive(false);
     }
+    open.showSlots(slot);
     open.PlayAni_Open(Vec3(0), ResultPedigree_Num_, 1, false);
+    // Fewer than five cards stand in the middle all the same.
+    constexpr float kHalfGap = 0.2f;
+    piece.setPosition({-kHalfGap * static_cast<float>(CardAnimatorPlayerOpen_PK::kSlots - slot), 0, 0});
     for (const Ref<Node>& object : CardList_) {
         if (!object || !object->activeSelf()) continue;
         const Vec3 at = object->position();

@@ -1,0 +1,85 @@
+#include "games/poker/model/result_history_pk.h"
+
+#include <fmt/format.h>
+
+#include "foundation/const_functions.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
+
+namespace zelk {
+namespace {
+
+constexpr int kAceHigh = 14;
+constexpr int kKing = 13;
+constexpr int kFive = 5;
+
+}  // namespace
+
+std::string ResultHistoryData_PK::GetStringData() const {
+    const std::string amount = ConstFunctions::GetStringWith3Dot(Chip_);
+    if (Chip_ < 0)
+        return fmt::format("[ea39ff]{}[-] [a9a9a9]:[-] [FFCC00]{}[-] [FF0000]{}[-]", UserName_, Pedigree_, amount);
+    return fmt::format("[ea39ff]{}[-] [a9a9a9]:[-] [4AFFFD]{}[-] [00FF00]{}[-]", UserName_, Pedigree_, amount);
+}
+
+void ResultHistory_PK::AddStart(int64_t Seq) {
+    ResultHistoryMessageList_.push_back(fmt::format("[FFFFFD]-- No. {}[-]", Seq));
+}
+
+void ResultHistory_PK::Add(std::string UserName, std::string Pedigree, int64_t Chip) {
+    const ResultHistoryData_PK line{.UserName_ = std::move(UserName), .Pedigree_ = std::move(Pedigree), .Chip_ = Chip};
+    ResultHistoryMessageList_.push_back(line.GetStringData());
+}
+
+void ResultHistory_PK::AddEnd() {
+    ResultHistoryMessageList_.emplace_back("[FFFFFD]-- End --[-]");
+}
+
+int pedigreeLineOf(int Rank, int Rank1, int Rank2) {
+    switch (Rank) {
+        case 9: return 1;
+        case 8: return Rank1 == kAceHigh ? 2 : 3;
+        case 7: return 4;
+        case 6: return 5;
+        case 5: return 6;
+        case 4:
+            if (Rank1 == kAceHigh && Rank2 == kKing) return 7;
+            return Rank1 == kAceHigh && Rank2 == kFive ? 8 : 9;
+        case 3: return 10;
+        case 2: return 11;
+        case 1: return 12;
+        case 0: return 13;
+        default: return 0;
+    }
+}
+
+std::array<std::string, 13> pedigreeLines(int Rank, int Rank1, int Rank2) {
+    struct Line {
+        std::string_view format;
+        STRING_NUMBER word;
+    };
+    static constexpr std::array<Line, 13> kLines{{
+        {"  1. {}", STRING_NUMBER::WORD_ROYAL_STRAIGHT_FLUSH},
+        {"  2. {}", STRING_NUMBER::WORD_BACK_STRAIGHT_FLUSH},
+        {"  3. {}", STRING_NUMBER::WORD_STRAIGHT_FLUSH},
+        {"  4. {}", STRING_NUMBER::WORD_FOUR_OF_A_KIND},
+        {"  5. {}", STRING_NUMBER::WORD_FULL_HOUSE},
+        {"  6. {}", STRING_NUMBER::WORD_FLUSH},
+        {"  7. A {}", STRING_NUMBER::WORD_STRAIGHT},
+        {"  8. {}", STRING_NUMBER::WORD_BACK_STRAIGHT},
+        {"  9. {}", STRING_NUMBER::WORD_STRAIGHT},
+        {"10. {}", STRING_NUMBER::WORD_THREE_OF_A_KIND},
+        {"11. {}", STRING_NUMBER::WORD_TWO_PAIR},
+        {"12. {}", STRING_NUMBER::WORD_ONE_PAIR},
+        {"13. {}", STRING_NUMBER::WORD_HIGH_CARD},
+    }};
+    const int marked = pedigreeLineOf(Rank, Rank1, Rank2);
+    std::array<std::string, 13> lines;
+    for (size_t line = 0; line < kLines.size(); ++line) {
+        const std::string_view colour = static_cast<int>(line) + 1 == marked ? "[0cff00]" : "[FFFFFF]";
+        lines[line] = std::string(colour) + fmt::format(fmt::runtime(kLines[line].format), tr(kLines[line].word));
+    }
+    return lines;
+}
+
+}  // namespace zelk
