@@ -11,6 +11,7 @@
 #include "net/send_functions.h"
 #include "profile/panel_search.h"
 #include "profile/panel_search_userinfo.h"
+#include "profile/protocol/profile_requests.h"
 #include "profile/protocol/user_search_records.h"
 
 namespace zelk {
@@ -39,6 +40,7 @@ RouteTable userSearchRoutes() {
 }
 
 void SendFunctions::Send_Req_Record(const std::string& UserID) {
+    if (!fitsIdField(UserID)) return;
     SendPacket(CS_REQ_USER_RECORD{.UserID_ = UserID});
 }
 

@@ -4,9 +4,11 @@
 #include "foundation/enums/membership_type.h"
 #include "foundation/hide_game_object_manager.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/resource_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
+#include "games/common/view/card_model.h"
 #include "journeys/shots.h"
 #include "net/web/qv_download_texture.h"
 #include "platform/gallery.h"
@@ -22,6 +24,7 @@
 #include "profile/protocol/photo_records.h"
 #include "ui/layout.h"
 #include "ui/sprite.h"
+#include "widgets/pools/instance_manager.h"
 
 namespace zelk::test {
 namespace {
@@ -230,6 +233,20 @@ TEST_F(PhotoUpload, AFailedUploadTellsTheServerNothing) {
     EXPECT_TRUE(game.server().controls().received<CS_REQ_UPLOAD_PHOTO>().empty());
 }
 
+TEST_F(PhotoUpload, OnlyASideAbove1024SquashesThePictureAndNoPictureUploadsNothing) {
+    const std::pair<std::pair<int, int>, std::pair<int, int>> cases[] = {
+        {{1024, 768}, {1024, 768}}, {{1025, 500}, {1024, 1024}}, {{300, 3000}, {1024, 1024}}};
+    for (const auto& [given, kept] : cases) {
+        const Texture limited =
+            ImageSelectedManager::limitedPicture(Texture::fromImage(engine::Image(given.first, given.second)));
+        EXPECT_EQ(limited.size(), Vec2(kept.first, kept.second)) << given.first << " x " << given.second;
+    }
+    ImageSelectedManager::Instance().OnalbumChooserSucceededEvent("", Texture{}, 0);
+    EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
+    game.wait(0.5);
+    EXPECT_TRUE(game.server().web().received(kUploadPath).empty());
+}
+
 TEST_F(Profiles, ABlockedPhotoGetsItsNoticeAndNoSuccess) {
     game.server().session().send(SC_RST_PHOTO_UPLOAD{.Result_ = 2});
     game.expect(tr(STRING_NUMBER::WORD_ADMIN_QUESTION_2));
@@ -270,6 +287,23 @@ TEST_F(Profiles, TheBagPutsACardBackInUseAndTellsTheServer) {
     game.wait(0.3);
     EXPECT_EQ(game.server().controls().received<CS_REQ_CARD_ITEM_USE_CARD_CHANGE>().size(), 1U);
     EXPECT_EQ(ownProfile(game).cardBackInUse, 3);
+}
+
+TEST_F(Profiles, TheBacksChosenInTheBagDressTheTablesCards) {
+    practice::grantCardBack(game.server(), game.server().session(), 3, 3600);
+    practice::grantCardBack(game.server(), game.server().session(), 7, 3600);
+    game.wait(0.5);
+    openBag(game);
+    game.tap("Item_03/Sprite_Button_");
+    // The bag, then the menu.
+    game.back();
+    game.wait(0.3);
+    game.back();
+    game.enterTable(GAME_TYPE::BACCARAT);
+    InstanceManager& cards = *InstanceManager::GetInst();
+    Node& card = cards.PopCard_Normal();
+    EXPECT_EQ(card.getInChildren<CardModel>()->back(), ResourceManager::Instance().GetCardBackTexture(3));
+    cards.PushCard_Normal(card);
 }
 
 TEST_F(Profiles, ABackWithoutAPictureShowsTheStandardOne) {

@@ -7,6 +7,7 @@
 #include "profile/protocol/profile_requests.h"
 #include "profile/protocol/user_info_records.h"
 #include "profile/protocol/user_search_records.h"
+#include "profile/user_search.h"
 
 namespace zelk::test {
 namespace {
@@ -75,6 +76,18 @@ TEST_F(UserLookup, AWebReplyIsReadAsFarAsItIsSound) {
     EXPECT_EQ(single.value().Family_Regi_Info_.FamliyName_, "");
     EXPECT_EQ(user().Rank_FromNode_, -1);
     EXPECT_FALSE(lookUpWithReply("<html>").has_value());
+}
+
+TEST_F(UserLookup, AnIdLongerThanItsFieldIsNotLookedUp) {
+    const std::string longest(64, 'a');
+    EXPECT_TRUE(lookUp(longest).has_value());
+    EXPECT_FALSE(lookUp(longest + "b").has_value());
+    PopupManager::GetInst()->OnOffWaitCircle(true);
+    SendFunctions::Send_Req_Record(longest + "b");
+    EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
+    game.wait(0.3);
+    EXPECT_THAT(game.server().controls().received<CS_REQ_USER_INFO>(), SizeIs(1));
+    EXPECT_TRUE(game.server().controls().received<CS_REQ_USER_RECORD>().empty());
 }
 
 TEST_F(UserLookup, WinRatesReachTheirListener) {

@@ -10,7 +10,19 @@
 
 namespace zelk {
 
+namespace {
+
+// An id longer than its field would be cut and could name somebody else: it is not looked up, and the wait for it ends.
+bool fitsItsField(const std::string& UserID) {
+    if (Text<DEFINE_VAL::MAX_ID_LENGTH>(UserID).fits()) return true;
+    PopupManager::GetInst()->OnOffWaitCircle(false);
+    return false;
+}
+
+}  // namespace
+
 void SendFunctions::ETC_Send_User_Data_Detail_NEW(const std::string& UserID) {
+    if (!fitsItsField(UserID)) return;
     auto& user = UserInfoManager::Instance();
     if (!user.isSwitchedOn(FUNCTION_METHOD_TYPE::METHOD_USERINFO)) {
         SendPacket(CS_REQ_USER_INFO{.ReqValueString_ = UserID});
@@ -23,7 +35,12 @@ void SendFunctions::ETC_Send_User_Data_Detail_NEW(const std::string& UserID) {
 }
 
 void SendFunctions::ETC_Send_User_Data_Detail(const std::string& UserID) {
+    if (!fitsItsField(UserID)) return;
     SendPacket(CS_REQ_USER_DATA_DETAIL{.UserID_ = UserID});
+}
+
+bool SendFunctions::fitsIdField(const std::string& UserID) {
+    return fitsItsField(UserID);
 }
 
 void SendFunctions::Req_MyInfo() {

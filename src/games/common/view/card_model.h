@@ -18,6 +18,7 @@ public:
     // An empty texture changes nothing.
     void setFace(const Texture& face);
     void setBack(const Texture& back);
+    const Texture& back() const { return back_; }
     // Without its corner indexes a card has to be read from its pips, which is the sport of squeezing it.
     void showNumber(bool shown) { Number_->node().setActive(shown); }
     void showShadow(bool shown) { shadow_->setActive(shown); }
