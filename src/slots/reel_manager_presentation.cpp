@@ -29,7 +29,7 @@ constexpr double kSingleLineBlink = 0.5;
 constexpr Vec2 kReelOrigin{0, -44};
 constexpr Vec2 kReelScale{0.8609f, 0.7526f};
 constexpr float kLineEnd = 520;
-constexpr Color kDimmed{0.58f, 0.58f, 0.62f, 1};
+constexpr Color kDimmed{0.42f, 0.42f, 0.46f, 1};
 constexpr double kPlusSpinSeconds = 0.8;
 constexpr float kPlusSpinAbove = 60;
 

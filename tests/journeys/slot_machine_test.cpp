@@ -268,6 +268,7 @@ TEST_P(Shots, SlotMachine) {
     game.shot("slot_spinning", 0);
     game.waitUntil([] { return machine().lineOnShow() >= 0; }, "a line");
     game.shot("slot_line_win", 0);
+
     game.waitUntil([] { return machine().state() == 30; }, "the presentation");
     game.wait(3);
     for (const auto& [amount, name] :

@@ -152,27 +152,15 @@ void UIMenu::CheckSet_UIBetButton(bool on) {
 }
 
 void UIMenu::ValueChange_TotalBetUP() {
-    if (mi_betsetting >= kLastBetStep) return;
-    if (mb_ChangedBet == 1) {
-        WinDisplay_SetState(7);
-        mb_ChangedBet = 2;
-    } else if (mb_ChangedBet == 0) {
-        mb_ChangedBet = 1;
-        if (mc_DisPlayMoney.IsStillUpdate()) {
-            mc_DisPlayMoney.SetCurrentCountMoneyInstatnt();
-            return;
-        }
-    }
-    const int64_t before = mi_bet_Temporay;
-    mi_betsetting = clampBetStep(mi_betsetting + 1);
-    CheckSet_UIBetButton(true);
-    recomputeBet();
-    if (before != mi_bet_Temporay) UpdateDisplay_Bet();
-    if (mb_state == 1) Adjust_NewBet_GameRule();
+    if (mi_betsetting < kLastBetStep) changeBet(1);
 }
 
 void UIMenu::ValueChange_TotalBetDn() {
-    if (mi_betsetting <= kFirstBetStep) return;
+    if (mi_betsetting > kFirstBetStep) changeBet(-1);
+}
+
+// The first press after a win whose count still runs only ends the count; the second clears the win display.
+void UIMenu::changeBet(int by) {
     if (mb_ChangedBet == 1) {
         WinDisplay_SetState(7);
         mb_ChangedBet = 2;
@@ -184,7 +172,7 @@ void UIMenu::ValueChange_TotalBetDn() {
         }
     }
     const int64_t before = mi_bet_Temporay;
-    mi_betsetting = clampBetStep(mi_betsetting - 1);
+    mi_betsetting = clampBetStep(mi_betsetting + by);
     CheckSet_UIBetButton(true);
     recomputeBet();
     if (before != mi_bet_Temporay) UpdateDisplay_Bet();

@@ -84,6 +84,7 @@ private:
 
     void load();
     void recomputeBet();
+    void changeBet(int by);
     void UpdateDisplay_Bet();
     void CheckSet_UIBetButton(bool on);
     void closeBetAndAutoWindows();
