@@ -2,6 +2,7 @@
 
 #include <openssl/evp.h>
 
+#include "foundation/enums/reward_type.h"
 #include "platform/crypto.h"
 #include "practice_server/core/store.h"
 

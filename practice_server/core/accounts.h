@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "foundation/enums/reward_type.h"
+#include "foundation/enums/declarations.h"
 
 namespace zelk::practice {
 

@@ -1,3 +1,4 @@
+#include "foundation/enums/reward_type.h"
 #include "foundation/services/advertisement_records.h"
 #include "lobby/etc/etc_records.h"
 #include "practice_server/core/server.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "foundation/enums/game_type.h"
 #include "games/baccarat/protocol/baccarat_lobby_records.h"
 #include "games/badugi/protocol/badugi_lobby_records.h"
 #include "games/blackjack/protocol/blackjack_lobby_records.h"

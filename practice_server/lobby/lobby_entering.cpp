@@ -1,6 +1,8 @@
 // Letting a player in at a table.
 
 #include "foundation/enums/card_open_type.h"
+#include "foundation/enums/enum_numbers.h"
+#include "foundation/enums/game_type.h"
 #include "practice_server/lobby/lobby.h"
 
 namespace zelk::practice {

@@ -4,6 +4,8 @@
 #include <array>
 
 #include "foundation/enums/card_open_type.h"
+#include "foundation/enums/game_type.h"
+#include "foundation/enums/reward_type.h"
 #include "games/baccarat/protocol/baccarat_types.h"
 #include "games/blackjack/protocol/blackjack_types.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/enums/card_open_type.h"
+#include "foundation/enums/reward_type.h"
 #include "games/common/protocol/banked_room_records.h"
 #include "games/gostop/protocol/room_records.h"
 #include "games/holdem/protocol/holdem_lobby_records.h"

@@ -1,3 +1,4 @@
+#include "foundation/enums/reward_type.h"
 #include "lobby/etc/etc_records.h"
 #include "lobby/protocol/lobby_records.h"
 #include "practice_server/core/server.h"

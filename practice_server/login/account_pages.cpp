@@ -1,3 +1,4 @@
+#include "foundation/enums/enum_numbers.h"
 #include "login/app_move/app_move_manager.h"
 #include "platform/json_record.h"
 #include "practice_server/login/account_policy.h"

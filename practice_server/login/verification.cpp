@@ -1,5 +1,6 @@
 #include <map>
 
+#include "foundation/enums/enum_numbers.h"
 #include "foundation/enums/language_type.h"
 #include "platform/crypto.h"
 #include "practice_server/login/account_policy.h"

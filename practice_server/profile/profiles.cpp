@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/enums/reward_type.h"
 #include "net/review_bonus_request.h"
 #include "profile/protocol/item_records.h"
 #include "profile/protocol/own_info_records.h"

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "foundation/enums/enum_numbers.h"
+#include "foundation/enums/reward_type.h"
 #include "practice_server/core/server.h"
 #include "practice_server/purchase/vaults.h"
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include "foundation/enums/reward_type.h"
 #include "platform/crypto.h"
 #include "platform/json.h"
 #include "platform/practice/practice_services.h"

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <vector>
 
+#include "foundation/enums/reward_type.h"
 #include "practice_server/core/server.h"
 #include "profile/protocol/own_info_records.h"
 #include "purchase/protocol/thanks_coupon_records.h"

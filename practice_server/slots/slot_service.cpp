@@ -5,6 +5,7 @@
 #include <cctype>
 #include <random>
 
+#include "foundation/enums/reward_type.h"
 #include "foundation/services/asset_bundle.h"
 #include "platform/json_record.h"
 #include "practice_server/core/session.h"

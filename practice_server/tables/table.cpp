@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/enums/reward_type.h"
 #include "games/common/protocol/table_chat_records.h"
 
 namespace zelk::practice {

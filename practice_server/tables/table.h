@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "foundation/enums/reward_type.h"
 #include "games/common/protocol/poker_family_records.h"
 #include "practice_server/lobby/lobby.h"
 #include "practice_server/tables/robots.h"

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "engine/core/log.h"
+#include "foundation/enums/enum_numbers.h"
 #include "foundation/enums/language_type.h"
 #include "foundation/enums/node_e_show_table_type.h"
 #include "practice_server/core/server.h"

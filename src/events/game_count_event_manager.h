@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "foundation/base_singleton.h"
-#include "foundation/enums/game_type.h"
+#include "foundation/enums/declarations.h"
 #include "foundation/unbuilt.h"
 
 namespace zelk {

@@ -5,8 +5,7 @@
 #include <string_view>
 
 #include "engine/core/color.h"
-#include "foundation/enums/game_type.h"
-#include "foundation/enums/reward_type.h"
+#include "foundation/enums/declarations.h"
 
 namespace zelk {
 

@@ -6,6 +6,9 @@
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
 #include "foundation/enums/card_shape.h"
+#include "foundation/enums/enum_numbers.h"
+#include "foundation/enums/game_type.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 

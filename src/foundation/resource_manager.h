@@ -7,7 +7,7 @@
 #include "engine/core/color.h"
 #include "engine/gfx/texture.h"
 #include "foundation/base_singleton.h"
-#include "foundation/enums/game_type.h"
+#include "foundation/enums/declarations.h"
 
 namespace zelk {
 

@@ -6,7 +6,9 @@
 #include "foundation/app_signals.h"
 #include "foundation/const_values.h"
 #include "foundation/enums/client_type.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/enums/login_state.h"
+#include "foundation/enums/reward_type.h"
 #include "platform/credentials.h"
 #include "platform/preferences.h"
 
@@ -43,7 +45,24 @@ int32_t storedLoginState() {
 
 }  // namespace
 
-UserInfoManager::UserInfoManager() : eGAME_TYPE_(firstGameOfEdition()) {}
+AccountState::AccountState() : REWARD_TYPE_PHBG_(REWARD_TYPE::CHIP) {
+    BetTypes_.fill(toInt(REWARD_TYPE::CHIP));
+}
+
+bool UserInfoManager::isBC_Chip2() const {
+    return playsForTokens(GAME_TYPE::BACCARAT);
+}
+
+bool UserInfoManager::isBJ_Chip2() const {
+    return playsForTokens(GAME_TYPE::BLACKJACK);
+}
+
+int64_t& UserInfoManager::PHBG_Chip_() {
+    return REWARD_TYPE_PHBG_ == REWARD_TYPE::CHIP_2 ? Chip2_ : Chip_;
+}
+
+UserInfoManager::UserInfoManager()
+    : GAME_TYPE_For_NewOrOldTable_(GAME_TYPE::COUNT), eGAME_TYPE_(firstGameOfEdition()) {}
 
 void UserInfoManager::InitValues() {
     static_cast<AccountState&>(*this) = {};

@@ -7,9 +7,8 @@
 
 #include "engine/core/routine.h"
 #include "foundation/base_singleton.h"
+#include "foundation/enums/declarations.h"
 #include "foundation/enums/enum_numbers.h"
-#include "foundation/enums/game_type.h"
-#include "foundation/enums/reward_type.h"
 
 namespace zelk {
 
@@ -30,7 +29,7 @@ struct SC_TOKEN_TABLE_INFO;
 struct AccountState {
     static constexpr int64_t kNeverShown = -1;
 
-    AccountState() { BetTypes_.fill(toInt(REWARD_TYPE::CHIP)); }
+    AccountState();
 
     std::string UserID_;
     std::string UserPW_;
@@ -96,7 +95,7 @@ struct AccountState {
     // The REWARD_TYPE that each GAME_TYPE is played for.
     std::array<uint8_t, 20> BetTypes_{};
     // The money of the poker, Badugi, Hold'em and Go-Stop tables.
-    REWARD_TYPE REWARD_TYPE_PHBG_ = REWARD_TYPE::CHIP;
+    REWARD_TYPE REWARD_TYPE_PHBG_;  // CHIP
     int32_t SelectTableType_ = 1;
     bool IsGameScene_ = false;  // the lobby was entered from a table or a slot machine
 
@@ -139,14 +138,14 @@ public:
     void SetProperty(uint8_t type, int64_t value) { SetProperty(static_cast<REWARD_TYPE>(type), value); }
 
     bool playsForTokens(GAME_TYPE game) const;
-    bool isBC_Chip2() const { return playsForTokens(GAME_TYPE::BACCARAT); }
-    bool isBJ_Chip2() const { return playsForTokens(GAME_TYPE::BLACKJACK); }
+    bool isBC_Chip2() const;
+    bool isBJ_Chip2() const;
     bool isUseChip2() const;
 
     // The balance that those tables play with, to read or to assign.
     int64_t& BC_Chip_() { return isBC_Chip2() ? Chip2_ : Chip_; }
     int64_t& BJ_Chip_() { return isBJ_Chip2() ? Chip2_ : Chip_; }
-    int64_t& PHBG_Chip_() { return REWARD_TYPE_PHBG_ == REWARD_TYPE::CHIP_2 ? Chip2_ : Chip_; }
+    int64_t& PHBG_Chip_();
 
     bool isSwitchedOn(FUNCTION_METHOD_TYPE method) const { return FunctionMethod_[toInt(method)] == 1; }
 
@@ -155,8 +154,8 @@ public:
     // Asks the web how the lobby lists tables, into NODE_E_SHOW_TABLE_TYPE_.
     Routine Request_TableShowType();
 
-    SCENE_INDEX SCENE_INDEX_{};  // INTRO
-    GAME_TYPE GAME_TYPE_For_NewOrOldTable_ = GAME_TYPE::COUNT;
+    SCENE_INDEX SCENE_INDEX_{};                        // INTRO
+    GAME_TYPE GAME_TYPE_For_NewOrOldTable_;            // COUNT: none
     NODE_E_SHOW_TABLE_TYPE NODE_E_SHOW_TABLE_TYPE_{};  // ESTT_SHOW_CATEGORY_WITH_PLAYERCOUNT
     int32_t LoginCount_ = 0;
     int32_t Terms_Service_ = 0;  // 1 once agreed
@@ -173,7 +172,7 @@ public:
     int64_t NeedChipForWrite_ = 0;
 
 private:
-    GAME_TYPE eGAME_TYPE_ = GAME_TYPE::BACCARAT;
+    GAME_TYPE eGAME_TYPE_;
 };
 
 }  // namespace zelk

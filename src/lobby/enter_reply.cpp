@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/const_functions.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/enums/scene_index.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"

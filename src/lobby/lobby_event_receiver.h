@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/enums/game_type.h"
+#include "foundation/enums/declarations.h"
 #include "foundation/popup/popup_data.h"
 #include "foundation/scene_singleton.h"
 #include "lobby/model/jackpot_ticker.h"

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "events/panel_event_viewer.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/enums/node_e_show_table_type.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/hide_game_object_manager.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/user_info_manager.h"

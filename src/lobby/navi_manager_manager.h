@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/enums/client_type.h"
-#include "foundation/enums/game_type.h"
+#include "foundation/enums/declarations.h"
 #include "foundation/persistent_singleton.h"
 #include "games/common/model/entered_table.h"
 

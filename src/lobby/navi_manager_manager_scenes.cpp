@@ -6,6 +6,7 @@
 #include "events/user_daily_event_manager.h"
 #include "family/family_manager.h"
 #include "foundation/app_signals.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/enums/scene_index.h"
 #include "foundation/popup/panel_screen_shot.h"
 #include "foundation/popup/popup_manager.h"

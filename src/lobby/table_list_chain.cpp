@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/log.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/enums/scene_index.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"

@@ -2,7 +2,7 @@
 
 // A game's lists come in a chain: its rooms, then its tables. The end of the chain makes it the current game and opens
 // its table list or, after a login, loads the lobby.
-#include "foundation/enums/game_type.h"
+#include "foundation/enums/declarations.h"
 #include "net/route.h"
 
 namespace zelk {

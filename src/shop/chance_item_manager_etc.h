@@ -3,8 +3,8 @@
 #include <array>
 
 #include "foundation/base_singleton.h"
+#include "foundation/enums/declarations.h"
 #include "foundation/enums/enum_numbers.h"
-#include "foundation/enums/game_type.h"
 #include "net/wire/packet.h"
 
 namespace zelk {

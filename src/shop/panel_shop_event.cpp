@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/enum_numbers.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/setting_info_manager.h"
 #include "foundation/sounds/sound_manager.h"

@@ -1,6 +1,7 @@
 #include "social/panel_chat.h"
 
 #include "engine/core/clock.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/protocol/baccarat_requests.h"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/clock.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/protocol/baccarat_requests.h"

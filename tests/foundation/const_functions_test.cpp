@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "foundation/const_values.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/input_string_checker.h"
 #include "foundation/setting_info_manager.h"
 #include "foundation/user_info_manager.h"

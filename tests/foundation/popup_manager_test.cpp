@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/app_signals.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/enums/scene_index.h"
 #include "foundation/hide_game_object_manager.h"
 #include "foundation/popup/panel_popup.h"

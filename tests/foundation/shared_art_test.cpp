@@ -9,6 +9,7 @@
 #include "engine/gfx/texture.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/resource_manager.h"
 #include "ui/layout.h"
 

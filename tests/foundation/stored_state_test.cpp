@@ -3,7 +3,9 @@
 #include <fstream>
 
 #include "foundation/const_values.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/enums/login_state.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/savable_singleton.h"
 #include "foundation/setting_info_manager.h"
 #include "foundation/user_info_manager.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/scenes.h"
 #include "foundation/const_functions.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"

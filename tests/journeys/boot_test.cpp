@@ -4,6 +4,7 @@
 #include "foundation/const_values.h"
 #include "foundation/enums/login_state.h"
 #include "foundation/enums/node_e_show_table_type.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/resource_manager.h"
 #include "foundation/strings/string_manager.h"

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "foundation/app_settings.h"
+#include "foundation/enums/reward_type.h"
 #include "net/async_socket.h"
 #include "net/command.h"
 #include "net/send_functions.h"

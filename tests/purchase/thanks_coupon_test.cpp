@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/enums/reward_type.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/setting_info_manager.h"

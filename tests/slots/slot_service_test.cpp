@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/enums/reward_type.h"
 #include "foundation/services/asset_bundle.h"
 #include "practice_server/core/server.h"
 #include "slots/model/result_layout.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/enums/enum_numbers.h"
 #include "net/raw_peer.h"
 #include "net/wire/connection_records.h"
 #include "net/wire/frame_cutter.h"

@@ -1,3 +1,4 @@
+#include "foundation/enums/game_type.h"
 #include "games/baccarat/protocol/baccarat_lobby_records.h"
 #include "practice_server/tables/baccarat/baccarat_table.h"
 #include "practice_server/tables/tables.h"

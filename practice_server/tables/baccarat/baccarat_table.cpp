@@ -1,5 +1,6 @@
 #include "practice_server/tables/baccarat/baccarat_table.h"
 
+#include "foundation/enums/game_type.h"
 #include "games/baccarat/model/baccarat_score.h"
 #include "games/baccarat/model/card_phases.h"
 

@@ -1,3 +1,4 @@
+#include "foundation/enums/game_type.h"
 #include "games/badugi/protocol/badugi_records.h"
 #include "practice_server/tables/badugi/badugi_table.h"
 #include "practice_server/tables/tables.h"

@@ -1,5 +1,6 @@
 #include "practice_server/tables/badugi/badugi_table.h"
 
+#include "foundation/enums/reward_type.h"
 #include "games/badugi/model/pedigree_bd.h"
 
 namespace zelk::practice {

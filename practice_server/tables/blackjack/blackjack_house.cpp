@@ -1,5 +1,7 @@
 #include "practice_server/tables/blackjack/blackjack_house.h"
 
+#include "foundation/enums/game_type.h"
+
 namespace zelk::practice {
 namespace {
 

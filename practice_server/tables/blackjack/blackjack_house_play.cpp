@@ -1,5 +1,6 @@
 // From the first cards to the last action.
 
+#include "foundation/enums/reward_type.h"
 #include "practice_server/tables/blackjack/blackjack_house.h"
 
 namespace zelk::practice {

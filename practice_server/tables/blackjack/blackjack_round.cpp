@@ -1,6 +1,7 @@
 #include "practice_server/tables/blackjack/blackjack_round.h"
 
 #include "foundation/enums/card_shape.h"
+#include "foundation/enums/enum_numbers.h"
 
 namespace zelk::practice {
 namespace {

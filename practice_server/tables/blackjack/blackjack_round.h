@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "foundation/enums/enum_numbers.h"
 #include "games/blackjack/model/game_info_bj.h"
 #include "games/blackjack/protocol/blackjack_round_records.h"
 #include "practice_server/tables/shoe.h"

@@ -1,5 +1,6 @@
 // The shared table, where seat and box are one.
 
+#include "foundation/enums/game_type.h"
 #include "games/blackjack/protocol/blackjack_lobby_records.h"
 #include "games/blackjack/protocol/blackjack_records.h"
 #include "practice_server/tables/blackjack/blackjack_house.h"

@@ -1,5 +1,6 @@
 // The solo table, where one seat plays all three boxes.
 
+#include "foundation/enums/game_type.h"
 #include "games/blackjack_solo/protocol/blackjack_solo_records.h"
 #include "practice_server/tables/blackjack/blackjack_house.h"
 #include "practice_server/tables/tables.h"

@@ -1,3 +1,4 @@
+#include "foundation/enums/game_type.h"
 #include "games/gostop/protocol/table_records.h"
 #include "practice_server/tables/gostop/gostop_table.h"
 #include "practice_server/tables/tables.h"

@@ -1,3 +1,4 @@
+#include "foundation/enums/game_type.h"
 #include "games/holdem/protocol/holdem_records.h"
 #include "practice_server/tables/holdem/holdem_table.h"
 #include "practice_server/tables/tables.h"

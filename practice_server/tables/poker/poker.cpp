@@ -1,3 +1,4 @@
+#include "foundation/enums/game_type.h"
 #include "games/poker/protocol/poker_records.h"
 #include "practice_server/tables/poker/seven_card_table.h"
 #include "practice_server/tables/tables.h"

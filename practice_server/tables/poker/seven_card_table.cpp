@@ -1,5 +1,6 @@
 #include "practice_server/tables/poker/seven_card_table.h"
 
+#include "foundation/enums/reward_type.h"
 #include "games/poker/model/poker_hand_pk.h"
 
 namespace zelk::practice {

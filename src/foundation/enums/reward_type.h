@@ -3,6 +3,7 @@
 #include <boost/describe/enum.hpp>
 #include <cstdint>
 
+#include "foundation/enums/declarations.h"
 #include "foundation/enums/enum_numbers.h"
 
 namespace zelk {

@@ -8,8 +8,8 @@
 
 #include "engine/core/color.h"
 #include "engine/core/node.h"
+#include "foundation/enums/declarations.h"
 #include "foundation/enums/notice_type.h"
-#include "foundation/enums/reward_type.h"
 #include "foundation/popup/popup_data.h"
 #include "foundation/popup/shared_window.h"
 

@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "foundation/enums/enum_numbers.h"
 #include "foundation/popup/popup_manager.h"
 
 namespace zelk {

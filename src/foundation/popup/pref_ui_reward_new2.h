@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/enums/reward_type.h"
+#include "foundation/enums/declarations.h"
 #include "ui/label.h"
 #include "ui/layout.h"
 

@@ -2,6 +2,7 @@
 
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/resource_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"

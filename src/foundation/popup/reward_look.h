@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/enums/reward_type.h"
+#include "foundation/enums/declarations.h"
 
 namespace zelk {
 

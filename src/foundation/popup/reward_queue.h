@@ -11,7 +11,7 @@ namespace zelk {
 struct RewardEffect {
     float waitSeconds = 0;
     std::string title{};
-    REWARD_TYPE type = REWARD_TYPE::NONE;
+    REWARD_TYPE type{};  // NONE
     int index = -1;
     int64_t count = 0;
     Vec3 start{0};

@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "events/panel_collection_mission.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/services/qv_log_manager.h"
 #include "games/baccarat/protocol/baccarat_requests.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/enums/game_type.h"
 #include "games/badugi/model/play_manager_bd.h"
 #include "games/badugi/protocol/badugi_requests.h"
 #include "games/common/five_seat_table.h"

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "foundation/enums/game_type.h"
 #include "games/blackjack/model/blackjack_model.h"
 #include "games/blackjack/protocol/blackjack_lobby_records.h"
 #include "games/common/banked_table.h"

@@ -4,6 +4,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/clock.h"
 #include "engine/gfx/particles.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"

@@ -1,6 +1,7 @@
 #include "games/blackjack/in_game_manager_bj.h"
 
 #include "engine/core/log.h"
+#include "foundation/enums/game_type.h"
 #include "games/blackjack/model/play_manager_bj.h"
 #include "games/blackjack/view/in_game_controls_bj.h"
 #include "games/blackjack/view/in_game_ui_bj.h"

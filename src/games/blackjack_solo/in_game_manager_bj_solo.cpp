@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "family/family_manager.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/user_info_manager.h"
 #include "games/blackjack/view/in_game_controls_bj.h"
 #include "games/blackjack_solo/model/play_manager_bj_solo.h"

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "engine/core/node.h"
-#include "foundation/enums/game_type.h"
-#include "foundation/enums/reward_type.h"
+#include "foundation/enums/declarations.h"
 #include "foundation/enums/scene_index.h"
 #include "games/common/model/entered_table.h"
 #include "games/common/protocol/poker_family_records.h"
@@ -49,7 +48,7 @@ struct SeatProgress {
     int level = 0;
     int32_t exp = 0;
     int32_t maxExp = 0;
-    REWARD_TYPE rewardType = REWARD_TYPE::NONE;
+    REWARD_TYPE rewardType{};  // NONE
     int64_t reward = 0;
 };
 

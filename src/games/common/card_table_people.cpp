@@ -1,6 +1,7 @@
 // Chat, emoticons, marks, buddies, scouting and a player's details.
 
 #include "family/panel_scout_allow_deny.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "games/common/card_table.h"

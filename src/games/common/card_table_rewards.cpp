@@ -4,6 +4,7 @@
 #include "engine/core/clock.h"
 #include "events/panel_collection_mission.h"
 #include "foundation/const_functions.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/reward_queue.h"
 #include "foundation/resource_manager.h"

@@ -8,6 +8,7 @@
 #include "events/game_count_event_manager.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"
 #include "foundation/sounds/sound_manager.h"

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <span>
 
-#include "foundation/enums/game_type.h"
-#include "foundation/enums/reward_type.h"
+#include "foundation/enums/declarations.h"
 #include "net/wire/message_id.h"
 #include "net/wire/shared_records.h"
 

@@ -1,6 +1,7 @@
 #include "lobby/etc/manager_etc.h"
 
 #include "foundation/const_functions.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/setting_info_manager.h"
 #include "foundation/strings/string_manager.h"

@@ -1,4 +1,5 @@
 #include "foundation/const_functions.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/enums/scene_index.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "foundation/const_functions.h"
+#include "foundation/enums/enum_numbers.h"
 #include "foundation/services/ad_networks.h"
 #include "lobby/etc/manager_etc.h"
 #include "platform/preferences.h"

@@ -1,5 +1,7 @@
 #include "lobby/model/room_info_manager.h"
 
+#include "foundation/enums/game_type.h"
+
 namespace zelk {
 namespace {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "foundation/base_singleton.h"
-#include "foundation/enums/game_type.h"
+#include "foundation/enums/declarations.h"
 #include "games/baccarat/protocol/baccarat_lobby_records.h"
 #include "games/badugi/protocol/badugi_lobby_records.h"
 #include "games/blackjack/protocol/blackjack_lobby_records.h"

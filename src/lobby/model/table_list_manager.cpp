@@ -1,5 +1,6 @@
 #include "lobby/model/table_list_manager.h"
 
+#include "foundation/enums/game_type.h"
 #include "foundation/user_info_manager.h"
 
 namespace zelk {

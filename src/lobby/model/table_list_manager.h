@@ -5,7 +5,7 @@
 
 #include "foundation/base_singleton.h"
 #include "foundation/enums/card_open_type.h"
-#include "foundation/enums/game_type.h"
+#include "foundation/enums/declarations.h"
 #include "foundation/enums/reward_type.h"
 
 namespace zelk {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The one way into a table, of whatever game.
-#include "foundation/enums/game_type.h"
+#include "foundation/enums/declarations.h"
 #include "net/wire/packet.h"
 
 namespace zelk {

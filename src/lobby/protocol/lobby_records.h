@@ -2,7 +2,7 @@
 
 // The lobby's small requests and replies.
 #include "foundation/enums/client_type.h"
-#include "foundation/enums/game_type.h"
+#include "foundation/enums/declarations.h"
 #include "foundation/enums/language_type.h"
 #include "net/wire/message_id.h"
 #include "net/wire/shared_records.h"

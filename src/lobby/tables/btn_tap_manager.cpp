@@ -1,5 +1,6 @@
 #include "lobby/tables/btn_tap_manager.h"
 
+#include "foundation/enums/game_type.h"
 #include "foundation/resource_manager.h"
 #include "ui/grid.h"
 #include "ui/label.h"

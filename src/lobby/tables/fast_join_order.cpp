@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string>
 
+#include "foundation/enums/game_type.h"
 #include "platform/preferences.h"
 
 namespace zelk {

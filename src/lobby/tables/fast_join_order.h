@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "foundation/enums/game_type.h"
+#include "foundation/enums/declarations.h"
 
 namespace zelk {
 

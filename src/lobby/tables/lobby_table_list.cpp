@@ -2,6 +2,7 @@
 
 #include "foundation/const_values.h"
 #include "foundation/enums/client_type.h"
+#include "foundation/enums/game_type.h"
 #include "lobby/tables/btn_tap_manager.h"
 #include "lobby/tables/fast_join_order.h"
 #include "lobby/tables/panel_holdem_room_option.h"

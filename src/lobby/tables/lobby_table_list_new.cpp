@@ -1,5 +1,6 @@
 #include "lobby/tables/lobby_table_list_new.h"
 
+#include "foundation/enums/game_type.h"
 #include "lobby/tables/btn_tap_manager_new.h"
 #include "lobby/tables/fast_join_order.h"
 #include "lobby/tables/panel_holdem_room_option.h"

@@ -1,5 +1,6 @@
 #include "lobby/tables/panel_baccarat_room_option.h"
 
+#include "foundation/enums/game_type.h"
 #include "foundation/setting_info_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/enums/game_type.h"
 #include "foundation/window.h"
 #include "lobby/tables/fast_join_order.h"
 #include "ui/layout.h"

@@ -1,5 +1,6 @@
 #include "lobby/tables/panel_table_list.h"
 
+#include "foundation/enums/game_type.h"
 #include "lobby/tables/room_catalog.h"
 #include "lobby/tables/table_list_item.h"
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/const_functions.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/setting_info_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"

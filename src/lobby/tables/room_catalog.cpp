@@ -2,6 +2,7 @@
 
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/enums/game_type.h"
+#include "foundation/enums/declarations.h"
 #include "lobby/tables/table_chooser.h"
 
 namespace zelk {

@@ -1,6 +1,7 @@
 #include "lobby/tables/room_tabs.h"
 
 #include "engine/anim/tween.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/node_functions.h"
 #include "foundation/user_info_manager.h"
 #include "foundation/window.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/enums/game_type.h"
 #include "foundation/enums/reward_type.h"
 #include "lobby/tables/room_catalog.h"
 #include "ui/layout.h"

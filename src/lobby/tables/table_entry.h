@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "foundation/enums/game_type.h"
+#include "foundation/enums/declarations.h"
 
 namespace zelk {
 

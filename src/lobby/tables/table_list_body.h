@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/enums/game_type.h"
+#include "foundation/enums/declarations.h"
 #include "lobby/tables/table_chooser.h"
 #include "ui/layout.h"
 

@@ -1,6 +1,7 @@
 #include "lobby/tables/table_list_window.h"
 
 #include "foundation/const_functions.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"

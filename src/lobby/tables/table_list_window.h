@@ -1,5 +1,5 @@
 #pragma once
-#include "foundation/enums/game_type.h"
+#include "foundation/enums/declarations.h"
 #include "foundation/window.h"
 #include "ui/layout.h"
 

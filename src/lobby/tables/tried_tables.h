@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/base_singleton.h"
-#include "foundation/enums/game_type.h"
+#include "foundation/enums/declarations.h"
 #include "lobby/tables/table_chooser.h"
 
 namespace zelk {

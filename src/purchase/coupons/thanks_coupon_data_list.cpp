@@ -4,6 +4,7 @@
 #include <cctype>
 #include <ranges>
 
+#include "foundation/enums/reward_type.h"
 #include "platform/json_record.h"
 #include "platform/preferences.h"
 #include "purchase/protocol/thanks_coupon_records.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "foundation/enums/reward_type.h"
+#include "foundation/enums/declarations.h"
 #include "net/send_functions.h"
 #include "net/wire/message_id.h"
 #include "net/wire/packet.h"

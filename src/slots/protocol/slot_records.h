@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "foundation/enums/reward_type.h"
+#include "foundation/enums/declarations.h"
 #include "net/wire/packet.h"
 
 // What the game server says of the slot machines: the DedaRid machine in the game-centre domain (where its content

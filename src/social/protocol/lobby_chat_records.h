@@ -1,7 +1,7 @@
 #pragma once
 
 // The public chat room.
-#include "foundation/enums/reward_type.h"
+#include "foundation/enums/declarations.h"
 #include "net/send_functions.h"
 #include "net/wire/define_val.h"
 #include "net/wire/message_id.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 // Messages between players.
-#include "foundation/enums/reward_type.h"
+#include "foundation/enums/declarations.h"
 #include "net/send_functions.h"
 #include "net/wire/message_id.h"
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "foundation/enums/reward_type.h"
 #include "foundation/user_info_manager.h"
 
 namespace zelk {

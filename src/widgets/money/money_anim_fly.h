@@ -35,7 +35,7 @@ private:
     engine::Curve TwPosX;
     engine::Curve TwPosX2;
     engine::Curve TwPosY;
-    REWARD_TYPE Type = REWARD_TYPE::NONE;
+    REWARD_TYPE Type{};  // NONE
     int64_t Value = 0;
     Vec3 StartPos{0};
     Vec3 TargetPos{0};

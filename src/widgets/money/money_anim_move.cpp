@@ -1,5 +1,6 @@
 #include "widgets/money/money_anim_move.h"
 
+#include "foundation/enums/reward_type.h"
 #include "ui/layout.h"
 #include "widgets/money/currencies.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/anim/tween.h"
-#include "foundation/enums/reward_type.h"
+#include "foundation/enums/declarations.h"
 
 namespace zelk {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <map>
 
-#include "foundation/enums/reward_type.h"
+#include "foundation/enums/declarations.h"
 #include "foundation/popup/shared_window.h"
 #include "ui/layout.h"
 #include "ui/widget.h"

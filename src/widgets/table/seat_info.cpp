@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/portraits.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/user_info_manager.h"

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/core/scenes.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/user_info_manager.h"
 #include "games/gostop/in_game_manager_gs.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scenes.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/user_info_manager.h"
 #include "games/holdem/in_game_manager_hd.h"

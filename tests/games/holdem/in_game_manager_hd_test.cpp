@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/scenes.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/enums/game_type.h"
 #include "lobby/model/fake_table_manager.h"
 #include "lobby/model/jackpot_ticker.h"
 #include "lobby/model/table_list_manager.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/enums/game_type.h"
 #include "games/baccarat/protocol/baccarat_lobby_records.h"
 #include "support/table_peer.h"
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/enums/game_type.h"
+#include "foundation/enums/reward_type.h"
 #include "support/client_routes.h"
 #include "support/playing_cards.h"
 #include "support/table_peer.h"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/enums/game_type.h"
 #include "games/blackjack/protocol/blackjack_records.h"
 #include "support/playing_cards.h"
 #include "support/table_peer.h"

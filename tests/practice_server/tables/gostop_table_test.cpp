@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 
+#include "foundation/enums/game_type.h"
 #include "games/gostop/model/flower_cards.h"
 #include "support/client_routes.h"
 #include "support/table_peer.h"

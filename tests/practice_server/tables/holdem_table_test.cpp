@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "foundation/enums/game_type.h"
 #include "support/client_routes.h"
 #include "support/playing_cards.h"
 #include "support/table_peer.h"

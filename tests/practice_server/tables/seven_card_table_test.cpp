@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/enums/game_type.h"
 #include "games/poker/protocol/poker_lobby_records.h"
 #include "support/client_routes.h"
 #include "support/table_peer.h"

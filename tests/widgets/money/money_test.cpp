@@ -1,3 +1,4 @@
+#include "foundation/enums/reward_type.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"

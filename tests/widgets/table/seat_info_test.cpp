@@ -4,6 +4,7 @@
 
 #include "engine/core/scenes.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "foundation/enums/card_open_type.h"
-#include "foundation/enums/reward_type.h"
+#include "foundation/enums/declarations.h"
 #include "games/baccarat/protocol/baccarat_records.h"
 #include "games/common/model/address_groups.h"
 #include "games/common/model/entered_table.h"

@@ -3,7 +3,7 @@
 // What the client and the server say to each other at a Baccarat table.
 
 #include "foundation/enums/card_open_type.h"
-#include "foundation/enums/reward_type.h"
+#include "foundation/enums/declarations.h"
 #include "games/baccarat/protocol/baccarat_types.h"
 #include "games/common/protocol/table_chat_records.h"
 

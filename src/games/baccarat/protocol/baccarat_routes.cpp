@@ -1,5 +1,6 @@
 #include "games/baccarat/protocol/baccarat_routes.h"
 
+#include "foundation/enums/game_type.h"
 #include "games/baccarat/in_game_manager.h"
 #include "games/common/protocol/gated_command.h"
 #include "lobby/lobby_event_receiver.h"

@@ -2,7 +2,7 @@
 
 // What the client and the server say to each other at a Badugi table.
 
-#include "foundation/enums/reward_type.h"
+#include "foundation/enums/declarations.h"
 #include "games/badugi/protocol/badugi_card.h"
 #include "games/common/protocol/five_seat_records.h"
 #include "games/common/protocol/table_chat_records.h"

@@ -1,5 +1,6 @@
 #include "games/badugi/protocol/badugi_routes.h"
 
+#include "foundation/enums/game_type.h"
 #include "games/badugi/in_game_manager_bd.h"
 #include "games/common/card_table.h"
 #include "games/common/protocol/gated_command.h"

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/enums/enum_numbers.h"
 #include "games/blackjack/protocol/blackjack_types.h"
 
 namespace zelk {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The values and the nested records of both Blackjack tables. At the solo table a "seat" is one of the three boxes.
-#include "foundation/enums/reward_type.h"
+#include "foundation/enums/declarations.h"
 #include "games/common/protocol/banked_table_records.h"
 #include "games/common/protocol/playing_card.h"
 

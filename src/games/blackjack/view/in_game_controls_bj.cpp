@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "foundation/const_functions.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/hide_game_object_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/user_info_manager.h"

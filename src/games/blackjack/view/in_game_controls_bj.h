@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "foundation/enums/enum_numbers.h"
 #include "games/blackjack/protocol/blackjack_round_records.h"
 #include "games/common/view/sliding_bar.h"
 #include "ui/layout.h"

@@ -1,5 +1,6 @@
 #include "games/blackjack/view/score_columns_bj.h"
 
+#include "foundation/enums/enum_numbers.h"
 #include "ui/grid.h"
 #include "ui/scroll_view.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/enums/game_type.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/user_info_manager.h"
 
 namespace zelk {

@@ -2,7 +2,7 @@
 
 // What the Baccarat and Blackjack lobbies have in common.
 
-#include "foundation/enums/game_type.h"
+#include "foundation/enums/declarations.h"
 #include "games/common/protocol/banked_table_records.h"
 #include "games/common/protocol/table_list_records.h"
 

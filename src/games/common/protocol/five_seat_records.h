@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "foundation/enums/reward_type.h"
+#include "foundation/enums/declarations.h"
 #include "games/common/protocol/playing_card.h"
 #include "games/common/protocol/poker_family_records.h"
 #include "games/common/protocol/record_checks.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 // The shapes that the games' room and open-table lists have in common. They travel in the lobby domain.
-#include "foundation/enums/reward_type.h"
+#include "foundation/enums/declarations.h"
 #include "games/common/protocol/record_checks.h"
 #include "net/wire/define_val.h"
 #include "net/wire/packet.h"
@@ -55,9 +55,7 @@ struct OpenTable {
 ZELK_RECORD_FIELDS(OpenTable, TableIndex_, TableType_, SpeedType_, UserCount_);
 
 // The money that a listed table plays for: a table that names none plays for chips.
-constexpr REWARD_TYPE tableCurrency(REWARD_TYPE listed) {
-    return listed == REWARD_TYPE::NONE ? REWARD_TYPE::CHIP : listed;
-}
+REWARD_TYPE tableCurrency(REWARD_TYPE listed);
 
 // An open table with its bet limit and its money.
 struct OpenTableWithStakes : OpenTable {

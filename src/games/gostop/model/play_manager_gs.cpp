@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/const_functions.h"
+#include "foundation/enums/reward_type.h"
 
 namespace zelk {
 

@@ -2,7 +2,7 @@
 
 // The Go-Stop replies that seat players, start, re-synchronise and end a game, and carry its mission.
 
-#include "foundation/enums/reward_type.h"
+#include "foundation/enums/declarations.h"
 #include "games/common/protocol/poker_family_records.h"
 #include "games/common/protocol/table_chat_records.h"
 #include "games/gostop/protocol/flower_card.h"

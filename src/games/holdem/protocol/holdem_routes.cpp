@@ -1,5 +1,6 @@
 #include "games/holdem/protocol/holdem_routes.h"
 
+#include "foundation/enums/game_type.h"
 #include "games/common/card_table.h"
 #include "games/common/protocol/gated_command.h"
 #include "games/holdem/in_game_manager_hd.h"

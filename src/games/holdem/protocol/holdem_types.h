@@ -3,7 +3,7 @@
 // The limits, value sets and nested records of the Hold'em protocol. Seats are the server's, 0 to 8, also at a table
 // that offers only six, and so are the places of every per-seat array.
 
-#include "foundation/enums/reward_type.h"
+#include "foundation/enums/declarations.h"
 #include "games/common/model/poker_hand_rank.h"
 #include "games/common/protocol/playing_card.h"
 #include "games/common/protocol/poker_family_records.h"

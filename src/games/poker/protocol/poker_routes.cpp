@@ -1,5 +1,6 @@
 #include "games/poker/protocol/poker_routes.h"
 
+#include "foundation/enums/game_type.h"
 #include "games/common/card_table.h"
 #include "games/common/protocol/gated_command.h"
 #include "games/poker/in_game_manager_pk.h"

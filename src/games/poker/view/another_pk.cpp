@@ -1,5 +1,6 @@
 #include "games/poker/view/another_pk.h"
 
+#include "foundation/enums/enum_numbers.h"
 #include "foundation/resource_manager.h"
 #include "games/common/view/card_base_pk.h"
 #include "games/poker/view/card_animator_pk.h"

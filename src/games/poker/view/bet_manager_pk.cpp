@@ -1,6 +1,7 @@
 #include "games/poker/view/bet_manager_pk.h"
 
 #include "foundation/const_values.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/resource_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "games/common/view/chip_flight.h"

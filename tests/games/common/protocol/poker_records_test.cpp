@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "foundation/enums/reward_type.h"
 #include "games/badugi/protocol/badugi_lobby_records.h"
 #include "games/badugi/protocol/badugi_records.h"
 #include "games/holdem/protocol/holdem_lobby_records.h"
