@@ -18,6 +18,12 @@ std::string upperCased(std::string_view text) {
     return upper;
 }
 
+// The larger ladder count first; equal counts keep their order.
+bool OnCustomSort_Ladder(const ThanksCouponDataList::THANKS_COUPON_DATA_SAVE& left,
+                         const ThanksCouponDataList::THANKS_COUPON_DATA_SAVE& right) {
+    return left.RewardValue_ > right.RewardValue_;
+}
+
 }  // namespace
 
 void ThanksCouponDataList::Add_ThanksCoupon(const THANKS_COUPON_DATA& data) {
@@ -55,8 +61,7 @@ void ThanksCouponDataList::Sort(bool bSort) {
     const auto isLadder = [](const THANKS_COUPON_DATA_SAVE& entry) { return entry.RewardType_ == kLadder; };
     // Stable, so the others keep their order and equal ladder counts theirs.
     const auto others = std::ranges::stable_partition(DataList_, isLadder);
-    std::ranges::stable_sort(DataList_.begin(), others.begin(), std::ranges::greater{},
-                             &THANKS_COUPON_DATA_SAVE::RewardValue_);
+    std::stable_sort(DataList_.begin(), others.begin(), OnCustomSort_Ladder);
     Old_Count_ = Count();
 }
 

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "foundation/popup/popup_manager.h"
+#include "harness/sent_requests.h"
+#include "journeys/shots.h"
+#include "platform/device.h"
+#include "practice_server/core/server.h"
+#include "purchase/coupons/panel_thanks_coupon_book.h"
+#include "purchase/coupons/thanks_coupon_manager_etc.h"
+#include "purchase/protocol/thanks_coupon_records.h"
+
+namespace zelk::test {
+namespace {
+
+void openBook(Journey& game) {
+    if (!game.sees("Panel_Menu_")) game.tap("BTN_Menu");
+    game.tap("Button_CouponBook_");
+    game.expect("Panel_ThanksCouponBook_");
+}
+
+void paste(Journey& game, std::string_view text) {
+    platform::device().setClipboard(text);
+    game.tap("BTN_Paste");
+}
+
+TEST_P(Shots, CouponsPastedAtOnceAreCheckedKeptAndUsed) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    openBook(game);
+    game.shot("coupon_book_empty");
+
+    game.tap("BTN_Coupon_Add");
+    game.expect("Panel_Thanks_Coupon_Add_");
+    // Forty characters, with a break and spaces: two numbers, and the last eight are dropped.
+    paste(game, "abcd1234efgh5678 ijkl\r\n9012mnop3456  qrstuvwx");
+    game.shot("coupon_add");
+    EXPECT_EQ(sharedWindow<Panel_Thanks_Coupon_Add>().NumberString_, "ABCD1234EFGH5678IJKL9012MNOP3456");
+    game.tap("BTN_Ok");
+    game.expectGone("Panel_Thanks_Coupon_Add_");
+    game.waitUntil([] { return Thanks_CouponManager_ETC::Instance().ListCount() == 2; }, "both coupons");
+    const auto checks = game.sent<CS_REQ_THANKS_COUPON_CHECK>();
+    ASSERT_EQ(checks.size(), 2u);
+    EXPECT_EQ(checks[1].Coupon_.CouponNumber_, "IJKL9012MNOP3456");
+    game.shot("coupon_book");
+
+    game.restart();
+    game.reachLobby();
+    ASSERT_EQ(Thanks_CouponManager_ETC::Instance().ListCount(), 2);
+    openBook(game);
+    EXPECT_EQ(game.text("Label_UsableCount_").back(), '3');
+    const int64_t tokens = game.server().session().account().tokens;
+    const int64_t points = game.server().session().account().zelkPoints;
+    game.tap("BTN_Use");
+    game.tap("Panel_Popup_/BTN_OK");
+    game.waitUntil([] { return Thanks_CouponManager_ETC::Instance().ListCount() == 1; }, "the coupon used");
+    EXPECT_EQ(Thanks_CouponManager_ETC::Instance().Usable_Count(), 2);
+    EXPECT_EQ(game.text("Label_UsableCount_").back(), '2');
+    const practice::Account& account = game.server().session().account();
+    EXPECT_TRUE(account.tokens > tokens || account.zelkPoints > points);
+    game.shot("coupon_used", 0.6);
+}
+
+TEST(ThanksCouponJourney, APasteThatFailsTheRulesOrANumberInTheBookSendsNothingForIt) {
+    Journey game;
+    game.reachLobby();
+    openBook(game);
+    game.tap("BTN_Coupon_Add");
+    // Fifteen characters do nothing at all.
+    paste(game, "ABCDEFGHIJKLMNO");
+    EXPECT_FALSE(PopupManager::GetInst()->IsShowPopup());
+    // Sixteen or more that keep fewer after the spaces go are no number.
+    paste(game, "ABCD EFGH IJKL MNO");
+    game.expect("There is no such coupon.");
+    game.tap("BTN_OK");
+    EXPECT_TRUE(sharedWindow<Panel_Thanks_Coupon_Add>().NumberString_.empty());
+
+    paste(game, "AAAABBBBCCCCDDDD");
+    game.tap("BTN_Ok");
+    game.waitUntil([] { return Thanks_CouponManager_ETC::Instance().ListCount() == 1; }, "the coupon");
+    game.tap("BTN_Coupon_Add");
+    paste(game, "aaaabbbbccccddddEEEEFFFFGGGGHHHH");
+    game.tap("BTN_Ok");
+    game.expect("AAAABBBBCCCCDDDD\nis already in your book.");
+    game.tap("BTN_OK");
+    game.waitUntil([] { return Thanks_CouponManager_ETC::Instance().ListCount() == 2; }, "the second coupon");
+    EXPECT_EQ(game.sent<CS_REQ_THANKS_COUPON_CHECK>().size(), 2u);
+
+    // Deleting asks first, and cancel keeps the book.
+    game.tap("BTN_Coupon_DeleteAll");
+    game.tap("Panel_Popup_/BTN_Cancel");
+    EXPECT_EQ(Thanks_CouponManager_ETC::Instance().ListCount(), 2);
+    game.tap("BTN_Coupon_DeleteAll");
+    game.tap("Panel_Popup_/BTN_OK");
+    game.expect("Label_Empty");
+    EXPECT_EQ(Thanks_CouponManager_ETC::Instance().ListCount(), 0);
+}
+
+}  // namespace
+}  // namespace zelk::test
