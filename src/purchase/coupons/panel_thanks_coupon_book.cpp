@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/const_functions.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"
 #include "foundation/services/analytics.h"
