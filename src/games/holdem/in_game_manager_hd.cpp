@@ -563,17 +563,6 @@ bool InGameManager_HD::RequestSeat(int seat) {
     return true;
 }
 
-// The button of a place offers the seat that is drawn there.
-void InGameManager_HD::HD_Send_SeatOpen(int place) {
-    playSound(SOUND_NUMBER::CLICK);
-    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
-        if (placeOf(seat) == place) {
-            RequestSeat(seat);
-            return;
-        }
-    }
-}
-
 void InGameManager_HD::SendBet(HD_BETTYPE action) {
     if (!OwnTurn_) return;
     int64_t amount = 0;

@@ -100,8 +100,6 @@ public:
     // The player's own decisions, from the controls. An empty seat is asked for only with the room's least buy-in in
     // the money the player plays for; false, with the need-more-chips message, otherwise.
     bool RequestSeat(int seat);
-    // The empty-seat button of the place.
-    void HD_Send_SeatOpen(int place);
     // A call adds the call; a bet or raise the chosen raise, within the turn's bounds and never beyond the stack.
     void SendBet(HD_BETTYPE action);
     // The own chips go out as the bet is sent; the server's answer settles them.
@@ -184,8 +182,13 @@ private:
     // Draws the seats, their bets and cards, the pots, the board and the own cards as the model has them.
     void redraw();
     void drawSeat(int seat);
+    void UpDateSeatInfo();
+    // Place 4 shows the own-seat widget while the player is seated, the ordinary one otherwise.
+    void Set_MySeatInfo(int ScreenSeatIndex, bool bMy);
     void drawOwnCards();
-    void drawBoard();
+    void My_PutCard(std::span<const HD_GAMECARD> cards);
+    void My_PutCard_Fold(std::span<const HD_GAMECARD> cards);
+    void PutCommunity_Card_HD(std::span<const HD_GAMECARD> cards);
     void Set_SeatButton();
     void Set_IP_Type();
     void moveDealer(bool bSync);
@@ -202,6 +205,8 @@ private:
 
     ui::Layout view_;
     std::array<Ref<SeatInfo_HD>, DEFINE_VAL::HD_SEAT_COUNT> seats_{};
+    Ref<SeatInfo_HD> SeatInfo_My_;
+    Ref<SeatInfo_HD> SeatInfo_5_;
     // What was drawn last, to draw again only on a change.
     std::string drawn_;
     std::string rateShown_;

@@ -19,6 +19,7 @@
 #include "lobby/model/room_info_manager.h"
 #include "lobby/model/table_list_manager.h"
 #include "ui/sprite.h"
+#include "ui/text/format.h"
 
 namespace zelk {
 namespace {
@@ -41,6 +42,8 @@ void InGameManager_HD::awake() {
     for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
         seats_.at(place) = &view_.node(fmt::format("Seat_{}", place)).add<SeatInfo_HD>();
     }
+    SeatInfo_My_ = seats_.at(PlayManager_HD::kOwnPlace);
+    SeatInfo_5_ = &view_.node("SeatInfo_5_").add<SeatInfo_HD>();
     InGameControls_HD_ = &view_.root().add<InGameControls_HD>();
     InGameControls_HD_->bind(view_);
     InGameUI_HD_ = &view_.root().add<InGameUI_HD>();
@@ -49,6 +52,7 @@ void InGameManager_HD::awake() {
     Panel_ShowCard_HD_->bind(view_.at("ShowCard_"));
     bindTableShortcuts(view_, *this, false);
     bindTable(view_);
+    SeatInfo_5_->emoticonButtonClicked.connect(this, &CardTable::OnBTN_Emot);
     Panel_BuyInfo_HD_ = &sharedWindow<Panel_BuyInfo_HD>();
     Panel_Blind_HD_ = &sharedWindow<Panel_Blind_HD>();
     Panel_SitOutOption_HD_ = &sharedWindow<Panel_SitOutOption_HD>();
@@ -102,8 +106,8 @@ void InGameManager_HD::InitTable() {
 }
 
 void InGameManager_HD::_SetMinMax() {
-    view_.setText("LB_Blinds", tr("HOLDEM_BLINDS", ConstFunctions::GetStringWith3Dot(play_.SB_),
-                                  ConstFunctions::GetStringWith3Dot(play_.BB_)));
+    view_.setText("LB_SB", ui::format("{0:N0}", play_.SB_));
+    view_.setText("LB_BB", ui::format("{0:N0}", play_.BB_));
 }
 
 void InGameManager_HD::_SetTableNumber() {
@@ -113,7 +117,7 @@ void InGameManager_HD::_SetTableNumber() {
 }
 
 void InGameManager_HD::SetPotMoney(int64_t value) {
-    view_.setText("LB_POT_Money", fmt::format("{}", ConstFunctions::GetStringWith3Dot(value)));
+    view_.setText("LB_POT_Money", ui::format("{0:N0}", value));
 }
 
 SeatInfo_HD& InGameManager_HD::seatAt(int seat) const {
@@ -162,6 +166,19 @@ void InGameManager_HD::update() {
 
 void InGameManager_HD::redraw() {
     if (!InGameControls_HD_) return;
+    UpDateSeatInfo();
+    drawOwnCards();
+    PutCommunity_Card_HD(play_.CommunityCard_);
+    for (int slot = 0; slot < DEFINE_VAL::MAX_POT_COUNT; ++slot) InGameUI_HD_->SetPot(slot, play_.Pots_.at(slot));
+    SetPotMoney(play_.Chip_Pot_);
+    InGameControls_HD_->Reserved_Out_Icon(play_.Reserved_);
+    Set_SeatButton();
+}
+
+// Every player at its place, with the own seat's marks; a place without a player empties.
+void InGameManager_HD::UpDateSeatInfo() {
+    const int own = ownSeatIndex();
+    Set_MySeatInfo(PlayManager_HD::kOwnPlace, own >= 0);
     std::array<bool, PlayManager_HD::kSeatCount> placed{};
     for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
         if (!play_.GetSeatTaken(seat) || !play_.GetUserInfo(seat)) continue;
@@ -171,12 +188,14 @@ void InGameManager_HD::redraw() {
     for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
         if (!placed.at(place) && widgetAt(place).node().activeSelf()) widgetAt(place).LeaveSeat_HD();
     }
-    drawOwnCards();
-    drawBoard();
-    for (int slot = 0; slot < DEFINE_VAL::MAX_POT_COUNT; ++slot) InGameUI_HD_->SetPot(slot, play_.Pots_.at(slot));
-    SetPotMoney(play_.Chip_Pot_);
-    InGameControls_HD_->Reserved_Out_Icon(play_.Reserved_);
-    Set_SeatButton();
+}
+
+void InGameManager_HD::Set_MySeatInfo(int ScreenSeatIndex, bool bMy) {
+    const Ref<SeatInfo_HD> shown = bMy ? SeatInfo_My_ : SeatInfo_5_;
+    if (seats_.at(ScreenSeatIndex) == shown) return;
+    seats_.at(ScreenSeatIndex)->LeaveSeat_HD();
+    seats_.at(ScreenSeatIndex) = shown;
+    SeatInfo_.at(ScreenSeatIndex) = shown;
 }
 
 void InGameManager_HD::drawSeat(int seat) {
@@ -205,13 +224,12 @@ void InGameManager_HD::drawOwnCards() {
     const HD_UserInfo* mine = play_.MyGetUserInfo();
     const bool holds = mine && mine->CardCount() == 2 && !deal_.running();
     const bool folded = mine && (mine->PlayState_ == HD_PLAY_STATE::FOLDED);
-    for (int index = 0; index < 2; ++index) {
-        Node& card = view_.node(fmt::format("Player_HD_/Card_{}", index));
-        card.setActive(holds);
-        if (!holds) continue;
-        const ui::Layout hand(view_.node("Player_HD_"));
-        hand.setSprite(fmt::format("Card_{}", index), SeatInfo_HD::faceOf(mine->GameCards_.at(index)));
-        hand.find<ui::Sprite>(fmt::format("Card_{}", index))->setColor(folded ? Color{0.45f, 0.45f, 0.5f, 1} : Color{});
+    if (!holds) {
+        My_PutCard({});
+    } else if (folded) {
+        My_PutCard_Fold(mine->GameCards_);
+    } else {
+        My_PutCard(mine->GameCards_);
     }
     // The hand's name over the board, while the player holds it.
     SeatInfo_HD& own = widgetAt(PlayManager_HD::kOwnPlace);
@@ -223,13 +241,33 @@ void InGameManager_HD::drawOwnCards() {
     }
 }
 
-void InGameManager_HD::drawBoard() {
-    const auto& board = play_.CommunityCard_;
+// The own cards face up where the hand rests; folded, they lie dimmed.
+void InGameManager_HD::My_PutCard(std::span<const HD_GAMECARD> cards) {
+    const ui::Layout hand(view_.node("Player_HD_"));
+    for (int index = 0; index < DEFINE_VAL::HD_POCKET_CARD_COUNT; ++index) {
+        const std::string name = fmt::format("Card_{}", index);
+        const bool dealt = cards.size() == DEFINE_VAL::HD_POCKET_CARD_COUNT;
+        hand.show(name, dealt);
+        if (!dealt) continue;
+        hand.setSprite(name, SeatInfo_HD::faceOf(cards[index]));
+        hand.find<ui::Sprite>(name)->setColor(Color{});
+    }
+}
+
+void InGameManager_HD::My_PutCard_Fold(std::span<const HD_GAMECARD> cards) {
+    constexpr Color kFolded{0.45f, 0.45f, 0.5f, 1};
+    My_PutCard(cards);
+    const ui::Layout hand(view_.node("Player_HD_"));
+    for (int index = 0; index < DEFINE_VAL::HD_POCKET_CARD_COUNT; ++index)
+        hand.find<ui::Sprite>(fmt::format("Card_{}", index))->setColor(kFolded);
+}
+
+void InGameManager_HD::PutCommunity_Card_HD(std::span<const HD_GAMECARD> board) {
     for (int index = 0; index < DEFINE_VAL::HD_COMMUNITY_CARD_COUNT; ++index) {
         const std::string name = fmt::format("Board/Card_{}", index);
         const bool dealt = index < static_cast<int>(board.size());
         view_.show(name, dealt);
-        if (dealt) view_.setSprite(name, SeatInfo_HD::faceOf(board.at(index)));
+        if (dealt) view_.setSprite(name, SeatInfo_HD::faceOf(board[index]));
     }
 }
 

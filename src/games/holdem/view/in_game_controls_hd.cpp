@@ -13,6 +13,7 @@
 #include "games/common/view/betting_controls.h"
 #include "games/holdem/in_game_manager_hd.h"
 #include "games/holdem/view/holdem_dialogs.h"
+#include "games/holdem/view/seat_info_hd.h"
 #include "slots/manager_slot.h"
 #include "ui/button.h"
 #include "ui/label.h"
@@ -64,12 +65,12 @@ void InGameControls_HD::bind(const ui::Layout& view) {
     view_.onClick("Button_2", this, &InGameControls_HD::OnBTN_Call);
     view_.onClick("Button_3", this, &InGameControls_HD::OnBTN_Bet);
     view_.onClick("Button_4", this, &InGameControls_HD::OnBTN_Raise);
-    view_.onClick("BTN_Min", this, [this] { OnBTN_Preset(RaisePreset::Min); });
-    view_.onClick("BTN_3BB", this, [this] { OnBTN_Preset(RaisePreset::ThreeBB); });
-    view_.onClick("BTN_Pot", this, [this] { OnBTN_Preset(RaisePreset::Pot); });
-    view_.onClick("BTN_Pot_X2", this, [this] { OnBTN_Preset(RaisePreset::PotX2); });
-    view_.onClick("BTN_Pot_X3", this, [this] { OnBTN_Preset(RaisePreset::PotX3); });
-    view_.onClick("BTN_Max", this, [this] { OnBTN_Preset(RaisePreset::Max); });
+    view_.onClick("BTN_Min", this, &InGameControls_HD::OnBTN_Min);
+    view_.onClick("BTN_3BB", this, &InGameControls_HD::OnBTN_3BB);
+    view_.onClick("BTN_Pot", this, &InGameControls_HD::OnBTN_Pot);
+    view_.onClick("BTN_Pot_X2", this, &InGameControls_HD::OnBTN_Pot_X2);
+    view_.onClick("BTN_Pot_X3", this, &InGameControls_HD::OnBTN_Pot_X3);
+    view_.onClick("BTN_Max", this, &InGameControls_HD::OnBTN_Max);
     view_.onPress("BTN_Raise_Add", this, [this](bool down) {
         if (down) {
             OnBTN_Raise_Add_Press();
@@ -87,17 +88,17 @@ void InGameControls_HD::bind(const ui::Layout& view) {
     UIProgressBar_ = view_.find<ui::Slider>("UIProgressBar_");
     UIProgressBar_->changed.connect(this, [this](float) { SetCurrentRaise(); });
 
-    view_.onClick("Reserve_Fold", this, [this] { OnBTN_Reserve(HoldemReserve::FOLD); });
-    view_.onClick("Reserve_Check", this, [this] { OnBTN_Reserve(HoldemReserve::CHECK); });
-    view_.onClick("Reserve_Call", this, [this] { OnBTN_Reserve(HoldemReserve::CALL); });
-    view_.onClick("Reserve_AnyCall", this, [this] { OnBTN_Reserve(HoldemReserve::ANY_CALL); });
+    view_.onClick("Reserve_Fold", this, &InGameControls_HD::OnBTN_Fold_Reserve);
+    view_.onClick("Reserve_Check", this, &InGameControls_HD::OnBTN_Check_Reserve);
+    view_.onClick("Reserve_Call", this, &InGameControls_HD::OnBTN_Call_Reserve);
+    view_.onClick("Reserve_AnyCall", this, &InGameControls_HD::OnBTN_AnyCall_Reserve);
 
     for (int place = 0; place < DEFINE_VAL::HD_SEAT_COUNT; ++place) {
         Sprite_SeatButton_.push_back(view_.node(fmt::format("SeatButton_{}", place)));
-        view_.onClick(fmt::format("SeatButton_{}/Sprite_SeatButton_", place), this, [place] {
-            const auto table = openTable<InGameManager_HD>();
-            if (table) table->HD_Send_SeatOpen(place);
-        });
+        SeatButtonInfo_HD& button = Sprite_SeatButton_.back()->add<SeatButtonInfo_HD>();
+        button.place = place;
+        view_.onClick(fmt::format("SeatButton_{}/Sprite_SeatButton_", place), &button,
+                      &SeatButtonInfo_HD::HD_Send_SeatOpen);
     }
     view_.onClick("BTN_Exit", this, &InGameControls_HD::OnBTN_Exit);
     view_.onClick("ImBack_Button_", this, &InGameControls_HD::OnBTN_ImBack);
@@ -445,16 +446,16 @@ void InGameControls_HD::Buttons_Reserve() {
 }
 
 void InGameControls_HD::Buttons_ReloadText_Reserve() {
-    view_.setText("Reserve_Fold/Caption", tr(STRING_NUMBER::WORD_FOLD));
-    view_.setText("Reserve_Check/Caption", tr(STRING_NUMBER::WORD_CHECK));
-    view_.setText("Reserve_Call/Caption", tr(STRING_NUMBER::WORD_CALL));
-    view_.setText("Reserve_AnyCall/Caption", tr(STRING_NUMBER::WORD_CALL));
-    view_.setText("Reserve_AnyCall/Any", tr(STRING_NUMBER::WORD_ANY));
+    view_.setText("Reserve_Fold/UILabel_Button_Reserve_", tr(STRING_NUMBER::WORD_FOLD));
+    view_.setText("Reserve_Check/UILabel_Button_Reserve_", tr(STRING_NUMBER::WORD_CHECK));
+    view_.setText("Reserve_Call/UILabel_Button_Reserve_", tr(STRING_NUMBER::WORD_CALL));
+    view_.setText("Reserve_AnyCall/UILabel_Button_Reserve_", tr(STRING_NUMBER::WORD_CALL));
+    view_.setText("Reserve_AnyCall/UILabel_Any_Reserve_", tr(STRING_NUMBER::WORD_ANY));
 }
 
 void InGameControls_HD::Refresh_Money_Reserve() {
     const int64_t price = reserve_.Chip_Call_;
-    view_.setText("Reserve_Call/Price", price <= 0 ? " " : ConstFunctions::GetChipsString(price));
+    view_.setText("Reserve_Call/UILabel_CallMoney_Reserve_", price <= 0 ? " " : ConstFunctions::GetChipsString(price));
 }
 
 void InGameControls_HD::Set_Bar_Reserve() {
@@ -493,6 +494,21 @@ void InGameControls_HD::Clear_Reserve() {
 }
 
 // Seats and the upper bar
+
+// The place's button offers the seat that is drawn there now.
+void SeatButtonInfo_HD::HD_Send_SeatOpen() {
+    const auto table = openTable<InGameManager_HD>();
+    if (!table) return;
+    playSound(SOUND_NUMBER::CLICK);
+    const PlayManager_HD& model = table->play();
+    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+        if (model.GetScreenSeatIndex(seat) == place) {
+            SeatIndex_ = static_cast<SeatButtonInfo_HD::SEAT_NUMBER>(seat);
+            table->RequestSeat(seat);
+            return;
+        }
+    }
+}
 
 void InGameControls_HD::SeatButton_All_OnOff(bool bOnOff) {
     for (const Ref<Node>& button : Sprite_SeatButton_) button->setActive(bOnOff);

@@ -55,6 +55,12 @@ public:
     void OnBTN_Bet();
     void OnBTN_Raise();
     void OnBTN_Preset(holdem::RaisePreset preset);
+    void OnBTN_Min() { OnBTN_Preset(holdem::RaisePreset::Min); }
+    void OnBTN_3BB() { OnBTN_Preset(holdem::RaisePreset::ThreeBB); }
+    void OnBTN_Pot() { OnBTN_Preset(holdem::RaisePreset::Pot); }
+    void OnBTN_Pot_X2() { OnBTN_Preset(holdem::RaisePreset::PotX2); }
+    void OnBTN_Pot_X3() { OnBTN_Preset(holdem::RaisePreset::PotX3); }
+    void OnBTN_Max() { OnBTN_Preset(holdem::RaisePreset::Max); }
     void OnBTN_Raise_Add_Press();
     void OnBTN_Raise_Add_Release() { bRaiseAdd_ = false; }
     void OnBTN_Raise_Sub_Press();
@@ -66,6 +72,10 @@ public:
     void Refresh_Money_Reserve();
     void Set_Bar_Reserve();
     void OnBTN_Reserve(holdem::HoldemReserve::Choice choice);
+    void OnBTN_Fold_Reserve() { OnBTN_Reserve(holdem::HoldemReserve::FOLD); }
+    void OnBTN_Check_Reserve() { OnBTN_Reserve(holdem::HoldemReserve::CHECK); }
+    void OnBTN_Call_Reserve() { OnBTN_Reserve(holdem::HoldemReserve::CALL); }
+    void OnBTN_AnyCall_Reserve() { OnBTN_Reserve(holdem::HoldemReserve::ANY_CALL); }
     bool isReserve_Send() const;
     bool Buttons_Reserve_Event();
     void Clear_Reserve();

@@ -49,6 +49,7 @@ void InGameUI_HD::bind(const ui::Layout& view) {
 }
 
 void InGameUI_HD::Init() {
+    view_.show("Sprite_BOx_NEW", ConstValues::IsKoreanEdition());
     Clear();
     ShowHide_Zelk(-1, Vec3(0), 0.2f, false);
 }
@@ -109,7 +110,7 @@ Routine InGameUI_HD::countDown(int seconds) {
 
 void InGameUI_HD::SetStandby(bool bStandby) {
     view_.setText("Label_Standby_Text_", tr(STRING_NUMBER::WAIT_FOR_NEXT_GAME));
-    view_.show("Label_Standby_Text_", bStandby);
+    view_.show("Standby_", bStandby);
 }
 
 void InGameUI_HD::SetSequence(int64_t value) {

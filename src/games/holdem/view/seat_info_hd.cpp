@@ -7,14 +7,17 @@
 #include "engine/gfx/particles.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
+#include "foundation/user_info_manager.h"
 #include "games/holdem/in_game_manager_hd.h"
 #include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/progress_bar.h"
 #include "ui/sprite.h"
+#include "ui/text/format.h"
 
 namespace zelk {
 namespace {
@@ -32,6 +35,14 @@ constexpr int kProgressSteps = 30;
 constexpr Vec3 kCardHome0{-14, 2, 0};
 constexpr Vec3 kCardHome1{14, 0, 0};
 constexpr Vec3 kPedigreeAt{0, -158, 0};
+// The own seat's hand name and result, beside the picture on a wide screen and lower on a narrow one.
+constexpr Vec3 kOwnNameWide{250, -100, 0};
+constexpr Vec3 kOwnNameNarrow{250, -260, 0};
+constexpr float kTurnSeconds = 0.12f;
+constexpr double kOpenBothTogether = 0.31;
+constexpr double kOpenBoth = 0.55;
+constexpr double kOpenSecondAfter = 0.06;
+constexpr double kOpenOne = 0.08;
 // Where a result starts to rise: over the picture, and beside the own one.
 constexpr Vec3 kResultFrom{0, 40, 0};
 constexpr Vec3 kOwnResultFrom{300, -20, 0};
@@ -90,7 +101,7 @@ void SeatInfo_HD::JokboString(const PokerHandRank& rank, std::string& word, std:
     word = tr(STRING_NUMBER::WORD_HIGH_CARD + static_cast<int>(rank.m_major_rank));
     switch (rank.m_major_rank) {
         case HandClass::TWO_PAIR:
-        case HandClass::FULL_HOUSE: prefix = fmt::format("{},{} ", first, second); break;
+        case HandClass::FULL_HOUSE: prefix = ui::format("{0},{1} ", first, second); break;
         case HandClass::STRAIGHT: {
             constexpr uint8_t kFive = 5;
             prefix = (aceLeads && rank.m_minor_rank2 == kFive ? GetCardNumberString_HD(kFive) : first) + " ";
@@ -110,21 +121,21 @@ std::string SeatInfo_HD::pedigreeMarkup(const PokerHandRank& rank) {
     switch (rank.m_major_rank) {
         case HandClass::HIGH_CARD:
         case HandClass::ONE_PAIR:
-        case HandClass::TWO_PAIR: return fmt::format("[00540F]{}[-]", prefix + word);
-        case HandClass::THREE_OF_A_KIND: return fmt::format("[01FFf0]{}[-][01FFf0]{}[-]", prefix, word);
-        case HandClass::STRAIGHT: return fmt::format("[01FFF0]{}[-][8CD14F]{}[-]", prefix, word);
-        case HandClass::FLUSH: return fmt::format("[01FFF0]{}[-][FA47B4]{}[-]", prefix, word);
+        case HandClass::TWO_PAIR: return ui::format("[00540F]{0}[-]", prefix + word);
+        case HandClass::THREE_OF_A_KIND: return ui::format("[01FFf0]{0}[-][01FFf0]{1}[-]", prefix, word);
+        case HandClass::STRAIGHT: return ui::format("[01FFF0]{0}[-][8CD14F]{1}[-]", prefix, word);
+        case HandClass::FLUSH: return ui::format("[01FFF0]{0}[-][FA47B4]{1}[-]", prefix, word);
         case HandClass::FULL_HOUSE:
-        case HandClass::FOUR_OF_A_KIND: return fmt::format("[01FFF0]{}[-][00FF36]{}[-]", prefix, word);
-        default: return fmt::format("[FFFFFF]{}[-]", prefix + word);
+        case HandClass::FOUR_OF_A_KIND: return ui::format("[01FFF0]{0}[-][00FF36]{1}[-]", prefix, word);
+        default: return ui::format("[FFFFFF]{0}[-]", prefix + word);
     }
 }
 
 void SeatInfo_HD::awake() {
     SeatInfo::awake();
     const ui::Layout view(node());
-    Body_ = node().find("Body") ? node().find("Body") : Ref<Node>(node());
-    Winner_Animator_ = ui::Layout::parse(*Body_, kWinnerRing).find("Winner_Animator_");
+    Widget_SeatAlpah = node().find("Body") ? node().find("Body") : Ref<Node>(node());
+    Winner_Animator_ = ui::Layout::parse(*Widget_SeatAlpah, kWinnerRing).find("Winner_Animator_");
     Bet_ = view.node("Bet_");
     Label_Bet_ = view.find<ui::Label>("Label_Bet_");
     BettingState_ = view.node("BettingState_");
@@ -150,8 +161,8 @@ void SeatInfo_HD::TakeSeat_HD(const HD_SEAT_INFO& seat) {
     std::ranges::transform(UserID_, UserID_.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     TakeSeat(seat);
-    RefreshLevel(seat.Level_);
-    RefreshChatOnOffButton();
+    RefreshLevel_HD();
+    RefreshChatOnOffButton_HD();
     Hide_BettingState();
     SetBet(0);
     Fold_Cover(false);
@@ -179,6 +190,23 @@ void SeatInfo_HD::LeaveSeat_HD() {
     BetChip_ = 0;
     if (Bet_) Bet_->setActive(false);
     LeaveSeat();
+}
+
+// Only at the Hold'em table; the level is the seat record's.
+void SeatInfo_HD::RefreshLevel_HD() {
+    if (UserInfoManager::Instance().GAME_TYPE_() != GAME_TYPE::HOLDEM) return;
+    const auto table = openTable<InGameManager_HD>();
+    const HD_UserInfo* user = table ? table->play().GetUserInfo(UserID_) : nullptr;
+    if (user) RefreshLevel(user->SeatInfo_.Level_);
+}
+
+void SeatInfo_HD::RefreshChatOnOffButton_HD() {
+    if (UserInfoManager::Instance().GAME_TYPE_() != GAME_TYPE::HOLDEM) return;
+    RefreshChatOnOffButton();
+}
+
+void SeatInfo_HD::SetPedigreeTextPosition(bool bAspect_16_9) {
+    if (Root_Pedigree_ResultChip_) Root_Pedigree_ResultChip_->setPosition(bAspect_16_9 ? kOwnNameWide : kOwnNameNarrow);
 }
 
 bool SeatInfo_HD::isUserID_Equals(std::string_view UserID) {
@@ -227,7 +255,7 @@ void SeatInfo_HD::SetStatus(int state) {
 }
 
 void SeatInfo_HD::setSeatAlpha(float alpha) {
-    if (Body_) Body_->setAlpha(alpha);
+    if (Widget_SeatAlpah) Widget_SeatAlpah->setAlpha(alpha);
 }
 
 void SeatInfo_HD::Hide_BettingState() {
@@ -309,28 +337,30 @@ void SeatInfo_HD::Play_Open(std::span<const HD_GAMECARD> cards, HD_SHOW_CARD_OPT
     }
     GameCardCount_ = 2;
     opening_.stop();
-    opening_ = startRoutine(
-        [](SeatInfo_HD& seat, std::array<HD_GAMECARD, 2> hand, HD_SHOW_CARD_OPTION option, bool together) -> Routine {
-            using enum HD_SHOW_CARD_OPTION;
-            const auto turn = [&](int index) {
-                Node& card = seat.UISprite_Card_.at(index)->node();
-                card.setScale(Vec3(0, 1, 1));
-                seat.UISprite_Card_.at(index)->setSprite(faceOf(hand.at(index)));
-                engine::tweenScale(card, Vec3(1), 0.12f);
-            };
-            if (option == SHOW_BOTH || option == ALLIN_SHOW) {
-                co_await seconds(together ? 0.31 : 0.55);
-                turn(0);
-                if (!together) co_await seconds(0.06);
-                turn(1);
-            } else if (option == SHOW_FIRST) {
-                co_await seconds(0.08);
-                turn(0);
-            } else if (option == SHOW_SECOND) {
-                co_await seconds(0.08);
-                turn(1);
-            }
-        }(*this, shown, ShowOption, bOpen_12));
+    opening_ = startRoutine(EM_Play_Open(shown, ShowOption, bOpen_12));
+}
+
+// The cards turn face up: both, one after the other or in one motion, or only the one the player shows.
+Routine SeatInfo_HD::EM_Play_Open(std::array<HD_GAMECARD, 2> hand, HD_SHOW_CARD_OPTION option, bool together) {
+    using enum HD_SHOW_CARD_OPTION;
+    const auto turn = [&](int index) {
+        Node& card = UISprite_Card_.at(index)->node();
+        card.setScale(Vec3(0, 1, 1));
+        UISprite_Card_.at(index)->setSprite(faceOf(hand.at(index)));
+        engine::tweenScale(card, Vec3(1), kTurnSeconds);
+    };
+    if (option == SHOW_BOTH || option == ALLIN_SHOW) {
+        co_await seconds(together ? kOpenBothTogether : kOpenBoth);
+        turn(0);
+        if (!together) co_await seconds(kOpenSecondAfter);
+        turn(1);
+    } else if (option == SHOW_FIRST) {
+        co_await seconds(kOpenOne);
+        turn(0);
+    } else if (option == SHOW_SECOND) {
+        co_await seconds(kOpenOne);
+        turn(1);
+    }
 }
 
 void SeatInfo_HD::SetPedigreeText_HD(const PokerHand_HD& hand) {
@@ -402,12 +432,12 @@ void SeatInfo_HD::SetResultChipText(int64_t BetChip, int64_t GetChip) {
     if (GetChip > 0) {
         paint.gradientTop = Color::bytes(255, 132, 0);
         paint.gradientBottom = Color::bytes(251, 255, 0);
-        Label_ResultChip_->setText("+ " + ConstFunctions::GetChipsString(GetChip));
+        Label_ResultChip_->setText(ui::format("+ {0}", ConstFunctions::GetChipsString(GetChip)));
         set_bAllin(false);
     } else if (BetChip > 0) {
         paint.gradientTop = Color::bytes(255, 0, 206);
         paint.gradientBottom = Color::bytes(251, 0, 5);
-        Label_ResultChip_->setText("- " + ConstFunctions::GetChipsString(BetChip));
+        Label_ResultChip_->setText(ui::format("- {0}", ConstFunctions::GetChipsString(BetChip)));
     } else {
         Label_ResultChip_->setText("");
         return;

@@ -30,6 +30,9 @@ public:
     void TakeSeat_HD(const HD_SEAT_INFO& seat);
     void LeaveSeat_HD();
     bool isUserID_Equals(std::string_view UserID);
+    void RefreshLevel_HD();
+    void RefreshChatOnOffButton_HD();
+    void SetPedigreeTextPosition(bool bAspect_16_9);
     const std::string& userID() const { return UserID_; }
 
     void SetBet(int64_t Chips);
@@ -66,6 +69,7 @@ private:
     void awake() override;
     void setSeatAlpha(float alpha);
     Routine EM_SetPrograssBar(float target);
+    Routine EM_Play_Open(std::array<HD_GAMECARD, 2> hand, HD_SHOW_CARD_OPTION option, bool together);
 
     std::string UserID_;
     int64_t BetChip_ = 0;
@@ -81,11 +85,24 @@ private:
     Ref<ui::ProgressBar> OnlyMy_Progress_Pedigree;
     std::array<Ref<ui::Sprite>, 2> UISprite_Card_{};
     Ref<Node> Winner_Animator_;
-    Ref<Node> Body_;
+    Ref<Node> Widget_SeatAlpah;
     RoutineHandle statusHide_;
     RoutineHandle winner_;
     RoutineHandle progress_;
     RoutineHandle opening_;
+};
+
+// The button on a free place, which asks the server for the seat drawn there.
+class SeatButtonInfo_HD : public Component {
+public:
+    enum class SEAT_NUMBER { SEAT_1, SEAT_2, SEAT_3, SEAT_4, SEAT_5, SEAT_6, SEAT_7, SEAT_8, SEAT_9 };
+
+    // With chips for the room's least buy-in, under the wait circle; else the need-more-chips message.
+    void HD_Send_SeatOpen();
+
+    int place = 0;
+    // The seat it offered last.
+    SEAT_NUMBER SeatIndex_ = SEAT_NUMBER::SEAT_1;
 };
 
 }  // namespace zelk
