@@ -12,6 +12,7 @@
 #include "games/blackjack/view/card_animator_bj.h"
 #include "games/blackjack_solo/in_game_manager_bj_solo.h"
 #include "games/common/view/pot_chips.h"
+#include "games/gostop/in_game_manager_gs.h"
 #include "games/holdem/in_game_manager_hd.h"
 #include "games/poker/in_game_manager_pk.h"
 #include "games/poker/view/card_animator_pk.h"
@@ -44,6 +45,7 @@ constexpr std::array kScenes{
     scene<InGameManagerBJ>("GameTableBlackJack"),
     scene<InGameManager_PK>("GameTable_Poker"),
     scene<InGameManagerBJ_SOLO>("GameTableBlackJack_SOLO"),
+    scene<InGameManager_GS>("GameTable_GoStop"),
     scene<InGameManager_HD>("GameTable_Holdem"),
     scene<ReelManager>("MyGame"),
 };

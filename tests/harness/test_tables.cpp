@@ -6,6 +6,7 @@
 
 #include "app/features.h"
 #include "foundation/enums/enum_numbers.h"
+#include "games/gostop/in_game_manager_gs.h"
 #include "lobby/table_scenes.h"
 
 namespace zelk::test {
@@ -54,7 +55,16 @@ const std::vector<TestTable>& testTables() {
                    "SeatButton_1/Sprite_SeatButton_", "SeatButton_2/Sprite_SeatButton_",
                    "SeatButton_3/Sprite_SeatButton_", "SeatButton_4/Sprite_SeatButton_",
                    "SeatButton_5/Sprite_SeatButton_"}},
-        {.game = GAME_TYPE::GOSTOP, .name = "GoStop", .card = "BTN_GoStop", .companies = {Others}},
+        {.game = GAME_TYPE::GOSTOP,
+         .name = "GoStop",
+         .card = "BTN_GoStop",
+         .companies = {Others},
+         .moves = {"BTN_GameStart", "Hand/Grid/Card_3D_GS", "PopUp_ChooseCard_GS/Card_0", "PopUp_ShakeYesNo_GS/BTN_No",
+                   "PopUp_Kukssang_YesNo_GS/BTN_Yes", "PopUp_Card4_YesNo_GS/BTN_Going", "BTN_Stop"},
+         .roundsPlayed = []() -> int64_t {
+             const Ref<InGameManager_GS> table = openTable<InGameManager_GS>();
+             return table ? table->ResultsShown_ : 0;
+         }},
     };
     return tables;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct TestTable {
     std::vector<std::string_view> stakes;
     // What the player taps to get through a round, each in turn if it is there; the timers play the rest.
     std::vector<std::string_view> moves;
+    // The rounds played so far, for a game that the server does not see, as a robot's is; else the account's games.
+    int64_t (*roundsPlayed)() = nullptr;
 
     // The client's scene of the table.
     std::string_view scene() const;

@@ -135,10 +135,11 @@ int64_t gamesPlayed(Journey& game) {
 void playRound(Journey& game) {
     const TestTable* const table = tableOfScene(scenes().current());
     if (!table) throw JourneyFailure("a round is played at a table, not at\n" + game.tree());
-    const int64_t before = gamesPlayed(game);
+    const auto played = [&] { return table->roundsPlayed ? table->roundsPlayed() : gamesPlayed(game); };
+    const int64_t before = played();
     bool staked = false;
     const auto tapped = [&game](std::string_view control) { return game.tapIfFree(control); };
-    for (int moves = 0; gamesPlayed(game) == before || !openTable()->mayLeaveNow(); ++moves) {
+    for (int moves = 0; played() == before || !openTable()->mayLeaveNow(); ++moves) {
         if (moves == kMostMoves) throw JourneyFailure("the round does not end at\n" + game.tree());
         const auto stake =
             std::ranges::find_if(table->stakes, [&game](std::string_view area) { return game.sees(area); });

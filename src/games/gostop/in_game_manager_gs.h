@@ -160,6 +160,8 @@ public:
     // The result window is up; the views show it and may close it early.
     bool ResultShown_ = false;
     bool ResultClosed_ = false;
+    // The games whose result has been shown at this table.
+    int ResultsShown_ = 0;
     // The game resumed by the last sync, for the views to rebuild the table without animation.
     std::optional<SC_GOSTOP_SYNC_GAME> Resumed_;
     // The seat widgets' state, by seat: the turn mark and the countdown's end in real seconds (0 when stopped).

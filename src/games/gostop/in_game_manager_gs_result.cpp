@@ -79,6 +79,7 @@ Routine InGameManager_GS::EM_GameResult(SC_GOSTOP_GAME_RESULT result) {
     const bool robotGame = robot_.isGamePlay();
     if (view_) view_->InGameUI_GS_->Clear();
     ResetSeatCounters();
+    ++ResultsShown_;
     SendFunctions::GS_Send_FinishAni(RESULT);
     // An offline game counts for nothing: its daily figures are all zero.
     if (!robotGame && isGoStopSeat(play_.MySeatIndex_))

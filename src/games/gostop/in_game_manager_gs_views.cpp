@@ -49,6 +49,7 @@ void InGameManager_GS::bindSenders() {
     };
     for (const Ref<SeatInfo_GS>& seat : view_->SeatInfo_) seat->isRobot = &Robot_GS::isJoinPlayer_Robot;
     view_->Panel_GameResult_GS_->onClose = [this] { CloseResult(); };
+    view_->Panel_GameResult_GS_->onExit = [] { SendFunctions::GS_GoToLobby(); };
     view_->layout().onClick("BTN_Exit", this, &InGameManager_GS::OnBTN_Exit);
     view_->layout().onClick("BTN_GameStart", this, &InGameManager_GS::OnBTN_GameStart);
     view_->layout().onClick("BTN_AutoPlayStop", this, [this] {

@@ -207,6 +207,7 @@ void Panel_PopupEffect_Manager_GS::Show_Effect_Made() {
 void Panel_GameResult_GS::awake() {
     view_ = ui::Layout::load(node(), "gostop/result");
     view_.onClick("BTN_Close", this, &Panel_GameResult_GS::OnBTN_Close);
+    view_.onClick("BTN_Exit", this, &Panel_GameResult_GS::OnBTN_Exit);
     node().setActive(false);
 }
 
@@ -248,6 +249,15 @@ void Panel_GameResult_GS::Hide() {
     isShow = false;
     engine::tweenAlpha(node(), 0, 0.3f);
     after(0.3, [this] { node().setActive(false); });
+}
+
+void Panel_GameResult_GS::OnBTN_Exit() {
+    if (!isShow) return;
+    playSound(SOUND_NUMBER::CLICK);
+    Hide();
+    after(0.5, [this] {
+        if (onExit) onExit();
+    });
 }
 
 void Panel_GameResult_GS::OnBTN_Close() {

@@ -51,7 +51,9 @@ private:
 class Panel_GameResult_GS : public Component {
 public:
     bool isShow = false;
+    // The window closed early; and the leave that its exit button asks for.
     std::function<void()> onClose;
+    std::function<void()> onExit;
 
     void Show(const SC_GOSTOP_GAME_RESULT& record, int MySeatIndex, std::string_view Name);
     void Hide();
@@ -59,6 +61,7 @@ public:
 private:
     void awake() override;
     void OnBTN_Close();
+    void OnBTN_Exit();
 
     ui::Layout view_;
 };

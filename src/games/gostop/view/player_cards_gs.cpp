@@ -4,6 +4,7 @@
 
 #include "engine/anim/tween.h"
 #include "games/gostop/model/const_values_gs.h"
+#include "games/gostop/protocol/limits.h"
 #include "games/gostop/view/card_3d_gs.h"
 #include "games/gostop/view/play_sound_manager_gs.h"
 #include "widgets/grids/axis_grids.h"
@@ -26,6 +27,9 @@ void SideCards_GS::KukssangMove() {
 
 void PlayerCard_GS::Init() {
     HandCard_GS_->Init([this] { OnRepositionCallBack_HandCard(); });
+    // A deal's ten cards fly to their places in the middle.
+    const float dealt = DEFINE_VAL::GOSTOP_HAND_CARD_COUNT;
+    HandCard_GS_->UIGrid_XYZ_->node().setPosition({-(dealt - 1) / 2 * ConstValues_GS::HAND_CARD_GAP_X_, 0, 0});
     GotCard_.Init(&SideCards_GS::OnRepositionCallBack_GetCard);
     FUCK_Card_Number_List.clear();
 }
