@@ -88,6 +88,8 @@ void Panel_Shop_Korean::Show(uint8_t TapType) {
 void Panel_Shop_Korean::Hide() {
     if (const auto dialog = ifOpen<ShopItemBuy>()) dialog->Hide();
     if (const auto dialog = ifOpen<ShopItemZelkPointBuy>()) dialog->Hide();
+    // The gem dialog belongs to the gem page, and goes with the window too.
+    if (const auto dialog = ifOpen<ShopItemGemBuy>()) dialog->Hide();
     if (const auto dialog = ifOpen<Panel_Buy>()) dialog->Hide();
     if (const auto dialog = ifOpen<Panel_RabdomBoxBuy>()) dialog->Hide();
     Window::Hide();

@@ -10,6 +10,7 @@
 #include "purchase/protocol/in_app_exchange_records.h"
 #include "shop/event_buy_info_manager.h"
 #include "shop/panel_shop_korean.h"
+#include "shop/panel_shop_world.h"
 #include "shop/shop_info_manager.h"
 #include "shop/view/shop_item_buy.h"
 
@@ -149,6 +150,16 @@ JourneyOptions worldShop(JourneyOptions options) {
         settings.market = OPEN_MARKET_TYPE::M_IOS;
     };
     return options;
+}
+
+TEST(Shop, OnlySelvarOnTheAppleStoreOpensTheWorldWindow) {
+    JourneyOptions android = worldShop({});
+    android.configure = {};
+    Journey game(android);
+    game.reachLobby();
+    game.tap("BTN_Store");
+    game.expect("Panel_Shop_Korean_");
+    EXPECT_FALSE(isWindowOpen<Panel_Shop_World>());
 }
 
 TEST_P(Shots, WorldShopPackagesOnSaleAndTheirQuestions) {
