@@ -1,5 +1,6 @@
 #include "games/holdem/in_game_manager_hd.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
@@ -8,11 +9,14 @@
 #include "foundation/foundation_fixture.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
+#include "games/holdem/view/holdem_dialogs.h"
+#include "games/holdem/view/in_game_controls_hd.h"
 #include "lobby/model/table_list_manager.h"
 #include "lobby/tables/tried_tables.h"
 #include "support/client_routes.h"
 #include "support/expected_errors.h"
 #include "support/playing_cards.h"
+#include "ui/slider.h"
 
 namespace zelk::test {
 namespace {
@@ -288,6 +292,76 @@ TEST_F(HoldemController, AnAcceptedLeaveForgetsTheTable) {
     EXPECT_FALSE(table.isSynced());
     EXPECT_FALSE(play.GetSeatTaken(kOther));
     EXPECT_EQ(UserInfoManager::Instance().PHBG_Chip_(), 12'345);
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+// The own turn as the action bar offers it.
+class HoldemActionBar : public HoldemController {
+protected:
+    void ownTurn(int64_t call, int64_t minRaise, int64_t maxRaise) {
+        startHand();
+        play.BB_ = 50;
+        receive(SC_HD_CHOOSE_BET{.TableState_ = PRE_FLOP,
+                                 .SecBet_ = 15,
+                                 .SeatIndex_ = kMe,
+                                 .Call_Amount_ = call,
+                                 .Min_Raise_ = minRaise,
+                                 .TotalPot_ = 150,
+                                 .CurChip_ = play.Get_MyCurChip(),
+                                 .Max_Raise_ = maxRaise});
+        world.run(0.1);
+    }
+    // The action buttons shown, by index: fold, check, call, bet, raise.
+    std::string offered() const {
+        std::string shown;
+        for (int index = 0; index < 5; ++index) {
+            shown += table.InGameControls_HD_->node().find(fmt::format("Button_{}", index))->activeSelf() ? '1' : '0';
+        }
+        return shown;
+    }
+    bool pickerShown() const { return table.InGameControls_HD_->node().find("Side_Buttons_Root_")->activeSelf(); }
+};
+
+TEST_F(HoldemActionBar, OffersWhatTheStackReaches) {
+    ownTurn(100, 200, 4'900);
+    EXPECT_EQ(offered(), "10101");
+    EXPECT_TRUE(pickerShown());
+    // The slider at 37 % of 200 to 1,200 in blinds of 50 raises 550.
+    play.Chip_Max_Raise_ = 1'200;
+    table.InGameControls_HD_->setSlider(0.37f);
+    table.InGameControls_HD_->SetCurrentRaise();
+    EXPECT_EQ(play.Chip_Raise_, 550);
+}
+
+TEST_F(HoldemActionBar, ACallOfTheWholeStackOffersOnlyFoldAndCall) {
+    ownTurn(9'000, 9'100, 9'100);
+    EXPECT_EQ(offered(), "10100");
+    EXPECT_FALSE(pickerShown());
+    EXPECT_EQ(play.Chip_Call_, play.Get_MyCurChip());
+}
+
+// A minimum above the stack raises what the player has, with the slider at its end, and never more.
+TEST_F(HoldemActionBar, AMinimumAboveTheStackRaisesTheStack) {
+    ownTurn(100, 6'000, 8'000);
+    EXPECT_EQ(play.Chip_Raise_, play.Get_MyCurChip());
+    EXPECT_FLOAT_EQ(table.InGameControls_HD_->sliderValue(), 1);
+}
+
+// With all the money on the table the dialog's range ends at nothing, and its sliders stay in their track.
+TEST_F(HoldemController, TheBuyInDialogOpensWithNoMoneyLeft) {
+    receive(syncOf(WAIT));
+    UserInfoManager::Instance().PHBG_Chip_() = 0;
+    table.ShowBuyIn(10, 1'000, 5'000);
+    world.run(0.5);
+    const Panel_BuyInfo_HD& dialog = *table.Panel_BuyInfo_HD_;
+    EXPECT_EQ(dialog.Max_, 0);
+    EXPECT_GE(dialog.UIProgressBar_AutoRebuy_->value(), 0);
+    EXPECT_LE(dialog.UIProgressBar_AutoRebuy_->value(), 1);
 }
 
 }  // namespace

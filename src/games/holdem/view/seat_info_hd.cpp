@@ -80,15 +80,7 @@ std::string SeatInfo_HD::faceOf(const HD_GAMECARD& card) {
 }
 
 std::string SeatInfo_HD::GetCardNumberString_HD(uint8_t number) {
-    constexpr uint8_t kTen = 10;
-    switch (number) {
-        case 1:
-        case PlayingCard::kHighAce: return "A";
-        case 11: return "J";
-        case 12: return "Q";
-        case PlayingCard::kKing: return "K";
-        default: return number >= 2 && number <= kTen ? std::to_string(number) : std::string();
-    }
+    return std::string(cardNumberText(number));
 }
 
 void SeatInfo_HD::JokboString(const PokerHandRank& rank, std::string& word, std::string& prefix) {
