@@ -103,8 +103,8 @@ void Journey::turnCarouselTo(std::string_view card) {
 
 void Journey::enterTable(GAME_TYPE game, Company company, int roomType) {
     openGame(game);
-    if (game == GAME_TYPE::GOSTOP) {
-        tap(tr(STRING_NUMBER::GOSTOP_ROOM_TYPE_0 + std::max(roomType - 1, 0)));
+    if (const std::optional<STRING_NUMBER> firstKind = testTable(game).firstRoomKind) {
+        tap(tr(*firstKind + std::max(roomType - 1, 0)));
     } else if (roomType != 0 && sees("Panel_LobbyTableList_NEW_")) {
         // A city's card flies in, and a tap on it starts the game.
         tap(fmt::format("Tap_{}/Card", roomType));

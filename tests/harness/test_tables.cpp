@@ -6,6 +6,7 @@
 
 #include "app/features.h"
 #include "foundation/enums/enum_numbers.h"
+#include "foundation/strings/string_number.h"
 #include "games/gostop/in_game_manager_gs.h"
 #include "lobby/table_scenes.h"
 
@@ -64,7 +65,8 @@ const std::vector<TestTable>& testTables() {
          .roundsPlayed = []() -> int64_t {
              const Ref<InGameManager_GS> table = openTable<InGameManager_GS>();
              return table ? table->ResultsShown_ : 0;
-         }},
+         },
+         .firstRoomKind = STRING_NUMBER::GOSTOP_ROOM_TYPE_0},
     };
     return tables;
 }

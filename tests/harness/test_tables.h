@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "foundation/enums/game_type.h"
 #include "harness/company.h"
+
+namespace zelk {
+enum class STRING_NUMBER : int;
+}
 
 namespace zelk::test {
 
@@ -25,6 +30,9 @@ struct TestTable {
     std::vector<std::string_view> moves;
     // The rounds played so far, for a game that the server does not see, as a robot's is; else the account's games.
     int64_t (*roundsPlayed)() = nullptr;
+    // For a game whose lobby lists its kinds of room by name instead of its tables: the name of the first kind. A
+    // journey taps the kind's name to sit down.
+    std::optional<STRING_NUMBER> firstRoomKind;
 
     // The client's scene of the table.
     std::string_view scene() const;
