@@ -73,6 +73,12 @@ void Vaults::announce(const Account& account) {
         .Status_ = status(vault), .LeftSec_ = secondsLeft(vault), .Balance1_ = vault.chips, .Balance2_ = vault.tokens});
 }
 
+void Vaults::extend(const Account& account, int64_t days) {
+    Vault& vault = of(account);
+    vault.paidUntil = std::max(vault.paidUntil, server_.unixSeconds()) + days * kSecondsPerDay;
+    announce(account);
+}
+
 void installBank(Server& server) {
     Vaults& vaults = server.domain<Vaults>();
 

@@ -13,6 +13,7 @@
 #include "platform/json.h"
 #include "platform/practice/practice_services.h"
 #include "practice_server/core/server.h"
+#include "practice_server/purchase/vaults.h"
 #include "practice_server/shop/catalogue.h"
 #include "profile/protocol/own_info_records.h"
 #include "purchase/protocol/in_app_exchange_records.h"
@@ -121,16 +122,20 @@ std::string_view verdict(Server& server, const WebRequest& request) {
 }
 
 // Money to the balance, told by a pushed balance: chips with their sale bonus by the lobby's buy finish, tokens and
-// ZelkPoint by the second own-info message. The practice server keeps no other goods.
-void credit(Session& session, const Sold& sold) {
+// ZelkPoint by the second own-info message. Days of the bank lengthen its pass and are told by its status notice. The
+// practice server keeps no other goods.
+void credit(Server& server, Session& session, const Sold& sold) {
     Account& account = session.account();
     int64_t chips = 0;
     for (const STORE_REWARD_INFO& reward : sold.rewards) {
         const auto type = static_cast<REWARD_TYPE>(reward.RewardType_);
-        if (type == REWARD_TYPE::CHIP)
+        if (type == REWARD_TYPE::CHIP) {
             chips += reward.RewardValue_;
-        else if (account.balance(type))
+        } else if (type == REWARD_TYPE::VAULT_PERIOD) {
+            server.domain<Vaults>().extend(account, reward.RewardValue_);
+        } else if (account.balance(type)) {
             account.earn(type, reward.RewardValue_);
+        }
     }
     const int64_t bonus = sold.onSale ? chips * sold.saleRate / 100 : 0;
     session.send(SC_RST_MYINFO_2{.ZelkPoint_ = account.zelkPoints, .Chip2_ = account.tokens});
@@ -153,7 +158,7 @@ void finish(Server& server, Session& session, const CS_REQ_BUY_INAPP_FINISH_AOS&
     // A purchase reported again is not paid again.
     if (purchase.orderId.empty() && sold) {
         purchase.orderId = request.OrderID_;
-        credit(session, *sold);
+        credit(server, session, *sold);
     }
     session.send(SC_RST_STORE_BUY_INAPP_FINISH_AOS{{.LastBuy_Identifier_ = sold ? sold->identifier : 0}});
 }

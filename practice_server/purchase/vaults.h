@@ -36,6 +36,8 @@ public:
     int64_t secondsLeft(const Vault& vault) const;
     // Tells the player, when he is here, what the bank is now.
     void announce(const Account& account);
+    // A pass bought: so many days more, from now when the last one has run out.
+    void extend(const Account& account, int64_t days);
 
 private:
     Server& server_;

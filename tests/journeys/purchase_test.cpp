@@ -9,6 +9,7 @@
 #include "platform/json.h"
 #include "platform/platform.h"
 #include "practice_server/core/server.h"
+#include "purchase/bank/bank_manager.h"
 #include "purchase/protocol/in_app_exchange_records.h"
 #include "purchase/store/qv_druvon_manager.h"
 
@@ -152,6 +153,18 @@ TEST(PurchaseJourney, AnItemTheStoreDoesNotListStartsNothingAndACancelHidesTheCi
     game.waitUntil([&] { return !game.sent<CS_REQ_BUY_INAPP_FINISH_AOS>().empty(); }, "the report");
     game.wait(1);
     EXPECT_EQ(pendingAtTheStore(game), 0u);
+}
+
+TEST(PurchaseJourney, AMembershipPaysItsBankDaysAndTheBankSaysSoAtOnce) {
+    // Membership, daily chips and thirty days of the bank.
+    constexpr uint8_t kMembership = 11;
+    Journey game;
+    reachStore(game);
+    const int64_t before = BankManager::Instance().LeftSec_;
+    startPurchase(game, kMembership);
+    game.tap("BTN_Card_0");
+    game.waitUntil([&] { return BankManager::Instance().LeftSec_ > before; }, "the bank's notice");
+    EXPECT_GE(BankManager::Instance().LeftSec_, before + 30 * BankManager::kSecondsPerDay - 60);
 }
 
 }  // namespace

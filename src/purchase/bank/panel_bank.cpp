@@ -216,34 +216,28 @@ void Panel_Bank::OnBTN_WithdrawalArrrow() {
     arrow_ = startRoutine(EM_WithdrawalArrrow());
 }
 
-// The steps come 0.5 s after the press, then 0.3, 0.28, 0.26 s apart and so on, from 0.04 s on every 0.02 s.
 Routine Panel_Bank::EM_DepositArrow() {
-    co_await seconds(kFirstRepeat);
-    const int64_t step = stepAt(UseAmountIdx_Deposit);
-    double delay = kRepeat;
-    while (bDepositArrow_) {
-        const auto taken = depositStep(step);
-        if (!taken) {
-            bDepositArrow_ = false;
-            co_return;
-        }
-        takeDeposit(*taken);
-        co_await seconds(delay);
-        if (delay > kQuickest) delay -= kQuicker;
-    }
+    return repeatWhileHeld(bDepositArrow_, UseAmountIdx_Deposit, &Panel_Bank::depositStep, &Panel_Bank::takeDeposit);
 }
 
 Routine Panel_Bank::EM_WithdrawalArrrow() {
+    return repeatWhileHeld(bWithdrawalArrrow_, UseAmountIdx_Withdraw, &Panel_Bank::withdrawalStep,
+                           &Panel_Bank::takeWithdrawal);
+}
+
+// The steps come 0.5 s after the press, then 0.3, 0.28, 0.26 s apart and so on, from 0.04 s on every 0.02 s. The step
+// is the one chosen when the repeat began; the bank's state is not asked again.
+Routine Panel_Bank::repeatWhileHeld(bool& held, const int64_t& index, StepTest test, StepTaker take) {
     co_await seconds(kFirstRepeat);
-    const int64_t step = stepAt(UseAmountIdx_Withdraw);
+    const int64_t step = stepAt(index);
     double delay = kRepeat;
-    while (bWithdrawalArrrow_) {
-        const auto taken = withdrawalStep(step);
+    while (held) {
+        const auto taken = (this->*test)(step);
         if (!taken) {
-            bWithdrawalArrrow_ = false;
+            held = false;
             co_return;
         }
-        takeWithdrawal(*taken);
+        (this->*take)(*taken);
         co_await seconds(delay);
         if (delay > kQuickest) delay -= kQuicker;
     }

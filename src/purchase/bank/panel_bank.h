@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "foundation/enums/reward_type.h"
 #include "foundation/window.h"
@@ -64,6 +65,9 @@ private:
     void takeWithdrawal(int64_t step);
     Routine EM_DepositArrow();
     Routine EM_WithdrawalArrrow();
+    using StepTest = std::optional<int64_t> (Panel_Bank::*)(int64_t) const;
+    using StepTaker = void (Panel_Bank::*)(int64_t);
+    Routine repeatWhileHeld(bool& held, const int64_t& index, StepTest test, StepTaker take);
     void stopArrows();
 
     // The balances that the pending amount is counted from.
