@@ -153,21 +153,12 @@ bool SpWin_Manager::Process() {
             mb_ReadyStrop = false;
             mf_timer = now;
             mi_roundbasebeamcount = 0;
-            if (mb_WinKind == 10) {
-                mb_titleSpritenum = 0;
-                mb_coinParticlenum = 0;
-                coins_[0]->play();
-            } else if (mb_WinKind == 30) {
-                mb_titleSpritenum = 2;
-                mb_coinParticlenum = 1;
-                coins_[1]->play();
-            } else {
-                mb_titleSpritenum = 1;
-                mb_coinParticlenum = 2;
-                coins_[2]->play();
-                coins_[3]->play();
-            }
+            mb_titleSpritenum = mb_WinKind == 10 ? 0 : mb_WinKind == 30 ? 2 : 1;
+            mb_coinParticlenum = mb_WinKind == 10 ? 0 : mb_WinKind == 30 ? 1 : 2;
             MakeEnable_Diable(true);
+            // The coins fly once their panel is up.
+            coins_[mb_coinParticlenum]->play();
+            if (mb_coinParticlenum == 2) coins_[3]->play();
             play(statues1_[mb_titleSpritenum], "Statue");
             play(statues2_[mb_titleSpritenum], "Statue");
             play(roundBase_, "Intro");
