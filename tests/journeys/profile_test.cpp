@@ -132,6 +132,31 @@ TEST_F(Profiles, AnotherPlayerAtATableShowsOnlyWhatHeShares) {
     EXPECT_TRUE(HideGameObjectManager::Instance().entries().empty());
 }
 
+// Every card table opens the profile of another player from his seat.
+TEST(ProfilesAtTables, EveryTablesSeatOpensItsPlayersProfile) {
+    for (const GAME_TYPE type : {GAME_TYPE::BLACKJACK, GAME_TYPE::POKER, GAME_TYPE::HOLDEM}) {
+        SCOPED_TRACE(toInt(type));
+        Journey game;
+        game.reachLobby();
+        game.enterTable(type);
+        game.wait(2);
+        // Hold'em asks for a buy-in first.
+        if (game.sees("Panel_BuyInfo_HD_/BTN_Ok")) game.tap("Panel_BuyInfo_HD_/BTN_Ok");
+        game.wait(1);
+        bool opened = false;
+        for (int seat = 0; seat < 9 && !opened; ++seat) {
+            const std::string box = fmt::format("Seat_{}/AvataBox_", seat);
+            if (!game.sees(box)) continue;
+            game.tap(box);
+            game.wait(1);
+            opened = popup().isOpen() && !popup().showsPlayer();
+            if (popup().isOpen()) popup().Hide();
+            game.wait(0.3);
+        }
+        EXPECT_TRUE(opened);
+    }
+}
+
 TEST_F(Profiles, LevelsAboveTheNamedOnesKeepTheirDigits) {
     for (const auto& [level, shown] : std::vector<std::pair<int, std::string>>{
              {99, "99"}, {100, "100"}, {110, tr(STRING_NUMBER::WORD_LEVEL_110)}, {111, "111"}, {255, "255"}}) {
