@@ -9,6 +9,7 @@
 #include "practice_server/shop/catalogue.h"
 #include "profile/protocol/own_info_records.h"
 #include "shop/protocol/currency_purchase_records.h"
+#include "shop/protocol/event_store_records.h"
 
 namespace zelk::practice {
 namespace {
@@ -114,6 +115,38 @@ void buyForGems(Server& server, Session& session, const CS_REQ_GEMSTORE_BUY& req
                                      .BoughtCount_ = static_cast<uint8_t>(bought)});
 }
 
+SC_RST_STORE_LIST_NEW eventStoreList() {
+    SC_RST_STORE_LIST_NEW list{.Count_ = 1};
+    list.StoreItemList_[0] = {.Seq_ = 1,
+                              .ItemKey_ = "zelk.event.1",
+                              .PayValue_ = 5'500,
+                              .Category_ = static_cast<uint8_t>(toInt(STORE_CATEGORY::EVENT)),
+                              .Category_Index_ = 1,
+                              .Reward_List_ = {REWARD_INFO{REWARD_TYPE::CHIP, 0, 0, 3'000'000}}};
+    return list;
+}
+
+SC_RST_STORE_LIST_NEW_SECOND eventStoreSecondList() {
+    const auto item = [](uint8_t seq, STORE_CATEGORY category, uint8_t inCategory, int64_t price,
+                         STORE_EVENT_STATUS status, REWARD_INFO reward) {
+        return STORE_ITEM_DATA_NEW_SECOND{.Seq_ = seq,
+                                          .Need_Type_ = static_cast<uint8_t>(toInt(REWARD_TYPE::ZELKPOINT)),
+                                          .PayValue_ = price,
+                                          .Category_ = static_cast<uint8_t>(toInt(category)),
+                                          .Category_Index_ = inCategory,
+                                          .EventStatus_ = static_cast<uint8_t>(toInt(status)),
+                                          .Reward_List_ = {reward}};
+    };
+    SC_RST_STORE_LIST_NEW_SECOND list{.Count_ = 3};
+    list.StoreItemList_[0] =
+        item(1, STORE_CATEGORY::ACCESORY, 1, 3'000, STORE_EVENT_STATUS::NORMAL, {REWARD_TYPE::VAULT_PERIOD, 0, 0, 30});
+    list.StoreItemList_[1] = item(2, STORE_CATEGORY::ACCESORY, 2, 10'000, STORE_EVENT_STATUS::DISCOUNT_20,
+                                  {REWARD_TYPE::VAULT_PERIOD, 0, 0, 120});
+    list.StoreItemList_[2] = item(3, STORE_CATEGORY::SLOT, 1, 20'000, STORE_EVENT_STATUS::DISCOUNT_50,
+                                  {REWARD_TYPE::SLOT_FREE_SPIN, 0, 0, 10});
+    return list;
+}
+
 }  // namespace
 
 void installShop(Server& server) {
@@ -133,6 +166,9 @@ void installShop(Server& server) {
     server.on<CS_REQ_STORE_ITEM_SPECIAL_LIST>([&server](Session& session) {
         sendInLists<SC_RST_STORE_ITEM_LIST_SPECIAL>(session, catalogueFor(server).offers);
         session.send(SC_RST_STORE_ITEM_LIST_SPECIAL_FINISH{});
+        // Unasked, the two event-store lists: the event shop's item, and what the bank page and the slots sell.
+        session.send(eventStoreList());
+        session.send(eventStoreSecondList());
         // The event shop is offered after the shop until its item is bought.
         session.send(SC_EVENT_BUY_INFO{
             .Show_ = 1, .EventPicUrl_ = server.web().address() + "/Shop/Event/event_item.png", .Category_Index_ = 1});

@@ -5,6 +5,7 @@
 #include "foundation/const_values.h"
 #include "foundation/enums/enum_numbers.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/services/qv_log_manager.h"
 #include "foundation/setting_info_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
@@ -13,8 +14,10 @@
 #include "login/protocol/login_requests.h"
 #include "net/web/qv_download_texture.h"
 #include "shop/event_buy_info_manager.h"
+#include "shop/store_info_manager.h"
 #include "ui/label.h"
 #include "ui/layout.h"
+#include "ui/text/format.h"
 
 namespace zelk {
 namespace {
@@ -64,12 +67,21 @@ void Panel_Shop_Event::OnBTN_Buy() {
 }
 
 void Panel_Shop_Event::Buy() {
+    const STORE_ITEM_DATA_NEW* item = StoreInfoManager::Instance().New_GetItemData(
+        STORE_CATEGORY::EVENT, EventBuyInfoManager::Instance().pSC_EVENT_BUY_INFO_.Category_Index_);
+    if (!item) {
+        PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr("CANT_BUY"));
+        Hide();
+        return;
+    }
     if (ConstValues::IsKoreanEdition() && !ConstFunctions::IsAuthOK(kVerificationDays)) {
         PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::OK_CANCEL, tr("WORD_GAME_MANAGEMENT"),
                                               [this] { ShowAuth(); });
         return;
     }
-    // The event item is one of the event store's list, bought through the payment of the lobby domain.
+    QvLogManager::GetInst()->Web_Log(ui::format(
+        "==== Event Buy - pSTORE_ITEM_DATA_NEW.Seq_ : {0} , STORE_CATEGORY :  {1}", item->Seq_, item->Category_));
+    // Its payment goes through the payload request of the lobby domain.
     Unbuilt("event shop purchases");
     Hide();
 }

@@ -4,6 +4,7 @@
 #include "net/command.h"
 #include "shop/event_buy_info_manager.h"
 #include "shop/shop_info_manager.h"
+#include "shop/store_info_manager.h"
 
 namespace zelk {
 namespace {
@@ -46,6 +47,9 @@ using Execute_SC_RST_STORE_BONUS_RATE = Command<SC_RST_STORE_BONUS_RATE, &Shop::
 using Execute_SC_EVENT_BUY_INFO = Command<SC_EVENT_BUY_INFO, &onEventBuyInfo>;
 using Execute_SC_RST_STORE_BUY_SHOP = Command<SC_RST_STORE_BUY_SHOP, &Shop::Receive_BuyItem_SHOP>;
 using Execute_SC_RST_GEMSTORE_BUY = Command<SC_RST_GEMSTORE_BUY, &Shop::Receive_BuyItem_GEMSHOP>;
+using Execute_SC_RST_STORE_LIST_NEW = Command<SC_RST_STORE_LIST_NEW, &StoreInfoManager::New_AddStoreItem>;
+using Execute_SC_RST_STORE_LIST_NEW_SECOND =
+    Command<SC_RST_STORE_LIST_NEW_SECOND, &StoreInfoManager::New_Second_AddStoreItem>;
 
 }  // namespace
 
@@ -56,7 +60,7 @@ RouteTable shopCatalogueRoutes() {
                     Execute_SC_STORE_ITEM_EVENT_STATUS_CHANGE_INAPP, Execute_SC_STORE_ITEM_EVENT_STATUS_CHANGE_SPECIAL,
                     Execute_SC_RST_GEMSTORE_ITEM_LIST, Execute_SC_RST_GEMSTORE_ITEM_LIST_FINISH,
                     Execute_SC_RST_STORE_BONUS_RATE, Execute_SC_EVENT_BUY_INFO, Execute_SC_RST_STORE_BUY_SHOP,
-                    Execute_SC_RST_GEMSTORE_BUY>();
+                    Execute_SC_RST_GEMSTORE_BUY, Execute_SC_RST_STORE_LIST_NEW, Execute_SC_RST_STORE_LIST_NEW_SECOND>();
 }
 
 }  // namespace zelk

@@ -12,6 +12,7 @@
 #include "shop/panel_shop_korean.h"
 #include "shop/panel_shop_world.h"
 #include "shop/shop_info_manager.h"
+#include "shop/store_info_manager.h"
 #include "shop/view/shop_item_buy.h"
 
 namespace zelk::test {
@@ -33,6 +34,11 @@ TEST(ShopCatalogue, ArrivesWholeAfterLoginInItsChain) {
     EXPECT_TRUE(shop.isInApp_Special_Time());
     EXPECT_FALSE(shop.FirstPurchaseImageUrl_.empty());
     EXPECT_FALSE(EventBuyInfoManager::Instance().pSC_EVENT_BUY_INFO_.EventPicUrl_.empty());
+    // The event store's lists come unasked: the event item is among them.
+    game.waitUntil([] { return StoreInfoManager::Instance().isNew_Second_Category(STORE_CATEGORY::SLOT); },
+                   "the event store");
+    EXPECT_TRUE(StoreInfoManager::Instance().New_GetItemData(
+        STORE_CATEGORY::EVENT, EventBuyInfoManager::Instance().pSC_EVENT_BUY_INFO_.Category_Index_));
 
     // Item numbers stand once across the categories of each catalogue.
     std::set<int> seen;

@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "foundation/base_singleton.h"
 #include "shop/shop_info_manager.h"
+#include "shop/store_info_manager.h"
 #include "support/test_platform.h"
 
 namespace zelk {
@@ -206,6 +207,53 @@ TEST_F(Catalogue, AskingForTheGemStoreAgainEmptiesItAndTheMaintenanceEndResetsTh
 
     SendFunctions::SHOP_Req_GemItemShopList();
     EXPECT_TRUE(shop().GemShop_Item_List().empty());
+}
+
+TEST_F(Catalogue, TheEventStoreListsEndAtTheFirstEmptySlotWhateverTheirCount) {
+    const auto item = [](uint8_t seq, STORE_CATEGORY category, uint8_t inCategory, int64_t price) {
+        return STORE_ITEM_DATA_NEW{.Seq_ = seq,
+                                   .ItemKey_ = "key." + std::to_string(seq),
+                                   .PayValue_ = price,
+                                   .Category_ = static_cast<uint8_t>(toInt(category)),
+                                   .Category_Index_ = inCategory};
+    };
+    SC_RST_STORE_LIST_NEW list{.Count_ = 2};
+    list.StoreItemList_ = {item(1, STORE_CATEGORY::EVENT, 1, 100), item(2, STORE_CATEGORY::EVENT, 2, 200),
+                           item(3, STORE_CATEGORY::ETC, 1, 300),   item(2, STORE_CATEGORY::ETC, 5, 400),
+                           item(5, STORE_CATEGORY::EVENT, 3, 500), item(0, STORE_CATEGORY::EVENT, 4, 600),
+                           item(7, STORE_CATEGORY::EVENT, 5, 700)};
+    StoreInfoManager& store = StoreInfoManager::Instance();
+    store.New_AddStoreItem(list);
+    EXPECT_TRUE(store.New_GetItemData(5)) << "past the count, before the empty slot";
+    EXPECT_FALSE(store.New_GetItemData(7));
+    EXPECT_EQ(store.New_GetItemData(2)->PayValue_, 200) << "the category that came first answers";
+    EXPECT_EQ(store.New_GetItemData(STORE_CATEGORY::EVENT, 3)->Seq_, 5);
+    EXPECT_EQ(store.New_GetItemData("key.3")->Category_, toInt(STORE_CATEGORY::ETC));
+
+    SC_RST_STORE_LIST_NEW again;
+    again.StoreItemList_[0] = item(1, STORE_CATEGORY::EVENT, 1, 999);
+    store.New_AddStoreItem(again);
+    const auto& events = store.New_Item_List().categories()[0].items;
+    EXPECT_EQ(events[0].PayValue_, 999) << "replaced in its place";
+    EXPECT_EQ(events.size(), 3u);
+}
+
+TEST_F(Catalogue, ASecondListItemCostsItsPriceLessItsDiscount) {
+    struct Case {
+        int64_t price;
+        STORE_EVENT_STATUS status;
+        int64_t pays;
+    };
+    const Case cases[] = {
+        {15, STORE_EVENT_STATUS::DISCOUNT_10, 14}, {15, STORE_EVENT_STATUS::DISCOUNT_40, 11},
+        {15, STORE_EVENT_STATUS::DISCOUNT_50, 7},  {9, STORE_EVENT_STATUS::DISCOUNT_10, 9},
+        {9, STORE_EVENT_STATUS::DISCOUNT_40, 9},   {9, STORE_EVENT_STATUS::DISCOUNT_50, 4},
+        {15, STORE_EVENT_STATUS::PLUS_10, 15},
+    };
+    for (const Case& c : cases) {
+        const STORE_ITEM_DATA_NEW_SECOND item{.PayValue_ = c.price, .EventStatus_ = static_cast<uint8_t>(c.status)};
+        EXPECT_EQ(StoreInfoManager::amountToPay(item), c.pays) << c.price << " " << int{toInt(c.status)};
+    }
 }
 
 }  // namespace

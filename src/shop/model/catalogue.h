@@ -6,9 +6,10 @@
 
 namespace zelk {
 
-// Items by category, then by item index: the pair is the key. Categories stand in the order of their first arrival,
-// items within one likewise; an item sent again is replaced in its place. Nothing leaves but by clear().
-template <class Item>
+// Items by category, then by item index (or another key of the item): the pair is the key. Categories stand in the
+// order of their first arrival, items within one likewise; an item sent again is replaced in its place. Nothing leaves
+// but by clear().
+template <class Item, auto Key = &Item::ItemIndex_>
 class Catalogue {
 public:
     struct Category {
@@ -20,7 +21,7 @@ public:
         for (Category& category : categories_) {
             if (category.id != item.Category_) continue;
             for (Item& held : category.items) {
-                if (held.ItemIndex_ == item.ItemIndex_) {
+                if (held.*Key == item.*Key) {
                     held = item;
                     return;
                 }
@@ -35,7 +36,7 @@ public:
     const Item* find(uint8_t index) const {
         for (const Category& category : categories_) {
             for (const Item& item : category.items) {
-                if (item.ItemIndex_ == index) return &item;
+                if (item.*Key == index) return &item;
             }
         }
         return nullptr;
@@ -45,7 +46,7 @@ public:
         for (Category& category : categories_) {
             if (category.id != categoryId) continue;
             for (Item& item : category.items) {
-                if (item.ItemIndex_ == index) return &item;
+                if (item.*Key == index) return &item;
             }
         }
         return nullptr;
