@@ -183,7 +183,11 @@ TEST(SlotMachine, TheBetStepAndTheAutoSpinCountSurviveReentryAndTooFewChipsSendN
     game.tap("m_SetAutoPlay_Butt");
     game.drag("Slider_AutoCount", {2, 0});
     EXPECT_EQ(machine().menu().chosenAutoSpins(), 50) << game.text("Label_AutoCount");
-    game.tap("BTN_BoardExit");
+    game.tap("BTN_AutoStart");
+    EXPECT_TRUE(machine().menu().mb_autospinOn());
+    game.back();
+    game.waitUntil([] { return machine().state() == 0 || machine().state() == 30; }, "the last automatic spin");
+    game.wait(8);
     game.back();
     game.tap("Panel_Popup_/BTN_OK");
     game.waitUntil([] { return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY; }, "the lobby");

@@ -25,8 +25,8 @@ bool finished(const Ref<engine::Animator>& animator) {
 void BGAnimation::wire(const ui::Layout& view, std::mt19937& random, singletonUser& user) {
     singleton = &user;
     random_ = &random;
-    mc_BirdGroup.gameObj = view.find<Node>("BirdGroup");
-    mc_BirdSingle.gameObj = view.find<Node>("BirdSingle");
+    mc_BirdGroup.gameObj = view.find<Node>("mUIGO_BirdGroup");
+    mc_BirdSingle.gameObj = view.find<Node>("mUIGO_BirdSingle");
     mUISpr_Grass_L[0] = view.find<ui::Sprite>("Grass_L_0");
     mUISpr_Grass_R[0] = view.find<ui::Sprite>("Grass_R_0");
     mUISpr_Msg = view.find<ui::Sprite>("Msg");

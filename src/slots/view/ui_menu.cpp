@@ -546,7 +546,9 @@ void UIMenu::SetNewWindow(int n) {
     showBoardWindow(m, false);
     board_->setActive(n != 0);
     mb_state = static_cast<uint8_t>(n);
-    view_.show("BTN_BoardExit", n != 0);
+    // The auto-play window is left by its own button.
+    view_.show("BTN_BoardExit", n == 1 || n == 2 || n == 3);
+    view_.node("BTN_BoardExit").setPosition(n == 1 ? Vec3{700, 380, 0} : Vec3{330, 230, 0});
     if (n != 0) {
         showBoardWindow(n, true);
         windowStep(n);

@@ -12,6 +12,7 @@
 #include "bench/meters.h"
 #include "harness/test_tables.h"
 #include "practice_server/core/server.h"
+#include "slots/slot_manager.h"
 #include "support/temporary_folder.h"
 
 namespace zelk::bench {
@@ -115,6 +116,8 @@ const bool registered = [] {
     addRest("Lobby");
     addRest("Baccarat");
     for (const test::TestTable& table : test::builtTables()) addTable(std::string(table.name));
+    // The reel machine spins within the tables' limits.
+    addTable(std::string(SlotManager::kScene));
     addLimit("Evening/growth", 5, "MB in 500 rounds and 100 scene changes", [] { return longEvening().at("growth"); });
     return true;
 }();

@@ -9,8 +9,10 @@
 #include "bench/client/measured_game.h"
 #include "bench/meters.h"
 #include "engine/gfx/owned.h"
+#include "harness/slot_machine.h"
 #include "harness/test_tables.h"
 #include "practice_server/core/server.h"
+#include "slots/slot_manager.h"
 
 namespace zelk::bench {
 namespace {
@@ -20,6 +22,8 @@ constexpr std::string_view kRestFlag = "--rest";
 constexpr std::string_view kEvening = "Evening";
 
 constexpr int kRoundsMeasured = 4;
+// About fifteen automatic spins of the reel machine, at full speed.
+constexpr double kSlotSpinSeconds = 40;
 // Lets the last result be shown to its end.
 constexpr double kResultSeconds = 8;
 constexpr double kLobbySeconds = 4;
@@ -91,6 +95,22 @@ Figures playAt(const test::TestTable& table) {
     return figures;
 }
 
+// The reel machine's download and entry, then automatic spins.
+Figures spinTheReels() {
+    const double server = serverMegabytes();
+    MeasuredGame game;
+    game.reachLobby();
+    test::enterSlotMachine(game);
+    const Frames loading = game.takeFrames();
+    game.takePeakMemory();
+    game.tap("mGOj_AutoSpin");
+    game.wait(kSlotSpinSeconds);
+
+    Figures figures = summarise(loading, game.takeFrames());
+    figures["memory"] = game.takePeakMemory() - server;
+    return figures;
+}
+
 // The server's growth is in the figure too.
 Figures playAllEvening() {
     MeasuredGame game(kEveningDrawsEvery);
@@ -127,6 +147,7 @@ Figures restAt(std::string_view scene) {
 
 Figures measure(std::string_view scene) {
     if (scene == kEvening) return playAllEvening();
+    if (scene == SlotManager::kScene) return spinTheReels();
     const std::vector<test::TestTable> tables = test::builtTables();
     const auto table = std::ranges::find(tables, scene, &test::TestTable::name);
     return table == tables.end() ? browseLobby() : playAt(*table);

@@ -19,7 +19,8 @@ std::filesystem::path builtFile(std::string_view name);
 Figures figuresOf(std::vector<std::string> command, const std::filesystem::path& preload = {},
                   const std::string& display = {});
 
-// "Lobby" or the name of a table that the client has built. It gives: logic, longestFrame, drawCalls, loading, memory.
+// "Lobby", the reel machine's "MyGame" or the name of a table that the client has built. It gives: logic,
+// longestFrame, drawCalls, loading, memory.
 Figures sitting(std::string_view scene);
 // It gives: growth.
 Figures longEvening();
