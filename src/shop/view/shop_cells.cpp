@@ -264,7 +264,7 @@ void ShopItem_Gem::RefreshData() {
     Label_RewardValue_->setText("+" + countText(item->Reward_Info_[0].RewardValue_));
     Label_Event_->setKey("WORD_EVENT");
     Event_->setActive(false);
-    LB_RemainBuyNum->node().setActive(true);
+    view_.show("Remain_");
     LB_RemainBuyNum->setText(
         ui::format("{0} : {1}", tr("WORD_ATTEMPTS_LEFT"), int{item->CanBuyCount_} - int{item->BoughtCount_}));
     SP_PriceType->node().setActive(true);
