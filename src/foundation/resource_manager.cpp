@@ -89,6 +89,13 @@ Texture ResourceManager::GetPotNumberTexture_PK(int number) {
     return lookUp(potNumerals_, number);
 }
 
+Texture ResourceManager::GetParticleTexture_PK(int num) {
+    constexpr int kFirst = 3;
+    constexpr int kLast = 9;
+    if (num < kFirst || num > kLast) return {};
+    return Texture::sprite(fmt::format("poker/pedigree_{:02}", num));
+}
+
 Texture ResourceManager::lookUp(const Textures& textures, int64_t key) {
     Load();
     const auto found = textures.find(key);

@@ -205,6 +205,13 @@ TEST_P(Shots, SevenCard) {
     }
     game.shot("seven_card_showdown", 1.6);
     game.shot("seven_card_result", 2.4);
+    // The windows of the bar: the hand ranks, and the history of the table once the hand has been written in it.
+    game.waitUntil([] { return SevenCardGame::play().state() != RESULT; }, "the hand to be cleared", 20);
+    game.tap("BTN_History");
+    game.shot("seven_card_history", 0.5);
+    game.tap("Panel_History_PK_/BTN_Exit");
+    game.tap("BTN_Pedigree");
+    game.shot("seven_card_hand_ranks", 0.5);
 }
 
 }  // namespace

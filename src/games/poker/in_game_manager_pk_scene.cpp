@@ -113,10 +113,10 @@ void InGameManager_PK::awake() {
         const std::string status = fmt::format("Status_{}", place);
         BettingState_PK_.at(place) = view_.node(seat).add<BettingState_PK>();
         BettingState_PK_.at(place)->bind({.bubble = view_.find(status),
-                                          .timer = view_.find<ui::Sprite>(seat + "/Sprite_Timer_"),
-                                          .state = view_.find<ui::Label>(status + "/Word"),
-                                          .avatar = view_.find(seat + "/AvataBox_"),
-                                          .ringWave = pedigreeRing(place)});
+                                          .Sprite_Timer_ = view_.find<ui::Sprite>(seat + "/Sprite_Timer_"),
+                                          .Label_State_ = view_.find<ui::Label>(status + "/Word"),
+                                          .Root_Avata_ = view_.find(seat + "/AvataBox_"),
+                                          .Effect_RingWave_ = pedigreeRing(place)});
     }
     NumberGrid_PK& digits = stage_.node("PotNumber/NumberGrid_PK_").add<NumberGrid_PK>();
     digits.cellWidth = kDigitCell;

@@ -3,10 +3,20 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/scenes.h"
+#include "foundation/const_functions.h"
+#include "foundation/enums/enum_numbers.h"
+#include "foundation/enums/game_layer.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/resource_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "games/common/view/card_base_pk.h"
+#include "games/common/view/particle_pk.h"
+#include "games/poker/model/poker_hand_pk.h"
+#include "games/poker/view/another_pk.h"
+#include "games/poker/view/player_pk.h"
+#include "support/playing_cards.h"
+#include "ui/layout.h"
+#include "widgets/pools/poker_pools.h"
 
 namespace zelk::test {
 namespace {
@@ -195,6 +205,160 @@ TEST_F(SevenCardViews, CardRootsStepFromTheSeatsRoot) {
     EXPECT_FLOAT_EQ(sixth.y, 0.05f);
     EXPECT_FLOAT_EQ(sixth.z, -0.9f);
     EXPECT_FLOAT_EQ(GetCardAniPos_PK(0, 0, 1).x, -2);
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+// The own hand and an opponent's on the 3D table, with cards from the pool.
+class SevenCardHands : public WithFoundation {
+protected:
+    SevenCardHands() {
+        addSevenCardRecipes();
+        SoundManager::Instance().played.connect(&scenes().root(), [this](SOUND_NUMBER id) { heard.push_back(id); });
+        stage = ui::Layout::load(scenes().root().createChild("Stage3D"), "poker/stage");
+        own = stage.node("Player_PK").add<Player_PK>();
+        own->bind({.state = [this] { return state; }, .cardBack = [] { return 0; }});
+        other = stage.node("Another_3").add<Another_PK>();
+        own->Init();
+    }
+
+    Node& card(bool mine, const char* text) { return card(mine, cardsOf(text).front()); }
+    Node& card(bool mine, PK_GAMECARD shown) {
+        Node& object = mine ? InstanceManager_PK::GetInst()->PopPlayerCard_PK()
+                            : InstanceManager_PK::GetInst()->PopAnotherCard_PK(0);
+        CardBase_PK& paper = *object.getInChildren<CardBase_PK>();
+        paper.Card_Shape_ = static_cast<CARD_SHAPE>(shown.Shape_);
+        paper.Card_Number_ = shown.Number_;
+        paper.ChangeTexture(ResourceManager::Instance().GetCardTexture(shown.Shape_, shown.Number_));
+        object.get<CardAnimator_PK>()->Init();
+        return object;
+    }
+
+    int heardOf(SOUND_NUMBER id) const { return static_cast<int>(std::ranges::count(heard, id)); }
+
+    PK_TABLE_STATE state = PK_TABLE_STATE::BETTING_6;
+    ui::Layout stage;
+    Ref<Player_PK> own;
+    Ref<Another_PK> other;
+    std::vector<SOUND_NUMBER> heard;
+};
+
+TEST_F(SevenCardHands, OnlyAHandOfFourToSevenFoldsIntoOnePiece) {
+    for (const char* text : {"2c", "3c", "4c"}) other->AddCard(card(false, text));
+    other->Card_Fold(0, 3, false);
+    EXPECT_EQ(other->GetCardCount(), 3);
+    EXPECT_FALSE(other->pieceInUse());
+    other->AddCard(card(false, "5c"));
+    other->AddCard(card(false, "6c"));
+    other->Card_Fold(0, 3, false);
+    EXPECT_EQ(other->GetCardCount(), 0);
+    ASSERT_TRUE(other->pieceInUse());
+    EXPECT_EQ(other->pieceInUse()->get<CardAnimatorFold_PK>()->animator().clipName(), "PK_Another_Fold_5");
+    EXPECT_EQ(other->pieceInUse()->get<CardAnimatorFold_PK>()->faceOf(4),
+              ResourceManager::Instance().GetCardTexture_PK(3, 6));
+    other->Card_Open(0, 3);
+    EXPECT_EQ(other->pieceInUse()->get<CardAnimatorFold_PK>()->animator().clipName(), "PK_Another_Fold_5");
+    other->PushUsingCardFold();
+    EXPECT_FALSE(other->pieceInUse());
+}
+
+// A discarded card is out of the hand at once, and back in the pool when its motion ends.
+TEST_F(SevenCardHands, DiscardedCardsLeaveTheHandAtOnce) {
+    for (const char* text : {"2c", "3c", "4c", "5c"}) other->AddCard(card(false, text));
+    const Ref<Node> last = other->GetEndCard();
+    other->DeleteCard();
+    other->DeleteCard();
+    EXPECT_EQ(other->GetCardCount(), 2);
+    EXPECT_FALSE(other->GetCard(2));
+    EXPECT_FALSE(other->GetCard(-1));
+    EXPECT_TRUE(last->activeInHierarchy());
+    world.run(1);
+    EXPECT_FALSE(last->activeInHierarchy()) << "parked in the pool";
+}
+
+class SqueezedCard : public SevenCardHands {
+protected:
+    // Six cards on the fan and the seventh dealt face down, which rises to be squeezed.
+    Ref<Node> dealLast() {
+        for (const char* text : {"As", "Kd", "7h", "7c", "Ks", "2d"}) own->AddCard(card(true, text));
+        own->UIGrid_PK_CardAttach();
+        state = PK_TABLE_STATE::DRAW_CARD_7;
+        Node& last = card(true, "9h");
+        own->AddCard(last);
+        last.get<CardAnimator_PK>()->PlayAni(
+            GetCardAniPos_PK(2, 7, 7), 2, 7, [this](Node& dealt) { own->OnAnimatorCallBack(dealt); }, 1, false, false);
+        world.run(1.3);
+        EXPECT_EQ(last.layer(), toInt(GAME_LAYER::SQUEEZECARD));
+        EXPECT_FALSE(own->isLastCardOpen());
+        // It rises when the fan has settled, and is ready to be peeled from then on.
+        for (int frame = 0; frame < 180 && heardOf(SOUND_NUMBER::PK_HAND_GOOD_LUCK) == 0; ++frame) world.step();
+        EXPECT_EQ(heardOf(SOUND_NUMBER::PK_HAND_GOOD_LUCK), 1);
+        EXPECT_TRUE(last.getInChildren<CardBase_PK>()->isBack2Shown());
+        return last;
+    }
+};
+
+TEST_F(SqueezedCard, WithoutAFingerItOpensAfterThreeSeconds) {
+    const Ref<Node> last = dealLast();
+    world.run(2.8);
+    EXPECT_FALSE(own->isLastCardOpen());
+    world.run(0.4);
+    EXPECT_TRUE(own->isLastCardOpen());
+    world.run(1.5);
+    EXPECT_EQ(heardOf(SOUND_NUMBER::CARD_TURN), 1);
+    EXPECT_EQ(last->layer(), toInt(GAME_LAYER::GAME_MAIN));
+    EXPECT_FALSE(last->getInChildren<CardBase_PK>()->isBack2Shown());
+    EXPECT_FALSE(last->get<CardAnimator_PK>()->isColliderEnabled());
+}
+
+TEST_F(SqueezedCard, TheResultOpensItAtTheNextFrame) {
+    dealLast();
+    state = PK_TABLE_STATE::RESULT;
+    world.step();
+    world.step();
+    EXPECT_TRUE(own->isLastCardOpen());
+    world.run(4);
+    EXPECT_EQ(heardOf(SOUND_NUMBER::CARD_TURN), 1) << "opened once";
+}
+
+// At the showdown the cards of the rank fly up, in the order of the hand's used cards; a strong hand bursts.
+TEST_F(SevenCardHands, TheShowdownOpensTheCardsOfTheRank) {
+    struct Case {
+        const char* cards;
+        int opened;
+        bool burst;
+    };
+    for (const Case& showdown : {Case{"Ks Kd Kh 7c 7h 2s 3d", 5, true}, Case{"Ks Kd 7h 7c 9h 2s 3d", 4, false},
+                                 Case{"Ks Kd Kh 9c 7h 2s 3d", 3, true}, Case{"Ks Qd 9h 7c 5h 3s 2d", 1, false}}) {
+        own->PushUsingCard();
+        own->PushUsingCardOpen();
+        for (const PK_GAMECARD& shown : cardsOf(showdown.cards)) {
+            own->AddCard(card(true, shown));
+        }
+        own->UIGrid_PK_CardAttach();
+        const auto hand = handOf(cardsOf(showdown.cards));
+        ASSERT_TRUE(hand);
+        own->CardOpen(*hand);
+        world.run(0.45);
+        ASSERT_TRUE(own->pieceOpened()) << showdown.cards;
+        const CardAnimatorPlayerOpen_PK& piece = *own->pieceOpened()->get<CardAnimatorPlayerOpen_PK>();
+        EXPECT_EQ(piece.animator().clipName(), CardAnimatorPlayerOpen_PK::PedigreeAni_.at(own->ResultPedigree_Num_));
+        const PK_GAMECARD first = hand->card_use_list().front();
+        EXPECT_EQ(piece.faceOf(0), ResourceManager::Instance().GetCardTexture(first.Shape_, first.Number_));
+        EXPECT_EQ(own->burst().isPlaying(), showdown.burst) << showdown.cards;
+        world.run(0.4);
+        EXPECT_EQ(own->GetCardCount(), 0) << "the pieces stand for the hand";
+        EXPECT_FALSE(own->burst().isPlaying());
+        for (int slot = 0; slot < CardAnimatorPlayerOpen_PK::kSlots; ++slot) {
+            EXPECT_EQ(piece.faceOf(slot) && piece.node().find(fmt::format("Slot_{}/Card", slot))->activeSelf(),
+                      slot < showdown.opened)
+                << showdown.cards << " " << slot;
+        }
+    }
 }
 
 }  // namespace

@@ -3,19 +3,12 @@
 #include <fmt/format.h>
 
 #include "engine/anim/tween.h"
+#include "foundation/resource_manager.h"
 #include "foundation/sounds/sound_manager.h"
 
 namespace zelk {
-namespace {
-
-constexpr int kFirstPicture = 3;
-constexpr int kLastPicture = 9;
-
-}  // namespace
-
 Texture Particle_PK::pictureOf(int num) {
-    if (num < kFirstPicture || num > kLastPicture) return {};
-    return Texture::sprite(fmt::format("poker/pedigree_{:02}", num));
+    return ResourceManager::Instance().GetParticleTexture_PK(num);
 }
 
 void Particle_PK::Play() {

@@ -116,7 +116,7 @@ Routine Number_PK::EM_MoneyAnim() {
 
 void Number_PK::DrawMoneyAnim() {
     const std::string chips = ConstFunctions::GetChipsString(number_Display);
-    const std::string text = ConstValues::IsKoreanEdition() ? chips : fmt::format("${}", chips);
+    const std::string text = ConstValues::IsKoreanEdition() ? chips : fmt::format("${0}", chips);
     for (const Ref<Node>& tile : imageList) tile->setActive(false);
     for (size_t character = 0; character < text.size() && character < imageList.size(); ++character) {
         Node& tile = *imageList[character];
@@ -240,22 +240,22 @@ void BettingState_PK::Show(int state, float fWait) {
     parts_.bubble->setActive(true);
     state_ = state;
     if (state < 0) {
-        parts_.state->setText("?");
-        parts_.state->node().setActive(false);
-        parts_.state->setColor(kWordIdle);
+        parts_.Label_State_->setText("?");
+        parts_.Label_State_->node().setActive(false);
+        parts_.Label_State_->setColor(kWordIdle);
         return;
     }
-    if (parts_.ringWave) parts_.ringWave->Stop();
-    if (parts_.timer) parts_.timer->setEnabled(false);
-    if (parts_.timer2) parts_.timer2->setEnabled(false);
-    if (parts_.gauge) parts_.gauge->SetValue(0, 0);
+    if (parts_.Effect_RingWave_) parts_.Effect_RingWave_->Stop();
+    if (parts_.Sprite_Timer_) parts_.Sprite_Timer_->setEnabled(false);
+    if (parts_.Sprite_Timer2_) parts_.Sprite_Timer2_->setEnabled(false);
+    if (parts_.Effect_TimeGage_) parts_.Effect_TimeGage_->SetValue(0, 0);
     TimeStopCallback_ = {};
     RunTime_ = Elapsed_Time_ = 0;
     const Color colour = colourOf(state);
     if (colour != kWordIdle) {
-        parts_.state->node().setActive(true);
-        parts_.state->setText(tr(static_cast<STRING_NUMBER>(state)));
-        parts_.state->setColor(colour);
+        parts_.Label_State_->node().setActive(true);
+        parts_.Label_State_->setText(tr(static_cast<STRING_NUMBER>(state)));
+        parts_.Label_State_->setColor(colour);
     }
     pop(*parts_.bubble);
     wait_ = startRoutine([](BettingState_PK& bubble, float wait) -> Routine {
@@ -265,14 +265,14 @@ void BettingState_PK::Show(int state, float fWait) {
 }
 
 void BettingState_PK::Show_Wait() {
-    parts_.state->setColor(kWordWaiting);
+    parts_.Label_State_->setColor(kWordWaiting);
     parts_.bubble->setScale(1);
-    if (parts_.avatar) parts_.avatar->setScale(1);
+    if (parts_.Root_Avata_) parts_.Root_Avata_->setScale(1);
 }
 
 void BettingState_PK::SetText(std::string_view text) {
-    parts_.state->node().setActive(true);
-    parts_.state->setText(text);
+    parts_.Label_State_->node().setActive(true);
+    parts_.Label_State_->setText(text);
 }
 
 void BettingState_PK::OnTimer(float ftime, bool MyTimer, Delegate_PK::CallBack TimeStopCallback) {
@@ -284,48 +284,49 @@ void BettingState_PK::OnTimer(float ftime, bool MyTimer, Delegate_PK::CallBack T
         bMyTimer_ = MyTimer;
         bAlertTime_ = false;
         pop(*parts_.bubble);
-        if (parts_.avatar) pop(*parts_.avatar);
-        if (parts_.timer) {
-            parts_.timer->setEnabled(true);
-            parts_.timer->setColor(kRingCalm);
+        if (parts_.Root_Avata_) pop(*parts_.Root_Avata_);
+        if (parts_.Sprite_Timer_) {
+            parts_.Sprite_Timer_->setEnabled(true);
+            parts_.Sprite_Timer_->setColor(kRingCalm);
         }
-        if (parts_.ringWave) parts_.ringWave->Play();
+        if (parts_.Effect_RingWave_) parts_.Effect_RingWave_->Play();
         TimeStopCallback_ = std::move(TimeStopCallback);
-        if (parts_.timer2) {
-            parts_.timer2->setEnabled(true);
-            parts_.timer2->setColor(kRing2Calm);
+        if (parts_.Sprite_Timer2_) {
+            parts_.Sprite_Timer2_->setEnabled(true);
+            parts_.Sprite_Timer2_->setColor(kRing2Calm);
         }
     } else {
-        if (parts_.ringWave) parts_.ringWave->Stop();
+        if (parts_.Effect_RingWave_) parts_.Effect_RingWave_->Stop();
         parts_.bubble->setScale(1);
-        if (parts_.avatar) parts_.avatar->setScale(1);
-        if (parts_.timer) parts_.timer->setFillAmount(0);
-        if (parts_.timer2) parts_.timer2->setFillAmount(0);
+        if (parts_.Root_Avata_) parts_.Root_Avata_->setScale(1);
+        if (parts_.Sprite_Timer_) parts_.Sprite_Timer_->setFillAmount(0);
+        if (parts_.Sprite_Timer2_) parts_.Sprite_Timer2_->setFillAmount(0);
         TimeStopCallback_ = {};
         engine::stopTweens(*parts_.bubble);
     }
-    if (parts_.gauge) parts_.gauge->SetValue(RunTime_, parts_.timer ? parts_.timer->fillAmount() : 0);
+    if (parts_.Effect_TimeGage_)
+        parts_.Effect_TimeGage_->SetValue(RunTime_, parts_.Sprite_Timer_ ? parts_.Sprite_Timer_->fillAmount() : 0);
 }
 
 void BettingState_PK::update() {
     if (RunTime_ <= 0) return;
     Elapsed_Time_ += static_cast<float>(gameClock().delta());
     const float fill = std::min(Elapsed_Time_ / RunTime_, 1.0f);
-    if (parts_.timer) parts_.timer->setFillAmount(fill);
+    if (parts_.Sprite_Timer_) parts_.Sprite_Timer_->setFillAmount(fill);
     if (!bAlertTime_ && fill >= kAlertFrom) {
         bAlertTime_ = true;
-        if (parts_.timer) {
-            parts_.timer->setColor(kRingCalm);
-            engine::tweenColor(parts_.timer->node(), kRingAlert, kAlertTint);
+        if (parts_.Sprite_Timer_) {
+            parts_.Sprite_Timer_->setColor(kRingCalm);
+            engine::tweenColor(parts_.Sprite_Timer_->node(), kRingAlert, kAlertTint);
         }
         if (bMyTimer_) alert_ = startRoutine(alert());
-        if (parts_.timer2) {
-            parts_.timer2->setColor(kRing2Alert);
-            engine::tweenColor(parts_.timer2->node(), kRing2Calm, kAlertTint);
+        if (parts_.Sprite_Timer2_) {
+            parts_.Sprite_Timer2_->setColor(kRing2Alert);
+            engine::tweenColor(parts_.Sprite_Timer2_->node(), kRing2Calm, kAlertTint);
         }
     }
-    if (parts_.timer2) parts_.timer2->setFillAmount(1 - fill);
-    if (parts_.gauge) parts_.gauge->SetValue(RunTime_, fill);
+    if (parts_.Sprite_Timer2_) parts_.Sprite_Timer2_->setFillAmount(1 - fill);
+    if (parts_.Effect_TimeGage_) parts_.Effect_TimeGage_->SetValue(RunTime_, fill);
     if (RunTime_ <= Elapsed_Time_) {
         alert_.stop();
         RunTime_ = 0;
@@ -344,21 +345,21 @@ void BettingState_PK::Hide() {
     wait_.stop();
     alert_.stop();
     parts_.bubble->setScale(1);
-    if (parts_.avatar) parts_.avatar->setScale(1);
+    if (parts_.Root_Avata_) parts_.Root_Avata_->setScale(1);
     engine::stopTweens(*parts_.bubble);
     parts_.bubble->setActive(false);
-    if (parts_.timer) {
-        parts_.timer->setEnabled(false);
-        parts_.timer->setColor(kRingIdle);
+    if (parts_.Sprite_Timer_) {
+        parts_.Sprite_Timer_->setEnabled(false);
+        parts_.Sprite_Timer_->setColor(kRingIdle);
     }
-    parts_.state->node().setActive(true);
-    parts_.state->setColor(kWordIdle);
-    if (parts_.timer2) parts_.timer2->setEnabled(false);
-    if (parts_.gauge) parts_.gauge->SetValue(0, 0);
+    parts_.Label_State_->node().setActive(true);
+    parts_.Label_State_->setColor(kWordIdle);
+    if (parts_.Sprite_Timer2_) parts_.Sprite_Timer2_->setEnabled(false);
+    if (parts_.Effect_TimeGage_) parts_.Effect_TimeGage_->SetValue(0, 0);
     state_ = -1;
     RunTime_ = Elapsed_Time_ = 0;
     TimeStopCallback_ = {};
-    if (parts_.ringWave) parts_.ringWave->Stop();
+    if (parts_.Effect_RingWave_) parts_.Effect_RingWave_->Stop();
 }
 
 }  // namespace zelk

@@ -96,12 +96,12 @@ public:
     // The bubble comes and goes; the bubble's owner, on which this lives, stays, and so does the ring.
     struct Parts {
         Ref<Node> bubble;
-        Ref<ui::Sprite> timer;
-        Ref<ui::Sprite> timer2;
-        Ref<Effect_TimeGage> gauge;
-        Ref<ui::Label> state;
-        Ref<Node> avatar;
-        Ref<Particle_PK> ringWave;
+        Ref<ui::Sprite> Sprite_Timer_;
+        Ref<ui::Sprite> Sprite_Timer2_;
+        Ref<Effect_TimeGage> Effect_TimeGage_;
+        Ref<ui::Label> Label_State_;
+        Ref<Node> Root_Avata_;
+        Ref<Particle_PK> Effect_RingWave_;
     };
     static constexpr float kAlertFrom = 0.55f;
 

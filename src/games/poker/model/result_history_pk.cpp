@@ -18,12 +18,12 @@ constexpr int kFive = 5;
 std::string ResultHistoryData_PK::GetStringData() const {
     const std::string amount = ConstFunctions::GetStringWith3Dot(Chip_);
     if (Chip_ < 0)
-        return fmt::format("[ea39ff]{}[-] [a9a9a9]:[-] [FFCC00]{}[-] [FF0000]{}[-]", UserName_, Pedigree_, amount);
-    return fmt::format("[ea39ff]{}[-] [a9a9a9]:[-] [4AFFFD]{}[-] [00FF00]{}[-]", UserName_, Pedigree_, amount);
+        return fmt::format("[ea39ff]{0}[-] [a9a9a9]:[-] [FFCC00]{1}[-] [FF0000]{2}[-]", UserName_, Pedigree_, amount);
+    return fmt::format("[ea39ff]{0}[-] [a9a9a9]:[-] [4AFFFD]{1}[-] [00FF00]{2}[-]", UserName_, Pedigree_, amount);
 }
 
 void ResultHistory_PK::AddStart(int64_t Seq) {
-    ResultHistoryMessageList_.push_back(fmt::format("[FFFFFD]-- No. {}[-]", Seq));
+    ResultHistoryMessageList_.push_back(fmt::format("[FFFFFD]-- No. {0}[-]", Seq));
 }
 
 void ResultHistory_PK::Add(std::string UserName, std::string Pedigree, int64_t Chip) {
@@ -59,23 +59,24 @@ std::array<std::string, 13> pedigreeLines(int Rank, int Rank1, int Rank2) {
         STRING_NUMBER word;
     };
     static constexpr std::array<Line, 13> kLines{{
-        {"  1. {}", STRING_NUMBER::WORD_ROYAL_STRAIGHT_FLUSH},
-        {"  2. {}", STRING_NUMBER::WORD_BACK_STRAIGHT_FLUSH},
-        {"  3. {}", STRING_NUMBER::WORD_STRAIGHT_FLUSH},
-        {"  4. {}", STRING_NUMBER::WORD_FOUR_OF_A_KIND},
-        {"  5. {}", STRING_NUMBER::WORD_FULL_HOUSE},
-        {"  6. {}", STRING_NUMBER::WORD_FLUSH},
-        {"  7. A {}", STRING_NUMBER::WORD_STRAIGHT},
-        {"  8. {}", STRING_NUMBER::WORD_BACK_STRAIGHT},
-        {"  9. {}", STRING_NUMBER::WORD_STRAIGHT},
-        {"10. {}", STRING_NUMBER::WORD_THREE_OF_A_KIND},
-        {"11. {}", STRING_NUMBER::WORD_TWO_PAIR},
-        {"12. {}", STRING_NUMBER::WORD_ONE_PAIR},
-        {"13. {}", STRING_NUMBER::WORD_HIGH_CARD},
+        {"  1. {0}", STRING_NUMBER::WORD_ROYAL_STRAIGHT_FLUSH},
+        {"  2. {0}", STRING_NUMBER::WORD_BACK_STRAIGHT_FLUSH},
+        {"  3. {0}", STRING_NUMBER::WORD_STRAIGHT_FLUSH},
+        {"  4. {0}", STRING_NUMBER::WORD_FOUR_OF_A_KIND},
+        {"  5. {0}", STRING_NUMBER::WORD_FULL_HOUSE},
+        {"  6. {0}", STRING_NUMBER::WORD_FLUSH},
+        {"  7. A {0}", STRING_NUMBER::WORD_STRAIGHT},
+        {"  8. {0}", STRING_NUMBER::WORD_BACK_STRAIGHT},
+        {"  9. {0}", STRING_NUMBER::WORD_STRAIGHT},
+        {"10. {0}", STRING_NUMBER::WORD_THREE_OF_A_KIND},
+        {"11. {0}", STRING_NUMBER::WORD_TWO_PAIR},
+        {"12. {0}", STRING_NUMBER::WORD_ONE_PAIR},
+        {"13. {0}", STRING_NUMBER::WORD_HIGH_CARD},
     }};
     const int marked = pedigreeLineOf(Rank, Rank1, Rank2);
     std::array<std::string, 13> lines;
     for (size_t line = 0; line < kLines.size(); ++line) {
+        // The marked line reads "[0cff00]  1. {0}", every other "[FFFFFF]  1. {0}".
         const std::string_view colour = static_cast<int>(line) + 1 == marked ? "[0cff00]" : "[FFFFFF]";
         lines[line] = std::string(colour) + fmt::format(fmt::runtime(kLines[line].format), tr(kLines[line].word));
     }

@@ -60,7 +60,7 @@ void Another_PK::DeleteCard() {
 void Another_PK::DeleteCard(int CardIndex) {
     const Ref<Node> card = GetCard(CardIndex);
     if (!card) return;
-    card->get<CardAnimator_PK>()->PlayAni_Another_Delete([this](Node& gone) { PushUsingCard_Empty(gone); }, 1);
+    card->get<CardAnimator_PK>()->PlayAni_Another_Delete([this](Node& gone) { OnDeleteCallBack(gone); }, 1);
     CardList_.erase(CardList_.begin() + CardIndex);
 }
 

@@ -33,6 +33,9 @@ public:
     void ChangeTexture(int CardIndex, PK_GAMECARD card);
     void DeleteCard();
     void DeleteCard(int CardIndex);
+    // The end of a leaving card's motion gives it back; the end of any other does nothing.
+    void OnDeleteCallBack(Node& obj) { PushUsingCard_Empty(obj); }
+    void OnAnimatorCallBack(Node& /*obj*/) {}
     void PushUsingCard();
     void PushUsingCard(const Ref<Node>& obj);
     void PushUsingCard_Empty(Node& obj);

@@ -14,7 +14,7 @@ constexpr int kFaces = Chip_Texture_PK::kFaces;
 constexpr int64_t kBlank = 10;
 
 Texture materialOf(int64_t value) {
-    return ResourceManager::Instance().GetChipTexture(GAME_TYPE::POKER, value);
+    return ResourceManager::Instance().GetChipMaterial_PK(value);
 }
 
 }  // namespace

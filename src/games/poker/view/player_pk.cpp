@@ -112,6 +112,7 @@ void Player_PK::Init() {
     List_Opencard_.clear();
     Transform_Hand_->setPosition(Vec3(0));
     onReleaseCallBack = {};
+    onOpacityCallback = {};
     ShowCard_Index_ = DrawCard_Index_ = -1;
     ResultPedigree_Num_ = 0;
     bLastCardOpen_ = false;
@@ -340,6 +341,18 @@ void Player_PK::OnAnimatorCallBack(Node& obj) {
         Reposition();
         ColliderEnable(true);
     }
+}
+
+void Player_PK::OnDelete(Node& obj) {
+    onReleaseCallBack = {};
+    PushUsingCard_Empty(obj);
+    std::erase(CardList_, Ref<Node>(obj));
+    renumber();
+}
+
+void Player_PK::OnOpacity(Node& obj) {
+    onReleaseCallBack = {};
+    if (onOpacityCallback) onOpacityCallback(obj);
 }
 
 void Player_PK::onPress(Node& obj) {

@@ -63,6 +63,11 @@ public:
     // After a sync: the choices that the own play state says were made.
     void RestoreChoices(PK_PLAY_STATE playing);
 
+    // Release handlers that a hand may take instead of its own.
+    void OnDelete(Node& obj);
+    void OnOpacity(Node& obj);
+    Delegate_PK::CallBack onOpacityCallback;
+
     // The ends of the deal and of the rise
     void OnAnimatorCallBack(Node& obj);
     void OnUIGrid_PK_CardAttach_CallBack(Node& obj);
