@@ -7,6 +7,7 @@
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
 #include "foundation/enums/card_shape.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/user_info_manager.h"
 #include "ui/layout.h"
 
@@ -87,6 +88,10 @@ Texture ResourceManager::Get_MinMax_Texture(int index) {
 
 Texture ResourceManager::GetPotNumberTexture_PK(int number) {
     return lookUp(potNumerals_, number);
+}
+
+Texture ResourceManager::GetChipMaterial_PK(int64_t ChipValue) {
+    return GetChipTexture(GAME_TYPE::POKER, ChipValue);
 }
 
 Texture ResourceManager::GetParticleTexture_PK(int num) {

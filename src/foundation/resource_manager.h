@@ -34,7 +34,7 @@ public:
     // 0 to 9 are the digits, then the comma, "K", "M", "B" and the dollar sign.
     Texture GetPotNumberTexture_PK(int number);
     // The face of the poker-family tables' 3D chips of exactly that value, in the table's money.
-    Texture GetChipMaterial_PK(int64_t ChipValue) { return GetChipTexture(GAME_TYPE::POKER, ChipValue); }
+    Texture GetChipMaterial_PK(int64_t ChipValue);
     // The picture of a strong hand's burst, for three of a kind (3) to the royal straight flush (9).
     Texture GetParticleTexture_PK(int num);
 
