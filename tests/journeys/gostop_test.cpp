@@ -4,6 +4,7 @@
 #include "foundation/enums/enum_numbers.h"
 #include "foundation/strings/string_manager.h"
 #include "games/gostop/in_game_manager_gs.h"
+#include "games/gostop/model/flower_cards.h"
 #include "games/gostop/view/card_3d_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 #include "harness/journey.h"
@@ -53,6 +54,45 @@ public:
         return false;
     }
 
+    // The next deal, stacked: the floor, the own hand, the robot's and the top of the deck.
+    static void stack(const std::vector<int>& floor, const std::vector<int>& ownHand, const std::vector<int>& robotHand,
+                      const std::vector<int>& deck) {
+        std::vector<int> order = floor;
+        for (size_t pass = 0; pass < ownHand.size(); ++pass) {
+            order.push_back(own() == 0 ? ownHand[pass] : robotHand[pass]);
+            order.push_back(own() == 0 ? robotHand[pass] : ownHand[pass]);
+        }
+        order.insert(order.end(), deck.begin(), deck.end());
+        table().robot().engine().Board_.Shoe_.stack(order);
+    }
+
+    // The hand card of that identifier, played as soon as the hand takes it.
+    void play(uint8_t identifier) {
+        waitUntil([] { return table().HandEnabled_ && !table().bDrawCards_; }, "the own turn", 60);
+        wait(0.3);
+        for (const Ref<Node>& card : view().PlayerCard_GS_->Get_HandCardList()) {
+            if (Card_3D_GS::of(*card)->Identifier() == identifier) return tap(*card);
+        }
+        throw JourneyFailure(fmt::format("the hand has no card {}", identifier));
+    }
+
+    static bool onFloor(uint8_t identifier) { return view().TableCard_GS_->isFind(flowerCard(identifier)); }
+    static bool taken(uint8_t identifier) { return view().PlayerCard_GS_->isFind_GotCard(flowerCard(identifier)); }
+    static int placeholders() {
+        return static_cast<int>(
+            std::ranges::count_if(view().PlayerCard_GS_->Get_HandCardList(),
+                                  [](const Ref<Node>& card) { return Card_3D_GS::of(*card)->isBOMB(); }));
+    }
+
+    // Month 1 lies twice on the floor, unlike; month 4 once, with the other three in the own hand; month 5 three times
+    // in the hand and not at all on the floor.
+    void dealDecisions() {
+        waitUntil([] { return play().isSeatTaken(robot()); }, "the robot", 5);
+        stack({1, 3, 16, 7, 11, 23, 27, 39}, {2, 13, 14, 15, 17, 18, 19, 35, 43, 47},
+              {29, 30, 33, 34, 41, 42, 45, 46, 5, 9}, {37, 21, 25, 6, 10, 48});
+        tap("BTN_GameStart");
+    }
+
     // Plays on until the game's result has been shown, or the time runs out.
     void playToTheResult(const std::function<void()>& atEachPlay = {}) {
         const int before = table().ResultsShown_;
@@ -93,6 +133,46 @@ TEST(GoStopJourney, AloneTheRobotSitsDownAndAWholeGameIsPlayedByTaps) {
               GoStopGame::play().Result_->CurChip_[GoStopGame::own()]);
     (void)chipsBefore;
     EXPECT_EQ(GoStopGame::view().TableCard_GS_->TotalCount(), 0) << "the table is cleared for the next game";
+}
+
+TEST(GoStopJourney, APlayOntoTwoUnlikeCardsAsksForOneABombLeavesPlaceholdersAndAShakeShowsItsCards) {
+    GoStopGame game;
+    game.dealDecisions();
+    game.play(2);
+    game.expect("PopUp_ChooseCard_GS/Card_0");
+    game.tap("PopUp_ChooseCard_GS/Card_0");
+    game.waitUntil([] { return GoStopGame::taken(2) && !GoStopGame::table().bDrawCards_; }, "the capture", 10);
+    EXPECT_NE(GoStopGame::taken(1), GoStopGame::taken(3)) << "one of the two is chosen";
+    EXPECT_NE(GoStopGame::onFloor(1), GoStopGame::onFloor(3)) << "and the other stays";
+
+    game.play(13);
+    game.waitUntil([] { return GoStopGame::taken(16) && !GoStopGame::table().bDrawCards_; }, "the bomb", 10);
+    EXPECT_EQ(GoStopGame::placeholders(), 2);
+    EXPECT_EQ(GoStopGame::play().Game_[GoStopGame::own()].ShakeCount_, 1);
+
+    game.play(17);
+    game.expect("PopUp_ShakeYesNo_GS/BTN_Yes");
+    game.tap("PopUp_ShakeYesNo_GS/BTN_Yes");
+    game.expect("PopUp_Shake_Card4_GS/Card_2");
+    game.wait(1.7);
+    EXPECT_FALSE(GoStopGame::view().InGameUI_GS_->Panel_PopupManager_GS_->isShow_Shake()) << "shown for 1.5 s";
+    EXPECT_EQ(GoStopGame::play().Game_[GoStopGame::own()].ShakeCount_, 2);
+}
+
+TEST_P(Shots, GoStopDecisions) {
+    GoStopGame game(inLanguage());
+    game.dealDecisions();
+    game.play(2);
+    game.expect("PopUp_ChooseCard_GS/Card_0");
+    game.shot("gostop_choose_two", 0.5);
+    game.tap("PopUp_ChooseCard_GS/Card_0");
+    game.play(13);
+    game.shot("gostop_bomb", 0.6);
+    game.play(17);
+    game.expect("PopUp_ShakeYesNo_GS/BTN_Yes");
+    game.shot("gostop_shake_question", 0.5);
+    game.tap("PopUp_ShakeYesNo_GS/BTN_Yes");
+    game.shot("gostop_shaken", 0.4);
 }
 
 TEST_P(Shots, GoStop) {

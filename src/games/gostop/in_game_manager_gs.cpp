@@ -15,6 +15,7 @@
 #include "games/gostop/view/card_3d_gs.h"
 #include "games/gostop/view/effect_boom_2d_gs.h"
 #include "games/gostop/view/effects_gs.h"
+#include "games/gostop/view/panels_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 #include "lobby/model/room_info_manager.h"
 #include "lobby/navi_manager_manager.h"
@@ -111,6 +112,8 @@ void InGameManager_GS::ClearInGameForReady() {
         view_->AnotherCard_GS_->Init();
         view_->TableCard_GS_->Init();
         view_->Panel_GameResult_GS_->Hide();
+        view_->Panel_DealerChooseCard_GS_->Hide();
+        view_->Panel_Mission_Manager_GS_->Hide();
         view_->InGameUI_GS_->Clear();
         view_->OnOffWaitCircle(false);
     }

@@ -230,6 +230,7 @@ private:
     Routine EM_Receive_First_Fuck(SC_GOSTOP_RST_FIRST_FUCK ppeok);
     // Result and missions
     Routine EM_GameResult(SC_GOSTOP_GAME_RESULT result);
+    Routine EM_Mission_Start(SC_GOSTOP_MISSION_START start);
     Routine EM_Mission_Update(SC_GOSTOP_MISSION_UPDATE update);
     // A game in progress
     void RebuildTable(const SC_GOSTOP_SYNC_GAME& game);

@@ -4,6 +4,7 @@
 #include "games/gostop/in_game_manager_gs.h"
 #include "games/gostop/model/const_functions_gs.h"
 #include "games/gostop/view/card_3d_gs.h"
+#include "games/gostop/view/panels_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 #include "widgets/pools/gostop_pools.h"
 
@@ -44,7 +45,10 @@ void InGameManager_GS::Receive_AskChooseCard(const SC_GOSTOP_ASK_CHOOSE_CARD& as
     Question_ = Question::ChooseFirst;
     Set_GiveSec(ask.GiveSec_);
     enableHand(false, 0);
-    if (view_) view_->InGameUI_GS_->Set_Zelk_DealerChoose();
+    if (view_) {
+        view_->Panel_DealerChooseCard_GS_->Show(ask.CardCount_);
+        view_->InGameUI_GS_->Set_Zelk_DealerChoose();
+    }
     StartTimer(0, ask.GiveSec_);
     StartTimer(1, ask.GiveSec_);
 }
@@ -52,6 +56,7 @@ void InGameManager_GS::Receive_AskChooseCard(const SC_GOSTOP_ASK_CHOOSE_CARD& as
 void InGameManager_GS::Receive_ChooseFirst(const SC_GOSTOP_RST_CHOOSE_FIRST& chosen) {
     StopTimer(chosen.SeatIndex_);
     ChosenFirst_[chosen.SeatIndex_] = chosen;
+    if (view_) view_->Panel_DealerChooseCard_GS_->Ani_Position(chosen.Card_, play_.isOwnSeat(chosen.SeatIndex_));
 }
 
 void InGameManager_GS::Receive_FirstAction(const SC_GOSTOP_FIRST_ACTION& first) {
@@ -62,6 +67,7 @@ void InGameManager_GS::Receive_FirstAction(const SC_GOSTOP_FIRST_ACTION& first) 
 }
 
 Routine InGameManager_GS::EM_FirstAction(int SeatIndex) {
+    if (view_) view_->Panel_DealerChooseCard_GS_->Ani_Rotation(play_.isOwnSeat(SeatIndex));
     co_await seconds(0.5);
     Set_Zelk(SeatIndex, 0.3f);
 }

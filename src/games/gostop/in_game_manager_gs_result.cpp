@@ -6,6 +6,7 @@
 #include "games/gostop/in_game_manager_gs.h"
 #include "games/gostop/view/card_3d_gs.h"
 #include "games/gostop/view/effects_gs.h"
+#include "games/gostop/view/panels_gs.h"
 #include "games/gostop/view/play_sound_manager_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 #include "widgets/pools/gostop_pools.h"
@@ -89,13 +90,47 @@ Routine InGameManager_GS::EM_GameResult(SC_GOSTOP_GAME_RESULT result) {
 // Missions
 
 bool InGameManager_GS::missionAnimating() const {
-    return false;
+    return view_ && view_->Panel_Mission_Manager_GS_->isAniPlay();
 }
 
 void InGameManager_GS::Receive_Mission_Start(const SC_GOSTOP_MISSION_START& start) {
     play_.TakeMissionStart(start);
     if (!view_) return;
-    if (start.IsSync_ != 1) PlaySoundManager_GS::Instance().GS_MISSION_OPEN();
+    if (start.IsSync_ == 1) {
+        view_->Panel_Mission_Manager_GS_->Show(start, 0);
+        for (int seat = 0; seat < PlayManager_GS::kSeatCount; ++seat) {
+            SC_GOSTOP_MISSION_UPDATE progress{.SeatIndex_ = static_cast<uint8_t>(seat),
+                                              .Succeed_Count_ = static_cast<uint8_t>(start.Succeed_[seat])};
+            progress.HaveCards_ = seat == 0 ? start.HaveCards_0_ : start.HaveCards_1_;
+            view_->Panel_Mission_Manager_GS_->MissionUpdate(progress, placeOf(seat));
+        }
+        for (const Ref<Node>& card : view_->TableCard_GS_->Get_CardList()) Check_MissionCard(card);
+        for (const Ref<Node>& card : view_->PlayerCard_GS_->Get_HandCardList()) Check_MissionCard(card);
+        return;
+    }
+    view_->InGameUI_GS_->Panel_PopupManager_GS_->PopUp_Msg_Chongtong_GS_->Hide();
+    startRoutine(EM_Mission_Start(start));
+}
+
+Routine InGameManager_GS::EM_Mission_Start(SC_GOSTOP_MISSION_START start) {
+    co_await until([this] { return !bDrawCards_; });
+    PlaySoundManager_GS::Instance().GS_MISSION_OPEN();
+    view_->Panel_Mission_Manager_GS_->Show(start, 2);
+    const auto type = start.Mission_.Type_;
+    if (type == GOSTOP_MISSION_TYPE::PER_ONE_CARD || type == GOSTOP_MISSION_TYPE::COLLECT_RANDOM ||
+        type == GOSTOP_MISSION_TYPE::COLLECT_SPECIFIC) {
+        for (int seat = 0; seat < PlayManager_GS::kSeatCount; ++seat) {
+            SC_GOSTOP_MISSION_UPDATE progress{.SeatIndex_ = static_cast<uint8_t>(seat),
+                                              .Succeed_Count_ = static_cast<uint8_t>(start.Succeed_[seat])};
+            const SideCards_GS& cards = *side(play_.isOwnSeat(seat));
+            FlowerCards held;
+            for (const FLOWER_CARD& needed : presentCards(seat == 0 ? start.HaveCards_0_ : start.HaveCards_1_)) {
+                if (cards.isFind_GotCard(needed)) held.push_back(needed);
+            }
+            fillCards(progress.HaveCards_, held);
+            view_->Panel_Mission_Manager_GS_->MissionUpdate(progress, placeOf(seat));
+        }
+    }
     for (const Ref<Node>& card : view_->TableCard_GS_->Get_CardList()) Check_MissionCard(card);
     for (const Ref<Node>& card : view_->PlayerCard_GS_->Get_HandCardList()) Check_MissionCard(card);
 }
@@ -121,6 +156,7 @@ Routine InGameManager_GS::EM_Mission_Update(SC_GOSTOP_MISSION_UPDATE update) {
         co_await seconds(0.2);
     }
     play_.TakeMissionUpdate(update);
+    view_->Panel_Mission_Manager_GS_->MissionUpdate(update, placeOf(update.SeatIndex_));
     if (update.MissionStatus_ == GOSTOP_MISSION_STATUS::SUCCEED && update.Reward_Type_ != REWARD_TYPE::NONE) {
         view_->InGameUI_GS_->Panel_PopupManager_GS_->Show_MissionResult_MSG(
             play_.isOwnSeat(update.SeatIndex_) ? GS_POPUP_TYPE::MISSION_SUCCES_MSG : GS_POPUP_TYPE::MISSION_FAIL_MSG,

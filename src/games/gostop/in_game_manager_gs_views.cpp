@@ -6,6 +6,7 @@
 #include "games/gostop/model/const_functions_gs.h"
 #include "games/gostop/view/card_3d_gs.h"
 #include "games/gostop/view/effects_gs.h"
+#include "games/gostop/view/panels_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 
 namespace zelk {
@@ -50,6 +51,7 @@ void InGameManager_GS::bindSenders() {
     for (const Ref<SeatInfo_GS>& seat : view_->SeatInfo_) seat->isRobot = &Robot_GS::isJoinPlayer_Robot;
     view_->Panel_GameResult_GS_->onClose = [this] { CloseResult(); };
     view_->Panel_GameResult_GS_->onExit = [] { SendFunctions::GS_GoToLobby(); };
+    view_->Panel_DealerChooseCard_GS_->onPick = [] { SendFunctions::GS_Send_ChooseCardForFirst(); };
     view_->layout().onClick("BTN_Exit", this, &InGameManager_GS::OnBTN_Exit);
     view_->layout().onClick("BTN_GameStart", this, &InGameManager_GS::OnBTN_GameStart);
     view_->layout().onClick("BTN_AutoPlayStop", this, [this] {

@@ -101,6 +101,7 @@ void SeatInfo_GS::Clear() {
     for (const Ref<ui::Label>& label : {Label_GoCount_, Label_ShakeCount_, Label_FuckCount_}) setText(label, "");
     setText(Label_Score_, "");
     if (Label_Score_) Label_Score_->node().setActive(false);
+    if (Label_Score_Text_) Label_Score_Text_->node().setActive(false);
     if (GoBadge_) GoBadge_->setActive(false);
     Turn_AniStop();
 }
@@ -211,9 +212,11 @@ void SeatInfo_GS::setScore(int value) {
         Score_ = value;
         setText(Label_Score_, "");
         if (Label_Score_) Label_Score_->node().setActive(false);
+        if (Label_Score_Text_) Label_Score_Text_->node().setActive(false);
         return;
     }
     if (Label_Score_) Label_Score_->node().setActive(true);
+    if (Label_Score_Text_) Label_Score_Text_->node().setActive(true);
     if (value > Score_) pop(Label_Score_);
     Score_ = value;
     after(kRedrawSeconds, [this, value] { setText(Label_Score_, std::to_string(value)); });

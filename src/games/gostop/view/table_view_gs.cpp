@@ -8,6 +8,7 @@
 #include "foundation/strings/string_manager.h"
 #include "games/gostop/model/const_values_gs.h"
 #include "games/gostop/view/effects_gs.h"
+#include "games/gostop/view/panels_gs.h"
 #include "ui/label.h"
 #include "widgets/grids/axis_grids.h"
 
@@ -73,6 +74,8 @@ void TableView_GS::awake() {
     Node& effects = node().createChild("Effects");
     InGameUI_GS_ = node().add<InGameUI_GS>();
     InGameUI_GS_->bind(view_, effects);
+    Panel_Mission_Manager_GS_ = node().createChild("Panel_Mission_Manager_GS").add<Panel_Mission_Manager_GS>();
+    Panel_DealerChooseCard_GS_ = node().createChild("Panel_DealerChooseCard_GS").add<Panel_DealerChooseCard_GS>();
     Panel_GameResult_GS_ = node().createChild("Panel_GameResult_GS").add<Panel_GameResult_GS>();
     Panel_WaiCollider_GS_ = view_.find("Panel_WaiCollider_GS");
 }
@@ -97,7 +100,7 @@ void InGameUI_GS::bind(const ui::Layout& view, Node& effects) {
     Panel_AutoPlayStop_GS_ = view.find("Panel_AutoPlayStop_GS_");
     Zelk_ = view.find("Zelk_");
     Nagaro_Bonus_X2_ = view.find("Nagaro_Bonus_X2_");
-    Panel_PopupEffect_Manager_GS_->PileAt_ = {Vec2(0, 272), Vec2(0, -232)};
+    Panel_PopupEffect_Manager_GS_->PileAt_ = {Vec2(55, 272), Vec2(55, -232)};
 }
 
 void InGameUI_GS::Init() {

@@ -17,6 +17,8 @@ class Camera;
 using engine::Camera;
 class Panel_PopupEffect_Manager_GS;
 class Panel_GameResult_GS;
+class Panel_DealerChooseCard_GS;
+class Panel_Mission_Manager_GS;
 
 // The table's display over the cards: the lead marker, the counts under the piles, the bak warnings, the hints over
 // the hand, the auto-play notice, and the popup and effect services.
@@ -67,6 +69,8 @@ public:
     std::array<Ref<SeatInfo_GS>, 2> SeatInfo_;
     Ref<InGameUI_GS> InGameUI_GS_;
     Ref<Panel_GameResult_GS> Panel_GameResult_GS_;
+    Ref<Panel_DealerChooseCard_GS> Panel_DealerChooseCard_GS_;
+    Ref<Panel_Mission_Manager_GS> Panel_Mission_Manager_GS_;
     Ref<Node> Panel_WaiCollider_GS_;
 
     const ui::Layout& layout() const { return view_; }

@@ -1,0 +1,171 @@
+// The draw for the lead, and the mission panel.
+
+#include "games/gostop/view/panels_gs.h"
+
+#include "engine/anim/tween.h"
+#include "engine/core/random.h"
+#include "foundation/enums/enum_numbers.h"
+#include "foundation/sounds/sound_manager.h"
+#include "games/gostop/view/card_2d_gs.h"
+#include "games/gostop/view/play_sound_manager_gs.h"
+
+namespace zelk {
+namespace {
+
+constexpr int kMostCards = 8;
+constexpr float kCardStep = 120;
+// Where each side's drawn card comes to rest, by screen position.
+constexpr std::array<Vec2, 2> kDrawnAt{Vec2(0, 170), Vec2(0, -170)};
+constexpr Vec3 kMissionAt{0, 60, 0};
+constexpr Vec3 kMissionRest{690, 40, 0};
+
+}  // namespace
+
+// The draw for the lead
+
+void Panel_DealerChooseCard_GS::awake() {
+    view_ = ui::Layout::load(node(), "gostop/dealer_choose");
+    for (int index = 0; index < kMostCards; ++index) {
+        cards_.push_back(view_.node(fmt::format("Card_{}", index)).getOrAdd<Card_2D_GS>());
+        view_.onClick(fmt::format("Card_{}", index), this, [this, index] { OnBTN_Card(index); });
+    }
+    node().setActive(false);
+}
+
+void Panel_DealerChooseCard_GS::Show(uint8_t CardCount) {
+    cancelDelayedCalls();
+    isShow = true;
+    picking_ = true;
+    tapped_ = -1;
+    node().setActive(true);
+    node().setAlpha(1);
+    const int count = std::clamp<int>(CardCount, 2, kMostCards);
+    taken_.assign(cards_.size(), false);
+    for (int index = 0; index < static_cast<int>(cards_.size()); ++index) {
+        Node& shown = cards_[index]->node();
+        shown.setActive(index < count);
+        shown.setPosition(Vec3((index - (count - 1) / 2.0f) * kCardStep, 0, 0));
+        shown.setScale(1);
+        cards_[index]->Ani_BackCard();
+    }
+    PlaySoundManager_GS::Instance().GS_SUN_CHOICE();
+}
+
+void Panel_DealerChooseCard_GS::OnBTN_Card(int index) {
+    if (!picking_ || taken_[index]) return;
+    playSound(SOUND_NUMBER::CLICK);
+    picking_ = false;
+    tapped_ = index;
+    if (onPick) onPick();
+}
+
+void Panel_DealerChooseCard_GS::Ani_Position(const FLOWER_CARD& card, bool bMy) {
+    if (!isShow) return;
+    int index = bMy ? tapped_ : -1;
+    if (index < 0 || taken_[index]) {
+        std::vector<int> free;
+        for (int each = 0; each < static_cast<int>(cards_.size()); ++each) {
+            if (cards_[each]->node().activeSelf() && !taken_[each] && each != tapped_) free.push_back(each);
+        }
+        if (free.empty()) return;
+        index = free[gameRandom().range(0, static_cast<int>(free.size()))];
+    }
+    if (bMy) picking_ = false;
+    taken_[index] = true;
+    Card_2D_GS& drawn = *cards_[index];
+    drawn.Set_Data(card, -1);
+    drawn.Ani_BackCard();
+    engine::tweenPosition(drawn.node(), Vec3(kDrawnAt[bMy ? 1 : 0] + Vec2(bMy ? 60 : -60, 0), 0), 0.3f, Ease::Out);
+    engine::tweenScale(drawn.node(), Vec3(1.3f), 0.3f, Ease::Out);
+    const Ref<Card_2D_GS> shown = drawn;
+    after(0.3, [shown, card] {
+        shown->Ani_FrontCard();
+        PlaySoundManager_GS::Instance().GS_CARD_OPEN();
+        PlaySoundManager_GS::Instance().GS_MONTH(toInt(card.Number_));
+    });
+}
+
+void Panel_DealerChooseCard_GS::Ani_Rotation(bool bMy) {
+    after(0.5, [bMy] {
+        if (bMy) {
+            PlaySoundManager_GS::Instance().GS_SUN_VICTORY();
+        } else {
+            PlaySoundManager_GS::Instance().GS_SUN_DEFEAT();
+        }
+    });
+    after(2.5, [this] { Hide(); });
+}
+
+void Panel_DealerChooseCard_GS::Hide() {
+    if (!isShow) return;
+    isShow = false;
+    picking_ = false;
+    engine::tweenAlpha(node(), 0, 0.3f);
+    after(0.3, [this] { node().setActive(false); });
+}
+
+// The mission
+
+void Panel_Mission_Manager_GS::awake() {
+    view_ = ui::Layout::load(node(), "gostop/mission");
+    for (int index = 0; index < static_cast<int>(cards_.size()); ++index)
+        cards_[index] = view_.node(fmt::format("Card_{}", index)).getOrAdd<Card_2D_GS>();
+    node().setActive(false);
+}
+
+void Panel_Mission_Manager_GS::Init() {
+    Hide();
+}
+
+void Panel_Mission_Manager_GS::Show(const SC_GOSTOP_MISSION_START& start, float duration) {
+    cancelDelayedCalls();
+    GOSTOP_MISSION_DATA_ = start.Mission_;
+    bAniPlay_ = true;
+    node().setActive(true);
+    node().setAlpha(1);
+    view_.setSprite("Sprite_Multiply_", fmt::format("Font_X{}", GOSTOP_MISSION_DATA_.Multiply_));
+    view_.setText("Label_Multiply_", fmt::format("×{}", GOSTOP_MISSION_DATA_.Multiply_));
+    for (int index = 0; index < static_cast<int>(cards_.size()); ++index) {
+        const FLOWER_CARD& needed = GOSTOP_MISSION_DATA_.NeedCards_[index];
+        cards_[index]->node().setActive(needed.Number_ != FLOWER_CARD_NUMBER::NONE);
+        cards_[index]->Set_Data(needed, -1);
+    }
+    for (const char* arrow : {"Sprite_Arrow_0", "Sprite_Arrow_1"}) view_.node(arrow).setActive(false);
+    if (duration > 0) {
+        node().setPosition(kMissionAt);
+        node().setScale(1.6f);
+        engine::tweenScale(node(), Vec3(1.6f), 0.01f);
+        after(duration, [this] { SetParent(); });
+    } else {
+        SetParent();
+    }
+}
+
+void Panel_Mission_Manager_GS::SetParent() {
+    bAniPlay_ = false;
+    engine::tweenPosition(node(), kMissionRest, 0.4f, Ease::InOut);
+    engine::tweenScale(node(), Vec3(1), 0.4f, Ease::InOut);
+}
+
+// The cards a side has collected are greyed, with an arrow towards that side.
+void Panel_Mission_Manager_GS::MissionUpdate(const SC_GOSTOP_MISSION_UPDATE& update, int ScreenSeatIndex) {
+    if (ScreenSeatIndex < 0 || ScreenSeatIndex > 1) return;
+    for (const FLOWER_CARD& have : update.HaveCards_) {
+        if (have.Number_ == FLOWER_CARD_NUMBER::NONE) continue;
+        for (const Ref<Card_2D_GS>& card : cards_) {
+            if (card->FLOWER_CARD_.Identifier_ != have.Identifier_) continue;
+            card->Set_FrontCardColor(110, 110, 110);
+            card->node().setPosition(card->node().position() * Vec3(1, 0, 1) +
+                                     Vec3(0, ScreenSeatIndex == 0 ? 30 : -30, 0));
+        }
+    }
+    view_.node(fmt::format("Sprite_Arrow_{}", ScreenSeatIndex)).setActive(update.Succeed_Count_ > 0);
+}
+
+void Panel_Mission_Manager_GS::Hide() {
+    cancelDelayedCalls();
+    bAniPlay_ = false;
+    node().setActive(false);
+}
+
+}  // namespace zelk
