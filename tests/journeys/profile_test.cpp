@@ -379,6 +379,19 @@ TEST_P(Shots, TheBag) {
     game.shot("profile_bag");
 }
 
+TEST_P(Shots, TheHistory) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    auto& history = HistoryInfoManager::Instance();
+    history.AddGame(101, 10000, 19500, "010900130000", "020903010000");
+    history.AddGame(102, 5000, 0, "000101120205", "030700000000");
+    history.AddGame(103, 20000, 20000, "031000020000", "011300080000");
+    openOwnProfile(game);
+    game.tap("BTN_Tap_History");
+    game.expect("Panel_History_/Row_00");
+    game.shot("profile_history");
+}
+
 TEST_P(Shots, TheProfileItsRatesAndTheAvatars) {
     Journey game(inLanguage());
     game.reachLobby();
