@@ -134,7 +134,7 @@ TEST_F(Profiles, AnotherPlayerAtATableShowsOnlyWhatHeShares) {
 
 // Every card table opens the profile of another player from his seat.
 TEST(ProfilesAtTables, EveryTablesSeatOpensItsPlayersProfile) {
-    for (const GAME_TYPE type : {GAME_TYPE::BLACKJACK, GAME_TYPE::POKER, GAME_TYPE::HOLDEM}) {
+    for (const GAME_TYPE type : {GAME_TYPE::BLACKJACK, GAME_TYPE::POKER, GAME_TYPE::HOLDEM, GAME_TYPE::GOSTOP}) {
         SCOPED_TRACE(toInt(type));
         Journey game;
         game.reachLobby();
@@ -416,6 +416,15 @@ TEST_P(Shots, AnotherPlayersProfileAtATable) {
     game.tap("Seat_1/AvataBox_");
     game.expect("Panel_UserInfoManager_/Label_UserName_");
     game.shot("profile_at_table");
+}
+
+TEST_P(Shots, TheRobotsProfileAtGoStop) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    game.enterTable(GAME_TYPE::GOSTOP);
+    game.tap("Seat_0/AvataBox_");
+    game.waitUntil([] { return popup().isOpen(); }, "the profile");
+    game.shot("profile_at_gostop");
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ public:
         if (isGoStopSeat(seat)) play_.ChatOnOff_[seat] = on;
     }
     void Make(const SC_USER_MARK_INGAME& /*record*/) override {}
+    // A seat's picture: that player's profile.
+    void ShowUserInfo(int seat) override;
     bool mayLeaveNow() const override;
 
     // The screen side of a seat: 1 for the own seat, 0 for the other; -1 for no seat.
@@ -146,6 +148,8 @@ public:
     // The open question: which, for which seat; the own hand takes a play while it is enabled.
     Question Question_ = Question::None;
     int QuestionSeat_ = PlayManager_GS::kNoSeat;
+    // The seat whose profile was asked for last.
+    int UserDataDetail_SeatIndex_ = PlayManager_GS::kNoSeat;
     bool HandEnabled_ = false;
     std::optional<SC_GOSTOP_ASK_CHOOSE_GO_STOP> AskGoStop_;
     std::optional<SC_GOSTOP_ASK_CHOOSE_CARD_TWO> AskChooseTwo_;

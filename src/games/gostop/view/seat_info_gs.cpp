@@ -12,6 +12,7 @@
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
+#include "net/active_table.h"
 #include "net/web/qv_download_texture.h"
 #include "ui/label.h"
 #include "ui/layout.h"
@@ -51,6 +52,11 @@ void pop(const Ref<ui::Label>& label) {
 void SeatInfo_GS::awake() {
     const ui::Layout view(node());
     if (view.has("UserPic_")) UserPic_ = view.node("UserPic_").getOrAdd<QvDownLoadTexture>();
+    if (view.has("AvataBox_")) {
+        view.onClick("AvataBox_", this, [this] {
+            if (const Ref<ActiveTable> table = openTable()) table->ShowUserInfo(RealSeatIndex_);
+        });
+    }
     SP_Avatar_ = findIfPresent<ui::Sprite>(view, "SP_Avatar_");
     Animator_Effect_ = nodeIfPresent(view, "Animator_Effect_");
     Animator_BG_ = nodeIfPresent(view, "Animator_BG_");
