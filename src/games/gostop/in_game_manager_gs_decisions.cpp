@@ -245,7 +245,11 @@ void InGameManager_GS::Receive_Choose_Kukssang(const SC_GOSTOP_RST_CHOOSE_KUKSSA
     view_->InGameUI_GS_->Panel_PopupManager_GS_->Hide_All();
     StopTimer(chosen.SeatIndex_);
     const bool own = play_.isOwnSeat(chosen.SeatIndex_);
+    if (chosen.Choose_ == KUKSSANG_TYPE::SELECT_GURIM) {
+        if (const Ref<Node> card = side(own)->Get_Kukssang()) view_->InGameUI_GS_->Set_IconPin(true, own, card);
+    }
     if (chosen.Choose_ == KUKSSANG_TYPE::SELECT_PEE) {
+        view_->InGameUI_GS_->Set_IconPin(false, false, {});
         side(own)->KukssangMove();
         after(0.2, [this] { Set_PeeCount(); });
         Set_Score(chosen.SeatIndex_, chosen.Score_);

@@ -75,6 +75,7 @@ SideCards_GS* InGameManager_GS::side(bool bMy) const {
 void InGameManager_GS::Set_PeeCount() {
     if (!view_) return;
     InGameUI_GS& hud = *view_->InGameUI_GS_;
+    hud.IconPin_Update();
     hud.SetPileCounts(0, view_->AnotherCard_GS_->GotCard_);
     hud.SetPileCounts(1, view_->PlayerCard_GS_->GotCard_);
     hud.SetPeeCount(0, view_->AnotherCard_GS_->Get_PeeCardCount());
@@ -88,9 +89,8 @@ std::array<int, 2> InGameManager_GS::scoresBySeat() const {
 
 void InGameManager_GS::refreshBak() {
     if (!view_) return;
-    view_->InGameUI_GS_->Set_ShowBak(
-        scoresBySeat(), play_.MySeatIndex_,
-        {view_->AnotherCard_GS_->Get_PeeCardCount(), view_->PlayerCard_GS_->Get_PeeCardCount()});
+    view_->InGameUI_GS_->Set_ShowBak(scoresBySeat(), play_.MySeatIndex_, view_->PlayerCard_GS_->GotCard_,
+                                     view_->AnotherCard_GS_->GotCard_);
 }
 
 void InGameManager_GS::showSeats() {

@@ -254,5 +254,32 @@ TEST_F(GoStopViews, PilesScoreWhatTheyHoldAndTheKukssangCardMovesToTheJunk) {
               (std::vector<PopupData_GS>{{toInt(GOSTOP_SCORE_TYPE::KWANG), 3}, {toInt(GOSTOP_SCORE_TYPE::CHODAN), 0}}));
 }
 
+TEST_F(GoStopViews, BakWarningsShowOnTheSideThatWouldPayThemOnceTheOtherHasSeven) {
+    AnotherCard_GS& other = *view.AnotherCard_GS_;
+    for (const uint8_t bright : {card(1, 0), card(3, 0), card(8, 0)}) other.Add_GotCard(true, make(bright), 0);
+    for (const uint8_t junk : {card(1, 2), card(1, 3), card(2, 2), card(2, 3), card(3, 2), card(3, 3), card(4, 2),
+                               card(4, 3), card(5, 2), card(5, 3)})
+        other.Add_GotCard(true, make(junk), 0);
+    own.Add_GotCard(true, make(card(6, 2)), 0);
+    const int me = table.play().MySeatIndex_ == 1 ? 1 : 0;
+    table.play().MySeatIndex_ = me;
+    InGameUI_GS& hud = *view.InGameUI_GS_;
+    const auto shown = [&](std::string_view warning) {
+        return view.layout().node(fmt::format("PileTags_1/{}", warning)).activeSelf();
+    };
+    std::array<int, 2> scores{};
+    scores[1 - me] = 7;
+    hud.Set_ShowBak(scores, me, own.GotCard_, other.GotCard_);
+    EXPECT_TRUE(shown("Warning_Kwang_"));
+    EXPECT_TRUE(shown("Warning_Pee_"));
+    EXPECT_FALSE(shown("Warning_Mung_"));
+
+    own.Add_GotCard(true, make(card(11, 0)), 0);
+    scores[1 - me] = 5;
+    hud.Set_ShowBak(scores, me, own.GotCard_, other.GotCard_);
+    EXPECT_FALSE(shown("Warning_Kwang_")) << "a bright taken saves the side from the bright bak";
+    EXPECT_TRUE(shown("Warning_Pee_")) << "one junk is not yet eight";
+}
+
 }  // namespace
 }  // namespace zelk::test

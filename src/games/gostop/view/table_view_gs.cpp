@@ -100,6 +100,7 @@ void InGameUI_GS::bind(const ui::Layout& view, Node& effects) {
     Panel_AutoPlayStop_GS_ = view.find("Panel_AutoPlayStop_GS_");
     Zelk_ = view.find("Zelk_");
     Nagaro_Bonus_X2_ = view.find("Nagaro_Bonus_X2_");
+    IconPin_ = view.find("IconPin_");
     Panel_PopupEffect_Manager_GS_->PileAt_ = {Vec2(55, 272), Vec2(55, -232)};
 }
 
@@ -118,7 +119,9 @@ void InGameUI_GS::Clear() {
             view_.setText(tag, "");
             view_.node(tag).parent()->setActive(false);
         }
-        view_.node(fmt::format("PileTags_{}/Warning_Pee_", side)).setActive(false);
+        for (const GOSTOP_MULTIPLY_TYPE kind :
+             {GOSTOP_MULTIPLY_TYPE::KWANG_BAK, GOSTOP_MULTIPLY_TYPE::PEE_BAK, GOSTOP_MULTIPLY_TYPE::MUNG_BAK})
+            Hide_Bak(kind, side == 1);
     }
     Clear_Result();
 }
@@ -129,6 +132,7 @@ void InGameUI_GS::Clear_Result() {
     Panel_PopupEffect_Manager_GS_->Hide();
     Panel_PopupManager_GS_->Hide_All();
     Nagaro_Bonus_X2(false);
+    Set_IconPin(false, false, {});
 }
 
 void InGameUI_GS::Set_Zelk(const Ref<Node>& anchor, float duration) {
@@ -207,15 +211,61 @@ void InGameUI_GS::SetPeeCount(int ScreenSeatIndex, int Count) {
     view_.node(tag).parent()->setActive(Count >= 1);
 }
 
-// A side that has taken some junk but fewer than the other side needs for its junk to pay is warned.
-void InGameUI_GS::Set_ShowBak(const std::array<int, 2>& Score, int MySeatIndex, const std::array<int, 2>& peeByScreen) {
-    for (int seat = 0; seat < 2; ++seat) {
-        const int place = seat == MySeatIndex ? 1 : 0;
-        const int other = 1 - seat;
-        const int junk = peeByScreen[place];
-        const bool warn = Score[other] > 0 && junk >= 1 && junk <= 7;
-        view_.node(fmt::format("PileTags_{}/Warning_Pee_", place)).setActive(warn);
-    }
+namespace {
+
+std::string bakWarning(GOSTOP_MULTIPLY_TYPE kind, bool bMy) {
+    const std::string_view name = kind == GOSTOP_MULTIPLY_TYPE::KWANG_BAK  ? "Warning_Kwang_"
+                                  : kind == GOSTOP_MULTIPLY_TYPE::MUNG_BAK ? "Warning_Mung_"
+                                                                           : "Warning_Pee_";
+    return fmt::format("PileTags_{}/{}", bMy ? 1 : 0, name);
+}
+
+}  // namespace
+
+void InGameUI_GS::Show_Bak(GOSTOP_MULTIPLY_TYPE kind, bool bMy) {
+    view_.node(bakWarning(kind, bMy)).setActive(true);
+}
+
+void InGameUI_GS::Hide_Bak(GOSTOP_MULTIPLY_TYPE kind, bool bMy) {
+    view_.node(bakWarning(kind, bMy)).setActive(false);
+}
+
+// A side whose opponent has scored seven is warned of each bak it would pay; below seven, a warning goes once the
+// side holds what saves it.
+void InGameUI_GS::Set_ShowBak(const std::array<int, 2>& Score, int MySeatIndex, const GotCard& own,
+                              const GotCard& other) {
+    if (MySeatIndex < 0 || MySeatIndex > 1) return;
+    const auto warn = [this](bool bMy, int scorer, const GotCard& winner, const GotCard& payer) {
+        using enum GOSTOP_MULTIPLY_TYPE;
+        if (scorer >= 7) {
+            const bool kwang = winner.KWANG_Count() >= 3 && payer.KWANG_Count() == 0;
+            const bool mung = winner.GURIM_Count() >= 7;
+            const bool pee = winner.PEE_Count() >= 10 && payer.PEE_Count() >= 1 && payer.PEE_Count() <= 7;
+            kwang ? Show_Bak(KWANG_BAK, bMy) : Hide_Bak(KWANG_BAK, bMy);
+            mung ? Show_Bak(MUNG_BAK, bMy) : Hide_Bak(MUNG_BAK, bMy);
+            pee ? Show_Bak(PEE_BAK, bMy) : Hide_Bak(PEE_BAK, bMy);
+            return;
+        }
+        if (payer.KWANG_Count() > 0) Hide_Bak(KWANG_BAK, bMy);
+        if (payer.PEE_Count() >= 8) Hide_Bak(PEE_BAK, bMy);
+    };
+    const int other_seat = MySeatIndex == 0 ? 1 : 0;
+    warn(true, Score[other_seat], other, own);
+    warn(false, Score[MySeatIndex], own, other);
+}
+
+void InGameUI_GS::Set_IconPin(bool bActive, bool bMy, const Ref<Node>& taget) {
+    IconPin_->setActive(bActive);
+    bMy_IconPin_ = bMy;
+    pinned_ = taget;
+    IconPin_->setScale(bMy ? Vec3(1) : Vec3(-1, -1, 1));
+    IconPin_Update();
+}
+
+void InGameUI_GS::IconPin_Update() {
+    const Ref<TableView_GS> table = TableView_GS::GetInst();
+    if (!IconPin_->activeSelf() || !pinned_ || !table) return;
+    IconPin_->setPosition(Vec3(table->canvasPointOf(*pinned_) + Vec2(0, bMy_IconPin_ ? 50 : -50), 0));
 }
 
 void InGameUI_GS::SetDeckCount(int cards) {

@@ -49,13 +49,21 @@ public:
     // The counts under one side's piles, by screen position.
     void SetPileCounts(int ScreenSeatIndex, const GotCard& piles);
     void SetPeeCount(int ScreenSeatIndex, int Count);
-    // The junk-bak warning over the side that would pay it.
-    void Set_ShowBak(const std::array<int, 2>& Score, int MySeatIndex, const std::array<int, 2>& peeByScreen);
+    // The bak warnings beside the side that would pay them, from the scores by seat and both sides' piles.
+    void Set_ShowBak(const std::array<int, 2>& Score, int MySeatIndex, const GotCard& own, const GotCard& other);
+    void Show_Bak(GOSTOP_MULTIPLY_TYPE kind, bool bMy);
+    void Hide_Bak(GOSTOP_MULTIPLY_TYPE kind, bool bMy);
+    // The pin over the kukssang card kept as an animal.
+    void Set_IconPin(bool bActive, bool bMy, const Ref<Node>& taget);
+    void IconPin_Update();
     void SetDeckCount(int cards);
     void ShowAutoPlay(bool shown);
 
 private:
     ui::Layout view_;
+    Ref<Node> IconPin_;
+    Ref<Node> pinned_;
+    bool bMy_IconPin_ = false;
 };
 
 // The Go-Stop table scene's pieces, from its layout: the camera, the floor, both sides' cards, the seats and the HUD.
