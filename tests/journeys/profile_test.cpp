@@ -221,8 +221,15 @@ protected:
         platform::gallery().save("big.png", picture);
     }
 
-    void choosePicture() {
-        game.tap("BTN_Picture");
+    // From the top bar's picture, or from the album entry of the profile's chooser.
+    void choosePicture(bool fromChooser = false) {
+        if (fromChooser) {
+            openOwnProfile(game);
+            game.tap("BTN_Picture_Change");
+            game.tap("BTN_TakePicture");
+        } else {
+            game.tap("BTN_Picture");
+        }
         if (game.sees("BTN_Yes")) game.tap("BTN_Yes");
         game.expect(tr(STRING_NUMBER::WILL_UPLOAD_PHOTO));
         game.tap("BTN_OK");
@@ -233,8 +240,9 @@ protected:
 
 TEST_F(PhotoUpload, ALargePictureArrivesSquaredTo1024AndTheTopBarShowsIt) {
     keepPicture(3000);
-    choosePicture();
+    choosePicture(true);
     game.expect(tr(STRING_NUMBER::CP_CHANGED_PROFILE_PIC));
+    EXPECT_FALSE(isWindowOpen<Panel_ChangeAvatar>());
 
     const auto uploads = game.server().web().received(kUploadPath);
     ASSERT_EQ(uploads.size(), 1U);
