@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "foundation/app_settings.h"
@@ -14,6 +15,8 @@
 #include "shop/shop_info_manager.h"
 #include "shop/store_info_manager.h"
 #include "shop/view/shop_item_buy.h"
+#include "shop/view/shop_look.h"
+#include "ui/label.h"
 
 namespace zelk::test {
 namespace {
@@ -186,6 +189,17 @@ TEST_P(Shots, WorldShopPackagesOnSaleAndTheirQuestions) {
     game.shot("shop_world_details", 0.6);
     EXPECT_EQ(sharedWindow<ShopItemBuy>().BonusValue_, 5'000'000);
     EXPECT_EQ(sharedWindow<ShopItemBuy>().BonusValue_2_, 3'000'000);
+    // The chip bonuses are in the chip line only.
+    std::vector<std::string> lines;
+    for (const auto& line : game.expect("ShopItemBuy_/Grid_List_").children()) {
+        lines.push_back(line->find("Label_Explanation_01_")->get<ui::Label>()->text());
+    }
+    const std::string word = tr("WORD_CHIP_2");
+    using shop_look::amountText;
+    EXPECT_THAT(lines, testing::ElementsAre(ui::format("[ffa800]{0}( {1}+{2}+{3} {4} )", word, amountText(5'000'000),
+                                                       amountText(5'000'000), amountText(3'000'000), word),
+                                            ui::format("[ffffff]{0}( {1} )", tr("WORD_ZELKPOINT"), "55,000"),
+                                            ui::format("[fd44ff]{0}( {1} )", tr("WORD_GEM"), amountText(50))));
     game.tap("ShopItemBuy_/BTN_Buy");
     game.expect("Panel_Buy_");
     game.shot("shop_world_confirm");

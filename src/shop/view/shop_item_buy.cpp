@@ -123,23 +123,27 @@ void ShopItemDetail::hideBalance() {
     view().hide("Balance_");
 }
 
-void ShopItemDetail::fill(const StoreRewards& rewards, uint8_t category, int64_t BonusValue, int64_t BonusValue_2) {
+void ShopItemDetail::fill(const StoreRewards& rewards, uint8_t category, uint8_t bonusMoney, int64_t BonusValue,
+                          int64_t BonusValue_2) {
     Window::open();
     view().setText("Label_Title", buy_item_name_);
     view().find<ui::Label>("Label_Explanation_")->setKey("SHOP_PACKAGE_EXPLAIN");
     Grid_List_->destroyChildren();
     Panel_Item_().destroyChildren();
-    startRoutine(EM_Refresh(rewards, category, BonusValue, BonusValue_2));
+    startRoutine(EM_Refresh(rewards, category, bonusMoney, BonusValue, BonusValue_2));
 }
 
-Routine ShopItemDetail::EM_Refresh(StoreRewards rewards, uint8_t category, int64_t BonusValue, int64_t BonusValue_2) {
+Routine ShopItemDetail::EM_Refresh(StoreRewards rewards, uint8_t category, uint8_t bonusMoney, int64_t BonusValue,
+                                   int64_t BonusValue_2) {
     co_await nextFrame();
     for (const STORE_REWARD_INFO& reward : rewards) {
         if (reward.RewardType_ == toInt(REWARD_TYPE::NONE) || reward.RewardType_ == toInt(REWARD_TYPE::MEMBERSHIP) ||
             reward.IsShow_ == 0) {
             continue;
         }
-        ShopItem_Info::make(*Grid_List_).SetData(reward, BonusValue, BonusValue_2);
+        // A chip bonus is no bonus of ZelkPoint, nor the other way round.
+        const bool counted = bonusMoney != 0 && reward.RewardType_ == bonusMoney;
+        ShopItem_Info::make(*Grid_List_).SetData(reward, counted ? BonusValue : 0, counted ? BonusValue_2 : 0);
     }
     co_await seconds(kSettleSeconds);
     scroll_->resetPosition();
@@ -177,12 +181,16 @@ void ShopItemBuy::SetData(int ItemIndex, std::string buy_item_name) {
     setDescription(Panel_Shop_Korean::IsZelkpointStoreDESC && item->Category_Index_ >= 1
                        ? tr(ui::format("ZELKPOINT_DESC_{0}", item->Category_Index_ - 1))
                        : std::string());
-    fill(item->Reward_Info_, item->Category_, BonusValue_, BonusValue_2_);
+    fill(item->Reward_Info_, item->Category_, bonusMoneyOf(ConstValues::IsKoreanEdition()), BonusValue_, BonusValue_2_);
     if (ConstValues::IsKoreanEdition()) {
         showBalance("WORD_ZELKPOINT", UserInfoManager::Instance().ZelkPoint_, false);
     } else {
         hideBalance();
     }
+}
+
+uint8_t ShopItemBuy::bonusMoneyOf(bool koreanEdition) {
+    return static_cast<uint8_t>(toInt(koreanEdition ? REWARD_TYPE::ZELKPOINT : REWARD_TYPE::CHIP));
 }
 
 ShopItemBuy::Bonuses ShopItemBuy::bonusesOf(const STORE_ITEM_INAPP& item, const STORE_ITEM_INAPP* first,

@@ -34,7 +34,9 @@ protected:
 
     void bind(const ui::Layout& view) override;
     // Opens, empties the lists, and fills them at the end of the frame.
-    void fill(const StoreRewards& rewards, uint8_t category, int64_t BonusValue = 0, int64_t BonusValue_2 = 0);
+    // The bonus pair goes to the lines of the money it was counted in, and to no other.
+    void fill(const StoreRewards& rewards, uint8_t category, uint8_t bonusMoney = 0, int64_t BonusValue = 0,
+              int64_t BonusValue_2 = 0);
     // The picture of the item, which nothing of answers a touch.
     virtual void putPicture(uint8_t category) = 0;
     void showBalance(std::string_view captionKey, int64_t balance, bool gems);
@@ -61,7 +63,8 @@ protected:
     Node& Panel_Item_() const { return *Panel_Item_node_; }
 
 private:
-    Routine EM_Refresh(StoreRewards rewards, uint8_t category, int64_t BonusValue, int64_t BonusValue_2);
+    Routine EM_Refresh(StoreRewards rewards, uint8_t category, uint8_t bonusMoney, int64_t BonusValue,
+                       int64_t BonusValue_2);
 
     Ref<Node> Panel_Item_node_;
     Ref<Node> Grid_List_;
@@ -87,6 +90,8 @@ public:
     // In the Korean editions the sale's ZelkPoint; elsewhere the chips beyond so many of the first item, and the
     // sale's chips on top. Without a first item that has a price, nothing beyond.
     static Bonuses bonusesOf(const STORE_ITEM_INAPP& item, const STORE_ITEM_INAPP* first, bool koreanEdition);
+    // The money that the bonuses are counted in: ZelkPoint in the Korean editions, chips elsewhere.
+    static uint8_t bonusMoneyOf(bool koreanEdition);
 
     int64_t BonusValue_ = 0;
     int64_t BonusValue_2_ = 0;
