@@ -5,6 +5,7 @@
 #include "foundation/strings/string_manager.h"
 #include "games/poker/in_game_manager_pk.h"
 #include "games/poker/protocol/poker_records.h"
+#include "games/poker/view/bet_manager_pk.h"
 #include "games/poker/view/card_animator_pk.h"
 #include "games/poker/view/player_pk.h"
 #include "harness/journey.h"
@@ -205,6 +206,9 @@ TEST_P(Shots, SevenCard) {
     }
     game.shot("seven_card_showdown", 1.6);
     game.shot("seven_card_result", 2.4);
+    game.waitUntil([] { return !openTable<InGameManager_PK>()->BetManager_PK_->ChipAni2D_MoveList_.empty(); },
+                   "the pot to fly to the winner", 20);
+    game.shot("seven_card_payout", 0.15);
     // The windows of the bar: the hand ranks, and the history of the table once the hand has been written in it.
     game.waitUntil([] { return SevenCardGame::play().state() != RESULT; }, "the hand to be cleared", 20);
     game.tap("BTN_History");

@@ -90,6 +90,8 @@ private:
     void drawCards(int seat);
     void drawStatus(int seat);
     BettingState_PK& bettingState(int place);
+    // No seat's turn runs.
+    void stopTurnRings();
     Ref<Particle_PK> pedigreeRing(int place);
     void OnBTN_Pedigree();
     void OnBTN_History();

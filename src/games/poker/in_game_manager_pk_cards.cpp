@@ -148,6 +148,7 @@ void InGameManager_PK::clearDealing() {
     bFirstCardDraw_ = bChooseCardDraw_ = bChooseCardOpen_ = false;
     choicePrompt_ = false;
     stopAllRoutines();
+    stopTurnRings();
     PushUsingCard();
     if (const Ref<Panel_Pedigree_PK> panel = ifOpen<Panel_Pedigree_PK>()) panel->ShowList(-1, 1, 1);
 }

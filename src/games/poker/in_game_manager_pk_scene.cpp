@@ -318,6 +318,11 @@ BettingState_PK& InGameManager_PK::bettingState(int place) {
     return *BettingState_PK_.at(place);
 }
 
+void InGameManager_PK::stopTurnRings() {
+    stopSeatTimers();
+    for (const Ref<BettingState_PK>& bubble : BettingState_PK_) bubble->OnTimer(0, false, {});
+}
+
 void InGameManager_PK::ShowChooseCardTimer(int seconds) {
     view_.show("ChooseTimer", seconds > 0);
     ChooseCard_Timer_PK_->Show(static_cast<float>(seconds));
@@ -332,7 +337,7 @@ void InGameManager_PK::ShowChooseCardTimer(int seconds) {
 // The timers and the turn that the server's table names: the countdown, the own choices, or a seat's turn.
 void InGameManager_PK::showSync(const SC_PK_SYNC_DATA& sync) {
     InGameControls_PK_->Init();
-    stopSeatTimers();
+    stopTurnRings();
     const int own = play_.MySeatIndex_;
     drawn_.clear();
     _SyncCard();
@@ -391,7 +396,7 @@ void InGameManager_PK::offerReserve(bool afterBet) {
 }
 
 void InGameManager_PK::showResult(const SC_PK_GAME_RESULT& result) {
-    stopSeatTimers();
+    stopTurnRings();
     InGameControls_PK_->ShowHide_Actions(false, kSlide);
     InGameControls_PK_->ShowHide_Reserve(false, kSlide);
     Player_PK_->ColliderEnable(false);

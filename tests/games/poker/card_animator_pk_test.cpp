@@ -280,6 +280,29 @@ TEST_F(SevenCardHands, DiscardedCardsLeaveTheHandAtOnce) {
     EXPECT_FALSE(last->activeInHierarchy()) << "parked in the pool";
 }
 
+// The own fold gathers the cards under the fold anchor first, and then one piece stands for them.
+TEST_F(SevenCardHands, TheOwnHandFoldsAfterItsCardsGather) {
+    for (const char* text : {"As", "Kd", "7h", "7c", "Ks"}) own->AddCard(card(true, text));
+    own->UIGrid_PK_CardAttach();
+    world.run(1);
+    own->CardFold(false);
+    EXPECT_EQ(own->GetCardCount(), 5);
+    EXPECT_FALSE(own->pieceFolded());
+    world.run(0.4);
+    EXPECT_EQ(own->GetCardCount(), 0);
+    ASSERT_TRUE(own->pieceFolded());
+    const CardAnimatorFold_PK& piece = *own->pieceFolded()->get<CardAnimatorFold_PK>();
+    EXPECT_EQ(piece.animator().clipName(), "PK_Another_Fold_5");
+    EXPECT_LT(piece.animator().normalizedTime(), 1) << "the fold plays";
+    own->PushUsingCardFold();
+
+    for (const char* text : {"As", "Kd", "7h", "7c"}) own->AddCard(card(true, text));
+    own->UIGrid_PK_CardAttach();
+    own->CardFold(true);
+    ASSERT_TRUE(own->pieceFolded()) << "a synchronised fold lies there at once";
+    EXPECT_EQ(own->pieceFolded()->get<CardAnimatorFold_PK>()->animator().normalizedTime(), 1);
+}
+
 class SqueezedCard : public SevenCardHands {
 protected:
     // Six cards on the fan and the seventh dealt face down, which rises to be squeezed.
