@@ -93,7 +93,7 @@ void BankManager::RefreshLobby(bool bankWindow) {
     if (UserInfoManager::Instance().SCENE_INDEX_ != SCENE_INDEX::LOBBY) return;
     const auto lobby = LobbyEventReceiver::GetInst();
     if (!lobby) return;
-    lobby->UserInfo_->RefreshInfo();
+    if (lobby->UserInfo_) lobby->UserInfo_->RefreshInfo();
     if (bankWindow) {
         if (const auto bank = ifOpen<Panel_Bank>()) bank->RefreshInfo();
     }

@@ -148,7 +148,7 @@ void Thanks_CouponManager_ETC::Receive_Thanks_Coupon_Use_Result(const SC_RST_THA
             // The money itself comes with the server's own balance messages.
             if (inLobby()) {
                 if (const auto lobby = LobbyEventReceiver::GetInst()) {
-                    lobby->UserInfo_->RefreshInfo();
+                    if (lobby->UserInfo_) lobby->UserInfo_->RefreshInfo();
                     lobby->PokerGroupTable_Refresh();
                 }
             }
