@@ -155,6 +155,31 @@ TEST(PurchaseJourney, AnItemTheStoreDoesNotListStartsNothingAndACancelHidesTheCi
     EXPECT_EQ(pendingAtTheStore(game), 0u);
 }
 
+TEST(PurchaseJourney, APurchaseDeliveredWhileAnotherIsCheckedIsReportedBesideIt) {
+    // 2,000,000 chips and more.
+    constexpr uint8_t kBiggerPack = 3;
+    constexpr int64_t kBiggerPackChips = 2'000'000;
+    Journey game;
+    reachStore(game);
+    const int64_t before = serverChips(game);
+    startPurchase(game);
+    game.tap("BTN_Card_0");
+    game.restart();
+    // The one left from the last run is delivered at the set-up and checked slowly; the next is paid meanwhile.
+    game.server().web().setDelay(4);
+    reachStore(game);
+    startPurchase(game, kBiggerPack);
+    game.tap("BTN_Card_0");
+    game.waitUntil([&] { return game.sent<CS_REQ_BUY_INAPP_FINISH_AOS>().size() == 2; }, "both reports", 30);
+    game.server().web().setDelay(0);
+    game.wait(1);
+    const auto reports = game.sent<CS_REQ_BUY_INAPP_FINISH_AOS>();
+    EXPECT_NE(reports[0].OrderID_, reports[1].OrderID_);
+    EXPECT_NE(reports[0].PayLoad_, reports[1].PayLoad_);
+    EXPECT_EQ(serverChips(game), before + kPackChips + kBiggerPackChips);
+    EXPECT_EQ(pendingAtTheStore(game), 0u);
+}
+
 TEST(PurchaseJourney, AMembershipPaysItsBankDaysAndTheBankSaysSoAtOnce) {
     // Membership, daily chips and thirty days of the bank.
     constexpr uint8_t kMembership = 11;
