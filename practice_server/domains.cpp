@@ -31,6 +31,7 @@ void installShop(Server& server);
 void installBank(Server& server);
 void installThanksCoupons(Server& server);
 void installGooglePlay(Server& server);
+void installSocial(Server& server);
 
 void installDomains(Server& server) {
     installStartUp(server);
@@ -61,6 +62,7 @@ void installDomains(Server& server) {
     installBank(server);
     installThanksCoupons(server);
     installGooglePlay(server);
+    installSocial(server);
 }
 
 }  // namespace zelk::practice

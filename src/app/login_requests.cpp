@@ -12,6 +12,9 @@
 #include "purchase/protocol/thanks_coupon_records.h"
 #include "shop/protocol/catalogue_records.h"
 #include "slots/protocol/slot_records.h"
+#include "social/protocol/buddy_records.h"
+#include "social/protocol/invite_records.h"
+#include "social/protocol/mail_requests.h"
 
 namespace zelk {
 
@@ -38,6 +41,9 @@ void SendFunctions::Init_SendList() {
     list.add(ETC_Send_Ranking_Init_Time);
     list.add(ETC_Send_Event_Page_Info);
     list.add(ETC_Send_Mail_Type);
+    list.add(ETC_Send_BuddyUse);
+    list.add(Req_MailList);
+    list.add(ETC_Send_Invite_URL);
     list.add(ETC2_Send_FunctionMethod);
     list.add(ETC_Send_Thanks_Coupon_Info);
     list.add(GC_Req_Slot_Info);

@@ -20,6 +20,7 @@
 #include "purchase/purchase_routes.h"
 #include "shop/shop_routes.h"
 #include "slots/slot_routes.h"
+#include "social/social_routes.h"
 #include "widgets/table/seat_records.h"
 
 namespace zelk {
@@ -54,6 +55,7 @@ RouteTable allRoutes() {
         thanksCouponRoutes(),
         inAppPurchaseRoutes(),
         slotRoutes(),
+        buddyRoutes(), mailRoutes(), inviteRoutes(),
     };
     // clang-format on
 

@@ -11,6 +11,7 @@ class LotteryTicketManager : public BaseSingleton<LotteryTicketManager> {
 public:
     struct {
         uint8_t IsUse_ = 0;
+        int32_t MyLotteryCount_ = 0;
     } SC_RST_LOTTERY_INFO_;
 };
 

@@ -19,6 +19,7 @@ public:
     int64_t PIG_MaxToken = 0;
     int64_t PIG_Chip = 0;
     int64_t PIG_Token = 0;
+    int32_t GoldHammerCount_ = 0;
 };
 
 }  // namespace zelk

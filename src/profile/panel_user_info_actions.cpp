@@ -32,8 +32,7 @@
 namespace zelk {
 namespace {
 
-constexpr uint8_t kWaitingForOther = 1;
-constexpr uint8_t kBuddies = 3;
+constexpr int kLeaderRoles = 2;
 constexpr std::string_view kNoRate = "-";
 
 // The rows of the page and the games that they show: solo Blackjack has none.
@@ -66,10 +65,10 @@ void Panel_UserInfoManager::SetBuddyAddButton() {
     if (buddies.IsUse_ != 1 || lowered(UserID_) == lowered(user().UserID_)) return;
 
     std::string_view sprite;
-    if (const BUDDY_DATA* buddy = buddies.Get_BuddyInfoData(UserID_)) {
-        if (buddy->Status_ == kBuddies) {
+    if (const BuddyInfo* buddy = buddies.Get_BuddyInfoData(UserID_)) {
+        if (buddy->BuddyData_.Status_ == BUDDY_STATUS::FRIENDED) {
             v.find<ui::Label>("Label_BuddyAdd_")->setKey("BUDDY_DELETE");
-        } else if (buddy->Status_ == kWaitingForOther) {
+        } else if (buddy->BuddyData_.Status_ == BUDDY_STATUS::WAIT_ALLOW_OTHER) {
             v.find<ui::Label>("Label_BuddyAdd_")->setKey("BUDDY_WAIT_FOR_ACCEPTANCE");
         } else {
             return;
@@ -77,7 +76,7 @@ void Panel_UserInfoManager::SetBuddyAddButton() {
         bBuddy_ = true;
         sprite = "Icon_minus";
     } else {
-        if (buddies.BuddyInfoListCount() >= BuddyManager::kMaxBuddies) return;
+        if (buddies.BuddyInfoListCount() >= DEFINE_VAL::BUDDY_MAX) return;
         v.find<ui::Label>("Label_BuddyAdd_")->setKey("WORD_BUDDY_ADD");
         bBuddy_ = false;
         sprite = "Icon_Plus";

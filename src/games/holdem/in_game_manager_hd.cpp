@@ -213,8 +213,10 @@ void InGameManager_HD::Receive_SyncGameData(const SC_HD_SYNC_DATA_GAME& game) {
     play_.InGameFinishedSync_ = true;
     GamePlayCount();
     const HD_TABLE_STATE state = play_.HD_TABLE_STATE_;
+    // Wraps rather than overflows on balances that no server sends.
     if (own >= 0 && (state < FLOP || state == RESULT))
-        Rvenue_ = UserInfoManager::Instance().PHBG_Chip_() + play_.GetCurChip(own) - Old_Chip_;
+        Rvenue_ = static_cast<int64_t>(static_cast<uint64_t>(UserInfoManager::Instance().PHBG_Chip_()) +
+                                       static_cast<uint64_t>(play_.GetCurChip(own)) - static_cast<uint64_t>(Old_Chip_));
     showSyncGame(game);
 }
 

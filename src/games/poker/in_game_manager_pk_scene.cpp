@@ -152,7 +152,7 @@ void InGameManager_PK::InitTable() {
     InGameControls_PK_->Reserved_Out_Icon(play_.Reserved_);
     const PK_TABLE_INFO* room = RoomInfoManager::Instance().GetTableInfo_PK(play_.MinMaxType_);
     if (!room) {
-        log::error("the seven-card room {} is not in the room list", play_.MinMaxType_);
+        log::warning("the seven-card room {} is not in the room list", play_.MinMaxType_);
         SendFunctions::PK_GoToLobby();
         return;
     }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+#include <string>
+#include <vector>
+
+#include "practice_server/core/server.h"
+#include "social/protocol/buddy_records.h"
+#include "social/protocol/mail_requests.h"
+
+namespace zelk::practice {
+
+// One side of a relation between two accounts, under that side's own number.
+struct BuddyRelation {
+    std::string other;
+    uint8_t index = 0;
+    BUDDY_STATUS status = BUDDY_STATUS::NONE;
+};
+BOOST_DESCRIBE_STRUCT(BuddyRelation, (), (other, index, status))
+
+// A line that waits for its reader to log in.
+struct WaitingBuddyLine {
+    uint8_t fromIndex = 0;
+    std::string text;
+};
+BOOST_DESCRIBE_STRUCT(WaitingBuddyLine, (), (fromIndex, text))
+
+// A mail as the server keeps it.
+struct StoredMail {
+    MAIL_TYPE type = MAIL_TYPE::TEXT_SYSTEM;
+    int64_t seq = 0;
+    REWARD_TYPE rewardType = REWARD_TYPE::NONE;
+    uint8_t subInfo = 0;
+    int64_t value = 0;
+    std::string title;
+    std::string message;
+};
+BOOST_DESCRIBE_STRUCT(StoredMail, (), (type, seq, rewardType, subInfo, value, title, message))
+
+// Puts a mail in the account's box, and tells the player if he is here. The number is the server's.
+void sendMail(Server& server, const std::string& id, StoredMail mail);
+
+void installBuddies(Server& server);
+void installMail(Server& server);
+void installInvites(Server& server);
+
+// Makes the accounts buddies of each other, as if each had accepted the other. For tests.
+void addBuddies(Server& server, const std::string& id, const std::vector<std::string>& others);
+
+}  // namespace zelk::practice

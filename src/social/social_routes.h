@@ -1,0 +1,11 @@
+#pragma once
+
+#include "net/route.h"
+
+namespace zelk {
+
+RouteTable buddyRoutes();
+RouteTable mailRoutes();
+RouteTable inviteRoutes();
+
+}  // namespace zelk
