@@ -32,7 +32,6 @@
 namespace zelk {
 namespace {
 
-constexpr int kLeaderRoles = 2;
 constexpr std::string_view kNoRate = "-";
 
 // The rows of the page and the games that they show: solo Blackjack has none.
