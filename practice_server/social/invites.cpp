@@ -1,5 +1,7 @@
 #include <boost/describe/class.hpp>
 
+#include "foundation/enums/game_type.h"
+#include "foundation/enums/reward_type.h"
 #include "practice_server/core/server.h"
 #include "practice_server/social/social.h"
 #include "social/protocol/invite_records.h"

@@ -2,6 +2,8 @@
 #include <boost/describe/class.hpp>
 #include <vector>
 
+#include "foundation/enums/game_type.h"
+#include "foundation/enums/reward_type.h"
 #include "practice_server/core/server.h"
 #include "practice_server/social/social.h"
 #include "social/protocol/mail_requests.h"

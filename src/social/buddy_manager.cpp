@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "foundation/const_functions.h"
+#include "foundation/enums/game_type.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/enums/scene_index.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"

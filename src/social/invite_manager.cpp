@@ -6,6 +6,8 @@
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
 #include "foundation/enums/client_type.h"
+#include "foundation/enums/game_type.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/enums/runtime_platform.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"

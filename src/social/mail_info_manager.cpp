@@ -4,6 +4,8 @@
 #include <charconv>
 
 #include "engine/core/log.h"
+#include "foundation/enums/game_type.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/enums/scene_index.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "foundation/enums/game_type.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/protocol/baccarat_requests.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/enums/reward_type.h"
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/protocol/baccarat_records.h"

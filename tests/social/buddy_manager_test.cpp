@@ -4,6 +4,7 @@
 
 #include "foundation/enums/enum_numbers.h"
 #include "foundation/enums/game_type.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/foundation_fixture.h"
 #include "platform/crypto.h"
 #include "platform/preferences.h"

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/app_signals.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/user_info_manager.h"
 #include "platform/preferences.h"

@@ -1,5 +1,7 @@
 #include "events/coupon_manager_etc.h"
 #include "foundation/app_signals.h"
+#include "foundation/enums/game_type.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/enums/scene_index.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"

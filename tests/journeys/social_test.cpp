@@ -1,0 +1,153 @@
+#include "practice_server/social/social.h"
+
+#include <gmock/gmock.h>
+
+#include "foundation/enums/reward_type.h"
+#include "foundation/enums/scene_index.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
+#include "foundation/user_info_manager.h"
+#include "games/baccarat/in_game_manager.h"
+#include "harness/journey.h"
+#include "harness/sent_requests.h"
+#include "journeys/shots.h"
+#include "social/buddy_manager.h"
+#include "social/invite_manager.h"
+#include "social/mail_info_manager.h"
+#include "ui/text/utf16.h"
+
+namespace zelk::test {
+namespace {
+
+using testing::ElementsAre;
+
+BuddyManager& buddies() {
+    return BuddyManager::Instance();
+}
+
+// To a table and back, which starts the lobby anew; what the lobby opens by itself is left open.
+void visitATable(Journey& game) {
+    game.enterTable(GAME_TYPE::BACCARAT);
+    game.waitUntil([] { return openTable<InGameManager>() && openTable<InGameManager>()->isSynced(); }, "the table");
+    game.tap("BTN_Exit");
+    game.tap("BTN_Lobby");
+    game.waitUntil([] { return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY; }, "the lobby");
+    game.wait(2);
+}
+
+bool befriended(std::string_view id) {
+    const BuddyInfo* buddy = buddies().Get_BuddyInfoData(id);
+    return buddy && buddy->BuddyData_.Status_ == BUDDY_STATUS::FRIENDED;
+}
+
+TEST(BuddyJourney, AScriptedBuddyAcceptsAndItsLineShowsCutOverTheOwnSeatAndStaysUnreadAfterARestart) {
+    Journey game;
+    game.reachLobby();
+    SendFunctions::ETC_Send_BuddyAdd("busan_gull");
+    game.waitUntil([] { return buddies().isBuddy("BUSAN_GULL"); }, "the request");
+    EXPECT_FALSE(befriended("busan_gull")) << "it waits for the other side";
+    game.waitUntil([] { return befriended("busan_gull"); }, "the answer", 5);
+    EXPECT_EQ(buddies().BuddyInfoListCount(), 1);
+
+    game.enterTable(GAME_TYPE::BACCARAT);
+    game.waitUntil([] { return openTable<InGameManager>() && openTable<InGameManager>()->isSynced(); }, "the table");
+    const uint8_t index = buddies().Get_BuddyIndex("busan_gull");
+    SendFunctions::ETC_Send_BuddyChat(index, "안녕하세요");
+    game.expect("Seat_2/QvSpeechBubble_", 5);
+    EXPECT_NE(game.text("Seat_2/Label_Label_").find("부산갈매기"), std::string::npos);
+    ASSERT_TRUE(buddies().Get_BuddyChat(index));
+    const std::string received = buddies().Get_BuddyChat(index)->ChatDataList_.back().ChatData_.Message_;
+    EXPECT_EQ(ui::utf16Length(received), DEFINE_VAL::BUDDY_CHAT_LENGTH - 1);
+    EXPECT_TRUE(buddies().isBuddyChat());
+
+    game.restart();
+    game.reachLobby();
+    game.waitUntil([&] { return buddies().Get_BuddyChat(buddies().Get_BuddyIndex("busan_gull")); }, "the log");
+    const BuddyChatData& log = *buddies().Get_BuddyChat(buddies().Get_BuddyIndex("busan_gull"));
+    ASSERT_EQ(log.ChatDataList_.size(), 1u);
+    EXPECT_EQ(log.ChatDataList_.back().ChatData_.Message_, received);
+    EXPECT_TRUE(log.bCount_) << "still unread";
+}
+
+TEST(BuddyJourney, TwentyThreeBuddiesComeInPagesOfTen) {
+    Journey game;
+    game.reachLobby();
+    std::vector<std::string> ids;
+    for (int n = 1; n <= 23; ++n) {
+        ids.push_back(fmt::format("friend{:02}", n));
+        game.server().accounts().create(ids.back(), fmt::format("Friend {}", n));
+    }
+    practice::addBuddies(game.server(), game.server().session().account().id, ids);
+    const size_t before = game.sent<CS_REQ_BUDDY_LIST>().size();
+    SendFunctions::ETC_Send_BuddyUse();
+    game.waitUntil([] { return buddies().BuddyInfoListCount() == 23; }, "the whole list");
+    std::vector<int> pages;
+    for (const auto& request : game.sent<CS_REQ_BUDDY_LIST>()) pages.push_back(request.FromSeq_);
+    pages.erase(pages.begin(), pages.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_THAT(pages, ElementsAre(0, 11, 21));
+    EXPECT_TRUE(buddies().isBuddy("FRIEND23"));
+}
+
+TEST(MailJourney, APresentSetsTheChipsToTheServersBalanceAndAMessageIsSentOnlyAtItsPrice) {
+    Journey game;
+    game.reachLobby();
+    auto& mail = MailInfoManager::Instance();
+    game.waitUntil([&] { return mail.MailList_ETC.size() == 1 && mail.MailList_MAIL.size() == 1; }, "the mails");
+    auto& account = game.server().session().account();
+    const int64_t before = account.chips;
+    const int64_t present = mail.MailList_ETC.front().Seq_;
+    SendFunctions::Req_Delete_Mail(present);
+    game.waitUntil([&] { return !mail.isMail(present); }, "the present");
+    EXPECT_EQ(account.chips, before + 500);
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, account.chips);
+
+    // A refused deletion takes the mail away all the same.
+    mail.DelMail_Seq_ = -1;
+    SendFunctions::Req_Delete_Mail(987654);
+    game.waitUntil([&] { return mail.bReceiveMail_ && mail.DelMail_Seq_ == 987654; }, "the refusal");
+    EXPECT_EQ(mail.GetMailCount(), 1);
+
+    game.server().accounts().create("penpal01", "Pen Pal");
+    game.waitUntil([&] { return mail.SC_RST_USERMESSAGE_INFO_ && mail.SC_RST_USERMESSAGE_INFO_->IsUse_ == 1; },
+                   "the price");
+    for (const auto& [chips, text] :
+         {std::pair{int64_t{499}, STRING_NUMBER::UMRT_FAILED_REWARD}, {int64_t{500}, STRING_NUMBER::UMRT_SUCCEED}}) {
+        account.chips = chips;
+        SendFunctions::ETC2_Send_Req_UserMessage_Send("penpal01", "같이 한 판 해요!");
+        game.expect(tr(text));
+        game.tap("BTN_OK");
+    }
+    EXPECT_EQ(account.chips, 0);
+}
+
+TEST(InviteJourney, ThePromptComesAfterThreeGamesAndANumericCodeIsSentOnce) {
+    Journey game;
+    game.reachLobby();
+    game.waitUntil([] { return InviteManager::Instance().IsUse(); }, "the settings");
+    EXPECT_FALSE(game.sees("Input_Code_"));
+    for (int played = 0; played < 3; ++played) InviteManager::Instance().Add_GamePlayCount();
+    visitATable(game);
+    game.expect("Input_Code_");
+    game.type("Input_Code_", "  424242  ");
+    game.tap("BTN_Enter");
+    game.waitUntil([&] { return !game.sent<CS_REQ_INVITE_CODE_INPUT>().empty(); }, "the code");
+    EXPECT_EQ(std::string(game.sent<CS_REQ_INVITE_CODE_INPUT>().front().InviteCode_), "424242");
+
+    visitATable(game);
+    game.wait(2);
+    EXPECT_FALSE(game.sees("Input_Code_"));
+    EXPECT_EQ(game.sent<CS_REQ_INVITE_CODE_INPUT>().size(), 1u);
+}
+
+TEST_P(Shots, InvitePrompt) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    game.waitUntil([] { return InviteManager::Instance().IsUse(); }, "the settings");
+    for (int played = 0; played < 3; ++played) InviteManager::Instance().Add_GamePlayCount();
+    visitATable(game);
+    game.expect("Input_Code_");
+    game.shot("invite_prompt");
+}
+
+}  // namespace
+}  // namespace zelk::test
