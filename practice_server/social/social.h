@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/enums/reward_type.h"
 #include "practice_server/core/server.h"
 #include "social/protocol/buddy_records.h"
 #include "social/protocol/mail_requests.h"
