@@ -222,8 +222,8 @@ Routine InGameManager_GS::EM_DrawCard(FlowerCards DrawCard, FlowerCards GotCard,
             view_->InGameUI_GS_->Panel_PopupEffect_Manager_GS_->Show_Effect_Made();
         }
         if (!obj) {
-            log::error("낸 카드  꺼내오기 에러 !!!!! bMy : {} {}{} , {}", bMy, toInt(card.Number_), card.InSide_Number_,
-                       card.Identifier_);
+            log::warning("낸 카드  꺼내오기 에러 !!!!! bMy : {} {}{} , {}", bMy, toInt(card.Number_),
+                         card.InSide_Number_, card.Identifier_);
             continue;
         }
         Check_MissionCard(obj);
