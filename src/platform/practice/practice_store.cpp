@@ -76,7 +76,7 @@ public:
 private:
     void bind(const ui::Layout& view) override {
         view.find<ui::Label>("Label_Title")->setKey("SYSTEM_STORE_TITLE");
-        view.setText("Label_Product", productId_);
+        view.find<ui::Label>("Label_Product")->setKey("SYSTEM_STORE_PRODUCT", productId_);
         view.onClick("BTN_Card_0", this, [this] { answer(Answer::Approved); });
         view.onClick("BTN_Card_1", this, [this] { answer(Answer::Declined); });
         view.onClick("BTN_CancelPurchase", this, &PurchaseSheet::back);
