@@ -55,6 +55,7 @@ void Panel_Shop_Korean::bind(const ui::Layout& view) {
 
     zelkPointPage_ = Page_Shop_[kZelkPointTab]->add<KR_Shop_ZelkPoint>();
     zelkPointPage_->bind(view.at("Page_Shop_0"));
+    zelkPointPage_->bindBonuses();
     itemPage_ = Page_Shop_[kItemTab]->add<KR_Shop_CardSkin>();
     itemPage_->bind(view.at("Page_Shop_1"));
     gemPage_ = Page_Shop_[kGemTab]->add<Shop_Gem>();

@@ -87,6 +87,13 @@ TEST_P(Shots, KoreanShopTabsAndAGemPurchase) {
     game.tap("Panel_Shop_Event_/BTN_Cancel");
     game.expectGone("Panel_Shop_Event_");
     game.shot("shop_zelkpoint", 0.8);
+    // The bonuses that run now add up on a tag, which lists them.
+    game.tap("BTN_BonusInfo_Detail");
+    game.expect("LB_BonusRates_1");
+    EXPECT_FALSE(game.sees("LB_BonusRates_2"));
+    game.shot("shop_bonus_detail");
+    game.tap("BTN_BonusInfo_Detail");
+    game.expectGone("LB_BonusRates_0");
 
     game.tap("Button_TAP_1");
     game.shot("shop_items", 0.8);

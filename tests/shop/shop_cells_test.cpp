@@ -13,12 +13,15 @@
 #include "platform/platform.h"
 #include "shop/panel_shop_event.h"
 #include "shop/shop_info_manager.h"
+#include "shop/view/bonus_info_zelkpoint.h"
 #include "shop/view/shop_item_buy.h"
 #include "shop/view/shop_look.h"
 #include "shop/view/shop_pages.h"
 #include "support/temporary_folder.h"
 #include "ui/grid.h"
 #include "ui/label.h"
+#include "ui/sprite.h"
+#include "ui/text/format.h"
 #include "ui/ui_fixture.h"
 
 namespace zelk::test {
@@ -295,6 +298,51 @@ TEST_F(ShopPages, TheGemStoreNamesEachGroupAndLeavesOutWhatIsNotOnSale) {
     gems.node().setActive(true);
     world.run(0.3);
     EXPECT_EQ(order(gems), (std::vector<std::string>{"?:5_12", "402", "400", "303", "007"}));
+}
+
+// The bonus box, as the ZelkPoint page holds it.
+class BonusBox : public ShopCells {
+protected:
+    BonusInfo_ZelkPoint& box() {
+        ui::Layout view = load(R"(<node name="Box"><sprite name="Sprite_Bonus" active="false"/>
+            <label name="Label_Bonus" size="400"/><node name="Parent_Time"/></node>)");
+        BonusInfo_ZelkPoint& made = view.node("Box").add<BonusInfo_ZelkPoint>();
+        made.bind(view.at("Box"));
+        made.Refresh();
+        return made;
+    }
+    static std::string label(const BonusInfo_ZelkPoint& box) {
+        return box.node().find("Label_Bonus")->get<ui::Label>()->text();
+    }
+};
+
+TEST_F(BonusBox, ListsTheRunningRatesWithTheirTimeAndTheBadgeOfTheLastTier) {
+    EXPECT_EQ(box().node().find("Label_Bonus")->get<ui::Label>()->key(), "BONUS_NO_CHANCE");
+
+    SC_RST_STORE_BONUS_RATE rates;
+    rates.Rates_[0] = 10;
+    rates.LeftSec_[0] = -1;
+    rates.Rates_[2] = 5;
+    rates.LeftSec_[2] = 90;
+    ShopInfoManager::Instance().RecieveBonusInfo(rates);
+    receive({pack(1, 1, 1000, {}, 30, kNow - 5, kNow + 3'700)});
+    auto& shown = box();
+    EXPECT_EQ(label(shown),
+              ui::format("[FFD26E]{0} : 10%\n[FFD26E]{1} : 5%\n(00:01:30)\n[FFD26E]{2} : {3} 30%\n (01:01:40)",
+                         tr("BONUS_PLATINUM_CHANCE"), tr("BONUS_GOLD_CHANCE"), tr("TIME_BONUS"), tr("WORD_MAX")));
+    EXPECT_EQ(shown.node().find("Sprite_Bonus")->get<ui::Sprite>()->sprite(), "shop/store_gold");
+    EXPECT_TRUE(shown.node().find("Sprite_Bonus")->activeSelf());
+}
+
+TEST_F(BonusBox, HidesItselfWhenNothingRunsAnyLonger) {
+    SC_RST_STORE_BONUS_RATE rates;
+    rates.Rates_[4] = 10;
+    rates.LeftSec_[4] = 1;
+    ShopInfoManager::Instance().RecieveBonusInfo(rates);
+    gameClock().setUnixNow(kNow + 2);
+    auto& shown = box();
+    EXPECT_FALSE(shown.node().activeSelf());
+    EXPECT_EQ(ShopInfoManager::Instance().List_StoreBonusRate()[4].Rate, 0) << "cleared for every reader";
 }
 
 TEST(ShopEvent, ThePictureLiesInAFolderOfTheLanguageAndOnlyOnTheWeb) {

@@ -4,17 +4,20 @@
 #include "foundation/const_functions.h"
 #include "foundation/enums/language_type.h"
 #include "foundation/setting_info_manager.h"
+#include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/unbuilt.h"
 #include "minigames/lottery_ticket_manager.h"
 #include "minigames/pig_event_manager.h"
 #include "shop/chance_item_manager_etc.h"
 #include "shop/shop_info_manager.h"
+#include "shop/view/bonus_info_zelkpoint.h"
 #include "shop/view/shop_cells.h"
 #include "ui/grid.h"
 #include "ui/label.h"
 #include "ui/scroll_view.h"
 #include "ui/sprite.h"
+#include "ui/text/format.h"
 
 namespace zelk {
 namespace {
@@ -71,6 +74,7 @@ void ShopPage::Refresh() {
 Routine ShopPage::EM_Refresh() {
     co_await nextFrame();
     building_ = false;
+    beforeCells();
     addCells();
     Table_List_->reposition();
     co_await seconds(kSettleSeconds);
@@ -181,9 +185,87 @@ void KR_Shop_ZelkPoint::addCells() {
     }
 }
 
+void KR_Shop_ZelkPoint::bindBonuses() {
+    BonusInfo_ZelkPoint_ = view_.node("BonusInfo_ZelkPoint_").add<BonusInfo_ZelkPoint>();
+    BonusInfo_ZelkPoint_->bind(view_.at("BonusInfo_ZelkPoint_"));
+    view_.onClick("BTN_BonusInfo_Detail", this, &KR_Shop_ZelkPoint::OnBTN_BonusInfo_Detail_OnOff);
+}
+
+void KR_Shop_ZelkPoint::beforeCells() {
+    if (BonusInfo_ZelkPoint_) BonusInfo_ZelkPoint_->Show();
+}
+
 void KR_Shop_ZelkPoint::afterRefresh() {
+    if (built() && BonusInfo_ZelkPoint_) BonusInfo_ZelkPoint_->Refresh();
     Refresh_First();
+    if (view_.has("Panel_BonusInfo_Detail")) view_.hide("Panel_BonusInfo_Detail");
     Refresh_BonusInfo();
+}
+
+void KR_Shop_ZelkPoint::update() {
+    const bool bonusShown = view_.has("Panel_BonusInfo") && (view_.node("Panel_BonusInfo").activeInHierarchy() ||
+                                                             view_.node("Panel_BonusInfo_Detail").activeInHierarchy());
+    if (bonusShown) Refresh_BonusInfo_Detail();
+    if (BonusInfo_ZelkPoint_ && BonusInfo_ZelkPoint_->node().activeInHierarchy()) BonusInfo_ZelkPoint_->Refresh();
+}
+
+void KR_Shop_ZelkPoint::OnBTN_BonusInfo_Detail_OnOff() {
+    playSound(SOUND_NUMBER::CLICK);
+    if (!view_.node("Panel_BonusInfo_Detail").activeSelf()) {
+        Refresh_BonusInfo_Detail();
+        view_.show("Panel_BonusInfo_Detail");
+    } else {
+        view_.hide("Panel_BonusInfo_Detail");
+    }
+}
+
+void KR_Shop_ZelkPoint::Refresh_BonusInfo_Detail() {
+    static constexpr std::array<const char*, 8> kNames{"WORD_FIRST_PURCHASE_BONUS",
+                                                       "WORD_SECOND_PURCHASE_BONUS",
+                                                       "WORD_THIRD_PURCHASE_BONUS",
+                                                       "WORD_4_5TH_PURCHASE_BONUS",
+                                                       "WORD_ALL_IN_BONUS",
+                                                       "WORD_FAMILY_BONUS",
+                                                       "WORD_VIP_BONUS",
+                                                       "WORD_SPECIAL_BONUS"};
+    constexpr int kLineHeight = 60;
+    constexpr int kFrame = 90;
+    constexpr int kTimeUnits = 2;
+    if (!view_.has("LB_BonusRates_0")) return;
+    ShopInfoManager& shop = ShopInfoManager::Instance();
+    const auto rates = view_.findAll<ui::Label>("LB_BonusRates_");
+    const auto times = view_.findAll<ui::Label>("LB_RemainTimes_");
+    const int64_t now = ConstFunctions::UnixTimeNow();
+    bool expired = false;
+    size_t shown = 0;
+    for (size_t slot = 0; slot < shop.List_StoreBonusRate().size() && slot < rates.size(); ++slot) {
+        const CStoreBonusRate rate = shop.List_StoreBonusRate()[slot];
+        int64_t seconds = -1;
+        if (rate.Rate != 0 && rate.EndDate != 0) {
+            if (rate.EndDate <= now) {
+                shop.RunningBonusRate(static_cast<STORE_BONUS_TYPE>(slot));
+                expired = true;
+                continue;
+            }
+            seconds = rate.EndDate - now;
+        }
+        if (rate.Rate <= 0 || seconds == 0) continue;
+        const std::string name = slot < kNames.size() ? tr(kNames[slot]) : (slot == 8 ? "기타1" : "기타2");
+        times[shown]->node().setActive(true);
+        times[shown]->setText(seconds == -1
+                                  ? std::string()
+                                  : ui::format("({0})", ConstFunctions::GetStringTime_Second(seconds, kTimeUnits)));
+        rates[shown]->node().setActive(true);
+        rates[shown]->setText(ui::format("{0} : {1:N0}%", name, rate.Rate));
+        ++shown;
+    }
+    for (size_t line = shown; line < rates.size(); ++line) {
+        rates[line]->node().setActive(false);
+        if (line < times.size()) times[line]->node().setActive(false);
+    }
+    view_.find<ui::Sprite>("Bg_BonusInfo_Detail")->setHeight(static_cast<float>(kLineHeight * shown + kFrame));
+    if (expired) Refresh_BonusInfo();
+    view_.find<ui::Label>("LB_About_ZelkPoint")->setKey("WORD_ABOUT_ZELKPOINT");
 }
 
 void KR_Shop_ZelkPoint::Refresh_First() {

@@ -16,6 +16,7 @@ class Arrangement;
 class ScrollView;
 }  // namespace ui
 
+class BonusInfo_ZelkPoint;
 class ShopCell;
 
 // A tab's page: it makes its cells once, the first time it is shown with none, and afterwards only redraws them.
@@ -35,6 +36,8 @@ protected:
     // Makes the cells, through addCell.
     virtual void addCells() = 0;
     virtual void afterRefresh() {}
+    // At the end of the frame in which the build began, before the cells are made.
+    virtual void beforeCells() {}
 
     template <class T>
     T& addCell(std::string name);
@@ -83,17 +86,27 @@ protected:
     void addCells() override;
 };
 
-// The ZelkPoint packs of the Korean shop, with the running bonuses.
+// The ZelkPoint packs of the Korean shop, with the running bonuses: their total, which opens a list of them, and the
+// box of what runs now.
 class KR_Shop_ZelkPoint : public ShopPage {
 public:
+    void bindBonuses();
     void Refresh_First();
     void Refresh_BonusInfo();
+    void Refresh_BonusInfo_Detail();
+    void OnBTN_BonusInfo_Detail_OnOff();
 
 protected:
     bool built() const override;
     void redraw(ShopCell& cell) override;
     void addCells() override;
     void afterRefresh() override;
+    void beforeCells() override;
+
+private:
+    void update() override;
+
+    Ref<BonusInfo_ZelkPoint> BonusInfo_ZelkPoint_;
 };
 
 // What ZelkPoint buys in the Korean shop.

@@ -1,0 +1,109 @@
+#include "shop/view/bonus_info_zelkpoint.h"
+
+#include <array>
+
+#include "foundation/const_functions.h"
+#include "foundation/strings/string_manager.h"
+#include "shop/shop_info_manager.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
+#include "ui/text/format.h"
+
+namespace zelk {
+namespace {
+
+constexpr uint32_t kDay = 24 * 60 * 60;
+
+struct Slot {
+    const char* name;
+    const char* badge;
+};
+// By bonus slot; the last two have names of their own and no text.
+constexpr std::array<Slot, 10> kSlots{{
+    {"BONUS_PLATINUM_CHANCE", "store_platinum"},
+    {"BONUS_DIA_CHANCE", "store_diamond"},
+    {"BONUS_GOLD_CHANCE", "store_gold"},
+    {"BONUS_SILVER_CHANCE", "store_siver"},
+    {"WORD_ALL_IN_BONUS", ""},
+    {"WORD_FAMILY_BONUS", ""},
+    {"WORD_VIP_BONUS", ""},
+    {"WORD_SPECIAL_BONUS", ""},
+    {"", ""},
+    {"", ""},
+}};
+
+std::string slotName(size_t slot) {
+    if (slot == 8) return "기타1";
+    if (slot == 9) return "기타2";
+    return tr(kSlots[slot].name);
+}
+
+}  // namespace
+
+void BonusInfo_ZelkPoint::bind(ui::Layout view) {
+    view_ = std::move(view);
+    Sprite_Bonus = view_.find<ui::Sprite>("Sprite_Bonus");
+    Label_Bonus = view_.find<ui::Label>("Label_Bonus");
+    Parent_Time = view_.find("Parent_Time");
+}
+
+void BonusInfo_ZelkPoint::onEnable() {
+    SendFunctions::SHOP_Req_BonusInfo();
+}
+
+void BonusInfo_ZelkPoint::Show() {
+    node().setActive(true);
+    Refresh();
+}
+
+void BonusInfo_ZelkPoint::Refresh() {
+    if (!Label_Bonus) return;
+    ShopInfoManager& shop = ShopInfoManager::Instance();
+    Sprite_Bonus->node().setActive(false);
+    const int best = shop.GetItemIndex_MaxTimeBonusRate_InApp();
+    if (best == -1 && shop.List_StoreBonusRate().empty()) {
+        Label_Bonus->setKey("BONUS_NO_CHANCE");
+        Parent_Time->setActive(false);
+        return;
+    }
+    std::string text;
+    int running = 0;
+    const int64_t now = ConstFunctions::UnixTimeNow();
+    for (size_t slot = 0; slot < shop.List_StoreBonusRate().size() && slot < kSlots.size(); ++slot) {
+        const CStoreBonusRate rate = shop.List_StoreBonusRate()[slot];
+        if (rate.Rate == 0) continue;
+        const int64_t remaining = rate.EndDate - now;
+        // One that has run out is cleared for every reader.
+        if (rate.IsTimeLimit && remaining <= 0) {
+            shop.RunningBonusRate(static_cast<STORE_BONUS_TYPE>(slot));
+            continue;
+        }
+        if (slot <= 3) {
+            Sprite_Bonus->setSprite(std::string("shop/") + kSlots[slot].badge);
+            Sprite_Bonus->node().setActive(true);
+        }
+        ++running;
+        const int64_t seconds = rate.IsTimeLimit ? remaining : -1;
+        if (rate.Rate < 1 || seconds == 0) continue;
+        text +=
+            ui::format(text.empty() ? "[FFD26E]{0} : {1:N0}%" : "\n[FFD26E]{0} : {1:N0}%", slotName(slot), rate.Rate);
+        if (seconds != -1) text += "\n(" + ConstFunctions::GetStringTime_Second_DD(seconds) + ")";
+    }
+    if (best != -1) {
+        const STORE_ITEM_INAPP* item = shop.GetItemData_InApp(static_cast<uint8_t>(best));
+        const uint32_t unixNow = ConstFunctions::UnixTimeNow();
+        if (item && item->EventUnixTime_End >= unixNow) {
+            if (!text.empty()) text += "\n";
+            text +=
+                ui::format("[FFD26E]{0} : {1} {2:N0}%", tr("TIME_BONUS"), tr("WORD_MAX"), item->TimeSale_BonusRate_);
+            const uint32_t left = item->EventUnixTime_End - unixNow;
+            text += left < kDay ? ui::format("\n ({0:D2}:{1:D2}:{2:D2})", left / 3600, left / 60 % 60, left % 60)
+                                : ui::format("\n ({0} DAY)", left / kDay);
+            ++running;
+        }
+    }
+    Label_Bonus->setText(text);
+    if (running == 0) node().setActive(false);
+}
+
+}  // namespace zelk
