@@ -181,6 +181,42 @@ TEST(HoldemJourney, LeavingInMidHandWaitsForTheFold) {
     game.waitUntil([] { return !openTable<InGameManager_HD>(); }, "the lobby", 20);
 }
 
+// After the own fold the cards go out of sight; the button that comes up shows them again, dimmed and struck through.
+TEST(HoldemJourney, TheOwnFoldedCardsShowOnRequest) {
+    HoldemGame game;
+    game.sitDown();
+    game.buyIn();
+    game.reachOwnTurn();
+    if (!game.sees("Button_0")) GTEST_SKIP() << "the hand ended first";
+    game.tap("Button_0");
+    game.expect("BTN_Show_My_FoldCard_");
+    game.expectGone("Player_HD_/Card_0");
+    game.tap("BTN_Show_My_FoldCard_");
+    game.expect("Player_HD_/Card_0");
+    game.expect("Player_HD_/Sprite_Slash_");
+    game.tap("BTN_Show_My_FoldCard_");
+    game.expectGone("Player_HD_/Card_0");
+}
+
+// A pause in mid-hand: the table comes back from the server's sync with the board, the bets, the pot and the turn.
+TEST(HoldemJourney, APauseInMidHandRestoresTheTable) {
+    HoldemGame game;
+    game.sitDown();
+    game.buyIn();
+    game.playUntil(
+        [] { return HoldemGame::play().CommunityCard_.size() >= 3 && HoldemGame::play().HD_TABLE_STATE_ != RESULT; },
+        "the flop", 240);
+    const size_t board = HoldemGame::play().CommunityCard_.size();
+    game.pause(1);
+    game.waitUntil([] { return HoldemGame::play().InGameFinishedSync_; }, "the sync");
+    if (HoldemGame::play().HD_TABLE_STATE_ == RESULT || HoldemGame::play().HD_TABLE_STATE_ < FLOP)
+        GTEST_SKIP() << "the hand ended meanwhile";
+    EXPECT_GE(HoldemGame::play().CommunityCard_.size(), board);
+    game.expect("Board/Card_2");
+    game.expect("Pot_0");
+    game.expect(fmt::format("Seat_{}", PlayManager_HD::kOwnPlace));
+}
+
 // Sitting out from the next hand is asked in the seat options; the table then offers the way back.
 TEST(HoldemJourney, APlayerSitsOutAndComesBack) {
     HoldemGame game;

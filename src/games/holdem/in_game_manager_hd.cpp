@@ -94,6 +94,7 @@ void InGameManager_HD::ClearInGame() {
     ShowCardAsked_ = false;
     IsWinRateAll_Need = IsWinRateAll_Showed = false;
     WinRates_ = {};
+    IsOn_ShowFoldCard = false;
     play_.InitAfterGame();
     drawn_.clear();
 }

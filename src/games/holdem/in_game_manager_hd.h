@@ -107,6 +107,8 @@ public:
     // The buy-in dialog, with the range.
     void ShowBuyIn(int seconds, int64_t min, int64_t max);
     bool AvataOnOff();
+    // The own folded cards face up and dimmed, with their hand's name and its chances, or out of sight.
+    void showOwnFoldedCards(bool shown);
 
     // The buy-in dialog, while it is open: its range and decision time.
     struct BuyInOffer {

@@ -124,6 +124,12 @@ SeatInfo_HD& InGameManager_HD::seatAt(int seat) const {
     return *seats_.at(placeOf(seat));
 }
 
+void InGameManager_HD::showOwnFoldedCards(bool shown) {
+    IsOn_ShowFoldCard = shown;
+    drawOwnCards();
+    if (IsWinRateAll_Need) Show_HD_WinRate_All_In(play_.CommunityCard_.empty());
+}
+
 bool InGameManager_HD::AvataOnOff() {
     bAvataShow_ = !bAvataShow_;
     for (const Ref<SeatInfo_HD>& widget : seats_) {
@@ -224,16 +230,18 @@ void InGameManager_HD::drawOwnCards() {
     const HD_UserInfo* mine = play_.MyGetUserInfo();
     const bool holds = mine && mine->CardCount() == 2 && !deal_.running();
     const bool folded = mine && (mine->PlayState_ == HD_PLAY_STATE::FOLDED);
-    if (!holds) {
+    const bool peeks = SeatInfo_My_->IsOn_ShowFoldCard;
+    if (!holds || (folded && !peeks)) {
         My_PutCard({});
     } else if (folded) {
         My_PutCard_Fold(mine->GameCards_);
     } else {
         My_PutCard(mine->GameCards_);
     }
+    view_.show("Player_HD_/Sprite_Slash_", holds && folded && peeks);
     // The hand's name over the board, while the player holds it.
     SeatInfo_HD& own = widgetAt(PlayManager_HD::kOwnPlace);
-    if (holds && !folded && ownSeatIndex() >= 0) {
+    if (holds && (!folded || peeks) && ownSeatIndex() >= 0) {
         HD_UserInfo& hand = *play_.MyGetUserInfo();
         if (hand.isPedigree(play_.CommunityCard_)) own.SetPedigreeText_HD_NEW(hand.PokerHand_HD_);
     } else {

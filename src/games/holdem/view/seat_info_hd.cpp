@@ -134,6 +134,13 @@ void SeatInfo_HD::awake() {
     WinRate_ = view.node("WinRate_");
     Label_WinRate_ = view.find<ui::Label>("Label_WinRate_");
     UISprite_Card_ = {view.find<ui::Sprite>("Cards_/Card_0"), view.find<ui::Sprite>("Cards_/Card_1")};
+    if (view.has("BTN_Show_My_FoldCard_")) {
+        BTN_Show_My_FoldCard_ = view.node("BTN_Show_My_FoldCard_");
+        view.onClick("BTN_Show_My_FoldCard_", this, [this] {
+            playSound(SOUND_NUMBER::CLICK);
+            OnBTN_Show_My_FoldCard();
+        });
+    }
     if (view.has("HandBadge")) {
         HandBadge_ = view.node("HandBadge");
         OnlyMy_Label_Name_ = view.find<ui::Label>("OnlyMy_Label_Name");
@@ -257,7 +264,29 @@ void SeatInfo_HD::Hide_BettingState() {
     setSeatAlpha(1);
 }
 
-void SeatInfo_HD::Fold_Cover(bool /*bActive*/) {}
+void SeatInfo_HD::Fold_Cover(bool bActive) {
+    if (!bActive) {
+        if (BTN_Show_My_FoldCard_) BTN_Show_My_FoldCard_->setActive(false);
+        IsOn_ShowFoldCard = false;
+        return;
+    }
+    const auto table = openTable<InGameManager_HD>();
+    const HD_UserInfo* user = table ? table->play().GetUserInfo(UserID_) : nullptr;
+    if (user && user->SeatInfo_.SeatState_ != HD_SEAT_STATE::SIT_OUT) OnBTN_Show_My_FoldCard();
+}
+
+// The first press after a fold only brings the button up, switched off; each press after it switches.
+void SeatInfo_HD::OnBTN_Show_My_FoldCard() {
+    if (!BTN_Show_My_FoldCard_) return;
+    if (BTN_Show_My_FoldCard_->activeSelf()) {
+        IsOn_ShowFoldCard = !IsOn_ShowFoldCard;
+    } else {
+        IsOn_ShowFoldCard = false;
+        BTN_Show_My_FoldCard_->setActive(true);
+    }
+    if (!IsOn_ShowFoldCard) SetWinRate(false, 0);
+    if (const auto table = openTable<InGameManager_HD>()) table->showOwnFoldedCards(IsOn_ShowFoldCard);
+}
 
 void SeatInfo_HD::Card_Fold() {
     Card_Clear();

@@ -42,7 +42,11 @@ public:
     // An action word by its text id; the fold and sit-out words dim the seat, any other brings it back.
     void SetStatus(int state);
     void Hide_BettingState();
+    // On the own seat a fold brings up the button that shows the folded cards, switched off; elsewhere nothing.
     void Fold_Cover(bool bActive);
+    // The own folded cards are shown.
+    bool IsOn_ShowFoldCard = false;
+    void OnBTN_Show_My_FoldCard();
     void Card_Fold();
     void Card_Clear();
 
@@ -80,6 +84,7 @@ private:
     Ref<Node> WinRate_;
     Ref<ui::Label> Label_WinRate_;
     Ref<Node> HandBadge_;
+    Ref<Node> BTN_Show_My_FoldCard_;
     Ref<ui::Label> OnlyMy_Label_Name_;
     Ref<ui::Label> OnlyMy_Label_Pedigree;
     Ref<ui::ProgressBar> OnlyMy_Progress_Pedigree;
