@@ -257,6 +257,13 @@ TEST_F(PhotoUpload, ALargePictureArrivesSquaredTo1024AndTheTopBarShowsIt) {
         "the photo in the top bar");
 }
 
+TEST_F(PhotoUpload, ARefusedGalleryOnlySaysSo) {
+    game.tap("BTN_Picture");
+    game.tap("BTN_No");
+    game.expect("갤러리 오픈을 허용해야 합니다.");
+    EXPECT_FALSE(game.sees("Tile_0"));
+}
+
 TEST_F(PhotoUpload, AFailedUploadTellsTheServerNothing) {
     keepPicture(64);
     game.server().web().override(kUploadPath, practice::WebReply::failure(500));
