@@ -206,16 +206,26 @@ void ShopItem_Chip::OnBTN_Buy() {
 
 // ---- the gem store
 
-void ShopItem_Gem::bind(ui::Layout view) {
+void CategoryCell::bind(ui::Layout view) {
     ShopCell::bind(std::move(view));
-    LB_RemainBuyNum = view_.find<ui::Label>("Label_RemainBuyNum_");
     SP_PriceType = view_.find<ui::Sprite>("Sprite_PriceType_");
 }
 
-void ShopItem_Gem::SetData(int ItemIndex, uint8_t Category) {
+void CategoryCell::SetData(int ItemIndex, uint8_t Category) {
     ItemIndex_ = ItemIndex;
     Category_ = Category;
     RefreshData();
+}
+
+void CategoryCell::showPriceIcon(std::string_view sprite) {
+    SP_PriceType->node().setActive(true);
+    SP_PriceType->setSprite(sprite);
+    view_.hide("Sprite_Currency_");
+}
+
+void ShopItem_Gem::bind(ui::Layout view) {
+    CategoryCell::bind(std::move(view));
+    LB_RemainBuyNum = view_.find<ui::Label>("Label_RemainBuyNum_");
 }
 
 void ShopItem_Gem::RefreshData() {
@@ -267,9 +277,7 @@ void ShopItem_Gem::RefreshData() {
     view_.show("Remain_");
     LB_RemainBuyNum->setText(
         ui::format("{0} : {1}", tr("WORD_ATTEMPTS_LEFT"), int{item->CanBuyCount_} - int{item->BoughtCount_}));
-    SP_PriceType->node().setActive(true);
-    SP_PriceType->setSprite("rewards/Icon_Dia");
-    view_.hide("Sprite_Currency_");
+    showPriceIcon("rewards/Icon_Dia");
     Label_Cost_->setText(plainText(item->ItemCost_Value_));
     shop_look::paintGem(*Label_Cost_);
     setStrip(j);
@@ -366,17 +374,6 @@ void KR_ShopItem_ZelkPoint_NEW::OnBTN_Buy() {
 
 // ---- the Korean shop's items for game money
 
-void KR_ShopItem_ETC::bind(ui::Layout view) {
-    ShopCell::bind(std::move(view));
-    SP_PriceType = view_.find<ui::Sprite>("Sprite_PriceType_");
-}
-
-void KR_ShopItem_ETC::SetData(int ItemIndex, uint8_t Category) {
-    ItemIndex_ = ItemIndex;
-    Category_ = Category;
-    RefreshData();
-}
-
 void KR_ShopItem_ETC::RefreshData() {
     const STORE_ITEM_SHOP* item = ShopInfoManager::Instance().GetItemData_SHOP(static_cast<uint8_t>(ItemIndex_));
     if (!item || ItemIndex_ < 1 || ItemIndex_ > 20) return;
@@ -413,9 +410,7 @@ void KR_ShopItem_ETC::RefreshData() {
     Event_->setActive(false);
     // The price's own money: ZelkPoint, or chips for some.
     const bool forChips = item->ItemCost_RewardType_ == toInt(REWARD_TYPE::CHIP);
-    SP_PriceType->node().setActive(true);
-    SP_PriceType->setSprite(forChips ? "rewards/Icon_Money" : "rewards/zelk_point");
-    view_.hide("Sprite_Currency_");
+    showPriceIcon(forChips ? "rewards/Icon_Money" : "rewards/zelk_point");
     Label_Cost_->setText(plainText(item->ItemCost_Value_));
     shop_look::paintZelkPoint(*Label_Cost_);
     if (p >= 0) setStrip(p);

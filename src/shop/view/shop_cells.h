@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "ui/layout.h"
@@ -87,13 +88,26 @@ private:
     void drawSaleAndPrice(const STORE_ITEM_INAPP& item);
 };
 
-// An item of the gem store, with the purchases left.
-class ShopItem_Gem : public ShopCell {
+// A cell drawn by the category that its creator names, priced in game money.
+class CategoryCell : public ShopCell {
 public:
     void SetData(int ItemIndex, uint8_t Category);
-    void RefreshData();
+    virtual void RefreshData() = 0;
 
     uint8_t Category_ = 0;
+
+protected:
+    void bind(ui::Layout view) override;
+    // The icon of the money that pays, beside the price; what the item gives has none.
+    void showPriceIcon(std::string_view sprite);
+
+    Ref<ui::Sprite> SP_PriceType;
+};
+
+// An item of the gem store, with the purchases left.
+class ShopItem_Gem : public CategoryCell {
+public:
+    void RefreshData() override;
 
 protected:
     void bind(ui::Layout view) override;
@@ -101,7 +115,6 @@ protected:
 
 private:
     Ref<ui::Label> LB_RemainBuyNum;
-    Ref<ui::Sprite> SP_PriceType;
 };
 
 // A pack of ZelkPoint in the Korean shop, with every running bonus added to what it gives.
@@ -128,19 +141,12 @@ private:
 };
 
 // An item that ZelkPoint or chips buy in the Korean shop: card backs, tools, chance items, a new nickname.
-class KR_ShopItem_ETC : public ShopCell {
+class KR_ShopItem_ETC : public CategoryCell {
 public:
-    void SetData(int ItemIndex, uint8_t Category);
-    void RefreshData();
-
-    uint8_t Category_ = 0;
+    void RefreshData() override;
 
 protected:
-    void bind(ui::Layout view) override;
     void OnBTN_Buy() override;
-
-private:
-    Ref<ui::Sprite> SP_PriceType;
 };
 
 // One reward of a buy dialog's list: an icon and up to three lines.
