@@ -1,5 +1,7 @@
 #include "practice_server/slots/slot_service.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -80,6 +82,10 @@ const std::string& SlotService::dataBundle() {
         bundle.assets[name] = slots::writePointTable(tables.GetPointTableInstance()[symbol]);
     }
     dataBundle_ = bundle.encode();
+    // Making the tables churns through far more memory than they keep: give it back.
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
     return dataBundle_;
 }
 
