@@ -307,7 +307,9 @@ void Panel_UserInfoManager::showLevel(int level) {
     view().show("Level_100_", level >= kLevelMark);
     Icon_Over100Level_->SetIcon(level);
     // Only the levels up to 110 have names; those above keep their digits.
-    if (level > kLevelMark && level <= kLastNamedLevel) {
+    const bool named = level > kLevelMark && level <= kLastNamedLevel;
+    view().show("Lv_Caption_", !named);
+    if (named) {
         Label_Level_->setText(tr(static_cast<STRING_NUMBER>(level + kLevelNameOffset)));
     } else {
         // The layout writes "Lv" before it, in the fill and in the own refresh alike.

@@ -426,6 +426,7 @@ TEST_P(Shots, TheProfileItsRatesAndTheAvatars) {
 
 TEST_P(Shots, AnotherPlayersProfileAtATable) {
     Journey game(inLanguage());
+    game.server().controls().rewrite<SC_RST_USER_INFO>([](SC_RST_USER_INFO& record) { record.Level_ = 105; });
     game.reachLobby();
     game.enterTable(GAME_TYPE::BACCARAT);
     game.tap("Seat_1/AvataBox_");
