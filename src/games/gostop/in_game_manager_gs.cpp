@@ -107,11 +107,7 @@ void InGameManager_GS::ClearInGame() {
 void InGameManager_GS::ClearInGameForReady() {
     ClearInGame();
     if (view_) {
-        InstanceManager_GS::GetInst()->Push_All_Card_3D_GS();
-        view_->PlayerCard_GS_->Init();
-        view_->AnotherCard_GS_->Init();
-        view_->TableCard_GS_->Init();
-        view_->Panel_GameResult_GS_->Hide();
+        clearCards();
         view_->Panel_DealerChooseCard_GS_->Hide();
         view_->Panel_Mission_Manager_GS_->Hide();
         view_->InGameUI_GS_->Clear();
@@ -126,6 +122,14 @@ void InGameManager_GS::ClearInGameForReady() {
     Resumed_.reset();
     play_.ClearGame();
     ResetSeatCounters();
+}
+
+void InGameManager_GS::clearCards() {
+    InstanceManager_GS::GetInst()->Push_All_Card_3D_GS();
+    view_->PlayerCard_GS_->Init();
+    view_->AnotherCard_GS_->Init();
+    view_->TableCard_GS_->Init();
+    view_->Panel_GameResult_GS_->Hide();
 }
 
 void InGameManager_GS::ClearInGameForWaitSync() {

@@ -190,6 +190,8 @@ protected:
 
 private:
     void ClearInGameForReady();
+    // Every card back to the pool, the hands, piles and floor empty, the result window gone.
+    void clearCards();
     void ResetSeatCounters();
     void GamePlayCount();
     void ask(Question question, int SeatIndex, uint8_t seconds);

@@ -13,12 +13,6 @@ namespace {
 
 using enum GOSTOP_TABLE_STATUS;
 
-// The other player's hand is dealt face down, as cards the client never learns.
-constexpr FLOWER_CARD kFiller{.Identifier_ = 2,
-                              .Number_ = FLOWER_CARD_NUMBER::SONGHAK,
-                              .InSide_Number_ = 1,
-                              .Attribution_ = static_cast<int32_t>(FLOWER_CARD_ATTRI::DDI)};
-
 }  // namespace
 
 void InGameManager_GS::Receive_AskStartGame(const SC_GOSTOP_ASK_START_GAME& ask) {
@@ -146,7 +140,7 @@ Routine InGameManager_GS::EM_StartGame(SC_GOSTOP_START_GAME start) {
             own.Add_HandCard(mine, 0.1f);
         };
         const auto dealOther = [&] {
-            const Ref<Node> back = floor.PopCard_Deck(kFiller);
+            const Ref<Node> back = floor.PopCard_Deck(kFillerCard);
             if (!back) {
                 log::error("The deck had no other hand card {} to deal", pass);
                 return;

@@ -64,13 +64,7 @@ Routine InGameManager_GS::EM_GameResult(SC_GOSTOP_GAME_RESULT result) {
     const double shownAt = gameClock().now();
     co_await until([this, shownAt] { return ResultClosed_ || gameClock().now() >= shownAt + kWindowSeconds; });
     ResultShown_ = false;
-    if (view_) {
-        InstanceManager_GS::GetInst()->Push_All_Card_3D_GS();
-        view_->PlayerCard_GS_->Init();
-        view_->AnotherCard_GS_->Init();
-        view_->TableCard_GS_->Init();
-        view_->Panel_GameResult_GS_->Hide();
-    }
+    if (view_) clearCards();
     for (int seat = 0; seat < PlayManager_GS::kSeatCount; ++seat) {
         if (!play_.isSeatTaken(seat)) continue;
         play_.SeatInfo_[seat].CurChip_ = result.CurChip_[seat];

@@ -9,11 +9,6 @@ namespace {
 
 using enum GOSTOP_TABLE_STATUS;
 
-constexpr FLOWER_CARD kFiller{.Identifier_ = 2,
-                              .Number_ = FLOWER_CARD_NUMBER::SONGHAK,
-                              .InSide_Number_ = 1,
-                              .Attribution_ = static_cast<int32_t>(FLOWER_CARD_ATTRI::DDI)};
-
 }  // namespace
 
 void InGameManager_GS::Receive_SyncGameData(const SC_GOSTOP_SYNC_GAME& game) {
@@ -123,7 +118,7 @@ void InGameManager_GS::RebuildTable(const SC_GOSTOP_SYNC_GAME& game) {
     const int otherHand =
         std::max(DEFINE_VAL::GOSTOP_HAND_CARD_COUNT - game.DrawCount_[otherSeat], 0) + game.Cur_Empty_[otherSeat];
     for (int back = 0; back < otherHand; ++back) {
-        if (const Ref<Node> obj = floor.PopCard_Deck(kFiller)) other.Add_HandCard(obj, 0);
+        if (const Ref<Node> obj = floor.PopCard_Deck(kFillerCard)) other.Add_HandCard(obj, 0);
     }
     for (const FLOWER_CARD& card : presentCards(game.GotCard_)) {
         if (const Ref<Node> obj = floor.PopCard_Deck(card)) own.Add_GotCard(true, obj, 0);

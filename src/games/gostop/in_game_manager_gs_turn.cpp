@@ -574,11 +574,7 @@ Routine InGameManager_GS::EM_Receive_DrawCardBonus(SC_GOSTOP_RST_DRAW_CARD_BONUS
                 "===추가된 카드 생성========= EM_Receive_DrawCardBonus === Add_HandCard First_TurnCard_Deck - NULL");
         }
     } else {
-        constexpr FLOWER_CARD kSubstitute{.Identifier_ = 2,
-                                          .Number_ = FLOWER_CARD_NUMBER::SONGHAK,
-                                          .InSide_Number_ = 1,
-                                          .Attribution_ = static_cast<int32_t>(FLOWER_CARD_ATTRI::DDI)};
-        if (const Ref<Node> obj = view_->TableCard_GS_->PopCard_Deck_Hand(kSubstitute)) {
+        if (const Ref<Node> obj = view_->TableCard_GS_->PopCard_Deck_Hand(kFillerCard)) {
             view_->AnotherCard_GS_->Add_HandCard(obj, 0.25f);
         } else {
             log::error(

@@ -10,6 +10,7 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "games/gostop/view/play_sound_manager_gs.h"
+#include "games/gostop/view/popups_gs.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
 
@@ -21,11 +22,6 @@ constexpr double kClearSeconds = 1.5;
 constexpr double kGoSeconds = 1.5;
 constexpr double kJokboSeconds = 3;
 constexpr float kAboveCard = 125;
-
-std::string shopUnits(int64_t chips) {
-    return ConstValues::IsKoreanEdition() ? ConstFunctions::GetChips_Shop_KR(chips)
-                                          : ConstFunctions::GetChipsString(chips);
-}
 
 // The text of a combo's announcement, and of its warning one card short.
 std::string_view comboKey(GOSTOP_SCORE_TYPE type, uint8_t count) {

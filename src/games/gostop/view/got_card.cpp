@@ -132,6 +132,13 @@ void CardList_GS::AddCard(const Ref<Node>& obj, float position_duration, float s
         view->Ani_GetBack();
     }
     if (!take(obj)) return;
+    if (position_duration > 0)
+        engine::tweenRotation(view->Animator_->node(), Card_3D_GS::kRestRotation, rotation_duration);
+    land(obj, position_duration, scale_duration, rotation_duration);
+}
+
+// The cards before the new one close up, and the new one flies to the end of the pile after the delay.
+void CardList_GS::land(const Ref<Node>& obj, float position_duration, float scale_duration, float delay) {
     const Vec3 s = step();
     const int n = Count();
     if (position_duration <= 0) {
@@ -141,9 +148,8 @@ void CardList_GS::AddCard(const Ref<Node>& obj, float position_duration, float s
     }
     for (int index = 0; index + 1 < n; ++index)
         tweenTo(*CardList_[index], s * static_cast<float>(index), kEarlierCardsSeconds);
-    engine::tweenRotation(view->Animator_->node(), Card_3D_GS::kRestRotation, rotation_duration);
-    engine::tweenScale(*obj, Vec3(1), scale_duration).delayed(rotation_duration);
-    engine::tweenPosition(*obj, s * static_cast<float>(n - 1), position_duration).delayed(rotation_duration);
+    engine::tweenScale(*obj, Vec3(1), scale_duration).delayed(delay);
+    engine::tweenPosition(*obj, s * static_cast<float>(n - 1), position_duration).delayed(delay);
 }
 
 void CardList_GS::AddCard_Bonus(const Ref<Node>& obj, float duration) {
@@ -173,17 +179,7 @@ void CardList_GS::bonus(const Ref<Node>& obj, float position_duration, float sca
         view->Ani_Another_Bonus_Pop();
     }
     if (!take(obj)) return;
-    const Vec3 s = step();
-    const int n = Count();
-    if (position_duration <= 0) {
-        obj->setScale(1);
-        obj->setPosition(s * static_cast<float>(n - 1));
-        return;
-    }
-    for (int index = 0; index + 1 < n; ++index)
-        tweenTo(*CardList_[index], s * static_cast<float>(index), kEarlierCardsSeconds);
-    engine::tweenScale(*obj, Vec3(1), scale_duration).delayed(delay);
-    engine::tweenPosition(*obj, s * static_cast<float>(n - 1), position_duration).delayed(delay);
+    land(obj, position_duration, scale_duration, delay);
 }
 
 void CardList_GS::AddCard_Bonus(const Ref<Node>& obj, float position_duration, float scale_duration, float delay) {
@@ -291,22 +287,15 @@ int CardList_GS::DDI_TYPE_Count(FLOWER_DDI_TYPE type) const {
 }
 
 void CardList_GS::PushUsingCard() {
-    for (const Ref<Node>& card : CardList_) InstanceManager_GS::GetInst()->PushCard_3D_GS(card);
-    CardList_.clear();
+    pushAllToPool(CardList_);
 }
 
 bool CardList_GS::PushUsingCard(const Ref<Node>& obj) {
-    const auto found = std::ranges::find(CardList_, obj);
-    if (found == CardList_.end()) return false;
-    InstanceManager_GS::GetInst()->PushCard_3D_GS(obj);
-    CardList_.erase(found);
-    return true;
+    return pushToPool(CardList_, obj);
 }
 
 bool CardList_GS::PushUsingCard(const FLOWER_CARD& card) {
-    const Ref<Node> found = PopCard(card);
-    if (found) InstanceManager_GS::GetInst()->PushCard_3D_GS(found);
-    return static_cast<bool>(found);
+    return pushToPool(CardList_, PopCard(card), false);
 }
 
 // A side's piles

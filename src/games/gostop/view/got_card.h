@@ -64,6 +64,7 @@ public:
 
 private:
     bool take(const Ref<Node>& obj);
+    void land(const Ref<Node>& obj, float position_duration, float scale_duration, float delay);
     void bonus(const Ref<Node>& obj, float position_duration, float scale_duration, float delay, bool own);
 };
 

@@ -186,22 +186,15 @@ bool HandCard_GS::isFind(const FLOWER_CARD& pFLOWER_CARD) const {
 }
 
 void HandCard_GS::PushUsingCard() {
-    for (const Ref<Node>& card : CardList_) InstanceManager_GS::GetInst()->PushCard_3D_GS(card);
-    CardList_.clear();
+    pushAllToPool(CardList_);
 }
 
 bool HandCard_GS::PushUsingCard(const Ref<Node>& obj) {
-    const auto found = std::ranges::find(CardList_, obj);
-    if (found == CardList_.end()) return false;
-    InstanceManager_GS::GetInst()->PushCard_3D_GS(obj);
-    CardList_.erase(found);
-    return true;
+    return pushToPool(CardList_, obj);
 }
 
 bool HandCard_GS::PushUsingCard(const FLOWER_CARD& card) {
-    const Ref<Node> found = PopCard(card);
-    if (found) InstanceManager_GS::GetInst()->PushCard_3D_GS(found);
-    return static_cast<bool>(found);
+    return pushToPool(CardList_, PopCard(card), false);
 }
 
 void HandCard_GS::attach(bool enable) {

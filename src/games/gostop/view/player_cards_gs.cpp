@@ -88,16 +88,11 @@ Ref<Node> PlayerCard_GS::PopCard_BOMB() {
 // The other side's hand
 
 void AnotherHandCard_GS::PushUsingCard() {
-    for (const Ref<Node>& card : CardList_) InstanceManager_GS::GetInst()->PushCard_3D_GS(card);
-    CardList_.clear();
+    pushAllToPool(CardList_);
 }
 
 bool AnotherHandCard_GS::PushUsingCard(const Ref<Node>& obj) {
-    const auto found = std::ranges::find(CardList_, obj);
-    if (found == CardList_.end()) return false;
-    InstanceManager_GS::GetInst()->PushCard_3D_GS(obj);
-    CardList_.erase(found);
-    return true;
+    return pushToPool(CardList_, obj);
 }
 
 void AnotherHandCard_GS::AddCard(const Ref<Node>& obj, float duration) {

@@ -28,12 +28,6 @@ constexpr double kMissionWonSeconds = 2;
 constexpr double kMissionLostSeconds = 1.5;
 constexpr float kSeeThrough = 0.25f;
 
-// Money as the shop writes it in this edition.
-std::string shopUnits(int64_t chips) {
-    return ConstValues::IsKoreanEdition() ? ConstFunctions::GetChips_Shop_KR(chips)
-                                          : ConstFunctions::GetChipsString(chips);
-}
-
 template <std::size_t N>
 std::array<Ref<Card_2D_GS>, N> cardsIn(const ui::Layout& view) {
     std::array<Ref<Card_2D_GS>, N> cards;
@@ -43,6 +37,11 @@ std::array<Ref<Card_2D_GS>, N> cardsIn(const ui::Layout& view) {
 }
 
 }  // namespace
+
+std::string shopUnits(int64_t chips) {
+    return ConstValues::IsKoreanEdition() ? ConstFunctions::GetChips_Shop_KR(chips)
+                                          : ConstFunctions::GetChipsString(chips);
+}
 
 // Every popup
 

@@ -19,6 +19,9 @@ namespace ui {
 class ProgressBar;
 }
 
+// Money as the shop writes it in this edition.
+std::string shopUnits(int64_t chips);
+
 enum class GS_POPUP_TYPE : uint8_t {
     NON,
     CHOOSE_ASK,

@@ -41,6 +41,23 @@ bool sameCard(const Ref<Node>& obj, const FLOWER_CARD& card) {
 
 }  // namespace
 
+void pushAllToPool(CardObjects& cards) {
+    for (const Ref<Node>& card : cards) pushToPool(card);
+    cards.clear();
+}
+
+bool pushToPool(CardObjects& cards, const Ref<Node>& obj, bool mustBeListed) {
+    if (!obj) return false;
+    const auto found = std::ranges::find(cards, obj);
+    if (found != cards.end()) {
+        cards.erase(found);
+    } else if (mustBeListed) {
+        return false;
+    }
+    pushToPool(obj);
+    return true;
+}
+
 std::string Debug_Card_Line(int index, const FLOWER_CARD& card) {
     return fmt::format("=={}==고유번호 {}-{}-{}- 점수 {}-{}- 속성 {} ", index, card.Identifier_, toInt(card.Number_),
                        card.InSide_Number_, card.Score_, card.Belong_, card.Attribution_);
@@ -59,16 +76,11 @@ void TableCardPosition_GS::Init() {
 }
 
 void TableCardPosition_GS::PushUsingCard() {
-    for (const Ref<Node>& card : CardList_) pushToPool(card);
-    CardList_.clear();
+    pushAllToPool(CardList_);
 }
 
 bool TableCardPosition_GS::PushUsingCard(const Ref<Node>& obj) {
-    const auto found = std::ranges::find(CardList_, obj);
-    if (found == CardList_.end()) return false;
-    pushToPool(obj);
-    CardList_.erase(found);
-    return true;
+    return zelk::pushToPool(CardList_, obj);
 }
 
 FLOWER_CARD_NUMBER TableCardPosition_GS::Get_FlowerCardNumber() const {
@@ -174,8 +186,7 @@ void TableCardDeck_GS::Init() {
 }
 
 void TableCardDeck_GS::PushUsingCard() {
-    for (const Ref<Node>& card : CardList_) pushToPool(card);
-    CardList_.clear();
+    pushAllToPool(CardList_);
 }
 
 void TableCardDeck_GS::AddCard() {

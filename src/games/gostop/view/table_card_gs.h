@@ -17,6 +17,17 @@ class Animator;
 
 using CardObjects = std::vector<Ref<Node>>;
 
+// Gives every card of the list back to the card pool, and empties it.
+void pushAllToPool(CardObjects& cards);
+// Gives the card back when the list holds it, or when it was already taken out of it; false for none.
+bool pushToPool(CardObjects& cards, const Ref<Node>& obj, bool mustBeListed = true);
+
+// The face-down card that stands for one of the other player's, whose cards the client never learns.
+inline constexpr FLOWER_CARD kFillerCard{.Identifier_ = 2,
+                                         .Number_ = FLOWER_CARD_NUMBER::SONGHAK,
+                                         .InSide_Number_ = 1,
+                                         .Attribution_ = static_cast<int32_t>(FLOWER_CARD_ATTRI::DDI)};
+
 // One place on the floor: a fanned stack of face-up cards, normally of one month, whose bottom card gives the month.
 class TableCardPosition_GS : public Component {
 public:
