@@ -56,10 +56,7 @@ Routine InGameManager_GS::EM_GameResult(SC_GOSTOP_GAME_RESULT result) {
     ResultShown_ = true;
     ResultClosed_ = false;
     if (view_) {
-        const int winner = result.WinnerIndex_;
-        const std::string name =
-            play_.isSeatTaken(winner) ? std::string(play_.SeatInfo_[winner].UserName_) : std::string{};
-        view_->Panel_GameResult_GS_->Show(result, play_.MySeatIndex_, name);
+        view_->Panel_GameResult_GS_->Show(result, play_.MySeatIndex_, UserInfoManager::Instance().UserNick_);
     }
     const double shownAt = gameClock().now();
     co_await until([this, shownAt] { return ResultClosed_ || gameClock().now() >= shownAt + kWindowSeconds; });

@@ -1,5 +1,6 @@
 // How the controller reaches its views: the senders of the hand and the popups, the seats, the counters.
 
+#include "foundation/enums/game_type.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/gostop/in_game_manager_gs.h"
@@ -8,6 +9,7 @@
 #include "games/gostop/view/effects_gs.h"
 #include "games/gostop/view/panels_gs.h"
 #include "games/gostop/view/table_view_gs.h"
+#include "lobby/navi_manager_manager.h"
 
 namespace zelk {
 
@@ -50,7 +52,14 @@ void InGameManager_GS::bindSenders() {
     };
     for (const Ref<SeatInfo_GS>& seat : view_->SeatInfo_) seat->isRobot = &Robot_GS::isJoinPlayer_Robot;
     view_->Panel_GameResult_GS_->onClose = [this] { CloseResult(); };
-    view_->Panel_GameResult_GS_->onExit = [] { SendFunctions::GS_GoToLobby(); };
+    view_->Panel_GameResult_GS_->onExit = [] {
+        // The leave waits a moment, and is sent only if the player is still at this game by then.
+        if (const auto navigation = NaviManagerManager::GetInst()) {
+            engine::after(*navigation, 0.5, [] {
+                if (UserInfoManager::Instance().GAME_TYPE_() == GAME_TYPE::GOSTOP) SendFunctions::GS_GoToLobby();
+            });
+        }
+    };
     view_->Panel_DealerChooseCard_GS_->onPick = [] { SendFunctions::GS_Send_ChooseCardForFirst(); };
     view_->layout().onClick("BTN_Exit", this, &InGameManager_GS::OnBTN_Exit);
     view_->layout().onClick("BTN_GameStart", this, &InGameManager_GS::OnBTN_GameStart);

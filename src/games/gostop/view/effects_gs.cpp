@@ -3,6 +3,7 @@
 #include "games/gostop/view/effects_gs.h"
 
 #include "engine/anim/tween.h"
+#include "engine/gfx/particles.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
 #include "foundation/enums/enum_numbers.h"
@@ -200,49 +201,139 @@ void Panel_PopupEffect_Manager_GS::Show_Effect_Made() {
 
 // The result
 
+namespace {
+
+constexpr Color kCounted{33 / 255.0f, 174 / 255.0f, 1, 1};
+constexpr Color kUncounted{163 / 255.0f, 163 / 255.0f, 163 / 255.0f, 1};
+
+std::string pointsText(const SC_GOSTOP_GAME_RESULT& record) {
+    const int factor = record.Multiply_ == 0 ? 1 : record.Multiply_;
+    return tr(STRING_NUMBER::GS_SCORE_TOTAL, record.TotalScore_, factor, record.TotalScore_ * factor);
+}
+
+}  // namespace
+
+void Panel_GameResult_Detail_GS::awake() {
+    view_ = ui::Layout(node());
+}
+
+void Panel_GameResult_Detail_GS::Show(const SC_GOSTOP_GAME_RESULT& record) {
+    const auto row = [this](std::string_view kind, int index, int value, STRING_NUMBER unit) {
+        const std::string label = fmt::format("Label_{}_{}", kind, index);
+        view_.setText(label, value != 0 ? fmt::format("{}{}", value, tr(unit)) : tr(unit));
+        const Color colour = value != 0 ? kCounted : kUncounted;
+        view_.find<ui::Label>(label)->setColor(colour);
+        view_.find<ui::Label>(fmt::format("Caption_{}_{}", kind, index))->setColor(colour);
+    };
+    for (int index = 0; index < 9; ++index) {
+        row("Score", index, record.ScoreList_[index + 1], STRING_NUMBER::GS_WORD_SCORE);
+        row("Multiply", index, record.Multiply_List_[index + 1], STRING_NUMBER::GS_WORD_MULTIPLY);
+    }
+    view_.setText("Label_Score_9", pointsText(record));
+    node().setActive(true);
+}
+
 void Panel_GameResult_GS::awake() {
     view_ = ui::Layout::load(node(), "gostop/result");
-    view_.onClick("BTN_Close", this, &Panel_GameResult_GS::OnBTN_Close);
+    Panel_GameResult_Detail_GS_ = view_.node("Panel_GameResult_Detail_GS_").add<Panel_GameResult_Detail_GS>();
     view_.onClick("BTN_Exit", this, &Panel_GameResult_GS::OnBTN_Exit);
+    view_.onClick("BTN_Confirm", this, &Panel_GameResult_GS::OnBTN_Confirm);
+    view_.onClick("BTN_Confirm_Tie", this, &Panel_GameResult_GS::OnBTN_Confirm);
+    view_.onClick("BTN_Detail", this, &Panel_GameResult_GS::OnBTN_Detail);
+    view_.onClick("BTN_SuperDeal", this, &Panel_GameResult_GS::OnBTN_SuperDeal);
     node().setActive(false);
 }
 
 void Panel_GameResult_GS::Show(const SC_GOSTOP_GAME_RESULT& record, int MySeatIndex, std::string_view Name) {
     isShow = true;
+    cancelDelayedCalls();
     node().setActive(true);
+    view_.node("BG_").setActive(true);
+    view_.node("BG_Tie_").setActive(false);
     node().setAlpha(0);
     engine::tweenAlpha(node(), 1, 0.3f);
-    const bool drawn = isDrawnGame(record.GameResult_);
-    const bool won = !drawn && record.WinnerIndex_ == MySeatIndex;
+    view_.node("Win_").setActive(false);
+    view_.node("Lose_").setActive(false);
+    view_.find<Particles>("WinParticle_")->stop();
+    Panel_GameResult_Detail_GS_->Hide();
+    SC_GOSTOP_GAME_RESULT_ = record;
+    view_.setText("Label_Exit_", tr(STRING_NUMBER::GS_WORD_GAME_OUT));
+    view_.setText("Label_Confirm_", tr("WORD_CONFIRM"));
+    view_.setText("Label_Detail_", tr(STRING_NUMBER::GS_WORD_DETAIL_VIEW));
+    view_.setText("Label_SuperDeal_", tr(STRING_NUMBER::GS_WORD_SUPERDEAL));
+    view_.node("BTN_SuperDeal").setActive(false);
+    view_.setText("Label_Title_", "");
+    switch (record.GameResult_) {
+        case GOSTOP_GAME_RESULT::NORMAL:
+        case GOSTOP_GAME_RESULT::FUCK3_WIN:
+            view_.setText("Label_Name_", Name);
+            view_.node("BTN_Detail").setActive(true);
+            if (record.WinChip_[0] == 0 && record.WinChip_[1] == 0) {
+                for (const char* label : {"Label_Chip_", "Label_Score_", "Label_AccumRate_"}) view_.setText(label, "");
+                break;
+            }
+            fillWinLose(record, MySeatIndex, true);
+            break;
+        case GOSTOP_GAME_RESULT::NAGARI:
+            view_.node("BG_").setActive(false);
+            view_.node("BG_Tie_").setActive(true);
+            break;
+        case GOSTOP_GAME_RESULT::CHONGTONG_WIN:
+            view_.setText("Label_Name_", Name);
+            view_.node("BTN_Detail").setActive(false);
+            fillWinLose(record, MySeatIndex, false);
+            view_.setText("Label_Score_", tr(STRING_NUMBER::GS_WORD_CHONGTONG));
+            break;
+        case GOSTOP_GAME_RESULT::CHONGTONG_NAGARI:
+            view_.setText("Label_Name_", Name);
+            view_.node("BTN_Detail").setActive(false);
+            view_.setText("Label_Chip_", "0");
+            view_.setText("Label_Score_", tr(STRING_NUMBER::GS_WORD_CHONGTONG));
+            view_.setText("Label_AccumRate_", "");
+            break;
+    }
+    if (record.CurChip_[0] == 0 || record.CurChip_[1] == 0) after(3, [this] { AllIn(); });
+}
+
+void Panel_GameResult_GS::fillWinLose(const SC_GOSTOP_GAME_RESULT& record, int MySeatIndex, bool withPoints) {
+    const bool won = record.WinnerIndex_ == MySeatIndex;
+    WinLose(won);
+    const int64_t chips = MySeatIndex == 0 || MySeatIndex == 1 ? record.WinChip_[MySeatIndex] : 0;
+    view_.setText("Label_Chip_", won ? fmt::format("+{}", ConstFunctions::GetChips_Shop_KR(chips))
+                                     : fmt::format("-{}", ConstFunctions::GetChips_Shop_KR(-chips)));
+    view_.find<ui::Label>("Label_Chip_")->setColor(ui::color(won ? "gold" : "banker"));
+    view_.setText("Label_Title_", tr(won ? "GS_RESULT_WIN" : "GS_RESULT_LOSE"));
+    if (withPoints) view_.setText("Label_Score_", pointsText(record));
+    view_.setText("Label_AccumRate_", tr(STRING_NUMBER::GS_ACCUMRATE, record.AccumRate_ / 100));
+}
+
+void Panel_GameResult_GS::WinLose(bool bWin) {
     PlaySoundManager_GS& sounds = PlaySoundManager_GS::Instance();
-    sounds.Stop_FX();
-    if (won) {
+    view_.node("Win_").setActive(bWin);
+    view_.node("Lose_").setActive(!bWin);
+    if (bWin) {
         sounds.GS_VICTORY_FANFARE();
-    } else if (!drawn) {
+        after(0.5, [this] { WinParticle(); });
+    } else {
         sounds.GS_DEFEAT();
         sounds.GS_DEFEAT_FX();
+        view_.find<Particles>("WinParticle_")->stop();
     }
-    const std::string_view title = drawn ? "GS_RESULT_NAGARI"
-                                   : record.GameResult_ == GOSTOP_GAME_RESULT::CHONGTONG_WIN
-                                       ? (won ? "GS_RESULT_CHONGTONG_WIN" : "GS_RESULT_CHONGTONG_LOSE")
-                                   : won ? "GS_RESULT_WIN"
-                                         : "GS_RESULT_LOSE";
-    view_.setText("Label_Title_", tr(std::string(title)));
-    view_.setText("Label_Name_", Name);
-    const int factor = std::max<int>(record.Multiply_, 1);
-    view_.setText("Label_Score_",
-                  drawn ? std::string{}
-                        : tr(STRING_NUMBER::GS_SCORE_TOTAL, record.TotalScore_, factor, record.TotalScore_ * factor));
-    const int64_t chips = MySeatIndex >= 0 && MySeatIndex < 2 ? record.WinChip_[MySeatIndex] : 0;
-    view_.setText("Label_Chip_",
-                  drawn ? tr("GS_RESULT_NEXT_DOUBLE")
-                        : fmt::format("{}{}", chips >= 0 ? "+" : "-", shopUnits(chips >= 0 ? chips : -chips)));
-    view_.find<ui::Label>("Label_Chip_")->setColor(ui::color(chips >= 0 ? "gold" : "banker"));
+}
+
+void Panel_GameResult_GS::WinParticle() {
+    view_.find<Particles>("WinParticle_")->play();
+}
+
+void Panel_GameResult_GS::AllIn() {
+    PlaySoundManager_GS::Instance().GS_ALL_IN();
 }
 
 void Panel_GameResult_GS::Hide() {
-    if (!isShow) return;
+    if (!node().activeSelf()) return;
     isShow = false;
+    cancelDelayedCalls();
+    node().setAlpha(1);
     engine::tweenAlpha(node(), 0, 0.3f);
     after(0.3, [this] { node().setActive(false); });
 }
@@ -251,16 +342,29 @@ void Panel_GameResult_GS::OnBTN_Exit() {
     if (!isShow) return;
     playSound(SOUND_NUMBER::CLICK);
     Hide();
-    after(0.5, [this] {
-        if (onExit) onExit();
-    });
+    if (onClose) onClose();
+    if (onExit) onExit();
 }
 
-void Panel_GameResult_GS::OnBTN_Close() {
+void Panel_GameResult_GS::OnBTN_Confirm() {
     if (!isShow) return;
     playSound(SOUND_NUMBER::CLICK);
     Hide();
     if (onClose) onClose();
+}
+
+void Panel_GameResult_GS::OnBTN_Detail() {
+    if (!isShow || !SC_GOSTOP_GAME_RESULT_) return;
+    playSound(SOUND_NUMBER::CLICK);
+    if (Panel_GameResult_Detail_GS_->node().activeSelf()) {
+        Panel_GameResult_Detail_GS_->Hide();
+    } else {
+        Panel_GameResult_Detail_GS_->Show(*SC_GOSTOP_GAME_RESULT_);
+    }
+}
+
+void Panel_GameResult_GS::OnBTN_SuperDeal() {
+    if (isShow) playSound(SOUND_NUMBER::CLICK);
 }
 
 }  // namespace zelk

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "engine/core/node.h"
@@ -47,21 +48,42 @@ private:
     bool stopShown_ = false;
 };
 
-// The result of a game: who won, by how much, with the score and its factors.
+// The result of a game's points, by kind.
+class Panel_GameResult_Detail_GS : public Component {
+public:
+    void Show(const SC_GOSTOP_GAME_RESULT& record);
+    void Hide() { node().setActive(false); }
+
+private:
+    void awake() override;
+
+    ui::Layout view_;
+};
+
+// The result of a game: won or lost, the chips, the points with their factor, the accrual rate.
 class Panel_GameResult_GS : public Component {
 public:
     bool isShow = false;
     // The window closed early; and the leave that its exit button asks for.
     std::function<void()> onClose;
     std::function<void()> onExit;
+    Ref<Panel_GameResult_Detail_GS> Panel_GameResult_Detail_GS_;
+    std::optional<SC_GOSTOP_GAME_RESULT> SC_GOSTOP_GAME_RESULT_;
 
     void Show(const SC_GOSTOP_GAME_RESULT& record, int MySeatIndex, std::string_view Name);
     void Hide();
+    void WinLose(bool bWin);
+    void WinParticle();
+    void AllIn();
 
 private:
     void awake() override;
-    void OnBTN_Close();
     void OnBTN_Exit();
+    void OnBTN_Confirm();
+    void OnBTN_Detail();
+    void OnBTN_SuperDeal();
+    // The chips, the points and the rate of a game that was won or lost.
+    void fillWinLose(const SC_GOSTOP_GAME_RESULT& record, int MySeatIndex, bool withPoints);
 
     ui::Layout view_;
 };
