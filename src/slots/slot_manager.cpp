@@ -19,7 +19,6 @@
 #include "net/wire/define_val.h"
 #include "platform/device.h"
 #include "platform/url.h"
-#include "slots/panel_for_dovovor.h"
 #include "slots/panel_slot_selection.h"
 #include "slots/protocol/slot_service_client.h"
 #include "slots/reel_manager.h"
@@ -41,6 +40,7 @@ void showError(int result) {
 }  // namespace
 
 void SlotManager::awake() {
+    Panel_For_DedaRid_ = Panel_For_DovoVor::GetInst();
     PacketManager::GetInst()->claimBackKey(BackKeyClaim::SlotMachine, *this, [this] {
         return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::INGAME_DOVOVOR && OnBTN_Android_BackButton();
     });
@@ -101,7 +101,7 @@ Routine SlotManager::EM_GoToMachine() {
     // The scene is built at the end of the frame, so the machine finds its entry when it starts.
     scenes().load(std::string(kScene));
     SoundManager::Instance().StopBGM();
-    Panel_For_DovoVor::GetInst()->Show();
+    Panel_For_DedaRid_->Show();
     co_await seconds(kDoorSeconds);
     NaviManagerManager::GetInst()->MoveToUp();
 }
@@ -150,7 +150,7 @@ Routine SlotManager::EM_GoToLobby() {
     co_await seconds(kDoorSeconds);
     NaviManagerManager::GetInst()->GotoLobby();
     co_await seconds(kDoorSeconds);
-    Panel_For_DovoVor::GetInst()->Hide();
+    Panel_For_DedaRid_->Hide();
 }
 
 void Panel_For_DovoVor::Show() {

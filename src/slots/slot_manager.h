@@ -6,6 +6,7 @@
 
 #include "foundation/enums/reward_type.h"
 #include "foundation/persistent_singleton.h"
+#include "slots/panel_for_dovovor.h"
 #include "slots/protocol/slot_records.h"
 
 namespace zelk {
@@ -33,6 +34,8 @@ public:
     // Forgets the account's entry, as a log-out does.
     void Clear();
 
+    // The holder that is up while the machine runs.
+    Ref<Panel_For_DovoVor> Panel_For_DedaRid_;
     uint8_t Selected_Slot_Index_ = 0;
     uint8_t SlotIndex_ = 0;
     bool IsUse_ = false;

@@ -77,9 +77,14 @@ TEST(SlotMachine, ABigWinPlaysItsEffectAndATapSkipsToTheEnd) {
     game.tap("mUIB_SpinButton");
     game.waitUntil([] { return machine().state() == 33; }, "the special win");
     EXPECT_EQ(machine().specialWin().winKind(), 20);
+    // Before the beams are lit a tap does nothing.
+    EXPECT_LT(machine().specialWin().step(), 4);
+    EXPECT_FALSE(machine().specialWin().Check_ForceStopProcess());
     game.waitUntil([] { return machine().specialWin().CheckOnly_ForceStop(); }, "the count");
     game.tap("Backdrop");
     EXPECT_EQ(machine().specialWin().counter().GetCurrentCountMoney(), 5000);
+    EXPECT_EQ(machine().specialWin().step(), 5);
+    EXPECT_FALSE(machine().specialWin().Check_ForceStopProcess());
     game.waitUntil([] { return machine().state() == 30; }, "the end of the effect");
 }
 
@@ -112,6 +117,24 @@ TEST(SlotMachine, EveryBetStepIsSentInBetUnits) {
         }
         if (step + 1 < units.size()) game.tap("mUIB_UIBetUP");
     }
+    game.tap("mUIB_UIBetUP");
+    EXPECT_EQ(shownNumber(game.text("mUILb_UserBet")), 2'000'000);
+}
+
+TEST(SlotMachine, TheFirstBetPressAfterAWinOnlyEndsItsCountAndTheSecondChangesTheBet) {
+    Journey game;
+    game.reachLobby();
+    enterSlotMachine(game);
+    game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 1500});
+    game.tap("mUIB_SpinButton");
+    game.waitUntil([] { return machine().state() == 30 && !machine().menu().WinDisplay_CheckDoneUpdateMoney(); },
+                   "the win to count");
+    game.tap("mUIB_UIBetUP");
+    EXPECT_TRUE(machine().menu().WinDisplay_CheckDoneUpdateMoney());
+    EXPECT_EQ(shownNumber(game.text("mUILb_UserBet")), 100);
+    game.tap("mUIB_UIBetUP");
+    EXPECT_EQ(shownNumber(game.text("mUILb_UserBet")), 200);
+    EXPECT_FALSE(game.sees("mUIL_NewShowMoney"));
 }
 
 TEST(SlotMachine, AtFiveUnitsAWinOf300ShowsThirtyPointsAsFifteenHundredChipsAndReportsTheGrid) {
