@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/routine.h"
+#include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/services/qv_log_manager.h"
 #include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
+#include "net/web/www_manager.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/platform.h"
@@ -143,7 +146,8 @@ TEST(PurchaseJourney, AnItemTheStoreDoesNotListStartsNothingAndACancelHidesTheCi
     EXPECT_TRUE(game.sent<CS_REQ_BUY_INAPP_FINISH_AOS>().empty());
 
     // A declined card pays nothing either; a refused receipt is still reported, for the server to judge.
-    game.server().web().override(std::string(kVerifyPath), {.body = "1"});
+    // "0" with a line break after it is no "0".
+    game.server().web().override(std::string(kVerifyPath), {.body = "0\n"});
     startPurchase(game);
     game.tap("BTN_Card_1");
     game.wait(1);
@@ -190,6 +194,44 @@ TEST(PurchaseJourney, AMembershipPaysItsBankDaysAndTheBankSaysSoAtOnce) {
     game.tap("BTN_Card_0");
     game.waitUntil([&] { return BankManager::Instance().LeftSec_ > before; }, "the bank's notice");
     EXPECT_GE(BankManager::Instance().LeftSec_, before + 30 * BankManager::kSecondsPerDay - 60);
+}
+
+// The two verifications that no flow of this client starts: their forms, and what their handlers are given.
+TEST(PurchaseWebCalls, TheAppleAndFacebookChecksSendTheirFormsAndHandOnTheirVerdicts) {
+    Journey game;
+    game.reachLobby();
+    const engine::Object owner;
+    const std::string address = ConstValues::WebServerIP_;
+    std::vector<std::string> results;
+    const auto iosCheck = [&](std::string reply) {
+        game.server().web().override("/Verify/IOS.php", {.body = std::move(reply)});
+        startRoutine(owner, WWWManager::Instance()._Verify_IOS(
+                                address + "/Verify/IOS.php", "key", "receipt", "developer",
+                                [&](const std::string& result, const std::string& key, const std::string&,
+                                    const std::string&) { results.push_back(result + "/" + key); }));
+        const size_t before = results.size();
+        game.waitUntil([&] { return results.size() > before; }, "the verdict");
+    };
+    iosCheck(" 1\n");
+    iosCheck(R"({"result":"0"})");
+    EXPECT_EQ(results, (std::vector<std::string>{"1/key", "0/key"}));
+    const auto sent = game.server().web().received("/Verify/IOS.php").back();
+    EXPECT_EQ(sent.field("receipt"), "receipt");
+    EXPECT_EQ(sent.field("payload"), "developer");
+    EXPECT_EQ(sent.field("OSType"), "1");
+    EXPECT_EQ(sent.field("OSType2"), "2");
+    EXPECT_EQ(sent.field("NEW"), "1");
+
+    std::string facebook;
+    game.server().web().override("/Verify/Facebook.php", {.body = "0"});
+    startRoutine(owner, WWWManager::Instance()._Verify_Facebook(
+                            address + "/Verify/Facebook.php", "request", "payload",
+                            [&](const std::string& text, const std::string& payload, const std::string& request) {
+                                facebook = text + "/" + payload + "/" + request;
+                            }));
+    game.waitUntil([&] { return !facebook.empty(); }, "the verdict");
+    EXPECT_EQ(facebook, "0/payload/request");
+    EXPECT_EQ(game.server().web().received("/Verify/Facebook.php").back().field("NEW"), "1");
 }
 
 }  // namespace

@@ -66,6 +66,16 @@ public:
     // Plain text: "0" when the receipt is good. A transport error hands on whatever arrived, which is no "0".
     Routine _Verify_Android(std::string inURL, std::string signature, std::string signed_data, std::string payload,
                             VerifyAndroidHandler handler);
+    // No flow of this client starts these two: the stores that they check are not offered.
+    using VerifyFacebookHandler =
+        std::function<void(const std::string& text, const std::string& payload, const std::string& signed_request)>;
+    Routine _Verify_Facebook(std::string inURL, std::string signed_request, std::string payload,
+                             VerifyFacebookHandler handler);
+    // The reply's "result", or the whole trimmed reply when it is no such object.
+    using VerifyIOSHandler = std::function<void(const std::string& result, const std::string& itemKey,
+                                                const std::string& payload, const std::string& develperPayload)>;
+    Routine _Verify_IOS(std::string inURL, std::string itemKey, std::string payload, std::string develperPayload,
+                        VerifyIOSHandler handler);
 
     Routine Upload_Photo(std::string filename, int foldername, Texture inTexture, UploadCallback callback);
     Routine Upload_FamilyMark(std::string filename, int foldername, Texture inTexture, UploadCallback callback);

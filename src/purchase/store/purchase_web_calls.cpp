@@ -1,5 +1,7 @@
 #include "foundation/services/qv_log_manager.h"
 #include "net/web/www_manager.h"
+#include "platform/json.h"
+#include "ui/text/trimmed.h"
 
 // The purchase calls of the web server. A call may log its path and outcome; receipts, signatures, tokens, payloads,
 // order ids and device ids never reach a log.
@@ -31,6 +33,29 @@ Routine WWWManager::_Verify_Android(std::string inURL, std::string signature, st
     const http::Response reply = co_await http::post(std::move(inURL), std::move(form));
     if (!reply.ok()) logFailure("_Verify_Android", reply);
     handler(reply.body, payload, signed_data, signature);
+}
+
+Routine WWWManager::_Verify_Facebook(std::string inURL, std::string signed_request, std::string payload,
+                                     VerifyFacebookHandler handler) {
+    http::Form form;
+    form.add("signed_request", signed_request).add("payload", payload);
+    form.append(verificationTail());
+    const http::Response reply = co_await http::post(std::move(inURL), std::move(form));
+    if (!reply.ok()) logFailure("_Verify_Facebook", reply);
+    handler(reply.body, payload, signed_request);
+}
+
+Routine WWWManager::_Verify_IOS(std::string inURL, std::string itemKey, std::string payload,
+                                std::string develperPayload, VerifyIOSHandler handler) {
+    http::Form form;
+    form.add("receipt", payload).add("payload", develperPayload).add("sandbox", "");
+    form.append(clientFields()).add("OSType", "1").add("NEW", "1").add("OSType2", "2");
+    const http::Response reply = co_await http::post(std::move(inURL), std::move(form));
+    if (!reply.ok()) logFailure("_Verify_IOS", reply);
+    const std::string trimmed = ui::trimmed(reply.body);
+    const auto json = Json::parse(trimmed);
+    const auto result = json && json->isObject() ? (*json)["result"].asText() : std::nullopt;
+    handler(result.value_or(trimmed), itemKey, payload, develperPayload);
 }
 
 }  // namespace zelk
