@@ -45,7 +45,7 @@ constexpr double kOpenSecondAfter = 0.06;
 constexpr double kOpenOne = 0.08;
 // Where a result starts to rise: over the picture, and beside the own one.
 constexpr Vec3 kResultFrom{0, 40, 0};
-constexpr Vec3 kOwnResultFrom{300, -20, 0};
+constexpr Vec3 kOwnResultFrom{0, 230, 0};
 
 // The colour of each action word.
 std::string_view colourOf(int state) {
@@ -149,7 +149,8 @@ void SeatInfo_HD::awake() {
     }
     if (Label_Pedigree_) Label_Pedigree_->setMarkup(true);
     // Under the plate, clear of the cards, the marker and the action word; the own seat's badge shows its own.
-    if (Pedigree_ && !HandBadge_) Pedigree_->setPosition(kPedigreeAt);
+    if (Pedigree_ && !HandBadge_)
+        Pedigree_->setPosition(view.has("PedigreeAt") ? view.node("PedigreeAt").position() : kPedigreeAt);
 }
 
 void SeatInfo_HD::TakeSeat_HD(const HD_SEAT_INFO& seat) {
