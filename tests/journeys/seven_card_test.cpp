@@ -115,7 +115,6 @@ TEST(SevenCardJourney, TheLastCardIsPeeledByAFinger) {
     }
     if (SevenCardGame::play().state() == RESULT) GTEST_SKIP() << "the hand ended before the last card";
     EXPECT_FALSE(openTable<InGameManager_PK>()->Player_PK_->isLastCardOpen());
-    game.shot("seven_card_squeeze", 0);
     game.drag("Hand_2/Card_6", Vec2(0, 160), 0.4);
     game.waitUntil([] { return openTable<InGameManager_PK>()->Player_PK_->isLastCardOpen(); }, "the card to open", 1);
     game.wait(1.2);
@@ -183,15 +182,33 @@ TEST(SevenCardJourney, ACallChosenAheadAnswersOnlyAtItsPrice) {
 
 TEST_P(Shots, SevenCard) {
     SevenCardGame game(inLanguage());
+    game.waitUntil([] { return SevenCardGame::play().state() == WAIT_CHOOSE_CARD; }, "the deal", 60);
+    game.shot("seven_card_deal", 0.9);
     game.reachChoice();
     game.shot("seven_card_choice", 0.6);
     game.tap("Hand_2/Card_0");
     game.shot("seven_card_discarded", 0.3);
     game.tap("Hand_2/Card_1");
+    const auto squeezing = [] {
+        const Ref<Node> last = openTable<InGameManager_PK>()->Player_PK_->GetCard(6);
+        return last && last->layer() == toInt(GAME_LAYER::SQUEEZECARD) && last->get<CardAnimator_PK>()->isDragEnabled();
+    };
     bool betting = false;
+    bool squeezed = false;
     for (;;) {
-        game.playToTheEnd();
+        game.waitUntil(
+            [&] {
+                const PlayManager_PK& play = SevenCardGame::play();
+                return play.state() == RESULT || (!squeezed && squeezing()) ||
+                       (play.state() >= BETTING_4 && play.Cur_Act_Index_ == SevenCardGame::own());
+            },
+            "the own turn, the squeeze or the result", 90);
         if (SevenCardGame::play().state() == RESULT) break;
+        if (!squeezed && squeezing()) {
+            game.shot("seven_card_squeeze", 0);
+            squeezed = true;
+            continue;
+        }
         game.wait(0.8);
         if (!betting) game.shot("seven_card_action_bar", 0.2);
         betting = true;

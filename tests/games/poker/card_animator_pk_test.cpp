@@ -278,6 +278,17 @@ TEST_F(SevenCardHands, DiscardedCardsLeaveTheHandAtOnce) {
     EXPECT_TRUE(last->activeInHierarchy());
     world.run(1);
     EXPECT_FALSE(last->activeInHierarchy()) << "parked in the pool";
+    EXPECT_EQ(last->get<CardAnimator_PK>()->cardRoot().alpha(), 1) << "and whole again for its next deal";
+}
+
+// The own cards against the model's: the order does not matter, a card or a count that differs does.
+TEST_F(SevenCardHands, TheOwnCardsAreComparedWithTheModels) {
+    for (const char* text : {"As", "Kd", "7h"}) own->AddCard(card(true, text));
+    EXPECT_TRUE(own->isCard_Equals(cardsOf("7h As Kd"), 12));
+    EXPECT_FALSE(own->isCard_Equals(cardsOf("7h As Kh"), 12));
+    EXPECT_FALSE(own->isCard_Equals(cardsOf("7h As"), 12));
+    own->PushUsingCard();
+    EXPECT_FALSE(own->isCard_Equals({}, 12)) << "an empty hand matches nothing";
 }
 
 // The own fold gathers the cards under the fold anchor first, and then one piece stands for them.

@@ -71,6 +71,8 @@ void CardAnimatorBase_PK::Init() {
     resetAll(node(), "Card");
     resetAll(node(), "Card_Root");
     resetPose(Animator_->node());
+    // A card that left the table faded out on its way.
+    CardRoot_->setAlpha(1);
     CardBase_PK& paper = *Card_->get<CardBase_PK>();
     paper.Shadow_SetPostion();
     paper.Opacity_SetActive(false);
