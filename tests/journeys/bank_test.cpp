@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/enums/client_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
@@ -57,6 +58,18 @@ TEST_P(Shots, TheWholeOfTheChipsGoesIntoTheBankAndComesBack) {
     game.wait(0.5);
     EXPECT_EQ(UserInfoManager::Instance().Chip_, kChips);
     EXPECT_EQ(game.sent<CS_REQ_BANK_WITHDRAWAL>().back().WithdrawalValue_, 12'000'000);
+}
+
+TEST_P(Shots, OutsideKoreaTheBankCountsInDollarsAndHasNoTokenSide) {
+    Journey game(inLanguage({.edition = CLIENT_TYPE::ASIA}));
+    reachLobbyWith(game);
+    openBank(game);
+    EXPECT_FALSE(game.sees("Parent_MoneyType_"));
+    EXPECT_EQ(game.text("Label_Chip_"), "$ 12,345,678");
+    game.tap("BTN_Max_Deposit");
+    EXPECT_EQ(game.text("Label_DepositWithdrawal_Chip_"),
+              (GetParam() == LANGUAGE_TYPE::KOREAN ? "맡기기" : "Deposit") + std::string("   $ 12,000,000"));
+    game.shot("bank_world");
 }
 
 TEST(BankJourney, AHeldArrowStepsEverFasterUntilItIsLetGo) {
