@@ -1,7 +1,5 @@
 #include "social/panel_emoticon.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/clock.h"
 #include "foundation/enums/game_type.h"
 #include "foundation/enums/reward_type.h"
@@ -18,6 +16,7 @@
 #include "ui/layout.h"
 #include "ui/scroll_view.h"
 #include "ui/sprite.h"
+#include "ui/text/format.h"
 #include "ui/toggle.h"
 #include "widgets/table/emoticon_manaer.h"
 
@@ -79,7 +78,7 @@ void Panel_Emoticon::MakeList() {
     bLoaded_ = true;
     const auto add = [this](int tab, uint8_t type, uint8_t index, int order) {
         const ui::Layout button = view().instantiate(Pref_ListItem_[tab], Grid_List_[tab]->node());
-        button.root().setName(fmt::format("{:04}", order));
+        button.root().setName(ui::format("{0:D4}", order));
         auto& item = button.root().add<EmoticonListItem>();
         if (tab == 0) item.Sprite_Emoticon_ = button.find<ui::Sprite>("Sprite_Emoticon_");
         if (tab == 1) item.UILabel_ = button.find<ui::Label>("UILabel_");

@@ -1,11 +1,10 @@
 #include "widgets/table/emoticon_manaer.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
+#include "ui/text/format.h"
 
 namespace zelk::EmoticonManaer {
 namespace {
@@ -35,7 +34,7 @@ constexpr Voice kVoices[] = {
 }  // namespace
 
 std::string GetEmoticonSpriteName(uint8_t type, uint8_t index) {
-    return fmt::format("Emot_{:02}_{:02}", type, index);
+    return ui::format("Emot_{0:D2}_{1:D2}", type, index);
 }
 
 std::string GetEmoticon_ABC(uint8_t /*type*/, uint8_t index) {
