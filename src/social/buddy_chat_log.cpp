@@ -62,12 +62,6 @@ private:
     size_t at_ = 0;
 };
 
-std::string lowered(std::string_view id) {
-    std::string key(id);
-    for (char& letter : key) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return key;
-}
-
 void append(BuddyChatData& log, BuddyChatDataInfo line) {
     if (log.ChatDataList_.size() >= BuddyManager::kChatLinesKept) log.ChatDataList_.erase(log.ChatDataList_.begin());
     log.ChatDataList_.push_back(std::move(line));
@@ -226,21 +220,12 @@ void BuddyManager::Receive_BuddyChat(const SC_RST_BUDDY_CHAT& record) {
     if (!sender || record.Message_.FromBuddyIndex_ == 0) return;
     // Shown as written: the bubble reads no markup.
     const std::string line = fmt::format("{}\n{}", sender->BuddyData_.UserName_, record.Message_.Message_);
-    switch (UserInfoManager::Instance().SCENE_INDEX_) {
-        case SCENE_INDEX::LOBBY:
-            if (const auto lobby = LobbyEventReceiver::GetInst()) lobby->FamilyCount_OnOff();
-            playSound(SOUND_NUMBER::BUDDY_NOTIFY);
-            break;
-        case SCENE_INDEX::INGAME_BACCARAT:
-        case SCENE_INDEX::INGAME_BLACKJACK:
-        case SCENE_INDEX::INGAME_BLACKJACK_SOLO:
-        case SCENE_INDEX::INGAME_POKER:
-        case SCENE_INDEX::INGAME_BADUGI:
-        case SCENE_INDEX::INGAME_HOLDEM:
-            playSound(SOUND_NUMBER::BUDDY_NOTIFY);
-            if (const auto table = openTable<CardTable>()) table->BuddyChat(line);
-            break;
-        default: break;
+    if (UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY) {
+        if (const auto lobby = LobbyEventReceiver::GetInst()) lobby->FamilyCount_OnOff();
+        playSound(SOUND_NUMBER::BUDDY_NOTIFY);
+    } else if (atCardTable()) {
+        playSound(SOUND_NUMBER::BUDDY_NOTIFY);
+        if (const auto table = openTable<CardTable>()) table->BuddyChat(line);
     }
     changed.emit();
 }

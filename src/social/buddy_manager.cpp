@@ -26,28 +26,8 @@
 namespace zelk {
 namespace {
 
-std::string lowered(std::string_view id) {
-    std::string key(id);
-    std::ranges::transform(key, key.begin(),
-                           [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
-    return key;
-}
-
 bool inLobby() {
     return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY;
-}
-
-// The scenes whose table shows the player's buddy badge and a buddy's line over the own seat.
-bool atCardTable() {
-    switch (UserInfoManager::Instance().SCENE_INDEX_) {
-        case SCENE_INDEX::INGAME_BACCARAT:
-        case SCENE_INDEX::INGAME_BLACKJACK:
-        case SCENE_INDEX::INGAME_BLACKJACK_SOLO:
-        case SCENE_INDEX::INGAME_POKER:
-        case SCENE_INDEX::INGAME_BADUGI:
-        case SCENE_INDEX::INGAME_HOLDEM: return true;
-        default: return false;
-    }
 }
 
 void popup(STRING_NUMBER text) {
@@ -63,6 +43,25 @@ struct JoinRule {
 };
 
 }  // namespace
+
+std::string BuddyManager::lowered(std::string_view UserID) {
+    std::string key(UserID);
+    std::ranges::transform(key, key.begin(),
+                           [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
+    return key;
+}
+
+bool BuddyManager::atCardTable() {
+    switch (UserInfoManager::Instance().SCENE_INDEX_) {
+        case SCENE_INDEX::INGAME_BACCARAT:
+        case SCENE_INDEX::INGAME_BLACKJACK:
+        case SCENE_INDEX::INGAME_BLACKJACK_SOLO:
+        case SCENE_INDEX::INGAME_POKER:
+        case SCENE_INDEX::INGAME_BADUGI:
+        case SCENE_INDEX::INGAME_HOLDEM: return true;
+        default: return false;
+    }
+}
 
 bool BuddyManager::isBuddy(std::string_view UserID) const {
     return BuddyInfoList_.contains(lowered(UserID));

@@ -101,6 +101,11 @@ public:
     void Receive_BuddyChat(const SC_RST_BUDDY_CHAT& record);
     const std::map<std::string, BuddyChatData>& chats() const { return BuddyChatList_; }
 
+    // The key of an id: every id is kept lower-cased.
+    static std::string lowered(std::string_view UserID);
+    // The scenes whose table shows the buddy badge and a buddy's line over the own seat.
+    static bool atCardTable();
+
     // The stored form of the conversations, and back; nothing for what cannot be read.
     static std::string serialize(const std::map<std::string, BuddyChatData>& chats);
     static std::optional<std::map<std::string, BuddyChatData>> deserialize(std::string_view bytes);
