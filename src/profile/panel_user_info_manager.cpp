@@ -42,6 +42,7 @@ constexpr int kLevelNameOffset = 1314;
 constexpr int64_t kSecondsInDay = 86400;
 constexpr float kTapGuardSeconds = 0.5f;
 constexpr std::string_view kNoAmount = "-";
+constexpr float kTabStep = 330;
 
 constexpr std::array kRowNames{"Family_", "Chip_",        "Gem_",    "Token_",       "Bank_", "ZelkPoint_",     "PIG_",
                                "Coupon_", "Profit_Loss_", "Ladder_", "LuckyTicket_", "Key_",  "CardCollection_"};
@@ -236,6 +237,9 @@ void Panel_UserInfoManager::RefreshInfo_NEW(const SC_RST_USER_INFO& record) {
     // The own play history is kept on this device, so it has a tab only in the own view, like the rates.
     v.show("BTN_Tap_WinRate", bMy_);
     v.show("BTN_Tap_History", bMy_);
+    // Alone, the info tab stands in the middle of its well.
+    Node& infoTab = v.node("BTN_Tap_UserInfo");
+    infoTab.setPosition({bMy_ ? -kTabStep : 0.f, infoTab.position().y, infoTab.position().z});
     v.show("Money_Row_", bMy_);
     if (bMy_) {
         const std::string chips = chipText(user().Chip_);
