@@ -578,6 +578,11 @@ void InGameManager_HD::SendBet(HD_BETTYPE action) {
     SendFunctions::HD_Send_Bet(action, amount);
 }
 
+void InGameManager_HD::Receive_Mission(const SC_HD_MISSION_DATA& missions) {
+    Missions_ = missions.MissionData_;
+    if (InGameControls_HD_) InGameControls_HD_->MissionData(Missions_);
+}
+
 // The pots come whether or not the table has had its sync: they are the only word on them.
 void InGameManager_HD::Receive_PotInfo(const SC_HD_POT_INFO& pots) {
     play_.TakePots(pots);

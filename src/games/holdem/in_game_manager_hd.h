@@ -86,7 +86,8 @@ public:
     void Receive_ShowCard(const SC_HD_RST_SHOW_CARD& shown);
     void Receive_GameResult(const SC_HD_GAME_RESULT& result);
     void Receive_BetAnte(const SC_HD_BET_ANTE& /*ante*/) {}
-    void Receive_Mission(const SC_HD_MISSION_DATA& missions) { Missions_ = missions.MissionData_; }
+    // The prizes for the great hands, which the mission help lists.
+    void Receive_Mission(const SC_HD_MISSION_DATA& missions);
     // The delayed result: pays the pots out as the server divided them, and tells the server when it is over.
     void GameResult();
 

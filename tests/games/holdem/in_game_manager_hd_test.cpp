@@ -8,6 +8,7 @@
 #include "foundation/enums/game_type.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "games/holdem/view/holdem_dialogs.h"
 #include "games/holdem/view/in_game_controls_hd.h"
@@ -16,6 +17,8 @@
 #include "support/client_routes.h"
 #include "support/expected_errors.h"
 #include "support/playing_cards.h"
+#include "ui/label.h"
+#include "ui/layout.h"
 #include "ui/slider.h"
 
 namespace zelk::test {
@@ -350,6 +353,19 @@ TEST_F(HoldemActionBar, AMinimumAboveTheStackRaisesTheStack) {
     ownTurn(100, 6'000, 8'000);
     EXPECT_EQ(play.Chip_Raise_, play.Get_MyCurChip());
     EXPECT_FLOAT_EQ(table.InGameControls_HD_->sliderValue(), 1);
+}
+
+// The mission help lists the prize of each great hand in its row; other hands are not listed.
+TEST_F(HoldemController, TheMissionHelpListsThePrizes) {
+    SC_HD_MISSION_DATA missions;
+    missions.MissionData_[0] = {
+        .Hand_ = HandClass::STRAIGHT_FLUSH, .RewardType_ = REWARD_TYPE::CHIP, .RewardValue_ = 3'000};
+    missions.MissionData_[1] = {.Hand_ = HandClass::FLUSH, .RewardType_ = REWARD_TYPE::CHIP, .RewardValue_ = 9'000};
+    receive(missions);
+    const ui::Layout help(*table.InGameControls_HD_->node().find("Root_MissionHelp_"));
+    EXPECT_EQ(help.find<ui::Label>("Label_Card_Reward_Value_1")->text(), "3,000");
+    EXPECT_EQ(help.find<ui::Label>("Label_Card_Reward_Type_1")->text(), tr(STRING_NUMBER::WORD_STRAIGHT_FLUSH));
+    EXPECT_EQ(help.find<ui::Label>("Label_Card_Reward_Value_0")->text(), "");
 }
 
 // With all the money on the table the dialog's range ends at nothing, and its sliders stay in their track.
