@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/clock.h"
 #include "foundation/enums/scene_index.h"
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
@@ -13,6 +14,7 @@
 #include "slots/protocol/slot_records.h"
 #include "slots/reel_manager.h"
 #include "slots/view/bonus_moving_wild.h"
+#include "slots/view/each_reel.h"
 #include "slots/view/sp_win_manager.h"
 #include "slots/view/ui_menu.h"
 
@@ -43,6 +45,47 @@ void spinToRest(Journey& game) {
             return state == 0 || (state == 30 && machine().menu().WinDisplay_CheckDoneUpdateMoney());
         },
         "the reels to stop");
+}
+
+// The stop order's time, and the times at which the reels come to rest after it.
+std::array<double, 5> stopTimes(Journey& game, double& orderedAt) {
+    game.waitUntil([] { return machine().state() == 7; }, "the stop order");
+    orderedAt = gameClock().now();
+    std::array<double, 5> stopped{};
+    game.waitUntil(
+        [&] {
+            for (int reel = 0; reel < 5; ++reel) {
+                if (stopped[reel] == 0 && machine().reel(reel).GetSpinState(slots::EachReel::Stopped))
+                    stopped[reel] = gameClock().now();
+            }
+            return std::ranges::all_of(stopped, [](double at) { return at > 0; });
+        },
+        "the reels to stop");
+    return stopped;
+}
+
+TEST(SlotMachine, TheReelsStopLeftToRightAThirdOfASecondApartOrAtOnceWhenTapped) {
+    Journey game;
+    game.reachLobby();
+    enterSlotMachine(game);
+    game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 0});
+    game.tap("mUIB_SpinButton");
+    double orderedAt = 0;
+    const auto natural = stopTimes(game, orderedAt);
+    for (int reel = 0; reel < 5; ++reel) {
+        // The delay, then the wait for the next wrap (at most a row at full speed) and the 13 steps of the bounce.
+        EXPECT_GE(natural[reel] - orderedAt, 0.3 * reel) << reel;
+        EXPECT_LE(natural[reel] - orderedAt, 0.3 * reel + 0.5) << reel;
+        if (reel > 0) EXPECT_GT(natural[reel], natural[reel - 1]) << reel;
+    }
+
+    game.waitUntil([] { return machine().state() == 0; }, "idle");
+    game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 0});
+    game.tap("mUIB_SpinButton");
+    game.tap("StopArea");
+    const auto tapped = stopTimes(game, orderedAt);
+    for (int reel = 0; reel < 5; ++reel) EXPECT_LE(tapped[reel] - orderedAt, 0.015 * reel + 0.5) << reel;
+    EXPECT_LT(tapped[4] - orderedAt, natural[4] - natural[0]);
 }
 
 TEST(SlotMachine, DownloadsOnceEntersOnTheSecondTapSpinsAndLeavesWithTheSettledChips) {
