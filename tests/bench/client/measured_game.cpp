@@ -72,7 +72,8 @@ int MeasuredGame::roundsPlayed() {
 }
 
 void MeasuredGame::play(const test::TestTable& table, int rounds) {
-    const int goal = roundsPlayed() + rounds;
+    const auto played = [&] { return table.roundsPlayed ? static_cast<int>(table.roundsPlayed()) : roundsPlayed(); };
+    const int goal = played() + rounds;
     const auto playOn = [&] {
         for (const auto& controls : {table.stakes, table.moves}) {
             for (const std::string_view control : controls) {
@@ -80,7 +81,7 @@ void MeasuredGame::play(const test::TestTable& table, int rounds) {
             }
         }
         wait(kSecondsBetweenMoves);
-        return roundsPlayed() >= goal;
+        return played() >= goal;
     };
     waitUntil(playOn, "the rounds to be played", kLongestRoundSeconds * rounds);
 }

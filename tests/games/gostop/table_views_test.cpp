@@ -5,6 +5,7 @@
 #include "engine/core/scenes.h"
 #include "engine/input/collider.h"
 #include "foundation/foundation_fixture.h"
+#include "foundation/sounds/sound_manager.h"
 #include "games/gostop/in_game_manager_gs.h"
 #include "games/gostop/model/const_values_gs.h"
 #include "games/gostop/view/card_3d_gs.h"
@@ -279,6 +280,23 @@ TEST_F(GoStopViews, BakWarningsShowOnTheSideThatWouldPayThemOnceTheOtherHasSeven
     hud.Set_ShowBak(scores, me, own.GotCard_, other.GotCard_);
     EXPECT_FALSE(shown("Warning_Kwang_")) << "a bright taken saves the side from the bright bak";
     EXPECT_TRUE(shown("Warning_Pee_")) << "one junk is not yet eight";
+}
+
+TEST_F(GoStopViews, TheOwnCountdownTurnsRedAfterFiftyFivePercentAndTicksItsLastFiveSeconds) {
+    SeatInfo_GS& mine = *view.SeatInfo_[1];
+    SeatInfo_GS& theirs = *view.SeatInfo_[0];
+    mine.node().setActive(true);
+    theirs.node().setActive(true);
+    int ticks = 0;
+    SoundManager::Instance().played.connect(table, [&](SOUND_NUMBER id) { ticks += id == SOUND_NUMBER::TIME_ALERT; });
+    mine.StartTimer(10, true);
+    theirs.StartTimer(10, false);
+    world.run(5.4);
+    EXPECT_FALSE(mine.bColorTime_);
+    world.run(0.2);
+    EXPECT_TRUE(mine.bColorTime_) << "red from 5.5 s";
+    world.run(5);
+    EXPECT_EQ(ticks, 5) << "4, 3, 2, 1 and 0 seconds left, and only for the own seat";
 }
 
 }  // namespace
