@@ -88,6 +88,40 @@ TEST(BuddyJourney, TwentyThreeBuddiesComeInPagesOfTen) {
     EXPECT_TRUE(buddies().isBuddy("FRIEND23"));
 }
 
+TEST(BuddyJourney, ARequestGoesOutOnlyForAnotherPlayersWholeId) {
+    Journey game;
+    game.reachLobby();
+    for (const std::string_view id : {"abcd", "abcde\xF0\x9F\x98\x80"}) SendFunctions::ETC_Send_BuddyAdd(id);
+    SendFunctions::ETC_Send_BuddyAdd(UserInfoManager::Instance().UserID_);
+    SendFunctions::ETC_Send_BuddyAdd("nobody_here");
+    game.waitUntil([&] { return !game.sent<CS_REQ_BUDDY_ADD>().empty(); }, "the request");
+    game.expect(tr(STRING_NUMBER::BUDDY_ADD_FAILED_NO_ID));
+    ASSERT_EQ(game.sent<CS_REQ_BUDDY_ADD>().size(), 1u);
+    EXPECT_EQ(std::string(game.sent<CS_REQ_BUDDY_ADD>().front().UserID_), "nobody_here");
+}
+
+TEST(MailJourney, AMessageIsReadRepliedToAndDeleted) {
+    Journey game;
+    game.reachLobby();
+    auto& mail = MailInfoManager::Instance();
+    game.waitUntil([&] { return mail.SC_RST_USERMESSAGE_INFO_ && mail.SC_RST_USERMESSAGE_INFO_->IsUse_ == 1; },
+                   "the price");
+    // To the player's own id, so that the same client receives it.
+    SendFunctions::ETC2_Send_Req_UserMessage_Send(UserInfoManager::Instance().UserID_, "첫 메시지");
+    game.waitUntil([&] { return mail.MailList_USER.size() == 1; }, "the message");
+    game.tap("BTN_OK");
+    const int64_t first = mail.MailList_USER.front().Seq_;
+    EXPECT_EQ(std::string(mail.MailList_USER.front().Message_), "첫 메시지");
+    mail.Add_AleadyReadUserMessage_Seq(first);
+
+    SendFunctions::ETC2_Send_Req_UserMessage_Reply(first, "답장이에요");
+    game.waitUntil([&] { return mail.MailList_USER.size() == 2; }, "the reply");
+    game.expect(tr(STRING_NUMBER::UMRT_SUCCEED));
+    SendFunctions::ETC2_Send_Req_UserMessage_Delete(first);
+    game.waitUntil([&] { return !mail.GetUserMessage(first); }, "the deletion");
+    EXPECT_EQ(mail.mailCount(), mail.GetMailCount() + 1);
+}
+
 TEST(MailJourney, APresentSetsTheChipsToTheServersBalanceAndAMessageIsSentOnlyAtItsPrice) {
     Journey game;
     game.reachLobby();
