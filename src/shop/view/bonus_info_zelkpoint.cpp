@@ -59,9 +59,11 @@ void BonusInfo_ZelkPoint::Show() {
 void BonusInfo_ZelkPoint::Refresh() {
     if (!Label_Bonus) return;
     ShopInfoManager& shop = ShopInfoManager::Instance();
-    Sprite_Bonus->node().setActive(false);
+    // Redrawn every frame, so the badge is shown or hidden once, at the end.
+    std::string badge;
     const int best = shop.GetItemIndex_MaxTimeBonusRate_InApp();
     if (best == -1 && shop.List_StoreBonusRate().empty()) {
+        Sprite_Bonus->node().setActive(false);
         Label_Bonus->setKey("BONUS_NO_CHANCE");
         Parent_Time->setActive(false);
         return;
@@ -78,10 +80,7 @@ void BonusInfo_ZelkPoint::Refresh() {
             shop.RunningBonusRate(static_cast<STORE_BONUS_TYPE>(slot));
             continue;
         }
-        if (slot <= 3) {
-            Sprite_Bonus->setSprite(std::string("shop/") + kSlots[slot].badge);
-            Sprite_Bonus->node().setActive(true);
-        }
+        if (slot <= 3) badge = std::string("shop/") + kSlots[slot].badge;
         ++running;
         const int64_t seconds = rate.IsTimeLimit ? remaining : -1;
         if (rate.Rate < 1 || seconds == 0) continue;
@@ -103,6 +102,8 @@ void BonusInfo_ZelkPoint::Refresh() {
         }
     }
     Label_Bonus->setText(text);
+    if (!badge.empty()) Sprite_Bonus->setSprite(badge);
+    Sprite_Bonus->node().setActive(!badge.empty());
     if (running == 0) node().setActive(false);
 }
 
