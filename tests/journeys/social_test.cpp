@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "foundation/enums/client_type.h"
+#include "foundation/enums/enum_numbers.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/enums/scene_index.h"
 #include "foundation/strings/string_manager.h"
@@ -11,6 +13,8 @@
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
+#include "lobby/protocol/enter_table.h"
+#include "practice_server/lobby/lobby.h"
 #include "social/buddy_manager.h"
 #include "social/invite_manager.h"
 #include "social/mail_info_manager.h"
@@ -98,6 +102,27 @@ TEST(BuddyJourney, ARequestGoesOutOnlyForAnotherPlayersWholeId) {
     game.expect(tr(STRING_NUMBER::BUDDY_ADD_FAILED_NO_ID));
     ASSERT_EQ(game.sent<CS_REQ_BUDDY_ADD>().size(), 1u);
     EXPECT_EQ(std::string(game.sent<CS_REQ_BUDDY_ADD>().front().UserID_), "nobody_here");
+}
+
+TEST(BuddyJourney, FollowingABuddyJoinsItsBaccaratTableUnlessFiveSitThere) {
+    for (const int seated : {4, 5}) {
+        SCOPED_TRACE(seated);
+        Journey game({.edition = CLIENT_TYPE::ASIA});
+        game.reachLobby();
+        game.server().domain<practice::Lobby>().setPlayers(GAME_TYPE::BACCARAT, 12, seated);
+        buddies().Goto_GameType_ = toInt(GAME_TYPE::BACCARAT);
+        buddies().Goto_TableIndex_ = 12;
+        game.openGame(GAME_TYPE::BACCARAT);
+        EXPECT_EQ(buddies().Goto_GameType_, 8) << "the join is used up";
+        if (seated == 5) {
+            game.expect(tr(STRING_NUMBER::ROOM_IS_FULL));
+            EXPECT_TRUE(game.sent<CS_REQ_ENTER_TABLE_NEW>().empty());
+        } else {
+            game.waitUntil([] { return openTable<InGameManager>() && openTable<InGameManager>()->isSynced(); },
+                           "the buddy's table");
+            EXPECT_EQ(game.sent<CS_REQ_ENTER_TABLE_NEW>().back().TableIndex_, 12);
+        }
+    }
 }
 
 TEST(MailJourney, AMessageIsReadRepliedToAndDeleted) {
