@@ -186,7 +186,7 @@ void ShopItem_Chip::drawSaleAndPrice(const STORE_ITEM_INAPP& item) {
     Label_EevntRewardValue_->node().setActive(sale);
     if (sale) {
         Label_Event_Info_->node().setActive(true);
-        Label_Event_Info_->setText("+ " + plainText(item.TimeSale_BonusRate_) + "%");
+        Label_Event_Info_->setText(ui::format("+ {0}%", plainText(item.TimeSale_BonusRate_)));
         CheckTime_ = 0;
         TimeUpdate();
         const int64_t bonus = base * item.TimeSale_BonusRate_ / 100;
@@ -339,7 +339,7 @@ void KR_ShopItem_ZelkPoint_NEW::RefreshData() {
         Event_->setActive(true);
         Label_Event_->setKey("WORD_EVENT");
         Label_Event_Info_->node().setActive(true);
-        Label_Event_Info_->setText("+ " + plainText(Bonus_Total) + "%");
+        Label_Event_Info_->setText(ui::format("+ {0}%", plainText(Bonus_Total)));
         Label_EevntRewardValue_->node().setActive(true);
         Label_EevntRewardValue_->setText(plainText(base));
         received = base + base * Bonus_Total / 100;
