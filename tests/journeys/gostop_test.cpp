@@ -159,6 +159,13 @@ TEST(GoStopJourney, APlayOntoTwoUnlikeCardsAsksForOneABombLeavesPlaceholdersAndA
     EXPECT_EQ(GoStopGame::play().Game_[GoStopGame::own()].ShakeCount_, 2);
 }
 
+TEST(GoStopJourney, AnEmoticonSentShowsOverTheOwnSeat) {
+    GoStopGame game;
+    game.tap("BTN_Emoticon");
+    game.tap("Grid_List_0/0001");
+    game.expect("Seat_1/QvSpeechBubble_/Sprite_Emoticon_");
+}
+
 TEST(GoStopJourney, AnIdlePlayerIsPlayedForUntilHeTakesHisHandBack) {
     GoStopGame game;
     game.startGame();
@@ -193,6 +200,9 @@ TEST_P(Shots, GoStop) {
     GoStopGame game(inLanguage());
     game.waitUntil([] { return GoStopGame::play().isSeatTaken(GoStopGame::robot()); }, "the robot", 5);
     game.shot("gostop_robot_seated", 0.3);
+    game.tap("BTN_Emoticon");
+    game.tap("Grid_List_0/0001");
+    game.shot("gostop_emoticon", 0.3);
     game.tap("BTN_GameStart");
     game.shot("gostop_deal", 2.4);
     game.waitUntil([] { return GoStopGame::table().HandEnabled_; }, "the own turn", 30);

@@ -95,6 +95,8 @@ public:
     void Receive_Emoticon(const SC_RST_EMOTICON& emoticon);
     // The exit button: reserves the leave after this game, or takes the reservation back.
     void OnBTN_Exit();
+    // A seat's switch for the other player's emoticons, by screen position.
+    void OnBTN_Chat_OnOff(int place);
 
     // Start and deal
     void Receive_AskStartGame(const SC_GOSTOP_ASK_START_GAME& ask);

@@ -5,6 +5,7 @@
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/gostop/in_game_manager_gs.h"
+#include "games/gostop/view/seat_info_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 #include "lobby/navi_manager_manager.h"
 
@@ -101,7 +102,19 @@ void InGameManager_GS::OnBTN_Exit() {
 }
 
 void InGameManager_GS::Receive_Emoticon(const SC_RST_EMOTICON& emoticon) {
-    if (isChatOn(emoticon.SeatIndex_)) play_.Emoticon_[emoticon.SeatIndex_] = emoticon;
+    if (!isChatOn(emoticon.SeatIndex_)) return;
+    play_.Emoticon_[emoticon.SeatIndex_] = emoticon;
+    if (SeatInfo_GS* seat = widget(emoticon.SeatIndex_)) seat->Show_Emoticon(emoticon.Type_, emoticon.Index_);
+}
+
+void InGameManager_GS::OnBTN_Chat_OnOff(int place) {
+    if (!view_ || place < 0 || place > 1) return;
+    SeatInfo_GS& seat = *view_->SeatInfo_[place];
+    const int index = seat.RealSeatIndex_;
+    if (!isGoStopSeat(index)) return;
+    play_.ChatOnOff_[index] = !play_.ChatOnOff_[index];
+    seat.RefreshChatOnOffButton_GS(play_.isOwnSeat(index), play_.ChatOnOff_[index]);
+    if (!play_.ChatOnOff_[index]) seat.Hide_Emoticon();
 }
 
 }  // namespace zelk

@@ -1,6 +1,7 @@
 // How the controller reaches its views: the senders of the hand and the popups, the seats, the counters.
 
 #include "foundation/enums/game_type.h"
+#include "foundation/popup/shared_window.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/gostop/in_game_manager_gs.h"
@@ -10,6 +11,7 @@
 #include "games/gostop/view/panels_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 #include "lobby/navi_manager_manager.h"
+#include "social/panel_emoticon.h"
 
 namespace zelk {
 
@@ -63,6 +65,11 @@ void InGameManager_GS::bindSenders() {
     view_->Panel_DealerChooseCard_GS_->onPick = [] { SendFunctions::GS_Send_ChooseCardForFirst(); };
     view_->layout().onClick("BTN_Exit", this, &InGameManager_GS::OnBTN_Exit);
     view_->layout().onClick("BTN_GameStart", this, &InGameManager_GS::OnBTN_GameStart);
+    view_->layout().onClick("BTN_Emoticon", this, [] {
+        playSound(SOUND_NUMBER::CLICK);
+        sharedWindow<Panel_Emoticon>().Show();
+    });
+    view_->layout().onClick("Seat_0/Sprite_Chat_", this, [this] { OnBTN_Chat_OnOff(0); });
     view_->layout().onClick("BTN_AutoPlayStop", this, [this] {
         playSound(SOUND_NUMBER::CLICK);
         view_->OnOffWaitCircle(true);

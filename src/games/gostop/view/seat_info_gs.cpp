@@ -19,6 +19,7 @@
 #include "ui/picture.h"
 #include "ui/sprite.h"
 #include "ui/text/trimmed.h"
+#include "widgets/table/qv_speech_bubble.h"
 
 namespace zelk {
 namespace {
@@ -80,6 +81,7 @@ void SeatInfo_GS::awake() {
     BuddyCount_ = nodeIfPresent(view, "BuddyCount_");
     ScoutCount_ = nodeIfPresent(view, "ScoutCount_");
     GoBadge_ = nodeIfPresent(view, "GoBadge_");
+    if (view.has("QvSpeechBubble_")) QvSpeechBubble_ = view.node("QvSpeechBubble_").getOrAdd<QvSpeechBubble>();
 }
 
 void SeatInfo_GS::Init() {
@@ -171,6 +173,7 @@ void SeatInfo_GS::LeaveSeat_GS() {
     Level_ = 0;
     SetMoney(0);
     StopTimer();
+    Hide_Emoticon();
     node().setActive(false);
 }
 
@@ -297,6 +300,41 @@ void SeatInfo_GS::update() {
         if (left != temp_time_old) playSound(SOUND_NUMBER::TIME_ALERT);
         temp_time_old = left;
     }
+}
+
+// The sound of each emoticon: pictures (type 1) and words have their own.
+void SeatInfo_GS::Show_Emoticon(uint8_t Emoticon_Type, uint8_t Emoticon_Index) {
+    using enum SOUND_NUMBER;
+    const bool picture = Emoticon_Type == 1;
+    SOUND_NUMBER sound = EMOTICON;
+    switch (Emoticon_Index) {
+        case 1: sound = CRYING; break;
+        case 3: sound = picture ? MAN_ANGRY1 : EMOTICON; break;
+        case 7: sound = KID_OH_YES2; break;
+        case 8: sound = MAN_ANGRY1; break;
+        case 9: sound = picture ? KID_OH_YES1 : MAN_ANGRY1; break;
+        case 10: sound = KID_OH_YES3; break;
+        case 11: sound = ALL_IN; break;
+        case 12: sound = picture ? SAY_HI : EMOTICON; break;
+        case 13: sound = picture ? OUT_ROOM : EMOTICON; break;
+        case 14: sound = EMOTICON_GG; break;
+        case 15: sound = picture ? EMOTICON_BYE : EMOTICON; break;
+        case 17:
+        case 18: sound = picture ? EMOTICON : MAN_ANGRY1; break;
+        default: break;
+    }
+    playSound(sound);
+    if (QvSpeechBubble_) QvSpeechBubble_->ShowEmoticon(Emoticon_Type, Emoticon_Index);
+}
+
+void SeatInfo_GS::Hide_Emoticon() {
+    if (QvSpeechBubble_) QvSpeechBubble_->Hide();
+}
+
+void SeatInfo_GS::RefreshChatOnOffButton_GS(bool isOwnSeat, bool chatOn) {
+    if (!Sprite_Chat_ || isOwnSeat) return;
+    if (const Ref<ui::Sprite> button = Sprite_Chat_->getInChildren<ui::Sprite>())
+        button->setSprite(chatOn ? "seat/Icon_Notice" : "seat/Icon_Notice_X");
 }
 
 void SeatInfo_GS::SetFire_Mark(std::span<const uint8_t> Marks) {

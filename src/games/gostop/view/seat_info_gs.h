@@ -8,6 +8,7 @@
 namespace zelk {
 
 class QvDownLoadTexture;
+class QvSpeechBubble;
 namespace ui {
 class Label;
 class Sprite;
@@ -43,6 +44,7 @@ public:
     Ref<Node> BuddyCount_;
     Ref<Node> ScoutCount_;
     Ref<Node> GoBadge_;
+    Ref<QvSpeechBubble> QvSpeechBubble_;
 
     int RealSeatIndex_ = -1;
     std::optional<SEAT_INFO_GOSTOP> pSEAT_INFO_GOSTOP_;
@@ -81,6 +83,10 @@ public:
     void StartTimer(float fSec, bool bMy);
     void StopTimer();
     void SetFire_Mark(std::span<const uint8_t> Marks);
+    void Show_Emoticon(uint8_t Emoticon_Type, uint8_t Emoticon_Index);
+    void Hide_Emoticon();
+    // Whether the other player's emoticons are shown, by the seat's own switch.
+    void RefreshChatOnOffButton_GS(bool isOwnSeat, bool chatOn);
     void Set_Level();
 
 private:

@@ -270,6 +270,7 @@ void InGameUI_GS::IconPin_Update() {
 
 void InGameUI_GS::SetDeckCount(int cards) {
     view_.setText("Label_DeckCount_", std::to_string(cards));
+    view_.node("Label_DeckCount_").parent()->setActive(cards > 0);
 }
 
 void InGameUI_GS::ShowAutoPlay(bool shown) {
