@@ -380,7 +380,10 @@ void ReelManager::fixedStep() {
         case 7: stoppingStep(); return;
         case 10: {
             const int code = StartProcess();
-            if (code == 11) mc_BGAniControl->ChangeState(slots::BGAnimation::BonusGame);
+            if (code == 11) {
+                mc_BGAniControl->ChangeState(slots::BGAnimation::BonusGame);
+                nightFalls();
+            }
             if (code == 100) {
                 mc_SlotCtrl.Set_SlotResultType(MYSLOT_RESULTTYPE::BONUS);
                 mf_timer = now;
@@ -402,6 +405,7 @@ void ReelManager::fixedStep() {
             }
             return;
         case 17:
+            if (!FadeIn_Day()) return;
             mc_SlotCtrl.Set_SlotResultType(MYSLOT_RESULTTYPE::NORMAL);
             mc_UIMenu->SetSpinButton(5);
             mc_BonusWildEvent->Clear();
@@ -616,6 +620,7 @@ void ReelManager::SetSpecialWinEffect(int64_t chips, int winKind, bool endOfBonu
 void ReelManager::SetBackToNormalGame() {
     m_AudioM->PlayBGMusic();
     mc_BGAniControl->ChangeState(slots::BGAnimation::Base);
+    SetFadeIn_Day();
     FreeSpinDisplay_OnOff(false);
     mc_SlotCtrl.Set_SlotType_Server(slots::N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL);
     m_Gamestate = 17;

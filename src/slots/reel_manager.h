@@ -102,6 +102,10 @@ private:
     void BonusSprAnimation_Update(int frame);
     void OnOff_3BonusAnimation(bool on, bool spriteAnimation, bool spinOff);
     void ReelEffectWithParticle(bool on);
+    // Night falls over the savanna for the free spins; the day comes back in steps.
+    void nightFalls();
+    void SetFadeIn_Day();
+    bool FadeIn_Day();
     // Shows the not-enough-chips message when asked.
     bool Check_EnoughCurChip(bool message);
 

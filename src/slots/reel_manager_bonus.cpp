@@ -58,6 +58,30 @@ void ReelManager::FreeSpinDisplay_Update_Add() {
     view_.find<ui::Label>("Label_FreeSpins")->setText(std::to_string(layout_.bonus().remaining() + plusSpins_));
 }
 
+namespace {
+
+constexpr float kNight = 0.45f;
+// A fade-in step of 10 in a byte's 255.
+constexpr float kDayStep = 10.0f / 255;
+
+}  // namespace
+
+void ReelManager::nightFalls() {
+    view_.node("NightSky").setAlpha(kNight);
+}
+
+// The day comes back from full night, whatever the night showed last.
+void ReelManager::SetFadeIn_Day() {
+    nightFalls();
+}
+
+// One step of the day's return; true once the night is gone.
+bool ReelManager::FadeIn_Day() {
+    Node& night = view_.node("NightSky");
+    night.setAlpha(std::max(0.0f, night.alpha() - kDayStep));
+    return night.alpha() <= 0;
+}
+
 void ReelManager::ReelEffectWithParticle(bool on) {
     const Ref<engine::Particles> sparks = view_.find<engine::Particles>("ReelEffect");
     if (on) {
