@@ -72,13 +72,19 @@ void ChipAni2D_HD::Init() {
     }
 }
 
-std::map<int64_t, int, std::greater<>> ChipAni2D_HD::split(int64_t ChipValue) {
-    std::map<int64_t, int, std::greater<>> counts;
-    int64_t left = ChipValue;
-    for (const int64_t value : ChipValue_) {
-        if (left >= value) counts[value] = static_cast<int>(left / value);
+std::vector<std::pair<int64_t, int64_t>> greedySplit(int64_t amount, std::span<const int64_t> values) {
+    std::vector<std::pair<int64_t, int64_t>> counts;
+    int64_t left = amount;
+    for (const int64_t value : values) {
+        if (left >= value) counts.emplace_back(value, left / value);
         left %= value;
     }
+    return counts;
+}
+
+std::map<int64_t, int, std::greater<>> ChipAni2D_HD::split(int64_t ChipValue) {
+    std::map<int64_t, int, std::greater<>> counts;
+    for (const auto& [value, count] : greedySplit(ChipValue, ChipValue_)) counts[value] = static_cast<int>(count);
     return counts;
 }
 

@@ -2,11 +2,17 @@
 
 #include <array>
 #include <map>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/core/node.h"
 #include "ui/sprite.h"
 
 namespace zelk {
+
+// How many chips of each value make an amount, the values largest first; what is left below the smallest is dropped.
+std::vector<std::pair<int64_t, int64_t>> greedySplit(int64_t amount, std::span<const int64_t> values);
 
 // One flat chip of a payout's flight, drawn over the table: it glides from one object to another and fades as it
 // arrives.

@@ -40,13 +40,7 @@ void BetManager_PK::Init_UserPosition() {
 }
 
 std::vector<std::pair<int64_t, int64_t>> BetManager_PK::split(int64_t ChipValue) {
-    std::vector<std::pair<int64_t, int64_t>> counts;
-    int64_t left = ChipValue;
-    for (const int64_t value : ConstValues::ChipValues_) {
-        if (left >= value) counts.emplace_back(value, left / value);
-        left %= value;
-    }
-    return counts;
+    return greedySplit(ChipValue, ConstValues::ChipValues_);
 }
 
 int BetManager_PK::GetChipType(int64_t Value) {
