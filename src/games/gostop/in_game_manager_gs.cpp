@@ -13,6 +13,7 @@
 #include "foundation/user_info_manager.h"
 #include "games/gostop/model/const_functions_gs.h"
 #include "games/gostop/view/card_3d_gs.h"
+#include "games/gostop/view/character_gs.h"
 #include "games/gostop/view/effect_boom_2d_gs.h"
 #include "games/gostop/view/effects_gs.h"
 #include "games/gostop/view/panels_gs.h"
@@ -108,6 +109,7 @@ void InGameManager_GS::ClearInGameForReady() {
     ClearInGame();
     if (view_) {
         clearCards();
+        view_->Panel_Character_GS_->Hide();
         view_->Panel_DealerChooseCard_GS_->Hide();
         view_->Panel_Mission_Manager_GS_->Hide();
         view_->InGameUI_GS_->Clear();

@@ -232,6 +232,8 @@ private:
                           std::span<const FLOWER_CARD> GotCard);
     void Show_PopUpEffect_Jokbo(bool bMy);
     void Show_PopUpEffect_2_Jokbo(bool bMy);
+    // The character's answer to an own ppeok: one of two, at random.
+    void showPpeokCharacter();
     // Decisions
     Routine EM_Receive_AskChooseGoStop(SC_GOSTOP_ASK_CHOOSE_GO_STOP question);
     Routine EM_Receive_Ask_Choose_Kukssang(SC_GOSTOP_ASK_CHOOSE_KUKSSANG question);

@@ -4,6 +4,7 @@
 #include "games/gostop/in_game_manager_gs.h"
 #include "games/gostop/model/const_functions_gs.h"
 #include "games/gostop/view/card_3d_gs.h"
+#include "games/gostop/view/character_gs.h"
 #include "games/gostop/view/panels_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 #include "widgets/pools/gostop_pools.h"
@@ -64,6 +65,7 @@ Routine InGameManager_GS::EM_FirstAction(int SeatIndex) {
     if (view_) view_->Panel_DealerChooseCard_GS_->Ani_Rotation(play_.isOwnSeat(SeatIndex));
     co_await seconds(0.5);
     Set_Zelk(SeatIndex, 0.3f);
+    if (view_ && play_.isOwnSeat(SeatIndex)) view_->Panel_Character_GS_->Show(GS_CHARACTER_ANI_TYPE::Char_Sun);
 }
 
 void InGameManager_GS::Receive_StartGame(const SC_GOSTOP_START_GAME& start) {

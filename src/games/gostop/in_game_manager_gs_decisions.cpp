@@ -5,6 +5,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "games/gostop/in_game_manager_gs.h"
 #include "games/gostop/view/card_3d_gs.h"
+#include "games/gostop/view/character_gs.h"
 #include "games/gostop/view/effects_gs.h"
 #include "games/gostop/view/play_sound_manager_gs.h"
 #include "games/gostop/view/table_view_gs.h"
@@ -112,9 +113,22 @@ void InGameManager_GS::Play_Jokbo_Sound(bool bMy, uint8_t Score, std::span<const
 void InGameManager_GS::Show_PopUpEffect_Jokbo(bool bMy) {
     const SideCards_GS* cards = side(bMy);
     if (!cards) return;
-    for (const PopupData_GS& made : cards->Get_Jokbo_List())
-        view_->InGameUI_GS_->Panel_PopupEffect_Manager_GS_->Show_PopUpEffect_Jokbo(
-            static_cast<GOSTOP_SCORE_TYPE>(made.Type), made.Count, bMy);
+    for (const PopupData_GS& made : cards->Get_Jokbo_List()) {
+        const auto type = static_cast<GOSTOP_SCORE_TYPE>(made.Type);
+        const bool shown =
+            view_->InGameUI_GS_->Panel_PopupEffect_Manager_GS_->Show_PopUpEffect_Jokbo(type, made.Count, bMy);
+        if (!shown || !bMy) continue;
+        if (type != GOSTOP_SCORE_TYPE::KWANG) {
+            view_->Panel_Character_GS_->Show(GS_CHARACTER_ANI_TYPE::Char_DAN);
+        } else if (made.Count >= 5) {
+            view_->Panel_Character_GS_->Show(GS_CHARACTER_ANI_TYPE::Char_OH_KKANG);
+        }
+    }
+}
+
+void InGameManager_GS::showPpeokCharacter() {
+    view_->Panel_Character_GS_->Show(gameRandom().range(0, 2) == 0 ? GS_CHARACTER_ANI_TYPE::Char_SSADA
+                                                                   : GS_CHARACTER_ANI_TYPE::Char_BBUCK);
 }
 
 void InGameManager_GS::Show_PopUpEffect_2_Jokbo(bool bMy) {
@@ -303,7 +317,11 @@ Routine InGameManager_GS::EM_Receive_First_Fuck(SC_GOSTOP_RST_FIRST_FUCK ppeok) 
     }
     Set_FuckCount(ppeok.SeatIndex_, 1);
     int64_t amount = ppeok.GetChip_;
-    if (!play_.isOwnSeat(ppeok.SeatIndex_)) amount = -amount;
+    if (play_.isOwnSeat(ppeok.SeatIndex_)) {
+        showPpeokCharacter();
+    } else {
+        amount = -amount;
+    }
     const Ref<Node> card = view_->TableCard_GS_->GetCard(ppeok.Card_);
     view_->InGameUI_GS_->Panel_PopupEffect_Manager_GS_->Show_Effect_First_Fuck(
         amount, card ? view_->canvasPointOf(*card) : Vec2(0));

@@ -10,6 +10,7 @@
 #include "games/gostop/in_game_manager_gs.h"
 #include "games/gostop/model/const_values_gs.h"
 #include "games/gostop/view/card_3d_gs.h"
+#include "games/gostop/view/character_gs.h"
 #include "games/gostop/view/effects_gs.h"
 #include "games/gostop/view/play_sound_manager_gs.h"
 #include "games/gostop/view/table_view_gs.h"
@@ -320,6 +321,7 @@ Routine InGameManager_GS::EM_TurnCard(GOSTOP_TURN_RESULT TurnResult, uint8_t Fuc
         if (announces && isMonthCard(card)) {
             view_->InGameUI_GS_->Panel_PopupEffect_Manager_GS_->Show_PopUpEffect_TurnResult(TurnResult, FuckCount,
                                                                                             view_->canvasPointOf(*obj));
+            if (TurnResult == GOSTOP_TURN_RESULT::FUCK && bMy) showPpeokCharacter();
         }
         co_await seconds(T - H);
     }

@@ -98,12 +98,13 @@ void Panel_PopupEffect_Manager_GS::Show_PopUpEffect_TurnResult(GOSTOP_TURN_RESUL
     }
 }
 
-void Panel_PopupEffect_Manager_GS::Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE ScoreType, uint8_t Count, bool bMy) {
+bool Panel_PopupEffect_Manager_GS::Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE ScoreType, uint8_t Count, bool bMy) {
     const std::string_view key = comboKey(ScoreType, Count);
     const int slot = toInt(ScoreType);
-    if (key.empty() || announced_[slot]) return;
+    if (key.empty() || announced_[slot]) return false;
     announced_[slot] = true;
     word("Effect_Jokbo", tr(std::string(key)), PileAt_[bMy ? 1 : 0] + Vec2(0, bMy ? 120 : -120), kJokboSeconds);
+    return true;
 }
 
 void Panel_PopupEffect_Manager_GS::Show_PopUpEffect_2_Jokbo(GOSTOP_SCORE_TYPE ScoreType, uint8_t /*Count*/, bool bMy) {

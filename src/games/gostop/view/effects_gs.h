@@ -18,7 +18,8 @@ public:
     void Init();
     void Hide();
     void Show_PopUpEffect_TurnResult(GOSTOP_TURN_RESULT TurnResult, uint8_t Count, Vec2 Taget);
-    void Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE ScoreType, uint8_t Count, bool bMy);
+    // False when the set has been announced in this game already.
+    bool Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE ScoreType, uint8_t Count, bool bMy);
     void Show_PopUpEffect_2_Jokbo(GOSTOP_SCORE_TYPE ScoreType, uint8_t Count, bool bMy);
     void Hide_PopUpEffect_2_Jokbo();
     void Show_Effect_PeeCount(int Count, bool bMy);

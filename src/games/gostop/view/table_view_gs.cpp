@@ -7,6 +7,7 @@
 #include "engine/gfx/particles.h"
 #include "foundation/strings/string_manager.h"
 #include "games/gostop/model/const_values_gs.h"
+#include "games/gostop/view/character_gs.h"
 #include "games/gostop/view/effects_gs.h"
 #include "games/gostop/view/panels_gs.h"
 #include "ui/label.h"
@@ -74,6 +75,9 @@ void TableView_GS::awake() {
     Node& effects = node().createChild("Effects");
     InGameUI_GS_ = node().add<InGameUI_GS>();
     InGameUI_GS_->bind(view_, effects);
+    Node& character = node().createChild("Panel_Character_GS");
+    character.setPosition({-800, 30, 0});
+    Panel_Character_GS_ = character.add<Panel_Character_GS>();
     Panel_Mission_Manager_GS_ = node().createChild("Panel_Mission_Manager_GS").add<Panel_Mission_Manager_GS>();
     Panel_DealerChooseCard_GS_ = node().createChild("Panel_DealerChooseCard_GS").add<Panel_DealerChooseCard_GS>();
     Panel_GameResult_GS_ = node().createChild("Panel_GameResult_GS").add<Panel_GameResult_GS>();

@@ -19,6 +19,7 @@ class Panel_PopupEffect_Manager_GS;
 class Panel_GameResult_GS;
 class Panel_DealerChooseCard_GS;
 class Panel_Mission_Manager_GS;
+class Panel_Character_GS;
 
 // The table's display over the cards: the lead marker, the counts under the piles, the bak warnings, the hints over
 // the hand, the auto-play notice, and the popup and effect services.
@@ -79,6 +80,7 @@ public:
     Ref<Panel_GameResult_GS> Panel_GameResult_GS_;
     Ref<Panel_DealerChooseCard_GS> Panel_DealerChooseCard_GS_;
     Ref<Panel_Mission_Manager_GS> Panel_Mission_Manager_GS_;
+    Ref<Panel_Character_GS> Panel_Character_GS_;
     Ref<Node> Panel_WaiCollider_GS_;
 
     const ui::Layout& layout() const { return view_; }
