@@ -1,5 +1,6 @@
 #include "harness/slot_machine.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
@@ -301,6 +302,13 @@ TEST(SlotMachine, ABonusPlaysItsFreeSpinsWithoutAskingAndPaysWhatItReported) {
     game.waitUntil([] { return machine().totals().Get_SlotResultType() == slots::MYSLOT_RESULTTYPE::BONUS; },
                    "the free spins");
     EXPECT_EQ(machine().layout().bonus().remaining(), 8);
+    // The marks of extra spins are gone before the next free spin turns.
+    int marksWhileSpinning = 0;
+    game.afterEachFrame = [&] {
+        const uint8_t state = machine().state();
+        if (state < 1 || state > 7) return;
+        for (int mark = 0; mark < 15; ++mark) marksWhileSpinning += game.sees(fmt::format("PlusSpin_{}", mark));
+    };
     ASSERT_GT(reported, 0);
     const int64_t afterBet = before - 100 + reported;
     EXPECT_EQ(game.server().session().account().chips, afterBet);
@@ -308,6 +316,8 @@ TEST(SlotMachine, ABonusPlaysItsFreeSpinsWithoutAskingAndPaysWhatItReported) {
                    "the end of the free spins", 240);
     EXPECT_EQ(game.server().session().account().chips, afterBet);
     EXPECT_EQ(spins, 1);
+    game.afterEachFrame = nullptr;
+    EXPECT_EQ(marksWhileSpinning, 0);
     game.waitUntil([] { return machine().state() == 0; }, "normal play");
 }
 
@@ -362,7 +372,8 @@ TEST_P(Shots, SlotMachine) {
     game.waitUntil(
         [] {
             const auto& wilds = machine().movingWilds().wilds();
-            return wilds.GetCount() > 0 && wilds.moving() && wilds.angle() > 20 && wilds.angle() < 70;
+            const bool spinning = machine().state() >= 1 && machine().state() <= 7;
+            return spinning && wilds.GetCount() > 0 && wilds.moving() && wilds.angle() > 20 && wilds.angle() < 70;
         },
         "the wilds to move", 240);
     game.shot("slot_moving_wilds", 0);

@@ -64,7 +64,7 @@ void MovingWilds::MoveStart() {
         ms_WildM[i].mb_shown = false;
     }
     mi_count = kept;
-    mb_Moving = true;
+    mb_Moving = kept > 0;
     mf_angle = 0;
 }
 
