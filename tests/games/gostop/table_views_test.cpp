@@ -282,6 +282,37 @@ TEST_F(GoStopViews, BakWarningsShowOnTheSideThatWouldPayThemOnceTheOtherHasSeven
     EXPECT_TRUE(shown("Warning_Pee_")) << "one junk is not yet eight";
 }
 
+// A resume when the other player has played four cards: his six backs, both sides' piles and the open go or stop.
+TEST_F(GoStopViews, AResumedGameIsLaidOutAtOnceWithItsOpenQuestion) {
+    constexpr uint8_t kMe = 1;
+    constexpr uint8_t kOther = 0;
+    SC_GOSTOP_SYNC sync{.TableStatus_ = GOSTOP_TABLE_STATUS::GAMING_GOSTOP, .MyIndex_ = kMe};
+    sync.SeatInfo_[0] = {.SeatIndex_ = kMe, .SeatState_ = GOSTOP_SEAT_STATUS::CHOOSE_GOSTOP, .CurChip_ = 50'000};
+    sync.SeatInfo_[0].UserName_ = "me";
+    sync.SeatInfo_[1] = {.SeatIndex_ = kOther, .SeatState_ = GOSTOP_SEAT_STATUS::WAIT, .CurChip_ = 50'000};
+    sync.SeatInfo_[1].UserName_ = "other";
+    table.Receive_SyncTable(sync);
+    SC_GOSTOP_SYNC_GAME game{.FirstUserIndex_ = kOther, .ActionUserIndex_ = kMe, .Left_Sec_ = 8, .GameSEq_ = 3};
+    fillCards(game.BoardCard_, std::vector{flowerCard(card(2, 0)), flowerCard(card(3, 2)), flowerCard(card(7, 1))});
+    fillCards(game.MyHandCard_, std::vector{flowerCard(card(5, 0)), flowerCard(card(9, 2)), flowerCard(card(10, 3))});
+    fillCards(game.GotCard_, std::vector{flowerCard(card(1, 0)), flowerCard(card(1, 2))});
+    fillCards(game.GotCard_Other_,
+              std::vector{flowerCard(card(4, 1)), flowerCard(card(4, 3)), flowerCard(card(12, 3))});
+    game.DrawCount_ = {4, 4};
+    game.Score_ = {2, 7};
+    game.GoCount_[kMe] = 1;
+    table.Receive_SyncGameData(game);
+
+    EXPECT_EQ(floor.TotalCount(), 3);
+    EXPECT_EQ(own.GetHandCardCount(), 3);
+    EXPECT_EQ(view.AnotherCard_GS_->GetHandCardCount(), 6) << "ten dealt, four played";
+    EXPECT_EQ(own.GotCard_.KWANG_Count(), 1);
+    EXPECT_EQ(view.AnotherCard_GS_->Get_PeeCardCount(), 3) << "the double junk counts two";
+    const Panel_PopupManager_GS& popups = *view.InGameUI_GS_->Panel_PopupManager_GS_;
+    EXPECT_TRUE(popups.PopUp_GoStop_GS_->isShow);
+    EXPECT_EQ(table.play().Game_[kMe].GoCount_, 1);
+}
+
 TEST_F(GoStopViews, TheOwnCountdownTurnsRedAfterFiftyFivePercentAndTicksItsLastFiveSeconds) {
     SeatInfo_GS& mine = *view.SeatInfo_[1];
     SeatInfo_GS& theirs = *view.SeatInfo_[0];
