@@ -9,6 +9,7 @@ void installVerification(Server& server);
 void installAccountPages(Server& server);
 void installProfiles(Server& server);
 void installLookups(Server& server);
+void installRankings(Server& server);
 void installPictures(Server& server);
 void installSwitches(Server& server);
 void installAdChannels(Server& server);
@@ -40,6 +41,7 @@ void installDomains(Server& server) {
     installAccountPages(server);
     installProfiles(server);
     installLookups(server);
+    installRankings(server);
     installPictures(server);
     installSwitches(server);
     installAdChannels(server);

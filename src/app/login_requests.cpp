@@ -9,6 +9,7 @@
 #include "net/web/web_view_manager.h"
 #include "net/web/www_manager.h"
 #include "profile/protocol/profile_requests.h"
+#include "profile/rank_senders.h"
 #include "purchase/protocol/thanks_coupon_records.h"
 #include "shop/protocol/catalogue_records.h"
 #include "slots/protocol/slot_records.h"
@@ -38,7 +39,9 @@ void SendFunctions::Init_SendList() {
     list.add(ETC_Send_NewSerEvent);
     list.add(ETC_Send_Present_Info);
     list.add(SHOP_Req_GemItemShopList);
+    list.add(Rank_GoldList);
     list.add(ETC_Send_Ranking_Init_Time);
+    list.add(ETC_Send_Rank_Bonus_Rate);
     list.add(ETC_Send_Event_Page_Info);
     list.add(ETC_Send_Mail_Type);
     list.add(ETC_Send_BuddyUse);

@@ -35,6 +35,7 @@ RouteTable allRoutes() {
         ownInfoRoutes(),
         itemRoutes(),
         photoRoutes(),
+        rankRoutes(),
         userSearchRoutes(),
         functionMethodRoutes(),
         webViewRoutes(),

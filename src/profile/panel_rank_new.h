@@ -31,6 +31,7 @@ public:
     static constexpr WindowTraits kWindow{"Panel_Rank_NEW_Top_", WindowKind::FullScreen, WindowHome::Scene};
 
     const RANK_DATA* GetRankData_From_SelectedRankItem_Top(int /*step*/) const { return nullptr; }
+    void Refresh() {}
 };
 
 }  // namespace zelk

@@ -7,5 +7,6 @@ namespace zelk {
 RouteTable ownInfoRoutes();
 RouteTable itemRoutes();
 RouteTable photoRoutes();
+RouteTable rankRoutes();
 
 }  // namespace zelk

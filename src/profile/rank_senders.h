@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zelk::SendFunctions {
+
+// The gold ranking from rank 1, among the requests after a login.
+void Rank_GoldList();
+void Rank_Gold(int32_t fromrank);
+// Which days have a daily ranking.
+void Req_DailyRankList();
+void Rank_Daily(const std::string& strDay, int32_t fromrank);
+void Rank_HOF(int32_t fromseq);
+void ETC_Send_Rank_Bonus_Rate();
+
+}  // namespace zelk::SendFunctions
