@@ -32,6 +32,7 @@ void installShop(Server& server);
 void installBank(Server& server);
 void installThanksCoupons(Server& server);
 void installGooglePlay(Server& server);
+void installRefills(Server& server);
 void installSocial(Server& server);
 
 void installDomains(Server& server) {
@@ -64,6 +65,7 @@ void installDomains(Server& server) {
     installBank(server);
     installThanksCoupons(server);
     installGooglePlay(server);
+    installRefills(server);
     installSocial(server);
 }
 

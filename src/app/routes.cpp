@@ -55,6 +55,7 @@ RouteTable allRoutes() {
         bankRoutes(),
         thanksCouponRoutes(),
         inAppPurchaseRoutes(),
+        refillRoutes(),
         slotRoutes(),
         buddyRoutes(), mailRoutes(), inviteRoutes(),
     };

@@ -17,6 +17,7 @@
 #include "net/wire/connection_records.h"
 #include "profile/protocol/profile_requests.h"
 #include "purchase/protocol/bank_records.h"
+#include "purchase/protocol/refill_requests.h"
 #include "social/protocol/facebook_requests.h"
 
 namespace zelk {
@@ -104,6 +105,7 @@ void enter() {
     if (std::exchange(user().CreatedBy_, LS_LOGOUT) == LS_CREATE_FACEBOOK_USER) checkFacebookInvitation();
     SendFunctions::Req_MyInfo();
     SendFunctions::ETC_Send_BankBalance();
+    SendFunctions::Req_Refill_Token_Info();
     user().LoginState_ = LS_AUTOLOGIN;
     user().SaveUserInfoToPlayerPrefs();
     user().LoadUserGameTypePlayerPrefs();

@@ -2,6 +2,7 @@
 
 #include "foundation/app_signals.h"
 #include "foundation/const_functions.h"
+#include "foundation/popup/shared_window.h"
 #include "foundation/popup/tell.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
@@ -9,6 +10,7 @@
 #include "profile/profile_routes.h"
 #include "profile/protocol/own_info_records.h"
 #include "profile/protocol/profile_requests.h"
+#include "purchase/refill/panel_refill.h"
 #include "social/protocol/facebook_requests.h"
 
 namespace zelk {
@@ -81,6 +83,7 @@ void onRewardOffers(const SC_RST_REVIEW_AD_INFO& offers) {
 void onReviewBonus(const SC_RST_REVIEW_BONUS& bonus) {
     // Also after a refusal, so that it is not asked for again.
     user().GetRivewBonus_ = 1;
+    if (const auto refill = ifOpen<Panel_Refill>()) refill->SettingAdSprite();
     if (bonus.Result_ != 0) return;
     user().Chip_ = bonus.ResultChip_;
     appSignals().userInfoChanged.emit();

@@ -1,14 +1,17 @@
 #include "foundation/popup/popup_manager.h"
-#include "foundation/unbuilt.h"
+#include "foundation/popup/shared_window.h"
+#include "purchase/refill/panel_allin_refill.h"
+#include "purchase/refill/panel_refill.h"
 
 namespace zelk {
 
+// Only opens.
 void PopupManager::ShowHideRefill() {
-    Unbuilt("refill");
+    sharedWindow<Panel_Refill>().Show();
 }
 
 void PopupManager::Show_AllInRefill() {
-    Unbuilt("refill");
+    if (Panel_AllIn_Refill::IsOffered()) sharedWindow<Panel_AllIn_Refill>().Show();
 }
 
 }  // namespace zelk

@@ -3,6 +3,7 @@
 #include "net/command.h"
 #include "purchase/bank/bank_manager.h"
 #include "purchase/coupons/thanks_coupon_manager_etc.h"
+#include "purchase/refill/refill_replies.h"
 #include "purchase/store/in_app_exchange.h"
 #include "shop/shop_info_manager.h"
 
@@ -47,7 +48,17 @@ public:
     }
 };
 
+using Execute_SC_RST_REFILL_INFO = Command<SC_RST_REFILL_INFO, &RefillReplies::Receive_Refill_Info>;
+using Execute_SC_RST_REFILL_CHIP = Command<SC_RST_REFILL_CHIP, &RefillReplies::Receive_Refill_Chip>;
+using Execute_SC_RST_REFILL_TOKEN_INFO = Command<SC_RST_REFILL_TOKEN_INFO, &RefillReplies::Receive_Refill_Token_Info>;
+using Execute_SC_RST_REFILL_TOKEN = Command<SC_RST_REFILL_TOKEN, &RefillReplies::Receive_Refill_Token>;
+
 }  // namespace
+
+RouteTable refillRoutes() {
+    return routesOf<Execute_SC_RST_REFILL_INFO, Execute_SC_RST_REFILL_CHIP, Execute_SC_RST_REFILL_TOKEN_INFO,
+                    Execute_SC_RST_REFILL_TOKEN>();
+}
 
 RouteTable inAppPurchaseRoutes() {
     return routesOf<Execute_SC_RST_BUY_FINISH, Execute_SC_RST_STORE_BUY_INAPP_START,

@@ -7,5 +7,6 @@ namespace zelk {
 RouteTable bankRoutes();
 RouteTable thanksCouponRoutes();
 RouteTable inAppPurchaseRoutes();
+RouteTable refillRoutes();
 
 }  // namespace zelk

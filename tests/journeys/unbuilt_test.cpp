@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/enums/enum_numbers.h"
 #include "foundation/strings/string_manager.h"
 #include "harness/journey.h"
 
@@ -39,19 +38,6 @@ TEST(Unbuilt, TheEntriesOfTheWalletAndTheMenuSaySo) {
     for (const auto* entry : {"Button_Search_"}) {
         if (!game.sees("Panel_Menu_")) game.tap("BTN_Menu");
         expectToastAfter(game, {entry});
-    }
-}
-
-TEST(Unbuilt, TheTablesButtonsSaySo) {
-    const std::pair<GAME_TYPE, std::vector<std::string_view>> tables[] = {
-        {GAME_TYPE::BACCARAT, {"Button_FreeChip_"}},
-    };
-    for (const auto& [type, buttons] : tables) {
-        SCOPED_TRACE(toInt(type));
-        Journey game;
-        game.reachLobby();
-        game.enterTable(type);
-        for (const std::string_view button : buttons) expectToastAfter(game, {button});
     }
 }
 

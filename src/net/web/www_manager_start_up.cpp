@@ -15,6 +15,7 @@
 #include "net/web/www_manager.h"
 #include "platform/device.h"
 #include "platform/preferences.h"
+#include "platform/url.h"
 
 namespace zelk {
 namespace {
@@ -177,7 +178,8 @@ Routine WWWManager::check_Version() {
         ConstValues::WebServerIP_ + "/CheckFunc/Select_Version.php",
         clientForm().add("OPEN_MARKET_TYPE", toInt(ConstValues::MarketType_)).append(systemFields()));
     const Json reply = response.json();
-    ConstValues::AppURL_ = reply["url"].toText(ConstValues::AppURL_);
+    // The store page is opened outside the game: only a web address is taken.
+    if (const std::string url = reply["url"].toText(); platform::isWebUrl(url)) ConstValues::AppURL_ = url;
     const auto result = reply["result"].asInt();
     if (!result) {
         log::warning("check_Version: {}", response.whyUnreadable());
