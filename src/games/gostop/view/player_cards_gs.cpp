@@ -2,6 +2,8 @@
 
 #include "games/gostop/view/player_cards_gs.h"
 
+#include <cmath>
+
 #include "engine/anim/tween.h"
 #include "games/gostop/model/const_values_gs.h"
 #include "games/gostop/protocol/limits.h"
@@ -123,8 +125,21 @@ void AnotherHandCard_GS::Delete_Card() {
     if (const Ref<Node> card = PopCard()) InstanceManager_GS::GetInst()->PushCard_3D_GS(card);
 }
 
+// The backs fan out over the far rail, a few degrees apart round a point below them.
 void AnotherHandCard_GS::Reposition() {
-    if (!CardList_.empty()) UIGrid_XZ_->Reposition();
+    if (CardList_.empty()) return;
+    UIGrid_XZ_->Reposition();
+    constexpr float kDegreesApart = 8;
+    constexpr float kRadius = 1.2f;
+    const float middle = (static_cast<float>(CardList_.size()) - 1) / 2;
+    for (size_t index = 0; index < CardList_.size(); ++index) {
+        const float degrees = (static_cast<float>(index) - middle) * kDegreesApart;
+        const float radians = glm::radians(degrees);
+        Node& card = *CardList_[index];
+        card.setPosition(
+            {kRadius * std::sin(radians), 0.002f * static_cast<float>(index), kRadius * (std::cos(radians) - 1)});
+        card.setEuler(Vec3(0, degrees, 0));
+    }
 }
 
 // The other side
