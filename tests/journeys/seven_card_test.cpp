@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/scenes.h"
+#include "foundation/const_functions.h"
 #include "foundation/enums/enum_numbers.h"
 #include "foundation/enums/game_layer.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/user_info_manager.h"
+#include "games/common/view/chip_flight.h"
+#include "games/common/view/pot_chips.h"
 #include "games/poker/in_game_manager_pk.h"
 #include "games/poker/protocol/poker_records.h"
 #include "games/poker/view/bet_manager_pk.h"
@@ -11,6 +16,7 @@
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
+#include "stress/stress.h"
 
 namespace zelk::test {
 namespace {
@@ -122,6 +128,44 @@ TEST(SevenCardJourney, TheLastCardIsPeeledByAFinger) {
     ASSERT_TRUE(last);
     EXPECT_EQ(last->layer(), toInt(GAME_LAYER::GAME_MAIN));
     EXPECT_FALSE(last->get<CardAnimator_PK>()->isColliderEnabled());
+}
+
+// Hand after hand the cards, chips and flights go back to their pools, and the own money is the server's: two dozen
+// hands, and two hundred under ZELK_STRESS=full.
+TEST(SevenCardJourney, PoolsAndMoneyHoldOverManyHands) {
+    const int hands = Stress::amount(24, 200);
+    SevenCardGame game;
+    const auto pooled = [] {
+        const auto count = [](const Node& root) {
+            return root.allInChildren<CardAnimatorBase_PK>().size() + root.allInChildren<CardPiece_PK>().size() +
+                   root.allInChildren<ChipBase_PK>().size() + root.allInChildren<ChipAni2D_HD>().size();
+        };
+        return count(scenes().persistentRoot()) + count(scenes().root());
+    };
+    size_t afterTheFirst = 0;
+    for (int hand = 1; hand <= hands; ++hand) {
+        game.reachChoice();
+        game.choose();
+        for (;;) {
+            game.playToTheEnd();
+            if (SevenCardGame::play().state() == RESULT) break;
+            game.expect("Action_");
+            game.wait(0.8);
+            ASSERT_TRUE(game.answerTurn()) << "hand " << hand;
+            game.waitUntil(
+                [] {
+                    return SevenCardGame::play().Cur_Act_Index_ != SevenCardGame::own() ||
+                           SevenCardGame::play().state() == RESULT;
+                },
+                "the turn to pass", 20);
+        }
+        game.waitUntil([] { return SevenCardGame::play().state() != RESULT; }, "the next hand", 30);
+        const int64_t chips = UserInfoManager::Instance().PHBG_Chip_();
+        ASSERT_EQ(chips, game.server().session().account().chips) << "hand " << hand;
+        ASSERT_EQ(game.text("Seat_2/Label_Chip_"), ConstFunctions::GetChipsString(chips)) << "hand " << hand;
+        if (hand == 1) afterTheFirst = pooled();
+    }
+    EXPECT_EQ(pooled(), afterTheFirst);
 }
 
 // The way out during the own hand reserves leaving, which the exit button then shows; a second tap cancels it.
