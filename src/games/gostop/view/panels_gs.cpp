@@ -8,6 +8,7 @@
 #include "foundation/sounds/sound_manager.h"
 #include "games/gostop/view/card_2d_gs.h"
 #include "games/gostop/view/play_sound_manager_gs.h"
+#include "ui/text/format.h"
 
 namespace zelk {
 namespace {
@@ -123,7 +124,7 @@ void Panel_Mission_Manager_GS::Show(const SC_GOSTOP_MISSION_START& start, float 
     bAniPlay_ = true;
     node().setActive(true);
     node().setAlpha(1);
-    view_.setSprite("Sprite_Multiply_", fmt::format("Font_X{}", GOSTOP_MISSION_DATA_.Multiply_));
+    view_.setSprite("Sprite_Multiply_", ui::format("Font_X{0}", GOSTOP_MISSION_DATA_.Multiply_));
     view_.setText("Label_Multiply_", fmt::format("×{}", GOSTOP_MISSION_DATA_.Multiply_));
     for (int index = 0; index < static_cast<int>(cards_.size()); ++index) {
         const FLOWER_CARD& needed = GOSTOP_MISSION_DATA_.NeedCards_[index];

@@ -18,6 +18,7 @@
 #include "ui/label.h"
 #include "ui/progress_bar.h"
 #include "ui/sprite.h"
+#include "ui/text/format.h"
 
 namespace zelk {
 namespace {
@@ -108,7 +109,7 @@ void PopUp_GoStop_GS::awake() {
 void PopUp_GoStop_GS::Show(uint8_t GiveSec, uint8_t GoCount, int64_t CanGetChip) {
     PopUp_GS::Show(GiveSec);
     const int next = GoCount + 1;
-    view_.setSprite("Icon_GO_Number_", fmt::format("Icon_GO_Number_{:02}", next));
+    view_.setSprite("Icon_GO_Number_", ui::format("Icon_GO_Number_{0:D2}", next));
     view_.setText("Label_Question_", tr("GS_GOSTOP_QUESTION", next));
     view_.setText("Label_Procurement_", tr(STRING_NUMBER::GS_PROCUREMENT, shopUnits(CanGetChip)));
     view_.setText("Label_Go_", fmt::format("{}{}", next, tr(STRING_NUMBER::GS_WORD_GO)));

@@ -18,6 +18,7 @@
 #include "ui/layout.h"
 #include "ui/picture.h"
 #include "ui/sprite.h"
+#include "ui/text/format.h"
 #include "ui/text/trimmed.h"
 #include "widgets/table/qv_speech_bubble.h"
 
@@ -245,7 +246,7 @@ void SeatInfo_GS::setLevel(uint8_t value) {
 void SeatInfo_GS::Set_Level() {
     if (Label_Level_) {
         Label_Level_->node().setActive(Level_ <= 100);
-        Label_Level_->setText(fmt::format("Lv {}", Level_));
+        Label_Level_->setText(ui::format("Lv {0}", Level_));
     }
     if (Level_100_) Level_100_->setActive(Level_ >= 100);
 }
