@@ -252,8 +252,10 @@ std::optional<size_t> Renderer::stillEnd() const {
     return end;
 }
 
+// The picture's texture stays for the next one, which is painted whole before it is shown: a table where what moves
+// most changes often made a texture of the window's size hundreds of times a hand, and the allocator kept what the
+// driver let go of, some 25 MB at the Hold'em table.
 void Renderer::forgetStill() {
-    still_.reset();
     stillEnds_.reset();
     stillShown_ = false;
 }
