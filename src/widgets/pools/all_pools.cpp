@@ -8,8 +8,6 @@ namespace zelk {
 
 void fillPoolsAtBoot() {
     auto& steps = BootPlan::Instance().steps;
-    steps.emplace_back([] { InstanceManager_2D_HD::GetInst()->Make(); });
-    steps.emplace_back([] { InstanceManager_3D_Chip_PK::GetInst()->Make(); });
     steps.emplace_back([] {
         InstanceManager::GetInst()->MakeCard();
         InstanceManager::GetInst()->BendCardPush();
