@@ -31,6 +31,9 @@ constexpr double kLobbySeconds = 4;
 // Two scene changes and ten rounds each.
 constexpr int kEveningVisits = 50;
 constexpr int kRoundsAVisit = 10;
+// What the player holds as each visit of the evening begins: hundreds of rounds at every table would leave a losing
+// player unable to stake, which is not what the evening measures.
+constexpr int64_t kEveningChips = 5'000'000;
 constexpr int kEveningDrawsEvery = 20;
 
 using Frames = std::vector<FrameCost>;
@@ -123,6 +126,9 @@ Figures playAllEvening() {
             const test::TestTable& table = tables[count % tables.size()];
             game.sitAt(table);
             game.play(table, kRoundsAVisit);
+            // The lobby reads the balance anew as the player comes back to it.
+            for (auto& [id, account] : game.server().accounts().all())
+                account.chips = std::max(account.chips, kEveningChips);
             game.leave();
         }
         game.wait(kLobbySeconds);
