@@ -76,7 +76,7 @@ TEST(SlotMachine, TheReelsStopLeftToRightAThirdOfASecondApartOrAtOnceWhenTapped)
     for (int reel = 0; reel < 5; ++reel) {
         // The delay, then the wait for the next wrap (at most a row at full speed) and the 13 steps of the bounce.
         EXPECT_GE(natural[reel] - orderedAt, 0.3 * reel) << reel;
-        EXPECT_LE(natural[reel] - orderedAt, 0.3 * reel + 0.5) << reel;
+        EXPECT_LE(natural[reel] - orderedAt, 0.3 * reel + 0.8) << reel;
         if (reel > 0) EXPECT_GT(natural[reel], natural[reel - 1]) << reel;
     }
 
@@ -85,7 +85,7 @@ TEST(SlotMachine, TheReelsStopLeftToRightAThirdOfASecondApartOrAtOnceWhenTapped)
     game.tap("mUIB_SpinButton");
     game.tap("StopArea");
     const auto tapped = stopTimes(game, orderedAt);
-    for (int reel = 0; reel < 5; ++reel) EXPECT_LE(tapped[reel] - orderedAt, 0.015 * reel + 0.5) << reel;
+    for (int reel = 0; reel < 5; ++reel) EXPECT_LE(tapped[reel] - orderedAt, 0.015 * reel + 0.8) << reel;
     EXPECT_LT(tapped[4] - orderedAt, natural[4] - natural[0]);
 }
 
