@@ -3,11 +3,13 @@
 #include "lobby/etc/etc_records.h"
 #include "practice_server/core/server.h"
 #include "practice_server/lobby/game_day.h"
+#include "purchase/protocol/free_chip_records.h"
 
 namespace zelk::practice {
 namespace {
 
-constexpr int64_t kChipsPerVideo = 50'000;
+// As the login's offer of rewards promises.
+constexpr int64_t kChipsPerVideo = 200'000;
 constexpr int64_t kChipsFromOfferWall = 200'000;
 constexpr uint8_t kNothingEarned = 1;
 
@@ -31,6 +33,13 @@ void installAdRewards(Server& server) {
             return session.send(SC_RST_TAPJOY_USE_POINT{.Result_ = kNothingEarned});
         }
         session.send(SC_RST_TAPJOY_USE_POINT{.GetChip_ = kChipsFromOfferWall, .ResultChip_ = account.chips});
+    });
+
+    // No AdPopcorn wall is offered here, so it has never left anything to collect.
+    server.on<CS_REQ_ADPOPCORN>([](Session& session) {
+        const Account& account = session.account();
+        session.send(
+            SC_RST_ADPOPCORN{.Result_ = kNothingEarned, .ResultChip_ = account.chips, .ResultGem_ = account.gems});
     });
 }
 

@@ -3,6 +3,7 @@
 #include "net/command.h"
 #include "purchase/bank/bank_manager.h"
 #include "purchase/coupons/thanks_coupon_manager_etc.h"
+#include "purchase/free_chip_replies.h"
 #include "purchase/refill/refill_replies.h"
 #include "purchase/store/in_app_exchange.h"
 #include "shop/shop_info_manager.h"
@@ -52,12 +53,13 @@ using Execute_SC_RST_REFILL_INFO = Command<SC_RST_REFILL_INFO, &RefillReplies::R
 using Execute_SC_RST_REFILL_CHIP = Command<SC_RST_REFILL_CHIP, &RefillReplies::Receive_Refill_Chip>;
 using Execute_SC_RST_REFILL_TOKEN_INFO = Command<SC_RST_REFILL_TOKEN_INFO, &RefillReplies::Receive_Refill_Token_Info>;
 using Execute_SC_RST_REFILL_TOKEN = Command<SC_RST_REFILL_TOKEN, &RefillReplies::Receive_Refill_Token>;
+using Execute_SC_RST_ADPOPCORN = Command<SC_RST_ADPOPCORN, &FreeChipReplies::Receive_AdPopcorn>;
 
 }  // namespace
 
 RouteTable refillRoutes() {
     return routesOf<Execute_SC_RST_REFILL_INFO, Execute_SC_RST_REFILL_CHIP, Execute_SC_RST_REFILL_TOKEN_INFO,
-                    Execute_SC_RST_REFILL_TOKEN>();
+                    Execute_SC_RST_REFILL_TOKEN, Execute_SC_RST_ADPOPCORN>();
 }
 
 RouteTable inAppPurchaseRoutes() {

@@ -7,6 +7,7 @@
 #include "foundation/user_info_manager.h"
 #include "lobby/etc/manager_etc.h"
 #include "minigames/random_box_manager.h"
+#include "purchase/shop_free_chip.h"
 #include "shop/shop_info_manager.h"
 #include "shop/view/shop_item_buy.h"
 #include "shop/view/shop_look.h"
@@ -30,7 +31,7 @@ constexpr std::array<Tab, Panel_Shop_Korean::kTabCount> kTabs{{
     {"WORD_ITEM", "상점_아이템", ""},
     {"WORD_RANDOM_BOX", "상점_뽑기", "random boxes"},
     {"WORD_ITEM_MEMBERSHIP", "상점_멤버쉽", "membership"},
-    {"WORD_FREE_CHIP", "상점_무료칩", "free chips"},
+    {"WORD_FREE_CHIP", "상점_무료칩", ""},
     {"WORD_ITEM_GEM", "상점_보석상점", ""},
 }};
 
@@ -60,6 +61,7 @@ void Panel_Shop_Korean::bind(const ui::Layout& view) {
     itemPage_->bind(view.at("Page_Shop_1"));
     gemPage_ = Page_Shop_[kGemTab]->add<Shop_Gem>();
     gemPage_->bind(view.at("Page_Shop_5"));
+    Page_Shop_[kFreeChipTab]->add<Shop_FreeChip>();
 
     Obj_Parent_Zelkpoint = view.find("Obj_Parent_Zelkpoint");
     Obj_Parent_Gem = view.find("Obj_Parent_Gem");

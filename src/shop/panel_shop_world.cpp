@@ -4,6 +4,7 @@
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/unbuilt.h"
 #include "lobby/etc/manager_etc.h"
+#include "purchase/shop_free_chip.h"
 #include "shop/shop_info_manager.h"
 #include "shop/view/shop_item_buy.h"
 #include "shop/view/shop_pages.h"
@@ -39,6 +40,7 @@ void Panel_Shop_World::bind(const ui::Layout& view) {
     Shop_Category& accessories = Page_Shop_[kAccessoryTab]->add<Shop_Category>();
     accessories.bind(view.at("Page_Shop_3"));
     accessories.setCategory(STORE_CATEGORY::ACCESORY);
+    Page_Shop_[kFreeChipTab]->add<Shop_FreeChip>();
 }
 
 void Panel_Shop_World::Show(uint8_t TapType) {
@@ -129,8 +131,7 @@ void Panel_Shop_World::OnBTN_Shop_Month() {
 }
 
 void Panel_Shop_World::OnBTN_Shop_FreeChip() {
-    keepTab();
-    Unbuilt("free chips");
+    switchTo(kFreeChipTab);
 }
 
 void Panel_Shop_World::OnBTN_Shop_Accesory() {

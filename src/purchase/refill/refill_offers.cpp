@@ -27,22 +27,22 @@ bool onForVideo(ADVERTISEMENT_CHANNEL channel) {
     return forVideo(Manager_ETC::Instance().SC_RST_ADVERTISEMENT_USE_.use(channel));
 }
 
-int64_t waitSeconds() {
+}  // namespace
+
+int64_t videoWaitSeconds() {
     return static_cast<int64_t>(UserInfoManager::Instance().Direct_Term_Min_) * 60;
 }
 
-int64_t sinceLastVideo() {
+int64_t secondsSinceLastVideo() {
     return SettingInfoManager::NowTick() - SettingInfoManager::Instance().GetLastDirectVideoViewTick();
 }
 
-}  // namespace
-
 bool videoWaitPassed() {
-    return sinceLastVideo() >= waitSeconds();
+    return secondsSinceLastVideo() >= videoWaitSeconds();
 }
 
 int64_t secondsUntilNextVideo() {
-    const int64_t left = waitSeconds() - sinceLastVideo();
+    const int64_t left = videoWaitSeconds() - secondsSinceLastVideo();
     return left > 0 ? left : 0;
 }
 

@@ -12,7 +12,10 @@ class Layout;
 // What the refill window, the all-in offer and the free-chip list read alike.
 namespace refill {
 
-// Since the last rewarded video, at least the server's wait has passed.
+// The video wait rule: seconds since the last rewarded video was started, the server's wait between two, and whether
+// at least the wait has passed.
+int64_t secondsSinceLastVideo();
+int64_t videoWaitSeconds();
 bool videoWaitPassed();
 // Seconds until the next video may be watched; 0 when it may be now.
 int64_t secondsUntilNextVideo();
