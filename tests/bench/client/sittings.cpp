@@ -12,6 +12,7 @@
 #include "harness/slot_machine.h"
 #include "harness/test_tables.h"
 #include "practice_server/core/server.h"
+#include "practice_server/slots/slot_service.h"
 #include "slots/slot_manager.h"
 
 namespace zelk::bench {
@@ -62,10 +63,12 @@ Figures summarise(const Frames& loading, const Frames& playing) {
             {"drawCalls", std::ranges::max(playing, {}, &FrameCost::drawCalls).drawCalls}};
 }
 
-// What the practice server adds to the process that it shares with the client.
-double serverMegabytes() {
+// What the practice server adds to the process that it shares with the client; with the reel machine's data, once it
+// has made what the machine downloads.
+double serverMegabytes(bool withReelData = false) {
     const double before = residentMegabytes(Pages::Private);
-    const practice::Server server({});
+    practice::Server server({});
+    if (withReelData) server.domain<practice::SlotService>().dataBundle();
     return residentMegabytes(Pages::Private) - before;
 }
 
@@ -100,7 +103,7 @@ Figures playAt(const test::TestTable& table) {
 
 // The reel machine's download and entry, then automatic spins.
 Figures spinTheReels() {
-    const double server = serverMegabytes();
+    const double server = serverMegabytes(true);
     MeasuredGame game;
     game.reachLobby();
     test::enterSlotMachine(game);
