@@ -29,6 +29,7 @@ void installTutorial(Server& server);
 void installInformation(Server& server);
 void installSlots(Server& server);
 void installShop(Server& server);
+void installBonusCoupons(Server& server);
 void installBank(Server& server);
 void installThanksCoupons(Server& server);
 void installGooglePlay(Server& server);
@@ -62,6 +63,7 @@ void installDomains(Server& server) {
     installInformation(server);
     installSlots(server);
     installShop(server);
+    installBonusCoupons(server);
     installBank(server);
     installThanksCoupons(server);
     installGooglePlay(server);

@@ -9,6 +9,7 @@
 #include "minigames/random_box_manager.h"
 #include "purchase/shop_free_chip.h"
 #include "shop/shop_info_manager.h"
+#include "shop/view/panel_in_app_bonus_coupon.h"
 #include "shop/view/shop_item_buy.h"
 #include "shop/view/shop_look.h"
 #include "shop/view/shop_pages.h"
@@ -69,6 +70,7 @@ void Panel_Shop_Korean::bind(const ui::Layout& view) {
     Label_Gem_ = view.find<ui::Label>("Label_Gem_");
     Label_Imminent_ = view.find<ui::Label>("Label_Imminent_");
     view.onClick("BTN_Close", this, &Panel_Shop_Korean::OnBTN_Exit);
+    view.onClick("BTN_InAppBonusCoupon", this, &Panel_Shop_Korean::OnBTN_Open_InAppBonusCoupon);
     shop_look::paintZelkPoint(*Label_ZelkPoint_);
     shop_look::paintGem(*Label_Gem_);
 }
@@ -95,6 +97,7 @@ void Panel_Shop_Korean::Hide() {
     if (const auto dialog = ifOpen<ShopItemGemBuy>()) dialog->Hide();
     if (const auto dialog = ifOpen<Panel_Buy>()) dialog->Hide();
     if (const auto dialog = ifOpen<Panel_RabdomBoxBuy>()) dialog->Hide();
+    if (const auto coupons = ifOpen<Panel_InAppBonusCoupon>()) coupons->OnBTN_Cancel();
     Window::Hide();
 }
 
@@ -248,7 +251,7 @@ void Panel_Shop_Korean::OnBTN_Open_StampInfo() {
 
 void Panel_Shop_Korean::OnBTN_Open_InAppBonusCoupon() {
     playSound(SOUND_NUMBER::CLICK);
-    Unbuilt("bonus coupons");
+    sharedWindow<Panel_InAppBonusCoupon>().Show(false);
 }
 
 }  // namespace zelk

@@ -1,10 +1,15 @@
 #include "shop/shop_routes.h"
 
 #include "engine/core/log.h"
+#include "foundation/enums/scene_index.h"
+#include "foundation/user_info_manager.h"
 #include "net/command.h"
 #include "shop/event_buy_info_manager.h"
+#include "shop/model/in_app_bonus_coupons.h"
+#include "shop/panel_shop_korean.h"
 #include "shop/shop_info_manager.h"
 #include "shop/store_info_manager.h"
+#include "shop/view/panel_in_app_bonus_coupon.h"
 
 namespace zelk {
 namespace {
@@ -27,7 +32,21 @@ void onEventBuyInfo(const SC_EVENT_BUY_INFO& info) {
     EventBuyInfoManager::Instance().Receive_EventBuyInfo(info);
 }
 
+// The coupon window shows the change while it is open in the lobby, and the ZelkPoint page its coupon button.
+void refreshCouponWindow() {
+    if (const auto shop = ifOpen<Panel_Shop_Korean>()) shop->Refresh_InAppItem();
+    if (UserInfoManager::Instance().SCENE_INDEX_ != SCENE_INDEX::LOBBY) return;
+    if (const auto window = ifOpen<Panel_InAppBonusCoupon>()) window->Refresh();
+}
+
+template <class Record, void (InAppBonusCouponManager::*receive)(const Record&)>
+void onCoupons(const Record& record) {
+    (InAppBonusCouponManager::Instance().*receive)(record);
+    refreshCouponWindow();
+}
+
 using Shop = ShopInfoManager;
+using Coupons = InAppBonusCouponManager;
 using Execute_SC_RST_STORE_ITEM_LIST_INAPP = Command<SC_RST_STORE_ITEM_LIST_INAPP, &Shop::AddStoreItem_InApp>;
 using Execute_SC_RST_STORE_ITEM_LIST_INAPP_FINISH = Command<SC_RST_STORE_ITEM_LIST_INAPP_FINISH, &onInAppFinish>;
 using Execute_SC_RST_STORE_ITEM_LIST_SHOP = Command<SC_RST_STORE_ITEM_LIST_SHOP, &Shop::AddStoreItem_Shop>;
@@ -50,6 +69,13 @@ using Execute_SC_RST_GEMSTORE_BUY = Command<SC_RST_GEMSTORE_BUY, &Shop::Receive_
 using Execute_SC_RST_STORE_LIST_NEW = Command<SC_RST_STORE_LIST_NEW, &StoreInfoManager::New_AddStoreItem>;
 using Execute_SC_RST_STORE_LIST_NEW_SECOND =
     Command<SC_RST_STORE_LIST_NEW_SECOND, &StoreInfoManager::New_Second_AddStoreItem>;
+using Execute_SC_RST_INAPP_BONUS_COUPON_LIST =
+    Command<SC_RST_INAPP_BONUS_COUPON_LIST,
+            &onCoupons<SC_RST_INAPP_BONUS_COUPON_LIST, &Coupons::Receive_InAppBonusCouponList>>;
+using Execute_SC_INAPP_BONUS_COUPON_GET =
+    Command<SC_INAPP_BONUS_COUPON_GET, &onCoupons<SC_INAPP_BONUS_COUPON_GET, &Coupons::Receive_InAppBonusCouponADD>>;
+using Execute_SC_INAPP_BONUS_COUPON_USE =
+    Command<SC_INAPP_BONUS_COUPON_USE, &onCoupons<SC_INAPP_BONUS_COUPON_USE, &Coupons::Receive_InAppBonusCouponUse>>;
 
 }  // namespace
 
@@ -60,7 +86,9 @@ RouteTable shopCatalogueRoutes() {
                     Execute_SC_STORE_ITEM_EVENT_STATUS_CHANGE_INAPP, Execute_SC_STORE_ITEM_EVENT_STATUS_CHANGE_SPECIAL,
                     Execute_SC_RST_GEMSTORE_ITEM_LIST, Execute_SC_RST_GEMSTORE_ITEM_LIST_FINISH,
                     Execute_SC_RST_STORE_BONUS_RATE, Execute_SC_EVENT_BUY_INFO, Execute_SC_RST_STORE_BUY_SHOP,
-                    Execute_SC_RST_GEMSTORE_BUY, Execute_SC_RST_STORE_LIST_NEW, Execute_SC_RST_STORE_LIST_NEW_SECOND>();
+                    Execute_SC_RST_GEMSTORE_BUY, Execute_SC_RST_STORE_LIST_NEW, Execute_SC_RST_STORE_LIST_NEW_SECOND,
+                    Execute_SC_RST_INAPP_BONUS_COUPON_LIST, Execute_SC_INAPP_BONUS_COUPON_GET,
+                    Execute_SC_INAPP_BONUS_COUPON_USE>();
 }
 
 }  // namespace zelk

@@ -19,6 +19,7 @@
 #include "lobby/lobby_event_receiver.h"
 #include "net/active_table.h"
 #include "purchase/store/qv_druvon_manager.h"
+#include "shop/model/in_app_bonus_coupons.h"
 #include "shop/panel_time_event_poup.h"
 #include "shop/shop_info_manager.h"
 
@@ -87,6 +88,7 @@ void ShopInfoManager::Receive_InAppBuy_Start(const SC_RST_STORE_BUY_INAPP_START&
         tell(startRefusal(reply));
         return;
     }
+    if (InAppBonusCouponManager::Instance().GetCheckCnt() > 0) SendFunctions::SHOP_Req_BonusCouponUse();
     switch (ConstValues::MarketType_) {
         case OPEN_MARKET_TYPE::M_ONESTORE: Unbuilt("OneStore purchases", Toast::Always); return hideWaitCircle();
         // These two markets have no store of their own to call from here.

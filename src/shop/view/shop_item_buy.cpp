@@ -15,8 +15,10 @@
 #include "login/auth/panel_auth.h"
 #include "purchase/protocol/in_app_exchange_records.h"
 #include "shop/chance_item_manager_etc.h"
+#include "shop/model/in_app_bonus_coupons.h"
 #include "shop/panel_shop_korean.h"
 #include "shop/shop_info_manager.h"
+#include "shop/view/panel_in_app_bonus_coupon.h"
 #include "shop/view/shop_cells.h"
 #include "shop/view/shop_look.h"
 #include "ui/label.h"
@@ -239,7 +241,8 @@ void ShopItemBuy::Buy() {
     if (market == OPEN_MARKET_TYPE::M_ANDROID || market == OPEN_MARKET_TYPE::M_ZIDADO) {
         PopupManager::GetInst()->OnOffWaitCircle(true);
     }
-    SendFunctions::SHOP_Req_BuyInAppStart(static_cast<uint8_t>(ItemIndex_), STORE_ITEM_BUY_TYPE::SIBT_INAPP);
+    SendFunctions::SHOP_Req_BuyInAppStart(static_cast<uint8_t>(ItemIndex_), STORE_ITEM_BUY_TYPE::SIBT_INAPP,
+                                          InAppBonusCouponManager::Instance().CheckedNumbers());
     Hide();
 }
 
@@ -337,7 +340,7 @@ void Panel_Buy::bind(const ui::Layout& view) {
 
 void Panel_Buy::Show(PopupCallBack callback_ok, std::string item_name) {
     // The player's bonus coupons are asked for here, to be offered before the payment.
-    Unbuilt("bonus coupons", Toast::Never);
+    SendFunctions::SHOP_Req_BonusCouponList();
     callback_ok_ = std::move(callback_ok);
     view().setText("Label_ItemName_", item_name);
     view().find<ui::Label>("Label_Explanation_0")->setKey("ITEM_BUY_EXPLAIN_1");
@@ -354,6 +357,11 @@ void Panel_Buy::OnBTN_Buy() {
     playSound(SOUND_NUMBER::CLICK);
     PopupCallBack action = std::move(callback_ok_);
     Hide();
+    // On the ZelkPoint tab the player's coupons are offered first; their apply button runs the purchase.
+    const auto shop = ifOpen<Panel_Shop_Korean>();
+    const bool offerCoupons =
+        shop && shop->isZelkPointTabShown() && !InAppBonusCouponManager::Instance().List_InAppBonusCoupon.empty();
+    if (offerCoupons) return sharedWindow<Panel_InAppBonusCoupon>().Show(true, std::move(action));
     if (action) action();
 }
 

@@ -10,6 +10,7 @@
 #include "minigames/lottery_ticket_manager.h"
 #include "minigames/pig_event_manager.h"
 #include "shop/chance_item_manager_etc.h"
+#include "shop/model/in_app_bonus_coupons.h"
 #include "shop/shop_info_manager.h"
 #include "shop/view/bonus_info_zelkpoint.h"
 #include "shop/view/shop_cells.h"
@@ -196,6 +197,8 @@ void KR_Shop_ZelkPoint::beforeCells() {
 }
 
 void KR_Shop_ZelkPoint::afterRefresh() {
+    if (view_.has("BTN_InAppBonusCoupon"))
+        view_.show("BTN_InAppBonusCoupon", InAppBonusCouponManager::Instance().IsUse);
     if (built() && BonusInfo_ZelkPoint_) BonusInfo_ZelkPoint_->Refresh();
     Refresh_First();
     if (view_.has("Panel_BonusInfo_Detail")) view_.hide("Panel_BonusInfo_Detail");

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "foundation/strings/string_manager.h"
+#include "harness/sent_requests.h"
+#include "journeys/shots.h"
+#include "purchase/protocol/in_app_exchange_records.h"
+#include "purchase/store/qv_druvon_manager.h"
+#include "shop/model/in_app_bonus_coupons.h"
+#include "shop/protocol/bonus_coupon_records.h"
+#include "shop/shop_info_manager.h"
+
+namespace zelk::test {
+namespace {
+
+// 800,000 chips and 5,500 ZelkPoint, without a sale.
+constexpr std::string_view kPack = "Page_Shop_0/2/BTN_Buy";
+
+const InAppBonusCouponManager& coupons() {
+    return InAppBonusCouponManager::Instance();
+}
+
+void openZelkPointTab(Journey& game) {
+    game.reachLobby();
+    game.waitUntil([] { return QvDruvonManager::Instance().bInAppAvailable_; }, "the store's set-up");
+    game.tap("BTN_Store");
+    game.tap("Panel_Shop_Event_/BTN_Cancel");
+    game.expectGone("Panel_Shop_Event_");
+}
+
+// The pack's question, once the coupons it asked for have come.
+void askForThePack(Journey& game) {
+    game.tap(kPack);
+    game.tap("ShopItemBuy_/BTN_Buy");
+    game.expect("Panel_Buy_");
+    game.waitUntil([] { return !coupons().List_InAppBonusCoupon.empty(); }, "the coupons");
+}
+
+std::string row(int index, std::string_view part) {
+    return fmt::format("Panel_InAppBonusCoupon_/Item_InAppBonusCoupon_{}/{}", index, part);
+}
+
+TEST_P(Shots, TwoCouponsGoWithAPackAndVanishOnceTheStoreHasTakenThePayment) {
+    Journey game(inLanguage());
+    openZelkPointTab(game);
+    askForThePack(game);
+    ASSERT_EQ(coupons().List_InAppBonusCoupon.size(), 3u);
+    const int64_t first = coupons().List_InAppBonusCoupon[0].INAPP_BONUS_COUPON_DATA_.CouponIndex_;
+    const int64_t second = coupons().List_InAppBonusCoupon[1].INAPP_BONUS_COUPON_DATA_.CouponIndex_;
+
+    game.tap("Panel_Buy_/BTN_Buy");
+    game.expect("Panel_InAppBonusCoupon_");
+    EXPECT_EQ(game.text("Panel_InAppBonusCoupon_/Label_Title_"), tr("SELECT_INAPP_BONUS_COUPON"));
+    EXPECT_EQ(game.text("Panel_InAppBonusCoupon_/Label_Total_"), tr("CURRENT_INAPP_BONUS", 0, 0));
+    EXPECT_EQ(game.text(row(0, "Label_Time_")), "2D 5H");
+    EXPECT_EQ(game.text(row(2, "Label_Time_")), "05:03:09");
+    game.tap(row(0, "Row_"));
+    game.tap(row(1, "Row_"));
+    EXPECT_TRUE(game.sees(row(1, "Sprite_Check_")));
+    EXPECT_FALSE(game.sees(row(2, "Sprite_Check_")));
+    EXPECT_EQ(game.text("Panel_InAppBonusCoupon_/Label_Total_"), tr("CURRENT_INAPP_BONUS", 2, 30));
+    game.shot("shop_coupon_choice");
+    EXPECT_TRUE(game.sent<CS_REQ_BUY_INAPP_START_WITH_COUPON>().empty()) << "nothing goes before apply";
+
+    game.tap("Panel_InAppBonusCoupon_/BTN_BonusCoupon_Adjust");
+    game.expect("PracticeStore");
+    const auto starts = game.sent<CS_REQ_BUY_INAPP_START_WITH_COUPON>();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].UseCouponList_[0], first);
+    EXPECT_EQ(starts[0].UseCouponList_[1], second);
+    EXPECT_EQ(starts[0].UseCouponList_[2], 0);
+    // The use went as soon as the server took the start, before the payment.
+    const auto uses = game.sent<CS_REQ_INAPP_COUPON_USE>();
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0].UseCouponList_[0], first);
+    EXPECT_EQ(uses[0].UseCouponList_[1], second);
+    game.tap("BTN_Card_0");
+    game.waitUntil([] { return coupons().List_InAppBonusCoupon.size() == 1; }, "the used coupons gone");
+    EXPECT_EQ(coupons().GetCheckCnt(), 0);
+}
+
+TEST(ShopCoupons, CancelOrTheBackKeyBuysNothingAndTheNextPurchaseNamesNoCoupon) {
+    Journey game;
+    openZelkPointTab(game);
+    for (const bool back : {false, true}) {
+        SCOPED_TRACE(back);
+        askForThePack(game);
+        game.tap("Panel_Buy_/BTN_Buy");
+        game.tap(row(0, "Row_"));
+        EXPECT_EQ(coupons().GetCheckCnt(), 1);
+        if (back) {
+            game.back();
+        } else {
+            game.tap("Panel_InAppBonusCoupon_/BTN_Cancel");
+        }
+        game.expectGone("Panel_InAppBonusCoupon_");
+        EXPECT_EQ(coupons().GetCheckCnt(), 0);
+        EXPECT_TRUE(game.sent<CS_REQ_BUY_INAPP_START_WITH_COUPON>().empty());
+        EXPECT_TRUE(game.sent<CS_REQ_BUY_INAPP_START>().empty());
+        game.tap("ShopItemBuy_/BTN_Cancel");
+    }
+    // Off the ZelkPoint tab the coupons are not offered, and none goes with the purchase.
+    SendFunctions::SHOP_Req_BuyInAppStart(2, STORE_ITEM_BUY_TYPE::SIBT_INAPP);
+    game.expect("PracticeStore");
+    EXPECT_EQ(game.sent<CS_REQ_BUY_INAPP_START>().size(), 1u);
+    EXPECT_TRUE(game.sent<CS_REQ_INAPP_COUPON_USE>().empty());
+}
+
+TEST_P(Shots, TheShopsCouponButtonShowsTheCouponsWithoutBoxesToTick) {
+    Journey game(inLanguage());
+    openZelkPointTab(game);
+    EXPECT_FALSE(game.sees("BTN_InAppBonusCoupon")) << "not before the server has said the coupons are in use";
+    askForThePack(game);
+    game.tap("Panel_Buy_/BTN_Cancel");
+    game.tap("ShopItemBuy_/BTN_Cancel");
+    game.tap("BTN_InAppBonusCoupon");
+    game.expect("Panel_InAppBonusCoupon_");
+    EXPECT_EQ(game.text("Panel_InAppBonusCoupon_/Label_Title_"), tr("WORD_INAPP_BONUS_COUPON"));
+    EXPECT_EQ(game.text("Panel_InAppBonusCoupon_/Label_Explain_"), tr("INAPP_BONUS_COUPON_EXPLAIN", 10));
+    EXPECT_FALSE(game.sees("Panel_InAppBonusCoupon_/BTN_BonusCoupon_Adjust"));
+    EXPECT_FALSE(game.sees(row(0, "Parent_Check_")));
+    game.tap(row(0, "Row_"));
+    EXPECT_EQ(coupons().GetCheckCnt(), 0);
+    game.shot("shop_coupons");
+}
+
+}  // namespace
+}  // namespace zelk::test
