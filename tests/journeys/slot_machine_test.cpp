@@ -258,6 +258,8 @@ TEST(SlotMachine, TheBetStepAndTheAutoSpinCountSurviveReentryAndTooFewChipsSendN
     game.back();
     game.tap("Panel_Popup_/BTN_OK");
     game.waitUntil([] { return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY; }, "the lobby");
+    // Past the moment when the lobby offers a refill to a player who comes back from a game this short of chips.
+    game.wait(1);
 
     game.server().session().account().chips = 2999;
     UserInfoManager::Instance().Chip_ = 2999;
