@@ -8,6 +8,7 @@
 #include "foundation/enums/enum_numbers.h"
 #include "lobby/etc/etc_records.h"
 #include "practice_server/profile/profiles.h"
+#include "profile/protocol/hall_of_fame_records.h"
 #include "profile/protocol/rank_records.h"
 
 // The rankings: the richest players, each day's winners and the bonus rate of the daily prizes. Robots fill them
@@ -183,9 +184,37 @@ Json liveRanking(Server& server, const WebRequest& request) {
     return reply;
 }
 
+constexpr int kPeriods = 12;
+
+// A week a period, the latest ending yesterday. Seven titles go to robots; the other slots won nothing.
+SC_RST_HOF_WINNER periodOf(Server& server, int where) {
+    const int64_t today = daysSinceEpoch(server.unixSeconds());
+    const int64_t last = today - 1 - 7 * static_cast<int64_t>(kPeriods - where);
+    SC_RST_HOF_WINNER period{.Where_ = where};
+    period.Date_List_ = fmt::format("{} ~ {}", dayKey(last - 6), dayKey(last));
+    for (int title = 0; title < HOF_WINNER_COUNT; ++title) {
+        const int robot = static_cast<int>(figure(static_cast<uint64_t>(title), static_cast<uint64_t>(where), kRobots));
+        HOF_WINNER_DATA& winner = period.Winner_List_[static_cast<size_t>(title)];
+        winner.WinnerType_ = static_cast<uint8_t>(std::min(title, toInt(HOF_WINNER_TYPE::COUNT) - 1));
+        winner.UserNick_ = robotName(robot);
+        winner.UserID_ = robotId(robot);
+        winner.IsPhotoUpload_ = robotPicture(robot);
+        if (title >= toInt(HOF_WINNER_TYPE::COUNT)) continue;
+        winner.Prize_Chip_ = title == toInt(HOF_WINNER_TYPE::DEVOTION) ? 0 : 10'000'000 * (title + 1);
+        winner.Prize_Gem_ = title % 2 == 0 ? 50 : 0;
+        winner.Prize_Token_ = title == toInt(HOF_WINNER_TYPE::SUPER_JACKPOT) ? 1'000 : 0;
+    }
+    return period;
+}
+
 }  // namespace
 
 void installRankings(Server& server) {
+    // Period 0 is the latest; a period that is not kept comes back as 0.
+    server.on<CS_REQ_HOF_WINNER>([&server](Session& session, const CS_REQ_HOF_WINNER& request) {
+        const int where = request.Where_ == 0 ? kPeriods : request.Where_;
+        session.send(where >= 1 && where <= kPeriods ? periodOf(server, where) : SC_RST_HOF_WINNER{});
+    });
     server.on<CS_RANK_GOLD>([&server](Session& session, const CS_RANK_GOLD& request) {
         session.send(SC_RST_RANK_GOLD{.From_ = request.FromRank_,
                                       .RankData_ = pageOf(richest(server), request.FromRank_, false)});

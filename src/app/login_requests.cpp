@@ -40,6 +40,7 @@ void SendFunctions::Init_SendList() {
     list.add(ETC_Send_Present_Info);
     list.add(SHOP_Req_GemItemShopList);
     list.add(Rank_GoldList);
+    list.add(Send_Req_HallOfFrameWinnerList);
     list.add(ETC_Send_Ranking_Init_Time);
     list.add(ETC_Send_Rank_Bonus_Rate);
     list.add(ETC_Send_Event_Page_Info);

@@ -36,6 +36,7 @@ RouteTable allRoutes() {
         itemRoutes(),
         photoRoutes(),
         rankRoutes(),
+        hallOfFameRoutes(),
         userSearchRoutes(),
         functionMethodRoutes(),
         webViewRoutes(),

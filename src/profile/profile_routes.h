@@ -8,5 +8,6 @@ RouteTable ownInfoRoutes();
 RouteTable itemRoutes();
 RouteTable photoRoutes();
 RouteTable rankRoutes();
+RouteTable hallOfFameRoutes();
 
 }  // namespace zelk

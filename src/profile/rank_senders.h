@@ -13,5 +13,8 @@ void Req_DailyRankList();
 void Rank_Daily(const std::string& strDay, int32_t fromrank);
 void Rank_HOF(int32_t fromseq);
 void ETC_Send_Rank_Bonus_Rate();
+// The latest period of the hall of fame, among the requests after a login.
+void Send_Req_HallOfFrameWinnerList();
+void Send_Req_HallOfFrameWinner(int32_t Where);
 
 }  // namespace zelk::SendFunctions

@@ -2,7 +2,14 @@
 #include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
 #include "journeys/login_fixture.h"
+#include "journeys/shots.h"
+#include "profile/hall_of_frame_info_manager.h"
+#include "profile/panel_hall_of_frame.h"
+#include "profile/panel_rank.h"
+#include "profile/panel_rank_new.h"
+#include "profile/protocol/hall_of_fame_records.h"
 #include "profile/protocol/rank_records.h"
+#include "profile/protocol/user_info_records.h"
 #include "profile/rank_info_manager.h"
 #include "profile/rank_senders.h"
 
@@ -106,6 +113,132 @@ TEST_F(Rankings, TheNodeServersPageIsFiledByRankFromZero) {
 
     EXPECT_FALSE(ranks().ApplyRealTimeRank(Json::parse(R"({"Result_": "1"})").value(), false));
     EXPECT_EQ(ranks().MyRealTimeRank_OLD, 5);
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+class RankingWindow : public testing::Test {
+protected:
+    RankingWindow() {
+        game.reachLobby();
+        game.tap("BTN_Rank");
+        game.expect("Panel_Rank_/RankTop3_Info_0");
+    }
+
+    static RankInfoManager& ranks() { return RankInfoManager::Instance(); }
+
+    // As a thumb does, to the list's last row; it asks for the next page there.
+    void scrollToEnd(std::string_view list) {
+        game.drag(list, Vec2(0, 2400), 0.2);
+        game.wait(2);
+    }
+
+    std::vector<int32_t> goldPagesAsked() {
+        std::vector<int32_t> pages;
+        for (const CS_RANK_GOLD& request : game.sent<CS_RANK_GOLD>()) pages.push_back(request.FromRank_);
+        return pages;
+    }
+
+    Journey game;
+};
+
+TEST_F(RankingWindow, TheGoldRankingPagesByTenUpToAHundred) {
+    game.tap("Button_TAP_Gold");
+    game.expect("Grid_Gold_/Row_010");
+    for (int page = 2; page <= 10; ++page) {
+        scrollToEnd("List_Gold_");
+        game.waitUntil([&] { return std::ssize(ranks().GoldRankList_) == page * 10; }, "the next gold page");
+    }
+    scrollToEnd("List_Gold_");
+    game.expect("Grid_Gold_/Row_100");
+    EXPECT_FALSE(game.sees("Grid_Gold_/Row_999_More"));
+    EXPECT_THAT(goldPagesAsked(), ElementsAre(1, 11, 21, 31, 41, 51, 61, 71, 81, 91));
+    ranks().GoldRankList_.erase(100);
+    Panel_Rank& window = sharedWindow<Panel_Rank>();
+    window.OnBTN_MoreGold();
+    game.wait(0.5);
+    ranks().GoldRankList_.try_emplace(100, RANK_DATA{.Rank_ = 100});
+    window.OnBTN_MoreGold();
+    EXPECT_THAT(goldPagesAsked(), SizeIs(11));
+    EXPECT_EQ(game.text("RankTop3_Info_1/Label_Prize_"), "-");
+}
+
+TEST_F(RankingWindow, TodaysPrizeCarriesTheBonusAndEarlierDaysDoNot) {
+    game.expect("Grid_Daily_/Row_004");
+    EXPECT_EQ(sharedWindow<Panel_Rank>().shownDay(), todayDayKey());
+    EXPECT_EQ(game.text("RankTop3_Info_0/Label_Prize_"), "+1,500,000");
+    EXPECT_EQ(game.text("RankTop3_Info_0/Bonus_Rate_"), "150%");
+    scrollToEnd("List_Daily_");
+    game.expect("Grid_Daily_/Row_011");
+
+    game.waitUntil([] { return ranks().DailyRankList_.size() > 1; }, "the days");
+    game.tap("BTN_DayLeft");
+    const std::string yesterday = sharedWindow<Panel_Rank>().shownDay();
+    EXPECT_LT(yesterday, todayDayKey());
+    game.waitUntil([&] { return ranks().GetDailyList(yesterday) && !ranks().GetDailyList(yesterday)->empty(); },
+                   "yesterday's ranking");
+    game.expect("Grid_Daily_/Row_004");
+    EXPECT_EQ(game.text("RankTop3_Info_0/Label_Prize_"), "+1,000,000");
+    EXPECT_FALSE(game.sees("RankTop3_Info_0/Bonus_Rate_"));
+    EXPECT_EQ(game.sent<CS_RANK_DAILY>().back().Day_, yesterday);
+}
+
+TEST_F(RankingWindow, ARowOpensThePlayersProfileAndTheArrowsStepThroughTheRanks) {
+    game.tap("Grid_Daily_/Row_005");
+    game.expect("Panel_UserInfoManager_/BTN_Arrow_After");
+    const auto& chosen = sharedWindow<Panel_Rank_NEW>().selected();
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->Rank_, 5);
+    EXPECT_EQ(game.sent<CS_REQ_USER_INFO>().back().ReqValueString_, std::string(chosen->UserID_));
+    game.tap("BTN_Arrow_After");
+    game.waitUntil([&] { return sharedWindow<Panel_Rank_NEW>().selected()->Rank_ == 6; }, "the next rank");
+    game.tap("BTN_Arrow_Before");
+    game.waitUntil([&] { return sharedWindow<Panel_Rank_NEW>().selected()->Rank_ == 5; }, "the rank before");
+}
+
+TEST_F(RankingWindow, TheHallOfFameOpensOnTheLatestPeriodAndPagesBack) {
+    game.tap("Button_TAP_HOF");
+    game.expect("Grid_HOF_/Winner_00");
+    auto& hall = *sharedWindow<Panel_Rank>().node().getInChildren<Panel_HallOfFrame>();
+    EXPECT_EQ(hall.shownPeriod(), 12);
+    game.tap("BTN_HOF_Left");
+    game.waitUntil([] { return HallOfFrameInfoManager::Instance().isData(11); }, "period 11");
+    EXPECT_EQ(game.sent<CS_REQ_HOF_WINNER>().back().Where_, 11);
+    EXPECT_EQ(hall.shownPeriod(), 11);
+    int shown = 0;
+    while (game.sees(fmt::format("Grid_HOF_/Winner_{:02}", shown))) ++shown;
+    EXPECT_EQ(shown, 7);
+}
+
+TEST(RankingParts, TheCountdownAndThePrizeText) {
+    EXPECT_EQ(Panel_Rank::timeLeftOfDay(5 * 3600 + 30 * 60 + 86400 * 3), "18:30:00");
+    EXPECT_EQ(Panel_Rank::timeLeftOfDay(86400 * 2), "1.00:00:00");
+    EXPECT_EQ(Panel_Rank::timeLeftOfDay(86399), "00:00:01");
+    EXPECT_EQ(winnerTitle(9), winnerTitle(6));
+    EXPECT_EQ(winnerExplanation(9), "");
+    HOF_WINNER_DATA winner{.Prize_Gem_ = 5};
+    EXPECT_EQ(prizeText(winner).rfind("[fd44ff]", 0), 0u);
+    winner = {.Prize_Chip_ = 1000, .Prize_Token_ = 3};
+    EXPECT_NE(prizeText(winner).find("+ [ffff00]"), std::string::npos);
+    EXPECT_EQ(prizeText(HOF_WINNER_DATA{}), "");
+}
+
+TEST_P(Shots, TheRankings) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    game.tap("BTN_Rank");
+    game.expect("Grid_Daily_/Row_004");
+    game.shot("rank_daily");
+    game.tap("Button_TAP_Gold");
+    game.expect("Grid_Gold_/Row_004");
+    game.shot("rank_gold");
+    game.tap("Button_TAP_HOF");
+    game.expect("Grid_HOF_/Winner_00");
+    game.shot("rank_hall_of_fame");
 }
 
 }  // namespace

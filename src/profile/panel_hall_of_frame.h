@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/node.h"
+#include "profile/protocol/hall_of_fame_records.h"
+
+namespace zelk {
+
+namespace ui {
+class Label;
+class Layout;
+class Sprite;
+}  // namespace ui
+class QvDownLoadTexture;
+
+// A winner's row: the title, the picture, the name and the prizes.
+class HallOfFrameListItem : public Component {
+public:
+    void bind(const ui::Layout& row);
+    void Set(const HOF_WINNER_DATA& winner);
+
+private:
+    Ref<ui::Label> Label_Name_, Label_Trophy_Type_, Label_Trophy_Explain_, Label_Reward_Explain_, Label_Reward_;
+    Ref<ui::Sprite> SP_UserPhoto_, Sprite_Trophy_;
+    Ref<QvDownLoadTexture> QvDownLoadTexture_;
+    Ref<Node> Fire_;
+};
+
+// The ranking window's hall-of-fame tab: the winners of one period, paged from the latest back to the first.
+class Panel_HallOfFrame : public Component {
+public:
+    void bind(const ui::Layout& view);
+    void Show();
+    void Hide();
+    void Refresh();
+    void OnBTN_Left();
+    void OnBTN_Right();
+    // The period asked for does not exist: back to the one shown before.
+    void OnSetWhere() { Where_ = OldWhere_; }
+
+    int shownPeriod() const { return Where_; }
+
+private:
+    void moveTo(int target);
+    void _BuildList(int Where);
+
+    const ui::Layout* view_ = nullptr;
+    int Where_ = 0;
+    int NewWhere_ = 0;
+    int OldWhere_ = 0;
+};
+
+// The title and the line that says what it is for; a type past the last has the last title and no line.
+std::string winnerTitle(uint8_t WinnerType);
+std::string winnerExplanation(uint8_t WinnerType);
+// "[ff7800]Chips 1,000[-] + [fd44ff]Gems 5[-] ": only the prizes above 0.
+std::string prizeText(const HOF_WINNER_DATA& winner);
+
+}  // namespace zelk
