@@ -497,18 +497,21 @@ void InGameManager_HD::Receive_PocktCard(const SC_HD_POCKETCARD& dealt) {
 void InGameManager_HD::Receive_FlopCard(const SC_HD_FLOPCARD& flop) {
     if (!isSynced()) return;
     play_.TakeBoard(flop.FlopCards_, FLOP);
+    dealBoard(FLOP);
     if (IsWinRateAll_Need) Show_HD_WinRate_All_In(false);
 }
 
 void InGameManager_HD::Receive_TurnCard(const SC_HD_TURNCARD& turn) {
     if (!isSynced()) return;
     play_.TakeBoard(turn.TurnCards_, TURN);
+    dealBoard(TURN);
     if (IsWinRateAll_Need) Show_HD_WinRate_All_In(false);
 }
 
 void InGameManager_HD::Receive_RiverCard(const SC_HD_RIVERCARD& river) {
     if (!isSynced()) return;
     play_.TakeBoard(river.RiverCards_, RIVER);
+    dealBoard(RIVER);
     if (IsWinRateAll_Need) Show_HD_WinRate_All_In(false);
 }
 

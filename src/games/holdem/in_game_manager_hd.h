@@ -16,6 +16,7 @@ namespace zelk {
 
 class InGameControls_HD;
 class InGameUI_HD;
+class Ondra_Deal;
 class Panel_Blind_HD;
 class Panel_BuyInfo_HD;
 class Panel_ShowCard_HD;
@@ -192,6 +193,8 @@ private:
     void My_PutCard(std::span<const HD_GAMECARD> cards);
     void My_PutCard_Fold(std::span<const HD_GAMECARD> cards);
     void PutCommunity_Card_HD(std::span<const HD_GAMECARD> cards);
+    // The dealer's hands as the street's cards leave them: three passes for the flop, one for the turn and the river.
+    void dealBoard(HD_TABLE_STATE street);
     void Set_SeatButton();
     void Set_IP_Type();
     void moveDealer(bool bSync);
@@ -210,6 +213,7 @@ private:
     std::array<Ref<SeatInfo_HD>, DEFINE_VAL::HD_SEAT_COUNT> seats_{};
     Ref<SeatInfo_HD> SeatInfo_My_;
     Ref<SeatInfo_HD> SeatInfo_5_;
+    Ref<Ondra_Deal> Ondra_Deal_;
     // What was drawn last, to draw again only on a change.
     std::string drawn_;
     std::string rateShown_;

@@ -15,6 +15,7 @@
 #include "games/holdem/view/holdem_dialogs.h"
 #include "games/holdem/view/in_game_controls_hd.h"
 #include "games/holdem/view/in_game_ui_hd.h"
+#include "games/holdem/view/ondra_deal.h"
 #include "games/holdem/view/seat_info_hd.h"
 #include "lobby/model/room_info_manager.h"
 #include "lobby/model/table_list_manager.h"
@@ -34,6 +35,10 @@ constexpr float kNarrowScreen = 1.34f;
 constexpr std::array kRoomMarks{"TableTexture/White_Holdem_Table_Premium", "TableTexture/White_Holdem_Table_pro",
                                 "TableTexture/White_Holdem_Table_vip", "TableTexture/White_Holdem_Table_champion"};
 constexpr int kFirstMarkedRoom = 2;
+// The dealer's gesture as a card leaves the hands; the first is the resting pose.
+constexpr std::array kDealerFrames{"holdem/dealer_hands", "holdem/dealer_hands_1", "holdem/dealer_hands_2",
+                                   "holdem/dealer_hands_3"};
+constexpr int kFlopPasses = 3;
 
 }  // namespace
 
@@ -44,6 +49,11 @@ void InGameManager_HD::awake() {
     }
     SeatInfo_My_ = seats_.at(PlayManager_HD::kOwnPlace);
     SeatInfo_5_ = &view_.node("SeatInfo_5_").add<SeatInfo_HD>();
+    Ondra_Deal_ = &view_.node("Ondra_Deal_")
+                       .add<Ondra_Deal>(view_.find<ui::Sprite>("Ondra_Hands_"),
+                                        std::vector<std::string>(kDealerFrames.begin(), kDealerFrames.end()));
+    for (const Ref<SeatInfo_HD>& widget : seats_) widget->SetDealer(Ondra_Deal_);
+    SeatInfo_5_->SetDealer(Ondra_Deal_);
     InGameControls_HD_ = &view_.root().add<InGameControls_HD>();
     InGameControls_HD_->bind(view_);
     InGameUI_HD_ = &view_.root().add<InGameUI_HD>();
@@ -268,6 +278,10 @@ void InGameManager_HD::My_PutCard_Fold(std::span<const HD_GAMECARD> cards) {
     const ui::Layout hand(view_.node("Player_HD_"));
     for (int index = 0; index < DEFINE_VAL::HD_POCKET_CARD_COUNT; ++index)
         hand.find<ui::Sprite>(fmt::format("Card_{}", index))->setColor(kFolded);
+}
+
+void InGameManager_HD::dealBoard(HD_TABLE_STATE street) {
+    if (Ondra_Deal_) Ondra_Deal_->SetAnim(street == FLOP ? kFlopPasses : 1, Ondra_Deal::DELAY_ANIM);
 }
 
 void InGameManager_HD::PutCommunity_Card_HD(std::span<const HD_GAMECARD> board) {

@@ -13,6 +13,7 @@
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "games/holdem/in_game_manager_hd.h"
+#include "games/holdem/view/ondra_deal.h"
 #include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/progress_bar.h"
@@ -296,6 +297,7 @@ void SeatInfo_HD::Card_Fold() {
 
 void SeatInfo_HD::Card_Clear() {
     opening_.stop();
+    if (Ondra_Deal_) Ondra_Deal_->SetAnim_Reverse();
     for (int index = 0; index < 2; ++index) {
         ui::Sprite& card = *UISprite_Card_.at(index);
         engine::stopTweens(card.node());
@@ -323,6 +325,7 @@ void SeatInfo_HD::PutCard(std::span<const HD_GAMECARD> cards, HD_SHOW_CARD_OPTIO
 // A card flies from the dealer to the seat and lies down beside the picture.
 void SeatInfo_HD::Play_Deal(int /*ScreenIndex*/) {
     if (GameCardCount_ >= 2) return;
+    if (Ondra_Deal_) Ondra_Deal_->SetAnim(1, Ondra_Deal::kSeatDelay);
     ui::Sprite& card = *UISprite_Card_.at(GameCardCount_++);
     Node& flying = card.node();
     const Vec3 home = GameCardCount_ == 1 ? kCardHome0 : kCardHome1;

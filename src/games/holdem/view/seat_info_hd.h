@@ -9,6 +9,8 @@
 
 namespace zelk {
 
+class Ondra_Deal;
+
 namespace ui {
 class Label;
 class ProgressBar;
@@ -52,6 +54,8 @@ public:
 
     // The two small cards, as far as the show option reveals them: face down, the first, the second or both.
     void PutCard(std::span<const HD_GAMECARD> cards, HD_SHOW_CARD_OPTION ShowOption, int ScreenIndex);
+    // The dealer whose hands play each card dealt here and each fold.
+    void SetDealer(Ref<Ondra_Deal> dealer) { Ondra_Deal_ = std::move(dealer); }
     void Play_Deal(int ScreenIndex);
     void Play_Flod(int ScreenIndex);
     void PutCard_Flod(int /*ScreenIndex*/) { Card_Clear(); }
@@ -78,6 +82,7 @@ private:
     std::string UserID_;
     int64_t BetChip_ = 0;
     int GameCardCount_ = 0;
+    Ref<Ondra_Deal> Ondra_Deal_;
     Ref<Node> Bet_;
     Ref<ui::Label> Label_Bet_;
     Ref<Node> BettingState_;
