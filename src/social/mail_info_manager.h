@@ -23,6 +23,7 @@ public:
     // True when at least one mail of the page was new.
     bool AddMail(const SC_RST_MAIL_LIST& record);
     static bool IsMailTypeMail(MAIL_TYPE type) { return type <= MAIL_TYPE::TEXT_FROM_USER; }
+    bool lastDeleteSucceeded() const { return bReceiveMailSucceeded_; }
     bool isMail(int64_t Seq) const { return GetMail(Seq) != nullptr; }
     const MAIL_DATA* GetMail(int64_t Seq) const;
     void DelMail(int64_t Seq);
@@ -63,6 +64,8 @@ public:
     int64_t DelMail_Seq_ = -1;
     // Set when a delete reply has been applied; collecting everything waits for it.
     bool bReceiveMail_ = false;
+    // Whether that reply gave what the mail held.
+    bool bReceiveMailSucceeded_ = false;
 
 private:
     void insertFront(const MAIL_DATA& mail);

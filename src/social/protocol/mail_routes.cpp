@@ -167,6 +167,7 @@ void takeDeletedMail(const SC_RST_DELETE_MAIL& record) {
         refreshMailBadge();
         lobby->RefreshUserInfo();
     }
+    mail.bReceiveMailSucceeded_ = record.Result_ == 0;
     mail.bReceiveMail_ = true;
 }
 

@@ -1,0 +1,194 @@
+#include <gmock/gmock.h>
+
+#include "foundation/enums/reward_type.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
+#include "foundation/user_info_manager.h"
+#include "harness/journey.h"
+#include "harness/sent_requests.h"
+#include "journeys/shots.h"
+#include "practice_server/lobby/lobby.h"
+#include "practice_server/social/social.h"
+#include "social/mail_info_manager.h"
+#include "social/panel_mail_detail.h"
+#include "social/panel_mail_v2.h"
+
+namespace zelk::test {
+namespace {
+
+MailInfoManager& mails() {
+    return MailInfoManager::Instance();
+}
+
+void openMailbox(Journey& game) {
+    game.waitUntil([] { return mails().MailList_ETC.size() == 1; }, "the welcome present");
+    game.tap("BTN_Mail");
+    game.expect("MailListView_");
+}
+
+TEST(MailboxJourney, APresentCollectedFromItsRowSetsTheBalanceThatTheTopBarShows) {
+    Journey game;
+    game.reachLobby();
+    game.server().session().account().chips = 1000;
+    Panel_Mail_V2::TapMail = Panel_Mail_V2::TAP_MAIL_ETC;
+    openMailbox(game);
+    game.tap("BTN_Open");
+    game.expect("Panel_MailDetail_/Label_Sub_Type_");
+    EXPECT_EQ(game.text("Label_Sub_Type_"), tr(STRING_NUMBER::WORD_RECEIVE));
+    game.tap("BTN_Action");
+    game.waitUntil([] { return mails().MailList_ETC.empty(); }, "the collection");
+    game.waitUntil([] { return UserInfoManager::Instance().Chip_ == 1500; }, "the balance");
+    game.waitUntil([&] { return game.text("Label_Money") == "1,500"; }, "the top bar", 10);
+    EXPECT_EQ(game.sent<CS_DELETE_MAIL>().size(), 1u);
+}
+
+TEST(MailboxJourney, CollectingEverythingTakesTheChipsLeavesTheCardAndListsWhatItTook) {
+    Journey game;
+    game.reachLobby();
+    const std::string id = UserInfoManager::Instance().UserID_;
+    openMailbox(game);
+    game.tap("BTN_Close");
+    practice::sendMail(game.server(), id,
+                       {.type = MAIL_TYPE::PRESENT_ADMIN,
+                        .rewardType = REWARD_TYPE::CHIP,
+                        .value = 2000,
+                        .title = "Zelk Casino",
+                        .message = "Weekend bonus"});
+    practice::sendMail(game.server(), id,
+                       {.type = MAIL_TYPE::PRESENT_ADMIN,
+                        .rewardType = REWARD_TYPE::CARD,
+                        .subInfo = 3,
+                        .value = 7,
+                        .title = "Zelk Casino",
+                        .message = "A new card back"});
+    game.waitUntil([] { return mails().MailList_ETC.size() == 3; }, "the presents");
+    const int64_t chipsBefore = game.server().session().account().chips;
+    Panel_Mail_V2::TapMail = Panel_Mail_V2::TAP_MAIL_ETC;
+    game.tap("BTN_Mail");
+    game.tap("BTN_AllDeleteMail");
+    game.expect("Panel_AllDelete_Detail_/Grid_/Item_AllDelete_Detail_1", 20);
+    EXPECT_FALSE(UserInfoManager::Instance().IsRewardReceiveAll);
+    ASSERT_EQ(mails().MailList_ETC.size(), 1u);
+    EXPECT_EQ(mails().MailList_ETC.front().RewardInfo_.RewardType_, REWARD_TYPE::CARD);
+    EXPECT_EQ(game.server().session().account().chips, chipsBefore + 2500);
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, chipsBefore + 2500);
+    EXPECT_FALSE(game.sees("Item_AllDelete_Detail_2"));
+}
+
+TEST(MailboxJourney, ClosingTheMailboxMidRunReleasesTheTopBarAndTheWaitCircle) {
+    Journey game;
+    game.reachLobby();
+    const std::string id = UserInfoManager::Instance().UserID_;
+    for (int64_t chips : {2000, 3000})
+        practice::sendMail(game.server(), id,
+                           {.type = MAIL_TYPE::PRESENT_ADMIN,
+                            .rewardType = REWARD_TYPE::CHIP,
+                            .value = chips,
+                            .title = "Zelk Casino",
+                            .message = "Bonus"});
+    game.waitUntil([] { return mails().MailList_ETC.size() == 3; }, "the presents");
+    Panel_Mail_V2::TapMail = Panel_Mail_V2::TAP_MAIL_ETC;
+    game.tap("BTN_Mail");
+    game.tap("BTN_AllDeleteMail");
+    game.waitUntil([] { return UserInfoManager::Instance().IsRewardReceiveAll; }, "the run");
+    sharedWindow<Panel_Mail_V2>().Hide();
+    game.step();
+    EXPECT_FALSE(UserInfoManager::Instance().IsRewardReceiveAll);
+    EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
+}
+
+TEST(MailboxJourney, ASecondPressWhileTheBoxPlaysSendsNothing) {
+    Journey game;
+    game.reachLobby();
+    openMailbox(game);
+    game.tap("BTN_Open");
+    auto& detail = sharedWindow<Panel_MailDetail>();
+    detail.OnClickMe();
+    detail.OnClickMe();
+    game.waitUntil([] { return mails().MailList_ETC.empty(); }, "the collection");
+    game.wait(1.5);
+    EXPECT_EQ(game.sent<CS_DELETE_MAIL>().size(), 1u);
+}
+
+TEST(MailboxJourney, AMessageIsReadFromItsTabRepliedToAndDeleted) {
+    Journey game;
+    game.reachLobby();
+    game.waitUntil([] { return mails().SC_RST_USERMESSAGE_INFO_ && mails().SC_RST_USERMESSAGE_INFO_->IsUse_ == 1; },
+                   "the price");
+    // To the player's own id, so that the same client receives it.
+    SendFunctions::ETC2_Send_Req_UserMessage_Send(UserInfoManager::Instance().UserID_, "[ff0000]첫 메시지");
+    game.waitUntil([] { return mails().MailList_USER.size() == 1; }, "the message");
+    game.tap("BTN_OK");
+    game.tap("BTN_Mail");
+    game.tap("BTN_Tap_User_");
+    game.expect("NewMark_");
+    game.tap("BTN_Open");
+    EXPECT_EQ(game.text("Panel_MailDetail_/Label_Message_"), "[ff0000]첫 메시지") << "shown literally";
+    const int64_t first = mails().MailList_USER.front().Seq_;
+    EXPECT_TRUE(mails().IsAleadyReadUserMessage_Seq(first));
+    game.tap("BTN_UserMail_Reply");
+    game.expect("Input_Contents_");
+    game.type("Input_Contents_", " a ");
+    game.tap("BTN_Send");
+    game.expect(tr(STRING_NUMBER::UMRT_FAILED_TOOSHORT));
+    EXPECT_TRUE(game.sent<CS_REQ_USERMESSAGE_REPLY>().empty());
+    game.type("Input_Contents_", "답장이에요");
+    game.tap("BTN_Send");
+    game.waitUntil([] { return mails().MailList_USER.size() == 2; }, "the reply");
+    game.tap("BTN_OK");
+    game.tap("BTN_UserMail_Delete");
+    game.tap("BTN_OK");
+    game.waitUntil([&] { return !mails().GetUserMessage(first); }, "the deletion");
+    game.waitUntil([&] { return game.sent<CS_REQ_USERMESSAGE_DELETE>().size() == 1; }, "the request");
+    EXPECT_FALSE(mails().IsAleadyReadUserMessage_Seq(first));
+}
+
+TEST_P(Shots, Mailbox) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    const std::string id = UserInfoManager::Instance().UserID_;
+    practice::sendMail(game.server(), id,
+                       {.type = MAIL_TYPE::PRESENT_FROM_USER,
+                        .rewardType = REWARD_TYPE::GEM,
+                        .value = 50,
+                        .title = "AceHunter",
+                        .message = "AceHunter"});
+    practice::sendMail(game.server(), id,
+                       {.type = MAIL_TYPE::FAMILY_SALARY,
+                        .rewardType = REWARD_TYPE::CHIP,
+                        .value = 2500000,
+                        .title = "Zelk Casino",
+                        .message = "Weekly family salary"});
+    game.waitUntil([] { return mails().MailList_ETC.size() == 3; }, "the presents");
+    Panel_Mail_V2::TapMail = Panel_Mail_V2::TAP_MAIL_ETC;
+    game.tap("BTN_Mail");
+    game.shot("mailbox");
+    game.tap("BTN_Open");
+    game.shot("mail_detail");
+    game.tap("BTN_Action");
+    game.wait(1.2);
+    game.shot("mail_collected", 0);
+    game.waitUntil([] { return mails().MailList_ETC.size() == 2; }, "the collection");
+    game.tap("BTN_AllDeleteMail");
+    game.expect("Item_AllDelete_Detail_1", 20);
+    game.wait(4);
+    game.shot("mail_collected_all");
+    game.tap("BTN_Exit");
+    game.tap("BTN_Tap_ETC");
+    game.shot("mailbox_empty");
+    game.tap("BTN_Close");
+    SendFunctions::ETC2_Send_Req_UserMessage_Send(id, "Hi");
+    game.wait(3);
+    game.waitUntil([] { return mails().MailList_USER.size() == 1; }, "the message");
+    game.tap("BTN_OK");
+    game.tap("BTN_Mail");
+    game.tap("BTN_Tap_User_");
+    game.tap("BTN_Open");
+    game.tap("BTN_UserMail_Reply");
+    game.type("Input_Contents_", "같이 한 판 해요!");
+    game.shot("mail_to_user");
+}
+
+}  // namespace
+}  // namespace zelk::test
