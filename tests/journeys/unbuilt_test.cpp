@@ -22,7 +22,7 @@ void expectToastAfter(Journey& game, Taps taps) {
 TEST(Unbuilt, TheLobbysButtonsSaySo) {
     Journey game;
     game.reachLobby();
-    for (const auto* button : {"BTN_Goal", "BTN_Mail", "BTN_EventWebView", "BTN_RandomBox_"}) {
+    for (const auto* button : {"BTN_Goal", "BTN_EventWebView", "BTN_RandomBox_"}) {
         expectToastAfter(game, {button});
     }
     expectToastAfter(game, {"BTN_SubButton", "BTN_Search"});
