@@ -186,7 +186,7 @@ struct Layout : Spin {
     std::optional<SpinFinish> play(const MyJSon_SpinRequest& spin) {
         reply(spin);
         layout.ControlSharePoint(totals);
-        return layout.Confirm_ControlSharePoint(totals, "J20010");
+        return layout.Confirm_ControlSharePoint(totals);
     }
 
     ResultLayout layout{user, tables()};
@@ -243,7 +243,8 @@ TEST_F(Layout, AJackpotPaysItsPrizeAndANothingPlacedWinGoesUnpaid) {
     ASSERT_TRUE(jackpot);
     EXPECT_EQ(jackpot->paid, 1500);
     EXPECT_EQ(jackpot->unpaid, 10);
-    EXPECT_EQ(jackpot->screenData, "J20010");
+    EXPECT_EQ(jackpot->screenData, layout.jackpot().GetResult_InString());
+    EXPECT_EQ(jackpot->screenData.back(), '0');
     EXPECT_EQ(layout.jackpotPrizeChips(), 7500);
 
     singleton_PointManager empty;
@@ -257,6 +258,64 @@ TEST_F(Layout, AJackpotPaysItsPrizeAndANothingPlacedWinGoesUnpaid) {
     EXPECT_EQ(finish->unpaid, 3070);
     EXPECT_EQ(bare.winKind(), 0);
     EXPECT_EQ(bare.winMoney(), 0);
+}
+
+TEST(JackpotPick, TheWonPrizeComesUpThreeTimesAndLast) {
+    using enum MYSLOT_JACKPOTRESULT;
+    std::mt19937 random(11);
+    std::set<int> counts;
+    for (int round = 0; round < 300; ++round) {
+        for (const MYSLOT_JACKPOTRESULT won : {MINOR, MAJOR, GRAND}) {
+            JackpotPick pick;
+            pick.SetResult(won, 1, random);
+            const int n = pick.howManyOpen();
+            ASSERT_GE(n, 4);
+            ASSERT_LE(n, 6);
+            counts.insert(n);
+            std::array<int, 3> shown{};
+            for (int k = 0; k < n; ++k) ++shown[static_cast<int>(pick.opening(k))];
+            EXPECT_EQ(shown[static_cast<int>(won)], 3);
+            EXPECT_EQ(pick.opening(n - 1), won);
+            for (int prize = 0; prize < 3; ++prize) EXPECT_LE(shown[prize], prize == static_cast<int>(won) ? 3 : 2);
+            if (n == 4) EXPECT_EQ(std::ranges::count(shown, 0), 1);
+        }
+    }
+    EXPECT_EQ(counts, (std::set<int>{4, 5, 6}));
+}
+
+TEST(JackpotPick, PotsOpenOnceAndOnlyAsManyAsAllowed) {
+    std::mt19937 random(3);
+    JackpotPick pick;
+    pick.SetResult(MYSLOT_JACKPOTRESULT::GRAND, 0, random);
+    const int n = pick.howManyOpen();
+    std::string reported = "J";
+    // A name that is no number opens pot 0.
+    ASSERT_EQ(pick.MeatPotClick("pot"), pick.opening(0));
+    reported += static_cast<char>('0' + static_cast<int>(pick.revealed(0)));
+    EXPECT_FALSE(pick.MeatPotClick("0"));
+    EXPECT_FALSE(pick.MeatPotClick("9"));
+    EXPECT_EQ(pick.openedCount(), 1);
+    for (int pot = 8; pick.openedCount() < n; --pot) {
+        const auto prize = pick.MeatPotClick(std::to_string(pot));
+        ASSERT_TRUE(prize);
+        EXPECT_EQ(*prize, pick.opening(pick.openedCount() - 1));
+        reported += static_cast<char>('0' + static_cast<int>(*prize));
+    }
+    EXPECT_TRUE(pick.allOpened());
+    EXPECT_FALSE(pick.MeatPotClick("1"));
+    EXPECT_FALSE(pick.opened(1));
+    EXPECT_EQ(pick.GetResult_InString(), reported);
+    EXPECT_EQ(reported.back(), '2');
+}
+
+TEST_F(Layout, AGrandJackpotAtFourUnitsPaysAMillion) {
+    user.Update_BetTimes(4);
+    const auto finish = play(spinReply(250000, N_SPIN_BONUS_RESULT_TYPE::SSBRT_JACKPOT_GRAND));
+    ASSERT_TRUE(finish);
+    EXPECT_EQ(finish->paid, 250000);
+    EXPECT_EQ(finish->unpaid, 0);
+    EXPECT_EQ(layout.jackpotPrizeChips(), 1000000);
+    EXPECT_EQ(layout.jackpot().result(), MYSLOT_JACKPOTRESULT::GRAND);
 }
 
 TEST_F(Layout, ABonusPlansItsFreeSpinsWhole) {

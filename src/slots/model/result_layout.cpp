@@ -345,7 +345,7 @@ void ResultLayout::ControlSharePoint(MainSlotCtrl& totals) {
         }
         case MYSLOT_RESULTTYPE::JACKPOT:
             layOutNoWin();
-            ml_JackpotPrizeChips = user_.GetJPotPrize_100() * user_.Get_TotlaBetTimes();
+            jackpot_.SetResult(totals.Get_JackPotResult(), user_.GetJPotPrize_100() * user_.Get_TotlaBetTimes(), rng_);
             break;
         case MYSLOT_RESULTTYPE::BONUSCONFIRM: break;
         case MYSLOT_RESULTTYPE::BONUS: {
@@ -368,8 +368,7 @@ void ResultLayout::ControlSharePoint(MainSlotCtrl& totals) {
     setBonusMarker(totals.Get_SlotResultType());
 }
 
-std::optional<SpinFinish> ResultLayout::Confirm_ControlSharePoint(MainSlotCtrl& totals,
-                                                                  const std::string& jackpotText) {
+std::optional<SpinFinish> ResultLayout::Confirm_ControlSharePoint(MainSlotCtrl& totals) {
     mb_confirmed = true;
     SpinFinish finish{.betAmount = user_.Get_TotlaBetTimes(), .gameSeq = user_.Get_GameSeq()};
     switch (totals.Get_SlotResultType()) {
@@ -383,7 +382,7 @@ std::optional<SpinFinish> ResultLayout::Confirm_ControlSharePoint(MainSlotCtrl& 
         case MYSLOT_RESULTTYPE::JACKPOT:
             finish.paid = user_.GetJPotPrize_100();
             finish.unpaid = totals.Get_WinTotal100_Origin() - finish.paid;
-            finish.screenData = jackpotText;
+            finish.screenData = jackpot_.GetResult_InString();
             return finish;
         case MYSLOT_RESULTTYPE::BONUSCONFIRM: {
             const int64_t points = totals.Get_WinTotal10_Origin();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "slots/model/bonus_plan.h"
+#include "slots/model/jackpot_pick.h"
 #include "slots/model/play_state.h"
 #include "slots/model/point_manager.h"
 #include "slots/model/slot_grid.h"
@@ -35,9 +36,9 @@ public:
 
     // Lays out the current result of the win totals.
     void ControlSharePoint(MainSlotCtrl& totals);
-    // The report of the laid-out grid; empty for a free spin, which sends none. The jackpot's text comes from its pot
-    // pick.
-    std::optional<SpinFinish> Confirm_ControlSharePoint(MainSlotCtrl& totals, const std::string& jackpotText = "J");
+    // The report of the laid-out grid; empty for a free spin, which sends none. A jackpot reports the pots its pick
+    // will open.
+    std::optional<SpinFinish> Confirm_ControlSharePoint(MainSlotCtrl& totals);
     // False when a bonus plan did not fit the server's win: the spin is to be laid out again as a normal result.
     bool Confirmed() const { return mb_confirmed; }
     std::string GetReelResult_toBox_InString() const;
@@ -59,6 +60,8 @@ public:
     static int SetBounsEvent_GetWildCount_FromWin(const Str_PointBox& box);
     singleton_PointManager& pointManager() { return points_; }
     BonusControl& bonus() { return bonus_; }
+    JackpotPick& jackpot() { return jackpot_; }
+    const JackpotPick& jackpot() const { return jackpot_; }
     void SetBonusInReel_ForNoWin(int kind);
     void NoWin_FakeBonus_Init();
     static bool ReArrangeArray(std::array<int, kPayingSymbols>& array, int value, int available);
@@ -70,7 +73,7 @@ public:
     int winKind() const { return mb_winkind; }
     // Chips the grid shows for this spin.
     int64_t winMoney() const { return ml_WinMoney100_BetTimes; }
-    int64_t jackpotPrizeChips() const { return ml_JackpotPrizeChips; }
+    int64_t jackpotPrizeChips() const { return jackpot_.prizeChips(); }
 
 private:
     int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
@@ -92,8 +95,8 @@ private:
     bool mb_unplaced = false;
     bool mb_confirmed = true;
     BonusControl bonus_;
+    JackpotPick jackpot_;
     int64_t ml_WinMoney100_BetTimes = 0;
-    int64_t ml_JackpotPrizeChips = 0;
     std::mt19937 rng_;
 };
 
