@@ -7,6 +7,7 @@
 #include "engine/core/scenes.h"
 #include "foundation/enums/game_type.h"
 #include "foundation/foundation_fixture.h"
+#include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
@@ -132,6 +133,57 @@ TEST_F(HoldemController, AHandIsDealtBetAndGatheredIntoThePot) {
     receive(flop);
     EXPECT_EQ(play.HD_TABLE_STATE_, FLOP);
     EXPECT_EQ(textOf(play.CommunityCard_), "Ah 7c 2d");
+}
+
+// The words over the seats, as a robot plays: each in its own colour, gone 2.4 s after it came; a fold stays.
+TEST_F(HoldemController, ASeatsWordShowsInItsColourAndAFoldStays) {
+    startHand();
+    const auto shownWords = [this] {
+        std::vector<Ref<ui::Label>> shown;
+        for (const Ref<ui::Label>& label : table.node().allInChildren<ui::Label>()) {
+            if (label->node().name() == "Word" && label->node().activeInHierarchy()) shown.push_back(label);
+        }
+        return shown;
+    };
+    receive(SC_HD_RST_BET{
+        .SeatIndex_ = kOther, .Act_Index_ = HD_BETTYPE::CALL, .Bet_Chip_ = 50, .Left_Chip_ = 4'900, .Pot_Chip_ = 200});
+    ASSERT_EQ(shownWords().size(), 1u);
+    EXPECT_EQ(shownWords().front()->text(), tr(STRING_NUMBER::WORD_CALL));
+    EXPECT_EQ(shownWords().front()->color(), Color::bytes(255, 206, 0));
+    world.run(2.3);
+    EXPECT_EQ(shownWords().size(), 1u);
+    world.run(0.15);
+    EXPECT_TRUE(shownWords().empty());
+
+    receive(SC_HD_RST_BET{.SeatIndex_ = kOther, .Act_Index_ = HD_BETTYPE::FOLD, .Left_Chip_ = 4'900, .Pot_Chip_ = 200});
+    world.run(3);
+    ASSERT_EQ(shownWords().size(), 1u);
+    EXPECT_EQ(shownWords().front()->color(), Color::bytes(255, 0, 0));
+}
+
+// The own turn of 10 s sounds its alert from 5.5 s, every 0.6 s, until the time is up; another's turn is silent.
+TEST_F(HoldemController, TheOwnTurnAlertsThroughItsLastPart) {
+    int alerts = 0;
+    SoundManager::Instance().played.connect(&table.node(), [&alerts](SOUND_NUMBER id) {
+        if (id == SOUND_NUMBER::TIME_ALERT_HARDER) ++alerts;
+    });
+    startHand();
+    receive(SC_HD_CHOOSE_BET{.TableState_ = PRE_FLOP, .SecBet_ = 10, .SeatIndex_ = kOther, .Call_Amount_ = 50});
+    world.run(10.5);
+    EXPECT_EQ(alerts, 0);
+    receive(SC_HD_CHOOSE_BET{.TableState_ = PRE_FLOP,
+                             .SecBet_ = 10,
+                             .SeatIndex_ = kMe,
+                             .Min_Raise_ = 200,
+                             .TotalPot_ = 200,
+                             .CurChip_ = 4'900,
+                             .Max_Raise_ = 4'900});
+    world.run(5.4);
+    EXPECT_EQ(alerts, 0);
+    world.run(4.8);
+    EXPECT_EQ(alerts, 8);
+    world.run(2);
+    EXPECT_EQ(alerts, 8);
 }
 
 // A pot divided between two: each gets its share and a tie line; the server hears of the end 4 s after the result.

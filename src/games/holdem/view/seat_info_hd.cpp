@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "engine/anim/tween.h"
 #include "engine/core/clock.h"
 #include "engine/gfx/particles.h"
@@ -25,9 +27,21 @@ namespace {
 
 constexpr std::string_view kBack = "holdem/card_back";
 constexpr float kDimmed = 0.5f;
-constexpr float kStatusPop = 0.5f;
-constexpr double kStatusFor = 2.4;
+// A word pops from 0.8 in 0.2 s, swelling on the way; it stays 2 s, then fades in 0.3 s and is gone 0.4 s after the
+// fade began.
+constexpr float kStatusPopFrom = 0.8f;
+constexpr float kStatusPop = 0.2f;
+constexpr double kStatusWait = 0.5;
+constexpr double kStatusStays = 2;
+constexpr double kStatusBeforeFade = kStatusWait + kStatusStays - 0.5;
+constexpr float kStatusFade = 0.3f;
+constexpr double kStatusAfterFade = 0.4;
+engine::Curve statusSwell() {
+    return {{0, 1.0f}, {0.7f, 1.5f}, {1.0f, 1.0f}};
+}
 constexpr double kParticleAfter = 1;
+constexpr double kTimeAlertFrom = 0.55;
+constexpr double kTimeAlertEvery = 0.6;
 constexpr double kWinnerSeconds = 2;
 constexpr float kRiseSeconds = 2.5f;
 constexpr float kFadeSeconds = 0.5f;
@@ -48,16 +62,21 @@ constexpr double kOpenOne = 0.08;
 constexpr Vec3 kResultFrom{0, 40, 0};
 constexpr Vec3 kOwnResultFrom{0, 230, 0};
 
-// The colour of each action word.
-std::string_view colourOf(int state) {
+// The colour of each action word; none for a word that keeps the last one.
+std::optional<Color> colourOf(int state) {
     switch (static_cast<STRING_NUMBER>(state)) {
-        case STRING_NUMBER::WORD_CHECK: return "#7FB4FF";
-        case STRING_NUMBER::WORD_RAISE:
-        case STRING_NUMBER::WORD_BET: return "#C993FF";
-        case STRING_NUMBER::WORD_ALLIN: return "#2FD08F";
-        case STRING_NUMBER::WORD_FOLD:
-        case STRING_NUMBER::WORD_SITOUT: return "#FF6470";
-        default: return "#F0C560";
+        case STRING_NUMBER::WORD_CALL: return Color::bytes(255, 206, 0);
+        case STRING_NUMBER::WORD_CHECK:
+        case STRING_NUMBER::WORD_BET: return Color::bytes(0, 244, 255);
+        case STRING_NUMBER::WORD_ALLIN: return Color::bytes(9, 255, 0);
+        case STRING_NUMBER::WORD_SMALL_BLIND:
+        case STRING_NUMBER::WORD_BIG_BLIND:
+        case STRING_NUMBER::WORD_MISSED_BLIND:
+        case STRING_NUMBER::WORD_MUCK: return Color::bytes(204, 255, 62);
+        case STRING_NUMBER::WORD_RAISE: return Color::bytes(252, 62, 255);
+        case STRING_NUMBER::WORD_SITOUT:
+        case STRING_NUMBER::WORD_FOLD: return Color::bytes(255, 0, 0);
+        default: return std::nullopt;
     }
 }
 
@@ -217,6 +236,25 @@ bool SeatInfo_HD::isUserID_Equals(std::string_view UserID) {
     return other == UserID_;
 }
 
+void SeatInfo_HD::SetTimer(float fTime) {
+    StartTimer(fTime);
+    timeAlert_.stop();
+    if (!isOwnSeat() || fTime <= 0) return;
+    timeAlert_ = startRoutine([](float turn) -> Routine {
+        double passed = kTimeAlertFrom * turn;
+        co_await seconds(passed);
+        for (; passed < turn; passed += kTimeAlertEvery) {
+            playSound(SOUND_NUMBER::TIME_ALERT_HARDER);
+            co_await seconds(kTimeAlertEvery);
+        }
+    }(fTime));
+}
+
+void SeatInfo_HD::TimerStop() {
+    StopTimer();
+    timeAlert_.stop();
+}
+
 void SeatInfo_HD::SetBet(int64_t Chips) {
     BetChip_ = Chips;
     if (Label_Bet_) Label_Bet_->setText(ConstFunctions::GetChipsString(Chips));
@@ -225,22 +263,26 @@ void SeatInfo_HD::SetBet(int64_t Chips) {
 
 void SeatInfo_HD::SetStatus(int state) {
     if (BettingState_) {
-        const ui::Layout pill(*BettingState_);
-        pill.setText("Word", tr(static_cast<STRING_NUMBER>(state)));
-        const Color colour = ui::color(colourOf(state));
-        pill.find<ui::Label>("Word")->setColor(colour);
-        BettingState_->get<ui::Sprite>()->setColor(colour);
+        const Ref<ui::Label> word = ui::Layout(*BettingState_).find<ui::Label>("Word");
+        if (const std::optional<Color> colour = colourOf(state); colour && word) {
+            word->setText(tr(static_cast<STRING_NUMBER>(state)));
+            word->setColor(*colour);
+            BettingState_->get<ui::Sprite>()->setColor(*colour);
+        }
+        if (word) word->node().setAlpha(1);
         BettingState_->setActive(true);
-        BettingState_->setScale(Vec3(0.6f));
-        engine::tweenScale(*BettingState_, Vec3(1), kStatusPop, engine::Ease::Back);
+        BettingState_->setScale(Vec3(kStatusPopFrom));
+        engine::tweenScale(*BettingState_, Vec3(1), kStatusPop, statusSwell());
         statusHide_.stop();
         const bool stays = state == static_cast<int>(STRING_NUMBER::WORD_FOLD) ||
                            state == static_cast<int>(STRING_NUMBER::WORD_SITOUT);
         if (!stays) {
-            statusHide_ = startRoutine([](Ref<Node> shown) -> Routine {
-                co_await seconds(kStatusFor);
+            statusHide_ = startRoutine([](Ref<Node> shown, Ref<ui::Label> fading) -> Routine {
+                co_await seconds(kStatusBeforeFade);
+                if (fading) engine::tweenAlpha(fading->node(), 0, kStatusFade);
+                co_await seconds(kStatusAfterFade);
                 if (shown) shown->setActive(false);
-            }(BettingState_));
+            }(BettingState_, word));
         }
     }
     if (state == static_cast<int>(STRING_NUMBER::WORD_SITOUT)) {

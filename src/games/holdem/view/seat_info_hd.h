@@ -39,8 +39,9 @@ public:
 
     void SetBet(int64_t Chips);
     int64_t GetBet() const { return BetChip_; }
-    void SetTimer(float fTime) { StartTimer(fTime); }
-    void TimerStop() { StopTimer(); }
+    // The turn's ring; on the player's own turn an alert sounds from 55% of the time, every 0.6 s to its end.
+    void SetTimer(float fTime);
+    void TimerStop();
     // An action word by its text id; the fold and sit-out words dim the seat, any other brings it back.
     void SetStatus(int state);
     void Hide_BettingState();
@@ -97,6 +98,7 @@ private:
     Ref<Node> Winner_Animator_;
     Ref<Node> Widget_SeatAlpah;
     RoutineHandle statusHide_;
+    RoutineHandle timeAlert_;
     RoutineHandle winner_;
     RoutineHandle progress_;
     RoutineHandle opening_;
