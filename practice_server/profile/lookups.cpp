@@ -1,6 +1,8 @@
 #include "practice_server/profile/profiles.h"
 #include "profile/protocol/photo_records.h"
 #include "profile/protocol/user_info_records.h"
+#include "profile/protocol/user_search_records.h"
+#include "profile/user_search.h"
 
 // What a player may learn of any other: the profile, by socket or on the web, and the results.
 namespace zelk::practice {
@@ -48,9 +50,43 @@ Json webForm(const SC_RST_USER_INFO& record) {
                                                              {"UploadMark_", family.UploadMark_}})}});
 }
 
+std::optional<std::pair<Account, Profile>> anyone(Server& server, const std::string& id) {
+    if (const Account* account = server.accounts().find(id)) return std::pair{*account, profileOf(server, *account)};
+    const auto& strangers = server.domain<Strangers>().byId;
+    if (const auto robot = strangers.find(id); robot != strangers.end()) return robot->second;
+    return rankedRobot(id);
+}
+
+// A record search costs the searcher its gems, and only once the player is found.
+SC_RST_USER_RECORD searchFor(Server& server, Session& session, const std::string& id) {
+    Account& searcher = session.account();
+    SC_RST_USER_RECORD record{.Result_ = 1, .MyCurGem_ = searcher.gems};
+    const auto found = anyone(server, id);
+    if (!found || searcher.gems < USE_GEM_FOR_SEARCH || profileOf(server, searcher).level < SEARCH_LEVEL) {
+        return record;
+    }
+    searcher.gems -= USE_GEM_FOR_SEARCH;
+    const auto& [account, profile] = *found;
+    return {.Result_ = 0,
+            .UserID_ = id,
+            .Name_ = account.nickname,
+            .NationCode_ = profile.nation,
+            .Level_ = profile.level,
+            .Exp_ = profile.exp,
+            .Gem_ = account.gems,
+            .Chip_ = account.chips,
+            .WinCount_ = profile.wins,
+            .LoseCount_ = profile.losses,
+            .PhotoUpload_ = profile.photo,
+            .MyCurGem_ = searcher.gems};
+}
+
 }  // namespace
 
 void installLookups(Server& server) {
+    server.on<CS_REQ_USER_RECORD>([&server](Session& session, const CS_REQ_USER_RECORD& request) {
+        session.send(searchFor(server, session, request.UserID_));
+    });
     server.on<CS_REQ_USER_INFO>([&server](Session& session, const CS_REQ_USER_INFO& request) {
         session.send(publicProfile(server, request.ReqValueString_));
     });

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,6 +67,9 @@ struct Strangers {
 
     std::map<std::string, std::pair<Account, Profile>> byId;
 };
+
+// A robot of the rankings, by its id, as a record search sees it.
+std::optional<std::pair<Account, Profile>> rankedRobot(const std::string& id);
 
 // `server.domain<FirstBatch>().sending`: a domain adds the records that it sends unasked after a login, ahead of the
 // item list.

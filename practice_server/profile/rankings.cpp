@@ -209,6 +209,21 @@ SC_RST_HOF_WINNER periodOf(Server& server, int where) {
 
 }  // namespace
 
+std::optional<std::pair<Account, Profile>> rankedRobot(const std::string& id) {
+    for (int robot = 0; robot < kRobots; ++robot) {
+        if (robotId(robot) != id) continue;
+        Account account{.id = id, .nickname = robotName(robot)};
+        account.chips = 5'000'000 + figure(static_cast<uint64_t>(robot), 0, 2'000'000'000);
+        account.gems = figure(static_cast<uint64_t>(robot), 1, 5'000);
+        Profile profile{.nation = robot % 3, .level = 1 + robot % 100, .photo = robotPicture(robot)};
+        profile.exp = static_cast<int32_t>(figure(static_cast<uint64_t>(robot), 2, 20'000));
+        profile.wins = 5 + figure(static_cast<uint64_t>(robot), 3, 500);
+        profile.losses = 3 + figure(static_cast<uint64_t>(robot), 4, 500);
+        return std::pair{account, profile};
+    }
+    return std::nullopt;
+}
+
 void installRankings(Server& server) {
     // Period 0 is the latest; a period that is not kept comes back as 0.
     server.on<CS_REQ_HOF_WINNER>([&server](Session& session, const CS_REQ_HOF_WINNER& request) {

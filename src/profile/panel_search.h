@@ -1,17 +1,29 @@
 #pragma once
 
-#include "engine/core/component.h"
-#include "foundation/popup/shared_window.h"
-#include "foundation/unbuilt.h"
+#include "foundation/window.h"
 
 namespace zelk {
 
-// The search for a player.
-class Panel_Search : public Component {
+namespace ui {
+class Input;
+}
+
+// The search for a player by id, which costs gems.
+class Panel_Search : public Window {
 public:
     static constexpr WindowTraits kWindow{"Panel_Search_", WindowKind::FullScreen, WindowHome::Scene};
 
-    void Show() { Unbuilt("player search"); }
+    Panel_Search() : Window("profile/panel_search") {}
+
+    void Show();
+    void Init();
+    void OnBTN_Send();
+    void OnBTN_Close();
+
+private:
+    void bind(const ui::Layout& view) override;
+
+    Ref<ui::Input> Input_UserID_;
 };
 
 }  // namespace zelk

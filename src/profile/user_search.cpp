@@ -19,7 +19,7 @@ namespace {
 
 void onSearchAnswered(const SC_RST_USER_RECORD& record) {
     const auto lobby = LobbyEventReceiver::GetInst();
-    if (lobby && isWindowOpen<Panel_Search>()) sharedWindow<Panel_Search>().node().setActive(false);
+    if (const auto search = ifOpen<Panel_Search>()) search->Hide();
     const auto popups = PopupManager::GetInst();
     popups->OnOffWaitCircle(false);
     if (record.Result_ != 0) {

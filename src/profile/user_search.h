@@ -6,6 +6,10 @@
 
 namespace zelk {
 
+// A search costs so many gems, and needs that level.
+inline constexpr int USE_GEM_FOR_SEARCH = 300;
+inline constexpr int SEARCH_LEVEL = 100;
+
 RouteTable userSearchRoutes();
 
 namespace SendFunctions {

@@ -25,18 +25,13 @@ TEST(Unbuilt, TheLobbysButtonsSaySo) {
     for (const auto* button : {"BTN_Goal", "BTN_EventWebView", "BTN_RandomBox_"}) {
         expectToastAfter(game, {button});
     }
-    expectToastAfter(game, {"BTN_SubButton", "BTN_Search"});
 }
 
-TEST(Unbuilt, TheEntriesOfTheWalletAndTheMenuSaySo) {
+TEST(Unbuilt, TheEntriesOfTheWalletSaySo) {
     Journey game;
     game.reachLobby();
     for (const auto* shortcut : {"Go_Daily", "Go_Quest", "Go_CollectionMission", "Go_Budy"}) {
         expectToastAfter(game, {"Plate_Chip", shortcut});
-    }
-    for (const auto* entry : {"Button_Search_"}) {
-        if (!game.sees("Panel_Menu_")) game.tap("BTN_Menu");
-        expectToastAfter(game, {entry});
     }
 }
 

@@ -1,9 +1,13 @@
 #include "foundation/enums/function_method_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_number.h"
+#include "harness/sent_requests.h"
 #include "journeys/login_fixture.h"
+#include "journeys/shots.h"
 #include "lobby/etc/manager_etc.h"
 #include "net/web/www_manager.h"
+#include "practice_server/profile/profiles.h"
+#include "profile/panel_search_userinfo.h"
 #include "profile/protocol/profile_requests.h"
 #include "profile/protocol/user_info_records.h"
 #include "profile/protocol/user_search_records.h"
@@ -104,6 +108,92 @@ TEST_F(UserLookup, OnlyASearchThatFindsSomebodyChangesTheGems) {
     EXPECT_EQ(user().Gem_, gems);
     game.server().session().send(SC_RST_USER_RECORD{.MyCurGem_ = 7});
     game.waitUntil([] { return user().Gem_ == 7; }, "the fee");
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+class RecordSearch : public testing::Test {
+protected:
+    RecordSearch() {
+        game.reachLobby();
+        auto& bo = game.server().accounts().create("bo", "Bo");
+        bo.chips = 12'000'000;
+        auto& profile = practice::profileOf(game.server(), bo);
+        profile.wins = 5;
+        profile.losses = 3;
+        profile.exp = 12'345;
+        practice::profileOf(game.server(), game.server().session().account()).level = 100;
+        UserInfoManager::Instance().Level_ = 100;
+    }
+
+    void haveGems(int64_t gems) {
+        game.server().session().account().gems = gems;
+        UserInfoManager::Instance().Gem_ = gems;
+    }
+
+    void search(std::string_view id) {
+        game.tap("BTN_SubButton");
+        game.tap("BTN_Search");
+        game.type("Input_UserID_", id);
+        game.tap("BTN_Send");
+    }
+
+    Journey game;
+};
+
+TEST_F(RecordSearch, AFoundPlayerShowsTheRateAndTheSearchTakesTheGems) {
+    haveGems(300);
+    search("bo");
+    game.expect("Panel_Search_Userinfo_/Label_WinRate_");
+    EXPECT_EQ(game.text("Label_WinRate_"), "62.5%");
+    EXPECT_EQ(game.text("Label_UserID_"), "bo");
+    EXPECT_EQ(game.text("Label_Level_"), "1");
+    EXPECT_NE(game.text("UITextList_").find("123"), std::string::npos);
+    EXPECT_EQ(UserInfoManager::Instance().Gem_, 0);
+    EXPECT_EQ(game.server().session().account().gems, 0);
+    game.expectGone("Panel_Search_/Input_UserID_");
+}
+
+TEST_F(RecordSearch, TooFewGemsOrAOneLetterIdSendNothing) {
+    haveGems(299);
+    search("b");
+    EXPECT_TRUE(game.sees("Panel_Search_/Input_UserID_"));
+    game.type("Input_UserID_", "bo");
+    game.tap("BTN_Send");
+    game.expect(tr(STRING_NUMBER::SEARCH_CONDITION, std::string("300")));
+    EXPECT_THAT(game.sent<CS_REQ_USER_RECORD>(), SizeIs(0));
+    EXPECT_EQ(game.server().session().account().gems, 299);
+}
+
+TEST(RecordSearchRates, WithoutAGameTheRateIsADash) {
+    EXPECT_EQ(Panel_Search_Userinfo::winRate(0, 0), "-");
+    EXPECT_EQ(Panel_Search_Userinfo::winRate(5, 3), "62.5%");
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+TEST_P(Shots, TheSearch) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    auto& bo = game.server().accounts().create("bo", "Bo");
+    practice::profileOf(game.server(), bo) = {.level = 42, .exp = 12'345, .photo = 27, .wins = 5, .losses = 3};
+    practice::profileOf(game.server(), game.server().session().account()).level = 100;
+    UserInfoManager::Instance().Level_ = 100;
+    game.tap("BTN_SubButton");
+    game.tap("BTN_Search");
+    game.type("Input_UserID_", "bo");
+    game.shot("search");
+    game.tap("BTN_Send");
+    game.expect("Panel_Search_Userinfo_/Label_WinRate_");
+    game.shot("search_found");
 }
 
 }  // namespace
