@@ -1,5 +1,5 @@
-// Purchases paid through Google Play, as the practice server takes them: the start hands out the product key and a
-// payload, the web server checks the receipt that the practice store signed, and the finish credits the goods once.
+// Purchases paid through Google Play and OneStore, as the practice server takes them: the start hands out the product
+// key, a payload and a purchase sequence, the web server checks the receipt, and the finish credits the goods once.
 
 #include <fmt/format.h>
 
@@ -17,6 +17,7 @@
 #include "practice_server/shop/catalogue.h"
 #include "profile/protocol/own_info_records.h"
 #include "purchase/protocol/in_app_exchange_records.h"
+#include "purchase/protocol/onestore_records.h"
 
 namespace zelk::practice {
 namespace {
@@ -25,6 +26,10 @@ constexpr std::string_view kVerifyPath = "/VerifyingReceipt/Android_VerifyInappR
 constexpr std::string_view kVerified = "0";
 constexpr std::string_view kRefused = "1";
 constexpr int kPayloadBytes = 16;
+constexpr std::string_view kOneStoreVerifyPath = "/VerifyingReceipt/OneStore_Verify.php";
+constexpr std::string_view kOneStoreAppId = "OA00700000";
+// What OneStore's orders are noted as once credited: the server has no order id of theirs.
+constexpr std::string_view kOneStoreOrder = "onestore";
 
 // What the server handed out for one purchase, by its payload.
 struct Issued {
@@ -78,11 +83,9 @@ std::optional<Sold> itemOf(Server& server, uint8_t index, STORE_ITEM_BUY_TYPE ty
                 .onSale = onSale && item->TimeSale_BonusRate_ > 0};
 }
 
-template <class Request>
-void start(Server& server, Session& session, const Request& request) {
-    const auto sold = itemOf(server, request.ItemIndex_, request.ItemBuyType_);
-    if (!sold)
-        return session.send(SC_RST_STORE_BUY_INAPP_START{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_NOITEM)});
+// A new purchase of the item, under a payload and a purchase sequence of its own.
+const std::pair<const std::string, Issued>& issue(Server& server, Session& session, const Sold& sold, uint8_t index,
+                                                  STORE_ITEM_BUY_TYPE type) {
     Purchases& all = purchases(server);
     const std::string payload = platform::hexEncode([&server] {
         std::string bytes;
@@ -90,12 +93,49 @@ void start(Server& server, Session& session, const Request& request) {
         return bytes;
     }());
     all.byPayload[payload] = {.account = session.account().id,
-                              .itemKey = sold->key,
-                              .itemIndex = request.ItemIndex_,
-                              .buyType = static_cast<uint8_t>(request.ItemBuyType_),
+                              .itemKey = sold.key,
+                              .itemIndex = index,
+                              .buyType = static_cast<uint8_t>(type),
                               .insideSeq = ++all.lastSeq};
+    return *all.byPayload.find(payload);
+}
+
+template <class Request>
+void start(Server& server, Session& session, const Request& request) {
+    const auto sold = itemOf(server, request.ItemIndex_, request.ItemBuyType_);
+    if (!sold)
+        return session.send(SC_RST_STORE_BUY_INAPP_START{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_NOITEM)});
+    const auto& [payload, issued] = issue(server, session, *sold, request.ItemIndex_, request.ItemBuyType_);
     session.send(SC_RST_STORE_BUY_INAPP_START{
-        .ItemIndex_ = request.ItemIndex_, .PayLoad_ = payload, .ItemKey_ = sold->key, .InsideSeq_ = all.lastSeq});
+        .ItemIndex_ = request.ItemIndex_, .PayLoad_ = payload, .ItemKey_ = sold->key, .InsideSeq_ = issued.insideSeq});
+}
+
+Issued* bySequence(Server& server, int64_t insideSeq) {
+    for (auto& [payload, issued] : purchases(server).byPayload) {
+        if (issued.insideSeq == insideSeq) return &issued;
+    }
+    return nullptr;
+}
+
+// OneStore's items are the in-app items, by their numbers.
+SC_RST_ONESSTORE_INFO oneStoreInfo(Server& server) {
+    const ShopCatalogue shop = practiceCatalogue(server.unixSeconds(), server.web().address());
+    SC_RST_ONESSTORE_INFO info{.IsUse_ = 1, .AppID_ = std::string(kOneStoreAppId)};
+    size_t count = 0;
+    for (const STORE_ITEM_INAPP& item : shop.inApp) {
+        if (count == info.StoreItemList_.size()) break;
+        info.StoreItemList_[count++] = {.Seq_ = item.ItemIndex_, .ItemKey_ = item.ItemKey_};
+    }
+    info.Count_ = static_cast<int32_t>(count);
+    return info;
+}
+
+// {"Result":0} for a purchase that this server started, of the item named.
+Json oneStoreVerdict(Server& server, const WebRequest& request) {
+    const Issued* issued = bySequence(server, request.args["insideseq"].asInt64().value_or(0));
+    const bool good = issued && issued->itemKey == request.args["product_id"].toText() &&
+                      request.args["appid"].toText() == kOneStoreAppId;
+    return Json::object().set("Result", good ? 0 : 1);
 }
 
 // The purchase data of a receipt, when its signature is the practice store's.
@@ -145,6 +185,20 @@ void credit(Server& server, Session& session, const Sold& sold) {
         SC_RST_BUY_FINISH{.Count_ = 1, .BuyValue_ = chips, .BonusValue_ = bonus, .CurrentValue_ = account.chips});
 }
 
+void finishOneStore(Server& server, Session& session, const CS_REQ_BUY_INAPP_FINISH_ONESTORE& request) {
+    Issued* purchase = bySequence(server, request.InsideSeq_);
+    if (!purchase || purchase->account != session.account().id) {
+        return session.send(
+            SC_RST_STORE_BUY_INAPP_FINISH_ONESTORE{{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_NOITEM)}});
+    }
+    const auto sold = itemOf(server, purchase->itemIndex, static_cast<STORE_ITEM_BUY_TYPE>(purchase->buyType));
+    if (purchase->orderId.empty() && sold) {
+        purchase->orderId = kOneStoreOrder;
+        credit(server, session, *sold);
+    }
+    session.send(SC_RST_STORE_BUY_INAPP_FINISH_ONESTORE{{.LastBuy_Identifier_ = sold ? sold->identifier : 0}});
+}
+
 void finish(Server& server, Session& session, const CS_REQ_BUY_INAPP_FINISH_AOS& request) {
     Purchases& all = purchases(server);
     const auto issued = all.byPayload.find(request.PayLoad_);
@@ -177,6 +231,23 @@ void installGooglePlay(Server& server) {
     server.web().on(std::string(kVerifyPath), [&server](const WebRequest& request) {
         return WebReply{.body = std::string(verdict(server, request))};
     });
+
+    server.on<CS_REQ_ONESTORE_INFO>([&server](Session& session) { session.send(oneStoreInfo(server)); });
+    // The event shop's way to a OneStore purchase: a purchase sequence for the item.
+    server.on<CS_REQ_ONESTORE_PAYLOAD>([&server](Session& session, const CS_REQ_ONESTORE_PAYLOAD& request) {
+        const auto index = static_cast<uint8_t>(request.StoreItemSeq_);
+        const auto sold = itemOf(server, index, STORE_ITEM_BUY_TYPE::SIBT_INAPP);
+        if (!sold) return session.send(SC_RST_ONESTORE_PAYLOAD{.Result_ = 1});
+        const auto& [payload, issued] = issue(server, session, *sold, index, STORE_ITEM_BUY_TYPE::SIBT_INAPP);
+        session.send(SC_RST_ONESTORE_PAYLOAD{
+            .Seq_ = request.StoreItemSeq_, .ItemKey_ = sold->key, .InsideSeq_ = issued.insideSeq});
+    });
+    server.on<CS_REQ_BUY_INAPP_FINISH_ONESTORE>(
+        [&server](Session& session, const CS_REQ_BUY_INAPP_FINISH_ONESTORE& request) {
+            finishOneStore(server, session, request);
+        });
+    server.web().on(std::string(kOneStoreVerifyPath),
+                    [&server](const WebRequest& request) { return WebReply::json(oneStoreVerdict(server, request)); });
 }
 
 }  // namespace zelk::practice

@@ -64,6 +64,7 @@ struct Platform::Services : engine::Object {
     std::unique_ptr<PushService> push = makePracticePush();
     std::unique_ptr<VideoService> video = makePracticeVideo();
     std::unique_ptr<StoreService> store = makePracticeStore();
+    std::unique_ptr<OneStoreService> oneStore = makePracticeOneStore();
     double nextAutosave = 0;
 };
 
@@ -148,6 +149,10 @@ VideoService& video() {
 
 StoreService& store() {
     return *services().store;
+}
+
+OneStoreService& oneStore() {
+    return *services().oneStore;
 }
 
 }  // namespace zelk::platform

@@ -6,6 +6,7 @@
 #include "purchase/free_chip_replies.h"
 #include "purchase/refill/refill_replies.h"
 #include "purchase/store/in_app_exchange.h"
+#include "purchase/store/one_store_manager.h"
 #include "shop/shop_info_manager.h"
 
 namespace zelk {
@@ -37,6 +38,12 @@ using Execute_SC_RST_STORE_BUY_INAPP_FINISH_AOS =
     Command<SC_RST_STORE_BUY_INAPP_FINISH_AOS, &ShopInfoManager::Receive_InAppBuyFinish_AOS>;
 using Execute_SC_RST_STORE_BUY_INAPP_FINISH_IOS =
     Command<SC_RST_STORE_BUY_INAPP_FINISH_IOS, &ShopInfoManager::Receive_InAppBuyFinish_IOS>;
+using Execute_SC_RST_STORE_BUY_INAPP_FINISH_ONESTORE =
+    Command<SC_RST_STORE_BUY_INAPP_FINISH_ONESTORE, &ShopInfoManager::Receive_InAppBuyFinish_ONESTORE>;
+using Execute_SC_RST_ONESSTORE_INFO = Command<SC_RST_ONESSTORE_INFO, &OneStoreManager_IAP::Receive_OneStoreInfo>;
+using Execute_SC_RST_ONESTORE_PAYLOAD = Command<SC_RST_ONESTORE_PAYLOAD, &OneStoreManager_IAP::Receive_OneStorePayLoad>;
+using Execute_SC_RST_ONESTORE_BUY_FINISH =
+    Command<SC_RST_ONESTORE_BUY_FINISH, &OneStoreManager_IAP::Receive_OneStoreBuyFinish>;
 using Execute_SC_RST_STORE_BUY_INAPP_FINISH_ZIDADO =
     Command<SC_RST_STORE_BUY_INAPP_FINISH_ZIDADO, &ShopInfoManager::Receive_InAppBuyFinish_Zidado>;
 
@@ -65,7 +72,9 @@ RouteTable refillRoutes() {
 RouteTable inAppPurchaseRoutes() {
     return routesOf<Execute_SC_RST_BUY_FINISH, Execute_SC_RST_STORE_BUY_INAPP_START,
                     Execute_SC_RST_STORE_BUY_INAPP_FINISH_AOS, Execute_SC_RST_STORE_BUY_INAPP_FINISH_IOS,
-                    Execute_SC_RST_STORE_BUY_INAPP_FINISH_ZIDADO, Execute_SC_RST_STORE_BUY_INAPP_FINISH_FACEBOOK>();
+                    Execute_SC_RST_STORE_BUY_INAPP_FINISH_ZIDADO, Execute_SC_RST_STORE_BUY_INAPP_FINISH_FACEBOOK,
+                    Execute_SC_RST_STORE_BUY_INAPP_FINISH_ONESTORE, Execute_SC_RST_ONESSTORE_INFO,
+                    Execute_SC_RST_ONESTORE_PAYLOAD, Execute_SC_RST_ONESTORE_BUY_FINISH>();
 }
 
 RouteTable bankRoutes() {

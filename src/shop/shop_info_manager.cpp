@@ -10,9 +10,9 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/services/qv_log_manager.h"
 #include "foundation/strings/string_manager.h"
-#include "foundation/unbuilt.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/lobby_event_receiver.h"
+#include "purchase/protocol/onestore_records.h"
 #include "purchase/store/qv_druvon_manager.h"
 #include "shop/panel_shop_korean.h"
 #include "shop/panel_time_event_poup.h"
@@ -133,7 +133,7 @@ void ShopInfoManager::Receive_InApp_Special_Finish(const SC_RST_STORE_ITEM_LIST_
 void ShopInfoManager::startPlatformStore() {
     switch (ConstValues::MarketType_) {
         // The OneStore path starts the store when the answer to its information request arrives.
-        case OPEN_MARKET_TYPE::M_ONESTORE: Unbuilt("OneStore purchases", Toast::Never); break;
+        case OPEN_MARKET_TYPE::M_ONESTORE: SendFunctions::Reg_OneStore_Info(); break;
         case OPEN_MARKET_TYPE::M_FACEBOOK:
         case OPEN_MARKET_TYPE::M_DEZEDI: break;
         case OPEN_MARKET_TYPE::M_ZIDADO: QvDruvonManager::Instance().Zidado_CheckUpdate(); break;

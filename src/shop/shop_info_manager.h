@@ -56,6 +56,7 @@ public:
     void Receive_InAppBuy_Start(const SC_RST_STORE_BUY_INAPP_START& reply);
     void Receive_InAppBuyFinish_AOS(const SC_RST_STORE_BUY_INAPP_FINISH_AOS& reply);
     void Receive_InAppBuyFinish_IOS(const SC_RST_STORE_BUY_INAPP_FINISH_IOS& reply);
+    void Receive_InAppBuyFinish_ONESTORE(const SC_RST_STORE_BUY_INAPP_FINISH_ONESTORE& reply);
     void Receive_InAppBuyFinish_FACEBOOK(const SC_RST_STORE_BUY_INAPP_FINISH_FACEBOOK& reply);
     void Receive_InAppBuyFinish_Zidado(const SC_RST_STORE_BUY_INAPP_FINISH_ZIDADO& reply);
 

@@ -6,8 +6,8 @@
 #include "foundation/const_values.h"
 #include "foundation/enums/open_market_type.h"
 #include "foundation/services/qv_log_manager.h"
-#include "foundation/unbuilt.h"
 #include "net/send_functions.h"
+#include "purchase/protocol/onestore_records.h"
 #include "purchase/store/qv_druvon_manager.h"
 #include "shop/shop_info_manager.h"
 #include "ui/text/format.h"
@@ -43,7 +43,7 @@ void StoreInfoManager::New_Second_AddStoreItem(const SC_RST_STORE_LIST_NEW_SECON
     }
     QvLogManager::GetInst()->Web_Log(line);
     if (ConstValues::MarketType_ == OPEN_MARKET_TYPE::M_ONESTORE) {
-        Unbuilt("OneStore purchases", Toast::Never);
+        SendFunctions::Reg_OneStore_Info();
     } else {
         QvDruvonManager::Instance().InitInApp(ShopInfoManager::Instance().InAppKey_);
     }

@@ -71,6 +71,11 @@ public:
         std::function<void(const std::string& text, const std::string& payload, const std::string& signed_request)>;
     Routine _Verify_Facebook(std::string inURL, std::string signed_request, std::string payload,
                              VerifyFacebookHandler handler);
+    // A JSON object whose "Result" 0 says that the purchase may be reported. A transport error hands on whatever
+    // arrived.
+    using VerifyOneStoreHandler = std::function<void(const std::string& text, const std::string& product_id)>;
+    Routine _Verify_OneStore(std::string inURL, std::string log_time, std::string appid, std::string product_id,
+                             int32_t seq, int64_t insideseq, VerifyOneStoreHandler handler);
     // The reply's "result", or the whole trimmed reply when it is no such object.
     using VerifyIOSHandler = std::function<void(const std::string& result, const std::string& itemKey,
                                                 const std::string& payload, const std::string& develperPayload)>;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/onestore.h"
 #include "platform/outside_services.h"
 #include "platform/store.h"
 #include "platform/video.h"
@@ -17,6 +18,7 @@ std::unique_ptr<AnalyticsService> makePracticeAnalytics();
 std::unique_ptr<PushService> makePracticePush();
 std::unique_ptr<VideoService> makePracticeVideo();
 std::unique_ptr<StoreService> makePracticeStore();
+std::unique_ptr<OneStoreService> makePracticeOneStore();
 
 // What the practice store signs a purchase's data with, and the practice web server checks: a digest, since nothing
 // here is secret.

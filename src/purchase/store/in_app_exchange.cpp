@@ -18,6 +18,7 @@
 #include "lobby/etc/etc_records.h"
 #include "lobby/lobby_event_receiver.h"
 #include "net/active_table.h"
+#include "purchase/store/one_store_manager.h"
 #include "purchase/store/qv_druvon_manager.h"
 #include "shop/model/in_app_bonus_coupons.h"
 #include "shop/panel_time_event_poup.h"
@@ -90,7 +91,8 @@ void ShopInfoManager::Receive_InAppBuy_Start(const SC_RST_STORE_BUY_INAPP_START&
     }
     if (InAppBonusCouponManager::Instance().GetCheckCnt() > 0) SendFunctions::SHOP_Req_BonusCouponUse();
     switch (ConstValues::MarketType_) {
-        case OPEN_MARKET_TYPE::M_ONESTORE: Unbuilt("OneStore purchases", Toast::Always); return hideWaitCircle();
+        case OPEN_MARKET_TYPE::M_ONESTORE:
+            return OneStoreManager_IAP::Instance().StartPayment(reply.ItemKey_, reply.ItemIndex_, reply.InsideSeq_);
         // These two markets have no store of their own to call from here.
         case OPEN_MARKET_TYPE::M_FACEBOOK:
         case OPEN_MARKET_TYPE::M_ZIDADO: return hideWaitCircle();
@@ -135,6 +137,21 @@ void ShopInfoManager::Receive_InAppBuyFinish_IOS(const SC_RST_STORE_BUY_INAPP_FI
         finishLine("====  Receive_InAppBuyFinish_IOS  ", reply.Result_, reply.LastBuy_Identifier_));
     if (reply.Result_ != toInt(SIIBR_SUCCEED)) return tell(STRING_NUMBER::ERROR_OCCURRED);
     finishSucceeded(reply.LastBuy_Identifier_);
+}
+
+// Consumed at OneStore once the server has taken it; the saved purchase is over either way.
+void ShopInfoManager::Receive_InAppBuyFinish_ONESTORE(const SC_RST_STORE_BUY_INAPP_FINISH_ONESTORE& reply) {
+    QvLogManager::GetInst()->Web_Log(
+        finishLine("====  Receive_InAppBuyFinish_ONESTORE  ", reply.Result_, reply.LastBuy_Identifier_));
+    hideWaitCircle();
+    const OneStorePayLoad& payload = OneStorePayLoad::Instance();
+    if (reply.Result_ == toInt(SIIBR_SUCCEED)) {
+        OneStoreManager::GetInst()->RequestSubtractPoints(OneStoreManager_IAP::Instance().AppID(), payload.product_id);
+        finishSucceeded(reply.LastBuy_Identifier_);
+    } else {
+        tellFinishRefusal(reply.Result_);
+    }
+    payload.Delete();
 }
 
 void ShopInfoManager::Receive_InAppBuyFinish_FACEBOOK(const SC_RST_STORE_BUY_INAPP_FINISH_FACEBOOK& reply) {

@@ -1,4 +1,7 @@
+#include "foundation/popup/popup_manager.h"
+#include "foundation/popup/tell.h"
 #include "foundation/services/qv_log_manager.h"
+#include "foundation/strings/string_number.h"
 #include "net/web/www_manager.h"
 #include "platform/json.h"
 #include "ui/text/trimmed.h"
@@ -56,6 +59,32 @@ Routine WWWManager::_Verify_IOS(std::string inURL, std::string itemKey, std::str
     const auto json = Json::parse(trimmed);
     const auto result = json && json->isObject() ? (*json)["result"].asText() : std::nullopt;
     handler(result.value_or(trimmed), itemKey, payload, develperPayload);
+}
+
+// Its record travels encrypted in "Args", between OSType and OSType2, and it posts no "NEW".
+Routine WWWManager::_Verify_OneStore(std::string inURL, std::string log_time, std::string appid, std::string product_id,
+                                     int32_t seq, int64_t insideseq, VerifyOneStoreHandler handler) {
+    const Json record = Json::object()
+                            .set("log_time", log_time)
+                            .set("appid", appid)
+                            .set("product_id", product_id)
+                            .set("seq", seq)
+                            .set("insideseq", insideseq);
+    http::Form form = clientFields();
+    const http::Form system = systemFields();
+    for (const auto& field : system.fields()) {
+        form.add(field.name, field.value);
+        if (field.name == "OSType") form.add("Args", encryptArgs(record));
+    }
+    const http::Response reply = co_await http::post(std::move(inURL), std::move(form));
+    if (!reply.ok()) logFailure("_Verify_OneStore", reply);
+    try {
+        handler(reply.body, product_id);
+    } catch (const std::exception& error) {
+        logFailure("_Verify_OneStore", http::Response{.error = error.what()});
+        tell(STRING_NUMBER::WORD_ADMIN_QUESTION);
+        PopupManager::GetInst()->OnOffWaitCircle(false);
+    }
 }
 
 }  // namespace zelk

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "foundation/app_settings.h"
+#include "foundation/const_values.h"
+#include "foundation/popup/popup_manager.h"
+#include "harness/sent_requests.h"
+#include "journeys/shots.h"
+#include "platform/files.h"
+#include "platform/json.h"
+#include "platform/preferences.h"
+#include "practice_server/core/server.h"
+#include "purchase/protocol/in_app_exchange_records.h"
+#include "purchase/protocol/onestore_records.h"
+#include "purchase/store/one_store_manager.h"
+
+namespace zelk::test {
+namespace {
+
+constexpr std::string_view kVerifyPath = "/VerifyingReceipt/OneStore_Verify.php";
+// 800,000 chips and 5,500 ZelkPoint, without a sale.
+constexpr uint8_t kChipPack = 2;
+constexpr int64_t kPackChips = 800'000;
+
+JourneyOptions atOneStore(JourneyOptions options = {}) {
+    options.configure = [](AppSettings& settings) { settings.market = OPEN_MARKET_TYPE::M_ONESTORE; };
+    return options;
+}
+
+void reachOneStore(Journey& game) {
+    game.reachLobby();
+    game.waitUntil([] { return OneStoreManager::GetInst()->bInAppAvailable_; }, "OneStore's set-up");
+}
+
+void startPurchase(Journey& game) {
+    PopupManager::GetInst()->OnOffWaitCircle(true);
+    SendFunctions::SHOP_Req_BuyInAppStart(kChipPack, STORE_ITEM_BUY_TYPE::SIBT_INAPP);
+    game.expect("PracticeOneStore");
+}
+
+size_t heldAtOneStore(Journey& game) {
+    const auto text = platform::readFile(game.dataFolder() / "practice_onestore.json");
+    const auto stored = text ? Json::parse(*text) : std::nullopt;
+    return stored ? stored->size() : 0;
+}
+
+bool payloadSaved() {
+    return !platform::preferences().getString(OneStorePayLoad::kSaveKey).empty();
+}
+
+int64_t serverChips(Journey& game) {
+    return game.server().session().account().chips;
+}
+
+TEST_P(Shots, AOneStorePurchaseIsPaidVerifiedTwiceReportedAndConsumed) {
+    Journey game(inLanguage(atOneStore()));
+    reachOneStore(game);
+    const int64_t before = serverChips(game);
+    startPurchase(game);
+    // OneStore's own dialog stops the wait circle's clock.
+    game.wait(15);
+    EXPECT_TRUE(PopupManager::GetInst()->IsShowWaitCircle());
+    EXPECT_TRUE(payloadSaved());
+    game.shot("onestore_dialog");
+    game.tap("BTN_Pay_0");
+    game.expect(GetParam() == LANGUAGE_TYPE::KOREAN ? "800,000칩을 구매했습니다." : "You bought 800,000 chips.");
+    game.tap("BTN_OK");
+    game.waitUntil([&] { return heldAtOneStore(game) == 0; }, "the purchase consumed");
+    EXPECT_EQ(serverChips(game), before + kPackChips);
+    EXPECT_FALSE(payloadSaved());
+    const auto reports = game.sent<CS_REQ_BUY_INAPP_FINISH_ONESTORE>();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].ItemIndex_, kChipPack);
+    const auto verified = game.server().web().received(kVerifyPath);
+    ASSERT_EQ(verified.size(), 1u);
+    EXPECT_NE(verified[0].args["log_time"].toText(), OneStorePayLoad::kNotVerified);
+    EXPECT_FALSE(verified[0].fields.contains("NEW"));
+}
+
+TEST(OneStoreJourney, AWebRefusalKeepsThePurchaseAndTheNextSetUpFinishesItOnce) {
+    Journey game(atOneStore());
+    reachOneStore(game);
+    const int64_t before = serverChips(game);
+    game.server().web().override(std::string(kVerifyPath), practice::WebReply::json(Json::object().set("Result", 1)));
+    startPurchase(game);
+    game.tap("BTN_Pay_0");
+    game.expect("A payment error occurred.");
+    game.tap("BTN_OK");
+    EXPECT_TRUE(payloadSaved());
+    EXPECT_EQ(heldAtOneStore(game), 1u);
+    EXPECT_EQ(serverChips(game), before);
+    EXPECT_TRUE(game.sent<CS_REQ_BUY_INAPP_FINISH_ONESTORE>().empty());
+
+    game.server().web().restore(std::string(kVerifyPath));
+    game.restart();
+    reachOneStore(game);
+    game.waitUntil([&] { return heldAtOneStore(game) == 0; }, "the purchase consumed");
+    EXPECT_EQ(serverChips(game), before + kPackChips);
+    EXPECT_FALSE(payloadSaved());
+    // The shop asks for OneStore's information twice, and each answer walks the history: the server pays once.
+    const size_t reported = game.sent<CS_REQ_BUY_INAPP_FINISH_ONESTORE>().size();
+    EXPECT_GE(reported, 1u);
+
+    game.restart();
+    reachOneStore(game);
+    game.wait(3);
+    EXPECT_EQ(game.sent<CS_REQ_BUY_INAPP_FINISH_ONESTORE>().size(), reported);
+    EXPECT_EQ(serverChips(game), before + kPackChips);
+}
+
+TEST(OneStoreJourney, ADeclinedOrCancelledPaymentForgetsThePurchase) {
+    Journey game(atOneStore());
+    reachOneStore(game);
+    for (const char* answer : {"BTN_Pay_1", "BTN_CancelPayment"}) {
+        startPurchase(game);
+        game.tap(answer);
+        game.waitUntil([] { return !PopupManager::GetInst()->IsShowWaitCircle(); }, "the wait circle gone");
+        EXPECT_FALSE(payloadSaved()) << answer;
+        EXPECT_EQ(heldAtOneStore(game), 0u);
+    }
+}
+
+TEST(OneStoreJourney, TheInformationNamesTheItemsUpToTheFirstEmptyOneAndTheLaterKeyWins) {
+    Journey game(atOneStore());
+    reachOneStore(game);
+    SC_RST_ONESSTORE_INFO info{.IsUse_ = 3, .AppID_ = std::string("OA1")};
+    info.StoreItemList_[0] = {.Seq_ = 4, .ItemKey_ = std::string("a")};
+    info.StoreItemList_[1] = {.Seq_ = 7, .ItemKey_ = std::string("a")};
+    info.StoreItemList_[3] = {.Seq_ = 9, .ItemKey_ = std::string("b")};
+    OneStoreManager_IAP& flow = OneStoreManager_IAP::Instance();
+    flow.Receive_OneStoreInfo(info);
+    EXPECT_EQ(flow.ItemKeyList_, (std::map<std::string, int32_t>{{"a", 7}}));
+    EXPECT_EQ(ConstValues::MarketType_, OPEN_MARKET_TYPE::M_ONESTORE);
+
+    info.IsUse_ = 0;
+    flow.Receive_OneStoreInfo(info);
+    EXPECT_EQ(ConstValues::MarketType_, OPEN_MARKET_TYPE::M_ANDROID);
+}
+
+TEST(OneStoreJourney, AVerificationWithoutAProductFailsAndForgetsThePurchase) {
+    Journey game(atOneStore());
+    reachOneStore(game);
+    OneStoreManager_IAP& flow = OneStoreManager_IAP::Instance();
+    OneStorePayLoad::Instance().product_id = "chips";
+    OneStorePayLoad::Instance().Save();
+    PopupManager::GetInst()->OnOffWaitCircle(true);
+    flow.ReceiptVerificationResponse(R"({"status":0,"detail":"0000","message":"","product":[]})");
+    EXPECT_FALSE(payloadSaved());
+    EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
+    game.wait(1);
+    EXPECT_TRUE(game.server().web().received(kVerifyPath).empty());
+}
+
+}  // namespace
+}  // namespace zelk::test
