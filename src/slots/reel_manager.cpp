@@ -12,6 +12,7 @@
 #include "slots/view/bg_animation.h"
 #include "slots/view/bonus_moving_wild.h"
 #include "slots/view/each_reel.h"
+#include "slots/view/jackpot_ctrl.h"
 #include "slots/view/sp_win_manager.h"
 #include "slots/view/ui_menu.h"
 #include "ui/label.h"
@@ -46,6 +47,7 @@ void ReelManager::awake() {
     for (int i = 0; i < slots::kReels; ++i) m_Reel[i] = view_.node(fmt::format("Reel_{}", i)).add<EachReel>();
     mc_UIMenu = root.add<slots::UIMenu>();
     m_SPWinEffect = view_.node("SpWin_BG").add<slots::SpWin_Manager>();
+    m_JPot = view_.node("JackPot").add<slots::JackPotCtrl>();
     mc_BonusWildEvent = view_.node("MovingWilds").add<slots::BonusMovingWild>();
     mc_BGAniControl = view_.node("BGAnimation").add<slots::BGAnimation>();
     mUILb_UserNickName = view_.find<ui::Label>("mUILb_UserNickName");
@@ -74,6 +76,7 @@ void ReelManager::start() {
     layout_.NoWin_FakeBonus_Init();
     mc_UIMenu->wire(view_, *m_AudioM);
     m_SPWinEffect->wire(view_, *m_AudioM, random_);
+    m_JPot->wire(view_, *m_AudioM, random_);
     mc_BonusWildEvent->wire(view_);
     mc_BGAniControl->wire(view_, random_);
     mb_server_set = false;
@@ -347,7 +350,7 @@ void ReelManager::frameStep() {
             }
             return;
         case 40: {
-            const int code = jackpotStep();
+            const int code = m_JPot->Process(*m_SPWinEffect);
             switch (code) {
                 case 2: mc_BGAniControl->ChangeState(slots::BGAnimation::JackpotRunning); break;
                 case 12: disableSystemButtons(true); break;
@@ -592,7 +595,7 @@ void ReelManager::evaluate() {
             mc_UIMenu->SetSpinButton(2);
             disableSystemButtons(true);
             mf_timer = now;
-            jackpotStep_ = 0;
+            m_JPot->SetResult(layout_.jackpot());
             m_Gamestate = 40;
             break;
     }

@@ -15,6 +15,7 @@ class AudioManager;
 class BGAnimation;
 class BonusMovingWild;
 class EachReel;
+class JackPotCtrl;
 class SpWin_Manager;
 class UIMenu;
 }  // namespace zelk::slots
@@ -44,6 +45,7 @@ public:
     slots::UIMenu& menu() { return *mc_UIMenu; }
     slots::EachReel& reel(int index) { return *m_Reel[index]; }
     slots::SpWin_Manager& specialWin() { return *m_SPWinEffect; }
+    slots::JackPotCtrl& jackpot() { return *m_JPot; }
     slots::BonusMovingWild& movingWilds() { return *mc_BonusWildEvent; }
     slots::BGAnimation& background() { return *mc_BGAniControl; }
     int winKind() const { return mb_winkind; }
@@ -93,7 +95,6 @@ private:
     // The free spins and the jackpot, as far as this scene plays them.
     int StartProcess();
     bool EndProcess();
-    int jackpotStep();
     void FreeSpinDisplay_OnOff(bool on);
     void FreeSpinDisplay_Update_Less();
     void FreeSpinDisplay_Update_Add();
@@ -119,6 +120,7 @@ private:
     std::array<Ref<slots::EachReel>, slots::kReels> m_Reel;
     Ref<slots::UIMenu> mc_UIMenu;
     Ref<slots::SpWin_Manager> m_SPWinEffect;
+    Ref<slots::JackPotCtrl> m_JPot;
     Ref<slots::BonusMovingWild> mc_BonusWildEvent;
     Ref<slots::AudioManager> m_AudioM;
     Ref<slots::BGAnimation> mc_BGAniControl;
@@ -144,7 +146,6 @@ private:
     N_PROJECTSTATE ProjectState = N_PROJECTSTATE::PS_TEST_ORIGIN;
     // The stand-ins' own steps.
     uint8_t bonusStep_ = 0;
-    uint8_t jackpotStep_ = 0;
     double plusSpinsUntil_ = 0;
     int plusSpins_ = 0;
 };

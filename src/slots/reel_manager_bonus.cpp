@@ -11,7 +11,7 @@
 #include "ui/label.h"
 
 // The free spins and the jackpot as the reel controller plays them: the counter, the moving wilds and the extra-spin
-// marks, and the jackpot's celebration.
+// marks.
 namespace zelk {
 
 namespace {
@@ -147,32 +147,6 @@ bool ReelManager::EndProcess() {
     mc_UIMenu->UpdateNewCurchip(singleton.updateCurchip_display(), false);
     bonusStep_ = 0;
     return true;
-}
-
-// The jackpot's prize, celebrated as the largest special win.
-int ReelManager::jackpotStep() {
-    switch (jackpotStep_) {
-        case 0:
-            m_AudioM->PlayJPotBGMusic();
-            m_AudioM->PlayCommon(6);
-            jackpotStep_ = 1;
-            return 2;
-        case 1:
-            m_SPWinEffect->setMoney(layout_.jackpotPrizeChips(), 30);
-            jackpotStep_ = 2;
-            return 12;
-        case 2: jackpotStep_ = 3; return 20;
-        case 3:
-            if (!m_SPWinEffect->Process()) return 0;
-            m_AudioM->StopJPotBG();
-            jackpotStep_ = 4;
-            return 30;
-        case 4: jackpotStep_ = 5; return 50;
-        default:
-            jackpotStep_ = 0;
-            m_AudioM->PlayBGMusic();
-            return 40;
-    }
 }
 
 }  // namespace zelk

@@ -16,6 +16,7 @@
 #include "slots/reel_manager.h"
 #include "slots/view/bonus_moving_wild.h"
 #include "slots/view/each_reel.h"
+#include "slots/view/jackpot_ctrl.h"
 #include "slots/view/sp_win_manager.h"
 #include "slots/view/ui_menu.h"
 
@@ -323,20 +324,56 @@ TEST(SlotMachine, ABonusPlaysItsFreeSpinsWithoutAskingAndPaysWhatItReported) {
     game.waitUntil([] { return machine().state() == 0; }, "normal play");
 }
 
-TEST(SlotMachine, AJackpotPaysItsPrizeAndReturnsToNormalPlay) {
+// Opens the pots of the pick, left to right from the top, until the pick allows no more.
+int openPots(Journey& game) {
+    game.waitUntil([] { return machine().jackpot().state() == 9; }, "the pots");
+    int opened = 0;
+    for (int pot = 0; pot < 9 && !machine().layout().jackpot().allOpened(); ++pot) {
+        if (machine().layout().jackpot().opened(pot)) continue;
+        game.tap(fmt::format("mUIB_MeatPot_{}", pot));
+        ++opened;
+    }
+    return opened;
+}
+
+TEST(SlotMachine, AGrandJackpotLeadsToThePotPickWhichPaysTheTierItShows) {
     Journey game;
     game.reachLobby();
     SlotService& service = game.server().domain<SlotService>();
+    std::string reported;
+    game.server().web().on(std::string(SlotService::kPath) + "/sp_api/slot_spin_finish",
+                           [&](const practice::WebRequest& request) {
+                               reported = request.field("ScreenData");
+                               return service.finish(request);
+                           });
     enterSlotMachine(game);
-    for (int step = 1; step < 4; ++step) game.tap("mUIB_UIBetUP");
+    game.tap("mUIB_UIBetUP");
     const int64_t before = game.server().session().account().chips;
-    service.queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_JACKPOT_MINOR, 1500});
+    service.queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_JACKPOT_GRAND, 250000});
     game.tap("mUIB_SpinButton");
     game.waitUntil([] { return machine().state() == 40; }, "the jackpot");
-    game.waitUntil([] { return machine().specialWin().CheckOnly_ForceStop(); }, "the count");
+    game.waitUntil([] { return machine().jackpot().state() >= 4; }, "the lion");
+    EXPECT_TRUE(game.sees("mUISpr_LionStatue"));
+    EXPECT_EQ(game.text("mUILb_Point_0"), "3,000");
+    EXPECT_EQ(game.text("mUILb_Point_2"), "500,000");
+    EXPECT_EQ(machine().layout().jackpot().openedCount(), 0);
+    const int opened = openPots(game);
+    EXPECT_GE(opened, 4);
+    EXPECT_LE(opened, 6);
+    // A pot beyond those allowed stays shut.
+    EXPECT_FALSE(machine().layout().jackpot().opened(8));
+    const auto& pick = machine().layout().jackpot();
+    EXPECT_EQ(reported, pick.GetResult_InString());
+    EXPECT_EQ(std::ranges::count(reported, '2'), 3);
+    EXPECT_EQ(reported.back(), '2');
+    game.waitUntil([] { return machine().specialWin().CheckOnly_ForceStop(); }, "the count", 60);
     game.tap("Backdrop");
-    game.waitUntil([] { return machine().state() == 0; }, "normal play", 120);
-    EXPECT_EQ(game.server().session().account().chips, before - 500 + 1500 * 5);
+    game.waitUntil([] { return machine().jackpot().state() == 15; }, "the prize", 60);
+    EXPECT_EQ(shownNumber(game.text("mUILb_FinalScenePoint")), 500000);
+    game.tap("mUIB_OK");
+    game.waitUntil([] { return machine().state() == 0; }, "normal play", 60);
+    EXPECT_FALSE(game.sees("JackPot"));
+    EXPECT_EQ(game.server().session().account().chips, before - 200 + 500000);
 }
 
 TEST_P(Shots, SlotMachine) {
@@ -379,6 +416,25 @@ TEST_P(Shots, SlotMachine) {
         },
         "the wilds to move", 240);
     game.shot("slot_moving_wilds", 0);
+    game.waitUntil([] { return machine().totals().Get_SlotResultType() == slots::MYSLOT_RESULTTYPE::NORMAL; },
+                   "the end of the free spins", 240);
+    game.waitUntil([] { return machine().state() == 0 || machine().state() == 30; }, "normal play", 60);
+
+    game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_JACKPOT_MAJOR, 15000});
+    game.tap("mUIB_SpinButton");
+    if (machine().state() == 30) game.tap("mUIB_SpinButton");
+    game.waitUntil([] { return machine().jackpot().state() == 5; }, "the lion", 60);
+    game.shot("slot_jackpot_lion", 0);
+    game.waitUntil([] { return machine().jackpot().state() == 9; }, "the pots", 60);
+    game.tap("mUIB_MeatPot_1");
+    game.tap("mUIB_MeatPot_4");
+    game.wait(1);
+    game.shot("slot_jackpot_pick", 0);
+    openPots(game);
+    game.waitUntil([] { return machine().specialWin().CheckOnly_ForceStop(); }, "the count", 60);
+    game.tap("Backdrop");
+    game.waitUntil([] { return machine().jackpot().state() == 15; }, "the prize", 60);
+    game.shot("slot_jackpot_prize");
 }
 
 }  // namespace
