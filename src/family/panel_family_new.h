@@ -3,6 +3,7 @@
 #include "engine/core/component.h"
 #include "foundation/popup/shared_window.h"
 #include "foundation/unbuilt.h"
+#include "social/panel_buddy.h"
 
 namespace zelk {
 
@@ -11,7 +12,7 @@ class Panel_Family_NEW : public Component {
 public:
     static constexpr WindowTraits kWindow{"Panel_Family_", WindowKind::FullScreen, WindowHome::Scene};
 
-    void Show_Buddy() { Unbuilt("buddies"); }
+    void Show_Buddy() { sharedWindow<Panel_Buddy>().Show(); }
     void Show() { Unbuilt("families"); }
     void Buddy_Invite() { Unbuilt("families"); }
 };

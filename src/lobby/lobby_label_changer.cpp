@@ -4,6 +4,7 @@
 #include "events/sp_event_manager.h"
 #include "family/family_manager.h"
 #include "net/web/qv_download_texture.h"
+#include "social/buddy_manager.h"
 
 namespace zelk {
 
@@ -34,7 +35,8 @@ void LobbyLabelChanger::Set_SP_EventButton_URL() {
 }
 
 void LobbyLabelChanger::Set_FamilyButton() {
-    view_.show("FamilyButton_", FamilyManager::Instance().IsUse());
+    // The buddy list opens from the family button too.
+    view_.show("FamilyButton_", FamilyManager::Instance().IsUse() || BuddyManager::Instance().IsUse_ == 1);
     view_.show("BTN_Invite", FamilyManager::Instance().IsUse());
 }
 

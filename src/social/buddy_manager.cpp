@@ -183,6 +183,8 @@ void BuddyManager::Receive_BuddyUse(const SC_RST_BUDDY_USE& record) {
     IsUse_ = record.IsUse_;
     TodayBuddyHelp_ = record.TodayBuddyHelp_;
     BonusPerOne_ = record.BonusPerOne_;
+    if (const auto lobby = LobbyEventReceiver::GetInst(); lobby && LobbyEventReceiver::IsLoaded())
+        lobby->Refresh_FamilyButton();
     if (IsUse_ != 1) return;
     PopupManager::GetInst()->OnOffWaitCircle(true);
     SendFunctions::ETC_Send_BuddyList(0);

@@ -30,7 +30,7 @@ TEST(Unbuilt, TheLobbysButtonsSaySo) {
 TEST(Unbuilt, TheEntriesOfTheWalletSaySo) {
     Journey game;
     game.reachLobby();
-    for (const auto* shortcut : {"Go_Daily", "Go_Quest", "Go_CollectionMission", "Go_Budy"}) {
+    for (const auto* shortcut : {"Go_Daily", "Go_Quest", "Go_CollectionMission"}) {
         expectToastAfter(game, {"Plate_Chip", shortcut});
     }
 }

@@ -1,0 +1,517 @@
+#include "social/panel_buddy.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "foundation/const_functions.h"
+#include "foundation/const_values.h"
+#include "foundation/enums/client_type.h"
+#include "foundation/enums/game_type.h"
+#include "foundation/input_string_checker.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/services/analytics.h"
+#include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
+#include "foundation/user_info_manager.h"
+#include "games/baccarat/protocol/baccarat_lobby_records.h"
+#include "games/badugi/protocol/badugi_lobby_records.h"
+#include "games/blackjack/protocol/blackjack_lobby_records.h"
+#include "games/holdem/protocol/holdem_lobby_records.h"
+#include "games/poker/protocol/poker_lobby_records.h"
+#include "lobby/lobby_event_receiver.h"
+#include "lobby/model/room_info_manager.h"
+#include "net/web/qv_download_texture.h"
+#include "social/panel_present.h"
+#include "ui/grid.h"
+#include "ui/input.h"
+#include "ui/label.h"
+#include "ui/scroll_view.h"
+#include "ui/sprite.h"
+#include "ui/text/format.h"
+#include "ui/text/markup.h"
+#include "ui/text/trimmed.h"
+#include "ui/text/utf16.h"
+
+namespace zelk {
+namespace {
+
+constexpr uint8_t kLobby = 8;
+constexpr int kBuddyLimit = 30;
+constexpr float kWaitCircleSeconds = 60;
+constexpr float kOfflineAlpha = 0.7f;
+
+BuddyManager& buddies() {
+    return BuddyManager::Instance();
+}
+
+double realNow() {
+    return gameClock().realNow();
+}
+
+// A bubble fits its message, and the row its bubble, from the template's height: a reused row shrinks too.
+void SetMessage(const ui::Layout& bubble, const ui::Layout& side) {
+    constexpr float kTemplateBubble = 56;
+    constexpr float kPadX = 40;
+    constexpr float kPadY = 28;
+    constexpr float kRowMargin = 20;
+    const Vec2 text = side.find<ui::Label>("Label_Message_")->textSize();
+    const float height = std::max(kTemplateBubble, text.y + kPadY);
+    side.find<ui::Sprite>("Sprite_BG_")->setSize({text.x + kPadX, height});
+    const auto row = bubble.root().get<ui::Widget>();
+    const float top = side.has("UILabel_Name_") ? 32 : 8;
+    row->setSize({row->size().x, top + height + kRowMargin});
+}
+
+bool passesGate(double& until, double seconds) {
+    const double now = realNow();
+    if (now < until) return false;
+    until = now + seconds;
+    return true;
+}
+
+int byHigher(int a, int b) {
+    if (a == b) return 0;
+    return a < b ? 1 : -1;
+}
+
+bool followsToTables() {
+    using enum CLIENT_TYPE;
+    const CLIENT_TYPE edition = ConstValues::CLIENT_TYPE_;
+    return edition != KOREAN && edition != Pastrel && edition != Vorrik;
+}
+
+// The game's own name as the server's list spells it.
+std::string gameTypeName(uint8_t game) {
+    static constexpr std::array<std::string_view, 8> kNames{"BACCARAT", "BLACKJACK",      "POKER",  "BADUGI",
+                                                            "HOLDEM",   "BLACKJACK_SOLO", "GOSTOP", "SLOT"};
+    return game < kNames.size() ? std::string(kNames[game]) : std::string();
+}
+
+std::string marked(std::string_view mark, std::string_view text) {
+    return ui::format("[{0}]{1}", mark, text);
+}
+
+}  // namespace
+
+int OnCustomSort(const BuddyInfo* a, const BuddyInfo* b) {
+    if (!a || !b) return (a ? -1 : 0) + (b ? 1 : 0);
+    if (const int c = byHigher(a->BuddyDetailData_.LoginStatus_, b->BuddyDetailData_.LoginStatus_)) return c;
+    if (const int c = byHigher(toInt(a->BuddyData_.Status_), toInt(b->BuddyData_.Status_))) return c;
+    return byHigher(a->BuddyData_.BuddyIndex_, b->BuddyData_.BuddyIndex_);
+}
+
+BuddyRowLook lookOfBuddy(const BuddyInfo& info) {
+    BuddyRowLook look;
+    const BUDDY_DATA& data = info.BuddyData_;
+    const BUDDY_DETAIL_DATA& detail = info.BuddyDetailData_;
+    look.online = detail.LoginStatus_ == 1;
+    if (data.Status_ == BUDDY_STATUS::WAIT_ALLOW_ME) {
+        look.status = tr(STRING_NUMBER::BUDDY_WAIT_FOR_ACCEPTANCE_MY);
+    } else if (data.Status_ == BUDDY_STATUS::WAIT_ALLOW_OTHER) {
+        look.status = tr(STRING_NUMBER::BUDDY_WAIT_FOR_ACCEPTANCE);
+    } else if (detail.LoginStatus_ == 0) {
+        look.status = tr(STRING_NUMBER::WORD_OFFLINE);
+    } else if (detail.GameType_ == kLobby) {
+        look.gameType = "LOBBY";
+        look.tableNumber = " ";
+    } else if (data.Status_ == BUDDY_STATUS::FRIENDED) {
+        look.gameType = gameTypeName(detail.GameType_);
+        look.tableNumber = ui::format("NO.{0}", detail.TableIndex_);
+    }
+    return look;
+}
+
+void BuddyInfoItem::awake() {
+    view_ = ui::Layout(node());
+    UserPic_ = view_.node("UserPic_").add<QvDownLoadTexture>();
+    view_.onClick("BTN_Info", this, &BuddyInfoItem::OnBTN_Info);
+}
+
+void BuddyInfoItem::Set(const BuddyInfo& info) {
+    BuddyInfo_ = info;
+    RefreshData();
+}
+
+void BuddyInfoItem::BuddyCountOnOff(bool on) {
+    view_.show("BuddyCount_", on);
+}
+
+void BuddyInfoItem::RefreshData() {
+    const BuddyChatData* chat = buddies().Get_BuddyChat(BuddyInfo_.BuddyData_.BuddyIndex_);
+    BuddyCountOnOff(chat && chat->bCount_);
+    const BuddyRowLook look = lookOfBuddy(BuddyInfo_);
+    // Names are shown as they were chosen: these labels read no markup.
+    view_.setText("Label_Name_", BuddyInfo_.BuddyData_.UserName_);
+    view_.show("Label_Status_", !look.status.empty());
+    view_.setText("Label_Status_", look.status);
+    view_.show("Label_GameType_", !look.gameType.empty());
+    view_.setText("Label_GameType_", look.gameType);
+    view_.show("Label_TableNumber_", !look.gameType.empty());
+    view_.setText("Label_TableNumber_", look.tableNumber);
+    view_.show("Online_", look.online);
+    view_.show("Offline_", !look.online);
+    const BUDDY_DATA& data = BuddyInfo_.BuddyData_;
+    if (data.UploadPic_ == 1) {
+        view_.hide("Sprite_Pic_");
+        UserPic_->node().setActive(true);
+        UserPic_->url = ConstFunctions::GetUserPicURL(data.UserID_, data.FolderName_);
+        UserPic_->DrawPhoto(false);
+    } else {
+        view_.show("Sprite_Pic_");
+        UserPic_->RemovePhoto();
+        UserPic_->node().setActive(false);
+    }
+    node().setAlpha(look.online ? 1.0f : kOfflineAlpha);
+}
+
+void BuddyInfoItem::OnBTN_Info() {
+    playSound(SOUND_NUMBER::CLICK);
+    if (const auto window = ifOpen<Panel_Buddy>()) window->Show_BuddyMenu(BuddyInfo_.BuddyData_.BuddyIndex_);
+}
+
+void BuddyMenuWindow::bind(const ui::Layout& view) {
+    view.onClick("BTN_GoChat", this, &BuddyMenuWindow::OnBTN_GoChat);
+    view.onClick("BTN_GoGameRoom", this, &BuddyMenuWindow::OnBTN_GoGameRoom);
+    view.onClick("BTN_Delete", this, &BuddyMenuWindow::OnBTN_Delete);
+    view.onClick("BTN_Delete_Ok", this, &BuddyMenuWindow::OnBTN_Delete_Ok);
+    view.onClick("BTN_Delete_No", this, &BuddyMenuWindow::OnBTN_Delete_No);
+    view.onClick("BTN_Info", this, &BuddyMenuWindow::OnBTN_Info);
+    view.onClick("BTN_Present", this, &BuddyMenuWindow::OnBTN_Present);
+    view.onClick("BTN_Allow", this, &BuddyMenuWindow::OnBTN_Allow);
+    view.onClick("BTN_Deny", this, &BuddyMenuWindow::OnBTN_Deny);
+}
+
+void BuddyMenuWindow::Show(uint8_t BuddyIndex) {
+    const BuddyInfo* info = buddies().Get_BuddyInfoData(BuddyIndex);
+    if (!info) return;
+    const BUDDY_STATUS status = info->BuddyData_.Status_;
+    const bool menu = status == BUDDY_STATUS::FRIENDED || status == BUDDY_STATUS::WAIT_ALLOW_OTHER;
+    if (!menu && status != BUDDY_STATUS::WAIT_ALLOW_ME) {
+        if (isOpen()) Hide();
+        return;
+    }
+    BuddyInfo_ = *info;
+    open();
+    const ui::Layout& layout = view();
+    layout.show("GotoGame_", menu);
+    layout.show("AllowDeny_", !menu);
+    layout.hide("Delete_");
+    const std::string name = BuddyInfo_.BuddyData_.UserName_;
+    layout.setText("Label_Name_1_", name);
+    layout.setText("Label_Name_2_", name);
+    layout.setText("Label_Name_3_",
+                   marked("5c5c5c", tr(STRING_NUMBER::ASK_BUDDY_DELETE, " " + ui::escapeMarkup(name))));
+    layout.show("BTN_GoGameRoom", followsToTables());
+    const bool friended = status == BUDDY_STATUS::FRIENDED;
+    const BUDDY_DETAIL_DATA& detail = BuddyInfo_.BuddyDetailData_;
+    const bool atTable = friended && detail.LoginStatus_ != 0 && detail.GameType_ != kLobby;
+    layout.setText("Const_Label_GameRoom_", marked(atTable ? "09c600" : "d6d6d6", tr(STRING_NUMBER::BUDDY_GOTO_TABLE)));
+    layout.setText("Const_Label_Chat_", marked(friended ? "0090ff" : "d6d6d6", tr(STRING_NUMBER::WORD_MESSAGE)));
+    layout.setText("Const_Label_Delete_", marked("fd645e", tr(STRING_NUMBER::BUDDY_DELETE)));
+    layout.setText("Const_Label_Info_", marked("808080", tr(STRING_NUMBER::WORD_FRIEND_INFO)));
+    const bool gifts = ConstValues::CLIENT_TYPE_ == CLIENT_TYPE::ASIA;
+    layout.show("BTN_Present", gifts);
+    if (gifts) layout.setText("Const_Label_Present_", marked("808080", tr(STRING_NUMBER::SEND_GIFT)));
+    layout.setText("Const_Label_AllowDeny_", tr(STRING_NUMBER::BUDDY_REQUEST));
+    layout.setText("Const_Label_Allow_", tr(STRING_NUMBER::BUDDY_ALLOW));
+    layout.setText("Const_Label_Deny_", tr(STRING_NUMBER::BUDDY_DENY));
+    layout.setText("Const_Label_Ok_", tr(STRING_NUMBER::BUDDY_DELETE));
+    layout.setText("Const_Label_No_", tr(STRING_NUMBER::WORD_CANCEL));
+}
+
+void BuddyMenuWindow::OnBTN_GoChat() {
+    if (BuddyInfo_.BuddyData_.Status_ != BUDDY_STATUS::FRIENDED) return;
+    playSound(SOUND_NUMBER::CLICK);
+    Hide();
+    sharedWindow<Panel_BuddyChat>().Show(BuddyInfo_.BuddyData_.BuddyIndex_);
+}
+
+void BuddyMenuWindow::OnBTN_GoGameRoom() {
+    log::error("*** OnBTN_GoGameRoom()");
+    const BUDDY_DETAIL_DATA& detail = BuddyInfo_.BuddyDetailData_;
+    if (BuddyInfo_.BuddyData_.Status_ != BUDDY_STATUS::FRIENDED || detail.LoginStatus_ == 0 ||
+        detail.GameType_ == kLobby)
+        return;
+    playSound(SOUND_NUMBER::CLICK);
+    Hide();
+    auto& manager = buddies();
+    manager.Goto_GameType_ = kLobby;
+    manager.Goto_TableIndex_ = 0;
+    if (detail.TableIndex_ == 0) return;
+    manager.Goto_GameType_ = detail.GameType_;
+    manager.Goto_TableIndex_ = detail.TableIndex_;
+    if (detail.GameType_ > toInt(GAME_TYPE::HOLDEM)) return;
+    PopupManager& popups = *PopupManager::GetInst();
+    popups.OnOffWaitCircle(true, kWaitCircleSeconds);
+    if (toInt(UserInfoManager::Instance().GAME_TYPE_()) == detail.GameType_) {
+        popups.OnOffWaitCircle(false, kWaitCircleSeconds);
+        return manager.GoTo_GameRoom();
+    }
+    const RoomInfoManager& rooms = RoomInfoManager::Instance();
+    switch (static_cast<GAME_TYPE>(detail.GameType_)) {
+        case GAME_TYPE::BACCARAT:
+            return rooms.GetTableList_BC().empty() ? SendFunctions::Req_TableInfo()
+                                                   : SendFunctions::Req_CurTableList(0);
+        case GAME_TYPE::BLACKJACK:
+            return rooms.GetTableList_BJ().empty() ? SendFunctions::BJ_Req_TableInfo()
+                                                   : SendFunctions::BJ_Req_CurTableList(0);
+        case GAME_TYPE::POKER:
+            return rooms.GetTableList_PK().empty() ? SendFunctions::PK_Req_TableInfo()
+                                                   : SendFunctions::PK_Req_CurTableList(0);
+        case GAME_TYPE::BADUGI:
+            return rooms.GetTableList_BD().empty() ? SendFunctions::BD_Req_TableInfo()
+                                                   : SendFunctions::BD_Req_CurTableList(0);
+        default:
+            return rooms.GetTableList_HD().empty() ? SendFunctions::HD_Req_TableInfo()
+                                                   : SendFunctions::HD_Req_CurTableList(0);
+    }
+}
+
+void BuddyMenuWindow::OnBTN_Delete() {
+    playSound(SOUND_NUMBER::CLICK);
+    view().hide("GotoGame_");
+    view().hide("AllowDeny_");
+    view().show("Delete_");
+}
+
+void BuddyMenuWindow::OnBTN_Delete_Ok() {
+    playSound(SOUND_NUMBER::CLICK);
+    Hide();
+    view().hide("Delete_");
+    PopupManager::GetInst()->OnOffWaitCircle(true, kWaitCircleSeconds);
+    SendFunctions::ETC_Send_BuddyCancel(BuddyInfo_.BuddyData_.BuddyIndex_);
+}
+
+void BuddyMenuWindow::OnBTN_Delete_No() {
+    playSound(SOUND_NUMBER::CLICK);
+    view().hide("Delete_");
+    view().show("GotoGame_");
+}
+
+void BuddyMenuWindow::OnBTN_Info() {
+    playSound(SOUND_NUMBER::CLICK);
+    Hide();
+    PopupManager::GetInst()->OnOffWaitCircle(true, kWaitCircleSeconds);
+    SendFunctions::ETC_Send_BuddyDataDetail(BuddyInfo_.BuddyData_.BuddyIndex_);
+}
+
+void BuddyMenuWindow::OnBTN_Present() {
+    playSound(SOUND_NUMBER::CLICK);
+    Hide();
+    if (const auto lobby = LobbyEventReceiver::GetInst()) lobby->OnBTN_Gift();
+    sharedWindow<Panel_Present>().Input_UserID = BuddyInfo_.BuddyData_.UserName_;
+}
+
+void BuddyMenuWindow::answer(BUDDY_ALLOW_RESULT allow) {
+    playSound(SOUND_NUMBER::CLICK);
+    Hide();
+    PopupManager::GetInst()->OnOffWaitCircle(true, kWaitCircleSeconds);
+    SendFunctions::ETC_Send_BuddyAllowDeny(BuddyInfo_.BuddyData_.BuddyIndex_, allow);
+}
+
+void BuddyMenuWindow::OnBTN_Allow() {
+    answer(BUDDY_ALLOW_RESULT::ALLOW);
+}
+
+void BuddyMenuWindow::OnBTN_Deny() {
+    answer(BUDDY_ALLOW_RESULT::DENY);
+}
+
+void Panel_BuddyChat::bind(const ui::Layout& view) {
+    UIInput_Chat_ = view.find<ui::Input>("UIInput_Chat_");
+    UIInput_Chat_->limit = DEFINE_VAL::BUDDY_CHAT_LENGTH - 1;
+    UIInput_Chat_->changed.connect(this, &Panel_BuddyChat::OnChange_Input_Chat);
+    UIInput_Chat_->submitted.connect(this, &Panel_BuddyChat::OnBTN_SendChat);
+    view.onClick("BTN_SendChat", this, &Panel_BuddyChat::OnBTN_SendChat);
+    buddies().changed.connect(this, [this] {
+        if (isOpen()) Rebuild_BuddyChatList();
+    });
+}
+
+void Panel_BuddyChat::Show(uint8_t ToBuddyIndex) {
+    open();
+    ToBuddyIndex_ = ToBuddyIndex;
+    view().setText("Label_UserName_", "");
+    if (const BuddyInfo* info = buddies().Get_BuddyInfoData(ToBuddyIndex)) {
+        UserName_ = info->BuddyData_.UserName_;
+        view().setText("Label_UserName_", UserName_);
+    }
+    Rebuild_BuddyChatList();
+}
+
+void Panel_BuddyChat::Hide() {
+    if (!isOpen()) return;
+    Window::Hide();
+    buddies().Save_BuddyChatList();
+    buddies().BuddyCount_Button_Refesh();
+    if (const auto list = ifOpen<Panel_Buddy>()) list->Refesh_BuddyInfo();
+}
+
+void Panel_BuddyChat::Rebuild_BuddyChatList() {
+    if (!isOpen()) return;
+    buildList();
+}
+
+// The newest line at the bottom; a bubble grows with its lines from the template's height.
+void Panel_BuddyChat::buildList() {
+    const ui::Layout& layout = view();
+    Node& list = layout.node("TableListView_BuddyChat_");
+    if (const BuddyInfo* info = buddies().Get_BuddyInfoData(ToBuddyIndex_)) UserName_ = info->BuddyData_.UserName_;
+    BuddyChatData* chat = buddies().Get_BuddyChat(ToBuddyIndex_);
+    const size_t count = chat ? chat->ChatDataList_.size() : 0;
+    if (chat) chat->bCount_ = false;
+    while (bubbles_.size() < count) bubbles_.push_back(layout.instantiate("BubbleTextArea", list));
+    for (size_t n = 0; n < bubbles_.size(); ++n) {
+        const ui::Layout& bubble = bubbles_[n];
+        bubble.root().setActive(n < count);
+        if (n >= count) continue;
+        const BuddyChatDataInfo& line = chat->ChatDataList_[n];
+        bubble.show("Mine_", line.bMy_);
+        bubble.show("Theirs_", !line.bMy_);
+        const ui::Layout side = bubble.at(line.bMy_ ? "Mine_" : "Theirs_");
+        if (!line.bMy_) side.setText("UILabel_Name_", UserName_);
+        side.setText("Label_Message_", line.ChatData_.Message_);
+        SetMessage(bubble, side);
+    }
+    layout.find<ui::Table>("TableListView_BuddyChat_")->reposition();
+    const auto scroll = layout.find<ui::ScrollView>("UIScrollView_");
+    scroll->setAmount({0, 1});
+}
+
+void Panel_BuddyChat::MyAddChatList(const std::string& message) {
+    if (!isOpen()) return;
+    BUDDY_CHAT_DATA line{.FromBuddyIndex_ = ToBuddyIndex_};
+    line.Message_.assign(message);
+    buddies().Add_My_BuddyChatList(ToBuddyIndex_, line);
+    buildList();
+}
+
+bool Panel_BuddyChat::isTimeSecondCheck(double seconds) {
+    return passesGate(buddy_chat_check_realtime_, seconds);
+}
+
+void Panel_BuddyChat::OnBTN_SendChat() {
+    const std::string text = ui::trimmed(UIInput_Chat_->text());
+    if (text.empty()) return ClearInput();
+    if (!isTimeSecondCheck(kSendGapSeconds) || !ConstFunctions::IsUTF3Byte(text)) return;
+    std::string message = StringManager::Instance().ChattingFilter(text);
+    constexpr int kLongest = DEFINE_VAL::BUDDY_CHAT_LENGTH - 1;
+    if (ui::utf16Length(message) > kLongest) message = ui::utf16Prefix(message, kLongest);
+    SendFunctions::ETC_Send_BuddyChat(ToBuddyIndex_, message);
+    MyAddChatList(message);
+    ClearInput();
+}
+
+void Panel_BuddyChat::ClearInput() {
+    UIInput_Chat_->clear();
+}
+
+void Panel_BuddyChat::OnChange_Input_Chat() {
+    const std::string kept = InputStringChecker::SpecialStringDel(UIInput_Chat_->text());
+    if (kept != UIInput_Chat_->text()) UIInput_Chat_->setText(kept);
+}
+
+bool Panel_Buddy::isTimeSecondCheck(double seconds) {
+    return passesGate(buddy_list_detail_check_realtime_, seconds);
+}
+
+void Panel_Buddy::bind(const ui::Layout& view) {
+    Input_UserID_ = view.find<ui::Input>("Input_UserID_");
+    Input_UserID_->limit = kLongestId;
+    Input_UserID_->submitted.connect(this, &Panel_Buddy::OnBTN_Add);
+    view.onClick("BTN_Add", this, &Panel_Buddy::OnBTN_Add);
+    view.onClick("Button_Friend_Helpme_", this, &Panel_Buddy::OnBTN_FriendHelpme);
+    buddies().changed.connect(this, [this] {
+        if (isOpen()) Rebuild_BuddyInfo();
+    });
+}
+
+void Panel_Buddy::refresh() {
+    Init();
+    Rebuild_BuddyInfo();
+    FirebaseAnalyticsManager::GetInst()->FirebaseLogEvent("친구_리스트");
+    poll_.stop();
+    poll_ = startRoutine([](Panel_Buddy& self) -> Routine {
+        for (;;) {
+            if (!isWindowOpen<Panel_BuddyChat>()) self.Detail_Time_Update();
+            co_await seconds(1);
+        }
+    }(*this));
+}
+
+void Panel_Buddy::Init() {
+    const ui::Layout& layout = view();
+    const auto& manager = buddies();
+    layout.setText("Const_Label_Buddy_Title_", tr(STRING_NUMBER::WORD_BUDDY));
+    layout.setText("Const_Label_Helpme_", tr(STRING_NUMBER::WORD_BUDDY_BONUS));
+    layout.show("Const_Label_HelpmeExplanation_", manager.TodayBuddyHelp_ == 1);
+    layout.setText("Const_Label_HelpmeExplanation_", tr(STRING_NUMBER::BUDDY_BONUS_ALREADY));
+    layout.setText("Const_Label_Explanation_1_",
+                   tr(STRING_NUMBER::BUDDY_EXPLAIN1, ConstFunctions::GetStringWith3Dot(manager.BonusPerOne_)));
+    layout.setText("Const_Label_NO_Friends_List_Explanation_", tr(STRING_NUMBER::NO_FRIENDS_LIST_EXPLAIN));
+    Input_UserID_->placeholder().setText(tr(STRING_NUMBER::WORD_BUDDY_ADD));
+    Input_UserID_->clear();
+    if (const auto chat = ifOpen<Panel_BuddyChat>()) chat->Hide();
+    Refesh_BuddyCount();
+}
+
+void Panel_Buddy::Refesh_BuddyCount() {
+    view().setText("Const_Label_Tap_Buddy_", ui::format("{0}({1}/{2})", tr(STRING_NUMBER::WORD_BUDDY),
+                                                        buddies().BuddyInfoListCount(), kBuddyLimit));
+    buddies().BuddyCount_Button_Refesh();
+}
+
+void Panel_Buddy::Rebuild_BuddyInfo() {
+    const ui::Layout& layout = view();
+    Node& grid = layout.node("UIGrid_BuddyItem_");
+    grid.destroyChildren();
+    layout.show("Const_Label_NO_Friends_List_Explanation_", buddies().BuddyInfoListCount() == 0);
+    std::vector<const BuddyInfo*> sorted;
+    for (const auto& [id, info] : buddies().buddies()) sorted.push_back(&info);
+    std::ranges::stable_sort(sorted, [](const BuddyInfo* a, const BuddyInfo* b) { return OnCustomSort(a, b) < 0; });
+    for (const BuddyInfo* info : sorted) {
+        ui::Layout row = layout.instantiate("BuddyInfoItem", grid);
+        row.root().setName(ui::format("{0:D5}", 100000 - info->BuddyData_.BuddyIndex_));
+        row.root().add<BuddyInfoItem>().Set(*info);
+    }
+    layout.find<ui::Grid>("UIGrid_BuddyItem_")->reposition();
+    Refesh_BuddyCount();
+}
+
+void Panel_Buddy::Refesh_BuddyInfo() {
+    if (isOpen()) Rebuild_BuddyInfo();
+}
+
+void Panel_Buddy::Show_BuddyMenu(uint8_t BuddyIndex) {
+    sharedWindow<BuddyMenuWindow>().Show(BuddyIndex);
+}
+
+void Panel_Buddy::Detail_Time_Update() {
+    if (!isTimeSecondCheck(kDetailSeconds)) return;
+    SendFunctions::ETC_Send_BuddyListDetail();
+    PopupManager::GetInst()->OnOffWaitCircle(true, kWaitCircleSeconds);
+}
+
+void Panel_Buddy::OnBTN_Add() {
+    const std::string typed = Input_UserID_->text();
+    if (ui::utf16Length(typed) < kShortestId || typed == UserInfoManager::Instance().UserID_ ||
+        !ConstFunctions::IsUTF3Byte(typed) || buddies().BuddyInfoListCount() >= kBuddyLimit)
+        return;
+    playSound(SOUND_NUMBER::CLICK);
+    SendFunctions::ETC_Send_BuddyAdd(typed);
+    PopupManager::GetInst()->OnOffWaitCircle(true, kWaitCircleSeconds);
+    Input_UserID_->clear();
+}
+
+void Panel_Buddy::OnBTN_FriendHelpme() {
+    playSound(SOUND_NUMBER::CLICK);
+    if (buddies().TodayBuddyHelp_ == 1)
+        return PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(STRING_NUMBER::BUDDY_BONUS_ALREADY));
+    PopupManager::GetInst()->OnOffWaitCircle(true, kWaitCircleSeconds);
+    SendFunctions::ETC_Send_BuddyHelp();
+}
+
+}  // namespace zelk

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/ref.h"
+#include "foundation/window.h"
+#include "social/buddy_manager.h"
+#include "ui/layout.h"
+
+namespace zelk {
+
+class QvDownLoadTexture;
+namespace ui {
+class Input;
+}
+
+// The order of the list: online first, then buddies before requests to the player before the player's own, then the
+// higher index. An entry that cannot be read goes last; such entries are equal to each other.
+int OnCustomSort(const BuddyInfo* a, const BuddyInfo* b);
+
+// How a row shows its buddy: what the status line says, or where the buddy plays.
+struct BuddyRowLook {
+    std::string status;
+    std::string gameType;
+    std::string tableNumber;
+    bool online = false;
+};
+BuddyRowLook lookOfBuddy(const BuddyInfo& info);
+
+// One buddy of the list.
+class BuddyInfoItem : public Component {
+public:
+    void Set(const BuddyInfo& info);
+    void RefreshData();
+    void BuddyCountOnOff(bool on);
+    void OnBTN_Info();
+
+    BuddyInfo BuddyInfo_;
+
+private:
+    void awake() override;
+
+    ui::Layout view_;
+    Ref<QvDownLoadTexture> UserPic_;
+};
+
+// What the player can do with one buddy: chat, follow to the table, see the profile, send a gift, delete; or answer a
+// request.
+class BuddyMenuWindow : public Window {
+public:
+    static constexpr WindowTraits kWindow{"BuddyMenuWindow_", WindowKind::SubPanel, WindowHome::Scene};
+
+    BuddyMenuWindow() : Window("social/buddy_menu") {}
+
+    void Show(uint8_t BuddyIndex);
+    void OnBTN_GoChat();
+    void OnBTN_GoGameRoom();
+    void OnBTN_Delete();
+    void OnBTN_Delete_Ok();
+    void OnBTN_Delete_No();
+    void OnBTN_Info();
+    void OnBTN_Present();
+    void OnBTN_Allow();
+    void OnBTN_Deny();
+
+    BuddyInfo BuddyInfo_;
+
+private:
+    void bind(const ui::Layout& view) override;
+    void answer(BUDDY_ALLOW_RESULT allow);
+};
+
+// A conversation with one buddy: the log as bubbles, and a line sent at most once a second.
+class Panel_BuddyChat : public Window {
+public:
+    static constexpr WindowTraits kWindow{"Panel_BuddyChat_", WindowKind::SubPanel, WindowHome::Scene};
+    static constexpr double kSendGapSeconds = 1;
+
+    Panel_BuddyChat() : Window("social/panel_buddy_chat") {}
+
+    void Show(uint8_t ToBuddyIndex);
+    void Hide() override;
+    void OnBTN_Close() { Hide(); }
+    void Rebuild_BuddyChatList();
+    void MyAddChatList(const std::string& message);
+    void OnBTN_SendChat();
+    void ClearInput();
+    void OnChange_Input_Chat();
+    static bool isTimeSecondCheck(double seconds);
+
+    uint8_t ToBuddyIndex_ = 0;
+    static inline double buddy_chat_check_realtime_ = 0;
+
+private:
+    void bind(const ui::Layout& view) override;
+    void buildList();
+
+    Ref<ui::Input> UIInput_Chat_;
+    std::string UserName_;
+    std::vector<ui::Layout> bubbles_;
+};
+
+// The buddy list with its count against the limit, the daily help bonus and the way to add a buddy by id.
+class Panel_Buddy : public Window {
+public:
+    static constexpr WindowTraits kWindow{"Panel_Buddy_", WindowKind::FullScreen, WindowHome::Scene};
+    static constexpr int kLongestId = 64;
+    static constexpr int kShortestId = 5;
+    static constexpr double kDetailSeconds = 30;
+
+    Panel_Buddy() : Window("social/panel_buddy") {}
+
+    void Show() { open(); }
+    void OnBTN_Add();
+    void OnBTN_FriendHelpme();
+    void Refesh_BuddyCount();
+    void Refesh_BuddyInfo();
+    void Show_BuddyMenu(uint8_t BuddyIndex);
+    static bool isTimeSecondCheck(double seconds);
+
+    static inline double buddy_list_detail_check_realtime_ = 0;
+
+private:
+    void bind(const ui::Layout& view) override;
+    void refresh() override;
+    void Init();
+    void Rebuild_BuddyInfo();
+    void Detail_Time_Update();
+
+    Ref<ui::Input> Input_UserID_;
+    RoutineHandle poll_;
+};
+
+}  // namespace zelk

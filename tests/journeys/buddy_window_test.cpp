@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "foundation/enums/client_type.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
+#include "foundation/user_info_manager.h"
+#include "harness/journey.h"
+#include "harness/sent_requests.h"
+#include "journeys/shots.h"
+#include "practice_server/social/social.h"
+#include "social/buddy_manager.h"
+#include "social/panel_buddy.h"
+
+namespace zelk::test {
+namespace {
+
+BuddyManager& buddies() {
+    return BuddyManager::Instance();
+}
+
+bool befriended(std::string_view id) {
+    const BuddyInfo* buddy = buddies().Get_BuddyInfoData(id);
+    return buddy && buddy->BuddyData_.Status_ == BUDDY_STATUS::FRIENDED;
+}
+
+void openBuddies(Journey& game) {
+    game.waitUntil([] { return buddies().IsUse_ == 1; }, "the buddy settings");
+    game.tap("FamilyButton_");
+    game.expect("Input_UserID_");
+}
+
+TEST(BuddyWindowJourney, AnIdOfFiveIsAskedTheBuddyAcceptsAndTheCountReadsOneOfThirty) {
+    Journey game;
+    game.reachLobby();
+    openBuddies(game);
+    EXPECT_NE(game.text("Const_Label_Tap_Buddy_").find("(0/30)"), std::string::npos);
+    game.type("Input_UserID_", "leo1");
+    game.tap("BTN_Add");
+    game.wait(0.5);
+    EXPECT_TRUE(game.sent<CS_REQ_BUDDY_ADD>().empty()) << "four characters send nothing";
+    game.type("Input_UserID_", "busan_gull");
+    game.tap("BTN_Add");
+    game.waitUntil([] { return befriended("busan_gull"); }, "the answer", 8);
+    game.waitUntil([&] { return game.text("Const_Label_Tap_Buddy_").find("(1/30)") != std::string::npos; },
+                   "the count");
+    EXPECT_EQ(game.sent<CS_REQ_BUDDY_ADD>().size(), 1u);
+}
+
+TEST(BuddyWindowJourney, ABuddysMenuOpensTheChatAndALineIsSentOncePerSecond) {
+    Journey game;
+    game.reachLobby();
+    practice::addBuddies(game.server(), UserInfoManager::Instance().UserID_, {"moon_queen"});
+    game.restart();
+    game.reachLobby();
+    openBuddies(game);
+    game.waitUntil([] { return befriended("moon_queen"); }, "the buddy");
+    game.tap("BTN_Info");
+    game.tap("BTN_GoChat");
+    game.expect("UIInput_Chat_");
+    game.type("UIInput_Chat_", std::string(60, 'a'));
+    game.tap("BTN_SendChat");
+    game.type("UIInput_Chat_", "[ff0000]hello");
+    game.tap("BTN_SendChat");
+    EXPECT_EQ(game.text("UIInput_Chat_").find("hello") != std::string::npos, true) << "the second waits";
+    const BuddyChatData* log = buddies().Get_BuddyChat(buddies().Get_BuddyIndex("moon_queen"));
+    ASSERT_TRUE(log);
+    EXPECT_EQ(log->ChatDataList_.front().ChatData_.Message_, std::string(49, 'a'));
+    game.wait(1.1);
+    game.tap("BTN_SendChat");
+    game.waitUntil(
+        [&] { return buddies().Get_BuddyChat(buddies().Get_BuddyIndex("moon_queen"))->ChatDataList_.size() >= 2; },
+        "the second line");
+    EXPECT_EQ(std::string(
+                  buddies().Get_BuddyChat(buddies().Get_BuddyIndex("moon_queen"))->ChatDataList_[1].ChatData_.Message_),
+              "[ff0000]hello");
+}
+
+TEST_P(Shots, BuddyWindow) {
+    Journey game(inLanguage({.edition = CLIENT_TYPE::ASIA}));
+    game.reachLobby();
+    practice::addBuddies(game.server(), UserInfoManager::Instance().UserID_, {"moon_queen", "lucky_leo"});
+    game.restart();
+    game.reachLobby();
+    openBuddies(game);
+    game.waitUntil([] { return buddies().BuddyInfoListCount() == 2; }, "the buddies");
+    game.shot("buddy_list");
+    game.tap("BTN_Info");
+    game.shot("buddy_menu");
+    game.tap("BTN_GoChat");
+    game.type("UIInput_Chat_", "안녕하세요! 오늘 한 판 어때요?");
+    game.tap("BTN_SendChat");
+    game.wait(4);
+    game.shot("buddy_chat");
+}
+
+}  // namespace
+}  // namespace zelk::test
