@@ -18,6 +18,7 @@
 #include "profile/protocol/own_info_records.h"
 #include "purchase/protocol/in_app_exchange_records.h"
 #include "purchase/protocol/onestore_records.h"
+#include "shop/protocol/lobby_purchase_records.h"
 
 namespace zelk::practice {
 namespace {
@@ -67,6 +68,18 @@ struct Sold {
 };
 
 std::optional<Sold> itemOf(Server& server, uint8_t index, STORE_ITEM_BUY_TYPE type) {
+    // The event shop's item, by its Seq_, started by the lobby's payload request.
+    if (type == STORE_ITEM_BUY_TYPE::NONE) {
+        const SC_RST_STORE_LIST_NEW events = practiceEventStore();
+        const auto item = std::ranges::find(events.StoreItemList_, index, &STORE_ITEM_DATA_NEW::Seq_);
+        if (index == 0 || item == events.StoreItemList_.end()) return std::nullopt;
+        Sold sold{.key = item->ItemKey_};
+        for (size_t i = 0; i < sold.rewards.size() && i < item->Reward_List_.size(); ++i) {
+            sold.rewards[i].RewardType_ = static_cast<uint8_t>(toInt(item->Reward_List_[i].RewardType_));
+            sold.rewards[i].RewardValue_ = item->Reward_List_[i].RewardValue_;
+        }
+        return sold;
+    }
     const int64_t now = server.unixSeconds();
     const ShopCatalogue shop = practiceCatalogue(now, server.web().address());
     if (type == STORE_ITEM_BUY_TYPE::SIBT_SPECIAL) {
@@ -108,6 +121,16 @@ void start(Server& server, Session& session, const Request& request) {
     const auto& [payload, issued] = issue(server, session, *sold, request.ItemIndex_, request.ItemBuyType_);
     session.send(SC_RST_STORE_BUY_INAPP_START{
         .ItemIndex_ = request.ItemIndex_, .PayLoad_ = payload, .ItemKey_ = sold->key, .InsideSeq_ = issued.insideSeq});
+}
+
+// The event shop's purchase, started by the lobby's payload request and finished as the others are.
+void startEventPurchase(Server& server, Session& session, const CS_REQ_PAYLOAD_AOS& request) {
+    const bool fits = request.StoreItemSeq_ > 0 && request.StoreItemSeq_ <= UINT8_MAX;
+    const auto index = static_cast<uint8_t>(fits ? request.StoreItemSeq_ : 0);
+    const auto sold = itemOf(server, index, STORE_ITEM_BUY_TYPE::NONE);
+    if (!sold) return session.send(SC_RST_PAYLOAD{.Result_ = static_cast<uint8_t>(BUY_RESULT::NO_ITEM)});
+    const auto& [payload, issued] = issue(server, session, *sold, index, STORE_ITEM_BUY_TYPE::NONE);
+    session.send(SC_RST_PAYLOAD{.Seq_ = request.StoreItemSeq_, .PayLoad_ = payload, .ItemKey_ = sold->key});
 }
 
 Issued* bySequence(Server& server, int64_t insideSeq) {
@@ -226,6 +249,9 @@ void installGooglePlay(Server& server) {
         [&server](Session& session, const CS_REQ_BUY_INAPP_START_WITH_COUPON& request) {
             start(server, session, request);
         });
+    server.on<CS_REQ_PAYLOAD_AOS>([&server](Session& session, const CS_REQ_PAYLOAD_AOS& request) {
+        startEventPurchase(server, session, request);
+    });
     server.on<CS_REQ_BUY_INAPP_FINISH_AOS>(
         [&server](Session& session, const CS_REQ_BUY_INAPP_FINISH_AOS& request) { finish(server, session, request); });
     server.web().on(std::string(kVerifyPath), [&server](const WebRequest& request) {

@@ -157,4 +157,16 @@ ShopCatalogue practiceCatalogue(int64_t now, const std::string& webAddress) {
     return shop;
 }
 
+SC_RST_STORE_LIST_NEW practiceEventStore() {
+    SC_RST_STORE_LIST_NEW list{.Count_ = 1};
+    // The store sells it as the in-app product of its price, which the client has registered.
+    list.StoreItemList_[0] = {.Seq_ = 1,
+                              .ItemKey_ = "zelk.store.2",
+                              .PayValue_ = 5'500,
+                              .Category_ = static_cast<uint8_t>(toInt(STORE_CATEGORY::EVENT)),
+                              .Category_Index_ = 1,
+                              .Reward_List_ = {REWARD_INFO{REWARD_TYPE::CHIP, 0, 0, 3'000'000}}};
+    return list;
+}
+
 }  // namespace zelk::practice

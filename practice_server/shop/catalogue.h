@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "shop/protocol/catalogue_records.h"
+#include "shop/protocol/event_store_records.h"
 
 namespace zelk::practice {
 
@@ -16,5 +17,9 @@ struct ShopCatalogue {
 };
 
 ShopCatalogue practiceCatalogue(int64_t now, const std::string& webAddress);
+
+// The event store's first list: the event shop's item, paid through the store by a payload of the lobby domain as
+// the in-app product of its price.
+SC_RST_STORE_LIST_NEW practiceEventStore();
 
 }  // namespace zelk::practice

@@ -10,11 +10,14 @@
 #include "profile/protocol/own_info_records.h"
 #include "shop/protocol/currency_purchase_records.h"
 #include "shop/protocol/event_store_records.h"
+#include "shop/protocol/lobby_purchase_records.h"
 
 namespace zelk::practice {
 namespace {
 
 constexpr int64_t kDay = 24 * 60 * 60;
+// What the practice store is set up with; it checks nothing with it.
+constexpr std::string_view kStoreKey = "zelk-practice-store";
 // Rates by bonus slot: the family bonus without end, and a special bonus for two hours.
 constexpr int kFamilySlot = 5;
 constexpr int kSpecialSlot = 7;
@@ -115,17 +118,6 @@ void buyForGems(Server& server, Session& session, const CS_REQ_GEMSTORE_BUY& req
                                      .BoughtCount_ = static_cast<uint8_t>(bought)});
 }
 
-SC_RST_STORE_LIST_NEW eventStoreList() {
-    SC_RST_STORE_LIST_NEW list{.Count_ = 1};
-    list.StoreItemList_[0] = {.Seq_ = 1,
-                              .ItemKey_ = "zelk.event.1",
-                              .PayValue_ = 5'500,
-                              .Category_ = static_cast<uint8_t>(toInt(STORE_CATEGORY::EVENT)),
-                              .Category_Index_ = 1,
-                              .Reward_List_ = {REWARD_INFO{REWARD_TYPE::CHIP, 0, 0, 3'000'000}}};
-    return list;
-}
-
 SC_RST_STORE_LIST_NEW_SECOND eventStoreSecondList() {
     const auto item = [](uint8_t seq, STORE_CATEGORY category, uint8_t inCategory, int64_t price,
                          STORE_EVENT_STATUS status, REWARD_INFO reward) {
@@ -152,6 +144,8 @@ SC_RST_STORE_LIST_NEW_SECOND eventStoreSecondList() {
 void installShop(Server& server) {
     // The chain: the in-app list's finish asks for the game-money list, whose finish asks for the offers.
     server.on<CS_REQ_STORE_ITEM_INAPP_LIST>([&server](Session& session) {
+        // The key with which the client sets up the store comes before the lists.
+        session.send(SC_RST_STORE_KEY_INFO{.Use_ = 1, .InAppKey_ = std::string(kStoreKey)});
         const ShopCatalogue shop = catalogueFor(server);
         sendInLists<SC_RST_STORE_ITEM_LIST_INAPP>(session, shop.inApp);
         const std::string pictures = server.web().address() + "/Shop/Offer/";
@@ -167,7 +161,7 @@ void installShop(Server& server) {
         sendInLists<SC_RST_STORE_ITEM_LIST_SPECIAL>(session, catalogueFor(server).offers);
         session.send(SC_RST_STORE_ITEM_LIST_SPECIAL_FINISH{});
         // Unasked, the two event-store lists: the event shop's item, and what the bank page and the slots sell.
-        session.send(eventStoreList());
+        session.send(practiceEventStore());
         session.send(eventStoreSecondList());
         // The event shop is offered after the shop until its item is bought.
         session.send(SC_EVENT_BUY_INFO{

@@ -14,6 +14,8 @@
 #include "login/protocol/login_requests.h"
 #include "net/web/qv_download_texture.h"
 #include "shop/event_buy_info_manager.h"
+#include "shop/model/in_app_bonus_coupons.h"
+#include "shop/protocol/lobby_purchase_records.h"
 #include "shop/store_info_manager.h"
 #include "ui/label.h"
 #include "ui/layout.h"
@@ -81,8 +83,10 @@ void Panel_Shop_Event::Buy() {
     }
     QvLogManager::GetInst()->Web_Log(ui::format(
         "==== Event Buy - pSTORE_ITEM_DATA_NEW.Seq_ : {0} , STORE_CATEGORY :  {1}", item->Seq_, item->Category_));
-    // Its payment goes through the payload request of the lobby domain.
-    Unbuilt("event shop purchases");
+    // Its payment goes through the payload request of the lobby domain, which carries no coupons.
+    InAppBonusCouponManager::Instance().ResetCheck();
+    if (ConstValues::MarketType_ == OPEN_MARKET_TYPE::M_ANDROID) PopupManager::GetInst()->OnOffWaitCircle(true);
+    SendFunctions::Req_PayLoad(item->Seq_);
     Hide();
 }
 

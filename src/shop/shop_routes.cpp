@@ -5,6 +5,7 @@
 #include "foundation/user_info_manager.h"
 #include "net/command.h"
 #include "shop/event_buy_info_manager.h"
+#include "shop/lobby_purchase_messages.h"
 #include "shop/model/in_app_bonus_coupons.h"
 #include "shop/panel_shop_korean.h"
 #include "shop/shop_info_manager.h"
@@ -45,6 +46,9 @@ void onCoupons(const Record& record) {
     refreshCouponWindow();
 }
 
+// Accepted, and nothing more.
+void ignoreBillingStart() {}
+
 using Shop = ShopInfoManager;
 using Coupons = InAppBonusCouponManager;
 using Execute_SC_RST_STORE_ITEM_LIST_INAPP = Command<SC_RST_STORE_ITEM_LIST_INAPP, &Shop::AddStoreItem_InApp>;
@@ -76,6 +80,9 @@ using Execute_SC_INAPP_BONUS_COUPON_GET =
     Command<SC_INAPP_BONUS_COUPON_GET, &onCoupons<SC_INAPP_BONUS_COUPON_GET, &Coupons::Receive_InAppBonusCouponADD>>;
 using Execute_SC_INAPP_BONUS_COUPON_USE =
     Command<SC_INAPP_BONUS_COUPON_USE, &onCoupons<SC_INAPP_BONUS_COUPON_USE, &Coupons::Receive_InAppBonusCouponUse>>;
+using Execute_SC_RST_PAYLOAD = Command<SC_RST_PAYLOAD, &receivePayload>;
+using Execute_SC_RST_STORE_KEY_INFO = Command<SC_RST_STORE_KEY_INFO, &receiveStoreKey>;
+using Execute_SC_RST_BILLING_START = Command<SC_RST_BILLING_START, &ignoreBillingStart>;
 
 }  // namespace
 
@@ -88,7 +95,8 @@ RouteTable shopCatalogueRoutes() {
                     Execute_SC_RST_STORE_BONUS_RATE, Execute_SC_EVENT_BUY_INFO, Execute_SC_RST_STORE_BUY_SHOP,
                     Execute_SC_RST_GEMSTORE_BUY, Execute_SC_RST_STORE_LIST_NEW, Execute_SC_RST_STORE_LIST_NEW_SECOND,
                     Execute_SC_RST_INAPP_BONUS_COUPON_LIST, Execute_SC_INAPP_BONUS_COUPON_GET,
-                    Execute_SC_INAPP_BONUS_COUPON_USE>();
+                    Execute_SC_INAPP_BONUS_COUPON_USE, Execute_SC_RST_PAYLOAD, Execute_SC_RST_STORE_KEY_INFO,
+                    Execute_SC_RST_BILLING_START>();
 }
 
 }  // namespace zelk

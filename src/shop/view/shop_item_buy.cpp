@@ -362,6 +362,8 @@ void Panel_Buy::OnBTN_Buy() {
     const bool offerCoupons =
         shop && shop->isZelkPointTabShown() && !InAppBonusCouponManager::Instance().List_InAppBonusCoupon.empty();
     if (offerCoupons) return sharedWindow<Panel_InAppBonusCoupon>().Show(true, std::move(action));
+    // Coupons go only with a purchase that they were picked for.
+    InAppBonusCouponManager::Instance().ResetCheck();
     if (action) action();
 }
 

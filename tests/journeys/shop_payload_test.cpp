@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "foundation/const_functions.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/user_info_manager.h"
+#include "harness/sent_requests.h"
+#include "journeys/shots.h"
+#include "practice_server/core/server.h"
+#include "purchase/store/qv_druvon_manager.h"
+#include "shop/protocol/lobby_purchase_records.h"
+#include "shop/shop_info_manager.h"
+
+namespace zelk::test {
+namespace {
+
+void reachStore(Journey& game) {
+    game.reachLobby();
+    game.waitUntil([] { return QvDruvonManager::Instance().bInAppAvailable_; }, "the store's set-up");
+}
+
+TEST(ShopPayload, TheEventItemIsPaidAtTheStoreThroughAPayloadAndItsChipsArrive) {
+    Journey game;
+    reachStore(game);
+    // The key came before the lists.
+    EXPECT_FALSE(ShopInfoManager::Instance().InAppKey_.empty());
+    const int64_t chips = UserInfoManager::Instance().Chip_;
+    game.tap("BTN_Store");
+    game.tap("Panel_Shop_Event_/BTN_Buy");
+    game.tap("Panel_Buy_/BTN_Buy");
+    // Over the ZelkPoint tab the coupons are offered first; none goes with a payload.
+    game.tap("Panel_InAppBonusCoupon_/BTN_BonusCoupon_Adjust");
+    game.expect("PracticeStore");
+    const auto asked = game.sent<CS_REQ_PAYLOAD_AOS>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].StoreItemSeq_, 1);
+    EXPECT_TRUE(game.sent<CS_REQ_BUY_INAPP_START>().empty());
+    game.tap("BTN_Card_0");
+    game.waitUntil([&] { return UserInfoManager::Instance().Chip_ == chips + 3'000'000; }, "the event item's chips");
+}
+
+TEST(ShopPayload, EveryRefusalHidesTheWaitAndSaysWhyAndAnUnknownResultIsAnError) {
+    Journey game;
+    reachStore(game);
+    const struct {
+        BUY_RESULT result;
+        std::string text;
+    } cases[] = {
+        {BUY_RESULT::NO_ITEM, tr("ERROR_OCCURRED")},
+        {BUY_RESULT::BUY_LIMIT, tr("OVER_PURCHASE_LIMITATION", ConstFunctions::GetChipsString(250'000))},
+        {BUY_RESULT::ANOTHER_MEMBERSHIP, tr("MEMBERSHIP_ALREADY_HAVE")},
+        {BUY_RESULT::SERVER_MAINTENACE, tr("MAINTANENCE_WITHIN", 60)},
+        {static_cast<BUY_RESULT>(9), tr("ERROR_OCCURRED")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.result));
+        PopupManager::GetInst()->OnOffWaitCircle(true);
+        game.server().session().send(
+            SC_RST_PAYLOAD{.Result_ = static_cast<uint8_t>(c.result), .LeftBuyLimit_ = 250'000});
+        game.expect(c.text);
+        EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
+        game.tap("BTN_OK");
+        game.expectGone(c.text);
+    }
+}
+
+TEST(ShopPayload, AKeyIsTakenOnlyWhenItsUseIsOne) {
+    Journey game;
+    reachStore(game);
+    game.server().session().send(SC_RST_STORE_KEY_INFO{.Use_ = 0, .InAppKey_ = "other"});
+    game.server().session().send(SC_RST_BILLING_START{});
+    game.wait(0.5);
+    EXPECT_EQ(ShopInfoManager::Instance().InAppKey_, "zelk-practice-store");
+    game.server().session().send(SC_RST_STORE_KEY_INFO{.Use_ = 1, .InAppKey_ = "fresh"});
+    game.waitUntil([] { return ShopInfoManager::Instance().InAppKey_ == "fresh"; }, "the new key");
+}
+
+TEST(ShopPayload, AFinishThatDoesNotFitItsFieldsIsNotSent) {
+    Journey game;
+    reachStore(game);
+    EXPECT_FALSE(SendFunctions::Req_Finish_Buy(1, "payload", std::string(1025, 'r'), "token", "order"));
+    EXPECT_FALSE(SendFunctions::ETC_Send_BuyFinish(1, std::string(65, 'p'), "receipt", "token", "order"));
+    EXPECT_FALSE(SendFunctions::Req_Finish_Buy_IOS("payload", std::string(65, 't')));
+    EXPECT_TRUE(SendFunctions::ETC_Send_BuyFinish_IOS("payload", "transaction"));
+    game.wait(0.2);
+    EXPECT_TRUE(game.sent<CS_REQ_FINISH_BUY>().empty());
+    EXPECT_TRUE(game.sent<CS_REQ_FINISH_BUY_NEW>().empty());
+    EXPECT_TRUE(game.sent<CS_REQ_FINISH_BUY_IOS>().empty());
+    EXPECT_EQ(game.sent<CS_REQ_FINISH_BUY_NEW_IOS>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace zelk::test
