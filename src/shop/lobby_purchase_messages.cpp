@@ -9,7 +9,7 @@
 #include "foundation/popup/tell.h"
 #include "foundation/services/qv_log_manager.h"
 #include "foundation/strings/string_number.h"
-#include "foundation/unbuilt.h"
+#include "purchase/protocol/onestore_records.h"
 #include "purchase/store/qv_druvon_manager.h"
 #include "shop/shop_info_manager.h"
 
@@ -79,10 +79,7 @@ void receiveStoreKey(const SC_RST_STORE_KEY_INFO& key) {
 }
 
 void SendFunctions::Req_PayLoad(int32_t ItemSeq) {
-    if (ConstValues::MarketType_ == OPEN_MARKET_TYPE::M_ONESTORE) {
-        Unbuilt("OneStore purchases", Toast::Always);
-        return;
-    }
+    if (ConstValues::MarketType_ == OPEN_MARKET_TYPE::M_ONESTORE) return Reg_OneStore_PayLoad(ItemSeq);
     SendPacket(CS_REQ_PAYLOAD_AOS{{.StoreItemSeq_ = ItemSeq}});
 }
 
