@@ -20,15 +20,17 @@ SC_RST_USER_INFO publicProfile(const std::string& id, const Account& account, co
             .Gem_ = account.gems};
 }
 
+// An account, a robot met at a table or one of the rankings.
+std::optional<std::pair<Account, Profile>> anyone(Server& server, const std::string& id) {
+    if (const Account* account = server.accounts().find(id)) return std::pair{*account, profileOf(server, *account)};
+    const auto& strangers = server.domain<Strangers>().byId;
+    if (const auto robot = strangers.find(id); robot != strangers.end()) return robot->second;
+    return rankedRobot(id);
+}
+
 // An id that is nobody's gets a blank profile: the client waits for an answer.
 SC_RST_USER_INFO publicProfile(Server& server, const std::string& id) {
-    if (const Account* account = server.accounts().find(id)) {
-        return publicProfile(id, *account, profileOf(server, *account));
-    }
-    const auto& strangers = server.domain<Strangers>().byId;
-    if (const auto robot = strangers.find(id); robot != strangers.end()) {
-        return publicProfile(id, robot->second.first, robot->second.second);
-    }
+    if (const auto found = anyone(server, id)) return publicProfile(id, found->first, found->second);
     return {.UserID_ = id};
 }
 
@@ -48,13 +50,6 @@ Json webForm(const SC_RST_USER_INFO& record) {
                          {"Family_Regi_Info_", Json::object({{"FamilyID_", family.FamilyID_},
                                                              {"FamliyName_", family.FamliyName_},
                                                              {"UploadMark_", family.UploadMark_}})}});
-}
-
-std::optional<std::pair<Account, Profile>> anyone(Server& server, const std::string& id) {
-    if (const Account* account = server.accounts().find(id)) return std::pair{*account, profileOf(server, *account)};
-    const auto& strangers = server.domain<Strangers>().byId;
-    if (const auto robot = strangers.find(id); robot != strangers.end()) return robot->second;
-    return rankedRobot(id);
 }
 
 // A record search costs the searcher its gems, and only once the player is found.

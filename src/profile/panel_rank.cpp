@@ -224,6 +224,8 @@ void Panel_Rank::bind(const ui::Layout& view) {
     view.onClick("Button_TAP_HOF", this, &Panel_Rank::OnBTN_HallOfFame);
     view.onClick("BTN_DayLeft", this, &Panel_Rank::OnBTN_DayLeft);
     view.onClick("BTN_DayRight", this, &Panel_Rank::OnBTN_DayRight);
+    view.onClick("BTN_Help", this, &Panel_Rank::OnBTN_Help);
+    view.onClick("BTN_HelpClose", this, &Panel_Rank::OnBTN_Help);
     for (size_t entry = 0; entry < RankTop3_Info_List_.size(); ++entry) {
         const std::string name = fmt::format("RankTop3_Info_{}", entry);
         RankTop3_Info_List_[entry] = view.node(name).add<RankTop3_Info>();
@@ -251,6 +253,7 @@ void Panel_Rank::Show() {
     ShowDate_.clear();
     Show_NowDate_.clear();
     for (const auto& entry : RankTop3_Info_List_) entry->Clear();
+    view().node("Help_").setActive(false);
     view().node("Panel_HallOfFrame_").setActive(false);
     view().node("List_Gold_").setActive(false);
     view().node("List_Daily_").setActive(false);
@@ -270,6 +273,14 @@ void Panel_Rank::Hide() {
 void Panel_Rank::refresh() {
     view().setText("Label_Help_", ui::format("[8f8f8f]{0}", tr(STRING_NUMBER::DAILY_RANK_EXPLAIN)));
     view().setText("Label_TimeLeft_Title_", tr(STRING_NUMBER::WORD_LEFT));
+    view().setText("Label_HelpText_", tr(STRING_NUMBER::DAILY_RANK_EXPLAIN));
+}
+
+// The help comes and goes with the same button.
+void Panel_Rank::OnBTN_Help() {
+    playSound(SOUND_NUMBER::CLICK);
+    Node& help = view().node("Help_");
+    help.setActive(!help.activeSelf());
 }
 
 // The chosen tab's label and button are drawn above the others, in their own colours.
@@ -475,6 +486,7 @@ void Panel_Rank::askMore(RankType type) {
     }
     const auto* day = ranks.GetDailyList(ranks.CurPanelData_);
     if (!day || std::ssize(*day) >= kMostRows) return;
+    log::warning("!!!!!! 예전테이블");
     SendFunctions::Rank_Daily(ranks.CurPanelData_, static_cast<int32_t>(day->size()) + 1);
     popups->OnOffWaitCircle(true);
 }

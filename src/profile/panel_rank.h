@@ -75,6 +75,7 @@ public:
     void OnBTN_DayLeft() { moveDay(-1); }
     void OnBTN_DayRight() { moveDay(+1); }
     void OnBTN_Exit() { Hide(); }
+    void OnBTN_Help();
     void RefreshDailyRank(const std::string& ShowDate);
     void RefreshGoldRank();
     void RefreshHOFRank() {}

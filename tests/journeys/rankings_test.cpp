@@ -194,6 +194,7 @@ TEST_F(RankingWindow, ARowOpensThePlayersProfileAndTheArrowsStepThroughTheRanks)
     ASSERT_TRUE(chosen.has_value());
     EXPECT_EQ(chosen->Rank_, 5);
     EXPECT_EQ(game.sent<CS_REQ_USER_INFO>().back().ReqValueString_, std::string(chosen->UserID_));
+    EXPECT_EQ(game.text("Panel_UserInfoManager_/Label_UserName_"), std::string(chosen->UserName_));
     game.tap("BTN_Arrow_After");
     game.waitUntil([&] { return sharedWindow<Panel_Rank_NEW>().selected()->Rank_ == 6; }, "the next rank");
     game.tap("BTN_Arrow_Before");
@@ -233,6 +234,11 @@ TEST_P(Shots, TheRankings) {
     game.tap("BTN_Rank");
     game.expect("Grid_Daily_/Row_004");
     game.shot("rank_daily");
+    game.tap("BTN_Help");
+    game.expect("Help_/Label_HelpText_");
+    game.shot("rank_help");
+    game.tap("BTN_HelpClose");
+    game.expectGone("Help_/Label_HelpText_");
     game.tap("Button_TAP_Gold");
     game.expect("Grid_Gold_/Row_004");
     game.shot("rank_gold");
