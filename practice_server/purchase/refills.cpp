@@ -70,6 +70,31 @@ SC_RST_REFILL_INFO chipInfo(RefillBook& book, const Account& account) {
             .TotalRefillCount_ = kChipRefillsADay};
 }
 
+// A refill of one money, when it is allowed, and the reply that tells it.
+template <class Reply>
+Reply refill(Server& server, RefillDay& day, uint16_t allowed, Account& account, REWARD_TYPE money, int64_t amount,
+             int64_t banked) {
+    const int64_t now = server.unixSeconds();
+    const REFILL_RESULT result = judge(day, allowed, *account.balance(money), banked, now);
+    const bool paid = result == REFILL_RESULT::SUCCEED && account.earn(money, amount);
+    if (paid) {
+        ++day.used;
+        day.lastUnix = now;
+    }
+    Reply reply{};
+    reply.Result_ = wire(result);
+    reply.LeftRefillCount_ = leftOf(day, allowed);
+    reply.TotalRefillCount_ = allowed;
+    if constexpr (requires { reply.RefillChip_; }) {
+        reply.RefillChip_ = paid ? amount : 0;
+        reply.TotalChip_ = *account.balance(money);
+    } else {
+        reply.RefillValue_ = paid ? amount : 0;
+        reply.TotalValue_ = *account.balance(money);
+    }
+    return reply;
+}
+
 }  // namespace
 
 void installRefills(Server& server) {
@@ -87,36 +112,14 @@ void installRefills(Server& server) {
     });
     server.on<CS_REQ_REFILL_CHIP>([&server, &book, &vaults](Session& session) {
         Account& account = session.account();
-        RefillDay& day = book.today(book.chips, account);
-        const int64_t now = server.unixSeconds();
-        const REFILL_RESULT result = judge(day, kChipRefillsADay, account.chips, vaults.of(account).chips, now);
-        if (result == REFILL_RESULT::SUCCEED && account.earn(REWARD_TYPE::CHIP, kChipsPerRefill)) {
-            ++day.used;
-            day.lastUnix = now;
-        }
-        const bool paid = result == REFILL_RESULT::SUCCEED;
-        session.send(SC_RST_REFILL_CHIP{.Result_ = wire(result),
-                                        .RefillChip_ = paid ? kChipsPerRefill : 0,
-                                        .TotalChip_ = account.chips,
-                                        .LeftRefillCount_ = leftOf(day, kChipRefillsADay),
-                                        .TotalRefillCount_ = kChipRefillsADay});
+        session.send(refill<SC_RST_REFILL_CHIP>(server, book.today(book.chips, account), kChipRefillsADay, account,
+                                                REWARD_TYPE::CHIP, kChipsPerRefill, vaults.of(account).chips));
     });
     // The token bank is not asked.
     server.on<CS_REQ_REFILL_TOKEN>([&server, &book](Session& session) {
         Account& account = session.account();
-        RefillDay& day = book.today(book.tokens, account);
-        const int64_t now = server.unixSeconds();
-        const REFILL_RESULT result = judge(day, kTokenRefillsADay, account.tokens, 0, now);
-        if (result == REFILL_RESULT::SUCCEED && account.earn(REWARD_TYPE::CHIP_2, kTokensPerRefill)) {
-            ++day.used;
-            day.lastUnix = now;
-        }
-        const bool paid = result == REFILL_RESULT::SUCCEED;
-        session.send(SC_RST_REFILL_TOKEN{.Result_ = wire(result),
-                                         .RefillValue_ = paid ? kTokensPerRefill : 0,
-                                         .TotalValue_ = account.tokens,
-                                         .LeftRefillCount_ = leftOf(day, kTokenRefillsADay),
-                                         .TotalRefillCount_ = kTokenRefillsADay});
+        session.send(refill<SC_RST_REFILL_TOKEN>(server, book.today(book.tokens, account), kTokenRefillsADay, account,
+                                                 REWARD_TYPE::CHIP_2, kTokensPerRefill, 0));
     });
 }
 

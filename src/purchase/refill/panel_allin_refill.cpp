@@ -25,11 +25,6 @@ UserInfoManager& user() {
     return UserInfoManager::Instance();
 }
 
-bool onForVideo(ADVERTISEMENT_CHANNEL channel) {
-    const ADVERTISEMENT_TYPE use = Manager_ETC::Instance().SC_RST_ADVERTISEMENT_USE_.use(channel);
-    return use == ADVERTISEMENT_TYPE::VIDEO || use == ADVERTISEMENT_TYPE::BOTH;
-}
-
 int32_t channelNumber(ADVERTISEMENT_CHANNEL channel) {
     return static_cast<int32_t>(channel);
 }
@@ -121,9 +116,11 @@ bool Panel_AllIn_Refill::isVideo_Refresh() {
             Video_Type_ = tapjoy;
         } else if (next == engine && engineReady) {
             Video_Type_ = engine;
-        } else if (onForVideo(ADVERTISEMENT_CHANNEL::UNITY_ADS) && engineReady && etc.isADVERTISEMENT_COUNT(engine)) {
+        } else if (refill::onForVideo(ADVERTISEMENT_CHANNEL::UNITY_ADS) && engineReady &&
+                   etc.isADVERTISEMENT_COUNT(engine)) {
             Video_Type_ = engine;
-        } else if (onForVideo(ADVERTISEMENT_CHANNEL::TAPJOY) && tapjoyReady && etc.isADVERTISEMENT_COUNT(tapjoy)) {
+        } else if (refill::onForVideo(ADVERTISEMENT_CHANNEL::TAPJOY) && tapjoyReady &&
+                   etc.isADVERTISEMENT_COUNT(tapjoy)) {
             Video_Type_ = tapjoy;
         }
     }

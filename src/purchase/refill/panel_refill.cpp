@@ -37,11 +37,6 @@ UserInfoManager& user() {
     return UserInfoManager::Instance();
 }
 
-bool onForVideo(ADVERTISEMENT_CHANNEL channel) {
-    const ADVERTISEMENT_TYPE use = Manager_ETC::Instance().SC_RST_ADVERTISEMENT_USE_.use(channel);
-    return use == ADVERTISEMENT_TYPE::VIDEO || use == ADVERTISEMENT_TYPE::BOTH;
-}
-
 double now() {
     return gameClock().now();
 }
@@ -144,14 +139,14 @@ void Panel_Refill::OnBTN_ShowVideo() {
 }
 
 void Panel_Refill::UNITY_ADS_VideoShow() {
-    if (!onForVideo(ADVERTISEMENT_CHANNEL::UNITY_ADS)) return;
+    if (!refill::onForVideo(ADVERTISEMENT_CHANNEL::UNITY_ADS)) return;
     if (!UNITADManager::GetInst()->IsReady()) return tell(STRING_NUMBER::NOT_AVAILABLE_TEMP);
     UNITADManager::GetInst()->ShowAd();
     SettingInfoManager::Instance().SetLastDirectView();
 }
 
 void Panel_Refill::TAPJOY_VideoShow() {
-    if (!onForVideo(ADVERTISEMENT_CHANNEL::TAPJOY)) return;
+    if (!refill::onForVideo(ADVERTISEMENT_CHANNEL::TAPJOY)) return;
     const Ref<QvTapjoyManager> tapjoy = QvTapjoyManager::GetInst();
     if (!tapjoy->IsReadyVideo() || !tapjoy->bLoaded()) return tell(STRING_NUMBER::NOT_AVAILABLE_TEMP);
     SettingInfoManager::Instance().SetLastDirectView();

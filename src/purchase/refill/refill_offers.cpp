@@ -23,11 +23,11 @@ bool forVideo(ADVERTISEMENT_TYPE use) {
     return use == ADVERTISEMENT_TYPE::VIDEO || use == ADVERTISEMENT_TYPE::BOTH;
 }
 
+}  // namespace
+
 bool onForVideo(ADVERTISEMENT_CHANNEL channel) {
     return forVideo(Manager_ETC::Instance().SC_RST_ADVERTISEMENT_USE_.use(channel));
 }
-
-}  // namespace
 
 int64_t videoWaitSeconds() {
     return static_cast<int64_t>(UserInfoManager::Instance().Direct_Term_Min_) * 60;

@@ -9,6 +9,8 @@ namespace ui {
 class Layout;
 }
 
+enum class ADVERTISEMENT_CHANNEL : uint8_t;
+
 // What the refill window, the all-in offer and the free-chip list read alike.
 namespace refill {
 
@@ -21,6 +23,8 @@ bool videoWaitPassed();
 int64_t secondsUntilNextVideo();
 // The server offers videos today: some channel is on for video and today's views are under the cap.
 bool videosOffered();
+// The server has that channel on for videos.
+bool onForVideo(ADVERTISEMENT_CHANNEL channel);
 // A video of a channel that is on for video is ready.
 bool videoReady();
 

@@ -46,6 +46,45 @@ void takeCounts(const Record& record, int32_t& left, int32_t& total) {
     total = record.TotalRefillCount_;
 }
 
+// What tells a chip refill from a token refill.
+struct Money {
+    bool tokens;
+    int64_t given;
+    int64_t total;
+    int32_t& left;
+    int32_t& allowed;
+    STRING_NUMBER paid;
+    STRING_NUMBER title;
+    STRING_NUMBER dayOver;
+    std::string tooRich;
+};
+
+// A refusal other than a full wallet brings the counts up to date; a value that is no REFILL_RESULT does nothing.
+template <class Record>
+void receiveRefill(const Record& record, const Money& money) {
+    const auto result = static_cast<REFILL_RESULT>(record.Result_);
+    if (result == REFILL_RESULT::HAVE_CHIP) return tell(money.tooRich);
+    if (result != REFILL_RESULT::SUCCEED && result != REFILL_RESULT::NEED_WAIT && result != REFILL_RESULT::TODAY_OVER &&
+        result != REFILL_RESULT::INGAME) {
+        return;
+    }
+    if (result == REFILL_RESULT::SUCCEED) {
+        (money.tokens ? user().Chip2_ : user().Chip_) = money.total;
+        tell(tr(money.paid, GetStringWith3Dot(money.given)));
+    }
+    takeCounts(record, money.left, money.allowed);
+    switch (result) {
+        case REFILL_RESULT::NEED_WAIT: return tell(STRING_NUMBER::REFILL_NEED_WAIT);
+        case REFILL_RESULT::TODAY_OVER: return tell(money.dayOver);
+        case REFILL_RESULT::INGAME: return tell(STRING_NUMBER::REFILL_NOT_INGAME);
+        default: break;
+    }
+    refillTable(money.tokens, money.total);
+    redrawCounts();
+    PopupManager::GetInst()->ShowReward(tr(money.title), money.tokens ? REWARD_TYPE::CHIP_2 : REWARD_TYPE::CHIP,
+                                        money.given, {}, 2, 300);
+}
+
 }  // namespace
 
 void Receive_Refill_Info(const SC_RST_REFILL_INFO& record) {
@@ -59,54 +98,28 @@ void Receive_Refill_Token_Info(const SC_RST_REFILL_TOKEN_INFO& record) {
 }
 
 void Receive_Refill_Chip(const SC_RST_REFILL_CHIP& record) {
-    switch (static_cast<REFILL_RESULT>(record.Result_)) {
-        case REFILL_RESULT::SUCCEED:
-            user().Chip_ = record.TotalChip_;
-            tell(tr(STRING_NUMBER::REFILL_RESULT, GetStringWith3Dot(record.RefillChip_)));
-            takeCounts(record, user().LeftRefillCount_, user().TotalRefillCount_);
-            refillTable(false, record.TotalChip_);
-            redrawCounts();
-            PopupManager::GetInst()->ShowReward(tr(STRING_NUMBER::BONUS_GET_REFILL), REWARD_TYPE::CHIP,
-                                                record.RefillChip_, {}, 2, 300);
-            return;
-        case REFILL_RESULT::HAVE_CHIP:
-            return tell(tr(STRING_NUMBER::REFILL_CANT_1, GetStringWith3Dot(CHIP_REFILL_LIMIT)));
-        case REFILL_RESULT::NEED_WAIT:
-            takeCounts(record, user().LeftRefillCount_, user().TotalRefillCount_);
-            return tell(STRING_NUMBER::REFILL_NEED_WAIT);
-        case REFILL_RESULT::TODAY_OVER:
-            takeCounts(record, user().LeftRefillCount_, user().TotalRefillCount_);
-            return tell(STRING_NUMBER::TODAY_FREECHIP_END);
-        case REFILL_RESULT::INGAME:
-            takeCounts(record, user().LeftRefillCount_, user().TotalRefillCount_);
-            return tell(STRING_NUMBER::REFILL_NOT_INGAME);
-        default: return;
-    }
+    receiveRefill(record, {.tokens = false,
+                           .given = record.RefillChip_,
+                           .total = record.TotalChip_,
+                           .left = user().LeftRefillCount_,
+                           .allowed = user().TotalRefillCount_,
+                           .paid = STRING_NUMBER::REFILL_RESULT,
+                           .title = STRING_NUMBER::BONUS_GET_REFILL,
+                           .dayOver = STRING_NUMBER::TODAY_FREECHIP_END,
+                           .tooRich = tr(STRING_NUMBER::REFILL_CANT_1, GetStringWith3Dot(CHIP_REFILL_LIMIT))});
 }
 
+// The token bank is not asked, and the limit is told without separators.
 void Receive_Refill_Token(const SC_RST_REFILL_TOKEN& record) {
-    switch (static_cast<REFILL_RESULT>(record.Result_)) {
-        case REFILL_RESULT::SUCCEED:
-            user().Chip2_ = record.TotalValue_;
-            tell(tr(STRING_NUMBER::REFILL_TOKEN_RESULT, GetStringWith3Dot(record.RefillValue_)));
-            takeCounts(record, user().LeftRefillCount_Token_, user().TotalRefillCount_Token_);
-            refillTable(true, record.TotalValue_);
-            redrawCounts();
-            PopupManager::GetInst()->ShowReward(tr(STRING_NUMBER::BONUS_GET_REFILL_TOKEN), REWARD_TYPE::CHIP_2,
-                                                record.RefillValue_, {}, 2, 300);
-            return;
-        case REFILL_RESULT::HAVE_CHIP: return tell(tr(STRING_NUMBER::REFILL_CANT_TOKEN, CHIP_REFILL_LIMIT));
-        case REFILL_RESULT::NEED_WAIT:
-            takeCounts(record, user().LeftRefillCount_Token_, user().TotalRefillCount_Token_);
-            return tell(STRING_NUMBER::REFILL_NEED_WAIT);
-        case REFILL_RESULT::TODAY_OVER:
-            takeCounts(record, user().LeftRefillCount_Token_, user().TotalRefillCount_Token_);
-            return tell(STRING_NUMBER::TODAY_FREETOKEN_END);
-        case REFILL_RESULT::INGAME:
-            takeCounts(record, user().LeftRefillCount_Token_, user().TotalRefillCount_Token_);
-            return tell(STRING_NUMBER::REFILL_NOT_INGAME);
-        default: return;
-    }
+    receiveRefill(record, {.tokens = true,
+                           .given = record.RefillValue_,
+                           .total = record.TotalValue_,
+                           .left = user().LeftRefillCount_Token_,
+                           .allowed = user().TotalRefillCount_Token_,
+                           .paid = STRING_NUMBER::REFILL_TOKEN_RESULT,
+                           .title = STRING_NUMBER::BONUS_GET_REFILL_TOKEN,
+                           .dayOver = STRING_NUMBER::TODAY_FREETOKEN_END,
+                           .tooRich = tr(STRING_NUMBER::REFILL_CANT_TOKEN, CHIP_REFILL_LIMIT)});
 }
 
 }  // namespace zelk::RefillReplies
