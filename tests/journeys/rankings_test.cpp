@@ -1,3 +1,4 @@
+#include "foundation/enums/function_method_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
@@ -245,6 +246,56 @@ TEST_P(Shots, TheRankings) {
     game.tap("Button_TAP_HOF");
     game.expect("Grid_HOF_/Winner_00");
     game.shot("rank_hall_of_fame");
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+// The node server's live daily ranking, which the server may switch on in place of the pages.
+class LiveRanking : public testing::Test {
+protected:
+    LiveRanking() {
+        game.reachLobby();
+        UserInfoManager::Instance().FunctionMethod_[toInt(FUNCTION_METHOD_TYPE::METHOD_RANK)] = 1;
+    }
+
+    static RankInfoManager& ranks() { return RankInfoManager::Instance(); }
+
+    void refresh() {
+        ranks().DelayCnt_Request_NodeRank_Auto = RankInfoManager::DELAY_REQ_RANK_ONCE;
+        PopupManager::GetInst()->startRoutine(ranks().Request_RealTimeRank(0, NODE_E_REQ_METHOD::ERM_NONE, false));
+        game.wait(0.5);
+    }
+
+    Journey game;
+};
+
+TEST_F(LiveRanking, TheOwnRankClimbsAsTheDaysWinningsGrowAndRequestsAreSpaced) {
+    practice::Account& own = game.server().session().account();
+    refresh();
+    EXPECT_EQ(ranks().MyRealTimeRank, -1);
+    own.chips += 40'000'000;
+    refresh();
+    const int32_t first = ranks().MyRealTimeRank;
+    EXPECT_GT(first, 1);
+    EXPECT_EQ(ranks().MyRealTimeRank_OLD, first);
+    EXPECT_GE(ranks().Find_MyRankList_Index(), 0);
+    own.chips += 100'000'000;
+    refresh();
+    EXPECT_EQ(ranks().MyRealTimeRank, 1);
+    EXPECT_EQ(ranks().MyRealTimeRank_OLD, first);
+    EXPECT_EQ(ranks().List_RealTimeRank_.front().Rank_, 1);
+
+    const size_t asked = game.server().web().received("/sp_api/getrank").size();
+    ranks().DelayCnt_Request_NodeRank_Auto = RankInfoManager::DELAY_REQ_RANK_ONCE;
+    for (int twice = 0; twice < 2; ++twice) {
+        PopupManager::GetInst()->startRoutine(ranks().Request_RealTimeRank(0, NODE_E_REQ_METHOD::ERM_NONE, false));
+    }
+    game.wait(0.3);
+    EXPECT_EQ(game.server().web().received("/sp_api/getrank").size(), asked + 1);
 }
 
 }  // namespace
