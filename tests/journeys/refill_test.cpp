@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/const_values.h"
 #include "foundation/enums/enum_numbers.h"
 #include "foundation/enums/game_type.h"
 #include "foundation/enums/reward_type.h"
@@ -8,6 +9,8 @@
 #include "harness/sent_requests.h"
 #include "journeys/baccarat_game.h"
 #include "journeys/shots.h"
+#include "platform/device.h"
+#include "platform/json.h"
 #include "practice_server/core/server.h"
 #include "practice_server/purchase/vaults.h"
 #include "purchase/bank/bank_manager.h"
@@ -135,6 +138,32 @@ TEST(RefillJourney, ATokenBaccaratTableTakesOnlyTheTokenRefillAsItsMoney) {
     game.server().session().send(SC_RST_REFILL_TOKEN{.RefillValue_ = 3'000, .TotalValue_ = 3'700});
     game.waitUntil([] { return user().Chip2_ == 3'700; }, "the token refill");
     EXPECT_EQ(BaccaratGame::play().OwnChip_, 3'700);
+}
+
+// The store page comes from the web: an address that is no web page is not taken, and the review opens the one that
+// the settings gave.
+TEST(RefillJourney, TheReviewOpensOnlyAWebAddress) {
+    BaccaratGame game({});
+    const std::string page = ConstValues::AppURL_;
+    EXPECT_TRUE(page.starts_with("http")) << page;
+    game.tap("Button_FreeChip_");
+    game.tap("Button_Review_");
+    EXPECT_EQ(platform::device().openedUrls().back(), page);
+    EXPECT_TRUE(UserInfoManager::Instance().IsClickReviewButton_);
+
+    ConstValues::AppURL_ = "market://details?id=com.zelk.casino";
+    const size_t opened = platform::device().openedUrls().size();
+    game.tap("Button_Review_");
+    EXPECT_EQ(platform::device().openedUrls().size(), opened);
+}
+
+TEST(RefillJourney, TheVersionCheckTakesOnlyAWebAddressForTheStorePage) {
+    Journey game;
+    const std::string page = ConstValues::AppURL_;
+    game.server().web().override("/CheckFunc/Select_Version.php",
+                                 practice::WebReply::json(Json::object().set("result", 0).set("url", "market://x")));
+    game.reachLobby();
+    EXPECT_EQ(ConstValues::AppURL_, page);
 }
 
 }  // namespace
