@@ -76,6 +76,7 @@ void installSocial(Server& server) {
     installBuddies(server);
     installMail(server);
     installInvites(server);
+    installPresents(server);
 }
 
 }  // namespace zelk::practice

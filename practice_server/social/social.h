@@ -44,6 +44,7 @@ void sendMail(Server& server, const std::string& id, StoredMail mail);
 void installBuddies(Server& server);
 void installMail(Server& server);
 void installInvites(Server& server);
+void installPresents(Server& server);
 
 // Makes the accounts buddies of each other, as if each had accepted the other. For tests.
 void addBuddies(Server& server, const std::string& id, const std::vector<std::string>& others);

@@ -58,7 +58,7 @@ RouteTable allRoutes() {
         inAppPurchaseRoutes(),
         refillRoutes(),
         slotRoutes(),
-        buddyRoutes(), mailRoutes(), inviteRoutes(),
+        buddyRoutes(), mailRoutes(), inviteRoutes(), presentRoutes(),
     };
     // clang-format on
 

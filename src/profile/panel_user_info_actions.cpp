@@ -157,7 +157,7 @@ void Panel_UserInfoManager::OnBTN_Present() {
     const auto lobby = LobbyEventReceiver::GetInst();
     if (!lobby) return;
     lobby->OnBTN_Gift();
-    sharedWindow<Panel_Present>().Input_UserID = receiver;
+    sharedWindow<Panel_Present>().SetUserID(receiver);
 }
 
 void Panel_UserInfoManager::OnBTN_Bank() {

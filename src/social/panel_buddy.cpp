@@ -302,7 +302,7 @@ void BuddyMenuWindow::OnBTN_Present() {
     playSound(SOUND_NUMBER::CLICK);
     Hide();
     if (const auto lobby = LobbyEventReceiver::GetInst()) lobby->OnBTN_Gift();
-    sharedWindow<Panel_Present>().Input_UserID = BuddyInfo_.BuddyData_.UserName_;
+    sharedWindow<Panel_Present>().SetUserID(BuddyInfo_.BuddyData_.UserName_);
 }
 
 void BuddyMenuWindow::answer(BUDDY_ALLOW_RESULT allow) {

@@ -7,5 +7,6 @@ namespace zelk {
 RouteTable buddyRoutes();
 RouteTable mailRoutes();
 RouteTable inviteRoutes();
+RouteTable presentRoutes();
 
 }  // namespace zelk
