@@ -105,6 +105,7 @@ void InGameManager_HD::ClearInGameForReady() {
     if (!InGameUI_HD_) return;
     InGameUI_HD_->Clear();
     InGameControls_HD_->Init();
+    stopEffects();
     for (const Ref<SeatInfo_HD>& widget : seats_) {
         widget->SetPedigreeText("");
         widget->TimerStop();

@@ -17,6 +17,8 @@ namespace zelk {
 class InGameControls_HD;
 class InGameUI_HD;
 class Ondra_Deal;
+class ParticleManager_PK;
+class UI_AnimationManager_PK;
 class Panel_Blind_HD;
 class Panel_BuyInfo_HD;
 class Panel_ShowCard_HD;
@@ -28,7 +30,7 @@ class SeatInfo_HD;
 // post themselves, the muck when cards are mucked unasked, the return after a buy-in that a failed return asked for,
 // the reservation after a refused leave, the end of the result and the table change. It is reached as the open table;
 // the views read the model and the figures below. The scene is "GameTable_Holdem".
-class InGameManager_HD : public CardTable {
+class InGameManager_HD : public CardTable, private PedigreeEffects_HD {
 public:
     InGameManager_HD();
 
@@ -195,6 +197,11 @@ private:
     void PutCommunity_Card_HD(std::span<const HD_GAMECARD> cards);
     // The dealer's hands as the street's cards leave them: three passes for the flop, one for the turn and the river.
     void dealBoard(HD_TABLE_STATE street);
+    // A strong hand's badge and bursts, and their end when the table clears.
+    void cheer() override;
+    void particle(int screenPlace, int number) override;
+    void animation(int number) override;
+    void stopEffects();
     void Set_SeatButton();
     void Set_IP_Type();
     void moveDealer(bool bSync);
@@ -214,6 +221,8 @@ private:
     Ref<SeatInfo_HD> SeatInfo_My_;
     Ref<SeatInfo_HD> SeatInfo_5_;
     Ref<Ondra_Deal> Ondra_Deal_;
+    Ref<ParticleManager_PK> ParticleManager_HD_;
+    Ref<UI_AnimationManager_PK> UI_AnimationManager_HD_;
     // What was drawn last, to draw again only on a change.
     std::string drawn_;
     std::string rateShown_;

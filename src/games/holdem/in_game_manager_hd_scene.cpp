@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/random.h"
 #include "engine/shell/display.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
@@ -11,6 +12,7 @@
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "games/common/view/betting_controls.h"
+#include "games/common/view/particle_pk.h"
 #include "games/holdem/in_game_manager_hd.h"
 #include "games/holdem/view/holdem_dialogs.h"
 #include "games/holdem/view/in_game_controls_hd.h"
@@ -53,6 +55,16 @@ void InGameManager_HD::awake() {
                        .add<Ondra_Deal>(view_.find<ui::Sprite>("Ondra_Hands_"),
                                         std::vector<std::string>(kDealerFrames.begin(), kDealerFrames.end()));
     for (const Ref<SeatInfo_HD>& widget : seats_) widget->SetDealer(Ondra_Deal_);
+    std::array<Ref<Particle_PK>, PlayManager_HD::kSeatCount> pedigree{};
+    for (int place = 0; place < PlayManager_HD::kSeatCount; ++place)
+        pedigree.at(place) = view_.node(fmt::format("Pedigree_{}", place)).add<Particle_PK>();
+    ParticleManager_HD_ = view_.root().add<ParticleManager_PK>();
+    ParticleManager_HD_->bind(pedigree, {});
+    UI_AnimationManager_HD_ = view_.root().add<UI_AnimationManager_PK>();
+    UI_AnimationManager_HD_->bind(view_.find<engine::Animator>("Shield"),
+                                  view_.find<ui::Sprite>("Shield/Sprite_Shield_"),
+                                  view_.find<ui::Label>("Shield/Caption"));
+    play_.SetEffects(this);
     SeatInfo_5_->SetDealer(Ondra_Deal_);
     InGameControls_HD_ = &view_.root().add<InGameControls_HD>();
     InGameControls_HD_->bind(view_);
@@ -254,6 +266,7 @@ void InGameManager_HD::drawOwnCards() {
     if (holds && (!folded || peeks) && ownSeatIndex() >= 0) {
         HD_UserInfo& hand = *play_.MyGetUserInfo();
         if (hand.isPedigree(play_.CommunityCard_)) own.SetPedigreeText_HD_NEW(hand.PokerHand_HD_);
+        play_.Play_Pedigree_Effect(true, ownSeatIndex(), false);
     } else {
         own.ClearHandBadge();
     }
@@ -278,6 +291,29 @@ void InGameManager_HD::My_PutCard_Fold(std::span<const HD_GAMECARD> cards) {
     const ui::Layout hand(view_.node("Player_HD_"));
     for (int index = 0; index < DEFINE_VAL::HD_POCKET_CARD_COUNT; ++index)
         hand.find<ui::Sprite>(fmt::format("Card_{}", index))->setColor(kFolded);
+}
+
+void InGameManager_HD::cheer() {
+    constexpr int kCheers = 3;
+    playSound(SOUND_NUMBER::MADE_YES_1 + gameRandom().range(0, kCheers));
+}
+
+void InGameManager_HD::particle(int screenPlace, int number) {
+    if (ParticleManager_HD_) ParticleManager_HD_->Play_Pedigree(screenPlace, number);
+}
+
+void InGameManager_HD::animation(int number) {
+    constexpr int kFirstBadge = static_cast<int>(HandClass::THREE_OF_A_KIND);
+    if (UI_AnimationManager_HD_)
+        UI_AnimationManager_HD_->Play(number, tr(STRING_NUMBER::WORD_HIGH_CARD + (number + kFirstBadge)));
+}
+
+void InGameManager_HD::stopEffects() {
+    if (ParticleManager_HD_) {
+        ParticleManager_HD_->StopAll_Pedigree();
+        ParticleManager_HD_->StopAll_Ghost();
+    }
+    if (UI_AnimationManager_HD_) UI_AnimationManager_HD_->StopAll();
 }
 
 void InGameManager_HD::dealBoard(HD_TABLE_STATE street) {
@@ -461,8 +497,11 @@ void InGameManager_HD::showResult(const SC_HD_GAME_RESULT& result) {
         widget.TimerStop();
         const bool shows = result.Rank_[seat] != 0 && user->ShowOption_ != HD_SHOW_CARD_OPTION::MUCK &&
                            user->ShowOption_ != HD_SHOW_CARD_OPTION::DONT_SHOW;
-        if ((shows || seat == ownSeatIndex()) && user->isPedigree(play_.CommunityCard_) && !play_.isDie(seat))
+        if ((shows || seat == ownSeatIndex()) && user->isPedigree(play_.CommunityCard_) && !play_.isDie(seat)) {
             widget.SetPedigreeText_HD(user->PokerHand_HD_);
+            if (seat != ownSeatIndex() && play_.CommunityCard_.size() >= 3)
+                play_.Play_Pedigree_Effect(true, seat, false);
+        }
         widget.SetResultChipText(user->Total_Bet_Chip_, result.GetChip_[seat]);
         if (result.GetChip_[seat] > 0) widget.PlayWinner();
     }

@@ -144,6 +144,49 @@ TEST_F(HoldemModel, AHandSyncKeepsTheLivePlayersInIt) {
     EXPECT_EQ(play.Chip_Max_Raise_, 4'700);
 }
 
+// A strong hand's badge for the own seat and a burst over another, at its screen place; each once for a new hand,
+// and the own one again at the result. A weak hand shows nothing; a folded seat nothing at all.
+TEST_F(HoldemModel, StrongHandsShowTheirBadgeOrBurst) {
+    struct Shown : PedigreeEffects_HD {
+        void cheer() override { ++cheers; }
+        void particle(int screenPlace, int number) override { bursts.emplace_back(screenPlace, number); }
+        void animation(int number) override { badges.push_back(number); }
+        int cheers = 0;
+        std::vector<std::pair<int, int>> bursts;
+        std::vector<int> badges;
+    } shown;
+    play.SetEffects(&shown);
+    seat(1, "ann");
+    seat(4, "me");
+    seat(6, "bob");
+    play.HD_TABLE_STATE_ = HD_TABLE_STATE::BLIND;
+    SC_HD_POCKETCARD dealt;
+    dealt.PlayUser_[1] = dealt.PlayUser_[4] = dealt.PlayUser_[6] = 1;
+    play.TakePocketCards(dealt);
+    play.HD_TABLE_STATE_ = HD_TABLE_STATE::FLOP;
+    play.CommunityCard_ = cardsOf("9h 9c 2h");
+    play.GetUserInfo(4)->GameCards_ = cardsOf("9s Kd");
+    play.GetUserInfo(1)->GameCards_ = cardsOf("Ah 5h");
+    play.GetUserInfo(6)->GameCards_ = cardsOf("Ac Kc");
+
+    EXPECT_TRUE(play.Play_Pedigree_Effect(true, 4, false));
+    EXPECT_FALSE(play.Play_Pedigree_Effect(true, 4, false)) << "the same hand again";
+    EXPECT_TRUE(play.Play_Pedigree_Effect(true, 4, true)) << "at the result";
+    EXPECT_EQ(shown.badges, (std::vector<int>{0, 0}));
+
+    play.CommunityCard_ = cardsOf("9h 9c 2h 7h");
+    EXPECT_TRUE(play.Play_Pedigree_Effect(true, 1, false));
+    EXPECT_EQ(shown.bursts, (std::vector<std::pair<int, int>>{{1, 5}})) << "a flush over ann's place";
+    EXPECT_TRUE(play.Play_Pedigree_Effect(true, 6, false)) << "a pair: nothing to show";
+    EXPECT_EQ(shown.bursts.size(), 1u);
+    EXPECT_EQ(shown.cheers, 3);
+
+    play.ChangePlayState(1, HD_PLAY_STATE::FOLDED);
+    play.CommunityCard_ = cardsOf("9h 9c 2h 7h 3h");
+    EXPECT_FALSE(play.Play_Pedigree_Effect(true, 1, false));
+    EXPECT_FALSE(play.Play_Pedigree_Effect(true, 5, false)) << "an empty seat";
+}
+
 // The hand's name needs both hole cards; an effect comes from three of a kind up, once for each new name.
 TEST_F(HoldemModel, AHandIsNamedOverTheBoard) {
     HD_UserInfo user;

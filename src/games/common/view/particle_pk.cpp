@@ -45,30 +45,37 @@ bool Particle_PK::isPlaying() const {
            std::ranges::any_of(systems_, [](const Ref<Particles>& system) { return system && system->playing(); });
 }
 
+namespace {
+
+Particle_PK* effectAt(const std::vector<Ref<Particle_PK>>& effects, int SeatIndex) {
+    if (SeatIndex < 0 || SeatIndex >= static_cast<int>(effects.size())) return nullptr;
+    return effects[SeatIndex].get();
+}
+
+}  // namespace
+
 void ParticleManager_PK::Play_Pedigree(int SeatIndex, int number) {
-    if (SeatIndex >= 0 && SeatIndex < kSeats && Particle_Pedigree_PK_[SeatIndex])
-        Particle_Pedigree_PK_[SeatIndex]->Play(number);
+    if (Particle_PK* effect = effectAt(Particle_Pedigree_PK_, SeatIndex)) effect->Play(number);
 }
 
 void ParticleManager_PK::Stop_Pedigree(int SeatIndex) {
-    if (SeatIndex >= 0 && SeatIndex < kSeats && Particle_Pedigree_PK_[SeatIndex])
-        Particle_Pedigree_PK_[SeatIndex]->Stop();
+    if (Particle_PK* effect = effectAt(Particle_Pedigree_PK_, SeatIndex)) effect->Stop();
 }
 
 void ParticleManager_PK::StopAll_Pedigree() {
-    for (int seat = 0; seat < kSeats; ++seat) Stop_Pedigree(seat);
+    for (int seat = 0; seat < static_cast<int>(Particle_Pedigree_PK_.size()); ++seat) Stop_Pedigree(seat);
 }
 
 void ParticleManager_PK::Play_Ghost(int SeatIndex) {
-    if (SeatIndex >= 0 && SeatIndex < kSeats && Particle_Ghost_PK_[SeatIndex]) Particle_Ghost_PK_[SeatIndex]->Play();
+    if (Particle_PK* effect = effectAt(Particle_Ghost_PK_, SeatIndex)) effect->Play();
 }
 
 void ParticleManager_PK::Stop_Ghost(int SeatIndex) {
-    if (SeatIndex >= 0 && SeatIndex < kSeats && Particle_Ghost_PK_[SeatIndex]) Particle_Ghost_PK_[SeatIndex]->Stop();
+    if (Particle_PK* effect = effectAt(Particle_Ghost_PK_, SeatIndex)) effect->Stop();
 }
 
 void ParticleManager_PK::StopAll_Ghost() {
-    for (int seat = 0; seat < kSeats; ++seat) Stop_Ghost(seat);
+    for (int seat = 0; seat < static_cast<int>(Particle_Ghost_PK_.size()); ++seat) Stop_Ghost(seat);
 }
 
 void UI_AnimationManager_PK::bind(Ref<engine::Animator> shield, Ref<ui::Sprite> picture, Ref<ui::Label> caption) {

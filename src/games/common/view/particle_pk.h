@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -32,14 +33,15 @@ private:
     int number_ = -1;
 };
 
-// The seven-card table's hand-rank effect and ghost over each screen seat.
+// A poker-family table's hand-rank effect and ghost over each screen seat: five at the seven-card table, nine at
+// Hold'em's. A seat beyond them has none.
 class ParticleManager_PK : public Component {
 public:
     static constexpr int kSeats = 5;
 
-    void bind(std::array<Ref<Particle_PK>, kSeats> pedigree, std::array<Ref<Particle_PK>, kSeats> ghost) {
-        Particle_Pedigree_PK_ = pedigree;
-        Particle_Ghost_PK_ = ghost;
+    void bind(std::span<const Ref<Particle_PK>> pedigree, std::span<const Ref<Particle_PK>> ghost) {
+        Particle_Pedigree_PK_.assign(pedigree.begin(), pedigree.end());
+        Particle_Ghost_PK_.assign(ghost.begin(), ghost.end());
     }
     void Play_Pedigree(int SeatIndex, int number);
     void Stop_Pedigree(int SeatIndex);
@@ -49,8 +51,8 @@ public:
     void StopAll_Ghost();
 
 private:
-    std::array<Ref<Particle_PK>, kSeats> Particle_Pedigree_PK_{};
-    std::array<Ref<Particle_PK>, kSeats> Particle_Ghost_PK_{};
+    std::vector<Ref<Particle_PK>> Particle_Pedigree_PK_;
+    std::vector<Ref<Particle_PK>> Particle_Ghost_PK_;
 };
 
 // The shield that names the own strong hand, from three of a kind up: it rises a second after it is asked for, with

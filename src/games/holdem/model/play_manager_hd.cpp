@@ -479,4 +479,37 @@ PerHoldemSeat<int64_t> potShares(const HD_POT_INFO& pot) {
     return shares;
 }
 
+bool PlayManager_HD::Play_Pedigree_Effect(bool bSoundPlay, int SeatIndex, bool bResult) {
+    return isMy(SeatIndex) ? Play_UI_Animation(bSoundPlay, SeatIndex, bResult)
+                           : Play_Pedigree_Particle(bSoundPlay, SeatIndex);
+}
+
+// The game has no sound of its own for each class of hand, so a weaker hand shows nothing and only answers true.
+bool PlayManager_HD::Play_UI_Animation(bool /*bSoundPlay*/, int SeatIndex, bool bResult) {
+    HD_UserInfo* user = GetSeatTaken(SeatIndex) ? GetUserInfo(SeatIndex) : nullptr;
+    if (!user || !isGamePlay(SeatIndex) || isDie(SeatIndex) || !user->isPedigree(CommunityCard_)) return false;
+    if (!user->isPedigreeChange() && !bResult) return false;
+    const int effect = user->GetPedigreeEffect();
+    if (effect >= static_cast<int>(HandClass::THREE_OF_A_KIND)) {
+        if (effects_) {
+            effects_->animation(effect - static_cast<int>(HandClass::THREE_OF_A_KIND));
+            effects_->cheer();
+        }
+        return true;
+    }
+    return true;
+}
+
+bool PlayManager_HD::Play_Pedigree_Particle(bool /*bSoundPlay*/, int SeatIndex) {
+    HD_UserInfo* user = GetSeatTaken(SeatIndex) ? GetUserInfo(SeatIndex) : nullptr;
+    if (!user || !isGamePlay(SeatIndex) || isDie(SeatIndex) || !user->isPedigree(CommunityCard_)) return false;
+    if (!user->isPedigreeChange()) return false;
+    const int effect = user->GetPedigreeEffect();
+    if (effect >= static_cast<int>(HandClass::THREE_OF_A_KIND) && effects_) {
+        effects_->particle(GetScreenSeatIndex(SeatIndex), effect);
+        effects_->cheer();
+    }
+    return true;
+}
+
 }  // namespace zelk

@@ -60,6 +60,18 @@ struct HD_UserInfo {
     void Set_CurChip(int64_t chips) { SeatInfo_.CurChip_ = chips; }
 };
 
+// Where the table shows a strong hand. The scene provides them; the model decides when.
+class PedigreeEffects_HD {
+public:
+    virtual ~PedigreeEffects_HD() = default;
+    // One of the cheers, at random.
+    virtual void cheer() = 0;
+    // Over another seat, at its screen place: three of a kind (3) and up.
+    virtual void particle(int screenPlace, int number) = 0;
+    // The badge for the own hand: 0 three of a kind to 6 royal straight flush.
+    virtual void animation(int number) = 0;
+};
+
 // The client's picture of the Hold'em table it sits at. Its controller owns it; seats are the server's, 0 to 8, and
 // a query about any other number answers false or nothing.
 class PlayManager_HD : public EnteredTable {
@@ -102,6 +114,13 @@ public:
     int GetScreenSeatIndex(int seat) const;
     bool isGamePlay(int seat) const;
     bool isDie(int seat) const;
+
+    // A strong hand's effect over the board: the badge for the own seat, the burst over another. Only for a seat in
+    // the hand whose hand is new since its last effect, or the own one at the result; false when nothing showed.
+    void SetEffects(PedigreeEffects_HD* effects) { effects_ = effects; }
+    bool Play_Pedigree_Effect(bool bSoundPlay, int SeatIndex, bool bResult);
+    bool Play_UI_Animation(bool bSoundPlay, int SeatIndex, bool bResult);
+    bool Play_Pedigree_Particle(bool bSoundPlay, int SeatIndex);
     int GetLiveCount(const PerHoldemSeat<uint8_t>& rank) const;
     // The seats that take part in the hand.
     int GamePlayCount() const;
@@ -155,6 +174,7 @@ public:
         all.fill(true);
         return all;
     }();
+    PedigreeEffects_HD* effects_ = nullptr;
     int32_t MySeatIndex_ = -1;
     int64_t Chip_Pot_ = 0;
     int64_t Chip_Call_ = 0;
