@@ -27,6 +27,10 @@ inline constexpr int Symbol_Lion = 8;
 inline constexpr int Symbol_Wild = 9;
 inline constexpr int Symbol_Bonus = 10;
 
+// The special win's kinds of the three jackpot prizes.
+inline constexpr int Winkind_Nice = 10;
+inline constexpr int Winkind_Great = 20;
+inline constexpr int Winkind_Wonderful = 30;
 inline constexpr int MaxCombine = 1048575;
 inline constexpr int MaxBox = 20;
 inline constexpr int MAKETABLE_BIGpoint = 50;

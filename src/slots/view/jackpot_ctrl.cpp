@@ -27,7 +27,7 @@ constexpr std::array<const char*, 3> kPictures{"slots/nice_1", "slots/great_1", 
 constexpr std::array<Vec2, 3> kPictureSizes{Vec2{200, 240}, Vec2{280, 260}, Vec2{210, 290}};
 // The symbol sounds of the three prizes, and the special win's kinds.
 constexpr std::array<int, 3> kPrizeSounds{6, 7, 8};
-constexpr std::array<int, 3> kWinKinds{10, 20, 30};
+constexpr std::array<int, 3> kWinKinds{Constants::Winkind_Nice, Constants::Winkind_Great, Constants::Winkind_Wonderful};
 
 bool running(const Ref<engine::Animator>& animator) {
     return animator && animator->enabled() && !animator->finished();
@@ -62,13 +62,13 @@ void JackPotCtrl::wire(const ui::Layout& view, AudioManager& audio, std::mt19937
         mUISpr_PointBaseNTitles[k] = view.find<Node>(fmt::format("mUISpr_PointBaseNTitles_{}", k));
     }
     for (int p = 0; p < JackpotPick::kPots; ++p) {
-        Pot& pot = ms_PotAni[p];
-        pot.button = view.find<ui::Button>(fmt::format("mUIB_MeatPot_{}", p));
-        pot.image = view.find<Node>(fmt::format("mUISpr_MeatPot_Image_{}", p));
-        pot.hop = pot.image->get<engine::Animator>();
-        pot.symbol = view.find<Node>(fmt::format("mUIS_ResultSymbol_{}", p));
-        pot.symbolAnimation = pot.symbol->get<engine::Animator>();
-        pot.kind = view.find<ui::Label>(fmt::format("mUIS_Resultkind_{}", p));
+        STR_PotAniManager& pot = ms_PotAni[p];
+        mUIB_MeatPot_Test[p] = view.find<ui::Button>(fmt::format("mUIB_MeatPot_{}", p));
+        mUISpr_MeatPot_Image[p] = view.find<Node>(fmt::format("mUISpr_MeatPot_Image_{}", p));
+        pot.hop = mUISpr_MeatPot_Image[p]->get<engine::Animator>();
+        mUIS_ResultSymbol[p] = view.find<Node>(fmt::format("mUIS_ResultSymbol_{}", p));
+        pot.symbolAnimation = mUIS_ResultSymbol[p]->get<engine::Animator>();
+        mUIS_Resultkind[p] = view.find<ui::Label>(fmt::format("mUIS_Resultkind_{}", p));
         pot.kindAnimation = view.find<Node>(fmt::format("mUIS_Resultkind_{}", p))->get<engine::Animator>();
         view.onClick(fmt::format("mUIB_MeatPot_{}", p), this, [this, p] { MeatPotClick(p); });
     }
@@ -91,7 +91,8 @@ void JackPotCtrl::SetResult(JackpotPick& pick) {
     pick_ = &pick;
     mb_state = 0;
     mb_hoppingpot = -1;
-    for (Pot& pot : ms_PotAni) {
+    for (int p = 0; p < JackpotPick::kPots; ++p) {
+        STR_PotAniManager& pot = ms_PotAni[p];
         pot.opened = false;
         pot.hopping = false;
         pot.frame = 0;
@@ -99,11 +100,11 @@ void JackPotCtrl::SetResult(JackpotPick& pick) {
         if (pot.hop) pot.hop->stop();
         if (pot.symbolAnimation) pot.symbolAnimation->stop();
         if (pot.kindAnimation) pot.kindAnimation->stop();
-        pot.image->setActive(true);
-        pot.image->get<ui::Sprite>()->setSprite("slots/meat_pot");
-        pot.symbol->setActive(false);
-        pot.kind->node().setActive(false);
-        pot.button->setEnabled(false);
+        mUISpr_MeatPot_Image[p]->setActive(true);
+        mUISpr_MeatPot_Image[p]->get<ui::Sprite>()->setSprite("slots/meat_pot");
+        mUIS_ResultSymbol[p]->setActive(false);
+        mUIS_Resultkind[p]->node().setActive(false);
+        mUIB_MeatPot_Test[p]->setEnabled(false);
     }
     // The prizes of the three pots for the bet played: the prize is in proportion to the bet.
     const int64_t won = pick.prizeChips();
@@ -122,7 +123,7 @@ void JackPotCtrl::SetResult(JackpotPick& pick) {
 }
 
 void JackPotCtrl::enablePots(bool on) {
-    for (const Pot& pot : ms_PotAni) pot.button->setEnabled(on && !pot.opened);
+    for (int p = 0; p < JackpotPick::kPots; ++p) mUIB_MeatPot_Test[p]->setEnabled(on && !ms_PotAni[p].opened);
 }
 
 void JackPotCtrl::MeatPotClick(int pot) {
@@ -130,8 +131,8 @@ void JackPotCtrl::MeatPotClick(int pot) {
     JackpotPick& pick = *pick_;
     const auto prize = pick.MeatPotClick(std::to_string(pot));
     if (!prize) return;
-    Pot& opened = ms_PotAni[pot];
-    opened.button->setEnabled(false);
+    STR_PotAniManager& opened = ms_PotAni[pot];
+    mUIB_MeatPot_Test[pot]->setEnabled(false);
     if (opened.hop) opened.hop->stop();
     opened.hopping = false;
     opened.opened = true;
@@ -139,8 +140,8 @@ void JackPotCtrl::MeatPotClick(int pot) {
     opened.step = 0;
     opened.frameTimer = gameClock().now();
     const int kind = static_cast<int>(*prize);
-    opened.kind->setKey(kKindKeys[kind]);
-    auto* picture = opened.symbol->get<ui::Sprite>().get();
+    mUIS_Resultkind[pot]->setKey(kKindKeys[kind]);
+    auto* picture = mUIS_ResultSymbol[pot]->get<ui::Sprite>().get();
     picture->setSprite(kPictures[kind]);
     picture->setSize(kPictureSizes[kind]);
     audio_->PlaySymbol(kPrizeSounds[kind]);
@@ -154,7 +155,7 @@ void JackPotCtrl::potAnimations() {
     if (now - mf_timer >= mf_timeInterval) {
         int pot = draw(0, JackpotPick::kPots - 1);
         for (int tries = 0; tries < JackpotPick::kPots; ++tries, pot = (pot + 1) % JackpotPick::kPots) {
-            Pot& candidate = ms_PotAni[pot];
+            STR_PotAniManager& candidate = ms_PotAni[pot];
             if (candidate.opened || candidate.hopping || pot == mb_hoppingpot) continue;
             if (candidate.hop) candidate.hop->play("Pot_Hop");
             candidate.hopping = true;
@@ -164,7 +165,8 @@ void JackPotCtrl::potAnimations() {
         mf_timer = now;
         mf_timeInterval = uniform(3, 8);
     }
-    for (Pot& pot : ms_PotAni) {
+    for (int p = 0; p < JackpotPick::kPots; ++p) {
+        STR_PotAniManager& pot = ms_PotAni[p];
         if (pot.hopping && !stillRunning(pot.hop)) pot.hopping = false;
         if (!pot.opened) continue;
         if (pot.step == 0) {
@@ -172,11 +174,11 @@ void JackPotCtrl::potAnimations() {
             pot.frameTimer = now;
             if (pot.frame < 5) {
                 ++pot.frame;
-                pot.image->get<ui::Sprite>()->setSprite(fmt::format("slots/coin_{}", pot.frame));
+                mUISpr_MeatPot_Image[p]->get<ui::Sprite>()->setSprite(fmt::format("slots/coin_{}", pot.frame));
             } else {
-                pot.image->setActive(false);
-                pot.symbol->setActive(true);
-                pot.kind->node().setActive(true);
+                mUISpr_MeatPot_Image[p]->setActive(false);
+                mUIS_ResultSymbol[p]->setActive(true);
+                mUIS_Resultkind[p]->node().setActive(true);
                 if (pot.symbolAnimation) pot.symbolAnimation->play("Result_Show");
                 if (pot.kindAnimation) pot.kindAnimation->play("Result_Show");
                 pot.step = 1;
@@ -191,7 +193,7 @@ void JackPotCtrl::potAnimations() {
 
 bool JackPotCtrl::potsDone() const {
     if (!pick_ || !pick_->allOpened()) return false;
-    return std::ranges::all_of(ms_PotAni, [](const Pot& pot) { return !pot.opened || pot.step == 5; });
+    return std::ranges::all_of(ms_PotAni, [](const STR_PotAniManager& pot) { return !pot.opened || pot.step == 5; });
 }
 
 void JackPotCtrl::fadeIn(Node& node, float step, float top) {
@@ -306,7 +308,7 @@ uint8_t JackPotCtrl::Process(SpWin_Manager& effect) {
             potAnimations();
             if (!potsDone()) break;
             audio_->PlaySymbol(kPrizeSounds[won]);
-            for (Pot& pot : ms_PotAni) {
+            for (STR_PotAniManager& pot : ms_PotAni) {
                 if (pot.opened && static_cast<int>(pick_->revealed(&pot - ms_PotAni.data())) == won &&
                     pot.kindAnimation)
                     pot.kindAnimation->play("Rkind_blink");
@@ -315,7 +317,7 @@ uint8_t JackPotCtrl::Process(SpWin_Manager& effect) {
             break;
         case 10: {
             bool ended = false;
-            for (Pot& pot : ms_PotAni) {
+            for (STR_PotAniManager& pot : ms_PotAni) {
                 if (pot.opened && static_cast<int>(pick_->revealed(&pot - ms_PotAni.data())) == won &&
                     !stillRunning(pot.kindAnimation))
                     ended = true;
@@ -329,7 +331,7 @@ uint8_t JackPotCtrl::Process(SpWin_Manager& effect) {
         case 11:
             effect.setMoney(pick_ ? pick_->prizeChips() : 0, kWinKinds[won]);
             enablePots(false);
-            for (Pot& pot : ms_PotAni) {
+            for (STR_PotAniManager& pot : ms_PotAni) {
                 if (pot.symbolAnimation) pot.symbolAnimation->stop();
                 if (pot.kindAnimation) pot.kindAnimation->stop();
             }

@@ -49,18 +49,14 @@ public:
     const JackpotPick* pick() const { return pick_; }
 
 private:
-    struct Pot {
+    struct STR_PotAniManager {
         bool opened = false;
         bool hopping = false;
         uint8_t frame = 0;
         uint8_t step = 0;
         double frameTimer = 0;
-        Ref<ui::Button> button;
-        Ref<Node> image;
         Ref<engine::Animator> hop;
-        Ref<Node> symbol;
         Ref<engine::Animator> symbolAnimation;
-        Ref<ui::Label> kind;
         Ref<engine::Animator> kindAnimation;
     };
 
@@ -87,7 +83,11 @@ private:
     Ref<engine::Particles> m_TwinkleDropParticleObj;
     std::array<Ref<ui::Label>, 3> mUILb_Point;
     std::array<Ref<Node>, 3> mUISpr_PointBaseNTitles;
-    std::array<Pot, JackpotPick::kPots> ms_PotAni;
+    std::array<STR_PotAniManager, JackpotPick::kPots> ms_PotAni;
+    std::array<Ref<ui::Button>, JackpotPick::kPots> mUIB_MeatPot_Test;
+    std::array<Ref<Node>, JackpotPick::kPots> mUISpr_MeatPot_Image;
+    std::array<Ref<Node>, JackpotPick::kPots> mUIS_ResultSymbol;
+    std::array<Ref<ui::Label>, JackpotPick::kPots> mUIS_Resultkind;
     Ref<ui::Label> mUILb_FinalScenePoint;
     Ref<ui::Label> prizeTitle_;
     Ref<engine::Animator> prizeTitleAnimation_;
