@@ -19,6 +19,9 @@ class InGameUI_HD;
 class Ondra_Deal;
 class ParticleManager_PK;
 class UI_AnimationManager_PK;
+// The table's strong-hand effects are the poker family's, over nine places.
+using ParticleManager_HD = ParticleManager_PK;
+using UI_AnimationManager_HD = UI_AnimationManager_PK;
 class Panel_Blind_HD;
 class Panel_BuyInfo_HD;
 class Panel_ShowCard_HD;
@@ -221,8 +224,8 @@ private:
     Ref<SeatInfo_HD> SeatInfo_My_;
     Ref<SeatInfo_HD> SeatInfo_5_;
     Ref<Ondra_Deal> Ondra_Deal_;
-    Ref<ParticleManager_PK> ParticleManager_HD_;
-    Ref<UI_AnimationManager_PK> UI_AnimationManager_HD_;
+    Ref<ParticleManager_HD> ParticleManager_HD_;
+    Ref<UI_AnimationManager_HD> UI_AnimationManager_HD_;
     // What was drawn last, to draw again only on a change.
     std::string drawn_;
     std::string rateShown_;

@@ -58,9 +58,9 @@ void InGameManager_HD::awake() {
     std::array<Ref<Particle_PK>, PlayManager_HD::kSeatCount> pedigree{};
     for (int place = 0; place < PlayManager_HD::kSeatCount; ++place)
         pedigree.at(place) = view_.node(fmt::format("Pedigree_{}", place)).add<Particle_PK>();
-    ParticleManager_HD_ = view_.root().add<ParticleManager_PK>();
+    ParticleManager_HD_ = view_.root().add<ParticleManager_HD>();
     ParticleManager_HD_->bind(pedigree, {});
-    UI_AnimationManager_HD_ = view_.root().add<UI_AnimationManager_PK>();
+    UI_AnimationManager_HD_ = view_.root().add<UI_AnimationManager_HD>();
     UI_AnimationManager_HD_->bind(view_.find<engine::Animator>("Shield"),
                                   view_.find<ui::Sprite>("Shield/Sprite_Shield_"),
                                   view_.find<ui::Label>("Shield/Caption"));
