@@ -58,6 +58,11 @@ quit_game() {
     ! server_runs || give_up "the practice server outlived ./play"
 }
 
+back_then_click() {
+    xdotool key Escape sleep 4
+    click "$@"
+}
+
 # play_round SCENE GAME BET-AREA CONTROLS-THAT-LEAD-THERE...: GAME names the game in the history.
 play_round() {
     local rounds_before chips_before
@@ -89,7 +94,9 @@ click BTN_Blackjack
 play_round GameTableBlackJack BJ Player_BJ_1/BetArea_BJ_0 BTN_Baccarat BTN_StartGame BTN_6_Deck
 play_round GameTableBlackJack_SOLO BJ Player_BJ_1/BetArea_BJ_0 BTN_Baccarat BTN_RoomStart_Solo_ BTN_6_Deck
 
-repeat_until 'speaks_korean' click BTN_Setting Tab_Korean
+# After three games the lobby may ask the player to invite friends: the back key closes that first, and on its own
+# only readies the quit, which lapses within the wait.
+repeat_until 'speaks_korean' back_then_click BTN_Setting Tab_Korean
 quit_game
 echo "Chose Korean in the settings and quit."
 
