@@ -1,6 +1,7 @@
 // The shop: its catalogues after login, and what game money buys.
 
 #include <algorithm>
+#include <boost/describe/class.hpp>
 #include <map>
 
 #include "foundation/enums/reward_type.h"
@@ -11,6 +12,7 @@
 #include "shop/protocol/currency_purchase_records.h"
 #include "shop/protocol/event_store_records.h"
 #include "shop/protocol/lobby_purchase_records.h"
+#include "shop/protocol/membership_records.h"
 
 namespace zelk::practice {
 namespace {
@@ -31,6 +33,30 @@ GemPurchases& gemPurchases(Server& server) {
 
 int& boughtOf(Server& server, const Session& session, uint8_t index) {
     return gemPurchases(server)[session.account().id][std::to_string(index)];
+}
+
+// The class held and until when, by account. A class runs for the days of its reward, and no second is sold while
+// one runs.
+struct Membership {
+    uint8_t type = 0;
+    int64_t until = 0;
+
+    bool held(int64_t now) const { return type != 0 && until > now; }
+};
+BOOST_DESCRIBE_STRUCT(Membership, (), (type, until))
+
+Membership& membershipOf(Server& server, const Session& session) {
+    return server.store().section<std::map<std::string, Membership>>("memberships")[session.account().id];
+}
+
+void startMembership(Server& server, Session& session, const StoreRewards& rewards) {
+    const auto reward = std::ranges::find(rewards, static_cast<uint8_t>(toInt(REWARD_TYPE::MEMBERSHIP)),
+                                          &STORE_REWARD_INFO::RewardType_);
+    if (reward == rewards.end()) return;
+    Membership& held = membershipOf(server, session);
+    held = {.type = reward->SubInfo_, .until = server.unixSeconds() + reward->RewardValue_ * kDay};
+    session.send(SC_MEMBERSHIP_UPDATE{.MemberShip_ = held.type,
+                                      .MemberShip_Left_Sec_ = static_cast<int32_t>(held.until - server.unixSeconds())});
 }
 
 ShopCatalogue catalogueFor(Server& server) {
@@ -75,12 +101,18 @@ void buyForMoney(Server& server, Session& session, const CS_REQ_BUY_SHOP& reques
     }
     const auto money = static_cast<REWARD_TYPE>(item->ItemCost_RewardType_);
     Account& account = session.account();
+    const bool membership = item->Category_ == toInt(STORE_CATEGORY::MONTH);
+    if (membership && membershipOf(server, session).held(server.unixSeconds())) {
+        session.send(SC_RST_STORE_BUY_SHOP{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_ALREADY_MEMBER)});
+        return;
+    }
     if (!account.pay(money, item->ItemCost_Value_)) {
         session.send(
             SC_RST_STORE_BUY_SHOP{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_NOT_ENOUGH_NEED_VALUE)});
         return;
     }
     grant(server, session, item->Reward_Info_);
+    if (membership) startMembership(server, session, item->Reward_Info_);
     session.send(SC_RST_STORE_BUY_SHOP{.NeedValueType_ = item->ItemCost_RewardType_,
                                        .UseValue_ = item->ItemCost_Value_,
                                        .ResultValue_ = *account.balance(money)});

@@ -5,10 +5,13 @@
 #include "engine/core/log.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/scene_index.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"
 #include "foundation/services/qv_log_manager.h"
 #include "foundation/strings/string_number.h"
+#include "foundation/user_info_manager.h"
+#include "lobby/lobby_event_receiver.h"
 #include "purchase/protocol/onestore_records.h"
 #include "purchase/store/qv_druvon_manager.h"
 #include "shop/shop_info_manager.h"
@@ -76,6 +79,14 @@ void receivePayload(const SC_RST_PAYLOAD& reply) {
 
 void receiveStoreKey(const SC_RST_STORE_KEY_INFO& key) {
     if (key.Use_ == 1) ShopInfoManager::Instance().InAppKey_ = key.InAppKey_;
+}
+
+void receiveMembership(const SC_MEMBERSHIP_UPDATE& update) {
+    UserInfoManager& user = UserInfoManager::Instance();
+    user.MemberShip_ = static_cast<MEMBERSHIP_TYPE>(update.MemberShip_);
+    user.MemberShip_Left_Sec_ = update.MemberShip_Left_Sec_;
+    if (user.SCENE_INDEX_ != SCENE_INDEX::LOBBY) return;
+    if (const auto lobby = LobbyEventReceiver::GetInst()) lobby->RefreshUserInfo();
 }
 
 void SendFunctions::Req_PayLoad(int32_t ItemSeq) {

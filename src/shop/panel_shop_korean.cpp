@@ -31,7 +31,7 @@ constexpr std::array<Tab, Panel_Shop_Korean::kTabCount> kTabs{{
     {"WORD_ZELKPOINT", "상점_젤크포인트", ""},
     {"WORD_ITEM", "상점_아이템", ""},
     {"WORD_RANDOM_BOX", "상점_뽑기", "random boxes"},
-    {"WORD_ITEM_MEMBERSHIP", "상점_멤버쉽", "membership"},
+    {"WORD_ITEM_MEMBERSHIP", "상점_멤버쉽", ""},
     {"WORD_FREE_CHIP", "상점_무료칩", ""},
     {"WORD_ITEM_GEM", "상점_보석상점", ""},
 }};
@@ -60,6 +60,8 @@ void Panel_Shop_Korean::bind(const ui::Layout& view) {
     zelkPointPage_->bindBonuses();
     itemPage_ = Page_Shop_[kItemTab]->add<KR_Shop_CardSkin>();
     itemPage_->bind(view.at("Page_Shop_1"));
+    monthPage_ = Page_Shop_[kMonthTab]->add<KR_Shop_Month>();
+    monthPage_->bind(view.at("Page_Shop_3"));
     gemPage_ = Page_Shop_[kGemTab]->add<Shop_Gem>();
     gemPage_->bind(view.at("Page_Shop_5"));
     Page_Shop_[kFreeChipTab]->add<Shop_FreeChip>();

@@ -10,6 +10,7 @@
 namespace zelk {
 
 class KR_Shop_CardSkin;
+class KR_Shop_Month;
 class KR_Shop_ZelkPoint;
 class Shop_Gem;
 
@@ -83,6 +84,7 @@ private:
     Ref<ui::Label> Label_Imminent_;
     Ref<KR_Shop_ZelkPoint> zelkPointPage_;
     Ref<KR_Shop_CardSkin> itemPage_;
+    Ref<KR_Shop_Month> monthPage_;
     Ref<Shop_Gem> gemPage_;
     int shown_ = kZelkPointTab;
 };

@@ -1,13 +1,16 @@
 #include "shop/view/shop_cells.h"
 
+#include <array>
 #include <boost/describe/enum_to_string.hpp>
 
 #include "engine/core/clock.h"
 #include "events/protocol/campaign_records.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/language_type.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/setting_info_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
@@ -418,6 +421,133 @@ void KR_ShopItem_ETC::RefreshData() {
 }
 
 void KR_ShopItem_ETC::OnBTN_Buy() {
+    if (refusesBeforeDrawn()) return;
+    playSound(SOUND_NUMBER::CLICK);
+    if (ShopInfoManager::Instance().GetItemData_SHOP(static_cast<uint8_t>(ItemIndex_))) {
+        PopupManager::GetInst()->Show_ShopItemZelkPointBuy_(ItemIndex_, Label_ItemName_->shownText());
+    } else {
+        cantBuy();
+    }
+}
+
+// ---- a membership
+
+namespace {
+
+struct MembershipClass {
+    const char* sprite;
+    Color tag;
+};
+// By Category_Index_ 1 to 4; the text is WORD_STORE_ITEM16 to 19.
+constexpr std::array<MembershipClass, 4> kClasses{{
+    {"shop/EconomyClass", ConstFunctions::GetColorFromRGB(4, 146, 193)},
+    {"shop/BusinessClass", ConstFunctions::GetColorFromRGB(136, 193, 4)},
+    {"shop/FirstClass", ConstFunctions::GetColorFromRGB(193, 149, 4)},
+    {"shop/WelcomeClass", ConstFunctions::GetColorFromRGB(193, 149, 4)},
+}};
+
+bool koreanLanguage() {
+    return SettingInfoManager::Instance().GetLanguage() == LANGUAGE_TYPE::KOREAN;
+}
+
+std::string monthAmount(int64_t amount) {
+    return koreanLanguage() ? ConstFunctions::GetChips_Shop_KR(amount) : ConstFunctions::GetStringWith3Dot(amount);
+}
+
+}  // namespace
+
+std::string KR_ShopItem_Month::discountText(int32_t rate) {
+    const float percent = static_cast<float>(rate) / 100;
+    if (rate % 100 == 0) return ui::format("{0:N0}", percent);
+    if (rate % 10 == 0) return ui::format("{0:N1}", percent);
+    return ui::format("{0:N2}", percent);
+}
+
+void KR_ShopItem_Month::SetData(int ItemIndex, bool bShowDetail) {
+    ItemIndex_ = ItemIndex;
+    RefreshData();
+    view_.show("ShowDetail_", bShowDetail);
+}
+
+void KR_ShopItem_Month::RefreshData() {
+    const STORE_ITEM_SHOP* item = ShopInfoManager::Instance().GetItemData_SHOP(static_cast<uint8_t>(ItemIndex_));
+    if (!item || ItemIndex_ < 1 || ItemIndex_ > 20) return;
+    int64_t chips = item->Reward_Info_[0].RewardValue_;
+    for (const STORE_REWARD_INFO& reward : item->Reward_Info_) {
+        if (reward.RewardType_ == toInt(REWARD_TYPE::CHIP)) {
+            chips = reward.RewardValue_;
+            break;
+        }
+    }
+    // A class past the four keeps the cell's own look.
+    if (item->Category_Index_ >= 1 && item->Category_Index_ <= static_cast<int>(kClasses.size())) {
+        const MembershipClass& membership = kClasses[item->Category_Index_ - 1];
+        Label_ItemName_->setKey(ui::format("WORD_STORE_ITEM{0}", item->Category_Index_ + 15));
+        Sprite_Item_->setSprite(membership.sprite);
+        Sprite_label_->setColor(membership.tag);
+    }
+    Label_Event_->setKey("WORD_EVENT");
+    EventUnixTime_End_ = item->EventUnixTime_End;
+    const uint32_t now = ConstFunctions::UnixTimeNow();
+    const bool onSale =
+        item->EventUnixTime_Start < now && now < item->EventUnixTime_End && item->TimeSale_BonusRate_ != 0;
+    Event_->setActive(onSale);
+    if (onSale) {
+        const int64_t bonus = chips * item->TimeSale_BonusRate_ / 100;
+        Label_Event_Info_->setText("+" + (koreanLanguage() ? ConstFunctions::GetChips_Shop_KR(bonus)
+                                                           : ConstFunctions::GetChipsShortStringForMark_M(bonus)));
+    }
+    Label_Cost_->setText(ConstFunctions::GetChipsString(item->ItemCost_Value_));
+    shop_look::paintZelkPoint(*Label_Cost_);
+    view_.hide("Label_CommDISC_Text_");
+    int days = 0;
+    for (const STORE_REWARD_INFO& reward : item->Reward_Info_) {
+        switch (static_cast<REWARD_TYPE>(reward.RewardType_)) {
+            case REWARD_TYPE::CHIP:
+                view_.setText("Label_Chip_Text_", ui::format("[bdbdbd]{0}-", tr("WORD_CHIP_2")));
+                view_.find<ui::Label>("Label_Chip_")->setKey("SHOPITEM_MONTH_CHIP_EXPLAIN", monthAmount(chips));
+                break;
+            case REWARD_TYPE::VAULT_PERIOD:
+                view_.setText("Label_SafeBox_Text_", ui::format("[bdbdbd]{0}", tr("WORD_BANK")));
+                view_.find<ui::Label>("Label_SafeBox_")->setKey("SHOPITEM_MONTH_BANK_USE_COUPON", reward.RewardValue_);
+                break;
+            case REWARD_TYPE::SPECIAL_MISSION_DAILY:
+            case REWARD_TYPE::CHIP2_DAILY:
+            case REWARD_TYPE::GEM_DAILY: days = reward.SubInfo_; break;
+            case REWARD_TYPE::CHIP_DAILY:
+                days = reward.SubInfo_;
+                view_.setText("Label_Everyday_Text_", ui::format("[bdbdbd]{0}-", tr("WORD_EVERYDAY")));
+                view_.find<ui::Label>("Label_Everyday_")
+                    ->setKey("SHOPITEM_MONTH_CHIP_DAY_EXPLAIN", monthAmount(reward.RewardValue_), days);
+                break;
+            case REWARD_TYPE::COMMISSION_DISCOUNT: {
+                // Without the discount's figures, or past its five rates, the line stays hidden.
+                const auto& discount = UserInfoManager::Instance().SC_RST_COMMISSION_DISCOUNT_INFO_;
+                if (!discount || discount->IsUse_ != 1 || reward.SubInfo_ >= discount->Discount_Rate_.size()) break;
+                view_.show("Label_CommDISC_Text_");
+                view_.setText("Label_CommDISC_Text_", ui::format("[bdbdbd]{0}", tr("COMMISION_DISCOUNT")));
+                view_.setText("Label_CommDISC_",
+                              "[70D7FF]" + discountText(discount->Discount_Rate_[reward.SubInfo_]) + "%");
+                break;
+            }
+            default: break;
+        }
+    }
+    view_.show("Label_Day_", days > 0);
+    if (days > 0) view_.setText("Label_Day_", ui::format("[12ff00]({0} {1})", days, tr("WORD_DAY")));
+    view_.find<ui::Label>("Label_ShowDetail_")->setKey("SHOW_DETAIL");
+    IsFinishInit_ = true;
+}
+
+void KR_ShopItem_Month::update() {
+    if (!Event_->activeSelf()) return;
+    CheckTime_ -= gameClock().delta();
+    if (CheckTime_ > 0) return;
+    CheckTime_ = 1;
+    if (EventUnixTime_End_ < ConstFunctions::UnixTimeNow()) Event_->setActive(false);
+}
+
+void KR_ShopItem_Month::OnBTN_Buy() {
     if (refusesBeforeDrawn()) return;
     playSound(SOUND_NUMBER::CLICK);
     if (ShopInfoManager::Instance().GetItemData_SHOP(static_cast<uint8_t>(ItemIndex_))) {

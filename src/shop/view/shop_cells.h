@@ -149,6 +149,27 @@ protected:
     void OnBTN_Buy() override;
 };
 
+// A membership of the Korean shop, bought with ZelkPoint: its class, what it gives at once, daily and in the bank,
+// the commission discount, and its days.
+class KR_ShopItem_Month : public ShopCell {
+public:
+    static constexpr std::string_view kTemplate = "shop-cell-month";
+
+    void SetData(int ItemIndex, bool bShowDetail);
+    void RefreshData();
+    // A rate in hundredths of a percent, as the discount line writes it: "15", "15.5", "15.55".
+    static std::string discountText(int32_t rate);
+
+protected:
+    void OnBTN_Buy() override;
+
+private:
+    void update() override;
+
+    uint32_t EventUnixTime_End_ = 0;
+    float CheckTime_ = 0;
+};
+
 // One reward of a buy dialog's list: an icon and up to three lines.
 class ShopItem_Info : public Component {
 public:

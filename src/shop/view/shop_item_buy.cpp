@@ -160,8 +160,8 @@ Routine ShopItemDetail::EM_Refresh(StoreRewards rewards, uint8_t category, uint8
 }
 
 template <class Cell>
-Cell& picture(Node& holder) {
-    Cell& cell = ShopCell::make<Cell>(holder);
+Cell& picture(Node& holder, std::string_view templateName = "shop-cell") {
+    Cell& cell = ShopCell::make<Cell>(holder, templateName);
     cell.makeUntouchable();
     cell.node().setScale(kPictureScale);
     return cell;
@@ -271,7 +271,7 @@ void ShopItemZelkPointBuy::SetData(int ItemIndex, std::string buy_item_name) {
 void ShopItemZelkPointBuy::putPicture(uint8_t category) {
     const bool chanceItems = ChanceItemManager_ETC::Instance().IsUse();
     if (is(category, STORE_CATEGORY::MONTH)) {
-        Unbuilt("membership", Toast::Never);
+        picture<KR_ShopItem_Month>(Panel_Item_(), KR_ShopItem_Month::kTemplate).SetData(ItemIndex_, true);
     } else if (is(category, STORE_CATEGORY::PACKAGE) || is(category, STORE_CATEGORY::ETC) ||
                is(category, STORE_CATEGORY::CHANGE_NICK) ||
                (is(category, STORE_CATEGORY::CHANCE_ITEM) && chanceItems)) {

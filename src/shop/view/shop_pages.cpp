@@ -83,8 +83,8 @@ Routine ShopPage::EM_Refresh() {
 }
 
 template <class T>
-T& ShopPage::addCell(std::string name) {
-    T& cell = ShopCell::make<T>(Table_List_->node());
+T& ShopPage::addCell(std::string name, std::string_view templateName) {
+    T& cell = ShopCell::make<T>(Table_List_->node(), templateName);
     cell.node().setName(std::move(name));
     return cell;
 }
@@ -304,6 +304,24 @@ void KR_Shop_CardSkin::addCells() {
             }
             if (group == 0) continue;
             addCell<KR_ShopItem_ETC>(keyOf(item.Category_Index_ + group)).SetData(item.ItemIndex_, category.id);
+        }
+    }
+}
+
+// ---- the memberships
+
+void KR_Shop_Month::redraw(ShopCell& cell) {
+    static_cast<KR_ShopItem_Month&>(cell).RefreshData();
+}
+
+void KR_Shop_Month::addCells() {
+    // Named by what the price lacks of a hundred million, so that the cheapest stands first.
+    constexpr int64_t kNameBase = 100'000'000;
+    for (const auto& category : ShopInfoManager::Instance().Shop_Item_List().categories()) {
+        if (category.id != toInt(STORE_CATEGORY::MONTH)) continue;
+        for (const STORE_ITEM_SHOP& item : category.items) {
+            addCell<KR_ShopItem_Month>(std::to_string(kNameBase - item.ItemCost_Value_), KR_ShopItem_Month::kTemplate)
+                .SetData(item.ItemIndex_, true);
         }
     }
 }

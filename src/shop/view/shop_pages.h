@@ -40,7 +40,7 @@ protected:
     virtual void beforeCells() {}
 
     template <class T>
-    T& addCell(std::string name);
+    T& addCell(std::string name, std::string_view templateName = "shop-cell");
 
     ui::Layout view_;
     Ref<ui::Arrangement> Table_List_;
@@ -111,6 +111,13 @@ private:
 
 // What ZelkPoint buys in the Korean shop.
 class KR_Shop_CardSkin : public ShopPage {
+protected:
+    void redraw(ShopCell& cell) override;
+    void addCells() override;
+};
+
+// The memberships that ZelkPoint buys, the cheapest first.
+class KR_Shop_Month : public ShopPage {
 protected:
     void redraw(ShopCell& cell) override;
     void addCells() override;

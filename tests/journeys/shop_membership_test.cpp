@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "foundation/enums/membership_type.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/user_info_manager.h"
+#include "harness/sent_requests.h"
+#include "journeys/shots.h"
+#include "practice_server/core/server.h"
+#include "shop/protocol/currency_purchase_records.h"
+#include "shop/shop_info_manager.h"
+#include "shop/view/shop_cells.h"
+
+namespace zelk::test {
+namespace {
+
+// By what the price lacks of a hundred million: the Economy class for 10,000 and the Business class for 30,000.
+constexpr std::string_view kEconomy = "Page_Shop_3/99990000";
+constexpr std::string_view kBusiness = "Page_Shop_3/99970000";
+
+std::string part(std::string_view cell, std::string_view name) {
+    return fmt::format("{}/{}", cell, name);
+}
+
+TEST_P(Shots, AMembershipIsBoughtAndASecondIsRefusedWithNothingSent) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
+    game.server().session().account().zelkPoints = 50'000;
+    UserInfoManager::Instance().ZelkPoint_ = 50'000;
+    game.tap("BTN_Store");
+    game.tap("Panel_Shop_Event_/BTN_Cancel");
+    game.tap("Button_TAP_3");
+    // The cheapest stands first, each with its class, its daily chips and its days.
+    game.expect(part(kEconomy, "BTN_Buy"));
+    EXPECT_EQ(game.text(part(kEconomy, "Label_ItemName_")), tr("WORD_STORE_ITEM16"));
+    EXPECT_EQ(game.text(part(kBusiness, "Label_ItemName_")), tr("WORD_STORE_ITEM17"));
+    EXPECT_EQ(game.text(part(kEconomy, "Label_Cost_")), "10,000");
+    EXPECT_EQ(game.text(part(kEconomy, "Label_Day_")), ui::format("({0} {1})", 30, tr("WORD_DAY")));
+    const auto& cells = game.expect("Page_Shop_3/Table_List_").children();
+    ASSERT_GE(cells.size(), 2u);
+    EXPECT_EQ(cells[0]->name(), "99990000");
+    game.shot("shop_membership", 0.8);
+
+    game.tap(part(kEconomy, "BTN_Buy"));
+    game.tap("ShopItemZelkPointBuy_/BTN_Buy");
+    game.tap("Panel_Buy_/BTN_Buy");
+    game.expect(tr("FINISH_BUY_NORMAL"));
+    game.waitUntil([] { return UserInfoManager::Instance().MemberShip_ == MEMBERSHIP_TYPE::ECONOMIE; }, "the class");
+    EXPECT_EQ(UserInfoManager::Instance().MemberShip_Left_Sec_, 30 * 24 * 60 * 60);
+    game.tap("BTN_OK");
+
+    // The class alone refuses, whatever the seconds left.
+    UserInfoManager::Instance().MemberShip_Left_Sec_ = 0;
+    game.tap(part(kBusiness, "BTN_Buy"));
+    game.tap("ShopItemZelkPointBuy_/BTN_Buy");
+    game.tap("Panel_Buy_/BTN_Buy");
+    game.expect(tr("MEMBERSHIP_ALREADY_HAVE"));
+    game.shot("shop_membership_refused");
+    EXPECT_EQ(game.sent<CS_REQ_BUY_SHOP>().size(), 1u);
+    EXPECT_TRUE(game.sees("ShopItemZelkPointBuy_")) << "the dialog stays";
+}
+
+TEST(ShopMembership, TheDiscountIsWrittenWithTheDecimalsItHas) {
+    EXPECT_EQ(KR_ShopItem_Month::discountText(1500), "15");
+    EXPECT_EQ(KR_ShopItem_Month::discountText(1550), "15.5");
+    EXPECT_EQ(KR_ShopItem_Month::discountText(1555), "15.55");
+}
+
+}  // namespace
+}  // namespace zelk::test
