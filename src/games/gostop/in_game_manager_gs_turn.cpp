@@ -268,7 +268,8 @@ Routine InGameManager_GS::EM_Placeholders(GOSTOP_DRAW_TYPE DrawType, FlowerCards
             if (placeholder) view_->AnotherCard_GS_->Add_HandCard(placeholder, turned ? 0.2f : 0.1f);
         }
         if (!placeholder)
-            log::error("===폭탄(빈) 카드 생성========= EM_Receive_DrawCard === Add_HandCard PopCard_Deck_Hand - NULL");
+            log::warning(
+                "===폭탄(빈) 카드 생성========= EM_Receive_DrawCard === Add_HandCard PopCard_Deck_Hand - NULL");
         co_await seconds(0.1);
     }
     if (bMy) {
@@ -572,14 +573,14 @@ Routine InGameManager_GS::EM_Receive_DrawCardBonus(SC_GOSTOP_RST_DRAW_CARD_BONUS
             view_->PlayerCard_GS_->Add_HandCard(obj, 0.25f);
             Card_3D_GS::of(*obj)->Collider_Enable(true);
         } else {
-            log::error(
+            log::warning(
                 "===추가된 카드 생성========= EM_Receive_DrawCardBonus === Add_HandCard First_TurnCard_Deck - NULL");
         }
     } else {
         if (const Ref<Node> obj = view_->TableCard_GS_->PopCard_Deck_Hand(kFillerCard)) {
             view_->AnotherCard_GS_->Add_HandCard(obj, 0.25f);
         } else {
-            log::error(
+            log::warning(
                 "===추가된 카드 생성========= EM_Receive_DrawCardBonus === Add_HandCard PopCard_Deck_Hand - NULL");
         }
     }
