@@ -425,8 +425,16 @@ void Panel_Buddy::bind(const ui::Layout& view) {
     view.onClick("BTN_Add", this, &Panel_Buddy::OnBTN_Add);
     view.onClick("Button_Friend_Helpme_", this, &Panel_Buddy::OnBTN_FriendHelpme);
     buddies().changed.connect(this, [this] {
-        if (isOpen()) Rebuild_BuddyInfo();
+        if (!isOpen()) return;
+        Refesh_TodayBuddyHelp();
+        Rebuild_BuddyInfo();
     });
+}
+
+void Panel_Buddy::Refesh_TodayBuddyHelp() {
+    if (!isOpen()) return;
+    view().show("Const_Label_HelpmeExplanation_", buddies().TodayBuddyHelp_ == 1);
+    view().setText("Const_Label_HelpmeExplanation_", tr(STRING_NUMBER::BUDDY_BONUS_ALREADY));
 }
 
 void Panel_Buddy::refresh() {

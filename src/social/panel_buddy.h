@@ -117,6 +117,7 @@ public:
     void OnBTN_Add();
     void OnBTN_FriendHelpme();
     void Refesh_BuddyCount();
+    void Refesh_TodayBuddyHelp();
     void Refesh_BuddyInfo();
     void Show_BuddyMenu(uint8_t BuddyIndex);
     static bool isTimeSecondCheck(double seconds);

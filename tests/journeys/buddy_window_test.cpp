@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "foundation/enums/client_type.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
+#include "games/baccarat/in_game_manager.h"
+#include "games/common/card_table.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
+#include "net/active_table.h"
 #include "practice_server/social/social.h"
 #include "social/buddy_manager.h"
 #include "social/panel_buddy.h"
@@ -91,6 +95,34 @@ TEST_P(Shots, BuddyWindow) {
     game.tap("BTN_SendChat");
     game.wait(4);
     game.shot("buddy_chat");
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+TEST(BuddyPromptJourney, ARequestIsAcceptedAtTheTableWithAllowZeroAndNoRequestKeepsThePromptShut) {
+    Journey game;
+    game.reachLobby();
+    game.enterTable(GAME_TYPE::BACCARAT);
+    game.waitUntil([] { return openTable<InGameManager>() && openTable<InGameManager>()->isSynced(); }, "the table");
+    openTable<CardTable>()->OnBTN_BudyAllowDeny();
+    game.wait(0.3);
+    EXPECT_FALSE(game.sees("Panel_BuddyAllowDeny_/Prompt_"));
+
+    std::array<BUDDY_DATA, DEFINE_VAL::BUDDY_LIST_SEND_COUNT> list{};
+    list[0] = {
+        .UserID_ = "lucky_leo", .UserName_ = "[ff0000]Leo", .Status_ = BUDDY_STATUS::WAIT_ALLOW_ME, .BuddyIndex_ = 3};
+    buddies().Set_BuddyList(1, list);
+    openTable<CardTable>()->OnBTN_BudyAllowDeny();
+    game.expect("Panel_BuddyAllowDeny_/Prompt_");
+    EXPECT_EQ(game.text("Panel_BuddyAllowDeny_/Label_Name_"), "[ff0000]Leo");
+    game.tap("BTN_Allow");
+    game.waitUntil([&] { return !game.sent<CS_REQ_BUDDY_ALLOW_DENY>().empty(); }, "the answer");
+    EXPECT_EQ(game.sent<CS_REQ_BUDDY_ALLOW_DENY>().back().Allow_, BUDDY_ALLOW_RESULT::ALLOW);
+    EXPECT_EQ(game.sent<CS_REQ_BUDDY_ALLOW_DENY>().back().BuddyIndex_, 3);
 }
 
 }  // namespace
