@@ -251,6 +251,7 @@ TEST(SlotMachine, TheBetStepAndTheAutoSpinCountSurviveReentryAndTooFewChipsSendN
     game.tap("m_SetAutoPlay_Butt");
     game.drag("Slider_AutoCount", {2, 0});
     EXPECT_EQ(machine().menu().chosenAutoSpins(), 50) << game.text("Label_AutoCount");
+    EXPECT_NE(game.text("BTN_AutoStart").find("(50)"), std::string::npos) << game.text("BTN_AutoStart");
     game.tap("BTN_AutoStart");
     EXPECT_TRUE(machine().menu().mb_autospinOn());
     game.back();
@@ -435,6 +436,10 @@ TEST_P(Shots, SlotMachine) {
     game.tap("Backdrop");
     game.waitUntil([] { return machine().jackpot().state() == 15; }, "the prize", 60);
     game.shot("slot_jackpot_prize");
+    game.tap("mUIB_OK");
+    game.waitUntil([] { return machine().state() == 0; }, "normal play", 60);
+    game.tap("m_SetAutoPlay_Butt");
+    game.shot("slot_auto_play");
 }
 
 }  // namespace

@@ -508,7 +508,13 @@ void UIMenu::ValueChange_CountAutoSpinState(float value) {
         count = 2;
     }
     mc_DataAutoPlay.Set_Temp_AutoSpinCount(count);
+    autoplay_update_autospincount(count);
+}
+
+// The chosen count, on its label and on the start button.
+void UIMenu::autoplay_update_autospincount(int count) {
     view_.setText("Label_AutoCount", std::to_string(count));
+    view_.find<ui::Label>("BTN_AutoStart")->setKey("SLOT_AUTO_START_COUNT", count);
 }
 
 void UIMenu::On_Off_UISystmButton(bool on) {
@@ -526,7 +532,7 @@ void UIMenu::fillAutoPlayWindow() {
     quickToggleAuto_->setOn(mc_DataAutoPlay.Get_QuickSpinState());
     const int chosen = mc_DataAutoPlay.Get_Temp_AutoSpinCount();
     autoSlider_->setValue(static_cast<float>(chosen) / kAutoSliderMax);
-    view_.setText("Label_AutoCount", std::to_string(chosen));
+    autoplay_update_autospincount(chosen);
 }
 
 void UIMenu::showBoardWindow(int window, bool shown) {

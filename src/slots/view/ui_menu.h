@@ -59,6 +59,7 @@ public:
     void ValueChange_QuickSpinState();
     void ValueChange_SoundState();
     void ValueChange_CountAutoSpinState(float value);
+    void autoplay_update_autospincount(int count);
     // The system and game-rule buttons, state only.
     void On_Off_UISystmButton(bool on);
     void SetBonusStartState(uint8_t stage) { mb_BonusStartState = stage; }
