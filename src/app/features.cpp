@@ -8,6 +8,7 @@
 #include "foundation/services/save_watch.h"
 #include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/view/card_maker.h"
+#include "games/badugi/in_game_manager_bd.h"
 #include "games/blackjack/in_game_manager_bj.h"
 #include "games/blackjack/view/card_animator_bj.h"
 #include "games/blackjack_solo/in_game_manager_bj_solo.h"
@@ -44,6 +45,7 @@ constexpr std::array kScenes{
     scene<InGameManager>("GameTable"),
     scene<InGameManagerBJ>("GameTableBlackJack"),
     scene<InGameManager_PK>("GameTable_Poker"),
+    scene<InGameManager_BD>("GameTable_Badugi"),
     scene<InGameManagerBJ_SOLO>("GameTableBlackJack_SOLO"),
     scene<InGameManager_GS>("GameTable_GoStop"),
     scene<InGameManager_HD>("GameTable_Holdem"),

@@ -7,6 +7,7 @@
 #include "app/features.h"
 #include "foundation/enums/enum_numbers.h"
 #include "foundation/strings/string_number.h"
+#include "games/badugi/in_game_manager_bd.h"
 #include "games/gostop/in_game_manager_gs.h"
 #include "lobby/table_scenes.h"
 
@@ -46,7 +47,16 @@ const std::vector<TestTable>& testTables() {
          .card = "BTN_7Poker",
          .companies = {Others},
          .moves = {"Hand_2/Card_0", "Hand_2/Card_1", "2_Button_Check", "4_Button_Call", "3_Button_Call"}},
-        {.game = GAME_TYPE::BADUGI, .name = "Badugi", .card = "BTN_Badugi", .companies = {Others}},
+        // The antes are taken; the cheapest answer to each turn.
+        {.game = GAME_TYPE::BADUGI,
+         .name = "Badugi",
+         .card = "BTN_Badugi",
+         .companies = {Others},
+         .moves = {"2_Button_Check", "4_Button_Call", "3_Button_Call"},
+         .roundsPlayed = []() -> int64_t {
+             const Ref<InGameManager_BD> table = openTable<InGameManager_BD>();
+             return table ? table->ResultsShown_ : 0;
+         }},
         // A free seat, the buy-in the server offers, then a check or a call at each turn; the blinds post themselves.
         {.game = GAME_TYPE::HOLDEM,
          .name = "Holdem",

@@ -27,7 +27,8 @@ constexpr const char* kEmail = LoginJourney::kEmail;
 constexpr const char* kPassword = LoginJourney::kPassword;
 
 constexpr double kSecondsBetweenMoves = 0.5;
-constexpr int kMostMoves = 300;
+// A Badugi hand in which the player lets each of the three changes run out takes over two minutes.
+constexpr int kMostMoves = 600;
 
 struct Struck {};
 

@@ -125,7 +125,7 @@ void InGameManager_PK::awake() {
     PotNumber_->bind(stage_.find("PotNumber/NumberGrid_PK_"), stage_.find("PotNumber/PrefabsRoot_"),
                      stage_.find("PotNumber/PrefabsRoot_/PrefabsImage_"), {});
     InGameControls_PK_ = view_.root().add<InGameControls_PK>();
-    InGameControls_PK_->bind(view_, reserve_);
+    InGameControls_PK_->bind(view_, reserve_, &SendFunctions::PK_Send_Bet);
     view_.onClick("BTN_Pedigree", this, [this] { OnBTN_Pedigree(); });
     view_.onClick("BTN_History", this, [this] { OnBTN_History(); });
     bindTableShortcuts(view_, *this, false);

@@ -24,7 +24,9 @@ five_seat::ActionPrices pricesOf(int64_t check, int64_t bbing, int64_t call, int
 
 class SevenCardButtons : public WithFoundation {
 protected:
-    SevenCardButtons() { controls.bind(view, reserve); }
+    SevenCardButtons() {
+        controls.bind(view, reserve, [](Action) {});
+    }
 
     // The shown buttons by name, in the order of the row: top row left to right, then the next.
     std::vector<std::string> row() const {

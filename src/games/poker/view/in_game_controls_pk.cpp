@@ -34,7 +34,8 @@ constexpr std::array kWords{STRING_NUMBER::WORD_HALF,  STRING_NUMBER::WORD_DOUBL
 
 }  // namespace
 
-void InGameControls_PK::bind(const ui::Layout& view, BetReserve& reserve) {
+void InGameControls_PK::bind(const ui::Layout& view, BetReserve& reserve, std::function<void(Action)> send) {
+    send_ = std::move(send);
     view_ = view;
     reserve_ = &reserve;
     for (int slot = 0; slot < kSlots; ++slot) {
@@ -181,7 +182,7 @@ void InGameControls_PK::Set_Bar_Reserve() {
 
 void InGameControls_PK::OnBTN_Action(Action action) {
     ShowHide_Actions(false, kSlide);
-    SendFunctions::PK_Send_Bet(action);
+    send_(action);
 }
 
 void InGameControls_PK::OnBTN_Reserve(void (BetReserve::*toggle)()) {

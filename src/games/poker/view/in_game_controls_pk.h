@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "games/common/model/bet_reserve.h"
 #include "games/common/protocol/five_seat_records.h"
@@ -9,14 +10,15 @@
 
 namespace zelk {
 
-// The player's own buttons at a seven-card table: the actions of the own turn with their prices, the answers chosen
-// ahead on the other seats' turns, and the mark on the exit button while leaving is reserved. The choice ahead lives
-// in the table's BetReserve, which this shows and toggles.
+// The player's own buttons at a five-seat poker table: the actions of the own turn with their prices, the answers
+// chosen ahead on the other seats' turns, and the mark on the exit button while leaving is reserved. The choice ahead
+// lives in the table's BetReserve, which this shows and toggles.
 class InGameControls_PK : public Component {
 public:
     using Prices = five_seat::ActionPrices;
 
-    void bind(const ui::Layout& view, BetReserve& reserve);
+    // send carries a pressed action to the table's server.
+    void bind(const ui::Layout& view, BetReserve& reserve, std::function<void(five_seat::Action)> send);
     void Init();
 
     // The own turn, at the prices the server offers (negative: not on offer). bMy keeps the fold on offer.
@@ -46,6 +48,7 @@ private:
 
     ui::Layout view_;
     BetReserve* reserve_ = nullptr;
+    std::function<void(five_seat::Action)> send_;
     SlidingBar Action_;
     SlidingBar Reserve_;
     std::array<Ref<Node>, kSlots> Buttons_{};
