@@ -11,6 +11,7 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
+#include "games/common/view/particle_pk.h"
 #include "games/holdem/view/holdem_dialogs.h"
 #include "games/holdem/view/in_game_controls_hd.h"
 #include "lobby/model/table_list_manager.h"
@@ -201,8 +202,17 @@ TEST_F(HoldemController, TheResultPaysOutAndEndsFourSecondsLater) {
     EXPECT_EQ(play.HD_TABLE_STATE_, RESULT);
     EXPECT_EQ(textOf(play.GetUserInfo(kOther)->GameCards_), "Qh Qs");
     EXPECT_EQ(potShares(result.PotInfo_[0])[kMe], 475);
+    // Each winner's burst plays a second after the result and is cleared two seconds later.
+    const auto bursting = [this] {
+        return std::ranges::count_if(table.node().allInChildren<Particle_HD>(),
+                                     [](const Ref<Particle_HD>& burst) { return burst->isPlaying(); });
+    };
+    world.run(1.1);
+    EXPECT_EQ(bursting(), 2);
+    world.run(2);
+    EXPECT_EQ(bursting(), 0);
 
-    world.run(3.9);
+    world.run(0.8);
     EXPECT_EQ(play.HD_TABLE_STATE_, RESULT);
     // Two tie lines, and the line that ends the hand.
     const auto& lines = table.History_.GetList();

@@ -23,6 +23,9 @@ public:
     // Without a picture for that rank nothing plays, but the rank is kept, so that the next call only replays.
     void Play(int num);
     void Stop();
+    // The names by which a seat's own effects, such as a winner's burst, show and play, and stop and hide.
+    void Play_Ani() { Play(); }
+    void Stop_Ani() { Stop(); }
     int number() const { return number_; }
     bool isPlaying() const;
 
@@ -32,6 +35,8 @@ private:
     std::vector<Ref<Particles>> systems_;
     int number_ = -1;
 };
+
+using Particle_HD = Particle_PK;
 
 // A poker-family table's hand-rank effect and ghost over each screen seat: five at the seven-card table, nine at
 // Hold'em's. A seat beyond them has none.

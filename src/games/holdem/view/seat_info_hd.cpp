@@ -14,6 +14,7 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
+#include "games/common/view/particle_pk.h"
 #include "games/holdem/in_game_manager_hd.h"
 #include "games/holdem/view/ondra_deal.h"
 #include "ui/label.h"
@@ -147,7 +148,9 @@ void SeatInfo_HD::awake() {
     SeatInfo::awake();
     const ui::Layout view(node());
     Widget_SeatAlpah = node().find("Body") ? node().find("Body") : Ref<Node>(node());
-    Winner_Animator_ = ui::Layout::parse(*Widget_SeatAlpah, kWinnerRing).find("Winner_Animator_");
+    const ui::Layout winner = ui::Layout::parse(*Widget_SeatAlpah, kWinnerRing);
+    Winner_Animator_ = winner.find("Winner_Animator_");
+    if (const Ref<Node> burst = winner.find("Winner_Animator_/Particle_HD_")) Particle_HD_ = burst->add<Particle_HD>();
     Bet_ = view.node("Bet_");
     Label_Bet_ = view.find<ui::Label>("Label_Bet_");
     BettingState_ = view.node("BettingState_");
@@ -522,14 +525,14 @@ void SeatInfo_HD::PlayWinner() {
     winner_.stop();
     winner_ = startRoutine([](SeatInfo_HD& seat) -> Routine {
         co_await seconds(kParticleAfter);
-        if (const auto burst = ui::Layout(*seat.Winner_Animator_).find<engine::Particles>("Particle_HD_"))
-            burst->play();
+        if (seat.Particle_HD_) seat.Particle_HD_->Play_Ani();
         co_await seconds(kWinnerSeconds);
         seat.WinnerClear();
     }(*this));
 }
 
 void SeatInfo_HD::WinnerClear() {
+    if (Particle_HD_) Particle_HD_->Stop_Ani();
     if (Winner_Animator_) Winner_Animator_->setActive(false);
     if (OnlyMy_Progress_Pedigree) {
         progress_.stop();

@@ -10,6 +10,7 @@
 namespace zelk {
 
 class Ondra_Deal;
+class Particle_PK;
 
 namespace ui {
 class Label;
@@ -96,6 +97,7 @@ private:
     Ref<ui::ProgressBar> OnlyMy_Progress_Pedigree;
     std::array<Ref<ui::Sprite>, 2> UISprite_Card_{};
     Ref<Node> Winner_Animator_;
+    Ref<Particle_PK> Particle_HD_;
     Ref<Node> Widget_SeatAlpah;
     RoutineHandle statusHide_;
     RoutineHandle timeAlert_;
