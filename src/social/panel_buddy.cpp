@@ -90,8 +90,9 @@ std::string gameTypeName(uint8_t game) {
     return game < kNames.size() ? std::string(kNames[game]) : std::string();
 }
 
-std::string marked(std::string_view mark, std::string_view text) {
-    return ui::format("[{0}]{1}", mark, text);
+// The menu's entries in the colours that tell which can be used now.
+std::string enabledOr(bool enabled, std::string_view onPattern, std::string_view text) {
+    return ui::format(enabled ? onPattern : "[d6d6d6]{0}", text);
 }
 
 }  // namespace
@@ -202,19 +203,18 @@ void BuddyMenuWindow::Show(uint8_t BuddyIndex) {
     const std::string name = BuddyInfo_.BuddyData_.UserName_;
     layout.setText("Label_Name_1_", name);
     layout.setText("Label_Name_2_", name);
-    layout.setText("Label_Name_3_",
-                   marked("5c5c5c", tr(STRING_NUMBER::ASK_BUDDY_DELETE, " " + ui::escapeMarkup(name))));
+    layout.setText("Label_Name_3_", "[5c5c5c]" + tr(STRING_NUMBER::ASK_BUDDY_DELETE, " " + ui::escapeMarkup(name)));
     layout.show("BTN_GoGameRoom", followsToTables());
     const bool friended = status == BUDDY_STATUS::FRIENDED;
     const BUDDY_DETAIL_DATA& detail = BuddyInfo_.BuddyDetailData_;
     const bool atTable = friended && detail.LoginStatus_ != 0 && detail.GameType_ != kLobby;
-    layout.setText("Const_Label_GameRoom_", marked(atTable ? "09c600" : "d6d6d6", tr(STRING_NUMBER::BUDDY_GOTO_TABLE)));
-    layout.setText("Const_Label_Chat_", marked(friended ? "0090ff" : "d6d6d6", tr(STRING_NUMBER::WORD_MESSAGE)));
-    layout.setText("Const_Label_Delete_", marked("fd645e", tr(STRING_NUMBER::BUDDY_DELETE)));
-    layout.setText("Const_Label_Info_", marked("808080", tr(STRING_NUMBER::WORD_FRIEND_INFO)));
+    layout.setText("Const_Label_GameRoom_", enabledOr(atTable, "[09c600]{0}", tr(STRING_NUMBER::BUDDY_GOTO_TABLE)));
+    layout.setText("Const_Label_Chat_", enabledOr(friended, "[0090ff]{0}", tr(STRING_NUMBER::WORD_MESSAGE)));
+    layout.setText("Const_Label_Delete_", ui::format("[fd645e]{0}", tr(STRING_NUMBER::BUDDY_DELETE)));
+    layout.setText("Const_Label_Info_", ui::format("[808080]{0}", tr(STRING_NUMBER::WORD_FRIEND_INFO)));
     const bool gifts = ConstValues::CLIENT_TYPE_ == CLIENT_TYPE::ASIA;
     layout.show("BTN_Present", gifts);
-    if (gifts) layout.setText("Const_Label_Present_", marked("808080", tr(STRING_NUMBER::SEND_GIFT)));
+    if (gifts) layout.setText("Const_Label_Present_", ui::format("[808080]{0}", tr(STRING_NUMBER::SEND_GIFT)));
     layout.setText("Const_Label_AllowDeny_", tr(STRING_NUMBER::BUDDY_REQUEST));
     layout.setText("Const_Label_Allow_", tr(STRING_NUMBER::BUDDY_ALLOW));
     layout.setText("Const_Label_Deny_", tr(STRING_NUMBER::BUDDY_DENY));
@@ -458,7 +458,8 @@ void Panel_Buddy::Init() {
     layout.show("Const_Label_HelpmeExplanation_", manager.TodayBuddyHelp_ == 1);
     layout.setText("Const_Label_HelpmeExplanation_", tr(STRING_NUMBER::BUDDY_BONUS_ALREADY));
     layout.setText("Const_Label_Explanation_1_",
-                   tr(STRING_NUMBER::BUDDY_EXPLAIN1, ConstFunctions::GetStringWith3Dot(manager.BonusPerOne_)));
+                   ui::format("[929292]{0}", tr(STRING_NUMBER::BUDDY_EXPLAIN1,
+                                                ConstFunctions::GetStringWith3Dot(manager.BonusPerOne_))));
     layout.setText("Const_Label_NO_Friends_List_Explanation_", tr(STRING_NUMBER::NO_FRIENDS_LIST_EXPLAIN));
     Input_UserID_->placeholder().setText(tr(STRING_NUMBER::WORD_BUDDY_ADD));
     Input_UserID_->clear();
@@ -467,8 +468,8 @@ void Panel_Buddy::Init() {
 }
 
 void Panel_Buddy::Refesh_BuddyCount() {
-    view().setText("Const_Label_Tap_Buddy_", ui::format("{0}({1}/{2})", tr(STRING_NUMBER::WORD_BUDDY),
-                                                        buddies().BuddyInfoListCount(), kBuddyLimit));
+    view().setText("Const_Label_Tap_Buddy_",
+                   ui::format("{0}({1}/30)", tr(STRING_NUMBER::WORD_BUDDY), buddies().BuddyInfoListCount()));
     buddies().BuddyCount_Button_Refesh();
 }
 
