@@ -54,7 +54,12 @@ std::string GetMailString(std::string_view serverAddress) {
     const std::string body = fmt::format("{}UDID : {}\r\nUserID : {}\r\nUserName : {}\r\nClientVersion : {}\r\n",
                                          tr(STRING_NUMBER::MAIL_STRING), platform::device().uniqueId(), user.UserID_,
                                          user.UserNick_, ConstValues::BundleVersion_);
-    return fmt::format("mailto:{}?subject={}&body={}", address, percentEncode(subject), percentEncode(body));
+    // The address comes from the server: encoded on both sides of its last "@", it can add no header of its own.
+    const size_t at = address.rfind('@');
+    const std::string to = at == std::string::npos
+                               ? percentEncode(address)
+                               : percentEncode(address.substr(0, at)) + "@" + percentEncode(address.substr(at + 1));
+    return fmt::format("mailto:{}?subject={}&body={}", to, percentEncode(subject), percentEncode(body));
 }
 
 }  // namespace zelk::ConstFunctions

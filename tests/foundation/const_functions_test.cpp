@@ -97,6 +97,8 @@ TEST_F(Helpers, AddressesEscapeWhatPlayersChose) {
     EXPECT_THAT(mail, testing::StartsWith("mailto:support@zelk.example?subject=From%20"));
     EXPECT_THAT(mail, testing::HasSubstr("UserName%20%3A%20x%26cc%3Dy%0D%0A"));
     EXPECT_THAT(mail, testing::Not(testing::HasSubstr("hunter22")));
+    EXPECT_THAT(GetMailString("help@zelk.example?bcc=spy@x.example"),
+                testing::StartsWith("mailto:help%40zelk.example%3Fbcc%3Dspy@x.example?subject="));
 }
 
 TEST_F(Helpers, AVerificationLastsItsDays) {
