@@ -41,18 +41,6 @@ bool isBetting(BD_TABLE_STATE state) {
     return state == BETTING_EARLY || state == BETTING_MORNING || state == BETTING_AFTERNOON || state == BETTING_EVENING;
 }
 
-std::optional<STRING_NUMBER> wordOf(Action action) {
-    switch (action) {
-        case Action::CHECK: return STRING_NUMBER::WORD_CHECK;
-        case Action::BBING: return STRING_NUMBER::WORD_BBING;
-        case Action::CALL: return STRING_NUMBER::WORD_CALL;
-        case Action::DDADANG: return STRING_NUMBER::WORD_DOUBLE;
-        case Action::HALF: return STRING_NUMBER::WORD_HALF;
-        case Action::DIE: return STRING_NUMBER::WORD_DIE;
-        default: return std::nullopt;
-    }
-}
-
 }  // namespace
 
 void InGameManager_BD::awake() {
@@ -160,7 +148,7 @@ void InGameManager_BD::redraw() {
         } else if (play_.isGamePlay(seat) && play_.GetCurChip(seat) <= 0) {
             word = STRING_NUMBER::WORD_ALLIN;
         } else if (isBetting(state) && play_.Cur_Act_Index_ != seat) {
-            word = wordOf(play_.GetUserInfo(seat).GetAction());
+            word = actionWord(play_.GetUserInfo(seat).GetAction());
         }
         widget.node().setAlpha(folded ? kFolded : 1);
         const std::string status = fmt::format("Status_{}", place);

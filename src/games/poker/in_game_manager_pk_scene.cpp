@@ -49,18 +49,6 @@ bool isBetting(PK_TABLE_STATE state) {
     return state == BETTING_4 || state == BETTING_5 || state == BETTING_6 || state == BETTING_7;
 }
 
-std::optional<STRING_NUMBER> wordOf(Action action) {
-    switch (action) {
-        case Action::CHECK: return STRING_NUMBER::WORD_CHECK;
-        case Action::BBING: return STRING_NUMBER::WORD_BBING;
-        case Action::CALL: return STRING_NUMBER::WORD_CALL;
-        case Action::DDADANG: return STRING_NUMBER::WORD_DOUBLE;
-        case Action::HALF: return STRING_NUMBER::WORD_HALF;
-        case Action::DIE: return STRING_NUMBER::WORD_DIE;
-        default: return std::nullopt;
-    }
-}
-
 bool offersAnyCall() {
     const CLIENT_TYPE edition = ConstValues::CLIENT_TYPE_;
     return edition != CLIENT_TYPE::KOREAN && edition != CLIENT_TYPE::Pastrel && edition != CLIENT_TYPE::Vorrik;
@@ -299,7 +287,7 @@ void InGameManager_PK::drawStatus(int seat) {
     } else if (playing != PK_PLAY_STATE::NONE && play_.isGamePlay(seat) && play_.GetCurChip(seat) <= 0) {
         word = STRING_NUMBER::WORD_ALLIN;
     } else if (isBetting(play_.state()) && play_.Cur_Act_Index_ != seat) {
-        word = wordOf(play_.GetUserInfo(seat).GetAction());
+        word = actionWord(play_.GetUserInfo(seat).GetAction());
     }
     // A seat that has folded sits back.
     seatWidget(seat).node().setAlpha(word == STRING_NUMBER::WORD_DIE ? kFolded : 1);

@@ -15,6 +15,19 @@
 #include "widgets/grids/number_grid_pk.h"
 
 namespace zelk {
+
+std::optional<STRING_NUMBER> actionWord(five_seat::Action action) {
+    using five_seat::Action;
+    switch (action) {
+        case Action::CHECK: return STRING_NUMBER::WORD_CHECK;
+        case Action::BBING: return STRING_NUMBER::WORD_BBING;
+        case Action::CALL: return STRING_NUMBER::WORD_CALL;
+        case Action::DDADANG: return STRING_NUMBER::WORD_DOUBLE;
+        case Action::HALF: return STRING_NUMBER::WORD_HALF;
+        case Action::DIE: return STRING_NUMBER::WORD_DIE;
+        default: return std::nullopt;
+    }
+}
 namespace {
 
 constexpr int kAfterDrawFrames = 2;

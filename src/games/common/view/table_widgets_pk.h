@@ -1,10 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/anim/curve.h"
 #include "engine/core/node.h"
+#include "foundation/strings/string_number.h"
+#include "games/common/protocol/five_seat_records.h"
 #include "games/common/view/card_animator_base_pk.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
@@ -14,6 +17,9 @@ namespace zelk {
 
 class Particle_PK;
 class Effect_TimeGage;
+
+// The word that a seat's bubble shows for its last action; none for the ante.
+std::optional<STRING_NUMBER> actionWord(five_seat::Action action);
 
 // An amount in digit tiles on the 3D table, which counts up to a new amount in about 24 frames and drops to a lower
 // one at once; with an all-in mark if it has one. Tile i shows character i of the amount's text.
