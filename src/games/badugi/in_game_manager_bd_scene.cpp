@@ -52,6 +52,9 @@ void InGameManager_BD::awake() {
     // The seven-card table's screen, without its card choice and its hand-class shield, under Badugi's name.
     view_.hide("Label_ChoosePrompt");
     view_.hide("Shield");
+    // Badugi's hand ranks and history are not on this table yet.
+    view_.hide("BTN_Pedigree");
+    view_.hide("BTN_History");
     view_.setText("Label_GameName", tr("GAME_NAME_BADUGI"));
     view_.hide("ChooseTimer");
     for (int place = 0; place < PlayManager_BD::kSeatCount; ++place) {
