@@ -48,6 +48,7 @@ void onCoupons(const Record& record) {
 
 // Accepted, and nothing more.
 void ignoreBillingStart() {}
+void ignoreTodayReward(const SC_RST_MEMBERSHIP_TODAY_REWARD& /*reply*/) {}
 
 using Shop = ShopInfoManager;
 using Coupons = InAppBonusCouponManager;
@@ -84,6 +85,7 @@ using Execute_SC_RST_PAYLOAD = Command<SC_RST_PAYLOAD, &receivePayload>;
 using Execute_SC_RST_STORE_KEY_INFO = Command<SC_RST_STORE_KEY_INFO, &receiveStoreKey>;
 using Execute_SC_RST_BILLING_START = Command<SC_RST_BILLING_START, &ignoreBillingStart>;
 using Execute_SC_MEMBERSHIP_UPDATE = Command<SC_MEMBERSHIP_UPDATE, &receiveMembership>;
+using Execute_SC_RST_MEMBERSHIP_TODAY_REWARD = Command<SC_RST_MEMBERSHIP_TODAY_REWARD, &ignoreTodayReward>;
 
 }  // namespace
 
@@ -97,7 +99,8 @@ RouteTable shopCatalogueRoutes() {
                     Execute_SC_RST_GEMSTORE_BUY, Execute_SC_RST_STORE_LIST_NEW, Execute_SC_RST_STORE_LIST_NEW_SECOND,
                     Execute_SC_RST_INAPP_BONUS_COUPON_LIST, Execute_SC_INAPP_BONUS_COUPON_GET,
                     Execute_SC_INAPP_BONUS_COUPON_USE, Execute_SC_RST_PAYLOAD, Execute_SC_RST_STORE_KEY_INFO,
-                    Execute_SC_RST_BILLING_START, Execute_SC_MEMBERSHIP_UPDATE>();
+                    Execute_SC_RST_BILLING_START, Execute_SC_MEMBERSHIP_UPDATE,
+                    Execute_SC_RST_MEMBERSHIP_TODAY_REWARD>();
 }
 
 }  // namespace zelk

@@ -7,6 +7,7 @@
 #include "journeys/shots.h"
 #include "practice_server/core/server.h"
 #include "shop/protocol/currency_purchase_records.h"
+#include "shop/protocol/membership_records.h"
 #include "shop/shop_info_manager.h"
 #include "shop/view/shop_cells.h"
 
@@ -58,6 +59,18 @@ TEST_P(Shots, AMembershipIsBoughtAndASecondIsRefusedWithNothingSent) {
     game.shot("shop_membership_refused");
     EXPECT_EQ(game.sent<CS_REQ_BUY_SHOP>().size(), 1u);
     EXPECT_TRUE(game.sees("ShopItemZelkPointBuy_")) << "the dialog stays";
+}
+
+TEST(ShopMembership, TheNoticeSetsTheClassAsItComesAndTheDailyRewardsReplyChangesNothing) {
+    Journey game;
+    game.reachLobby();
+    game.server().session().send(SC_RST_MEMBERSHIP_TODAY_REWARD{.Result_ = 0, .RewardType_ = 13});
+    game.server().session().send(SC_MEMBERSHIP_UPDATE{.MemberShip_ = 2, .MemberShip_Left_Sec_ = 2 * 86'400});
+    game.waitUntil([] { return UserInfoManager::Instance().MemberShip_ == MEMBERSHIP_TYPE::BUSINESS; }, "the class");
+    EXPECT_EQ(UserInfoManager::Instance().MemberShip_Left_Sec_, 2 * 86'400);
+    SendFunctions::ETC_Send_MemberShipTodayReward();
+    game.wait(0.2);
+    EXPECT_EQ(game.sent<CS_REQ_MEMBERSHIP_TODAY_REWARD>().size(), 1u);
 }
 
 TEST(ShopMembership, TheDiscountIsWrittenWithTheDecimalsItHas) {
