@@ -235,6 +235,8 @@ TEST_P(Shots, AZelkPointPackAsksForTheYearlyCheckInTheKoreanEditions) {
     UserInfoManager::Instance().AuthUnixTime_ = ConstFunctions::UnixTimeNow() - kYearAndADay;
     game.tap("ShopItemBuy_/BTN_Buy");
     game.tap("Panel_Buy_/BTN_Buy");
+    // A new account holds bonus coupons, which are offered before a ZelkPoint pack is paid.
+    game.tap("BTN_BonusCoupon_Adjust");
     game.expect(tr("WORD_GAME_MANAGEMENT"));
     game.shot("shop_zelkpoint_check");
     EXPECT_TRUE(game.sent<CS_REQ_BUY_INAPP_START>().empty());
