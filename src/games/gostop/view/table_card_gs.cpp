@@ -497,8 +497,9 @@ void TableCard_GS::Create_Deck() {
 
 Ref<Node> TableCard_GS::First_TurnCard_Deck(const FLOWER_CARD& card) {
     const Ref<Node> obj = TableCardDeck_GS_->PopCard(card);
+    // A card that the deck does not hold comes from a record that the server should not have sent.
     if (!obj) {
-        log::error("=====데크에서 뒤집은 카드 First_TurnCard_Deck ======  - NULL");
+        log::warning("=====데크에서 뒤집은 카드 First_TurnCard_Deck ======  - NULL");
         return {};
     }
     if (const Ref<Card_3D_GS> view = viewOf(obj)) view->Ani_First_Turn_Rotation();
@@ -509,7 +510,7 @@ Ref<Node> TableCard_GS::First_TurnCard_Deck(const FLOWER_CARD& card) {
 Ref<Node> TableCard_GS::TurnCard_Deck(const FLOWER_CARD& card, int HitNumber) {
     const Ref<Node> obj = TableCardDeck_GS_->PopCard(card);
     if (!obj) {
-        log::error("=====데크에서 뒤집은 카드 TurnCard_Deck ======  - NULL");
+        log::warning("=====데크에서 뒤집은 카드 TurnCard_Deck ======  - NULL");
         return {};
     }
     if (const Ref<Card_3D_GS> view = viewOf(obj)) view->Ani_Turn_Rotation(HitNumber);
@@ -520,7 +521,7 @@ Ref<Node> TableCard_GS::TurnCard_Deck(const FLOWER_CARD& card, int HitNumber) {
 Ref<Node> TableCard_GS::TurnCard_Jokbo_Deck(const FLOWER_CARD& card, uint8_t type) {
     const Ref<Node> obj = TableCardDeck_GS_->PopCard(card);
     if (!obj) {
-        log::error("=====데크에서 뒤집은 카드 TurnCard_Deck ======  - NULL");
+        log::warning("=====데크에서 뒤집은 카드 TurnCard_Deck ======  - NULL");
         return {};
     }
     if (const Ref<Card_3D_GS> view = viewOf(obj)) {
