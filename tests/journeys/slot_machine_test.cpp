@@ -74,10 +74,13 @@ TEST(SlotMachine, TheReelsStopLeftToRightAThirdOfASecondApartOrAtOnceWhenTapped)
     game.tap("mUIB_SpinButton");
     double orderedAt = 0;
     const auto natural = stopTimes(game, orderedAt);
+    // Each reel's stop is its delay, then the wait for the next wrap (at most a row at full speed) and the 13 steps of
+    // the bounce. The order goes out before the machine has the result, which comes from the web by the wall clock, so
+    // the stops are measured against the first.
     for (int reel = 0; reel < 5; ++reel) {
-        // The delay, then the wait for the next wrap (at most a row at full speed) and the 13 steps of the bounce.
         EXPECT_GE(natural[reel] - orderedAt, 0.3 * reel) << reel;
-        EXPECT_LE(natural[reel] - orderedAt, 0.3 * reel + 0.8) << reel;
+        EXPECT_LE(natural[reel] - natural[0], 0.3 * reel + 0.8) << reel;
+        EXPECT_GE(natural[reel] - natural[0], 0.3 * reel - 0.8) << reel;
         if (reel > 0) EXPECT_GT(natural[reel], natural[reel - 1]) << reel;
     }
 
@@ -86,8 +89,8 @@ TEST(SlotMachine, TheReelsStopLeftToRightAThirdOfASecondApartOrAtOnceWhenTapped)
     game.tap("mUIB_SpinButton");
     game.tap("StopArea");
     const auto tapped = stopTimes(game, orderedAt);
-    for (int reel = 0; reel < 5; ++reel) EXPECT_LE(tapped[reel] - orderedAt, 0.015 * reel + 0.8) << reel;
-    EXPECT_LT(tapped[4] - orderedAt, natural[4] - natural[0]);
+    for (int reel = 0; reel < 5; ++reel) EXPECT_LE(tapped[reel] - tapped[0], 0.015 * reel + 0.8) << reel;
+    EXPECT_LT(tapped[4] - tapped[0], natural[4] - natural[0]);
 }
 
 TEST(SlotMachine, DownloadsOnceEntersOnTheSecondTapSpinsAndLeavesWithTheSettledChips) {
