@@ -14,6 +14,8 @@ namespace {
 
 constexpr int64_t kNoCeiling = 1'000'000'000'000'000;
 constexpr int64_t kBetLimitInStakes = 500;
+// A Go-Stop room's most to bring, in its least: also what the robot sits down with.
+constexpr int64_t kGoStopCeilingInEntries = 200;
 
 // Baccarat and Blackjack: a room's wallet holds five of these in a row, and the first is its least bet.
 constexpr std::array<int64_t, kRoomCount + 4> kChips{1'000,   5'000,     10'000,    50'000,     100'000,
@@ -91,7 +93,8 @@ HD_TABLE_INFO holdemRoom(uint8_t type) {
 }
 
 GOSTOP_TABLE_INFO goStopRoom(uint8_t type) {
-    return {.Type_ = type, .MinEnter_ = stakeOf(type) * 100, .MaxEnter_ = kNoCeiling, .Jum_ = stakeOf(type)};
+    const int64_t least = stakeOf(type) * 100;
+    return {.Type_ = type, .MinEnter_ = least, .MaxEnter_ = least * kGoStopCeilingInEntries, .Jum_ = stakeOf(type)};
 }
 
 int64_t leastMoney(GAME_TYPE game, uint8_t type) {

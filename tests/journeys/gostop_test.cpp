@@ -117,7 +117,9 @@ TEST(GoStopJourney, AloneTheRobotSitsDownAndAWholeGameIsPlayedByTaps) {
     const GOSTOP_TABLE_INFO* room = RoomInfoManager::Instance().GetTableInfo_GS(GoStopGame::play().MinMaxType_);
     ASSERT_TRUE(room);
     EXPECT_EQ(seat.CurChip_, room->MaxEnter_);
+    EXPECT_LE(room->MaxEnter_, room->MinEnter_ * 1'000) << "a room's ceiling is an amount that a player may hold";
     EXPECT_EQ(game.text("Seat_0/Label_UserName_"), "젤크로봇");
+    EXPECT_EQ(game.text("Seat_0/Label_Chip_").find("조"), std::string::npos) << game.text("Seat_0/Label_Chip_");
 
     game.startGame();
     EXPECT_EQ(GoStopGame::view().TableCard_GS_->TotalCount(), 8) << "eight to the floor";
