@@ -18,7 +18,13 @@ namespace zelk {
 namespace {
 
 constexpr std::array kTabs{"Tap_BC", "Tap_BJ", "Tap_PK", "Tap_BD", "Tap_HD"};
-constexpr std::array kShapes{"♠", "♦", "♥", "♣"};
+// The suit sprites, by a card's shape.
+constexpr std::array CardShape_{"profile/Icon_Spade01", "profile/Icon_Dia01", "profile/Icon_Heart01",
+                                "profile/Icon_Clover01"};
+// The card slots of the rows of seven-card poker, Badugi and Hold'em.
+constexpr int kPokerSlots = 7;
+constexpr int kBadugiSlots = 4;
+constexpr int kBaccaratSlots = 3;
 constexpr int64_t kMinute = 60;
 constexpr int64_t kHour = 3600;
 constexpr int64_t kDay = 86400;
@@ -26,6 +32,8 @@ constexpr int64_t kDay = 86400;
 constexpr Color kTieColour = ConstFunctions::GetColorFromRGB(24, 201, 0);
 constexpr Color kWinColour = ConstFunctions::GetColorFromRGB(255, 164, 0);
 constexpr Color kLoseColour = ConstFunctions::GetColorFromRGB(112, 112, 112);
+constexpr Color kBlackSuit = ConstFunctions::GetColorFromRGB(27, 32, 51);
+constexpr Color kRedSuit = ConstFunctions::GetColorFromRGB(216, 40, 58);
 
 std::string GetNumberString(int number) {
     switch (number) {
@@ -37,19 +45,22 @@ std::string GetNumberString(int number) {
     }
 }
 
-std::string cardText(const std::optional<PlayingCard>& card) {
-    if (!card || card->Shape_ >= kShapes.size()) return {};
-    return std::string(kShapes[card->Shape_]) + GetNumberString(card->Number_);
+// A card slot of a row shows the card, or nothing where there is none or it cannot be read.
+void showCard(const ui::Layout& row, const std::string& slot, const std::optional<PlayingCard>& card) {
+    row.show("Card_" + slot, card.has_value());
+    if (!card) return;
+    const bool red = card->Shape_ == 1 || card->Shape_ == 2;
+    row.setSprite("Sprite_CardShape_" + slot, CardShape_[card->Shape_]);
+    const Ref<ui::Label> number = row.find<ui::Label>("Label_CardNumber_" + slot);
+    number->setText(GetNumberString(card->Number_));
+    number->setColor(red ? kRedSuit : kBlackSuit);
 }
 
-std::string joined(const std::vector<std::string>& parts) {
-    std::string text;
-    for (const std::string& part : parts) {
-        if (part.empty()) continue;
-        if (!text.empty()) text += ' ';
-        text += part;
+// The cards of a poker-family hand, into as many slots as the row has.
+void showHand(const ui::Layout& row, const HistoryData_PK& entry, int slots) {
+    for (int slot = 0; slot < slots; ++slot) {
+        showCard(row, std::to_string(slot), slot < entry.CardCnt_ ? entry.GetCard(slot) : std::nullopt);
     }
-    return text;
 }
 
 std::string elapsedText(int64_t seconds) {
@@ -107,15 +118,14 @@ void Panel_History::Select_Tab(GAME_TYPE game) {
     view().find<ui::Toggle>(kTabs[tab])->setOn(true);
 }
 
-void Panel_History::addRow(const HistoryEntry& entry, const std::string& cards) {
+ui::Layout Panel_History::addRow(const HistoryEntry& entry, std::string_view kind) {
     Node& grid = view().node("Grid_");
-    ui::Layout row = view().instantiate("HistoryRow", grid);
+    ui::Layout row = view().instantiate(kind, grid);
     row.root().setName(fmt::format("Row_{:02}", grid.children().size() - 1));
     row.setText("Label_BetMoney_", ConstFunctions::GetStringWith3Dot(entry.BetMoney_));
     row.setText("Label_EarnMoney_", ConstFunctions::GetStringWith3Dot(entry.GetMoney_));
     row.setText("Label_Time_",
                 ui::format("{0}\nSeq : {1}", elapsedText(HistoryEntry::now() - entry.GameTime_), entry.Seq_));
-    row.setText("Label_Cards_", cards);
     const Ref<ui::Label> result = row.find<ui::Label>("Label_WinTieLose_");
     if (entry.BetMoney_ == entry.GetMoney_) {
         result->setText("TIE");
@@ -128,6 +138,7 @@ void Panel_History::addRow(const HistoryEntry& entry, const std::string& cards) 
         result->setColor(kLoseColour);
     }
     row.show("Sprite_Shadow_", entry.BetMoney_ > entry.GetMoney_);
+    return row;
 }
 
 void Panel_History::_BuildList(GAME_TYPE game) {
@@ -135,40 +146,33 @@ void Panel_History::_BuildList(GAME_TYPE game) {
     view().node("Grid_").destroyChildren();
     GameType_ = game;
     const auto& history = HistoryInfoManager::Instance();
-    const auto sides = [](const HistoryData& entry, BET_AREA area) {
-        std::vector<std::string> cards;
-        for (int card = 0; card < 3; ++card) cards.push_back(cardText(entry.GetCard(area, card)));
-        return joined(cards);
-    };
-    const auto hand = [](const HistoryData_PK& entry) {
-        std::vector<std::string> cards;
-        for (int card = 0; card < entry.CardCnt_; ++card) cards.push_back(cardText(entry.GetCard(card)));
-        return joined(cards);
+    const auto hands = [this](const auto& ring, std::string_view kind, int slots) {
+        for (const HistoryData_PK* entry : newestFirst(ring)) showHand(addRow(*entry, kind), *entry, slots);
     };
     switch (game) {
         case GAME_TYPE::BACCARAT:
             for (const HistoryData* entry : newestFirst(history.ring_BC())) {
-                addRow(*entry, ui::format("P {0}   B {1}", sides(*entry, BET_AREA::BA_PLAYER),
-                                          sides(*entry, BET_AREA::BA_BANKER)));
+                const ui::Layout row = addRow(*entry, "HistoryListItem");
+                for (int card = 0; card < kBaccaratSlots; ++card) {
+                    showCard(row, fmt::format("Player_{}", card), entry->GetCard(BET_AREA::BA_PLAYER, card));
+                    showCard(row, fmt::format("Banker_{}", card), entry->GetCard(BET_AREA::BA_BANKER, card));
+                }
             }
             break;
         case GAME_TYPE::BLACKJACK:
             for (const HistoryData_BJ* entry : newestFirst(history.ring_BJ())) {
-                const std::string hands = entry->PlayerHand2_ == "0"
-                                              ? entry->PlayerHand1_
-                                              : entry->PlayerHand1_ + " / " + entry->PlayerHand2_;
-                addRow(*entry, ui::format("{0}  :  {1}", hands, entry->DealerHand_));
+                const ui::Layout row = addRow(*entry, "HistoryListItem_BJ");
+                row.setText("Label_PlayerNumber_0", entry->PlayerHand1_);
+                row.setText("Label_DealerNumber_", entry->DealerHand_);
+                // The second hand's plate goes with it.
+                const bool split = entry->PlayerHand2_ != "0";
+                row.find("Label_PlayerNumber_1")->parent()->setActive(split);
+                if (split) row.setText("Label_PlayerNumber_1", entry->PlayerHand2_);
             }
             break;
-        case GAME_TYPE::POKER:
-            for (const auto* entry : newestFirst(history.ring_PK())) addRow(*entry, hand(*entry));
-            break;
-        case GAME_TYPE::BADUGI:
-            for (const auto* entry : newestFirst(history.ring_BD())) addRow(*entry, hand(*entry));
-            break;
-        case GAME_TYPE::HOLDEM:
-            for (const auto* entry : newestFirst(history.ring_HD())) addRow(*entry, hand(*entry));
-            break;
+        case GAME_TYPE::POKER: hands(history.ring_PK(), "HistoryListItem_PK", kPokerSlots); break;
+        case GAME_TYPE::BADUGI: hands(history.ring_BD(), "HistoryListItem_BD", kBadugiSlots); break;
+        case GAME_TYPE::HOLDEM: hands(history.ring_HD(), "HistoryListItem_HD", kPokerSlots); break;
         default: break;
     }
     view().show("Label_Empty_", view().node("Grid_").children().empty());

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 #include "foundation/enums/game_type.h"
 #include "foundation/window.h"
+#include "ui/layout.h"
 
 namespace zelk {
 
@@ -32,7 +35,8 @@ private:
     void chooseTab(GAME_TYPE game);
     void _BuildList(GAME_TYPE game);
     void Select_Tab(GAME_TYPE game);
-    void addRow(const HistoryEntry& entry, const std::string& cards);
+    // A row of that kind's template, with what every game shows.
+    ui::Layout addRow(const HistoryEntry& entry, std::string_view kind);
 
     GAME_TYPE GameType_ = GAME_TYPE::BACCARAT;
 };

@@ -12,6 +12,7 @@
 #include "journeys/shots.h"
 #include "net/web/qv_download_texture.h"
 #include "platform/gallery.h"
+#include "platform/preferences.h"
 #include "practice_server/profile/profiles.h"
 #include "profile/have_item_manager.h"
 #include "profile/history/history_info_manager.h"
@@ -370,9 +371,49 @@ TEST_F(Profiles, TheHistoryListsTheNewestThirtyAndNamesEachResult) {
     for (const auto& [row, word] : results) {
         EXPECT_EQ(game.text(fmt::format("{}/Label_WinTieLose_", row)), word) << row;
     }
-    EXPECT_EQ(game.text("Row_00/Label_Cards_"), "P ♦3 ♠K   B ♥9 ♣A");
+    // Player 3 of diamonds and king of spades, banker 9 of hearts and ace of clovers, no third cards.
+    const std::tuple<const char*, const char*, const char*> cards[] = {{"Player_0", "3", "profile/Icon_Dia01"},
+                                                                       {"Player_1", "K", "profile/Icon_Spade01"},
+                                                                       {"Banker_0", "9", "profile/Icon_Heart01"},
+                                                                       {"Banker_1", "A", "profile/Icon_Clover01"}};
+    for (const auto& [slot, number, suit] : cards) {
+        EXPECT_EQ(game.text(fmt::format("Row_00/Label_CardNumber_{}", slot)), number) << slot;
+        EXPECT_EQ(spriteOf(game, fmt::format("Row_00/Sprite_CardShape_{}", slot)), suit) << slot;
+    }
+    EXPECT_FALSE(game.sees("Row_00/Card_Player_2"));
+    EXPECT_FALSE(game.sees("Row_00/Card_Banker_2"));
     game.tap("Tap_HD");
     EXPECT_TRUE(game.sees("Panel_History_/Label_Empty_"));
+}
+
+TEST_F(Profiles, TheHistoryDrawsEachHandsCardsAndACardItCannotReadIsNone) {
+    auto& history = HistoryInfoManager::Instance();
+    const PlayingCard hand[] = {{0, 1}, {2, 13}};
+    const PlayingCard board[] = {{1, 10}, {3, 11}, {2, 2}};
+    history.AddGame_HD(81, 1000, 0, hand, board);
+    // A damaged stored hand: a shape past the four suits, digits that are not, a number past the king.
+    platform::preferences().setString("History_BD000", "82:1000:2500:4:0409xx0101140305:5");
+    platform::preferences().setInt("History_BD_Seq", 1);
+    game.restart();
+    game.reachLobby();
+    if (!game.sees("Panel_Menu_")) game.tap("BTN_Menu");
+    game.tap("Button_History_");
+    game.tap("Tap_HD");
+    game.expect("Panel_History_/Row_00");
+    const std::pair<const char*, const char*> drawn[] = {{"0", "A"}, {"1", "K"}, {"2", "10"}, {"3", "J"}, {"4", "2"}};
+    for (const auto& [slot, number] : drawn) {
+        EXPECT_EQ(game.text(fmt::format("Row_00/Label_CardNumber_{}", slot)), number) << slot;
+    }
+    EXPECT_EQ(spriteOf(game, "Row_00/Sprite_CardShape_1"), "profile/Icon_Heart01");
+    EXPECT_FALSE(game.sees("Row_00/Card_5"));
+    EXPECT_FALSE(game.sees("Row_00/Card_6"));
+
+    game.tap("Tap_BD");
+    game.expect("Panel_History_/Row_00");
+    for (const char* none : {"Card_0", "Card_1", "Card_2"}) EXPECT_FALSE(game.sees(fmt::format("Row_00/{}", none)));
+    EXPECT_EQ(game.text("Row_00/Label_CardNumber_3"), "5");
+    EXPECT_EQ(spriteOf(game, "Row_00/Sprite_CardShape_3"), "profile/Icon_Clover01");
+    EXPECT_EQ(game.text("Row_00/Label_WinTieLose_"), "WIN");
 }
 
 TEST_F(Profiles, TheHistoryTabOpensOnTheGamePlayedLast) {
@@ -401,10 +442,22 @@ TEST_P(Shots, TheHistory) {
     history.AddGame(101, 10000, 19500, "010900130000", "020903010000");
     history.AddGame(102, 5000, 0, "000101120205", "030700000000");
     history.AddGame(103, 20000, 20000, "031000020000", "011300080000");
+    const PlayingCard hand[] = {{0, 1}, {2, 13}};
+    const PlayingCard board[] = {{1, 10}, {3, 11}, {2, 2}, {0, 9}, {1, 1}};
+    history.AddGame_HD(201, 4000, 11000, hand, board);
+    history.AddGame_HD(202, 2000, 0, hand, std::span<const PlayingCard>());
+    history.AddGame_BJ(301, 2000, 4000, "20", "0", "18");
+    history.AddGame_BJ(302, 2000, 2000, "19", "21", "19");
     openOwnProfile(game);
     game.tap("BTN_Tap_History");
     game.expect("Panel_History_/Row_00");
     game.shot("profile_history");
+    game.tap("Tap_HD");
+    game.expect("Panel_History_/Row_01");
+    game.shot("profile_history_holdem");
+    game.tap("Tap_BJ");
+    game.expect("Panel_History_/Row_01");
+    game.shot("profile_history_blackjack");
 }
 
 TEST_P(Shots, TheProfileItsRatesAndTheAvatars) {
