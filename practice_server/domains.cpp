@@ -30,6 +30,7 @@ void installInformation(Server& server);
 void installSlots(Server& server);
 void installShop(Server& server);
 void installBonusCoupons(Server& server);
+void installStamps(Server& server);
 void installBank(Server& server);
 void installThanksCoupons(Server& server);
 void installGooglePlay(Server& server);
@@ -64,6 +65,7 @@ void installDomains(Server& server) {
     installSlots(server);
     installShop(server);
     installBonusCoupons(server);
+    installStamps(server);
     installBank(server);
     installThanksCoupons(server);
     installGooglePlay(server);

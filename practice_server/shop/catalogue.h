@@ -7,6 +7,9 @@
 
 namespace zelk::practice {
 
+class Server;
+class Session;
+
 // The practice shop: every item in a store, with game money and in the gem store, and the offers. Item numbers 1 to 20
 // stand once across the categories of a catalogue; sales and offers run in windows round the time asked.
 struct ShopCatalogue {
@@ -21,5 +24,8 @@ ShopCatalogue practiceCatalogue(int64_t now, const std::string& webAddress);
 // The event store's first list: the event shop's item, paid through the store by a payload of the lobby domain as
 // the in-app product of its price.
 SC_RST_STORE_LIST_NEW practiceEventStore();
+
+// Money goes to the balance, a card back to the bag; ZelkPoint and tokens are told by the second own-info message.
+void grantGoods(Server& server, Session& session, const StoreRewards& rewards);
 
 }  // namespace zelk::practice

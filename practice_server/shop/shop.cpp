@@ -74,20 +74,6 @@ void sendInLists(Session& session, const std::vector<Item>& items) {
     }
 }
 
-// Money goes to the balance, a card back to the bag; the other kinds of goods are not kept by the practice server.
-void grant(Server& server, Session& session, const StoreRewards& rewards) {
-    Account& account = session.account();
-    for (const STORE_REWARD_INFO& reward : rewards) {
-        const auto type = static_cast<REWARD_TYPE>(reward.RewardType_);
-        if (type == REWARD_TYPE::CARD) {
-            grantCardBack(server, session, reward.SubInfo_, reward.RewardValue_ * kDay);
-        } else if (account.balance(type)) {
-            account.earn(type, reward.RewardValue_);
-        }
-    }
-    session.send(SC_RST_MYINFO_2{.ZelkPoint_ = account.zelkPoints, .Chip2_ = account.tokens});
-}
-
 constexpr uint8_t result(STORE_ITEM_INAPP_BUY_RESULT value) {
     return static_cast<uint8_t>(value);
 }
@@ -111,7 +97,7 @@ void buyForMoney(Server& server, Session& session, const CS_REQ_BUY_SHOP& reques
             SC_RST_STORE_BUY_SHOP{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_NOT_ENOUGH_NEED_VALUE)});
         return;
     }
-    grant(server, session, item->Reward_Info_);
+    grantGoods(server, session, item->Reward_Info_);
     if (membership) startMembership(server, session, item->Reward_Info_);
     session.send(SC_RST_STORE_BUY_SHOP{.NeedValueType_ = item->ItemCost_RewardType_,
                                        .UseValue_ = item->ItemCost_Value_,
@@ -142,7 +128,7 @@ void buyForGems(Server& server, Session& session, const CS_REQ_GEMSTORE_BUY& req
         return;
     }
     ++bought;
-    grant(server, session, item->Reward_Info_);
+    grantGoods(server, session, item->Reward_Info_);
     session.send(SC_RST_GEMSTORE_BUY{.NeedValueType_ = item->ItemCost_RewardType_,
                                      .UseValue_ = item->ItemCost_Value_,
                                      .ResultValue_ = *account.balance(money),
@@ -172,6 +158,20 @@ SC_RST_STORE_LIST_NEW_SECOND eventStoreSecondList() {
 }
 
 }  // namespace
+
+// Money goes to the balance, a card back to the bag; the other kinds of goods are not kept by the practice server.
+void grantGoods(Server& server, Session& session, const StoreRewards& rewards) {
+    Account& account = session.account();
+    for (const STORE_REWARD_INFO& reward : rewards) {
+        const auto type = static_cast<REWARD_TYPE>(reward.RewardType_);
+        if (type == REWARD_TYPE::CARD) {
+            grantCardBack(server, session, reward.SubInfo_, reward.RewardValue_ * kDay);
+        } else if (account.balance(type)) {
+            account.earn(type, reward.RewardValue_);
+        }
+    }
+    session.send(SC_RST_MYINFO_2{.ZelkPoint_ = account.zelkPoints, .Chip2_ = account.tokens});
+}
 
 void installShop(Server& server) {
     // The chain: the in-app list's finish asks for the game-money list, whose finish asks for the offers.

@@ -10,6 +10,7 @@
 #include "purchase/shop_free_chip.h"
 #include "shop/shop_info_manager.h"
 #include "shop/view/panel_in_app_bonus_coupon.h"
+#include "shop/view/panel_stamp_info.h"
 #include "shop/view/shop_item_buy.h"
 #include "shop/view/shop_look.h"
 #include "shop/view/shop_pages.h"
@@ -73,6 +74,7 @@ void Panel_Shop_Korean::bind(const ui::Layout& view) {
     Label_Imminent_ = view.find<ui::Label>("Label_Imminent_");
     view.onClick("BTN_Close", this, &Panel_Shop_Korean::OnBTN_Exit);
     view.onClick("BTN_InAppBonusCoupon", this, &Panel_Shop_Korean::OnBTN_Open_InAppBonusCoupon);
+    view.onClick("BTN_Stamp", this, &Panel_Shop_Korean::OnBTN_Open_StampInfo);
     shop_look::paintZelkPoint(*Label_ZelkPoint_);
     shop_look::paintGem(*Label_Gem_);
 }
@@ -100,6 +102,7 @@ void Panel_Shop_Korean::Hide() {
     if (const auto dialog = ifOpen<Panel_Buy>()) dialog->Hide();
     if (const auto dialog = ifOpen<Panel_RabdomBoxBuy>()) dialog->Hide();
     if (const auto coupons = ifOpen<Panel_InAppBonusCoupon>()) coupons->OnBTN_Cancel();
+    if (const auto stamps = ifOpen<Panel_StampInfo>()) stamps->Hide();
     Window::Hide();
 }
 
@@ -248,7 +251,7 @@ void Panel_Shop_Korean::OnBTN_Shop_Gem() {
 
 void Panel_Shop_Korean::OnBTN_Open_StampInfo() {
     playSound(SOUND_NUMBER::CLICK);
-    Unbuilt("stamps");
+    sharedWindow<Panel_StampInfo>().Show();
 }
 
 void Panel_Shop_Korean::OnBTN_Open_InAppBonusCoupon() {

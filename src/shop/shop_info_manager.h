@@ -17,12 +17,6 @@
 
 namespace zelk {
 
-namespace SendFunctions {
-inline void SHOP_Req_StampInfo() {
-    SendPacket(CS_REQ_BUY_STAMP_INFO{});
-}
-}  // namespace SendFunctions
-
 // A bonus rate of the point shop. EndDate is in Unix seconds; 0 when the rate has no end.
 struct CStoreBonusRate {
     int32_t Rate = 0;

@@ -11,6 +11,7 @@
 #include "shop/shop_info_manager.h"
 #include "shop/store_info_manager.h"
 #include "shop/view/panel_in_app_bonus_coupon.h"
+#include "shop/view/panel_stamp_info.h"
 
 namespace zelk {
 namespace {
@@ -44,6 +45,12 @@ template <class Record, void (InAppBonusCouponManager::*receive)(const Record&)>
 void onCoupons(const Record& record) {
     (InAppBonusCouponManager::Instance().*receive)(record);
     refreshCouponWindow();
+}
+
+// The stamp window keeps the records for the whole shop, open or not.
+template <class Record, void (Panel_StampInfo::*receive)(const Record&)>
+void onStamps(const Record& record) {
+    (sharedWindow<Panel_StampInfo>().*receive)(record);
 }
 
 // Accepted, and nothing more.
@@ -86,6 +93,13 @@ using Execute_SC_RST_STORE_KEY_INFO = Command<SC_RST_STORE_KEY_INFO, &receiveSto
 using Execute_SC_RST_BILLING_START = Command<SC_RST_BILLING_START, &ignoreBillingStart>;
 using Execute_SC_MEMBERSHIP_UPDATE = Command<SC_MEMBERSHIP_UPDATE, &receiveMembership>;
 using Execute_SC_RST_MEMBERSHIP_TODAY_REWARD = Command<SC_RST_MEMBERSHIP_TODAY_REWARD, &ignoreTodayReward>;
+using Stamps = Panel_StampInfo;
+using Execute_SC_RST_BUY_STAMP_INFO =
+    Command<SC_RST_BUY_STAMP_INFO, &onStamps<SC_RST_BUY_STAMP_INFO, &Stamps::Recv_StampInfo>>;
+using Execute_SC_RST_BUY_STAMP_LIST =
+    Command<SC_RST_BUY_STAMP_LIST, &onStamps<SC_RST_BUY_STAMP_LIST, &Stamps::Recv_StampList>>;
+using Execute_SC_RST_BUY_STAMP_USE =
+    Command<SC_RST_BUY_STAMP_USE, &onStamps<SC_RST_BUY_STAMP_USE, &Stamps::Recv_StampUse>>;
 
 }  // namespace
 
@@ -99,8 +113,8 @@ RouteTable shopCatalogueRoutes() {
                     Execute_SC_RST_GEMSTORE_BUY, Execute_SC_RST_STORE_LIST_NEW, Execute_SC_RST_STORE_LIST_NEW_SECOND,
                     Execute_SC_RST_INAPP_BONUS_COUPON_LIST, Execute_SC_INAPP_BONUS_COUPON_GET,
                     Execute_SC_INAPP_BONUS_COUPON_USE, Execute_SC_RST_PAYLOAD, Execute_SC_RST_STORE_KEY_INFO,
-                    Execute_SC_RST_BILLING_START, Execute_SC_MEMBERSHIP_UPDATE,
-                    Execute_SC_RST_MEMBERSHIP_TODAY_REWARD>();
+                    Execute_SC_RST_BILLING_START, Execute_SC_MEMBERSHIP_UPDATE, Execute_SC_RST_MEMBERSHIP_TODAY_REWARD,
+                    Execute_SC_RST_BUY_STAMP_INFO, Execute_SC_RST_BUY_STAMP_LIST, Execute_SC_RST_BUY_STAMP_USE>();
 }
 
 }  // namespace zelk

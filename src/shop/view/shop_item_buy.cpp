@@ -19,6 +19,7 @@
 #include "shop/panel_shop_korean.h"
 #include "shop/shop_info_manager.h"
 #include "shop/view/panel_in_app_bonus_coupon.h"
+#include "shop/view/panel_stamp_info.h"
 #include "shop/view/shop_cells.h"
 #include "shop/view/shop_look.h"
 #include "ui/label.h"
@@ -231,6 +232,16 @@ void ShopItemBuy::putPicture(uint8_t category) {
 void ShopItemBuy::Buy() {
     const STORE_ITEM_INAPP* item = ShopInfoManager::Instance().GetItemData_InApp(static_cast<uint8_t>(ItemIndex_));
     if (refuses(item)) return;
+    const Panel_StampInfo& stamps = sharedWindow<Panel_StampInfo>();
+    if (stamps.IsBuyWithStamp) {
+        // Paid with the coupon: the store is not asked, and no start is sent.
+        if (stamps.Selected_BUY_STAMP_DATA) {
+            constexpr uint8_t kInApp = 1;
+            SendFunctions::SHOP_Req_StampUse(stamps.Selected_BUY_STAMP_DATA->StampSeq_, ItemIndex_, kInApp);
+        }
+        Hide();
+        return;
+    }
     if (ConstValues::IsKoreanEdition() && !ConstFunctions::IsAuthOK(kVerificationDays)) {
         PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::OK_CANCEL, tr("WORD_GAME_MANAGEMENT"),
                                               [this] { ShowAuth(); });
@@ -345,11 +356,21 @@ void Panel_Buy::Show(PopupCallBack callback_ok, std::string item_name) {
     view().setText("Label_ItemName_", item_name);
     view().find<ui::Label>("Label_Explanation_0")->setKey("ITEM_BUY_EXPLAIN_1");
     view().find<ui::Label>("Label_Explanation_1")->setKey("ITEM_BUY_EXPLAIN_2");
-    // Paying with a stamp coupon is offered on the ZelkPoint tab once the stamp card has come.
-    view().show("Parent_Button_Buy_ETC");
-    view().hide("Parent_Button_Buy_Stamp");
-    view().find<ui::Label>("Label_Buy_")->setKey("WORD_BUY");
-    view().find<ui::Label>("Label_Cancel_")->setKey("WORD_CANCEL");
+    Panel_StampInfo& stamps = sharedWindow<Panel_StampInfo>();
+    stamps.IsBuyWithStamp = false;
+    // Paying with a stamp coupon is offered on the ZelkPoint tab once a stamp card with a rate has come.
+    const auto shop = ifOpen<Panel_Shop_Korean>();
+    const bool stampOffered = shop && shop->isZelkPointTabShown() && stamps.offered();
+    view().show("Parent_Button_Buy_ETC", !stampOffered);
+    view().show("Parent_Button_Buy_Stamp", stampOffered);
+    if (stampOffered) {
+        view().find<ui::Label>("Label_Buy_StampCoupon")->setKey("WORD_STAMP_COUPON");
+        view().find<ui::Label>("Label_Buy2_")->setKey("WORD_BUY");
+        view().find<ui::Label>("Label_Cancel2_")->setKey("WORD_CANCEL");
+    } else {
+        view().find<ui::Label>("Label_Buy_")->setKey("WORD_BUY");
+        view().find<ui::Label>("Label_Cancel_")->setKey("WORD_CANCEL");
+    }
     open();
 }
 
@@ -359,8 +380,9 @@ void Panel_Buy::OnBTN_Buy() {
     Hide();
     // On the ZelkPoint tab the player's coupons are offered first; their apply button runs the purchase.
     const auto shop = ifOpen<Panel_Shop_Korean>();
-    const bool offerCoupons =
-        shop && shop->isZelkPointTabShown() && !InAppBonusCouponManager::Instance().List_InAppBonusCoupon.empty();
+    const bool offerCoupons = shop && shop->isZelkPointTabShown() &&
+                              !InAppBonusCouponManager::Instance().List_InAppBonusCoupon.empty() &&
+                              !sharedWindow<Panel_StampInfo>().IsBuyWithStamp;
     if (offerCoupons) return sharedWindow<Panel_InAppBonusCoupon>().Show(true, std::move(action));
     // Coupons go only with a purchase that they were picked for.
     InAppBonusCouponManager::Instance().ResetCheck();
@@ -374,7 +396,9 @@ void Panel_Buy::OnBTN_Cancel() {
 
 void Panel_Buy::OnBTN_Buy_StampCoupon() {
     playSound(SOUND_NUMBER::CLICK);
-    Unbuilt("stamps");
+    Panel_StampInfo& stamps = sharedWindow<Panel_StampInfo>();
+    stamps.IsBuyWithStamp = true;
+    stamps.Show();
 }
 
 // ---- a random box

@@ -13,6 +13,7 @@
 #include "shop/model/in_app_bonus_coupons.h"
 #include "shop/shop_info_manager.h"
 #include "shop/view/bonus_info_zelkpoint.h"
+#include "shop/view/panel_stamp_info.h"
 #include "shop/view/shop_cells.h"
 #include "ui/grid.h"
 #include "ui/label.h"
@@ -199,6 +200,7 @@ void KR_Shop_ZelkPoint::beforeCells() {
 void KR_Shop_ZelkPoint::afterRefresh() {
     if (view_.has("BTN_InAppBonusCoupon"))
         view_.show("BTN_InAppBonusCoupon", InAppBonusCouponManager::Instance().IsUse);
+    if (view_.has("BTN_Stamp")) view_.show("BTN_Stamp", sharedWindow<Panel_StampInfo>().offered());
     if (built() && BonusInfo_ZelkPoint_) BonusInfo_ZelkPoint_->Refresh();
     Refresh_First();
     if (view_.has("Panel_BonusInfo_Detail")) view_.hide("Panel_BonusInfo_Detail");
