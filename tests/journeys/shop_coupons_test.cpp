@@ -47,7 +47,7 @@ TEST_P(Shots, TwoCouponsGoWithAPackAndVanishOnceTheStoreHasTakenThePayment) {
     const int64_t first = coupons().List_InAppBonusCoupon[0].INAPP_BONUS_COUPON_DATA_.CouponIndex_;
     const int64_t second = coupons().List_InAppBonusCoupon[1].INAPP_BONUS_COUPON_DATA_.CouponIndex_;
 
-    game.tap("Panel_Buy_/BTN_Buy");
+    game.tap("Panel_Buy_/BTN_Buy2");
     game.expect("Panel_InAppBonusCoupon_");
     EXPECT_EQ(game.text("Panel_InAppBonusCoupon_/Label_Title_"), tr("SELECT_INAPP_BONUS_COUPON"));
     EXPECT_EQ(game.text("Panel_InAppBonusCoupon_/Label_Total_"), tr("CURRENT_INAPP_BONUS", 0, 0));
@@ -84,7 +84,7 @@ TEST(ShopCoupons, CancelOrTheBackKeyBuysNothingAndTheNextPurchaseNamesNoCoupon) 
     for (const bool back : {false, true}) {
         SCOPED_TRACE(back);
         askForThePack(game);
-        game.tap("Panel_Buy_/BTN_Buy");
+        game.tap("Panel_Buy_/BTN_Buy2");
         game.tap(row(0, "Row_"));
         EXPECT_EQ(coupons().GetCheckCnt(), 1);
         if (back) {
@@ -110,7 +110,7 @@ TEST_P(Shots, TheShopsCouponButtonShowsTheCouponsWithoutBoxesToTick) {
     openZelkPointTab(game);
     EXPECT_FALSE(game.sees("BTN_InAppBonusCoupon")) << "not before the server has said the coupons are in use";
     askForThePack(game);
-    game.tap("Panel_Buy_/BTN_Cancel");
+    game.tap("Panel_Buy_/BTN_Cancel2");
     game.tap("ShopItemBuy_/BTN_Cancel");
     game.tap("BTN_InAppBonusCoupon");
     game.expect("Panel_InAppBonusCoupon_");

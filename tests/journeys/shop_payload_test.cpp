@@ -27,7 +27,8 @@ TEST(ShopPayload, TheEventItemIsPaidAtTheStoreThroughAPayloadAndItsChipsArrive) 
     const int64_t chips = UserInfoManager::Instance().Chip_;
     game.tap("BTN_Store");
     game.tap("Panel_Shop_Event_/BTN_Buy");
-    game.tap("Panel_Buy_/BTN_Buy");
+    // Over the ZelkPoint tab the buy dialog offers the stamp coupons too.
+    game.tap("Panel_Buy_/BTN_Buy2");
     // Over the ZelkPoint tab the coupons are offered first; none goes with a payload.
     game.tap("Panel_InAppBonusCoupon_/BTN_BonusCoupon_Adjust");
     game.expect("PracticeStore");
