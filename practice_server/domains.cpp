@@ -28,6 +28,7 @@ void installAdRewards(Server& server);
 void installTutorial(Server& server);
 void installInformation(Server& server);
 void installSlots(Server& server);
+void installMiniSlots(Server& server);
 void installShop(Server& server);
 void installBonusCoupons(Server& server);
 void installStamps(Server& server);
@@ -63,6 +64,7 @@ void installDomains(Server& server) {
     installTutorial(server);
     installInformation(server);
     installSlots(server);
+    installMiniSlots(server);
     installShop(server);
     installBonusCoupons(server);
     installStamps(server);

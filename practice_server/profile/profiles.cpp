@@ -28,6 +28,7 @@ SC_RST_MYINFO ownInfo(const Account& account, const Profile& profile) {
             .WinCount_ = profile.wins,
             .LoseCount_ = profile.losses,
             .PhotoUpload_ = profile.photo,
+            .Free_Spin_Count_ = profile.slotFreeSpins,
             .ReviewBonus_ = profile.reviewRewarded,
             .UserType_ = profile.loginType,
             .AuthUnixTime_ = profile.verifiedUnix,

@@ -42,12 +42,14 @@ struct Profile {
     std::vector<OwnedCardBack> cardBacks;
     uint8_t cardBackInUse = 0;
     bool reviewRewarded = false;
+    // The free spins of the lobby's free-spin slot.
+    int32_t slotFreeSpins = 3;
 
     int32_t expForNextLevel() const;
 };
 BOOST_DESCRIBE_STRUCT(Profile, (),
                       (loginType, nation, level, exp, photo, wins, losses, byGame, verifiedUnix, cardBacks,
-                       cardBackInUse, reviewRewarded))
+                       cardBackInUse, reviewRewarded, slotFreeSpins))
 
 Profile& profileOf(Server& server, const Account& account);
 

@@ -12,6 +12,7 @@
 #include "profile/rank_senders.h"
 #include "purchase/protocol/thanks_coupon_records.h"
 #include "shop/protocol/catalogue_records.h"
+#include "slots/protocol/in_game_slot_records.h"
 #include "slots/protocol/slot_records.h"
 #include "social/protocol/buddy_records.h"
 #include "social/protocol/invite_records.h"
@@ -40,6 +41,7 @@ void SendFunctions::Init_SendList() {
     list.add(ETC_Send_Present_Info);
     list.add(SHOP_Req_GemItemShopList);
     list.add(Rank_GoldList);
+    list.add(ETC_Send_SlotInfo);
     list.add(Send_Req_HallOfFrameWinnerList);
     list.add(ETC_Send_Ranking_Init_Time);
     list.add(ETC_Send_Rank_Bonus_Rate);
@@ -50,6 +52,7 @@ void SendFunctions::Init_SendList() {
     list.add(ETC_Send_Invite_URL);
     list.add(ETC2_Send_FunctionMethod);
     list.add(ETC_Send_Thanks_Coupon_Info);
+    list.add(ETC_Send_InGameSlotInfo);
     list.add(GC_Req_Slot_Info);
 
     AdvertisementManager::GetInst()->RequestAdvertisementUse();

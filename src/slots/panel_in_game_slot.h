@@ -6,6 +6,8 @@
 
 namespace zelk {
 
+struct SC_RST_INGAMESLOT_SPIN;
+
 // The slot machine beside a table.
 class Panel_InGameSlot : public Component {
 public:
@@ -13,6 +15,7 @@ public:
 
     void Show() { Unbuilt("slots"); }
     void Hide() { Unbuilt("slots"); }
+    void Receive_SlotSipn(const SC_RST_INGAMESLOT_SPIN&) { Unbuilt("slots"); }
 };
 
 }  // namespace zelk

@@ -222,3 +222,46 @@ void ETC_Send_Slot_Leave(uint8_t SlotIndex);
 }  // namespace SendFunctions
 
 }  // namespace zelk
+
+// The winners of the mini slots, by prize rank, and the prize information that names the prizes.
+namespace zelk {
+
+namespace slots {
+inline constexpr int MAX_WON_USER_ID = 64;
+inline constexpr int MAX_WON_DATE = 32;
+inline constexpr int WON_USER_LIST_COUNT = 10;
+inline constexpr int PRIZE_RANKS = 5;
+inline constexpr int PRIZE_INFO_COUNT = 10;
+}  // namespace slots
+
+// One winner; rank 0 marks an empty entry.
+struct EVENT_WON_USER {
+    uint8_t Rank_{};
+    uint8_t Multiplication_{};
+    Text<slots::MAX_WON_USER_ID> UserID_{};
+    Text<slots::MAX_WON_DATE> RegDate_{};
+    REWARD_TYPE RewardType_{};
+    int64_t RewardValue_{};
+};
+ZELK_RECORD(EVENT_WON_USER, 207, Rank_, Multiplication_, UserID_, RegDate_, RewardType_, RewardValue_);
+
+struct EVENT_WON_USER_LIST {
+    std::array<EVENT_WON_USER, slots::WON_USER_LIST_COUNT> WonUserList_{};
+};
+ZELK_RECORD(EVENT_WON_USER_LIST, 2070, WonUserList_);
+
+// List i holds the recent winners of prize rank i + 1.
+struct SC_RST_SLOT_WON_USER_LIST : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_SLOT_WINNER_LIST> {
+    uint8_t SlotIndex_{};
+    std::array<EVENT_WON_USER_LIST, slots::PRIZE_RANKS> WonUserList_{};
+};
+ZELK_RECORD(SC_RST_SLOT_WON_USER_LIST, 10361, SlotIndex_, WonUserList_);
+
+struct SC_RST_SLOT_WON_USER : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_SLOT_WINNER> {
+    uint8_t SlotIndex_{};
+    int64_t Jackpot_{};
+    EVENT_WON_USER WonUser_{};
+};
+ZELK_RECORD(SC_RST_SLOT_WON_USER, 226, SlotIndex_, Jackpot_, WonUser_);
+
+}  // namespace zelk

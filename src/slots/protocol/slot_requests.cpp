@@ -1,4 +1,6 @@
 #include "net/send_functions.h"
+#include "slots/protocol/in_game_slot_records.h"
+#include "slots/protocol/mini_slot_records.h"
 #include "slots/protocol/slot_records.h"
 
 namespace zelk::SendFunctions {
@@ -34,6 +36,18 @@ void ETC_Send_Slot_Enter(uint8_t SlotIndex) {
 // The leave travels as the enter record under its own number.
 void ETC_Send_Slot_Leave(uint8_t SlotIndex) {
     SendPacket(CS_REQ_SLOT_LEAVE{.SlotIndex_ = SlotIndex});
+}
+
+void ETC_Send_InGameSlotInfo() {
+    SendPacket(CS_REQ_INGAMESLOT_INFO{});
+}
+
+void ETC_Send_InGameSlot_Spin(REWARD_TYPE BetType, int32_t Bet) {
+    SendPacket(CS_REQ_INGAMESLOT_SPIN{.BetType_ = BetType, .Bet_ = Bet});
+}
+
+void Send_Req_MiniSlot_Spin(int32_t UseItemCount, uint8_t Multiplication) {
+    SendPacket(CS_REQ_MINISLOT_SPIN{.BetAmount_ = UseItemCount, .Multiplication = Multiplication});
 }
 
 }  // namespace zelk::SendFunctions

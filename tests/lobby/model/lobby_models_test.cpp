@@ -38,7 +38,9 @@ TEST_F(LobbyModels, EachFakeTableReplyReplacesTheLast) {
 
 TEST_F(LobbyModels, TheTickerCountsAJackpotsGrowthUpAndMovesOn) {
     for (const auto [growth, steps] : {std::pair{49, 49}, {100, 50}, {101, 51}}) {
-        Manager_Slot::Instance().SlotInfoList_ = {{1, {1000 + growth, 1000}}, {3, {7, 7}}};
+        auto& slots = Manager_Slot::Instance().SlotInfoList_;
+        slots = {{1, {.Jackpot_Old_ = 1000, .SlotInfoData_ = {.Jackpot_ = 1000 + growth}}},
+                 {3, {.Jackpot_Old_ = 7, .SlotInfoData_ = {.Jackpot_ = 7}}}};
         JackpotTicker ticker;
         std::vector<int64_t> shown;
         for (double now = 1; now < 11; now += 0.125) {
