@@ -149,8 +149,8 @@ SC_RST_STORE_LIST_NEW_SECOND eventStoreSecondList() {
     };
     SC_RST_STORE_LIST_NEW_SECOND list{.Count_ = 3};
     list.StoreItemList_[0] =
-        item(1, STORE_CATEGORY::ACCESORY, 1, 3'000, STORE_EVENT_STATUS::NORMAL, {REWARD_TYPE::VAULT_PERIOD, 0, 0, 30});
-    list.StoreItemList_[1] = item(2, STORE_CATEGORY::ACCESORY, 2, 10'000, STORE_EVENT_STATUS::DISCOUNT_20,
+        item(12, STORE_CATEGORY::ACCESORY, 1, 3'000, STORE_EVENT_STATUS::NORMAL, {REWARD_TYPE::VAULT_PERIOD, 0, 0, 30});
+    list.StoreItemList_[1] = item(13, STORE_CATEGORY::ACCESORY, 2, 10'000, STORE_EVENT_STATUS::DISCOUNT_20,
                                   {REWARD_TYPE::VAULT_PERIOD, 0, 0, 120});
     list.StoreItemList_[2] = item(3, STORE_CATEGORY::SLOT, 1, 20'000, STORE_EVENT_STATUS::DISCOUNT_50,
                                   {REWARD_TYPE::SLOT_FREE_SPIN, 0, 0, 10});

@@ -63,6 +63,8 @@ void Panel_Shop_Korean::bind(const ui::Layout& view) {
     itemPage_->bind(view.at("Page_Shop_1"));
     monthPage_ = Page_Shop_[kMonthTab]->add<KR_Shop_Month>();
     monthPage_->bind(view.at("Page_Shop_3"));
+    bankPage_ = view.node("Page_Bank_Special_").add<KR_Shop_Bank_Special>();
+    bankPage_->bind(view.at("Page_Bank_Special_"), "Grid_List_", "Scroll_Bank_", false);
     gemPage_ = Page_Shop_[kGemTab]->add<Shop_Gem>();
     gemPage_->bind(view.at("Page_Shop_5"));
     Page_Shop_[kFreeChipTab]->add<Shop_FreeChip>();

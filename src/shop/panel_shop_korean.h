@@ -9,6 +9,7 @@
 
 namespace zelk {
 
+class KR_Shop_Bank_Special;
 class KR_Shop_CardSkin;
 class KR_Shop_Month;
 class KR_Shop_ZelkPoint;
@@ -85,6 +86,7 @@ private:
     Ref<KR_Shop_ZelkPoint> zelkPointPage_;
     Ref<KR_Shop_CardSkin> itemPage_;
     Ref<KR_Shop_Month> monthPage_;
+    Ref<KR_Shop_Bank_Special> bankPage_;
     Ref<Shop_Gem> gemPage_;
     int shown_ = kZelkPointTab;
 };

@@ -61,6 +61,30 @@ TEST_P(Shots, AMembershipIsBoughtAndASecondIsRefusedWithNothingSent) {
     EXPECT_TRUE(game.sees("ShopItemZelkPointBuy_")) << "the dialog stays";
 }
 
+// Beside the memberships, the bank's passes of the second event-store list; a pass's number means another item in the
+// ZelkPoint catalogue, so its buy is refused with nothing opened or sent.
+TEST_P(Shots, TheBankPassesStandBesideTheMembershipsAndAreNeverBoughtAsAnotherItem) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
+    game.tap("BTN_Store");
+    game.tap("Panel_Shop_Event_/BTN_Cancel");
+    game.tap("Button_TAP_3");
+    constexpr std::string_view kLong = "Page_Bank_Special_/2";
+    game.expect(part(kLong, "BTN_Buy"));
+    EXPECT_EQ(game.text("Page_Bank_Special_/1/Label_ItemName_"), tr("WORD_STORE_ITEM12"));
+    EXPECT_EQ(game.text(part(kLong, "Label_ItemName_")), tr("WORD_STORE_ITEM13"));
+    EXPECT_EQ(game.text(part(kLong, "Label_Cost_")), "10,000");
+    EXPECT_EQ(game.text(part(kLong, "Label_Event_Info_")), "-20%");
+    EXPECT_TRUE(game.sees(part(kLong, "Event_")));
+    EXPECT_FALSE(game.sees("Page_Bank_Special_/1/Event_"));
+    game.shot("shop_bank_passes");
+    game.tap(part(kLong, "BTN_Buy"));
+    game.expect(tr("CANT_BUY"));
+    EXPECT_FALSE(game.sees("ShopItemZelkPointBuy_"));
+    EXPECT_TRUE(game.sent<CS_REQ_BUY_SHOP>().empty());
+}
+
 TEST(ShopMembership, TheNoticeSetsTheClassAsItComesAndTheDailyRewardsReplyChangesNothing) {
     Journey game;
     game.reachLobby();

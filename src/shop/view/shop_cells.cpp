@@ -16,6 +16,7 @@
 #include "foundation/user_info_manager.h"
 #include "purchase/bank/bank_manager.h"
 #include "shop/shop_info_manager.h"
+#include "shop/store_info_manager.h"
 #include "shop/view/shop_look.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
@@ -428,6 +429,80 @@ void KR_ShopItem_ETC::OnBTN_Buy() {
     } else {
         cantBuy();
     }
+}
+
+// ---- what the bank sells
+
+namespace {
+
+// "-20%" for a discount status, nothing for another.
+std::string discountText(uint8_t status) {
+    const int first = toInt(STORE_EVENT_STATUS::DISCOUNT_10);
+    if (status < first || status > toInt(STORE_EVENT_STATUS::DISCOUNT_50)) return {};
+    return ui::format("-{0}%", (status - first + 1) * 10);
+}
+
+}  // namespace
+
+void KR_ShopItem_Bank_Special::SetData(int ItemIndex) {
+    ItemIndex_ = ItemIndex;
+    RefreshData();
+}
+
+void KR_ShopItem_Bank_Special::RefreshData() {
+    const STORE_ITEM_DATA_NEW_SECOND* item =
+        StoreInfoManager::Instance().New_Second_GetItemData(static_cast<uint8_t>(ItemIndex_));
+    if (!item || ItemIndex_ < 1 || ItemIndex_ > 20) return;
+    Event_->setActive(item->EventStatus_ != 0);
+    view_.hide("Parent_Time_");
+    Label_Event_->setKey("WORD_EVENT");
+    Label_Event_Info_->setText(discountText(item->EventStatus_));
+    Label_ItemName_->setKey(ui::format("WORD_STORE_ITEM{0}", item->Seq_));
+    Label_Cost_->setText(ConstFunctions::GetStringWith3Dot(item->PayValue_));
+    shop_look::paintZelkPoint(*Label_Cost_);
+    const auto reward = static_cast<REWARD_TYPE>(item->Reward_List_[0].RewardType_);
+    setPicture(ConstFunctions::GetRewardTypeSpriteName(reward));
+    Label_RewardValue_->setKey("SHOPITEM_MONTH_BANK_USE_COUPON", item->Reward_List_[0].RewardValue_);
+    view_.hide("Sprite_Currency_");
+    view_.setSprite("Sprite_PriceType_", "rewards/zelk_point");
+    view_.show("Sprite_PriceType_");
+    setStrip(item->Category_Index_ - 1);
+    IsFinishInit_ = true;
+}
+
+void KR_ShopItem_Bank_Special::OnBTN_Buy() {
+    if (refusesBeforeDrawn()) return;
+    playSound(SOUND_NUMBER::CLICK);
+    // Handing the sequence number to the ZelkPoint dialog would buy the ZelkPoint item of that number instead.
+    cantBuy();
+}
+
+// ---- the ladder game's row
+
+void KR_ShopItem_Ladder::bind(ui::Layout view) {
+    view_ = std::move(view);
+    view_.onClick("BTN_Buy", this, [this] { OnBTN_Buy(); });
+    view_.onClick("BTN_RewardInfo", this, &KR_ShopItem_Ladder::OnBTN_RewardInfo);
+}
+
+void KR_ShopItem_Ladder::SetData(std::function<void()> callback) {
+    callback_ = std::move(callback);
+    RefreshData();
+}
+
+void KR_ShopItem_Ladder::RefreshData() {
+    view_.find<ui::Label>("Label_Title_")->setKey("WORD_LADDER");
+    view_.hide("Reward_Info_");
+    IsFinishInit_ = true;
+}
+
+void KR_ShopItem_Ladder::OnBTN_Buy() {
+    playSound(SOUND_NUMBER::CLICK);
+    if (callback_) callback_();
+}
+
+void KR_ShopItem_Ladder::OnBTN_RewardInfo() {
+    playSound(SOUND_NUMBER::CLICK);
 }
 
 // ---- a membership

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -168,6 +169,34 @@ private:
 
     uint32_t EventUnixTime_End_ = 0;
     float CheckTime_ = 0;
+};
+
+// What the bank sells, from the second event-store list by its sequence number. Its buy refuses: the ZelkPoint dialog
+// reads numbers of the ZelkPoint catalogue, where the same number is another item.
+class KR_ShopItem_Bank_Special : public ShopCell {
+public:
+    void SetData(int ItemIndex);
+    void RefreshData();
+
+protected:
+    void OnBTN_Buy() override;
+};
+
+// The ladder game's row, which runs what its placer gave it.
+class KR_ShopItem_Ladder : public ShopCell {
+public:
+    static constexpr std::string_view kTemplate = "shop-cell-ladder";
+
+    void SetData(std::function<void()> callback);
+    void RefreshData();
+    void OnBTN_RewardInfo();
+
+protected:
+    void bind(ui::Layout view) override;
+    void OnBTN_Buy() override;
+
+private:
+    std::function<void()> callback_;
 };
 
 // One reward of a buy dialog's list: an icon and up to three lines.

@@ -7,11 +7,14 @@
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/unbuilt.h"
+#include "minigames/ladder_manager.h"
 #include "minigames/lottery_ticket_manager.h"
+#include "minigames/panel_ladder.h"
 #include "minigames/pig_event_manager.h"
 #include "shop/chance_item_manager_etc.h"
 #include "shop/model/in_app_bonus_coupons.h"
 #include "shop/shop_info_manager.h"
+#include "shop/store_info_manager.h"
 #include "shop/view/bonus_info_zelkpoint.h"
 #include "shop/view/panel_stamp_info.h"
 #include "shop/view/shop_cells.h"
@@ -25,6 +28,8 @@ namespace zelk {
 namespace {
 
 constexpr double kSettleSeconds = 0.1;
+// The bank's column is narrower than a page.
+constexpr float kBankCellScale = 0.86f;
 
 uint8_t id(STORE_CATEGORY category) {
     return static_cast<uint8_t>(toInt(category));
@@ -45,11 +50,11 @@ std::string keyOf(int number) {
 
 // ---- every page
 
-void ShopPage::bind(ui::Layout view) {
+void ShopPage::bind(ui::Layout view, std::string_view list, std::string_view scroll, bool byName) {
     view_ = std::move(view);
-    Table_List_ = view_.find<ui::Arrangement>("Table_List_");
-    scroll_ = view_.find<ui::ScrollView>("Scroll");
-    Table_List_->order = &ShopPage::CustomSortByName;
+    Table_List_ = view_.find<ui::Arrangement>(list);
+    scroll_ = view_.find<ui::ScrollView>(scroll);
+    if (byName) Table_List_->order = &ShopPage::CustomSortByName;
 }
 
 void ShopPage::onEnable() {
@@ -289,7 +294,8 @@ void KR_Shop_ZelkPoint::Refresh_BonusInfo() {
 // ---- what ZelkPoint buys
 
 void KR_Shop_CardSkin::redraw(ShopCell& cell) {
-    static_cast<KR_ShopItem_ETC&>(cell).RefreshData();
+    if (auto* item = dynamic_cast<KR_ShopItem_ETC*>(&cell)) item->RefreshData();
+    if (auto* ladder = dynamic_cast<KR_ShopItem_Ladder*>(&cell)) ladder->RefreshData();
 }
 
 void KR_Shop_CardSkin::addCells() {
@@ -308,6 +314,12 @@ void KR_Shop_CardSkin::addCells() {
             addCell<KR_ShopItem_ETC>(keyOf(item.Category_Index_ + group)).SetData(item.ItemIndex_, category.id);
         }
     }
+    // The ladder game's row stands last while the game is on.
+    if (LadderManager::Instance().IsUse()) {
+        addCell<KR_ShopItem_Ladder>(keyOf(0), KR_ShopItem_Ladder::kTemplate).SetData([] {
+            sharedWindow<Panel_Ladder>().Show();
+        });
+    }
 }
 
 // ---- the memberships
@@ -324,6 +336,23 @@ void KR_Shop_Month::addCells() {
         for (const STORE_ITEM_SHOP& item : category.items) {
             addCell<KR_ShopItem_Month>(std::to_string(kNameBase - item.ItemCost_Value_), KR_ShopItem_Month::kTemplate)
                 .SetData(item.ItemIndex_, true);
+        }
+    }
+}
+
+// ---- what the bank sells
+
+void KR_Shop_Bank_Special::redraw(ShopCell& cell) {
+    static_cast<KR_ShopItem_Bank_Special&>(cell).RefreshData();
+}
+
+void KR_Shop_Bank_Special::addCells() {
+    for (const auto& category : StoreInfoManager::Instance().NewSecond_Item_List().categories()) {
+        if (category.id != toInt(STORE_CATEGORY::ACCESORY)) continue;
+        for (const STORE_ITEM_DATA_NEW_SECOND& item : category.items) {
+            auto& cell = addCell<KR_ShopItem_Bank_Special>(std::to_string(item.Category_Index_));
+            cell.node().setScale(kBankCellScale);
+            cell.SetData(item.Seq_);
         }
     }
 }

@@ -23,7 +23,9 @@ class ShopCell;
 // Cells are named by their sort key and stand by name, the greater first, compared as text.
 class ShopPage : public Component {
 public:
-    void bind(ui::Layout view);
+    // The cells stand by name, unless their list keeps its own order.
+    void bind(ui::Layout view, std::string_view list = "Table_List_", std::string_view scroll = "Scroll",
+              bool byName = true);
     // Redraws the cells, or begins the one build.
     void Refresh();
 
@@ -111,6 +113,13 @@ private:
 
 // What ZelkPoint buys in the Korean shop.
 class KR_Shop_CardSkin : public ShopPage {
+protected:
+    void redraw(ShopCell& cell) override;
+    void addCells() override;
+};
+
+// What the bank sells, from the second event-store list, in the grid's own order.
+class KR_Shop_Bank_Special : public ShopPage {
 protected:
     void redraw(ShopCell& cell) override;
     void addCells() override;
