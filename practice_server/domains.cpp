@@ -35,6 +35,7 @@ void installStamps(Server& server);
 void installBank(Server& server);
 void installThanksCoupons(Server& server);
 void installGooglePlay(Server& server);
+void installWebStores(Server& server);
 void installRefills(Server& server);
 void installSocial(Server& server);
 
@@ -71,6 +72,7 @@ void installDomains(Server& server) {
     installBank(server);
     installThanksCoupons(server);
     installGooglePlay(server);
+    installWebStores(server);
     installRefills(server);
     installSocial(server);
 }

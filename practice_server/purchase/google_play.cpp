@@ -13,6 +13,7 @@
 #include "platform/json.h"
 #include "platform/practice/practice_services.h"
 #include "practice_server/core/server.h"
+#include "practice_server/purchase/in_app_purchases.h"
 #include "practice_server/purchase/vaults.h"
 #include "practice_server/shop/catalogue.h"
 #include "profile/protocol/own_info_records.h"
@@ -31,18 +32,8 @@ constexpr std::string_view kOneStoreVerifyPath = "/VerifyingReceipt/OneStore_Ver
 constexpr std::string_view kOneStoreAppId = "OA00700000";
 // What OneStore's orders are noted as once credited: the server has no order id of theirs.
 constexpr std::string_view kOneStoreOrder = "onestore";
-
-// What the server handed out for one purchase, by its payload.
-struct Issued {
-    std::string account;
-    std::string itemKey;
-    uint8_t itemIndex = 0;
-    uint8_t buyType = 0;
-    int64_t insideSeq = 0;
-    // The store's order that paid for it, once the finish has credited the goods.
-    std::string orderId;
-};
-BOOST_DESCRIBE_STRUCT(Issued, (), (account, itemKey, itemIndex, buyType, insideSeq, orderId))
+// An order that a store named by no id.
+constexpr std::string_view kUnnamedOrder = "unnamed";
 
 struct Purchases {
     std::map<std::string, Issued> byPayload;
@@ -214,33 +205,38 @@ void finishOneStore(Server& server, Session& session, const CS_REQ_BUY_INAPP_FIN
         return session.send(
             SC_RST_STORE_BUY_INAPP_FINISH_ONESTORE{{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_NOITEM)}});
     }
-    const auto sold = itemOf(server, purchase->itemIndex, static_cast<STORE_ITEM_BUY_TYPE>(purchase->buyType));
-    if (purchase->orderId.empty() && sold) {
-        purchase->orderId = kOneStoreOrder;
-        credit(server, session, *sold);
-    }
-    session.send(SC_RST_STORE_BUY_INAPP_FINISH_ONESTORE{{.LastBuy_Identifier_ = sold ? sold->identifier : 0}});
+    session.send(SC_RST_STORE_BUY_INAPP_FINISH_ONESTORE{
+        {.LastBuy_Identifier_ = deliver(server, session, *purchase, kOneStoreOrder)}});
 }
 
 void finish(Server& server, Session& session, const CS_REQ_BUY_INAPP_FINISH_AOS& request) {
-    Purchases& all = purchases(server);
-    const auto issued = all.byPayload.find(request.PayLoad_);
-    if (issued == all.byPayload.end() || issued->second.account != session.account().id) {
+    Issued* purchase = issuedUnder(server, request.PayLoad_);
+    if (!purchase || purchase->account != session.account().id) {
         return session.send(
             SC_RST_STORE_BUY_INAPP_FINISH_AOS{{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_NOITEM)}});
     }
-    Issued& purchase = issued->second;
-    const auto type = static_cast<STORE_ITEM_BUY_TYPE>(purchase.buyType);
-    const auto sold = itemOf(server, purchase.itemIndex, type);
-    // A purchase reported again is not paid again.
-    if (purchase.orderId.empty() && sold) {
-        purchase.orderId = request.OrderID_;
-        credit(server, session, *sold);
-    }
-    session.send(SC_RST_STORE_BUY_INAPP_FINISH_AOS{{.LastBuy_Identifier_ = sold ? sold->identifier : 0}});
+    session.send(SC_RST_STORE_BUY_INAPP_FINISH_AOS{
+        {.LastBuy_Identifier_ = deliver(server, session, *purchase, request.OrderID_)}});
 }
 
 }  // namespace
+
+Issued* issuedUnder(Server& server, std::string_view payload) {
+    Purchases& all = purchases(server);
+    const auto found = all.byPayload.find(std::string(payload));
+    return found == all.byPayload.end() ? nullptr : &found->second;
+}
+
+// The order noted is the sign of the credit; an empty one from the store is noted as the store's.
+int32_t deliver(Server& server, Session& session, Issued& purchase, std::string_view orderId) {
+    const auto sold = itemOf(server, purchase.itemIndex, static_cast<STORE_ITEM_BUY_TYPE>(purchase.buyType));
+    if (!sold) return 0;
+    if (purchase.orderId.empty()) {
+        purchase.orderId = orderId.empty() ? std::string(kUnnamedOrder) : std::string(orderId);
+        credit(server, session, *sold);
+    }
+    return sold->identifier;
+}
 
 void installGooglePlay(Server& server) {
     server.on<CS_REQ_BUY_INAPP_START>(

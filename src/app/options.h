@@ -20,6 +20,7 @@ struct AppOptions {
 
     std::string webServer;
     std::optional<CLIENT_TYPE> edition;
+    std::optional<OPEN_MARKET_TYPE> market;
     std::optional<LANGUAGE_TYPE> language;
     std::filesystem::path dataFolder;
 };

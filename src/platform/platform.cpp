@@ -65,6 +65,7 @@ struct Platform::Services : engine::Object {
     std::unique_ptr<VideoService> video = makePracticeVideo();
     std::unique_ptr<StoreService> store = makePracticeStore();
     std::unique_ptr<OneStoreService> oneStore = makePracticeOneStore();
+    std::unique_ptr<ZidadoService> zidado = makePracticeZidado();
     double nextAutosave = 0;
 };
 
@@ -153,6 +154,10 @@ StoreService& store() {
 
 OneStoreService& oneStore() {
     return *services().oneStore;
+}
+
+ZidadoService& zidado() {
+    return *services().zidado;
 }
 
 }  // namespace zelk::platform

@@ -46,6 +46,8 @@ using Execute_SC_RST_ONESTORE_BUY_FINISH =
     Command<SC_RST_ONESTORE_BUY_FINISH, &OneStoreManager_IAP::Receive_OneStoreBuyFinish>;
 using Execute_SC_RST_STORE_BUY_INAPP_FINISH_ZIDADO =
     Command<SC_RST_STORE_BUY_INAPP_FINISH_ZIDADO, &ShopInfoManager::Receive_InAppBuyFinish_Zidado>;
+using Execute_SC_RST_STORE_BUY_INAPP_FINISH_DEZEDI =
+    Command<SC_RST_STORE_BUY_INAPP_FINISH_DEZEDI, &ShopInfoManager::Receive_InAppBuyFinish_DEZEDI>;
 
 // Its first line goes to the log as a warning, as the other stores' do not.
 class Execute_SC_RST_STORE_BUY_INAPP_FINISH_FACEBOOK final : public CommandFor<SC_RST_STORE_BUY_INAPP_FINISH_FACEBOOK> {
@@ -72,9 +74,10 @@ RouteTable refillRoutes() {
 RouteTable inAppPurchaseRoutes() {
     return routesOf<Execute_SC_RST_BUY_FINISH, Execute_SC_RST_STORE_BUY_INAPP_START,
                     Execute_SC_RST_STORE_BUY_INAPP_FINISH_AOS, Execute_SC_RST_STORE_BUY_INAPP_FINISH_IOS,
-                    Execute_SC_RST_STORE_BUY_INAPP_FINISH_ZIDADO, Execute_SC_RST_STORE_BUY_INAPP_FINISH_FACEBOOK,
-                    Execute_SC_RST_STORE_BUY_INAPP_FINISH_ONESTORE, Execute_SC_RST_ONESSTORE_INFO,
-                    Execute_SC_RST_ONESTORE_PAYLOAD, Execute_SC_RST_ONESTORE_BUY_FINISH>();
+                    Execute_SC_RST_STORE_BUY_INAPP_FINISH_ZIDADO, Execute_SC_RST_STORE_BUY_INAPP_FINISH_DEZEDI,
+                    Execute_SC_RST_STORE_BUY_INAPP_FINISH_FACEBOOK, Execute_SC_RST_STORE_BUY_INAPP_FINISH_ONESTORE,
+                    Execute_SC_RST_ONESSTORE_INFO, Execute_SC_RST_ONESTORE_PAYLOAD,
+                    Execute_SC_RST_ONESTORE_BUY_FINISH>();
 }
 
 RouteTable bankRoutes() {

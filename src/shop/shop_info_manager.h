@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/routine.h"
 #include "foundation/base_singleton.h"
 #include "foundation/enums/enum_numbers.h"
 #include "net/send_functions.h"
@@ -53,6 +54,10 @@ public:
     void Receive_InAppBuyFinish_ONESTORE(const SC_RST_STORE_BUY_INAPP_FINISH_ONESTORE& reply);
     void Receive_InAppBuyFinish_FACEBOOK(const SC_RST_STORE_BUY_INAPP_FINISH_FACEBOOK& reply);
     void Receive_InAppBuyFinish_Zidado(const SC_RST_STORE_BUY_INAPP_FINISH_ZIDADO& reply);
+    void Receive_InAppBuyFinish_DEZEDI(const SC_RST_STORE_BUY_INAPP_FINISH_DEZEDI& reply);
+    // Asks the server once a second, up to tryCnt times and under the wait circle, whether a purchase on the Dezedi
+    // page has been paid, until a successful finish reply ends the wait. Run it on the component that asks.
+    Routine CoRequestAgain_DEzedi(int tryCnt);
 
     // Purchases paid with game money.
     void Receive_BuyItem_SHOP(const SC_RST_STORE_BUY_SHOP& reply);
@@ -103,6 +108,8 @@ public:
     bool bTimeSale_ = false;
     bool bInApp_Special_ = false;
     bool bInAppSpecialFinish_Init_ = false;
+    // A Dezedi purchase is still being asked about.
+    bool NeedRequestAgain_DEzedi = false;
 
 private:
     void storeOffer(const STORE_ITEM_SPECIAL& offer);

@@ -58,7 +58,8 @@ void Journey::stopServer() {
 }
 
 void Journey::startClient() {
-    AppSettings settings = AppOptions{.webServer = webAddress_, .edition = options_.edition}.settings();
+    AppSettings settings =
+        AppOptions{.webServer = webAddress_, .edition = options_.edition, .market = options_.market}.settings();
     if (options_.configure) options_.configure(settings);
     client_ = std::make_unique<Client>(
         Client::Options{.settings = settings,

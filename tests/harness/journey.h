@@ -14,6 +14,7 @@
 #include "foundation/enums/client_type.h"
 #include "foundation/enums/game_type.h"
 #include "foundation/enums/language_type.h"
+#include "foundation/enums/open_market_type.h"
 #include "harness/company.h"
 #include "support/temporary_folder.h"
 
@@ -35,6 +36,8 @@ struct JourneyFailure : std::runtime_error {
 struct JourneyOptions {
     LANGUAGE_TYPE language = LANGUAGE_TYPE::ENGLISH;
     std::optional<CLIENT_TYPE> edition;
+    // As ./play --market picks the store.
+    std::optional<OPEN_MARKET_TYPE> market;
     engine::Screen screen{1280, 720};
     uint32_t seed = 1;
     // Lets the server's notices and first-run tutorial come up, which most journeys would only have to close.

@@ -82,6 +82,15 @@ public:
     Routine _Verify_IOS(std::string inURL, std::string itemKey, std::string payload, std::string develperPayload,
                         VerifyIOSHandler handler);
 
+    // Zidado: the verdict on a paid order, whose "result" "0" lets it be reported; the signature of a pay request;
+    // and that of a product, which nothing asks for. Each answers the purchase manager.
+    Routine _Verify_Zidado(std::string inURL, std::string sign, std::string orderID, std::string requestId,
+                           std::string productNo);
+    Routine Zidado_GetSign_ForBuy(std::string merchantName, std::string productNo, std::string requestId);
+    Routine Zidado_GetSign_Base(std::string productId);
+    // Dezedi: the payment page for the game server's payload, which the purchase manager opens.
+    Routine DEzedi_GetToken(std::string payload);
+
     Routine Upload_Photo(std::string filename, int foldername, Texture inTexture, UploadCallback callback);
     Routine Upload_FamilyMark(std::string filename, int foldername, Texture inTexture, UploadCallback callback);
 

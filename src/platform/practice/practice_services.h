@@ -8,6 +8,7 @@
 #include "platform/outside_services.h"
 #include "platform/store.h"
 #include "platform/video.h"
+#include "platform/zidado.h"
 
 // Stand-ins that a player can operate. They talk to nobody, and say so on screen.
 namespace zelk::platform {
@@ -19,9 +20,16 @@ std::unique_ptr<PushService> makePracticePush();
 std::unique_ptr<VideoService> makePracticeVideo();
 std::unique_ptr<StoreService> makePracticeStore();
 std::unique_ptr<OneStoreService> makePracticeOneStore();
+std::unique_ptr<ZidadoService> makePracticeZidado();
 
 // What the practice store signs a purchase's data with, and the practice web server checks: a digest, since nothing
 // here is secret.
 std::string practiceStoreSignature(std::string_view purchaseData);
+
+// What the practice Zidado and the practice web server sign with, each checking the other's: a digest again. The
+// signed texts are a pay request's and a paid order's fields, joined.
+std::string practiceZidadoSignature(std::string_view signedText);
+std::string zidadoPayText(std::string_view merchantName, std::string_view productNo, std::string_view requestId);
+std::string zidadoOrderText(std::string_view orderID, std::string_view requestId, std::string_view productNo);
 
 }  // namespace zelk::platform

@@ -13,7 +13,6 @@
 #include "foundation/services/qv_log_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
-#include "foundation/unbuilt.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/etc/etc_records.h"
 #include "lobby/lobby_event_receiver.h"
@@ -93,10 +92,12 @@ void ShopInfoManager::Receive_InAppBuy_Start(const SC_RST_STORE_BUY_INAPP_START&
     switch (ConstValues::MarketType_) {
         case OPEN_MARKET_TYPE::M_ONESTORE:
             return OneStoreManager_IAP::Instance().StartPayment(reply.ItemKey_, reply.ItemIndex_, reply.InsideSeq_);
-        // These two markets have no store of their own to call from here.
-        case OPEN_MARKET_TYPE::M_FACEBOOK:
-        case OPEN_MARKET_TYPE::M_ZIDADO: return hideWaitCircle();
-        case OPEN_MARKET_TYPE::M_DEZEDI: Unbuilt("Dezedi purchases", Toast::Always); return hideWaitCircle();
+        // Facebook has no store of its own to call from here.
+        case OPEN_MARKET_TYPE::M_FACEBOOK: return hideWaitCircle();
+        // The page's close asks for the result, under the wait circle.
+        case OPEN_MARKET_TYPE::M_DEZEDI: return QvDruvonManager::Instance().DEzedi_GetToken(reply.PayLoad_);
+        // Zidado's purchase goes through the manager's own branch.
+        case OPEN_MARKET_TYPE::M_ZIDADO:
         default:
             if (!QvDruvonManager::Instance().Req_Buy(reply.ItemKey_, reply.PayLoad_)) hideWaitCircle();
             return;
@@ -166,6 +167,36 @@ void ShopInfoManager::Receive_InAppBuyFinish_Zidado(const SC_RST_STORE_BUY_INAPP
     hideWaitCircle();
     if (reply.Result_ != toInt(SIIBR_SUCCEED)) return tellFinishRefusal(reply.Result_);
     finishSucceeded(reply.LastBuy_Identifier_);
+}
+
+// The Dezedi page is asked about again with "0" until a success comes: a refusal of those shows nothing.
+void ShopInfoManager::Receive_InAppBuyFinish_DEZEDI(const SC_RST_STORE_BUY_INAPP_FINISH_DEZEDI& reply) {
+    const std::string line =
+        finishLine("====  Receive_InAppBuyFinish_DEZEDI  ", reply.Result_, reply.LastBuy_Identifier_);
+    QvLogManager::GetInst()->Web_Log(line);
+    log::info("{}", line);
+    log::warning("{}", line);
+    hideWaitCircle();
+    switch (static_cast<STORE_ITEM_INAPP_BUY_RESULT>(reply.Result_)) {
+        case SIIBR_SUCCEED: NeedRequestAgain_DEzedi = false; return finishSucceeded(reply.LastBuy_Identifier_);
+        case SIIBR_NONE_SHOW: return;
+        case SIIBR_COUPON_EXPIRED: return tell(tr("DEZEDI_PERIOD_EXPIRED"));
+        default: return tellFinishRefusal(reply.Result_);
+    }
+}
+
+Routine ShopInfoManager::CoRequestAgain_DEzedi(int tryCnt) {
+    constexpr double kRepeatSeconds = 1;
+    log::warning("*** CoRequestAgain_DEzedi()");
+    PopupManager::GetInst()->OnOffWaitCircle(true);
+    NeedRequestAgain_DEzedi = true;
+    // Asked before each wait, so that a success during one is followed by one more request.
+    for (int left = tryCnt; NeedRequestAgain_DEzedi && left > 0; --left) {
+        log::warning("-- tRequestCnt:{}", left);
+        co_await seconds(kRepeatSeconds);
+        SendFunctions::SHOP_Req_BuyInAppFinish_DEZEDI("0");
+    }
+    hideWaitCircle();
 }
 
 void receiveBuyFinish(const SC_RST_BUY_FINISH& reply) {

@@ -1,9 +1,14 @@
+#include "engine/core/log.h"
+#include "foundation/const_values.h"
+#include "foundation/enums/enum_numbers.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"
 #include "foundation/services/qv_log_manager.h"
 #include "foundation/strings/string_number.h"
 #include "net/web/www_manager.h"
+#include "platform/device.h"
 #include "platform/json.h"
+#include "purchase/store/qv_druvon_manager.h"
 #include "ui/text/trimmed.h"
 
 // The purchase calls of the web server. A call may log its path and outcome; receipts, signatures, tokens, payloads,
@@ -24,6 +29,34 @@ http::Form verificationTail() {
 
 void logFailure(std::string_view routine, const http::Response& reply) {
     QvLogManager::GetInst()->Web_LogError(std::string(routine) + " : " + reply.error);
+}
+
+// DeviceID and the client's fields, the call's own, then the market and OSType "0": the Zidado and Dezedi requests.
+http::Form storeForm(const http::Form& own) {
+    return http::Form()
+        .add("DeviceID", platform::device().uniqueId())
+        .append(WWWManager::clientFields())
+        .append(own)
+        .add("OPEN_MARKET_TYPE", toInt(ConstValues::MarketType_))
+        .add("OSType", "0");
+}
+
+// The reply as a JSON object; none, with the reason in the log, when it did not come or is none.
+std::optional<Json> objectReply(std::string_view routine, const http::Response& reply) {
+    if (!reply.ok()) {
+        logFailure(routine, reply);
+        return std::nullopt;
+    }
+    auto json = Json::parse(reply.body);
+    if (!json || !json->isObject()) {
+        log::warning("{}: the reply is no JSON object", routine);
+        return std::nullopt;
+    }
+    return json;
+}
+
+void hideWaitCircle() {
+    PopupManager::GetInst()->OnOffWaitCircle(false);
 }
 
 }  // namespace
@@ -85,6 +118,46 @@ Routine WWWManager::_Verify_OneStore(std::string inURL, std::string log_time, st
         tell(STRING_NUMBER::WORD_ADMIN_QUESTION);
         PopupManager::GetInst()->OnOffWaitCircle(false);
     }
+}
+
+// A reply that did not come, or cannot be read, is no verdict: the player is told, as for a refusal.
+Routine WWWManager::_Verify_Zidado(std::string inURL, std::string sign, std::string orderID, std::string requestId,
+                                   std::string productNo) {
+    http::Form form;
+    form.add("sign", sign).add("orderID", orderID).add("requestId", requestId).add("productNo", productNo);
+    form.append(verificationTail());
+    const http::Response reply = co_await http::post(std::move(inURL), std::move(form));
+    const auto json = objectReply("_Verify_Zidado", reply);
+    const std::string result = json ? (*json)["result"].toText() : std::string();
+    QvDruvonManager::Instance().Zidado_CallBack_Verify(result, sign, orderID, requestId, productNo);
+}
+
+Routine WWWManager::Zidado_GetSign_ForBuy(std::string merchantName, std::string productNo, std::string requestId) {
+    const http::Response reply = co_await http::post(
+        ConstValues::WebServerIP_ + "/060_zidado/Zidado_GetSign.php",
+        storeForm(
+            http::Form().add("merchantName", merchantName).add("productNo", productNo).add("requestId", requestId)));
+    const auto json = objectReply("Zidado_GetSign_ForBuy", reply);
+    if (!json) co_return hideWaitCircle();
+    QvDruvonManager::Instance().Zidado_CallBack_ProductPay(merchantName, productNo, requestId, (*json)["sign"].toText(),
+                                                           (*json)["unsign"].toText());
+}
+
+Routine WWWManager::Zidado_GetSign_Base(std::string productId) {
+    const http::Response reply = co_await http::post(ConstValues::WebServerIP_ + "/060_zidado/getkey_Forbase.php",
+                                                     storeForm(http::Form().add("productId", productId)));
+    const auto json = objectReply("Zidado_GetSign_Base", reply);
+    if (!json) co_return;
+    QvDruvonManager::Instance().Zidado_CallBack_PurchaseInfo(productId, (*json)["sign"].toText());
+}
+
+// "result" "0" gives the page's "url"; its "token" is the page's business.
+Routine WWWManager::DEzedi_GetToken(std::string payload) {
+    const http::Response reply = co_await http::post(ConstValues::WebServerIP_ + "/061_dezedi/dezedi_gettoken.php",
+                                                     storeForm(http::Form().add("payload", payload)));
+    const auto json = objectReply("DEzedi_GetToken", reply);
+    if (!json || (*json)["result"].toText() != "0") co_return hideWaitCircle();
+    QvDruvonManager::Instance().DEzedi_ShowPage((*json)["url"].toText(), payload);
 }
 
 }  // namespace zelk

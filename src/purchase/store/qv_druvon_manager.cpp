@@ -14,9 +14,12 @@
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "net/async_socket.h"
+#include "net/web/in_app_browser_bridge.h"
 #include "net/web/www_manager.h"
 #include "platform/crypto.h"
 #include "platform/json.h"
+#include "platform/url.h"
+#include "platform/zidado.h"
 #include "purchase/protocol/in_app_exchange_records.h"
 #include "shop/shop_info_manager.h"
 
@@ -25,6 +28,9 @@ namespace {
 
 constexpr std::string_view kVerifyPath = "/VerifyingReceipt/Android_VerifyInappReceipt.php";
 constexpr std::string_view kTestOrderId = "testorder_id";
+constexpr std::string_view kZidadoVerifyPath = "/060_zidado/Zidado_Verify.php";
+// What a Zidado finish says for an order without an id.
+constexpr std::string_view kNoZidadoOrder = "-";
 
 void hideWaitCircle() {
     PopupManager::GetInst()->OnOffWaitCircle(false);
@@ -122,6 +128,12 @@ void QvDruvonManager::OnInitializeFailed(platform::StoreSetUpFailure reason) {
 
 bool QvDruvonManager::Req_Buy(const std::string& itemkey, const std::string& payload) {
     if (!bInAppAvailable_ || !loginConnected()) return false;
+    if (ConstValues::MarketType_ == OPEN_MARKET_TYPE::M_ZIDADO) {
+        // The server's payload is Zidado's request id.
+        startRoutine(*this, WWWManager::Instance().Zidado_GetSign_ForBuy(ConstValues::Setting("zidadoMerchant"),
+                                                                         itemkey, payload));
+        return true;
+    }
     platform::StoreService& store = platform::store();
     if (!store.isAvailable(itemkey)) {
         log::info("The store does not offer that item");
@@ -207,6 +219,100 @@ bool QvDruvonManager::consumePurchaseSucceededEvent(const CMyProductInfo& purcha
 void QvDruvonManager::OnPurchaseFailed(platform::StorePurchaseFailure reason) {
     hideWaitCircle();
     log::info("The store did not take the purchase: {}", static_cast<int>(reason));
+}
+
+void QvDruvonManager::Zidado_CheckUpdate() {
+    platform::ZidadoService& zidado = platform::zidado();
+    if (!std::exchange(zidadoRegistered_, true)) {
+        zidado.registerHandlers(*this, {.productDetail = &productDetail_,
+                                        .productPay = &productPay_,
+                                        .purchase = &purchase_,
+                                        .checkUpdate = &checkUpdate_});
+    }
+    zidado.checkUpdate();
+    zidado.queryProductDetails(shopItemKeys());
+}
+
+void QvDruvonManager::Zidado_GetPurchase(const std::string&) {
+    bInAppAvailable_ = true;
+}
+
+void QvDruvonManager::Zidado_CallBack_ProductPay(const std::string& merchantName, const std::string& productNo,
+                                                 const std::string& requestId, const std::string& sign,
+                                                 const std::string&) {
+    platform::zidado().pay(
+        {.merchantName = merchantName, .productNo = productNo, .requestId = requestId, .sign = sign});
+}
+
+void QvDruvonManager::Zidado_Verify(const std::string& sign, const std::string& orderID, const std::string& requestId,
+                                    const std::string& productNo) {
+    startRoutine(*this,
+                 WWWManager::Instance()._Verify_Zidado(ConstValues::WebServerIP_ + std::string(kZidadoVerifyPath), sign,
+                                                       orderID, requestId, productNo));
+}
+
+// The finish's reply ends the wait.
+void QvDruvonManager::Zidado_CallBack_Verify(const std::string& inResultText, const std::string&,
+                                             const std::string& orderID, const std::string& requestId,
+                                             const std::string&) {
+    if (inResultText != "0") {
+        hideWaitCircle();
+        tell(STRING_NUMBER::NOT_AVAILABLE_TEMP);
+        return;
+    }
+    if (!SendFunctions::SHOP_Req_BuyInAppFinish_ZIDADO(requestId,
+                                                       orderID.empty() ? std::string(kNoZidadoOrder) : orderID)) {
+        log::warning("A Zidado order does not fit the finish request");
+        hideWaitCircle();
+        tell(STRING_NUMBER::ERROR_OCCURRED);
+    }
+}
+
+void ProductDetailImpl::OnResult(int resultCode, const platform::ZidadoProductDetails& response) {
+    log::info("Zidado's product details: {} ({} products)", resultCode, response.products.size());
+    for (const platform::ZidadoProduct& product : response.products)
+        log::debug("Zidado product {}: {}", product.productNo, product.productName);
+    QvDruvonManager::Instance().Zidado_GetPurchase("");
+}
+
+void ProductPayImpl::OnResult(int resultCode, const platform::ZidadoPayResponse& response) {
+    if (resultCode != platform::kZidadoSucceeded) {
+        log::info("Zidado did not take the payment: {}", resultCode);
+        return hideWaitCircle();
+    }
+    QvDruvonManager::Instance().Zidado_Verify(response.sign, response.orderID, response.requestId, response.productNo);
+}
+
+void PurchaseImpl::OnResult(int resultCode, const platform::ZidadoPurchaseList& response) {
+    log::info("Zidado's purchases on this device: {} ({})", response.purchases.size(), resultCode);
+}
+
+void CheckUpdateCallbackImpl::OnResult(int resultCode, const platform::ZidadoUpdateCheck&) {
+    log::info("Zidado's update check: {}", resultCode);
+    QvDruvonManager::Instance().InitInApp("");
+}
+
+void QvDruvonManager::DEzedi_GetToken(const std::string& Payload) {
+    startRoutine(*this, WWWManager::Instance().DEzedi_GetToken(Payload));
+}
+
+// The address comes from the web server: only a web page is opened, and the browser escapes it.
+void QvDruvonManager::DEzedi_ShowPage(const std::string& url, const std::string& payload) {
+    if (!platform::isWebUrl(url)) {
+        log::warning("The Dezedi payment page has no web address");
+        return hideWaitCircle();
+    }
+    const Ref<InAppBrowserBridge> bridge = InAppBrowserBridge::GetInst();
+    bridge->onDEzediClosed.disconnect(*this);
+    bridge->onDEzediClosed.connect(this, &QvDruvonManager::DEzedi_Closed);
+    bridge->ShowDEzedi(url, payload);
+}
+
+// The page cannot tell whether it was paid: the game server knows, and is asked until it answers.
+void QvDruvonManager::DEzedi_Closed(const std::string& payload) {
+    SendFunctions::SHOP_Req_BuyInAppFinish_DEZEDI(payload);
+    const Ref<InAppBrowserBridge> bridge = InAppBrowserBridge::GetInst();
+    startRoutine(*bridge, ShopInfoManager::Instance().CoRequestAgain_DEzedi(InAppBrowserBridge::kDEzediRepeats));
 }
 
 std::string QvDruvonManager::My64Decode(std::string_view input) {

@@ -7,6 +7,7 @@
 
 #include "foundation/base_singleton.h"
 #include "platform/store.h"
+#include "purchase/store/zidado_handlers.h"
 
 namespace zelk {
 
@@ -52,8 +53,24 @@ public:
     // Base64 of UTF-8 text decoded, or the input itself when it is no Base64.
     static std::string My64Decode(std::string_view input);
 
-    // The Zidado store makes itself available through its product details; nothing to do here.
-    void Zidado_CheckUpdate() {}
+    // Zidado (market 5). The shop's first special list sets the service up: the update check, then the product
+    // details, which make the store available. A purchase: Req_Buy has the web server sign the request, Zidado's sheet
+    // pays, the web server verifies the paid order, and the Zidado finish (12/11) reports it.
+    void Zidado_CheckUpdate();
+    void Zidado_GetPurchase(const std::string& productId);
+    void Zidado_CallBack_ProductPay(const std::string& merchantName, const std::string& productNo,
+                                    const std::string& requestId, const std::string& sign, const std::string& unsign);
+    void Zidado_Verify(const std::string& sign, const std::string& orderID, const std::string& requestId,
+                       const std::string& productNo);
+    void Zidado_CallBack_Verify(const std::string& inResultText, const std::string& sign, const std::string& orderID,
+                                const std::string& requestId, const std::string& productNo);
+    // The answer to the base signature, which nothing asks for.
+    void Zidado_CallBack_PurchaseInfo(const std::string& /*productId*/, const std::string& /*sign*/) {}
+
+    // Dezedi (market 6): the web server gives the payment page, which opens in the in-app browser. When it closes,
+    // the Dezedi finish (12/12) asks the game server what was paid, and asks again while it waits for the answer.
+    void DEzedi_GetToken(const std::string& Payload);
+    void DEzedi_ShowPage(const std::string& url, const std::string& payload);
 
     bool bInAppAvailable_ = false;
     // By the store's transaction id: one record a purchase, so that purchases delivered together are each reported
@@ -68,7 +85,14 @@ private:
     // False when the purchase could not be sent; it then stays pending.
     bool consumePurchaseSucceededEvent(const CMyProductInfo& purchase);
 
+    void DEzedi_Closed(const std::string& payload);
+
     bool settingUp_ = false;
+    bool zidadoRegistered_ = false;
+    ProductDetailImpl productDetail_;
+    ProductPayImpl productPay_;
+    PurchaseImpl purchase_;
+    CheckUpdateCallbackImpl checkUpdate_;
 };
 
 }  // namespace zelk

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <boost/describe/class.hpp>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zelk::practice {
+
+class Server;
+class Session;
+
+// What the server handed out for one purchase paid through a store, by its payload.
+struct Issued {
+    std::string account;
+    std::string itemKey;
+    uint8_t itemIndex = 0;
+    uint8_t buyType = 0;
+    int64_t insideSeq = 0;
+    // The store's order that paid for it, once the finish has credited the goods.
+    std::string orderId;
+};
+BOOST_DESCRIBE_STRUCT(Issued, (), (account, itemKey, itemIndex, buyType, insideSeq, orderId))
+
+// The purchase started under that payload; none when this server started none.
+Issued* issuedUnder(Server& server, std::string_view payload);
+// Credits the purchase's goods and notes the order, once: a purchase reported again gets nothing more. Gives the
+// identifier of the special offer bought, 0 for none.
+int32_t deliver(Server& server, Session& session, Issued& purchase, std::string_view orderId);
+
+}  // namespace zelk::practice

@@ -1,0 +1,192 @@
+// Purchases paid through Zidado and on Dezedi's payment page, as the practice server takes them. Zidado: the web
+// server signs the pay request, verifies the paid order, and the finish credits it. Dezedi: the web server gives a
+// payment page for the payload, the player pays or cancels there, and the finish that the game sends when the page
+// closes credits what was paid.
+
+#include <fmt/format.h>
+
+#include <boost/describe/class.hpp>
+#include <map>
+#include <optional>
+
+#include "platform/crypto.h"
+#include "platform/json.h"
+#include "platform/practice/practice_services.h"
+#include "practice_server/core/server.h"
+#include "practice_server/purchase/in_app_purchases.h"
+#include "purchase/protocol/in_app_exchange_records.h"
+
+namespace zelk::practice {
+namespace {
+
+constexpr std::string_view kZidadoSignPath = "/060_zidado/Zidado_GetSign.php";
+constexpr std::string_view kZidadoBaseSignPath = "/060_zidado/getkey_Forbase.php";
+constexpr std::string_view kZidadoVerifyPath = "/060_zidado/Zidado_Verify.php";
+constexpr std::string_view kDezediTokenPath = "/061_dezedi/dezedi_gettoken.php";
+constexpr std::string_view kDezediPagePath = "/061_dezedi/pay.php";
+// The payload of the finishes that the game repeats while it waits: the player's payment, whichever it is.
+constexpr std::string_view kAnyPayment = "0";
+constexpr size_t kTokenBytes = 12;
+
+constexpr uint8_t result(STORE_ITEM_INAPP_BUY_RESULT value) {
+    return static_cast<uint8_t>(value);
+}
+
+// ---- Zidado
+
+// The request is signed when the server started a purchase of that product under that request id.
+Json zidadoSign(Server& server, const WebRequest& request) {
+    const std::string productNo = request.field("productNo");
+    const std::string requestId = request.field("requestId");
+    const Issued* issued = issuedUnder(server, requestId);
+    if (!issued || issued->itemKey != productNo) return Json::object().set("sign", "").set("unsign", "");
+    const std::string text = platform::zidadoPayText(request.field("merchantName"), productNo, requestId);
+    return Json::object().set("sign", platform::practiceZidadoSignature(text)).set("unsign", text);
+}
+
+// "0" for an order that the practice Zidado signed, paying for a purchase that this server started.
+Json zidadoVerdict(Server& server, const WebRequest& request) {
+    const std::string productNo = request.field("productNo");
+    const std::string requestId = request.field("requestId");
+    const Issued* issued = issuedUnder(server, requestId);
+    const std::string expected =
+        platform::practiceZidadoSignature(platform::zidadoOrderText(request.field("orderID"), requestId, productNo));
+    const bool good = issued && issued->itemKey == productNo && request.field("sign") == expected;
+    return Json::object().set("result", good ? "0" : "1");
+}
+
+void finishZidado(Server& server, Session& session, const CS_REQ_BUY_INAPP_FINISH_ZIDADO& request) {
+    Issued* purchase = issuedUnder(server, request.PayLoad_);
+    if (!purchase || purchase->account != session.account().id) {
+        return session.send(
+            SC_RST_STORE_BUY_INAPP_FINISH_ZIDADO{{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_NOITEM)}});
+    }
+    session.send(SC_RST_STORE_BUY_INAPP_FINISH_ZIDADO{
+        {.LastBuy_Identifier_ = deliver(server, session, *purchase, request.OrderID_)}});
+}
+
+// ---- Dezedi
+
+// A payment page handed out for a payload, and what the player did there.
+struct DezediPayment {
+    std::string payload;
+    bool paid = false;
+    bool cancelled = false;
+};
+BOOST_DESCRIBE_STRUCT(DezediPayment, (), (payload, paid, cancelled))
+
+using DezediPayments = std::map<std::string, DezediPayment>;
+
+DezediPayments& dezediPayments(Server& server) {
+    return server.store().section<DezediPayments>("dezediPayments");
+}
+
+Json dezediToken(Server& server, const WebRequest& request) {
+    const std::string payload = request.field("payload");
+    const Issued* issued = issuedUnder(server, payload);
+    if (!issued || !issued->orderId.empty()) return Json::object().set("result", "1");
+    const std::string token = platform::hexEncode(platform::randomBytes(kTokenBytes));
+    dezediPayments(server)[token] = {.payload = payload};
+    return Json::object()
+        .set("result", "0")
+        .set("token", token)
+        .set("url", fmt::format("{}{}?token={}", server.web().address(), kDezediPagePath, token));
+}
+
+// The page in the reader's language: the item and two links, then what came of them.
+WebReply dezediPage(Server& server, const WebRequest& request) {
+    constexpr std::pair<std::string_view, std::string_view> kTitles{"Dezedi 결제 (연습)", "Dezedi payment (practice)"};
+    const auto page = [&](std::string_view korean, std::string_view english) {
+        return WebReply::page(request, {kTitles.first, korean}, {kTitles.second, english});
+    };
+    const std::string token = request.field("token");
+    DezediPayments& payments = dezediPayments(server);
+    const auto found = payments.find(token);
+    const Issued* issued = found == payments.end() ? nullptr : issuedUnder(server, found->second.payload);
+    if (!issued) return page("<p>알 수 없는 결제입니다.</p>", "<p>This payment is not known.</p>");
+    DezediPayment& payment = found->second;
+    const std::string answer = request.field("answer");
+    if (!payment.paid && !payment.cancelled) {
+        payment.paid = answer == "pay";
+        payment.cancelled = answer == "cancel";
+    }
+    if (payment.paid) {
+        return page("<p>결제가 완료되었습니다. 이 창을 닫으면 게임으로 돌아가 상품을 받습니다.</p>",
+                    "<p>The payment is complete. Close this page to go back to the game, where the goods arrive.</p>");
+    }
+    if (payment.cancelled) {
+        return page(
+            "<p>결제를 취소했습니다. 청구된 금액은 없습니다. 이 창을 닫으면 게임으로 돌아갑니다.</p>",
+            "<p>The payment was cancelled, and nothing was charged. Close this page to go back to the game.</p>");
+    }
+    const std::string link = fmt::format("{}?token={}&amp;answer=", kDezediPagePath, token);
+    const std::string product = escapeHtml(issued->itemKey);
+    return page(
+        fmt::format("<p>연습용 결제 페이지입니다. 실제로 청구되는 금액은 없고, 상품은 게임 서버가 지급합니다.</p>"
+                    "<h2>Zelk Casino 인앱 상품</h2><ul><li>상품 ID {0}</li><li>가격: 무료</li></ul>"
+                    "<p><a href=\"{1}pay\">테스트 카드로 결제하기</a></p>"
+                    "<p><a href=\"{1}cancel\">결제 취소</a></p>",
+                    product, link),
+        fmt::format("<p>This is a practice payment page: nothing is charged, and the game server hands out "
+                    "the goods.</p><h2>Zelk Casino in-app item</h2><ul><li>Product ID {0}</li>"
+                    "<li>Price: free</li></ul><p><a href=\"{1}pay\">Pay with the test card</a></p>"
+                    "<p><a href=\"{1}cancel\">Cancel the payment</a></p>",
+                    product, link));
+}
+
+struct PaidDezedi {
+    Issued* purchase = nullptr;
+    std::string payload;
+};
+
+// The player's paid purchase under that payload, or under any of his payments for "0", not yet credited.
+std::optional<PaidDezedi> paidDezedi(Server& server, const Account& account, std::string_view payload) {
+    for (const auto& [token, payment] : dezediPayments(server)) {
+        if (!payment.paid || (payload != kAnyPayment && payment.payload != payload)) continue;
+        Issued* issued = issuedUnder(server, payment.payload);
+        if (issued && issued->account == account.id && issued->orderId.empty())
+            return PaidDezedi{issued, payment.payload};
+    }
+    return std::nullopt;
+}
+
+// A page closed unpaid, or a payment told already, is nothing to show.
+void finishDezedi(Server& server, Session& session, const CS_REQ_BUY_INAPP_FINISH_DEZEDI& request) {
+    const auto paid = paidDezedi(server, session.account(), request.PayLoad_);
+    if (!paid) {
+        return session.send(SC_RST_STORE_BUY_INAPP_FINISH_DEZEDI{
+            .Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_NONE_SHOW), .PayLoad_ = request.PayLoad_});
+    }
+    Issued& purchase = *paid->purchase;
+    const int32_t offer = deliver(server, session, purchase, fmt::format("dezedi-{}", purchase.insideSeq));
+    session.send(SC_RST_STORE_BUY_INAPP_FINISH_DEZEDI{
+        .LastBuy_Identifier_ = offer, .PayLoad_ = paid->payload, .OrderID_ = purchase.insideSeq});
+}
+
+}  // namespace
+
+void installWebStores(Server& server) {
+    WebServer& web = server.web();
+    web.on(std::string(kZidadoSignPath),
+           [&server](const WebRequest& request) { return WebReply::json(zidadoSign(server, request)); });
+    web.on(std::string(kZidadoBaseSignPath), [](const WebRequest& request) {
+        return WebReply::json(
+            Json::object().set("sign", platform::practiceZidadoSignature(request.field("productId"))));
+    });
+    web.on(std::string(kZidadoVerifyPath),
+           [&server](const WebRequest& request) { return WebReply::json(zidadoVerdict(server, request)); });
+    server.on<CS_REQ_BUY_INAPP_FINISH_ZIDADO>(
+        [&server](Session& session, const CS_REQ_BUY_INAPP_FINISH_ZIDADO& request) {
+            finishZidado(server, session, request);
+        });
+
+    web.on(std::string(kDezediTokenPath),
+           [&server](const WebRequest& request) { return WebReply::json(dezediToken(server, request)); });
+    web.on(std::string(kDezediPagePath), [&server](const WebRequest& request) { return dezediPage(server, request); });
+    server.on<CS_REQ_BUY_INAPP_FINISH_DEZEDI>(
+        [&server](Session& session, const CS_REQ_BUY_INAPP_FINISH_DEZEDI& request) {
+            finishDezedi(server, session, request);
+        });
+}
+
+}  // namespace zelk::practice

@@ -1,0 +1,173 @@
+#include <fmt/format.h>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/routine.h"
+#include "platform/crypto.h"
+#include "platform/files.h"
+#include "platform/json.h"
+#include "platform/platform.h"
+#include "platform/practice/practice_services.h"
+#include "platform/system_dialog.h"
+#include "ui/label.h"
+#include "ui/layout.h"
+
+namespace zelk::platform {
+namespace {
+
+// Zidado answers a moment later, as over the network.
+constexpr double kAnswerSeconds = 0.3;
+constexpr std::string_view kFileName = "practice_zidado.json";
+
+// Why the practice service refuses a call.
+enum Refusal : int {
+    kDeclined = 1,
+    kCancelled = 2,
+    kBadSignature = 3,
+    kBusy = 4,
+    kNoProducts = 5,
+};
+
+std::string randomDigits(int count) {
+    std::string digits;
+    for (int i = 0; i < count; ++i) digits += static_cast<char>('0' + engine::gameRandom().range(0, 10));
+    return digits;
+}
+
+// Zidado's own payment sheet: the product, and the two test payments of a practice account.
+class PaySheet : public SystemDialog {
+public:
+    enum class Answer { Approved, Declined, Cancelled };
+
+    PaySheet(std::string productNo, std::function<void(Answer)> onAnswer)
+        : SystemDialog("platform/zidado"), productNo_(std::move(productNo)), onAnswer_(std::move(onAnswer)) {}
+
+    void back() override { answer(Answer::Cancelled); }
+
+private:
+    void bind(const ui::Layout& view) override {
+        view.find<ui::Label>("Label_Product")->setKey("SYSTEM_STORE_PRODUCT", productNo_);
+        view.onClick("BTN_ZidadoPay_0", this, [this] { answer(Answer::Approved); });
+        view.onClick("BTN_ZidadoPay_1", this, [this] { answer(Answer::Declined); });
+        view.onClick("BTN_CancelZidadoPay", this, &PaySheet::back);
+    }
+
+    void answer(Answer given) {
+        dismiss();
+        onAnswer_(given);
+    }
+
+    std::string productNo_;
+    std::function<void(Answer)> onAnswer_;
+};
+
+// Zidado as a test account sees it: any product can be bought for nothing once the web server has signed the request,
+// and the orders paid on this device are listed after the product details.
+class PracticeZidado : public ZidadoService, public engine::Object {
+public:
+    void registerHandlers(const engine::Object& owner, ZidadoHandlers handlers) override {
+        owner_ = owner.lifetime();
+        handlers_ = handlers;
+    }
+
+    void checkUpdate() override {
+        later([this] {
+            if (handlers_.checkUpdate) handlers_.checkUpdate->OnResult(kZidadoSucceeded, {});
+        });
+    }
+
+    void queryProductDetails(std::vector<std::string> productNos) override {
+        later([this, productNos = std::move(productNos)] {
+            if (!handlers_.productDetail) return;
+            ZidadoProductDetails details;
+            for (const std::string& number : productNos)
+                details.products.push_back({.productNo = number, .productName = "Zelk Casino " + number});
+            handlers_.productDetail->OnResult(productNos.empty() ? kNoProducts : kZidadoSucceeded, details);
+            if (handlers_.purchase && owner_.alive()) handlers_.purchase->OnResult(kZidadoSucceeded, bought());
+        });
+    }
+
+    void pay(ZidadoPayRequest request) override {
+        const bool signedHere = request.sign == practiceZidadoSignature(zidadoPayText(
+                                                    request.merchantName, request.productNo, request.requestId));
+        const int refusal = sheet_ ? kBusy : request.sign.empty() || !signedHere ? kBadSignature : kZidadoSucceeded;
+        if (refusal != kZidadoSucceeded) return answerPay(refusal, {});
+        sheet_ =
+            SystemDialog::open<PaySheet>("PracticeZidado", request.productNo, [this, request](PaySheet::Answer given) {
+                sheet_ = {};
+                answered(request, given);
+            });
+    }
+
+private:
+    static std::filesystem::path file() { return dataFolder() / kFileName; }
+
+    static ZidadoPurchaseList bought() {
+        ZidadoPurchaseList list;
+        const auto text = readFile(file());
+        const auto stored = text ? Json::parse(*text) : std::nullopt;
+        if (!stored) return list;
+        for (size_t i = 0; i < stored->size(); ++i) {
+            list.purchases.push_back(
+                {.productId = (*stored)[i]["productId"].toText(), .requestId = (*stored)[i]["requestId"].toText()});
+        }
+        return list;
+    }
+
+    static void keep(const ZidadoPurchase& purchase) {
+        const auto text = readFile(file());
+        Json stored = text ? Json::parse(*text).value_or(Json::array()) : Json::array();
+        if (!stored.isArray()) stored = Json::array();
+        stored.push(Json::object().set("productId", purchase.productId).set("requestId", purchase.requestId));
+        writeFile(file(), stored.dump());
+    }
+
+    void answered(const ZidadoPayRequest& request, PaySheet::Answer given) {
+        if (given == PaySheet::Answer::Cancelled) return answerPay(kCancelled, {});
+        if (given == PaySheet::Answer::Declined) return answerPay(kDeclined, {});
+        const std::string order = fmt::format("ZD{}{}", randomDigits(8), randomDigits(8));
+        keep({.productId = request.productNo, .requestId = request.requestId});
+        answerPay(kZidadoSucceeded,
+                  {.orderID = order,
+                   .requestId = request.requestId,
+                   .productNo = request.productNo,
+                   .sign = practiceZidadoSignature(zidadoOrderText(order, request.requestId, request.productNo))});
+    }
+
+    void answerPay(int code, ZidadoPayResponse response) {
+        if (code != kZidadoSucceeded) log::info("The practice Zidado refused a payment: {}", code);
+        later([this, code, response = std::move(response)] {
+            if (handlers_.productPay) handlers_.productPay->OnResult(code, response);
+        });
+    }
+
+    void later(std::function<void()> answer) {
+        after(*this, kAnswerSeconds, [this, answer = std::move(answer)] {
+            if (owner_.alive()) answer();
+        });
+    }
+
+    engine::Lifetime owner_;
+    ZidadoHandlers handlers_;
+    Ref<PaySheet> sheet_;
+};
+
+}  // namespace
+
+std::string practiceZidadoSignature(std::string_view signedText) {
+    return base64Encode(sha256(fmt::format("zidado:{}", signedText)));
+}
+
+std::string zidadoPayText(std::string_view merchantName, std::string_view productNo, std::string_view requestId) {
+    return fmt::format("{}|{}|{}", merchantName, productNo, requestId);
+}
+
+std::string zidadoOrderText(std::string_view orderID, std::string_view requestId, std::string_view productNo) {
+    return fmt::format("{}|{}|{}", orderID, requestId, productNo);
+}
+
+std::unique_ptr<ZidadoService> makePracticeZidado() {
+    return std::make_unique<PracticeZidado>();
+}
+
+}  // namespace zelk::platform
