@@ -57,6 +57,7 @@
 #include "slots/panel_mini_slot_new.h"
 #include "slots/panel_slot_selection.h"
 #include "social/buddy_manager.h"
+#include "social/invite_manager.h"
 #include "social/panel_buddy.h"
 #include "social/panel_facebook.h"
 #include "social/panel_mail_v2.h"
@@ -201,7 +202,7 @@ void LobbyEventReceiver::OnBTN_SP_Event() {
 
 void LobbyEventReceiver::OnBTN_Family() {
     // The buddy list opens here until the family window that holds it stands.
-    if (BuddyManager::Instance().IsUse_ == 1) return clickAndShow<Panel_Buddy>();
+    if (BuddyManager::Instance().IsUse_ == 1 || InviteManager::Instance().IsUse()) return clickAndShow<Panel_Buddy>();
     if (FamilyManager::Instance().IsUse()) clickAndShow<Panel_Family_NEW>();
 }
 

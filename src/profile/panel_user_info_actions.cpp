@@ -21,6 +21,7 @@
 #include "profile/panel_user_info_manager.h"
 #include "profile/protocol/photo_records.h"
 #include "profile/protocol/profile_requests.h"
+#include "social/buddy_add_delete.h"
 #include "social/buddy_manager.h"
 #include "social/panel_mail_to_user.h"
 #include "social/panel_present.h"
@@ -58,7 +59,7 @@ std::string lowered(std::string text) {
 void Panel_UserInfoManager::SetBuddyAddButton() {
     if (!isOpen()) return;
     const ui::Layout& v = view();
-    v.hide("BuddyAddDelete_");
+    BuddyAddDelete_->Hide();
     v.hide("ButtonBuddyAdd_");
     const auto& buddies = BuddyManager::Instance();
     if (buddies.IsUse_ != 1 || lowered(UserID_) == lowered(user().UserID_)) return;
@@ -87,7 +88,7 @@ void Panel_UserInfoManager::SetBuddyAddButton() {
 void Panel_UserInfoManager::OnBTN_BuddyAdd() {
     playSound(SOUND_NUMBER::CLICK);
     const ui::Layout& v = view();
-    v.show("BuddyAddDelete_");
+    BuddyAddDelete_->Show();
     v.find<ui::Label>("Label_Ok_")->setKey("WORD_CONFIRM");
     v.find<ui::Label>("Label_Cancel_")->setKey("WORD_CANCEL");
     v.find<ui::Label>("Label_AddDelete_")->setKey(bBuddy_ ? "WILL_YOU_DEL_BUDDY" : "WILL_YOU_ADD_BUDDY");
@@ -95,12 +96,18 @@ void Panel_UserInfoManager::OnBTN_BuddyAdd() {
 
 void Panel_UserInfoManager::OnBTN_Buddy_Cancel() {
     playSound(SOUND_NUMBER::CLICK);
-    view().hide("BuddyAddDelete_");
+    BuddyAddDelete_->Hide();
+}
+
+// The buddy question, while it shows, is closed first.
+void Panel_UserInfoManager::onBackKey() {
+    if (BuddyAddDelete_->isShown()) return BuddyAddDelete_->Hide();
+    OnBTN_Close();
 }
 
 void Panel_UserInfoManager::OnBTN_Buddy_Ok() {
     playSound(SOUND_NUMBER::CLICK);
-    view().hide("BuddyAddDelete_");
+    BuddyAddDelete_->Hide();
     if (!bBuddy_) {
         SendFunctions::ETC_Send_BuddyAdd(UserID_);
         return;

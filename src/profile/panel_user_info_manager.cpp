@@ -24,6 +24,7 @@
 #include "minigames/pig_event_manager.h"
 #include "net/web/qv_download_texture.h"
 #include "purchase/bank/bank_manager.h"
+#include "social/buddy_add_delete.h"
 #include "social/mail_info_manager.h"
 #include "ui/layout.h"
 #include "ui/progress_bar.h"
@@ -97,6 +98,7 @@ void Panel_UserInfoManager::bind(const ui::Layout& view) {
     view.onClick("BTN_Tap_UserInfo", this, &Panel_UserInfoManager::OnBTN_Tap_UserInfo);
     view.onClick("BTN_Tap_WinRate", this, &Panel_UserInfoManager::OnBTN_Tap_WinRate);
     view.onClick("BTN_Tap_History", this, &Panel_UserInfoManager::OnBTN_Tap_History);
+    BuddyAddDelete_ = view.node("BuddyAddDelete_").add<BuddyAddDelete>();
     view.onClick("ButtonBuddyAdd_", this, &Panel_UserInfoManager::OnBTN_BuddyAdd);
     view.onClick("BTN_Buddy_Ok", this, &Panel_UserInfoManager::OnBTN_Buddy_Ok);
     view.onClick("BTN_Buddy_Cancel", this, &Panel_UserInfoManager::OnBTN_Buddy_Cancel);
@@ -129,7 +131,7 @@ bool Panel_UserInfoManager::beginShow(bool clicks, bool showsPicture) {
     if (clicks) playSound(SOUND_NUMBER::CLICK);
     open();
     const ui::Layout& v = view();
-    v.hide("BuddyAddDelete_");
+    BuddyAddDelete_->Hide();
     v.hide("Popup_Scout_");
     v.hide("ButtonBuddyAdd_");
     v.show("Button_Picture_", showsPicture);

@@ -16,6 +16,7 @@ class Label;
 class Sprite;
 }  // namespace ui
 
+class BuddyAddDelete;
 class Icon_Over100Level;
 class QvDownLoadTexture;
 
@@ -164,7 +165,7 @@ private:
     void bind(const ui::Layout& view) override;
     void refresh() override;
     void onClosed() override;
-    void onBackKey() override { OnBTN_Close(); }
+    void onBackKey() override;
 
     // The steps that every opening shares; `rankEntry` only from the rank board.
     bool beginShow(bool clicks, bool showsPicture);
@@ -196,6 +197,7 @@ private:
     const RANK_DATA* neighbour(int step) const;
     static void tellScoutResult(int result);
 
+    Ref<BuddyAddDelete> BuddyAddDelete_;
     Ref<ui::Label> Label_UserName_;
     Ref<ui::Label> Label_Level_;
     Ref<Icon_Over100Level> Icon_Over100Level_;

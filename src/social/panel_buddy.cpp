@@ -5,6 +5,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "family/panel_family_new.h"
+#include "family/scout_info_window.h"
+#include "family/scout_manager.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
 #include "foundation/enums/client_type.h"
@@ -24,6 +27,8 @@
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/model/room_info_manager.h"
 #include "net/web/qv_download_texture.h"
+#include "social/invite_manager.h"
+#include "social/invite_window_new.h"
 #include "social/panel_present.h"
 #include "ui/grid.h"
 #include "ui/input.h"
@@ -42,6 +47,7 @@ constexpr uint8_t kLobby = 8;
 constexpr int kBuddyLimit = 30;
 constexpr float kWaitCircleSeconds = 60;
 constexpr float kOfflineAlpha = 0.7f;
+constexpr Color kTabOff = ConstFunctions::GetColorFromRGB(58, 58, 58);
 
 BuddyManager& buddies() {
     return BuddyManager::Instance();
@@ -424,6 +430,11 @@ void Panel_Buddy::bind(const ui::Layout& view) {
     Input_UserID_->submitted.connect(this, &Panel_Buddy::OnBTN_Add);
     view.onClick("BTN_Add", this, &Panel_Buddy::OnBTN_Add);
     view.onClick("Button_Friend_Helpme_", this, &Panel_Buddy::OnBTN_FriendHelpme);
+    view.onClick("BTN_Friend", this, &Panel_Buddy::BTN_Friend);
+    view.onClick("BTN_Invite", this, &Panel_Buddy::BTN_Invite);
+    view.onClick("BTN_ScoutInfo", this, &Panel_Buddy::BTN_ScoutInfo);
+    InviteWindow_NEW_ = view.node("InviteWindow_NEW_").add<InviteWindow_NEW>();
+    ScoutInfoWindow_ = view.node("ScoutInfoWindow_").add<ScoutInfoWindow>();
     buddies().changed.connect(this, [this] {
         if (!isOpen()) return;
         Refesh_TodayBuddyHelp();
@@ -437,17 +448,79 @@ void Panel_Buddy::Refesh_TodayBuddyHelp() {
     view().setText("Const_Label_HelpmeExplanation_", tr(STRING_NUMBER::BUDDY_BONUS_ALREADY));
 }
 
+void Panel_Buddy::Show() {
+    const bool buddiesOn = buddies().IsUse_ == 1;
+    const bool invitesOn = InviteManager::Instance().IsUse();
+    if (!buddiesOn && !invitesOn) {
+        if (isOpen()) Hide();
+        return;
+    }
+    open();
+    const ui::Layout& layout = view();
+    const auto& scouts = ScoutManager::Instance();
+    layout.show("BTN_ScoutInfo", scouts.IsUse_ == 1);
+    if (scouts.IsUse_ == 1) sharedWindow<Panel_Family_NEW>().SetNewScoutMark(scouts.holdsOffer());
+    layout.show("BTN_Friend", buddiesOn);
+    layout.show("BTN_Invite", invitesOn);
+    showSubTab(buddiesOn ? SubTab::Friend : SubTab::Invite);
+}
+
 void Panel_Buddy::refresh() {
     Init();
     Rebuild_BuddyInfo();
-    FirebaseAnalyticsManager::GetInst()->FirebaseLogEvent("친구_리스트");
     poll_.stop();
     poll_ = startRoutine([](Panel_Buddy& self) -> Routine {
         for (;;) {
-            if (!isWindowOpen<Panel_BuddyChat>()) self.Detail_Time_Update();
+            if (buddies().IsUse_ == 1 && !isWindowOpen<Panel_BuddyChat>()) self.Detail_Time_Update();
             co_await seconds(1);
         }
     }(*this));
+}
+
+// Every switch sets all three buttons: the chosen one gold with dark words, the others dim.
+void Panel_Buddy::showSubTab(SubTab tab) {
+    subTab_ = tab;
+    const ui::Layout& layout = view();
+    const bool list = tab == SubTab::Friend;
+    layout.show("FriendListWindow_", list);
+    tab == SubTab::Invite ? InviteWindow_NEW_->Show() : InviteWindow_NEW_->Hide();
+    tab == SubTab::ScoutInfo ? ScoutInfoWindow_->Show() : ScoutInfoWindow_->Hide();
+    layout.show("Button_Friend_Helpme_", tab != SubTab::ScoutInfo);
+    layout.show("Const_Label_NO_Friends_List_Explanation_", list && buddies().BuddyInfoListCount() == 0);
+    struct Button {
+        SubTab tab;
+        std::string_view sprite, label;
+    };
+    static constexpr Button kButtons[] = {{SubTab::Friend, "Sprite_Friend_", "Const_Label_Tap_Buddy_"},
+                                          {SubTab::Invite, "Sprite_Invite_", "Const_Label_Tap_Invite_"},
+                                          {SubTab::ScoutInfo, "Sprite_ScoutInfo_", "Const_Label_Tap_ScoutInfo_"}};
+    for (const Button& button : kButtons) {
+        const bool chosen = button.tab == tab;
+        layout.find<ui::Sprite>(button.sprite)->setColor(chosen ? Color::white() : kTabOff);
+        layout.find<ui::Label>(button.label)->setColor(chosen ? ui::color("on-gold") : ui::color("mist"));
+    }
+    if (list) {
+        Rebuild_BuddyInfo();
+        FirebaseAnalyticsManager::GetInst()->FirebaseLogEvent("친구_리스트");
+    }
+}
+
+void Panel_Buddy::BTN_Friend() {
+    if (buddies().IsUse_ != 1 || subTab_ == SubTab::Friend) return;
+    playSound(SOUND_NUMBER::CLICK);
+    showSubTab(SubTab::Friend);
+}
+
+void Panel_Buddy::BTN_Invite() {
+    if (!InviteManager::Instance().IsUse() || subTab_ == SubTab::Invite) return;
+    playSound(SOUND_NUMBER::CLICK);
+    showSubTab(SubTab::Invite);
+}
+
+void Panel_Buddy::BTN_ScoutInfo() {
+    if (ScoutManager::Instance().IsUse_ != 1 || subTab_ == SubTab::ScoutInfo) return;
+    playSound(SOUND_NUMBER::CLICK);
+    showSubTab(SubTab::ScoutInfo);
 }
 
 void Panel_Buddy::Init() {
@@ -460,7 +533,10 @@ void Panel_Buddy::Init() {
     layout.setText("Const_Label_Explanation_1_",
                    ui::format("[929292]{0}", tr(STRING_NUMBER::BUDDY_EXPLAIN1,
                                                 ConstFunctions::GetStringWith3Dot(manager.BonusPerOne_))));
+    layout.setText("Const_Label_Explanation_2_", "");
     layout.setText("Const_Label_NO_Friends_List_Explanation_", tr(STRING_NUMBER::NO_FRIENDS_LIST_EXPLAIN));
+    layout.setText("Const_Label_Tap_Invite_", tr(STRING_NUMBER::INVITE_FRIEND));
+    layout.setText("Const_Label_Tap_ScoutInfo_", tr(STRING_NUMBER::WORD_SCOUT));
     Input_UserID_->placeholder().setText(tr(STRING_NUMBER::WORD_BUDDY_ADD));
     Input_UserID_->clear();
     if (const auto chat = ifOpen<Panel_BuddyChat>()) chat->Hide();
@@ -475,6 +551,8 @@ void Panel_Buddy::Refesh_BuddyCount() {
 
 void Panel_Buddy::Rebuild_BuddyInfo() {
     const ui::Layout& layout = view();
+    Refesh_BuddyCount();
+    if (subTab_ != SubTab::Friend) return;
     Node& grid = layout.node("UIGrid_BuddyItem_");
     grid.destroyChildren();
     layout.show("Const_Label_NO_Friends_List_Explanation_", buddies().BuddyInfoListCount() == 0);
@@ -487,7 +565,6 @@ void Panel_Buddy::Rebuild_BuddyInfo() {
         row.root().add<BuddyInfoItem>().Set(*info);
     }
     layout.find<ui::Grid>("UIGrid_BuddyItem_")->reposition();
-    Refesh_BuddyCount();
 }
 
 void Panel_Buddy::Refesh_BuddyInfo() {

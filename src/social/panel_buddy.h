@@ -13,6 +13,8 @@
 namespace zelk {
 
 class QvDownLoadTexture;
+class InviteWindow_NEW;
+class ScoutInfoWindow;
 namespace ui {
 class Input;
 }
@@ -103,7 +105,8 @@ private:
     std::vector<ui::Layout> bubbles_;
 };
 
-// The buddy list with its count against the limit, the daily help bonus and the way to add a buddy by id.
+// The buddy list with its count against the limit, the daily help bonus and the way to add a buddy by id; beside it
+// the invite tab and the families' offers. It opens on the list when buddies are on, else on the invite tab.
 class Panel_Buddy : public Window {
 public:
     static constexpr WindowTraits kWindow{"Panel_Buddy_", WindowKind::FullScreen, WindowHome::Scene};
@@ -113,7 +116,14 @@ public:
 
     Panel_Buddy() : Window("social/panel_buddy") {}
 
-    void Show() { open(); }
+    enum class SubTab { Friend, Invite, ScoutInfo };
+
+    // Closes at once when neither buddies nor invites are on.
+    void Show();
+    void BTN_Friend();
+    void BTN_Invite();
+    void BTN_ScoutInfo();
+    SubTab subTab() const { return subTab_; }
     void OnBTN_Add();
     void OnBTN_FriendHelpme();
     void Refesh_BuddyCount();
@@ -130,8 +140,12 @@ private:
     void Init();
     void Rebuild_BuddyInfo();
     void Detail_Time_Update();
+    void showSubTab(SubTab tab);
 
     Ref<ui::Input> Input_UserID_;
+    Ref<InviteWindow_NEW> InviteWindow_NEW_;
+    Ref<ScoutInfoWindow> ScoutInfoWindow_;
+    SubTab subTab_ = SubTab::Friend;
     RoutineHandle poll_;
 };
 

@@ -11,8 +11,11 @@
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
 #include "net/active_table.h"
+#include "platform/device.h"
 #include "practice_server/social/social.h"
+#include "profile/panel_user_info_manager.h"
 #include "social/buddy_manager.h"
+#include "social/invite_manager.h"
 #include "social/panel_buddy.h"
 
 namespace zelk::test {
@@ -79,6 +82,47 @@ TEST(BuddyWindowJourney, ABuddysMenuOpensTheChatAndALineIsSentOncePerSecond) {
               "[ff0000]hello");
 }
 
+TEST(BuddyWindowJourney, TheInviteTabListsBothSidesRewardsAndSharesTheLinkWithTheOwnCode) {
+    Journey game;
+    game.reachLobby();
+    game.waitUntil([] { return InviteManager::Instance().IsUse() && InviteManager::Instance().isMyCode(); },
+                   "the invite settings and the own code");
+    openBuddies(game);
+    EXPECT_TRUE(game.sees("UIScrollView_")) << "buddies are on: the list comes first";
+    EXPECT_FALSE(game.sees("BTN_ScoutInfo")) << "families do not scout";
+    game.tap("BTN_Invite");
+    EXPECT_FALSE(game.sees("UIScrollView_"));
+    EXPECT_THAT(game.text("Label_Reward_1"), testing::StartsWith(tr(STRING_NUMBER::WORD_RECOMMENDER)));
+    EXPECT_THAT(game.text("Label_Reward_2"), testing::StartsWith(tr(STRING_NUMBER::WORD_RECOMMENDED_PERSON)));
+    EXPECT_TRUE(game.sees("Button_Friend_Helpme_"));
+    game.tap("BTN_Share");
+    game.tap("BTN_Yes");
+    const std::string code = InviteManager::Instance().myCode();
+    EXPECT_THAT(platform::device().clipboard(), testing::HasSubstr("buddy&clienttype="));
+    EXPECT_THAT(platform::device().clipboard(), testing::HasSubstr(code));
+    game.tap("BTN_Friend");
+    EXPECT_TRUE(game.sees("UIScrollView_"));
+    EXPECT_FALSE(game.sees("Label_Reward_1"));
+}
+
+TEST(BuddyWindowJourney, TheProfilesQuestionIsClosedFirstByTheBackKeyAndItsOkAsksForTheBuddy) {
+    Journey game;
+    game.reachLobby();
+    game.waitUntil([] { return buddies().IsUse_ == 1; }, "the buddy settings");
+    game.enterTable(GAME_TYPE::BACCARAT);
+    game.tap("Seat_1/AvataBox_");
+    game.tap("ButtonBuddyAdd_");
+    game.expect("BuddyAddDelete_");
+    game.back();
+    game.expectGone("BuddyAddDelete_");
+    EXPECT_TRUE(sharedWindow<Panel_UserInfoManager>().isOpen()) << "the profile stays";
+    game.tap("ButtonBuddyAdd_");
+    game.tap("BTN_Buddy_Ok");
+    game.waitUntil([&] { return !game.sent<CS_REQ_BUDDY_ADD>().empty(); }, "the request");
+    EXPECT_EQ(std::string(game.sent<CS_REQ_BUDDY_ADD>().back().UserID_), sharedWindow<Panel_UserInfoManager>().UserID_);
+    EXPECT_FALSE(game.sees("BuddyAddDelete_"));
+}
+
 TEST_P(Shots, BuddyWindow) {
     Journey game(inLanguage({.edition = CLIENT_TYPE::ASIA}));
     game.reachLobby();
@@ -95,6 +139,9 @@ TEST_P(Shots, BuddyWindow) {
     game.tap("BTN_SendChat");
     game.wait(4);
     game.shot("buddy_chat");
+    game.tap("Panel_BuddyChat_/BTN_Close");
+    game.tap("BTN_Invite");
+    game.shot("buddy_invite");
 }
 
 }  // namespace
