@@ -77,6 +77,7 @@ void installSocial(Server& server) {
     installMail(server);
     installInvites(server);
     installPresents(server);
+    installShouts(server);
 }
 
 }  // namespace zelk::practice

@@ -17,6 +17,7 @@
 #include "social/protocol/buddy_records.h"
 #include "social/protocol/invite_records.h"
 #include "social/protocol/mail_requests.h"
+#include "social/protocol/shout_records.h"
 
 namespace zelk {
 
@@ -50,6 +51,7 @@ void SendFunctions::Init_SendList() {
     list.add(ETC_Send_BuddyUse);
     list.add(Req_MailList);
     list.add(ETC_Send_Invite_URL);
+    list.add(Send_Req_Shout_Info);
     list.add(ETC2_Send_FunctionMethod);
     list.add(ETC_Send_Thanks_Coupon_Info);
     list.add(ETC_Send_InGameSlotInfo);

@@ -58,7 +58,7 @@ RouteTable allRoutes() {
         inAppPurchaseRoutes(),
         refillRoutes(),
         slotRoutes(),
-        buddyRoutes(), mailRoutes(), inviteRoutes(), presentRoutes(),
+        buddyRoutes(), mailRoutes(), inviteRoutes(), presentRoutes(), shoutRoutes(),
     };
     // clang-format on
 

@@ -8,5 +8,6 @@ RouteTable buddyRoutes();
 RouteTable mailRoutes();
 RouteTable inviteRoutes();
 RouteTable presentRoutes();
+RouteTable shoutRoutes();
 
 }  // namespace zelk
