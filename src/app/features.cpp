@@ -15,6 +15,7 @@
 #include "games/common/view/pot_chips.h"
 #include "games/gostop/in_game_manager_gs.h"
 #include "games/holdem/in_game_manager_hd.h"
+#include "games/holdem/view/holdem_cards.h"
 #include "games/poker/in_game_manager_pk.h"
 #include "games/poker/view/card_animator_pk.h"
 #include "lobby/etc/manager_etc.h"
@@ -66,6 +67,7 @@ void installFeatures() {
     addBlackjackCardRecipe();
     addSevenCardRecipes();
     addPokerChipRecipes();
+    addHoldemRecipes();
     BootPlan::Instance().steps.push_back([] { HistoryInfoManager::Instance().LoadHistory(); });
     fillPoolsAtBoot();
 

@@ -3,13 +3,16 @@
 #include "games/holdem/in_game_manager_hd.h"
 #include "games/holdem/model/raise_picker.h"
 #include "games/holdem/protocol/holdem_records.h"
+#include "games/holdem/view/community_card_hd.h"
 #include "games/holdem/view/holdem_dialogs.h"
 #include "games/holdem/view/in_game_controls_hd.h"
+#include "games/holdem/view/player_hd.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
 #include "practice_server/tables/holdem/holdem_table.h"
 #include "ui/slider.h"
+#include "ui/sprite.h"
 
 namespace zelk::test {
 namespace {
@@ -190,12 +193,15 @@ TEST(HoldemJourney, TheOwnFoldedCardsShowOnRequest) {
     if (!game.sees("Button_0")) GTEST_SKIP() << "the hand ended first";
     game.tap("Button_0");
     game.expect("BTN_Show_My_FoldCard_");
-    game.expectGone("Player_HD_/Card_0");
+    // The folded hand leaves the table and lies dimmed in the own seat, out of sight until asked for.
+    game.waitUntil([] { return !HoldemGame::table().hand().GetCard(0)->activeSelf(); }, "the fold", 3);
+    const auto card = [&] { return game.expect("Seat_4/Cards_/Card_0").get<ui::Sprite>()->color().a; };
     game.tap("BTN_Show_My_FoldCard_");
-    game.expect("Player_HD_/Card_0");
-    game.expect("Player_HD_/Sprite_Slash_");
+    EXPECT_FLOAT_EQ(card(), 1);
+    game.expect("Seat_4/Sprite_Slash_");
     game.tap("BTN_Show_My_FoldCard_");
-    game.expectGone("Player_HD_/Card_0");
+    EXPECT_LT(card(), 0.01f);
+    game.expectGone("Seat_4/Sprite_Slash_");
 }
 
 // A pause in mid-hand: the table comes back from the server's sync with the board, the bets, the pot and the turn.
@@ -212,7 +218,8 @@ TEST(HoldemJourney, APauseInMidHandRestoresTheTable) {
     if (HoldemGame::play().HD_TABLE_STATE_ == RESULT || HoldemGame::play().HD_TABLE_STATE_ < FLOP)
         GTEST_SKIP() << "the hand ended meanwhile";
     EXPECT_GE(HoldemGame::play().CommunityCard_.size(), board);
-    game.expect("Board/Card_2");
+    game.expect("CommunityCard_HD/Slot_2");
+    EXPECT_EQ(HoldemGame::table().board().GetCardCount(), static_cast<int>(HoldemGame::play().CommunityCard_.size()));
     game.expect("Pot_0");
     game.expect(fmt::format("Seat_{}", PlayManager_HD::kOwnPlace));
 }

@@ -234,4 +234,5 @@ def main():
     write(layouts / "card_open.xml", piece_layout("card_open", 5, "The own best five as one piece."))
 
 
-main()
+if __name__ == "__main__":
+    main()

@@ -21,6 +21,7 @@
 #include "games/holdem/view/holdem_dialogs.h"
 #include "games/holdem/view/in_game_controls_hd.h"
 #include "games/holdem/view/in_game_ui_hd.h"
+#include "games/holdem/view/player_hd.h"
 #include "games/holdem/view/seat_info_hd.h"
 #include "lobby/model/room_info_manager.h"
 #include "lobby/model/table_list_manager.h"
@@ -96,7 +97,7 @@ void InGameManager_HD::ClearInGame() {
     WinRates_ = {};
     IsOn_ShowFoldCard = false;
     play_.InitAfterGame();
-    drawn_.clear();
+    drawn_.valid = false;
 }
 
 // Before each sync, the start count and the hand's start: nothing of the last hand stays on the table.
@@ -106,6 +107,7 @@ void InGameManager_HD::ClearInGameForReady() {
     InGameUI_HD_->Clear();
     InGameControls_HD_->Init();
     stopEffects();
+    clearCards();
     for (const Ref<SeatInfo_HD>& widget : seats_) {
         widget->SetPedigreeText("");
         widget->TimerStop();
@@ -235,7 +237,7 @@ void InGameManager_HD::Receive_OpenSeat(const SC_HD_RST_OPEN_SEAT& opened) {
         deal_.stop();
         for (const Ref<SeatInfo_HD>& widget : seats_) widget->LeaveSeat_HD();
         InGameControls_HD_->ChipAdd_Button_OnOff(true);
-        drawn_.clear();
+        drawn_.valid = false;
         moveDealer(false);
     }
     redraw();
@@ -273,7 +275,7 @@ void InGameManager_HD::Receive_LeavePlayer(const SC_HD_RST_LEAVE_SEAT& left) {
         for (const Ref<SeatInfo_HD>& widget : seats_) widget->LeaveSeat_HD();
         moveDealer(false);
     }
-    drawn_.clear();
+    drawn_.valid = false;
     redraw();
 }
 
@@ -513,6 +515,9 @@ void InGameManager_HD::Receive_RiverCard(const SC_HD_RIVERCARD& river) {
     if (!isSynced()) return;
     play_.TakeBoard(river.RiverCards_, RIVER);
     dealBoard(RIVER);
+    const HD_UserInfo* mine = play_.MyGetUserInfo();
+    if (Player_HD_ && mine && mine->PlayState_ != HD_PLAY_STATE::FOLDED && !Player_HD_->isOpen())
+        Player_HD_->PlayAni_Deal_Open(true, HD_SHOW_CARD_OPTION::MUCK);
     if (IsWinRateAll_Need) Show_HD_WinRate_All_In(false);
 }
 
@@ -523,6 +528,8 @@ void InGameManager_HD::Receive_ChooseBet(const SC_HD_CHOOSE_BET& turn) {
     play_.TakeChooseBet(turn);
     if (turn.SeatIndex_ == ownSeatIndex()) {
         OwnTurn_ = turn;
+        // Asked to bet, the player sees the own cards, squeezed or not.
+        if (Player_HD_) Player_HD_->OnDragEnd();
     } else {
         OwnTurn_.reset();
     }
@@ -534,7 +541,7 @@ void InGameManager_HD::Receive_Player_Bet(const SC_HD_RST_BET& bet) {
     if (!isSynced()) return;
     if (!play_.TakeBet(bet)) {
         // Refused: the own chips go back to what the model has.
-        drawn_.clear();
+        drawn_.valid = false;
         return;
     }
     if (InGameControls_HD_ && play_.GetUserInfo(bet.SeatIndex_)) {
@@ -546,6 +553,7 @@ void InGameManager_HD::Receive_Player_Bet(const SC_HD_RST_BET& bet) {
         if (raised && bet.SeatIndex_ != ownSeatIndex()) InGameControls_HD_->reserve().bBet_Reserve_ = true;
         if (bet.Act_Index_ == HD_BETTYPE::FOLD && bet.SeatIndex_ != ownSeatIndex())
             widget.Play_Flod(placeOf(bet.SeatIndex_));
+        if (bet.Act_Index_ == HD_BETTYPE::FOLD && bet.SeatIndex_ == ownSeatIndex()) Player_HD_->Card_Fold();
         if (bet.Left_Chip_ == 0 && bet.Act_Index_ != HD_BETTYPE::FOLD && bet.SeatIndex_ == ownSeatIndex())
             InGameControls_HD_->AllInEffect_Show();
         redraw();
@@ -623,6 +631,11 @@ void InGameManager_HD::Receive_ShowCard(const SC_HD_RST_SHOW_CARD& shown) {
     if (!isSynced()) return;
     play_.TakeShowCard(shown);
     if (shown.SeatIndex_ == ownSeatIndex()) {
+        if (Player_HD_ && !Player_HD_->isOpen()) {
+            Player_HD_->PlayAni_Deal_Open(false, shown.ShowOption_);
+        } else if (Player_HD_ && ShowCardAsked_) {
+            Player_HD_->PlayAni_Card_Open(shown.ShowOption_);
+        }
         ShowCardAsked_ = false;
         if (InGameControls_HD_) InGameControls_HD_->ShowHide_ShowCard(false, kReserveSlide);
     }
@@ -631,7 +644,7 @@ void InGameManager_HD::Receive_ShowCard(const SC_HD_RST_SHOW_CARD& shown) {
         const HD_SHOW_CARD_OPTION option = shown.ShowOption_;
         seatAt(shown.SeatIndex_)
             .Play_Open(user->GameCards_, option, placeOf(shown.SeatIndex_), option == HD_SHOW_CARD_OPTION::ALLIN_SHOW);
-        drawn_.clear();
+        drawn_.valid = false;
     }
     if (shown.ShowOption_ == HD_SHOW_CARD_OPTION::ALLIN_SHOW) {
         IsWinRateAll_Need = true;
@@ -744,7 +757,7 @@ void InGameManager_HD::GameResult() {
         if (InGameUI_HD_) {
             InGameUI_HD_->Clear();
             InGameUI_HD_->SetSequence(GameSeq_);
-            drawn_.clear();
+            drawn_.valid = false;
         }
         SendFunctions::HD_Send_FinishAni(RESULT);
     });

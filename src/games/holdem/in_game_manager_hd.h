@@ -14,8 +14,11 @@
 
 namespace zelk {
 
+class CommunityCard_HD;
 class InGameControls_HD;
 class InGameUI_HD;
+class Player_HD;
+class PokerStage;
 class Ondra_Deal;
 class ParticleManager_PK;
 class UI_AnimationManager_PK;
@@ -116,6 +119,14 @@ public:
     bool AvataOnOff();
     // The own folded cards face up and dimmed, with their hand's name and its chances, or out of sight.
     void showOwnFoldedCards(bool shown);
+    // A pooled own card showing that card, on the table's layer.
+    Node& PlayerCardMake_HD(HD_GAMECARD card);
+    // The hand's name over the board, half a second from now.
+    void Invoke_SetPedigreeText();
+    // The own seat shows the folded own cards, while the player is seated.
+    void PutCard_MyFoldOpen();
+    Player_HD& hand() const { return *Player_HD_; }
+    CommunityCard_HD& board() const { return *CommunityCard_HD_; }
 
     // The buy-in dialog, while it is open: its range and decision time.
     struct BuyInOffer {
@@ -194,10 +205,16 @@ private:
     void UpDateSeatInfo();
     // Place 4 shows the own-seat widget while the player is seated, the ordinary one otherwise.
     void Set_MySeatInfo(int ScreenSeatIndex, bool bMy);
+    // What the model holds against what was drawn last; true when it has changed.
+    bool noteChange();
     void drawOwnCards();
+    void SetPedigreeText();
     void My_PutCard(std::span<const HD_GAMECARD> cards);
     void My_PutCard_Fold(std::span<const HD_GAMECARD> cards);
+    // The board as the model has it, without movement, when it holds other cards than those shown.
     void PutCommunity_Card_HD(std::span<const HD_GAMECARD> cards);
+    void dealOwnCard(HD_GAMECARD card);
+    void clearCards();
     // The dealer's hands as the street's cards leave them: three passes for the flop, one for the turn and the river.
     void dealBoard(HD_TABLE_STATE street);
     // A strong hand's badge and bursts, and their end when the table clears.
@@ -219,6 +236,10 @@ private:
     void showWinRates();
     void TimeStopCallback();
 
+    ui::Layout stage_;
+    Ref<PokerStage> Stage_;
+    Ref<Player_HD> Player_HD_;
+    Ref<CommunityCard_HD> CommunityCard_HD_;
     ui::Layout view_;
     std::array<Ref<SeatInfo_HD>, DEFINE_VAL::HD_SEAT_COUNT> seats_{};
     Ref<SeatInfo_HD> SeatInfo_My_;
@@ -227,8 +248,28 @@ private:
     Ref<ParticleManager_HD> ParticleManager_HD_;
     Ref<UI_AnimationManager_HD> UI_AnimationManager_HD_;
     // What was drawn last, to draw again only on a change.
-    std::string drawn_;
-    std::string rateShown_;
+    struct DrawnSeat {
+        std::string UserID_;
+        int64_t CurChip_ = 0;
+        int64_t Bet_Chip_ = 0;
+        HD_PLAY_STATE PlayState_{};
+        HD_SEAT_STATE SeatState_{};
+        HD_SHOW_CARD_OPTION ShowOption_{};
+        HD_BETTYPE HD_BETTYPE_{};
+        std::array<HD_GAMECARD, DEFINE_VAL::HD_POCKET_CARD_COUNT> cards_{};
+        size_t cardCount_ = 0;
+        bool taken_ = false;
+    };
+    struct Drawn {
+        bool valid = false;
+        HD_TABLE_STATE state{};
+        int MySeatIndex_ = -1;
+        int64_t Chip_Pot_ = 0;
+        size_t boardCount = 0;
+        uint8_t Reserved_ = 0;
+        std::array<DrawnSeat, DEFINE_VAL::HD_SEAT_COUNT> seats{};
+    };
+    Drawn drawn_;
 
     static constexpr float kActionSlide = 0.4f;
     static constexpr float kReserveSlide = 0.7f;

@@ -4,25 +4,32 @@
 #include <fmt/format.h>
 
 #include "engine/core/random.h"
+#include "engine/gfx/camera.h"
 #include "engine/shell/display.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
+#include "foundation/resource_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "games/common/view/betting_controls.h"
 #include "games/common/view/particle_pk.h"
+#include "games/common/view/poker_stage.h"
 #include "games/holdem/in_game_manager_hd.h"
+#include "games/holdem/view/community_card_hd.h"
+#include "games/holdem/view/holdem_cards.h"
 #include "games/holdem/view/holdem_dialogs.h"
 #include "games/holdem/view/in_game_controls_hd.h"
 #include "games/holdem/view/in_game_ui_hd.h"
 #include "games/holdem/view/ondra_deal.h"
+#include "games/holdem/view/player_hd.h"
 #include "games/holdem/view/seat_info_hd.h"
 #include "lobby/model/room_info_manager.h"
 #include "lobby/model/table_list_manager.h"
 #include "ui/sprite.h"
 #include "ui/text/format.h"
+#include "widgets/pools/poker_pools.h"
 
 namespace zelk {
 namespace {
@@ -41,10 +48,38 @@ constexpr int kFirstMarkedRoom = 2;
 constexpr std::array kDealerFrames{"holdem/dealer_hands", "holdem/dealer_hands_1", "holdem/dealer_hands_2",
                                    "holdem/dealer_hands_3"};
 constexpr int kFlopPasses = 3;
+// The table's camera sees a little wider on a screen of 4:3 or so.
+constexpr float kWideFieldOfView = 15;
+constexpr float kNarrowFieldOfView = 18;
+// Where the dealer's hands hold the deck, behind the far rail.
+constexpr Vec3 kDealer{0, 0.3f, -2.95f};
+constexpr double kHandNameDelay = 0.5;
 
 }  // namespace
 
 void InGameManager_HD::awake() {
+    stage_ = ui::Layout::load(node().createChild("Stage3D"), "holdem/stage");
+    Stage_ = stage_.root().add<PokerStage>();
+    Stage_->bind({stage_.find<Camera>("TableCamera"), stage_.find<Camera>("SqueezeCamera")}, kDealer, kWideFieldOfView,
+                 kNarrowFieldOfView);
+    InstanceManager_HD::GetInst()->MakeCard();
+    Player_HD_ = stage_.node("Player_HD").add<Player_HD>();
+    Player_HD_->bind(
+        {.seated = [this] { return play_.MyGetUserInfo() != nullptr; },
+         .state = [this] { return play_.HD_TABLE_STATE_; },
+         .ownCards =
+             [this] {
+                 const HD_UserInfo* mine = play_.MyGetUserInfo();
+                 return mine ? mine->GameCards_ : std::vector<HD_GAMECARD>{};
+             },
+         .cardBack =
+             [] {
+                 return ResourceManager::Instance().GetCardBackTexture(UserInfoManager::Instance().UsingCardBackIndex_);
+             },
+         .refreshHandNameLater = [this] { Invoke_SetPedigreeText(); },
+         .putFoldedCardsOnSeat = [this] { PutCard_MyFoldOpen(); }},
+        stage_.node("OpenCardBend_HD").add<OpenCardBend_HD>());
+    CommunityCard_HD_ = stage_.node("CommunityCard_HD").add<CommunityCard_HD>();
     view_ = ui::Layout::load(node().createChild("Interface"), "holdem/game_table");
     for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
         seats_.at(place) = &view_.node(fmt::format("Seat_{}", place)).add<SeatInfo_HD>();
@@ -170,26 +205,42 @@ void InGameManager_HD::throwOwnChips(int64_t amount) {
 // Drawing
 
 void InGameManager_HD::update() {
-    if (!InGameControls_HD_) return;
-    std::string now = fmt::format("{} {} {} {} {}|", static_cast<int>(play_.HD_TABLE_STATE_), play_.MySeatIndex_,
-                                  play_.Chip_Pot_, play_.CommunityCard_.size(), play_.Reserved_);
+    if (InGameControls_HD_ && noteChange()) redraw();
+}
+
+// Field by field, without building anything: a table at rest costs a walk over nine seats.
+bool InGameManager_HD::noteChange() {
+    bool changed = !std::exchange(drawn_.valid, true);
+    const auto note = [&changed](auto& seen, const auto& now) {
+        if (seen == now) return;
+        seen = now;
+        changed = true;
+    };
+    note(drawn_.state, play_.HD_TABLE_STATE_);
+    note(drawn_.MySeatIndex_, play_.MySeatIndex_);
+    note(drawn_.Chip_Pot_, play_.Chip_Pot_);
+    note(drawn_.boardCount, play_.CommunityCard_.size());
+    note(drawn_.Reserved_, play_.Reserved_);
     for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+        DrawnSeat& seen = drawn_.seats.at(seat);
         const HD_UserInfo* user = play_.GetSeatTaken(seat) ? play_.GetUserInfo(seat) : nullptr;
-        if (!user) {
-            now += "-|";
-            continue;
+        note(seen.taken_, user != nullptr);
+        if (!user) continue;
+        if (seen.UserID_ != std::string_view(user->SeatInfo_.UserID_)) {
+            seen.UserID_ = std::string_view(user->SeatInfo_.UserID_);
+            changed = true;
         }
-        fmt::format_to(std::back_inserter(now), "{} {} {} {} {} {} {}:", std::string_view(user->SeatInfo_.UserID_),
-                       user->Get_CurChip(), user->Bet_Chip_, static_cast<int>(user->PlayState_),
-                       static_cast<int>(user->SeatInfo_.SeatState_), static_cast<int>(user->ShowOption_),
-                       static_cast<int>(user->HD_BETTYPE_));
-        for (const HD_GAMECARD& card : user->GameCards_)
-            fmt::format_to(std::back_inserter(now), "{}.{},", card.Shape_, card.Number_);
-        now += '|';
+        note(seen.CurChip_, user->Get_CurChip());
+        note(seen.Bet_Chip_, user->Bet_Chip_);
+        note(seen.PlayState_, user->PlayState_);
+        note(seen.SeatState_, user->SeatInfo_.SeatState_);
+        note(seen.ShowOption_, user->ShowOption_);
+        note(seen.HD_BETTYPE_, user->HD_BETTYPE_);
+        note(seen.cardCount_, user->GameCards_.size());
+        for (size_t card = 0; card < seen.cards_.size(); ++card)
+            note(seen.cards_[card], card < user->GameCards_.size() ? user->GameCards_[card] : HD_GAMECARD{});
     }
-    if (now == drawn_) return;
-    drawn_ = std::move(now);
-    redraw();
+    return changed;
 }
 
 void InGameManager_HD::redraw() {
@@ -248,22 +299,32 @@ void InGameManager_HD::drawSeat(int seat) {
     }
 }
 
+// The own cards as the model holds them, when they are not on the table already: after a sync, or gone.
 void InGameManager_HD::drawOwnCards() {
     const HD_UserInfo* mine = play_.MyGetUserInfo();
-    const bool holds = mine && mine->CardCount() == 2 && !deal_.running();
-    const bool folded = mine && (mine->PlayState_ == HD_PLAY_STATE::FOLDED);
-    const bool peeks = SeatInfo_My_->IsOn_ShowFoldCard;
-    if (!holds || (folded && !peeks)) {
-        My_PutCard({});
-    } else if (folded) {
-        My_PutCard_Fold(mine->GameCards_);
-    } else {
-        My_PutCard(mine->GameCards_);
+    const bool holds = mine && mine->CardCount() == 2;
+    const bool folded = mine && mine->PlayState_ == HD_PLAY_STATE::FOLDED;
+    if (!deal_.running()) {
+        if (!holds && Player_HD_->GetCardCount() > 0) Player_HD_->PushUsingCard();
+        if (holds && Player_HD_->GetCardCount() == 0) {
+            if (folded) {
+                My_PutCard_Fold(mine->GameCards_);
+            } else {
+                My_PutCard(mine->GameCards_);
+            }
+        }
     }
-    view_.show("Player_HD_/Sprite_Slash_", holds && folded && peeks);
-    // The hand's name over the board, while the player holds it.
+    SetPedigreeText();
+}
+
+// The hand's name over the board, while the player holds it and has looked at it.
+void InGameManager_HD::SetPedigreeText() {
+    const HD_UserInfo* mine = play_.MyGetUserInfo();
+    const bool holds = mine && mine->CardCount() == 2 && !deal_.running();
+    const bool folded = mine && mine->PlayState_ == HD_PLAY_STATE::FOLDED;
     SeatInfo_HD& own = widgetAt(PlayManager_HD::kOwnPlace);
-    if (holds && (!folded || peeks) && ownSeatIndex() >= 0) {
+    const bool looked = Player_HD_->isOpen() || folded;
+    if (holds && looked && (!folded || own.IsOn_ShowFoldCard) && ownSeatIndex() >= 0) {
         HD_UserInfo& hand = *play_.MyGetUserInfo();
         if (hand.isPedigree(play_.CommunityCard_)) own.SetPedigreeText_HD_NEW(hand.PokerHand_HD_);
         play_.Play_Pedigree_Effect(true, ownSeatIndex(), false);
@@ -272,25 +333,46 @@ void InGameManager_HD::drawOwnCards() {
     }
 }
 
-// The own cards face up where the hand rests; folded, they lie dimmed.
+void InGameManager_HD::Invoke_SetPedigreeText() {
+    after(kHandNameDelay, [this] { SetPedigreeText(); });
+}
+
+void InGameManager_HD::PutCard_MyFoldOpen() {
+    const HD_UserInfo* mine = play_.MyGetUserInfo();
+    if (mine && mine->CardCount() == 2) widgetAt(PlayManager_HD::kOwnPlace).PutCard_MyFoldOpen(mine->GameCards_);
+}
+
 void InGameManager_HD::My_PutCard(std::span<const HD_GAMECARD> cards) {
-    const ui::Layout hand(view_.node("Player_HD_"));
-    for (int index = 0; index < DEFINE_VAL::HD_POCKET_CARD_COUNT; ++index) {
-        const std::string name = fmt::format("Card_{}", index);
-        const bool dealt = cards.size() == DEFINE_VAL::HD_POCKET_CARD_COUNT;
-        hand.show(name, dealt);
-        if (!dealt) continue;
-        hand.setSprite(name, SeatInfo_HD::faceOf(cards[index]));
-        hand.find<ui::Sprite>(name)->setColor(Color{});
-    }
+    Player_HD_->PutCard(cards);
 }
 
 void InGameManager_HD::My_PutCard_Fold(std::span<const HD_GAMECARD> cards) {
-    constexpr Color kFolded{0.45f, 0.45f, 0.5f, 1};
-    My_PutCard(cards);
-    const ui::Layout hand(view_.node("Player_HD_"));
-    for (int index = 0; index < DEFINE_VAL::HD_POCKET_CARD_COUNT; ++index)
-        hand.find<ui::Sprite>(fmt::format("Card_{}", index))->setColor(kFolded);
+    Player_HD_->PutCard_Fold(cards);
+}
+
+Node& InGameManager_HD::PlayerCardMake_HD(HD_GAMECARD card) {
+    Node& made = InstanceManager_HD::GetInst()->PopPlayerCard_HD();
+    if (CardAnimator_Player_HD* view = made.get<CardAnimator_Player_HD>().get()) {
+        view->Init();
+        view->ChangeTexture(0, card.Shape_, card.Number_);
+    }
+    return made;
+}
+
+// An own card leaves the dealer's hands for the own hand, which takes it over when it arrives.
+void InGameManager_HD::dealOwnCard(HD_GAMECARD card) {
+    Node& made = PlayerCardMake_HD(card);
+    CardAnimator_Player_HD& view = *made.get<CardAnimator_Player_HD>();
+    Player_HD_->AddCard(made);
+    view.PlayAni_Deal(
+        Player_HD::kDealRoot, [this](Node& arrived) { Player_HD_->OnAnimatorCallBack(arrived); }, 1, false);
+    Player_HD_->Grid_Gap_Empty_SetActive(true);
+}
+
+void InGameManager_HD::clearCards() {
+    if (!Player_HD_) return;
+    Player_HD_->PushUsingCard();
+    CommunityCard_HD_->PushUsingCard();
 }
 
 void InGameManager_HD::cheer() {
@@ -316,17 +398,41 @@ void InGameManager_HD::stopEffects() {
     if (UI_AnimationManager_HD_) UI_AnimationManager_HD_->StopAll();
 }
 
+// The street's cards come onto the board from the dealer's hands; a board that does not lead to this street is laid
+// as it stands.
 void InGameManager_HD::dealBoard(HD_TABLE_STATE street) {
     if (Ondra_Deal_) Ondra_Deal_->SetAnim(street == FLOP ? kFlopPasses : 1, Ondra_Deal::DELAY_ANIM);
+    if (!CommunityCard_HD_) return;
+    const std::vector<HD_GAMECARD>& cards = play_.CommunityCard_;
+    const size_t before = street == FLOP ? 0 : street == TURN ? 3 : 4;
+    const size_t after = street == FLOP ? 3 : before + 1;
+    if (cards.size() != after || static_cast<size_t>(CommunityCard_HD_->GetCardCount()) != before) {
+        PutCommunity_Card_HD(cards);
+        return;
+    }
+    if (street == FLOP) CommunityCard_HD_->CommunityCardMake_HD(ConstValues::CARD_HIDE_POS_);
+    for (size_t slot = before; slot < after; ++slot) {
+        CommunityCard_HD_->AddCard(cards[slot]);
+        CommunityCard_HD_->ChangeTexture(static_cast<int>(slot), cards[slot]);
+    }
+    if (street == FLOP) CommunityCard_HD_->PlayAni_Flop(1, false);
+    if (street == TURN) CommunityCard_HD_->PlayAni_Turn(1, false);
+    if (street == RIVER) CommunityCard_HD_->PlayAni_River(1, false);
 }
 
 void InGameManager_HD::PutCommunity_Card_HD(std::span<const HD_GAMECARD> board) {
-    for (int index = 0; index < DEFINE_VAL::HD_COMMUNITY_CARD_COUNT; ++index) {
-        const std::string name = fmt::format("Board/Card_{}", index);
-        const bool dealt = index < static_cast<int>(board.size());
-        view_.show(name, dealt);
-        if (dealt) view_.setSprite(name, SeatInfo_HD::faceOf(board[index]));
+    const std::vector<HD_GAMECARD>& shown = CommunityCard_HD_->GetCardList();
+    if (std::ranges::equal(shown, board)) return;
+    CommunityCard_HD_->PushUsingCard();
+    if (board.empty()) return;
+    CommunityCard_HD_->CommunityCardMake_HD(ConstValues::CARD_HIDE_POS_);
+    for (size_t slot = 0; slot < board.size(); ++slot) {
+        CommunityCard_HD_->AddCard(board[slot]);
+        CommunityCard_HD_->ChangeTexture(static_cast<int>(slot), board[slot]);
     }
+    if (board.size() >= 3) CommunityCard_HD_->PlayAni_Flop(1, true);
+    if (board.size() >= 4) CommunityCard_HD_->PlayAni_Turn(1, true);
+    if (board.size() == 5) CommunityCard_HD_->PlayAni_River(1, true);
 }
 
 void InGameManager_HD::Set_SeatButton() {
@@ -421,13 +527,17 @@ Routine InGameManager_HD::dealCards(PerHoldemSeat<uint8_t> dealt) {
         for (int step = 1; step <= PlayManager_HD::kSeatCount; ++step) {
             const int seat = (play_.DealerIndex_ + step) % PlayManager_HD::kSeatCount;
             if (dealt.at(seat) != 1 || !play_.GetUserInfo(seat)) continue;
-            if (seat != ownSeatIndex()) seatAt(seat).Play_Deal(placeOf(seat));
-            playSound(SOUND_NUMBER::HOLDEM_USER_CARD01);
+            if (seat != ownSeatIndex()) {
+                seatAt(seat).Play_Deal(placeOf(seat));
+                playSound(SOUND_NUMBER::HOLDEM_USER_CARD01);
+            } else if (const HD_GAMECARD* card = play_.GetUserInfo(seat)->GetCard(round)) {
+                dealOwnCard(*card);
+            }
             co_await seconds(kDealStep);
         }
     }
     co_await seconds(kDealStep);
-    drawn_.clear();
+    drawn_.valid = false;
 }
 
 // After a sync in mid-hand: the turn that runs, the statuses and every card, without movement.
@@ -476,7 +586,7 @@ void InGameManager_HD::showSyncGame(const SC_HD_SYNC_DATA_GAME& game) {
             Panel_Blind_HD_->Show(game.LeftSec_, game.BlindType_, game.CallAmount_);
         }
     }
-    drawn_.clear();
+    drawn_.valid = false;
 }
 
 void InGameManager_HD::showWinRates() {
@@ -505,7 +615,7 @@ void InGameManager_HD::showResult(const SC_HD_GAME_RESULT& result) {
         widget.SetResultChipText(user->Total_Bet_Chip_, result.GetChip_[seat]);
         if (result.GetChip_[seat] > 0) widget.PlayWinner();
     }
-    drawn_.clear();
+    drawn_.valid = false;
 }
 
 }  // namespace zelk

@@ -4,7 +4,9 @@
 #include "foundation/enums/game_type.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/user_info_manager.h"
+#include "games/common/view/pot_chips.h"
 #include "games/holdem/in_game_manager_hd.h"
+#include "games/holdem/view/holdem_cards.h"
 #include "games/holdem/view/holdem_dialogs.h"
 #include "lobby/etc/etc_records.h"
 #include "practice_server/tables/holdem/holdem_table.h"
@@ -55,6 +57,12 @@ protected:
     practice::Entry entry{GAME_TYPE::HOLDEM, server.domain<practice::Lobby>().tables(GAME_TYPE::HOLDEM).front()};
     TablePeer ann{server, "ann"};
     practice::HoldemTable* table = nullptr;
+    // The cards and chips that the pools make.
+    bool recipes_ = [] {
+        addHoldemRecipes();
+        addPokerChipRecipes();
+        return true;
+    }();
     InGameManager_HD& client = scenes().root().createChild().add<InGameManager_HD>();
     PlayManager_HD& play = client.play();
 };

@@ -12,6 +12,8 @@
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "games/common/view/particle_pk.h"
+#include "games/common/view/pot_chips.h"
+#include "games/holdem/view/holdem_cards.h"
 #include "games/holdem/view/holdem_dialogs.h"
 #include "games/holdem/view/in_game_controls_hd.h"
 #include "lobby/model/table_list_manager.h"
@@ -78,6 +80,12 @@ protected:
         receive(dealt);
     }
 
+    // The cards and chips that the pools make.
+    bool recipes_ = [] {
+        addHoldemRecipes();
+        addPokerChipRecipes();
+        return true;
+    }();
     InGameManager_HD& table = scenes().root().createChild().add<InGameManager_HD>();
     PlayManager_HD& play = table.play();
 };

@@ -2,16 +2,18 @@
 
 namespace zelk {
 
-void PokerStage::bind(std::vector<Ref<Camera>> cameras, Vec3 dealer) {
+void PokerStage::bind(std::vector<Ref<Camera>> cameras, Vec3 dealer, float wideFieldOfView, float narrowFieldOfView) {
     cameras_ = std::move(cameras);
     dealer_ = dealer;
+    wide_ = wideFieldOfView;
+    narrow_ = narrowFieldOfView;
     fit();
 }
 
 void PokerStage::fit() {
     fittedTo_ = engine::screen();
     for (const Ref<Camera>& camera : cameras_) {
-        if (camera) camera->fieldOfView = fieldOfView(fittedTo_.aspect());
+        if (camera) camera->fieldOfView = isWide(fittedTo_.aspect()) ? wide_ : narrow_;
     }
 }
 

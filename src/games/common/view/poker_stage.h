@@ -18,8 +18,9 @@ public:
     static bool isWide(float aspect) { return aspect > kWideAbove; }
     static float fieldOfView(float aspect) { return isWide(aspect) ? kWideFieldOfView : kNarrowFieldOfView; }
 
-    // Cameras to fit, and the dealer's point in the stage's space.
-    void bind(std::vector<Ref<Camera>> cameras, Vec3 dealer);
+    // Cameras to fit, and the dealer's point in the stage's space; a table may see wider or narrower.
+    void bind(std::vector<Ref<Camera>> cameras, Vec3 dealer, float wideFieldOfView = kWideFieldOfView,
+              float narrowFieldOfView = kNarrowFieldOfView);
     Vec3 dealerWorld() const { return node().toWorld(dealer_); }
     bool bAspect_16_9_() const { return isWide(fittedTo_.aspect()); }
 
@@ -32,6 +33,8 @@ private:
 
     std::vector<Ref<Camera>> cameras_;
     Vec3 dealer_{0};
+    float wide_ = kWideFieldOfView;
+    float narrow_ = kNarrowFieldOfView;
     engine::Screen fittedTo_;
 };
 

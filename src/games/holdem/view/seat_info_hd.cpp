@@ -157,6 +157,7 @@ void SeatInfo_HD::awake() {
     WinRate_ = view.node("WinRate_");
     Label_WinRate_ = view.find<ui::Label>("Label_WinRate_");
     UISprite_Card_ = {view.find<ui::Sprite>("Cards_/Card_0"), view.find<ui::Sprite>("Cards_/Card_1")};
+    if (view.has("Sprite_Slash_")) Sprite_Slash_ = view.node("Sprite_Slash_");
     if (view.has("BTN_Show_My_FoldCard_")) {
         BTN_Show_My_FoldCard_ = view.node("BTN_Show_My_FoldCard_");
         view.onClick("BTN_Show_My_FoldCard_", this, [this] {
@@ -314,6 +315,7 @@ void SeatInfo_HD::Hide_BettingState() {
 void SeatInfo_HD::Fold_Cover(bool bActive) {
     if (!bActive) {
         if (BTN_Show_My_FoldCard_) BTN_Show_My_FoldCard_->setActive(false);
+        if (Sprite_Slash_) Sprite_Slash_->setActive(false);
         IsOn_ShowFoldCard = false;
         return;
     }
@@ -331,8 +333,24 @@ void SeatInfo_HD::OnBTN_Show_My_FoldCard() {
         IsOn_ShowFoldCard = false;
         BTN_Show_My_FoldCard_->setActive(true);
     }
+    if (Sprite_Slash_) Sprite_Slash_->setActive(IsOn_ShowFoldCard);
+    // Off, the cards stay where they are, all but invisible.
+    constexpr float kAllButInvisible = 1.0f / 255;
+    for (const Ref<ui::Sprite>& card : UISprite_Card_)
+        card->setColor(Color{1, 1, 1, IsOn_ShowFoldCard ? 1 : kAllButInvisible});
     if (!IsOn_ShowFoldCard) SetWinRate(false, 0);
     if (const auto table = openTable<InGameManager_HD>()) table->showOwnFoldedCards(IsOn_ShowFoldCard);
+}
+
+void SeatInfo_HD::PutCard_MyFoldOpen(std::span<const HD_GAMECARD> cards) {
+    constexpr Color kFolded{80 / 255.0f, 80 / 255.0f, 80 / 255.0f, 150 / 255.0f};
+    if (cards.size() != 2) return;
+    for (int index = 0; index < 2; ++index) {
+        ui::Sprite& card = *UISprite_Card_.at(index);
+        card.node().setActive(true);
+        card.setColor(kFolded);
+        card.setSprite(faceOf(cards[index]));
+    }
 }
 
 void SeatInfo_HD::Card_Fold() {

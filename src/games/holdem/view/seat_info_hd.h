@@ -53,6 +53,8 @@ public:
     void OnBTN_Show_My_FoldCard();
     void Card_Fold();
     void Card_Clear();
+    // The own folded cards face up and dimmed in the seat.
+    void PutCard_MyFoldOpen(std::span<const HD_GAMECARD> cards);
 
     // The two small cards, as far as the show option reveals them: face down, the first, the second or both.
     void PutCard(std::span<const HD_GAMECARD> cards, HD_SHOW_CARD_OPTION ShowOption, int ScreenIndex);
@@ -92,6 +94,7 @@ private:
     Ref<ui::Label> Label_WinRate_;
     Ref<Node> HandBadge_;
     Ref<Node> BTN_Show_My_FoldCard_;
+    Ref<Node> Sprite_Slash_;
     Ref<ui::Label> OnlyMy_Label_Name_;
     Ref<ui::Label> OnlyMy_Label_Pedigree;
     Ref<ui::ProgressBar> OnlyMy_Progress_Pedigree;
