@@ -9,6 +9,7 @@
 #include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/view/card_maker.h"
 #include "games/badugi/in_game_manager_bd.h"
+#include "games/badugi/view/card_animator_bd.h"
 #include "games/blackjack/in_game_manager_bj.h"
 #include "games/blackjack/view/card_animator_bj.h"
 #include "games/blackjack_solo/in_game_manager_bj_solo.h"
@@ -66,6 +67,7 @@ void installFeatures() {
     addBaccaratCardRecipes();
     addBlackjackCardRecipe();
     addSevenCardRecipes();
+    addBadugiCardRecipes();
     addPokerChipRecipes();
     addHoldemRecipes();
     BootPlan::Instance().steps.push_back([] { HistoryInfoManager::Instance().LoadHistory(); });

@@ -25,15 +25,25 @@ struct BadugiTable {
     static const std::map<int, TableDataInfo_BD>* tables(REWARD_TYPE money);
 };
 
-// The controller of the Badugi table scene "GameTable_Badugi". Until the scene shows the table it is the model's only
-// writer: the deal, the changes, the bets and the result change the model here.
-class InGameControls_PK;
+class Another_BD;
+class BetManager_PK;
+class BettingState_PK;
+class ChooseCard_Timer_PK;
+class DayInfo;
+class InGameControls_BD;
 class Number_PK;
 class OpenTimer_PK;
+class ParticleManager_PK;
+class Player_BD;
 class PokerStage;
-class SeatInfo_PK;
+class SeatInfo_BD;
+class TimeBar_BD;
+class UI_AnimationManager_PK;
 
-class InGameManager_BD : public FiveSeatTable<BadugiTable> {
+// The controller of the Badugi table scene "GameTable_Badugi": the deal, the three changes of cards with the own
+// choice, the bets and the result, on the poker family's 3D table. Until the scene shows the table it is the model's
+// only writer.
+class InGameManager_BD : public FiveSeatTable<BadugiTable>, private PedigreeEffects_BD {
 public:
     InGameManager_BD()
         : FiveSeatTable(TableTraits{.game = GAME_TYPE::BADUGI,
@@ -42,7 +52,7 @@ public:
                                     .seatCount = PlayManager_BD::kSeatCount,
                                     .ownPlace = kOwnPlace}) {}
 
-    void Receive_CancelStart() {}
+    void Receive_CancelStart();
     void Receive_Mission(const SC_BD_MISSION_DATA& missions) { Mission_ = missions.MissionData_[0]; }
 
     // Dealing and the card changes
@@ -53,44 +63,98 @@ public:
     // Betting
     void Receive_ChooseBet(const SC_BD_CHOOSE_BET& turn);
 
+    // The own cards were pressed: the card buttons show which are raised.
+    void Player_OnPressCallBack(Node& card);
+
     BD_MISSION_DATA Mission_{};
     // The results shown since the player sat down here.
     int ResultsShown_ = 0;
 
+    // The 3D table
+    Ref<Player_BD> Player_BD_;
+    // By absolute seat; the own seat's is not used.
+    std::array<Ref<Another_BD>, PlayManager_BD::kSeatCount> Another_BD_{};
+    Ref<InGameControls_BD> InGameControls_BD_;
+    Ref<DayInfo> DayInfo_;
+    Ref<BetManager_PK> BetManager_BD_;
+
 private:
     static constexpr int kOwnPlace = 2;
-
     static constexpr int kSeats = PlayManager_BD::kSeatCount;
+    static constexpr float kSlide = 0.7f;
 
     // The scene (in_game_manager_bd_scene.cpp)
     void awake() override;
     void setUpTable() override;
     void update() override;
     void onBackKey() override;
-    // Draws the seats, the cards, the pot and the marks as the model has them, whenever that changes.
+    // Draws the seats, the pot and the marks as the model has them, whenever that changes.
     void redraw();
-    void drawCards();
-    void clearCards();
-    Ref<Node> makeCard(int place, const BD_GAMECARD& card, bool faceUp);
+    void drawStatus(int seat);
+    BettingState_PK& bettingState(int place);
+    void stopTurnRings();
     void showSync(const SC_BD_SYNC_DATA& sync) override;
+    void _SyncUI(const SC_BD_SYNC_DATA& sync);
     void showCountdown(int seconds) override;
-    void showResult(const SC_BD_GAME_RESULT& result) override;
-    bool showsResultItself() const override { return true; }
+    void showBet(const five_seat::BetMade& bet) override;
+    void clearDealing() override;
     // Whose turn it is, and for the own one the actions on offer or the answer chosen ahead.
     void takeTurn(const SC_BD_CHOOSE_BET& turn);
+    void offerReserve(bool afterBet);
+    SeatInfo_BD& seatAt(int place) const { return *seats_.at(place); }
+    // The select-cards prompt: 1 shows it, 0 hides it, 2 fades it out.
+    void ShowHide_SelectChangeCard_Text(int state);
+    // The own change's bar; 0 hides it.
+    void ShowChooseCardTimer(float seconds);
+    void SetChangeCardTimer(int ScreenSeatIndex, float fTime);
+    void StopChangeCardTimer();
+    // The marks of how many cards each seat changed, as far as the phase has gone.
+    void showChangeCounts(int seat);
+
+    // What the model asks to be shown of a named hand
+    void playSound(SOUND_NUMBER sound) override;
+    void particle(BadugiPedigree number, int screenPlace) override;
+    void particleMy(BadugiPedigree number, const BD_GAMECARD& card) override;
+
+    // The cards and the result (in_game_manager_bd_cards.cpp)
+    Ref<Node> PlayerCardMake_BD(int shape, int number, Vec3 pos);
+    Ref<Node> AnotherCardMake_BD(int UsingCardBackIndex, int shape, int number, Vec3 pos);
+    Ref<Node> makeCard(const BD_GAMECARD& cd, int ScreenSeatIndex);
+    Another_BD& anotherAt(int ScreenSeatIndex);
+    void DrawCard_BD(const BD_GAMECARD& cd, int ScreenSeatIndex, int CardIndex);
+    void PutCard(const BD_GAMECARD& cd, int ScreenSeatIndex, int CardIndex, bool isOpen);
+    void PushUsingCard();
+    void _SyncCard();
+    Routine EM_FirstCard(SC_BD_FIRST_CARD first);
+    Routine EM_Receive_ChooseChangeCard(SC_BD_CHOOSE_CHANGE_CARD call);
+    Routine EM_Receive_CardChange(SC_BD_RST_CHOOSE_CARD_CHANGE change);
+    Routine EM_Mission_Reward(REWARD_TYPE type, int64_t value);
+    // The own hand is evaluated again; its name, effect and sound show when it changed, or when `always`.
+    Routine showOwnHand(REWARD_TYPE rewardType, int64_t rewardValue, bool always);
+    void showResult(const SC_BD_GAME_RESULT& result) override;
+    bool showsResultItself() const override { return true; }
+    Routine EM_GameResult(SC_BD_GAME_RESULT result);
+    Routine EM_Card_Open(SC_BD_GAME_RESULT result);
 
     ui::Layout view_;
     ui::Layout stage_;
+    ui::Layout overlay_;
     Ref<PokerStage> Stage_;
     Ref<Node> AnimationBase_;
-    Ref<InGameControls_PK> InGameControls_;
     Ref<OpenTimer_PK> OpenTimer_;
+    Ref<ChooseCard_Timer_PK> ChooseCard_Timer_;
     Ref<Number_PK> PotNumber_;
+    Ref<ParticleManager_PK> ParticleManager_;
+    Ref<UI_AnimationManager_PK> UI_AnimationManager_;
     // By place.
-    std::array<Ref<SeatInfo_PK>, kSeats> seats_{};
-    std::array<std::vector<Ref<Node>>, kSeats> cards_{};
-    // By seat: the hands as the result showed them.
+    std::array<Ref<SeatInfo_BD>, kSeats> seats_{};
+    std::array<Ref<BettingState_PK>, kSeats> BettingState_{};
+    std::array<Ref<TimeBar_BD>, kSeats> TimeBar_BD_{};
+    RoutineHandle prompt_;
+    RoutineHandle chooseBar_;
+    // By seat: the hands as the result showed them, and who was in the hand.
     std::array<std::vector<BD_GAMECARD>, kSeats> shownHands_{};
+    std::array<bool, kSeats> shownPlaying_{};
     std::string drawn_;
     bool resultShown_ = false;
     int64_t shownPot_ = 0;

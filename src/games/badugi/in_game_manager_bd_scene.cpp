@@ -1,24 +1,30 @@
-// The Badugi table scene: the seven-card table's felt, seats, pot and buttons, with each seat's four cards.
+// The Badugi table scene: the seven-card table's felt, seats, pot and buttons, with Badugi's own hand and card row,
+// the time of day of the three changes, and the bars of the seats that choose cards.
 
 #include <fmt/format.h>
 
+#include "engine/anim/tween.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/gfx/camera.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
-#include "foundation/resource_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "games/badugi/in_game_manager_bd.h"
+#include "games/badugi/view/another_bd.h"
+#include "games/badugi/view/in_game_controls_bd.h"
+#include "games/badugi/view/player_bd.h"
+#include "games/badugi/view/round_effects_bd.h"
+#include "games/badugi/view/seat_info_bd.h"
 #include "games/common/view/betting_controls.h"
-#include "games/common/view/card_base_pk.h"
+#include "games/common/view/particle_pk.h"
 #include "games/common/view/poker_stage.h"
 #include "games/common/view/table_widgets_pk.h"
-#include "games/poker/view/card_animator_pk.h"
-#include "games/poker/view/in_game_controls_pk.h"
-#include "games/poker/view/seat_info_pk.h"
+#include "games/poker/view/bet_manager_pk.h"
 #include "lobby/model/room_info_manager.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
 #include "widgets/grids/number_grid_pk.h"
 #include "widgets/pools/poker_pools.h"
 
@@ -28,38 +34,81 @@ namespace {
 using enum BD_TABLE_STATE;
 using five_seat::Action;
 
-constexpr float kSlide = 0.7f;
 constexpr float kFolded = 0.55f;
 constexpr float kDigitCell = 0.11f;
 constexpr float kCommaCell = 0.06f;
-constexpr float kOpponentCardScale = 0.62f;
-constexpr float kOwnCardStep = 0.42f;
-constexpr double kResultShown = 4;
+constexpr double kReservePause = 0.5;
+constexpr float kPromptFade = 0.5f;
 constexpr Vec3 kDealer{-0.27f, 0.3f, -3.1f};
 
 bool isBetting(BD_TABLE_STATE state) {
     return state == BETTING_EARLY || state == BETTING_MORNING || state == BETTING_AFTERNOON || state == BETTING_EVENING;
 }
 
+bool offersAnyCall() {
+    const CLIENT_TYPE edition = ConstValues::CLIENT_TYPE_;
+    return edition != CLIENT_TYPE::KOREAN && edition != CLIENT_TYPE::Pastrel && edition != CLIENT_TYPE::Vorrik;
+}
+
 }  // namespace
 
 void InGameManager_BD::awake() {
+    InstanceManager_BD::GetInst()->MakeCard();
+    InstanceManager_3D_Chip_PK::GetInst()->Make();
+    InstanceManager_2D_HD::GetInst()->Make();
     stage_ = ui::Layout::load(node().createChild("Stage3D"), "poker/stage");
     Stage_ = stage_.root().add<PokerStage>();
     Stage_->bind({stage_.find<Camera>("TableCamera"), stage_.find<Camera>("SqueezeCamera")}, kDealer);
     AnimationBase_ = stage_.find("Stage");
+    for (int seat = 0; seat < kSeats; ++seat) {
+        Another_BD_.at(seat) = stage_.node(fmt::format("Another_{}", seat)).add<Another_BD>();
+    }
+    Player_BD_ = stage_.node("Player_PK").add<Player_BD>();
+    BetManager_BD_ = stage_.node("BetManager_PK").add<BetManager_PK>();
     view_ = ui::Layout::load(node().createChild("Interface"), "poker/game_table");
-    // The seven-card table's screen, without its card choice and its hand-class shield, under Badugi's name.
+    overlay_ = ui::Layout::load(node().createChild("Badugi"), "badugi/table_overlay");
     view_.hide("Label_ChoosePrompt");
-    view_.hide("Shield");
+    view_.hide("ChooseTimer");
+    view_.setText("Label_GameName", tr("GAME_NAME_BADUGI"));
     // Badugi's hand ranks and history are not on this table yet.
     view_.hide("BTN_Pedigree");
     view_.hide("BTN_History");
-    view_.setText("Label_GameName", tr("GAME_NAME_BADUGI"));
-    view_.hide("ChooseTimer");
-    for (int place = 0; place < PlayManager_BD::kSeatCount; ++place) {
-        seats_.at(place) = view_.node(fmt::format("Seat_{}", place)).add<SeatInfo_PK>();
+
+    std::array<Ref<Particle_PK>, ParticleManager_PK::kSeats> pedigree{};
+    std::array<Ref<Particle_PK>, ParticleManager_PK::kSeats> ghost{};
+    for (int place = 0; place < kSeats; ++place) {
+        const std::string seat = fmt::format("Seat_{}", place);
+        const std::string status = fmt::format("Status_{}", place);
+        seats_.at(place) = view_.node(seat).add<SeatInfo_BD>();
+        pedigree.at(place) = view_.node(fmt::format("Pedigree_{}", place)).add<Particle_PK>();
+        ghost.at(place) = view_.node(fmt::format("Ghost_{}", place)).add<Particle_PK>();
+        BettingState_.at(place) = view_.node(seat).add<BettingState_PK>();
+        BettingState_.at(place)->bind(
+            {.bubble = view_.find(status),
+             .Sprite_Timer_ = view_.find<ui::Sprite>(seat + "/Sprite_Timer_"),
+             .Label_State_ = view_.find<ui::Label>(status + "/Word"),
+             .Root_Avata_ = view_.find(seat + "/AvataBox_"),
+             .Effect_RingWave_ = view_.node(fmt::format("Ring_{}", place)).add<Particle_PK>()});
+        const std::string counts = fmt::format("Count_{}/", place);
+        seats_.at(place)->bindCounts({overlay_.find(counts + "Morning"), overlay_.find(counts + "Afternoon"),
+                                      overlay_.find(counts + "Evening")});
+        if (place == kOwnPlace) continue;
+        TimeBar_BD_.at(place) = overlay_.node(fmt::format("TimeBar_{}", place)).add<TimeBar_BD>();
+        TimeBar_BD_.at(place)->bindBar(overlay_.find<ui::Sprite>(fmt::format("TimeBar_{}/Sprite_Timer_", place)));
     }
+    ParticleManager_ = view_.root().add<ParticleManager_PK>();
+    ParticleManager_->bind(pedigree, ghost);
+    UI_AnimationManager_ = view_.root().add<UI_AnimationManager_PK>();
+    UI_AnimationManager_->bind(view_.find<engine::Animator>("Shield"), view_.find<ui::Sprite>("Shield/Sprite_Shield_"),
+                               view_.find<ui::Label>("Shield/Caption"));
+    play_.setEffects(this);
+    BetManager_BD_->bind(stage_.find("PositionRoot_"), stage_.find("ChipAnimationBase_"),
+                         view_.find("UserPositionRoot_"), view_.find("ChipAni2D_Root_"));
+
+    DayInfo_ = overlay_.root().add<DayInfo>();
+    DayInfo_->bind({overlay_.find("Renderer_0"), overlay_.find("Renderer_1"), overlay_.find("Renderer_2")},
+                   {overlay_.find("EffectDay_0"), overlay_.find("EffectDay_1"), overlay_.find("EffectDay_2")},
+                   overlay_.find("EffectDayShadow_"));
     NumberGrid_PK& digits = stage_.node("PotNumber/NumberGrid_PK_").add<NumberGrid_PK>();
     digits.cellWidth = kDigitCell;
     digits.cellWidth_2 = kCommaCell;
@@ -67,17 +116,32 @@ void InGameManager_BD::awake() {
     PotNumber_->bind(stage_.find("PotNumber/NumberGrid_PK_"), stage_.find("PotNumber/PrefabsRoot_"),
                      stage_.find("PotNumber/PrefabsRoot_/PrefabsImage_"), {});
     OpenTimer_ = view_.node("OpenTimer").add<OpenTimer_PK>();
-    InGameControls_ = view_.root().add<InGameControls_PK>();
-    InGameControls_->bind(view_, reserve_, &SendFunctions::BD_Send_Bet);
+    ChooseCard_Timer_ = view_.node("ChooseTimer").add<ChooseCard_Timer_PK>();
+    ChooseCard_Timer_->bind(view_.find<ui::Sprite>("ChooseTimer_Fill"));
+    InGameControls_BD_ = view_.root().add<InGameControls_BD>();
+    InGameControls_BD_->bind(view_, reserve_, &SendFunctions::BD_Send_Bet);
+    InGameControls_BD_->bindCards(overlay_, *Player_BD_);
+    Player_BD_->bind({.state = [this] { return play_.state(); },
+                      .cardBack = [this] { return play_.Get_UsingCardBackIndex(play_.MySeatIndex_); },
+                      .choiceReserved = [this] { return InGameControls_BD_->isChoiceReserved(); },
+                      .autoSelect = [this] { return InGameControls_BD_->AutoSelect; }});
+    Player_BD_->onPressCallBack = [this](Node& card) { Player_OnPressCallBack(card); };
     bindTableShortcuts(view_, *this, false);
     view_.onClick("BTN_Exit", this, [this] { onBackKey(); });
     bindTable(view_);
 }
 
 void InGameManager_BD::setUpTable() {
+    BetManager_BD_->Init_PK();
     play_.ClearGame();
-    clearCards();
-    InGameControls_->Init();
+    ParticleManager_->StopAll_Pedigree();
+    ParticleManager_->StopAll_Ghost();
+    UI_AnimationManager_->StopAll();
+    InGameControls_BD_->Init();
+    DayInfo_->Clear();
+    InGameControls_BD_->Reserved_Out_Icon(play_.Reserved_);
+    for (const Ref<Another_BD>& hand : Another_BD_) hand->Init();
+    Player_BD_->Init();
     const BD_TABLE_INFO* room = RoomInfoManager::Instance().GetTableInfo_BD(play_.MinMaxType_);
     if (!room) {
         log::warning("the Badugi room {} is not in the room list", play_.MinMaxType_);
@@ -89,8 +153,15 @@ void InGameManager_BD::setUpTable() {
     const bool numbered = play_.IsMultiPlay_ != 0 && play_.TableIndex_ >= 0;
     view_.show("Label_TableNumber", numbered);
     if (numbered) view_.setText("Label_TableNumber", tr("TABLE_NUMBER_PK", play_.TableIndex_));
+    for (const Ref<SeatInfo_BD>& seat : seats_) {
+        seat->SetPedigreeText("");
+        seat->ChangeCount_Clear_BD();
+    }
+    StopChangeCardTimer();
+    Chance_Item_Use(false);
     Rvenue_ = 0;
     PotNumber_->setNumber(0);
+    InGameControls_BD_->LoadAutoSelectOnOff();
     SendFunctions::BD_Send_Ready();
     PlayBMG();
 }
@@ -99,7 +170,7 @@ void InGameManager_BD::setUpTable() {
 void InGameManager_BD::onBackKey() {
     const int own = play_.MySeatIndex_;
     if (play_.Reserved_ != 0 || (play_.isGamePlay(own) && !play_.isDie(own))) {
-        playSound(SOUND_NUMBER::CLICK);
+        zelk::playSound(SOUND_NUMBER::CLICK);
         FiveSeatTable::onBackKey();
         return;
     }
@@ -107,20 +178,18 @@ void InGameManager_BD::onBackKey() {
 }
 
 void InGameManager_BD::update() {
-    std::string now = fmt::format("{} {} {} {} {} {}|", static_cast<int>(play_.state()), play_.Chip_Pot_,
-                                  play_.Cur_Act_Index_, play_.Reserved_, play_.MySeatIndex_, resultShown_);
-    for (int seat = 0; seat < PlayManager_BD::kSeatCount; ++seat) {
+    std::string now =
+        fmt::format("{} {} {} {} {} {} {}|", static_cast<int>(play_.state()), play_.Chip_Pot_, play_.Cur_Act_Index_,
+                    play_.ZelkIndex_, play_.Reserved_, play_.MySeatIndex_, resultShown_);
+    for (int seat = 0; seat < kSeats; ++seat) {
         if (!play_.GetSeatTaken(seat)) {
             now += "-|";
             continue;
         }
         const BD_UserInfo& user = play_.GetUserInfo(seat);
-        fmt::format_to(std::back_inserter(now), "{} {} {} {} {}:", user.SeatInfo_.UserName_, play_.GetCurChip(seat),
+        fmt::format_to(std::back_inserter(now), "{} {} {} {} {}|", user.SeatInfo_.UserName_, play_.GetCurChip(seat),
                        static_cast<int>(play_.GetPlayState(seat)), static_cast<int>(play_.GetSeatState(seat)),
                        static_cast<int>(user.GetAction()));
-        for (const BD_GAMECARD& card : user.GetCardList())
-            fmt::format_to(std::back_inserter(now), "{}.{},", card.Shape_, card.Number_);
-        now += '|';
     }
     if (now == drawn_) return;
     drawn_ = std::move(now);
@@ -130,144 +199,248 @@ void InGameManager_BD::update() {
 void InGameManager_BD::redraw() {
     const BD_TABLE_STATE state = play_.state();
     PotNumber_->setNumber(resultShown_ ? shownPot_ : play_.Chip_Pot_);
-    InGameControls_->Reserved_Out_Icon(play_.Reserved_);
+    InGameControls_BD_->Reserved_Out_Icon(play_.Reserved_);
     const int own = play_.MySeatIndex_;
     if (state != READY_TIME && OpenTimer_->isRunning()) OpenTimer_->Show(0);
     view_.show("Label_Standby", state > READY_TIME && state != RESULT && !play_.isGamePlay(own));
-    for (int seat = 0; seat < PlayManager_BD::kSeatCount; ++seat) {
+    for (int seat = 0; seat < kSeats; ++seat) {
         SeatInfo& widget = seatWidget(seat);
         const int place = placeOf(seat);
         if (!play_.GetSeatTaken(seat)) {
-            if (widget.node().activeSelf()) seats_.at(place)->LeaveSeat_PK();
+            if (widget.node().activeSelf()) seatAt(place).LeaveSeat_BD();
             view_.hide(fmt::format("Status_{}", place));
             continue;
         }
         showSeat(seat);
-        widget.SetPedigreeText("");
-        const bool folded = play_.isDie(seat);
-        std::optional<STRING_NUMBER> word;
-        if (folded) {
-            word = STRING_NUMBER::WORD_DIE;
-        } else if (play_.isGamePlay(seat) && play_.GetCurChip(seat) <= 0) {
-            word = STRING_NUMBER::WORD_ALLIN;
-        } else if (isBetting(state) && play_.Cur_Act_Index_ != seat) {
-            word = actionWord(play_.GetUserInfo(seat).GetAction());
-        }
-        widget.node().setAlpha(folded ? kFolded : 1);
-        const std::string status = fmt::format("Status_{}", place);
-        view_.show(status, word.has_value());
-        if (word) view_.setText(status + "/Word", tr(*word));
+        drawStatus(seat);
     }
-    for (int place = 0; place < PlayManager_BD::kSeatCount; ++place) {
-        const int seat = ConstFunctions::screenPlace(place, kOwnPlace, PlayManager_BD::kSeatCount, own);
+    for (int place = 0; place < kSeats; ++place) {
+        const int seat = ConstFunctions::screenPlace(place, kOwnPlace, kSeats, own);
         view_.show(fmt::format("Lead_{}", place),
                    play_.ZelkIndex_ == seat && play_.GetSeatTaken(seat) && state >= BETTING_EARLY && state != RESULT);
     }
-    drawCards();
-    if (!isBetting(state) || play_.Cur_Act_Index_ != own) InGameControls_->ShowHide_Actions(false, kSlide);
+    if (!isBetting(state) || play_.Cur_Act_Index_ != own) InGameControls_BD_->ShowHide_Actions(false, kSlide);
+    offerReserve(true);
 }
 
-Ref<Node> InGameManager_BD::makeCard(int place, const BD_GAMECARD& card, bool faceUp) {
-    const bool own = place == kOwnPlace;
-    const int seat = ConstFunctions::screenPlace(place, kOwnPlace, PlayManager_BD::kSeatCount, play_.MySeatIndex_);
-    constexpr PlayingCard kFaceDown{PlayingCard::kHidden, PlayingCard::kHidden};
-    const PlayingCard shown = faceUp && card.isKnown() ? PlayingCard(card) : kFaceDown;
-    ResourceManager& art = ResourceManager::Instance();
-    Texture face =
-        own ? art.GetCardTexture(shown.Shape_, shown.Number_) : art.GetCardTexture_PK(shown.Shape_, shown.Number_);
-    if (!face) face = own ? art.GetCardTexture(1, 1) : art.GetCardTexture_PK(1, 1);
-    if (!face) return {};
-    Node& object = own ? InstanceManager_PK::GetInst()->PopPlayerCard_PK()
-                       : InstanceManager_PK::GetInst()->PopAnotherCard_PK(play_.Get_UsingCardBackIndex(seat));
-    if (!own) object.setScale(kOpponentCardScale);
-    CardBase_PK& paper = *object.getInChildren<CardBase_PK>();
-    paper.Card_Shape_ = static_cast<CARD_SHAPE>(shown.Shape_);
-    paper.Card_Number_ = shown.Number_;
-    paper.ChangeTexture(face);
-    object.setParent(*AnimationBase_);
-    object.get<CardAnimator_PK>()->Init();
-    return object;
-}
-
-// Each seat in the hand holds its four cards before it: the own face up, the others' face down until the showdown.
-void InGameManager_BD::drawCards() {
-    clearCards();
-    for (int seat = 0; seat < PlayManager_BD::kSeatCount; ++seat) {
-        if (!play_.GetSeatTaken(seat)) continue;
-        const int place = placeOf(seat);
-        const bool own = play_.isOwnSeat(seat);
-        const auto& cards = resultShown_ ? shownHands_.at(seat) : play_.GetUserInfo(seat).GetCardList();
-        const int count = static_cast<int>(cards.size());
-        for (int index = 0; index < count; ++index) {
-            const Ref<Node> card = makeCard(place, cards.at(index), own || resultShown_);
-            if (!card) continue;
-            Vec3 at = GetCardAniPos_PK(place, index, count);
-            // The own hand lies in a row, centred before the own seat.
-            if (place == kOwnPlace) at.x -= kOwnCardStep * (static_cast<float>(index) - (count - 1) / 2.0f);
-            card->get<CardAnimator_PK>()->PlayAniPutCard(at, place, index, {}, 1, true, own || resultShown_);
-            cards_.at(place).push_back(card);
-        }
+void InGameManager_BD::drawStatus(int seat) {
+    const int place = placeOf(seat);
+    std::optional<STRING_NUMBER> word;
+    const BD_PLAY_STATE playing = play_.GetPlayState(seat);
+    if (playing == BD_PLAY_STATE::DIE || play_.isDie(seat)) {
+        word = STRING_NUMBER::WORD_DIE;
+    } else if (playing != BD_PLAY_STATE::NONE && play_.isGamePlay(seat) && play_.GetCurChip(seat) <= 0) {
+        word = STRING_NUMBER::WORD_ALLIN;
+    } else if (isBetting(play_.state()) && play_.Cur_Act_Index_ != seat) {
+        word = actionWord(play_.GetUserInfo(seat).GetAction());
     }
-}
-
-void InGameManager_BD::clearCards() {
-    for (int place = 0; place < PlayManager_BD::kSeatCount; ++place) {
-        for (const Ref<Node>& card : cards_.at(place)) {
-            if (place == kOwnPlace) {
-                InstanceManager_PK::GetInst()->PushPlayerCard_PK(card);
-            } else {
-                InstanceManager_PK::GetInst()->PushAnotherCard_PK(card);
-            }
-        }
-        cards_.at(place).clear();
+    seatWidget(seat).node().setAlpha(word == STRING_NUMBER::WORD_DIE ? kFolded : 1);
+    BettingState_PK& bubble = bettingState(place);
+    if (!word) {
+        view_.hide(fmt::format("Status_{}", place));
+        if (!bubble.isTiming()) bubble.Hide();
+        return;
     }
+    constexpr float kWordFresh = 1;
+    if (bubble.shownState() != static_cast<int>(*word)) bubble.Show(static_cast<int>(*word), kWordFresh);
 }
 
-void InGameManager_BD::showSync(const SC_BD_SYNC_DATA& sync) {
-    InGameControls_->Init();
+BettingState_PK& InGameManager_BD::bettingState(int place) {
+    return *BettingState_.at(place);
+}
+
+void InGameManager_BD::stopTurnRings() {
     stopSeatTimers();
+    for (const Ref<BettingState_PK>& bubble : BettingState_) bubble->OnTimer(0, false, {});
+}
+
+void InGameManager_BD::ShowHide_SelectChangeCard_Text(int state) {
+    prompt_.stop();
+    Node& prompt = view_.node("Label_ChoosePrompt");
+    engine::stopTweens(prompt);
+    if (state == 1) {
+        view_.setText("Label_ChoosePrompt", tr(STRING_NUMBER::SELECT_CHANGE_CARDS));
+        prompt.setActive(true);
+        prompt.setAlpha(1);
+        return;
+    }
+    if (state == 0 || !prompt.activeSelf()) return prompt.setActive(false);
+    engine::tweenAlpha(prompt, 0, kPromptFade);
+    prompt_ = startRoutine([](Node& faded) -> Routine {
+        co_await engine::seconds(kPromptFade);
+        faded.setActive(false);
+    }(prompt));
+}
+
+void InGameManager_BD::ShowChooseCardTimer(float seconds) {
+    view_.show("ChooseTimer", seconds > 0);
+    ChooseCard_Timer_->Show(seconds);
+    chooseBar_.stop();
+    if (seconds <= 0) return;
+    chooseBar_ = startRoutine([](InGameManager_BD& table, double shown) -> Routine {
+        co_await engine::seconds(shown);
+        table.view_.hide("ChooseTimer");
+    }(*this, seconds));
+}
+
+void InGameManager_BD::SetChangeCardTimer(int ScreenSeatIndex, float fTime) {
+    if (const Ref<TimeBar_BD>& bar = TimeBar_BD_.at(ScreenSeatIndex)) bar->OnTimer(fTime, false, {});
+}
+
+void InGameManager_BD::StopChangeCardTimer() {
+    for (const Ref<TimeBar_BD>& bar : TimeBar_BD_) {
+        if (bar) bar->OnTimer(0, false, {});
+    }
+}
+
+// A seat shows the changes of the phases that it has gone through.
+void InGameManager_BD::showChangeCounts(int seat) {
+    SeatInfo_BD& widget = seatAt(placeOf(seat));
+    const BD_TABLE_STATE state = play_.state();
+    const BD_SEAT_INFO& info = play_.GetUserInfo(seat).SeatInfo_;
+    const auto phase = static_cast<int>(state);
+    if (state < CHANGE_MORNING) return widget.ChangeCount_Clear_BD();
+    const BD_PLAY_STATE playing = play_.GetPlayState(seat);
+    if (playing == BD_PLAY_STATE::CHOOSE_CARD_CHANGE) {
+        if (state == CHANGE_MORNING) widget.ChangeCount_Clear_BD();
+        if (state == CHANGE_AFTERNOON || state == CHANGE_EVENING) {
+            widget.Set_MorningCount_BD(info.ChangeCount_Morning_);
+            widget.Set_AfternoonCount_BD(state == CHANGE_EVENING ? info.ChangeCount_Afternoon_ : -1);
+            widget.Set_EveningCount_BD(-1);
+        }
+        return;
+    }
+    if (playing == BD_PLAY_STATE::NONE || play_.GetSeatState(seat) != five_seat::SeatState::GAMING) return;
+    widget.Set_MorningCount_BD(phase > static_cast<int>(BETTING_EARLY) ? info.ChangeCount_Morning_ : -1);
+    widget.Set_AfternoonCount_BD(phase > static_cast<int>(BETTING_MORNING) ? info.ChangeCount_Afternoon_ : -1);
+    widget.Set_EveningCount_BD(phase > static_cast<int>(BETTING_AFTERNOON) ? info.ChangeCount_Evening_ : -1);
+}
+
+// The timers and the turn that the server's table names: the countdown, a change, or a seat's turn.
+void InGameManager_BD::showSync(const SC_BD_SYNC_DATA& sync) {
+    InGameControls_BD_->Init();
+    stopTurnRings();
+    StopChangeCardTimer();
+    DayInfo_->Clear();
     drawn_.clear();
-    if (sync.TableState_ == READY_TIME) showCountdown(sync.BetLeftTime_);
-    const int acting = sync.Cur_Act_Index_;
+    _SyncUI(sync);
+    _SyncCard();
+    BetManager_BD_->DrawChip(play_.Chip_Pot_);
+}
+
+void InGameManager_BD::_SyncUI(const SC_BD_SYNC_DATA& sync) {
+    const BD_TABLE_STATE state = play_.state();
+    if (state == CHANGE_MORNING || state == BETTING_MORNING) {
+        DayInfo_->Mornig(false);
+    } else if (state == CHANGE_AFTERNOON || state == BETTING_AFTERNOON) {
+        DayInfo_->Afternoon(false);
+    } else if (state >= CHANGE_EVENING) {
+        DayInfo_->Evening(false);
+    }
     const int own = play_.MySeatIndex_;
-    if (acting == own && play_.GetSeatTaken(own) && sync.BetLeftTime_ != 0 &&
-        play_.GetPlayState(own) == BD_PLAY_STATE::BET)
-        InGameControls_->Buttons_Action(sync.Bet_Amount_, true, play_.GetCurChip(own));
+    const int acting = sync.Cur_Act_Index_;
+    const bool acts = play_.GetSeatTaken(acting) && sync.BetLeftTime_ != 0;
+    const auto seconds = static_cast<float>(sync.BetLeftTime_);
+    if (acts && acting == own && play_.GetPlayState(own) == BD_PLAY_STATE::CHOOSE_CARD_CHANGE) {
+        ShowHide_SelectChangeCard_Text(1);
+        ShowChooseCardTimer(seconds);
+        InGameControls_BD_->ShowHide_CardButtons(true, kSlide);
+    } else {
+        InGameControls_BD_->ShowHide_CardButtons(false, kSlide);
+        ShowHide_SelectChangeCard_Text(0);
+        ShowChooseCardTimer(0);
+        if (acts && play_.GetPlayState(acting) == BD_PLAY_STATE::CHOOSE_CARD_CHANGE)
+            SetChangeCardTimer(placeOf(acting), seconds);
+    }
+    for (int seat = 0; seat < kSeats; ++seat) {
+        const int place = placeOf(seat);
+        if (!play_.GetSeatTaken(seat)) {
+            seatAt(place).SetPedigreeText("");
+            continue;
+        }
+        showChangeCounts(seat);
+        if (seat != acting || !acts || play_.GetPlayState(seat) != BD_PLAY_STATE::BET) continue;
+        bettingState(place).OnTimer(seconds, seat == own, {});
+        if (seat == own) InGameControls_BD_->Buttons_Action(sync.Bet_Amount_, true, play_.GetCurChip(own));
+    }
+    if (sync.TableState_ == READY_TIME) showCountdown(sync.BetLeftTime_);
+    if (play_.GetSeatTaken(own) && state > READY_TIME)
+        seatAt(kOwnPlace).SetPedigreeText_BD(play_.GetUserInfo(own).GetCardList());
 }
 
 void InGameManager_BD::showCountdown(int seconds) {
     drawn_.clear();
+    for (const Ref<SeatInfo_BD>& seat : seats_) seat->ChangeCount_Clear_BD();
     OpenTimer_->Show(static_cast<float>(seconds));
+    if (play_.isGamePlay(play_.MySeatIndex_)) reserve_.bBet_Reserve_ = true;
+}
+
+// What a seat bets drops into the pot; a seat that folds gathers its cards.
+void InGameManager_BD::showBet(const five_seat::BetMade& bet) {
+    BetManager_BD_->DrawChip(bet.Bet_Chip_);
+    if (bet.Act_Index_ != Action::DIE) return;
+    const int screen = placeOf(bet.SeatIndex_);
+    if (screen == kOwnPlace) {
+        seatAt(kOwnPlace).SetPedigreeText("");
+        InGameControls_BD_->ShowHide_CardButtons(false, kSlide);
+        return Player_BD_->CardFold(false);
+    }
+    anotherAt(screen).Card_Fold(play_.Get_UsingCardBackIndex(bet.SeatIndex_), screen, false);
 }
 
 void InGameManager_BD::takeTurn(const SC_BD_CHOOSE_BET& turn) {
     const int own = play_.MySeatIndex_;
-    if (!play_.isOwnSeat(turn.SeatIndex_)) return InGameControls_->ShowHide_Actions(false, kSlide);
+    for (int seat = 0; seat < kSeats; ++seat) {
+        if (seat != turn.SeatIndex_) bettingState(placeOf(seat)).OnTimer(0, false, {});
+    }
+    bettingState(placeOf(turn.SeatIndex_))
+        .OnTimer(static_cast<float>(turn.SecBet_), play_.isOwnSeat(turn.SeatIndex_), {});
+    if (!play_.isOwnSeat(turn.SeatIndex_)) {
+        InGameControls_BD_->ShowHide_Actions(false, kSlide);
+        offerReserve(false);
+        return;
+    }
     const int64_t call = five_seat::priceOf(turn.Bet_Amount_, Action::CALL);
-    if (reserve_.isReserve_Send(call, play_.GetCurChip(own))) return answerOwnTurn(turn.Bet_Amount_);
-    InGameControls_->Buttons_Action(turn.Bet_Amount_, false, play_.GetCurChip(own));
+    if (reserve_.isReserve_Send(call, play_.GetCurChip(own))) {
+        startRoutine([](InGameManager_BD& table, five_seat::ActionPrices prices) -> Routine {
+            co_await engine::seconds(kReservePause);
+            table.answerOwnTurn(prices);
+            table.InGameControls_BD_->ShowHide_Reserve(false, kSlide);
+        }(*this, turn.Bet_Amount_));
+        return;
+    }
+    InGameControls_BD_->Buttons_Action(turn.Bet_Amount_, false, play_.GetCurChip(own));
+    InGameControls_BD_->ShowHide_Reserve(false, kSlide);
 }
 
-void InGameManager_BD::showResult(const SC_BD_GAME_RESULT& result) {
-    stopSeatTimers();
-    InGameControls_->ShowHide_Actions(false, kSlide);
-    InGameControls_->ShowHide_Reserve(false, kSlide);
-    resultShown_ = true;
-    ++ResultsShown_;
-    shownPot_ = play_.Chip_Pot_;
-    for (int seat = 0; seat < PlayManager_BD::kSeatCount; ++seat) {
-        shownHands_.at(seat) = play_.GetUserInfo(seat).GetCardList();
-        if (play_.isGamePlay(seat))
-            seats_.at(placeOf(seat))->SetResultChipText(result.BetChip_[seat], result.GetChip_[seat]);
+// On another seat's turn the row of answers ahead is offered while the player is in the hand.
+void InGameManager_BD::offerReserve(bool afterBet) {
+    const int own = play_.MySeatIndex_;
+    const bool offered = isBetting(play_.state()) && play_.Cur_Act_Index_ != own && play_.isGamePlay(own) &&
+                         !play_.isDie(own) && reserve_.bBet_Reserve_;
+    if (offered) {
+        InGameControls_BD_->Buttons_Reserve(afterBet, BetReserve::PriceToCall(play_), offersAnyCall());
+    } else if (!afterBet || !isBetting(play_.state()) || play_.isDie(own)) {
+        InGameControls_BD_->ShowHide_Reserve(false, kSlide);
     }
-    drawn_.clear();
-    startRoutine([](InGameManager_BD& table) -> Routine {
-        co_await engine::seconds(kResultShown);
-        table.resultShown_ = false;
-        table.play_.InitAfterGame();
-        table.drawn_.clear();
-        SendFunctions::BD_Send_FinishAni(RESULT);
-    }(*this));
+}
+
+void InGameManager_BD::playSound(SOUND_NUMBER sound) {
+    zelk::playSound(sound);
+}
+
+void InGameManager_BD::particle(BadugiPedigree number, int screenPlace) {
+    constexpr int kBurstFrom = 3;
+    ParticleManager_->Play_Pedigree(screenPlace, kBurstFrom + static_cast<int>(number));
+}
+
+// The own named hand raises the shield with its name.
+void InGameManager_BD::particleMy(BadugiPedigree number, const BD_GAMECARD& /*card*/) {
+    const STRING_NUMBER word = number == BadugiPedigree::Golf     ? STRING_NUMBER::WORD_GOLF
+                               : number == BadugiPedigree::Second ? STRING_NUMBER::WORD_SECOND
+                                                                  : STRING_NUMBER::WORD_THRID;
+    UI_AnimationManager_->Play(0, tr(word));
+    zelk::playSound(SOUND_NUMBER::BD_GOLF);
 }
 
 }  // namespace zelk

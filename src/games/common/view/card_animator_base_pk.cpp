@@ -1,11 +1,13 @@
 #include "games/common/view/card_animator_base_pk.h"
 
+#include "engine/anim/tween.h"
 #include "engine/core/random.h"
 #include "engine/gfx/camera.h"
 #include "foundation/enums/enum_numbers.h"
 #include "foundation/enums/game_layer.h"
 #include "foundation/sounds/sound_manager.h"
 #include "games/common/view/card_base_pk.h"
+#include "games/common/view/poker_stage.h"
 #include "ui/layout.h"
 
 namespace zelk {
@@ -41,12 +43,35 @@ std::optional<Vec3> onLevel(const Node& node, Vec2 screenPoint, float height) {
 
 }  // namespace
 
+void SetCardRootPosition(Node& pTransform, CardAnimatorBase_PK& pAnimator, bool bCopy) {
+    // A clip that moved "Card_Root" left the card this much nearer than its root says.
+    constexpr float kBakedDepth = 0.69f;
+    pAnimator.setAnimatorEnabled(false);
+    Vec3 position(0);
+    engine::Quat rotation = kUnturned;
+    const auto visit = [&](auto& self, Node& at) -> void {
+        if (at.name() == "Card" && bCopy) {
+            position = at.position();
+            rotation = at.rotation();
+            resetPose(at);
+        } else if (at.name() == "Card_Root" && !bCopy) {
+            position = at.position() + Vec3(0, 0, kBakedDepth);
+            rotation = at.rotation();
+            resetPose(at);
+        }
+        for (const Ref<Node>& child : at.childRefs()) self(self, *child);
+    };
+    visit(visit, pTransform);
+    pTransform.setPosition(position);
+    pTransform.setRotation(rotation);
+}
+
 void playCardSlide() {
     playSound(SOUND_NUMBER::CARD_SLIDE1 + gameRandom().range(0, kCardSlides));
 }
 
 void CardAnimatorBase_PK::awake() {
-    const auto view = ui::Layout::load(node(), "poker/card");
+    const auto view = ui::Layout::load(node(), layoutName());
     Animator_ = view.find<engine::Animator>("Flight");
     CardRoot_ = view.find("Card_Root");
     Card_ = view.find("Card");
@@ -129,6 +154,27 @@ void CardAnimatorBase_PK::Ani_Init() {
     Animator_->play(restState(), 1);
     Animator_->setEnabled(false);
     node().setActive(shown);
+}
+
+void CardAnimatorBase_PK::prepare(Vec3 RootPos) {
+    setAnimatorEnabled(false);
+    CardBase_PK& paper = *card().get<CardBase_PK>();
+    paper.FrontPic_SetActive(true);
+    paper.Opacity_SetActive(false);
+    paper.Back2_SetActive(false);
+    paper.Shadow_SetPostion();
+    MoveRootPos(RootPos);
+}
+
+void CardAnimatorBase_PK::flyFromDealer(float fSpeed) {
+    Node& flight = animator().node();
+    engine::stopTweens(flight);
+    flight.setPosition(Vec3(0));
+    const Ref<PokerStage> stage = node().getInParents<PokerStage>();
+    if (!stage || fSpeed <= 0) return;
+    const Vec3 landing = cardRoot().position();
+    flight.setPosition(node().toLocal(stage->dealerWorld()) - node().toLocal(node().worldPosition()) - landing);
+    engine::tweenPosition(flight, Vec3(0), animator().length() / fSpeed, engine::Ease::Out);
 }
 
 void CardAnimatorBase_PK::ColliderEnable(bool enabled) {

@@ -65,6 +65,12 @@ protected:
     virtual std::string_view restState() const = 0;
     // A state after which the waiting routine waits this long rather than the state's length.
     virtual std::optional<double> fixedWait(std::string_view /*state*/) const { return std::nullopt; }
+    // Shared by the deals: the controller off, the face shown and clean, the root in place.
+    void prepare(Vec3 RootPos);
+    // Cards come from the dealer's hands: the flight carries the clip from there.
+    void flyFromDealer(float fSpeed);
+    // The card's layout, which names its clips.
+    virtual std::string_view layoutName() const { return "poker/card"; }
 
     void awake() override;
     void onDisable() override;
@@ -120,5 +126,9 @@ private:
 
 // One of the four card slides, drawn at random.
 void playCardSlide();
+
+// A card that a clip has moved keeps its pose when the fan takes it: the pose of its descendant "Card" (bCopy) or
+// "Card_Root" (otherwise) goes to the root, and that descendant goes back to rest. The animator is switched off.
+void SetCardRootPosition(Node& pTransform, CardAnimatorBase_PK& pAnimator, bool bCopy);
 
 }  // namespace zelk

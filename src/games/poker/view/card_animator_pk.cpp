@@ -41,27 +41,6 @@ Vec3 GetCardAniPos_PK(int ScreenSeatIndex, int CardIndex, int TotalCardCount) {
     return {root.x - kCardStep * c, root.y + kCardLift * c, root.z};
 }
 
-void CardAnimator_PK::prepare(Vec3 RootPos) {
-    setAnimatorEnabled(false);
-    CardBase_PK& paper = paperOf(*this);
-    paper.FrontPic_SetActive(true);
-    paper.Opacity_SetActive(false);
-    paper.Back2_SetActive(false);
-    paper.Shadow_SetPostion();
-    MoveRootPos(RootPos);
-}
-
-void CardAnimator_PK::flyFromDealer(float fSpeed) {
-    Node& flight = animator().node();
-    engine::stopTweens(flight);
-    flight.setPosition(Vec3(0));
-    const Ref<PokerStage> stage = node().getInParents<PokerStage>();
-    if (!stage || fSpeed <= 0) return;
-    const Vec3 landing = cardRoot().position();
-    flight.setPosition(node().toLocal(stage->dealerWorld()) - node().toLocal(node().worldPosition()) - landing);
-    engine::tweenPosition(flight, Vec3(0), animator().length() / fSpeed, engine::Ease::Out);
-}
-
 void CardAnimator_PK::PlayAni(Vec3 RootPos, int ScreenSeatIndex, int CardIndex, Delegate_PK::CallBack callback,
                               float fSpeed, bool isEnd, bool isOpen) {
     prepare(RootPos);

@@ -36,10 +36,6 @@ public:
 private:
     std::string_view restState() const override { return "PK_Another_Deal"; }
     std::optional<double> fixedWait(std::string_view state) const override;
-    // Shared by the three deals: the controller off, the face shown and clean, the root in place.
-    void prepare(Vec3 RootPos);
-    // Cards come from the dealer's hands: the flight carries the clip from there.
-    void flyFromDealer(float fSpeed);
 };
 
 // An opponent's hand gathered face down when he folds, or spread face up when the hands are shown.

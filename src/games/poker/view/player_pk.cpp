@@ -29,8 +29,6 @@ const engine::Quat kUnturned{1, 0, 0, 0};
 const Vec3 kGapPos{-10, 0, 0};
 constexpr float kAttachShiftX = 0.3f;
 constexpr float kAttachLift = 0.16f;
-// A clip that moved "Card_Root" left the card this much nearer than its root says.
-constexpr float kBakedDepth = 0.69f;
 constexpr float kAllAtOnceStep = 0.2f;
 constexpr float kPressedLift = 0.2f;
 constexpr float kPressedForward = -0.2f;
@@ -232,27 +230,6 @@ void Player_PK::ColliderEnable(Node& obj, bool bValue) {
         animator->ColliderEnable(bValue);
         animator->DragObjectEnable(bValue);
     }
-}
-
-void Player_PK::SetCardRootPosition(Node& pTransform, CardAnimator_PK& pAnimator, bool bCopy) {
-    pAnimator.setAnimatorEnabled(false);
-    Vec3 position(0);
-    engine::Quat rotation = kUnturned;
-    const auto visit = [&](auto& self, Node& at) -> void {
-        if (at.name() == "Card" && bCopy) {
-            position = at.position();
-            rotation = at.rotation();
-            resetPose(at);
-        } else if (at.name() == "Card_Root" && !bCopy) {
-            position = at.position() + Vec3(0, 0, kBakedDepth);
-            rotation = at.rotation();
-            resetPose(at);
-        }
-        for (const Ref<Node>& child : at.childRefs()) self(self, *child);
-    };
-    visit(visit, pTransform);
-    pTransform.setPosition(position);
-    pTransform.setRotation(rotation);
 }
 
 void Player_PK::UIGrid_PK_CardAttach(CardAnimator_PK* pCardAnimator_PK, bool bCopy) {

@@ -97,7 +97,6 @@ private:
     void awake() override;
     void Grid_Aangle_2_Reposition();
     void Grid_Aangle_4_Reposition();
-    void SetCardRootPosition(Node& pTransform, CardAnimator_PK& pAnimator, bool bCopy);
     void UIGrid_PK_CardAttach(CardAnimator_PK* pCardAnimator_PK, bool bCopy);
     Routine EM_PlayAni_Deal_Up();
     void foldPiece(bool isEnd);

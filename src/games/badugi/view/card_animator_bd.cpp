@@ -1,0 +1,161 @@
+#include "games/badugi/view/card_animator_bd.h"
+
+#include <algorithm>
+
+#include "engine/core/random.h"
+#include "foundation/resource_manager.h"
+#include "foundation/sounds/sound_manager.h"
+#include "games/common/view/card_base_pk.h"
+#include "widgets/pools/pool_recipes.h"
+
+namespace zelk {
+namespace {
+
+// By screen seat, the root of the first card: a hand lies this far beyond the place where it folds.
+constexpr float kFoldedNearer = 1.4f;
+constexpr std::array<Vec3, 5> ANOTHER_ANI_ROOT_BD_{
+    Vec3{-2.6f, 0, -0.9f - kFoldedNearer}, Vec3{-2.6f, 0, 0.7f - kFoldedNearer}, Vec3{0, 0, 0.69f},
+    Vec3{2.93f, 0, 0.7f - kFoldedNearer}, Vec3{2.93f, 0, -0.9f - kFoldedNearer}};
+constexpr float kCardStep = 0.25f;
+constexpr float kCardLift = 0.01f;
+// The own deal calls back this long before its clip ends, while the card already rests in the fan.
+constexpr double kOwnDealEarly = 0.35;
+constexpr float kPutTurn = 2;
+
+CardBase_PK& paperOf(const CardAnimatorBase_PK& card) {
+    return *card.card().get<CardBase_PK>();
+}
+
+}  // namespace
+
+Vec3 GetCardAniPos_BD(int ScreenSeatIndex, int CardIndex, int TotalCardCount) {
+    const Vec3 root = ANOTHER_ANI_ROOT_BD_.at(std::clamp(ScreenSeatIndex, 0, 4));
+    if (ScreenSeatIndex == CardAnimator_BD::kOwnScreenSeat) return root;
+    const int t = CardIndex - TotalCardCount + 1;
+    const auto c = static_cast<float>(CardIndex - std::abs(t));
+    return {root.x - kCardStep * c, root.y + kCardLift * c, root.z};
+}
+
+void CardAnimator_BD::Init() {
+    CardAnimatorBase_PK::Init();
+    bUpDown_ = bUpDown_End_ = false;
+    old_pos = Vec3(0);
+    old_rot = engine::Quat{1, 0, 0, 0};
+}
+
+void CardAnimator_BD::turnAtRandom() {
+    const Vec3 euler = engine::toEuler(node().rotation());
+    node().setRotation(engine::fromEuler({euler.x, gameRandom().range(-kPutTurn, kPutTurn), euler.z}));
+}
+
+void CardAnimator_BD::PlayAniPutCard(Vec3 RootPos, int ScreenSeatIndex, Delegate_PK::CallBack callback, float fSpeed,
+                                     bool isEnd, bool isOpen) {
+    prepare(RootPos);
+    if (ScreenSeatIndex == kOwnScreenSeat) return startWaiting("BD_Player_Deal", std::move(callback), fSpeed, 0, isEnd);
+    paperOf(*this).Number_SetActive(false);
+    if (isOpen) return;
+    turnAtRandom();
+    startWaiting("BD_Another_Deal_Back", std::move(callback), fSpeed, 0, isEnd);
+}
+
+void CardAnimator_BD::PlayAniAnother(Vec3 RootPos, Delegate_PK::CallBack callback, float fSpeed, bool isEnd) {
+    prepare(RootPos);
+    paperOf(*this).Number_SetActive(false);
+    turnAtRandom();
+    DragObjectEnable(false);
+    startWaiting("BD_Another_Deal_Back", std::move(callback), fSpeed, 0, isEnd);
+    if (!isEnd) flyFromDealer(fSpeed);
+}
+
+void CardAnimator_BD::PlayAniPlayer(Vec3 RootPos, Delegate_PK::CallBack callback, float fSpeed) {
+    prepare(RootPos);
+    DragObjectEnable(false);
+    startWaiting("BD_Player_Deal", std::move(callback), fSpeed, 0, false);
+    flyFromDealer(fSpeed);
+}
+
+void CardAnimator_BD::PlayAniPlayer_DealEnd(Vec3 RootPos, Delegate_PK::CallBack callback, float fSpeed) {
+    prepare(RootPos);
+    DragObjectEnable(false);
+    playSound(SOUND_NUMBER::HOLDEM_CARD_OPEN);
+    startWaiting("BD_Player_Deal_Back", std::move(callback), fSpeed, 0, false);
+    flyFromDealer(fSpeed);
+}
+
+void CardAnimator_BD::PlayAni_Another_Delete(Delegate_PK::CallBack callback, float fSpeed) {
+    startWaiting("BD_Another_Delete", std::move(callback), fSpeed, 0, false);
+}
+
+std::optional<double> CardAnimator_BD::fixedWait(std::string_view state) const {
+    if (state == "BD_Player_Deal" || state == "BD_Player_Deal_Back")
+        return std::max(static_cast<double>(animator().length()) - kOwnDealEarly, 0.0);
+    return std::nullopt;
+}
+
+void CardAnimator_BD::PlaySound(std::string_view Aniname) {
+    if (Aniname == "BD_Player_Deal" || Aniname == "BD_Player_Deal_Back")
+        return playSound(SOUND_NUMBER::PK_CARD_ONEMORE);
+    if (Aniname == "BD_Another_Delete" || Aniname == "BD_Another_Deal" || Aniname == "BD_Another_Deal_Back")
+        playCardSlide();
+}
+
+void CardAnimator_BD::UpDownEndWait(float seconds, Vec3 EndPos) {
+    EndPos_ = EndPos;
+    startRoutine([](CardAnimator_BD& card, float wait) -> Routine {
+        co_await engine::seconds(wait);
+        card.UpDownEnd();
+    }(*this, seconds));
+}
+
+void CardAnimator_BD::UpDownEnd() {
+    node().setPosition(EndPos_);
+    bUpDown_End_ = false;
+    ColliderEnable(true);
+}
+
+void CardAnimatorFold_BD::Init() {
+    CardPiece_PK::Init();
+    showNumbers(false);
+}
+
+void CardAnimatorFold_BD::PlayAni_Another_Fold(Vec3 RootPos, int CardCnt, float fSpeed, bool isEnd) {
+    animator().setEnabled(false);
+    MoveRootPos(RootPos);
+    if (CardCnt != kSlots) return;
+    playPiece(RootPos, "BD_Another_Fold", fSpeed, isEnd);
+}
+
+void CardAnimatorFold_BD::PlayAni_Another_Open(bool bMade, Vec3 RootPos, int CardCnt, float fSpeed, bool isEnd) {
+    animator().setEnabled(false);
+    MoveRootPos(RootPos);
+    if (CardCnt != kSlots) return;
+    playPiece(RootPos, bMade ? "BD_Another_Open_Made" : "BD_Another_Open", fSpeed, isEnd);
+}
+
+void CardAnimatorFold_BD::ChangeTexture(int CardIndex, int shape, int number) {
+    setFace(CardIndex, ResourceManager::Instance().GetCardTexture_PK(shape, number));
+}
+
+void CardAnimatorPlayerOpen_BD::PlayAni_Open(Vec3 RootPos, uint32_t Pedigree_Num, float fSpeed, bool isEnd) {
+    if (Pedigree_Num >= PedigreeAni_.size()) return;
+    playPiece(RootPos, PedigreeAni_.at(Pedigree_Num), fSpeed, isEnd);
+}
+
+void CardAnimatorPlayerOpen_BD::SetCard(std::span<const BD_GAMECARD> comp_cards) {
+    for (int slot = 0; slot < kSlots && slot < std::ssize(comp_cards); ++slot)
+        ChangeTexture(slot, comp_cards[slot].Shape_, comp_cards[slot].Number_);
+}
+
+void CardAnimatorPlayerOpen_BD::ChangeTexture(int CardIndex, int shape, int number) {
+    setFace(CardIndex, ResourceManager::Instance().GetCardTexture(shape, number));
+}
+
+void addBadugiCardRecipes() {
+    PoolRecipes& recipes = PoolRecipes::Instance();
+    recipes.add<CardAnimator_BD, CardBase_PK>(Pooled::AnotherCard_BD);
+    recipes.add<CardAnimator_BD, CardBase_PK>(Pooled::PlayerCard_BD);
+    recipes.add<CardAnimatorFold_BD, CardPiece_PK>(Pooled::AnotherCardFold_BD);
+    recipes.add<CardAnimatorPlayerOpen_BD, CardPiece_PK>(Pooled::PlayerCardOpen_BD);
+}
+
+}  // namespace zelk

@@ -1,0 +1,620 @@
+#include "games/badugi/view/player_bd.h"
+
+#include <algorithm>
+
+#include "engine/anim/tween.h"
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "foundation/const_functions.h"
+#include "foundation/enums/enum_numbers.h"
+#include "foundation/enums/game_layer.h"
+#include "foundation/sounds/sound_manager.h"
+#include "games/badugi/protocol/badugi_requests.h"
+#include "games/badugi/view/card_animator_bd.h"
+#include "games/common/view/card_base_pk.h"
+#include "games/common/view/particle_pk.h"
+#include "widgets/effects/table_tweens.h"
+#include "widgets/grids/fan_grids.h"
+#include "widgets/grids/springs.h"
+#include "widgets/pools/poker_pools.h"
+
+namespace zelk {
+namespace {
+
+const engine::Quat kUnturned{1, 0, 0, 0};
+const Vec3 kGapPos{-10, 0, 0};
+constexpr float kAttachShiftX = 0.3f;
+constexpr float kAttachLift = 0.16f;
+constexpr float kAllAtOnceStep = 0.2f;
+// A raised card stands this much nearer the player.
+constexpr float kRaise = 0.2f;
+constexpr float kAllDownSeconds = 0.1f;
+// After a sort, the cards lie by number from this local x down, so that the fan keeps them in that order.
+constexpr float kSortedX = 0.5f;
+constexpr float kSortedStep = 0.1f;
+const Vec3 kThrownTo{-5, 0, -5};
+constexpr float kThrowSeconds = 0.3f;
+constexpr float kSpinSeconds = 0.1f;
+constexpr double kLayoutWait = 0.3;
+const Vec3 kSqueezePos{0.15f, 2.5f, -0.3f};
+constexpr float kMoveSeconds = 0.3f;
+constexpr double kSettle = 0.5;
+const Vec3 kFoldAnchor{0, 0, 2};
+const Vec3 kFoldRoot{0.35f, 0, 2.13f};
+const Vec3 kOpenedAt{0, 7.07f, 3.39f};
+constexpr float kLeftBehindZ = 1.5f;
+constexpr double kBeforeBurst = 0.4;
+constexpr double kAfterOpen = 0.3;
+constexpr int kCardSlides = 4;
+constexpr int kHand = static_cast<int>(kBadugiHandSize);
+
+CardAnimator_BD* animatorOf(const Ref<Node>& card) {
+    return card ? card->get<CardAnimator_BD>().get() : nullptr;
+}
+
+CardBase_PK& paperOf(const Node& card) {
+    return *card.getInChildren<CardBase_PK>();
+}
+
+BD_GAMECARD cardOf(const Node& card) {
+    const CardBase_PK& paper = paperOf(card);
+    BD_GAMECARD shown;
+    shown.Shape_ = static_cast<uint8_t>(toInt(paper.Card_Shape_));
+    shown.Number_ = static_cast<uint8_t>(paper.Card_Number_);
+    return shown;
+}
+
+bool shows(const Node& card, const BD_GAMECARD& wanted) {
+    return cardOf(card).isSameCard(wanted);
+}
+
+void resetPose(Node& node) {
+    node.setPosition(Vec3(0));
+    node.setRotation(kUnturned);
+}
+
+}  // namespace
+
+void Player_BD::awake() {
+    Transform_Hand_ = node();
+    UIGrid_PK_ = node().find("UIGrid_PK_")->add<UIGrid_PK>();
+    UIGrid_PK_->sorting = NodeGrid::Sorting::Horizontal;
+    UIGrid_PK_->animateSmoothly = true;
+    Grid_Gap_Empty_ = node().find("UIGrid_PK_/Grid_Gap_Empty_");
+    Transform_Fold_ = node().find("Transform_Fold_");
+    Transform_Open_ = node().find("Transform_Open_");
+    Particle_PK_ = node().find("Transform_Open_/Particle_PK_")->add<Particle_PK>();
+}
+
+void Player_BD::Init() {
+    ChangeCard_ = {};
+    Clear();
+    Pedigree_BD_.Clear();
+    PedigreeCards_.clear();
+    bEndSortNo_ = false;
+    Grid_Aangle_4_Reposition();
+}
+
+void Player_BD::Clear() {
+    stopAllRoutines();
+    CardList_.clear();
+    List_ChangeCard_.clear();
+    List_Opencard_.clear();
+    Transform_Hand_->setPosition(Vec3(0));
+    ResultPedigree_Num_ = 0;
+    bLastCardOpen_ = false;
+    bEndSortNo_ = false;
+    Particle_PK_->Stop();
+    for (const Ref<Node>& child : UIGrid_PK_->GetChildList()) {
+        if (child->get<CardAnimator_BD>()) InstanceManager_BD::GetInst()->PushPlayerCard_BD(child);
+    }
+}
+
+void Player_BD::PushUsingCard() {
+    stopAllRoutines();
+    for (const Ref<Node>& card : CardList_) {
+        if (!card) continue;
+        card->setActive(true);
+        if (CardAnimator_BD* animator = animatorOf(card)) {
+            animator->Init();
+            animator->ColliderEnable(false);
+        }
+        InstanceManager_BD::GetInst()->PushPlayerCard_BD(card);
+    }
+    Clear();
+    UIGrid_PK_->Reposition();
+}
+
+void Player_BD::PushUsingCard_Empty(Node& obj) {
+    obj.setActive(true);
+    if (CardAnimator_BD* animator = obj.get<CardAnimator_BD>().get()) {
+        animator->setAnimatorEnabled(false);
+        animator->Init();
+    }
+    InstanceManager_BD::GetInst()->PushPlayerCard_BD(obj);
+}
+
+Routine Player_BD::EM_PushUsingCard_Empty(Ref<Node> obj, float fTime) {
+    co_await seconds(fTime);
+    if (obj) PushUsingCard_Empty(*obj);
+}
+
+void Player_BD::PushUsingCardFold() {
+    if (CardFold_) {
+        CardFold_->setActive(true);
+        CardFold_->get<CardAnimatorFold_BD>()->Init();
+        InstanceManager_BD::GetInst()->PushAnotherCardFold_BD(CardFold_);
+    }
+    CardFold_ = {};
+}
+
+void Player_BD::PushUsingCardOpen() {
+    if (CardOpen_) {
+        CardOpen_->setActive(true);
+        CardOpen_->get<CardAnimatorPlayerOpen_BD>()->Init();
+        InstanceManager_BD::GetInst()->PushPlayerCardOpen_BD(CardOpen_);
+    }
+    CardOpen_ = {};
+}
+
+void Player_BD::AddCard(Node& obj) {
+    if (CardAnimator_BD* animator = obj.get<CardAnimator_BD>().get()) animator->ColliderEnable(false);
+    obj.setParent(*Transform_Hand_, engine::Keep::World);
+    CardList_.emplace_back(obj);
+}
+
+Ref<Node> Player_BD::GetCard(int CardIndex) const {
+    return CardIndex >= 0 && CardIndex < GetCardCount() ? CardList_[CardIndex] : Ref<Node>();
+}
+
+std::vector<BD_GAMECARD> Player_BD::shownCards() const {
+    std::vector<BD_GAMECARD> shown;
+    for (const Ref<Node>& card : CardList_) {
+        if (card) shown.push_back(cardOf(*card));
+    }
+    return shown;
+}
+
+void Player_BD::Grid_Gap_Empty_SetActive(bool bValue) {
+    if (!Grid_Gap_Empty_) return;
+    Grid_Gap_Empty_->setActive(bValue);
+    if (!bValue) return;
+    Grid_Gap_Empty_->setPosition(kGapPos);
+    Reposition();
+}
+
+void Player_BD::Grid_Aangle_4_Reposition() {
+    UIGrid_PK& grid = *UIGrid_PK_;
+    grid.bAuto_cellWidth = true;
+    grid.bAangle = true;
+    grid.radius_ = 2.5f;
+    grid.cellWidth_Max = 0.7f;
+    grid.Reposition();
+}
+
+void Player_BD::Reposition() {
+    playSound(SOUND_NUMBER::PK_CARD_SWITCH);
+    startRoutine(EM_CardSort());
+}
+
+void Player_BD::Reposition_End() {
+    playSound(SOUND_NUMBER::PK_CARD_SWITCH);
+    startRoutine(EM_CardSort_End());
+}
+
+void Player_BD::SyncCard_End() {
+    startRoutine(EM_SyncCard_End());
+}
+
+Routine Player_BD::untilSettled() {
+    while (UIGrid_PK_->isReposition()) co_await nextFrame();
+}
+
+Routine Player_BD::EM_CardSort() {
+    UIGrid_PK_->Reposition();
+    co_await seconds(kLayoutWait);
+    co_await untilSettled();
+    CardSort();
+}
+
+void Player_BD::CardSort() {
+    if (GetCardCount() <= 1) return;
+    std::ranges::stable_sort(CardList_,
+                             [](const Ref<Node>& a, const Ref<Node>& b) { return a->position().x > b->position().x; });
+}
+
+void Player_BD::sortByNumber() {
+    if (GetCardCount() <= 1) return;
+    std::ranges::stable_sort(CardList_, [](const Ref<Node>& a, const Ref<Node>& b) {
+        return paperOf(*a).Card_Number_ < paperOf(*b).Card_Number_;
+    });
+    for (int index = 0; index < GetCardCount(); ++index) {
+        Node& card = *CardList_[index];
+        const Vec3 at = card.position();
+        card.setPosition({kSortedX - kSortedStep * static_cast<float>(index), at.y, at.z});
+    }
+    if (GetCardCount() != kHand) return;
+    PedigreeCards_ = shownCards();
+    Pedigree_BD_.Clear();
+    Pedigree_BD_.EstimateInBaduckyRule(PedigreeCards_);
+}
+
+void Player_BD::raiseLeftOut(float fMoveTime, bool always) {
+    const bool autoSelect = always || (table_.autoSelect && table_.autoSelect());
+    for (const Ref<Node>& card : CardList_) {
+        CardAnimator_BD& animator = *card->get<CardAnimator_BD>();
+        animator.bUpDown_ = animator.bUpDown_End_ = false;
+        const BD_GAMECARD shown = cardOf(*card);
+        const auto entry =
+            std::ranges::find_if(PedigreeCards_, [&](const BD_GAMECARD& held) { return held.isSameCard(shown); });
+        if (entry != PedigreeCards_.end() && entry->isLeftOut() && autoSelect) ShowHide_Upper(*card, fMoveTime);
+    }
+}
+
+Routine Player_BD::EM_CardSort_End() {
+    UIGrid_PK_->Reposition();
+    co_await seconds(kLayoutWait);
+    co_await untilSettled();
+    sortByNumber();
+    UIGrid_PK_->Reposition();
+    co_await seconds(kLayoutWait);
+    co_await untilSettled();
+    if (bEndSortNo_) co_return;
+    List_ChangeCard_.clear();
+    raiseLeftOut(kPressSeconds, false);
+    ColliderEnable(true);
+}
+
+Routine Player_BD::EM_SyncCard_End() {
+    sortByNumber();
+    UIGrid_PK_->Reposition();
+    co_await seconds(kLayoutWait);
+    co_await untilSettled();
+    log::debug(" >>>>>>>> EM_SyncCard_End");
+    if (bEndSortNo_) co_return;
+    List_ChangeCard_.clear();
+    raiseLeftOut(kSyncSeconds, true);
+    co_await seconds(kSyncSeconds);
+    if (onPressCallBack) onPressCallBack(node());
+}
+
+void Player_BD::ColliderEnable(bool bValue) {
+    for (const Ref<Node>& card : CardList_) {
+        if (card) ColliderEnable(*card, bValue);
+    }
+}
+
+void Player_BD::ColliderEnable(Node& obj, bool bValue) {
+    CardAnimator_BD* animator = obj.get<CardAnimator_BD>().get();
+    if (!animator) return;
+    animator->ColliderEnable(bValue);
+    if (!bValue) animator->DragObjectEnable(false);
+}
+
+void Player_BD::UIGrid_BD_CardAttach(CardAnimator_BD* pCardAnimator_BD, bool bCopy) {
+    if (!pCardAnimator_BD) return;
+    Node& card = pCardAnimator_BD->node();
+    pCardAnimator_BD->setAnimatorEnabled(false);
+    SetCardRootPosition(card, *pCardAnimator_BD, bCopy);
+    pCardAnimator_BD->Add_onRelease([this](Node& released) { onRelease(released); });
+    pCardAnimator_BD->Add_onPress([this](Node& pressed) { onPress(pressed); });
+    card.setParent(UIGrid_PK_->node(), engine::Keep::World);
+    if (!bCopy) {
+        const Vec3 at = card.position();
+        card.setPosition({at.x - kAttachShiftX, kAttachLift, at.z});
+    }
+}
+
+void Player_BD::UIGrid_BD_CardAttach() {
+    for (const Ref<Node>& card : CardList_) UIGrid_BD_CardAttach(animatorOf(card), false);
+    for (int index = 0; index < GetCardCount(); ++index) {
+        if (CardList_[index]) CardList_[index]->setPosition({-kAllAtOnceStep * static_cast<float>(index), 0, 0});
+    }
+    if (Grid_Gap_Empty_) Grid_Gap_Empty_->setActive(false);
+    Reposition();
+}
+
+void Player_BD::onPress(Node& obj) {
+    const bool reserved = table_.choiceReserved && table_.choiceReserved();
+    const CardAnimator_BD* animator = obj.get<CardAnimator_BD>().get();
+    if (reserved || bEndSortNo_ || !animator || animator->bUpDown_End_ || UIGrid_PK_->isReposition() ||
+        onReleaseCallBack)
+        return;
+    ShowHide_Upper(obj, kPressSeconds);
+    if (onPressCallBack) onPressCallBack(obj);
+}
+
+void Player_BD::onRelease(Node& obj) {
+    if (table_.choiceReserved && table_.choiceReserved()) return;
+    if (onReleaseCallBack) onReleaseCallBack(obj);
+}
+
+void Player_BD::ShowHide_Upper(Node& obj, float fMoveTime) {
+    CardAnimator_BD* animator = obj.get<CardAnimator_BD>().get();
+    if (!animator || animator->bUpDown_End_) return;
+    animator->bUpDown_End_ = true;
+    playSound(SOUND_NUMBER::PK_CARD_SWITCH);
+    // The fan has laid the card out; from here the card moves by itself.
+    if (const Ref<SpringPosition_PK> spring = obj.get<SpringPosition_PK>()) spring->setEnabled(false);
+    engine::stopTweens(obj);
+    Vec3 end{0};
+    if (animator->bUpDown_) {
+        end = animator->old_pos;
+        engine::tweenPosition(obj, end, fMoveTime, engine::Ease::Linear);
+        engine::tweenRotation(obj, engine::toEuler(animator->old_rot), fMoveTime, engine::Ease::Linear);
+        paperOf(obj).Opacity_SetActive(false);
+        std::erase(List_ChangeCard_, Ref<Node>(obj));
+    } else {
+        animator->old_pos = obj.position();
+        animator->old_rot = obj.rotation();
+        end = animator->old_pos - Vec3(0, 0, kRaise);
+        engine::tweenPosition(obj, end, fMoveTime, engine::Ease::InOut);
+        paperOf(obj).Opacity_SetActive(true);
+        List_ChangeCard_.emplace_back(obj);
+    }
+    animator->bUpDown_ = !animator->bUpDown_;
+    animator->UpDownEndWait(fMoveTime, end);
+}
+
+void Player_BD::OnBTN_Card(int index) {
+    if (GetCardCount() <= index) return;
+    CardSort();
+    ShowHide_Upper(*CardList_[index], kPressSeconds);
+}
+
+bool Player_BD::isUpDown(int number) const {
+    if (number < 0 || number >= GetCardCount()) return false;
+    const CardAnimator_BD* animator = animatorOf(CardList_[number]);
+    return animator && animator->bUpDown_;
+}
+
+void Player_BD::CardAllDown() {
+    for (const Ref<Node>& card : CardList_) {
+        CardAnimator_BD* animator = animatorOf(card);
+        if (!animator || !animator->bUpDown_) continue;
+        paperOf(*card).Opacity_SetActive(false);
+        animator->bUpDown_ = animator->bUpDown_End_ = false;
+        engine::stopTweens(*card);
+        engine::tweenPosition(*card, card->position() + Vec3(0, 0, kRaise), kAllDownSeconds);
+    }
+}
+
+bool Player_BD::ChangeCard(bool bReserve) {
+    List_ChangeCard_.clear();
+    for (int index = 0; index < std::min(GetCardCount(), kHand); ++index) {
+        if (isUpDown(index)) List_ChangeCard_.push_back(CardList_[index]);
+    }
+    if (List_ChangeCard_.empty()) return false;
+    ChangeCard_ = {};
+    for (size_t slot = 0; slot < List_ChangeCard_.size(); ++slot) {
+        const BD_GAMECARD given = cardOf(*List_ChangeCard_[slot]);
+        ChangeCard_.at(slot).Number_ = given.Number_;
+        ChangeCard_.at(slot).Shape_ = given.Shape_;
+    }
+    if (!bReserve) {
+        const auto count = static_cast<uint8_t>(List_ChangeCard_.size());
+        List_ChangeCard_.clear();
+        SendFunctions::BD_Send_ChangeCard(count, ChangeCard_);
+    }
+    return true;
+}
+
+void Player_BD::Send_ChangeCard() {
+    const auto count = static_cast<uint8_t>(
+        std::ranges::count_if(ChangeCard_, [](const BD_GAMECARD& card) { return card.Number_ != 0; }));
+    if (count == 0) return;
+    List_ChangeCard_.clear();
+    SendFunctions::BD_Send_ChangeCard(count, ChangeCard_);
+}
+
+void Player_BD::PassCard(bool bReserve) {
+    CardAllDown();
+    List_ChangeCard_.clear();
+    ChangeCard_ = {};
+    if (!bReserve) SendFunctions::BD_Send_ChangeCard(0, ChangeCard_);
+}
+
+void Player_BD::DeleteCard(std::span<const BD_GAMECARD> pCard) {
+    const auto found = std::ranges::find_if(CardList_, [&](const Ref<Node>& card) {
+        return card && std::ranges::none_of(pCard, [&](const BD_GAMECARD& kept) { return shows(*card, kept); });
+    });
+    if (found == CardList_.end()) return;
+    const Ref<Node> object = *found;
+    object->setActive(true);
+    if (CardAnimator_BD* animator = animatorOf(object)) {
+        animator->setAnimatorEnabled(false);
+        animator->ColliderEnable(false);
+    }
+    object->setParent(*Transform_Hand_, engine::Keep::World);
+    engine::tweenPosition(*object, kThrownTo, kThrowSeconds, engine::Ease::Linear);
+    TweenRotation_360& spin = TweenRotation_360::Begin360(*object, kSpinSeconds, engine::fromEuler({0, 180, 0}));
+    spin.repeated(engine::Repeat::Loop);
+    playSound(SOUND_NUMBER::CARD_SLIDE1 + gameRandom().range(0, kCardSlides));
+    startRoutine(EM_PushUsingCard_Empty(object, kThrowSeconds));
+    std::erase(List_ChangeCard_, object);
+    CardList_.erase(found);
+}
+
+void Player_BD::OnAnimatorCallBack(Node& obj) {
+    CardAnimator_BD* animator = obj.get<CardAnimator_BD>().get();
+    if (!animator) return;
+    onReleaseCallBack = {};
+    UIGrid_BD_CardAttach(animator, false);
+    if (Grid_Gap_Empty_) Grid_Gap_Empty_->setActive(false);
+    Reposition();
+}
+
+void Player_BD::OnAnimatorCallBack_DealEnd(Node& obj) {
+    CardAnimator_BD* animator = obj.get<CardAnimator_BD>().get();
+    if (!animator) return;
+    const std::string_view state = animator->currentState();
+    if (state == "BD_Player_Deal_Back") {
+        obj.setLayer(toInt(GAME_LAYER::SQUEEZECARD));
+        UIGrid_BD_CardAttach(animator, false);
+        if (Grid_Gap_Empty_) Grid_Gap_Empty_->setActive(false);
+        ColliderEnable(false);
+        Reposition();
+        bLastCardOpen_ = false;
+        startRoutine(EM_LastCard(obj));
+    } else if (state == "BD_Player_Deal") {
+        animator->DragObjectEnable(false);
+        onReleaseCallBack = {};
+        UIGrid_BD_CardAttach(animator, false);
+        if (Grid_Gap_Empty_) Grid_Gap_Empty_->setActive(false);
+        ColliderEnable(false);
+        Reposition_End();
+    }
+}
+
+Routine Player_BD::EM_LastCard(Ref<Node> obj) {
+    co_await seconds(kMoveSeconds);
+    co_await untilSettled();
+    if (!obj) co_return;
+    if (const Ref<SpringPosition_PK> spring = obj->get<SpringPosition_PK>()) spring->setEnabled(false);
+    OldLastCardPos_ = obj->position();
+    OldLastCardRot_ = obj->rotation();
+    obj->setRotation(kUnturned);
+    engine::tweenPosition(*obj, kSqueezePos, kMoveSeconds);
+    co_await seconds(kSettle);
+    if (!obj) co_return;
+    playSound(SOUND_NUMBER::PK_HAND_GOOD_LUCK);
+    ColliderEnable(*obj, true);
+    obj->setPosition(kSqueezePos);
+    CardAnimator_BD& animator = *obj->get<CardAnimator_BD>();
+    animator.DragObjectEnable(true);
+    animator.DragObject_Change(true);
+    onReleaseCallBack = [this](Node& released) { OnLastCardOpen(released); };
+    double left = kSqueezeSeconds;
+    while (!bLastCardOpen_) {
+        left -= gameClock().delta();
+        if (left <= 0 || state() >= BD_TABLE_STATE::RESULT) {
+            ColliderEnable(false);
+            animator.DragObjectEnable(false);
+            OnLastCardOpen(*obj);
+            break;
+        }
+        co_await nextFrame();
+    }
+    bLastCardOpen_ = true;
+}
+
+void Player_BD::OnLastCardOpen(Node& obj) {
+    onReleaseCallBack = {};
+    CardAnimator_BD* animator = obj.get<CardAnimator_BD>().get();
+    if (animator) animator->DragObjectEnable(false);
+    if (bLastCardOpen_) return;
+    bLastCardOpen_ = true;
+    ColliderEnable(false);
+    if (animator) {
+        animator->DragObject_Change(false);
+        animator->DragObjectEnable(false);
+    }
+    playSound(SOUND_NUMBER::CARD_TURN);
+    startRoutine(EM_OnLastCardOpen(obj));
+}
+
+Routine Player_BD::EM_OnLastCardOpen(Ref<Node> obj) {
+    co_await seconds(kSettle);
+    if (!obj) co_return;
+    engine::tweenPosition(*obj, OldLastCardPos_, kMoveSeconds);
+    engine::tweenRotation(*obj, engine::toEuler(OldLastCardRot_), kMoveSeconds);
+    obj->setLayer(toInt(GAME_LAYER::GAME_MAIN));
+    co_await seconds(kSettle);
+    if (!obj) co_return;
+    obj->setPosition(OldLastCardPos_);
+    obj->setRotation(OldLastCardRot_);
+    Reposition_End();
+}
+
+void Player_BD::CardFold(bool isEnd) {
+    if (GetCardCount() < kHand) return;
+    Transform_Fold_->setPosition(UIGrid_PK_->node().position());
+    Transform_Fold_->setRotation(UIGrid_PK_->node().rotation());
+    for (const Ref<Node>& card : CardList_) {
+        if (!card) continue;
+        if (CardAnimator_BD* animator = animatorOf(card)) animator->ColliderEnable(false);
+        card->setParent(*Transform_Fold_, engine::Keep::World);
+    }
+    if (isEnd) {
+        resetPose(*Transform_Fold_);
+        Transform_Fold_->setPosition(kFoldAnchor);
+        return CardFoldAniEnd();
+    }
+    engine::tweenPosition(*Transform_Fold_, kFoldAnchor, kMoveSeconds, engine::Ease::InOut).then(*this, [this] {
+        CardFoldAni();
+    });
+    engine::tweenRotation(*Transform_Fold_, Vec3(0), kMoveSeconds, engine::Ease::InOut);
+}
+
+void Player_BD::foldPiece(bool isEnd) {
+    if (GetCardCount() != kHand) return;
+    CardFold_ = {};
+    Node& piece = InstanceManager_BD::GetInst()->PopAnotherCardFold_BD(table_.cardBack ? table_.cardBack() : 0);
+    CardFold_ = piece;
+    piece.setParent(*Transform_Hand_);
+    CardAnimatorFold_BD& fold = *piece.get<CardAnimatorFold_BD>();
+    for (int index = 0; index < GetCardCount(); ++index) {
+        const CardBase_PK& paper = paperOf(*CardList_[index]);
+        fold.ChangeTexture(index, toInt(paper.Card_Shape_), paper.Card_Number_);
+    }
+    fold.PlayAni_Another_Fold(kFoldRoot, kHand, 1, isEnd);
+    PushUsingCard();
+}
+
+void Player_BD::CardOpen(BadugiPedigree pedigree_num, const std::vector<BD_GAMECARD>& comp_cards) {
+    ResultPedigree_Num_ = 0;
+    List_Opencard_.clear();
+    if (std::ssize(comp_cards) != kHand) return;
+    ResultPedigree_Num_ = static_cast<uint32_t>(pedigree_num);
+    for (const BD_GAMECARD& card : comp_cards) {
+        for (const Ref<Node>& object : CardList_) {
+            if (!object) continue;
+            if (CardAnimator_BD* animator = animatorOf(object)) animator->ColliderEnable(false);
+            const std::string text = ConstFunctions::CardString(card.Shape_, card.Number_);
+            const bool taken =
+                std::ranges::any_of(List_Opencard_, [&text](const auto& entry) { return entry.first == text; });
+            if (shows(*object, card) && !taken) List_Opencard_.emplace_back(text, object);
+        }
+    }
+    if (List_Opencard_.empty()) return;
+    for (const auto& [text, object] : List_Opencard_) {
+        object->setParent(*Transform_Open_, engine::Keep::World);
+        object->setRotation(kUnturned);
+        engine::tweenPosition(*object, kOpenedAt, kMoveSeconds);
+    }
+    startRoutine(EM_CardOpenAni());
+}
+
+Routine Player_BD::EM_CardOpenAni() {
+    co_await seconds(kBeforeBurst);
+    if (ResultPedigree_Num_ > static_cast<uint32_t>(BadugiPedigree::Third)) Particle_PK_->Play();
+    CardOpenAni();
+    co_await seconds(kAfterOpen);
+    PushUsingCard();
+}
+
+void Player_BD::CardOpenAni() {
+    if (List_Opencard_.empty()) return;
+    CardOpen_ = {};
+    Node& piece = InstanceManager_BD::GetInst()->PopPlayerCardOpen_BD();
+    CardOpen_ = piece;
+    piece.setParent(*Transform_Open_);
+    resetPose(piece);
+    CardAnimatorPlayerOpen_BD& open = *piece.get<CardAnimatorPlayerOpen_BD>();
+    int slot = 0;
+    for (const auto& [text, object] : List_Opencard_) {
+        const CardBase_PK& paper = paperOf(*object);
+        open.ChangeTexture(slot++, toInt(paper.Card_Shape_), paper.Card_Number_);
+        object->setActive(false);
+    }
+    open.showSlots(slot);
+    open.PlayAni_Open(Vec3(0), ResultPedigree_Num_, 1, false);
+    for (const Ref<Node>& object : CardList_) {
+        if (!object || !object->activeSelf()) continue;
+        const Vec3 at = object->position();
+        engine::tweenPosition(*object, {at.x, at.y, kLeftBehindZ}, kMoveSeconds);
+    }
+}
+
+}  // namespace zelk
