@@ -84,6 +84,7 @@ TEST(OneStoreJourney, AWebRefusalKeepsThePurchaseAndTheNextSetUpFinishesItOnce) 
     startPurchase(game);
     game.tap("BTN_Pay_0");
     game.expect("A payment error occurred.");
+    EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
     game.tap("BTN_OK");
     EXPECT_TRUE(payloadSaved());
     EXPECT_EQ(heldAtOneStore(game), 1u);
@@ -105,6 +106,19 @@ TEST(OneStoreJourney, AWebRefusalKeepsThePurchaseAndTheNextSetUpFinishesItOnce) 
     game.wait(3);
     EXPECT_EQ(game.sent<CS_REQ_BUY_INAPP_FINISH_ONESTORE>().size(), reported);
     EXPECT_EQ(serverChips(game), before + kPackChips);
+}
+
+TEST(OneStoreJourney, AWebCheckThatDoesNotAnswerEndsTheWaitAndKeepsThePurchase) {
+    Journey game(atOneStore());
+    reachOneStore(game);
+    game.server().web().override(std::string(kVerifyPath), practice::WebReply::failure(500));
+    startPurchase(game);
+    game.tap("BTN_Pay_0");
+    game.expect("A payment error occurred.");
+    EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
+    EXPECT_TRUE(payloadSaved());
+    EXPECT_EQ(heldAtOneStore(game), 1u);
+    EXPECT_TRUE(game.sent<CS_REQ_BUY_INAPP_FINISH_ONESTORE>().empty());
 }
 
 TEST(OneStoreJourney, ADeclinedOrCancelledPaymentForgetsThePurchase) {

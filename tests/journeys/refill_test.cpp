@@ -4,6 +4,7 @@
 #include "foundation/enums/enum_numbers.h"
 #include "foundation/enums/game_type.h"
 #include "foundation/enums/reward_type.h"
+#include "foundation/enums/scene_index.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
@@ -104,7 +105,11 @@ TEST_P(Shots, LeavingATablePoorOffersTheRefillHalfASecondLaterAndItPays) {
     BaccaratGame::play().OwnChip_ = 5'000;
     game.tap("BTN_Exit");
     game.tap("BTN_Lobby");
-    game.expect("Panel_AllIn_Refill_");
+    game.waitUntil([] { return user().SCENE_INDEX_ == SCENE_INDEX::LOBBY; }, "the lobby");
+    // Half a second after the lobby is there.
+    game.wait(0.3);
+    EXPECT_FALSE(isWindowOpen<Panel_AllIn_Refill>());
+    game.expect("Panel_AllIn_Refill_", 0.5);
     const Panel_AllIn_Refill& offer = sharedWindow<Panel_AllIn_Refill>();
     EXPECT_EQ(offer.Refill_Type_, 1);
     game.shot("refill_all_in");

@@ -292,9 +292,10 @@ void OneStoreManager_IAP::verifyAtWebServer(const std::string& logTime) {
 }
 
 void OneStoreManager_IAP::_OnCompletedVerifyReceiptOneStore(const std::string& ResultText, const std::string&) {
+    // A reply that did not come, or cannot be read, is no verdict: the purchase stays saved, for the next set-up to
+    // verify again, and the player is told as for a refusal.
     const auto reply = Json::parse(ResultText);
-    if (!reply) return;
-    const int64_t result = (*reply)["Result"].asInt64().value_or(-1);
+    const int64_t result = reply ? (*reply)["Result"].asInt64().value_or(-1) : -1;
     if (result != 0) {
         tell(STRING_NUMBER::WORD_PAYMENT_ERROR_GAME_RESET);
         webError(ui::format("OneStore web verification : {0}", result));
