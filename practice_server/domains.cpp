@@ -32,6 +32,7 @@ void installMiniSlots(Server& server);
 void installShop(Server& server);
 void installBonusCoupons(Server& server);
 void installStamps(Server& server);
+void installExchange(Server& server);
 void installBank(Server& server);
 void installThanksCoupons(Server& server);
 void installGooglePlay(Server& server);
@@ -69,6 +70,7 @@ void installDomains(Server& server) {
     installShop(server);
     installBonusCoupons(server);
     installStamps(server);
+    installExchange(server);
     installBank(server);
     installThanksCoupons(server);
     installGooglePlay(server);

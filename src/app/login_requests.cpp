@@ -12,6 +12,7 @@
 #include "profile/rank_senders.h"
 #include "purchase/protocol/thanks_coupon_records.h"
 #include "shop/protocol/catalogue_records.h"
+#include "shop/protocol/exchange_records.h"
 #include "slots/protocol/in_game_slot_records.h"
 #include "slots/protocol/slot_records.h"
 #include "social/protocol/buddy_records.h"
@@ -40,6 +41,7 @@ void SendFunctions::Init_SendList() {
     list.add(Send_Req_FakeTable_List);
     list.add(ETC_Send_NewSerEvent);
     list.add(ETC_Send_Present_Info);
+    list.add(ETC_Send_Change_Goods_Info);
     list.add(SHOP_Req_GemItemShopList);
     list.add(Rank_GoldList);
     list.add(ETC_Send_SlotInfo);

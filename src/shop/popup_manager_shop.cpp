@@ -2,8 +2,8 @@
 #include "foundation/enums/client_type.h"
 #include "foundation/enums/open_market_type.h"
 #include "foundation/popup/popup_manager.h"
-#include "foundation/unbuilt.h"
 #include "shop/event_buy_info_manager.h"
+#include "shop/panel_change_good.h"
 #include "shop/panel_shop_event.h"
 #include "shop/panel_shop_korean.h"
 #include "shop/panel_shop_world.h"
@@ -69,16 +69,17 @@ void PopupManager::Show_ShopItemGemBuy_(int itemNumber, std::string itemName) {
     sharedWindow<ShopItemGemBuy>().SetData(itemNumber, std::move(itemName));
 }
 
-void PopupManager::Change_Good_Show(int64_t) {
-    Unbuilt("goods exchange");
+void PopupManager::Change_Good_Show(int64_t Seq) {
+    Panel_ChangeGood& window = sharedWindow<Panel_ChangeGood>();
+    if (!window.isOpen()) window.Show(Seq);
 }
 
 void PopupManager::Change_Good_Delete_Mail() {
-    Unbuilt("goods exchange");
+    if (const auto window = ifOpen<Panel_ChangeGood>()) window->Delete_Mail();
 }
 
 void PopupManager::Change_Good_Hide() {
-    Unbuilt("goods exchange");
+    if (const auto window = ifOpen<Panel_ChangeGood>()) window->Hide();
 }
 
 }  // namespace zelk
