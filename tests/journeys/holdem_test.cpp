@@ -245,6 +245,13 @@ TEST_P(Shots, Holdem) {
     game.sitDown();
     game.shot("holdem_buyin", 0.6);
     game.buyIn();
+    // The own cards squeezed half open, the finger still on the grip.
+    game.playUntil([] { return HoldemGame::table().hand().overlay().node().activeSelf(); }, "the squeeze", 60);
+    const Vec2 grip = game.pointOf("DragObject_HD");
+    game.press(grip);
+    game.moveTo(grip + Vec2(0, 370), 0.4);
+    game.shot("holdem_squeeze", 0.1);
+    game.release();
     // The blinds are asked for from now on; the options list the hands played.
     game.tap("BTN_SitOutOption_");
     game.tap("UIToggle_Blind_Auto_");

@@ -163,7 +163,7 @@ void BendCard_HD::ControlCard() {
     applyBends();
     SetCurRotPos();
     JJokiCard();
-    Before_Touch_ = Cache_Touch_;
+    Before_Touch_ = Vec2(Cache_Touch_);
 }
 
 void BendCard_HD::SetCurRotPos() {
