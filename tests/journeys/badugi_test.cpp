@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/clock.h"
 #include "games/badugi/in_game_manager_bd.h"
 #include "games/badugi/protocol/badugi_records.h"
+#include "games/badugi/view/in_game_controls_bd.h"
+#include "games/badugi/view/player_bd.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
+#include "platform/preferences.h"
+#include "practice_server/tables/badugi/badugi_table.h"
+#include "practice_server/tables/tables.h"
+#include "support/playing_cards.h"
 
 namespace zelk::test {
 namespace {
@@ -20,7 +27,16 @@ public:
         waitUntil([] { return openTable<InGameManager_BD>() && play().InGameFinishedSync_; }, "the table");
     }
 
-    static PlayManager_BD& play() { return openTable<InGameManager_BD>()->play(); }
+    static InGameManager_BD& table() { return *openTable<InGameManager_BD>(); }
+    static PlayManager_BD& play() { return table().play(); }
+    static Player_BD& hand() { return *table().Player_BD_; }
+    static InGameControls_BD& controls() { return *table().InGameControls_BD_; }
+    practice::BadugiTable& server_table() { return *practice::Tables<practice::BadugiTable>::of(server().session()); }
+    // The own seat's next deal, and the cards that it draws after.
+    void stackOwn(const char* cards) { server_table().stackFor(own(), test::cardsOf(cards)); }
+    static std::string shownHand() { return test::textOf(hand().shownCards()); }
+    std::string ownHandName() { return text("Seat_2/Label_Pedigree_"); }
+    static bool changing(BD_TABLE_STATE state) { return play().state() == state; }
     static int own() { return play().MySeatIndex_; }
     static bool ownTurn() {
         const BD_TABLE_STATE state = play().state();
@@ -28,6 +44,49 @@ public:
                              state == BETTING_EVENING;
         return betting && play().Cur_Act_Index_ == own() && play().GetPlayState(own()) == BD_PLAY_STATE::BET;
     }
+
+    // The own cards have been dealt, sorted and, with auto-select, raised.
+    void reachSortedHand(const std::string& cards) {
+        waitUntil([&] { return play().isGamePlay(own()) && shownHand() == cards; }, "the stacked hand", 120);
+        waitUntil([] { return hand().cards().size() == 4 && !hand().grid().isReposition(); }, "the fan");
+        wait(1.5);
+    }
+    // Answers each own turn with what costs least until the table reaches that state.
+    void betUntil(BD_TABLE_STATE state) {
+        for (;;) {
+            waitUntil([state] { return play().state() == state || play().state() == RESULT || ownTurn(); },
+                      "the own turn or the next phase", 120);
+            if (play().state() == state) return;
+            if (play().state() == RESULT) throw std::runtime_error("the hand ended before the phase");
+            wait(0.8);
+            bool answered = false;
+            for (const char* action : {"2_Button_Check", "3_Button_Call"}) {
+                if ((answered = tapIfFree(action))) break;
+            }
+            if (!answered) throw std::runtime_error("no check or call on offer");
+            waitUntil([] { return !ownTurn() || play().state() == RESULT; }, "the turn to pass", 20);
+        }
+    }
+    // The card row is out for the own change, or for a choice ahead of it.
+    void reachCardRow() {
+        waitUntil([] { return controls().isCardButtonsShown() && !hand().grid().isReposition(); }, "the card row", 60);
+        wait(1);
+    }
+    // The card row is out while another seat changes: in the first phase whose first changer is another seat; where
+    // the own seat comes first, it passes at once.
+    void reachChoiceAhead() {
+        for (BD_TABLE_STATE phase = CHANGE_MORNING;; phase = static_cast<BD_TABLE_STATE>(static_cast<int>(phase) + 2)) {
+            if (phase > CHANGE_EVENING) throw std::runtime_error("the own seat was called first in every phase");
+            betUntil(phase);
+            if (server_table().changer() != own()) break;
+            reachCardRow();
+            const int sent = changesSent();
+            tap("BTN_Pass");
+            waitUntil([&] { return changesSent() > sent; }, "the pass");
+        }
+        reachCardRow();
+    }
+    int changesSent() { return static_cast<int>(sent<CS_BD_CHOOSE_CARD_CHANGE>().size()); }
 
     void reachOwnHand() {
         waitUntil([] { return play().isGamePlay(own()) && play().GetUserInfo(own()).CardCount() == 4; },
@@ -65,6 +124,99 @@ TEST(BadugiJourney, APlayerSitsBesideRobotsAndPlaysAHandByTapsToItsResult) {
     EXPECT_EQ(bets.size(), static_cast<size_t>(turns));
     // The result is acknowledged once it has been shown, and the next hand follows.
     game.waitUntil([&] { return !game.sent<CS_BD_FINISH_ANI>().empty(); }, "the result to be acknowledged", 20);
+}
+
+// A dealt 7s 4s 2d Ah stands as A, 2, 4, 7 with the seven raised; the change sends the seven alone, and the three of
+// clubs that comes for it makes golf, whose name the own seat shows.
+TEST(BadugiJourney, TheDealtHandSortsRaisesTheCardToChangeAndAChangeToGolfIsNamed) {
+    BadugiGame game;
+    game.stackOwn("7s 4s 2d Ah 3c");
+    game.reachSortedHand("Ah 2d 4s 7s");
+    EXPECT_FALSE(BadugiGame::hand().isUpDown(0) || BadugiGame::hand().isUpDown(1) || BadugiGame::hand().isUpDown(2));
+    EXPECT_TRUE(BadugiGame::hand().isUpDown(3));
+    game.betUntil(CHANGE_MORNING);
+    game.reachCardRow();
+    const int before = game.changesSent();
+    game.tap("BTN_Change");
+    game.waitUntil([&] { return game.changesSent() > before; }, "the change", 30);
+    const CS_BD_CHOOSE_CARD_CHANGE change = game.sent<CS_BD_CHOOSE_CARD_CHANGE>().back();
+    EXPECT_EQ(change.ChangeCount_, 1);
+    EXPECT_EQ(test::textOf(std::vector<BD_GAMECARD>{change.ChangeCard_[0]}), "7s");
+    for (size_t slot = 1; slot < change.ChangeCard_.size(); ++slot) EXPECT_EQ(change.ChangeCard_[slot], BD_GAMECARD{});
+    game.waitUntil([] { return BadugiGame::shownHand() == "Ah 2d 3c 4s"; }, "the golf hand", 30);
+    game.waitUntil([&] { return game.ownHandName().find("(A,2,3,4)") != std::string::npos; }, "the hand's name", 30);
+    EXPECT_EQ(BadugiGame::play().GetPedigreeNumber(BadugiGame::own()), BadugiPedigree::Golf);
+}
+
+// While another seat changes, a pass chosen ahead hides the row and sends nothing; the own turn sends count 0.
+TEST(BadugiJourney, APassChosenAheadIsSentAtTheOwnTurn) {
+    BadugiGame game;
+    game.stackOwn("Kh Kd Ks Kc");
+    game.reachSortedHand("Kh Kd Ks Kc");
+    game.betUntil(CHANGE_MORNING);
+    game.reachChoiceAhead();
+    const int before = game.changesSent();
+    game.tap("BTN_Pass");
+    game.waitUntil([] { return !BadugiGame::controls().isCardButtonsShown(); }, "the row to go");
+    EXPECT_EQ(game.changesSent(), before);
+    EXPECT_TRUE(BadugiGame::controls().bPass_Reserve_);
+    game.waitUntil([&] { return game.server_table().changer() == BadugiGame::own(); }, "the own change turn", 60);
+    game.waitUntil([&] { return game.changesSent() > before; }, "the pass", 5);
+    EXPECT_EQ(game.sent<CS_BD_CHOOSE_CARD_CHANGE>().back().ChangeCount_, 0);
+    EXPECT_FALSE(BadugiGame::controls().isCardButtonsShown());
+}
+
+// A change pressed ahead with no card raised chooses nothing: the row stays, and the own turn opens it again rather
+// than sending an earlier change.
+TEST(BadugiJourney, AChangePressedAheadWithNoCardRaisedReservesNothing) {
+    BadugiGame game;
+    game.tap("BTN_AutoSelect");
+    game.stackOwn("Kh Kd Ks Kc");
+    game.reachSortedHand("Kh Kd Ks Kc");
+    game.reachChoiceAhead();
+    const int before = game.changesSent();
+    game.tap("BTN_Change");
+    game.wait(1);
+    EXPECT_FALSE(BadugiGame::controls().bChange_Reserve_);
+    EXPECT_TRUE(BadugiGame::controls().isCardButtonsShown());
+    game.waitUntil([&] { return game.server_table().changer() == BadugiGame::own(); }, "the own change turn", 60);
+    game.wait(0.5);
+    EXPECT_EQ(game.changesSent(), before);
+    EXPECT_TRUE(BadugiGame::controls().isCardButtonsShown());
+}
+
+// The evening's new card comes face down under its second back and opens 3 s after it was lifted, and only then
+// does the hand get its new name.
+TEST(BadugiJourney, TheEveningsLastCardIsSqueezedBeforeTheHandIsNamedAgain) {
+    BadugiGame game;
+    game.stackOwn("Ks Qs Jd Th Ac");
+    game.reachSortedHand("Th Jd Qs Ks");
+    game.betUntil(CHANGE_EVENING);
+    game.waitUntil([&] { return game.server_table().changer() == BadugiGame::own(); }, "the own evening turn", 60);
+    game.reachCardRow();
+    if (!BadugiGame::hand().isUpDown(3)) game.tap("Card_4");
+    game.waitUntil([] { return BadugiGame::hand().isUpDown(3); }, "the king raised");
+    const std::string name = game.ownHandName();
+    game.tap("BTN_Change");
+    game.waitUntil([] { return BadugiGame::hand().cards().size() == 3; }, "the king thrown out", 10);
+    game.waitUntil([] { return BadugiGame::hand().cards().size() == 4; }, "the last card dealt", 10);
+    const double dealt = gameClock().now();
+    game.waitUntil([] { return BadugiGame::hand().isLastCardOpen(); }, "the squeeze to end", 10);
+    EXPECT_GE(gameClock().now() - dealt, 3.0);
+    EXPECT_EQ(game.ownHandName(), name);
+    game.waitUntil([&] { return game.ownHandName() != name; }, "the new name", 15);
+    EXPECT_NE(game.ownHandName().find("(A,"), std::string::npos) << game.ownHandName();
+}
+
+// Auto-select off is stored, and the next deal raises nothing.
+TEST(BadugiJourney, AutoSelectOffIsStoredAndNoDealtCardRises) {
+    BadugiGame game;
+    game.tap("BTN_AutoSelect");
+    EXPECT_EQ(platform::preferences().getInt(InGameControls_BD::KEY_PLAYERPREFAB_BADUGI_AUTOSELECT, -1), 0);
+    EXPECT_FALSE(BadugiGame::controls().AutoSelect);
+    game.stackOwn("7s 4s 2d Ah");
+    game.reachSortedHand("Ah 2d 4s 7s");
+    for (int index = 0; index < 4; ++index) EXPECT_FALSE(BadugiGame::hand().isUpDown(index)) << index;
 }
 
 TEST_P(Shots, Badugi) {

@@ -46,6 +46,18 @@ BadugiTable::BadugiTable(Server& server, const Entry& entry) : FiveSeatGame(serv
     missions_.MissionData_[0] = {.Hand_ = kMission, .RewardType_ = REWARD_TYPE::CHIP, .RewardValue_ = ante_ * 100};
 }
 
+void BadugiTable::stackFor(int seat, std::span<const PlayingCard> cards) {
+    stackedFor_.at(seat).insert(stackedFor_.at(seat).end(), cards.begin(), cards.end());
+}
+
+PlayingCard BadugiTable::drawFor(int seat) {
+    std::deque<PlayingCard>& stacked = stackedFor_.at(seat);
+    if (stacked.empty()) return shoe_.draw();
+    const PlayingCard card = stacked.front();
+    stacked.pop_front();
+    return card;
+}
+
 void BadugiTable::fillSeat(int seat, BD_SEAT_INFO& info) const {
     const auto& changes = hands_[seat].changes;
     info.ChangeCount_Morning_ = changes[0];
@@ -107,7 +119,7 @@ void BadugiTable::dealFirstCards() {
     for (int round = 0; round < kFirstCards; ++round) {
         for (int step = 0; step < kSeats; ++step) {
             const int seat = (lead_ + step) % kSeats;
-            if (inHand(seat)) hands_[seat].cards.push_back(BD_GAMECARD{shoe_.draw()});
+            if (inHand(seat)) hands_[seat].cards.push_back(BD_GAMECARD{drawFor(seat)});
         }
     }
 
@@ -190,7 +202,7 @@ void BadugiTable::changeCards(int seat, std::span<const BD_GAMECARD> givenUp) {
     for (const BD_GAMECARD& card : givenUp) {
         std::erase_if(hand.cards, [&](const BD_GAMECARD& mine) { return mine.isSameCard(card); });
     }
-    while (hand.cards.size() < kBadugiHandSize) hand.cards.push_back(BD_GAMECARD{shoe_.draw()});
+    while (hand.cards.size() < kBadugiHandSize) hand.cards.push_back(BD_GAMECARD{drawFor(seat)});
     const auto count = static_cast<uint8_t>(givenUp.size());
     const size_t round = (static_cast<size_t>(state_) - static_cast<size_t>(CHANGE_MORNING)) / 2;
     hand.changes.at(round) = count;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "games/badugi/protocol/badugi_records.h"
 #include "practice_server/tables/poker/five_seat_game.h"
 #include "practice_server/tables/shoe.h"
@@ -45,6 +47,8 @@ public:
     void change(int seat, const CS_BD_CHOOSE_CARD_CHANGE& request);
 
     Shoe& shoe() { return shoe_; }
+    // For tests: the cards that the seat gets next, before the shoe's: its four at the deal, then those it draws.
+    void stackFor(int seat, std::span<const PlayingCard> cards);
     // The seat that is to change; -1 for nobody.
     int changer() const { return changer_; }
 
@@ -67,7 +71,10 @@ private:
     bool isNamed(int seat) const;
     REWARD_TYPE missionFor(int seat, int64_t& prize);
 
+    PlayingCard drawFor(int seat);
+
     Shoe shoe_;
+    std::array<std::deque<PlayingCard>, kSeats> stackedFor_{};
     int changer_ = kNobody;
     int previousLead_ = 0;
 };
