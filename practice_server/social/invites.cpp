@@ -78,6 +78,7 @@ void installSocial(Server& server) {
     installInvites(server);
     installPresents(server);
     installShouts(server);
+    installChatRoom(server);
 }
 
 }  // namespace zelk::practice

@@ -46,6 +46,7 @@ void installMail(Server& server);
 void installInvites(Server& server);
 void installPresents(Server& server);
 void installShouts(Server& server);
+void installChatRoom(Server& server);
 
 // Makes the accounts buddies of each other, as if each had accepted the other. For tests.
 void addBuddies(Server& server, const std::string& id, const std::vector<std::string>& others);

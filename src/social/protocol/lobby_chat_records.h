@@ -1,6 +1,9 @@
 #pragma once
 
 // The public chat room.
+#include <array>
+#include <string>
+
 #include "foundation/enums/declarations.h"
 #include "net/send_functions.h"
 #include "net/wire/define_val.h"
@@ -8,9 +11,18 @@
 
 namespace zelk {
 
+namespace DEFINE_VAL {
+inline constexpr int CHATROOM_CHAT_MAX_LENGTH = 64;
+inline constexpr int CHATROOM_BEFORE_CHAT_COUNT = 10;
+// The most that the server keeps for a page of older lines; the client keeps every line it receives.
+inline constexpr int CHATROOM_BEFORE_MAX_CHAT = 100;
+}  // namespace DEFINE_VAL
+
 namespace ETC_MSG_C2S {
 inline constexpr Number REQ_CHATROOM_INFO{101};
 inline constexpr Number REQ_CHATROOM_ENTER_EXIT{102};
+inline constexpr Number REQ_CHATROOM_CHAT{103};
+inline constexpr Number REQ_CHATROOM_CHAT_BEFORE{111};
 }  // namespace ETC_MSG_C2S
 
 namespace ETC_MSG_S2C {
@@ -20,7 +32,8 @@ inline constexpr Number RESULT_CHATROOM_CHAT{122};
 inline constexpr Number RESULT_CHATROOM_CHAT_BEFORE{130};
 }  // namespace ETC_MSG_S2C
 
-enum class CHATROOM_REQ_TYPE : uint8_t { CRT_NONE, CRT_ENTER, CRT_EXIT };
+// The client asks to enter and to leave only.
+enum class CHATROOM_REQ_TYPE : uint8_t { CRT_NONE, CRT_ENTER, CRT_EXIT, CRT_MOVE, CRT_MAKE, CRT_COUNT };
 
 using CS_REQ_CHATROOM_INFO = Request<Domain::Etc, ETC_MSG_C2S::REQ_CHATROOM_INFO>;
 
@@ -30,13 +43,26 @@ struct CS_REQ_CHATROOM_ENTER_EXIT : Request<Domain::Etc, ETC_MSG_C2S::REQ_CHATRO
 };
 ZELK_RECORD(CS_REQ_CHATROOM_ENTER_EXIT, 21, Type_, Reserved_);
 
+// One line of the room. Seq_ 0 is a blank, and the own copy of a line just sent.
 struct CHATROOM_CHATDATA {
     int64_t Seq_{};
     uint16_t Country_{};
     Text<DEFINE_VAL::MAX_NAME_STRING> UserName_{};
-    Text<DEFINE_VAL::MAX_LENGTH_CHAT> Chat_{};
+    Text<DEFINE_VAL::CHATROOM_CHAT_MAX_LENGTH> Chat_{};
 };
 ZELK_RECORD(CHATROOM_CHATDATA, 206, Seq_, Country_, UserName_, Chat_);
+
+struct CS_REQ_CHATROOM_CHAT : Request<Domain::Etc, ETC_MSG_C2S::REQ_CHATROOM_CHAT> {
+    Text<DEFINE_VAL::CHATROOM_CHAT_MAX_LENGTH> Chat_{};
+    std::array<int64_t, 3> Reserved_{};
+};
+ZELK_RECORD(CS_REQ_CHATROOM_CHAT, 166, Chat_, Reserved_);
+
+// The lines before that one.
+struct CS_REQ_CHATROOM_CHAT_BEFORE : Request<Domain::Etc, ETC_MSG_C2S::REQ_CHATROOM_CHAT_BEFORE> {
+    int64_t Seq_{};
+};
+ZELK_RECORD(CS_REQ_CHATROOM_CHAT_BEFORE, 20, Seq_);
 
 struct SC_RST_CHATROOM_INFO : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_CHATROOM_INFO> {
     uint8_t IsUse_{};
@@ -60,7 +86,7 @@ ZELK_RECORD(SC_RST_CHATROOM_CHAT, 216, Result_);
 // Older lines, the newest first. A blank has Seq_ 0.
 struct SC_RST_CHATROOM_CHAT_BEFORE : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_CHATROOM_CHAT_BEFORE> {
     uint8_t IsMore_{};
-    std::array<CHATROOM_CHATDATA, 10> ChatData_{};
+    std::array<CHATROOM_CHATDATA, DEFINE_VAL::CHATROOM_BEFORE_CHAT_COUNT> ChatData_{};
 };
 ZELK_RECORD(SC_RST_CHATROOM_CHAT_BEFORE, 2071, IsMore_, ChatData_);
 
@@ -72,6 +98,14 @@ inline void Send_LobbyChat_Info() {
 
 inline void Send_LobbyChat_InOut(CHATROOM_REQ_TYPE request) {
     SendPacket(CS_REQ_CHATROOM_ENTER_EXIT{.Type_ = request});
+}
+
+inline void Send_LobbyChat_Chat(const std::string& message) {
+    SendPacket(CS_REQ_CHATROOM_CHAT{.Chat_ = message});
+}
+
+inline void Send_LobbyChat_List(int64_t Seq) {
+    SendPacket(CS_REQ_CHATROOM_CHAT_BEFORE{.Seq_ = Seq});
 }
 
 }  // namespace SendFunctions

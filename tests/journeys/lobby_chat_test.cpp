@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include "foundation/const_functions.h"
+#include "foundation/user_info_manager.h"
+#include "harness/journey.h"
+#include "harness/sent_requests.h"
+#include "journeys/shots.h"
+#include "social/panel_lobby_chat.h"
+#include "social/protocol/lobby_chat_records.h"
+#include "ui/input.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
+
+namespace zelk::test {
+namespace {
+
+constexpr size_t kLinesOnEntry = 5;
+constexpr size_t kHistory = 30;
+
+Panel_LobbyChat& room() {
+    return sharedWindow<Panel_LobbyChat>();
+}
+
+// The rows on show, in the order of the lines.
+std::vector<Ref<LobbyChatData>> rowsOnShow(Journey& game) {
+    std::vector<Ref<LobbyChatData>> rows;
+    std::function<void(const Node&)> walk = [&](const Node& node) {
+        for (const auto& child : node.children()) {
+            if (!child->activeInHierarchy()) continue;
+            if (const auto row = child->get<LobbyChatData>()) rows.push_back(row);
+            walk(*child);
+        }
+    };
+    walk(game.expect("SV_LobbyChat"));
+    std::ranges::sort(
+        rows, [](const auto& a, const auto& b) { return a->node().worldPosition().y > b->node().worldPosition().y; });
+    return rows;
+}
+
+std::string typed(Journey& game) {
+    return game.expect("Input_Chat_").getInChildren<ui::Input>()->text();
+}
+
+void enterRoom(Journey& game) {
+    game.reachLobby();
+    game.tap("BTN_SubButton");
+    game.tap("BTN_LobbyChat");
+    game.expect("Panel_LobbyChat_");
+    game.waitUntil([] { return room().List_LobbyChat.size() == kLinesOnEntry; }, "the last lines of the room");
+}
+
+TEST(LobbyChatJourney, TheOwnLineStandsYellowOnTheRightAndARegularAnswersOnTheLeft) {
+    Journey game;
+    enterRoom(game);
+    game.type("Input_Chat_", "  안녕하세요 [ff0000]모두  ");
+    game.tap("BTN_Send_LobbyChat");
+    game.wait(0.2);
+    ASSERT_EQ(game.sent<CS_REQ_CHATROOM_CHAT>().size(), 1u);
+    EXPECT_EQ(std::string(game.sent<CS_REQ_CHATROOM_CHAT>()[0].Chat_), "안녕하세요 [ff0000]모두");
+    const CHATROOM_CHATDATA& own = room().List_LobbyChat.back();
+    EXPECT_EQ(own.Seq_, 0);
+    EXPECT_EQ(std::string(own.UserName_), UserInfoManager::Instance().UserNick_);
+    EXPECT_TRUE(typed(game).empty());
+
+    game.type("Input_Chat_", "again");
+    game.tap("BTN_Send_LobbyChat");
+    game.wait(0.2);
+    EXPECT_EQ(game.sent<CS_REQ_CHATROOM_CHAT>().size(), 1u) << "a second line within 2 s waits";
+    EXPECT_EQ(typed(game), "again");
+
+    game.waitUntil([] { return room().List_LobbyChat.size() == kLinesOnEntry + 2; }, "a regular's answer");
+    game.wait(0.5);
+    const auto rows = rowsOnShow(game);
+    ASSERT_EQ(rows.size(), kLinesOnEntry + 2);
+    const ui::Label& mine = *rows[kLinesOnEntry]->node().getInChildren<ui::Label>();
+    EXPECT_EQ(mine.shownText(), "[" + UserInfoManager::Instance().UserNick_ + "] : 안녕하세요 [ff0000]모두 ");
+    EXPECT_EQ(mine.color(), ConstFunctions::GetColorFromRGB(255, 230, 0));
+    EXPECT_EQ(mine.node().position().x, 890);
+    const ui::Label& answer = *rows.back()->node().getInChildren<ui::Label>();
+    EXPECT_EQ(answer.color(), Color::white());
+    EXPECT_EQ(answer.node().position().x, -822);
+
+    game.back();
+    EXPECT_TRUE(room().isOpen()) << "the back key passes the room by";
+    game.tap("Panel_LobbyChat_/BTN_Close");
+    game.waitUntil([] { return room().List_LobbyChat.empty(); }, "the room to be left");
+    EXPECT_EQ(game.sent<CS_REQ_CHATROOM_ENTER_EXIT>().back().Type_, CHATROOM_REQ_TYPE::CRT_EXIT);
+}
+
+TEST(LobbyChatJourney, DraggingToTheTopAsksForTenOlderLinesAtMostEveryOneAndAHalfSeconds) {
+    Journey game;
+    enterRoom(game);
+    const auto pull = [&] { game.drag("SV_LobbyChat", {0, -300}); };
+    pull();
+    EXPECT_TRUE(game.sent<CS_REQ_CHATROOM_CHAT_BEFORE>().empty()) << "too soon after the window opened";
+    game.wait(1.5);
+    const int64_t oldest = room().List_LobbyChat.front().Seq_;
+    pull();
+    game.waitUntil([] { return room().List_LobbyChat.size() == kLinesOnEntry + 10; }, "ten older lines");
+    EXPECT_EQ(game.sent<CS_REQ_CHATROOM_CHAT_BEFORE>().back().Seq_, oldest);
+    const auto& lines = room().List_LobbyChat;
+    EXPECT_TRUE(std::ranges::is_sorted(lines, {}, &CHATROOM_CHATDATA::Seq_)) << "the oldest first";
+    EXPECT_EQ(lines[9].Seq_ + 1, oldest);
+    for (int page = 0; page < 3; ++page) {
+        game.wait(1.6);
+        game.drag("SV_LobbyChat", {0, -2000});
+        game.wait(0.5);
+    }
+    EXPECT_EQ(room().List_LobbyChat.size(), kHistory);
+    EXPECT_EQ(room().IsMore_, 0);
+    EXPECT_EQ(game.sent<CS_REQ_CHATROOM_CHAT_BEFORE>().size(), 3u) << "nothing more once the server has no more";
+    const auto rows = rowsOnShow(game);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front()->node().getInChildren<ui::Sprite>()->sprite(), "KOR");
+}
+
+TEST(LobbyChatJourney, ALineIsCutAfterTheFilterAndOneWithAnEmojiStaysUnsent) {
+    Journey game;
+    enterRoom(game);
+    struct Case {
+        std::string typed;
+        std::optional<std::string> sent;
+    };
+    const Case cases[] = {
+        {std::string(64, 'a'), std::string(59, 'a')},
+        {std::string(63, 'b'), std::string(63, 'b')},
+        {"라이브 🎉", std::nullopt},
+        {"한글은 세 바이트", "한글은 세 바이트"},
+    };
+    for (const Case& c : cases) {
+        const size_t before = game.sent<CS_REQ_CHATROOM_CHAT>().size();
+        game.type("Input_Chat_", c.typed);
+        game.tap("BTN_Send_LobbyChat");
+        game.wait(0.2);
+        if (c.sent) {
+            ASSERT_EQ(game.sent<CS_REQ_CHATROOM_CHAT>().size(), before + 1) << c.typed;
+            EXPECT_EQ(std::string(game.sent<CS_REQ_CHATROOM_CHAT>().back().Chat_), *c.sent);
+        } else {
+            EXPECT_EQ(game.sent<CS_REQ_CHATROOM_CHAT>().size(), before) << c.typed;
+            EXPECT_EQ(typed(game), c.typed) << "kept for mending";
+        }
+        game.wait(2.1);
+    }
+}
+
+TEST(LobbyChatRows, ANationPastTheListShowsTheBlankFlag) {
+    Journey game;
+    enterRoom(game);
+    const auto rows = rowsOnShow(game);
+    ASSERT_FALSE(rows.empty());
+    LobbyChatData& row = *rows.front();
+    for (const auto& [nation, flag] : {std::pair{119, "KOR"}, {225, "USA"}, {253, "AAA"}, {300, "AAA"}}) {
+        row.SetMessage("Mina77", nation, "hi");
+        EXPECT_EQ(row.node().getInChildren<ui::Sprite>()->sprite(), flag) << nation;
+    }
+}
+
+TEST_P(Shots, LobbyChatRoom) {
+    Journey game(inLanguage());
+    enterRoom(game);
+    game.type("Input_Chat_",
+              GetParam() == LANGUAGE_TYPE::KOREAN ? "안녕하세요! 바카라 하실 분?" : "Hi all! Anyone for Baccarat?");
+    game.tap("BTN_Send_LobbyChat");
+    game.waitUntil([] { return room().List_LobbyChat.size() == kLinesOnEntry + 2; }, "a regular's answer");
+    game.shot("lobby_chat");
+}
+
+}  // namespace
+}  // namespace zelk::test
