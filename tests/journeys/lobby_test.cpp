@@ -298,6 +298,7 @@ TEST(Lobby, TheChatRoomIsOfferedAndThenEnteredForItsFee) {
     PopupManager::GetInst()->ClosePopup(CLOSE_TYPE::OK);
     game.wait(0.5);
     EXPECT_THAT(game.sent<CS_REQ_CHATROOM_ENTER_EXIT>(), SizeIs(1));
+    game.tap("Panel_LobbyChat_/BTN_Close");
 
     room.IsUse_ = 0;
     game.tap("BTN_LobbyChat");
