@@ -2,7 +2,9 @@
 
 #include "engine/input/collider.h"
 #include "foundation/enums/enum_numbers.h"
+#include "foundation/enums/scene_index.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/user_info_manager.h"
 #include "games/gostop/in_game_manager_gs.h"
 #include "games/gostop/model/flower_cards.h"
 #include "games/gostop/view/card_3d_gs.h"
@@ -118,8 +120,9 @@ TEST(GoStopJourney, AloneTheRobotSitsDownAndAWholeGameIsPlayedByTaps) {
     ASSERT_TRUE(room);
     EXPECT_EQ(seat.CurChip_, room->MaxEnter_);
     EXPECT_LE(room->MaxEnter_, room->MinEnter_ * 1'000) << "a room's ceiling is an amount that a player may hold";
-    EXPECT_EQ(game.text("Seat_0/Label_UserName_"), "젤크로봇");
-    EXPECT_EQ(game.text("Seat_0/Label_Chip_").find("조"), std::string::npos) << game.text("Seat_0/Label_Chip_");
+    EXPECT_EQ(game.text("SeatInfo_GS_0/Label_UserName_"), "젤크로봇");
+    EXPECT_EQ(game.text("SeatInfo_GS_0/Label_Chip_").find("조"), std::string::npos)
+        << game.text("SeatInfo_GS_0/Label_Chip_");
 
     game.startGame();
     EXPECT_EQ(GoStopGame::view().TableCard_GS_->TotalCount(), 8) << "eight to the floor";
@@ -166,6 +169,22 @@ TEST(GoStopJourney, AnEmoticonSentShowsOverTheOwnSeat) {
     game.tap("BTN_Emoticon");
     game.tap("Grid_List_0/0001");
     game.expect("Seat_1/QvSpeechBubble_/Sprite_Emoticon_");
+}
+
+TEST(GoStopJourney, TheTopRowOpensTheShopAndTheMenuLeavesARobotGameForTheLobby) {
+    GoStopGame game;
+    game.tap("BTN_Store");
+    game.expect("Panel_Shop_Event_");
+    game.tap("Panel_Shop_Event_/BTN_Cancel");
+    game.expectGone("Panel_Shop_Event_");
+    game.back();
+    game.expectGone("Panel_Shop_Korean_");
+
+    game.startGame();
+    game.tap("BTN_Menu");
+    game.tap("BTN_Lobby");
+    game.waitUntil([] { return !openTable<InGameManager_GS>(); }, "the lobby", 10);
+    EXPECT_EQ(UserInfoManager::Instance().SCENE_INDEX_, SCENE_INDEX::LOBBY);
 }
 
 TEST(GoStopJourney, AnIdlePlayerIsPlayedForUntilHeTakesHisHandBack) {

@@ -145,8 +145,10 @@ TEST(ProfilesAtTables, EveryTablesSeatOpensItsPlayersProfile) {
         if (game.sees("Panel_BuyInfo_HD_/BTN_Ok")) game.tap("Panel_BuyInfo_HD_/BTN_Ok");
         game.wait(1);
         bool opened = false;
+        // Go-Stop's seats are widgets of their own, beside the bubbles that every table's seats have.
+        const std::string_view seatName = type == GAME_TYPE::GOSTOP ? "SeatInfo_GS_" : "Seat_";
         for (int seat = 0; seat < 9 && !opened; ++seat) {
-            const std::string box = fmt::format("Seat_{}/AvataBox_", seat);
+            const std::string box = fmt::format("{}{}/AvataBox_", seatName, seat);
             if (!game.sees(box)) continue;
             game.tap(box);
             game.wait(1);
@@ -491,7 +493,7 @@ TEST_P(Shots, TheRobotsProfileAtGoStop) {
     Journey game(inLanguage());
     game.reachLobby();
     game.enterTable(GAME_TYPE::GOSTOP);
-    game.tap("Seat_0/AvataBox_");
+    game.tap("SeatInfo_GS_0/AvataBox_");
     game.waitUntil([] { return popup().isOpen(); }, "the profile");
     game.shot("profile_at_gostop");
 }

@@ -39,7 +39,7 @@ void CardTable::bindTable(const ui::Layout& view) {
     const ui::Layout windows = ui::Layout::load(node().createChild("TableWindows"), "tables/windows");
     BlockMask_CollectionMission_ = windows.find("BlockMask_CollectionMission_");
     Panel_CollectionMission_ = windows.node("Panel_CollectionMission_").add<Panel_CollectionMission>();
-    const TableChatWindows chat = addTableChat(windows.node("TableChat_"));
+    const TableChatWindows chat = addTableChat(windows.node("TableChat_"), traits_.hasChat);
     Panel_Chat_ = chat.chat;
     Panel_Emoticon_ = chat.emoticons;
     Panel_BuddyAllowDeny_ = windows.node("Panel_BuddyAllowDeny_").add<Panel_BuddyAllowDeny>();

@@ -41,6 +41,8 @@ struct TableTraits {
     bool highlightsOwnChat = true;
     // What floats over another player whose new level brings no prize.
     std::string_view plainLevelUp = "Level UP!!";
+    // Whether the game's players may write to each other; emoticons they always have.
+    bool hasChat = true;
 };
 
 // A seat's level after a game, and the prize that came with it.
@@ -90,6 +92,7 @@ public:
     void Refresh_KeyInfo();
 
     Ref<Panel_InGameMenu> Panel_InGameMenu_;
+    // Empty at a table without chat.
     Ref<Panel_Chat> Panel_Chat_;
     Ref<Panel_Emoticon> Panel_Emoticon_;
     Ref<Panel_BuddyAllowDeny> Panel_BuddyAllowDeny_;

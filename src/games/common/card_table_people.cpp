@@ -36,7 +36,7 @@ void toggle(Panel& panel) {
 void CardTable::Receive_Chat(const SC_RST_CHAT& chat) {
     const int seat = chat.SeatIndex_;
     const SeatOccupant* speaker = occupant(seat);
-    if (!speaker || !isHeard(seat)) return;
+    if (!speaker || !isHeard(seat) || !Panel_Chat_) return;
 
     const std::string message = ui::escapeMarkup(chat.Message_);
     const bool highlighted = isOwnSeat(seat) == traits_.highlightsOwnChat;
@@ -79,7 +79,7 @@ void CardTable::hideUserInfo() {
 void CardTable::hideSocialWindows() {
     hideUserInfo();
     Panel_Emoticon_->Hide();
-    Panel_Chat_->Hide();
+    if (Panel_Chat_) Panel_Chat_->Hide();
     Panel_BuddyAllowDeny_->Hide();
     BuddyManager::Instance().BuddyCount_Button_Refesh();
 }
@@ -97,7 +97,7 @@ void CardTable::ScoutCountOn(bool on) {
 }
 
 void CardTable::OnBTN_Chat() {
-    toggle(*Panel_Chat_);
+    if (Panel_Chat_) toggle(*Panel_Chat_);
 }
 
 void CardTable::OnBTN_Emot() {

@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/enums/scene_index.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/resource_manager.h"
@@ -17,12 +18,15 @@
 #include "games/gostop/view/effect_boom_2d_gs.h"
 #include "games/gostop/view/effects_gs.h"
 #include "games/gostop/view/panels_gs.h"
+#include "games/gostop/view/seat_info_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 #include "lobby/model/room_info_manager.h"
 #include "lobby/navi_manager_manager.h"
 #include "platform/picture_cache.h"
 #include "shop/shop_info_manager.h"
+#include "slots/manager_slot.h"
 #include "widgets/pools/gostop_pools.h"
+#include "widgets/table/seat_records.h"
 
 namespace zelk {
 namespace {
@@ -35,7 +39,6 @@ double realNow() {
 
 }  // namespace
 
-InGameManager_GS::InGameManager_GS() = default;
 InGameManager_GS::~InGameManager_GS() = default;
 
 void InGameManager_GS::awake() {
@@ -45,24 +48,19 @@ void InGameManager_GS::awake() {
     InstanceManager_GS::GetInst()->Make();
     view_ = node().createChild("TableView_GS").add<TableView_GS>();
     bindSenders();
+    bindTable(view_->layout());
 }
 
-// The scene's start, as the lobby loads it: the scene is this controller. One made below the scene, as a test makes
-// it, is set up by whoever made it.
-void InGameManager_GS::start() {
-    const auto navigation = NaviManagerManager::GetInst();
-    if (!navigation || &node() != &scenes().root()) return;
-    UserInfoManager& user = UserInfoManager::Instance();
-    platform::pictureCache().clear();
-    ResourceManager::Instance().Load();
-    user.SCENE_INDEX_ = SCENE_INDEX::INGAME_GOSTOP;
-    enter(navigation->tableEntry());
-    InitTable();
-    navigation->Hide();
-    SendFunctions::GS_Send_GameReady();
-    SoundManager::Instance().StopBGM();
-    ShopInfoManager::Instance().Set_GamePlay();
-    FirebaseAnalyticsManager::GetInst()->FirebaseLogEvent("GoStop", "user", user.UserNick_);
+InGameManager_GS::InGameManager_GS()
+    : CardTable(TableTraits{.game = GAME_TYPE::GOSTOP,
+                            .scene = SCENE_INDEX::INGAME_GOSTOP,
+                            .analyticsEvent = "GoStop",
+                            .seatCount = PlayManager_GS::kSeatCount,
+                            .ownPlace = 1,
+                            .hasChat = false}) {}
+
+void InGameManager_GS::enter(const TableEntry& entry, const TableKeepsake& /*kept*/) {
+    enter(entry);
 }
 
 void InGameManager_GS::enter(const TableEntry& entry) {
@@ -70,9 +68,37 @@ void InGameManager_GS::enter(const TableEntry& entry) {
     play_.MySeatIndex_ = PlayManager_GS::kNoSeat;
 }
 
+// The scene plays without music.
 void InGameManager_GS::setUpTable() {
     InitTable();
+    SoundManager::Instance().StopBGM();
     SendFunctions::GS_Send_GameReady();
+}
+
+const SeatOccupant* InGameManager_GS::playerAt(int seat) const {
+    if (!play_.isSeatTaken(seat)) return nullptr;
+    const SEAT_INFO_GOSTOP& player = play_.SeatInfo_[seat];
+    SeatOccupant& occupant = occupants_[seat];
+    occupant = SeatOccupant{.SeatIndex_ = player.SeatIndex_,
+                            .Level_ = player.Level_,
+                            .UploadPic_ = player.UploadPic_,
+                            .NationCode_ = play_.SeatInfo_Add_[seat].NationCode_,
+                            .FolderName_ = player.FolderName_,
+                            .CurChip_ = player.CurChip_,
+                            .CurGem_ = play_.SeatInfo_Add_[seat].GemCount_};
+    occupant.UserName_ = player.UserName_;
+    occupant.UserID_ = player.UserID_;
+    return &occupant;
+}
+
+void InGameManager_GS::storeOwnChips(int64_t chips) {
+    if (!play_.isSeatTaken(play_.MySeatIndex_)) return;
+    play_.SeatInfo_[play_.MySeatIndex_].CurChip_ = chips;
+    if (SeatInfo_GS* seat = widget(play_.MySeatIndex_)) seat->SetMoney(chips);
+}
+
+void InGameManager_GS::Make(const SC_USER_MARK_INGAME& record) {
+    if (SeatInfo_GS* seat = widget(record.SeatIndex_)) seat->SetFire_Mark(record.Marks_);
 }
 
 void InGameManager_GS::InitTable() {
@@ -87,6 +113,7 @@ void InGameManager_GS::InitTable() {
         seat->Init();
         seat->LeaveSeat_GS();
     }
+    view_->layout().show("BTN_InGameSlot_", Manager_Slot::Instance().IsUseInGameSlot());
     InGameUI_GS& hud = *view_->InGameUI_GS_;
     hud.Init();
     hud.SetTableJumMoney(room ? room->Jum_ : 0);

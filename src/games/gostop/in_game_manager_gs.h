@@ -6,12 +6,12 @@
 
 #include "engine/core/node.h"
 #include "engine/core/routine.h"
+#include "games/common/card_table.h"
 #include "games/common/model/entered_table.h"
 #include "games/gostop/model/flower_cards.h"
 #include "games/gostop/model/play_manager_gs.h"
 #include "games/gostop/protocol/send_functions_gs.h"
 #include "games/gostop/robot_gs.h"
-#include "net/active_table.h"
 
 namespace zelk {
 
@@ -19,12 +19,13 @@ class SideCards_GS;
 class SeatInfo_GS;
 class TableView_GS;
 
-// The controller of the Go-Stop table scene "GameTable_GoStop". It is the one receiver of the table's records, from the
+// The controller of the Go-Stop table scene "GameTable_GoStop". The card tables' base gives it the menu, the emoticon
+// window, the buddy and scout answers and the shop's buttons. It is the one receiver of the table's records, from the
 // server's routes or, in a robot game, from the offline engine through the same routes; it keeps the model and the
 // open question with its deadline, and plays each record on the table's views in timed sequences. bDrawCards_ is set
 // while cards move; the next question, the result and the engine wait for it. Each group below is a file,
 // in_game_manager_gs_<group>.cpp.
-class InGameManager_GS : public ActiveTable {
+class InGameManager_GS : public CardTable {
 public:
     // A question of the table, while it stands.
     enum class Question : uint8_t { None, ChooseFirst, DrawCard, ChooseCardTwo, GoStop, Kukssang, Chongtong };
@@ -35,12 +36,12 @@ public:
     PlayManager_GS& play() { return play_; }
     const PlayManager_GS& play() const { return play_; }
     Robot_GS& robot() { return robot_; }
-    bool isSynced() const { return play_.InGameFinishedSync_; }
+    bool isSynced() const override { return play_.InGameFinishedSync_; }
 
     // The lobby's record of the entered table, as the scene starts.
     void enter(const TableEntry& entry);
     // Empties the table and asks the server for it.
-    void setUpTable();
+    void setUpTable() override;
     void InitTable();
 
     // What the shared layers ask of the open table
@@ -53,13 +54,13 @@ public:
     void setChatOn(int seat, bool on) override {
         if (isGoStopSeat(seat)) play_.ChatOnOff_[seat] = on;
     }
-    void Make(const SC_USER_MARK_INGAME& /*record*/) override {}
+    void Make(const SC_USER_MARK_INGAME& record) override;
     // A seat's picture: that player's profile.
     void ShowUserInfo(int seat) override;
     bool mayLeaveNow() const override;
 
     // The screen side of a seat: 1 for the own seat, 0 for the other; -1 for no seat.
-    int placeOf(int SeatIndex) const;
+    int placeOf(int SeatIndex) const override;
 
     // The seat-addressed state that the seat widgets show. A seat that the table does not have is ignored, and
     // reads as false or 0.
@@ -184,8 +185,11 @@ public:
 
 protected:
     void awake() override;
-    void start() override;
     void update() override;
+    void enter(const TableEntry& entry, const TableKeepsake& kept) override;
+    const SeatOccupant* playerAt(int seat) const override;
+    const FAMILY_REGI_INFO& familyAt(int seat) const override { return play_.Family_Regi_Info_.at(seat); }
+    void storeOwnChips(int64_t chips) override;
     void closeSyncGate() override { play_.InGameFinishedSync_ = false; }
     void ClearInGameForWaitSync() override;
     void sendSyncRequest() override { SendFunctions::GS_Send_Req_Sync(); }
@@ -248,6 +252,8 @@ private:
     static constexpr double kBeforeLobby = 0.6;
 
     PlayManager_GS play_;
+    // The seats as the card tables' base reads them, copied from play_ as it asks.
+    mutable PerGoStopSeat<SeatOccupant> occupants_{};
     Robot_GS robot_{*this};
     double GiveSec_ = 0;
     Ref<TableView_GS> view_;

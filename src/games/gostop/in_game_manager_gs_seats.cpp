@@ -8,6 +8,7 @@
 #include "games/gostop/view/seat_info_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 #include "lobby/navi_manager_manager.h"
+#include "widgets/table/seat_services.h"
 
 namespace zelk {
 namespace {
@@ -97,6 +98,7 @@ void InGameManager_GS::Receive_OUT_Reserved(const SC_GOSTOP_RST_OUT_RESERVE& res
 void InGameManager_GS::OnBTN_Exit() {
     if (Question_ == Question::ChooseFirst) return;
     playSound(SOUND_NUMBER::CLICK);
+    seat_services::hideInGameSlot();
     const bool reserved = Get_OutReserved() == GOSTOP_OUT_RESERVE_TYPE::RESERVE;
     SendFunctions::GS_Send_Reserved_Out(reserved ? GOSTOP_OUT_RESERVE_TYPE::NONE : GOSTOP_OUT_RESERVE_TYPE::RESERVE);
 }

@@ -1,9 +1,10 @@
 // How the controller reaches its views: the senders of the hand and the popups, the seats, the counters.
 
 #include "foundation/enums/game_type.h"
-#include "foundation/popup/shared_window.h"
+#include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/user_info_manager.h"
+#include "games/common/view/betting_controls.h"
 #include "games/gostop/in_game_manager_gs.h"
 #include "games/gostop/model/const_functions_gs.h"
 #include "games/gostop/view/card_3d_gs.h"
@@ -11,7 +12,6 @@
 #include "games/gostop/view/panels_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 #include "lobby/navi_manager_manager.h"
-#include "social/panel_emoticon.h"
 
 namespace zelk {
 
@@ -65,11 +65,24 @@ void InGameManager_GS::bindSenders() {
     view_->Panel_DealerChooseCard_GS_->onPick = [] { SendFunctions::GS_Send_ChooseCardForFirst(); };
     view_->layout().onClick("BTN_Exit", this, &InGameManager_GS::OnBTN_Exit);
     view_->layout().onClick("BTN_GameStart", this, &InGameManager_GS::OnBTN_GameStart);
-    view_->layout().onClick("BTN_Emoticon", this, [] {
+    view_->layout().onClick("BTN_Emoticon", this, [this] {
         playSound(SOUND_NUMBER::CLICK);
-        sharedWindow<Panel_Emoticon>().Show();
+        OnBTN_Emot();
     });
-    view_->layout().onClick("Seat_0/Sprite_Chat_", this, [this] { OnBTN_Chat_OnOff(0); });
+    view_->layout().onClick("BTN_Menu", this, [this] { CardTable::OnBTN_Exit(); });
+    view_->layout().onClick("BTN_Store", this, [] {
+        playSound(SOUND_NUMBER::CLICK);
+        PopupManager::GetInst()->ShowStore(true);
+    });
+    view_->layout().onClick("Button_FreeChip_", this, [] {
+        playSound(SOUND_NUMBER::CLICK);
+        PopupManager::GetInst()->ShowHideRefill();
+    });
+    view_->layout().onClick("BTN_InGameSlot_", this, [] {
+        playSound(SOUND_NUMBER::CLICK);
+        toggleInGameSlot();
+    });
+    view_->layout().onClick("SeatInfo_GS_0/Sprite_Chat_", this, [this] { OnBTN_Chat_OnOff(0); });
     view_->layout().onClick("BTN_AutoPlayStop", this, [this] {
         playSound(SOUND_NUMBER::CLICK);
         view_->OnOffWaitCircle(true);
@@ -114,6 +127,8 @@ void InGameManager_GS::showSeats() {
     for (int seat = 0; seat < PlayManager_GS::kSeatCount; ++seat) {
         SeatInfo_GS* shown = widget(seat);
         if (!shown) continue;
+        // The bubble and badges of the seat, as every card table has them.
+        if (placeOf(seat) < static_cast<int>(SeatInfo_.size())) SeatInfo_[placeOf(seat)]->RealSeatIndex_ = seat;
         if (play_.isSeatTaken(seat)) {
             shown->TakeSeat_GS(play_.SeatInfo_[seat]);
             if (play_.isOwnSeat(seat)) shown->SetFire_Mark(UserInfoManager::Instance().Marks_);

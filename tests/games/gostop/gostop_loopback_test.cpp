@@ -26,6 +26,9 @@ protected:
             person->account().chips = 10'000'000;
             person->sit(tables, entry);
         }
+        // The scene sets itself up on its first frame; here the peers ask for the table instead.
+        world.run(engine::kFrameSeconds);
+        requests.clear();
         client.InitTable();
         ann.send(CS_GOSTOP_READY{});
         bob.send(CS_GOSTOP_READY{});

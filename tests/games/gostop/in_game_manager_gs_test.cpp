@@ -23,7 +23,9 @@ protected:
     static constexpr uint8_t kMe = 1;
     static constexpr uint8_t kOther = 0;
 
+    // The scene sets itself up on its first frame; the test then enters its own room.
     GoStopController() {
+        world.run(engine::kFrameSeconds);
         RoomInfoManager::Instance().AddRoomInfo_GS(
             {.Type_ = 2, .MinEnter_ = 1'000, .MaxEnter_ = kMaxEnter, .Jum_ = 10});
         table.enter(TableEntry{{.MinMaxType_ = 2}});

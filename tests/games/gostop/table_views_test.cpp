@@ -25,7 +25,9 @@ constexpr uint8_t card(int month, int place) {
 
 class GoStopViews : public WithFoundation {
 protected:
+    // The scene sets itself up on its first frame; the test then enters its own room.
     GoStopViews() {
+        world.run(engine::kFrameSeconds);
         RoomInfoManager::Instance().AddRoomInfo_GS({.Type_ = 2, .MinEnter_ = 1'000, .MaxEnter_ = 300'000, .Jum_ = 10});
         table.enter(TableEntry{{.MinMaxType_ = 2}});
         table.InitTable();

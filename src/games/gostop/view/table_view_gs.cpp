@@ -70,7 +70,7 @@ void TableView_GS::awake() {
     bindPiles(AnotherCard_GS_->GotCard_, *table.find("AnotherPiles"));
 
     for (int place = 0; place < 2; ++place)
-        SeatInfo_[place] = view_.node(fmt::format("Seat_{}", place)).add<SeatInfo_GS>();
+        SeatInfo_[place] = view_.node(fmt::format("SeatInfo_GS_{}", place)).add<SeatInfo_GS>();
 
     Node& effects = node().createChild("Effects");
     InGameUI_GS_ = node().add<InGameUI_GS>();
