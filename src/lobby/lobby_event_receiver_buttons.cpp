@@ -261,8 +261,13 @@ void LobbyEventReceiver::OnBTN_Spin() {
 
 void LobbyEventReceiver::Show_Slot(uint8_t SlotIndex) {
     sharedWindow<Panel_Slot_Selection>().Hide();
-    if (SlotIndex >= 1 && SlotIndex <= Panel_MiniSlot_New::kSlots)
+    if (SlotIndex < 1 || SlotIndex > Panel_MiniSlot_New::kSlots) return;
+    // The slots from 6 on are played with free spins.
+    if (SlotIndex >= Panel_MiniSlot_New::kFirstFreeSpinSlot) {
+        sharedWindow<Panel_MiniSlot_New_Fruit>(SlotIndex).Show(SlotIndex);
+    } else {
         sharedWindow<Panel_MiniSlot_New>(SlotIndex).Show(SlotIndex);
+    }
 }
 
 void LobbyEventReceiver::OnBTN_CS() {

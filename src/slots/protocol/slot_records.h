@@ -91,6 +91,7 @@ ZELK_RECORD(SC_GC_SLOT_LEAVE, 29, Result_, SlotInfo_, RewardType_, AddChips_, Cu
 namespace zelk {
 
 namespace ETC_MSG_C2S {
+inline constexpr Number REQ_BUY_ITEM{36};
 inline constexpr Number REQ_SLOT_INFO{38};
 inline constexpr Number REQ_SLOT_SPIN{39};
 inline constexpr Number REQ_SLOT_WINNER_LIST{40};
@@ -115,6 +116,12 @@ inline constexpr int MAX_SLOT_PRIZE = 20;
 }  // namespace slots
 
 using CS_REQ_SLOT_INFO = Request<Domain::Etc, ETC_MSG_C2S::REQ_SLOT_INFO>;
+
+// Buys an item of the store's second list, such as the unlocking of a free-spin slot.
+struct CS_REQ_BUY_ITEM : Request<Domain::Etc, ETC_MSG_C2S::REQ_BUY_ITEM> {
+    uint8_t ItemSeq_{};
+};
+ZELK_RECORD(CS_REQ_BUY_ITEM, 13, ItemSeq_);
 
 struct CS_REQ_SLOT_SPIN : Request<Domain::Etc, ETC_MSG_C2S::REQ_SLOT_SPIN> {
     uint8_t SlotIndex_{};
@@ -219,6 +226,7 @@ void ETC_Send_Slot_Spin(uint8_t SlotIndex, uint8_t Bet, uint8_t Multiply);
 void ETC_Send_SlotWinnerList(uint8_t SlotIndex);
 void ETC_Send_Slot_Enter(uint8_t SlotIndex);
 void ETC_Send_Slot_Leave(uint8_t SlotIndex);
+void ETC_Send_BuyItem(uint8_t ItemSeq);
 }  // namespace SendFunctions
 
 }  // namespace zelk

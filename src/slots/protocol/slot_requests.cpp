@@ -38,6 +38,10 @@ void ETC_Send_Slot_Leave(uint8_t SlotIndex) {
     SendPacket(CS_REQ_SLOT_LEAVE{.SlotIndex_ = SlotIndex});
 }
 
+void ETC_Send_BuyItem(uint8_t ItemSeq) {
+    SendPacket(CS_REQ_BUY_ITEM{.ItemSeq_ = ItemSeq});
+}
+
 void ETC_Send_InGameSlotInfo() {
     SendPacket(CS_REQ_INGAMESLOT_INFO{});
 }

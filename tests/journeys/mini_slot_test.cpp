@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "foundation/popup/popup_manager.h"
+#include "foundation/user_info_manager.h"
+#include "harness/journey.h"
+#include "harness/sent_requests.h"
+#include "journeys/shots.h"
+#include "practice_server/core/session.h"
+#include "practice_server/slots/mini_slots.h"
+#include "slots/manager_slot.h"
+#include "slots/panel_mini_slot_new.h"
+#include "slots/protocol/slot_records.h"
+#include "ui/inspect.h"
+#include "ui/label.h"
+#include "ui/layout.h"
+
+namespace zelk::test {
+namespace {
+
+using practice::MiniSlots;
+
+Panel_MiniSlot_New& panel(int slot) {
+    return sharedWindow<Panel_MiniSlot_New>(slot);
+}
+
+void openSelection(Journey& game) {
+    game.tap("BTN_Slot");
+    if (!game.sees("Panel_Slot_Selection_")) game.tap("BTN_Slot");
+    game.expect("Panel_Slot_Selection_");
+    game.expect("Grid_List_/1");
+}
+
+void openSlot(Journey& game, std::string_view row) {
+    game.tap(std::string(row) + "/BTN_SlotSelect");
+    game.waitUntil([] { return !PopupManager::GetInst()->IsShowWaitCircle(); }, "the slot's entry");
+    game.wait(0.5);
+}
+
+void spinToRest(Journey& game, int slot) {
+    game.tap("BTN_Spin");
+    game.waitUntil([&] { return panel(slot).spinning(); }, "the spin");
+    game.waitUntil([&] { return !panel(slot).spinning(); }, "the reels to stop", 15);
+}
+
+TEST(MiniSlotJourney, TheSelectionListsTwoRowsAndAFruitRowAndASpinPaysOnTheMiddleRow) {
+    Journey game;
+    game.reachLobby();
+    openSelection(game);
+    EXPECT_TRUE(game.sees("Grid_List_/2"));
+    EXPECT_TRUE(game.sees("Grid_List_/006"));
+    openSlot(game, "1");
+    EXPECT_EQ(game.sent<CS_REQ_SLOT_ENTER>().size(), 1u);
+
+    // With no line group chosen the spin is refused and nothing is sent.
+    game.tap("BTN_Spin");
+    EXPECT_TRUE(game.sees("BetHelp_"));
+    EXPECT_TRUE(game.sent<CS_REQ_SLOT_SPIN>().empty());
+
+    game.tap("BTN_Bet_Up");
+    game.server().domain<MiniSlots>().queue({.winIndex = 7});
+    auto& user = UserInfoManager::Instance();
+    const int64_t before = user.Chip_;
+    spinToRest(game, 1);
+    const auto& grid = panel(1).grid();
+    EXPECT_EQ((std::array{grid[1], grid[4], grid[7]}), (std::array{7, 7, 7}));
+    const int64_t won = MiniSlots::payOf(7) * 1000;
+    EXPECT_EQ(user.Chip_, before - 1000 + won);
+    ASSERT_EQ(game.sent<CS_REQ_SLOT_SPIN>().size(), 1u);
+    EXPECT_EQ(game.sent<CS_REQ_SLOT_SPIN>()[0].Bet_, 1);
+
+    game.tap("BTN_Close_Slot");
+    EXPECT_EQ(game.sent<CS_REQ_SLOT_LEAVE>().size(), 1u);
+    game.expect("Panel_Slot_Selection_");
+}
+
+TEST(MiniSlotJourney, WithOneFreeSpinAutoPlaySpinsOnceAndIsSwitchedOffByTheRefusal) {
+    Journey game;
+    game.reachLobby();
+    UserInfoManager::Instance().Free_Spin_Count_ = 1;
+    openSelection(game);
+    game.tap("006/BTN_SlotSelect");
+    game.expect("Panel_MiniSlot_New_6");
+    game.tap("BTN_Auto");
+    game.waitUntil([] { return panel(6).spinning(); }, "the spin");
+    game.waitUntil([] { return !panel(6).spinning() && !panel(6).autoPlaying(); }, "auto play to end", 15);
+    ASSERT_EQ(game.sent<CS_REQ_SLOT_SPIN>().size(), 1u);
+    EXPECT_EQ(game.sent<CS_REQ_SLOT_SPIN>()[0].Bet_, 3);
+    EXPECT_EQ(game.sent<CS_REQ_SLOT_SPIN>()[0].Multiply_, 3);
+    EXPECT_EQ(UserInfoManager::Instance().Free_Spin_Count_, 0);
+}
+
+TEST(MiniSlotJourney, ALiveWinnerScrollsByAndHeadsTheWinnersWindow) {
+    Journey game;
+    game.reachLobby();
+    openSelection(game);
+    openSlot(game, "1");
+    game.tap("BTN_Bet_Up");
+    game.server().domain<MiniSlots>().queue({.winIndex = 1});
+    spinToRest(game, 1);
+    const std::string name = UserInfoManager::Instance().UserNick_;
+    game.waitUntil([&] { return game.sees("Ticker_") && game.text("Label_Line_").find(name) != std::string::npos; },
+                   "the notice");
+    game.tap("BTN_Close_Slot");
+    game.tap("BTN_ShowWon");
+    game.expect("Panel_WonPlayer_New_");
+    const Ref<Node> rows = ui::findVisible("Panel_WonPlayer_New_/Rows");
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(ui::Layout(rows->child(0)).find<ui::Label>("Label_ID_")->text(), name);
+    EXPECT_EQ(rows->children().size(), 4u) << "three who won before, and the player";
+}
+
+TEST_P(Shots, MiniSlots) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    openSelection(game);
+    game.shot("mini_slot_selection", 1);
+    openSlot(game, "1");
+    game.shot("mini_slot_rest");
+    game.tap("BTN_Bet_Up");
+    game.tap("BTN_Bet_Up");
+    game.tap("BTN_Fever_x5");
+    game.server().domain<MiniSlots>().queue({.winIndex = 3});
+    game.tap("BTN_Spin");
+    game.wait(4.3);
+    game.shot("mini_slot_win", 0.1);
+    game.waitUntil([] { return !panel(1).spinning(); }, "the count", 15);
+    game.tap("BTN_Tutorial");
+    game.shot("mini_slot_help");
+}
+
+}  // namespace
+}  // namespace zelk::test
