@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "foundation/enums/game_type.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
@@ -8,7 +10,9 @@
 #include "practice_server/core/session.h"
 #include "practice_server/slots/mini_slots.h"
 #include "slots/manager_slot.h"
+#include "slots/panel_in_game_slot.h"
 #include "slots/panel_mini_slot_new.h"
+#include "slots/protocol/in_game_slot_records.h"
 #include "slots/protocol/slot_records.h"
 #include "ui/inspect.h"
 #include "ui/label.h"
@@ -126,6 +130,73 @@ TEST_P(Shots, MiniSlots) {
     game.waitUntil([] { return !panel(1).spinning(); }, "the count", 15);
     game.tap("BTN_Tutorial");
     game.shot("mini_slot_help");
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+Panel_InGameSlot& tableSlot() {
+    return sharedWindow<Panel_InGameSlot>();
+}
+
+void openTableSlot(Journey& game) {
+    game.enterTable(GAME_TYPE::BACCARAT);
+    game.tap("BTN_InGameSlot_");
+    game.expect("Panel_InGameSlot_");
+}
+
+TEST(InGameSlotJourney, ASpinAtATableLandsTheWinOnTheMiddleRowAndPaysInGems) {
+    Journey game;
+    game.reachLobby();
+    openTableSlot(game);
+    // The first opening sets the bet to 0, and a spin is refused until it is raised.
+    game.tap("SP_Spin_");
+    EXPECT_TRUE(game.sent<CS_REQ_INGAMESLOT_SPIN>().empty());
+    for (int step = 0; step < 3; ++step) game.tap("OnBTN_Bet_Up");
+    EXPECT_EQ(tableSlot().bet(), 3);
+    auto& user = UserInfoManager::Instance();
+    const int64_t before = user.Gem_;
+    game.server().domain<MiniSlots>().queueInGame({.winIndex = 7});
+    game.tap("SP_Spin_");
+    game.waitUntil([] { return !tableSlot().spinning(); }, "the reels", 10);
+    const auto& grid = tableSlot().grid();
+    EXPECT_EQ((std::array{grid[1], grid[4], grid[7]}), (std::array{7, 7, 7}));
+    EXPECT_EQ(user.Gem_, before - 3 + 3 * MiniSlots::inGamePayOf(7));
+    ASSERT_EQ(game.sent<CS_REQ_INGAMESLOT_SPIN>().size(), 1u);
+    EXPECT_EQ(game.sent<CS_REQ_INGAMESLOT_SPIN>()[0].BetType_, REWARD_TYPE::GEM);
+    EXPECT_EQ(game.sent<CS_REQ_INGAMESLOT_SPIN>()[0].Bet_, 3);
+    game.tap("BTN_InGameSlot_");
+    game.expectGone("Panel_InGameSlot_");
+}
+
+TEST(InGameSlotJourney, HoldingSpinLongerThanItsTimeAutoPlaysUntilATapStopsIt) {
+    Journey game;
+    game.reachLobby();
+    openTableSlot(game);
+    game.tap("OnBTN_Bet_Up");
+    game.longPress("SP_Spin_", 1.5);
+    EXPECT_FALSE(tableSlot().autoPlaying()) << "1.5 s is not long enough";
+    game.waitUntil([] { return !tableSlot().spinning(); }, "the tap's spin", 10);
+    game.longPress("SP_Spin_", 2.0);
+    EXPECT_TRUE(tableSlot().autoPlaying());
+    game.waitUntil([&] { return game.sent<CS_REQ_INGAMESLOT_SPIN>().size() >= 3; }, "auto play", 20);
+    game.tap("SP_Spin_");
+    EXPECT_FALSE(tableSlot().autoPlaying());
+}
+
+TEST_P(Shots, InGameSlot) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    openTableSlot(game);
+    for (int step = 0; step < 5; ++step) game.tap("OnBTN_Bet_Up");
+    game.shot("in_game_slot_rest");
+    game.server().domain<MiniSlots>().queueInGame({.winIndex = 1});
+    game.tap("SP_Spin_");
+    game.wait(2.9);
+    game.shot("in_game_slot_win", 0.1);
 }
 
 }  // namespace
