@@ -3,6 +3,7 @@
 #include "games/holdem/in_game_manager_hd.h"
 #include "games/holdem/model/raise_picker.h"
 #include "games/holdem/protocol/holdem_records.h"
+#include "games/holdem/view/bet_managers_hd.h"
 #include "games/holdem/view/community_card_hd.h"
 #include "games/holdem/view/holdem_dialogs.h"
 #include "games/holdem/view/in_game_controls_hd.h"
@@ -267,9 +268,14 @@ TEST_P(Shots, Holdem) {
     bool preAction = false;
     bool turn = false;
     bool flop = false;
+    bool gather = false;
     game.waitUntil(
         [&] {
             InGameControls_HD& controls = *HoldemGame::table().InGameControls_HD_;
+            if (!gather && !HoldemGame::table().betChips().HD_ChipAni2D_MoveList_.empty()) {
+                gather = true;
+                game.shot("holdem_gather", 0.15);
+            }
             if (!preAction && controls.isReserveShown()) {
                 preAction = true;
                 game.shot("holdem_preaction", 0.8);
@@ -291,6 +297,8 @@ TEST_P(Shots, Holdem) {
         },
         "the result", 240);
     game.shot("holdem_result", 1.2);
+    // The pots fly to their winners.
+    game.shot("holdem_payout", 2.45);
 }
 
 }  // namespace

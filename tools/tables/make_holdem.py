@@ -14,7 +14,7 @@ CAMERA, PITCH, FOV = (0, 24.5, 14.145), radians(60), radians(15)
 HAND_AT = (0, -150)
 BOARD_AT = [(242 - 121 * slot, 78) for slot in range(5)]
 DEALER_AT = (0, 376)
-POT_AT = (-80, 250)
+POT_AT = (-80, 292)
 # The stack of each place's round bet, over its amount.
 BETS_AT = [(-280, 206), (-520, 98), (-614, -12), (-270, -58), (190, -200), (270, -58), (614, -12), (520, 98),
            (280, 206)]

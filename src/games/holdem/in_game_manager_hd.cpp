@@ -18,6 +18,7 @@
 #include "games/common/view/betting_controls.h"
 #include "games/holdem/model/odds_calc.h"
 #include "games/holdem/protocol/holdem_lobby_records.h"
+#include "games/holdem/view/bet_managers_hd.h"
 #include "games/holdem/view/holdem_dialogs.h"
 #include "games/holdem/view/in_game_controls_hd.h"
 #include "games/holdem/view/in_game_ui_hd.h"
@@ -88,6 +89,7 @@ const FAMILY_REGI_INFO& InGameManager_HD::familyAt(int seat) const {
 
 void InGameManager_HD::ClearInGame() {
     stopAllRoutines();
+    gathering_ = false;
     cancelDelayedCalls();
     pSC_HD_GAME_RESULT_.reset();
     OwnTurn_.reset();
@@ -482,6 +484,7 @@ void InGameManager_HD::Receive_Player_Blind(const SC_HD_RST_BLIND& blind) {
         return;
     seatAt(blind.SeatIndex_).TimerStop();
     playChipSound();
+    BetManager_Player_HD_->DrawChip(placeOf(blind.SeatIndex_), blind.BlindChip_);
     redraw();
 }
 
@@ -542,6 +545,11 @@ void InGameManager_HD::Receive_Player_Bet(const SC_HD_RST_BET& bet) {
     if (!play_.TakeBet(bet)) {
         // Refused: the own chips go back to what the model has.
         drawn_.valid = false;
+        const int own = ownSeatIndex();
+        if (BetManager_Player_HD_ && own >= 0) {
+            BetManager_Player_HD_->PushUsingChip(placeOf(own));
+            BetManager_Player_HD_->PutChip(placeOf(own), play_.Get_BetChip(own));
+        }
         return;
     }
     if (InGameControls_HD_ && play_.GetUserInfo(bet.SeatIndex_)) {
@@ -549,6 +557,8 @@ void InGameManager_HD::Receive_Player_Bet(const SC_HD_RST_BET& bet) {
         widget.TimerStop();
         showStatus(bet.SeatIndex_, bet.Act_Index_);
         if (bet.Bet_Chip_ > 0) playChipSound();
+        if (bet.Bet_Chip_ > 0 && bet.SeatIndex_ != ownSeatIndex())
+            BetManager_Player_HD_->DrawChip(placeOf(bet.SeatIndex_), bet.Bet_Chip_);
         const bool raised = bet.Act_Index_ == HD_BETTYPE::BET || bet.Act_Index_ == HD_BETTYPE::RAISE;
         if (raised && bet.SeatIndex_ != ownSeatIndex()) InGameControls_HD_->reserve().bBet_Reserve_ = true;
         if (bet.Act_Index_ == HD_BETTYPE::FOLD && bet.SeatIndex_ != ownSeatIndex())
@@ -599,8 +609,11 @@ void InGameManager_HD::Receive_Mission(const SC_HD_MISSION_DATA& missions) {
 void InGameManager_HD::Receive_PotInfo(const SC_HD_POT_INFO& pots) {
     play_.TakePots(pots);
     if (!InGameControls_HD_) return;
-    for (int slot = 0; slot < DEFINE_VAL::MAX_POT_COUNT; ++slot) InGameUI_HD_->SetPot(slot, play_.Pots_.at(slot));
-    if (!isSynced()) return;
+    if (!isSynced()) {
+        for (int slot = 0; slot < DEFINE_VAL::MAX_POT_COUNT; ++slot) InGameUI_HD_->SetPot(slot, play_.Pots_.at(slot));
+        return;
+    }
+    startRoutine(EM_Receive_PotInfo(pots));
     playChipSound();
     InGameControls_HD_->reserve().bBet_Reserve_ = ownSeatIndex() >= 0;
     InGameControls_HD_->ShowHide_Reserve(false, kReserveSlide);
@@ -744,8 +757,10 @@ void InGameManager_HD::GameResult() {
     if (!pSC_HD_GAME_RESULT_) return;
     const SC_HD_GAME_RESULT result = *std::exchange(pSC_HD_GAME_RESULT_, std::nullopt);
     stopAllRoutines();
+    gathering_ = false;
     IsWinRateAll_Need = IsWinRateAll_Showed = false;
     WinRates_ = {};
+    if (BetManager_Pot_HD_) payOutChips(result);
     payOut(result);
     if (Panel_SitOutOption_HD_) Panel_SitOutOption_HD_->ShowList();
     // The sequence's steps: winners, each pot, money and history, clearing.

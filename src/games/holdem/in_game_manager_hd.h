@@ -14,6 +14,8 @@
 
 namespace zelk {
 
+class BetManager_Player_HD;
+class BetManager_Pot_HD;
 class CommunityCard_HD;
 class InGameControls_HD;
 class InGameUI_HD;
@@ -127,6 +129,8 @@ public:
     void PutCard_MyFoldOpen();
     Player_HD& hand() const { return *Player_HD_; }
     CommunityCard_HD& board() const { return *CommunityCard_HD_; }
+    BetManager_Player_HD& betChips() const { return *BetManager_Player_HD_; }
+    BetManager_Pot_HD& potChips() const { return *BetManager_Pot_HD_; }
 
     // The buy-in dialog, while it is open: its range and decision time.
     struct BuyInOffer {
@@ -215,6 +219,12 @@ private:
     void PutCommunity_Card_HD(std::span<const HD_GAMECARD> cards);
     void dealOwnCard(HD_GAMECARD card);
     void clearCards();
+    // The round's bets and the pot as the model has them, without movement.
+    void putChips();
+    // The round's bets fly into the pots, which the interface shows when they have landed.
+    Routine EM_Receive_PotInfo(SC_HD_POT_INFO pots);
+    // Each pot's chips fly to its winners.
+    void payOutChips(const SC_HD_GAME_RESULT& result);
     // The dealer's hands as the street's cards leave them: three passes for the flop, one for the turn and the river.
     void dealBoard(HD_TABLE_STATE street);
     // A strong hand's badge and bursts, and their end when the table clears.
@@ -240,6 +250,10 @@ private:
     Ref<PokerStage> Stage_;
     Ref<Player_HD> Player_HD_;
     Ref<CommunityCard_HD> CommunityCard_HD_;
+    Ref<BetManager_Player_HD> BetManager_Player_HD_;
+    Ref<BetManager_Pot_HD> BetManager_Pot_HD_;
+    // While the round's bets are gathered, the seats and the interface keep what they showed.
+    bool gathering_ = false;
     ui::Layout view_;
     std::array<Ref<SeatInfo_HD>, DEFINE_VAL::HD_SEAT_COUNT> seats_{};
     Ref<SeatInfo_HD> SeatInfo_My_;

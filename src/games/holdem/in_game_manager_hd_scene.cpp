@@ -17,6 +17,7 @@
 #include "games/common/view/particle_pk.h"
 #include "games/common/view/poker_stage.h"
 #include "games/holdem/in_game_manager_hd.h"
+#include "games/holdem/view/bet_managers_hd.h"
 #include "games/holdem/view/community_card_hd.h"
 #include "games/holdem/view/holdem_cards.h"
 #include "games/holdem/view/holdem_dialogs.h"
@@ -81,6 +82,12 @@ void InGameManager_HD::awake() {
         stage_.node("OpenCardBend_HD").add<OpenCardBend_HD>());
     CommunityCard_HD_ = stage_.node("CommunityCard_HD").add<CommunityCard_HD>();
     view_ = ui::Layout::load(node().createChild("Interface"), "holdem/game_table");
+    BetManager_Player_HD_ = stage_.node("BetManager_Player_HD").add<BetManager_Player_HD>();
+    BetManager_Player_HD_->bind(stage_.find("BetManager_Player_HD/PositionRoot_"),
+                                stage_.find("BetManager_Player_HD/ChipAnimationBase_"), view_.find("ChipAni2D_Root_"));
+    BetManager_Pot_HD_ = stage_.node("BetManager_Pot_HD").add<BetManager_Pot_HD>();
+    BetManager_Pot_HD_->bind(stage_.find("BetManager_Pot_HD/PositionRoot_"),
+                             stage_.find("BetManager_Pot_HD/ChipAnimationBase_"), view_.find("ChipAni2D_Root_"));
     for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
         seats_.at(place) = &view_.node(fmt::format("Seat_{}", place)).add<SeatInfo_HD>();
     }
@@ -134,6 +141,10 @@ void InGameManager_HD::InitTable() {
     InGameControls_HD_->Reserved_Out_Icon(play_.Reserved_);
     InGameUI_HD_->Init();
     History_.Init();
+    BetManager_Player_HD_->Init_HD();
+    BetManager_Pot_HD_->Init_HD();
+    CommunityCard_HD_->Init();
+    Player_HD_->Init();
     play_.ClearGame();
     play_.InGameFinishedSync_ = false;
     InGameControls_HD_->SavePos(bAspect_16_9_);
@@ -200,6 +211,7 @@ void InGameManager_HD::throwOwnChips(int64_t amount) {
     if (own < 0) return;
     playChipSound();
     seatAt(own).SetBet(play_.Get_BetChip(own) + amount);
+    BetManager_Player_HD_->DrawChip(placeOf(own), amount);
 }
 
 // Drawing
@@ -248,7 +260,9 @@ void InGameManager_HD::redraw() {
     UpDateSeatInfo();
     drawOwnCards();
     PutCommunity_Card_HD(play_.CommunityCard_);
-    for (int slot = 0; slot < DEFINE_VAL::MAX_POT_COUNT; ++slot) InGameUI_HD_->SetPot(slot, play_.Pots_.at(slot));
+    if (!gathering_) {
+        for (int slot = 0; slot < DEFINE_VAL::MAX_POT_COUNT; ++slot) InGameUI_HD_->SetPot(slot, play_.Pots_.at(slot));
+    }
     SetPotMoney(play_.Chip_Pot_);
     InGameControls_HD_->Reserved_Out_Icon(play_.Reserved_);
     Set_SeatButton();
@@ -287,7 +301,7 @@ void InGameManager_HD::drawSeat(int seat) {
         if (seat == ownSeatIndex()) widget.SetFire_Mark(UserInfoManager::Instance().Marks_);
     }
     widget.SetMoney(user.Get_CurChip());
-    widget.SetBet(user.Bet_Chip_);
+    if (!gathering_) widget.SetBet(user.Bet_Chip_);
     widget.set_bAllin(play_.isGamePlay(seat) && user.Get_CurChip() <= 0 && !play_.isDie(seat));
     // An opponent's cards: face down until the hand shows them; none once folded.
     if (seat == ownSeatIndex()) return;
@@ -373,6 +387,90 @@ void InGameManager_HD::clearCards() {
     if (!Player_HD_) return;
     Player_HD_->PushUsingCard();
     CommunityCard_HD_->PushUsingCard();
+    BetManager_Player_HD_->PushUsingChip_All();
+    BetManager_Pot_HD_->PushUsingChip_All();
+}
+
+void InGameManager_HD::putChips() {
+    BetManager_Player_HD_->PushUsingChip_All();
+    BetManager_Pot_HD_->PushUsingChip_All();
+    int64_t pot = 0;
+    for (const int64_t amount : play_.Pots_) pot += std::max<int64_t>(amount, 0);
+    BetManager_Pot_HD_->PutChip(pot);
+    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+        if (const HD_UserInfo* user = play_.GetSeatTaken(seat) ? play_.GetUserInfo(seat) : nullptr)
+            BetManager_Player_HD_->PutChip(placeOf(seat), user->Bet_Chip_);
+    }
+}
+
+// Each pot's growth is shared among the seats that show a bet; their chips fly to the pot, which grows as they land.
+Routine InGameManager_HD::EM_Receive_PotInfo(SC_HD_POT_INFO pots) {
+    constexpr double kBeforeGathering = 1.5;
+    constexpr float kFlight = 0.5f;
+    constexpr double kBeforeLanding = 0.2;
+    constexpr double kWhileFlying = 1;
+    gathering_ = true;
+    co_await seconds(kBeforeGathering);
+    std::array<std::vector<int64_t>, PlayManager_HD::kSeatCount> shares{};
+    const auto entries = pots.pots();
+    for (auto pot = entries.rbegin(); pot != entries.rend(); ++pot) {
+        if (pot->PotChip_ <= 0) continue;
+        const int64_t shown = InGameUI_HD_->GetPot(pot->Priority_);
+        int betting = 0;
+        for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) betting += seatAt(seat).GetBet() > 0 ? 1 : 0;
+        if (betting == 0) continue;
+        const int64_t share = (pot->PotChip_ - shown) / betting;
+        if (share < 1) continue;
+        for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+            if (seatAt(seat).GetBet() >= 1) shares.at(seat).push_back(share);
+        }
+    }
+    bool flown = false;
+    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+        const std::vector<int64_t>& entry = shares.at(seat);
+        if (entry.empty() || !play_.GetUserInfo(seat)) continue;
+        int64_t total = 0;
+        for (const int64_t amount : entry) total += amount;
+        for (size_t j = 0; j < entry.size(); ++j) {
+            BetManager_Player_HD_->MoveChip_2D(BetManager_Pot_HD_->firstSpot(), placeOf(seat),
+                                               static_cast<int64_t>(entry.size()), static_cast<int64_t>(j + 1), total,
+                                               entry[j], kFlight);
+            after(kBeforeLanding, [this, amount = entry[j]] { BetManager_Pot_HD_->DrawChip(amount); });
+        }
+        BetManager_Player_HD_->ChipShadowClear(placeOf(seat));
+        flown = true;
+    }
+    if (flown) {
+        co_await seconds(kWhileFlying);
+        for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+            if (!shares.at(seat).empty()) BetManager_Player_HD_->PushUsingChip(placeOf(seat));
+        }
+    }
+    for (const HD_POT_INFO& pot : entries) InGameUI_HD_->SetPot(pot.Priority_, pot.PotChip_);
+    for (const Ref<SeatInfo_HD>& widget : seats_) widget->SetBet(0);
+    gathering_ = false;
+    drawn_.valid = false;
+}
+
+// Pot by pot from the last, each winner's share flies from the heap to his seat; the heap goes once they have landed.
+void InGameManager_HD::payOutChips(const SC_HD_GAME_RESULT& result) {
+    constexpr float kFlight = 0.5f;
+    constexpr double kLanded = 1;
+    PerHoldemSeat<int64_t> left{};
+    std::ranges::copy(result.GetChip_, left.begin());
+    for (int entry = DEFINE_VAL::MAX_POT_COUNT - 1; entry >= 0; --entry) {
+        const HD_POT_INFO& pot = result.PotInfo_[entry];
+        if (pot.PotChip_ <= 0) continue;
+        const auto winners = std::ranges::count(pot.Title_, 1);
+        const int64_t share = winners > 0 ? (pot.PotChip_ - pot.Rake_) / winners : 0;
+        int64_t k = 0;
+        for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+            if (share < 1 || pot.Title_[seat] != 1 || left.at(seat) < 1) continue;
+            BetManager_Pot_HD_->MoveChip_2D(seatAt(seat).node(), winners, ++k, pot.PotChip_, share, kFlight);
+            left.at(seat) -= share;
+        }
+    }
+    after(kLanded, [this] { BetManager_Pot_HD_->PushUsingChip_All(); });
 }
 
 void InGameManager_HD::cheer() {
@@ -546,6 +644,7 @@ void InGameManager_HD::showSyncGame(const SC_HD_SYNC_DATA_GAME& game) {
     InGameUI_HD_->SetSequence(game.GameSeq_);
     moveDealer(true);
     redraw();
+    putChips();
     const HD_TABLE_STATE state = play_.HD_TABLE_STATE_;
     const int own = ownSeatIndex();
     if (own >= 0 && (state < FLOP || state == RESULT)) InGameUI_HD_->SetRvenue(Rvenue_);
