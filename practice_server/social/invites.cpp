@@ -79,6 +79,7 @@ void installSocial(Server& server) {
     installPresents(server);
     installShouts(server);
     installChatRoom(server);
+    installBoard(server);
 }
 
 }  // namespace zelk::practice

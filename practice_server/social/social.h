@@ -47,6 +47,7 @@ void installInvites(Server& server);
 void installPresents(Server& server);
 void installShouts(Server& server);
 void installChatRoom(Server& server);
+void installBoard(Server& server);
 
 // Makes the accounts buddies of each other, as if each had accepted the other. For tests.
 void addBuddies(Server& server, const std::string& id, const std::vector<std::string>& others);

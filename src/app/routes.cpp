@@ -58,7 +58,7 @@ RouteTable allRoutes() {
         inAppPurchaseRoutes(),
         refillRoutes(),
         slotRoutes(),
-        buddyRoutes(), mailRoutes(), inviteRoutes(), presentRoutes(), shoutRoutes(),
+        buddyRoutes(), mailRoutes(), inviteRoutes(), presentRoutes(), shoutRoutes(), boardRoutes(),
     };
     // clang-format on
 

@@ -9,5 +9,6 @@ RouteTable mailRoutes();
 RouteTable inviteRoutes();
 RouteTable presentRoutes();
 RouteTable shoutRoutes();
+RouteTable boardRoutes();
 
 }  // namespace zelk

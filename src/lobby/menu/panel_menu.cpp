@@ -2,12 +2,13 @@
 
 #include "foundation/const_values.h"
 #include "foundation/services/analytics.h"
+#include "foundation/sounds/sound_manager.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/etc/manager_etc.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/menu/url_manager_etc.h"
-#include "net/web/web_view_manager.h"
 #include "purchase/coupons/thanks_coupon_manager_etc.h"
+#include "social/panel_write_board.h"
 #include "social/shout_manager.h"
 #include "ui/scroll_view.h"
 
@@ -25,7 +26,6 @@ constexpr std::pair<std::string_view, void (Lobby::*)()> kLobbyEntries[] = {
     {"Button_SendMail_", &Lobby::OnBTN_ShowMemo},
     {"Button_Gift_", &Lobby::OnBTN_Gift},
     {"Button_Search_", &Lobby::OnBTN_Search},
-    {"Button_Board_", &Lobby::OnBTN_WriteBoard},
     {"Button_CouponBook_", &Lobby::Show_ThanksCouponBook},
     {"Button_Tutorial_", &Lobby::OnBTN_ShowTutorial},
     {"Button_LossLimit_", &Lobby::OnBTN_LossLimit},
@@ -40,6 +40,11 @@ void Panel_Menu::bind(const ui::Layout& view) {
         view.onClick(button, this, [handler] { std::invoke(handler, *Lobby::GetInst()); });
     }
     view.onClick("Button_Cafe_", this, &Panel_Menu::OnBTN_Cafe);
+    // The game's own board; the dock's board button opens the web page.
+    view.onClick("Button_Board_", this, [] {
+        playSound(SOUND_NUMBER::CLICK);
+        sharedWindow<Panel_Write_Board>().Show();
+    });
     view.onClick("Button_Terms_", this, [] { URL_Manager_ETC::Instance().openTerms(); });
 }
 
@@ -64,7 +69,6 @@ void Panel_Menu::showEntries() {
     view().show("Button_Gift_",
                 Manager_ETC::Instance().SC_RST_SEND_PRESENT_INFO_.Result_ == SEND_PRESENT_INFO_RESULT::USE);
     view().show("Button_Shout_", Shout_Manager::Instance().IsUse() == 1);
-    view().show("Button_Board_", WebViewManager::Instance().IsUse_ == 1);
     view().show("Button_Tutorial_", offersTutorial());
     view().show("Button_LossLimit_", offersLossLimit());
     view().show("Button_Cafe_", URL_Manager_ETC::Instance().Cafe_Type_() != 0);
