@@ -234,7 +234,7 @@ TEST_P(Shots, AZelkPointPackAsksForTheYearlyCheckInTheKoreanEditions) {
     constexpr int64_t kYearAndADay = 366 * 24 * 60 * 60;
     UserInfoManager::Instance().AuthUnixTime_ = ConstFunctions::UnixTimeNow() - kYearAndADay;
     game.tap("ShopItemBuy_/BTN_Buy");
-    game.tap("Panel_Buy_/BTN_Buy");
+    game.tap("Panel_Buy_/BTN_Buy2");
     // A new account holds bonus coupons, which are offered before a ZelkPoint pack is paid.
     game.tap("BTN_BonusCoupon_Adjust");
     game.expect(tr("WORD_GAME_MANAGEMENT"));
