@@ -24,6 +24,7 @@ constexpr std::string_view kZidadoBaseSignPath = "/060_zidado/getkey_Forbase.php
 constexpr std::string_view kZidadoVerifyPath = "/060_zidado/Zidado_Verify.php";
 constexpr std::string_view kDezediTokenPath = "/061_dezedi/dezedi_gettoken.php";
 constexpr std::string_view kDezediPagePath = "/061_dezedi/pay.php";
+constexpr std::string_view kPurchaseReportPath = "/062_onestore/onestore_purchase.php";
 // The payload of the finishes that the game repeats while it waits: the player's payment, whichever it is.
 constexpr std::string_view kAnyPayment = "0";
 constexpr size_t kTokenBytes = 12;
@@ -183,6 +184,9 @@ void installWebStores(Server& server) {
     web.on(std::string(kDezediTokenPath),
            [&server](const WebRequest& request) { return WebReply::json(dezediToken(server, request)); });
     web.on(std::string(kDezediPagePath), [&server](const WebRequest& request) { return dezediPage(server, request); });
+    // A report of a OneStore or Dezedi purchase is taken, and changes nothing here.
+    web.on(std::string(kPurchaseReportPath),
+           [](const WebRequest&) { return WebReply::json(Json::object().set("result", "0")); });
     server.on<CS_REQ_BUY_INAPP_FINISH_DEZEDI>(
         [&server](Session& session, const CS_REQ_BUY_INAPP_FINISH_DEZEDI& request) {
             finishDezedi(server, session, request);

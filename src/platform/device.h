@@ -44,6 +44,8 @@ public:
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
     // Starts a phone's app by its package name. False when it is not installed, as on a desktop it never is.
     bool launchApp(std::string_view /*package*/) const { return false; }
+    // The package name of the store app that installed the game; empty when no store did, as on a desktop.
+    std::string installerPackageName() const { return {}; }
 
     // A desktop has no motor: this only counts.
     void vibrate() { ++vibrations_; }

@@ -9,6 +9,7 @@
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
 #include "net/web/in_app_browser_bridge.h"
+#include "net/web/www_manager.h"
 #include "platform/browser/browser.h"
 #include "platform/store.h"
 #include "practice_server/core/server.h"
@@ -286,6 +287,32 @@ TEST(DezediJourney, TheFinishRepliesShowTheirOwnTextsAndOneTryAsksOnce) {
     game.wait(1);
     EXPECT_FALSE(waitCircle());
     EXPECT_EQ(dezediPayloads(game).size(), 1u);
+}
+
+// Two calls that no flow of the game makes: their forms.
+TEST(PurchaseWebCalls, TheBaseSignatureAndThePurchaseReportSendTheirForms) {
+    Journey game(atDezedi());
+    game.reachLobby();
+    const engine::Object owner;
+    startRoutine(owner, WWWManager::Instance().Zidado_GetSign_Base("zelk.store.2"));
+    PopupManager::GetInst()->Send_OneStore_DEZEDI_IAP_Done("payload", 7);
+    game.waitUntil([&] { return !game.server().web().received("/062_onestore/onestore_purchase.php").empty(); },
+                   "the report");
+    game.wait(1);
+    const auto base = game.server().web().received("/060_zidado/getkey_Forbase.php");
+    ASSERT_EQ(base.size(), 1u);
+    EXPECT_EQ(base[0].field("productId"), "zelk.store.2");
+    EXPECT_EQ(base[0].field("OPEN_MARKET_TYPE"), "6");
+    EXPECT_FALSE(base[0].field("DeviceID").empty());
+    const auto report = game.server().web().received("/062_onestore/onestore_purchase.php")[0];
+    EXPECT_EQ(report.field("installerPackageName"), "UNKNOWN_INSTALLER");
+    EXPECT_EQ(report.field("packagename"), "com.zelk.casino");
+    EXPECT_EQ(report.field("adId"), "UNKNOWN_ADID");
+    EXPECT_EQ(report.field("simOperator"), "UNKNOWN_SIM_OPERATOR");
+    EXPECT_EQ(report.field("payload"), "payload");
+    EXPECT_EQ(report.field("OrderID"), "7");
+    EXPECT_EQ(report.field("NEW"), "1");
+    EXPECT_EQ(report.field("OSType2"), "1");
 }
 
 }  // namespace

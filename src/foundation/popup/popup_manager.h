@@ -130,6 +130,7 @@ public:
     // purchase
     void ShowHideRefill();
     void Show_AllInRefill();
+    void Send_OneStore_DEZEDI_IAP_Done(const std::string& payload, int64_t OrderID);
 
     // family
     void Familly_Effect_(bool bShow, const SC_FM_RST_TERRITORY_BATTLE_FINISH& record);

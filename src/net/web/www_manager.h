@@ -90,6 +90,8 @@ public:
     Routine Zidado_GetSign_Base(std::string productId);
     // Dezedi: the payment page for the game server's payload, which the purchase manager opens.
     Routine DEzedi_GetToken(std::string payload);
+    // Tells the web server of a OneStore or Dezedi purchase; nothing asks for it, and its answer is not used.
+    Routine Send_OneStore_DEZEDI_IAP_Done(std::string payload, int64_t OrderID);
 
     Routine Upload_Photo(std::string filename, int foldername, Texture inTexture, UploadCallback callback);
     Routine Upload_FamilyMark(std::string filename, int foldername, Texture inTexture, UploadCallback callback);

@@ -10,10 +10,8 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/platform.h"
+#include "platform/practice/practice_pay_sheet.h"
 #include "platform/practice/practice_services.h"
-#include "platform/system_dialog.h"
-#include "ui/label.h"
-#include "ui/layout.h"
 
 namespace zelk::platform {
 namespace {
@@ -65,33 +63,6 @@ std::string logTimeNow() {
     return fmt::format("{:04}{:02}{:02}{:02}{:02}{:02}", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour,
                        utc.tm_min, utc.tm_sec);
 }
-
-// OneStore's own payment sheet: the product, and the two test payments of a practice account.
-class PaymentSheet : public SystemDialog {
-public:
-    enum class Answer { Approved, Declined, Cancelled };
-
-    PaymentSheet(std::string productId, std::function<void(Answer)> onAnswer)
-        : SystemDialog("platform/onestore"), productId_(std::move(productId)), onAnswer_(std::move(onAnswer)) {}
-
-    void back() override { answer(Answer::Cancelled); }
-
-private:
-    void bind(const ui::Layout& view) override {
-        view.find<ui::Label>("Label_Product")->setKey("SYSTEM_STORE_PRODUCT", productId_);
-        view.onClick("BTN_Pay_0", this, [this] { answer(Answer::Approved); });
-        view.onClick("BTN_Pay_1", this, [this] { answer(Answer::Declined); });
-        view.onClick("BTN_CancelPayment", this, &PaymentSheet::back);
-    }
-
-    void answer(Answer given) {
-        dismiss();
-        onAnswer_(given);
-    }
-
-    std::string productId_;
-    std::function<void(Answer)> onAnswer_;
-};
 
 // OneStore as a test account sees it: every product can be bought for nothing, and a purchase is held on this
 // device, and listed in the purchase history, until the game consumes it.
@@ -184,17 +155,18 @@ private:
         if (sheet_ || std::ranges::any_of(all, [&](const Held& purchase) { return purchase.productId == productId; })) {
             return later(&OneStoreAnswers::PaymentError, error("purchase", "-1003", "already purchased"));
         }
-        sheet_ = SystemDialog::open<PaymentSheet>("PracticeOneStore", productId,
-                                                  [this, appId, productId](PaymentSheet::Answer given) {
-                                                      sheet_ = {};
-                                                      answerPayment(appId, productId, given);
-                                                  });
+        sheet_ = SystemDialog::open<PracticePaySheet>("PracticeOneStore", "platform/onestore", "BTN_Pay",
+                                                      "BTN_CancelPayment", productId,
+                                                      [this, appId, productId](PracticePaySheet::Answer given) {
+                                                          sheet_ = {};
+                                                          answerPayment(appId, productId, given);
+                                                      });
     }
 
-    void answerPayment(const std::string& appId, const std::string& productId, PaymentSheet::Answer given) {
-        if (given == PaymentSheet::Answer::Cancelled)
+    void answerPayment(const std::string& appId, const std::string& productId, PracticePaySheet::Answer given) {
+        if (given == PracticePaySheet::Answer::Cancelled)
             return later(&OneStoreAnswers::PaymentError, error("purchase", "-1000", "cancelled by the player"));
-        if (given == PaymentSheet::Answer::Declined) {
+        if (given == PracticePaySheet::Answer::Declined) {
             return later(&OneStoreAnswers::PaymentResponse,
                          answer("purchase", Json::object().set("code", "9100").set("message", "payment declined")));
         }
@@ -252,7 +224,7 @@ private:
     engine::Lifetime owner_;
     OneStoreAnswers answers_;
     bool created_ = false;
-    Ref<PaymentSheet> sheet_;
+    Ref<PracticePaySheet> sheet_;
 };
 
 }  // namespace

@@ -11,10 +11,8 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/platform.h"
+#include "platform/practice/practice_pay_sheet.h"
 #include "platform/practice/practice_services.h"
-#include "platform/system_dialog.h"
-#include "ui/label.h"
-#include "ui/layout.h"
 
 namespace zelk::platform {
 namespace {
@@ -63,34 +61,6 @@ std::string receiptOf(const Pending& purchase) {
         .dump();
 }
 
-// The store's own sheet: the product, and the two test cards of a practice account.
-class PurchaseSheet : public SystemDialog {
-public:
-    enum class Answer { Approved, Declined, Cancelled };
-
-    PurchaseSheet(std::string productId, std::function<void(Answer)> onAnswer)
-        : SystemDialog("platform/store"), productId_(std::move(productId)), onAnswer_(std::move(onAnswer)) {}
-
-    void back() override { answer(Answer::Cancelled); }
-
-private:
-    void bind(const ui::Layout& view) override {
-        view.find<ui::Label>("Label_Title")->setKey("SYSTEM_STORE_TITLE");
-        view.find<ui::Label>("Label_Product")->setKey("SYSTEM_STORE_PRODUCT", productId_);
-        view.onClick("BTN_Card_0", this, [this] { answer(Answer::Approved); });
-        view.onClick("BTN_Card_1", this, [this] { answer(Answer::Declined); });
-        view.onClick("BTN_CancelPurchase", this, &PurchaseSheet::back);
-    }
-
-    void answer(Answer given) {
-        dismiss();
-        onAnswer_(given);
-    }
-
-    std::string productId_;
-    std::function<void(Answer)> onAnswer_;
-};
-
 // Google Play as a test account sees it: every registered product can be bought for nothing, a purchase stays pending
 // on this device until it is consumed, and a product with a purchase pending cannot be bought again.
 class PracticeStore : public StoreService, public engine::Object {
@@ -127,12 +97,15 @@ public:
         if (std::ranges::any_of(pending(), [&](const Pending& held) { return held.productId == productId; }))
             return fail(productId, StorePurchaseFailure::ExistingPurchasePending);
         if (sheet_) return fail(productId, StorePurchaseFailure::ExistingPurchasePending);
-        sheet_ = SystemDialog::open<PurchaseSheet>(
-            "PracticeStore", productId, [this, productId, developerPayload](PurchaseSheet::Answer answer) {
+        sheet_ = SystemDialog::open<PracticePaySheet>(
+            "PracticeStore", "platform/store", "BTN_Card", "BTN_CancelPurchase", productId,
+            [this, productId, developerPayload](PracticePaySheet::Answer answer) {
                 switch (answer) {
-                    case PurchaseSheet::Answer::Approved: return pay(productId, developerPayload);
-                    case PurchaseSheet::Answer::Declined: return fail(productId, StorePurchaseFailure::PaymentDeclined);
-                    case PurchaseSheet::Answer::Cancelled: return fail(productId, StorePurchaseFailure::UserCancelled);
+                    case PracticePaySheet::Answer::Approved: return pay(productId, developerPayload);
+                    case PracticePaySheet::Answer::Declined:
+                        return fail(productId, StorePurchaseFailure::PaymentDeclined);
+                    case PracticePaySheet::Answer::Cancelled:
+                        return fail(productId, StorePurchaseFailure::UserCancelled);
                 }
             });
     }
@@ -211,7 +184,7 @@ private:
     StoreListener listener_;
     std::set<std::string> products_;
     bool initialized_ = false;
-    Ref<PurchaseSheet> sheet_;
+    Ref<PracticePaySheet> sheet_;
 };
 
 }  // namespace

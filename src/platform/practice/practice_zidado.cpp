@@ -7,10 +7,8 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/platform.h"
+#include "platform/practice/practice_pay_sheet.h"
 #include "platform/practice/practice_services.h"
-#include "platform/system_dialog.h"
-#include "ui/label.h"
-#include "ui/layout.h"
 
 namespace zelk::platform {
 namespace {
@@ -33,33 +31,6 @@ std::string randomDigits(int count) {
     for (int i = 0; i < count; ++i) digits += static_cast<char>('0' + engine::gameRandom().range(0, 10));
     return digits;
 }
-
-// Zidado's own payment sheet: the product, and the two test payments of a practice account.
-class PaySheet : public SystemDialog {
-public:
-    enum class Answer { Approved, Declined, Cancelled };
-
-    PaySheet(std::string productNo, std::function<void(Answer)> onAnswer)
-        : SystemDialog("platform/zidado"), productNo_(std::move(productNo)), onAnswer_(std::move(onAnswer)) {}
-
-    void back() override { answer(Answer::Cancelled); }
-
-private:
-    void bind(const ui::Layout& view) override {
-        view.find<ui::Label>("Label_Product")->setKey("SYSTEM_STORE_PRODUCT", productNo_);
-        view.onClick("BTN_ZidadoPay_0", this, [this] { answer(Answer::Approved); });
-        view.onClick("BTN_ZidadoPay_1", this, [this] { answer(Answer::Declined); });
-        view.onClick("BTN_CancelZidadoPay", this, &PaySheet::back);
-    }
-
-    void answer(Answer given) {
-        dismiss();
-        onAnswer_(given);
-    }
-
-    std::string productNo_;
-    std::function<void(Answer)> onAnswer_;
-};
 
 // Zidado as a test account sees it: any product can be bought for nothing once the web server has signed the request,
 // and the orders paid on this device are listed after the product details.
@@ -92,11 +63,12 @@ public:
                                                     request.merchantName, request.productNo, request.requestId));
         const int refusal = sheet_ ? kBusy : request.sign.empty() || !signedHere ? kBadSignature : kZidadoSucceeded;
         if (refusal != kZidadoSucceeded) return answerPay(refusal, {});
-        sheet_ =
-            SystemDialog::open<PaySheet>("PracticeZidado", request.productNo, [this, request](PaySheet::Answer given) {
-                sheet_ = {};
-                answered(request, given);
-            });
+        sheet_ = SystemDialog::open<PracticePaySheet>("PracticeZidado", "platform/zidado", "BTN_ZidadoPay",
+                                                      "BTN_CancelZidadoPay", request.productNo,
+                                                      [this, request](PracticePaySheet::Answer given) {
+                                                          sheet_ = {};
+                                                          answered(request, given);
+                                                      });
     }
 
 private:
@@ -122,9 +94,9 @@ private:
         writeFile(file(), stored.dump());
     }
 
-    void answered(const ZidadoPayRequest& request, PaySheet::Answer given) {
-        if (given == PaySheet::Answer::Cancelled) return answerPay(kCancelled, {});
-        if (given == PaySheet::Answer::Declined) return answerPay(kDeclined, {});
+    void answered(const ZidadoPayRequest& request, PracticePaySheet::Answer given) {
+        if (given == PracticePaySheet::Answer::Cancelled) return answerPay(kCancelled, {});
+        if (given == PracticePaySheet::Answer::Declined) return answerPay(kDeclined, {});
         const std::string order = fmt::format("ZD{}{}", randomDigits(8), randomDigits(8));
         keep({.productId = request.productNo, .requestId = request.requestId});
         answerPay(kZidadoSucceeded,
@@ -149,7 +121,7 @@ private:
 
     engine::Lifetime owner_;
     ZidadoHandlers handlers_;
-    Ref<PaySheet> sheet_;
+    Ref<PracticePaySheet> sheet_;
 };
 
 }  // namespace

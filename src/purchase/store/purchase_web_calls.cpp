@@ -8,6 +8,7 @@
 #include "net/web/www_manager.h"
 #include "platform/device.h"
 #include "platform/json.h"
+#include "platform/json_record.h"
 #include "purchase/store/qv_druvon_manager.h"
 #include "ui/text/trimmed.h"
 
@@ -59,6 +60,18 @@ void hideWaitCircle() {
     PopupManager::GetInst()->OnOffWaitCircle(false);
 }
 
+// What the OneStore verification posts, as JSON in this order.
+struct Verify_OneStore_Data {
+    // OneStore's purchase log time, all zeros until OneStore has verified the receipt.
+    std::string log_time;
+    std::string appid;
+    std::string product_id;
+    // The store item's and the purchase's numbers at the game server.
+    int32_t seq = 0;
+    int64_t insideseq = 0;
+};
+BOOST_DESCRIBE_STRUCT(Verify_OneStore_Data, (), (log_time, appid, product_id, seq, insideseq))
+
 }  // namespace
 
 Routine WWWManager::_Verify_Android(std::string inURL, std::string signature, std::string signed_data,
@@ -97,17 +110,13 @@ Routine WWWManager::_Verify_IOS(std::string inURL, std::string itemKey, std::str
 // Its record travels encrypted in "Args", between OSType and OSType2, and it posts no "NEW".
 Routine WWWManager::_Verify_OneStore(std::string inURL, std::string log_time, std::string appid, std::string product_id,
                                      int32_t seq, int64_t insideseq, VerifyOneStoreHandler handler) {
-    const Json record = Json::object()
-                            .set("log_time", log_time)
-                            .set("appid", appid)
-                            .set("product_id", product_id)
-                            .set("seq", seq)
-                            .set("insideseq", insideseq);
+    const Verify_OneStore_Data record{
+        .log_time = log_time, .appid = appid, .product_id = product_id, .seq = seq, .insideseq = insideseq};
     http::Form form = clientFields();
     const http::Form system = systemFields();
     for (const auto& field : system.fields()) {
         form.add(field.name, field.value);
-        if (field.name == "OSType") form.add("Args", encryptArgs(record));
+        if (field.name == "OSType") form.add("Args", encryptArgs(platform::toJson(record)));
     }
     const http::Response reply = co_await http::post(std::move(inURL), std::move(form));
     if (!reply.ok()) logFailure("_Verify_OneStore", reply);
@@ -158,6 +167,26 @@ Routine WWWManager::DEzedi_GetToken(std::string payload) {
     const auto json = objectReply("DEzedi_GetToken", reply);
     if (!json || (*json)["result"].toText() != "0") co_return hideWaitCircle();
     QvDruvonManager::Instance().DEzedi_ShowPage((*json)["url"].toText(), payload);
+}
+
+// A store's installer is named, or said to be unknown, as is what a desktop cannot tell.
+Routine WWWManager::Send_OneStore_DEZEDI_IAP_Done(std::string payload, int64_t OrderID) {
+    const std::string installer = platform::device().installerPackageName();
+    http::Form form;
+    form.add("packagename", ConstValues::Setting("packageName"))
+        .add("adId", "UNKNOWN_ADID")
+        .add("payload", payload)
+        .add("simOperator", "UNKNOWN_SIM_OPERATOR")
+        .add("installerPackageName", installer.empty() ? "UNKNOWN_INSTALLER" : installer)
+        .append(clientFields())
+        .add("OPEN_MARKET_TYPE", toInt(ConstValues::MarketType_))
+        .add("OrderID", OrderID)
+        .add("OSType", "0")
+        .add("NEW", "1")
+        .add("OSType2", "1");
+    const http::Response reply =
+        co_await http::post(ConstValues::WebServerIP_ + "/062_onestore/onestore_purchase.php", std::move(form));
+    if (!reply.ok()) logFailure("Send_OneStore_DEZEDI_IAP_Done", reply);
 }
 
 }  // namespace zelk
