@@ -67,22 +67,26 @@ void HallOfFrameListItem::bind(const ui::Layout& row) {
     Fire_ = &row.node("Fire_");
 }
 
+void showWinnerPicture(const HOF_WINNER_DATA& winner, ui::Sprite& avatar, QvDownLoadTexture& photo) {
+    const bool hasPhoto = winner.FolderName_ != 0 || winner.IsPhotoUpload_ == portraits::kUploadedPhoto;
+    if (hasPhoto) {
+        photo.node().setActive(true);
+        photo.RemovePhoto_LocalCache();
+        photo.url = ConstFunctions::GetUserPicURL(winner.UserID_, winner.FolderName_);
+        photo.DrawPhoto_LocalCache(false);
+        avatar.node().setActive(false);
+        return;
+    }
+    photo.RemovePhoto();
+    photo.node().setActive(false);
+    avatar.node().setActive(true);
+    avatar.setSprite(portraits::spriteOf(winner.IsPhotoUpload_));
+}
+
 void HallOfFrameListItem::Set(const HOF_WINNER_DATA& winner) {
     Fire_->setActive(false);
     Label_Name_->setText(winner.UserNick_);
-    const bool photo = winner.FolderName_ != 0 || winner.IsPhotoUpload_ == portraits::kUploadedPhoto;
-    if (photo) {
-        QvDownLoadTexture_->node().setActive(true);
-        QvDownLoadTexture_->RemovePhoto_LocalCache();
-        QvDownLoadTexture_->url = ConstFunctions::GetUserPicURL(winner.UserID_, winner.FolderName_);
-        QvDownLoadTexture_->DrawPhoto_LocalCache(false);
-        SP_UserPhoto_->node().setActive(false);
-    } else {
-        QvDownLoadTexture_->RemovePhoto();
-        QvDownLoadTexture_->node().setActive(false);
-        SP_UserPhoto_->node().setActive(true);
-        SP_UserPhoto_->setSprite(portraits::spriteOf(winner.IsPhotoUpload_));
-    }
+    showWinnerPicture(winner, *SP_UserPhoto_, *QvDownLoadTexture_);
     Label_Trophy_Type_->setText(winnerTitle(winner.WinnerType_));
     Label_Trophy_Explain_->setText(winnerExplanation(winner.WinnerType_));
     Label_Reward_->setText(prizeText(winner));
@@ -95,12 +99,46 @@ void Panel_HallOfFrame::bind(const ui::Layout& view) {
     view.onClick("BTN_HOF_Right", this, &Panel_HallOfFrame::OnBTN_Right);
 }
 
+void HallOfFamePeriods::open() {
+    Where_ = NewWhere_ = OldWhere_ = periods().Where_;
+}
+
+std::optional<int> HallOfFamePeriods::OnBTN_Left() {
+    OldWhere_ = Where_;
+    const int target = std::max(Where_ - 1, 1);
+    if (target == NewWhere_) {
+        Where_ = OldWhere_;
+        return std::nullopt;
+    }
+    Where_ = NewWhere_ = target;
+    return target;
+}
+
+std::optional<int> HallOfFamePeriods::OnBTN_Right() {
+    OldWhere_ = Where_;
+    const int target = std::min(Where_ + 1, periods().Where_);
+    Where_ = target;
+    if (target == NewWhere_) return std::nullopt;
+    NewWhere_ = target;
+    return target;
+}
+
+void moveToPeriod(int target, const std::function<void()>& refresh) {
+    playSound(SOUND_NUMBER::CLICK);
+    if (periods().isData(target)) {
+        refresh();
+        return;
+    }
+    PopupManager::GetInst()->OnOffWaitCircle(true);
+    SendFunctions::Send_Req_HallOfFrameWinner(target);
+}
+
 void Panel_HallOfFrame::Show() {
     node().setActive(true);
-    Where_ = NewWhere_ = OldWhere_ = periods().Where_;
+    periods_.open();
     periods().onRefresh = whileAlive(*this, [this] { Refresh(); });
     periods().onSetWhere = whileAlive(*this, [this] { OnSetWhere(); });
-    _BuildList(Where_);
+    _BuildList(periods_.Where_);
     Refresh();
 }
 
@@ -111,40 +149,19 @@ void Panel_HallOfFrame::Hide() {
 }
 
 void Panel_HallOfFrame::Refresh() {
-    const SC_RST_HOF_WINNER* period = periods().GetHofWinnerData(Where_);
-    if (Where_ == 0 || !period) return;
+    const SC_RST_HOF_WINNER* period = periods().GetHofWinnerData(periods_.Where_);
+    if (periods_.Where_ == 0 || !period) return;
     view_->setText("Label_Date_", period->Date_List_);
-    _BuildList(Where_);
+    _BuildList(periods_.Where_);
     view_->find<ui::ScrollView>("List_HOF_")->resetPosition();
 }
 
 void Panel_HallOfFrame::OnBTN_Left() {
-    OldWhere_ = Where_;
-    const int target = std::max(Where_ - 1, 1);
-    if (target == NewWhere_) {
-        Where_ = OldWhere_;
-        return;
-    }
-    moveTo(target);
+    if (const auto target = periods_.OnBTN_Left()) moveToPeriod(*target, [this] { Refresh(); });
 }
 
 void Panel_HallOfFrame::OnBTN_Right() {
-    OldWhere_ = Where_;
-    const int target = std::min(Where_ + 1, periods().Where_);
-    Where_ = target;
-    if (target == NewWhere_) return;
-    moveTo(target);
-}
-
-void Panel_HallOfFrame::moveTo(int target) {
-    Where_ = NewWhere_ = target;
-    playSound(SOUND_NUMBER::CLICK);
-    if (periods().isData(target)) {
-        Refresh();
-        return;
-    }
-    PopupManager::GetInst()->OnOffWaitCircle(true);
-    SendFunctions::Send_Req_HallOfFrameWinner(target);
+    if (const auto target = periods_.OnBTN_Right()) moveToPeriod(*target, [this] { Refresh(); });
 }
 
 void Panel_HallOfFrame::_BuildList(int Where) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -28,6 +30,27 @@ private:
     Ref<Node> Fire_;
 };
 
+// The period that a hall-of-fame window shows, paged from the latest back to the first.
+struct HallOfFamePeriods {
+    // On the latest period known.
+    void open();
+    // Where an arrow goes; none where it stays.
+    std::optional<int> OnBTN_Left();
+    std::optional<int> OnBTN_Right();
+    // The period asked for does not exist: back to the one shown before.
+    void OnSetWhere() { Where_ = OldWhere_; }
+
+    int Where_ = 0;
+    int NewWhere_ = 0;
+    int OldWhere_ = 0;
+};
+
+// Shows a period that is held at once; asks for any other, with the wait circle, and the reply shows it.
+void moveToPeriod(int target, const std::function<void()>& refresh);
+// Draws a winner's picture: a photo where there is one, else the avatar of its code, or the default for an unknown
+// code, so that a card or row that is used again never keeps the last winner's.
+void showWinnerPicture(const HOF_WINNER_DATA& winner, ui::Sprite& avatar, QvDownLoadTexture& photo);
+
 // The ranking window's hall-of-fame tab: the winners of one period, paged from the latest back to the first.
 class Panel_HallOfFrame : public Component {
 public:
@@ -37,19 +60,15 @@ public:
     void Refresh();
     void OnBTN_Left();
     void OnBTN_Right();
-    // The period asked for does not exist: back to the one shown before.
-    void OnSetWhere() { Where_ = OldWhere_; }
+    void OnSetWhere() { periods_.OnSetWhere(); }
 
-    int shownPeriod() const { return Where_; }
+    int shownPeriod() const { return periods_.Where_; }
 
 private:
-    void moveTo(int target);
     void _BuildList(int Where);
 
     const ui::Layout* view_ = nullptr;
-    int Where_ = 0;
-    int NewWhere_ = 0;
-    int OldWhere_ = 0;
+    HallOfFamePeriods periods_;
 };
 
 // The title and the line that says what it is for; a type past the last has the last title and no line.
