@@ -99,14 +99,16 @@ void RankListItem::bind(const ui::Layout& row) {
     SP_Bg_ = row.root().get<ui::Sprite>();
     SP_UserPic_ = row.find<ui::Sprite>("SP_UserPic_");
     Sprite_Flag_ = row.find<ui::Sprite>("Sprite_Flag_");
-    SP_Crown = row.find<ui::Sprite>("SP_Crown");
     Label_Rank_ = row.find<ui::Label>("Label_Rank_");
     Label_Name_ = row.find<ui::Label>("Label_Name_");
     Label_Chip_ = row.find<ui::Label>("Label_Chip_");
     Label_Prize_ = row.find<ui::Label>("Label_Prize_");
-    Label_Reward_ = row.find<ui::Label>("Label_Reward_");
     Sprite_Pirze_ = &row.node("Sprite_Pirze_");
     Texture_User_ = row.node("Texture_User_").add<QvDownLoadTexture>();
+    // A row's design may leave out the crown and the reward.
+    if (row.has("SP_Crown")) SP_Crown = row.find<ui::Sprite>("SP_Crown");
+    if (row.has("Obj_Reward_")) Obj_Reward_ = &row.node("Obj_Reward_");
+    if (row.has("Label_Reward_")) Label_Reward_ = row.find<ui::Label>("Label_Reward_");
     row.onClick(row.root().name(), this, &RankListItem::OnClickME);
 }
 
@@ -116,16 +118,23 @@ void RankListItem::Setting(const RANK_DATA& record, RankType type, bool IsTopRan
     Refresh(IsTopRank);
 }
 
+void RankListItem::showReward(bool shown) {
+    if (Obj_Reward_) Obj_Reward_->setActive(shown);
+    if (Label_Reward_) Label_Reward_->node().setActive(shown);
+}
+
 void RankListItem::Refresh(bool IsTopRank) {
     const RANK_DATA& record = RANK_DATA_;
     const int rank = record.Rank_;
     Label_Name_->setText(record.UserName_);
     Label_Rank_->setText(std::to_string(rank));
     if (!webRoute()) {
-        Label_Reward_->node().setActive(false);
+        showReward(false);
         Label_Chip_->setText(money(ConstFunctions::GetStringWith3Dot(record.Chip_)));
-        SP_Crown->node().setActive(rank >= 1 && rank <= 3);
-        if (rank >= 1 && rank <= 3) SP_Crown->setColor(crownColour(rank));
+        if (SP_Crown) {
+            SP_Crown->node().setActive(rank >= 1 && rank <= 3);
+            if (rank >= 1 && rank <= 3) SP_Crown->setColor(crownColour(rank));
+        }
         Sprite_Pirze_->setActive(record.Prize_ > 0);
         if (record.Prize_ > 0) Label_Prize_->setText("+" + ConstFunctions::GetStringWith3Dot(record.Prize_));
     } else if (RankType_ == RankType::DAILY_RANK) {
@@ -134,10 +143,11 @@ void RankListItem::Refresh(bool IsTopRank) {
                                    : ConstFunctions::GetChipsString_K(value));
         };
         Label_Chip_->setText(amount(record.Chip_));
-        Label_Reward_->node().setActive(record.Prize_ > 0);
-        if (record.Prize_ > 0) Label_Reward_->setText(amount(record.Prize_));
-        SP_Crown->node().setActive(false);
+        showReward(record.Prize_ > 0);
+        if (record.Prize_ > 0 && Label_Reward_) Label_Reward_->setText(amount(record.Prize_));
         if (!IsTopRank) {
+            const std::string plate = fmt::format("Rank_{}", rank >= 1 && rank <= 3 ? rank : 4);
+            if (SP_Bg_->has(plate)) SP_Bg_->setSprite(plate);
             Label_Rank_->node().setActive(true);
             Label_Rank_->setColor(liveRankColour(rank));
             Label_Name_->setColor(liveRankColour(rank));

@@ -31,6 +31,7 @@ public:
 
 private:
     void Refresh(bool IsTopRank);
+    void showReward(bool shown);
 
     RankType RankType_ = RankType::DAILY_RANK;
     RANK_DATA RANK_DATA_;

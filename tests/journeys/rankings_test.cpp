@@ -1,18 +1,26 @@
+#include "foundation/const_functions.h"
 #include "foundation/enums/function_method_type.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/shadow_back.h"
+#include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
 #include "journeys/login_fixture.h"
 #include "journeys/shots.h"
+#include "net/function_method.h"
 #include "profile/hall_of_frame_info_manager.h"
 #include "profile/panel_hall_of_frame.h"
+#include "profile/panel_hall_of_frame_new.h"
 #include "profile/panel_rank.h"
 #include "profile/panel_rank_new.h"
 #include "profile/protocol/hall_of_fame_records.h"
 #include "profile/protocol/rank_records.h"
 #include "profile/protocol/user_info_records.h"
 #include "profile/rank_info_manager.h"
+#include "profile/rank_my.h"
 #include "profile/rank_senders.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
 
 namespace zelk::test {
 namespace {
@@ -296,6 +304,237 @@ TEST_F(LiveRanking, TheOwnRankClimbsAsTheDaysWinningsGrowAndRequestsAreSpaced) {
     }
     game.wait(0.3);
     EXPECT_EQ(game.server().web().received("/sp_api/getrank").size(), asked + 1);
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+Panel_Rank_NEW& board() {
+    return sharedWindow<Panel_Rank_NEW>();
+}
+
+Node& boardRow(Journey& game, int rank) {
+    game.waitUntil([rank] { return board().list().rowOf(rank) != nullptr; }, "the board's row");
+    return *board().list().rowOf(rank);
+}
+
+std::string textIn(const Node& row, std::string_view label) {
+    return row.find(label)->get<ui::Label>()->text();
+}
+
+// The lobby's board, on the game server's daily pages.
+class RankBoard : public testing::Test {
+protected:
+    RankBoard() { game.reachLobby(); }
+
+    Journey game;
+};
+
+TEST_F(RankBoard, ShowsTodaysRankingAndARowOpensThatPlayersProfile) {
+    const Node& first = boardRow(game, 1);
+    EXPECT_EQ(board().shownDay(), todayDayKey());
+    EXPECT_EQ(textIn(first, "Label_Prize_"), "+1,000,000");
+    EXPECT_TRUE(first.find("SP_Crown")->activeSelf());
+    EXPECT_FALSE(boardRow(game, 4).find("SP_Crown")->activeSelf());
+    EXPECT_FALSE(game.sees("BTN_RankTop10"));
+    EXPECT_EQ(game.text("Panel_Rank_NEW_/Label_RankDay_"), tr("RANK_TODAY"));
+
+    game.tap(boardRow(game, 3));
+    game.expect("Panel_UserInfoManager_/BTN_Arrow_After");
+    EXPECT_EQ(board().selected()->Rank_, 3);
+    EXPECT_EQ(game.text("Panel_UserInfoManager_/Label_UserName_"), std::string(board().selected()->UserName_));
+    game.tap("BTN_Arrow_After");
+    game.waitUntil([] { return board().selected()->Rank_ == 4; }, "the next rank");
+}
+
+TEST_F(RankBoard, ItsArrowsStepToADayNotYetHeldAndAskForItsFirstRank) {
+    boardRow(game, 1);
+    game.waitUntil([] { return RankInfoManager::Instance().DailyRankList_.size() > 1; }, "the days");
+    game.tap("Panel_Rank_NEW_/BTN_DayLeft");
+    const std::string yesterday = board().shownDay();
+    EXPECT_LT(yesterday, todayDayKey());
+    const auto* held = RankInfoManager::Instance().GetDailyList(yesterday);
+    game.waitUntil([&] { return held && held->size() == 10; }, "yesterday's first page");
+    EXPECT_EQ(game.sent<CS_RANK_DAILY>().back().Day_, yesterday);
+    EXPECT_EQ(game.sent<CS_RANK_DAILY>().back().FromRank_, 1);
+    EXPECT_EQ(game.text("Panel_Rank_NEW_/Label_RankDay_"), yesterday);
+    EXPECT_EQ(textIn(boardRow(game, 1), "Label_Name_"),
+              std::string(RankInfoManager::Instance().GetDailyList(yesterday)->at(1).UserName_));
+    game.tap("Panel_Rank_NEW_/BTN_DayRight");
+    EXPECT_EQ(board().shownDay(), todayDayKey());
+}
+
+// The same board on the node server's live ranking.
+class LiveBoard : public testing::Test {
+protected:
+    LiveBoard() {
+        game.server().controls().rewrite<SC_FUNCTION_METHOD>(
+            [](SC_FUNCTION_METHOD& record) { record.Method_[toInt(FUNCTION_METHOD_TYPE::METHOD_RANK)] = 1; });
+        game.reachLobby();
+    }
+
+    static RankInfoManager& ranks() { return RankInfoManager::Instance(); }
+    size_t asked() { return game.server().web().received("/sp_api/getrank").size(); }
+    Rank_My& marker() { return board().list().marker(); }
+
+    Journey game;
+};
+
+TEST_F(LiveBoard, RefreshesEveryMinuteWhileTheFirstTenAreClosed) {
+    boardRow(game, 1);
+    EXPECT_TRUE(game.sees("Panel_Rank_NEW_/BTN_RankTop10"));
+    EXPECT_FALSE(game.sees("Panel_Rank_NEW_/BTN_DayLeft"));
+    EXPECT_EQ(game.text("Panel_Rank_NEW_/Label_RankDay_"), tr("RANK_TODAY"));
+    const size_t before = asked();
+    game.wait(125);
+    EXPECT_EQ(asked(), before + 2);
+
+    game.tap("Panel_Rank_NEW_/BTN_RankTop10");
+    game.expect("Panel_Rank_NEW_Top_/RankListItem_Top3_2");
+    const size_t opened = asked();
+    game.wait(125);
+    EXPECT_EQ(asked(), opened);
+}
+
+TEST_F(LiveBoard, TheFirstTenShowTheTopThreeLargeAndTheRestInFull) {
+    boardRow(game, 1);
+    game.tap("Panel_Rank_NEW_/BTN_RankTop10");
+    game.expect("Panel_Rank_NEW_Top_/RankListItem_Top3_2");
+    game.waitUntil([] { return ranks().List_RankTop3_.size() == 3 && ranks().List_RankTop_.size() == 7; },
+                   "the first ten");
+    const RANK_DATA& first = ranks().List_RankTop3_[0];
+    EXPECT_EQ(game.text("RankListItem_Top3_0/Label_Name_"), std::string(first.UserName_));
+    // Full amounts in the popup, where the board writes thousands.
+    EXPECT_EQ(game.text("RankListItem_Top3_0/Label_Chip_"), ConstFunctions::GetStringWith3Dot(first.Chip_));
+    EXPECT_EQ(textIn(boardRow(game, 1), "Label_Chip_"), ConstFunctions::GetChipsString_K(first.Chip_));
+    EXPECT_EQ(boardRow(game, 2).get<ui::Sprite>()->sprite(), "Rank_2");
+    EXPECT_EQ(boardRow(game, 7).get<ui::Sprite>()->sprite(), "Rank_4");
+    game.back();
+    game.expectGone("Panel_Rank_NEW_Top_/RankListItem_Top3_2");
+    EXPECT_FLOAT_EQ(PopupManager::GetInst()->Shadow_Back_->fAlphaRate, Shadow_Back::kUsualStrength);
+}
+
+TEST_F(LiveBoard, TheOwnRowsMarkerClimbsToItsNewRankAfterARefresh) {
+    practice::Account& own = game.server().session().account();
+    own.chips += 30'000'000;
+    game.wait(61);
+    game.waitUntil([&] { return marker().ownRow() != nullptr; }, "the own row");
+    const int first = ranks().MyRealTimeRank;
+    ASSERT_GT(first, 1);
+    EXPECT_FALSE(marker().IsAnim);
+
+    own.chips += 200'000'000;
+    game.waitUntil([&] { return marker().IsAnim; }, "the climb", 70);
+    EXPECT_EQ(ranks().MyRealTimeRank, 1);
+    EXPECT_EQ(ranks().MyRealTimeRankChange, 0);
+    game.waitUntil([&] { return !marker().IsAnim; }, "the end of the climb");
+    ASSERT_NE(marker().ownRow(), nullptr);
+    EXPECT_EQ(marker().node().find("RankItem_My")->get<ui::Sprite>()->sprite(), "Rank_My");
+    EXPECT_NEAR(marker().node().worldPosition().y, marker().ownRow()->worldPosition().y, 1);
+    EXPECT_FLOAT_EQ(marker().ownRow()->alpha(), 1);
+}
+
+TEST_F(LiveBoard, AClimbWhoseRowHasGoneRestoresTheRowsAndEnds) {
+    practice::Account& own = game.server().session().account();
+    own.chips += 30'000'000;
+    game.wait(61);
+    game.waitUntil([&] { return marker().ownRow() != nullptr; }, "the own row");
+    own.chips += 200'000'000;
+    game.waitUntil([&] { return marker().IsAnim; }, "the climb", 70);
+    game.wait(0.5);
+    // The page changes under the dimmed rows: the player is no longer on it.
+    std::erase_if(ranks().List_RealTimeRank_,
+                  [](const RANK_DATA& entry) { return entry.UserName_ == UserInfoManager::Instance().UserNick_; });
+    board().RefreshDailyRank("");
+    game.waitUntil([&] { return !marker().IsAnim; }, "the end of the climb");
+    for (int rank : board().list().shownRanks()) EXPECT_FLOAT_EQ(boardRow(game, rank).alpha(), 1) << rank;
+}
+
+TEST(HallOfFamePaging, StaysWithinTheFirstAndTheLatestPeriod) {
+    HallOfFrameInfoManager::Instance().Where_ = 5;
+    HallOfFamePeriods periods;
+    periods.open();
+    EXPECT_EQ(periods.OnBTN_Right(), std::nullopt);
+    EXPECT_EQ(periods.OnBTN_Left(), 4);
+    EXPECT_EQ(periods.OnBTN_Left(), 3);
+    periods.OnSetWhere();
+    EXPECT_EQ(periods.Where_, 4);
+    // The period that was missing is not asked for twice in a row.
+    EXPECT_EQ(periods.OnBTN_Left(), std::nullopt);
+    EXPECT_EQ(periods.OnBTN_Right(), 5);
+    while (periods.Where_ > 1) periods.OnBTN_Left();
+    EXPECT_EQ(periods.OnBTN_Left(), std::nullopt);
+    EXPECT_EQ(periods.Where_, 1);
+    destroySingletons();
+}
+
+TEST_F(RankBoard, TheHallOfFameStageShowsThePeriodsWinnersWithAPrizeAndPagesBack) {
+    boardRow(game, 1);
+    game.tap("Panel_Rank_NEW_/BTN_HallOfFame");
+    game.expect("Panel_HallOfFrame_NEW_/Item_HOF_0");
+    Panel_HallOfFrame_NEW& stage = sharedWindow<Panel_HallOfFrame_NEW>();
+    EXPECT_EQ(stage.shownPeriod(), 12);
+    const auto shownCards = [&] {
+        int shown = 0;
+        for (int card = 0; card < HOF_WINNER_COUNT; ++card) shown += game.sees(fmt::format("Item_HOF_{}", card));
+        return shown;
+    };
+    EXPECT_EQ(shownCards(), 7);
+    EXPECT_FALSE(game.sees("Item_HOF_7"));
+    // Each card rises into its place.
+    game.wait(2);
+    Node& card = game.expect("Item_HOF_3");
+    EXPECT_FLOAT_EQ(card.alpha(), 1);
+    EXPECT_EQ(card.find("TR_Child")->position().y, 0);
+    EXPECT_EQ(card.find("Sprite_Trophy_")->get<ui::Sprite>()->sprite(), "medal_3");
+
+    game.tap("Item_HOF_1/BTN_ShowReward");
+    game.expect("Panel_HOF_RewardDetail_/LB_RewardDetail_Token");
+    EXPECT_EQ(game.text("LB_RewardDetail_Token"), "1,000");
+    EXPECT_EQ(game.text("Label_Title_RewardDetail"), winnerTitle(1));
+    game.back();
+    game.expectGone("Panel_HOF_RewardDetail_/LB_RewardDetail_Token");
+
+    game.tap("Panel_HallOfFrame_NEW_/BTN_HOF_Left");
+    game.waitUntil([&] { return stage.shownPeriod() == 11 && HallOfFrameInfoManager::Instance().isData(11); },
+                   "period 11");
+    EXPECT_EQ(game.sent<CS_REQ_HOF_WINNER>().back().Where_, 11);
+    game.tap("Panel_HallOfFrame_NEW_/BTN_Close");
+    game.expectGone("Panel_HallOfFrame_NEW_/Item_HOF_0");
+    EXPECT_TRUE(game.sees("Panel_Rank_NEW_/BTN_HallOfFame"));
+}
+
+TEST_P(Shots, TheRankBoardItsFirstTenAndTheHallOfFame) {
+    Journey game(inLanguage());
+    game.server().controls().rewrite<SC_FUNCTION_METHOD>(
+        [](SC_FUNCTION_METHOD& record) { record.Method_[toInt(FUNCTION_METHOD_TYPE::METHOD_RANK)] = 1; });
+    game.reachLobby();
+    practice::Account& own = game.server().session().account();
+    own.chips += 30'000'000;
+    game.wait(61);
+    game.waitUntil([] { return board().list().marker().ownRow() != nullptr; }, "the own row");
+    game.shot("rank_board_live");
+    own.chips += 60'000'000;
+    game.waitUntil([] { return board().list().marker().IsAnim; }, "the climb", 70);
+    game.wait(2.15);
+    game.shot("rank_board_climb", 0);
+    game.wait(3);
+    game.tap("Panel_Rank_NEW_/BTN_RankTop10");
+    game.expect("Panel_Rank_NEW_Top_/RankListItem_Top3_2");
+    game.wait(2);
+    game.shot("rank_top_ten");
+    game.back();
+    game.tap("Panel_Rank_NEW_/BTN_HallOfFame");
+    game.expect("Panel_HallOfFrame_NEW_/Item_HOF_0");
+    game.wait(0.9);
+    game.shot("hall_of_fame_stage_entering", 0);
+    game.wait(2);
+    game.shot("hall_of_fame_stage");
+    game.tap("Item_HOF_0/BTN_ShowReward");
+    game.shot("hall_of_fame_reward");
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ def ticking(count, seconds, frequency):
 def interface():
     yield Cue("click", "CLICK", knock(1250, 0.06), 0.4)
     yield Cue("confirm", "CLICK_DEALBUTTON BUTTON_COLLECTION SLOT_BUTTON", run(marimba, (76, 83), 0.05, 0.2), 0.5)
-    yield Cue("close", "WINDOW_CLOSE BET_CLEAR", run(marimba, (79, 72), 0.05, 0.2), 0.45)
+    yield Cue("close", "WINDOW_CLOSE BET_CLEAR Snd_Rank_Down", run(marimba, (79, 72), 0.05, 0.2), 0.45)
     yield Cue("warning", "WARNING", run(piano, (58, 57), 0.13, 0.3), 0.55)
     yield Cue("alert", "TIME_ALERT WARN_BET_TIME", run(marimba, (84, 84), 0.14, 0.2), 0.5)
     yield Cue("hurry", "TIME_ALERT_HARDER HURRY_ALARM SOUND_BISANG", run(marimba, (88, 84, 88, 84), 0.09, 0.2), 0.55)
@@ -77,7 +77,7 @@ def interface():
     yield Cue("door_close", "MAIN_DOOR_CLOSE", reverb(mix((0, swish(0.4, 200, 1200)), (0.35, drum(60, 0.4)))), 0.55)
     yield Cue("clock", "CLOCK_TICKING", ticking(2, 1, 1500), 0.4)
     yield Cue("tick", "CLOCKTICKING", knock(1500, 0.05), 0.4)
-    yield Cue("mission", "MISSION_OPEN", chime(79, 86, step=0.04, voice=marimba), 0.5)
+    yield Cue("mission", "MISSION_OPEN Snd_Rank_Up", chime(79, 86, step=0.04, voice=marimba), 0.5)
     yield Cue("shield", "BLACKJACK_SHIELD", reverb(mix((0, swish(0.15)), (0.08, chord(bell, (76, 83), 0.7)))), 0.5)
 
 
