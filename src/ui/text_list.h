@@ -14,6 +14,7 @@ public:
 
     void add(std::string paragraph);
     void clear();
+    const std::deque<std::string>& paragraphs() const { return paragraphs_; }
 
     // The oldest go beyond so many.
     size_t capacity = 100;

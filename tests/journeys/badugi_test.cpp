@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
+#include "foundation/popup/shared_window.h"
 #include "games/badugi/in_game_manager_bd.h"
 #include "games/badugi/protocol/badugi_records.h"
 #include "games/badugi/view/in_game_controls_bd.h"
+#include "games/badugi/view/panel_pedigree_bd.h"
 #include "games/badugi/view/player_bd.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
@@ -12,6 +14,7 @@
 #include "practice_server/tables/badugi/badugi_table.h"
 #include "practice_server/tables/tables.h"
 #include "support/playing_cards.h"
+#include "ui/text_list.h"
 
 namespace zelk::test {
 namespace {
@@ -52,13 +55,14 @@ public:
         wait(1.5);
     }
     // Answers each own turn with what costs least until the table reaches that state.
-    void betUntil(BD_TABLE_STATE state) {
+    void betUntil(BD_TABLE_STATE state, const std::function<void()>& atTurn = {}) {
         for (;;) {
             waitUntil([state] { return play().state() == state || play().state() == RESULT || ownTurn(); },
                       "the own turn or the next phase", 120);
             if (play().state() == state) return;
             if (play().state() == RESULT) throw std::runtime_error("the hand ended before the phase");
             wait(0.8);
+            if (atTurn) atTurn();
             bool answered = false;
             for (const char* action : {"2_Button_Check", "3_Button_Call"}) {
                 if ((answered = tapIfFree(action))) break;
@@ -146,6 +150,13 @@ TEST(BadugiJourney, TheDealtHandSortsRaisesTheCardToChangeAndAChangeToGolfIsName
     game.waitUntil([] { return BadugiGame::shownHand() == "Ah 2d 3c 4s"; }, "the golf hand", 30);
     game.waitUntil([&] { return game.ownHandName().find("(A,2,3,4)") != std::string::npos; }, "the hand's name", 30);
     EXPECT_EQ(BadugiGame::play().GetPedigreeNumber(BadugiGame::own()), BadugiPedigree::Golf);
+    game.tap("BTN_Pedigree");
+    game.waitUntil([] { return static_cast<bool>(ifOpen<Panel_Pedigree_BD>()); }, "the hand ranks");
+    game.wait(0.3);
+    const Ref<ui::TextList> list = sharedWindow<Panel_Pedigree_BD>().node().getInChildren<ui::TextList>();
+    ASSERT_EQ(list->paragraphs().size(), 7u);
+    EXPECT_EQ(list->paragraphs().front(), "[0cff00]1. " + tr(STRING_NUMBER::WORD_GOLF));
+    EXPECT_TRUE(list->paragraphs().at(1).starts_with("[FFFFFF]2. "));
 }
 
 // While another seat changes, a pass chosen ahead hides the row and sends nothing; the own turn sends count 0.
@@ -219,12 +230,44 @@ TEST(BadugiJourney, AutoSelectOffIsStoredAndNoDealtCardRises) {
     for (int index = 0; index < 4; ++index) EXPECT_FALSE(BadugiGame::hand().isUpDown(index)) << index;
 }
 
+// The deal, the choice, each betting round with its bar, the golf, the squeeze, the showdown and the result.
 TEST_P(Shots, Badugi) {
     BadugiGame game(inLanguage());
-    game.reachOwnHand();
-    game.shot("badugi_deal", 1.5);
-    game.playToTheEnd([&] { game.shot("badugi_action_bar", 0.2); });
-    game.shot("badugi_result", 1);
+    game.stackOwn("7s 4s 2d Ah 3c Kh");
+    game.reachSortedHand("Ah 2d 4s 7s");
+    game.shot("badugi_deal", 0.2);
+    bool early = true;
+    game.betUntil(CHANGE_MORNING, [&] {
+        if (std::exchange(early, false)) game.shot("badugi_betting_early", 0.2);
+    });
+    game.reachCardRow();
+    game.shot("badugi_choice", 0.2);
+    game.tap("BTN_Change");
+    game.waitUntil([] { return BadugiGame::shownHand() == "Ah 2d 3c 4s"; }, "the golf hand", 30);
+    game.shot("badugi_golf", 1.2);
+    bool morning = true;
+    game.betUntil(CHANGE_AFTERNOON, [&] {
+        if (std::exchange(morning, false)) game.shot("badugi_betting_morning", 0.2);
+    });
+    bool afternoon = true;
+    game.betUntil(CHANGE_EVENING, [&] {
+        if (std::exchange(afternoon, false)) game.shot("badugi_betting_afternoon", 0.2);
+    });
+    game.waitUntil([&] { return game.server_table().changer() == BadugiGame::own(); }, "the own evening turn", 60);
+    game.reachCardRow();
+    game.tap("Card_4");
+    game.wait(0.4);
+    game.tap("BTN_Change");
+    game.waitUntil([] { return BadugiGame::hand().cards().size() == 3; }, "the four thrown out", 10);
+    game.waitUntil([] { return BadugiGame::hand().cards().size() == 4; }, "the last card dealt", 10);
+    game.shot("badugi_squeeze", 1.6);
+    bool evening = true;
+    game.betUntil(RESULT, [&] {
+        if (std::exchange(evening, false)) game.shot("badugi_betting_evening", 0.2);
+    });
+    game.shot("badugi_showdown", 2.2);
+    game.waitUntil([] { return !BadugiGame::table().History_.GetList().empty(); }, "the result's amounts", 30);
+    game.shot("badugi_result", 0.6);
 }
 
 }  // namespace

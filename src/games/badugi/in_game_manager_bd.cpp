@@ -2,12 +2,12 @@
 
 #include "engine/core/log.h"
 #include "foundation/sounds/sound_manager.h"
+#include "games/badugi/view/bet_manager_bd.h"
 #include "games/badugi/view/in_game_controls_bd.h"
 #include "games/badugi/view/player_bd.h"
 #include "games/badugi/view/round_effects_bd.h"
 #include "games/badugi/view/seat_info_bd.h"
 #include "games/common/view/table_widgets_pk.h"
-#include "games/poker/view/bet_manager_pk.h"
 
 namespace zelk {
 namespace {

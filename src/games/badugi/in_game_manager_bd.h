@@ -7,6 +7,7 @@
 #include "games/badugi/model/play_manager_bd.h"
 #include "games/badugi/protocol/badugi_requests.h"
 #include "games/common/five_seat_table.h"
+#include "games/poker/model/result_history_pk.h"
 #include "ui/layout.h"
 
 namespace zelk {
@@ -26,19 +27,18 @@ struct BadugiTable {
 };
 
 class Another_BD;
-class BetManager_PK;
+class BetManager_BD;
 class BettingState_PK;
 class ChooseCard_Timer_PK;
 class DayInfo;
 class InGameControls_BD;
 class Number_PK;
 class OpenTimer_PK;
-class ParticleManager_PK;
+class ParticleManager_BD;
 class Player_BD;
 class PokerStage;
 class SeatInfo_BD;
 class TimeBar_BD;
-class UI_AnimationManager_PK;
 
 // The controller of the Badugi table scene "GameTable_Badugi": the deal, the three changes of cards with the own
 // choice, the bets and the result, on the poker family's 3D table. Until the scene shows the table it is the model's
@@ -76,7 +76,10 @@ public:
     std::array<Ref<Another_BD>, PlayManager_BD::kSeatCount> Another_BD_{};
     Ref<InGameControls_BD> InGameControls_BD_;
     Ref<DayInfo> DayInfo_;
-    Ref<BetManager_PK> BetManager_BD_;
+    Ref<BetManager_BD> BetManager_BD_;
+    Ref<ParticleManager_BD> ParticleManager_BD_;
+    // The games played since the player sat down here.
+    ResultHistory_PK History_;
 
 private:
     static constexpr int kOwnPlace = 2;
@@ -101,6 +104,12 @@ private:
     // Whose turn it is, and for the own one the actions on offer or the answer chosen ahead.
     void takeTurn(const SC_BD_CHOOSE_BET& turn);
     void offerReserve(bool afterBet);
+    void OnBTN_Pedigree();
+    void OnBTN_History();
+    // The hand-rank window, if open, marks the own hand.
+    void showOwnRank();
+    // The own hand's rank while the player is in the hand and it has four cards.
+    std::optional<PokerHandRankBadugi> ownRank();
     SeatInfo_BD& seatAt(int place) const { return *seats_.at(place); }
     // The select-cards prompt: 1 shows it, 0 hides it, 2 fades it out.
     void ShowHide_SelectChangeCard_Text(int state);
@@ -144,8 +153,6 @@ private:
     Ref<OpenTimer_PK> OpenTimer_;
     Ref<ChooseCard_Timer_PK> ChooseCard_Timer_;
     Ref<Number_PK> PotNumber_;
-    Ref<ParticleManager_PK> ParticleManager_;
-    Ref<UI_AnimationManager_PK> UI_AnimationManager_;
     // By place.
     std::array<Ref<SeatInfo_BD>, kSeats> seats_{};
     std::array<Ref<BettingState_PK>, kSeats> BettingState_{};

@@ -5,11 +5,13 @@
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/shared_window.h"
 #include "foundation/resource_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "games/badugi/in_game_manager_bd.h"
 #include "games/badugi/view/another_bd.h"
+#include "games/badugi/view/bet_manager_bd.h"
 #include "games/badugi/view/card_animator_bd.h"
 #include "games/badugi/view/in_game_controls_bd.h"
 #include "games/badugi/view/player_bd.h"
@@ -18,7 +20,7 @@
 #include "games/common/view/card_base_pk.h"
 #include "games/common/view/particle_pk.h"
 #include "games/common/view/table_widgets_pk.h"
-#include "games/poker/view/bet_manager_pk.h"
+#include "games/poker/view/panel_pedigree_pk.h"
 #include "widgets/pools/poker_pools.h"
 
 namespace zelk {
@@ -155,8 +157,7 @@ void InGameManager_BD::clearDealing() {
     StopChangeCardTimer();
     ShowChooseCardTimer(0);
     ShowHide_SelectChangeCard_Text(0);
-    ParticleManager_->StopAll_Pedigree();
-    UI_AnimationManager_->StopAll();
+    ParticleManager_BD_->StopAll_Pedigree();
     for (const Ref<SeatInfo_BD>& seat : seats_) {
         seat->SetPedigreeText("");
         seat->ChangeCount_Clear_BD();
@@ -193,6 +194,7 @@ Routine InGameManager_BD::EM_FirstCard(SC_BD_FIRST_CARD first) {
 Routine InGameManager_BD::showOwnHand(REWARD_TYPE rewardType, int64_t rewardValue, bool always) {
     const int own = play_.MySeatIndex_;
     play_.EstimateInBaduckyRule(own);
+    showOwnRank();
     if (!always && !play_.isPedigreeChange(own)) co_return;
     if (!always && play_.GetPedigreeNumber(own) == BadugiPedigree::Made) co_await seconds(kBeforeMadeEffect);
     const bool effect = play_.Play_Pedigree_Effect(own);
@@ -393,10 +395,13 @@ Routine InGameManager_BD::EM_GameResult(SC_BD_GAME_RESULT result) {
         if (shownPlaying_.at(seat))
             seatAt(placeOf(seat)).SetResultChipText(result.BetChip_[seat], result.GetChip_[seat]);
     }
+    History_.AddStart(GameSeq_);
+    for (ResultLine& line : play_.ResultHistory(result)) History_.Add(line.name, line.hand, line.amount);
+    History_.AddEnd();
+    if (const Ref<Panel_History_PK> panel = ifOpen<Panel_History_PK>()) panel->ShowList(History_);
     co_await seconds(kResultShown);
     PushUsingCard();
-    ParticleManager_->StopAll_Pedigree();
-    UI_AnimationManager_->StopAll();
+    ParticleManager_BD_->StopAll_Pedigree();
     for (const Ref<SeatInfo_BD>& seat : seats_) seat->SetPedigreeText("");
     resultShown_ = false;
     play_.InitAfterGame();

@@ -9,11 +9,14 @@
 #include "engine/gfx/camera.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
+#include "foundation/popup/shared_window.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "games/badugi/in_game_manager_bd.h"
 #include "games/badugi/view/another_bd.h"
+#include "games/badugi/view/bet_manager_bd.h"
 #include "games/badugi/view/in_game_controls_bd.h"
+#include "games/badugi/view/panel_pedigree_bd.h"
 #include "games/badugi/view/player_bd.h"
 #include "games/badugi/view/round_effects_bd.h"
 #include "games/badugi/view/seat_info_bd.h"
@@ -21,7 +24,7 @@
 #include "games/common/view/particle_pk.h"
 #include "games/common/view/poker_stage.h"
 #include "games/common/view/table_widgets_pk.h"
-#include "games/poker/view/bet_manager_pk.h"
+#include "games/poker/view/panel_pedigree_pk.h"
 #include "lobby/model/room_info_manager.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
@@ -64,23 +67,20 @@ void InGameManager_BD::awake() {
         Another_BD_.at(seat) = stage_.node(fmt::format("Another_{}", seat)).add<Another_BD>();
     }
     Player_BD_ = stage_.node("Player_PK").add<Player_BD>();
-    BetManager_BD_ = stage_.node("BetManager_PK").add<BetManager_PK>();
+    BetManager_BD_ = stage_.node("BetManager_PK").add<BetManager_BD>();
     view_ = ui::Layout::load(node().createChild("Interface"), "poker/game_table");
     overlay_ = ui::Layout::load(node().createChild("Badugi"), "badugi/table_overlay");
+    // The seven-card table's card choice and hand-class shield are not Badugi's.
+    view_.hide("Shield");
     view_.hide("Label_ChoosePrompt");
     view_.hide("ChooseTimer");
     view_.setText("Label_GameName", tr("GAME_NAME_BADUGI"));
-    // Badugi's hand ranks and history are not on this table yet.
-    view_.hide("BTN_Pedigree");
-    view_.hide("BTN_History");
 
-    std::array<Ref<Particle_PK>, ParticleManager_PK::kSeats> pedigree{};
-    std::array<Ref<Particle_PK>, ParticleManager_PK::kSeats> ghost{};
+    std::array<Ref<Particle_PK>, kSeats> ghost{};
     for (int place = 0; place < kSeats; ++place) {
         const std::string seat = fmt::format("Seat_{}", place);
         const std::string status = fmt::format("Status_{}", place);
         seats_.at(place) = view_.node(seat).add<SeatInfo_BD>();
-        pedigree.at(place) = view_.node(fmt::format("Pedigree_{}", place)).add<Particle_PK>();
         ghost.at(place) = view_.node(fmt::format("Ghost_{}", place)).add<Particle_PK>();
         BettingState_.at(place) = view_.node(seat).add<BettingState_PK>();
         BettingState_.at(place)->bind(
@@ -96,11 +96,8 @@ void InGameManager_BD::awake() {
         TimeBar_BD_.at(place) = overlay_.node(fmt::format("TimeBar_{}", place)).add<TimeBar_BD>();
         TimeBar_BD_.at(place)->bindBar(overlay_.find<ui::Sprite>(fmt::format("TimeBar_{}/Sprite_Timer_", place)));
     }
-    ParticleManager_ = view_.root().add<ParticleManager_PK>();
-    ParticleManager_->bind(pedigree, ghost);
-    UI_AnimationManager_ = view_.root().add<UI_AnimationManager_PK>();
-    UI_AnimationManager_->bind(view_.find<engine::Animator>("Shield"), view_.find<ui::Sprite>("Shield/Sprite_Shield_"),
-                               view_.find<ui::Label>("Shield/Caption"));
+    ParticleManager_BD_ = overlay_.root().add<ParticleManager_BD>();
+    ParticleManager_BD_->bind(overlay_.find("EffectRoot_"), ghost);
     play_.setEffects(this);
     BetManager_BD_->bind(stage_.find("PositionRoot_"), stage_.find("ChipAnimationBase_"),
                          view_.find("UserPositionRoot_"), view_.find("ChipAni2D_Root_"));
@@ -126,17 +123,19 @@ void InGameManager_BD::awake() {
                       .choiceReserved = [this] { return InGameControls_BD_->isChoiceReserved(); },
                       .autoSelect = [this] { return InGameControls_BD_->AutoSelect; }});
     Player_BD_->onPressCallBack = [this](Node& card) { Player_OnPressCallBack(card); };
+    view_.onClick("BTN_Pedigree", this, [this] { OnBTN_Pedigree(); });
+    view_.onClick("BTN_History", this, [this] { OnBTN_History(); });
     bindTableShortcuts(view_, *this, false);
     view_.onClick("BTN_Exit", this, [this] { onBackKey(); });
     bindTable(view_);
 }
 
 void InGameManager_BD::setUpTable() {
-    BetManager_BD_->Init_PK();
+    BetManager_BD_->Init_BD();
     play_.ClearGame();
-    ParticleManager_->StopAll_Pedigree();
-    ParticleManager_->StopAll_Ghost();
-    UI_AnimationManager_->StopAll();
+    History_.Init();
+    ParticleManager_BD_->StopAll_Pedigree();
+    ParticleManager_BD_->StopAll_Ghost();
     InGameControls_BD_->Init();
     DayInfo_->Clear();
     InGameControls_BD_->Reserved_Out_Icon(play_.Reserved_);
@@ -164,6 +163,30 @@ void InGameManager_BD::setUpTable() {
     InGameControls_BD_->LoadAutoSelectOnOff();
     SendFunctions::BD_Send_Ready();
     PlayBMG();
+}
+
+std::optional<PokerHandRankBadugi> InGameManager_BD::ownRank() {
+    const int own = play_.MySeatIndex_;
+    if (!play_.isGamePlay(own) || !play_.EstimateInBaduckyRule(own)) return std::nullopt;
+    return play_.GetUserInfo(own).GetRank();
+}
+
+// Either window's button shuts it when it is open.
+void InGameManager_BD::OnBTN_Pedigree() {
+    if (const Ref<Panel_Pedigree_BD> open = ifOpen<Panel_Pedigree_BD>()) return open->OnBTN_Exit();
+    zelk::playSound(SOUND_NUMBER::CLICK);
+    sharedWindow<Panel_Pedigree_BD>().Show(ownRank());
+}
+
+void InGameManager_BD::showOwnRank() {
+    if (const Ref<Panel_Pedigree_BD> panel = ifOpen<Panel_Pedigree_BD>()) panel->ShowList(ownRank());
+}
+
+void InGameManager_BD::OnBTN_History() {
+    if (const Ref<Panel_History_PK> open = ifOpen<Panel_History_PK>()) return open->OnBTN_Exit();
+    zelk::playSound(SOUND_NUMBER::CLICK);
+    sharedWindow<Panel_History_PK>().Show(History_);
+    overlay_.setText("Label_AutoSelect_", tr(STRING_NUMBER::AUTO_CARD_SELECT_BD));
 }
 
 // The exit button and the back key: during the own hand they reserve leaving, or cancel that; else the menu.
@@ -430,17 +453,11 @@ void InGameManager_BD::playSound(SOUND_NUMBER sound) {
 }
 
 void InGameManager_BD::particle(BadugiPedigree number, int screenPlace) {
-    constexpr int kBurstFrom = 3;
-    ParticleManager_->Play_Pedigree(screenPlace, kBurstFrom + static_cast<int>(number));
+    ParticleManager_BD_->Play_Pedigree(number, screenPlace);
 }
 
-// The own named hand raises the shield with its name.
-void InGameManager_BD::particleMy(BadugiPedigree number, const BD_GAMECARD& /*card*/) {
-    const STRING_NUMBER word = number == BadugiPedigree::Golf     ? STRING_NUMBER::WORD_GOLF
-                               : number == BadugiPedigree::Second ? STRING_NUMBER::WORD_SECOND
-                                                                  : STRING_NUMBER::WORD_THRID;
-    UI_AnimationManager_->Play(0, tr(word));
-    zelk::playSound(SOUND_NUMBER::BD_GOLF);
+void InGameManager_BD::particleMy(BadugiPedigree number, const BD_GAMECARD& card) {
+    ParticleManager_BD_->Play_Pedigree_My(number, card);
 }
 
 }  // namespace zelk

@@ -1,5 +1,7 @@
 #include "games/badugi/model/play_manager_bd.h"
 
+#include <fmt/format.h>
+
 namespace zelk {
 
 void PlayManager_BD::PlaySound_Pedigree(int SeatIndex) const {
@@ -60,6 +62,44 @@ double PlayManager_BD::TakeChooseBet(const SC_BD_CHOOSE_BET& turn) {
     Cur_Act_Index_ = turn.SeatIndex_;
     ChangePlayState(turn.SeatIndex_, BD_PLAY_STATE::BET);
     return turn.SecBet_;
+}
+
+std::vector<ResultLine> PlayManager_BD::ResultHistory(const SC_BD_GAME_RESULT& result) const {
+    return resultLines(result, [](std::vector<BD_GAMECARD> cards) {
+        Pedigree_BD evaluator;
+        return evaluator.EstimateInBaduckyRule(cards) ? evaluator.GetJokboString() : std::string();
+    });
+}
+
+int pedigreeLineOf_BD(const PokerHandRankBadugi* rank) {
+    constexpr int kMadeLine = 4;
+    if (!rank) return 0;
+    using Numbers = decltype(rank->m_minor_rank);
+    switch (rank->m_major_rank) {
+        case BD_RANK::FOUR_BASE:
+            if (rank->m_minor_rank == Numbers{4, 3, 2, 1}) return 1;
+            if (rank->m_minor_rank == Numbers{5, 3, 2, 1}) return 2;
+            if (rank->m_minor_rank == Numbers{5, 4, 2, 1}) return 3;
+            return kMadeLine;
+        case BD_RANK::THREE_BASE: return kMadeLine + 1;
+        case BD_RANK::TWO_BASE: return kMadeLine + 2;
+        case BD_RANK::ONE_BASE: return kMadeLine + 3;
+        case BD_RANK::COUNT: break;
+    }
+    return 0;
+}
+
+std::array<std::string, 7> pedigreeLines_BD(const PokerHandRankBadugi* rank) {
+    static constexpr std::array kWords{
+        STRING_NUMBER::WORD_GOLF,      STRING_NUMBER::WORD_SECOND,  STRING_NUMBER::WORD_THRID, STRING_NUMBER::WORD_MADE,
+        STRING_NUMBER::WORD_THREEBASE, STRING_NUMBER::WORD_TWOBASE, STRING_NUMBER::WORD_BASE};
+    const int marked = pedigreeLineOf_BD(rank);
+    std::array<std::string, 7> lines;
+    for (int line = 1; line <= static_cast<int>(lines.size()); ++line) {
+        lines.at(line - 1) =
+            fmt::format("[{}]{}. {}", line == marked ? "0cff00" : "FFFFFF", line, tr(kWords.at(line - 1)));
+    }
+    return lines;
 }
 
 }  // namespace zelk

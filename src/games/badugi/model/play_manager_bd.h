@@ -56,10 +56,18 @@ public:
     // A seat is to act; the seconds of its turn, as the record says.
     double TakeChooseBet(const SC_BD_CHOOSE_BET& turn);
 
+    // The history lines of a result, in seat order, for the seats with a name.
+    std::vector<ResultLine> ResultHistory(const SC_BD_GAME_RESULT& result) const;
+
     BD_TABLE_STATE& BD_TABLE_STATE_ = state_;
 
 private:
     PedigreeEffects_BD* effects_ = nullptr;
 };
+
+// The seven lines of the Badugi hand-rank table, best first, with the line of that rank in green; none marks no line.
+std::array<std::string, 7> pedigreeLines_BD(const PokerHandRankBadugi* rank);
+// The line of a rank, 1 to 7; 0 for none.
+int pedigreeLineOf_BD(const PokerHandRankBadugi* rank);
 
 }  // namespace zelk

@@ -4,7 +4,14 @@
 
 #include "engine/anim/tween.h"
 #include "engine/core/clock.h"
+#include "foundation/resource_manager.h"
 #include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
+#include "games/badugi/model/pedigree_bd.h"
+#include "games/common/view/particle_pk.h"
+#include "ui/layout.h"
+#include "ui/picture.h"
 #include "ui/sprite.h"
 
 namespace zelk {
@@ -115,6 +122,83 @@ Routine TimeBar_BD::EM_AlertTime() {
         playSound(SOUND_NUMBER::TIME_ALERT_HARDER);
         co_await seconds(kAlertEvery);
     }
+}
+
+}  // namespace zelk
+
+namespace zelk {
+namespace {
+
+// The word of a named hand; a made hand below third has none of its own.
+STRING_NUMBER wordOf(BadugiPedigree number) {
+    switch (number) {
+        case BadugiPedigree::Golf: return STRING_NUMBER::WORD_GOLF;
+        case BadugiPedigree::Second: return STRING_NUMBER::WORD_SECOND;
+        case BadugiPedigree::Third: return STRING_NUMBER::WORD_THRID;
+        default: return STRING_NUMBER::WORD_MADE;
+    }
+}
+
+Routine destroyAfter(Ref<Node> node, double shown) {
+    co_await seconds(shown);
+    if (node) node->destroy();
+}
+
+}  // namespace
+
+void Effect_Made_BD::SetData(BadugiPedigree pedigree_num, const BD_GAMECARD& card) {
+    startRoutine(destroyAfter(node(), kShown));
+    const Texture face = ResourceManager::Instance().GetCardTexture_PK(card.Shape_, card.Number_);
+    if (!face) return;
+    const ui::Layout view(node());
+    view.find<ui::Picture>("UITexture_Card_")->setTexture(face);
+    if (pedigree_num > BadugiPedigree::None) view.setText("UITexture_Text_", tr(wordOf(pedigree_num)));
+    playSound(SOUND_NUMBER::BD_GOLF);
+}
+
+void Effect_AnotherPedigree_BD::start() {
+    startRoutine(destroyAfter(node(), kShown));
+}
+
+void ParticleManager_BD::bind(Ref<Node> EffectRoot, std::array<Ref<Particle_PK>, 5> ghosts) {
+    EffectRoot_ = std::move(EffectRoot);
+    Particle_Ghost_PK_ = std::move(ghosts);
+}
+
+void ParticleManager_BD::Play_Pedigree_My(BadugiPedigree pedigree_num, const BD_GAMECARD& card) {
+    Node& effect = EffectRoot_->createChild("Effect_Made_BD");
+    ui::Layout::load(effect, "badugi/effect_made");
+    effect.add<Effect_Made_BD>().SetData(pedigree_num, card);
+}
+
+void ParticleManager_BD::Play_Pedigree(BadugiPedigree number, int ScreenIndex) {
+    if (number < BadugiPedigree::Made || ScreenIndex < 0 || ScreenIndex >= std::ssize(BD_PEDIGREE_EFFECT_ROOT_)) return;
+    Node& effect = EffectRoot_->createChild("Effect_AnotherPedigree_BD");
+    effect.setPosition(BD_PEDIGREE_EFFECT_ROOT_.at(ScreenIndex));
+    const ui::Layout view = ui::Layout::load(effect, "badugi/effect_pedigree");
+    view.setText("Caption", tr(wordOf(number)));
+    view.node("Burst").add<Particle_PK>().Play();
+    effect.add<Effect_AnotherPedigree_BD>();
+}
+
+void ParticleManager_BD::StopAll_Pedigree() {
+    EffectRoot_->destroyChildren();
+}
+
+int ParticleManager_BD::shownEffects() const {
+    return static_cast<int>(EffectRoot_->childRefs().size());
+}
+
+void ParticleManager_BD::Play_Ghost(int SeatIndex) {
+    if (SeatIndex >= 0 && SeatIndex < std::ssize(Particle_Ghost_PK_)) Particle_Ghost_PK_.at(SeatIndex)->Play();
+}
+
+void ParticleManager_BD::Stop_Ghost(int SeatIndex) {
+    if (SeatIndex >= 0 && SeatIndex < std::ssize(Particle_Ghost_PK_)) Particle_Ghost_PK_.at(SeatIndex)->Stop();
+}
+
+void ParticleManager_BD::StopAll_Ghost() {
+    for (const Ref<Particle_PK>& ghost : Particle_Ghost_PK_) ghost->Stop();
 }
 
 }  // namespace zelk

@@ -5,6 +5,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/routine.h"
+#include "games/badugi/model/pedigree_bd.h"
 
 namespace zelk::ui {
 class Sprite;
@@ -67,6 +68,52 @@ private:
     bool bMyTimer_ = false;
     CallBack TimeStopCallback_;
     RoutineHandle alert_;
+};
+
+class Particle_PK;
+
+// The own named hand over the own cards: the card that made it and the hand's name. It goes by itself after 7 s,
+// even when the card has no face to show.
+class Effect_Made_BD : public Component {
+public:
+    static constexpr double kShown = 7;
+
+    void SetData(BadugiPedigree pedigree_num, const BD_GAMECARD& card);
+    void Hide() { node().destroy(); }
+};
+
+// A seat's named hand over its place; it goes by itself 2 s after it starts.
+class Effect_AnotherPedigree_BD : public Component {
+public:
+    static constexpr double kShown = 2;
+
+    void Hide() { node().destroy(); }
+
+private:
+    void start() override;
+};
+
+// The named-hand effects of the Badugi table, made as they are asked for under one root, and each seat's ghost.
+class ParticleManager_BD : public Component {
+public:
+    // Where a seat's effect stands under the root, by screen seat.
+    static constexpr std::array<Vec3, 5> BD_PEDIGREE_EFFECT_ROOT_{Vec3{460, 280, 0}, Vec3{460, 0, 0}, Vec3{0, 0, 0},
+                                                                  Vec3{-460, 0, 0}, Vec3{-460, 280, 0}};
+
+    void bind(Ref<Node> EffectRoot, std::array<Ref<Particle_PK>, 5> ghosts);
+    void Play_Pedigree_My(BadugiPedigree pedigree_num, const BD_GAMECARD& card);
+    // A made hand (1) to golf (4) at that screen seat.
+    void Play_Pedigree(BadugiPedigree number, int ScreenIndex);
+    void StopAll_Pedigree();
+    void Play_Ghost(int SeatIndex);
+    void Stop_Ghost(int SeatIndex);
+    void StopAll_Ghost();
+    // The effects that show now.
+    int shownEffects() const;
+
+private:
+    Ref<Node> EffectRoot_;
+    std::array<Ref<Particle_PK>, 5> Particle_Ghost_PK_{};
 };
 
 }  // namespace zelk

@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "foundation/const_functions.h"
 #include "foundation/sounds/sound_number.h"
+#include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "games/common/model/address_groups.h"
@@ -29,6 +30,13 @@ struct BetShown {
     bool allIn = false;
     // The own seat may reserve an answer to it.
     bool offersReserve = false;
+};
+
+// A line of the result history.
+struct ResultLine {
+    std::string name;
+    std::string hand;
+    int64_t amount = 0;
 };
 
 // The model of a five-seat poker table, which seven-card poker and Badugi share, as the server has told it: five
@@ -418,6 +426,36 @@ public:
             SetMaxEXP_New(seat, result.MaxExp_[seat]);
         }
     }
+    // The history lines of a result, in seat order, for the seats with a name. `nameOf` names the hand that a seat's
+    // known result cards make, or gives an empty name. A seat that won by the others' folds is named a winner.
+    template <class Namer>
+    std::vector<ResultLine> resultLines(const typename Game::Result& result, Namer nameOf) const {
+        uint32_t live = 0;
+        for (const uint8_t rank : result.Rank_) live += rank != 0 ? 1 : 0;
+        std::vector<ResultLine> lines;
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            const std::string name = result.UserNick_[seat].UserName_;
+            if (name.empty()) continue;
+            const uint8_t rank = result.Rank_[seat];
+            if (rank < 1 || rank > kSeatCount) {
+                lines.push_back({name, tr(STRING_NUMBER::WORD_DIE), -result.BetChip_[seat]});
+                continue;
+            }
+            std::vector<Card> known;
+            for (const Card& card : result.UserCard_[seat].Cards_) {
+                if (card.isKnown()) known.push_back(card);
+            }
+            std::string handName = nameOf(known);
+            if (result.GetChip_[seat] > 0) {
+                if (handName.empty() || isDie(seat) || live <= 1) handName = tr(STRING_NUMBER::WORD_WIN);
+                lines.push_back({name, handName, result.GetChip_[seat]});
+            } else {
+                lines.push_back({name, handName, -result.BetChip_[seat]});
+            }
+        }
+        return lines;
+    }
+
     // The seats that rose a level: kept level above the level.
     std::vector<int> LevelledUp() const {
         std::vector<int> seats;

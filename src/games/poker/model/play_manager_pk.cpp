@@ -153,31 +153,11 @@ double PlayManager_PK::TakeChooseBet(const SC_PK_CHOOSE_BET& turn) {
 }
 
 std::vector<ResultLine_PK> PlayManager_PK::ResultHistory(const SC_PK_GAME_RESULT& result) const {
-    uint32_t live = 0;
-    for (const uint8_t rank : result.Rank_) live += rank != 0 ? 1 : 0;
-
-    std::vector<ResultLine_PK> lines;
-    for (int seat = 0; seat < kSeatCount; ++seat) {
-        const std::string name = result.UserNick_[seat].UserName_;
-        if (name.empty()) continue;
-        const uint8_t rank = result.Rank_[seat];
-        if (rank < 1 || rank > kSeatCount) {
-            lines.push_back({name, tr(STRING_NUMBER::WORD_DIE), -result.BetChip_[seat]});
-            continue;
-        }
+    return resultLines(result, [](const std::vector<PK_GAMECARD>& cards) {
         PokerHand_PK hand;
-        for (const PK_GAMECARD& card : result.UserCard_[seat].Cards_) {
-            if (card.isKnown()) hand.PutCard(card);
-        }
-        std::string handName = hand.Estimate() ? hand.GetJokboString() : std::string();
-        if (result.GetChip_[seat] > 0) {
-            if (handName.empty() || isDie(seat) || live <= 1) handName = tr(STRING_NUMBER::WORD_WIN);
-            lines.push_back({name, handName, result.GetChip_[seat]});
-        } else {
-            lines.push_back({name, handName, -result.BetChip_[seat]});
-        }
-    }
-    return lines;
+        for (const PK_GAMECARD& card : cards) hand.PutCard(card);
+        return hand.Estimate() ? hand.GetJokboString() : std::string();
+    });
 }
 
 }  // namespace zelk

@@ -24,12 +24,7 @@ public:
 
 using BetShown_PK = BetShown;
 
-// A line of the result history.
-struct ResultLine_PK {
-    std::string name;
-    std::string hand;
-    int64_t amount = 0;
-};
+using ResultLine_PK = ResultLine;
 
 struct SevenCardSeats {
     using Hand = PK_UserInfo;

@@ -71,7 +71,7 @@ void BetManager_PK::DrawChip(int64_t ChipValue) {
 
 // Stacks of five, filled face by face from the largest chip down; the last stack holds what is left.
 Routine BetManager_PK::EM_DrawChip(int64_t ChipValue) {
-    const auto counts = split(ChipValue);
+    const auto counts = chipsOf(ChipValue);
     int face = 0;
     Ref<ChipBase_PK> stack;
     for (const auto& [value, count] : counts) {

@@ -28,6 +28,8 @@ public:
     void PushUsingChip_All();
     // The largest chips first; a rest below 10 is not drawn.
     static std::vector<std::pair<int64_t, int64_t>> split(int64_t ChipValue);
+    // The chips that an amount drops as.
+    virtual std::vector<std::pair<int64_t, int64_t>> chipsOf(int64_t ChipValue) const { return split(ChipValue); }
 
     Ref<Node> ChipAnimationBase_;
     Ref<Node> UserPositionRoot_;

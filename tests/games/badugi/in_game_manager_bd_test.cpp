@@ -1,0 +1,228 @@
+#include "games/badugi/in_game_manager_bd.h"
+
+#include <gtest/gtest.h>
+
+#include "app/routes.h"
+#include "engine/core/scenes.h"
+#include "foundation/foundation_fixture.h"
+#include "games/badugi/view/another_bd.h"
+#include "games/badugi/view/bet_manager_bd.h"
+#include "games/badugi/view/card_animator_bd.h"
+#include "games/badugi/view/in_game_controls_bd.h"
+#include "games/badugi/view/player_bd.h"
+#include "games/badugi/view/round_effects_bd.h"
+#include "games/common/view/pot_chips.h"
+#include "lobby/model/room_info_manager.h"
+#include "net/wire/codec.h"
+#include "support/playing_cards.h"
+
+namespace zelk::test {
+namespace {
+
+using enum BD_TABLE_STATE;
+using Chips = std::vector<std::pair<int64_t, int64_t>>;
+
+// The Badugi controller as the client's routes reach it: each record is written, read back by its route and run.
+class BadugiController : public WithFoundation {
+protected:
+    static constexpr uint8_t kMe = 2;
+    static constexpr uint8_t kOther = 4;
+
+    template <class Record>
+    void receive(const Record& record) {
+        static const RouteTable routes = allRoutes();
+        const Frame frame = zelk::PacketUtil::Serialize(record);
+        const auto route = std::ranges::find_if(routes, [](const Route& each) { return each.id == Record::kId; });
+        ASSERT_NE(route, routes.end());
+        const auto command = route->decode(frame);
+        ASSERT_TRUE(command);
+        command->execute();
+    }
+
+    SC_BD_SYNC_DATA syncOf(BD_TABLE_STATE state) const {
+        SC_BD_SYNC_DATA sync;
+        sync.TableState_ = state;
+        sync.MyIndex_ = kMe;
+        sync.GameSeq_ = state == READY_TIME ? 0 : 5;
+        for (const uint8_t seat : {kMe, kOther}) {
+            sync.SeatInfos_[seat].SeatIndex_ = seat;
+            sync.SeatInfos_[seat].SeatState_ = BD_SEAT_STATE::WAIT;
+            sync.SeatInfos_[seat].CurChip_ = 10'000;
+            sync.SeatInfos_[seat].UserName_ = seat == kMe ? "me" : "other";
+        }
+        return sync;
+    }
+
+    // The own 7s 4s 2d Ah, the other's four unseen; the other seat leads.
+    void dealFirstCards() {
+        SC_BD_FIRST_CARD first{.ZelkIndex_ = kOther, .GameSeq_ = 6};
+        std::ranges::copy(cardsOf<BD_GAMECARD>("7s 4s 2d Ah"), first.MyCard_.begin());
+        first.Bet_Chip_[kMe] = first.Bet_Chip_[kOther] = 100;
+        first.User_Chip_[kMe] = first.User_Chip_[kOther] = 9'900;
+        receive(first);
+        world.run(kDealt);
+    }
+
+    SC_BD_GAME_RESULT resultOf(std::initializer_list<std::pair<uint8_t, uint8_t>> ranks) const {
+        SC_BD_GAME_RESULT result;
+        for (const uint8_t seat : {kMe, kOther}) {
+            result.UserNick_[seat].UserName_ = seat == kMe ? "me" : "other";
+            result.BetChip_[seat] = 100;
+            result.CurChip_[seat] = 9'900;
+        }
+        for (const auto& [seat, rank] : ranks) {
+            result.Rank_[seat] = rank;
+            if (rank == 1) result.GetChip_[seat] = result.CurChip_[seat] = 200;
+        }
+        std::ranges::copy(cardsOf<BD_GAMECARD>("7s 4s 2d Ah"), result.UserCard_[kMe].Cards_.begin());
+        std::ranges::copy(cardsOf<BD_GAMECARD>("Kh Kd Qs Jc"), result.UserCard_[kOther].Cards_.begin());
+        return result;
+    }
+
+    Player_BD& hand() const { return *table.Player_BD_; }
+    Another_BD& other() const { return *table.Another_BD_.at(kOther); }
+
+    static constexpr double kDealt = 4;
+
+    bool roomListed_ = [] {
+        RoomInfoManager::Instance().AddRoomInfo_BD(BD_TABLE_INFO{.Type_ = 0, .Ante_ = 100});
+        addBadugiCardRecipes();
+        addPokerChipRecipes();
+        return true;
+    }();
+    InGameManager_BD& table = scenes().root().createChild().add<InGameManager_BD>();
+    PlayManager_BD& play = table.play();
+    bool started_ = [this] {
+        world.run(0.05);
+        return true;
+    }();
+};
+
+TEST_F(BadugiController, TheDealSortsTheOwnHandAndRaisesWhatTheEvaluationLeavesOut) {
+    receive(syncOf(READY_TIME));
+    dealFirstCards();
+    EXPECT_EQ(play.Chip_Pot_, 200);
+    EXPECT_EQ(textOf(hand().shownCards()), "Ah 2d 4s 7s");
+    EXPECT_EQ(other().GetCardCount(), 4);
+    for (int index = 0; index < 3; ++index) EXPECT_FALSE(hand().isUpDown(index)) << index;
+    EXPECT_TRUE(hand().isUpDown(3));
+    EXPECT_FALSE(hand().isUpDown(4));
+}
+
+// The change result throws out the seven alone and deals the three; the other seat's two cards go and come back.
+TEST_F(BadugiController, AChangeResultReplacesTheCardsGivenUp) {
+    receive(syncOf(READY_TIME));
+    dealFirstCards();
+    receive(SC_BD_CHOOSE_CHANGE_CARD{.TableStatus_ = CHANGE_MORNING, .SecBet_ = 10, .SeatIndex_ = kOther});
+    world.run(2.5);
+    EXPECT_TRUE(table.DayInfo_->isShown(DayInfo::MORNING));
+    SC_BD_RST_CHOOSE_CARD_CHANGE theirs{.SeatIndex_ = kOther, .ChangeCount_ = 2};
+    receive(theirs);
+    world.run(0.2);
+    EXPECT_LT(other().GetCardCount(), 4);
+    world.run(2);
+    EXPECT_EQ(other().GetCardCount(), 4);
+
+    SC_BD_RST_CHOOSE_CARD_CHANGE mine{.SeatIndex_ = kMe, .ChangeCount_ = 1};
+    std::ranges::copy(cardsOf<BD_GAMECARD>("Ah 2d 4s 3c"), mine.NewCard_.begin());
+    receive(mine);
+    world.run(kDealt);
+    EXPECT_EQ(textOf(hand().shownCards()), "Ah 2d 3c 4s");
+    EXPECT_EQ(play.GetPedigreeNumber(kMe), BadugiPedigree::Golf);
+    for (int index = 0; index < 4; ++index) EXPECT_FALSE(hand().isUpDown(index)) << index;
+}
+
+// A sync raises the cards that the evaluation leaves out even with auto-select off.
+TEST_F(BadugiController, ASyncRaisesTheCardsLeftOutWhateverAutoSelectSays) {
+    table.InGameControls_BD_->AutoSelect = false;
+    SC_BD_SYNC_DATA sync = syncOf(BETTING_EARLY);
+    for (const uint8_t seat : {kMe, kOther}) {
+        sync.SeatInfos_[seat].SeatState_ = BD_SEAT_STATE::GAMING;
+        sync.SeatInfos_[seat].PlayState_ = BD_PLAY_STATE::BET_WAIT;
+    }
+    std::ranges::copy(cardsOf<BD_GAMECARD>("7s 4s 2d Ah"), sync.UserCardInfo_[kMe].Cards_.begin());
+    receive(sync);
+    world.run(2);
+    EXPECT_EQ(textOf(hand().shownCards()), "Ah 2d 4s 7s");
+    EXPECT_TRUE(hand().isUpDown(3));
+}
+
+// With everyone else folded no card is opened, and the history names the winner's line a win.
+TEST_F(BadugiController, AHandWonByFoldsOpensNoCardsAndTheHistorySaysWin) {
+    receive(syncOf(READY_TIME));
+    dealFirstCards();
+    receive(SC_BD_RST_BET{{.SeatIndex_ = kOther, .Act_Index_ = BD_ACTION::DIE, .Left_Chip_ = 9'900}});
+    world.run(1);
+    receive(resultOf({{kMe, 1}}));
+    world.run(0.5);
+    world.run(2);
+    EXPECT_FALSE(hand().pieceOpened());
+    ASSERT_TRUE(other().pieceInUse());
+    EXPECT_EQ(other().pieceInUse()->get<CardAnimatorFold_BD>()->animator().clipName(), "BD_Another_Fold");
+    world.run(8);
+    const auto& lines = table.History_.GetList();
+    ASSERT_GE(lines.size(), 3u);
+    const std::string win = tr(STRING_NUMBER::WORD_WIN);
+    const std::string die = tr(STRING_NUMBER::WORD_DIE);
+    EXPECT_NE(lines.at(1).find(win), std::string::npos) << lines.at(1);
+    EXPECT_NE(lines.at(2).find(die), std::string::npos) << lines.at(2);
+}
+
+// At a showdown the other hand is turned up as one piece, made or not.
+TEST_F(BadugiController, AShowdownOpensTheOtherHand) {
+    receive(syncOf(READY_TIME));
+    dealFirstCards();
+    receive(resultOf({{kMe, 2}, {kOther, 1}}));
+    world.run(2);
+    ASSERT_TRUE(other().pieceInUse());
+    EXPECT_EQ(other().pieceInUse()->get<CardAnimatorFold_BD>()->animator().clipName(), "BD_Another_Open");
+}
+
+// The own named hand's effect goes after 7 s even without a face to show.
+TEST_F(BadugiController, TheOwnNamedHandsEffectGoesAfterSevenSecondsEvenWithoutACard) {
+    ParticleManager_BD& effects = *table.ParticleManager_BD_;
+    effects.Play_Pedigree_My(BadugiPedigree::Golf, BD_GAMECARD{});
+    effects.Play_Pedigree(BadugiPedigree::Made, 0);
+    EXPECT_EQ(effects.shownEffects(), 2);
+    world.run(2.5);
+    EXPECT_EQ(effects.shownEffects(), 1);
+    world.run(5);
+    EXPECT_EQ(effects.shownEffects(), 0);
+}
+
+TEST(BetManager_BD, AmountsFromTenThousandDropAsTwoHalves) {
+    const std::vector<std::pair<int64_t, Chips>> cases{
+        {9'999, {{5'000, 1}, {1'000, 4}, {500, 1}, {100, 4}, {50, 1}, {10, 4}}},
+        {10'000, {{5'000, 2}}},
+        {12'345, {{5'000, 2}, {1'000, 2}, {100, 2}, {50, 2}, {10, 4}}},
+        {15'000, {{5'000, 2}, {1'000, 4}, {500, 2}}},
+    };
+    for (const auto& [amount, chips] : cases) EXPECT_EQ(BetManager_BD::split_BD(amount), chips) << amount;
+}
+
+TEST(Panel_Pedigree_BD, TheOwnRankMarksItsLine) {
+    using Numbers = decltype(PokerHandRankBadugi{}.m_minor_rank);
+    const auto made = [](Numbers numbers) {
+        return PokerHandRankBadugi{.m_cardscore = 1, .m_major_rank = BD_RANK::FOUR_BASE, .m_minor_rank = numbers};
+    };
+    const PokerHandRankBadugi three{.m_cardscore = 1, .m_major_rank = BD_RANK::THREE_BASE, .m_minor_rank = {9, 5, 1}};
+    const PokerHandRankBadugi one{.m_cardscore = 1, .m_major_rank = BD_RANK::ONE_BASE, .m_minor_rank = {1}};
+    const std::vector<std::pair<PokerHandRankBadugi, int>> cases{
+        {made({4, 3, 2, 1}), 1},
+        {made({5, 3, 2, 1}), 2},
+        {made({5, 4, 2, 1}), 3},
+        {made({5, 4, 3, 1}), 4},
+        {three, 5},
+        {one, 7},
+    };
+    for (const auto& [rank, line] : cases) EXPECT_EQ(pedigreeLineOf_BD(&rank), line);
+    EXPECT_EQ(pedigreeLineOf_BD(nullptr), 0);
+    const PokerHandRankBadugi golf = made({4, 3, 2, 1});
+    const auto lines = pedigreeLines_BD(&golf);
+    EXPECT_EQ(lines.at(0), "[0cff00]1. " + tr(STRING_NUMBER::WORD_GOLF));
+    EXPECT_EQ(lines.at(6), "[FFFFFF]7. " + tr(STRING_NUMBER::WORD_BASE));
+    for (const std::string& line : pedigreeLines_BD(nullptr)) EXPECT_TRUE(line.starts_with("[FFFFFF]")) << line;
+}
+
+}  // namespace
+}  // namespace zelk::test
