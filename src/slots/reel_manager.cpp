@@ -57,6 +57,8 @@ void ReelManager::awake() {
     view_.onClick("StopArea", this, &ReelManager::ClickStopSpin_By_BGCollider_AutoStop);
     view_.onClick("Backdrop", this, &ReelManager::ClickStopSpin_By_BGCollider_AutoStop);
     // The lobby's button asks the same question as the back key.
+    view_.onClick("mUIButt_Ok", this, &ReelManager::Click_Close);
+    view_.onClick("mUIButt_Exit", this, &ReelManager::Click_Close);
     view_.onClick("BTN_GoTo_Lobby_", this, [] { SlotManager::Instance().OnBTN_Android_BackButton(); });
 }
 
@@ -328,7 +330,7 @@ void ReelManager::frameStep() {
                 m_AudioM->StopBonusGameBG();
                 m_AudioM->PlayCommon(2);
                 mc_BonusWildEvent->Clear();
-                bonusStep_ = 0;
+                mb_gameStartstate = mb_gameEndstate = 0;
                 m_Gamestate = 16;
             } else {
                 mf_timer = now;
@@ -383,10 +385,7 @@ void ReelManager::fixedStep() {
         case 7: stoppingStep(); return;
         case 10: {
             const int code = StartProcess();
-            if (code == 11) {
-                mc_BGAniControl->ChangeState(slots::BGAnimation::BonusGame);
-                nightFalls();
-            }
+            if (code == 11) mc_BGAniControl->ChangeState(slots::BGAnimation::BonusGame);
             if (code == 100) {
                 mc_SlotCtrl.Set_SlotResultType(MYSLOT_RESULTTYPE::BONUS);
                 mf_timer = now;
@@ -398,7 +397,7 @@ void ReelManager::fixedStep() {
             if (now - mf_timer >= mf_TimeLimit) WinSymbolDisplay_Process(1);
             return;
         case 16:
-            if (!EndProcess()) return;
+            if (EndProcess(mc_SlotCtrl.Get_WinTotal100_BetTimes()) != 100) return;
             if (layout_.bonus().BigWin()) {
                 mf_timer = now;
                 mf_TimeLimit = 0.4;
@@ -570,7 +569,7 @@ void ReelManager::evaluate() {
             ReelEffectWithParticle(false);
             mc_UIMenu->OffStopClickColliderOnly();
             layout_.bonus().RegisterEndGame(false);
-            bonusStep_ = 0;
+            mb_gameStartstate = mb_gameEndstate = 0;
             m_Gamestate = 10;
             mc_BGAniControl->ChangeState(slots::BGAnimation::BonusConfirmed);
             return;

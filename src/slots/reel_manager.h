@@ -5,6 +5,7 @@
 #include <random>
 
 #include "foundation/scene_singleton.h"
+#include "slots/model/money_counter.h"
 #include "slots/model/result_layout.h"
 #include "slots/model/win_totals.h"
 #include "slots/protocol/slot_service_client.h"
@@ -50,6 +51,8 @@ public:
     slots::BGAnimation& background() { return *mc_BGAniControl; }
     int winKind() const { return mb_winkind; }
     int64_t winMoney() const { return ml_WinMoney100_BetTimes; }
+    // The free spins' intro or result panel waits for the player to close it.
+    bool bonusPanelWaiting() const { return resultButtonsLive_ && (mb_gameStartstate == 10 || mb_gameEndstate == 10); }
     // The line of the win presentation on show, -1 when none.
     int lineOnShow() const;
 
@@ -94,7 +97,10 @@ private:
 
     // The free spins and the jackpot, as far as this scene plays them.
     int StartProcess();
-    bool EndProcess();
+    uint8_t EndProcess(int64_t money);
+    // The player closes the intro or the result panel.
+    void Click_Close();
+    void showResultButtons(bool live);
     void FreeSpinDisplay_OnOff(bool on);
     void FreeSpinDisplay_Update_Less();
     void FreeSpinDisplay_Update_Add();
@@ -144,8 +150,14 @@ private:
     bool mb_lastSpinWon = false;
     bool mb_failureShown = false;
     N_PROJECTSTATE ProjectState = N_PROJECTSTATE::PS_TEST_ORIGIN;
-    // The stand-ins' own steps.
-    uint8_t bonusStep_ = 0;
+    // The intro and the result panel of the free spins.
+    uint8_t mb_gameStartstate = 0;
+    uint8_t mb_gameEndstate = 0;
+    bool mb_StartPopUp = false;
+    int mi_Result_FreeSpincount = 0;
+    int bonusFrameStep_ = 0;
+    bool resultButtonsLive_ = false;
+    slots::DisplayIncreaseMoney mc_DisPlayMoney;
     double plusSpinsUntil_ = 0;
     int plusSpins_ = 0;
 };

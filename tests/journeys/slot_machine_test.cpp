@@ -38,6 +38,13 @@ int64_t shownNumber(const std::string& text) {
     return digits.empty() ? -1 : std::stoll(digits);
 }
 
+// The free spins' panel, at their start or their end, waits for the player's OK.
+void closeBonusPanel(Journey& game, std::string_view picture = {}) {
+    game.waitUntil([] { return machine().bonusPanelWaiting(); }, "the free spins' panel", 60);
+    if (!picture.empty()) game.shot(picture, 0);
+    game.tap("mUIButt_Ok");
+}
+
 void spinToRest(Journey& game) {
     game.tap("mUIB_SpinButton");
     game.waitUntil([] { return machine().state() != 0 && machine().state() != 1; }, "the reels");
@@ -306,6 +313,7 @@ TEST(SlotMachine, ABonusPlaysItsFreeSpinsWithoutAskingAndPaysWhatItReported) {
     const int64_t before = game.server().session().account().chips;
     service.queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_BONUS, 900});
     game.tap("mUIB_SpinButton");
+    closeBonusPanel(game);
     game.waitUntil([] { return machine().totals().Get_SlotResultType() == slots::MYSLOT_RESULTTYPE::BONUS; },
                    "the free spins");
     EXPECT_EQ(machine().layout().bonus().remaining(), 8);
@@ -319,6 +327,7 @@ TEST(SlotMachine, ABonusPlaysItsFreeSpinsWithoutAskingAndPaysWhatItReported) {
     ASSERT_GT(reported, 0);
     const int64_t afterBet = before - 100 + reported;
     EXPECT_EQ(game.server().session().account().chips, afterBet);
+    closeBonusPanel(game);
     game.waitUntil([] { return machine().totals().Get_SlotResultType() == slots::MYSLOT_RESULTTYPE::NORMAL; },
                    "the end of the free spins", 240);
     EXPECT_EQ(game.server().session().account().chips, afterBet);
@@ -412,6 +421,7 @@ TEST_P(Shots, SlotMachine) {
     game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_BONUS, 1800});
     game.tap("mUIB_SpinButton");
     if (machine().state() == 30) game.tap("mUIB_SpinButton");
+    closeBonusPanel(game, "slot_free_spin_intro");
     game.waitUntil(
         [] {
             const auto& wilds = machine().movingWilds().wilds();
@@ -420,6 +430,10 @@ TEST_P(Shots, SlotMachine) {
         },
         "the wilds to move", 240);
     game.shot("slot_moving_wilds", 0);
+    game.waitUntil([&] { return game.sees("Result_NewShowMoney") && game.sees("m_Result_RedBoardSpr"); },
+                   "the free spins' count", 240);
+    game.shot("slot_free_spin_count", 1);
+    closeBonusPanel(game, "slot_free_spin_result");
     game.waitUntil([] { return machine().totals().Get_SlotResultType() == slots::MYSLOT_RESULTTYPE::NORMAL; },
                    "the end of the free spins", 240);
     game.waitUntil([] { return machine().state() == 0 || machine().state() == 30; }, "normal play", 60);
