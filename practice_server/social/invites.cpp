@@ -80,6 +80,7 @@ void installSocial(Server& server) {
     installShouts(server);
     installChatRoom(server);
     installBoard(server);
+    installFacebook(server);
 }
 
 }  // namespace zelk::practice

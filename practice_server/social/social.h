@@ -48,6 +48,7 @@ void installPresents(Server& server);
 void installShouts(Server& server);
 void installChatRoom(Server& server);
 void installBoard(Server& server);
+void installFacebook(Server& server);
 
 // Makes the accounts buddies of each other, as if each had accepted the other. For tests.
 void addBuddies(Server& server, const std::string& id, const std::vector<std::string>& others);

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "harness/journey.h"
+#include "harness/sent_requests.h"
+#include "journeys/shots.h"
+#include "lobby/etc/manager_etc.h"
+#include "lobby/lobby_event_receiver.h"
+#include "login/providers/face_book_manager.h"
+#include "social/panel_facebook.h"
+#include "social/protocol/facebook_requests.h"
+#include "ui/label.h"
+
+namespace zelk::test {
+namespace {
+
+constexpr size_t kInvitable = 5;
+constexpr size_t kPlaying = 2;
+
+// The names on show in a tab, top to bottom.
+std::vector<std::string> namesIn(Journey& game, std::string_view tab) {
+    std::vector<std::pair<float, std::string>> rows;
+    std::function<void(const Node&)> walk = [&](const Node& node) {
+        for (const auto& child : node.children()) {
+            if (!child->activeInHierarchy()) continue;
+            if (child->get<FacebookFriend_ListItem>()) {
+                const auto name = child->getInChildren<ui::Label>();
+                rows.emplace_back(child->worldPosition().y, name->shownText());
+            }
+            walk(*child);
+        }
+    };
+    walk(game.expect(std::string(tab) + "/FriendList_"));
+    std::ranges::sort(rows, std::ranges::greater{}, &std::pair<float, std::string>::first);
+    std::vector<std::string> names;
+    for (const auto& [y, name] : rows) names.push_back(name);
+    return names;
+}
+
+void openFacebook(Journey& game) {
+    game.waitUntil([] { return Manager_ETC::Instance().SC_RST_FACEBOOK_FRIENDS_.IsUse_ == 1; }, "the switch");
+    game.tap("BTN_SubButton");
+    game.tap("BTN_FaceBook_");
+}
+
+TEST(FacebookJourney, AGuestSignsInSeesBothTabsAndInvitesAFriendWithHisCode) {
+    Journey game;
+    game.reachLobby();
+    openFacebook(game);
+    game.tap("BTN_Account_0");
+    game.expect("Panel_All_Friend_");
+    game.wait(0.5);
+    EXPECT_THAT(namesIn(game, "Panel_All_Friend_"), testing::SizeIs(kInvitable));
+    EXPECT_FALSE(game.sees("Panel_Install_Friend_"));
+    game.tap("Seoyeon");
+    game.tap("BTN_Yes");
+    game.waitUntil([&] { return !game.sent<CS_FACEBOOK_INVITE_FINISH>().empty(); }, "the invitation");
+    const CS_FACEBOOK_INVITE_FINISH sent = game.sent<CS_FACEBOOK_INVITE_FINISH>().back();
+    EXPECT_EQ(std::string(sent.Inviter_), FaceBookManager::GetInst()->FB_ID_);
+    EXPECT_FALSE(std::string(sent.Invitee_).empty());
+
+    game.tap("Button_TAP_1");
+    game.expect("Panel_Install_Friend_");
+    game.wait(0.5);
+    EXPECT_THAT(namesIn(game, "Panel_Install_Friend_"), testing::SizeIs(kPlaying));
+    EXPECT_FALSE(game.sees("Panel_All_Friend_"));
+    game.tap("Alex");
+    game.wait(0.5);
+    EXPECT_FALSE(game.sees("BTN_Yes")) << "a friend who plays is not invited";
+
+    game.tap("BTN_Exit");
+    game.expectGone("Panel_FaceBook_");
+    if (!game.sees("BTN_FaceBook_")) game.tap("BTN_SubButton");
+    game.tap("BTN_FaceBook_");
+    game.expect("Panel_All_Friend_", 1);
+    EXPECT_FALSE(game.sees("BTN_Account_0")) << "signed in already: the tables held are shown at once";
+}
+
+TEST(FacebookJourney, TheSwitchHidesTheButtonAndTheButtonDoesNothingWhileItIsOff) {
+    Journey game;
+    game.reachLobby();
+    game.waitUntil([] { return Manager_ETC::Instance().SC_RST_FACEBOOK_FRIENDS_.IsUse_ == 1; }, "the switch");
+    game.tap("BTN_SubButton");
+    EXPECT_TRUE(game.sees("BTN_FaceBook_"));
+    Manager_ETC::Instance().Receive_Facebook_Friends({.IsUse_ = 0});
+    game.wait(0.2);
+    EXPECT_FALSE(game.sees("BTN_FaceBook_"));
+    LobbyEventReceiver::GetInst()->OnBTN_FaceBook();
+    game.wait(0.5);
+    EXPECT_FALSE(isWindowOpen<Panel_FaceBook>());
+}
+
+TEST_P(Shots, FacebookFriends) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    openFacebook(game);
+    game.tap("BTN_Account_0");
+    game.expect("Panel_All_Friend_");
+    game.shot("facebook_friends");
+    game.tap("Button_TAP_1");
+    game.shot("facebook_playing");
+}
+
+}  // namespace
+}  // namespace zelk::test
