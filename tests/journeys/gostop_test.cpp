@@ -2,12 +2,15 @@
 
 #include "engine/input/collider.h"
 #include "foundation/enums/enum_numbers.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/enums/scene_index.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/gostop/in_game_manager_gs.h"
 #include "games/gostop/model/flower_cards.h"
 #include "games/gostop/view/card_3d_gs.h"
+#include "games/gostop/view/effects_gs.h"
+#include "games/gostop/view/popups_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 #include "harness/journey.h"
 #include "journeys/shots.h"
@@ -215,6 +218,50 @@ TEST_P(Shots, GoStopDecisions) {
     game.shot("gostop_shake_question", 0.5);
     game.tap("PopUp_ShakeYesNo_GS/BTN_Yes");
     game.shot("gostop_shaken", 0.4);
+}
+
+// The words a play sets off and the questions that the deal above does not ask, as they stand in mid-moment.
+TEST_P(Shots, GoStopWords) {
+    GoStopGame game(inLanguage());
+    game.startGame();
+    Panel_PopupEffect_Manager_GS& effects = *GoStopGame::view().InGameUI_GS_->Panel_PopupEffect_Manager_GS_;
+    effects.Show_PopUpEffect_TurnResult(GOSTOP_TURN_RESULT::FUCK, 1, Vec2(-400, 20));
+    effects.Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE::HONGDAN, 0, true);
+    effects.Show_PopUpEffect_2_Jokbo(GOSTOP_SCORE_TYPE::CHUNGDAN, 0, false);
+    effects.Show_Effect_PeeCount(2, true);
+    effects.Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE::KWANG, 3, false);
+    game.shot("gostop_words_ppeok", 0.4);
+    effects.Hide();
+    effects.Show_Effect_GoCount(3, false);
+    effects.Show_Effect_Looser(3);
+    effects.Show_PopUpEffect_TurnResult(GOSTOP_TURN_RESULT::JJOK, 0, Vec2(400, 20));
+    game.shot("gostop_words_go", 0.4);
+    effects.Hide();
+    effects.Show_Effect_Stop();
+    game.shot("gostop_words_stop", 0.4);
+    effects.Hide();
+    effects.Show_Effect_First_Fuck(30'000, Vec2(-250, 20));
+    effects.Show_Effect_PanClear();
+    game.shot("gostop_words_sweep", 0.4);
+    effects.Hide();
+
+    Panel_PopupManager_GS& popups = *GoStopGame::view().InGameUI_GS_->Panel_PopupManager_GS_;
+    const std::array month{flowerCard(37), flowerCard(38), flowerCard(39), flowerCard(40)};
+    popups.Show_GoStop(GS_POPUP_TYPE::GOSTOP_ASK, 10, 1, 2'400'000);
+    game.shot("gostop_question_go_stop", 0.5);
+    popups.Show(GS_POPUP_TYPE::KUKSSANG_ASK, 10, {}, nullptr);
+    game.shot("gostop_question_kukssang", 0.5);
+    popups.Show(GS_POPUP_TYPE::CARD_4_ASK, 10, month, nullptr);
+    game.shot("gostop_question_chongtong", 0.5);
+    popups.Show(GS_POPUP_TYPE::CARD_4_RST, 1, month, nullptr);
+    game.shot("gostop_chongtong_shown", 0.5);
+    popups.Show_MSG(GS_POPUP_TYPE::GOSTOP_MSG, 10, 1'200'000);
+    game.shot("gostop_notice_go_stop", 0.5);
+    popups.Show_MSG(GS_POPUP_TYPE::CHOOSE_MSG, 10, 0);
+    game.shot("gostop_notice_choose", 0.5);
+    popups.Show_MissionResult_MSG(GS_POPUP_TYPE::MISSION_SUCCES_MSG, REWARD_TYPE::CHIP, 30'000);
+    game.shot("gostop_mission_won", 0.5);
+    popups.Hide_All();
 }
 
 TEST_P(Shots, GoStop) {

@@ -114,6 +114,7 @@ void InGameManager_GS::InitTable() {
         seat->LeaveSeat_GS();
     }
     view_->layout().show("BTN_InGameSlot_", Manager_Slot::Instance().IsUseInGameSlot());
+    view_->placeEffectAnchors();
     InGameUI_GS& hud = *view_->InGameUI_GS_;
     hud.Init();
     hud.SetTableJumMoney(room ? room->Jum_ : 0);

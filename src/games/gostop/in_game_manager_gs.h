@@ -236,6 +236,9 @@ private:
                           std::span<const FLOWER_CARD> GotCard);
     void Show_PopUpEffect_Jokbo(bool bMy);
     void Show_PopUpEffect_2_Jokbo(bool bMy);
+    // How many cards of a ribbon set or of godori both sides hold together.
+    int heldOfSet(GOSTOP_SCORE_TYPE set) const;
+    void hideSettledAlerts();
     // The character's answer to an own ppeok: one of two, at random.
     void showPpeokCharacter();
     // Decisions

@@ -131,12 +131,39 @@ void InGameManager_GS::showPpeokCharacter() {
                                                                    : GS_CHARACTER_ANI_TYPE::Char_BBUCK);
 }
 
+int InGameManager_GS::heldOfSet(GOSTOP_SCORE_TYPE set) const {
+    int held = 0;
+    for (const bool bMy : {false, true}) {
+        const GotCard& piles = side(bMy)->GotCard_;
+        switch (set) {
+            case GOSTOP_SCORE_TYPE::HONGDAN: held += piles.DDI_TYPE_Count(FLOWER_DDI_TYPE::HONG); break;
+            case GOSTOP_SCORE_TYPE::CHUNGDAN: held += piles.DDI_TYPE_Count(FLOWER_DDI_TYPE::CHUNG); break;
+            case GOSTOP_SCORE_TYPE::CHODAN: held += piles.DDI_TYPE_Count(FLOWER_DDI_TYPE::CHO); break;
+            case GOSTOP_SCORE_TYPE::GODORI: held += piles.GODORI_Count(); break;
+            default: break;
+        }
+    }
+    return held;
+}
+
+// A set one card short is told of while its last card is still to be had.
 void InGameManager_GS::Show_PopUpEffect_2_Jokbo(bool bMy) {
     const SideCards_GS* cards = side(bMy);
     if (!cards) return;
-    for (const PopupData_GS& near : cards->Get_Jokbo_2_List())
-        view_->InGameUI_GS_->Panel_PopupEffect_Manager_GS_->Show_PopUpEffect_2_Jokbo(
-            static_cast<GOSTOP_SCORE_TYPE>(near.Type), near.Count, bMy);
+    for (const PopupData_GS& near : cards->Get_Jokbo_2_List()) {
+        const auto set = static_cast<GOSTOP_SCORE_TYPE>(near.Type);
+        if (heldOfSet(set) <= 2)
+            view_->InGameUI_GS_->Panel_PopupEffect_Manager_GS_->Show_PopUpEffect_2_Jokbo(set, near.Count, bMy);
+    }
+}
+
+// Once both sides hold more than two cards of a set, neither can make it.
+void InGameManager_GS::hideSettledAlerts() {
+    if (!view_) return;
+    for (const GOSTOP_SCORE_TYPE set : {GOSTOP_SCORE_TYPE::CHUNGDAN, GOSTOP_SCORE_TYPE::HONGDAN,
+                                        GOSTOP_SCORE_TYPE::CHODAN, GOSTOP_SCORE_TYPE::GODORI}) {
+        if (heldOfSet(set) > 2) view_->InGameUI_GS_->Panel_PopupEffect_Manager_GS_->Hide_PopUpEffect_2_Jokbo(set);
+    }
 }
 
 // Go or stop

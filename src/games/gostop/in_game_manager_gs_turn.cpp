@@ -192,7 +192,7 @@ Routine InGameManager_GS::EM_Receive_DrawCard(SC_GOSTOP_RST_DRAW_CARD turn) {
     Set_Score(0, turn.Score_[0]);
     Set_Score(1, turn.Score_[1]);
     refreshBak();
-    view_->InGameUI_GS_->Panel_PopupEffect_Manager_GS_->Hide_PopUpEffect_2_Jokbo();
+    hideSettledAlerts();
     bDrawCards_ = false;
 }
 
@@ -515,7 +515,7 @@ Routine InGameManager_GS::EM_Receive_ChooseCardTwo(SC_GOSTOP_RST_CHOOSE_CARD_TWO
     for (int seat = 0; seat < PlayManager_GS::kSeatCount; ++seat)
         Set_Score(seat, seat == chosen.SeatIndex_ ? chosen.Score_ : chosen.Score_Other_);
     refreshBak();
-    view_->InGameUI_GS_->Panel_PopupEffect_Manager_GS_->Hide_PopUpEffect_2_Jokbo();
+    hideSettledAlerts();
     bDrawCards_ = false;
 }
 

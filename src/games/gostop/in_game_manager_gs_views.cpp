@@ -28,6 +28,7 @@ void InGameManager_GS::bindSenders() {
             [](uint8_t choice) {
                 SendFunctions::GS_Send_Chontong_Choose(static_cast<GOSTOP_CHONGTONG_CHOOSE>(choice));
             },
+        .isMissionCard = [this](const FLOWER_CARD& card) { return isMissionCard(card, play_); },
     };
     HandCard_GS& hand = *view_->PlayerCard_GS_->HandCard_GS_;
     hand.table = HandCard_GS::Table{

@@ -9,6 +9,7 @@
 #include "games/gostop/in_game_manager_gs.h"
 #include "games/gostop/model/const_values_gs.h"
 #include "games/gostop/view/card_3d_gs.h"
+#include "games/gostop/view/effects_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 #include "lobby/model/room_info_manager.h"
 #include "widgets/pools/gostop_pools.h"
@@ -330,6 +331,59 @@ TEST_F(GoStopViews, TheOwnCountdownTurnsRedAfterFiftyFivePercentAndTicksItsLastF
     EXPECT_TRUE(mine.bColorTime_) << "red from 5.5 s";
     world.run(5);
     EXPECT_EQ(ticks, 5) << "4, 3, 2, 1 and 0 seconds left, and only for the own seat";
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+bool shown(const Panel_PopupEffect_Manager_GS& effects, std::string_view name) {
+    return effects.node().find(name)->activeSelf();
+}
+
+TEST_F(GoStopViews, EachSetIsAnnouncedOnceAGameAndMoreBrightsTakeThePlaceOfFewer) {
+    Panel_PopupEffect_Manager_GS& effects = *view.InGameUI_GS_->Panel_PopupEffect_Manager_GS_;
+    EXPECT_TRUE(effects.Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE::KWANG, 2, true));
+    EXPECT_TRUE(shown(effects, "PopUp_Effect_Bi_Kwang_GS_")) << "three with the rain";
+    EXPECT_FALSE(effects.Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE::KWANG, 3, false)) << "one flag for both threes";
+    EXPECT_TRUE(effects.Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE::KWANG, 4, true));
+    EXPECT_FALSE(shown(effects, "PopUp_Effect_Bi_Kwang_GS_"));
+    EXPECT_TRUE(shown(effects, "PopUp_Effect_4_Kwang_GS_"));
+    for (const uint8_t count : {1, 6})
+        EXPECT_FALSE(effects.Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE::KWANG, count, true));
+
+    effects.Show_PopUpEffect_2_Jokbo(GOSTOP_SCORE_TYPE::HONGDAN, 0, true);
+    EXPECT_TRUE(shown(effects, "PopUp_Effect_2_Hongdan_GS_"));
+    EXPECT_TRUE(effects.Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE::HONGDAN, 0, true));
+    EXPECT_FALSE(shown(effects, "PopUp_Effect_2_Hongdan_GS_")) << "the caption hides its warning";
+    effects.Show_PopUpEffect_2_Jokbo(GOSTOP_SCORE_TYPE::HONGDAN, 0, false);
+    EXPECT_FALSE(shown(effects, "PopUp_Effect_2_Hongdan_GS_")) << "and it does not come back this game";
+    EXPECT_FALSE(effects.Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE::HONGDAN, 0, false));
+    world.run(3.1);
+    EXPECT_FALSE(shown(effects, "PopUp_Effect_Hongdan_GS_")) << "a caption goes after 3 s";
+
+    effects.Show_PopUpEffect_2_Jokbo(GOSTOP_SCORE_TYPE::GODORI, 0, false);
+    world.run(10);
+    EXPECT_TRUE(shown(effects, "PopUp_Effect_2_Godori_GS_")) << "a warning stays until it is hidden";
+    effects.Hide();
+    EXPECT_TRUE(effects.Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE::HONGDAN, 0, true)) << "a new game announces anew";
+}
+
+TEST_F(GoStopViews, TheStopWordHoldsTheResultForItsTimeAndALateGoIsSilent) {
+    Panel_PopupEffect_Manager_GS& effects = *view.InGameUI_GS_->Panel_PopupEffect_Manager_GS_;
+    int cues = 0;
+    SoundManager::Instance().played.connect(table, [&](SOUND_NUMBER) { ++cues; });
+    effects.Show_Effect_GoCount(8, true);
+    EXPECT_EQ(cues, 0) << "no voice after seven gos";
+    EXPECT_TRUE(shown(effects, "PopUp_Effect_GoCount_GS_"));
+    effects.Show_Effect_Stop();
+    EXPECT_TRUE(effects.isShow_Effect_Stop());
+    world.run(2.4);
+    EXPECT_TRUE(effects.isShow_Effect_Stop());
+    world.run(0.2);
+    EXPECT_FALSE(effects.isShow_Effect_Stop());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "games/gostop/view/effects_gs.h"
 
+#include <algorithm>
+
 #include "engine/anim/tween.h"
 #include "engine/gfx/particles.h"
 #include "foundation/const_functions.h"
@@ -18,27 +20,68 @@
 namespace zelk {
 namespace {
 
+using JokboIndex = Panel_PopupEffect_Manager_GS::GOSTOP_JOKBO_STATE_INDEX;
+
 constexpr double kWordSeconds = 2.5;
 constexpr double kClearSeconds = 1.5;
 constexpr double kGoSeconds = 1.5;
 constexpr double kJokboSeconds = 3;
+constexpr double kMadeSeconds = 0.85;
 constexpr float kAboveCard = 125;
+constexpr float kPopFrom = 0.4f;
+constexpr float kPopSeconds = 0.25f;
+constexpr Vec2 kCaptionShift{40, 40};
+constexpr Vec2 kBrightShift{140, 40};
+constexpr Vec2 kPeeShift{280, 40};
+constexpr float kAlertAbove = 60;
+constexpr float kAlertBelow = 50;
 
-// The text of a combo's announcement, and of its warning one card short.
-std::string_view comboKey(GOSTOP_SCORE_TYPE type, uint8_t count) {
-    switch (type) {
-        case GOSTOP_SCORE_TYPE::KWANG:
-            return count >= 5   ? "GS_FX_5KWANG"
-                   : count == 4 ? "GS_FX_4KWANG"
-                   : count == 2 ? "GS_FX_BI_3KWANG"
-                                : "GS_FX_3KWANG";
-        case GOSTOP_SCORE_TYPE::HONGDAN: return "GS_FX_HONGDAN";
-        case GOSTOP_SCORE_TYPE::CHUNGDAN: return "GS_FX_CHUNGDAN";
-        case GOSTOP_SCORE_TYPE::CHODAN: return "GS_FX_CHODAN";
-        case GOSTOP_SCORE_TYPE::GODORI: return "GS_FX_GODORI";
-        default: return {};
-    }
+// The three-bright caption stands for both of its kinds, the rain's and the plain.
+struct Caption {
+    std::string_view view;
+    std::string_view key;
+};
+
+constexpr std::array<std::string_view, 4> kBrightViews{"PopUp_Effect_Bi_Kwang_GS_", "PopUp_Effect_3_Kwang_GS_",
+                                                       "PopUp_Effect_4_Kwang_GS_", "PopUp_Effect_5_Kwang_GS_"};
+
+// A ribbon set's or godori's caption, its warning one card short, the warning's flag and how far right it stands.
+struct RibbonSet {
+    GOSTOP_SCORE_TYPE type;
+    JokboIndex flag;
+    std::string_view caption;
+    std::string_view alert;
+    std::string_view key;
+    float shift;
+    Panel_PopupEffect_Manager_GS::Pile pile;
+};
+
+constexpr std::array kRibbonSets{
+    RibbonSet{GOSTOP_SCORE_TYPE::CHUNGDAN, JokboIndex::CHUNGDAN, "PopUp_Effect_Chungdan_GS_",
+              "PopUp_Effect_2_Chungdan_GS_", "GS_FX_CHUNGDAN", 50, Panel_PopupEffect_Manager_GS::RibbonPile},
+    RibbonSet{GOSTOP_SCORE_TYPE::HONGDAN, JokboIndex::HONGDAN, "PopUp_Effect_Hongdan_GS_", "PopUp_Effect_2_Hongdan_GS_",
+              "GS_FX_HONGDAN", 100, Panel_PopupEffect_Manager_GS::RibbonPile},
+    RibbonSet{GOSTOP_SCORE_TYPE::CHODAN, JokboIndex::CHODAN, "PopUp_Effect_Chodan_GS_", "PopUp_Effect_2_Chodan_GS_",
+              "GS_FX_CHODAN", 0, Panel_PopupEffect_Manager_GS::RibbonPile},
+    RibbonSet{GOSTOP_SCORE_TYPE::GODORI, JokboIndex::GODORI, "PopUp_Effect_Godori_GS_", "PopUp_Effect_2_Godori_GS_",
+              "GS_FX_GODORI", 0, Panel_PopupEffect_Manager_GS::AnimalPile},
+};
+
+const RibbonSet* ribbonSet(GOSTOP_SCORE_TYPE type) {
+    const auto found = std::ranges::find(kRibbonSets, type, &RibbonSet::type);
+    return found == kRibbonSets.end() ? nullptr : &*found;
 }
+
+// A set's name without its exclamation, for the warning "홍단 2/3".
+std::string setName(std::string_view key) {
+    std::string name = tr(std::string(key));
+    if (!name.empty() && name.back() == '!') name.pop_back();
+    return name;
+}
+
+constexpr std::array<std::string_view, 8> kEffectViews{
+    "PopUp_Effect_Looser_GS_", "PopUp_Effect_GoCount_GS_", "PopUp_Effect_First_Fuck_GS_", "PopUp_Effect_Clear_GS_",
+    "PopUp_Effect_Jjok_GS_",   "PopUp_Effect_DdaDdak_GS_", "PopUp_Effect_Stop_GS_",       "PopUp_Effect_JaFuck_GS_"};
 
 }  // namespace
 
@@ -48,24 +91,42 @@ void Panel_PopupEffect_Manager_GS::awake() {
 }
 
 void Panel_PopupEffect_Manager_GS::Init() {
+    node().setActive(true);
     Hide();
 }
 
 void Panel_PopupEffect_Manager_GS::Hide() {
     cancelDelayedCalls();
-    for (const Ref<Node>& effect : node().childRefs()) effect->setActive(false);
-    announced_ = {};
-    warned_ = {};
-    stopShown_ = false;
+    for (const std::string_view name : kEffectViews) hideEffect(name);
+    for (const std::string_view name : kBrightViews) hideEffect(name);
+    for (const RibbonSet& set : kRibbonSets) {
+        hideEffect(set.caption);
+        hideEffect(set.alert);
+    }
+    hideEffect("PopUp_Effect_PeeCount_GS_");
+    hideEffect("Effect_Made_");
+    bJokBo_State_ = {};
+    bJokBo_2_State_ = {};
 }
 
-void Panel_PopupEffect_Manager_GS::word(std::string_view name, std::string text, Vec2 at, double seconds) {
+void Panel_PopupEffect_Manager_GS::hideEffect(std::string_view name) {
+    Node& effect = view_.node(name);
+    effect.setActive(false);
+    effect.setScale(1);
+}
+
+void Panel_PopupEffect_Manager_GS::caption(std::string_view name, std::string text) {
+    const std::string label = fmt::format("{}/Label_Caption_", name);
+    if (!view_.has(label)) return;
+    view_.setText(label, readsKorean() ? std::string() : std::move(text));
+}
+
+void Panel_PopupEffect_Manager_GS::pop(std::string_view name, std::optional<Vec2> at, double seconds) {
     Node& effect = view_.node(name);
     effect.setActive(true);
-    effect.setPosition(Vec3(at, 0));
-    if (!text.empty()) view_.setText(fmt::format("{}/Label_Word_", name), text);
-    effect.setScale(0.4f);
-    engine::tweenScale(effect, Vec3(1), 0.25f, Ease::Back);
+    if (at) effect.setPosition(Vec3(*at, 0));
+    effect.setScale(kPopFrom);
+    engine::tweenScale(effect, Vec3(1), kPopSeconds, Ease::Back);
     const Ref<Node> shown = effect;
     after(seconds, [shown] {
         shown->setActive(false);
@@ -74,63 +135,89 @@ void Panel_PopupEffect_Manager_GS::word(std::string_view name, std::string text,
 }
 
 void Panel_PopupEffect_Manager_GS::Show_PopUpEffect_TurnResult(GOSTOP_TURN_RESULT TurnResult, uint8_t Count,
-                                                               Vec2 Taget) {
+                                                               std::optional<Vec2> Taget) {
     PlaySoundManager_GS& sounds = PlaySoundManager_GS::Instance();
-    const Vec2 at = Taget + Vec2(0, kAboveCard);
+    const std::optional<Vec2> at = Taget ? std::optional(*Taget + Vec2(0, kAboveCard)) : std::nullopt;
     switch (TurnResult) {
         case GOSTOP_TURN_RESULT::JJOK:
             sounds.GS_JJOCK();
-            word("Effect_Word", tr("GS_FX_JJOK"), at, kWordSeconds);
+            caption("PopUp_Effect_Jjok_GS_", tr("GS_FX_JJOK"));
+            pop("PopUp_Effect_Jjok_GS_", at, kWordSeconds);
             break;
         case GOSTOP_TURN_RESULT::DDA_DDAK:
             sounds.GS_DDADACK();
-            word("Effect_Word", tr("GS_FX_DDADAK"), at, kWordSeconds);
+            caption("PopUp_Effect_DdaDdak_GS_", tr("GS_FX_DDADAK"));
+            pop("PopUp_Effect_DdaDdak_GS_", at, kWordSeconds);
             break;
         case GOSTOP_TURN_RESULT::FUCK:
-            if (Count == 1) sounds.GS_BBUCK();
-            if (Count == 2) sounds.GS_SECOND_BBUCK();
             if (Count == 3) sounds.GS_THIRD_BBUCK();
-            view_.setSprite("Effect_Word/Sprite_Word_",
-                            Count == 1 ? "Icon_BBung" : fmt::format("Icon_{}_BBung", Count));
-            word("Effect_Word", Count <= 1 ? tr("GS_FX_BBUCK") : tr("GS_FX_BBUCK_N", Count), at, kWordSeconds);
+            if (Count == 2) sounds.GS_SECOND_BBUCK();
+            if (Count == 1) sounds.GS_BBUCK();
+            view_.setSprite("PopUp_Effect_First_Fuck_GS_/Sprite_Fuck_",
+                            Count == 1 ? std::string("Icon_BBung") : fmt::format("Icon_{}_BBung", Count));
+            view_.node("PopUp_Effect_First_Fuck_GS_/Money_").setActive(false);
+            caption("PopUp_Effect_First_Fuck_GS_", Count <= 1 ? tr("GS_FX_BBUCK") : tr("GS_FX_BBUCK_N", Count));
+            pop("PopUp_Effect_First_Fuck_GS_", at, kWordSeconds);
             break;
         default: break;
     }
 }
 
 bool Panel_PopupEffect_Manager_GS::Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE ScoreType, uint8_t Count, bool bMy) {
-    const std::string_view key = comboKey(ScoreType, Count);
-    const int slot = toInt(ScoreType);
-    if (key.empty() || announced_[slot]) return false;
-    announced_[slot] = true;
-    word("Effect_Jokbo", tr(std::string(key)), PileAt_[bMy ? 1 : 0] + Vec2(0, bMy ? 120 : -120), kJokboSeconds);
+    const auto flag = [this](JokboIndex index) -> bool& { return bJokBo_State_[toInt(index)]; };
+    if (ScoreType == GOSTOP_SCORE_TYPE::KWANG) {
+        if (Count < 2 || Count > 5) return false;
+        const JokboIndex index = Count <= 3   ? JokboIndex::KWANG_3
+                                 : Count == 4 ? JokboIndex::KWANG_4
+                                              : JokboIndex::KWANG_5;
+        if (flag(index)) return false;
+        flag(index) = true;
+        // A larger count of brights takes the place of the smaller ones.
+        for (int shown = 0; shown < static_cast<int>(kBrightViews.size()); ++shown) hideEffect(kBrightViews[shown]);
+        const int view = Count == 2 ? 0 : Count - 2;
+        constexpr std::array<std::string_view, 4> kKeys{"GS_FX_BI_3KWANG", "GS_FX_3KWANG", "GS_FX_4KWANG",
+                                                        "GS_FX_5KWANG"};
+        caption(kBrightViews[view], tr(std::string(kKeys[view])));
+        const Vec2 shift(kBrightShift.x, bMy ? kBrightShift.y : -kBrightShift.y);
+        pop(kBrightViews[view], pileAt(bMy, BrightPile) + shift, kJokboSeconds);
+        return true;
+    }
+    const RibbonSet* set = ribbonSet(ScoreType);
+    if (!set || flag(set->flag)) return false;
+    flag(set->flag) = true;
+    caption(set->caption, tr(std::string(set->key)));
+    const Vec2 shift(kCaptionShift.x, bMy ? kCaptionShift.y : -kCaptionShift.y);
+    pop(set->caption, pileAt(bMy, set->pile) + shift, kJokboSeconds);
+    hideEffect(set->alert);
     return true;
 }
 
 void Panel_PopupEffect_Manager_GS::Show_PopUpEffect_2_Jokbo(GOSTOP_SCORE_TYPE ScoreType, uint8_t /*Count*/, bool bMy) {
-    if (ScoreType != GOSTOP_SCORE_TYPE::CHUNGDAN && ScoreType != GOSTOP_SCORE_TYPE::HONGDAN &&
-        ScoreType != GOSTOP_SCORE_TYPE::CHODAN && ScoreType != GOSTOP_SCORE_TYPE::GODORI)
-        return;
-    if (warned_[toInt(ScoreType)]) return;
-    warned_[toInt(ScoreType)] = true;
+    const RibbonSet* set = ribbonSet(ScoreType);
+    if (!set || bJokBo_2_State_[toInt(set->flag)]) return;
+    bJokBo_2_State_[toInt(set->flag)] = true;
+    view_.setText(fmt::format("{}/Label_Word_", set->alert), tr("GS_FX_BISANG", setName(set->key)));
+    Node& alert = view_.node(set->alert);
+    alert.setActive(true);
+    alert.setPosition(Vec3(pileAt(bMy, set->pile) + Vec2(set->shift, bMy ? kAlertAbove : -kAlertBelow), 0));
     PlaySoundManager_GS::Instance().GS_BISANG();
-    const std::string name = fmt::format("Effect_Bisang_{}", bMy ? 1 : 0);
-    view_.node(name).setActive(true);
-    std::string combo = tr(std::string(comboKey(ScoreType, 0)));
-    if (!combo.empty() && combo.back() == '!') combo.pop_back();
-    view_.setText(name + "/Label_Word_", tr("GS_FX_BISANG", combo));
 }
 
-void Panel_PopupEffect_Manager_GS::Hide_PopUpEffect_2_Jokbo() {
-    view_.node("Effect_Bisang_0").setActive(false);
-    view_.node("Effect_Bisang_1").setActive(false);
+void Panel_PopupEffect_Manager_GS::Hide_PopUpEffect_2_Jokbo(GOSTOP_SCORE_TYPE ScoreType) {
+    const RibbonSet* set = ribbonSet(ScoreType);
+    if (set && bJokBo_2_State_[toInt(set->flag)]) hideEffect(set->alert);
 }
 
 void Panel_PopupEffect_Manager_GS::Show_Effect_PeeCount(int Count, bool bMy) {
-    view_.setSprite("Effect_PeeCount/Sprite_Word_", fmt::format("Font_{}_Get", Count));
-    if (Count <= 0) return;
-    word("Effect_PeeCount", tr("GS_FX_PEE_GET", Count), PileAt_[bMy ? 1 : 0] + Vec2(280, bMy ? 40 : -40),
-         kJokboSeconds);
+    // The count is not checked: a count that the art lacks draws nothing.
+    Node& effect = view_.node("PopUp_Effect_PeeCount_GS_");
+    view_.setSprite("PopUp_Effect_PeeCount_GS_/Sprite_PeeCount_", fmt::format("Font_{}_Get", Count));
+    effect.setActive(true);
+    effect.setScale(2);
+    effect.setPosition(Vec3(pileAt(bMy, JunkPile) + Vec2(kPeeShift.x, bMy ? kPeeShift.y : -kPeeShift.y), 0));
+    engine::tweenScale(effect, Vec3(1), kPopSeconds, Ease::Out);
+    const Ref<Node> shown = effect;
+    after(kJokboSeconds, [shown] { shown->setActive(false); });
 }
 
 void Panel_PopupEffect_Manager_GS::Show_Effect_GoCount(uint8_t GoCount, bool bMy) {
@@ -143,61 +230,73 @@ void Panel_PopupEffect_Manager_GS::Show_Effect_GoCount(uint8_t GoCount, bool bMy
         case 4: sounds.GS_4_GO(); break;
         case 5: sounds.GS_5_GO(); break;
         case 6: sounds.GS_6_GO(); break;
-        default: sounds.GS_7_GO(); break;
+        case 7: sounds.GS_7_GO(); break;
+        default: break;
     }
     if (!bMy && GoCount == 3) sounds.GS_3_GO_FX();
     if (!bMy && GoCount == 5) sounds.GS_5_GO_FX();
-    view_.setSprite("Effect_Go/Sprite_Word_", fmt::format("Icon_GO_Number_0{}", GoCount));
-    word("Effect_Go", tr("GS_GO_BADGE", GoCount), Vec2(0, bMy ? -120 : 160), kGoSeconds);
+    view_.setSprite("PopUp_Effect_GoCount_GS_/UISprite_GoCount_", fmt::format("Icon_GO_Number_0{}", GoCount));
+    pop("PopUp_Effect_GoCount_GS_", Vec2(0, bMy ? -120 : 160), kGoSeconds);
 }
 
-void Panel_PopupEffect_Manager_GS::Show_Effect_First_Fuck(int64_t Chip, Vec2 Taget) {
+void Panel_PopupEffect_Manager_GS::Show_Effect_First_Fuck(int64_t Chip, std::optional<Vec2> Taget) {
     PlaySoundManager_GS::Instance().GS_FIRST_BBUCK();
-    const std::string money = Chip > 0 ? fmt::format("+{}", shopUnits(Chip)) : fmt::format("-{}", shopUnits(-Chip));
-    word("Effect_Word", tr("GS_FX_FIRST_BBUCK", money), Taget + Vec2(0, kAboveCard), kWordSeconds);
+    view_.setSprite("PopUp_Effect_First_Fuck_GS_/Sprite_Fuck_", "Icon_First_BBung");
+    view_.node("PopUp_Effect_First_Fuck_GS_/Money_").setActive(true);
+    view_.setText("PopUp_Effect_First_Fuck_GS_/Label_Money_",
+                  Chip > 0 ? fmt::format("+{}", shopUnits(Chip)) : fmt::format("-{}", shopUnits(-Chip)));
+    caption("PopUp_Effect_First_Fuck_GS_", tr("GS_FX_FIRST_BBUCK"));
+    pop("PopUp_Effect_First_Fuck_GS_", Taget ? std::optional(*Taget + Vec2(0, kAboveCard)) : std::nullopt,
+        kWordSeconds);
 }
 
-void Panel_PopupEffect_Manager_GS::Show_Effect_JaFuck(Vec2 Taget) {
+void Panel_PopupEffect_Manager_GS::Show_Effect_JaFuck(std::optional<Vec2> Taget) {
     PlaySoundManager_GS::Instance().GS_SELF_BBUCK();
-    word("Effect_Word", tr("GS_FX_SELF_BBUCK"), Taget + Vec2(0, kAboveCard), kWordSeconds);
+    caption("PopUp_Effect_JaFuck_GS_", tr("GS_FX_SELF_BBUCK"));
+    pop("PopUp_Effect_JaFuck_GS_", Taget ? std::optional(*Taget + Vec2(0, kAboveCard)) : std::nullopt, kWordSeconds);
 }
 
 void Panel_PopupEffect_Manager_GS::Show_Effect_PanClear() {
     PlaySoundManager_GS::Instance().GS_CLEAR_ALL();
-    view_.setSprite("Effect_Center/Sprite_Word_", "Font_Clear");
-    word("Effect_Center", tr("GS_FX_CLEAR"), Vec2(0, 20), kClearSeconds);
+    caption("PopUp_Effect_Clear_GS_", tr("GS_FX_CLEAR"));
+    pop("PopUp_Effect_Clear_GS_", Vec2(0, 20), kClearSeconds);
 }
 
 void Panel_PopupEffect_Manager_GS::Show_Effect_Stop() {
     PlaySoundManager_GS::Instance().GS_STOP();
-    view_.setSprite("Effect_Stop/Sprite_Word_", "Font_Stop");
-    stopShown_ = true;
-    word("Effect_Stop", tr("GS_FX_STOP"), Vec2(0, 20), kWordSeconds);
-    after(kWordSeconds, [this] { stopShown_ = false; });
+    caption("PopUp_Effect_Stop_GS_", tr("GS_FX_STOP"));
+    pop("PopUp_Effect_Stop_GS_", Vec2(0, 20), kWordSeconds);
 }
 
-void Panel_PopupEffect_Manager_GS::Show_Effect_Bomb(Vec2 Taget, int BombCount) {
+bool Panel_PopupEffect_Manager_GS::isShow_Effect_Stop() const {
+    return view_.node("PopUp_Effect_Stop_GS_").activeSelf();
+}
+
+// Only heard: the camera's shake shows it.
+void Panel_PopupEffect_Manager_GS::Show_Effect_Bomb(std::optional<Vec2> /*Taget*/, int BombCount) {
     if (BombCount == 2) PlaySoundManager_GS::Instance().GS_2_BOMB();
     if (BombCount > 2) PlaySoundManager_GS::Instance().GS_3_BOMB();
-    if (BombCount >= 2) word("Effect_Word", tr("GS_FX_BOMB"), Taget + Vec2(0, kAboveCard), kWordSeconds);
 }
 
 void Panel_PopupEffect_Manager_GS::Show_Effect_Looser(uint8_t GoCount) {
-    view_.node("Effect_Looser").setActive(true);
-    view_.setText("Effect_Looser/Label_Word_", tr(GoCount < 5 ? "GS_FX_LOOSER_3" : "GS_FX_LOOSER_5"));
+    view_.setSprite("PopUp_Effect_Looser_GS_/Sprite_Looser_", GoCount < 5 ? "Font_3GO_Looser" : "Font_5GO_Looser");
+    caption("PopUp_Effect_Looser_GS_", tr(GoCount < 5 ? "GS_FX_LOOSER_3" : "GS_FX_LOOSER_5"));
+    view_.node("PopUp_Effect_Looser_GS_").setActive(true);
 }
 
 void Panel_PopupEffect_Manager_GS::Hide_Effect_Looser() {
-    view_.node("Effect_Looser").setActive(false);
+    hideEffect("PopUp_Effect_Looser_GS_");
 }
 
 void Panel_PopupEffect_Manager_GS::Show_Effect_Made() {
-    Node& made = view_.node("Effect_Made");
+    Node& made = view_.node("Effect_Made_");
     made.setActive(true);
     made.setAlpha(1);
-    engine::tweenAlpha(made, 0, 1.0f, Ease::In);
+    made.setScale(0.6f);
+    engine::tweenScale(made, Vec3(1.2f), static_cast<float>(kMadeSeconds), Ease::Out);
+    engine::tweenAlpha(made, 0, static_cast<float>(kMadeSeconds), Ease::In);
     const Ref<Node> shown = made;
-    after(1.0, [shown] { shown->setActive(false); });
+    after(kMadeSeconds, [shown] { shown->setActive(false); });
 }
 
 // The result

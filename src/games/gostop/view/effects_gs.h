@@ -12,41 +12,50 @@
 
 namespace zelk {
 
-// The words and marks that a play sets off: jjok, ppeok, a sweep, a bomb, a made set, a go, a stop.
+// The words and marks that a play sets off: jjok, ppeok, a sweep, a bomb, a made set, a go, a stop. Each is lettering
+// of the table's art, placed where it happens, and goes after its time; the warnings stay until hidden.
 class Panel_PopupEffect_Manager_GS : public Component {
 public:
+    // The captions of the sets, each shown once a game; the three-bright flag covers the rain's three too.
+    enum class GOSTOP_JOKBO_STATE_INDEX : uint8_t { KWANG_3, KWANG_4, KWANG_5, CHUNGDAN, HONGDAN, CHODAN, GODORI };
+    // The anchors of a side's piles, in this order.
+    enum Pile : uint8_t { BrightPile, AnimalPile, RibbonPile, JunkPile };
+
     void Init();
     void Hide();
-    void Show_PopUpEffect_TurnResult(GOSTOP_TURN_RESULT TurnResult, uint8_t Count, Vec2 Taget);
-    // False when the set has been announced in this game already.
+    void Show_PopUpEffect_TurnResult(GOSTOP_TURN_RESULT TurnResult, uint8_t Count, std::optional<Vec2> Taget);
+    // False when nothing was shown: the set has been announced in this game already, or is none.
     bool Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE ScoreType, uint8_t Count, bool bMy);
     void Show_PopUpEffect_2_Jokbo(GOSTOP_SCORE_TYPE ScoreType, uint8_t Count, bool bMy);
-    void Hide_PopUpEffect_2_Jokbo();
+    // Hides the set's warning for good in this game.
+    void Hide_PopUpEffect_2_Jokbo(GOSTOP_SCORE_TYPE ScoreType);
     void Show_Effect_PeeCount(int Count, bool bMy);
     void Show_Effect_GoCount(uint8_t GoCount, bool bMy);
-    void Show_Effect_First_Fuck(int64_t Chip, Vec2 Taget);
-    void Show_Effect_JaFuck(Vec2 Taget);
+    void Show_Effect_First_Fuck(int64_t Chip, std::optional<Vec2> Taget);
+    void Show_Effect_JaFuck(std::optional<Vec2> Taget);
     void Show_Effect_PanClear();
     void Show_Effect_Stop();
-    bool isShow_Effect_Stop() const { return stopShown_; }
-    void Show_Effect_Bomb(Vec2 Taget, int BombCount);
+    bool isShow_Effect_Stop() const;
+    void Show_Effect_Bomb(std::optional<Vec2> Taget, int BombCount);
     void Show_Effect_Looser(uint8_t GoCount);
     void Hide_Effect_Looser();
     void Show_Effect_Made();
 
-    // Where the own and the other side's piles stand on the canvas, for what is shown at them.
-    std::array<Vec2, 2> PileAt_{};
+    // Where each side's piles stand on the canvas: [0] the other's, [1] the own, by Pile.
+    std::array<std::array<Vec2, 4>, 2> Jokbo_{};
+    std::array<bool, 7> bJokBo_State_{};
+    std::array<bool, 7> bJokBo_2_State_{};
 
 private:
     void awake() override;
-    // A word that pops up at a point and goes after its time.
-    void word(std::string_view name, std::string text, Vec2 at, double seconds);
+    // Pops the effect up at a point (or where it stands) and hides it after its time.
+    void pop(std::string_view name, std::optional<Vec2> at, double seconds);
+    void hideEffect(std::string_view name);
+    // The English words under the lettering; Korean players read the lettering itself.
+    void caption(std::string_view name, std::string text);
+    Vec2 pileAt(bool bMy, Pile pile) const { return Jokbo_[bMy ? 1 : 0][pile]; }
 
     ui::Layout view_;
-    // Each combo is announced once a game.
-    std::array<bool, 12> announced_{};
-    std::array<bool, 12> warned_{};
-    bool stopShown_ = false;
 };
 
 // The result of a game's points, by kind.

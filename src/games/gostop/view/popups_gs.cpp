@@ -8,6 +8,7 @@
 #include "engine/core/clock.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/language_type.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
@@ -42,6 +43,10 @@ std::array<Ref<Card_2D_GS>, N> cardsIn(const ui::Layout& view) {
 std::string shopUnits(int64_t chips) {
     return ConstValues::IsKoreanEdition() ? ConstFunctions::GetChips_Shop_KR(chips)
                                           : ConstFunctions::GetChipsString(chips);
+}
+
+bool readsKorean() {
+    return StringManager::Instance().language() == LANGUAGE_TYPE::KOREAN;
 }
 
 // Every popup
@@ -82,6 +87,11 @@ void PopUp_GS::Hide() {
     isShow = false;
     engine::tweenAlpha(node(), 0, kBlend);
     after(kBlend, [this] { node().setActive(false); });
+}
+
+void PopUp_GS::showCard(Card_2D_GS& view, const FLOWER_CARD& card) const {
+    view.Set_Data(card, -1);
+    view.Mission_SetActive(sender && sender->isMissionCard && sender->isMissionCard(card));
 }
 
 void PopUp_Answer_GS::awake() {
@@ -148,7 +158,7 @@ void PopUp_ChooseCard_GS::Show(uint8_t GiveSec, std::span<const FLOWER_CARD> car
     Select_FLOWER_CARD.reset();
     for (int index = 0; index < 2; ++index) {
         const FLOWER_CARD card = index < static_cast<int>(cards.size()) ? cards[index] : FLOWER_CARD{};
-        cards_[index]->Set_Data(card, -1);
+        showCard(*cards_[index], card);
         taps_[index] = card.Identifier_ != 0;
     }
 }
@@ -169,7 +179,7 @@ void PopUp_ShakeYesNo_GS::Show(uint8_t GiveSec, std::span<const FLOWER_CARD> car
     chosen_ = ChosseCard;
     for (std::size_t index = 0; index < views_.size(); ++index) {
         views_[index]->node().setActive(cards_[index].Number_ != FLOWER_CARD_NUMBER::NONE);
-        views_[index]->Set_Data(cards_[index], -1);
+        showCard(*views_[index], cards_[index]);
     }
     // Running out is a no.
     timeBar_.stop();
@@ -220,8 +230,11 @@ void PopUp_Card4_YesNo_GS::awake() {
 
 void PopUp_Card4_YesNo_GS::Show(uint8_t GiveSec, std::span<const FLOWER_CARD> cards) {
     PopUp_GS::Show(GiveSec);
-    for (std::size_t index = 0; index < views_.size(); ++index)
-        views_[index]->Set_Data(index < cards.size() ? cards[index] : FLOWER_CARD{}, -1);
+    for (std::size_t index = 0; index < views_.size(); ++index) {
+        const FLOWER_CARD card = index < cards.size() ? cards[index] : FLOWER_CARD{};
+        views_[index]->node().setActive(card.Number_ != FLOWER_CARD_NUMBER::NONE);
+        showCard(*views_[index], card);
+    }
 }
 
 void PopUp_Shake_Card4_GS::awake() {
@@ -232,11 +245,11 @@ void PopUp_Shake_Card4_GS::awake() {
 void PopUp_Shake_Card4_GS::Show(std::span<const FLOWER_CARD> cards, bool bShake) {
     PopUp_GS::Show();
     view_.setSprite("Sprite_Title_", bShake ? "Font_Be shake" : "Font_Card4_YesNo");
-    view_.setText("Label_Title_", tr(bShake ? "GS_SHAKE_SHOWN" : "GS_CARD4_SHOWN"));
+    view_.setText("Label_Title_", readsKorean() ? "" : tr(bShake ? "GS_SHAKE_SHOWN" : "GS_CARD4_SHOWN"));
     for (std::size_t index = 0; index < views_.size(); ++index) {
         const FLOWER_CARD card = index < cards.size() ? cards[index] : FLOWER_CARD{};
         views_[index]->node().setActive(card.Number_ != FLOWER_CARD_NUMBER::NONE);
-        views_[index]->Set_Data(card, -1);
+        showCard(*views_[index], card);
     }
     after(kShownCardsSeconds, [this] { Hide(); });
 }
@@ -292,10 +305,7 @@ void Panel_PopupManager_GS::awake() {
     PopUp_Msg_Chongtong_GS_ = view.node("PopUp_Msg_Chongtong_GS").add<PopUp_Msg_GS>();
     PopUp_Msg_Mission_Succes_GS_ = view.node("PopUp_Msg_Mission_Succes_GS").add<PopUp_Msg_Mission_Result_GS>();
     PopUp_Msg_Mission_Failure_GS_ = view.node("PopUp_Msg_Mission_Failure_GS").add<PopUp_Msg_Mission_Result_GS>();
-    PopUp_GoStop_GS_->sender = &sender;
-    PopUp_ShakeYesNo_GS_->sender = &sender;
-    PopUp_Card4_YesNo_GS_->sender = &sender;
-    PopUp_Kukssang_YesNo_GS_->sender = &sender;
+    for (const Ref<PopUp_GS>& popup : all()) popup->sender = &sender;
 }
 
 std::vector<Ref<PopUp_GS>> Panel_PopupManager_GS::all() const {

@@ -21,6 +21,8 @@ class ProgressBar;
 
 // Money as the shop writes it in this edition.
 std::string shopUnits(int64_t chips);
+// The table's lettering is Korean: other languages read its words beside it.
+bool readsKorean();
 
 enum class GS_POPUP_TYPE : uint8_t {
     NON,
@@ -47,12 +49,15 @@ struct PopupSender_GS {
     std::function<void(GOSTOP_DRAW_TYPE, std::span<const FLOWER_CARD>)> draw;
     std::function<void(KUKSSANG_TYPE)> kukssang;
     std::function<void(uint8_t)> chongtong;
+    // Whether a card is one that the game's mission asks for, so that it is marked.
+    std::function<bool(const FLOWER_CARD&)> isMissionCard;
 };
 
 // One popup of the table: it fades in and out, and one with a time bar hides itself when the bar runs empty.
 class PopUp_GS : public Component {
 public:
     bool isShow = false;
+    PopupSender_GS* sender = nullptr;
 
     void Show(float GiveSec = 0);
     void Hide();
@@ -62,6 +67,8 @@ protected:
     void awake() override;
     // Shown yet, so that a button acts only while the popup is up and opaque.
     bool takesAnswers() const { return isShow; }
+    // Shows the card face up, with the mission's mark when the mission asks for it.
+    void showCard(Card_2D_GS& view, const FLOWER_CARD& card) const;
 
     ui::Layout view_;
     Ref<ui::ProgressBar> TimeBar_;
@@ -80,7 +87,6 @@ protected:
 
 class PopUp_GoStop_GS : public PopUp_Answer_GS {
 public:
-    PopupSender_GS* sender = nullptr;
     void Show(uint8_t GiveSec, uint8_t GoCount, int64_t CanGetChip);
 
 private:
@@ -102,7 +108,6 @@ private:
 
 class PopUp_ShakeYesNo_GS : public PopUp_Answer_GS {
 public:
-    PopupSender_GS* sender = nullptr;
     void Show(uint8_t GiveSec, std::span<const FLOWER_CARD> cards, const FLOWER_CARD& ChosseCard);
     void GS_Send_DrawCard();
 
@@ -117,7 +122,6 @@ private:
 
 class PopUp_Card4_YesNo_GS : public PopUp_Answer_GS {
 public:
-    PopupSender_GS* sender = nullptr;
     void Show(uint8_t GiveSec, std::span<const FLOWER_CARD> cards);
 
 private:
@@ -136,7 +140,6 @@ private:
 
 class PopUp_Kukssang_YesNo_GS : public PopUp_Answer_GS {
 public:
-    PopupSender_GS* sender = nullptr;
     void Show(uint8_t GiveSec) { PopUp_GS::Show(GiveSec); }
 
 private:

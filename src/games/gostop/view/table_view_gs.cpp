@@ -82,6 +82,17 @@ void TableView_GS::awake() {
     Panel_DealerChooseCard_GS_ = node().createChild("Panel_DealerChooseCard_GS").add<Panel_DealerChooseCard_GS>();
     Panel_GameResult_GS_ = node().createChild("Panel_GameResult_GS").add<Panel_GameResult_GS>();
     Panel_WaiCollider_GS_ = view_.find("Panel_WaiCollider_GS");
+    placeEffectAnchors();
+}
+
+// The piles stand as the layout lays them: brights, animals, ribbons, junk are the places 3, 2, 1 and 0.
+void TableView_GS::placeEffectAnchors() {
+    Panel_PopupEffect_Manager_GS& effects = *InGameUI_GS_->Panel_PopupEffect_Manager_GS_;
+    const std::array<const GotCard*, 2> sides{&AnotherCard_GS_->GotCard_, &PlayerCard_GS_->GotCard_};
+    for (int side = 0; side < 2; ++side) {
+        for (int pile = 0; pile < 4; ++pile)
+            effects.Jokbo_[side][pile] = canvasPointOf(sides[side]->CardList_GS_[3 - pile]->node());
+    }
 }
 
 Vec2 TableView_GS::canvasPointOf(const Node& node) const {
@@ -105,7 +116,6 @@ void InGameUI_GS::bind(const ui::Layout& view, Node& effects) {
     Zelk_ = view.find("Zelk_");
     Nagaro_Bonus_X2_ = view.find("Nagaro_Bonus_X2_");
     IconPin_ = view.find("IconPin_");
-    Panel_PopupEffect_Manager_GS_->PileAt_ = {Vec2(55, 272), Vec2(55, -232)};
 }
 
 void InGameUI_GS::Init() {

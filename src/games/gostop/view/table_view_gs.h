@@ -87,6 +87,8 @@ public:
     // Where a node of the table appears on the canvas.
     Vec2 canvasPointOf(const Node& node) const;
     void OnOffWaitCircle(bool bOn);
+    // Tells the effects where each side's piles stand on the canvas.
+    void placeEffectAnchors();
 
 private:
     void awake() override;
