@@ -16,7 +16,7 @@ BOARD_AT = [(242 - 121 * slot, 78) for slot in range(5)]
 DEALER_AT = (0, 376)
 POT_AT = (-80, 292)
 # The stack of each place's round bet, over its amount.
-BETS_AT = [(-280, 206), (-520, 98), (-614, -12), (-270, -58), (190, -200), (270, -58), (614, -12), (520, 98),
+BETS_AT = [(-280, 206), (-520, 98), (-614, -12), (-270, -58), (265, -180), (270, -58), (614, -12), (520, 98),
            (280, 206)]
 
 # Where the dealt cards wait: the root of a card on its way, and the pose its deal leaves it in, in the hand's space.

@@ -600,7 +600,8 @@ Routine InGameManager_HD::answerOwnTurn(bool afterPause) {
     if (afterPause) co_await seconds(kReservePause);
     if (!InGameControls_HD_->Buttons_Reserve_Event()) {
         InGameControls_HD_->Buttons_Action();
-        if (OwnTurn_) seatAt(ownSeatIndex()).SetTimer(OwnTurn_->SecBet_);
+        if (OwnTurn_)
+            seatAt(ownSeatIndex()).SetTimer(OwnTurn_->SecBet_, true, [this](Node& /*ring*/) { TimeStopCallback(); });
     } else {
         OwnTurn_.reset();
     }

@@ -264,17 +264,19 @@ void BettingState_PK::Show(int state, float fWait) {
     if (parts_.Effect_TimeGage_) parts_.Effect_TimeGage_->SetValue(0, 0);
     TimeStopCallback_ = {};
     RunTime_ = Elapsed_Time_ = 0;
-    const Color colour = colourOf(state);
+    const Color colour = wordColour(state);
     if (colour != kWordIdle) {
         parts_.Label_State_->node().setActive(true);
         parts_.Label_State_->setText(tr(static_cast<STRING_NUMBER>(state)));
         parts_.Label_State_->setColor(colour);
     }
     pop(*parts_.bubble);
-    wait_ = startRoutine([](BettingState_PK& bubble, float wait) -> Routine {
-        co_await seconds(wait);
-        bubble.Show_Wait();
-    }(*this, fWait));
+    wait_ = startRoutine(afterWord(state, fWait));
+}
+
+Routine BettingState_PK::afterWord(int /*state*/, float fWait) {
+    co_await seconds(fWait);
+    Show_Wait();
 }
 
 void BettingState_PK::Show_Wait() {

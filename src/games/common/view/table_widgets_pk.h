@@ -123,6 +123,13 @@ public:
     // The colour of an action word's text id.
     static Color colourOf(int state);
 
+protected:
+    // A game's own words and colours; the idle colour keeps the word shown before.
+    virtual Color wordColour(int state) const { return colourOf(state); }
+    // What follows a word: here it greys after the wait.
+    virtual Routine afterWord(int state, float fWait);
+    Parts& parts() { return parts_; }
+
 private:
     void update() override;
     void pop(Node& target);

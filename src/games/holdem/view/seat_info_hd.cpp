@@ -16,6 +16,7 @@
 #include "foundation/user_info_manager.h"
 #include "games/common/view/particle_pk.h"
 #include "games/holdem/in_game_manager_hd.h"
+#include "games/holdem/view/betting_state_hd.h"
 #include "games/holdem/view/ondra_deal.h"
 #include "ui/label.h"
 #include "ui/layout.h"
@@ -28,21 +29,9 @@ namespace {
 
 constexpr std::string_view kBack = "holdem/card_back";
 constexpr float kDimmed = 0.5f;
-// A word pops from 0.8 in 0.2 s, swelling on the way; it stays 2 s, then fades in 0.3 s and is gone 0.4 s after the
-// fade began.
-constexpr float kStatusPopFrom = 0.8f;
-constexpr float kStatusPop = 0.2f;
-constexpr double kStatusWait = 0.5;
-constexpr double kStatusStays = 2;
-constexpr double kStatusBeforeFade = kStatusWait + kStatusStays - 0.5;
-constexpr float kStatusFade = 0.3f;
-constexpr double kStatusAfterFade = 0.4;
-engine::Curve statusSwell() {
-    return {{0, 1.0f}, {0.7f, 1.5f}, {1.0f, 1.0f}};
-}
+// A word's pop settles this long after it came.
+constexpr float kStatusWait = 0.5f;
 constexpr double kParticleAfter = 1;
-constexpr double kTimeAlertFrom = 0.55;
-constexpr double kTimeAlertEvery = 0.6;
 constexpr double kWinnerSeconds = 2;
 constexpr float kRiseSeconds = 2.5f;
 constexpr float kFadeSeconds = 0.5f;
@@ -62,24 +51,6 @@ constexpr double kOpenOne = 0.08;
 // Where a result starts to rise: over the picture, and beside the own one.
 constexpr Vec3 kResultFrom{0, 40, 0};
 constexpr Vec3 kOwnResultFrom{0, 230, 0};
-
-// The colour of each action word; none for a word that keeps the last one.
-std::optional<Color> colourOf(int state) {
-    switch (static_cast<STRING_NUMBER>(state)) {
-        case STRING_NUMBER::WORD_CALL: return Color::bytes(255, 206, 0);
-        case STRING_NUMBER::WORD_CHECK:
-        case STRING_NUMBER::WORD_BET: return Color::bytes(0, 244, 255);
-        case STRING_NUMBER::WORD_ALLIN: return Color::bytes(9, 255, 0);
-        case STRING_NUMBER::WORD_SMALL_BLIND:
-        case STRING_NUMBER::WORD_BIG_BLIND:
-        case STRING_NUMBER::WORD_MISSED_BLIND:
-        case STRING_NUMBER::WORD_MUCK: return Color::bytes(204, 255, 62);
-        case STRING_NUMBER::WORD_RAISE: return Color::bytes(252, 62, 255);
-        case STRING_NUMBER::WORD_SITOUT:
-        case STRING_NUMBER::WORD_FOLD: return Color::bytes(255, 0, 0);
-        default: return std::nullopt;
-    }
-}
 
 // The winner's ring pulses round the picture.
 constexpr std::string_view kWinnerRing = R"(<layout>
@@ -154,6 +125,15 @@ void SeatInfo_HD::awake() {
     Bet_ = view.node("Bet_");
     Label_Bet_ = view.find<ui::Label>("Label_Bet_");
     BettingState_ = view.node("BettingState_");
+    // The word's bubble, and the turn's rings and ring wave round the picture.
+    Particle_PK& wave = view.node("RingWave_").add<Particle_PK>();
+    BettingState_HD_ = node().add<BettingState_HD>();
+    BettingState_HD_->bind({.bubble = BettingState_,
+                            .Sprite_Timer_ = view.find<ui::Sprite>("AvataBox_/Sprite_Timer_"),
+                            .Sprite_Timer2_ = view.find<ui::Sprite>("Sprite_Timer2_"),
+                            .Label_State_ = view.find<ui::Label>("BettingState_/Word"),
+                            .Root_Avata_ = view.find("AvataBox_"),
+                            .Effect_RingWave_ = wave});
     WinRate_ = view.node("WinRate_");
     Label_WinRate_ = view.find<ui::Label>("Label_WinRate_");
     UISprite_Card_ = {view.find<ui::Sprite>("Cards_/Card_0"), view.find<ui::Sprite>("Cards_/Card_1")};
@@ -240,23 +220,12 @@ bool SeatInfo_HD::isUserID_Equals(std::string_view UserID) {
     return other == UserID_;
 }
 
-void SeatInfo_HD::SetTimer(float fTime) {
-    StartTimer(fTime);
-    timeAlert_.stop();
-    if (!isOwnSeat() || fTime <= 0) return;
-    timeAlert_ = startRoutine([](float turn) -> Routine {
-        double passed = kTimeAlertFrom * turn;
-        co_await seconds(passed);
-        for (; passed < turn; passed += kTimeAlertEvery) {
-            playSound(SOUND_NUMBER::TIME_ALERT_HARDER);
-            co_await seconds(kTimeAlertEvery);
-        }
-    }(fTime));
+void SeatInfo_HD::SetTimer(float fTime, bool bMy, std::function<void(Node&)> TimeStopCallback) {
+    if (BettingState_HD_) BettingState_HD_->OnTimer(fTime, bMy, std::move(TimeStopCallback));
 }
 
 void SeatInfo_HD::TimerStop() {
-    StopTimer();
-    timeAlert_.stop();
+    if (BettingState_HD_) BettingState_HD_->OnTimer(0, false, {});
 }
 
 void SeatInfo_HD::SetBet(int64_t Chips) {
@@ -266,28 +235,11 @@ void SeatInfo_HD::SetBet(int64_t Chips) {
 }
 
 void SeatInfo_HD::SetStatus(int state) {
-    if (BettingState_) {
-        const Ref<ui::Label> word = ui::Layout(*BettingState_).find<ui::Label>("Word");
-        if (const std::optional<Color> colour = colourOf(state); colour && word) {
-            word->setText(tr(static_cast<STRING_NUMBER>(state)));
-            word->setColor(*colour);
-            BettingState_->get<ui::Sprite>()->setColor(*colour);
-        }
-        if (word) word->node().setAlpha(1);
-        BettingState_->setActive(true);
-        BettingState_->setScale(Vec3(kStatusPopFrom));
-        engine::tweenScale(*BettingState_, Vec3(1), kStatusPop, statusSwell());
-        statusHide_.stop();
-        const bool stays = state == static_cast<int>(STRING_NUMBER::WORD_FOLD) ||
-                           state == static_cast<int>(STRING_NUMBER::WORD_SITOUT);
-        if (!stays) {
-            statusHide_ = startRoutine([](Ref<Node> shown, Ref<ui::Label> fading) -> Routine {
-                co_await seconds(kStatusBeforeFade);
-                if (fading) engine::tweenAlpha(fading->node(), 0, kStatusFade);
-                co_await seconds(kStatusAfterFade);
-                if (shown) shown->setActive(false);
-            }(BettingState_, word));
-        }
+    if (BettingState_HD_) {
+        BettingState_HD_->Show(state, kStatusWait);
+        // The pill wears the word's colour too.
+        if (const Color colour = BettingState_HD::colourOf(state); colour != BettingState_HD::colourOf(-1))
+            BettingState_->get<ui::Sprite>()->setColor(colour);
     }
     if (state == static_cast<int>(STRING_NUMBER::WORD_SITOUT)) {
         Fold_Cover(true);
@@ -307,8 +259,7 @@ void SeatInfo_HD::setSeatAlpha(float alpha) {
 
 void SeatInfo_HD::Hide_BettingState() {
     Fold_Cover(false);
-    statusHide_.stop();
-    if (BettingState_) BettingState_->setActive(false);
+    if (BettingState_HD_) BettingState_HD_->Hide();
     setSeatAlpha(1);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 
@@ -9,6 +10,7 @@
 
 namespace zelk {
 
+class BettingState_HD;
 class Ondra_Deal;
 class Particle_PK;
 
@@ -40,8 +42,9 @@ public:
 
     void SetBet(int64_t Chips);
     int64_t GetBet() const { return BetChip_; }
-    // The turn's ring; on the player's own turn an alert sounds from 55% of the time, every 0.6 s to its end.
-    void SetTimer(float fTime);
+    // The turn's rings and ring wave; on the player's own turn an alert sounds from 55% of the time, every 0.6 s to
+    // its end, and the callback comes when the time is up.
+    void SetTimer(float fTime, bool bMy = false, std::function<void(Node&)> TimeStopCallback = {});
     void TimerStop();
     // An action word by its text id; the fold and sit-out words dim the seat, any other brings it back.
     void SetStatus(int state);
@@ -90,6 +93,7 @@ private:
     Ref<Node> Bet_;
     Ref<ui::Label> Label_Bet_;
     Ref<Node> BettingState_;
+    Ref<BettingState_HD> BettingState_HD_;
     Ref<Node> WinRate_;
     Ref<ui::Label> Label_WinRate_;
     Ref<Node> HandBadge_;
@@ -102,8 +106,7 @@ private:
     Ref<Node> Winner_Animator_;
     Ref<Particle_PK> Particle_HD_;
     Ref<Node> Widget_SeatAlpah;
-    RoutineHandle statusHide_;
-    RoutineHandle timeAlert_;
+
     RoutineHandle winner_;
     RoutineHandle progress_;
     RoutineHandle opening_;

@@ -1,0 +1,42 @@
+#include "games/holdem/view/betting_state_hd.h"
+
+#include "engine/anim/tween.h"
+#include "foundation/strings/string_number.h"
+#include "ui/label.h"
+
+namespace zelk {
+
+Color BettingState_HD::colourOf(int state) {
+    switch (static_cast<STRING_NUMBER>(state)) {
+        case STRING_NUMBER::WORD_CALL:
+        case STRING_NUMBER::DONT_SHOW: return Color::bytes(255, 206, 0);
+        case STRING_NUMBER::WORD_CHECK:
+        case STRING_NUMBER::WORD_BET: return Color::bytes(0, 244, 255);
+        case STRING_NUMBER::WORD_ALLIN: return Color::bytes(9, 255, 0);
+        case STRING_NUMBER::WORD_SMALL_BLIND:
+        case STRING_NUMBER::WORD_BIG_BLIND:
+        case STRING_NUMBER::WORD_MISSED_BLIND:
+        case STRING_NUMBER::WORD_MUCK: return Color::bytes(204, 255, 62);
+        case STRING_NUMBER::WORD_RAISE: return Color::bytes(252, 62, 255);
+        case STRING_NUMBER::WORD_SITOUT:
+        case STRING_NUMBER::WORD_FOLD: return Color::bytes(255, 0, 0);
+        default: return BettingState_PK::colourOf(-1);
+    }
+}
+
+// The pop settles after the wait; a word that does not stay fades out of its colour and the bubble goes.
+Routine BettingState_HD::afterWord(int state, float fWait) {
+    co_await seconds(fWait);
+    parts().bubble->setScale(1);
+    if (parts().Root_Avata_) parts().Root_Avata_->setScale(1);
+    if (state == static_cast<int>(STRING_NUMBER::WORD_FOLD) || state == static_cast<int>(STRING_NUMBER::WORD_SITOUT))
+        co_return;
+    co_await seconds(kWordStays - kBeforeGone);
+    Color faded = parts().Label_State_->color();
+    faded.a = 0;
+    engine::tweenColor(parts().Label_State_->node(), faded, kFade);
+    co_await seconds(kAfterFade);
+    Hide();
+}
+
+}  // namespace zelk
