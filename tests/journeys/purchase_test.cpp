@@ -8,6 +8,7 @@
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
 #include "net/web/www_manager.h"
+#include "platform/crypto.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/platform.h"
@@ -194,6 +195,38 @@ TEST(PurchaseJourney, AMembershipPaysItsBankDaysAndTheBankSaysSoAtOnce) {
     game.tap("BTN_Card_0");
     game.waitUntil([&] { return BankManager::Instance().LeftSec_ > before; }, "the bank's notice");
     EXPECT_GE(BankManager::Instance().LeftSec_, before + 30 * BankManager::kSecondsPerDay - 60);
+}
+
+// The store's test purchases may come without an order id: the report names a test order, whatever the web server
+// said of the receipt.
+TEST(PurchaseJourney, APurchaseWithoutAnOrderIdIsReportedAsATestOrder) {
+    Journey game;
+    reachStore(game);
+    const std::string receipt = Json::object().set("TransactionID", "T1").dump();
+    QvDruvonManager& manager = QvDruvonManager::Instance();
+    manager.ProductInfo_SuccessBuy["T1"] = {.Product_Purchased = "T1",
+                                            .id = "zelk.store.2",
+                                            .developerPayload = platform::base64Encode("payload"),
+                                            .orderId = "",
+                                            .signature = "signature",
+                                            .purchaseToken = "token",
+                                            .purchaseTime = 5};
+    PopupManager::GetInst()->OnOffWaitCircle(true);
+    manager._OnCompletedVerifyReceipt("0 ", "payload", receipt, "signature");
+    EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
+    game.waitUntil([&] { return !game.sent<CS_REQ_BUY_INAPP_FINISH_AOS>().empty(); }, "the report");
+    const auto report = game.sent<CS_REQ_BUY_INAPP_FINISH_AOS>()[0];
+    EXPECT_EQ(report.OrderID_, "testorder_id");
+    EXPECT_EQ(report.PayLoad_, "payload");
+    EXPECT_EQ(report.ReceipValue_, "signature");
+    EXPECT_TRUE(manager.ProductInfo_SuccessBuy.empty());
+}
+
+TEST(PurchaseStore, APayloadThatIsNoBase64IsTakenAsItStands) {
+    for (const auto& [given, taken] : std::vector<std::pair<std::string, std::string>>{
+             {platform::base64Encode("페이로드 1"), "페이로드 1"}, {"not base64!", "not base64!"}, {"", ""}}) {
+        EXPECT_EQ(QvDruvonManager::My64Decode(given), taken) << given;
+    }
 }
 
 // The two verifications that no flow of this client starts: their forms, and what their handlers are given.
