@@ -234,6 +234,7 @@ int32_t deliver(Server& server, Session& session, Issued& purchase, std::string_
     if (purchase.orderId.empty()) {
         purchase.orderId = orderId.empty() ? std::string(kUnnamedOrder) : std::string(orderId);
         credit(server, session, *sold);
+        thankForPurchase(server, session);
     }
     return sold->identifier;
 }

@@ -27,5 +27,7 @@ Issued* issuedUnder(Server& server, std::string_view payload);
 // Credits the purchase's goods and notes the order, once: a purchase reported again gets nothing more. Gives the
 // identifier of the special offer bought, 0 for none.
 int32_t deliver(Server& server, Session& session, Issued& purchase, std::string_view orderId);
+// A purchase credited is thanked with a new thanks coupon and one more use of them, both pushed.
+void thankForPurchase(Server& server, Session& session);
 
 }  // namespace zelk::practice

@@ -6,12 +6,14 @@
 
 #include "foundation/enums/reward_type.h"
 #include "practice_server/core/server.h"
+#include "practice_server/purchase/in_app_purchases.h"
 #include "profile/protocol/own_info_records.h"
 #include "purchase/protocol/thanks_coupon_records.h"
 
 // Thanks coupons as the practice server issues them. Any sixteen letters and digits name a coupon, case aside, except
 // those that begin with "ZZ", which are of another edition and may not be used. What a coupon gives follows from its
-// characters: tokens or ZelkPoint, credited at once and told by the pushed balance before the result.
+// characters: tokens or ZelkPoint, credited at once and told by the pushed balance before the result. A purchase paid
+// through a store is thanked with a coupon and one more use, both pushed.
 namespace zelk::practice {
 namespace {
 
@@ -54,11 +56,37 @@ THANKS_COUPON_USE_RESULT statusOf(const CouponHolder& holder, const std::string&
     return THANKS_COUPON_USE_RESULT::SUCCEED;
 }
 
+CouponHolder& holderOf(Server& server, const Account& account) {
+    return server.store().section<Holders>("thanksCoupons")[account.id];
+}
+
+// Sixteen letters and digits that do not begin with "ZZ".
+std::string newNumber(Server& server) {
+    constexpr std::string_view kCharacters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string number;
+    while (number.size() < kNumberLength) {
+        number += kCharacters[static_cast<size_t>(server.random().range(0, static_cast<int>(kCharacters.size())))];
+        if (number == "ZZ") number.pop_back();
+    }
+    return number;
+}
+
 }  // namespace
+
+void thankForPurchase(Server& server, Session& session) {
+    constexpr int32_t kUsesPerPurchase = 1;
+    CouponHolder& holder = holderOf(server, session.account());
+    SC_RST_THANKS_COUPON_ADD coupon;
+    coupon.CouponList_[0] = couponOf(newNumber(server));
+    session.send(coupon);
+    holder.usesLeft += kUsesPerPurchase;
+    session.send(
+        SC_RST_THANKS_COUPON_USE_COUNT_CHANGE{.Add_Count_ = kUsesPerPurchase, .Usable_Count_ = holder.usesLeft});
+}
 
 void installThanksCoupons(Server& server) {
     const auto holderOf = [&server](const Account& account) -> CouponHolder& {
-        return server.store().section<Holders>("thanksCoupons")[account.id];
+        return practice::holderOf(server, account);
     };
 
     server.on<CS_REQ_THANKS_COUPON_INFO>([holderOf](Session& session) {

@@ -7,7 +7,9 @@
 #include "practice_server/core/server.h"
 #include "purchase/coupons/panel_thanks_coupon_book.h"
 #include "purchase/coupons/thanks_coupon_manager_etc.h"
+#include "purchase/protocol/in_app_exchange_records.h"
 #include "purchase/protocol/thanks_coupon_records.h"
+#include "purchase/store/qv_druvon_manager.h"
 
 namespace zelk::test {
 namespace {
@@ -93,6 +95,37 @@ TEST(ThanksCouponJourney, APasteThatFailsTheRulesOrANumberInTheBookSendsNothingF
     game.tap("Panel_Popup_/BTN_OK");
     game.expect("Label_Empty");
     EXPECT_EQ(Thanks_CouponManager_ETC::Instance().ListCount(), 0);
+}
+
+// A store purchase is thanked: a coupon arrives in the book, and one more use.
+TEST_P(Shots, APurchaseIsThankedWithACouponAndAUse) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    game.waitUntil([] { return QvDruvonManager::Instance().bInAppAvailable_; }, "the store's set-up");
+    Thanks_CouponManager_ETC& coupons = Thanks_CouponManager_ETC::Instance();
+    const int32_t uses = coupons.Usable_Count();
+    PopupManager::GetInst()->OnOffWaitCircle(true);
+    SendFunctions::SHOP_Req_BuyInAppStart(2, STORE_ITEM_BUY_TYPE::SIBT_INAPP);
+    game.tap("BTN_Card_0");
+    game.waitUntil([&] { return coupons.ListCount() == 1; }, "the coupon");
+    game.waitUntil([&] { return coupons.Usable_Count() == uses + 1; }, "the use");
+    game.shot("coupon_thanks", 0.5);
+    const std::string number = coupons.GetData(0)->CouponNumber_;
+    EXPECT_EQ(number.size(), 16u);
+    EXPECT_FALSE(number.starts_with("ZZ"));
+
+    // It is a coupon like any other: it can be used.
+    const bool korean = GetParam() == LANGUAGE_TYPE::KOREAN;
+    game.expect(korean ? "800,000칩을 구매했습니다." : "You bought 800,000 chips.");
+    game.tap("BTN_OK");
+    game.expect(korean ? "구매가 완료되었습니다." : "Purchase complete.");
+    game.tap("BTN_OK");
+    openBook(game);
+    EXPECT_EQ(game.text("Label_UsableCount_").back(), static_cast<char>('0' + uses + 1));
+    game.tap("BTN_Use");
+    game.tap("Panel_Popup_/BTN_OK");
+    game.waitUntil([&] { return coupons.ListCount() == 0; }, "the coupon used");
+    EXPECT_EQ(coupons.Usable_Count(), uses);
 }
 
 }  // namespace
