@@ -21,6 +21,7 @@ inline constexpr int ONESTORE_ITEM_KEY_LENGTH = 64;
 namespace ETC_MSG_C2S {
 inline constexpr Number REQ_ONESTORE_INFO{71};
 inline constexpr Number REQ_ONESTORE_PAYLOAD{72};
+inline constexpr Number REQ_ONESTORE_BUY_ITEM_FINISH{73};
 }  // namespace ETC_MSG_C2S
 
 namespace ETC_MSG_S2C {
@@ -74,6 +75,13 @@ struct CS_REQ_ONESTORE_PAYLOAD : Request<Domain::Etc, ETC_MSG_C2S::REQ_ONESTORE_
 };
 ZELK_RECORD(CS_REQ_ONESTORE_PAYLOAD, 16, StoreItemSeq_);
 
+// The older report of a OneStore purchase; the game reports through the shop's finish instead.
+struct CS_REQ_ONESTORE_BUY_ITEM_FINISH : Request<Domain::Etc, ETC_MSG_C2S::REQ_ONESTORE_BUY_ITEM_FINISH> {
+    int32_t StoreItemSeq_{};
+    int64_t InsideSeq_{};
+};
+ZELK_RECORD(CS_REQ_ONESTORE_BUY_ITEM_FINISH, 24, StoreItemSeq_, InsideSeq_);
+
 namespace SendFunctions {
 
 inline void Reg_OneStore_Info() {
@@ -82,6 +90,10 @@ inline void Reg_OneStore_Info() {
 
 inline void Reg_OneStore_PayLoad(int32_t ItemSeq) {
     SendPacket(CS_REQ_ONESTORE_PAYLOAD{.StoreItemSeq_ = ItemSeq});
+}
+
+inline void Reg_OneStore_Finish_Buy(int32_t StoreItemSeq, int64_t InsideSeq) {
+    SendPacket(CS_REQ_ONESTORE_BUY_ITEM_FINISH{.StoreItemSeq_ = StoreItemSeq, .InsideSeq_ = InsideSeq});
 }
 }  // namespace SendFunctions
 }  // namespace zelk
