@@ -256,7 +256,13 @@ TEST(SlotMachine, TheBetStepAndTheAutoSpinCountSurviveReentryAndTooFewChipsSendN
     Journey game;
     game.reachLobby();
     enterSlotMachine(game);
-    for (int step = 1; step < 7; ++step) game.tap("mUIB_UIBetUP");
+    for (int step = 1; step < 6; ++step) game.tap("mUIB_UIBetUP");
+    // The board's bet window moves the same step, and shows it.
+    game.tap("m_SetBet_Butt");
+    game.tap("m_Bet_ButtonObj_0");
+    EXPECT_EQ(shownNumber(game.text("m_Bet_Label_0")), 3000);
+    EXPECT_NE(game.text("m_Bet_Label_1").find('7'), std::string::npos) << game.text("m_Bet_Label_1");
+    game.tap("mUIP_OKButton");
     EXPECT_EQ(shownNumber(game.text("mUILb_UserBet")), 3000);
     game.tap("m_SetAutoPlay_Butt");
     game.drag("Slider_AutoCount", {2, 0});
@@ -417,6 +423,9 @@ TEST_P(Shots, SlotMachine) {
     game.tap("m_SetGameRule_Butt");
     game.shot("slot_pay_table");
     game.tap("BTN_BoardExit");
+    game.tap("m_SetBet_Butt");
+    game.shot("slot_bet_window");
+    game.tap("mUIP_OKButton");
 
     game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_BONUS, 1800});
     game.tap("mUIB_SpinButton");

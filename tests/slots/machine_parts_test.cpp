@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "platform/files.h"
 #include "slots/model/bet_steps.h"
 #include "slots/model/money_counter.h"
 #include "slots/model/moving_wilds.h"
@@ -148,6 +149,13 @@ TEST(PlayModeFile, DefaultsWithoutAFileAndWhatWasSavedAfter) {
     EXPECT_FALSE(loaded->mb_sound);
     EXPECT_EQ(loaded->mi_autospincount, 50);
     EXPECT_EQ(loaded->ml_betamount, 7);
+
+    // An older file without the turbo switch keeps the value that the reader starts from.
+    ASSERT_TRUE(platform::writeFile(file, R"({"mb_sound": true, "mi_autospincount": 30})"));
+    const auto older = loadPlayMode(file, {.mb_turbospin = false});
+    ASSERT_TRUE(older);
+    EXPECT_FALSE(older->mb_turbospin);
+    EXPECT_EQ(older->mi_autospincount, 30);
 }
 
 }  // namespace

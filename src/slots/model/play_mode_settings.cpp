@@ -6,12 +6,13 @@
 
 namespace zelk::slots {
 
-std::optional<MyscrpitableObject> loadPlayMode(const std::filesystem::path& file) {
+std::optional<MyscrpitableObject> loadPlayMode(const std::filesystem::path& file, MyscrpitableObject base) {
     const auto text = platform::readFile(file);
     if (!text) return std::nullopt;
     const auto json = Json::parse(*text);
     if (!json || !json->isObject()) return std::nullopt;
-    return platform::fromJson<MyscrpitableObject>(*json);
+    platform::readJson(*json, base);
+    return base;
 }
 
 bool savePlayMode(const std::filesystem::path& file, const MyscrpitableObject& settings) {

@@ -20,8 +20,8 @@ BOOST_DESCRIBE_STRUCT(MyscrpitableObject, (), (mb_sound, mb_quickspin, mb_turbos
 
 inline constexpr const char* kPlayModeFile = "playmodesetting.json";
 
-// Empty when the file is missing or is not such a record.
-std::optional<MyscrpitableObject> loadPlayMode(const std::filesystem::path& file);
+// Empty when the file is missing or is not such a record; a key that the file lacks keeps the value of `base`.
+std::optional<MyscrpitableObject> loadPlayMode(const std::filesystem::path& file, MyscrpitableObject base = {});
 bool savePlayMode(const std::filesystem::path& file, const MyscrpitableObject& settings);
 std::filesystem::path playModePath();
 

@@ -53,16 +53,18 @@ void UIMenu::wire(const ui::Layout& view, AudioManager& audio, singletonUser& us
     m_3BonusMiniSymbol_Spr = view.find<Node>("m_3BonusMiniSymbol_Spr");
     mUILb_CheckChipMsg = view.find<Node>("CheckChipMsg");
     board_ = view.find<Node>("Board");
-    soundToggle_ = view.find<ui::Toggle>("Toggle_Sound_Sys");
-    quickToggleSystem_ = view.find<ui::Toggle>("Toggle_Quick_Sys");
-    quickToggleAuto_ = view.find<ui::Toggle>("Toggle_Quick_Auto");
-    turboToggle_ = view.find<ui::Toggle>("Toggle_Turbo_Auto");
     autoSlider_ = view.find<ui::Slider>("Slider_AutoCount");
+    mc_Setting = board_->add<SystemSetting>();
+    mc_Setting->wire(view);
 
     view.onClick("mUIB_UIBetDn", this, &UIMenu::ValueChange_TotalBetDn);
     view.onClick("mUIB_UIBetUP", this, &UIMenu::ValueChange_TotalBetUP);
     view.onClick("mGOj_AutoSpin", this, &UIMenu::AutoSpinColliderClick);
     view.onClick("m_SetGameRule_Butt", this, &UIMenu::ButtonClick_GameRule);
+    view.onClick("m_SetBet_Butt", this, &UIMenu::ButtonClick_SetBet);
+    view.onClick("m_Bet_ButtonObj_0", this, &UIMenu::ValueChange_TotalBetUP);
+    view.onClick("m_Bet_ButtonObj_1", this, &UIMenu::ValueChange_TotalBetDn);
+    view.onClick("mUIP_OKButton", this, &UIMenu::ButtonClick_Exit);
     view.onClick("m_SetSystem_Butt", this, &UIMenu::ButtonClick_SetSystem);
     view.onClick("m_SetAutoPlay_Butt", this, &UIMenu::ButtonClick_SetAutoPlay);
     view.onClick("BTN_BoardExit", this, &UIMenu::ButtonClick_Exit);
@@ -100,7 +102,8 @@ void UIMenu::wire(const ui::Layout& view, AudioManager& audio, singletonUser& us
 }
 
 void UIMenu::load() {
-    const MyscrpitableObject settings = loadPlayMode(playModePath()).value_or(MyscrpitableObject{});
+    MyscrpitableObject settings;
+    if (!mc_AndroidFile.LoadData(settings, kPlayModeFile)) settings = MyscrpitableObject{};
     mc_ScriptableData = settings;
     mc_DataAutoPlay.Set_AutoSpinCount(settings.mi_autospincount);
     mc_DataAutoPlay.Set_Temp_AutoSpinCount(settings.mi_autospincount);
@@ -123,7 +126,7 @@ void UIMenu::Save() {
     mc_ScriptableData.mb_quickspin = mc_DataAutoPlay.Get_QuickSpinState();
     mc_ScriptableData.mb_turbospin = mc_DataAutoPlay.Get_TurboSpinState();
     mc_ScriptableData.ml_betamount = mi_betsetting;
-    savePlayMode(playModePath(), mc_ScriptableData);
+    mc_AndroidFile.SaveData(mc_ScriptableData, kPlayModeFile);
 }
 
 void UIMenu::onPause(bool paused) {
@@ -177,6 +180,7 @@ void UIMenu::changeBet(int by) {
     recomputeBet();
     if (before != mi_bet_Temporay) UpdateDisplay_Bet();
     if (mb_state == 1) Adjust_NewBet_GameRule();
+    if (mb_state == 2) fillBetWindow();
 }
 
 void UIMenu::setSpinEnabled(bool enabled) {
@@ -485,19 +489,19 @@ void UIMenu::AutoSpinCountButtonClick() {
 
 void UIMenu::ValueChange_TuboSpinState() {
     mc_DataAutoPlay.Set_TurboSpinState(!mc_DataAutoPlay.Get_TurboSpinState());
-    turboToggle_->setOn(mc_DataAutoPlay.Get_TurboSpinState());
+    mc_Setting->autoplay_update_turbospin(mc_DataAutoPlay.Get_TurboSpinState());
 }
 
 void UIMenu::ValueChange_QuickSpinState() {
     mc_DataAutoPlay.Set_QuickSpinState(!mc_DataAutoPlay.Get_QuickSpinState());
-    quickToggleSystem_->setOn(mc_DataAutoPlay.Get_QuickSpinState());
-    quickToggleAuto_->setOn(mc_DataAutoPlay.Get_QuickSpinState());
+    mc_Setting->system_update_quickspin(mc_DataAutoPlay.Get_QuickSpinState());
+    mc_Setting->autoplay_update_quickspin(mc_DataAutoPlay.Get_QuickSpinState());
 }
 
 void UIMenu::ValueChange_SoundState() {
     mc_DataAutoPlay.Set_SoundState(!mc_DataAutoPlay.Get_SoundState());
     audio_->OnOffsound(mc_DataAutoPlay.Get_SoundState());
-    soundToggle_->setOn(mc_DataAutoPlay.Get_SoundState());
+    mc_Setting->system_update_sound(mc_DataAutoPlay.Get_SoundState());
 }
 
 void UIMenu::ValueChange_CountAutoSpinState(float value) {
@@ -513,8 +517,7 @@ void UIMenu::ValueChange_CountAutoSpinState(float value) {
 
 // The chosen count, on its label and on the start button.
 void UIMenu::autoplay_update_autospincount(int count) {
-    view_.setText("Label_AutoCount", std::to_string(count));
-    view_.find<ui::Label>("BTN_AutoStart")->setKey("SLOT_AUTO_START_COUNT", count);
+    mc_Setting->autoplay_update_autospincount(count);
 }
 
 void UIMenu::On_Off_UISystmButton(bool on) {
@@ -523,20 +526,26 @@ void UIMenu::On_Off_UISystmButton(bool on) {
 }
 
 void UIMenu::fillSystemWindow() {
-    soundToggle_->setOn(mc_DataAutoPlay.Get_SoundState());
-    quickToggleSystem_->setOn(mc_DataAutoPlay.Get_QuickSpinState());
+    mc_Setting->system_update_all(mc_DataAutoPlay.Get_SoundState(), mc_DataAutoPlay.Get_QuickSpinState(),
+                                  mi_bet_Temporay * singleton->Get_Basicbet100());
+}
+
+void UIMenu::fillBetWindow() {
+    const int64_t money = mi_bet_Temporay * singleton->Get_Basicbet100();
+    mc_Setting->UpdateAllState_BetLabel(mi_coinline, mi_moneyValue, money);
+    view_.find<ui::Label>("m_Bet_Label_1")->setKey("SLOT_BET_STEP", mi_betsetting);
+    mc_Setting->UpdateIndivisualButtonState_Bet(0, mi_betsetting < kLastBetStep);
+    mc_Setting->UpdateIndivisualButtonState_Bet(1, mi_betsetting > kFirstBetStep);
+    mc_Setting->UpdateAllState_Bet(mi_coinline, mi_moneyValue, mi_betsetting);
 }
 
 void UIMenu::fillAutoPlayWindow() {
-    turboToggle_->setOn(mc_DataAutoPlay.Get_TurboSpinState());
-    quickToggleAuto_->setOn(mc_DataAutoPlay.Get_QuickSpinState());
-    const int chosen = mc_DataAutoPlay.Get_Temp_AutoSpinCount();
-    autoSlider_->setValue(static_cast<float>(chosen) / kAutoSliderMax);
-    autoplay_update_autospincount(chosen);
+    mc_Setting->autoplay_update_all(mc_DataAutoPlay.Get_TurboSpinState(), mc_DataAutoPlay.Get_QuickSpinState(),
+                                    mc_DataAutoPlay.Get_Temp_AutoSpinCount(), true);
 }
 
 void UIMenu::showBoardWindow(int window, bool shown) {
-    if (window >= 1 && window <= 4 && window != 2) view_.node(fmt::format("Window_{}", window)).setActive(shown);
+    mc_Setting->MakeEnable_Or_DisAble(window, shown);
 }
 
 void UIMenu::SetNewWindow(int n) {
@@ -553,7 +562,7 @@ void UIMenu::SetNewWindow(int n) {
     board_->setActive(n != 0);
     mb_state = static_cast<uint8_t>(n);
     // The auto-play window is left by its own button.
-    view_.show("BTN_BoardExit", n == 1 || n == 2 || n == 3);
+    mc_Setting->SetExitButton(n == 1 || n == 2 || n == 3);
     view_.node("BTN_BoardExit").setPosition(n == 1 ? Vec3{700, 380, 0} : Vec3{330, 230, 0});
     if (n != 0) {
         showBoardWindow(n, true);
@@ -565,7 +574,11 @@ void UIMenu::SetNewWindow(int n) {
 
 void UIMenu::windowStep(int window) {
     switch (window) {
-        case 1: Adjust_NewBet_GameRule(); break;
+        case 1:
+            mc_Setting->ReSetGameRule_PosOfScrollPanel();
+            Adjust_NewBet_GameRule();
+            break;
+        case 2: fillBetWindow(); break;
         case 3: fillSystemWindow(); break;
         case 4: fillAutoPlayWindow(); break;
         default: break;

@@ -8,6 +8,7 @@
 #include "slots/model/money_counter.h"
 #include "slots/model/play_mode_settings.h"
 #include "slots/model/play_state.h"
+#include "slots/view/system_setting.h"
 #include "ui/layout.h"
 #include "ui/sprite.h"
 
@@ -50,6 +51,7 @@ public:
     void AutoSpinColliderClick();
     void AutoSpinCountButtonClick();
     void ButtonClick_GameRule() { SetNewWindow(1); }
+    void ButtonClick_SetBet() { SetNewWindow(2); }
     void ButtonClick_SetSystem() { SetNewWindow(3); }
     void ButtonClick_SetAutoPlay() { SetNewWindow(4); }
     void Click_BG() { SetNewWindow(0); }
@@ -95,6 +97,7 @@ private:
     void closingStep();
     void Adjust_NewBet_GameRule();
     void fillSystemWindow();
+    void fillBetWindow();
     void fillAutoPlayWindow();
     void WinDisplay_AdjustPositionWinText();
     void setAutoChildren(bool running);
@@ -107,6 +110,8 @@ private:
     AudioManager* audio_ = nullptr;
     GameMainData_AutoPlay mc_DataAutoPlay;
     MyscrpitableObject mc_ScriptableData;
+    Ref<SystemSetting> mc_Setting;
+    AndroidFile mc_AndroidFile;
     bool mb_autospinOn_ = false;
     uint8_t mb_BonusStartState = 0;
     float mf_wintextOriginpos = 0;
@@ -138,10 +143,6 @@ private:
     Ref<Node> m_3BonusMiniSymbol_Spr;
     Ref<Node> mUILb_CheckChipMsg;
     Ref<Node> board_;
-    Ref<ui::Toggle> soundToggle_;
-    Ref<ui::Toggle> quickToggleSystem_;
-    Ref<ui::Toggle> quickToggleAuto_;
-    Ref<ui::Toggle> turboToggle_;
     Ref<ui::Slider> autoSlider_;
 };
 
