@@ -99,9 +99,10 @@ void Panel_UserInfoManager::OnBTN_Buddy_Cancel() {
     BuddyAddDelete_->Hide();
 }
 
-// The buddy question, while it shows, is closed first.
+// The buddy and the scout questions, while they show, are closed first.
 void Panel_UserInfoManager::onBackKey() {
     if (BuddyAddDelete_->isShown()) return BuddyAddDelete_->Hide();
+    if (view().node("Popup_Scout_").activeSelf()) return OnBTN_Scout_Cancel();
     OnBTN_Close();
 }
 

@@ -160,6 +160,19 @@ TEST(ProfilesAtTables, EveryTablesSeatOpensItsPlayersProfile) {
     }
 }
 
+TEST_F(Profiles, TheBackKeyClosesTheScoutQuestionBeforeTheProfile) {
+    game.enterTable(GAME_TYPE::BACCARAT);
+    game.tap("Seat_1/AvataBox_");
+    game.waitUntil([] { return popup().isOpen(); }, "the profile");
+    popup().OnBTN_OpenScoutPopup();
+    game.expect("Panel_UserInfoManager_/Popup_Scout_");
+    game.back();
+    game.expectGone("Panel_UserInfoManager_/Popup_Scout_");
+    EXPECT_TRUE(popup().isOpen());
+    game.back();
+    game.waitUntil([] { return !popup().isOpen(); }, "the profile to close");
+}
+
 TEST_F(Profiles, LevelsAboveTheNamedOnesKeepTheirDigits) {
     for (const auto& [level, shown] : std::vector<std::pair<int, std::string>>{
              {99, "99"}, {100, "100"}, {110, tr(STRING_NUMBER::WORD_LEVEL_110)}, {111, "111"}, {255, "255"}}) {
@@ -374,13 +387,19 @@ TEST_F(Profiles, TheHistoryListsTheNewestThirtyAndNamesEachResult) {
         EXPECT_EQ(game.text(fmt::format("{}/Label_WinTieLose_", row)), word) << row;
     }
     // Player 3 of diamonds and king of spades, banker 9 of hearts and ace of clovers, no third cards.
-    const std::tuple<const char*, const char*, const char*> cards[] = {{"Player_0", "3", "profile/Icon_Dia01"},
-                                                                       {"Player_1", "K", "profile/Icon_Spade01"},
-                                                                       {"Banker_0", "9", "profile/Icon_Heart01"},
-                                                                       {"Banker_1", "A", "profile/Icon_Clover01"}};
-    for (const auto& [slot, number, suit] : cards) {
-        EXPECT_EQ(game.text(fmt::format("Row_00/Label_CardNumber_{}", slot)), number) << slot;
-        EXPECT_EQ(spriteOf(game, fmt::format("Row_00/Sprite_CardShape_{}", slot)), suit) << slot;
+    struct Drawn {
+        const char* side;
+        int slot;
+        const char* number;
+        const char* suit;
+    };
+    const Drawn cards[] = {{"Player", 0, "3", "profile/Icon_Dia01"},
+                           {"Player", 1, "K", "profile/Icon_Spade01"},
+                           {"Banker", 0, "9", "profile/Icon_Heart01"},
+                           {"Banker", 1, "A", "profile/Icon_Clover01"}};
+    for (const Drawn& card : cards) {
+        EXPECT_EQ(game.text(fmt::format("Row_00/Label_{}Number_{}", card.side, card.slot)), card.number);
+        EXPECT_EQ(spriteOf(game, fmt::format("Row_00/Sprite_{}Shape_{}", card.side, card.slot)), card.suit);
     }
     EXPECT_FALSE(game.sees("Row_00/Card_Player_2"));
     EXPECT_FALSE(game.sees("Row_00/Card_Banker_2"));
