@@ -46,20 +46,30 @@ std::string GetNumberString(int number) {
 }
 
 // A card slot of a row shows the card, or nothing where there is none or it cannot be read.
-void showCard(const ui::Layout& row, const std::string& slot, const std::optional<PlayingCard>& card) {
+void showCard(const ui::Layout& row, const std::string& slot, std::string_view shape, std::string_view number,
+              const std::optional<PlayingCard>& card) {
     row.show("Card_" + slot, card.has_value());
     if (!card) return;
     const bool red = card->Shape_ == 1 || card->Shape_ == 2;
-    row.setSprite("Sprite_CardShape_" + slot, CardShape_[card->Shape_]);
-    const Ref<ui::Label> number = row.find<ui::Label>("Label_CardNumber_" + slot);
-    number->setText(GetNumberString(card->Number_));
-    number->setColor(red ? kRedSuit : kBlackSuit);
+    row.setSprite(shape, CardShape_[card->Shape_]);
+    const Ref<ui::Label> label = row.find<ui::Label>(number);
+    label->setText(GetNumberString(card->Number_));
+    label->setColor(red ? kRedSuit : kBlackSuit);
+}
+
+// A side of a Baccarat game: the player's or the banker's three cards.
+void showSide(const ui::Layout& row, const HistoryData& entry, BET_AREA area, std::string_view side) {
+    for (int card = 0; card < kBaccaratSlots; ++card) {
+        showCard(row, fmt::format("{}_{}", side, card), fmt::format("Sprite_{}Shape_{}", side, card),
+                 fmt::format("Label_{}Number_{}", side, card), entry.GetCard(area, card));
+    }
 }
 
 // The cards of a poker-family hand, into as many slots as the row has.
 void showHand(const ui::Layout& row, const HistoryData_PK& entry, int slots) {
     for (int slot = 0; slot < slots; ++slot) {
-        showCard(row, std::to_string(slot), slot < entry.CardCnt_ ? entry.GetCard(slot) : std::nullopt);
+        showCard(row, std::to_string(slot), fmt::format("Sprite_CardShape_{}", slot),
+                 fmt::format("Label_CardNumber_{}", slot), slot < entry.CardCnt_ ? entry.GetCard(slot) : std::nullopt);
     }
 }
 
@@ -153,10 +163,8 @@ void Panel_History::_BuildList(GAME_TYPE game) {
         case GAME_TYPE::BACCARAT:
             for (const HistoryData* entry : newestFirst(history.ring_BC())) {
                 const ui::Layout row = addRow(*entry, "HistoryListItem");
-                for (int card = 0; card < kBaccaratSlots; ++card) {
-                    showCard(row, fmt::format("Player_{}", card), entry->GetCard(BET_AREA::BA_PLAYER, card));
-                    showCard(row, fmt::format("Banker_{}", card), entry->GetCard(BET_AREA::BA_BANKER, card));
-                }
+                showSide(row, *entry, BET_AREA::BA_PLAYER, "Player");
+                showSide(row, *entry, BET_AREA::BA_BANKER, "Banker");
             }
             break;
         case GAME_TYPE::BLACKJACK:
