@@ -84,7 +84,7 @@ void HallOfFrameListItem_NEW::Set(const HOF_WINNER_DATA& winner, int tMyIndex) {
     TR_Child->setPosition(TragetPos + Vec3(0, -DIS_MOVE_Y, 0));
     MyIndex = tMyIndex;
     stopAllRoutines();
-    uITexture_Bg->setSprite(fmt::format("hof_card_{}", tMyIndex % kBackgrounds));
+    uITexture_Bg->setSprite(RTexs[static_cast<size_t>(tMyIndex) % RTexs.size()]);
     Label_Name_->setText(winner.UserNick_);
     showWinnerPicture(winner, *SP_UserPhoto_, *QvDownLoadTexture_);
     const Trophy& trophy = kTrophies[std::min<size_t>(winner.WinnerType_, kTrophies.size() - 1)];

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/node.h"
@@ -25,7 +27,8 @@ public:
     // How far below its place the content begins, and how far it rises a frame.
     static constexpr float DIS_MOVE_Y = 500;
     static constexpr float SPEED_MOVE = 15;
-    static constexpr int kBackgrounds = 4;
+    // The cards' backgrounds, taken in turn.
+    static constexpr std::array<std::string_view, 4> RTexs{"hof_card_0", "hof_card_1", "hof_card_2", "hof_card_3"};
 
     void bind(const ui::Layout& card);
     void Set(const HOF_WINNER_DATA& winner, int tMyIndex);

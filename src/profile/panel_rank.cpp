@@ -326,12 +326,7 @@ void Panel_Rank::showDaily() {
     view().show("Panel_HallOfFrame_", false);
     view().show("DayNavigation_", true);
     auto& ranks = RankInfoManager::Instance();
-    if (ShowDate_.empty()) {
-        ShowDate_ = Show_NowDate_ = ranks.GetRecentDay();
-        ranks.CurPanelData_ = ShowDate_;
-    } else if (Show_NowDate_.empty()) {
-        Show_NowDate_ = ranks.GetRecentDay();
-    }
+    ranks.ChooseShownDay(ShowDate_, Show_NowDate_);
     view().show("List_Daily_", true);
     if (ShowDate_.empty()) {
         buildList(RankType::DAILY_RANK);

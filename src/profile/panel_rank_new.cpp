@@ -94,6 +94,15 @@ void askNextDayPage() {
     PopupManager::GetInst()->OnOffWaitCircle(true);
 }
 
+// The load-more row of an empty list: the live ranking round the own rank, or the shown day's next page.
+void loadMore() {
+    if (webRoute()) {
+        startRequest(0, NODE_E_REQ_METHOD::ERM_NONE, false);
+    } else {
+        askNextDayPage();
+    }
+}
+
 // The first activation of a recycled row: its drawing, and its tap.
 void makeRow(Node& row) {
     auto& item = row.add<RankListItem>();
@@ -114,13 +123,7 @@ void TableListView_Daily_NEW::bind(const ui::Layout& view) {
     CUIListView_.m_ItemPadding = {0, Rank_My::kRowHeight - view.node("RankListItem_Board").get<ui::Widget>()->size().y};
     CUIListView_.onCreateItem = makeRow;
     Rank_LoadMore_ = view.find("Rank_LoadMore_");
-    view.onClick("Rank_LoadMore_", this, [] {
-        if (webRoute()) {
-            startRequest(0, NODE_E_REQ_METHOD::ERM_NONE, false);
-        } else {
-            askNextDayPage();
-        }
-    });
+    view.onClick("Rank_LoadMore_", this, &loadMore);
     Rank_My_ = view.node("Rank_My_").add<Rank_My>();
     Rank_My_->bind(view, view.node("TouchBlock_For_Anim_"));
     const Ref<ui::ScrollView> scroll = CUIListView_.m_ItemList;
@@ -302,12 +305,7 @@ void Panel_Rank_NEW::OnBTN_Daily() {
 
 void Panel_Rank_NEW::showDaily() {
     auto& held = ranks();
-    if (ShowDate_.empty()) {
-        ShowDate_ = Show_NowDate_ = held.GetRecentDay();
-        held.CurPanelData_ = ShowDate_;
-    } else if (Show_NowDate_.empty()) {
-        Show_NowDate_ = held.GetRecentDay();
-    }
+    held.ChooseShownDay(ShowDate_, Show_NowDate_);
     refresh();
     if (ShowDate_.empty()) {
         if (webRoute()) {
@@ -405,13 +403,7 @@ void TableListView_Daily_NEW_Top::bind(const ui::Layout& view) {
     CUIListView_.m_ItemPadding = {0, 8};
     CUIListView_.onCreateItem = makeRow;
     Rank_LoadMore_ = view.find("Rank_LoadMore_Top_");
-    view.onClick("Rank_LoadMore_Top_", this, [] {
-        if (webRoute()) {
-            startRequest(0, NODE_E_REQ_METHOD::ERM_NONE, false);
-        } else {
-            askNextDayPage();
-        }
-    });
+    view.onClick("Rank_LoadMore_Top_", this, &loadMore);
     SV_->stopped.connect(this, &TableListView_Daily_NEW_Top::OnValueChange);
 }
 
@@ -526,12 +518,7 @@ void Panel_Rank_NEW_Top::OnBTN_Daily() {
 
 void Panel_Rank_NEW_Top::showDaily() {
     auto& held = ranks();
-    if (ShowDate_.empty()) {
-        ShowDate_ = Show_NowDate_ = held.GetRecentDay();
-        held.CurPanelData_ = ShowDate_;
-    } else if (Show_NowDate_.empty()) {
-        Show_NowDate_ = held.GetRecentDay();
-    }
+    held.ChooseShownDay(ShowDate_, Show_NowDate_);
     if (webRoute()) {
         held.DelayCnt_Request_NodeRank_Auto = RankInfoManager::DELAY_REQ_RANK_ONCE;
         startRequest(0, NODE_E_REQ_METHOD::ERM_BY_RANK_DOWN, true);

@@ -89,6 +89,15 @@ std::string RankInfoManager::GetRecentDay() const {
     return DailyRankList_.empty() ? std::string() : DailyRankList_.rbegin()->first;
 }
 
+void RankInfoManager::ChooseShownDay(std::string& ShowDate, std::string& Show_NowDate) {
+    if (ShowDate.empty()) {
+        ShowDate = Show_NowDate = GetRecentDay();
+        CurPanelData_ = ShowDate;
+    } else if (Show_NowDate.empty()) {
+        Show_NowDate = GetRecentDay();
+    }
+}
+
 const std::map<int, RANK_DATA>* RankInfoManager::GetDailyList(const std::string& date) const {
     const auto day = DailyRankList_.find(date);
     return day == DailyRankList_.end() ? nullptr : &day->second.RankList_;

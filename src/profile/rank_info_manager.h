@@ -34,6 +34,8 @@ public:
 
     // The latest day known, "" when none is.
     std::string GetRecentDay() const;
+    // Where a daily panel opens: on the latest day while it shows none, which the paging then follows.
+    void ChooseShownDay(std::string& ShowDate, std::string& Show_NowDate);
     // Null where the day is not known.
     const std::map<int, RANK_DATA>* GetDailyList(const std::string& date) const;
     // The nearest known day after curDay (nwhere > 0) or before it (nwhere < 0); "" where there is none.

@@ -210,6 +210,15 @@ TEST_F(RankingWindow, ARowOpensThePlayersProfileAndTheArrowsStepThroughTheRanks)
     game.waitUntil([&] { return sharedWindow<Panel_Rank_NEW>().selected()->Rank_ == 5; }, "the rank before");
 }
 
+TEST_F(RankingWindow, OneOfTheFirstThreeOpensItsPlayersProfile) {
+    game.expect("Grid_Daily_/Row_004");
+    game.tap("RankTop3_Info_1");
+    game.expect("Panel_UserInfoManager_/BTN_Arrow_After");
+    EXPECT_EQ(sharedWindow<Panel_Rank_NEW>().selected()->Rank_, 2);
+    EXPECT_EQ(game.text("Panel_UserInfoManager_/Label_UserName_"),
+              std::string(sharedWindow<Panel_Rank_NEW>().selected()->UserName_));
+}
+
 TEST_F(RankingWindow, TheHallOfFameOpensOnTheLatestPeriodAndPagesBack) {
     game.tap("Button_TAP_HOF");
     game.expect("Grid_HOF_/Winner_00");
