@@ -27,9 +27,12 @@ int main(int argc, char** argv) {
     arguments.add_option("--port", options.port, "The web port; by default, any free one");
     arguments.add_option("--data-dir", options.dataDir, "Where accounts are kept; by default, nowhere");
     arguments.add_option("--seed", options.seed, "Makes every deal repeatable");
+    bool quiet = false;
+    arguments.add_flag("--no-announcements", quiet, "Sends no notices and no first-run tutorial");
     arguments.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
     CLI11_PARSE(arguments, argc, argv);
+    options.announces = !quiet;
 
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopRequested = 1; });
     std::signal(SIGPIPE, SIG_IGN);

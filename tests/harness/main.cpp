@@ -18,6 +18,7 @@ namespace {
 constexpr const char* kDescription = R"(Plays Zelk Casino from a script on standard input, one verb a line:
   tap NAME | hold NAME SECONDS | type NAME TEXT | drag NAME DX DY | back | wait SECONDS
   expect NAME-OR-TEXT | tree | where NAME | size WIDTH HEIGHT | shot FILE
+  lobby (logs in as a guest and closes what the lobby opens) | table GAME (such as BACCARAT)
 NAME is a node's name, Ancestor/Name, or a "text" on screen. Without --web-server it has its own practice server.)";
 
 // What follows the verb on a line.
@@ -48,6 +49,18 @@ private:
     std::istringstream stream_;
 };
 
+GAME_TYPE gameNamed(std::string_view name) {
+    static constexpr std::pair<std::string_view, GAME_TYPE> kGames[] = {
+        {"BACCARAT", GAME_TYPE::BACCARAT}, {"BLACKJACK", GAME_TYPE::BLACKJACK},
+        {"POKER", GAME_TYPE::POKER},       {"BADUGI", GAME_TYPE::BADUGI},
+        {"HOLDEM", GAME_TYPE::HOLDEM},     {"BLACKJACK_SOLO", GAME_TYPE::BLACKJACK_SOLO},
+        {"GOSTOP", GAME_TYPE::GOSTOP}};
+    for (const auto& [known, game] : kGames) {
+        if (known == name) return game;
+    }
+    throw JourneyFailure(fmt::format("no game is called {}", name));
+}
+
 // As window tools count: in pixels from the top left corner.
 void printPlace(Journey& journey, const std::string& target) {
     const Vec2 point = journey.pointOf(target);
@@ -67,6 +80,8 @@ void perform(Journey& journey, const std::string& line) {
     if (verb == "where") return printPlace(journey, arguments.rest());
     if (verb == "shot") return journey.savePicture(arguments.rest());
     if (verb == "size") return journey.resize({int(arguments.number()), int(arguments.number())});
+    if (verb == "lobby") return journey.reachLobby();
+    if (verb == "table") return journey.enterTable(gameNamed(arguments.word()));
 
     const std::string target = arguments.word();
     if (verb == "type") return journey.type(target, arguments.rest());
