@@ -7,6 +7,7 @@
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
+#include "journeys/login_fixture.h"
 #include "journeys/shots.h"
 #include "net/web/in_app_browser_bridge.h"
 #include "net/web/www_manager.h"
@@ -214,6 +215,38 @@ TEST_P(Shots, ADezediPurchaseIsPaidOnItsPageAndTheClosedPageFetchesTheGoods) {
     EXPECT_FALSE(ShopInfoManager::Instance().NeedRequestAgain_DEzedi);
     EXPECT_EQ(serverChips(game), before + kPackChips);
     expectNoSecretLogged(game, {payload});
+}
+
+// The Dezedi edition's shop asks once more for a paid page that never closed, here because the game was killed.
+TEST_P(Shots, APaidPageThatNeverClosedIsFetchedByTheShopsButtonInTheDezediEdition) {
+    LoginJourney game(inLanguage(atDezedi({.edition = CLIENT_TYPE::DEZEDI})));
+    game.signInWith("Facebook_");
+    game.tap("Button_Ok_");
+    game.expectLobby();
+    const int64_t before = serverChips(game);
+    buyChipPack(game);
+    const bool korean = GetParam() == LANGUAGE_TYPE::KOREAN;
+    game.tap(korean ? "테스트 카드로 결제하기" : "Pay with the test card");
+    game.expect(korean ? "결제가 완료되었습니다. 이 창을 닫으면 게임으로 돌아가 상품을 받습니다."
+                       : "The payment is complete. Close this page to go back to the game, where the goods arrive.");
+    game.restart();
+    game.reachLobby();
+    EXPECT_TRUE(game.sent<CS_REQ_BUY_INAPP_FINISH_DEZEDI>().empty());
+
+    game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
+    game.tap("BTN_Store");
+    game.tap("Panel_Shop_Event_/BTN_Cancel");
+    game.expect("BTN_Req_BuyInAppFinish_DEZEDI");
+    EXPECT_EQ(game.text("Label_Req_BuyInAppFinish_DEZEDI"), tr("UNRECEIVED_POINT"));
+    game.shot("shop_dezedi_unreceived");
+    game.tap("BTN_Req_BuyInAppFinish_DEZEDI");
+    EXPECT_TRUE(waitCircle());
+    game.expect(korean ? "800,000칩을 구매했습니다." : "You bought 800,000 chips.");
+    EXPECT_EQ(dezediPayloads(game), (std::vector<std::string>{"0"}));
+    EXPECT_EQ(serverChips(game), before + kPackChips);
+    game.tap("BTN_OK");
+    game.expect(korean ? "구매가 완료되었습니다." : "Purchase complete.");
+    EXPECT_FALSE(waitCircle());
 }
 
 TEST(DezediJourney, APageClosedUnpaidIsAskedAboutFiveTimesMoreAndShowsNothing) {

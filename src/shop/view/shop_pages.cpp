@@ -2,6 +2,8 @@
 
 #include "engine/core/log.h"
 #include "foundation/const_functions.h"
+#include "foundation/const_values.h"
+#include "foundation/enums/client_type.h"
 #include "foundation/enums/language_type.h"
 #include "foundation/setting_info_manager.h"
 #include "foundation/sounds/sound_manager.h"
@@ -196,6 +198,12 @@ void KR_Shop_ZelkPoint::bindBonuses() {
     BonusInfo_ZelkPoint_ = view_.node("BonusInfo_ZelkPoint_").add<BonusInfo_ZelkPoint>();
     BonusInfo_ZelkPoint_->bind(view_.at("BonusInfo_ZelkPoint_"));
     view_.onClick("BTN_BonusInfo_Detail", this, &KR_Shop_ZelkPoint::OnBTN_BonusInfo_Detail_OnOff);
+    view_.onClick("BTN_Req_BuyInAppFinish_DEZEDI", this, &KR_Shop_ZelkPoint::OnBTN_BTN_Req_BuyInAppFinish_DEZEDI);
+}
+
+void KR_Shop_ZelkPoint::OnBTN_BTN_Req_BuyInAppFinish_DEZEDI() {
+    playSound(SOUND_NUMBER::CLICK);
+    requestAgain_ = startRoutine(ShopInfoManager::Instance().CoRequestAgain_DEzedi(1));
 }
 
 void KR_Shop_ZelkPoint::beforeCells() {
@@ -206,6 +214,9 @@ void KR_Shop_ZelkPoint::afterRefresh() {
     if (view_.has("BTN_InAppBonusCoupon"))
         view_.show("BTN_InAppBonusCoupon", InAppBonusCouponManager::Instance().IsUse);
     if (view_.has("BTN_Stamp")) view_.show("BTN_Stamp", sharedWindow<Panel_StampInfo>().offered());
+    const bool dezedi = ConstValues::CLIENT_TYPE_ == CLIENT_TYPE::DEZEDI;
+    if (view_.has("BTN_Req_BuyInAppFinish_DEZEDI")) view_.show("BTN_Req_BuyInAppFinish_DEZEDI", dezedi);
+    if (dezedi) view_.setText("Label_Req_BuyInAppFinish_DEZEDI", tr("UNRECEIVED_POINT"));
     if (built() && BonusInfo_ZelkPoint_) BonusInfo_ZelkPoint_->Refresh();
     Refresh_First();
     if (view_.has("Panel_BonusInfo_Detail")) view_.hide("Panel_BonusInfo_Detail");

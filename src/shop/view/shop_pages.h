@@ -97,6 +97,8 @@ public:
     void Refresh_BonusInfo();
     void Refresh_BonusInfo_Detail();
     void OnBTN_BonusInfo_Detail_OnOff();
+    // The Dezedi edition's button: asks the server once more for a purchase on the payment page that has not come.
+    void OnBTN_BTN_Req_BuyInAppFinish_DEZEDI();
 
 protected:
     bool built() const override;
@@ -109,6 +111,7 @@ private:
     void update() override;
 
     Ref<BonusInfo_ZelkPoint> BonusInfo_ZelkPoint_;
+    RoutineHandle requestAgain_;
 };
 
 // What ZelkPoint buys in the Korean shop.
