@@ -154,6 +154,20 @@ def poker():
     yield Cue("new_round", "BADUGI_MORNING", chime(79, 84, 88, 91, step=0.07), 0.5)
     for i in (1, 2, 3):
         yield Cue(f"made_{i}", f"MADE_YES_{i}", chime(*(72, 76, 79, 84, 88)[: i + 2], step=0.06), 0.5)
+    yield from hand_names()
+
+
+def hand_names():
+    """The dealer names the hand's class: the stronger the hand, the more notes and the higher; from the full house
+    up, brass answers."""
+    names = ("HIGHCARD", "ONE_PAIR", "TWO_PAIR", "TRIPLE", "STRAIGHT", "FLUSH", "FULL_HOUSE", "FOURCARDS",
+             "STRAIGHT_FLUSH", "R_STRAIGHT_FLUSH")
+    for rank, name in enumerate(names):
+        notes = [degree(PENTATONIC, 67 + rank, step) for step in range(min(2 + rank // 2, 5))]
+        motif = chime(*notes, step=0.07, voice=marimba)
+        if rank >= 6:
+            motif = mix((0, motif), (0.07 * len(notes), fanfare(55 + 2 * (rank - 6), *(0, 4, 7, 12)[: rank - 4])))
+        yield Cue(f"hand_class_{rank}", f"PK_HAND_{name}", motif, 0.5)
 
 
 def rewards():

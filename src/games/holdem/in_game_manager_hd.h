@@ -231,6 +231,7 @@ private:
     void cheer() override;
     void particle(int screenPlace, int number) override;
     void animation(int number) override;
+    void sound(SOUND_NUMBER id) override;
     void stopEffects();
     void Set_SeatButton();
     void Set_IP_Type();

@@ -488,6 +488,10 @@ void InGameManager_HD::animation(int number) {
         UI_AnimationManager_HD_->Play(number, tr(STRING_NUMBER::WORD_HIGH_CARD + (number + kFirstBadge)));
 }
 
+void InGameManager_HD::sound(SOUND_NUMBER id) {
+    playSound(id);
+}
+
 void InGameManager_HD::stopEffects() {
     if (ParticleManager_HD_) {
         ParticleManager_HD_->StopAll_Pedigree();

@@ -151,7 +151,9 @@ TEST_F(HoldemModel, StrongHandsShowTheirBadgeOrBurst) {
         void cheer() override { ++cheers; }
         void particle(int screenPlace, int number) override { bursts.emplace_back(screenPlace, number); }
         void animation(int number) override { badges.push_back(number); }
+        void sound(SOUND_NUMBER id) override { named.push_back(id); }
         int cheers = 0;
+        std::vector<SOUND_NUMBER> named;
         std::vector<std::pair<int, int>> bursts;
         std::vector<int> badges;
     } shown;
@@ -180,11 +182,27 @@ TEST_F(HoldemModel, StrongHandsShowTheirBadgeOrBurst) {
     EXPECT_TRUE(play.Play_Pedigree_Effect(true, 6, false)) << "a pair: nothing to show";
     EXPECT_EQ(shown.bursts.size(), 1u);
     EXPECT_EQ(shown.cheers, 3);
+    // Each strong hand is named after its cheer, and a weak one too when a sound is asked for.
+    using enum SOUND_NUMBER;
+    EXPECT_EQ(shown.named, (std::vector{PK_HAND_TRIPLE, PK_HAND_TRIPLE, PK_HAND_FLUSH, PK_HAND_ONE_PAIR}));
+    play.CommunityCard_ = cardsOf("9h 9c 2h 7h Kd");
+    EXPECT_TRUE(play.Play_Pedigree_Effect(false, 6, false)) << "two pair now";
+    EXPECT_EQ(shown.named.size(), 4u) << "no sound asked for";
 
     play.ChangePlayState(1, HD_PLAY_STATE::FOLDED);
     play.CommunityCard_ = cardsOf("9h 9c 2h 7h 3h");
     EXPECT_FALSE(play.Play_Pedigree_Effect(true, 1, false));
     EXPECT_FALSE(play.Play_Pedigree_Effect(true, 5, false)) << "an empty seat";
+}
+
+// Every class of hand has its name, and nothing else has one.
+TEST(HoldemHandNames, EachClassIsNamed) {
+    using enum SOUND_NUMBER;
+    EXPECT_EQ(PlayManager_HD::pedigreeSound(0), PK_HAND_HIGHCARD);
+    EXPECT_EQ(PlayManager_HD::pedigreeSound(7), PK_HAND_FOURCARDS);
+    EXPECT_EQ(PlayManager_HD::pedigreeSound(9), PK_HAND_R_STRAIGHT_FLUSH);
+    EXPECT_EQ(PlayManager_HD::pedigreeSound(10), std::nullopt);
+    EXPECT_EQ(PlayManager_HD::pedigreeSound(-1), std::nullopt);
 }
 
 // The hand's name needs both hole cards; an effect comes from three of a kind up, once for each new name.

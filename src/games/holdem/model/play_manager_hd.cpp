@@ -484,8 +484,25 @@ bool PlayManager_HD::Play_Pedigree_Effect(bool bSoundPlay, int SeatIndex, bool b
                            : Play_Pedigree_Particle(bSoundPlay, SeatIndex);
 }
 
-// The game has no sound of its own for each class of hand, so a weaker hand shows nothing and only answers true.
-bool PlayManager_HD::Play_UI_Animation(bool /*bSoundPlay*/, int SeatIndex, bool bResult) {
+std::optional<SOUND_NUMBER> PlayManager_HD::pedigreeSound(int rank) {
+    using enum SOUND_NUMBER;
+    static constexpr std::array kNames{
+        PK_HAND_HIGHCARD, PK_HAND_ONE_PAIR,   PK_HAND_TWO_PAIR,  PK_HAND_TRIPLE,         PK_HAND_STRAIGHT,
+        PK_HAND_FLUSH,    PK_HAND_FULL_HOUSE, PK_HAND_FOURCARDS, PK_HAND_STRAIGHT_FLUSH, PK_HAND_R_STRAIGHT_FLUSH};
+    if (rank < 0 || rank >= std::ssize(kNames)) return std::nullopt;
+    return kNames.at(rank);
+}
+
+void PlayManager_HD::PlaySound_Pedigree(int rank) {
+    if (const auto id = pedigreeSound(rank); id && effects_) effects_->sound(*id);
+}
+
+void PlayManager_HD::MyPlaySound_Pedigree() {
+    if (const HD_UserInfo* mine = MyGetUserInfo()) PlaySound_Pedigree(static_cast<int>(mine->GetPedigree()));
+}
+
+// A strong hand cheers and names itself; a weaker one only names itself, when a sound is asked for.
+bool PlayManager_HD::Play_UI_Animation(bool bSoundPlay, int SeatIndex, bool bResult) {
     HD_UserInfo* user = GetSeatTaken(SeatIndex) ? GetUserInfo(SeatIndex) : nullptr;
     if (!user || !isGamePlay(SeatIndex) || isDie(SeatIndex) || !user->isPedigree(CommunityCard_)) return false;
     if (!user->isPedigreeChange() && !bResult) return false;
@@ -495,20 +512,27 @@ bool PlayManager_HD::Play_UI_Animation(bool /*bSoundPlay*/, int SeatIndex, bool 
             effects_->animation(effect - static_cast<int>(HandClass::THREE_OF_A_KIND));
             effects_->cheer();
         }
+        PlaySound_Pedigree(static_cast<int>(user->GetPedigree()));
         return true;
     }
+    if (bSoundPlay) PlaySound_Pedigree(static_cast<int>(user->GetPedigree()));
     return true;
 }
 
-bool PlayManager_HD::Play_Pedigree_Particle(bool /*bSoundPlay*/, int SeatIndex) {
+bool PlayManager_HD::Play_Pedigree_Particle(bool bSoundPlay, int SeatIndex) {
     HD_UserInfo* user = GetSeatTaken(SeatIndex) ? GetUserInfo(SeatIndex) : nullptr;
     if (!user || !isGamePlay(SeatIndex) || isDie(SeatIndex) || !user->isPedigree(CommunityCard_)) return false;
     if (!user->isPedigreeChange()) return false;
     const int effect = user->GetPedigreeEffect();
-    if (effect >= static_cast<int>(HandClass::THREE_OF_A_KIND) && effects_) {
-        effects_->particle(GetScreenSeatIndex(SeatIndex), effect);
-        effects_->cheer();
+    if (effect >= static_cast<int>(HandClass::THREE_OF_A_KIND)) {
+        if (effects_) {
+            effects_->particle(GetScreenSeatIndex(SeatIndex), effect);
+            effects_->cheer();
+        }
+        PlaySound_Pedigree(static_cast<int>(user->GetPedigree()));
+        return true;
     }
+    if (bSoundPlay) PlaySound_Pedigree(static_cast<int>(user->GetPedigree()));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/sounds/sound_number.h"
 #include "games/common/model/entered_table.h"
 #include "games/holdem/model/poker_hand_hd.h"
 #include "games/holdem/protocol/holdem_records.h"
@@ -70,6 +71,8 @@ public:
     virtual void particle(int screenPlace, int number) = 0;
     // The badge for the own hand: 0 three of a kind to 6 royal straight flush.
     virtual void animation(int number) = 0;
+    // The dealer names a hand's class.
+    virtual void sound(SOUND_NUMBER id) = 0;
 };
 
 // The client's picture of the Hold'em table it sits at. Its controller owns it; seats are the server's, 0 to 8, and
@@ -119,6 +122,11 @@ public:
     // the hand whose hand is new since its last effect, or the own one at the result; false when nothing showed.
     void SetEffects(PedigreeEffects_HD* effects) { effects_ = effects; }
     bool Play_Pedigree_Effect(bool bSoundPlay, int SeatIndex, bool bResult);
+    // The name of a hand's class, high card to royal straight flush; nothing for any other number.
+    static std::optional<SOUND_NUMBER> pedigreeSound(int rank);
+    void PlaySound_Pedigree(int rank);
+    // The own hand's class, while the player is seated.
+    void MyPlaySound_Pedigree();
     bool Play_UI_Animation(bool bSoundPlay, int SeatIndex, bool bResult);
     bool Play_Pedigree_Particle(bool bSoundPlay, int SeatIndex);
     int GetLiveCount(const PerHoldemSeat<uint8_t>& rank) const;
