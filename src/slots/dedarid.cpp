@@ -5,6 +5,7 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "slots/slot_manager.h"
+#include "slots/view/money_icons.h"
 #include "ui/label.h"
 #include "ui/progress_bar.h"
 #include "ui/text/format.h"
@@ -13,15 +14,6 @@ namespace zelk {
 namespace {
 
 constexpr float kGrey = 0.55f;
-
-const char* rewardIcon(REWARD_TYPE type) {
-    switch (type) {
-        case REWARD_TYPE::CHIP: return "kit/icon_chip";
-        case REWARD_TYPE::CHIP_2: return "kit/icon_token";
-        case REWARD_TYPE::GEM: return "kit/icon_gem";
-        default: return nullptr;
-    }
-}
 
 }  // namespace
 
@@ -59,7 +51,8 @@ void DedaRid::SetNewSlotButton() {
         Label_DownLoad_Rate_->setText("");
         view_.hide("DownloadRow");
         Sprite_RewardType_->node().setActive(true);
-        if (const char* icon = rewardIcon(SlotManager::Instance().RewardType_)) Sprite_RewardType_->setSprite(icon);
+        if (const char* icon = slots::moneyIcon(SlotManager::Instance().RewardType_))
+            Sprite_RewardType_->setSprite(icon);
         Sprite_BG_->setColor(Color::white());
         return;
     }

@@ -18,6 +18,7 @@
 #include "slots/manager_slot.h"
 #include "slots/panel_slot_selection.h"
 #include "slots/protocol/slot_records.h"
+#include "slots/view/money_icons.h"
 #include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/sprite.h"
@@ -45,14 +46,6 @@ double now() {
 
 bool luckySeven(uint8_t slot) {
     return slot == 1 || slot == 2;
-}
-
-std::string iconOf(REWARD_TYPE type) {
-    switch (type) {
-        case REWARD_TYPE::CHIP_2: return "kit/icon_token";
-        case REWARD_TYPE::GEM: return "kit/icon_gem";
-        default: return "kit/icon_chip";
-    }
 }
 
 void refreshLobbyUser() {
@@ -135,10 +128,9 @@ void Panel_MiniSlot_New::bind(const ui::Layout& view) {
     view.onClick("BTN_Auto", this, [this] { OnBTN_Auto(); });
     view.onClick("BTN_Bet_Up", this, &Panel_MiniSlot_New::OnBTN_Bet_Up);
     view.onClick("BTN_Bet_Down", this, &Panel_MiniSlot_New::OnBTN_Bet_Down);
-    for (int k = 0; k < 3; ++k) {
-        const uint8_t multiplier = kMultipliers[k];
-        view.onClick("BTN_Fever_x" + std::to_string(multiplier), this, [this, multiplier] { OnBTN_Fever(multiplier); });
-    }
+    view.onClick("BTN_Fever_x1", this, &Panel_MiniSlot_New::OnBTN_Fever_x1);
+    view.onClick("BTN_Fever_x5", this, &Panel_MiniSlot_New::OnBTN_Fever_x5);
+    view.onClick("BTN_Fever_x10", this, &Panel_MiniSlot_New::OnBTN_Fever_x10);
     view.onClick("BTN_Close_Slot", this, &Panel_MiniSlot_New::OnBTN_Close);
     view.onClick("BTN_Tutorial", this, &Panel_MiniSlot_New::OnBTN_Tutorial);
     view.onClick("BTN_Slot_Up", this, &Panel_MiniSlot_New::OnBTN_Slot_Up);
@@ -158,6 +150,34 @@ void Panel_MiniSlot_New::openCommon(uint8_t SlotIndex) {
     for (const Ref<SlotLine_New>& reel : SlotLine_) reel->Init();
 }
 
+void Panel_MiniSlot_New::settle() {
+    Init_Popup_Camera();
+    Popup_Camera_Idle_Slot();
+    stopAllRoutines();
+    if (SettingInfoManager::Instance().GetBGMEnable()) {
+        SoundManager::Instance().StopBGM();
+        SoundManager::Instance().PlaySound(SOUND_NUMBER::SLOT_BGM, true, true);
+    }
+    bCamera_UpDown_ = false;
+    bSpining_ = false;
+}
+
+const char* Panel_MiniSlot_New::betTypeText() const {
+    switch (BetType_) {
+        case REWARD_TYPE::CHIP: return "BETCHIP";
+        case REWARD_TYPE::CHIP_2: return "BETTOKEN";
+        default: return "BET GEM";
+    }
+}
+
+const char* Panel_MiniSlot_New::needBetKey() const {
+    switch (BetType_) {
+        case REWARD_TYPE::CHIP: return "NEED_BET_CHIP";
+        case REWARD_TYPE::CHIP_2: return "NEED_BET_TOKEN";
+        default: return "NEED_BET_GEM";
+    }
+}
+
 void Panel_MiniSlot_New::setPayTable() {
     for (int row = 0; row < 10; ++row) {
         for (int k = 0; k < 3; ++k) {
@@ -173,15 +193,7 @@ void Panel_MiniSlot_New::Show(uint8_t SlotIndex) {
     for (int i = 1; i < static_cast<int>(Label_PrizeValue_.size()); ++i)
         Label_PrizeValue_[i]->setText(ConstFunctions::GetStringWith3Dot(slots.GetPrizeValues(SlotIndex, i + 1)));
     Init();
-    Init_Popup_Camera();
-    Popup_Camera_Idle_Slot();
-    stopAllRoutines();
-    if (SettingInfoManager::Instance().GetBGMEnable()) {
-        SoundManager::Instance().StopBGM();
-        SoundManager::Instance().PlaySound(SOUND_NUMBER::SLOT_BGM, true, true);
-    }
-    bCamera_UpDown_ = false;
-    bSpining_ = false;
+    settle();
     Label_Connected_->setKey("WORD_ONLINE");
     SetUserCount(1);
     PopupManager::GetInst()->OnOffWaitCircle(true, 60);
@@ -197,9 +209,7 @@ void Panel_MiniSlot_New::Init() {
     Manager_Slot& slots = Manager_Slot::Instance();
     BetType_ = slots.GetBetType(SlotIndex_);
     BetValue_ = slots.GetBetValue(SlotIndex_);
-    Label_BetType_->setText(BetType_ == REWARD_TYPE::CHIP     ? "BETCHIP"
-                            : BetType_ == REWARD_TYPE::CHIP_2 ? "BETTOKEN"
-                                                              : "BET GEM");
+    Label_BetType_->setText(betTypeText());
     const bool tokenCredit = ConstValues::IsKoreanEdition() && BetType_ != REWARD_TYPE::CHIP;
     Sprite_Credit_Icon_->setSprite(tokenCredit && SlotIndex_ != 5 ? "kit/icon_token" : "kit/icon_chip");
     Label_Credit_Type_->setText(tokenCredit && SlotIndex_ != 5 ? "TOKEN" : "CHIP");
@@ -269,9 +279,7 @@ void Panel_MiniSlot_New::Refresh() {
     Label_PayTable_->setKey("SLOT_PAY_TABLE");
     Label_BetCount_->setText(
         ConstFunctions::GetChipsShortStringForMark(mini_slot::stakeOf(Bet_, BetValue_, Multiplication_)));
-    Label_BetHelp_->setKey(BetType_ == REWARD_TYPE::CHIP     ? "NEED_BET_CHIP"
-                           : BetType_ == REWARD_TYPE::CHIP_2 ? "NEED_BET_TOKEN"
-                                                             : "NEED_BET_GEM");
+    Label_BetHelp_->setKey(needBetKey());
     drawBalances();
     for (int k = 0; k < 3; ++k) Fever_Select_[k]->setActive(Multiplication_ == kMultipliers[k]);
 }
@@ -431,8 +439,8 @@ void Panel_MiniSlot_New::ShowResult(const SlotLine_New::Result& result) {
 }
 
 void Panel_MiniSlot_New::showRewardIcon(REWARD_TYPE type) {
-    if (type == REWARD_TYPE::CHIP_2 || type == REWARD_TYPE::GEM || type == REWARD_TYPE::CHIP)
-        Sprite_RewardType_->setSprite(iconOf(type));
+    if (type == REWARD_TYPE::ZELKPOINT) return;
+    if (const char* icon = slots::moneyIcon(type)) Sprite_RewardType_->setSprite(icon);
 }
 
 void Panel_MiniSlot_New::flyOut(REWARD_TYPE type, int64_t value, Vec3 from) {
@@ -653,15 +661,7 @@ void Panel_MiniSlot_New_Fruit::bind(const ui::Layout& view) {
 void Panel_MiniSlot_New_Fruit::Show(uint8_t SlotIndex) {
     openCommon(SlotIndex);
     Init();
-    Init_Popup_Camera();
-    Popup_Camera_Idle_Slot();
-    stopAllRoutines();
-    if (SettingInfoManager::Instance().GetBGMEnable()) {
-        SoundManager::Instance().StopBGM();
-        SoundManager::Instance().PlaySound(SOUND_NUMBER::SLOT_BGM, true, true);
-    }
-    bCamera_UpDown_ = false;
-    bSpining_ = false;
+    settle();
     onCallBackArray = [this](const SlotLine_New::Result& result) { ShowResultFruit(result); };
 }
 
@@ -675,9 +675,7 @@ void Panel_MiniSlot_New_Fruit::Init() {
     Manager_Slot& slots = Manager_Slot::Instance();
     BetType_ = slots.GetBetType(SlotIndex_);
     BetValue_ = slots.GetBetValue(SlotIndex_);
-    Label_BetType_->setText(BetType_ == REWARD_TYPE::CHIP     ? "BETCHIP"
-                            : BetType_ == REWARD_TYPE::CHIP_2 ? "BETTOKEN"
-                                                              : "BET GEM");
+    Label_BetType_->setText(betTypeText());
     Label_BetCount_->setText(ConstFunctions::GetChipsShortStringForMark(BetValue_));
     Label_Const_Spin_->setKey("WORD_ATTEMPTS_LEFT");
     Label_Const_Auto_->setKey("WORD_AUTO");
@@ -701,9 +699,7 @@ void Panel_MiniSlot_New_Fruit::Init() {
 }
 
 void Panel_MiniSlot_New_Fruit::Refresh() {
-    Label_BetHelp_->setKey(BetType_ == REWARD_TYPE::CHIP     ? "NEED_BET_CHIP"
-                           : BetType_ == REWARD_TYPE::CHIP_2 ? "NEED_BET_TOKEN"
-                                                             : "NEED_BET_GEM");
+    Label_BetHelp_->setKey(needBetKey());
     Label_Spin_->setText(ConstFunctions::GetStringWith3Dot(UserInfoManager::Instance().Free_Spin_Count_));
     Label_Token_->setText(ConstFunctions::GetStringWith3Dot(Chip_));
 }

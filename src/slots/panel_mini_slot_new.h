@@ -67,6 +67,10 @@ protected:
 
     // What either kind of panel does on opening, before its own Init.
     void openCommon(uint8_t SlotIndex);
+    // The camera, the routines, the music and the flags, as every opening leaves them.
+    void settle();
+    const char* betTypeText() const;
+    const char* needBetKey() const;
     void ShowResult(const SlotLine_New::Result& result);
     void Refresh_Chip_Gem();
     int64_t creditOf() const;
@@ -95,6 +99,9 @@ protected:
     void OnBTN_Bet_Up();
     void OnBTN_Bet_Down();
     void OnBTN_Fever(uint8_t multiplier);
+    void OnBTN_Fever_x1() { OnBTN_Fever(1); }
+    void OnBTN_Fever_x5() { OnBTN_Fever(5); }
+    void OnBTN_Fever_x10() { OnBTN_Fever(10); }
     void OnBTN_Close();
     void OnBTN_Tutorial();
     void OnBTN_Slot_Up();

@@ -17,6 +17,7 @@
 #include "slots/model/mini_slot_grid.h"
 #include "slots/panel_won_player_new.h"
 #include "slots/slot_manager.h"
+#include "slots/view/money_icons.h"
 #include "ui/grid.h"
 #include "ui/label.h"
 #include "ui/layout.h"
@@ -35,15 +36,6 @@ constexpr std::array<const char*, 5> kNames{"threeseven-1", "threeseven-2", "fru
                                             "fruitmania-3"};
 constexpr std::array kJackpotColours{Color::bytes(240, 0, 255), Color::bytes(0, 255, 252), Color::bytes(54, 255, 0),
                                      Color::bytes(255, 204, 0), Color::bytes(255, 204, 0)};
-
-const char* iconOf(REWARD_TYPE type) {
-    switch (type) {
-        case REWARD_TYPE::CHIP_2: return "kit/icon_token";
-        case REWARD_TYPE::GEM: return "kit/icon_gem";
-        case REWARD_TYPE::CHIP: return "kit/icon_chip";
-        default: return nullptr;
-    }
-}
 
 // The price of a store item after the discount of its sale, and that discount's text.
 const char* discountOf(uint8_t EventStatus) {
@@ -96,7 +88,7 @@ void SlotTypeListItem::RefreshData() {
                               ? std::string("mini_slots/slot02_selection_picture")
                               : ui::format("mini_slots/slot02_selection_picture{0}", SlotIndex_ == 5 ? 3 : SlotIndex_));
     Sprite_Name_->setSprite(std::string("mini_slots/") + kNames[SlotIndex_ - 1]);
-    if (const char* icon = iconOf(data->BetType_)) {
+    if (const char* icon = slots::moneyIcon(data->BetType_)) {
         Sprite_BetType_->node().setActive(true);
         Sprite_BetType_->setSprite(icon);
         Label_BetValue_->setColor(data->BetType_ == REWARD_TYPE::GEM ? Color::bytes(255, 0, 248)
@@ -233,7 +225,7 @@ void Panel_Slot_Selection::Show() {
         DedaRid_->Hide();
     }
     view().hide("Panel_TouchBlock_");
-    view().setText("Label_Title", tr("WORD_SLOT"));
+    view().find<ui::Label>("UILabel_Title_")->setKey("WORD_SLOT");
     Grid_List_->get<ui::Grid>()->cell.x = Manager_Slot::Instance().SlotInfoList_.size() < 5 ? kWideCell : kNarrowCell;
     Grid_List_->get<ui::Grid>()->reposition();
     Refresh();

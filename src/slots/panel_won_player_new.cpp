@@ -8,6 +8,7 @@
 #include "foundation/sounds/sound_number.h"
 #include "foundation/strings/string_manager.h"
 #include "slots/manager_slot.h"
+#include "slots/view/money_icons.h"
 #include "ui/grid.h"
 #include "ui/label.h"
 #include "ui/layout.h"
@@ -20,16 +21,6 @@ constexpr float kFirstRowY = 265;
 constexpr float kRowPitch = 90;
 constexpr int kTabs = 5;
 
-const char* iconOf(REWARD_TYPE type) {
-    switch (type) {
-        case REWARD_TYPE::CHIP: return "kit/icon_chip";
-        case REWARD_TYPE::GEM: return "kit/icon_gem";
-        case REWARD_TYPE::ZELKPOINT: return "kit/icon_point";
-        case REWARD_TYPE::CHIP_2: return "kit/icon_token";
-        default: return nullptr;
-    }
-}
-
 }  // namespace
 
 void WonUserListItem::bind(const ui::Layout& row) {
@@ -41,7 +32,7 @@ void WonUserListItem::bind(const ui::Layout& row) {
 
 void WonUserListItem::Set(const std::string& usernick, const std::string& date, const std::string& multiplication,
                           REWARD_TYPE reward_type) {
-    if (const char* icon = iconOf(reward_type)) {
+    if (const char* icon = slots::moneyIcon(reward_type)) {
         Sprite_Type_->node().setActive(true);
         Sprite_Type_->setSprite(icon);
     } else {

@@ -51,12 +51,12 @@ void ReelManager::FreeSpinDisplay_OnOff(bool on) {
 
 // The spin that is turning counts off.
 void ReelManager::FreeSpinDisplay_Update_Less() {
-    view_.find<ui::Label>("Label_FreeSpins")->setText(std::to_string(layout_.bonus().remaining()));
+    view_.find<ui::Label>("mUILb_FreeSpin_No")->setText(std::to_string(layout_.bonus().remaining()));
 }
 
 // The marks just shown add their spins.
 void ReelManager::FreeSpinDisplay_Update_Add() {
-    view_.find<ui::Label>("Label_FreeSpins")->setText(std::to_string(layout_.bonus().remaining() + plusSpins_));
+    view_.find<ui::Label>("mUILb_FreeSpin_No")->setText(std::to_string(layout_.bonus().remaining() + plusSpins_));
 }
 
 namespace {
