@@ -5,6 +5,7 @@
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
+#include "practice_server/core/server.h"
 #include "social/panel_lobby_chat.h"
 #include "social/protocol/lobby_chat_records.h"
 #include "ui/input.h"
@@ -141,6 +142,28 @@ TEST(LobbyChatJourney, ALineIsCutAfterTheFilterAndOneWithAnEmojiStaysUnsent) {
         }
         game.wait(2.1);
     }
+}
+
+// The room's window outlives the lobby, so its replies are kept at a table too, with no lobby to show them.
+TEST(LobbyChatJourney, LinesAndTheExitThatComeAtATableKeepTheirState) {
+    Journey game;
+    enterRoom(game);
+    game.tap("Panel_LobbyChat_/BTN_Close");
+    game.waitUntil([] { return room().List_LobbyChat.empty(); }, "the room to be left");
+    game.enterTable(GAME_TYPE::BACCARAT);
+    CHATROOM_CHATDATA line{.Seq_ = 77};
+    line.UserName_ = "AceHunter";
+    line.Chat_ = "anyone here?";
+    game.server().session().send(SC_RST_CHATROOM_CHAT{.Result_ = line});
+    game.wait(0.5);
+    ASSERT_EQ(room().List_LobbyChat.size(), 1u);
+    EXPECT_EQ(room().List_LobbyChat[0].Seq_, 77);
+    game.server().session().send(SC_RST_CHATROOM_CHAT_BEFORE{.IsMore_ = 0});
+    game.server().session().send(SC_RST_CHATROOM_ENTER_EXIT{.Req_ = CHATROOM_REQ_TYPE::CRT_EXIT, .Result_ = 0});
+    game.wait(0.5);
+    EXPECT_TRUE(room().List_LobbyChat.empty());
+    EXPECT_EQ(room().IsMore_, 0);
+    EXPECT_FALSE(room().isOpen());
 }
 
 TEST(LobbyChatRows, ANationPastTheListShowsTheBlankFlag) {

@@ -58,9 +58,8 @@ TEST(ShoutJourney, AShoutIsPaidInChipsRunsInTheTickerAndAnotherWithinTenSecondsI
     game.tap("BTN_OK");
     EXPECT_EQ(game.text("Label_Line_"), UserInfoManager::Instance().UserNick_ + " : Banker streak at table 3!");
     EXPECT_THAT(game.text("Label_Send_"), testing::HasSubstr("(1/5)"));
-    game.shot("shout_ticker", 2);
 
-    game.wait(6);
+    game.wait(8);
     shout(game, "again");
     game.expect(tr(STRING_NUMBER::NEED_WAIT_SHOUT));
     game.tap("BTN_OK");
@@ -143,6 +142,11 @@ TEST_P(Shots, ShoutWindow) {
     game.type("Input_Text_",
               GetParam() == LANGUAGE_TYPE::KOREAN ? "바카라 3번 테이블 뱅커 연승 중!" : "Banker streak!");
     game.shot("shout");
+    game.tap("Panel_Shout_/BTN_Send");
+    game.tap("BTN_OK");
+    game.tap("BTN_OK");
+    game.tap("Panel_Shout_/BTN_Close");
+    game.shot("shout_ticker", 3);
 }
 
 }  // namespace
