@@ -47,12 +47,13 @@ const std::vector<TestTable>& testTables() {
          .card = "BTN_7Poker",
          .companies = {Others},
          .moves = {"Hand_2/Card_0", "Hand_2/Card_1", "2_Button_Check", "4_Button_Call", "3_Button_Call"}},
-        // The antes are taken; the cheapest answer to each turn.
+        // The antes are taken; the cheapest answer to each turn, and at each change the cards that auto-select raised,
+        // or a pass.
         {.game = GAME_TYPE::BADUGI,
          .name = "Badugi",
          .card = "BTN_Badugi",
          .companies = {Others},
-         .moves = {"2_Button_Check", "4_Button_Call", "3_Button_Call"},
+         .moves = {"2_Button_Check", "4_Button_Call", "3_Button_Call", "BTN_Change", "BTN_Pass"},
          .roundsPlayed = []() -> int64_t {
              const Ref<InGameManager_BD> table = openTable<InGameManager_BD>();
              return table ? table->ResultsShown_ : 0;

@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
+#include "engine/core/scenes.h"
+#include "foundation/const_functions.h"
 #include "foundation/popup/shared_window.h"
+#include "foundation/user_info_manager.h"
 #include "games/badugi/in_game_manager_bd.h"
 #include "games/badugi/protocol/badugi_records.h"
 #include "games/badugi/view/in_game_controls_bd.h"
 #include "games/badugi/view/panel_pedigree_bd.h"
 #include "games/badugi/view/player_bd.h"
+#include "games/common/view/chip_flight.h"
+#include "games/common/view/pot_chips.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
 #include "platform/preferences.h"
 #include "practice_server/tables/badugi/badugi_table.h"
 #include "practice_server/tables/tables.h"
+#include "stress/stress.h"
 #include "support/playing_cards.h"
 #include "ui/text_list.h"
 
@@ -89,6 +95,31 @@ public:
             waitUntil([&] { return changesSent() > sent; }, "the pass");
         }
         reachCardRow();
+    }
+    // Plays a hand to its result: the cheapest answer to each bet, and a pass, or the change that auto-select chose,
+    // at each own change.
+    void playHand() {
+        for (;;) {
+            const auto changeTurn = [this] {
+                return controls().isCardButtonsShown() && server_table().changer() == own() &&
+                       !hand().grid().isReposition();
+            };
+            waitUntil([&] { return play().state() == RESULT || ownTurn() || changeTurn(); }, "the own turn", 180);
+            if (play().state() == RESULT) return;
+            wait(0.8);
+            if (changeTurn()) {
+                if (!tapIfFree("BTN_Change")) tap("BTN_Pass");
+                waitUntil([this] { return server_table().changer() != own(); }, "the change to pass", 20);
+                continue;
+            }
+            if (!ownTurn()) continue;
+            bool answered = false;
+            for (const char* action : {"2_Button_Check", "3_Button_Call", "1_Button_Die"}) {
+                if ((answered = tapIfFree(action))) break;
+            }
+            if (!answered) throw std::runtime_error("no action on offer");
+            waitUntil([] { return !ownTurn() || play().state() == RESULT; }, "the turn to pass", 20);
+        }
     }
     int changesSent() { return static_cast<int>(sent<CS_BD_CHOOSE_CARD_CHANGE>().size()); }
 
@@ -219,15 +250,47 @@ TEST(BadugiJourney, TheEveningsLastCardIsSqueezedBeforeTheHandIsNamedAgain) {
     EXPECT_NE(game.ownHandName().find("(A,"), std::string::npos) << game.ownHandName();
 }
 
-// Auto-select off is stored, and the next deal raises nothing.
-TEST(BadugiJourney, AutoSelectOffIsStoredAndNoDealtCardRises) {
+// Auto-select off is stored: the next table starts with it off, and its deal raises nothing.
+TEST(BadugiJourney, AutoSelectOffIsStoredAndNoDealtCardRisesAtTheNextTable) {
     BadugiGame game;
     game.tap("BTN_AutoSelect");
     EXPECT_EQ(platform::preferences().getInt(InGameControls_BD::KEY_PLAYERPREFAB_BADUGI_AUTOSELECT, -1), 0);
     EXPECT_FALSE(BadugiGame::controls().AutoSelect);
+    // In a hand the way out is reserved for its end.
+    game.tap("BTN_Exit");
+    game.wait(0.5);
+    if (game.sees("BTN_Lobby")) game.tap("BTN_Lobby");
+    game.waitUntil([] { return !openTable<InGameManager_BD>(); }, "the lobby", 240);
+    game.enterTable(GAME_TYPE::BADUGI);
+    game.waitUntil([] { return openTable<InGameManager_BD>() && BadugiGame::play().InGameFinishedSync_; }, "the table");
+    EXPECT_FALSE(BadugiGame::controls().AutoSelect);
+    EXPECT_FALSE(BadugiGame::controls().isAutoSelectChecked());
     game.stackOwn("7s 4s 2d Ah");
     game.reachSortedHand("Ah 2d 4s 7s");
     for (int index = 0; index < 4; ++index) EXPECT_FALSE(BadugiGame::hand().isUpDown(index)) << index;
+}
+
+TEST(BadugiJourney, PoolsAndMoneyHoldOverManyHands) {
+    const int hands = Stress::amount(12, 200);
+    BadugiGame game;
+    const auto pooled = [] {
+        const auto count = [](const Node& root) {
+            return root.allInChildren<CardAnimatorBase_PK>().size() + root.allInChildren<CardPiece_PK>().size() +
+                   root.allInChildren<ChipBase_PK>().size() + root.allInChildren<ChipAni2D_HD>().size();
+        };
+        return count(scenes().persistentRoot()) + count(scenes().root());
+    };
+    size_t afterTheFirst = 0;
+    for (int hand = 1; hand <= hands; ++hand) {
+        game.reachOwnHand();
+        game.playHand();
+        game.waitUntil([] { return BadugiGame::play().state() != RESULT; }, "the next hand", 30);
+        const int64_t chips = UserInfoManager::Instance().PHBG_Chip_();
+        ASSERT_EQ(chips, game.server().session().account().chips) << "hand " << hand;
+        ASSERT_EQ(game.text("Seat_2/Label_Chip_"), ConstFunctions::GetChipsString(chips)) << "hand " << hand;
+        if (hand == 1) afterTheFirst = pooled();
+    }
+    EXPECT_EQ(pooled(), afterTheFirst);
 }
 
 // The deal, the choice, each betting round with its bar, the golf, the squeeze, the showdown and the result.

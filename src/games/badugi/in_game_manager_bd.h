@@ -104,6 +104,8 @@ private:
     // Whose turn it is, and for the own one the actions on offer or the answer chosen ahead.
     void takeTurn(const SC_BD_CHOOSE_BET& turn);
     void offerReserve(bool afterBet);
+    // The own evening turn ran out.
+    void TimeStopCallback();
     void OnBTN_Pedigree();
     void OnBTN_History();
     // The hand-rank window, if open, marks the own hand.
@@ -142,6 +144,7 @@ private:
     Routine showOwnHand(REWARD_TYPE rewardType, int64_t rewardValue, bool always);
     void showResult(const SC_BD_GAME_RESULT& result) override;
     bool showsResultItself() const override { return true; }
+    bool celebratesLevels() const override { return true; }
     Routine EM_GameResult(SC_BD_GAME_RESULT result);
     Routine EM_Card_Open(SC_BD_GAME_RESULT result);
 
@@ -163,6 +166,8 @@ private:
     std::array<std::vector<BD_GAMECARD>, kSeats> shownHands_{};
     std::array<bool, kSeats> shownPlaying_{};
     std::string drawn_;
+    // The seats that the result takes a level up, to be celebrated once the pot has gone to the winners.
+    std::vector<std::pair<int, SeatProgress>> levelUps_;
     bool resultShown_ = false;
     int64_t shownPot_ = 0;
 };

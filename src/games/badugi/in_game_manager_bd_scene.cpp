@@ -56,9 +56,6 @@ bool offersAnyCall() {
 }  // namespace
 
 void InGameManager_BD::awake() {
-    InstanceManager_BD::GetInst()->MakeCard();
-    InstanceManager_3D_Chip_PK::GetInst()->Make();
-    InstanceManager_2D_HD::GetInst()->Make();
     stage_ = ui::Layout::load(node().createChild("Stage3D"), "poker/stage");
     Stage_ = stage_.root().add<PokerStage>();
     Stage_->bind({stage_.find<Camera>("TableCamera"), stage_.find<Camera>("SqueezeCamera")}, kDealer);
@@ -434,6 +431,11 @@ void InGameManager_BD::takeTurn(const SC_BD_CHOOSE_BET& turn) {
     }
     InGameControls_BD_->Buttons_Action(turn.Bet_Amount_, false, play_.GetCurChip(own));
     InGameControls_BD_->ShowHide_Reserve(false, kSlide);
+}
+
+void InGameManager_BD::TimeStopCallback() {
+    InGameControls_BD_->ShowHide_Actions(false, kSlide);
+    bettingState(kOwnPlace).Show(static_cast<int>(STRING_NUMBER::WORD_DIE), 1);
 }
 
 // On another seat's turn the row of answers ahead is offered while the player is in the hand.

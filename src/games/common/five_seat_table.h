@@ -86,7 +86,7 @@ public:
         play_.TakeResult(result);
         const int own = play_.MySeatIndex_;
         if (play_.isGamePlay(own)) Rvenue_ = UserInfoManager::Instance().PHBG_Chip_() - Old_Chip_;
-        play_.ApplyLevels();
+        if (!celebratesLevels()) play_.ApplyLevels();
         UserInfoManager::Instance().WinChip_Daily_ = result.WinChip_Daily_[own];
         showResult(result);
         if (showsResultItself()) return;
@@ -177,6 +177,8 @@ protected:
     virtual void showResult(const typename Game::Result& /*result*/) {}
     // True when the scene clears the hand and tells the server itself, once it has shown the result.
     virtual bool showsResultItself() const { return false; }
+    // True when the scene shows the result's new levels and then takes them into the model itself.
+    virtual bool celebratesLevels() const { return false; }
     // The model has taken a seat's bet.
     virtual void showBet(const five_seat::BetMade& /*bet*/) {}
 

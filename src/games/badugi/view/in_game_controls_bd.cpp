@@ -92,6 +92,10 @@ void InGameControls_BD::LoadAutoSelectOnOff() {
     cards_.find<ui::Toggle>("BTN_AutoSelect")->setOn(AutoSelect);
 }
 
+bool InGameControls_BD::isAutoSelectChecked() const {
+    return cards_.find<ui::Toggle>("BTN_AutoSelect")->isOn();
+}
+
 void InGameControls_BD::OnBTN_Badugi_AutoSelect_OnOff() {
     log::debug("OnBTN_Badugi_AutoSelect_OnOff");
     AutoSelect = !AutoSelect;

@@ -36,6 +36,8 @@ public:
     bool isChoiceReserved() const { return bPass_Reserve_ || bChange_Reserve_; }
 
     void LoadAutoSelectOnOff();
+    // What the switch's check mark shows.
+    bool isAutoSelectChecked() const;
     void OnBTN_Badugi_AutoSelect_OnOff();
 
     bool AutoSelect = true;

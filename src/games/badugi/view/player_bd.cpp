@@ -69,6 +69,16 @@ bool shows(const Node& card, const BD_GAMECARD& wanted) {
     return cardOf(card).isSameCard(wanted);
 }
 
+// Larger local x first: the order in which the fan lays the cards out.
+bool SortCard(const Ref<Node>& a, const Ref<Node>& b) {
+    return a->position().x > b->position().x;
+}
+
+// Lower number first; the shape does not count.
+bool SortCard_End(const Ref<Node>& a, const Ref<Node>& b) {
+    return paperOf(*a).Card_Number_ < paperOf(*b).Card_Number_;
+}
+
 void resetPose(Node& node) {
     node.setPosition(Vec3(0));
     node.setRotation(kUnturned);
@@ -220,15 +230,12 @@ Routine Player_BD::EM_CardSort() {
 
 void Player_BD::CardSort() {
     if (GetCardCount() <= 1) return;
-    std::ranges::stable_sort(CardList_,
-                             [](const Ref<Node>& a, const Ref<Node>& b) { return a->position().x > b->position().x; });
+    std::ranges::stable_sort(CardList_, SortCard);
 }
 
 void Player_BD::sortByNumber() {
     if (GetCardCount() <= 1) return;
-    std::ranges::stable_sort(CardList_, [](const Ref<Node>& a, const Ref<Node>& b) {
-        return paperOf(*a).Card_Number_ < paperOf(*b).Card_Number_;
-    });
+    std::ranges::stable_sort(CardList_, SortCard_End);
     for (int index = 0; index < GetCardCount(); ++index) {
         Node& card = *CardList_[index];
         const Vec3 at = card.position();

@@ -36,14 +36,14 @@ void DayInfo::Clear() {
     if (!Renderer_.front()) return;
     for (const Ref<Node>& day : Renderer_) day->setActive(false);
     Effect_Clear();
-    shown_.fill(false);
+    bMornig_ = bAfternoon_ = bEvening_ = false;
 }
 
-void DayInfo::showDay(Day day, bool bEffect) {
-    if (!Renderer_.front() || shown_.at(day)) return;
+void DayInfo::showDay(Day day, bool bEffect, bool& shown) {
+    if (!Renderer_.front() || shown) return;
     for (int other = 0; other < kDays; ++other) Renderer_.at(other)->setActive(other == day);
     if (bEffect) EffectDayInfo(day);
-    shown_.at(day) = true;
+    shown = true;
 }
 
 // The caption of the day drops onto the table over its shade, and both go 1.5 s later.

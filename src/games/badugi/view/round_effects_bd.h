@@ -21,23 +21,25 @@ public:
     static constexpr double kEffectSeconds = 1.5;
 
     void bind(std::array<Ref<Node>, kDays> Renderer, std::array<Ref<Node>, kDays> EffectDay, Ref<Node> shadow);
-    void Mornig(bool bEffect) { showDay(MORNING, bEffect); }
-    void Afternoon(bool bEffect) { showDay(AFTERNOON, bEffect); }
-    void Evening(bool bEffect) { showDay(EVENING, bEffect); }
+    void Mornig(bool bEffect) { showDay(MORNING, bEffect, bMornig_); }
+    void Afternoon(bool bEffect) { showDay(AFTERNOON, bEffect, bAfternoon_); }
+    void Evening(bool bEffect) { showDay(EVENING, bEffect, bEvening_); }
     // Whether the day has been shown in this hand.
-    bool isShown(Day day) const { return shown_.at(day); }
+    bool isShown(Day day) const { return day == MORNING ? bMornig_ : day == AFTERNOON ? bAfternoon_ : bEvening_; }
     void Clear();
     void EffectDayInfo(int index);
     void Effect_Clear();
     void EffectDayShadow_Clear();
 
 private:
-    void showDay(Day day, bool bEffect);
+    void showDay(Day day, bool bEffect, bool& shown);
 
     std::array<Ref<Node>, kDays> Renderer_{};
     std::array<Ref<Node>, kDays> EffectDay_{};
     Ref<Node> EffectDayShadow_;
-    std::array<bool, kDays> shown_{};
+    bool bMornig_ = false;
+    bool bAfternoon_ = false;
+    bool bEvening_ = false;
     RoutineHandle effect_;
 };
 
