@@ -10,6 +10,7 @@
 #include "games/gostop/model/flower_cards.h"
 #include "games/gostop/view/card_3d_gs.h"
 #include "games/gostop/view/effects_gs.h"
+#include "games/gostop/view/mission_views_gs.h"
 #include "games/gostop/view/popups_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 #include "harness/journey.h"
@@ -262,6 +263,27 @@ TEST_P(Shots, GoStopWords) {
     popups.Show_MissionResult_MSG(GS_POPUP_TYPE::MISSION_SUCCES_MSG, REWARD_TYPE::CHIP, 30'000);
     game.shot("gostop_mission_won", 0.5);
     popups.Hide_All();
+
+    // The missions' five views, the collecting one presented and then at rest with a side's progress.
+    Panel_Mission_Manager_GS& missions = *GoStopGame::view().Panel_Mission_Manager_GS_;
+    SC_GOSTOP_MISSION_START start;
+    start.Mission_ = {.Number_ = 1, .Type_ = GOSTOP_MISSION_TYPE::COLLECT_SPECIFIC, .Multiply_ = 3};
+    start.Mission_.NeedCards_ = {flowerCard(1), flowerCard(9), flowerCard(29)};
+    missions.Show(start, 2);
+    game.shot("gostop_mission_presented", 0.5);
+    game.wait(2);
+    SC_GOSTOP_MISSION_UPDATE update{.Succeed_Count_ = 1};
+    update.HaveCards_[0] = flowerCard(9);
+    missions.MissionUpdate(update, 1);
+    game.shot("gostop_mission_collecting", 0.6);
+    for (const auto [type, name] : {std::pair{GOSTOP_MISSION_TYPE::NO_CONDITION, "gostop_mission_no_condition"},
+                                    {GOSTOP_MISSION_TYPE::KOONG_ZZAK, "gostop_mission_pair"},
+                                    {GOSTOP_MISSION_TYPE::PER_ONE_CARD, "gostop_mission_per_card"}}) {
+        start.Mission_.Type_ = type;
+        missions.Show(start, 0);
+        if (type == GOSTOP_MISSION_TYPE::KOONG_ZZAK) missions.MissionUpdate(update, 0);
+        game.shot(name, 0.6);
+    }
 }
 
 TEST_P(Shots, GoStop) {

@@ -261,6 +261,7 @@ void InGameManager_GS::Set_TurnStop(int SeatIndex) {
 void InGameManager_GS::Set_ShakeCount(int SeatIndex, uint8_t ShakeCount) {
     if (PlayManager_GS::SeatGame* seat = play_.seatGame(SeatIndex)) seat->ShakeCount_ = ShakeCount;
     if (SeatInfo_GS* seat = widget(SeatIndex)) seat->setShakeCount(ShakeCount);
+    showPills();
 }
 
 void InGameManager_GS::Set_GoCount(int SeatIndex, uint8_t GoCount) {

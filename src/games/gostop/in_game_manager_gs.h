@@ -208,6 +208,7 @@ private:
     void enableHand(bool enable, uint8_t seconds);
     std::array<int, 2> scoresBySeat() const;
     void refreshBak();
+    void showPills();
 
     // Start and deal
     Routine EM_StartGame(SC_GOSTOP_START_GAME start);

@@ -14,6 +14,7 @@
 #include "games/gostop/view/effects_gs.h"
 #include "games/gostop/view/play_sound_manager_gs.h"
 #include "games/gostop/view/table_view_gs.h"
+#include "widgets/effects/camera_shake.h"
 #include "widgets/pools/gostop_pools.h"
 
 namespace zelk {
@@ -243,6 +244,7 @@ Routine InGameManager_GS::EM_DrawCard(FlowerCards DrawCard, FlowerCards GotCard,
         if (gameClock().now() < bomb) co_await seconds(bomb - gameClock().now());
         const int n = static_cast<int>(DrawCard.size());
         const Ref<Node> first = n > 0 ? view_->TableCard_GS_->GetCard(DrawCard.front()) : Ref<Node>{};
+        view_->CameraShake_->Shake();
         view_->InGameUI_GS_->Panel_PopupEffect_Manager_GS_->Show_Effect_Bomb(
             first ? view_->canvasPointOf(*first) : Vec2(0), n);
         co_await seconds(0.2);

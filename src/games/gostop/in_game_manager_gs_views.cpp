@@ -121,6 +121,20 @@ void InGameManager_GS::refreshBak() {
     if (!view_) return;
     view_->InGameUI_GS_->Set_ShowBak(scoresBySeat(), play_.MySeatIndex_, view_->PlayerCard_GS_->GotCard_,
                                      view_->AnotherCard_GS_->GotCard_);
+    showPills();
+}
+
+// A seat's pills show what a stop of its own would be multiplied by: its shakes, and the other side's baks.
+void InGameManager_GS::showPills() {
+    if (!view_) return;
+    using enum GOSTOP_MULTIPLY_TYPE;
+    const InGameUI_GS& hud = *view_->InGameUI_GS_;
+    for (int place = 0; place < 2; ++place) {
+        const bool payerIsOwn = place == 0;
+        SeatInfo_GS& seat = *view_->SeatInfo_[place];
+        seat.Set_Pills(seat.ShakeCount(), hud.isBak(KWANG_BAK, payerIsOwn), hud.isBak(PEE_BAK, payerIsOwn),
+                       hud.isBak(MUNG_BAK, payerIsOwn));
+    }
 }
 
 void InGameManager_GS::showSeats() {

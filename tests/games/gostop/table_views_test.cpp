@@ -10,8 +10,10 @@
 #include "games/gostop/model/const_values_gs.h"
 #include "games/gostop/view/card_3d_gs.h"
 #include "games/gostop/view/effects_gs.h"
+#include "games/gostop/view/mission_views_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 #include "lobby/model/room_info_manager.h"
+#include "ui/label.h"
 #include "widgets/pools/gostop_pools.h"
 
 namespace zelk::test {
@@ -384,6 +386,97 @@ TEST_F(GoStopViews, TheStopWordHoldsTheResultForItsTimeAndALateGoIsSilent) {
     EXPECT_TRUE(effects.isShow_Effect_Stop());
     world.run(0.2);
     EXPECT_FALSE(effects.isShow_Effect_Stop());
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+SC_GOSTOP_MISSION_START missionOf(GOSTOP_MISSION_TYPE type, std::vector<uint8_t> cards) {
+    SC_GOSTOP_MISSION_START start;
+    start.Mission_ = {.Number_ = 1, .Type_ = type, .Multiply_ = 3, .Status_ = GOSTOP_MISSION_STATUS::GOING};
+    for (std::size_t index = 0; index < cards.size(); ++index)
+        start.Mission_.NeedCards_[index] = flowerCard(cards[index]);
+    return start;
+}
+
+SC_GOSTOP_MISSION_UPDATE updateOf(uint8_t count, std::vector<uint8_t> cards = {}) {
+    SC_GOSTOP_MISSION_UPDATE update{.Succeed_Count_ = count};
+    for (std::size_t index = 0; index < cards.size(); ++index) update.HaveCards_[index] = flowerCard(cards[index]);
+    return update;
+}
+
+TEST_F(GoStopViews, ACollectingMissionIsCollectedByOneSideOrBrokenOnceBothHoldSome) {
+    Panel_Mission_Manager_GS& missions = *view.Panel_Mission_Manager_GS_;
+    const Node& collect = missions.Mission_COLLECT_SPECIFIC_GS_->node();
+    const auto shows = [&](std::string_view part) { return collect.find(part)->activeSelf(); };
+    missions.Show(missionOf(GOSTOP_MISSION_TYPE::COLLECT_SPECIFIC, {card(1, 0), card(2, 0), card(3, 0)}), 0);
+    EXPECT_FALSE(missions.isAniPlay()) << "shown at rest at once";
+    EXPECT_EQ(missions.Mission_COLLECT_SPECIFIC_GS_->Succeed_TagetCount_, 3);
+    missions.MissionUpdate(updateOf(1, {card(1, 0)}), 1);
+    missions.MissionUpdate(updateOf(0), 0);
+    EXPECT_FALSE(shows("Result_0"));
+    EXPECT_FALSE(shows("Result_1"));
+    missions.MissionUpdate(updateOf(1, {card(2, 0)}), 0);
+    EXPECT_TRUE(shows("Result_1")) << "broken";
+    EXPECT_TRUE(shows("Card_Mission_GS_1/Arrow_0")) << "the card taken points at its side";
+
+    missions.Show(missionOf(GOSTOP_MISSION_TYPE::COLLECT_SPECIFIC, {card(1, 0), card(2, 0), card(3, 0)}), 2);
+    EXPECT_TRUE(missions.isAniPlay());
+    world.run(2.1);
+    EXPECT_FALSE(missions.isAniPlay());
+    missions.MissionUpdate(updateOf(3, {card(1, 0), card(2, 0), card(3, 0)}), 1);
+    EXPECT_TRUE(shows("Result_0")) << "collected";
+    EXPECT_TRUE(shows("Sprite_Arrow_1"));
+    EXPECT_FALSE(shows("Sprite_Arrow_0"));
+}
+
+TEST_F(GoStopViews, EachMissionKindHasItsViewAndAnUnknownKindNone) {
+    Panel_Mission_Manager_GS& missions = *view.Panel_Mission_Manager_GS_;
+    missions.Show(missionOf(GOSTOP_MISSION_TYPE::KOONG_ZZAK, {}), 0);
+    const Node& pair = missions.Mission_KOONG_ZZAK_GS_->node();
+    missions.MissionUpdate(updateOf(0), 1);
+    EXPECT_FALSE(pair.find("Mission_")->activeSelf()) << "a count of 0 changes nothing";
+    missions.MissionUpdate(updateOf(2), 1);
+    EXPECT_TRUE(pair.find("User_1")->activeSelf());
+    EXPECT_FALSE(pair.find("User_0")->activeSelf());
+    EXPECT_FALSE(pair.find("Label_Explain_")->activeSelf());
+
+    missions.Show(missionOf(GOSTOP_MISSION_TYPE::PER_ONE_CARD, {card(8, 0), card(11, 0)}), 0);
+    const Node& each = missions.Mission_PER_ONE_CARD_GS_->node();
+    EXPECT_FALSE(each.find("Card_Mission_GS_2")->activeSelf()) << "two cards asked for, two slots";
+    missions.MissionUpdate(updateOf(1, {card(11, 0)}), 0);
+    EXPECT_TRUE(each.find("Card_Mission_GS_1/Arrow_0")->activeSelf());
+    EXPECT_FALSE(each.find("Card_Mission_GS_0/Arrow_0")->activeSelf());
+    EXPECT_FALSE(pair.activeSelf()) << "one view at a time";
+
+    for (const auto type : {GOSTOP_MISSION_TYPE::NONE, static_cast<GOSTOP_MISSION_TYPE>(6)}) {
+        missions.Show(missionOf(type, {card(1, 0)}), 2);
+        EXPECT_FALSE(missions.isAniPlay());
+        EXPECT_EQ(missions.current(), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+TEST_F(GoStopViews, TheOpenTimerCountsWholeSecondsUpToItsEndAndThenHides) {
+    OpenTimer_GS& timer = *view.InGameUI_GS_->OpenTimer_GS_;
+    const auto shown = [&] { return timer.node().getInChildren<ui::Label>()->text(); };
+    timer.Show(10);
+    EXPECT_TRUE(timer.node().activeSelf());
+    EXPECT_EQ(shown(), "10");
+    world.run(9.5);
+    EXPECT_EQ(shown(), "1") << "the last second";
+    world.run(0.6);
+    EXPECT_FALSE(timer.node().activeSelf());
+    timer.Show(0);
+    EXPECT_FALSE(timer.node().activeSelf()) << "no time, no timer";
 }
 
 }  // namespace

@@ -17,8 +17,6 @@ constexpr int kMostCards = 8;
 constexpr float kCardStep = 120;
 // Where each side's drawn card comes to rest, by screen position.
 constexpr std::array<Vec2, 2> kDrawnAt{Vec2(0, 170), Vec2(0, -170)};
-constexpr Vec3 kMissionAt{0, 60, 0};
-constexpr Vec3 kMissionRest{690, 40, 0};
 
 }  // namespace
 
@@ -106,67 +104,5 @@ void Panel_DealerChooseCard_GS::Hide() {
 }
 
 // The mission
-
-void Panel_Mission_Manager_GS::awake() {
-    view_ = ui::Layout::load(node(), "gostop/mission");
-    for (int index = 0; index < static_cast<int>(cards_.size()); ++index)
-        cards_[index] = view_.node(fmt::format("Card_{}", index)).getOrAdd<Card_2D_GS>();
-    node().setActive(false);
-}
-
-void Panel_Mission_Manager_GS::Init() {
-    Hide();
-}
-
-void Panel_Mission_Manager_GS::Show(const SC_GOSTOP_MISSION_START& start, float duration) {
-    cancelDelayedCalls();
-    GOSTOP_MISSION_DATA_ = start.Mission_;
-    bAniPlay_ = true;
-    node().setActive(true);
-    node().setAlpha(1);
-    view_.setSprite("Sprite_Multiply_", ui::format("Font_X{0}", GOSTOP_MISSION_DATA_.Multiply_));
-    view_.setText("Label_Multiply_", fmt::format("×{}", GOSTOP_MISSION_DATA_.Multiply_));
-    for (int index = 0; index < static_cast<int>(cards_.size()); ++index) {
-        const FLOWER_CARD& needed = GOSTOP_MISSION_DATA_.NeedCards_[index];
-        cards_[index]->node().setActive(needed.Number_ != FLOWER_CARD_NUMBER::NONE);
-        cards_[index]->Set_Data(needed, -1);
-    }
-    for (const char* arrow : {"Sprite_Arrow_0", "Sprite_Arrow_1"}) view_.node(arrow).setActive(false);
-    if (duration > 0) {
-        node().setPosition(kMissionAt);
-        node().setScale(1.6f);
-        engine::tweenScale(node(), Vec3(1.6f), 0.01f);
-        after(duration, [this] { SetParent(); });
-    } else {
-        SetParent();
-    }
-}
-
-void Panel_Mission_Manager_GS::SetParent() {
-    bAniPlay_ = false;
-    engine::tweenPosition(node(), kMissionRest, 0.4f, Ease::InOut);
-    engine::tweenScale(node(), Vec3(1), 0.4f, Ease::InOut);
-}
-
-// The cards a side has collected are greyed, with an arrow towards that side.
-void Panel_Mission_Manager_GS::MissionUpdate(const SC_GOSTOP_MISSION_UPDATE& update, int ScreenSeatIndex) {
-    if (ScreenSeatIndex < 0 || ScreenSeatIndex > 1) return;
-    for (const FLOWER_CARD& have : update.HaveCards_) {
-        if (have.Number_ == FLOWER_CARD_NUMBER::NONE) continue;
-        for (const Ref<Card_2D_GS>& card : cards_) {
-            if (card->FLOWER_CARD_.Identifier_ != have.Identifier_) continue;
-            card->Set_FrontCardColor(110, 110, 110);
-            card->node().setPosition(card->node().position() * Vec3(1, 0, 1) +
-                                     Vec3(0, ScreenSeatIndex == 0 ? 30 : -30, 0));
-        }
-    }
-    view_.node(fmt::format("Sprite_Arrow_{}", ScreenSeatIndex)).setActive(update.Succeed_Count_ > 0);
-}
-
-void Panel_Mission_Manager_GS::Hide() {
-    cancelDelayedCalls();
-    bAniPlay_ = false;
-    node().setActive(false);
-}
 
 }  // namespace zelk

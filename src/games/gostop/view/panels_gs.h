@@ -6,6 +6,7 @@
 
 #include "engine/core/node.h"
 #include "games/gostop/protocol/table_records.h"
+#include "games/gostop/view/mission_views_gs.h"
 #include "ui/layout.h"
 
 namespace zelk {
@@ -35,26 +36,6 @@ private:
     std::vector<bool> taken_;
     int tapped_ = -1;
     bool picking_ = false;
-};
-
-// The mission of a game: the cards to collect with its multiplier, and how far each side has come. It is presented
-// in the middle for a moment and then rests beside the table.
-class Panel_Mission_Manager_GS : public Component {
-public:
-    void Init();
-    void Show(const SC_GOSTOP_MISSION_START& start, float duration);
-    void MissionUpdate(const SC_GOSTOP_MISSION_UPDATE& update, int ScreenSeatIndex);
-    bool isAniPlay() const { return bAniPlay_; }
-    void Hide();
-
-private:
-    void awake() override;
-    void SetParent();
-
-    ui::Layout view_;
-    std::array<Ref<Card_2D_GS>, 5> cards_;
-    GOSTOP_MISSION_DATA GOSTOP_MISSION_DATA_{};
-    bool bAniPlay_ = false;
 };
 
 }  // namespace zelk

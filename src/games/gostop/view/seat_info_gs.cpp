@@ -112,6 +112,7 @@ void SeatInfo_GS::Clear() {
     if (Label_Score_) Label_Score_->node().setActive(false);
     if (Label_Score_Text_) Label_Score_Text_->node().setActive(false);
     if (GoBadge_) GoBadge_->setActive(false);
+    Set_Pills(0, false, false, false);
     Turn_AniStop();
 }
 
@@ -207,6 +208,17 @@ void SeatInfo_GS::setGoCount(uint8_t value) {
                 badge->setText(tr("GS_GO_BADGE", value));
         }
     }
+}
+
+void SeatInfo_GS::Set_Pills(uint8_t ShakeCount, bool KwangBak, bool PeeBak, bool MungBak) {
+    const ui::Layout view(node());
+    if (!view.has("Pills_")) return;
+    view.show("Pill_Shake_", ShakeCount > 0);
+    // Each shake doubles what a win pays.
+    if (ShakeCount > 0) view.setText("Label_Shake_", tr("GS_PILL_SHAKE", 1 << std::min<int>(ShakeCount, 7)));
+    view.show("Pill_KWANG_BAK_", KwangBak);
+    view.show("Pill_PEE_BAK_", PeeBak);
+    view.show("Pill_MUNG_BAK_", MungBak);
 }
 
 void SeatInfo_GS::setShakeCount(uint8_t value) {

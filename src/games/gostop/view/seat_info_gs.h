@@ -88,6 +88,8 @@ public:
     // Whether the other player's emoticons are shown, by the seat's own switch.
     void RefreshChatOnOffButton_GS(bool isOwnSeat, bool chatOn);
     void Set_Level();
+    // The score panel's pills: the shakes, and which baks the other side would pay.
+    void Set_Pills(uint8_t ShakeCount, bool KwangBak, bool PeeBak, bool MungBak);
 
 private:
     void awake() override;

@@ -3,6 +3,7 @@
 #include "games/gostop/view/table_view_gs.h"
 
 #include "engine/anim/tween.h"
+#include "engine/core/clock.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/particles.h"
 #include "foundation/strings/string_manager.h"
@@ -11,6 +12,7 @@
 #include "games/gostop/view/effects_gs.h"
 #include "games/gostop/view/panels_gs.h"
 #include "ui/label.h"
+#include "widgets/effects/camera_shake.h"
 #include "widgets/grids/axis_grids.h"
 
 namespace zelk {
@@ -43,6 +45,7 @@ void bindPiles(GotCard& piles, Node& root) {
 void TableView_GS::awake() {
     view_ = ui::Layout::load(node(), "gostop/table");
     TableCamera_ = view_.find<Camera>("TableCamera");
+    CameraShake_ = view_.node("CameraShake_").add<CameraShake>();
 
     Node& table = view_.node("Table3D");
     TableCard_GS_ = table.add<TableCard_GS>();
@@ -115,7 +118,36 @@ void InGameUI_GS::bind(const ui::Layout& view, Node& effects) {
     Panel_AutoPlayStop_GS_ = view.find("Panel_AutoPlayStop_GS_");
     Zelk_ = view.find("Zelk_");
     Nagaro_Bonus_X2_ = view.find("Nagaro_Bonus_X2_");
+    OpenTimer_GS_ = view.node("OpenTimer_GS_").add<OpenTimer_GS>();
     IconPin_ = view.find("IconPin_");
+}
+
+// The open timer
+
+void OpenTimer_GS::awake() {
+    UILabel_Time_ = node().getInChildren<ui::Label>();
+    node().setActive(false);
+}
+
+void OpenTimer_GS::Show(float ftime) {
+    lastSecond_.stop();
+    RunTime_ = ftime;
+    Elapsed_Time_ = 0;
+    temp_time_old = 0;
+    node().setActive(ftime > 0);
+    if (ftime > 0) UILabel_Time_->setText(std::to_string(static_cast<int>(ftime)));
+}
+
+void OpenTimer_GS::update() {
+    if (RunTime_ <= 0) return;
+    Elapsed_Time_ += static_cast<float>(gameClock().delta());
+    const float left = RunTime_ - Elapsed_Time_;
+    if (left < 0) return Show(0);
+    const int whole = static_cast<int>(left);
+    UILabel_Time_->setText(std::to_string(whole + 1));
+    // The last second is held a moment, as the other tables' timers hold it for their click.
+    if (whole == 0 && whole != temp_time_old) lastSecond_ = startRoutine([]() -> Routine { co_await seconds(0.5); }());
+    temp_time_old = whole;
 }
 
 void InGameUI_GS::Init() {
@@ -242,6 +274,10 @@ void InGameUI_GS::Show_Bak(GOSTOP_MULTIPLY_TYPE kind, bool bMy) {
 
 void InGameUI_GS::Hide_Bak(GOSTOP_MULTIPLY_TYPE kind, bool bMy) {
     view_.node(bakWarning(kind, bMy)).setActive(false);
+}
+
+bool InGameUI_GS::isBak(GOSTOP_MULTIPLY_TYPE kind, bool bMy) const {
+    return view_.node(bakWarning(kind, bMy)).activeSelf();
 }
 
 // A side whose opponent has scored seven is warned of each bak it would pay; below seven, a warning goes once the

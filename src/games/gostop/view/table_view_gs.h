@@ -15,6 +15,11 @@ namespace engine {
 class Camera;
 }
 using engine::Camera;
+class CameraShake;
+class OpenTimer_GS;
+namespace ui {
+class Label;
+}
 class Panel_PopupEffect_Manager_GS;
 class Panel_GameResult_GS;
 class Panel_DealerChooseCard_GS;
@@ -32,6 +37,7 @@ public:
     Ref<Node> Panel_AutoPlayStop_GS_;
     Ref<Node> Zelk_;
     Ref<Node> Nagaro_Bonus_X2_;
+    Ref<OpenTimer_GS> OpenTimer_GS_;
 
     void bind(const ui::Layout& view, Node& effects);
     void Init();
@@ -54,6 +60,8 @@ public:
     void Set_ShowBak(const std::array<int, 2>& Score, int MySeatIndex, const GotCard& own, const GotCard& other);
     void Show_Bak(GOSTOP_MULTIPLY_TYPE kind, bool bMy);
     void Hide_Bak(GOSTOP_MULTIPLY_TYPE kind, bool bMy);
+    // Whether the side is warned that it would pay that bak.
+    bool isBak(GOSTOP_MULTIPLY_TYPE kind, bool bMy) const;
     // The pin over the kukssang card kept as an animal.
     void Set_IconPin(bool bActive, bool bMy, const Ref<Node>& taget);
     void IconPin_Update();
@@ -68,9 +76,27 @@ private:
 };
 
 // The Go-Stop table scene's pieces, from its layout: the camera, the floor, both sides' cards, the seats and the HUD.
+// A countdown in whole seconds, which hides itself at its end. The table keeps one that no step of play starts.
+class OpenTimer_GS : public Component {
+public:
+    void Show(float ftime);
+    float RunTime_ = 0;
+    float Elapsed_Time_ = 0;
+    int temp_time_old = 0;
+
+private:
+    void awake() override;
+    void update() override;
+
+    Ref<ui::Label> UILabel_Time_;
+    RoutineHandle lastSecond_;
+};
+
 class TableView_GS : public SceneSingleton<TableView_GS> {
 public:
     Ref<Camera> TableCamera_;
+    // The jolt of a bomb, round the table's camera.
+    Ref<CameraShake> CameraShake_;
     Ref<TableCard_GS> TableCard_GS_;
     Ref<PlayerCard_GS> PlayerCard_GS_;
     Ref<AnotherCard_GS> AnotherCard_GS_;
