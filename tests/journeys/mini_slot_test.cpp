@@ -77,6 +77,23 @@ TEST(MiniSlotJourney, TheSelectionListsTwoRowsAndAFruitRowAndASpinPaysOnTheMiddl
     game.expect("Panel_Slot_Selection_");
 }
 
+TEST(MiniSlotJourney, AStakeAboveTheCreditStopsTheBetButAMultiplierIsTakenAndTheSpinRefused) {
+    Journey game;
+    game.reachLobby();
+    UserInfoManager::Instance().Gem_ = 5;
+    openSelection(game);
+    openSlot(game, "2");
+    // Slot 2 takes 2 gems a line group.
+    for (int press = 0; press < 3; ++press) game.tap("BTN_Bet_Up");
+    EXPECT_EQ(game.text("Label_BetCount_"), "4") << "a third group would stake 6 of the 5 gems";
+    game.tap("BTN_Fever_x10");
+    EXPECT_EQ(game.text("Label_BetCount_"), "40");
+    game.tap("BTN_Spin");
+    EXPECT_TRUE(game.sees("BetHelp_"));
+    EXPECT_TRUE(game.sent<CS_REQ_SLOT_SPIN>().empty());
+    EXPECT_EQ(UserInfoManager::Instance().Gem_, 5);
+}
+
 TEST(MiniSlotJourney, WithOneFreeSpinAutoPlaySpinsOnceAndIsSwitchedOffByTheRefusal) {
     Journey game;
     game.reachLobby();
