@@ -62,7 +62,7 @@ TEST(Carousel, TheFirstTapSelectsAGameAndTheSecondOpensIt) {
     game.tap("BTN_Blackjack");
     game.wait(kTurnSeconds);
     EXPECT_EQ(selectedTab(), toInt(GAME_TYPE::BLACKJACK));
-    EXPECT_NEAR(game.expect("BTN_Blackjack").worldPosition().x, 0, 1);
+    EXPECT_NEAR(game.expect("BTN_Blackjack").worldPosition().x, game.expect("Strip").worldPosition().x, 1);
     EXPECT_EQ(UserInfoManager::Instance().GAME_TYPE_(), GAME_TYPE::BACCARAT);
 
     game.tap("BTN_Blackjack");
@@ -80,7 +80,7 @@ TEST(Carousel, ItSpinsWithoutEndAndComesToRestOnACard) {
         selected.insert(selectedTab());
     }
     EXPECT_EQ(selected, (std::set{0, 1, 2, 3, 4, 6, 7, 8}));
-    EXPECT_NEAR(game.expect("BTN_Baccarat").worldPosition().x, 0, 1);
+    EXPECT_NEAR(game.expect("BTN_Baccarat").worldPosition().x, game.expect("Strip").worldPosition().x, 1);
 
     // The event card comes and goes with the pages, and takes the selection with it.
     game.server().session().send(SC_RST_EVENT_PAGE{.Count_ = 200});
