@@ -12,6 +12,8 @@
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
 #include "practice_server/tables/holdem/holdem_table.h"
+#include "practice_server/tables/tables.h"
+#include "support/playing_cards.h"
 #include "ui/slider.h"
 #include "ui/sprite.h"
 
@@ -23,9 +25,17 @@ using enum HD_TABLE_STATE;
 // A journey at a Hold'em table of the first room, beside robots.
 class HoldemGame : public Journey {
 public:
-    explicit HoldemGame(JourneyOptions options = {}) : Journey(std::move(options)) {
+    // At a table of nine, or of six when the lobby offers one.
+    explicit HoldemGame(JourneyOptions options = {}, int seats = 9) : Journey(std::move(options)) {
         reachLobby();
-        enterTable(GAME_TYPE::HOLDEM);
+        if (seats == 9) {
+            enterTable(GAME_TYPE::HOLDEM);
+        } else {
+            openGame(GAME_TYPE::HOLDEM);
+            tap("BTN_StartGame");
+            tap("UIToggle_Player_6_");
+            tap("BTN_Play");
+        }
         waitUntil([] { return openTable<InGameManager_HD>() && play().InGameFinishedSync_; }, "the table");
     }
 
@@ -299,6 +309,36 @@ TEST_P(Shots, Holdem) {
     game.shot("holdem_result", 1.2);
     // The pots fly to their winners.
     game.shot("holdem_payout", 2.45);
+}
+
+// Every seat holds a pair, so nobody folds, and the showdown shows every hand with its name.
+TEST_P(Shots, HoldemShowdown) {
+    HoldemGame game(inLanguage());
+    game.sitDown();
+    game.buyIn();
+    game.playUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == RESULT; }, "the first hand's end", 180);
+    auto& shoe = practice::Tables<practice::HoldemTable>::of(game.server().session())->shoe();
+    // One card each from the seat after the dealer, twice round: a pair for every seat, then the board.
+    const std::string ranks = "AKQJT98765";
+    std::string deck;
+    for (const char suit : {'s', 'd'}) {
+        for (int seat = 0; seat < HoldemGame::play().GetUserCount(); ++seat)
+            deck += fmt::format("{}{} ", ranks.at(seat), suit);
+    }
+    shoe.stack(cardsOf(deck + "2c 7h 3c 4h 5d"));
+    game.waitUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == PRE_FLOP; }, "the next hand", 60);
+    game.playUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == RESULT; }, "the showdown", 180);
+    game.shot("holdem_showdown", 1.2);
+}
+
+// The short table: six places of the nine.
+TEST_P(Shots, HoldemShortTable) {
+    HoldemGame game(inLanguage(), 6);
+    EXPECT_EQ(HoldemGame::table().MaxUserCount_, 6);
+    game.sitDown();
+    game.buyIn();
+    game.playUntil([] { return HoldemGame::play().CommunityCard_.size() >= 3; }, "the flop", 180);
+    game.shot("holdem_six", 0.6);
 }
 
 }  // namespace

@@ -141,6 +141,8 @@ TEST_F(HoldemCards, ATurnBeforeTheSqueezeRevealsTheHandWithoutIt) {
     world.run(2);
     EXPECT_FALSE(overlayShown());
     EXPECT_EQ(handNames, 1);
+    // The grid was still gliding the cards in: the revealed hand stands where it is put all the same.
+    EXPECT_EQ(hand->GetCard(0)->position(), Player_HD::BasePos_);
 }
 
 // The grip reveals the hand once pushed up by (1.5 + 1.7) / 0.007 pixels; pulled down it never passes its start.

@@ -7,6 +7,7 @@
 #include "foundation/resource_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "games/common/view/card_base_pk.h"
+#include "widgets/grids/springs.h"
 #include "widgets/pools/pool_recipes.h"
 
 namespace zelk {
@@ -62,8 +63,10 @@ void CardAnimator_Player_HD::Init() {
     Back_Hidden_SetActive(true);
 }
 
+// The grid may still be gliding the card into its cell; the card now stands where it is put.
 void CardAnimator_Player_HD::MoveRootPos(Vec3 pos) {
     animator().setEnabled(false);
+    if (const Ref<SpringPosition_PK> glide = node().get<SpringPosition_PK>()) glide->setEnabled(false);
     node().setPosition(pos);
 }
 
