@@ -187,11 +187,15 @@ void Panel_MiniSlot_New::setPayTable() {
     }
 }
 
-void Panel_MiniSlot_New::Show(uint8_t SlotIndex) {
-    openCommon(SlotIndex);
+void Panel_MiniSlot_New::showPrizeValues() {
     const Manager_Slot& slots = Manager_Slot::Instance();
     for (int i = 1; i < static_cast<int>(Label_PrizeValue_.size()); ++i)
-        Label_PrizeValue_[i]->setText(ConstFunctions::GetStringWith3Dot(slots.GetPrizeValues(SlotIndex, i + 1)));
+        Label_PrizeValue_[i]->setText(ConstFunctions::GetStringWith3Dot(slots.GetPrizeValues(SlotIndex_, i + 1)));
+}
+
+void Panel_MiniSlot_New::Show(uint8_t SlotIndex) {
+    openCommon(SlotIndex);
+    showPrizeValues();
     Init();
     settle();
     Label_Connected_->setKey("WORD_ONLINE");
@@ -658,9 +662,13 @@ void Panel_MiniSlot_New_Fruit::bind(const ui::Layout& view) {
     Label_Const_Auto_ = view.find<ui::Label>("Label_Const_Auto_");
 }
 
+// Unlike the standard panel's, the free-spin panel's prizes and jackpot were left blank until the first roll; they
+// are shown from the opening, as a player expects of a pay table.
 void Panel_MiniSlot_New_Fruit::Show(uint8_t SlotIndex) {
     openCommon(SlotIndex);
+    showPrizeValues();
     Init();
+    showJackpot(Manager_Slot::Instance().GetJackpot(SlotIndex_));
     settle();
     onCallBackArray = [this](const SlotLine_New::Result& result) { ShowResultFruit(result); };
 }

@@ -69,6 +69,8 @@ protected:
     void openCommon(uint8_t SlotIndex);
     // The camera, the routines, the music and the flags, as every opening leaves them.
     void settle();
+    void showPrizeValues();
+    void showJackpot(int64_t amount);
     const char* betTypeText() const;
     const char* needBetKey() const;
     void ShowResult(const SlotLine_New::Result& result);
@@ -162,7 +164,6 @@ protected:
     bool skip_ = false;
 
 private:
-    void showJackpot(int64_t amount);
     void markActivity();
 };
 

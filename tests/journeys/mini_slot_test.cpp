@@ -147,6 +147,16 @@ TEST_P(Shots, MiniSlots) {
     game.waitUntil([] { return !panel(1).spinning(); }, "the count", 15);
     game.tap("BTN_Tutorial");
     game.shot("mini_slot_help");
+    game.tap("BTN_Tutorial");
+    game.tap("BTN_Close_Slot");
+    game.tap("BTN_ShowWon");
+    game.shot("mini_slot_winners");
+    game.tap("BTN_Close_Won");
+
+    UserInfoManager::Instance().Free_Spin_Count_ = 3;
+    game.tap("006/BTN_SlotSelect");
+    game.expect("Panel_MiniSlot_New_6");
+    game.shot("mini_slot_free_spins");
 }
 
 }  // namespace
