@@ -29,10 +29,16 @@ int main(int argc, char** argv) {
     arguments.add_option("--seed", options.seed, "Makes every deal repeatable");
     bool quiet = false;
     arguments.add_flag("--no-announcements", quiet, "Sends no notices and no first-run tutorial");
+    std::string dailyRanking = "pages";
+    arguments
+        .add_option("--daily-ranking", dailyRanking,
+                    "pages: each day's ranking ten at a time; live: the web's ranking round the own rank")
+        ->check(CLI::IsMember({"pages", "live"}));
     arguments.failure_message(
         [](const CLI::App*, const CLI::Error& error) { return fmt::format("{}\n", error.what()); });
     CLI11_PARSE(arguments, argc, argv);
     options.announces = !quiet;
+    options.liveDailyRanking = dailyRanking == "live";
 
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopRequested = 1; });
     std::signal(SIGPIPE, SIG_IGN);

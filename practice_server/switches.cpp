@@ -1,3 +1,5 @@
+#include "foundation/enums/enum_numbers.h"
+#include "foundation/enums/function_method_type.h"
 #include "net/function_method.h"
 #include "net/web/web_view_manager.h"
 #include "practice_server/core/server.h"
@@ -5,8 +7,13 @@
 namespace zelk::practice {
 
 void installSwitches(Server& server) {
-    // Every feature switch is off, so rankings and profiles come as records rather than from the web.
-    server.on<CS_REQ_FUNCTION_METHOD>([](Session& session) { session.send(SC_FUNCTION_METHOD{}); });
+    // Every feature switch is off, so rankings and profiles come as records rather than from the web; the daily
+    // ranking may be asked to come live.
+    server.on<CS_REQ_FUNCTION_METHOD>([&server](Session& session) {
+        SC_FUNCTION_METHOD switches{};
+        if (server.options().liveDailyRanking) switches.Method_[toInt(FUNCTION_METHOD_TYPE::METHOD_RANK)] = 1;
+        session.send(switches);
+    });
 
     // Off too: there is no event page to show.
     server.on<CS_REQ_WEB_VIEW_EVENT>([](Session& session) { session.send(SC_RST_WEB_VIEW_EVENT{}); });

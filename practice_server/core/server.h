@@ -37,6 +37,8 @@ public:
         bool keepRequests = false;
         // Whether it brings up anything unasked: notices, the first-run tutorial, the daily reckoning.
         bool announces = true;
+        // The daily ranking live from the web, round the player's own rank, in place of the pages of each day.
+        bool liveDailyRanking = false;
     };
 
     // Listens at once, with every domain in place. Throws when the port is taken.

@@ -41,13 +41,15 @@ practice::Server& Journey::server() {
 void Journey::startServer() {
     stopServer();
     serverStartedAt_ = now_;
-    server_ = std::make_unique<practice::Server>(practice::Server::Options{.port = webPort_,
-                                                                           .gamePort = gamePort_,
-                                                                           .dataDir = dataFolder() / "practice-server",
-                                                                           .seed = options_.seed,
-                                                                           .unixAtStart = kUnixAtStart + now_,
-                                                                           .keepRequests = !options_.measured,
-                                                                           .announces = options_.announcements});
+    server_ =
+        std::make_unique<practice::Server>(practice::Server::Options{.port = webPort_,
+                                                                     .gamePort = gamePort_,
+                                                                     .dataDir = dataFolder() / "practice-server",
+                                                                     .seed = options_.seed,
+                                                                     .unixAtStart = kUnixAtStart + now_,
+                                                                     .keepRequests = !options_.measured,
+                                                                     .announces = options_.announcements,
+                                                                     .liveDailyRanking = options_.liveDailyRanking});
     webAddress_ = server_->web().address();
     webPort_ = server_->web().port();
     gamePort_ = server_->gamePort();

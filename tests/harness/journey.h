@@ -42,6 +42,8 @@ struct JourneyOptions {
     uint32_t seed = 1;
     // Lets the server's notices and first-run tutorial come up, which most journeys would only have to close.
     bool announcements = false;
+    // As ./play --daily-ranking live: the daily ranking comes from the web, round the own rank.
+    bool liveDailyRanking = false;
     // Changes the settings file's values, such as the platform or the market.
     std::function<void(AppSettings&)> configure;
     // Empty: a temporary folder that goes with the journey.

@@ -379,17 +379,13 @@ TEST_F(RankBoard, ItsArrowsStepToADayNotYetHeldAndAskForItsFirstRank) {
 // The same board on the node server's live ranking.
 class LiveBoard : public testing::Test {
 protected:
-    LiveBoard() {
-        game.server().controls().rewrite<SC_FUNCTION_METHOD>(
-            [](SC_FUNCTION_METHOD& record) { record.Method_[toInt(FUNCTION_METHOD_TYPE::METHOD_RANK)] = 1; });
-        game.reachLobby();
-    }
+    LiveBoard() { game.reachLobby(); }
 
     static RankInfoManager& ranks() { return RankInfoManager::Instance(); }
     size_t asked() { return game.server().web().received("/sp_api/getrank").size(); }
     Rank_My& marker() { return board().list().marker(); }
 
-    Journey game;
+    Journey game{{.liveDailyRanking = true}};
 };
 
 TEST_F(LiveBoard, RefreshesEveryMinuteWhileTheFirstTenAreClosed) {
@@ -517,9 +513,7 @@ TEST_F(RankBoard, TheHallOfFameStageShowsThePeriodsWinnersWithAPrizeAndPagesBack
 }
 
 TEST_P(Shots, TheRankBoardItsFirstTenAndTheHallOfFame) {
-    Journey game(inLanguage());
-    game.server().controls().rewrite<SC_FUNCTION_METHOD>(
-        [](SC_FUNCTION_METHOD& record) { record.Method_[toInt(FUNCTION_METHOD_TYPE::METHOD_RANK)] = 1; });
+    Journey game(inLanguage({.liveDailyRanking = true}));
     game.reachLobby();
     practice::Account& own = game.server().session().account();
     own.chips += 30'000'000;
