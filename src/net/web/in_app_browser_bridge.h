@@ -34,8 +34,8 @@ public:
     Signal<const std::string&, const std::string&> onBrowserFinishedLoadingWithError;
     Signal<> onBrowserClosed;
     Signal<> onAndroidBackButtonPressed;
-    // The payment page has closed, with this payload ("0" for none). The shop sends the finish request, then repeats it
-    // up to kDEzediRepeats times while it waits for the result.
+    // The payment page has closed, with this payload ("0" for none). The purchase manager sends the finish request,
+    // then the shop repeats it up to kDEzediRepeats times while it waits for the result.
     Signal<const std::string&> onDEzediClosed;
     static constexpr int kDEzediRepeats = 5;
 
