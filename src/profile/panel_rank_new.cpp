@@ -103,6 +103,12 @@ void loadMore() {
     }
 }
 
+// Notes that the player has moved the list, by finger or wheel.
+void followHand(ui::ScrollView& scroll, const Component& owner, bool& moved) {
+    scroll.dragStarted.connect(owner, [&moved] { moved = true; });
+    scroll.scrolled.connect(owner, [&moved] { moved = true; });
+}
+
 // The first activation of a recycled row: its drawing, and its tap.
 void makeRow(Node& row) {
     auto& item = row.add<RankListItem>();
@@ -128,7 +134,10 @@ void TableListView_Daily_NEW::bind(const ui::Layout& view) {
     Rank_My_->bind(view, view.node("TouchBlock_For_Anim_"));
     const Ref<ui::ScrollView> scroll = CUIListView_.m_ItemList;
     scroll->moved.connect(this, [this] { Rank_My_->Reposition_MyRank(); });
-    scroll->stopped.connect(this, &TableListView_Daily_NEW::OnValueChange);
+    followHand(*scroll, *this, scrolledByHand_);
+    scroll->stopped.connect(this, [this] {
+        if (std::exchange(scrolledByHand_, false)) OnValueChange();
+    });
 }
 
 void TableListView_Daily_NEW::update() {
@@ -404,7 +413,10 @@ void TableListView_Daily_NEW_Top::bind(const ui::Layout& view) {
     CUIListView_.onCreateItem = makeRow;
     Rank_LoadMore_ = view.find("Rank_LoadMore_Top_");
     view.onClick("Rank_LoadMore_Top_", this, &loadMore);
-    SV_->stopped.connect(this, &TableListView_Daily_NEW_Top::OnValueChange);
+    followHand(*SV_, *this, scrolledByHand_);
+    SV_->stopped.connect(this, [this] {
+        if (std::exchange(scrolledByHand_, false)) OnValueChange();
+    });
 }
 
 void TableListView_Daily_NEW_Top::update() {

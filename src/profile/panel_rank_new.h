@@ -51,6 +51,8 @@ private:
     std::vector<int> ItemList_;
     std::string ShowDate_;
     float DelayCnt_Req_RealTImeRank_Scroll = 0;
+    // Only the player's own scrolling pages: the list's own springs to a row end at its ends too.
+    bool scrolledByHand_ = false;
 };
 
 // The lobby's daily-ranking board. It keeps the lobby's daily ranking fresh, and the entry last tapped in any
@@ -124,6 +126,7 @@ private:
     std::vector<int> ItemList_;
     std::string ShowDate_;
     float DelayCnt_Req_RealTImeRank_Scroll = 0;
+    bool scrolledByHand_ = false;
 };
 
 // The board's popup of the first ten: the first three large, the others in a list beneath.

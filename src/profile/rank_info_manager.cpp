@@ -14,6 +14,7 @@
 #include "net/web/www_manager.h"
 #include "platform/http.h"
 #include "profile/panel_rank_new.h"
+#include "profile/rank_my.h"
 
 namespace zelk {
 namespace {
@@ -137,6 +138,8 @@ Routine RankInfoManager::Request_RealTimeRank(int32_t pStartRank, NODE_E_REQ_MET
     if (pIsNeedForTop10) {
         if (const auto top = ifOpen<Panel_Rank_NEW_Top>()) top->Refresh();
     } else if (const auto board = ifOpen<Panel_Rank_NEW>()) {
+        // The marker shows the own rank even where its row is not on the page, at the list's edge.
+        if (MyRankStruct_) board->list().marker().SetMyRankItem(*MyRankStruct_);
         board->RefreshDailyRank("");
     }
 }

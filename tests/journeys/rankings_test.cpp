@@ -458,6 +458,40 @@ TEST_F(LiveBoard, AClimbWhoseRowHasGoneRestoresTheRowsAndEnds) {
     for (int rank : board().list().shownRanks()) EXPECT_FLOAT_EQ(boardRow(game, rank).alpha(), 1) << rank;
 }
 
+TEST_F(LiveBoard, ScrollingToTheEndAsksForTheNextPageFiveRanksAboveTheLast) {
+    boardRow(game, 1);
+    game.wait(2);
+    const size_t before = asked();
+    game.drag("List_Board_", Vec2(0, 2400), 0.2);
+    game.wait(2);
+    const auto requests = game.server().web().received("/sp_api/getrank");
+    ASSERT_EQ(requests.size(), before + 1);
+    EXPECT_EQ(requests.back().field("Method"), "2");
+    EXPECT_EQ(requests.back().field("ReqRank"), "5");
+    game.waitUntil([] { return board().list().shownRanks().front() == 6; }, "the next page");
+    // The new page's own focusing asks for nothing more.
+    game.wait(3);
+    EXPECT_EQ(asked(), before + 1);
+}
+
+TEST_F(LiveBoard, AnOwnRankOffThePageKeepsTheMarkerAtTheListsEdge) {
+    game.server().session().account().chips += 30'000'000;
+    game.wait(61);
+    game.waitUntil([&] { return marker().ownRow() != nullptr; }, "the own row");
+    const std::string nick = UserInfoManager::Instance().UserNick_;
+    for (const auto& [own, edge] : {std::pair{120, Rank_My::MIN_Y}, std::pair{12, Rank_My::MAX_Y}}) {
+        // A page of ranks 40 to 52, without the player.
+        ranks().List_RealTimeRank_.clear();
+        for (int rank = 40; rank <= 52; ++rank) ranks().List_RealTimeRank_.push_back(ranked(rank, 1000, "x"));
+        ranks().MyRealTimeRank = own;
+        board().RefreshDailyRank("");
+        game.wait(1.5);
+        EXPECT_EQ(marker().ownRow(), nullptr) << own;
+        EXPECT_TRUE(marker().node().activeSelf()) << own;
+        EXPECT_EQ(marker().node().position().y, edge) << own;
+    }
+}
+
 TEST(HallOfFamePaging, StaysWithinTheFirstAndTheLatestPeriod) {
     HallOfFrameInfoManager::Instance().Where_ = 5;
     HallOfFamePeriods periods;
