@@ -5,6 +5,7 @@
 #include "family/family_manager.h"
 #include "net/web/qv_download_texture.h"
 #include "social/buddy_manager.h"
+#include "social/invite_manager.h"
 
 namespace zelk {
 
@@ -35,8 +36,9 @@ void LobbyLabelChanger::Set_SP_EventButton_URL() {
 }
 
 void LobbyLabelChanger::Set_FamilyButton() {
-    // The buddy list opens from the family button too.
-    view_.show("FamilyButton_", FamilyManager::Instance().IsUse() || BuddyManager::Instance().IsUse_ == 1);
+    // The buddy window, with its invite tab, opens from the family button too.
+    view_.show("FamilyButton_", FamilyManager::Instance().IsUse() || BuddyManager::Instance().IsUse_ == 1 ||
+                                    InviteManager::Instance().IsUse());
     view_.show("BTN_Invite", FamilyManager::Instance().IsUse());
 }
 

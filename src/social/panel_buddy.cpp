@@ -465,6 +465,10 @@ void Panel_Buddy::Show() {
     showSubTab(buddiesOn ? SubTab::Friend : SubTab::Invite);
 }
 
+void Panel_Buddy::onClosed() {
+    buddies().BuddyCount_Button_Refesh();
+}
+
 void Panel_Buddy::refresh() {
     Init();
     Rebuild_BuddyInfo();

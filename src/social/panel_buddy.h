@@ -137,6 +137,8 @@ public:
 private:
     void bind(const ui::Layout& view) override;
     void refresh() override;
+    // The lobby's badge follows what is left waiting or unread.
+    void onClosed() override;
     void Init();
     void Rebuild_BuddyInfo();
     void Detail_Time_Update();
