@@ -83,8 +83,9 @@ void reachZidado(Journey& game) {
     game.waitUntil([] { return QvDruvonManager::Instance().bInAppAvailable_; }, "Zidado's product details");
 }
 
+// As `./play --edition ZIDADO --market M_ZIDADO` runs a Zidado build.
 TEST_P(Shots, AZidadoPurchaseIsSignedPaidVerifiedAndReported) {
-    Journey game(inLanguage(atZidado()));
+    Journey game(inLanguage(atZidado({.edition = CLIENT_TYPE::ZIDADO})));
     reachZidado(game);
     // Zidado's own service makes the store available; Google Play's is never set up.
     EXPECT_FALSE(platform::store().isInitialized());
