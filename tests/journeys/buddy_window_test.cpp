@@ -105,6 +105,23 @@ TEST(BuddyWindowJourney, TheInviteTabListsBothSidesRewardsAndSharesTheLinkWithTh
     EXPECT_FALSE(game.sees("Label_Reward_1"));
 }
 
+TEST(BuddyWindowJourney, WithBuddiesOffItOpensOnInvitesAndWithBothOffItStaysShut) {
+    Journey game;
+    game.reachLobby();
+    game.waitUntil([] { return buddies().IsUse_ == 1 && InviteManager::Instance().IsUse(); }, "the settings");
+    buddies().IsUse_ = 0;
+    sharedWindow<Panel_Buddy>().Show();
+    game.expect("Label_Reward_1");
+    EXPECT_EQ(sharedWindow<Panel_Buddy>().subTab(), Panel_Buddy::SubTab::Invite);
+    EXPECT_FALSE(game.sees("BTN_Friend"));
+    sharedWindow<Panel_Buddy>().Hide();
+    game.wait(0.5);
+    InviteManager::Instance().Receive_InviteUrl_NEW({.IsUse_ = 0});
+    sharedWindow<Panel_Buddy>().Show();
+    game.wait(0.5);
+    EXPECT_FALSE(isWindowOpen<Panel_Buddy>());
+}
+
 TEST(BuddyWindowJourney, TheProfilesQuestionIsClosedFirstByTheBackKeyAndItsOkAsksForTheBuddy) {
     Journey game;
     game.reachLobby();
