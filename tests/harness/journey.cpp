@@ -103,7 +103,11 @@ void Journey::settle() {
         return;
     }
     const auto settled = [this] {
-        const Traffic traffic = AsyncSocket::Instance().traffic();
+        Traffic traffic = AsyncSocket::Instance().traffic();
+        if (otherConnections) {
+            std::ranges::copy(otherConnections(), std::back_inserter(traffic));
+            std::ranges::sort(traffic);
+        }
         const int webRequests = http::client().inFlight();
         return server_ ? server_->isSettledWith(traffic, webRequests) : traffic.empty() && webRequests == 0;
     };

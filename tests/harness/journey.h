@@ -16,6 +16,7 @@
 #include "foundation/enums/language_type.h"
 #include "foundation/enums/open_market_type.h"
 #include "harness/company.h"
+#include "net/traffic.h"
 #include "support/temporary_folder.h"
 
 namespace zelk {
@@ -128,6 +129,9 @@ public:
 
     // For a test that watches a journey it did not write, or breaks it off by throwing.
     std::function<void()> afterEachFrame;
+    // Another connection to the server that takes part in the game, such as a second person at the table: it reads
+    // what comes for it and tells what has passed, so that the journey waits for it too.
+    std::function<std::vector<ConnectionTraffic>()> otherConnections;
 
 private:
     void startClient();

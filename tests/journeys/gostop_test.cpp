@@ -16,6 +16,8 @@
 #include "harness/journey.h"
 #include "journeys/shots.h"
 #include "lobby/model/room_info_manager.h"
+#include "practice_server/tables/gostop/gostop_table.h"
+#include "support/table_peer.h"
 #include "ui/label.h"
 
 namespace zelk::test {
@@ -189,6 +191,80 @@ TEST(GoStopJourney, TheTopRowOpensTheShopAndTheMenuLeavesARobotGameForTheLobby) 
     game.tap("BTN_Lobby");
     game.waitUntil([] { return !openTable<InGameManager_GS>(); }, "the lobby", 10);
     EXPECT_EQ(UserInfoManager::Instance().SCENE_INDEX_, SCENE_INDEX::LOBBY);
+}
+
+// A second person at the table: a bare socket that leaves its cards to the server's auto-play.
+class SecondPerson {
+public:
+    SecondPerson(Journey& game, const std::string& name) : game_(game), person_(game.server(), name) {
+        game.otherConnections = [this] { return std::vector{person_.pump()}; };
+        person_.account().chips = 10'000'000;
+        practice::Entry entry{};
+        for (const Ref<practice::Session>& session : game.server().sessions()) {
+            if (const auto& table = session->state<practice::Seating>().table) entry = table->entry();
+        }
+        seated_ = person_.sit(game.server().domain<practice::Tables<practice::GoStopTable>>(), entry);
+        person_.send(CS_GOSTOP_READY{});
+    }
+
+    EnterResult seated() const { return seated_; }
+    int seat() const { return person_.seat(); }
+    int64_t chips() const { return person_.account().chips; }
+
+    // Answers as a table would: picks a card for the lead, reports the deal and lets the server play for it.
+    void playAlong() {
+        for (const Frame& frame : person_.receivedFrames()) {
+            const auto id = wire::messageIdOf(frame);
+            if (id == SC_GOSTOP_ASK_CHOOSE_CARD::kId) person_.send(CS_GOSTOP_CHOOSE_CARD_FOR_FIRST{});
+            if (id == SC_GOSTOP_START_GAME::kId) {
+                person_.send(CS_GOSTOP_FINISH_ANI{.TableStatus_ = GOSTOP_TABLE_STATUS::FIRST_CARD_DRAW});
+                person_.send(CS_GOSTOP_CHOOSE_AUTO_PLAY{.Status_ = 1});
+            }
+        }
+    }
+
+    void leave() {
+        game_.otherConnections = {};
+        person_.dropOut();
+    }
+    ~SecondPerson() { game_.otherConnections = {}; }
+    SecondPerson(const SecondPerson&) = delete;
+    SecondPerson& operator=(const SecondPerson&) = delete;
+
+private:
+    Journey& game_;
+    TablePeer person_;
+    EnterResult seated_{};
+};
+
+TEST(GoStopJourney, ASecondPersonTakesTheRobotsSeatAndTheServersGameIsPlayedToItsResult) {
+    GoStopGame game;
+    game.waitUntil([] { return GoStopGame::play().isSeatTaken(GoStopGame::robot()); }, "the robot", 5);
+    SecondPerson bob(game, "bob");
+    ASSERT_EQ(bob.seated(), EnterResult::Entered);
+    game.waitUntil([] { return GoStopGame::play().SeatInfo_[GoStopGame::robot()].UserName_ == "bob"; }, "bob", 10);
+    EXPECT_TRUE(GoStopGame::table().robot().bUserPlay_) << "the robot gave its seat up";
+    EXPECT_FALSE(game.sees("BTN_GameStart")) << "the server deals for two people";
+
+    const int before = GoStopGame::table().ResultsShown_;
+    bool drewForTheLead = false;
+    game.waitUntil(
+        [&] {
+            bob.playAlong();
+            if (game.tapIfFree("Panel_DealerChooseCard_GS/Card_0")) drewForTheLead = true;
+            game.answer();
+            return GoStopGame::table().ResultsShown_ > before;
+        },
+        "the result", 400);
+    EXPECT_TRUE(drewForTheLead);
+    ASSERT_TRUE(GoStopGame::play().Result_);
+    const SC_GOSTOP_GAME_RESULT& result = *GoStopGame::play().Result_;
+    EXPECT_EQ(result.CurChip_[bob.seat()], bob.chips()) << "the server's chips are the ones shown";
+    EXPECT_EQ(GoStopGame::play().SeatInfo_[GoStopGame::own()].CurChip_, result.CurChip_[GoStopGame::own()]);
+
+    bob.leave();
+    game.wait(5.5);
+    EXPECT_EQ(GoStopGame::play().SeatInfo_[GoStopGame::robot()].UserName_, "젤크로봇") << "the robot is back after 5 s";
 }
 
 TEST(GoStopJourney, AnIdlePlayerIsPlayedForUntilHeTakesHisHandBack) {

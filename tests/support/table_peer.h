@@ -1,7 +1,10 @@
 #pragma once
 
+#include <deque>
+
 #include "foundation/enums/enum_numbers.h"
 #include "net/raw_peer.h"
+#include "net/traffic.h"
 #include "net/wire/connection_records.h"
 #include "net/wire/frame_cutter.h"
 #include "practice_server/tables/tables.h"
@@ -75,18 +78,43 @@ public:
         return records;
     }
 
+    // Reads what has come without handing it out, and tells what has passed each way, as the server counts it: a
+    // journey settles with it while the peer sits at the client's table.
+    ConnectionTraffic pump() {
+        while (socket_.is_open() && socket_.available() > 0) {
+            const auto space = cutter_.space();
+            const size_t count = socket_.read_some(asio::buffer(space.data(), space.size()));
+            cutter_.received(count);
+            read_ += count;
+            for (FrameView frame = cutter_.next(); !frame.empty(); frame = cutter_.next())
+                pending_.emplace_back(frame.begin(), frame.end());
+        }
+        const uint16_t port = socket_.is_open() ? socket_.local_endpoint().port() : 0;
+        return {.clientPort = port, .toServer = written_, .toClient = read_};
+    }
+
     void dropOut() {
         socket_.close();
         await([this] { return !session_; });
     }
 
 private:
-    void write(const Frame& frame) { asio::write(socket_, asio::buffer(frame)); }
+    void write(const Frame& frame) {
+        asio::write(socket_, asio::buffer(frame));
+        written_ += frame.size();
+    }
 
     FrameView read() {
+        if (!pending_.empty()) {
+            last_ = std::move(pending_.front());
+            pending_.pop_front();
+            return last_;
+        }
         if (const FrameView frame = cutter_.next(); !frame.empty() || socket_.available() == 0) return frame;
         const auto space = cutter_.space();
-        cutter_.received(socket_.read_some(asio::buffer(space.data(), space.size())));
+        const size_t count = socket_.read_some(asio::buffer(space.data(), space.size()));
+        cutter_.received(count);
+        read_ += count;
         return cutter_.next();
     }
 
@@ -104,6 +132,11 @@ private:
     asio::io_context context_;
     asio::ip::tcp::socket socket_{context_};
     wire::FrameCutter cutter_;
+    // What pump read ahead, and the frame handed out last from it.
+    std::deque<Frame> pending_;
+    Frame last_;
+    uint64_t written_ = 0;
+    uint64_t read_ = 0;
 };
 
 }  // namespace zelk::test
