@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/gfx/texture.h"
 #include "foundation/enums/game_type.h"
 #include "games/badugi/model/play_manager_bd.h"
 #include "games/badugi/protocol/badugi_requests.h"
@@ -128,6 +129,8 @@ private:
     void particleMy(BadugiPedigree number, const BD_GAMECARD& card) override;
 
     // The cards and the result (in_game_manager_bd_cards.cpp)
+    // A card of the pool shows that card where it is put.
+    Ref<Node> dress(Node& object, int shape, int number, const Texture& face, Vec3 pos);
     Ref<Node> PlayerCardMake_BD(int shape, int number, Vec3 pos);
     Ref<Node> AnotherCardMake_BD(int UsingCardBackIndex, int shape, int number, Vec3 pos);
     Ref<Node> makeCard(const BD_GAMECARD& cd, int ScreenSeatIndex);

@@ -42,10 +42,7 @@ constexpr float kOpponentDealSpeed = 1.5f;
 
 }  // namespace
 
-Ref<Node> InGameManager_BD::PlayerCardMake_BD(int shape, int number, Vec3 pos) {
-    const Texture face = ResourceManager::Instance().GetCardTexture(shape, number);
-    if (!face) return {};
-    Node& object = InstanceManager_BD::GetInst()->PopPlayerCard_BD();
+Ref<Node> InGameManager_BD::dress(Node& object, int shape, int number, const Texture& face, Vec3 pos) {
     CardBase_PK& paper = *object.getInChildren<CardBase_PK>();
     paper.Card_Shape_ = static_cast<CARD_SHAPE>(shape);
     paper.Card_Number_ = number;
@@ -55,18 +52,18 @@ Ref<Node> InGameManager_BD::PlayerCardMake_BD(int shape, int number, Vec3 pos) {
     return object;
 }
 
+Ref<Node> InGameManager_BD::PlayerCardMake_BD(int shape, int number, Vec3 pos) {
+    const Texture face = ResourceManager::Instance().GetCardTexture(shape, number);
+    if (!face) return {};
+    return dress(InstanceManager_BD::GetInst()->PopPlayerCard_BD(), shape, number, face, pos);
+}
+
 Ref<Node> InGameManager_BD::AnotherCardMake_BD(int UsingCardBackIndex, int shape, int number, Vec3 pos) {
     const Texture face = ResourceManager::Instance().GetCardTexture_PK(shape, number);
     if (!face) return {};
     Node& object = InstanceManager_BD::GetInst()->PopAnotherCard_BD(UsingCardBackIndex);
     object.setScale(kOpponentCardScale);
-    CardBase_PK& paper = *object.getInChildren<CardBase_PK>();
-    paper.Card_Shape_ = static_cast<CARD_SHAPE>(shape);
-    paper.Card_Number_ = number;
-    paper.ChangeTexture(face);
-    object.setParent(*AnimationBase_);
-    object.setPosition(pos);
-    return object;
+    return dress(object, shape, number, face, pos);
 }
 
 // A card that has no face is the ace of diamonds, so that something lies where a card was dealt.

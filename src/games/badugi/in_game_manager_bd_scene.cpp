@@ -37,7 +37,6 @@ namespace {
 using enum BD_TABLE_STATE;
 using five_seat::Action;
 
-constexpr float kFolded = 0.55f;
 constexpr float kDigitCell = 0.11f;
 constexpr float kCommaCell = 0.06f;
 constexpr double kReservePause = 0.5;
@@ -96,8 +95,9 @@ void InGameManager_BD::awake() {
     ParticleManager_BD_ = overlay_.root().add<ParticleManager_BD>();
     ParticleManager_BD_->bind(overlay_.find("EffectRoot_"), ghost);
     play_.setEffects(this);
+    // The pot's chips are made as they are thrown: a Badugi pot seldom needs many.
     BetManager_BD_->bind(stage_.find("PositionRoot_"), stage_.find("ChipAnimationBase_"),
-                         view_.find("UserPositionRoot_"), view_.find("ChipAni2D_Root_"));
+                         view_.find("UserPositionRoot_"), view_.find("ChipAni2D_Root_"), false);
 
     DayInfo_ = overlay_.root().add<DayInfo>();
     DayInfo_->bind({overlay_.find("Renderer_0"), overlay_.find("Renderer_1"), overlay_.find("Renderer_2")},
@@ -245,24 +245,8 @@ void InGameManager_BD::redraw() {
 
 void InGameManager_BD::drawStatus(int seat) {
     const int place = placeOf(seat);
-    std::optional<STRING_NUMBER> word;
-    const BD_PLAY_STATE playing = play_.GetPlayState(seat);
-    if (playing == BD_PLAY_STATE::DIE || play_.isDie(seat)) {
-        word = STRING_NUMBER::WORD_DIE;
-    } else if (playing != BD_PLAY_STATE::NONE && play_.isGamePlay(seat) && play_.GetCurChip(seat) <= 0) {
-        word = STRING_NUMBER::WORD_ALLIN;
-    } else if (isBetting(play_.state()) && play_.Cur_Act_Index_ != seat) {
-        word = actionWord(play_.GetUserInfo(seat).GetAction());
-    }
-    seatWidget(seat).node().setAlpha(word == STRING_NUMBER::WORD_DIE ? kFolded : 1);
-    BettingState_PK& bubble = bettingState(place);
-    if (!word) {
-        view_.hide(fmt::format("Status_{}", place));
-        if (!bubble.isTiming()) bubble.Hide();
-        return;
-    }
-    constexpr float kWordFresh = 1;
-    if (bubble.shownState() != static_cast<int>(*word)) bubble.Show(static_cast<int>(*word), kWordFresh);
+    showSeatWord(seatWord(play_, seat, isBetting(play_.state())), bettingState(place),
+                 view_.node(fmt::format("Status_{}", place)), seatWidget(seat).node());
 }
 
 BettingState_PK& InGameManager_BD::bettingState(int place) {

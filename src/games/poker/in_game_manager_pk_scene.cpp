@@ -38,7 +38,6 @@ using enum PK_TABLE_STATE;
 using five_seat::Action;
 
 constexpr double kReservePause = 0.5;
-constexpr float kFolded = 0.55f;
 // The pot's digit tiles on the felt, and the narrower cells on both sides of a comma.
 constexpr float kDigitCell = 0.11f;
 constexpr float kCommaCell = 0.06f;
@@ -279,27 +278,8 @@ void InGameManager_PK::redraw() {
 
 void InGameManager_PK::drawStatus(int seat) {
     const int place = placeOf(seat);
-    const std::string name = fmt::format("Status_{}", place);
-    std::optional<STRING_NUMBER> word;
-    const PK_PLAY_STATE playing = play_.GetPlayState(seat);
-    if (playing == PK_PLAY_STATE::DIE || play_.isDie(seat)) {
-        word = STRING_NUMBER::WORD_DIE;
-    } else if (playing != PK_PLAY_STATE::NONE && play_.isGamePlay(seat) && play_.GetCurChip(seat) <= 0) {
-        word = STRING_NUMBER::WORD_ALLIN;
-    } else if (isBetting(play_.state()) && play_.Cur_Act_Index_ != seat) {
-        word = actionWord(play_.GetUserInfo(seat).GetAction());
-    }
-    // A seat that has folded sits back.
-    seatWidget(seat).node().setAlpha(word == STRING_NUMBER::WORD_DIE ? kFolded : 1);
-    BettingState_PK& bubble = bettingState(place);
-    if (!word) {
-        view_.hide(name);
-        if (!bubble.isTiming()) bubble.Hide();
-        return;
-    }
-    // A word pops as it comes, and greys a second later.
-    constexpr float kWordFresh = 1;
-    if (bubble.shownState() != static_cast<int>(*word)) bubble.Show(static_cast<int>(*word), kWordFresh);
+    showSeatWord(seatWord(play_, seat, isBetting(play_.state())), bettingState(place),
+                 view_.node(fmt::format("Status_{}", place)), seatWidget(seat).node());
 }
 
 BettingState_PK& InGameManager_PK::bettingState(int place) {

@@ -1,17 +1,24 @@
 #pragma once
 
 #include <array>
-#include <functional>
-#include <vector>
 
-#include "engine/core/node.h"
-#include "games/badugi/protocol/badugi_card.h"
+#include "games/badugi/view/card_animator_bd.h"
+#include "games/common/view/another_hand.h"
+#include "widgets/pools/poker_pools.h"
 
 namespace zelk {
 
-// The hand of one opponent seat on the 3D table: its card objects in deal order below the seat's anchor, and the piece
-// that stands for the four once they are folded or shown. Cards come from the Badugi pool and go back there.
-class Another_BD : public Component {
+// Where the Badugi opponents' cards and pieces come from and go back.
+struct BadugiCardPool {
+    using Animator = CardAnimator_BD;
+    using Piece = CardAnimatorFold_BD;
+    static void pushCard(Node& card) { InstanceManager_BD::GetInst()->PushAnotherCard_BD(card); }
+    static void pushPiece(const Ref<Node>& piece) { InstanceManager_BD::GetInst()->PushAnotherCardFold_BD(piece); }
+    static Node& popPiece(int back) { return InstanceManager_BD::GetInst()->PopAnotherCardFold_BD(back); }
+};
+
+// The hand of one opponent seat at the Badugi table. Only a hand of four folds or opens.
+class Another_BD : public AnotherHand<BadugiCardPool> {
 public:
     // Where the folded or shown hand lies, by screen seat, in the anchor's space.
     static constexpr std::array<Vec3, 5> BD_FOLD_ROOT_{Vec3{-2.6f, 0, -0.9f}, Vec3{-2.6f, 0, 0.7f},
@@ -19,35 +26,19 @@ public:
                                                        Vec3{2.93f, 0, -0.9f}};
     static constexpr std::array<Vec3, 5> BD_OPEN_ROOT_ = BD_FOLD_ROOT_;
 
-    // Empties the list without giving anything back.
-    void Init();
-    void AddCard(Node& obj);
-    int GetCardCount() const { return static_cast<int>(CardList_.size()); }
-    Ref<Node> GetEndCard() const { return CardList_.empty() ? Ref<Node>() : CardList_.back(); }
-    Ref<Node> GetCard(int CardIndex) const;
-    // Nothing when the poker face set has no such card.
-    void ChangeTexture(int CardIndex, BD_GAMECARD card);
-    // The last card leaves the table, and goes back once it has gone.
-    void DeleteCard();
-    void DeleteCard(int CardIndex);
-    void OnDeleteCallBack(Node& obj) { PushUsingCard_Empty(obj); }
-    void PushUsingCard();
-    void PushUsingCard(const Ref<Node>& obj);
-    void PushUsingCard_Empty(Node& obj);
-    void PushUsingCardFold();
-    // Only a hand of four folds or opens; its cards then go back and the piece alone shows it.
-    void Card_Fold(int UsingCardBackIndex, int ScreenIndex, bool isEnd);
-    void Card_Open(int UsingCardBackIndex, int ScreenIndex, bool bMade);
-    Ref<Node> pieceInUse() const { return CardFold_; }
-    const std::vector<Ref<Node>>& cards() const { return CardList_; }
+    void Card_Fold(int UsingCardBackIndex, int ScreenIndex, bool isEnd) {
+        replaceByPiece(UsingCardBackIndex, kHand, kHand, [ScreenIndex, isEnd](CardAnimatorFold_BD& piece, int count) {
+            piece.PlayAni_Another_Fold(BD_FOLD_ROOT_.at(ScreenIndex), count, 1, isEnd);
+        });
+    }
+    void Card_Open(int UsingCardBackIndex, int ScreenIndex, bool bMade) {
+        replaceByPiece(UsingCardBackIndex, kHand, kHand, [ScreenIndex, bMade](CardAnimatorFold_BD& piece, int count) {
+            piece.PlayAni_Another_Open(bMade, BD_OPEN_ROOT_.at(ScreenIndex), count, 1, false);
+        });
+    }
 
 private:
-    void awake() override { Transform_Hand_ = node(); }
-    bool replaceByPiece(int UsingCardBackIndex, const std::function<void(Node& piece)>& play);
-
-    Ref<Node> Transform_Hand_;
-    std::vector<Ref<Node>> CardList_;
-    Ref<Node> CardFold_;
+    static constexpr int kHand = CardAnimatorFold_BD::kSlots;
 };
 
 }  // namespace zelk

@@ -377,4 +377,16 @@ void BettingState_PK::Hide() {
     if (parts_.Effect_RingWave_) parts_.Effect_RingWave_->Stop();
 }
 
+void showSeatWord(std::optional<STRING_NUMBER> word, BettingState_PK& bubble, Node& status, Node& seat) {
+    constexpr float kFolded = 0.55f;
+    constexpr float kWordFresh = 1;
+    seat.setAlpha(word == STRING_NUMBER::WORD_DIE ? kFolded : 1);
+    if (!word) {
+        status.setActive(false);
+        if (!bubble.isTiming()) bubble.Hide();
+        return;
+    }
+    if (bubble.shownState() != static_cast<int>(*word)) bubble.Show(static_cast<int>(*word), kWordFresh);
+}
+
 }  // namespace zelk

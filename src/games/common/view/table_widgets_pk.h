@@ -15,11 +15,24 @@
 
 namespace zelk {
 
+class BettingState_PK;
 class Particle_PK;
 class Effect_TimeGage;
 
 // The word that a seat's bubble shows for its last action; none for the ante.
 std::optional<STRING_NUMBER> actionWord(five_seat::Action action);
+
+// What a five-seat table says over a seat: its fold, its all-in, or during a betting round its last action.
+template <class Play>
+std::optional<STRING_NUMBER> seatWord(const Play& play, int seat, bool betting) {
+    using PlayState = typename Play::PlayState;
+    const PlayState playing = play.GetPlayState(seat);
+    if (playing == PlayState::DIE || play.isDie(seat)) return STRING_NUMBER::WORD_DIE;
+    if (playing != PlayState::NONE && play.isGamePlay(seat) && play.GetCurChip(seat) <= 0)
+        return STRING_NUMBER::WORD_ALLIN;
+    if (betting && play.Cur_Act_Index_ != seat) return actionWord(play.GetUserInfo(seat).GetAction());
+    return std::nullopt;
+}
 
 // An amount in digit tiles on the 3D table, which counts up to a new amount in about 24 frames and drops to a lower
 // one at once; with an all-in mark if it has one. Tile i shows character i of the amount's text.
@@ -146,5 +159,9 @@ private:
     RoutineHandle wait_;
     RoutineHandle alert_;
 };
+
+// Puts the word on the seat's bubble, which pops as it comes and greys a second later; with none the bubble goes
+// unless the seat's turn runs. A seat that has folded sits back.
+void showSeatWord(std::optional<STRING_NUMBER> word, BettingState_PK& bubble, Node& status, Node& seat);
 
 }  // namespace zelk
