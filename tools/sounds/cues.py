@@ -159,14 +159,15 @@ def poker():
 
 def hand_names():
     """The dealer names the hand's class: the stronger the hand, the more notes and the higher; from the full house
-    up, brass answers."""
+    up, a brass chord answers. They stay short, since a table names hands often."""
     names = ("HIGHCARD", "ONE_PAIR", "TWO_PAIR", "TRIPLE", "STRAIGHT", "FLUSH", "FULL_HOUSE", "FOURCARDS",
              "STRAIGHT_FLUSH", "R_STRAIGHT_FLUSH")
     for rank, name in enumerate(names):
         notes = [degree(PENTATONIC, 67 + rank, step) for step in range(min(2 + rank // 2, 5))]
-        motif = chime(*notes, step=0.07, voice=marimba)
+        motif = run(marimba, notes, 0.07, 0.25)
         if rank >= 6:
-            motif = mix((0, motif), (0.07 * len(notes), fanfare(55 + 2 * (rank - 6), *(0, 4, 7, 12)[: rank - 4])))
+            root = 55 + 2 * (rank - 6)
+            motif = mix((0, motif), (0.07 * len(notes), chord(brass, (root, root + 4, root + 7), 0.45)))
         yield Cue(f"hand_class_{rank}", f"PK_HAND_{name}", motif, 0.5)
 
 

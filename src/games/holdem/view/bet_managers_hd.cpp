@@ -59,8 +59,6 @@ void BetManager_Player_HD::bind(Ref<Node> positions, Ref<Node> base, Ref<Node> f
     PositionRoot_ = std::move(positions);
     ChipAnimationBase_ = std::move(base);
     ChipAni2D_Root_ = std::move(flights);
-    InstanceManager_3D_Chip_PK::GetInst()->Make();
-    InstanceManager_2D_HD::GetInst()->Make();
 }
 
 void BetManager_Player_HD::Init_HD() {
@@ -200,8 +198,6 @@ void BetManager_Pot_HD::bind(Ref<Node> positions, Ref<Node> base, Ref<Node> flig
     PositionRoot_ = std::move(positions);
     ChipAnimationBase_ = std::move(base);
     ChipAni2D_Root_ = std::move(flights);
-    InstanceManager_3D_Chip_PK::GetInst()->Make();
-    InstanceManager_2D_HD::GetInst()->Make();
 }
 
 void BetManager_Pot_HD::Init_HD() {
