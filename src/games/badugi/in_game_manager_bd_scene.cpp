@@ -95,9 +95,8 @@ void InGameManager_BD::awake() {
     ParticleManager_BD_ = overlay_.root().add<ParticleManager_BD>();
     ParticleManager_BD_->bind(overlay_.find("EffectRoot_"), ghost);
     play_.setEffects(this);
-    // The pot's chips are made as they are thrown: a Badugi pot seldom needs many.
     BetManager_BD_->bind(stage_.find("PositionRoot_"), stage_.find("ChipAnimationBase_"),
-                         view_.find("UserPositionRoot_"), view_.find("ChipAni2D_Root_"), false);
+                         view_.find("UserPositionRoot_"), view_.find("ChipAni2D_Root_"));
 
     DayInfo_ = overlay_.root().add<DayInfo>();
     DayInfo_->bind({overlay_.find("Renderer_0"), overlay_.find("Renderer_1"), overlay_.find("Renderer_2")},

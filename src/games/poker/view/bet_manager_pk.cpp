@@ -19,14 +19,13 @@ Texture materialOf(int64_t value) {
 
 }  // namespace
 
-void BetManager_PK::bind(Ref<Node> positions, Ref<Node> base, Ref<Node> seats, Ref<Node> flights, bool stocked) {
+void BetManager_PK::bind(Ref<Node> positions, Ref<Node> base, Ref<Node> seats, Ref<Node> flights) {
     PositionRoot_ = std::move(positions);
     ChipAnimationBase_ = std::move(base);
     UserPositionRoot_ = std::move(seats);
     ChipAni2D_Root_ = std::move(flights);
     // The pot's chips and their flights are made with the first table that throws them, not at the start, so that the
     // other tables do not hold them.
-    if (!stocked) return;
     InstanceManager_3D_Chip_PK::GetInst()->Make();
     InstanceManager_2D_HD::GetInst()->Make();
 }

@@ -15,9 +15,8 @@ public:
     static constexpr double kBeforeShadows = 0.3;
     static constexpr float kFlightChipScale = 1.5f;
 
-    // The pot's base, the seat targets by screen seat, and the parent of the flights. Stocked, the pools of chips and
-    // flights are filled at once; else they are made as they are thrown.
-    void bind(Ref<Node> positions, Ref<Node> base, Ref<Node> seats, Ref<Node> flights, bool stocked = true);
+    // The pot's base, the seat targets by screen seat, and the parent of the flights.
+    void bind(Ref<Node> positions, Ref<Node> base, Ref<Node> seats, Ref<Node> flights);
     void Init_PK();
     void Init_UserPosition();
     void DrawChip(int64_t ChipValue);
