@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "lobby/etc/etc_records.h"
 #include "practice_server/core/session.h"
 #include "practice_server/profile/profiles.h"
+#include "profile/protocol/own_info_records.h"
 #include "slots/protocol/mini_slot_records.h"
 
 namespace zelk::practice {
@@ -23,6 +25,11 @@ constexpr std::array<int64_t, 11> kInGamePays{0, 50, 25, 15, 10, 8, 5, 3, 3, 2, 
 constexpr int kAnnouncedRanks = 3;
 // A jackpot takes this share of every stake.
 constexpr int64_t kJackpotShare = 10;
+// The shop's item that unlocks the free-spin slot (its second event list): its price after the sale, and its spins.
+constexpr uint8_t kFreeSpinItem = 3;
+constexpr int64_t kFreeSpinItemPrice = 10'000;
+constexpr int32_t kFreeSpinsBought = 10;
+constexpr uint8_t kBonusBought = 1;
 // Players that the lobby's slots always have, besides those who sit at them.
 constexpr int32_t kRegulars = 37;
 
@@ -290,6 +297,25 @@ void installMiniSlots(Server& server) {
     });
     server.on<CS_REQ_INGAMESLOT_SPIN>([&slots](Session& session, const CS_REQ_INGAMESLOT_SPIN& request) {
         session.send(slots.spinInGame(session, request));
+    });
+    // The free spins of the shop's slot item, paid in ZelkPoint; the client learns the new count as a bonus.
+    server.on<CS_REQ_BUY_ITEM>([&server](Session& session, const CS_REQ_BUY_ITEM& request) {
+        Account& account = session.account();
+        SC_RST_BUY_ITEM reply{.NeedValueType_ = REWARD_TYPE::ZELKPOINT};
+        const bool bought =
+            request.ItemSeq_ == kFreeSpinItem && account.pay(REWARD_TYPE::ZELKPOINT, kFreeSpinItemPrice);
+        reply.Result_ = bought ? 0 : 1;
+        reply.UseValue_ = bought ? kFreeSpinItemPrice : 0;
+        reply.ResultValue_ = account.zelkPoints;
+        session.send(reply);
+        if (!bought) return;
+        Profile& profile = profileOf(server, account);
+        profile.slotFreeSpins += kFreeSpinsBought;
+        session.send(SC_RST_MYINFO_2{.ZelkPoint_ = account.zelkPoints, .Chip2_ = account.tokens});
+        session.send(SC_RECEIVE_BONUS{.Reason_ = kBonusBought,
+                                      .Data_ = {.RewardType_ = REWARD_TYPE::SLOT_FREE_SPIN,
+                                                .RewardValue_ = profile.slotFreeSpins,
+                                                .ResultValue_ = profile.slotFreeSpins}});
     });
     // The lobby domain's own spin: the stake in the player's gems, a symbol drawn as the lobby's slots draw.
     server.on<CS_REQ_MINISLOT_SPIN>([](Session& session, const CS_REQ_MINISLOT_SPIN& request) {

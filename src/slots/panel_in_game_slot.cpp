@@ -165,6 +165,7 @@ void Panel_InGameSlot::SpinGo() {
     bSpining_ = true;
     auto& user = UserInfoManager::Instance();
     user.Gem_ = CurGoodValue_ - BetValue_;
+    takenBet_ = BetValue_;
     CurGoodValue_ = user.Gem_;
     Refresh();
     refreshLobbyUser();
@@ -212,12 +213,14 @@ void Panel_InGameSlot::StopAuto() {
 
 void Panel_InGameSlot::Receive_SlotSipn(const SC_RST_INGAMESLOT_SPIN& record) {
     if (record.Result_ != 0) {
-        // The bet stays taken on the client, as the server says nothing of giving it back.
+        // The server took nothing: the bet that the spin took on the client is given back.
+        UserInfoManager::Instance().Gem_ += std::exchange(takenBet_, 0);
         Refresh_Chip_Gem();
         bSpining_ = false;
         StopAuto();
         return;
     }
+    takenBet_ = 0;
     UserInfoManager::Instance().Gem_ = record.CurGem_;
     if (!isOpen()) return;
     playSound(SOUND_NUMBER::SLOT_SPIN);

@@ -73,6 +73,8 @@ private:
     int OpenCount_ = 0;
     double fAutoPressTime_ = 0;
     bool autoByHold_ = false;
+    // What the spin under way took from the gems, until its reply.
+    int64_t takenBet_ = 0;
 };
 
 }  // namespace zelk

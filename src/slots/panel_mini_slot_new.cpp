@@ -400,6 +400,7 @@ void Panel_MiniSlot_New::OnBTN_Spin() {
 void Panel_MiniSlot_New::Receive_SlotSipn(const SC_RST_SLOT_SPIN& record) {
     if (record.Result_ != SLOT_SPIN_RESULT::SUCCEED) {
         // The balances of the reply are the user's already; nothing of the stake stays taken on screen.
+        onRefused();
         Refresh_Chip_Gem();
         bSpining_ = false;
         return;
@@ -671,6 +672,11 @@ void Panel_MiniSlot_New_Fruit::Show(uint8_t SlotIndex) {
     showJackpot(Manager_Slot::Instance().GetJackpot(SlotIndex_));
     settle();
     onCallBackArray = [this](const SlotLine_New::Result& result) { ShowResultFruit(result); };
+}
+
+// The free spin that the refused spin took is given back.
+void Panel_MiniSlot_New_Fruit::onRefused() {
+    ++UserInfoManager::Instance().Free_Spin_Count_;
 }
 
 int64_t Panel_MiniSlot_New_Fruit::fruitCredit() const {

@@ -101,6 +101,7 @@ private:
     // The player closes the intro or the result panel.
     void Click_Close();
     void showResultButtons(bool live);
+    void bonusSymbolSparks(bool on);
     void FreeSpinDisplay_OnOff(bool on);
     void FreeSpinDisplay_Update_Less();
     void FreeSpinDisplay_Update_Add();

@@ -128,6 +128,19 @@ void play(const Ref<engine::Animator>& animator, std::string_view clip) {
 
 }  // namespace
 
+// The sparks over the bonus symbols of the first, third and fifth reels.
+void ReelManager::bonusSymbolSparks(bool on) {
+    for (int reel = 0; reel < slots::kReels; reel += 2) {
+        const Ref<engine::Particles> sparks =
+            view_.at(fmt::format("Reel_{}", reel)).find<engine::Particles>("m_3BonusSymbolParticle");
+        if (on) {
+            sparks->play();
+        } else {
+            sparks->stop();
+        }
+    }
+}
+
 void ReelManager::showResultButtons(bool live) {
     resultButtonsLive_ = live;
 }
@@ -163,6 +176,7 @@ int ReelManager::StartProcess() {
             if (now - mf_timer < kHighlightAfter) break;
             OnOff_3BonusAnimation(true, true, true);
             BonusSprAnimation_Update(0);
+            bonusSymbolSparks(true);
             mc_UIMenu->SetBonusStartState(1);
             m_AudioM->PlayExtra(1);
             bonusFrameStep_ = 0;
@@ -173,6 +187,7 @@ int ReelManager::StartProcess() {
             ++bonusFrameStep_;
             if (bonusFrameStep_ % kStepsPerFrame == 0) BonusSprAnimation_Update(bonusFrameStep_ / kStepsPerFrame - 1);
             if (bonusFrameStep_ < kBonusFrames * kStepsPerFrame) break;
+            bonusSymbolSparks(false);
             OnOff_3BonusAnimation(false, true, false);
             BonusSprAnimation_Update(0);
             mc_UIMenu->SetSpinButton(2);

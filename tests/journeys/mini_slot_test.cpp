@@ -110,6 +110,46 @@ TEST(MiniSlotJourney, WithOneFreeSpinAutoPlaySpinsOnceAndIsSwitchedOffByTheRefus
     EXPECT_EQ(UserInfoManager::Instance().Free_Spin_Count_, 0);
 }
 
+TEST(MiniSlotJourney, ALockedFreeSpinRowPricesTheSlotItemAfterItsSaleAndBuysItsSpins) {
+    Journey game;
+    game.reachLobby();
+    auto& user = UserInfoManager::Instance();
+    user.Free_Spin_Count_ = 0;
+    game.server().session().account().zelkPoints = user.ZelkPoint_ = 12'000;
+    openSelection(game);
+    // The shop's slot item costs 20,000 ZelkPoint, half of it on sale.
+    EXPECT_TRUE(game.sees("006/Lock_"));
+    EXPECT_EQ(game.text("006/Label_Discount_"), "50%");
+    EXPECT_EQ(game.text("006/Label_Cost_"), "10,000");
+    EXPECT_EQ(game.text("006/Label_Discount_Cost_"), "20,000");
+    game.tap("006/BTN_SlotSelect");
+    game.tap("BTN_Buy");
+    game.waitUntil([&] { return user.Free_Spin_Count_ == 13; }, "the free spins");
+    EXPECT_EQ(game.sent<CS_REQ_BUY_ITEM>().size(), 1u);
+    EXPECT_EQ(user.ZelkPoint_, 2'000);
+}
+
+TEST(MiniSlotJourney, ARefusedFreeSpinIsGivenBack) {
+    Journey game;
+    game.reachLobby();
+    game.server().on<CS_REQ_SLOT_SPIN>([](practice::Session& session, const CS_REQ_SLOT_SPIN&) {
+        const practice::Account& account = session.account();
+        session.send(SC_RST_SLOT_SPIN{.Result_ = SLOT_SPIN_RESULT::ETC,
+                                      .CurGem_ = account.gems,
+                                      .CurChip_ = account.chips,
+                                      .CurToken_ = account.tokens});
+    });
+    UserInfoManager::Instance().Free_Spin_Count_ = 2;
+    openSelection(game);
+    game.tap("006/BTN_SlotSelect");
+    game.expect("Panel_MiniSlot_New_6");
+    const int64_t chips = UserInfoManager::Instance().Chip_;
+    game.tap("BTN_Spin");
+    game.waitUntil([] { return !panel(6).spinning(); }, "the refusal");
+    EXPECT_EQ(UserInfoManager::Instance().Free_Spin_Count_, 2);
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, chips);
+}
+
 TEST(MiniSlotJourney, ALiveWinnerScrollsByAndHeadsTheWinnersWindow) {
     Journey game;
     game.reachLobby();
@@ -211,6 +251,21 @@ TEST(InGameSlotJourney, HoldingSpinLongerThanItsTimeAutoPlaysUntilATapStopsIt) {
     EXPECT_TRUE(tableSlot().autoPlaying());
     game.waitUntil([&] { return game.sent<CS_REQ_INGAMESLOT_SPIN>().size() >= 3; }, "auto play", 20);
     game.tap("SP_Spin_");
+    EXPECT_FALSE(tableSlot().autoPlaying());
+}
+
+TEST(InGameSlotJourney, ARefusedSpinGivesTheBetBackAndEndsAutoPlay) {
+    Journey game;
+    game.reachLobby();
+    game.server().on<CS_REQ_INGAMESLOT_SPIN>([](practice::Session& session, const CS_REQ_INGAMESLOT_SPIN&) {
+        session.send(SC_RST_INGAMESLOT_SPIN{.Result_ = 1, .CurGem_ = session.account().gems});
+    });
+    openTableSlot(game);
+    game.tap("OnBTN_Bet_Up");
+    const int64_t before = UserInfoManager::Instance().Gem_;
+    game.tap("SP_Spin_");
+    game.waitUntil([] { return !tableSlot().spinning(); }, "the refusal");
+    EXPECT_EQ(UserInfoManager::Instance().Gem_, before);
     EXPECT_FALSE(tableSlot().autoPlaying());
 }
 
