@@ -228,6 +228,11 @@ void InGameManager_BD::redraw() {
         if (!play_.GetSeatTaken(seat)) {
             if (widget.node().activeSelf()) seatAt(place).LeaveSeat_BD();
             view_.hide(fmt::format("Status_{}", place));
+            // A player who left takes his cards with him.
+            if (!play_.isOwnSeat(seat)) {
+                Another_BD_.at(seat)->PushUsingCard();
+                Another_BD_.at(seat)->PushUsingCardFold();
+            }
             continue;
         }
         showSeat(seat);

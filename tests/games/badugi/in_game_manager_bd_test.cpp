@@ -109,6 +109,17 @@ TEST_F(BadugiController, TheDealSortsTheOwnHandAndRaisesWhatTheEvaluationLeavesO
     EXPECT_FALSE(hand().isUpDown(4));
 }
 
+// A player who leaves in mid-hand takes his cards with him.
+TEST_F(BadugiController, APlayerWhoLeavesTakesHisCards) {
+    receive(syncOf(READY_TIME));
+    dealFirstCards();
+    ASSERT_EQ(other().GetCardCount(), 4);
+    receive(SC_BD_LEAVE_PLAYER{{.SeatIndex_ = kOther}});
+    world.run(0.1);
+    EXPECT_EQ(other().GetCardCount(), 0);
+    EXPECT_EQ(hand().GetCardCount(), 4);
+}
+
 // The change result throws out the seven alone and deals the three; the other seat's two cards go and come back.
 TEST_F(BadugiController, AChangeResultReplacesTheCardsGivenUp) {
     receive(syncOf(READY_TIME));
