@@ -15,6 +15,7 @@
 #include "platform/crypto.h"
 #include "platform/preferences.h"
 #include "social/buddy_manager.h"
+#include "social/panel_buddy.h"
 
 namespace zelk {
 namespace {
@@ -222,7 +223,12 @@ void BuddyManager::Receive_BuddyChat(const SC_RST_BUDDY_CHAT& record) {
     const std::string line = fmt::format("{}\n{}", sender->BuddyData_.UserName_, record.Message_.Message_);
     if (UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY) {
         if (const auto lobby = LobbyEventReceiver::GetInst()) lobby->FamilyCount_OnOff();
-        playSound(SOUND_NUMBER::BUDDY_NOTIFY);
+        // The open buddy window shows the line; elsewhere in the lobby a sound tells of it.
+        if (const auto window = ifOpen<Panel_Buddy>()) {
+            window->Refesh_BuddyInfo();
+        } else {
+            playSound(SOUND_NUMBER::BUDDY_NOTIFY);
+        }
     } else if (atCardTable()) {
         playSound(SOUND_NUMBER::BUDDY_NOTIFY);
         if (const auto table = openTable<CardTable>()) table->BuddyChat(line);

@@ -22,12 +22,18 @@
 #include "platform/preferences.h"
 #include "profile/panel_user_info_manager.h"
 #include "profile/protocol/profile_requests.h"
+#include "social/panel_buddy.h"
 
 namespace zelk {
 namespace {
 
 bool inLobby() {
     return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY;
+}
+
+// The buddy window, while it is open in the lobby: it hears of each change.
+Ref<Panel_Buddy> buddyWindow() {
+    return inLobby() ? ifOpen<Panel_Buddy>() : nullptr;
 }
 
 void popup(STRING_NUMBER text) {
@@ -158,9 +164,10 @@ void BuddyManager::BuddyCount_Button_Refesh() {
     if (const auto profile = ifOpen<Panel_UserInfoManager>()) profile->SetBuddyAddButton();
 }
 
-// The profile's add or delete button follows the relation.
-void BuddyManager::refreshAfterChange() {
+// The badges, the buddy window's row of the entry, and the profile's add or delete button follow the relation.
+void BuddyManager::refreshAfterChange(const BUDDY_DATA* entry) {
     BuddyCount_Button_Refesh();
+    if (const auto window = entry ? buddyWindow() : nullptr) window->Refesh_BuddyInfo(*entry);
     if (const auto profile = ifOpen<Panel_UserInfoManager>()) profile->SetBuddyAddButton();
     changed.emit();
 }
@@ -206,6 +213,7 @@ void BuddyManager::Receive_BuddyList(const SC_RST_BUDDY_LIST& record) {
         PopupManager::GetInst()->OnOffWaitCircle(true);
     }
     refreshAfterChange();
+    if (const auto window = buddyWindow()) window->Rebuild_BuddyInfo();
 }
 
 void BuddyManager::Receive_BuddyAdd(const SC_RST_BUDDY_ADD& record) {
@@ -214,13 +222,14 @@ void BuddyManager::Receive_BuddyAdd(const SC_RST_BUDDY_ADD& record) {
         return popup(STRING_NUMBER::BUDDY_INVITE_FAIL_DONT_WANT);
     if (record.Result_ != BUDDY_REQ_RESULT::SUCCEED) return ErrorMessage(record.Result_);
     merge(record.BuddyData_);
-    refreshAfterChange();
+    refreshAfterChange(&record.BuddyData_);
 }
 
 void BuddyManager::Receive_BuddyAddFrom(const SC_RST_BUDDY_ADD_FROM& record) {
     merge(record.BuddyData_);
     BuddyCount_Button_Refesh();
     if (isBuddyWaitAllowMe()) playSound(SOUND_NUMBER::BUDDY_NOTIFY);
+    if (const auto window = buddyWindow()) window->Refesh_BuddyInfo(record.BuddyData_);
     if (const auto profile = ifOpen<Panel_UserInfoManager>()) profile->SetBuddyAddButton();
     changed.emit();
 }
@@ -229,25 +238,29 @@ void BuddyManager::Receive_BuddyAllowDeny(const SC_RST_BUDDY_ALLOW_DENY& record)
     PopupManager::GetInst()->OnOffWaitCircle(false);
     if (record.Result_ == BUDDY_ALLOW_RESULT::FAILED) return;
     merge(record.BuddyData_);
-    refreshAfterChange();
+    refreshAfterChange(&record.BuddyData_);
 }
 
 void BuddyManager::Receive_BuddyAllowDenyFrom(const SC_RST_BUDDY_ALLOW_DENY_FROM& record) {
     if (record.Result_ == BUDDY_ALLOW_RESULT::FAILED) return;
     merge(record.BuddyData_);
-    refreshAfterChange();
+    refreshAfterChange(&record.BuddyData_);
 }
 
 void BuddyManager::Receive_BuddyCancel(const SC_RST_BUDDY_CANCEL& record) {
     PopupManager::GetInst()->OnOffWaitCircle(false);
     if (record.Result_ != BUDDY_REQ_RESULT::SUCCEED) return ErrorMessage(record.Result_);
     Remove_BuddyInfoData(record.BuddyIndex_);
-    refreshAfterChange();
+    BuddyCount_Button_Refesh();
+    if (const auto window = buddyWindow()) window->Remove_BuddyInfo(record.BuddyIndex_);
+    if (const auto profile = ifOpen<Panel_UserInfoManager>()) profile->SetBuddyAddButton();
+    changed.emit();
 }
 
 // The badges wait for their next refresh.
 void BuddyManager::Receive_BuddyCancelFrom(const SC_RST_BUDDY_CANCEL_FROM& record) {
     Remove_BuddyInfoData(record.BuddyIndex_);
+    if (const auto window = buddyWindow()) window->Remove_BuddyInfo(record.BuddyIndex_);
     if (const auto profile = ifOpen<Panel_UserInfoManager>()) profile->SetBuddyAddButton();
     changed.emit();
 }
@@ -262,6 +275,7 @@ void BuddyManager::Receive_BuddyHelp(const SC_RST_BUDDY_HELP& record) {
     if (const auto lobby = LobbyEventReceiver::GetInst(); lobby && inLobby()) {
         lobby->UserInfo_->RefreshInfo();
         lobby->PokerGroupTable_Refresh();
+        if (const auto window = buddyWindow()) window->Refesh_TodayBuddyHelp();
     }
     changed.emit();
 }
@@ -269,6 +283,7 @@ void BuddyManager::Receive_BuddyHelp(const SC_RST_BUDDY_HELP& record) {
 void BuddyManager::Receive_BuddyListDetail(const SC_RST_BUDDY_LIST_DETAIL& record) {
     PopupManager::GetInst()->OnOffWaitCircle(false);
     Set_BuddyDetailList(record.BuddyDetailList_);
+    if (const auto window = buddyWindow()) window->Refesh_BuddyInfo();
     changed.emit();
 }
 

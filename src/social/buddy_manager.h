@@ -123,7 +123,7 @@ public:
 private:
     void merge(const BUDDY_DATA& entry);
     std::string keyOf(uint8_t BuddyIndex) const;
-    void refreshAfterChange();
+    void refreshAfterChange(const BUDDY_DATA* entry = nullptr);
 
     std::map<std::string, BuddyInfo> BuddyInfoList_;
     std::map<std::string, BuddyChatData> BuddyChatList_;

@@ -147,11 +147,17 @@ void BuddyInfoItem::BuddyCountOnOff(bool on) {
 }
 
 void BuddyInfoItem::RefreshData() {
-    const BuddyChatData* chat = buddies().Get_BuddyChat(BuddyInfo_.BuddyData_.BuddyIndex_);
+    if (!BuddyInfo_) return;
+    const BuddyChatData* chat = buddies().Get_BuddyChat(BuddyInfo_->BuddyData_.BuddyIndex_);
     BuddyCountOnOff(chat && chat->bCount_);
-    const BuddyRowLook look = lookOfBuddy(BuddyInfo_);
+    RefreshData(&*BuddyInfo_);
+}
+
+void BuddyInfoItem::RefreshData(const BuddyInfo* info) {
+    if (!info) return;
+    const BuddyRowLook look = lookOfBuddy(*info);
     // Names are shown as they were chosen: these labels read no markup.
-    view_.setText("Label_Name_", BuddyInfo_.BuddyData_.UserName_);
+    view_.setText("Label_Name_", info->BuddyData_.UserName_);
     view_.show("Label_Status_", !look.status.empty());
     view_.setText("Label_Status_", look.status);
     view_.show("Label_GameType_", !look.gameType.empty());
@@ -160,7 +166,7 @@ void BuddyInfoItem::RefreshData() {
     view_.setText("Label_TableNumber_", look.tableNumber);
     view_.show("Online_", look.online);
     view_.show("Offline_", !look.online);
-    const BUDDY_DATA& data = BuddyInfo_.BuddyData_;
+    const BUDDY_DATA& data = info->BuddyData_;
     if (data.UploadPic_ == 1) {
         view_.hide("Sprite_Pic_");
         UserPic_->node().setActive(true);
@@ -176,7 +182,116 @@ void BuddyInfoItem::RefreshData() {
 
 void BuddyInfoItem::OnBTN_Info() {
     playSound(SOUND_NUMBER::CLICK);
-    if (const auto window = ifOpen<Panel_Buddy>()) window->Show_BuddyMenu(BuddyInfo_.BuddyData_.BuddyIndex_);
+    if (!BuddyInfo_) return;
+    if (const auto window = ifOpen<Panel_Buddy>()) window->Show_BuddyMenu(BuddyInfo_->BuddyData_.BuddyIndex_);
+}
+
+void UIGrid_BuddyItem::InitCustomSort() {
+    node().get<ui::Grid>()->order = [](const Node& a, const Node& b) { return OnCustomSort(a, b) < 0; };
+}
+
+int UIGrid_BuddyItem::OnCustomSort(const Node& a, const Node& b) {
+    const auto infoOf = [](const Node& row) -> const BuddyInfo* {
+        const Ref<BuddyInfoItem> item = row.get<BuddyInfoItem>();
+        return item && item->BuddyInfo_ ? &*item->BuddyInfo_ : nullptr;
+    };
+    return zelk::OnCustomSort(infoOf(a), infoOf(b));
+}
+
+bool FriendListWindow::isTimeSecondCheck(double seconds) {
+    return passesGate(buddy_list_detail_check_realtime_, seconds);
+}
+
+void FriendListWindow::Show() {
+    node().setActive(true);
+    layout_.node("UIGrid_BuddyItem_").get<UIGrid_BuddyItem>()->InitCustomSort();
+    Rebuild_BuddyInfo();
+    FirebaseAnalyticsManager::GetInst()->FirebaseLogEvent("친구_리스트");
+}
+
+void FriendListWindow::Hide() {
+    node().setActive(false);
+}
+
+std::vector<Ref<BuddyInfoItem>> FriendListWindow::rows() const {
+    std::vector<Ref<BuddyInfoItem>> rows;
+    for (const auto& child : layout_.node("UIGrid_BuddyItem_").children()) {
+        if (const Ref<BuddyInfoItem> item = child->get<BuddyInfoItem>()) rows.push_back(item);
+    }
+    return rows;
+}
+
+void FriendListWindow::addRow(const BuddyInfo& info) {
+    ui::Layout row = layout_.instantiate(pref_ListItem_NEW, layout_.node("UIGrid_BuddyItem_"));
+    row.root().setName(ui::format("{0:D5}", 100000 - info.BuddyData_.BuddyIndex_));
+    row.root().add<BuddyInfoItem>().Set(info);
+}
+
+void FriendListWindow::Rebuild_BuddyInfo() {
+    if (!active()) return;
+    layout_.node("UIGrid_BuddyItem_").destroyChildren();
+    if (buddies().BuddyInfoListCount() == 0) return;
+    for (const auto& [id, info] : buddies().buddies()) addRow(info);
+    CoReposition();
+}
+
+void FriendListWindow::Refesh_BuddyInfo(const BUDDY_DATA& data) {
+    if (!active()) return;
+    if (!buddies().Get_BuddyInfoData(std::string_view(data.UserID_))) return Remove_BuddyInfo(data.BuddyIndex_);
+    for (const Ref<BuddyInfoItem>& row : rows()) {
+        if (row->BuddyInfo_ && row->BuddyInfo_->BuddyData_.BuddyIndex_ == data.BuddyIndex_)
+            return row->Set(BuddyInfo{.BuddyData_ = data});
+    }
+    addRow(BuddyInfo{.BuddyData_ = data});
+    CoReposition();
+}
+
+void FriendListWindow::Refesh_BuddyInfo() {
+    if (!active()) return;
+    for (const Ref<BuddyInfoItem>& row : rows()) {
+        if (!row->BuddyInfo_) continue;
+        const BuddyInfo* held = buddies().Get_BuddyInfoData(row->BuddyInfo_->BuddyData_.BuddyIndex_);
+        if (!held) continue;
+        row->BuddyInfo_ = *held;
+        row->RefreshData();
+    }
+    CoReposition();
+}
+
+void FriendListWindow::Remove_BuddyInfo(uint8_t BuddyIndex) {
+    if (!active()) return;
+    Node& grid = layout_.node("UIGrid_BuddyItem_");
+    if (buddies().BuddyInfoListCount() == 0) {
+        grid.destroyChildren();
+    } else {
+        for (const Ref<Node>& child : grid.childRefs()) {
+            const Ref<BuddyInfoItem> item = child->get<BuddyInfoItem>();
+            if (!item || !item->BuddyInfo_) {
+                child->destroy();
+            } else if (item->BuddyInfo_->BuddyData_.BuddyIndex_ == BuddyIndex) {
+                child->destroy();
+                break;
+            }
+        }
+    }
+    CoReposition();
+}
+
+// A frame for the rows to settle, the grid in the list's order, a frame more, and the list from its top.
+void FriendListWindow::CoReposition() {
+    reposition_.stop();
+    reposition_ = startRoutine([](FriendListWindow& self) -> Routine {
+        co_await nextFrame();
+        self.layout_.find<ui::Grid>("UIGrid_BuddyItem_")->reposition();
+        co_await nextFrame();
+        self.layout_.find<ui::ScrollView>("UIScrollView_")->resetPosition();
+    }(*this));
+}
+
+void FriendListWindow::Detail_Time_Update() {
+    if (!isTimeSecondCheck(Panel_Buddy::kDetailSeconds)) return;
+    SendFunctions::ETC_Send_BuddyListDetail();
+    PopupManager::GetInst()->OnOffWaitCircle(true, kWaitCircleSeconds);
 }
 
 void BuddyMenuWindow::bind(const ui::Layout& view) {
@@ -420,10 +535,6 @@ void Panel_BuddyChat::OnChange_Input_Chat() {
     if (kept != UIInput_Chat_->text()) UIInput_Chat_->setText(kept);
 }
 
-bool Panel_Buddy::isTimeSecondCheck(double seconds) {
-    return passesGate(buddy_list_detail_check_realtime_, seconds);
-}
-
 void Panel_Buddy::bind(const ui::Layout& view) {
     Input_UserID_ = view.find<ui::Input>("Input_UserID_");
     Input_UserID_->limit = kLongestId;
@@ -433,13 +544,11 @@ void Panel_Buddy::bind(const ui::Layout& view) {
     view.onClick("BTN_Friend", this, &Panel_Buddy::BTN_Friend);
     view.onClick("BTN_Invite", this, &Panel_Buddy::BTN_Invite);
     view.onClick("BTN_ScoutInfo", this, &Panel_Buddy::BTN_ScoutInfo);
+    view.node("UIGrid_BuddyItem_").add<UIGrid_BuddyItem>();
+    FriendListWindow_ = view.node("FriendListWindow_").add<FriendListWindow>();
+    FriendListWindow_->layout_ = view;
     InviteWindow_NEW_ = view.node("InviteWindow_NEW_").add<InviteWindow_NEW>();
     ScoutInfoWindow_ = view.node("ScoutInfoWindow_").add<ScoutInfoWindow>();
-    buddies().changed.connect(this, [this] {
-        if (!isOpen()) return;
-        Refesh_TodayBuddyHelp();
-        Rebuild_BuddyInfo();
-    });
 }
 
 void Panel_Buddy::Refesh_TodayBuddyHelp() {
@@ -471,11 +580,13 @@ void Panel_Buddy::onClosed() {
 
 void Panel_Buddy::refresh() {
     Init();
-    Rebuild_BuddyInfo();
     poll_.stop();
     poll_ = startRoutine([](Panel_Buddy& self) -> Routine {
         for (;;) {
-            if (buddies().IsUse_ == 1 && !isWindowOpen<Panel_BuddyChat>()) self.Detail_Time_Update();
+            if (buddies().IsUse_ == 1) {
+                self.Refesh_BuddyCount();
+                if (!isWindowOpen<Panel_BuddyChat>()) self.FriendListWindow_->Detail_Time_Update();
+            }
             co_await seconds(1);
         }
     }(*this));
@@ -486,11 +597,11 @@ void Panel_Buddy::showSubTab(SubTab tab) {
     subTab_ = tab;
     const ui::Layout& layout = view();
     const bool list = tab == SubTab::Friend;
-    layout.show("FriendListWindow_", list);
+    list ? FriendListWindow_->Show() : FriendListWindow_->Hide();
     tab == SubTab::Invite ? InviteWindow_NEW_->Show() : InviteWindow_NEW_->Hide();
     tab == SubTab::ScoutInfo ? ScoutInfoWindow_->Show() : ScoutInfoWindow_->Hide();
     layout.show("Button_Friend_Helpme_", tab != SubTab::ScoutInfo);
-    layout.show("Const_Label_NO_Friends_List_Explanation_", list && buddies().BuddyInfoListCount() == 0);
+    showEmptyNote();
     struct Button {
         SubTab tab;
         std::string_view sprite, label;
@@ -502,10 +613,6 @@ void Panel_Buddy::showSubTab(SubTab tab) {
         const bool chosen = button.tab == tab;
         layout.find<ui::Sprite>(button.sprite)->setColor(chosen ? Color::white() : kTabOff);
         layout.find<ui::Label>(button.label)->setColor(chosen ? ui::color("on-gold") : ui::color("mist"));
-    }
-    if (list) {
-        Rebuild_BuddyInfo();
-        FirebaseAnalyticsManager::GetInst()->FirebaseLogEvent("친구_리스트");
     }
 }
 
@@ -554,35 +661,40 @@ void Panel_Buddy::Refesh_BuddyCount() {
 }
 
 void Panel_Buddy::Rebuild_BuddyInfo() {
-    const ui::Layout& layout = view();
+    if (!isOpen()) return;
+    FriendListWindow_->Rebuild_BuddyInfo();
+    showEmptyNote();
     Refesh_BuddyCount();
-    if (subTab_ != SubTab::Friend) return;
-    Node& grid = layout.node("UIGrid_BuddyItem_");
-    grid.destroyChildren();
-    layout.show("Const_Label_NO_Friends_List_Explanation_", buddies().BuddyInfoListCount() == 0);
-    std::vector<const BuddyInfo*> sorted;
-    for (const auto& [id, info] : buddies().buddies()) sorted.push_back(&info);
-    std::ranges::stable_sort(sorted, [](const BuddyInfo* a, const BuddyInfo* b) { return OnCustomSort(a, b) < 0; });
-    for (const BuddyInfo* info : sorted) {
-        ui::Layout row = layout.instantiate("BuddyInfoItem", grid);
-        row.root().setName(ui::format("{0:D5}", 100000 - info->BuddyData_.BuddyIndex_));
-        row.root().add<BuddyInfoItem>().Set(*info);
-    }
-    layout.find<ui::Grid>("UIGrid_BuddyItem_")->reposition();
+}
+
+void Panel_Buddy::showEmptyNote() {
+    view().show("Const_Label_NO_Friends_List_Explanation_",
+                subTab_ == SubTab::Friend && buddies().BuddyInfoListCount() == 0);
+}
+
+void Panel_Buddy::Refesh_BuddyInfo(const BUDDY_DATA& data) {
+    if (!isOpen()) return;
+    FriendListWindow_->Refesh_BuddyInfo(data);
+    showEmptyNote();
+    Refesh_BuddyCount();
 }
 
 void Panel_Buddy::Refesh_BuddyInfo() {
-    if (isOpen()) Rebuild_BuddyInfo();
+    if (!isOpen()) return;
+    FriendListWindow_->Refesh_BuddyInfo();
+    showEmptyNote();
+    Refesh_BuddyCount();
+}
+
+void Panel_Buddy::Remove_BuddyInfo(uint8_t BuddyIndex) {
+    if (!isOpen()) return;
+    FriendListWindow_->Remove_BuddyInfo(BuddyIndex);
+    showEmptyNote();
+    Refesh_BuddyCount();
 }
 
 void Panel_Buddy::Show_BuddyMenu(uint8_t BuddyIndex) {
     sharedWindow<BuddyMenuWindow>().Show(BuddyIndex);
-}
-
-void Panel_Buddy::Detail_Time_Update() {
-    if (!isTimeSecondCheck(kDetailSeconds)) return;
-    SendFunctions::ETC_Send_BuddyListDetail();
-    PopupManager::GetInst()->OnOffWaitCircle(true, kWaitCircleSeconds);
 }
 
 void Panel_Buddy::OnBTN_Add() {

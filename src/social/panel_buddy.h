@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,21 +33,60 @@ struct BuddyRowLook {
 };
 BuddyRowLook lookOfBuddy(const BuddyInfo& info);
 
-// One buddy of the list.
+// One buddy of the list. A row made for a single change holds that entry with no presence: it shows offline until
+// the next presence list.
 class BuddyInfoItem : public Component {
 public:
     void Set(const BuddyInfo& info);
+    // The unread badge, then the row.
     void RefreshData();
+    void RefreshData(const BuddyInfo* info);
     void BuddyCountOnOff(bool on);
     void OnBTN_Info();
 
-    BuddyInfo BuddyInfo_;
+    std::optional<BuddyInfo> BuddyInfo_;
 
 private:
     void awake() override;
 
     ui::Layout view_;
     Ref<QvDownLoadTexture> UserPic_;
+};
+
+// The grid of the buddy rows, in the order of the list.
+class UIGrid_BuddyItem : public Component {
+public:
+    void InitCustomSort();
+    // A row whose buddy cannot be read goes last.
+    static int OnCustomSort(const Node& a, const Node& b);
+};
+
+// The rows of the buddy list. A change of one entry redraws or adds that row alone; a presence list or a chat line
+// redraws every row; the grid is laid out again a frame after rows come or go.
+class FriendListWindow : public Component {
+public:
+    static constexpr std::string_view pref_ListItem_NEW = "BuddyInfoItem_NEW";
+
+    void Show();
+    void Hide();
+    void Rebuild_BuddyInfo();
+    void Refesh_BuddyInfo(const BUDDY_DATA& data);
+    void Refesh_BuddyInfo();
+    void Remove_BuddyInfo(uint8_t BuddyIndex);
+    // Asks where the buddies are, at most once in so many seconds.
+    void Detail_Time_Update();
+    static bool isTimeSecondCheck(double seconds);
+    std::vector<Ref<BuddyInfoItem>> rows() const;
+
+    static inline double buddy_list_detail_check_realtime_ = 0;
+    ui::Layout layout_;
+
+private:
+    bool active() const { return node().activeInHierarchy(); }
+    void addRow(const BuddyInfo& info);
+    void CoReposition();
+
+    RoutineHandle reposition_;
 };
 
 // What the player can do with one buddy: chat, follow to the table, see the profile, send a gift, delete; or answer a
@@ -128,11 +168,14 @@ public:
     void OnBTN_FriendHelpme();
     void Refesh_BuddyCount();
     void Refesh_TodayBuddyHelp();
+    // While the window is open: the rows follow the change, and the count with them.
+    void Refesh_BuddyInfo(const BUDDY_DATA& data);
     void Refesh_BuddyInfo();
+    void Remove_BuddyInfo(uint8_t BuddyIndex);
+    // Every row anew, for a list that loaded while the window was open.
+    void Rebuild_BuddyInfo();
     void Show_BuddyMenu(uint8_t BuddyIndex);
-    static bool isTimeSecondCheck(double seconds);
-
-    static inline double buddy_list_detail_check_realtime_ = 0;
+    FriendListWindow& friendList() const { return *FriendListWindow_; }
 
 private:
     void bind(const ui::Layout& view) override;
@@ -140,11 +183,12 @@ private:
     // The lobby's badge follows what is left waiting or unread.
     void onClosed() override;
     void Init();
-    void Rebuild_BuddyInfo();
-    void Detail_Time_Update();
     void showSubTab(SubTab tab);
+    // Over the list while it is empty.
+    void showEmptyNote();
 
     Ref<ui::Input> Input_UserID_;
+    Ref<FriendListWindow> FriendListWindow_;
     Ref<InviteWindow_NEW> InviteWindow_NEW_;
     Ref<ScoutInfoWindow> ScoutInfoWindow_;
     SubTab subTab_ = SubTab::Friend;

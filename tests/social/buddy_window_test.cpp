@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "foundation/enums/scene_index.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
+#include "foundation/user_info_manager.h"
 #include "social/panel_buddy.h"
+#include "ui/inspect.h"
+#include "ui/label.h"
 
 namespace zelk {
 namespace {
@@ -56,6 +60,95 @@ TEST_F(BuddyRows, ARowSaysWhereItsBuddyIsOrWhatItWaitsFor) {
         EXPECT_EQ(look.gameType, c.game);
         EXPECT_EQ(look.tableNumber, c.table);
     }
+}
+
+BUDDY_DATA entry(std::string id, uint8_t index, BUDDY_STATUS status = BUDDY_STATUS::FRIENDED) {
+    return {.UserID_ = id, .UserName_ = "Nick" + id, .Status_ = status, .BuddyIndex_ = index};
+}
+
+// The buddy window open in the lobby over a list that the server sent.
+class BuddyWindow : public test::WithFoundation {
+protected:
+    BuddyWindow() {
+        UserInfoManager::Instance().SCENE_INDEX_ = SCENE_INDEX::LOBBY;
+        manager.IsUse_ = 1;
+        // The window asks where the buddies are only when a test says so.
+        FriendListWindow::buddy_list_detail_check_realtime_ = 1e9;
+    }
+    ~BuddyWindow() override {
+        FriendListWindow::buddy_list_detail_check_realtime_ = 0;
+        destroySingletons();
+    }
+
+    void load(std::vector<BUDDY_DATA> entries) {
+        SC_RST_BUDDY_LIST record{.IsFinish_ = 1, .Count_ = static_cast<uint8_t>(entries.size())};
+        std::ranges::copy(entries, record.BuddyList_.begin());
+        manager.Receive_BuddyList(record);
+    }
+    Panel_Buddy& open() {
+        Panel_Buddy& window = sharedWindow<Panel_Buddy>();
+        window.Show();
+        world.run(0.1);
+        return window;
+    }
+    void presence(std::vector<BUDDY_DETAIL_DATA> where) {
+        SC_RST_BUDDY_LIST_DETAIL record;
+        std::ranges::copy(where, record.BuddyDetailList_.begin());
+        manager.Receive_BuddyListDetail(record);
+        world.run(0.1);
+    }
+    // The rows from the top down, as "index:status" or "index:game".
+    std::vector<std::string> shown() {
+        std::vector<Ref<BuddyInfoItem>> rows = sharedWindow<Panel_Buddy>().friendList().rows();
+        std::ranges::sort(rows,
+                          [](const auto& a, const auto& b) { return a->node().position().y > b->node().position().y; });
+        std::vector<std::string> lines;
+        for (const auto& row : rows) {
+            const auto label = [&](std::string_view name) {
+                const Ref<Node> found = row->node().find(name);
+                return found->activeSelf() ? found->get<ui::Label>()->text() : std::string();
+            };
+            lines.push_back(ui::format("{0}:{1}{2}", row->BuddyInfo_->BuddyData_.BuddyIndex_, label("Label_Status_"),
+                                       label("Label_GameType_")));
+        }
+        return lines;
+    }
+
+    static std::string caption() { return ui::findVisible("Const_Label_Tap_Buddy_")->get<ui::Label>()->text(); }
+
+    BuddyManager& manager = BuddyManager::Instance();
+};
+
+TEST_F(BuddyWindow, ASingleChangeRedrawsItsRowOfflineInPlaceUntilTheNextPresenceList) {
+    using enum BUDDY_STATUS;
+    const std::string offline = tr(STRING_NUMBER::WORD_OFFLINE);
+    const std::string waiting = tr(STRING_NUMBER::BUDDY_WAIT_FOR_ACCEPTANCE);
+    load({entry("anna_k", 5), entry("bora_k", 3), entry("cho_kim", 9, WAIT_ALLOW_OTHER)});
+    const Panel_Buddy& window = open();
+    EXPECT_EQ(window.friendList().rows().front()->node().name(), "99995") << "rows are named after their index";
+    presence({{.BuddyIndex_ = 5, .LoginStatus_ = 1, .GameType_ = 0, .TableIndex_ = 12}});
+    EXPECT_EQ(shown(), (std::vector<std::string>{"5:BACCARAT", "3:" + offline, "9:" + waiting}));
+
+    // The other side accepts: that row alone is redrawn, without presence, and stays where it was.
+    manager.Receive_BuddyAllowDenyFrom({.Result_ = BUDDY_ALLOW_RESULT::ALLOW, .BuddyData_ = entry("cho_kim", 9)});
+    world.run(0.1);
+    EXPECT_EQ(shown(), (std::vector<std::string>{"5:BACCARAT", "3:" + offline, "9:" + offline}));
+
+    // The next presence list puts it in its order.
+    presence({{.BuddyIndex_ = 5, .LoginStatus_ = 1, .GameType_ = 0, .TableIndex_ = 12},
+              {.BuddyIndex_ = 9, .LoginStatus_ = 1, .GameType_ = 8}});
+    EXPECT_EQ(shown(), (std::vector<std::string>{"9:LOBBY", "5:BACCARAT", "3:" + offline}));
+
+    // A new request adds a row; a withdrawn one takes its row away; the count follows.
+    manager.Receive_BuddyAddFrom({.BuddyData_ = entry("dan_lee", 12, WAIT_ALLOW_ME)});
+    world.run(0.1);
+    EXPECT_EQ(shown().back(), "12:" + tr(STRING_NUMBER::BUDDY_WAIT_FOR_ACCEPTANCE_MY));
+    EXPECT_NE(caption().find("(4/30)"), std::string::npos);
+    manager.Receive_BuddyCancelFrom({.BuddyIndex_ = 5});
+    world.run(0.1);
+    EXPECT_EQ(shown().size(), 3u);
+    EXPECT_EQ(shown().front(), "9:LOBBY");
+    EXPECT_NE(caption().find("(3/30)"), std::string::npos);
 }
 
 }  // namespace
