@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "foundation/const_functions.h"
 #include "foundation/enums/function_method_type.h"
 #include "foundation/popup/popup_manager.h"
@@ -512,10 +513,12 @@ TEST(HallOfFamePaging, StaysWithinTheFirstAndTheLatestPeriod) {
 
 TEST_F(RankBoard, TheHallOfFameStageShowsThePeriodsWinnersWithAPrizeAndPagesBack) {
     boardRow(game, 1);
+    const std::string lobbyMusic = engine::audio().music();
     game.tap("Panel_Rank_NEW_/BTN_HallOfFame");
-    game.expect("Panel_HallOfFrame_NEW_/Item_HOF_0");
+    const Node& firstCard = game.expect("Panel_HallOfFrame_NEW_/Item_HOF_0");
     Panel_HallOfFrame_NEW& stage = sharedWindow<Panel_HallOfFrame_NEW>();
     EXPECT_EQ(stage.shownPeriod(), 12);
+    EXPECT_THAT(engine::audio().music(), testing::HasSubstr("hall_of_fame"));
     const auto shownCards = [&] {
         int shown = 0;
         for (int card = 0; card < HOF_WINNER_COUNT; ++card) shown += game.sees(fmt::format("Item_HOF_{}", card));
@@ -544,6 +547,12 @@ TEST_F(RankBoard, TheHallOfFameStageShowsThePeriodsWinnersWithAPrizeAndPagesBack
     game.tap("Panel_HallOfFrame_NEW_/BTN_Close");
     game.expectGone("Panel_HallOfFrame_NEW_/Item_HOF_0");
     EXPECT_TRUE(game.sees("Panel_Rank_NEW_/BTN_HallOfFame"));
+    EXPECT_EQ(engine::audio().music(), lobbyMusic);
+
+    // A second opening, on the latest period again, draws on the cards made by the first.
+    game.tap("Panel_Rank_NEW_/BTN_HallOfFame");
+    EXPECT_EQ(&game.expect("Panel_HallOfFrame_NEW_/Item_HOF_0"), &firstCard);
+    EXPECT_EQ(stage.shownPeriod(), 12);
 }
 
 TEST_P(Shots, TheRankBoardItsFirstTenAndTheHallOfFame) {
