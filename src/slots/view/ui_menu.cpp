@@ -62,8 +62,8 @@ void UIMenu::wire(const ui::Layout& view, AudioManager& audio, singletonUser& us
     view.onClick("mGOj_AutoSpin", this, &UIMenu::AutoSpinColliderClick);
     view.onClick("m_SetGameRule_Butt", this, &UIMenu::ButtonClick_GameRule);
     view.onClick("m_SetBet_Butt", this, &UIMenu::ButtonClick_SetBet);
-    view.onClick("m_Bet_ButtonObj_0", this, &UIMenu::ValueChange_TotalBetUP);
-    view.onClick("m_Bet_ButtonObj_1", this, &UIMenu::ValueChange_TotalBetDn);
+    view.onClick("m_Bet_ButtonObj_0", this, &UIMenu::ValueChange_CoinLineUP);
+    view.onClick("m_Bet_ButtonObj_1", this, &UIMenu::ValueChange_CoinLineDn);
     view.onClick("mUIP_OKButton", this, &UIMenu::ButtonClick_Exit);
     view.onClick("m_SetSystem_Butt", this, &UIMenu::ButtonClick_SetSystem);
     view.onClick("m_SetAutoPlay_Butt", this, &UIMenu::ButtonClick_SetAutoPlay);

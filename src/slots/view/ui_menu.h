@@ -57,6 +57,9 @@ public:
     void Click_BG() { SetNewWindow(0); }
     void ValueChange_TotalBetUP();
     void ValueChange_TotalBetDn();
+    // The bet window's buttons, which move the same bet step.
+    void ValueChange_CoinLineUP() { ValueChange_TotalBetUP(); }
+    void ValueChange_CoinLineDn() { ValueChange_TotalBetDn(); }
     void ValueChange_TuboSpinState();
     void ValueChange_QuickSpinState();
     void ValueChange_SoundState();
