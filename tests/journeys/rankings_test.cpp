@@ -423,6 +423,23 @@ TEST_F(LiveBoard, TheFirstTenShowTheTopThreeLargeAndTheRestInFull) {
     EXPECT_FLOAT_EQ(PopupManager::GetInst()->Shadow_Back_->fAlphaRate, Shadow_Back::kUsualStrength);
 }
 
+TEST_F(LiveBoard, ARowOfTheFirstTenOpensItsProfileAndTheArrowsWalkTheTen) {
+    boardRow(game, 1);
+    game.tap("Panel_Rank_NEW_/BTN_RankTop10");
+    game.waitUntil([] { return ranks().List_RankTop3_.size() == 3 && ranks().List_RankTop_.size() == 7; },
+                   "the first ten");
+    game.wait(2);
+    game.tap("RankListItem_Top3_1");
+    game.expect("Panel_UserInfoManager_/BTN_Arrow_After");
+    EXPECT_EQ(board().selected()->Rank_, 2);
+    EXPECT_EQ(game.text("Panel_UserInfoManager_/Label_UserName_"), std::string(ranks().List_RankTop3_[1].UserName_));
+    game.tap("BTN_Arrow_After");
+    game.waitUntil([] { return board().selected()->Rank_ == 3; }, "the third");
+    game.tap("BTN_Arrow_After");
+    game.waitUntil([] { return board().selected()->Rank_ == 4; }, "the fourth, from the list beneath");
+    EXPECT_EQ(board().selected()->UserID_, ranks().List_RankTop_.front().UserID_);
+}
+
 TEST_F(LiveBoard, TheOwnRowsMarkerClimbsToItsNewRankAfterARefresh) {
     practice::Account& own = game.server().session().account();
     own.chips += 30'000'000;
