@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/scenes.h"
+#include "foundation/const_values.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/resource_manager.h"
 #include "foundation/sounds/sound_manager.h"
@@ -45,9 +46,14 @@ TEST_F(HoldemChips, ABetDropsInObjectsOfFiveHighestFirst) {
     EXPECT_THAT(breakChips(12'345), ElementsAre(Pair(10'000, 1), Pair(1'000, 2), Pair(100, 3), Pair(10, 4)));
     bets.DrawChip(3, 12'345);
     world.run(0.02);
-    EXPECT_EQ(bets.stackCount(3), 1);
+    ASSERT_EQ(bets.stackCount(3), 2);
+    const auto dropped = [this](int object) {
+        return bets.Chip_List_[3][object]->position() != ConstValues::CARD_HIDE_POS_;
+    };
+    EXPECT_TRUE(dropped(0));
+    EXPECT_FALSE(dropped(1)) << "the second waits 0.05 s";
     world.run(0.05);
-    EXPECT_EQ(bets.stackCount(3), 2);
+    EXPECT_TRUE(dropped(1));
     EXPECT_EQ(bets.chipsAt(3), 10);
     const ChipBase_PK& first = *bets.Chip_List_[3][0]->getInChildren<ChipBase_PK>();
     EXPECT_EQ(first.faces().materialOf(0), ResourceManager::Instance().GetChipMaterial_PK(10'000));

@@ -24,14 +24,6 @@ void resetPose(Node& node) {
     node.setRotation(kUnturned);
 }
 
-// Resets every descendant of that name.
-void resetAll(Node& root, std::string_view name) {
-    for (const Ref<Node>& child : root.childRefs()) {
-        if (child->name() == name) resetPose(*child);
-        resetAll(*child, name);
-    }
-}
-
 // Where a screen point meets the level plane at that height, seen through the camera of the node's layer.
 std::optional<Vec3> onLevel(const Node& node, Vec2 screenPoint, float height) {
     const Ref<Camera> camera = Camera::forLayer(node.layer());
@@ -64,6 +56,13 @@ void SetCardRootPosition(Node& pTransform, CardAnimatorBase_PK& pAnimator, bool 
     visit(visit, pTransform);
     pTransform.setPosition(position);
     pTransform.setRotation(rotation);
+}
+
+void resetAll(Node& root, std::string_view name) {
+    for (const Ref<Node>& child : root.childRefs()) {
+        if (child->name() == name) resetPose(*child);
+        resetAll(*child, name);
+    }
 }
 
 void playCardSlide() {

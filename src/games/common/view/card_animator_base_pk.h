@@ -126,6 +126,8 @@ private:
 
 // One of the four card slides, drawn at random.
 void playCardSlide();
+// Every descendant of that name back at its parent's origin, unturned.
+void resetAll(Node& root, std::string_view name);
 
 // A card that a clip has moved keeps its pose when the fan takes it: the pose of its descendant "Card" (bCopy) or
 // "Card_Root" (otherwise) goes to the root, and that descendant goes back to rest. The animator is switched off.

@@ -49,6 +49,37 @@ Ref<Node> fly(Node& root, Node& from, Node& to, int64_t Chip, float duration, fl
     return flight;
 }
 
+// A pooled chip object with the picture of that value, at pos below the base; none without a picture.
+Ref<Node> makeChip(Node& base, int64_t ChipValue, Vec3 pos) {
+    const Texture material = materialOf(ChipValue);
+    if (!material) return {};
+    Node& chip = InstanceManager_3D_Chip_PK::GetInst()->PopChip_PK();
+    chip.getInChildren<ChipBase_PK>()->ChangeMaterial(material);
+    chip.setParent(base);
+    chip.setPosition(pos);
+    return chip;
+}
+
+// The objects of an amount, five chips to each and the highest values first, with the chips each holds; a value
+// without a picture is left out.
+std::vector<std::pair<Ref<Node>, int>> dressChips(int64_t ChipValue, const std::function<Ref<Node>()>& make) {
+    std::vector<std::pair<Ref<Node>, int>> objects;
+    for (const auto& [value, count] : breakChips(ChipValue)) {
+        const Texture material = materialOf(value);
+        if (!material) continue;
+        for (int64_t chip = 0; chip < count; ++chip) {
+            if (objects.empty() || objects.back().second == kFaces) {
+                const Ref<Node> made = make();
+                if (!made) return objects;
+                objects.emplace_back(made, 0);
+            }
+            auto& [object, filled] = objects.back();
+            chipOf(object).ChangeMaterial(filled++, material);
+        }
+    }
+    return objects;
+}
+
 }  // namespace
 
 ChipBreakdown breakChips(int64_t ChipValue) {
@@ -82,13 +113,7 @@ Vec3 BetManager_Player_HD::GetPosition(int ScreenIndex, int cnt) {
 }
 
 Ref<Node> BetManager_Player_HD::ChipMake(int64_t ChipValue, Vec3 pos) {
-    const Texture material = materialOf(ChipValue);
-    if (!material) return {};
-    Node& chip = InstanceManager_3D_Chip_PK::GetInst()->PopChip_PK();
-    chip.getInChildren<ChipBase_PK>()->ChangeMaterial(material);
-    chip.setParent(*ChipAnimationBase_);
-    chip.setPosition(pos);
-    return chip;
+    return makeChip(*ChipAnimationBase_, ChipValue, pos);
 }
 
 void BetManager_Player_HD::AddChip(int ScreenIndex, Node& obj) {
@@ -103,36 +128,20 @@ void BetManager_Player_HD::Add_DeleteChip(int ScreenIndex, Node& obj) {
 // Each sequence breaks its own amount, so that bets in flight at once never share a breakdown.
 Routine BetManager_Player_HD::EM_DrawChip(int ScreenIndex, int64_t ChipValue, bool isEnd) {
     if (ScreenIndex < 0 || ScreenIndex >= kPlaces) co_return;
-    const ChipBreakdown List_ChipType = breakChips(ChipValue);
-    int filled = 0;
-    Ref<Node> current;
-    const auto drop = [&](int top) {
-        const Vec3 at = GetPosition(ScreenIndex, top + 1);
+    const auto objects = dressChips(ChipValue, [this, ScreenIndex] {
+        const Ref<Node> made = ChipMake(kBlank, ConstValues::CARD_HIDE_POS_);
+        if (made) AddChip(ScreenIndex, *made);
+        return made;
+    });
+    for (const auto& [object, chips] : objects) {
+        if (!object) continue;
+        const Vec3 at = GetPosition(ScreenIndex, chips);
         int height = GetPositionCount();
         if (height >= kStackMost) {
-            Add_DeleteChip(ScreenIndex, *current);
+            Add_DeleteChip(ScreenIndex, *object);
             height = kStackMost;
         }
-        chipOf(current).PlayAni(kGap, at, top, height, isEnd);
-    };
-    for (const auto& [value, count] : List_ChipType) {
-        const Texture material = materialOf(value);
-        if (!material) continue;
-        for (int64_t chip = 0; chip < count; ++chip) {
-            if (filled == 0) {
-                current = ChipMake(kBlank, ConstValues::CARD_HIDE_POS_);
-                if (!current) co_return;
-                AddChip(ScreenIndex, *current);
-            }
-            chipOf(current).ChangeMaterial(filled, material);
-            if (++filled < kFaces) continue;
-            filled = 0;
-            drop(kFaces - 1);
-            if (!isEnd) co_await seconds(kBetweenDrops);
-        }
-    }
-    if (filled > 0 && current) {
-        drop(filled - 1);
+        chipOf(object).PlayAni(kGap, at, chips - 1, height, isEnd);
         if (!isEnd) co_await seconds(kBetweenDrops);
     }
     if (!isEnd) co_await seconds(kAfterDrops);
@@ -254,13 +263,7 @@ Vec3 BetManager_Pot_HD::GetPosition_HD(int cnt) {
 }
 
 Ref<Node> BetManager_Pot_HD::ChipMake(int64_t ChipValue, Vec3 pos) {
-    const Texture material = materialOf(ChipValue);
-    if (!material) return {};
-    Node& chip = InstanceManager_3D_Chip_PK::GetInst()->PopChip_PK();
-    chip.getInChildren<ChipBase_PK>()->ChangeMaterial(material);
-    chip.setParent(*ChipAnimationBase_);
-    chip.setPosition(pos);
-    return chip;
+    return makeChip(*ChipAnimationBase_, ChipValue, pos);
 }
 
 void BetManager_Pot_HD::AddChip_HD(Node& obj) {
@@ -274,36 +277,20 @@ void BetManager_Pot_HD::Add_DeleteChip(int ScreenIndex, Node& obj, int cnt) {
 }
 
 Routine BetManager_Pot_HD::EM_DrawChip(int64_t ChipValue, bool isEnd) {
-    const ChipBreakdown List_ChipType = breakChips(ChipValue);
-    int filled = 0;
-    Ref<Node> current;
-    const auto drop = [&](int top) {
-        const Vec3 at = GetPosition_HD(top + 1);
+    const auto objects = dressChips(ChipValue, [this] {
+        const Ref<Node> made = ChipMake(kBlank, ConstValues::CARD_HIDE_POS_);
+        if (made) AddChip_HD(*made);
+        return made;
+    });
+    for (const auto& [object, chips] : objects) {
+        if (!object) continue;
+        const Vec3 at = GetPosition_HD(chips);
         int height = GetPositionCount();
         if (height >= kStackMost) {
-            Add_DeleteChip(index_, *current, top + 1);
+            Add_DeleteChip(index_, *object, chips);
             height = kStackMost;
         }
-        chipOf(current).PlayAni(BetManager_Player_HD::kGap, at, top, height, isEnd);
-    };
-    for (const auto& [value, count] : List_ChipType) {
-        const Texture material = materialOf(value);
-        if (!material) continue;
-        for (int64_t chip = 0; chip < count; ++chip) {
-            if (filled == 0) {
-                current = ChipMake(kBlank, ConstValues::CARD_HIDE_POS_);
-                if (!current) co_return;
-                AddChip_HD(*current);
-            }
-            chipOf(current).ChangeMaterial(filled, material);
-            if (++filled < kFaces) continue;
-            filled = 0;
-            drop(kFaces - 1);
-            if (!isEnd) co_await seconds(BetManager_Player_HD::kBetweenDrops);
-        }
-    }
-    if (filled > 0 && current) {
-        drop(filled - 1);
+        chipOf(object).PlayAni(BetManager_Player_HD::kGap, at, chips - 1, height, isEnd);
         if (!isEnd) co_await seconds(BetManager_Player_HD::kBetweenDrops);
     }
     if (!isEnd) co_await seconds(BetManager_Player_HD::kAfterDrops);

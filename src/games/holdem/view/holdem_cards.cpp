@@ -14,20 +14,6 @@ namespace zelk {
 namespace {
 
 constexpr double kStartWait = 0.1;
-const engine::Quat kUnturned{1, 0, 0, 0};
-
-void resetPose(Node& node) {
-    node.setPosition(Vec3(0));
-    node.setRotation(kUnturned);
-}
-
-void resetAll(Node& root, std::string_view name) {
-    for (const Ref<Node>& child : root.childRefs()) {
-        if (child->name() == name) resetPose(*child);
-        resetAll(*child, name);
-    }
-}
-
 CardBase_PK* paperOf(const Node& piece, int slot) {
     const Ref<Node> card = piece.find(fmt::format("Slot_{}/Card", slot));
     return card ? card->get<CardBase_PK>().get() : nullptr;
