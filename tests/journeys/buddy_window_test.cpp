@@ -151,6 +151,9 @@ TEST_P(Shots, BuddyWindow) {
     game.shot("buddy_list");
     game.tap("BTN_Info");
     game.shot("buddy_menu");
+    game.tap("BTN_Delete");
+    game.shot("buddy_delete");
+    game.tap("BTN_Delete_No");
     game.tap("BTN_GoChat");
     game.type("UIInput_Chat_", "안녕하세요! 오늘 한 판 어때요?");
     game.tap("BTN_SendChat");
