@@ -179,7 +179,7 @@ void OpenTimer_PK::update() {
     if (left < 0) return Show(0);
     const int whole = static_cast<int>(left);
     UILabel_Time_->setText(std::to_string(whole + 1));
-    if (whole != temp_time_old) {
+    if (whole != temp_time_old && ticksAloud_) {
         playSound(SOUND_NUMBER::TIME_ALERT_HARDER);
         // The click outlives the label, which hides a moment later.
         if (whole == 0) after(kClickAfter, [] { playSound(SOUND_NUMBER::CLICK_DEALBUTTON); });

@@ -74,6 +74,10 @@ public:
     void Show(float ftime);
     bool isRunning() const { return RunTime_ > 0; }
 
+protected:
+    // Go-Stop's counts down in silence.
+    bool ticksAloud_ = true;
+
 private:
     void awake() override { UILabel_Time_ = node().getInChildren<ui::Label>(); }
     void update() override;

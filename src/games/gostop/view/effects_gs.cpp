@@ -87,6 +87,7 @@ constexpr std::array<std::string_view, 8> kEffectViews{
 
 void Panel_PopupEffect_Manager_GS::awake() {
     view_ = ui::Layout::load(node(), "gostop/effects");
+    Effect_Made_ = view_.node("Effect_Made_").add<Effect_Up_Line_GS>();
     Hide();
 }
 
@@ -104,7 +105,7 @@ void Panel_PopupEffect_Manager_GS::Hide() {
         hideEffect(set.alert);
     }
     hideEffect("PopUp_Effect_PeeCount_GS_");
-    hideEffect("Effect_Made_");
+    Effect_Made_->Hide();
     bJokBo_State_ = {};
     bJokBo_2_State_ = {};
 }
@@ -289,14 +290,21 @@ void Panel_PopupEffect_Manager_GS::Hide_Effect_Looser() {
 }
 
 void Panel_PopupEffect_Manager_GS::Show_Effect_Made() {
-    Node& made = view_.node("Effect_Made_");
-    made.setActive(true);
-    made.setAlpha(1);
-    made.setScale(0.6f);
-    engine::tweenScale(made, Vec3(1.2f), static_cast<float>(kMadeSeconds), Ease::Out);
-    engine::tweenAlpha(made, 0, static_cast<float>(kMadeSeconds), Ease::In);
-    const Ref<Node> shown = made;
-    after(kMadeSeconds, [shown] { shown->setActive(false); });
+    Effect_Made_->Show();
+}
+
+void Effect_Up_Line_GS::Show() {
+    cancelDelayedCalls();
+    node().setActive(true);
+    node().setAlpha(1);
+    node().setScale(0.6f);
+    engine::tweenScale(node(), Vec3(1.2f), static_cast<float>(kMadeSeconds), Ease::Out);
+    engine::tweenAlpha(node(), 0, static_cast<float>(kMadeSeconds), Ease::In);
+    after(kMadeSeconds, [this] { Hide(); });
+}
+
+void Effect_Up_Line_GS::Hide() {
+    if (node().activeSelf()) node().setActive(false);
 }
 
 // The result

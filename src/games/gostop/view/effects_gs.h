@@ -12,6 +12,13 @@
 
 namespace zelk {
 
+// The rising line of a set made by a side that can stop: it shows for its moment and hides itself.
+class Effect_Up_Line_GS : public Component {
+public:
+    void Show();
+    void Hide();
+};
+
 // The words and marks that a play sets off: jjok, ppeok, a sweep, a bomb, a made set, a go, a stop. Each is lettering
 // of the table's art, placed where it happens, and goes after its time; the warnings stay until hidden.
 class Panel_PopupEffect_Manager_GS : public Component {
@@ -45,6 +52,7 @@ public:
     std::array<std::array<Vec2, 4>, 2> Jokbo_{};
     std::array<bool, 7> bJokBo_State_{};
     std::array<bool, 7> bJokBo_2_State_{};
+    Ref<Effect_Up_Line_GS> Effect_Made_;
 
 private:
     void awake() override;

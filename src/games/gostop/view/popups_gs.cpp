@@ -53,7 +53,7 @@ bool readsKorean() {
 
 void PopUp_GS::awake() {
     view_ = ui::Layout(node());
-    if (view_.has("TimeBar")) TimeBar_ = view_.find<ui::ProgressBar>("TimeBar");
+    if (view_.has("Sprite_TimeBar_")) TimeBar_ = view_.find<ui::ProgressBar>("Sprite_TimeBar_");
     node().setActive(false);
 }
 
@@ -96,16 +96,19 @@ void PopUp_GS::showCard(Card_2D_GS& view, const FLOWER_CARD& card) const {
 
 void PopUp_Answer_GS::awake() {
     PopUp_GS::awake();
-    if (view_.has("BTN_FloorView")) view_.onClick("BTN_FloorView", this, &PopUp_Answer_GS::OnBTN_FloorView);
+    if (!view_.has("BTN_FloorView")) return;
+    view_.onPress("BTN_FloorView", this, [this](bool down) { down ? OnBTN_FloorView() : OnBTN_FloorView_Off(); });
 }
 
+// The button is held to look at the floor, and let go to answer.
 void PopUp_Answer_GS::OnBTN_FloorView() {
-    if (node().alpha() >= 1) {
-        playSound(SOUND_NUMBER::CLICK);
-        engine::tweenAlpha(node(), kSeeThrough, 0.15f);
-    } else {
-        engine::tweenAlpha(node(), 1, 0.15f);
-    }
+    if (node().alpha() < 1) return;
+    playSound(SOUND_NUMBER::CLICK);
+    engine::tweenAlpha(node(), kSeeThrough, 0.15f);
+}
+
+void PopUp_Answer_GS::OnBTN_FloorView_Off() {
+    engine::tweenAlpha(node(), 1, 0.15f);
 }
 
 // Go or stop
@@ -119,11 +122,11 @@ void PopUp_GoStop_GS::awake() {
 void PopUp_GoStop_GS::Show(uint8_t GiveSec, uint8_t GoCount, int64_t CanGetChip) {
     PopUp_GS::Show(GiveSec);
     const int next = GoCount + 1;
-    view_.setSprite("Icon_GO_Number_", ui::format("Icon_GO_Number_{0:D2}", next));
+    view_.setSprite("Sprite_GoCount_", ui::format("Icon_GO_Number_{0:D2}", next));
     view_.setText("Label_Question_", tr("GS_GOSTOP_QUESTION", next));
-    view_.setText("Label_Procurement_", tr(STRING_NUMBER::GS_PROCUREMENT, shopUnits(CanGetChip)));
-    view_.setText("Label_Go_", fmt::format("{}{}", next, tr(STRING_NUMBER::GS_WORD_GO)));
-    view_.setText("Label_Stop_", tr(STRING_NUMBER::GS_WORD_STOP_1));
+    view_.setText("UILabel_Explanation_", tr(STRING_NUMBER::GS_PROCUREMENT, shopUnits(CanGetChip)));
+    view_.setText("UILabel_Go_", fmt::format("{}{}", next, tr(STRING_NUMBER::GS_WORD_GO)));
+    view_.setText("UILabel_Stop_", tr(STRING_NUMBER::GS_WORD_STOP_1));
 }
 
 void PopUp_GoStop_GS::OnBTN_Go() {
@@ -147,7 +150,7 @@ void PopUp_ChooseCard_GS::awake() {
         view_.onClick(fmt::format("Card_{}", index), this, [this, index] {
             if (!taps_[index] || !isShow) return;
             playSound(SOUND_NUMBER::CLICK);
-            Select_FLOWER_CARD = cards_[index]->FLOWER_CARD_;
+            Select_FLOWER_CARD_ = cards_[index]->FLOWER_CARD_;
             taps_[index] = false;
         });
     }
@@ -155,7 +158,7 @@ void PopUp_ChooseCard_GS::awake() {
 
 void PopUp_ChooseCard_GS::Show(uint8_t GiveSec, std::span<const FLOWER_CARD> cards) {
     PopUp_GS::Show(GiveSec);
-    Select_FLOWER_CARD.reset();
+    Select_FLOWER_CARD_.reset();
     for (int index = 0; index < 2; ++index) {
         const FLOWER_CARD card = index < static_cast<int>(cards.size()) ? cards[index] : FLOWER_CARD{};
         showCard(*cards_[index], card);
@@ -174,12 +177,13 @@ void PopUp_ShakeYesNo_GS::awake() {
 
 void PopUp_ShakeYesNo_GS::Show(uint8_t GiveSec, std::span<const FLOWER_CARD> cards, const FLOWER_CARD& ChosseCard) {
     PopUp_GS::Show(GiveSec);
-    cards_ = {};
-    for (std::size_t index = 0; index < cards.size() && index < cards_.size(); ++index) cards_[index] = cards[index];
-    chosen_ = ChosseCard;
+    pFLOWER_CARD_ = {};
+    for (std::size_t index = 0; index < cards.size() && index < pFLOWER_CARD_.size(); ++index)
+        pFLOWER_CARD_[index] = cards[index];
+    ChosseCard_ = ChosseCard;
     for (std::size_t index = 0; index < views_.size(); ++index) {
-        views_[index]->node().setActive(cards_[index].Number_ != FLOWER_CARD_NUMBER::NONE);
-        showCard(*views_[index], cards_[index]);
+        views_[index]->node().setActive(pFLOWER_CARD_[index].Number_ != FLOWER_CARD_NUMBER::NONE);
+        showCard(*views_[index], pFLOWER_CARD_[index]);
     }
     // Running out is a no.
     timeBar_.stop();
@@ -191,7 +195,7 @@ void PopUp_ShakeYesNo_GS::OnBTN_Yes() {
     if (!takesAnswers() || !sender) return;
     playSound(SOUND_NUMBER::CLICK);
     sender->wait(true);
-    sender->shake(cards_);
+    sender->shake(pFLOWER_CARD_);
 }
 
 void PopUp_ShakeYesNo_GS::OnBTN_No() {
@@ -203,7 +207,7 @@ void PopUp_ShakeYesNo_GS::OnBTN_No() {
 void PopUp_ShakeYesNo_GS::GS_Send_DrawCard() {
     if (!sender) return;
     sender->wait(true);
-    const std::array cards{chosen_, FLOWER_CARD{}, FLOWER_CARD{}};
+    const std::array cards{ChosseCard_, FLOWER_CARD{}, FLOWER_CARD{}};
     sender->draw(GOSTOP_DRAW_TYPE::NORMAL, cards);
 }
 

@@ -78,11 +78,12 @@ private:
     Routine EM_TimeBar(float seconds);
 };
 
-// The floor view button makes an answer popup see-through, and a second press makes it solid again.
+// While its floor view button is held, an answer popup is see-through.
 class PopUp_Answer_GS : public PopUp_GS {
 protected:
     void awake() override;
     void OnBTN_FloorView();
+    void OnBTN_FloorView_Off();
 };
 
 class PopUp_GoStop_GS : public PopUp_Answer_GS {
@@ -97,7 +98,7 @@ private:
 
 class PopUp_ChooseCard_GS : public PopUp_Answer_GS {
 public:
-    std::optional<FLOWER_CARD> Select_FLOWER_CARD;
+    std::optional<FLOWER_CARD> Select_FLOWER_CARD_;
     void Show(uint8_t GiveSec, std::span<const FLOWER_CARD> cards);
 
 private:
@@ -115,8 +116,8 @@ private:
     void awake() override;
     void OnBTN_Yes();
     void OnBTN_No();
-    std::array<FLOWER_CARD, 4> cards_{};
-    FLOWER_CARD chosen_{};
+    std::array<FLOWER_CARD, 4> pFLOWER_CARD_{};
+    FLOWER_CARD ChosseCard_{};
     std::array<Ref<Card_2D_GS>, 4> views_;
 };
 
@@ -184,7 +185,7 @@ public:
     void Show_MissionResult_MSG(GS_POPUP_TYPE type, REWARD_TYPE Reward_Type, int64_t Reward_Value);
     void Hide();
     void Hide_All();
-    std::optional<FLOWER_CARD> Select_FLOWER_CARD() const { return PopUp_ChooseCard_GS_->Select_FLOWER_CARD; }
+    std::optional<FLOWER_CARD> Select_FLOWER_CARD() const { return PopUp_ChooseCard_GS_->Select_FLOWER_CARD_; }
     void GS_Send_DrawCard() { PopUp_ShakeYesNo_GS_->GS_Send_DrawCard(); }
     bool isShow_Shake() const { return PopUp_Shake_Card4_GS_->isShow; }
     bool isShow_MissionResult() const;

@@ -119,35 +119,8 @@ void InGameUI_GS::bind(const ui::Layout& view, Node& effects) {
     Zelk_ = view.find("Zelk_");
     Nagaro_Bonus_X2_ = view.find("Nagaro_Bonus_X2_");
     OpenTimer_GS_ = view.node("OpenTimer_GS_").add<OpenTimer_GS>();
+    OpenTimer_GS_->node().setActive(false);
     IconPin_ = view.find("IconPin_");
-}
-
-// The open timer
-
-void OpenTimer_GS::awake() {
-    UILabel_Time_ = node().getInChildren<ui::Label>();
-    node().setActive(false);
-}
-
-void OpenTimer_GS::Show(float ftime) {
-    lastSecond_.stop();
-    RunTime_ = ftime;
-    Elapsed_Time_ = 0;
-    temp_time_old = 0;
-    node().setActive(ftime > 0);
-    if (ftime > 0) UILabel_Time_->setText(std::to_string(static_cast<int>(ftime)));
-}
-
-void OpenTimer_GS::update() {
-    if (RunTime_ <= 0) return;
-    Elapsed_Time_ += static_cast<float>(gameClock().delta());
-    const float left = RunTime_ - Elapsed_Time_;
-    if (left < 0) return Show(0);
-    const int whole = static_cast<int>(left);
-    UILabel_Time_->setText(std::to_string(whole + 1));
-    // The last second is held a moment, as the other tables' timers hold it for their click.
-    if (whole == 0 && whole != temp_time_old) lastSecond_ = startRoutine([]() -> Routine { co_await seconds(0.5); }());
-    temp_time_old = whole;
 }
 
 void InGameUI_GS::Init() {

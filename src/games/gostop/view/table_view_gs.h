@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/scene_singleton.h"
+#include "games/common/view/table_widgets_pk.h"
 #include "games/gostop/view/player_cards_gs.h"
 #include "games/gostop/view/popups_gs.h"
 #include "games/gostop/view/seat_info_gs.h"
@@ -16,7 +17,6 @@ class Camera;
 }
 using engine::Camera;
 class CameraShake;
-class OpenTimer_GS;
 namespace ui {
 class Label;
 }
@@ -25,6 +25,13 @@ class Panel_GameResult_GS;
 class Panel_DealerChooseCard_GS;
 class Panel_Mission_Manager_GS;
 class Panel_Character_GS;
+
+// A countdown in whole seconds, which hides itself at its end; the other tables' timer, silent. The table keeps one
+// that no step of play starts.
+class OpenTimer_GS : public OpenTimer_PK {
+public:
+    OpenTimer_GS() { ticksAloud_ = false; }
+};
 
 // The table's display over the cards: the lead marker, the counts under the piles, the bak warnings, the hints over
 // the hand, the auto-play notice, and the popup and effect services.
@@ -76,22 +83,6 @@ private:
 };
 
 // The Go-Stop table scene's pieces, from its layout: the camera, the floor, both sides' cards, the seats and the HUD.
-// A countdown in whole seconds, which hides itself at its end. The table keeps one that no step of play starts.
-class OpenTimer_GS : public Component {
-public:
-    void Show(float ftime);
-    float RunTime_ = 0;
-    float Elapsed_Time_ = 0;
-    int temp_time_old = 0;
-
-private:
-    void awake() override;
-    void update() override;
-
-    Ref<ui::Label> UILabel_Time_;
-    RoutineHandle lastSecond_;
-};
-
 class TableView_GS : public SceneSingleton<TableView_GS> {
 public:
     Ref<Camera> TableCamera_;
