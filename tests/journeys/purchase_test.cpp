@@ -13,6 +13,7 @@
 #include "platform/json.h"
 #include "platform/platform.h"
 #include "practice_server/core/server.h"
+#include "practice_server/core/web_message.h"
 #include "purchase/bank/bank_manager.h"
 #include "purchase/protocol/in_app_exchange_records.h"
 #include "purchase/store/qv_druvon_manager.h"
@@ -132,6 +133,32 @@ TEST(PurchaseJourney, AVerificationCutOffLeavesThePurchasePendingAndItIsDelivere
     game.waitUntil([&] { return pendingAtTheStore(game) == 0; }, "the purchase consumed");
     EXPECT_EQ(game.sent<CS_REQ_BUY_INAPP_FINISH_AOS>().size(), 1u);
     EXPECT_EQ(serverChips(game), before + kPackChips);
+}
+
+TEST(PurchaseJourney, AReceiptCheckThatFailsWhileTheConnectionIsDownIsNeitherReportedNorConsumed) {
+    Journey game;
+    reachStore(game);
+    // A refusal and a web server that did not answer alike: neither is reported without the connection.
+    size_t reported = 0;
+    for (const practice::WebReply& reply :
+         {practice::WebReply{.body = "1", .delay = 5}, practice::WebReply{.status = 500, .delay = 5}}) {
+        game.server().web().override(std::string(kVerifyPath), reply);
+        startPurchase(game);
+        game.tap("BTN_Card_0");
+        game.wait(1);
+        game.server().dropConnections();
+        game.wait(6);
+        EXPECT_EQ(game.sent<CS_REQ_BUY_INAPP_FINISH_AOS>().size(), reported) << reply.status;
+        EXPECT_EQ(pendingAtTheStore(game), 1u) << reply.status;
+        // With the connection back it is reported once, whatever the verdict.
+        game.restart();
+        reachStore(game);
+        ++reported;
+        game.waitUntil([&] { return game.sent<CS_REQ_BUY_INAPP_FINISH_AOS>().size() == reported; }, "the report", 20);
+        game.wait(1);
+        EXPECT_EQ(game.sent<CS_REQ_BUY_INAPP_FINISH_AOS>().size(), reported) << reply.status;
+        EXPECT_EQ(pendingAtTheStore(game), 0u) << reply.status;
+    }
 }
 
 TEST(PurchaseJourney, AnItemTheStoreDoesNotListStartsNothingAndACancelHidesTheCircle) {
