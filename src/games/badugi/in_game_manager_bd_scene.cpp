@@ -47,11 +47,6 @@ bool isBetting(BD_TABLE_STATE state) {
     return state == BETTING_EARLY || state == BETTING_MORNING || state == BETTING_AFTERNOON || state == BETTING_EVENING;
 }
 
-bool offersAnyCall() {
-    const CLIENT_TYPE edition = ConstValues::CLIENT_TYPE_;
-    return edition != CLIENT_TYPE::KOREAN && edition != CLIENT_TYPE::Pastrel && edition != CLIENT_TYPE::Vorrik;
-}
-
 }  // namespace
 
 void InGameManager_BD::awake() {
@@ -426,16 +421,8 @@ void InGameManager_BD::TimeStopCallback() {
     bettingState(kOwnPlace).Show(static_cast<int>(STRING_NUMBER::WORD_DIE), 1);
 }
 
-// On another seat's turn the row of answers ahead is offered while the player is in the hand.
 void InGameManager_BD::offerReserve(bool afterBet) {
-    const int own = play_.MySeatIndex_;
-    const bool offered = isBetting(play_.state()) && play_.Cur_Act_Index_ != own && play_.isGamePlay(own) &&
-                         !play_.isDie(own) && reserve_.bBet_Reserve_;
-    if (offered) {
-        InGameControls_BD_->Buttons_Reserve(afterBet, BetReserve::PriceToCall(play_), offersAnyCall());
-    } else if (!afterBet || !isBetting(play_.state()) || play_.isDie(own)) {
-        InGameControls_BD_->ShowHide_Reserve(false, kSlide);
-    }
+    InGameControls_BD_->OfferReserve(play_, isBetting(play_.state()), afterBet);
 }
 
 void InGameManager_BD::playSound(SOUND_NUMBER sound) {

@@ -48,11 +48,6 @@ bool isBetting(PK_TABLE_STATE state) {
     return state == BETTING_4 || state == BETTING_5 || state == BETTING_6 || state == BETTING_7;
 }
 
-bool offersAnyCall() {
-    const CLIENT_TYPE edition = ConstValues::CLIENT_TYPE_;
-    return edition != CLIENT_TYPE::KOREAN && edition != CLIENT_TYPE::Pastrel && edition != CLIENT_TYPE::Vorrik;
-}
-
 }  // namespace
 
 InGameManager_PK::InGameManager_PK()
@@ -351,16 +346,8 @@ Routine InGameManager_PK::answerAfterPause(five_seat::ActionPrices prices) {
     InGameControls_PK_->ShowHide_Reserve(false, kSlide);
 }
 
-// On another seat's turn the row of answers ahead is offered while the player is in the hand.
 void InGameManager_PK::offerReserve(bool afterBet) {
-    const int own = play_.MySeatIndex_;
-    const bool offered = isBetting(play_.state()) && play_.Cur_Act_Index_ != own && play_.isGamePlay(own) &&
-                         !play_.isDie(own) && reserve_.bBet_Reserve_;
-    if (offered) {
-        InGameControls_PK_->Buttons_Reserve(afterBet, BetReserve::PriceToCall(play_), offersAnyCall());
-    } else if (!afterBet || !isBetting(play_.state()) || play_.isDie(own)) {
-        InGameControls_PK_->ShowHide_Reserve(false, kSlide);
-    }
+    InGameControls_PK_->OfferReserve(play_, isBetting(play_.state()), afterBet);
 }
 
 void InGameManager_PK::showResult(const SC_PK_GAME_RESULT& result) {

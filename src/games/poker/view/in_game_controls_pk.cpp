@@ -5,6 +5,8 @@
 
 #include "engine/core/routine.h"
 #include "foundation/const_functions.h"
+#include "foundation/const_values.h"
+#include "foundation/enums/client_type.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
@@ -48,6 +50,11 @@ void InGameControls_PK::bind(const ui::Layout& view, BetReserve& reserve, std::f
     view_.onClick("Reserve_AnyCall", this, [this] { OnBTN_Reserve(&BetReserve::ToggleAnyCall); });
     Action_ = SlidingBar(view_.node("Action_"), SlidingBar::kBelowScreen);
     Reserve_ = SlidingBar(view_.node("Reserve_"), SlidingBar::kBelowScreen);
+}
+
+bool InGameControls_PK::offersAnyCall() {
+    const CLIENT_TYPE edition = ConstValues::CLIENT_TYPE_;
+    return edition != CLIENT_TYPE::KOREAN && edition != CLIENT_TYPE::Pastrel && edition != CLIENT_TYPE::Vorrik;
 }
 
 void InGameControls_PK::Init() {

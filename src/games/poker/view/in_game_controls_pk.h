@@ -32,6 +32,23 @@ public:
     void ShowHide_Reserve(bool bShow, float fMoveTime);
     void Set_Bar_Reserve();
 
+    // On another seat's turn in a betting round the row of answers ahead is offered while the player is in the hand,
+    // and goes when he is not; bPlayer_Bet only refreshes a row that is out.
+    template <class Play>
+    void OfferReserve(const Play& play, bool betting, bool bPlayer_Bet) {
+        constexpr float kSlide = 0.7f;
+        const int own = play.MySeatIndex_;
+        const bool offered = betting && play.Cur_Act_Index_ != own && play.isGamePlay(own) && !play.isDie(own) &&
+                             reserve_->bBet_Reserve_;
+        if (offered) {
+            Buttons_Reserve(bPlayer_Bet, BetReserve::PriceToCall(play), offersAnyCall());
+        } else if (!bPlayer_Bet || !betting || play.isDie(own)) {
+            ShowHide_Reserve(false, kSlide);
+        }
+    }
+    // The editions that offer a call of any price ahead.
+    static bool offersAnyCall();
+
     void Reserved_Out_Icon(uint8_t Reserved);
     void AllInEffect_Show();
 
