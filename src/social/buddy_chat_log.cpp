@@ -210,6 +210,8 @@ void BuddyManager::Receive_BuddyChatList(const SC_RST_BUDDY_CHAT_LIST& record) {
         return;
     }
     if (UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY) {
+        if (const auto chat = ifOpen<Panel_Buddy>() ? ifOpen<Panel_BuddyChat>() : nullptr)
+            chat->Rebuild_BuddyChatList();
         if (const auto lobby = LobbyEventReceiver::GetInst()) lobby->FamilyCount_OnOff();
     }
     changed.emit();
@@ -226,6 +228,7 @@ void BuddyManager::Receive_BuddyChat(const SC_RST_BUDDY_CHAT& record) {
         // The open buddy window shows the line; elsewhere in the lobby a sound tells of it.
         if (const auto window = ifOpen<Panel_Buddy>()) {
             window->Refesh_BuddyInfo();
+            if (const auto chat = ifOpen<Panel_BuddyChat>()) chat->AddChat(record.Message_);
         } else {
             playSound(SOUND_NUMBER::BUDDY_NOTIFY);
         }

@@ -308,7 +308,11 @@ void BuddyMenuWindow::bind(const ui::Layout& view) {
 
 void BuddyMenuWindow::Show(uint8_t BuddyIndex) {
     const BuddyInfo* info = buddies().Get_BuddyInfoData(BuddyIndex);
-    if (!info) return;
+    // An entry gone meanwhile leaves nothing to act on.
+    if (!info) {
+        if (isOpen()) Hide();
+        return;
+    }
     const BUDDY_STATUS status = info->BuddyData_.Status_;
     const bool menu = status == BUDDY_STATUS::FRIENDED || status == BUDDY_STATUS::WAIT_ALLOW_OTHER;
     if (!menu && status != BUDDY_STATUS::WAIT_ALLOW_ME) {
@@ -447,9 +451,6 @@ void Panel_BuddyChat::bind(const ui::Layout& view) {
     UIInput_Chat_->changed.connect(this, &Panel_BuddyChat::OnChange_Input_Chat);
     UIInput_Chat_->submitted.connect(this, &Panel_BuddyChat::OnBTN_SendChat);
     view.onClick("BTN_SendChat", this, &Panel_BuddyChat::OnBTN_SendChat);
-    buddies().changed.connect(this, [this] {
-        if (isOpen()) Rebuild_BuddyChatList();
-    });
 }
 
 void Panel_BuddyChat::Show(uint8_t ToBuddyIndex) {
@@ -500,6 +501,12 @@ void Panel_BuddyChat::buildList() {
     layout.find<ui::Table>("TableListView_BuddyChat_")->reposition();
     const auto scroll = layout.find<ui::ScrollView>("UIScrollView_");
     scroll->setAmount({0, 1});
+}
+
+void Panel_BuddyChat::AddChat(const BUDDY_CHAT_DATA& line) {
+    if (!isOpen() || line.FromBuddyIndex_ != ToBuddyIndex_) return;
+    if (BuddyChatData* chat = buddies().Get_BuddyChat(ToBuddyIndex_)) chat->bCount_ = false;
+    buildList();
 }
 
 void Panel_BuddyChat::MyAddChatList(const std::string& message) {

@@ -127,6 +127,8 @@ public:
     void Hide() override;
     void OnBTN_Close() { Hide(); }
     void Rebuild_BuddyChatList();
+    // A line from a buddy: shown, and read, when it belongs to the open conversation.
+    void AddChat(const BUDDY_CHAT_DATA& line);
     void MyAddChatList(const std::string& message);
     void OnBTN_SendChat();
     void ClearInput();

@@ -151,5 +151,30 @@ TEST_F(BuddyWindow, ASingleChangeRedrawsItsRowOfflineInPlaceUntilTheNextPresence
     EXPECT_NE(caption().find("(3/30)"), std::string::npos);
 }
 
+TEST_F(BuddyWindow, AnOpenConversationShowsItsBuddysLineAndLeavesAnothersUnread) {
+    load({entry("anna_k", 5), entry("bora_k", 3)});
+    open();
+    sharedWindow<Panel_BuddyChat>().Show(5);
+    const auto arrives = [&](uint8_t from, std::string text) {
+        SC_RST_BUDDY_CHAT record;
+        record.Message_ = {.FromBuddyIndex_ = from, .Message_ = std::move(text)};
+        manager.Receive_BuddyChat(record);
+    };
+    arrives(3, "bora says hi");
+    EXPECT_FALSE(sees("bora says hi"));
+    EXPECT_TRUE(manager.Get_BuddyChat(3)->bCount_);
+    arrives(5, "anna says hi");
+    EXPECT_TRUE(sees("anna says hi"));
+    EXPECT_FALSE(manager.Get_BuddyChat(5)->bCount_);
+    EXPECT_TRUE(manager.isBuddyChat()) << "the other conversation waits";
+
+    // Closing lets the rows take their badges from the logs.
+    sharedWindow<Panel_BuddyChat>().Hide();
+    world.run(0.1);
+    for (const auto& row : sharedWindow<Panel_Buddy>().friendList().rows()) {
+        EXPECT_EQ(row->node().find("BuddyCount_")->activeSelf(), row->BuddyInfo_->BuddyData_.BuddyIndex_ == 3);
+    }
+}
+
 }  // namespace
 }  // namespace zelk
