@@ -339,6 +339,12 @@ void Panel_Rank::showDaily() {
     buildList(RankType::DAILY_RANK);
     view().find<ui::ScrollView>("List_Daily_")->resetPosition();
     RefreshDailyRank(ShowDate_);
+    // A day known only by name, as on the live ranking, where the board holds no page of it, is asked for.
+    if (const auto* day = ranks.GetDailyList(ShowDate_); day && day->empty()) SendFunctions::Rank_Daily(ShowDate_, 1);
+}
+
+void Panel_Rank::OnDaysKnown() {
+    if (isOpen() && RankType_ == RankType::DAILY_RANK && ShowDate_.empty()) showDaily();
 }
 
 void Panel_Rank::showLastRefresh(int minute) {

@@ -80,6 +80,8 @@ public:
     void RefreshDailyRank(const std::string& ShowDate);
     void RefreshGoldRank();
     void RefreshHOFRank() {}
+    // The days came while the daily tab had none to show.
+    void OnDaysKnown();
     // A tap on one of the first three.
     void OnBTN_RankItem(const RANK_DATA& record);
     bool GetIsToday() const;

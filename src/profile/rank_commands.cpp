@@ -4,6 +4,7 @@
 #include "lobby/lobby_event_receiver.h"
 #include "net/command.h"
 #include "net/send_functions.h"
+#include "profile/panel_rank.h"
 #include "profile/profile_routes.h"
 #include "profile/protocol/rank_records.h"
 #include "profile/rank_info_manager.h"
@@ -25,6 +26,8 @@ void onGoldPage(const SC_RST_RANK_GOLD& record) {
 
 void onDayList(const SC_RST_RANK_DAY_LIST& record) {
     RankInfoManager::Instance().AddDailyList(record);
+    if (!lobbyShown()) return;
+    if (const auto window = ifOpen<Panel_Rank>()) window->OnDaysKnown();
 }
 
 void onDailyPage(const SC_RST_RANK_DAILY& record) {

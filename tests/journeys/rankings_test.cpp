@@ -423,6 +423,14 @@ TEST_F(LiveBoard, TheFirstTenShowTheTopThreeLargeAndTheRestInFull) {
     EXPECT_FLOAT_EQ(PopupManager::GetInst()->Shadow_Back_->fAlphaRate, Shadow_Back::kUsualStrength);
 }
 
+TEST_F(LiveBoard, TheRankingWindowStillShowsEachDaysPages) {
+    boardRow(game, 1);
+    game.tap("BTN_Rank");
+    game.expect("Grid_Daily_/Row_004");
+    EXPECT_EQ(sharedWindow<Panel_Rank>().shownDay(), todayDayKey());
+    EXPECT_EQ(game.text("RankTop3_Info_0/Label_Prize_"), "+1,500,000");
+}
+
 TEST_F(LiveBoard, ARowOfTheFirstTenOpensItsProfileAndTheArrowsWalkTheTen) {
     boardRow(game, 1);
     game.tap("Panel_Rank_NEW_/BTN_RankTop10");
