@@ -256,6 +256,14 @@ TEST_P(Shots, Holdem) {
     game.sitDown();
     game.shot("holdem_buyin", 0.6);
     game.buyIn();
+    // The deal: the own second card on its way from the dealer's hands.
+    game.playUntil(
+        [] {
+            const Player_HD& hand = HoldemGame::table().hand();
+            return hand.GetCardCount() == 2 && hand.GetCard(1)->parent() == &hand.hand();
+        },
+        "the deal", 60);
+    game.shot("holdem_deal", 0.1);
     // The own cards squeezed half open, the finger still on the grip.
     game.playUntil([] { return HoldemGame::table().hand().overlay().node().activeSelf(); }, "the squeeze", 60);
     const Vec2 grip = game.pointOf("DragObject_HD");
@@ -339,6 +347,17 @@ TEST_P(Shots, HoldemShortTable) {
     game.buyIn();
     game.playUntil([] { return HoldemGame::play().CommunityCard_.size() >= 3; }, "the flop", 180);
     game.shot("holdem_six", 0.6);
+}
+
+// A screen of 4:3: the table's camera sees wider, and the cards still lie on their places.
+TEST_P(Shots, HoldemNarrowScreen) {
+    JourneyOptions options = inLanguage();
+    options.screen = {1024, 768};
+    HoldemGame game(std::move(options));
+    game.sitDown();
+    game.buyIn();
+    game.playUntil([] { return HoldemGame::play().CommunityCard_.size() >= 3; }, "the flop", 180);
+    game.shot("holdem_narrow", 1);
 }
 
 }  // namespace
