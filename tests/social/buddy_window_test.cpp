@@ -9,8 +9,10 @@
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "social/panel_buddy.h"
+#include "ui/input.h"
 #include "ui/inspect.h"
 #include "ui/label.h"
+#include "ui/sprite.h"
 
 namespace zelk {
 namespace {
@@ -174,6 +176,28 @@ TEST_F(BuddyWindow, AnOpenConversationShowsItsBuddysLineAndLeavesAnothersUnread)
     for (const auto& row : sharedWindow<Panel_Buddy>().friendList().rows()) {
         EXPECT_EQ(row->node().find("BuddyCount_")->activeSelf(), row->BuddyInfo_->BuddyData_.BuddyIndex_ == 3);
     }
+}
+
+TEST_F(BuddyWindow, AnIdIsCutAtItsFieldAndAReusedBubbleShrinksToItsMessage) {
+    load({entry("anna_k", 5), entry("bora_k", 3)});
+    open();
+    const Ref<ui::Input> id = ui::findVisible("Input_UserID_")->get<ui::Input>();
+    id->setText(std::string(70, 'k'));
+    EXPECT_EQ(id->text(), std::string(Panel_Buddy::kLongestId, 'k'));
+
+    auto& chat = sharedWindow<Panel_BuddyChat>();
+    const auto firstBubble = [] {
+        return ui::findVisible("TableListView_BuddyChat_")->child(0).find("Mine_/Sprite_BG_")->get<ui::Sprite>();
+    };
+    chat.Show(5);
+    chat.MyAddChatList("one\ntwo\nthree\nfour");
+    world.run(0.1);
+    const float tall = firstBubble()->size().y;
+    chat.Hide();
+    chat.Show(3);
+    chat.MyAddChatList("hi");
+    world.run(0.1);
+    EXPECT_LT(firstBubble()->size().y, tall - 60) << "one line against four";
 }
 
 }  // namespace
