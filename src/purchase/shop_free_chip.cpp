@@ -169,27 +169,29 @@ bool Shop_FreeChip::tryService(bool ready) {
 void Shop_FreeChip::OnBTN_DirectVideo() {
     playSound(SOUND_NUMBER::CLICK);
     if (!etc().IsADVERTISEMENT_USE() || !etc().IsADVERTISEMENT_TOTAL_COUNT()) return;
-    const Ref<Shop_FreeChip> tab = shown();
-    const auto videoOfEngine = [tab] {
-        if (!UNITADManager::GetInst()->IsReady()) return;
-        UNITADManager::GetInst()->ShowAd();
-        SettingInfoManager::Instance().SetLastDirectView();
-        if (tab) tab->showVideoButton(false);
-        FirebaseAnalyticsManager::GetInst()->FirebaseLogEvent("다이렉트비디오_유니티");
-    };
-    const auto videoOfTapjoy = [] {
-        const Ref<QvTapjoyManager> tapjoy = QvTapjoyManager::GetInst();
-        if (!tapjoy->IsReadyVideo()) return tapjoy->PreLoad_DirectVideo();
-        SettingInfoManager::Instance().SetLastDirectView();
-        tapjoy->ShowDirectPlay();
-        FirebaseAnalyticsManager::GetInst()->FirebaseLogEvent("다이렉트비디오_텝조이");
-    };
     switch (static_cast<ADVERTISEMENT_CHANNEL>(etc().Get_ADVERTISEMENT_CHANNEL())) {
         case ADVERTISEMENT_CHANNEL::MOBVISTA: return;
         case ADVERTISEMENT_CHANNEL::UNITY_ADS:
-            return UNITADManager::GetInst()->IsReady() ? videoOfEngine() : videoOfTapjoy();
-        default: return QvTapjoyManager::GetInst()->IsReadyVideo() ? videoOfTapjoy() : videoOfEngine();
+            return UNITADManager::GetInst()->IsReady() ? UNITY_ADS_VideoShow() : TAPJOY_VideoShow();
+        default: return QvTapjoyManager::GetInst()->IsReadyVideo() ? TAPJOY_VideoShow() : UNITY_ADS_VideoShow();
     }
+}
+
+void Shop_FreeChip::UNITY_ADS_VideoShow() {
+    if (!UNITADManager::GetInst()->IsReady()) return;
+    UNITADManager::GetInst()->ShowAd();
+    SettingInfoManager::Instance().SetLastDirectView();
+    if (const Ref<Shop_FreeChip> tab = shown()) tab->showVideoButton(false);
+    FirebaseAnalyticsManager::GetInst()->FirebaseLogEvent("다이렉트비디오_유니티");
+}
+
+// The button stays until the next check hides it: the new view starts the wait.
+void Shop_FreeChip::TAPJOY_VideoShow() {
+    const Ref<QvTapjoyManager> tapjoy = QvTapjoyManager::GetInst();
+    if (!tapjoy->IsReadyVideo()) return tapjoy->PreLoad_DirectVideo();
+    SettingInfoManager::Instance().SetLastDirectView();
+    tapjoy->ShowDirectPlay();
+    FirebaseAnalyticsManager::GetInst()->FirebaseLogEvent("다이렉트비디오_텝조이");
 }
 
 void Shop_FreeChip::OnBTN_TapJoy() {

@@ -38,8 +38,9 @@ private:
     bool UNITY_ADS_DirectPlay();
     // The two tries alike, by whether the service has a video.
     bool tryService(bool ready);
-    void TAPJOY_VideoShow();
-    void UNITY_ADS_VideoShow();
+    // Each plays its service's video when one is ready.
+    static void TAPJOY_VideoShow();
+    static void UNITY_ADS_VideoShow();
     void OnGrantedCallback_Picture();
     void OnGrantedCallback_AdPopCorn();
     void OnDeniedCallback_AdPopCorn();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "foundation/enums/reward_type.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/services/advertisement_records.h"
@@ -13,6 +16,7 @@
 #include "practice_server/core/server.h"
 #include "purchase/panel_free_chip.h"
 #include "purchase/shop_free_chip.h"
+#include "social/buddy_manager.h"
 
 namespace zelk::test {
 namespace {
@@ -80,6 +84,50 @@ TEST(FreeChipList, TheRefillRowOpensTheRefillWindowOverTheListAndCountsWhatIsUse
     game.tap("0001/BTN_Open");
     game.expect("Panel_Refill_");
     EXPECT_TRUE(isWindowOpen<Panel_FreeChip>());
+}
+
+TEST(FreeChipList, TheRefillRowIsDoneOnlyWhenEveryMoneyItRefillsIsUsedUp) {
+    struct Case {
+        bool tokenTables;
+        int32_t chipsLeft;
+        int32_t tokensLeft;
+        std::string count;
+        bool done;
+    };
+    Journey game;
+    openList(game);
+    UserInfoManager& player = user();
+    player.TotalRefillCount_ = 5;
+    player.TotalRefillCount_Token_ = 3;
+    const auto table = player.BetTypes_;
+    for (const Case& c : {Case{false, 3, 3, "2/5", false}, Case{false, 0, 3, "5/5", true},
+                          Case{true, 0, 1, "5/5(2/3)", false}, Case{true, 0, 0, "5/5(3/3)", true}}) {
+        player.BetTypes_ = table;
+        std::ranges::replace(player.BetTypes_, toInt(REWARD_TYPE::CHIP_2), uint8_t{0});
+        if (c.tokenTables) player.BetTypes_.back() = toInt(REWARD_TYPE::CHIP_2);
+        player.LeftRefillCount_ = c.chipsLeft;
+        player.LeftRefillCount_Token_ = c.tokensLeft;
+        ifOpen<Panel_FreeChip>()->Refesh();
+        EXPECT_EQ(game.text("0001/Label_Count_"), c.count);
+        EXPECT_EQ(game.sees("0001/Check_"), c.done) << c.count;
+    }
+}
+
+TEST(FreeChipList, RowsOfWhatTheServerSwitchedOffAreHidden) {
+    Journey game;
+    openList(game);
+    EXPECT_TRUE(game.sees("0000")) << "invitations";
+    EXPECT_TRUE(game.sees("0003")) << "an offer wall";
+    EXPECT_FALSE(game.sees("0004")) << "the push alarm's row is never shown";
+    BuddyManager::Instance().IsUse_ = 0;
+    SC_RST_ADVERTISEMENT_USE& channels = Manager_ETC::Instance().SC_RST_ADVERTISEMENT_USE_;
+    for (ADVERTISEMENT_TYPE& use : channels.Use_) {
+        if (use == ADVERTISEMENT_TYPE::OFFERWAL) use = ADVERTISEMENT_TYPE::VIDEO;
+        if (use == ADVERTISEMENT_TYPE::BOTH) use = ADVERTISEMENT_TYPE::VIDEO;
+    }
+    ifOpen<Panel_FreeChip>()->Refesh();
+    EXPECT_FALSE(game.sees("0000"));
+    EXPECT_FALSE(game.sees("0003"));
 }
 
 TEST(FreeChipList, TheTapjoyRowOpensItsWallAndClosingItAsksForTheReward) {

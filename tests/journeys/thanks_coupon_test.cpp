@@ -97,6 +97,46 @@ TEST(ThanksCouponJourney, APasteThatFailsTheRulesOrANumberInTheBookSendsNothingF
     EXPECT_EQ(Thanks_CouponManager_ETC::Instance().ListCount(), 0);
 }
 
+TEST(ThanksCouponJourney, WithoutUsesLeftNothingIsSentAndARowIsDeletedWithoutTheServer) {
+    Journey game;
+    game.reachLobby();
+    openBook(game);
+    game.tap("BTN_Coupon_Add");
+    // A block word anywhere refuses the whole text, although each number of it would be clean.
+    paste(game, "AAAABBBBCCCC운영자DDDDEEEEFFFF");
+    game.expect("There is no such coupon.");
+    game.tap("BTN_OK");
+    paste(game, "AAAABBBBCCCCDDDDEEEEFFFFGGGGHHHHIIIIJJJJKKKKLLLLMMMMNNNNOOOOPPPP");
+    game.tap("BTN_Ok");
+    Thanks_CouponManager_ETC& coupons = Thanks_CouponManager_ETC::Instance();
+    game.waitUntil([&] { return coupons.ListCount() == 4; }, "four coupons");
+
+    // The three uses of a new player.
+    for (int left = 3; left > 0; --left) {
+        game.tap("BTN_Use");
+        game.tap("Panel_Popup_/BTN_OK");
+        game.waitUntil([&] { return coupons.ListCount() == left; }, "a coupon used");
+    }
+    EXPECT_EQ(coupons.Usable_Count(), 0);
+    game.tap("BTN_Use");
+    game.tap("Panel_Popup_/BTN_OK");
+    game.expect("You have no coupon uses left.");
+    game.tap("BTN_OK");
+    EXPECT_EQ(game.sent<CS_REQ_THANKS_COUPON_USE>().size(), 3u);
+    EXPECT_EQ(coupons.ListCount(), 1);
+
+    game.server().refuseConnections(true);
+    game.server().dropConnections();
+    game.tap("BTN_Use");
+    game.tap("Panel_Popup_/BTN_Delete");
+    game.expect("Label_Empty");
+    EXPECT_EQ(coupons.ListCount(), 0);
+    game.server().refuseConnections(false);
+    game.restart();
+    game.reachLobby();
+    EXPECT_EQ(coupons.ListCount(), 0);
+}
+
 // A store purchase is thanked: a coupon arrives in the book, and one more use.
 TEST_P(Shots, APurchaseIsThankedWithACouponAndAUse) {
     Journey game(inLanguage());
