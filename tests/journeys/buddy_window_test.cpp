@@ -149,6 +149,18 @@ TEST_P(Shots, BuddyWindow) {
     openBuddies(game);
     game.waitUntil([] { return buddies().BuddyInfoListCount() == 2; }, "the buddies");
     game.shot("buddy_list");
+    // Every kind of row at once: at a table, offline, and a request waiting for the player.
+    SC_RST_BUDDY_LIST_DETAIL where;
+    where.BuddyDetailList_[0] = {
+        .BuddyIndex_ = buddies().Get_BuddyIndex("moon_queen"), .LoginStatus_ = 1, .GameType_ = 0, .TableIndex_ = 12};
+    buddies().Receive_BuddyListDetail(where);
+    buddies().Receive_BuddyAddFrom(
+        {.BuddyData_ = {
+             .UserID_ = "mina_77", .UserName_ = "Mina77", .Status_ = BUDDY_STATUS::WAIT_ALLOW_ME, .BuddyIndex_ = 29}});
+    game.wait(0.3);
+    game.shot("buddy_rows");
+    buddies().Receive_BuddyCancelFrom({.BuddyIndex_ = 29});
+    game.wait(0.3);
     game.tap("BTN_Info");
     game.shot("buddy_menu");
     game.tap("BTN_Delete");
