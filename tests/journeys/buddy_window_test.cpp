@@ -159,6 +159,9 @@ TEST_P(Shots, BuddyWindow) {
              .UserID_ = "mina_77", .UserName_ = "Mina77", .Status_ = BUDDY_STATUS::WAIT_ALLOW_ME, .BuddyIndex_ = 29}});
     game.wait(0.3);
     game.shot("buddy_rows");
+    game.tap("99971/BTN_Info");
+    game.shot("buddy_request");
+    game.tap("BuddyMenuWindow_/BTN_Close");
     buddies().Receive_BuddyCancelFrom({.BuddyIndex_ = 29});
     game.wait(0.3);
     game.tap("BTN_Info");
