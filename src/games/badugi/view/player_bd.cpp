@@ -86,17 +86,6 @@ void resetPose(Node& node) {
 
 }  // namespace
 
-void Player_BD::awake() {
-    Transform_Hand_ = node();
-    UIGrid_PK_ = node().find("UIGrid_PK_")->add<UIGrid_PK>();
-    UIGrid_PK_->sorting = NodeGrid::Sorting::Horizontal;
-    UIGrid_PK_->animateSmoothly = true;
-    Grid_Gap_Empty_ = node().find("UIGrid_PK_/Grid_Gap_Empty_");
-    Transform_Fold_ = node().find("Transform_Fold_");
-    Transform_Open_ = node().find("Transform_Open_");
-    Particle_PK_ = node().find("Transform_Open_/Particle_PK_")->add<Particle_PK>();
-}
-
 void Player_BD::Init() {
     ChangeCard_ = {};
     Clear();
@@ -136,46 +125,15 @@ void Player_BD::PushUsingCard() {
     UIGrid_PK_->Reposition();
 }
 
-void Player_BD::PushUsingCard_Empty(Node& obj) {
-    obj.setActive(true);
-    if (CardAnimator_BD* animator = obj.get<CardAnimator_BD>().get()) {
-        animator->setAnimatorEnabled(false);
-        animator->Init();
-    }
-    InstanceManager_BD::GetInst()->PushPlayerCard_BD(obj);
-}
-
 Routine Player_BD::EM_PushUsingCard_Empty(Ref<Node> obj, float fTime) {
     co_await seconds(fTime);
     if (obj) PushUsingCard_Empty(*obj);
-}
-
-void Player_BD::PushUsingCardFold() {
-    if (CardFold_) {
-        CardFold_->setActive(true);
-        CardFold_->get<CardAnimatorFold_BD>()->Init();
-        InstanceManager_BD::GetInst()->PushAnotherCardFold_BD(CardFold_);
-    }
-    CardFold_ = {};
-}
-
-void Player_BD::PushUsingCardOpen() {
-    if (CardOpen_) {
-        CardOpen_->setActive(true);
-        CardOpen_->get<CardAnimatorPlayerOpen_BD>()->Init();
-        InstanceManager_BD::GetInst()->PushPlayerCardOpen_BD(CardOpen_);
-    }
-    CardOpen_ = {};
 }
 
 void Player_BD::AddCard(Node& obj) {
     if (CardAnimator_BD* animator = obj.get<CardAnimator_BD>().get()) animator->ColliderEnable(false);
     obj.setParent(*Transform_Hand_, engine::Keep::World);
     CardList_.emplace_back(obj);
-}
-
-Ref<Node> Player_BD::GetCard(int CardIndex) const {
-    return CardIndex >= 0 && CardIndex < GetCardCount() ? CardList_[CardIndex] : Ref<Node>();
 }
 
 std::vector<BD_GAMECARD> Player_BD::shownCards() const {

@@ -10,19 +10,27 @@
 #include "engine/core/node.h"
 #include "games/badugi/model/pedigree_bd.h"
 #include "games/badugi/protocol/badugi_records.h"
-#include "games/common/view/card_animator_base_pk.h"
+#include "games/badugi/view/card_animator_bd.h"
+#include "games/common/view/own_hand.h"
+#include "widgets/pools/poker_pools.h"
 
 namespace zelk {
 
-class CardAnimator_BD;
-class Particle_PK;
-class UIGrid_PK;
+// Where the own Badugi cards and pieces go back.
+struct BadugiOwnPool {
+    using Animator = CardAnimator_BD;
+    using FoldPiece = CardAnimatorFold_BD;
+    using OpenPiece = CardAnimatorPlayerOpen_BD;
+    static void pushCard(Node& card) { InstanceManager_BD::GetInst()->PushPlayerCard_BD(card); }
+    static void pushFold(const Ref<Node>& piece) { InstanceManager_BD::GetInst()->PushAnotherCardFold_BD(piece); }
+    static void pushOpen(const Ref<Node>& piece) { InstanceManager_BD::GetInst()->PushPlayerCardOpen_BD(piece); }
+};
 
 // The player's own Badugi hand on the 3D table: the four cards on a fan, sorted by number after every deal, the cards
 // raised to be changed (by touch, by the card buttons, or by themselves while auto-select is on), the change or the
 // pass sent now or at the own turn, the changed cards thrown out, the squeeze of the evening's last card, the fold and
 // the showdown. The hand itself is the model's, and the server decides every change.
-class Player_BD : public Component {
+class Player_BD : public OwnHand<BadugiOwnPool> {
 public:
     // What the hand needs of the table, which it never holds.
     struct Table {
@@ -42,13 +50,8 @@ public:
     void Init();
     void Clear();
     void PushUsingCard();
-    void PushUsingCard_Empty(Node& obj);
     Routine EM_PushUsingCard_Empty(Ref<Node> obj, float fTime);
-    void PushUsingCardFold();
-    void PushUsingCardOpen();
     void AddCard(Node& obj);
-    int GetCardCount() const { return static_cast<int>(CardList_.size()); }
-    Ref<Node> GetCard(int CardIndex) const;
     void Grid_Gap_Empty_SetActive(bool bValue);
     void Reposition();
     void Reposition_End();
@@ -82,7 +85,6 @@ public:
     void OnAnimatorCallBack_DealEnd(Node& obj);
 
     // The squeeze, the fold and the showdown
-    bool isLastCardOpen() const { return bLastCardOpen_; }
     Routine EM_LastCard(Ref<Node> obj);
     void OnLastCardOpen(Node& obj);
     Routine EM_OnLastCardOpen(Ref<Node> obj);
@@ -93,14 +95,9 @@ public:
     Routine EM_CardOpenAni();
     void CardOpenAni();
 
-    UIGrid_PK& grid() const { return *UIGrid_PK_; }
-    const std::vector<Ref<Node>>& cards() const { return CardList_; }
     // The cards as the player sees them, left to right.
     std::vector<BD_GAMECARD> shownCards() const;
     const BadugiCards& changeToSend() const { return ChangeCard_; }
-    Ref<Node> pieceFolded() const { return CardFold_; }
-    Ref<Node> pieceOpened() const { return CardOpen_; }
-    Particle_PK& burst() const { return *Particle_PK_; }
 
     Delegate_PK::CallBack onPressCallBack;
     // The own evening change has been answered: the cards no longer move.
@@ -108,7 +105,6 @@ public:
     uint32_t ResultPedigree_Num_ = 0;
 
 private:
-    void awake() override;
     void ShowHide_Upper(Node& obj, float fMoveTime);
     void CardSort();
     // Sorts by number, lays the cards out in that order and, with four, evaluates them.
@@ -125,24 +121,10 @@ private:
     BD_TABLE_STATE state() const { return table_.state ? table_.state() : BD_TABLE_STATE::WAIT; }
 
     Table table_;
-    Ref<UIGrid_PK> UIGrid_PK_;
-    Ref<Node> Transform_Hand_;
-    Ref<Node> Grid_Gap_Empty_;
-    Ref<Node> Transform_Fold_;
-    Ref<Node> Transform_Open_;
-    Ref<Particle_PK> Particle_PK_;
-    std::vector<Ref<Node>> CardList_;
     std::vector<Ref<Node>> List_ChangeCard_;
-    std::vector<std::pair<std::string, Ref<Node>>> List_Opencard_;
-    Delegate_PK::CallBack onReleaseCallBack;
-    Ref<Node> CardFold_;
-    Ref<Node> CardOpen_;
-    bool bLastCardOpen_ = false;
     BadugiCards ChangeCard_{};
     Pedigree_BD Pedigree_BD_;
     std::vector<BD_GAMECARD> PedigreeCards_;
-    Vec3 OldLastCardPos_{0};
-    engine::Quat OldLastCardRot_{1, 0, 0, 0};
 };
 
 }  // namespace zelk

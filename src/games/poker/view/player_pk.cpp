@@ -93,15 +93,8 @@ void resetPose(Node& node) {
 }  // namespace
 
 void Player_PK::awake() {
-    Transform_Hand_ = node();
-    UIGrid_PK_ = node().find("UIGrid_PK_")->add<UIGrid_PK>();
-    UIGrid_PK_->sorting = NodeGrid::Sorting::Horizontal;
-    UIGrid_PK_->animateSmoothly = true;
+    OwnHand::awake();
     UIGrid_PK_->cellWidth_Max = 0.62f;
-    Grid_Gap_Empty_ = node().find("UIGrid_PK_/Grid_Gap_Empty_");
-    Transform_Fold_ = node().find("Transform_Fold_");
-    Transform_Open_ = node().find("Transform_Open_");
-    Particle_PK_ = node().find("Transform_Open_/Particle_PK_")->add<Particle_PK>();
 }
 
 void Player_PK::Init() {
@@ -133,36 +126,9 @@ void Player_PK::PushUsingCard() {
     Grid_Aangle_2_Reposition();
 }
 
-void Player_PK::PushUsingCard_Empty(Node& obj) {
-    obj.setActive(true);
-    if (CardAnimator_PK* animator = obj.get<CardAnimator_PK>().get()) {
-        animator->setAnimatorEnabled(false);
-        animator->Init();
-    }
-    InstanceManager_PK::GetInst()->PushPlayerCard_PK(obj);
-}
-
 Routine Player_PK::EM_PushUsingCard_Empty(Ref<Node> obj) {
     co_await seconds(kThrowSeconds);
     if (obj) PushUsingCard_Empty(*obj);
-}
-
-void Player_PK::PushUsingCardFold() {
-    if (CardFold_) {
-        CardFold_->setActive(true);
-        CardFold_->get<CardAnimatorFold_PK>()->Init();
-        InstanceManager_PK::GetInst()->PushAnotherCardFold_PK(CardFold_);
-    }
-    CardFold_ = {};
-}
-
-void Player_PK::PushUsingCardOpen() {
-    if (CardOpen_) {
-        CardOpen_->setActive(true);
-        CardOpen_->get<CardAnimatorPlayerOpen_PK>()->Init();
-        InstanceManager_PK::GetInst()->PushPlayerCardOpen_PK(CardOpen_);
-    }
-    CardOpen_ = {};
 }
 
 void Player_PK::AddCard(Node& obj) {
@@ -177,10 +143,6 @@ void Player_PK::renumber() {
     for (int index = 0; index < GetCardCount(); ++index) {
         if (CardList_[index]) CardList_[index]->setName(fmt::format("Card_{}", index));
     }
-}
-
-Ref<Node> Player_PK::GetCard(int CardIndex) const {
-    return CardIndex >= 0 && CardIndex < GetCardCount() ? CardList_[CardIndex] : Ref<Node>();
 }
 
 void Player_PK::Grid_Gap_Empty_SetActive(bool bValue) {

@@ -7,19 +7,28 @@
 
 #include "engine/core/node.h"
 #include "games/common/view/card_animator_base_pk.h"
+#include "games/common/view/own_hand.h"
 #include "games/poker/model/poker_hand_pk.h"
 #include "games/poker/protocol/poker_records.h"
+#include "games/poker/view/card_animator_pk.h"
+#include "widgets/pools/poker_pools.h"
 
 namespace zelk {
 
-class CardAnimator_PK;
-class Particle_PK;
-class UIGrid_PK;
+// Where the own seven-card cards and pieces go back.
+struct SevenCardOwnPool {
+    using Animator = CardAnimator_PK;
+    using FoldPiece = CardAnimatorFold_PK;
+    using OpenPiece = CardAnimatorPlayerOpen_PK;
+    static void pushCard(Node& card) { InstanceManager_PK::GetInst()->PushPlayerCard_PK(card); }
+    static void pushFold(const Ref<Node>& piece) { InstanceManager_PK::GetInst()->PushAnotherCardFold_PK(piece); }
+    static void pushOpen(const Ref<Node>& piece) { InstanceManager_PK::GetInst()->PushPlayerCardOpen_PK(piece); }
+};
 
 // The player's own seven-card hand on the 3D table: the cards on a fan, the choice of the card to throw away and
 // the card to show, presses and drags, the squeeze of the hidden last card, the fold and the showdown. It keeps the
 // card objects and the two choices; the hand itself is the model's, and the server decides every choice.
-class Player_PK : public Component {
+class Player_PK : public OwnHand<SevenCardOwnPool> {
 public:
     // What the hand needs of the table, which it never holds.
     struct Table {
@@ -36,13 +45,8 @@ public:
     // Set-up, the pool and the layout
     void Init();
     void PushUsingCard();
-    void PushUsingCard_Empty(Node& obj);
     Routine EM_PushUsingCard_Empty(Ref<Node> obj);
-    void PushUsingCardFold();
-    void PushUsingCardOpen();
     void AddCard(Node& obj);
-    int GetCardCount() const { return static_cast<int>(CardList_.size()); }
-    Ref<Node> GetCard(int CardIndex) const;
     void Grid_Gap_Empty_SetActive(bool bValue);
     void Reposition();
     void ColliderEnable(bool bValue);
@@ -73,7 +77,6 @@ public:
     void OnUIGrid_PK_CardAttach_CallBack(Node& obj);
 
     // The squeeze, the fold and the showdown
-    bool isLastCardOpen() const { return bLastCardOpen_; }
     Routine EM_LastCard(Ref<Node> obj);
     void OnLastCardOpen(Node& obj);
     Routine EM_OnLastCardOpen(Ref<Node> obj);
@@ -84,11 +87,6 @@ public:
     Routine EM_CardOpenAni();
     void CardOpenAni();
 
-    UIGrid_PK& grid() const { return *UIGrid_PK_; }
-    const std::vector<Ref<Node>>& cards() const { return CardList_; }
-    Ref<Node> pieceFolded() const { return CardFold_; }
-    Ref<Node> pieceOpened() const { return CardOpen_; }
-    Particle_PK& burst() const { return *Particle_PK_; }
     uint32_t ResultPedigree_Num_ = 0;
     int32_t ShowCard_Index_ = -1;
     int32_t DrawCard_Index_ = -1;
@@ -105,20 +103,6 @@ private:
     PK_TABLE_STATE state() const { return table_.state ? table_.state() : PK_TABLE_STATE::WAIT; }
 
     Table table_;
-    Ref<UIGrid_PK> UIGrid_PK_;
-    Ref<Node> Transform_Hand_;
-    Ref<Node> Grid_Gap_Empty_;
-    Ref<Node> Transform_Fold_;
-    Ref<Node> Transform_Open_;
-    Ref<Particle_PK> Particle_PK_;
-    std::vector<Ref<Node>> CardList_;
-    std::vector<std::pair<std::string, Ref<Node>>> List_Opencard_;
-    Delegate_PK::CallBack onReleaseCallBack;
-    Ref<Node> CardFold_;
-    Ref<Node> CardOpen_;
-    bool bLastCardOpen_ = false;
-    Vec3 OldLastCardPos_{0};
-    engine::Quat OldLastCardRot_{1, 0, 0, 0};
 };
 
 }  // namespace zelk
