@@ -150,6 +150,63 @@ TEST(OneStoreJourney, TheInformationNamesTheItemsUpToTheFirstEmptyOneAndTheLater
     EXPECT_EQ(ConstValues::MarketType_, OPEN_MARKET_TYPE::M_ANDROID);
 }
 
+TEST(OneStoreJourney, AFinishReplyConsumesThePurchaseWhateverItSaysAndTellsWhatWentWrong) {
+    struct Case {
+        uint8_t result;
+        int64_t insideSeq;
+        std::string_view told;
+    };
+    Journey game(atOneStore());
+    reachOneStore(game);
+    // Refused at the web server: paid, held at OneStore and saved, as an interrupted purchase is.
+    game.server().web().override(std::string(kVerifyPath), practice::WebReply::json(Json::object().set("Result", 1)));
+    OneStoreManager_IAP& flow = OneStoreManager_IAP::Instance();
+    for (const Case& c : {Case{1, 0, "Something went wrong."},
+                          Case{1, 5, "Your payment could not be completed.\nPlease contact support."},
+                          Case{0, 5, "Purchase complete."}}) {
+        startPurchase(game);
+        game.tap("BTN_Pay_0");
+        game.expect("A payment error occurred.\nPlease restart the game.");
+        game.tap("BTN_OK");
+        ASSERT_EQ(heldAtOneStore(game), 1u);
+        OneStorePayLoad::Instance().insideseq = c.insideSeq;
+        flow.Receive_OneStoreBuyFinish(SC_RST_ONESTORE_BUY_FINISH{.Result_ = c.result});
+        game.expect(c.told);
+        game.tap("BTN_OK");
+        game.waitUntil([&] { return heldAtOneStore(game) == 0; }, "the purchase consumed");
+        EXPECT_FALSE(payloadSaved()) << c.told;
+    }
+}
+
+TEST(OneStoreJourney, TheHistoryVerifiesTheSavedPurchaseOnlyWhenItIsBoughtAndValid) {
+    struct Case {
+        std::string_view status;
+        int validity;
+        size_t verified;
+    };
+    Journey game(atOneStore());
+    reachOneStore(game);
+    OneStorePayLoad& saved = OneStorePayLoad::Instance();
+    saved.product_id = "zelk.store.2";
+    saved.Save();
+    OneStoreManager_IAP& flow = OneStoreManager_IAP::Instance();
+    size_t verified = game.server().web().received(kVerifyPath).size();
+    for (const Case& c : {Case{"PH01", 1, 0}, Case{"PH00", 0, 0}, Case{"PH00", 1, 1}}) {
+        const Json product = Json::object()
+                                 .set("id", saved.product_id)
+                                 .set("validity", c.validity)
+                                 .set("status", Json::object().set("code", c.status));
+        flow.CommandResponse(
+            Json::object()
+                .set("method", "request_purchase_history")
+                .set("result", Json::object().set("code", "0000").set("product", Json::array().push(product)))
+                .dump());
+        game.wait(1);
+        verified += c.verified;
+        EXPECT_EQ(game.server().web().received(kVerifyPath).size(), verified) << c.status << " " << c.validity;
+    }
+}
+
 TEST(OneStoreJourney, AVerificationWithoutAProductFailsAndForgetsThePurchase) {
     Journey game(atOneStore());
     reachOneStore(game);
