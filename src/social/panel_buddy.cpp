@@ -164,6 +164,11 @@ void BuddyInfoItem::RefreshData(const BuddyInfo* info) {
     view_.setText("Label_GameType_", look.gameType);
     view_.show("Label_TableNumber_", !look.gameType.empty());
     view_.setText("Label_TableNumber_", look.tableNumber);
+    // The table number follows the game's name, whatever its length; both boxes are as wide.
+    constexpr float kWordGap = 14;
+    const Ref<ui::Label> game = view_.find<ui::Label>("Label_GameType_");
+    Node& table = view_.node("Label_TableNumber_");
+    table.setPosition(game->node().position().x + game->textSize().x + kWordGap, table.position().y);
     view_.show("Online_", look.online);
     view_.show("Offline_", !look.online);
     const BUDDY_DATA& data = info->BuddyData_;
