@@ -185,6 +185,19 @@ TEST_P(Shots, BuddyWindow) {
 namespace zelk::test {
 namespace {
 
+TEST_P(Shots, BuddyPrompt) {
+    Journey game(inLanguage({}));
+    game.reachLobby();
+    game.enterTable(GAME_TYPE::BACCARAT);
+    game.waitUntil([] { return openTable<InGameManager>() && openTable<InGameManager>()->isSynced(); }, "the table");
+    std::array<BUDDY_DATA, DEFINE_VAL::BUDDY_LIST_SEND_COUNT> list{};
+    list[0] = {.UserID_ = "mina_77", .UserName_ = "Mina77", .Status_ = BUDDY_STATUS::WAIT_ALLOW_ME, .BuddyIndex_ = 3};
+    buddies().Set_BuddyList(1, list);
+    openTable<CardTable>()->OnBTN_BudyAllowDeny();
+    game.expect("Panel_BuddyAllowDeny_/Prompt_");
+    game.shot("buddy_table_prompt");
+}
+
 TEST(BuddyPromptJourney, ARequestIsAcceptedAtTheTableWithAllowZeroAndNoRequestKeepsThePromptShut) {
     Journey game;
     game.reachLobby();
