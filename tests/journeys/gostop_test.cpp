@@ -248,15 +248,21 @@ TEST(GoStopJourney, ASecondPersonTakesTheRobotsSeatAndTheServersGameIsPlayedToIt
 
     const int before = GoStopGame::table().ResultsShown_;
     bool drewForTheLead = false;
+    int mostInHand = 0;
+    int ownPlays = 0;
     game.waitUntil(
         [&] {
             bob.playAlong();
             if (game.tapIfFree("Panel_DealerChooseCard_GS/Card_0")) drewForTheLead = true;
-            game.answer();
+            if (game.answer()) ++ownPlays;
+            mostInHand = std::max(mostInHand, GoStopGame::view().PlayerCard_GS_->GetHandCardCount());
             return GoStopGame::table().ResultsShown_ > before;
         },
         "the result", 400);
     EXPECT_TRUE(drewForTheLead);
+    EXPECT_EQ(mostInHand, 10) << "the deal is shown";
+    EXPECT_GE(ownPlays, 1) << "the player plays his own cards";
+    EXPECT_FALSE(GoStopGame::play().Game_[GoStopGame::own()].AutoPlay_) << "neither person is played for at the deal";
     ASSERT_TRUE(GoStopGame::play().Result_);
     const SC_GOSTOP_GAME_RESULT& result = *GoStopGame::play().Result_;
     EXPECT_EQ(result.CurChip_[bob.seat()], bob.chips()) << "the server's chips are the ones shown";
@@ -360,6 +366,23 @@ TEST_P(Shots, GoStopWords) {
         if (type == GOSTOP_MISSION_TYPE::KOONG_ZZAK) missions.MissionUpdate(update, 0);
         game.shot(name, 0.6);
     }
+}
+
+// A person in place of the robot: the draw for the lead and the server's game.
+TEST_P(Shots, GoStopWithAPerson) {
+    GoStopGame game(inLanguage());
+    game.waitUntil([] { return GoStopGame::play().isSeatTaken(GoStopGame::robot()); }, "the robot", 5);
+    SecondPerson bob(game, "bob");
+    game.waitUntil([] { return GoStopGame::table().Question_ == Question::ChooseFirst; }, "the draw for the lead", 20);
+    game.shot("gostop_person_draw_for_the_lead", 0.4);
+    game.tapIfFree("Panel_DealerChooseCard_GS/Card_2");
+    game.waitUntil(
+        [&] {
+            bob.playAlong();
+            return GoStopGame::table().Question_ == Question::DrawCard;
+        },
+        "the first turn", 60);
+    game.shot("gostop_person_server_game", 0.6);
 }
 
 TEST_P(Shots, GoStop) {

@@ -93,6 +93,7 @@ GoStopTable::GoStopTable(Server& server, const Entry& entry)
           *relay_, [&server] { return server.timers().now(); },
           [this](int low, int high) { return random().range(low, high); })) {
     engine_->InitTable(goStopRoom(entry.table.roomType));
+    engine_->setBothPeople(true);
 }
 
 GoStopTable::~GoStopTable() {

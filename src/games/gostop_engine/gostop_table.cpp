@@ -149,7 +149,7 @@ void GoStop_Table::Change_TableStatus(GOSTOP_TABLE_STATUS status) {
 }
 
 uint8_t GoStop_Table::secondsAllowed() const {
-    const uint8_t decision = ActionUserIndex_ == localSeat_ ? kTurnSeconds : kRobotDecisionSeconds;
+    const uint8_t decision = bothPeople_ || ActionUserIndex_ == localSeat_ ? kTurnSeconds : kRobotDecisionSeconds;
     switch (TableStatus_) {
         case WAIT: return 0;
         case WAIT_GAME:

@@ -41,6 +41,9 @@ public:
 
     // The local player's seat: the one whose hand is reported, and that gets the longer time limits.
     void setLocalSeat(int seatIndex);
+    // Both seats are people, as at a server's table: neither is put on auto-play at the deal, and both have a
+    // person's time to decide.
+    void setBothPeople(bool both) { bothPeople_ = both; }
 
     void Change_TableStatus(GOSTOP_TABLE_STATUS status);
 
@@ -173,6 +176,7 @@ private:
     GoStopReportQueue reports_;
     Clock clock_;
     int localSeat_ = 0;
+    bool bothPeople_ = false;
 };
 
 }  // namespace zelk

@@ -39,7 +39,7 @@ void GoStop_Table::Proc_StartGame() {
     fillCards(deal.BonusCards_, bonusCards);
     fillCards(deal.MyHandCard_, Record_[localSeat_].Cards_Hand_.CopyCard_Hand());
     reports_.post(&GoStopListener::Receive_StartGame, deal);
-    Proc_Change_To_AutoPlay(GetOtherIndex(localSeat_), 1);
+    if (!bothPeople_) Proc_Change_To_AutoPlay(GetOtherIndex(localSeat_), 1);
 }
 
 void GoStop_Table::dealToFloor(std::size_t count) {
