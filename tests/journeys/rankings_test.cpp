@@ -3,6 +3,7 @@
 #include "foundation/enums/function_method_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/shadow_back.h"
+#include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
@@ -12,6 +13,7 @@
 #include "profile/hall_of_frame_info_manager.h"
 #include "profile/panel_hall_of_frame.h"
 #include "profile/panel_hall_of_frame_new.h"
+#include "profile/panel_history.h"
 #include "profile/panel_rank.h"
 #include "profile/panel_rank_new.h"
 #include "profile/protocol/hall_of_fame_records.h"
@@ -26,7 +28,9 @@
 namespace zelk::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
 using testing::SizeIs;
 
 RANK_DATA ranked(int rank, int64_t chips, std::string name = "p") {
@@ -377,6 +381,16 @@ TEST_F(RankBoard, ItsArrowsStepToADayNotYetHeldAndAskForItsFirstRank) {
     EXPECT_EQ(board().shownDay(), todayDayKey());
 }
 
+// Every sound from now on.
+class Sounds : public engine::Object {
+public:
+    Sounds() {
+        SoundManager::Instance().played.connect(this, [this](SOUND_NUMBER id) { heard.push_back(id); });
+    }
+
+    std::vector<SOUND_NUMBER> heard;
+};
+
 // The same board on the node server's live ranking.
 class LiveBoard : public testing::Test {
 protected:
@@ -482,6 +496,48 @@ TEST_F(LiveBoard, AClimbWhoseRowHasGoneRestoresTheRowsAndEnds) {
     board().RefreshDailyRank("");
     game.waitUntil([&] { return !marker().IsAnim; }, "the end of the climb");
     for (int rank : board().list().shownRanks()) EXPECT_FLOAT_EQ(boardRow(game, rank).alpha(), 1) << rank;
+}
+
+TEST_F(LiveBoard, AClimbWaitsDimmedWhileAWindowCoversTheLobbyAndRisesWithItsSound) {
+    const Sounds sounds;
+    const std::vector<SOUND_NUMBER>& heard = sounds.heard;
+    practice::Account& own = game.server().session().account();
+    own.chips += 30'000'000;
+    game.wait(61);
+    game.waitUntil([&] { return marker().ownRow() != nullptr; }, "the own row");
+    own.chips += 200'000'000;
+    game.waitUntil([&] { return marker().IsAnim; }, "the climb", 70);
+    sharedWindow<Panel_History>().Show();
+    game.wait(5);
+    ASSERT_TRUE(marker().IsAnim);
+    ASSERT_NE(marker().ownRow(), nullptr);
+    EXPECT_FLOAT_EQ(marker().ownRow()->alpha(), 0.1f);
+    EXPECT_THAT(heard, Not(Contains(SOUND_NUMBER::Snd_Rank_Up)));
+
+    sharedWindow<Panel_History>().Hide();
+    game.waitUntil([&] { return !marker().IsAnim; }, "the end of the climb");
+    EXPECT_THAT(heard, Contains(SOUND_NUMBER::Snd_Rank_Up));
+    EXPECT_THAT(heard, Not(Contains(SOUND_NUMBER::Snd_Rank_Down)));
+    EXPECT_NEAR(marker().node().worldPosition().y, marker().ownRow()->worldPosition().y, 1);
+}
+
+TEST_F(LiveBoard, ARankLostSinceTheFirstTravelsDownWithItsOwnSound) {
+    const Sounds sounds;
+    const std::vector<SOUND_NUMBER>& heard = sounds.heard;
+    practice::Account& own = game.server().session().account();
+    own.chips += 230'000'000;
+    game.wait(61);
+    game.waitUntil([&] { return marker().ownRow() != nullptr; }, "the own row");
+    ASSERT_EQ(ranks().MyRealTimeRank, 1);
+    own.chips -= 200'000'000;
+    game.waitUntil([&] { return marker().IsAnim; }, "the fall", 70);
+    EXPECT_GT(ranks().MyRealTimeRank, 1);
+    game.waitUntil([&] { return !marker().IsAnim; }, "the end of the fall");
+    EXPECT_THAT(heard, Contains(SOUND_NUMBER::Snd_Rank_Down));
+    EXPECT_THAT(heard, Not(Contains(SOUND_NUMBER::Snd_Rank_Up)));
+    ASSERT_NE(marker().ownRow(), nullptr);
+    EXPECT_NEAR(marker().node().worldPosition().y, marker().ownRow()->worldPosition().y, 1);
+    EXPECT_FLOAT_EQ(marker().ownRow()->alpha(), 1);
 }
 
 TEST_F(LiveBoard, ScrollingToTheEndAsksForTheNextPageFiveRanksAboveTheLast) {
