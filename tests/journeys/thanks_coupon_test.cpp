@@ -93,7 +93,7 @@ TEST(ThanksCouponJourney, APasteThatFailsTheRulesOrANumberInTheBookSendsNothingF
     EXPECT_EQ(Thanks_CouponManager_ETC::Instance().ListCount(), 2);
     game.tap("BTN_Coupon_DeleteAll");
     game.tap("Panel_Popup_/BTN_OK");
-    game.expect("Label_Empty");
+    game.expect("Empty_");
     EXPECT_EQ(Thanks_CouponManager_ETC::Instance().ListCount(), 0);
 }
 
@@ -129,7 +129,7 @@ TEST(ThanksCouponJourney, WithoutUsesLeftNothingIsSentAndARowIsDeletedWithoutThe
     game.server().dropConnections();
     game.tap("BTN_Use");
     game.tap("Panel_Popup_/BTN_Delete");
-    game.expect("Label_Empty");
+    game.expect("Empty_");
     EXPECT_EQ(coupons.ListCount(), 0);
     game.server().refuseConnections(false);
     game.restart();

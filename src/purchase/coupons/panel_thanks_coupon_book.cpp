@@ -170,7 +170,7 @@ void Panel_ThanksCouponBook::refresh() {
 void Panel_ThanksCouponBook::Refresh() {
     Refresh_Usable_Count();
     ThanksCouponListView_.Init();
-    view().show("Label_Empty", coupons().ListCount() == 0);
+    view().show("Empty_", coupons().ListCount() == 0);
 }
 
 void Panel_ThanksCouponBook::Refresh_Usable_Count() {
