@@ -40,7 +40,6 @@ constexpr double kLayoutWait = 0.3;
 const Vec3 kSqueezePos{0.15f, 2.5f, -0.3f};
 constexpr float kMoveSeconds = 0.3f;
 constexpr double kSettle = 0.5;
-const Vec3 kFoldAnchor{0, 0, 2};
 const Vec3 kFoldRoot{0.35f, 0, 2.13f};
 const Vec3 kOpenedAt{0, 7.07f, 3.39f};
 constexpr float kLeftBehindZ = 1.5f;
@@ -480,49 +479,20 @@ void Player_BD::OnLastCardOpen(Node& obj) {
 }
 
 Routine Player_BD::EM_OnLastCardOpen(Ref<Node> obj) {
-    co_await seconds(kSettle);
-    if (!obj) co_return;
-    engine::tweenPosition(*obj, OldLastCardPos_, kMoveSeconds);
-    engine::tweenRotation(*obj, engine::toEuler(OldLastCardRot_), kMoveSeconds);
-    obj->setLayer(toInt(GAME_LAYER::GAME_MAIN));
-    co_await seconds(kSettle);
-    if (!obj) co_return;
-    obj->setPosition(OldLastCardPos_);
-    obj->setRotation(OldLastCardRot_);
-    Reposition_End();
+    co_await startRoutine(returnSqueezedCard(obj));
+    if (obj) Reposition_End();
 }
 
 void Player_BD::CardFold(bool isEnd) {
     if (GetCardCount() < kHand) return;
-    Transform_Fold_->setPosition(UIGrid_PK_->node().position());
-    Transform_Fold_->setRotation(UIGrid_PK_->node().rotation());
-    for (const Ref<Node>& card : CardList_) {
-        if (!card) continue;
-        if (CardAnimator_BD* animator = animatorOf(card)) animator->ColliderEnable(false);
-        card->setParent(*Transform_Fold_, engine::Keep::World);
-    }
-    if (isEnd) {
-        resetPose(*Transform_Fold_);
-        Transform_Fold_->setPosition(kFoldAnchor);
-        return CardFoldAniEnd();
-    }
-    engine::tweenPosition(*Transform_Fold_, kFoldAnchor, kMoveSeconds, engine::Ease::InOut).then(*this, [this] {
-        CardFoldAni();
-    });
-    engine::tweenRotation(*Transform_Fold_, Vec3(0), kMoveSeconds, engine::Ease::InOut);
+    gatherForFold(isEnd, [this](bool atEnd) { foldPiece(atEnd); });
 }
 
 void Player_BD::foldPiece(bool isEnd) {
     if (GetCardCount() != kHand) return;
     CardFold_ = {};
-    Node& piece = InstanceManager_BD::GetInst()->PopAnotherCardFold_BD(table_.cardBack ? table_.cardBack() : 0);
-    CardFold_ = piece;
-    piece.setParent(*Transform_Hand_);
-    CardAnimatorFold_BD& fold = *piece.get<CardAnimatorFold_BD>();
-    for (int index = 0; index < GetCardCount(); ++index) {
-        const CardBase_PK& paper = paperOf(*CardList_[index]);
-        fold.ChangeTexture(index, toInt(paper.Card_Shape_), paper.Card_Number_);
-    }
+    CardAnimatorFold_BD& fold =
+        dressFoldPiece(InstanceManager_BD::GetInst()->PopAnotherCardFold_BD(table_.cardBack ? table_.cardBack() : 0));
     fold.PlayAni_Another_Fold(kFoldRoot, kHand, 1, isEnd);
     PushUsingCard();
 }

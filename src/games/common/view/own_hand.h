@@ -1,11 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/anim/tween.h"
 #include "engine/core/node.h"
+#include "foundation/enums/enum_numbers.h"
+#include "foundation/enums/game_layer.h"
 #include "games/common/view/card_animator_base_pk.h"
+#include "games/common/view/card_base_pk.h"
 #include "games/common/view/particle_pk.h"
 #include "widgets/grids/fan_grids.h"
 
@@ -70,6 +75,54 @@ protected:
         Transform_Fold_ = node().find("Transform_Fold_");
         Transform_Open_ = node().find("Transform_Open_");
         Particle_PK_ = this->node().find("Transform_Open_/Particle_PK_")->template add<Particle_PK>();
+    }
+
+    // The cards gather under the fold anchor, at once or in 0.3 s, and then `piece` makes the piece that stands for
+    // them, at its end or playing.
+    void gatherForFold(bool isEnd, std::function<void(bool isEnd)> piece) {
+        constexpr float kGather = 0.3f;
+        const Vec3 kFoldAnchor{0, 0, 2};
+        Transform_Fold_->setPosition(UIGrid_PK_->node().position());
+        Transform_Fold_->setRotation(UIGrid_PK_->node().rotation());
+        for (const Ref<Node>& card : CardList_) {
+            if (!card) continue;
+            if (Animator* animator = card->get<Animator>().get()) animator->ColliderEnable(false);
+            card->setParent(*Transform_Fold_, engine::Keep::World);
+        }
+        if (isEnd) {
+            Transform_Fold_->setPosition(kFoldAnchor);
+            Transform_Fold_->setRotation(engine::Quat{1, 0, 0, 0});
+            return piece(true);
+        }
+        engine::tweenPosition(*Transform_Fold_, kFoldAnchor, kGather, engine::Ease::InOut)
+            .then(*this, [piece = std::move(piece)] { piece(false); });
+        engine::tweenRotation(*Transform_Fold_, Vec3(0), kGather, engine::Ease::InOut);
+    }
+    // The piece of a folded hand, from the pool with that back, wearing the faces of the cards.
+    FoldPiece& dressFoldPiece(Node& piece) {
+        CardFold_ = piece;
+        piece.setParent(*Transform_Hand_);
+        FoldPiece& fold = *piece.template get<FoldPiece>();
+        for (int index = 0; index < GetCardCount(); ++index) {
+            if (!CardList_[index]) continue;
+            const CardBase_PK& paper = *CardList_[index]->template getInChildren<CardBase_PK>();
+            fold.ChangeTexture(index, toInt(paper.Card_Shape_), paper.Card_Number_);
+        }
+        return fold;
+    }
+    // The squeezed card goes back to its place in the fan, and to the table's layer.
+    Routine returnSqueezedCard(Ref<Node> obj) {
+        constexpr double kSettle = 0.5;
+        constexpr float kBack = 0.3f;
+        co_await seconds(kSettle);
+        if (!obj) co_return;
+        engine::tweenPosition(*obj, OldLastCardPos_, kBack);
+        engine::tweenRotation(*obj, engine::toEuler(OldLastCardRot_), kBack);
+        obj->setLayer(toInt(GAME_LAYER::GAME_MAIN));
+        co_await seconds(kSettle);
+        if (!obj) co_return;
+        obj->setPosition(OldLastCardPos_);
+        obj->setRotation(OldLastCardRot_);
     }
 
     Ref<UIGrid_PK> UIGrid_PK_;

@@ -40,7 +40,6 @@ constexpr float kSpinSeconds = 0.1f;
 const Vec3 kSqueezePos{0.15f, 2.5f, -0.3f};
 constexpr float kMoveSeconds = 0.3f;
 constexpr double kSettle = 0.5;
-const Vec3 kFoldAnchor{0, 0, 2};
 const Vec3 kFoldRoot{0.35f, 0, 2.13f};
 const Vec3 kOpenedAt{0, 7.07f, 3.39f};
 constexpr float kLeftBehindZ = 1.5f;
@@ -434,51 +433,21 @@ void Player_PK::OnLastCardOpen(Node& obj) {
 }
 
 Routine Player_PK::EM_OnLastCardOpen(Ref<Node> obj) {
-    co_await seconds(kSettle);
-    if (!obj) co_return;
-    engine::tweenPosition(*obj, OldLastCardPos_, kMoveSeconds);
-    engine::tweenRotation(*obj, engine::toEuler(OldLastCardRot_), kMoveSeconds);
-    obj->setLayer(toInt(GAME_LAYER::GAME_MAIN));
-    co_await seconds(kSettle);
-    if (!obj) co_return;
-    obj->setPosition(OldLastCardPos_);
-    obj->setRotation(OldLastCardRot_);
+    co_await startRoutine(returnSqueezedCard(obj));
     onReleaseCallBack = {};
     bLastCardOpen_ = true;
 }
 
 void Player_PK::CardFold(bool isEnd) {
     if (GetCardCount() > kMostCards) return;
-    Transform_Fold_->setPosition(UIGrid_PK_->node().position());
-    Transform_Fold_->setRotation(UIGrid_PK_->node().rotation());
-    for (const Ref<Node>& card : CardList_) {
-        if (!card) continue;
-        if (CardAnimator_PK* animator = animatorOf(card)) animator->ColliderEnable(false);
-        card->setParent(*Transform_Fold_, engine::Keep::World);
-    }
-    if (isEnd) {
-        resetPose(*Transform_Fold_);
-        Transform_Fold_->setPosition(kFoldAnchor);
-        return CardFoldAniEnd();
-    }
-    engine::tweenPosition(*Transform_Fold_, kFoldAnchor, kMoveSeconds, engine::Ease::InOut).then(*this, [this] {
-        CardFoldAni();
-    });
-    engine::tweenRotation(*Transform_Fold_, Vec3(0), kMoveSeconds, engine::Ease::InOut);
+    gatherForFold(isEnd, [this](bool atEnd) { foldPiece(atEnd); });
 }
 
 void Player_PK::foldPiece(bool isEnd) {
     if (GetCardCount() > kMostCards) return;
     CardFold_ = {};
-    Node& piece = InstanceManager_PK::GetInst()->PopAnotherCardFold_PK(table_.cardBack ? table_.cardBack() : 0);
-    CardFold_ = piece;
-    piece.setParent(*Transform_Hand_);
-    CardAnimatorFold_PK& fold = *piece.get<CardAnimatorFold_PK>();
-    for (int index = 0; index < GetCardCount(); ++index) {
-        if (!CardList_[index]) continue;
-        const CardBase_PK& paper = paperOf(*CardList_[index]);
-        fold.ChangeTexture(index, toInt(paper.Card_Shape_), paper.Card_Number_);
-    }
+    CardAnimatorFold_PK& fold =
+        dressFoldPiece(InstanceManager_PK::GetInst()->PopAnotherCardFold_PK(table_.cardBack ? table_.cardBack() : 0));
     fold.PlayAni_Another_Fold(kFoldRoot, GetCardCount(), 1, isEnd);
     PushUsingCard();
 }
