@@ -379,10 +379,10 @@ TEST_P(Shots, GoStopWithAPerson) {
     game.waitUntil(
         [&] {
             bob.playAlong();
-            return GoStopGame::table().Question_ == Question::DrawCard;
+            return GoStopGame::view().PlayerCard_GS_->GetHandCardCount() == 10 && !GoStopGame::table().bDrawCards_;
         },
-        "the first turn", 60);
-    game.shot("gostop_person_server_game", 0.6);
+        "the deal", 60);
+    game.shot("gostop_person_server_game", 1.0);
 }
 
 TEST_P(Shots, GoStop) {
