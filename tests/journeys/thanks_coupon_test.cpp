@@ -53,6 +53,8 @@ TEST_P(Shots, CouponsPastedAtOnceAreCheckedKeptAndUsed) {
     const int64_t tokens = game.server().session().account().tokens;
     const int64_t points = game.server().session().account().zelkPoints;
     game.tap("BTN_Use");
+    game.expect("Panel_Popup_/BTN_Delete");
+    game.shot("coupon_use_or_delete");
     game.tap("Panel_Popup_/BTN_OK");
     game.waitUntil([] { return Thanks_CouponManager_ETC::Instance().ListCount() == 1; }, "the coupon used");
     EXPECT_EQ(Thanks_CouponManager_ETC::Instance().Usable_Count(), 2);
