@@ -457,7 +457,6 @@ void Panel_Rank::buildList(RankType type) {
     Node& grid = view().node(gold ? "Grid_Gold_" : "Grid_Daily_");
     grid.destroyChildren();
     const auto* list = listOf(type);
-    int rows = 0;
     if (list) {
         for (const auto& [rank, record] : *list) {
             if (rank < 4) continue;
@@ -468,7 +467,6 @@ void Panel_Rank::buildList(RankType type) {
             auto& item = row.root().add<RankListItem>();
             item.bind(row);
             item.Setting(shown, gold ? RankType::GOLD_RANK : RankType::DAILY_RANK, false);
-            ++rows;
         }
     }
     const int held = list ? static_cast<int>(list->size()) : 0;
@@ -477,7 +475,6 @@ void Panel_Rank::buildList(RankType type) {
         more.root().setName("Row_999_More");
         more.onClick(more.root().name(), this, gold ? &Panel_Rank::OnBTN_MoreGold : &Panel_Rank::OnBTN_MoreDaily);
     }
-    (void)rows;
     view().find<ui::Grid>(gold ? "Grid_Gold_" : "Grid_Daily_")->reposition();
 }
 
@@ -491,11 +488,13 @@ void Panel_Rank::askMore(RankType type) {
         popups->OnOffWaitCircle(true);
         return;
     }
-    if (webRoute()) {
+    // The window pages the shown day on either route; only an empty day's row on the live route asks the
+    // live ranking, which is all there is of today.
+    const auto* day = ranks.GetDailyList(ranks.CurPanelData_);
+    if (webRoute() && (!day || day->empty())) {
         PopupManager::GetInst()->startRoutine(ranks.Request_RealTimeRank(0, NODE_E_REQ_METHOD::ERM_NONE, false));
         return;
     }
-    const auto* day = ranks.GetDailyList(ranks.CurPanelData_);
     if (!day || std::ssize(*day) >= kMostRows) return;
     log::warning("!!!!!! 예전테이블");
     SendFunctions::Rank_Daily(ranks.CurPanelData_, static_cast<int32_t>(day->size()) + 1);

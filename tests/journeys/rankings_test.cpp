@@ -443,6 +443,19 @@ TEST_F(LiveBoard, TheRankingWindowStillShowsEachDaysPages) {
     game.expect("Grid_Daily_/Row_004");
     EXPECT_EQ(sharedWindow<Panel_Rank>().shownDay(), todayDayKey());
     EXPECT_EQ(game.text("RankTop3_Info_0/Label_Prize_"), "+1,500,000");
+
+    // Its list pages that day, at the end of the list and by its last row, not the live ranking.
+    const size_t live = asked();
+    game.drag("List_Daily_", Vec2(0, 2400), 0.2);
+    game.expect("Grid_Daily_/Row_020");
+    sharedWindow<Panel_Rank>().OnBTN_MoreDaily();
+    game.expect("Grid_Daily_/Row_030");
+    std::vector<int32_t> pages;
+    for (const CS_RANK_DAILY& request : game.sent<CS_RANK_DAILY>()) {
+        if (request.Day_ == todayDayKey()) pages.push_back(request.FromRank_);
+    }
+    EXPECT_THAT(pages, testing::IsSupersetOf({11, 21}));
+    EXPECT_EQ(asked(), live);
 }
 
 TEST_F(LiveBoard, ARowOfTheFirstTenOpensItsProfileAndTheArrowsWalkTheTen) {
