@@ -400,6 +400,19 @@ protected:
     size_t asked() { return game.server().web().received("/sp_api/getrank").size(); }
     Rank_My& marker() { return board().list().marker(); }
 
+    // The day's winnings grow, and the next refresh puts the player on the board.
+    void winOntoTheBoard(int64_t chips) {
+        game.server().session().account().chips += chips;
+        game.wait(61);
+        game.waitUntil([&] { return marker().ownRow() != nullptr; }, "the own row");
+    }
+
+    // The winnings change again, and a later refresh moves the own row.
+    void moveTheOwnRank(int64_t chips) {
+        game.server().session().account().chips += chips;
+        game.waitUntil([&] { return marker().IsAnim; }, "the own row's move", 70);
+    }
+
     Journey game{{.liveDailyRanking = true}};
 };
 
@@ -476,16 +489,12 @@ TEST_F(LiveBoard, ARowOfTheFirstTenOpensItsProfileAndTheArrowsWalkTheTen) {
 }
 
 TEST_F(LiveBoard, TheOwnRowsMarkerClimbsToItsNewRankAfterARefresh) {
-    practice::Account& own = game.server().session().account();
-    own.chips += 30'000'000;
-    game.wait(61);
-    game.waitUntil([&] { return marker().ownRow() != nullptr; }, "the own row");
+    winOntoTheBoard(30'000'000);
     const int first = ranks().MyRealTimeRank;
     ASSERT_GT(first, 1);
     EXPECT_FALSE(marker().IsAnim);
 
-    own.chips += 200'000'000;
-    game.waitUntil([&] { return marker().IsAnim; }, "the climb", 70);
+    moveTheOwnRank(200'000'000);
     EXPECT_EQ(ranks().MyRealTimeRank, 1);
     EXPECT_EQ(ranks().MyRealTimeRankChange, 0);
     game.waitUntil([&] { return !marker().IsAnim; }, "the end of the climb");
@@ -496,12 +505,8 @@ TEST_F(LiveBoard, TheOwnRowsMarkerClimbsToItsNewRankAfterARefresh) {
 }
 
 TEST_F(LiveBoard, AClimbWhoseRowHasGoneRestoresTheRowsAndEnds) {
-    practice::Account& own = game.server().session().account();
-    own.chips += 30'000'000;
-    game.wait(61);
-    game.waitUntil([&] { return marker().ownRow() != nullptr; }, "the own row");
-    own.chips += 200'000'000;
-    game.waitUntil([&] { return marker().IsAnim; }, "the climb", 70);
+    winOntoTheBoard(30'000'000);
+    moveTheOwnRank(200'000'000);
     game.wait(0.5);
     // The page changes under the dimmed rows: the player is no longer on it.
     std::erase_if(ranks().List_RealTimeRank_,
@@ -514,12 +519,8 @@ TEST_F(LiveBoard, AClimbWhoseRowHasGoneRestoresTheRowsAndEnds) {
 TEST_F(LiveBoard, AClimbWaitsDimmedWhileAWindowCoversTheLobbyAndRisesWithItsSound) {
     const Sounds sounds;
     const std::vector<SOUND_NUMBER>& heard = sounds.heard;
-    practice::Account& own = game.server().session().account();
-    own.chips += 30'000'000;
-    game.wait(61);
-    game.waitUntil([&] { return marker().ownRow() != nullptr; }, "the own row");
-    own.chips += 200'000'000;
-    game.waitUntil([&] { return marker().IsAnim; }, "the climb", 70);
+    winOntoTheBoard(30'000'000);
+    moveTheOwnRank(200'000'000);
     sharedWindow<Panel_History>().Show();
     game.wait(5);
     ASSERT_TRUE(marker().IsAnim);
@@ -537,13 +538,9 @@ TEST_F(LiveBoard, AClimbWaitsDimmedWhileAWindowCoversTheLobbyAndRisesWithItsSoun
 TEST_F(LiveBoard, ARankLostSinceTheFirstTravelsDownWithItsOwnSound) {
     const Sounds sounds;
     const std::vector<SOUND_NUMBER>& heard = sounds.heard;
-    practice::Account& own = game.server().session().account();
-    own.chips += 230'000'000;
-    game.wait(61);
-    game.waitUntil([&] { return marker().ownRow() != nullptr; }, "the own row");
+    winOntoTheBoard(230'000'000);
     ASSERT_EQ(ranks().MyRealTimeRank, 1);
-    own.chips -= 200'000'000;
-    game.waitUntil([&] { return marker().IsAnim; }, "the fall", 70);
+    moveTheOwnRank(-200'000'000);
     EXPECT_GT(ranks().MyRealTimeRank, 1);
     game.waitUntil([&] { return !marker().IsAnim; }, "the end of the fall");
     EXPECT_THAT(heard, Contains(SOUND_NUMBER::Snd_Rank_Down));
@@ -570,9 +567,7 @@ TEST_F(LiveBoard, ScrollingToTheEndAsksForTheNextPageFiveRanksAboveTheLast) {
 }
 
 TEST_F(LiveBoard, AnOwnRankOffThePageKeepsTheMarkerAtTheListsEdge) {
-    game.server().session().account().chips += 30'000'000;
-    game.wait(61);
-    game.waitUntil([&] { return marker().ownRow() != nullptr; }, "the own row");
+    winOntoTheBoard(30'000'000);
     const std::string nick = UserInfoManager::Instance().UserNick_;
     for (const auto& [own, edge] : {std::pair{120, Rank_My::MIN_Y}, std::pair{12, Rank_My::MAX_Y}}) {
         // A page of ranks 40 to 52, without the player.
