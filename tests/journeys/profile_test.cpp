@@ -25,6 +25,7 @@
 #include "profile/protocol/photo_records.h"
 #include "ui/layout.h"
 #include "ui/sprite.h"
+#include "ui/toggle.h"
 #include "widgets/pools/instance_manager.h"
 
 namespace zelk::test {
@@ -438,12 +439,20 @@ TEST_F(Profiles, TheHistoryDrawsEachHandsCardsAndACardItCannotReadIsNone) {
 }
 
 TEST_F(Profiles, TheHistoryTabOpensOnTheGamePlayedLast) {
-    user().Set_GAME_TYPE(GAME_TYPE::BLACKJACK_SOLO);
-    openOwnProfile(game);
-    game.tap("BTN_Tap_History");
-    game.expect("Panel_History_/Tap_BJ");
-    EXPECT_EQ(sharedWindow<Panel_History>().shownGame(), GAME_TYPE::BLACKJACK);
-    EXPECT_TRUE(popup().isOpen());
+    // Go-Stop keeps no history of its own: its players see Baccarat's.
+    for (const auto& [played, shown, tab] : {std::tuple{GAME_TYPE::BLACKJACK_SOLO, GAME_TYPE::BLACKJACK, "Tap_BJ"},
+                                             std::tuple{GAME_TYPE::GOSTOP, GAME_TYPE::BACCARAT, "Tap_BC"}}) {
+        user().Set_GAME_TYPE(played);
+        openOwnProfile(game);
+        game.tap("BTN_Tap_History");
+        const Node& marked = game.expect(fmt::format("Panel_History_/{}", tab));
+        EXPECT_EQ(sharedWindow<Panel_History>().shownGame(), shown);
+        EXPECT_TRUE(marked.get<ui::Toggle>()->isOn()) << tab;
+        EXPECT_TRUE(popup().isOpen());
+        game.back();
+        game.back();
+        game.expectGone("Panel_History_/Tap_BC");
+    }
 }
 
 TEST_P(Shots, TheBag) {
