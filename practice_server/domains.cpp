@@ -33,6 +33,7 @@ void installShop(Server& server);
 void installBonusCoupons(Server& server);
 void installStamps(Server& server);
 void installExchange(Server& server);
+void installChanceItems(Server& server);
 void installBank(Server& server);
 void installThanksCoupons(Server& server);
 void installGooglePlay(Server& server);
@@ -71,6 +72,7 @@ void installDomains(Server& server) {
     installBonusCoupons(server);
     installStamps(server);
     installExchange(server);
+    installChanceItems(server);
     installBank(server);
     installThanksCoupons(server);
     installGooglePlay(server);

@@ -8,6 +8,7 @@
 #include "practice_server/core/server.h"
 #include "practice_server/profile/profiles.h"
 #include "practice_server/shop/catalogue.h"
+#include "practice_server/shop/chance_items.h"
 #include "profile/protocol/own_info_records.h"
 #include "shop/protocol/currency_purchase_records.h"
 #include "shop/protocol/event_store_records.h"
@@ -166,6 +167,8 @@ void grantGoods(Server& server, Session& session, const StoreRewards& rewards) {
         const auto type = static_cast<REWARD_TYPE>(reward.RewardType_);
         if (type == REWARD_TYPE::CARD) {
             grantCardBack(server, session, reward.SubInfo_, reward.RewardValue_ * kDay);
+        } else if (type == REWARD_TYPE::CHANCE_ITEM) {
+            addChanceItems(server, session, reward.RewardValue_);
         } else if (account.balance(type)) {
             account.earn(type, reward.RewardValue_);
         }

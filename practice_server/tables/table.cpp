@@ -5,6 +5,7 @@
 
 #include "foundation/enums/reward_type.h"
 #include "games/common/protocol/table_chat_records.h"
+#include "practice_server/shop/chance_items.h"
 
 namespace zelk::practice {
 namespace {
@@ -249,6 +250,7 @@ Table::LevelPrize Table::recordGame(int seat, int64_t net) {
     Profile& profile = profileAt(seat);
     recordResult(profile, entry_.game, net >= 0);
     if (isPerson(seat)) server_.domain<DailyWins>().byAccount[accountAt(seat).id] += net;
+    if (Session* session = isPerson(seat) ? sessionAt(seat) : nullptr) endChanceItemGame(server_, *session);
     if (profile.level >= kHighestLevel) return {};
 
     profile.exp += kExpPerGame;

@@ -11,6 +11,7 @@
 #include "profile/protocol/profile_requests.h"
 #include "profile/rank_senders.h"
 #include "purchase/protocol/thanks_coupon_records.h"
+#include "shop/chance_item_manager_etc.h"
 #include "shop/protocol/catalogue_records.h"
 #include "shop/protocol/exchange_records.h"
 #include "slots/protocol/in_game_slot_records.h"
@@ -42,6 +43,7 @@ void SendFunctions::Init_SendList() {
     list.add(ETC_Send_NewSerEvent);
     list.add(ETC_Send_Present_Info);
     list.add(ETC_Send_Change_Goods_Info);
+    list.add(ETC_Send_Chance_Item_Info);
     list.add(SHOP_Req_GemItemShopList);
     list.add(Rank_GoldList);
     list.add(ETC_Send_SlotInfo);

@@ -3,7 +3,9 @@
 #include "engine/core/log.h"
 #include "foundation/enums/scene_index.h"
 #include "foundation/user_info_manager.h"
+#include "games/common/protocol/table_reward_records.h"
 #include "net/command.h"
+#include "shop/chance_item_manager_etc.h"
 #include "shop/event_buy_info_manager.h"
 #include "shop/lobby_purchase_messages.h"
 #include "shop/model/in_app_bonus_coupons.h"
@@ -100,6 +102,12 @@ using Execute_SC_RST_BUY_STAMP_LIST =
     Command<SC_RST_BUY_STAMP_LIST, &onStamps<SC_RST_BUY_STAMP_LIST, &Stamps::Recv_StampList>>;
 using Execute_SC_RST_BUY_STAMP_USE =
     Command<SC_RST_BUY_STAMP_USE, &onStamps<SC_RST_BUY_STAMP_USE, &Stamps::Recv_StampUse>>;
+using Chance = ChanceItemManager_ETC;
+using Execute_SC_RST_CHANCE_ITEM_INFO = Command<SC_RST_CHANCE_ITEM_INFO, &Chance::Receive_Chance_Item_Info>;
+using Execute_SC_RST_CHANCE_ITEM_BUY = Command<SC_RST_CHANCE_ITEM_BUY, &Chance::Receive_Chance_Item_Buy>;
+using Execute_SC_RST_CHANCE_ITEM_USE = Command<SC_RST_CHANCE_ITEM_USE, &Chance::Receive_Chance_Item_Use>;
+using Execute_SC_RST_CHANCE_ITEM_GAME_RESULT =
+    Command<SC_RST_CHANCE_ITEM_GAME_RESULT, &Chance::Receive_Chance_Item_Game_Result>;
 
 }  // namespace
 
@@ -114,7 +122,9 @@ RouteTable shopCatalogueRoutes() {
                     Execute_SC_RST_INAPP_BONUS_COUPON_LIST, Execute_SC_INAPP_BONUS_COUPON_GET,
                     Execute_SC_INAPP_BONUS_COUPON_USE, Execute_SC_RST_PAYLOAD, Execute_SC_RST_STORE_KEY_INFO,
                     Execute_SC_RST_BILLING_START, Execute_SC_MEMBERSHIP_UPDATE, Execute_SC_RST_MEMBERSHIP_TODAY_REWARD,
-                    Execute_SC_RST_BUY_STAMP_INFO, Execute_SC_RST_BUY_STAMP_LIST, Execute_SC_RST_BUY_STAMP_USE>();
+                    Execute_SC_RST_BUY_STAMP_INFO, Execute_SC_RST_BUY_STAMP_LIST, Execute_SC_RST_BUY_STAMP_USE,
+                    Execute_SC_RST_CHANCE_ITEM_INFO, Execute_SC_RST_CHANCE_ITEM_BUY, Execute_SC_RST_CHANCE_ITEM_USE,
+                    Execute_SC_RST_CHANCE_ITEM_GAME_RESULT>();
 }
 
 }  // namespace zelk

@@ -425,7 +425,7 @@ Routine InGameManager_BD::EM_GameResult(SC_BD_GAME_RESULT result) {
     resultShown_ = false;
     play_.InitAfterGame();
     drawn_.clear();
-    Chance_Item_Use(false);
+    showHeldChanceItemResult();
     SendFunctions::BD_Send_FinishAni(RESULT);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -102,6 +103,10 @@ public:
 protected:
     explicit CardTable(TableTraits traits) : traits_(traits) {}
 
+    // The poker family holds a chance item's reward until the end of its result, which shows it and ends the mark.
+    virtual bool holdsChanceItemResult() const { return false; }
+    void showHeldChanceItemResult();
+
     // The play model's record of a seat that the table has; null while it is empty.
     virtual const SeatOccupant* playerAt(int seat) const = 0;
     virtual const FAMILY_REGI_INFO& familyAt(int seat) const = 0;
@@ -160,6 +165,7 @@ protected:
     std::vector<Ref<SeatInfo>> SeatInfo_;
 
 private:
+    std::optional<SC_RST_CHANCE_ITEM_GAME_RESULT> SC_RST_CHANCE_ITEM_GAME_RESULT_;
     void start() final;
 
     bool hasSeat(int seat) const { return seat >= 0 && seat < seatCount(); }

@@ -145,8 +145,20 @@ void CardTable::Chance_Item_Use(bool bUse) {
 }
 
 void CardTable::Chance_Item_Game_Result(const SC_RST_CHANCE_ITEM_GAME_RESULT& result) {
+    if (holdsChanceItemResult()) {
+        SC_RST_CHANCE_ITEM_GAME_RESULT_ = result;
+        return;
+    }
     PopupManager::GetInst()->ShowReward_Mail(tr(STRING_NUMBER::WORD_CHANCE_ITEM_REWARD), result.Reward_.RewardType_,
                                              result.Reward_.RewardValue_, {}, kCentreRewardScale, kCentreRewardRise);
+}
+
+void CardTable::showHeldChanceItemResult() {
+    if (const auto held = std::exchange(SC_RST_CHANCE_ITEM_GAME_RESULT_, std::nullopt)) {
+        PopupManager::GetInst()->ShowReward_Mail(tr(STRING_NUMBER::WORD_CHANCE_ITEM_REWARD), held->Reward_.RewardType_,
+                                                 held->Reward_.RewardValue_, {}, kCentreRewardScale, kCentreRewardRise);
+    }
+    if (hasSeat(ownSeatIndex())) Chance_Item_Use(false);
 }
 
 }  // namespace zelk

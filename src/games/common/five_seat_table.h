@@ -154,6 +154,7 @@ public:
     bool Reserved_TableChange_ = false;
 
 protected:
+    bool holdsChanceItemResult() const override { return true; }
     explicit FiveSeatTable(TableTraits traits) : CardTable(traits) {}
 
     // The lobby's records of the table, and the seats the player muted at the last one.

@@ -15,6 +15,7 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
+#include "games/common/model/saturating.h"
 #include "games/common/view/betting_controls.h"
 #include "games/holdem/model/odds_calc.h"
 #include "games/holdem/protocol/holdem_lobby_records.h"
@@ -739,7 +740,10 @@ void InGameManager_HD::Receive_GameResult(const SC_HD_GAME_RESULT& result) {
     // The result's own seat and money, before the model takes the stacks.
     play_.TakeResult(result);
     const int own = ownSeatIndex();
-    if (own >= 0) Rvenue_ = UserInfoManager::Instance().PHBG_Chip_() + play_.GetCurChip(own) - Old_Chip_;
+    if (own >= 0) {
+        const int64_t now = saturatingAdd(UserInfoManager::Instance().PHBG_Chip_(), play_.GetCurChip(own));
+        Rvenue_ = saturatingSub(now, Old_Chip_);
+    }
     pSC_HD_GAME_RESULT_ = result;
     cancelDelayedCalls();
     resultCall_ = after(kResultDelay, [this] { GameResult(); });
@@ -774,6 +778,7 @@ void InGameManager_HD::GameResult() {
             InGameUI_HD_->SetSequence(GameSeq_);
             drawn_.valid = false;
         }
+        showHeldChanceItemResult();
         SendFunctions::HD_Send_FinishAni(RESULT);
     });
 }

@@ -176,6 +176,7 @@ public:
     Ref<Panel_SitOutOption_HD> Panel_SitOutOption_HD_;
 
 protected:
+    bool holdsChanceItemResult() const override { return true; }
     void closeSyncGate() override { play_.InGameFinishedSync_ = false; }
     void ClearInGameForWaitSync() override;
     void sendSyncRequest() override { SendFunctions::HD_Send_Req_Sync(); }

@@ -428,6 +428,7 @@ Routine InGameManager_PK::EM_GameResult(SC_PK_GAME_RESULT result) {
     resultShown_ = false;
     play_.InitAfterGame();
     drawn_.clear();
+    showHeldChanceItemResult();
     SendFunctions::PK_Send_FinishAni(PK_TABLE_STATE::RESULT);
 }
 
