@@ -4,6 +4,7 @@
 
 #include "foundation/enums/reward_type.h"
 #include "net/review_bonus_request.h"
+#include "practice_server/shop/catalogue.h"
 #include "profile/protocol/item_records.h"
 #include "profile/protocol/own_info_records.h"
 
@@ -109,7 +110,12 @@ void installProfiles(Server& server) {
         session.send(ownInfo(session.account(), profileOf(server, session.account())));
     });
     server.on<CS_REQ_INFO_STEP_1>([&server](Session& session) { sendFirstBatch(server, session); });
-    server.on<CS_REQ_MY_INFO_ETC>([](Session& session) { session.send(SC_RST_MY_INFO_ETC{}); });
+    // The membership held, so that it survives a restart of the client.
+    server.on<CS_REQ_MY_INFO_ETC>([&server](Session& session) {
+        const HeldMembership held = membershipHeld(server, session);
+        session.send(SC_RST_MY_INFO_ETC{.MemberShip_ = static_cast<MEMBERSHIP_TYPE>(held.type),
+                                        .MemberShip_Left_Sec_ = held.secondsLeft});
+    });
     server.on<CS_REQ_REVIEW_BONUS>([&server](Session& session) {
         session.send(payReviewBonus(session.account(), profileOf(server, session.account())));
     });

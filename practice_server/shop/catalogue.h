@@ -25,6 +25,13 @@ ShopCatalogue practiceCatalogue(int64_t now, const std::string& webAddress);
 // the in-app product of its price.
 SC_RST_STORE_LIST_NEW practiceEventStore();
 
+// The membership class an account holds and its seconds left; none once it has run out.
+struct HeldMembership {
+    uint8_t type = 0;
+    int32_t secondsLeft = 0;
+};
+HeldMembership membershipHeld(Server& server, const Session& session);
+
 // Money goes to the balance, a card back to the bag; ZelkPoint and tokens are told by the second own-info message.
 void grantGoods(Server& server, Session& session, const StoreRewards& rewards);
 

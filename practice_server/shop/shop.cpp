@@ -176,6 +176,13 @@ void grantGoods(Server& server, Session& session, const StoreRewards& rewards) {
     session.send(SC_RST_MYINFO_2{.ZelkPoint_ = account.zelkPoints, .Chip2_ = account.tokens});
 }
 
+HeldMembership membershipHeld(Server& server, const Session& session) {
+    const Membership& held = membershipOf(server, session);
+    const int64_t now = server.unixSeconds();
+    if (!held.held(now)) return {};
+    return {.type = held.type, .secondsLeft = static_cast<int32_t>(std::min<int64_t>(held.until - now, INT32_MAX))};
+}
+
 void installShop(Server& server) {
     // The chain: the in-app list's finish asks for the game-money list, whose finish asks for the offers.
     server.on<CS_REQ_STORE_ITEM_INAPP_LIST>([&server](Session& session) {

@@ -1,20 +1,137 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/component.h"
 #include "foundation/popup/shared_window.h"
-#include "foundation/unbuilt.h"
+#include "foundation/window.h"
+#include "ui/layout.h"
 
 namespace zelk {
 
-// The shop's offers that pop up in the lobby: first purchase, time sale and special offer.
+class QvDownLoadTexture;
+struct STORE_ITEM_INAPP;
+struct STORE_ITEM_SPECIAL;
+
+// An offer of the store over the lobby: its picture, which the server serves in the player's language, and a button.
+// The body shows once the picture has come, which marks the offer as shown for the run; without it the popup goes
+// after five seconds and is offered again at the next return to the lobby.
+class OfferPopup : public Window {
+public:
+    void Hide() override;
+    void BTN_Close();
+
+    // The picture in the player's language: ".png" taken out, then "_<language>.png" added. Empty for an address
+    // that is not of the web.
+    static std::string pictureOf(std::string_view address, int language);
+
+protected:
+    explicit OfferPopup(std::string_view layout) : Window(std::string(layout)) {}
+
+    void bind(const ui::Layout& view) override;
+    virtual void onMainButton() = 0;
+    // Marks the offer as shown and starts what comes with the body.
+    virtual void onPicture() = 0;
+    virtual void onHide() {}
+    // Shows the dialog without its body and fetches the picture; an empty address closes it at once.
+    void loadPicture(const std::string& address);
+    void setTime(uint32_t end);
+    void OnLoaded();
+    void OnFailed();
+
+    Ref<QvDownLoadTexture> QvDownLoadTexture_;
+    bool bDownLoad_ = false;
+};
+
+// The running time sale of the store, with its countdown; its button opens the shop.
+class Panel_TimeSale_PoUp : public OfferPopup {
+public:
+    static constexpr WindowTraits kWindow{"Panel_TimeSale_PoUp_", WindowKind::FullScreen, WindowHome::Scene};
+
+    Panel_TimeSale_PoUp() : OfferPopup("shop/panel_offer_popup") {}
+
+    void Show();
+    void BTN_OpenShop();
+
+    const STORE_ITEM_INAPP* STORE_ITEM_INAPP_ = nullptr;
+    bool bEvent_ = false;
+
+private:
+    void update() override;
+    void onMainButton() override { BTN_OpenShop(); }
+    void onPicture() override;
+    void onHide() override;
+
+    float CheckTime_ = 0;
+};
+
+// A special offer or the first-purchase offer, bought at the store with its button.
+class OfferBuyPopup : public OfferPopup {
+public:
+    void BTN_InApp();
+
+    const STORE_ITEM_SPECIAL* STORE_ITEM_SPECIAL_ = nullptr;
+
+protected:
+    using OfferPopup::OfferPopup;
+    void onMainButton() override { BTN_InApp(); }
+};
+
+// The special offer of the moment, with its countdown.
+class Panel_Special_Event_InApp_PoUp : public OfferBuyPopup {
+public:
+    static constexpr WindowTraits kWindow{"Panel_Special_Event_InApp_PoUp_", WindowKind::FullScreen, WindowHome::Scene};
+
+    Panel_Special_Event_InApp_PoUp() : OfferBuyPopup("shop/panel_offer_popup") {}
+
+    void Show();
+
+    bool bEvent_ = false;
+
+private:
+    void update() override;
+    void onPicture() override;
+    void onHide() override;
+
+    float CheckTime_ = 0;
+};
+
+// The offer of a first purchase, while the player has bought nothing.
+class Panel_First_Purchase_PoUp : public OfferBuyPopup {
+public:
+    static constexpr WindowTraits kWindow{"Panel_First_Purchase_PoUp_", WindowKind::FullScreen, WindowHome::Scene};
+
+    Panel_First_Purchase_PoUp() : OfferBuyPopup("shop/panel_offer_popup") {}
+
+    void Show();
+
+private:
+    void onPicture() override;
+};
+
+// The lobby's side of the offers: the time-sale badge and the special-offer button with their countdowns, and which
+// popup a return to the lobby shows.
 class Panel_Time_Event_PoUp : public Component {
 public:
-    static constexpr WindowTraits kWindow{"Panel_Time_Event_PoUp_", WindowKind::FullScreen, WindowHome::Scene};
+    static constexpr WindowTraits kWindow{"Panel_Time_Event_PoUp_", WindowKind::Overlay, WindowHome::Scene};
 
-    void Show_ShopEventPopUp() { Unbuilt("shop offers"); }
-    void showFirstPurchase() { Unbuilt("shop offers"); }
-    void Set_STORE_ITEM_INAPP() { Unbuilt("shop offers", Toast::Never); }
-    void Set_STORE_ITEM_SPECIAL() { Unbuilt("shop offers", Toast::Never); }
+    void Set_STORE_ITEM_INAPP();
+    void Set_STORE_ITEM_SPECIAL();
+    void Show_ShopEventPopUp();
+    void OnBTN_Special_Event_InApp_PoUp();
+    void OnBTN_TimeSale();
+    void showFirstPurchase();
+
+    const STORE_ITEM_INAPP* STORE_ITEM_INAPP_ = nullptr;
+    const STORE_ITEM_SPECIAL* STORE_ITEM_SPECIAL_ = nullptr;
+
+private:
+    void build();
+    void update() override;
+
+    bool built_ = false;
+    ui::Layout view_;
+    float CheckTime_ = 0;
 };
 
 }  // namespace zelk

@@ -10,6 +10,7 @@
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/navi_manager_manager.h"
 #include "net/login_request_list.h"
+#include "shop/shop_info_manager.h"
 #include "ui/inspect.h"
 #include "ui/scroll_view.h"
 
@@ -20,6 +21,7 @@ namespace {
 constexpr double kQuietSeconds = 1.2;
 constexpr double kEnterSeconds = 10;
 constexpr int kMostPopups = 12;
+constexpr double kOfferSeconds = 1.5;
 
 bool isDoorOpen() {
     return !NaviManagerManager::GetInst()->isDoorShowing();
@@ -53,6 +55,8 @@ void Journey::reachLobby() {
         [&] { return user.SCENE_INDEX_ == SCENE_INDEX::LOBBY && isDoorOpen() && LoginRequestList::Instance().empty(); },
         "the lobby");
     if (options_.announcements) return;
+    // After a table the shop's offer comes a second after the lobby, once its picture is in.
+    if (ShopInfoManager::Instance().bGamePlay_) wait(kOfferSeconds);
     for (int closed = 0; isCovered(); ++closed) {
         if (closed == kMostPopups) fail("the lobby's popups do not end");
         back();

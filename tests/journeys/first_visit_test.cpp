@@ -57,6 +57,8 @@ TEST(FirstVisit, TheTourWaitsForAPlayerWhoGoesStraightToATable) {
     game.tap("BTN_Exit");
     game.tap("BTN_Lobby");
     game.expectPeace(3);
+    // The first table brings the shop's first-purchase offer, and the tour waits behind it.
+    game.tap("Panel_First_Purchase_PoUp_/BTN_Close");
     game.skipTour();
 }
 

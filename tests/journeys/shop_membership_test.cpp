@@ -59,6 +59,12 @@ TEST_P(Shots, AMembershipIsBoughtAndASecondIsRefusedWithNothingSent) {
     game.shot("shop_membership_refused");
     EXPECT_EQ(game.sent<CS_REQ_BUY_SHOP>().size(), 1u);
     EXPECT_TRUE(game.sees("ShopItemZelkPointBuy_")) << "the dialog stays";
+
+    // The login tells the class again, so it outlives the client.
+    game.restart();
+    game.reachLobby();
+    game.waitUntil([] { return UserInfoManager::Instance().MemberShip_ == MEMBERSHIP_TYPE::ECONOMIE; }, "the class");
+    EXPECT_GT(UserInfoManager::Instance().MemberShip_Left_Sec_, 29 * 24 * 60 * 60);
 }
 
 // Beside the memberships, the bank's passes of the second event-store list; a pass's number means another item in the

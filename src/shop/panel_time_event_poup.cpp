@@ -1,0 +1,303 @@
+#include "shop/panel_time_event_poup.h"
+
+#include "engine/core/clock.h"
+#include "foundation/const_functions.h"
+#include "foundation/const_values.h"
+#include "foundation/enums/membership_type.h"
+#include "foundation/enums/open_market_type.h"
+#include "foundation/enums/reward_type.h"
+#include "foundation/enums/scene_index.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/setting_info_manager.h"
+#include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/user_info_manager.h"
+#include "net/web/qv_download_texture.h"
+#include "purchase/protocol/in_app_exchange_records.h"
+#include "shop/shop_info_manager.h"
+#include "shop/view/shop_look.h"
+#include "ui/label.h"
+#include "ui/layout.h"
+
+namespace zelk {
+namespace {
+
+// A picture that has not come by then never shows.
+constexpr double kPictureSeconds = 5;
+constexpr uint32_t kDay = 24 * 60 * 60;
+
+bool isWebAddress(std::string_view address) {
+    return address.starts_with("http://") || address.starts_with("https://");
+}
+
+ShopInfoManager& shop() {
+    return ShopInfoManager::Instance();
+}
+
+// The badge and the button belong to the lobby; a purchase finished at a table changes nothing there.
+bool inLobby() {
+    return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY;
+}
+
+// Counts a label down once a second; false once the end has passed.
+bool countDown(float& checkTime, uint32_t end, ui::Label& label) {
+    checkTime -= gameClock().delta();
+    if (checkTime > 0) return true;
+    checkTime = 1;
+    const uint32_t now = ConstFunctions::UnixTimeNow();
+    if (end < now) return false;
+    label.setText(shop_look::countdown(end - now));
+    return true;
+}
+
+// The store's price, as the shop writes it.
+std::string priceOf(int32_t won) {
+    if (shop_look::koreanLanguage()) return ConstFunctions::GetChipsString(won) + tr("WORD_MONEY");
+    return shop_look::dollars(won);
+}
+
+}  // namespace
+
+// ---- what the three popups share
+
+std::string OfferPopup::pictureOf(std::string_view address, int language) {
+    if (!isWebAddress(address)) return {};
+    std::string plain(address);
+    for (size_t at = plain.find(".png"); at != std::string::npos; at = plain.find(".png", at)) plain.erase(at, 4);
+    return ui::format("{0}_{1}.png", plain, language);
+}
+
+void OfferPopup::bind(const ui::Layout& view) {
+    QvDownLoadTexture_ = view.node("QvDownLoadTexture_").add<QvDownLoadTexture>();
+    view.onClick("BTN_Close", this, &OfferPopup::BTN_Close);
+    view.onClick("BTN_Main_", this, [this] { onMainButton(); });
+}
+
+void OfferPopup::loadPicture(const std::string& address) {
+    const std::string url = pictureOf(address, toInt(SettingInfoManager::Instance().GetLanguage()));
+    if (url.empty()) return Hide();
+    PopupManager::GetInst()->OnOffWaitCircle(true, 60);
+    bDownLoad_ = false;
+    QvDownLoadTexture_->node().setActive(true);
+    QvDownLoadTexture_->RemovePhoto();
+    QvDownLoadTexture_->url = url;
+    QvDownLoadTexture_->onDownLoad_ = [this] { OnLoaded(); };
+    QvDownLoadTexture_->onDownLoadError_ = [this] { OnFailed(); };
+    QvDownLoadTexture_->DrawPhoto(false);
+    after(kPictureSeconds, [this] { OnFailed(); });
+}
+
+void OfferPopup::OnLoaded() {
+    onPicture();
+    bDownLoad_ = true;
+    PopupManager::GetInst()->OnOffWaitCircle(false);
+    view().show("Root_BG_");
+}
+
+void OfferPopup::OnFailed() {
+    if (bDownLoad_) return;
+    PopupManager::GetInst()->OnOffWaitCircle(false);
+    Hide();
+}
+
+void OfferPopup::setTime(uint32_t end) {
+    const uint32_t now = ConstFunctions::UnixTimeNow();
+    view().setText("Label_Time_", shop_look::countdown(end > now ? end - now : 0));
+}
+
+void OfferPopup::Hide() {
+    // Hiding the picture abandons its download, so a late picture never shows.
+    if (QvDownLoadTexture_) QvDownLoadTexture_->node().setActive(false);
+    onHide();
+    Window::Hide();
+}
+
+void OfferPopup::BTN_Close() {
+    Hide();
+    playSound(SOUND_NUMBER::CLICK);
+}
+
+// ---- the time sale
+
+void Panel_TimeSale_PoUp::Show() {
+    view().hide("Root_BG_");
+    bEvent_ = false;
+    STORE_ITEM_INAPP_ = shop().GetItemData_InApp_TimeSale();
+    if (!STORE_ITEM_INAPP_) return;
+    bEvent_ = true;
+    CheckTime_ = 0;
+    open();
+    view().find<ui::Label>("Label_Title_")->setKey("WORD_TIME_SALE");
+    view().find<ui::Label>("Label_Main_")->setKey("WORD_GO_TO_SHOP");
+    view().show("Parent_Time_");
+    view().setText("Label_Price_", ui::format("+ {0}%", STORE_ITEM_INAPP_->TimeSale_BonusRate_));
+    setTime(STORE_ITEM_INAPP_->EventUnixTime_End);
+    loadPicture(shop().TimeSaleImageUrl_);
+}
+
+void Panel_TimeSale_PoUp::onPicture() {
+    shop().Set_TimeSale();
+    const uint32_t now = ConstFunctions::UnixTimeNow();
+    const uint32_t end = STORE_ITEM_INAPP_ ? STORE_ITEM_INAPP_->EventUnixTime_End : 0;
+    if (now < end && end - now < kDay) SoundManager::Instance().PlaySound(SOUND_NUMBER::CLOCK_TICKING, false, true);
+}
+
+void Panel_TimeSale_PoUp::update() {
+    if (!bEvent_ || !isOpen() || !STORE_ITEM_INAPP_) return;
+    if (!countDown(CheckTime_, STORE_ITEM_INAPP_->EventUnixTime_End, *view().find<ui::Label>("Label_Time_"))) {
+        bEvent_ = false;
+        Hide();
+    }
+}
+
+void Panel_TimeSale_PoUp::onHide() {
+    SoundManager::Instance().StopEffect();
+}
+
+void Panel_TimeSale_PoUp::BTN_OpenShop() {
+    Hide();
+    playSound(SOUND_NUMBER::CLICK);
+    PopupManager::GetInst()->ShowStore(true);
+}
+
+// ---- the offers bought at the store
+
+void OfferBuyPopup::BTN_InApp() {
+    if (!STORE_ITEM_SPECIAL_) return Hide();
+    playSound(SOUND_NUMBER::CLICK);
+    for (const STORE_REWARD_INFO& reward : STORE_ITEM_SPECIAL_->Reward_Info_) {
+        if (reward.RewardType_ == toInt(REWARD_TYPE::MEMBERSHIP) &&
+            UserInfoManager::Instance().MemberShip_ != MEMBERSHIP_TYPE::NONE) {
+            PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr("MEMBERSHIP_ALREADY_HAVE"));
+            return;
+        }
+    }
+    if (ConstValues::MarketType_ == OPEN_MARKET_TYPE::M_ANDROID) PopupManager::GetInst()->OnOffWaitCircle(true, 60);
+    SendFunctions::SHOP_Req_BuyInAppStart(STORE_ITEM_SPECIAL_->ItemIndex_, STORE_ITEM_BUY_TYPE::SIBT_SPECIAL);
+    Hide();
+}
+
+void Panel_Special_Event_InApp_PoUp::Show() {
+    view().hide("Root_BG_");
+    bEvent_ = false;
+    STORE_ITEM_SPECIAL_ = shop().GetItemData_InApp_Special();
+    if (!STORE_ITEM_SPECIAL_) return;
+    bEvent_ = true;
+    CheckTime_ = 0;
+    open();
+    view().find<ui::Label>("Label_Title_")->setKey("WORD_SPECIAL_OFFER");
+    view().find<ui::Label>("Label_Main_")->setKey("WORD_BUY");
+    view().show("Parent_Time_");
+    view().setText("Label_Price_", priceOf(STORE_ITEM_SPECIAL_->ItemCost_));
+    setTime(STORE_ITEM_SPECIAL_->EventUnixTime_End);
+    loadPicture(STORE_ITEM_SPECIAL_->ImageUrl_);
+}
+
+void Panel_Special_Event_InApp_PoUp::onPicture() {
+    shop().Set_InApp_Special();
+    SoundManager::Instance().PlaySound(SOUND_NUMBER::CLOCK_TICKING, false, true);
+}
+
+void Panel_Special_Event_InApp_PoUp::update() {
+    if (!bEvent_ || !isOpen() || !STORE_ITEM_SPECIAL_) return;
+    if (!countDown(CheckTime_, STORE_ITEM_SPECIAL_->EventUnixTime_End, *view().find<ui::Label>("Label_Time_"))) {
+        bEvent_ = false;
+        Hide();
+    }
+}
+
+void Panel_Special_Event_InApp_PoUp::onHide() {
+    SoundManager::Instance().StopEffect();
+}
+
+void Panel_First_Purchase_PoUp::Show() {
+    STORE_ITEM_SPECIAL_ = shop().GetItemData_InApp_First_Purchase();
+    if (!STORE_ITEM_SPECIAL_) return;
+    view().hide("Root_BG_");
+    open();
+    view().find<ui::Label>("Label_Title_")->setKey("WORD_FIRST_PURCHASE");
+    view().find<ui::Label>("Label_Main_")->setKey("WORD_BUY");
+    view().hide("Parent_Time_");
+    view().setText("Label_Price_", priceOf(STORE_ITEM_SPECIAL_->ItemCost_));
+    loadPicture(shop().FirstPurchaseImageUrl_);
+}
+
+void Panel_First_Purchase_PoUp::onPicture() {
+    shop().Set_FirstPurchase();
+}
+
+// ---- the lobby's badge and button
+
+// Made at its first use in a scene; it stands in view in the lobby.
+void Panel_Time_Event_PoUp::build() {
+    if (built_) return;
+    built_ = true;
+    view_ = ui::Layout::load(node(), "shop/panel_time_event_poup");
+    view_.onClick("BTN_Special_Bonus_", this, &Panel_Time_Event_PoUp::OnBTN_Special_Event_InApp_PoUp);
+    view_.onClick("Shop_TimeSale_", this, &Panel_Time_Event_PoUp::OnBTN_TimeSale);
+    view_.hide("Shop_TimeSale_");
+    view_.hide("BTN_Special_Bonus_");
+    node().setActive(inLobby());
+    Set_STORE_ITEM_INAPP();
+    Set_STORE_ITEM_SPECIAL();
+}
+
+void Panel_Time_Event_PoUp::Set_STORE_ITEM_INAPP() {
+    build();
+    STORE_ITEM_INAPP_ = shop().GetItemData_InApp_TimeSale();
+    view_.show("Shop_TimeSale_", inLobby() && STORE_ITEM_INAPP_ != nullptr);
+    CheckTime_ = 0;
+}
+
+void Panel_Time_Event_PoUp::Set_STORE_ITEM_SPECIAL() {
+    build();
+    STORE_ITEM_SPECIAL_ = shop().GetItemData_InApp_Special();
+    view_.show("BTN_Special_Bonus_", inLobby() && STORE_ITEM_SPECIAL_ != nullptr);
+    CheckTime_ = 0;
+}
+
+void Panel_Time_Event_PoUp::update() {
+    CheckTime_ -= gameClock().delta();
+    if (CheckTime_ > 0) return;
+    CheckTime_ = 1;
+    Node& sale = view_.node("Shop_TimeSale_");
+    Node& special = view_.node("BTN_Special_Bonus_");
+    if (!sale.activeSelf() && !special.activeSelf()) return;
+    const uint32_t now = ConstFunctions::UnixTimeNow();
+    const auto refresh = [now](Node& holder, const uint32_t* end, ui::Label& label) {
+        if (!holder.activeSelf()) return;
+        if (!end || *end < now) return holder.setActive(false);
+        label.setText(shop_look::countdown(*end - now));
+    };
+    refresh(sale, STORE_ITEM_INAPP_ ? &STORE_ITEM_INAPP_->EventUnixTime_End : nullptr,
+            *view_.find<ui::Label>("Label_Shop_TimeSale_Time_"));
+    refresh(special, STORE_ITEM_SPECIAL_ ? &STORE_ITEM_SPECIAL_->EventUnixTime_End : nullptr,
+            *view_.find<ui::Label>("Label_Special_Bonus_Time_"));
+}
+
+void Panel_Time_Event_PoUp::Show_ShopEventPopUp() {
+    build();
+    switch (shop().GetShopEventPopUpType()) {
+        case 1: sharedWindow<Panel_First_Purchase_PoUp>().Show(); break;
+        case 2: sharedWindow<Panel_TimeSale_PoUp>().Show(); break;
+        case 3: sharedWindow<Panel_Special_Event_InApp_PoUp>().Show(); break;
+        default: break;
+    }
+}
+
+void Panel_Time_Event_PoUp::OnBTN_Special_Event_InApp_PoUp() {
+    playSound(SOUND_NUMBER::CLICK);
+    sharedWindow<Panel_Special_Event_InApp_PoUp>().Show();
+}
+
+// The badge opens the shop, as the time sale's own button does.
+void Panel_Time_Event_PoUp::OnBTN_TimeSale() {
+    playSound(SOUND_NUMBER::CLICK);
+    PopupManager::GetInst()->ShowStore(true);
+}
+
+void Panel_Time_Event_PoUp::showFirstPurchase() {
+    sharedWindow<Panel_First_Purchase_PoUp>().Show();
+}
+
+}  // namespace zelk

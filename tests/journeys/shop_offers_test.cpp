@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "foundation/strings/string_manager.h"
+#include "harness/sent_requests.h"
+#include "journeys/baccarat_game.h"
+#include "journeys/shots.h"
+#include "purchase/protocol/in_app_exchange_records.h"
+#include "shop/panel_time_event_poup.h"
+#include "shop/shop_info_manager.h"
+
+namespace zelk::test {
+namespace {
+
+// Back in the lobby, before anything closes what it shows.
+void leave(BaccaratGame& game) {
+    game.tap("BTN_Exit");
+    game.tap("BTN_Lobby");
+    game.waitUntil([] { return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY; }, "the lobby");
+}
+
+// Waits for the return's popup with its picture, and takes a picture of it.
+void seeOffer(BaccaratGame& game, std::string_view popup, std::string_view shot,
+              const std::function<void()>& check = {}) {
+    game.expect(fmt::format("{}/Root_BG_", popup), 10);
+    game.shot(shot, 0.4);
+    if (check) check();
+    game.tap(fmt::format("{}/BTN_Close", popup));
+    game.expectGone(popup);
+}
+
+TEST_P(Shots, AfterATableThreeReturnsShowTheFirstPurchaseTheTimeSaleAndTheSpecialOfferOnceEach) {
+    BaccaratGame game({}, inLanguage());
+    leave(game);
+    seeOffer(game, "Panel_First_Purchase_PoUp_", "shop_offer_first_purchase");
+    EXPECT_TRUE(ShopInfoManager::Instance().bFirstPurchase_);
+    // The badge of the time sale and the special offer's button count down in the lobby.
+    game.expect("Shop_TimeSale_");
+    game.expect("BTN_Special_Bonus_");
+    EXPECT_EQ(game.text("Label_Special_Bonus_Time_"), "1 DAY");
+    game.shot("shop_offer_badges");
+
+    game.openGame(GAME_TYPE::BACCARAT);
+    game.sitDown({});
+    leave(game);
+    seeOffer(game, "Panel_TimeSale_PoUp_", "shop_offer_time_sale", [&] {
+        // The sale's two hours and a quarter, less the minute or so of play.
+        EXPECT_TRUE(game.text("Panel_TimeSale_PoUp_/Label_Time_").starts_with("02:1"));
+    });
+
+    game.openGame(GAME_TYPE::BACCARAT);
+    game.sitDown({});
+    leave(game);
+    game.expect("Panel_Special_Event_InApp_PoUp_/Root_BG_", 10);
+    game.shot("shop_offer_special", 0.4);
+    // Bought from the popup, the offer goes to the store as a special.
+    game.tap("Panel_Special_Event_InApp_PoUp_/BTN_Main_");
+    game.expectGone("Panel_Special_Event_InApp_PoUp_");
+    const auto starts = game.sent<CS_REQ_BUY_INAPP_START>();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].ItemIndex_, 2);
+    EXPECT_EQ(starts[0].ItemBuyType_, STORE_ITEM_BUY_TYPE::SIBT_SPECIAL);
+    game.expect("PracticeStore");
+    game.back();
+
+    // Each was shown once: a fourth return shows none.
+    game.openGame(GAME_TYPE::BACCARAT);
+    game.sitDown({});
+    leave(game);
+    game.wait(3);
+    EXPECT_FALSE(game.sees("Panel_First_Purchase_PoUp_"));
+    EXPECT_FALSE(game.sees("Panel_TimeSale_PoUp_"));
+    EXPECT_FALSE(game.sees("Panel_Special_Event_InApp_PoUp_"));
+}
+
+TEST(ShopOffers, NoTableNoPopupAndAPictureAddressTakesTheLanguage) {
+    Journey game;
+    game.reachLobby();
+    game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
+    game.wait(3);
+    EXPECT_FALSE(game.sees("Panel_First_Purchase_PoUp_")) << "no table played yet";
+    EXPECT_EQ(OfferPopup::pictureOf("https://x/Shop/Offer/offer.png", 1), "https://x/Shop/Offer/offer_1.png");
+    EXPECT_EQ(OfferPopup::pictureOf("https://x/a.png/offer", 2), "https://x/a/offer_2.png");
+    EXPECT_EQ(OfferPopup::pictureOf("ftp://x/offer.png", 1), "");
+    EXPECT_EQ(OfferPopup::pictureOf("file:///etc/offer.png", 1), "");
+}
+
+}  // namespace
+}  // namespace zelk::test
