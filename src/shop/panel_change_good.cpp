@@ -265,12 +265,43 @@ void Panel_ChangeGood::press(REWARD_TYPE target, bool up) {
     Refresh();
     heldFlag(target, up) = true;
     fArrowTime_ = gameClock().realNow() + kSlowSeconds;
-    startRoutine(EM_Step(target, up));
+    using enum REWARD_TYPE;
+    if (target == CHIP) {
+        startRoutine(up ? EM_Chip_Up() : EM_Chip_Down());
+    } else if (target == GEM) {
+        startRoutine(up ? EM_Gem_Up() : EM_Gem_Down());
+    } else {
+        startRoutine(up ? EM_Token_Up() : EM_Token_Down());
+    }
 }
 
 void Panel_ChangeGood::release(bool& held) {
     held = false;
     stopAllRoutines();
+}
+
+Routine Panel_ChangeGood::EM_Chip_Up() {
+    return EM_Step(REWARD_TYPE::CHIP, true);
+}
+
+Routine Panel_ChangeGood::EM_Chip_Down() {
+    return EM_Step(REWARD_TYPE::CHIP, false);
+}
+
+Routine Panel_ChangeGood::EM_Gem_Up() {
+    return EM_Step(REWARD_TYPE::GEM, true);
+}
+
+Routine Panel_ChangeGood::EM_Gem_Down() {
+    return EM_Step(REWARD_TYPE::GEM, false);
+}
+
+Routine Panel_ChangeGood::EM_Token_Up() {
+    return EM_Step(REWARD_TYPE::CHIP_2, true);
+}
+
+Routine Panel_ChangeGood::EM_Token_Down() {
+    return EM_Step(REWARD_TYPE::CHIP_2, false);
 }
 
 Routine Panel_ChangeGood::EM_Step(REWARD_TYPE target, bool up) {

@@ -72,6 +72,13 @@ private:
     bool& heldFlag(REWARD_TYPE target, bool up);
     int64_t& amountOf(REWARD_TYPE target);
     int64_t& balanceOf(REWARD_TYPE source);
+    // The stepping of each held button, one for one.
+    Routine EM_Chip_Up();
+    Routine EM_Chip_Down();
+    Routine EM_Gem_Up();
+    Routine EM_Gem_Down();
+    Routine EM_Token_Up();
+    Routine EM_Token_Down();
     Routine EM_Step(REWARD_TYPE target, bool up);
 
     bool bChip_Up_ = false;

@@ -126,8 +126,7 @@ void Panel_Shop_World::OnBTN_Shop_Chip() {
 }
 
 void Panel_Shop_World::OnBTN_Shop_Month() {
-    keepTab();
-    Unbuilt("membership");
+    switchTo(kMonthTab);
 }
 
 void Panel_Shop_World::OnBTN_Shop_FreeChip() {

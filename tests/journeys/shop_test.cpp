@@ -219,6 +219,31 @@ TEST_P(Shots, WorldShopPackagesOnSaleAndTheirQuestions) {
     game.waitUntil([&] { return UserInfoManager::Instance().Chip_ >= chips + 10'000'000; }, "the chips");
 }
 
+// The world shop's memberships are bought in the store, the cheapest first, and priced in dollars.
+TEST_P(Shots, WorldShopMembershipsStandCheapestFirstAndGoToTheStore) {
+    Journey game(worldShop(inLanguage()));
+    game.reachLobby();
+    game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
+    game.tap("BTN_Store");
+    game.tap("Panel_Shop_Event_/BTN_Cancel");
+    game.tap("Button_TAP_1");
+    // 11,000 won for the Economy class, 33,000 for the Business class.
+    constexpr std::string_view kEconomy = "Page_Shop_1/99989000";
+    game.expect(fmt::format("{}/BTN_Buy", kEconomy));
+    const auto& cells = game.expect("Page_Shop_1/Table_List_").children();
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_EQ(cells[0]->name(), "99989000");
+    EXPECT_EQ(game.text(fmt::format("{}/Label_ItemName_", kEconomy)), tr("WORD_STORE_ITEM16"));
+    EXPECT_EQ(game.text(fmt::format("{}/Label_Cost_", kEconomy)), "$ 10.99");
+    EXPECT_EQ(game.text(fmt::format("{}/Label_Day_", kEconomy)), ui::format("({0} {1})", 30, tr("WORD_DAY")));
+    game.shot("shop_world_membership", 0.8);
+    game.tap(fmt::format("{}/BTN_Buy", kEconomy));
+    game.expect("ShopItemBuy_/Panel_Item_/BTN_Buy");
+    game.tap("ShopItemBuy_/BTN_Buy");
+    game.tap("Panel_Buy_/BTN_Buy");
+    game.expect("PracticeStore");
+}
+
 TEST_P(Shots, AZelkPointPackAsksForTheYearlyCheckInTheKoreanEditions) {
     Journey game(inLanguage());
     game.reachLobby();

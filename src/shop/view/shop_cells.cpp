@@ -512,13 +512,17 @@ namespace {
 struct MembershipClass {
     const char* sprite;
     Color tag;
+    // The store's price, as the cells of the other shop windows paint it.
+    Color priceTop;
+    Color priceBottom;
 };
+using ConstFunctions::GetColorFromRGB;
 // By Category_Index_ 1 to 4; the text is WORD_STORE_ITEM16 to 19.
 constexpr std::array<MembershipClass, 4> kClasses{{
-    {"shop/EconomyClass", ConstFunctions::GetColorFromRGB(4, 146, 193)},
-    {"shop/BusinessClass", ConstFunctions::GetColorFromRGB(136, 193, 4)},
-    {"shop/FirstClass", ConstFunctions::GetColorFromRGB(193, 149, 4)},
-    {"shop/WelcomeClass", ConstFunctions::GetColorFromRGB(193, 149, 4)},
+    {"shop/EconomyClass", GetColorFromRGB(4, 146, 193), GetColorFromRGB(88, 88, 88), GetColorFromRGB(255, 255, 255)},
+    {"shop/BusinessClass", GetColorFromRGB(136, 193, 4), GetColorFromRGB(0, 255, 23), GetColorFromRGB(255, 206, 0)},
+    {"shop/FirstClass", GetColorFromRGB(193, 149, 4), GetColorFromRGB(255, 58, 0), GetColorFromRGB(255, 206, 0)},
+    {"shop/WelcomeClass", GetColorFromRGB(193, 149, 4), GetColorFromRGB(255, 58, 0), GetColorFromRGB(255, 206, 0)},
 }};
 
 bool koreanLanguage() {
@@ -547,40 +551,75 @@ void KR_ShopItem_Month::SetData(int ItemIndex, bool bShowDetail) {
 void KR_ShopItem_Month::RefreshData() {
     const STORE_ITEM_SHOP* item = ShopInfoManager::Instance().GetItemData_SHOP(static_cast<uint8_t>(ItemIndex_));
     if (!item || ItemIndex_ < 1 || ItemIndex_ > 20) return;
-    int64_t chips = item->Reward_Info_[0].RewardValue_;
-    for (const STORE_REWARD_INFO& reward : item->Reward_Info_) {
+    Label_Cost_->setText(ConstFunctions::GetChipsString(item->ItemCost_Value_));
+    shop_look::paintZelkPoint(*Label_Cost_);
+    draw({item->Reward_Info_, item->Category_Index_, item->EventUnixTime_Start, item->EventUnixTime_End,
+          item->TimeSale_BonusRate_},
+         true);
+}
+
+void ShopItem_Month::RefreshData() {
+    const STORE_ITEM_INAPP* item = ShopInfoManager::Instance().GetItemData_InApp(static_cast<uint8_t>(ItemIndex_));
+    if (!item || ItemIndex_ < 1 || ItemIndex_ > 20) return;
+    const bool won = ConstValues::IsKoreanEdition() && koreanLanguage();
+    Label_Cost_->setText(won ? ConstFunctions::GetChipsString(item->ItemCost_) : shop_look::dollars(item->ItemCost_));
+    view_.show("Label_unit_", won);
+    if (won) view_.find<ui::Label>("Label_unit_")->setKey("WORD_MONEY");
+    view_.hide("Sprite_PriceType_");
+    if (item->Category_Index_ >= 1 && item->Category_Index_ <= static_cast<int>(kClasses.size())) {
+        Label_Cost_->effects.gradientTop = kClasses[item->Category_Index_ - 1].priceTop;
+        Label_Cost_->effects.gradientBottom = kClasses[item->Category_Index_ - 1].priceBottom;
+    }
+    draw({item->Reward_Info_, item->Category_Index_, item->EventUnixTime_Start, item->EventUnixTime_End,
+          item->TimeSale_BonusRate_},
+         false);
+}
+
+void ShopItem_Month::OnBTN_Buy() {
+    if (refusesBeforeDrawn()) return;
+    playSound(SOUND_NUMBER::CLICK);
+    if (ShopInfoManager::Instance().GetItemData_InApp(static_cast<uint8_t>(ItemIndex_))) {
+        PopupManager::GetInst()->Show_ShopItemBuy(ItemIndex_, Label_ItemName_->shownText());
+    } else {
+        cantBuy();
+    }
+}
+
+void KR_ShopItem_Month::draw(const Month& item, bool korean) {
+    int64_t chips = item.rewards[0].RewardValue_;
+    for (const STORE_REWARD_INFO& reward : item.rewards) {
         if (reward.RewardType_ == toInt(REWARD_TYPE::CHIP)) {
             chips = reward.RewardValue_;
             break;
         }
     }
     // A class past the four keeps the cell's own look.
-    if (item->Category_Index_ >= 1 && item->Category_Index_ <= static_cast<int>(kClasses.size())) {
-        const MembershipClass& membership = kClasses[item->Category_Index_ - 1];
-        Label_ItemName_->setKey(ui::format("WORD_STORE_ITEM{0}", item->Category_Index_ + 15));
+    if (item.Category_Index_ >= 1 && item.Category_Index_ <= static_cast<int>(kClasses.size())) {
+        const MembershipClass& membership = kClasses[item.Category_Index_ - 1];
+        Label_ItemName_->setKey(ui::format("WORD_STORE_ITEM{0}", item.Category_Index_ + 15));
         Sprite_Item_->setSprite(membership.sprite);
         Sprite_label_->setColor(membership.tag);
     }
     Label_Event_->setKey("WORD_EVENT");
-    EventUnixTime_End_ = item->EventUnixTime_End;
+    EventUnixTime_End_ = item.EventUnixTime_End;
     const uint32_t now = ConstFunctions::UnixTimeNow();
-    const bool onSale =
-        item->EventUnixTime_Start < now && now < item->EventUnixTime_End && item->TimeSale_BonusRate_ != 0;
+    const bool onSale = item.EventUnixTime_Start < now && now < item.EventUnixTime_End && item.TimeSale_BonusRate_ != 0;
     Event_->setActive(onSale);
     if (onSale) {
-        const int64_t bonus = chips * item->TimeSale_BonusRate_ / 100;
+        const int64_t bonus = chips * item.TimeSale_BonusRate_ / 100;
         Label_Event_Info_->setText("+" + (koreanLanguage() ? ConstFunctions::GetChips_Shop_KR(bonus)
                                                            : ConstFunctions::GetChipsShortStringForMark_M(bonus)));
     }
-    Label_Cost_->setText(ConstFunctions::GetChipsString(item->ItemCost_Value_));
-    shop_look::paintZelkPoint(*Label_Cost_);
     view_.hide("Label_CommDISC_Text_");
     int days = 0;
-    for (const STORE_REWARD_INFO& reward : item->Reward_Info_) {
+    for (const STORE_REWARD_INFO& reward : item.rewards) {
         switch (static_cast<REWARD_TYPE>(reward.RewardType_)) {
             case REWARD_TYPE::CHIP:
                 view_.setText("Label_Chip_Text_", ui::format("[bdbdbd]{0}-", tr("WORD_CHIP_2")));
-                view_.find<ui::Label>("Label_Chip_")->setKey("SHOPITEM_MONTH_CHIP_EXPLAIN", monthAmount(chips));
+                view_.find<ui::Label>("Label_Chip_")
+                    ->setKey("SHOPITEM_MONTH_CHIP_EXPLAIN",
+                             korean || koreanLanguage() ? monthAmount(chips)
+                                                        : ConstFunctions::GetChipsShortStringForMark_M(chips) + " ");
                 break;
             case REWARD_TYPE::VAULT_PERIOD:
                 view_.setText("Label_SafeBox_Text_", ui::format("[bdbdbd]{0}", tr("WORD_BANK")));
@@ -593,9 +632,14 @@ void KR_ShopItem_Month::RefreshData() {
                 days = reward.SubInfo_;
                 view_.setText("Label_Everyday_Text_", ui::format("[bdbdbd]{0}-", tr("WORD_EVERYDAY")));
                 view_.find<ui::Label>("Label_Everyday_")
-                    ->setKey("SHOPITEM_MONTH_CHIP_DAY_EXPLAIN", monthAmount(reward.RewardValue_), days);
+                    ->setKey("SHOPITEM_MONTH_CHIP_DAY_EXPLAIN",
+                             korean || koreanLanguage()
+                                 ? monthAmount(reward.RewardValue_)
+                                 : ConstFunctions::GetChipsShortStringForMark_M(reward.RewardValue_),
+                             days);
                 break;
             case REWARD_TYPE::COMMISSION_DISCOUNT: {
+                if (!korean) break;
                 // Without the discount's figures, or past its five rates, the line stays hidden.
                 const auto& discount = UserInfoManager::Instance().SC_RST_COMMISSION_DISCOUNT_INFO_;
                 if (!discount || discount->IsUse_ != 1 || reward.SubInfo_ >= discount->Discount_Rate_.size()) break;

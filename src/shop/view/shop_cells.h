@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/component.h"
+#include "shop/protocol/catalogue_records.h"
 #include "ui/layout.h"
 
 namespace zelk {
@@ -157,11 +158,22 @@ public:
     static constexpr std::string_view kTemplate = "shop-cell-month";
 
     void SetData(int ItemIndex, bool bShowDetail);
-    void RefreshData();
+    virtual void RefreshData();
     // A rate in hundredths of a percent, as the discount line writes it: "15", "15.5", "15.55".
     static std::string discountText(int32_t rate);
 
 protected:
+    // What the two kinds of membership cell draw alike.
+    struct Month {
+        const StoreRewards& rewards;
+        uint8_t Category_Index_;
+        uint32_t EventUnixTime_Start;
+        uint32_t EventUnixTime_End;
+        uint16_t TimeSale_BonusRate_;
+    };
+    // The class, the sale, and a line for each reward; the Korean cell adds the commission discount, the other
+    // writes chips short outside the Korean language.
+    void draw(const Month& item, bool korean);
     void OnBTN_Buy() override;
 
 private:
@@ -169,6 +181,15 @@ private:
 
     uint32_t EventUnixTime_End_ = 0;
     float CheckTime_ = 0;
+};
+
+// A membership of the other shop windows, bought in the store.
+class ShopItem_Month : public KR_ShopItem_Month {
+public:
+    void RefreshData() override;
+
+protected:
+    void OnBTN_Buy() override;
 };
 
 // What the bank sells, from the second event-store list by its sequence number. Its buy refuses: the ZelkPoint dialog

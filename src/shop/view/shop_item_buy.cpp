@@ -217,7 +217,7 @@ ShopItemBuy::Bonuses ShopItemBuy::bonusesOf(const STORE_ITEM_INAPP& item, const 
 void ShopItemBuy::putPicture(uint8_t category) {
     const bool korean = ConstValues::IsKoreanEdition();
     if (is(category, STORE_CATEGORY::MONTH)) {
-        Unbuilt("membership", Toast::Never);
+        picture<ShopItem_Month>(Panel_Item_(), KR_ShopItem_Month::kTemplate).SetData(ItemIndex_, false);
     } else if (is(category, STORE_CATEGORY::PACKAGE)) {
         picture<KR_ShopItem_ZelkPoint_NEW>(Panel_Item_()).SetData(ItemIndex_);
     } else if (is(category, STORE_CATEGORY::ETC) && !korean) {

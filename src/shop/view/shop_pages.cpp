@@ -115,20 +115,27 @@ void Shop_Category::Refresh_Package() {
 }
 
 void Shop_Category::Refresh_Month() {
-    Unbuilt("membership", Toast::Never);
+    Refresh();
 }
 
 void Shop_Category::redraw(ShopCell& cell) {
-    static_cast<ShopItem_Chip&>(cell).RefreshData();
+    if (auto* chips = dynamic_cast<ShopItem_Chip*>(&cell)) chips->RefreshData();
+    if (auto* month = dynamic_cast<ShopItem_Month*>(&cell)) month->RefreshData();
 }
 
 void Shop_Category::addCells() {
+    const bool packages = Category_ == STORE_CATEGORY::PACKAGE;
     for (const auto& category : ShopInfoManager::Instance().InApp_Item_List().categories()) {
         for (const STORE_ITEM_INAPP& item : category.items) {
-            if (category.id == id(STORE_CATEGORY::PACKAGE) && item.Category_Index_ <= 10) {
+            if (!packages && Category_ != STORE_CATEGORY::MONTH) continue;
+            if (packages && category.id == id(STORE_CATEGORY::PACKAGE) && item.Category_Index_ <= 10) {
                 addCell<ShopItem_Chip>(keyOf(item.Category_Index_ + 200)).SetData(item.ItemIndex_);
-            } else if (category.id == id(STORE_CATEGORY::ETC) && toolOnSale(item.Category_Index_)) {
+            } else if (packages && category.id == id(STORE_CATEGORY::ETC) && toolOnSale(item.Category_Index_)) {
                 addCell<ShopItem_Chip>(keyOf(item.Category_Index_ + 100)).SetData(item.ItemIndex_);
+            } else if (category.id == id(STORE_CATEGORY::MONTH) && Category_ == STORE_CATEGORY::MONTH) {
+                // The cheapest first, as in the Korean shop.
+                addCell<ShopItem_Month>(std::to_string(100'000'000 - item.ItemCost_), KR_ShopItem_Month::kTemplate)
+                    .SetData(item.ItemIndex_, true);
             }
         }
     }

@@ -63,11 +63,14 @@ Ref<Node> makeChip(Node& base, int64_t ChipValue, Vec3 pos) {
 // The objects of an amount, five chips to each and the highest values first, with the chips each holds; a value
 // without a picture is left out.
 std::vector<std::pair<Ref<Node>, int>> dressChips(int64_t ChipValue, const std::function<Ref<Node>()>& make) {
+    // Not even the pot's whole heap shows this many; an amount from a forged record must not make millions.
+    constexpr size_t kMostObjects = 1'000;
     std::vector<std::pair<Ref<Node>, int>> objects;
     for (const auto& [value, count] : breakChips(ChipValue)) {
         const Texture material = materialOf(value);
         if (!material) continue;
         for (int64_t chip = 0; chip < count; ++chip) {
+            if (objects.size() == kMostObjects && objects.back().second == kFaces) return objects;
             if (objects.empty() || objects.back().second == kFaces) {
                 const Ref<Node> made = make();
                 if (!made) return objects;
