@@ -36,6 +36,7 @@ namespace {
 constexpr double kBetweenRequests = 0.3;
 constexpr float kWaitCircleSeconds = 60;
 constexpr Color kTabOff = ConstFunctions::GetColorFromRGB(58, 58, 58);
+constexpr float kSubjectBelowType = -20;
 
 MailInfoManager& mails() {
     return MailInfoManager::Instance();
@@ -211,6 +212,8 @@ void MailListItem_V2::Refresh() {
     view_.show(look.background == MailRowLook::_BG_TYPE::NOTICE ? "BG_Notice" : "BG_White");
     view_.show("NewMark_", look.newMark);
     view_.setText("Label_Type_", look.typeText);
+    // A mail without a kind of its own keeps its subject in the middle of the row, not under an empty line.
+    view_.node("Label_Subject_").setY(look.typeText.empty() ? 0 : kSubjectBelowType);
     view_.setText("Label_Value_", look.valueText);
     // The second line: what a player wrote, or the mail's own title.
     view_.setText("Label_Subject_", MAIL_DATA_.Type_ == MAIL_TYPE::TEXT_FROM_USER

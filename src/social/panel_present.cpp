@@ -3,7 +3,9 @@
 #include "engine/core/world.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/language_type.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/setting_info_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
@@ -37,9 +39,12 @@ std::string money(int64_t value) {
     return ConstValues::IsKoreanEdition() ? digits : ui::format("$ {0}", digits);
 }
 
+// Korean unit words are for a Korean reader; the Korean editions read in English have the digits of their balances.
 std::string ruleAmount(int64_t value) {
-    return ConstValues::IsKoreanEdition() ? ConstFunctions::GetChips_Shop_KR(value)
-                                          : "$ " + ConstFunctions::GetStringWith3Dot(value);
+    if (!ConstValues::IsKoreanEdition()) return "$ " + ConstFunctions::GetStringWith3Dot(value);
+    return SettingInfoManager::Instance().GetLanguage() == LANGUAGE_TYPE::KOREAN
+               ? ConstFunctions::GetChips_Shop_KR(value)
+               : ConstFunctions::GetStringWith3Dot(value);
 }
 
 }  // namespace

@@ -76,6 +76,46 @@ TEST(MailboxJourney, CollectingEverythingTakesTheChipsLeavesTheCardAndListsWhatI
     EXPECT_FALSE(game.sees("Item_AllDelete_Detail_2"));
 }
 
+TEST(MailboxJourney, CollectingEverythingListsOnlyWhatTheServerGave) {
+    Journey game;
+    game.reachLobby();
+    game.waitUntil([] { return mails().MailList_ETC.size() == 1; }, "the welcome present");
+    // A present that the server holds no longer, as after collecting it on another device.
+    mails().AddMail(SC_MAIL_ADD{.Mail_ = {.Type_ = MAIL_TYPE::PRESENT_ADMIN,
+                                          .Seq_ = 9000,
+                                          .RewardInfo_ = {.RewardType_ = REWARD_TYPE::CHIP, .RewardValue_ = 700},
+                                          .Title_ = "Zelk Casino",
+                                          .Message_ = "Taken already"}});
+    const std::string welcome = mails().MailList_ETC.back().Message_;
+    Panel_Mail_V2::TapMail = Panel_Mail_V2::TAP_MAIL_ETC;
+    game.tap("BTN_Mail");
+    game.tap("BTN_AllDeleteMail");
+    game.expect("Panel_AllDelete_Detail_/Grid_/Item_AllDelete_Detail_0", 20);
+    EXPECT_TRUE(mails().MailList_ETC.empty()) << "a refused mail goes all the same";
+    EXPECT_EQ(game.text("Item_AllDelete_Detail_0/Label_MailType_"), welcome);
+    EXPECT_FALSE(game.sees("Item_AllDelete_Detail_1"));
+}
+
+TEST(MailboxJourney, APlayersMailOnTheMailTabIsDeletedAsAMail) {
+    Journey game;
+    game.reachLobby();
+    game.waitUntil([] { return mails().MailList_MAIL.size() == 1; }, "the team's word");
+    practice::sendMail(game.server(), UserInfoManager::Instance().UserID_,
+                       {.type = MAIL_TYPE::TEXT_FROM_USER, .title = "AceHunter", .message = "Good game!"});
+    game.waitUntil([] { return mails().MailList_MAIL.size() == 2; }, "the player's mail");
+    // The player's row alone on the tab.
+    mails().DelMail(mails().MailList_MAIL.back().Seq_);
+    Panel_Mail_V2::TapMail = Panel_Mail_V2::TAP_MAIL_MAIL;
+    game.tap("BTN_Mail");
+    game.tap("BTN_Open");
+    EXPECT_EQ(game.text("Panel_MailDetail_/Label_Message_"), "Good game!");
+    game.tap("BTN_UserMail_Delete");
+    game.tap("BTN_OK");
+    game.waitUntil([] { return mails().MailList_MAIL.empty(); }, "the deletion");
+    EXPECT_EQ(game.sent<CS_DELETE_MAIL>().size(), 1u);
+    EXPECT_TRUE(game.sent<CS_REQ_USERMESSAGE_DELETE>().empty());
+}
+
 TEST(MailboxJourney, ClosingTheMailboxMidRunReleasesTheTopBarAndTheWaitCircle) {
     Journey game;
     game.reachLobby();

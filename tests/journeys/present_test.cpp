@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "foundation/enums/language_type.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
@@ -45,6 +46,18 @@ TEST(PresentJourney, APresentAtTheMinimumSetsTheChipsToWhatTheServerLeft) {
     EXPECT_EQ(UserInfoManager::Instance().Chip_, 50'000'000);
     EXPECT_EQ(game.sent<CS_REQ_PRESENT_TO_PLAYER>().back().PresentAmount_, 100'000'000);
     EXPECT_EQ(window.PresentChip_, 0) << "the window starts afresh";
+}
+
+TEST(PresentJourney, TheRulesReadInTheReadersNumbers) {
+    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
+        Journey game({.language = language});
+        game.reachLobby();
+        openPresent(game, 150'000'000);
+        const std::string rules = game.text("Const_Insert_MinAmount_");
+        SCOPED_TRACE(rules);
+        EXPECT_EQ(rules.find("1억") != std::string::npos, language == LANGUAGE_TYPE::KOREAN);
+        EXPECT_EQ(rules.find("100,000,000") != std::string::npos, language == LANGUAGE_TYPE::ENGLISH);
+    }
 }
 
 TEST(PresentJourney, ARepeatedPressRunsOneRepeatAndAShortIdIsRefused) {
