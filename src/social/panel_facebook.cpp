@@ -1,5 +1,6 @@
 #include "social/panel_facebook.h"
 
+#include <algorithm>
 #include <array>
 
 #include "foundation/const_functions.h"
@@ -57,11 +58,11 @@ void FacebookFriend_ListItem::OnBTN_Click() {
     facebook().Invite_AppNonUsers(FaceBookFriends_.ID_);
 }
 
-void FaceBookFriendListView::_BuildList(const FaceBookManager::FriendMap& FriendList, bool bInstall) {
+void FaceBookFriendListView::_BuildList(const FaceBookManager::FriendList& FriendList, bool bInstall) {
     FriendList_ = &FriendList;
     bInstall_ = bInstall;
     ItemList_.clear();
-    for (const auto& [id, person] : FriendList) ItemList_.push_back(id);
+    for (const FaceBookFriends& person : FriendList) ItemList_.push_back(person.ID_);
     CUIListView_.OnUpdateItem = [this](int index, Node& go) { OnUpdateItem(index, go); };
     CUIListView_.OnGetItemCount = [this] { return OnGetItemCount(); };
     CUIListView_.Init(true, false, false);
@@ -69,9 +70,9 @@ void FaceBookFriendListView::_BuildList(const FaceBookManager::FriendMap& Friend
 
 void FaceBookFriendListView::OnUpdateItem(int index, Node& go) {
     if (!FriendList_ || index < 0 || index >= OnGetItemCount()) return;
-    const auto found = FriendList_->find(ItemList_[static_cast<size_t>(index)]);
+    const auto found = std::ranges::find(*FriendList_, ItemList_[static_cast<size_t>(index)], &FaceBookFriends::ID_);
     const auto row = go.get<FacebookFriend_ListItem>();
-    if (found != FriendList_->end() && row) row->Set(found->second, bInstall_);
+    if (found != FriendList_->end() && row) row->Set(*found, bInstall_);
 }
 
 void Panel_All_Friend::awake() {
@@ -83,11 +84,11 @@ void Panel_All_Friend::awake() {
     list.onCreateItem = [](Node& row) { row.add<FacebookFriend_ListItem>(); };
 }
 
-const FaceBookManager::FriendMap& Panel_All_Friend::friends() const {
+const FaceBookManager::FriendList& Panel_All_Friend::friends() const {
     return facebook().AllFriends_;
 }
 
-const FaceBookManager::FriendMap& Panel_Install_Friend::friends() const {
+const FaceBookManager::FriendList& Panel_Install_Friend::friends() const {
     return facebook().Friends_;
 }
 

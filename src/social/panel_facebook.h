@@ -28,14 +28,14 @@ private:
 
 // A recycled list of one of the two friend tables, in the order the friends came.
 struct FaceBookFriendListView {
-    void _BuildList(const FaceBookManager::FriendMap& FriendList, bool bInstall);
+    void _BuildList(const FaceBookManager::FriendList& FriendList, bool bInstall);
     int OnGetItemCount() const { return static_cast<int>(ItemList_.size()); }
     void OnUpdateItem(int index, Node& go);
     void Reset() { CUIListView_.Reset(); }
 
     CUIListView CUIListView_;
     std::vector<std::string> ItemList_;
-    const FaceBookManager::FriendMap* FriendList_ = nullptr;
+    const FaceBookManager::FriendList* FriendList_ = nullptr;
     bool bInstall_ = false;
 };
 
@@ -48,7 +48,7 @@ public:
     FaceBookFriendListView FaceBookFriendListView_;
 
 protected:
-    virtual const FaceBookManager::FriendMap& friends() const;
+    virtual const FaceBookManager::FriendList& friends() const;
     virtual bool install() const { return false; }
 
 private:
@@ -57,7 +57,7 @@ private:
 
 class Panel_Install_Friend : public Panel_All_Friend {
 protected:
-    const FaceBookManager::FriendMap& friends() const override;
+    const FaceBookManager::FriendList& friends() const override;
     bool install() const override { return true; }
 };
 

@@ -13,7 +13,6 @@
 namespace zelk::test {
 namespace {
 
-constexpr size_t kInvitable = 5;
 constexpr size_t kPlaying = 2;
 
 // The names on show in a tab, top to bottom.
@@ -49,7 +48,9 @@ TEST(FacebookJourney, AGuestSignsInSeesBothTabsAndInvitesAFriendWithHisCode) {
     game.tap("BTN_Account_0");
     game.expect("Panel_All_Friend_");
     game.wait(0.5);
-    EXPECT_THAT(namesIn(game, "Panel_All_Friend_"), testing::SizeIs(kInvitable));
+    EXPECT_THAT(namesIn(game, "Panel_All_Friend_"),
+                testing::ElementsAre("Seoyeon", "Daniel", "Haneul", "Olivia", "Taeyang"))
+        << "in the order that Facebook gave, whatever their ids";
     EXPECT_FALSE(game.sees("Panel_Install_Friend_"));
     game.tap("Seoyeon");
     game.tap("BTN_Yes");

@@ -427,7 +427,7 @@ TEST(Login, FacebookAlsoBringsFriendsAndInvitations) {
     facebook->GetPlayerPicture();
     game.waitUntil([&] { return static_cast<bool>(facebook->PictureTexture_); }, "the picture");
 
-    const std::string invitee = facebook->AllFriends_.begin()->first;
+    const std::string invitee = facebook->AllFriends_.front().ID_;
     facebook->Invite_AppNonUsers(invitee);
     game.tap("BTN_Yes");
     game.wait(0.2);

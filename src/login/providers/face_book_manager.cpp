@@ -1,5 +1,7 @@
 #include "login/providers/face_book_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/gfx/image.h"
 #include "foundation/app_signals.h"
@@ -38,15 +40,15 @@ std::string pictureOf(const Json& person) {
     return stringOf(person["picture"]["data"]["url"]);
 }
 
-void addFriends(FaceBookManager::FriendMap& friends, const Json& reply) {
+void addFriends(FaceBookManager::FriendList& friends, const Json& reply) {
     if (failed(reply)) return;
     for (const Json& entry : reply["data"].items()) {
         const std::string id = stringOf(entry["id"]);
-        if (id.empty()) continue;
-        friends.try_emplace(id, FaceBookFriends{.FirstName_ = stringOf(entry["first_name"]),
-                                                .Name_ = stringOf(entry["name"]),
-                                                .ID_ = id,
-                                                .URL_ = pictureOf(entry)});
+        if (id.empty() || std::ranges::find(friends, id, &FaceBookFriends::ID_) != friends.end()) continue;
+        friends.push_back({.FirstName_ = stringOf(entry["first_name"]),
+                           .Name_ = stringOf(entry["name"]),
+                           .ID_ = id,
+                           .URL_ = pictureOf(entry)});
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/gfx/texture.h"
 #include "foundation/persistent_singleton.h"
@@ -25,7 +25,8 @@ struct FaceBookFriends {
 class FaceBookManager : public PersistentSingleton<FaceBookManager> {
 public:
     static constexpr std::string_view kNodeName = "FaceBookManager";
-    using FriendMap = std::map<std::string, FaceBookFriends>;
+    // In the order Facebook gave them, each id once.
+    using FriendList = std::vector<FaceBookFriends>;
 
     // Signs in and fetches the profile and both friend lists. A player who is not in the game yet goes on to log in.
     void Init();
@@ -39,9 +40,9 @@ public:
     void Invite_AppNonUsers(const std::string& ID);
     void Invite_AppUsers(const std::string& ID);
 
-    // Those who can be invited, and those who play already; by id.
-    FriendMap AllFriends_;
-    FriendMap Friends_;
+    // Those who can be invited, and those who play already.
+    FriendList AllFriends_;
+    FriendList Friends_;
     Texture PictureTexture_;
     std::function<void()> FriendsListCallback_;
     std::function<void()> LogInErrorCallback_;

@@ -38,10 +38,11 @@ Json profile(std::string_view id, std::string_view name) {
     return Json::object().set("id", id).set("first_name", name).set("name", name);
 }
 
+// Facebook lists them in an order of its own, which is not that of their ids.
 Json invitableFriends() {
     Json list = Json::array();
     for (const std::string_view name : kInvitableFriends)
-        list.push(profile(fmt::format("79{:010}", list.size() + 1), name));
+        list.push(profile(fmt::format("79{:010}", kInvitableFriends.size() - list.size()), name));
     return list;
 }
 
