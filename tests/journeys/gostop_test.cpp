@@ -376,6 +376,14 @@ TEST_P(Shots, GoStopWithAPerson) {
     game.waitUntil([] { return GoStopGame::table().Question_ == Question::ChooseFirst; }, "the draw for the lead", 20);
     game.shot("gostop_person_draw_for_the_lead", 0.4);
     game.tapIfFree("Panel_DealerChooseCard_GS/Card_2");
+    const auto drawn = [] { return GoStopGame::table().ChosenFirst_[0] && GoStopGame::table().ChosenFirst_[1]; };
+    game.waitUntil(
+        [&] {
+            bob.playAlong();
+            return drawn();
+        },
+        "both months", 20);
+    game.shot("gostop_person_months", 0.5);
     game.waitUntil(
         [&] {
             bob.playAlong();

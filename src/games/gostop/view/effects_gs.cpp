@@ -16,6 +16,7 @@
 #include "games/gostop/view/popups_gs.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
+#include "ui/text/format.h"
 
 namespace zelk {
 namespace {
@@ -155,7 +156,7 @@ void Panel_PopupEffect_Manager_GS::Show_PopUpEffect_TurnResult(GOSTOP_TURN_RESUL
             if (Count == 2) sounds.GS_SECOND_BBUCK();
             if (Count == 1) sounds.GS_BBUCK();
             view_.setSprite("PopUp_Effect_First_Fuck_GS_/Sprite_Fuck_",
-                            Count == 1 ? std::string("Icon_BBung") : fmt::format("Icon_{}_BBung", Count));
+                            Count == 1 ? std::string("Icon_BBung") : ui::format("Icon_{0}_BBung", Count));
             view_.node("PopUp_Effect_First_Fuck_GS_/Money_").setActive(false);
             caption("PopUp_Effect_First_Fuck_GS_", Count <= 1 ? tr("GS_FX_BBUCK") : tr("GS_FX_BBUCK_N", Count));
             pop("PopUp_Effect_First_Fuck_GS_", at, kWordSeconds);
@@ -212,7 +213,7 @@ void Panel_PopupEffect_Manager_GS::Hide_PopUpEffect_2_Jokbo(GOSTOP_SCORE_TYPE Sc
 void Panel_PopupEffect_Manager_GS::Show_Effect_PeeCount(int Count, bool bMy) {
     // The count is not checked: a count that the art lacks draws nothing.
     Node& effect = view_.node("PopUp_Effect_PeeCount_GS_");
-    view_.setSprite("PopUp_Effect_PeeCount_GS_/Sprite_PeeCount_", fmt::format("Font_{}_Get", Count));
+    view_.setSprite("PopUp_Effect_PeeCount_GS_/Sprite_PeeCount_", ui::format("Font_{0}_Get", Count));
     effect.setActive(true);
     effect.setScale(2);
     effect.setPosition(Vec3(pileAt(bMy, JunkPile) + Vec2(kPeeShift.x, bMy ? kPeeShift.y : -kPeeShift.y), 0));
@@ -236,7 +237,7 @@ void Panel_PopupEffect_Manager_GS::Show_Effect_GoCount(uint8_t GoCount, bool bMy
     }
     if (!bMy && GoCount == 3) sounds.GS_3_GO_FX();
     if (!bMy && GoCount == 5) sounds.GS_5_GO_FX();
-    view_.setSprite("PopUp_Effect_GoCount_GS_/UISprite_GoCount_", fmt::format("Icon_GO_Number_0{}", GoCount));
+    view_.setSprite("PopUp_Effect_GoCount_GS_/UISprite_GoCount_", ui::format("Icon_GO_Number_0{0}", GoCount));
     pop("PopUp_Effect_GoCount_GS_", Vec2(0, bMy ? -120 : 160), kGoSeconds);
 }
 

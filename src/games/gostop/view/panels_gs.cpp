@@ -15,8 +15,10 @@ namespace {
 
 constexpr int kMostCards = 8;
 constexpr float kCardStep = 120;
+// How far under a drawn card its month stands.
+constexpr float kMonthBelow = -128;
 // Where each side's drawn card comes to rest, by screen position.
-constexpr std::array<Vec2, 2> kDrawnAt{Vec2(0, 170), Vec2(0, -170)};
+constexpr std::array<Vec2, 2> kDrawnAt{Vec2(0, 126), Vec2(0, -150)};
 
 }  // namespace
 
@@ -46,6 +48,7 @@ void Panel_DealerChooseCard_GS::Show(uint8_t CardCount) {
         shown.setPosition(Vec3((index - (count - 1) / 2.0f) * kCardStep, 0, 0));
         shown.setScale(1);
         cards_[index]->Ani_BackCard();
+        view_.hide(fmt::format("Holder_{}", index));
     }
     PlaySoundManager_GS::Instance().GS_SUN_CHOICE();
 }
@@ -76,8 +79,14 @@ void Panel_DealerChooseCard_GS::Ani_Position(const FLOWER_CARD& card, bool bMy) 
     drawn.Ani_BackCard();
     engine::tweenPosition(drawn.node(), Vec3(kDrawnAt[bMy ? 1 : 0] + Vec2(bMy ? 60 : -60, 0), 0), 0.3f, Ease::Out);
     engine::tweenScale(drawn.node(), Vec3(1.3f), 0.3f, Ease::Out);
+    const Vec3 landed(kDrawnAt[bMy ? 1 : 0] + Vec2(bMy ? 60 : -60, 0), 0);
+    Node& holder = view_.node(fmt::format("Holder_{}", index));
+    holder.setPosition(landed + Vec3(0, kMonthBelow, 0));
+    view_.setSprite(fmt::format("Sprite_Number_{}", index), ui::format("Font_{0}_Month", toInt(card.Number_)));
+    const Ref<Node> month = holder;
     const Ref<Card_2D_GS> shown = drawn;
-    after(0.3, [shown, card] {
+    after(0.3, [shown, card, month] {
+        month->setActive(true);
         shown->Ani_FrontCard();
         PlaySoundManager_GS::Instance().GS_CARD_OPEN();
         PlaySoundManager_GS::Instance().GS_MONTH(toInt(card.Number_));

@@ -282,8 +282,8 @@ void PopUp_Msg_GS::Show(uint8_t GiveSec, std::string_view text) {
 void PopUp_Msg_Mission_Result_GS::Show(bool Result, REWARD_TYPE Reward_Type, int64_t Reward_Value) {
     PopUp_GS::Show();
     const std::string name = ConstFunctions::GetRewardTypeString(Reward_Type);
-    view_.setText("Label_Msg_", Result ? fmt::format("+{}{}", shopUnits(Reward_Value), name)
-                                       : fmt::format("-{}{}", shopUnits(Reward_Value), name));
+    view_.setText("Label_Msg_", Result ? ui::format("+{0}{1}", shopUnits(Reward_Value), name)
+                                       : ui::format("-{0}{1}", shopUnits(Reward_Value), name));
     after(Result ? kMissionWonSeconds : kMissionLostSeconds, [this] { HideNow(); });
 }
 
