@@ -576,13 +576,7 @@ void ShopItem_Month::RefreshData() {
 }
 
 void ShopItem_Month::OnBTN_Buy() {
-    if (refusesBeforeDrawn()) return;
-    playSound(SOUND_NUMBER::CLICK);
-    if (ShopInfoManager::Instance().GetItemData_InApp(static_cast<uint8_t>(ItemIndex_))) {
-        PopupManager::GetInst()->Show_ShopItemBuy(ItemIndex_, Label_ItemName_->shownText());
-    } else {
-        cantBuy();
-    }
+    openInAppDetails();
 }
 
 void KR_ShopItem_Month::draw(const Month& item, bool korean) {
