@@ -7,6 +7,7 @@
 #include "foundation/strings/string_number.h"
 #include "games/gostop/view/card_2d_gs.h"
 #include "ui/text/format.h"
+#include "ui/widget.h"
 
 namespace zelk {
 namespace {
@@ -41,6 +42,10 @@ void Card_Mission_GS::SetData(const FLOWER_CARD& card, uint16_t Multiply, int de
     node().setActive(true);
     Card_2D_GS_->node().setPosition(home_);
     Card_2D_GS_->Set_Data(card, depth);
+    // The mark and the arrows lie over the face.
+    ui::setDepth(view_.node("Sprite_Multiply_"), depth + 5);
+    ui::setDepth(view_.node("Arrow_0"), depth + 6);
+    ui::setDepth(view_.node("Arrow_1"), depth + 7);
     view_.show("Sprite_Multiply_", Multiply >= 2);
     if (Multiply >= 2) view_.setSprite("Sprite_Multiply_", factorSprite(Multiply));
     Set_Arrow(-1);
