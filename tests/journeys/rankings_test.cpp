@@ -364,6 +364,29 @@ TEST_F(RankBoard, ShowsTodaysRankingAndARowOpensThatPlayersProfile) {
     game.waitUntil([] { return board().selected()->Rank_ == 4; }, "the next rank");
 }
 
+TEST_F(RankBoard, ARecycledRowDrawsItsOwnPictureAndFlagWhateverTheCodes) {
+    Node& row = boardRow(game, 1);
+    RankListItem& item = *row.get<RankListItem>();
+    const auto sprite = [&row](std::string_view name) { return row.find(name)->get<ui::Sprite>()->sprite(); };
+    RANK_DATA record = ranked(1, 5);
+    for (const auto& [code, avatar] : {std::pair{21, "Avata_00"},
+                                       {42, "Avata_21"},
+                                       {43, "Avata_Default"},
+                                       {0, "Avata_Default"},
+                                       {30, "Avata_09"},
+                                       {200, "Avata_Default"}}) {
+        record.PicUpload_ = static_cast<uint8_t>(code);
+        item.Setting(record, RankType::DAILY_RANK, false);
+        EXPECT_EQ(sprite("SP_UserPic_"), avatar) << code;
+        EXPECT_TRUE(row.find("SP_UserPic_")->activeSelf()) << code;
+    }
+    for (const auto& [nation, flag] : {std::pair{119, "KOR"}, {999, "AAA"}}) {
+        record.NationCode_ = static_cast<uint16_t>(nation);
+        item.Setting(record, RankType::DAILY_RANK, false);
+        EXPECT_EQ(sprite("Sprite_Flag_"), flag) << nation;
+    }
+}
+
 TEST_F(RankBoard, ItsArrowsStepToADayNotYetHeldAndAskForItsFirstRank) {
     boardRow(game, 1);
     game.waitUntil([] { return RankInfoManager::Instance().DailyRankList_.size() > 1; }, "the days");
