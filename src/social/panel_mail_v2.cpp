@@ -56,7 +56,8 @@ constexpr std::array<std::string_view, static_cast<size_t>(_ITEM_TYPE::COUNT)> k
 // A collection card's own art: the cards are counted suit by suit, and anything past the deck is the joker.
 std::string collectionCardSprite(int32_t card) {
     static constexpr std::array<std::string_view, 4> kSuits{"Spade", "Dia", "Heart", "Clover"};
-    if (card < 0 || card > 51) return "rewards/CARD_COLLECTION";
+    if (card < 0) return "rewards/CARD_COLLECTION";
+    if (card > 51) return "cards/joker";
     return ui::format("cards/{0}_{1:D2}", kSuits[card / 13], card % 13 + 1);
 }
 

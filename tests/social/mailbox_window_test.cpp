@@ -76,7 +76,8 @@ TEST_F(MailRows, ACollectionCardPastTheDeckIsTheJoker) {
     const MailRowLook last = lookOfMail(present(REWARD_TYPE::CARD_COLLECTION, 1, 51));
     const MailRowLook past = lookOfMail(present(REWARD_TYPE::CARD_COLLECTION, 1, 52));
     EXPECT_EQ(last.icon, _ITEM_TYPE::ONDRA_CARD);
-    EXPECT_NE(last.iconSprite, past.iconSprite);
+    EXPECT_EQ(last.iconSprite, "cards/Clover_13");
+    EXPECT_EQ(past.iconSprite, "cards/joker");
     EXPECT_EQ(past.iconSprite, lookOfMail(present(REWARD_TYPE::CARD_COLLECTION, 1, 200)).iconSprite);
     EXPECT_EQ(last.valueText, "");
 }
