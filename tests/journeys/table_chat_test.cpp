@@ -4,10 +4,12 @@
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/protocol/baccarat_records.h"
+#include "games/blackjack/protocol/blackjack_records.h"
 #include "games/poker/in_game_manager_pk.h"
 #include "games/poker/protocol/poker_records.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
+#include "journeys/blackjack_game.h"
 #include "journeys/shots.h"
 #include "ui/input.h"
 #include "ui/label.h"
@@ -152,6 +154,30 @@ TEST(TableChatJourney, TheSevenCardTableChatsInItsOwnDomain) {
     EXPECT_TRUE(game.linesSent().empty());
     game.expect(kOwnBubble);
     EXPECT_EQ(game.text("Seat_2/Label_Label_"), "seven cards");
+}
+
+// The solo table carries both windows, though its layout shows neither button, and its domain has no chat and no
+// emoticon: nothing leaves the client.
+TEST(TableChatJourney, TheSoloBlackjackTableSendsNeitherLinesNorEmoticons) {
+    BlackjackGame game(GAME_TYPE::BLACKJACK_SOLO);
+    BlackjackGame::table().OnBTN_Chat();
+    game.type("UIInput_Chat_", "anyone here?");
+    game.tap("BTN_Send");
+    game.wait(0.5);
+    EXPECT_EQ(game.expect("UIInput_Chat_").getInChildren<ui::Input>()->text(), "") << "the line is cleared";
+    game.tap("BTN_CloseChat");
+    game.expectGone("UIInput_Chat_");
+
+    BlackjackGame::table().OnBTN_Emot();
+    game.tap("Grid_List_0/0001");
+    game.wait(0.5);
+    EXPECT_TRUE(game.sees("Grid_List_0/0001")) << "the picker stays open";
+    game.tap("BTN_CloseEmoticon");
+    game.expectGone("Grid_List_0/0001");
+    EXPECT_TRUE(game.sent<CS_BJ_CHAT>().empty());
+    EXPECT_TRUE(game.sent<CS_BC_CHAT>().empty());
+    EXPECT_TRUE(game.sent<CS_BJ_EMOTICON>().empty());
+    EXPECT_TRUE(game.sent<CS_BC_EMOTICON>().empty());
 }
 
 TEST_P(Shots, TableChatAndEmoticons) {
