@@ -37,6 +37,7 @@ constexpr double kBetweenRequests = 0.3;
 constexpr float kWaitCircleSeconds = 60;
 constexpr Color kTabOff = ConstFunctions::GetColorFromRGB(58, 58, 58);
 constexpr float kSubjectBelowType = -20;
+constexpr float kMarkGap = 14;
 
 MailInfoManager& mails() {
     return MailInfoManager::Instance();
@@ -211,8 +212,15 @@ void MailListItem_V2::Refresh() {
     if (!shown_) return;
     const MailRowLook look = lookOfMail(MAIL_DATA_);
     view_.show(look.background == MailRowLook::_BG_TYPE::NOTICE ? "BG_Notice" : "BG_White");
-    view_.show("NewMark_", look.newMark);
     view_.setText("Label_Type_", look.typeText);
+    view_.show("NewMark_", look.newMark);
+    if (look.newMark) {
+        // The mark follows the sender's name, however short, and never covers a long one.
+        const auto type = view_.find<ui::Label>("Label_Type_");
+        const float name = std::min(type->textSize().x, type->size().x);
+        const float half = view_.find<ui::Widget>("NewMark_")->size().x / 2;
+        view_.node("NewMark_").setX(type->node().position().x + name + kMarkGap + half);
+    }
     // A mail without a kind of its own keeps its subject in the middle of the row, not under an empty line.
     view_.node("Label_Subject_").setY(look.typeText.empty() ? 0 : kSubjectBelowType);
     view_.setText("Label_Value_", look.valueText);

@@ -223,8 +223,12 @@ TEST_P(Shots, Mailbox) {
     game.waitUntil([] { return mails().MailList_USER.size() == 1; }, "the message");
     game.tap("BTN_OK");
     game.tap("BTN_Mail");
+    game.tap("BTN_Tap_Mail");
+    game.shot("mailbox_mail");
     game.tap("BTN_Tap_User_");
+    game.shot("mailbox_messages");
     game.tap("BTN_Open");
+    game.shot("message_detail");
     game.tap("BTN_UserMail_Reply");
     game.type("Input_Contents_", "같이 한 판 해요!");
     game.shot("mail_to_user");
