@@ -5,6 +5,7 @@
 #include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/protocol/baccarat_records.h"
 #include "games/blackjack/protocol/blackjack_records.h"
+#include "games/holdem/in_game_manager_hd.h"
 #include "games/poker/in_game_manager_pk.h"
 #include "games/poker/protocol/poker_records.h"
 #include "harness/journey.h"
@@ -28,7 +29,17 @@ public:
         : Journey(std::move(options)) {
         reachLobby();
         enterTable(game);
-        if (game == GAME_TYPE::POKER) {
+        if (game == GAME_TYPE::HOLDEM) {
+            // The server seats a person who enters.
+            waitUntil(
+                [] {
+                    return openTable<InGameManager_HD>() && openTable<InGameManager_HD>()->isSynced() &&
+                           openTable<InGameManager_HD>()->ownSeatIndex() >= 0;
+                },
+                "the own seat");
+            tap("Panel_BuyInfo_HD_/BTN_Ok");
+            expectGone("Panel_BuyInfo_HD_/BTN_Ok");
+        } else if (game == GAME_TYPE::POKER) {
             waitUntil([] { return openTable<InGameManager_PK>() && openTable<InGameManager_PK>()->isSynced(); },
                       "the table");
         } else {
@@ -154,6 +165,14 @@ TEST(TableChatJourney, TheSevenCardTableChatsInItsOwnDomain) {
     EXPECT_TRUE(game.linesSent().empty());
     game.expect(kOwnBubble);
     EXPECT_EQ(game.text("Seat_2/Label_Label_"), "seven cards");
+}
+
+TEST(TableChatJourney, TheHoldemTableLogsTheOwnNameInGreyAndTheOthersInPink) {
+    TableChat game(GAME_TYPE::HOLDEM);
+    const std::string nick = ui::escapeMarkup(UserInfoManager::Instance().UserNick_);
+    game.say("all in?");
+    game.waitUntil([&] { return game.log().find("all in?") != std::string::npos; }, "the line");
+    EXPECT_NE(game.log().find("[787878]" + nick + " [A0A0A0]all in?"), std::string::npos) << game.log();
 }
 
 // The solo table carries both windows, though its layout shows neither button, and its domain has no chat and no

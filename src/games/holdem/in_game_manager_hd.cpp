@@ -58,7 +58,8 @@ InGameManager_HD::InGameManager_HD()
                             .scene = SCENE_INDEX::INGAME_HOLDEM,
                             .analyticsEvent = "Holdem",
                             .seatCount = PlayManager_HD::kSeatCount,
-                            .ownPlace = PlayManager_HD::kOwnPlace}) {}
+                            .ownPlace = PlayManager_HD::kOwnPlace,
+                            .highlightsOwnChat = false}) {}
 
 // The lobby's record of the entered table, as the scene starts: the model is cleared and takes the room's stakes.
 void InGameManager_HD::enter(const TableEntry& entry, const TableKeepsake& kept) {
