@@ -50,7 +50,11 @@ void Panel_MailDetail::Refresh() {
     if (fromUser) {
         layout.setText("Label_Reply_", tr(STRING_NUMBER::WORD_REPLY));
         layout.setText("Label_Delete_", tr(STRING_NUMBER::WORD_DELETE));
-        MailInfoManager::Instance().Add_AleadyReadUserMessage_Seq(MAIL_DATA_.Seq_);
+        // Only messages are read or unread; a player's mail on the mail tab is numbered apart from them, and its
+        // number in the set would mark a message read and leave it to be deleted unread.
+        auto& mails = MailInfoManager::Instance();
+        if (Panel_Mail_V2::TapMail == Panel_Mail_V2::TAP_MAIL_USER && mails.GetUserMessage(MAIL_DATA_.Seq_))
+            mails.Add_AleadyReadUserMessage_Seq(MAIL_DATA_.Seq_);
     } else if (!MailInfoManager::IsMailTypeMail(MAIL_DATA_.Type_)) {
         switch (MAIL_DATA_.RewardInfo_.RewardType_) {
             case REWARD_TYPE::NAME_CHANGE: action = STRING_NUMBER::CHANGE_NICKNAME; break;

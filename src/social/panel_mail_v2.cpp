@@ -149,7 +149,8 @@ MAIL_DATA asMail(const USER_MESSAGE_DATA& message) {
 MailRowLook lookOfMail(const MAIL_DATA& mail) {
     MailRowLook look;
     look.typeText = typeTextOf(mail);
-    if (mail.Type_ == MAIL_TYPE::TEXT_FROM_USER) look.newMark = !mails().IsAleadyReadUserMessage_Seq(mail.Seq_);
+    if (mail.Type_ == MAIL_TYPE::TEXT_FROM_USER && Panel_Mail_V2::TapMail == Panel_Mail_V2::TAP_MAIL_USER)
+        look.newMark = !mails().IsAleadyReadUserMessage_Seq(mail.Seq_);
     if (MailInfoManager::IsMailTypeMail(mail.Type_)) return look;
     look.background = MailRowLook::_BG_TYPE::WHITE;
     look.valueText = amountOf(mail.RewardInfo_);

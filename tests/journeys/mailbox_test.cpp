@@ -109,6 +109,9 @@ TEST(MailboxJourney, APlayersMailOnTheMailTabIsDeletedAsAMail) {
     game.tap("BTN_Mail");
     game.tap("BTN_Open");
     EXPECT_EQ(game.text("Panel_MailDetail_/Label_Message_"), "Good game!");
+    const int64_t seq = mails().MailList_MAIL.front().Seq_;
+    EXPECT_THAT(mails().List_UserMessage_Read_.value_or(std::vector<int64_t>{}), testing::Not(testing::Contains(seq)))
+        << "a mail is not one of the messages read";
     game.tap("BTN_UserMail_Delete");
     game.tap("BTN_OK");
     game.waitUntil([] { return mails().MailList_MAIL.empty(); }, "the deletion");
