@@ -12,7 +12,9 @@
 #include "practice_server/social/social.h"
 #include "social/mail_info_manager.h"
 #include "social/panel_mail_detail.h"
+#include "social/panel_mail_to_user.h"
 #include "social/panel_mail_v2.h"
+#include "ui/inspect.h"
 
 namespace zelk::test {
 namespace {
@@ -185,6 +187,25 @@ TEST(MailboxJourney, AMessageIsReadFromItsTabRepliedToAndDeleted) {
     game.waitUntil([&] { return !mails().GetUserMessage(first); }, "the deletion");
     game.waitUntil([&] { return game.sent<CS_REQ_USERMESSAGE_DELETE>().size() == 1; }, "the request");
     EXPECT_FALSE(mails().IsAleadyReadUserMessage_Seq(first));
+}
+
+TEST(MailboxJourney, TheFormToAPlayerFixesTheReceiverFiltersAtOnceAndShowsAPriceOnlyAboveNothing) {
+    Journey game;
+    game.reachLobby();
+    game.waitUntil([] { return mails().SC_RST_USERMESSAGE_INFO_ && mails().SC_RST_USERMESSAGE_INFO_->IsUse_ == 1; },
+                   "the price");
+    auto& form = sharedWindow<Panel_MailToUser>();
+    form.Show(0, "penpal01", "Pen Pal", false);
+    EXPECT_EQ(game.text("Const_Lebel_Title_"), tr(STRING_NUMBER::MESSAGE_TO_SEND));
+    EXPECT_TRUE(game.sees("Parent_Price_"));
+    game.type("Input_Contents_", "hi😀");
+    EXPECT_EQ(form.Message_, "hi");
+    EXPECT_EQ(game.text("Input_Contents_"), "hi");
+    form.Hide();
+    mails().SC_RST_USERMESSAGE_INFO_->RewardValue_ = 0;
+    form.Show(0, "penpal01", "Pen Pal", false);
+    EXPECT_FALSE(game.sees("Parent_Price_"));
+    EXPECT_EQ(ui::findVisible("Const_Lebel_Send_")->position().y, 0);
 }
 
 TEST_P(Shots, Mailbox) {
