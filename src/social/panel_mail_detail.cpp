@@ -33,6 +33,12 @@ void Panel_MailDetail::bind(const ui::Layout& view) {
     view.onClick("BTN_Action", this, &Panel_MailDetail::OnClickMe);
     view.onClick("BTN_UserMail_Reply", this, &Panel_MailDetail::OnBTN_UserMail_Reply);
     view.onClick("BTN_UserMail_Delete", this, &Panel_MailDetail::OnBTN_UserMail_Delete);
+    // A message that is gone, however it went, is not left open.
+    MailInfoManager::Instance().changed.connect(this, [this] {
+        const bool message =
+            MAIL_DATA_.Type_ == MAIL_TYPE::TEXT_FROM_USER && Panel_Mail_V2::TapMail == Panel_Mail_V2::TAP_MAIL_USER;
+        if (isOpen() && message && !MailInfoManager::Instance().GetUserMessage(MAIL_DATA_.Seq_)) Hide();
+    });
 }
 
 void Panel_MailDetail::Show(const MAIL_DATA& mail) {

@@ -172,6 +172,13 @@ TEST(MailboxJourney, AMessageIsReadFromItsTabRepliedToAndDeleted) {
     EXPECT_EQ(game.text("Panel_MailDetail_/Label_Message_"), "[ff0000]첫 메시지") << "shown literally";
     const int64_t first = mails().MailList_USER.front().Seq_;
     EXPECT_TRUE(mails().IsAleadyReadUserMessage_Seq(first));
+    // Deleted elsewhere while it is open: the window closes with it.
+    const USER_MESSAGE_DATA kept = mails().MailList_USER.front();
+    mails().Receive_UserMessage_Delete(1, first);
+    game.step();
+    EXPECT_FALSE(sharedWindow<Panel_MailDetail>().isOpen());
+    mails().Receive_UserMessage_List(std::vector{kept}, 1, false);
+    game.tap("BTN_Open");
     game.tap("BTN_UserMail_Reply");
     game.expect("Input_Contents_");
     game.type("Input_Contents_", " a ");
