@@ -29,7 +29,7 @@ add_link_options(-fuse-ld=mold)
 
 # Under the sanitizers only what runs in every frame is optimised; the rest compiles fastest without.
 set(ZELK_HOT_FLAGS -O2)
-set(ZELK_FEATURE_FLAGS -O2)
+set(ZELK_FEATURE_FLAGS -Os)
 if(ZELK_SANITIZE)
   set(ZELK_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all
                            -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)

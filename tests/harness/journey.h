@@ -134,6 +134,7 @@ public:
     std::function<std::vector<ConnectionTraffic>()> otherConnections;
 
 private:
+    void settleInLobby();
     void startClient();
     void settle();
     void passTime(double seconds);

@@ -51,6 +51,12 @@ void Journey::reachLobby() {
     waitUntil([&] { return needsLogin() || user.LoginSucceed_; }, "the login panel or a stored login");
     if (!user.LoginSucceed_) logInAsGuest();
 
+    settleInLobby();
+}
+
+// Waits for the lobby, and closes what it shows over itself: after a table, the shop's offer too.
+void Journey::settleInLobby() {
+    const auto& user = UserInfoManager::Instance();
     waitUntil(
         [&] { return user.SCENE_INDEX_ == SCENE_INDEX::LOBBY && isDoorOpen() && LoginRequestList::Instance().empty(); },
         "the lobby");
@@ -106,6 +112,7 @@ void Journey::turnCarouselTo(std::string_view card) {
 }
 
 void Journey::enterTable(GAME_TYPE game, Company company, int roomType) {
+    settleInLobby();
     openGame(game);
     if (const std::optional<STRING_NUMBER> firstKind = testTable(game).firstRoomKind) {
         tap(tr(*firstKind + std::max(roomType - 1, 0)));

@@ -37,6 +37,8 @@ void visitATable(Journey& game) {
     game.tap("BTN_Lobby");
     game.waitUntil([] { return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY; }, "the lobby");
     game.wait(2);
+    // The shop's first offer after a table comes over the lobby's own prompts.
+    if (game.sees("Panel_First_Purchase_PoUp_")) game.tap("Panel_First_Purchase_PoUp_/BTN_Close");
 }
 
 bool befriended(std::string_view id) {
