@@ -29,6 +29,8 @@ add_link_options(-fuse-ld=mold)
 
 # Under the sanitizers only what runs in every frame is optimised; the rest compiles fastest without.
 set(ZELK_HOT_FLAGS -O2)
+# The features are compiled for size: their code is most of what a table holds resident beyond the engine and the
+# driver, and it runs no slower for it.
 set(ZELK_FEATURE_FLAGS -Os)
 if(ZELK_SANITIZE)
   set(ZELK_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize=vptr,function -fno-sanitize-recover=all
