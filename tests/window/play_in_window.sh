@@ -73,6 +73,8 @@ play_round() {
     repeat_until "[ \"\$(rounds $2)\" -gt $rounds_before ]" click "$3" BTN_Deal
     repeat_until 'in_scene Lobby' click BTN_Deal BTN_Exit Panel_InGameMenu_/BTN_Lobby
     sleep 3
+    # The back key closes the shop's offer that follows a table; without one it only readies the quit, which lapses.
+    xdotool key Escape sleep 3
     echo "$1: $chips_before chips became $(chips)"
 }
 
