@@ -14,6 +14,7 @@
 #include "games/common/view/pot_chips.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
+#include "journeys/poker_pools.h"
 #include "journeys/shots.h"
 #include "platform/preferences.h"
 #include "practice_server/tables/badugi/badugi_table.h"
@@ -273,13 +274,6 @@ TEST(BadugiJourney, AutoSelectOffIsStoredAndNoDealtCardRisesAtTheNextTable) {
 TEST(BadugiJourney, PoolsAndMoneyHoldOverManyHands) {
     const int hands = Stress::amount(12, 200);
     BadugiGame game;
-    const auto pooled = [] {
-        const auto count = [](const Node& root) {
-            return root.allInChildren<CardAnimatorBase_PK>().size() + root.allInChildren<CardPiece_PK>().size() +
-                   root.allInChildren<ChipBase_PK>().size() + root.allInChildren<ChipAni2D_HD>().size();
-        };
-        return count(scenes().persistentRoot()) + count(scenes().root());
-    };
     size_t afterTheFirst = 0;
     for (int hand = 1; hand <= hands; ++hand) {
         game.reachOwnHand();
@@ -288,9 +282,9 @@ TEST(BadugiJourney, PoolsAndMoneyHoldOverManyHands) {
         const int64_t chips = UserInfoManager::Instance().PHBG_Chip_();
         ASSERT_EQ(chips, game.server().session().account().chips) << "hand " << hand;
         ASSERT_EQ(game.text("Seat_2/Label_Chip_"), ConstFunctions::GetChipsString(chips)) << "hand " << hand;
-        if (hand == 1) afterTheFirst = pooled();
+        if (hand == 1) afterTheFirst = pokerPiecesAround();
     }
-    EXPECT_EQ(pooled(), afterTheFirst);
+    EXPECT_EQ(pokerPiecesAround(), afterTheFirst);
 }
 
 // The deal, the choice, each betting round with its bar, the golf, the squeeze, the showdown and the result.

@@ -15,6 +15,7 @@
 #include "games/poker/view/player_pk.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
+#include "journeys/poker_pools.h"
 #include "journeys/shots.h"
 #include "stress/stress.h"
 
@@ -135,13 +136,6 @@ TEST(SevenCardJourney, TheLastCardIsPeeledByAFinger) {
 TEST(SevenCardJourney, PoolsAndMoneyHoldOverManyHands) {
     const int hands = Stress::amount(24, 200);
     SevenCardGame game;
-    const auto pooled = [] {
-        const auto count = [](const Node& root) {
-            return root.allInChildren<CardAnimatorBase_PK>().size() + root.allInChildren<CardPiece_PK>().size() +
-                   root.allInChildren<ChipBase_PK>().size() + root.allInChildren<ChipAni2D_HD>().size();
-        };
-        return count(scenes().persistentRoot()) + count(scenes().root());
-    };
     size_t afterTheFirst = 0;
     for (int hand = 1; hand <= hands; ++hand) {
         game.reachChoice();
@@ -163,9 +157,9 @@ TEST(SevenCardJourney, PoolsAndMoneyHoldOverManyHands) {
         const int64_t chips = UserInfoManager::Instance().PHBG_Chip_();
         ASSERT_EQ(chips, game.server().session().account().chips) << "hand " << hand;
         ASSERT_EQ(game.text("Seat_2/Label_Chip_"), ConstFunctions::GetChipsString(chips)) << "hand " << hand;
-        if (hand == 1) afterTheFirst = pooled();
+        if (hand == 1) afterTheFirst = pokerPiecesAround();
     }
-    EXPECT_EQ(pooled(), afterTheFirst);
+    EXPECT_EQ(pokerPiecesAround(), afterTheFirst);
 }
 
 // The way out during the own hand reserves leaving, which the exit button then shows; a second tap cancels it.

@@ -10,7 +10,9 @@
 #include "games/poker/view/card_animator_pk.h"
 #include "lobby/model/room_info_manager.h"
 #include "net/wire/codec.h"
+#include "support/client_routes.h"
 #include "support/expected_errors.h"
+#include "support/five_seat_sync.h"
 #include "support/playing_cards.h"
 
 namespace zelk::test {
@@ -30,25 +32,11 @@ protected:
 
     template <class Record>
     void receive(const Record& record) {
-        static const RouteTable routes = allRoutes();
-        const Frame frame = zelk::PacketUtil::Serialize(record);
-        const auto route = std::ranges::find_if(routes, [](const Route& each) { return each.id == Record::kId; });
-        ASSERT_NE(route, routes.end());
-        const auto command = route->decode(frame);
-        ASSERT_TRUE(command);
-        command->execute();
+        ASSERT_TRUE(runOnTheClient(record));
     }
 
     SC_PK_SYNC_DATA syncOf(PK_TABLE_STATE state) const {
-        SC_PK_SYNC_DATA sync;
-        sync.TableState_ = state;
-        sync.MyIndex_ = kMe;
-        sync.GameSeq_ = state == READY_TIME ? 0 : 5;
-        for (const uint8_t seat : {kMe, kOther}) {
-            sync.SeatInfos_[seat].SeatIndex_ = seat;
-            sync.SeatInfos_[seat].SeatState_ = PK_SEAT_STATE::WAIT;
-            sync.SeatInfos_[seat].CurChip_ = 10'000;
-        }
+        auto sync = twoSeatSync<SC_PK_SYNC_DATA>(state, READY_TIME, PK_SEAT_STATE::WAIT, kMe, kOther);
         return sync;
     }
 
