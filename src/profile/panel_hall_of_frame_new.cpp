@@ -19,6 +19,7 @@
 #include "profile/hall_of_frame_info_manager.h"
 #include "ui/grid.h"
 #include "ui/label.h"
+#include "ui/label_gradient.h"
 #include "ui/layout.h"
 #include "ui/scroll_view.h"
 #include "ui/sprite.h"
@@ -48,12 +49,6 @@ constexpr std::array<Trophy, 8> kTrophies{{{"medal_6_1", {244, 268}},
 
 HallOfFrameInfoManager& periods() {
     return HallOfFrameInfoManager::Instance();
-}
-
-void shade(ui::Label& label, Color top, Color bottom) {
-    label.setColor(Color{1, 1, 1, 1});
-    label.effects.gradientTop = top;
-    label.effects.gradientBottom = bottom;
 }
 
 Panel_HallOfFrame_NEW* openStage() {
@@ -143,9 +138,9 @@ void Panel_HOF_RewardDetail::bind(const ui::Layout& view) {
     TS_RewardDetailBg = view.find("TS_RewardDetailBg");
     view.onClick("BTN_RewardDetailClose", this, &Panel_HOF_RewardDetail::Hide);
     view.onClick("Shade_RewardDetail_", this, &Panel_HOF_RewardDetail::Hide);
-    shade(*LB_RewardDetail_Chip, UserInfo::COLOR_CHIP, UserInfo::COLOR_CHIP_B);
-    shade(*LB_RewardDetail_Gem, UserInfo::COLOR_GEM, UserInfo::COLOR_GEM_B);
-    shade(*LB_RewardDetail_Token, UserInfo::COLOR_TOKEN, UserInfo::COLOR_TOKEN_B);
+    ui::setGradient(*LB_RewardDetail_Chip, UserInfo::COLOR_CHIP, UserInfo::COLOR_CHIP_B);
+    ui::setGradient(*LB_RewardDetail_Gem, UserInfo::COLOR_GEM, UserInfo::COLOR_GEM_B);
+    ui::setGradient(*LB_RewardDetail_Token, UserInfo::COLOR_TOKEN, UserInfo::COLOR_TOKEN_B);
 }
 
 void Panel_HOF_RewardDetail::Show(const HOF_WINNER_DATA& winner, const QvDownLoadTexture& picture) {

@@ -26,6 +26,7 @@
 #include "purchase/bank/bank_manager.h"
 #include "social/buddy_add_delete.h"
 #include "social/mail_info_manager.h"
+#include "ui/label_gradient.h"
 #include "ui/layout.h"
 #include "ui/progress_bar.h"
 #include "ui/text/format.h"
@@ -69,12 +70,6 @@ std::string_view membershipSprite(MEMBERSHIP_TYPE membership) {
         case MEMBERSHIP_TYPE::WELCCOME: return "WelcomeClass_Loby";
         default: return "EconomyClass_loby";
     }
-}
-
-void colour(const Ref<ui::Label>& label, Color top, Color bottom) {
-    label->setColor(Color{1, 1, 1, 1});
-    label->effects.gradientTop = top;
-    label->effects.gradientBottom = bottom;
 }
 
 }  // namespace
@@ -302,11 +297,11 @@ void Panel_UserInfoManager::Refresh_Text() {
     v.find<ui::Label>("Const_Label_Picture_Delete_")->setKey("DELETE_PICKTURE");
     v.find<ui::Label>("Const_Label_Coming_Soon_")->setKey("OPEN_SOON_WORD");
     v.find<ui::Label>("Const_Label_Profit_Loss_")->setKey("WORD_PROFIT_LOSS");
-    colour(v.find<ui::Label>("Label_Money_"), UserInfo::COLOR_CHIP, UserInfo::COLOR_CHIP_B);
-    colour(v.find<ui::Label>("Label_Chip_"), UserInfo::COLOR_CHIP, UserInfo::COLOR_CHIP_B);
-    colour(v.find<ui::Label>("Label_ZelkPoint_"), UserInfo::COLOR_ZELKPOINT, UserInfo::COLOR_ZELKPOINT_B);
-    colour(v.find<ui::Label>("Label_Gem_"), UserInfo::COLOR_GEM, UserInfo::COLOR_GEM_B);
-    colour(v.find<ui::Label>("Label_Token_"), UserInfo::COLOR_TOKEN, UserInfo::COLOR_TOKEN_B);
+    ui::setGradient(*v.find<ui::Label>("Label_Money_"), UserInfo::COLOR_CHIP, UserInfo::COLOR_CHIP_B);
+    ui::setGradient(*v.find<ui::Label>("Label_Chip_"), UserInfo::COLOR_CHIP, UserInfo::COLOR_CHIP_B);
+    ui::setGradient(*v.find<ui::Label>("Label_ZelkPoint_"), UserInfo::COLOR_ZELKPOINT, UserInfo::COLOR_ZELKPOINT_B);
+    ui::setGradient(*v.find<ui::Label>("Label_Gem_"), UserInfo::COLOR_GEM, UserInfo::COLOR_GEM_B);
+    ui::setGradient(*v.find<ui::Label>("Label_Token_"), UserInfo::COLOR_TOKEN, UserInfo::COLOR_TOKEN_B);
 }
 
 void Panel_UserInfoManager::showLevel(int level) {
@@ -478,7 +473,7 @@ void Panel_UserInfoManager::Refresh_KeyInfo() {
     view().setText("Label_Key_Rate_", ui::format("{0:N1}%", gauge * 100));
     const Ref<ui::Label> number = view().find<ui::Label>("Label_Key_Num_");
     number->setText(ui::format("{0:N0}", count));
-    colour(number, UserInfo::COLOR_KEY, UserInfo::COLOR_KEY_B);
+    ui::setGradient(*number, UserInfo::COLOR_KEY, UserInfo::COLOR_KEY_B);
 }
 
 void Panel_UserInfoManager::Refresh_CardCollection_Info() {

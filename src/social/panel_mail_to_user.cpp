@@ -14,6 +14,7 @@
 #include "social/protocol/user_message_records.h"
 #include "ui/input.h"
 #include "ui/label.h"
+#include "ui/label_gradient.h"
 #include "ui/layout.h"
 #include "ui/sprite.h"
 #include "ui/text/trimmed.h"
@@ -52,9 +53,7 @@ void colourPrice(ui::Label& label, REWARD_TYPE type) {
         case REWARD_TYPE::CHIP_2: top = UserInfo::COLOR_TOKEN, bottom = UserInfo::COLOR_TOKEN_B; break;
         default: break;
     }
-    label.setColor(Color::white());
-    label.effects.gradientTop = top;
-    label.effects.gradientBottom = bottom;
+    ui::setGradient(label, top, bottom);
 }
 
 }  // namespace
