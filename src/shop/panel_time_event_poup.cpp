@@ -14,6 +14,7 @@
 #include "foundation/user_info_manager.h"
 #include "net/web/qv_download_texture.h"
 #include "purchase/protocol/in_app_exchange_records.h"
+#include "shop/model/in_app_bonus_coupons.h"
 #include "shop/shop_info_manager.h"
 #include "shop/view/shop_look.h"
 #include "ui/label.h"
@@ -172,6 +173,9 @@ void OfferBuyPopup::BTN_InApp() {
             return;
         }
     }
+    // Coupons are picked only on the shop's ZelkPoint tab, for the purchase there: ticks that a purchase left behind
+    // would be spent by the start's reply.
+    InAppBonusCouponManager::Instance().ResetCheck();
     if (ConstValues::MarketType_ == OPEN_MARKET_TYPE::M_ANDROID) PopupManager::GetInst()->OnOffWaitCircle(true, 60);
     SendFunctions::SHOP_Req_BuyInAppStart(STORE_ITEM_SPECIAL_->ItemIndex_, STORE_ITEM_BUY_TYPE::SIBT_SPECIAL);
     Hide();

@@ -105,6 +105,25 @@ TEST(ShopCoupons, CancelOrTheBackKeyBuysNothingAndTheNextPurchaseNamesNoCoupon) 
     EXPECT_TRUE(game.sent<CS_REQ_INAPP_COUPON_USE>().empty());
 }
 
+TEST(ShopCoupons, AnOfferBoughtFromTheLobbySpendsNoCouponThatWasLeftTicked) {
+    Journey game;
+    game.reachLobby();
+    game.waitUntil([] { return QvDruvonManager::Instance().bInAppAvailable_; }, "the store's set-up");
+    SendFunctions::SHOP_Req_BonusCouponList();
+    game.waitUntil([] { return !coupons().List_InAppBonusCoupon.empty(); }, "the coupons");
+    // As a purchase on the ZelkPoint tab leaves them when it goes no further than its question.
+    InAppBonusCouponManager::Instance().List_InAppBonusCoupon[0].IsChekced = true;
+
+    game.tap("BTN_FirstPurchase_");
+    game.expect("Panel_First_Purchase_PoUp_/Root_BG_", 10);
+    game.tap("Panel_First_Purchase_PoUp_/BTN_Main_");
+    game.expect("PracticeStore");
+    EXPECT_EQ(game.sent<CS_REQ_BUY_INAPP_START>().size(), 1u);
+    EXPECT_TRUE(game.sent<CS_REQ_BUY_INAPP_START_WITH_COUPON>().empty());
+    EXPECT_TRUE(game.sent<CS_REQ_INAPP_COUPON_USE>().empty());
+    EXPECT_EQ(coupons().List_InAppBonusCoupon.size(), 3u);
+}
+
 TEST_P(Shots, TheShopsCouponButtonShowsTheCouponsWithoutBoxesToTick) {
     Journey game(inLanguage());
     openZelkPointTab(game);
