@@ -12,6 +12,7 @@
 #include "purchase/protocol/in_app_exchange_records.h"
 #include "purchase/protocol/onestore_records.h"
 #include "purchase/store/one_store_manager.h"
+#include "shop/shop_info_manager.h"
 
 namespace zelk::test {
 namespace {
@@ -174,6 +175,27 @@ TEST(OneStoreJourney, AFinishReplyConsumesThePurchaseWhateverItSaysAndTellsWhatW
         game.expect(c.told);
         game.tap("BTN_OK");
         game.waitUntil([&] { return heldAtOneStore(game) == 0; }, "the purchase consumed");
+        EXPECT_FALSE(payloadSaved()) << c.told;
+    }
+}
+
+TEST(OneStoreJourney, AShopFinishThatRefusesSendsAPaidPurchaseToSupportAndForgetsItEitherWay) {
+    struct Case {
+        uint8_t result;
+        int64_t insideSeq;
+        std::string_view told;
+    };
+    Journey game(atOneStore());
+    reachOneStore(game);
+    for (const Case& c : {Case{1, 0, "Something went wrong."},
+                          Case{8, 7, "Your payment could not be completed.\nPlease contact support."},
+                          Case{0, 7, "Purchase complete."}}) {
+        OneStorePayLoad& payload = OneStorePayLoad::Instance();
+        payload.insideseq = c.insideSeq;
+        payload.Save();
+        ShopInfoManager::Instance().Receive_InAppBuyFinish_ONESTORE({{.Result_ = c.result}});
+        game.expect(c.told);
+        game.tap("BTN_OK");
         EXPECT_FALSE(payloadSaved()) << c.told;
     }
 }

@@ -150,7 +150,8 @@ void ShopInfoManager::Receive_InAppBuyFinish_ONESTORE(const SC_RST_STORE_BUY_INA
         OneStoreManager::GetInst()->RequestSubtractPoints(OneStoreManager_IAP::Instance().AppID(), payload.product_id);
         finishSucceeded(reply.LastBuy_Identifier_);
     } else {
-        tellFinishRefusal(reply.Result_);
+        // A purchase that OneStore numbered was paid: the player is sent to support.
+        tell(payload.insideseq > 0 ? STRING_NUMBER::WORD_ADMIN_QUESTION : STRING_NUMBER::ERROR_OCCURRED);
     }
     payload.Delete();
 }
