@@ -345,6 +345,18 @@ TEST_F(BonusBox, HidesItselfWhenNothingRunsAnyLonger) {
     EXPECT_EQ(ShopInfoManager::Instance().List_StoreBonusRate()[4].Rate, 0) << "cleared for every reader";
 }
 
+TEST_F(BonusBox, ASaleAnnouncedForLaterIsNoBonusYet) {
+    // Alone, it leaves the box saying that nothing runs.
+    receive({pack(1, 1, 1000, {}, 50, kNow + 60, kNow + 3'600)});
+    EXPECT_EQ(box().node().find("Label_Bonus")->get<ui::Label>()->key(), "BONUS_NO_CHANCE");
+
+    // Beside a smaller sale that has begun, that one is shown; at its last second it still is.
+    receive({pack(2, 2, 1000, {}, 20, kNow - 60, kNow)});
+    auto& shown = box();
+    EXPECT_TRUE(shown.node().activeSelf());
+    EXPECT_EQ(label(shown), ui::format("[FFD26E]{0} : {1} 20%\n (00:00:00)", tr("TIME_BONUS"), tr("WORD_MAX")));
+}
+
 TEST(ShopEvent, ThePictureLiesInAFolderOfTheLanguageAndOnlyOnTheWeb) {
     const std::tuple<const char*, LANGUAGE_TYPE, const char*> cases[] = {
         {"http://pics.example/event/sale.png", LANGUAGE_TYPE::ENGLISH, "http://pics.example/event/2/sale.png"},

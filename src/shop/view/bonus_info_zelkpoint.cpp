@@ -38,6 +38,21 @@ std::string slotName(size_t slot) {
     return tr(kSlots[slot].name);
 }
 
+// The pack with the greatest sale among those that have begun and not yet ended, -1 for none: a sale announced for
+// later is no bonus yet.
+int greatestSaleBegun(const ShopInfoManager& shop, uint32_t now) {
+    int best = 0;
+    int index = -1;
+    shop.InApp_Item_List().forEach([&](const STORE_ITEM_INAPP& item) {
+        const bool begun = item.EventUnixTime_Start < now && now <= item.EventUnixTime_End;
+        if (begun && item.TimeSale_BonusRate_ > best) {
+            best = item.TimeSale_BonusRate_;
+            index = item.ItemIndex_;
+        }
+    });
+    return index;
+}
+
 }  // namespace
 
 void BonusInfo_ZelkPoint::bind(ui::Layout view) {
@@ -61,7 +76,7 @@ void BonusInfo_ZelkPoint::Refresh() {
     ShopInfoManager& shop = ShopInfoManager::Instance();
     // Redrawn every frame, so the badge is shown or hidden once, at the end.
     std::string badge;
-    const int best = shop.GetItemIndex_MaxTimeBonusRate_InApp();
+    const int best = greatestSaleBegun(shop, ConstFunctions::UnixTimeNow());
     if (best == -1 && shop.List_StoreBonusRate().empty()) {
         Sprite_Bonus->node().setActive(false);
         Label_Bonus->setKey("BONUS_NO_CHANCE");
