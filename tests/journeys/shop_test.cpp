@@ -16,6 +16,7 @@
 #include "shop/store_info_manager.h"
 #include "shop/view/shop_item_buy.h"
 #include "shop/view/shop_look.h"
+#include "ui/grid.h"
 #include "ui/label.h"
 
 namespace zelk::test {
@@ -219,20 +220,22 @@ TEST_P(Shots, WorldShopPackagesOnSaleAndTheirQuestions) {
     game.waitUntil([&] { return UserInfoManager::Instance().Chip_ >= chips + 10'000'000; }, "the chips");
 }
 
-// The world shop's memberships are bought in the store, the cheapest first, and priced in dollars.
-TEST_P(Shots, WorldShopMembershipsStandCheapestFirstAndGoToTheStore) {
+// The world shop's memberships are bought in the store, the dearest first, and priced in dollars.
+TEST_P(Shots, WorldShopMembershipsStandDearestFirstAndGoToTheStore) {
     Journey game(worldShop(inLanguage()));
     game.reachLobby();
     game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
     game.tap("BTN_Store");
     game.tap("Panel_Shop_Event_/BTN_Cancel");
     game.tap("Button_TAP_1");
-    // 11,000 won for the Economy class, 33,000 for the Business class.
-    constexpr std::string_view kEconomy = "Page_Shop_1/99989000";
+    // 55,000 won for the First class, 33,000 for the Business class, 11,000 for the Economy class.
+    constexpr std::string_view kEconomy = "Page_Shop_1/100011000";
     game.expect(fmt::format("{}/BTN_Buy", kEconomy));
-    const auto& cells = game.expect("Page_Shop_1/Table_List_").children();
-    ASSERT_EQ(cells.size(), 3u);
-    EXPECT_EQ(cells[0]->name(), "99989000");
+    std::vector<std::string> names;
+    for (const auto& cell : game.expect("Page_Shop_1/Table_List_").get<ui::Arrangement>()->items()) {
+        names.push_back(cell->name());
+    }
+    EXPECT_THAT(names, testing::ElementsAre("100055000", "100033000", "100011000"));
     EXPECT_EQ(game.text(fmt::format("{}/Label_ItemName_", kEconomy)), tr("WORD_STORE_ITEM16"));
     EXPECT_EQ(game.text(fmt::format("{}/Label_Cost_", kEconomy)), "$ 10.99");
     EXPECT_EQ(game.text(fmt::format("{}/Label_Day_", kEconomy)), ui::format("({0} {1})", 30, tr("WORD_DAY")));

@@ -32,6 +32,8 @@ namespace {
 constexpr double kSettleSeconds = 0.1;
 // The bank's column is narrower than a page.
 constexpr float kBankCellScale = 0.86f;
+// The world shop lists the membership classes up to this one.
+constexpr int kLastMembershipClass = 4;
 
 uint8_t id(STORE_CATEGORY category) {
     return static_cast<uint8_t>(toInt(category));
@@ -132,9 +134,11 @@ void Shop_Category::addCells() {
                 addCell<ShopItem_Chip>(keyOf(item.Category_Index_ + 200)).SetData(item.ItemIndex_);
             } else if (packages && category.id == id(STORE_CATEGORY::ETC) && toolOnSale(item.Category_Index_)) {
                 addCell<ShopItem_Chip>(keyOf(item.Category_Index_ + 100)).SetData(item.ItemIndex_);
-            } else if (category.id == id(STORE_CATEGORY::MONTH) && Category_ == STORE_CATEGORY::MONTH) {
-                // The cheapest first, as in the Korean shop.
-                addCell<ShopItem_Month>(std::to_string(100'000'000 - item.ItemCost_), KR_ShopItem_Month::kTemplate)
+            } else if (category.id == id(STORE_CATEGORY::MONTH) && Category_ == STORE_CATEGORY::MONTH &&
+                       item.Category_Index_ <= kLastMembershipClass) {
+                // Named by the price above a hundred million: nine digits, so the dearest stands first.
+                addCell<ShopItem_Month>(std::to_string(int64_t{100'000'000} + item.ItemCost_),
+                                        KR_ShopItem_Month::kTemplate)
                     .SetData(item.ItemIndex_, true);
             }
         }
