@@ -105,6 +105,14 @@ TEST_P(Shots, KoreanShopTabsAndAGemPurchase) {
     game.tap(cellOn(5, "303"));
     game.expect("ShopItemGemBuy_");
     game.shot("shop_gem_details", 0.6);
+    // The clock button tells which country's time the shop keeps; the back key closes that first.
+    game.tap("ShopItemGemBuy_/Button_TimeHelp_");
+    game.expect("Panel_NationTime_");
+    EXPECT_EQ(game.text("Panel_NationTime_/Label_Ok_"), tr("WORD_CONFIRM"));
+    game.shot("shop_nation_time");
+    game.back();
+    game.expectGone("Panel_NationTime_");
+    EXPECT_TRUE(game.sees("ShopItemGemBuy_"));
     game.tap("ShopItemGemBuy_/BTN_Buy");
     game.expect("Panel_Buy_");
     game.shot("shop_gem_confirm");

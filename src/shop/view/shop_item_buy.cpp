@@ -19,6 +19,7 @@
 #include "shop/panel_shop_korean.h"
 #include "shop/shop_info_manager.h"
 #include "shop/view/panel_in_app_bonus_coupon.h"
+#include "shop/view/panel_nation_time.h"
 #include "shop/view/panel_stamp_info.h"
 #include "shop/view/shop_cells.h"
 #include "shop/view/shop_look.h"
@@ -80,11 +81,21 @@ void ShopItemDetail::bind(const ui::Layout& view) {
     Label_DESC_ = view.find<ui::Label>("Label_DESC_");
     view.onClick("BTN_Buy", this, &ShopItemDetail::OnBTN_Buy);
     view.onClick("BTN_Cancel", this, &ShopItemDetail::OnBTN_Cancel);
-    view.hide("Button_TimeHelp_");
+    view.onClick("Button_TimeHelp_", this, &ShopItemDetail::OnBTN_NationTime_Show);
 }
 
 void ShopItemDetail::Hide() {
+    hideNationTime();
     Window::Hide();
+}
+
+void ShopItemDetail::hideNationTime() {
+    if (const auto notice = ifOpen<Panel_NationTime>()) notice->Hide();
+}
+
+void ShopItemDetail::OnBTN_NationTime_Show() {
+    playSound(SOUND_NUMBER::CLICK);
+    sharedWindow<Panel_NationTime>().Show();
 }
 
 void ShopItemDetail::OnBTN_Buy() {
@@ -128,6 +139,7 @@ void ShopItemDetail::hideBalance() {
 
 void ShopItemDetail::fill(const StoreRewards& rewards, uint8_t category, uint8_t bonusMoney, int64_t BonusValue,
                           int64_t BonusValue_2) {
+    hideNationTime();
     Window::open();
     view().setText("Label_Title", buy_item_name_);
     view().find<ui::Label>("Label_Explanation_")->setKey("SHOP_PACKAGE_EXPLAIN");
@@ -156,7 +168,8 @@ Routine ShopItemDetail::EM_Refresh(StoreRewards rewards, uint8_t category, uint8
         ->setKey(is(category, STORE_CATEGORY::ACCESORY) ? "EXPLAIN_STORE_1" : "CANT_CANCEL");
     view().find<ui::Label>("Label_Buy_")->setKey("WORD_BUY");
     view().find<ui::Label>("Label_Cancel_")->setKey("WORD_CANCEL");
-    view().hide("Button_TimeHelp_");
+    // The clock button stays: it is the only way to the notice of the times.
+    view().hide("Label_Explanation3_");
     putPicture(category);
 }
 

@@ -24,6 +24,8 @@ public:
     void Hide() override;
     void OnBTN_Buy();
     void OnBTN_Cancel();
+    // The clock button: the notice of the times that the shop follows.
+    void OnBTN_NationTime_Show();
     virtual void Buy() = 0;
 
     std::string buy_item_name_;
@@ -59,6 +61,7 @@ protected:
         return false;
     }
     static bool isMember();
+    void hideNationTime();
 
     Node& Panel_Item_() const { return *Panel_Item_node_; }
 
