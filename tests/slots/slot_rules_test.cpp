@@ -238,6 +238,31 @@ TEST_F(Layout, AWinShowsLinesWorthWhatItPays) {
     }
 }
 
+// Every win of every class, big ones too, shows lines worth exactly what the finish pays, and the grid holds no other
+// run that a player would read as a win.
+TEST_F(Layout, OverEveryWinTheLinesShownAreWhatIsPaid) {
+    std::mt19937 random(19);
+    for (int spin = 0; spin < 3000; ++spin) {
+        const int points = spin < 1499 ? spin + 2 : std::uniform_int_distribution<int>(2, 1500)(random);
+        const auto finish = play(spinReply(points * 10 + points % 10));
+        ASSERT_TRUE(finish);
+        const int shownPoints = layout.winLines().totalpoint;
+        ASSERT_EQ(shownPoints * 10, finish->paid) << points;
+        ASSERT_EQ(finish->paid + finish->unpaid, points * 10 + points % 10) << points;
+        ASSERT_EQ(layout.winKind(), winClass(shownPoints)) << points;
+        ASSERT_EQ(layout.winMoney(), finish->paid * 5) << points;
+        // Read again from the symbols alone, as the eye does: a run that the list leaves out pays nothing.
+        const SlotGrid shown = layout.grid();
+        SlotGrid bare = shown;
+        for (auto& cell : bare.cells) cell.byte_state = kCellWinning;
+        layout.grid() = bare;
+        layout.FORWIN_SetResultDisPlay();
+        EXPECT_EQ(layout.winLines().totalpoint, shownPoints) << points << " " << layout.GetReelResult_toBox_InString();
+        layout.grid() = shown;
+        layout.FORWIN_SetResultDisPlay();
+    }
+}
+
 TEST_F(Layout, AJackpotPaysItsPrizeAndANothingPlacedWinGoesUnpaid) {
     const auto jackpot = play(spinReply(1510, N_SPIN_BONUS_RESULT_TYPE::SSBRT_JACKPOT_MINOR));
     ASSERT_TRUE(jackpot);
