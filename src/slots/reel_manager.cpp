@@ -273,13 +273,8 @@ void ReelManager::frameStep() {
             if (!mc_UIMenu->mb_autospinOn() && type != MYSLOT_RESULTTYPE::BONUS) return;
             if (type == MYSLOT_RESULTTYPE::BONUS) m_AudioM->PlayBonusBGMusic();
             if (now - mf_timer < kNextSpinSeconds) return;
-            if (mc_UIMenu->mb_autospinOn() && type != MYSLOT_RESULTTYPE::BONUS) {
-                mc_UIMenu->LessAutoSpinCount();
-                if (!mc_UIMenu->mb_autospinOn() && mc_UIMenu->autoSpinsLeft() == 0 &&
-                    mc_UIMenu->spinState() == slots::N_CURR_SPINSTATE::CUR_SPINSTATE_SPINON) {
-                    // The count ran out with this spin, which is still played.
-                }
-            }
+            // The spin that runs the count out is still played.
+            if (mc_UIMenu->mb_autospinOn() && type != MYSLOT_RESULTTYPE::BONUS) mc_UIMenu->LessAutoSpinCount();
             ClickSpin();
             return;
         case 1:
@@ -397,6 +392,11 @@ void ReelManager::fixedStep() {
             if (now - mf_timer >= mf_TimeLimit) WinSymbolDisplay_Process(1);
             return;
         case 16:
+            // The bonus's chips count up on the bar while its result is shown.
+            if (Check_Able_To_UpdateChip()) {
+                mc_UIMenu->UpdateNewCurchip(singleton.updateCurchip_display(), false);
+                mc_UIMenu->UpdateCurChipCount();
+            }
             if (EndProcess(mc_SlotCtrl.Get_WinTotal100_BetTimes()) != 100) return;
             if (layout_.bonus().BigWin()) {
                 mf_timer = now;
@@ -512,7 +512,8 @@ void ReelManager::stoppingStep() {
                 m_AudioM->PlayCommon(5);
             }
         }
-    } else {
+    } else if (mb_spinSoundFlag) {
+        // Each reel knocks as it stops only under the looping sound; without it the stopping sound plays once.
         for (const auto& reel : m_Reel) {
             if (reel->CheckForSound_ReelEachStop()) m_AudioM->PlayCommon(5);
         }

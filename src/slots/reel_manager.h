@@ -98,6 +98,8 @@ private:
     // The free spins and the jackpot, as far as this scene plays them.
     int StartProcess();
     uint8_t EndProcess(int64_t money);
+    // The result panel has begun.
+    bool Check_Able_To_UpdateChip() const { return mb_gameEndstate != 0; }
     // The player closes the intro or the result panel.
     void Click_Close();
     void showResultButtons(bool live);

@@ -124,23 +124,34 @@ TEST(SlotMachine, DownloadsOnceEntersOnTheSecondTapSpinsAndLeavesWithTheSettledC
     EXPECT_EQ(UserInfoManager::Instance().Chip_, after);
 }
 
-TEST(SlotMachine, ABigWinPlaysItsEffectAndATapSkipsToTheEnd) {
+TEST(SlotMachine, EachBigWinPlaysItsOwnEffectAndATapSkipsToTheEnd) {
     Journey game;
     game.reachLobby();
     enterSlotMachine(game);
-    game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 5000});
-    game.tap("mUIB_SpinButton");
-    game.waitUntil([] { return machine().state() == 33; }, "the special win");
-    EXPECT_EQ(machine().specialWin().winKind(), 20);
-    // Before the beams are lit a tap does nothing.
-    EXPECT_LT(machine().specialWin().step(), 4);
-    EXPECT_FALSE(machine().specialWin().Check_ForceStopProcess());
-    game.waitUntil([] { return machine().specialWin().CheckOnly_ForceStop(); }, "the count");
-    game.tap("Backdrop");
-    EXPECT_EQ(machine().specialWin().counter().GetCurrentCountMoney(), 5000);
-    EXPECT_EQ(machine().specialWin().step(), 5);
-    EXPECT_FALSE(machine().specialWin().Check_ForceStopProcess());
-    game.waitUntil([] { return machine().state() == 30; }, "the end of the effect");
+    // 200, 500 and 1,000 shown points: the first title of each class, with its statues.
+    for (const auto [win, kind, title] : {std::tuple{2000, 10, 0}, {5000, 20, 1}, {10000, 30, 2}}) {
+        game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, win});
+        game.tap("mUIB_SpinButton");
+        if (machine().state() == 30) game.tap("mUIB_SpinButton");
+        game.waitUntil([] { return machine().state() == 33; }, "the special win");
+        EXPECT_EQ(machine().winKind(), kind);
+        EXPECT_EQ(machine().specialWin().winKind(), kind);
+        game.waitUntil([] { return machine().specialWin().step() >= 2; }, "the effect");
+        for (int other = 0; other < 3; ++other) {
+            EXPECT_EQ(game.sees(fmt::format("Title_{}", other)), other == title) << kind;
+            EXPECT_EQ(game.sees(fmt::format("Statue1_{}", other)), other == title) << kind;
+        }
+        // Before the beams are lit a tap does nothing.
+        EXPECT_LT(machine().specialWin().step(), 4);
+        EXPECT_FALSE(machine().specialWin().Check_ForceStopProcess());
+        game.waitUntil([] { return machine().specialWin().CheckOnly_ForceStop(); }, "the count");
+        game.tap("Backdrop");
+        EXPECT_EQ(machine().specialWin().counter().GetCurrentCountMoney(), win) << kind;
+        EXPECT_EQ(machine().specialWin().step(), 5);
+        EXPECT_FALSE(machine().specialWin().Check_ForceStopProcess());
+        game.waitUntil([] { return machine().state() == 30; }, "the end of the effect");
+        EXPECT_FALSE(game.sees("SpWin_BG"));
+    }
 }
 
 TEST(SlotMachine, AutoPlaySpinsByItselfAndTheBackKeyOnlyEndsIt) {
@@ -333,7 +344,10 @@ TEST(SlotMachine, ABonusPlaysItsFreeSpinsWithoutAskingAndPaysWhatItReported) {
     ASSERT_GT(reported, 0);
     const int64_t afterBet = before - 100 + reported;
     EXPECT_EQ(game.server().session().account().chips, afterBet);
-    closeBonusPanel(game);
+    game.waitUntil([] { return machine().bonusPanelWaiting(); }, "the free spins' result", 240);
+    // The bar counts the bonus's chips in while its result is on show.
+    game.waitUntil([&] { return shownNumber(game.text("mUILb_UserChip")) == afterBet; }, "the bonus's chips", 5);
+    game.tap("mUIButt_Ok");
     game.waitUntil([] { return machine().totals().Get_SlotResultType() == slots::MYSLOT_RESULTTYPE::NORMAL; },
                    "the end of the free spins", 240);
     EXPECT_EQ(game.server().session().account().chips, afterBet);
@@ -341,6 +355,7 @@ TEST(SlotMachine, ABonusPlaysItsFreeSpinsWithoutAskingAndPaysWhatItReported) {
     game.afterEachFrame = nullptr;
     EXPECT_EQ(marksWhileSpinning, 0);
     game.waitUntil([] { return machine().state() == 0; }, "normal play");
+    EXPECT_EQ(shownNumber(game.text("mUILb_UserChip")), afterBet);
 }
 
 // Opens the pots of the pick, left to right from the top, until the pick allows no more.
@@ -376,7 +391,11 @@ TEST(SlotMachine, AGrandJackpotLeadsToThePotPickWhichPaysTheTierItShows) {
     EXPECT_EQ(game.text("mUILb_Point_0"), "3,000");
     EXPECT_EQ(game.text("mUILb_Point_2"), "500,000");
     EXPECT_EQ(machine().layout().jackpot().openedCount(), 0);
-    const int opened = openPots(game);
+    // A pot opens as soon as the pots are shown, while they fade in.
+    game.waitUntil([] { return machine().jackpot().state() == 7 || machine().jackpot().state() == 8; }, "the pots");
+    game.tap("mUIB_MeatPot_0");
+    EXPECT_TRUE(machine().layout().jackpot().opened(0));
+    const int opened = 1 + openPots(game);
     EXPECT_GE(opened, 4);
     EXPECT_LE(opened, 6);
     // A pot beyond those allowed stays shut.

@@ -127,7 +127,9 @@ void JackPotCtrl::enablePots(bool on) {
 }
 
 void JackPotCtrl::MeatPotClick(int pot) {
-    if (!pick_ || mb_state != 9) return;
+    // The pots take taps from the moment they are shown, while they fade in, until the prize is celebrated.
+    const bool shown = mb_state == 7 || mb_state == 8 || mb_state == 100 || mb_state == 9;
+    if (!pick_ || !shown) return;
     JackpotPick& pick = *pick_;
     const auto prize = pick.MeatPotClick(std::to_string(pot));
     if (!prize) return;
