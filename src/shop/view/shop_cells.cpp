@@ -1,5 +1,6 @@
 #include "shop/view/shop_cells.h"
 
+#include <algorithm>
 #include <array>
 #include <boost/describe/enum_to_string.hpp>
 
@@ -60,6 +61,11 @@ int64_t baseAmount(const STORE_ITEM_INAPP& item, REWARD_TYPE preferred) {
         if (reward.RewardType_ == toInt(preferred)) return reward.RewardValue_;
     }
     return item.Reward_Info_[0].RewardValue_;
+}
+
+bool hasReward(const STORE_ITEM_INAPP& item, REWARD_TYPE type) {
+    return std::ranges::any_of(item.Reward_Info_,
+                               [type](const STORE_REWARD_INFO& reward) { return reward.RewardType_ == toInt(type); });
 }
 
 std::string priceOf(int32_t won) {
@@ -182,6 +188,8 @@ void ShopItem_Chip::RefreshData_ETC(const STORE_ITEM_INAPP& item) {
 
 void ShopItem_Chip::drawSaleAndPrice(const STORE_ITEM_INAPP& item) {
     const int64_t base = baseAmount(item, REWARD_TYPE::CHIP);
+    // The chip beside the amount only where the amount is of chips.
+    view_.show("Sprite_Currency_", hasReward(item, REWARD_TYPE::CHIP));
     EventUnixTime_End_ = item.EventUnixTime_End;
     Label_Event_->setKey("WORD_EVENT");
     const bool sale = item.TimeSale_BonusRate_ != 0 &&
@@ -536,7 +544,7 @@ std::string monthAmount(int64_t amount) {
 }  // namespace
 
 std::string KR_ShopItem_Month::discountText(int32_t rate) {
-    const float percent = static_cast<float>(rate) / 100;
+    const double percent = rate / static_cast<double>(kDiscountSteps);
     if (rate % 100 == 0) return ui::format("{0:N0}", percent);
     if (rate % 10 == 0) return ui::format("{0:N1}", percent);
     return ui::format("{0:N2}", percent);
@@ -853,11 +861,7 @@ void ShopItem_Info::SetData(const STORE_REWARD_INFO& reward, int64_t B1, int64_t
                 node().setActive(false);
                 break;
             }
-            const int32_t r = discount->Discount_Rate_[reward.SubInfo_];
-            const double rate = r / static_cast<double>(kDiscountSteps);
-            const std::string text = r % 10 != 0    ? ui::format("{0:N2}", rate)
-                                     : r % 100 != 0 ? ui::format("{0:N1}", rate)
-                                                    : ui::format("{0:N0}", rate);
+            const std::string text = KR_ShopItem_Month::discountText(discount->Discount_Rate_[reward.SubInfo_]);
             line1(ui::format("[70D7FF]{0}( {1}% )", tr("COMMISION_DISCOUNT"), text));
             line3(tr("COMMISION_DISCOUNT_EXPLAIN", text));
             icon("Icon_CommitionDown");

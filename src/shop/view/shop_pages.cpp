@@ -309,8 +309,7 @@ void KR_Shop_ZelkPoint::Refresh_BonusInfo() {
     const int32_t total = ShopInfoManager::Instance().GetRunningBonusRate();
     view_.show("Panel_BonusInfo", total >= 1);
     if (total < 1) return;
-    view_.setText("LB_TotalBonusRate",
-                  ui::format("[FDD76D]{0}% {1}", ConstFunctions::GetStringWith3Dot(total), tr("WORD_BONUS_ZELKPOINT")));
+    view_.setText("LB_TotalBonusRate", ui::format("[FDD76D]{0:N0}% {1}", total, tr("WORD_BONUS_ZELKPOINT")));
 }
 
 // ---- what ZelkPoint buys
