@@ -37,6 +37,12 @@ public:
             table_.send(seat, own);
         }
         table_.startMission();
+        table_.dealShown_ = {};
+        const int64_t game = table_.engine().GameSeq_;
+        table_.later(kDealSeconds, [this, game] {
+            if (table_.engine().GameSeq_ != game) return;
+            for (int seat = 0; seat < table_.seatCount(); ++seat) table_.dealShown(seat);
+        });
     }
     void Receive_CancelStart() override { table_.broadcast(SC_GS_CANCEL_START{}); }
     void Receive_AskDrawCard(const SC_GOSTOP_ASK_DRAW_CARD& record) override { table_.broadcast(record); }
@@ -259,7 +265,18 @@ void GoStopTable::forward(void (GoStop_Table::*entry)(int, const Request&), int 
 }
 
 void GoStopTable::finishAnimation(int seat, const CS_GOSTOP_FINISH_ANI& request) {
+    if (request.TableStatus_ == FIRST_CARD_DRAW) return dealShown(seat);
     forward(&GoStop_Table::DO_Finish_Ani, seat, request);
+    afterEngine();
+}
+
+// The first turn is asked once both have seen their hands dealt: a table that is still dealing would show the
+// question over its deal.
+void GoStopTable::dealShown(int seat) {
+    if (!isGoStopSeat(seat) || engine_->TableStatus_ != FIRST_CARD_DRAW) return;
+    dealShown_[seat] = true;
+    if (!dealShown_[0] || !dealShown_[1]) return;
+    forward(&GoStop_Table::DO_Finish_Ani, seat, CS_GOSTOP_FINISH_ANI{.TableStatus_ = FIRST_CARD_DRAW});
     afterEngine();
 }
 

@@ -19,6 +19,8 @@ public:
     static constexpr double kTurnPause = 2.5;
     // The longest that a result is shown before the next deal.
     static constexpr double kResultSeconds = 8;
+    // Play begins once both tables have shown the deal, or after this long.
+    static constexpr double kDealSeconds = 10;
 
     GoStopTable(Server& server, const Entry& entry);
     ~GoStopTable() override;
@@ -60,6 +62,7 @@ private:
     void startMission();
     void updateMission(int seat);
     void afterEngine();
+    void dealShown(int seat);
     void dismissReserved();
     template <class Request>
     void forward(void (GoStop_Table::*entry)(int, const Request&), int seat, const Request& request);
@@ -74,6 +77,8 @@ private:
     PerGoStopSeat<int> leadMonth_{};
     bool choosingLead_ = false;
     bool inResult_ = false;
+    // Each seat's table has shown this game's deal.
+    PerGoStopSeat<bool> dealShown_{};
     // The mission of the game: the cards to collect, and how many each seat has.
     GOSTOP_MISSION_DATA mission_{};
     PerGoStopSeat<FlowerCardArray<DEFINE_VAL::GOSTOP_MISSION_CARD_COUNT>> missionHave_{};

@@ -4,6 +4,7 @@
 
 #include "engine/core/scenes.h"
 #include "engine/input/collider.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/sounds/sound_manager.h"
 #include "games/gostop/in_game_manager_gs.h"
@@ -477,6 +478,75 @@ TEST_F(GoStopViews, TheOpenTimerCountsWholeSecondsUpToItsEndAndThenHides) {
     EXPECT_FALSE(timer.node().activeSelf());
     timer.Show(0);
     EXPECT_FALSE(timer.node().activeSelf()) << "no time, no timer";
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+// A question counts down and goes at its end; without seconds it stays. Only the shake question answers for the
+// player when its time is up: with the card that he tapped, played as it is.
+TEST_F(GoStopViews, AQuestionsCountdownHidesItAndOnlyTheShakeQuestionAnswersAtItsEnd) {
+    Panel_PopupManager_GS& popups = *view.InGameUI_GS_->Panel_PopupManager_GS_;
+    std::vector<Sent> plays;
+    int answers = 0;
+    popups.sender.draw = [&](GOSTOP_DRAW_TYPE type, std::span<const FLOWER_CARD> cards) {
+        plays.push_back({type, presentCards(cards)});
+    };
+    popups.sender.goStop = [&](GOSTOP_RESULT) { ++answers; };
+    const std::array month{flowerCard(card(5, 0)), flowerCard(card(5, 1)), flowerCard(card(5, 2))};
+
+    popups.Show(GS_POPUP_TYPE::SHAKE_ASK, 3, month, &month[1]);
+    world.run(2.9);
+    EXPECT_TRUE(popups.PopUp_ShakeYesNo_GS_->isShow);
+    EXPECT_TRUE(plays.empty());
+    world.run(1);
+    EXPECT_FALSE(popups.PopUp_ShakeYesNo_GS_->isShow);
+    ASSERT_EQ(plays.size(), 1u) << "one play, once";
+    EXPECT_EQ(plays[0].type, GOSTOP_DRAW_TYPE::NORMAL);
+    ASSERT_EQ(plays[0].cards.size(), 1u);
+    EXPECT_EQ(plays[0].cards[0].Identifier_, card(5, 1));
+    world.run(5);
+    EXPECT_EQ(plays.size(), 1u);
+
+    popups.Show_GoStop(GS_POPUP_TYPE::GOSTOP_ASK, 2, 0, 1'000);
+    world.run(2.5);
+    EXPECT_FALSE(popups.PopUp_GoStop_GS_->isShow);
+    EXPECT_EQ(answers, 0) << "the table's own timer decides";
+
+    const std::array<std::pair<std::function<void()>, const PopUp_GS*>, 3> untimed{{
+        {[&] { popups.Show_GoStop(GS_POPUP_TYPE::GOSTOP_ASK, 0, 0, 1'000); }, popups.PopUp_GoStop_GS_.get()},
+        {[&] { popups.Show(GS_POPUP_TYPE::KUKSSANG_ASK, 0, {}, nullptr); }, popups.PopUp_Kukssang_YesNo_GS_.get()},
+        {[&] { popups.Show_MSG(GS_POPUP_TYPE::GOSTOP_MSG, 0, 1'000); }, popups.PopUp_Msg_GoStop_GS_.get()},
+    }};
+    for (const auto& [show, popup] : untimed) {
+        show();
+        world.run(30);
+        EXPECT_TRUE(popup->isShow) << popup->node().name() << ": no seconds, no countdown";
+        popups.Hide();
+    }
+    popups.Show(GS_POPUP_TYPE::SHAKE_ASK, 0, month, &month[0]);
+    world.run(30);
+    EXPECT_EQ(plays.size(), 1u) << "a shake question without seconds waits for its answer";
+}
+
+// The kind last shown decides what Hide takes away, also when its Show showed nothing.
+TEST_F(GoStopViews, HideTakesAwayThePopupOfTheKindLastShown) {
+    Panel_PopupManager_GS& popups = *view.InGameUI_GS_->Panel_PopupManager_GS_;
+    popups.Show_GoStop(GS_POPUP_TYPE::GOSTOP_ASK, 10, 0, 1'000);
+    popups.Show(GS_POPUP_TYPE::GOSTOP_ASK, 10, {}, nullptr);
+    EXPECT_FALSE(popups.PopUp_GoStop_GS_->isShow) << "Show hides every popup first";
+    popups.Show_GoStop(GS_POPUP_TYPE::GOSTOP_ASK, 10, 0, 1'000);
+    popups.Hide();
+    EXPECT_FALSE(popups.PopUp_GoStop_GS_->isShow);
+    EXPECT_EQ(popups.ePopupType, GS_POPUP_TYPE::NON);
+
+    popups.Show_MissionResult_MSG(GS_POPUP_TYPE::MISSION_SUCCES_MSG, REWARD_TYPE::CHIP, 3'000);
+    EXPECT_TRUE(popups.isShow_MissionResult());
+    popups.Hide();
+    EXPECT_FALSE(popups.isShow_MissionResult()) << "the mission's result goes at once";
 }
 
 }  // namespace

@@ -69,6 +69,24 @@ protected:
         return start;
     }
 
+    // The deal, of which only one table reports the end; nobody is asked to play in the next 4 s.
+    double dealtAndShownBy(TablePeer& first) {
+        for (TablePeer* person : {&ann, &bob}) {
+            awaitRecord<SC_GOSTOP_ASK_CHOOSE_CARD>(*person);
+            person->send(CS_GOSTOP_CHOOSE_CARD_FOR_FIRST{});
+        }
+        awaitRecord<SC_GOSTOP_START_GAME>(bob);
+        const double dealt = server.timers().now();
+        first.send(CS_GOSTOP_FINISH_ANI{.TableStatus_ = FIRST_CARD_DRAW});
+        for (double at = dealt; at < dealt + 4; at += 0.25) {
+            server.advance(at);
+            for (const Frame& frame : bob.receivedFrames()) {
+                EXPECT_NE(wire::messageIdOf(frame), SC_GOSTOP_ASK_DRAW_CARD::kId) << "asked while a table deals";
+            }
+        }
+        return dealt;
+    }
+
     Server server{{.keepRequests = true}};
     Tables<GoStopTable>& tables = server.domain<Tables<GoStopTable>>();
     TablePeer ann{server, "ann"};
@@ -140,6 +158,22 @@ TEST_F(GoStopPracticeTable, APlayerWhoLetsTheTimeRunOutIsPutOnAutoPlay) {
     EXPECT_EQ(status.SeatIndex_, asked.SeatIndex_);
     EXPECT_EQ(status.Status_, 1);
     EXPECT_GE(server.timers().now() - askedAt, asked.GiveSec_ - 1);
+}
+
+// A table still dealing would show the first question over its deal: the first turn waits until both have shown
+// it, or for the longest that a deal takes when one never says.
+TEST_F(GoStopPracticeTable, TheFirstTurnWaitsForBothDeals) {
+    const double dealt = dealtAndShownBy(ann);
+    bob.send(CS_GOSTOP_FINISH_ANI{.TableStatus_ = FIRST_CARD_DRAW});
+    awaitRecord<SC_GOSTOP_ASK_DRAW_CARD>(bob);
+    EXPECT_LT(server.timers().now() - dealt, 5);
+}
+
+TEST_F(GoStopPracticeTable, TheFirstTurnWaitsNoLongerThanADealTakes) {
+    const double dealt = dealtAndShownBy(ann);
+    awaitRecord<SC_GOSTOP_ASK_DRAW_CARD>(bob);
+    // Measured from when the deal was heard, a step or so after it was sent.
+    EXPECT_NEAR(server.timers().now() - dealt, GoStopTable::kDealSeconds - 0.5, 0.5);
 }
 
 TEST_F(GoStopPracticeTable, AResumeInMidGameSendsTheGameAndItsMission) {

@@ -64,19 +64,19 @@ void PopUp_GS::Show(float GiveSec) {
     node().setActive(true);
     node().setAlpha(0);
     engine::tweenAlpha(node(), 1, kBlend);
-    if (TimeBar_) {
-        TimeBar_->setValue(1);
-        timeBar_ = startRoutine(EM_TimeBar(GiveSec));
-    }
+    if (TimeBar_) TimeBar_->setValue(1);
+    // Without seconds there is no countdown, and the popup stays until it is hidden.
+    if (GiveSec > 0) timeBar_ = startRoutine(EM_TimeBar(GiveSec));
 }
 
 Routine PopUp_GS::EM_TimeBar(float seconds) {
     const double end = gameClock().now() + seconds;
     while (gameClock().now() < end) {
-        TimeBar_->setValue(static_cast<float>((end - gameClock().now()) / std::max(seconds, 0.01f)));
+        if (TimeBar_) TimeBar_->setValue(static_cast<float>((end - gameClock().now()) / seconds));
         co_await nextFrame();
     }
-    TimeBar_->setValue(0);
+    if (TimeBar_) TimeBar_->setValue(0);
+    OnTimeOut();
     Hide();
 }
 
@@ -131,12 +131,14 @@ void PopUp_GoStop_GS::Show(uint8_t GiveSec, uint8_t GoCount, int64_t CanGetChip)
 
 void PopUp_GoStop_GS::OnBTN_Go() {
     if (!takesAnswers() || !sender) return;
+    playSound(SOUND_NUMBER::CLICK);
     sender->wait(true);
     sender->goStop(GOSTOP_RESULT::GO);
 }
 
 void PopUp_GoStop_GS::OnBTN_Stop() {
     if (!takesAnswers() || !sender) return;
+    playSound(SOUND_NUMBER::CLICK);
     sender->wait(true);
     sender->goStop(GOSTOP_RESULT::STOP);
 }
@@ -185,10 +187,11 @@ void PopUp_ShakeYesNo_GS::Show(uint8_t GiveSec, std::span<const FLOWER_CARD> car
         views_[index]->node().setActive(pFLOWER_CARD_[index].Number_ != FLOWER_CARD_NUMBER::NONE);
         showCard(*views_[index], pFLOWER_CARD_[index]);
     }
-    // Running out is a no.
-    timeBar_.stop();
-    if (TimeBar_) TimeBar_->setValue(1);
-    after(GiveSec, [this] { OnBTN_No(); });
+}
+
+// Running out is a no: the card is played as it was tapped.
+void PopUp_ShakeYesNo_GS::OnTimeOut() {
+    GS_Send_DrawCard();
 }
 
 void PopUp_ShakeYesNo_GS::OnBTN_Yes() {
@@ -199,7 +202,8 @@ void PopUp_ShakeYesNo_GS::OnBTN_Yes() {
 }
 
 void PopUp_ShakeYesNo_GS::OnBTN_No() {
-    if (!isShow) return;
+    if (!takesAnswers()) return;
+    playSound(SOUND_NUMBER::CLICK);
     GS_Send_DrawCard();
     Hide();
 }
@@ -393,7 +397,10 @@ void Panel_PopupManager_GS::Hide() {
         case GS_POPUP_TYPE::GOSTOP_MSG: PopUp_Msg_GoStop_GS_->Hide(); break;
         case GS_POPUP_TYPE::KUKSSANG_MSG: PopUp_Msg_Kukssang_GS_->Hide(); break;
         case GS_POPUP_TYPE::CHONGTONG_MSG: PopUp_Msg_Chongtong_GS_->Hide(); break;
-        default: PopUp_Shake_Card4_GS_->Hide(); break;
+        case GS_POPUP_TYPE::MISSION_SUCCES_MSG: PopUp_Msg_Mission_Succes_GS_->HideNow(); break;
+        case GS_POPUP_TYPE::MISSION_FAIL_MSG: PopUp_Msg_Mission_Failure_GS_->HideNow(); break;
+        case GS_POPUP_TYPE::SHAKE_RST:
+        case GS_POPUP_TYPE::CARD_4_RST: PopUp_Shake_Card4_GS_->Hide(); break;
     }
     ePopupType = GS_POPUP_TYPE::NON;
 }

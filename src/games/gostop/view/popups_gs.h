@@ -69,6 +69,8 @@ protected:
     bool takesAnswers() const { return isShow; }
     // Shows the card face up, with the mission's mark when the mission asks for it.
     void showCard(Card_2D_GS& view, const FLOWER_CARD& card) const;
+    // The countdown ran out; the popup hides after this.
+    virtual void OnTimeOut() {}
 
     ui::Layout view_;
     Ref<ui::ProgressBar> TimeBar_;
@@ -114,6 +116,7 @@ public:
 
 private:
     void awake() override;
+    void OnTimeOut() override;
     void OnBTN_Yes();
     void OnBTN_No();
     std::array<FLOWER_CARD, 4> pFLOWER_CARD_{};
