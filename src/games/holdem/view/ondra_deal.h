@@ -28,6 +28,8 @@ public:
     int ImageIdx = 0;
     int frameCount() const { return static_cast<int>(Sprite_Deal_.size()); }
     int shownFrame() const { return shown_; }
+    // Where the hands hold the deck, on the canvas: cards dealt to the seats leave from there.
+    Vec3 handsAt() const { return SR_ ? SR_->node().worldPosition() : Vec3(0); }
 
 private:
     void awake() override { show(0); }

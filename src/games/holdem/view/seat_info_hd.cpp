@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/core/clock.h"
 #include "engine/gfx/particles.h"
@@ -31,19 +32,26 @@ constexpr std::string_view kBack = "holdem/card_back";
 constexpr float kDimmed = 0.5f;
 // A word's pop settles this long after it came.
 constexpr float kStatusWait = 0.5f;
+constexpr std::string_view kWinnerClip = "Winner_user";
 constexpr double kParticleAfter = 1;
 constexpr double kWinnerSeconds = 2;
 constexpr float kRiseSeconds = 2.5f;
 constexpr float kFadeSeconds = 0.5f;
+// The flying card grows to the size of the pair's cards as it leaves the dealer, and lands on the pair.
 constexpr float kDealSeconds = 0.4f;
+constexpr float kDealGrowSeconds = 0.3f;
+constexpr float kDealCardScale = 0.6f;
+constexpr Vec3 kDealTarget{0, 0, 0};
+// A folded pair: the first card reaches the dealer in 0.4 s, the second in 0.5 s, shrinking over a second.
+constexpr float kFoldFirst = 0.4f;
+constexpr float kFoldSecond = 0.5f;
+constexpr float kFoldShrink = 0.1f;
+constexpr float kFoldShrinkSeconds = 1;
 constexpr int kProgressSteps = 30;
-constexpr Vec3 kCardHome0{-14, 2, 0};
-constexpr Vec3 kCardHome1{14, 0, 0};
 constexpr Vec3 kPedigreeAt{0, -158, 0};
 // The own seat's hand name and result, beside the picture on a wide screen and lower on a narrow one.
 constexpr Vec3 kOwnNameWide{250, -100, 0};
 constexpr Vec3 kOwnNameNarrow{250, -260, 0};
-constexpr float kTurnSeconds = 0.12f;
 constexpr double kOpenBothTogether = 0.31;
 constexpr double kOpenBoth = 0.55;
 constexpr double kOpenSecondAfter = 0.06;
@@ -52,17 +60,32 @@ constexpr double kOpenOne = 0.08;
 constexpr Vec3 kResultFrom{0, 40, 0};
 constexpr Vec3 kOwnResultFrom{0, 230, 0};
 
-// The winner's ring pulses round the picture.
-constexpr std::string_view kWinnerRing = R"(<layout>
-  <node name="Winner_Animator_" active="false">
-    <sprite src="kit/glow" size="260 260" additive="true" alpha="0.8"/>
-    <sprite src="kit/ring_gold" size="164 164" additive="true">
-      <tween property="scale" from="1" to="1.18" duration="0.45" ease="in-out" repeat="ping-pong"/>
-    </sprite>
+// The winner's frame behind the picture: turning rays, a glow, the gold ring and the crown, played by "Winner_user";
+// the sparks burst a second in.
+constexpr std::string_view kWinnerFrame = R"(<layout>
+  <node name="Winner_Animator_" order="-1" active="false">
+    <animator clips="holdem/seat"/>
+    <sprite name="Rays" src="kit/rays" size="420 420" color="gold" additive="true" alpha="0"/>
+    <sprite name="Glow" src="kit/glow" size="280 280" additive="true" alpha="0"/>
+    <sprite name="Ring" src="kit/ring_gold" size="164 164" additive="true"/>
+    <sprite name="Crown" src="kit/crown" size="72 50" color="gold" pos="0 86" alpha="0"/>
     <particles name="Particle_HD_" sprite="particles/sparkle" burst="40" speed="120 360" life="0.6 1.2"
                blend="additive" autoplay="false" size="18 34"/>
   </node>
 </layout>)";
+
+// The pair's clips, for the places on the left of the table and for the rest.
+using ClipPair = std::array<std::string_view, 2>;
+constexpr ClipPair kIdle{"HD_Seat_Idle_L", "HD_Seat_Idle_R"};
+constexpr ClipPair kOpenBothClips{"HD_Seat_Open_L", "HD_Seat_Open_R"};
+constexpr ClipPair kOpenTogether{"HD_Seat_Open_12_L", "HD_Seat_Open_12_R"};
+constexpr ClipPair kOpenFirst{"HD_Seat_Open_1_L", "HD_Seat_Open_1_R"};
+constexpr ClipPair kOpenSecond{"HD_Seat_Open_2_L", "HD_Seat_Open_2_R"};
+constexpr int kLastLeftPlace = 3;
+
+std::string_view variantOf(const ClipPair& clip, int ScreenIndex) {
+    return ScreenIndex <= kLastLeftPlace ? clip[0] : clip[1];
+}
 
 }  // namespace
 
@@ -119,9 +142,10 @@ void SeatInfo_HD::awake() {
     SeatInfo::awake();
     const ui::Layout view(node());
     Widget_SeatAlpah = node().find("Body") ? node().find("Body") : Ref<Node>(node());
-    const ui::Layout winner = ui::Layout::parse(*Widget_SeatAlpah, kWinnerRing);
+    const ui::Layout winner = ui::Layout::parse(*Widget_SeatAlpah, kWinnerFrame);
     Winner_Animator_ = winner.find("Winner_Animator_");
     if (const Ref<Node> burst = winner.find("Winner_Animator_/Particle_HD_")) Particle_HD_ = burst->add<Particle_HD>();
+    Winner_Clip_ = Winner_Animator_->get<engine::Animator>();
     Bet_ = view.node("Bet_");
     Label_Bet_ = view.find<ui::Label>("Label_Bet_");
     BettingState_ = view.node("BettingState_");
@@ -136,7 +160,14 @@ void SeatInfo_HD::awake() {
                             .Effect_RingWave_ = wave});
     WinRate_ = view.node("WinRate_");
     Label_WinRate_ = view.find<ui::Label>("Label_WinRate_");
-    UISprite_Card_ = {view.find<ui::Sprite>("Cards_/Card_0"), view.find<ui::Sprite>("Cards_/Card_1")};
+    if (view.has("Cards_")) {
+        Cards_ = view.node("Cards_");
+        Card_Root_Animator_ = Cards_->get<engine::Animator>();
+        UISprite_Card_ = {view.find<ui::Sprite>("Cards_/Pivot_0/Card_0"),
+                          view.find<ui::Sprite>("Cards_/Pivot_1/Card_1")};
+        if (view.has("Cards_/Deal_Card_")) Deal_Card_ = view.find<ui::Sprite>("Cards_/Deal_Card_");
+        TR_Deal_Card_Pos_ = Cards_->createChild("TR_Deal_Card_Pos_");
+    }
     if (view.has("Sprite_Slash_")) Sprite_Slash_ = view.node("Sprite_Slash_");
     if (view.has("BTN_Show_My_FoldCard_")) {
         BTN_Show_My_FoldCard_ = view.node("BTN_Show_My_FoldCard_");
@@ -295,7 +326,8 @@ void SeatInfo_HD::OnBTN_Show_My_FoldCard() {
 
 void SeatInfo_HD::PutCard_MyFoldOpen(std::span<const HD_GAMECARD> cards) {
     constexpr Color kFolded{80 / 255.0f, 80 / 255.0f, 80 / 255.0f, 150 / 255.0f};
-    if (cards.size() != 2) return;
+    if (!hasCards() || cards.size() != 2) return;
+    if (Card_Root_Animator_) Card_Root_Animator_->play(kOpenTogether[0], 1);
     for (int index = 0; index < 2; ++index) {
         ui::Sprite& card = *UISprite_Card_.at(index);
         card.node().setActive(true);
@@ -309,96 +341,175 @@ void SeatInfo_HD::Card_Fold() {
     Fold_Cover(true);
 }
 
-void SeatInfo_HD::Card_Clear() {
-    opening_.stop();
-    if (Ondra_Deal_) Ondra_Deal_->SetAnim_Reverse();
+bool SeatInfo_HD::hasCards() const {
+    return UISprite_Card_[0] && UISprite_Card_[1];
+}
+
+// Each card at its place in the pair, face down, white and at full size.
+void SeatInfo_HD::cardsHome(bool shown) {
     for (int index = 0; index < 2; ++index) {
         ui::Sprite& card = *UISprite_Card_.at(index);
         engine::stopTweens(card.node());
         card.setSprite(kBack);
         card.setColor(Color{});
-        card.node().setPosition(index == 0 ? kCardHome0 : kCardHome1);
+        card.node().setPosition(Vec3(0));
         card.node().setScale(Vec3(1));
-        card.node().setActive(false);
+        card.node().setActive(shown);
     }
-    GameCardCount_ = 0;
 }
 
-void SeatInfo_HD::PutCard(std::span<const HD_GAMECARD> cards, HD_SHOW_CARD_OPTION ShowOption, int /*ScreenIndex*/) {
-    if (cards.size() != 2) return;
-    Card_Clear();
-    GameCardCount_ = 2;
-    for (int index = 0; index < 2; ++index) UISprite_Card_.at(index)->node().setActive(true);
-    using enum HD_SHOW_CARD_OPTION;
-    const bool first = ShowOption == SHOW_BOTH || ShowOption == ALLIN_SHOW || ShowOption == SHOW_FIRST;
-    const bool second = ShowOption == SHOW_BOTH || ShowOption == ALLIN_SHOW || ShowOption == SHOW_SECOND;
-    if (first) UISprite_Card_[0]->setSprite(faceOf(cards[0]));
-    if (second) UISprite_Card_[1]->setSprite(faceOf(cards[1]));
+// The clip player shows the pair face down, and lets go of it.
+void SeatInfo_HD::idlePose(int ScreenIndex) {
+    if (!Card_Root_Animator_) return;
+    Card_Root_Animator_->play(variantOf(kIdle, ScreenIndex), 1);
+    Card_Root_Animator_->setEnabled(false);
 }
 
-// A card flies from the dealer to the seat and lies down beside the picture.
-void SeatInfo_HD::Play_Deal(int /*ScreenIndex*/) {
-    if (GameCardCount_ >= 2) return;
-    if (Ondra_Deal_) Ondra_Deal_->SetAnim(1, Ondra_Deal::kSeatDelay);
-    ui::Sprite& card = *UISprite_Card_.at(GameCardCount_++);
-    Node& flying = card.node();
-    const Vec3 home = GameCardCount_ == 1 ? kCardHome0 : kCardHome1;
-    card.setSprite(kBack);
-    flying.setActive(true);
-    flying.setPosition(flying.parent()->toLocal(Vec3(0, 400, 0)));
-    flying.setScale(Vec3(0.6f));
-    engine::tweenPosition(flying, home, kDealSeconds, engine::Ease::InOut);
-    engine::tweenScale(flying, Vec3(1), kDealSeconds, engine::Ease::InOut);
+void SeatInfo_HD::resetDealCard() {
+    if (!Deal_Card_) return;
+    Node& flying = Deal_Card_->node();
+    engine::stopTweens(flying);
+    flying.setPosition(dealerPoint());
+    flying.setScale(Vec3(0));
+    flying.setActive(false);
 }
 
-// The two cards go back to the dealer, shrinking.
-void SeatInfo_HD::Play_Flod(int /*ScreenIndex*/) {
+// The dealer's hands in the frame of the pair.
+Vec3 SeatInfo_HD::dealerPoint() const {
+    if (!Cards_) return Vec3(0);
+    if (Ondra_Deal_) TR_Deal_Card_Pos_->setPosition(Cards_->toLocal(Ondra_Deal_->handsAt()));
+    return TR_Deal_Card_Pos_->position();
+}
+
+void SeatInfo_HD::Card_Clear() {
+    if (!hasCards()) return;
     opening_.stop();
+    cardsHome(false);
+    resetDealCard();
+    GameCardCount_ = 0;
+    if (Card_Root_Animator_) Card_Root_Animator_->setEnabled(false);
+}
+
+void SeatInfo_HD::PutCard(std::span<const HD_GAMECARD> cards, HD_SHOW_CARD_OPTION ShowOption, int ScreenIndex) {
+    if (!hasCards() || cards.size() != 2) return;
+    Card_Clear();
+    cardsHome(true);
+    GameCardCount_ = 2;
+    using enum HD_SHOW_CARD_OPTION;
+    const auto pose = [&](const ClipPair& clip) {
+        if (Card_Root_Animator_) Card_Root_Animator_->play(variantOf(clip, ScreenIndex), 1);
+    };
+    switch (ShowOption) {
+        case MUCK: idlePose(ScreenIndex); break;
+        case SHOW_BOTH:
+        case ALLIN_SHOW:
+            pose(kOpenBothClips);
+            UISprite_Card_[0]->setSprite(faceOf(cards[0]));
+            UISprite_Card_[1]->setSprite(faceOf(cards[1]));
+            break;
+        case SHOW_FIRST:
+            pose(kOpenFirst);
+            UISprite_Card_[0]->setSprite(faceOf(cards[0]));
+            break;
+        case SHOW_SECOND:
+            pose(kOpenSecond);
+            UISprite_Card_[1]->setSprite(faceOf(cards[1]));
+            break;
+        default: idlePose(ScreenIndex); break;
+    }
+}
+
+// A card flies from the dealer's hands to the seat, growing, and joins the pair when it lands.
+void SeatInfo_HD::Play_Deal(int ScreenIndex) {
+    if (!hasCards()) return;
+    if (Ondra_Deal_) Ondra_Deal_->SetAnim(1, Ondra_Deal::kSeatDelay);
+    idlePose(ScreenIndex);
     for (int index = 0; index < 2; ++index) {
         ui::Sprite& card = *UISprite_Card_.at(index);
-        Node& going = card.node();
-        if (!going.activeSelf()) continue;
-        const Vec3 dealer = going.parent()->toLocal(Vec3(0, 400, 0));
-        engine::tweenPosition(going, dealer, index == 0 ? 0.4f : 0.5f, engine::Ease::InOut);
-        engine::tweenScale(going, Vec3(0.1f), 1).then(*this, [this] { Card_Clear(); });
+        card.setColor(Color{});
+        card.node().setPosition(Vec3(0));
+        card.node().setScale(Vec3(1));
     }
+    ++GameCardCount_;
+    if (!Deal_Card_) return landDealtCard();
+    resetDealCard();
+    Node& flying = Deal_Card_->node();
+    flying.setActive(true);
+    engine::tweenScale(flying, Vec3(kDealCardScale), kDealGrowSeconds, engine::Ease::InOut);
+    engine::tweenPosition(flying, kDealTarget, kDealSeconds, engine::Ease::InOut).then(*this, [this] {
+        landDealtCard();
+        resetDealCard();
+    });
+}
+
+void SeatInfo_HD::landDealtCard() {
+    if (GameCardCount_ == 1) UISprite_Card_[0]->node().setActive(true);
+    if (GameCardCount_ >= 2) UISprite_Card_[1]->node().setActive(true);
+}
+
+// The pair goes back to the dealer's hands, shrinking, and the hands take it back.
+void SeatInfo_HD::Play_Flod(int ScreenIndex) {
+    if (!hasCards()) return;
+    opening_.stop();
+    resetDealCard();
+    idlePose(ScreenIndex);
+    cardsHome(true);
+    for (int index = 0; index < 2; ++index) {
+        Node& going = UISprite_Card_.at(index)->node();
+        const Vec3 towards = going.parent()->toLocal(Cards_->toWorld(dealerPoint()));
+        auto move = engine::tweenPosition(going, towards, index == 0 ? kFoldFirst : kFoldSecond, engine::Ease::InOut);
+        engine::tweenScale(going, Vec3(kFoldShrink), kFoldShrinkSeconds);
+        if (index == 1) move.then(*this, [this] { Flod_End(); });
+    }
+    resetDealCard();
+    if (Ondra_Deal_) Ondra_Deal_->SetAnim_Reverse();
+}
+
+void SeatInfo_HD::Flod_End() {
+    cardsHome(false);
     GameCardCount_ = 0;
 }
 
-void SeatInfo_HD::Play_Open(std::span<const HD_GAMECARD> cards, HD_SHOW_CARD_OPTION ShowOption, int /*ScreenIndex*/,
-                            bool bOpen_12) {
-    if (cards.size() != 2) return;
-    const std::array<HD_GAMECARD, 2> shown{cards[0], cards[1]};
-    for (int index = 0; index < 2; ++index) {
-        UISprite_Card_.at(index)->node().setActive(true);
-        UISprite_Card_.at(index)->node().setPosition(index == 0 ? kCardHome0 : kCardHome1);
-        UISprite_Card_.at(index)->node().setScale(Vec3(1));
-    }
-    GameCardCount_ = 2;
-    opening_.stop();
-    opening_ = startRoutine(EM_Play_Open(shown, ShowOption, bOpen_12));
+void SeatInfo_HD::PutCard_Flod(int /*ScreenIndex*/) {
+    if (!hasCards()) return;
+    if (Card_Root_Animator_) Card_Root_Animator_->setEnabled(false);
+    resetDealCard();
+    Flod_End();
 }
 
-// The cards turn face up: both, one after the other or in one motion, or only the one the player shows.
-Routine SeatInfo_HD::EM_Play_Open(std::array<HD_GAMECARD, 2> hand, HD_SHOW_CARD_OPTION option, bool together) {
+void SeatInfo_HD::Play_Open(std::span<const HD_GAMECARD> cards, HD_SHOW_CARD_OPTION ShowOption, int ScreenIndex,
+                            bool bOpen_12) {
+    if (!hasCards() || cards.size() != 2) return;
+    const std::array<HD_GAMECARD, 2> shown{cards[0], cards[1]};
+    idlePose(ScreenIndex);
+    cardsHome(true);
+    GameCardCount_ = 2;
+    opening_.stop();
+    opening_ = startRoutine(EM_Play_Open(shown, ShowOption, ScreenIndex, bOpen_12));
+}
+
+// The pair turns up by its clip: both, one after the other or in one motion, or only the card the player shows. Each
+// face goes on as its card stands edge-on.
+Routine SeatInfo_HD::EM_Play_Open(std::array<HD_GAMECARD, 2> hand, HD_SHOW_CARD_OPTION option, int ScreenIndex,
+                                  bool together) {
     using enum HD_SHOW_CARD_OPTION;
-    const auto turn = [&](int index) {
-        Node& card = UISprite_Card_.at(index)->node();
-        card.setScale(Vec3(0, 1, 1));
-        UISprite_Card_.at(index)->setSprite(faceOf(hand.at(index)));
-        engine::tweenScale(card, Vec3(1), kTurnSeconds);
+    const auto play = [&](const ClipPair& clip) {
+        if (Card_Root_Animator_) Card_Root_Animator_->play(variantOf(clip, ScreenIndex));
     };
     if (option == SHOW_BOTH || option == ALLIN_SHOW) {
+        play(together ? kOpenTogether : kOpenBothClips);
         co_await seconds(together ? kOpenBothTogether : kOpenBoth);
-        turn(0);
+        UISprite_Card_[0]->setSprite(faceOf(hand[0]));
         if (!together) co_await seconds(kOpenSecondAfter);
-        turn(1);
+        UISprite_Card_[1]->setSprite(faceOf(hand[1]));
     } else if (option == SHOW_FIRST) {
+        play(kOpenFirst);
         co_await seconds(kOpenOne);
-        turn(0);
+        UISprite_Card_[0]->setSprite(faceOf(hand[0]));
     } else if (option == SHOW_SECOND) {
+        play(kOpenSecond);
         co_await seconds(kOpenOne);
-        turn(1);
+        UISprite_Card_[1]->setSprite(faceOf(hand[1]));
     }
 }
 
@@ -491,6 +602,7 @@ void SeatInfo_HD::SetResultChipText(int64_t BetChip, int64_t GetChip) {
 void SeatInfo_HD::PlayWinner() {
     if (!Winner_Animator_) return;
     Winner_Animator_->setActive(true);
+    if (Winner_Clip_) Winner_Clip_->play(kWinnerClip);
     winner_.stop();
     winner_ = startRoutine([](SeatInfo_HD& seat) -> Routine {
         co_await seconds(kParticleAfter);

@@ -14,6 +14,10 @@ class BettingState_HD;
 class Ondra_Deal;
 class Particle_PK;
 
+namespace engine {
+class Animator;
+}  // namespace engine
+
 namespace ui {
 class Label;
 class ProgressBar;
@@ -63,9 +67,11 @@ public:
     void PutCard(std::span<const HD_GAMECARD> cards, HD_SHOW_CARD_OPTION ShowOption, int ScreenIndex);
     // The dealer whose hands play each card dealt here and each fold.
     void SetDealer(Ref<Ondra_Deal> dealer) { Ondra_Deal_ = std::move(dealer); }
+    // A card flies from the dealer to the seat: the first and second card of the pair, face down.
     void Play_Deal(int ScreenIndex);
+    // The pair flies back to the dealer, shrinking.
     void Play_Flod(int ScreenIndex);
-    void PutCard_Flod(int /*ScreenIndex*/) { Card_Clear(); }
+    void PutCard_Flod(int ScreenIndex);
     void Play_Open(std::span<const HD_GAMECARD> cards, HD_SHOW_CARD_OPTION ShowOption, int ScreenIndex, bool bOpen_12);
     int GameCardCount() const { return GameCardCount_; }
 
@@ -84,7 +90,14 @@ private:
     void awake() override;
     void setSeatAlpha(float alpha);
     Routine EM_SetPrograssBar(float target);
-    Routine EM_Play_Open(std::array<HD_GAMECARD, 2> hand, HD_SHOW_CARD_OPTION option, bool together);
+    Routine EM_Play_Open(std::array<HD_GAMECARD, 2> hand, HD_SHOW_CARD_OPTION option, int ScreenIndex, bool together);
+    bool hasCards() const;
+    void cardsHome(bool shown);
+    void idlePose(int ScreenIndex);
+    void resetDealCard();
+    Vec3 dealerPoint() const;
+    void landDealtCard();
+    void Flod_End();
 
     std::string UserID_;
     int64_t BetChip_ = 0;
@@ -103,6 +116,11 @@ private:
     Ref<ui::Label> OnlyMy_Label_Pedigree;
     Ref<ui::ProgressBar> OnlyMy_Progress_Pedigree;
     std::array<Ref<ui::Sprite>, 2> UISprite_Card_{};
+    Ref<Node> Cards_;
+    Ref<engine::Animator> Card_Root_Animator_;
+    Ref<ui::Sprite> Deal_Card_;
+    Ref<Node> TR_Deal_Card_Pos_;
+    Ref<engine::Animator> Winner_Clip_;
     Ref<Node> Winner_Animator_;
     Ref<Particle_PK> Particle_HD_;
     Ref<Node> Widget_SeatAlpah;
