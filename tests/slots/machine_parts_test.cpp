@@ -120,6 +120,30 @@ TEST_F(MovingWildsTest, APathAlongOneReelMovesInYOnlyAndTakesAboutTwentyOneFrame
     EXPECT_FLOAT_EQ(wilds.slot(0).position.y, user.GetFixPosY(3));
 }
 
+TEST_F(MovingWildsTest, AStopTapAfterTheWildsSetOutLetsThemGoOn) {
+    wilds.AddNewWild(0, 0);
+    wilds.Clear_Member_act();
+    wilds.FindNewPlace(3, 2);
+    wilds.MoveStart();
+    for (int frame = 0; frame < 5; ++frame) wilds.MoveProcess(false);
+    const float x = wilds.slot(0).position.x;
+    const float angle = wilds.angle();
+    wilds.MoveStart();
+    EXPECT_FLOAT_EQ(wilds.angle(), angle);
+    wilds.MoveProcess(false);
+    EXPECT_GT(wilds.slot(0).position.x, x);
+    framesToArrive(false);
+    EXPECT_FLOAT_EQ(wilds.slot(0).position.x, user.GetFixPosX(3));
+
+    // The next placing sets out again.
+    wilds.Clear_Member_act();
+    wilds.FindNewPlace(1, 0);
+    wilds.MoveStart();
+    EXPECT_FLOAT_EQ(wilds.angle(), 0);
+    framesToArrive(false);
+    EXPECT_FLOAT_EQ(wilds.slot(0).position.x, user.GetFixPosX(1));
+}
+
 TEST_F(MovingWildsTest, AWildWithoutAPlaceInTheNextGridLeavesTheScreen) {
     wilds.AddNewWild(0, 0);
     wilds.AddNewWild(4, 3);

@@ -28,6 +28,7 @@ void MovingWilds::AddNewWild(int reel, int row) {
 }
 
 void MovingWilds::Clear_Member_act() {
+    mb_Started = false;
     for (int i = 0; i < mi_count; ++i) ms_WildM[i].mb_SetAlreadyNewMovement = false;
 }
 
@@ -49,8 +50,11 @@ void MovingWilds::FindNewPlace(int reel, int row) {
     }
 }
 
-// A wild that got no place in the next grid would only replay its old path: it leaves the screen instead.
+// A wild that got no place in the next grid would only replay its old path: it leaves the screen instead. The wilds
+// set out once for each placing: a tap that stops the reels after they left would otherwise send them back.
 void MovingWilds::MoveStart() {
+    if (mb_Started) return;
+    mb_Started = true;
     int kept = 0;
     for (int i = 0; i < mi_count; ++i) {
         if (!ms_WildM[i].mb_act || !ms_WildM[i].mb_SetAlreadyNewMovement) continue;
@@ -109,6 +113,7 @@ void MovingWilds::Clear() {
     }
     mf_angle = 0;
     mb_Moving = false;
+    mb_Started = false;
 }
 
 }  // namespace zelk::slots

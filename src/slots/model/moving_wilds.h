@@ -61,6 +61,7 @@ private:
     int mi_count = 0;
     float mf_angle = 0;
     bool mb_Moving = false;
+    bool mb_Started = false;
 };
 
 }  // namespace zelk::slots

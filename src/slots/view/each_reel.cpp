@@ -340,8 +340,12 @@ void EachReel::followBonusOverlay() {
         const auto animator = m_BonusSpr->node().get<engine::Animator>();
         if (animator && animator->enabled() && animator->normalizedTime() >= 0.95f) animator->stop();
         if (m_BonusFrames->playing() && m_BonusFrames->frame() > 19) {
-            cellSprite.setActive(true);
-            m_SymbolSpr[result.spr]->setSprite(singleton->Get_SpriteName(Constants::Symbol_Bonus));
+            // Every bonus cell of the column was hidden under the overlay; all of them show their picture again.
+            for (int each = 0; each < kRows; ++each) {
+                if (cell(each).symbol != Constants::Symbol_Bonus) continue;
+                m_SymbolSpr[cell(each).spr]->node().setActive(true);
+                m_SymbolSpr[cell(each).spr]->setSprite(singleton->Get_SpriteName(Constants::Symbol_Bonus));
+            }
             m_BonusSpr->setSprite(singleton->Get_SpriteName(Constants::Symbol_Bonus));
             m_BonusFrames->stopAtStart();
             if (animator) animator->stop();
