@@ -220,6 +220,11 @@ TEST(SlotMachine, AtFiveUnitsAWinOf300ShowsThirtyPointsAsFifteenHundredChipsAndR
     spinToRest(game);
     EXPECT_EQ(machine().winMoney(), 1500);
     EXPECT_EQ(machine().layout().winLines().totalpoint, 30);
+    // The win display names a line and its pay in the player's language.
+    game.waitUntil([&] { return game.sees("mUIL_LineInfo") && !game.text("mUIL_LineInfo").empty(); }, "a line's pay");
+    const std::string lineText = game.text("mUIL_LineInfo");
+    EXPECT_EQ(lineText.rfind("Line ", 0), 0u) << lineText;
+    EXPECT_NE(lineText.find(" pays "), std::string::npos) << lineText;
     ASSERT_EQ(screen.size(), 21u);
     EXPECT_EQ(screen.front(), 'N');
     EXPECT_TRUE(std::ranges::all_of(screen.substr(1), [](char letter) { return letter >= 'a' && letter <= 'k'; }));

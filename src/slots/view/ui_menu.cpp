@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/clock.h"
 #include "foundation/const_values.h"
+#include "foundation/strings/string_manager.h"
 #include "slots/model/bet_steps.h"
 #include "slots/model/point_manager.h"
 #include "slots/view/audio_manager.h"
@@ -418,7 +419,7 @@ void UIMenu::WinDisplay_AdjustPositionWinText() {
 }
 
 void UIMenu::WinDisplay_UpdateWinLine(int /*point*/, int line, const std::array<int, 5>& symbols, int64_t money) {
-    mUIL_LineInfo->setText(fmt::format("Line {} 지불 {}", line + 1, longMoney_Omit(money)));
+    mUIL_LineInfo->setText(tr("SLOT_LINE_PAYS", line + 1, longMoney_Omit(money)));
     for (const auto& mini : m_MiniSymbol_Spr) mini->node().setActive(false);
     int count = 0;
     while (count < 5 && symbols[count] >= 0) ++count;
