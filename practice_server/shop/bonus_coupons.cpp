@@ -38,8 +38,10 @@ struct Offered {
     int32_t rate;
     int64_t lasts;
 };
-// What a new account finds: a coupon for two days and five hours, one for a week, and one for a few hours.
-constexpr std::array<Offered, 3> kWelcome{{{10, 2 * kDay + 5 * kHour}, {20, 7 * kDay}, {5, 5 * kHour + 3 * 60 + 9}}};
+// What a new account finds at its first login: a coupon for two days and five hours (and half an hour, so that it
+// reads so for a while), one for a week, and one for a few hours.
+constexpr std::array<Offered, 3> kWelcome{
+    {{10, 2 * kDay + 5 * kHour + kHour / 2}, {20, 7 * kDay}, {5, 5 * kHour + 3 * 60 + 9}}};
 
 CouponBook& bookOf(Server& server, const Session& session) {
     CouponBook& book = server.store().section<std::map<std::string, CouponBook>>("bonusCoupons")[session.account().id];

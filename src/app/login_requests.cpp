@@ -12,6 +12,7 @@
 #include "profile/rank_senders.h"
 #include "purchase/protocol/thanks_coupon_records.h"
 #include "shop/chance_item_manager_etc.h"
+#include "shop/protocol/bonus_coupon_records.h"
 #include "shop/protocol/catalogue_records.h"
 #include "shop/protocol/exchange_records.h"
 #include "slots/protocol/in_game_slot_records.h"
@@ -59,6 +60,7 @@ void SendFunctions::Init_SendList() {
     list.add(ETC2_Send_FunctionMethod);
     list.add(ETC_Send_Thanks_Coupon_Info);
     list.add(ETC_Send_InGameSlotInfo);
+    list.add(SHOP_Req_BonusCouponList);
     list.add(GC_Req_Slot_Info);
 
     AdvertisementManager::GetInst()->RequestAdvertisementUse();
