@@ -27,6 +27,8 @@ public:
 
     // Money that came from outside the game. The player's own balance has been set already.
     virtual void takeBonus(const SC_RECEIVE_BONUS& /*record*/) {}
+    // Chips bought in the shop while at the table. The player's own balance has been set already.
+    virtual void takeBoughtChips(int64_t /*bought*/) {}
 
     // For the table menu.
     // False while a bet of the player's is in play.

@@ -3,10 +3,13 @@
 #include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
+#include "journeys/baccarat_game.h"
 #include "journeys/shots.h"
 #include "practice_server/core/server.h"
+#include "purchase/protocol/in_app_exchange_records.h"
 #include "purchase/store/qv_druvon_manager.h"
 #include "shop/protocol/lobby_purchase_records.h"
 #include "shop/shop_info_manager.h"
@@ -38,6 +41,19 @@ TEST(ShopPayload, TheEventItemIsPaidAtTheStoreThroughAPayloadAndItsChipsArrive) 
     EXPECT_TRUE(game.sent<CS_REQ_BUY_INAPP_START>().empty());
     game.tap("BTN_Card_0");
     game.waitUntil([&] { return UserInfoManager::Instance().Chip_ == chips + 3'000'000; }, "the event item's chips");
+}
+
+TEST(ShopPayload, ChipsBoughtAtABaccaratTableAddToWhatIsLeftToBetBesideTheBetsOnTheTable) {
+    BaccaratGame game({});
+    game.startWith(100'000);
+    game.bet("Player", 2);
+    ASSERT_EQ(BaccaratGame::play().OwnChip_, 98'000);
+    game.server().session().send(
+        SC_RST_BUY_FINISH{.Count_ = 1, .BuyValue_ = 800'000, .BonusValue_ = 80'000, .CurrentValue_ = 980'000});
+    game.expect(tr(STRING_NUMBER::SUCCEED_BUY_CHIP_AND_BONUS, "800,000", "80,000"));
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, 980'000);
+    EXPECT_EQ(BaccaratGame::play().OwnChip_, 978'000) << "the 2,000 on the table are not to be bet again";
+    EXPECT_EQ(BaccaratGame::ownBet(BET_AREA::BA_PLAYER), 2'000);
 }
 
 TEST(ShopPayload, EveryRefusalHidesTheWaitAndSaysWhyAndAnUnknownResultIsAnError) {

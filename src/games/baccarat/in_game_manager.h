@@ -91,6 +91,8 @@ private:
     const SeatOccupant* playerAt(int seat) const override;
     const FAMILY_REGI_INFO& familyAt(int seat) const override { return play_.Family_Regi_Info_.at(seat); }
     void storeOwnChips(int64_t chips) override { play_.SetCurChip(play_.SeatIndex_, chips); }
+    // The own seat shows what is left to bet, the bets on the table aside: bought chips add to it.
+    void takeBoughtChips(int64_t bought) override;
     bool isChatOn(int seat) const override { return play_.ChatOnOff_.at(seat); }
     void setChatOn(int seat, bool on) override { play_.ChatOnOff_.at(seat) = on; }
     bool isTakingBets() const override { return play_.TABLE_STATE_ == TABLE_STATE::TS_BETTING; }

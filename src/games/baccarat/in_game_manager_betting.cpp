@@ -1,6 +1,7 @@
 // The betting phase. Single chips are placed by the bet areas; here are the changes to the player's bets as a whole,
 // and the server's answers.
 
+#include "foundation/enums/reward_type.h"
 #include "foundation/popup/tell.h"
 #include "foundation/services/qv_log_manager.h"
 #include "foundation/sounds/sound_manager.h"
@@ -75,6 +76,12 @@ void InGameManager::clearOwnBets() {
     storeOwnChips(wallet());
     Table_->ClearChips(kOwnPlace);
     reportOwnBets();
+}
+
+void InGameManager::takeBoughtChips(int64_t bought) {
+    if (money() != REWARD_TYPE::CHIP || !occupant(ownSeatIndex())) return;
+    play_.AddCurChip(play_.SeatIndex_, bought);
+    ownWidget().SetMoney(play_.OwnChip_);
 }
 
 void InGameManager::repeatBets(int times, PlayManager::Repeat possible, STRING_NUMBER tooPoor) {

@@ -85,6 +85,9 @@ public:
     // Money and rewards from outside the game. They show at once, unless a table holds them back for its result.
     virtual void Bonus(const BONUS_DATA& bonus);
     void takeBonus(const SC_RECEIVE_BONUS& record) override;
+    // The Blackjack tables and seven-card poker show the new balance at the own seat. At the other tables the seat
+    // holds what was brought to it, and keeps it.
+    void takeBoughtChips(int64_t bought) override;
     virtual void Chance_Item_Game_Result(const SC_RST_CHANCE_ITEM_GAME_RESULT& result);
     void Chance_Item_Use(bool bUse);
     void Receive_Mission_Reward(const SC_MISSION_REWARD& reward);

@@ -110,6 +110,16 @@ void CardTable::takeBonus(const SC_RECEIVE_BONUS& record) {
     Bonus(record.Data_);
 }
 
+void CardTable::takeBoughtChips(int64_t /*bought*/) {
+    if (money() != REWARD_TYPE::CHIP || !occupant(ownSeatIndex())) return;
+    switch (game()) {
+        case GAME_TYPE::BLACKJACK:
+        case GAME_TYPE::BLACKJACK_SOLO:
+        case GAME_TYPE::POKER: return showOwnChips(UserInfoManager::Instance().Chip_);
+        default: return;
+    }
+}
+
 void CardTable::Bonus(const BONUS_DATA& bonus) {
     SeatOccupant* player = occupant(ownSeatIndex());
     if (!player) return;

@@ -220,10 +220,10 @@ void receiveBuyFinish(const SC_RST_BUY_FINISH& reply) {
         if (user.SCENE_INDEX_ == SCENE_INDEX::LOBBY) {
             if (const auto lobby = LobbyEventReceiver::GetInst()) lobby->RefreshUserInfo();
         } else if (const Ref<ActiveTable> table = openTable()) {
-            // The own seat shows the new balance, at a table played for chips. A reply's figures may be anything.
+            // A reply's figures may be anything.
             int64_t bought = 0;
             if (__builtin_add_overflow(reply.BuyValue_, reply.BonusValue_, &bought)) bought = INT64_MAX;
-            table->takeBonus({.Reason_ = 0, .Data_ = {REWARD_TYPE::CHIP, bought, user.Chip_}});
+            table->takeBoughtChips(bought);
         }
     }
     PopupManager::GetInst()->OnOffWaitCircle(false);
