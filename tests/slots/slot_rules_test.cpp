@@ -388,16 +388,89 @@ TEST_F(Layout, ABonusPlansItsFreeSpinsWhole) {
     }
 }
 
-TEST_F(Layout, WildsOnALosingGridMakeNoLine) {
-    for (const int count : {0, 3, 6, 12}) {
-        layout.SetNoWinResult(true);
-        const int before = layout.grid().count(Constants::Symbol_Wild);
-        layout.SetBonusEvent_WildForNoWin(count);
-        EXPECT_GE(layout.grid().count(Constants::Symbol_Wild), std::min(count, before + count)) << count;
-        layout.FORWIN_SetResultDisPlay();
-        EXPECT_EQ(layout.winLines().count, 0);
-        for (int row = 0; row < 4; ++row) EXPECT_NE(layout.grid().at(0, row).symbol, Constants::Symbol_Wild);
+// What the symbols of a grid pay on the 50 lines, whatever the cells are marked as.
+int linePay(const SlotGrid& grid) {
+    Str_PointBox box;
+    for (int cell = 0; cell < kCells; ++cell) {
+        const int symbol = grid.cells[cell].symbol;
+        if (symbol >= 0 && symbol < Constants::Symbol_Wild) box.bfill[cell] = static_cast<uint8_t>(symbol + 3);
+        if (symbol == Constants::Symbol_Wild) box.bfill[cell] = 12;
     }
+    return tables().evaluate(box).points;
+}
+
+SlotGrid gridOf(const Str_PointBox& box) {
+    SlotGrid grid;
+    for (int cell = 0; cell < kCells; ++cell) grid.cells[cell].symbol = box.bfill[cell];
+    return grid;
+}
+
+TEST_F(Layout, WildsOnALosingGridMakeNoLine) {
+    for (int round = 0; round < 50; ++round) {
+        for (const int count : {0, 3, 6, 12}) {
+            layout.SetNoWinResult(true);
+            if (round % 2) layout.SetBonusInReel_ForNoWin(round % 4 == 1 ? 1 : 3);
+            layout.SetBonusEvent_WildForNoWin(count);
+            EXPECT_EQ(layout.grid().count(Constants::Symbol_Wild), count) << count;
+            EXPECT_EQ(linePay(layout.grid()), 0) << count;
+            for (int row = 0; row < 4; ++row) EXPECT_NE(layout.grid().at(0, row).symbol, Constants::Symbol_Wild);
+        }
+    }
+}
+
+TEST_F(Layout, TheFreeSpinsLosingGridsCarryTheWildsBeforeThemAndTheTriggerShowsThreeBonusSymbols) {
+    int afterWilds = 0;
+    for (int game = 0; game < 40; ++game) {
+        const auto finish = play(spinReply(420 + 90 * game, N_SPIN_BONUS_RESULT_TYPE::SSBRT_BONUS));
+        ASSERT_TRUE(finish);
+        ASSERT_EQ(totals.Get_SlotResultType(), MYSLOT_RESULTTYPE::BONUSCONFIRM);
+        // The trigger: one bonus symbol on each of reels 0, 2 and 4, and nothing paid.
+        for (int reel = 0; reel < kReels; ++reel) {
+            int bonuses = 0;
+            for (int row = 0; row < kRows; ++row)
+                bonuses += layout.grid().at(reel, row).symbol == Constants::Symbol_Bonus;
+            EXPECT_EQ(bonuses, reel % 2 == 0 ? 1 : 0) << game;
+        }
+        EXPECT_EQ(linePay(layout.grid()), 0) << game;
+
+        const BonusControl& bonus = layout.bonus();
+        int lastWinWilds = 0;
+        int firstLosingWilds = -1;
+        for (int spin = 0; spin < bonus.GetGOrderTotal(); ++spin) {
+            const STR_BonusGame& freeSpin = bonus.order(spin);
+            if (freeSpin.point > 1) {
+                lastWinWilds = ResultLayout::SetBounsEvent_GetWildCount_FromWin(freeSpin.Box);
+                continue;
+            }
+            const int wilds = ResultLayout::SetBounsEvent_GetWildCount_FromNoWin(freeSpin.Box);
+            EXPECT_EQ(linePay(gridOf(freeSpin.Box)), 0) << game << " " << spin;
+            if (lastWinWilds > 0) {
+                // The wilds stay on and move to new places; none comes or goes.
+                EXPECT_EQ(wilds, lastWinWilds) << game << " " << spin;
+                ++afterWilds;
+            } else if (firstLosingWilds > 0) {
+                EXPECT_EQ(wilds, firstLosingWilds) << game << " " << spin;
+            } else {
+                firstLosingWilds = wilds;
+            }
+        }
+    }
+    EXPECT_GT(afterWilds, 0);
+}
+
+TEST_F(Layout, AFreeSpinPutsNoMoreThanTwelveWildsOnTheGrid) {
+    // All of reel 0 wins with the lion, so every winning cell after it would become a wild; twelve stand already.
+    Str_PointBox box;
+    for (int row = 0; row < kRows; ++row) {
+        box.bfill[cellIndex(0, row)] = 11;
+        for (int reel = 1; reel < 4; ++reel) box.bfill[cellIndex(reel, row)] = 12;
+        box.bfill[cellIndex(4, row)] = 11;
+    }
+    layout.FORWIN_BoxtoReel(box);
+    EXPECT_EQ(layout.SetRestFillUpAndWild_ForBonusEvent() / 1000, 12);
+    for (int row = 0; row < kRows; ++row) EXPECT_EQ(layout.grid().at(4, row).symbol, Constants::Symbol_Lion);
+    layout.FORWIN_BoxtoReel(box);
+    EXPECT_EQ(layout.FORWIN_FillUpAndSetWild() / 1000, 16);
 }
 
 TEST(ResultText, LettersForSymbolsAndTheirEdges) {
