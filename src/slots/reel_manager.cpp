@@ -149,7 +149,7 @@ void ReelManager::ClickSpin() {
             mb_winkind = layout_.winKind();
             ml_WinMoney100_BetTimes = layout_.winMoney();
             mi_saveTotalBetTimes = singleton.Get_TotlaBetTimes();
-            placeNextWilds();
+            SetWild_NewPlace();
         } else if (mc_SlotCtrl.Check_Need_ServerRequest()) {
             singleton.Set_RequestState(true, false);
             startRoutine(mc_Web.WebRequest_SpinRequest_POST(singleton.Get_TotlaBetTimes()));
@@ -211,6 +211,11 @@ void ReelManager::failStop() {
     ml_WinMoney100_BetTimes = 0;
     singleton.Set_RequestState(false, true);
     if (mc_UIMenu->mb_autospinOn()) mc_UIMenu->SetSpinButton(7);
+    showFailure();
+}
+
+void ReelManager::showFailure() {
+    mb_failureShown = true;
     mUI_TestLabel_Wrongchip->node().setActive(true);
     mUI_TestLabel_Wrongchip->setText(tr(STRING_NUMBER::ERROR_OCCURRED));
     PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(STRING_NUMBER::ERROR_OCCURRED));
@@ -231,6 +236,7 @@ void ReelManager::update() {
     const MYSLOT_RESULTTYPE type = mc_SlotCtrl.Get_SlotResultType();
     if (type == MYSLOT_RESULTTYPE::BONUS) {
         mc_BonusWildEvent->MoveProcess(mc_UIMenu->IsQuickSpinOn());
+        FreeSpinDisplay_AnimatorProcess();
     } else if (type != MYSLOT_RESULTTYPE::JACKPOT) {
         if (singleton.updateCurchip_display() == slots::Constants::CurChipState_Wrong) {
             mUI_TestLabel_Wrongchip->node().setActive(true);
@@ -248,6 +254,8 @@ void ReelManager::update() {
         mc_UIMenu->SetSpinButton(9);
     }
     if (singleton.IsServiceFailed() && m_Gamestate >= 1 && m_Gamestate <= 6) failStop();
+    // The balance never came: nothing can be played, and the player is told so at once.
+    if (singleton.IsServiceFailed() && m_Gamestate == 0 && !mb_failureShown) showFailure();
     frameStep();
 }
 

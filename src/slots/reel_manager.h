@@ -67,6 +67,7 @@ private:
     bool CheckServerReply();
     void sendFinish(const slots::SpinFinish& finish);
     void failStop();
+    void showFailure();
     void Call_SpinStopSetting(uint8_t kind);
     void SpinStopSetting(uint8_t kind, int teaseReel);
     void stoppingStep();
@@ -74,7 +75,7 @@ private:
     void SetSpecialWinEffect(int64_t chips, int winKind, bool endOfBonus);
     void SetBackToNormalGame();
     void Register_NewBornWild();
-    void placeNextWilds();
+    void SetWild_NewPlace();
     void disableSystemButtons(bool disabled);
     void writePlaques();
     bool allReels(uint8_t spinState) const;
@@ -107,6 +108,7 @@ private:
     void FreeSpinDisplay_OnOff(bool on);
     void FreeSpinDisplay_Update_Less();
     void FreeSpinDisplay_Update_Add();
+    void FreeSpinDisplay_AnimatorProcess();
     void SetPlusSpin(float x, float y, int index);
     bool FinishPlusSpinAni();
     void BonusSprAnimation_Update(int frame);
@@ -162,7 +164,6 @@ private:
     bool resultButtonsLive_ = false;
     slots::DisplayIncreaseMoney mc_DisPlayMoney;
     double plusSpinsUntil_ = 0;
-    int plusSpins_ = 0;
 };
 
 }  // namespace zelk

@@ -33,7 +33,7 @@ void ReelManager::Register_NewBornWild() {
 }
 
 // The wilds on screen learn where the next grid has its wilds.
-void ReelManager::placeNextWilds() {
+void ReelManager::SetWild_NewPlace() {
     mc_BonusWildEvent->Clear_Member_act();
     for (int reel = 0; reel < slots::kReels; ++reel) {
         for (int row = 0; row < slots::kRows; ++row) {
@@ -46,7 +46,11 @@ void ReelManager::placeNextWilds() {
 void ReelManager::FreeSpinDisplay_OnOff(bool on) {
     view_.node("FreeSpinCounter").setActive(on);
     view_.node("Msg").setActive(!on);
-    if (on) FreeSpinDisplay_Update_Less();
+    if (on) {
+        FreeSpinDisplay_Update_Less();
+    } else {
+        view_.node("mUILb_FreeSpin_No").get<engine::Animator>()->setEnabled(false);
+    }
 }
 
 // The spin that is turning counts off.
@@ -54,16 +58,31 @@ void ReelManager::FreeSpinDisplay_Update_Less() {
     view_.find<ui::Label>("mUILb_FreeSpin_No")->setText(std::to_string(layout_.bonus().remaining()));
 }
 
-// The marks just shown add their spins.
+// The number pops up by one for a bonus symbol of the spin.
 void ReelManager::FreeSpinDisplay_Update_Add() {
-    view_.find<ui::Label>("mUILb_FreeSpin_No")->setText(std::to_string(layout_.bonus().remaining() + plusSpins_));
+    view_.find<ui::Label>("mUILb_FreeSpin_No")->setText(std::to_string(layout_.bonus().FreeSpinDisplay_Update_Add()));
+    const Ref<engine::Animator> pop = view_.node("mUILb_FreeSpin_No").get<engine::Animator>();
+    pop->setEnabled(true);
+    pop->play("Pop");
+}
+
+// Once a frame in the free spins: each pop that ends starts the next, until every bonus symbol is counted.
+void ReelManager::FreeSpinDisplay_AnimatorProcess() {
+    const Ref<engine::Animator> pop = view_.node("mUILb_FreeSpin_No").get<engine::Animator>();
+    if (!pop->enabled() || !(pop->finished() || pop->normalizedTime() >= 1)) return;
+    if (layout_.bonus().popsLeft() > 0) {
+        FreeSpinDisplay_Update_Add();
+        return;
+    }
+    layout_.bonus().endPops();
+    pop->setEnabled(false);
 }
 
 namespace {
 
 constexpr float kNight = 0.45f;
-// A fade-in step of 10 in a byte's 255.
-constexpr float kDayStep = 10.0f / 255;
+// The day comes back by 5 of a byte's 255 a step: in about a second.
+constexpr float kDayStep = kNight * 5 / 255;
 
 }  // namespace
 
@@ -95,7 +114,6 @@ void ReelManager::ReelEffectWithParticle(bool on) {
 bool ReelManager::FinishPlusSpinAni() {
     if (gameClock().now() < plusSpinsUntil_) return false;
     for (int p = 0; p < 15; ++p) view_.node(fmt::format("PlusSpin_{}", p)).setActive(false);
-    plusSpins_ = 0;
     return true;
 }
 

@@ -264,7 +264,7 @@ bool ReelManager::CheckBonusSymbo_ForPlusSpin() {
         }
     }
     if (found == 0) return false;
-    FreeSpinDisplay_Update_Add();
+    if (layout_.bonus().popsLeft() > 0) FreeSpinDisplay_Update_Add();
     return true;
 }
 
@@ -273,7 +273,6 @@ void ReelManager::SetPlusSpin(float x, float y, int index) {
     Node& mark = view_.node(fmt::format("PlusSpin_{}", index));
     mark.setActive(true);
     mark.setPosition(x, y + kPlusSpinAbove);
-    plusSpins_ = std::max(plusSpins_, index + 1);
     plusSpinsUntil_ = gameClock().now() + kPlusSpinSeconds;
 }
 

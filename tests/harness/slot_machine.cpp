@@ -5,7 +5,7 @@
 
 namespace zelk::test {
 
-void enterSlotMachine(Journey& game) {
+void enterSlotMachine(Journey& game, bool balance) {
     game.tap("BTN_Slot");
     if (!game.sees("Panel_Slot_Selection_")) game.tap("BTN_Slot");
     game.expect("Panel_Slot_Selection_");
@@ -17,6 +17,7 @@ void enterSlotMachine(Journey& game) {
     }
     game.tap("DedaRid_/Sprite_BG_");
     game.waitUntil([] { return ReelManager::GetInst() && ReelManager::GetInst()->state() == 0; }, "the machine");
+    if (!balance) return;
     game.waitUntil([] { return slots::singletonUser::GetInstance().IsServerAccess(); }, "the machine's balance");
     game.wait(1.5);
 }

@@ -268,6 +268,29 @@ TEST(SlotMachine, AFailedTransferStopsTheReelsShowsAnErrorAndTheMachineMayBeLeft
     game.waitUntil([] { return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY; }, "the lobby");
 }
 
+TEST(SlotMachine, WithoutItsBalanceTheMachineSaysSoSpinsNothingAndMayBeLeft) {
+    Journey game;
+    game.reachLobby();
+    int spins = 0;
+    game.server().web().on(std::string(SlotService::kPath) + "/sp_api/userinfo",
+                           [](const practice::WebRequest&) { return practice::WebReply::failure(503); });
+    game.server().web().on(std::string(SlotService::kPath) + "/sp_api/slot_spin", [&](const practice::WebRequest&) {
+        ++spins;
+        return practice::WebReply::failure(503);
+    });
+    enterSlotMachine(game, false);
+    game.expect("Panel_Popup_");
+    game.tap("Panel_Popup_/BTN_OK");
+    game.tap("mUIB_SpinButton");
+    game.wait(1);
+    EXPECT_EQ(machine().state(), 0);
+    EXPECT_EQ(spins, 0);
+    EXPECT_FALSE(game.sees("Panel_Popup_"));
+    game.back();
+    game.tap("Panel_Popup_/BTN_OK");
+    game.waitUntil([] { return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY; }, "the lobby");
+}
+
 TEST(SlotMachine, TheBetStepAndTheAutoSpinCountSurviveReentryAndTooFewChipsSendNothing) {
     Journey game;
     game.reachLobby();
@@ -339,9 +362,28 @@ TEST(SlotMachine, ABonusPlaysItsFreeSpinsWithoutAskingAndPaysWhatItReported) {
     game.waitUntil([] { return machine().totals().Get_SlotResultType() == slots::MYSLOT_RESULTTYPE::BONUS; },
                    "the free spins");
     EXPECT_EQ(machine().layout().bonus().remaining(), 8);
+    EXPECT_EQ(game.text("mUILb_FreeSpin_No"), "8");
+    // Every extra bonus symbol shown adds a free spin to the counter, which pops up by one for each.
+    int extraSymbols = 0;
+    const slots::BonusControl& bonus = machine().layout().bonus();
+    for (int spin = 0; spin < bonus.GetGOrderTotal(); ++spin) {
+        const slots::STR_BonusGame& freeSpin = bonus.order(spin);
+        extraSymbols += static_cast<int>(std::ranges::count_if(freeSpin.Box.bfill, [&](uint8_t code) {
+            return freeSpin.state == 1 ? code == 13 || code == 110 : code == 10;
+        }));
+    }
+    int64_t counter = 8;
+    int pops = 0;
+    int jumps = 0;
     // The marks of extra spins are gone before the next free spin turns.
     int marksWhileSpinning = 0;
     game.afterEachFrame = [&] {
+        if (game.sees("mUILb_FreeSpin_No")) {
+            const int64_t shown = shownNumber(game.text("mUILb_FreeSpin_No"));
+            if (shown > counter)
+                ++(shown == counter + 1 && game.expect("mUILb_FreeSpin_No").scale().x > 1 ? pops : jumps);
+            counter = shown;
+        }
         const uint8_t state = machine().state();
         if (state < 1 || state > 7) return;
         for (int mark = 0; mark < 15; ++mark) marksWhileSpinning += game.sees(fmt::format("PlusSpin_{}", mark));
@@ -359,6 +401,8 @@ TEST(SlotMachine, ABonusPlaysItsFreeSpinsWithoutAskingAndPaysWhatItReported) {
     EXPECT_EQ(spins, 1);
     game.afterEachFrame = nullptr;
     EXPECT_EQ(marksWhileSpinning, 0);
+    EXPECT_EQ(pops, extraSymbols) << "extra " << extraSymbols;
+    EXPECT_EQ(jumps, 0);
     game.waitUntil([] { return machine().state() == 0; }, "normal play");
     EXPECT_EQ(shownNumber(game.text("mUILb_UserChip")), afterBet);
 }

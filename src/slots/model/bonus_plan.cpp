@@ -378,12 +378,16 @@ void BonusControl::CheckBonusCount_ForWin() {
     const auto& box = GetCurruntOrder_Box().bfill;
     mi_SaveBonus =
         static_cast<int>(std::ranges::count_if(box, [](uint8_t code) { return code == kAddedBonus || code == 110; }));
+    mi_AddFreeSpin = mi_SaveBonus;
+    mi_totlaBonus_ForAddFressSpin = mi_totalBonus;
 }
 
 void BonusControl::CheckBonusCount_ForNoWin() {
     const auto& box = GetCurruntOrder_Box().bfill;
     mi_SaveBonus =
         static_cast<int>(std::ranges::count_if(box, [](uint8_t code) { return code == kLosingBonus || code == 110; }));
+    mi_AddFreeSpin = mi_SaveBonus;
+    mi_totlaBonus_ForAddFressSpin = mi_totalBonus;
 }
 
 std::string BonusControl::GetResult_InString() const {

@@ -73,13 +73,22 @@ public:
     void startCounter() {
         mi_totalBonus = 8;
         mi_SaveBonus = 0;
+        mi_AddFreeSpin = 0;
     }
     void FreeSpinDisplay_Update() {
         mi_totalBonus = mi_totalBonus - 1 + mi_SaveBonus;
         mi_SaveBonus = 0;
     }
+    // The spin's bonus symbols become pending spins, and the counter will count them up one pop at a time.
     void CheckBonusCount_ForWin();
     void CheckBonusCount_ForNoWin();
+    // One pop of the count-up: the number it shows next.
+    int FreeSpinDisplay_Update_Add() {
+        --mi_AddFreeSpin;
+        return ++mi_totlaBonus_ForAddFressSpin;
+    }
+    int popsLeft() const { return mi_AddFreeSpin; }
+    void endPops() { mi_AddFreeSpin = 0; }
 
 private:
     int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
@@ -98,6 +107,8 @@ private:
     bool mb_BigWin = false;
     int mi_totalBonus = 0;
     int mi_SaveBonus = 0;
+    int mi_AddFreeSpin = 0;
+    int mi_totlaBonus_ForAddFressSpin = 0;
     STR_BYTERandomArray ms_PointShare;
     int64_t ml_PointShare80Money = 0;
     int64_t ml_PointShare20Money = 0;
