@@ -182,9 +182,16 @@ TEST(Shop, OnlySelvarOnTheAppleStoreOpensTheWorldWindow) {
     android.configure = {};
     Journey game(android);
     game.reachLobby();
+    game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
     game.tap("BTN_Store");
     game.expect("Panel_Shop_Korean_");
     EXPECT_FALSE(isWindowOpen<Panel_Shop_World>());
+    // Outside the Korean editions too, a pack's questions open over the window that is shown.
+    game.tap("Panel_Shop_Event_/BTN_Cancel");
+    game.tap(cellOn(0, "1"));
+    game.tap("ShopItemBuy_/BTN_Buy");
+    // On the ZelkPoint tab the question offers the stamp coupons too.
+    game.expect("Panel_Buy_/BTN_Buy2");
 }
 
 TEST_P(Shots, WorldShopPackagesOnSaleAndTheirQuestions) {

@@ -10,7 +10,9 @@
 #include "foundation/setting_info_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
+#include "minigames/lottery_ticket_manager.h"
 #include "platform/platform.h"
+#include "shop/chance_item_manager_etc.h"
 #include "shop/panel_shop_event.h"
 #include "shop/shop_info_manager.h"
 #include "shop/view/bonus_info_zelkpoint.h"
@@ -298,6 +300,143 @@ TEST_F(ShopPages, TheGemStoreNamesEachGroupAndLeavesOutWhatIsNotOnSale) {
     gems.node().setActive(true);
     world.run(0.3);
     EXPECT_EQ(order(gems), (std::vector<std::string>{"?:5_12", "402", "400", "303", "007"}));
+}
+
+STORE_ITEM_INAPP inCategory(STORE_ITEM_INAPP item, STORE_CATEGORY category) {
+    item.Category_ = static_cast<uint8_t>(toInt(category));
+    return item;
+}
+
+TEST_F(ShopPages, TheWorldPackagesTakeTheFirstTenAndTheToolsWhoseEventRuns) {
+    LotteryTicketManager::Instance().SC_RST_LOTTERY_INFO_.IsUse_ = 1;
+    receive({pack(1, 3, 1000, {}), pack(2, 10, 1000, {}), pack(3, 11, 1000, {}),
+             inCategory(pack(4, 1, 1000, {}), STORE_CATEGORY::ETC),
+             inCategory(pack(5, 2, 1000, {}), STORE_CATEGORY::ETC)});
+    auto& packages = page<Shop_Category>();
+    packages.node().setActive(true);
+    world.run(0.3);
+    // The golden hammer waits for the piggy-bank event; the lottery ticket runs.
+    EXPECT_EQ(order(packages), (std::vector<std::string>{"210", "203", "102"}));
+}
+
+TEST_F(ShopPages, TheWorldMembershipsStandDearestFirstUpToTheFourthClass) {
+    const auto month = [](uint8_t index, uint8_t membership, int32_t cost) {
+        return inCategory(pack(index, membership, cost, {reward(REWARD_TYPE::MEMBERSHIP, 30, membership)}),
+                          STORE_CATEGORY::MONTH);
+    };
+    receive({month(1, 1, 11'000), month(2, 3, 55'000), month(3, 2, 33'000), month(4, 5, 99'000)});
+    auto& memberships = page<Shop_Category>();
+    memberships.setCategory(STORE_CATEGORY::MONTH);
+    memberships.node().setActive(true);
+    world.run(0.3);
+    EXPECT_EQ(order(memberships), (std::vector<std::string>{"100055000", "100033000", "100011000"}));
+
+    auto& accessories = page<Shop_Category>();
+    accessories.setCategory(STORE_CATEGORY::ACCESORY);
+    accessories.node().setActive(true);
+    EXPECT_FALSE(accessories.node().activeSelf()) << "nothing is sold there: the page closes itself";
+}
+
+TEST_F(ShopPages, TheFirstPurchaseBadgeShowsInTheLanguageUntilTheFirstPurchase) {
+    ui::Layout view = load(R"(<shop-page name="Page"><node name="Panel_First_" active="false">
+        <sprite name="Sprite_First_"/></node></shop-page>)");
+    auto& packages = view.node("Page").add<Shop_Category>();
+    packages.bind(view.at("Page"));
+    packages.node().setActive(true);
+    const auto badge = [&] { return view.node("Panel_First_").activeSelf(); };
+    const auto picture = [&] { return view.find<ui::Sprite>("Sprite_First_")->sprite(); };
+
+    ShopInfoManager& shop = ShopInfoManager::Instance();
+    packages.Refresh_First();
+    EXPECT_FALSE(badge()) << "no first-purchase bonus offered";
+    shop.FirstSale_BonusRate_ = 100;
+    packages.Refresh_First();
+    EXPECT_TRUE(badge());
+    EXPECT_EQ(picture(), "shop/FONT_100ADD_EN");
+    SettingInfoManager::Instance().SetLanguage(LANGUAGE_TYPE::KOREAN);
+    packages.Refresh_First();
+    EXPECT_EQ(picture(), "shop/FONT_100ADD_KR");
+    shop.TotalBuyCount_ = 1;
+    packages.Refresh_First();
+    EXPECT_FALSE(badge());
+}
+
+TEST_F(ShopPages, TheKoreanItemsAndMembershipsStandByTheirGroupsAndTheCheapestMembershipFirst) {
+    const auto item = [](uint8_t index, STORE_CATEGORY category, uint8_t inCategory, int32_t price = 1'000) {
+        return STORE_ITEM_SHOP{.ItemIndex_ = index,
+                               .ItemCost_RewardType_ = static_cast<uint8_t>(toInt(REWARD_TYPE::ZELKPOINT)),
+                               .ItemCost_Value_ = price,
+                               .Reward_Info_ = {reward(REWARD_TYPE::CARD, 30, 1)},
+                               .Category_ = static_cast<uint8_t>(toInt(category)),
+                               .Category_Index_ = inCategory};
+    };
+    SC_RST_STORE_ITEM_LIST_SHOP list;
+    list.ItemList_ = {item(1, STORE_CATEGORY::PACKAGE, 2),       item(2, STORE_CATEGORY::PACKAGE, 1),
+                      item(3, STORE_CATEGORY::ETC, 1),           item(4, STORE_CATEGORY::ETC, 3),
+                      item(5, STORE_CATEGORY::CHANCE_ITEM, 1),   item(6, STORE_CATEGORY::CHANGE_NICK, 1),
+                      item(7, STORE_CATEGORY::MONTH, 2, 30'000), item(8, STORE_CATEGORY::MONTH, 1, 5'000)};
+    ShopInfoManager::Instance().AddStoreItem_Shop(list);
+    // Chance items are off and neither tool's event runs when the page is built.
+    auto& items = page<KR_Shop_CardSkin>();
+    items.node().setActive(true);
+    world.run(0.3);
+    EXPECT_EQ(order(items), (std::vector<std::string>{"402", "401", "101"}));
+    ChanceItemManager_ETC::Instance().Receive_Chance_Item_Info({.IsUse_ = 1});
+    items.Refresh();
+    world.run(0.3);
+    EXPECT_EQ(order(items).size(), 3u) << "rows are made once";
+
+    auto& memberships = page<KR_Shop_Month>();
+    memberships.node().setActive(true);
+    world.run(0.3);
+    EXPECT_EQ(order(memberships), (std::vector<std::string>{"99995000", "99970000"}));
+}
+
+// The ZelkPoint page with its bonus tag and the list that the tag opens.
+TEST_F(ShopPages, TheBonusListDropsARateWithinAFrameOfItsEnd) {
+    ui::Layout view = load(R"(<shop-page name="Page">
+        <node name="BonusInfo_ZelkPoint_" active="false"><sprite name="Sprite_Bonus"/><label name="Label_Bonus"/>
+          <node name="Parent_Time"/></node>
+        <node name="Panel_BonusInfo" active="false"><sprite name="BTN_BonusInfo_Detail" control="button">
+          <label name="LB_TotalBonusRate" markup="true"/></sprite></node>
+        <node name="Panel_BonusInfo_Detail" active="false"><sprite name="Bg_BonusInfo_Detail" size="520 150"/>
+          <repeat count="10"><label name="LB_BonusRates_$i"/><label name="LB_RemainTimes_$i"/></repeat>
+          <label name="LB_About_ZelkPoint"/></node>
+        <sprite name="BTN_Req_BuyInAppFinish_DEZEDI" control="button"><label name="Label_Req_BuyInAppFinish_DEZEDI"/></sprite>
+      </shop-page>)");
+    auto& zelkPoint = view.node("Page").add<KR_Shop_ZelkPoint>();
+    zelkPoint.bind(view.at("Page"));
+    zelkPoint.bindBonuses();
+    zelkPoint.node().setActive(true);
+    world.run(0.3);
+    EXPECT_FALSE(view.node("Panel_BonusInfo").activeSelf()) << "no bonus runs";
+
+    SC_RST_STORE_BONUS_RATE rates;
+    rates.Rates_[5] = 10;
+    rates.LeftSec_[5] = -1;
+    rates.Rates_[7] = 20;
+    rates.LeftSec_[7] = 90;
+    ShopInfoManager::Instance().RecieveBonusInfo(rates);
+    zelkPoint.Refresh();
+    EXPECT_EQ(view.find<ui::Label>("LB_TotalBonusRate")->text(),
+              ui::format("[FDD76D]30% {0}", tr("WORD_BONUS_ZELKPOINT")));
+    zelkPoint.OnBTN_BonusInfo_Detail_OnOff();
+    const auto text = [&](std::string_view label) { return view.find<ui::Label>(label)->text(); };
+    const auto shown = [&](std::string_view label) { return view.node(label).activeSelf(); };
+    EXPECT_EQ(text("LB_BonusRates_0"), ui::format("{0} : 10%", tr("WORD_FAMILY_BONUS")));
+    EXPECT_EQ(text("LB_RemainTimes_0"), "") << "a rate without an end";
+    EXPECT_EQ(text("LB_BonusRates_1"), ui::format("{0} : 20%", tr("WORD_SPECIAL_BONUS")));
+    EXPECT_EQ(text("LB_RemainTimes_1"), ui::format("({0})", ConstFunctions::GetStringTime_Second(90, 2)));
+    EXPECT_FALSE(shown("LB_BonusRates_2"));
+    EXPECT_FALSE(shown("LB_RemainTimes_2"));
+    EXPECT_EQ(view.find<ui::Sprite>("Bg_BonusInfo_Detail")->height(), 60 * 2 + 90);
+
+    gameClock().setUnixNow(kNow + 90);
+    world.run(0.05);
+    EXPECT_FALSE(shown("LB_BonusRates_1"));
+    EXPECT_EQ(view.find<ui::Sprite>("Bg_BonusInfo_Detail")->height(), 60 + 90);
+    EXPECT_EQ(text("LB_TotalBonusRate"), ui::format("[FDD76D]10% {0}", tr("WORD_BONUS_ZELKPOINT")));
+    EXPECT_EQ(ShopInfoManager::Instance().List_StoreBonusRate()[7].Rate, 0);
 }
 
 // The bonus box, as the ZelkPoint page holds it.
