@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
+#include "engine/gfx/particles.h"
 #include "foundation/enums/scene_index.h"
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
@@ -100,6 +101,43 @@ TEST(SlotMachine, TheReelsStopLeftToRightAThirdOfASecondApartOrAtOnceWhenTapped)
     EXPECT_LT(tapped[4] - tapped[0], natural[4] - natural[0]);
 }
 
+// Spins without a win until the grid teases: a bonus symbol on the first and the third reel.
+TEST(SlotMachine, ATeaserKeepsTheFifthReelTurningAfterTheFourthAndSlowsItDown) {
+    Journey game;
+    game.reachLobby();
+    enterSlotMachine(game);
+    bool teased = false;
+    for (int spin = 0; spin < 100 && !teased; ++spin) {
+        game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 0});
+        game.tap("mUIB_SpinButton");
+        game.waitUntil([] { return machine().state() == 7; }, "the stop order");
+        const slots::SlotGrid& grid = machine().layout().grid();
+        teased = grid.reelHas(0, slots::Constants::Symbol_Bonus) && grid.reelHas(2, slots::Constants::Symbol_Bonus);
+        bool slowed = false;
+        bool thirdFirst = false;
+        bool fourthFirst = false;
+        game.afterEachFrame = [&] {
+            const slots::EachReel& fifth = machine().reel(4);
+            slowed |= fifth.spinState() == slots::EachReel::Tease;
+            if (fifth.spinState() == slots::EachReel::Tease && machine().reel(2).GetSpinState(slots::EachReel::Stopped))
+                thirdFirst = true;
+            if (!fifth.GetSpinState(slots::EachReel::Stopped) &&
+                machine().reel(3).GetSpinState(slots::EachReel::Stopped))
+                fourthFirst = true;
+        };
+        game.waitUntil([] { return machine().state() == 0; }, "the reels to stop");
+        game.afterEachFrame = nullptr;
+        EXPECT_EQ(slowed, teased) << spin;
+        if (!teased) continue;
+        EXPECT_TRUE(thirdFirst);
+        EXPECT_TRUE(fourthFirst);
+        // The sparks of the anticipation die away once the grid has been looked at.
+        game.wait(1.5);
+        EXPECT_FALSE(game.expect("ReelEffect").get<engine::Particles>()->playing());
+    }
+    EXPECT_TRUE(teased);
+}
+
 TEST(SlotMachine, DownloadsOnceEntersOnTheSecondTapSpinsAndLeavesWithTheSettledChips) {
     Journey game;
     game.reachLobby();
@@ -165,6 +203,31 @@ TEST(SlotMachine, AutoPlaySpinsByItselfAndTheBackKeyOnlyEndsIt) {
     game.back();
     EXPECT_FALSE(machine().menu().mb_autospinOn());
     EXPECT_FALSE(game.sees("GOTO_LOBBY_QUESTION"));
+}
+
+TEST(SlotMachine, AutoPlayEndsByItselfWhenTheBalanceNoLongerCoversTheBet) {
+    Journey game;
+    game.reachLobby();
+    SlotService& service = game.server().domain<SlotService>();
+    int spins = 0;
+    game.server().web().on(std::string(SlotService::kPath) + "/sp_api/slot_spin",
+                           [&](const practice::WebRequest& request) {
+                               ++spins;
+                               return service.spin(request);
+                           });
+    game.server().session().account().chips = 250;
+    UserInfoManager::Instance().Chip_ = 250;
+    enterSlotMachine(game);
+    for (int spin = 0; spin < 3; ++spin) service.queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 0});
+    game.tap("mGOj_AutoSpin");
+    EXPECT_TRUE(machine().menu().mb_autospinOn());
+    game.waitUntil([] { return !machine().menu().mb_autospinOn(); }, "auto play to end");
+    game.waitUntil([] { return machine().state() == 0; }, "the reels to stop");
+    game.wait(2);
+    EXPECT_EQ(spins, 2);
+    EXPECT_EQ(game.server().session().account().chips, 50);
+    EXPECT_EQ(shownNumber(game.text("mUILb_UserChip")), 50);
+    EXPECT_FALSE(game.sees("CheckChipMsg"));
 }
 
 TEST(SlotMachine, EveryBetStepIsSentInBetUnits) {
