@@ -12,6 +12,7 @@
 #include "shop/event_buy_info_manager.h"
 #include "shop/panel_shop_korean.h"
 #include "shop/panel_shop_world.h"
+#include "shop/protocol/currency_purchase_records.h"
 #include "shop/shop_info_manager.h"
 #include "shop/store_info_manager.h"
 #include "shop/view/shop_item_buy.h"
@@ -147,6 +148,26 @@ TEST(Shop, AGemItemWithALimitOfThreeIsBoughtThriceAndTheFourthIsRefused) {
     game.expect(tr("NO_NUMBER_AVAILABLE_FOR_PURCHASE"));
     EXPECT_EQ(game.sent<CS_REQ_GEMSTORE_BUY>().size(), 3u);
     EXPECT_TRUE(game.sees("ShopItemGemBuy_")) << "the dialog stays";
+}
+
+TEST(Shop, AnItemForChipsIsRefusedForWantOfChipsByName) {
+    Journey game;
+    game.reachLobby();
+    game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
+    game.tap("BTN_Store");
+    game.tap("Panel_Shop_Event_/BTN_Cancel");
+    game.tap("Button_TAP_1");
+    // The Onyx back costs a million chips, one more than the player holds.
+    UserInfoManager::Instance().Chip_ = 999'999;
+    game.tap(cellOn(1, "404"));
+    game.expect("ShopItemZelkPointBuy_");
+    EXPECT_EQ(game.text("ShopItemZelkPointBuy_/Label_ZelkPoint_"), "999,999") << "the balance of the money that pays";
+    game.tap("ShopItemZelkPointBuy_/BTN_Buy");
+    game.tap("Panel_Buy_/BTN_Buy");
+    game.expect(ui::format("{0} \n({1} : 1,000,000 / {2} : 999,999 )", tr("NOT_ENOUGH_SOMETHING", tr("WORD_CHIP_2")),
+                           tr("WORD_NEED"), tr("WORD_HAVE")));
+    EXPECT_TRUE(game.sent<CS_REQ_BUY_SHOP>().empty());
+    EXPECT_TRUE(game.sees("ShopItemZelkPointBuy_")) << "the dialog stays";
 }
 
 TEST(Shop, ARandomBoxIsAskedForWithItsPriceAndBoughtOnlyOnYes) {

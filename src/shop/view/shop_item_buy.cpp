@@ -63,6 +63,16 @@ int64_t balanceIn(uint8_t money, REWARD_TYPE otherwise) {
     }
 }
 
+// What the ZelkPoint shop says when the money that pays is short: the money by name, where it is not ZelkPoint.
+std::string shortOfMoney(uint8_t money) {
+    switch (static_cast<REWARD_TYPE>(money)) {
+        case REWARD_TYPE::CHIP: return tr("NOT_ENOUGH_SOMETHING", tr("WORD_CHIP_2"));
+        case REWARD_TYPE::CHIP_2: return tr("NOT_ENOUGH_SOMETHING", tr("WORD_TOKEN"));
+        case REWARD_TYPE::GEM: return tr("NOT_ENOUGH_SOMETHING", tr("WORD_GEM"));
+        default: return tr("NOT_ENOUGH_ZELKPOINT");
+    }
+}
+
 std::string shortOf(std::string_view message, int64_t need, int64_t have) {
     return ui::format("{0} \n({1} : {2} / {3} : {4} )", message, tr("WORD_NEED"), shop_look::plainText(need),
                       tr("WORD_HAVE"), shop_look::plainText(have));
@@ -308,7 +318,7 @@ void ShopItemZelkPointBuy::Buy() {
     if (refuses(item)) return;
     const int64_t balance = balanceIn(item->ItemCost_RewardType_, REWARD_TYPE::ZELKPOINT);
     if (balance < item->ItemCost_Value_) {
-        say(shortOf(tr("NOT_ENOUGH_ZELKPOINT"), item->ItemCost_Value_, balance));
+        say(shortOf(shortOfMoney(item->ItemCost_RewardType_), item->ItemCost_Value_, balance));
         return;
     }
     PopupManager::GetInst()->OnOffWaitCircle(true);
