@@ -276,6 +276,10 @@ TEST_P(Shots, WorldShopMembershipsStandDearestFirstAndGoToTheStore) {
     EXPECT_EQ(game.text(fmt::format("{}/Label_Cost_", kEconomy)), "$ 10.99");
     EXPECT_EQ(game.text(fmt::format("{}/Label_Day_", kEconomy)), ui::format("({0} {1})", 30, tr("WORD_DAY")));
     game.shot("shop_world_membership", 0.8);
+    game.tap("Button_TAP_2");
+    game.expectGone("Page_Shop_1/Table_List_");
+    game.shot("shop_world_free_chip", 0.8);
+    game.tap("Button_TAP_1");
     game.tap(fmt::format("{}/BTN_Buy", kEconomy));
     game.expect("ShopItemBuy_/Panel_Item_/BTN_Buy");
     game.tap("ShopItemBuy_/BTN_Buy");
