@@ -230,6 +230,49 @@ TEST(SlotMachine, AutoPlayEndsByItselfWhenTheBalanceNoLongerCoversTheBet) {
     EXPECT_FALSE(game.sees("CheckChipMsg"));
 }
 
+// The lines of a win take their turns, then all its symbols light together, and the round begins again; in auto play
+// with turbo the symbols light together at once and the next spin follows.
+TEST(SlotMachine, TheLinesOfAWinTakeTurnsUntilTheNextSpinAndAutoPlayShowsThemAllAtOnce) {
+    Journey game;
+    game.reachLobby();
+    enterSlotMachine(game);
+    SlotService& service = game.server().domain<SlotService>();
+    service.queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 600});
+    std::vector<int> shown;
+    game.afterEachFrame = [&] {
+        const int line = machine().lineOnShow();
+        if (shown.empty() || shown.back() != line) shown.push_back(line);
+    };
+    spinToRest(game);
+    const slots::STR_WinDisply& lines = machine().layout().winLines();
+    ASSERT_GT(lines.count, 1) << "a win of several lines";
+    game.waitUntil([&] { return std::ranges::count(shown, lines.M[0].line) >= 2; }, "the second round", 30);
+    game.afterEachFrame = nullptr;
+    std::vector<int> round;
+    for (int i = 0; i < lines.count; ++i) round.push_back(lines.M[i].line);
+    round.push_back(-1);
+    // From the first line shown: each in turn, all together, and again.
+    const auto first = std::ranges::find(shown, round.front());
+    ASSERT_NE(first, shown.end());
+    const std::vector<int> seen(first, shown.end());
+    for (size_t i = 0; i < round.size() && i < seen.size(); ++i) EXPECT_EQ(seen[i], round[i]) << i;
+    EXPECT_EQ(seen.size(), round.size() + 1);
+    EXPECT_EQ(machine().state(), 30);
+
+    service.queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 0});
+    spinToRest(game);
+    game.tap("m_SetAutoPlay_Butt");
+    game.tap("BTN_AutoStart");
+    service.queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 600});
+    int linesAlone = 0;
+    game.afterEachFrame = [&] { linesAlone += machine().lineOnShow() >= 0; };
+    game.waitUntil([] { return machine().state() == 30; }, "the automatic win");
+    game.waitUntil([] { return machine().state() == 1; }, "the next automatic spin", 10);
+    game.afterEachFrame = nullptr;
+    EXPECT_EQ(linesAlone, 0);
+    game.back();
+}
+
 TEST(SlotMachine, EveryBetStepIsSentInBetUnits) {
     Journey game;
     game.reachLobby();
