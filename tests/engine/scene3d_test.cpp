@@ -6,6 +6,7 @@
 #include "engine/gfx/bend.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/gfx_xml.h"
+#include "engine/gfx/mesh.h"
 #include "engine/gfx/particles.h"
 
 namespace zelk::engine {
@@ -96,6 +97,18 @@ TEST(Particles, ALoopRunsUntilStoppedAndRestartsWithItsNode) {
     node.setActive(true);
     world.run(0.1);
     EXPECT_EQ(particles.count(), 2);
+}
+
+TEST(GfxXml, MeshesOfOneShapeShareItsTriangles) {
+    World world;
+    const auto geometryOf = [](const char* xml) { return fromXml(addMesh, xml).get<Mesh>()->geometry(); };
+    const Geometry* const chip = geometryOf("<mesh shape='disc' size='0.5 0.5 0.05'/>");
+    EXPECT_EQ(geometryOf("<mesh shape='disc' size='0.5 0.5 0.05' sprite='white'/>"), chip);
+    EXPECT_NE(geometryOf("<mesh shape='disc' size='0.5 0.5 0.06'/>"), chip);
+    EXPECT_NE(geometryOf("<mesh shape='disc' size='0.5 0.5 0.05' plane='upright'/>"), chip);
+    EXPECT_NE(geometryOf("<mesh shape='box' size='0.5 0.5 0.05'/>"), chip);
+    EXPECT_NE(geometryOf("<mesh segments='4 1'/>"), geometryOf("<mesh/>"));
+    EXPECT_EQ(geometryOf("<mesh segments='4 1'/>")->vertices.size(), 10);
 }
 
 TEST(GfxXml, NamesTheAttributeThatIsWrong) {

@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <map>
+#include <memory>
 #include <pugixml.hpp>
 #include <sstream>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/gfx/camera.h"
 #include "engine/gfx/mesh.h"
@@ -103,14 +106,26 @@ private:
     pugi::xml_node element_;
 };
 
-Geometry readGeometry(Attributes& read) {
+Geometry makeGeometry(Shape shape, Vec3 size, Plane plane, glm::ivec3 segments) {
+    if (shape == Shape::Disc) return Geometry::disc(size, plane);
+    if (shape == Shape::Box) return Geometry::box(size, plane);
+    return Geometry::quad(size, plane, segments.x, segments.y);
+}
+
+// Meshes of one shape share its triangles, which nothing changes once made: a pot's hundred stacks of five chips hold
+// one disc, not five hundred. A shape that no mesh uses any more is let go of.
+std::shared_ptr<const Geometry> readGeometry(Attributes& read) {
     const Shape shape = read.valueOr("shape", Shape::Quad);
     const Vec3 size = read.valueOr("size", Vec3(1, 1, 0));
     const Plane plane = read.valueOr("plane", Plane::Floor);
-    if (shape == Shape::Disc) return Geometry::disc(size, plane);
-    if (shape == Shape::Box) return Geometry::box(size, plane);
-    const glm::ivec3 segments = read.valueOr("segments", Vec3(1));
-    return Geometry::quad(size, plane, segments.x, segments.y);
+    const glm::ivec3 segments = shape == Shape::Quad ? glm::ivec3(read.valueOr("segments", Vec3(1))) : glm::ivec3(0);
+    using Key = std::tuple<Shape, float, float, float, Plane, int, int>;
+    static std::map<Key, std::weak_ptr<const Geometry>> made;
+    std::weak_ptr<const Geometry>& shared = made[{shape, size.x, size.y, size.z, plane, segments.x, segments.y}];
+    if (std::shared_ptr<const Geometry> found = shared.lock()) return found;
+    auto geometry = std::make_shared<const Geometry>(makeGeometry(shape, size, plane, segments));
+    shared = geometry;
+    return geometry;
 }
 
 void readEmission(Attributes& read, ParticleSettings& settings) {

@@ -12,6 +12,7 @@ class Mesh : public Drawable {
 public:
     Mesh() = default;
     explicit Mesh(Geometry geometry) { setGeometry(std::move(geometry)); }
+    explicit Mesh(std::shared_ptr<const Geometry> geometry) : geometry_(std::move(geometry)) {}
 
     Texture front;
     // Reads the right way round when the mesh is turned over sideways.
@@ -22,12 +23,13 @@ public:
 
     void setGeometry(Geometry geometry) { geometry_ = std::make_shared<const Geometry>(std::move(geometry)); }
     void setFrame(std::string_view sprite) override { front = Texture::sprite(sprite); }
+    const Geometry* geometry() const { return geometry_.get(); }
     void draw(DrawList& list) const override;
 
 private:
     void drawSides(DrawList& list, const Geometry& geometry) const;
 
-    // Shared by clones.
+    // Shared by clones, and by the meshes of a layout's shape.
     std::shared_ptr<const Geometry> geometry_;
 };
 
