@@ -54,6 +54,21 @@ void receive(std::initializer_list<STORE_ITEM_INAPP> items) {
     ShopInfoManager::Instance().AddStoreItem_InApp(list);
 }
 
+// Bonus rates by slot, each with its seconds left (-1 for no end).
+struct Rate {
+    size_t slot;
+    int32_t percent;
+    int32_t secondsLeft;
+};
+void receiveRates(std::initializer_list<Rate> entries) {
+    SC_RST_STORE_BONUS_RATE rates;
+    for (const Rate& rate : entries) {
+        rates.Rates_[rate.slot] = rate.percent;
+        rates.LeftSec_[rate.slot] = rate.secondsLeft;
+    }
+    ShopInfoManager::Instance().RecieveBonusInfo(rates);
+}
+
 class ShopCells : public UiTest {
 protected:
     ShopCells() {
@@ -172,10 +187,7 @@ TEST_F(ShopCells, AZelkPointPackAddsTheSaleAndEveryRunningBonus) {
     receive({pack(1, 3, 1000, {reward(REWARD_TYPE::CHIP, 1), reward(REWARD_TYPE::ZELKPOINT, 10'000)}, 20, kNow - 5,
                   kNow + 60),
              pack(2, 4, 1000, {reward(REWARD_TYPE::ZELKPOINT, 999)})});
-    SC_RST_STORE_BONUS_RATE rates;
-    rates.Rates_[5] = 10;
-    rates.LeftSec_[5] = -1;
-    ShopInfoManager::Instance().RecieveBonusInfo(rates);
+    receiveRates({{5, 10, -1}});
 
     auto& sale = cell<KR_ShopItem_ZelkPoint_NEW>();
     sale.SetData(1);
@@ -185,8 +197,7 @@ TEST_F(ShopCells, AZelkPointPackAddsTheSaleAndEveryRunningBonus) {
     EXPECT_EQ(text(sale, "Label_RewardValue_"), "13,000");
     EXPECT_TRUE(shows(sale, "Parent_Time_"));
 
-    rates.Rates_[5] = 15;
-    ShopInfoManager::Instance().RecieveBonusInfo(rates);
+    receiveRates({{5, 15, -1}});
     auto& plain = cell<KR_ShopItem_ZelkPoint_NEW>();
     plain.SetData(2);
     EXPECT_EQ(text(plain, "Label_RewardValue_"), "1,148") << "149.85 is cut to 149";
@@ -411,12 +422,7 @@ TEST_F(ShopPages, TheBonusListDropsARateWithinAFrameOfItsEnd) {
     world.run(0.3);
     EXPECT_FALSE(view.node("Panel_BonusInfo").activeSelf()) << "no bonus runs";
 
-    SC_RST_STORE_BONUS_RATE rates;
-    rates.Rates_[5] = 10;
-    rates.LeftSec_[5] = -1;
-    rates.Rates_[7] = 20;
-    rates.LeftSec_[7] = 90;
-    ShopInfoManager::Instance().RecieveBonusInfo(rates);
+    receiveRates({{5, 10, -1}, {7, 20, 90}});
     zelkPoint.Refresh();
     EXPECT_EQ(view.find<ui::Label>("LB_TotalBonusRate")->text(),
               ui::format("[FDD76D]30% {0}", tr("WORD_BONUS_ZELKPOINT")));
@@ -458,12 +464,7 @@ protected:
 TEST_F(BonusBox, ListsTheRunningRatesWithTheirTimeAndTheBadgeOfTheLastTier) {
     EXPECT_EQ(box().node().find("Label_Bonus")->get<ui::Label>()->key(), "BONUS_NO_CHANCE");
 
-    SC_RST_STORE_BONUS_RATE rates;
-    rates.Rates_[0] = 10;
-    rates.LeftSec_[0] = -1;
-    rates.Rates_[2] = 5;
-    rates.LeftSec_[2] = 90;
-    ShopInfoManager::Instance().RecieveBonusInfo(rates);
+    receiveRates({{0, 10, -1}, {2, 5, 90}});
     receive({pack(1, 1, 1000, {}, 30, kNow - 5, kNow + 3'700)});
     auto& shown = box();
     EXPECT_EQ(label(shown),
@@ -474,10 +475,7 @@ TEST_F(BonusBox, ListsTheRunningRatesWithTheirTimeAndTheBadgeOfTheLastTier) {
 }
 
 TEST_F(BonusBox, HidesItselfWhenNothingRunsAnyLonger) {
-    SC_RST_STORE_BONUS_RATE rates;
-    rates.Rates_[4] = 10;
-    rates.LeftSec_[4] = 1;
-    ShopInfoManager::Instance().RecieveBonusInfo(rates);
+    receiveRates({{4, 10, 1}});
     gameClock().setUnixNow(kNow + 2);
     auto& shown = box();
     EXPECT_FALSE(shown.node().activeSelf());
