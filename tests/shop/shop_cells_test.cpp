@@ -311,6 +311,8 @@ TEST_F(ShopPages, TheGemStoreNamesEachGroupAndLeavesOutWhatIsNotOnSale) {
     gems.node().setActive(true);
     world.run(0.3);
     EXPECT_EQ(order(gems), (std::vector<std::string>{"?:5_12", "402", "400", "303", "007"}));
+    EXPECT_EQ(gems.node().find("ScrollBar")->get<ui::Sprite>()->color(), ConstFunctions::GetColorFromRGBA(0, 0, 0, 83))
+        << "the bar's track, once built";
 }
 
 STORE_ITEM_INAPP inCategory(STORE_ITEM_INAPP item, STORE_CATEGORY category) {

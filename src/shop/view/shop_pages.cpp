@@ -30,6 +30,7 @@ namespace zelk {
 namespace {
 
 constexpr double kSettleSeconds = 0.1;
+constexpr Color kBarTrack = ConstFunctions::GetColorFromRGBA(0, 0, 0, 83);
 // The bank's column is narrower than a page.
 constexpr float kBankCellScale = 0.86f;
 // The world shop lists the membership classes up to this one.
@@ -89,6 +90,13 @@ Routine ShopPage::EM_Refresh() {
     addCells();
     Table_List_->reposition();
     co_await seconds(kSettleSeconds);
+    // The bar's track shows faintly: black at a third. The bank's page tints a bar across only.
+    const bool across = scroll_->movement == ui::Movement::Horizontal;
+    if (across || !tintsBarAcrossOnly()) {
+        if (const Ref<Node> bar = scroll_->node().find("ScrollBar")) {
+            if (const auto track = bar->get<ui::Sprite>()) track->setColor(kBarTrack);
+        }
+    }
     scroll_->resetPosition();
 }
 
@@ -362,6 +370,10 @@ void KR_Shop_Month::addCells() {
 }
 
 // ---- what the bank sells
+
+bool KR_Shop_Bank_Special::tintsBarAcrossOnly() const {
+    return true;
+}
 
 void KR_Shop_Bank_Special::redraw(ShopCell& cell) {
     static_cast<KR_ShopItem_Bank_Special&>(cell).RefreshData();

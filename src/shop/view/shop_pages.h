@@ -40,6 +40,7 @@ protected:
     virtual void afterRefresh() {}
     // At the end of the frame in which the build began, before the cells are made.
     virtual void beforeCells() {}
+    virtual bool tintsBarAcrossOnly() const { return false; }
 
     template <class T>
     T& addCell(std::string name, std::string_view templateName = "shop-cell");
@@ -124,6 +125,7 @@ protected:
 // What the bank sells, from the second event-store list, in the grid's own order.
 class KR_Shop_Bank_Special : public ShopPage {
 protected:
+    bool tintsBarAcrossOnly() const override;
     void redraw(ShopCell& cell) override;
     void addCells() override;
 };
