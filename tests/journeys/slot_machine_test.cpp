@@ -39,6 +39,16 @@ int64_t shownNumber(const std::string& text) {
     return digits.empty() ? -1 : std::stoll(digits);
 }
 
+// The service answers one of its calls as usual, after the test has seen each request.
+void watchCall(Journey& game, std::string_view call, std::function<void(const practice::WebRequest&)> seen) {
+    SlotService& service = game.server().domain<SlotService>();
+    game.server().web().on(std::string(SlotService::kPath) + "/sp_api/" + std::string(call),
+                           [&service, finish = call == "slot_spin_finish", seen](const practice::WebRequest& request) {
+                               seen(request);
+                               return finish ? service.finish(request) : service.spin(request);
+                           });
+}
+
 // The free spins' panel, at their start or their end, waits for the player's OK.
 void closeBonusPanel(Journey& game, std::string_view picture = {}) {
     game.waitUntil([] { return machine().bonusPanelWaiting(); }, "the free spins' panel", 60);
@@ -210,11 +220,7 @@ TEST(SlotMachine, AutoPlayEndsByItselfWhenTheBalanceNoLongerCoversTheBet) {
     game.reachLobby();
     SlotService& service = game.server().domain<SlotService>();
     int spins = 0;
-    game.server().web().on(std::string(SlotService::kPath) + "/sp_api/slot_spin",
-                           [&](const practice::WebRequest& request) {
-                               ++spins;
-                               return service.spin(request);
-                           });
+    watchCall(game, "slot_spin", [&](const practice::WebRequest&) { ++spins; });
     game.server().session().account().chips = 250;
     UserInfoManager::Instance().Chip_ = 250;
     enterSlotMachine(game);
@@ -314,11 +320,8 @@ TEST(SlotMachine, AtFiveUnitsAWinOf300ShowsThirtyPointsAsFifteenHundredChipsAndR
     game.reachLobby();
     SlotService& service = game.server().domain<SlotService>();
     std::string screen;
-    game.server().web().on(std::string(SlotService::kPath) + "/sp_api/slot_spin_finish",
-                           [&](const practice::WebRequest& request) {
-                               screen = request.field("ScreenData");
-                               return service.finish(request);
-                           });
+    watchCall(game, "slot_spin_finish",
+              [&](const practice::WebRequest& request) { screen = request.field("ScreenData"); });
     enterSlotMachine(game);
     for (int step = 1; step < 4; ++step) game.tap("mUIB_UIBetUP");
     EXPECT_EQ(shownNumber(game.text("mUILb_UserBet")), 500);
@@ -339,13 +342,8 @@ TEST(SlotMachine, AtFiveUnitsAWinOf300ShowsThirtyPointsAsFifteenHundredChipsAndR
 TEST(SlotMachine, ARefusedSpinKeepsTheBalancePaysNothingSendsNoFinishAndEndsAutoPlay) {
     Journey game;
     game.reachLobby();
-    SlotService& service = game.server().domain<SlotService>();
     int finishes = 0;
-    game.server().web().on(std::string(SlotService::kPath) + "/sp_api/slot_spin_finish",
-                           [&](const practice::WebRequest& request) {
-                               ++finishes;
-                               return service.finish(request);
-                           });
+    watchCall(game, "slot_spin_finish", [&](const practice::WebRequest&) { ++finishes; });
     enterSlotMachine(game);
     const int64_t shown = slots::singletonUser::GetInstance().Get_CurChip();
     // The service knows of fewer chips than the machine shows: it refuses the bet.
@@ -426,13 +424,8 @@ TEST(SlotMachine, TheBetStepAndTheAutoSpinCountSurviveReentryAndTooFewChipsSendN
 
     game.server().session().account().chips = 2999;
     UserInfoManager::Instance().Chip_ = 2999;
-    SlotService& service = game.server().domain<SlotService>();
     int spins = 0;
-    game.server().web().on(std::string(SlotService::kPath) + "/sp_api/slot_spin",
-                           [&](const practice::WebRequest& request) {
-                               ++spins;
-                               return service.spin(request);
-                           });
+    watchCall(game, "slot_spin", [&](const practice::WebRequest&) { ++spins; });
     enterSlotMachine(game);
     EXPECT_EQ(shownNumber(game.text("mUILb_UserBet")), 3000);
     EXPECT_EQ(machine().menu().betStep(), 7);
@@ -450,16 +443,9 @@ TEST(SlotMachine, ABonusPlaysItsFreeSpinsWithoutAskingAndPaysWhatItReported) {
     SlotService& service = game.server().domain<SlotService>();
     int64_t reported = -1;
     int spins = 0;
-    game.server().web().on(std::string(SlotService::kPath) + "/sp_api/slot_spin_finish",
-                           [&](const practice::WebRequest& request) {
-                               reported = request.number("PaidAmount");
-                               return service.finish(request);
-                           });
-    game.server().web().on(std::string(SlotService::kPath) + "/sp_api/slot_spin",
-                           [&](const practice::WebRequest& request) {
-                               ++spins;
-                               return service.spin(request);
-                           });
+    watchCall(game, "slot_spin_finish",
+              [&](const practice::WebRequest& request) { reported = request.number("PaidAmount"); });
+    watchCall(game, "slot_spin", [&](const practice::WebRequest&) { ++spins; });
     enterSlotMachine(game);
     const int64_t before = game.server().session().account().chips;
     service.queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_BONUS, 900});
@@ -530,11 +516,8 @@ TEST(SlotMachine, AGrandJackpotLeadsToThePotPickWhichPaysTheTierItShows) {
     game.reachLobby();
     SlotService& service = game.server().domain<SlotService>();
     std::string reported;
-    game.server().web().on(std::string(SlotService::kPath) + "/sp_api/slot_spin_finish",
-                           [&](const practice::WebRequest& request) {
-                               reported = request.field("ScreenData");
-                               return service.finish(request);
-                           });
+    watchCall(game, "slot_spin_finish",
+              [&](const practice::WebRequest& request) { reported = request.field("ScreenData"); });
     enterSlotMachine(game);
     game.tap("mUIB_UIBetUP");
     const int64_t before = game.server().session().account().chips;
