@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """Writes the clips of the Hold'em table's own cards and board from the places of the table: the camera of
 content/layouts/holdem/stage.xml and the canvas points of content/layouts/holdem/game_table.xml where the hand, the
-board and the dealer are drawn. With --where it prints the world points of those places, which the stage uses."""
+board and the dealer are drawn. With --where it prints the world points of those places, which the stage uses. With
+--hands it draws the pictures of the hand classes that the own seat's badge shows, into content/art/holdem/hands.svg."""
 
 from math import cos, radians, sin, tan
 from sys import argv
 
-from make_poker import CONTENT, clip, clips_file, key, track, write
+from make_poker import CONTENT, NOTICE, clip, clips_file, key, track, write
 
 # As in content/layouts/holdem/stage.xml: the camera looks at the middle of the felt from the own side.
 CAMERA, PITCH, FOV = (0, 24.5, 14.145), radians(60), radians(15)
@@ -182,7 +183,73 @@ def board_clips():
     return out
 
 
+# The hand classes as the badge names its pictures, each with the cards that make it: rank, suit, and whether the card
+# is lit (a flush or straight flush glows, a royal one wears the crown).
+HANDS = [
+    ("High_card", "As"),
+    ("1_pair", "Kh Ks"),
+    ("2_pair", "Kh Ks 7d 7c"),
+    ("3_pair", "7h 7s 7d"),
+    ("Straight", "5c 6d 7h 8s 9h"),
+    ("Flush", "2h 6h 9h Jh Kh"),
+    ("Full_House", "Qh Qs Qd 4c 4h"),
+    ("Four_of_Kind", "Ah As Ad Ac"),
+    ("Straight_Flush", "5d 6d 7d 8d 9d"),
+    ("R_Straight_Flush", "Ts Js Qs Ks As"),
+]
+SUITS = {"s": ("spade", "#161A2C"), "h": ("heart", "#C81E36"), "d": ("diamond", "#C81E36"), "c": ("club", "#161A2C")}
+# A small card of 40x56 on the badge's scale; the cards overlap by a step and fan a little.
+CARD_SCALE = 0.222
+CARD_STEP = 19
+CARD_FAN = 6
+HAND_HEIGHT = 72
+
+
+def small_card(card, x, y, angle):
+    rank, (suit, ink) = card[0].replace("T", "10"), SUITS[card[1]]
+    return (f'<g transform="translate({x:g} {y:g})rotate({angle:g})scale({CARD_SCALE})" filter="url(#lift)">'
+            f'<use href="#card-blank"/><text x="-50" y="-52" font-size="64" class="s m" fill="{ink}">{rank}</text>'
+            f'<use href="#{suit}" transform="translate(-50 -18)scale(.42)" fill="{ink}"/>'
+            f'<use href="#{suit}" transform="translate(18 50)scale(.95)" fill="{ink}"/></g>')
+
+
+def hand_picture(name, cards):
+    """A fan of the cards that make the hand, on a dark well with a gold edge; 72 high, as wide as its cards."""
+    cards = cards.split()
+    count = len(cards)
+    width = 40 + CARD_STEP * (count - 1) + 28
+    middle = (count - 1) / 2
+    lit = name in ("Flush", "Straight_Flush", "R_Straight_Flush")
+    parts = [f'<svg data-name="{name}" width="{width}" height="{HAND_HEIGHT}" viewBox="0 0 {width} {HAND_HEIGHT}">',
+             f'  <rect x="2" y="8" width="{width - 4}" height="{HAND_HEIGHT - 16}" rx="{(HAND_HEIGHT - 16) / 2:g}" '
+             'fill="url(#well)" stroke="url(#gold-trim)" stroke-width="2"/>']
+    if lit:
+        parts.append(f'  <ellipse cx="{width / 2:g}" cy="38" rx="{width / 2 - 6:g}" ry="26" fill="url(#glow-gold)" '
+                     'opacity="0.8"/>')
+    row = []
+    for index, card in enumerate(cards):
+        offset = index - middle
+        x = width / 2 + offset * CARD_STEP
+        y = 38 + abs(offset) * 1.5
+        row.append(small_card(card, round(x, 1), round(y, 1), round(offset * CARD_FAN, 1)))
+    parts.append("  " + "".join(row))
+    if name == "R_Straight_Flush":
+        parts.append(f'  <use href="#crown" transform="translate({width / 2:g} 9)scale(0.3)"/>')
+    parts.append("</svg>")
+    return "\n".join(parts)
+
+
+def hands_file():
+    pictures = [hand_picture(name, cards) for name, cards in HANDS]
+    return "\n".join(['<svg xmlns="http://www.w3.org/2000/svg">',
+                      "<!-- The hand classes of the own seat's badge, each a fan of the cards that make it. -->",
+                      NOTICE, *pictures, "</svg>", ""])
+
+
 def main():
+    if "--hands" in argv:
+        write(CONTENT / "art" / "holdem" / "hands.svg", hands_file())
+        return
     if "--where" in argv:
         print(f"hand {HAND}, dealer {DEALER}, pot {from_canvas(POT_AT)}")
         print("board " + ", ".join(str(plus(spot, BOARD_ROOT)) for spot in board_spots()))

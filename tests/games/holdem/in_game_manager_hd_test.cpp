@@ -16,6 +16,7 @@
 #include "games/holdem/view/holdem_cards.h"
 #include "games/holdem/view/holdem_dialogs.h"
 #include "games/holdem/view/in_game_controls_hd.h"
+#include "games/holdem/view/seat_info_hd.h"
 #include "lobby/model/table_list_manager.h"
 #include "lobby/tables/tried_tables.h"
 #include "support/client_routes.h"
@@ -24,6 +25,7 @@
 #include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/slider.h"
+#include "ui/sprite.h"
 
 namespace zelk::test {
 namespace {
@@ -284,6 +286,117 @@ TEST_F(HoldemController, AnAllInShowsTheRatesOfTheLiveHands) {
     std::ranges::copy(cardsOf("Ah 7c 2d"), flop.FlopCards_.begin());
     receive(flop);
     EXPECT_GT(*table.WinRates_[kMe], 80);
+}
+
+// The opponent's seat widget and its two small cards.
+class HoldemSeatCards : public HoldemController {
+protected:
+    SeatInfo_HD& other() {
+        for (const Ref<SeatInfo_HD>& seat : table.node().allInChildren<SeatInfo_HD>()) {
+            if (seat->userID() == "robot") return *seat;
+        }
+        throw std::runtime_error("no seat for the robot");
+    }
+    ui::Sprite& card(int index) {
+        return *other().node().find(fmt::format("Cards_/Pivot_{0}/Card_{0}", index))->get<ui::Sprite>();
+    }
+    Node& flying() { return *other().node().find("Cards_/Deal_Card_"); }
+    static constexpr std::string_view kBack = "holdem/card_back";
+};
+
+// Each card leaves the dealer's hands small and lands on the pair; a fold sends both back to the hands, shrinking,
+// and the hands play their gesture backwards.
+TEST_F(HoldemSeatCards, FlyFromTheDealerAndBackOnAFold) {
+    startHand();
+    world.run(0.05);
+    EXPECT_TRUE(flying().activeSelf());
+    EXPECT_LT(flying().scale().x, 0.6f);
+    world.run(2);
+    EXPECT_FALSE(flying().activeSelf());
+    EXPECT_TRUE(card(0).node().activeSelf() && card(1).node().activeSelf());
+    EXPECT_EQ(card(1).sprite(), kBack);
+    EXPECT_EQ(other().GameCardCount(), 2);
+
+    receive(SC_HD_RST_BET{.SeatIndex_ = kOther, .Act_Index_ = HD_BETTYPE::FOLD, .Left_Chip_ = 4'950, .Pot_Chip_ = 150});
+    world.run(0.2);
+    ASSERT_TRUE(card(1).node().activeSelf());
+    const Vec3 dealer = table.node().find("Ondra_Hands_")->worldPosition();
+    const float before = glm::distance(card(1).node().worldPosition(), dealer);
+    world.run(0.2);
+    EXPECT_LT(glm::distance(card(1).node().worldPosition(), dealer), before);
+    EXPECT_LT(card(1).node().scale().x, 0.7f);
+    world.run(0.2);
+    EXPECT_FALSE(card(0).node().activeSelf());
+    EXPECT_FALSE(card(1).node().activeSelf());
+    EXPECT_EQ(other().GameCardCount(), 0);
+}
+
+// The showdown turns the pair up by its clip: the first face at 0.55 s, the second 0.06 s later; an all-in's pair in
+// one motion, both at 0.31 s; a single card shown at 0.08 s, the other staying down.
+TEST_F(HoldemSeatCards, TurnUpAsTheirClipStandsThemEdgeOn) {
+    struct Case {
+        HD_SHOW_CARD_OPTION option;
+        double first;
+        double second;
+    };
+    using enum HD_SHOW_CARD_OPTION;
+    startHand();
+    world.run(2);
+    for (const Case& c : {Case{SHOW_BOTH, 0.55, 0.61}, Case{ALLIN_SHOW, 0.31, 0.31}, Case{SHOW_FIRST, 0.08, -1},
+                          Case{SHOW_SECOND, -1, 0.08}}) {
+        other().PutCard(cardsOf("Qh Qs"), MUCK, 6);
+        SC_HD_RST_SHOW_CARD shown{.SeatIndex_ = kOther, .ShowOption_ = c.option};
+        std::ranges::copy(cardsOf("Qh Qs"), shown.PocketCards_[0].Cards_.begin());
+        receive(shown);
+        double t = 0;
+        for (int frame = 0; frame < 48; ++frame) {
+            const double step = engine::kFrameSeconds;
+            world.run(step);
+            t += step;
+            for (const int index : {0, 1}) {
+                const double at = index == 0 ? c.first : c.second;
+                const bool faceUp = card(index).sprite() != kBack;
+                if (at < 0 || t < at - 0.015) {
+                    EXPECT_FALSE(faceUp) << static_cast<int>(c.option) << " card " << index << " at " << t;
+                } else if (t > at + 0.025) {
+                    EXPECT_TRUE(faceUp) << static_cast<int>(c.option) << " card " << index << " at " << t;
+                }
+            }
+        }
+    }
+}
+
+// The own badge shows the class of the hand as its picture, 72 high in its own proportions, beside the name.
+TEST_F(HoldemController, TheOwnBadgePicturesTheHandsClass) {
+    startHand();
+    world.run(3);
+    receive(SC_HD_CHOOSE_BET{.TableState_ = PRE_FLOP,
+                             .SecBet_ = 15,
+                             .SeatIndex_ = kMe,
+                             .Min_Raise_ = 200,
+                             .TotalPot_ = 200,
+                             .CurChip_ = 4'900,
+                             .Max_Raise_ = 4'900});
+    world.run(1);
+    ui::Sprite& picture = *table.node().find("Seat_4/HandBadge/OnlyMy_Sprite_Pedigree_")->get<ui::Sprite>();
+    const ui::Label& name = *table.node().find("Seat_4/HandBadge")->find("OnlyMy_Label_Name")->get<ui::Label>();
+    EXPECT_EQ(picture.sprite(), "holdem/High_card");
+    const auto expectBadge = [&](const char* shown, STRING_NUMBER word, const std::string& prefix) {
+        world.run(1);
+        EXPECT_TRUE(picture.node().activeInHierarchy());
+        EXPECT_EQ(picture.sprite(), shown);
+        EXPECT_FLOAT_EQ(picture.height(), 72);
+        EXPECT_GT(picture.width(), 72);
+        EXPECT_EQ(name.text(), prefix + tr(word));
+    };
+    SC_HD_FLOPCARD flop;
+    std::ranges::copy(cardsOf("Ah 7c 2d"), flop.FlopCards_.begin());
+    receive(flop);
+    expectBadge("holdem/1_pair", STRING_NUMBER::WORD_ONE_PAIR, "A ");
+    receive(SC_HD_TURNCARD{.TurnCards_ = {cardsOf("Ad")[0]}});
+    expectBadge("holdem/3_pair", STRING_NUMBER::WORD_THREE_OF_A_KIND, "A ");
+    receive(SC_HD_RIVERCARD{.RiverCards_ = {cardsOf("7d")[0]}});
+    expectBadge("holdem/Full_House", STRING_NUMBER::WORD_FULL_HOUSE, "A,7 ");
 }
 
 TEST_F(HoldemController, OnlyTheOwnBuyInAnswersAFailedReturn) {

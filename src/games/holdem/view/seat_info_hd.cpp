@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/gfx/particles.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
@@ -33,6 +34,12 @@ constexpr float kDimmed = 0.5f;
 // A word's pop settles this long after it came.
 constexpr float kStatusWait = 0.5f;
 constexpr std::string_view kWinnerClip = "Winner_user";
+// The own badge's picture, and how far it reaches over the plate's round end.
+constexpr float kHandPictureHeight = 72;
+constexpr float kPictureOverPlate = 26;
+constexpr Vec3 kNameBesideRate{-50, 0, 0};
+constexpr float kNameWidth = 236;
+constexpr float kNameWidthBesideRate = 136;
 constexpr double kParticleAfter = 1;
 constexpr double kWinnerSeconds = 2;
 constexpr float kRiseSeconds = 2.5f;
@@ -64,7 +71,7 @@ constexpr Vec3 kOwnResultFrom{0, 230, 0};
 // the sparks burst a second in.
 constexpr std::string_view kWinnerFrame = R"(<layout>
   <node name="Winner_Animator_" order="-1" active="false">
-    <animator clips="holdem/seat"/>
+    <animator clips="holdem/winner"/>
     <sprite name="Rays" src="kit/rays" size="420 420" color="gold" additive="true" alpha="0"/>
     <sprite name="Glow" src="kit/glow" size="280 280" additive="true" alpha="0"/>
     <sprite name="Ring" src="kit/ring_gold" size="164 164" additive="true"/>
@@ -178,6 +185,8 @@ void SeatInfo_HD::awake() {
     }
     if (view.has("HandBadge")) {
         HandBadge_ = view.node("HandBadge");
+        badgeAt_ = HandBadge_->position();
+        OnlyMy_Sprite_Pedigree_ = view.find<ui::Sprite>("OnlyMy_Sprite_Pedigree_");
         OnlyMy_Label_Name_ = view.find<ui::Label>("OnlyMy_Label_Name");
         OnlyMy_Label_Pedigree = view.find<ui::Label>("OnlyMy_Label_Pedigree");
         OnlyMy_Progress_Pedigree = view.find<ui::ProgressBar>("OnlyMy_Progress_Pedigree");
@@ -430,6 +439,8 @@ void SeatInfo_HD::Play_Deal(int ScreenIndex) {
         card.node().setPosition(Vec3(0));
         card.node().setScale(Vec3(1));
     }
+    // A card still on its way when the next leaves lands at once.
+    if (Deal_Card_ && Deal_Card_->node().activeSelf()) landDealtCard();
     ++GameCardCount_;
     if (!Deal_Card_) return landDealtCard();
     resetDealCard();
@@ -457,7 +468,7 @@ void SeatInfo_HD::Play_Flod(int ScreenIndex) {
     for (int index = 0; index < 2; ++index) {
         Node& going = UISprite_Card_.at(index)->node();
         const Vec3 towards = going.parent()->toLocal(Cards_->toWorld(dealerPoint()));
-        auto move = engine::tweenPosition(going, towards, index == 0 ? kFoldFirst : kFoldSecond, engine::Ease::InOut);
+        auto& move = engine::tweenPosition(going, towards, index == 0 ? kFoldFirst : kFoldSecond, engine::Ease::InOut);
         engine::tweenScale(going, Vec3(kFoldShrink), kFoldShrinkSeconds);
         if (index == 1) move.then(*this, [this] { Flod_End(); });
     }
@@ -521,13 +532,33 @@ void SeatInfo_HD::SetPedigreeText_HD(const PokerHand_HD& hand) {
     SetPedigreeText(text);
 }
 
+// The own badge: the class's picture, 72 high in its own proportions, pinned to the plate with the name.
 void SeatInfo_HD::SetPedigreeText_HD_NEW(const PokerHand_HD& hand) {
-    if (!HandBadge_) return;
+    if (!OnlyMy_Sprite_Pedigree_ || !OnlyMy_Label_Pedigree || !OnlyMy_Progress_Pedigree) {
+        log::error("에러!!! MySeat_Circle_NEW 아닌지 확인필요");
+        return;
+    }
     std::string word;
     std::string prefix;
     JokboString(hand.m_high_rank, word, prefix);
     HandBadge_->setActive(!word.empty());
-    if (OnlyMy_Label_Name_) OnlyMy_Label_Name_->setText(word);
+    if (word.empty()) return;
+    OnlyMy_Sprite_Pedigree_->setSprite(handPicture(hand.m_high_rank.m_major_rank));
+    OnlyMy_Sprite_Pedigree_->useNaturalSize();
+    const Vec2 own = OnlyMy_Sprite_Pedigree_->size();
+    const Vec2 size = own.y > 0 ? Vec2(own.x * kHandPictureHeight / own.y, kHandPictureHeight) : own;
+    OnlyMy_Sprite_Pedigree_->setSize(size);
+    // The picture and the plate together stand centred under the cards.
+    HandBadge_->setPosition(badgeAt_ + Vec3((size.x - kPictureOverPlate) / 2, 0, 0));
+    if (OnlyMy_Label_Name_) OnlyMy_Label_Name_->setText(prefix + word);
+}
+
+std::string SeatInfo_HD::handPicture(HandClass rank) {
+    static constexpr std::array<std::string_view, 10> kPictures{
+        "High_card", "1_pair",     "2_pair",       "3_pair",         "Straight",
+        "Flush",     "Full_House", "Four_of_Kind", "Straight_Flush", "R_Straight_Flush"};
+    const auto index = static_cast<size_t>(rank);
+    return index < kPictures.size() ? fmt::format("holdem/{}", kPictures[index]) : std::string();
 }
 
 void SeatInfo_HD::ClearHandBadge() {
@@ -535,10 +566,15 @@ void SeatInfo_HD::ClearHandBadge() {
 }
 
 void SeatInfo_HD::SetWinRate(bool pActive, float pWinRate) {
-    if (HandBadge_) {
+    if (OnlyMy_Progress_Pedigree) {
         if (WinRate_) WinRate_->setActive(false);
-        if (OnlyMy_Progress_Pedigree) OnlyMy_Progress_Pedigree->node().setActive(pActive);
-        if (OnlyMy_Label_Pedigree) OnlyMy_Label_Pedigree->node().setActive(pActive);
+        OnlyMy_Progress_Pedigree->node().setActive(pActive);
+        OnlyMy_Label_Pedigree->node().setActive(pActive);
+        // The name gives the rate the plate's right half while it shows.
+        if (OnlyMy_Label_Name_) {
+            OnlyMy_Label_Name_->node().setPosition(pActive ? kNameBesideRate : Vec3(0));
+            OnlyMy_Label_Name_->setWidth(pActive ? kNameWidthBesideRate : kNameWidth);
+        }
         if (!pActive) return;
         HandBadge_->setActive(true);
         progress_.stop();

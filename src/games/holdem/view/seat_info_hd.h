@@ -78,6 +78,8 @@ public:
     void SetPedigreeText_HD(const PokerHand_HD& hand);
     void SetPedigreeText_HD_NEW(const PokerHand_HD& hand);
     void ClearHandBadge();
+    // The picture of a hand class on the own badge: "holdem/High_card" to "holdem/R_Straight_Flush".
+    static std::string handPicture(HandClass rank);
     void SetWinRate(bool pActive, float pWinRate);
     void SetResultChipText(int64_t BetChip, int64_t GetChip);
     void PlayWinner();
@@ -110,6 +112,8 @@ private:
     Ref<Node> WinRate_;
     Ref<ui::Label> Label_WinRate_;
     Ref<Node> HandBadge_;
+    Vec3 badgeAt_{0};
+    Ref<ui::Sprite> OnlyMy_Sprite_Pedigree_;
     Ref<Node> BTN_Show_My_FoldCard_;
     Ref<Node> Sprite_Slash_;
     Ref<ui::Label> OnlyMy_Label_Name_;
