@@ -153,6 +153,46 @@ TEST_F(SlotServiceRoundTrip, TheShownBalanceAndLinesFollowTheServerOverManySpins
     EXPECT_GT(kinds[MYSLOT_RESULTTYPE::BONUSCONFIRM], 0);
 }
 
+TEST_F(SlotServiceRoundTrip, AFinishThatComesAfterTheMachineClosedIsNotApplied) {
+    run(client.WebRequest_UserInfoRequest_POST());
+    service.queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 300});
+    user.Update_BetTimes(5);
+    user.Set_RequestState(true, false);
+    run(client.WebRequest_SpinRequest_POST(5));
+    ASSERT_TRUE(totals.UpdateSpinRequest());
+    layout.ControlSharePoint(totals);
+    finish = layout.Confirm_ControlSharePoint(totals);
+    ASSERT_TRUE(finish);
+    user.Set_RequestState(false, false);
+    const int64_t shown = user.Get_CurChip();
+
+    Node& scene = world.scenes().root().createChild("Closing");
+    const RoutineHandle handle = startRoutine(
+        scene,
+        client.WebRequestScreenDataReQuest_POST(5, finish->gameSeq, finish->paid, finish->unpaid, finish->screenData));
+    const auto finishes = [&] {
+        return server.web().received(std::string(SlotService::kPath) + "/sp_api/slot_spin_finish").size();
+    };
+    // The service has the report, and the client not yet its reply, when the machine closes.
+    while (true) {
+        server.poll(0, std::chrono::milliseconds(1));
+        if (finishes() > 0) break;
+        http::client().poll(std::chrono::milliseconds(1));
+        world.step();
+    }
+    scene.destroy();
+    for (int step = 0; step < 200; ++step) {
+        server.poll(0, std::chrono::milliseconds(1));
+        http::client().poll(std::chrono::milliseconds(1));
+        world.step();
+    }
+    EXPECT_FALSE(handle.running());
+    // The service settled the game; the closed machine took nothing of its reply.
+    EXPECT_EQ(account.chips, shown + 1500);
+    EXPECT_EQ(user.Get_CurChip(), shown);
+    EXPECT_FALSE(user.ReceivedRequest());
+}
+
 TEST_F(SlotServiceRoundTrip, AFailedTransferStopsTheMachineAndWrongCredentialsAreRefused) {
     EXPECT_FALSE(WebRequest_Test::SetProcUrl("file:///etc"));
     EXPECT_FALSE(WebRequest_Test::SetProcUrl("javascript:alert(1)"));
