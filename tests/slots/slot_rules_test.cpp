@@ -405,6 +405,29 @@ SlotGrid gridOf(const Str_PointBox& box) {
     return grid;
 }
 
+TEST_F(Layout, TheMostWinningFreeSpinsMakeThirtyFourAndTheirDoubleBonusesComeEarlyOnLosingSpins) {
+    BonusControl& bonus = layout.bonus();
+    bonus.seed(2);
+    int mostSeen = 0;
+    for (int plan = 0; plan < 80 && mostSeen < 3; ++plan) {
+        bonus.SetWinTimes(5000, layout);
+        if (bonus.plan().Wtimes != 15) continue;
+        ++mostSeen;
+        EXPECT_EQ(bonus.plan().addBonus_1, 20);
+        EXPECT_EQ(bonus.plan().addBonus_2, 3);
+        ASSERT_EQ(bonus.GetGOrderTotal(), 34);
+        int doubles = 0;
+        for (int spin = 0; spin < 34; ++spin) {
+            const STR_BonusGame& freeSpin = bonus.order(spin);
+            if (freeSpin.state != 2 || std::ranges::count(freeSpin.Box.bfill, 10) < 2) continue;
+            ++doubles;
+            EXPECT_LE(spin, 26);
+        }
+        EXPECT_EQ(doubles, 3);
+    }
+    EXPECT_EQ(mostSeen, 3);
+}
+
 TEST_F(Layout, WildsOnALosingGridMakeNoLine) {
     for (int round = 0; round < 50; ++round) {
         for (const int count : {0, 3, 6, 12}) {
