@@ -583,6 +583,9 @@ TEST_P(Shots, SlotMachine) {
     game.tap("m_SetBet_Butt");
     game.shot("slot_bet_window");
     game.tap("mUIP_OKButton");
+    game.tap("m_SetSystem_Butt");
+    game.shot("slot_system");
+    game.tap("mUIP_OKButton");
 
     game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_BONUS, 1800});
     game.tap("mUIB_SpinButton");
