@@ -45,6 +45,7 @@ class NoDrawing final : public engine::DrawList {
     void triangles(const Texture&, std::span<const engine::Vertex>, std::span<const uint16_t>,
                    const engine::Paint&) override {}
     void text(const engine::TextLayout&, Vec2, const engine::TextPaint&) override {}
+    void covers(const Texture&, const ui::Rect&, const engine::Paint&, const ui::Rect&) override {}
     void clipTo(const ui::Rect&) override {}
     void setMatrix(const engine::Mat4&) override {}
     engine::Quat viewRotation() const override { return {}; }

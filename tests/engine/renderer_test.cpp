@@ -220,6 +220,31 @@ protected:
         return (Vec2(pixel) + 0.5f - screen().pixels() / 2.0f) / screen().density();
     }
 
+    // The window of these tests is 16 pixels square, at the bottom left of the picture.
+    void expectShownAsIfDrawnWhole() {
+        constexpr int kSide = 16;
+        std::vector<uint32_t> shown;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) shown.push_back(shownAt({x, y}));
+        }
+        draw();
+        std::vector<uint32_t> whole;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                const uint8_t* pixel = picture_.pixel(x, picture_.height - 1 - y);
+                whole.push_back(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
+            }
+        }
+        const size_t differs = std::ranges::mismatch(shown, whole).in1 - shown.begin();
+        ASSERT_EQ(differs, shown.size()) << std::hex << shown[differs] << " at (" << std::dec << differs % kSide << ", "
+                                         << differs / kSide << ") where a whole picture has " << std::hex
+                                         << whole[differs];
+    }
+
+    static Rect square(glm::ivec2 centre, int side) {
+        return Rect::centred(Vec2(side) / screen().density(), canvasAt(centre));
+    }
+
     static constexpr int kCorner = 8;
     const Vec2 corner_ = (Vec2(kCorner) - screen().pixels() / 2.0f) / screen().density();
     std::optional<Renderer> window_;
@@ -273,13 +298,33 @@ TEST_F(WindowRendering, WhatChangesLittleIsDrawnOverTheRest) {
     }
 }
 
+// A clip discards what lies outside it, so a change is drawn again only within the clip, where it shows.
+TEST_F(WindowRendering, WhatMovesWithinAClipIsShownAsIfDrawnWhole) {
+    Node& panel = scenes().root().createChild();
+    const Rect window = square({8, 8}, 8);
+    panel.add<DrawGroup>().clip = window;
+    glm::ivec2 centre{-12, 8};
+    float under = 0.5f;
+    addPainting([&](DrawList& list) { list.fill(square({8, 8}, 16), {Color::rgb(kBlue).withAlpha(under)}); });
+    addPainting([&](DrawList& list) { list.fill(square(centre, 40), {Color::rgb(kRed).withAlpha(0.6f)}); }, panel);
+    // The first frames are drawn whole, with a pixel marked, until the window is seen to keep its pixels.
+    for (int frame = 0; frame < 4; ++frame) {
+        under = 0.5f + 0.1f * float(frame % 2);
+        show();
+    }
+    for (const glm::ivec2 to : {glm::ivec2(-9, 8), glm::ivec2(-8, 8), glm::ivec2(-7, 9), glm::ivec2(-5, 12),
+                                glm::ivec2(30, 28), glm::ivec2(24, 24), glm::ivec2(23, 23)}) {
+        SCOPED_TRACE(testing::Message() << to.x << ", " << to.y);
+        centre = to;
+        show();
+        ASSERT_NO_FATAL_FAILURE(expectShownAsIfDrawnWhole());
+    }
+}
+
 // What lies beneath the largest thing that moves is kept as a picture, which the boxes of later frames are copied from;
 // what changes beneath, above or in its place must leave the window as drawing each frame whole would.
 TEST_F(WindowRendering, WhatLiesStillBeneathIsShownAsIfDrawnWhole) {
     const Vec2 canvas = screen().canvas();
-    const auto square = [](glm::ivec2 centre, int side) {
-        return Rect::centred(Vec2(side) / screen().density(), canvasAt(centre));
-    };
     float underAlpha = 0.45f;
     float haloAlpha = 0.6f;
     bool haloShown = true;
@@ -293,26 +338,6 @@ TEST_F(WindowRendering, WhatLiesStillBeneathIsShownAsIfDrawnWhole) {
     });
     addPainting([&](DrawList& list) { list.fill(Rect::centred(canvas, {}), {Color::rgb(kBlue).withAlpha(0.3f)}); });
     addPainting([&](DrawList& list) { list.fill(square({13, 3}, twinkle), {Color::rgb(0xFFE000).withAlpha(0.8f)}); });
-
-    // The window of these tests is 16 pixels square, at the bottom left of the picture.
-    constexpr int kSide = 16;
-    const auto windowRgb = [] {
-        std::vector<uint32_t> rgb;
-        for (int y = 0; y < kSide; ++y) {
-            for (int x = 0; x < kSide; ++x) rgb.push_back(WindowRendering::shownAt({x, y}));
-        }
-        return rgb;
-    };
-    const auto wholeRgb = [this] {
-        std::vector<uint32_t> rgb;
-        for (int y = 0; y < kSide; ++y) {
-            for (int x = 0; x < kSide; ++x) {
-                const uint8_t* pixel = picture_.pixel(x, picture_.height - 1 - y);
-                rgb.push_back(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
-            }
-        }
-        return rgb;
-    };
 
     const std::vector<std::pair<std::string_view, std::function<void()>>> frames{
         {"the halo pulses", [&] { haloAlpha = 0.8f; }},
@@ -346,15 +371,65 @@ TEST_F(WindowRendering, WhatLiesStillBeneathIsShownAsIfDrawnWhole) {
             SCOPED_TRACE(round);
             make();
             show();
-            const std::vector<uint32_t> shown = windowRgb();
-            draw();
-            const std::vector<uint32_t> whole = wholeRgb();
-            const size_t differs = std::ranges::mismatch(shown, whole).in1 - shown.begin();
-            ASSERT_EQ(differs, shown.size())
-                << std::hex << shown[differs] << " where a whole picture has " << whole[differs];
+            ASSERT_NO_FATAL_FAILURE(expectShownAsIfDrawnWhole());
         }
         mote = {2, 2};
         twinkle = 2 + round % 2;
+    }
+}
+
+// An opaque picture, upright or turned, hides what changes beneath it, which is not drawn; but the kept picture of what
+// lies beneath the halo must show that change once the picture that hid it goes.
+TEST_F(WindowRendering, WhatChangesUnderAnOpaquePictureShowsWhenItGoes) {
+    uint32_t hidden = kRed;
+    float haloAlpha = 0.5f;
+    bool covered = true;
+    const Texture cover = Texture::fromImage(filled(64, 64, kGreen));
+    addPainting([&](DrawList& list) { list.fill(square({8, 8}, 16), {Color::rgb(kBlue).withAlpha(0.5f)}); });
+    addPainting([&](DrawList& list) { list.fill(square({1, 8}, 1), {Color::rgb(hidden)}); });
+    // Beside a turned cover, within the upright box round it.
+    uint32_t glint = kRed;
+    addPainting([&](DrawList& list) { list.fill(square({10, 15}, 1), {Color::rgb(glint)}); });
+    addPainting([&](DrawList& list) { list.fill(square({13, 3}, 4), {Color::rgb(0xFFFFFF).withAlpha(haloAlpha)}); });
+    Node& coverNode = addPainting([&](DrawList& list) {
+        if (covered) list.quad(cover, Rect::centred(Vec2(20 / screen().density())));
+    });
+    coverNode.setPosition(Vec3(canvasAt({1, 8}), 0));
+    for (int frame = 0; frame < 4; ++frame) {
+        haloAlpha = 0.5f + 0.1f * float(frame % 2);
+        show();
+    }
+    const std::vector<std::pair<std::string_view, std::function<void()>>> frames{
+        {"the halo pulses", [&] { haloAlpha = 0.8f; }},
+        {"what is hidden changes as the halo pulses",
+         [&] {
+             hidden = hidden == kBlue ? kRed : kBlue;
+             haloAlpha = 0.7f;
+         }},
+        {"the halo pulses again", [&] { haloAlpha = 0.75f; }},
+        {"a glint beside the cover", [&] { glint = glint == kBlue ? kRed : kBlue; }},
+        {"the cover goes", [&] { covered = false; }},
+        {"and comes back", [&] { covered = true; }},
+    };
+    for (const float turn : {0.0f, 20.0f, -35.0f}) {
+        SCOPED_TRACE(turn);
+        coverNode.setEuler({0, 0, turn});
+        show();
+        for (const auto& [change, make] : frames) {
+            SCOPED_TRACE(change);
+            make();
+            show();
+            ASSERT_NO_FATAL_FAILURE(expectShownAsIfDrawnWhole());
+        }
+        hidden = kGreen;
+        EXPECT_FALSE(show());
+        covered = false;
+        EXPECT_TRUE(show());
+        ASSERT_NO_FATAL_FAILURE(expectShownAsIfDrawnWhole());
+        EXPECT_EQ(shown({1, 8}), kGreen);
+        covered = true;
+        hidden = kRed;
+        show();
     }
 }
 

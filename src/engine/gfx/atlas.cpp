@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace zelk::engine {
 namespace {
@@ -46,6 +47,41 @@ uint32_t mean(const uint32_t (&pixels)[4]) {
 }
 
 }  // namespace
+
+Rect opaqueInside(const Image& image) {
+    // Smaller than this, what it hides costs less to draw than to tell.
+    constexpr int64_t kLeastArea = 24 * 24;
+    // For each column, how many opaque pixels end at the row at hand; the largest rectangle under that histogram
+    // is found with a stack of the columns whose heights rise.
+    std::vector<int> heights(image.width + 1, 0);
+    std::vector<int> rising;
+    int64_t bestArea = 0;
+    int bestLeft = 0, bestRight = 0, bestTop = 0, bestBottom = 0;
+    for (int y = 0; y < image.height; ++y) {
+        const uint8_t* row = image.pixel(0, y);
+        for (int x = 0; x < image.width; ++x) heights[x] = row[x * 4 + 3] == 255 ? heights[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= image.width; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                const int64_t area = int64_t(height) * (x - left);
+                if (area > bestArea) {
+                    bestArea = area;
+                    bestLeft = left;
+                    bestRight = x;
+                    bestTop = y + 1 - height;
+                    bestBottom = y + 1;
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    if (bestArea < kLeastArea) return {};
+    const Vec2 size(image.width, image.height);
+    return {Vec2(bestLeft, image.height - bestBottom) / size, Vec2(bestRight, image.height - bestTop) / size};
+}
 
 Image halved(const Image& image) {
     Image half(image.width / 2, image.height / 2);

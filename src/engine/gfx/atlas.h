@@ -16,10 +16,17 @@ struct Placement {
     int page = 0;
     // The picture's bottom left and top right corners. Rows are stored top first, so y runs backwards.
     Rect uv{{0, 1}, {1, 0}};
+    // Of the picture, as a vertex's uv runs: where every pixel is opaque, and how many pixels it has.
+    Rect opaque;
+    Vec2 pixels{0};
 };
 
 // The next mipmap of a picture.
 Image halved(const Image& image);
+
+// The largest upright rectangle of a picture in which every pixel is opaque, in fractions of its size with y up, as a
+// vertex's uv runs. Empty when there is none worth telling.
+Rect opaqueInside(const Image& image);
 
 // All small pictures and glyphs, packed in shelves on the pages of one array texture, so that they draw in one call.
 class Atlas {

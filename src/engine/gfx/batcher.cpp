@@ -143,6 +143,13 @@ void Batcher::beginPass(Screen screen, const void* camera) {
     frame_.pieces.push_back({camera, camera, 0, PixelBox::everywhere(screen)});
 }
 
+void Batcher::covers(const PixelBox& box) {
+    if (frame_.pieces.empty()) return;
+    PixelBox& cover = frame_.pieces.back().cover;
+    const PixelBox within = box.within(pieceScreen_);
+    if (within.area() > cover.area()) cover = within;
+}
+
 void Batcher::addToPiece(Piece& piece, std::span<const GpuVertex> vertices, std::span<const uint16_t> indices,
                          GLuint ownTexture, DepthUse depth, const PixelBox& box) {
     const auto bytes = [](auto span) {
@@ -156,10 +163,12 @@ void Batcher::addToPiece(Piece& piece, std::span<const GpuVertex> vertices, std:
     piece.addPart(box);
 }
 
-// A pixel's centre inside a triangle is inside its box; the margin is for rounding and multisampling.
+// A pixel's centre inside a triangle is inside its box; the margin is for rounding and multisampling. The program
+// discards what lies outside a vertex's clip, so nothing is drawn beyond the clips either.
 PixelBox Batcher::boxOf(std::span<const GpuVertex> vertices) const {
     PixelBox box{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), std::numeric_limits<int>::min(),
                  std::numeric_limits<int>::min()};
+    PixelBox clips;
     const Vec2 half = Vec2(pieceScreen_.width, pieceScreen_.height) / 2.0f;
     for (const GpuVertex& vertex : vertices) {
         const Vec4& at = vertex.position;
@@ -172,8 +181,9 @@ PixelBox Batcher::boxOf(std::span<const GpuVertex> vertices) const {
             glm::clamp(glm::ceil(pixel) + 1.0f, Vec2(-1), Vec2(pieceScreen_.width + 1, pieceScreen_.height + 1));
         box = {std::min(box.left, int(low.x)), std::min(box.bottom, int(low.y)), std::max(box.right, int(high.x)),
                std::max(box.top, int(high.y))};
+        clips = clips.joined({vertex.clip[0] - 1, vertex.clip[1] - 1, vertex.clip[2] + 1, vertex.clip[3] + 1});
     }
-    return box.within(pieceScreen_);
+    return box.within(pieceScreen_).meeting(clips);
 }
 
 Batcher::Run& Batcher::open() {
@@ -199,7 +209,11 @@ void Batcher::clearDepth() {
 
 std::optional<std::vector<PixelBox>> Batcher::changedBoxes() const {
     if (!lastKept_) return std::nullopt;
-    return engine::changedBoxes(last_.pieces, frame_.pieces);
+    bool changed = false;
+    std::optional<std::vector<PixelBox>> boxes = engine::changedBoxes(last_.pieces, frame_.pieces, &changed);
+    // Two frames that differ somewhere, though not in what their pieces drew.
+    if (!changed) return std::nullopt;
+    return boxes;
 }
 
 bool Batcher::flat() const {

@@ -47,10 +47,13 @@ public:
     void beginPiece(Screen screen, const void* node, const void* pass);
     // After clearDepth: a camera's pass begins, which may change what any pixel shows.
     void beginPass(Screen screen, const void* camera);
+    // What the piece at hand has drawn shows nothing of what lies beneath in that box.
+    void covers(const PixelBox& box);
 
     // Whether the frame so far has the same triangles, textures and order as the last one that was kept.
     bool sameAsLast() const;
-    // Where the frame differs from the last one kept. None when that is not known.
+    // Where the frame differs from the last one kept, as far as that shows: empty when what changed is covered. None
+    // when that is not known, as when it is not the same as the last but no piece tells where.
     std::optional<std::vector<PixelBox>> changedBoxes() const;
     // Draws what was flushed since the last call, into the framebuffer that is bound.
     void draw();

@@ -45,6 +45,7 @@ void DrawList::sliced(const Texture& texture, const Rect& box, const Paint& pain
         grid[at] = {{x.position[at % 4], y.position[at / 4], 0}, {x.uv[at % 4], y.uv[at / 4]}};
     }
     triangles(texture, grid, kSliceIndices, paint);
+    covers(texture, {grid[5].position, grid[10].position}, paint, {grid[5].uv, grid[10].uv});
 }
 
 }  // namespace zelk::engine

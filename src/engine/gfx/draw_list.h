@@ -50,6 +50,9 @@ public:
                            const Paint& paint = {}) = 0;
     virtual void text(const TextLayout& layout, Vec2 topLeft, const TextPaint& paint = {}) = 0;
 
+    // Tells that the part `uv` of the texture, drawn in that box, hides what lies beneath wherever it is opaque: as a
+    // quad() does of itself.
+    virtual void covers(const Texture& texture, const Rect& box, const Paint& paint, const Rect& uv) = 0;
     // Narrows the clip to that box for the rest of this draw().
     virtual void clipTo(const Rect& box) = 0;
     // For the rest of this draw(), positions are in this space in place of the node's.

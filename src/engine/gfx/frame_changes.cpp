@@ -20,6 +20,9 @@ struct PieceKeyHash {
     }
 };
 
+// Cutting boxes round covers multiplies them; past this many, what covers hide is drawn again.
+constexpr size_t kMostCutBoxes = 256;
+
 }  // namespace
 
 PixelBox PixelBox::joined(const PixelBox& other) const {
@@ -30,7 +33,13 @@ PixelBox PixelBox::joined(const PixelBox& other) const {
 }
 
 PixelBox PixelBox::within(Screen screen) const {
-    return {std::max(left, 0), std::max(bottom, 0), std::min(right, screen.width), std::min(top, screen.height)};
+    return meeting(everywhere(screen));
+}
+
+PixelBox PixelBox::meeting(const PixelBox& other) const {
+    const PixelBox both{std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
+                        std::min(top, other.top)};
+    return both.empty() ? PixelBox{} : both;
 }
 
 void Piece::addPart(const PixelBox& part) {
@@ -52,14 +61,17 @@ int64_t Piece::area() const {
 
 // The pieces that stayed are matched in order; a piece of the last frame that comes again earlier than one matched
 // before it has moved, and what lies between may now cover it or be covered.
-std::optional<std::vector<PixelBox>> changedBoxes(std::span<const Piece> last, std::span<const Piece> now) {
+std::optional<std::vector<PixelBox>> changedBoxes(std::span<const Piece> last, std::span<const Piece> now,
+                                                  bool* changed) {
     std::unordered_map<PieceKey, size_t, PieceKeyHash> wasAt;
     wasAt.reserve(last.size());
     for (size_t index = 0; index < last.size(); ++index) {
         if (!wasAt.emplace(PieceKey{last[index].node, last[index].pass}, index).second) return std::nullopt;
     }
     std::vector<PixelBox> boxes;
-    const auto add = [&boxes](const Piece& piece) {
+    bool any = false;
+    const auto add = [&boxes, &any](const Piece& piece) {
+        any = true;
         if (piece.parts.empty()) {
             if (!piece.box.empty()) boxes.push_back(piece.box);
             return;
@@ -81,12 +93,34 @@ std::optional<std::vector<PixelBox>> changedBoxes(std::span<const Piece> last, s
         if (before.hash != piece.hash || before.box != piece.box) {
             add(before);
             add(piece);
+        } else if (!piece.cover.empty() && piece.cover == before.cover && boxes.size() < kMostCutBoxes) {
+            cutAway(boxes, piece.cover);
         }
         // Matched once only: a node drawn twice in one pass is not told apart.
         wasAt.erase(found);
     }
     for (; next < last.size(); ++next) add(last[next]);
+    if (changed) *changed = any;
     return boxes;
+}
+
+void cutAway(std::vector<PixelBox>& boxes, const PixelBox& cover) {
+    std::vector<PixelBox> left;
+    left.reserve(boxes.size());
+    for (const PixelBox& box : boxes) {
+        const PixelBox hidden = box.meeting(cover);
+        if (hidden.empty()) {
+            left.push_back(box);
+            continue;
+        }
+        for (const PixelBox& part : {PixelBox{box.left, box.bottom, box.right, hidden.bottom},
+                                     PixelBox{box.left, hidden.top, box.right, box.top},
+                                     PixelBox{box.left, hidden.bottom, hidden.left, hidden.top},
+                                     PixelBox{hidden.right, hidden.bottom, box.right, hidden.top}}) {
+            if (!part.empty()) left.push_back(part);
+        }
+    }
+    boxes = std::move(left);
 }
 
 std::vector<PixelBox> fewerBoxes(std::vector<PixelBox> boxes, size_t most) {

@@ -22,6 +22,8 @@ struct PixelBox {
     int64_t area() const { return empty() ? 0 : int64_t(right - left) * (top - bottom); }
     PixelBox joined(const PixelBox& other) const;
     PixelBox within(Screen screen) const;
+    // Where both are; empty when they do not overlap.
+    PixelBox meeting(const PixelBox& other) const;
     bool operator==(const PixelBox&) const = default;
 };
 
@@ -33,6 +35,8 @@ struct Piece {
     // Of every pixel that it may touch, and of each of its parts, unless it has too many to tell apart.
     PixelBox box;
     std::vector<PixelBox> parts;
+    // Where it hides all that was drawn before it, if anywhere.
+    PixelBox cover;
 
     static constexpr size_t kMostParts = 64;
     void addPart(const PixelBox& part);
@@ -41,8 +45,14 @@ struct Piece {
 };
 
 // Where a frame may differ from the last, given what each drew in order: the boxes of the pieces that changed, came or
-// went. None when the order of those that stayed has changed, which may change any pixel.
-std::optional<std::vector<PixelBox>> changedBoxes(std::span<const Piece> last, std::span<const Piece> now);
+// went, less what a piece that stayed as it was covers above them. None when the order of those that stayed has
+// changed, which may change any pixel. `changed`, when given, tells whether any piece changed, came or went, seen or
+// not.
+std::optional<std::vector<PixelBox>> changedBoxes(std::span<const Piece> last, std::span<const Piece> now,
+                                                  bool* changed = nullptr);
+
+// The parts of the boxes that lie outside `cover`.
+void cutAway(std::vector<PixelBox>& boxes, const PixelBox& cover);
 
 // Joins boxes that overlap, and then those that waste the least room joined, until no more than `most` are left.
 std::vector<PixelBox> fewerBoxes(std::vector<PixelBox> boxes, size_t most);

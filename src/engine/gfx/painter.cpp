@@ -88,6 +88,42 @@ void Painter::quad(const Texture& texture, const Rect& box, const Paint& paint, 
     if (paint.cornerRadius > 0) return roundedQuad(texture, box, paint, uv);
     const auto corner = [&](Vec2 fraction) { return Vertex{{box.at(fraction), 0}, uv.at(fraction)}; };
     quad(texture, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, paint);
+    covers(texture, box, paint, uv);
+}
+
+// The pixels well inside the opaque part of the picture, by more than its filtering and mipmaps reach, show it and
+// nothing else: what changes beneath them need not be drawn again. Of a turned picture, that is an upright box inside.
+void Painter::covers(const Texture& texture, const Rect& box, const Paint& paint, const Rect& uv) {
+    if (underCamera_ || paint.blend != Blend::Alpha || paint.faces != Faces::Both || paint.color.a * alpha_ < 1) return;
+    const std::optional<Placement> placement = textures_.place(texture);
+    if (!placement || placement->opaque.empty() || uv.size().x == 0 || uv.size().y == 0) return;
+    // The opaque part, in fractions of the box; uv may run backwards, to flip.
+    const Vec2 from = (placement->opaque.min - uv.min) / uv.size();
+    const Vec2 to = (placement->opaque.max - uv.min) / uv.size();
+    const Rect part{glm::clamp(glm::min(from, to), Vec2(0), Vec2(1)), glm::clamp(glm::max(from, to), Vec2(0), Vec2(1))};
+    if (part.empty()) return;
+    const Rect drawn{box.at(part.min), box.at(part.max)};
+
+    // On the canvas: a centre and the halves of two sides, whose sizes stay whatever the turn.
+    const Vec2 centre(toWorld_ * Vec4(drawn.centre(), 0, 1));
+    const Vec2 across(toWorld_ * Vec4(drawn.size().x / 2, 0, 0, 0));
+    const Vec2 up(toWorld_ * Vec4(0, drawn.size().y / 2, 0, 0));
+    const float determinant = across.x * up.y - up.x * across.y;
+    if (std::abs(determinant) < kInvisible) return;
+    // The largest upright box of the same shape as the one round it whose corners lie within both sides.
+    const Vec2 round(std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y));
+    const float share = std::abs(determinant) / std::max(std::abs(up.y) * round.x + std::abs(up.x) * round.y,
+                                                         std::abs(across.y) * round.x + std::abs(across.x) * round.y);
+    // A texel's colour reaches a pixel or more round it, and each mipmap doubles that.
+    const Vec2 texels = glm::abs(uv.size() * part.size() * placement->pixels);
+    const float pixelsPerTexel =
+        std::max(glm::length(across) / texels.x, glm::length(up) / texels.y) * 2 * screen_.density();
+    const float margin = (2 + 2 * std::max(pixelsPerTexel, 1.0f)) / screen_.density();
+    const Rect shown = Rect::centred(2.0f * share * round, centre).grown(Vec2(-margin)).intersection(clip_);
+    if (shown.empty()) return;
+    const Vec2 low = glm::ceil(screen_.toScreen(shown.min));
+    const Vec2 high = glm::floor(screen_.toScreen(shown.max));
+    batcher_.covers({int(low.x), int(low.y), int(high.x), int(high.y)});
 }
 
 // A fan with a rim one pixel wide that fades out, which smooths the edge.

@@ -25,6 +25,7 @@ public:
     void triangles(const Texture& texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
                    const Paint& paint) override;
     void text(const TextLayout& layout, Vec2 topLeft, const TextPaint& paint) override;
+    void covers(const Texture& texture, const Rect& box, const Paint& paint, const Rect& uv) override;
     void clipTo(const Rect& box) override;
     void setMatrix(const Mat4& toWorld) override;
     Quat viewRotation() const override { return viewRotation_; }

@@ -21,6 +21,8 @@ constexpr size_t kMostBoxes = 12;
 // Over the picture of what lies beneath, a box costs a copy and what lies above, so small boxes cost less than joined
 // ones do: such as motes far apart.
 constexpr size_t kMostBoxesOverStill = 24;
+// Frames in a row in which what changes most lies beneath the kept picture, after which it is kept lower.
+constexpr int kMostFramesBeneath = 3;
 // Swaps after which the window must have kept its pixels before it is trusted to.
 constexpr int kWindowChecks = 3;
 
@@ -99,9 +101,12 @@ bool Renderer::drawToWindow(Screen screen) {
     checkWindowKept();
     gather({kWindow, screen});
     std::optional<std::vector<PixelBox>> changed = changesShown(screen);
+    followStill();
     if (changed && changed->empty()) return finish(true, false);
+    // What moves leaves its last box and takes up a new one, mostly the same pixels.
     int64_t changedArea = 0;
     if (changed) {
+        *changed = fewerBoxes(std::move(*changed), kMostBoxesOverStill);
         for (const PixelBox& box : *changed) changedArea += box.area();
     }
     const bool little = changed && painting_ && changedArea < PixelBox::everywhere(screen).area() * kRedrawnShare;
@@ -191,10 +196,7 @@ std::optional<std::vector<PixelBox>> Renderer::changesShown(Screen screen) const
     // Also what changed between frames, such as sprites loaded ahead.
     if (drawnEarly_ || windowShows_ != Shown{screen, textures_.changes()}) return std::nullopt;
     if (batcher_.sameAsLast()) return std::vector<PixelBox>();
-    std::optional<std::vector<PixelBox>> changed = batcher_.changedBoxes();
-    // Two frames that differ somewhere, though not in what their pieces drew.
-    if (changed && changed->empty()) return std::nullopt;
-    return changed;
+    return batcher_.changedBoxes();
 }
 
 bool Renderer::finish(bool forWindow, bool drawn) {
@@ -258,6 +260,36 @@ std::optional<size_t> Renderer::stillEnd() const {
 void Renderer::forgetStill() {
     stillEnds_.reset();
     stillShown_ = false;
+    stillStale_.clear();
+    beneathFrames_ = 0;
+}
+
+// What changed beneath the picture's piece leaves the picture stale there, whether the window shows it or not: a piece
+// above that covers it may go later. It is painted again where a frame needs it.
+void Renderer::followStill() {
+    if (!stillShown_) return;
+    const std::optional<size_t> end = painting_ ? stillEnd() : std::nullopt;
+    const std::optional<size_t> lastEnd =
+        end ? batcher_.pieceAt(stillEnds_->node, stillEnds_->pass, true) : std::nullopt;
+    const std::optional<std::vector<PixelBox>> beneath =
+        lastEnd ? batcher_.changedBefore(*end, *lastEnd) : std::nullopt;
+    if (!beneath) return forgetStill();
+    stillStale_.insert(stillStale_.end(), beneath->begin(), beneath->end());
+    stillStale_ = fewerBoxes(std::move(stillStale_), kMostBoxesOverStill);
+}
+
+// Where the boxes meet what is stale.
+void Renderer::freshenStill(size_t end, std::span<const PixelBox> boxes) {
+    std::vector<PixelBox> stale;
+    for (const PixelBox& box : boxes) {
+        for (const PixelBox& old : stillStale_) {
+            if (const PixelBox both = box.meeting(old); !both.empty()) stale.push_back(both);
+        }
+    }
+    if (stale.empty()) return;
+    paintStill(end, fewerBoxes(std::move(stale), kMostBoxesOverStill));
+    for (const PixelBox& box : boxes) cutAway(stillStale_, box);
+    stillStale_ = fewerBoxes(std::move(stillStale_), kMostBoxesOverStill);
 }
 
 void Renderer::paintStill(size_t end, std::span<const PixelBox> boxes) {
@@ -295,35 +327,24 @@ void Renderer::drawWhole() {
     const Drawn target = bindTarget();
     const std::array everywhere{PixelBox::everywhere(target.screen)};
     paintStill(*end, everywhere);
+    stillStale_.clear();
     showStill(target, *end, everywhere);
 }
 
 void Renderer::drawChanged(const std::vector<PixelBox>& changed) {
     const std::vector<PixelBox> boxes = fewerBoxes(changed, kMostBoxesOverStill);
-    const size_t first = batcher_.firstChange();
-    std::optional<size_t> end = stillShown_ ? stillEnd() : std::nullopt;
-    const std::optional<size_t> lastEnd =
-        end ? batcher_.pieceAt(stillEnds_->node, stillEnds_->pass, true) : std::nullopt;
-    const bool changedBeneath = lastEnd && (first < *end || *lastEnd != *end);
-    const std::optional<std::vector<PixelBox>> beneath =
-        changedBeneath ? batcher_.changedBefore(*end, *lastEnd) : std::nullopt;
-    const auto area = [](const std::vector<PixelBox>& some) {
-        int64_t sum = 0;
-        for (const PixelBox& box : some) sum += box.area();
-        return sum;
-    };
-    // Unless most of what changed lies beneath, or more than what it lies beneath changes above it, when the picture is
-    // kept below that instead.
+    const std::optional<size_t> end = stillShown_ ? stillEnd() : std::nullopt;
+    // The picture is kept below what changes over the most room, such as the pulse of a halo, unless what changes
+    // beneath it most, frame after frame, or more than what it lies beneath changes above it.
     const std::optional<size_t> moving = batcher_.flat() ? batcher_.largestChange() : std::nullopt;
+    beneathFrames_ = moving && end && *moving < *end ? beneathFrames_ + 1 : 0;
     const bool largerAbove = moving && end && *moving > *end && batcher_.piece(*moving).area() > stillBelow_;
-    if (lastEnd && !largerAbove && (!changedBeneath || (beneath && area(*beneath) * 2 <= area(boxes)))) {
+    if (end && !largerAbove && beneathFrames_ < kMostFramesBeneath) {
         const Drawn target = bindTarget();
-        if (beneath) paintStill(*end, fewerBoxes(*beneath, kMostBoxesOverStill));
+        freshenStill(*end, boxes);
         showStill(target, *end, boxes);
         return;
     }
-    // The picture beneath is kept below what moves over the most room, such as the pulse of a halo; what changes
-    // beneath it, such as a mote, is drawn into it where it changes.
     forgetStill();
     if (!moving || *moving == 0) {
         drawWithin(fewerBoxes(changed, kMostBoxes));

@@ -84,6 +84,8 @@ private:
     void paintStill(size_t end, std::span<const PixelBox> boxes);
     void showStill(const Drawn& target, size_t end, std::span<const PixelBox> boxes);
     void forgetStill();
+    void followStill();
+    void freshenStill(size_t end, std::span<const PixelBox> boxes);
     void drawWorld(Screen screen, std::span<const Ref<Camera>> cameras);
     void drawCamera(Screen screen, const Camera& camera, std::span<const PlacedNode> nodes);
     void flush();
@@ -119,6 +121,9 @@ private:
     // Of the piece that it lies beneath when it was chosen.
     int64_t stillBelow_ = 0;
     bool stillShown_ = false;
+    // Where the picture no longer shows what lies beneath its piece.
+    std::vector<PixelBox> stillStale_;
+    int beneathFrames_ = 0;
 };
 
 }  // namespace zelk::engine

@@ -137,6 +137,7 @@ TextureCache::Entry TextureCache::upload(const std::shared_ptr<TextureSource>& s
     Image image = withinDeviceLimit(source->premultipliedPixels(scale_));
     if (image.rgba.empty()) return entry;
     entry.pixels = {image.width, image.height};
+    const Rect opaque = opaqueInside(image);
     if (!Atlas::isSmall(image)) {
         uploadOwn(entry, std::move(image));
     } else if (outdated && outdated->pixels == entry.pixels) {
@@ -144,6 +145,10 @@ TextureCache::Entry TextureCache::upload(const std::shared_ptr<TextureSource>& s
         atlas_.replace(*entry.placement, image);
     } else {
         entry.placement = addToAtlas(image);
+    }
+    if (entry.placement) {
+        entry.placement->opaque = opaque;
+        entry.placement->pixels = entry.pixels;
     }
     return entry;
 }

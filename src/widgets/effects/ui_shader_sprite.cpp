@@ -24,6 +24,9 @@ public:
     void text(const engine::TextLayout& layout, Vec2 topLeft, const engine::TextPaint& paint) override {
         list_.text(layout, topLeft, paint);
     }
+    void covers(const Texture& texture, const ui::Rect& box, const Paint& paint, const ui::Rect& uv) override {
+        list_.covers(texture, box, shaded(paint), uv);
+    }
     void clipTo(const ui::Rect& box) override { list_.clipTo(box); }
     void setMatrix(const engine::Mat4& toWorld) override { list_.setMatrix(toWorld); }
     engine::Quat viewRotation() const override { return list_.viewRotation(); }
