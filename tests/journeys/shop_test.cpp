@@ -150,8 +150,8 @@ TEST(Shop, AGemItemWithALimitOfThreeIsBoughtThriceAndTheFourthIsRefused) {
     EXPECT_TRUE(game.sees("ShopItemGemBuy_")) << "the dialog stays";
 }
 
-TEST(Shop, AnItemForChipsIsRefusedForWantOfChipsByName) {
-    Journey game;
+TEST_P(Shots, AnItemForChipsIsRefusedForWantOfChipsByName) {
+    Journey game(inLanguage());
     game.reachLobby();
     game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
     game.tap("BTN_Store");
@@ -162,10 +162,14 @@ TEST(Shop, AnItemForChipsIsRefusedForWantOfChipsByName) {
     game.tap(cellOn(1, "404"));
     game.expect("ShopItemZelkPointBuy_");
     EXPECT_EQ(game.text("ShopItemZelkPointBuy_/Label_ZelkPoint_"), "999,999") << "the balance of the money that pays";
+    game.shot("shop_item_details", 0.6);
     game.tap("ShopItemZelkPointBuy_/BTN_Buy");
+    game.expect("Panel_Buy_/BTN_Buy");
+    game.shot("shop_item_confirm");
     game.tap("Panel_Buy_/BTN_Buy");
     game.expect(ui::format("{0} \n({1} : 1,000,000 / {2} : 999,999 )", tr("NOT_ENOUGH_SOMETHING", tr("WORD_CHIP_2")),
                            tr("WORD_NEED"), tr("WORD_HAVE")));
+    game.shot("shop_item_short");
     EXPECT_TRUE(game.sent<CS_REQ_BUY_SHOP>().empty());
     EXPECT_TRUE(game.sees("ShopItemZelkPointBuy_")) << "the dialog stays";
 }
