@@ -122,7 +122,11 @@ void ShopInfoManager::AddStoreItem_InApp_Special(const SC_RST_STORE_ITEM_LIST_SP
 
 void ShopInfoManager::Receive_InApp_Special_Finish(const SC_RST_STORE_ITEM_LIST_SPECIAL_FINISH& finish) {
     if (finish.LastBuy_Identifier_ >= 1) Delete_InApp_Special_Item(finish.LastBuy_Identifier_);
-    if (!bInAppSpecialFinish_Init_) startPlatformStore();
+    if (!bInAppSpecialFinish_Init_) {
+        startPlatformStore();
+    } else {
+        registerLaterKeys();
+    }
     if (inLobby()) {
         refreshLobbyOffers();
         if (const auto lobby = LobbyEventReceiver::GetInst()) lobby->Check_FirstPurchase();
@@ -141,6 +145,19 @@ void ShopInfoManager::startPlatformStore() {
     }
 }
 
+// Items and offers that come after the set-up are sold at the store too: a key that the store does not list starts no
+// purchase.
+void ShopInfoManager::registerLaterKeys() {
+    if (!bInAppSpecialFinish_Init_ || !QvDruvonManager::Instance().bInAppAvailable_) return;
+    switch (ConstValues::MarketType_) {
+        case OPEN_MARKET_TYPE::M_ONESTORE:
+        case OPEN_MARKET_TYPE::M_FACEBOOK:
+        case OPEN_MARKET_TYPE::M_DEZEDI:
+        case OPEN_MARKET_TYPE::M_ZIDADO: return;
+        default: QvDruvonManager::Instance().InitInApp(InAppKey_);
+    }
+}
+
 void ShopInfoManager::AddStoreItem_GemShop(const SC_RST_GEMSTORE_ITEM_LIST& list) {
     for (const GEMSTORE_ITEM& item : list.ItemList_) {
         if (item.ItemIndex_ == 0) break;
@@ -155,6 +172,7 @@ void ShopInfoManager::AddStoreItem_GemShopFinish() {
 
 void ShopInfoManager::Receive_Change_InApp(const SC_STORE_ITEM_EVENT_STATUS_CHANGE_INAPP& change) {
     InApp_Item_List_.put(change.ItemList_[0]);
+    registerLaterKeys();
     if (inLobby()) {
         PopupManager::GetInst()->Refresh_InAppItem();
         sharedWindow<Panel_Time_Event_PoUp>().Set_STORE_ITEM_INAPP();
@@ -167,6 +185,7 @@ void ShopInfoManager::Receive_Change_InApp_Special(const SC_STORE_ITEM_EVENT_STA
         ui::format("--------------   Receive_Change_InApp_Special ----- Identifier_ : {0}", offer.Identifier_));
     if (offer.Identifier_ < 1) return;
     storeOffer(offer);
+    registerLaterKeys();
     if (inLobby()) sharedWindow<Panel_Time_Event_PoUp>().Set_STORE_ITEM_SPECIAL();
 }
 

@@ -114,6 +114,7 @@ public:
 private:
     void storeOffer(const STORE_ITEM_SPECIAL& offer);
     void startPlatformStore();
+    void registerLaterKeys();
     // The running entry of the list, cleared once its end has passed.
     int32_t running(CStoreBonusRate& rate) const;
 

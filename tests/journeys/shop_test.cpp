@@ -8,7 +8,9 @@
 #include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
+#include "platform/store.h"
 #include "purchase/protocol/in_app_exchange_records.h"
+#include "purchase/store/qv_druvon_manager.h"
 #include "shop/event_buy_info_manager.h"
 #include "shop/panel_shop_korean.h"
 #include "shop/panel_shop_world.h"
@@ -52,6 +54,20 @@ TEST(ShopCatalogue, ArrivesWholeAfterLoginInItsChain) {
         EXPECT_GE(item.ItemIndex_, 1);
         EXPECT_LE(item.ItemIndex_, 20);
     });
+}
+
+TEST(ShopCatalogue, AnOfferOrAnItemThatComesAfterTheStoresSetUpIsSoldThereToo) {
+    Journey game;
+    game.reachLobby();
+    game.waitUntil([] { return QvDruvonManager::Instance().bInAppAvailable_; }, "the store's set-up");
+    SC_STORE_ITEM_EVENT_STATUS_CHANGE_SPECIAL offer;
+    offer.ItemList_[0] = {.ItemIndex_ = 3, .ItemKey_ = "zelk.offer.later", .ItemCost_ = 11'000, .Identifier_ = 101};
+    game.server().session().send(offer);
+    SC_STORE_ITEM_EVENT_STATUS_CHANGE_INAPP item;
+    item.ItemList_[0] = {.ItemIndex_ = 14, .ItemKey_ = "zelk.store.later", .ItemCost_ = 1'100, .Category_ = 1};
+    game.server().session().send(item);
+    game.waitUntil([] { return platform::store().isAvailable("zelk.store.later"); }, "the item at the store");
+    EXPECT_TRUE(platform::store().isAvailable("zelk.offer.later"));
 }
 
 TEST(Shop, OpensOverEveryTableAndClosesBackToIt) {
