@@ -104,11 +104,26 @@ const std::pair<const std::string, Issued>& issue(Server& server, Session& sessi
     return *all.byPayload.find(payload);
 }
 
+// An offer is sold as often as it says, counting the purchases credited.
+std::optional<STORE_ITEM_INAPP_BUY_RESULT> offerSoldOut(Server& server, Session& session, uint8_t index) {
+    const ShopCatalogue shop = practiceCatalogue(server.unixSeconds(), server.web().address());
+    const auto offer = std::ranges::find(shop.offers, index, &STORE_ITEM_SPECIAL::ItemIndex_);
+    if (offer == shop.offers.end() || offer->MaxBuyCount_ == 0) return std::nullopt;
+    if (creditedOffers(server, session.account().id, index) < offer->MaxBuyCount_) return std::nullopt;
+    using enum STORE_ITEM_INAPP_BUY_RESULT;
+    return offer->MaxBuyCount_ == 1 ? SIIBR_ONLY_ONETIME_BUY : SIIBR_BOUGHT_COUNT;
+}
+
 template <class Request>
 void start(Server& server, Session& session, const Request& request) {
     const auto sold = itemOf(server, request.ItemIndex_, request.ItemBuyType_);
     if (!sold)
         return session.send(SC_RST_STORE_BUY_INAPP_START{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_NOITEM)});
+    if (request.ItemBuyType_ == STORE_ITEM_BUY_TYPE::SIBT_SPECIAL) {
+        if (const auto refusal = offerSoldOut(server, session, request.ItemIndex_)) {
+            return session.send(SC_RST_STORE_BUY_INAPP_START{.Result_ = result(*refusal)});
+        }
+    }
     const auto& [payload, issued] = issue(server, session, *sold, request.ItemIndex_, request.ItemBuyType_);
     session.send(SC_RST_STORE_BUY_INAPP_START{
         .ItemIndex_ = request.ItemIndex_, .PayLoad_ = payload, .ItemKey_ = sold->key, .InsideSeq_ = issued.insideSeq});
@@ -225,6 +240,24 @@ Issued* issuedUnder(Server& server, std::string_view payload) {
     Purchases& all = purchases(server);
     const auto found = all.byPayload.find(std::string(payload));
     return found == all.byPayload.end() ? nullptr : &found->second;
+}
+
+int32_t creditedPurchases(Server& server, std::string_view account) {
+    int32_t count = 0;
+    for (const auto& [payload, issued] : purchases(server).byPayload) {
+        if (issued.account == account && !issued.orderId.empty()) ++count;
+    }
+    return count;
+}
+
+int32_t creditedOffers(Server& server, std::string_view account, uint8_t offerIndex) {
+    int32_t count = 0;
+    for (const auto& [payload, issued] : purchases(server).byPayload) {
+        if (issued.account == account && !issued.orderId.empty() && issued.itemIndex == offerIndex &&
+            issued.buyType == static_cast<uint8_t>(STORE_ITEM_BUY_TYPE::SIBT_SPECIAL))
+            ++count;
+    }
+    return count;
 }
 
 // The order noted is the sign of the credit; an empty one from the store is noted as the store's.

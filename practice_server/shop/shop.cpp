@@ -7,6 +7,7 @@
 #include "foundation/enums/reward_type.h"
 #include "practice_server/core/server.h"
 #include "practice_server/profile/profiles.h"
+#include "practice_server/purchase/in_app_purchases.h"
 #include "practice_server/shop/catalogue.h"
 #include "practice_server/shop/chance_items.h"
 #include "profile/protocol/own_info_records.h"
@@ -191,16 +192,25 @@ void installShop(Server& server) {
         const ShopCatalogue shop = catalogueFor(server);
         sendInLists<SC_RST_STORE_ITEM_LIST_INAPP>(session, shop.inApp);
         const std::string pictures = server.web().address() + "/Shop/Offer/";
-        session.send(SC_RST_STORE_ITEM_LIST_INAPP_FINISH{.TotalBuyCount_ = 0,
-                                                         .FirstPurchaseImageUrl_ = pictures + "first_purchase.png",
-                                                         .TimeSaleImageUrl_ = pictures + "time_sale.png"});
+        session.send(
+            SC_RST_STORE_ITEM_LIST_INAPP_FINISH{.TotalBuyCount_ = creditedPurchases(server, session.account().id),
+                                                .FirstPurchaseImageUrl_ = pictures + "first_purchase.png",
+                                                .TimeSaleImageUrl_ = pictures + "time_sale.png"});
     });
     server.on<CS_REQ_STORE_ITEM_SHOP_LIST>([&server](Session& session) {
         sendInLists<SC_RST_STORE_ITEM_LIST_SHOP>(session, catalogueFor(server).shop);
         session.send(SC_RST_STORE_ITEM_SHOP_LIST_FINISH{});
     });
     server.on<CS_REQ_STORE_ITEM_SPECIAL_LIST>([&server](Session& session) {
-        sendInLists<SC_RST_STORE_ITEM_LIST_SPECIAL>(session, catalogueFor(server).offers);
+        // With the player's purchases of each; an offer bought as often as it may be is no longer sent.
+        std::vector<STORE_ITEM_SPECIAL> offers;
+        for (STORE_ITEM_SPECIAL offer : catalogueFor(server).offers) {
+            const int32_t bought = creditedOffers(server, session.account().id, offer.ItemIndex_);
+            if (offer.MaxBuyCount_ > 0 && bought >= offer.MaxBuyCount_) continue;
+            offer.CurBuyCount_ = static_cast<uint16_t>(bought);
+            offers.push_back(offer);
+        }
+        sendInLists<SC_RST_STORE_ITEM_LIST_SPECIAL>(session, offers);
         session.send(SC_RST_STORE_ITEM_LIST_SPECIAL_FINISH{});
         // Unasked, the two event-store lists: the event shop's item, and what the bank page and the slots sell.
         session.send(practiceEventStore());

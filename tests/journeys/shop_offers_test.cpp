@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "harness/sent_requests.h"
 #include "journeys/baccarat_game.h"
 #include "journeys/shots.h"
 #include "purchase/protocol/in_app_exchange_records.h"
+#include "purchase/store/qv_druvon_manager.h"
 #include "shop/panel_time_event_poup.h"
 #include "shop/shop_info_manager.h"
 
@@ -70,6 +72,33 @@ TEST_P(Shots, AfterATableThreeReturnsShowTheFirstPurchaseTheTimeSaleAndTheSpecia
     EXPECT_FALSE(game.sees("Panel_First_Purchase_PoUp_"));
     EXPECT_FALSE(game.sees("Panel_TimeSale_PoUp_"));
     EXPECT_FALSE(game.sees("Panel_Special_Event_InApp_PoUp_"));
+}
+
+TEST(ShopOffers, TheFirstPurchaseOfferIsBoughtOnceAndTheCountOutlivesTheRun) {
+    Journey game;
+    game.reachLobby();
+    game.waitUntil([] { return QvDruvonManager::Instance().bInAppAvailable_; }, "the store's set-up");
+    game.tap("BTN_FirstPurchase_");
+    game.expect("Panel_First_Purchase_PoUp_/Root_BG_", 10);
+    game.tap("Panel_First_Purchase_PoUp_/BTN_Main_");
+    game.tap("BTN_Card_0");
+    game.expect("You bought 1,000,000 chips.");
+    game.tap("BTN_OK");
+    game.expect("Purchase complete.");
+    game.tap("BTN_OK");
+    game.expectGone("BTN_FirstPurchase_");
+    // The list asked for again no longer holds the offer.
+    game.waitUntil([] { return !ShopInfoManager::Instance().isInApp_First_Purchase_Time(); }, "the offer gone");
+
+    game.restart();
+    game.reachLobby();
+    game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
+    EXPECT_EQ(ShopInfoManager::Instance().TotalBuyCount_, 1);
+    EXPECT_FALSE(ShopInfoManager::Instance().isInApp_First_Purchase_Time());
+    EXPECT_FALSE(game.sees("BTN_FirstPurchase_"));
+    // Asked for all the same, it is refused.
+    SendFunctions::SHOP_Req_BuyInAppStart(1, STORE_ITEM_BUY_TYPE::SIBT_SPECIAL);
+    game.expect(tr(STRING_NUMBER::CANT_BUY));
 }
 
 TEST(ShopOffers, NoTableNoPopupAndAPictureAddressTakesTheLanguage) {
