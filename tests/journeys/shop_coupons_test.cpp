@@ -129,6 +129,7 @@ TEST_P(Shots, TheShopsCouponButtonShowsTheCouponsWithoutBoxesToTick) {
     Journey game(inLanguage());
     openZelkPointTab(game);
     // The login asked for the coupons, and the server said they are in use.
+    game.waitUntil([] { return coupons().IsUse; }, "the coupons of the login");
     game.tap("BTN_InAppBonusCoupon");
     game.expect("Panel_InAppBonusCoupon_");
     EXPECT_EQ(game.text("Panel_InAppBonusCoupon_/Label_Title_"), tr("WORD_INAPP_BONUS_COUPON"));
