@@ -277,13 +277,13 @@ TEST(GoStopJourney, AnIdlePlayerIsPlayedForUntilHeTakesHisHandBack) {
     GoStopGame game;
     game.startGame();
     game.waitUntil([] { return GoStopGame::play().Game_[GoStopGame::own()].AutoPlay_; }, "auto-play", 40);
-    game.expect("Panel_AutoPlayStop_GS_/BTN_AutoPlayStop");
+    game.expect("Panel_AutoPlayStop_GS/BTN_AutoPlayStop");
     const int drawn = GoStopGame::play().Game_[GoStopGame::own()].DrawCount_;
     game.waitUntil([&] { return GoStopGame::play().Game_[GoStopGame::own()].DrawCount_ > drawn; },
                    "a card played for him", 30);
     game.tap("BTN_AutoPlayStop");
     game.waitUntil([] { return !GoStopGame::play().Game_[GoStopGame::own()].AutoPlay_; }, "the hand back", 5);
-    game.expectGone("Panel_AutoPlayStop_GS_/BTN_AutoPlayStop");
+    game.expectGone("Panel_AutoPlayStop_GS/BTN_AutoPlayStop");
     game.waitUntil([] { return GoStopGame::table().HandEnabled_ || GoStopGame::table().ResultShown_; }, "his turn", 30);
 }
 

@@ -17,6 +17,8 @@
 #include "games/gostop/view/character_gs.h"
 #include "games/gostop/view/effect_boom_2d_gs.h"
 #include "games/gostop/view/effects_gs.h"
+#include "games/gostop/view/in_game_controls_gs.h"
+#include "games/gostop/view/panel_auto_play_stop_gs.h"
 #include "games/gostop/view/panels_gs.h"
 #include "games/gostop/view/seat_info_gs.h"
 #include "games/gostop/view/table_view_gs.h"
@@ -113,11 +115,13 @@ void InGameManager_GS::InitTable() {
         seat->Init();
         seat->LeaveSeat_GS();
     }
-    view_->layout().show("BTN_InGameSlot_", Manager_Slot::Instance().IsUseInGameSlot());
+    view_->InGameControls_GS_->Init();
+    view_->InGameControls_GS_->Set_Button_GameStart(robot_.bShowGameStart_);
     view_->placeEffectAnchors();
     InGameUI_GS& hud = *view_->InGameUI_GS_;
     hud.Init();
     hud.SetTableJumMoney(room ? room->Jum_ : 0);
+    hud.SetTableTexture(room ? room->Type_ : 0);
     hud.SetTableName(play_.TableIndex_ + 1);
     hud.SetSequence(0);
 }

@@ -46,7 +46,8 @@ public:
 
     // What the shared layers ask of the open table
     void ClearInGame() override;
-    void onBackKey() override { OnBTN_Exit(); }
+    // As the exit button.
+    void onBackKey() override;
     LeaveRequest leaveRequest() const override { return &SendFunctions::GS_GoToLobby; }
     int ownSeatIndex() const override { return isGoStopSeat(play_.MySeatIndex_) ? play_.MySeatIndex_ : -1; }
     int seatLevel(int seat) const override { return play_.isSeatTaken(seat) ? play_.SeatInfo_[seat].Level_ : 0; }
@@ -94,7 +95,7 @@ public:
     void Receive_LeaveTable(const SC_GOSTOP_RST_LEAVE_TABLE& reply);
     void Receive_OUT_Reserved(const SC_GOSTOP_RST_OUT_RESERVE& reserve);
     void Receive_Emoticon(const SC_RST_EMOTICON& emoticon);
-    // The exit button: reserves the leave after this game, or takes the reservation back.
+    // The exit button's request: reserves the leave after this game, or takes the reservation back.
     void OnBTN_Exit();
     // A seat's switch for the other player's emoticons, by screen position.
     void OnBTN_Chat_OnOff(int place);

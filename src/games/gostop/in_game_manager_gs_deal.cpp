@@ -5,6 +5,8 @@
 #include "games/gostop/model/const_functions_gs.h"
 #include "games/gostop/view/card_3d_gs.h"
 #include "games/gostop/view/character_gs.h"
+#include "games/gostop/view/in_game_controls_gs.h"
+#include "games/gostop/view/panel_auto_play_stop_gs.h"
 #include "games/gostop/view/panels_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 #include "widgets/pools/gostop_pools.h"
@@ -19,12 +21,12 @@ using enum GOSTOP_TABLE_STATUS;
 void InGameManager_GS::Receive_AskStartGame(const SC_GOSTOP_ASK_START_GAME& ask) {
     if (!play_.isOwnSeat(ask.SeatIndex_)) return;
     robot_.bShowGameStart_ = true;
-    if (view_) view_->layout().node("BTN_GameStart").setActive(true);
+    if (view_) view_->InGameControls_GS_->Set_Button_GameStart(true);
 }
 
 void InGameManager_GS::OnBTN_GameStart() {
     robot_.bShowGameStart_ = false;
-    if (view_) view_->layout().node("BTN_GameStart").setActive(false);
+    if (view_) view_->InGameControls_GS_->Set_Button_GameStart(false);
     if (!robot_.bUserPlay_) {
         robot_.OnBTN_GameStart();
     } else {
@@ -80,7 +82,7 @@ void InGameManager_GS::Receive_StartGame(const SC_GOSTOP_START_GAME& start) {
     if (view_) {
         for (const Ref<SeatInfo_GS>& seat : view_->SeatInfo_) seat->Clear();
         view_->InGameUI_GS_->SetSequence(start.GameSeq_);
-        view_->layout().node("BTN_GameStart").setActive(false);
+        view_->InGameControls_GS_->Set_Button_GameStart(false);
     }
     ResetSeatCounters();
     Set_Zelk(start.FirstActionIndex_, 0);

@@ -7,6 +7,8 @@
 #include "games/gostop/view/card_3d_gs.h"
 #include "games/gostop/view/character_gs.h"
 #include "games/gostop/view/effects_gs.h"
+#include "games/gostop/view/in_game_controls_gs.h"
+#include "games/gostop/view/panel_auto_play_stop_gs.h"
 #include "games/gostop/view/panels_gs.h"
 #include "games/gostop/view/play_sound_manager_gs.h"
 #include "games/gostop/view/table_view_gs.h"
@@ -174,13 +176,13 @@ void InGameManager_GS::Receive_Auto_Play_Status(const SC_GOSTOP_AUTO_PLAY_STATUS
     if (view_) view_->OnOffWaitCircle(false);
     if (isAutoPlay(status.SeatIndex_)) {
         if (view_) {
-            view_->InGameUI_GS_->ShowAutoPlay(true);
+            view_->InGameUI_GS_->Panel_AutoPlayStop_GS_->Show();
             view_->InGameUI_GS_->HandCardState_Hide();
         }
         enableHand(false, 0);
         return;
     }
-    if (view_) view_->InGameUI_GS_->ShowAutoPlay(false);
+    if (view_) view_->InGameUI_GS_->Panel_AutoPlayStop_GS_->Hide();
     if (Question_ == Question::DrawCard && QuestionSeat_ == status.SeatIndex_) {
         // The hand takes a play for the time the question has left, so that a shake can still be asked.
         enableHand(true, static_cast<uint8_t>(Get_GiveSec()));

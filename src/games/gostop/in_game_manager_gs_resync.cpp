@@ -2,6 +2,8 @@
 
 #include "games/gostop/in_game_manager_gs.h"
 #include "games/gostop/view/card_3d_gs.h"
+#include "games/gostop/view/in_game_controls_gs.h"
+#include "games/gostop/view/panel_auto_play_stop_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 
 namespace zelk {
@@ -139,7 +141,7 @@ void InGameManager_GS::RebuildTable(const SC_GOSTOP_SYNC_GAME& game) {
         Set_Score(seat, game.Score_[seat]);
         Set_AutoPlay(seat, game.IsAuto_[seat] == 1 || game.IsAuto_[seat] == 2);
     }
-    if (isAutoPlay(ownSeat)) view_->InGameUI_GS_->ShowAutoPlay(true);
+    if (isAutoPlay(ownSeat)) view_->InGameUI_GS_->Panel_AutoPlayStop_GS_->Show();
     Set_PeeCount();
     refreshBak();
 }

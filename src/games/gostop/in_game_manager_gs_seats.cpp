@@ -5,6 +5,7 @@
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/gostop/in_game_manager_gs.h"
+#include "games/gostop/view/in_game_controls_gs.h"
 #include "games/gostop/view/seat_info_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 #include "lobby/navi_manager_manager.h"
@@ -60,7 +61,7 @@ void InGameManager_GS::Receive_JoinPlayer(const SC_GOSTOP_JOIN_PLAYER& join) {
     }
     play_.JoinUser(join);
     showSeats();
-    if (view_) view_->layout().node("BTN_GameStart").setActive(robot_.bShowGameStart_);
+    if (view_) view_->InGameControls_GS_->Set_Button_GameStart(robot_.bShowGameStart_);
 }
 
 void InGameManager_GS::Receive_LeavePlayer(const SC_GOSTOP_LEAVE_PLAYER& left) {
@@ -95,10 +96,13 @@ void InGameManager_GS::Receive_OUT_Reserved(const SC_GOSTOP_RST_OUT_RESERVE& res
     }
 }
 
+void InGameManager_GS::onBackKey() {
+    if (view_) return view_->InGameControls_GS_->OnBTN_Exit();
+    OnBTN_Exit();
+}
+
 void InGameManager_GS::OnBTN_Exit() {
     if (Question_ == Question::ChooseFirst) return;
-    playSound(SOUND_NUMBER::CLICK);
-    seat_services::hideInGameSlot();
     const bool reserved = Get_OutReserved() == GOSTOP_OUT_RESERVE_TYPE::RESERVE;
     SendFunctions::GS_Send_Reserved_Out(reserved ? GOSTOP_OUT_RESERVE_TYPE::NONE : GOSTOP_OUT_RESERVE_TYPE::RESERVE);
 }

@@ -9,6 +9,7 @@
 #include "games/gostop/model/const_functions_gs.h"
 #include "games/gostop/view/card_3d_gs.h"
 #include "games/gostop/view/effects_gs.h"
+#include "games/gostop/view/in_game_controls_gs.h"
 #include "games/gostop/view/panels_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 #include "lobby/navi_manager_manager.h"
@@ -64,12 +65,10 @@ void InGameManager_GS::bindSenders() {
         }
     };
     view_->Panel_DealerChooseCard_GS_->onPick = [] { SendFunctions::GS_Send_ChooseCardForFirst(); };
-    view_->layout().onClick("BTN_Exit", this, &InGameManager_GS::OnBTN_Exit);
-    view_->layout().onClick("BTN_GameStart", this, &InGameManager_GS::OnBTN_GameStart);
-    view_->layout().onClick("BTN_Emoticon", this, [this] {
-        playSound(SOUND_NUMBER::CLICK);
-        OnBTN_Emot();
-    });
+    InGameControls_GS& controls = *view_->InGameControls_GS_;
+    controls.exit = [this] { OnBTN_Exit(); };
+    controls.gameStart = [this] { OnBTN_GameStart(); };
+    controls.emoticons = [this] { OnBTN_Emot(); };
     view_->layout().onClick("BTN_Menu", this, [this] { CardTable::OnBTN_Exit(); });
     view_->layout().onClick("BTN_Store", this, [] {
         playSound(SOUND_NUMBER::CLICK);
@@ -79,16 +78,7 @@ void InGameManager_GS::bindSenders() {
         playSound(SOUND_NUMBER::CLICK);
         PopupManager::GetInst()->ShowHideRefill();
     });
-    view_->layout().onClick("BTN_InGameSlot_", this, [] {
-        playSound(SOUND_NUMBER::CLICK);
-        toggleInGameSlot();
-    });
     view_->layout().onClick("SeatInfo_GS_0/Sprite_Chat_", this, [this] { OnBTN_Chat_OnOff(0); });
-    view_->layout().onClick("BTN_AutoPlayStop", this, [this] {
-        playSound(SOUND_NUMBER::CLICK);
-        view_->OnOffWaitCircle(true);
-        StopAutoPlay();
-    });
 }
 
 void InGameManager_GS::enableHand(bool enable, uint8_t seconds) {
@@ -110,6 +100,8 @@ void InGameManager_GS::Set_PeeCount() {
     hud.SetPileCounts(1, view_->PlayerCard_GS_->GotCard_);
     hud.SetPeeCount(0, view_->AnotherCard_GS_->Get_PeeCardCount());
     hud.SetPeeCount(1, view_->PlayerCard_GS_->Get_PeeCardCount());
+    hud.SetPeePosition(0, view_->AnotherCard_GS_->GotCard_.Get_EndCard(toInt(GS_GOT_TYPE_INDEX::PEE)));
+    hud.SetPeePosition(1, view_->PlayerCard_GS_->GotCard_.Get_EndCard(toInt(GS_GOT_TYPE_INDEX::PEE)));
     hud.SetDeckCount(view_->TableCard_GS_->TableCardDeck_GS_->Count());
 }
 

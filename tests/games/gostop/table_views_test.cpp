@@ -7,11 +7,15 @@
 #include "foundation/enums/reward_type.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/string_manager.h"
 #include "games/gostop/in_game_manager_gs.h"
 #include "games/gostop/model/const_values_gs.h"
 #include "games/gostop/view/card_3d_gs.h"
 #include "games/gostop/view/effects_gs.h"
 #include "games/gostop/view/mission_views_gs.h"
+#include "games/gostop/view/open_timer_gs.h"
+#include "games/gostop/view/panel_bak_state_gs.h"
+#include "games/gostop/view/panel_pee_count_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 #include "lobby/model/room_info_manager.h"
 #include "ui/label.h"
@@ -271,21 +275,82 @@ TEST_F(GoStopViews, BakWarningsShowOnTheSideThatWouldPayThemOnceTheOtherHasSeven
     const int me = table.play().MySeatIndex_ == 1 ? 1 : 0;
     table.play().MySeatIndex_ = me;
     InGameUI_GS& hud = *view.InGameUI_GS_;
-    const auto shown = [&](std::string_view warning) {
-        return view.layout().node(fmt::format("PileTags_1/{}", warning)).activeSelf();
-    };
+    Panel_Bak_State_GS& marks = *hud.Panel_Bak_State_GS_;
+    const auto shown = [&](GOSTOP_MULTIPLY_TYPE kind) { return marks.isShow(kind, true); };
     std::array<int, 2> scores{};
     scores[1 - me] = 7;
     hud.Set_ShowBak(scores, me, own.GotCard_, other.GotCard_);
-    EXPECT_TRUE(shown("Warning_Kwang_"));
-    EXPECT_TRUE(shown("Warning_Pee_"));
-    EXPECT_FALSE(shown("Warning_Mung_"));
+    EXPECT_TRUE(shown(GOSTOP_MULTIPLY_TYPE::KWANG_BAK));
+    EXPECT_TRUE(shown(GOSTOP_MULTIPLY_TYPE::PEE_BAK));
+    EXPECT_FALSE(shown(GOSTOP_MULTIPLY_TYPE::MUNG_BAK));
+    EXPECT_TRUE(marks.Sprite_KwangBak_->activeSelf());
 
     own.Add_GotCard(true, make(card(11, 0)), 0);
     scores[1 - me] = 5;
     hud.Set_ShowBak(scores, me, own.GotCard_, other.GotCard_);
-    EXPECT_FALSE(shown("Warning_Kwang_")) << "a bright taken saves the side from the bright bak";
-    EXPECT_TRUE(shown("Warning_Pee_")) << "one junk is not yet eight";
+    EXPECT_FALSE(shown(GOSTOP_MULTIPLY_TYPE::KWANG_BAK)) << "a bright taken saves the side from the bright bak";
+    EXPECT_FALSE(marks.Sprite_KwangBak_->activeSelf());
+    EXPECT_TRUE(shown(GOSTOP_MULTIPLY_TYPE::PEE_BAK)) << "one junk is not yet eight";
+}
+
+// Each mark exists once: shown at one side it leaves the other, and it stands beside that side's piles.
+TEST_F(GoStopViews, ABakMarkStandsAtOneSideAtATimeBesideItsPile) {
+    using enum GOSTOP_MULTIPLY_TYPE;
+    Panel_Bak_State_GS& marks = *view.InGameUI_GS_->Panel_Bak_State_GS_;
+    AnotherCard_GS& other = *view.AnotherCard_GS_;
+    const auto x = [](const Ref<Node>& node) { return node->position().x; };
+    const auto canvasX = [&](const Node& node) { return view.canvasPointOf(node).x; };
+
+    marks.Show_Bak(KWANG_BAK, false);
+    EXPECT_TRUE(marks.isShow(KWANG_BAK, false));
+    EXPECT_NEAR(x(marks.Sprite_KwangBak_), canvasX(*marks.Another_Jokbo_[0]) + 40, 1);
+    marks.Show_Bak(KWANG_BAK, true);
+    EXPECT_TRUE(marks.isShow(KWANG_BAK, true));
+    EXPECT_FALSE(marks.isShow(KWANG_BAK, false)) << "the other side's entry goes with it";
+    marks.Hide(KWANG_BAK, false);
+    EXPECT_TRUE(marks.Sprite_KwangBak_->activeSelf()) << "it stands at the own side, not the other";
+
+    marks.Show_Bak(PEE_BAK, false);
+    EXPECT_NEAR(x(marks.Sprite_PeeBak_), canvasX(*marks.Another_Jokbo_[3]) + 280, 1) << "an empty junk pile";
+    other.Add_GotCard(true, make(card(2, 2)), 0);
+    other.Add_GotCard(true, make(card(3, 2)), 0);
+    world.run(1);
+    marks.Show_Bak(PEE_BAK, false);
+    const Ref<Node> last = other.GotCard_.Get_EndCard(toInt(GS_GOT_TYPE_INDEX::PEE));
+    EXPECT_NEAR(x(marks.Sprite_PeeBak_), canvasX(*last) + 140, 1) << "beside the last junk card";
+    marks.Show_Bak(MUNG_BAK, true);
+    EXPECT_NEAR(x(marks.Sprite_MungBak_), canvasX(*marks.Player_Jokbo_[1]) + 140, 1);
+    marks.Show_Bak(SHAKE, true);
+    EXPECT_FALSE(marks.isShow(SHAKE, true)) << "no mark of that kind";
+
+    marks.Hide(NONE, true);
+    for (const auto kind : {KWANG_BAK, PEE_BAK, MUNG_BAK})
+        EXPECT_FALSE(marks.isShow(kind, true) || marks.isShow(kind, false));
+    EXPECT_FALSE(marks.Sprite_MungBak_->activeSelf());
+}
+
+// A junk counter shows a count from 1, beside the last card of its side's junk pile.
+TEST_F(GoStopViews, AJunkCounterShowsFromOneBesideItsLastCard) {
+    Panel_PeeCount_GS& counters = *view.InGameUI_GS_->Panel_PeeCount_GS_;
+    const Node& holder = *counters.Label_PeeCount_[1]->node().parent();
+    own.Add_GotCard(true, make(card(2, 2)), 0);
+    own.Add_GotCard(true, make(card(12, 3)), 0);
+    world.run(1);
+    table.Set_PeeCount();
+    EXPECT_TRUE(holder.activeSelf());
+    EXPECT_EQ(counters.Label_PeeCount_[1]->text(), tr("GS_PILE_PEE", own.Get_PeeCardCount()));
+    const Ref<Node> last = own.GotCard_.Get_EndCard(toInt(GS_GOT_TYPE_INDEX::PEE));
+    const Vec2 at = view.canvasPointOf(*last);
+    EXPECT_NEAR(holder.position().x, at.x + 40, 1);
+    EXPECT_NEAR(holder.position().y, at.y - 40, 1);
+    EXPECT_FALSE(counters.Label_PeeCount_[0]->node().parent()->activeSelf()) << "the other side has none";
+    for (const int count : {0, -1}) {
+        counters.SetCount(1, count);
+        EXPECT_FALSE(holder.activeSelf()) << count;
+    }
+    counters.SetCount(1, 3);
+    counters.SetPosition(1, {});
+    EXPECT_FALSE(holder.activeSelf()) << "no card, no counter";
 }
 
 // A resume when the other player has played four cards: his six backs, both sides' piles and the open go or stop.
@@ -466,15 +531,21 @@ TEST_F(GoStopViews, EachMissionKindHasItsViewAndAnUnknownKindNone) {
 namespace zelk::test {
 namespace {
 
-TEST_F(GoStopViews, TheOpenTimerCountsWholeSecondsUpToItsEndAndThenHides) {
+// The seconds left are cut towards zero, so the last one shows from a second before the end to a second after it.
+TEST_F(GoStopViews, TheOpenTimerCountsWholeSecondsAndShowsItsLastOneASecondPastTheEnd) {
     OpenTimer_GS& timer = *view.InGameUI_GS_->OpenTimer_GS_;
     const auto shown = [&] { return timer.node().getInChildren<ui::Label>()->text(); };
     timer.Show(10);
     EXPECT_TRUE(timer.node().activeSelf());
     EXPECT_EQ(shown(), "10");
-    world.run(9.5);
+    world.run(0.5);
+    EXPECT_EQ(shown(), "10");
+    world.run(9.2);
     EXPECT_EQ(shown(), "1") << "the last second";
-    world.run(0.6);
+    world.run(1);
+    EXPECT_TRUE(timer.node().activeSelf());
+    EXPECT_EQ(shown(), "1") << "still, until a second after the end";
+    world.run(0.4);
     EXPECT_FALSE(timer.node().activeSelf());
     timer.Show(0);
     EXPECT_FALSE(timer.node().activeSelf()) << "no time, no timer";
@@ -547,6 +618,25 @@ TEST_F(GoStopViews, HideTakesAwayThePopupOfTheKindLastShown) {
     EXPECT_TRUE(popups.isShow_MissionResult());
     popups.Hide();
     EXPECT_FALSE(popups.isShow_MissionResult()) << "the mission's result goes at once";
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+TEST_F(GoStopViews, TheHudNumbersTheGameWithSeparatorsAndFallsBackToItsFeltsEnds) {
+    InGameUI_GS& hud = *view.InGameUI_GS_;
+    hud.SetSequence(1'234'567);
+    EXPECT_EQ(hud.GetSequence(), 1'234'567);
+    EXPECT_NE(hud.Label_Sequence_Text_->text().find("SEQ : 1,234,567"), std::string::npos)
+        << hud.Label_Sequence_Text_->text();
+    for (const int index : {0, 1, 99}) {
+        hud.SetTableTexture(index);
+        EXPECT_EQ(std::ranges::count_if(hud.Table_, [](const Ref<Node>& felt) { return felt->activeSelf(); }), 1);
+        EXPECT_TRUE((index <= 1 ? hud.Table_.front() : hud.Table_.back())->activeSelf()) << index;
+    }
 }
 
 }  // namespace

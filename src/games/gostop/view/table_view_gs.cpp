@@ -6,10 +6,18 @@
 #include "engine/core/clock.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/particles.h"
+#include "foundation/node_functions.h"
 #include "foundation/strings/string_manager.h"
 #include "games/gostop/model/const_values_gs.h"
 #include "games/gostop/view/character_gs.h"
 #include "games/gostop/view/effects_gs.h"
+#include "games/gostop/view/in_game_controls_gs.h"
+#include "games/gostop/view/open_timer_gs.h"
+#include "games/gostop/view/panel_auto_play_stop_gs.h"
+#include "games/gostop/view/panel_bak_state_gs.h"
+#include "games/gostop/view/panel_hand_card_seat_state_gs.h"
+#include "games/gostop/view/panel_pee_count_gs.h"
+#include "games/gostop/view/panel_wai_collider_gs.h"
 #include "games/gostop/view/panels_gs.h"
 #include "ui/label.h"
 #include "widgets/effects/camera_shake.h"
@@ -76,15 +84,16 @@ void TableView_GS::awake() {
         SeatInfo_[place] = view_.node(fmt::format("SeatInfo_GS_{}", place)).add<SeatInfo_GS>();
 
     Node& effects = node().createChild("Effects");
+    Panel_Mission_Manager_GS_ = node().createChild("Panel_Mission_Manager_GS").add<Panel_Mission_Manager_GS>();
     InGameUI_GS_ = node().add<InGameUI_GS>();
-    InGameUI_GS_->bind(view_, effects);
+    InGameUI_GS_->bind(view_, effects, Panel_Mission_Manager_GS_);
+    InGameControls_GS_ = node().add<InGameControls_GS>();
     Node& character = node().createChild("Panel_Character_GS");
     character.setPosition({-800, 30, 0});
     Panel_Character_GS_ = character.add<Panel_Character_GS>();
-    Panel_Mission_Manager_GS_ = node().createChild("Panel_Mission_Manager_GS").add<Panel_Mission_Manager_GS>();
     Panel_DealerChooseCard_GS_ = node().createChild("Panel_DealerChooseCard_GS").add<Panel_DealerChooseCard_GS>();
     Panel_GameResult_GS_ = node().createChild("Panel_GameResult_GS").add<Panel_GameResult_GS>();
-    Panel_WaiCollider_GS_ = view_.find("Panel_WaiCollider_GS");
+    Panel_WaiCollider_GS_ = view_.node("Panel_WaiCollider_GS").add<Panel_WaiCollider_GS>();
     placeEffectAnchors();
 }
 
@@ -96,6 +105,14 @@ void TableView_GS::placeEffectAnchors() {
         for (int pile = 0; pile < 4; ++pile)
             effects.Jokbo_[side][pile] = canvasPointOf(sides[side]->CardList_GS_[3 - pile]->node());
     }
+    Panel_Bak_State_GS& marks = *InGameUI_GS_->Panel_Bak_State_GS_;
+    for (int pile = 0; pile < 4; ++pile) {
+        marks.Another_Jokbo_[pile] = AnotherCard_GS_->GotCard_.CardList_GS_[3 - pile]->node();
+        marks.Player_Jokbo_[pile] = PlayerCard_GS_->GotCard_.CardList_GS_[3 - pile]->node();
+    }
+    marks.lastPeeCard = [this](bool bMy) {
+        return (bMy ? PlayerCard_GS_->GotCard_ : AnotherCard_GS_->GotCard_).CardList_GS_[0]->Get_EndCard();
+    };
 }
 
 Vec2 TableView_GS::canvasPointOf(const Node& node) const {
@@ -103,50 +120,57 @@ Vec2 TableView_GS::canvasPointOf(const Node& node) const {
 }
 
 void TableView_GS::OnOffWaitCircle(bool bOn) {
-    if (Panel_WaiCollider_GS_) Panel_WaiCollider_GS_->setActive(bOn);
+    Panel_WaiCollider_GS_->OnOffWaitCircle(bOn);
 }
 
 // The display
 
-void InGameUI_GS::bind(const ui::Layout& view, Node& effects) {
+void InGameUI_GS::bind(const ui::Layout& view, Node& effects, Ref<Panel_Mission_Manager_GS> missions) {
     view_ = view;
+    Label_JumMoney_ = view.find<ui::Label>("Label_TableJum_");
+    Label_Sequence_Text_ = view.find<ui::Label>("Label_Sequence_");
     Panel_PopupManager_GS_ = view.node("Popups").add<Panel_PopupManager_GS>();
     Panel_PopupEffect_Manager_GS_ = effects.add<Panel_PopupEffect_Manager_GS>();
-    Panel_HandCardSeatState_GS_ = view.find("Panel_HandCardSeatState_GS_");
-    for (int slot = 0; slot < HandCard_GS::kSlots; ++slot)
-        HandCardSeatState_[slot] = view.node(fmt::format("HandCardSeatState_{}", slot)).add<HandCardSeatState_GS>();
-    Panel_AutoPlayStop_GS_ = view.find("Panel_AutoPlayStop_GS_");
+    Panel_Mission_Manager_GS_ = std::move(missions);
+    Panel_HandCardSeatState_GS_ = view.node("Panel_HandCardSeatState_GS").add<Panel_HandCardSeatState_GS>();
+    Panel_AutoPlayStop_GS_ = view.node("Panel_AutoPlayStop_GS").add<Panel_AutoPlayStop_GS>();
+    Panel_PeeCount_GS_ = view.node("Panel_PeeCount_GS").add<Panel_PeeCount_GS>();
+    Panel_Bak_State_GS_ = view.node("Panel_Bak_State_GS").add<Panel_Bak_State_GS>();
+    Root_Zelk_ = view.find("Root_Zelk_");
     Zelk_ = view.find("Zelk_");
     Nagaro_Bonus_X2_ = view.find("Nagaro_Bonus_X2_");
     OpenTimer_GS_ = view.node("OpenTimer_GS_").add<OpenTimer_GS>();
     OpenTimer_GS_->node().setActive(false);
     IconPin_ = view.find("IconPin_");
+    Table_ = view.findAll("Table_");
 }
 
 void InGameUI_GS::Init() {
     Panel_PopupManager_GS_->Init();
     Panel_PopupEffect_Manager_GS_->Init();
-    Zelk_->setActive(false);
+    Panel_Mission_Manager_GS_->Init();
+    Panel_Bak_State_GS_->Init();
+    Set_Zelk({}, 0);
+    SetSequence(0);
     Clear();
 }
 
 void InGameUI_GS::Clear() {
+    Panel_PeeCount_GS_->Hide();
     for (int side = 0; side < 2; ++side) {
-        SetPeeCount(side, 0);
-        for (int pile = 0; pile < 4; ++pile) {
+        for (int pile = 1; pile < 4; ++pile) {
             const std::string tag = fmt::format("PileTags_{}/Label_Pile_{}", side, pile);
             view_.setText(tag, "");
             view_.node(tag).parent()->setActive(false);
         }
-        for (const GOSTOP_MULTIPLY_TYPE kind :
-             {GOSTOP_MULTIPLY_TYPE::KWANG_BAK, GOSTOP_MULTIPLY_TYPE::PEE_BAK, GOSTOP_MULTIPLY_TYPE::MUNG_BAK})
-            Hide_Bak(kind, side == 1);
     }
+    Panel_Mission_Manager_GS_->Hide();
+    Panel_Bak_State_GS_->Hide(GOSTOP_MULTIPLY_TYPE::NONE, false);
     Clear_Result();
 }
 
 void InGameUI_GS::Clear_Result() {
-    ShowAutoPlay(false);
+    Panel_AutoPlayStop_GS_->Hide();
     HandCardState_Hide();
     Panel_PopupEffect_Manager_GS_->Hide();
     Panel_PopupManager_GS_->Hide_All();
@@ -157,6 +181,7 @@ void InGameUI_GS::Clear_Result() {
 void InGameUI_GS::Set_Zelk(const Ref<Node>& anchor, float duration) {
     if (!anchor) {
         Zelk_->setActive(false);
+        Zelk_->setPosition(Vec3(0));
         return;
     }
     const bool wasShown = Zelk_->activeSelf();
@@ -171,86 +196,57 @@ void InGameUI_GS::Set_Zelk(const Ref<Node>& anchor, float duration) {
 
 void InGameUI_GS::Set_Zelk_DealerChoose() {
     Zelk_->setActive(true);
-    Zelk_->setWorldPosition(Vec3(0, 30, 0));
+    Zelk_->setWorldPosition(Root_Zelk_->worldPosition());
 }
 
-void InGameUI_GS::SetSequence(int64_t GameSeq) {
-    view_.setText("Label_Sequence_", tr("GS_SEQUENCE", GameSeq));
+void InGameUI_GS::SetSequence(int64_t value) {
+    GameSeq_ = value;
+    Label_Sequence_Text_->setText(tr("GS_SEQUENCE", value));
 }
 
-void InGameUI_GS::SetTableJumMoney(int64_t Jum) {
-    view_.setText("Label_TableJum_", tr("GS_TABLE_JUM", Jum));
+void InGameUI_GS::SetTableJumMoney(int64_t JumMoney) {
+    Label_JumMoney_->setText(tr("GS_TABLE_JUM", JumMoney));
 }
 
 void InGameUI_GS::SetTableName(int tableNumber) {
     view_.setText("Label_TableName_", tr("GS_TABLE_NAME", tableNumber));
 }
 
-void InGameUI_GS::Nagaro_Bonus_X2(bool bShow) {
-    Nagaro_Bonus_X2_->setActive(bShow);
+void InGameUI_GS::SetTableTexture(int index) {
+    if (Table_.empty()) return;
+    for (const Ref<Node>& felt : Table_) felt->setActive(false);
+    const int shown = std::clamp(index - 1, 0, static_cast<int>(Table_.size()) - 1);
+    Table_[shown]->setActive(true);
+}
+
+void InGameUI_GS::Nagaro_Bonus_X2(bool bActive) {
+    Nagaro_Bonus_X2_->setActive(bActive);
 }
 
 void InGameUI_GS::HandCardState_Show(const HandCard_GS& hand) {
-    const auto& states = hand.HandCardSeatState_;
-    const bool any =
-        std::ranges::any_of(states, [](HANDCARD_SEAT_STATE state) { return state != HANDCARD_SEAT_STATE::NON; });
-    Panel_HandCardSeatState_GS_->setActive(any);
-    if (!any) return;
-    const CardObjects cards = hand.laidOut();
-    const Ref<TableView_GS> table = TableView_GS::GetInst();
-    for (int slot = 0; slot < HandCard_GS::kSlots; ++slot) {
-        if (states[slot] == HANDCARD_SEAT_STATE::NON || slot >= static_cast<int>(cards.size()) || !table) {
-            HandCardSeatState_[slot]->Hide();
-            continue;
-        }
-        HandCardSeatState_[slot]->node().setPosition(Vec3(table->canvasPointOf(*cards[slot]), 0));
-        HandCardSeatState_[slot]->Show(states[slot]);
-    }
+    Panel_HandCardSeatState_GS_->Show(hand.HandCardSeatState_, hand.laidOut());
 }
 
 void InGameUI_GS::HandCardState_Hide() {
-    Panel_HandCardSeatState_GS_->setActive(false);
+    Panel_HandCardSeatState_GS_->Hide();
 }
 
 void InGameUI_GS::SetPileCounts(int ScreenSeatIndex, const GotCard& piles) {
     if (ScreenSeatIndex < 0 || ScreenSeatIndex > 1) return;
-    for (int pile = 0; pile < 4; ++pile) {
+    for (int pile = 1; pile < 4; ++pile) {
         const CardList_GS& each = *piles.CardList_GS_[pile];
-        const int count = pile == 0 ? each.PEE_Count() : each.Count();
         const std::string tag = fmt::format("PileTags_{}/Label_Pile_{}", ScreenSeatIndex, pile);
-        view_.setText(tag, each.Count() == 0 ? std::string{} : tr(std::string(kPileKeys[pile]), count));
+        view_.setText(tag, each.Count() == 0 ? std::string{} : tr(std::string(kPileKeys[pile]), each.Count()));
         view_.node(tag).parent()->setActive(each.Count() > 0);
     }
 }
 
-void InGameUI_GS::SetPeeCount(int ScreenSeatIndex, int Count) {
-    if (ScreenSeatIndex < 0 || ScreenSeatIndex > 1) return;
-    const std::string tag = fmt::format("PileTags_{}/Label_Pile_0", ScreenSeatIndex);
-    view_.setText(tag, Count < 1 ? std::string{} : tr("GS_PILE_PEE", Count));
-    view_.node(tag).parent()->setActive(Count >= 1);
+void InGameUI_GS::SetPeeCount(int SeatIndex, int Count) {
+    Panel_PeeCount_GS_->SetCount(SeatIndex, Count);
 }
 
-namespace {
-
-std::string bakWarning(GOSTOP_MULTIPLY_TYPE kind, bool bMy) {
-    const std::string_view name = kind == GOSTOP_MULTIPLY_TYPE::KWANG_BAK  ? "Warning_Kwang_"
-                                  : kind == GOSTOP_MULTIPLY_TYPE::MUNG_BAK ? "Warning_Mung_"
-                                                                           : "Warning_Pee_";
-    return fmt::format("PileTags_{}/{}", bMy ? 1 : 0, name);
-}
-
-}  // namespace
-
-void InGameUI_GS::Show_Bak(GOSTOP_MULTIPLY_TYPE kind, bool bMy) {
-    view_.node(bakWarning(kind, bMy)).setActive(true);
-}
-
-void InGameUI_GS::Hide_Bak(GOSTOP_MULTIPLY_TYPE kind, bool bMy) {
-    view_.node(bakWarning(kind, bMy)).setActive(false);
-}
-
-bool InGameUI_GS::isBak(GOSTOP_MULTIPLY_TYPE kind, bool bMy) const {
-    return view_.node(bakWarning(kind, bMy)).activeSelf();
+void InGameUI_GS::SetPeePosition(int SeatIndex, const Ref<Node>& target) {
+    Panel_PeeCount_GS_->SetPosition(SeatIndex, target);
 }
 
 // A side whose opponent has scored seven is warned of each bak it would pay; below seven, a warning goes once the
@@ -258,46 +254,47 @@ bool InGameUI_GS::isBak(GOSTOP_MULTIPLY_TYPE kind, bool bMy) const {
 void InGameUI_GS::Set_ShowBak(const std::array<int, 2>& Score, int MySeatIndex, const GotCard& own,
                               const GotCard& other) {
     if (MySeatIndex < 0 || MySeatIndex > 1) return;
-    const auto warn = [this](bool bMy, int scorer, const GotCard& winner, const GotCard& payer) {
+    Panel_Bak_State_GS& marks = *Panel_Bak_State_GS_;
+    const auto warn = [&marks](bool bMy, int scorer, const GotCard& winner, const GotCard& payer) {
         using enum GOSTOP_MULTIPLY_TYPE;
+        const auto showIf = [&](GOSTOP_MULTIPLY_TYPE kind, bool shown) {
+            shown ? marks.Show_Bak(kind, bMy) : marks.Hide(kind, bMy);
+        };
         if (scorer >= 7) {
-            const bool kwang = winner.KWANG_Count() >= 3 && payer.KWANG_Count() == 0;
-            const bool mung = winner.GURIM_Count() >= 7;
-            const bool pee = winner.PEE_Count() >= 10 && payer.PEE_Count() >= 1 && payer.PEE_Count() <= 7;
-            kwang ? Show_Bak(KWANG_BAK, bMy) : Hide_Bak(KWANG_BAK, bMy);
-            mung ? Show_Bak(MUNG_BAK, bMy) : Hide_Bak(MUNG_BAK, bMy);
-            pee ? Show_Bak(PEE_BAK, bMy) : Hide_Bak(PEE_BAK, bMy);
+            showIf(KWANG_BAK, winner.KWANG_Count() >= 3 && payer.KWANG_Count() == 0);
+            showIf(MUNG_BAK, winner.GURIM_Count() >= 7);
+            showIf(PEE_BAK, winner.PEE_Count() >= 10 && payer.PEE_Count() >= 1 && payer.PEE_Count() <= 7);
             return;
         }
-        if (payer.KWANG_Count() > 0) Hide_Bak(KWANG_BAK, bMy);
-        if (payer.PEE_Count() >= 8) Hide_Bak(PEE_BAK, bMy);
+        if (payer.KWANG_Count() > 0) marks.Hide(KWANG_BAK, bMy);
+        if (payer.PEE_Count() >= 8) marks.Hide(PEE_BAK, bMy);
     };
     const int other_seat = MySeatIndex == 0 ? 1 : 0;
     warn(true, Score[other_seat], other, own);
     warn(false, Score[MySeatIndex], own, other);
 }
 
+bool InGameUI_GS::isBak(GOSTOP_MULTIPLY_TYPE kind, bool bMy) const {
+    return Panel_Bak_State_GS_->isShow(kind, bMy);
+}
+
 void InGameUI_GS::Set_IconPin(bool bActive, bool bMy, const Ref<Node>& taget) {
     IconPin_->setActive(bActive);
     bMy_IconPin_ = bMy;
-    pinned_ = taget;
+    Kukssang_ = taget;
     IconPin_->setScale(bMy ? Vec3(1) : Vec3(-1, -1, 1));
     IconPin_Update();
 }
 
 void InGameUI_GS::IconPin_Update() {
-    const Ref<TableView_GS> table = TableView_GS::GetInst();
-    if (!IconPin_->activeSelf() || !pinned_ || !table) return;
-    IconPin_->setPosition(Vec3(table->canvasPointOf(*pinned_) + Vec2(0, bMy_IconPin_ ? 50 : -50), 0));
+    if (!IconPin_->activeSelf() || !Kukssang_) return;
+    IconPin_->setPosition(ConstFunctions::OverlayPosition(*IconPin_, *Kukssang_, true) +
+                          Vec3(0, bMy_IconPin_ ? 50 : -50, 0));
 }
 
 void InGameUI_GS::SetDeckCount(int cards) {
     view_.setText("Label_DeckCount_", std::to_string(cards));
     view_.node("Label_DeckCount_").parent()->setActive(cards > 0);
-}
-
-void InGameUI_GS::ShowAutoPlay(bool shown) {
-    Panel_AutoPlayStop_GS_->setActive(shown);
 }
 
 }  // namespace zelk

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "foundation/scene_singleton.h"
-#include "games/common/view/table_widgets_pk.h"
 #include "games/gostop/view/player_cards_gs.h"
 #include "games/gostop/view/popups_gs.h"
 #include "games/gostop/view/seat_info_gs.h"
@@ -25,28 +25,39 @@ class Panel_GameResult_GS;
 class Panel_DealerChooseCard_GS;
 class Panel_Mission_Manager_GS;
 class Panel_Character_GS;
+class Panel_Bak_State_GS;
+class Panel_PeeCount_GS;
+class Panel_AutoPlayStop_GS;
+class Panel_HandCardSeatState_GS;
+class InGameControls_GS;
+class Panel_WaiCollider_GS;
+class OpenTimer_GS;
 
-// A countdown in whole seconds, which hides itself at its end; the other tables' timer, silent. The table keeps one
-// that no step of play starts.
-class OpenTimer_GS : public OpenTimer_PK {
-public:
-    OpenTimer_GS() { ticksAloud_ = false; }
-};
-
-// The table's display over the cards: the lead marker, the counts under the piles, the bak warnings, the hints over
-// the hand, the auto-play notice, and the popup and effect services.
+// The table's display over the cards: the lead marker, the game's number, the stake and the felt, the kukssang pin,
+// the nagari badge, and the panels of the popups, the effects, the mission, the junk counters, the bak marks, the
+// auto-play notice and the hints over the hand.
 class InGameUI_GS : public Component {
 public:
+    Ref<ui::Label> Label_JumMoney_;
+    Ref<OpenTimer_GS> OpenTimer_GS_;
+    Ref<Panel_AutoPlayStop_GS> Panel_AutoPlayStop_GS_;
+    Ref<Panel_HandCardSeatState_GS> Panel_HandCardSeatState_GS_;
+    Ref<Panel_PeeCount_GS> Panel_PeeCount_GS_;
     Ref<Panel_PopupManager_GS> Panel_PopupManager_GS_;
     Ref<Panel_PopupEffect_Manager_GS> Panel_PopupEffect_Manager_GS_;
-    Ref<Node> Panel_HandCardSeatState_GS_;
-    std::array<Ref<HandCardSeatState_GS>, HandCard_GS::kSlots> HandCardSeatState_;
-    Ref<Node> Panel_AutoPlayStop_GS_;
+    Ref<Panel_Mission_Manager_GS> Panel_Mission_Manager_GS_;
+    Ref<Panel_Bak_State_GS> Panel_Bak_State_GS_;
+    Ref<Node> Root_Zelk_;
     Ref<Node> Zelk_;
+    Ref<Node> IconPin_;
+    std::vector<Ref<Node>> Table_;
+    Ref<ui::Label> Label_Sequence_Text_;
     Ref<Node> Nagaro_Bonus_X2_;
-    Ref<OpenTimer_GS> OpenTimer_GS_;
+    int64_t GameSeq_ = 0;
+    Ref<Node> Kukssang_;
+    bool bMy_IconPin_ = false;
 
-    void bind(const ui::Layout& view, Node& effects);
+    void bind(const ui::Layout& view, Node& effects, Ref<Panel_Mission_Manager_GS> missions);
     void Init();
     void Clear();
     void Clear_Result();
@@ -54,32 +65,31 @@ public:
     void Set_Zelk(const Ref<Node>& anchor, float duration);
     // Between the two seats, while the first player is drawn for.
     void Set_Zelk_DealerChoose();
-    void SetSequence(int64_t GameSeq);
-    void SetTableJumMoney(int64_t Jum);
+    void SetSequence(int64_t value);
+    int64_t GetSequence() const { return GameSeq_; }
+    void SetTableJumMoney(int64_t JumMoney);
     void SetTableName(int tableNumber);
-    void Nagaro_Bonus_X2(bool bShow);
+    // The felt of the room's kind, from 1; 0 and 1 are the first, and past the last the last.
+    void SetTableTexture(int index);
+    void Nagaro_Bonus_X2(bool bActive);
     void HandCardState_Show(const HandCard_GS& hand);
     void HandCardState_Hide();
-    // The counts under one side's piles, by screen position.
+    // The counts under one side's bright, animal and ribbon piles, by screen position.
     void SetPileCounts(int ScreenSeatIndex, const GotCard& piles);
-    void SetPeeCount(int ScreenSeatIndex, int Count);
-    // The bak warnings beside the side that would pay them, from the scores by seat and both sides' piles.
+    // The junk counter of a side, by screen position, and the card it stands beside.
+    void SetPeeCount(int SeatIndex, int Count);
+    void SetPeePosition(int SeatIndex, const Ref<Node>& target);
+    // The bak marks beside the side that would pay them, from the scores by seat and both sides' piles.
     void Set_ShowBak(const std::array<int, 2>& Score, int MySeatIndex, const GotCard& own, const GotCard& other);
-    void Show_Bak(GOSTOP_MULTIPLY_TYPE kind, bool bMy);
-    void Hide_Bak(GOSTOP_MULTIPLY_TYPE kind, bool bMy);
     // Whether the side is warned that it would pay that bak.
     bool isBak(GOSTOP_MULTIPLY_TYPE kind, bool bMy) const;
     // The pin over the kukssang card kept as an animal.
     void Set_IconPin(bool bActive, bool bMy, const Ref<Node>& taget);
     void IconPin_Update();
     void SetDeckCount(int cards);
-    void ShowAutoPlay(bool shown);
 
 private:
     ui::Layout view_;
-    Ref<Node> IconPin_;
-    Ref<Node> pinned_;
-    bool bMy_IconPin_ = false;
 };
 
 // The Go-Stop table scene's pieces, from its layout: the camera, the floor, both sides' cards, the seats and the HUD.
@@ -98,7 +108,8 @@ public:
     Ref<Panel_DealerChooseCard_GS> Panel_DealerChooseCard_GS_;
     Ref<Panel_Mission_Manager_GS> Panel_Mission_Manager_GS_;
     Ref<Panel_Character_GS> Panel_Character_GS_;
-    Ref<Node> Panel_WaiCollider_GS_;
+    Ref<InGameControls_GS> InGameControls_GS_;
+    Ref<Panel_WaiCollider_GS> Panel_WaiCollider_GS_;
 
     const ui::Layout& layout() const { return view_; }
     // Where a node of the table appears on the canvas.
