@@ -1,5 +1,7 @@
 #include "slots/view/system_setting.h"
 
+#include <string_view>
+
 #include "engine/core/log.h"
 #include "foundation/const_functions.h"
 #include "ui/button.h"
@@ -49,7 +51,8 @@ void SystemSetting::wire(const ui::Layout& view) {
 void SystemSetting::MakeEnable_Or_DisAble(int tmpNewStatue, bool btmpvalue) {
     mGB_Collider->setActive(btmpvalue);
     if (tmpNewStatue < Constants::SysSet_Status_GameRule || tmpNewStatue > Constants::SysSet_Status_SetAutoPlay) return;
-    view_.node("Window_" + std::to_string(tmpNewStatue)).setActive(btmpvalue);
+    constexpr std::array<std::string_view, 4> kPages{"mUISpr_SetBoard", "mUIP_Bet", "mUIP_System", "mUIP_Autoplay"};
+    view_.node(kPages[tmpNewStatue - Constants::SysSet_Status_GameRule]).setActive(btmpvalue);
     if (btmpvalue) mUIP_OKButton->setPosition(okButtonAt(tmpNewStatue));
 }
 
