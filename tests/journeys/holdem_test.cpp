@@ -339,6 +339,46 @@ TEST_P(Shots, HoldemShowdown) {
     game.shot("holdem_showdown", 1.2);
 }
 
+// Everybody all in before the flop: each hand is shown with its win rate, the own one on the badge, and the rates
+// follow the board to the result. The table plays without its limit, so that the player may raise the whole stack.
+TEST_P(Shots, HoldemAllIn) {
+    HoldemGame game(inLanguage());
+    game.sitDown();
+    game.tap("Panel_BuyInfo_HD_/BTN_Max");
+    game.buyIn();
+    auto& table = *practice::Tables<practice::HoldemTable>::of(game.server().session());
+    table.playWithoutLimit();
+    game.playUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == RESULT; }, "the first hand's end", 180);
+    // A pair for every seat, so that each robot calls the whole stack; the player holds the best of them.
+    const std::string ranks = "AKQJT98765";
+    const int players = HoldemGame::play().GetUserCount();
+    std::string deck;
+    for (const char suit : {'s', 'd'}) {
+        for (int seat = 0; seat < players; ++seat) deck += fmt::format("{}{} ", ranks.at(seat), suit);
+    }
+    table.shoe().stack(cardsOf(deck + "2c 7h 3c 4h 9c"));
+    game.waitUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == PRE_FLOP; }, "the next hand", 60);
+    game.waitUntil(
+        [&] {
+            InGameControls_HD& controls = *HoldemGame::table().InGameControls_HD_;
+            if (controls.isActionShown()) {
+                const bool raises =
+                    game.tapIfFree("BTN_Max") && (game.tapIfFree("Button_4") || game.tapIfFree("Button_3"));
+                if (!raises) game.tapIfFree("Button_2");
+            }
+            return HoldemGame::table().IsWinRateAll_Showed;
+        },
+        "every hand all in", 120);
+    EXPECT_TRUE(HoldemGame::table().WinRates_[HoldemGame::own()].has_value());
+    EXPECT_GE(std::ranges::count_if(HoldemGame::table().WinRates_, [](const auto& rate) { return rate.has_value(); }),
+              2);
+    game.shot("holdem_allin", 1);
+    game.waitUntil([] { return HoldemGame::play().CommunityCard_.size() >= 3; }, "the flop", 30);
+    game.shot("holdem_allin_flop", 1.5);
+    game.waitUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == RESULT; }, "the result", 60);
+    game.shot("holdem_allin_result", 1.2);
+}
+
 // The short table: six places of the nine.
 TEST_P(Shots, HoldemShortTable) {
     HoldemGame game(inLanguage(), 6);

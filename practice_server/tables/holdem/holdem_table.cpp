@@ -515,7 +515,7 @@ holdem::Prices HoldemTable::pricesFor(int seat) const {
                              .stack = s.stack,
                              .lastRaise = lastRaise_,
                              .pot = potTotal(),
-                             .potLimit = entry().table.betLimit != 0,
+                             .potLimit = entry().table.betLimit != 0 && !withoutLimit_,
                              .othersCanAct = actorCount() > 1});
 }
 

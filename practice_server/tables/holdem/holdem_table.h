@@ -44,6 +44,8 @@ public:
     int64_t chipsInPlay() const;
     int64_t rakeTaken() const { return rakeTaken_; }
     const HD_TABLE_INFO& room() const { return room_; }
+    // From the next turn on the table plays as a table without a bet limit: a raise may take the whole stack.
+    void playWithoutLimit() { withoutLimit_ = true; }
 
     static constexpr int kSeats = DEFINE_VAL::HD_SEAT_COUNT;
 
@@ -122,6 +124,7 @@ private:
     int64_t lastRaise_ = 0;
     int64_t gameSeq_ = 0;
     int64_t rakeTaken_ = 0;
+    bool withoutLimit_ = false;
     SC_HD_MISSION_DATA missions_{};
 };
 

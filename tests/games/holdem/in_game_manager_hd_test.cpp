@@ -5,6 +5,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/scenes.h"
+#include "engine/gfx/text_layout.h"
 #include "foundation/enums/game_type.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/sounds/sound_manager.h"
@@ -397,6 +398,32 @@ TEST_F(HoldemController, TheOwnBadgePicturesTheHandsClass) {
     expectBadge("holdem/3_pair", STRING_NUMBER::WORD_THREE_OF_A_KIND, "A ");
     receive(SC_HD_RIVERCARD{.RiverCards_ = {cardsOf("7d")[0]}});
     expectBadge("holdem/Full_House", STRING_NUMBER::WORD_FULL_HOUSE, "A,7 ");
+}
+
+// A seat's hand name: dark on a white shadow up to two pairs, then outlined in dark green, the straight flushes with
+// an orange-to-gold gradient too.
+TEST(HoldemHandName, IsPaintedByItsClass) {
+    struct Case {
+        HandClass rank;
+        bool shadow;
+        bool outline;
+        bool gradient;
+    };
+    for (const Case& c :
+         {Case{HandClass::HIGH_CARD, true, false, false}, Case{HandClass::TWO_PAIR, true, false, false},
+          Case{HandClass::THREE_OF_A_KIND, false, true, false}, Case{HandClass::FOUR_OF_A_KIND, false, true, false},
+          Case{HandClass::STRAIGHT_FLUSH, false, true, true},
+          Case{HandClass::ROYAL_STRAIGHT_FLUSH, false, true, true}}) {
+        engine::TextPaint paint;
+        paint.outlineWidth = 3;
+        SeatInfo_HD::paintPedigree(paint, c.rank);
+        const auto rank = static_cast<int>(c.rank);
+        EXPECT_EQ(paint.shadowColor == Color::bytes(255, 255, 255), c.shadow) << rank;
+        EXPECT_EQ(paint.outlineWidth > 0 && paint.outlineColor == Color::bytes(2, 73, 15), c.outline) << rank;
+        EXPECT_EQ(paint.gradientTop == Color::bytes(255, 102, 0) && paint.gradientBottom == Color::bytes(251, 207, 0),
+                  c.gradient)
+            << rank;
+    }
 }
 
 TEST_F(HoldemController, OnlyTheOwnBuyInAnswersAFailedReturn) {

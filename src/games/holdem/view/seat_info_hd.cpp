@@ -145,6 +145,29 @@ std::string SeatInfo_HD::pedigreeMarkup(const PokerHandRank& rank) {
     }
 }
 
+// The weak hands are dark on a white shadow; from three of a kind the colours stand out of a dark green outline, and
+// the straight flushes glow orange to gold.
+void SeatInfo_HD::paintPedigree(engine::TextPaint& paint, HandClass rank) {
+    constexpr Color kOutline = Color::bytes(2, 73, 15);
+    constexpr float kOutlineWidth = 2;
+    constexpr Vec2 kShadow{1, -1};
+    paint.gradientTop = paint.gradientBottom = Color{};
+    paint.outlineWidth = 0;
+    paint.shadowOffset = Vec2(0);
+    paint.shadowColor = Color::clear();
+    if (rank <= HandClass::TWO_PAIR) {
+        paint.shadowOffset = kShadow;
+        paint.shadowColor = Color::bytes(255, 255, 255);
+        return;
+    }
+    paint.outlineWidth = kOutlineWidth;
+    paint.outlineColor = kOutline;
+    if (rank >= HandClass::STRAIGHT_FLUSH) {
+        paint.gradientTop = Color::bytes(255, 102, 0);
+        paint.gradientBottom = Color::bytes(251, 207, 0);
+    }
+}
+
 void SeatInfo_HD::awake() {
     SeatInfo::awake();
     const ui::Layout view(node());
@@ -529,6 +552,7 @@ void SeatInfo_HD::SetPedigreeText_HD(const PokerHand_HD& hand) {
     const std::string text = pedigreeMarkup(hand.m_high_rank);
     if (text.empty()) return SetPedigreeText("");
     if (BettingState_) BettingState_->setActive(false);
+    if (Label_Pedigree_) paintPedigree(Label_Pedigree_->effects, hand.m_high_rank.m_major_rank);
     SetPedigreeText(text);
 }
 

@@ -16,6 +16,7 @@ class Particle_PK;
 
 namespace engine {
 class Animator;
+struct TextPaint;
 }  // namespace engine
 
 namespace ui {
@@ -35,6 +36,8 @@ public:
     static void JokboString(const PokerHandRank& rank, std::string& word, std::string& prefix);
     // The colour and markup of a hand's name by its class, as the seats show it.
     static std::string pedigreeMarkup(const PokerHandRank& rank);
+    // The hand name's shadow, outline and gradient by its class.
+    static void paintPedigree(engine::TextPaint& paint, HandClass rank);
 
     void TakeSeat_HD(const HD_SEAT_INFO& seat);
     void LeaveSeat_HD();
