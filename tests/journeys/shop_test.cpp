@@ -8,6 +8,7 @@
 #include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
+#include "platform/outside_services.h"
 #include "platform/store.h"
 #include "purchase/protocol/in_app_exchange_records.h"
 #include "purchase/store/qv_druvon_manager.h"
@@ -113,10 +114,21 @@ TEST_P(Shots, KoreanShopTabsAndAGemPurchase) {
     game.tap("BTN_BonusInfo_Detail");
     game.expectGone("LB_BonusRates_0");
 
+    // A tab is counted once, however often its shown button is pressed again.
+    const auto itemTabs = [] {
+        return std::ranges::count(platform::analytics().recent(), "상점_아이템",
+                                  &platform::AnalyticsService::Event::name);
+    };
     game.tap("Button_TAP_1");
+    game.tap("Button_TAP_1");
+    EXPECT_EQ(itemTabs(), 1);
     game.shot("shop_items", 0.8);
 
+    // The gem tab shows the gems held, every other tab the ZelkPoint.
     game.tap("Button_TAP_5");
+    EXPECT_TRUE(game.sees("Obj_Parent_Gem"));
+    EXPECT_FALSE(game.sees("Obj_Parent_Zelkpoint"));
+    EXPECT_EQ(game.text("Label_Gem_"), ConstFunctions::GetStringWith3Dot(UserInfoManager::Instance().Gem_));
     game.shot("shop_gems", 0.8);
     const int64_t gems = UserInfoManager::Instance().Gem_;
     game.tap(cellOn(5, "303"));
