@@ -1,3 +1,4 @@
+#include "foundation/services/analytics.h"
 #include "net/send_functions.h"
 #include "slots/protocol/in_game_slot_records.h"
 #include "slots/protocol/mini_slot_records.h"
@@ -39,6 +40,7 @@ void ETC_Send_Slot_Leave(uint8_t SlotIndex) {
 }
 
 void ETC_Send_BuyItem(uint8_t ItemSeq) {
+    Adbrix_Manager::Adbrix_Buy_Item(ItemSeq);
     SendPacket(CS_REQ_BUY_ITEM{.ItemSeq_ = ItemSeq});
 }
 
