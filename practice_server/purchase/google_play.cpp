@@ -109,7 +109,8 @@ std::optional<STORE_ITEM_INAPP_BUY_RESULT> offerSoldOut(Server& server, Session&
     const ShopCatalogue shop = practiceCatalogue(server.unixSeconds(), server.web().address());
     const auto offer = std::ranges::find(shop.offers, index, &STORE_ITEM_SPECIAL::ItemIndex_);
     if (offer == shop.offers.end() || offer->MaxBuyCount_ == 0) return std::nullopt;
-    if (creditedOffers(server, session.account().id, index) < offer->MaxBuyCount_) return std::nullopt;
+    const auto special = static_cast<uint8_t>(STORE_ITEM_BUY_TYPE::SIBT_SPECIAL);
+    if (creditedPurchasesOf(server, session.account().id, special, index) < offer->MaxBuyCount_) return std::nullopt;
     using enum STORE_ITEM_INAPP_BUY_RESULT;
     return offer->MaxBuyCount_ == 1 ? SIIBR_ONLY_ONETIME_BUY : SIIBR_BOUGHT_COUNT;
 }
@@ -250,11 +251,11 @@ int32_t creditedPurchases(Server& server, std::string_view account) {
     return count;
 }
 
-int32_t creditedOffers(Server& server, std::string_view account, uint8_t offerIndex) {
+int32_t creditedPurchasesOf(Server& server, std::string_view account, uint8_t buyType, uint8_t index) {
     int32_t count = 0;
     for (const auto& [payload, issued] : purchases(server).byPayload) {
-        if (issued.account == account && !issued.orderId.empty() && issued.itemIndex == offerIndex &&
-            issued.buyType == static_cast<uint8_t>(STORE_ITEM_BUY_TYPE::SIBT_SPECIAL))
+        if (issued.account == account && !issued.orderId.empty() && issued.itemIndex == index &&
+            issued.buyType == buyType)
             ++count;
     }
     return count;
@@ -268,6 +269,8 @@ int32_t deliver(Server& server, Session& session, Issued& purchase, std::string_
         purchase.orderId = orderId.empty() ? std::string(kUnnamedOrder) : std::string(orderId);
         credit(server, session, *sold);
         thankForPurchase(server, session);
+        // The event shop is offered until its item is bought.
+        if (purchase.buyType == static_cast<uint8_t>(STORE_ITEM_BUY_TYPE::NONE)) session.send(SC_EVENT_BUY_INFO{});
     }
     return sold->identifier;
 }

@@ -27,9 +27,10 @@ Issued* issuedUnder(Server& server, std::string_view payload);
 // Credits the purchase's goods and notes the order, once: a purchase reported again gets nothing more. Gives the
 // identifier of the special offer bought, 0 for none.
 int32_t deliver(Server& server, Session& session, Issued& purchase, std::string_view orderId);
-// The account's purchases through the stores that were credited: all of them, or those of one offer by its number.
+// The account's purchases through the stores that were credited: all of them, or those of one item of a catalogue
+// (STORE_ITEM_BUY_TYPE: 0 the event store's, by its Seq_), by its number.
 int32_t creditedPurchases(Server& server, std::string_view account);
-int32_t creditedOffers(Server& server, std::string_view account, uint8_t offerIndex);
+int32_t creditedPurchasesOf(Server& server, std::string_view account, uint8_t buyType, uint8_t index);
 // A purchase credited is thanked with a new thanks coupon and one more use of them, both pushed.
 void thankForPurchase(Server& server, Session& session);
 

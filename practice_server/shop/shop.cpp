@@ -205,7 +205,9 @@ void installShop(Server& server) {
         // With the player's purchases of each; an offer bought as often as it may be is no longer sent.
         std::vector<STORE_ITEM_SPECIAL> offers;
         for (STORE_ITEM_SPECIAL offer : catalogueFor(server).offers) {
-            const int32_t bought = creditedOffers(server, session.account().id, offer.ItemIndex_);
+            const int32_t bought =
+                creditedPurchasesOf(server, session.account().id,
+                                    static_cast<uint8_t>(STORE_ITEM_BUY_TYPE::SIBT_SPECIAL), offer.ItemIndex_);
             if (offer.MaxBuyCount_ > 0 && bought >= offer.MaxBuyCount_) continue;
             offer.CurBuyCount_ = static_cast<uint16_t>(bought);
             offers.push_back(offer);
@@ -216,8 +218,12 @@ void installShop(Server& server) {
         session.send(practiceEventStore());
         session.send(eventStoreSecondList());
         // The event shop is offered after the shop until its item is bought.
-        session.send(SC_EVENT_BUY_INFO{
-            .Show_ = 1, .EventPicUrl_ = server.web().address() + "/Shop/Event/event_item.png", .Category_Index_ = 1});
+        const uint8_t eventItem = practiceEventStore().StoreItemList_[0].Seq_;
+        const bool bought = creditedPurchasesOf(server, session.account().id,
+                                                static_cast<uint8_t>(STORE_ITEM_BUY_TYPE::NONE), eventItem) > 0;
+        session.send(SC_EVENT_BUY_INFO{.Show_ = static_cast<uint8_t>(bought ? 0 : 1),
+                                       .EventPicUrl_ = server.web().address() + "/Shop/Event/event_item.png",
+                                       .Category_Index_ = 1});
     });
     server.on<CS_REQ_GEMSTORE_ITEM_LIST>([&server](Session& session) {
         std::vector<GEMSTORE_ITEM> gems = catalogueFor(server).gems;

@@ -11,6 +11,7 @@
 #include "practice_server/core/server.h"
 #include "purchase/protocol/in_app_exchange_records.h"
 #include "purchase/store/qv_druvon_manager.h"
+#include "shop/event_buy_info_manager.h"
 #include "shop/protocol/lobby_purchase_records.h"
 #include "shop/shop_info_manager.h"
 
@@ -41,6 +42,25 @@ TEST(ShopPayload, TheEventItemIsPaidAtTheStoreThroughAPayloadAndItsChipsArrive) 
     EXPECT_TRUE(game.sent<CS_REQ_BUY_INAPP_START>().empty());
     game.tap("BTN_Card_0");
     game.waitUntil([&] { return UserInfoManager::Instance().Chip_ == chips + 3'000'000; }, "the event item's chips");
+    game.expect("You bought 3,000,000 chips.");
+    game.tap("BTN_OK");
+    game.expect("Purchase complete.");
+    game.tap("BTN_OK");
+
+    // Bought, the event item is offered no more: neither in this run nor in the next.
+    game.waitUntil([] { return EventBuyInfoManager::Instance().pSC_EVENT_BUY_INFO_.Show_ == 0; }, "the offer ended");
+    game.back();
+    game.expectGone("Panel_Shop_Korean_");
+    game.tap("BTN_Store");
+    game.expect("Panel_Shop_Korean_");
+    game.wait(1);
+    EXPECT_FALSE(game.sees("Panel_Shop_Event_"));
+    game.restart();
+    reachStore(game);
+    game.tap("BTN_Store");
+    game.expect("Panel_Shop_Korean_");
+    game.wait(1);
+    EXPECT_FALSE(game.sees("Panel_Shop_Event_"));
 }
 
 TEST(ShopPayload, ChipsBoughtAtABaccaratTableAddToWhatIsLeftToBetBesideTheBetsOnTheTable) {
