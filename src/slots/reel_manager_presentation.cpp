@@ -134,8 +134,13 @@ void ReelManager::Activate_WinSymbolAnimation_All(bool sound) {
         }
     }
     lines.currentcount = 0;
-    hideLine();
-    showWinFrames(true);
+    // A win of one line keeps that line drawn while its symbols blink.
+    if (lines.count == 1) {
+        showLine(0);
+    } else {
+        hideLine();
+        showWinFrames(true);
+    }
 }
 
 bool ReelManager::CheckEndAnimtaion_ByWinLine() {
@@ -226,7 +231,7 @@ void ReelManager::WinSymbolDisplay_Process(int kind) {
                 mb_allanicount = 0;
                 mb_MaxAllani = 1;
                 mc_BonusWildEvent->MakeEnable(true);
-                showWinFrames(false);
+                hideLine();
                 m_Gamestate = CheckBonusSymbo_ForPlusSpin() ? 18 : 19;
                 return;
             }
@@ -235,7 +240,7 @@ void ReelManager::WinSymbolDisplay_Process(int kind) {
             lines.currentcount = 0;
             if (autoOrTurbo && mc_UIMenu->mb_autospinOn()) {
                 mc_UIMenu->WinDisplay_UpdateMoney_Instant();
-                showWinFrames(false);
+                hideLine();
                 mf_timer = now;
                 m_Gamestate = 0;
                 return;

@@ -265,6 +265,20 @@ TEST(SlotMachine, TheLinesOfAWinTakeTurnsUntilTheNextSpinAndAutoPlayShowsThemAll
     EXPECT_EQ(seen.size(), round.size() + 1);
     EXPECT_EQ(machine().state(), 30);
 
+    // A single line stays drawn while its symbols blink.
+    bool single = false;
+    for (const int win : {20, 30, 40, 50, 80, 100, 150, 200, 250}) {
+        service.queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, win});
+        spinToRest(game);
+        if (lines.count != 1) continue;
+        single = true;
+        game.waitUntil([&] { return machine().lineOnShow() == lines.M[0].line; }, "the line", 3);
+        game.wait(1.2);
+        EXPECT_EQ(machine().lineOnShow(), lines.M[0].line);
+        break;
+    }
+    EXPECT_TRUE(single);
+
     service.queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 0});
     spinToRest(game);
     game.tap("m_SetAutoPlay_Butt");
