@@ -84,14 +84,27 @@ std::array<double, 5> stopTimes(Journey& game, double& orderedAt) {
     return stopped;
 }
 
+// The same for a spin without a win whose grid does not tease: a teased fifth reel turns on for seconds.
+std::array<double, 5> unteasedStopTimes(Journey& game, bool tapped, double& orderedAt) {
+    for (int attempt = 0;; ++attempt) {
+        game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 0});
+        game.tap("mUIB_SpinButton");
+        if (tapped) game.tap("StopArea");
+        const auto stopped = stopTimes(game, orderedAt);
+        game.waitUntil([] { return machine().state() == 0; }, "idle");
+        const slots::SlotGrid& grid = machine().layout().grid();
+        if (!grid.reelHas(0, slots::Constants::Symbol_Bonus) || !grid.reelHas(2, slots::Constants::Symbol_Bonus) ||
+            attempt == 9)
+            return stopped;
+    }
+}
+
 TEST(SlotMachine, TheReelsStopLeftToRightAThirdOfASecondApartOrAtOnceWhenTapped) {
     Journey game;
     game.reachLobby();
     enterSlotMachine(game);
-    game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 0});
-    game.tap("mUIB_SpinButton");
     double orderedAt = 0;
-    const auto natural = stopTimes(game, orderedAt);
+    const auto natural = unteasedStopTimes(game, false, orderedAt);
     // Each reel's stop is its delay, then the wait for the next wrap (at most a row at full speed) and the 13 steps of
     // the bounce. The order goes out before the machine has the result, which comes from the web by the wall clock, so
     // the stops are measured against the first.
@@ -102,11 +115,7 @@ TEST(SlotMachine, TheReelsStopLeftToRightAThirdOfASecondApartOrAtOnceWhenTapped)
         if (reel > 0) EXPECT_GT(natural[reel], natural[reel - 1]) << reel;
     }
 
-    game.waitUntil([] { return machine().state() == 0; }, "idle");
-    game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 0});
-    game.tap("mUIB_SpinButton");
-    game.tap("StopArea");
-    const auto tapped = stopTimes(game, orderedAt);
+    const auto tapped = unteasedStopTimes(game, true, orderedAt);
     for (int reel = 0; reel < 5; ++reel) EXPECT_LE(tapped[reel] - tapped[0], 0.015 * reel + 0.8) << reel;
     EXPECT_LT(tapped[4] - tapped[0], natural[4] - natural[0]);
 }
