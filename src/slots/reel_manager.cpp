@@ -82,7 +82,7 @@ void ReelManager::start() {
     mc_BonusWildEvent->wire(view_);
     mc_BGAniControl->wire(view_, random_);
     mb_server_set = false;
-    mUILb_UserNickName->setText("로딩중...");
+    mUILb_UserNickName->setKey("SLOT_NICK_LOADING");
     mc_SlotCtrl.Set_SlotResultType(MYSLOT_RESULTTYPE::NORMAL);
     mc_SlotCtrl.Set_SlotType_Server(slots::N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL);
     m_Gamestate = 0;

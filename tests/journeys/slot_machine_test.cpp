@@ -407,6 +407,7 @@ TEST(SlotMachine, WithoutItsBalanceTheMachineSaysSoSpinsNothingAndMayBeLeft) {
     });
     enterSlotMachine(game, false);
     game.expect("Panel_Popup_");
+    EXPECT_EQ(game.text("mUILb_UserNickName"), "Loading...");
     game.tap("Panel_Popup_/BTN_OK");
     game.tap("mUIB_SpinButton");
     game.wait(1);
