@@ -63,6 +63,30 @@ TEST(ShopPayload, TheEventItemIsPaidAtTheStoreThroughAPayloadAndItsChipsArrive) 
     EXPECT_FALSE(game.sees("Panel_Shop_Event_"));
 }
 
+TEST(ShopPayload, TheEventItemAsksForTheYearlyCheckOnceAYearHasPassed) {
+    Journey game;
+    reachStore(game);
+    constexpr int64_t kDay = 24 * 60 * 60;
+    const auto buyTheEventItem = [&] {
+        game.tap("Panel_Shop_Event_/BTN_Buy");
+        game.tap("Panel_Buy_/BTN_Buy2");
+        game.tap("Panel_InAppBonusCoupon_/BTN_BonusCoupon_Adjust");
+    };
+    UserInfoManager::Instance().AuthUnixTime_ = ConstFunctions::UnixTimeNow() - 366 * kDay;
+    game.tap("BTN_Store");
+    buyTheEventItem();
+    game.expect(tr("WORD_GAME_MANAGEMENT"));
+    EXPECT_TRUE(game.sent<CS_REQ_PAYLOAD_AOS>().empty());
+    game.tap("BTN_Cancel");
+    EXPECT_TRUE(game.sees("Panel_Shop_Event_")) << "the event window stays for another try";
+
+    // Within the year, by the hour that the taps may take.
+    UserInfoManager::Instance().AuthUnixTime_ = ConstFunctions::UnixTimeNow() - 365 * kDay + 60 * 60;
+    buyTheEventItem();
+    game.expect("PracticeStore");
+    EXPECT_EQ(game.sent<CS_REQ_PAYLOAD_AOS>().size(), 1u);
+}
+
 TEST(ShopPayload, ChipsBoughtAtABaccaratTableAddToWhatIsLeftToBetBesideTheBetsOnTheTable) {
     BaccaratGame game({});
     game.startWith(100'000);
