@@ -42,6 +42,7 @@ std::string row(int index, std::string_view part) {
 TEST_P(Shots, TwoCouponsGoWithAPackAndVanishOnceTheStoreHasTakenThePayment) {
     Journey game(inLanguage());
     openZelkPointTab(game);
+    EXPECT_TRUE(game.sees("BTN_FirstPurchase_"));
     askForThePack(game);
     ASSERT_EQ(coupons().List_InAppBonusCoupon.size(), 3u);
     const int64_t first = coupons().List_InAppBonusCoupon[0].INAPP_BONUS_COUPON_DATA_.CouponIndex_;
@@ -77,6 +78,8 @@ TEST_P(Shots, TwoCouponsGoWithAPackAndVanishOnceTheStoreHasTakenThePayment) {
     game.tap("BTN_Card_0");
     game.waitUntil([] { return coupons().List_InAppBonusCoupon.size() == 1; }, "the used coupons gone");
     EXPECT_EQ(coupons().GetCheckCnt(), 0);
+    // The first purchase has been made.
+    game.expectGone("BTN_FirstPurchase_");
 }
 
 TEST(ShopCoupons, CancelOrTheBackKeyBuysNothingAndTheNextPurchaseNamesNoCoupon) {
