@@ -20,6 +20,7 @@
 #include "slots/view/jackpot_ctrl.h"
 #include "slots/view/sp_win_manager.h"
 #include "slots/view/ui_menu.h"
+#include "ui/button.h"
 
 namespace zelk::test {
 namespace {
@@ -417,6 +418,24 @@ TEST(SlotMachine, WithoutItsBalanceTheMachineSaysSoSpinsNothingAndMayBeLeft) {
     game.back();
     game.tap("Panel_Popup_/BTN_OK");
     game.waitUntil([] { return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY; }, "the lobby");
+}
+
+TEST(SlotMachine, TheBetWindowCannotLowerTheFirstStepNorRaiseTheLast) {
+    Journey game;
+    game.reachLobby();
+    enterSlotMachine(game);
+    const auto live = [&](std::string_view button) { return game.expect(button).get<ui::Button>()->enabled(); };
+    game.tap("m_SetBet_Butt");
+    EXPECT_TRUE(live("m_Bet_ButtonObj_0"));
+    EXPECT_FALSE(live("m_Bet_ButtonObj_1"));
+    for (int step = 1; step < 18; ++step) game.tap("m_Bet_ButtonObj_0");
+    EXPECT_EQ(machine().menu().betStep(), 18);
+    EXPECT_FALSE(live("m_Bet_ButtonObj_0"));
+    EXPECT_TRUE(live("m_Bet_ButtonObj_1"));
+    game.tap("m_Bet_ButtonObj_1");
+    EXPECT_EQ(machine().menu().betStep(), 17);
+    EXPECT_TRUE(live("m_Bet_ButtonObj_0"));
+    game.tap("mUIP_OKButton");
 }
 
 TEST(SlotMachine, TheBetStepAndTheAutoSpinCountSurviveReentryAndTooFewChipsSendNothing) {
