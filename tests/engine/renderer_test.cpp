@@ -477,6 +477,32 @@ TEST(FrameChanges, FewerBoxesJoinWhatOverlapsAndThenWhatWastesLeast) {
     EXPECT_THAT(fewerBoxes(boxes, 1), testing::ElementsAre(PixelBox{0, 0, 130, 210}));
 }
 
+// Boxes that overlap are cut apart, so that no pixel is drawn twice, until too many are left, when those that waste the
+// least are joined; every pixel of the boxes stays in one.
+TEST(FrameChanges, BoxesApartDrawEachPixelOnce) {
+    const std::vector<PixelBox> boxes{{0, 0, 10, 10}, {5, 5, 15, 15}, {2, 2, 4, 4}, {20, 0, 30, 10}, {0, 20, 12, 24}};
+    const auto count = [](const std::vector<PixelBox>& some, int x, int y) {
+        return std::ranges::count_if(some, [&](const PixelBox& box) {
+            return x >= box.left && x < box.right && y >= box.bottom && y < box.top;
+        });
+    };
+    for (const size_t most : {size_t(24), size_t(4), size_t(2)}) {
+        SCOPED_TRACE(most);
+        const std::vector<PixelBox> apart = apartBoxes(boxes, most);
+        EXPECT_LE(apart.size(), most);
+        int64_t area = 0;
+        for (const PixelBox& box : apart) area += box.area();
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 30; ++x) {
+                if (count(boxes, x, y) > 0) ASSERT_GE(count(apart, x, y), 1) << x << ", " << y;
+                if (most == 24) ASSERT_LE(count(apart, x, y), 1) << x << ", " << y;
+            }
+        }
+        // The two that overlap take 175 pixels, the others 100 and 48.
+        if (most == 24) EXPECT_EQ(area, 175 + 100 + 48);
+    }
+}
+
 TEST_F(WindowRendering, MoreThanTheAtlasHoldsIsShownRight) {
     for (int index = 0; index < 60; ++index) {
         const uint32_t rgb = index == 59 ? kGreen : kBlue;

@@ -223,23 +223,28 @@ bool Batcher::flat() const {
     });
 }
 
-size_t Batcher::firstChange() const {
-    if (!lastKept_) return 0;
-    const auto same = [](const Piece& a, const Piece& b) {
-        return a.node == b.node && a.pass == b.pass && a.hash == b.hash && a.box == b.box;
-    };
-    return std::ranges::mismatch(frame_.pieces, last_.pieces, same).in1 - frame_.pieces.begin();
+bool Batcher::changed(const Piece& piece) const {
+    const std::optional<size_t> was = pieceAt(piece.node, piece.pass, true);
+    return !was || last_.pieces[*was].hash != piece.hash || last_.pieces[*was].box != piece.box;
 }
 
-std::optional<size_t> Batcher::largestChange() const {
+std::optional<size_t> Batcher::largestChange(std::span<const PieceKey> of) const {
     std::optional<size_t> largest;
     for (size_t index = 0; index < frame_.pieces.size(); ++index) {
         const Piece& piece = frame_.pieces[index];
-        const std::optional<size_t> was = pieceAt(piece.node, piece.pass, true);
-        if (was && last_.pieces[*was].hash == piece.hash && last_.pieces[*was].box == piece.box) continue;
+        if (!of.empty() && std::ranges::find(of, piece.key()) == of.end()) continue;
+        if (!changed(piece)) continue;
         if (!largest || piece.area() > frame_.pieces[*largest].area()) largest = index;
     }
     return largest;
+}
+
+std::vector<PieceKey> Batcher::changedPieces() const {
+    std::vector<PieceKey> keys;
+    for (const Piece& piece : frame_.pieces) {
+        if (changed(piece)) keys.push_back(piece.key());
+    }
+    return keys;
 }
 
 std::optional<size_t> Batcher::pieceAt(const void* node, const void* pass, bool last) const {
@@ -253,6 +258,11 @@ std::optional<size_t> Batcher::pieceAt(const void* node, const void* pass, bool 
 std::optional<std::vector<PixelBox>> Batcher::changedBefore(size_t end, size_t lastEnd) const {
     if (!lastKept_) return std::nullopt;
     return engine::changedBoxes(std::span(last_.pieces).first(lastEnd), std::span(frame_.pieces).first(end));
+}
+
+std::optional<std::vector<PixelBox>> Batcher::changedFrom(size_t first, size_t lastFirst) const {
+    if (!lastKept_) return std::nullopt;
+    return engine::changedBoxes(std::span(last_.pieces).subspan(lastFirst), std::span(frame_.pieces).subspan(first));
 }
 
 bool Batcher::Run::operator==(const Run& other) const {

@@ -70,14 +70,16 @@ public:
     bool flat() const;
     size_t pieceCount() const { return frame_.pieces.size(); }
     const Piece& piece(size_t index) const { return frame_.pieces[index]; }
-    // The piece of the frame that changed or came over the most room, if any did.
-    std::optional<size_t> largestChange() const;
-    // The first piece of the frame that is not as it was in the last one kept.
-    size_t firstChange() const;
+    // The piece of the frame that changed or came over the most room, if any did; of those among `of`, if given.
+    std::optional<size_t> largestChange(std::span<const PieceKey> of = {}) const;
+    // The pieces of the frame that changed or came.
+    std::vector<PieceKey> changedPieces() const;
     // Where a node's piece in that pass is in the frame, or in the last one kept.
     std::optional<size_t> pieceAt(const void* node, const void* pass, bool last = false) const;
     // Where the pieces before those of the frame and of the last one differ.
     std::optional<std::vector<PixelBox>> changedBefore(size_t end, size_t lastEnd) const;
+    // Where the pieces from those of the frame and of the last one on differ, as far as that shows.
+    std::optional<std::vector<PixelBox>> changedFrom(size_t first, size_t lastFirst) const;
     // Ends the frame, and keeps it for the next to be compared with, or not.
     void endFrame(bool keep);
 
@@ -128,6 +130,8 @@ private:
     };
 
     Run& open();
+    // Whether it is not as it was in the last frame kept.
+    bool changed(const Piece& piece) const;
     PixelBox boxOf(std::span<const GpuVertex> vertices) const;
     static void addToPiece(Piece& piece, std::span<const GpuVertex> vertices, std::span<const uint16_t> indices,
                            GLuint ownTexture, DepthUse depth, const PixelBox& box);

@@ -7,13 +7,6 @@
 namespace zelk::engine {
 namespace {
 
-struct PieceKey {
-    const void* node;
-    const void* pass;
-
-    bool operator==(const PieceKey&) const = default;
-};
-
 struct PieceKeyHash {
     size_t operator()(const PieceKey& key) const {
         return std::hash<const void*>()(key.node) * 31 + std::hash<const void*>()(key.pass);
@@ -22,6 +15,8 @@ struct PieceKeyHash {
 
 // Cutting boxes round covers multiplies them; past this many, what covers hide is drawn again.
 constexpr size_t kMostCutBoxes = 256;
+// Cutting boxes apart multiplies them too; past this many, the rest may overlap.
+constexpr size_t kMostApart = 96;
 
 }  // namespace
 
@@ -159,6 +154,36 @@ std::vector<PixelBox> fewerBoxes(std::vector<PixelBox> boxes, size_t most) {
         boxes = fewerBoxes(std::move(boxes), left);
     }
     return boxes;
+}
+
+std::vector<PixelBox> apartBoxes(const std::vector<PixelBox>& boxes, size_t most) {
+    std::vector<PixelBox> apart;
+    for (const PixelBox& box : boxes) {
+        if (box.empty()) continue;
+        std::vector<PixelBox> parts{box};
+        if (apart.size() < kMostApart) {
+            for (const PixelBox& kept : apart) cutAway(parts, kept);
+        }
+        apart.insert(apart.end(), parts.begin(), parts.end());
+    }
+    // Those that overlap first, then those that waste the least room joined.
+    while (apart.size() > std::max<size_t>(most, 1)) {
+        std::pair<size_t, size_t> best{0, 1};
+        int64_t leastWaste = std::numeric_limits<int64_t>::max();
+        for (size_t first = 0; first < apart.size(); ++first) {
+            for (size_t second = first + 1; second < apart.size(); ++second) {
+                const int64_t waste =
+                    apart[first].joined(apart[second]).area() - apart[first].area() - apart[second].area();
+                if (waste < leastWaste) {
+                    leastWaste = waste;
+                    best = {first, second};
+                }
+            }
+        }
+        apart[best.first] = apart[best.first].joined(apart[best.second]);
+        apart.erase(apart.begin() + static_cast<ptrdiff_t>(best.second));
+    }
+    return apart;
 }
 
 }  // namespace zelk::engine

@@ -27,6 +27,14 @@ struct PixelBox {
     bool operator==(const PixelBox&) const = default;
 };
 
+// Which node drew, in the pass of which camera or of none.
+struct PieceKey {
+    const void* node = nullptr;
+    const void* pass = nullptr;
+
+    bool operator==(const PieceKey&) const = default;
+};
+
 // What one node drew in one pass of a frame: the canvas's, or a camera's.
 struct Piece {
     const void* node = nullptr;
@@ -39,6 +47,7 @@ struct Piece {
     PixelBox cover;
 
     static constexpr size_t kMostParts = 64;
+    PieceKey key() const { return {node, pass}; }
     void addPart(const PixelBox& part);
     // Of its parts, or of its box when they are not told apart.
     int64_t area() const;
@@ -56,5 +65,8 @@ void cutAway(std::vector<PixelBox>& boxes, const PixelBox& cover);
 
 // Joins boxes that overlap, and then those that waste the least room joined, until no more than `most` are left.
 std::vector<PixelBox> fewerBoxes(std::vector<PixelBox> boxes, size_t most);
+// No more than `most` boxes round the same pixels, which overlap as little as they can: a pixel that two boxes share
+// is drawn twice, and joining two that overlap can take in the room round a cover between them.
+std::vector<PixelBox> apartBoxes(const std::vector<PixelBox>& boxes, size_t most);
 
 }  // namespace zelk::engine

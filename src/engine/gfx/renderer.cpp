@@ -102,11 +102,13 @@ bool Renderer::drawToWindow(Screen screen) {
     gather({kWindow, screen});
     std::optional<std::vector<PixelBox>> changed = changesShown(screen);
     followStill();
+    // Of frames that change.
+    if (!batcher_.sameAsLast()) changesBefore_ = std::exchange(changesNow_, batcher_.changedPieces());
     if (changed && changed->empty()) return finish(true, false);
     // What moves leaves its last box and takes up a new one, mostly the same pixels.
     int64_t changedArea = 0;
     if (changed) {
-        *changed = fewerBoxes(std::move(*changed), kMostBoxesOverStill);
+        *changed = apartBoxes(*changed, kMostBoxesOverStill);
         for (const PixelBox& box : *changed) changedArea += box.area();
     }
     const bool little = changed && painting_ && changedArea < PixelBox::everywhere(screen).area() * kRedrawnShare;
@@ -231,8 +233,8 @@ void Renderer::beginDrawing() {
 }
 
 // The whole frame is drawn into each box, where the driver fills only the pixels inside.
-void Renderer::drawWithin(const std::vector<PixelBox>& boxes) {
-    bindTarget();
+void Renderer::drawWithin(const Drawn& target, std::span<const PixelBox> boxes) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glEnable(GL_SCISSOR_TEST);
     for (const PixelBox& box : boxes) {
         glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
@@ -287,7 +289,7 @@ void Renderer::freshenStill(size_t end, std::span<const PixelBox> boxes) {
         }
     }
     if (stale.empty()) return;
-    paintStill(end, fewerBoxes(std::move(stale), kMostBoxesOverStill));
+    paintStill(end, apartBoxes(stale, kMostBoxesOverStill));
     for (const PixelBox& box : boxes) cutAway(stillStale_, box);
     stillStale_ = fewerBoxes(std::move(stillStale_), kMostBoxesOverStill);
 }
@@ -332,25 +334,49 @@ void Renderer::drawWhole() {
 }
 
 void Renderer::drawChanged(const std::vector<PixelBox>& changed) {
-    const std::vector<PixelBox> boxes = fewerBoxes(changed, kMostBoxesOverStill);
+    const std::vector<PixelBox> boxes = apartBoxes(changed, kMostBoxesOverStill);
     const std::optional<size_t> end = stillShown_ ? stillEnd() : std::nullopt;
-    // The picture is kept below what changes over the most room, such as the pulse of a halo, unless what changes
-    // beneath it most, frame after frame, or more than what it lies beneath changes above it.
-    const std::optional<size_t> moving = batcher_.flat() ? batcher_.largestChange() : std::nullopt;
-    beneathFrames_ = moving && end && *moving < *end ? beneathFrames_ + 1 : 0;
-    const bool largerAbove = moving && end && *moving > *end && batcher_.piece(*moving).area() > stillBelow_;
-    if (end && !largerAbove && beneathFrames_ < kMostFramesBeneath) {
+    // The picture is kept below what changes over the most room frame after frame, such as the pulse of a halo, or
+    // else below what changes over the most room now. It is kept lower once what changes beneath it does so frame after
+    // frame, and higher once more than it lies beneath changes above it, or what changes above it does so frame after
+    // frame and its own piece does not.
+    const std::optional<size_t> steady =
+        batcher_.flat() && !changesBefore_.empty() ? batcher_.largestChange(changesBefore_) : std::nullopt;
+    const std::optional<size_t> moving = steady ? steady : batcher_.flat() ? batcher_.largestChange() : std::nullopt;
+    beneathFrames_ = steady && end && *steady < *end ? beneathFrames_ + 1 : 0;
+    const auto isSteady = [this](const PieceKey& key) {
+        return std::ranges::find(changesBefore_, key) != changesBefore_.end() ||
+               std::ranges::find(changesNow_, key) != changesNow_.end();
+    };
+    const bool higher = moving && end && *moving > *end &&
+                        (batcher_.piece(*moving).area() > stillBelow_ || (steady && !isSteady(*stillEnds_)));
+    if (end && !higher && beneathFrames_ < kMostFramesBeneath) {
+        // Where only what lies beneath changed, such as a step of the light, the frame is drawn as it is, and the
+        // picture stays stale there until a change over it needs it.
+        const std::optional<size_t> lastEnd = batcher_.pieceAt(stillEnds_->node, stillEnds_->pass, true);
+        const std::optional<std::vector<PixelBox>> above =
+            lastEnd ? batcher_.changedFrom(*end, *lastEnd) : std::nullopt;
+        const auto meets = [](std::span<const PixelBox> some, const PixelBox& box) {
+            return std::ranges::any_of(some, [&](const PixelBox& each) { return !each.meeting(box).empty(); });
+        };
+        std::vector<PixelBox> overStill;
+        std::vector<PixelBox> asTheyAre;
+        for (const PixelBox& box : boxes) {
+            const bool beneathOnly = above && meets(stillStale_, box) && !meets(*above, box);
+            (beneathOnly ? asTheyAre : overStill).push_back(box);
+        }
         const Drawn target = bindTarget();
-        freshenStill(*end, boxes);
-        showStill(target, *end, boxes);
+        freshenStill(*end, overStill);
+        showStill(target, *end, overStill);
+        drawWithin(target, asTheyAre);
         return;
     }
     forgetStill();
     if (!moving || *moving == 0) {
-        drawWithin(fewerBoxes(changed, kMostBoxes));
+        drawWithin(bindTarget(), apartBoxes(changed, kMostBoxes));
         return;
     }
-    stillEnds_ = PieceKey{batcher_.piece(*moving).node, batcher_.piece(*moving).pass};
+    stillEnds_ = batcher_.piece(*moving).key();
     stillBelow_ = batcher_.piece(*moving).area();
     const Drawn target = bindTarget();
     const std::array everywhere{PixelBox::everywhere(target.screen)};

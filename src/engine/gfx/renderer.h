@@ -76,7 +76,7 @@ private:
     void drawAll();
     Drawn bindTarget();
     void beginDrawing();
-    void drawWithin(const std::vector<PixelBox>& boxes);
+    void drawWithin(const Drawn& target, std::span<const PixelBox> boxes);
     // Without a GPU: the whole frame, or the boxes where it changed, over the picture of what lies still beneath.
     void drawWhole();
     void drawChanged(const std::vector<PixelBox>& changed);
@@ -113,10 +113,6 @@ private:
     // The picture of what the last frame drew before the piece that begins to move, which a box of a frame where
     // little changes is copied from, so that only what moves and what lies over it is drawn again.
     std::optional<Still> still_;
-    struct PieceKey {
-        const void* node;
-        const void* pass;
-    };
     std::optional<PieceKey> stillEnds_;
     // Of the piece that it lies beneath when it was chosen.
     int64_t stillBelow_ = 0;
@@ -124,6 +120,9 @@ private:
     // Where the picture no longer shows what lies beneath its piece.
     std::vector<PixelBox> stillStale_;
     int beneathFrames_ = 0;
+    // The pieces that changed in the frame at hand, and in the one before it: what changes frame after frame.
+    std::vector<PieceKey> changesNow_;
+    std::vector<PieceKey> changesBefore_;
 };
 
 }  // namespace zelk::engine
