@@ -642,6 +642,8 @@ TEST_P(Shots, SlotMachine) {
         },
         "the wilds to move", 240);
     game.shot("slot_moving_wilds", 0);
+    game.waitUntil([&] { return game.sees("PlusSpin_0") || game.sees("m_Result_RedBoardSpr"); }, "an extra spin", 240);
+    if (game.sees("PlusSpin_0")) game.shot("slot_free_spin_extra", 0.15);
     game.waitUntil([&] { return game.sees("Result_NewShowMoney") && game.sees("m_Result_RedBoardSpr"); },
                    "the free spins' count", 240);
     game.shot("slot_free_spin_count", 1);
