@@ -87,7 +87,7 @@ constexpr float kDayStep = kNight * 5 / 255;
 }  // namespace
 
 void ReelManager::nightFalls() {
-    view_.node("NightSky").setAlpha(kNight);
+    view_.node("mUITxt_BGNight").setAlpha(kNight);
 }
 
 // The day comes back from full night, whatever the night showed last.
@@ -97,7 +97,7 @@ void ReelManager::SetFadeIn_Day() {
 
 // One step of the day's return; true once the night is gone.
 bool ReelManager::FadeIn_Day() {
-    Node& night = view_.node("NightSky");
+    Node& night = view_.node("mUITxt_BGNight");
     night.setAlpha(std::max(0.0f, night.alpha() - kDayStep));
     return night.alpha() <= 0;
 }
@@ -177,7 +177,7 @@ void ReelManager::Click_Close() {
 int ReelManager::StartProcess() {
     const double now = gameClock().now();
     const Ref<engine::Animator> panel = animatorOf(view_, "mUIP_result");
-    Node& nightSky = view_.node("NightSky");
+    Node& nightSky = view_.node("mUITxt_BGNight");
     switch (mb_gameStartstate) {
         case 0:
             mb_StartPopUp = true;
