@@ -426,6 +426,18 @@ TEST(HoldemHandName, IsPaintedByItsClass) {
     }
 }
 
+// A free seat is asked for with the money of the table's kind at least the least buy-in, exactly that sufficing.
+TEST_F(HoldemController, AFreeSeatIsAskedForWithTheLeastBuyIn) {
+    receive(syncOf(WAIT));
+    play.MinBuyIn_ = 2'000;
+    constexpr int kFree = 4;
+    UserInfoManager::Instance().PHBG_Chip_() = 1'999;
+    EXPECT_FALSE(table.RequestSeat(kFree));
+    UserInfoManager::Instance().PHBG_Chip_() = 2'000;
+    EXPECT_TRUE(table.RequestSeat(kFree));
+    EXPECT_FALSE(table.RequestSeat(kOther));
+}
+
 TEST_F(HoldemController, OnlyTheOwnBuyInAnswersAFailedReturn) {
     receive(syncOf(WAIT_START));
     receive(SC_HD_RST_SIT_OUT{.SeatIndex_ = kMe});

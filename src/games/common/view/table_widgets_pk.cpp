@@ -306,9 +306,10 @@ void BettingState_PK::OnTimer(float ftime, bool MyTimer, Delegate_PK::CallBack T
         }
         if (parts_.Effect_RingWave_) parts_.Effect_RingWave_->Play();
         TimeStopCallback_ = std::move(TimeStopCallback);
+        // The second ring, of the time left, starts red and greens as the first reddens.
         if (parts_.Sprite_Timer2_) {
             parts_.Sprite_Timer2_->setEnabled(true);
-            parts_.Sprite_Timer2_->setColor(kRing2Calm);
+            parts_.Sprite_Timer2_->setColor(kRing2Alert);
         }
     } else {
         if (parts_.Effect_RingWave_) parts_.Effect_RingWave_->Stop();

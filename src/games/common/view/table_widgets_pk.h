@@ -146,6 +146,7 @@ protected:
     // What follows a word: here it greys after the wait.
     virtual Routine afterWord(int state, float fWait);
     Parts& parts() { return parts_; }
+    void stopAlert() { alert_.stop(); }
 
 private:
     void update() override;

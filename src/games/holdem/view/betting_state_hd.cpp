@@ -24,6 +24,12 @@ Color BettingState_HD::colourOf(int state) {
     }
 }
 
+void BettingState_HD::Show(int state, float fWait) {
+    stopAlert();
+    if (parts().Root_Avata_) parts().Root_Avata_->setScale(1);
+    BettingState_PK::Show(state, fWait);
+}
+
 // The pop settles after the wait; a word that does not stay fades out of its colour and the bubble goes.
 Routine BettingState_HD::afterWord(int state, float fWait) {
     co_await seconds(fWait);

@@ -16,6 +16,8 @@ public:
 
     // The idle colour for a text id that is no action word.
     static Color colourOf(int state);
+    // As the family's, but a word also silences the turn's alert, and the picture settles too.
+    void Show(int state, float fWait);
 
 protected:
     Color wordColour(int state) const override { return colourOf(state); }
