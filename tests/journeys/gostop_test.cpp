@@ -81,7 +81,10 @@ public:
         for (const Ref<Node>& card : view().PlayerCard_GS_->Get_HandCardList()) {
             if (Card_3D_GS::of(*card)->Identifier() == identifier) return tap(*card);
         }
-        throw JourneyFailure(fmt::format("the hand has no card {}", identifier));
+        std::string held;
+        for (const Ref<Node>& card : view().PlayerCard_GS_->Get_HandCardList())
+            held += fmt::format(" {}", Card_3D_GS::of(*card)->Identifier());
+        throw JourneyFailure(fmt::format("the hand has no card {}, only{}", identifier, held));
     }
 
     static bool onFloor(uint8_t identifier) { return view().TableCard_GS_->isFind(flowerCard(identifier)); }
@@ -99,6 +102,31 @@ public:
         stack({1, 3, 16, 7, 11, 23, 27, 39}, {2, 13, 14, 15, 17, 18, 19, 35, 43, 47},
               {29, 30, 33, 34, 41, 42, 45, 46, 5, 9}, {37, 21, 25, 6, 10, 48});
         tap("BTN_GameStart");
+    }
+
+    // Five plays that each take their month from the floor: the red ribbons of months 1 to 3 by the fourth, the birds
+    // and three brights by the fifth, which makes eleven points and asks go or stop. Neither the robot's months (9 to
+    // 12) nor the first ten cards of the deck touch the months that the plays take, and what the deck turns up gives
+    // no points.
+    static constexpr std::array kToElevenPoints{1, 5, 9, 13, 30};
+    void dealToGoOrStop() {
+        waitUntil([] { return play().isSeatTaken(robot()); }, "the robot", 5);
+        stack({2, 6, 10, 14, 29, 19, 23, 27}, {1, 5, 9, 13, 30, 41, 42, 17, 21, 25},
+              {33, 34, 35, 37, 38, 39, 45, 46, 47, 43},
+              {36, 40, 44, 48, 20, 24, 28, 18, 22, 26, 3, 4, 7, 8, 11, 12, 15, 16, 31, 32, 49, 50, 51});
+        tap("BTN_GameStart");
+    }
+
+    // The own go or stop question, once the cards have come to rest under it.
+    void playIntoGoOrStop() {
+        dealToGoOrStop();
+        for (const int card : kToElevenPoints) play(static_cast<uint8_t>(card));
+        waitUntil(
+            [] {
+                return table().Question_ == Question::GoStop && table().QuestionSeat_ == own() &&
+                       view().InGameUI_GS_->Panel_PopupManager_GS_->PopUp_GoStop_GS_->isShow;
+            },
+            "the go or stop question", 30);
     }
 
     // Plays on until the game's result has been shown, or the time runs out.
@@ -303,6 +331,23 @@ TEST_P(Shots, GoStopDecisions) {
     game.shot("gostop_shaken", 0.4);
 }
 
+TEST(GoStopJourney, FivePlaysMakeElevenPointsAndAStopEndsTheGameWithThem) {
+    GoStopGame game;
+    game.playIntoGoOrStop();
+    EXPECT_EQ(GoStopGame::play().Game_[GoStopGame::own()].Score_, 11) << "red ribbons 3, birds 5, three brights 3";
+    EXPECT_TRUE(game.sees("PopUp_GoStop_GS/Shade_")) << "the table is dimmed behind the question";
+    const int before = GoStopGame::table().ResultsShown_;
+    game.tap("BTN_Stop");
+    game.waitUntil([&] { return GoStopGame::table().ResultShown_; }, "the result", 20);
+    ASSERT_TRUE(GoStopGame::play().Result_);
+    const SC_GOSTOP_GAME_RESULT& result = *GoStopGame::play().Result_;
+    EXPECT_EQ(result.WinnerIndex_, GoStopGame::own());
+    EXPECT_EQ(result.TotalScore_, 11);
+    EXPECT_GT(result.WinChip_[GoStopGame::own()], 0);
+    game.expect("Panel_GameResult_GS/Win_");
+    game.waitUntil([&] { return GoStopGame::table().ResultsShown_ > before; }, "the result's end", 20);
+}
+
 // The words a play sets off and the questions that the deal above does not ask, as they stand in mid-moment.
 TEST_P(Shots, GoStopWords) {
     GoStopGame game(inLanguage());
@@ -366,6 +411,24 @@ TEST_P(Shots, GoStopWords) {
         if (type == GOSTOP_MISSION_TYPE::KOONG_ZZAK) missions.MissionUpdate(update, 0);
         game.shot(name, 0.6);
     }
+}
+
+// Played into: the red ribbons' caption, the go or stop question, the stop and the result it wins.
+TEST_P(Shots, GoStopPlayedToGoOrStopAndItsResult) {
+    GoStopGame game(inLanguage());
+    game.dealToGoOrStop();
+    for (const int card : {1, 5}) game.play(static_cast<uint8_t>(card));
+    game.play(9);
+    game.waitUntil([] { return GoStopGame::taken(10); }, "the third red ribbon", 10);
+    game.shot("gostop_played_red_ribbons", 1.0);
+    for (const int card : {13, 30}) game.play(static_cast<uint8_t>(card));
+    game.waitUntil([] { return GoStopGame::view().InGameUI_GS_->Panel_PopupManager_GS_->PopUp_GoStop_GS_->isShow; },
+                   "the go or stop question", 30);
+    game.shot("gostop_played_go_or_stop", 0.5);
+    game.tap("BTN_Stop");
+    game.shot("gostop_played_stop", 0.6);
+    game.waitUntil([] { return GoStopGame::table().ResultShown_; }, "the result", 20);
+    game.shot("gostop_played_result", 1.0);
 }
 
 // A person in place of the robot: the draw for the lead and the server's game.

@@ -29,7 +29,7 @@ namespace {
 constexpr std::array kPileKinds{FLOWER_CARD_ATTRI::PEE, FLOWER_CARD_ATTRI::DDI, FLOWER_CARD_ATTRI::GURIM,
                                 FLOWER_CARD_ATTRI::KWANG};
 // The layout of each pile, in the units of the piles' node: how far a card moves on, and the room the pile keeps to.
-constexpr std::array kPileWidths{1.5f, 0.72f, 0.72f, 0.72f};
+constexpr std::array kPileWidths{1.4f, 0.72f, 0.72f, 0.72f};
 constexpr float kPileStep = 0.136f;
 // How far apart the face-down cards of the other hand lie.
 constexpr float kAnotherHandStep = 0.16f;
@@ -97,13 +97,18 @@ void TableView_GS::awake() {
     placeEffectAnchors();
 }
 
-// The piles stand as the layout lays them: brights, animals, ribbons, junk are the places 3, 2, 1 and 0.
+// The piles stand as the layout lays them: brights, animals, ribbons, junk are the places 3, 2, 1 and 0. The effects
+// rise from the own side's piles and fall from the other's, so the other's anchors lie above its piles: its warnings
+// stand over its cards, as the own side's do, and clear of the counts under them.
 void TableView_GS::placeEffectAnchors() {
+    constexpr Vec2 kAboveAnotherPiles{0, 110};
     Panel_PopupEffect_Manager_GS& effects = *InGameUI_GS_->Panel_PopupEffect_Manager_GS_;
     const std::array<const GotCard*, 2> sides{&AnotherCard_GS_->GotCard_, &PlayerCard_GS_->GotCard_};
     for (int side = 0; side < 2; ++side) {
-        for (int pile = 0; pile < 4; ++pile)
-            effects.Jokbo_[side][pile] = canvasPointOf(sides[side]->CardList_GS_[3 - pile]->node());
+        for (int pile = 0; pile < 4; ++pile) {
+            effects.Jokbo_[side][pile] =
+                canvasPointOf(sides[side]->CardList_GS_[3 - pile]->node()) + (side == 0 ? kAboveAnotherPiles : Vec2(0));
+        }
     }
     Panel_Bak_State_GS& marks = *InGameUI_GS_->Panel_Bak_State_GS_;
     for (int pile = 0; pile < 4; ++pile) {
