@@ -334,6 +334,9 @@ TEST_P(Shots, AZelkPointPackAsksForTheYearlyCheckInTheKoreanEditions) {
     constexpr int64_t kYearAndADay = 366 * 24 * 60 * 60;
     UserInfoManager::Instance().AuthUnixTime_ = ConstFunctions::UnixTimeNow() - kYearAndADay;
     game.tap("ShopItemBuy_/BTN_Buy");
+    // On the ZelkPoint tab the question offers the stamp coupons beside the purchase.
+    game.expect("Panel_Buy_/BTN_Buy_StampCoupon");
+    game.shot("shop_zelkpoint_confirm");
     game.tap("Panel_Buy_/BTN_Buy2");
     // A new account holds bonus coupons, which are offered before a ZelkPoint pack is paid.
     game.tap("BTN_BonusCoupon_Adjust");
