@@ -52,6 +52,7 @@ TEST_P(Shots, TwoCouponsGoWithAPackAndVanishOnceTheStoreHasTakenThePayment) {
     game.expect("Panel_InAppBonusCoupon_");
     EXPECT_EQ(game.text("Panel_InAppBonusCoupon_/Label_Title_"), tr("SELECT_INAPP_BONUS_COUPON"));
     EXPECT_EQ(game.text("Panel_InAppBonusCoupon_/Label_Total_"), tr("CURRENT_INAPP_BONUS", 0, 0));
+    EXPECT_FALSE(game.sees("Panel_InAppBonusCoupon_/BTN_Close")) << "picking, it closes by cancel";
     EXPECT_EQ(game.text(row(0, "Label_Time_")), "2D 5H");
     // Five hours, three minutes and nine seconds from the login.
     EXPECT_TRUE(game.text(row(2, "Label_Time_")).starts_with("05:03:0")) << game.text(row(2, "Label_Time_"));
@@ -142,6 +143,9 @@ TEST_P(Shots, TheShopsCouponButtonShowsTheCouponsWithoutBoxesToTick) {
     game.tap(row(0, "Row_"));
     EXPECT_EQ(coupons().GetCheckCnt(), 0);
     game.shot("shop_coupons");
+    game.tap("Panel_InAppBonusCoupon_/BTN_Close");
+    game.expectGone("Panel_InAppBonusCoupon_");
+    EXPECT_TRUE(game.sees("Panel_Shop_Korean_"));
 }
 
 }  // namespace

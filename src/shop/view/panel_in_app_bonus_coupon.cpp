@@ -116,6 +116,7 @@ void Item_InAppBonusCoupon::OnBTN_Check() {
 void Panel_InAppBonusCoupon::bind(const ui::Layout& view) {
     view.onClick("BTN_Cancel", this, &Panel_InAppBonusCoupon::OnBTN_Cancel);
     view.onClick("BTN_BonusCoupon_Adjust", this, &Panel_InAppBonusCoupon::OnBTN_BonusCoupon_Adjust);
+    view.onClick("BTN_Close", this, &Panel_InAppBonusCoupon::OnBTN_Cancel);
 }
 
 void Panel_InAppBonusCoupon::Show(bool bCheckAvailable, PopupCallBack callback_OK) {
@@ -132,6 +133,8 @@ void Panel_InAppBonusCoupon::refresh() {
     v.find<ui::Label>("Label_Cancel_")->setKey("WORD_CANCEL");
     v.find<ui::Label>("Label_Title_")
         ->setKey(bCheckAvailable_ ? "SELECT_INAPP_BONUS_COUPON" : "WORD_INAPP_BONUS_COUPON");
+    // Looking only, the window closes by its corner; picking, by its cancel button.
+    v.show("BTN_Close", !bCheckAvailable_);
     v.show("BTN_Cancel", bCheckAvailable_);
     v.show("BTN_BonusCoupon_Adjust", bCheckAvailable_);
     v.show("Label_Total_", bCheckAvailable_);
