@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/routine.h"
+#include "foundation/const_functions.h"
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/services/qv_log_manager.h"
@@ -78,6 +79,10 @@ TEST_P(Shots, APurchaseIsPaidAtTheStoreCheckedReportedAndThenConsumed) {
     EXPECT_EQ(UserInfoManager::Instance().Chip_, before + kPackChips);
     EXPECT_EQ(pendingAtTheStore(game), 0u);
     EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
+    // The lobby counts the chips in once the popups are closed.
+    game.tap("BTN_OK");
+    game.wait(4);
+    EXPECT_EQ(game.text("Plate_Chip/Label_Money"), ConstFunctions::GetChipsString(before + kPackChips));
 
     // None of the purchase's secrets reached the web log.
     const auto logged = game.server().web().received("/003_Log/Make_Log.php");
