@@ -119,6 +119,16 @@ TEST(SlotMachine, TheReelsStopLeftToRightAThirdOfASecondApartOrAtOnceWhenTapped)
     const auto tapped = unteasedStopTimes(game, true, orderedAt);
     for (int reel = 0; reel < 5; ++reel) EXPECT_LE(tapped[reel] - tapped[0], 0.015 * reel + 0.8) << reel;
     EXPECT_LT(tapped[4] - tapped[0], natural[4] - natural[0]);
+
+    // With quick spin all five start together and stop together, each at its next wrap.
+    game.tap("m_SetSystem_Butt");
+    game.tap("Toggle_Quick_Sys");
+    game.tap("mUIP_OKButton");
+    ASSERT_TRUE(machine().menu().IsQuickSpinOn());
+    for (int spin = 0; spin < 3; ++spin) {
+        const auto quick = unteasedStopTimes(game, false, orderedAt);
+        EXPECT_LT(*std::ranges::max_element(quick) - *std::ranges::min_element(quick), 0.2) << spin;
+    }
 }
 
 // Spins without a win until the grid teases: a bonus symbol on the first and the third reel.
