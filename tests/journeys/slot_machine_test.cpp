@@ -158,6 +158,16 @@ TEST(SlotMachine, ATeaserKeepsTheFifthReelTurningAfterTheFourthAndSlowsItDown) {
         game.waitUntil([] { return machine().state() == 0; }, "the reels to stop");
         game.afterEachFrame = nullptr;
         EXPECT_EQ(slowed, teased) << spin;
+        // The reels rest on the grid that was laid out, each row's sprite in its place.
+        for (int reel = 0; reel < 5; ++reel) {
+            for (int row = 0; row < 4; ++row) {
+                const slots::ms_WinDeatil& cell = grid.at(reel, row);
+                EXPECT_EQ(machine().reel(reel).rowSprite(row), cell.spr) << reel << " " << row;
+                EXPECT_EQ(machine().reel(reel).scrollingSymbol(cell.spr), cell.symbol) << reel << " " << row;
+                EXPECT_FLOAT_EQ(machine().reel(reel).spriteY(cell.spr),
+                                slots::singletonUser::GetInstance().GetFixPosY(row));
+            }
+        }
         if (!teased) continue;
         EXPECT_TRUE(thirdFirst);
         EXPECT_TRUE(fourthFirst);
