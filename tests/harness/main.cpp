@@ -93,6 +93,7 @@ void perform(Journey& journey, const std::string& line) {
 void playScript(const AppOptions& options) {
     Journey journey({.language = options.language.value_or(LANGUAGE_TYPE::ENGLISH),
                      .edition = options.edition,
+                     .market = options.market,
                      .dataFolder = options.dataFolder,
                      .webServer = options.webServer});
 
