@@ -15,6 +15,7 @@
 #include "practice_server/core/server.h"
 #include "practice_server/purchase/in_app_purchases.h"
 #include "practice_server/purchase/vaults.h"
+#include "practice_server/shop/bonus_coupons.h"
 #include "practice_server/shop/catalogue.h"
 #include "profile/protocol/own_info_records.h"
 #include "purchase/protocol/in_app_exchange_records.h"
@@ -56,6 +57,8 @@ struct Sold {
     uint16_t saleRate = 0;
     bool onSale = false;
     int32_t identifier = 0;
+    // The bonus of the coupons that went with the purchase.
+    int32_t couponRate = 0;
 };
 
 std::optional<Sold> itemOf(Server& server, uint8_t index, STORE_ITEM_BUY_TYPE type) {
@@ -89,7 +92,7 @@ std::optional<Sold> itemOf(Server& server, uint8_t index, STORE_ITEM_BUY_TYPE ty
 
 // A new purchase of the item, under a payload and a purchase sequence of its own.
 const std::pair<const std::string, Issued>& issue(Server& server, Session& session, const Sold& sold, uint8_t index,
-                                                  STORE_ITEM_BUY_TYPE type) {
+                                                  STORE_ITEM_BUY_TYPE type, int32_t couponRate = 0) {
     Purchases& all = purchases(server);
     const std::string payload = platform::hexEncode([&server] {
         std::string bytes;
@@ -100,7 +103,8 @@ const std::pair<const std::string, Issued>& issue(Server& server, Session& sessi
                               .itemKey = sold.key,
                               .itemIndex = index,
                               .buyType = static_cast<uint8_t>(type),
-                              .insideSeq = ++all.lastSeq};
+                              .insideSeq = ++all.lastSeq,
+                              .couponRate = couponRate};
     return *all.byPayload.find(payload);
 }
 
@@ -125,7 +129,16 @@ void start(Server& server, Session& session, const Request& request) {
             return session.send(SC_RST_STORE_BUY_INAPP_START{.Result_ = result(*refusal)});
         }
     }
-    const auto& [payload, issued] = issue(server, session, *sold, request.ItemIndex_, request.ItemBuyType_);
+    int32_t couponRate = 0;
+    if constexpr (requires { request.UseCouponList_; }) {
+        const auto rate = couponBonusRate(server, session, request.UseCouponList_);
+        if (!rate) {
+            return session.send(
+                SC_RST_STORE_BUY_INAPP_START{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_COUPON_EXPIRED)});
+        }
+        couponRate = *rate;
+    }
+    const auto& [payload, issued] = issue(server, session, *sold, request.ItemIndex_, request.ItemBuyType_, couponRate);
     session.send(SC_RST_STORE_BUY_INAPP_START{
         .ItemIndex_ = request.ItemIndex_, .PayLoad_ = payload, .ItemKey_ = sold->key, .InsideSeq_ = issued.insideSeq});
 }
@@ -207,7 +220,8 @@ void credit(Server& server, Session& session, const Sold& sold) {
             account.earn(type, reward.RewardValue_);
         }
     }
-    const int64_t bonus = sold.onSale ? chips * sold.saleRate / 100 : 0;
+    const int64_t rate = (sold.onSale ? sold.saleRate : 0) + sold.couponRate;
+    const int64_t bonus = chips * rate / 100;
     session.send(SC_RST_MYINFO_2{.ZelkPoint_ = account.zelkPoints, .Chip2_ = account.tokens});
     if (chips == 0) return;
     account.earn(REWARD_TYPE::CHIP, chips + bonus);
@@ -263,8 +277,9 @@ int32_t creditedPurchasesOf(Server& server, std::string_view account, uint8_t bu
 
 // The order noted is the sign of the credit; an empty one from the store is noted as the store's.
 int32_t deliver(Server& server, Session& session, Issued& purchase, std::string_view orderId) {
-    const auto sold = itemOf(server, purchase.itemIndex, static_cast<STORE_ITEM_BUY_TYPE>(purchase.buyType));
+    auto sold = itemOf(server, purchase.itemIndex, static_cast<STORE_ITEM_BUY_TYPE>(purchase.buyType));
     if (!sold) return 0;
+    sold->couponRate = purchase.couponRate;
     if (purchase.orderId.empty()) {
         purchase.orderId = orderId.empty() ? std::string(kUnnamedOrder) : std::string(orderId);
         credit(server, session, *sold);

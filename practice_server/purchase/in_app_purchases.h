@@ -17,10 +17,12 @@ struct Issued {
     uint8_t itemIndex = 0;
     uint8_t buyType = 0;
     int64_t insideSeq = 0;
+    // What the coupons named at the start add to the chips, in percent.
+    int32_t couponRate = 0;
     // The store's order that paid for it, once the finish has credited the goods.
     std::string orderId;
 };
-BOOST_DESCRIBE_STRUCT(Issued, (), (account, itemKey, itemIndex, buyType, insideSeq, orderId))
+BOOST_DESCRIBE_STRUCT(Issued, (), (account, itemKey, itemIndex, buyType, insideSeq, couponRate, orderId))
 
 // The purchase started under that payload; none when this server started none.
 Issued* issuedUnder(Server& server, std::string_view payload);

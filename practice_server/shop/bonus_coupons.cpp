@@ -1,6 +1,8 @@
 // The purchase bonus coupons, as the practice server hands them out: a new account finds three, each good for a
 // while, and a coupon that a purchase has used is gone for good.
 
+#include "practice_server/shop/bonus_coupons.h"
+
 #include <algorithm>
 #include <array>
 #include <boost/describe/class.hpp>
@@ -85,6 +87,18 @@ void use(Server& server, Session& session, const CS_REQ_INAPP_COUPON_USE& reques
 }
 
 }  // namespace
+
+std::optional<int32_t> couponBonusRate(Server& server, const Session& session, std::span<const int64_t> numbers) {
+    const CouponBook& book = bookOf(server, session);
+    int32_t rate = 0;
+    for (const int64_t number : numbers) {
+        if (number <= 0) continue;
+        const auto held = std::ranges::find(book.coupons, number, &HeldCoupon::number);
+        if (held == book.coupons.end() || held->expires <= server.unixSeconds()) return std::nullopt;
+        rate += held->rate;
+    }
+    return rate;
+}
 
 void installBonusCoupons(Server& server) {
     server.on<CS_REQ_INAPP_BONUS_COUPON>(

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "foundation/const_functions.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
 #include "purchase/protocol/in_app_exchange_records.h"
@@ -77,6 +79,9 @@ TEST_P(Shots, TwoCouponsGoWithAPackAndVanishOnceTheStoreHasTakenThePayment) {
     EXPECT_EQ(uses[0].UseCouponList_[0], first);
     EXPECT_EQ(uses[0].UseCouponList_[1], second);
     game.tap("BTN_Card_0");
+    // The coupons' 30% come on top of the pack's chips.
+    game.expect(tr(STRING_NUMBER::SUCCEED_BUY_CHIP_AND_BONUS, ConstFunctions::GetStringWith3Dot(800'000),
+                   ConstFunctions::GetStringWith3Dot(240'000)));
     game.waitUntil([] { return coupons().List_InAppBonusCoupon.size() == 1; }, "the used coupons gone");
     EXPECT_EQ(coupons().GetCheckCnt(), 0);
     // The first purchase has been made.
@@ -108,6 +113,12 @@ TEST(ShopCoupons, CancelOrTheBackKeyBuysNothingAndTheNextPurchaseNamesNoCoupon) 
     game.expect("PracticeStore");
     EXPECT_EQ(game.sent<CS_REQ_BUY_INAPP_START>().size(), 1u);
     EXPECT_TRUE(game.sent<CS_REQ_INAPP_COUPON_USE>().empty());
+    game.back();
+
+    // A coupon that the player does not hold is refused at the start.
+    const std::array<int64_t, 1> unknown{999};
+    SendFunctions::SHOP_Req_BuyInAppStart(2, STORE_ITEM_BUY_TYPE::SIBT_INAPP, unknown);
+    game.expect(tr(STRING_NUMBER::CANT_BUY));
 }
 
 TEST(ShopCoupons, AnOfferBoughtFromTheLobbySpendsNoCouponThatWasLeftTicked) {
