@@ -615,6 +615,23 @@ TEST(SlotMachine, AGrandJackpotLeadsToThePotPickWhichPaysTheTierItShows) {
     EXPECT_EQ(game.server().session().account().chips, before - 200 + 500000);
 }
 
+// The fifth reel teased, its sparks on, as it slows down.
+TEST_P(Shots, SlotMachineTease) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    enterSlotMachine(game);
+    for (int spin = 0; spin < 100; ++spin) {
+        game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 0});
+        game.tap("mUIB_SpinButton");
+        game.waitUntil([] { return machine().state() == 0 || machine().reel(4).spinState() == slots::EachReel::Tease; },
+                       "the reels");
+        if (machine().state() != 0) break;
+    }
+    game.waitUntil([] { return machine().reel(4).style() == 0; }, "the plain symbols");
+    game.wait(1);
+    game.shot("slot_tease", 0);
+}
+
 TEST_P(Shots, SlotMachine) {
     Journey game(inLanguage());
     game.reachLobby();
