@@ -21,6 +21,7 @@
 #include "slots/view/sp_win_manager.h"
 #include "slots/view/ui_menu.h"
 #include "ui/button.h"
+#include "ui/sprite.h"
 
 namespace zelk::test {
 namespace {
@@ -207,7 +208,9 @@ TEST(SlotMachine, EachBigWinPlaysItsOwnEffectAndATapSkipsToTheEnd) {
     game.reachLobby();
     enterSlotMachine(game);
     // 200, 500 and 1,000 shown points: the first title of each class, with its statues.
-    for (const auto [win, kind, title] : {std::tuple{2000, 10, 0}, {5000, 20, 1}, {10000, 30, 2}}) {
+    for (const auto [win, kind, title, rays] : {std::tuple{2000, 10, 0, Vec2{1000, 800}},
+                                                {5000, 20, 1, Vec2{1200, 1000}},
+                                                {10000, 30, 2, Vec2{1300, 1100}}}) {
         game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, win});
         game.tap("mUIB_SpinButton");
         if (machine().state() == 30) game.tap("mUIB_SpinButton");
@@ -219,6 +222,7 @@ TEST(SlotMachine, EachBigWinPlaysItsOwnEffectAndATapSkipsToTheEnd) {
             EXPECT_EQ(game.sees(fmt::format("Title_{}", other)), other == title) << kind;
             EXPECT_EQ(game.sees(fmt::format("Statue1_{}", other)), other == title) << kind;
         }
+        EXPECT_EQ(game.expect("StatueRays").get<ui::Sprite>()->size(), rays) << kind;
         // Before the beams are lit a tap does nothing.
         EXPECT_LT(machine().specialWin().step(), 4);
         EXPECT_FALSE(machine().specialWin().Check_ForceStopProcess());
