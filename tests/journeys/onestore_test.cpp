@@ -151,20 +151,22 @@ TEST(OneStoreJourney, TheInformationNamesTheItemsUpToTheFirstEmptyOneAndTheLater
     EXPECT_EQ(ConstValues::MarketType_, OPEN_MARKET_TYPE::M_ANDROID);
 }
 
+// A finish reply, the purchase number that OneStore gave, and what the player is told.
+struct FinishCase {
+    uint8_t result;
+    int64_t insideSeq;
+    std::string_view told;
+};
+
 TEST(OneStoreJourney, AFinishReplyConsumesThePurchaseWhateverItSaysAndTellsWhatWentWrong) {
-    struct Case {
-        uint8_t result;
-        int64_t insideSeq;
-        std::string_view told;
-    };
     Journey game(atOneStore());
     reachOneStore(game);
     // Refused at the web server: paid, held at OneStore and saved, as an interrupted purchase is.
     game.server().web().override(std::string(kVerifyPath), practice::WebReply::json(Json::object().set("Result", 1)));
     OneStoreManager_IAP& flow = OneStoreManager_IAP::Instance();
-    for (const Case& c : {Case{1, 0, "Something went wrong."},
-                          Case{1, 5, "Your payment could not be completed.\nPlease contact support."},
-                          Case{0, 5, "Purchase complete."}}) {
+    for (const FinishCase& c : {FinishCase{1, 0, "Something went wrong."},
+                                FinishCase{1, 5, "Your payment could not be completed.\nPlease contact support."},
+                                FinishCase{0, 5, "Purchase complete."}}) {
         startPurchase(game);
         game.tap("BTN_Pay_0");
         game.expect("A payment error occurred.\nPlease restart the game.");
@@ -180,16 +182,11 @@ TEST(OneStoreJourney, AFinishReplyConsumesThePurchaseWhateverItSaysAndTellsWhatW
 }
 
 TEST(OneStoreJourney, AShopFinishThatRefusesSendsAPaidPurchaseToSupportAndForgetsItEitherWay) {
-    struct Case {
-        uint8_t result;
-        int64_t insideSeq;
-        std::string_view told;
-    };
     Journey game(atOneStore());
     reachOneStore(game);
-    for (const Case& c : {Case{1, 0, "Something went wrong."},
-                          Case{8, 7, "Your payment could not be completed.\nPlease contact support."},
-                          Case{0, 7, "Purchase complete."}}) {
+    for (const FinishCase& c : {FinishCase{1, 0, "Something went wrong."},
+                                FinishCase{8, 7, "Your payment could not be completed.\nPlease contact support."},
+                                FinishCase{0, 7, "Purchase complete."}}) {
         OneStorePayLoad& payload = OneStorePayLoad::Instance();
         payload.insideseq = c.insideSeq;
         payload.Save();
