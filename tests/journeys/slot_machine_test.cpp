@@ -347,14 +347,26 @@ TEST(SlotMachine, EveryBetStepIsSentInBetUnits) {
     EXPECT_EQ(shownNumber(game.text("mUILb_UserBet")), 2'000'000);
 }
 
-TEST(SlotMachine, TheFirstBetPressAfterAWinOnlyEndsItsCountAndTheSecondChangesTheBet) {
+TEST(SlotMachine, TheFirstBetOrSpinPressAfterAWinOnlyEndsItsCountAndTheSecondActs) {
     Journey game;
     game.reachLobby();
     enterSlotMachine(game);
-    game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 1500});
+    const auto countAWin = [&] {
+        game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 1500});
+        game.tap("mUIB_SpinButton");
+        game.waitUntil([] { return machine().state() == 30 && !machine().menu().WinDisplay_CheckDoneUpdateMoney(); },
+                       "the win to count");
+    };
+    countAWin();
     game.tap("mUIB_SpinButton");
-    game.waitUntil([] { return machine().state() == 30 && !machine().menu().WinDisplay_CheckDoneUpdateMoney(); },
-                   "the win to count");
+    EXPECT_TRUE(machine().menu().WinDisplay_CheckDoneUpdateMoney());
+    EXPECT_EQ(machine().state(), 30);
+    game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 0});
+    game.tap("mUIB_SpinButton");
+    EXPECT_NE(machine().state(), 30);
+    game.waitUntil([] { return machine().state() == 0; }, "the reels to stop");
+
+    countAWin();
     game.tap("mUIB_UIBetUP");
     EXPECT_TRUE(machine().menu().WinDisplay_CheckDoneUpdateMoney());
     EXPECT_EQ(shownNumber(game.text("mUILb_UserBet")), 100);
