@@ -20,6 +20,8 @@ constexpr float kByte = 1.0f / 255;
 constexpr float kSceneFadeIn = 0.015f;
 constexpr float kBackdropFadeOut = 0.03f;
 constexpr float kPrizeFade = 0.02f;
+// The lion's entrance.
+constexpr double kEntranceSeconds = 1.2;
 // A coin frame of a bursting pot lasts one and a half frame times.
 constexpr double kCoinFrameSeconds = 1.5 / 60;
 constexpr std::array<const char*, 3> kKindKeys{"SLOT_JACKPOT_MINOR", "SLOT_JACKPOT_MAJOR", "SLOT_JACKPOT_GRAND"};
@@ -56,6 +58,7 @@ void JackPotCtrl::wire(const ui::Layout& view, AudioManager& audio, std::mt19937
     mUISpr_LionStatue = view.find<Node>("mUISpr_LionStatue");
     lionAnimation_ = mUISpr_LionStatue->get<engine::Animator>();
     m_BigLionAppearParticleObj = view.find<engine::Particles>("m_BigLionAppearParticleObj");
+    entranceRate_ = m_BigLionAppearParticleObj->settings.rate;
     m_TwinkleDropParticleObj = view.find<engine::Particles>("m_TwinkleDropParticleObj");
     for (int k = 0; k < 3; ++k) {
         mUILb_Point[k] = view.find<ui::Label>(fmt::format("mUILb_Point_{}", k));
@@ -236,6 +239,10 @@ uint8_t JackPotCtrl::Process(SpWin_Manager& effect) {
             mb_state = 3;
             break;
         case 3:
+            // The entrance sparks thin out as the lion comes: from 14.4 to 1 of their steps a second.
+            m_BigLionAppearParticleObj->settings.rate =
+                entranceRate_ *
+                static_cast<float>(std::max((kEntranceSeconds - (now - mf_timer)) * 12, 1.0) / (kEntranceSeconds * 12));
             if (!twinklesStarted_ && now - mf_timer >= 0.6) {
                 twinklesStarted_ = true;
                 audio_->PlayExtra(2);
@@ -247,8 +254,9 @@ uint8_t JackPotCtrl::Process(SpWin_Manager& effect) {
                 if (lionAnimation_) lionAnimation_->play("BigLion_Appear");
                 if (logoAnimation_) logoAnimation_->play("JPot_Appear");
             }
-            if (now - mf_timer >= 1.2) {
+            if (now - mf_timer >= kEntranceSeconds) {
                 m_BigLionAppearParticleObj->stop();
+                m_BigLionAppearParticleObj->settings.rate = entranceRate_;
                 mb_state = 4;
             }
             break;

@@ -99,6 +99,7 @@ private:
     double mf_timer = 0;
     double mf_timeInterval = 0;
     bool entranceStopped_ = false;
+    float entranceRate_ = 0;
     bool twinklesStarted_ = false;
 };
 
