@@ -124,6 +124,11 @@ void start(Server& server, Session& session, const Request& request) {
     const auto sold = itemOf(server, request.ItemIndex_, request.ItemBuyType_);
     if (!sold)
         return session.send(SC_RST_STORE_BUY_INAPP_START{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_NOITEM)});
+    // One membership at a time.
+    if (sellsMembership(sold->rewards) && membershipHeld(server, session).type != 0) {
+        return session.send(
+            SC_RST_STORE_BUY_INAPP_START{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_ALREADY_MEMBER)});
+    }
     if (request.ItemBuyType_ == STORE_ITEM_BUY_TYPE::SIBT_SPECIAL) {
         if (const auto refusal = offerSoldOut(server, session, request.ItemIndex_)) {
             return session.send(SC_RST_STORE_BUY_INAPP_START{.Result_ = result(*refusal)});
@@ -205,8 +210,8 @@ std::string_view verdict(Server& server, const WebRequest& request) {
 }
 
 // Money to the balance, told by a pushed balance: chips with their sale bonus by the lobby's buy finish, tokens and
-// ZelkPoint by the second own-info message. Days of the bank lengthen its pass and are told by its status notice. The
-// practice server keeps no other goods.
+// ZelkPoint by the second own-info message. Days of the bank lengthen its pass and are told by its status notice; a
+// membership runs from now, told by its notice. The practice server keeps no other goods.
 void credit(Server& server, Session& session, const Sold& sold) {
     Account& account = session.account();
     int64_t chips = 0;
@@ -220,6 +225,7 @@ void credit(Server& server, Session& session, const Sold& sold) {
             account.earn(type, reward.RewardValue_);
         }
     }
+    startMembership(server, session, sold.rewards);
     const int64_t rate = (sold.onSale ? sold.saleRate : 0) + sold.couponRate;
     const int64_t bonus = chips * rate / 100;
     session.send(SC_RST_MYINFO_2{.ZelkPoint_ = account.zelkPoints, .Chip2_ = account.tokens});

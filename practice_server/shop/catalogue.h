@@ -31,6 +31,10 @@ struct HeldMembership {
     int32_t secondsLeft = 0;
 };
 HeldMembership membershipHeld(Server& server, const Session& session);
+// Whether the rewards hold a membership.
+bool sellsMembership(const StoreRewards& rewards);
+// The membership of the rewards, if they hold one, runs from now for its days, told by SC_MEMBERSHIP_UPDATE.
+void startMembership(Server& server, Session& session, const StoreRewards& rewards);
 
 // Money goes to the balance, a card back to the bag; ZelkPoint and tokens are told by the second own-info message.
 void grantGoods(Server& server, Session& session, const StoreRewards& rewards);

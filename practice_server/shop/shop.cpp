@@ -51,16 +51,6 @@ Membership& membershipOf(Server& server, const Session& session) {
     return server.store().section<std::map<std::string, Membership>>("memberships")[session.account().id];
 }
 
-void startMembership(Server& server, Session& session, const StoreRewards& rewards) {
-    const auto reward = std::ranges::find(rewards, static_cast<uint8_t>(toInt(REWARD_TYPE::MEMBERSHIP)),
-                                          &STORE_REWARD_INFO::RewardType_);
-    if (reward == rewards.end()) return;
-    Membership& held = membershipOf(server, session);
-    held = {.type = reward->SubInfo_, .until = server.unixSeconds() + reward->RewardValue_ * kDay};
-    session.send(SC_MEMBERSHIP_UPDATE{.MemberShip_ = held.type,
-                                      .MemberShip_Left_Sec_ = static_cast<int32_t>(held.until - server.unixSeconds())});
-}
-
 ShopCatalogue catalogueFor(Server& server) {
     return practiceCatalogue(server.unixSeconds(), server.web().address());
 }
@@ -175,6 +165,22 @@ void grantGoods(Server& server, Session& session, const StoreRewards& rewards) {
         }
     }
     session.send(SC_RST_MYINFO_2{.ZelkPoint_ = account.zelkPoints, .Chip2_ = account.tokens});
+}
+
+bool sellsMembership(const StoreRewards& rewards) {
+    return std::ranges::any_of(rewards, [](const STORE_REWARD_INFO& reward) {
+        return reward.RewardType_ == static_cast<uint8_t>(toInt(REWARD_TYPE::MEMBERSHIP));
+    });
+}
+
+void startMembership(Server& server, Session& session, const StoreRewards& rewards) {
+    const auto reward = std::ranges::find(rewards, static_cast<uint8_t>(toInt(REWARD_TYPE::MEMBERSHIP)),
+                                          &STORE_REWARD_INFO::RewardType_);
+    if (reward == rewards.end()) return;
+    Membership& held = membershipOf(server, session);
+    held = {.type = reward->SubInfo_, .until = server.unixSeconds() + reward->RewardValue_ * kDay};
+    session.send(SC_MEMBERSHIP_UPDATE{.MemberShip_ = held.type,
+                                      .MemberShip_Left_Sec_ = static_cast<int32_t>(held.until - server.unixSeconds())});
 }
 
 HeldMembership membershipHeld(Server& server, const Session& session) {

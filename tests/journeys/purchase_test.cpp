@@ -3,8 +3,11 @@
 #include "engine/core/routine.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/membership_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/services/qv_log_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
@@ -227,6 +230,14 @@ TEST(PurchaseJourney, AMembershipPaysItsBankDaysAndTheBankSaysSoAtOnce) {
     game.tap("BTN_Card_0");
     game.waitUntil([&] { return BankManager::Instance().LeftSec_ > before; }, "the bank's notice");
     EXPECT_GE(BankManager::Instance().LeftSec_, before + 30 * BankManager::kSecondsPerDay - 60);
+    game.waitUntil([] { return UserInfoManager::Instance().MemberShip_ == MEMBERSHIP_TYPE::ECONOMIE; }, "the class");
+    EXPECT_GT(UserInfoManager::Instance().MemberShip_Left_Sec_, 29 * 24 * 60 * 60);
+
+    // While it runs, the server refuses another, should a start reach it.
+    game.expect("Purchase complete.");
+    game.tap("BTN_OK");
+    SendFunctions::SHOP_Req_BuyInAppStart(kMembership + 1, STORE_ITEM_BUY_TYPE::SIBT_INAPP);
+    game.expect(tr(STRING_NUMBER::MEMBERSHIP_ALREADY_HAVE));
 }
 
 // The store's test purchases may come without an order id: the report names a test order, whatever the web server
