@@ -313,12 +313,13 @@ void installGooglePlay(Server& server) {
     });
 
     server.on<CS_REQ_ONESTORE_INFO>([&server](Session& session) { session.send(oneStoreInfo(server)); });
-    // The event shop's way to a OneStore purchase: a purchase sequence for the item.
+    // The event shop's way to a OneStore purchase: a purchase sequence for the event store's item, by its Seq_.
     server.on<CS_REQ_ONESTORE_PAYLOAD>([&server](Session& session, const CS_REQ_ONESTORE_PAYLOAD& request) {
-        const auto index = static_cast<uint8_t>(request.StoreItemSeq_);
-        const auto sold = itemOf(server, index, STORE_ITEM_BUY_TYPE::SIBT_INAPP);
+        const bool fits = request.StoreItemSeq_ > 0 && request.StoreItemSeq_ <= UINT8_MAX;
+        const auto index = static_cast<uint8_t>(fits ? request.StoreItemSeq_ : 0);
+        const auto sold = itemOf(server, index, STORE_ITEM_BUY_TYPE::NONE);
         if (!sold) return session.send(SC_RST_ONESTORE_PAYLOAD{.Result_ = 1});
-        const auto& [payload, issued] = issue(server, session, *sold, index, STORE_ITEM_BUY_TYPE::SIBT_INAPP);
+        const auto& [payload, issued] = issue(server, session, *sold, index, STORE_ITEM_BUY_TYPE::NONE);
         session.send(SC_RST_ONESTORE_PAYLOAD{
             .Seq_ = request.StoreItemSeq_, .ItemKey_ = sold->key, .InsideSeq_ = issued.insideSeq});
     });

@@ -77,6 +77,21 @@ TEST_P(Shots, AOneStorePurchaseIsPaidVerifiedTwiceReportedAndConsumed) {
     EXPECT_FALSE(verified[0].fields.contains("NEW"));
 }
 
+TEST(OneStoreJourney, TheEventShopSellsItsOwnItemThroughOneStore) {
+    Journey game(atOneStore());
+    reachOneStore(game);
+    const int64_t before = serverChips(game);
+    game.tap("BTN_Store");
+    game.tap("Panel_Shop_Event_/BTN_Buy");
+    game.tap("Panel_Buy_/BTN_Buy2");
+    game.tap("Panel_InAppBonusCoupon_/BTN_BonusCoupon_Adjust");
+    game.tap("BTN_Pay_0");
+    game.expect("You bought 3,000,000 chips.");
+    game.tap("BTN_OK");
+    game.waitUntil([&] { return heldAtOneStore(game) == 0; }, "the purchase consumed");
+    EXPECT_EQ(serverChips(game), before + 3'000'000);
+}
+
 TEST(OneStoreJourney, AWebRefusalKeepsThePurchaseAndTheNextSetUpFinishesItOnce) {
     Journey game(atOneStore());
     reachOneStore(game);
