@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "engine/core/scenes.h"
 #include "engine/input/collider.h"
 #include "foundation/enums/reward_type.h"
@@ -16,9 +17,11 @@
 #include "games/gostop/view/open_timer_gs.h"
 #include "games/gostop/view/panel_bak_state_gs.h"
 #include "games/gostop/view/panel_pee_count_gs.h"
+#include "games/gostop/view/popups_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 #include "lobby/model/room_info_manager.h"
 #include "ui/label.h"
+#include "ui/sprite.h"
 #include "widgets/pools/gostop_pools.h"
 
 namespace zelk::test {
@@ -612,7 +615,7 @@ TEST_F(GoStopViews, HideTakesAwayThePopupOfTheKindLastShown) {
     popups.Show_GoStop(GS_POPUP_TYPE::GOSTOP_ASK, 10, 0, 1'000);
     popups.Hide();
     EXPECT_FALSE(popups.PopUp_GoStop_GS_->isShow);
-    EXPECT_EQ(popups.ePopupType, GS_POPUP_TYPE::NON);
+    EXPECT_EQ(popups.eGS_POPUP_TYPE_, GS_POPUP_TYPE::NON);
 
     popups.Show_MissionResult_MSG(GS_POPUP_TYPE::MISSION_SUCCES_MSG, REWARD_TYPE::CHIP, 3'000);
     EXPECT_TRUE(popups.isShow_MissionResult());
@@ -637,6 +640,65 @@ TEST_F(GoStopViews, TheHudNumbersTheGameWithSeparatorsAndFallsBackToItsFeltsEnds
         EXPECT_EQ(std::ranges::count_if(hud.Table_, [](const Ref<Node>& felt) { return felt->activeSelf(); }), 1);
         EXPECT_TRUE((index <= 1 ? hud.Table_.front() : hud.Table_.back())->activeSelf()) << index;
     }
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+// Each effect plays its state of the effects' clips, with the picture its count names.
+TEST_F(GoStopViews, EachEffectPlaysTheStateAndPictureOfItsCount) {
+    Panel_PopupEffect_Manager_GS& effects = *view.InGameUI_GS_->Panel_PopupEffect_Manager_GS_;
+    const auto state = [](const PopUp_Effect_GS& effect) {
+        return std::string(effect.node().get<engine::Animator>()->clipName());
+    };
+    struct GoCase {
+        uint8_t count;
+        std::string_view picture;
+        std::string_view state;
+    };
+    for (const GoCase& each : {GoCase{1, "Icon_GO_Number_01", "1GO_2GO_3GO"},
+                               GoCase{2, "Icon_GO_Number_02", "1GO_2GO_3GO"}, GoCase{4, "Icon_GO_Number_04", "4GO"},
+                               GoCase{6, "Icon_GO_Number_06", "6GO"}, GoCase{10, "Icon_GO_Number_010", "6GO"}}) {
+        effects.Show_Effect_GoCount(each.count, true);
+        EXPECT_EQ(effects.PopUp_Effect_GoCount_GS_->UISprite_GoCount_->sprite(), each.picture);
+        EXPECT_EQ(state(*effects.PopUp_Effect_GoCount_GS_), each.state) << int(each.count);
+    }
+    world.run(1.6);
+    EXPECT_FALSE(effects.PopUp_Effect_GoCount_GS_->isShow()) << "a go shows for 1.5 s";
+
+    for (const auto [count, state_] : {std::pair<uint8_t, std::string_view>{4, "3GO_Looser"}, {5, "5GO_Looser"}}) {
+        effects.Show_Effect_Looser(count);
+        EXPECT_EQ(state(*effects.PopUp_Effect_Looser_GS_), state_);
+    }
+    world.run(10);
+    EXPECT_TRUE(effects.PopUp_Effect_Looser_GS_->node().activeSelf()) << "the warning stays";
+
+    PopUp_Effect_First_Fuck_GS& ppeok = *effects.PopUp_Effect_First_Fuck_GS_;
+    effects.Show_PopUpEffect_TurnResult(GOSTOP_TURN_RESULT::FUCK, 1, Vec2(0));
+    EXPECT_EQ(ppeok.Sprite_Fuck_->sprite(), "Icon_BBung");
+    effects.Show_PopUpEffect_TurnResult(GOSTOP_TURN_RESULT::FUCK, 2, Vec2(0));
+    EXPECT_EQ(ppeok.Sprite_Fuck_->sprite(), "Icon_2_BBung");
+    EXPECT_FALSE(ppeok.Label_Money_->node().parent()->activeSelf());
+    effects.Show_Effect_First_Fuck(0, Vec2(0));
+    EXPECT_EQ(ppeok.Label_Money_->text(), "-" + shopUnits(0)) << "nothing won takes the minus";
+    EXPECT_EQ(state(ppeok), "jjok");
+
+    effects.Show_PopUpEffect_2_Jokbo(GOSTOP_SCORE_TYPE::GODORI, 0, true);
+    EXPECT_EQ(state(*effects.PopUp_Effect_2_Godori_GS_), "Font_BISANG");
+    effects.Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE::HONGDAN, 0, false);
+    EXPECT_EQ(state(*effects.PopUp_Effect_Hongdan_GS_), "Font_Hongdan_Another");
+    effects.Show_Effect_PeeCount(0, true);
+    EXPECT_EQ(effects.PopUp_Effect_PeeCount_GS_->Sprite_PeeCount_->sprite(), "Font_0_Get")
+        << "the count is not checked";
+    EXPECT_EQ(effects.PopUp_Effect_PeeCount_GS_->node().scale().x, 2);
+    world.run(3.1);
+    EXPECT_TRUE(effects.PopUp_Effect_2_Godori_GS_->isShow()) << "one card short stays until hidden";
+    EXPECT_FALSE(effects.PopUp_Effect_Hongdan_GS_->isShow());
+    EXPECT_FALSE(effects.PopUp_Effect_PeeCount_GS_->node().activeSelf());
+    EXPECT_EQ(effects.PopUp_Effect_PeeCount_GS_->node().scale().x, 1) << "hidden at its own size";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "games/gostop/view/effect_boom_2d_gs.h"
 
-#include "engine/anim/tween.h"
+#include "engine/anim/animator.h"
 #include "engine/gfx/camera.h"
 #include "ui/layout.h"
 #include "widgets/pools/gostop_pools.h"
@@ -9,23 +9,35 @@
 namespace zelk {
 namespace {
 
-constexpr float kSeconds = 0.2f;
+constexpr double kSeconds = 0.1;
 
 }  // namespace
+
+void Effect_Boom_2D_GS::awake() {
+    Animator_ = ui::Layout(node()).find("Art")->parent()->get<engine::Animator>();
+}
 
 void Effect_Boom_2D_GS::Init() {
     node().setScale(1);
     node().setAlpha(1);
 }
 
-void Effect_Boom_2D_GS::Show(const Node& over) {
-    if (const Ref<Camera> camera = Camera::forLayer(over.layer())) {
-        node().setWorldPosition(Vec3(camera->worldToCanvas(over.worldPosition()), 0));
+void Effect_Boom_2D_GS::Show(const Node& taget) {
+    cancelDelayedCalls();
+    node().setActive(true);
+    if (const Ref<Camera> camera = Camera::forLayer(taget.layer())) {
+        node().setWorldPosition(Vec3(camera->worldToCanvas(taget.worldPosition()), 0));
     }
-    node().setScale(0.6f);
-    node().setAlpha(1);
-    engine::tweenScale(node(), Vec3(1.3f), kSeconds, Ease::Out);
-    engine::tweenAlpha(node(), 0, kSeconds, Ease::In);
+    if (Animator_) {
+        Animator_->setEnabled(true);
+        Animator_->play("Effect_GoStop");
+    }
+    after(kSeconds, [this] { Hide(); });
+}
+
+void Effect_Boom_2D_GS::Hide() {
+    if (Animator_) Animator_->setEnabled(false);
+    node().setActive(false);
 }
 
 Ref<Node> Make_Effect_Boom_2D_GS() {

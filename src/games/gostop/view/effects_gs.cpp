@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/gfx/particles.h"
 #include "foundation/const_functions.h"
@@ -23,73 +24,59 @@ namespace {
 
 using JokboIndex = Panel_PopupEffect_Manager_GS::GOSTOP_JOKBO_STATE_INDEX;
 
-constexpr double kWordSeconds = 2.5;
 constexpr double kClearSeconds = 1.5;
-constexpr double kGoSeconds = 1.5;
-constexpr double kJokboSeconds = 3;
+constexpr double kStopSeconds = 2.5;
 constexpr double kMadeSeconds = 0.85;
 constexpr float kAboveCard = 125;
-constexpr float kPopFrom = 0.4f;
-constexpr float kPopSeconds = 0.25f;
-constexpr Vec2 kCaptionShift{40, 40};
-constexpr Vec2 kBrightShift{140, 40};
-constexpr Vec2 kPeeShift{280, 40};
 constexpr float kAlertAbove = 60;
 constexpr float kAlertBelow = 50;
 
-// The three-bright caption stands for both of its kinds, the rain's and the plain.
-struct Caption {
-    std::string_view view;
-    std::string_view key;
-};
-
-constexpr std::array<std::string_view, 4> kBrightViews{"PopUp_Effect_Bi_Kwang_GS_", "PopUp_Effect_3_Kwang_GS_",
-                                                       "PopUp_Effect_4_Kwang_GS_", "PopUp_Effect_5_Kwang_GS_"};
-
-// A ribbon set's or godori's caption, its warning one card short, the warning's flag and how far right it stands.
-struct RibbonSet {
-    GOSTOP_SCORE_TYPE type;
-    JokboIndex flag;
-    std::string_view caption;
-    std::string_view alert;
-    std::string_view key;
-    float shift;
-    Panel_PopupEffect_Manager_GS::Pile pile;
-};
-
-constexpr std::array kRibbonSets{
-    RibbonSet{GOSTOP_SCORE_TYPE::CHUNGDAN, JokboIndex::CHUNGDAN, "PopUp_Effect_Chungdan_GS_",
-              "PopUp_Effect_2_Chungdan_GS_", "GS_FX_CHUNGDAN", 50, Panel_PopupEffect_Manager_GS::RibbonPile},
-    RibbonSet{GOSTOP_SCORE_TYPE::HONGDAN, JokboIndex::HONGDAN, "PopUp_Effect_Hongdan_GS_", "PopUp_Effect_2_Hongdan_GS_",
-              "GS_FX_HONGDAN", 100, Panel_PopupEffect_Manager_GS::RibbonPile},
-    RibbonSet{GOSTOP_SCORE_TYPE::CHODAN, JokboIndex::CHODAN, "PopUp_Effect_Chodan_GS_", "PopUp_Effect_2_Chodan_GS_",
-              "GS_FX_CHODAN", 0, Panel_PopupEffect_Manager_GS::RibbonPile},
-    RibbonSet{GOSTOP_SCORE_TYPE::GODORI, JokboIndex::GODORI, "PopUp_Effect_Godori_GS_", "PopUp_Effect_2_Godori_GS_",
-              "GS_FX_GODORI", 0, Panel_PopupEffect_Manager_GS::AnimalPile},
-};
-
-const RibbonSet* ribbonSet(GOSTOP_SCORE_TYPE type) {
-    const auto found = std::ranges::find(kRibbonSets, type, &RibbonSet::type);
-    return found == kRibbonSets.end() ? nullptr : &*found;
-}
-
-// A set's name without its exclamation, for the warning "홍단 2/3".
-std::string setName(std::string_view key) {
-    std::string name = tr(std::string(key));
-    if (!name.empty() && name.back() == '!') name.pop_back();
-    return name;
-}
-
-constexpr std::array<std::string_view, 8> kEffectViews{
-    "PopUp_Effect_Looser_GS_", "PopUp_Effect_GoCount_GS_", "PopUp_Effect_First_Fuck_GS_", "PopUp_Effect_Clear_GS_",
-    "PopUp_Effect_Jjok_GS_",   "PopUp_Effect_DdaDdak_GS_", "PopUp_Effect_Stop_GS_",       "PopUp_Effect_JaFuck_GS_"};
+using Jokbo = Ref<PopUp_Effect_Jokbo_GS>;
 
 }  // namespace
 
 void Panel_PopupEffect_Manager_GS::awake() {
     view_ = ui::Layout::load(node(), "gostop/effects");
+    const auto text = [this](std::string_view name) -> Ref<PopUp_Effect_Text_GS> {
+        return view_.node(name).add<PopUp_Effect_Text_GS>();
+    };
+    const auto jokbo = [this](std::string_view name) -> Ref<PopUp_Effect_Jokbo_GS> {
+        return view_.node(name).add<PopUp_Effect_Jokbo_GS>();
+    };
+    PopUp_Effect_Looser_GS_ = view_.node("PopUp_Effect_Looser_GS_").add<PopUp_Effect_Looser_GS>();
+    PopUp_Effect_GoCount_GS_ = view_.node("PopUp_Effect_GoCount_GS_").add<PopUp_Effect_GoCount_GS>();
+    PopUp_Effect_First_Fuck_GS_ = view_.node("PopUp_Effect_First_Fuck_GS_").add<PopUp_Effect_First_Fuck_GS>();
+    PopUp_Effect_Jjok_GS_ = text("PopUp_Effect_Jjok_GS_");
+    PopUp_Effect_DdaDdak_GS_ = text("PopUp_Effect_DdaDdak_GS_");
+    PopUp_Effect_JaFuck_GS_ = text("PopUp_Effect_JaFuck_GS_");
+    PopUp_Effect_Stop_GS_ = text("PopUp_Effect_Stop_GS_");
+    PopUp_Effect_Clear_GS_ = text("PopUp_Effect_Clear_GS_");
+    PopUp_Effect_Chodan_GS_ = jokbo("PopUp_Effect_Chodan_GS_");
+    PopUp_Effect_Chungdan_GS_ = jokbo("PopUp_Effect_Chungdan_GS_");
+    PopUp_Effect_Hongdan_GS_ = jokbo("PopUp_Effect_Hongdan_GS_");
+    PopUp_Effect_Godori_GS_ = jokbo("PopUp_Effect_Godori_GS_");
+    PopUp_Effect_Bi_Kwang_GS_ = jokbo("PopUp_Effect_Bi_Kwang_GS_");
+    PopUp_Effect_3_Kwang_GS_ = jokbo("PopUp_Effect_3_Kwang_GS_");
+    PopUp_Effect_4_Kwang_GS_ = jokbo("PopUp_Effect_4_Kwang_GS_");
+    PopUp_Effect_5_Kwang_GS_ = jokbo("PopUp_Effect_5_Kwang_GS_");
+    PopUp_Effect_PeeCount_GS_ = jokbo("PopUp_Effect_PeeCount_GS_");
+    PopUp_Effect_2_Chodan_GS_ = jokbo("PopUp_Effect_2_Chodan_GS_");
+    PopUp_Effect_2_Chungdan_GS_ = jokbo("PopUp_Effect_2_Chungdan_GS_");
+    PopUp_Effect_2_Hongdan_GS_ = jokbo("PopUp_Effect_2_Hongdan_GS_");
+    PopUp_Effect_2_Godori_GS_ = jokbo("PopUp_Effect_2_Godori_GS_");
     Effect_Made_ = view_.node("Effect_Made_").add<Effect_Up_Line_GS>();
+    for (const Ref<PopUp_Effect_GS>& effect : all()) effect->node().setActive(false);
     Hide();
+}
+
+std::array<Ref<PopUp_Effect_GS>, 21> Panel_PopupEffect_Manager_GS::all() const {
+    return {PopUp_Effect_Looser_GS_,     PopUp_Effect_GoCount_GS_,   PopUp_Effect_First_Fuck_GS_,
+            PopUp_Effect_Jjok_GS_,       PopUp_Effect_DdaDdak_GS_,   PopUp_Effect_JaFuck_GS_,
+            PopUp_Effect_Stop_GS_,       PopUp_Effect_Clear_GS_,     PopUp_Effect_Chodan_GS_,
+            PopUp_Effect_Chungdan_GS_,   PopUp_Effect_Hongdan_GS_,   PopUp_Effect_Godori_GS_,
+            PopUp_Effect_Bi_Kwang_GS_,   PopUp_Effect_3_Kwang_GS_,   PopUp_Effect_4_Kwang_GS_,
+            PopUp_Effect_5_Kwang_GS_,    PopUp_Effect_PeeCount_GS_,  PopUp_Effect_2_Chodan_GS_,
+            PopUp_Effect_2_Chungdan_GS_, PopUp_Effect_2_Hongdan_GS_, PopUp_Effect_2_Godori_GS_};
 }
 
 void Panel_PopupEffect_Manager_GS::Init() {
@@ -98,68 +85,45 @@ void Panel_PopupEffect_Manager_GS::Init() {
 }
 
 void Panel_PopupEffect_Manager_GS::Hide() {
-    cancelDelayedCalls();
-    for (const std::string_view name : kEffectViews) hideEffect(name);
-    for (const std::string_view name : kBrightViews) hideEffect(name);
-    for (const RibbonSet& set : kRibbonSets) {
-        hideEffect(set.caption);
-        hideEffect(set.alert);
-    }
-    hideEffect("PopUp_Effect_PeeCount_GS_");
+    for (const Ref<PopUp_Effect_GS>& effect : all()) effect->Hide();
     Effect_Made_->Hide();
     bJokBo_State_ = {};
     bJokBo_2_State_ = {};
 }
 
-void Panel_PopupEffect_Manager_GS::hideEffect(std::string_view name) {
-    Node& effect = view_.node(name);
-    effect.setActive(false);
-    effect.setScale(1);
+void Panel_PopupEffect_Manager_GS::caption(const PopUp_Effect_GS& effect, std::string text) {
+    const Ref<Node> label = effect.node().find("Label_Caption_");
+    if (!label) return;
+    if (const Ref<ui::Label> words = label->get<ui::Label>()) words->setText(readsKorean() ? std::string() : text);
 }
 
-void Panel_PopupEffect_Manager_GS::caption(std::string_view name, std::string text) {
-    const std::string label = fmt::format("{}/Label_Caption_", name);
-    if (!view_.has(label)) return;
-    view_.setText(label, readsKorean() ? std::string() : std::move(text));
-}
-
-void Panel_PopupEffect_Manager_GS::pop(std::string_view name, std::optional<Vec2> at, double seconds) {
-    Node& effect = view_.node(name);
-    effect.setActive(true);
-    if (at) effect.setPosition(Vec3(*at, 0));
-    effect.setScale(kPopFrom);
-    engine::tweenScale(effect, Vec3(1), kPopSeconds, Ease::Back);
-    const Ref<Node> shown = effect;
-    after(seconds, [shown] {
-        shown->setActive(false);
-        shown->setScale(1);
-    });
+void Panel_PopupEffect_Manager_GS::SetPosition(Node& src_trn, Vec2 des_trn) const {
+    src_trn.setPosition(Vec3(des_trn + Vec2(0, kAboveCard), 0));
 }
 
 void Panel_PopupEffect_Manager_GS::Show_PopUpEffect_TurnResult(GOSTOP_TURN_RESULT TurnResult, uint8_t Count,
                                                                std::optional<Vec2> Taget) {
     PlaySoundManager_GS& sounds = PlaySoundManager_GS::Instance();
-    const std::optional<Vec2> at = Taget ? std::optional(*Taget + Vec2(0, kAboveCard)) : std::nullopt;
     switch (TurnResult) {
         case GOSTOP_TURN_RESULT::JJOK:
+            if (Taget) SetPosition(PopUp_Effect_Jjok_GS_->node(), *Taget);
             sounds.GS_JJOCK();
-            caption("PopUp_Effect_Jjok_GS_", tr("GS_FX_JJOK"));
-            pop("PopUp_Effect_Jjok_GS_", at, kWordSeconds);
+            caption(*PopUp_Effect_Jjok_GS_, tr("GS_FX_JJOK"));
+            PopUp_Effect_Jjok_GS_->Show();
             break;
         case GOSTOP_TURN_RESULT::DDA_DDAK:
+            if (Taget) SetPosition(PopUp_Effect_DdaDdak_GS_->node(), *Taget);
             sounds.GS_DDADACK();
-            caption("PopUp_Effect_DdaDdak_GS_", tr("GS_FX_DDADAK"));
-            pop("PopUp_Effect_DdaDdak_GS_", at, kWordSeconds);
+            caption(*PopUp_Effect_DdaDdak_GS_, tr("GS_FX_DDADAK"));
+            PopUp_Effect_DdaDdak_GS_->Show();
             break;
         case GOSTOP_TURN_RESULT::FUCK:
+            if (Taget) SetPosition(PopUp_Effect_First_Fuck_GS_->node(), *Taget);
             if (Count == 3) sounds.GS_THIRD_BBUCK();
             if (Count == 2) sounds.GS_SECOND_BBUCK();
             if (Count == 1) sounds.GS_BBUCK();
-            view_.setSprite("PopUp_Effect_First_Fuck_GS_/Sprite_Fuck_",
-                            Count == 1 ? std::string("Icon_BBung") : ui::format("Icon_{0}_BBung", Count));
-            view_.node("PopUp_Effect_First_Fuck_GS_/Money_").setActive(false);
-            caption("PopUp_Effect_First_Fuck_GS_", Count <= 1 ? tr("GS_FX_BBUCK") : tr("GS_FX_BBUCK_N", Count));
-            pop("PopUp_Effect_First_Fuck_GS_", at, kWordSeconds);
+            caption(*PopUp_Effect_First_Fuck_GS_, Count <= 1 ? tr("GS_FX_BBUCK") : tr("GS_FX_BBUCK_N", Count));
+            PopUp_Effect_First_Fuck_GS_->Show_Fuck(Count);
             break;
         default: break;
     }
@@ -175,51 +139,95 @@ bool Panel_PopupEffect_Manager_GS::Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE Scor
         if (flag(index)) return false;
         flag(index) = true;
         // A larger count of brights takes the place of the smaller ones.
-        for (int shown = 0; shown < static_cast<int>(kBrightViews.size()); ++shown) hideEffect(kBrightViews[shown]);
-        const int view = Count == 2 ? 0 : Count - 2;
+        const std::array<Jokbo, 4> brights{PopUp_Effect_Bi_Kwang_GS_, PopUp_Effect_3_Kwang_GS_,
+                                           PopUp_Effect_4_Kwang_GS_, PopUp_Effect_5_Kwang_GS_};
         constexpr std::array<std::string_view, 4> kKeys{"GS_FX_BI_3KWANG", "GS_FX_3KWANG", "GS_FX_4KWANG",
                                                         "GS_FX_5KWANG"};
-        caption(kBrightViews[view], tr(std::string(kKeys[view])));
-        const Vec2 shift(kBrightShift.x, bMy ? kBrightShift.y : -kBrightShift.y);
-        pop(kBrightViews[view], pileAt(bMy, BrightPile) + shift, kJokboSeconds);
+        const int shown = Count == 2 ? 0 : Count - 2;
+        for (int smaller = 0; smaller < shown; ++smaller) brights[smaller]->Hide();
+        caption(*brights[shown], tr(std::string(kKeys[shown])));
+        brights[shown]->Show(std::max<uint8_t>(Count, 3), pileAt(bMy, BrightPile), bMy, 0, 0);
         return true;
     }
-    const RibbonSet* set = ribbonSet(ScoreType);
-    if (!set || flag(set->flag)) return false;
+    struct RibbonSet {
+        GOSTOP_SCORE_TYPE type;
+        JokboIndex flag;
+        Jokbo caption;
+        Jokbo alert;
+        std::string_view key;
+        Pile pile;
+    };
+    const std::array<RibbonSet, 4> sets{{
+        {GOSTOP_SCORE_TYPE::CHUNGDAN, JokboIndex::CHUNGDAN, PopUp_Effect_Chungdan_GS_, PopUp_Effect_2_Chungdan_GS_,
+         "GS_FX_CHUNGDAN", RibbonPile},
+        {GOSTOP_SCORE_TYPE::HONGDAN, JokboIndex::HONGDAN, PopUp_Effect_Hongdan_GS_, PopUp_Effect_2_Hongdan_GS_,
+         "GS_FX_HONGDAN", RibbonPile},
+        {GOSTOP_SCORE_TYPE::CHODAN, JokboIndex::CHODAN, PopUp_Effect_Chodan_GS_, PopUp_Effect_2_Chodan_GS_,
+         "GS_FX_CHODAN", RibbonPile},
+        {GOSTOP_SCORE_TYPE::GODORI, JokboIndex::GODORI, PopUp_Effect_Godori_GS_, PopUp_Effect_2_Godori_GS_,
+         "GS_FX_GODORI", AnimalPile},
+    }};
+    const auto set = std::ranges::find(sets, ScoreType, &RibbonSet::type);
+    if (set == sets.end() || flag(set->flag)) return false;
     flag(set->flag) = true;
-    caption(set->caption, tr(std::string(set->key)));
-    const Vec2 shift(kCaptionShift.x, bMy ? kCaptionShift.y : -kCaptionShift.y);
-    pop(set->caption, pileAt(bMy, set->pile) + shift, kJokboSeconds);
-    hideEffect(set->alert);
+    caption(*set->caption, tr(std::string(set->key)));
+    set->caption->Show(PopUp_Effect_Jokbo_GS::RIBBONS, pileAt(bMy, set->pile), bMy, 0, 0);
+    set->alert->Hide();
     return true;
 }
 
+namespace {
+
+// A set's name without its exclamation, for the warning "홍단 2/3".
+std::string setName(std::string_view key) {
+    std::string name = tr(std::string(key));
+    if (!name.empty() && name.back() == '!') name.pop_back();
+    return name;
+}
+
+}  // namespace
+
 void Panel_PopupEffect_Manager_GS::Show_PopUpEffect_2_Jokbo(GOSTOP_SCORE_TYPE ScoreType, uint8_t /*Count*/, bool bMy) {
-    const RibbonSet* set = ribbonSet(ScoreType);
-    if (!set || bJokBo_2_State_[toInt(set->flag)]) return;
-    bJokBo_2_State_[toInt(set->flag)] = true;
-    view_.setText(fmt::format("{}/Label_Word_", set->alert), tr("GS_FX_BISANG", setName(set->key)));
-    Node& alert = view_.node(set->alert);
-    alert.setActive(true);
-    alert.setPosition(Vec3(pileAt(bMy, set->pile) + Vec2(set->shift, bMy ? kAlertAbove : -kAlertBelow), 0));
+    struct Alert {
+        GOSTOP_SCORE_TYPE type;
+        JokboIndex flag;
+        Jokbo view;
+        std::string_view key;
+        Pile pile;
+        float shift;
+    };
+    const std::array<Alert, 4> alerts{{
+        {GOSTOP_SCORE_TYPE::CHUNGDAN, JokboIndex::CHUNGDAN, PopUp_Effect_2_Chungdan_GS_, "GS_FX_CHUNGDAN", RibbonPile,
+         50},
+        {GOSTOP_SCORE_TYPE::HONGDAN, JokboIndex::HONGDAN, PopUp_Effect_2_Hongdan_GS_, "GS_FX_HONGDAN", RibbonPile, 100},
+        {GOSTOP_SCORE_TYPE::CHODAN, JokboIndex::CHODAN, PopUp_Effect_2_Chodan_GS_, "GS_FX_CHODAN", RibbonPile, 0},
+        {GOSTOP_SCORE_TYPE::GODORI, JokboIndex::GODORI, PopUp_Effect_2_Godori_GS_, "GS_FX_GODORI", AnimalPile, 0},
+    }};
+    const auto alert = std::ranges::find(alerts, ScoreType, &Alert::type);
+    if (alert == alerts.end() || bJokBo_2_State_[toInt(alert->flag)]) return;
+    bJokBo_2_State_[toInt(alert->flag)] = true;
+    if (const Ref<Node> word = alert->view->node().find("Label_Word_"))
+        word->get<ui::Label>()->setText(tr("GS_FX_BISANG", setName(alert->key)));
+    alert->view->Show(PopUp_Effect_Jokbo_GS::ONE_SHORT, pileAt(bMy, alert->pile), bMy, alert->shift,
+                      bMy ? kAlertAbove : kAlertBelow);
     PlaySoundManager_GS::Instance().GS_BISANG();
 }
 
 void Panel_PopupEffect_Manager_GS::Hide_PopUpEffect_2_Jokbo(GOSTOP_SCORE_TYPE ScoreType) {
-    const RibbonSet* set = ribbonSet(ScoreType);
-    if (set && bJokBo_2_State_[toInt(set->flag)]) hideEffect(set->alert);
+    using enum GOSTOP_SCORE_TYPE;
+    const auto hide = [this](JokboIndex index, const Jokbo& view) {
+        if (bJokBo_2_State_[toInt(index)]) view->Hide();
+    };
+    if (ScoreType == CHUNGDAN) hide(JokboIndex::CHUNGDAN, PopUp_Effect_2_Chungdan_GS_);
+    if (ScoreType == HONGDAN) hide(JokboIndex::HONGDAN, PopUp_Effect_2_Hongdan_GS_);
+    if (ScoreType == CHODAN) hide(JokboIndex::CHODAN, PopUp_Effect_2_Chodan_GS_);
+    if (ScoreType == GODORI) hide(JokboIndex::GODORI, PopUp_Effect_2_Godori_GS_);
 }
 
+// The count is not checked: a count that the art lacks draws nothing.
 void Panel_PopupEffect_Manager_GS::Show_Effect_PeeCount(int Count, bool bMy) {
-    // The count is not checked: a count that the art lacks draws nothing.
-    Node& effect = view_.node("PopUp_Effect_PeeCount_GS_");
-    view_.setSprite("PopUp_Effect_PeeCount_GS_/Sprite_PeeCount_", ui::format("Font_{0}_Get", Count));
-    effect.setActive(true);
-    effect.setScale(2);
-    effect.setPosition(Vec3(pileAt(bMy, JunkPile) + Vec2(kPeeShift.x, bMy ? kPeeShift.y : -kPeeShift.y), 0));
-    engine::tweenScale(effect, Vec3(1), kPopSeconds, Ease::Out);
-    const Ref<Node> shown = effect;
-    after(kJokboSeconds, [shown] { shown->setActive(false); });
+    PopUp_Effect_PeeCount_GS_->node().setScale(2);
+    PopUp_Effect_PeeCount_GS_->Show_PeeCount(Count, pileAt(bMy, JunkPile), bMy);
 }
 
 void Panel_PopupEffect_Manager_GS::Show_Effect_GoCount(uint8_t GoCount, bool bMy) {
@@ -237,41 +245,38 @@ void Panel_PopupEffect_Manager_GS::Show_Effect_GoCount(uint8_t GoCount, bool bMy
     }
     if (!bMy && GoCount == 3) sounds.GS_3_GO_FX();
     if (!bMy && GoCount == 5) sounds.GS_5_GO_FX();
-    view_.setSprite("PopUp_Effect_GoCount_GS_/UISprite_GoCount_", ui::format("Icon_GO_Number_0{0}", GoCount));
-    pop("PopUp_Effect_GoCount_GS_", Vec2(0, bMy ? -120 : 160), kGoSeconds);
+    PopUp_Effect_GoCount_GS_->node().setPosition(Vec3(0, bMy ? -120 : 160, 0));
+    PopUp_Effect_GoCount_GS_->Show(GoCount, bMy);
 }
 
 void Panel_PopupEffect_Manager_GS::Show_Effect_First_Fuck(int64_t Chip, std::optional<Vec2> Taget) {
+    if (Taget) SetPosition(PopUp_Effect_First_Fuck_GS_->node(), *Taget);
     PlaySoundManager_GS::Instance().GS_FIRST_BBUCK();
-    view_.setSprite("PopUp_Effect_First_Fuck_GS_/Sprite_Fuck_", "Icon_First_BBung");
-    view_.node("PopUp_Effect_First_Fuck_GS_/Money_").setActive(true);
-    view_.setText("PopUp_Effect_First_Fuck_GS_/Label_Money_",
-                  Chip > 0 ? fmt::format("+{}", shopUnits(Chip)) : fmt::format("-{}", shopUnits(-Chip)));
-    caption("PopUp_Effect_First_Fuck_GS_", tr("GS_FX_FIRST_BBUCK"));
-    pop("PopUp_Effect_First_Fuck_GS_", Taget ? std::optional(*Taget + Vec2(0, kAboveCard)) : std::nullopt,
-        kWordSeconds);
+    caption(*PopUp_Effect_First_Fuck_GS_, tr("GS_FX_FIRST_BBUCK"));
+    PopUp_Effect_First_Fuck_GS_->Show_First_Fuck(Chip);
 }
 
 void Panel_PopupEffect_Manager_GS::Show_Effect_JaFuck(std::optional<Vec2> Taget) {
+    if (Taget) SetPosition(PopUp_Effect_JaFuck_GS_->node(), *Taget);
     PlaySoundManager_GS::Instance().GS_SELF_BBUCK();
-    caption("PopUp_Effect_JaFuck_GS_", tr("GS_FX_SELF_BBUCK"));
-    pop("PopUp_Effect_JaFuck_GS_", Taget ? std::optional(*Taget + Vec2(0, kAboveCard)) : std::nullopt, kWordSeconds);
+    caption(*PopUp_Effect_JaFuck_GS_, tr("GS_FX_SELF_BBUCK"));
+    PopUp_Effect_JaFuck_GS_->Show();
 }
 
 void Panel_PopupEffect_Manager_GS::Show_Effect_PanClear() {
     PlaySoundManager_GS::Instance().GS_CLEAR_ALL();
-    caption("PopUp_Effect_Clear_GS_", tr("GS_FX_CLEAR"));
-    pop("PopUp_Effect_Clear_GS_", Vec2(0, 20), kClearSeconds);
+    caption(*PopUp_Effect_Clear_GS_, tr("GS_FX_CLEAR"));
+    PopUp_Effect_Clear_GS_->Show("Font_Clear", kClearSeconds);
 }
 
 void Panel_PopupEffect_Manager_GS::Show_Effect_Stop() {
     PlaySoundManager_GS::Instance().GS_STOP();
-    caption("PopUp_Effect_Stop_GS_", tr("GS_FX_STOP"));
-    pop("PopUp_Effect_Stop_GS_", Vec2(0, 20), kWordSeconds);
+    caption(*PopUp_Effect_Stop_GS_, tr("GS_FX_STOP"));
+    PopUp_Effect_Stop_GS_->Show("Font_Stop", kStopSeconds);
 }
 
 bool Panel_PopupEffect_Manager_GS::isShow_Effect_Stop() const {
-    return view_.node("PopUp_Effect_Stop_GS_").activeSelf();
+    return PopUp_Effect_Stop_GS_->node().activeSelf();
 }
 
 // Only heard: the camera's shake shows it.
@@ -282,25 +287,29 @@ void Panel_PopupEffect_Manager_GS::Show_Effect_Bomb(std::optional<Vec2> /*Taget*
 
 void Panel_PopupEffect_Manager_GS::Show_Effect_Looser(uint8_t GoCount) {
     view_.setSprite("PopUp_Effect_Looser_GS_/Sprite_Looser_", GoCount < 5 ? "Font_3GO_Looser" : "Font_5GO_Looser");
-    caption("PopUp_Effect_Looser_GS_", tr(GoCount < 5 ? "GS_FX_LOOSER_3" : "GS_FX_LOOSER_5"));
-    view_.node("PopUp_Effect_Looser_GS_").setActive(true);
+    caption(*PopUp_Effect_Looser_GS_, tr(GoCount < 5 ? "GS_FX_LOOSER_3" : "GS_FX_LOOSER_5"));
+    PopUp_Effect_Looser_GS_->Show(GoCount);
 }
 
 void Panel_PopupEffect_Manager_GS::Hide_Effect_Looser() {
-    hideEffect("PopUp_Effect_Looser_GS_");
+    PopUp_Effect_Looser_GS_->Hide();
 }
 
 void Panel_PopupEffect_Manager_GS::Show_Effect_Made() {
     Effect_Made_->Show();
 }
 
+void Effect_Up_Line_GS::awake() {
+    Animator_ = node().get<engine::Animator>();
+}
+
 void Effect_Up_Line_GS::Show() {
     cancelDelayedCalls();
     node().setActive(true);
-    node().setAlpha(1);
-    node().setScale(0.6f);
-    engine::tweenScale(node(), Vec3(1.2f), static_cast<float>(kMadeSeconds), Ease::Out);
-    engine::tweenAlpha(node(), 0, static_cast<float>(kMadeSeconds), Ease::In);
+    if (Animator_) {
+        Animator_->setEnabled(true);
+        Animator_->play("Effect_Made");
+    }
     after(kMadeSeconds, [this] { Hide(); });
 }
 

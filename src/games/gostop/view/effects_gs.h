@@ -8,6 +8,7 @@
 #include "engine/core/node.h"
 #include "games/gostop/protocol/table_records.h"
 #include "games/gostop/protocol/turn_records.h"
+#include "games/gostop/view/effect_popups_gs.h"
 #include "ui/layout.h"
 
 namespace zelk {
@@ -15,8 +16,13 @@ namespace zelk {
 // The rising line of a set made by a side that can stop: it shows for its moment and hides itself.
 class Effect_Up_Line_GS : public Component {
 public:
+    Ref<engine::Animator> Animator_;
+
     void Show();
     void Hide();
+
+private:
+    void awake() override;
 };
 
 // The words and marks that a play sets off: jjok, ppeok, a sweep, a bomb, a made set, a go, a stop. Each is lettering
@@ -47,21 +53,43 @@ public:
     void Show_Effect_Looser(uint8_t GoCount);
     void Hide_Effect_Looser();
     void Show_Effect_Made();
+    // Places a word over a point of the canvas, higher by a card's height.
+    void SetPosition(Node& src_trn, Vec2 des_trn) const;
 
-    // Where each side's piles stand on the canvas: [0] the other's, [1] the own, by Pile.
-    std::array<std::array<Vec2, 4>, 2> Jokbo_{};
+    // Where each side's piles stand on the canvas, by Pile.
+    std::array<Vec2, 4> Another_Jokbo_{};
+    std::array<Vec2, 4> Player_Jokbo_{};
+    Ref<PopUp_Effect_Looser_GS> PopUp_Effect_Looser_GS_;
+    Ref<PopUp_Effect_GoCount_GS> PopUp_Effect_GoCount_GS_;
+    Ref<PopUp_Effect_First_Fuck_GS> PopUp_Effect_First_Fuck_GS_;
+    Ref<PopUp_Effect_Text_GS> PopUp_Effect_Jjok_GS_;
+    Ref<PopUp_Effect_Text_GS> PopUp_Effect_DdaDdak_GS_;
+    Ref<PopUp_Effect_Text_GS> PopUp_Effect_JaFuck_GS_;
+    Ref<PopUp_Effect_Text_GS> PopUp_Effect_Stop_GS_;
+    Ref<PopUp_Effect_Text_GS> PopUp_Effect_Clear_GS_;
+    Ref<PopUp_Effect_Jokbo_GS> PopUp_Effect_Chodan_GS_;
+    Ref<PopUp_Effect_Jokbo_GS> PopUp_Effect_Chungdan_GS_;
+    Ref<PopUp_Effect_Jokbo_GS> PopUp_Effect_Hongdan_GS_;
+    Ref<PopUp_Effect_Jokbo_GS> PopUp_Effect_Godori_GS_;
+    Ref<PopUp_Effect_Jokbo_GS> PopUp_Effect_Bi_Kwang_GS_;
+    Ref<PopUp_Effect_Jokbo_GS> PopUp_Effect_3_Kwang_GS_;
+    Ref<PopUp_Effect_Jokbo_GS> PopUp_Effect_4_Kwang_GS_;
+    Ref<PopUp_Effect_Jokbo_GS> PopUp_Effect_5_Kwang_GS_;
+    Ref<PopUp_Effect_Jokbo_GS> PopUp_Effect_PeeCount_GS_;
+    Ref<PopUp_Effect_Jokbo_GS> PopUp_Effect_2_Chodan_GS_;
+    Ref<PopUp_Effect_Jokbo_GS> PopUp_Effect_2_Chungdan_GS_;
+    Ref<PopUp_Effect_Jokbo_GS> PopUp_Effect_2_Hongdan_GS_;
+    Ref<PopUp_Effect_Jokbo_GS> PopUp_Effect_2_Godori_GS_;
+    Ref<Effect_Up_Line_GS> Effect_Made_;
     std::array<bool, 7> bJokBo_State_{};
     std::array<bool, 7> bJokBo_2_State_{};
-    Ref<Effect_Up_Line_GS> Effect_Made_;
 
 private:
     void awake() override;
-    // Pops the effect up at a point (or where it stands) and hides it after its time.
-    void pop(std::string_view name, std::optional<Vec2> at, double seconds);
-    void hideEffect(std::string_view name);
     // The English words under the lettering; Korean players read the lettering itself.
-    void caption(std::string_view name, std::string text);
-    Vec2 pileAt(bool bMy, Pile pile) const { return Jokbo_[bMy ? 1 : 0][pile]; }
+    void caption(const PopUp_Effect_GS& effect, std::string text);
+    Vec2 pileAt(bool bMy, Pile pile) const { return (bMy ? Player_Jokbo_ : Another_Jokbo_)[pile]; }
+    std::array<Ref<PopUp_Effect_GS>, 21> all() const;
 
     ui::Layout view_;
 };

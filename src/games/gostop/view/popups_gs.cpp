@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/core/clock.h"
 #include "foundation/const_functions.h"
@@ -179,6 +180,8 @@ void PopUp_ShakeYesNo_GS::awake() {
 
 void PopUp_ShakeYesNo_GS::Show(uint8_t GiveSec, std::span<const FLOWER_CARD> cards, const FLOWER_CARD& ChosseCard) {
     PopUp_GS::Show(GiveSec);
+    view_.setText("UILabel_Yse_", tr(STRING_NUMBER::GS_WORD_YES));
+    view_.setText("UILabel_No_", tr(STRING_NUMBER::GS_WORD_NO));
     pFLOWER_CARD_ = {};
     for (std::size_t index = 0; index < cards.size() && index < pFLOWER_CARD_.size(); ++index)
         pFLOWER_CARD_[index] = cards[index];
@@ -238,6 +241,8 @@ void PopUp_Card4_YesNo_GS::awake() {
 
 void PopUp_Card4_YesNo_GS::Show(uint8_t GiveSec, std::span<const FLOWER_CARD> cards) {
     PopUp_GS::Show(GiveSec);
+    view_.setText("UILabel_Yse_", tr(STRING_NUMBER::GS_WORD_GOING));
+    view_.setText("UILabel_No_", tr(STRING_NUMBER::GS_WORD_STOP_2));
     for (std::size_t index = 0; index < views_.size(); ++index) {
         const FLOWER_CARD card = index < cards.size() ? cards[index] : FLOWER_CARD{};
         views_[index]->node().setActive(card.Number_ != FLOWER_CARD_NUMBER::NONE);
@@ -278,6 +283,12 @@ void PopUp_Kukssang_YesNo_GS::awake() {
     });
 }
 
+void PopUp_Kukssang_YesNo_GS::Show(uint8_t GiveSec) {
+    PopUp_GS::Show(GiveSec);
+    view_.setText("UILabel_Yse_", tr(STRING_NUMBER::GS_WORD_YES));
+    view_.setText("UILabel_No_", tr(STRING_NUMBER::GS_WORD_NO));
+}
+
 void PopUp_Msg_GS::Show(uint8_t GiveSec, std::string_view text) {
     PopUp_GS::Show(GiveSec);
     view_.setText("Label_Msg_", text);
@@ -286,8 +297,12 @@ void PopUp_Msg_GS::Show(uint8_t GiveSec, std::string_view text) {
 void PopUp_Msg_Mission_Result_GS::Show(bool Result, REWARD_TYPE Reward_Type, int64_t Reward_Value) {
     PopUp_GS::Show();
     const std::string name = ConstFunctions::GetRewardTypeString(Reward_Type);
-    view_.setText("Label_Msg_", Result ? ui::format("+{0}{1}", shopUnits(Reward_Value), name)
-                                       : ui::format("-{0}{1}", shopUnits(Reward_Value), name));
+    view_.setText("UILabel_Chip_", Result ? ui::format("+{0}{1}", shopUnits(Reward_Value), name)
+                                          : ui::format("-{0}{1}", shopUnits(Reward_Value), name));
+    if (const Ref<engine::Animator> animator = node().get<engine::Animator>()) {
+        animator->setEnabled(true);
+        animator->play(Result ? "Mission_Succes" : "Mission_Failure");
+    }
     after(Result ? kMissionWonSeconds : kMissionLostSeconds, [this] { HideNow(); });
 }
 
@@ -311,16 +326,15 @@ void Panel_PopupManager_GS::awake() {
     PopUp_Msg_ChooseCard_GS_ = view.node("PopUp_Msg_ChooseCard_GS").add<PopUp_Msg_GS>();
     PopUp_Msg_Kukssang_GS_ = view.node("PopUp_Msg_Kukssang_GS").add<PopUp_Msg_GS>();
     PopUp_Msg_Chongtong_GS_ = view.node("PopUp_Msg_Chongtong_GS").add<PopUp_Msg_GS>();
-    PopUp_Msg_Mission_Succes_GS_ = view.node("PopUp_Msg_Mission_Succes_GS").add<PopUp_Msg_Mission_Result_GS>();
-    PopUp_Msg_Mission_Failure_GS_ = view.node("PopUp_Msg_Mission_Failure_GS").add<PopUp_Msg_Mission_Result_GS>();
+    PopUp_Msg_Mission_Succes_ = view.node("PopUp_Msg_Mission_Succes_GS").add<PopUp_Msg_Mission_Result_GS>();
+    PopUp_Msg_Mission_Fail_ = view.node("PopUp_Msg_Mission_Failure_GS").add<PopUp_Msg_Mission_Result_GS>();
     for (const Ref<PopUp_GS>& popup : all()) popup->sender = &sender;
 }
 
 std::vector<Ref<PopUp_GS>> Panel_PopupManager_GS::all() const {
-    return {PopUp_GoStop_GS_,        PopUp_ChooseCard_GS_,         PopUp_ShakeYesNo_GS_,
-            PopUp_Card4_YesNo_GS_,   PopUp_Shake_Card4_GS_,        PopUp_Kukssang_YesNo_GS_,
-            PopUp_Msg_GoStop_GS_,    PopUp_Msg_ChooseCard_GS_,     PopUp_Msg_Kukssang_GS_,
-            PopUp_Msg_Chongtong_GS_, PopUp_Msg_Mission_Succes_GS_, PopUp_Msg_Mission_Failure_GS_};
+    return {PopUp_GoStop_GS_,       PopUp_ChooseCard_GS_,     PopUp_ShakeYesNo_GS_,      PopUp_Card4_YesNo_GS_,
+            PopUp_Shake_Card4_GS_,  PopUp_Kukssang_YesNo_GS_, PopUp_Msg_GoStop_GS_,      PopUp_Msg_ChooseCard_GS_,
+            PopUp_Msg_Kukssang_GS_, PopUp_Msg_Chongtong_GS_,  PopUp_Msg_Mission_Succes_, PopUp_Msg_Mission_Fail_};
 }
 
 void Panel_PopupManager_GS::Init() {
@@ -328,13 +342,13 @@ void Panel_PopupManager_GS::Init() {
         popup->isShow = false;
         popup->node().setActive(false);
     }
-    ePopupType = GS_POPUP_TYPE::NON;
+    eGS_POPUP_TYPE_ = GS_POPUP_TYPE::NON;
 }
 
 void Panel_PopupManager_GS::Show(GS_POPUP_TYPE type, uint8_t GiveSec, std::span<const FLOWER_CARD> cards,
                                  const FLOWER_CARD* ChosseCard) {
     Hide_All();
-    ePopupType = type;
+    eGS_POPUP_TYPE_ = type;
     PlaySoundManager_GS& sounds = PlaySoundManager_GS::Instance();
     switch (type) {
         case GS_POPUP_TYPE::CHOOSE_ASK: PopUp_ChooseCard_GS_->Show(GiveSec, cards); break;
@@ -358,7 +372,7 @@ void Panel_PopupManager_GS::Show(GS_POPUP_TYPE type, uint8_t GiveSec, std::span<
 
 void Panel_PopupManager_GS::Show_MSG(GS_POPUP_TYPE type, uint8_t GiveSec, int64_t Chip) {
     Hide_All();
-    ePopupType = type;
+    eGS_POPUP_TYPE_ = type;
     switch (type) {
         case GS_POPUP_TYPE::CHOOSE_MSG: PopUp_Msg_ChooseCard_GS_->Show(GiveSec, tr("GS_WAIT_CHOOSE_CARD")); break;
         case GS_POPUP_TYPE::GOSTOP_MSG:
@@ -374,19 +388,19 @@ void Panel_PopupManager_GS::Show_MSG(GS_POPUP_TYPE type, uint8_t GiveSec, int64_
 
 void Panel_PopupManager_GS::Show_GoStop(GS_POPUP_TYPE type, uint8_t GiveSec, uint8_t GoCount, int64_t CanGetChip) {
     Hide_All();
-    ePopupType = type;
+    eGS_POPUP_TYPE_ = type;
     PopUp_GoStop_GS_->Show(GiveSec, GoCount, CanGetChip);
 }
 
 void Panel_PopupManager_GS::Show_MissionResult_MSG(GS_POPUP_TYPE type, REWARD_TYPE Reward_Type, int64_t Reward_Value) {
     Hide_All();
-    ePopupType = type;
-    if (type == GS_POPUP_TYPE::MISSION_SUCCES_MSG) PopUp_Msg_Mission_Succes_GS_->Show(true, Reward_Type, Reward_Value);
-    if (type == GS_POPUP_TYPE::MISSION_FAIL_MSG) PopUp_Msg_Mission_Failure_GS_->Show(false, Reward_Type, Reward_Value);
+    eGS_POPUP_TYPE_ = type;
+    if (type == GS_POPUP_TYPE::MISSION_SUCCES_MSG) PopUp_Msg_Mission_Succes_->Show(true, Reward_Type, Reward_Value);
+    if (type == GS_POPUP_TYPE::MISSION_FAIL_MSG) PopUp_Msg_Mission_Fail_->Show(false, Reward_Type, Reward_Value);
 }
 
 void Panel_PopupManager_GS::Hide() {
-    switch (ePopupType) {
+    switch (eGS_POPUP_TYPE_) {
         case GS_POPUP_TYPE::NON: Hide_All(); break;
         case GS_POPUP_TYPE::CHOOSE_ASK: PopUp_ChooseCard_GS_->Hide(); break;
         case GS_POPUP_TYPE::SHAKE_ASK: PopUp_ShakeYesNo_GS_->Hide(); break;
@@ -397,23 +411,23 @@ void Panel_PopupManager_GS::Hide() {
         case GS_POPUP_TYPE::GOSTOP_MSG: PopUp_Msg_GoStop_GS_->Hide(); break;
         case GS_POPUP_TYPE::KUKSSANG_MSG: PopUp_Msg_Kukssang_GS_->Hide(); break;
         case GS_POPUP_TYPE::CHONGTONG_MSG: PopUp_Msg_Chongtong_GS_->Hide(); break;
-        case GS_POPUP_TYPE::MISSION_SUCCES_MSG: PopUp_Msg_Mission_Succes_GS_->HideNow(); break;
-        case GS_POPUP_TYPE::MISSION_FAIL_MSG: PopUp_Msg_Mission_Failure_GS_->HideNow(); break;
+        case GS_POPUP_TYPE::MISSION_SUCCES_MSG: PopUp_Msg_Mission_Succes_->HideNow(); break;
+        case GS_POPUP_TYPE::MISSION_FAIL_MSG: PopUp_Msg_Mission_Fail_->HideNow(); break;
         case GS_POPUP_TYPE::SHAKE_RST:
         case GS_POPUP_TYPE::CARD_4_RST: PopUp_Shake_Card4_GS_->Hide(); break;
     }
-    ePopupType = GS_POPUP_TYPE::NON;
+    eGS_POPUP_TYPE_ = GS_POPUP_TYPE::NON;
 }
 
 void Panel_PopupManager_GS::Hide_All() {
     for (const Ref<PopUp_GS>& popup : all()) popup->Hide();
-    PopUp_Msg_Mission_Succes_GS_->HideNow();
-    PopUp_Msg_Mission_Failure_GS_->HideNow();
-    ePopupType = GS_POPUP_TYPE::NON;
+    PopUp_Msg_Mission_Succes_->HideNow();
+    PopUp_Msg_Mission_Fail_->HideNow();
+    eGS_POPUP_TYPE_ = GS_POPUP_TYPE::NON;
 }
 
 bool Panel_PopupManager_GS::isShow_MissionResult() const {
-    return PopUp_Msg_Mission_Succes_GS_->isShow || PopUp_Msg_Mission_Failure_GS_->isShow;
+    return PopUp_Msg_Mission_Succes_->isShow || PopUp_Msg_Mission_Fail_->isShow;
 }
 
 }  // namespace zelk

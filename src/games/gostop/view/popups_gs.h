@@ -144,7 +144,7 @@ private:
 
 class PopUp_Kukssang_YesNo_GS : public PopUp_Answer_GS {
 public:
-    void Show(uint8_t GiveSec) { PopUp_GS::Show(GiveSec); }
+    void Show(uint8_t GiveSec);
 
 private:
     void awake() override;
@@ -166,7 +166,7 @@ public:
 class Panel_PopupManager_GS : public Component {
 public:
     PopupSender_GS sender;
-    GS_POPUP_TYPE ePopupType = GS_POPUP_TYPE::NON;
+    GS_POPUP_TYPE eGS_POPUP_TYPE_ = GS_POPUP_TYPE::NON;
 
     Ref<PopUp_GoStop_GS> PopUp_GoStop_GS_;
     Ref<PopUp_ChooseCard_GS> PopUp_ChooseCard_GS_;
@@ -178,8 +178,8 @@ public:
     Ref<PopUp_Msg_GS> PopUp_Msg_ChooseCard_GS_;
     Ref<PopUp_Msg_GS> PopUp_Msg_Kukssang_GS_;
     Ref<PopUp_Msg_GS> PopUp_Msg_Chongtong_GS_;
-    Ref<PopUp_Msg_Mission_Result_GS> PopUp_Msg_Mission_Succes_GS_;
-    Ref<PopUp_Msg_Mission_Result_GS> PopUp_Msg_Mission_Failure_GS_;
+    Ref<PopUp_Msg_Mission_Result_GS> PopUp_Msg_Mission_Succes_;
+    Ref<PopUp_Msg_Mission_Result_GS> PopUp_Msg_Mission_Fail_;
 
     void Init();
     void Show(GS_POPUP_TYPE type, uint8_t GiveSec, std::span<const FLOWER_CARD> cards, const FLOWER_CARD* ChosseCard);

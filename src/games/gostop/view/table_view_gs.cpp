@@ -104,11 +104,9 @@ void TableView_GS::placeEffectAnchors() {
     constexpr Vec2 kAboveAnotherPiles{0, 110};
     Panel_PopupEffect_Manager_GS& effects = *InGameUI_GS_->Panel_PopupEffect_Manager_GS_;
     const std::array<const GotCard*, 2> sides{&AnotherCard_GS_->GotCard_, &PlayerCard_GS_->GotCard_};
-    for (int side = 0; side < 2; ++side) {
-        for (int pile = 0; pile < 4; ++pile) {
-            effects.Jokbo_[side][pile] =
-                canvasPointOf(sides[side]->CardList_GS_[3 - pile]->node()) + (side == 0 ? kAboveAnotherPiles : Vec2(0));
-        }
+    for (int pile = 0; pile < 4; ++pile) {
+        effects.Another_Jokbo_[pile] = canvasPointOf(sides[0]->CardList_GS_[3 - pile]->node()) + kAboveAnotherPiles;
+        effects.Player_Jokbo_[pile] = canvasPointOf(sides[1]->CardList_GS_[3 - pile]->node());
     }
     Panel_Bak_State_GS& marks = *InGameUI_GS_->Panel_Bak_State_GS_;
     for (int pile = 0; pile < 4; ++pile) {
