@@ -60,6 +60,10 @@ void receivePayload(const SC_RST_PAYLOAD& reply) {
     constexpr int kMaintenanceMinutes = 60;
     switch (static_cast<BUY_RESULT>(reply.Result_)) {
         case BUY_RESULT::SUCCEED:
+            // Dezedi has no store to call: its payment page takes the payload, as for the shop's own items.
+            if (ConstValues::MarketType_ == OPEN_MARKET_TYPE::M_DEZEDI) {
+                return QvDruvonManager::Instance().DEzedi_GetToken(reply.PayLoad_);
+            }
             if (!QvDruvonManager::Instance().Req_Buy(reply.ItemKey_, reply.PayLoad_)) hideWaitCircle();
             return;
         case BUY_RESULT::NO_ITEM: break;

@@ -218,6 +218,20 @@ TEST_P(Shots, ADezediPurchaseIsPaidOnItsPageAndTheClosedPageFetchesTheGoods) {
     expectNoSecretLogged(game, {payload});
 }
 
+TEST(DezediJourney, TheEventShopsItemIsPaidOnThePaymentPage) {
+    Journey game(atDezedi());
+    game.reachLobby();
+    const int64_t before = serverChips(game);
+    game.tap("BTN_Store");
+    game.tap("Panel_Shop_Event_/BTN_Buy");
+    if (!game.tapIfFree("Panel_Buy_/BTN_Buy2")) game.tap("Panel_Buy_/BTN_Buy");
+    game.tap("Panel_InAppBonusCoupon_/BTN_BonusCoupon_Adjust");
+    game.tap("Pay with the test card");
+    game.tap("BTN_BrowserClose");
+    game.expect("You bought 3,000,000 chips.");
+    EXPECT_EQ(serverChips(game), before + 3'000'000);
+}
+
 // The Dezedi edition's shop asks once more for a paid page that never closed, here because the game was killed.
 TEST_P(Shots, APaidPageThatNeverClosedIsFetchedByTheShopsButtonInTheDezediEdition) {
     LoginJourney game(inLanguage(atDezedi({.edition = CLIENT_TYPE::DEZEDI})));
