@@ -88,6 +88,15 @@ TEST(Shop, OpensOverEveryTableAndClosesBackToIt) {
     }
 }
 
+// The shop opened from the lobby once its catalogue has come, with the event item's offer over it closed.
+void openShop(Journey& game, std::string_view window = "Panel_Shop_Korean_") {
+    game.reachLobby();
+    game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
+    game.tap("BTN_Store");
+    game.expect(window);
+    game.tap("Panel_Shop_Event_/BTN_Cancel");
+}
+
 // The cell of that name on the page that is shown.
 std::string cellOn(int page, std::string_view cell, std::string_view part = "BTN_Buy") {
     return fmt::format("Page_Shop_{}/{}/{}", page, cell, part);
@@ -153,10 +162,7 @@ TEST_P(Shots, KoreanShopTabsAndAGemPurchase) {
 
 TEST(Shop, AGemItemWithALimitOfThreeIsBoughtThriceAndTheFourthIsRefused) {
     Journey game;
-    game.reachLobby();
-    game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
-    game.tap("BTN_Store");
-    game.tap("Panel_Shop_Event_/BTN_Cancel");
+    openShop(game);
     game.tap("Button_TAP_5");
     const int64_t gems = UserInfoManager::Instance().Gem_;
     for (int bought = 1; bought <= 3; ++bought) {
@@ -180,10 +186,7 @@ TEST(Shop, AGemItemWithALimitOfThreeIsBoughtThriceAndTheFourthIsRefused) {
 
 TEST_P(Shots, AnItemForChipsIsRefusedForWantOfChipsByName) {
     Journey game(inLanguage());
-    game.reachLobby();
-    game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
-    game.tap("BTN_Store");
-    game.tap("Panel_Shop_Event_/BTN_Cancel");
+    openShop(game);
     game.tap("Button_TAP_1");
     // The Onyx back costs a million chips, one more than the player holds.
     UserInfoManager::Instance().Chip_ = 999'999;
@@ -234,13 +237,9 @@ TEST(Shop, OnlySelvarOnTheAppleStoreOpensTheWorldWindow) {
     JourneyOptions android = worldShop({});
     android.configure = {};
     Journey game(android);
-    game.reachLobby();
-    game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
-    game.tap("BTN_Store");
-    game.expect("Panel_Shop_Korean_");
+    openShop(game);
     EXPECT_FALSE(isWindowOpen<Panel_Shop_World>());
     // Outside the Korean editions too, a pack's questions open over the window that is shown.
-    game.tap("Panel_Shop_Event_/BTN_Cancel");
     game.tap(cellOn(0, "1"));
     game.tap("ShopItemBuy_/BTN_Buy");
     // On the ZelkPoint tab the question offers the stamp coupons too.
@@ -249,11 +248,7 @@ TEST(Shop, OnlySelvarOnTheAppleStoreOpensTheWorldWindow) {
 
 TEST_P(Shots, WorldShopPackagesOnSaleAndTheirQuestions) {
     Journey game(worldShop(inLanguage()));
-    game.reachLobby();
-    game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
-    game.tap("BTN_Store");
-    game.expect("Panel_Shop_World_");
-    game.tap("Panel_Shop_Event_/BTN_Cancel");
+    openShop(game, "Panel_Shop_World_");
     game.shot("shop_world_packages", 0.8);
 
     // The fifth pack is on sale: ten million chips, five million more than fifty of the first, and 30% on top.
@@ -291,10 +286,7 @@ TEST_P(Shots, WorldShopPackagesOnSaleAndTheirQuestions) {
 // The world shop's memberships are bought in the store, the dearest first, and priced in dollars.
 TEST_P(Shots, WorldShopMembershipsStandDearestFirstAndGoToTheStore) {
     Journey game(worldShop(inLanguage()));
-    game.reachLobby();
-    game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
-    game.tap("BTN_Store");
-    game.tap("Panel_Shop_Event_/BTN_Cancel");
+    openShop(game, "Panel_Shop_World_");
     game.tap("Button_TAP_1");
     // 55,000 won for the First class, 33,000 for the Business class, 11,000 for the Economy class.
     constexpr std::string_view kEconomy = "Page_Shop_1/100011000";
@@ -321,10 +313,7 @@ TEST_P(Shots, WorldShopMembershipsStandDearestFirstAndGoToTheStore) {
 
 TEST_P(Shots, AZelkPointPackAsksForTheYearlyCheckInTheKoreanEditions) {
     Journey game(inLanguage());
-    game.reachLobby();
-    game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
-    game.tap("BTN_Store");
-    game.tap("Panel_Shop_Event_/BTN_Cancel");
+    openShop(game);
     // The fourth pack is on sale: its bonus of ZelkPoint is in its line.
     game.tap(cellOn(0, "4"));
     game.expect("ShopItemBuy_");
