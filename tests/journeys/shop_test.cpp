@@ -4,8 +4,11 @@
 #include "foundation/app_settings.h"
 #include "foundation/const_functions.h"
 #include "foundation/enums/game_type.h"
+#include "foundation/resource_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
+#include "games/common/view/card_model.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
 #include "platform/outside_services.h"
@@ -22,6 +25,7 @@
 #include "shop/view/shop_look.h"
 #include "ui/grid.h"
 #include "ui/label.h"
+#include "widgets/pools/instance_manager.h"
 
 namespace zelk::test {
 namespace {
@@ -203,6 +207,38 @@ TEST_P(Shots, AnItemForChipsIsRefusedForWantOfChipsByName) {
     game.shot("shop_item_short");
     EXPECT_TRUE(game.sent<CS_REQ_BUY_SHOP>().empty());
     EXPECT_TRUE(game.sees("ShopItemZelkPointBuy_")) << "the dialog stays";
+}
+
+TEST(Shop, ACardBackBoughtWithExactlyItsPriceLeavesNothingAndDressesTheTablesCards) {
+    Journey game;
+    game.reachLobby();
+    game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
+    // The Ruby back costs 3,000 ZelkPoint.
+    game.server().session().account().zelkPoints = UserInfoManager::Instance().ZelkPoint_ = 3'000;
+    game.tap("BTN_Store");
+    game.tap("Panel_Shop_Event_/BTN_Cancel");
+    game.tap("Button_TAP_1");
+    game.tap(cellOn(1, "401"));
+    game.tap("ShopItemZelkPointBuy_/BTN_Buy");
+    game.tap("Panel_Buy_/BTN_Buy");
+    game.expect(tr("FINISH_BUY_NORMAL"));
+    game.tap("BTN_OK");
+    EXPECT_EQ(UserInfoManager::Instance().ZelkPoint_, 0);
+    game.waitUntil([] { return UserInfoManager::Instance().UsingCardBackIndex_ == 1; }, "the back in use");
+
+    game.back();
+    game.expectGone("Panel_Shop_Korean_");
+    game.tap("BTN_Menu");
+    game.tap("Button_Bag_");
+    EXPECT_EQ(game.text("Item_01/Label_Use_"), tr(STRING_NUMBER::WORD_USING));
+    game.back();
+    game.wait(0.3);
+    game.back();
+    game.enterTable(GAME_TYPE::BACCARAT);
+    InstanceManager& cards = *InstanceManager::GetInst();
+    Node& card = cards.PopCard_Normal();
+    EXPECT_EQ(card.getInChildren<CardModel>()->back(), ResourceManager::Instance().GetCardBackTexture(1));
+    cards.PushCard_Normal(card);
 }
 
 TEST(Shop, ARandomBoxIsAskedForWithItsPriceAndBoughtOnlyOnYes) {
