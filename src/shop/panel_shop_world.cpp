@@ -65,6 +65,10 @@ void Panel_Shop_World::refresh() {
 void Panel_Shop_World::Refresh() {
     for (int tab = 0; tab < kTabCount; ++tab)
         view().find<ui::Label>(ui::format("Button_TAP_{0}", tab))->setKey(kCaptions[tab]);
+    // The packages and the accessories are offered while the catalogue has them.
+    const ShopInfoManager& shop = ShopInfoManager::Instance();
+    Button_TAP_[kPackageTab]->setEnabled(shop.isCategory_InApp(STORE_CATEGORY::PACKAGE));
+    Button_TAP_[kAccessoryTab]->setEnabled(shop.isCategory_InApp(STORE_CATEGORY::ACCESORY));
 }
 
 void Panel_Shop_World::OnOff_Tap(int index) {

@@ -25,6 +25,7 @@
 #include "shop/view/shop_look.h"
 #include "ui/grid.h"
 #include "ui/label.h"
+#include "ui/toggle.h"
 #include "widgets/pools/instance_manager.h"
 
 namespace zelk::test {
@@ -323,6 +324,8 @@ TEST_P(Shots, WorldShopPackagesOnSaleAndTheirQuestions) {
 TEST_P(Shots, WorldShopMembershipsStandDearestFirstAndGoToTheStore) {
     Journey game(worldShop(inLanguage()));
     openShop(game, "Panel_Shop_World_");
+    EXPECT_FALSE(game.expect("Button_TAP_3").get<ui::Toggle>()->enabled()) << "the catalogue sells no accessories";
+    EXPECT_TRUE(game.expect("Button_TAP_0").get<ui::Toggle>()->enabled());
     game.tap("Button_TAP_1");
     // 55,000 won for the First class, 33,000 for the Business class, 11,000 for the Economy class.
     constexpr std::string_view kEconomy = "Page_Shop_1/100011000";
