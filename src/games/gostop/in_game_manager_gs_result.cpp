@@ -60,14 +60,6 @@ Routine InGameManager_GS::EM_GameResult(SC_GOSTOP_GAME_RESULT result) {
     ResultClosed_ = false;
     if (view_) {
         view_->Panel_GameResult_GS_->Show(result, play_.MySeatIndex_, UserInfoManager::Instance().UserNick_);
-        const bool drawn = isDrawnGame(result.GameResult_);
-        const bool decided = result.WinChip_[0] != 0 || result.WinChip_[1] != 0 || drawn;
-        if (decided) {
-            view_->Panel_Character_GS_->Show(drawn ? GS_CHARACTER_ANI_TYPE::Char_SSADA
-                                             : result.WinnerIndex_ == play_.MySeatIndex_
-                                                 ? GS_CHARACTER_ANI_TYPE::Char_WIN
-                                                 : GS_CHARACTER_ANI_TYPE::Char_Defeat);
-        }
     }
     const double shownAt = gameClock().now();
     co_await until([this, shownAt] { return ResultClosed_ || gameClock().now() >= shownAt + kWindowSeconds; });

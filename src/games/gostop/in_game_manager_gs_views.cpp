@@ -15,6 +15,19 @@
 #include "lobby/navi_manager_manager.h"
 
 namespace zelk {
+namespace {
+
+// The result window's exit: the leave waits a moment on the navigation, which outlives the table, and is sent only if
+// the player is still at this game by then.
+void Late_LeaveGame() {
+    const auto navigation = NaviManagerManager::GetInst();
+    if (!navigation) return;
+    engine::after(*navigation, 0.5, [] {
+        if (UserInfoManager::Instance().GAME_TYPE_() == GAME_TYPE::GOSTOP) SendFunctions::GS_GoToLobby();
+    });
+}
+
+}  // namespace
 
 void InGameManager_GS::bindSenders() {
     Panel_PopupManager_GS& popups = *view_->InGameUI_GS_->Panel_PopupManager_GS_;
@@ -56,14 +69,7 @@ void InGameManager_GS::bindSenders() {
     };
     for (const Ref<SeatInfo_GS>& seat : view_->SeatInfo_) seat->isRobot = &Robot_GS::isJoinPlayer_Robot;
     view_->Panel_GameResult_GS_->onClose = [this] { CloseResult(); };
-    view_->Panel_GameResult_GS_->onExit = [] {
-        // The leave waits a moment, and is sent only if the player is still at this game by then.
-        if (const auto navigation = NaviManagerManager::GetInst()) {
-            engine::after(*navigation, 0.5, [] {
-                if (UserInfoManager::Instance().GAME_TYPE_() == GAME_TYPE::GOSTOP) SendFunctions::GS_GoToLobby();
-            });
-        }
-    };
+    view_->Panel_GameResult_GS_->onExit = &Late_LeaveGame;
     view_->Panel_DealerChooseCard_GS_->onPick = [] { SendFunctions::GS_Send_ChooseCardForFirst(); };
     InGameControls_GS& controls = *view_->InGameControls_GS_;
     controls.exit = [this] { OnBTN_Exit(); };

@@ -5,13 +5,16 @@
 #include "engine/anim/animator.h"
 #include "engine/core/scenes.h"
 #include "engine/input/collider.h"
+#include "foundation/const_functions.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "games/gostop/in_game_manager_gs.h"
 #include "games/gostop/model/const_values_gs.h"
 #include "games/gostop/view/card_3d_gs.h"
+#include "games/gostop/view/character_gs.h"
 #include "games/gostop/view/effects_gs.h"
 #include "games/gostop/view/mission_views_gs.h"
 #include "games/gostop/view/open_timer_gs.h"
@@ -699,6 +702,83 @@ TEST_F(GoStopViews, EachEffectPlaysTheStateAndPictureOfItsCount) {
     EXPECT_FALSE(effects.PopUp_Effect_Hongdan_GS_->isShow());
     EXPECT_FALSE(effects.PopUp_Effect_PeeCount_GS_->node().activeSelf());
     EXPECT_EQ(effects.PopUp_Effect_PeeCount_GS_->node().scale().x, 1) << "hidden at its own size";
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+// The result window lays each kind of result out by its own rules.
+TEST_F(GoStopViews, TheResultWindowLaysEachKindOfResultOut) {
+    Panel_GameResult_GS& panel = *view.Panel_GameResult_GS_;
+    const ui::Layout shown(panel.node());
+    const auto text = [&](std::string_view label) { return shown.find<ui::Label>(label)->text(); };
+    const int me = 1;
+    SC_GOSTOP_GAME_RESULT won{.WinnerIndex_ = me, .TotalScore_ = 7, .Multiply_ = 0, .AccumRate_ = 1234};
+    won.WinChip_ = {-7'000, 7'000};
+    won.CurChip_ = {50'000, 57'000};
+
+    panel.Show(won, me, "me");
+    EXPECT_EQ(text("Label_Score_"), tr(STRING_NUMBER::GS_SCORE_TOTAL, 7, 1, 7)) << "no factor counts as one";
+    EXPECT_EQ(text("Label_AccumRate_"), tr(STRING_NUMBER::GS_ACCUMRATE, 12)) << "hundredths, the rest dropped";
+    EXPECT_TRUE(shown.node("Win_").activeSelf());
+    EXPECT_TRUE(view.Panel_Character_GS_->CharacterAnimaion_GS_[toInt(GS_CHARACTER_ANI_TYPE::Char_WIN)]->isAni());
+
+    SC_GOSTOP_GAME_RESULT lost = won;
+    lost.WinnerIndex_ = 0;
+    lost.GameResult_ = GOSTOP_GAME_RESULT::FUCK3_WIN;
+    lost.WinChip_ = {7'000, -7'000};
+    lost.AccumRate_ = -150;
+    panel.Show(lost, me, "me");
+    EXPECT_TRUE(shown.node("Lose_").activeSelf()) << "three ppeok is laid out as a normal result";
+    EXPECT_EQ(text("Label_Chip_"), "-" + ConstFunctions::GetChips_Shop_KR(7'000));
+    EXPECT_EQ(text("Label_AccumRate_"), tr(STRING_NUMBER::GS_ACCUMRATE, -1));
+
+    SC_GOSTOP_GAME_RESULT even = won;
+    even.WinChip_ = {0, 0};
+    panel.Show(even, me, "me");
+    EXPECT_EQ(text("Label_Chip_"), "");
+    EXPECT_FALSE(shown.node("Win_").activeSelf() || shown.node("Lose_").activeSelf()) << "neither won nor lost";
+
+    panel.Show(won, me, "me");
+    SC_GOSTOP_GAME_RESULT drawn{.GameResult_ = GOSTOP_GAME_RESULT::NAGARI};
+    drawn.CurChip_ = {50'000, 50'000};
+    panel.Show(drawn, me, "someone else");
+    EXPECT_EQ(text("Label_Name_"), "me") << "a drawn game fills no label";
+    EXPECT_TRUE(shown.node("BG_Tie_").activeSelf());
+    EXPECT_TRUE(panel.CharacterAnimaion_GS_->isAni()) << "the window's own character answers a drawn game";
+
+    SC_GOSTOP_GAME_RESULT chongtong{.GameResult_ = GOSTOP_GAME_RESULT::CHONGTONG_NAGARI};
+    chongtong.CurChip_ = {50'000, 0};
+    int allIn = 0;
+    SoundManager::Instance().played.connect(
+        table, [&](SOUND_NUMBER id) { allIn += id == SOUND_NUMBER::GS_ALL_IN01 || id == SOUND_NUMBER::GS_ALL_IN03; });
+    panel.Show(chongtong, me, "me");
+    EXPECT_EQ(text("Label_Chip_"), "0");
+    EXPECT_EQ(text("Label_Score_"), tr(STRING_NUMBER::GS_WORD_CHONGTONG));
+    EXPECT_FALSE(shown.node("BTN_Detail").activeSelf());
+    world.run(2.9);
+    EXPECT_EQ(allIn, 0);
+    world.run(0.2);
+    EXPECT_EQ(allIn, 1) << "the other seat has nothing left";
+}
+
+TEST_F(GoStopViews, TheDetailShowsEachKindAndGreysWhatCountedNothing) {
+    Panel_GameResult_Detail_GS& detail = *view.Panel_GameResult_GS_->Panel_GameResult_Detail_GS_;
+    SC_GOSTOP_GAME_RESULT result{.TotalScore_ = 9, .Multiply_ = 2};
+    result.ScoreList_[1] = 3;
+    result.Multiply_List_[6] = 2;
+    detail.Show(result);
+    const ui::Layout shown(detail.node());
+    const auto label = [&](std::string_view name) { return shown.find<ui::Label>(name); };
+    EXPECT_EQ(label("Label_Score_0")->text(), "3" + tr(STRING_NUMBER::GS_WORD_SCORE));
+    EXPECT_EQ(label("Label_Score_1")->text(), tr(STRING_NUMBER::GS_WORD_SCORE)) << "nothing counted: the unit alone";
+    EXPECT_EQ(label("Label_Multiply_5")->text(), "2" + tr(STRING_NUMBER::GS_WORD_MULTIPLY));
+    EXPECT_NE(label("Label_Score_0")->color(), label("Label_Score_1")->color());
+    EXPECT_EQ(label("Caption_Score_1")->color(), label("Label_Score_1")->color()) << "the caption follows";
+    EXPECT_EQ(label("Label_Score_9")->text(), tr(STRING_NUMBER::GS_SCORE_TOTAL, 9, 2, 18));
 }
 
 }  // namespace

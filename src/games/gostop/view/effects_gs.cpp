@@ -354,6 +354,7 @@ void Panel_GameResult_Detail_GS::Show(const SC_GOSTOP_GAME_RESULT& record) {
 void Panel_GameResult_GS::awake() {
     view_ = ui::Layout::load(node(), "gostop/result");
     Panel_GameResult_Detail_GS_ = view_.node("Panel_GameResult_Detail_GS_").add<Panel_GameResult_Detail_GS>();
+    CharacterAnimaion_GS_ = view_.node("CharacterAnimaion_GS_").add<CharacterAnimaion_GS>();
     view_.onClick("BTN_Exit", this, &Panel_GameResult_GS::OnBTN_Exit);
     view_.onClick("BTN_Confirm", this, &Panel_GameResult_GS::OnBTN_Confirm);
     view_.onClick("BTN_Confirm_Tie", this, &Panel_GameResult_GS::OnBTN_Confirm);
@@ -395,6 +396,7 @@ void Panel_GameResult_GS::Show(const SC_GOSTOP_GAME_RESULT& record, int MySeatIn
         case GOSTOP_GAME_RESULT::NAGARI:
             view_.node("BG_").setActive(false);
             view_.node("BG_Tie_").setActive(true);
+            CharacterAnimaion_GS_->Show(GS_CHARACTER_ANI_TYPE::Char_SSADA);
             break;
         case GOSTOP_GAME_RESULT::CHONGTONG_WIN:
             view_.setText("Label_Name_", Name);
@@ -429,6 +431,8 @@ void Panel_GameResult_GS::WinLose(bool bWin) {
     PlaySoundManager_GS& sounds = PlaySoundManager_GS::Instance();
     view_.node("Win_").setActive(bWin);
     view_.node("Lose_").setActive(!bWin);
+    if (Panel_Character_GS_)
+        Panel_Character_GS_->Show(bWin ? GS_CHARACTER_ANI_TYPE::Char_WIN : GS_CHARACTER_ANI_TYPE::Char_Defeat);
     if (bWin) {
         sounds.GS_VICTORY_FANFARE();
         after(0.5, [this] { WinParticle(); });

@@ -8,6 +8,7 @@
 #include "engine/core/node.h"
 #include "games/gostop/protocol/table_records.h"
 #include "games/gostop/protocol/turn_records.h"
+#include "games/gostop/view/character_gs.h"
 #include "games/gostop/view/effect_popups_gs.h"
 #include "ui/layout.h"
 
@@ -114,6 +115,10 @@ public:
     std::function<void()> onClose;
     std::function<void()> onExit;
     Ref<Panel_GameResult_Detail_GS> Panel_GameResult_Detail_GS_;
+    // The panel's own character, for a drawn game.
+    Ref<CharacterAnimaion_GS> CharacterAnimaion_GS_;
+    // The table's character, which answers a win or a loss.
+    Ref<Panel_Character_GS> Panel_Character_GS_;
     std::optional<SC_GOSTOP_GAME_RESULT> SC_GOSTOP_GAME_RESULT_;
 
     void Show(const SC_GOSTOP_GAME_RESULT& record, int MySeatIndex, std::string_view Name);

@@ -93,6 +93,7 @@ void TableView_GS::awake() {
     Panel_Character_GS_ = character.add<Panel_Character_GS>();
     Panel_DealerChooseCard_GS_ = node().createChild("Panel_DealerChooseCard_GS").add<Panel_DealerChooseCard_GS>();
     Panel_GameResult_GS_ = node().createChild("Panel_GameResult_GS").add<Panel_GameResult_GS>();
+    Panel_GameResult_GS_->Panel_Character_GS_ = Panel_Character_GS_;
     Panel_WaiCollider_GS_ = view_.node("Panel_WaiCollider_GS").add<Panel_WaiCollider_GS>();
     placeEffectAnchors();
 }
