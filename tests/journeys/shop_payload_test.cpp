@@ -87,6 +87,29 @@ TEST(ShopPayload, TheEventItemAsksForTheYearlyCheckOnceAYearHasPassed) {
     EXPECT_EQ(game.sent<CS_REQ_PAYLOAD_AOS>().size(), 1u);
 }
 
+TEST(ShopPayload, TheLobbysBuyFinishTakesTheBalanceWhateverItSaysAndNamesWhatCame) {
+    struct Case {
+        uint8_t result;
+        int64_t bought;
+        int64_t bonus;
+        std::string told;
+    };
+    Journey game;
+    game.reachLobby();
+    for (const Case& c :
+         {Case{3, 5'000, 0, tr(STRING_NUMBER::ERROR_OCCURRED)}, Case{0, 0, 0, tr(STRING_NUMBER::FINISH_BUY_NORMAL)},
+          Case{0, 5'000, 0, tr(STRING_NUMBER::SUCCEED_BUY_CHIP, "5,000")},
+          Case{0, 0, 1, tr(STRING_NUMBER::SUCCEED_BUY_CHIP_AND_BONUS, "0", "1")}}) {
+        PopupManager::GetInst()->OnOffWaitCircle(true);
+        game.server().session().send(SC_RST_BUY_FINISH{
+            .Result_ = c.result, .BuyValue_ = c.bought, .BonusValue_ = c.bonus, .CurrentValue_ = 123'456});
+        game.expect(c.told);
+        EXPECT_EQ(UserInfoManager::Instance().Chip_, 123'456) << c.told;
+        EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle()) << c.told;
+        game.tap("BTN_OK");
+    }
+}
+
 TEST(ShopPayload, ChipsBoughtAtABaccaratTableAddToWhatIsLeftToBetBesideTheBetsOnTheTable) {
     BaccaratGame game({});
     game.startWith(100'000);
