@@ -242,6 +242,44 @@ TEST(Shop, ACardBackBoughtWithExactlyItsPriceLeavesNothingAndDressesTheTablesCar
     cards.PushCard_Normal(card);
 }
 
+TEST(Shop, AMoneyReplySetsTheBalanceThatPaidInTheLobbyAndNoneAtATable) {
+    Journey game;
+    game.reachLobby();
+    game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
+    UserInfoManager& user = UserInfoManager::Instance();
+    const auto reply = [&game](const auto& record, STRING_NUMBER told) {
+        game.server().session().send(record);
+        game.expect(tr(told));
+        game.tap("BTN_OK");
+    };
+    // The balance is what the server says is left, not the price taken from what was held.
+    reply(SC_RST_STORE_BUY_SHOP{.NeedValueType_ = 11, .UseValue_ = 100, .ResultValue_ = 777},
+          STRING_NUMBER::FINISH_BUY_NORMAL);
+    EXPECT_EQ(user.ZelkPoint_, 777);
+    const int64_t chips = user.Chip_;
+    const int64_t gems = user.Gem_;
+    reply(SC_RST_STORE_BUY_SHOP{.NeedValueType_ = 3, .ResultValue_ = 5}, STRING_NUMBER::FINISH_BUY_NORMAL);
+    EXPECT_EQ(user.Chip_, chips);
+    EXPECT_EQ(user.Gem_, gems);
+    EXPECT_EQ(user.ZelkPoint_, 777);
+    reply(SC_RST_STORE_BUY_SHOP{.Result_ = 1, .NeedValueType_ = 11, .ResultValue_ = 1}, STRING_NUMBER::ERROR_OCCURRED);
+    EXPECT_EQ(user.ZelkPoint_, 777);
+
+    // No gem item's button was pressed: the balance is taken, and no item's counts.
+    ShopInfoManager::Instance().SelectGemItem(nullptr);
+    reply(SC_RST_GEMSTORE_BUY{.NeedValueType_ = 2, .ResultValue_ = 42, .CanBuyCount_ = 3, .BoughtCount_ = 3},
+          STRING_NUMBER::FINISH_BUY_NORMAL);
+    EXPECT_EQ(user.Gem_, 42);
+    ShopInfoManager::Instance().GemShop_Item_List().forEach(
+        [](const GEMSTORE_ITEM& item) { EXPECT_EQ(item.BoughtCount_, 0) << int{item.ItemIndex_}; });
+
+    game.enterTable(GAME_TYPE::BACCARAT);
+    reply(SC_RST_STORE_BUY_SHOP{.NeedValueType_ = 11, .ResultValue_ = 1}, STRING_NUMBER::FINISH_BUY_NORMAL);
+    reply(SC_RST_GEMSTORE_BUY{.NeedValueType_ = 2, .ResultValue_ = 1}, STRING_NUMBER::FINISH_BUY_NORMAL);
+    EXPECT_EQ(user.ZelkPoint_, 777);
+    EXPECT_EQ(user.Gem_, 42);
+}
+
 TEST(Shop, ARandomBoxIsAskedForWithItsPriceAndBoughtOnlyOnYes) {
     Journey game;
     game.reachLobby();
