@@ -63,14 +63,26 @@ int64_t balanceIn(uint8_t money, REWARD_TYPE otherwise) {
     }
 }
 
-// What the ZelkPoint shop says when the money that pays is short: the money by name, where it is not ZelkPoint.
-std::string shortOfMoney(uint8_t money) {
-    switch (static_cast<REWARD_TYPE>(money)) {
-        case REWARD_TYPE::CHIP: return tr("NOT_ENOUGH_SOMETHING", tr("WORD_CHIP_2"));
-        case REWARD_TYPE::CHIP_2: return tr("NOT_ENOUGH_SOMETHING", tr("WORD_TOKEN"));
-        case REWARD_TYPE::GEM: return tr("NOT_ENOUGH_SOMETHING", tr("WORD_GEM"));
-        default: return tr("NOT_ENOUGH_ZELKPOINT");
+// The money that pays for an item of the ZelkPoint shop, as its balance is shown.
+struct Money {
+    const char* caption;
+    const char* sprite;
+    bool gems = false;
+};
+
+Money moneyOf(uint8_t type) {
+    switch (static_cast<REWARD_TYPE>(type)) {
+        case REWARD_TYPE::CHIP: return {"WORD_CHIP_2", "rewards/Icon_Money"};
+        case REWARD_TYPE::CHIP_2: return {"WORD_TOKEN", "rewards/Icon_Token"};
+        case REWARD_TYPE::GEM: return {"WORD_GEM", "rewards/Icon_Dia", true};
+        default: return {"WORD_ZELKPOINT", "rewards/zelk_point"};
     }
+}
+
+// What the ZelkPoint shop says when the money that pays is short: the money by name, where it is not ZelkPoint.
+std::string shortOfMoney(uint8_t type) {
+    const std::string_view caption = moneyOf(type).caption;
+    return caption == "WORD_ZELKPOINT" ? tr("NOT_ENOUGH_ZELKPOINT") : tr("NOT_ENOUGH_SOMETHING", tr(caption));
 }
 
 std::string shortOf(std::string_view message, int64_t need, int64_t have) {
@@ -293,13 +305,10 @@ void ShopItemZelkPointBuy::SetData(int ItemIndex, std::string buy_item_name) {
     if (!item) return;
     setDescription({});
     fill(item->Reward_Info_, item->Category_);
-    const bool forChips = item->ItemCost_RewardType_ == toInt(REWARD_TYPE::CHIP);
-    if (forChips) {
-        showBalance("WORD_CHIP_2", UserInfoManager::Instance().Chip_, false);
-        view().setSprite("Sprite_Balance_", "rewards/Icon_Money");
-    } else {
-        showBalance("WORD_ZELKPOINT", UserInfoManager::Instance().ZelkPoint_, false);
-    }
+    // The balance of the money that pays, which the purchase checks.
+    const Money money = moneyOf(item->ItemCost_RewardType_);
+    showBalance(money.caption, balanceIn(item->ItemCost_RewardType_, REWARD_TYPE::ZELKPOINT), money.gems);
+    view().setSprite("Sprite_Balance_", money.sprite);
 }
 
 void ShopItemZelkPointBuy::putPicture(uint8_t category) {
