@@ -21,6 +21,8 @@
 #include "purchase/bank/bank_manager.h"
 #include "purchase/protocol/in_app_exchange_records.h"
 #include "purchase/store/qv_druvon_manager.h"
+#include "shop/protocol/catalogue_records.h"
+#include "shop/shop_info_manager.h"
 
 namespace zelk::test {
 namespace {
@@ -218,6 +220,61 @@ TEST(PurchaseJourney, APurchaseDeliveredWhileAnotherIsCheckedIsReportedBesideIt)
     EXPECT_NE(reports[0].PayLoad_, reports[1].PayLoad_);
     EXPECT_EQ(serverChips(game), before + kPackChips + kBiggerPackChips);
     EXPECT_EQ(pendingAtTheStore(game), 0u);
+}
+
+TEST(PurchaseJourney, ARefusedStartHidesTheWaitAndSaysWhy) {
+    using enum STORE_ITEM_INAPP_BUY_RESULT;
+    struct Case {
+        STORE_ITEM_INAPP_BUY_RESULT result;
+        std::string told;
+    };
+    Journey game;
+    reachStore(game);
+    for (const Case& c : std::vector<Case>{
+             {SIIBR_NOITEM, tr(STRING_NUMBER::CANT_BUY)},
+             {SIIBR_LIMIT_OVER, tr(STRING_NUMBER::OVER_PURCHASE_LIMITATION, ConstFunctions::GetChipsString(250'000))},
+             {SIIBR_ALREADY_MEMBER, tr(STRING_NUMBER::MEMBERSHIP_ALREADY_HAVE)},
+             {SIIBR_SERVER_MAINTENANCE, tr(STRING_NUMBER::MAINTANENCE_WITHIN, 60)},
+             {SIIBR_NOT_AUTH, tr(STRING_NUMBER::WORD_GAME_MANAGEMENT)},
+             {SIIBR_NOT_ENOUGH_NEED_VALUE, tr(STRING_NUMBER::NOT_ENOUGH_ZELKPOINT)},
+             {SIIBR_ONLY_ONETIME_BUY, tr(STRING_NUMBER::CANT_BUY)},
+             {SIIBR_COUPON_EXPIRED, tr(STRING_NUMBER::CANT_BUY)}}) {
+        PopupManager::GetInst()->OnOffWaitCircle(true);
+        game.server().session().send(
+            SC_RST_STORE_BUY_INAPP_START{.Result_ = static_cast<uint8_t>(c.result), .LeftBuyLimit_ = 250'000});
+        game.expect(c.told);
+        EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle()) << c.told;
+        game.tap("BTN_OK");
+        game.expectGone(c.told);
+    }
+    EXPECT_FALSE(game.sees("PracticeStore"));
+}
+
+TEST(PurchaseJourney, AFinishThatNamesAnOfferDropsItAndAsksForTheOffersAgainOnce) {
+    Journey game;
+    reachStore(game);
+    ShopInfoManager& shop = ShopInfoManager::Instance();
+    game.waitUntil([&] { return shop.isInApp_Special_Time(); }, "the special offer");
+    const size_t asked = game.sent<CS_REQ_STORE_ITEM_SPECIAL_LIST>().size();
+    const int32_t bought = shop.TotalBuyCount_;
+    shop.Receive_InAppBuyFinish_AOS({{.LastBuy_Identifier_ = 0}});
+    game.expect(tr(STRING_NUMBER::FINISH_BUY_NORMAL));
+    game.tap("BTN_OK");
+    EXPECT_TRUE(shop.isInApp_Special_Time());
+    EXPECT_EQ(shop.TotalBuyCount_, bought + 1);
+
+    shop.Receive_InAppBuyFinish_AOS({{.LastBuy_Identifier_ = 100}});
+    EXPECT_FALSE(shop.isInApp_Special_Time());
+    game.expect(tr(STRING_NUMBER::FINISH_BUY_NORMAL));
+    game.wait(0.5);
+    EXPECT_EQ(game.sent<CS_REQ_STORE_ITEM_SPECIAL_LIST>().size(), asked + 1);
+    EXPECT_EQ(shop.TotalBuyCount_, bought + 2);
+    // A refusal changes nothing.
+    game.tap("BTN_OK");
+    shop.Receive_InAppBuyFinish_AOS({{.Result_ = 1, .LastBuy_Identifier_ = 1}});
+    game.expect(tr(STRING_NUMBER::CANT_BUY));
+    EXPECT_TRUE(shop.isInApp_First_Purchase_Time());
+    EXPECT_EQ(shop.TotalBuyCount_, bought + 2);
 }
 
 TEST(PurchaseJourney, AMembershipPaysItsBankDaysAndTheBankSaysSoAtOnce) {
