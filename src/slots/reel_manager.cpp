@@ -671,7 +671,6 @@ void ReelManager::ClickStopSpin_By_BGCollider_AutoStop() {
 }
 
 void ReelManager::leaving() {
-    mc_UIMenu->Save();
     m_AudioM->silence();
 }
 

@@ -516,6 +516,25 @@ TEST(SlotMachine, TheBetStepAndTheAutoSpinCountSurviveReentryAndTooFewChipsSendN
     EXPECT_EQ(spins, 0);
 }
 
+// The machine may end without the back key: the app is closed, or the connection is lost.
+TEST(SlotMachine, ThePlayModeIsKeptWhenTheAppClosesInsideTheMachine) {
+    Journey game;
+    game.reachLobby();
+    enterSlotMachine(game);
+    for (int step = 1; step < 4; ++step) game.tap("mUIB_UIBetUP");
+    game.tap("m_SetSystem_Butt");
+    game.tap("Toggle_Quick_Sys");
+    game.tap("mUIP_OKButton");
+    ASSERT_TRUE(machine().menu().IsQuickSpinOn());
+
+    game.restart();
+    game.reachLobby();
+    enterSlotMachine(game, false);
+    EXPECT_EQ(machine().menu().betStep(), 4);
+    EXPECT_TRUE(machine().menu().IsQuickSpinOn());
+    EXPECT_EQ(shownNumber(game.text("mUILb_UserBet")), 500);
+}
+
 TEST(SlotMachine, ABonusPlaysItsFreeSpinsWithoutAskingAndPaysWhatItReported) {
     Journey game;
     game.reachLobby();

@@ -135,10 +135,11 @@ void SystemSetting::autoplay_update_quickspin(bool on) {
 }
 
 std::filesystem::path AndroidFile::GetPath(const std::string& _FileName) const {
-    return playModePath().parent_path() / _FileName;
+    return folder_ / _FileName;
 }
 
 bool AndroidFile::LoadData(MyscrpitableObject& tmpScriptableData, const std::string& filename) const {
+    if (folder_.empty()) return false;
     log::info("load_platform:{}", kPlatform);
     const auto stored = loadPlayMode(GetPath(filename), tmpScriptableData);
     if (!stored) return false;
@@ -148,6 +149,7 @@ bool AndroidFile::LoadData(MyscrpitableObject& tmpScriptableData, const std::str
 }
 
 void AndroidFile::SaveData(const MyscrpitableObject& tmpScriptableData, const std::string& filename) const {
+    if (folder_.empty()) return;
     log::info("save_platform:{}", kPlatform);
     savePlayMode(GetPath(filename), tmpScriptableData);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "engine/core/component.h"
 #include "slots/model/play_mode_settings.h"
@@ -65,12 +66,19 @@ private:
     Ref<ui::Label> mObj_Autoplay_OKButt;
 };
 
-// Keeps the play-mode settings in the app's own storage.
+// Keeps the play-mode settings in the app's own storage. It learns the folder when it is made, so that the settings can
+// still be kept while the machine is taken down at the very end of a run.
 class AndroidFile {
 public:
+    AndroidFile() = default;
+    explicit AndroidFile(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
     bool LoadData(MyscrpitableObject& tmpScriptableData, const std::string& filename) const;
     void SaveData(const MyscrpitableObject& tmpScriptableData, const std::string& filename) const;
     std::filesystem::path GetPath(const std::string& _FileName) const;
+
+private:
+    std::filesystem::path folder_;
 };
 
 }  // namespace zelk::slots

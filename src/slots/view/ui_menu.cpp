@@ -77,6 +77,7 @@ void UIMenu::wire(const ui::Layout& view, AudioManager& audio, singletonUser& us
     view.onToggle("Toggle_Turbo_Auto", this, [this](bool) { ValueChange_TuboSpinState(); });
     autoSlider_->changed.connect(this, &UIMenu::ValueChange_CountAutoSpinState);
 
+    mc_AndroidFile = AndroidFile(playModePath().parent_path());
     mc_DataAutoPlay.init();
     mi_coinline = 1;
     mi_moneyValue = 0;

@@ -81,10 +81,10 @@ public:
     const DisplayIncreaseMoney& winCounter() const { return mc_DisPlayMoney; }
     const DisplayIncreaseMoney& chipCounter() const { return mc_CurChipDisPlayMoney; }
 
-    // Keeps the settings, as the machine is left.
-    void Save();
-
 private:
+    // The settings are kept whenever the menu goes away, however the machine is left, and when the app is paused.
+    void Save();
+    void onDisable() override { Save(); }
     void onPause(bool paused) override;
     void onQuit() override { Save(); }
 
