@@ -712,6 +712,8 @@ namespace {
 
 // The result window lays each kind of result out by its own rules.
 TEST_F(GoStopViews, TheResultWindowLaysEachKindOfResultOut) {
+    // The robot sits down first, which clears the table.
+    world.run(4);
     Panel_GameResult_GS& panel = *view.Panel_GameResult_GS_;
     const ui::Layout shown(panel.node());
     const auto text = [&](std::string_view label) { return shown.find<ui::Label>(label)->text(); };
