@@ -164,6 +164,43 @@ TEST_F(Rendering, MoreThanTheAtlasHoldsIsDrawnRightAndThenSettles) {
     EXPECT_EQ(display_.stats().uploads, 0);
 }
 
+// A picture that is clear in its middle, such as a vignette, is drawn only round it, and shows the very pixels that one
+// quad would, magnified or with its mipmaps. Turned, it is one quad: its edges would round otherwise.
+TEST_F(Rendering, APictureClearInItsMiddleIsDrawnRoundItAsOneQuadWouldBe) {
+    Image art = filled(64, 64, kRed);
+    for (int y = 8; y < 56; ++y) std::fill_n(art.pixel(8, y), 48 * 4, 0);
+    const Texture frame = Texture::fromImage(art);
+    bool asOneQuad = false;
+    Vec2 side{0};
+    square(kBlue, {}).setScale({6, 4, 1});
+    Node& node = addPainting([&](DrawList& list) {
+        const Rect box = Rect::centred(side);
+        if (!asOneQuad) return list.quad(frame, box);
+        const auto corner = [&](Vec2 at) { return Vertex{{box.at(at), 0}, at}; };
+        list.quad(frame, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
+    });
+    struct Case {
+        Vec2 size;
+        Vec2 at;
+        float turn;
+    };
+    for (const Case& each : {Case{{900, 700}, {0, 0}, 0}, Case{{150, 170}, {0, 0}, 0},
+                             Case{{903, 701}, {1.3f, 2.7f}, 0}, Case{{900, 700}, {0, 0}, 30}}) {
+        SCOPED_TRACE(testing::Message() << each.turn << "° at " << each.size.x << " by " << each.size.y);
+        node.setPosition(each.at.x, each.at.y);
+        node.setEuler({0, 0, each.turn});
+        side = each.size;
+        asOneQuad = false;
+        draw();
+        const Image round = picture_;
+        EXPECT_EQ(display_.stats().triangles, each.turn == 0 ? 16 + 2 : 2 + 2);
+        asOneQuad = true;
+        draw();
+        EXPECT_EQ(display_.stats().triangles, 2 + 2);
+        EXPECT_TRUE(round.rgba == picture_.rgba);
+    }
+}
+
 TEST_F(Rendering, MeshesShowTheSideThatFacesTheCameraAndHideWhatIsBehind) {
     const Camera& camera = cameraAboveTable();
     card(kRed, {3, 0, 0}).back = plain(kBlue);
@@ -389,7 +426,7 @@ TEST_F(WindowRendering, WhatChangesUnderAnOpaquePictureShowsWhenItGoes) {
     addPainting([&](DrawList& list) { list.fill(square({1, 8}, 1), {Color::rgb(hidden)}); });
     // Beside a turned cover, within the upright box round it.
     uint32_t glint = kRed;
-    addPainting([&](DrawList& list) { list.fill(square({10, 15}, 1), {Color::rgb(glint)}); });
+    addPainting([&](DrawList& list) { list.fill(square({8, 0}, 1), {Color::rgb(glint)}); });
     addPainting([&](DrawList& list) { list.fill(square({13, 3}, 4), {Color::rgb(0xFFFFFF).withAlpha(haloAlpha)}); });
     Node& coverNode = addPainting([&](DrawList& list) {
         if (covered) list.quad(cover, Rect::centred(Vec2(20 / screen().density())));
@@ -501,6 +538,10 @@ TEST(FrameChanges, BoxesApartDrawEachPixelOnce) {
         // The two that overlap take 175 pixels, the others 100 and 48.
         if (most == 24) EXPECT_EQ(area, 175 + 100 + 48);
     }
+    // Two that would waste less room joined than a pass of their own is worth.
+    const std::vector<PixelBox> near{{40, 0, 45, 5}, {46, 0, 51, 5}};
+    EXPECT_EQ(apartBoxes(near, 24, 6), (std::vector<PixelBox>{{40, 0, 51, 5}}));
+    EXPECT_EQ(apartBoxes(near, 24, 5), near);
 }
 
 TEST_F(WindowRendering, MoreThanTheAtlasHoldsIsShownRight) {

@@ -48,39 +48,46 @@ uint32_t mean(const uint32_t (&pixels)[4]) {
 
 }  // namespace
 
-Rect opaqueInside(const Image& image) {
-    // Smaller than this, what it hides costs less to draw than to tell.
-    constexpr int64_t kLeastArea = 24 * 24;
-    // For each column, how many opaque pixels end at the row at hand; the largest rectangle under that histogram
-    // is found with a stack of the columns whose heights rise.
-    std::vector<int> heights(image.width + 1, 0);
-    std::vector<int> rising;
-    int64_t bestArea = 0;
-    int bestLeft = 0, bestRight = 0, bestTop = 0, bestBottom = 0;
-    for (int y = 0; y < image.height; ++y) {
-        const uint8_t* row = image.pixel(0, y);
-        for (int x = 0; x < image.width; ++x) heights[x] = row[x * 4 + 3] == 255 ? heights[x] + 1 : 0;
-        rising.clear();
-        for (int x = 0; x <= image.width; ++x) {
-            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
-                const int height = heights[rising.back()];
-                rising.pop_back();
-                const int left = rising.empty() ? 0 : rising.back() + 1;
-                const int64_t area = int64_t(height) * (x - left);
-                if (area > bestArea) {
-                    bestArea = area;
-                    bestLeft = left;
-                    bestRight = x;
-                    bestTop = y + 1 - height;
-                    bestBottom = y + 1;
-                }
-            }
-            rising.push_back(x);
+void SolidParts::add(const Image& rows) {
+    const int width = static_cast<int>(opaque_.heights.size()) - 1;
+    for (int y = 0; y < rows.height; ++y, ++rows_) {
+        const uint8_t* row = rows.pixel(0, y);
+        for (int x = 0; x < std::min(width, rows.width); ++x) {
+            const uint8_t* pixel = row + x * 4;
+            opaque_.heights[x] = pixel[3] == 255 ? opaque_.heights[x] + 1 : 0;
+            clear_.heights[x] = (pixel[0] | pixel[1] | pixel[2] | pixel[3]) == 0 ? clear_.heights[x] + 1 : 0;
         }
+        opaque_.next(rows_);
+        clear_.next(rows_);
     }
-    if (bestArea < kLeastArea) return {};
-    const Vec2 size(image.width, image.height);
-    return {Vec2(bestLeft, image.height - bestBottom) / size, Vec2(bestRight, image.height - bestTop) / size};
+}
+
+// The largest rectangle under the histogram of heights, with a stack of the columns whose heights rise.
+void SolidParts::Largest::next(int row) {
+    rising.clear();
+    for (int x = 0; x < static_cast<int>(heights.size()); ++x) {
+        while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+            const int height = heights[rising.back()];
+            rising.pop_back();
+            const int from = rising.empty() ? 0 : rising.back() + 1;
+            if (int64_t(height) * (x - from) > area) {
+                area = int64_t(height) * (x - from);
+                left = from;
+                right = x;
+                top = row + 1 - height;
+                bottom = row + 1;
+            }
+        }
+        rising.push_back(x);
+    }
+}
+
+Rect SolidParts::Largest::found(int rows) const {
+    // Smaller than this, what it hides or leaves out costs less to draw than to tell.
+    constexpr int64_t kLeastArea = 24 * 24;
+    if (area < kLeastArea) return {};
+    const Vec2 size(static_cast<float>(heights.size() - 1), static_cast<float>(rows));
+    return {Vec2(left, rows - bottom) / size, Vec2(right, rows - top) / size};
 }
 
 Image halved(const Image& image) {

@@ -16,17 +16,47 @@ struct Placement {
     int page = 0;
     // The picture's bottom left and top right corners. Rows are stored top first, so y runs backwards.
     Rect uv{{0, 1}, {1, 0}};
-    // Of the picture, as a vertex's uv runs: where every pixel is opaque, and how many pixels it has.
+    // Of the picture, as a vertex's uv runs: where every pixel is opaque, where every pixel is clear, and how many
+    // pixels it has.
     Rect opaque;
+    Rect clear;
     Vec2 pixels{0};
 };
 
 // The next mipmap of a picture.
 Image halved(const Image& image);
 
-// The largest upright rectangle of a picture in which every pixel is opaque, in fractions of its size with y up, as a
-// vertex's uv runs. Empty when there is none worth telling.
-Rect opaqueInside(const Image& image);
+// The largest upright rectangles of a picture in which every pixel is opaque, and in which every pixel is clear, found
+// as its rows come from the top.
+class SolidParts {
+public:
+    explicit SolidParts(int width) : opaque_(width), clear_(width) {}
+
+    void add(const Image& rows);
+    // In fractions of the picture, with y up, as a vertex's uv runs. Empty when there is none worth telling.
+    Rect opaque() const { return opaque_.found(rows_); }
+    Rect clear() const { return clear_.found(rows_); }
+
+private:
+    struct Largest {
+        explicit Largest(int width) : heights(width + 1, 0) {}
+        void next(int row);
+        Rect found(int rows) const;
+
+        // For each column, how many rows that pass end at the row at hand.
+        std::vector<int> heights;
+        std::vector<int> rising;
+        int64_t area = 0;
+        int left = 0;
+        int right = 0;
+        int top = 0;
+        int bottom = 0;
+    };
+
+    Largest opaque_;
+    Largest clear_;
+    int rows_ = 0;
+};
 
 // All small pictures and glyphs, packed in shelves on the pages of one array texture, so that they draw in one call.
 class Atlas {

@@ -88,8 +88,10 @@ std::optional<std::vector<PixelBox>> changedBoxes(std::span<const Piece> last, s
         if (before.hash != piece.hash || before.box != piece.box) {
             add(before);
             add(piece);
-        } else if (!piece.cover.empty() && piece.cover == before.cover && boxes.size() < kMostCutBoxes) {
-            cutAway(boxes, piece.cover);
+        } else if (piece.covers == before.covers) {
+            for (const PixelBox& cover : piece.covers) {
+                if (!cover.empty() && boxes.size() < kMostCutBoxes) cutAway(boxes, cover);
+            }
         }
         // Matched once only: a node drawn twice in one pass is not told apart.
         wasAt.erase(found);
@@ -156,7 +158,7 @@ std::vector<PixelBox> fewerBoxes(std::vector<PixelBox> boxes, size_t most) {
     return boxes;
 }
 
-std::vector<PixelBox> apartBoxes(const std::vector<PixelBox>& boxes, size_t most) {
+std::vector<PixelBox> apartBoxes(const std::vector<PixelBox>& boxes, size_t most, int64_t worth) {
     std::vector<PixelBox> apart;
     for (const PixelBox& box : boxes) {
         if (box.empty()) continue;
@@ -167,7 +169,7 @@ std::vector<PixelBox> apartBoxes(const std::vector<PixelBox>& boxes, size_t most
         apart.insert(apart.end(), parts.begin(), parts.end());
     }
     // Those that overlap first, then those that waste the least room joined.
-    while (apart.size() > std::max<size_t>(most, 1)) {
+    while (apart.size() > 1) {
         std::pair<size_t, size_t> best{0, 1};
         int64_t leastWaste = std::numeric_limits<int64_t>::max();
         for (size_t first = 0; first < apart.size(); ++first) {
@@ -180,6 +182,7 @@ std::vector<PixelBox> apartBoxes(const std::vector<PixelBox>& boxes, size_t most
                 }
             }
         }
+        if (apart.size() <= most && leastWaste >= worth) break;
         apart[best.first] = apart[best.first].joined(apart[best.second]);
         apart.erase(apart.begin() + static_cast<ptrdiff_t>(best.second));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -43,8 +44,9 @@ struct Piece {
     // Of every pixel that it may touch, and of each of its parts, unless it has too many to tell apart.
     PixelBox box;
     std::vector<PixelBox> parts;
-    // Where it hides all that was drawn before it, if anywhere.
-    PixelBox cover;
+    // Where it hides all that was drawn before it, if anywhere: the largest such boxes that it told.
+    static constexpr size_t kMostCovers = 6;
+    std::array<PixelBox, kMostCovers> covers{};
 
     static constexpr size_t kMostParts = 64;
     PieceKey key() const { return {node, pass}; }
@@ -66,7 +68,8 @@ void cutAway(std::vector<PixelBox>& boxes, const PixelBox& cover);
 // Joins boxes that overlap, and then those that waste the least room joined, until no more than `most` are left.
 std::vector<PixelBox> fewerBoxes(std::vector<PixelBox> boxes, size_t most);
 // No more than `most` boxes round the same pixels, which overlap as little as they can: a pixel that two boxes share
-// is drawn twice, and joining two that overlap can take in the room round a cover between them.
-std::vector<PixelBox> apartBoxes(const std::vector<PixelBox>& boxes, size_t most);
+// is drawn twice, and joining two that overlap can take in the room round a cover between them. Two whose joining
+// adds less room than `worth` are joined too: each box is a pass of its own.
+std::vector<PixelBox> apartBoxes(const std::vector<PixelBox>& boxes, size_t most, int64_t worth = 0);
 
 }  // namespace zelk::engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
 
@@ -16,6 +17,20 @@ constexpr float kSolidCutoff = 0.35f;
 // Each solid, and what follows it, comes this much nearer in clip space: of two cards in one plane the later one wins.
 constexpr float kDepthBiasStep = 5e-7f;
 constexpr int kCornerSteps = 12;
+// Of a turned picture, what hides what lies beneath is told in so many upright bands.
+constexpr int kCoverBands = 4;
+// Of a quad: a smaller hole is not worth eight quads.
+constexpr float kLeastHole = 0.1f;
+
+// The eight quads of a grid of four by four corners round its middle.
+constexpr auto kRingIndices = [] {
+    std::array<uint16_t, 8 * 6> indices{};
+    size_t at = 0;
+    for (const int corner : {0, 1, 2, 4, 6, 8, 9, 10}) {
+        for (const int step : {0, 1, 5, 0, 5, 4}) indices[at++] = corner + step;
+    }
+    return indices;
+}();
 
 uint8_t toByte(float value) {
     return value > 0 ? static_cast<uint8_t>(std::min(value, 1.0f) * 255 + 0.5f) : 0;
@@ -87,8 +102,40 @@ void Painter::quad(const Texture& texture, const Rect& box, const Paint& paint, 
     if (!texture || hidden(box)) return;
     if (paint.cornerRadius > 0) return roundedQuad(texture, box, paint, uv);
     const auto corner = [&](Vec2 fraction) { return Vertex{{box.at(fraction), 0}, uv.at(fraction)}; };
-    quad(texture, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, paint);
+    if (const std::optional<Rect> hole = clearPart(texture, box, uv)) {
+        // Round the hole, as eight quads of a grid.
+        const std::array<float, 4> xs{0, hole->min.x, hole->max.x, 1};
+        const std::array<float, 4> ys{0, hole->min.y, hole->max.y, 1};
+        std::array<Vertex, 16> grid;
+        for (size_t at = 0; at < grid.size(); ++at) grid[at] = corner({xs[at % 4], ys[at / 4]});
+        triangles(texture, grid, kRingIndices, paint);
+    } else {
+        quad(texture, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, paint);
+    }
     covers(texture, box, paint, uv);
+}
+
+// A large picture that is clear in its middle, such as a vignette, is drawn only round it: filling pixels with
+// nothing costs the CPU as much as filling them with ink. The hole keeps clear of the reach of filtering and mipmaps,
+// so that the pixels are those of the whole quad; a turned quad stays whole, as the edges of its parts would round
+// otherwise.
+std::optional<Rect> Painter::clearPart(const Texture& texture, const Rect& box, const Rect& uv) {
+    const bool upright = toWorld_[0][1] == 0 && toWorld_[1][0] == 0;
+    if (underCamera_ || !upright || uv.size().x == 0 || uv.size().y == 0) return std::nullopt;
+    const std::optional<Placement> placement = textures_.place(texture);
+    if (!placement || placement->clear.empty()) return std::nullopt;
+    const Vec2 from = (placement->clear.min - uv.min) / uv.size();
+    const Vec2 to = (placement->clear.max - uv.min) / uv.size();
+    const Vec2 pixels(glm::length(Vec2(toWorld_ * Vec4(box.size().x, 0, 0, 0))),
+                      glm::length(Vec2(toWorld_ * Vec4(0, box.size().y, 0, 0))));
+    const Vec2 onScreen = pixels * screen_.density();
+    const Vec2 pixelsPerTexel = onScreen / glm::abs(uv.size() * placement->pixels);
+    const float margin = 2 + 2 * std::max({pixelsPerTexel.x, pixelsPerTexel.y, 1.0f});
+    const Rect hole =
+        Rect{glm::clamp(glm::min(from, to), Vec2(0), Vec2(1)), glm::clamp(glm::max(from, to), Vec2(0), Vec2(1))}.grown(
+            -Vec2(margin) / onScreen);
+    if (hole.empty() || hole.size().x * hole.size().y < kLeastHole) return std::nullopt;
+    return hole;
 }
 
 // The pixels well inside the opaque part of the picture, by more than its filtering and mipmaps reach, show it and
@@ -106,24 +153,53 @@ void Painter::covers(const Texture& texture, const Rect& box, const Paint& paint
 
     // On the canvas: a centre and the halves of two sides, whose sizes stay whatever the turn.
     const Vec2 centre(toWorld_ * Vec4(drawn.centre(), 0, 1));
-    const Vec2 across(toWorld_ * Vec4(drawn.size().x / 2, 0, 0, 0));
-    const Vec2 up(toWorld_ * Vec4(0, drawn.size().y / 2, 0, 0));
+    Vec2 across(toWorld_ * Vec4(drawn.size().x / 2, 0, 0, 0));
+    Vec2 up(toWorld_ * Vec4(0, drawn.size().y / 2, 0, 0));
     const float determinant = across.x * up.y - up.x * across.y;
     if (std::abs(determinant) < kInvisible) return;
-    // The largest upright box of the same shape as the one round it whose corners lie within both sides.
-    const Vec2 round(std::abs(across.x) + std::abs(up.x), std::abs(across.y) + std::abs(up.y));
-    const float share = std::abs(determinant) / std::max(std::abs(up.y) * round.x + std::abs(up.x) * round.y,
-                                                         std::abs(across.y) * round.x + std::abs(across.x) * round.y);
     // A texel's colour reaches a pixel or more round it, and each mipmap doubles that.
     const Vec2 texels = glm::abs(uv.size() * part.size() * placement->pixels);
     const float pixelsPerTexel =
         std::max(glm::length(across) / texels.x, glm::length(up) / texels.y) * 2 * screen_.density();
     const float margin = (2 + 2 * std::max(pixelsPerTexel, 1.0f)) / screen_.density();
-    const Rect shown = Rect::centred(2.0f * share * round, centre).grown(Vec2(-margin)).intersection(clip_);
-    if (shown.empty()) return;
-    const Vec2 low = glm::ceil(screen_.toScreen(shown.min));
-    const Vec2 high = glm::floor(screen_.toScreen(shown.max));
-    batcher_.covers({int(low.x), int(low.y), int(high.x), int(high.y)});
+    // Each side moves in by the margin, which is further along a side that leans.
+    const float lean = glm::length(across) * glm::length(up) / std::abs(determinant);
+    for (Vec2* half : {&across, &up}) *half *= std::max(0.0f, 1 - margin * lean / glm::length(*half));
+    const std::array<Vec2, 4> corners{centre - across - up, centre + across - up, centre + across + up,
+                                      centre - across + up};
+
+    // Upright, the box is the part; turned, bands across it, each as wide as the part is at both its edges.
+    const bool upright = std::abs(across.y) < kInvisible && std::abs(up.x) < kInvisible;
+    const float bottom = std::ranges::min(corners, {}, [](Vec2 corner) { return corner.y; }).y;
+    const float top = std::ranges::max(corners, {}, [](Vec2 corner) { return corner.y; }).y;
+    const int bands = upright ? 1 : kCoverBands;
+    const auto widthAt = [&](float y) {
+        Vec2 within{std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()};
+        for (size_t at = 0; at < corners.size(); ++at) {
+            const Vec2 from = corners[at];
+            const Vec2 to = corners[(at + 1) % corners.size()];
+            if (upright || from.y == to.y || y < std::min(from.y, to.y) || y > std::max(from.y, to.y)) continue;
+            const float x = from.x + (y - from.y) / (to.y - from.y) * (to.x - from.x);
+            within = {std::min(within.x, x), std::max(within.y, x)};
+        }
+        if (upright) within = {centre.x - std::abs(across.x), centre.x + std::abs(across.x)};
+        return within;
+    };
+    for (int band = 0; band < bands; ++band) {
+        const float low = bottom + (top - bottom) * float(band) / float(bands);
+        const float high = bottom + (top - bottom) * float(band + 1) / float(bands);
+        const Vec2 lowWidth = widthAt(low);
+        const Vec2 highWidth = widthAt(high);
+        const Rect shown =
+            Rect{{std::max(lowWidth.x, highWidth.x), low}, {std::min(lowWidth.y, highWidth.y), high}}.intersection(
+                clip_);
+        if (shown.empty()) continue;
+        // Pixels are seen at their centres, so bands meet on a row's edge.
+        const Vec2 from = screen_.toScreen(shown.min);
+        const Vec2 to = screen_.toScreen(shown.max);
+        batcher_.covers(
+            {int(std::ceil(from.x)), int(std::round(from.y)), int(std::floor(to.x)), int(std::round(to.y))});
+    }
 }
 
 // A fan with a rim one pixel wide that fades out, which smooths the edge.

@@ -21,6 +21,8 @@ constexpr size_t kMostBoxes = 12;
 // Over the picture of what lies beneath, a box costs a copy and what lies above, so small boxes cost less than joined
 // ones do: such as motes far apart.
 constexpr size_t kMostBoxesOverStill = 24;
+// Each box is a pass of its own, which costs the software driver about as much as filling so many pixels more.
+constexpr int64_t kBoxWorth = 2000;
 // Frames in a row in which what changes most lies beneath the kept picture, after which it is kept lower.
 constexpr int kMostFramesBeneath = 3;
 // Swaps after which the window must have kept its pixels before it is trusted to.
@@ -108,7 +110,7 @@ bool Renderer::drawToWindow(Screen screen) {
     // What moves leaves its last box and takes up a new one, mostly the same pixels.
     int64_t changedArea = 0;
     if (changed) {
-        *changed = apartBoxes(*changed, kMostBoxesOverStill);
+        *changed = apartBoxes(*changed, kMostBoxesOverStill, kBoxWorth);
         for (const PixelBox& box : *changed) changedArea += box.area();
     }
     const bool little = changed && painting_ && changedArea < PixelBox::everywhere(screen).area() * kRedrawnShare;
@@ -289,7 +291,7 @@ void Renderer::freshenStill(size_t end, std::span<const PixelBox> boxes) {
         }
     }
     if (stale.empty()) return;
-    paintStill(end, apartBoxes(stale, kMostBoxesOverStill));
+    paintStill(end, apartBoxes(stale, kMostBoxesOverStill, kBoxWorth));
     for (const PixelBox& box : boxes) cutAway(stillStale_, box);
     stillStale_ = fewerBoxes(std::move(stillStale_), kMostBoxesOverStill);
 }
@@ -334,7 +336,7 @@ void Renderer::drawWhole() {
 }
 
 void Renderer::drawChanged(const std::vector<PixelBox>& changed) {
-    const std::vector<PixelBox> boxes = apartBoxes(changed, kMostBoxesOverStill);
+    const std::vector<PixelBox> boxes = apartBoxes(changed, kMostBoxesOverStill, kBoxWorth);
     const std::optional<size_t> end = stillShown_ ? stillEnd() : std::nullopt;
     // The picture is kept below what changes over the most room frame after frame, such as the pulse of a halo, or
     // else below what changes over the most room now. It is kept lower once what changes beneath it does so frame after
@@ -373,7 +375,7 @@ void Renderer::drawChanged(const std::vector<PixelBox>& changed) {
     }
     forgetStill();
     if (!moving || *moving == 0) {
-        drawWithin(bindTarget(), apartBoxes(changed, kMostBoxes));
+        drawWithin(bindTarget(), apartBoxes(changed, kMostBoxes, kBoxWorth));
         return;
     }
     stillEnds_ = batcher_.piece(*moving).key();

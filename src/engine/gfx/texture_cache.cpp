@@ -137,7 +137,8 @@ TextureCache::Entry TextureCache::upload(const std::shared_ptr<TextureSource>& s
     Image image = withinDeviceLimit(source->premultipliedPixels(scale_));
     if (image.rgba.empty()) return entry;
     entry.pixels = {image.width, image.height};
-    const Rect opaque = opaqueInside(image);
+    SolidParts solid(image.width);
+    solid.add(image);
     if (!Atlas::isSmall(image)) {
         uploadOwn(entry, std::move(image));
     } else if (outdated && outdated->pixels == entry.pixels) {
@@ -147,7 +148,8 @@ TextureCache::Entry TextureCache::upload(const std::shared_ptr<TextureSource>& s
         entry.placement = addToAtlas(image);
     }
     if (entry.placement) {
-        entry.placement->opaque = opaque;
+        entry.placement->opaque = solid.opaque();
+        entry.placement->clear = solid.clear();
         entry.placement->pixels = entry.pixels;
     }
     return entry;
@@ -155,12 +157,20 @@ TextureCache::Entry TextureCache::upload(const std::shared_ptr<TextureSource>& s
 
 // It is soft and drawn near its own size, so it needs no mipmaps.
 void TextureCache::uploadBackground(Entry& entry, const TextureSource& source) const {
-    const bool whole = source.readBands(scale_, [&entry](const PixelBand& band) {
-        if (band.top == 0) entry.ownTexture = makeTexture({band.rows.width, band.pictureHeight}, 1);
+    std::optional<SolidParts> solid;
+    const bool whole = source.readBands(scale_, [&entry, &solid](const PixelBand& band) {
+        if (band.top == 0) {
+            entry.ownTexture = makeTexture({band.rows.width, band.pictureHeight}, 1);
+            entry.pixels = {band.rows.width, band.pictureHeight};
+            solid.emplace(band.rows.width);
+        }
         uploadRows(band.rows, band.top, 0);
+        if (solid) solid->add(band.rows);
         entry.ownBytes += band.rows.rgba.size();
     });
-    if (whole) entry.placement = Placement{entry.ownTexture->name()};
+    if (whole && solid)
+        entry.placement =
+            Placement{entry.ownTexture->name(), 0, Placement().uv, solid->opaque(), solid->clear(), Vec2(entry.pixels)};
 }
 
 // The mipmaps are made here, because a software driver first compiles a shader for them.
