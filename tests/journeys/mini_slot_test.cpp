@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/gfx/camera.h"
 #include "foundation/enums/game_type.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/popup/popup_manager.h"
@@ -17,6 +18,7 @@
 #include "ui/inspect.h"
 #include "ui/label.h"
 #include "ui/layout.h"
+#include "ui/widget.h"
 
 namespace zelk::test {
 namespace {
@@ -161,6 +163,17 @@ TEST(MiniSlotJourney, ALiveWinnerScrollsByAndHeadsTheWinnersWindow) {
     const std::string name = UserInfoManager::Instance().UserNick_;
     game.waitUntil([&] { return game.sees("Ticker_") && game.text("Label_Line_").find(name) != std::string::npos; },
                    "the notice");
+    // The band runs clear of the window's top, where its title and close button are.
+    const auto span = [](std::string_view path) {
+        const Ref<Node> node = ui::findVisible(path);
+        const ui::Rect box = node->get<ui::Widget>()->rect();
+        return std::pair{engine::screenPointOf(*node, Vec3(0, box.max.y, 0)).y,
+                         engine::screenPointOf(*node, Vec3(0, box.min.y, 0)).y};
+    };
+    const auto [bandTop, bandBottom] = span("Ticker_");
+    const auto [closeTop, closeBottom] = span("Panel_MiniSlot_New_1/BTN_Close_Slot");
+    const bool yUp = bandTop > bandBottom;
+    EXPECT_TRUE(yUp ? bandBottom > closeTop : bandBottom < closeTop) << "the ticker lies over the window";
     game.tap("BTN_Close_Slot");
     game.tap("BTN_ShowWon");
     game.expect("Panel_WonPlayer_New_");

@@ -3,12 +3,16 @@
 #include <algorithm>
 
 #include "engine/anim/tween.h"
+#include "foundation/popup/shared_window.h"
 #include "ui/label.h"
 
 namespace zelk {
 namespace {
 
 constexpr float kUnitsPerSecond = 220;
+// How far the band climbs, and how small it gets, to clear the top of a window that takes the screen.
+constexpr float kClimb = 140;
+constexpr float kScaleOverWindows = 0.8f;
 
 }  // namespace
 
@@ -17,6 +21,18 @@ void NoticeTicker::awake() {
     Ticker_ = view.find("Ticker_");
     Lane_ = view.find<ui::Widget>("Lane_");
     Label_Line_ = view.find<ui::Label>("Label_Line_");
+}
+
+void NoticeTicker::update() {
+    if (Ticker_->activeSelf()) ride(anyWindowOpen(WindowKind::FullScreen));
+}
+
+void NoticeTicker::ride(bool overWindows) {
+    if (overWindows == overWindows_) return;
+    overWindows_ = overWindows;
+    // The band's anchor may have moved it since: only the climb is undone or added.
+    Ticker_->setY(Ticker_->position().y + (overWindows ? kClimb : -kClimb));
+    Ticker_->setScale(overWindows ? kScaleOverWindows : 1.0f);
 }
 
 void NoticeTicker::add(std::string line) {
@@ -33,6 +49,7 @@ void NoticeTicker::clear() {
 
 Routine NoticeTicker::EM_RunLines() {
     Ticker_->setActive(true);
+    ride(anyWindowOpen(WindowKind::FullScreen));
     while (!lines_.empty()) {
         Label_Line_->setText(lines_.front());
         lines_.pop_front();

@@ -8,7 +8,9 @@
 
 namespace zelk {
 
-// The band along the top of the screen through which announcements run, one after another.
+// The band along the top of the screen through which announcements run, one after another. Under the scene's bars
+// it would lie across the top of a window that takes the screen; while one is open it rides, a little smaller, over
+// the dimmed bars above it.
 class NoticeTicker : public Component {
 public:
     void add(std::string line);
@@ -16,13 +18,16 @@ public:
 
 private:
     void awake() override;
+    void update() override;
     Routine EM_RunLines();
+    void ride(bool overWindows);
 
     Ref<Node> Ticker_;
     Ref<ui::Widget> Lane_;
     Ref<ui::Label> Label_Line_;
     std::deque<std::string> lines_;
     RoutineHandle running_;
+    bool overWindows_ = false;
 };
 
 }  // namespace zelk
