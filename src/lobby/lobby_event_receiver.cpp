@@ -142,7 +142,18 @@ void LobbyEventReceiver::start() {
         BTN_Reposition();
         Show_EventView();
     });
-    after(kShopOfferSeconds, [] { sharedWindow<Panel_Time_Event_PoUp>().Show_ShopEventPopUp(); });
+    after(kShopOfferSeconds, [this] { Show_ShopEventPopUp(); });
+}
+
+void LobbyEventReceiver::Show_ShopEventPopUp() {
+    // A newcomer is shown round the hall first; the shop's offers come after the tour.
+    IsShopEventPopUpWaiting_ = isTourToCome();
+    if (!IsShopEventPopUpWaiting_) sharedWindow<Panel_Time_Event_PoUp>().Show_ShopEventPopUp();
+}
+
+bool LobbyEventReceiver::isTourToCome() const {
+    const auto& tutorial = UserInfoManager::Instance().SC_RST_TUTORIAL_INFO_;
+    return (tutorial && !IsTutorialDone) || isWindowOpen<Panel_Tutorial_NEW>();
 }
 
 void LobbyEventReceiver::requestLobbyInformation() {
@@ -177,6 +188,10 @@ void LobbyEventReceiver::update() {
 
     if (isDue(TimeCnt_Check_Request_After_Loading_, kRequestSeconds)) sendOncePerRunRequests();
     offerTutorial();
+    if (IsShopEventPopUpWaiting_ && !isTourToCome()) {
+        IsShopEventPopUpWaiting_ = false;
+        after(kShopOfferSeconds, [this] { Show_ShopEventPopUp(); });
+    }
     if (TimeCnt_Check_HardObj > 0) {
         TimeCnt_Check_HardObj -= gameClock().delta();
         return;

@@ -66,6 +66,8 @@ public:
     void Baccarat_Start_Sync(const SC_RST_SCOREBOARD& record);
     void BlackJack_Start_Sync(const SC_RST_SCOREBOARD_BJ& record);
     void Show_EventView();
+    // Once a second after the lobby has started: the offer of the shop that the catalogue chooses.
+    void Show_ShopEventPopUp();
     void SetJackpot();
     void TimeBonus_Show();
     void DeleteMail(int64_t MailSeq);
@@ -174,6 +176,7 @@ private:
     void offerAttendance();
     void sendOncePerRunRequests();
     void offerTutorial();
+    bool isTourToCome() const;
 
     ui::Layout view_;
     Ref<LobbyLabelChanger> labels_;
@@ -187,6 +190,7 @@ private:
     float TimeCnt_Check_DirectVideoButton = 0;
     float TimeCnt_Check_Request_After_Loading_ = 0;
     bool IsPanel_AttendanceWeek_Shown = false;
+    bool IsShopEventPopUpWaiting_ = false;
     int64_t old_time_ = -1;
     JackpotTicker ticker_;
     std::shared_ptr<SC_RST_EVENT_APPLY_INFO> SC_RST_EVENT_APPLY_INFO_;

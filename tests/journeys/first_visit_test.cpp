@@ -56,10 +56,13 @@ TEST(FirstVisit, TheTourWaitsForAPlayerWhoGoesStraightToATable) {
     game.expectPeace(10);
     game.tap("BTN_Exit");
     game.tap("BTN_Lobby");
-    game.expectPeace(3);
-    // The first table brings the shop's first-purchase offer, and the tour waits behind it.
+    // The first table brings the shop's first-purchase offer, which waits until the newcomer has had the tour.
+    game.expect("Panel_Tutorial_NEW_", 5);
+    EXPECT_FALSE(game.sees("Panel_First_Purchase_PoUp_"));
+    game.tap("BTN_Tuto_Skip");
+    game.expect("Panel_First_Purchase_PoUp_/Root_BG_", 10);
     game.tap("Panel_First_Purchase_PoUp_/BTN_Close");
-    game.skipTour();
+    game.expectPeace(3);
 }
 
 TEST(FirstVisit, TheTourWaitsBehindAWebPage) {
