@@ -117,6 +117,17 @@ public:
         tap("BTN_GameStart");
     }
 
+    // As the deal above, with the September animal in the own hand and a September junk on the floor: the first play
+    // takes both, and once the five plays make seven points the player is asked how to count the animal.
+    static constexpr std::array kToTheKukssangQuestion{33, 1, 5, 9, 13, 30};
+    void dealToKukssang() {
+        waitUntil([] { return play().isSeatTaken(robot()); }, "the robot", 5);
+        stack({36, 2, 6, 10, 14, 29, 19, 23}, {33, 1, 5, 9, 13, 30, 41, 42, 17, 21},
+              {27, 34, 35, 37, 38, 39, 45, 46, 47, 43},
+              {40, 44, 48, 20, 24, 28, 18, 22, 26, 25, 3, 4, 7, 8, 11, 12, 15, 16, 31, 32, 49, 50, 51});
+        tap("BTN_GameStart");
+    }
+
     // The own go or stop question, once the cards have come to rest under it.
     void playIntoGoOrStop() {
         dealToGoOrStop();
@@ -431,6 +442,20 @@ TEST_P(Shots, GoStopPlayedToGoOrStopAndItsResult) {
     game.shot("gostop_played_result", 1.0);
 }
 
+// Played into: the question of how to count the September animal, and the card moved to the junk.
+TEST_P(Shots, GoStopPlayedToTheKukssangQuestion) {
+    GoStopGame game(inLanguage());
+    game.dealToKukssang();
+    for (const int card : GoStopGame::kToTheKukssangQuestion) game.play(static_cast<uint8_t>(card));
+    game.waitUntil(
+        [] { return GoStopGame::view().InGameUI_GS_->Panel_PopupManager_GS_->PopUp_Kukssang_YesNo_GS_->isShow; },
+        "the kukssang question", 30);
+    game.shot("gostop_played_kukssang", 0.5);
+    game.tap("PopUp_Kukssang_YesNo_GS/BTN_Yes");
+    game.waitUntil([] { return GoStopGame::view().PlayerCard_GS_->GotCard_.PEE_Count() >= 3; }, "the junk", 10);
+    game.shot("gostop_played_kukssang_as_junk", 1.0);
+}
+
 // A person in place of the robot: the draw for the lead and the server's game.
 TEST_P(Shots, GoStopWithAPerson) {
     GoStopGame game(inLanguage());
@@ -468,6 +493,7 @@ TEST_P(Shots, GoStop) {
     game.waitUntil([] { return GoStopGame::table().HandEnabled_; }, "the own turn", 30);
     game.shot("gostop_own_turn", 0.4);
     bool captured = false;
+    bool nearTheEnd = false;
     bool resultShot = false;
     const int before = GoStopGame::table().ResultsShown_;
     game.waitUntil(
@@ -475,6 +501,11 @@ TEST_P(Shots, GoStop) {
             if (GoStopGame::table().ResultShown_ && !resultShot) {
                 resultShot = true;
                 game.shot("gostop_result", 0.8);
+            }
+            if (!nearTheEnd && GoStopGame::view().TableCard_GS_->TableCardDeck_GS_->Count() <= 6 &&
+                !GoStopGame::table().bDrawCards_ && !GoStopGame::table().ResultShown_) {
+                nearTheEnd = true;
+                game.shot("gostop_piles_near_the_end", 0.3);
             }
             if (game.answer() && !captured && GoStopGame::view().PlayerCard_GS_->GotCard_.PEE_Count() > 0) {
                 captured = true;

@@ -785,3 +785,25 @@ TEST_F(GoStopViews, TheDetailShowsEachKindAndGreysWhatCountedNothing) {
 
 }  // namespace
 }  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+// A month's list may hold empty places: only the cards with a month show, centred as a row.
+TEST_F(GoStopViews, AQuestionShowsOnlyTheCardsWithAMonthCentred) {
+    Panel_PopupManager_GS& popups = *view.InGameUI_GS_->Panel_PopupManager_GS_;
+    const std::array cards{flowerCard(card(7, 0)), FLOWER_CARD{}, flowerCard(card(7, 2)), flowerCard(card(7, 3))};
+    popups.Show(GS_POPUP_TYPE::CARD_4_ASK, 10, cards, nullptr);
+    const Node& popup = popups.PopUp_Card4_YesNo_GS_->node();
+    std::vector<float> xs;
+    for (int index = 0; index < 4; ++index) {
+        const Node& shown = *popup.find(fmt::format("Card_{}", index));
+        if (shown.activeSelf()) xs.push_back(shown.position().x);
+    }
+    ASSERT_EQ(xs.size(), 3u);
+    EXPECT_NEAR(xs.front() + xs.back(), 0, 0.01f) << "centred";
+    EXPECT_NEAR(xs[1], 0, 0.01f);
+}
+
+}  // namespace
+}  // namespace zelk::test

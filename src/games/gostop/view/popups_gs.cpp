@@ -31,6 +31,22 @@ constexpr double kMissionWonSeconds = 2;
 constexpr double kMissionLostSeconds = 1.5;
 constexpr float kSeeThrough = 0.25f;
 
+constexpr float kCardStep = 120;
+
+// The shown cards of a row, centred again as a grid lays them out.
+template <std::size_t N>
+void layOutShown(const std::array<Ref<Card_2D_GS>, N>& views) {
+    std::vector<Node*> shown;
+    for (const Ref<Card_2D_GS>& view : views) {
+        if (view->node().activeSelf()) shown.push_back(&view->node());
+    }
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        const Vec3 at = shown[index]->position();
+        const float x = (static_cast<float>(index) - (static_cast<float>(shown.size()) - 1) / 2) * kCardStep;
+        shown[index]->setPosition(Vec3(x, at.y, at.z));
+    }
+}
+
 template <std::size_t N>
 std::array<Ref<Card_2D_GS>, N> cardsIn(const ui::Layout& view) {
     std::array<Ref<Card_2D_GS>, N> cards;
@@ -190,6 +206,7 @@ void PopUp_ShakeYesNo_GS::Show(uint8_t GiveSec, std::span<const FLOWER_CARD> car
         views_[index]->node().setActive(pFLOWER_CARD_[index].Number_ != FLOWER_CARD_NUMBER::NONE);
         showCard(*views_[index], pFLOWER_CARD_[index]);
     }
+    layOutShown(views_);
 }
 
 // Running out is a no: the card is played as it was tapped.
@@ -248,6 +265,7 @@ void PopUp_Card4_YesNo_GS::Show(uint8_t GiveSec, std::span<const FLOWER_CARD> ca
         views_[index]->node().setActive(card.Number_ != FLOWER_CARD_NUMBER::NONE);
         showCard(*views_[index], card);
     }
+    layOutShown(views_);
 }
 
 void PopUp_Shake_Card4_GS::awake() {
@@ -264,6 +282,7 @@ void PopUp_Shake_Card4_GS::Show(std::span<const FLOWER_CARD> cards, bool bShake)
         views_[index]->node().setActive(card.Number_ != FLOWER_CARD_NUMBER::NONE);
         showCard(*views_[index], card);
     }
+    layOutShown(views_);
     after(kShownCardsSeconds, [this] { Hide(); });
 }
 
