@@ -19,7 +19,7 @@ constexpr float kGrey = 0.55f;
 
 void DedaRid::bind(const ui::Layout& view) {
     view_ = view;
-    Panel_TouchBlock_ = view.find<Node>("Panel_TouchBlock_");
+    Panel_TouchBlock_ = view.find<Node>("Panel_TouchBlock");
     PrograssBar_DedaRid_ = view.find<ui::ProgressBar>("PrograssBar_DedaRid_");
     Label_DownLoad_ = view.find<ui::Label>("Label_DownLoad_");
     Label_DownLoad_Rate_ = view.find<ui::Label>("Label_DownLoad_Rate_");

@@ -224,7 +224,7 @@ void Panel_Slot_Selection::Show() {
     } else {
         DedaRid_->Hide();
     }
-    view().hide("Panel_TouchBlock_");
+    view().hide("Panel_TouchBlock");
     view().find<ui::Label>("UILabel_Title_")->setKey("WORD_SLOT");
     Grid_List_->get<ui::Grid>()->cell.x = Manager_Slot::Instance().SlotInfoList_.size() < 5 ? kWideCell : kNarrowCell;
     Grid_List_->get<ui::Grid>()->reposition();

@@ -6,6 +6,8 @@
 #include "engine/core/clock.h"
 #include "engine/gfx/particles.h"
 #include "foundation/enums/scene_index.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
 #include "journeys/shots.h"
@@ -201,6 +203,30 @@ TEST(SlotMachine, DownloadsOnceEntersOnTheSecondTapSpinsAndLeavesWithTheSettledC
     game.tap("BTN_OK");
     game.waitUntil([] { return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY; }, "the lobby");
     EXPECT_EQ(UserInfoManager::Instance().Chip_, after);
+}
+
+TEST(SlotMachine, AnEntryRefusedForWantOfChipsSaysSoAndLeavesTheLobbyUsable) {
+    Journey game;
+    game.reachLobby();
+    game.tap("BTN_Slot");
+    if (!game.sees("Panel_Slot_Selection_")) game.tap("BTN_Slot");
+    game.waitUntil([&] { return game.sees("DownloadRow"); }, "the version");
+    game.tap("DedaRid_/Sprite_BG_");
+    game.tap("Panel_Popup_/BTN_OK");
+    game.waitUntil([&] { return !game.sees("DownloadRow"); }, "the download");
+
+    game.server().session().account().chips = 50;
+    game.tap("DedaRid_/Sprite_BG_");
+    game.waitUntil(
+        [&] {
+            return game.sees("Panel_Popup_/BTN_OK") &&
+                   game.text("Panel_Popup_/Label_Message_") == tr(STRING_NUMBER::NEED_CHIP);
+        },
+        "the refusal");
+    EXPECT_FALSE(game.sees("Panel_TouchBlock"));
+    game.tap("Panel_Popup_/BTN_OK");
+    game.tap("BTN_ShowWon");
+    game.expect("Panel_WonPlayer_New_");
 }
 
 TEST(SlotMachine, EachBigWinPlaysItsOwnEffectAndATapSkipsToTheEnd) {
