@@ -2,10 +2,12 @@
 
 #include <csignal>
 #include <exception>
+#include <thread>
 #include <utility>
 
 #include "app/client.h"
 #include "app/options.h"
+#include "app/read_ahead.h"
 #include "engine/core/allocator.h"
 #include "engine/shell/window.h"
 #include "platform/files.h"
@@ -21,7 +23,9 @@ int main(int argc, char** argv) {
         const Client::Options game{.settings = options.settings(),
                                    .platform = {.dataFolder = options.dataFolder, .useDesktop = true},
                                    .language = options.language};
-        // The window opens here, and its driver starts while the game is built.
+        // The window opens here, and its driver starts while the game is built; the content that the first screen
+        // reads is read meanwhile.
+        std::jthread reading(readContentAhead);
         engine::Window::Opening window("Zelk Casino", game.screen);
         Client client(game);
         engine::Window(std::move(window)).run();

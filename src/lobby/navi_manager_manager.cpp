@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
+#include "engine/core/scenes.h"
 #include "foundation/app_signals.h"
 #include "foundation/boot/boot_plan.h"
 #include "foundation/boot/panel_intro.h"
@@ -46,16 +47,17 @@ void NaviManagerManager::install() {
             return;
         }
         GetInst()->Hide_Login();
-        GetInst()->Panel_LoginRetry_->watchLogin();
+        GetInst()->loginRetry().watchLogin();
     };
 
-    NaviManagerManager& navigation = *GetInst();
-    appSignals().connectionLost.connect(&navigation, &NaviManagerManager::LostConnection);
-    appSignals().logOutRequested.connect(&navigation, &NaviManagerManager::LogOut);
-    appSignals().loggedOut.connect(&navigation, [&navigation] {
+    // Navigation is built with the title screen, after the first picture, or by whatever needs it sooner.
+    const Node& always = scenes().persistentRoot();
+    appSignals().connectionLost.connect(always, [] { GetInst()->LostConnection(); });
+    appSignals().logOutRequested.connect(always, [] { GetInst()->LogOut(); });
+    appSignals().loggedOut.connect(always, [] {
         forgetAccount();
         // What the tables left for the next visit was the account's.
-        navigation.keepsakes_.clear();
+        GetInst()->keepsakes_.clear();
     });
 }
 
@@ -68,8 +70,8 @@ void NaviManagerManager::awake() {
     tipPlate_ = view.find("Tip");
     Label_Copyright_ = view.find<ui::Label>("Label_Copyright_");
     Panel_Intro_ = view.node("Panel_Intro_").add<Panel_Intro>();
-    Panel_Login_ = view.node("Panel_Login_").add<Panel_Login>();
-    Panel_LoginRetry_ = view.node("Panel_LoginRetry_").add<Panel_LoginRetry>();
+    loginPlace_ = view.find("Panel_Login_");
+    loginRetryPlace_ = view.find("Panel_LoginRetry_");
 
     Anim_ScreenTrans = view.find<engine::Animator>("Anim_ScreenTrans");
     Anim_ScreenTrans->onEvent("Recv_ScreenClosed", *this, [this] { Recv_ScreenClosed(); });
@@ -109,18 +111,28 @@ Routine NaviManagerManager::ShowIntro() {
 void NaviManagerManager::ShowLogin() {
     lowerBackground();
     Panel_Intro_->node().setActive(false);
-    Panel_LoginRetry_->stopWatching();
-    Panel_Login_->Show();
+    loginRetry().stopWatching();
+    login().Show();
     Tip_Hide();
 }
 
 void NaviManagerManager::Hide_Login() {
-    Panel_LoginRetry_->stopWatching();
+    if (Panel_LoginRetry_) Panel_LoginRetry_->stopWatching();
     if (isLoginShowing()) Panel_Login_->Hide();
 }
 
 bool NaviManagerManager::isLoginShowing() const {
-    return Panel_Login_->isOpen();
+    return Panel_Login_ && Panel_Login_->isOpen();
+}
+
+Panel_Login& NaviManagerManager::login() {
+    if (!Panel_Login_) Panel_Login_ = loginPlace_->add<Panel_Login>();
+    return *Panel_Login_;
+}
+
+Panel_LoginRetry& NaviManagerManager::loginRetry() {
+    if (!Panel_LoginRetry_) Panel_LoginRetry_ = loginRetryPlace_->add<Panel_LoginRetry>();
+    return *Panel_LoginRetry_;
 }
 
 void NaviManagerManager::ShowBlock() {

@@ -76,11 +76,13 @@ public:
     // playing".
     std::function<void(const SC_RST_ENTER_TABLE&)> onEnterTable_YOU_PLAYING;
     Ref<engine::Animator> Anim_ScreenTrans;
-    Ref<Panel_Login> Panel_Login_;
-    Ref<Panel_LoginRetry> Panel_LoginRetry_;
 
 private:
     void awake() override;
+
+    // The login panels are built when first shown, not before the title screen's first picture.
+    Panel_Login& login();
+    Panel_LoginRetry& loginRetry();
 
     void MoveToDown();
     void Recv_ScreenClosed();
@@ -96,6 +98,10 @@ private:
     Ref<Node> BoxCollider_;
     std::vector<Ref<Node>> BG_CLIENT_TYPE_;
     Ref<Panel_Intro> Panel_Intro_;
+    Ref<Node> loginPlace_;
+    Ref<Node> loginRetryPlace_;
+    Ref<Panel_Login> Panel_Login_;
+    Ref<Panel_LoginRetry> Panel_LoginRetry_;
     Ref<Node> tipPlate_;
     Ref<ui::Label> Label_Tip_;
     Ref<ui::Label> Label_Copyright_;

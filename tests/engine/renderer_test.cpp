@@ -397,7 +397,8 @@ TEST_F(WindowRendering, WhatLiesStillBeneathIsShownAsIfDrawnWhole) {
         {"all beneath changes", [&] { underAlpha = 0.55f; }},
         {"the halo pulses once more", [&] { haloAlpha = 0.9f; }},
     };
-    // The first frames are drawn whole, with a pixel marked, until the window is seen to keep its pixels.
+    // The first frames are drawn whole, with a pixel marked from the second on, until the window is seen to keep its
+    // pixels.
     for (int frame = 0; frame < 4; ++frame) {
         twinkle = 2 + frame % 2;
         show();

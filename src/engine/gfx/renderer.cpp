@@ -132,7 +132,9 @@ bool Renderer::drawToWindow(Screen screen) {
         drawWhole();
         marked_ = false;
         pictureShowsWindow_ = false;
-        if (!windowLosesPixels_ && windowKept_ < kWindowChecks) markWindow();
+        // The first picture does not wait for the driver to read the window back: the check begins with the next.
+        const bool first = std::exchange(firstPicture_, false);
+        if (!windowLosesPixels_ && windowKept_ < kWindowChecks && !first) markWindow();
     }
     lastFrame_.reset(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     return finish(true, true);

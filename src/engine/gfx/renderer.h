@@ -109,6 +109,7 @@ private:
     bool marked_ = false;
     int windowKept_ = 0;
     bool windowLosesPixels_ = false;
+    bool firstPicture_ = true;
     Owned<__GLsync, glDeleteSync> lastFrame_;
     // The picture of what the last frame drew before the piece that begins to move, which a box of a frame where
     // little changes is copied from, so that only what moves and what lies over it is drawn again.

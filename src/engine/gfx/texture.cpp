@@ -145,6 +145,10 @@ void Texture::update(Image image) {
     ++source_->revision;
 }
 
+void readArtIndex() {
+    spriteIndex();
+}
+
 std::vector<std::string> spriteNames(std::string_view prefix) {
     std::vector<std::string> names;
     const SpriteIndex& index = spriteIndex();

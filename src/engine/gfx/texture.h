@@ -60,6 +60,8 @@ private:
 
 // The baked sprites whose names begin so, sorted.
 std::vector<std::string> spriteNames(std::string_view prefix = {});
+// Reads the index of the baked sprites, which the first sprite would read. Any thread may call it.
+void readArtIndex();
 
 }  // namespace zelk::engine
 

@@ -1,9 +1,14 @@
 #include "engine/shell/gl_window.h"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <array>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 namespace zelk::engine {
 namespace {
@@ -41,7 +46,53 @@ Screen fittedToDesktop(Screen wanted) {
     return openingSize(wanted, {desktop.w, desktop.h});
 }
 
+// Offscreen, the window opens at once and loads the driver itself.
+bool drawsOffscreen() {
+    const char* const driver = SDL_getenv("SDL_VIDEODRIVER");
+    return driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+}
+
+bool offersSurfacelessDisplays() {
+    const char* const extensions = eglQueryString(EGL_NO_DISPLAY, EGL_EXTENSIONS);
+    return extensions && std::string_view(extensions).find("EGL_MESA_platform_surfaceless") != std::string_view::npos;
+}
+
 }  // namespace
+
+DriverPreload::DriverPreload() {
+    if (drawsOffscreen()) return;
+    loading_ = std::jthread([done = done_.get_future()] {
+        if (!offersSurfacelessDisplays()) return;
+        const EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+        EGLint major = 0;
+        EGLint minor = 0;
+        if (display == EGL_NO_DISPLAY || !eglInitialize(display, &major, &minor)) return;
+        // The first shader that a process compiles starts the compiler, which takes milliseconds.
+        eglBindAPI(EGL_OPENGL_ES_API);
+        const std::array<EGLint, 3> attributes{EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
+        const EGLContext context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes.data());
+        if (context != EGL_NO_CONTEXT && eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
+            const GLuint shader = glCreateShader(GL_VERTEX_SHADER);
+            const char* const text = "#version 300 es\nvoid main() { gl_Position = vec4(0); }";
+            glShaderSource(shader, 1, &text, nullptr);
+            glCompileShader(shader);
+            glDeleteShader(shader);
+            eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        }
+        done.wait();
+        if (context != EGL_NO_CONTEXT) eglDestroyContext(display, context);
+        eglTerminate(display);
+        eglReleaseThread();
+    });
+}
+
+DriverPreload::~DriverPreload() {
+    letGo();
+}
+
+void DriverPreload::letGo() {
+    if (!std::exchange(letGo_, true)) done_.set_value();
+}
 
 Screen openingSize(Screen wanted, Screen room) {
     const Vec2 share = room.pixels() / wanted.pixels();

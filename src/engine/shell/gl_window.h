@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/gfx/owned.h"
 #include "engine/gfx/screen.h"
@@ -13,6 +15,25 @@ namespace zelk::engine {
 // The size a window opens at on a desktop with this much room: the wanted size, grown on a large desktop to the share
 // of it that a player expects a game to take, and shrunk on a small one, keeping its shape.
 Screen openingSize(Screen wanted, Screen room);
+
+// Loads the graphics driver and starts its shader compiler on a thread of its own, for a display and context of its
+// own that need no window system, while SDL connects to the display, which takes tens of milliseconds: SDL's display
+// then finds the driver loaded. Where SDL draws offscreen there is nothing to wait for, and it does nothing. Let it go
+// once the window's context has compiled a shader, which then keeps both; its display then goes on its thread.
+class DriverPreload {
+public:
+    DriverPreload();
+    ~DriverPreload();
+    DriverPreload(const DriverPreload&) = delete;
+    DriverPreload& operator=(const DriverPreload&) = delete;
+
+    void letGo();
+
+private:
+    std::promise<void> done_;
+    bool letGo_ = false;
+    std::jthread loading_;
+};
 
 // An SDL window with its OpenGL ES 3 context. Opening throws with a line for the player.
 //

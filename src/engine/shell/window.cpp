@@ -151,11 +151,13 @@ struct Window::Opening::Thread {
     std::shared_ptr<GlWindow> window;
     std::unique_ptr<Renderer> renderer;
     std::exception_ptr failure;
+    std::unique_ptr<DriverPreload> preload;
     // Last, so that it ends before the rest goes.
     std::jthread worker;
 };
 
 Window::Opening::Opening(const std::string& title, Screen size) : thread_(std::make_unique<Thread>()) {
+    thread_->preload = std::make_unique<DriverPreload>();
     GlWindow::requireDisplay();
     std::promise<void> loading = DriverLoading::begin();
     // Opening the window loads the graphics library, which takes about as long as finding the fonts.
@@ -166,6 +168,8 @@ Window::Opening::Opening(const std::string& title, Screen size) : thread_(std::m
             opened->window->openContext();
             loading.set_value();
             opened->renderer = std::make_unique<Renderer>();
+            // The window's display holds the driver now, and the shader compiler has started.
+            opened->preload->letGo();
             opened->renderer->prepareDriver();
             opened->window->release();
         } catch (...) {
