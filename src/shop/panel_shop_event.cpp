@@ -17,6 +17,7 @@
 #include "shop/model/in_app_bonus_coupons.h"
 #include "shop/protocol/lobby_purchase_records.h"
 #include "shop/store_info_manager.h"
+#include "shop/view/shop_item_buy.h"
 #include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/text/format.h"
@@ -65,7 +66,8 @@ void Panel_Shop_Event::OnBTN_Cancel() {
 
 void Panel_Shop_Event::OnBTN_Buy() {
     playSound(SOUND_NUMBER::CLICK);
-    PopupManager::GetInst()->Panel_Buy_Show([this] { Buy(); }, tr("WORD_EVENT_ITEM"));
+    // The payload request carries no coupon, and a stamp coupon pays only for the shop's own items.
+    sharedWindow<Panel_Buy>().Show([this] { Buy(); }, tr("WORD_EVENT_ITEM"), false);
 }
 
 void Panel_Shop_Event::Buy() {

@@ -83,8 +83,7 @@ TEST(OneStoreJourney, TheEventShopSellsItsOwnItemThroughOneStore) {
     const int64_t before = serverChips(game);
     game.tap("BTN_Store");
     game.tap("Panel_Shop_Event_/BTN_Buy");
-    game.tap("Panel_Buy_/BTN_Buy2");
-    game.tap("Panel_InAppBonusCoupon_/BTN_BonusCoupon_Adjust");
+    game.tap("Panel_Buy_/BTN_Buy");
     game.tap("BTN_Pay_0");
     game.expect("You bought 3,000,000 chips.");
     game.tap("BTN_OK");

@@ -14,6 +14,7 @@
 #include "shop/event_buy_info_manager.h"
 #include "shop/protocol/lobby_purchase_records.h"
 #include "shop/shop_info_manager.h"
+#include "shop/view/panel_stamp_info.h"
 
 namespace zelk::test {
 namespace {
@@ -31,10 +32,7 @@ TEST(ShopPayload, TheEventItemIsPaidAtTheStoreThroughAPayloadAndItsChipsArrive) 
     const int64_t chips = UserInfoManager::Instance().Chip_;
     game.tap("BTN_Store");
     game.tap("Panel_Shop_Event_/BTN_Buy");
-    // Over the ZelkPoint tab the buy dialog offers the stamp coupons too.
-    game.tap("Panel_Buy_/BTN_Buy2");
-    // Over the ZelkPoint tab the coupons are offered first; none goes with a payload.
-    game.tap("Panel_InAppBonusCoupon_/BTN_BonusCoupon_Adjust");
+    game.tap("Panel_Buy_/BTN_Buy");
     game.expect("PracticeStore");
     const auto asked = game.sent<CS_REQ_PAYLOAD_AOS>();
     ASSERT_EQ(asked.size(), 1u);
@@ -63,14 +61,27 @@ TEST(ShopPayload, TheEventItemIsPaidAtTheStoreThroughAPayloadAndItsChipsArrive) 
     EXPECT_FALSE(game.sees("Panel_Shop_Event_"));
 }
 
+TEST(ShopPayload, TheEventItemsQuestionOffersNoCouponsSinceItsPurchaseTakesNone) {
+    Journey game;
+    reachStore(game);
+    game.waitUntil([] { return sharedWindow<Panel_StampInfo>().offered(); }, "the stamp card");
+    game.tap("BTN_Store");
+    game.tap("Panel_Shop_Event_/BTN_Buy");
+    game.expect("Panel_Buy_/BTN_Buy");
+    EXPECT_FALSE(game.sees("Panel_Buy_/BTN_Buy_StampCoupon"));
+    game.tap("Panel_Buy_/BTN_Buy");
+    game.expect("PracticeStore");
+    EXPECT_FALSE(game.sees("Panel_InAppBonusCoupon_"));
+    EXPECT_EQ(game.sent<CS_REQ_PAYLOAD_AOS>().size(), 1u);
+}
+
 TEST(ShopPayload, TheEventItemAsksForTheYearlyCheckOnceAYearHasPassed) {
     Journey game;
     reachStore(game);
     constexpr int64_t kDay = 24 * 60 * 60;
     const auto buyTheEventItem = [&] {
         game.tap("Panel_Shop_Event_/BTN_Buy");
-        game.tap("Panel_Buy_/BTN_Buy2");
-        game.tap("Panel_InAppBonusCoupon_/BTN_BonusCoupon_Adjust");
+        game.tap("Panel_Buy_/BTN_Buy");
     };
     UserInfoManager::Instance().AuthUnixTime_ = ConstFunctions::UnixTimeNow() - 366 * kDay;
     game.tap("BTN_Store");

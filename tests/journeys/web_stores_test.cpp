@@ -224,8 +224,7 @@ TEST(DezediJourney, TheEventShopsItemIsPaidOnThePaymentPage) {
     const int64_t before = serverChips(game);
     game.tap("BTN_Store");
     game.tap("Panel_Shop_Event_/BTN_Buy");
-    if (!game.tapIfFree("Panel_Buy_/BTN_Buy2")) game.tap("Panel_Buy_/BTN_Buy");
-    game.tap("Panel_InAppBonusCoupon_/BTN_BonusCoupon_Adjust");
+    game.tap("Panel_Buy_/BTN_Buy");
     game.tap("Pay with the test card");
     game.tap("BTN_BrowserClose");
     game.expect("You bought 3,000,000 chips.");

@@ -381,7 +381,8 @@ void Panel_Buy::bind(const ui::Layout& view) {
     view.onClick("BTN_Buy_StampCoupon", this, &Panel_Buy::OnBTN_Buy_StampCoupon);
 }
 
-void Panel_Buy::Show(PopupCallBack callback_ok, std::string item_name) {
+void Panel_Buy::Show(PopupCallBack callback_ok, std::string item_name, bool withCoupons) {
+    withCoupons_ = withCoupons;
     // The player's bonus coupons are asked for here, to be offered before the payment.
     SendFunctions::SHOP_Req_BonusCouponList();
     callback_ok_ = std::move(callback_ok);
@@ -392,7 +393,7 @@ void Panel_Buy::Show(PopupCallBack callback_ok, std::string item_name) {
     stamps.IsBuyWithStamp = false;
     // Paying with a stamp coupon is offered on the ZelkPoint tab once a stamp card with a rate has come.
     const auto shop = ifOpen<Panel_Shop_Korean>();
-    const bool stampOffered = shop && shop->isZelkPointTabShown() && stamps.offered();
+    const bool stampOffered = withCoupons_ && shop && shop->isZelkPointTabShown() && stamps.offered();
     view().show("Parent_Button_Buy_ETC", !stampOffered);
     view().show("Parent_Button_Buy_Stamp", stampOffered);
     if (stampOffered) {
@@ -412,7 +413,7 @@ void Panel_Buy::OnBTN_Buy() {
     Hide();
     // On the ZelkPoint tab the player's coupons are offered first; their apply button runs the purchase.
     const auto shop = ifOpen<Panel_Shop_Korean>();
-    const bool offerCoupons = shop && shop->isZelkPointTabShown() &&
+    const bool offerCoupons = withCoupons_ && shop && shop->isZelkPointTabShown() &&
                               !InAppBonusCouponManager::Instance().List_InAppBonusCoupon.empty() &&
                               !sharedWindow<Panel_StampInfo>().IsBuyWithStamp;
     if (offerCoupons) return sharedWindow<Panel_InAppBonusCoupon>().Show(true, std::move(action));

@@ -134,7 +134,8 @@ public:
 
     Panel_Buy() : Window("shop/panel_buy") {}
 
-    void Show(PopupCallBack callback_ok, std::string item_name);
+    // withCoupons false: a purchase that neither a stamp coupon pays nor bonus coupons go with, as the event item's.
+    void Show(PopupCallBack callback_ok, std::string item_name, bool withCoupons = true);
     void OnBTN_Buy();
     void OnBTN_Cancel();
     void OnBTN_Buy_StampCoupon();
@@ -143,6 +144,7 @@ private:
     void bind(const ui::Layout& view) override;
 
     PopupCallBack callback_ok_;
+    bool withCoupons_ = true;
 };
 
 // The question before a random box is bought, with its price.
