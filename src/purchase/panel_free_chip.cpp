@@ -216,7 +216,7 @@ void FreeChipListItem::OnBTN_Open() {
             return;
         case Kind::REFILL: return PopupManager::GetInst()->ShowHideRefill();
         case Kind::VIDEO: return DirectVideo();
-        case Kind::INSTALL: Shop_FreeChip::showTab(); return list_->Hide();
+        case Kind::INSTALL: PopupManager::GetInst()->Show_FreeChip(); return list_->Hide();
         case Kind::PUSHALARM: return;
         case Kind::TAPJOY:
             if (QvTapjoyManager::GetInst()->bLoaded()) {

@@ -1,7 +1,6 @@
 #include "purchase/shop_free_chip.h"
 
 #include "engine/core/clock.h"
-#include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/shared_window.h"
 #include "foundation/popup/tell.h"
@@ -17,8 +16,6 @@
 #include "lobby/etc/manager_etc.h"
 #include "purchase/protocol/free_chip_records.h"
 #include "purchase/refill/refill_offers.h"
-#include "shop/panel_shop_korean.h"
-#include "shop/panel_shop_world.h"
 #include "ui/layout.h"
 #include "widgets/effects/particle_ani.h"
 
@@ -61,15 +58,6 @@ void setNext(ADVERTISEMENT_CHANNEL channel) {
 
 bool Shop_FreeChip::IsPossibaleDirectPlay() {
     return videoOnOffer() && refill::videoWaitPassed();
-}
-
-void Shop_FreeChip::showTab() {
-    PopupManager::GetInst()->ShowStore(false);
-    if (ConstValues::IsKoreanEdition()) {
-        sharedWindow<Panel_Shop_Korean>().OnBTN_Shop_FreeChip();
-    } else {
-        sharedWindow<Panel_Shop_World>().OnBTN_Shop_FreeChip();
-    }
 }
 
 void Shop_FreeChip::awake() {

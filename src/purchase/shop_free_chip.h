@@ -15,8 +15,6 @@ public:
     static bool IsPossibaleDirectPlay();
     // Plays one; the lobby calls it after it has opened the tab.
     static void OnBTN_DirectVideo();
-    // Opens the shop of the edition on this tab.
-    static void showTab();
 
     void OnBTN_TapJoy();
     void OnBTN_TNK();

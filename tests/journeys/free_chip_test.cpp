@@ -16,6 +16,7 @@
 #include "practice_server/core/server.h"
 #include "purchase/panel_free_chip.h"
 #include "purchase/shop_free_chip.h"
+#include "shop/panel_shop_korean.h"
 #include "social/buddy_manager.h"
 
 namespace zelk::test {
@@ -128,6 +129,22 @@ TEST(FreeChipList, RowsOfWhatTheServerSwitchedOffAreHidden) {
     ifOpen<Panel_FreeChip>()->Refesh();
     EXPECT_FALSE(game.sees("0000"));
     EXPECT_FALSE(game.sees("0003"));
+}
+
+// The row of the offer walls opens the Korean window on its free-chip tab in every edition, the world shop's too.
+TEST(FreeChipList, TheWallsRowOpensTheShopOnItsFreeChipTabInEveryEdition) {
+    const std::pair<CLIENT_TYPE, OPEN_MARKET_TYPE> editions[] = {{CLIENT_TYPE::KOREAN, OPEN_MARKET_TYPE::M_ANDROID},
+                                                                 {CLIENT_TYPE::ASIA, OPEN_MARKET_TYPE::M_ANDROID},
+                                                                 {CLIENT_TYPE::Selvar, OPEN_MARKET_TYPE::M_IOS}};
+    for (const auto& [edition, market] : editions) {
+        SCOPED_TRACE(toInt(edition));
+        Journey game({.edition = edition, .market = market});
+        openList(game);
+        game.tap("0003/BTN_Open");
+        game.expect("Page_Shop_4/AD_0");
+        EXPECT_TRUE(isWindowOpen<Panel_Shop_Korean>());
+        EXPECT_FALSE(isWindowOpen<Panel_FreeChip>());
+    }
 }
 
 TEST(FreeChipList, TheTapjoyRowOpensItsWallAndClosingItAsksForTheReward) {
