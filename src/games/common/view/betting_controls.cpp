@@ -6,6 +6,7 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "games/common/card_table.h"
+#include "slots/manager_slot.h"
 #include "slots/panel_in_game_slot.h"
 #include "ui/button.h"
 #include "ui/label.h"
@@ -77,6 +78,8 @@ void bindTableShortcuts(const ui::Layout& view, Component& owner, bool bindsExit
         playSound(SOUND_NUMBER::CLICK);
         PopupManager::GetInst()->ShowHideRefill();
     });
+    // The slot beside the tables is offered only while the server has it on.
+    view.show("BTN_InGameSlot_", Manager_Slot::Instance().IsUseInGameSlot());
     view.onClick("BTN_InGameSlot_", &owner, [] {
         playSound(SOUND_NUMBER::CLICK);
         toggleInGameSlot();
