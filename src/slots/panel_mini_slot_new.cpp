@@ -215,7 +215,8 @@ void Panel_MiniSlot_New::Init() {
     BetValue_ = slots.GetBetValue(SlotIndex_);
     Label_BetType_->setText(betTypeText());
     const bool tokenCredit = ConstValues::IsKoreanEdition() && BetType_ != REWARD_TYPE::CHIP;
-    Sprite_Credit_Icon_->setSprite(tokenCredit && SlotIndex_ != 5 ? "kit/icon_token" : "kit/icon_chip");
+    // Slot 5 shows the chips as its credit, under the token's marks and the word "CHIP".
+    Sprite_Credit_Icon_->setSprite(tokenCredit ? "kit/icon_token" : "kit/icon_chip");
     Label_Credit_Type_->setText(tokenCredit && SlotIndex_ != 5 ? "TOKEN" : "CHIP");
     if (SlotIndex_ >= 1 && SlotIndex_ <= 5) {
         const bool gems = SlotIndex_ == 2 || SlotIndex_ == 4;

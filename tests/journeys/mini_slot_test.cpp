@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/gfx/camera.h"
+#include "foundation/enums/client_type.h"
 #include "foundation/enums/game_type.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/popup/popup_manager.h"
@@ -18,6 +19,7 @@
 #include "ui/inspect.h"
 #include "ui/label.h"
 #include "ui/layout.h"
+#include "ui/sprite.h"
 #include "ui/widget.h"
 
 namespace zelk::test {
@@ -94,6 +96,28 @@ TEST(MiniSlotJourney, AStakeAboveTheCreditStopsTheBetButAMultiplierIsTakenAndThe
     EXPECT_TRUE(game.sees("BetHelp_"));
     EXPECT_TRUE(game.sent<CS_REQ_SLOT_SPIN>().empty());
     EXPECT_EQ(UserInfoManager::Instance().Gem_, 5);
+}
+
+// In the Korean editions a slot that takes tokens shows the tokens as its credit, except slot 5, which shows the
+// chips under the token's marks.
+TEST(MiniSlotJourney, AKoreanTokenSlotShowsItsCreditUnderTokenMarks) {
+    Journey game({.edition = CLIENT_TYPE::KOREAN});
+    game.reachLobby();
+    auto& user = UserInfoManager::Instance();
+    user.Chip_ = 7'000;
+    user.Chip2_ = 300;
+    SC_RST_SLOT_INFO info;
+    info.SlotInfo_[0] = {.SlotIndex_ = 3, .BetType_ = REWARD_TYPE::CHIP_2, .BetValue_ = 10};
+    info.SlotInfo_[1] = {.SlotIndex_ = 5, .BetType_ = REWARD_TYPE::CHIP_2, .BetValue_ = 10};
+    Manager_Slot::Instance().Receive_SlotInfo(info);
+    for (const auto& [slot, credit, type] : {std::tuple{3, "300", "TOKEN"}, {5, "7,000", "CHIP"}}) {
+        SCOPED_TRACE(slot);
+        panel(slot).Show(static_cast<uint8_t>(slot));
+        EXPECT_EQ(game.text("Label_Chip_"), credit);
+        EXPECT_EQ(game.text("Label_Credit_Type_"), type);
+        EXPECT_EQ(ui::findVisible("Sprite_Credit_Icon_")->get<ui::Sprite>()->sprite(), "kit/icon_token");
+        panel(slot).Hide();
+    }
 }
 
 TEST(MiniSlotJourney, WithOneFreeSpinAutoPlaySpinsOnceAndIsSwitchedOffByTheRefusal) {
@@ -280,6 +304,20 @@ TEST(InGameSlotJourney, ARefusedSpinGivesTheBetBackAndEndsAutoPlay) {
     game.waitUntil([] { return !tableSlot().spinning(); }, "the refusal");
     EXPECT_EQ(UserInfoManager::Instance().Gem_, before);
     EXPECT_FALSE(tableSlot().autoPlaying());
+}
+
+TEST(InGameSlotJourney, EveryTableHidesTheSlotButtonWhileTheServerHasTheSlotOff) {
+    for (const GAME_TYPE type : {GAME_TYPE::BACCARAT, GAME_TYPE::BLACKJACK, GAME_TYPE::POKER, GAME_TYPE::BADUGI,
+                                 GAME_TYPE::HOLDEM, GAME_TYPE::BLACKJACK_SOLO, GAME_TYPE::GOSTOP}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Journey game;
+        game.server().on<CS_REQ_INGAMESLOT_INFO>([](practice::Session& session) {
+            session.send(SC_RST_INGAMESLOT_INFO{.SlotInfo_ = {.OnOff_ = 0, .BetType_ = REWARD_TYPE::GEM}});
+        });
+        game.reachLobby();
+        game.enterTable(type);
+        EXPECT_FALSE(game.sees("BTN_InGameSlot_"));
+    }
 }
 
 TEST_P(Shots, InGameSlot) {
