@@ -74,6 +74,14 @@ public:
         table().robot().engine().Board_.Shoe_.stack(order);
     }
 
+    // Once the robot sits, the next deal stacked and started.
+    void startStacked(const std::vector<int>& floor, const std::vector<int>& ownHand, const std::vector<int>& robotHand,
+                      const std::vector<int>& deck) {
+        waitUntil([] { return play().isSeatTaken(robot()); }, "the robot", 5);
+        stack(floor, ownHand, robotHand, deck);
+        tap("BTN_GameStart");
+    }
+
     // The hand card of that identifier, played as soon as the hand takes it.
     void play(uint8_t identifier) {
         waitUntil([] { return table().HandEnabled_ && !table().bDrawCards_; }, "the own turn", 60);
@@ -98,10 +106,8 @@ public:
     // Month 1 lies twice on the floor, unlike; month 4 once, with the other three in the own hand; month 5 three times
     // in the hand and not at all on the floor.
     void dealDecisions() {
-        waitUntil([] { return play().isSeatTaken(robot()); }, "the robot", 5);
-        stack({1, 3, 16, 7, 11, 23, 27, 39}, {2, 13, 14, 15, 17, 18, 19, 35, 43, 47},
-              {29, 30, 33, 34, 41, 42, 45, 46, 5, 9}, {37, 21, 25, 6, 10, 48});
-        tap("BTN_GameStart");
+        startStacked({1, 3, 16, 7, 11, 23, 27, 39}, {2, 13, 14, 15, 17, 18, 19, 35, 43, 47},
+                     {29, 30, 33, 34, 41, 42, 45, 46, 5, 9}, {37, 21, 25, 6, 10, 48});
     }
 
     // Five plays that each take their month from the floor: the red ribbons of months 1 to 3 by the fourth, the birds
@@ -110,22 +116,18 @@ public:
     // no points.
     static constexpr std::array kToElevenPoints{1, 5, 9, 13, 30};
     void dealToGoOrStop() {
-        waitUntil([] { return play().isSeatTaken(robot()); }, "the robot", 5);
-        stack({2, 6, 10, 14, 29, 19, 23, 27}, {1, 5, 9, 13, 30, 41, 42, 17, 21, 25},
-              {33, 34, 35, 37, 38, 39, 45, 46, 47, 43},
-              {36, 40, 44, 48, 20, 24, 28, 18, 22, 26, 3, 4, 7, 8, 11, 12, 15, 16, 31, 32, 49, 50, 51});
-        tap("BTN_GameStart");
+        startStacked({2, 6, 10, 14, 29, 19, 23, 27}, {1, 5, 9, 13, 30, 41, 42, 17, 21, 25},
+                     {33, 34, 35, 37, 38, 39, 45, 46, 47, 43},
+                     {36, 40, 44, 48, 20, 24, 28, 18, 22, 26, 3, 4, 7, 8, 11, 12, 15, 16, 31, 32, 49, 50, 51});
     }
 
     // As the deal above, with the September animal in the own hand and a September junk on the floor: the first play
     // takes both, and once the five plays make seven points the player is asked how to count the animal.
     static constexpr std::array kToTheKukssangQuestion{33, 1, 5, 9, 13, 30};
     void dealToKukssang() {
-        waitUntil([] { return play().isSeatTaken(robot()); }, "the robot", 5);
-        stack({36, 2, 6, 10, 14, 29, 19, 23}, {33, 1, 5, 9, 13, 30, 41, 42, 17, 21},
-              {27, 34, 35, 37, 38, 39, 45, 46, 47, 43},
-              {40, 44, 48, 20, 24, 28, 18, 22, 26, 25, 3, 4, 7, 8, 11, 12, 15, 16, 31, 32, 49, 50, 51});
-        tap("BTN_GameStart");
+        startStacked({36, 2, 6, 10, 14, 29, 19, 23}, {33, 1, 5, 9, 13, 30, 41, 42, 17, 21},
+                     {27, 34, 35, 37, 38, 39, 45, 46, 47, 43},
+                     {40, 44, 48, 20, 24, 28, 18, 22, 26, 25, 3, 4, 7, 8, 11, 12, 15, 16, 31, 32, 49, 50, 51});
     }
 
     // The own go or stop question, once the cards have come to rest under it.

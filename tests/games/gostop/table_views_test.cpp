@@ -407,12 +407,6 @@ TEST_F(GoStopViews, TheOwnCountdownTurnsRedAfterFiftyFivePercentAndTicksItsLastF
     EXPECT_EQ(ticks, 5) << "4, 3, 2, 1 and 0 seconds left, and only for the own seat";
 }
 
-}  // namespace
-}  // namespace zelk::test
-
-namespace zelk::test {
-namespace {
-
 bool shown(const Panel_PopupEffect_Manager_GS& effects, std::string_view name) {
     return effects.node().find(name)->activeSelf();
 }
@@ -459,12 +453,6 @@ TEST_F(GoStopViews, TheStopWordHoldsTheResultForItsTimeAndALateGoIsSilent) {
     world.run(0.2);
     EXPECT_FALSE(effects.isShow_Effect_Stop());
 }
-
-}  // namespace
-}  // namespace zelk::test
-
-namespace zelk::test {
-namespace {
 
 SC_GOSTOP_MISSION_START missionOf(GOSTOP_MISSION_TYPE type, std::vector<uint8_t> cards) {
     SC_GOSTOP_MISSION_START start;
@@ -531,12 +519,6 @@ TEST_F(GoStopViews, EachMissionKindHasItsViewAndAnUnknownKindNone) {
     }
 }
 
-}  // namespace
-}  // namespace zelk::test
-
-namespace zelk::test {
-namespace {
-
 // The seconds left are cut towards zero, so the last one shows from a second before the end to a second after it.
 TEST_F(GoStopViews, TheOpenTimerCountsWholeSecondsAndShowsItsLastOneASecondPastTheEnd) {
     OpenTimer_GS& timer = *view.InGameUI_GS_->OpenTimer_GS_;
@@ -556,12 +538,6 @@ TEST_F(GoStopViews, TheOpenTimerCountsWholeSecondsAndShowsItsLastOneASecondPastT
     timer.Show(0);
     EXPECT_FALSE(timer.node().activeSelf()) << "no time, no timer";
 }
-
-}  // namespace
-}  // namespace zelk::test
-
-namespace zelk::test {
-namespace {
 
 // A question counts down and goes at its end; without seconds it stays. Only the shake question answers for the
 // player when its time is up: with the card that he tapped, played as it is.
@@ -626,12 +602,6 @@ TEST_F(GoStopViews, HideTakesAwayThePopupOfTheKindLastShown) {
     EXPECT_FALSE(popups.isShow_MissionResult()) << "the mission's result goes at once";
 }
 
-}  // namespace
-}  // namespace zelk::test
-
-namespace zelk::test {
-namespace {
-
 TEST_F(GoStopViews, TheHudNumbersTheGameWithSeparatorsAndFallsBackToItsFeltsEnds) {
     InGameUI_GS& hud = *view.InGameUI_GS_;
     hud.SetSequence(1'234'567);
@@ -644,12 +614,6 @@ TEST_F(GoStopViews, TheHudNumbersTheGameWithSeparatorsAndFallsBackToItsFeltsEnds
         EXPECT_TRUE((index <= 1 ? hud.Table_.front() : hud.Table_.back())->activeSelf()) << index;
     }
 }
-
-}  // namespace
-}  // namespace zelk::test
-
-namespace zelk::test {
-namespace {
 
 // Each effect plays its state of the effects' clips, with the picture its count names.
 TEST_F(GoStopViews, EachEffectPlaysTheStateAndPictureOfItsCount) {
@@ -703,12 +667,6 @@ TEST_F(GoStopViews, EachEffectPlaysTheStateAndPictureOfItsCount) {
     EXPECT_FALSE(effects.PopUp_Effect_PeeCount_GS_->node().activeSelf());
     EXPECT_EQ(effects.PopUp_Effect_PeeCount_GS_->node().scale().x, 1) << "hidden at its own size";
 }
-
-}  // namespace
-}  // namespace zelk::test
-
-namespace zelk::test {
-namespace {
 
 // The result window lays each kind of result out by its own rules.
 TEST_F(GoStopViews, TheResultWindowLaysEachKindOfResultOut) {
@@ -782,12 +740,6 @@ TEST_F(GoStopViews, TheDetailShowsEachKindAndGreysWhatCountedNothing) {
     EXPECT_EQ(label("Caption_Score_1")->color(), label("Label_Score_1")->color()) << "the caption follows";
     EXPECT_EQ(label("Label_Score_9")->text(), tr(STRING_NUMBER::GS_SCORE_TOTAL, 9, 2, 18));
 }
-
-}  // namespace
-}  // namespace zelk::test
-
-namespace zelk::test {
-namespace {
 
 // A month's list may hold empty places: only the cards with a month show, centred as a row.
 TEST_F(GoStopViews, AQuestionShowsOnlyTheCardsWithAMonthCentred) {

@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/particles.h"
+#include "foundation/const_functions.h"
 #include "foundation/node_functions.h"
 #include "foundation/strings/string_manager.h"
 #include "games/gostop/model/const_values_gs.h"
@@ -205,7 +206,7 @@ void InGameUI_GS::Set_Zelk_DealerChoose() {
 
 void InGameUI_GS::SetSequence(int64_t value) {
     GameSeq_ = value;
-    Label_Sequence_Text_->setText(tr("GS_SEQUENCE", value));
+    Label_Sequence_Text_->setText(tr("GS_SEQUENCE", ConstFunctions::GetStringWith3Dot(value)));
 }
 
 void InGameUI_GS::SetTableJumMoney(int64_t JumMoney) {
