@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "foundation/resource_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/in_game_manager.h"
 #include "games/baccarat/view/card_maker.h"
 #include "games/common/view/card_animation.h"
+#include "games/common/view/card_model.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
 #include "lobby/navi_manager_manager.h"
 #include "lobby/protocol/enter_table.h"
 #include "practice_server/tables/baccarat/baccarat_table.h"
 #include "practice_server/tables/tables.h"
+#include "widgets/pools/instance_manager.h"
 
 namespace zelk::test {
 
@@ -102,5 +105,16 @@ public:
         return cards;
     }
 };
+
+// Enters a Baccarat table from the lobby and tells whether its cards wear the back of that number.
+inline bool tableCardsWear(Journey& game, int backIndex) {
+    game.enterTable(GAME_TYPE::BACCARAT);
+    InstanceManager& cards = *InstanceManager::GetInst();
+    Node& card = cards.PopCard_Normal();
+    const bool worn =
+        card.getInChildren<CardModel>()->back() == ResourceManager::Instance().GetCardBackTexture(backIndex);
+    cards.PushCard_Normal(card);
+    return worn;
+}
 
 }  // namespace zelk::test

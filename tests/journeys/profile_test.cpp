@@ -4,11 +4,10 @@
 #include "foundation/enums/membership_type.h"
 #include "foundation/hide_game_object_manager.h"
 #include "foundation/popup/popup_manager.h"
-#include "foundation/resource_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
-#include "games/common/view/card_model.h"
+#include "journeys/baccarat_game.h"
 #include "journeys/shots.h"
 #include "net/web/qv_download_texture.h"
 #include "platform/gallery.h"
@@ -26,7 +25,6 @@
 #include "ui/layout.h"
 #include "ui/sprite.h"
 #include "ui/toggle.h"
-#include "widgets/pools/instance_manager.h"
 
 namespace zelk::test {
 namespace {
@@ -356,11 +354,7 @@ TEST_F(Profiles, TheBacksChosenInTheBagDressTheTablesCards) {
     game.back();
     game.wait(0.3);
     game.back();
-    game.enterTable(GAME_TYPE::BACCARAT);
-    InstanceManager& cards = *InstanceManager::GetInst();
-    Node& card = cards.PopCard_Normal();
-    EXPECT_EQ(card.getInChildren<CardModel>()->back(), ResourceManager::Instance().GetCardBackTexture(3));
-    cards.PushCard_Normal(card);
+    EXPECT_TRUE(tableCardsWear(game, 3));
 }
 
 TEST_F(Profiles, ABackWithoutAPictureShowsTheStandardOne) {

@@ -4,12 +4,11 @@
 #include "foundation/app_settings.h"
 #include "foundation/const_functions.h"
 #include "foundation/enums/game_type.h"
-#include "foundation/resource_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
-#include "games/common/view/card_model.h"
 #include "harness/sent_requests.h"
+#include "journeys/baccarat_game.h"
 #include "journeys/shots.h"
 #include "platform/outside_services.h"
 #include "platform/store.h"
@@ -26,7 +25,6 @@
 #include "ui/grid.h"
 #include "ui/label.h"
 #include "ui/toggle.h"
-#include "widgets/pools/instance_manager.h"
 
 namespace zelk::test {
 namespace {
@@ -235,11 +233,7 @@ TEST(Shop, ACardBackBoughtWithExactlyItsPriceLeavesNothingAndDressesTheTablesCar
     game.back();
     game.wait(0.3);
     game.back();
-    game.enterTable(GAME_TYPE::BACCARAT);
-    InstanceManager& cards = *InstanceManager::GetInst();
-    Node& card = cards.PopCard_Normal();
-    EXPECT_EQ(card.getInChildren<CardModel>()->back(), ResourceManager::Instance().GetCardBackTexture(1));
-    cards.PushCard_Normal(card);
+    EXPECT_TRUE(tableCardsWear(game, 1));
 }
 
 TEST(Shop, AMoneyReplySetsTheBalanceThatPaidInTheLobbyAndNoneAtATable) {
