@@ -482,6 +482,32 @@ TEST(SlotMachine, WithoutItsBalanceTheMachineSaysSoSpinsNothingAndMayBeLeft) {
     game.waitUntil([] { return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY; }, "the lobby");
 }
 
+// The bet of a spin is the one it was sent with, until its win has been paid.
+TEST(SlotMachine, WhileTheReelsTurnTheBetWindowStaysShut) {
+    Journey game;
+    game.reachLobby();
+    enterSlotMachine(game);
+    SlotService& service = game.server().domain<SlotService>();
+    const int64_t before = game.server().session().account().chips;
+    service.queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 300});
+    game.tap("mUIB_SpinButton");
+    game.waitUntil([] { return machine().state() >= 1 && machine().state() <= 7; }, "the reels");
+    game.tap("m_SetBet_Butt");
+    EXPECT_FALSE(game.sees("Board"));
+    if (game.sees("m_Bet_ButtonObj_0")) game.tap("m_Bet_ButtonObj_0");
+    game.waitUntil(
+        [] {
+            const uint8_t state = machine().state();
+            return state == 0 || (state == 30 && machine().menu().WinDisplay_CheckDoneUpdateMoney());
+        },
+        "the reels to stop");
+    EXPECT_EQ(machine().menu().betStep(), 1);
+    EXPECT_EQ(game.server().session().account().chips, before - 100 + 300);
+    EXPECT_EQ(machine().winMoney(), 300);
+    game.tap("m_SetBet_Butt");
+    EXPECT_TRUE(game.sees("Board"));
+}
+
 TEST(SlotMachine, TheBetWindowCannotLowerTheFirstStepNorRaiseTheLast) {
     Journey game;
     game.reachLobby();

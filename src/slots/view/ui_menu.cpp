@@ -43,6 +43,7 @@ void UIMenu::wire(const ui::Layout& view, AudioManager& audio, singletonUser& us
     mUIB_UIBetDn = view.find<ui::Button>("mUIB_UIBetDn");
     mUIB_UIBetUP = view.find<ui::Button>("mUIB_UIBetUP");
     m_SetGameRule_Butt = view.find<ui::Button>("m_SetGameRule_Butt");
+    m_SetBet_Butt = view.find<ui::Button>("m_SetBet_Butt");
     m_SetSystem_Butt = view.find<ui::Button>("m_SetSystem_Butt");
     m_SetAutoPlay_Butt = view.find<ui::Button>("m_SetAutoPlay_Butt");
     mGB_Collider = view.find<Node>("StopArea");
@@ -185,8 +186,10 @@ void UIMenu::changeBet(int by) {
     if (mb_state == 2) fillBetWindow();
 }
 
+// The bet window goes with the spin button: a bet changed under a running spin would price its win anew.
 void UIMenu::setSpinEnabled(bool enabled) {
     mUIB_SpinButton->setEnabled(enabled);
+    m_SetBet_Butt->setEnabled(enabled);
     m_SetAutoPlay_Butt->setEnabled(enabled);
 }
 

@@ -135,6 +135,7 @@ private:
     Ref<ui::Button> mUIB_UIBetDn;
     Ref<ui::Button> mUIB_UIBetUP;
     Ref<ui::Button> m_SetGameRule_Butt;
+    Ref<ui::Button> m_SetBet_Butt;
     Ref<ui::Button> m_SetSystem_Butt;
     Ref<ui::Button> m_SetAutoPlay_Butt;
     Ref<Node> mGB_Collider;
