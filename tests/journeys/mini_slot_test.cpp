@@ -5,6 +5,7 @@
 #include "foundation/enums/game_type.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
@@ -15,6 +16,7 @@
 #include "slots/panel_in_game_slot.h"
 #include "slots/panel_mini_slot_new.h"
 #include "slots/protocol/in_game_slot_records.h"
+#include "slots/protocol/mini_slot_records.h"
 #include "slots/protocol/slot_records.h"
 #include "ui/inspect.h"
 #include "ui/label.h"
@@ -205,6 +207,32 @@ TEST(MiniSlotJourney, ALiveWinnerScrollsByAndHeadsTheWinnersWindow) {
     ASSERT_TRUE(rows);
     EXPECT_EQ(ui::Layout(rows->child(0)).find<ui::Label>("Label_ID_")->text(), name);
     EXPECT_EQ(rows->children().size(), 4u) << "three who won before, and the player";
+}
+
+// The lobby domain's own spin is sent by no screen; what comes of it only sets the balances, and is an error unless it
+// was played in the lobby.
+TEST(MiniSlotJourney, TheLobbysOwnSpinReplySetsTheBalancesAndIsAnErrorOutsideAPlayedLobbySpin) {
+    struct Case {
+        uint8_t result;
+        bool atTable;
+        bool error;
+    };
+    for (const Case c : {Case{0, false, false}, {1, false, true}, {0, true, true}}) {
+        SCOPED_TRACE(testing::Message() << int{c.result} << (c.atTable ? " at a table" : " in the lobby"));
+        Journey game;
+        game.reachLobby();
+        if (c.atTable) game.enterTable(GAME_TYPE::BACCARAT);
+        game.server().session().send(SC_RST_MINISLOT_SPIN{.Result_ = c.result, .LeftGem_ = 77, .CurChip_ = 8'800});
+        // A table's own rounds set the balances again soon after.
+        const auto& user = UserInfoManager::Instance();
+        game.waitUntil([&] { return user.Gem_ == 77 && user.Chip_ == 8'800; }, "the balances");
+        if (c.error) {
+            game.expect(tr("ERROR_OCCURRED"));
+        } else {
+            game.wait(1);
+            EXPECT_FALSE(ui::findText(tr("ERROR_OCCURRED")));
+        }
+    }
 }
 
 TEST_P(Shots, MiniSlots) {
