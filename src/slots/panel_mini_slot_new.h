@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "foundation/enums/declarations.h"
 #include "foundation/window.h"
@@ -17,6 +18,9 @@ class Sprite;
 }  // namespace ui
 
 struct SC_RST_SLOT_SPIN;
+
+// The base name of a symbol's pictures on a slot, to which its frame, 1 or 2, is added.
+std::string GetSlotItemName(uint8_t SlotIndex, int ItemIndex);
 
 // The help page of a mini slot: six lines, in an order that depends on the slot.
 class Panel_Slot_Tutorial : public Component {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "engine/core/clock.h"
 #include "engine/gfx/camera.h"
 #include "foundation/enums/client_type.h"
 #include "foundation/enums/game_type.h"
@@ -81,6 +84,62 @@ TEST(MiniSlotJourney, TheSelectionListsTwoRowsAndAFruitRowAndASpinPaysOnTheMiddl
     game.tap("BTN_Close_Slot");
     EXPECT_EQ(game.sent<CS_REQ_SLOT_LEAVE>().size(), 1u);
     game.expect("Panel_Slot_Selection_");
+}
+
+// Each reel scrolls from the reply, lands a half second after the one to its left, and rests on its column of the
+// grid with the filler below the window; the winning cells then blink, 0.2 s a frame, until the next spin.
+TEST(MiniSlotJourney, TheReelsLandLeftToRightOnTheGridAndTheWinningLineBlinks) {
+    Journey game;
+    game.reachLobby();
+    openSelection(game);
+    openSlot(game, "1");
+    game.tap("BTN_Bet_Up");
+    game.server().domain<MiniSlots>().queue({.winIndex = 4});
+    std::array<Ref<SlotLine_New>, 3> reels;
+    for (int k = 0; k < 3; ++k) reels[k] = ui::findVisible("Reel_" + std::to_string(k))->get<SlotLine_New>();
+    game.tap("BTN_Spin");
+    const double tapped = gameClock().now();
+    while (reels[0]->SPIN_STATE_ != SPIN_STATE::SPIN) {
+        ASSERT_LT(gameClock().now() - tapped, 5) << "no reply";
+        game.wait(0.01);
+    }
+    const double replied = gameClock().now();
+    std::array<double, 3> landed{};
+    while (reels[2]->SPIN_STATE_ != SPIN_STATE::STOP) {
+        ASSERT_LT(gameClock().now() - replied, 4) << "the reels never stopped";
+        game.wait(0.01);
+        for (int k = 0; k < 3; ++k) {
+            if (landed[k] == 0 && reels[k]->SPIN_STATE_ == SPIN_STATE::STOP) landed[k] = gameClock().now() - replied;
+            std::set<int> places;
+            for (const Ref<SlotItem>& cell : reels[k]->SlotItem_) places.insert(cell->seq_);
+            ASSERT_EQ(places.size(), 4u) << "two cells of reel " << k << " share a place";
+        }
+    }
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_GE(landed[k], 1.55 + 0.5 * k) << "reel " << k;
+        EXPECT_LE(landed[k], 1.75 + 0.5 * k) << "reel " << k;
+    }
+
+    game.waitUntil([] { return !panel(1).spinning(); }, "the result", 10);
+    const auto& grid = panel(1).grid();
+    for (int k = 0; k < 3; ++k) {
+        const auto column = mini_slot::reelSymbols(grid, k);
+        for (const Ref<SlotItem>& cell : reels[k]->SlotItem_) {
+            ASSERT_GE(cell->seq_, 1);
+            EXPECT_EQ(cell->ItemName_, GetSlotItemName(1, column[cell->seq_ - 1])) << k << " " << cell->seq_;
+            EXPECT_EQ(cell->bAni_, cell->seq_ == 2) << "only the middle row blinks";
+        }
+    }
+    const SlotItem& winning = **std::ranges::find_if(reels[0]->SlotItem_, [](const auto& c) { return c->seq_ == 2; });
+    std::set<std::string> frames;
+    int changes = 0;
+    const double watched = gameClock().now();
+    for (std::string last = winning.frameShown(); gameClock().now() - watched < 3; game.wait(0.01)) {
+        frames.insert(winning.frameShown());
+        changes += std::exchange(last, winning.frameShown()) != last;
+    }
+    EXPECT_EQ(frames, (std::set<std::string>{GetSlotItemName(1, 4) + "1", GetSlotItemName(1, 4) + "2"}));
+    EXPECT_NEAR(changes, 15, 2) << "a frame every 0.2 s over 3 s";
 }
 
 TEST(MiniSlotJourney, AStakeAboveTheCreditStopsTheBetButAMultiplierIsTakenAndTheSpinRefused) {
