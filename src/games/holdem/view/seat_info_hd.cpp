@@ -63,17 +63,15 @@ constexpr double kOpenBothTogether = 0.31;
 constexpr double kOpenBoth = 0.55;
 constexpr double kOpenSecondAfter = 0.06;
 constexpr double kOpenOne = 0.08;
-// Where a result starts to rise: over the picture, and beside the own one.
-constexpr Vec3 kResultFrom{0, 40, 0};
+// Where the own seat's result starts to rise while the player is seated.
 constexpr Vec3 kOwnResultFrom{0, 230, 0};
 
-// The winner's frame behind the picture: turning rays, a glow, the gold ring and the crown, played by "Winner_user";
+// The winner's frame behind the picture: a glow, the gold ring and the crown, played by "Winner_user";
 // the sparks burst a second in.
 constexpr std::string_view kWinnerFrame = R"(<layout>
   <node name="Winner_Animator_" order="-1" active="false">
     <animator clips="holdem/winner"/>
-    <sprite name="Rays" src="kit/rays" size="420 420" color="gold" additive="true" alpha="0"/>
-    <sprite name="Glow" src="kit/glow" size="280 280" additive="true" alpha="0"/>
+    <sprite name="Glow" src="kit/glow" size="240 240" additive="true" alpha="0"/>
     <sprite name="Ring" src="kit/ring_gold" size="164 164" additive="true"/>
     <sprite name="Crown" src="kit/crown" size="72 50" color="gold" pos="0 86" alpha="0"/>
     <particles name="Particle_HD_" sprite="particles/sparkle" burst="40" speed="120 360" life="0.6 1.2"
@@ -216,6 +214,8 @@ void SeatInfo_HD::awake() {
     }
     if (Label_Pedigree_) Label_Pedigree_->setMarkup(true);
     // Under the plate, clear of the cards, the marker and the action word; the own seat's badge shows its own.
+    // A result rises over the picture, starting lower at a place whose hand name stands above it.
+    if (view.has("ResultAt")) resultFrom_ = view.node("ResultAt").position();
     if (Pedigree_ && !HandBadge_)
         Pedigree_->setPosition(view.has("PedigreeAt") ? view.node("PedigreeAt").position() : kPedigreeAt);
 }
@@ -631,7 +631,7 @@ void SeatInfo_HD::SetResultChipText(int64_t BetChip, int64_t GetChip) {
     label.setActive(true);
     label.setAlpha(1);
     float rise = 80;
-    Vec3 from = kResultFrom;
+    Vec3 from = resultFrom_;
     const auto table = openTable<InGameManager_HD>();
     if (isOwnSeat() && table && table->play().isMy()) {
         rise = 150;
