@@ -209,16 +209,22 @@ std::string_view verdict(Server& server, const WebRequest& request) {
     return (*data)["productId"].toText() == issued->second.itemKey ? kVerified : kRefused;
 }
 
-// Money to the balance, told by a pushed balance: chips with their sale bonus by the lobby's buy finish, tokens and
-// ZelkPoint by the second own-info message. Days of the bank lengthen its pass and are told by its status notice; a
-// membership runs from now, told by its notice. The practice server keeps no other goods.
+// Money to the balance, told by a pushed balance: chips with their sale and coupon bonus by the lobby's buy finish,
+// tokens and ZelkPoint (with the purchase bonuses besides) by the second own-info message. Days of the bank lengthen
+// its pass and are told by its status notice; a membership runs from now, told by its notice. The practice server keeps
+// no other goods.
 void credit(Server& server, Session& session, const Sold& sold) {
     Account& account = session.account();
+    const int64_t rate = (sold.onSale ? sold.saleRate : 0) + sold.couponRate;
+    // ZelkPoint takes the running purchase bonuses as well, as the Korean shop's packs show them.
+    const int64_t pointsRate = rate + kFamilyBonusRate + kSpecialBonusRate;
     int64_t chips = 0;
     for (const STORE_REWARD_INFO& reward : sold.rewards) {
         const auto type = static_cast<REWARD_TYPE>(reward.RewardType_);
         if (type == REWARD_TYPE::CHIP) {
             chips += reward.RewardValue_;
+        } else if (type == REWARD_TYPE::ZELKPOINT) {
+            account.earn(type, reward.RewardValue_ + reward.RewardValue_ * pointsRate / 100);
         } else if (type == REWARD_TYPE::VAULT_PERIOD) {
             server.domain<Vaults>().extend(account, reward.RewardValue_);
         } else if (account.balance(type)) {
@@ -226,7 +232,6 @@ void credit(Server& server, Session& session, const Sold& sold) {
         }
     }
     startMembership(server, session, sold.rewards);
-    const int64_t rate = (sold.onSale ? sold.saleRate : 0) + sold.couponRate;
     const int64_t bonus = chips * rate / 100;
     session.send(SC_RST_MYINFO_2{.ZelkPoint_ = account.zelkPoints, .Chip2_ = account.tokens});
     if (chips == 0) return;

@@ -25,6 +25,14 @@ ShopCatalogue practiceCatalogue(int64_t now, const std::string& webAddress);
 // the in-app product of its price.
 SC_RST_STORE_LIST_NEW practiceEventStore();
 
+// The purchase bonuses that run, by their slot: the family bonus without end and a special bonus, said to run for
+// two hours at each asking. Both add to the ZelkPoint of every pack bought through a store.
+inline constexpr int kFamilyBonusSlot = 5;
+inline constexpr int32_t kFamilyBonusRate = 10;
+inline constexpr int kSpecialBonusSlot = 7;
+inline constexpr int32_t kSpecialBonusRate = 20;
+inline constexpr int32_t kSpecialBonusSeconds = 2 * 60 * 60;
+
 // The membership class an account holds and its seconds left; none once it has run out.
 struct HeldMembership {
     uint8_t type = 0;

@@ -22,9 +22,6 @@ namespace {
 constexpr int64_t kDay = 24 * 60 * 60;
 // What the practice store is set up with; it checks nothing with it.
 constexpr std::string_view kStoreKey = "zelk-practice-store";
-// Rates by bonus slot: the family bonus without end, and a special bonus for two hours.
-constexpr int kFamilySlot = 5;
-constexpr int kSpecialSlot = 7;
 
 // Gem items bought, by account and item number. The limits hold across restarts.
 using GemPurchases = std::map<std::string, std::map<std::string, int>>;
@@ -241,10 +238,10 @@ void installShop(Server& server) {
     server.on<CS_REQ_BONUS_INFO>([](Session& session) {
         SC_RST_STORE_BONUS_RATE rates;
         rates.LeftSec_.fill(0);
-        rates.Rates_[kFamilySlot] = 10;
-        rates.LeftSec_[kFamilySlot] = -1;
-        rates.Rates_[kSpecialSlot] = 20;
-        rates.LeftSec_[kSpecialSlot] = 2 * 60 * 60;
+        rates.Rates_[kFamilyBonusSlot] = kFamilyBonusRate;
+        rates.LeftSec_[kFamilyBonusSlot] = -1;
+        rates.Rates_[kSpecialBonusSlot] = kSpecialBonusRate;
+        rates.LeftSec_[kSpecialBonusSlot] = kSpecialBonusSeconds;
         session.send(rates);
     });
     server.on<CS_REQ_BUY_SHOP>(

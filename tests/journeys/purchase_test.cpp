@@ -60,6 +60,7 @@ TEST_P(Shots, APurchaseIsPaidAtTheStoreCheckedReportedAndThenConsumed) {
     // Every line goes to the web log.
     QvLogManager::GetInst()->LogLevel = QvLogManager::kPlainLines;
     const int64_t before = serverChips(game);
+    const int64_t points = game.server().session().account().zelkPoints;
     startPurchase(game);
     // The store's own dialog stops the wait circle's clock.
     game.wait(15);
@@ -82,6 +83,9 @@ TEST_P(Shots, APurchaseIsPaidAtTheStoreCheckedReportedAndThenConsumed) {
     EXPECT_EQ(reports[0].ReceipValue_, verified[0].field("signature"));
     EXPECT_EQ(serverChips(game), before + kPackChips);
     EXPECT_EQ(UserInfoManager::Instance().Chip_, before + kPackChips);
+    // Its 5,500 ZelkPoint and the running bonuses' 30%, as the Korean shop's pack shows them.
+    EXPECT_EQ(game.server().session().account().zelkPoints, points + 7'150);
+    EXPECT_EQ(UserInfoManager::Instance().ZelkPoint_, points + 7'150);
     EXPECT_EQ(pendingAtTheStore(game), 0u);
     EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
     // The lobby counts the chips in once the popups are closed.

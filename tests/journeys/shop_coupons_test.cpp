@@ -3,6 +3,7 @@
 #include "foundation/const_functions.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
+#include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
 #include "purchase/protocol/in_app_exchange_records.h"
@@ -49,6 +50,7 @@ TEST_P(Shots, TwoCouponsGoWithAPackAndVanishOnceTheStoreHasTakenThePayment) {
     ASSERT_EQ(coupons().List_InAppBonusCoupon.size(), 3u);
     const int64_t first = coupons().List_InAppBonusCoupon[0].INAPP_BONUS_COUPON_DATA_.CouponIndex_;
     const int64_t second = coupons().List_InAppBonusCoupon[1].INAPP_BONUS_COUPON_DATA_.CouponIndex_;
+    const int64_t points = UserInfoManager::Instance().ZelkPoint_;
 
     game.tap("Panel_Buy_/BTN_Buy2");
     game.expect("Panel_InAppBonusCoupon_");
@@ -83,6 +85,8 @@ TEST_P(Shots, TwoCouponsGoWithAPackAndVanishOnceTheStoreHasTakenThePayment) {
     game.expect(tr(STRING_NUMBER::SUCCEED_BUY_CHIP_AND_BONUS, ConstFunctions::GetStringWith3Dot(800'000),
                    ConstFunctions::GetStringWith3Dot(240'000)));
     game.waitUntil([] { return coupons().List_InAppBonusCoupon.size() == 1; }, "the used coupons gone");
+    // The pack's 5,500 ZelkPoint with the running bonuses' 30% and the coupons' 30%.
+    EXPECT_EQ(UserInfoManager::Instance().ZelkPoint_, points + 8'800);
     EXPECT_EQ(coupons().GetCheckCnt(), 0);
     // The first purchase has been made.
     game.expectGone("BTN_FirstPurchase_");
