@@ -85,7 +85,6 @@ void UIMenu::wire(const ui::Layout& view, AudioManager& audio, singletonUser& us
     mi_betsetting = 1;
     mi_bet_Temporay = 1;
     load();
-    recomputeBet();
     UpdateDisplay_Bet();
     mc_DisPlayMoney.InitInstance([this](const std::string& text) {
         mUIL_NewShowMoney->setText(text);
@@ -117,6 +116,7 @@ void UIMenu::load() {
     mi_betsetting = clampBetStep(settings.ml_betamount);
     audio_->SetSoundState(settings.mb_sound);
     if (settings.mb_sound) audio_->PlayBGMusic();
+    recomputeBet();
     fillSystemWindow();
     fillAutoPlayWindow();
     CheckSet_UIBetButton(true);
@@ -237,6 +237,7 @@ void UIMenu::SetSpinButton(int state) {
             mc_DataAutoPlay.Set_AutoSpinCount(0);
             mGOj_AutoSpin->setEnabled(false);
             view_.node("Running").setActive(false);
+            for (const char* idle : {"Idle_1", "Idle_2", "Idle_3"}) view_.node(idle).setActive(false);
             break;
         case 3:
             me_CurrSpinState = N_CURR_SPINSTATE::CUR_SPINSTATE_SPINOFF;
