@@ -11,6 +11,7 @@
 #include "shop/model/in_app_bonus_coupons.h"
 #include "shop/protocol/bonus_coupon_records.h"
 #include "shop/shop_info_manager.h"
+#include "shop/view/panel_in_app_bonus_coupon.h"
 
 namespace zelk::test {
 namespace {
@@ -123,6 +124,43 @@ TEST(ShopCoupons, CancelOrTheBackKeyBuysNothingAndTheNextPurchaseNamesNoCoupon) 
     const std::array<int64_t, 1> unknown{999};
     SendFunctions::SHOP_Req_BuyInAppStart(2, STORE_ITEM_BUY_TYPE::SIBT_INAPP, unknown);
     game.expect(tr(STRING_NUMBER::CANT_BUY));
+}
+
+TEST(ShopCoupons, TenAreTheMostAnExpiredOneCannotBeTickedAndOneThatRunsOutIsUnticked) {
+    Journey game;
+    game.reachLobby();
+    const int64_t now = game.server().unixSeconds();
+    SC_RST_INAPP_BONUS_COUPON_LIST list{.IsUse_ = 1};
+    for (int i = 0; i < 12; ++i) {
+        // The first has run out, the second runs out in three seconds.
+        const int64_t expires = i == 0 ? now - 60 : i == 1 ? now + 3 : now + 86'400;
+        list.CouponList_[i] = {.CouponIndex_ = 100 + i, .BonusRate_ = 5, .Expire_Unix_Time_ = expires};
+    }
+    game.server().session().send(list);
+    game.waitUntil([] { return coupons().List_InAppBonusCoupon.size() == 12; }, "the coupons");
+    Panel_InAppBonusCoupon& window = sharedWindow<Panel_InAppBonusCoupon>();
+    window.Show(true);
+    game.expect(row(0, "Sprite_Block_"));
+    EXPECT_EQ(game.text(row(0, "Label_Time_")), tr("WORD_EXPIRED"));
+    game.tap(row(0, "Row_"));
+    game.expect(tr("USAGE_PERIOD_EXPIRED"));
+    EXPECT_EQ(coupons().GetCheckCnt(), 0);
+
+    game.tap(row(1, "Row_"));
+    // Nine more, further down the list.
+    for (size_t i = 3; i < 12; ++i) InAppBonusCouponManager::Instance().List_InAppBonusCoupon[i].IsChekced = true;
+    window.Refresh_Total_Rate();
+    EXPECT_EQ(game.text("Panel_InAppBonusCoupon_/Label_Total_"), tr("CURRENT_INAPP_BONUS", 10, 50));
+    game.tap(row(2, "Row_"));
+    game.expect(tr("YOU_CAN_USE_UP_TO", 10));
+    EXPECT_EQ(coupons().GetCheckCnt(), 10);
+    EXPECT_FALSE(coupons().List_InAppBonusCoupon[2].IsChekced);
+
+    game.waitUntil([] { return coupons().GetCheckCnt() == 9; }, "the second coupon's end", 10);
+    EXPECT_FALSE(coupons().List_InAppBonusCoupon[1].IsChekced);
+    EXPECT_EQ(game.text("Panel_InAppBonusCoupon_/Label_Total_"), tr("CURRENT_INAPP_BONUS", 9, 45));
+    EXPECT_FALSE(game.sees(row(1, "Sprite_Check_")));
+    EXPECT_TRUE(game.sees(row(1, "Sprite_Block_")));
 }
 
 TEST(ShopCoupons, AnOfferBoughtFromTheLobbySpendsNoCouponThatWasLeftTicked) {
