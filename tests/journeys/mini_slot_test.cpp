@@ -301,6 +301,8 @@ TEST_P(Shots, MiniSlots) {
     game.shot("mini_slot_selection", 1);
     openSlot(game, "1");
     game.shot("mini_slot_rest");
+    game.tap("BTN_Spin");
+    game.shot("mini_slot_refused");
     game.tap("BTN_Bet_Up");
     game.tap("BTN_Bet_Up");
     game.tap("BTN_Fever_x5");
@@ -321,6 +323,10 @@ TEST_P(Shots, MiniSlots) {
     game.tap("006/BTN_SlotSelect");
     game.expect("Panel_MiniSlot_New_6");
     game.shot("mini_slot_free_spins");
+    game.server().domain<MiniSlots>().queue({.winIndex = 6});
+    game.tap("BTN_Spin");
+    game.wait(3.3);
+    game.shot("mini_slot_free_spin_win", 0.1);
 }
 
 }  // namespace
