@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/gfx/camera.h"
+#include "foundation/const_functions.h"
 #include "foundation/enums/client_type.h"
 #include "foundation/enums/game_type.h"
 #include "foundation/enums/reward_type.h"
@@ -140,6 +141,34 @@ TEST(MiniSlotJourney, TheReelsLandLeftToRightOnTheGridAndTheWinningLineBlinks) {
     }
     EXPECT_EQ(frames, (std::set<std::string>{GetSlotItemName(1, 4) + "1", GetSlotItemName(1, 4) + "2"}));
     EXPECT_NEAR(changes, 15, 2) << "a frame every 0.2 s over 3 s";
+}
+
+// A jackpot pushed while a slot is open rolls up to its new amount, a fiftieth of the growth every 0.1 s.
+TEST(MiniSlotJourney, APushedJackpotRollsUpInFiftiethsOfItsGrowth) {
+    Journey game;
+    game.reachLobby();
+    openSelection(game);
+    openSlot(game, "1");
+    const int64_t base = Manager_Slot::Instance().GetJackpot(1);
+    EXPECT_EQ(game.text("Label_Board_Jackpot_"), ConstFunctions::GetStringWith3Dot(base));
+    SC_SLOT_JACKPOT pushed;
+    pushed.Jackpots_[0] = base + 1'010;
+    game.server().session().send(pushed);
+    game.waitUntil([&] { return game.text("Label_Board_Jackpot_") != ConstFunctions::GetStringWith3Dot(base); },
+                   "the roll");
+    const double started = gameClock().realNow();
+    game.wait(1);
+    // Steps of 20, each at least 0.1 s after the last: no more than eleven in a second, and a frame's rounding
+    // apart from ten.
+    const std::string shown = game.text("Label_Jackpot_");
+    const bool inSteps = std::ranges::any_of(std::array{160, 180, 200, 220}, [&](int rolled) {
+        return shown == ConstFunctions::GetStringWith3Dot(base + rolled);
+    });
+    EXPECT_TRUE(inSteps) << shown;
+    game.waitUntil([&] { return game.text("Label_Board_Jackpot_") == ConstFunctions::GetStringWith3Dot(base + 1'010); },
+                   "the whole growth", 8);
+    EXPECT_GE(gameClock().realNow() - started, 5) << "fifty steps after the first";
+    EXPECT_LE(gameClock().realNow() - started, 6);
 }
 
 TEST(MiniSlotJourney, AStakeAboveTheCreditStopsTheBetButAMultiplierIsTakenAndTheSpinRefused) {
