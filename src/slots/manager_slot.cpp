@@ -75,6 +75,7 @@ void Manager_Slot::Receive_Slot_Enter(const SC_RST_SLOT_ENTER& record) {
 
 void Manager_Slot::Receive_SlotSpin(const SC_RST_SLOT_SPIN& record) {
     auto& user = UserInfoManager::Instance();
+    user.SetProperty(REWARD_TYPE::COUPON_1, record.CurCoupon_);
     user.Chip2_ = record.CurToken_;
     user.Gem_ = record.CurGem_;
     user.Chip_ = record.CurChip_;

@@ -253,7 +253,8 @@ TEST(MiniSlotJourney, ARefusedFreeSpinIsGivenBack) {
         session.send(SC_RST_SLOT_SPIN{.Result_ = SLOT_SPIN_RESULT::ETC,
                                       .CurGem_ = account.gems,
                                       .CurChip_ = account.chips,
-                                      .CurToken_ = account.tokens});
+                                      .CurToken_ = account.tokens,
+                                      .CurCoupon_ = 4});
     });
     UserInfoManager::Instance().Free_Spin_Count_ = 2;
     openSelection(game);
@@ -264,6 +265,8 @@ TEST(MiniSlotJourney, ARefusedFreeSpinIsGivenBack) {
     game.waitUntil([] { return !panel(6).spinning(); }, "the refusal");
     EXPECT_EQ(UserInfoManager::Instance().Free_Spin_Count_, 2);
     EXPECT_EQ(UserInfoManager::Instance().Chip_, chips);
+    // The reply's coupon count is taken whatever its result.
+    EXPECT_EQ(UserInfoManager::Instance().CouponCount_, 4);
 }
 
 TEST(MiniSlotJourney, ALiveWinnerScrollsByAndHeadsTheWinnersWindow) {
