@@ -336,10 +336,13 @@ TEST_P(Shots, WorldShopPackagesOnSaleAndTheirQuestions) {
     }
     const std::string word = tr("WORD_CHIP_2");
     using shop_look::amountText;
-    EXPECT_THAT(lines, testing::ElementsAre(ui::format("[ffa800]{0}( {1}+{2}+{3} {4} )", word, amountText(5'000'000),
-                                                       amountText(5'000'000), amountText(3'000'000), word),
-                                            ui::format("[ffffff]{0}( {1} )", tr("WORD_ZELKPOINT"), "55,000"),
-                                            ui::format("[fd44ff]{0}( {1} )", tr("WORD_GEM"), amountText(50))));
+    const bool korean = GetParam() == LANGUAGE_TYPE::KOREAN;
+    EXPECT_THAT(lines,
+                testing::ElementsAre(
+                    ui::format(korean ? "[ffa800]{0}( {1}+{2}+{3} {4} )" : "[ffa800]{0} ({1}+{2}+{3} {4})", word,
+                               amountText(5'000'000), amountText(5'000'000), amountText(3'000'000), word),
+                    ui::format(korean ? "[ffffff]{0}( {1} )" : "[ffffff]{0} ({1})", tr("WORD_ZELKPOINT"), "55,000"),
+                    ui::format(korean ? "[fd44ff]{0}( {1} )" : "[fd44ff]{0} ({1})", tr("WORD_GEM"), amountText(50))));
     game.tap("ShopItemBuy_/BTN_Buy");
     game.expect("Panel_Buy_");
     game.shot("shop_world_confirm");

@@ -211,14 +211,37 @@ TEST_F(ShopCells, TheChipLineShowsWhatIsContainedAndWhatComesOnTop) {
         const char* line;
     };
     const Case cases[] = {
-        {0, 0, "[ffa800]Chips( 600KChips )"},
-        {0, 30'000, "[ffa800]Chips( 600K+30K Chips )"},
-        {100'000, 0, "[ffa800]Chips( 500K+100K Chips )"},
-        {100'000, 30'000, "[ffa800]Chips( 500K+100K+30K Chips )"},
+        {0, 0, "[ffa800]Chips (600K Chips)"},
+        {0, 30'000, "[ffa800]Chips (600K+30K Chips)"},
+        {100'000, 0, "[ffa800]Chips (500K+100K Chips)"},
+        {100'000, 30'000, "[ffa800]Chips (500K+100K+30K Chips)"},
     };
     for (const Case& c : cases) {
         ShopItem_Info& line = ShopItem_Info::make(scenes().root().createChild("Lines"));
         line.SetData(reward(REWARD_TYPE::CHIP, 600'000), c.contained, c.onTop);
+        EXPECT_EQ(line.node().find("Label_Explanation_01_")->get<ui::Label>()->text(), c.line);
+    }
+}
+
+// The lines are written for Korean, which sets no space round a bracket nor between a number and its unit; English
+// does.
+TEST_F(ShopCells, ALineIsSpacedAsItsLanguageIsWritten) {
+    struct Case {
+        LANGUAGE_TYPE language;
+        STORE_REWARD_INFO reward;
+        const char* line;
+    };
+    const Case cases[] = {
+        {LANGUAGE_TYPE::KOREAN, reward(REWARD_TYPE::CHIP, 600'000), "[ffa800]칩( 60만칩 )"},
+        {LANGUAGE_TYPE::KOREAN, reward(REWARD_TYPE::CARD, 7), "[b9b9b9]카드 뒷면( 7일 ) 이용권"},
+        {LANGUAGE_TYPE::ENGLISH, reward(REWARD_TYPE::CARD, 7), "[b9b9b9]Card back (7 days) pass"},
+        {LANGUAGE_TYPE::ENGLISH, reward(REWARD_TYPE::GEM, 50), "[fd44ff]Gems (50)"},
+        {LANGUAGE_TYPE::ENGLISH, reward(REWARD_TYPE::GOLDHAMMER, 2), "[fac800]Golden Hammer[f8d9ff] (2)"},
+    };
+    for (const Case& c : cases) {
+        SettingInfoManager::Instance().SetLanguage(c.language);
+        ShopItem_Info& line = ShopItem_Info::make(scenes().root().createChild("Lines"));
+        line.SetData(c.reward, 0, 0);
         EXPECT_EQ(line.node().find("Label_Explanation_01_")->get<ui::Label>()->text(), c.line);
     }
 }
@@ -240,7 +263,7 @@ TEST_F(ShopCells, ALineOfAKindWithoutTextOrOfADiscountThatIsNotThereIsHidden) {
         ShopItem_Info& line = ShopItem_Info::make(scenes().root().createChild("Lines"));
         line.SetData(reward(REWARD_TYPE::COMMISSION_DISCOUNT, 1, step), 0, 0);
         EXPECT_EQ(line.node().find("Label_Explanation_01_")->get<ui::Label>()->text(),
-                  fmt::format("[70D7FF]{}( {}% )", tr("COMMISION_DISCOUNT"), shown));
+                  fmt::format("[70D7FF]{} ({}%)", tr("COMMISION_DISCOUNT"), shown));
     }
     ShopItem_Info& beyond = ShopItem_Info::make(scenes().root().createChild("Lines"));
     beyond.SetData(reward(REWARD_TYPE::COMMISSION_DISCOUNT, 1, 5), 0, 0);
@@ -434,7 +457,7 @@ TEST_F(ShopPages, TheBonusListDropsARateWithinAFrameOfItsEnd) {
     EXPECT_EQ(text("LB_BonusRates_0"), ui::format("{0} : 10%", tr("WORD_FAMILY_BONUS")));
     EXPECT_EQ(text("LB_RemainTimes_0"), "") << "a rate without an end";
     EXPECT_EQ(text("LB_BonusRates_1"), ui::format("{0} : 20%", tr("WORD_SPECIAL_BONUS")));
-    EXPECT_EQ(text("LB_RemainTimes_1"), ui::format("({0})", ConstFunctions::GetStringTime_Second(90, 2)));
+    EXPECT_EQ(text("LB_RemainTimes_1"), "(1m 30s)");
     EXPECT_FALSE(shown("LB_BonusRates_2"));
     EXPECT_FALSE(shown("LB_RemainTimes_2"));
     EXPECT_EQ(view.find<ui::Sprite>("Bg_BonusInfo_Detail")->height(), 60 * 2 + 90);

@@ -77,6 +77,25 @@ std::string cardBackName(int number) {
     return tr(ui::format("WORD_ITEM_CD_{0}", std::clamp(number, 1, kLastCardName)));
 }
 
+// "Chips( {1}{2} )" reads "Chips ({1} {2})" in English.
+std::string englishShape(std::string_view pattern) {
+    std::string shaped;
+    for (size_t at = 0; at < pattern.size(); ++at) {
+        const std::string_view rest = pattern.substr(at);
+        if (rest.starts_with("( ")) {
+            shaped += " (";
+            ++at;
+        } else if (rest.starts_with(" )")) {
+            shaped += ')';
+            ++at;
+        } else {
+            shaped += pattern[at];
+            if (rest.starts_with("}{")) shaped += ' ';
+        }
+    }
+    return shaped;
+}
+
 bool isCategory(uint8_t category, STORE_CATEGORY which) {
     return category == toInt(which);
 }
@@ -707,6 +726,11 @@ void ShopItem_Info::SetData(const STORE_REWARD_INFO& reward, int64_t B1, int64_t
         Label_Explanation_03_->setText(text);
     };
     const auto icon = [this](const std::string& name) { Sprite_Item_->setSprite(shop_look::sprite(name)); };
+    // The lines are shaped for Korean, whose words need no spaces round a bracket or between a number and its unit;
+    // English takes them.
+    const auto shaped = [english = !shop_look::koreanLanguage()](std::string_view pattern) {
+        return english ? englishShape(pattern) : std::string(pattern);
+    };
     const auto unitOf = [](uint8_t type, bool daily) -> std::string {
         switch (type) {
             case 1: return tr("WORD_CHIP_2");
@@ -727,13 +751,13 @@ void ShopItem_Info::SetData(const STORE_REWARD_INFO& reward, int64_t B1, int64_t
         case REWARD_TYPE::CHIP: {
             const std::string W = tr("WORD_CHIP_2");
             if (B1 <= 0 && B2 <= 0) {
-                line1(ui::format("[ffa800]{0}( {1}{2} )", W, amountText(V), W));
+                line1(ui::format(shaped("[ffa800]{0}( {1}{2} )"), W, amountText(V), W));
             } else if (B1 <= 0) {
-                line1(ui::format("[ffa800]{0}( {1}+{2} {3} )", W, amountText(V), amountText(B2), W));
+                line1(ui::format(shaped("[ffa800]{0}( {1}+{2} {3} )"), W, amountText(V), amountText(B2), W));
             } else if (B2 <= 0) {
-                line1(ui::format("[ffa800]{0}( {1}+{2} {3} )", W, amountText(V - B1), amountText(B1), W));
+                line1(ui::format(shaped("[ffa800]{0}( {1}+{2} {3} )"), W, amountText(V - B1), amountText(B1), W));
             } else {
-                line1(ui::format("[ffa800]{0}( {1}+{2}+{3} {4} )", W, amountText(V - B1), amountText(B1),
+                line1(ui::format(shaped("[ffa800]{0}( {1}+{2}+{3} {4} )"), W, amountText(V - B1), amountText(B1),
                                  amountText(B2), W));
             }
             line2(tr("SHOPITEM_INFO_CHIP_EXPLAIN", amountText(V + B2)));
@@ -741,7 +765,7 @@ void ShopItem_Info::SetData(const STORE_REWARD_INFO& reward, int64_t B1, int64_t
             break;
         }
         case REWARD_TYPE::GEM:
-            line1(ui::format("[fd44ff]{0}( {1} )", tr("WORD_GEM"), amountText(V)));
+            line1(ui::format(shaped("[fd44ff]{0}( {1} )"), tr("WORD_GEM"), amountText(V)));
             icon("Icon_Dia");
             break;
         case REWARD_TYPE::REAL:
@@ -749,18 +773,18 @@ void ShopItem_Info::SetData(const STORE_REWARD_INFO& reward, int64_t B1, int64_t
             icon("Untitled-4");
             break;
         case REWARD_TYPE::CARD:
-            line1(ui::format("[b9b9b9]{0}( {1}{2} ) {3}", tr("WORD_CARD_BACK"), plainText(V), tr("WORD_DAY"),
+            line1(ui::format(shaped("[b9b9b9]{0}( {1}{2} ) {3}"), tr("WORD_CARD_BACK"), plainText(V), tr("WORD_DAY"),
                              tr("WORD_LICENSE")));
             line2(ui::format("{0} {1}", cardBackName(reward.SubInfo_ + 1),
                              tr("SHOPITEM_INFO_CARD_EXPLAIN", plainText(V))));
             icon(ConstFunctions::GetCardBackName(reward.SubInfo_ == 0 ? 0 : reward.SubInfo_ - 1));
             break;
         case REWARD_TYPE::COUPON_1:
-            line1(ui::format("[b9b9b9]{0}( {1} )", tr("WORD_COUPON"), countText(V)));
+            line1(ui::format(shaped("[b9b9b9]{0}( {1} )"), tr("WORD_COUPON"), countText(V)));
             icon("icon_coupon");
             break;
         case REWARD_TYPE::VAULT_PERIOD:
-            line1(ui::format("[00a78d]{0}( {1} {2} ) {3}", tr("WORD_BANK"), plainText(V), tr("WORD_DAY"),
+            line1(ui::format(shaped("[00a78d]{0}( {1} {2} ) {3}"), tr("WORD_BANK"), plainText(V), tr("WORD_DAY"),
                              tr("WORD_LICENSE")));
             line2(tr("EXPLAIN_VAULT", countText(BankManager::Instance().UseAmount_)));
             icon("Icon_bank");
@@ -770,22 +794,22 @@ void ShopItem_Info::SetData(const STORE_REWARD_INFO& reward, int64_t B1, int64_t
                 Sprite_Item_->node().setActive(false);
                 break;
             }
-            line1(ui::format("[b9b9b9]{0}( {1} {2} )", tr(ui::format("WORD_STORE_ITEM{0}", 15 + reward.SubInfo_)),
-                             plainText(V), tr("WORD_DAY")));
+            line1(ui::format(shaped("[b9b9b9]{0}( {1} {2} )"),
+                             tr(ui::format("WORD_STORE_ITEM{0}", 15 + reward.SubInfo_)), plainText(V), tr("WORD_DAY")));
             icon(kMemberships[reward.SubInfo_ - 1]);
             break;
         case REWARD_TYPE::EMOTICON:
-            line1(ui::format("[b9b9b9]{0}( {1} {2} )", tr("WORD_EMOTICON"), plainText(V), tr("WORD_DAY")));
+            line1(ui::format(shaped("[b9b9b9]{0}( {1} {2} )"), tr("WORD_EMOTICON"), plainText(V), tr("WORD_DAY")));
             icon("Icon_Imoticon");
             break;
         case REWARD_TYPE::SPECIAL_MISSION:
-            line1(ui::format("[ff7800]{0}( {1}{2} )", tr("WORD_SPECIAL_MISSION"), amountText(V),
+            line1(ui::format(shaped("[ff7800]{0}( {1}{2} )"), tr("WORD_SPECIAL_MISSION"), amountText(V),
                              unitOf(reward.SubRewardType_, false)));
             line2(StringManager::Instance().GetStringData_SpecialMission(reward.SubInfo_));
             icon("Icon_SPECIALmission");
             break;
         case REWARD_TYPE::SPECIAL_MISSION_DAILY:
-            line1(ui::format("[ff7800]{0}( {1}{2} )", tr("WORD_SPECIAL_MISSION_DAILY"), amountText(V),
+            line1(ui::format(shaped("[ff7800]{0}( {1}{2} )"), tr("WORD_SPECIAL_MISSION_DAILY"), amountText(V),
                              unitOf(reward.SubRewardType_, true)));
             line2(tr("MEMBERSHIP_DAILY_SPECIAL_MISSION"));
             icon("Icon_SPECIALmission");
@@ -794,63 +818,63 @@ void ShopItem_Info::SetData(const STORE_REWARD_INFO& reward, int64_t B1, int64_t
             Label_Explanation_01_->effects.gradientTop = ConstFunctions::GetColorFromRGB(194, 194, 194);
             Label_Explanation_01_->effects.gradientBottom = ConstFunctions::GetColorFromRGB(70, 70, 70);
             if (B1 <= 0) {
-                line1(ui::format("[ffffff]{0}( {1} )", tr("WORD_ZELKPOINT"), plainText(V)));
+                line1(ui::format(shaped("[ffffff]{0}( {1} )"), tr("WORD_ZELKPOINT"), plainText(V)));
             } else {
-                line1(ui::format("[ffffff]{0}( {1}+{2} )", tr("WORD_ZELKPOINT"), plainText(V), plainText(B1)));
+                line1(ui::format(shaped("[ffffff]{0}( {1}+{2} )"), tr("WORD_ZELKPOINT"), plainText(V), plainText(B1)));
             }
             line3(tr("ZELKPOINT_EXPLAIN_2"));
             icon("zelk_point");
             break;
         case REWARD_TYPE::CHIP_2:
-            line1(ui::format("[ff7800]{0}( {1} )", tr("WORD_TOKEN"), amountText(V)));
+            line1(ui::format(shaped("[ff7800]{0}( {1} )"), tr("WORD_TOKEN"), amountText(V)));
             icon("Icon_Token");
             break;
         case REWARD_TYPE::CHIP_DAILY:
-            line1(ui::format("[ffa800]{0} {1} {2}( {3} {4} )", tr("WORD_DAILY_GIFT"), int{reward.SubInfo_},
+            line1(ui::format(shaped("[ffa800]{0} {1} {2}( {3} {4} )"), tr("WORD_DAILY_GIFT"), int{reward.SubInfo_},
                              tr("WORD_DAY"), amountText(V), tr("WORD_CHIP_2")));
             line2(tr("SHOPITEM_INFO_CHIP_DAILY_EXPLAIN", int{reward.SubInfo_}, amountText(V)));
             icon("Icon_Money");
             break;
         case REWARD_TYPE::CHIP2_DAILY:
-            line1(ui::format("[ff7800]{0} {1} {2}( {3} {4} )", tr("WORD_DAILY_GIFT"), int{reward.SubInfo_},
+            line1(ui::format(shaped("[ff7800]{0} {1} {2}( {3} {4} )"), tr("WORD_DAILY_GIFT"), int{reward.SubInfo_},
                              tr("WORD_DAY"), amountText(V), tr("WORD_TOKEN")));
             icon("Icon_Token");
             break;
         case REWARD_TYPE::GEM_DAILY:
-            line1(ui::format("[fd44ff]{0} {1} {2}( {3} {4} )", tr("WORD_DAILY_GIFT"), int{reward.SubInfo_},
+            line1(ui::format(shaped("[fd44ff]{0} {1} {2}( {3} {4} )"), tr("WORD_DAILY_GIFT"), int{reward.SubInfo_},
                              tr("WORD_DAY"), amountText(V), tr("WORD_GEM")));
             icon("Icon_Dia");
             break;
         case REWARD_TYPE::NAME_CHANGE:
-            line1(ui::format("[ff7800]{0}( {1} )", tr("CHANGE_NICKNAME"), countText(V)));
+            line1(ui::format(shaped("[ff7800]{0}( {1} )"), tr("CHANGE_NICKNAME"), countText(V)));
             icon("Icon_nick_recircle");
             break;
         case REWARD_TYPE::RANDOM_POCKET:
-            line1(ui::format("[ff7800]{0}( {1} )", tr("ITEM_ETC_LUCKYBAG"), countText(V)));
+            line1(ui::format(shaped("[ff7800]{0}( {1} )"), tr("ITEM_ETC_LUCKYBAG"), countText(V)));
             line2(tr("ITEM_ETC_INFO_LUCKYBAG"));
             icon("Icon_pocket");
             break;
         case REWARD_TYPE::CHANCE_ITEM:
-            line1(ui::format("[ff7800]{0}( {1} )", tr("WORD_CHANCE_ITEM"), amountText(V)));
+            line1(ui::format(shaped("[ff7800]{0}( {1} )"), tr("WORD_CHANCE_ITEM"), amountText(V)));
             line3(tr("CHANCE_ITEM_EXPLAIN"));
             icon("Icon_chance");
             break;
         case REWARD_TYPE::LADDER_COUNT:
-            line1(ui::format("[ff7800]{0}( {1} )", tr("ITEM_ETC_SADARI"), countText(V)));
+            line1(ui::format(shaped("[ff7800]{0}( {1} )"), tr("ITEM_ETC_SADARI"), countText(V)));
             line2(tr("ITEM_ETC_INFO_SADARI"));
             icon("Icon_Ladder_Circle");
             break;
         case REWARD_TYPE::THANKS_COUPON_USE_COUNT:
-            line1(ui::format("[ff7800]{0}( {1} )", tr("WORD_THANKS_COUPON_USABLE_COUNT"), countText(V)));
+            line1(ui::format(shaped("[ff7800]{0}( {1} )"), tr("WORD_THANKS_COUPON_USABLE_COUNT"), countText(V)));
             icon("Icon_Coupon_Book");
             break;
         case REWARD_TYPE::GOLDHAMMER:
-            line1(ui::format("[fac800]{0}[f8d9ff]( {1} )", tr("WORD_GOLDEN_HAMMER"), countText(V)));
+            line1(ui::format(shaped("[fac800]{0}[f8d9ff]( {1} )"), tr("WORD_GOLDEN_HAMMER"), countText(V)));
             line2(tr("SHOPITEM_GOLDEN_HAMMER_EXPLAIN"));
             icon("Icon_hamer_shop");
             break;
         case REWARD_TYPE::LOTTERY:
-            line1(ui::format("[fac800]{0}[f8d9ff]( {1} )", tr("WORD_LOTTERY"), countText(V)));
+            line1(ui::format(shaped("[fac800]{0}[f8d9ff]( {1} )"), tr("WORD_LOTTERY"), countText(V)));
             line2(tr("WORD_LOTTERY"));
             icon("Icon_Furtune_Lottery");
             break;
@@ -862,7 +886,7 @@ void ShopItem_Info::SetData(const STORE_REWARD_INFO& reward, int64_t B1, int64_t
                 break;
             }
             const std::string text = KR_ShopItem_Month::discountText(discount->Discount_Rate_[reward.SubInfo_]);
-            line1(ui::format("[70D7FF]{0}( {1}% )", tr("COMMISION_DISCOUNT"), text));
+            line1(ui::format(shaped("[70D7FF]{0}( {1}% )"), tr("COMMISION_DISCOUNT"), text));
             line3(tr("COMMISION_DISCOUNT_EXPLAIN", text));
             icon("Icon_CommitionDown");
             break;

@@ -25,6 +25,7 @@
 #include "ui/scroll_view.h"
 #include "ui/sprite.h"
 #include "ui/text/format.h"
+#include "ui/text/trimmed.h"
 
 namespace zelk {
 namespace {
@@ -292,9 +293,9 @@ void KR_Shop_ZelkPoint::Refresh_BonusInfo_Detail() {
         if (rate.Rate <= 0 || seconds == 0) continue;
         const std::string name = slot < kNames.size() ? tr(kNames[slot]) : (slot == 8 ? "기타1" : "기타2");
         times[shown]->node().setActive(true);
-        times[shown]->setText(seconds == -1
-                                  ? std::string()
-                                  : ui::format("({0})", ConstFunctions::GetStringTime_Second(seconds, kTimeUnits)));
+        times[shown]->setText(seconds == -1 ? std::string()
+                                            : ui::format("({0})", ui::trimmed(ConstFunctions::GetStringTime_Second(
+                                                                      seconds, kTimeUnits))));
         rates[shown]->node().setActive(true);
         rates[shown]->setText(ui::format("{0} : {1:N0}%", name, rate.Rate));
         ++shown;
