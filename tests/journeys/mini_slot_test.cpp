@@ -245,6 +245,62 @@ TEST(MiniSlotJourney, ALockedFreeSpinRowPricesTheSlotItemAfterItsSaleAndBuysItsS
     EXPECT_EQ(user.ZelkPoint_, 2'000);
 }
 
+// The free-spin slot has no count: a win flies at once without a line, 0.2 s after the line lights for symbols 5 and
+// above, and a second after it for the four best.
+TEST(MiniSlotJourney, AFreeSpinsWinFliesSoonerTheSmallerItIs) {
+    Journey game;
+    game.reachLobby();
+    uint8_t winIndex = 0;
+    game.server().on<CS_REQ_SLOT_SPIN>([&winIndex](practice::Session& session, const CS_REQ_SLOT_SPIN&) {
+        const practice::Account& account = session.account();
+        session.send(SC_RST_SLOT_SPIN{.CurGem_ = account.gems,
+                                      .CurChip_ = account.chips,
+                                      .CurToken_ = account.tokens,
+                                      .WinIndex_ = winIndex,
+                                      .RewardType_ = REWARD_TYPE::CHIP,
+                                      .RewardValue_ = 5'000});
+    });
+    UserInfoManager::Instance().Free_Spin_Count_ = 5;
+    openSelection(game);
+    game.tap("006/BTN_SlotSelect");
+    game.expect("Panel_MiniSlot_New_6");
+    const Ref<SlotLine_New> lastReel = ui::findVisible("Reel_2")->get<SlotLine_New>();
+    for (const auto [index, delay] : {std::pair{6, 0.2}, {2, 1.0}, {0, 0.0}}) {
+        SCOPED_TRACE(index);
+        winIndex = static_cast<uint8_t>(index);
+        game.tap("BTN_Spin");
+        game.waitUntil([&] { return lastReel->SPIN_STATE_ == SPIN_STATE::SPIN; }, "the reels");
+        game.waitUntil([&] { return lastReel->SPIN_STATE_ == SPIN_STATE::STOP; }, "the reels to stop");
+        const double landed = gameClock().now();
+        game.waitUntil([] { return static_cast<bool>(ui::findVisible("Pref_Slot_Win")); }, "the win");
+        EXPECT_NEAR(gameClock().now() - landed, delay, 0.05);
+        bool blinks = false;
+        for (const Ref<SlotItem>& cell : lastReel->SlotItem_) blinks |= cell->bAni_;
+        EXPECT_EQ(blinks, index != 0);
+        game.waitUntil([] { return !panel(6).spinning(); }, "the spin's end");
+        game.waitUntil([] { return !ui::findVisible("Pref_Slot_Win"); }, "the win to pass");
+    }
+    EXPECT_EQ(UserInfoManager::Instance().Free_Spin_Count_, 2);
+}
+
+// A result with nothing to show ends the spin; auto play, whose mark stays, spins again only when the player does.
+TEST(MiniSlotJourney, NothingToShowStallsAutoPlayUntilTheNextSpin) {
+    Journey game;
+    game.reachLobby();
+    openSelection(game);
+    openSlot(game, "1");
+    game.tap("BTN_Bet_Up");
+    game.server().domain<MiniSlots>().queue({.winIndex = mini_slot::kNoResult});
+    game.tap("BTN_Auto");
+    game.waitUntil([] { return panel(1).spinning(); }, "the spin");
+    game.waitUntil([] { return !panel(1).spinning(); }, "the reels", 10);
+    game.wait(3);
+    EXPECT_EQ(game.sent<CS_REQ_SLOT_SPIN>().size(), 1u);
+    EXPECT_TRUE(game.sees("Auto_Select_"));
+    game.tap("BTN_Spin");
+    game.waitUntil([&] { return game.sent<CS_REQ_SLOT_SPIN>().size() == 3; }, "auto play again", 15);
+}
+
 TEST(MiniSlotJourney, ARefusedFreeSpinIsGivenBack) {
     Journey game;
     game.reachLobby();
