@@ -472,6 +472,31 @@ TEST(InGameSlotJourney, HoldingSpinLongerThanItsTimeAutoPlaysUntilATapStopsIt) {
     EXPECT_FALSE(tableSlot().autoPlaying());
 }
 
+// In auto play the next spin follows 2.5 s after the reels stop on a win (the win's 0.5 s and 2 more), 1 s after a
+// loss.
+TEST(InGameSlotJourney, AutoPlayWaitsLongerAfterAWin) {
+    Journey game;
+    game.reachLobby();
+    openTableSlot(game);
+    game.tap("OnBTN_Bet_Up");
+    auto& slots = game.server().domain<MiniSlots>();
+    slots.queueInGame({.winIndex = 5});
+    slots.queueInGame({.winIndex = 0});
+    slots.queueInGame({.winIndex = 0});
+    const Ref<SlotLine_New> lastColumn = ui::findVisible("SlotLine_2")->get<SlotLine_New>();
+    game.longPress("SP_Spin_", 2.0);
+    ASSERT_TRUE(tableSlot().autoPlaying());
+    for (const auto [spin, pause] : {std::pair{1u, 2.5}, {2u, 1.0}}) {
+        SCOPED_TRACE(spin);
+        game.waitUntil([&] { return lastColumn->SPIN_STATE_ == SPIN_STATE::SPIN; }, "the reels");
+        game.waitUntil([&] { return lastColumn->SPIN_STATE_ == SPIN_STATE::STOP; }, "the reels to stop");
+        const double stopped = gameClock().now();
+        game.waitUntil([&] { return game.sent<CS_REQ_INGAMESLOT_SPIN>().size() > spin; }, "the next spin");
+        EXPECT_NEAR(gameClock().now() - stopped, pause, 0.1);
+    }
+    game.tap("SP_Spin_");
+}
+
 TEST(InGameSlotJourney, ARefusedSpinGivesTheBetBackAndEndsAutoPlay) {
     Journey game;
     game.reachLobby();
