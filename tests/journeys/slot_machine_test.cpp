@@ -5,12 +5,15 @@
 
 #include "engine/core/clock.h"
 #include "engine/gfx/particles.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/enums/scene_index.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
+#include "harness/sent_requests.h"
 #include "journeys/shots.h"
+#include "platform/preferences.h"
 #include "practice_server/core/server.h"
 #include "practice_server/core/session.h"
 #include "practice_server/core/web_message.h"
@@ -203,6 +206,68 @@ TEST(SlotMachine, DownloadsOnceEntersOnTheSecondTapSpinsAndLeavesWithTheSettledC
     game.tap("BTN_OK");
     game.waitUntil([] { return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY; }, "the lobby");
     EXPECT_EQ(UserInfoManager::Instance().Chip_, after);
+}
+
+// Only a machine that is open, at web addresses, gets its button in the selection window.
+TEST(SlotMachine, AClosedMachineOrOneAtAnAddressThatIsNoWebAddressHasNoButton) {
+    struct Case {
+        uint8_t isUse;
+        std::string downUrl;
+        std::string procUrl;
+        bool shown;
+    };
+    for (const Case& machine : std::initializer_list<Case>{{1, "", "", true},
+                                                           {2, "", "", false},
+                                                           {1, "file:///tmp/slots/", "", false},
+                                                           {1, "", "ftp://127.0.0.1/dedarid", false}}) {
+        SCOPED_TRACE(std::to_string(machine.isUse) + machine.downUrl + machine.procUrl);
+        Journey game;
+        practice::Server& server = game.server();
+        server.on<CS_REQ_GC_SLOT_INFO>([&](practice::Session& session) {
+            SC_GC_SLOT_INFO_2 info;
+            GC_SLOT_INFO_DATA_2& entry = info.SlotInfo_[slots::kDedaRidEntry];
+            entry.SlotIndex_ = SlotService::kSlotIndex;
+            entry.IsUse_ = machine.isUse;
+            entry.RewardType_ = REWARD_TYPE::CHIP;
+            entry.DownUrl_ = machine.downUrl.empty() ? server.web().address() + "/slots/" : machine.downUrl;
+            entry.ProcUrl_ =
+                machine.procUrl.empty() ? server.web().address() + std::string(SlotService::kPath) : machine.procUrl;
+            session.send(info);
+        });
+        game.reachLobby();
+        game.tap("BTN_Slot");
+        if (!game.sees("Panel_Slot_Selection_")) game.tap("BTN_Slot");
+        game.expect("Panel_Slot_Selection_");
+        game.wait(1);
+        EXPECT_EQ(game.sees("DedaRid_/Sprite_BG_"), machine.shown);
+    }
+}
+
+TEST(SlotMachine, AnOlderDownloadIsUpdatedOnTheFirstTapAndEnteredOnTheNext) {
+    Journey game;
+    game.reachLobby();
+    platform::preferences().setInt("version.txt", SlotService::kBundleVersion - 1);
+    game.tap("BTN_Slot");
+    if (!game.sees("Panel_Slot_Selection_")) game.tap("BTN_Slot");
+    game.waitUntil([&] { return game.sees("DedaRid_/Sprite_RewardType_"); }, "the version");
+    bool updating = false;
+    game.afterEachFrame = [&] {
+        updating |= game.sees("DownloadRow") && game.text("Label_DownLoad_") == tr(STRING_NUMBER::WORD_UPDATE_NOW);
+    };
+    game.tap("DedaRid_/Sprite_BG_");
+    EXPECT_FALSE(game.sees("Panel_Popup_/BTN_OK"));
+    game.waitUntil([] { return platform::preferences().getInt("version.txt") == SlotService::kBundleVersion; },
+                   "the update");
+    game.wait(1);
+    game.afterEachFrame = {};
+    EXPECT_TRUE(updating);
+    EXPECT_TRUE(game.sees("DedaRid_/Sprite_RewardType_"));
+    EXPECT_TRUE(game.sent<CS_REQ_GC_SLOT_ENTER>().empty());
+    EXPECT_EQ(UserInfoManager::Instance().SCENE_INDEX_, SCENE_INDEX::LOBBY);
+
+    game.tap("DedaRid_/Sprite_BG_");
+    game.waitUntil([] { return ReelManager::GetInst() && ReelManager::GetInst()->state() == 0; }, "the machine");
+    EXPECT_EQ(game.sent<CS_REQ_GC_SLOT_ENTER>().size(), 1u);
 }
 
 TEST(SlotMachine, AnEntryRefusedForWantOfChipsSaysSoAndLeavesTheLobbyUsable) {
