@@ -458,6 +458,23 @@ TEST_P(Shots, GoStopPlayedToTheKukssangQuestion) {
     game.shot("gostop_played_kukssang_as_junk", 1.0);
 }
 
+// Played into: four of a month dealt to the own hand, the question whether to end the game with them, and the win.
+TEST_P(Shots, GoStopPlayedToChongtongAndItsWin) {
+    GoStopGame game(inLanguage());
+    game.startStacked({2, 6, 10, 14, 29, 19, 23, 27}, {37, 38, 39, 40, 1, 5, 9, 13, 30, 41},
+                      {33, 34, 35, 42, 43, 45, 46, 47, 17, 21},
+                      {25, 26, 28, 18, 20, 22, 24, 36, 44, 48, 3, 4, 7, 8, 11, 12, 15, 16, 31, 32, 49, 50, 51});
+    game.waitUntil(
+        [] { return GoStopGame::view().InGameUI_GS_->Panel_PopupManager_GS_->PopUp_Card4_YesNo_GS_->isShow; },
+        "the four of a month", 30);
+    game.shot("gostop_played_chongtong", 0.5);
+    game.tap("PopUp_Card4_YesNo_GS/BTN_Stop");
+    game.waitUntil([] { return GoStopGame::table().ResultShown_; }, "the result", 20);
+    ASSERT_TRUE(GoStopGame::play().Result_);
+    EXPECT_EQ(GoStopGame::play().Result_->GameResult_, GOSTOP_GAME_RESULT::CHONGTONG_WIN);
+    game.shot("gostop_played_chongtong_result", 1.0);
+}
+
 // A person in place of the robot: the draw for the lead and the server's game.
 TEST_P(Shots, GoStopWithAPerson) {
     GoStopGame game(inLanguage());
