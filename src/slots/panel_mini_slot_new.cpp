@@ -391,6 +391,8 @@ void Panel_MiniSlot_New::OnBTN_Spin() {
     if (BetType_ == REWARD_TYPE::CHIP || BetType_ == REWARD_TYPE::CHIP_2) Chip_ = balance;
     Gem_ = user.Gem_;
     SpinSelect_Hide();
+    // The hint of a refused spin goes with the next spin played; it would lie over the win's count.
+    BetHelp_->setActive(false);
     Refresh();
     refreshLobbyUser();
     playSound(SOUND_NUMBER::SLOT_PULL);
@@ -744,6 +746,7 @@ void Panel_MiniSlot_New_Fruit::OnBTN_Spin() {
     if (BetType_ == REWARD_TYPE::CHIP || BetType_ == REWARD_TYPE::CHIP_2) Chip_ = balance;
     Gem_ = user.Gem_;
     SpinSelect_Hide();
+    BetHelp_->setActive(false);
     if (user.Free_Spin_Count_ > 0) --user.Free_Spin_Count_;
     Refresh();
     refreshLobbyUser();

@@ -75,6 +75,7 @@ TEST(MiniSlotJourney, TheSelectionListsTwoRowsAndAFruitRowAndASpinPaysOnTheMiddl
     auto& user = UserInfoManager::Instance();
     const int64_t before = user.Chip_;
     spinToRest(game, 1);
+    EXPECT_FALSE(game.sees("BetHelp_")) << "the hint went with the spin played";
     const auto& grid = panel(1).grid();
     EXPECT_EQ((std::array{grid[1], grid[4], grid[7]}), (std::array{7, 7, 7}));
     const int64_t won = MiniSlots::payOf(7) * 1000;
@@ -396,7 +397,9 @@ TEST_P(Shots, MiniSlots) {
     game.tap("BTN_Fever_x5");
     game.server().domain<MiniSlots>().queue({.winIndex = 3});
     game.tap("BTN_Spin");
-    game.wait(4.3);
+    game.wait(1.8);
+    game.shot("mini_slot_spinning");
+    game.wait(2.5);
     game.shot("mini_slot_win", 0.1);
     game.waitUntil([] { return !panel(1).spinning(); }, "the count", 15);
     game.tap("BTN_Tutorial");
@@ -536,6 +539,10 @@ TEST_P(Shots, InGameSlot) {
     game.tap("SP_Spin_");
     game.wait(2.9);
     game.shot("in_game_slot_win", 0.1);
+    game.waitUntil([] { return !tableSlot().spinning(); }, "the win");
+    game.longPress("SP_Spin_", 2.0);
+    game.wait(0.5);
+    game.shot("in_game_slot_auto");
 }
 
 }  // namespace
