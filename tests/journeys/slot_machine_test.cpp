@@ -206,6 +206,7 @@ TEST(SlotMachine, DownloadsOnceEntersOnTheSecondTapSpinsAndLeavesWithTheSettledC
     game.tap("BTN_OK");
     game.waitUntil([] { return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY; }, "the lobby");
     EXPECT_EQ(UserInfoManager::Instance().Chip_, after);
+    game.waitUntil([&] { return shownNumber(game.text("Label_Money")) == after; }, "the lobby's chips");
 }
 
 // Only a machine that is open, at web addresses, gets its button in the selection window.
@@ -292,6 +293,26 @@ TEST(SlotMachine, AnEntryRefusedForWantOfChipsSaysSoAndLeavesTheLobbyUsable) {
     game.tap("Panel_Popup_/BTN_OK");
     game.tap("BTN_ShowWon");
     game.expect("Panel_WonPlayer_New_");
+}
+
+TEST(SlotMachine, ARefusedLeaveSaysWhyAndKeepsThePlayerInTheMachine) {
+    Journey game;
+    game.reachLobby();
+    enterSlotMachine(game);
+    game.server().on<CS_REQ_GC_SLOT_LEAVE>([](practice::Session& session) {
+        session.send(SC_GC_SLOT_LEAVE{.Result_ = 3, .RewardType_ = REWARD_TYPE::CHIP, .CurChips_ = 1});
+    });
+    const int64_t chips = UserInfoManager::Instance().Chip_;
+    game.back();
+    game.tap("BTN_OK");
+    const std::string why = tr(STRING_NUMBER::ERROR_OCCURRED) + "3";
+    game.waitUntil([&] { return game.sees("Panel_Popup_/BTN_OK") && game.text("Panel_Popup_/Label_Message_") == why; },
+                   "the refusal");
+    game.tap("Panel_Popup_/BTN_OK");
+    game.wait(2);
+    EXPECT_EQ(UserInfoManager::Instance().SCENE_INDEX_, SCENE_INDEX::INGAME_DOVOVOR);
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, chips);
+    EXPECT_EQ(machine().state(), 0);
 }
 
 TEST(SlotMachine, EachBigWinPlaysItsOwnEffectAndATapSkipsToTheEnd) {
