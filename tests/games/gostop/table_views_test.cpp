@@ -757,5 +757,25 @@ TEST_F(GoStopViews, AQuestionShowsOnlyTheCardsWithAMonthCentred) {
     EXPECT_NEAR(xs[1], 0, 0.01f);
 }
 
+// A reaction hides the one before it; a win dances as five brights do, and each goes at its clip's end.
+TEST_F(GoStopViews, OnlyTheLatestReactionOfTheCharacterShows) {
+    Panel_Character_GS& character = *view.Panel_Character_GS_;
+    const auto reaction = [&](GS_CHARACTER_ANI_TYPE type) -> CharacterAnimaion_GS& {
+        return *character.CharacterAnimaion_GS_[toInt(type)];
+    };
+    character.Show(GS_CHARACTER_ANI_TYPE::Char_BBUCK);
+    character.Show(GS_CHARACTER_ANI_TYPE::Char_DAN);
+    EXPECT_FALSE(reaction(GS_CHARACTER_ANI_TYPE::Char_BBUCK).node().activeSelf());
+    EXPECT_TRUE(reaction(GS_CHARACTER_ANI_TYPE::Char_DAN).node().activeSelf());
+
+    character.Show(GS_CHARACTER_ANI_TYPE::Char_WIN);
+    world.run(0.1);
+    CharacterAnimaion_GS& win = reaction(GS_CHARACTER_ANI_TYPE::Char_WIN);
+    EXPECT_EQ(win.Animator_->clipName(), "Char_OH_KKANG");
+    world.run(win.Animator_->length() + 0.1);
+    EXPECT_FALSE(win.isAni());
+    EXPECT_FALSE(win.node().activeSelf());
+}
+
 }  // namespace
 }  // namespace zelk::test
