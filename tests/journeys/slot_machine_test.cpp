@@ -843,6 +843,10 @@ TEST_P(Shots, SlotMachine) {
     game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_BONUS, 1800});
     game.tap("mUIB_SpinButton");
     if (machine().state() == 30) game.tap("mUIB_SpinButton");
+    game.waitUntil([&] { return game.sees("m_3BonusMiniSymbol_Spr") && game.sees("mUIL_LineInfo"); },
+                   "the three bonus symbols' pay", 60);
+    game.wait(0.3);
+    game.shot("slot_free_spin_pay", 0);
     closeBonusPanel(game, "slot_free_spin_intro");
     game.waitUntil(
         [] {

@@ -21,6 +21,8 @@ namespace {
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kAccumulateSeconds = 2;
 constexpr int kAutoSliderMax = 100;
+// The bonus intro's pay stands this much right of where the line text rests.
+constexpr float kBonusPayShift = 262 - 175;
 
 void setShown(const Ref<Node>& node, bool shown) {
     if (node) node->setActive(shown);
@@ -95,6 +97,7 @@ void UIMenu::wire(const ui::Layout& view, AudioManager& audio, singletonUser& us
         chipLabel->setText(ConstValues::IsKoreanEdition() ? text : "$ " + text);
     });
     mf_wintextOriginpos = mUIL_WinText->position().x;
+    mf_lineInfoOriginpos = mUIL_LineInfo->node().position().x;
     mb_ChangedBet = 0;
     me_CurrSpinState = N_CURR_SPINSTATE::CUR_SPINSTATE_SPINON;
     WinDisplay_SetState(7);
@@ -444,6 +447,7 @@ void UIMenu::BonusEventStartProcess() {
             mUIL_NewShowMoney->node().setActive(true);
             mUIL_LineInfo->node().setActive(true);
             mUIL_LineInfo->setText("Pay 0");
+            mUIL_LineInfo->node().setX(mf_lineInfoOriginpos + kBonusPayShift);
             mc_DisPlayMoney.Initialize(singleton->Get_basic3BonusPoint10() * 10 * singleton->Get_TotlaBetTimes(), false,
                                        false, 0.6, kFrameSeconds);
             m_3BonusMiniSymbol_Spr->setActive(true);
@@ -457,6 +461,7 @@ void UIMenu::BonusEventStartProcess() {
         case 4:
             m_3BonusMiniSymbol_Spr->setActive(false);
             mUIL_LineInfo->node().setActive(false);
+            mUIL_LineInfo->node().setX(mf_lineInfoOriginpos);
             break;
         default: break;
     }

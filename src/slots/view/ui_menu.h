@@ -118,6 +118,7 @@ private:
     bool mb_autospinOn_ = false;
     uint8_t mb_BonusStartState = 0;
     float mf_wintextOriginpos = 0;
+    float mf_lineInfoOriginpos = 0;
     int32_t mi_coinline = 1;
     int32_t mi_moneyValue = 0;
     int32_t mi_betsetting = 1;
