@@ -777,5 +777,20 @@ TEST_F(GoStopViews, OnlyTheLatestReactionOfTheCharacterShows) {
     EXPECT_FALSE(win.node().activeSelf());
 }
 
+// Two sets made by one play: the later caption stands clear of the one still shown.
+TEST_F(GoStopViews, ASecondCaptionStandsClearOfTheFirst) {
+    Panel_PopupEffect_Manager_GS& effects = *view.InGameUI_GS_->Panel_PopupEffect_Manager_GS_;
+    effects.Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE::GODORI, 0, true);
+    const float alone = effects.PopUp_Effect_Godori_GS_->node().position().y;
+    effects.Hide();
+    effects.Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE::KWANG, 3, true);
+    effects.Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE::GODORI, 0, true);
+    EXPECT_GT(effects.PopUp_Effect_Godori_GS_->node().position().y, alone + 100) << "above the brights' caption";
+    world.run(3.1);
+    effects.Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE::HONGDAN, 0, false);
+    EXPECT_NEAR(effects.PopUp_Effect_Hongdan_GS_->node().position().y, effects.Another_Jokbo_[2].y - 40, 0.1f)
+        << "alone again, in its own place";
+}
+
 }  // namespace
 }  // namespace zelk::test

@@ -147,6 +147,7 @@ bool Panel_PopupEffect_Manager_GS::Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE Scor
         for (int smaller = 0; smaller < shown; ++smaller) brights[smaller]->Hide();
         caption(*brights[shown], tr(std::string(kKeys[shown])));
         brights[shown]->Show(std::max<uint8_t>(Count, 3), pileAt(bMy, BrightPile), bMy, 0, 0);
+        standClear(*brights[shown], bMy);
         return true;
     }
     struct RibbonSet {
@@ -172,8 +173,23 @@ bool Panel_PopupEffect_Manager_GS::Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE Scor
     flag(set->flag) = true;
     caption(*set->caption, tr(std::string(set->key)));
     set->caption->Show(PopUp_Effect_Jokbo_GS::RIBBONS, pileAt(bMy, set->pile), bMy, 0, 0);
+    standClear(*set->caption, bMy);
     set->alert->Hide();
     return true;
+}
+
+// One play can make two sets, whose captions would stand over each other by the piles: a caption shown while others
+// still are stands a caption's height further from the piles, over the floor.
+void Panel_PopupEffect_Manager_GS::standClear(PopUp_Effect_Jokbo_GS& caption, bool bMy) const {
+    constexpr float kCaptionHeight = 120;
+    const std::array<Jokbo, 8> captions{PopUp_Effect_Chodan_GS_,  PopUp_Effect_Chungdan_GS_, PopUp_Effect_Hongdan_GS_,
+                                        PopUp_Effect_Godori_GS_,  PopUp_Effect_Bi_Kwang_GS_, PopUp_Effect_3_Kwang_GS_,
+                                        PopUp_Effect_4_Kwang_GS_, PopUp_Effect_5_Kwang_GS_};
+    const auto others =
+        std::ranges::count_if(captions, [&](const Jokbo& other) { return other.get() != &caption && other->isShow(); });
+    if (others == 0) return;
+    const float shift = kCaptionHeight * static_cast<float>(others) * (bMy ? 1 : -1);
+    caption.node().setPosition(caption.node().position() + Vec3(0, shift, 0));
 }
 
 namespace {
