@@ -383,6 +383,15 @@ TEST(MiniSlotJourney, TheLobbysOwnSpinReplySetsTheBalancesAndIsAnErrorOutsideAPl
     }
 }
 
+TEST_P(Shots, MiniSlotsOutsideKorea) {
+    Journey game(inLanguage({.edition = CLIENT_TYPE::ASIA}));
+    game.reachLobby();
+    openSelection(game);
+    openSlot(game, "2");
+    game.tap("BTN_Bet_Up");
+    game.shot("mini_slot_gems_asia");
+}
+
 TEST_P(Shots, MiniSlots) {
     Journey game(inLanguage());
     game.reachLobby();
