@@ -326,6 +326,26 @@ TEST(MiniSlotJourney, ARefusedFreeSpinIsGivenBack) {
     EXPECT_EQ(UserInfoManager::Instance().CouponCount_, 4);
 }
 
+TEST(MiniSlotJourney, TheNoticeBandKeepsUnderTheBarsUntilAWindowOpens) {
+    Journey game;
+    game.reachLobby();
+    PopupManager::GetInst()->Show_Notice_Message("A long line that takes a while to pass the band");
+    game.wait(0.5);
+    const Ref<Node> band = ui::findVisible("Ticker_");
+    ASSERT_TRUE(band);
+    const Vec3 under = band->position();
+    EXPECT_EQ(band->scale().x, 1);
+    openSelection(game);
+    game.wait(0.1);
+    EXPECT_GT(band->position().y, under.y) << "the band rides higher over a window";
+    EXPECT_LT(band->scale().x, 1);
+    game.tap("BTN_Close_Selection");
+    game.expectGone("Panel_Slot_Selection_");
+    game.wait(0.1);
+    EXPECT_EQ(band->position(), under);
+    EXPECT_EQ(band->scale().x, 1);
+}
+
 TEST(MiniSlotJourney, ALiveWinnerScrollsByAndHeadsTheWinnersWindow) {
     Journey game;
     game.reachLobby();

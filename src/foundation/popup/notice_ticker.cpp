@@ -24,7 +24,7 @@ void NoticeTicker::awake() {
 }
 
 void NoticeTicker::update() {
-    if (Ticker_->activeSelf()) ride(anyWindowOpen(WindowKind::FullScreen));
+    if (Ticker_->activeSelf()) ride(anyWindowOpen());
 }
 
 void NoticeTicker::ride(bool overWindows) {
@@ -49,7 +49,7 @@ void NoticeTicker::clear() {
 
 Routine NoticeTicker::EM_RunLines() {
     Ticker_->setActive(true);
-    ride(anyWindowOpen(WindowKind::FullScreen));
+    ride(anyWindowOpen());
     while (!lines_.empty()) {
         Label_Line_->setText(lines_.front());
         lines_.pop_front();

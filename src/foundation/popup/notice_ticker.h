@@ -9,8 +9,7 @@
 namespace zelk {
 
 // The band along the top of the screen through which announcements run, one after another. Under the scene's bars
-// it would lie across the top of a window that takes the screen; while one is open it rides, a little smaller, over
-// the dimmed bars above it.
+// it would lie across the top of a window; while one is open it rides, a little smaller, over the bars above it.
 class NoticeTicker : public Component {
 public:
     void add(std::string line);
