@@ -5,10 +5,14 @@
 
 namespace zelk::test {
 
-void enterSlotMachine(Journey& game, bool balance) {
+void openSlotSelection(Journey& game) {
     game.tap("BTN_Slot");
     if (!game.sees("Panel_Slot_Selection_")) game.tap("BTN_Slot");
     game.expect("Panel_Slot_Selection_");
+}
+
+void enterSlotMachine(Journey& game, bool balance) {
+    openSlotSelection(game);
     game.waitUntil([&] { return game.sees("DedaRid_/Sprite_RewardType_") || game.sees("DownloadRow"); }, "the version");
     if (game.sees("DownloadRow")) {
         game.tap("DedaRid_/Sprite_BG_");

@@ -13,6 +13,7 @@
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
+#include "harness/slot_machine.h"
 #include "journeys/shots.h"
 #include "practice_server/core/session.h"
 #include "practice_server/slots/mini_slots.h"
@@ -38,9 +39,7 @@ Panel_MiniSlot_New& panel(int slot) {
 }
 
 void openSelection(Journey& game) {
-    game.tap("BTN_Slot");
-    if (!game.sees("Panel_Slot_Selection_")) game.tap("BTN_Slot");
-    game.expect("Panel_Slot_Selection_");
+    openSlotSelection(game);
     game.expect("Grid_List_/1");
 }
 

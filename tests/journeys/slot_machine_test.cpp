@@ -236,9 +236,7 @@ TEST(SlotMachine, AClosedMachineOrOneAtAnAddressThatIsNoWebAddressHasNoButton) {
             session.send(info);
         });
         game.reachLobby();
-        game.tap("BTN_Slot");
-        if (!game.sees("Panel_Slot_Selection_")) game.tap("BTN_Slot");
-        game.expect("Panel_Slot_Selection_");
+        openSlotSelection(game);
         game.wait(1);
         EXPECT_EQ(game.sees("DedaRid_/Sprite_BG_"), machine.shown);
     }
@@ -248,8 +246,7 @@ TEST(SlotMachine, AnOlderDownloadIsUpdatedOnTheFirstTapAndEnteredOnTheNext) {
     Journey game;
     game.reachLobby();
     platform::preferences().setInt("version.txt", SlotService::kBundleVersion - 1);
-    game.tap("BTN_Slot");
-    if (!game.sees("Panel_Slot_Selection_")) game.tap("BTN_Slot");
+    openSlotSelection(game);
     game.waitUntil([&] { return game.sees("DedaRid_/Sprite_RewardType_"); }, "the version");
     bool updating = false;
     game.afterEachFrame = [&] {
@@ -274,8 +271,7 @@ TEST(SlotMachine, AnOlderDownloadIsUpdatedOnTheFirstTapAndEnteredOnTheNext) {
 TEST(SlotMachine, AnEntryRefusedForWantOfChipsSaysSoAndLeavesTheLobbyUsable) {
     Journey game;
     game.reachLobby();
-    game.tap("BTN_Slot");
-    if (!game.sees("Panel_Slot_Selection_")) game.tap("BTN_Slot");
+    openSlotSelection(game);
     game.waitUntil([&] { return game.sees("DownloadRow"); }, "the version");
     game.tap("DedaRid_/Sprite_BG_");
     game.tap("Panel_Popup_/BTN_OK");
