@@ -163,12 +163,12 @@ void Panel_ChangeGood::setTexts() {
     if (tokenMode()) {
         v.find<ui::Label>("Label_Explanation_1")
             ->setKey("CHANGE_GOOD_EXPLAIN_2", ui::format("{0},{1}", chip, token),
-                     ui::format("{0}{1} or {2}{3}", rate(r.GemToChip_), chip, rate(r.GemToToken_), token), token,
-                     ui::format("{0}{1}", rate(r.TokenToGem_), token));
+                     ui::format("{0} or {1}", withUnit(rate(r.GemToChip_), chip), withUnit(rate(r.GemToToken_), token)),
+                     token, withUnit(rate(r.TokenToGem_), token));
     } else {
         v.find<ui::Label>("Label_Explanation_1")
-            ->setKey("CHANGE_GOOD_EXPLAIN_2", chip, ui::format("{0}{1}", rate(r.GemToChip_), chip), chip,
-                     ui::format("{0}{1}", rate(r.ChipToGem_), chip));
+            ->setKey("CHANGE_GOOD_EXPLAIN_2", chip, withUnit(rate(r.GemToChip_), chip), chip,
+                     withUnit(rate(r.ChipToGem_), chip));
     }
 }
 

@@ -37,6 +37,11 @@ TEST_P(Shots, AVoucherChangesFiveGemsForFiveThousandChipsAndIsGone) {
     game.tap("BTN_Action");
     game.expect("Panel_ChangeGood_/BTN_Chip_Up");
     EXPECT_EQ(game.text("Panel_ChangeGood_/Label_Gem_"), "5");
+    // The rates are written as the language writes a number and its unit.
+    const std::string rate = GetParam() == LANGUAGE_TYPE::KOREAN ? "1,000칩" : "1,000 Chips";
+    EXPECT_EQ(game.text("Panel_ChangeGood_/Label_Explanation_1"),
+              tr("CHANGE_GOOD_EXPLAIN_2", ConstFunctions::GetRewardTypeString(REWARD_TYPE::CHIP), rate,
+                 ConstFunctions::GetRewardTypeString(REWARD_TYPE::CHIP), rate));
     // One step at once, then one every 0.3 s, until the gems are used up.
     game.longPress("Panel_ChangeGood_/BTN_Chip_Up", 2.5);
     EXPECT_EQ(game.text("Panel_ChangeGood_/Label_Change_Chip_"), "5,000");

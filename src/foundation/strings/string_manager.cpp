@@ -37,6 +37,13 @@ const std::string& StringManager::GetStringData(std::string_view key) const {
     return language_ == LANGUAGE_TYPE::KOREAN && !row->korean.empty() ? row->korean : row->english;
 }
 
+std::string withUnit(std::string_view number, std::string_view unit) {
+    const bool korean = StringManager::Instance().language() == LANGUAGE_TYPE::KOREAN;
+    std::string text(number);
+    if (!korean) text += ' ';
+    return text.append(unit);
+}
+
 const std::string& StringManager::GetStringCWData(int index) const {
     if (index == 0) return GetStringData("CW_WORD_CITIWAR_NAME_NONE");
     return GetStringData(fmt::format("CW_WORD_CITIWAR_NAME_11_{:02}", index));

@@ -51,6 +51,10 @@ const std::string& tr(const Key& key) {
     return StringManager::Instance().GetStringData(key);
 }
 
+// A number and the word of its unit as the player's language writes them: together in Korean ("29일"), apart in
+// English ("29 days").
+std::string withUnit(std::string_view number, std::string_view unit);
+
 // A text by id or key, with its placeholders filled.
 template <class Key, class First, class... Rest>
 std::string tr(const Key& key, const First& first, const Rest&... rest) {

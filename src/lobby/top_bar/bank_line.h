@@ -19,7 +19,7 @@ inline void showBankLine(const ui::Layout& view) {
 
     const int64_t days = std::max<int64_t>(bank.LeftSec_ / kSecondsPerDay, 1);
     view.show("LB_Bank_Day", bank.BankStatus_ == BANK_STATUS::RUNNING);
-    view.setText("LB_Bank_Day", ui::format("{0}{1}", days, tr(STRING_NUMBER::WORD_DAY)));
+    view.setText("LB_Bank_Day", withUnit(std::to_string(days), tr(STRING_NUMBER::WORD_DAY)));
 }
 
 }  // namespace zelk
