@@ -245,11 +245,16 @@ TEST(MiniSlotJourney, ALockedFreeSpinRowPricesTheSlotItemAfterItsSaleAndBuysItsS
     EXPECT_EQ(user.ZelkPoint_, 2'000);
 }
 
-// The free-spin slot has no count: a win flies at once without a line, 0.2 s after the line lights for symbols 5 and
-// above, and a second after it for the four best.
-TEST(MiniSlotJourney, AFreeSpinsWinFliesSoonerTheSmallerItIs) {
-    Journey game;
-    game.reachLobby();
+// How a win of 5,000 chips shows once the reels stop, symbol by symbol: how long after landing the money flies, or the
+// count shows; whether the line blinks.
+struct WinShown {
+    int winIndex;
+    const char* what;  // "Pref_Slot_Win" for the fly-out, "WinPill" for the count
+    double after;
+    bool blinks;
+};
+
+void expectWinsShown(Journey& game, int slot, std::initializer_list<WinShown> cases) {
     uint8_t winIndex = 0;
     game.server().on<CS_REQ_SLOT_SPIN>([&winIndex](practice::Session& session, const CS_REQ_SLOT_SPIN&) {
         const practice::Account& account = session.account();
@@ -260,26 +265,49 @@ TEST(MiniSlotJourney, AFreeSpinsWinFliesSoonerTheSmallerItIs) {
                                       .RewardType_ = REWARD_TYPE::CHIP,
                                       .RewardValue_ = 5'000});
     });
-    UserInfoManager::Instance().Free_Spin_Count_ = 5;
-    openSelection(game);
-    game.tap("006/BTN_SlotSelect");
-    game.expect("Panel_MiniSlot_New_6");
     const Ref<SlotLine_New> lastReel = ui::findVisible("Reel_2")->get<SlotLine_New>();
-    for (const auto [index, delay] : {std::pair{6, 0.2}, {2, 1.0}, {0, 0.0}}) {
-        SCOPED_TRACE(index);
-        winIndex = static_cast<uint8_t>(index);
+    for (const WinShown& c : cases) {
+        SCOPED_TRACE(c.winIndex);
+        winIndex = static_cast<uint8_t>(c.winIndex);
         game.tap("BTN_Spin");
         game.waitUntil([&] { return lastReel->SPIN_STATE_ == SPIN_STATE::SPIN; }, "the reels");
         game.waitUntil([&] { return lastReel->SPIN_STATE_ == SPIN_STATE::STOP; }, "the reels to stop");
         const double landed = gameClock().now();
-        game.waitUntil([] { return static_cast<bool>(ui::findVisible("Pref_Slot_Win")); }, "the win");
-        EXPECT_NEAR(gameClock().now() - landed, delay, 0.05);
+        game.waitUntil([&] { return static_cast<bool>(ui::findVisible(c.what)); }, c.what);
+        EXPECT_NEAR(gameClock().now() - landed, c.after, 0.05);
         bool blinks = false;
         for (const Ref<SlotItem>& cell : lastReel->SlotItem_) blinks |= cell->bAni_;
-        EXPECT_EQ(blinks, index != 0);
-        game.waitUntil([] { return !panel(6).spinning(); }, "the spin's end");
-        game.waitUntil([] { return !ui::findVisible("Pref_Slot_Win"); }, "the win to pass");
+        EXPECT_EQ(blinks, c.blinks);
+        const bool flies = std::string_view(c.what) == "Pref_Slot_Win";
+        EXPECT_EQ(game.sees("WinPill"), !flies) << "the count and the fly-out go apart";
+        game.waitUntil([&] { return !panel(slot).spinning(); }, "the spin's end", 10);
+        game.waitUntil([] { return !ui::findVisible("Pref_Slot_Win") && !ui::findVisible("WinPill"); }, "the win");
     }
+}
+
+// The standard slot counts the four best symbols' wins after the line has blinked a second, flies the others' after
+// it, and flies a win without a symbol at once.
+TEST(MiniSlotJourney, AWinIsCountedOrFlownByTheSymbolWon) {
+    Journey game;
+    game.reachLobby();
+    openSelection(game);
+    openSlot(game, "1");
+    game.tap("BTN_Bet_Up");
+    expectWinsShown(game, 1,
+                    {{2, "WinPill", 1.0, true}, {6, "Pref_Slot_Win", 1.0, true}, {0, "Pref_Slot_Win", 0.0, false}});
+}
+
+// The free-spin slot has no count: a win flies at once without a line, 0.2 s after the line lights for symbols 5 and
+// above, and a second after it for the four best.
+TEST(MiniSlotJourney, AFreeSpinsWinFliesSoonerTheSmallerItIs) {
+    Journey game;
+    game.reachLobby();
+    UserInfoManager::Instance().Free_Spin_Count_ = 5;
+    openSelection(game);
+    game.tap("006/BTN_SlotSelect");
+    game.expect("Panel_MiniSlot_New_6");
+    expectWinsShown(
+        game, 6, {{6, "Pref_Slot_Win", 0.2, true}, {2, "Pref_Slot_Win", 1.0, true}, {0, "Pref_Slot_Win", 0.0, false}});
     EXPECT_EQ(UserInfoManager::Instance().Free_Spin_Count_, 2);
 }
 
