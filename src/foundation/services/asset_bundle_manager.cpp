@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "foundation/const_values.h"
@@ -23,22 +24,30 @@ constexpr std::array<std::string_view, 9> kPointTables = {
     "Symbol_10.bytes",     "Symbol_J.bytes",       "Symbol_Q.bytes",     "Symbol_K.bytes",   "Symbol_A.bytes",
     "Symbol_Cougar.bytes", "Symbol_Panther.bytes", "Symbol_tiger.bytes", "Symbol_Lion.bytes"};
 
-std::string_view storedName(std::string_view asset) {
+// The spelling of a point table that the asset names, or nothing for any other asset.
+std::optional<std::string_view> storedName(std::string_view asset) {
     const auto isAsset = [asset](std::string_view table) {
         return std::ranges::equal(table, asset, {},
                                   [](char letter) { return static_cast<char>(std::tolower(letter)); });
     };
     const auto table = std::ranges::find_if(kPointTables, isAsset);
-    return table == kPointTables.end() ? asset : *table;
+    if (table == kPointTables.end()) return std::nullopt;
+    return *table;
 }
 
+// Only the point tables are kept: whatever else a bundle carries is nothing the machine reads.
 bool storeAssets(const AssetBundle& bundle) {
     for (const auto& [name, bytes] : bundle.assets) {
         if (!platform::isPlainFileName(name)) {
             log::warning("bundle FAIL: an asset's name is not a file name");
             return false;
         }
-        if (!platform::writeFile(AssetBundleManager::assetPath(storedName(name)), bytes)) {
+        const auto stored = storedName(name);
+        if (!stored) {
+            log::warning("bundle: an asset that is no point table is left out");
+            continue;
+        }
+        if (!platform::writeFile(AssetBundleManager::assetPath(*stored), bytes)) {
             log::warning("bundle FAIL: cannot store {}", name);
             return false;
         }

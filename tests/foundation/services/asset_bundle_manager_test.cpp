@@ -50,6 +50,7 @@ TEST_F(AssetBundles, AreDownloadedOnceForEachVersion) {
     EXPECT_EQ(platform::readFile(AssetBundleManager::assetPath("Symbol_J.bytes")), std::string("\0\1", 2));
     EXPECT_EQ(platform::readFile(AssetBundleManager::assetPath("Symbol_tiger.bytes")), "t");
     EXPECT_NE(platform::readFile(folder.path() / "preferences.json"), "x");
+    EXPECT_FALSE(std::filesystem::exists(AssetBundleManager::assetPath("preferences.json")));
 
     EXPECT_EQ(load(), WasCurrent);
     EXPECT_TRUE(block.activeSelf());
