@@ -164,12 +164,16 @@ TEST_F(Rendering, MoreThanTheAtlasHoldsIsDrawnRightAndThenSettles) {
     EXPECT_EQ(display_.stats().uploads, 0);
 }
 
-// A picture that is clear in its middle, such as a vignette, is drawn only round it, and shows the very pixels that one
-// quad would, magnified or with its mipmaps. Turned, it is one quad: its edges would round otherwise.
+// A large picture that is clear in its middle, such as a vignette, is drawn only round it, and shows the very pixels
+// that one quad would, magnified or with its mipmaps. Turned, or small, it is one quad.
 TEST_F(Rendering, APictureClearInItsMiddleIsDrawnRoundItAsOneQuadWouldBe) {
-    Image art = filled(64, 64, kRed);
-    for (int y = 8; y < 56; ++y) std::fill_n(art.pixel(8, y), 48 * 4, 0);
-    const Texture frame = Texture::fromImage(art);
+    // An eighth of each side is ink.
+    const auto frameOf = [](int side) {
+        Image art = filled(side, side, kRed);
+        for (int y = side / 8; y < side - side / 8; ++y) std::fill_n(art.pixel(side / 8, y), side * 3, 0);
+        return Texture::fromImage(art);
+    };
+    Texture frame;
     bool asOneQuad = false;
     Vec2 side{0};
     square(kBlue, {}).setScale({6, 4, 1});
@@ -180,20 +184,26 @@ TEST_F(Rendering, APictureClearInItsMiddleIsDrawnRoundItAsOneQuadWouldBe) {
         list.quad(frame, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
     });
     struct Case {
+        int texels;
         Vec2 size;
         Vec2 at;
         float turn;
+        bool round;
     };
-    for (const Case& each : {Case{{900, 700}, {0, 0}, 0}, Case{{150, 170}, {0, 0}, 0},
-                             Case{{903, 701}, {1.3f, 2.7f}, 0}, Case{{900, 700}, {0, 0}, 30}}) {
-        SCOPED_TRACE(testing::Message() << each.turn << "° at " << each.size.x << " by " << each.size.y);
+    // The screen is 480 by 270 pixels: the first is magnified, the second shrunk to a mipmap, the last too small.
+    for (const Case& each : {Case{64, {1800, 1000}, {0, 0}, 0, true}, Case{1024, {1800, 1000}, {0, 0}, 0, true},
+                             Case{256, {1803, 1001}, {1.3f, 2.7f}, 0, true}, Case{256, {1800, 1000}, {0, 0}, 30, false},
+                             Case{256, {400, 300}, {0, 0}, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << each.texels << " texels, " << each.turn << "° at " << each.size.x << " by "
+                                        << each.size.y);
+        frame = frameOf(each.texels);
         node.setPosition(each.at.x, each.at.y);
         node.setEuler({0, 0, each.turn});
         side = each.size;
         asOneQuad = false;
         draw();
         const Image round = picture_;
-        EXPECT_EQ(display_.stats().triangles, each.turn == 0 ? 16 + 2 : 2 + 2);
+        EXPECT_EQ(display_.stats().triangles, each.round ? 16 + 2 : 2 + 2);
         asOneQuad = true;
         draw();
         EXPECT_EQ(display_.stats().triangles, 2 + 2);

@@ -19,8 +19,10 @@ constexpr float kDepthBiasStep = 5e-7f;
 constexpr int kCornerSteps = 12;
 // Of a turned picture, what hides what lies beneath is told in so many upright bands.
 constexpr int kCoverBands = 4;
-// Of a quad: a smaller hole is not worth eight quads.
+// Of a quad, and of the screen: a smaller hole is not worth eight quads. Those of a hole's quads are a little
+// different from the whole quad's, which may round a pixel of sharp art one step apart.
 constexpr float kLeastHole = 0.1f;
+constexpr float kLeastHoleOnScreen = 0.1f;
 
 // The eight quads of a grid of four by four corners round its middle.
 constexpr auto kRingIndices = [] {
@@ -134,7 +136,10 @@ std::optional<Rect> Painter::clearPart(const Texture& texture, const Rect& box, 
     const Rect hole =
         Rect{glm::clamp(glm::min(from, to), Vec2(0), Vec2(1)), glm::clamp(glm::max(from, to), Vec2(0), Vec2(1))}.grown(
             -Vec2(margin) / onScreen);
-    if (hole.empty() || hole.size().x * hole.size().y < kLeastHole) return std::nullopt;
+    const float onScreenShare =
+        hole.size().x * hole.size().y * onScreen.x * onScreen.y / (screen_.pixels().x * screen_.pixels().y);
+    if (hole.empty() || hole.size().x * hole.size().y < kLeastHole || onScreenShare < kLeastHoleOnScreen)
+        return std::nullopt;
     return hole;
 }
 
