@@ -507,6 +507,7 @@ TEST_P(Shots, GoStop) {
     game.tap("BTN_Emoticon");
     game.tap("Grid_List_0/0001");
     game.shot("gostop_emoticon", 0.3);
+    game.tapIfFree("BTN_CloseEmoticon");
     game.tap("BTN_GameStart");
     game.shot("gostop_deal", 2.4);
     game.waitUntil([] { return GoStopGame::table().HandEnabled_; }, "the own turn", 30);
