@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/strings/string_manager.h"
+#include "games/badugi/in_game_manager_bd.h"
+#include "games/poker/in_game_manager_pk.h"
 #include "journeys/baccarat_game.h"
 #include "journeys/shots.h"
 #include "shop/chance_item_manager_etc.h"
@@ -73,6 +75,18 @@ TEST(ShopChanceItem, BaccaratOutsideItsBettingTakesNoItemAndAnEmptyHandNone) {
         SC_RST_CHANCE_ITEM_USE{.Result_ = static_cast<uint8_t>(CHANCE_ITEM_USE_RESULT::NOT_NOW)});
     game.expectGone(kItem);
     EXPECT_FALSE(items().IsUse());
+}
+
+// Seven-card poker takes an item from the choice of cards to the fourth card's betting, Badugi while the first cards
+// are dealt and bet on.
+TEST(ShopChanceItem, ThePokerTablesTakeAnItemOnlyEarlyInTheHand) {
+    for (int state = 1; state <= toInt(PK_TABLE_STATE::RESULT); ++state) {
+        EXPECT_EQ(SevenCardTable::takesChanceItem(static_cast<PK_TABLE_STATE>(state)), state >= 3 && state <= 5)
+            << state;
+    }
+    for (int state = 1; state <= toInt(BD_TABLE_STATE::RESULT); ++state) {
+        EXPECT_EQ(BadugiTable::takesChanceItem(static_cast<BD_TABLE_STATE>(state)), state == 3 || state == 4) << state;
+    }
 }
 
 }  // namespace

@@ -19,6 +19,10 @@ struct BadugiTable {
     using Sync = SC_BD_SYNC_DATA;
     using Result = SC_BD_GAME_RESULT;
     static constexpr BD_TABLE_STATE kFirstBetting = BD_TABLE_STATE::BETTING_EARLY;
+    // A chance item is taken while the first cards are dealt and bet on.
+    static constexpr bool takesChanceItem(BD_TABLE_STATE state) {
+        return state == BD_TABLE_STATE::DRAW_FIRST_CARD || state == BD_TABLE_STATE::BETTING_EARLY;
+    }
     static void ReserveOut(uint8_t reserved) { SendFunctions::BD_Send_Reserved_Out(reserved); }
     static void GoToLobby() { SendFunctions::BD_GoToLobby(); }
     static void ReqSync() { SendFunctions::BD_Send_Req_Sync(); }

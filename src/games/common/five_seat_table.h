@@ -53,6 +53,7 @@ public:
     }
     LeaveRequest leaveRequest() const override { return &Game::GoToLobby; }
     int ownSeatIndex() const override { return play_.MySeatIndex_; }
+    bool takesChanceItemNow() const override { return Game::takesChanceItem(play_.state()); }
     int seatLevel(int seat) const override { return play_.GetSeatTaken(seat) ? play_.GetLevel(seat) : 0; }
     bool isChatOn(int seat) const override { return play_.ChatOnOff_.at(seat); }
     void setChatOn(int seat, bool on) override { play_.ChatOnOff_.at(seat) = on; }

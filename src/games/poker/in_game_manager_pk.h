@@ -17,6 +17,10 @@ struct SevenCardTable {
     using Sync = SC_PK_SYNC_DATA;
     using Result = SC_PK_GAME_RESULT;
     static constexpr PK_TABLE_STATE kFirstBetting = PK_TABLE_STATE::BETTING_4;
+    // A chance item is taken from the choice of cards to the end of the fourth card's betting.
+    static constexpr bool takesChanceItem(PK_TABLE_STATE state) {
+        return state >= PK_TABLE_STATE::WAIT_CHOOSE_CARD && state <= PK_TABLE_STATE::BETTING_4;
+    }
     static void ReserveOut(uint8_t reserved) { SendFunctions::PK_Send_Reserved_Out(reserved); }
     static void GoToLobby() { SendFunctions::PK_GoToLobby(); }
     static void ReqSync() { SendFunctions::PK_Send_Req_Sync(); }
