@@ -313,20 +313,25 @@ TEST(MiniSlotJourney, AFreeSpinsWinFliesSoonerTheSmallerItIs) {
 
 // A result with nothing to show ends the spin; auto play, whose mark stays, spins again only when the player does.
 TEST(MiniSlotJourney, NothingToShowStallsAutoPlayUntilTheNextSpin) {
-    Journey game;
-    game.reachLobby();
-    openSelection(game);
-    openSlot(game, "1");
-    game.tap("BTN_Bet_Up");
-    game.server().domain<MiniSlots>().queue({.winIndex = mini_slot::kNoResult});
-    game.tap("BTN_Auto");
-    game.waitUntil([] { return panel(1).spinning(); }, "the spin");
-    game.waitUntil([] { return !panel(1).spinning(); }, "the reels", 10);
-    game.wait(3);
-    EXPECT_EQ(game.sent<CS_REQ_SLOT_SPIN>().size(), 1u);
-    EXPECT_TRUE(game.sees("Auto_Select_"));
-    game.tap("BTN_Spin");
-    game.waitUntil([&] { return game.sent<CS_REQ_SLOT_SPIN>().size() == 3; }, "auto play again", 15);
+    // A win index that names no symbol has nothing to show either.
+    for (const uint8_t winIndex : {uint8_t{mini_slot::kNoResult}, uint8_t{37}}) {
+        SCOPED_TRACE(int{winIndex});
+        Journey game;
+        game.reachLobby();
+        openSelection(game);
+        openSlot(game, "1");
+        game.tap("BTN_Bet_Up");
+        game.server().domain<MiniSlots>().queue({.winIndex = winIndex});
+        game.tap("BTN_Auto");
+        game.waitUntil([] { return panel(1).spinning(); }, "the spin");
+        game.waitUntil([] { return !panel(1).spinning(); }, "the reels", 10);
+        game.wait(3);
+        EXPECT_EQ(game.sent<CS_REQ_SLOT_SPIN>().size(), 1u);
+        EXPECT_TRUE(game.sees("Auto_Select_"));
+        EXPECT_FALSE(game.sees("WinPill") || game.sees("Pref_Slot_Win"));
+        game.tap("BTN_Spin");
+        game.waitUntil([&] { return game.sent<CS_REQ_SLOT_SPIN>().size() == 3; }, "auto play again", 15);
+    }
 }
 
 TEST(MiniSlotJourney, ARefusedFreeSpinIsGivenBack) {
