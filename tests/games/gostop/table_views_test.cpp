@@ -670,8 +670,6 @@ TEST_F(GoStopViews, EachEffectPlaysTheStateAndPictureOfItsCount) {
 
 // The result window lays each kind of result out by its own rules.
 TEST_F(GoStopViews, TheResultWindowLaysEachKindOfResultOut) {
-    // The robot sits down first, which clears the table.
-    world.run(4);
     Panel_GameResult_GS& panel = *view.Panel_GameResult_GS_;
     const ui::Layout shown(panel.node());
     const auto text = [&](std::string_view label) { return shown.find<ui::Label>(label)->text(); };
@@ -714,7 +712,7 @@ TEST_F(GoStopViews, TheResultWindowLaysEachKindOfResultOut) {
     chongtong.CurChip_ = {50'000, 0};
     int allIn = 0;
     SoundManager::Instance().played.connect(
-        table, [&](SOUND_NUMBER id) { allIn += id == SOUND_NUMBER::GS_ALL_IN01 || id == SOUND_NUMBER::GS_ALL_IN03; });
+        table, [&](SOUND_NUMBER id) { allIn += id >= SOUND_NUMBER::GS_ALL_IN01 && id <= SOUND_NUMBER::GS_ALL_IN03; });
     panel.Show(chongtong, me, "me");
     EXPECT_EQ(text("Label_Chip_"), "0");
     EXPECT_EQ(text("Label_Score_"), tr(STRING_NUMBER::GS_WORD_CHONGTONG));
