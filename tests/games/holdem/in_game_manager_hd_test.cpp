@@ -64,6 +64,17 @@ protected:
         return sync;
     }
 
+    // The own turn before the flop, with nothing to call, as the blind's seat.
+    static SC_HD_CHOOSE_BET ownTurnOf(uint8_t seconds) {
+        return {.TableState_ = PRE_FLOP,
+                .SecBet_ = seconds,
+                .SeatIndex_ = kMe,
+                .Min_Raise_ = 200,
+                .TotalPot_ = 200,
+                .CurChip_ = 4'900,
+                .Max_Raise_ = 4'900};
+    }
+
     void startHand() {
         receive(syncOf(WAIT_START));
         receive(SC_HD_GAME_START{.DealerIndex_ = kMe, .GameSeq_ = 11});
@@ -120,14 +131,7 @@ TEST_F(HoldemController, AHandIsDealtBetAndGatheredIntoThePot) {
     EXPECT_EQ(textOf(play.GetUserInfo(kMe)->GameCards_), "As Kd");
     EXPECT_EQ(play.DealerIndex_, kMe);
 
-    receive(SC_HD_CHOOSE_BET{.TableState_ = PRE_FLOP,
-                             .SecBet_ = 15,
-                             .SeatIndex_ = kMe,
-                             .Call_Amount_ = 0,
-                             .Min_Raise_ = 200,
-                             .TotalPot_ = 200,
-                             .CurChip_ = 4'900,
-                             .Max_Raise_ = 4'900});
+    receive(ownTurnOf(15));
     ASSERT_TRUE(table.OwnTurn_);
     EXPECT_EQ(play.Chip_Raise_, 200);
     receive(SC_HD_RST_BET{
@@ -183,13 +187,7 @@ TEST_F(HoldemController, TheOwnTurnAlertsThroughItsLastPart) {
     receive(SC_HD_CHOOSE_BET{.TableState_ = PRE_FLOP, .SecBet_ = 10, .SeatIndex_ = kOther, .Call_Amount_ = 50});
     world.run(10.5);
     EXPECT_EQ(alerts, 0);
-    receive(SC_HD_CHOOSE_BET{.TableState_ = PRE_FLOP,
-                             .SecBet_ = 10,
-                             .SeatIndex_ = kMe,
-                             .Min_Raise_ = 200,
-                             .TotalPot_ = 200,
-                             .CurChip_ = 4'900,
-                             .Max_Raise_ = 4'900});
+    receive(ownTurnOf(10));
     world.run(5.4);
     EXPECT_EQ(alerts, 0);
     world.run(4.8);
@@ -371,13 +369,7 @@ TEST_F(HoldemSeatCards, TurnUpAsTheirClipStandsThemEdgeOn) {
 TEST_F(HoldemController, TheOwnBadgePicturesTheHandsClass) {
     startHand();
     world.run(3);
-    receive(SC_HD_CHOOSE_BET{.TableState_ = PRE_FLOP,
-                             .SecBet_ = 15,
-                             .SeatIndex_ = kMe,
-                             .Min_Raise_ = 200,
-                             .TotalPot_ = 200,
-                             .CurChip_ = 4'900,
-                             .Max_Raise_ = 4'900});
+    receive(ownTurnOf(15));
     world.run(1);
     ui::Sprite& picture = *table.node().find("Seat_4/HandBadge/OnlyMy_Sprite_Pedigree_")->get<ui::Sprite>();
     const ui::Label& name = *table.node().find("Seat_4/HandBadge")->find("OnlyMy_Label_Name")->get<ui::Label>();
