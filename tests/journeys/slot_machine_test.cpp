@@ -801,6 +801,13 @@ TEST_P(Shots, SlotMachineTease) {
     game.shot("slot_tease", 0);
 }
 
+TEST_P(Shots, SlotMachineNarrow) {
+    Journey game(inLanguage({.screen = {1024, 768}}));
+    game.reachLobby();
+    enterSlotMachine(game);
+    game.shot("slot_rest_4by3");
+}
+
 TEST_P(Shots, SlotMachine) {
     Journey game(inLanguage());
     game.reachLobby();
