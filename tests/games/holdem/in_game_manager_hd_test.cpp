@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/scenes.h"
 #include "engine/gfx/text_layout.h"
@@ -328,6 +329,21 @@ TEST_F(HoldemSeatCards, FlyFromTheDealerAndBackOnAFold) {
     EXPECT_FALSE(card(0).node().activeSelf());
     EXPECT_FALSE(card(1).node().activeSelf());
     EXPECT_EQ(other().GameCardCount(), 0);
+}
+
+// A winner's seat plays its winner frame from the result, and the frame is gone three seconds later.
+TEST_F(HoldemSeatCards, AWinnersSeatPlaysItsFrame) {
+    startHand();
+    SC_HD_GAME_RESULT result;
+    result.Rank_[kOther] = 1;
+    result.GetChip_[kOther] = 300;
+    result.CurChip_[kOther] = 5'250;
+    receive(result);
+    Node& frame = *other().node().find("Winner_Animator_");
+    ASSERT_TRUE(frame.activeSelf());
+    EXPECT_EQ(frame.get<engine::Animator>()->clipName(), "Winner_user");
+    world.run(3.1);
+    EXPECT_FALSE(frame.activeSelf());
 }
 
 // The showdown turns the pair up by its clip: the first face at 0.55 s, the second 0.06 s later; an all-in's pair in
