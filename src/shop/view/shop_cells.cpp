@@ -493,7 +493,8 @@ void KR_ShopItem_Bank_Special::RefreshData() {
     view_.hide("Sprite_Currency_");
     view_.setSprite("Sprite_PriceType_", "rewards/zelk_point");
     view_.show("Sprite_PriceType_");
-    setStrip(item->Category_Index_ - 1);
+    // A position of none keeps the cell's own colour.
+    if (item->Category_Index_ >= 1) setStrip(item->Category_Index_ - 1);
     IsFinishInit_ = true;
 }
 
