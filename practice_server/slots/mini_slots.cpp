@@ -42,6 +42,33 @@ constexpr std::array kSeedWinners{Seed{"행운의여신", "2026-12-27 21:14", 1'
                                   Seed{"LuckyAce", "2026-12-26 18:02", 980'000},
                                   Seed{"밤하늘별", "2026-12-24 23:40", 1'120'000}};
 
+// The lobby's regulars win now and then, and the lobby domain tells everyone: the first a while after the server
+// starts, then one at each interval, in turn.
+constexpr double kFirstRegularWinAfter = 45;
+constexpr double kRegularWinsEvery = 180;
+struct RegularWin {
+    const char* nickname;
+    uint8_t rank;
+    REWARD_TYPE type;
+    int64_t value;
+};
+constexpr std::array kRegularWins{RegularWin{"LuckyAce", 3, REWARD_TYPE::CHIP, 150'000},
+                                  RegularWin{"밤하늘별", 2, REWARD_TYPE::GEM, 1'000},
+                                  RegularWin{"행운의여신", 4, REWARD_TYPE::CHIP_2, 80'000}};
+
+void announceRegularWins(Server& server, double after, size_t next) {
+    server.timers().after(server, after, [&server, next] {
+        const RegularWin& win = kRegularWins[next % kRegularWins.size()];
+        server.broadcast(SC_RST_MINISLOT_WON_USER{.WonUser_ = {.Rank_ = win.rank,
+                                                               .Multiplication_ = 1,
+                                                               .UserID_ = win.nickname,
+                                                               .RegDate_ = "2026-12-29",
+                                                               .RewardType_ = win.type,
+                                                               .RewardValue_ = win.value}});
+        announceRegularWins(server, kRegularWinsEvery, next + 1);
+    });
+}
+
 bool playable(const CS_REQ_SLOT_SPIN& request, bool freeSpin) {
     if (freeSpin) return request.Bet_ == 3 && request.Multiply_ == 3;
     const bool multiplier = request.Multiply_ == 1 || request.Multiply_ == 5 || request.Multiply_ == 10;
@@ -275,6 +302,7 @@ SC_RST_INGAMESLOT_SPIN MiniSlots::spinInGame(Session& session, const CS_REQ_INGA
 
 void installMiniSlots(Server& server) {
     MiniSlots& slots = server.domain<MiniSlots>();
+    if (server.options().announces) announceRegularWins(server, kFirstRegularWinAfter, 0);
     server.on<CS_REQ_SLOT_INFO>([&slots](Session& session) {
         session.send(slots.information());
         session.send(MiniSlots::prizes());

@@ -358,6 +358,17 @@ TEST(MiniSlotJourney, ARefusedFreeSpinIsGivenBack) {
     EXPECT_EQ(UserInfoManager::Instance().CouponCount_, 4);
 }
 
+// The lobby's regulars win now and then, and each win runs through the notice band, with its amount and money word.
+TEST(MiniSlotJourney, TheRegularsWinsRunThroughTheNoticeBand) {
+    Journey game({.announcements = true});
+    game.reachLobby();
+    const auto shows = [&](std::string_view part) {
+        return game.sees("Ticker_") && game.text("Label_Line_").find(part) != std::string::npos;
+    };
+    game.waitUntil([&] { return shows("LuckyAce"); }, "a regular's win", 60);
+    EXPECT_EQ(game.text("Label_Line_"), "LuckyAce won 150,000 game money on the mini slot!");
+}
+
 TEST(MiniSlotJourney, TheNoticeBandKeepsUnderTheBarsUntilAWindowOpens) {
     Journey game;
     game.reachLobby();
