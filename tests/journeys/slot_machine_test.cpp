@@ -651,6 +651,28 @@ TEST(SlotMachine, TheBetStepAndTheAutoSpinCountSurviveReentryAndTooFewChipsSendN
 }
 
 // The machine may end without the back key: the app is closed, or the connection is lost.
+TEST(SlotMachine, TheAutoPlayWindowCountsTwoAtLeastAndLeftByItsExitLeavesASingleSpin) {
+    Journey game;
+    game.reachLobby();
+    enterSlotMachine(game);
+    game.tap("m_SetAutoPlay_Butt");
+    game.drag("Slider_AutoCount", {-2000, 0});
+    EXPECT_EQ(machine().menu().chosenAutoSpins(), 2);
+    game.back();
+    EXPECT_EQ(machine().menu().mb_state, 0);
+    EXPECT_EQ(machine().menu().chosenAutoSpins(), 0);
+
+    int spins = 0;
+    watchCall(game, "slot_spin", [&](const practice::WebRequest&) { ++spins; });
+    game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 0});
+    game.tap("mGOj_AutoSpin");
+    game.waitUntil([&] { return spins == 1; }, "the automatic spin");
+    game.waitUntil([] { return machine().state() == 0; }, "its end");
+    game.wait(3);
+    EXPECT_EQ(spins, 1);
+    EXPECT_FALSE(machine().menu().mb_autospinOn());
+}
+
 TEST(SlotMachine, ThePlayModeIsKeptWhenTheAppClosesInsideTheMachine) {
     Journey game;
     game.reachLobby();
