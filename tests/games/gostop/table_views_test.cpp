@@ -20,6 +20,7 @@
 #include "games/gostop/view/open_timer_gs.h"
 #include "games/gostop/view/panel_bak_state_gs.h"
 #include "games/gostop/view/panel_pee_count_gs.h"
+#include "games/gostop/view/play_sound_manager_gs.h"
 #include "games/gostop/view/popups_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 #include "lobby/model/room_info_manager.h"
@@ -788,6 +789,33 @@ TEST_F(GoStopViews, ASecondCaptionStandsClearOfTheFirst) {
     effects.Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE::HONGDAN, 0, false);
     EXPECT_NEAR(effects.PopUp_Effect_Hongdan_GS_->node().position().y, effects.Another_Jokbo_[2].y - 40, 0.1f)
         << "alone again, in its own place";
+}
+
+// The heartbeat and the breath take the two channels in turn; ending them leaves every other sound alone.
+TEST_F(GoStopViews, TheGoLoopsShareTwoChannelsAndStoppingThemEndsNothingElse) {
+    engine::Audio& audio = engine::audio();
+    PlaySoundManager_GS& sounds = PlaySoundManager_GS::Instance();
+    const engine::Voice other = audio.loop("heartbeat");
+    sounds.GS_3_GO_FX();
+    const engine::Voice heartbeat = sounds.FX_Sound_[1];
+    sounds.GS_5_GO_FX();
+    const engine::Voice breath = sounds.FX_Sound_[0];
+    EXPECT_TRUE(audio.isPlaying(heartbeat));
+    EXPECT_TRUE(audio.isPlaying(breath));
+
+    sounds.GS_3_GO_FX();
+    EXPECT_FALSE(audio.isPlaying(heartbeat)) << "a third loop takes the place of the one on its channel";
+    EXPECT_TRUE(audio.isPlaying(breath));
+    const engine::Voice heartbeatAgain = sounds.FX_Sound_[1];
+    EXPECT_TRUE(audio.isPlaying(heartbeatAgain));
+
+    sounds.Stop_FX();
+    EXPECT_FALSE(audio.isPlaying(breath));
+    EXPECT_FALSE(audio.isPlaying(heartbeatAgain));
+    EXPECT_TRUE(audio.isPlaying(other));
+    sounds.GS_5_GO_FX();
+    EXPECT_EQ(sounds.Channel_, 1);
+    audio.stop(other);
 }
 
 }  // namespace

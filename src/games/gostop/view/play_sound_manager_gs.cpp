@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/random.h"
+#include "foundation/setting_info_manager.h"
 #include "foundation/sounds/sound_manager.h"
 
 namespace zelk {
@@ -22,13 +23,25 @@ void oneOf(SOUND_NUMBER first, SOUND_NUMBER last) {
 
 void PlaySoundManager_GS::Stop_FX() {
     Channel_ = 0;
-    SoundManager::Instance().StopEffect();
+    for (engine::Voice& voice : FX_Sound_) {
+        engine::audio().stop(voice);
+        voice = engine::Voice::None;
+    }
 }
 
+// A loop takes the other channel, in place of the loop that sounded there; a single play leaves the channels be.
 void PlaySoundManager_GS::PlaySound_FX(SOUND_NUMBER sn, bool /*bBGM*/, bool Loop) {
-    if (!SoundManager::Instance().GetAudioInfoData(sn)) return;
-    if (Loop) Channel_ = Channel_ == 0 ? 1 : 0;
-    SoundManager::Instance().PlaySound(sn, false, Loop);
+    SoundManager& sounds = SoundManager::Instance();
+    const AudioInfoData* row = sounds.GetAudioInfoData(sn);
+    if (!row || !SettingInfoManager::Instance().GetSoundEnable()) return;
+    if (!Loop) {
+        sounds.PlaySound(sn);
+        return;
+    }
+    Channel_ = Channel_ == 0 ? 1 : 0;
+    engine::audio().stop(FX_Sound_[Channel_]);
+    FX_Sound_[Channel_] = engine::audio().loop(row->Clip_, row->fVol_);
+    sounds.played.emit(sn);
 }
 
 void PlaySoundManager_GS::GS_CARD_HIT_THE_CARD() {

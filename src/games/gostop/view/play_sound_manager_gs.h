@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "engine/audio/audio.h"
 #include "foundation/sounds/sound_number.h"
 #include "widgets/pools/gostop_pools.h"
 
@@ -77,6 +80,8 @@ public:
 
     // The channel of the last loop: 0 after Stop_FX.
     int Channel_ = 0;
+    // The loop sounding on each of the two channels; Stop_FX ends these and no other sound.
+    std::array<engine::Voice, 2> FX_Sound_{};
 };
 
 }  // namespace zelk
