@@ -273,9 +273,14 @@ TEST(SlotMachine, AnEntryRefusedForWantOfChipsSaysSoAndLeavesTheLobbyUsable) {
     game.reachLobby();
     openSlotSelection(game);
     game.waitUntil([&] { return game.sees("DownloadRow"); }, "the version");
+    // The card is grey until its game is there.
+    const auto card = [&] { return game.expect("DedaRid_/Sprite_BG_").get<ui::Sprite>()->color(); };
+    EXPECT_LT(card().r, 1);
     game.tap("DedaRid_/Sprite_BG_");
     game.tap("Panel_Popup_/BTN_OK");
     game.waitUntil([&] { return !game.sees("DownloadRow"); }, "the download");
+    EXPECT_EQ(card(), Color::white());
+    EXPECT_TRUE(game.sees("DedaRid_/Sprite_RewardType_"));
 
     game.server().session().account().chips = 50;
     game.tap("DedaRid_/Sprite_BG_");
