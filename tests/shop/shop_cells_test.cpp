@@ -60,6 +60,22 @@ struct Rate {
     int32_t percent;
     int32_t secondsLeft;
 };
+STORE_ITEM_SHOP shopItem(uint8_t index, STORE_CATEGORY category, uint8_t inCategory,
+                         std::initializer_list<STORE_REWARD_INFO> rewards) {
+    STORE_ITEM_SHOP item{.ItemIndex_ = index,
+                         .ItemCost_Value_ = 5'000,
+                         .Category_ = static_cast<uint8_t>(toInt(category)),
+                         .Category_Index_ = inCategory};
+    std::ranges::copy(rewards, item.Reward_Info_.begin());
+    return item;
+}
+
+void receiveShop(std::initializer_list<STORE_ITEM_SHOP> items) {
+    SC_RST_STORE_ITEM_LIST_SHOP list;
+    std::ranges::copy(items, list.ItemList_.begin());
+    ShopInfoManager::Instance().AddStoreItem_Shop(list);
+}
+
 void receiveRates(std::initializer_list<Rate> entries) {
     SC_RST_STORE_BONUS_RATE rates;
     for (const Rate& rate : entries) {
@@ -202,6 +218,69 @@ TEST_F(ShopCells, AZelkPointPackAddsTheSaleAndEveryRunningBonus) {
     plain.SetData(2);
     EXPECT_EQ(text(plain, "Label_RewardValue_"), "1,148") << "149.85 is cut to 149";
     EXPECT_FALSE(shows(plain, "Parent_Time_"));
+}
+
+// A card back past the nine positions takes the last name and the colour of the ninth; a position of none, or a tool
+// the item rows do not know, keeps the cell's own look.
+TEST_F(ShopCells, AnItemRowNamesItsCardBackByPositionAndKeepsTheLookOfWhatItDoesNotKnow) {
+    receiveShop({shopItem(1, STORE_CATEGORY::PACKAGE, 12, {reward(REWARD_TYPE::CARD, 30)}),
+                 shopItem(2, STORE_CATEGORY::PACKAGE, 0, {reward(REWARD_TYPE::CARD, 30)}),
+                 shopItem(3, STORE_CATEGORY::ETC, 3, {reward(REWARD_TYPE::CARD, 1)})});
+    const auto keyOf = [](const Component& row) {
+        return std::string(row.node().find("Label_ItemName_")->get<ui::Label>()->key());
+    };
+    const auto colourOf = [](const Component& row) {
+        return row.node().find("Sprite_label_")->get<ui::Sprite>()->color();
+    };
+    auto& last = cell<KR_ShopItem_ETC>();
+    last.SetData(1, toInt(STORE_CATEGORY::PACKAGE));
+    EXPECT_EQ(keyOf(last), "WORD_ITEM_CD_10");
+    EXPECT_EQ(colourOf(last), shop_look::stripColor(8));
+    EXPECT_EQ(text(last, "Label_RewardValue_"), "+30");
+
+    for (const auto& [index, category] : {std::pair{2, STORE_CATEGORY::PACKAGE}, {3, STORE_CATEGORY::ETC}}) {
+        auto& own = cell<KR_ShopItem_ETC>();
+        const std::string name = keyOf(own);
+        const Color colour = colourOf(own);
+        own.SetData(index, toInt(category));
+        EXPECT_EQ(keyOf(own), name) << index;
+        EXPECT_EQ(colourOf(own), index == 3 ? shop_look::stripColor(2) : colour) << index;
+        EXPECT_TRUE(own.IsFinishInit_) << index;
+    }
+}
+
+// A membership lists what it gives at once, each day and in the bank, its days, and the commission discount of a step
+// that the discount's figures have.
+TEST_F(ShopCells, AMembershipRowShowsItsRewardsItsDaysAndADiscountOnlyOfAStepThatIsThere) {
+    auto discount = std::make_shared<SC_RST_COMMISSION_DISCOUNT_INFO>();
+    discount->IsUse_ = 1;
+    discount->Discount_Rate_ = {1500, 1550, 0, 0, 0};
+    UserInfoManager::Instance().SC_RST_COMMISSION_DISCOUNT_INFO_ = discount;
+    const auto month = [](uint8_t index, uint8_t step) {
+        return shopItem(index, STORE_CATEGORY::MONTH, 1,
+                        {reward(REWARD_TYPE::CHIP, 3'000'000), reward(REWARD_TYPE::CHIP_DAILY, 100'000, 30),
+                         reward(REWARD_TYPE::VAULT_PERIOD, 30), reward(REWARD_TYPE::COMMISSION_DISCOUNT, 1, step)});
+    };
+    receiveShop({month(1, 1), month(2, 5)});
+
+    auto& row = ShopCell::make<KR_ShopItem_Month>(scenes().root().createChild("Cells"), KR_ShopItem_Month::kTemplate);
+    row.SetData(1, true);
+    const auto keyOf = [&](std::string_view label) {
+        return std::string(row.node().find(label)->get<ui::Label>()->key());
+    };
+    EXPECT_EQ(keyOf("Label_Chip_"), "SHOPITEM_MONTH_CHIP_EXPLAIN");
+    EXPECT_EQ(keyOf("Label_Everyday_"), "SHOPITEM_MONTH_CHIP_DAY_EXPLAIN");
+    EXPECT_EQ(keyOf("Label_SafeBox_"), "SHOPITEM_MONTH_BANK_USE_COUPON");
+    EXPECT_EQ(text(row, "Label_Everyday_Text_"), tr("WORD_EVERYDAY") + "-");
+    EXPECT_EQ(text(row, "Label_Day_"), "(30 days)");
+    EXPECT_TRUE(shows(row, "Label_CommDISC_Text_"));
+    EXPECT_EQ(text(row, "Label_CommDISC_"), "15.5%");
+
+    auto& beyond =
+        ShopCell::make<KR_ShopItem_Month>(scenes().root().createChild("Cells"), KR_ShopItem_Month::kTemplate);
+    beyond.SetData(2, true);
+    EXPECT_FALSE(shows(beyond, "Label_CommDISC_Text_")) << "a step past the five rates";
+    EXPECT_TRUE(beyond.IsFinishInit_);
 }
 
 TEST_F(ShopCells, TheChipLineShowsWhatIsContainedAndWhatComesOnTop) {
