@@ -17,6 +17,8 @@
 #include "journeys/shots.h"
 #include "practice_server/core/session.h"
 #include "practice_server/slots/mini_slots.h"
+#include "shop/protocol/event_store_records.h"
+#include "shop/store_info_manager.h"
 #include "slots/manager_slot.h"
 #include "slots/panel_in_game_slot.h"
 #include "slots/panel_mini_slot_new.h"
@@ -295,6 +297,25 @@ TEST(MiniSlotJourney, AWinIsCountedOrFlownByTheSymbolWon) {
     game.tap("BTN_Bet_Up");
     expectWinsShown(game, 1,
                     {{2, "WinPill", 1.0, true}, {6, "Pref_Slot_Win", 1.0, true}, {0, "Pref_Slot_Win", 0.0, false}});
+}
+
+TEST(MiniSlotJourney, ALockedRowAt1005LessTwentyPercentCosts805) {
+    Journey game;
+    game.reachLobby();
+    UserInfoManager::Instance().Free_Spin_Count_ = 0;
+    const STORE_ITEM_DATA_NEW_SECOND* item = StoreInfoManager::Instance().New_Second_GetItemData(3);
+    ASSERT_NE(item, nullptr);
+    SC_RST_STORE_LIST_NEW_SECOND list{.Count_ = 1};
+    list.StoreItemList_[0] = *item;
+    list.StoreItemList_[0].PayValue_ = 1'005;
+    list.StoreItemList_[0].EventStatus_ = static_cast<uint8_t>(toInt(STORE_EVENT_STATUS::DISCOUNT_20));
+    game.server().session().send(list);
+    game.wait(0.5);
+    openSelection(game);
+    EXPECT_EQ(game.text("006/Label_Discount_"), "20%");
+    EXPECT_EQ(game.text("006/Label_Cost_"), "805");
+    EXPECT_EQ(game.text("006/Label_Discount_Cost_"), "1,005");
+    EXPECT_TRUE(game.sees("006/Event_"));
 }
 
 // The free-spin slot has no count: a win flies at once without a line, 0.2 s after the line lights for symbols 5 and
