@@ -467,6 +467,14 @@ TEST(MiniSlotJourney, TheLobbysOwnSpinReplySetsTheBalancesAndIsAnErrorOutsideAPl
     }
 }
 
+TEST_P(Shots, MiniSlotRegularsWin) {
+    Journey game(inLanguage({.announcements = true}));
+    game.reachLobby();
+    game.waitUntil([&] { return game.sees("Ticker_"); }, "a regular's win", 60);
+    game.wait(2.5);
+    game.shot("mini_slot_regular_win");
+}
+
 TEST_P(Shots, MiniSlotsOutsideKorea) {
     Journey game(inLanguage({.edition = CLIENT_TYPE::ASIA}));
     game.reachLobby();
