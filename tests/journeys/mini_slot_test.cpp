@@ -601,6 +601,35 @@ TEST(InGameSlotJourney, AutoPlayWaitsLongerAfterAWin) {
     game.tap("SP_Spin_");
 }
 
+TEST(InGameSlotJourney, TheBetRisesNoFurtherThanTheGemsOrTheServersLargestBet) {
+    Journey game;
+    game.reachLobby();
+    UserInfoManager::Instance().Gem_ = 3;
+    openTableSlot(game);
+    for (int press = 0; press < 5; ++press) game.tap("OnBTN_Bet_Up");
+    EXPECT_EQ(tableSlot().bet(), 3);
+    game.tap("BTN_InGameSlot_");
+    UserInfoManager::Instance().Gem_ = 5'000;
+    game.tap("BTN_InGameSlot_");
+    for (int64_t press = 0; press < MiniSlots::kInGameMaxBet; ++press) game.tap("OnBTN_Bet_Up");
+    EXPECT_EQ(tableSlot().bet(), MiniSlots::kInGameMaxBet);
+    EXPECT_EQ(game.text("Label_BetValue_"), "100");
+    for (int press = 0; press < 102; ++press) game.tap("OnBTN_Bet_Down");
+    EXPECT_EQ(tableSlot().bet(), 0);
+}
+
+TEST(InGameSlotJourney, ASlotSwitchedOffSinceItOpenedClosesAtTheNextSpin) {
+    Journey game;
+    game.reachLobby();
+    openTableSlot(game);
+    game.tap("OnBTN_Bet_Up");
+    game.server().session().send(SC_RST_INGAMESLOT_INFO{.SlotInfo_ = {.OnOff_ = 0, .BetType_ = REWARD_TYPE::GEM}});
+    game.wait(0.2);
+    game.tap("SP_Spin_");
+    game.expectGone("Panel_InGameSlot_");
+    EXPECT_TRUE(game.sent<CS_REQ_INGAMESLOT_SPIN>().empty());
+}
+
 TEST(InGameSlotJourney, ARefusedSpinGivesTheBetBackAndEndsAutoPlay) {
     Journey game;
     game.reachLobby();
