@@ -7,6 +7,9 @@
 namespace zelk::engine {
 namespace {
 
+// Some 1.2 million pixels: a card close up, not a backdrop.
+constexpr int64_t kMostLookedThrough = 1'200'000;
+
 constexpr int kPageSide = 1024;
 // Less than a playing card: a deck would crowd all else out.
 constexpr int kMaxSmallArea = 200 * 200;
@@ -48,22 +51,35 @@ uint32_t mean(const uint32_t (&pixels)[4]) {
 
 }  // namespace
 
+SolidParts::SolidParts(int width, int height)
+    : width_(width),
+      height_(height),
+      looked_(int64_t(width) * height <= kMostLookedThrough),
+      opaque_((width + kBlock - 1) / kBlock),
+      clear_((width + kBlock - 1) / kBlock) {}
+
 void SolidParts::add(const Image& rows) {
-    const int width = static_cast<int>(opaque_.heights.size()) - 1;
-    for (int y = 0; y < rows.height; ++y, ++rows_) {
+    if (!looked_) return;
+    const int width = std::min(width_, rows.width);
+    for (int y = 0; y < rows.height && rows_ < height_; ++y) {
         const uint8_t* row = rows.pixel(0, y);
-        for (int x = 0; x < std::min(width, rows.width); ++x) {
-            const uint8_t* pixel = row + x * 4;
-            opaque_.heights[x] = pixel[3] == 255 ? opaque_.heights[x] + 1 : 0;
-            clear_.heights[x] = (pixel[0] | pixel[1] | pixel[2] | pixel[3]) == 0 ? clear_.heights[x] + 1 : 0;
+        for (int x = 0; x < width; ++x) {
+            uint32_t pixel = 0;
+            std::memcpy(&pixel, row + x * 4, 4);
+            opaque_.passes[x / kBlock] &= row[x * 4 + 3] == 255;
+            clear_.passes[x / kBlock] &= pixel == 0;
         }
-        opaque_.next(rows_);
-        clear_.next(rows_);
+        if (++rows_ % kBlock == 0 || rows_ == height_) {
+            opaque_.next((rows_ - 1) / kBlock);
+            clear_.next((rows_ - 1) / kBlock);
+        }
     }
 }
 
 // The largest rectangle under the histogram of heights, with a stack of the columns whose heights rise.
 void SolidParts::Largest::next(int row) {
+    for (size_t x = 0; x < passes.size(); ++x) heights[x] = passes[x] ? heights[x] + 1 : 0;
+    std::ranges::fill(passes, 1);
     rising.clear();
     for (int x = 0; x < static_cast<int>(heights.size()); ++x) {
         while (!rising.empty() && heights[rising.back()] >= heights[x]) {
@@ -82,12 +98,14 @@ void SolidParts::Largest::next(int row) {
     }
 }
 
-Rect SolidParts::Largest::found(int rows) const {
+Rect SolidParts::Largest::found(int width, int height) const {
     // Smaller than this, what it hides or leaves out costs less to draw than to tell.
     constexpr int64_t kLeastArea = 24 * 24;
-    if (area < kLeastArea) return {};
-    const Vec2 size(static_cast<float>(heights.size() - 1), static_cast<float>(rows));
-    return {Vec2(left, rows - bottom) / size, Vec2(right, rows - top) / size};
+    if (area * kBlock * kBlock < kLeastArea) return {};
+    const Vec2 size(width, height);
+    const auto pixels = [](int blocks, int most) { return float(std::min(blocks * kBlock, most)); };
+    return {Vec2(pixels(left, width), float(height) - pixels(bottom, height)) / size,
+            Vec2(pixels(right, width), float(height) - pixels(top, height)) / size};
 }
 
 Image halved(const Image& image) {

@@ -27,22 +27,27 @@ struct Placement {
 Image halved(const Image& image);
 
 // The largest upright rectangles of a picture in which every pixel is opaque, and in which every pixel is clear, found
-// as its rows come from the top.
+// as its rows come from the top, in blocks of a few pixels square: it is done as the picture is uploaded.
 class SolidParts {
 public:
-    explicit SolidParts(int width) : opaque_(width), clear_(width) {}
+    SolidParts(int width, int height);
 
     void add(const Image& rows);
     // In fractions of the picture, with y up, as a vertex's uv runs. Empty when there is none worth telling.
-    Rect opaque() const { return opaque_.found(rows_); }
-    Rect clear() const { return clear_.found(rows_); }
+    Rect opaque() const { return opaque_.found(width_, height_); }
+    Rect clear() const { return clear_.found(width_, height_); }
 
 private:
-    struct Largest {
-        explicit Largest(int width) : heights(width + 1, 0) {}
-        void next(int row);
-        Rect found(int rows) const;
+    static constexpr int kBlock = 8;
 
+    struct Largest {
+        explicit Largest(int blocks) : passes(blocks, 1), heights(blocks + 1, 0) {}
+        // Ends a row of blocks.
+        void next(int row);
+        Rect found(int width, int height) const;
+
+        // Of the row of blocks at hand: whether each block passes, so far.
+        std::vector<uint8_t> passes;
         // For each column, how many rows that pass end at the row at hand.
         std::vector<int> heights;
         std::vector<int> rising;
@@ -53,6 +58,10 @@ private:
         int bottom = 0;
     };
 
+    int width_;
+    int height_;
+    // A larger picture, such as a backdrop, takes too long to look through as it is uploaded.
+    bool looked_;
     Largest opaque_;
     Largest clear_;
     int rows_ = 0;

@@ -103,35 +103,39 @@ float Painter::pixelsPerUnit(Vec2 at) const {
 void Painter::quad(const Texture& texture, const Rect& box, const Paint& paint, const Rect& uv) {
     if (!texture || hidden(box)) return;
     if (paint.cornerRadius > 0) return roundedQuad(texture, box, paint, uv);
+    if (paint.color.a * alpha_ < kInvisible) return;
+    // Looked up once, for a quad is the most common thing drawn.
+    const std::optional<Placement> placement = textures_.place(texture);
+    if (!placement) return;
     const auto corner = [&](Vec2 fraction) { return Vertex{{box.at(fraction), 0}, uv.at(fraction)}; };
-    if (const std::optional<Rect> hole = clearPart(texture, box, uv)) {
+    if (const std::optional<Rect> hole = clearPart(*placement, box, uv)) {
         // Round the hole, as eight quads of a grid.
         const std::array<float, 4> xs{0, hole->min.x, hole->max.x, 1};
         const std::array<float, 4> ys{0, hole->min.y, hole->max.y, 1};
         std::array<Vertex, 16> grid;
         for (size_t at = 0; at < grid.size(); ++at) grid[at] = corner({xs[at % 4], ys[at / 4]});
-        triangles(texture, grid, kRingIndices, paint);
+        emit(*placement, grid, kRingIndices, paint);
     } else {
-        quad(texture, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})}, paint);
+        const std::array corners{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
+        emit(*placement, corners, kQuadIndices, paint);
     }
-    covers(texture, box, paint, uv);
+    covers(*placement, box, paint, uv);
 }
 
 // A large picture that is clear in its middle, such as a vignette, is drawn only round it: filling pixels with
 // nothing costs the CPU as much as filling them with ink. The hole keeps clear of the reach of filtering and mipmaps,
 // so that the pixels are those of the whole quad; a turned quad stays whole, as the edges of its parts would round
 // otherwise.
-std::optional<Rect> Painter::clearPart(const Texture& texture, const Rect& box, const Rect& uv) {
+std::optional<Rect> Painter::clearPart(const Placement& placement, const Rect& box, const Rect& uv) const {
     const bool upright = toWorld_[0][1] == 0 && toWorld_[1][0] == 0;
-    if (underCamera_ || !upright || uv.size().x == 0 || uv.size().y == 0) return std::nullopt;
-    const std::optional<Placement> placement = textures_.place(texture);
-    if (!placement || placement->clear.empty()) return std::nullopt;
-    const Vec2 from = (placement->clear.min - uv.min) / uv.size();
-    const Vec2 to = (placement->clear.max - uv.min) / uv.size();
+    if (underCamera_ || !upright || placement.clear.empty() || uv.size().x == 0 || uv.size().y == 0)
+        return std::nullopt;
+    const Vec2 from = (placement.clear.min - uv.min) / uv.size();
+    const Vec2 to = (placement.clear.max - uv.min) / uv.size();
     const Vec2 pixels(glm::length(Vec2(toWorld_ * Vec4(box.size().x, 0, 0, 0))),
                       glm::length(Vec2(toWorld_ * Vec4(0, box.size().y, 0, 0))));
     const Vec2 onScreen = pixels * screen_.density();
-    const Vec2 pixelsPerTexel = onScreen / glm::abs(uv.size() * placement->pixels);
+    const Vec2 pixelsPerTexel = onScreen / glm::abs(uv.size() * placement.pixels);
     const float margin = 2 + 2 * std::max({pixelsPerTexel.x, pixelsPerTexel.y, 1.0f});
     const Rect hole =
         Rect{glm::clamp(glm::min(from, to), Vec2(0), Vec2(1)), glm::clamp(glm::max(from, to), Vec2(0), Vec2(1))}.grown(
@@ -146,12 +150,15 @@ std::optional<Rect> Painter::clearPart(const Texture& texture, const Rect& box, 
 // The pixels well inside the opaque part of the picture, by more than its filtering and mipmaps reach, show it and
 // nothing else: what changes beneath them need not be drawn again. Of a turned picture, that is an upright box inside.
 void Painter::covers(const Texture& texture, const Rect& box, const Paint& paint, const Rect& uv) {
+    if (const std::optional<Placement> placement = textures_.place(texture)) covers(*placement, box, paint, uv);
+}
+
+void Painter::covers(const Placement& placement, const Rect& box, const Paint& paint, const Rect& uv) {
     if (underCamera_ || paint.blend != Blend::Alpha || paint.faces != Faces::Both || paint.color.a * alpha_ < 1) return;
-    const std::optional<Placement> placement = textures_.place(texture);
-    if (!placement || placement->opaque.empty() || uv.size().x == 0 || uv.size().y == 0) return;
+    if (placement.opaque.empty() || uv.size().x == 0 || uv.size().y == 0) return;
     // The opaque part, in fractions of the box; uv may run backwards, to flip.
-    const Vec2 from = (placement->opaque.min - uv.min) / uv.size();
-    const Vec2 to = (placement->opaque.max - uv.min) / uv.size();
+    const Vec2 from = (placement.opaque.min - uv.min) / uv.size();
+    const Vec2 to = (placement.opaque.max - uv.min) / uv.size();
     const Rect part{glm::clamp(glm::min(from, to), Vec2(0), Vec2(1)), glm::clamp(glm::max(from, to), Vec2(0), Vec2(1))};
     if (part.empty()) return;
     const Rect drawn{box.at(part.min), box.at(part.max)};
@@ -163,7 +170,7 @@ void Painter::covers(const Texture& texture, const Rect& box, const Paint& paint
     const float determinant = across.x * up.y - up.x * across.y;
     if (std::abs(determinant) < kInvisible) return;
     // A texel's colour reaches a pixel or more round it, and each mipmap doubles that.
-    const Vec2 texels = glm::abs(uv.size() * part.size() * placement->pixels);
+    const Vec2 texels = glm::abs(uv.size() * part.size() * placement.pixels);
     const float pixelsPerTexel =
         std::max(glm::length(across) / texels.x, glm::length(up) / texels.y) * 2 * screen_.density();
     const float margin = (2 + 2 * std::max(pixelsPerTexel, 1.0f)) / screen_.density();

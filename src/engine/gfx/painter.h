@@ -35,7 +35,8 @@ private:
 
     void roundedQuad(const Texture& texture, const Rect& box, const Paint& paint, const Rect& uv);
     // The part of the box that is clear of the texture's ink, if it is worth leaving out.
-    std::optional<Rect> clearPart(const Texture& texture, const Rect& box, const Rect& uv);
+    std::optional<Rect> clearPart(const Placement& placement, const Rect& box, const Rect& uv) const;
+    void covers(const Placement& placement, const Rect& box, const Paint& paint, const Rect& uv);
     void textPass(const TextLayout& layout, Vec2 topLeft, const TextPaint& paint, TextPass pass);
     float glyphDensity(float fontSize, Vec2 at) const;
     bool onPixelGrid() const;

@@ -21,6 +21,8 @@ constexpr size_t kMostBoxes = 12;
 // Over the picture of what lies beneath, a box costs a copy and what lies above, so small boxes cost less than joined
 // ones do: such as motes far apart.
 constexpr size_t kMostBoxesOverStill = 24;
+// Past this many boxes of what changed, they are not cut apart to see how much room they take.
+constexpr size_t kMostTold = 256;
 // Each box is a pass of its own, which costs the software driver about as much as filling so many pixels more.
 constexpr int64_t kBoxWorth = 2000;
 // Frames in a row in which what changes most lies beneath the kept picture, after which it is kept lower.
@@ -107,11 +109,17 @@ bool Renderer::drawToWindow(Screen screen) {
     // Of frames that change.
     if (!batcher_.sameAsLast()) changesBefore_ = std::exchange(changesNow_, batcher_.changedPieces());
     if (changed && changed->empty()) return finish(true, false);
-    // What moves leaves its last box and takes up a new one, mostly the same pixels.
-    int64_t changedArea = 0;
-    if (changed) {
+    // What moves leaves its last box and takes up a new one, mostly the same pixels: boxes that overlap are counted
+    // once, where there are few enough to tell.
+    const auto areaOf = [](const std::vector<PixelBox>& boxes) {
+        int64_t area = 0;
+        for (const PixelBox& box : boxes) area += box.area();
+        return area;
+    };
+    int64_t changedArea = changed ? areaOf(*changed) : 0;
+    if (changed && changedArea >= PixelBox::everywhere(screen).area() * kRedrawnShare && changed->size() <= kMostTold) {
         *changed = apartBoxes(*changed, kMostBoxesOverStill, kBoxWorth);
-        for (const PixelBox& box : *changed) changedArea += box.area();
+        changedArea = areaOf(*changed);
     }
     const bool little = changed && painting_ && changedArea < PixelBox::everywhere(screen).area() * kRedrawnShare;
     // The last mark is drawn over, so that the window shows what a whole frame would.

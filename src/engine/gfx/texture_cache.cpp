@@ -137,7 +137,7 @@ TextureCache::Entry TextureCache::upload(const std::shared_ptr<TextureSource>& s
     Image image = withinDeviceLimit(source->premultipliedPixels(scale_));
     if (image.rgba.empty()) return entry;
     entry.pixels = {image.width, image.height};
-    SolidParts solid(image.width);
+    SolidParts solid(image.width, image.height);
     solid.add(image);
     if (!Atlas::isSmall(image)) {
         uploadOwn(entry, std::move(image));
@@ -162,7 +162,7 @@ void TextureCache::uploadBackground(Entry& entry, const TextureSource& source) c
         if (band.top == 0) {
             entry.ownTexture = makeTexture({band.rows.width, band.pictureHeight}, 1);
             entry.pixels = {band.rows.width, band.pictureHeight};
-            solid.emplace(band.rows.width);
+            solid.emplace(band.rows.width, band.pictureHeight);
         }
         uploadRows(band.rows, band.top, 0);
         if (solid) solid->add(band.rows);
