@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
 
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopRequested = 1; });
     std::signal(SIGPIPE, SIG_IGN);
-    zelk::engine::shareAllocatorArenas();
+    zelk::engine::tuneAllocator();
     try {
         zelk::practice::Server server(options);
         fmt::print("{}\n", server.web().address());

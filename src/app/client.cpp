@@ -10,7 +10,7 @@ namespace zelk {
 
 Client::Client(const Options& options)
     : display_(options.screen), platform_(options.platform), foundation_(options.settings) {
-    engine::shareAllocatorArenas();
+    engine::tuneAllocator();
     if (options.language) SettingInfoManager::Instance().SetLanguage(*options.language);
     PacketManager::create(allRoutes());
     installFeatures();

@@ -6,6 +6,8 @@ namespace zelk::engine {
 // Threads that allocate from now on share a few arenas. With an arena each, every thread keeps the free memory of its
 // last work: a few dozen threads that wake now and then, such as a software renderer's or a web server's, hold more
 // with each one that takes its first job, and give it back only when the whole process is trimmed.
-void shareAllocatorArenas();
+// Large blocks, such as the pixels of a picture on their way to the driver, are mapped on their own and given back as
+// they are freed, instead of staying resident in the heap once it has taken them.
+void tuneAllocator();
 
 }  // namespace zelk::engine

@@ -20,7 +20,7 @@ constexpr int kFirstAtlasPages = 1;
 constexpr int kAtlasPages = 2;
 constexpr int kDoubleScaleAtlasPages = 6;
 // These two are for the 1x art, and double for the 2x.
-constexpr size_t kIdleTextureBudget = 4 << 20;
+constexpr size_t kIdleTextureBudget = 2 << 20;
 constexpr int kAtlasGrowth = 2;
 // An atlas that fills up again this soon is too small for the screen, not just cluttered.
 constexpr int64_t kThrashFrames = 120;
