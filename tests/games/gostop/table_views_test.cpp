@@ -408,6 +408,42 @@ TEST_F(GoStopViews, TheOwnCountdownTurnsRedAfterFiftyFivePercentAndTicksItsLastF
     EXPECT_EQ(ticks, 5) << "4, 3, 2, 1 and 0 seconds left, and only for the own seat";
 }
 
+TEST_F(GoStopViews, ASeatShowsItsLevelPictureAndCountersAsTheyChange) {
+    SeatInfo_GS& seat = *view.SeatInfo_[0];
+    struct LevelCase {
+        uint8_t level;
+        bool label, laurel, overIcon;
+    };
+    for (const LevelCase& each :
+         {LevelCase{99, true, false, false}, LevelCase{100, true, true, false}, LevelCase{101, false, true, true}}) {
+        seat.TakeSeat_GS({.SeatIndex_ = 0, .Level_ = each.level, .UploadPic_ = 21});
+        EXPECT_EQ(seat.Label_Level_->node().activeSelf(), each.label) << int(each.level);
+        EXPECT_EQ(seat.Level_100_->activeSelf(), each.laurel) << int(each.level);
+        EXPECT_EQ(seat.node().find("Icon_Over100Level_")->activeSelf(), each.overIcon) << int(each.level);
+    }
+    EXPECT_TRUE(seat.SP_Avatar_->sprite().ends_with("Avata_00"));
+    seat.TakeSeat_GS({.SeatIndex_ = 0, .Level_ = 5, .UploadPic_ = 42});
+    EXPECT_TRUE(seat.SP_Avatar_->sprite().ends_with("Avata_21"));
+    seat.TakeSeat_GS({.SeatIndex_ = 0, .Level_ = 5, .UploadPic_ = 43});
+    EXPECT_TRUE(seat.SP_Avatar_->sprite().ends_with("Avata_21")) << "an unknown picture code leaves the picture";
+    seat.LeaveSeat_GS();
+    EXPECT_FALSE(seat.node().find("Icon_Over100Level_")->activeSelf());
+
+    seat.TakeSeat_GS({.SeatIndex_ = 0, .Level_ = 5});
+    seat.setGoCount(1);
+    world.run(0.2);
+    seat.setGoCount(2);
+    EXPECT_EQ(seat.Label_GoCount_->text(), "1");
+    world.run(0.2);
+    EXPECT_EQ(seat.Label_GoCount_->text(), "2") << "redrawn 0.15 s later";
+    seat.setGoCount(0);
+    EXPECT_EQ(seat.Label_GoCount_->text(), "") << "emptied at once";
+    seat.setScore(3);
+    EXPECT_TRUE(seat.Label_Score_->node().activeSelf());
+    seat.setScore(0);
+    EXPECT_FALSE(seat.Label_Score_->node().activeSelf());
+}
+
 bool shown(const Panel_PopupEffect_Manager_GS& effects, std::string_view name) {
     return effects.node().find(name)->activeSelf();
 }

@@ -20,6 +20,7 @@
 #include "ui/sprite.h"
 #include "ui/text/format.h"
 #include "ui/text/trimmed.h"
+#include "widgets/table/icon_over100_level.h"
 #include "widgets/table/qv_speech_bubble.h"
 
 namespace zelk {
@@ -79,6 +80,8 @@ void SeatInfo_GS::awake() {
     Sprite_Reserved_ = nodeIfPresent(view, "Sprite_Reserved_");
     Sprite_Chat_ = nodeIfPresent(view, "Sprite_Chat_");
     Level_100_ = nodeIfPresent(view, "Level_100_");
+    if (view.has("Icon_Over100Level_"))
+        Icon_Over100Level_ = view.node("Icon_Over100Level_").getOrAdd<Icon_Over100Level>();
     BuddyCount_ = nodeIfPresent(view, "BuddyCount_");
     ScoutCount_ = nodeIfPresent(view, "ScoutCount_");
     GoBadge_ = nodeIfPresent(view, "GoBadge_");
@@ -162,6 +165,7 @@ void SeatInfo_GS::LeaveSeat_GS() {
     RealSeatIndex_ = -1;
     setText(Label_UserName_, "");
     setText(Label_Level_, "");
+    if (Icon_Over100Level_) Icon_Over100Level_->SetIcon(0);
     pSEAT_INFO_GOSTOP_.reset();
     if (UserPic_) {
         UserPic_->RemovePhoto();
@@ -260,6 +264,7 @@ void SeatInfo_GS::Set_Level() {
         Label_Level_->node().setActive(Level_ <= 100);
         Label_Level_->setText(ui::format("Lv {0}", Level_));
     }
+    if (Icon_Over100Level_) Icon_Over100Level_->SetIcon(Level_);
     if (Level_100_) Level_100_->setActive(Level_ >= 100);
 }
 

@@ -7,6 +7,7 @@
 
 namespace zelk {
 
+class Icon_Over100Level;
 class QvDownLoadTexture;
 class QvSpeechBubble;
 namespace ui {
@@ -41,6 +42,7 @@ public:
     Ref<Node> Sprite_Reserved_;
     Ref<Node> Sprite_Chat_;
     Ref<Node> Level_100_;
+    Ref<Icon_Over100Level> Icon_Over100Level_;
     Ref<Node> BuddyCount_;
     Ref<Node> ScoutCount_;
     Ref<Node> GoBadge_;
