@@ -13,6 +13,7 @@
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
 #include "lobby/etc/manager_etc.h"
+#include "lobby/notices/lobby_shortcuts.h"
 #include "practice_server/core/server.h"
 #include "purchase/panel_free_chip.h"
 #include "purchase/shop_free_chip.h"
@@ -144,6 +145,25 @@ TEST(FreeChipList, TheWallsRowOpensTheShopOnItsFreeChipTabInEveryEdition) {
         game.expect("Page_Shop_4/AD_0");
         EXPECT_TRUE(isWindowOpen<Panel_Shop_Korean>());
         EXPECT_FALSE(isWindowOpen<Panel_FreeChip>());
+    }
+}
+
+// A notice's way to the free chips opens the free-chip tab of whichever window the shop opens.
+TEST(FreeChipList, ANoticeLeadsToTheFreeChipTabOfTheShopThatOpens) {
+    const std::pair<CLIENT_TYPE, OPEN_MARKET_TYPE> editions[] = {{CLIENT_TYPE::KOREAN, OPEN_MARKET_TYPE::M_ANDROID},
+                                                                 {CLIENT_TYPE::ASIA, OPEN_MARKET_TYPE::M_ANDROID},
+                                                                 {CLIENT_TYPE::Selvar, OPEN_MARKET_TYPE::M_IOS}};
+    for (const auto& [edition, market] : editions) {
+        SCOPED_TRACE(toInt(edition));
+        Journey game({.edition = edition, .market = market});
+        game.reachLobby();
+        openLobbyWindow(PANEL_INDEX::STORE_AD);
+        if (market == OPEN_MARKET_TYPE::M_IOS) {
+            game.expect("Panel_Shop_World_");
+            EXPECT_TRUE(game.sees("Page_Shop_2")) << "the world window's free-chip tab";
+        } else {
+            game.expect("Page_Shop_4/AD_0");
+        }
     }
 }
 

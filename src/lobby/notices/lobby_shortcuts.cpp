@@ -14,13 +14,12 @@ namespace zelk {
 namespace {
 
 void openShopAt(PANEL_INDEX tab) {
-    const auto popups = PopupManager::GetInst();
-    popups->ShowStore(false);
-    if (!ConstValues::IsKoreanEdition()) {
-        if (tab == PANEL_INDEX::STORE_AD) sharedWindow<Panel_Shop_World>().OnBTN_Shop_FreeChip();
-    } else if (tab == PANEL_INDEX::STORE_AD) {
-        sharedWindow<Panel_Shop_Korean>().OnBTN_Shop_FreeChip();
-    } else {
+    PopupManager::GetInst()->ShowStore(false);
+    // The free-chip tab of the window that the shop opened, which the edition alone does not tell.
+    if (tab == PANEL_INDEX::STORE_AD) {
+        if (const auto world = ifOpen<Panel_Shop_World>()) return world->OnBTN_Shop_FreeChip();
+        if (const auto korean = ifOpen<Panel_Shop_Korean>()) korean->OnBTN_Shop_FreeChip();
+    } else if (ConstValues::IsKoreanEdition()) {
         sharedWindow<Panel_Shop_Korean>().OnBTN_Shop_RandomBox();
     }
 }
