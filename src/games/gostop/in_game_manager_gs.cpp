@@ -5,6 +5,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
+#include "events/game_count_event_manager.h"
 #include "foundation/enums/game_type.h"
 #include "foundation/enums/scene_index.h"
 #include "foundation/popup/popup_manager.h"
@@ -27,6 +28,7 @@
 #include "platform/picture_cache.h"
 #include "shop/shop_info_manager.h"
 #include "slots/manager_slot.h"
+#include "social/invite_manager.h"
 #include "widgets/pools/gostop_pools.h"
 #include "widgets/table/seat_records.h"
 
@@ -190,7 +192,11 @@ void InGameManager_GS::ResetSeatCounters() {
     Set_PeeCount();
 }
 
+// Each game counts once towards the invitation reward and the game-count events, however it was reached.
 void InGameManager_GS::GamePlayCount() {
+    if (bGamePlayCount_) return;
+    InviteManager::Instance().Add_GamePlayCount();
+    GameCountEventManager::Instance().AddGameCount(GAME_TYPE::GOSTOP);
     bGamePlayCount_ = true;
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/user_info_manager.h"
 #include "lobby/model/room_info_manager.h"
 #include "net/wire/codec.h"
+#include "platform/preferences.h"
 
 namespace zelk::test {
 namespace {
@@ -267,6 +268,20 @@ TEST_F(GoStopServerGame, TheDealEndsWithItsReportAndTheResultWithItsOwnAfterTheW
     EXPECT_EQ(play.SeatInfo_[kMe].CurChip_, 60'000);
     EXPECT_EQ(play.Game_[kMe].Score_, 0);
     EXPECT_EQ(UserInfoManager::Instance().WinChip_Daily_, 10'000);
+}
+
+TEST_F(GoStopServerGame, EachGameCountsOnceTowardsTheInvitationWhetherItsStartWasSeenOrNot) {
+    const auto played = [] { return platform::preferences().getInt("GamePlayCount", 0); };
+    SC_GOSTOP_START_GAME start{.FirstActionIndex_ = kOther, .CardCount_ = 51, .GameSeq_ = 77};
+    start.MyHandCard_[0] = flowerCard(1);
+    receive(start);
+    EXPECT_EQ(played(), 1);
+    SC_GOSTOP_GAME_RESULT result{.WinnerIndex_ = kMe, .TotalScore_ = 9, .GoCount_ = 1};
+    receive(result);
+    world.run(7);
+    EXPECT_EQ(played(), 1) << "the start counted this game already";
+    receive(start);
+    EXPECT_EQ(played(), 2);
 }
 
 TEST_F(GoStopServerGame, AResumeReopensTheOwnGoStopQuestionWithTheSecondsLeft) {
