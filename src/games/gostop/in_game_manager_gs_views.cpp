@@ -144,7 +144,14 @@ void InGameManager_GS::showSeats() {
         if (placeOf(seat) < static_cast<int>(SeatInfo_.size())) SeatInfo_[placeOf(seat)]->RealSeatIndex_ = seat;
         if (play_.isSeatTaken(seat)) {
             shown->TakeSeat_GS(play_.SeatInfo_[seat]);
-            if (play_.isOwnSeat(seat)) shown->SetFire_Mark(UserInfoManager::Instance().Marks_);
+            // A reservation outlives a seat shown again, as after a resume or the robot's arrival.
+            shown->setOut_Reserved(toInt(play_.Out_Reserved_[seat]));
+            if (play_.isOwnSeat(seat)) {
+                shown->SetFire_Mark(UserInfoManager::Instance().Marks_);
+                view_->layout()
+                    .node("Sprite_OutReserved_")
+                    .setActive(play_.Out_Reserved_[seat] == GOSTOP_OUT_RESERVE_TYPE::RESERVE);
+            }
         } else {
             shown->LeaveSeat_GS();
         }

@@ -6,6 +6,8 @@
 #include "engine/core/scenes.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/user_info_manager.h"
+#include "games/gostop/view/seat_info_gs.h"
+#include "games/gostop/view/table_view_gs.h"
 #include "lobby/model/room_info_manager.h"
 #include "net/wire/codec.h"
 #include "platform/preferences.h"
@@ -188,6 +190,21 @@ TEST_F(GoStopController, ReservationsMarkTheirSeatAndAnAcceptedLeaveForgetsTheTa
     EXPECT_FALSE(play.isSeatTaken(kOther));
     EXPECT_EQ(UserInfoManager::Instance().PHBG_Chip_(), 12'345);
     EXPECT_EQ(UserInfoManager::Instance().Level_, 4);
+}
+
+TEST_F(GoStopController, AReservationStaysSignedWhenTheSeatsAreShownAgain) {
+    SC_GOSTOP_SYNC sync = syncOf(true);
+    sync.SeatInfo_[0].Out_Reserved_ = GOSTOP_OUT_RESERVE_TYPE::RESERVE;
+    receive(sync);
+    const SeatInfo_GS& mine = *table.view()->SeatInfo_[1];
+    EXPECT_EQ(int(mine.Out_Reserved()), 1) << "a resumed table shows the reservation it had";
+    EXPECT_TRUE(table.view()->layout().node("Sprite_OutReserved_").activeSelf());
+
+    receive(SC_GOSTOP_LEAVE_PLAYER{.SeatIndex_ = kOther});
+    world.run(5.2);
+    ASSERT_TRUE(Robot_GS::isJoinPlayer_Robot(play.SeatInfo_[kOther]));
+    EXPECT_EQ(int(mine.Out_Reserved()), 1) << "the robot's arrival leaves the own sign";
+    EXPECT_EQ(int(table.view()->SeatInfo_[0]->Out_Reserved()), 0);
 }
 
 TEST_F(GoStopController, AnEmoticonFromASeatWhoseChatIsOffIsNotShown) {
