@@ -242,6 +242,7 @@ void InGameManager_HD::Receive_OpenSeat(const SC_HD_RST_OPEN_SEAT& opened) {
         for (const Ref<SeatInfo_HD>& widget : seats_) widget->LeaveSeat_HD();
         InGameControls_HD_->ChipAdd_Button_OnOff(true);
         drawn_.valid = false;
+        if (!gathering_) putBetChips();
         moveDealer(false);
     }
     redraw();
@@ -271,12 +272,16 @@ void InGameManager_HD::Receive_LeavePlayer(const SC_HD_RST_LEAVE_SEAT& left) {
             InGameControls_HD_->Reserved_Out_Icon(0);
         }
     }
-    if (InGameControls_HD_) seatAt(seat).LeaveSeat_HD();
+    if (InGameControls_HD_) {
+        seatAt(seat).LeaveSeat_HD();
+        BetManager_Player_HD_->PushUsingChip(placeOf(seat));
+    }
     play_.LeaveUser(seat);
     if (!InGameControls_HD_) return;
     if (own) {
         deal_.stop();
         for (const Ref<SeatInfo_HD>& widget : seats_) widget->LeaveSeat_HD();
+        if (!gathering_) putBetChips();
         moveDealer(false);
     }
     drawn_.valid = false;

@@ -222,6 +222,7 @@ private:
     void clearCards();
     // The round's bets and the pot as the model has them, without movement.
     void putChips();
+    void putBetChips();
     // The round's bets fly into the pots, which the interface shows when they have landed.
     Routine EM_Receive_PotInfo(SC_HD_POT_INFO pots);
     // Each pot's chips fly to its winners.

@@ -397,6 +397,12 @@ void InGameManager_HD::putChips() {
     int64_t pot = 0;
     for (const int64_t amount : play_.Pots_) pot += std::max<int64_t>(amount, 0);
     BetManager_Pot_HD_->PutChip(pot);
+    putBetChips();
+}
+
+// Each seat's round bet as a stack at its place, without movement: after a sync, or when the places turn.
+void InGameManager_HD::putBetChips() {
+    for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) BetManager_Player_HD_->PushUsingChip(place);
     for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
         if (const HD_UserInfo* user = play_.GetSeatTaken(seat) ? play_.GetUserInfo(seat) : nullptr)
             BetManager_Player_HD_->PutChip(placeOf(seat), user->Bet_Chip_);

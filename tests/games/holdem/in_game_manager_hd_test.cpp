@@ -15,6 +15,7 @@
 #include "foundation/user_info_manager.h"
 #include "games/common/view/particle_pk.h"
 #include "games/common/view/pot_chips.h"
+#include "games/holdem/view/bet_managers_hd.h"
 #include "games/holdem/view/holdem_cards.h"
 #include "games/holdem/view/holdem_dialogs.h"
 #include "games/holdem/view/in_game_controls_hd.h"
@@ -487,6 +488,32 @@ TEST_F(HoldemController, LeavingTheOwnSeatMakesThePlayerAWatcher) {
     opened.UserInfo_[0].UserID_ = "ann";
     receive(opened);
     EXPECT_EQ(table.ownSeatIndex(), -1);
+}
+
+// Taking or leaving the own seat turns every place: the round bets follow their seats to the new places.
+TEST_F(HoldemController, TheRoundBetsFollowTheirSeatsWhenTheOwnSeatChanges) {
+    startHand();
+    world.run(1);
+    const int otherBefore = play.GetScreenSeatIndex(kOther);
+    ASSERT_GT(table.betChips().chipsAt(otherBefore), 0);
+    receive(SC_HD_RST_LEAVE_SEAT{.SeatIndex_ = kMe});
+    EXPECT_EQ(table.betChips().chipsAt(otherBefore), 0);
+    EXPECT_GT(table.betChips().chipsAt(kOther), 0);
+    EXPECT_EQ(table.betChips().chipsAt(PlayManager_HD::kOwnPlace), 0);
+
+    SC_HD_RST_OPEN_SEAT opened;
+    opened.UserInfo_[0].SeatIndex_ = 0;
+    opened.UserInfo_[0].SeatState_ = HD_SEAT_STATE::NOT_BUYIN;
+    opened.UserInfo_[0].UserID_ = "me";
+    receive(opened);
+    ASSERT_EQ(table.ownSeatIndex(), 0);
+    EXPECT_EQ(table.betChips().chipsAt(kOther), 0);
+    EXPECT_GT(table.betChips().chipsAt(play.GetScreenSeatIndex(kOther)), 0);
+
+    // Another player's leaving takes his chips away with him.
+    const int otherNow = play.GetScreenSeatIndex(kOther);
+    receive(SC_HD_RST_LEAVE_SEAT{.SeatIndex_ = kOther});
+    EXPECT_EQ(table.betChips().chipsAt(otherNow), 0);
 }
 
 // Among the room's other tables, of 3, 8 and 0 players, a change enters the 8; without an answer the player goes to
