@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/routes.h"
+#include "engine/core/log.h"
+#include "games/gostop/in_game_manager_gs.h"
 #include "games/gostop/model/flower_cards.h"
 #include "games/gostop/protocol/room_records.h"
 #include "games/gostop/protocol/send_functions_gs.h"
@@ -84,6 +87,26 @@ TEST(GoStopProtocol, AcceptsNoSeatWhereThereNeedBeNone) {
     EXPECT_TRUE(sync.valid());
     sync.SeatInfo_[0].SeatState_ = GOSTOP_SEAT_STATUS::WAIT;
     EXPECT_FALSE(sync.valid());
+}
+
+// Outside the table's scene there is no controller for a record to reach, and none is made for it.
+TEST(GoStopProtocol, ARecordThatComesWithoutTheTableIsDroppedAndLogged) {
+    std::vector<std::string> lines;
+    const log::Listener listener([&lines](log::Level, std::string_view line) { lines.emplace_back(line); });
+    const RouteTable routes = allRoutes();
+    const auto deliver = [&]<class Record>(const Record& record) {
+        const auto route = std::ranges::find(routes, Record::kId, &Route::id);
+        ASSERT_NE(route, routes.end());
+        const auto command = route->decode(PacketUtil::Serialize(record));
+        ASSERT_TRUE(command);
+        command->execute();
+        ASSERT_FALSE(lines.empty());
+        EXPECT_NE(lines.back().find(toString(Record::kId)), std::string::npos) << lines.back();
+    };
+    deliver(SC_GOSTOP_SYNC{.MyIndex_ = 1});
+    deliver(SC_GOSTOP_RST_LEAVE_TABLE{});
+    deliver(SC_GOSTOP_JOIN_PLAYER{});
+    EXPECT_FALSE(openTable<InGameManager_GS>());
 }
 
 }  // namespace
