@@ -83,6 +83,7 @@ void InGameManager_GS::Receive_LeaveTable(const SC_GOSTOP_RST_LEAVE_TABLE& reply
     play_.GOSTOP_TABLE_STATUS_ = GOSTOP_TABLE_STATUS::WAIT;
     robot_.Robot_Stop();
     ClearInGameForWaitSync();
+    hideUserInfo();
     if (const auto navigation = NaviManagerManager::GetInst()) navigation->ShowBlock();
     after(kBeforeLobby, [] {
         if (const auto navigation = NaviManagerManager::GetInst()) navigation->GotoLobby();

@@ -645,6 +645,8 @@ TEST_F(GoStopViews, TheHudNumbersTheGameWithSeparatorsAndFallsBackToItsFeltsEnds
     EXPECT_EQ(hud.GetSequence(), 1'234'567);
     EXPECT_NE(hud.Label_Sequence_Text_->text().find("SEQ : 1,234,567"), std::string::npos)
         << hud.Label_Sequence_Text_->text();
+    hud.SetSequence(0);
+    EXPECT_EQ(hud.Label_Sequence_Text_->text(), "") << "a robot game has no number";
     for (const int index : {0, 1, 99}) {
         hud.SetTableTexture(index);
         EXPECT_EQ(std::ranges::count_if(hud.Table_, [](const Ref<Node>& felt) { return felt->activeSelf(); }), 1);

@@ -206,7 +206,9 @@ void InGameUI_GS::Set_Zelk_DealerChoose() {
 
 void InGameUI_GS::SetSequence(int64_t value) {
     GameSeq_ = value;
-    Label_Sequence_Text_->setText(tr("GS_SEQUENCE", ConstFunctions::GetStringWith3Dot(value)));
+    // A game on this device has no number of the server's, and shows none.
+    Label_Sequence_Text_->setText(value == 0 ? std::string{}
+                                             : tr("GS_SEQUENCE", ConstFunctions::GetStringWith3Dot(value)));
 }
 
 void InGameUI_GS::SetTableJumMoney(int64_t JumMoney) {
