@@ -134,16 +134,24 @@ void InGameManager_GS::Receive_Mission_Update(const SC_GOSTOP_MISSION_UPDATE& up
         play_.TakeMissionUpdate(update);
         return;
     }
-    EM_Coroutine_Mission_Update_.stop();
-    EM_Coroutine_Mission_Update_ = startRoutine(EM_Mission_Update(update));
+    // Updates are not queued: each runs to its end, so the progress of both seats after one turn is shown. Only an
+    // update that follows a success with its reward holds the questions back while it waits.
+    const bool holdsQuestions = play_.Mission_.Data_.Type_ != GOSTOP_MISSION_TYPE::KOONG_ZZAK &&
+                                play_.Mission_.Status_ == GOSTOP_MISSION_STATUS::SUCCEED &&
+                                update.Reward_Type_ != REWARD_TYPE::NONE;
+    EM_Coroutine_Mission_Update_ = {};
+    const RoutineHandle started = startRoutine(EM_Mission_Update(update));
+    if (holdsQuestions) EM_Coroutine_Mission_Update_ = started;
 }
 
 Routine InGameManager_GS::EM_Mission_Update(SC_GOSTOP_MISSION_UPDATE update) {
     const bool succeededAlready = play_.Mission_.Status_ == GOSTOP_MISSION_STATUS::SUCCEED;
+    const bool holdsQuestions = play_.Mission_.Data_.Type_ != GOSTOP_MISSION_TYPE::KOONG_ZZAK && succeededAlready &&
+                                update.Reward_Type_ != REWARD_TYPE::NONE;
     if (play_.Mission_.Data_.Type_ == GOSTOP_MISSION_TYPE::KOONG_ZZAK) {
         co_await until([this] { return bKOONG_ZZAK_; });
         co_await seconds(0.3);
-    } else if (succeededAlready && update.Reward_Type_ != REWARD_TYPE::NONE) {
+    } else if (holdsQuestions) {
         co_await seconds(1.0);
     } else {
         co_await until([this] { return !bDrawCards_; });
@@ -156,7 +164,7 @@ Routine InGameManager_GS::EM_Mission_Update(SC_GOSTOP_MISSION_UPDATE update) {
             play_.isOwnSeat(update.SeatIndex_) ? GS_POPUP_TYPE::MISSION_SUCCES_MSG : GS_POPUP_TYPE::MISSION_FAIL_MSG,
             update.Reward_Type_, update.Reward_Value_);
     }
-    EM_Coroutine_Mission_Update_ = {};
+    if (holdsQuestions) EM_Coroutine_Mission_Update_ = {};
 }
 
 // Auto-play

@@ -530,6 +530,29 @@ TEST_F(GoStopViews, ACollectingMissionIsCollectedByOneSideOrBrokenOnceBothHoldSo
     EXPECT_FALSE(shows("Sprite_Arrow_0"));
 }
 
+// One turn can move a mission card from one side to the other: both seats' updates arrive at once.
+TEST_F(GoStopViews, MissionUpdatesArrivingTogetherAreAllShownOnceTheCardsRest) {
+    SC_GOSTOP_MISSION_START start = missionOf(GOSTOP_MISSION_TYPE::COLLECT_SPECIFIC, {card(1, 0), card(2, 0)});
+    start.IsSync_ = 1;
+    table.Receive_Mission_Start(start);
+    table.bDrawCards_ = true;
+    SC_GOSTOP_MISSION_UPDATE first = updateOf(1, {card(1, 0)});
+    first.SeatIndex_ = 0;
+    first.MissionStatus_ = GOSTOP_MISSION_STATUS::GOING;
+    SC_GOSTOP_MISSION_UPDATE second = updateOf(0);
+    second.SeatIndex_ = 1;
+    second.MissionStatus_ = GOSTOP_MISSION_STATUS::GOING;
+    table.Receive_Mission_Update(first);
+    table.Receive_Mission_Update(second);
+    world.run(0.5);
+    EXPECT_EQ(table.play().Mission_.Succeed_[0], 0) << "the updates wait for the cards";
+    table.bDrawCards_ = false;
+    world.run(0.3);
+    EXPECT_EQ(table.play().Mission_.Succeed_[0], 1) << "the first update is not dropped by the second";
+    EXPECT_EQ(table.play().Mission_.HaveCards_[0][0].Identifier_, card(1, 0));
+    EXPECT_EQ(table.play().Mission_.Succeed_[1], 0);
+}
+
 TEST_F(GoStopViews, EachMissionKindHasItsViewAndAnUnknownKindNone) {
     Panel_Mission_Manager_GS& missions = *view.Panel_Mission_Manager_GS_;
     missions.Show(missionOf(GOSTOP_MISSION_TYPE::KOONG_ZZAK, {}), 0);
