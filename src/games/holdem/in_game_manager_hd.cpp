@@ -489,9 +489,23 @@ void InGameManager_HD::Receive_Player_Blind(const SC_HD_RST_BLIND& blind) {
     play_.TakeBlind(blind);
     if (!InGameControls_HD_ || blind.Result_ != HD_BLIND_RESULT::SUCCEED || !play_.GetUserInfo(blind.SeatIndex_))
         return;
-    seatAt(blind.SeatIndex_).TimerStop();
-    playChipSound();
+    SeatInfo_HD& widget = seatAt(blind.SeatIndex_);
+    widget.TimerStop();
     BetManager_Player_HD_->DrawChip(placeOf(blind.SeatIndex_), blind.BlindChip_);
+    // The blinds name themselves over the seat with a chip's click; an ante goes in silently.
+    std::optional<STRING_NUMBER> word;
+    switch (blind.BlindType_) {
+        case HD_BETTYPE::BLIND_SB: word = STRING_NUMBER::WORD_SMALL_BLIND; break;
+        case HD_BETTYPE::BLIND_BB: word = STRING_NUMBER::WORD_BIG_BLIND; break;
+        case HD_BETTYPE::BLIND_LSB:
+        case HD_BETTYPE::BLIND_LBB:
+        case HD_BETTYPE::BLIND_LSBB: word = STRING_NUMBER::WORD_MISSED_BLIND; break;
+        default: break;
+    }
+    if (word) {
+        widget.SetStatus(static_cast<int>(*word));
+        playOneOf(SOUND_NUMBER::PK_CHIP_2, SOUND_NUMBER::PK_CHIP_5);
+    }
     redraw();
 }
 

@@ -156,10 +156,14 @@ TEST_F(HoldemController, AHandIsDealtBetAndGatheredIntoThePot) {
 // The words over the seats, as a robot plays: each in its own colour, gone 2.4 s after it came; a fold stays.
 TEST_F(HoldemController, ASeatsWordShowsInItsColourAndAFoldStays) {
     startHand();
+    // The robot's seat only: the own big blind's word stays over the own seat until the player acts.
     const auto shownWords = [this] {
+        const std::string seat = fmt::format("Seat_{}", play.GetScreenSeatIndex(kOther));
         std::vector<Ref<ui::Label>> shown;
         for (const Ref<ui::Label>& label : table.node().allInChildren<ui::Label>()) {
-            if (label->node().name() == "Word" && label->node().activeInHierarchy()) shown.push_back(label);
+            Node* above = &label->node();
+            while (above && above->name() != seat) above = above->parent();
+            if (above && label->node().name() == "Word" && label->node().activeInHierarchy()) shown.push_back(label);
         }
         return shown;
     };
@@ -177,6 +181,39 @@ TEST_F(HoldemController, ASeatsWordShowsInItsColourAndAFoldStays) {
     world.run(3);
     ASSERT_EQ(shownWords().size(), 1u);
     EXPECT_EQ(shownWords().front()->color(), Color::bytes(255, 0, 0));
+}
+
+// A posted blind names itself over its seat with one of the poker chips' clicks; an ante moves chips silently.
+TEST_F(HoldemController, APostedBlindShowsItsWordAndClicks) {
+    struct Case {
+        HD_BETTYPE type;
+        std::optional<STRING_NUMBER> word;
+    };
+    const std::array cases{Case{HD_BETTYPE::BLIND_SB, STRING_NUMBER::WORD_SMALL_BLIND},
+                           Case{HD_BETTYPE::BLIND_BB, STRING_NUMBER::WORD_BIG_BLIND},
+                           Case{HD_BETTYPE::BLIND_LSBB, STRING_NUMBER::WORD_MISSED_BLIND},
+                           Case{HD_BETTYPE::ANTE, std::nullopt}};
+    std::vector<SOUND_NUMBER> sounds;
+    SoundManager::Instance().played.connect(&table.node(), [&sounds](SOUND_NUMBER id) { sounds.push_back(id); });
+    for (const Case& posted : cases) {
+        SCOPED_TRACE(static_cast<int>(posted.type));
+        receive(syncOf(WAIT_START));
+        receive(SC_HD_GAME_START{.DealerIndex_ = kMe, .GameSeq_ = 11});
+        play.ChangeSeatState(kOther, HD_SEAT_STATE::SIT_OUT);
+        sounds.clear();
+        receive(SC_HD_RST_BLIND{
+            .SeatIndex_ = kOther, .BlindType_ = posted.type, .BlindChip_ = 50, .LeftChip_ = 4'950, .TotalPot_ = 50});
+        std::vector<std::string> words;
+        for (const Ref<ui::Label>& label : table.node().allInChildren<ui::Label>()) {
+            if (label->node().name() == "Word" && label->node().activeInHierarchy()) words.push_back(label->text());
+        }
+        const bool clicked = std::ranges::any_of(
+            sounds, [](SOUND_NUMBER id) { return id >= SOUND_NUMBER::PK_CHIP_2 && id <= SOUND_NUMBER::PK_CHIP_5; });
+        EXPECT_EQ(clicked, posted.word.has_value());
+        EXPECT_EQ(words, posted.word ? std::vector{tr(*posted.word)} : std::vector<std::string>{});
+        EXPECT_GT(table.betChips().chipsAt(play.GetScreenSeatIndex(kOther)), 0);
+        EXPECT_EQ(play.GetUserInfo(kOther)->SeatInfo_.SeatState_, HD_SEAT_STATE::JOINED_TABLE);
+    }
 }
 
 // The own turn of 10 s sounds its alert from 5.5 s, every 0.6 s, until the time is up; another's turn is silent.

@@ -358,6 +358,8 @@ void PlayManager_HD::TakeBlind(const SC_HD_RST_BLIND& blind) {
     if (!GetUserInfo(seat)) return;
     Add_BetChip(seat, blind.BlindChip_);
     SetCurChip(seat, blind.LeftChip_);
+    // Posting brings a player who sat out back to the table.
+    ChangeSeatState(seat, HD_SEAT_STATE::JOINED_TABLE);
     ChangePlayState(seat, HD_PLAY_STATE::BLIND_DONE);
     ChangeAction(seat, blind.BlindType_);
 }
