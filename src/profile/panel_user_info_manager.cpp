@@ -15,6 +15,7 @@
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
+#include "foundation/strings/units.h"
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/view/etc_info.h"
 #include "lobby/top_bar/user_info.h"
@@ -460,7 +461,8 @@ void Panel_UserInfoManager::showMembership() {
     view().setSprite("Sprite_MemberShip_", membershipSprite(me.MemberShip_));
     const int64_t seconds = me.MemberShip_Left_Sec_;
     const int64_t days = seconds / kSecondsInDay + (seconds % kSecondsInDay != 0 ? 1 : 0);
-    view().setText("Label_MemberShip_Left_", ui::format("{0} {1}", days, tr(STRING_NUMBER::WORD_DAY)));
+    view().setText("Label_MemberShip_Left_",
+                   ui::format("{0} {1}", days, unitOf(std::to_string(days), tr(STRING_NUMBER::WORD_DAY))));
 }
 
 void Panel_UserInfoManager::Refresh_KeyInfo() {

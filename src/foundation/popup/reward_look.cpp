@@ -6,6 +6,7 @@
 #include "foundation/resource_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
+#include "foundation/strings/units.h"
 
 namespace zelk {
 
@@ -20,7 +21,7 @@ std::string rewardPicture(REWARD_TYPE type, int index) {
 std::string rewardAmountText(REWARD_TYPE type, int64_t value) {
     const std::string amount = ConstFunctions::GetStringWith3Dot(value);
     if (type == REWARD_TYPE::NONE) return "- " + amount;
-    if (type == REWARD_TYPE::CARD) return amount + " " + tr(STRING_NUMBER::WORD_DAY);
+    if (type == REWARD_TYPE::CARD) return amount + " " + std::string(unitOf(amount, tr(STRING_NUMBER::WORD_DAY)));
     return (type == REWARD_TYPE::CHIP && !ConstValues::IsKoreanEdition() ? "+ $ " : "+ ") + amount;
 }
 

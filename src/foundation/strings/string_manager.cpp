@@ -8,6 +8,7 @@
 #include "foundation/enums/language_type.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/strings/string_table.h"
+#include "foundation/strings/units.h"
 #include "foundation/strings/word_list.h"
 
 namespace zelk {
@@ -37,11 +38,17 @@ const std::string& StringManager::GetStringData(std::string_view key) const {
     return language_ == LANGUAGE_TYPE::KOREAN && !row->korean.empty() ? row->korean : row->english;
 }
 
+std::string_view unitOf(std::string_view number, std::string_view unit) {
+    const bool korean = StringManager::Instance().language() == LANGUAGE_TYPE::KOREAN;
+    if (!korean && number == "1" && unit.size() > 1 && unit.back() == 's') unit.remove_suffix(1);
+    return unit;
+}
+
 std::string withUnit(std::string_view number, std::string_view unit) {
     const bool korean = StringManager::Instance().language() == LANGUAGE_TYPE::KOREAN;
     std::string text(number);
     if (!korean) text += ' ';
-    return text.append(unit);
+    return text.append(unitOf(number, unit));
 }
 
 const std::string& StringManager::GetStringCWData(int index) const {

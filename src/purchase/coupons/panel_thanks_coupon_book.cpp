@@ -12,6 +12,7 @@
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
+#include "foundation/strings/units.h"
 #include "lobby/menu/panel_menu.h"
 #include "lobby/menu/panel_menu_tab.h"
 #include "platform/device.h"
@@ -112,8 +113,9 @@ void ThanksCouponItem::SetData(const std::optional<THANKS_COUPON_DATA>& data) {
     icon->setSprite(look->sprite);
     icon->setSize({look->size * 0.6F, look->size * 0.6F});
     const std::string amount = ConstFunctions::GetStringWith3Dot(data->RewardValue_);
-    view_.setText("Label_ReawrdValue_",
-                  look->days ? ui::format("{0} {1}", amount, tr(STRING_NUMBER::WORD_DAY)) : ui::format("{0}", amount));
+    view_.setText("Label_ReawrdValue_", look->days
+                                            ? ui::format("{0} {1}", amount, unitOf(amount, tr(STRING_NUMBER::WORD_DAY)))
+                                            : ui::format("{0}", amount));
 }
 
 void ThanksCouponItem::OnBTN_Use() {

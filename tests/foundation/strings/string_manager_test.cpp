@@ -8,6 +8,7 @@
 #include "foundation/enums/language_type.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/strings/string_table.h"
+#include "foundation/strings/units.h"
 #include "foundation/strings/word_list.h"
 
 namespace zelk {
@@ -50,6 +51,18 @@ TEST_F(StringManagerTest, FollowsTheLanguageAndFallsBackToEnglish) {
     strings.setLanguage(LANGUAGE_TYPE::THAI);
 
     EXPECT_THAT(seen, testing::ElementsAre("취소", "Cancel"));
+}
+
+TEST_F(StringManagerTest, AnEnglishUnitOfOneIsSingularAndAKoreanOneStandsAsStored) {
+    strings.setLanguage(LANGUAGE_TYPE::ENGLISH);
+    EXPECT_EQ(withUnit("1", "days"), "1 day");
+    EXPECT_EQ(withUnit("29", "days"), "29 days");
+    EXPECT_EQ(withUnit("1", "Chips"), "1 Chip");
+    EXPECT_EQ(unitOf("1", "s"), "s");
+    EXPECT_EQ(unitOf("10", "days"), "days");
+    strings.setLanguage(LANGUAGE_TYPE::KOREAN);
+    EXPECT_EQ(withUnit("1", "일"), "1일");
+    EXPECT_EQ(unitOf("1", "days"), "days");
 }
 
 TEST_F(StringManagerTest, FindsTextsByNumberFamilyAndKey) {
