@@ -119,6 +119,31 @@ TEST_F(GoStopViews, AFloorPlaceStacksItsMonthAndTakesACardDealtAgainInTheOldOnes
     EXPECT_EQ(place.Count(), 3);
 }
 
+// A card taken back into the pool while it flies lands nowhere: no cue, no reaction below, no boom.
+TEST_F(GoStopViews, ACardReturnedToThePoolInFlightNeverLands) {
+    for (const bool returned : {false, true}) {
+        SCOPED_TRACE(returned ? "returned in flight" : "left to land");
+        TableCardPosition_GS& place = *floor.TableCardPosition_GS_[returned ? 1 : 0];
+        const int month = returned ? 4 : 3;
+        place.AddCard(make(card(month, 0)), 0);
+        place.AddCard(make(card(month, 1)), 0);
+        const Ref<Node> flying = make(card(month, 2));
+        place.AddCard(flying, 0.3f);
+        std::vector<SOUND_NUMBER> heard;
+        engine::Object listener;
+        SoundManager::Instance().played.connect(&listener, [&heard](SOUND_NUMBER id) { heard.push_back(id); });
+        if (returned) {
+            place.Remove(flying);
+            InstanceManager_GS::GetInst()->PushCard_3D_GS(flying);
+        }
+        world.run(0.5);
+        const bool landed = std::ranges::any_of(heard, [](SOUND_NUMBER id) {
+            return id >= SOUND_NUMBER::GS_CARD_HIT_THE_CARD_01 && id <= SOUND_NUMBER::GS_CARD_HIT_THE_CARD_05;
+        });
+        EXPECT_EQ(landed, !returned);
+    }
+}
+
 TEST_F(GoStopViews, DealtFloorCardsOfOneMonthGatherInTheirLowestPlace) {
     toFloor({card(3, 0), card(8, 0), card(1, 2), card(3, 2), card(8, 2), card(5, 3), card(8, 3), card(11, 2)});
     floor.JoinTableCard();

@@ -128,6 +128,10 @@ void Card_3D_GS::Init() {
     onClick = nullptr;
     if (Animator_) Animator_->stop();
     for (const Ref<engine::Tween>& tween : node().allInChildren<engine::Tween>()) tween->stop();
+    // A landing still to come belongs to the card's last life: it must not sound, shake the card below or show a
+    // boom over the card in its next one.
+    cancelDelayedCalls();
+    Push_Effect_Boom_2D();
     Collider_Enable(false);
     Clear();
 }
