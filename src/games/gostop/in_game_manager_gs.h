@@ -144,6 +144,9 @@ public:
     // The cards of one side: the own side for bMy.
     SideCards_GS* side(bool bMy) const;
     static bool isMissionCard(const FLOWER_CARD& card, const PlayManager_GS& play);
+    // The spoken cue of a set that a play is about to make, each once a game.
+    void Play_Jokbo_Sound(bool bMy, uint8_t Score, std::span<const FLOWER_CARD> cards,
+                          std::span<const FLOWER_CARD> GotCard);
     void Check_MissionCard(const Ref<Node>& card_obj) const;
     int Check_TableCard(const FLOWER_CARD& card) const;
     int Check_Card_TotalCount(const FLOWER_CARD& card) const;
@@ -234,8 +237,6 @@ private:
     // Combos
     FLOWER_CARD_ATTRI Check_DrawCard_GotCard_Jokbo(const FLOWER_CARD& card, std::span<const FLOWER_CARD> GotCard,
                                                    bool bMy) const;
-    void Play_Jokbo_Sound(bool bMy, uint8_t Score, std::span<const FLOWER_CARD> cards,
-                          std::span<const FLOWER_CARD> GotCard);
     void Show_PopUpEffect_Jokbo(bool bMy);
     void Show_PopUpEffect_2_Jokbo(bool bMy);
     // How many cards of a ribbon set or of godori both sides hold together.

@@ -77,25 +77,69 @@ FLOWER_CARD_ATTRI InGameManager_GS::Check_DrawCard_GotCard_Jokbo(const FLOWER_CA
     return FLOWER_CARD_ATTRI::PEE;
 }
 
-// Plays the cue of the first set that the cards complete and that this game has not heard yet.
+// Speaks the cue of a set that the play is about to make, judged by the sets the side is one card short of: the
+// played or turned card and the floor cards of its month, then the cards the turn takes. One cue a call, and each
+// once a game at the table; the marks run five brights, godori, four brights, three brights, the red, blue and grass
+// ribbons and three brights with the rain bright.
 void InGameManager_GS::Play_Jokbo_Sound(bool bMy, uint8_t Score, std::span<const FLOWER_CARD> cards,
                                         std::span<const FLOWER_CARD> GotCard) {
     const SideCards_GS* side_ = side(bMy);
-    if (!side_ || presentCards(GotCard).empty()) return;
-    FlowerCards after = capturedBy(*side_);
-    for (const FLOWER_CARD& card : presentCards(cards)) {
-        if (isTurnCardGot_Check(card, GotCard)) after.push_back(card);
+    if (!side_ || !view_) return;
+    const std::vector<PopupData_GS> near = side_->GotCard_.Get_Jokbo_2_List();
+    if (near.empty()) return;
+    const auto nearHas = [&](GOSTOP_SCORE_TYPE set) {
+        return std::ranges::any_of(near, [&](const PopupData_GS& each) { return each.Type == toInt(set); });
+    };
+    FlowerCards tested;
+    for (const FLOWER_CARD& card : cards) {
+        if (!isMonth(card.Number_)) continue;
+        const FlowerCards month = view_->TableCard_GS_->Get_FLOWER_CARD_List(toInt(card.Number_));
+        if (month.size() < 2) continue;
+        tested.push_back(card);
+        tested.insert(tested.end(), month.begin(), month.end());
     }
-    for (const FLOWER_CARD& got : presentCards(GotCard)) {
-        if (std::ranges::none_of(after, [&](const FLOWER_CARD& each) { return each.Identifier_ == got.Identifier_; }))
-            after.push_back(got);
+    FlowerCards taken;
+    for (const FLOWER_CARD& got : GotCard) {
+        if (!isMonth(got.Number_)) continue;
+        if (std::ranges::none_of(tested,
+                                 [&](const FLOWER_CARD& each) { return each.Attribution_ == got.Attribution_; }))
+            taken.push_back(got);
     }
-    const std::array<bool, 8> sets = setsOf(after);
+    tested.insert(tested.end(), taken.begin(), taken.end());
+
+    std::array<bool, 8> cue{};
+    for (const FLOWER_CARD& card : tested) {
+        const FLOWER_CARD_ATTRI kind = Get_FlowerCardType(card);
+        const bool bird = kind == FLOWER_CARD_ATTRI::GURIM && Get_GULIM_Type(card) == FLOWER_GULIM_TYPE::GODORI;
+        if (card.InSide_Number_ == 1) {
+            const FLOWER_DDI_TYPE ribbon =
+                kind == FLOWER_CARD_ATTRI::DDI ? Get_DDI_Type(card) : FLOWER_DDI_TYPE::NORMAL;
+            if (bird && nearHas(GOSTOP_SCORE_TYPE::GODORI)) cue[1] = true;
+            if (ribbon == FLOWER_DDI_TYPE::CHUNG && nearHas(GOSTOP_SCORE_TYPE::CHUNGDAN)) cue[5] = true;
+            if (ribbon == FLOWER_DDI_TYPE::HONG && nearHas(GOSTOP_SCORE_TYPE::HONGDAN)) cue[4] = true;
+            if (ribbon == FLOWER_DDI_TYPE::CHO && nearHas(GOSTOP_SCORE_TYPE::CHODAN)) cue[6] = true;
+        } else if (card.InSide_Number_ == 0) {
+            if (bird && nearHas(GOSTOP_SCORE_TYPE::GODORI)) cue[1] = true;
+            if (!card.has(FLOWER_CARD_ATTRI::KWANG)) continue;
+            for (const PopupData_GS& each : near) {
+                if (each.Type != toInt(GOSTOP_SCORE_TYPE::KWANG)) continue;
+                if (each.Count == 2) {
+                    const bool rain = card.Number_ == FLOWER_CARD_NUMBER::BE ||
+                                      side_->is_KWANG_FindNumber_GotCard(toInt(FLOWER_CARD_NUMBER::BE));
+                    cue[rain ? 7 : 3] = true;
+                } else if (each.Count == 3) {
+                    cue[2] = true;
+                } else if (each.Count == 4) {
+                    cue[0] = true;
+                }
+            }
+        }
+    }
     PlaySoundManager_GS& sounds = PlaySoundManager_GS::Instance();
-    for (std::size_t set = 0; set < sets.size(); ++set) {
-        if (!sets[set] || bJokBo_State_[set]) continue;
+    for (std::size_t set = 0; set < cue.size(); ++set) {
+        if (!cue[set] || bJokBo_State_[set]) continue;
         bJokBo_State_[set] = true;
-        if (Score > 6) sounds.GS_MADE();
+        if (Score >= 7) sounds.GS_MADE();
         switch (set) {
             case 0: sounds.GS_5KANG(); break;
             case 1: sounds.GS_GODORI(); break;

@@ -473,6 +473,65 @@ bool shown(const Panel_PopupEffect_Manager_GS& effects, std::string_view name) {
     return effects.node().find(name)->activeSelf();
 }
 
+// Each spoken cue of a set about to be made, and the "made" word before it once the side has seven points.
+TEST_F(GoStopViews, APlayAboutToMakeASetSpeaksItsCueOnceAGame) {
+    std::vector<SOUND_NUMBER> heard;
+    SoundManager::Instance().played.connect(table, [&](SOUND_NUMBER id) { heard.push_back(id); });
+    // One of a cue's takes, which run from the first to the last.
+    const auto heardAny = [&](std::pair<SOUND_NUMBER, SOUND_NUMBER> takes) {
+        return std::ranges::any_of(heard, [&](SOUND_NUMBER id) {
+            return toInt(id) >= toInt(takes.first) && toInt(id) <= toInt(takes.second);
+        });
+    };
+    ASSERT_TRUE(flowerCard(card(12, 0)).has(FLOWER_CARD_ATTRI::KWANG));
+    ASSERT_EQ(Get_DDI_Type(flowerCard(card(2, 1))), FLOWER_DDI_TYPE::HONG);
+    using enum SOUND_NUMBER;
+    struct Case {
+        std::vector<uint8_t> held, floorCards;
+        uint8_t played, score;
+        std::pair<SOUND_NUMBER, SOUND_NUMBER> cue;
+        bool made;
+    };
+    const std::vector<Case> cases{
+        {{card(1, 0), card(3, 0)}, {card(8, 0)}, card(8, 2), 6, {GS_3KANG01, GS_3KANG02}, false},
+        {{card(1, 0), card(12, 0)}, {card(8, 0)}, card(8, 2), 7, {GS_BI_3KANG01, GS_BI_3KANG02}, true},
+        {{card(1, 1), card(3, 1)}, {card(2, 2)}, card(2, 1), 3, {GS_HONGDAN01, GS_HONGDAN04}, false},
+    };
+    const auto newGame = [&] {
+        table.Receive_CancelStart();
+        floor.Create_Deck();
+        table.bJokBo_State_ = {};
+        heard.clear();
+    };
+    for (const Case& each : cases) {
+        newGame();
+        for (const uint8_t id : each.held) own.Add_GotCard(true, make(id), 0);
+        std::vector<uint8_t> onFloor = each.floorCards;
+        onFloor.push_back(each.played);
+        toFloor(onFloor);
+        heard.clear();
+        table.Play_Jokbo_Sound(true, each.score, std::array{flowerCard(each.played)}, {});
+        EXPECT_TRUE(heardAny(each.cue)) << int(each.played);
+        EXPECT_EQ(heardAny({SOUND_MADE, SOUND_MADE}), each.made) << int(each.played);
+        heard.clear();
+        table.Play_Jokbo_Sound(false, each.score, std::array{flowerCard(each.played)}, {});
+        table.Play_Jokbo_Sound(true, each.score, std::array{flowerCard(each.played)}, {});
+        EXPECT_TRUE(heard.empty()) << "once a game at the table";
+    }
+
+    // A card alone in its month takes nothing, and a side short of no set hears nothing.
+    newGame();
+    own.Add_GotCard(true, make(card(1, 0)), 0);
+    own.Add_GotCard(true, make(card(3, 0)), 0);
+    toFloor({card(8, 0)});
+    heard.clear();
+    table.Play_Jokbo_Sound(true, 9, std::array{flowerCard(card(8, 0))}, {});
+    EXPECT_TRUE(heard.empty());
+    // The turned card's captures count too, as a deal-away double takes them.
+    table.Play_Jokbo_Sound(true, 9, std::array{flowerCard(card(5, 2))}, std::array{flowerCard(card(8, 0))});
+    EXPECT_TRUE(heardAny({GS_3KANG01, GS_3KANG02}));
+}
+
 TEST_F(GoStopViews, EachSetIsAnnouncedOnceAGameAndMoreBrightsTakeThePlaceOfFewer) {
     Panel_PopupEffect_Manager_GS& effects = *view.InGameUI_GS_->Panel_PopupEffect_Manager_GS_;
     EXPECT_TRUE(effects.Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE::KWANG, 2, true));
