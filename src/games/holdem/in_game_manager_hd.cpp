@@ -450,11 +450,23 @@ void InGameManager_HD::Receive_GameStart(const SC_HD_GAME_START& start) {
     play_.TakeGameStart(start);
     GameSeq_ = start.GameSeq_;
     bGamePlayCount_ = false;
+    GamePlayCount();
     StartCount_ = 0;
     if (!InGameUI_HD_) return;
     InGameUI_HD_->SetSequence(GameSeq_);
     InGameControls_HD_->reserve().bBet_Reserve_ = ownSeatIndex() >= 0;
-    moveDealer(false);
+    // Those who sit out stay greyed through the hand they are not dealt.
+    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+        const HD_UserInfo* user = play_.GetSeatTaken(seat) ? play_.GetUserInfo(seat) : nullptr;
+        if (user && user->SeatInfo_.SeatState_ == HD_SEAT_STATE::SIT_OUT)
+            seatAt(seat).SetStatus(static_cast<int>(STRING_NUMBER::WORD_SITOUT));
+    }
+    // A dealer beyond the seats puts no marker on the table.
+    if (PlayManager_HD::hasSeat(start.DealerIndex_)) {
+        moveDealer(false);
+    } else {
+        InGameUI_HD_->ShowHide_Zelk(-1, Vec3(0), 0, false);
+    }
 }
 
 void InGameManager_HD::Receive_CancelStart() {

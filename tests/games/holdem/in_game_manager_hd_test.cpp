@@ -22,6 +22,7 @@
 #include "games/holdem/view/seat_info_hd.h"
 #include "lobby/model/table_list_manager.h"
 #include "lobby/tables/tried_tables.h"
+#include "social/invite_manager.h"
 #include "support/client_routes.h"
 #include "support/expected_errors.h"
 #include "support/playing_cards.h"
@@ -181,6 +182,33 @@ TEST_F(HoldemController, ASeatsWordShowsInItsColourAndAFoldStays) {
     world.run(3);
     ASSERT_EQ(shownWords().size(), 1u);
     EXPECT_EQ(shownWords().front()->color(), Color::bytes(255, 0, 0));
+}
+
+// A hand's start counts the player's game, keeps those who sit out greyed, and a dealer beyond the seats puts no
+// marker on the table.
+TEST_F(HoldemController, AHandsStartCountsTheGameAndPlacesTheDealer) {
+    SC_HD_SYNC_DATA sync = syncOf(WAIT_START);
+    HD_SEAT_INFO& away = sync.SeatInfos_[0];
+    away.SeatIndex_ = 0;
+    away.SeatState_ = HD_SEAT_STATE::SIT_OUT;
+    away.CurChip_ = 900;
+    away.UserID_ = "away";
+    receive(sync);
+    const Node& marker = *table.node().find("Zelk_");
+    const int before = InviteManager::Instance().GamePlayCount_;
+    receive(SC_HD_GAME_START{.DealerIndex_ = kOther, .GameSeq_ = 11});
+    EXPECT_EQ(InviteManager::Instance().GamePlayCount_, before + 1);
+    EXPECT_TRUE(marker.activeSelf());
+    std::vector<std::string> words;
+    for (const Ref<ui::Label>& label : table.node().allInChildren<ui::Label>()) {
+        if (label->node().name() == "Word" && label->node().activeInHierarchy()) words.push_back(label->text());
+    }
+    EXPECT_EQ(words, std::vector{tr(STRING_NUMBER::WORD_SITOUT)});
+
+    receive(SC_HD_GAME_START{.DealerIndex_ = 9, .GameSeq_ = 12});
+    EXPECT_EQ(play.DealerIndex_, 0);
+    EXPECT_FALSE(marker.activeSelf());
+    EXPECT_EQ(InviteManager::Instance().GamePlayCount_, before + 2);
 }
 
 // A posted blind names itself over its seat with one of the poker chips' clicks; an ante moves chips silently.
