@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "app/features.h"
+#include "engine/core/scenes.h"
 #include "foundation/boot/boot_plan.h"
 #include "foundation/const_values.h"
 #include "foundation/enums/login_state.h"
@@ -13,6 +15,7 @@
 #include "harness/journey.h"
 #include "journeys/shots.h"
 #include "lobby/navi_manager_manager.h"
+#include "login/view/panel_login.h"
 #include "platform/files.h"
 #include "practice_server/core/server.h"
 
@@ -43,6 +46,20 @@ TEST(Boot, TheWebChoosesTheEditionAndWithItTheAgeMarks) {
         EXPECT_TRUE(game.sees(marks));
         game.expect("Film_", 0.3);
     }
+}
+
+// The first picture waits for nothing that the age notice does not show: the title screen comes with the boot's intro,
+// and the login panels when they are first shown.
+TEST(Boot, TheAgeNoticeComesBeforeTheTitleScreenAndTheLoginAreBuilt) {
+    Journey game;
+    game.wait(0.2);
+    EXPECT_EQ(scenes().current(), kFirstScene);
+    EXPECT_FALSE(scenes().persistentRoot().find(NaviManagerManager::kNodeName));
+    EXPECT_FALSE(Panel_Login::GetInst());
+
+    game.tap("BTN_Skip");
+    game.waitUntil([] { return Panel_Login::GetInst() && Panel_Login::GetInst()->isOpen(); }, "the login panel");
+    EXPECT_TRUE(NaviManagerManager::GetInst()->isLoginShowing());
 }
 
 TEST(Boot, RunsEachStepOnceEvenWithoutAWebServer) {
