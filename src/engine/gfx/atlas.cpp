@@ -63,11 +63,17 @@ void SolidParts::add(const Image& rows) {
     const int width = std::min(width_, rows.width);
     for (int y = 0; y < rows.height && rows_ < height_; ++y) {
         const uint8_t* row = rows.pixel(0, y);
-        for (int x = 0; x < width; ++x) {
-            uint32_t pixel = 0;
-            std::memcpy(&pixel, row + x * 4, 4);
-            opaque_.passes[x / kBlock] &= row[x * 4 + 3] == 255;
-            clear_.passes[x / kBlock] &= pixel == 0;
+        for (int block = 0; block * kBlock < width; ++block) {
+            uint8_t alpha = 255;
+            uint32_t any = 0;
+            for (int x = block * kBlock; x < std::min(width, (block + 1) * kBlock); ++x) {
+                uint32_t pixel = 0;
+                std::memcpy(&pixel, row + x * 4, 4);
+                alpha &= row[x * 4 + 3];
+                any |= pixel;
+            }
+            opaque_.passes[block] &= alpha == 255;
+            clear_.passes[block] &= any == 0;
         }
         if (++rows_ % kBlock == 0 || rows_ == height_) {
             opaque_.next((rows_ - 1) / kBlock);

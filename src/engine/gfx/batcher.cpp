@@ -82,15 +82,6 @@ void describeAttribute(GLuint location, GLint count, GLenum type, size_t offset)
                           reinterpret_cast<const void*>(offset));
 }
 
-// Of the buffer bound to GL_ARRAY_BUFFER.
-void describeVertices() {
-    describeAttribute(0, 4, GL_FLOAT, offsetof(GpuVertex, position));
-    describeAttribute(1, 3, GL_FLOAT, offsetof(GpuVertex, texel));
-    describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color));
-    describeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, effects));
-    describeAttribute(4, 4, GL_SHORT, offsetof(GpuVertex, clip));
-}
-
 }  // namespace
 
 Batcher::Batcher(RenderStats& stats)
@@ -98,7 +89,11 @@ Batcher::Batcher(RenderStats& stats)
     glBindVertexArray(vertexArray_.name());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.name());
-    describeVertices();
+    describeAttribute(0, 4, GL_FLOAT, offsetof(GpuVertex, position));
+    describeAttribute(1, 3, GL_FLOAT, offsetof(GpuVertex, texel));
+    describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color));
+    describeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, effects));
+    describeAttribute(4, 4, GL_SHORT, offsetof(GpuVertex, clip));
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -279,7 +274,6 @@ bool Batcher::Run::operator==(const Run& other) const {
 
 void Batcher::Run::clear() {
     clearsDepth = false;
-    uploaded = false;
     atlas = 0;
     vertices.clear();
     for (Queue* queue : {&first, &afterSolids}) {
@@ -301,30 +295,15 @@ void Batcher::draw() {
             glDepthMask(GL_TRUE);
             glClear(GL_DEPTH_BUFFER_BIT);
         }
-        const Uploaded& uploaded = bind(drawn_);
-        draw(run.first, uploaded.first);
-        draw(run.afterSolids, uploaded.afterSolids);
+        bind(run);
+        draw(run.first);
+        draw(run.afterSolids);
     }
 }
 
-// A run is drawn once for each box of a frame that changes little, and uploaded for the first.
-const Batcher::Uploaded& Batcher::bind(size_t index) {
-    Run& run = frame_.runs[index];
-    if (uploads_.size() <= index) uploads_.resize(index + 1);
-    const Uploaded& uploaded = uploads_[index];
+void Batcher::bind(const Run& run) const {
     glBindTexture(GL_TEXTURE_2D_ARRAY, run.atlas);
-    glBindBuffer(GL_ARRAY_BUFFER, uploaded.vertices.name());
-    if (!std::exchange(run.uploaded, true)) {
-        glBufferData(GL_ARRAY_BUFFER, std::span(run.vertices).size_bytes(), run.vertices.data(), GL_STREAM_DRAW);
-        for (const auto& [queue, buffer] :
-             {std::pair(&run.first, &uploaded.first), std::pair(&run.afterSolids, &uploaded.afterSolids)}) {
-            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer->name());
-            glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(queue->indices).size_bytes(), queue->indices.data(),
-                         GL_STREAM_DRAW);
-        }
-    }
-    describeVertices();
-    return uploaded;
+    glBufferData(GL_ARRAY_BUFFER, std::span(run.vertices).size_bytes(), run.vertices.data(), GL_STREAM_DRAW);
 }
 
 // The picture is opaque, so blending as every frame does leaves its pixels as they are.
@@ -341,10 +320,7 @@ void Batcher::copyPicture(GLuint picture, Screen screen, const PixelBox& box) {
     const std::array vertices{corner(box.left, box.bottom), corner(box.right, box.bottom), corner(box.right, box.top),
                               corner(box.left, box.top)};
     constexpr std::array<uint32_t, 6> kIndices{0, 1, 2, 0, 2, 3};
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.name());
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
-    describeVertices();
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.name());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(kIndices).size_bytes(), kIndices.data(), GL_STREAM_DRAW);
     glUseProgram(ownTextureProgram_);
     glBindTexture(GL_TEXTURE_2D, picture);
@@ -364,22 +340,21 @@ void Batcher::drawPieces(size_t first, size_t end, const PixelBox& box) {
             glDepthMask(GL_TRUE);
             glClear(GL_DEPTH_BUFFER_BIT);
         }
-        const Uploaded& uploaded = bind(index);
-        drawWithin(run.first, uploaded.first, box, first, end);
-        drawWithin(run.afterSolids, uploaded.afterSolids, box, first, end);
+        bind(run);
+        drawWithin(run.first, box, first, end);
+        drawWithin(run.afterSolids, box, first, end);
     }
 }
 
 // What lies outside the box would be clipped away, so only the spans that reach into it are drawn, as few calls as
 // their order allows.
-void Batcher::drawWithin(const Queue& queue, const GlBuffer& indices, const PixelBox& box, size_t firstPiece,
-                         size_t endPiece) {
+void Batcher::drawWithin(const Queue& queue, const PixelBox& box, size_t firstPiece, size_t endPiece) {
     if (queue.batches.empty()) return;
     const auto reaches = [&](const Span& span) {
         return span.piece >= firstPiece && span.piece < endPiece && span.box.left < box.right &&
                box.left < span.box.right && span.box.bottom < box.top && box.bottom < span.box.top;
     };
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.name());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(queue.indices).size_bytes(), queue.indices.data(), GL_STREAM_DRAW);
     auto span = queue.spans.begin();
     uint32_t batchStart = 0;
     for (const Batch& batch : queue.batches) {
@@ -407,9 +382,9 @@ void Batcher::drawWithin(const Queue& queue, const GlBuffer& indices, const Pixe
     }
 }
 
-void Batcher::draw(const Queue& queue, const GlBuffer& indices) {
+void Batcher::draw(const Queue& queue) {
     if (queue.batches.empty()) return;
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.name());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(queue.indices).size_bytes(), queue.indices.data(), GL_STREAM_DRAW);
     size_t offset = 0;
     for (const Batch& batch : queue.batches) {
         glUseProgram(batch.ownTexture ? ownTextureProgram_ : atlasProgram_);

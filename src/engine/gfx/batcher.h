@@ -117,8 +117,6 @@ private:
         // What is not solid and follows a solid waits for all the solids. The depth test keeps that right, and a
         // table of cards with a shadow each takes two calls.
         Queue afterSolids;
-        // Whether its triangles are on the GPU, in its buffers.
-        bool uploaded = false;
 
         bool operator==(const Run& other) const;
         void clear();
@@ -137,17 +135,9 @@ private:
     PixelBox boxOf(std::span<const GpuVertex> vertices) const;
     static void addToPiece(Piece& piece, std::span<const GpuVertex> vertices, std::span<const uint16_t> indices,
                            GLuint ownTexture, DepthUse depth, const PixelBox& box);
-    // The buffers of the run of that place in the frame.
-    struct Uploaded {
-        GlBuffer vertices;
-        GlBuffer first;
-        GlBuffer afterSolids;
-    };
-
-    const Uploaded& bind(size_t index);
-    void drawWithin(const Queue& queue, const GlBuffer& indices, const PixelBox& box, size_t firstPiece,
-                    size_t endPiece);
-    void draw(const Queue& queue, const GlBuffer& indices);
+    void bind(const Run& run) const;
+    void drawWithin(const Queue& queue, const PixelBox& box, size_t firstPiece, size_t endPiece);
+    void draw(const Queue& queue);
 
     RenderStats& stats_;
     GLuint atlasProgram_;
@@ -155,7 +145,6 @@ private:
     GlVertexArray vertexArray_;
     GlBuffer vertexBuffer_;
     GlBuffer indexBuffer_;
-    std::vector<Uploaded> uploads_;
     Frame frame_;
     Frame last_;
     bool lastKept_ = false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <queue>
 #include <unordered_map>
 
 namespace zelk::engine {
@@ -19,7 +18,7 @@ constexpr size_t kMostCutBoxes = 256;
 // Cutting boxes apart multiplies them too; past this many, the rest may overlap.
 constexpr size_t kMostApart = 48;
 // Past this many, boxes are joined as they overlap first, which takes less time.
-constexpr size_t kMostJoined = 256;
+constexpr size_t kMostJoined = 128;
 
 }  // namespace
 
@@ -172,49 +171,25 @@ std::vector<PixelBox> apartBoxes(const std::vector<PixelBox>& boxes, size_t most
         }
         apart.insert(apart.end(), parts.begin(), parts.end());
     }
-    // Those that overlap first, then those that waste the least room joined: the pairs wait in a heap, and a pair
-    // whose box has been joined since is passed over.
-    struct Pair {
-        int64_t waste;
-        uint32_t first;
-        uint32_t second;
-        uint32_t firstJoins;
-        uint32_t secondJoins;
-
-        bool operator>(const Pair& other) const { return waste > other.waste; }
-    };
-    std::vector<uint32_t> joins(apart.size(), 0);
-    std::vector<bool> left(apart.size(), true);
-    std::priority_queue<Pair, std::vector<Pair>, std::greater<>> pairs;
-    const auto offer = [&](uint32_t first, uint32_t second) {
-        const int64_t waste = apart[first].joined(apart[second]).area() - apart[first].area() - apart[second].area();
-        pairs.push({waste, first, second, joins[first], joins[second]});
-    };
-    for (uint32_t first = 0; first < apart.size(); ++first) {
-        for (uint32_t second = first + 1; second < apart.size(); ++second) offer(first, second);
-    }
-    for (size_t count = apart.size(); count > 1 && !pairs.empty();) {
-        const Pair best = pairs.top();
-        if (!left[best.first] || !left[best.second] || joins[best.first] != best.firstJoins ||
-            joins[best.second] != best.secondJoins) {
-            pairs.pop();
-            continue;
+    // Those that overlap first, then those that waste the least room joined.
+    while (apart.size() > 1) {
+        std::pair<size_t, size_t> best{0, 1};
+        int64_t leastWaste = std::numeric_limits<int64_t>::max();
+        for (size_t first = 0; first < apart.size(); ++first) {
+            for (size_t second = first + 1; second < apart.size(); ++second) {
+                const int64_t waste =
+                    apart[first].joined(apart[second]).area() - apart[first].area() - apart[second].area();
+                if (waste < leastWaste) {
+                    leastWaste = waste;
+                    best = {first, second};
+                }
+            }
         }
-        if (count <= most && best.waste >= worth) break;
-        pairs.pop();
+        if (apart.size() <= most && leastWaste >= worth) break;
         apart[best.first] = apart[best.first].joined(apart[best.second]);
-        left[best.second] = false;
-        ++joins[best.first];
-        --count;
-        for (uint32_t other = 0; other < apart.size(); ++other) {
-            if (left[other] && other != best.first) offer(std::min(other, best.first), std::max(other, best.first));
-        }
+        apart.erase(apart.begin() + static_cast<ptrdiff_t>(best.second));
     }
-    std::vector<PixelBox> kept;
-    for (size_t index = 0; index < apart.size(); ++index) {
-        if (left[index]) kept.push_back(apart[index]);
-    }
-    return kept;
+    return apart;
 }
 
 }  // namespace zelk::engine
