@@ -1,15 +1,27 @@
 // A game resumed after a sync: the table is rebuilt at once, without clips, and the open question asked again.
 
+#include "engine/core/log.h"
 #include "games/gostop/in_game_manager_gs.h"
 #include "games/gostop/view/card_3d_gs.h"
 #include "games/gostop/view/in_game_controls_gs.h"
 #include "games/gostop/view/panel_auto_play_stop_gs.h"
+#include "games/gostop/view/panels_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 
 namespace zelk {
 namespace {
 
 using enum GOSTOP_TABLE_STATUS;
+
+// A draw for the lead taken up again offers this many cards.
+constexpr uint8_t kResumedDrawCards = 3;
+
+// Takes a card for the rebuilt table from the deck, or logs which card the deck lacked.
+Ref<Node> fromDeck(TableCard_GS& floor, const FLOWER_CARD& card, std::string_view kind) {
+    Ref<Node> obj = floor.PopCard_Deck(card);
+    if (!obj) log::error("The deck had no {} {} for the resumed game", kind, card.Identifier_);
+    return obj;
+}
 
 }  // namespace
 
@@ -23,6 +35,7 @@ void InGameManager_GS::Receive_SyncGameData(const SC_GOSTOP_SYNC_GAME& game) {
         if (ownState == GOSTOP_SEAT_STATUS::CHOOSE_CARD) {
             Question_ = Question::ChooseFirst;
             Set_GiveSec(game.Left_Sec_);
+            if (view_) view_->Panel_DealerChooseCard_GS_->Show(kResumedDrawCards);
             StartTimer(own, game.Left_Sec_);
         }
         return;
@@ -93,40 +106,40 @@ void InGameManager_GS::RebuildTable(const SC_GOSTOP_SYNC_GAME& game) {
         return obj;
     };
     for (const FLOWER_CARD& card : presentCards(game.BoardCard_)) {
-        if (const Ref<Node> obj = shown(floor.PopCard_Deck(card))) {
+        if (const Ref<Node> obj = shown(fromDeck(floor, card, "floor card"))) {
             floor.Add_FirstCard(obj);
             Check_MissionCard(obj);
         }
     }
     for (const FLOWER_CARD& card : presentCards(game.ThisTurn_DrawCards_)) {
-        if (const Ref<Node> obj = shown(floor.PopCard_Deck(card))) floor.AddCard(obj, 0);
+        if (const Ref<Node> obj = shown(fromDeck(floor, card, "played card"))) floor.AddCard(obj, 0);
     }
     for (const FLOWER_CARD& card : presentCards(game.ThisTurn_TurnCards_)) {
-        if (const Ref<Node> obj = shown(floor.PopCard_Deck(card))) floor.AddCard(obj, 0);
+        if (const Ref<Node> obj = shown(fromDeck(floor, card, "turned card"))) floor.AddCard(obj, 0);
     }
     floor.Reposition();
     floor.JoinTableCard();
     const int ownSeat = play_.MySeatIndex_;
     const int otherSeat = PlayManager_GS::otherSeat(ownSeat);
     for (const FLOWER_CARD& card : presentCards(game.MyHandCard_)) {
-        if (const Ref<Node> obj = shown(floor.PopCard_Deck(card))) {
+        if (const Ref<Node> obj = shown(fromDeck(floor, card, "hand card"))) {
             own.Add_HandCard(obj, 0);
             Check_MissionCard(obj);
         }
     }
     for (int placeholder = 0; placeholder < game.Cur_Empty_[ownSeat]; ++placeholder) {
-        if (const Ref<Node> obj = shown(floor.PopCard_Deck(bombCard()))) own.Add_HandCard(obj, 0);
+        if (const Ref<Node> obj = shown(fromDeck(floor, bombCard(), "empty card"))) own.Add_HandCard(obj, 0);
     }
     const int otherHand =
         std::max(DEFINE_VAL::GOSTOP_HAND_CARD_COUNT - game.DrawCount_[otherSeat], 0) + game.Cur_Empty_[otherSeat];
     for (int back = 0; back < otherHand; ++back) {
-        if (const Ref<Node> obj = floor.PopCard_Deck(kFillerCard)) other.Add_HandCard(obj, 0);
+        if (const Ref<Node> obj = fromDeck(floor, kFillerCard, "opponent hand card")) other.Add_HandCard(obj, 0);
     }
     for (const FLOWER_CARD& card : presentCards(game.GotCard_)) {
-        if (const Ref<Node> obj = floor.PopCard_Deck(card)) own.Add_GotCard(true, obj, 0);
+        if (const Ref<Node> obj = fromDeck(floor, card, "own captured card")) own.Add_GotCard(true, obj, 0);
     }
     for (const FLOWER_CARD& card : presentCards(game.GotCard_Other_)) {
-        if (const Ref<Node> obj = floor.PopCard_Deck(card)) other.Add_GotCard(true, obj, 0);
+        if (const Ref<Node> obj = fromDeck(floor, card, "opponent captured card")) other.Add_GotCard(true, obj, 0);
     }
     own.Reposition_HandCard();
     other.Reposition_HandCard();

@@ -6,6 +6,7 @@
 #include "engine/core/scenes.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/user_info_manager.h"
+#include "games/gostop/view/panels_gs.h"
 #include "games/gostop/view/seat_info_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 #include "lobby/model/room_info_manager.h"
@@ -299,6 +300,23 @@ TEST_F(GoStopServerGame, EachGameCountsOnceTowardsTheInvitationWhetherItsStartWa
     EXPECT_EQ(played(), 1) << "the start counted this game already";
     receive(start);
     EXPECT_EQ(played(), 2);
+}
+
+TEST_F(GoStopServerGame, AResumeDuringTheDrawForTheLeadOffersTheCardsAgain) {
+    SC_GOSTOP_SYNC sync = syncOf(true, CHOOSE_CARD);
+    sync.SeatInfo_[0].SeatState_ = GOSTOP_SEAT_STATUS::CHOOSE_CARD;
+    receive(sync);
+    EXPECT_FALSE(table.view()->Panel_DealerChooseCard_GS_->isShow);
+    receive(SC_GOSTOP_SYNC_GAME{.Left_Sec_ = 7});
+    EXPECT_TRUE(table.view()->Panel_DealerChooseCard_GS_->isShow);
+    EXPECT_EQ(table.Question_, Question::ChooseFirst);
+    EXPECT_GT(table.view()->SeatInfo_[1]->RunTime_, 0) << "the own countdown runs";
+
+    // A seat that has picked already is only waiting.
+    sync.SeatInfo_[0].SeatState_ = GOSTOP_SEAT_STATUS::WAIT;
+    receive(sync);
+    receive(SC_GOSTOP_SYNC_GAME{.Left_Sec_ = 7});
+    EXPECT_FALSE(table.view()->Panel_DealerChooseCard_GS_->isShow);
 }
 
 TEST_F(GoStopServerGame, AResumeReopensTheOwnGoStopQuestionWithTheSecondsLeft) {
