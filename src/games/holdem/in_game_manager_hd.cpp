@@ -151,6 +151,9 @@ void InGameManager_HD::TimeStopCallback() {
     if (!InGameControls_HD_) return;
     InGameControls_HD_->ShowHide_Actions(false, kActionSlide);
     InGameControls_HD_->ShowHide_Reserve(false, kReserveSlide);
+    // On the river the time that runs out is the hand given up.
+    if (play_.HD_TABLE_STATE_ == RIVER && ownSeatIndex() >= 0)
+        seatAt(ownSeatIndex()).SetStatus(static_cast<int>(STRING_NUMBER::WORD_FOLD));
 }
 
 bool InGameManager_HD::mayLeaveNow() const {
@@ -656,6 +659,12 @@ void InGameManager_HD::Receive_PotInfo(const SC_HD_POT_INFO& pots) {
 void InGameManager_HD::Receive_ReturnOverBetChip(const SC_HD_RETURN_OVERBET_CHIP& returned) {
     if (!isSynced()) return;
     play_.TakeOverbetReturn(returned);
+    // A round bet given back whole takes its chips off the table; a part leaves them as they stand.
+    const HD_UserInfo* user = play_.GetUserInfo(returned.SeatIndex_);
+    if (BetManager_Player_HD_ && user && user->Bet_Chip_ <= 0) {
+        BetManager_Player_HD_->ChipShadowClear(placeOf(returned.SeatIndex_));
+        BetManager_Player_HD_->PushUsingChip(placeOf(returned.SeatIndex_));
+    }
     redraw();
 }
 
@@ -691,6 +700,13 @@ void InGameManager_HD::Receive_ShowCard(const SC_HD_RST_SHOW_CARD& shown) {
         seatAt(shown.SeatIndex_)
             .Play_Open(user->GameCards_, option, placeOf(shown.SeatIndex_), option == HD_SHOW_CARD_OPTION::ALLIN_SHOW);
         drawn_.valid = false;
+    }
+    // Cards kept hidden say so over the seat.
+    if (InGameControls_HD_ && user && PlayManager_HD::hasSeat(shown.SeatIndex_)) {
+        if (shown.ShowOption_ == HD_SHOW_CARD_OPTION::DONT_SHOW)
+            seatAt(shown.SeatIndex_).SetStatus(static_cast<int>(STRING_NUMBER::DONT_SHOW));
+        if (shown.ShowOption_ == HD_SHOW_CARD_OPTION::MUCK)
+            seatAt(shown.SeatIndex_).SetStatus(static_cast<int>(STRING_NUMBER::WORD_MUCK));
     }
     if (shown.ShowOption_ == HD_SHOW_CARD_OPTION::ALLIN_SHOW) {
         IsWinRateAll_Need = true;

@@ -211,6 +211,49 @@ TEST_F(HoldemController, AHandsStartCountsTheGameAndPlacesTheDealer) {
     EXPECT_EQ(InviteManager::Instance().GamePlayCount_, before + 2);
 }
 
+// The words of the hand's end: a hand kept hidden says so, and the own time running out on the river gives the hand
+// up; on the flop it only takes the actions away.
+TEST_F(HoldemController, HiddenCardsAndARiverTimeOutNameThemselves) {
+    startHand();
+    const auto wordAt = [this](int seat) {
+        const std::string place = fmt::format("Seat_{}", play.GetScreenSeatIndex(seat));
+        for (const Ref<ui::Label>& label : table.node().allInChildren<ui::Label>()) {
+            Node* above = &label->node();
+            while (above && above->name() != place) above = above->parent();
+            if (above && label->node().name() == "Word" && label->node().activeInHierarchy()) return label->text();
+        }
+        return std::string{};
+    };
+    receive(SC_HD_RST_SHOW_CARD{.SeatIndex_ = kOther, .ShowOption_ = HD_SHOW_CARD_OPTION::MUCK});
+    EXPECT_EQ(wordAt(kOther), tr(STRING_NUMBER::WORD_MUCK));
+    receive(SC_HD_RST_SHOW_CARD{.SeatIndex_ = kOther, .ShowOption_ = HD_SHOW_CARD_OPTION::DONT_SHOW});
+    EXPECT_EQ(wordAt(kOther), tr(STRING_NUMBER::DONT_SHOW));
+
+    for (const HD_TABLE_STATE street : {FLOP, RIVER}) {
+        SC_HD_CHOOSE_BET turn = ownTurnOf(2);
+        turn.TableState_ = street;
+        receive(turn);
+        world.run(2.5);
+        EXPECT_FALSE(table.OwnTurn_);
+        EXPECT_EQ(wordAt(kMe) == tr(STRING_NUMBER::WORD_FOLD), street == RIVER);
+    }
+}
+
+// Chips given back from a bet nobody could match: all of it clears the seat's stack, a part leaves it standing.
+TEST_F(HoldemController, AnOverBetReturnedWholeTakesTheChipsAway) {
+    startHand();
+    world.run(1);
+    const int place = play.GetScreenSeatIndex(kOther);
+    ASSERT_GT(table.betChips().chipsAt(place), 0);
+    receive(SC_HD_RETURN_OVERBET_CHIP{.SeatIndex_ = kOther, .ReturnChip_ = 20, .ResultChip_ = 4'970});
+    EXPECT_EQ(play.Get_BetChip(kOther), 30);
+    EXPECT_GT(table.betChips().chipsAt(place), 0);
+    receive(SC_HD_RETURN_OVERBET_CHIP{.SeatIndex_ = kOther, .ReturnChip_ = 30, .ResultChip_ = 5'000});
+    EXPECT_EQ(play.Get_BetChip(kOther), 0);
+    EXPECT_EQ(play.GetCurChip(kOther), 5'000);
+    EXPECT_EQ(table.betChips().chipsAt(place), 0);
+}
+
 // A posted blind names itself over its seat with one of the poker chips' clicks; an ante moves chips silently.
 TEST_F(HoldemController, APostedBlindShowsItsWordAndClicks) {
     struct Case {
