@@ -101,6 +101,7 @@ void InGameManager_HD::ClearInGame() {
     WinRates_ = {};
     IsOn_ShowFoldCard = false;
     play_.InitAfterGame();
+    boardShown_ = 0;
     drawn_.valid = false;
 }
 
@@ -208,6 +209,7 @@ void InGameManager_HD::Receive_SyncTable(const SC_HD_SYNC_DATA& sync) {
 
 void InGameManager_HD::Receive_SyncGameData(const SC_HD_SYNC_DATA_GAME& game) {
     play_.SyncGame(game);
+    boardShown_ = play_.CommunityCard_.size();
     GameSeq_ = game.GameSeq_;
     const int own = ownSeatIndex();
     OwnTurn_.reset();
@@ -535,29 +537,24 @@ void InGameManager_HD::Receive_PocktCard(const SC_HD_POCKETCARD& dealt) {
     deal_ = startRoutine(dealCards(dealt.PlayUser_));
 }
 
-// While every live hand is known, its rates follow each street.
+// The streets: the model knows the flop at once, the turn and the river only when the dealer lays them.
 void InGameManager_HD::Receive_FlopCard(const SC_HD_FLOPCARD& flop) {
     if (!isSynced()) return;
     play_.TakeBoard(flop.FlopCards_, FLOP);
-    dealBoard(FLOP);
-    if (IsWinRateAll_Need) Show_HD_WinRate_All_In(false);
+    boardShown_ = 0;
+    startRoutine(EM_FlopCard(flop));
 }
 
 void InGameManager_HD::Receive_TurnCard(const SC_HD_TURNCARD& turn) {
     if (!isSynced()) return;
-    play_.TakeBoard(turn.TurnCards_, TURN);
-    dealBoard(TURN);
-    if (IsWinRateAll_Need) Show_HD_WinRate_All_In(false);
+    play_.TakeBoard({}, TURN);
+    startRoutine(EM_TurnCard(turn));
 }
 
 void InGameManager_HD::Receive_RiverCard(const SC_HD_RIVERCARD& river) {
     if (!isSynced()) return;
-    play_.TakeBoard(river.RiverCards_, RIVER);
-    dealBoard(RIVER);
-    const HD_UserInfo* mine = play_.MyGetUserInfo();
-    if (Player_HD_ && mine && mine->PlayState_ != HD_PLAY_STATE::FOLDED && !Player_HD_->isOpen())
-        Player_HD_->PlayAni_Deal_Open(true, HD_SHOW_CARD_OPTION::MUCK);
-    if (IsWinRateAll_Need) Show_HD_WinRate_All_In(false);
+    play_.TakeBoard({}, RIVER);
+    startRoutine(EM_RiverCard(river));
 }
 
 // Betting
@@ -717,7 +714,7 @@ void InGameManager_HD::Receive_ShowCard(const SC_HD_RST_SHOW_CARD& shown) {
 void InGameManager_HD::EM_Check_WinRate_Need() {
     constexpr double kWinRateDelay = 0.5;
     after(kWinRateDelay, [this] {
-        if (!IsWinRateAll_Showed) Show_HD_WinRate_All_In(true);
+        if (IsWinRateAll_Need && !IsWinRateAll_Showed) Show_HD_WinRate_All_In(true);
     });
 }
 

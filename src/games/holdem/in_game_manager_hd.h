@@ -106,6 +106,9 @@ public:
     static std::string Get_CardNameForWinRate(HD_GAMECARD card);
     // The rate of every live hand, when two or more are known; before the board when `IsOnlyHandCard`.
     void Show_HD_WinRate_All_In(bool IsOnlyHandCard);
+    // The chances after the deal and each street: every live hand's at an all-in showdown, else the own hand's
+    // against any one other (before the flop, its place among the starting hands); none for a folded hand.
+    void SetWinRate();
     // After an all-in show: the rates, 0.5 s later, unless they have been shown meanwhile.
     void EM_Check_WinRate_Need();
 
@@ -229,6 +232,15 @@ private:
     void payOutChips(const SC_HD_GAME_RESULT& result);
     // The dealer's hands as the street's cards leave them: three passes for the flop, one for the turn and the river.
     void dealBoard(HD_TABLE_STATE street);
+    // The dealer knocks, deals the street, and then the hand's name, the mission prize and the chances follow.
+    Routine EM_FlopCard(SC_HD_FLOPCARD flop);
+    Routine EM_TurnCard(SC_HD_TURNCARD turn);
+    Routine EM_RiverCard(SC_HD_RIVERCARD river);
+    void afterStreet(const StreetNotice& street);
+    // A mission prize that came with a street, for a player still in the hand.
+    Routine EM_Mission_Reward(REWARD_TYPE type, int64_t value);
+    // The board as far as the dealer has laid it.
+    std::span<const HD_GAMECARD> shownBoard() const;
     // A strong hand's badge and bursts, and their end when the table clears.
     void cheer() override;
     void particle(int screenPlace, int number) override;
@@ -287,6 +299,8 @@ private:
         std::array<DrawnSeat, DEFINE_VAL::HD_SEAT_COUNT> seats{};
     };
     Drawn drawn_;
+    // How many of the board's cards the dealer has laid: the flop is known before it is dealt.
+    size_t boardShown_ = 0;
 
     static constexpr float kActionSlide = 0.4f;
     static constexpr float kReserveSlide = 0.7f;

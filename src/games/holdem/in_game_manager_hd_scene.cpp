@@ -8,6 +8,7 @@
 #include "engine/shell/display.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
+#include "foundation/popup/popup_manager.h"
 #include "foundation/resource_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
@@ -17,6 +18,7 @@
 #include "games/common/view/particle_pk.h"
 #include "games/common/view/poker_stage.h"
 #include "games/holdem/in_game_manager_hd.h"
+#include "games/holdem/model/odds_calc.h"
 #include "games/holdem/view/bet_managers_hd.h"
 #include "games/holdem/view/community_card_hd.h"
 #include "games/holdem/view/holdem_cards.h"
@@ -39,7 +41,18 @@ using enum HD_TABLE_STATE;
 
 constexpr float kDealerMove = 0.2f;
 constexpr double kReservePause = 0.5;
-constexpr double kDealStep = 0.12;
+// The deal: a card to a seat every 0.1 s, a pause after each time round, and the chances a while after the last.
+constexpr double kDealStep = 0.1;
+constexpr double kAfterDealPass = 0.5;
+constexpr double kBeforeDealtRate = 2;
+// A street: the dealer knocks, deals a second later, and the hand's name and chances follow once the cards lie.
+constexpr double kBeforeKnock = 2.2;
+constexpr double kKnockToDeal = 1;
+constexpr double kFlopLaid = 2;
+constexpr double kTurnLaid = 1;
+constexpr double kRiverLaid = 1.5;
+constexpr double kRiverOwnReveal = 0.5;
+constexpr double kBeforeMissionPrize = 0.5;
 constexpr float kNarrowRate = 0.7619048f;
 constexpr float kNarrowScreen = 1.34f;
 constexpr std::array kRoomMarks{"TableTexture/White_Holdem_Table_Premium", "TableTexture/White_Holdem_Table_pro",
@@ -259,7 +272,7 @@ void InGameManager_HD::redraw() {
     if (!InGameControls_HD_) return;
     UpDateSeatInfo();
     drawOwnCards();
-    PutCommunity_Card_HD(play_.CommunityCard_);
+    PutCommunity_Card_HD(shownBoard());
     if (!gathering_) {
         for (int slot = 0; slot < DEFINE_VAL::MAX_POT_COUNT; ++slot) InGameUI_HD_->SetPot(slot, play_.Pots_.at(slot));
     }
@@ -509,6 +522,7 @@ void InGameManager_HD::stopEffects() {
 // The street's cards come onto the board from the dealer's hands; a board that does not lead to this street is laid
 // as it stands.
 void InGameManager_HD::dealBoard(HD_TABLE_STATE street) {
+    boardShown_ = play_.CommunityCard_.size();
     if (Ondra_Deal_) Ondra_Deal_->SetAnim(street == FLOP ? kFlopPasses : 1, Ondra_Deal::DELAY_ANIM);
     if (!CommunityCard_HD_) return;
     const std::vector<HD_GAMECARD>& cards = play_.CommunityCard_;
@@ -632,11 +646,13 @@ void InGameManager_HD::offerReserve() {
 
 // The deal: a card to each seat in the hand from the one after the dealer, twice round.
 Routine InGameManager_HD::dealCards(PerHoldemSeat<uint8_t> dealt) {
+    const bool seated = play_.isMy();
     for (int round = 0; round < 2; ++round) {
         for (int step = 1; step <= PlayManager_HD::kSeatCount; ++step) {
             const int seat = (play_.DealerIndex_ + step) % PlayManager_HD::kSeatCount;
             if (dealt.at(seat) != 1 || !play_.GetUserInfo(seat)) continue;
             if (seat != ownSeatIndex()) {
+                seatAt(seat).Fold_Cover(false);
                 seatAt(seat).Play_Deal(placeOf(seat));
                 playSound(SOUND_NUMBER::HOLDEM_USER_CARD01);
             } else if (const HD_GAMECARD* card = play_.GetUserInfo(seat)->GetCard(round)) {
@@ -644,9 +660,88 @@ Routine InGameManager_HD::dealCards(PerHoldemSeat<uint8_t> dealt) {
             }
             co_await seconds(kDealStep);
         }
+        co_await seconds(kAfterDealPass);
     }
-    co_await seconds(kDealStep);
     drawn_.valid = false;
+    if (!seated) co_return;
+    co_await seconds(kBeforeDealtRate);
+    SetWinRate();
+}
+
+void InGameManager_HD::SetWinRate() {
+    if (IsWinRateAll_Need) {
+        Show_HD_WinRate_All_In(false);
+        return;
+    }
+    const int own = ownSeatIndex();
+    const HD_UserInfo* mine = play_.GetUserInfo(own);
+    if (!mine || !InGameControls_HD_) return;
+    bool active = false;
+    float rate = 0;
+    if (mine->PlayState_ != HD_PLAY_STATE::FOLDED && mine->CardCount() >= 2) {
+        const std::string hand =
+            Get_CardNameForWinRate(mine->GameCards_[0]) + Get_CardNameForWinRate(mine->GameCards_[1]);
+        std::string board;
+        for (const HD_GAMECARD& card : play_.CommunityCard_) board += Get_CardNameForWinRate(card);
+        rate = board.empty() ? OddsCalc::GetScore_PocketHand169TYpe(hand)
+                             : OddsCalc::GetWinRate_Without_Player(hand, board);
+        active = true;
+    }
+    seatAt(own).SetWinRate(active, rate);
+}
+
+Routine InGameManager_HD::EM_FlopCard(SC_HD_FLOPCARD flop) {
+    co_await seconds(kBeforeKnock);
+    playSound(SOUND_NUMBER::HOLDEM_KNOCK);
+    co_await seconds(kKnockToDeal);
+    dealBoard(FLOP);
+    co_await seconds(kFlopLaid);
+    afterStreet(flop);
+}
+
+Routine InGameManager_HD::EM_TurnCard(SC_HD_TURNCARD turn) {
+    co_await seconds(kBeforeKnock);
+    playSound(SOUND_NUMBER::HOLDEM_KNOCK);
+    co_await seconds(kKnockToDeal);
+    play_.TakeBoard(turn.TurnCards_, TURN);
+    dealBoard(TURN);
+    co_await seconds(kTurnLaid);
+    afterStreet(turn);
+}
+
+Routine InGameManager_HD::EM_RiverCard(SC_HD_RIVERCARD river) {
+    co_await seconds(kBeforeKnock);
+    playSound(SOUND_NUMBER::HOLDEM_KNOCK);
+    co_await seconds(kKnockToDeal);
+    play_.TakeBoard(river.RiverCards_, RIVER);
+    dealBoard(RIVER);
+    co_await seconds(kRiverLaid);
+    // Still face down, the own cards turn up by themselves for the last street.
+    const HD_UserInfo* mine = play_.MyGetUserInfo();
+    if (Player_HD_ && mine && mine->PlayState_ != HD_PLAY_STATE::FOLDED && !Player_HD_->isOpen())
+        Player_HD_->PlayAni_Deal_Open(true, HD_SHOW_CARD_OPTION::MUCK);
+    co_await seconds(kRiverOwnReveal);
+    afterStreet(river);
+}
+
+void InGameManager_HD::afterStreet(const StreetNotice& street) {
+    if (InGameControls_HD_) SetPedigreeText();
+    startRoutine(EM_Mission_Reward(street.RewardType_, street.RewardValue_));
+    SetWinRate();
+}
+
+Routine InGameManager_HD::EM_Mission_Reward(REWARD_TYPE type, int64_t value) {
+    const int own = ownSeatIndex();
+    if (type == REWARD_TYPE::NONE || own < 0 || !play_.isGamePlay(own) || play_.isDie(own)) co_return;
+    co_await seconds(kBeforeMissionPrize);
+    constexpr int kScale = 2;
+    constexpr int kMove = 400;
+    if (const auto popups = PopupManager::GetInst())
+        popups->ShowReward_Mail(tr(STRING_NUMBER::BONUS_GET_GAME_MISSION), type, value, {}, kScale, kMove);
+}
+
+std::span<const HD_GAMECARD> InGameManager_HD::shownBoard() const {
+    return std::span(play_.CommunityCard_).first(std::min(boardShown_, play_.CommunityCard_.size()));
 }
 
 // After a sync in mid-hand: the turn that runs, the statuses and every card, without movement.

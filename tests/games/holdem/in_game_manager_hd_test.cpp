@@ -15,7 +15,9 @@
 #include "foundation/user_info_manager.h"
 #include "games/common/view/particle_pk.h"
 #include "games/common/view/pot_chips.h"
+#include "games/holdem/model/odds_calc.h"
 #include "games/holdem/view/bet_managers_hd.h"
+#include "games/holdem/view/community_card_hd.h"
 #include "games/holdem/view/holdem_cards.h"
 #include "games/holdem/view/holdem_dialogs.h"
 #include "games/holdem/view/in_game_controls_hd.h"
@@ -394,7 +396,54 @@ TEST_F(HoldemController, AnAllInShowsTheRatesOfTheLiveHands) {
     SC_HD_FLOPCARD flop;
     std::ranges::copy(cardsOf("Ah 7c 2d"), flop.FlopCards_.begin());
     receive(flop);
+    // Over the flop once the dealer has laid it.
+    world.run(5.3);
     EXPECT_GT(*table.WinRates_[kMe], 80);
+}
+
+// The own chances: 2.6 s after the last card from the hand's place among the starting hands; on a street once the
+// dealer has knocked, laid it and it lies, against any one other hand; none once the hand is folded.
+TEST_F(HoldemController, TheOwnChancesFollowTheDealAndEachStreet) {
+    std::vector<SOUND_NUMBER> heard;
+    SoundManager::Instance().played.connect(&table.node(), [&heard](SOUND_NUMBER id) { heard.push_back(id); });
+    startHand();
+    Node& own = *table.node().find("Seat_4");
+    // The own rate fills the bar beside the hand's name.
+    const auto shown = [&own] { return own.find("OnlyMy_Label_Pedigree")->activeInHierarchy(); };
+    const auto rate = [&own] { return std::stof(own.find("OnlyMy_Label_Pedigree")->get<ui::Label>()->text()); };
+    world.run(3.3);
+    EXPECT_FALSE(shown());
+    world.run(0.7);
+    ASSERT_TRUE(shown());
+    const float preflop = rate();
+    EXPECT_NEAR(preflop, OddsCalc::GetScore_PocketHand169TYpe("askd"), 0.06);
+
+    SC_HD_FLOPCARD flop;
+    std::ranges::copy(cardsOf("Ah 7c 2d"), flop.FlopCards_.begin());
+    receive(flop);
+    EXPECT_EQ(table.board().GetCardCount(), 0);
+    world.run(2.1);
+    EXPECT_EQ(std::ranges::count(heard, SOUND_NUMBER::HOLDEM_KNOCK), 0);
+    world.run(0.2);
+    EXPECT_EQ(std::ranges::count(heard, SOUND_NUMBER::HOLDEM_KNOCK), 1);
+    EXPECT_EQ(table.board().GetCardCount(), 0);
+    world.run(1);
+    EXPECT_EQ(table.board().GetCardCount(), 3);
+    EXPECT_FLOAT_EQ(rate(), preflop);
+    world.run(2.6);
+    EXPECT_NEAR(rate(), OddsCalc::GetWinRate_Without_Player("askd", "ah7c2d"), 0.06);
+
+    // The turn enters the model only as it is laid.
+    SC_HD_TURNCARD turn;
+    turn.TurnCards_[0] = cardsOf("9s")[0];
+    receive(turn);
+    EXPECT_EQ(play.HD_TABLE_STATE_, TURN);
+    EXPECT_EQ(play.CommunityCard_.size(), 3u);
+    world.run(3.3);
+    EXPECT_EQ(textOf(play.CommunityCard_), "Ah 7c 2d 9s");
+    receive(SC_HD_RST_BET{.SeatIndex_ = kMe, .Act_Index_ = HD_BETTYPE::FOLD, .Left_Chip_ = 4'900, .Pot_Chip_ = 200});
+    world.run(1);
+    EXPECT_FALSE(shown());
 }
 
 // The opponent's seat widget and its two small cards.
@@ -499,8 +548,9 @@ TEST_F(HoldemController, TheOwnBadgePicturesTheHandsClass) {
     ui::Sprite& picture = *table.node().find("Seat_4/HandBadge/OnlyMy_Sprite_Pedigree_")->get<ui::Sprite>();
     const ui::Label& name = *table.node().find("Seat_4/HandBadge")->find("OnlyMy_Label_Name")->get<ui::Label>();
     EXPECT_EQ(picture.sprite(), "holdem/High_card");
-    const auto expectBadge = [&](const char* shown, STRING_NUMBER word, const std::string& prefix) {
-        world.run(1);
+    // Each street's name once the dealer has laid its cards.
+    const auto expectBadge = [&](double laid, const char* shown, STRING_NUMBER word, const std::string& prefix) {
+        world.run(laid);
         EXPECT_TRUE(picture.node().activeInHierarchy());
         EXPECT_EQ(picture.sprite(), shown);
         EXPECT_FLOAT_EQ(picture.height(), 72);
@@ -510,11 +560,11 @@ TEST_F(HoldemController, TheOwnBadgePicturesTheHandsClass) {
     SC_HD_FLOPCARD flop;
     std::ranges::copy(cardsOf("Ah 7c 2d"), flop.FlopCards_.begin());
     receive(flop);
-    expectBadge("holdem/1_pair", STRING_NUMBER::WORD_ONE_PAIR, "A ");
+    expectBadge(5.3, "holdem/1_pair", STRING_NUMBER::WORD_ONE_PAIR, "A ");
     receive(SC_HD_TURNCARD{.TurnCards_ = {cardsOf("Ad")[0]}});
-    expectBadge("holdem/3_pair", STRING_NUMBER::WORD_THREE_OF_A_KIND, "A ");
+    expectBadge(4.3, "holdem/3_pair", STRING_NUMBER::WORD_THREE_OF_A_KIND, "A ");
     receive(SC_HD_RIVERCARD{.RiverCards_ = {cardsOf("7d")[0]}});
-    expectBadge("holdem/Full_House", STRING_NUMBER::WORD_FULL_HOUSE, "A,7 ");
+    expectBadge(5.3, "holdem/Full_House", STRING_NUMBER::WORD_FULL_HOUSE, "A,7 ");
 }
 
 // A seat's hand name: dark on a white shadow up to two pairs, then outlined in dark green, the straight flushes with
