@@ -225,7 +225,7 @@ private:
                         FLOWER_CARD_NUMBER Number, bool bMy, uint8_t Score);
     Routine EM_Placeholders(GOSTOP_DRAW_TYPE DrawType, FlowerCards DrawCard, bool bMy, bool turned);
     Routine EM_Captures(FlowerCards GotCard, bool bMy, float wait);
-    Routine EM_Steals(FlowerCards StealCard, bool bMy, bool bVoiceSound, bool eatsPpeok);
+    Routine EM_Steals(FlowerCards StealCard, bool bMy, bool bVoiceSound, bool eatsPpeok, double beforeMove);
     Routine EM_Receive_AskChooseCardTwo(SC_GOSTOP_ASK_CHOOSE_CARD_TWO ask);
     Routine EM_SELECT_TWO_CARD(uint8_t GiveSec, FlowerCardArray<2> Cards_Draw, FlowerCardArray<2> Cards_Trun);
     Routine EM_ChooseOne(uint8_t GiveSec, double lasts, FlowerCardArray<2> pair, FLOWER_CARD* into);

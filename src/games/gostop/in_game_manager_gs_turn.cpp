@@ -177,7 +177,7 @@ Routine InGameManager_GS::EM_Receive_DrawCard(SC_GOSTOP_RST_DRAW_CARD turn) {
     view_->PlayerCard_GS_->Reposition_GotCard();
     view_->AnotherCard_GS_->Reposition_GotCard();
     view_->TableCard_GS_->Reposition();
-    co_await EM_Steals(presentCards(turn.StealCard_), bMy, bVoiceSound, false);
+    co_await EM_Steals(presentCards(turn.StealCard_), bMy, bVoiceSound, false, 0.1);
     view_->PlayerCard_GS_->Reposition_HandCard();
     view_->PlayerCard_GS_->Reposition_GotCard();
     view_->AnotherCard_GS_->Reposition_GotCard();
@@ -269,9 +269,17 @@ Routine InGameManager_GS::EM_Placeholders(GOSTOP_DRAW_TYPE DrawType, FlowerCards
                                  : view_->TableCard_GS_->PopCard_Deck(bombCard());
             if (placeholder) view_->AnotherCard_GS_->Add_HandCard(placeholder, turned ? 0.2f : 0.1f);
         }
-        if (!placeholder)
+        if (!placeholder) {
+            // A choice's placeholders come without animation, and a missing one costs no wait.
+            if (!turned) {
+                log::warning(
+                    "===폭탄(빈) 카드 생성========= EM_Receive_DrawCard === Add_HandCard "
+                    "ConstFunctions_GS.CardMake_2D_GS - NULL");
+                continue;
+            }
             log::warning(
                 "===폭탄(빈) 카드 생성========= EM_Receive_DrawCard === Add_HandCard PopCard_Deck_Hand - NULL");
+        }
         co_await seconds(0.1);
     }
     if (bMy) {
@@ -342,14 +350,16 @@ Routine InGameManager_GS::EM_Captures(FlowerCards GotCard, bool bMy, float wait)
     }
 }
 
-Routine InGameManager_GS::EM_Steals(FlowerCards StealCard, bool bMy, bool bVoiceSound, bool eatsPpeok) {
+// The cards taken from the other side wait `beforeMove` after they are picked up: a turn's steals do, a choice's not.
+Routine InGameManager_GS::EM_Steals(FlowerCards StealCard, bool bMy, bool bVoiceSound, bool eatsPpeok,
+                                    double beforeMove) {
     int StealCard_Cnt = 0;
     CardObjects taken;
     for (const FLOWER_CARD& card : StealCard) {
         StealCard_Cnt += card.Score_;
         if (const Ref<Node> obj = side(!bMy)->PopCard_GotCard(card)) taken.push_back(obj);
     }
-    if (!taken.empty()) co_await seconds(0.1);
+    if (!taken.empty() && beforeMove > 0) co_await seconds(beforeMove);
     if (StealCard_Cnt != 0 && !bVoiceSound && !eatsPpeok) PlaySoundManager_GS::Instance().GS_GET_ENERMY_PI();
     view_->InGameUI_GS_->Panel_PopupEffect_Manager_GS_->Show_Effect_PeeCount(StealCard_Cnt, bMy);
     if (taken.empty()) co_return;
@@ -422,6 +432,7 @@ Routine InGameManager_GS::EM_Receive_AskChooseCardTwo(SC_GOSTOP_ASK_CHOOSE_CARD_
     EM_Coroutine_AskChooseCardTwo_ = {};
     bDrawCards_ = false;
     co_await seconds(0.2);
+    view_->InGameUI_GS_->IconPin_Update();
 }
 
 Routine InGameManager_GS::EM_SELECT_TWO_CARD(uint8_t GiveSec, FlowerCardArray<2> Cards_Draw,
@@ -504,7 +515,7 @@ Routine InGameManager_GS::EM_Receive_ChooseCardTwo(SC_GOSTOP_RST_CHOOSE_CARD_TWO
     view_->TableCard_GS_->Reposition();
     const bool eatsPpeok = anyMonthFourTimes(GotCard);
     if (eatsPpeok) PlaySoundManager_GS::Instance().GS_EAT_BBUCK();
-    co_await EM_Steals(presentCards(chosen.StealCard_), bMy, false, eatsPpeok);
+    co_await EM_Steals(presentCards(chosen.StealCard_), bMy, false, eatsPpeok, 0);
     view_->PlayerCard_GS_->Reposition_HandCard();
     view_->PlayerCard_GS_->Reposition_GotCard();
     view_->AnotherCard_GS_->Reposition_GotCard();

@@ -416,6 +416,33 @@ TEST_F(GoStopViews, AResumedGameIsLaidOutAtOnceWithItsOpenQuestion) {
     EXPECT_EQ(table.play().Game_[kMe].GoCount_, 1);
 }
 
+// Auto-play may answer the choice while the player's question is still open; its deadline must then close nothing.
+TEST_F(GoStopViews, AChoiceAnsweredForThePlayerLeavesTheNextQuestionOpen) {
+    constexpr uint8_t kMe = 1;
+    constexpr uint8_t kOther = 0;
+    SC_GOSTOP_SYNC sync{.TableStatus_ = GOSTOP_TABLE_STATUS::GAMING, .MyIndex_ = kMe};
+    sync.SeatInfo_[0] = {.SeatIndex_ = kMe, .SeatState_ = GOSTOP_SEAT_STATUS::WAIT, .CurChip_ = 50'000};
+    sync.SeatInfo_[0].UserName_ = "me";
+    sync.SeatInfo_[1] = {.SeatIndex_ = kOther, .SeatState_ = GOSTOP_SEAT_STATUS::WAIT, .CurChip_ = 50'000};
+    sync.SeatInfo_[1].UserName_ = "other";
+    table.Receive_SyncTable(sync);
+    SC_GOSTOP_ASK_CHOOSE_CARD_TWO question{.SeatIndex_ = kMe, .GiveSec_ = 6};
+    question.TwoCards1_ = {flowerCard(card(4, 0)), flowerCard(card(4, 1))};
+    table.Receive_AskChooseCardTwo(question);
+    world.run(1.5);
+    const Panel_PopupManager_GS& popups = *view.InGameUI_GS_->Panel_PopupManager_GS_;
+    ASSERT_TRUE(popups.PopUp_ChooseCard_GS_->isShow);
+    table.Receive_ChooseCardTwo({.SeatIndex_ = kMe});
+    EXPECT_FALSE(popups.PopUp_ChooseCard_GS_->isShow);
+    world.run(1.5);
+    table.Receive_AskChooseGoStop({.GiveSec_ = 20, .SeatIndex_ = kMe, .GoCount_ = 0, .Score_ = 7});
+    world.run(1);
+    ASSERT_TRUE(popups.PopUp_GoStop_GS_->isShow);
+    world.run(5);
+    EXPECT_TRUE(popups.PopUp_GoStop_GS_->isShow) << "the answered choice's deadline passed without closing it";
+    EXPECT_FALSE(popups.PopUp_ChooseCard_GS_->isShow);
+}
+
 TEST_F(GoStopViews, TheOwnCountdownTurnsRedAfterFiftyFivePercentAndTicksItsLastFiveSeconds) {
     SeatInfo_GS& mine = *view.SeatInfo_[1];
     SeatInfo_GS& theirs = *view.SeatInfo_[0];
