@@ -147,6 +147,7 @@ void InGameManager_GS::ClearInGameForReady() {
         view_->Panel_DealerChooseCard_GS_->Hide();
         view_->Panel_Mission_Manager_GS_->Hide();
         view_->InGameUI_GS_->Clear();
+        view_->InGameControls_GS_->Init();
         view_->OnOffWaitCircle(false);
     }
     bDrawCards_ = false;

@@ -6,6 +6,7 @@
 #include "engine/core/scenes.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/user_info_manager.h"
+#include "games/gostop/view/in_game_controls_gs.h"
 #include "games/gostop/view/panels_gs.h"
 #include "games/gostop/view/seat_info_gs.h"
 #include "games/gostop/view/table_view_gs.h"
@@ -167,6 +168,20 @@ TEST_F(GoStopController, AloneTheRobotSitsDownAfterThreeSecondsAndGivesWayToAPer
     EXPECT_FALSE(play.isSeatTaken(kOther));
     world.run(0.4);
     EXPECT_TRUE(Robot_GS::isJoinPlayer_Robot(play.SeatInfo_[kOther]));
+}
+
+// The start button follows the robot at the table: a resume takes it away until the robot has sat down again.
+TEST_F(GoStopController, TheStartButtonGoesWithAResumeAndComesBackWithTheRobot) {
+    const auto startShown = [this] { return table.view()->InGameControls_GS_->isGameStartShown(); };
+    receive(syncOf(false));
+    world.run(3.2);
+    ASSERT_TRUE(startShown());
+    table.resynchronise();
+    EXPECT_FALSE(startShown());
+    receive(syncOf(false));
+    EXPECT_FALSE(startShown()) << "the robot sits down again first";
+    world.run(3.2);
+    EXPECT_TRUE(startShown());
 }
 
 TEST_F(GoStopController, APersonWhoSitsDownBeforeTheRobotKeepsTheSeat) {
