@@ -781,6 +781,9 @@ TEST_F(GoStopViews, TheHudNumbersTheGameWithSeparatorsAndFallsBackToItsFeltsEnds
         << hud.Label_Sequence_Text_->text();
     hud.SetSequence(0);
     EXPECT_EQ(hud.Label_Sequence_Text_->text(), "") << "a robot game has no number";
+    EXPECT_FALSE(hud.Label_Sequence_Text_->node().parent()->activeSelf());
+    hud.SetSequence(7);
+    EXPECT_TRUE(hud.Label_Sequence_Text_->node().parent()->activeSelf());
     for (const int index : {0, 1, 99}) {
         hud.SetTableTexture(index);
         EXPECT_EQ(std::ranges::count_if(hud.Table_, [](const Ref<Node>& felt) { return felt->activeSelf(); }), 1);

@@ -206,9 +206,10 @@ void InGameUI_GS::Set_Zelk_DealerChoose() {
 
 void InGameUI_GS::SetSequence(int64_t value) {
     GameSeq_ = value;
-    // A game on this device has no number of the server's, and shows none.
+    // A game on this device has no number of the server's, and shows none, nor the well it sits in.
     Label_Sequence_Text_->setText(value == 0 ? std::string{}
                                              : tr("GS_SEQUENCE", ConstFunctions::GetStringWith3Dot(value)));
+    if (Node* well = Label_Sequence_Text_->node().parent()) well->setActive(value != 0);
 }
 
 void InGameUI_GS::SetTableJumMoney(int64_t JumMoney) {
