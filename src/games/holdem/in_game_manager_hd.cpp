@@ -833,10 +833,15 @@ void InGameManager_HD::payOut(const SC_HD_GAME_RESULT& result) {
     for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
         if (!play_.isGamePlay(seat)) continue;
         play_.SetCurChip(seat, result.CurChip_[seat]);
-        if (HD_UserInfo* user = play_.GetUserInfo(seat)) {
-            user->SeatInfo_.Level_ = result.ResultLevel_[seat];
-            user->SeatInfo_.CurEXP_ = result.ResultExp_[seat];
-            user->SeatInfo_.MaxEXP_ = result.MaxExp_[seat];
+        // A level gained is celebrated, the own at the centre and another's over his seat; the values are kept.
+        const SeatProgress progress{
+            .level = result.ResultLevel_[seat], .exp = result.ResultExp_[seat], .maxExp = result.MaxExp_[seat]};
+        applyProgress(seat, progress);
+        if (seat == ownSeatIndex()) {
+            UserInfoManager& user = UserInfoManager::Instance();
+            user.Level_ = progress.level;
+            user.Exp_ = progress.exp;
+            user.MaxExp_ = progress.maxExp;
         }
     }
     std::array<int, 10> places{};

@@ -9,6 +9,7 @@
 #include "engine/gfx/text_layout.h"
 #include "foundation/enums/game_type.h"
 #include "foundation/foundation_fixture.h"
+#include "foundation/popup/shared_window.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
@@ -184,6 +185,36 @@ TEST_F(HoldemController, ASeatsWordShowsInItsColourAndAFoldStays) {
     world.run(3);
     ASSERT_EQ(shownWords().size(), 1u);
     EXPECT_EQ(shownWords().front()->color(), Color::bytes(255, 0, 0));
+}
+
+// Levels gained in a hand: the player hears it and keeps the new level; another's floats over his seat.
+TEST_F(HoldemController, ALevelGainedInTheHandIsCelebrated) {
+    UserInfoManager::Instance().Level_ = 5;
+    startHand();
+    int fanfares = 0;
+    SoundManager::Instance().played.connect(&table.node(), [&fanfares](SOUND_NUMBER id) {
+        if (id == SOUND_NUMBER::LEVEL_UP) ++fanfares;
+    });
+    SC_HD_GAME_RESULT result;
+    result.PotInfo_[0] = {.PotChip_ = 300};
+    result.PotInfo_[0].Title_[kMe] = 1;
+    result.Rank_[kMe] = 1;
+    result.GetChip_[kMe] = 300;
+    result.CurChip_[kMe] = 5'200;
+    result.CurChip_[kOther] = 4'950;
+    result.ResultLevel_[kMe] = 6;
+    result.ResultExp_[kMe] = 40;
+    result.MaxExp_[kMe] = 900;
+    result.ResultLevel_[kOther] = 1;
+    receive(result);
+    world.run(4);
+    EXPECT_EQ(fanfares, 1);
+    EXPECT_EQ(UserInfoManager::Instance().Level_, 6);
+    EXPECT_EQ(UserInfoManager::Instance().MaxExp_, 900);
+    EXPECT_EQ(play.GetUserInfo(kOther)->SeatInfo_.Level_, 1);
+    const auto floats = popupLayer(PopupLayer::Effects).allInChildren<ui::Label>();
+    EXPECT_TRUE(std::ranges::any_of(floats, [](const Ref<ui::Label>& label) { return label->text() == "Level UP!!"; }));
+    UserInfoManager::Instance().Level_ = 0;
 }
 
 // A hand's start counts the player's game, keeps those who sit out greyed, and a dealer beyond the seats puts no
