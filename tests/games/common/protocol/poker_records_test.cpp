@@ -128,5 +128,46 @@ TEST(PokerRecords, ListsGiveOnlyTheEntriesInUse) {
     EXPECT_EQ(list.entries()[1].currency(), REWARD_TYPE::CHIP_2);
 }
 
+// Each Hold'em reply and notice is as long as the server writes it: a record that is a byte off reads every later
+// field from the wrong place.
+TEST(PokerRecords, HoldemMessagesAreAsLongAsTheServerWritesThem) {
+    const std::vector<std::pair<size_t, size_t>> sizes{
+        {SizeHelper::SizeOf<SC_HD_RST_OPEN_SEAT>(), 336},
+        {SizeHelper::SizeOf<SC_HD_SYNC_DATA>(), 2945},
+        {SizeHelper::SizeOf<SC_HD_RST_BUYIN_INFO>(), 28},
+        {SizeHelper::SizeOf<SC_HD_RST_BUYIN>(), 36},
+        {SizeHelper::SizeOf<SC_HD_GAME_START_WILL>(), 27},
+        {SizeHelper::SizeOf<SC_HD_GAME_START>(), 44},
+        {SizeHelper::SizeOf<SC_HD_CHOOSE_BLIND>(), 21},
+        {SizeHelper::SizeOf<SC_HD_RST_BLIND>(), 37},
+        {SizeHelper::SizeOf<SC_HD_CHOOSE_BET>(), 53},
+        {SizeHelper::SizeOf<SC_HD_RST_BET>(), 37},
+        {SizeHelper::SizeOf<SC_HD_GAME_RESULT>(), 586},
+        {SizeHelper::SizeOf<SC_HD_POCKETCARD>(), 23},
+        {SizeHelper::SizeOf<SC_HD_FLOPCARD>(), 26},
+        {SizeHelper::SizeOf<SC_HD_TURNCARD>(), 22},
+        {SizeHelper::SizeOf<SC_HD_RIVERCARD>(), 22},
+        {SizeHelper::SizeOf<SC_HD_CHOOSE_SHOW_CARD>(), 12},
+        {SizeHelper::SizeOf<SC_HD_RST_SHOW_CARD>(), 16},
+        {SizeHelper::SizeOf<SC_HD_POT_INFO>(), 253},
+        {SizeHelper::SizeOf<SC_HD_RST_LEAVE_SEAT>(), 12},
+        {SizeHelper::SizeOf<SC_HD_RST_CHAT>(), 141},
+        {SizeHelper::SizeOf<SC_HD_RST_EMOTICON>(), 13},
+        {SizeHelper::SizeOf<SC_HD_RST_LEAVE_TABLE>(), 28},
+        {SizeHelper::SizeOf<SC_HD_CANCEL_START>(), 10},
+        {SizeHelper::SizeOf<SC_HD_SYNC_DATA_GAME>(), 172},
+        {SizeHelper::SizeOf<SC_HD_MISSION_DATA>(), 100},
+        {SizeHelper::SizeOf<SC_HD_RST_SIT_OUT>(), 11},
+        {SizeHelper::SizeOf<SC_HD_RST_IM_BACK>(), 12},
+        {SizeHelper::SizeOf<SC_HD_BET_ANTE>(), 27},
+        {SizeHelper::SizeOf<SC_HD_RETURN_OVERBET_CHIP>(), 27},
+        {SizeHelper::SizeOf<SC_HD_RST_SET_AUTOREBUY>(), 18},
+        {SizeHelper::SizeOf<SC_HD_RST_SIT_OUT_RESERVE>(), 11},
+    };
+    for (size_t number = 0; number < sizes.size(); ++number) {
+        EXPECT_EQ(sizes[number].first, sizes[number].second) << "the message in row " << number;
+    }
+}
+
 }  // namespace
 }  // namespace zelk
