@@ -213,7 +213,10 @@ void InGameManager_HD::Receive_SyncGameData(const SC_HD_SYNC_DATA_GAME& game) {
     GameSeq_ = game.GameSeq_;
     const int own = ownSeatIndex();
     OwnTurn_.reset();
-    if (own >= 0 && game.ActionUser_ == own && game.BlindType_ == HD_BETTYPE::FOLD) {
+    // The own decision that runs, with the time it has left: a bet, not a blind.
+    const HD_UserInfo* mine = play_.MyGetUserInfo();
+    if (mine && game.ActionUser_ == own && game.LeftSec_ != 0 && play_.isGamePlay(own) &&
+        mine->PlayState_ == HD_PLAY_STATE::BET) {
         OwnTurn_ = SC_HD_CHOOSE_BET{};
         OwnTurn_->TableState_ = play_.HD_TABLE_STATE_;
         OwnTurn_->SecBet_ = game.LeftSec_;

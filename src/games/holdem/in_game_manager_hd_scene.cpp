@@ -779,9 +779,11 @@ void InGameManager_HD::showSyncGame(const SC_HD_SYNC_DATA_GAME& game) {
     const int acting = game.ActionUser_;
     if (!PlayManager_HD::hasSeat(acting) || !play_.isGamePlay(acting) || game.LeftSec_ == 0) return;
     const HD_PLAY_STATE playing = play_.GetUserInfo(acting)->PlayState_;
-    if (playing == HD_PLAY_STATE::BET) {
+    if (playing == HD_PLAY_STATE::BET && acting != own) {
         seatAt(acting).SetTimer(game.LeftSec_);
-        if (acting == own) InGameControls_HD_->Buttons_Action();
+    } else if (playing == HD_PLAY_STATE::BET) {
+        InGameControls_HD_->Buttons_Action();
+        seatAt(own).SetTimer(game.LeftSec_, true, [this](Node& /*ring*/) { TimeStopCallback(); });
     } else if (playing == HD_PLAY_STATE::BLIND) {
         if (acting != own) {
             seatAt(acting).SetTimer(game.LeftSec_);

@@ -217,6 +217,26 @@ TEST_F(HoldemController, ALevelGainedInTheHandIsCelebrated) {
     UserInfoManager::Instance().Level_ = 0;
 }
 
+// The own turn found by a sync in mid-hand is the player's to answer until its time runs out; without time left there
+// is none.
+TEST_F(HoldemController, AnOwnTurnFoundBySyncRunsOut) {
+    for (const uint8_t seconds : {uint8_t{0}, uint8_t{2}}) {
+        SCOPED_TRACE(seconds);
+        receive(syncOf(TURN));
+        SC_HD_SYNC_DATA_GAME game;
+        game.PlayState_[kMe] = HD_PLAY_STATE::BET;
+        game.PlayState_[kOther] = HD_PLAY_STATE::BET_DONE;
+        game.ActionUser_ = kMe;
+        game.LeftSec_ = seconds;
+        game.MinRaise_ = 200;
+        game.MaxRaise_ = 5'000;
+        receive(game);
+        EXPECT_EQ(table.OwnTurn_.has_value(), seconds > 0);
+        world.run(seconds + 0.5);
+        EXPECT_FALSE(table.OwnTurn_);
+    }
+}
+
 // A hand's start counts the player's game, keeps those who sit out greyed, and a dealer beyond the seats puts no
 // marker on the table.
 TEST_F(HoldemController, AHandsStartCountsTheGameAndPlacesTheDealer) {
