@@ -179,6 +179,7 @@ Routine InGameManager_GS::EM_Receive_DrawCard(SC_GOSTOP_RST_DRAW_CARD turn) {
     view_->TableCard_GS_->Reposition();
     co_await EM_Steals(presentCards(turn.StealCard_), bMy, bVoiceSound, false, 0.1);
     view_->PlayerCard_GS_->Reposition_HandCard();
+    view_->AnotherCard_GS_->Reposition_HandCard();
     view_->PlayerCard_GS_->Reposition_GotCard();
     view_->AnotherCard_GS_->Reposition_GotCard();
     co_await seconds(0.2);
@@ -599,6 +600,7 @@ Routine InGameManager_GS::EM_Receive_DrawCardBonus(SC_GOSTOP_RST_DRAW_CARD_BONUS
     }
     co_await seconds(0.3);
     view_->PlayerCard_GS_->Reposition_HandCard();
+    view_->AnotherCard_GS_->Reposition_HandCard();
     view_->PlayerCard_GS_->Reposition_GotCard();
     view_->AnotherCard_GS_->Reposition_GotCard();
     co_await seconds(0.2);

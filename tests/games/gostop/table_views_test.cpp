@@ -409,11 +409,28 @@ TEST_F(GoStopViews, AResumedGameIsLaidOutAtOnceWithItsOpenQuestion) {
     EXPECT_EQ(floor.TotalCount(), 3);
     EXPECT_EQ(own.GetHandCardCount(), 3);
     EXPECT_EQ(view.AnotherCard_GS_->GetHandCardCount(), 6) << "ten dealt, four played";
+    const auto middleOfTheBacks = [this] {
+        float sum = 0;
+        for (const Ref<Node>& back : view.AnotherCard_GS_->AnotherHandCard_GS_->CardList_) sum += back->position().x;
+        return sum / static_cast<float>(view.AnotherCard_GS_->GetHandCardCount());
+    };
+    world.run(0.2);
+    EXPECT_NEAR(middleOfTheBacks(), 0, kNear);
+
     EXPECT_EQ(own.GotCard_.KWANG_Count(), 1);
     EXPECT_EQ(view.AnotherCard_GS_->Get_PeeCardCount(), 3) << "the double junk counts two";
     const Panel_PopupManager_GS& popups = *view.InGameUI_GS_->Panel_PopupManager_GS_;
     EXPECT_TRUE(popups.PopUp_GoStop_GS_->isShow);
     EXPECT_EQ(table.play().Game_[kMe].GoCount_, 1);
+
+    // The other plays from his hand: the backs left close up round the middle.
+    SC_GOSTOP_RST_DRAW_CARD played{.SeatIndex_ = kOther};
+    played.DrawCard_[0] = flowerCard(card(6, 0));
+    played.TurnCard_[0] = flowerCard(card(8, 0));
+    table.Receive_DrawCard(played);
+    world.run(4);
+    ASSERT_EQ(view.AnotherCard_GS_->GetHandCardCount(), 5);
+    EXPECT_NEAR(middleOfTheBacks(), 0, kNear);
 }
 
 // Auto-play may answer the choice while the player's question is still open; its deadline must then close nothing.

@@ -3,6 +3,8 @@
 #include "games/gostop/view/player_cards_gs.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/tween.h"
 #include "games/gostop/model/const_values_gs.h"
@@ -128,17 +130,27 @@ void AnotherHandCard_GS::Delete_Card() {
 // The backs fan out over the far rail, a few degrees apart round a point below them.
 void AnotherHandCard_GS::Reposition() {
     if (CardList_.empty()) return;
+    // The grid keeps the hand's children in order; the fan itself is laid from where each back lies now.
+    std::vector<std::pair<Vec3, Vec3>> lying;
+    for (const Ref<Node>& card : CardList_) lying.emplace_back(card->position(), card->euler());
     UIGrid_XZ_->Reposition();
+    for (size_t index = 0; index < CardList_.size(); ++index) {
+        CardList_[index]->setPosition(lying[index].first);
+        CardList_[index]->setEuler(lying[index].second);
+    }
     constexpr float kDegreesApart = 8;
     constexpr float kRadius = 1.2f;
+    constexpr float kCloseUpSeconds = 0.15f;
     const float middle = (static_cast<float>(CardList_.size()) - 1) / 2;
     for (size_t index = 0; index < CardList_.size(); ++index) {
         const float degrees = (static_cast<float>(index) - middle) * kDegreesApart;
         const float radians = glm::radians(degrees);
         Node& card = *CardList_[index];
-        card.setPosition(
-            {kRadius * std::sin(radians), 0.002f * static_cast<float>(index), kRadius * (std::cos(radians) - 1)});
-        card.setEuler(Vec3(0, degrees, 0));
+        // The backs left after a play close up round the middle again.
+        engine::tweenPosition(
+            card, {kRadius * std::sin(radians), 0.002f * static_cast<float>(index), kRadius * (std::cos(radians) - 1)},
+            kCloseUpSeconds);
+        engine::tweenRotation(card, Vec3(0, degrees, 0), kCloseUpSeconds);
     }
 }
 
