@@ -490,6 +490,7 @@ void InGameManager_HD::Receive_CancelStart() {
 void InGameManager_HD::Receive_ChooseBlind(const SC_HD_CHOOSE_BLIND& ask) {
     if (!isSynced()) return;
     play_.HD_TABLE_STATE_ = BLIND;
+    if (!play_.GetSeatTaken(ask.SeatIndex_)) return;
     if (InGameControls_HD_) {
         stopTimers();
         if (ask.SeatIndex_ != ownSeatIndex()) seatAt(ask.SeatIndex_).SetTimer(ask.SecBet_);
@@ -687,7 +688,10 @@ void InGameManager_HD::Receive_ShowCard(const SC_HD_RST_SHOW_CARD& shown) {
     play_.TakeShowCard(shown);
     if (shown.SeatIndex_ == ownSeatIndex()) {
         if (Player_HD_ && !Player_HD_->isOpen()) {
-            Player_HD_->PlayAni_Deal_Open(false, shown.ShowOption_);
+            // Cards shown unlooked-at after an all-in or a win by folds skip the good-hand flourish.
+            const HD_UserInfo* mine = play_.MyGetUserInfo();
+            const bool allIn = (mine && mine->PlayState_ == HD_PLAY_STATE::ALL_IN) || othersAllFolded(play_);
+            Player_HD_->PlayAni_Deal_Open(allIn, shown.ShowOption_);
         } else if (Player_HD_ && ShowCardAsked_) {
             Player_HD_->PlayAni_Card_Open(shown.ShowOption_);
         }
