@@ -846,5 +846,19 @@ TEST_F(HoldemController, TheBuyInDialogOpensWithNoMoneyLeft) {
     EXPECT_LE(dialog.UIProgressBar_AutoRebuy_->value(), 1);
 }
 
+// The server sits the player out when his blind time runs out: the dialog closes and its countdown stops with it, so
+// that it sends no late answer while it fades.
+TEST_F(HoldemController, ABlindDialogClosedByTheTableStopsItsCountdown) {
+    receive(syncOf(WAIT_START));
+    table.Panel_SitOutOption_HD_->bBlind_Auto_ = false;
+    receive(SC_HD_CHOOSE_BLIND{.SeatIndex_ = kMe, .BlindType_ = HD_BETTYPE::BLIND_BB, .SecBet_ = 1, .BlindChip_ = 100});
+    world.run(0.5);
+    const Node& countdown = *table.Panel_Blind_HD_->node().find("Sprite_Timer_")->parent();
+    ASSERT_TRUE(countdown.activeSelf());
+    receive(SC_HD_RST_SIT_OUT{.SeatIndex_ = kMe});
+    EXPECT_FALSE(table.Panel_Blind_HD_->isOpen());
+    EXPECT_FALSE(countdown.activeSelf());
+}
+
 }  // namespace
 }  // namespace zelk::test

@@ -242,8 +242,11 @@ void Panel_Blind_HD::Show(uint8_t DecideSec, HD_BETTYPE BlindType, int64_t Blind
 
 void Panel_Blind_HD::answer(BlindChoice choice) {
     SendFunctions::HD_Send_Blind(choice, BlindType_);
-    TimeBar_HD_->Hide();
     Hide();
+}
+
+void Panel_Blind_HD::onClosed() {
+    TimeBar_HD_->Hide();
 }
 
 void Panel_Blind_HD::OnBTN_Ok() {

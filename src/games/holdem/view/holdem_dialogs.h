@@ -92,6 +92,8 @@ public:
 
 private:
     void bind(const ui::Layout& view) override;
+    // However it closes, the countdown ends with it and answers nothing more.
+    void onClosed() override;
     void answer(BlindChoice choice);
 
     Ref<TimeBar_HD> TimeBar_HD_;
