@@ -30,6 +30,7 @@
 #include "lobby/navi_manager_manager.h"
 #include "lobby/protocol/enter_table.h"
 #include "lobby/tables/tried_tables.h"
+#include "profile/history/history_info_manager.h"
 #include "social/invite_manager.h"
 
 namespace zelk {
@@ -607,6 +608,7 @@ void InGameManager_HD::Receive_Player_Bet(const SC_HD_RST_BET& bet) {
     }
     if (bet.SeatIndex_ != ownSeatIndex()) return;
     OwnTurn_.reset();
+    if (bet.Act_Index_ == HD_BETTYPE::FOLD) recordOwnHand(0);
     if (bet.Act_Index_ == HD_BETTYPE::FOLD && play_.Reserved_ == 1) {
         after(0.7, [] { SendFunctions::HD_GoToLobby(); });
     }
@@ -725,6 +727,14 @@ void InGameManager_HD::EM_Check_WinRate_Need() {
     });
 }
 
+// The own hand in the player's play history: what it put in, what it won, its cards and the board.
+void InGameManager_HD::recordOwnHand(int64_t won) {
+    const HD_UserInfo* mine = play_.MyGetUserInfo();
+    if (!mine) return;
+    const int64_t seq = InGameUI_HD_ ? InGameUI_HD_->GetSequence() : GameSeq_;
+    HistoryInfoManager::Instance().AddGame_HD(seq, mine->Total_Bet_Chip_, won, mine->GameCards_, play_.CommunityCard_);
+}
+
 std::string InGameManager_HD::Get_CardNameForWinRate(HD_GAMECARD card) {
     static constexpr std::array<std::string_view, 4> kSuits{"s", "d", "h", "c"};
     std::string name;
@@ -816,13 +826,16 @@ void InGameManager_HD::GameResult() {
     gathering_ = false;
     IsWinRateAll_Need = IsWinRateAll_Showed = false;
     WinRates_ = {};
+    // A folded hand went into the play history at the fold.
+    const int own = ownSeatIndex();
+    if (own >= 0 && play_.isGamePlay(own) && !play_.isDie(own)) recordOwnHand(result.GetChip_[own]);
     if (BetManager_Pot_HD_) payOutChips(result);
     payOut(result);
     if (Panel_SitOutOption_HD_) Panel_SitOutOption_HD_->ShowList();
     // The sequence's steps: winners, each pot, money and history, clearing.
     constexpr double kStep = 0.1;
     const auto pots = std::ranges::count_if(result.PotInfo_, [](const HD_POT_INFO& pot) { return pot.PotChip_ > 0; });
-    after(kStep * (4 + static_cast<double>(pots)), [this] {
+    after(kStep * (4 + static_cast<double>(pots)), [this, daily = result.WinChip_Daily_] {
         play_.InitAfterGame();
         play_.HD_TABLE_STATE_ = WAIT_START;
         if (InGameUI_HD_) {
@@ -832,10 +845,34 @@ void InGameManager_HD::GameResult() {
         }
         showHeldChanceItemResult();
         SendFunctions::HD_Send_FinishAni(RESULT);
+        if (const int own = ownSeatIndex(); own >= 0)
+            UserInfoManager::Instance().WinChip_Daily_ = daily.at(static_cast<size_t>(own));
     });
 }
 
-// Each pot goes to its winners as the server divided it; a pot that names no winner moves nothing.
+// A winning hand's five cards for the history: each its suit in red or grey, then its rank.
+std::string InGameManager_HD::historyCards(std::span<const PlayingCard> cards) {
+    constexpr size_t kShown = 5;
+    std::string text;
+    for (const PlayingCard& card : cards.first(std::min(cards.size(), kShown))) {
+        const bool red = card.Shape_ == 1 || card.Shape_ == 2;
+        const std::string_view suit = card.Shape_ < ConstValues::CARD_SHAPE_ARRAY.size()
+                                          ? ConstValues::CARD_SHAPE_ARRAY.at(card.Shape_)
+                                          : std::string_view();
+        std::string rank;
+        switch (card.Number_) {
+            case 1: rank = "A"; break;
+            case 11: rank = "J"; break;
+            case 12: rank = "Q"; break;
+            case 13: rank = "K"; break;
+            default: rank = std::to_string(card.Number_); break;
+        }
+        text += fmt::format("{0}{1}[-][a9a9a9]{2}[-]", red ? "[e73535]" : "[5e5e5e]", suit, rank);
+    }
+    return text;
+}
+
+// Money, levels and the history line of each seat that won; a pot that names no winner moves nothing.
 void InGameManager_HD::payOut(const SC_HD_GAME_RESULT& result) {
     for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
         if (!play_.isGamePlay(seat)) continue;
@@ -850,28 +887,27 @@ void InGameManager_HD::payOut(const SC_HD_GAME_RESULT& result) {
             user.Exp_ = progress.exp;
             user.MaxExp_ = progress.maxExp;
         }
+        if (InGameControls_HD_) seatAt(seat).RefreshLevel_HD();
     }
     std::array<int, 10> places{};
     for (const uint8_t rank : result.Rank_) {
         if (rank > 0 && rank < places.size()) ++places[rank];
     }
+    const int live = play_.GetLiveCount(result.Rank_);
+    const bool showdown = live >= 2 && play_.CommunityCard_.size() == DEFINE_VAL::HD_COMMUNITY_CARD_COUNT;
     bool anyLine = false;
     for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
         HD_UserInfo* user = play_.GetUserInfo(seat);
         if (!user || !play_.isGamePlay(seat)) continue;
         const uint8_t place = user->Rank_;
         if (user->Get_Chip_ <= 0 || place < 1 || place > 9) continue;
-        const bool tie = places[place] >= 2;
-        const std::string pot =
-            fmt::format("[FFD700]{}[-] {}", tr("HOLDEM_MAIN_POT"),
-                        tie ? "[FF9900]" + tr("HOLDEM_POT_TIE") : "[00FF00]" + tr("HOLDEM_POT_WIN"));
+        const bool tie = showdown && places[place] >= 2;
+        const std::string pot = fmt::format("[FFCC00]{0}[-] [00FF0C]{1}[-]", tr(STRING_NUMBER::WORD_POT),
+                                            tr(tie ? STRING_NUMBER::WORD_WIN_TIE : STRING_NUMBER::WORD_WIN));
         std::string hand;
-        if (user->isPedigree(play_.CommunityCard_) && user->ShowOption_ != HD_SHOW_CARD_OPTION::MUCK &&
-            user->ShowOption_ != HD_SHOW_CARD_OPTION::DONT_SHOW) {
-            std::string word;
-            std::string prefix;
-            SeatInfo_HD::JokboString(user->PokerHand_HD_.m_high_rank, word, prefix);
-            hand = "[C8D2E6]" + prefix + word + "[-]";
+        if (showdown) {
+            const std::string name = user->GetPedigreeStr(play_.CommunityCard_);
+            hand = fmt::format("{0} ({1})", name, historyCards(user->PokerHand_HD_.card_use_list()));
         }
         History_.Add(GameSeq_, std::string(user->SeatInfo_.UserName_), pot, user->Get_Chip_, hand);
         anyLine = true;

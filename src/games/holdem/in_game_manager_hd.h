@@ -230,6 +230,8 @@ private:
     Routine EM_Receive_PotInfo(SC_HD_POT_INFO pots);
     // Each pot's chips fly to its winners.
     void payOutChips(const SC_HD_GAME_RESULT& result);
+    static std::string historyCards(std::span<const PlayingCard> cards);
+    void recordOwnHand(int64_t won);
     // The dealer's hands as the street's cards leave them: three passes for the flop, one for the turn and the river.
     void dealBoard(HD_TABLE_STATE street);
     // The dealer knocks, deals the street, and then the hand's name, the mission prize and the chances follow.

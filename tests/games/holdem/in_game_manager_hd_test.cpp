@@ -25,6 +25,7 @@
 #include "games/holdem/view/seat_info_hd.h"
 #include "lobby/model/table_list_manager.h"
 #include "lobby/tables/tried_tables.h"
+#include "profile/history/history_info_manager.h"
 #include "social/invite_manager.h"
 #include "support/client_routes.h"
 #include "support/expected_errors.h"
@@ -370,6 +371,9 @@ TEST_F(HoldemController, TheResultPaysOutAndEndsFourSecondsLater) {
     result.CurChip_[kMe] = 5'375;
     result.CurChip_[kOther] = 5'425;
     std::ranges::copy(cardsOf("Qh Qs"), result.UserCard_[kOther].Cards_.begin());
+    // Both play the royal flush on the board.
+    play.CommunityCard_ = cardsOf("Tc Jc Qc Kc Ac");
+    result.WinChip_Daily_[kMe] = 12'000;
     receive(result);
     EXPECT_EQ(play.HD_TABLE_STATE_, RESULT);
     EXPECT_EQ(textOf(play.GetUserInfo(kOther)->GameCards_), "Qh Qs");
@@ -386,15 +390,28 @@ TEST_F(HoldemController, TheResultPaysOutAndEndsFourSecondsLater) {
 
     world.run(0.8);
     EXPECT_EQ(play.HD_TABLE_STATE_, RESULT);
-    // Two tie lines, and the line that ends the hand.
+    // Two tie lines with the hand and its five cards, and the line that ends the hand.
     const auto& lines = table.History_.GetList();
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_NE(lines[0].find(tr("HOLDEM_POT_TIE")), std::string::npos);
+    const std::string pot =
+        fmt::format("[FFCC00]{}[-] [00FF0C]{}[-]", tr(STRING_NUMBER::WORD_POT), tr(STRING_NUMBER::WORD_WIN_TIE));
+    EXPECT_NE(lines[0].find(pot), std::string::npos);
     EXPECT_NE(lines[1].find("475"), std::string::npos);
+    EXPECT_NE(lines[1].find("([5e5e5e]♣[-][a9a9a9]A[-][5e5e5e]♣[-][a9a9a9]K[-]"), std::string::npos) << lines[1];
     EXPECT_TRUE(lines[2].starts_with("[5A5A5A]---"));
+    // The own hand is in the play history, with what it put in and won.
+    const auto& ring = HistoryInfoManager::Instance().ring_HD();
+    const HistoryData_HD* played =
+        ring.at((ring.nextSlot() + HistoryRing<HistoryData_HD>::kSlots - 1) % HistoryRing<HistoryData_HD>::kSlots);
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(played->Seq_, 11);
+    EXPECT_EQ(played->BetMoney_, 100);
+    EXPECT_EQ(played->GetMoney_, 475);
+    EXPECT_EQ(played->CardCnt_, 7);
     world.run(0.2);
     EXPECT_EQ(play.HD_TABLE_STATE_, WAIT_START);
     EXPECT_EQ(play.GetCurChip(kOther), 5'425);
+    EXPECT_EQ(UserInfoManager::Instance().WinChip_Daily_, 12'000);
 }
 
 // A hand that starts before the result is over cancels its pay-out and history.
@@ -495,6 +512,15 @@ TEST_F(HoldemController, TheOwnChancesFollowTheDealAndEachStreet) {
     receive(SC_HD_RST_BET{.SeatIndex_ = kMe, .Act_Index_ = HD_BETTYPE::FOLD, .Left_Chip_ = 4'900, .Pot_Chip_ = 200});
     world.run(1);
     EXPECT_FALSE(shown());
+    // The folded hand is in the play history at once, with nothing won.
+    const auto& ring = HistoryInfoManager::Instance().ring_HD();
+    const HistoryData_HD* played =
+        ring.at((ring.nextSlot() + HistoryRing<HistoryData_HD>::kSlots - 1) % HistoryRing<HistoryData_HD>::kSlots);
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(played->Seq_, 11);
+    EXPECT_EQ(played->BetMoney_, 100);
+    EXPECT_EQ(played->GetMoney_, 0);
+    EXPECT_EQ(played->CardCnt_, 6);
 }
 
 // The opponent's seat widget and its two small cards.
