@@ -847,6 +847,37 @@ TEST_F(HoldemActionBar, AMinimumAboveTheStackRaisesTheStack) {
     EXPECT_FLOAT_EQ(table.InGameControls_HD_->sliderValue(), 1);
 }
 
+// Holding plus steps a blind at the press, again after half a second, then every 0.3 s for the first second and every
+// 0.1 s after it, up to the top; minus from the top goes back to the last amount below it.
+TEST_F(HoldemActionBar, HoldingPlusStepsFasterAfterASecondUpToTheTop) {
+    ownTurn(0, 200, 500);
+    InGameControls_HD& controls = *table.InGameControls_HD_;
+    int clicks = 0;
+    SoundManager::Instance().played.connect(&table.node(), [&clicks](SOUND_NUMBER id) {
+        if (id == SOUND_NUMBER::CLICK) ++clicks;
+    });
+    controls.OnBTN_Raise_Add_Press();
+    double at = 0;
+    for (const auto [when, amount] : {std::pair{0.45, 250},
+                                      {0.55, 300},
+                                      {0.75, 300},
+                                      {0.85, 350},
+                                      {1.05, 350},
+                                      {1.15, 400},
+                                      {1.25, 450},
+                                      {1.35, 500},
+                                      {2.0, 500}}) {
+        world.run(when - at);
+        at = when;
+        EXPECT_EQ(play.Chip_Raise_, amount) << "at " << when << " s";
+    }
+    EXPECT_EQ(clicks, 7) << "a click for each step and one at the top";
+    controls.OnBTN_Raise_Add_Release();
+    controls.OnBTN_Raise_Sub_Press();
+    controls.OnBTN_Raise_Sub_Release();
+    EXPECT_EQ(play.Chip_Raise_, 450);
+}
+
 // The mission help lists the prize of each great hand in its row; other hands are not listed.
 TEST_F(HoldemController, TheMissionHelpListsThePrizes) {
     SC_HD_MISSION_DATA missions;
