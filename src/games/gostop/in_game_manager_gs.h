@@ -144,6 +144,10 @@ public:
     // The cards of one side: the own side for bMy.
     SideCards_GS* side(bool bMy) const;
     static bool isMissionCard(const FLOWER_CARD& card, const PlayManager_GS& play);
+    // The set a card adds to for a side that holds two of it, which the slam of a capture shows.
+    FLOWER_CARD_ATTRI Check_Jokbo(const FLOWER_CARD& card, bool bMy) const;
+    FLOWER_CARD_ATTRI Check_DrawCard_GotCard_Jokbo(const FLOWER_CARD& card, std::span<const FLOWER_CARD> GotCard,
+                                                   bool bMy) const;
     // The spoken cue of a set that a play is about to make, each once a game.
     void Play_Jokbo_Sound(bool bMy, uint8_t Score, std::span<const FLOWER_CARD> cards,
                           std::span<const FLOWER_CARD> GotCard);
@@ -235,8 +239,6 @@ private:
     Routine EM_Receive_DrawCardBonus(SC_GOSTOP_RST_DRAW_CARD_BONUS bonus);
     void JaFuck(std::span<const FLOWER_CARD> cards, bool bMy, bool* bVoiceSound);
     // Combos
-    FLOWER_CARD_ATTRI Check_DrawCard_GotCard_Jokbo(const FLOWER_CARD& card, std::span<const FLOWER_CARD> GotCard,
-                                                   bool bMy) const;
     void Show_PopUpEffect_Jokbo(bool bMy);
     void Show_PopUpEffect_2_Jokbo(bool bMy);
     // How many cards of a ribbon set or of godori both sides hold together.

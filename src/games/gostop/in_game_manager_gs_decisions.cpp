@@ -17,64 +17,45 @@ void hideWaitCircle() {
     if (const auto popups = PopupManager::GetInst()) popups->OnOffWaitCircle(false);
 }
 
-// The sets a pile of captured cards makes, in the order their cues are announced: five brights, godori, four brights,
-// three brights, red, blue and grass ribbons, three brights with the rain bright.
-std::array<bool, 8> setsOf(std::span<const FLOWER_CARD> cards) {
-    int brights = 0;
-    bool rain = false;
-    int birds = 0;
-    std::array<int, 5> ribbons{};
-    for (const FLOWER_CARD& card : cards) {
-        if (card.has(FLOWER_CARD_ATTRI::KWANG)) {
-            ++brights;
-            rain = rain || card.Number_ == FLOWER_CARD_NUMBER::BE;
-        }
-        if (card.has(FLOWER_CARD_ATTRI::GODORI)) ++birds;
-        if (card.has(FLOWER_CARD_ATTRI::DDI)) ++ribbons[toInt(Get_DDI_Type(card))];
-    }
-    return {brights == 5,
-            birds == 3,
-            brights == 4,
-            brights == 3 && !rain,
-            ribbons[toInt(FLOWER_DDI_TYPE::HONG)] == 3,
-            ribbons[toInt(FLOWER_DDI_TYPE::CHUNG)] == 3,
-            ribbons[toInt(FLOWER_DDI_TYPE::CHO)] == 3,
-            brights == 3 && rain};
-}
-
-FlowerCards capturedBy(const SideCards_GS& cards) {
-    FlowerCards records;
-    for (const Ref<CardList_GS>& pile : cards.GotCard_.CardList_GS_) {
-        for (const Ref<Node>& obj : pile->CardList_) {
-            if (const Ref<Card_3D_GS> view = Card_3D_GS::of(*obj)) records.push_back(view->FLOWER_CARD_);
-        }
-    }
-    return records;
-}
-
 }  // namespace
 
 // Combos
 
-// The kind of set that the card and what the turn takes with it would complete, or PEE for none.
-FLOWER_CARD_ATTRI InGameManager_GS::Check_DrawCard_GotCard_Jokbo(const FLOWER_CARD& card,
-                                                                 std::span<const FLOWER_CARD> GotCard, bool bMy) const {
+// The set a card would add to for the side, when the side holds two or more of that set already; PEE for none.
+FLOWER_CARD_ATTRI InGameManager_GS::Check_Jokbo(const FLOWER_CARD& card, bool bMy) const {
     const SideCards_GS* cards = side(bMy);
     if (!cards) return FLOWER_CARD_ATTRI::PEE;
-    FlowerCards before = capturedBy(*cards);
-    FlowerCards after = before;
-    if (std::ranges::none_of(GotCard, [&](const FLOWER_CARD& got) { return got.Identifier_ == card.Identifier_; }))
-        after.push_back(card);
-    for (const FLOWER_CARD& got : presentCards(GotCard)) after.push_back(got);
-    const std::array<bool, 8> had = setsOf(before);
-    const std::array<bool, 8> has = setsOf(after);
-    for (std::size_t set = 0; set < has.size(); ++set) {
-        if (!has[set] || had[set]) continue;
-        if (set == 1) return FLOWER_CARD_ATTRI::GURIM;
-        if (set >= 4 && set <= 6) return FLOWER_CARD_ATTRI::DDI;
-        return FLOWER_CARD_ATTRI::KWANG;
+    const GotCard& piles = cards->GotCard_;
+    const auto heldTwo = [](int held, FLOWER_CARD_ATTRI set) { return held >= 2 ? set : FLOWER_CARD_ATTRI::PEE; };
+    switch (Get_FlowerCardType(card)) {
+        case FLOWER_CARD_ATTRI::KWANG: return heldTwo(piles.KWANG_Count(), FLOWER_CARD_ATTRI::KWANG);
+        case FLOWER_CARD_ATTRI::GURIM:
+            if (Get_GULIM_Type(card) != FLOWER_GULIM_TYPE::GODORI) return FLOWER_CARD_ATTRI::PEE;
+            return heldTwo(piles.GODORI_Count(), FLOWER_CARD_ATTRI::GODORI);
+        case FLOWER_CARD_ATTRI::DDI:
+            switch (Get_DDI_Type(card)) {
+                case FLOWER_DDI_TYPE::HONG:
+                    return heldTwo(piles.DDI_TYPE_Count(FLOWER_DDI_TYPE::HONG), FLOWER_CARD_ATTRI::HONGDAN);
+                case FLOWER_DDI_TYPE::CHUNG:
+                    return heldTwo(piles.DDI_TYPE_Count(FLOWER_DDI_TYPE::CHUNG), FLOWER_CARD_ATTRI::CHUNGDAN);
+                case FLOWER_DDI_TYPE::CHO:
+                    return heldTwo(piles.DDI_TYPE_Count(FLOWER_DDI_TYPE::CHO), FLOWER_CARD_ATTRI::CHODAN);
+                default: return FLOWER_CARD_ATTRI::PEE;
+            }
+        default: return FLOWER_CARD_ATTRI::PEE;
     }
-    return FLOWER_CARD_ATTRI::PEE;
+}
+
+// The set that a played or turned card adds to with the cards of its month that it takes, or PEE for none.
+FLOWER_CARD_ATTRI InGameManager_GS::Check_DrawCard_GotCard_Jokbo(const FLOWER_CARD& card,
+                                                                 std::span<const FLOWER_CARD> GotCard, bool bMy) const {
+    bool sameMonth = false;
+    for (const FLOWER_CARD& got : GotCard) {
+        if (got.Number_ != card.Number_) continue;
+        sameMonth = true;
+        if (const FLOWER_CARD_ATTRI set = Check_Jokbo(got, bMy); set != FLOWER_CARD_ATTRI::PEE) return set;
+    }
+    return sameMonth ? Check_Jokbo(card, bMy) : FLOWER_CARD_ATTRI::PEE;
 }
 
 // Speaks the cue of a set that the play is about to make, judged by the sets the side is one card short of: the

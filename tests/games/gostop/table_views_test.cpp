@@ -517,6 +517,25 @@ bool shown(const Panel_PopupEffect_Manager_GS& effects, std::string_view name) {
     return effects.node().find(name)->activeSelf();
 }
 
+TEST_F(GoStopViews, ACardAddsToASetOnlyOnceTheSideHoldsTwoOfIt) {
+    const FLOWER_CARD bright = flowerCard(card(8, 0));
+    own.Add_GotCard(true, make(card(1, 0)), 0);
+    EXPECT_EQ(table.Check_Jokbo(bright, true), FLOWER_CARD_ATTRI::PEE);
+    own.Add_GotCard(true, make(card(3, 0)), 0);
+    EXPECT_EQ(table.Check_Jokbo(bright, true), FLOWER_CARD_ATTRI::KWANG);
+    EXPECT_EQ(table.Check_Jokbo(bright, false), FLOWER_CARD_ATTRI::PEE) << "the other side holds none";
+    EXPECT_EQ(table.Check_Jokbo(flowerCard(card(8, 2)), true), FLOWER_CARD_ATTRI::PEE);
+
+    const FLOWER_CARD junk = flowerCard(card(8, 2));
+    EXPECT_EQ(table.Check_DrawCard_GotCard_Jokbo(junk, std::array{bright}, true), FLOWER_CARD_ATTRI::KWANG)
+        << "the bright it takes";
+    EXPECT_EQ(table.Check_DrawCard_GotCard_Jokbo(bright, std::array{junk}, true), FLOWER_CARD_ATTRI::KWANG)
+        << "the bright that takes";
+    EXPECT_EQ(table.Check_DrawCard_GotCard_Jokbo(bright, std::array{flowerCard(card(5, 2))}, true),
+              FLOWER_CARD_ATTRI::PEE)
+        << "nothing of its month taken";
+}
+
 // Each spoken cue of a set about to be made, and the "made" word before it once the side has seven points.
 TEST_F(GoStopViews, APlayAboutToMakeASetSpeaksItsCueOnceAGame) {
     std::vector<SOUND_NUMBER> heard;
