@@ -36,6 +36,10 @@ bool anyMonthFourTimes(std::span<const FLOWER_CARD> cards) {
     return std::ranges::any_of(months, [](const auto& each) { return each.second == 4; });
 }
 
+// clang-format off
+constexpr std::string_view kChoicePlaceholderMissing = "===폭탄(빈) 카드 생성========= EM_Receive_DrawCard === Add_HandCard ConstFunctions_GS.CardMake_2D_GS - NULL";
+// clang-format on
+
 bool isMonthCard(const FLOWER_CARD& card) {
     return isMonth(card.Number_);
 }
@@ -273,9 +277,7 @@ Routine InGameManager_GS::EM_Placeholders(GOSTOP_DRAW_TYPE DrawType, FlowerCards
         if (!placeholder) {
             // A choice's placeholders come without animation, and a missing one costs no wait.
             if (!turned) {
-                log::warning(
-                    "===폭탄(빈) 카드 생성========= EM_Receive_DrawCard === Add_HandCard "
-                    "ConstFunctions_GS.CardMake_2D_GS - NULL");
+                log::warning("{}", kChoicePlaceholderMissing);
                 continue;
             }
             log::warning(
