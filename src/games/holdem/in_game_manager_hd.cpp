@@ -806,9 +806,12 @@ void InGameManager_HD::Receive_GameResult(const SC_HD_GAME_RESULT& result) {
         const int64_t now = saturatingAdd(UserInfoManager::Instance().PHBG_Chip_(), play_.GetCurChip(own));
         Rvenue_ = saturatingSub(now, Old_Chip_);
     }
-    pSC_HD_GAME_RESULT_ = result;
-    cancelDelayedCalls();
-    resultCall_ = after(kResultDelay, [this] { GameResult(); });
+    // A result that follows one still waiting takes its place, at the time already set.
+    const bool waiting = std::exchange(pSC_HD_GAME_RESULT_, result).has_value();
+    if (!waiting) {
+        cancelDelayedCalls();
+        resultCall_ = after(kResultDelay, [this] { GameResult(); });
+    }
     if (!InGameControls_HD_) return;
     stopTimers();
     InGameControls_HD_->ShowHide_Actions(false, kActionSlide);

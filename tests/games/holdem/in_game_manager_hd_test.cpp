@@ -188,6 +188,27 @@ TEST_F(HoldemController, ASeatsWordShowsInItsColourAndAFoldStays) {
     EXPECT_EQ(shownWords().front()->color(), Color::bytes(255, 0, 0));
 }
 
+// A second result while the first waits replaces it: one pay-out, at the time the first set, with the newest figures.
+TEST_F(HoldemController, ASecondResultReplacesTheWaitingOne) {
+    startHand();
+    SC_HD_GAME_RESULT result;
+    result.PotInfo_[0] = {.PotChip_ = 300};
+    result.PotInfo_[0].Title_[kMe] = 1;
+    result.Rank_[kMe] = 1;
+    result.GetChip_[kMe] = 300;
+    result.CurChip_[kMe] = 5'200;
+    result.CurChip_[kOther] = 4'950;
+    receive(result);
+    world.run(1);
+    result.CurChip_[kMe] = 5'210;
+    receive(result);
+    world.run(2.4);
+    EXPECT_TRUE(table.pSC_HD_GAME_RESULT_);
+    world.run(0.2);
+    EXPECT_FALSE(table.pSC_HD_GAME_RESULT_);
+    EXPECT_EQ(play.GetCurChip(kMe), 5'210);
+}
+
 // Levels gained in a hand: the player hears it and keeps the new level; another's floats over his seat.
 TEST_F(HoldemController, ALevelGainedInTheHandIsCelebrated) {
     UserInfoManager::Instance().Level_ = 5;
