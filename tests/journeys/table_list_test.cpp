@@ -11,11 +11,13 @@
 #include "lobby/model/table_list_manager.h"
 #include "lobby/protocol/enter_table.h"
 #include "lobby/table_list_chain.h"
+#include "lobby/tables/panel_holdem_room_option.h"
 #include "lobby/tables/panel_select_table.h"
 #include "lobby/tables/room_catalog.h"
 #include "lobby/tables/table_entry.h"
 #include "platform/preferences.h"
 #include "practice_server/lobby/lobby.h"
+#include "ui/toggle.h"
 
 namespace zelk::test {
 namespace {
@@ -227,6 +229,30 @@ TEST(TableList, HoldemAsksForTheSizeOnlyWhenThereAreTwo) {
     game.tap("BTN_StartGame");
     game.tap("UIToggle_Player_6_");
     EXPECT_EQ(game.enterBy("BTN_Play"), (Entry{6, 1, 2, 3, 0}));
+}
+
+// Each opening starts from the edition's limit kind, whatever was chosen before; the Korean editions offer no choice.
+TEST(TableList, HoldemSizeDialogStartsFromTheEditionsLimitKind) {
+    for (const auto [edition, limited] : {std::pair{CLIENT_TYPE::Selvar, false}, {CLIENT_TYPE::Vorrik, true}}) {
+        Visitor game({.edition = edition});
+        game.open(HOLDEM);
+        game.tables().TableList_HD_ = {{1, {{{1, 1, 6}}, 9}}, {2, {{{2, 1, 2}}, 6}}};
+        game.tables().TableList_HD_Token_ = game.tables().TableList_HD_;
+        game.afford(HOLDEM, 1);
+        for (int opening = 0; opening < 2; ++opening) {
+            game.tap("BTN_StartGame");
+            game.expect("UIToggle_Player_9_");
+            if (limited) {
+                EXPECT_FALSE(game.sees("UIToggle_Limit_") || game.sees("UIToggle_NoLimit_"));
+            } else {
+                EXPECT_TRUE(game.expect("UIToggle_NoLimit_").get<ui::Toggle>()->isOn());
+            }
+            EXPECT_EQ(Panel_Holdem_RoomOption::Choice::Instance().BetLimit_,
+                      limited ? LimitKind::Limited : LimitKind::Unlimited);
+            if (!limited) game.tap("UIToggle_Limit_");
+            game.tap("Panel_Holdem_RoomOption_/BTN_Close");
+        }
+    }
 }
 
 TEST(TableList, AlreadyPlayingTriesOtherTablesAndThenOpensTheDoor) {
