@@ -593,8 +593,8 @@ void InGameManager_HD::Receive_Player_Bet(const SC_HD_RST_BET& bet) {
     if (InGameControls_HD_ && play_.GetUserInfo(bet.SeatIndex_)) {
         SeatInfo_HD& widget = seatAt(bet.SeatIndex_);
         widget.TimerStop();
-        showStatus(bet.SeatIndex_, bet.Act_Index_);
-        if (bet.Bet_Chip_ > 0) playChipSound();
+        const Announcement said = announce(bet.Act_Index_, bet.Left_Chip_, bet.Bet_Chip_);
+        showStatus(bet.SeatIndex_, said);
         if (bet.Bet_Chip_ > 0 && bet.SeatIndex_ != ownSeatIndex())
             BetManager_Player_HD_->DrawChip(placeOf(bet.SeatIndex_), bet.Bet_Chip_);
         const bool raised = bet.Act_Index_ == HD_BETTYPE::BET || bet.Act_Index_ == HD_BETTYPE::RAISE;
@@ -602,8 +602,7 @@ void InGameManager_HD::Receive_Player_Bet(const SC_HD_RST_BET& bet) {
         if (bet.Act_Index_ == HD_BETTYPE::FOLD && bet.SeatIndex_ != ownSeatIndex())
             widget.Play_Flod(placeOf(bet.SeatIndex_));
         if (bet.Act_Index_ == HD_BETTYPE::FOLD && bet.SeatIndex_ == ownSeatIndex()) Player_HD_->Card_Fold();
-        if (bet.Left_Chip_ == 0 && bet.Act_Index_ != HD_BETTYPE::FOLD && bet.SeatIndex_ == ownSeatIndex())
-            InGameControls_HD_->AllInEffect_Show();
+        if (said.allIn && bet.SeatIndex_ == ownSeatIndex()) InGameControls_HD_->AllInEffect_Show();
         redraw();
     }
     if (bet.SeatIndex_ != ownSeatIndex()) return;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/sounds/sound_number.h"
+#include "foundation/strings/string_number.h"
 #include "games/common/card_table.h"
 #include "games/common/model/entered_table.h"
 #include "games/holdem/model/play_manager_hd.h"
@@ -101,6 +103,16 @@ public:
     void Receive_Mission(const SC_HD_MISSION_DATA& missions);
     // The delayed result: pays the pots out as the server divided them, and tells the server when it is over.
     void GameResult();
+
+    // How an action shows over its seat and sounds, by what the seat has left and what it added: a chip's click for
+    // the blinds, bets and raises, all in for the last chips, and nothing for an ante.
+    struct Announcement {
+        std::optional<STRING_NUMBER> word;
+        std::optional<SOUND_NUMBER> sound;
+        bool chips = false;
+        bool allIn = false;
+    };
+    static Announcement announce(HD_BETTYPE action, int64_t left, int64_t added);
 
     // Win rates. A card as the calculator reads it: "as", "10h", "kc".
     static std::string Get_CardNameForWinRate(HD_GAMECARD card);
@@ -257,7 +269,7 @@ private:
     Routine answerOwnTurn(bool afterPause);
     void offerReserve();
     void showSyncGame(const SC_HD_SYNC_DATA_GAME& game);
-    void showStatus(int seat, HD_BETTYPE action);
+    void showStatus(int seat, const Announcement& said);
     void showResult(const SC_HD_GAME_RESULT& result);
     Routine dealCards(PerHoldemSeat<uint8_t> dealt);
     void showWinRates();

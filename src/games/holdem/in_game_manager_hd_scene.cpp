@@ -590,24 +590,41 @@ void InGameManager_HD::stopTimers() {
     for (const Ref<SeatInfo_HD>& widget : seats_) widget->TimerStop();
 }
 
-void InGameManager_HD::showStatus(int seat, HD_BETTYPE action) {
-    const HD_UserInfo* user = play_.GetUserInfo(seat);
-    if (!user) return;
-    STRING_NUMBER word = STRING_NUMBER::WORD_CALL;
-    switch (action) {
-        case HD_BETTYPE::FOLD: word = STRING_NUMBER::WORD_FOLD; break;
-        case HD_BETTYPE::CHECK: word = STRING_NUMBER::WORD_CHECK; break;
-        case HD_BETTYPE::BET: word = STRING_NUMBER::WORD_BET; break;
-        case HD_BETTYPE::RAISE: word = STRING_NUMBER::WORD_RAISE; break;
-        default: break;
+InGameManager_HD::Announcement InGameManager_HD::announce(HD_BETTYPE action, int64_t left, int64_t added) {
+    using enum HD_BETTYPE;
+    using W = STRING_NUMBER;
+    using S = SOUND_NUMBER;
+    if (action == FOLD) return {.word = W::WORD_FOLD, .sound = S::BET_DIE};
+    if (left <= 0) {
+        if (added > 0) return {.word = W::WORD_ALLIN, .sound = S::BET_ALLIN, .chips = true, .allIn = true};
+        if (action == CALL) return {.word = W::WORD_CALL, .sound = S::BET_CALL};
+        return {.word = W::WORD_CHECK, .sound = S::BET_CHECK};
     }
-    if (action != HD_BETTYPE::FOLD && user->Get_CurChip() <= 0) word = STRING_NUMBER::WORD_ALLIN;
-    seatAt(seat).SetStatus(static_cast<int>(word));
+    switch (action) {
+        case CHECK: return {.word = W::WORD_CHECK, .sound = S::BET_CHECK};
+        case BLIND_SB: return {.word = W::WORD_SMALL_BLIND, .chips = true};
+        case BLIND_BB: return {.word = W::WORD_BIG_BLIND, .chips = true};
+        case BLIND_LSB:
+        case BLIND_LBB:
+        case BLIND_LSBB: return {.word = W::WORD_MISSED_BLIND, .chips = true};
+        case CALL: return {.word = W::WORD_CALL, .sound = S::BET_CALL};
+        case BET: return {.word = W::WORD_BET, .chips = true};
+        case RAISE: return {.word = W::WORD_RAISE, .chips = true};
+        default: return {};
+    }
+}
+
+void InGameManager_HD::showStatus(int seat, const Announcement& said) {
+    if (!play_.GetUserInfo(seat)) return;
+    if (said.word) seatAt(seat).SetStatus(static_cast<int>(*said.word));
+    if (said.chips) playOneOf(SOUND_NUMBER::PK_CHIP_2, SOUND_NUMBER::PK_CHIP_5);
+    if (said.sound) playSound(*said.sound);
 }
 
 // Turns
 
 void InGameManager_HD::takeTurn(const SC_HD_CHOOSE_BET& turn) {
+    playSound(SOUND_NUMBER::TURN_CHANGE);
     stopTimers();
     const int own = ownSeatIndex();
     if (turn.SeatIndex_ != own) {

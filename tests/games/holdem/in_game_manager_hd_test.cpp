@@ -449,6 +449,37 @@ TEST_F(HoldemController, AnEarlyStartCancelsThePayOut) {
     EXPECT_EQ(play.HD_TABLE_STATE_, BLIND);
 }
 
+// What each action says over its seat and how it sounds, by the money the seat has left and the chips it added.
+TEST(HoldemAnnouncement, FollowsTheActionAndWhatIsLeft) {
+    using enum HD_BETTYPE;
+    using W = STRING_NUMBER;
+    using S = SOUND_NUMBER;
+    struct Case {
+        HD_BETTYPE action;
+        int64_t left;
+        int64_t added;
+        std::optional<W> word;
+        std::optional<S> sound;
+        bool chips;
+    };
+    for (const Case& c :
+         {Case{FOLD, 0, 0, W::WORD_FOLD, S::BET_DIE, false}, Case{CHECK, 500, 0, W::WORD_CHECK, S::BET_CHECK, false},
+          Case{ANTE, 500, 10, std::nullopt, std::nullopt, false},
+          Case{BLIND_SB, 500, 50, W::WORD_SMALL_BLIND, std::nullopt, true},
+          Case{BLIND_BB, 500, 100, W::WORD_BIG_BLIND, std::nullopt, true},
+          Case{BLIND_LBB, 500, 100, W::WORD_MISSED_BLIND, std::nullopt, true},
+          Case{CALL, 500, 100, W::WORD_CALL, S::BET_CALL, false}, Case{BET, 500, 100, W::WORD_BET, std::nullopt, true},
+          Case{RAISE, 500, 300, W::WORD_RAISE, std::nullopt, true},
+          Case{CALL, 0, 400, W::WORD_ALLIN, S::BET_ALLIN, true}, Case{CALL, 0, 0, W::WORD_CALL, S::BET_CALL, false},
+          Case{CHECK, 0, 0, W::WORD_CHECK, S::BET_CHECK, false}}) {
+        const InGameManager_HD::Announcement said = InGameManager_HD::announce(c.action, c.left, c.added);
+        EXPECT_EQ(said.word, c.word) << static_cast<int>(c.action) << " " << c.left;
+        EXPECT_EQ(said.sound, c.sound) << static_cast<int>(c.action) << " " << c.left;
+        EXPECT_EQ(said.chips, c.chips) << static_cast<int>(c.action) << " " << c.left;
+        EXPECT_EQ(said.allIn, c.left <= 0 && c.added > 0 && c.action != FOLD);
+    }
+}
+
 TEST(HoldemCardNames, AreWhatTheWinRatesRead) {
     EXPECT_EQ(InGameManager_HD::Get_CardNameForWinRate(cardsOf("Kc")[0]), "kc");
     EXPECT_EQ(InGameManager_HD::Get_CardNameForWinRate(cardsOf("2d")[0]), "2d");
