@@ -241,6 +241,26 @@ TEST_F(GoStopViews, WithoutTimeLeftAShakeIsNotAskedAndAPlaceholderPlaysEmpty) {
 }
 
 // Auto-play plays a placeholder without a touch, so the card touched last may be a real one.
+// Taking the hand back from auto-play leaves the turn's seconds to the hand, so that a shake can still be asked.
+TEST_F(GoStopViews, AHandTakenBackFromAutoPlayCanStillAskToShake) {
+    constexpr uint8_t kMe = 1;
+    SC_GOSTOP_SYNC sync{.TableStatus_ = GOSTOP_TABLE_STATUS::GAMING, .MyIndex_ = kMe};
+    sync.SeatInfo_[0] = {.SeatIndex_ = kMe, .SeatState_ = GOSTOP_SEAT_STATUS::WAIT, .CurChip_ = 50'000};
+    sync.SeatInfo_[0].UserName_ = "me";
+    table.Receive_SyncTable(sync);
+    floor.Create_Deck();
+    toHand({card(3, 0), card(3, 1), card(3, 2), card(8, 0)});
+    table.Receive_Auto_Play_Status({.SeatIndex_ = kMe, .Status_ = 1});
+    table.Receive_AskDrawCard({.SeatIndex_ = kMe, .GiveSec_ = 10});
+    world.run(0.5);
+    table.Receive_Auto_Play_Status({.SeatIndex_ = kMe, .Status_ = 3});
+    ASSERT_TRUE(table.HandEnabled_);
+    touch(card(3, 1));
+    EXPECT_TRUE(sent.empty());
+    ASSERT_EQ(shakesAsked.size(), 1u) << "the shake is asked with the seconds the turn has left";
+    EXPECT_EQ(shakesAsked[0].size(), 3u);
+}
+
 TEST_F(GoStopViews, APlaceholderPlayedTakesAPlaceholderAndNeverTheRealCardTouchedBefore) {
     toFloor({card(2, 2)});
     toHand({card(5, 0), card(2, 0)});
