@@ -34,6 +34,7 @@
 #include "ui/layout.h"
 #include "ui/slider.h"
 #include "ui/sprite.h"
+#include "ui/toggle.h"
 
 namespace zelk::test {
 namespace {
@@ -967,6 +968,37 @@ TEST_F(HoldemController, ABlindDialogClosedByTheTableStopsItsCountdown) {
     receive(SC_HD_RST_SIT_OUT{.SeatIndex_ = kMe});
     EXPECT_FALSE(table.Panel_Blind_HD_->isOpen());
     EXPECT_FALSE(countdown.activeSelf());
+}
+
+// Sitting out and posting blinds by themselves exclude each other; a switch the code turns plays no click.
+TEST_F(HoldemController, SittingOutAndAutomaticBlindsExcludeEachOther) {
+    receive(syncOf(WAIT_START));
+    Panel_SitOutOption_HD& options = *table.Panel_SitOutOption_HD_;
+    int clicks = 0;
+    SoundManager::Instance().played.connect(&table.node(), [&clicks](SOUND_NUMBER id) {
+        if (id == SOUND_NUMBER::CLICK) ++clicks;
+    });
+    const auto toggle = [&](std::string_view name) { return options.node().find(name)->get<ui::Toggle>(); };
+    // The server's reservation comes in while the blinds post themselves: opening the dialog clears it here.
+    options.SitOutReserve(1);
+    options.Show();
+    world.run(0.5);
+    EXPECT_FALSE(options.bHand_SitOut_);
+    EXPECT_FALSE(toggle("UIToggle_HandSitOut_")->isOn());
+    EXPECT_TRUE(toggle("UIToggle_Blind_Auto_")->isOn());
+    EXPECT_EQ(clicks, 0);
+
+    toggle("UIToggle_HandSitOut_")->setOn(true, ui::Notify::Yes);
+    EXPECT_TRUE(options.bHand_SitOut_);
+    EXPECT_FALSE(options.bBlind_Auto_);
+    EXPECT_FALSE(toggle("UIToggle_Blind_Auto_")->isOn());
+    EXPECT_EQ(clicks, 1);
+
+    toggle("UIToggle_Blind_Auto_")->setOn(true, ui::Notify::Yes);
+    EXPECT_TRUE(options.bBlind_Auto_);
+    EXPECT_FALSE(options.bHand_SitOut_);
+    EXPECT_FALSE(toggle("UIToggle_HandSitOut_")->isOn());
+    EXPECT_EQ(clicks, 2);
 }
 
 }  // namespace
