@@ -673,6 +673,8 @@ void InGameManager_HD::Receive_ReturnOverBetChip(const SC_HD_RETURN_OVERBET_CHIP
 void InGameManager_HD::Receive_ChooseShowCard(const SC_HD_CHOOSE_SHOW_CARD& ask) {
     if (!isSynced() || ask.SeatIndex_ != ownSeatIndex()) return;
     bFoldWin_ = othersAllFolded(play_);
+    // The squeeze is over once the hand is to be shown or not.
+    if (Player_HD_) Player_HD_->OpenHandAni_Hide();
     const bool mucks = !Panel_SitOutOption_HD_ || Panel_SitOutOption_HD_->bFold_Card_Muck_;
     if (!bFoldWin_ && mucks) {
         SendFunctions::HD_Send_ShowCard(HD_SHOW_CARD_OPTION::MUCK);

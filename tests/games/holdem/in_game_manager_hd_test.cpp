@@ -22,6 +22,7 @@
 #include "games/holdem/view/holdem_cards.h"
 #include "games/holdem/view/holdem_dialogs.h"
 #include "games/holdem/view/in_game_controls_hd.h"
+#include "games/holdem/view/player_hd.h"
 #include "games/holdem/view/seat_info_hd.h"
 #include "lobby/model/table_list_manager.h"
 #include "lobby/tables/tried_tables.h"
@@ -187,6 +188,16 @@ TEST_F(HoldemController, ASeatsWordShowsInItsColourAndAFoldStays) {
     world.run(3);
     ASSERT_EQ(shownWords().size(), 1u);
     EXPECT_EQ(shownWords().front()->color(), Color::bytes(255, 0, 0));
+}
+
+// Asked whether to show, the player is done squeezing: the overlay goes, whether or not the bar opens.
+TEST_F(HoldemController, TheShowCardAskEndsTheSqueeze) {
+    startHand();
+    world.run(5);
+    const Node& overlay = table.hand().overlay().node();
+    ASSERT_TRUE(overlay.activeSelf());
+    receive(SC_HD_CHOOSE_SHOW_CARD{.SeatIndex_ = kMe});
+    EXPECT_FALSE(overlay.activeSelf());
 }
 
 // A second result while the first waits replaces it: one pay-out, at the time the first set, with the newest figures.
