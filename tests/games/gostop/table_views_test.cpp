@@ -57,6 +57,16 @@ protected:
 
     Ref<Node> make(uint8_t identifier) { return floor.PopCard_Deck(flowerCard(identifier)); }
 
+    // The table synchronised with the own seat 1 and the other player at seat 0.
+    void sit(GOSTOP_TABLE_STATUS status, GOSTOP_SEAT_STATUS ownState = GOSTOP_SEAT_STATUS::WAIT) {
+        SC_GOSTOP_SYNC sync{.TableStatus_ = status, .MyIndex_ = 1};
+        sync.SeatInfo_[0] = {.SeatIndex_ = 1, .SeatState_ = ownState, .CurChip_ = 50'000};
+        sync.SeatInfo_[0].UserName_ = "me";
+        sync.SeatInfo_[1] = {.SeatIndex_ = 0, .SeatState_ = GOSTOP_SEAT_STATUS::WAIT, .CurChip_ = 50'000};
+        sync.SeatInfo_[1].UserName_ = "other";
+        table.Receive_SyncTable(sync);
+    }
+
     void toFloor(const std::vector<uint8_t>& identifiers) {
         for (const uint8_t identifier : identifiers) floor.Add_FirstCard(make(identifier));
         floor.JoinTableCard();
@@ -244,10 +254,7 @@ TEST_F(GoStopViews, WithoutTimeLeftAShakeIsNotAskedAndAPlaceholderPlaysEmpty) {
 // Taking the hand back from auto-play leaves the turn's seconds to the hand, so that a shake can still be asked.
 TEST_F(GoStopViews, AHandTakenBackFromAutoPlayCanStillAskToShake) {
     constexpr uint8_t kMe = 1;
-    SC_GOSTOP_SYNC sync{.TableStatus_ = GOSTOP_TABLE_STATUS::GAMING, .MyIndex_ = kMe};
-    sync.SeatInfo_[0] = {.SeatIndex_ = kMe, .SeatState_ = GOSTOP_SEAT_STATUS::WAIT, .CurChip_ = 50'000};
-    sync.SeatInfo_[0].UserName_ = "me";
-    table.Receive_SyncTable(sync);
+    sit(GOSTOP_TABLE_STATUS::GAMING);
     floor.Create_Deck();
     toHand({card(3, 0), card(3, 1), card(3, 2), card(8, 0)});
     table.Receive_Auto_Play_Status({.SeatIndex_ = kMe, .Status_ = 1});
@@ -409,12 +416,7 @@ TEST_F(GoStopViews, AJunkCounterShowsFromOneBesideItsLastCard) {
 TEST_F(GoStopViews, AResumedGameIsLaidOutAtOnceWithItsOpenQuestion) {
     constexpr uint8_t kMe = 1;
     constexpr uint8_t kOther = 0;
-    SC_GOSTOP_SYNC sync{.TableStatus_ = GOSTOP_TABLE_STATUS::GAMING_GOSTOP, .MyIndex_ = kMe};
-    sync.SeatInfo_[0] = {.SeatIndex_ = kMe, .SeatState_ = GOSTOP_SEAT_STATUS::CHOOSE_GOSTOP, .CurChip_ = 50'000};
-    sync.SeatInfo_[0].UserName_ = "me";
-    sync.SeatInfo_[1] = {.SeatIndex_ = kOther, .SeatState_ = GOSTOP_SEAT_STATUS::WAIT, .CurChip_ = 50'000};
-    sync.SeatInfo_[1].UserName_ = "other";
-    table.Receive_SyncTable(sync);
+    sit(GOSTOP_TABLE_STATUS::GAMING_GOSTOP, GOSTOP_SEAT_STATUS::CHOOSE_GOSTOP);
     SC_GOSTOP_SYNC_GAME game{.FirstUserIndex_ = kOther, .ActionUserIndex_ = kMe, .Left_Sec_ = 8, .GameSEq_ = 3};
     fillCards(game.BoardCard_, std::vector{flowerCard(card(2, 0)), flowerCard(card(3, 2)), flowerCard(card(7, 1))});
     fillCards(game.MyHandCard_, std::vector{flowerCard(card(5, 0)), flowerCard(card(9, 2)), flowerCard(card(10, 3))});
@@ -456,13 +458,7 @@ TEST_F(GoStopViews, AResumedGameIsLaidOutAtOnceWithItsOpenQuestion) {
 // Auto-play may answer the choice while the player's question is still open; its deadline must then close nothing.
 TEST_F(GoStopViews, AChoiceAnsweredForThePlayerLeavesTheNextQuestionOpen) {
     constexpr uint8_t kMe = 1;
-    constexpr uint8_t kOther = 0;
-    SC_GOSTOP_SYNC sync{.TableStatus_ = GOSTOP_TABLE_STATUS::GAMING, .MyIndex_ = kMe};
-    sync.SeatInfo_[0] = {.SeatIndex_ = kMe, .SeatState_ = GOSTOP_SEAT_STATUS::WAIT, .CurChip_ = 50'000};
-    sync.SeatInfo_[0].UserName_ = "me";
-    sync.SeatInfo_[1] = {.SeatIndex_ = kOther, .SeatState_ = GOSTOP_SEAT_STATUS::WAIT, .CurChip_ = 50'000};
-    sync.SeatInfo_[1].UserName_ = "other";
-    table.Receive_SyncTable(sync);
+    sit(GOSTOP_TABLE_STATUS::GAMING);
     SC_GOSTOP_ASK_CHOOSE_CARD_TWO question{.SeatIndex_ = kMe, .GiveSec_ = 6};
     question.TwoCards1_ = {flowerCard(card(4, 0)), flowerCard(card(4, 1))};
     table.Receive_AskChooseCardTwo(question);
