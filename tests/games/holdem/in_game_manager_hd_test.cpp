@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/scenes.h"
 #include "engine/gfx/text_layout.h"
+#include "foundation/const_functions.h"
 #include "foundation/enums/game_type.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/popup/shared_window.h"
@@ -131,6 +132,18 @@ TEST_F(HoldemController, OnlyTheSyncsThePotsAndTheMissionsComeBeforeTheSync) {
     EXPECT_TRUE(table.isSynced());
     receive(syncOf(BLIND));
     EXPECT_TRUE(table.isSynced());
+}
+
+// A pot label shortens a great amount as chips are written elsewhere, and hides when its pot is empty.
+TEST_F(HoldemController, APotLabelWritesItsAmountInChips) {
+    receive(SC_HD_POT_INFO{.PotCount_ = 2,
+                           .PotInfos_ = {HD_POT_INFO{.PotChip_ = 25'000'000}, HD_POT_INFO{.Priority_ = 1}},
+                           .TotalPot_ = 25'000'000});
+    Node& main = *table.node().find("Pot_0");
+    ASSERT_TRUE(main.activeInHierarchy());
+    EXPECT_EQ(main.find("Amount")->get<ui::Label>()->text(), ConstFunctions::GetChipsString(25'000'000));
+    EXPECT_NE(ConstFunctions::GetChipsString(25'000'000), ConstFunctions::GetStringWith3Dot(25'000'000));
+    EXPECT_FALSE(table.node().find("Pot_1")->activeInHierarchy());
 }
 
 TEST_F(HoldemController, AHandIsDealtBetAndGatheredIntoThePot) {

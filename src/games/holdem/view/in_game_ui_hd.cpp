@@ -35,7 +35,7 @@ void PotInfo_HD::SetPot(int index, int64_t chip) {
     Pots_.at(index) = chip;
     const std::string name = fmt::format("Pot_{}", index);
     view_.show(name, chip > 0);
-    if (chip > 0) view_.at(name).setText("Amount", ConstFunctions::GetStringWith3Dot(chip));
+    if (chip > 0) view_.at(name).setText("Amount", ConstFunctions::GetChipsString(chip));
 }
 
 int64_t PotInfo_HD::GetPot(int index) const {
