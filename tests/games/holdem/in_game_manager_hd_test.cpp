@@ -8,6 +8,7 @@
 #include "engine/core/scenes.h"
 #include "engine/gfx/text_layout.h"
 #include "foundation/const_functions.h"
+#include "foundation/const_values.h"
 #include "foundation/enums/game_type.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/popup/shared_window.h"
@@ -1023,6 +1024,31 @@ TEST_F(HoldemController, SittingOutAndAutomaticBlindsExcludeEachOther) {
     EXPECT_FALSE(options.bHand_SitOut_);
     EXPECT_FALSE(toggle("UIToggle_HandSitOut_")->isOn());
     EXPECT_EQ(clicks, 2);
+}
+
+// Another seat's raise offers fold, call and, outside the Korean editions, call any; a check is gone.
+TEST_F(HoldemController, ARaiseOffersTheCallsAheadThatTheEditionAllows) {
+    const CLIENT_TYPE edition = ConstValues::CLIENT_TYPE_;
+    for (const auto [client, callAny] : {std::pair{CLIENT_TYPE::Selvar, true}, {CLIENT_TYPE::KOREAN, false}}) {
+        ConstValues::CLIENT_TYPE_ = client;
+        startHand();
+        receive(SC_HD_RST_BET{.SeatIndex_ = kOther,
+                              .Act_Index_ = HD_BETTYPE::RAISE,
+                              .Bet_Chip_ = 250,
+                              .Left_Chip_ = 4'700,
+                              .Pot_Chip_ = 400});
+        receive(SC_HD_CHOOSE_BET{.TableState_ = PRE_FLOP, .SecBet_ = 15, .SeatIndex_ = kOther, .CurChip_ = 4'700});
+        world.run(1);
+        const auto shown = [&](std::string_view name) {
+            return table.InGameControls_HD_->node().find(name)->activeSelf();
+        };
+        ASSERT_TRUE(table.InGameControls_HD_->isReserveShown());
+        EXPECT_TRUE(shown("Reserve_Fold"));
+        EXPECT_FALSE(shown("Reserve_Check"));
+        EXPECT_TRUE(shown("Reserve_Call"));
+        EXPECT_EQ(shown("Reserve_AnyCall"), callAny);
+    }
+    ConstValues::CLIENT_TYPE_ = edition;
 }
 
 }  // namespace
