@@ -17,6 +17,7 @@
 #include "platform/picture_cache.h"
 #include "shop/shop_info_manager.h"
 #include "social/panel_buddy_allow_deny.h"
+#include "social/panel_chat.h"
 #include "social/table_chat.h"
 #include "ui/layout.h"
 #include "widgets/table/panel_in_game_menu.h"
@@ -40,6 +41,13 @@ void CardTable::bindTable(const ui::Layout& view) {
     BlockMask_CollectionMission_ = windows.find("BlockMask_CollectionMission_");
     Panel_CollectionMission_ = windows.node("Panel_CollectionMission_").add<Panel_CollectionMission>();
     const TableChatWindows chat = addTableChat(windows.node("TableChat_"), traits_.hasChat);
+    // A table whose seats line both sides holds its chat over the middle of the felt, where it hides no seat.
+    const Ref<Node> back = chat.chat ? chat.chat->node().find("Back_") : Ref<Node>{};
+    if (back && view.has("ChatAt")) {
+        Node& at = windows.node("TableChat_");
+        const float from = back->worldPosition().x;
+        at.setX(at.position().x + view.node("ChatAt").worldPosition().x - from);
+    }
     Panel_Chat_ = chat.chat;
     Panel_Emoticon_ = chat.emoticons;
     Panel_BuddyAllowDeny_ = windows.node("Panel_BuddyAllowDeny_").add<Panel_BuddyAllowDeny>();
