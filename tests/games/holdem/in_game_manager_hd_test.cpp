@@ -967,6 +967,14 @@ TEST_F(HoldemController, TheMissionHelpListsThePrizes) {
     EXPECT_EQ(help.find<ui::Label>("Label_Card_Reward_Value_1")->text(), "3,000");
     EXPECT_EQ(help.find<ui::Label>("Label_Card_Reward_Type_1")->text(), tr(STRING_NUMBER::WORD_STRAIGHT_FLUSH));
     EXPECT_EQ(help.find<ui::Label>("Label_Card_Reward_Value_0")->text(), "");
+
+    // Every kind of prize pictures itself with art that exists.
+    for (const REWARD_TYPE type : {REWARD_TYPE::CHIP, REWARD_TYPE::GEM, REWARD_TYPE::REAL}) {
+        missions.MissionData_[0] = {.Hand_ = HandClass::FOUR_OF_A_KIND, .RewardType_ = type, .RewardValue_ = 1};
+        receive(missions);
+        const std::string& icon = help.find<ui::Sprite>("Sprite_Reward_Type_0")->sprite();
+        EXPECT_TRUE(ui::Sprite::exists(icon)) << icon;
+    }
 }
 
 // With all the money on the table the dialog's range ends at nothing, and its sliders stay in their track.

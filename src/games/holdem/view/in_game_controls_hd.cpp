@@ -205,15 +205,16 @@ void InGameControls_HD::MissionData(std::span<const HD_MISSION_DATA> missions) {
         view_.setText(fmt::format("Label_Card_Reward_Type_{}", row), tr(word));
         view_.setText(fmt::format("Label_Card_Reward_Value_{}", row),
                       ConstFunctions::GetStringWith3Dot(mission.RewardValue_));
+        // Any other prize shows the same badge as at the blackjack table.
         const auto icon = [&]() -> std::string_view {
             switch (mission.RewardType_) {
                 case REWARD_TYPE::NONE: return "";
-                case REWARD_TYPE::GEM: return "Icon_Dia";
-                case REWARD_TYPE::CHIP: return "Icon_Money";
-                default: return "Untitled-4";
+                case REWARD_TYPE::GEM: return "rewards/Icon_Dia";
+                case REWARD_TYPE::CHIP: return "rewards/Icon_Money";
+                default: return "blackjack/Untitled-4";
             }
         }();
-        if (!icon.empty()) view_.setSprite(fmt::format("Sprite_Reward_Type_{}", row), fmt::format("rewards/{}", icon));
+        if (!icon.empty()) view_.setSprite(fmt::format("Sprite_Reward_Type_{}", row), icon);
     }
 }
 
