@@ -305,7 +305,7 @@ TEST_P(Shots, Holdem) {
                     controls.SetCurrentRaise();
                     game.shot("holdem_turn", 0.8);
                 }
-                if (!flop && HoldemGame::play().CommunityCard_.size() >= 3) {
+                if (!flop && HoldemGame::table().board().GetCardCount() >= 3) {
                     flop = true;
                     game.shot("holdem_flop", 0.8);
                 }
@@ -373,8 +373,9 @@ TEST_P(Shots, HoldemAllIn) {
     EXPECT_GE(std::ranges::count_if(HoldemGame::table().WinRates_, [](const auto& rate) { return rate.has_value(); }),
               2);
     game.shot("holdem_allin", 1);
-    game.waitUntil([] { return HoldemGame::play().CommunityCard_.size() >= 3; }, "the flop", 30);
-    game.shot("holdem_allin_flop", 1.5);
+    // The flop is laid a while after it is known, and the rates follow it.
+    game.waitUntil([] { return HoldemGame::table().board().GetCardCount() >= 3; }, "the flop", 30);
+    game.shot("holdem_allin_flop", 2.5);
     game.waitUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == RESULT; }, "the result", 60);
     game.shot("holdem_allin_result", 1.2);
 }
@@ -385,7 +386,7 @@ TEST_P(Shots, HoldemShortTable) {
     EXPECT_EQ(HoldemGame::table().MaxUserCount_, 6);
     game.sitDown();
     game.buyIn();
-    game.playUntil([] { return HoldemGame::play().CommunityCard_.size() >= 3; }, "the flop", 180);
+    game.playUntil([] { return HoldemGame::table().board().GetCardCount() >= 3; }, "the flop", 180);
     game.shot("holdem_six", 0.6);
 }
 
@@ -396,7 +397,7 @@ TEST_P(Shots, HoldemNarrowScreen) {
     HoldemGame game(std::move(options));
     game.sitDown();
     game.buyIn();
-    game.playUntil([] { return HoldemGame::play().CommunityCard_.size() >= 3; }, "the flop", 180);
+    game.playUntil([] { return HoldemGame::table().board().GetCardCount() >= 3; }, "the flop", 180);
     game.shot("holdem_narrow", 1);
 }
 
