@@ -108,6 +108,12 @@ protected:
     platform::Platform platform_{{.dataFolder = folder_.path()}};
 };
 
+TEST_F(ShopCells, EveryRewardPictureTheCellsNameExists) {
+    for (const std::string_view name : {"Icon_Money", "Icon_Dia", "Untitled-4", "Icon_GoStop", "card_Back01"}) {
+        EXPECT_TRUE(ui::Sprite::exists(shop_look::sprite(name))) << name;
+    }
+}
+
 TEST_F(ShopCells, ASaleShowsItsBonusOnlyInsideItsWindowAndWithARate) {
     struct Case {
         const char* what;

@@ -73,6 +73,8 @@ std::string sprite(std::string_view name) {
     const bool own = std::ranges::find(kShopPictures, name) != kShopPictures.end() ||
                      name.starts_with("150_Zelkpoint_") || name.ends_with("Class");
     if (own) return "shop/" + std::string(name);
+    // A prize of real goods wears the badge that the tables' missions give it.
+    if (name == "Untitled-4") return "blackjack/Untitled-4";
     return "rewards/" + std::string(name);
 }
 
