@@ -863,15 +863,16 @@ std::string InGameManager_HD::historyCards(std::span<const PlayingCard> cards) {
         const std::string_view suit = card.Shape_ < ConstValues::CARD_SHAPE_ARRAY.size()
                                           ? ConstValues::CARD_SHAPE_ARRAY.at(card.Shape_)
                                           : std::string_view();
-        std::string rank;
+        const std::string_view colour = red ? "[e73535]" : "[5e5e5e]";
         switch (card.Number_) {
-            case 1: rank = "A"; break;
-            case 11: rank = "J"; break;
-            case 12: rank = "Q"; break;
-            case 13: rank = "K"; break;
-            default: rank = std::to_string(card.Number_); break;
+            case 1: text += fmt::format("{0}{1}[-][a9a9a9]A[-]", colour, suit); break;
+            case 11: text += fmt::format("{0}{1}[-][a9a9a9]J[-]", colour, suit); break;
+            case 12: text += fmt::format("{0}{1}[-][a9a9a9]Q[-]", colour, suit); break;
+            case 13: text += fmt::format("{0}{1}[-][a9a9a9]K[-]", colour, suit); break;
+            default:
+                text += fmt::format("{0}{1}[-][a9a9a9]{2}[-]", colour, suit, static_cast<int>(card.Number_));
+                break;
         }
-        text += fmt::format("{0}{1}[-][a9a9a9]{2}[-]", red ? "[e73535]" : "[5e5e5e]", suit, rank);
     }
     return text;
 }

@@ -10,7 +10,7 @@
 namespace zelk {
 
 std::string ResultHistoryData_HD::GetStringData() const {
-    return fmt::format("[4AFFFD]{} #{}[-] [a9a9a9]:[-] [ea39ff]{}[-] {}[-] [00FF00]{}[-] {}[-]",
+    return fmt::format("[4AFFFD]{0} #{1}[-] [a9a9a9]:[-] [ea39ff]{2}[-] {3}[-] [00FF00]{4}[-] {5}[-]",
                        tr(STRING_NUMBER::WORD_HAND_HD), GameSeq_, ui::escapeMarkup(UserName_), Pot_str_,
                        ConstFunctions::GetStringWith3Dot(Chip_), Card_str_);
 }
