@@ -86,6 +86,13 @@ protected:
                 .Max_Raise_ = 4'900};
     }
 
+    // The newest hand of the player's Hold'em play history.
+    static const HistoryData_HD* lastPlayed() {
+        const auto& ring = HistoryInfoManager::Instance().ring_HD();
+        constexpr int kSlots = HistoryRing<HistoryData_HD>::kSlots;
+        return ring.at((ring.nextSlot() + kSlots - 1) % kSlots);
+    }
+
     void startHand() {
         receive(syncOf(WAIT_START));
         receive(SC_HD_GAME_START{.DealerIndex_ = kMe, .GameSeq_ = 11});
@@ -447,9 +454,7 @@ TEST_F(HoldemController, TheResultPaysOutAndEndsFourSecondsLater) {
     EXPECT_NE(lines[1].find("([5e5e5e]♣[-][a9a9a9]A[-][5e5e5e]♣[-][a9a9a9]K[-]"), std::string::npos) << lines[1];
     EXPECT_TRUE(lines[2].starts_with("[5A5A5A]---"));
     // The own hand is in the play history, with what it put in and won.
-    const auto& ring = HistoryInfoManager::Instance().ring_HD();
-    const HistoryData_HD* played =
-        ring.at((ring.nextSlot() + HistoryRing<HistoryData_HD>::kSlots - 1) % HistoryRing<HistoryData_HD>::kSlots);
+    const HistoryData_HD* played = lastPlayed();
     ASSERT_NE(played, nullptr);
     EXPECT_EQ(played->Seq_, 11);
     EXPECT_EQ(played->BetMoney_, 100);
@@ -591,9 +596,7 @@ TEST_F(HoldemController, TheOwnChancesFollowTheDealAndEachStreet) {
     world.run(1);
     EXPECT_FALSE(shown());
     // The folded hand is in the play history at once, with nothing won.
-    const auto& ring = HistoryInfoManager::Instance().ring_HD();
-    const HistoryData_HD* played =
-        ring.at((ring.nextSlot() + HistoryRing<HistoryData_HD>::kSlots - 1) % HistoryRing<HistoryData_HD>::kSlots);
+    const HistoryData_HD* played = lastPlayed();
     ASSERT_NE(played, nullptr);
     EXPECT_EQ(played->Seq_, 11);
     EXPECT_EQ(played->BetMoney_, 100);
