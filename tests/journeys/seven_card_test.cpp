@@ -97,6 +97,36 @@ TEST(SevenCardJourney, AHandIsPlayedByTapsFromTheDealToTheResult) {
     EXPECT_FALSE(game.sent<CS_PK_BET>().empty());
 }
 
+// A bonus won in the middle of a hand waits for the hand's result to end before its popup shows; the balance takes it
+// at once.
+TEST(SevenCardJourney, ABonusWonInAHandShowsOnlyAfterTheResult) {
+    SevenCardGame game;
+    game.reachChoice();
+    const std::string title = tr(STRING_NUMBER::BONUS_REASON_1);
+    game.server().session().send(SC_RECEIVE_BONUS{.Reason_ = 1, .Data_ = {REWARD_TYPE::GEM, 5, 105}});
+    game.waitUntil([] { return UserInfoManager::Instance().Gem_ == 105; }, "the bonus taken", 5);
+    game.choose();
+    for (;;) {
+        EXPECT_FALSE(game.sees(title)) << "state " << static_cast<int>(SevenCardGame::play().state());
+        game.playToTheEnd();
+        if (SevenCardGame::play().state() == RESULT) break;
+        game.expect("Action_");
+        game.wait(0.8);
+        ASSERT_TRUE(game.answerTurn()) << "no action on offer";
+        game.waitUntil(
+            [] {
+                return SevenCardGame::play().Cur_Act_Index_ != SevenCardGame::own() ||
+                       SevenCardGame::play().state() == RESULT;
+            },
+            "the turn to pass", 20);
+    }
+    EXPECT_FALSE(game.sees(title));
+    game.waitUntil([] { return !openTable<InGameManager_PK>()->History_.GetList().empty(); }, "the result's amounts",
+                   30);
+    EXPECT_FALSE(game.sees(title));
+    game.expect(title, 30);
+}
+
 // The hidden last card rises to be squeezed: dragged and let go, it turns up at once, and the hand goes on only then.
 TEST(SevenCardJourney, TheLastCardIsPeeledByAFinger) {
     SevenCardGame game;

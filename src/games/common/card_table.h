@@ -12,6 +12,7 @@
 #include "games/common/protocol/poker_family_records.h"
 #include "games/common/protocol/table_chat_records.h"
 #include "games/common/protocol/table_reward_records.h"
+#include "lobby/etc/etc_records.h"
 #include "net/active_table.h"
 #include "widgets/table/seat_info.h"
 
@@ -106,8 +107,10 @@ public:
 protected:
     explicit CardTable(TableTraits traits) : traits_(traits) {}
 
-    // The poker family holds a chance item's reward until the end of its result, which shows it and ends the mark.
+    // The poker family holds a bonus and a chance item's reward until the end of its result, which shows them and ends
+    // the mark.
     virtual bool holdsChanceItemResult() const { return false; }
+    virtual bool holdsBonus() const { return false; }
     void showHeldChanceItemResult();
 
     // The play model's record of a seat that the table has; null while it is empty.
@@ -169,6 +172,7 @@ protected:
 
 private:
     std::optional<SC_RST_CHANCE_ITEM_GAME_RESULT> SC_RST_CHANCE_ITEM_GAME_RESULT_;
+    std::optional<SC_RECEIVE_BONUS> SC_RECEIVE_BONUS_;
     void start() final;
 
     bool hasSeat(int seat) const { return seat >= 0 && seat < seatCount(); }

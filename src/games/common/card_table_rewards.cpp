@@ -14,6 +14,7 @@
 #include "foundation/user_info_manager.h"
 #include "games/common/card_table.h"
 #include "lobby/etc/etc_records.h"
+#include "lobby/etc/manager_etc.h"
 #include "purchase/protocol/refill_requests.h"
 #include "ui/layout.h"
 #include "ui/text/format.h"
@@ -107,6 +108,7 @@ void CardTable::showOwnChips(int64_t chips) {
 }
 
 void CardTable::takeBonus(const SC_RECEIVE_BONUS& record) {
+    if (holdsBonus()) SC_RECEIVE_BONUS_ = record;
     Bonus(record.Data_);
 }
 
@@ -164,6 +166,7 @@ void CardTable::Chance_Item_Game_Result(const SC_RST_CHANCE_ITEM_GAME_RESULT& re
 }
 
 void CardTable::showHeldChanceItemResult() {
+    if (const auto held = std::exchange(SC_RECEIVE_BONUS_, std::nullopt)) showBonus(*held);
     if (const auto held = std::exchange(SC_RST_CHANCE_ITEM_GAME_RESULT_, std::nullopt)) {
         PopupManager::GetInst()->ShowReward_Mail(tr(STRING_NUMBER::WORD_CHANCE_ITEM_REWARD), held->Reward_.RewardType_,
                                                  held->Reward_.RewardValue_, {}, kCentreRewardScale, kCentreRewardRise);

@@ -156,6 +156,7 @@ public:
 
 protected:
     bool holdsChanceItemResult() const override { return true; }
+    bool holdsBonus() const override { return true; }
     explicit FiveSeatTable(TableTraits traits) : CardTable(traits) {}
 
     // The lobby's records of the table, and the seats the player muted at the last one.

@@ -96,4 +96,7 @@ private:
 
 RouteTable etcRoutes();
 
+// The popup of a bonus: its reason as the title, and the first reward.
+void showBonus(const SC_RECEIVE_BONUS& record);
+
 }  // namespace zelk

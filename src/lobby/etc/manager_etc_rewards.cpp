@@ -43,11 +43,6 @@ std::string bonusTitle(uint8_t reason) {
     }
 }
 
-void showBonus(const SC_RECEIVE_BONUS& record) {
-    PopupManager::GetInst()->ShowReward(bonusTitle(record.Reason_), record.Data_.RewardType_, record.Data_.RewardValue_,
-                                        {}, kRewardScale, kBonusRise);
-}
-
 void takeBonusInLobby(const BONUS_DATA& bonus) {
     const auto lobby = LobbyEventReceiver::GetInst();
     if (!lobby) return;
@@ -63,6 +58,11 @@ void takeBonusAtTable(const SC_RECEIVE_BONUS& record) {
 }
 
 }  // namespace
+
+void showBonus(const SC_RECEIVE_BONUS& record) {
+    PopupManager::GetInst()->ShowReward(bonusTitle(record.Reason_), record.Data_.RewardType_, record.Data_.RewardValue_,
+                                        {}, kRewardScale, kBonusRise);
+}
 
 void Manager_ETC::Receive_Adcertisement_Reward(const SC_RST_ADVERTISEMENT_REWARD& record) {
     if (record.Result_ != 0) return tell(STRING_NUMBER::ERROR_OCCURRED);
@@ -107,7 +107,7 @@ void Manager_ETC::Receive_Bonus(const SC_RECEIVE_BONUS& record) {
         case INGAME_BLACKJACK:
         case INGAME_BLACKJACK_SOLO:
         case INGAME_HOLDEM: showBonus(record); return takeBonusAtTable(record);
-        // These two show it themselves.
+        // These two show it after the hand's result.
         case INGAME_POKER:
         case INGAME_BADUGI: return takeBonusAtTable(record);
         default: return;
