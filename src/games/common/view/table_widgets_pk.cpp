@@ -182,7 +182,12 @@ void OpenTimer_PK::update() {
     if (whole != temp_time_old && ticksAloud_) {
         playSound(SOUND_NUMBER::TIME_ALERT_HARDER);
         // The click outlives the label, which hides a moment later.
-        if (whole == 0) after(kClickAfter, [] { playSound(SOUND_NUMBER::CLICK_DEALBUTTON); });
+        if (whole == 0) {
+            click_ = startRoutine([]() -> Routine {
+                co_await engine::seconds(kClickAfter);
+                playSound(SOUND_NUMBER::CLICK_DEALBUTTON);
+            }());
+        }
     }
     temp_time_old = whole;
 }

@@ -54,31 +54,33 @@ int pedigreeLineOf(int Rank, int Rank1, int Rank2) {
 }
 
 std::array<std::string, 13> pedigreeLines(int Rank, int Rank1, int Rank2) {
+    // Each line as it reads marked and unmarked; the numbers up to 9 are indented to line up with 10 to 13.
     struct Line {
-        std::string_view format;
+        std::string_view marked;
+        std::string_view plain;
         STRING_NUMBER word;
     };
     static constexpr std::array<Line, 13> kLines{{
-        {"  1. {0}", STRING_NUMBER::WORD_ROYAL_STRAIGHT_FLUSH},
-        {"  2. {0}", STRING_NUMBER::WORD_BACK_STRAIGHT_FLUSH},
-        {"  3. {0}", STRING_NUMBER::WORD_STRAIGHT_FLUSH},
-        {"  4. {0}", STRING_NUMBER::WORD_FOUR_OF_A_KIND},
-        {"  5. {0}", STRING_NUMBER::WORD_FULL_HOUSE},
-        {"  6. {0}", STRING_NUMBER::WORD_FLUSH},
-        {"  7. A {0}", STRING_NUMBER::WORD_STRAIGHT},
-        {"  8. {0}", STRING_NUMBER::WORD_BACK_STRAIGHT},
-        {"  9. {0}", STRING_NUMBER::WORD_STRAIGHT},
-        {"10. {0}", STRING_NUMBER::WORD_THREE_OF_A_KIND},
-        {"11. {0}", STRING_NUMBER::WORD_TWO_PAIR},
-        {"12. {0}", STRING_NUMBER::WORD_ONE_PAIR},
-        {"13. {0}", STRING_NUMBER::WORD_HIGH_CARD},
+        {"[0cff00]  1. {0}", "[FFFFFF]  1. {0}", STRING_NUMBER::WORD_ROYAL_STRAIGHT_FLUSH},
+        {"[0cff00]  2. {0}", "[FFFFFF]  2. {0}", STRING_NUMBER::WORD_BACK_STRAIGHT_FLUSH},
+        {"[0cff00]  3. {0}", "[FFFFFF]  3. {0}", STRING_NUMBER::WORD_STRAIGHT_FLUSH},
+        {"[0cff00]  4. {0}", "[FFFFFF]  4. {0}", STRING_NUMBER::WORD_FOUR_OF_A_KIND},
+        {"[0cff00]  5. {0}", "[FFFFFF]  5. {0}", STRING_NUMBER::WORD_FULL_HOUSE},
+        {"[0cff00]  6. {0}", "[FFFFFF]  6. {0}", STRING_NUMBER::WORD_FLUSH},
+        {"[0cff00]  7. A {0}", "[FFFFFF]  7. A {0}", STRING_NUMBER::WORD_STRAIGHT},
+        {"[0cff00]  8. {0}", "[FFFFFF]  8. {0}", STRING_NUMBER::WORD_BACK_STRAIGHT},
+        {"[0cff00]  9. {0}", "[FFFFFF]  9. {0}", STRING_NUMBER::WORD_STRAIGHT},
+        {"[0cff00]10. {0}", "[FFFFFF]10. {0}", STRING_NUMBER::WORD_THREE_OF_A_KIND},
+        {"[0cff00]11. {0}", "[FFFFFF]11. {0}", STRING_NUMBER::WORD_TWO_PAIR},
+        {"[0cff00]12. {0}", "[FFFFFF]12. {0}", STRING_NUMBER::WORD_ONE_PAIR},
+        {"[0cff00]13. {0}", "[FFFFFF]13. {0}", STRING_NUMBER::WORD_HIGH_CARD},
     }};
     const int marked = pedigreeLineOf(Rank, Rank1, Rank2);
     std::array<std::string, 13> lines;
     for (size_t line = 0; line < kLines.size(); ++line) {
-        // The marked line reads "[0cff00]  1. {0}", every other "[FFFFFF]  1. {0}".
-        const std::string_view colour = static_cast<int>(line) + 1 == marked ? "[0cff00]" : "[FFFFFF]";
-        lines[line] = std::string(colour) + fmt::format(fmt::runtime(kLines[line].format), tr(kLines[line].word));
+        const Line& shown = kLines[line];
+        const std::string_view format = static_cast<int>(line) + 1 == marked ? shown.marked : shown.plain;
+        lines[line] = fmt::format(fmt::runtime(format), tr(shown.word));
     }
     return lines;
 }

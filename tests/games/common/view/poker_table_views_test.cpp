@@ -201,6 +201,13 @@ TEST_F(PokerTableViews, TheStartCountdown) {
     EXPECT_FALSE(timer.activeSelf());
     count.Show(0);
     EXPECT_FALSE(count.isRunning());
+
+    // A count started again as the last second begins drops the click of the one before.
+    count.Show(2);
+    world.run(1.1);
+    count.Show(3);
+    world.run(1);
+    EXPECT_EQ(heardOf(SOUND_NUMBER::CLICK_DEALBUTTON), 1);
 }
 
 TEST_F(PokerTableViews, TheChoiceBarTurnsRedUnderItsLastPart) {
