@@ -28,6 +28,9 @@ struct BadugiTable {
     static void ReqSync() { SendFunctions::BD_Send_Req_Sync(); }
     static void Bet(BD_ACTION action) { SendFunctions::BD_Send_Bet(action); }
     static void FinishAni(BD_TABLE_STATE state) { SendFunctions::BD_Send_FinishAni(state); }
+    static void AddGame(int64_t seq, int64_t bet, int64_t won, std::span<const BD_GAMECARD> cards) {
+        HistoryInfoManager::Instance().AddGame_BD(seq, bet, won, cards);
+    }
     static const std::map<int, TableDataInfo_BD>* tables(REWARD_TYPE money);
 };
 
@@ -104,7 +107,7 @@ private:
     void showSync(const SC_BD_SYNC_DATA& sync) override;
     void _SyncUI(const SC_BD_SYNC_DATA& sync);
     void showCountdown(int seconds) override;
-    void showBet(const five_seat::BetMade& bet) override;
+    void showBet(const five_seat::BetMade& bet, const BetShown& shown) override;
     void clearDealing() override;
     // Whose turn it is, and for the own one the actions on offer or the answer chosen ahead.
     void takeTurn(const SC_BD_CHOOSE_BET& turn);

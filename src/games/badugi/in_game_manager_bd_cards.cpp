@@ -361,7 +361,7 @@ void InGameManager_BD::showResult(const SC_BD_GAME_RESULT& result) {
 Routine InGameManager_BD::EM_GameResult(SC_BD_GAME_RESULT result) {
     constexpr double kBeforeOpening = 1;
     constexpr double kBeforeVictory = 0.3;
-    constexpr double kVictory = 2;
+    constexpr double kVictory = 5;
     constexpr double kBetweenWinners = 0.25;
     constexpr float kFlight = 0.5f;
     constexpr double kResultShown = 2;

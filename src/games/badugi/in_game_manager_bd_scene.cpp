@@ -378,9 +378,11 @@ void InGameManager_BD::showCountdown(int seconds) {
     if (play_.isGamePlay(play_.MySeatIndex_)) reserve_.bBet_Reserve_ = true;
 }
 
-// What a seat bets drops into the pot; a seat that folds gathers its cards.
-void InGameManager_BD::showBet(const five_seat::BetMade& bet) {
+// What a seat bets drops into the pot; the own all-in flares; a seat that folds gathers its cards.
+void InGameManager_BD::showBet(const five_seat::BetMade& bet, const BetShown& shown) {
     BetManager_BD_->DrawChip(bet.Bet_Chip_);
+    if (shown.word == STRING_NUMBER::WORD_ALLIN && play_.isOwnSeat(bet.SeatIndex_))
+        InGameControls_BD_->AllInEffect_Show();
     if (bet.Act_Index_ != Action::DIE) return;
     const int screen = placeOf(bet.SeatIndex_);
     if (screen == kOwnPlace) {
@@ -396,9 +398,13 @@ void InGameManager_BD::takeTurn(const SC_BD_CHOOSE_BET& turn) {
     for (int seat = 0; seat < kSeats; ++seat) {
         if (seat != turn.SeatIndex_) bettingState(placeOf(seat)).OnTimer(0, false, {});
     }
-    bettingState(placeOf(turn.SeatIndex_))
-        .OnTimer(static_cast<float>(turn.SecBet_), play_.isOwnSeat(turn.SeatIndex_), {});
-    if (!play_.isOwnSeat(turn.SeatIndex_)) {
+    const bool mine = play_.isOwnSeat(turn.SeatIndex_);
+    // Only the evening's own turn says the fold when it runs out; in the other rounds the server's bet does.
+    Delegate_PK::CallBack expired;
+    if (mine && turn.TableState_ == BETTING_EVENING) expired = [this](Node& /*timer*/) { TimeStopCallback(); };
+    bettingState(placeOf(turn.SeatIndex_)).OnTimer(static_cast<float>(turn.SecBet_), mine, std::move(expired));
+    zelk::playSound(SOUND_NUMBER::TURN_CHANGE);
+    if (!mine) {
         InGameControls_BD_->ShowHide_Actions(false, kSlide);
         offerReserve(false);
         return;

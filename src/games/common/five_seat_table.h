@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "foundation/const_values.h"
 #include "foundation/popup/tell.h"
+#include "foundation/sounds/sound_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/common/card_table.h"
 #include "games/common/model/bet_reserve.h"
@@ -12,6 +13,7 @@
 #include "lobby/model/table_list_manager.h"
 #include "lobby/navi_manager_manager.h"
 #include "lobby/protocol/enter_table.h"
+#include "profile/history/history_info_manager.h"
 
 namespace zelk {
 
@@ -20,8 +22,8 @@ namespace zelk {
 // adds its deal. It is reached as the open table.
 //
 // `Game` names the model (Play) and records (Join, Sync, Result), the game's requests (ReserveOut, GoToLobby, ReqSync,
-// Bet, FinishAni), its first betting state (kFirstBetting) and its table lists (`tables(money)`, null for money that
-// the game is not played for).
+// Bet, FinishAni), its first betting state (kFirstBetting), its table lists (`tables(money)`, null for money that
+// the game is not played for) and where a played hand goes in the player's history (`AddGame`).
 template <class Game>
 class FiveSeatTable : public CardTable {
 public:
@@ -87,6 +89,9 @@ public:
         play_.TakeResult(result);
         const int own = play_.MySeatIndex_;
         if (play_.isGamePlay(own)) Rvenue_ = UserInfoManager::Instance().PHBG_Chip_() - Old_Chip_;
+        // A folded hand went into the history when it folded.
+        if (play_.isGamePlay(own) && !play_.isDie(own))
+            Game::AddGame(GameSeq_, result.BetChip_[own], result.GetChip_[own], play_.GetUserInfo(own).GetCardList());
         if (!celebratesLevels()) play_.ApplyLevels();
         UserInfoManager::Instance().WinChip_Daily_ = result.WinChip_Daily_[own];
         showResult(result);
@@ -109,14 +114,20 @@ public:
         showCountdown(count.LeftCount_);
     }
 
-    // A seat has acted. The own fold, with leaving reserved, leaves.
+    // A seat has acted: its word and sounds. The own fold goes into the history, and with leaving reserved it leaves
+    // a moment later.
     void Receive_Player_Bet(const five_seat::BetMade& bet) {
         const BetShown shown = play_.TakeBet(bet);
         if (shown.offersReserve) reserve_.bBet_Reserve_ = true;
-        showBet(bet);
-        if (!play_.isOwnSeat(bet.SeatIndex_)) return;
+        if (shown.sound != BetShown::kNoSound) zelk::playSound(shown.sound);
+        if (shown.thenSound != BetShown::kNoSound) zelk::playSound(shown.thenSound);
+        showBet(bet, shown);
+        const int seat = bet.SeatIndex_;
+        if (!play_.isOwnSeat(seat)) return;
         reserve_.Clear();
-        if (bet.Act_Index_ == five_seat::Action::DIE && play_.Reserved_ == 1) Game::GoToLobby();
+        if (bet.Act_Index_ != five_seat::Action::DIE) return;
+        Game::AddGame(GameSeq_, play_.Get_BetChip(seat), 0, play_.GetUserInfo(seat).GetCardList());
+        if (play_.Reserved_ == 1) after(kBeforeReservedLeave, [] { Game::GoToLobby(); });
     }
 
     // The answer to the own leave: refused during the own hand, which then reserves leaving or cancels that.
@@ -182,8 +193,8 @@ protected:
     virtual bool showsResultItself() const { return false; }
     // True when the scene shows the result's new levels and then takes them into the model itself.
     virtual bool celebratesLevels() const { return false; }
-    // The model has taken a seat's bet.
-    virtual void showBet(const five_seat::BetMade& /*bet*/) {}
+    // The model has taken a seat's bet, which shows as `shown` says; its sounds have been played.
+    virtual void showBet(const five_seat::BetMade& /*bet*/, const BetShown& /*shown*/) {}
 
     // The game's flags of the deal go back to the start of a hand.
     virtual void clearDealing() {}
@@ -224,6 +235,7 @@ protected:
         });
     }
 
+    static constexpr double kBeforeReservedLeave = 0.7;
     static constexpr double kBeforeTableChange = 1;
     static constexpr double kBeforeLobby = 0.6;
     static constexpr double kTableChangeTimeout = 6;

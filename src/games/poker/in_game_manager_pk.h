@@ -26,6 +26,9 @@ struct SevenCardTable {
     static void ReqSync() { SendFunctions::PK_Send_Req_Sync(); }
     static void Bet(PK_ACTION action) { SendFunctions::PK_Send_Bet(action); }
     static void FinishAni(PK_TABLE_STATE state) { SendFunctions::PK_Send_FinishAni(state); }
+    static void AddGame(int64_t seq, int64_t bet, int64_t won, std::span<const PK_GAMECARD> cards) {
+        HistoryInfoManager::Instance().AddGame_PK(seq, bet, won, cards);
+    }
     static const std::map<int, TableDataInfo_PK>* tables(REWARD_TYPE money);
 };
 
@@ -112,7 +115,7 @@ private:
 
     void clearDealing() override;
     void afterSync() override;
-    void showBet(const five_seat::BetMade& bet) override;
+    void showBet(const five_seat::BetMade& bet, const BetShown& shown) override;
     bool showsResultItself() const override { return true; }
 
     // The cards (in_game_manager_pk_cards.cpp)

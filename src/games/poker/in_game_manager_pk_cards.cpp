@@ -295,8 +295,10 @@ Routine InGameManager_PK::EM_Card_Add(SC_PK_CARD_ADD added) {
 }
 
 // What a seat bets drops into the pot; a seat that folds gathers its cards.
-void InGameManager_PK::showBet(const five_seat::BetMade& bet) {
+void InGameManager_PK::showBet(const five_seat::BetMade& bet, const BetShown& shown) {
     BetManager_PK_->DrawChip(bet.Bet_Chip_);
+    if (shown.word == STRING_NUMBER::WORD_ALLIN && play_.isOwnSeat(bet.SeatIndex_))
+        InGameControls_PK_->AllInEffect_Show();
     if (bet.Act_Index_ != five_seat::Action::DIE) return;
     const int screen = placeOf(bet.SeatIndex_);
     if (screen == kOwnPlace) return Player_PK_->CardFold(false);

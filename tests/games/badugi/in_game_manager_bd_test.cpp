@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/routes.h"
+#include "engine/core/clock.h"
 #include "engine/core/scenes.h"
 #include "foundation/foundation_fixture.h"
+#include "foundation/sounds/sound_manager.h"
 #include "games/badugi/view/another_bd.h"
 #include "games/badugi/view/bet_manager_bd.h"
 #include "games/badugi/view/card_animator_bd.h"
@@ -14,9 +16,12 @@
 #include "games/common/view/pot_chips.h"
 #include "lobby/model/room_info_manager.h"
 #include "net/wire/codec.h"
+#include "profile/history/history_info_manager.h"
 #include "support/client_routes.h"
 #include "support/five_seat_sync.h"
 #include "support/playing_cards.h"
+#include "ui/inspect.h"
+#include "ui/label.h"
 
 namespace zelk::test {
 namespace {
@@ -68,11 +73,31 @@ protected:
         return result;
     }
 
+    // The sounds played from now on.
+    std::vector<SOUND_NUMBER>& listen() {
+        SoundManager::Instance().played.connect(&table.node(), [this](SOUND_NUMBER id) { heard_.push_back(id); });
+        return heard_;
+    }
+    // The newest hand of the player's Badugi play history.
+    static const HistoryData_BD* lastPlayed() {
+        const auto& ring = HistoryInfoManager::Instance().ring_BD();
+        constexpr int kSlots = HistoryRing<HistoryData_BD>::kSlots;
+        return ring.at((ring.nextSlot() + kSlots - 1) % kSlots);
+    }
+    static SC_BD_CHOOSE_BET turnOf(BD_TABLE_STATE state, uint8_t seat) {
+        SC_BD_CHOOSE_BET turn{{.TableState_ = state, .SecBet_ = 10, .SeatIndex_ = seat}};
+        turn.Bet_Amount_.fill(-1);
+        turn.Bet_Amount_[static_cast<int>(BD_ACTION::CHECK)] = 0;
+        turn.Bet_Amount_[static_cast<int>(BD_ACTION::DIE)] = 0;
+        return turn;
+    }
+
     Player_BD& hand() const { return *table.Player_BD_; }
     Another_BD& other() const { return *table.Another_BD_.at(kOther); }
 
     static constexpr double kDealt = 4;
 
+    std::vector<SOUND_NUMBER> heard_;
     bool roomListed_ = [] {
         RoomInfoManager::Instance().AddRoomInfo_BD(BD_TABLE_INFO{.Type_ = 0, .Ante_ = 100});
         addBadugiCardRecipes();
@@ -166,6 +191,105 @@ TEST_F(BadugiController, AHandWonByFoldsOpensNoCardsAndTheHistorySaysWin) {
     const std::string die = tr(STRING_NUMBER::WORD_DIE);
     EXPECT_NE(lines.at(1).find(win), std::string::npos) << lines.at(1);
     EXPECT_NE(lines.at(2).find(die), std::string::npos) << lines.at(2);
+}
+
+// Each bet is heard as its word says; an all-in with chips says so twice, and the own one flares on the buttons.
+TEST_F(BadugiController, BetsAreHeardAndTheOwnAllInFlares) {
+    receive(syncOf(READY_TIME));
+    dealFirstCards();
+    const std::vector<SOUND_NUMBER>& heard = listen();
+    struct Case {
+        uint8_t seat;
+        BD_ACTION action;
+        int64_t bet;
+        int64_t left;
+        std::vector<SOUND_NUMBER> sounds;
+    };
+    const std::vector<Case> cases{
+        {kOther, BD_ACTION::CALL, 100, 9'800, {SOUND_NUMBER::BET_CALL}},
+        {kOther, BD_ACTION::HALF, 300, 9'500, {SOUND_NUMBER::BET_HALF}},
+        {kOther, BD_ACTION::CHECK, 0, 0, {SOUND_NUMBER::BET_CHECK}},
+        {kMe, BD_ACTION::CALL, 9'900, 0, {SOUND_NUMBER::ALL_IN, SOUND_NUMBER::BET_ALLIN}},
+    };
+    for (const Case& bet : cases) {
+        heard_.clear();
+        receive(SC_BD_RST_BET{
+            {.SeatIndex_ = bet.seat, .Act_Index_ = bet.action, .Bet_Chip_ = bet.bet, .Left_Chip_ = bet.left}});
+        std::vector<SOUND_NUMBER> bets;
+        std::ranges::copy_if(heard, std::back_inserter(bets), [](SOUND_NUMBER id) {
+            return id == SOUND_NUMBER::BET_CALL || id == SOUND_NUMBER::BET_HALF || id == SOUND_NUMBER::BET_CHECK ||
+                   id == SOUND_NUMBER::ALL_IN || id == SOUND_NUMBER::BET_ALLIN;
+        });
+        EXPECT_EQ(bets, bet.sounds) << static_cast<int>(bet.action);
+        EXPECT_EQ(static_cast<bool>(ui::findVisible("All_In_Effect_")), bet.seat == kMe)
+            << static_cast<int>(bet.action);
+    }
+}
+
+// The own fold goes into the player's history with what it staked; a hand played out, with what it won.
+TEST_F(BadugiController, TheOwnHandGoesIntoThePlayHistoryAtItsFoldOrItsResult) {
+    receive(syncOf(READY_TIME));
+    dealFirstCards();
+    receive(SC_BD_RST_BET{{.SeatIndex_ = kMe, .Act_Index_ = BD_ACTION::HALF, .Bet_Chip_ = 150, .Left_Chip_ = 9'750}});
+    receive(SC_BD_RST_BET{{.SeatIndex_ = kMe, .Act_Index_ = BD_ACTION::DIE, .Left_Chip_ = 9'750}});
+    const HistoryData_BD* folded = lastPlayed();
+    ASSERT_TRUE(folded);
+    EXPECT_EQ(folded->Seq_, 6);
+    EXPECT_EQ(folded->BetMoney_, 250);
+    EXPECT_EQ(folded->GetMoney_, 0);
+    EXPECT_EQ(folded->CardCnt_, 4);
+    EXPECT_EQ(folded->Cards_, HistoryEntry::GetCardString(play.GetUserInfo(kMe).GetCardList()));
+    // The folded hand is not added again by the result.
+    receive(resultOf({{kOther, 1}}));
+    EXPECT_EQ(lastPlayed(), folded);
+
+    world.run(20);
+    receive(syncOf(READY_TIME));
+    dealFirstCards();
+    receive(resultOf({{kMe, 1}, {kOther, 2}}));
+    const HistoryData_BD* won = lastPlayed();
+    ASSERT_TRUE(won);
+    EXPECT_NE(won, folded);
+    EXPECT_EQ(won->BetMoney_, 100);
+    EXPECT_EQ(won->GetMoney_, 200);
+}
+
+// Only the evening's own turn running out takes the buttons away and says the fold.
+TEST_F(BadugiController, OnlyTheEveningsOwnTurnRunningOutSaysTheFold) {
+    const std::vector<SOUND_NUMBER>& heard = listen();
+    for (const BD_TABLE_STATE round : {BETTING_MORNING, BETTING_EVENING}) {
+        receive(syncOf(READY_TIME));
+        dealFirstCards();
+        heard_.clear();
+        receive(turnOf(round, kMe));
+        world.run(0.1);
+        EXPECT_EQ(std::ranges::count(heard, SOUND_NUMBER::TURN_CHANGE), 1);
+        ASSERT_TRUE(table.InGameControls_BD_->isActionShown());
+        world.run(10.5);
+        const bool evening = round == BETTING_EVENING;
+        EXPECT_EQ(table.InGameControls_BD_->isActionShown(), !evening) << static_cast<int>(round);
+        const Ref<Node> word = ui::findVisible("Status_2/Word");
+        EXPECT_EQ(word && word->get<ui::Label>()->text() == tr(STRING_NUMBER::WORD_DIE), evening)
+            << static_cast<int>(round);
+    }
+}
+
+// The winners' fanfare is given five seconds before the pot goes to them.
+TEST_F(BadugiController, ThePotGoesToTheWinnerFiveSecondsAfterTheFanfare) {
+    receive(syncOf(READY_TIME));
+    dealFirstCards();
+    double fanfare = 0;
+    SoundManager::Instance().played.connect(&table.node(), [&fanfare](SOUND_NUMBER id) {
+        if (id == SOUND_NUMBER::VICTORY_1) fanfare = gameClock().now();
+    });
+    receive(resultOf({{kMe, 1}, {kOther, 2}}));
+    const auto& won = table.BetManager_BD_->ChipMoveList_.at(2);
+    for (int step = 0; step < 150 && fanfare == 0; ++step) world.run(0.1);
+    ASSERT_GT(fanfare, 0);
+    world.run(4.8);
+    EXPECT_TRUE(won.empty());
+    world.run(0.4);
+    EXPECT_FALSE(won.empty());
 }
 
 // At a showdown the other hand is turned up as one piece, made or not.
