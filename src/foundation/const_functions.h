@@ -94,6 +94,16 @@ constexpr int GetScreenPos_BD(int ab_pos, int myseat) {
 constexpr int GetScreenPos_HD(int ab_pos, int myseat) {
     return screenPlace(ab_pos, myseat, 9, 4);
 }
+// The seat drawn at a screen place of a five-seat table: the inverse of GetScreenPos.
+constexpr int GetAnotherIndex(int screen_pos, int myseat) {
+    return screenPlace(screen_pos, 2, 5, myseat);
+}
+constexpr int GetAnotherIndex_PK(int screen_pos, int myseat) {
+    return GetAnotherIndex(screen_pos, myseat);
+}
+constexpr int GetAnotherIndex_BD(int screen_pos, int myseat) {
+    return GetAnotherIndex(screen_pos, myseat);
+}
 
 // Colours, from channels of 0 to 255.
 constexpr Color GetColorFromRGBA(float r, float g, float b, float a) {

@@ -83,6 +83,12 @@ TEST(Seats, TurnSoThatTheOwnSeatIsInFront) {
     EXPECT_EQ(GetScreenPos(4, 0), 1);
     EXPECT_EQ(GetScreenPos_BJ(0, 2), 2);
     EXPECT_EQ(GetScreenPos_HD(0, 8), 5);
+    for (int own = 0; own < 5; ++own) {
+        for (int seat = 0; seat < 5; ++seat) {
+            EXPECT_EQ(GetAnotherIndex_BD(GetScreenPos_BD(seat, own), own), seat) << seat << " " << own;
+            EXPECT_EQ(GetAnotherIndex_PK(GetScreenPos_PK(seat, own), own), seat) << seat << " " << own;
+        }
+    }
 }
 
 TEST_F(Helpers, AddressesEscapeWhatPlayersChose) {

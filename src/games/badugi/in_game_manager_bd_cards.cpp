@@ -69,8 +69,8 @@ Ref<Node> InGameManager_BD::AnotherCardMake_BD(int UsingCardBackIndex, int shape
 // A card that has no face is the ace of diamonds, so that something lies where a card was dealt.
 Ref<Node> InGameManager_BD::makeCard(const BD_GAMECARD& cd, int ScreenSeatIndex) {
     const bool own = ScreenSeatIndex == kOwnPlace;
-    const int back = play_.Get_UsingCardBackIndex(
-        ConstFunctions::screenPlace(ScreenSeatIndex, kOwnPlace, kSeats, play_.MySeatIndex_));
+    const int back =
+        play_.Get_UsingCardBackIndex(ConstFunctions::GetAnotherIndex_BD(ScreenSeatIndex, play_.MySeatIndex_));
     const auto make = [&](int shape, int number) {
         return own ? PlayerCardMake_BD(shape, number, ConstValues::CARD_HIDE_POS_)
                    : AnotherCardMake_BD(back, shape, number, ConstValues::CARD_HIDE_POS_);
@@ -83,7 +83,7 @@ Ref<Node> InGameManager_BD::makeCard(const BD_GAMECARD& cd, int ScreenSeatIndex)
 }
 
 Another_BD& InGameManager_BD::anotherAt(int ScreenSeatIndex) {
-    return *Another_BD_.at(ConstFunctions::screenPlace(ScreenSeatIndex, kOwnPlace, kSeats, play_.MySeatIndex_));
+    return *Another_BD_.at(ConstFunctions::GetAnotherIndex_BD(ScreenSeatIndex, play_.MySeatIndex_));
 }
 
 void InGameManager_BD::DrawCard_BD(const BD_GAMECARD& cd, int s, int CardIndex) {

@@ -234,7 +234,7 @@ void InGameManager_BD::redraw() {
         drawStatus(seat);
     }
     for (int place = 0; place < kSeats; ++place) {
-        const int seat = ConstFunctions::screenPlace(place, kOwnPlace, kSeats, own);
+        const int seat = ConstFunctions::GetAnotherIndex_BD(place, own);
         view_.show(fmt::format("Lead_{}", place),
                    play_.ZelkIndex_ == seat && play_.GetSeatTaken(seat) && state >= BETTING_EARLY && state != RESULT);
     }

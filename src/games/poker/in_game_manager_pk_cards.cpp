@@ -74,8 +74,8 @@ void InGameManager_PK::dress(Node& object, int shape, int number, const Texture&
 // diamonds, so that something lies where a card was dealt.
 Ref<Node> InGameManager_PK::makeCard(PK_GAMECARD cd, int ScreenSeatIndex) {
     const bool own = ScreenSeatIndex == kOwnPlace;
-    const int back = play_.Get_UsingCardBackIndex(
-        ConstFunctions::screenPlace(ScreenSeatIndex, kOwnPlace, PlayManager_PK::kSeatCount, play_.MySeatIndex_));
+    const int back =
+        play_.Get_UsingCardBackIndex(ConstFunctions::GetAnotherIndex_PK(ScreenSeatIndex, play_.MySeatIndex_));
     const auto make = [&](int shape, int number) {
         return own ? PlayerCardMake_PK(shape, number, ConstValues::CARD_HIDE_POS_)
                    : AnotherCardMake_PK(back, shape, number, ConstValues::CARD_HIDE_POS_);
@@ -88,8 +88,7 @@ Ref<Node> InGameManager_PK::makeCard(PK_GAMECARD cd, int ScreenSeatIndex) {
 }
 
 Another_PK& InGameManager_PK::anotherAt(int ScreenSeatIndex) {
-    return *Another_PK_.at(
-        ConstFunctions::screenPlace(ScreenSeatIndex, kOwnPlace, PlayManager_PK::kSeatCount, play_.MySeatIndex_));
+    return *Another_PK_.at(ConstFunctions::GetAnotherIndex_PK(ScreenSeatIndex, play_.MySeatIndex_));
 }
 
 void InGameManager_PK::DrawCard_PK(PK_GAMECARD cd, int s, int CardIndex, float fSpeed) {

@@ -263,7 +263,7 @@ void InGameManager_PK::redraw() {
         }
     }
     for (int place = 0; place < PlayManager_PK::kSeatCount; ++place) {
-        const int seat = ConstFunctions::screenPlace(place, kOwnPlace, PlayManager_PK::kSeatCount, own);
+        const int seat = ConstFunctions::GetAnotherIndex_PK(place, own);
         view_.show(fmt::format("Lead_{}", place),
                    play_.ZelkIndex_ == seat && play_.GetSeatTaken(seat) && state >= DRAW_CARD_4 && state != RESULT);
     }
