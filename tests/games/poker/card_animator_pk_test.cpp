@@ -292,6 +292,101 @@ TEST_F(SevenCardHands, TheOwnCardsAreComparedWithTheModels) {
 }
 
 // The own fold gathers the cards under the fold anchor first, and then one piece stands for them.
+class OwnChoice : public SevenCardHands {
+protected:
+    // The first four cards on the fan, as they stand once they have risen.
+    OwnChoice() {
+        state = PK_TABLE_STATE::WAIT_CHOOSE_CARD;
+        for (const char* text : {"As", "Kd", "7h", "2c"}) own->AddCard(card(true, text));
+        own->UIGrid_PK_CardAttach();
+        world.run(1);
+        heard.clear();
+    }
+
+    Node& at(int position) const { return *own->GetCard(position); }
+    static bool pressable(const Node& card) { return card.get<CardAnimator_PK>()->isColliderEnabled(); }
+};
+
+// The first card pressed is the discard and the second the card to show: each stays raised and cannot be pressed again.
+// A release lays the fan out again only once both are chosen; a press after that only raises the card.
+TEST_F(OwnChoice, TheFirstPressIsTheDiscardAndTheSecondTheCardToShow) {
+    own->onPress(at(1));
+    EXPECT_EQ(own->DrawCard_Index_, 1);
+    EXPECT_EQ(own->ShowCard_Index_, -1);
+    EXPECT_FALSE(pressable(at(1)));
+    own->onRelease(at(1));
+    world.run(0.3);
+    EXPECT_FLOAT_EQ(at(1).position().z, -0.5f);
+    EXPECT_EQ(heardOf(SOUND_NUMBER::PK_CARD_SWITCH), 1) << "a release after one pick lays nothing out";
+
+    own->onPress(at(3));
+    EXPECT_EQ(own->DrawCard_Index_, 1);
+    EXPECT_EQ(own->ShowCard_Index_, 3);
+    EXPECT_TRUE(own->isOpenDrawCard());
+    world.run(0.3);
+    EXPECT_FLOAT_EQ(at(3).position().z, -0.5f);
+    EXPECT_FALSE(pressable(at(3)));
+    own->onRelease(at(3));
+    EXPECT_EQ(heardOf(SOUND_NUMBER::PK_CARD_SWITCH), 3) << "both picked, the release lays the fan out";
+    EXPECT_EQ(own->grid().radius_, 2) << "in the compact fan";
+    world.run(1);
+
+    at(0).setRotation(engine::fromEuler({0, 0, 8}));
+    own->onPress(at(0));
+    EXPECT_EQ(own->DrawCard_Index_, 1) << "the choices are sent once";
+    EXPECT_EQ(own->ShowCard_Index_, 3);
+    EXPECT_EQ(at(0).rotation(), engine::Quat(1, 0, 0, 0));
+    world.run(0.15);
+    EXPECT_NEAR(at(0).position().y, 0.2f, 1e-4);
+    EXPECT_NEAR(at(0).position().z, -0.2f, 1e-4);
+    EXPECT_TRUE(pressable(at(0)));
+}
+
+// In the last card's round a press does nothing and is not heard.
+TEST_F(OwnChoice, PressesAreRefusedAroundTheLastCard) {
+    const Vec3 before = at(0).position();
+    for (const PK_TABLE_STATE refused : {PK_TABLE_STATE::DRAW_CARD_7, PK_TABLE_STATE::BETTING_7}) {
+        state = refused;
+        own->onPress(at(0));
+        world.run(0.2);
+        EXPECT_EQ(at(0).position(), before);
+    }
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(own->DrawCard_Index_, -1);
+}
+
+// The server's answers: the discard flies out spinning and goes back to the pool, the three left close up in the wide
+// fan; the card to show stays bright and pressable, the other two are dimmed and go to the end of the compact fan.
+TEST_F(OwnChoice, TheAnswersThrowOutTheDiscardAndDimTheHiddenCards) {
+    const Ref<Node> thrown = own->GetCard(3);
+    own->DeleteCard(cardsOf("2c").front());
+    EXPECT_EQ(own->GetCardCount(), 3);
+    EXPECT_EQ(heardOf(SOUND_NUMBER::PAPER_FOLD), 1);
+    EXPECT_EQ(own->grid().radius_, 4.5f);
+    world.run(0.45);
+    EXPECT_TRUE(thrown->activeInHierarchy());
+    EXPECT_NEAR(thrown->position().x, -5, 0.5f);
+    world.run(0.1);
+    EXPECT_FALSE(thrown->activeInHierarchy()) << "back in the pool";
+    own->DeleteCard(cardsOf("2c").front());
+    EXPECT_EQ(own->GetCardCount(), 3) << "a card the hand does not show changes nothing";
+
+    own->SetHide_Card(cardsOf("Kd").front());
+    EXPECT_EQ(own->grid().radius_, 2);
+    for (int position = 0; position < 3; ++position) {
+        const Node& held = at(position);
+        const bool shown = position == 1;
+        EXPECT_EQ(held.get<CardAnimator_PK>()->bSorting_, shown) << position;
+        EXPECT_EQ(pressable(held), shown) << position;
+        EXPECT_EQ(held.getInChildren<CardBase_PK>()->isOpacityShown(), !shown) << position;
+    }
+    own->ColliderEnable(true);
+    for (const int hidden : {0, 2}) {
+        EXPECT_FALSE(pressable(at(hidden)));
+        EXPECT_FALSE(at(hidden).get<CardAnimator_PK>()->isDragEnabled());
+    }
+}
+
 TEST_F(SevenCardHands, TheOwnHandFoldsAfterItsCardsGather) {
     for (const char* text : {"As", "Kd", "7h", "7c", "Ks"}) own->AddCard(card(true, text));
     own->UIGrid_PK_CardAttach();

@@ -8,6 +8,7 @@
 #include "games/badugi/in_game_manager_bd.h"
 #include "games/common/view/pot_chips.h"
 #include "games/poker/view/card_animator_pk.h"
+#include "games/poker/view/player_pk.h"
 #include "lobby/model/room_info_manager.h"
 #include "net/wire/codec.h"
 #include "support/client_routes.h"
@@ -109,6 +110,36 @@ TEST_F(SevenCardController, TheChoicesAndTheFourthCardMakeAHandOfFourCards) {
     EXPECT_EQ(play.ZelkIndex_, kMe);
     EXPECT_EQ(test::textOf(play.GetUserInfo(kMe).GetCardList()), "As Kd 7h Ah");
     EXPECT_EQ(play.GetUserInfo(kOther).CardCount(), 4);
+}
+
+// A sync during the choice keeps what the own seat has chosen: after the discard, the next press is the card to show.
+TEST_F(SevenCardController, ASyncDuringTheChoiceKeepsTheChoicesMade) {
+    struct Case {
+        PK_PLAY_STATE playing;
+        const char* cards;
+        bool discarded;
+        bool shown;
+    };
+    for (const Case& made : {Case{PK_PLAY_STATE::CHOOSE_CARD_DRAW, "As Kd 7h 2c", false, false},
+                             Case{PK_PLAY_STATE::CHOOSE_CARD_OPEN, "As Kd 7h", true, false},
+                             Case{PK_PLAY_STATE::CHOOSE_DONE, "As Kd 7h", true, true}}) {
+        SC_PK_SYNC_DATA sync = syncOf(WAIT_CHOOSE_CARD);
+        for (const uint8_t seat : {kMe, kOther}) {
+            sync.SeatInfos_[seat].SeatState_ = PK_SEAT_STATE::GAMING;
+            sync.SeatInfos_[seat].PlayState_ = made.playing;
+        }
+        std::ranges::copy(cardsOf(made.cards), sync.UserCardInfo_[kMe].Cards_.begin());
+        receive(sync);
+        world.run(0.5);
+        Player_PK& hand = *table.Player_PK_;
+        SCOPED_TRACE(made.cards);
+        ASSERT_EQ(hand.GetCardCount(), static_cast<int>(std::string_view(made.cards).size() + 1) / 3);
+        EXPECT_EQ(hand.DrawCard_Index_ >= 0, made.discarded);
+        EXPECT_EQ(hand.ShowCard_Index_ >= 0, made.shown);
+        hand.onPress(*hand.GetCard(0));
+        EXPECT_GE(hand.DrawCard_Index_, 0);
+        EXPECT_EQ(hand.isOpenDrawCard(), made.discarded) << "the press was the next choice, and only that";
+    }
 }
 
 TEST_F(SevenCardController, AnAcceptedLeaveForgetsTheTable) {
