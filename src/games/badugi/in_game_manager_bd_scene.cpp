@@ -233,10 +233,10 @@ void InGameManager_BD::redraw() {
         showSeat(seat);
         drawStatus(seat);
     }
+    // The lead is named with the first cards and stays marked until the hand is over.
     for (int place = 0; place < kSeats; ++place) {
         const int seat = ConstFunctions::GetAnotherIndex_BD(place, own);
-        view_.show(fmt::format("Lead_{}", place),
-                   play_.ZelkIndex_ == seat && play_.GetSeatTaken(seat) && state >= BETTING_EARLY && state != RESULT);
+        view_.show(fmt::format("Lead_{}", place), play_.ZelkIndex_ == seat && play_.GetSeatTaken(seat));
     }
     if (!isBetting(state) || play_.Cur_Act_Index_ != own) InGameControls_BD_->ShowHide_Actions(false, kSlide);
     offerReserve(true);

@@ -172,6 +172,74 @@ TEST_F(BadugiController, ASyncRaisesTheCardsLeftOutWhateverAutoSelectSays) {
     EXPECT_TRUE(hand().isUpDown(3));
 }
 
+// The lead seat is marked from the first cards on, through the result, and not after the next countdown.
+TEST_F(BadugiController, TheLeadSeatIsMarkedFromTheFirstCardsThroughTheResult) {
+    receive(syncOf(READY_TIME));
+    SC_BD_FIRST_CARD first{.ZelkIndex_ = kOther, .GameSeq_ = 6};
+    std::ranges::copy(cardsOf<BD_GAMECARD>("7s 4s 2d Ah"), first.MyCard_.begin());
+    first.Bet_Chip_[kMe] = first.Bet_Chip_[kOther] = 100;
+    receive(first);
+    world.run(0.3);
+    EXPECT_TRUE(ui::findVisible("Lead_4")) << "the lead is marked while the cards are dealt";
+    world.run(kDealt);
+    receive(resultOf({{kMe, 2}, {kOther, 1}}));
+    world.run(1);
+    EXPECT_TRUE(ui::findVisible("Lead_4")) << "the lead stays marked at the result";
+    world.run(20);
+    receive(SC_BD_START_COUNT{{.LeftCount_ = 5}});
+    world.run(0.3);
+    EXPECT_FALSE(ui::findVisible("Lead_4"));
+}
+
+// A sync in the afternoon's change shows what each seat has changed so far, and the bar of the seat that chooses.
+TEST_F(BadugiController, ASyncInAChangeShowsTheCountsSoFarAndTheChoosersBar) {
+    struct Case {
+        BD_PLAY_STATE mine;
+        BD_PLAY_STATE theirs;
+        uint8_t acting;
+        const char* ownAfternoon;
+        const char* theirAfternoon;
+    };
+    const std::vector<Case> cases{
+        {BD_PLAY_STATE::CHOOSE_DONE, BD_PLAY_STATE::CHOOSE_CARD_CHANGE, kOther, "1", nullptr},
+        {BD_PLAY_STATE::CHOOSE_CARD_CHANGE, BD_PLAY_STATE::CHOOSE_DONE, kMe, nullptr, "3"},
+    };
+    for (const Case& at : cases) {
+        SC_BD_SYNC_DATA sync = syncOf(CHANGE_AFTERNOON);
+        sync.Cur_Act_Index_ = at.acting;
+        sync.BetLeftTime_ = 8;
+        for (const uint8_t seat : {kMe, kOther}) {
+            BD_SEAT_INFO& info = sync.SeatInfos_[seat];
+            info.SeatState_ = BD_SEAT_STATE::GAMING;
+            info.PlayState_ = seat == kMe ? at.mine : at.theirs;
+            info.ChangeCount_Morning_ = seat == kMe ? 2 : 0;
+            info.ChangeCount_Afternoon_ = seat == kMe ? 1 : 3;
+            info.ChangeCount_Evening_ = 4;
+        }
+        std::ranges::copy(cardsOf<BD_GAMECARD>("7s 4s 2d Ah"), sync.UserCardInfo_[kMe].Cards_.begin());
+        receive(sync);
+        world.run(1);
+        const auto shown = [](const std::string& mark) -> std::optional<std::string> {
+            const Ref<Node> count = ui::findVisible(mark + "/Count");
+            if (!count) return std::nullopt;
+            return count->get<ui::Label>()->text();
+        };
+        const auto expected = [](const char* count) {
+            return count ? std::optional<std::string>(count) : std::nullopt;
+        };
+        EXPECT_EQ(shown("Count_2/Morning"), "2");
+        EXPECT_EQ(shown("Count_4/Morning"), "0");
+        EXPECT_EQ(shown("Count_2/Afternoon"), expected(at.ownAfternoon));
+        EXPECT_EQ(shown("Count_4/Afternoon"), expected(at.theirAfternoon));
+        EXPECT_FALSE(shown("Count_2/Evening") || shown("Count_4/Evening"));
+
+        const bool mine = at.acting == kMe;
+        EXPECT_EQ(table.InGameControls_BD_->isCardButtonsShown(), mine);
+        EXPECT_EQ(static_cast<bool>(ui::findVisible("ChooseTimer")), mine);
+        EXPECT_EQ(static_cast<bool>(ui::findVisible("TimeBar_4")), !mine);
+    }
+}
+
 // With everyone else folded no card is opened, and the history names the winner's line a win.
 TEST_F(BadugiController, AHandWonByFoldsOpensNoCardsAndTheHistorySaysWin) {
     receive(syncOf(READY_TIME));
