@@ -301,6 +301,9 @@ TEST_P(Shots, SevenCard) {
     game.tap("Panel_History_PK_/BTN_Exit");
     game.tap("BTN_Pedigree");
     game.shot("seven_card_hand_ranks", 0.5);
+    game.tap("Panel_Pedigree_PK_/BTN_Exit");
+    game.tap("BTN_MissionHelp_");
+    game.shot("seven_card_mission_help", 0.3);
 }
 
 }  // namespace

@@ -22,6 +22,11 @@ const std::map<int, TableDataInfo_BD>* BadugiTable::tables(REWARD_TYPE money) {
     return money == REWARD_TYPE::CHIP_2 ? &lists.TableList_BD_Token_ : nullptr;
 }
 
+void InGameManager_BD::Receive_Mission(const SC_BD_MISSION_DATA& missions) {
+    Mission_ = missions.MissionData_[0];
+    if (InGameControls_BD_) InGameControls_BD_->MissionData(missions);
+}
+
 void InGameManager_BD::Receive_CancelStart() {
     stopAllRoutines();
     PushUsingCard();

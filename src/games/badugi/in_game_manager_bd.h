@@ -61,7 +61,7 @@ public:
                                     .ownPlace = kOwnPlace}) {}
 
     void Receive_CancelStart();
-    void Receive_Mission(const SC_BD_MISSION_DATA& missions) { Mission_ = missions.MissionData_[0]; }
+    void Receive_Mission(const SC_BD_MISSION_DATA& missions);
 
     // Dealing and the card changes
     void Receive_FirstCard(const SC_BD_FIRST_CARD& first);

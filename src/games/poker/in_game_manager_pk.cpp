@@ -2,6 +2,7 @@
 
 #include "foundation/user_info_manager.h"
 #include "games/poker/view/bet_manager_pk.h"
+#include "games/poker/view/in_game_controls_pk.h"
 
 namespace zelk {
 const std::map<int, TableDataInfo_PK>* SevenCardTable::tables(REWARD_TYPE money) {
@@ -18,6 +19,11 @@ void InGameManager_PK::afterSync() {
     if (play_.GetSeatTaken(own) && play_.GetUserInfo(own).CardCount() >= kDrawnFrom)
         bFirstCardDraw_ = bChooseCardDraw_ = bChooseCardOpen_ = true;
     if (!play_.isGamePlay(own)) bFirstCardDraw_ = bChooseCardDraw_ = bChooseCardOpen_ = true;
+}
+
+void InGameManager_PK::Receive_Mission(const SC_PK_MISSION_DATA& missions) {
+    Missions_ = missions.MissionData_;
+    if (InGameControls_PK_) InGameControls_PK_->MissionData(Missions_);
 }
 
 void InGameManager_PK::Receive_FirstCard(const SC_PK_FIRST_CARD& first) {

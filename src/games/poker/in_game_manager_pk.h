@@ -54,7 +54,7 @@ public:
     InGameManager_PK();
 
     void Receive_CancelStart() { play_.ClearZelkCards(); }
-    void Receive_Mission(const SC_PK_MISSION_DATA& missions) { Missions_ = missions.MissionData_; }
+    void Receive_Mission(const SC_PK_MISSION_DATA& missions);
 
     // Dealing and the card choice
     void Receive_FirstCard(const SC_PK_FIRST_CARD& first);

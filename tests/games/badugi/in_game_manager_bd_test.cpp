@@ -416,5 +416,18 @@ TEST(Panel_Pedigree_BD, TheOwnRankMarksItsLine) {
     for (const std::string& line : pedigreeLines_BD(nullptr)) EXPECT_TRUE(line.starts_with("[FFFFFF]")) << line;
 }
 
+// The table's one mission, in the first of the slots, by the name of its hand.
+TEST_F(BadugiController, TheMissionShowsInItsOneSlot) {
+    SC_BD_MISSION_DATA missions;
+    missions.MissionData_[0] = {
+        .Hand_ = BadugiMissionHand::Second, .RewardType_ = REWARD_TYPE::GEM, .RewardValue_ = 70};
+    receive(missions);
+    const ui::Layout view(*table.InGameControls_BD_->node().find("Buttons_Upper_"));
+    EXPECT_TRUE(view.node("Mission_0").activeSelf());
+    EXPECT_FALSE(view.node("Mission_1").activeSelf());
+    EXPECT_EQ(view.find<ui::Label>("Label_Card_Reward_Type_0")->text(), tr(STRING_NUMBER::WORD_SECOND));
+    EXPECT_EQ(view.find<ui::Label>("Label_Card_Reward_Value_0")->text(), "70");
+}
+
 }  // namespace
 }  // namespace zelk::test

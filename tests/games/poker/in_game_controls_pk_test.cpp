@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scenes.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/foundation_fixture.h"
+#include "foundation/hide_game_object_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "ui/label.h"
 #include "ui/layout.h"
+#include "ui/sprite.h"
 
 namespace zelk::test {
 namespace {
@@ -97,6 +100,47 @@ TEST_F(SevenCardButtons, NameAllInsAndKeepTheFoldAfterASync) {
     EXPECT_EQ(caption("5_Button_DDadang"), tr(STRING_NUMBER::WORD_ALLIN));
     EXPECT_EQ(caption("3_Button_Call"), tr(STRING_NUMBER::WORD_CALL));
     EXPECT_EQ(row().back(), "Die");
+}
+
+// Each great hand has its slot; a hand the table does not know is passed over, and a prize of no kind keeps the badge.
+TEST_F(SevenCardButtons, ShowTheMissionsInTheSlotsOfTheirHands) {
+    using Mission = five_seat::Mission<HandClass>;
+    const std::array<Mission, 3> missions{{
+        {.Hand_ = HandClass::ROYAL_STRAIGHT_FLUSH, .RewardType_ = REWARD_TYPE::GEM, .RewardValue_ = 300},
+        {.Hand_ = HandClass::FLUSH, .RewardType_ = REWARD_TYPE::CHIP, .RewardValue_ = 9'000},
+        {.Hand_ = HandClass::FOUR_OF_A_KIND, .RewardType_ = REWARD_TYPE::CHIP, .RewardValue_ = 1'500'000},
+    }};
+    controls.MissionData(missions);
+    const auto text = [&](std::string_view name) { return view.find<ui::Label>(name)->text(); };
+    EXPECT_TRUE(view.node("Mission_0").activeSelf());
+    EXPECT_EQ(text("Label_Card_Reward_Type_0"), tr(STRING_NUMBER::WORD_FOUR_OF_A_KIND));
+    EXPECT_EQ(text("Label_Card_Reward_Value_0"), "1,500,000");
+    EXPECT_EQ(view.find<ui::Sprite>("Sprite_Reward_Type_0")->sprite(), "rewards/Icon_Money");
+    EXPECT_FALSE(view.node("Mission_1").activeSelf());
+    EXPECT_EQ(text("Label_Card_Reward_Type_2"), tr(STRING_NUMBER::WORD_ROYAL_STRAIGHT_FLUSH));
+    EXPECT_EQ(text("Label_Card_Reward_Value_2"), "300");
+    EXPECT_EQ(view.find<ui::Sprite>("Sprite_Reward_Type_2")->sprite(), "rewards/Icon_Dia");
+
+    const std::array<Mission, 1> unknownPrize{{{.Hand_ = HandClass::ROYAL_STRAIGHT_FLUSH, .RewardValue_ = 500}}};
+    controls.MissionData(unknownPrize);
+    EXPECT_EQ(text("Label_Card_Reward_Value_2"), "500");
+    EXPECT_EQ(view.find<ui::Sprite>("Sprite_Reward_Type_2")->sprite(), "rewards/Icon_Dia");
+}
+
+// The help opens with its title and warning, and a second press or the back key closes it.
+TEST_F(SevenCardButtons, OpenAndCloseTheMissionHelp) {
+    Node& help = view.node("Root_MissionHelp_");
+    EXPECT_FALSE(help.activeSelf());
+    controls.OnBTN_MissionHelpOnOff();
+    ASSERT_TRUE(help.activeSelf());
+    EXPECT_EQ(view.find<ui::Label>("Label_MissionHelp_Title_")->text(), tr(STRING_NUMBER::POKER_MISSION_EXPLAIN_OVER));
+    EXPECT_EQ(view.find<ui::Label>("Label_MissionHelp_")->text(), tr(STRING_NUMBER::WORD_MISSION_WARNING));
+    controls.OnBTN_MissionHelpOnOff();
+    EXPECT_FALSE(help.activeSelf());
+    controls.OnBTN_MissionHelpOnOff();
+    HideGameObjectManager::Instance().Proc_Android_BackButton();
+    EXPECT_FALSE(help.activeSelf());
+    EXPECT_FALSE(HideGameObjectManager::Instance().IsShowSubPanel_Android_BackButton());
 }
 
 }  // namespace

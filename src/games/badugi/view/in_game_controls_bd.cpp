@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "games/badugi/view/player_bd.h"
+#include "games/common/view/card_missions.h"
 #include "platform/preferences.h"
 #include "ui/sprite.h"
 #include "ui/toggle.h"
@@ -34,6 +35,20 @@ void InGameControls_BD::bindCards(const ui::Layout& cards, Player_BD& hand) {
     cards_.onClick("BTN_Change", this, [this] { OnBTN_Change(); });
     cards_.onToggle("BTN_AutoSelect", this, [this](bool) { OnBTN_Badugi_AutoSelect_OnOff(); });
     Card_ = SlidingBar(cards_.node("Card_"), SlidingBar::kBelowScreen);
+    missionHelpTitle_ = STRING_NUMBER::BADUGI_MISSION_EXPLAIN_OVER;
+}
+
+void InGameControls_BD::MissionData(const SC_BD_MISSION_DATA& missions) {
+    for (const BD_MISSION_DATA& mission : missions.MissionData_) {
+        STRING_NUMBER hand{};
+        switch (mission.Hand_) {
+            case BadugiMissionHand::Golf: hand = STRING_NUMBER::WORD_GOLF; break;
+            case BadugiMissionHand::Second: hand = STRING_NUMBER::WORD_SECOND; break;
+            case BadugiMissionHand::Third: hand = STRING_NUMBER::WORD_THRID; break;
+            default: continue;
+        }
+        showCardMission(view_, 0, hand, mission.RewardType_, mission.RewardValue_);
+    }
 }
 
 void InGameControls_BD::Init() {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "games/badugi/protocol/badugi_records.h"
 #include "games/common/view/sliding_bar.h"
 #include "games/poker/view/in_game_controls_pk.h"
 
@@ -19,6 +20,9 @@ public:
     // The card row lies in `cards`; the card buttons work on the own hand.
     void bindCards(const ui::Layout& cards, Player_BD& hand);
     void Init();
+
+    // The table's one mission: the last entry of a named hand holds the slot.
+    void MissionData(const SC_BD_MISSION_DATA& missions);
 
     void ShowHide_CardButtons(bool bShow, float fMoveTime);
     bool isCardButtonsShown() const { return bCardButtons_Show_; }

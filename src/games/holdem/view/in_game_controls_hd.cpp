@@ -11,6 +11,7 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "games/common/view/betting_controls.h"
+#include "games/common/view/card_missions.h"
 #include "games/holdem/in_game_manager_hd.h"
 #include "games/holdem/view/holdem_dialogs.h"
 #include "games/holdem/view/seat_info_hd.h"
@@ -193,29 +194,7 @@ void InGameControls_HD::ChipAdd_Button_OnOff(bool bOnOff) {
 }
 
 void InGameControls_HD::MissionData(std::span<const HD_MISSION_DATA> missions) {
-    for (const HD_MISSION_DATA& mission : missions) {
-        int row = -1;
-        STRING_NUMBER word{};
-        switch (mission.Hand_) {
-            case HandClass::FOUR_OF_A_KIND: row = 0, word = STRING_NUMBER::WORD_FOUR_OF_A_KIND; break;
-            case HandClass::STRAIGHT_FLUSH: row = 1, word = STRING_NUMBER::WORD_STRAIGHT_FLUSH; break;
-            case HandClass::ROYAL_STRAIGHT_FLUSH: row = 2, word = STRING_NUMBER::WORD_ROYAL_STRAIGHT_FLUSH; break;
-            default: continue;
-        }
-        view_.setText(fmt::format("Label_Card_Reward_Type_{}", row), tr(word));
-        view_.setText(fmt::format("Label_Card_Reward_Value_{}", row),
-                      ConstFunctions::GetStringWith3Dot(mission.RewardValue_));
-        // Any other prize shows the same badge as at the blackjack table.
-        const auto icon = [&]() -> std::string_view {
-            switch (mission.RewardType_) {
-                case REWARD_TYPE::NONE: return "";
-                case REWARD_TYPE::GEM: return "rewards/Icon_Dia";
-                case REWARD_TYPE::CHIP: return "rewards/Icon_Money";
-                default: return "blackjack/Untitled-4";
-            }
-        }();
-        if (!icon.empty()) view_.setSprite(fmt::format("Sprite_Reward_Type_{}", row), icon);
-    }
+    showCardMissions(view_, missions);
 }
 
 void InGameControls_HD::To_AllIn_Text(int Bet_Type) {
@@ -589,17 +568,7 @@ void InGameControls_HD::OnBTN_AvataOnOff() {
 }
 
 void InGameControls_HD::OnBTN_MissionHelpOnOff() {
-    playSound(SOUND_NUMBER::CLICK);
-    Node& help = view_.node("Root_MissionHelp_");
-    if (help.activeSelf()) {
-        help.setActive(false);
-        HideGameObjectManager::Instance().Delete_HideGameObject(help);
-        return;
-    }
-    view_.setText("Label_MissionHelp_Title_", tr(STRING_NUMBER::POKER_MISSION_EXPLAIN_OVER));
-    view_.setText("Label_MissionHelp_", tr(STRING_NUMBER::WORD_MISSION_WARNING));
-    help.setActive(true);
-    HideGameObjectManager::Instance().Add_HideGameObject(help, [this] { OnBTN_MissionHelpOnOff(); });
+    toggleMissionHelp(view_, STRING_NUMBER::POKER_MISSION_EXPLAIN_OVER, [this] { OnBTN_MissionHelpOnOff(); });
 }
 
 }  // namespace zelk

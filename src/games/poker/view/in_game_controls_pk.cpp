@@ -10,6 +10,7 @@
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
+#include "games/common/view/card_missions.h"
 #include "games/poker/protocol/poker_requests.h"
 #include "ui/label.h"
 
@@ -48,6 +49,10 @@ void InGameControls_PK::bind(const ui::Layout& view, BetReserve& reserve, std::f
     view_.onClick("Reserve_Fold", this, [this] { OnBTN_Reserve(&BetReserve::ToggleFold); });
     view_.onClick("Reserve_Call", this, [this] { OnBTN_Reserve(&BetReserve::ToggleCall); });
     view_.onClick("Reserve_AnyCall", this, [this] { OnBTN_Reserve(&BetReserve::ToggleAnyCall); });
+    // A tap on the open help closes it too.
+    view_.onClick("BTN_MissionHelp_", this, &InGameControls_PK::OnBTN_MissionHelpOnOff);
+    view_.onClick("Root_MissionHelp_", this, &InGameControls_PK::OnBTN_MissionHelpOnOff);
+    view_.hide("Root_MissionHelp_");
     Action_ = SlidingBar(view_.node("Action_"), SlidingBar::kBelowScreen);
     Reserve_ = SlidingBar(view_.node("Reserve_"), SlidingBar::kBelowScreen);
 }
@@ -196,6 +201,14 @@ void InGameControls_PK::OnBTN_Reserve(void (BetReserve::*toggle)()) {
     playSound(SOUND_NUMBER::CLICK);
     (reserve_->*toggle)();
     Set_Bar_Reserve();
+}
+
+void InGameControls_PK::MissionData(std::span<const five_seat::Mission<HandClass>> missions) {
+    showCardMissions(view_, missions);
+}
+
+void InGameControls_PK::OnBTN_MissionHelpOnOff() {
+    toggleMissionHelp(view_, missionHelpTitle_, [this] { OnBTN_MissionHelpOnOff(); });
 }
 
 void InGameControls_PK::Reserved_Out_Icon(uint8_t Reserved) {

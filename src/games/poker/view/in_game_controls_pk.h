@@ -2,8 +2,11 @@
 
 #include <array>
 #include <functional>
+#include <span>
 
+#include "foundation/strings/string_number.h"
 #include "games/common/model/bet_reserve.h"
+#include "games/common/model/poker_hand_rank.h"
 #include "games/common/protocol/five_seat_records.h"
 #include "games/common/view/sliding_bar.h"
 #include "ui/layout.h"
@@ -49,10 +52,19 @@ public:
     // The editions that offer a call of any price ahead.
     static bool offersAnyCall();
 
+    // The table's three missions for great hands.
+    void MissionData(std::span<const five_seat::Mission<HandClass>> missions);
+    void OnBTN_MissionHelpOnOff();
+
     void Reserved_Out_Icon(uint8_t Reserved);
     void AllInEffect_Show();
 
     const Prices& offered() const { return Bet_Amount_; }
+
+protected:
+    ui::Layout view_;
+    // The help's title names the table's game.
+    STRING_NUMBER missionHelpTitle_ = STRING_NUMBER::POKER_MISSION_EXPLAIN_OVER;
 
 private:
     enum Slot { HALF, DDADANG, CALL, BBING, CHECK, DIE, kSlots };
@@ -63,7 +75,6 @@ private:
     void showSlot(Slot slot, bool shown, int64_t price);
     void Buttons_ReloadText();
 
-    ui::Layout view_;
     BetReserve* reserve_ = nullptr;
     std::function<void(five_seat::Action)> send_;
     SlidingBar Action_;
