@@ -19,6 +19,7 @@
 #include "platform/preferences.h"
 #include "practice_server/tables/badugi/badugi_table.h"
 #include "practice_server/tables/tables.h"
+#include "profile/history/history_info_manager.h"
 #include "stress/stress.h"
 #include "support/playing_cards.h"
 #include "ui/text_list.h"
@@ -160,6 +161,21 @@ TEST(BadugiJourney, APlayerSitsBesideRobotsAndPlaysAHandByTapsToItsResult) {
     EXPECT_EQ(bets.size(), static_cast<size_t>(turns));
     // The result is acknowledged once it has been shown, and the next hand follows.
     game.waitUntil([&] { return !game.sent<CS_BD_FINISH_ANI>().empty(); }, "the result to be acknowledged", 20);
+}
+
+// Leaving reserved in mid-hand goes 0.7 s after the own fold, and the fold is in the player's history.
+TEST(BadugiJourney, AReservedLeaveFollowsTheOwnFold) {
+    BadugiGame game;
+    game.reachOwnHand();
+    game.tap("BTN_Exit");
+    game.waitUntil([] { return BadugiGame::play().Reserved_ == 1; }, "the reservation");
+    game.waitUntil([] { return BadugiGame::ownTurn(); }, "the own turn", 120);
+    game.wait(0.8);
+    game.tap("1_Button_Die");
+    const double folded = gameClock().now();
+    game.waitUntil([&] { return !game.sent<CS_BD_GOTO_LOBBY>().empty(); }, "the leave", 5);
+    EXPECT_GE(gameClock().now() - folded, 0.6);
+    EXPECT_EQ(HistoryInfoManager::Instance().ring_BD().bySlot().size(), 1u);
 }
 
 // A dealt 7s 4s 2d Ah stands as A, 2, 4, 7 with the seven raised; the change sends the seven alone, and the three of

@@ -88,6 +88,7 @@ void InGameManager_BD::Receive_CardChange(const SC_BD_RST_CHOOSE_CARD_CHANGE& ch
 
 void InGameManager_BD::Receive_ChooseBet(const SC_BD_CHOOSE_BET& turn) {
     play_.TakeChooseBet(turn);
+    if (play_.isOwnSeat(turn.SeatIndex_)) InGameControls_BD_->ShowHide_CardButtons(false, kSlide);
     takeTurn(turn);
 }
 

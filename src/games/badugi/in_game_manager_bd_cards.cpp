@@ -353,7 +353,6 @@ void InGameManager_BD::showResult(const SC_BD_GAME_RESULT& result) {
                                                   .rewardType = static_cast<REWARD_TYPE>(play_.GetRewardType_New(seat)),
                                                   .reward = play_.GetLevelUpReward_New(seat)});
     }
-    play_.ApplyLevels();
     drawn_.clear();
     startRoutine(EM_GameResult(result));
 }
@@ -388,10 +387,8 @@ Routine InGameManager_BD::EM_GameResult(SC_BD_GAME_RESULT result) {
         ++winners;
     }
     int64_t served = 0;
-    const int lead = play_.ZelkIndex_ < 0 || play_.ZelkIndex_ >= kSeats ? 0 : play_.ZelkIndex_;
-    for (int step = 0; step < kSeats && total > 0; ++step) {
-        const int seat = (lead + step) % kSeats;
-        if (!shownPlaying_.at(seat) || result.GetChip_[seat] <= 0) continue;
+    for (const int seat : play_.SeatsFromLead()) {
+        if (total <= 0 || !shownPlaying_.at(seat) || result.GetChip_[seat] <= 0) continue;
         BetManager_BD_->MoveChip_2D(placeOf(seat), winners, ++served, total, result.GetChip_[seat], kFlight);
         co_await seconds(kBetweenWinners);
     }
@@ -399,6 +396,9 @@ Routine InGameManager_BD::EM_GameResult(SC_BD_GAME_RESULT result) {
     BetManager_BD_->PushUsingChip_All();
     for (const auto& [seat, progress] : levelUps_) celebrateLevel(seat, progress);
     levelUps_.clear();
+    // The seats show their new levels once the pot has gone.
+    play_.ApplyLevels();
+    drawn_.clear();
     for (int seat = 0; seat < kSeats; ++seat) {
         if (shownPlaying_.at(seat))
             seatAt(placeOf(seat)).SetResultChipText(result.BetChip_[seat], result.GetChip_[seat]);
@@ -437,9 +437,7 @@ Routine InGameManager_BD::EM_Card_Open(SC_BD_GAME_RESULT result) {
     constexpr double kAfterEffect = 2;
     constexpr double kAfterName = 1;
     const uint32_t live = play_.GetLiveCount(result.Rank_);
-    const int start = play_.ZelkIndex_ < 0 || play_.ZelkIndex_ >= kSeats ? 0 : play_.ZelkIndex_;
-    for (int step = 0; step < kSeats; ++step) {
-        const int seat = (start + step) % kSeats;
+    for (const int seat : play_.SeatsFromLead()) {
         const auto& cards = shownHands_.at(seat);
         if (!shownPlaying_.at(seat) || std::ssize(cards) != kHand || result.Rank_[seat] == 0) continue;
         const int screen = placeOf(seat);

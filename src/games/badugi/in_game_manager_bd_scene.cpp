@@ -177,7 +177,6 @@ void InGameManager_BD::OnBTN_History() {
     if (const Ref<Panel_History_PK> open = ifOpen<Panel_History_PK>()) return open->OnBTN_Exit();
     zelk::playSound(SOUND_NUMBER::CLICK);
     sharedWindow<Panel_History_PK>().Show(History_);
-    overlay_.setText("Label_AutoSelect_", tr(STRING_NUMBER::AUTO_CARD_SELECT_BD));
 }
 
 // The exit button and the back key: during the own hand they reserve leaving, or cancel that; else the menu.

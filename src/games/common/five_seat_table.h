@@ -127,8 +127,10 @@ public:
         reserve_.Clear();
         if (bet.Act_Index_ != five_seat::Action::DIE) return;
         Game::AddGame(GameSeq_, play_.Get_BetChip(seat), 0, play_.GetUserInfo(seat).GetCardList());
-        if (play_.Reserved_ == 1) after(kBeforeReservedLeave, [] { Game::GoToLobby(); });
+        if (play_.Reserved_ == 1) after(kBeforeReservedLeave, [this] { Reserved_GotoLobby(); });
     }
+    // The leave that was reserved, once the own hand has folded.
+    void Reserved_GotoLobby() { Game::GoToLobby(); }
 
     // The answer to the own leave: refused during the own hand, which then reserves leaving or cancels that.
     void Receive_LeaveTable(const LeaveTableReply& reply) {

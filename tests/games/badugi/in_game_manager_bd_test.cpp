@@ -360,6 +360,22 @@ TEST_F(BadugiController, ThePotGoesToTheWinnerFiveSecondsAfterTheFanfare) {
     EXPECT_FALSE(won.empty());
 }
 
+// A seat's new level waits until the pot has gone to the winners.
+TEST_F(BadugiController, NewLevelsShowOnceThePotHasGone) {
+    receive(syncOf(READY_TIME));
+    dealFirstCards();
+    const uint8_t before = play.GetLevel(kOther);
+    SC_BD_GAME_RESULT result = resultOf({{kMe, 2}, {kOther, 1}});
+    result.ResultLevel_[kMe] = play.GetLevel(kMe);
+    result.ResultLevel_[kOther] = static_cast<uint8_t>(before + 1);
+    receive(result);
+    world.run(3);
+    EXPECT_EQ(play.GetLevel(kOther), before);
+    EXPECT_TRUE(table.BetManager_BD_->ChipMoveList_.at(play.screenPlaceOf(kOther)).empty());
+    world.run(10);
+    EXPECT_EQ(play.GetLevel(kOther), before + 1);
+}
+
 // At a showdown the other hand is turned up as one piece, made or not.
 TEST_F(BadugiController, AShowdownOpensTheOtherHand) {
     receive(syncOf(READY_TIME));
