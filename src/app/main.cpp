@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
         // The window opens here, and its driver starts while the game is built; the content that the first screen
         // reads is read meanwhile.
         std::jthread reading(readContentAhead);
-        engine::Window::Opening window("Zelk Casino", game.screen);
+        engine::Window::Opening window("Zelk Casino", game.screen, options.dataFolder / "programs");
         Client client(game);
         engine::Window(std::move(window)).run();
     } catch (const std::exception& failure) {

@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstring>
 #include <limits>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -53,27 +52,9 @@ void main() {
     result = vec4(mix(ink.rgb, vec3(dot(ink.rgb, kLuminance)), effects.x), ink.a);
 })";
 
-void attach(GLuint program, GLenum kind, const char* prelude, const char* body) {
-    const GLuint shader = glCreateShader(kind);
-    const std::array sources{kVersion, prelude, body};
-    glShaderSource(shader, sources.size(), sources.data(), nullptr);
-    glCompileShader(shader);
-    glAttachShader(program, shader);
-    glDeleteShader(shader);
-}
-
-GLuint makeProgram(const char* sampler) {
-    const GLuint program = glCreateProgram();
-    attach(program, GL_VERTEX_SHADER, "", kVertexShader);
-    attach(program, GL_FRAGMENT_SHADER, sampler, kFragmentShader);
-    glLinkProgram(program);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked) return program;
-
-    std::array<char, 512> reason{};
-    glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
-    throw std::runtime_error(std::string("The graphics driver refused a shader: ") + reason.data());
+ProgramSources sourcesFor(const char* sampler) {
+    return {.vertex = std::string(kVersion) + kVertexShader,
+            .fragment = std::string(kVersion) + sampler + kFragmentShader};
 }
 
 void describeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
@@ -84,8 +65,11 @@ void describeAttribute(GLuint location, GLint count, GLenum type, size_t offset)
 
 }  // namespace
 
-Batcher::Batcher(RenderStats& stats)
-    : stats_(stats), atlasProgram_(makeProgram(kAtlasSampler)), ownTextureProgram_(makeProgram(kOwnSampler)) {
+Batcher::Batcher(RenderStats& stats, const std::filesystem::path& keptPrograms)
+    : stats_(stats),
+      programs_(keptPrograms),
+      atlasProgram_(programs_.link(sourcesFor(kAtlasSampler))),
+      ownTextureProgram_(programs_.link(sourcesFor(kOwnSampler))) {
     glBindVertexArray(vertexArray_.name());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.name());

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <span>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/gfx/frame_changes.h"
 #include "engine/gfx/gl_object.h"
+#include "engine/gfx/program_cache.h"
 #include "engine/gfx/render_stats.h"
 
 namespace zelk::engine {
@@ -31,7 +33,8 @@ enum class DepthUse { None, Test, TestAndWrite };
 // whole, so that a frame that would draw what the last one drew need not be drawn.
 class Batcher {
 public:
-    explicit Batcher(RenderStats& stats);
+    // Keeps its shader programs in that folder, if one is given, for the next start.
+    explicit Batcher(RenderStats& stats, const std::filesystem::path& keptPrograms = {});
     ~Batcher();
 
     // `ownTexture` is 0 for the atlas.
@@ -140,6 +143,7 @@ private:
     void draw(const Queue& queue);
 
     RenderStats& stats_;
+    ProgramCache programs_;
     GLuint atlasProgram_;
     GLuint ownTextureProgram_;
     GlVertexArray vertexArray_;

@@ -72,9 +72,9 @@ Renderer::Still::Still(Screen screen) : screen(screen) {
     }
 }
 
-Renderer::Renderer()
+Renderer::Renderer(const std::filesystem::path& keptPrograms)
     : software_(driverSays(GL_RENDERER, "llvmpipe") || driverSays(GL_RENDERER, "softpipe")),
-      batcher_(stats_),
+      batcher_(stats_, keptPrograms),
       textures_(stats_, [this] { flush(); }, !software_ && driverSays(GL_EXTENSIONS, "texture_filter_anisotropic")) {}
 
 void Renderer::prepareDriver() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <optional>
 #include <span>
 
@@ -17,7 +18,8 @@ class Camera;
 // Draws the running world with the current GL context.
 class Renderer {
 public:
-    Renderer();
+    // Keeps its shader programs in that folder, if one is given, so that the next start need not compile them.
+    explicit Renderer(const std::filesystem::path& keptPrograms = {});
 
     // Has the driver make now what it would make for the first picture: a software driver compiles each shader for
     // each kind of texture as it is first drawn with.

@@ -156,28 +156,30 @@ struct Window::Opening::Thread {
     std::jthread worker;
 };
 
-Window::Opening::Opening(const std::string& title, Screen size) : thread_(std::make_unique<Thread>()) {
+Window::Opening::Opening(const std::string& title, Screen size, std::filesystem::path keptPrograms)
+    : thread_(std::make_unique<Thread>()) {
     thread_->preload = std::make_unique<DriverPreload>();
     GlWindow::requireDisplay();
     std::promise<void> loading = DriverLoading::begin();
     // Opening the window loads the graphics library, which takes about as long as finding the fonts.
     std::jthread fonts(openFonts);
     thread_->window = GlWindow::visible(title, size);
-    thread_->worker = std::jthread([opened = thread_.get(), loading = std::move(loading)]() mutable {
-        try {
-            opened->window->openContext();
-            loading.set_value();
-            opened->renderer = std::make_unique<Renderer>();
-            // The window's display holds the driver now, and the shader compiler has started.
-            opened->preload->letGo();
-            opened->renderer->prepareDriver();
-            opened->window->release();
-        } catch (...) {
-            opened->failure = std::current_exception();
-        }
-        // SDL keeps its errors and the current context for each thread, and frees them only for threads of its own.
-        SDL_TLSCleanup();
-    });
+    thread_->worker = std::jthread(
+        [opened = thread_.get(), loading = std::move(loading), keptPrograms = std::move(keptPrograms)]() mutable {
+            try {
+                opened->window->openContext();
+                loading.set_value();
+                opened->renderer = std::make_unique<Renderer>(keptPrograms);
+                // The window's display holds the driver now, and the shader compiler has started.
+                opened->preload->letGo();
+                opened->renderer->prepareDriver();
+                opened->window->release();
+            } catch (...) {
+                opened->failure = std::current_exception();
+            }
+            // SDL keeps its errors and the current context for each thread, and frees them only for threads of its own.
+            SDL_TLSCleanup();
+        });
     // What is built next may lay out text.
     fonts.join();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -15,8 +16,9 @@ public:
     // the first picture. The Window takes it over on the same thread.
     class Opening {
     public:
-        // Throws as the Window's constructor would when there is no display or no window.
-        Opening(const std::string& title, Screen size);
+        // Throws as the Window's constructor would when there is no display or no window. The driver's shader programs
+        // are kept in `keptPrograms`, if given, for the next start.
+        Opening(const std::string& title, Screen size, std::filesystem::path keptPrograms = {});
         Opening(Opening&&) noexcept;
         ~Opening();
 

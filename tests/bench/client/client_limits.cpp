@@ -47,7 +47,8 @@ Figures emptyWindow(const std::string& display = {}) {
     return firstFrameOf({builtFile("zelk-empty-window")}, display);
 }
 
-// By the wall clock, because the start has more than one thread.
+// By the wall clock, because the start has more than one thread. The starts share one data folder, as a player's do:
+// the first keeps the driver's shader programs there, and the others find them.
 double startAgainstEmptyWindow(const std::string& display) {
     practice::Server server({});
     const test::TemporaryFolder folder;

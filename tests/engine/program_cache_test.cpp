@@ -1,0 +1,134 @@
+#include "engine/gfx/program_cache.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "engine/gfx/gl_object.h"
+#include "engine/shell/gl_window.h"
+#include "support/temporary_folder.h"
+
+namespace zelk::engine {
+namespace {
+
+constexpr int kSide = 8;
+
+// A gradient, so that a program that ran other code than was compiled would show it.
+const ProgramSources kSources{
+    .vertex = "#version 300 es\nlayout(location = 0) in vec4 position;\nvoid main() { gl_Position = position; }",
+    .fragment =
+        "#version 300 es\nprecision highp float;\nout vec4 result;\n"
+        "void main() { result = vec4(gl_FragCoord.x / 8.0, gl_FragCoord.y / 8.0, 0.25, 1.0); }"};
+
+// What the program draws over the whole of a small picture.
+std::vector<uint8_t> drawnBy(GLuint program) {
+    const GlFramebuffer framebuffer;
+    const GlTexture color;
+    glBindTexture(GL_TEXTURE_2D, color.name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSide, kSide);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.name(), 0);
+    glViewport(0, 0, kSide, kSide);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    constexpr std::array<float, 12> kCorners{-1, -1, 0, 1, 3, -1, 0, 1, -1, 3, 0, 1};
+    const GlVertexArray vertexArray;
+    const GlBuffer buffer;
+    glBindVertexArray(vertexArray.name());
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.name());
+    glBufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glUseProgram(program);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    std::vector<uint8_t> pixels(kSide * kSide * 4);
+    glReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteProgram(program);
+    return pixels;
+}
+
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void overwrite(const std::filesystem::path& file, const std::string& contents) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << contents;
+}
+
+class KeptPrograms : public testing::Test {
+protected:
+    KeptPrograms() { GlWindow::offscreen(); }
+
+    const test::TemporaryFolder folder_;
+};
+
+TEST_F(KeptPrograms, ANextStartUsesTheKeptProgramWhichDrawsAsTheCompiledOne) {
+    ProgramCache first(folder_.path() / "programs");
+    const std::vector<uint8_t> compiled = drawnBy(first.link(kSources));
+    EXPECT_EQ(first.reused(), 0);
+    EXPECT_TRUE(std::filesystem::exists(first.fileOf(kSources)));
+
+    ProgramCache next(folder_.path() / "programs");
+    EXPECT_EQ(drawnBy(next.link(kSources)), compiled);
+    EXPECT_EQ(next.reused(), 1);
+}
+
+TEST_F(KeptPrograms, OtherSourcesAreCompiledAndKeptApart) {
+    ProgramCache(folder_.path()).link(kSources);
+    ProgramSources other = kSources;
+    other.fragment.replace(other.fragment.find("0.25"), 4, "0.75");
+
+    ProgramCache next(folder_.path());
+    const std::vector<uint8_t> pixels = drawnBy(next.link(other));
+    EXPECT_EQ(next.reused(), 0);
+    EXPECT_EQ(pixels[2], 191) << "the blue of the other sources";
+    EXPECT_NE(next.fileOf(other), next.fileOf(kSources));
+}
+
+// A file that was cut short, garbled, written for other sources or by another driver is not used, and is kept anew.
+TEST_F(KeptPrograms, AFileThatDoesNotFitIsCompiledAgainAndReplaced) {
+    const auto garble = [](std::string contents) {
+        for (size_t at = contents.size() / 2; at < contents.size(); at += 7) contents[at] = char(~contents[at]);
+        return contents;
+    };
+    const auto otherSources = [](std::string contents) {
+        contents.replace(contents.find("0.25"), 4, "0.50");
+        return contents;
+    };
+    const auto otherDriver = [](std::string contents) {
+        contents.replace(contents.find("Mesa"), 4, "Nova");
+        return contents;
+    };
+    const auto cutShort = [](std::string contents) { return contents.substr(0, contents.size() - 9); };
+    const std::vector<uint8_t> compiled = drawnBy(ProgramCache().link(kSources));
+    for (const auto& spoil : {+garble, +otherSources, +otherDriver, +cutShort}) {
+        ProgramCache(folder_.path()).link(kSources);
+        const std::filesystem::path file = ProgramCache(folder_.path()).fileOf(kSources);
+        const std::string kept = contentsOf(file);
+        overwrite(file, spoil(kept));
+
+        ProgramCache next(folder_.path());
+        EXPECT_EQ(drawnBy(next.link(kSources)), compiled);
+        EXPECT_EQ(next.reused(), 0);
+        EXPECT_EQ(contentsOf(file).size(), kept.size()) << "kept anew";
+        ProgramCache after(folder_.path());
+        after.link(kSources);
+        EXPECT_EQ(after.reused(), 1);
+    }
+}
+
+TEST_F(KeptPrograms, SourcesThatTheDriverRefusesThrowAndAreNotKept) {
+    ProgramSources broken = kSources;
+    broken.fragment += "\nnot glsl";
+    ProgramCache cache(folder_.path());
+    EXPECT_THROW(cache.link(broken), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(cache.fileOf(broken)));
+}
+
+}  // namespace
+}  // namespace zelk::engine
