@@ -1,5 +1,6 @@
 #include "games/badugi/in_game_manager_bd.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/routes.h"
@@ -358,6 +359,44 @@ TEST_F(BadugiController, ThePotGoesToTheWinnerFiveSecondsAfterTheFanfare) {
     EXPECT_TRUE(won.empty());
     world.run(0.4);
     EXPECT_FALSE(won.empty());
+}
+
+// The first cards go round from the lead seat to the seats that paid the ante, one each 0.15 s; a player who sits out
+// sees only backs dealt, and a lead above the table's seats names nobody.
+TEST_F(BadugiController, TheFirstCardsGoRoundFromTheLeadToTheSeatsThatPaid) {
+    for (const uint8_t lead : {uint8_t{3}, uint8_t{7}}) {
+        SC_BD_SYNC_DATA sync = syncOf(READY_TIME);
+        for (const uint8_t seat : {uint8_t{1}, uint8_t{3}}) {
+            sync.SeatInfos_[seat] = sync.SeatInfos_[kOther];
+            sync.SeatInfos_[seat].SeatIndex_ = seat;
+            sync.SeatInfos_[seat].UserName_ = fmt::format("seat{}", seat);
+        }
+        receive(sync);
+        SC_BD_FIRST_CARD first{.ZelkIndex_ = lead, .GameSeq_ = 6};
+        for (const uint8_t seat : {uint8_t{1}, uint8_t{3}, kOther}) first.Bet_Chip_[seat] = 100;
+        receive(first);
+        const auto counts = [this] {
+            return std::vector<int>{table.Another_BD_.at(1)->GetCardCount(), table.Another_BD_.at(3)->GetCardCount(),
+                                    table.Another_BD_.at(kOther)->GetCardCount()};
+        };
+        if (lead == 3) {
+            world.run(0.55);
+            EXPECT_EQ(counts(), (std::vector<int>{0, 1, 0}));
+            world.run(0.15);
+            EXPECT_EQ(counts(), (std::vector<int>{0, 1, 1}));
+            world.run(0.15);
+            EXPECT_EQ(counts(), (std::vector<int>{1, 1, 1}));
+        }
+        world.run(kDealt);
+        EXPECT_EQ(counts(), (std::vector<int>{4, 4, 4})) << int{lead};
+        EXPECT_EQ(hand().GetCardCount(), 0) << int{lead};
+        EXPECT_EQ(play.GetUserInfo(kMe).CardCount(), 0) << int{lead};
+        for (int place = 0; place < 5; ++place) {
+            EXPECT_EQ(static_cast<bool>(ui::findVisible(fmt::format("Lead_{}", place))),
+                      lead == 3 && place == play.screenPlaceOf(3))
+                << int{lead} << " " << place;
+        }
+    }
 }
 
 // A seat's new level waits until the pot has gone to the winners.
