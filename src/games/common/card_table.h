@@ -45,6 +45,8 @@ struct TableTraits {
     std::string_view plainLevelUp = "Level UP!!";
     // Whether the game's players may write to each other; emoticons they always have.
     bool hasChat = true;
+    // Whether a line relayed for a seat that nobody holds leaves an empty line in the chat log.
+    bool logsEmptySeatChat = false;
 };
 
 // A seat's level after a game, and the prize that came with it.

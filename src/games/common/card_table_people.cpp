@@ -36,7 +36,11 @@ void toggle(Panel& panel) {
 void CardTable::Receive_Chat(const SC_RST_CHAT& chat) {
     const int seat = chat.SeatIndex_;
     const SeatOccupant* speaker = occupant(seat);
-    if (!speaker || !isHeard(seat) || !Panel_Chat_) return;
+    if (!isHeard(seat) || !Panel_Chat_) return;
+    if (!speaker) {
+        if (traits_.logsEmptySeatChat) Panel_Chat_->AddChat({});
+        return;
+    }
 
     const std::string message = ui::escapeMarkup(chat.Message_);
     const bool highlighted = isOwnSeat(seat) == traits_.highlightsOwnChat;

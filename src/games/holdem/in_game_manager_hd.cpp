@@ -32,6 +32,7 @@
 #include "lobby/tables/tried_tables.h"
 #include "profile/history/history_info_manager.h"
 #include "social/invite_manager.h"
+#include "widgets/table/seat_records.h"
 
 namespace zelk {
 namespace {
@@ -60,7 +61,8 @@ InGameManager_HD::InGameManager_HD()
                             .analyticsEvent = "Holdem",
                             .seatCount = PlayManager_HD::kSeatCount,
                             .ownPlace = PlayManager_HD::kOwnPlace,
-                            .highlightsOwnChat = false}) {}
+                            .highlightsOwnChat = false,
+                            .logsEmptySeatChat = true}) {}
 
 // The lobby's record of the entered table, as the scene starts: the model is cleared and takes the room's stakes.
 void InGameManager_HD::enter(const TableEntry& entry, const TableKeepsake& kept) {
@@ -82,6 +84,14 @@ void InGameManager_HD::keep(TableKeepsake& kept) const {
 const SeatOccupant* InGameManager_HD::playerAt(int seat) const {
     const HD_UserInfo* user = play_.GetSeatTaken(seat) ? play_.GetUserInfo(seat) : nullptr;
     return user ? &user->SeatInfo_ : nullptr;
+}
+
+void InGameManager_HD::Make(const SC_USER_MARK_INGAME& record) {
+    const int seat = record.SeatIndex_;
+    HD_UserInfo* user = PlayManager_HD::hasSeat(seat) && play_.GetSeatTaken(seat) ? play_.GetUserInfo(seat) : nullptr;
+    if (!user) return;
+    user->Marks_ = record.Marks_;
+    if (InGameControls_HD_) seatAt(seat).SetFire_Mark(user->Marks_);
 }
 
 const FAMILY_REGI_INFO& InGameManager_HD::familyAt(int seat) const {

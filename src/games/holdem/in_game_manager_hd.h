@@ -63,6 +63,8 @@ public:
     int64_t entryAmount() const override { return play_.MinBuyIn_; }
     bool mayChangeTable() const override;
     void changeTable() override;
+    // A player's marks stay with him, so that his seat shows them again whenever it is drawn anew.
+    void Make(const SC_USER_MARK_INGAME& record) override;
 
     // Synchronisation
     void Receive_SyncTable(const SC_HD_SYNC_DATA& sync);

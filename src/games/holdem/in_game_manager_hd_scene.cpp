@@ -305,13 +305,14 @@ void InGameManager_HD::Set_MySeatInfo(int ScreenSeatIndex, bool bMy) {
 }
 
 void InGameManager_HD::drawSeat(int seat) {
-    const HD_UserInfo& user = *play_.GetUserInfo(seat);
+    HD_UserInfo& user = *play_.GetUserInfo(seat);
+    if (seat == ownSeatIndex()) user.Marks_ = UserInfoManager::Instance().Marks_;
     SeatInfo_HD& widget = seatAt(seat);
     if (!widget.node().activeSelf() || !widget.isUserID_Equals(std::string_view(user.SeatInfo_.UserID_))) {
         widget.TakeSeat_HD(user.SeatInfo_);
         widget.ShowAvata(bAvataShow_);
         widget.SampIP_Color(static_cast<uint8_t>(play_.Get_IP_Type(seat)));
-        if (seat == ownSeatIndex()) widget.SetFire_Mark(UserInfoManager::Instance().Marks_);
+        widget.SetFire_Mark(user.Marks_);
     }
     widget.SetMoney(user.Get_CurChip());
     if (!gathering_) widget.SetBet(user.Bet_Chip_);

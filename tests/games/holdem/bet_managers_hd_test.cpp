@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "engine/core/scenes.h"
 #include "foundation/const_values.h"
 #include "foundation/foundation_fixture.h"
@@ -129,13 +131,22 @@ TEST_F(HoldemChips, TheBalancingBandPrefersTheEmptierStack) {
     for (const auto& [drawn, spot] : {std::pair{2, 6}, std::pair{3, 6}, std::pair{1, 1}}) {
         EXPECT_EQ(BetManager_Pot_HD::spotOf(130, counts, [drawn](int, int) { return drawn; }), spot) << drawn;
     }
-    // A draw names its range, the end excluded.
-    std::pair<int, int> range;
-    BetManager_Pot_HD::spotOf(105, counts, [&range](int low, int high) {
-        range = {low, high};
-        return low;
-    });
-    EXPECT_EQ(range, std::pair(9, 13));
+}
+
+// A band's draw is between its two ends, the upper excluded: one a step apart is no choice at all.
+TEST_F(HoldemChips, TheRandomBandsDrawBelowTheirUpperEnd) {
+    const std::vector<int> counts(13, 0);
+    for (const auto& [total, low, high] : {std::tuple{105, 9, 12}, std::tuple{120, 2, 3}, std::tuple{78, 5, 6},
+                                           std::tuple{185, 4, 5}, std::tuple{200, 10, 12}, std::tuple{300, 0, 12}}) {
+        std::vector<std::pair<int, int>> asked;
+        const auto highest = [&asked](int from, int below) {
+            asked.emplace_back(from, below);
+            return below - 1;
+        };
+        const int spot = BetManager_Pot_HD::spotOf(total, counts, highest);
+        EXPECT_EQ(spot, high - 1) << total;
+        EXPECT_TRUE(asked.empty() || asked == std::vector{std::pair(low, high)}) << total;
+    }
 }
 
 // Two winners of a pot of 1,000 with 10 objects: the first takes 5, the second all that are left.

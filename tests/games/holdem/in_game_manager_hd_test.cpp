@@ -37,7 +37,9 @@
 #include "ui/layout.h"
 #include "ui/slider.h"
 #include "ui/sprite.h"
+#include "ui/text_list.h"
 #include "ui/toggle.h"
+#include "widgets/table/seat_records.h"
 
 namespace zelk::test {
 namespace {
@@ -830,6 +832,49 @@ TEST_F(HoldemController, TheRoundBetsFollowTheirSeatsWhenTheOwnSeatChanges) {
     const int otherNow = play.GetScreenSeatIndex(kOther);
     receive(SC_HD_RST_LEAVE_SEAT{.SeatIndex_ = kOther});
     EXPECT_EQ(table.betChips().chipsAt(otherNow), 0);
+}
+
+// A player's marks stay with him: when the places turn, his seat shows them at its new place.
+TEST_F(HoldemController, AMarkFollowsItsPlayerToANewPlace) {
+    receive(syncOf(WAIT_START));
+    SC_USER_MARK_INGAME marked{.SeatIndex_ = kOther};
+    marked.Marks_[static_cast<int>(USER_MARK_TYPE::FIRE)] = 1;
+    table.Make(marked);
+    const auto fireAt = [this](int place) {
+        return table.node().find(fmt::format("Seat_{}", place))->find("Sprite_Fire_")->activeInHierarchy();
+    };
+    EXPECT_TRUE(fireAt(play.GetScreenSeatIndex(kOther)));
+    EXPECT_EQ(play.GetUserInfo(kOther)->Marks_, marked.Marks_);
+    // A mark for a seat nobody holds is no one's.
+    table.Make(SC_USER_MARK_INGAME{.SeatIndex_ = 0, .Marks_ = marked.Marks_});
+    EXPECT_EQ(play.GetUserInfo(0), nullptr);
+
+    receive(SC_HD_RST_LEAVE_SEAT{.SeatIndex_ = kMe});
+    ASSERT_EQ(play.GetScreenSeatIndex(kOther), kOther);
+    EXPECT_TRUE(fireAt(kOther));
+}
+
+// The chat log takes a line for every seat that is heard, an empty one for a seat that nobody holds; a seat switched
+// off adds nothing.
+TEST_F(HoldemController, ChatFromAnEmptySeatLeavesAnEmptyLine) {
+    receive(syncOf(WAIT_START));
+    const ui::TextList& log = *table.node().find("UITextList_")->get<ui::TextList>();
+    const size_t before = log.paragraphs().size();
+    const auto say = [this](uint8_t seat, std::string text) {
+        SC_HD_RST_CHAT chat;
+        chat.SeatIndex_ = seat;
+        chat.Message_ = std::move(text);
+        receive(chat);
+    };
+    say(kOther, "hi");
+    say(0, "nobody");
+    ASSERT_EQ(log.paragraphs().size(), before + 2);
+    EXPECT_TRUE(log.paragraphs()[before].starts_with("[FF67A3]")) << log.paragraphs()[before];
+    EXPECT_TRUE(log.paragraphs()[before].ends_with(" [A0A0A0]hi")) << log.paragraphs()[before];
+    EXPECT_EQ(log.paragraphs()[before + 1], "");
+    play.ChatOnOff_[0] = false;
+    say(0, "unheard");
+    EXPECT_EQ(log.paragraphs().size(), before + 2);
 }
 
 // Among the room's other tables, of 3, 8 and 0 players, a change enters the 8; without an answer the player goes to

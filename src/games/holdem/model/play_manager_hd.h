@@ -36,8 +36,9 @@ struct HD_UserInfo {
     FAMILY_REGI_INFO Family_Regi_Info_{};
     std::vector<HD_GAMECARD> GameCards_;
     PokerHand_HD PokerHand_HD_;
-    std::string Pedigree_;      // the name of the hand as it stands
-    std::string Pedigree_Old_;  // the name that last played an effect
+    std::string Pedigree_;             // the name of the hand as it stands
+    std::string Pedigree_Old_;         // the name that last played an effect
+    std::array<uint8_t, 10> Marks_{};  // the fire marks shown on the seat
 
     // The per-hand fields back to their start: no cards, no bets, and FOLD as the last action, so that the player
     // counts as out until the deal or an action says otherwise.

@@ -230,16 +230,16 @@ void BetManager_Pot_HD::PutChip(int64_t ChipValue) {
 int BetManager_Pot_HD::spotOf(int total, const std::vector<int>& counts, const std::function<int(int, int)>& draw) {
     struct Band {
         int upTo;
+        // A draw between low and high, high excluded: low alone when they are one apart.
         int low;
-        // Excluded; one more than low names one stack.
         int high;
     };
     // Where the stacks go as the heap grows: first round the middle, later anywhere.
     static constexpr Band kBands[] = {{20, 0, 1},    {28, 1, 2},   {36, 2, 3},  {44, 3, 4},    {52, 4, 5},  {60, 5, 6},
-                                      {68, 0, 1},    {72, 4, 5},   {76, 5, 6},  {80, 5, 7},    {84, 8, 9},  {92, 2, 3},
-                                      {100, 0, 1},   {112, 9, 13}, {124, 2, 4}, {140, -1, -1}, {145, 3, 4}, {150, 8, 9},
+                                      {68, 0, 1},    {72, 4, 5},   {76, 5, 6},  {80, 5, 6},    {84, 8, 9},  {92, 2, 3},
+                                      {100, 0, 1},   {112, 9, 12}, {124, 2, 3}, {140, -1, -1}, {145, 3, 4}, {150, 8, 9},
                                       {155, 10, 11}, {160, 9, 10}, {165, 6, 7}, {170, 7, 8},   {175, 3, 4}, {180, 4, 5},
-                                      {190, 4, 6},   {210, 10, 13}};
+                                      {190, 4, 5},   {210, 10, 12}};
     for (const Band& band : kBands) {
         if (total > band.upTo) continue;
         if (band.low >= 0) return band.high - band.low == 1 ? band.low : draw(band.low, band.high);
@@ -252,7 +252,7 @@ int BetManager_Pot_HD::spotOf(int total, const std::vector<int>& counts, const s
         if (count(p) <= count(q)) return count(p) <= count(s) ? p : s;
         return count(p) > count(s) ? p : q;
     }
-    return draw(0, 13);
+    return draw(0, 12);
 }
 
 Vec3 BetManager_Pot_HD::GetPosition_HD(int cnt) {
