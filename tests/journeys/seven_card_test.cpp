@@ -40,7 +40,7 @@ public:
     void reachChoice() {
         waitUntil([] { return play().state() == WAIT_CHOOSE_CARD && play().isGamePlay(own()); }, "the own cards", 60);
         expect("Hand_2/Card_3");
-        expect("Label_ChoosePrompt");
+        expect("Card_ThrowOpen_");
     }
     // Both choices, by taps on the own hand: the first card goes, the second of the rest is shown.
     void choose() {

@@ -43,6 +43,7 @@ class Number_PK;
 class OpenTimer_PK;
 class Particle_PK;
 class InGameControls_PK;
+class InGameUI_PK;
 class ParticleManager_PK;
 class Player_PK;
 class PokerStage;
@@ -99,6 +100,8 @@ private:
     BettingState_PK& bettingState(int place);
     // No seat's turn runs.
     void stopTurnRings();
+    void drawPrompt();
+    void drawLead();
     Ref<Particle_PK> pedigreeRing(int place);
     void OnBTN_Pedigree();
     void OnBTN_History();
@@ -107,7 +110,6 @@ private:
     void showResult(const SC_PK_GAME_RESULT& result) override;
     void showSync(const SC_PK_SYNC_DATA& sync) override;
     void showCountdown(int seconds) override;
-    void ShowChooseCardTimer(int seconds);
     // Whose turn it is, and for the own one the actions on offer or the answer chosen ahead.
     void takeTurn(const SC_PK_CHOOSE_BET& turn);
     Routine answerAfterPause(five_seat::ActionPrices prices);
@@ -146,12 +148,8 @@ private:
     Ref<InGameControls_PK> InGameControls_PK_;
     Ref<ParticleManager_PK> ParticleManager_PK_;
     Ref<UI_AnimationManager_PK> UI_AnimationManager_PK_;
-    Ref<OpenTimer_PK> OpenTimer_PK_;
-    Ref<ChooseCard_Timer_PK> ChooseCard_Timer_PK_;
+    Ref<InGameUI_PK> InGameUI_PK_;
     Ref<Number_PK> PotNumber_;
-    // By place.
-    std::array<Ref<BettingState_PK>, PlayManager_PK::kSeatCount> BettingState_PK_{};
-    RoutineHandle chooseBar_;
     // By place.
     std::array<Ref<SeatInfo_PK>, PlayManager_PK::kSeatCount> seats_{};
     // What was drawn last, to draw again only on a change.
@@ -164,6 +162,10 @@ private:
     int64_t shownPot_ = 0;
     // The prompt of the own choice is up.
     bool choicePrompt_ = false;
+    // What the prompt asked for when last drawn: 0 nothing, 1 the card to throw away, 2 the card to open.
+    int promptShown_ = 0;
+    // The lead marker goes straight to its seat after a sync.
+    bool leadAtOnce_ = false;
     // The own hand's class has been shown since its last card.
     bool ownHandShown_ = false;
 };

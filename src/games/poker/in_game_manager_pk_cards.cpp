@@ -10,6 +10,7 @@
 #include "games/poker/view/bet_manager_pk.h"
 #include "games/poker/view/card_animator_pk.h"
 #include "games/poker/view/in_game_controls_pk.h"
+#include "games/poker/view/in_game_ui_pk.h"
 #include "games/poker/view/panel_pedigree_pk.h"
 #include "games/poker/view/player_pk.h"
 #include "games/poker/view/seat_info_pk.h"
@@ -186,7 +187,8 @@ Routine InGameManager_PK::EM_FirstCard(SC_PK_FIRST_CARD first) {
     Player_PK_->PlayAni_Deal_Up();
     co_await seconds(kBeforePrompt);
     choicePrompt_ = true;
-    ShowChooseCardTimer(first.ChooseTime_ > kDealSeconds ? first.ChooseTime_ - kDealSeconds : 0);
+    InGameUI_PK_->ShowChooseCardTimer(
+        static_cast<float>(first.ChooseTime_ > kDealSeconds ? first.ChooseTime_ - kDealSeconds : 0));
     drawn_.clear();
     for (double left = kChoiceWatch; left > 0 && !Player_PK_->isOpenDrawCard(); left -= gameClock().delta()) {
         co_await nextFrame();
@@ -225,7 +227,7 @@ void InGameManager_PK::Receive_ChooseCardOpen(const SC_PK_RST_CHOOSE_CARD_OPEN& 
     const int seat = open.SeatIndex_;
     if (!play_.GetSeatTaken(seat)) return;
     play_.ChangePlayState(seat, PK_PLAY_STATE::CHOOSE_DONE);
-    if (play_.isOwnSeat(seat)) ShowChooseCardTimer(0);
+    if (play_.isOwnSeat(seat)) InGameUI_PK_->ShowChooseCardTimer(0);
     PK_UserInfo& user = play_.GetUserInfo(seat);
     const PK_GAMECARD card = open.OpenCard_[0];
     if (!bFirstCardDraw_) {

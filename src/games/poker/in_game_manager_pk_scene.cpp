@@ -22,6 +22,7 @@
 #include "games/poker/view/another_pk.h"
 #include "games/poker/view/bet_manager_pk.h"
 #include "games/poker/view/in_game_controls_pk.h"
+#include "games/poker/view/in_game_ui_pk.h"
 #include "games/poker/view/panel_pedigree_pk.h"
 #include "games/poker/view/player_pk.h"
 #include "games/poker/view/seat_info_pk.h"
@@ -87,19 +88,22 @@ void InGameManager_PK::awake() {
     play_.setEffects(this);
     BetManager_PK_->bind(stage_.find("PositionRoot_"), stage_.find("ChipAnimationBase_"),
                          view_.find("UserPositionRoot_"), view_.find("ChipAni2D_Root_"));
-    OpenTimer_PK_ = view_.node("OpenTimer").add<OpenTimer_PK>();
-    ChooseCard_Timer_PK_ = view_.node("ChooseTimer").add<ChooseCard_Timer_PK>();
-    ChooseCard_Timer_PK_->bind(view_.find<ui::Sprite>("ChooseTimer_Fill"));
+    InGameUI_PK::Parts overlay{.OpenTimer_PK_ = view_.node("OpenTimer").add<OpenTimer_PK>(),
+                               .ChooseCard_Timer_PK_ = view_.node("ChooseTimer").add<ChooseCard_Timer_PK>(),
+                               .WorldCamera_ = stage_.find<Camera>("TableCamera")};
+    overlay.ChooseCard_Timer_PK_->bind(view_.find<ui::Sprite>("ChooseTimer_Fill"));
     for (int place = 0; place < PlayManager_PK::kSeatCount; ++place) {
         const std::string seat = fmt::format("Seat_{}", place);
         const std::string status = fmt::format("Status_{}", place);
-        BettingState_PK_.at(place) = view_.node(seat).add<BettingState_PK>();
-        BettingState_PK_.at(place)->bind({.bubble = view_.find(status),
-                                          .Sprite_Timer_ = view_.find<ui::Sprite>(seat + "/Sprite_Timer_"),
-                                          .Label_State_ = view_.find<ui::Label>(status + "/Word"),
-                                          .Root_Avata_ = view_.find(seat + "/AvataBox_"),
-                                          .Effect_RingWave_ = pedigreeRing(place)});
+        overlay.BettingState_PK_.at(place) = view_.node(seat).add<BettingState_PK>();
+        overlay.BettingState_PK_.at(place)->bind({.bubble = view_.find(status),
+                                                  .Sprite_Timer_ = view_.find<ui::Sprite>(seat + "/Sprite_Timer_"),
+                                                  .Label_State_ = view_.find<ui::Label>(status + "/Word"),
+                                                  .Root_Avata_ = view_.find(seat + "/AvataBox_"),
+                                                  .Effect_RingWave_ = pedigreeRing(place)});
     }
+    InGameUI_PK_ = view_.root().add<InGameUI_PK>();
+    InGameUI_PK_->bind(view_, std::move(overlay));
     NumberGrid_PK& digits = stage_.node("PotNumber/NumberGrid_PK_").add<NumberGrid_PK>();
     digits.cellWidth = kDigitCell;
     digits.cellWidth_2 = kCommaCell;
@@ -143,6 +147,9 @@ void InGameManager_PK::InitTable() {
     _SetTableNumber();
     Chance_Item_Use(false);
     Rvenue_ = 0;
+    InGameUI_PK_->Init();
+    InGameUI_PK_->SetRvenue(0);
+    promptShown_ = 0;
     SetPotMoney(0);
 }
 
@@ -228,15 +235,11 @@ void InGameManager_PK::redraw() {
     SetPotMoney(resultShown_ ? shownPot_ : play_.Chip_Pot_);
     InGameControls_PK_->Reserved_Out_Icon(play_.Reserved_);
     const int own = play_.MySeatIndex_;
-    if (state != READY_TIME && OpenTimer_PK_->isRunning()) OpenTimer_PK_->Show(0);
-    view_.show("Label_Standby", state > READY_TIME && state != RESULT && !play_.isGamePlay(own));
-    const bool choosing =
-        state == WAIT_CHOOSE_CARD && play_.isGamePlay(own) && choicePrompt_ && Player_PK_->ShowCard_Index_ < 0;
-    view_.show("Label_ChoosePrompt", choosing);
-    if (choosing)
-        view_.setText("Label_ChoosePrompt", tr(Player_PK_->DrawCard_Index_ >= 0 ? STRING_NUMBER::CHOOSE_OPEN_CARD
-                                                                                : STRING_NUMBER::CHOOSE_DRAW_CARD));
-    if (state != WAIT_CHOOSE_CARD) ShowChooseCardTimer(0);
+    if (state != READY_TIME) InGameUI_PK_->ShowOpenTimer(0);
+    InGameUI_PK_->SetStandby(state > READY_TIME && state != RESULT && !play_.isGamePlay(own));
+    InGameUI_PK_->SetSequence(GameSeq_);
+    drawPrompt();
+    if (state != WAIT_CHOOSE_CARD) InGameUI_PK_->ShowChooseCardTimer(0);
 
     // From the fourth card on, the player sees what the hand makes.
     const PK_UserInfo& mine = play_.GetUserInfo(own);
@@ -262,11 +265,7 @@ void InGameManager_PK::redraw() {
             ownWidget().SetPedigreeText("");
         }
     }
-    for (int place = 0; place < PlayManager_PK::kSeatCount; ++place) {
-        const int seat = ConstFunctions::GetAnotherIndex_PK(place, own);
-        view_.show(fmt::format("Lead_{}", place),
-                   play_.ZelkIndex_ == seat && play_.GetSeatTaken(seat) && state >= DRAW_CARD_4 && state != RESULT);
-    }
+    drawLead();
     if (!isBetting(state) || play_.Cur_Act_Index_ != own) InGameControls_PK_->ShowHide_Actions(false, kSlide);
     offerReserve(true);
 }
@@ -278,23 +277,41 @@ void InGameManager_PK::drawStatus(int seat) {
 }
 
 BettingState_PK& InGameManager_PK::bettingState(int place) {
-    return *BettingState_PK_.at(place);
+    return InGameUI_PK_->bettingState(place);
 }
 
 void InGameManager_PK::stopTurnRings() {
     stopSeatTimers();
-    for (const Ref<BettingState_PK>& bubble : BettingState_PK_) bubble->OnTimer(0, false, {});
+    for (int place = 0; place < PlayManager_PK::kSeatCount; ++place) InGameUI_PK_->TimerStop(place);
 }
 
-void InGameManager_PK::ShowChooseCardTimer(int seconds) {
-    view_.show("ChooseTimer", seconds > 0);
-    ChooseCard_Timer_PK_->Show(static_cast<float>(seconds));
-    chooseBar_.stop();
-    if (seconds <= 0) return;
-    chooseBar_ = startRoutine([](InGameManager_PK& table, double shown) -> Routine {
-        co_await engine::seconds(shown);
-        table.view_.hide("ChooseTimer");
-    }(*this, seconds));
+// The prompt asks for the card to throw away, then for the card to open, and fades once both are chosen.
+void InGameManager_PK::drawPrompt() {
+    const int own = play_.MySeatIndex_;
+    const bool choosing = play_.state() == WAIT_CHOOSE_CARD && play_.isGamePlay(own) && choicePrompt_;
+    int asked = 0;
+    if (choosing && Player_PK_->ShowCard_Index_ < 0) asked = Player_PK_->DrawCard_Index_ >= 0 ? 2 : 1;
+    if (asked == promptShown_) return;
+    if (asked == 1) {
+        InGameUI_PK_->ShowHide_Card_Throw_Open_Text(promptShown_ == 2 ? 3 : 1);
+    } else if (asked == 2) {
+        InGameUI_PK_->ShowHide_Card_Throw_Open_Text(2);
+    } else {
+        InGameUI_PK_->ShowHide_Card_Throw_Open_Text(Player_PK_->ShowCard_Index_ >= 0 ? 4 : 0);
+    }
+    promptShown_ = asked;
+}
+
+// The marker follows the lead seat from the fourth card on; after a sync it is put there at once.
+void InGameManager_PK::drawLead() {
+    const PK_TABLE_STATE state = play_.state();
+    const int lead = play_.ZelkIndex_;
+    const bool shown = lead >= 0 && lead < PlayManager_PK::kSeatCount && play_.GetSeatTaken(lead) &&
+                       state >= DRAW_CARD_4 && state != RESULT;
+    const int place = shown ? placeOf(lead) : -1;
+    const bool atOnce = std::exchange(leadAtOnce_, false);
+    if (place == InGameUI_PK_->zelkPlace()) return;
+    InGameUI_PK_->ShowHide_Zelk(place, InGameUI_PK::kZelkMove, atOnce);
 }
 
 // The timers and the turn that the server's table names: the countdown, the own choices, or a seat's turn.
@@ -303,30 +320,32 @@ void InGameManager_PK::showSync(const SC_PK_SYNC_DATA& sync) {
     stopTurnRings();
     const int own = play_.MySeatIndex_;
     drawn_.clear();
+    leadAtOnce_ = true;
     _SyncCard();
     BetManager_PK_->DrawChip(play_.Chip_Pot_);
     ownHandShown_ = play_.state() >= DRAW_CARD_4;
     if (sync.TableState_ == READY_TIME) showCountdown(sync.BetLeftTime_);
-    if (sync.TableState_ == WAIT_CHOOSE_CARD && play_.isGamePlay(own)) ShowChooseCardTimer(sync.BetLeftTime_);
+    if (sync.TableState_ == WAIT_CHOOSE_CARD && play_.isGamePlay(own))
+        InGameUI_PK_->ShowChooseCardTimer(static_cast<float>(sync.BetLeftTime_));
     const int acting = sync.Cur_Act_Index_;
     if (!play_.GetSeatTaken(acting) || sync.BetLeftTime_ == 0 || play_.GetPlayState(acting) != PK_PLAY_STATE::BET)
         return;
-    bettingState(placeOf(acting)).OnTimer(static_cast<float>(sync.BetLeftTime_), acting == own, {});
+    InGameUI_PK_->SetTimer(placeOf(acting), static_cast<float>(sync.BetLeftTime_), {});
     if (acting == own) InGameControls_PK_->Buttons_Action(sync.Bet_Amount_, true, play_.GetCurChip(own));
 }
 
 void InGameManager_PK::showCountdown(int seconds) {
     drawn_.clear();
-    OpenTimer_PK_->Show(static_cast<float>(seconds));
+    InGameUI_PK_->ShowOpenTimer(static_cast<float>(seconds));
 }
 
 void InGameManager_PK::takeTurn(const SC_PK_CHOOSE_BET& turn) {
     const int own = play_.MySeatIndex_;
     const double seconds = PlayManager_PK::TurnSeconds(turn.TableState_);
     for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
-        if (seat != turn.SeatIndex_) bettingState(placeOf(seat)).OnTimer(0, false, {});
+        if (seat != turn.SeatIndex_) InGameUI_PK_->TimerStop(placeOf(seat));
     }
-    bettingState(placeOf(turn.SeatIndex_)).OnTimer(static_cast<float>(seconds), play_.isOwnSeat(turn.SeatIndex_), {});
+    InGameUI_PK_->SetTimer(placeOf(turn.SeatIndex_), static_cast<float>(seconds), {});
     if (!play_.isOwnSeat(turn.SeatIndex_)) {
         InGameControls_PK_->ShowHide_Actions(false, kSlide);
         offerReserve(false);
@@ -419,6 +438,7 @@ Routine InGameManager_PK::EM_GameResult(SC_PK_GAME_RESULT result) {
     BetManager_PK_->PushUsingChip_All();
     History_.AddStart(GameSeq_);
     for (ResultLine_PK& line : play_.ResultHistory(result)) History_.Add(line.name, line.hand, line.amount);
+    InGameUI_PK_->SetRvenue(Rvenue_);
     History_.AddEnd();
     if (const Ref<Panel_History_PK> panel = ifOpen<Panel_History_PK>()) panel->ShowList(History_);
     co_await seconds(kHistoryShown);
