@@ -22,11 +22,6 @@
 namespace zelk {
 namespace {
 
-const engine::Quat kUnturned{1, 0, 0, 0};
-const Vec3 kGapPos{-10, 0, 0};
-constexpr float kAttachShiftX = 0.3f;
-constexpr float kAttachLift = 0.16f;
-constexpr float kAllAtOnceStep = 0.2f;
 // A raised card stands this much nearer the player.
 constexpr float kRaise = 0.2f;
 constexpr float kAllDownSeconds = 0.1f;
@@ -37,14 +32,6 @@ const Vec3 kThrownTo{-5, 0, -5};
 constexpr float kThrowSeconds = 0.3f;
 constexpr float kSpinSeconds = 0.1f;
 constexpr double kLayoutWait = 0.3;
-const Vec3 kSqueezePos{0.15f, 2.5f, -0.3f};
-constexpr float kMoveSeconds = 0.3f;
-constexpr double kSettle = 0.5;
-const Vec3 kFoldRoot{0.35f, 0, 2.13f};
-const Vec3 kOpenedAt{0, 7.07f, 3.39f};
-constexpr float kLeftBehindZ = 1.5f;
-constexpr double kBeforeBurst = 0.4;
-constexpr double kAfterOpen = 0.3;
 constexpr int kCardSlides = 4;
 constexpr int kHand = static_cast<int>(kBadugiHandSize);
 
@@ -78,11 +65,6 @@ bool SortCard_End(const Ref<Node>& a, const Ref<Node>& b) {
     return paperOf(*a).Card_Number_ < paperOf(*b).Card_Number_;
 }
 
-void resetPose(Node& node) {
-    node.setPosition(Vec3(0));
-    node.setRotation(kUnturned);
-}
-
 }  // namespace
 
 void Player_BD::Init() {
@@ -110,29 +92,9 @@ void Player_BD::Clear() {
 }
 
 void Player_BD::PushUsingCard() {
-    stopAllRoutines();
-    for (const Ref<Node>& card : CardList_) {
-        if (!card) continue;
-        card->setActive(true);
-        if (CardAnimator_BD* animator = animatorOf(card)) {
-            animator->Init();
-            animator->ColliderEnable(false);
-        }
-        InstanceManager_BD::GetInst()->PushPlayerCard_BD(card);
-    }
+    pushEveryCard();
     Clear();
     UIGrid_PK_->Reposition();
-}
-
-Routine Player_BD::EM_PushUsingCard_Empty(Ref<Node> obj, float fTime) {
-    co_await seconds(fTime);
-    if (obj) PushUsingCard_Empty(*obj);
-}
-
-void Player_BD::AddCard(Node& obj) {
-    if (CardAnimator_BD* animator = obj.get<CardAnimator_BD>().get()) animator->ColliderEnable(false);
-    obj.setParent(*Transform_Hand_, engine::Keep::World);
-    CardList_.emplace_back(obj);
 }
 
 std::vector<BD_GAMECARD> Player_BD::shownCards() const {
@@ -143,21 +105,9 @@ std::vector<BD_GAMECARD> Player_BD::shownCards() const {
     return shown;
 }
 
-void Player_BD::Grid_Gap_Empty_SetActive(bool bValue) {
-    if (!Grid_Gap_Empty_) return;
-    Grid_Gap_Empty_->setActive(bValue);
-    if (!bValue) return;
-    Grid_Gap_Empty_->setPosition(kGapPos);
-    Reposition();
-}
-
 void Player_BD::Grid_Aangle_4_Reposition() {
-    UIGrid_PK& grid = *UIGrid_PK_;
-    grid.bAuto_cellWidth = true;
-    grid.bAangle = true;
-    grid.radius_ = 2.5f;
-    grid.cellWidth_Max = 0.7f;
-    grid.Reposition();
+    UIGrid_PK_->cellWidth_Max = 0.7f;
+    layOnArc(2.5f, true);
 }
 
 void Player_BD::Reposition() {
@@ -257,26 +207,11 @@ void Player_BD::ColliderEnable(Node& obj, bool bValue) {
 }
 
 void Player_BD::UIGrid_BD_CardAttach(CardAnimator_BD* pCardAnimator_BD, bool bCopy) {
-    if (!pCardAnimator_BD) return;
-    Node& card = pCardAnimator_BD->node();
-    pCardAnimator_BD->setAnimatorEnabled(false);
-    SetCardRootPosition(card, *pCardAnimator_BD, bCopy);
-    pCardAnimator_BD->Add_onRelease([this](Node& released) { onRelease(released); });
-    pCardAnimator_BD->Add_onPress([this](Node& pressed) { onPress(pressed); });
-    card.setParent(UIGrid_PK_->node(), engine::Keep::World);
-    if (!bCopy) {
-        const Vec3 at = card.position();
-        card.setPosition({at.x - kAttachShiftX, kAttachLift, at.z});
-    }
+    attach(pCardAnimator_BD, bCopy);
 }
 
 void Player_BD::UIGrid_BD_CardAttach() {
-    for (const Ref<Node>& card : CardList_) UIGrid_BD_CardAttach(animatorOf(card), false);
-    for (int index = 0; index < GetCardCount(); ++index) {
-        if (CardList_[index]) CardList_[index]->setPosition({-kAllAtOnceStep * static_cast<float>(index), 0, 0});
-    }
-    if (Grid_Gap_Empty_) Grid_Gap_Empty_->setActive(false);
-    Reposition();
+    attachAll();
 }
 
 void Player_BD::onPress(Node& obj) {
@@ -405,7 +340,7 @@ void Player_BD::OnAnimatorCallBack(Node& obj) {
     if (!animator) return;
     onReleaseCallBack = {};
     UIGrid_BD_CardAttach(animator, false);
-    if (Grid_Gap_Empty_) Grid_Gap_Empty_->setActive(false);
+    Grid_Gap_Empty_SetActive(false);
     Reposition();
 }
 
@@ -414,73 +349,31 @@ void Player_BD::OnAnimatorCallBack_DealEnd(Node& obj) {
     if (!animator) return;
     const std::string_view state = animator->currentState();
     if (state == "BD_Player_Deal_Back") {
-        obj.setLayer(toInt(GAME_LAYER::SQUEEZECARD));
-        UIGrid_BD_CardAttach(animator, false);
-        if (Grid_Gap_Empty_) Grid_Gap_Empty_->setActive(false);
-        ColliderEnable(false);
-        Reposition();
-        bLastCardOpen_ = false;
-        startRoutine(EM_LastCard(obj));
+        lastCardDealt(*animator);
     } else if (state == "BD_Player_Deal") {
         animator->DragObjectEnable(false);
         onReleaseCallBack = {};
         UIGrid_BD_CardAttach(animator, false);
-        if (Grid_Gap_Empty_) Grid_Gap_Empty_->setActive(false);
+        Grid_Gap_Empty_SetActive(false);
         ColliderEnable(false);
         Reposition_End();
     }
-}
-
-Routine Player_BD::EM_LastCard(Ref<Node> obj) {
-    co_await seconds(kMoveSeconds);
-    co_await untilSettled();
-    if (!obj) co_return;
-    if (const Ref<SpringPosition_PK> spring = obj->get<SpringPosition_PK>()) spring->setEnabled(false);
-    OldLastCardPos_ = obj->position();
-    OldLastCardRot_ = obj->rotation();
-    obj->setRotation(kUnturned);
-    engine::tweenPosition(*obj, kSqueezePos, kMoveSeconds);
-    co_await seconds(kSettle);
-    if (!obj) co_return;
-    playSound(SOUND_NUMBER::PK_HAND_GOOD_LUCK);
-    ColliderEnable(*obj, true);
-    obj->setPosition(kSqueezePos);
-    CardAnimator_BD& animator = *obj->get<CardAnimator_BD>();
-    animator.DragObjectEnable(true);
-    animator.DragObject_Change(true);
-    onReleaseCallBack = [this](Node& released) { OnLastCardOpen(released); };
-    double left = kSqueezeSeconds;
-    while (!bLastCardOpen_) {
-        left -= gameClock().delta();
-        if (left <= 0 || state() >= BD_TABLE_STATE::RESULT) {
-            ColliderEnable(false);
-            animator.DragObjectEnable(false);
-            OnLastCardOpen(*obj);
-            break;
-        }
-        co_await nextFrame();
-    }
-    bLastCardOpen_ = true;
 }
 
 void Player_BD::OnLastCardOpen(Node& obj) {
     onReleaseCallBack = {};
     CardAnimator_BD* animator = obj.get<CardAnimator_BD>().get();
     if (animator) animator->DragObjectEnable(false);
-    if (bLastCardOpen_) return;
-    bLastCardOpen_ = true;
-    ColliderEnable(false);
-    if (animator) {
-        animator->DragObject_Change(false);
-        animator->DragObjectEnable(false);
-    }
-    playSound(SOUND_NUMBER::CARD_TURN);
-    startRoutine(EM_OnLastCardOpen(obj));
+    turnSqueezed(obj);
 }
 
 Routine Player_BD::EM_OnLastCardOpen(Ref<Node> obj) {
     co_await startRoutine(returnSqueezedCard(obj));
     if (obj) Reposition_End();
+}
+
+bool Player_BD::bursts() const {
+    return ResultPedigree_Num_ > static_cast<uint32_t>(BadugiPedigree::Third);
 }
 
 void Player_BD::CardFold(bool isEnd) {
@@ -490,11 +383,7 @@ void Player_BD::CardFold(bool isEnd) {
 
 void Player_BD::foldPiece(bool isEnd) {
     if (GetCardCount() != kHand) return;
-    CardFold_ = {};
-    CardAnimatorFold_BD& fold =
-        dressFoldPiece(InstanceManager_BD::GetInst()->PopAnotherCardFold_BD(table_.cardBack ? table_.cardBack() : 0));
-    fold.PlayAni_Another_Fold(kFoldRoot, kHand, 1, isEnd);
-    PushUsingCard();
+    foldInto(table_.cardBack ? table_.cardBack() : 0, kHand, isEnd);
 }
 
 void Player_BD::CardOpen(BadugiPedigree pedigree_num, const std::vector<BD_GAMECARD>& comp_cards) {
@@ -502,54 +391,7 @@ void Player_BD::CardOpen(BadugiPedigree pedigree_num, const std::vector<BD_GAMEC
     List_Opencard_.clear();
     if (std::ssize(comp_cards) != kHand) return;
     ResultPedigree_Num_ = static_cast<uint32_t>(pedigree_num);
-    for (const BD_GAMECARD& card : comp_cards) {
-        for (const Ref<Node>& object : CardList_) {
-            if (!object) continue;
-            if (CardAnimator_BD* animator = animatorOf(object)) animator->ColliderEnable(false);
-            const std::string text = ConstFunctions::CardString(card.Shape_, card.Number_);
-            const bool taken =
-                std::ranges::any_of(List_Opencard_, [&text](const auto& entry) { return entry.first == text; });
-            if (shows(*object, card) && !taken) List_Opencard_.emplace_back(text, object);
-        }
-    }
-    if (List_Opencard_.empty()) return;
-    for (const auto& [text, object] : List_Opencard_) {
-        object->setParent(*Transform_Open_, engine::Keep::World);
-        object->setRotation(kUnturned);
-        engine::tweenPosition(*object, kOpenedAt, kMoveSeconds);
-    }
-    startRoutine(EM_CardOpenAni());
-}
-
-Routine Player_BD::EM_CardOpenAni() {
-    co_await seconds(kBeforeBurst);
-    if (ResultPedigree_Num_ > static_cast<uint32_t>(BadugiPedigree::Third)) Particle_PK_->Play();
-    CardOpenAni();
-    co_await seconds(kAfterOpen);
-    PushUsingCard();
-}
-
-void Player_BD::CardOpenAni() {
-    if (List_Opencard_.empty()) return;
-    CardOpen_ = {};
-    Node& piece = InstanceManager_BD::GetInst()->PopPlayerCardOpen_BD();
-    CardOpen_ = piece;
-    piece.setParent(*Transform_Open_);
-    resetPose(piece);
-    CardAnimatorPlayerOpen_BD& open = *piece.get<CardAnimatorPlayerOpen_BD>();
-    int slot = 0;
-    for (const auto& [text, object] : List_Opencard_) {
-        const CardBase_PK& paper = paperOf(*object);
-        open.ChangeTexture(slot++, toInt(paper.Card_Shape_), paper.Card_Number_);
-        object->setActive(false);
-    }
-    open.showSlots(slot);
-    open.PlayAni_Open(Vec3(0), ResultPedigree_Num_, 1, false);
-    for (const Ref<Node>& object : CardList_) {
-        if (!object || !object->activeSelf()) continue;
-        const Vec3 at = object->position();
-        engine::tweenPosition(*object, {at.x, at.y, kLeftBehindZ}, kMoveSeconds);
-    }
+    openCards(std::span<const BD_GAMECARD>(comp_cards));
 }
 
 }  // namespace zelk

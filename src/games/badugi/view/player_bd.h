@@ -24,6 +24,8 @@ struct BadugiOwnPool {
     static void pushCard(Node& card) { InstanceManager_BD::GetInst()->PushPlayerCard_BD(card); }
     static void pushFold(const Ref<Node>& piece) { InstanceManager_BD::GetInst()->PushAnotherCardFold_BD(piece); }
     static void pushOpen(const Ref<Node>& piece) { InstanceManager_BD::GetInst()->PushPlayerCardOpen_BD(piece); }
+    static Node& popFold(int back) { return InstanceManager_BD::GetInst()->PopAnotherCardFold_BD(back); }
+    static Node& popOpen() { return InstanceManager_BD::GetInst()->PopPlayerCardOpen_BD(); }
 };
 
 // The player's own Badugi hand on the 3D table: the four cards on a fan, sorted by number after every deal, the cards
@@ -40,7 +42,6 @@ public:
         std::function<bool()> choiceReserved;
         std::function<bool()> autoSelect;
     };
-    static constexpr double kSqueezeSeconds = 3;
     static constexpr float kPressSeconds = 0.2f;
     static constexpr float kSyncSeconds = 0.1f;
 
@@ -49,20 +50,17 @@ public:
     // Set-up, the pool and the layout
     void Init();
     void Clear();
-    void PushUsingCard();
-    Routine EM_PushUsingCard_Empty(Ref<Node> obj, float fTime);
-    void AddCard(Node& obj);
-    void Grid_Gap_Empty_SetActive(bool bValue);
-    void Reposition();
+    void PushUsingCard() override;
+    void Reposition() override;
     void Reposition_End();
     void SyncCard_End();
-    void ColliderEnable(bool bValue);
+    void ColliderEnable(bool bValue) override;
     void ColliderEnable(Node& obj, bool bValue);
     void UIGrid_BD_CardAttach();
 
     // The choice of the cards to change
-    void onPress(Node& obj);
-    void onRelease(Node& obj);
+    void onPress(Node& obj) override;
+    void onRelease(Node& obj) override;
     void OnBTN_1_Card() { OnBTN_Card(0); }
     void OnBTN_2_Card() { OnBTN_Card(1); }
     void OnBTN_3_Card() { OnBTN_Card(2); }
@@ -85,15 +83,12 @@ public:
     void OnAnimatorCallBack_DealEnd(Node& obj);
 
     // The squeeze, the fold and the showdown
-    Routine EM_LastCard(Ref<Node> obj);
-    void OnLastCardOpen(Node& obj);
-    Routine EM_OnLastCardOpen(Ref<Node> obj);
+    void OnLastCardOpen(Node& obj) override;
+    Routine EM_OnLastCardOpen(Ref<Node> obj) override;
     void CardFold(bool isEnd);
     void CardFoldAni() { foldPiece(false); }
     void CardFoldAniEnd() { foldPiece(true); }
     void CardOpen(BadugiPedigree pedigree_num, const std::vector<BD_GAMECARD>& comp_cards);
-    Routine EM_CardOpenAni();
-    void CardOpenAni();
 
     // The cards as the player sees them, left to right.
     std::vector<BD_GAMECARD> shownCards() const;
@@ -102,9 +97,10 @@ public:
     Delegate_PK::CallBack onPressCallBack;
     // The own evening change has been answered: the cards no longer move.
     bool bEndSortNo_ = false;
-    uint32_t ResultPedigree_Num_ = 0;
 
 private:
+    bool resultShown() const override { return state() >= BD_TABLE_STATE::RESULT; }
+    bool bursts() const override;
     void ShowHide_Upper(Node& obj, float fMoveTime);
     void CardSort();
     // Sorts by number, lays the cards out in that order and, with four, evaluates them.

@@ -25,11 +25,6 @@ namespace {
 
 using enum PK_TABLE_STATE;
 
-const engine::Quat kUnturned{1, 0, 0, 0};
-const Vec3 kGapPos{-10, 0, 0};
-constexpr float kAttachShiftX = 0.3f;
-constexpr float kAttachLift = 0.16f;
-constexpr float kAllAtOnceStep = 0.2f;
 constexpr float kPressedLift = 0.2f;
 constexpr float kPressedForward = -0.2f;
 constexpr float kPickedLift = 0.1f;
@@ -37,14 +32,6 @@ constexpr float kPickedForward = -0.5f;
 const Vec3 kThrownTo{-5, 0, -5};
 constexpr float kThrowSeconds = 0.5f;
 constexpr float kSpinSeconds = 0.1f;
-const Vec3 kSqueezePos{0.15f, 2.5f, -0.3f};
-constexpr float kMoveSeconds = 0.3f;
-constexpr double kSettle = 0.5;
-const Vec3 kFoldRoot{0.35f, 0, 2.13f};
-const Vec3 kOpenedAt{0, 7.07f, 3.39f};
-constexpr float kLeftBehindZ = 1.5f;
-constexpr double kBeforeBurst = 0.4;
-constexpr double kAfterOpen = 0.3;
 constexpr int kMostCards = 7;
 constexpr int kStrongFrom = 2;
 
@@ -84,11 +71,6 @@ int cardsOfRank(PK_RANK rank) {
     return 0;
 }
 
-void resetPose(Node& node) {
-    node.setPosition(Vec3(0));
-    node.setRotation(kUnturned);
-}
-
 }  // namespace
 
 void Player_PK::awake() {
@@ -111,30 +93,13 @@ void Player_PK::Init() {
 }
 
 void Player_PK::PushUsingCard() {
-    stopAllRoutines();
-    for (const Ref<Node>& card : CardList_) {
-        if (!card) continue;
-        card->setActive(true);
-        if (CardAnimator_PK* animator = animatorOf(card)) {
-            animator->Init();
-            animator->ColliderEnable(false);
-        }
-        InstanceManager_PK::GetInst()->PushPlayerCard_PK(card);
-    }
+    pushEveryCard();
     Init();
     Grid_Aangle_2_Reposition();
 }
 
 Routine Player_PK::EM_PushUsingCard_Empty(Ref<Node> obj) {
-    co_await seconds(kThrowSeconds);
-    if (obj) PushUsingCard_Empty(*obj);
-}
-
-void Player_PK::AddCard(Node& obj) {
-    if (CardAnimator_PK* animator = obj.get<CardAnimator_PK>().get()) animator->ColliderEnable(false);
-    obj.setParent(*Transform_Hand_, engine::Keep::World);
-    CardList_.emplace_back(obj);
-    renumber();
+    return OwnHand::EM_PushUsingCard_Empty(std::move(obj), kThrowSeconds);
 }
 
 // Each card is named by its place in the hand, as the player counts them.
@@ -144,36 +109,20 @@ void Player_PK::renumber() {
     }
 }
 
-void Player_PK::Grid_Gap_Empty_SetActive(bool bValue) {
-    if (!Grid_Gap_Empty_) return;
-    Grid_Gap_Empty_->setActive(bValue);
-    if (!bValue) return;
-    Grid_Gap_Empty_->setPosition(kGapPos);
-    Reposition();
-}
-
 void Player_PK::Reposition() {
     playSound(SOUND_NUMBER::PK_CARD_SWITCH);
     Grid_Aangle_2_Reposition();
 }
 
 void Player_PK::Grid_Aangle_2_Reposition() {
-    UIGrid_PK& grid = *UIGrid_PK_;
-    grid.bAuto_cellWidth = true;
-    grid.bAangle = true;
-    grid.radius_ = 2;
-    grid.strength = 10;
-    grid.Reposition();
+    UIGrid_PK_->strength = 10;
+    layOnArc(2, true);
 }
 
 void Player_PK::Grid_Aangle_4_Reposition() {
-    UIGrid_PK& grid = *UIGrid_PK_;
-    grid.bAuto_cellWidth = false;
-    grid.bAangle = true;
-    grid.radius_ = 4.5f;
-    grid.cellWidth = 0.8f;
-    grid.strength = 5;
-    grid.Reposition();
+    UIGrid_PK_->cellWidth = 0.8f;
+    UIGrid_PK_->strength = 5;
+    layOnArc(4.5f, false);
 }
 
 void Player_PK::ColliderEnable(bool bValue) {
@@ -194,28 +143,17 @@ void Player_PK::ColliderEnable(Node& obj, bool bValue) {
 }
 
 void Player_PK::UIGrid_PK_CardAttach(CardAnimator_PK* pCardAnimator_PK, bool bCopy) {
-    if (!pCardAnimator_PK) return;
-    Node& card = pCardAnimator_PK->node();
-    pCardAnimator_PK->setAnimatorEnabled(false);
-    SetCardRootPosition(card, *pCardAnimator_PK, bCopy);
-    pCardAnimator_PK->Add_onRelease([this](Node& released) { onRelease(released); });
-    pCardAnimator_PK->Add_onPress([this](Node& pressed) { onPress(pressed); });
-    card.setParent(UIGrid_PK_->node(), engine::Keep::World);
-    if (!bCopy) {
-        const Vec3 at = card.position();
-        card.setPosition({at.x - kAttachShiftX, kAttachLift, at.z});
-    }
-    pCardAnimator_PK->ColliderEnable(true);
+    attach(pCardAnimator_PK, bCopy);
+}
+
+// An attached card can be pressed at once, in the wide fan.
+void Player_PK::attached(CardAnimator_PK& card) {
+    card.ColliderEnable(true);
     Grid_Aangle_4_Reposition();
 }
 
 void Player_PK::UIGrid_PK_CardAttach() {
-    for (const Ref<Node>& card : CardList_) UIGrid_PK_CardAttach(animatorOf(card), false);
-    for (int index = 0; index < GetCardCount(); ++index) {
-        if (CardList_[index]) CardList_[index]->setPosition({-kAllAtOnceStep * static_cast<float>(index), 0, 0});
-    }
-    Grid_Gap_Empty_SetActive(false);
-    Reposition();
+    attachAll();
 }
 
 bool Player_PK::isCard_Equals(const std::vector<PK_GAMECARD>& GameCards, int64_t GameSeq) {
@@ -266,13 +204,7 @@ void Player_PK::OnAnimatorCallBack(Node& obj) {
     if (!animator) return;
     const std::string_view state = animator->currentState();
     if (state == "PK_Player_Deal_Back") {
-        obj.setLayer(toInt(GAME_LAYER::SQUEEZECARD));
-        UIGrid_PK_CardAttach(animator, false);
-        Grid_Gap_Empty_SetActive(false);
-        ColliderEnable(false);
-        Reposition();
-        bLastCardOpen_ = false;
-        startRoutine(EM_LastCard(obj));
+        lastCardDealt(*animator);
     } else if (state == "PK_Player_Deal") {
         UIGrid_PK_CardAttach(animator, false);
         Grid_Gap_Empty_SetActive(false);
@@ -392,50 +324,18 @@ void Player_PK::RestoreChoices(PK_PLAY_STATE playing) {
     if (playing == PK_PLAY_STATE::CHOOSE_DONE) ShowCard_Index_ = 0;
 }
 
-Routine Player_PK::EM_LastCard(Ref<Node> obj) {
-    co_await seconds(kMoveSeconds);
-    while (UIGrid_PK_->isReposition()) co_await nextFrame();
-    if (!obj) co_return;
-    OldLastCardPos_ = obj->position();
-    OldLastCardRot_ = obj->rotation();
-    obj->setRotation(kUnturned);
-    engine::tweenPosition(*obj, kSqueezePos, kMoveSeconds);
-    co_await seconds(kSettle);
-    if (!obj) co_return;
-    playSound(SOUND_NUMBER::PK_HAND_GOOD_LUCK);
-    ColliderEnable(*obj, true);
-    obj->setPosition(kSqueezePos);
-    obj->get<CardAnimator_PK>()->DragObject_Change(true);
-    onReleaseCallBack = [this](Node& released) { OnLastCardOpen(released); };
-    double left = kSqueezeSeconds;
-    while (!bLastCardOpen_) {
-        left -= gameClock().delta();
-        if (left <= 0 || state() == RESULT) {
-            ColliderEnable(false);
-            OnLastCardOpen(*obj);
-            break;
-        }
-        co_await nextFrame();
-    }
-    bLastCardOpen_ = true;
-}
-
 void Player_PK::OnLastCardOpen(Node& obj) {
-    if (bLastCardOpen_) return;
-    bLastCardOpen_ = true;
-    ColliderEnable(false);
-    if (CardAnimator_PK* animator = obj.get<CardAnimator_PK>().get()) {
-        animator->DragObject_Change(false);
-        animator->DragObjectEnable(false);
-    }
-    playSound(SOUND_NUMBER::CARD_TURN);
-    startRoutine(EM_OnLastCardOpen(obj));
+    turnSqueezed(obj);
 }
 
 Routine Player_PK::EM_OnLastCardOpen(Ref<Node> obj) {
     co_await startRoutine(returnSqueezedCard(obj));
     onReleaseCallBack = {};
     bLastCardOpen_ = true;
+}
+
+bool Player_PK::bursts() const {
+    return ResultPedigree_Num_ > kStrongFrom;
 }
 
 void Player_PK::CardFold(bool isEnd) {
@@ -445,11 +345,7 @@ void Player_PK::CardFold(bool isEnd) {
 
 void Player_PK::foldPiece(bool isEnd) {
     if (GetCardCount() > kMostCards) return;
-    CardFold_ = {};
-    CardAnimatorFold_PK& fold =
-        dressFoldPiece(InstanceManager_PK::GetInst()->PopAnotherCardFold_PK(table_.cardBack ? table_.cardBack() : 0));
-    fold.PlayAni_Another_Fold(kFoldRoot, GetCardCount(), 1, isEnd);
-    PushUsingCard();
+    foldInto(table_.cardBack ? table_.cardBack() : 0, GetCardCount(), isEnd);
 }
 
 void Player_PK::CardOpen(const PokerHand_PK& pPokerHand_PK) {
@@ -458,60 +354,9 @@ void Player_PK::CardOpen(const PokerHand_PK& pPokerHand_PK) {
     const PokerHandRank& rank = pPokerHand_PK.m_high_rank;
     if (rank.m_minor_rank1 == 0) return;
     ResultPedigree_Num_ = static_cast<uint32_t>(rank.m_major_rank);
-    const int wanted = cardsOfRank(rank.m_major_rank);
     const auto& used = pPokerHand_PK.card_use_list();
-    for (int index = 0; index < wanted && index < std::ssize(used); ++index) {
-        const PK_GAMECARD card = used[index];
-        for (const Ref<Node>& object : CardList_) {
-            if (!object) continue;
-            if (CardAnimator_PK* animator = animatorOf(object)) animator->ColliderEnable(false);
-            const std::string text = cardText(*object);
-            const bool taken =
-                std::ranges::any_of(List_Opencard_, [&text](const auto& entry) { return entry.first == text; });
-            if (shows(*object, card) && !taken) List_Opencard_.emplace_back(text, object);
-        }
-    }
-    if (List_Opencard_.empty()) return;
-    for (const auto& [text, object] : List_Opencard_) {
-        object->setParent(*Transform_Open_, engine::Keep::World);
-        object->setRotation(kUnturned);
-        engine::tweenPosition(*object, kOpenedAt, kMoveSeconds);
-    }
-    startRoutine(EM_CardOpenAni());
-}
-
-Routine Player_PK::EM_CardOpenAni() {
-    co_await seconds(kBeforeBurst);
-    if (ResultPedigree_Num_ > kStrongFrom) Particle_PK_->Play();
-    CardOpenAni();
-    co_await seconds(kAfterOpen);
-    PushUsingCard();
-}
-
-void Player_PK::CardOpenAni() {
-    if (List_Opencard_.empty()) return;
-    CardOpen_ = {};
-    Node& piece = InstanceManager_PK::GetInst()->PopPlayerCardOpen_PK();
-    CardOpen_ = piece;
-    piece.setParent(*Transform_Open_);
-    resetPose(piece);
-    CardAnimatorPlayerOpen_PK& open = *piece.get<CardAnimatorPlayerOpen_PK>();
-    int slot = 0;
-    for (const auto& [text, object] : List_Opencard_) {
-        const CardBase_PK& paper = paperOf(*object);
-        open.ChangeTexture(slot++, toInt(paper.Card_Shape_), paper.Card_Number_);
-        object->setActive(false);
-    }
-    open.showSlots(slot);
-    open.PlayAni_Open(Vec3(0), ResultPedigree_Num_, 1, false);
-    // Fewer than five cards stand in the middle all the same.
-    constexpr float kHalfGap = 0.2f;
-    piece.setPosition({-kHalfGap * static_cast<float>(CardAnimatorPlayerOpen_PK::kSlots - slot), 0, 0});
-    for (const Ref<Node>& object : CardList_) {
-        if (!object || !object->activeSelf()) continue;
-        const Vec3 at = object->position();
-        engine::tweenPosition(*object, {at.x, at.y, kLeftBehindZ}, kMoveSeconds);
-    }
+    const auto wanted = std::min<size_t>(cardsOfRank(rank.m_major_rank), used.size());
+    openCards(std::span<const PK_GAMECARD>(used).first(wanted));
 }
 
 }  // namespace zelk

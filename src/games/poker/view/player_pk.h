@@ -23,6 +23,8 @@ struct SevenCardOwnPool {
     static void pushCard(Node& card) { InstanceManager_PK::GetInst()->PushPlayerCard_PK(card); }
     static void pushFold(const Ref<Node>& piece) { InstanceManager_PK::GetInst()->PushAnotherCardFold_PK(piece); }
     static void pushOpen(const Ref<Node>& piece) { InstanceManager_PK::GetInst()->PushPlayerCardOpen_PK(piece); }
+    static Node& popFold(int back) { return InstanceManager_PK::GetInst()->PopAnotherCardFold_PK(back); }
+    static Node& popOpen() { return InstanceManager_PK::GetInst()->PopPlayerCardOpen_PK(); }
 };
 
 // The player's own seven-card hand on the 3D table: the cards on a fan, the choice of the card to throw away and
@@ -38,18 +40,15 @@ public:
     // How far each card of the first four rises after the one before.
     static constexpr double kRiseStep = 0.005;
     static constexpr float kRiseSpeed = 1.3f;
-    static constexpr double kSqueezeSeconds = 3;
 
     void bind(Table table) { table_ = std::move(table); }
 
     // Set-up, the pool and the layout
     void Init();
-    void PushUsingCard();
+    void PushUsingCard() override;
     Routine EM_PushUsingCard_Empty(Ref<Node> obj);
-    void AddCard(Node& obj);
-    void Grid_Gap_Empty_SetActive(bool bValue);
-    void Reposition();
-    void ColliderEnable(bool bValue);
+    void Reposition() override;
+    void ColliderEnable(bool bValue) override;
     void ColliderEnable(Node& obj, bool bValue);
     void UIGrid_PK_CardAttach();
     // The own cards against the model's; a mismatch goes to the web log, and the screen is left as it is.
@@ -57,8 +56,8 @@ public:
 
     // The choice, presses and releases
     void PlayAni_Deal_Up();
-    void onPress(Node& obj);
-    void onRelease(Node& obj);
+    void onPress(Node& obj) override;
+    void onRelease(Node& obj) override;
     void ShowHide_Upper(Node& obj, bool bShow, float fMoveTime);
     bool isOpenDrawCard() const { return ShowCard_Index_ >= 0 && DrawCard_Index_ >= 0; }
     void DeleteCard(PK_GAMECARD card);
@@ -77,22 +76,22 @@ public:
     void OnUIGrid_PK_CardAttach_CallBack(Node& obj);
 
     // The squeeze, the fold and the showdown
-    Routine EM_LastCard(Ref<Node> obj);
-    void OnLastCardOpen(Node& obj);
-    Routine EM_OnLastCardOpen(Ref<Node> obj);
+    void OnLastCardOpen(Node& obj) override;
+    Routine EM_OnLastCardOpen(Ref<Node> obj) override;
     void CardFold(bool isEnd);
     void CardFoldAni() { foldPiece(false); }
     void CardFoldAniEnd() { foldPiece(true); }
     void CardOpen(const PokerHand_PK& pPokerHand_PK);
-    Routine EM_CardOpenAni();
-    void CardOpenAni();
 
-    uint32_t ResultPedigree_Num_ = 0;
     int32_t ShowCard_Index_ = -1;
     int32_t DrawCard_Index_ = -1;
 
 private:
     void awake() override;
+    void added() override { renumber(); }
+    void attached(CardAnimator_PK& card) override;
+    bool resultShown() const override { return state() == PK_TABLE_STATE::RESULT; }
+    bool bursts() const override;
     void Grid_Aangle_2_Reposition();
     void Grid_Aangle_4_Reposition();
     void UIGrid_PK_CardAttach(CardAnimator_PK* pCardAnimator_PK, bool bCopy);
