@@ -380,8 +380,12 @@ void InGameManager_BD::showCountdown(int seconds) {
 // What a seat bets drops into the pot; the own all-in flares; a seat that folds gathers its cards.
 void InGameManager_BD::showBet(const five_seat::BetMade& bet, const BetShown& shown) {
     BetManager_BD_->DrawChip(bet.Bet_Chip_);
-    if (shown.word == STRING_NUMBER::WORD_ALLIN && play_.isOwnSeat(bet.SeatIndex_))
-        InGameControls_BD_->AllInEffect_Show();
+    if (play_.isOwnSeat(bet.SeatIndex_)) {
+        // Also when the server answered for a turn that ran out.
+        InGameControls_BD_->ShowHide_Actions(false, kSlide);
+        InGameControls_BD_->ShowHide_Reserve(false, kSlide);
+        if (shown.word == STRING_NUMBER::WORD_ALLIN) InGameControls_BD_->AllInEffect_Show();
+    }
     if (bet.Act_Index_ != Action::DIE) return;
     const int screen = placeOf(bet.SeatIndex_);
     if (screen == kOwnPlace) {

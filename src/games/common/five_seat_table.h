@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "events/game_count_event_manager.h"
 #include "foundation/const_values.h"
 #include "foundation/popup/tell.h"
 #include "foundation/sounds/sound_manager.h"
@@ -14,6 +15,7 @@
 #include "lobby/navi_manager_manager.h"
 #include "lobby/protocol/enter_table.h"
 #include "profile/history/history_info_manager.h"
+#include "social/invite_manager.h"
 
 namespace zelk {
 
@@ -76,6 +78,7 @@ public:
         GameSeq_ = sync.GameSeq_;
         afterSync();
         play_.InGameFinishedSync_ = true;
+        GamePlayCount(false);
         showSync(sync);
 
         Old_Chip_ = UserInfoManager::Instance().PHBG_Chip_();
@@ -85,6 +88,7 @@ public:
 
     // The result: the model takes the money, places and levels, and the server hears that it has been shown.
     void Receive_GameResult(const typename Game::Result& result) {
+        GamePlayCount(false);
         reserve_.Clear();
         play_.TakeResult(result);
         const int own = play_.MySeatIndex_;
@@ -112,6 +116,18 @@ public:
             play_.ChangePlayState(seat, Play::PlayState::NONE);
         }
         showCountdown(count.LeftCount_);
+        bGamePlayCount_ = false;
+        GamePlayCount(true);
+    }
+
+    // Counts the game once toward the invitation and the game-count events: every started game, or one that the
+    // player joined in its course.
+    void GamePlayCount(bool bOk) {
+        if (!bGamePlayCount_ && (bOk || play_.isGamePlay(play_.MySeatIndex_))) {
+            InviteManager::Instance().Add_GamePlayCount();
+            GameCountEventManager::Instance().AddGameCount(game());
+        }
+        bGamePlayCount_ = true;
     }
 
     // A seat has acted: its word and sounds. The own fold goes into the history, and with leaving reserved it leaves
@@ -166,6 +182,8 @@ public:
     // The number of the hand on the table; 0 before the first.
     int64_t GameSeq_ = 0;
     bool Reserved_TableChange_ = false;
+    // The game under way has been counted.
+    bool bGamePlayCount_ = false;
 
 protected:
     bool holdsChanceItemResult() const override { return true; }

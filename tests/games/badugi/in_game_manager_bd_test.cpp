@@ -18,6 +18,7 @@
 #include "lobby/model/room_info_manager.h"
 #include "net/wire/codec.h"
 #include "profile/history/history_info_manager.h"
+#include "social/invite_manager.h"
 #include "support/client_routes.h"
 #include "support/five_seat_sync.h"
 #include "support/playing_cards.h"
@@ -341,6 +342,40 @@ TEST_F(BadugiController, OnlyTheEveningsOwnTurnRunningOutSaysTheFold) {
         EXPECT_EQ(word && word->get<ui::Label>()->text() == tr(STRING_NUMBER::WORD_DIE), evening)
             << static_cast<int>(round);
     }
+}
+
+// The server's answer for the own turn takes the buttons away, also when the player pressed none.
+TEST_F(BadugiController, TheOwnBetTakesTheActionsAway) {
+    receive(syncOf(READY_TIME));
+    dealFirstCards();
+    receive(turnOf(BETTING_EARLY, kMe));
+    world.run(0.1);
+    ASSERT_TRUE(table.InGameControls_BD_->isActionShown());
+    receive(SC_BD_RST_BET{{.SeatIndex_ = kMe, .Act_Index_ = BD_ACTION::CHECK, .Left_Chip_ = 9'900}});
+    world.run(0.1);
+    EXPECT_FALSE(table.InGameControls_BD_->isActionShown());
+}
+
+// A game joined in its course counts at the sync, and every started game once, at its countdown.
+TEST_F(BadugiController, EachGameCountsOnceTowardTheInvitation) {
+    const int& played = InviteManager::Instance().GamePlayCount_;
+    const int before = played;
+    SC_BD_SYNC_DATA sync = syncOf(BETTING_EARLY);
+    for (const uint8_t seat : {kMe, kOther}) {
+        sync.SeatInfos_[seat].SeatState_ = BD_SEAT_STATE::GAMING;
+        sync.SeatInfos_[seat].PlayState_ = BD_PLAY_STATE::BET_WAIT;
+    }
+    receive(sync);
+    EXPECT_EQ(played, before + 1);
+    receive(resultOf({{kMe, 1}, {kOther, 2}}));
+    EXPECT_EQ(played, before + 1);
+    world.run(20);
+
+    receive(SC_BD_START_COUNT{{.LeftCount_ = 3}});
+    EXPECT_EQ(played, before + 2);
+    dealFirstCards();
+    receive(resultOf({{kMe, 1}, {kOther, 2}}));
+    EXPECT_EQ(played, before + 2);
 }
 
 // The winners' fanfare is given five seconds before the pot goes to them.
