@@ -263,6 +263,7 @@ TEST_P(Shots, SevenCard) {
     };
     bool betting = false;
     bool squeezed = false;
+    bool ranksShown = false;
     for (;;) {
         game.waitUntil(
             [&] {
@@ -287,7 +288,14 @@ TEST_P(Shots, SevenCard) {
                        SevenCardGame::play().state() == RESULT;
             },
             "the turn to pass", 20);
-        if (SevenCardGame::play().state() == BETTING_5) game.shot("seven_card_betting", 0.5);
+        if (SevenCardGame::play().state() == BETTING_5 && !ranksShown) {
+            game.shot("seven_card_betting", 0.5);
+            // The hand-rank window marks the own hand's line while the hand is played.
+            game.tap("BTN_Pedigree");
+            game.shot("seven_card_hand_ranks_marked", 0.5);
+            game.tap("Panel_Pedigree_PK_/BTN_Exit");
+            ranksShown = true;
+        }
     }
     game.shot("seven_card_showdown", 1.6);
     game.shot("seven_card_result", 2.4);

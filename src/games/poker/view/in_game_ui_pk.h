@@ -24,9 +24,10 @@ public:
     // How long the lead marker takes between seats, and how long the prompt fades.
     static constexpr float kZelkMove = 0.2f;
     static constexpr float kPromptFade = 0.5f;
-    // Where the lead marker stands for each place, on the table.
+    // Where the lead marker stands for each place, on the table: below the opponents' rows, and beside the own fan,
+    // whose raised cards it would otherwise cover.
     static constexpr std::array<Vec3, kPlaces> PK_ZELK_ROOT_{
-        Vec3{-2.05f, 0, -0.7f}, Vec3{-2.05f, 0, 0.9f}, Vec3{0.38f, 0, 1.0f}, Vec3{2.6f, 0, 0.9f}, Vec3{2.6f, 0, -0.7f}};
+        Vec3{-2.05f, 0, -0.7f}, Vec3{-2.05f, 0, 0.9f}, Vec3{1.2f, 0, 1.0f}, Vec3{2.6f, 0, 0.9f}, Vec3{2.6f, 0, -0.7f}};
 
     struct Parts {
         std::array<Ref<BettingState_PK>, kPlaces> BettingState_PK_;
