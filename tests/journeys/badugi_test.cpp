@@ -163,10 +163,13 @@ TEST(BadugiJourney, APlayerSitsBesideRobotsAndPlaysAHandByTapsToItsResult) {
     game.waitUntil([&] { return !game.sent<CS_BD_FINISH_ANI>().empty(); }, "the result to be acknowledged", 20);
 }
 
-// Leaving reserved in mid-hand goes 0.7 s after the own fold, and the fold is in the player's history.
+// Leaving reserved in mid-hand goes 0.7 s after the own fold, and the fold is in the player's history; the seat that
+// the player muted stays muted at the next table.
 TEST(BadugiJourney, AReservedLeaveFollowsTheOwnFold) {
     BadugiGame game;
     game.reachOwnHand();
+    const int muted = (BadugiGame::own() + 1) % PlayManager_BD::kSeatCount;
+    BadugiGame::table().setChatOn(muted, false);
     game.tap("BTN_Exit");
     game.waitUntil([] { return BadugiGame::play().Reserved_ == 1; }, "the reservation");
     game.waitUntil([] { return BadugiGame::ownTurn(); }, "the own turn", 120);
@@ -176,6 +179,10 @@ TEST(BadugiJourney, AReservedLeaveFollowsTheOwnFold) {
     game.waitUntil([&] { return !game.sent<CS_BD_GOTO_LOBBY>().empty(); }, "the leave", 5);
     EXPECT_GE(gameClock().now() - folded, 0.6);
     EXPECT_EQ(HistoryInfoManager::Instance().ring_BD().bySlot().size(), 1u);
+    game.reachLobby();
+    game.enterTable(GAME_TYPE::BADUGI);
+    game.waitUntil([] { return openTable<InGameManager_BD>() && BadugiGame::play().InGameFinishedSync_; }, "the table");
+    EXPECT_FALSE(BadugiGame::play().ChatOnOff_.at(muted));
 }
 
 // A dealt 7s 4s 2d Ah stands as A, 2, 4, 7 with the seven raised; the change sends the seven alone, and the three of

@@ -154,11 +154,7 @@ public:
             Game::ReserveOut(play_.Reserved_ != 1 ? 1 : 0);
             return;
         }
-        UserInfoManager& user = UserInfoManager::Instance();
-        user.PHBG_Chip_() = reply.Chip_;
-        user.Exp_ = reply.Exp_;
-        user.MaxExp_ = reply.MaxExp_;
-        user.Level_ = reply.Level_;
+        settleUp(reply);
         ClearInGameForWaitSync();
         // Left: nothing of this table may be taken until the next one has been read.
         play_.InGameFinishedSync_ = false;
