@@ -12,6 +12,7 @@
 #include "foundation/popup/shared_window.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "games/common/model/hand_class_sound.h"
 #include "games/common/view/betting_controls.h"
 #include "games/common/view/particle_pk.h"
 #include "games/common/view/poker_stage.h"
@@ -452,7 +453,9 @@ Routine InGameManager_PK::EM_GameResult(SC_PK_GAME_RESULT result) {
     SendFunctions::PK_Send_FinishAni(PK_TABLE_STATE::RESULT);
 }
 
-void InGameManager_PK::playHandName(PK_RANK /*rank*/) {}
+void InGameManager_PK::playHandName(PK_RANK rank) {
+    if (const auto name = handClassSound(static_cast<int>(rank))) playSound(*name);
+}
 
 void InGameManager_PK::cheer() {
     constexpr int kCheers = 3;

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/user_info_manager.h"
+#include "games/common/model/hand_class_sound.h"
 #include "games/holdem/protocol/holdem_lobby_records.h"
 
 namespace zelk {
@@ -487,12 +488,7 @@ bool PlayManager_HD::Play_Pedigree_Effect(bool bSoundPlay, int SeatIndex, bool b
 }
 
 std::optional<SOUND_NUMBER> PlayManager_HD::pedigreeSound(int rank) {
-    using enum SOUND_NUMBER;
-    static constexpr std::array kNames{
-        PK_HAND_HIGHCARD, PK_HAND_ONE_PAIR,   PK_HAND_TWO_PAIR,  PK_HAND_TRIPLE,         PK_HAND_STRAIGHT,
-        PK_HAND_FLUSH,    PK_HAND_FULL_HOUSE, PK_HAND_FOURCARDS, PK_HAND_STRAIGHT_FLUSH, PK_HAND_R_STRAIGHT_FLUSH};
-    if (rank < 0 || rank >= std::ssize(kNames)) return std::nullopt;
-    return kNames.at(rank);
+    return handClassSound(rank);
 }
 
 void PlayManager_HD::PlaySound_Pedigree(int rank) {
