@@ -103,7 +103,7 @@ REWARD_TYPE BadugiTable::missionFor(int seat, int64_t& prize) {
 
 // The lead moves round the table from hand to hand; the cards are dealt from it.
 void BadugiTable::dealFirstCards() {
-    if (!takeAntes()) return start();
+    if (!takeAntes()) return callOffCount();
     state_ = DRAW_FIRST_CARD;
     shoe_.shuffle();
     for (int step = 1; step <= kSeats; ++step) {

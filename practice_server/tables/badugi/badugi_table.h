@@ -18,6 +18,7 @@ struct BadugiGame {
     using Join = SC_BD_JOIN_PLAYER;
     using Leave = SC_BD_LEAVE_PLAYER;
     using StartCount = SC_BD_START_COUNT;
+    using CancelStart = SC_BD_CANCEL_START;
     using ChooseBet = SC_BD_CHOOSE_BET;
     using BetMade = SC_BD_RST_BET;
     using Result = SC_BD_GAME_RESULT;

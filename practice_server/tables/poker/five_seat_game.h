@@ -15,8 +15,9 @@ namespace zelk::practice {
 // they are bet; the winnings and a level's prize reach it with the result. The game deals, changes or shows cards,
 // and says which hand beats which.
 //
-// `G` names the game's records (Card, Seat, Sync, Join, Leave, StartCount, ChooseBet, BetMade, Result, ReservedOut,
-// Missions, LeaveReply, Emoticon), its TableState and PlayState, and `kGame`, the name of its hand numbers.
+// `G` names the game's records (Card, Seat, Sync, Join, Leave, StartCount, CancelStart, ChooseBet, BetMade, Result,
+// ReservedOut, Missions, LeaveReply, Emoticon), its TableState and PlayState, and `kGame`, the name of its hand
+// numbers.
 template <class G>
 class FiveSeatGame : public Table {
 public:
@@ -129,6 +130,7 @@ protected:
 
     void onLeft(int seat) override {
         hands_[seat] = {};
+        if (state_ == TableState::READY_TIME && payingSeats() < 2) return callOffCount();
         if (!handIsOn()) return;
         if (betting_.live().size() <= 1) {
             finishHand();
@@ -167,8 +169,7 @@ protected:
 
     void start() override {
         clearHand();
-        const auto canPay = [this](int seat) { return balanceAt(seat) >= ante_; };
-        if (std::ranges::count_if(takenSeats(), canPay) < 2) {
+        if (payingSeats() < 2) {
             phase(kLonelySeconds, [this] { start(); });
             return;
         }
@@ -180,6 +181,17 @@ protected:
     }
 
     void stop() override { clearHand(); }
+
+    // The seats that can pay the ante.
+    int payingSeats() const {
+        return static_cast<int>(
+            std::ranges::count_if(takenSeats(), [this](int seat) { return balanceAt(seat) >= ante_; }));
+    }
+    // Too few are left to play: the count stops, and the table waits for company.
+    void callOffCount() {
+        broadcast(typename G::CancelStart{});
+        start();
+    }
 
     void clearHand() {
         state_ = TableState::WAIT;

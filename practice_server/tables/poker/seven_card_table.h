@@ -16,6 +16,7 @@ struct SevenCardGame {
     using Join = SC_PK_JOIN_PLAYER;
     using Leave = SC_PK_LEAVE_PLAYER;
     using StartCount = SC_PK_START_COUNT;
+    using CancelStart = SC_PK_CANCEL_START;
     using ChooseBet = SC_PK_CHOOSE_BET;
     using BetMade = SC_PK_RST_BET;
     using Result = SC_PK_GAME_RESULT;

@@ -39,7 +39,7 @@ PK_TABLE_STATE dealingState(size_t cards) {
 }  // namespace
 
 void SevenCardTable::dealFirstCards() {
-    if (!takeAntes()) return start();
+    if (!takeAntes()) return callOffCount();
     state_ = WAIT_CHOOSE_CARD;
     shoe_.shuffle();
     for (Hand& hand : hands_) {

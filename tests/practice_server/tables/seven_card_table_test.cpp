@@ -254,6 +254,16 @@ TEST_F(SevenCardHand, APlayerWhoDropsOutFoldsAndTheOtherWins) {
     EXPECT_EQ(second->account().chips, result.CurChip_[second->seat()]);
 }
 
+// One of two goes during the count: it stops, and no hand is dealt to the one left alone.
+TEST_F(SevenCardHand, TheCountStopsWhenTooFewAreLeftToPlay) {
+    secondsUntil(READY_TIME, 5);
+    second->dropOut();
+    first->next<SC_PK_CANCEL_START>();
+    server.advance(server.timers().now() + 10);
+    EXPECT_EQ(table->state(), WAIT);
+    EXPECT_TRUE(first->received<SC_PK_FIRST_CARD>().empty());
+}
+
 // A person who calls whatever comes, among robots, for many hands: the client reads every record it is sent, each
 // pot is divided to the chip, and the money that the person is told is the money the account holds.
 TEST(SevenCardRobots, HandAfterHandThePotIsDividedToTheChip) {
