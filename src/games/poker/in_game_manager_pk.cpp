@@ -1,6 +1,7 @@
 #include "games/poker/in_game_manager_pk.h"
 
 #include "foundation/user_info_manager.h"
+#include "games/poker/view/in_game_ui_pk.h"
 #include "games/poker/view/bet_manager_pk.h"
 #include "games/poker/view/in_game_controls_pk.h"
 
@@ -24,6 +25,14 @@ void InGameManager_PK::afterSync() {
 void InGameManager_PK::Receive_Mission(const SC_PK_MISSION_DATA& missions) {
     Missions_ = missions.MissionData_;
     if (InGameControls_PK_) InGameControls_PK_->MissionData(Missions_);
+}
+
+void InGameManager_PK::Receive_CancelStart() {
+    clearDealing();
+    play_.ClearZelkCards();
+    InGameUI_PK_->ShowOpenTimer(0);
+    Chance_Item_Use(false);
+    drawn_.clear();
 }
 
 void InGameManager_PK::Receive_FirstCard(const SC_PK_FIRST_CARD& first) {

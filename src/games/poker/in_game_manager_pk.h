@@ -54,7 +54,8 @@ class InGameManager_PK : public FiveSeatTable<SevenCardTable>, private PedigreeE
 public:
     InGameManager_PK();
 
-    void Receive_CancelStart() { play_.ClearZelkCards(); }
+    // The count stops short: nothing of the coming hand stays on the table.
+    void Receive_CancelStart();
     void Receive_Mission(const SC_PK_MISSION_DATA& missions);
 
     // Dealing and the card choice

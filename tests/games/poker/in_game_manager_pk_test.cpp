@@ -1,10 +1,12 @@
 #include "games/poker/in_game_manager_pk.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/routes.h"
 #include "engine/core/scenes.h"
 #include "foundation/foundation_fixture.h"
+#include "foundation/sounds/sound_manager.h"
 #include "games/badugi/in_game_manager_bd.h"
 #include "games/common/view/pot_chips.h"
 #include "games/poker/view/card_animator_pk.h"
@@ -105,11 +107,17 @@ TEST_F(SevenCardController, TheChoicesAndTheFourthCardMakeAHandOfFourCards) {
     SC_PK_CARD_4 fourth{{.TableState_ = DRAW_CARD_4, .ZelkIndex_ = kMe}};
     fourth.AddCard_[kMe] = cardOf("Ah");
     fourth.AddCard_[kOther] = cardOf("3d");
+    std::vector<SOUND_NUMBER> heard;
+    SoundManager::Instance().played.connect(&table.node(), [&heard](SOUND_NUMBER id) { heard.push_back(id); });
     receive(fourth);
     EXPECT_TRUE(table.isSynced());
     EXPECT_EQ(play.ZelkIndex_, kMe);
     EXPECT_EQ(test::textOf(play.GetUserInfo(kMe).GetCardList()), "As Kd 7h Ah");
     EXPECT_EQ(play.GetUserInfo(kOther).CardCount(), 4);
+
+    // Once the card has landed the hand's class is spoken: a pair of aces.
+    world.run(2);
+    EXPECT_THAT(heard, testing::Contains(SOUND_NUMBER::PK_HAND_ONE_PAIR));
 }
 
 // A sync during the choice keeps what the own seat has chosen: after the discard, the next press is the card to show.
@@ -166,6 +174,21 @@ TEST_F(SevenCardController, AChangeOfTableWithNowhereToGoEndsInTheLobby) {
     // full waits for the lobby's door.
     EXPECT_EQ(takeLoggedErrors(),
               (std::vector<std::string>{"방 입장 실패. 로비로 보냄", "routine: no scene named Lobby"}));
+}
+
+// A count that the server calls off goes from the table at once.
+TEST_F(SevenCardController, ACountCalledOffLeavesTheTable) {
+    receive(syncOf(READY_TIME));
+    receive(SC_PK_START_COUNT{{.LeftCount_ = 5}});
+    const Ref<Node> count = table.node().find("OpenTimer");
+    ASSERT_TRUE(count);
+    world.run(1);
+    EXPECT_TRUE(count->activeSelf());
+    receive(SC_PK_CANCEL_START{});
+    world.run(0.1);
+    EXPECT_FALSE(count->activeSelf());
+    world.run(5);
+    EXPECT_FALSE(count->activeSelf());
 }
 
 // Badugi's records are for a Badugi table alone, and seven-card's for a seven-card table.
