@@ -324,6 +324,37 @@ TEST_F(BadugiController, TheOwnHandGoesIntoThePlayHistoryAtItsFoldOrItsResult) {
     EXPECT_EQ(won->GetMoney_, 200);
 }
 
+// An own change is named again only when its name changes: a change that keeps it shows no prize, even with one.
+TEST_F(BadugiController, AnOwnChangeThatKeepsTheHandsNameShowsNoPrize) {
+    const std::string prize = tr(STRING_NUMBER::BONUS_GET_GAME_MISSION);
+    receive(syncOf(READY_TIME));
+    dealFirstCards();
+    struct Change {
+        BD_TABLE_STATE phase;
+        const char* hand;
+        std::optional<bool> prized;
+    };
+    // The deal names the hand without taking note of the name, so the first change names it again whatever it is.
+    const std::vector<Change> changes{{CHANGE_MORNING, "Ah 2d 4s 8s", std::nullopt},
+                                      {CHANGE_AFTERNOON, "Ah 2d 4s 9s", false},
+                                      {CHANGE_EVENING, "Ah 2d 4s 3c", true}};
+    for (const Change& change : changes) {
+        receive(SC_BD_CHOOSE_CHANGE_CARD{.TableStatus_ = change.phase, .SecBet_ = 10, .SeatIndex_ = kMe});
+        world.run(2.5);
+        SC_BD_RST_CHOOSE_CARD_CHANGE mine{
+            .SeatIndex_ = kMe, .ChangeCount_ = 1, .RewardType_ = REWARD_TYPE::CHIP, .RewardValue_ = 500};
+        std::ranges::copy(cardsOf<BD_GAMECARD>(change.hand), mine.NewCard_.begin());
+        receive(mine);
+        bool shown = false;
+        for (int step = 0; step < 30; ++step) {
+            world.run(0.5);
+            shown = shown || ui::findText(prize);
+        }
+        if (change.prized) EXPECT_EQ(shown, *change.prized) << change.hand;
+    }
+    EXPECT_EQ(play.GetPedigreeNumber(kMe), BadugiPedigree::Golf);
+}
+
 // Only the evening's own turn running out takes the buttons away and says the fold.
 TEST_F(BadugiController, OnlyTheEveningsOwnTurnRunningOutSaysTheFold) {
     const std::vector<SOUND_NUMBER>& heard = listen();
