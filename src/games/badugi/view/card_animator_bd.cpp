@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/random.h"
-#include "foundation/resource_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "games/common/view/card_base_pk.h"
 #include "widgets/pools/pool_recipes.h"
@@ -16,8 +15,6 @@ constexpr float kFoldedNearer = 1.4f;
 constexpr std::array<Vec3, 5> ANOTHER_ANI_ROOT_BD_{
     Vec3{-2.6f, 0, -0.9f - kFoldedNearer}, Vec3{-2.6f, 0, 0.7f - kFoldedNearer}, Vec3{0, 0, 0.69f},
     Vec3{2.93f, 0, 0.7f - kFoldedNearer}, Vec3{2.93f, 0, -0.9f - kFoldedNearer}};
-constexpr float kCardStep = 0.25f;
-constexpr float kCardLift = 0.01f;
 // The own deal calls back this long before its clip ends, while the card already rests in the fan.
 constexpr double kOwnDealEarly = 0.35;
 constexpr float kPutTurn = 2;
@@ -29,11 +26,8 @@ CardBase_PK& paperOf(const CardAnimatorBase_PK& card) {
 }  // namespace
 
 Vec3 GetCardAniPos_BD(int ScreenSeatIndex, int CardIndex, int TotalCardCount) {
-    const Vec3 root = ANOTHER_ANI_ROOT_BD_.at(std::clamp(ScreenSeatIndex, 0, 4));
-    if (ScreenSeatIndex == CardAnimator_BD::kOwnScreenSeat) return root;
-    const int t = CardIndex - TotalCardCount + 1;
-    const auto c = static_cast<float>(CardIndex - std::abs(t));
-    return {root.x - kCardStep * c, root.y + kCardLift * c, root.z};
+    return stepFromRoot(ANOTHER_ANI_ROOT_BD_.at(std::clamp(ScreenSeatIndex, 0, 4)),
+                        ScreenSeatIndex == CardAnimator_BD::kOwnScreenSeat, CardIndex, TotalCardCount);
 }
 
 void CardAnimator_BD::Init() {
@@ -113,41 +107,22 @@ void CardAnimator_BD::UpDownEnd() {
     ColliderEnable(true);
 }
 
-void CardAnimatorFold_BD::Init() {
-    CardPiece_PK::Init();
-    showNumbers(false);
-}
-
 void CardAnimatorFold_BD::PlayAni_Another_Fold(Vec3 RootPos, int CardCnt, float fSpeed, bool isEnd) {
-    animator().setEnabled(false);
-    MoveRootPos(RootPos);
-    if (CardCnt != kSlots) return;
-    playPiece(RootPos, "BD_Another_Fold", fSpeed, isEnd);
+    playOrRest(RootPos, CardCnt == kSlots ? "BD_Another_Fold" : "", fSpeed, isEnd);
 }
 
 void CardAnimatorFold_BD::PlayAni_Another_Open(bool bMade, Vec3 RootPos, int CardCnt, float fSpeed, bool isEnd) {
-    animator().setEnabled(false);
-    MoveRootPos(RootPos);
-    if (CardCnt != kSlots) return;
-    playPiece(RootPos, bMade ? "BD_Another_Open_Made" : "BD_Another_Open", fSpeed, isEnd);
-}
-
-void CardAnimatorFold_BD::ChangeTexture(int CardIndex, int shape, int number) {
-    setFace(CardIndex, ResourceManager::Instance().GetCardTexture_PK(shape, number));
+    const std::string_view state = bMade ? "BD_Another_Open_Made" : "BD_Another_Open";
+    playOrRest(RootPos, CardCnt == kSlots ? state : "", fSpeed, isEnd);
 }
 
 void CardAnimatorPlayerOpen_BD::PlayAni_Open(Vec3 RootPos, uint32_t Pedigree_Num, float fSpeed, bool isEnd) {
-    if (Pedigree_Num >= PedigreeAni_.size()) return;
-    playPiece(RootPos, PedigreeAni_.at(Pedigree_Num), fSpeed, isEnd);
+    playRank(RootPos, PedigreeAni_, Pedigree_Num, fSpeed, isEnd);
 }
 
 void CardAnimatorPlayerOpen_BD::SetCard(std::span<const BD_GAMECARD> comp_cards) {
     for (int slot = 0; slot < kSlots && slot < std::ssize(comp_cards); ++slot)
         ChangeTexture(slot, comp_cards[slot].Shape_, comp_cards[slot].Number_);
-}
-
-void CardAnimatorPlayerOpen_BD::ChangeTexture(int CardIndex, int shape, int number) {
-    setFace(CardIndex, ResourceManager::Instance().GetCardTexture(shape, number));
 }
 
 void addBadugiCardRecipes() {

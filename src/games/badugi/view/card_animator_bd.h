@@ -47,34 +47,29 @@ private:
 };
 
 // An opponent's four cards gathered face down when he folds, or spread face up when the hands are shown.
-class CardAnimatorFold_BD : public CardPiece_PK {
+class CardAnimatorFold_BD : public CardFoldPiece_PK {
 public:
     static constexpr int kSlots = static_cast<int>(kBadugiHandSize);
 
-    CardAnimatorFold_BD() : CardPiece_PK("badugi/card_fold", kSlots) {}
+    CardAnimatorFold_BD() : CardFoldPiece_PK("badugi/card_fold", kSlots) {}
 
-    void Init() override;
     void PlayAni_Another_Fold(Vec3 RootPos, int CardCnt, float fSpeed, bool isEnd);
     void PlayAni_Another_Open(bool bMade, Vec3 RootPos, int CardCnt, float fSpeed, bool isEnd);
-    // From the poker face set; nothing for a slot or card that has no face.
-    void ChangeTexture(int CardIndex, int shape, int number);
 };
 
 // The own four at the end of a hand, with the animation of its name.
-class CardAnimatorPlayerOpen_BD : public CardPiece_PK {
+class CardAnimatorPlayerOpen_BD : public CardOpenPiece_PK {
 public:
     static constexpr int kSlots = static_cast<int>(kBadugiHandSize);
     // By pedigree number: no made hand and a made hand below third both play the plain one.
     static constexpr std::array<std::string_view, 5> PedigreeAni_{"BD_Player_Base", "BD_Player_Base", "BD_Player_Third",
                                                                   "BD_Player_Sceond", "BD_Player_Golf"};
 
-    CardAnimatorPlayerOpen_BD() : CardPiece_PK("badugi/card_open", kSlots) {}
+    CardAnimatorPlayerOpen_BD() : CardOpenPiece_PK("badugi/card_open", kSlots) {}
 
     // Nothing for a number outside the table.
     void PlayAni_Open(Vec3 RootPos, uint32_t Pedigree_Num, float fSpeed, bool isEnd);
     void SetCard(std::span<const BD_GAMECARD> comp_cards);
-    // From the general face set.
-    void ChangeTexture(int CardIndex, int shape, int number);
 };
 
 // Tells the pools how the Badugi cards and pieces are made.

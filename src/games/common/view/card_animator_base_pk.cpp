@@ -5,6 +5,7 @@
 #include "engine/gfx/camera.h"
 #include "foundation/enums/enum_numbers.h"
 #include "foundation/enums/game_layer.h"
+#include "foundation/resource_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "games/common/view/card_base_pk.h"
 #include "games/common/view/poker_stage.h"
@@ -262,6 +263,40 @@ void CardPiece_PK::playPiece(Vec3 RootPos, std::string_view state, float fSpeed,
     if (isEnd) return Animator_->play(state, 1);
     Animator_->play(state, 0);
     playCardSlide();
+}
+
+void CardFoldPiece_PK::Init() {
+    CardPiece_PK::Init();
+    showNumbers(false);
+}
+
+void CardFoldPiece_PK::ChangeTexture(int CardIndex, int shape, int number) {
+    setFace(CardIndex, ResourceManager::Instance().GetCardTexture_PK(shape, number));
+}
+
+void CardFoldPiece_PK::playOrRest(Vec3 RootPos, std::string_view state, float fSpeed, bool isEnd) {
+    if (!state.empty()) return playPiece(RootPos, state, fSpeed, isEnd);
+    animator().setEnabled(false);
+    MoveRootPos(RootPos);
+}
+
+void CardOpenPiece_PK::ChangeTexture(int CardIndex, int shape, int number) {
+    setFace(CardIndex, ResourceManager::Instance().GetCardTexture(shape, number));
+}
+
+void CardOpenPiece_PK::playRank(Vec3 RootPos, std::span<const std::string_view> states, uint32_t Pedigree_Num,
+                                float fSpeed, bool isEnd) {
+    if (Pedigree_Num >= states.size()) return;
+    playPiece(RootPos, states[Pedigree_Num], fSpeed, isEnd);
+}
+
+Vec3 stepFromRoot(Vec3 root, bool own, int CardIndex, int TotalCardCount) {
+    constexpr float kCardStep = 0.25f;
+    constexpr float kCardLift = 0.01f;
+    if (own) return root;
+    const int t = CardIndex - TotalCardCount + 1;
+    const auto c = static_cast<float>(CardIndex - std::abs(t));
+    return {root.x - kCardStep * c, root.y + kCardLift * c, root.z};
 }
 
 }  // namespace zelk

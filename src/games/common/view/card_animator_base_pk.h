@@ -124,6 +124,39 @@ private:
     int shown_ = 0;
 };
 
+// An opponent's hand gathered face down when he folds, or spread face up when the hands are shown; its number faces
+// stay hidden.
+class CardFoldPiece_PK : public CardPiece_PK {
+public:
+    using CardPiece_PK::CardPiece_PK;
+
+    void Init() override;
+    // From the poker face set; nothing for a slot or card that has no face.
+    void ChangeTexture(int CardIndex, int shape, int number);
+
+protected:
+    // The state at RootPos; without one the piece rests there, still.
+    void playOrRest(Vec3 RootPos, std::string_view state, float fSpeed, bool isEnd);
+};
+
+// The own hand shown at the end, with the animation of its rank.
+class CardOpenPiece_PK : public CardPiece_PK {
+public:
+    using CardPiece_PK::CardPiece_PK;
+
+    // From the general face set.
+    void ChangeTexture(int CardIndex, int shape, int number);
+
+protected:
+    // The state of the rank at RootPos; nothing for a rank outside the table.
+    void playRank(Vec3 RootPos, std::span<const std::string_view> states, uint32_t Pedigree_Num, float fSpeed,
+                  bool isEnd);
+};
+
+// The card root of a seat's deal index, of a hand that will hold TotalCardCount cards, from the seat's first root:
+// the own cards all start at it; the others' step towards screen right, and each lies a little over the one before.
+Vec3 stepFromRoot(Vec3 root, bool own, int CardIndex, int TotalCardCount);
+
 // One of the four card slides, drawn at random.
 void playCardSlide();
 // Every descendant of that name back at its parent's origin, unturned.

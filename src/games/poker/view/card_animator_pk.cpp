@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/anim/tween.h"
-#include "foundation/resource_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "games/common/view/card_base_pk.h"
 #include "games/common/view/poker_stage.h"
@@ -15,8 +14,6 @@ namespace {
 // By screen seat, the root of the first card.
 constexpr std::array<Vec3, 5> ANOTHER_ANI_ROOT_PK_{Vec3{-2, 0, -2.48f}, Vec3{-2, 0, -0.9f}, Vec3{0, 0, 0.69f},
                                                    Vec3{2.95f, 0, -0.9f}, Vec3{2.95f, 0, -2.48f}};
-constexpr float kCardStep = 0.25f;
-constexpr float kCardLift = 0.01f;
 // The own deal clips take this long to reach the table before the controller looks again.
 constexpr double kOwnDealWait = 1.02;
 constexpr float kDownSpeed = -1.5f;
@@ -34,11 +31,8 @@ CardBase_PK& paperOf(const CardAnimatorBase_PK& card) {
 }  // namespace
 
 Vec3 GetCardAniPos_PK(int ScreenSeatIndex, int CardIndex, int TotalCardCount) {
-    const Vec3 root = ANOTHER_ANI_ROOT_PK_.at(std::clamp(ScreenSeatIndex, 0, 4));
-    if (ScreenSeatIndex == CardAnimator_PK::kOwnScreenSeat) return root;
-    const int t = CardIndex - TotalCardCount + 1;
-    const auto c = static_cast<float>(CardIndex - std::abs(t));
-    return {root.x - kCardStep * c, root.y + kCardLift * c, root.z};
+    return stepFromRoot(ANOTHER_ANI_ROOT_PK_.at(std::clamp(ScreenSeatIndex, 0, 4)),
+                        ScreenSeatIndex == CardAnimator_PK::kOwnScreenSeat, CardIndex, TotalCardCount);
 }
 
 void CardAnimator_PK::PlayAni(Vec3 RootPos, int ScreenSeatIndex, int CardIndex, Delegate_PK::CallBack callback,
@@ -128,32 +122,18 @@ void CardAnimator_PK::PlaySound(std::string_view Aniname) {
     if (slides) playCardSlide();
 }
 
-void CardAnimatorFold_PK::Init() {
-    CardPiece_PK::Init();
-    showNumbers(false);
-}
-
 void CardAnimatorFold_PK::PlayAni_Another_Fold(Vec3 RootPos, int CardCnt, float fSpeed, bool isEnd) {
-    animator().setEnabled(false);
-    MoveRootPos(RootPos);
-    if (CardCnt > kSlots) return;
-    playPiece(RootPos, fmt::format("PK_Another_Fold_{}", std::max(CardCnt, kFewestFolded)), fSpeed, isEnd);
+    const std::string state =
+        CardCnt > kSlots ? std::string() : fmt::format("PK_Another_Fold_{}", std::max(CardCnt, kFewestFolded));
+    playOrRest(RootPos, state, fSpeed, isEnd);
 }
 
 void CardAnimatorFold_PK::PlayAni_Another_Open(Vec3 RootPos, int CardCnt, float fSpeed, bool isEnd) {
-    animator().setEnabled(false);
-    MoveRootPos(RootPos);
-    if (CardCnt > kSlots) return;
-    playPiece(RootPos, "PK_Another_Open_7", fSpeed, isEnd);
-}
-
-void CardAnimatorFold_PK::ChangeTexture(int CardIndex, int shape, int number) {
-    setFace(CardIndex, ResourceManager::Instance().GetCardTexture_PK(shape, number));
+    playOrRest(RootPos, CardCnt > kSlots ? "" : "PK_Another_Open_7", fSpeed, isEnd);
 }
 
 void CardAnimatorPlayerOpen_PK::PlayAni_Open(Vec3 RootPos, uint32_t Pedigree_Num, float fSpeed, bool isEnd) {
-    if (Pedigree_Num >= PedigreeAni_.size()) return;
-    playPiece(RootPos, PedigreeAni_.at(Pedigree_Num), fSpeed, isEnd);
+    playRank(RootPos, PedigreeAni_, Pedigree_Num, fSpeed, isEnd);
 }
 
 CardCode cardOfCode(uint32_t code) {
@@ -171,10 +151,6 @@ void CardAnimatorPlayerOpen_PK::SetCard(std::span<const uint32_t> ResultCard) {
         const CardCode card = cardOfCode(ResultCard[kFirstUsed + slot]);
         ChangeTexture(slot, card.shape, card.number);
     }
-}
-
-void CardAnimatorPlayerOpen_PK::ChangeTexture(int CardIndex, int shape, int number) {
-    setFace(CardIndex, ResourceManager::Instance().GetCardTexture(shape, number));
 }
 
 void addSevenCardRecipes() {

@@ -39,21 +39,18 @@ private:
 };
 
 // An opponent's hand gathered face down when he folds, or spread face up when the hands are shown.
-class CardAnimatorFold_PK : public CardPiece_PK {
+class CardAnimatorFold_PK : public CardFoldPiece_PK {
 public:
     static constexpr int kSlots = 7;
 
-    CardAnimatorFold_PK() : CardPiece_PK("poker/card_fold", kSlots) {}
+    CardAnimatorFold_PK() : CardFoldPiece_PK("poker/card_fold", kSlots) {}
 
-    void Init() override;
     void PlayAni_Another_Fold(Vec3 RootPos, int CardCnt, float fSpeed, bool isEnd);
     void PlayAni_Another_Open(Vec3 RootPos, int CardCnt, float fSpeed, bool isEnd);
-    // From the poker face set; nothing for a slot or card that has no face.
-    void ChangeTexture(int CardIndex, int shape, int number);
 };
 
 // The own best five at the end of a hand, with the animation of its rank.
-class CardAnimatorPlayerOpen_PK : public CardPiece_PK {
+class CardAnimatorPlayerOpen_PK : public CardOpenPiece_PK {
 public:
     static constexpr int kSlots = 5;
     // By rank of the final hand; the royal straight flush plays the straight flush.
@@ -62,13 +59,11 @@ public:
         "04_PK_Player_Straight",      "05_PK_Player_Flush",         "06_PK_Player_FullHouse",      "07_PK_Player_4Card",
         "08_PK_Player_StraightFlush", "08_PK_Player_StraightFlush", "09_PK_Player_R-StraightFlush"};
 
-    CardAnimatorPlayerOpen_PK() : CardPiece_PK("poker/card_open", kSlots) {}
+    CardAnimatorPlayerOpen_PK() : CardOpenPiece_PK("poker/card_open", kSlots) {}
 
     void PlayAni_Open(Vec3 RootPos, uint32_t Pedigree_Num, float fSpeed, bool isEnd);
     // Codes 2 to 6 of at least seven card codes, 1 to 52, go on slots 0 to 4.
     void SetCard(std::span<const uint32_t> ResultCard);
-    // From the general face set.
-    void ChangeTexture(int CardIndex, int shape, int number);
 };
 
 // A card code of a result, 13 to a suit in suit order: its shape and number. Code 13 is the king of spades.
