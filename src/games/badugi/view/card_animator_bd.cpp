@@ -19,10 +19,6 @@ constexpr std::array<Vec3, 5> ANOTHER_ANI_ROOT_BD_{
 constexpr double kOwnDealEarly = 0.35;
 constexpr float kPutTurn = 2;
 
-CardBase_PK& paperOf(const CardAnimatorBase_PK& card) {
-    return *card.card().get<CardBase_PK>();
-}
-
 }  // namespace
 
 Vec3 GetCardAniPos_BD(int ScreenSeatIndex, int CardIndex, int TotalCardCount) {
@@ -46,7 +42,7 @@ void CardAnimator_BD::PlayAniPutCard(Vec3 RootPos, int ScreenSeatIndex, Delegate
                                      bool isEnd, bool isOpen) {
     prepare(RootPos);
     if (ScreenSeatIndex == kOwnScreenSeat) return startWaiting("BD_Player_Deal", std::move(callback), fSpeed, 0, isEnd);
-    paperOf(*this).Number_SetActive(false);
+    paper().Number_SetActive(false);
     if (isOpen) return;
     turnAtRandom();
     startWaiting("BD_Another_Deal_Back", std::move(callback), fSpeed, 0, isEnd);
@@ -54,7 +50,7 @@ void CardAnimator_BD::PlayAniPutCard(Vec3 RootPos, int ScreenSeatIndex, Delegate
 
 void CardAnimator_BD::PlayAniAnother(Vec3 RootPos, Delegate_PK::CallBack callback, float fSpeed, bool isEnd) {
     prepare(RootPos);
-    paperOf(*this).Number_SetActive(false);
+    paper().Number_SetActive(false);
     turnAtRandom();
     DragObjectEnable(false);
     startWaiting("BD_Another_Deal_Back", std::move(callback), fSpeed, 0, isEnd);

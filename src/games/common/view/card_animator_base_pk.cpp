@@ -84,6 +84,10 @@ void CardAnimatorBase_PK::awake() {
     gestures().touchUp.connect(this, &CardAnimatorBase_PK::onTouchUp);
 }
 
+CardBase_PK& CardAnimatorBase_PK::paper() const {
+    return *Card_->get<CardBase_PK>();
+}
+
 void CardAnimatorBase_PK::onDisable() {
     pressed_ = false;
 }

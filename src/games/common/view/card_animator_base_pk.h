@@ -14,6 +14,8 @@
 
 namespace zelk {
 
+class CardBase_PK;
+
 // The callbacks of the poker-family visuals: the object whose motion ended, or a list of values. An empty one is
 // skipped.
 struct Delegate_PK {
@@ -59,6 +61,8 @@ public:
 
     Node& cardRoot() const { return *CardRoot_; }
     Node& card() const { return *Card_; }
+    // The card's faces, back and dimming.
+    CardBase_PK& paper() const;
 
 protected:
     // The state that Ani_Init lays the card at.

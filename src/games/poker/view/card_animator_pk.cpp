@@ -24,10 +24,6 @@ bool dealtFaceUp(int CardIndex, bool isOpen) {
     return isOpen || (CardIndex > 3 && CardIndex != CardAnimator_PK::kLastCard);
 }
 
-CardBase_PK& paperOf(const CardAnimatorBase_PK& card) {
-    return *card.card().get<CardBase_PK>();
-}
-
 }  // namespace
 
 Vec3 GetCardAniPos_PK(int ScreenSeatIndex, int CardIndex, int TotalCardCount) {
@@ -38,9 +34,9 @@ Vec3 GetCardAniPos_PK(int ScreenSeatIndex, int CardIndex, int TotalCardCount) {
 void CardAnimator_PK::PlayAni(Vec3 RootPos, int ScreenSeatIndex, int CardIndex, Delegate_PK::CallBack callback,
                               float fSpeed, bool isEnd, bool isOpen) {
     prepare(RootPos);
-    CardBase_PK& paper = paperOf(*this);
+    CardBase_PK& parts = paper();
     if (ScreenSeatIndex == kOwnScreenSeat) {
-        paper.FrontPic_SetActive(true);
+        parts.FrontPic_SetActive(true);
         if (isEnd || isOpen) {
             startWaiting("PK_Player_Deal", std::move(callback), fSpeed, 0, isEnd);
         } else if (CardIndex >= 0 && CardIndex <= 3) {
@@ -52,7 +48,7 @@ void CardAnimator_PK::PlayAni(Vec3 RootPos, int ScreenSeatIndex, int CardIndex, 
             startWaiting("PK_Player_Deal", std::move(callback), fSpeed, 0, false);
         }
     } else {
-        paper.Number_SetActive(false);
+        parts.Number_SetActive(false);
         if (dealtFaceUp(CardIndex, isOpen)) {
             startWaiting("PK_Another_Deal", std::move(callback), fSpeed, 0, isEnd);
         } else {
@@ -65,12 +61,12 @@ void CardAnimator_PK::PlayAni(Vec3 RootPos, int ScreenSeatIndex, int CardIndex, 
 void CardAnimator_PK::PlayAniPutCard(Vec3 RootPos, int ScreenSeatIndex, int /*CardIndex*/,
                                      Delegate_PK::CallBack callback, float fSpeed, bool isEnd, bool isOpen) {
     prepare(RootPos);
-    CardBase_PK& paper = paperOf(*this);
+    CardBase_PK& parts = paper();
     if (ScreenSeatIndex == kOwnScreenSeat) {
-        paper.FrontPic_SetActive(true);
+        parts.FrontPic_SetActive(true);
         return startWaiting("PK_Player_Deal", std::move(callback), fSpeed, 0, isEnd);
     }
-    paper.Number_SetActive(false);
+    parts.Number_SetActive(false);
     if (isOpen) return startWaiting("PK_Another_Deal", std::move(callback), fSpeed, 0, isEnd);
     PlayAnimation("PK_Another_Deal_Back", isEnd, 1);
 }
@@ -79,7 +75,7 @@ void CardAnimator_PK::PlayAniAnother(Vec3 RootPos, int ScreenSeatIndex, int Card
                                      float fSpeed, bool isEnd, bool isOpen) {
     prepare(RootPos);
     if (ScreenSeatIndex == kOwnScreenSeat) return;
-    paperOf(*this).Number_SetActive(false);
+    paper().Number_SetActive(false);
     const bool faceUp = dealtFaceUp(CardIndex, isOpen);
     startWaiting(faceUp ? "PK_Another_Deal" : "PK_Another_Deal_Back", std::move(callback), fSpeed, 0, isEnd);
     if (!isEnd) flyFromDealer(fSpeed);
