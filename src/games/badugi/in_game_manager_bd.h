@@ -149,7 +149,6 @@ private:
     Routine EM_FirstCard(SC_BD_FIRST_CARD first);
     Routine EM_Receive_ChooseChangeCard(SC_BD_CHOOSE_CHANGE_CARD call);
     Routine EM_Receive_CardChange(SC_BD_RST_CHOOSE_CARD_CHANGE change);
-    Routine EM_Mission_Reward(REWARD_TYPE type, int64_t value);
     // The own hand is evaluated again; its name, effect and sound show when it changed, or when `always`.
     Routine showOwnHand(REWARD_TYPE rewardType, int64_t rewardValue, bool always);
     void showResult(const SC_BD_GAME_RESULT& result) override;

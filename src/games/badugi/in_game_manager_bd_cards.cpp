@@ -36,7 +36,6 @@ constexpr double kEffectShown = 6;
 constexpr double kNoEffect = 0.5;
 constexpr double kBeforeMadeEffect = 1;
 constexpr double kDayWait = 1;
-constexpr double kBeforeMissionPrize = 1.5;
 constexpr float kOpponentCardScale = 0.62f;
 constexpr float kOpponentDealSpeed = 1.5f;
 
@@ -199,14 +198,6 @@ Routine InGameManager_BD::showOwnHand(REWARD_TYPE rewardType, int64_t rewardValu
     play_.PlaySound_Pedigree(own);
     seatAt(kOwnPlace).SetPedigreeText_BD(play_.GetUserInfo(own).GetCardList());
     startRoutine(EM_Mission_Reward(rewardType, rewardValue));
-}
-
-Routine InGameManager_BD::EM_Mission_Reward(REWARD_TYPE type, int64_t value) {
-    if (type == REWARD_TYPE::NONE) co_return;
-    co_await seconds(kBeforeMissionPrize);
-    constexpr int kScale = 2;
-    constexpr float kMove = 400;
-    PopupManager::GetInst()->ShowReward_Mail(tr(STRING_NUMBER::BONUS_GET_GAME_MISSION), type, value, {}, kScale, kMove);
 }
 
 // A seat is called to change: the first of each phase waits for the time of day; the player may choose ahead while

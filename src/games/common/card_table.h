@@ -94,6 +94,8 @@ public:
     virtual void Chance_Item_Game_Result(const SC_RST_CHANCE_ITEM_GAME_RESULT& result);
     void Chance_Item_Use(bool bUse);
     void Receive_Mission_Reward(const SC_MISSION_REWARD& reward);
+    // A prize for a mission that the own hand has just made rises from the middle of the table a moment later.
+    Routine EM_Mission_Reward(REWARD_TYPE type, int64_t value);
     void Refresh_CollectionMission_User_Chip(int64_t CurChip, int64_t CurGem);
     void OnOffBlockMask_CollectionMission(bool on);
     void Refresh_KeyInfo();

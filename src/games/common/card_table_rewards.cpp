@@ -152,6 +152,15 @@ void CardTable::Receive_Mission_Reward(const SC_MISSION_REWARD& reward) {
                        kSeatRewardRise);
 }
 
+Routine CardTable::EM_Mission_Reward(REWARD_TYPE type, int64_t value) {
+    constexpr double kBeforeMissionPrize = 1.5;
+    constexpr int kMissionPrizeRise = 400;
+    if (type == REWARD_TYPE::NONE) co_return;
+    co_await seconds(kBeforeMissionPrize);
+    PopupManager::GetInst()->ShowReward_Mail(tr(STRING_NUMBER::BONUS_GET_GAME_MISSION), type, value, {},
+                                             kCentreRewardScale, kMissionPrizeRise);
+}
+
 void CardTable::Chance_Item_Use(bool bUse) {
     ownWidget().Chance_Item_Use(bUse);
 }

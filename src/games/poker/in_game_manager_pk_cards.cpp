@@ -287,6 +287,7 @@ Routine InGameManager_PK::EM_Card_Add(SC_PK_CARD_ADD added) {
         play_.Play_Pedigree_Effect(true, own, false);
         showOwnRank();
         drawn_.clear();
+        startRoutine(EM_Mission_Reward(added.RewardType_, added.RewardValue_));
     }
     co_await seconds(kBeforeFinish);
     SendFunctions::PK_Send_FinishAni(added.TableState_);

@@ -17,6 +17,7 @@
 #include "support/expected_errors.h"
 #include "support/five_seat_sync.h"
 #include "support/playing_cards.h"
+#include "ui/inspect.h"
 
 namespace zelk::test {
 namespace {
@@ -118,6 +119,29 @@ TEST_F(SevenCardController, TheChoicesAndTheFourthCardMakeAHandOfFourCards) {
     // Once the card has landed the hand's class is spoken: a pair of aces.
     world.run(2);
     EXPECT_THAT(heard, testing::Contains(SOUND_NUMBER::PK_HAND_ONE_PAIR));
+}
+
+// A card that makes a mission hand brings its prize 1.5 s after the own hand has been shown; a card without one, none.
+TEST_F(SevenCardController, AMissionWonWithACardShowsItsPrizeAMomentLater) {
+    receive(syncOf(READY_TIME));
+    dealFirstCards();
+    receive(SC_PK_RST_CHOOSE_CARD_DRAW{.SeatIndex_ = kMe, .DrwaCard_ = {cardOf("2c")}});
+    receive(SC_PK_RST_CHOOSE_CARD_OPEN{.SeatIndex_ = kMe, .OpenCard_ = {cardOf("As")}});
+    SC_PK_CARD_4 fourth{{.TableState_ = DRAW_CARD_4, .ZelkIndex_ = kMe}};
+    fourth.AddCard_[kMe] = cardOf("Ah");
+    receive(fourth);
+    world.run(3);
+    EXPECT_FALSE(sees(tr(STRING_NUMBER::BONUS_GET_GAME_MISSION)));
+
+    SC_PK_CARD_5 fifth{
+        {.TableState_ = DRAW_CARD_5, .ZelkIndex_ = kMe, .RewardType_ = REWARD_TYPE::CHIP, .RewardValue_ = 5'000}};
+    fifth.AddCard_[kMe] = cardOf("Ad");
+    receive(fifth);
+    constexpr double kDealt = 0.5;
+    world.run(kDealt + 1.4);
+    EXPECT_FALSE(ui::findText(tr(STRING_NUMBER::BONUS_GET_GAME_MISSION)));
+    world.run(0.2);
+    EXPECT_TRUE(ui::findText(tr(STRING_NUMBER::BONUS_GET_GAME_MISSION)));
 }
 
 // A sync during the choice keeps what the own seat has chosen: after the discard, the next press is the card to show.
