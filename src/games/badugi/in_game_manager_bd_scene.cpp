@@ -416,7 +416,10 @@ void InGameManager_BD::takeTurn(const SC_BD_CHOOSE_BET& turn) {
     if (reserve_.isReserve_Send(call, play_.GetCurChip(own))) {
         startRoutine([](InGameManager_BD& table, five_seat::ActionPrices prices) -> Routine {
             co_await engine::seconds(kReservePause);
-            table.answerOwnTurn(prices);
+            // A choice taken back during the pause leaves the turn to the buttons.
+            if (!table.answerOwnTurn(prices))
+                table.InGameControls_BD_->Buttons_Action(prices, false,
+                                                         table.play_.GetCurChip(table.play_.MySeatIndex_));
             table.InGameControls_BD_->ShowHide_Reserve(false, kSlide);
         }(*this, turn.Bet_Amount_));
         return;

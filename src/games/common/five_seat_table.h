@@ -224,11 +224,13 @@ protected:
     }
     void sendSyncRequest() override { Game::ReqSync(); }
 
-    // Fires a reserved answer at the own turn.
-    void answerOwnTurn(const five_seat::ActionPrices& prices) {
+    // Fires a reserved answer at the own turn; false when none was sent.
+    bool answerOwnTurn(const five_seat::ActionPrices& prices) {
         const int own = play_.MySeatIndex_;
         const int64_t call = five_seat::priceOf(prices, five_seat::Action::CALL);
-        if (const auto action = reserve_.Buttons_Reserve_Event(call, play_.GetCurChip(own))) Game::Bet(*action);
+        const auto action = reserve_.Buttons_Reserve_Event(call, play_.GetCurChip(own));
+        if (action) Game::Bet(*action);
+        return action.has_value();
     }
 
     // Another table of the same room; the lobby's navigation opens it when the server lets the player in, which ends

@@ -78,6 +78,7 @@ public:
     std::array<Ref<Another_PK>, PlayManager_PK::kSeatCount> Another_PK_{};
     Ref<PokerStage> Stage_;
     Ref<BetManager_PK> BetManager_PK_;
+    Ref<InGameControls_PK> InGameControls_PK_;
     // The games played since the player sat down here.
     ResultHistory_PK History_;
 
@@ -114,6 +115,8 @@ private:
     // Whose turn it is, and for the own one the actions on offer or the answer chosen ahead.
     void takeTurn(const SC_PK_CHOOSE_BET& turn);
     Routine answerAfterPause(five_seat::ActionPrices prices);
+    // The own turn of the last round has run out.
+    void TimeStopCallback();
     void offerReserve(bool afterBet);
 
     void clearDealing() override;
@@ -146,7 +149,6 @@ private:
     ui::Layout view_;
     ui::Layout stage_;
     Ref<Node> AnimationBase_;
-    Ref<InGameControls_PK> InGameControls_PK_;
     Ref<ParticleManager_PK> ParticleManager_PK_;
     Ref<UI_AnimationManager_PK> UI_AnimationManager_PK_;
     Ref<InGameUI_PK> InGameUI_PK_;

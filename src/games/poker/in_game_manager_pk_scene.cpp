@@ -346,8 +346,13 @@ void InGameManager_PK::takeTurn(const SC_PK_CHOOSE_BET& turn) {
     for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
         if (seat != turn.SeatIndex_) InGameUI_PK_->TimerStop(placeOf(seat));
     }
-    InGameUI_PK_->SetTimer(placeOf(turn.SeatIndex_), static_cast<float>(seconds), {});
-    if (!play_.isOwnSeat(turn.SeatIndex_)) {
+    const bool mine = play_.isOwnSeat(turn.SeatIndex_);
+    // Only the last round's own turn says the fold when it runs out; in the other rounds the server's bet does.
+    Delegate_PK::CallBack expired;
+    if (mine && turn.TableState_ == BETTING_7) expired = [this](Node& /*timer*/) { TimeStopCallback(); };
+    InGameUI_PK_->SetTimer(placeOf(turn.SeatIndex_), static_cast<float>(seconds), std::move(expired));
+    playSound(SOUND_NUMBER::TURN_CHANGE);
+    if (!mine) {
         InGameControls_PK_->ShowHide_Actions(false, kSlide);
         offerReserve(false);
         return;
@@ -360,10 +365,16 @@ void InGameManager_PK::takeTurn(const SC_PK_CHOOSE_BET& turn) {
     InGameControls_PK_->ShowHide_Reserve(false, kSlide);
 }
 
+// A choice taken back during the pause leaves the turn to the buttons.
 Routine InGameManager_PK::answerAfterPause(five_seat::ActionPrices prices) {
     co_await seconds(kReservePause);
-    answerOwnTurn(prices);
+    if (!answerOwnTurn(prices)) InGameControls_PK_->Buttons_Action(prices, false, play_.GetCurChip(play_.MySeatIndex_));
     InGameControls_PK_->ShowHide_Reserve(false, kSlide);
+}
+
+void InGameManager_PK::TimeStopCallback() {
+    InGameControls_PK_->ShowHide_Actions(false, kSlide);
+    InGameUI_PK_->SetStatus(kOwnPlace, static_cast<int>(STRING_NUMBER::WORD_DIE));
 }
 
 void InGameManager_PK::offerReserve(bool afterBet) {

@@ -10,6 +10,7 @@
 #include "games/badugi/in_game_manager_bd.h"
 #include "games/common/view/pot_chips.h"
 #include "games/poker/view/card_animator_pk.h"
+#include "games/poker/view/in_game_controls_pk.h"
 #include "games/poker/view/player_pk.h"
 #include "lobby/model/room_info_manager.h"
 #include "net/wire/codec.h"
@@ -18,6 +19,7 @@
 #include "support/five_seat_sync.h"
 #include "support/playing_cards.h"
 #include "ui/inspect.h"
+#include "ui/label.h"
 
 namespace zelk::test {
 namespace {
@@ -59,6 +61,21 @@ protected:
         world.run(kDealt);
     }
 
+    std::vector<SOUND_NUMBER>& listen() {
+        SoundManager::Instance().played.connect(&table.node(), [this](SOUND_NUMBER id) { heard_.push_back(id); });
+        return heard_;
+    }
+    // A turn at which only check and die are on offer, or also a call at that price.
+    static SC_PK_CHOOSE_BET turnOf(PK_TABLE_STATE state, uint8_t seat, int64_t call = -1) {
+        SC_PK_CHOOSE_BET turn{{.TableState_ = state, .SeatIndex_ = seat}};
+        turn.Bet_Amount_.fill(-1);
+        turn.Bet_Amount_[static_cast<int>(PK_ACTION::CHECK)] = call < 0 ? 0 : -1;
+        turn.Bet_Amount_[static_cast<int>(PK_ACTION::CALL)] = call;
+        turn.Bet_Amount_[static_cast<int>(PK_ACTION::DIE)] = 0;
+        return turn;
+    }
+
+    std::vector<SOUND_NUMBER> heard_;
     // The table of the lobby's first room, whose ante the table shows; and the cards that the pools make.
     bool roomListed_ = [] {
         RoomInfoManager::Instance().AddRoomInfo_PK(PK_TABLE_INFO{.Type_ = 0, .Ante_ = 100});
@@ -142,6 +159,39 @@ TEST_F(SevenCardController, AMissionWonWithACardShowsItsPrizeAMomentLater) {
     EXPECT_FALSE(ui::findText(tr(STRING_NUMBER::BONUS_GET_GAME_MISSION)));
     world.run(0.2);
     EXPECT_TRUE(ui::findText(tr(STRING_NUMBER::BONUS_GET_GAME_MISSION)));
+}
+
+// Every turn is announced; only the last round's own turn running out takes the buttons away and says the fold.
+TEST_F(SevenCardController, OnlyTheLastRoundsOwnTurnRunningOutSaysTheFold) {
+    const std::vector<SOUND_NUMBER>& heard = listen();
+    for (const PK_TABLE_STATE round : {BETTING_4, BETTING_7}) {
+        receive(syncOf(round));
+        heard_.clear();
+        receive(turnOf(round, kOther));
+        receive(turnOf(round, kMe));
+        world.run(0.1);
+        EXPECT_EQ(std::ranges::count(heard, SOUND_NUMBER::TURN_CHANGE), 2);
+        ASSERT_TRUE(table.InGameControls_PK_->isActionShown());
+        world.run(10.5);
+        const bool last = round == BETTING_7;
+        EXPECT_EQ(table.InGameControls_PK_->isActionShown(), !last) << static_cast<int>(round);
+        const Ref<Node> word = ui::findVisible("Status_2/Word");
+        EXPECT_EQ(word && word->get<ui::Label>()->text() == tr(STRING_NUMBER::WORD_DIE), last)
+            << static_cast<int>(round);
+    }
+}
+
+// A call chosen ahead and taken back during the pause before it goes leaves the turn to the buttons.
+TEST_F(SevenCardController, ACallTakenBackBeforeItGoesOpensTheButtons) {
+    receive(syncOf(BETTING_4));
+    BetReserve& reserve = table.reserve();
+    reserve.Refresh(100);
+    reserve.ToggleCall();
+    receive(turnOf(BETTING_4, kMe, 100));
+    EXPECT_FALSE(table.InGameControls_PK_->isActionShown());
+    reserve.ToggleCall();
+    world.run(0.6);
+    EXPECT_TRUE(table.InGameControls_PK_->isActionShown());
 }
 
 // A sync during the choice keeps what the own seat has chosen: after the discard, the next press is the card to show.
