@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/anim/tween.h"
 #include "engine/gfx/camera.h"
 #include "ui/layout.h"
@@ -91,7 +93,13 @@ std::map<int64_t, int, std::greater<>> ChipAni2D_HD::split(int64_t ChipValue) {
 void ChipAni2D_HD::Create(Node& s_obj, Node& e_obj, int64_t ChipValue, float duration) {
     node().setPosition(Vec3(0));
     List_ChipType = split(ChipValue);
-    startRoutine(EM_Move(s_obj, e_obj, duration));
+    launching_ = startRoutine(EM_Move(s_obj, e_obj, duration));
+}
+
+bool ChipAni2D_HD::isFlying() const {
+    return launching_.running() || std::ranges::any_of(Chip2D_HD_, [](const Ref<Chip2D_HD>& chip) {
+               return chip && chip->node().activeSelf();
+           });
 }
 
 // However the amount splits, the pictures run from the smallest chip up; only their number follows the amount.

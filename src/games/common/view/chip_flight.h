@@ -44,6 +44,8 @@ public:
     void Create(Node& s_obj, Node& e_obj, int64_t ChipValue, float duration);
     void Init();
     Routine EM_Move(Ref<Node> s_obj, Ref<Node> e_obj, float duration);
+    // Some chip is still to leave or on its way.
+    bool isFlying() const;
     // How many chips of each value the amount is, the largest first; a rest below 50 is dropped.
     static std::map<int64_t, int, std::greater<>> split(int64_t ChipValue);
 
@@ -52,6 +54,8 @@ public:
 
 private:
     void awake() override;
+
+    RoutineHandle launching_;
 };
 
 }  // namespace zelk

@@ -127,10 +127,25 @@ void BetManager_PK::MoveChip_2D(int ScreenIndex, int64_t TotalGetChipCnt, int64_
     playSound(SOUND_NUMBER::CHIP_MOVE);
 }
 
+// The hand ends while the last payout may still be on its way; its flight goes back once it has landed, rather than
+// vanish in mid-air.
 void BetManager_PK::PushUsingChip_All() {
-    ChipAni2D_MoveList_.clear();
     PushUsingChip();
-    InstanceManager_2D_HD::GetInst()->Push_All_ChipAni2D_HD();
+    InstanceManager_2D_HD& flights = *InstanceManager_2D_HD::GetInst();
+    for (const Ref<Node>& flight : ChipAni2D_MoveList_) {
+        if (!flight) continue;
+        if (flight->get<ChipAni2D_HD>()->isFlying()) {
+            startRoutine(returnWhenLanded(flight));
+        } else {
+            flights.PushChipAni2D_HD(flight);
+        }
+    }
+    ChipAni2D_MoveList_.clear();
+}
+
+Routine BetManager_PK::returnWhenLanded(Ref<Node> flight) {
+    co_await engine::until([flight] { return !flight || !flight->get<ChipAni2D_HD>()->isFlying(); });
+    if (flight) InstanceManager_2D_HD::GetInst()->PushChipAni2D_HD(flight);
 }
 
 }  // namespace zelk

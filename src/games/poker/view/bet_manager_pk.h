@@ -25,6 +25,7 @@ public:
     static int GetChipType(int64_t Value);
     void MoveChip_2D(int ScreenIndex, int64_t TotalGetChipCnt, int64_t CurGetChipCnt, int64_t TotalChip, int64_t Chip,
                      float duration);
+    // Every 3D chip goes back to its pool at once, and every flight once its chips have landed.
     void PushUsingChip_All();
     // The largest chips first; a rest below 10 is not drawn.
     static std::vector<std::pair<int64_t, int64_t>> split(int64_t ChipValue);
@@ -36,6 +37,9 @@ public:
     Ref<Node> ChipAni2D_Root_;
     std::vector<Ref<Node>> UserPositionList_;
     std::vector<Ref<Node>> ChipAni2D_MoveList_;
+
+private:
+    static Routine returnWhenLanded(Ref<Node> flight);
 };
 
 }  // namespace zelk

@@ -145,6 +145,23 @@ TEST_F(PokerTableViews, APayoutFliesAsUpToFiveChips) {
     EXPECT_EQ(bets.ChipAni2D_MoveList_.size(), 1u);
 }
 
+// The hand ends half a second after the last payout leaves: its chips still land, and only then does it go back.
+TEST_F(PokerTableViews, APayoutLandsBeforeItsFlightGoesBack) {
+    BetManager_PK& bets = pot();
+    bets.MoveChip_2D(1, 1, 1, 10'000'000, 10'000'000, 0.5f);
+    const Ref<Node> flying = bets.ChipAni2D_MoveList_.front();
+    const ChipAni2D_HD& flight = *flying->get<ChipAni2D_HD>();
+    world.run(0.5);
+    bets.PushUsingChip_All();
+    EXPECT_TRUE(bets.ChipAni2D_MoveList_.empty());
+    world.run(0.3);
+    EXPECT_TRUE(flying->activeInHierarchy());
+    EXPECT_TRUE(flight.Chip2D_HD_[4]->node().activeSelf()) << "the last chip is still on its way";
+    world.run(0.7);
+    EXPECT_FALSE(flying->activeSelf()) << "back in the pool once every chip has landed";
+    EXPECT_EQ(&InstanceManager_2D_HD::GetInst()->PopChipAni2D_HD(), flying.get());
+}
+
 class PokerDigits : public PokerTableViews {
 protected:
     Number_PK& digits() {
