@@ -103,6 +103,8 @@ const FAMILY_REGI_INFO& InGameManager_HD::familyAt(int seat) const {
 void InGameManager_HD::ClearInGame() {
     stopAllRoutines();
     gathering_ = false;
+    held_ = {};
+    heldPot_ = {};
     cancelDelayedCalls();
     pSC_HD_GAME_RESULT_.reset();
     OwnTurn_.reset();
@@ -524,6 +526,7 @@ void InGameManager_HD::Receive_Player_Blind(const SC_HD_RST_BLIND& blind) {
     SeatInfo_HD& widget = seatAt(blind.SeatIndex_);
     widget.TimerStop();
     BetManager_Player_HD_->DrawChip(placeOf(blind.SeatIndex_), blind.BlindChip_);
+    holdSeat(blind.SeatIndex_, kBlindShown, true);
     // The blinds name themselves over the seat with a chip's click; an ante goes in silently.
     std::optional<STRING_NUMBER> word;
     switch (blind.BlindType_) {
@@ -607,6 +610,12 @@ void InGameManager_HD::Receive_Player_Bet(const SC_HD_RST_BET& bet) {
         showStatus(bet.SeatIndex_, said);
         if (bet.Bet_Chip_ > 0 && bet.SeatIndex_ != ownSeatIndex())
             BetManager_Player_HD_->DrawChip(placeOf(bet.SeatIndex_), bet.Bet_Chip_);
+        // The bet and the pot labels follow the chips as they land.
+        if (bet.Bet_Chip_ > 0) {
+            const double shown = bet.SeatIndex_ == ownSeatIndex() ? kOwnBetShown : kBetShown;
+            holdSeat(bet.SeatIndex_, shown, false);
+            holdPot(shown);
+        }
         const bool raised = bet.Act_Index_ == HD_BETTYPE::BET || bet.Act_Index_ == HD_BETTYPE::RAISE;
         if (raised && bet.SeatIndex_ != ownSeatIndex()) InGameControls_HD_->reserve().bBet_Reserve_ = true;
         if (bet.Act_Index_ == HD_BETTYPE::FOLD && bet.SeatIndex_ != ownSeatIndex())
@@ -655,6 +664,14 @@ void InGameManager_HD::Receive_Mission(const SC_HD_MISSION_DATA& missions) {
 
 // The pots come whether or not the table has had its sync: they are the only word on them.
 void InGameManager_HD::Receive_PotInfo(const SC_HD_POT_INFO& pots) {
+    // The labels still held show the bets that are about to be gathered.
+    if (InGameControls_HD_) {
+        for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+            const HD_UserInfo* user = play_.GetUserInfo(seat);
+            if (user && heldAt(seat)) seatAt(seat).SetBet(user->Bet_Chip_);
+        }
+    }
+    held_ = {};
     play_.TakePots(pots);
     if (!InGameControls_HD_) return;
     if (!isSynced()) {
@@ -717,6 +734,8 @@ void InGameManager_HD::Receive_ShowCard(const SC_HD_RST_SHOW_CARD& shown) {
         seatAt(shown.SeatIndex_)
             .Play_Open(user->GameCards_, option, placeOf(shown.SeatIndex_), option == HD_SHOW_CARD_OPTION::ALLIN_SHOW);
         drawn_.valid = false;
+        const bool both = option == HD_SHOW_CARD_OPTION::SHOW_BOTH || option == HD_SHOW_CARD_OPTION::ALLIN_SHOW;
+        if (both && play_.CommunityCard_.size() >= 3) startRoutine(EM_Receive_ShowCard(shown.SeatIndex_));
     }
     // Cards kept hidden say so over the seat.
     if (InGameControls_HD_ && user && PlayManager_HD::hasSeat(shown.SeatIndex_)) {
@@ -829,39 +848,81 @@ void InGameManager_HD::Receive_GameResult(const SC_HD_GAME_RESULT& result) {
     InGameControls_HD_->ShowHide_Reserve(false, kReserveSlide);
     InGameControls_HD_->ShowHide_ShowCard(false, kReserveSlide);
     InGameControls_HD_->Clear_Reserve();
-    if (own >= 0) InGameUI_HD_->SetRvenue(Rvenue_);
-    showResult(result);
 }
 
 void InGameManager_HD::GameResult() {
     if (!pSC_HD_GAME_RESULT_) return;
     const SC_HD_GAME_RESULT result = *std::exchange(pSC_HD_GAME_RESULT_, std::nullopt);
+    cancelDelayedCalls();
     stopAllRoutines();
     gathering_ = false;
     IsWinRateAll_Need = IsWinRateAll_Showed = false;
     WinRates_ = {};
+    if (InGameControls_HD_) {
+        for (const Ref<SeatInfo_HD>& widget : seats_) widget->SetWinRate(false, 0);
+        SeatInfo_My_->SetWinRate(false, 0);
+    }
+    startRoutine(EM_GameResult(result));
+}
+
+// A tenth of a second apart: the winners, each pot to its winners, money and history, then the table clears and the
+// server hears that the result is over.
+Routine InGameManager_HD::EM_GameResult(SC_HD_GAME_RESULT result) {
+    constexpr double kStep = 0.1;
     // A folded hand went into the play history at the fold.
     const int own = ownSeatIndex();
     if (own >= 0 && play_.isGamePlay(own) && !play_.isDie(own)) recordOwnHand(result.GetChip_[own]);
-    if (BetManager_Pot_HD_) payOutChips(result);
+    if (InGameControls_HD_) stopTimers();
+    co_await seconds(kStep);
+    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+        if (InGameControls_HD_ && result.Rank_[seat] == 1 && play_.GetUserInfo(seat)) seatAt(seat).PlayWinner();
+    }
+    co_await seconds(kStep);
+    PerHoldemSeat<int64_t> left{};
+    std::ranges::copy(result.GetChip_, left.begin());
+    for (int entry = DEFINE_VAL::MAX_POT_COUNT - 1; entry >= 0; --entry) {
+        const HD_POT_INFO& pot = result.PotInfo_[entry];
+        if (pot.PotChip_ <= 0) continue;
+        if (BetManager_Pot_HD_) payOutChips(pot, left);
+        // The model's pot is paid out with the label, so that no redraw brings it back.
+        if (pot.Priority_ < play_.Pots_.size()) play_.Pots_.at(pot.Priority_) = 0;
+        if (InGameUI_HD_) InGameUI_HD_->SetPot(pot.Priority_, 0);
+        co_await seconds(kStep);
+    }
+    co_await seconds(kStep);
+    // The heap goes once the last flights have landed.
+    constexpr double kLanded = 1;
+    if (BetManager_Pot_HD_) after(kLanded, [this] { BetManager_Pot_HD_->PushUsingChip_All(); });
     payOut(result);
+    if (InGameUI_HD_ && own >= 0) InGameUI_HD_->SetRvenue(Rvenue_);
     if (Panel_SitOutOption_HD_) Panel_SitOutOption_HD_->ShowList();
-    // The sequence's steps: winners, each pot, money and history, clearing.
-    constexpr double kStep = 0.1;
-    const auto pots = std::ranges::count_if(result.PotInfo_, [](const HD_POT_INFO& pot) { return pot.PotChip_ > 0; });
-    after(kStep * (4 + static_cast<double>(pots)), [this, daily = result.WinChip_Daily_] {
-        play_.InitAfterGame();
-        play_.HD_TABLE_STATE_ = WAIT_START;
-        if (InGameUI_HD_) {
-            InGameUI_HD_->Clear();
-            InGameUI_HD_->SetSequence(GameSeq_);
-            drawn_.valid = false;
+    co_await seconds(kStep);
+
+    if (InGameControls_HD_) {
+        clearCards(true);
+        InGameUI_HD_->Clear();
+        InGameUI_HD_->SetSequence(GameSeq_);
+    }
+    play_.InitAfterGame();
+    if (InGameControls_HD_) {
+        for (const Ref<SeatInfo_HD>& widget : seats_) {
+            widget->SetPedigreeText("");
+            widget->TimerStop();
+            widget->SetBet(0);
+            widget->Hide_BettingState();
         }
-        showHeldChanceItemResult();
-        SendFunctions::HD_Send_FinishAni(RESULT);
-        if (const int own = ownSeatIndex(); own >= 0)
-            UserInfoManager::Instance().WinChip_Daily_ = daily.at(static_cast<size_t>(own));
-    });
+        for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+            const HD_UserInfo* user = play_.GetUserInfo(seat);
+            if (user && user->SeatInfo_.SeatState_ == HD_SEAT_STATE::SIT_OUT)
+                seatAt(seat).SetStatus(static_cast<int>(STRING_NUMBER::WORD_SITOUT));
+        }
+        if (own < 0 && Panel_SitOutOption_HD_) Panel_SitOutOption_HD_->Clear();
+        drawn_.valid = false;
+    }
+    showHeldChanceItemResult();
+    play_.HD_TABLE_STATE_ = WAIT_START;
+    SendFunctions::HD_Send_FinishAni(RESULT);
+    if (own >= 0) UserInfoManager::Instance().WinChip_Daily_ = result.WinChip_Daily_.at(static_cast<size_t>(own));
 }
 
 // A winning hand's five cards for the history: each its suit in red or grey, then its rank.
@@ -902,7 +963,10 @@ void InGameManager_HD::payOut(const SC_HD_GAME_RESULT& result) {
             user.Exp_ = progress.exp;
             user.MaxExp_ = progress.maxExp;
         }
-        if (InGameControls_HD_) seatAt(seat).RefreshLevel_HD();
+        if (InGameControls_HD_) {
+            if (result.GetChip_[seat] > 0) seatAt(seat).SetResultChipText(0, result.GetChip_[seat]);
+            seatAt(seat).RefreshLevel_HD();
+        }
     }
     std::array<int, 10> places{};
     for (const uint8_t rank : result.Rank_) {

@@ -236,14 +236,16 @@ private:
     // The board as the model has it, without movement, when it holds other cards than those shown.
     void PutCommunity_Card_HD(std::span<const HD_GAMECARD> cards);
     void dealOwnCard(HD_GAMECARD card);
-    void clearCards();
+    // Every card and chip of the table back to the pools; the pot's heap too, unless its flights are still out.
+    void clearCards(bool keepPot = false);
     // The round's bets and the pot as the model has them, without movement.
     void putChips();
     void putBetChips();
     // The round's bets fly into the pots, which the interface shows when they have landed.
     Routine EM_Receive_PotInfo(SC_HD_POT_INFO pots);
-    // Each pot's chips fly to its winners.
-    void payOutChips(const SC_HD_GAME_RESULT& result);
+    // A pot's chips fly to its winners, each as far as his winnings still to be shown reach.
+    void payOutChips(const HD_POT_INFO& pot, PerHoldemSeat<int64_t>& left);
+    Routine EM_GameResult(SC_HD_GAME_RESULT result);
     static std::string historyCards(std::span<const PlayingCard> cards);
     void recordOwnHand(int64_t won);
     // The dealer's hands as the street's cards leave them: three passes for the flop, one for the turn and the river.
@@ -272,7 +274,12 @@ private:
     void offerReserve();
     void showSyncGame(const SC_HD_SYNC_DATA_GAME& game);
     void showStatus(int seat, const Announcement& said);
-    void showResult(const SC_HD_GAME_RESULT& result);
+    // A hand shown on the board names itself half a second after the cards turn.
+    Routine EM_Receive_ShowCard(int SeatIndex);
+    // Another seat's shown hand over the board, with its effect when it is new.
+    void showHandName(int seat);
+    // Every shown hand's, as a street is laid.
+    void showHandNames();
     Routine dealCards(PerHoldemSeat<uint8_t> dealt);
     void showWinRates();
     void TimeStopCallback();
@@ -285,6 +292,19 @@ private:
     Ref<BetManager_Pot_HD> BetManager_Pot_HD_;
     // While the round's bets are gathered, the seats and the interface keep what they showed.
     bool gathering_ = false;
+    // A seat's bet label, and after a blind its money, show what they showed until a moment after the record; the pot
+    // label likewise after a bet.
+    struct Held {
+        double until = 0;
+        int64_t bet = 0;
+        std::optional<int64_t> money;
+    };
+    PerHoldemSeat<Held> held_{};
+    Held heldPot_;
+    const Held* heldAt(int seat) const;
+    bool potHeld() const;
+    void holdSeat(int seat, double seconds, bool money);
+    void holdPot(double seconds);
     ui::Layout view_;
     std::array<Ref<SeatInfo_HD>, DEFINE_VAL::HD_SEAT_COUNT> seats_{};
     Ref<SeatInfo_HD> SeatInfo_My_;
@@ -304,6 +324,7 @@ private:
         std::array<HD_GAMECARD, DEFINE_VAL::HD_POCKET_CARD_COUNT> cards_{};
         size_t cardCount_ = 0;
         bool taken_ = false;
+        bool held_ = false;
     };
     struct Drawn {
         bool valid = false;
@@ -312,6 +333,7 @@ private:
         int64_t Chip_Pot_ = 0;
         size_t boardCount = 0;
         uint8_t Reserved_ = 0;
+        bool potHeld = false;
         std::array<DrawnSeat, DEFINE_VAL::HD_SEAT_COUNT> seats{};
     };
     Drawn drawn_;
@@ -321,6 +343,10 @@ private:
     static constexpr float kActionSlide = 0.4f;
     static constexpr float kReserveSlide = 0.7f;
     static constexpr double kResultDelay = 3.5;
+    // A posted blind's bet and money show after this; a bet's bet and the pot after the own or another's throw.
+    static constexpr double kBlindShown = 0.5;
+    static constexpr double kOwnBetShown = 0.3;
+    static constexpr double kBetShown = 0.7;
     static constexpr double kBeforeTableChange = 1;
     static constexpr double kBeforeLobby = 0.6;
     static constexpr double kTableChangeTimeout = 6;

@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/gfx/camera.h"
 #include "engine/shell/display.h"
@@ -246,11 +247,13 @@ bool InGameManager_HD::noteChange() {
     note(drawn_.Chip_Pot_, play_.Chip_Pot_);
     note(drawn_.boardCount, play_.CommunityCard_.size());
     note(drawn_.Reserved_, play_.Reserved_);
+    note(drawn_.potHeld, potHeld());
     for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
         DrawnSeat& seen = drawn_.seats.at(seat);
         const HD_UserInfo* user = play_.GetSeatTaken(seat) ? play_.GetUserInfo(seat) : nullptr;
         note(seen.taken_, user != nullptr);
         if (!user) continue;
+        note(seen.held_, heldAt(seat) != nullptr);
         if (seen.UserID_ != std::string_view(user->SeatInfo_.UserID_)) {
             seen.UserID_ = std::string_view(user->SeatInfo_.UserID_);
             changed = true;
@@ -276,9 +279,33 @@ void InGameManager_HD::redraw() {
     if (!gathering_) {
         for (int slot = 0; slot < DEFINE_VAL::MAX_POT_COUNT; ++slot) InGameUI_HD_->SetPot(slot, play_.Pots_.at(slot));
     }
-    SetPotMoney(play_.Chip_Pot_);
+    SetPotMoney(potHeld() ? heldPot_.bet : play_.Chip_Pot_);
     InGameControls_HD_->Reserved_Out_Icon(play_.Reserved_);
     Set_SeatButton();
+}
+
+const InGameManager_HD::Held* InGameManager_HD::heldAt(int seat) const {
+    if (!PlayManager_HD::hasSeat(seat)) return nullptr;
+    const Held& held = held_.at(seat);
+    return gameClock().now() < held.until ? &held : nullptr;
+}
+
+bool InGameManager_HD::potHeld() const {
+    return gameClock().now() < heldPot_.until;
+}
+
+// What the seat shows now stays until the time is up; a seat already held keeps what it showed first.
+void InGameManager_HD::holdSeat(int seat, double seconds, bool money) {
+    if (!PlayManager_HD::hasSeat(seat) || !InGameControls_HD_) return;
+    Held& held = held_.at(seat);
+    if (!heldAt(seat)) held = {.bet = seatAt(seat).GetBet()};
+    if (money && !held.money) held.money = drawn_.seats.at(seat).CurChip_;
+    held.until = std::max(held.until, gameClock().now() + seconds);
+}
+
+void InGameManager_HD::holdPot(double seconds) {
+    if (!potHeld()) heldPot_ = {.bet = drawn_.Chip_Pot_};
+    heldPot_.until = std::max(heldPot_.until, gameClock().now() + seconds);
 }
 
 // Every player at its place, with the own seat's marks; a place without a player empties.
@@ -314,8 +341,9 @@ void InGameManager_HD::drawSeat(int seat) {
         widget.SampIP_Color(static_cast<uint8_t>(play_.Get_IP_Type(seat)));
         widget.SetFire_Mark(user.Marks_);
     }
-    widget.SetMoney(user.Get_CurChip());
-    if (!gathering_) widget.SetBet(user.Bet_Chip_);
+    const Held* held = heldAt(seat);
+    widget.SetMoney(held && held->money ? *held->money : user.Get_CurChip());
+    if (!gathering_) widget.SetBet(held ? held->bet : user.Bet_Chip_);
     widget.set_bAllin(play_.isGamePlay(seat) && user.Get_CurChip() <= 0 && !play_.isDie(seat));
     // An opponent's cards: face down until the hand shows them; none once folded.
     if (seat == ownSeatIndex()) return;
@@ -361,8 +389,34 @@ void InGameManager_HD::SetPedigreeText() {
     }
 }
 
+void InGameManager_HD::showHandNames() {
+    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) showHandName(seat);
+}
+
+// Only a hand shown whole, still in, over a board of three cards or more.
+void InGameManager_HD::showHandName(int seat) {
+    HD_UserInfo* user = play_.GetUserInfo(seat);
+    if (!user || seat == ownSeatIndex() || !play_.isGamePlay(seat) || play_.isDie(seat) || user->CardCount() != 2)
+        return;
+    const bool both =
+        user->ShowOption_ == HD_SHOW_CARD_OPTION::SHOW_BOTH || user->ShowOption_ == HD_SHOW_CARD_OPTION::ALLIN_SHOW;
+    if (!both || play_.CommunityCard_.size() < 3) return;
+    play_.Play_Pedigree_Effect(true, seat, false);
+    user->GetPedigreeStr(play_.CommunityCard_);
+    seatAt(seat).SetPedigreeText_HD(user->PokerHand_HD_);
+}
+
+Routine InGameManager_HD::EM_Receive_ShowCard(int SeatIndex) {
+    constexpr double kBeforeName = 0.5;
+    co_await seconds(kBeforeName);
+    showHandName(SeatIndex);
+}
+
 void InGameManager_HD::Invoke_SetPedigreeText() {
-    after(kHandNameDelay, [this] { SetPedigreeText(); });
+    after(kHandNameDelay, [this] {
+        SetPedigreeText();
+        showHandNames();
+    });
 }
 
 void InGameManager_HD::PutCard_MyFoldOpen() {
@@ -397,10 +451,16 @@ void InGameManager_HD::dealOwnCard(HD_GAMECARD card) {
     Player_HD_->Grid_Gap_Empty_SetActive(true);
 }
 
-void InGameManager_HD::clearCards() {
+void InGameManager_HD::clearCards(bool keepPot) {
     if (!Player_HD_) return;
     Player_HD_->PushUsingCard();
     CommunityCard_HD_->PushUsingCard();
+    for (const Ref<SeatInfo_HD>& widget : seats_) widget->Card_Clear();
+    if (keepPot) {
+        // Clearing all of the pool would take the heap's chips and flights with it.
+        for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) BetManager_Player_HD_->PushUsingChip(place);
+        return;
+    }
     BetManager_Player_HD_->PushUsingChip_All();
     BetManager_Pot_HD_->PushUsingChip_All();
 }
@@ -472,25 +532,17 @@ Routine InGameManager_HD::EM_Receive_PotInfo(SC_HD_POT_INFO pots) {
     drawn_.valid = false;
 }
 
-// Pot by pot from the last, each winner's share flies from the heap to his seat; the heap goes once they have landed.
-void InGameManager_HD::payOutChips(const SC_HD_GAME_RESULT& result) {
+// Each winner of the pot in seat order takes his share from the heap, as far as his winnings still reach.
+void InGameManager_HD::payOutChips(const HD_POT_INFO& pot, PerHoldemSeat<int64_t>& left) {
     constexpr float kFlight = 0.5f;
-    constexpr double kLanded = 1;
-    PerHoldemSeat<int64_t> left{};
-    std::ranges::copy(result.GetChip_, left.begin());
-    for (int entry = DEFINE_VAL::MAX_POT_COUNT - 1; entry >= 0; --entry) {
-        const HD_POT_INFO& pot = result.PotInfo_[entry];
-        if (pot.PotChip_ <= 0) continue;
-        const auto winners = std::ranges::count(pot.Title_, 1);
-        const int64_t share = winners > 0 ? (pot.PotChip_ - pot.Rake_) / winners : 0;
-        int64_t k = 0;
-        for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
-            if (share < 1 || pot.Title_[seat] != 1 || left.at(seat) < 1) continue;
-            BetManager_Pot_HD_->MoveChip_2D(seatAt(seat).node(), winners, ++k, pot.PotChip_, share, kFlight);
-            left.at(seat) -= share;
-        }
+    const auto winners = std::ranges::count(pot.Title_, 1);
+    const int64_t share = winners > 0 ? (pot.PotChip_ - pot.Rake_) / winners : 0;
+    int64_t k = 0;
+    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+        if (share < 1 || pot.Title_[seat] != 1 || left.at(seat) < 1) continue;
+        BetManager_Pot_HD_->MoveChip_2D(seatAt(seat).node(), winners, ++k, pot.PotChip_, share, kFlight);
+        left.at(seat) -= share;
     }
-    after(kLanded, [this] { BetManager_Pot_HD_->PushUsingChip_All(); });
 }
 
 void InGameManager_HD::cheer() {
@@ -743,7 +795,10 @@ Routine InGameManager_HD::EM_RiverCard(SC_HD_RIVERCARD river) {
 }
 
 void InGameManager_HD::afterStreet(const StreetNotice& street) {
-    if (InGameControls_HD_) SetPedigreeText();
+    if (InGameControls_HD_) {
+        SetPedigreeText();
+        showHandNames();
+    }
     startRoutine(EM_Mission_Reward(street.RewardType_, street.RewardValue_));
     SetWinRate();
 }
@@ -821,26 +876,6 @@ void InGameManager_HD::showWinRates() {
         const std::optional<float>& rate = WinRates_.at(seat);
         seatAt(seat).SetWinRate(rate.has_value(), rate.value_or(0));
     }
-}
-
-// The result: the hands that were shown, what each seat won or lost, and the winners' glow.
-void InGameManager_HD::showResult(const SC_HD_GAME_RESULT& result) {
-    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
-        HD_UserInfo* user = play_.GetUserInfo(seat);
-        if (!user || !play_.isGamePlay(seat)) continue;
-        SeatInfo_HD& widget = seatAt(seat);
-        widget.TimerStop();
-        const bool shows = result.Rank_[seat] != 0 && user->ShowOption_ != HD_SHOW_CARD_OPTION::MUCK &&
-                           user->ShowOption_ != HD_SHOW_CARD_OPTION::DONT_SHOW;
-        if ((shows || seat == ownSeatIndex()) && user->isPedigree(play_.CommunityCard_) && !play_.isDie(seat)) {
-            widget.SetPedigreeText_HD(user->PokerHand_HD_);
-            if (seat != ownSeatIndex() && play_.CommunityCard_.size() >= 3)
-                play_.Play_Pedigree_Effect(true, seat, false);
-        }
-        widget.SetResultChipText(user->Total_Bet_Chip_, result.GetChip_[seat]);
-        if (result.GetChip_[seat] > 0) widget.PlayWinner();
-    }
-    drawn_.valid = false;
 }
 
 }  // namespace zelk

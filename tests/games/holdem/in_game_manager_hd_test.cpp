@@ -397,6 +397,64 @@ TEST_F(HoldemController, APostedBlindShowsItsWordAndClicks) {
     }
 }
 
+// The chips go at once; the labels follow as they land: a blind's bet and money after 0.5 s, another's bet and the
+// pot after 0.7 s, the own bet and the pot after 0.3 s; a check changes no label and waits for nothing.
+TEST_F(HoldemController, TheLabelsFollowTheChipsAsTheyLand) {
+    receive(syncOf(WAIT_START));
+    receive(SC_HD_GAME_START{.DealerIndex_ = kMe, .GameSeq_ = 11});
+    const auto widget = [this](uint8_t seat) -> SeatInfo_HD& {
+        return *table.node().find(fmt::format("Seat_{}", play.GetScreenSeatIndex(seat)))->get<SeatInfo_HD>();
+    };
+    const auto money = [this](uint8_t seat) {
+        return table.node()
+            .find(fmt::format("Seat_{}", play.GetScreenSeatIndex(seat)))
+            ->find("Label_Chip_")
+            ->get<ui::Label>()
+            ->text();
+    };
+    const auto pot = [this] { return table.node().find("LB_POT_Money")->get<ui::Label>()->text(); };
+    world.run(0.1);
+    const std::string before = money(kOther);
+    receive(SC_HD_RST_BLIND{.SeatIndex_ = kOther,
+                            .BlindType_ = HD_BETTYPE::BLIND_SB,
+                            .BlindChip_ = 50,
+                            .LeftChip_ = 4'950,
+                            .TotalPot_ = 50});
+    world.run(0.45);
+    EXPECT_EQ(widget(kOther).GetBet(), 0);
+    EXPECT_EQ(money(kOther), before);
+    EXPECT_EQ(pot(), "50") << "the pot shows the blind at once";
+    world.run(0.1);
+    EXPECT_EQ(widget(kOther).GetBet(), 50);
+    EXPECT_NE(money(kOther), before);
+
+    receive(SC_HD_RST_BET{.SeatIndex_ = kOther,
+                          .Act_Index_ = HD_BETTYPE::RAISE,
+                          .Bet_Chip_ = 150,
+                          .Left_Chip_ = 4'800,
+                          .Pot_Chip_ = 200});
+    const std::string potBefore = pot();
+    world.run(0.65);
+    EXPECT_EQ(widget(kOther).GetBet(), 50);
+    EXPECT_EQ(pot(), potBefore);
+    world.run(0.1);
+    EXPECT_EQ(widget(kOther).GetBet(), 200);
+    EXPECT_NE(pot(), potBefore);
+
+    receive(ownTurnOf(15));
+    receive(SC_HD_RST_BET{
+        .SeatIndex_ = kMe, .Act_Index_ = HD_BETTYPE::CALL, .Bet_Chip_ = 200, .Left_Chip_ = 4'800, .Pot_Chip_ = 400});
+    world.run(0.25);
+    EXPECT_EQ(widget(kMe).GetBet(), 0);
+    world.run(0.1);
+    EXPECT_EQ(widget(kMe).GetBet(), 200);
+
+    receive(
+        SC_HD_RST_BET{.SeatIndex_ = kOther, .Act_Index_ = HD_BETTYPE::CHECK, .Left_Chip_ = 4'800, .Pot_Chip_ = 400});
+    world.run(engine::kFrameSeconds);
+    EXPECT_EQ(widget(kOther).GetBet(), 200);
+}
+
 // The own turn of 10 s sounds its alert from 5.5 s, every 0.6 s, until the time is up; another's turn is silent.
 TEST_F(HoldemController, TheOwnTurnAlertsThroughItsLastPart) {
     int alerts = 0;
@@ -430,21 +488,33 @@ TEST_F(HoldemController, TheResultPaysOutAndEndsFourSecondsLater) {
     // Both play the royal flush on the board.
     play.CommunityCard_ = cardsOf("Tc Jc Qc Kc Ac");
     result.WinChip_Daily_[kMe] = 12'000;
+    receive(SC_HD_POT_INFO{.PotCount_ = 1, .PotInfos_ = {HD_POT_INFO{.PotChip_ = 1'000}}, .TotalPot_ = 1'000});
+    world.run(3);
     receive(result);
     EXPECT_EQ(play.HD_TABLE_STATE_, RESULT);
     EXPECT_EQ(textOf(play.GetUserInfo(kOther)->GameCards_), "Qh Qs");
     EXPECT_EQ(potShares(result.PotInfo_[0])[kMe], 475);
-    // Each winner's burst plays a second after the result and is cleared two seconds later.
+    // Nothing is paid out, floated or named before the result sequence, 3.5 s after the record.
     const auto bursting = [this] {
         return std::ranges::count_if(table.node().allInChildren<Particle_HD>(),
                                      [](const Ref<Particle_HD>& burst) { return burst->isPlaying(); });
     };
-    world.run(1.1);
-    EXPECT_EQ(bursting(), 2);
-    world.run(2);
-    EXPECT_EQ(bursting(), 0);
-
-    world.run(0.8);
+    const auto floated = [this](int seat) {
+        const Node& label =
+            *table.node().find(fmt::format("Seat_{}", play.GetScreenSeatIndex(seat)))->find("Label_ResultChip_");
+        return label.activeInHierarchy() ? label.get<ui::Label>()->text() : std::string();
+    };
+    world.run(3.55);
+    EXPECT_TRUE(table.History_.GetList().empty());
+    EXPECT_EQ(floated(kOther), "");
+    EXPECT_TRUE(table.node().find("Pot_0")->activeInHierarchy());
+    // At 3.7 s the pot flies to both and its label goes to 0; at 3.9 s money, amounts and history follow.
+    world.run(0.2);
+    EXPECT_FALSE(table.node().find("Pot_0")->activeInHierarchy());
+    world.run(0.1);
+    EXPECT_TRUE(table.History_.GetList().empty());
+    world.run(0.1);
+    EXPECT_EQ(floated(kOther), "+ " + ConstFunctions::GetChipsString(475));
     EXPECT_EQ(play.HD_TABLE_STATE_, RESULT);
     // Two tie lines with the hand and its five cards, and the line that ends the hand.
     const auto& lines = table.History_.GetList();
@@ -462,10 +532,48 @@ TEST_F(HoldemController, TheResultPaysOutAndEndsFourSecondsLater) {
     EXPECT_EQ(played->BetMoney_, 100);
     EXPECT_EQ(played->GetMoney_, 475);
     EXPECT_EQ(played->CardCnt_, 7);
-    world.run(0.2);
+    world.run(0.1);
     EXPECT_EQ(play.HD_TABLE_STATE_, WAIT_START);
     EXPECT_EQ(play.GetCurChip(kOther), 5'425);
     EXPECT_EQ(UserInfoManager::Instance().WinChip_Daily_, 12'000);
+    // Each winner's burst plays a second after his frame, and is cleared two seconds later.
+    world.run(0.6);
+    EXPECT_EQ(bursting(), 2);
+    world.run(2);
+    EXPECT_EQ(bursting(), 0);
+}
+
+// Pot by pot from the last entry, a tenth of a second apart; a pot names a winner whose winnings are used up: no
+// chips fly to him.
+TEST_F(HoldemController, ThePotsArePaidFromTheLastATenthApart) {
+    startHand();
+    SC_HD_POT_INFO pots{.PotCount_ = 2,
+                        .PotInfos_ = {HD_POT_INFO{.PotChip_ = 1'000}, HD_POT_INFO{.Priority_ = 1, .PotChip_ = 400}},
+                        .TotalPot_ = 1'400};
+    receive(pots);
+    world.run(3);
+    SC_HD_GAME_RESULT result;
+    result.PotInfo_[0] = pots.PotInfos_[0];
+    result.PotInfo_[1] = pots.PotInfos_[1];
+    result.PotInfo_[0].Title_[kMe] = 1;
+    result.PotInfo_[1].Title_[kOther] = 1;
+    result.Rank_[kMe] = 1;
+    result.Rank_[kOther] = 2;
+    result.GetChip_[kMe] = 1'000;
+    receive(result);
+    const auto shown = [this](int pot) { return table.node().find(fmt::format("Pot_{}", pot))->activeInHierarchy(); };
+    const auto heap = [this] { return table.potChips().ChipList_.size(); };
+    world.run(3.65);
+    ASSERT_TRUE(shown(0) && shown(1));
+    const size_t before = heap();
+    ASSERT_GT(before, 0u);
+    world.run(0.1);
+    EXPECT_FALSE(shown(1));
+    EXPECT_TRUE(shown(0));
+    EXPECT_EQ(heap(), before) << "no winnings left for the side pot's winner";
+    world.run(0.1);
+    EXPECT_FALSE(shown(0));
+    EXPECT_EQ(heap(), 0u);
 }
 
 // A hand that starts before the result is over cancels its pay-out and history.
@@ -649,19 +757,52 @@ TEST_F(HoldemSeatCards, FlyFromTheDealerAndBackOnAFold) {
     EXPECT_EQ(other().GameCardCount(), 0);
 }
 
-// A winner's seat plays its winner frame from the result, and the frame is gone three seconds later.
+// A winner's seat plays its winner frame 3.6 s after the result, when the result sequence names the winners, and the
+// frame is gone three seconds later; a seat placed below the first plays none, though it won a side pot.
 TEST_F(HoldemSeatCards, AWinnersSeatPlaysItsFrame) {
     startHand();
     SC_HD_GAME_RESULT result;
     result.Rank_[kOther] = 1;
+    result.Rank_[kMe] = 2;
     result.GetChip_[kOther] = 300;
+    result.GetChip_[kMe] = 200;
     result.CurChip_[kOther] = 5'250;
     receive(result);
     Node& frame = *other().node().find("Winner_Animator_");
+    Node& mine = *table.node().find("Seat_4")->find("Winner_Animator_");
+    world.run(3.55);
+    EXPECT_FALSE(frame.activeSelf());
+    world.run(0.1);
     ASSERT_TRUE(frame.activeSelf());
     EXPECT_EQ(frame.get<engine::Animator>()->clipName(), "Winner_user");
-    world.run(3.1);
+    EXPECT_FALSE(mine.activeSelf());
+    world.run(3);
     EXPECT_FALSE(frame.activeSelf());
+}
+
+// A hand shown whole on the flop names itself half a second after the show; one card shown names nothing.
+TEST_F(HoldemSeatCards, AShownHandNamesItselfHalfASecondLater) {
+    startHand();
+    SC_HD_FLOPCARD flop;
+    std::ranges::copy(cardsOf("Ah 7c 2d"), flop.FlopCards_.begin());
+    receive(flop);
+    world.run(6);
+    const auto named = [this] {
+        const Node& name = *other().node().find("Pedigree_");
+        return name.activeInHierarchy() ? name.find("Label_Pedigree_")->get<ui::Label>()->text() : std::string();
+    };
+    SC_HD_RST_SHOW_CARD shown{.SeatIndex_ = kOther, .ShowOption_ = HD_SHOW_CARD_OPTION::SHOW_FIRST};
+    shown.PocketCards_[0].Cards_[0] = cardsOf("Ad").front();
+    receive(shown);
+    world.run(1);
+    EXPECT_EQ(named(), "");
+    shown.ShowOption_ = HD_SHOW_CARD_OPTION::SHOW_BOTH;
+    shown.PocketCards_[0].Cards_[1] = cardsOf("As").front();
+    receive(shown);
+    world.run(0.45);
+    EXPECT_EQ(named(), "");
+    world.run(0.1);
+    EXPECT_NE(named().find(tr(STRING_NUMBER::WORD_THREE_OF_A_KIND)), std::string::npos) << named();
 }
 
 // The showdown turns the pair up by its clip: the first face at 0.55 s, the second 0.06 s later; an all-in's pair in
