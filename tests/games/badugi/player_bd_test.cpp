@@ -185,3 +185,27 @@ TEST_F(OwnBadugiHand, TheChangesAnswerThrowsOutTheCardGivenUp) {
 
 }  // namespace
 }  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+// A card lowered with the others while it is still rising stays lowered when its move would have ended.
+TEST_F(OwnBadugiHand, APassInTheMiddleOfARaiseLeavesTheCardLowered) {
+    autoSelect = false;
+    deal("Kc 9h 5d 2s");
+    const Vec3 rest = at(2).position();
+    own->onPress(at(2));
+    world.run(0.1);
+    own->PassCard(true);
+    world.run(0.5);
+    EXPECT_THAT(raised(), testing::IsEmpty());
+    EXPECT_NEAR(at(2).position().z, rest.z, 1e-3) << "back in the fan";
+    EXPECT_FALSE(at(2).getInChildren<CardBase_PK>()->isOpacityShown());
+    own->onPress(at(2));
+    world.run(0.3);
+    EXPECT_THAT(raised(), testing::ElementsAre(2)) << "and it can be raised again";
+    EXPECT_NEAR(at(2).position().z, rest.z - 0.2f, 1e-3);
+}
+
+}  // namespace
+}  // namespace zelk::test

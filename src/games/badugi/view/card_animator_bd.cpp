@@ -91,10 +91,15 @@ void CardAnimator_BD::PlaySound(std::string_view Aniname) {
 
 void CardAnimator_BD::UpDownEndWait(float seconds, Vec3 EndPos) {
     EndPos_ = EndPos;
-    startRoutine([](CardAnimator_BD& card, float wait) -> Routine {
+    startRoutine([](CardAnimator_BD& card, float wait, int move) -> Routine {
         co_await engine::seconds(wait);
-        card.UpDownEnd();
-    }(*this, seconds));
+        if (move == card.moves_) card.UpDownEnd();
+    }(*this, seconds, ++moves_));
+}
+
+void CardAnimator_BD::UpDownCancel() {
+    ++moves_;
+    bUpDown_ = bUpDown_End_ = false;
 }
 
 void CardAnimator_BD::UpDownEnd() {

@@ -31,6 +31,8 @@ public:
     // The raise or the lowering under way ends after that many seconds, exactly at EndPos.
     void UpDownEndWait(float seconds, Vec3 EndPos);
     void UpDownEnd();
+    // The card is lowered, or left where it lies, by the hand: a move under way no longer ends by itself.
+    void UpDownCancel();
 
     bool bUpDown_ = false;
     bool bUpDown_End_ = false;
@@ -44,6 +46,9 @@ private:
     std::string_view layoutName() const override { return "badugi/card"; }
     // A card laid on the felt turns a little, as a dealt one would.
     void turnAtRandom();
+
+    // Counts the moves, so that only the last one ends.
+    int moves_ = 0;
 };
 
 // An opponent's four cards gathered face down when he folds, or spread face up when the hands are shown.

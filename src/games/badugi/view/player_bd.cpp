@@ -158,7 +158,7 @@ void Player_BD::raiseLeftOut(float fMoveTime, bool always) {
     const bool autoSelect = always || (table_.autoSelect && table_.autoSelect());
     for (const Ref<Node>& card : CardList_) {
         CardAnimator_BD& animator = *card->get<CardAnimator_BD>();
-        animator.bUpDown_ = animator.bUpDown_End_ = false;
+        animator.UpDownCancel();
         const BD_GAMECARD shown = cardOf(*card);
         const auto entry =
             std::ranges::find_if(PedigreeCards_, [&](const BD_GAMECARD& held) { return held.isSameCard(shown); });
@@ -273,9 +273,11 @@ void Player_BD::CardAllDown() {
         CardAnimator_BD* animator = animatorOf(card);
         if (!animator || !animator->bUpDown_) continue;
         paperOf(*card).Opacity_SetActive(false);
-        animator->bUpDown_ = animator->bUpDown_End_ = false;
+        animator->UpDownCancel();
         engine::stopTweens(*card);
-        engine::tweenPosition(*card, card->position() + Vec3(0, 0, kRaise), kAllDownSeconds);
+        // Back to the depth it was raised from, even from the middle of its rise.
+        const Vec3 at = card->position();
+        engine::tweenPosition(*card, {at.x, at.y, animator->old_pos.z}, kAllDownSeconds);
     }
 }
 
