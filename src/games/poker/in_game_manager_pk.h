@@ -92,7 +92,8 @@ private:
     void setUpTable() override;
     void update() override;
     void onBackKey() override;
-    void InitTable();
+    // False when the room is not listed.
+    bool InitTable();
     void _SetTableNumber();
     void SetPotMoney(int64_t value);
     // Draws the seats, the cards, the pot and the marks as the model has them, whenever that changes.

@@ -120,13 +120,14 @@ void InGameManager_PK::awake() {
     bindTable(view_);
 }
 
+// Without its room the table cannot be set up, and the player goes back instead of sitting down.
 void InGameManager_PK::setUpTable() {
-    InitTable();
+    if (!InitTable()) return;
     SendFunctions::PK_Send_Ready();
     PlayBMG();
 }
 
-void InGameManager_PK::InitTable() {
+bool InGameManager_PK::InitTable() {
     play_.ClearGame();
     History_.Init();
     BetManager_PK_->Init_PK();
@@ -141,7 +142,7 @@ void InGameManager_PK::InitTable() {
     if (!room) {
         log::warning("the seven-card room {} is not in the room list", play_.MinMaxType_);
         SendFunctions::PK_GoToLobby();
-        return;
+        return false;
     }
     play_.Ante_ = room->Ante_;
     view_.setText("MinMax_", ConstFunctions::GetChipsString(room->Ante_));
@@ -152,6 +153,7 @@ void InGameManager_PK::InitTable() {
     InGameUI_PK_->SetRvenue(0);
     promptShown_ = 0;
     SetPotMoney(0);
+    return true;
 }
 
 // With no number, a table that the player has to himself.
