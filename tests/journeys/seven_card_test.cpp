@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/scenes.h"
@@ -8,8 +9,10 @@
 #include "foundation/user_info_manager.h"
 #include "games/common/view/chip_flight.h"
 #include "games/common/view/pot_chips.h"
+#include "games/common/view/table_widgets_pk.h"
 #include "games/poker/in_game_manager_pk.h"
 #include "games/poker/protocol/poker_records.h"
+#include "games/poker/view/another_pk.h"
 #include "games/poker/view/bet_manager_pk.h"
 #include "games/poker/view/card_animator_pk.h"
 #include "games/poker/view/player_pk.h"
@@ -95,6 +98,93 @@ TEST(SevenCardJourney, AHandIsPlayedByTapsFromTheDealToTheResult) {
     }
     EXPECT_GT(turns, 0);
     EXPECT_FALSE(game.sent<CS_PK_BET>().empty());
+}
+
+// The own seat sits at the bottom and the others turn round it, each at (seat - own + 2) mod 5; the table's number
+// is the one the lobby entered.
+TEST(SevenCardJourney, TheSeatsTurnRoundTheOwnAtTheBottom) {
+    SevenCardGame game;
+    const PlayManager_PK& play = SevenCardGame::play();
+    int others = 0;
+    for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
+        if (!play.GetSeatTaken(seat)) continue;
+        const int place = (seat - SevenCardGame::own() + 2 + PlayManager_PK::kSeatCount) % PlayManager_PK::kSeatCount;
+        EXPECT_EQ(game.text(fmt::format("Seat_{}/Label_UserName_", place)),
+                  std::string(play.GetUserInfo(seat).SeatInfo_.UserName_))
+            << "seat " << seat;
+        others += seat != SevenCardGame::own() ? 1 : 0;
+    }
+    EXPECT_GT(others, 0);
+    EXPECT_EQ(game.text("Seat_2/Label_UserName_"), UserInfoManager::Instance().UserNick_);
+    ASSERT_GT(play.TableIndex_, 0);
+    EXPECT_EQ(game.text("Label_TableNumber"), tr("TABLE_NUMBER_PK", play.TableIndex_));
+}
+
+// Coming back to the table in the last betting round: the opponents still in the hand show their third to sixth cards
+// and keep the first two and the last face down, the own seven lie face up, and the pot and the turn are the server's.
+TEST(SevenCardJourney, AResumeInTheLastRoundRestoresTheTable) {
+    SevenCardGame game;
+    const auto opponentInTheHand = [] {
+        const PlayManager_PK& play = SevenCardGame::play();
+        for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
+            if (seat != SevenCardGame::own() && play.isGamePlay(seat) && !play.isDie(seat)) return seat;
+        }
+        return -1;
+    };
+    bool reached = false;
+    for (int hand = 0; hand < 6 && !reached; ++hand) {
+        game.reachChoice();
+        game.choose();
+        for (;;) {
+            game.waitUntil(
+                [] {
+                    const PlayManager_PK& play = SevenCardGame::play();
+                    return play.state() == RESULT || play.state() == BETTING_7 ||
+                           (play.state() >= BETTING_4 && play.Cur_Act_Index_ == SevenCardGame::own());
+                },
+                "the own turn, the last round or the result", 90);
+            const PK_TABLE_STATE state = SevenCardGame::play().state();
+            if (state == BETTING_7 && opponentInTheHand() >= 0 &&
+                SevenCardGame::play().isGamePlay(SevenCardGame::own())) {
+                reached = true;
+                break;
+            }
+            if (state == RESULT || state == BETTING_7) break;
+            game.wait(0.8);
+            ASSERT_TRUE(game.answerTurn());
+            game.waitUntil([] { return SevenCardGame::play().Cur_Act_Index_ != SevenCardGame::own(); }, "the turn", 20);
+        }
+        if (!reached)
+            game.waitUntil([] { return SevenCardGame::play().state() == WAIT_CHOOSE_CARD; }, "the next hand", 90);
+    }
+    ASSERT_TRUE(reached) << "no hand reached its last round";
+
+    game.pause(0.05);
+    game.waitUntil([] { return openTable<InGameManager_PK>() && SevenCardGame::play().InGameFinishedSync_; },
+                   "the table read again");
+    const PlayManager_PK& synced = SevenCardGame::play();
+    const int acting = synced.Cur_Act_Index_;
+    if (synced.GetSeatTaken(acting) && synced.GetPlayState(acting) == PK_PLAY_STATE::BET) {
+        const int place = (acting - SevenCardGame::own() + 7) % 5;
+        EXPECT_TRUE(game.expect(fmt::format("Seat_{}", place)).get<BettingState_PK>()->isTiming());
+    }
+    game.wait(0.5);
+    const Ref<InGameManager_PK> table = openTable<InGameManager_PK>();
+    const PlayManager_PK& play = SevenCardGame::play();
+    ASSERT_EQ(play.state(), BETTING_7);
+    const int opponent = opponentInTheHand();
+    ASSERT_GE(opponent, 0);
+    const Another_PK& cards = *table->Another_PK_.at(opponent);
+    ASSERT_EQ(cards.GetCardCount(), 7);
+    for (int slot = 0; slot < 7; ++slot) {
+        const bool up = slot >= 2 && slot <= 5;
+        EXPECT_EQ(cards.GetCard(slot)->get<CardAnimator_PK>()->currentState(),
+                  up ? "PK_Another_Deal" : "PK_Another_Deal_Back")
+            << "slot " << slot;
+    }
+    EXPECT_EQ(table->Player_PK_->GetCardCount(), 7);
+    EXPECT_GT(play.Chip_Pot_, 0);
+    EXPECT_FALSE(table->BetManager_PK_->ChipList_.empty());
 }
 
 // A bonus won in the middle of a hand waits for the hand's result to end before its popup shows; the balance takes it
