@@ -4,17 +4,22 @@
 
 #include "engine/core/scenes.h"
 #include "foundation/const_functions.h"
+#include "foundation/const_values.h"
 #include "foundation/enums/enum_numbers.h"
 #include "foundation/enums/game_layer.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/resource_manager.h"
+#include "foundation/services/qv_log_manager.h"
 #include "foundation/sounds/sound_manager.h"
+#include "foundation/user_info_manager.h"
 #include "games/common/view/card_base_pk.h"
 #include "games/common/view/particle_pk.h"
 #include "games/poker/model/poker_hand_pk.h"
 #include "games/poker/view/another_pk.h"
 #include "games/poker/view/player_pk.h"
+#include "platform/url.h"
 #include "support/playing_cards.h"
+#include "support/scripted_web_server.h"
 #include "ui/layout.h"
 #include "widgets/pools/poker_pools.h"
 
@@ -289,6 +294,26 @@ TEST_F(SevenCardHands, TheOwnCardsAreComparedWithTheModels) {
     EXPECT_FALSE(own->isCard_Equals(cardsOf("7h As"), 12));
     own->PushUsingCard();
     EXPECT_FALSE(own->isCard_Equals({}, 12)) << "an empty hand matches nothing";
+}
+
+// A mismatch goes to the web log with the game, the counts and the cards of both sides, and without the player's id.
+TEST_F(SevenCardHands, AMismatchIsLoggedWithoutThePlayersId) {
+    ScriptedWebServer server;
+    ConstValues::WebServerIP_ = server.url();
+    ConstValues::BundleVersion_ = "4.02_x";
+    UserInfoManager::Instance().UserID_ = "someone";
+    QvLogManager::GetInst()->LogLevel = QvLogManager::kErrors;
+    for (const char* text : {"As", "Kd"}) own->AddCard(card(true, text));
+    EXPECT_FALSE(own->isCard_Equals(cardsOf("As Kh 2c"), 12));
+    platform.settleWeb();
+    const auto calls = server.calls("/003_Log/Make_Log.php");
+    ASSERT_EQ(calls.size(), 1u);
+    const std::string& body = calls.front().body;
+    const std::string logged = platform::percentDecode(body.substr(body.find("&LOG=") + 5));
+    const std::string hand = ConstFunctions::CardString(0, 1) + " , " + ConstFunctions::CardString(1, 13) + " , ";
+    EXPECT_NE(logged.find(fmt::format("GameSeq : 4.02_x, 249, GameSeq : 12, 2 - {}, 3 - ", hand)), std::string::npos)
+        << logged;
+    EXPECT_EQ(logged.find("someone"), std::string::npos) << logged;
 }
 
 // The own fold gathers the cards under the fold anchor first, and then one piece stands for them.
