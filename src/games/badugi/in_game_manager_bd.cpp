@@ -4,6 +4,7 @@
 #include "foundation/sounds/sound_manager.h"
 #include "games/badugi/view/bet_manager_bd.h"
 #include "games/badugi/view/in_game_controls_bd.h"
+#include "games/badugi/view/in_game_ui_bd.h"
 #include "games/badugi/view/player_bd.h"
 #include "games/badugi/view/round_effects_bd.h"
 #include "games/badugi/view/seat_info_bd.h"
@@ -30,7 +31,8 @@ void InGameManager_BD::Receive_Mission(const SC_BD_MISSION_DATA& missions) {
 void InGameManager_BD::Receive_CancelStart() {
     stopAllRoutines();
     PushUsingCard();
-    OpenTimer_->Show(0);
+    InGameUI_BD_->ShowOpenTimer(0);
+    InGameUI_BD_->ShowHide_Zelk(-1, InGameUI_PK::kZelkMove, false);
     Chance_Item_Use(false);
     drawn_.clear();
 }

@@ -37,11 +37,10 @@ struct BadugiTable {
 class Another_BD;
 class BetManager_BD;
 class BettingState_PK;
-class ChooseCard_Timer_PK;
 class DayInfo;
 class InGameControls_BD;
 class Number_PK;
-class OpenTimer_PK;
+class InGameUI_BD;
 class ParticleManager_BD;
 class Player_BD;
 class PokerStage;
@@ -86,6 +85,8 @@ public:
     Ref<DayInfo> DayInfo_;
     Ref<BetManager_BD> BetManager_BD_;
     Ref<ParticleManager_BD> ParticleManager_BD_;
+    // The turn rings, timers, prompt, lead marker, hand number and net result over the table.
+    Ref<InGameUI_BD> InGameUI_BD_;
     // The games played since the player sat down here.
     ResultHistory_PK History_;
 
@@ -101,6 +102,7 @@ private:
     void onBackKey() override;
     // Draws the seats, the pot and the marks as the model has them, whenever that changes.
     void redraw();
+    void drawLead();
     void drawStatus(int seat);
     BettingState_PK& bettingState(int place);
     void stopTurnRings();
@@ -162,15 +164,9 @@ private:
     ui::Layout overlay_;
     Ref<PokerStage> Stage_;
     Ref<Node> AnimationBase_;
-    Ref<OpenTimer_PK> OpenTimer_;
-    Ref<ChooseCard_Timer_PK> ChooseCard_Timer_;
     Ref<Number_PK> PotNumber_;
     // By place.
     std::array<Ref<SeatInfo_BD>, kSeats> seats_{};
-    std::array<Ref<BettingState_PK>, kSeats> BettingState_{};
-    std::array<Ref<TimeBar_BD>, kSeats> TimeBar_BD_{};
-    RoutineHandle prompt_;
-    RoutineHandle chooseBar_;
     // By seat: the hands as the result showed them, and who was in the hand.
     std::array<std::vector<BD_GAMECARD>, kSeats> shownHands_{};
     std::array<bool, kSeats> shownPlaying_{};
@@ -178,6 +174,8 @@ private:
     // The seats that the result takes a level up, to be celebrated once the pot has gone to the winners.
     std::vector<std::pair<int, SeatProgress>> levelUps_;
     bool resultShown_ = false;
+    // The lead marker goes straight to its seat after a sync.
+    bool leadAtOnce_ = false;
     int64_t shownPot_ = 0;
 };
 

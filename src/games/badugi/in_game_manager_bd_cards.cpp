@@ -14,6 +14,7 @@
 #include "games/badugi/view/bet_manager_bd.h"
 #include "games/badugi/view/card_animator_bd.h"
 #include "games/badugi/view/in_game_controls_bd.h"
+#include "games/badugi/view/in_game_ui_bd.h"
 #include "games/badugi/view/player_bd.h"
 #include "games/badugi/view/round_effects_bd.h"
 #include "games/badugi/view/seat_info_bd.h"
@@ -405,6 +406,7 @@ Routine InGameManager_BD::EM_GameResult(SC_BD_GAME_RESULT result) {
             zelk::playSound(SOUND_NUMBER::MAN_ANGRY1);
         }
     }
+    InGameUI_BD_->SetRvenue(Rvenue_);
     History_.AddStart(GameSeq_);
     for (ResultLine& line : play_.ResultHistory(result)) History_.Add(line.name, line.hand, line.amount);
     History_.AddEnd();

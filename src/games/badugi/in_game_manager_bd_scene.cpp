@@ -16,6 +16,7 @@
 #include "games/badugi/view/another_bd.h"
 #include "games/badugi/view/bet_manager_bd.h"
 #include "games/badugi/view/in_game_controls_bd.h"
+#include "games/badugi/view/in_game_ui_bd.h"
 #include "games/badugi/view/panel_pedigree_bd.h"
 #include "games/badugi/view/player_bd.h"
 #include "games/badugi/view/round_effects_bd.h"
@@ -40,7 +41,6 @@ using five_seat::Action;
 constexpr float kDigitCell = 0.11f;
 constexpr float kCommaCell = 0.06f;
 constexpr double kReservePause = 0.5;
-constexpr float kPromptFade = 0.5f;
 constexpr Vec3 kDealer{-0.27f, 0.3f, -3.1f};
 
 bool isBetting(BD_TABLE_STATE state) {
@@ -64,17 +64,21 @@ void InGameManager_BD::awake() {
     // The seven-card table's card choice and hand-class shield are not Badugi's.
     view_.hide("Shield");
     view_.hide("Label_ChoosePrompt");
-    view_.hide("ChooseTimer");
     view_.setText("Label_GameName", tr("GAME_NAME_BADUGI"));
 
     std::array<Ref<Particle_PK>, kSeats> ghost{};
+    InGameUI_PK::Parts parts{.OpenTimer_PK_ = view_.node("OpenTimer").add<OpenTimer_PK>(),
+                             .ChooseCard_Timer_PK_ = view_.node("ChooseTimer").add<ChooseCard_Timer_PK>(),
+                             .WorldCamera_ = stage_.find<Camera>("TableCamera")};
+    parts.ChooseCard_Timer_PK_->bind(view_.find<ui::Sprite>("ChooseTimer_Fill"));
+    std::array<Ref<TimeBar_BD>, kSeats> bars{};
     for (int place = 0; place < kSeats; ++place) {
         const std::string seat = fmt::format("Seat_{}", place);
         const std::string status = fmt::format("Status_{}", place);
         seats_.at(place) = view_.node(seat).add<SeatInfo_BD>();
         ghost.at(place) = view_.node(fmt::format("Ghost_{}", place)).add<Particle_PK>();
-        BettingState_.at(place) = view_.node(seat).add<BettingState_PK>();
-        BettingState_.at(place)->bind(
+        parts.BettingState_PK_.at(place) = view_.node(seat).add<BettingState_PK>();
+        parts.BettingState_PK_.at(place)->bind(
             {.bubble = view_.find(status),
              .Sprite_Timer_ = view_.find<ui::Sprite>(seat + "/Sprite_Timer_"),
              .Label_State_ = view_.find<ui::Label>(status + "/Word"),
@@ -84,9 +88,11 @@ void InGameManager_BD::awake() {
         seats_.at(place)->bindCounts({overlay_.find(counts + "Morning"), overlay_.find(counts + "Afternoon"),
                                       overlay_.find(counts + "Evening")});
         if (place == kOwnPlace) continue;
-        TimeBar_BD_.at(place) = overlay_.node(fmt::format("TimeBar_{}", place)).add<TimeBar_BD>();
-        TimeBar_BD_.at(place)->bindBar(overlay_.find<ui::Sprite>(fmt::format("TimeBar_{}/Sprite_Timer_", place)));
+        bars.at(place) = overlay_.node(fmt::format("TimeBar_{}", place)).add<TimeBar_BD>();
+        bars.at(place)->bindBar(overlay_.find<ui::Sprite>(fmt::format("TimeBar_{}/Sprite_Timer_", place)));
     }
+    InGameUI_BD_ = view_.root().add<InGameUI_BD>();
+    InGameUI_BD_->bind(view_, overlay_, std::move(parts), bars);
     ParticleManager_BD_ = overlay_.root().add<ParticleManager_BD>();
     ParticleManager_BD_->bind(overlay_.find("EffectRoot_"), ghost);
     play_.setEffects(this);
@@ -103,9 +109,6 @@ void InGameManager_BD::awake() {
     PotNumber_ = stage_.node("PotNumber").add<Number_PK>();
     PotNumber_->bind(stage_.find("PotNumber/NumberGrid_PK_"), stage_.find("PotNumber/PrefabsRoot_"),
                      stage_.find("PotNumber/PrefabsRoot_/PrefabsImage_"), {});
-    OpenTimer_ = view_.node("OpenTimer").add<OpenTimer_PK>();
-    ChooseCard_Timer_ = view_.node("ChooseTimer").add<ChooseCard_Timer_PK>();
-    ChooseCard_Timer_->bind(view_.find<ui::Sprite>("ChooseTimer_Fill"));
     InGameControls_BD_ = view_.root().add<InGameControls_BD>();
     InGameControls_BD_->bind(view_, reserve_, &SendFunctions::BD_Send_Bet);
     InGameControls_BD_->bindCards(overlay_, *Player_BD_);
@@ -130,6 +133,7 @@ void InGameManager_BD::setUpTable() {
     InGameControls_BD_->Init();
     DayInfo_->Clear();
     InGameControls_BD_->Reserved_Out_Icon(play_.Reserved_);
+    InGameUI_BD_->Init();
     for (const Ref<Another_BD>& hand : Another_BD_) hand->Init();
     Player_BD_->Init();
     const BD_TABLE_INFO* room = RoomInfoManager::Instance().GetTableInfo_BD(play_.MinMaxType_);
@@ -147,9 +151,9 @@ void InGameManager_BD::setUpTable() {
         seat->SetPedigreeText("");
         seat->ChangeCount_Clear_BD();
     }
-    StopChangeCardTimer();
     Chance_Item_Use(false);
     Rvenue_ = 0;
+    InGameUI_BD_->SetRvenue(0);
     PotNumber_->setNumber(0);
     InGameControls_BD_->LoadAutoSelectOnOff();
     SendFunctions::BD_Send_Ready();
@@ -214,8 +218,9 @@ void InGameManager_BD::redraw() {
     PotNumber_->setNumber(resultShown_ ? shownPot_ : play_.Chip_Pot_);
     InGameControls_BD_->Reserved_Out_Icon(play_.Reserved_);
     const int own = play_.MySeatIndex_;
-    if (state != READY_TIME && OpenTimer_->isRunning()) OpenTimer_->Show(0);
-    view_.show("Label_Standby", state > READY_TIME && state != RESULT && !play_.isGamePlay(own));
+    if (state != READY_TIME) InGameUI_BD_->ShowOpenTimer(0);
+    InGameUI_BD_->SetStandby(state > READY_TIME && state != RESULT && !play_.isGamePlay(own));
+    InGameUI_BD_->SetSequence(GameSeq_);
     for (int seat = 0; seat < kSeats; ++seat) {
         SeatInfo& widget = seatWidget(seat);
         const int place = placeOf(seat);
@@ -232,11 +237,7 @@ void InGameManager_BD::redraw() {
         showSeat(seat);
         drawStatus(seat);
     }
-    // The lead is named with the first cards and stays marked until the hand is over.
-    for (int place = 0; place < kSeats; ++place) {
-        const int seat = ConstFunctions::GetAnotherIndex_BD(place, own);
-        view_.show(fmt::format("Lead_{}", place), play_.ZelkIndex_ == seat && play_.GetSeatTaken(seat));
-    }
+    drawLead();
     if (!isBetting(state) || play_.Cur_Act_Index_ != own) InGameControls_BD_->ShowHide_Actions(false, kSlide);
     offerReserve(true);
 }
@@ -247,52 +248,39 @@ void InGameManager_BD::drawStatus(int seat) {
                  view_.node(fmt::format("Status_{}", place)), seatWidget(seat).node());
 }
 
+// The lead is named with the first cards and stays marked until the hand is over; after a sync the marker is put
+// there at once, else it glides from the last lead.
+void InGameManager_BD::drawLead() {
+    const int lead = play_.ZelkIndex_;
+    const int place = play_.GetSeatTaken(lead) ? placeOf(lead) : -1;
+    const bool atOnce = std::exchange(leadAtOnce_, false);
+    if (place == InGameUI_BD_->zelkPlace()) return;
+    InGameUI_BD_->ShowHide_Zelk(place, InGameUI_PK::kZelkMove, atOnce);
+}
+
 BettingState_PK& InGameManager_BD::bettingState(int place) {
-    return *BettingState_.at(place);
+    return InGameUI_BD_->bettingState(place);
 }
 
 void InGameManager_BD::stopTurnRings() {
     stopSeatTimers();
-    for (const Ref<BettingState_PK>& bubble : BettingState_) bubble->OnTimer(0, false, {});
+    for (int place = 0; place < kSeats; ++place) InGameUI_BD_->TimerStop(place);
 }
 
 void InGameManager_BD::ShowHide_SelectChangeCard_Text(int state) {
-    prompt_.stop();
-    Node& prompt = view_.node("Label_ChoosePrompt");
-    engine::stopTweens(prompt);
-    if (state == 1) {
-        view_.setText("Label_ChoosePrompt", tr(STRING_NUMBER::SELECT_CHANGE_CARDS));
-        prompt.setActive(true);
-        prompt.setAlpha(1);
-        return;
-    }
-    if (state == 0 || !prompt.activeSelf()) return prompt.setActive(false);
-    engine::tweenAlpha(prompt, 0, kPromptFade);
-    prompt_ = startRoutine([](Node& faded) -> Routine {
-        co_await engine::seconds(kPromptFade);
-        faded.setActive(false);
-    }(prompt));
+    InGameUI_BD_->ShowHide_SelectChangeCard_Text(state);
 }
 
 void InGameManager_BD::ShowChooseCardTimer(float seconds) {
-    view_.show("ChooseTimer", seconds > 0);
-    ChooseCard_Timer_->Show(seconds);
-    chooseBar_.stop();
-    if (seconds <= 0) return;
-    chooseBar_ = startRoutine([](InGameManager_BD& table, double shown) -> Routine {
-        co_await engine::seconds(shown);
-        table.view_.hide("ChooseTimer");
-    }(*this, seconds));
+    InGameUI_BD_->ShowChooseCardTimer(seconds);
 }
 
 void InGameManager_BD::SetChangeCardTimer(int ScreenSeatIndex, float fTime) {
-    if (const Ref<TimeBar_BD>& bar = TimeBar_BD_.at(ScreenSeatIndex)) bar->OnTimer(fTime, false, {});
+    InGameUI_BD_->SetChangeCardTimer(ScreenSeatIndex, fTime);
 }
 
 void InGameManager_BD::StopChangeCardTimer() {
-    for (const Ref<TimeBar_BD>& bar : TimeBar_BD_) {
-        if (bar) bar->OnTimer(0, false, {});
-    }
+    InGameUI_BD_->StopChangeCardTimer();
 }
 
 // A seat shows the changes of the phases that it has gone through.
@@ -325,9 +313,12 @@ void InGameManager_BD::showSync(const SC_BD_SYNC_DATA& sync) {
     StopChangeCardTimer();
     DayInfo_->Clear();
     drawn_.clear();
+    leadAtOnce_ = true;
     _SyncUI(sync);
     _SyncCard();
     BetManager_BD_->DrawChip(play_.Chip_Pot_);
+    const BD_TABLE_STATE state = play_.state();
+    if (state < BETTING_EARLY || state == RESULT) InGameUI_BD_->SetRvenue(0);
 }
 
 void InGameManager_BD::_SyncUI(const SC_BD_SYNC_DATA& sync) {
@@ -373,7 +364,7 @@ void InGameManager_BD::_SyncUI(const SC_BD_SYNC_DATA& sync) {
 void InGameManager_BD::showCountdown(int seconds) {
     drawn_.clear();
     for (const Ref<SeatInfo_BD>& seat : seats_) seat->ChangeCount_Clear_BD();
-    OpenTimer_->Show(static_cast<float>(seconds));
+    InGameUI_BD_->ShowOpenTimer(static_cast<float>(seconds));
     if (play_.isGamePlay(play_.MySeatIndex_)) reserve_.bBet_Reserve_ = true;
 }
 

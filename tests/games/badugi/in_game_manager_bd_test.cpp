@@ -6,12 +6,15 @@
 #include "app/routes.h"
 #include "engine/core/clock.h"
 #include "engine/core/scenes.h"
+#include "engine/gfx/camera.h"
 #include "foundation/foundation_fixture.h"
+#include "foundation/node_functions.h"
 #include "foundation/sounds/sound_manager.h"
 #include "games/badugi/view/another_bd.h"
 #include "games/badugi/view/bet_manager_bd.h"
 #include "games/badugi/view/card_animator_bd.h"
 #include "games/badugi/view/in_game_controls_bd.h"
+#include "games/badugi/view/in_game_ui_bd.h"
 #include "games/badugi/view/player_bd.h"
 #include "games/badugi/view/round_effects_bd.h"
 #include "games/common/view/pot_chips.h"
@@ -24,6 +27,7 @@
 #include "support/playing_cards.h"
 #include "ui/inspect.h"
 #include "ui/label.h"
+#include "ui/text/format.h"
 
 namespace zelk::test {
 namespace {
@@ -182,15 +186,24 @@ TEST_F(BadugiController, TheLeadSeatIsMarkedFromTheFirstCardsThroughTheResult) {
     first.Bet_Chip_[kMe] = first.Bet_Chip_[kOther] = 100;
     receive(first);
     world.run(0.3);
-    EXPECT_TRUE(ui::findVisible("Lead_4")) << "the lead is marked while the cards are dealt";
+    EXPECT_EQ(table.InGameUI_BD_->zelkPlace(), 4) << "the lead is marked while the cards are dealt";
+    // At the Badugi seat's own point on the table, not the seven-card one.
+    const Ref<Node> marker = ui::findVisible("Zelk_");
+    ASSERT_TRUE(marker);
+    const Camera& camera = *table.node().find("Stage3D")->getInChildren<Camera>();
+    const auto distanceTo = [&](Vec3 anchor) {
+        return glm::distance(marker->position(), ConstFunctions::OverlayPosition(*marker, anchor, camera));
+    };
+    EXPECT_NEAR(distanceTo(InGameUI_BD::BD_GetZelk_Pos(4, 0, 1)), 0, 0.01f);
+    EXPECT_GT(distanceTo(InGameUI_PK::PK_GetZelk_Pos(4, 0, 1)), 10);
     world.run(kDealt);
     receive(resultOf({{kMe, 2}, {kOther, 1}}));
     world.run(1);
-    EXPECT_TRUE(ui::findVisible("Lead_4")) << "the lead stays marked at the result";
+    EXPECT_EQ(table.InGameUI_BD_->zelkPlace(), 4) << "the lead stays marked at the result";
     world.run(20);
     receive(SC_BD_START_COUNT{{.LeftCount_ = 5}});
     world.run(0.3);
-    EXPECT_FALSE(ui::findVisible("Lead_4"));
+    EXPECT_EQ(table.InGameUI_BD_->zelkPlace(), -1);
 }
 
 // A sync in the afternoon's change shows what each seat has changed so far, and the bar of the seat that chooses.
@@ -237,8 +250,30 @@ TEST_F(BadugiController, ASyncInAChangeShowsTheCountsSoFarAndTheChoosersBar) {
 
         const bool mine = at.acting == kMe;
         EXPECT_EQ(table.InGameControls_BD_->isCardButtonsShown(), mine);
+        EXPECT_EQ(table.InGameUI_BD_->isSelectChangeCardShown(), mine);
         EXPECT_EQ(static_cast<bool>(ui::findVisible("ChooseTimer")), mine);
         EXPECT_EQ(static_cast<bool>(ui::findVisible("TimeBar_4")), !mine);
+    }
+}
+
+// The own change turn asks for the cards to change; the own change fades the prompt, and the next turn shows it whole.
+TEST_F(BadugiController, TheOwnChangeTurnPromptsAndTheChangeFadesIt) {
+    receive(syncOf(READY_TIME));
+    dealFirstCards();
+    const auto prompt = [] { return ui::findVisible("SelectChangeCard_"); };
+    for (const BD_TABLE_STATE phase : {CHANGE_MORNING, CHANGE_AFTERNOON}) {
+        receive(SC_BD_CHOOSE_CHANGE_CARD{.TableStatus_ = phase, .SecBet_ = 10, .SeatIndex_ = kMe});
+        world.run(2.5);
+        ASSERT_TRUE(prompt()) << static_cast<int>(phase);
+        EXPECT_EQ(prompt()->alpha(), 1);
+        EXPECT_EQ(prompt()->find("Label_SelectChangeCard_")->get<ui::Label>()->text(),
+                  ui::format("[474747]{0}", tr(STRING_NUMBER::SELECT_CHANGE_CARDS)));
+        receive(SC_BD_RST_CHOOSE_CARD_CHANGE{.SeatIndex_ = kMe, .ChangeCount_ = 0});
+        world.run(0.25);
+        ASSERT_TRUE(prompt()) << "fading";
+        EXPECT_LT(prompt()->alpha(), 1);
+        world.run(1);
+        EXPECT_FALSE(prompt());
     }
 }
 
@@ -457,11 +492,7 @@ TEST_F(BadugiController, TheFirstCardsGoRoundFromTheLeadToTheSeatsThatPaid) {
         EXPECT_EQ(counts(), (std::vector<int>{4, 4, 4})) << int{lead};
         EXPECT_EQ(hand().GetCardCount(), 0) << int{lead};
         EXPECT_EQ(play.GetUserInfo(kMe).CardCount(), 0) << int{lead};
-        for (int place = 0; place < 5; ++place) {
-            EXPECT_EQ(static_cast<bool>(ui::findVisible(fmt::format("Lead_{}", place))),
-                      lead == 3 && place == play.screenPlaceOf(3))
-                << int{lead} << " " << place;
-        }
+        EXPECT_EQ(table.InGameUI_BD_->zelkPlace(), lead == 3 ? play.screenPlaceOf(3) : -1) << int{lead};
     }
 }
 

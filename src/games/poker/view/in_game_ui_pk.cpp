@@ -35,6 +35,7 @@ void InGameUI_PK::bind(const ui::Layout& view, Parts parts) {
     OpenTimer_PK_ = std::move(parts.OpenTimer_PK_);
     ChooseCard_Timer_PK_ = std::move(parts.ChooseCard_Timer_PK_);
     WorldCamera_ = std::move(parts.WorldCamera_);
+    zelkRoots_ = parts.zelkRoots;
     view_.show("OBJ_Sequence_Rvenue_");
 }
 
@@ -65,8 +66,9 @@ void InGameUI_PK::ShowChooseCardTimer(float time) {
     }(bar, time));
 }
 
-Vec3 InGameUI_PK::PK_GetZelk_Pos(int ScreenIndex, int CardIndex, int TotalCardCount) {
-    Vec3 anchor = PK_ZELK_ROOT_.at(ScreenIndex);
+Vec3 InGameUI_PK::GetZelk_Pos(const std::array<Vec3, kPlaces>& roots, int ScreenIndex, int CardIndex,
+                              int TotalCardCount) {
+    Vec3 anchor = roots.at(ScreenIndex);
     anchor.x += static_cast<float>(CardIndex - std::abs(CardIndex + 1 - TotalCardCount)) * kCardStep;
     return anchor;
 }
@@ -81,7 +83,7 @@ void InGameUI_PK::ShowHide_Zelk(int ScreenIndex, float fMoveTime, bool bSync) {
         zelkPlace_ = -1;
         return;
     }
-    const Vec3 at = ConstFunctions::OverlayPosition(marker, PK_GetZelk_Pos(ScreenIndex, 0, 1), *WorldCamera_);
+    const Vec3 at = ConstFunctions::OverlayPosition(marker, zelkRoots_.at(ScreenIndex), *WorldCamera_);
     marker.setActive(true);
     zelkPlace_ = ScreenIndex;
     engine::stopTweens(marker);

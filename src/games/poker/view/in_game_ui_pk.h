@@ -35,6 +35,8 @@ public:
         Ref<ChooseCard_Timer_PK> ChooseCard_Timer_PK_;
         // The camera that sees the table, through which the marker finds its place.
         Ref<Camera> WorldCamera_;
+        // Where the marker stands for each place; a game whose seats lie elsewhere gives its own.
+        std::array<Vec3, kPlaces> zelkRoots = PK_ZELK_ROOT_;
     };
     void bind(const ui::Layout& view, Parts parts);
 
@@ -45,7 +47,11 @@ public:
     void ShowChooseCardTimer(float time);
     // A place below 0 hides the marker; else it glides there in that time, or is put there at once with bSync.
     void ShowHide_Zelk(int ScreenIndex, float fMoveTime, bool bSync);
-    static Vec3 PK_GetZelk_Pos(int ScreenIndex, int CardIndex, int TotalCardCount);
+    static Vec3 PK_GetZelk_Pos(int ScreenIndex, int CardIndex, int TotalCardCount) {
+        return GetZelk_Pos(PK_ZELK_ROOT_, ScreenIndex, CardIndex, TotalCardCount);
+    }
+    // A place's point, moved along the row of a seat's cards.
+    static Vec3 GetZelk_Pos(const std::array<Vec3, kPlaces>& roots, int ScreenIndex, int CardIndex, int TotalCardCount);
     // 0 hides the prompt, 1 asks for the card to throw away at full strength, 2 for the card to open, 3 for the card
     // to throw away again, 4 fades it out.
     void ShowHide_Card_Throw_Open_Text(int state);
@@ -78,6 +84,7 @@ private:
     Ref<ChooseCard_Timer_PK> ChooseCard_Timer_PK_;
     Ref<Node> Zelk_;
     Ref<Camera> WorldCamera_;
+    std::array<Vec3, kPlaces> zelkRoots_ = PK_ZELK_ROOT_;
     int64_t GameSeq_ = 0;
     int zelkPlace_ = -1;
     RoutineHandle chooseBar_;
