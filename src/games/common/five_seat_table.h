@@ -79,11 +79,10 @@ public:
         afterSync();
         play_.InGameFinishedSync_ = true;
         GamePlayCount(false);
-        showSync(sync);
-
         Old_Chip_ = UserInfoManager::Instance().PHBG_Chip_();
         const auto state = play_.state();
         if (state < Game::kFirstBetting || state == Play::TableState::RESULT) Rvenue_ = 0;
+        showSync(sync);
     }
 
     // The result: the model takes the money, places and levels, and the server hears that it has been shown.

@@ -327,6 +327,7 @@ void InGameManager_PK::showSync(const SC_PK_SYNC_DATA& sync) {
     _SyncCard();
     BetManager_PK_->DrawChip(play_.Chip_Pot_);
     ownHandShown_ = play_.state() >= DRAW_CARD_4;
+    InGameUI_PK_->SetRvenue(Rvenue_);
     if (sync.TableState_ == READY_TIME) showCountdown(sync.BetLeftTime_);
     if (sync.TableState_ == WAIT_CHOOSE_CARD && play_.isGamePlay(own))
         InGameUI_PK_->ShowChooseCardTimer(static_cast<float>(sync.BetLeftTime_));

@@ -265,6 +265,21 @@ TEST_F(SevenCardController, ACountCalledOffLeavesTheTable) {
     EXPECT_FALSE(count->activeSelf());
 }
 
+// The net result at the table counts from the last sync: a hand won shows it, and a sync between hands starts it again.
+TEST_F(SevenCardController, ASyncBetweenHandsStartsTheNetResultAgain) {
+    const auto shown = [this] { return table.node().find("Label_Rvenue_Text_")->get<ui::Label>()->text(); };
+    receive(syncOf(READY_TIME));
+    dealFirstCards();
+    SC_PK_GAME_RESULT result;
+    result.Rank_[kMe] = 1;
+    result.CurChip_[kMe] = 10'500;
+    receive(result);
+    world.run(10);
+    EXPECT_EQ(shown(), "[00FF00]500[-]");
+    receive(syncOf(WAIT));
+    EXPECT_EQ(shown(), "[00FF00]0[-]");
+}
+
 // Badugi's records are for a Badugi table alone, and seven-card's for a seven-card table.
 TEST_F(SevenCardController, ATableHearsOnlyItsOwnGame) {
     InGameManager_BD& badugi = scenes().root().createChild().add<InGameManager_BD>();
