@@ -390,7 +390,8 @@ private:
     static constexpr uint8_t kCountSeconds = 3;
     // Waits this long for company before it counts again.
     static constexpr double kLonelySeconds = 3;
-    static constexpr double kResultTimeout = 20;
+    // A Badugi showdown of five made hands takes about 22 s to show.
+    static constexpr double kResultTimeout = 30;
     static constexpr double kBetweenHands = 1;
     static constexpr uint8_t kNobodyActs = 0xFF;
     static constexpr double kTurnGrace = 1;

@@ -1,6 +1,8 @@
 // The cards on the 3D table: the deal, the three changes with the own choice and the squeeze of the evening's last
 // card, the folds, a synchronised table rebuilt at once, and the hands opened at the end.
 
+#include <utility>
+
 #include "engine/core/clock.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
@@ -148,7 +150,9 @@ void InGameManager_BD::clearDealing() {
     stopAllRoutines();
     stopTurnRings();
     PushUsingCard();
-    resultShown_ = false;
+    // A result cut short still leaves its levels.
+    if (std::exchange(resultShown_, false)) play_.ApplyLevels();
+    levelUps_.clear();
     InGameControls_BD_->Init();
     DayInfo_->Clear();
     StopChangeCardTimer();

@@ -510,6 +510,14 @@ TEST_F(BadugiController, NewLevelsShowOnceThePotHasGone) {
     EXPECT_TRUE(table.BetManager_BD_->ChipMoveList_.at(play.screenPlaceOf(kOther)).empty());
     world.run(10);
     EXPECT_EQ(play.GetLevel(kOther), before + 1);
+
+    // A result cut short by the next count leaves its levels all the same.
+    dealFirstCards();
+    result.ResultLevel_[kOther] = static_cast<uint8_t>(before + 2);
+    receive(result);
+    world.run(3);
+    receive(SC_BD_START_COUNT{{.LeftCount_ = 3}});
+    EXPECT_EQ(play.GetLevel(kOther), before + 2);
 }
 
 // At a showdown the other hand is turned up as one piece, made or not.
