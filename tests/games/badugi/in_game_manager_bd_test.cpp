@@ -522,12 +522,18 @@ TEST_F(BadugiController, NewLevelsShowOnceThePotHasGone) {
 
 // At a showdown the other hand is turned up as one piece, made or not.
 TEST_F(BadugiController, AShowdownOpensTheOtherHand) {
-    receive(syncOf(READY_TIME));
-    dealFirstCards();
-    receive(resultOf({{kMe, 2}, {kOther, 1}}));
-    world.run(2);
-    ASSERT_TRUE(other().pieceInUse());
-    EXPECT_EQ(other().pieceInUse()->get<CardAnimatorFold_BD>()->animator().clipName(), "BD_Another_Open");
+    for (const auto& [cards, clip] :
+         {std::pair{"Kh Kd Qs Jc", "BD_Another_Open"}, std::pair{"9s 2d 3h 4c", "BD_Another_Open_Made"}}) {
+        receive(syncOf(READY_TIME));
+        dealFirstCards();
+        SC_BD_GAME_RESULT result = resultOf({{kMe, 2}, {kOther, 1}});
+        std::ranges::copy(cardsOf<BD_GAMECARD>(cards), result.UserCard_[kOther].Cards_.begin());
+        receive(result);
+        world.run(2);
+        ASSERT_TRUE(other().pieceInUse()) << cards;
+        EXPECT_EQ(other().pieceInUse()->get<CardAnimatorFold_BD>()->animator().clipName(), clip) << cards;
+        world.run(20);
+    }
 }
 
 // The own named hand's effect goes after 7 s even without a face to show.
