@@ -98,6 +98,16 @@ TEST(SevenCardJourney, AHandIsPlayedByTapsFromTheDealToTheResult) {
     }
     EXPECT_GT(turns, 0);
     EXPECT_FALSE(game.sent<CS_PK_BET>().empty());
+
+    // The result writes the hand into the table's history, from its number to its end, and the overlay shows the
+    // hand's number and what the player has won or lost at the table.
+    const Ref<InGameManager_PK> table = openTable<InGameManager_PK>();
+    game.waitUntil([&] { return !table->History_.GetList().empty(); }, "the history", 30);
+    const std::vector<std::string>& lines = table->History_.GetList();
+    EXPECT_EQ(lines.front(), fmt::format("[FFFFFD]-- No. {}[-]", table->GameSeq_));
+    EXPECT_EQ(lines.back(), "[FFFFFD]-- End --[-]");
+    EXPECT_EQ(game.text("Label_Sequence_Text_"), "Seq : " + ConstFunctions::GetStringWith3Dot(table->GameSeq_));
+    EXPECT_EQ(game.text("Label_Rvenue_Text_"), ConstFunctions::GetStringWith3Dot(table->Rvenue_));
 }
 
 // The own seat sits at the bottom and the others turn round it, each at (seat - own + 2) mod 5; the table's number
