@@ -73,6 +73,24 @@ public:
             },
             what, patience);
     }
+    // Waits for the own turn itself, through as many hands as it takes.
+    void waitForOwnTurn() {
+        waitUntil([] { return table().InGameControls_HD_->isActionShown(); }, "the own turn", 240);
+    }
+    // From the next hand on: a pair for every seat, so that no robot folds before the flop, and this board, on
+    // which nobody holds more than the pair and the robots only check or call.
+    void stackPairsForTheNextHand(std::string_view board) {
+        playUntil([] { return play().HD_TABLE_STATE_ == RESULT; }, "a hand's end", 180);
+        const std::string ranks = "AKQJT98765";
+        std::string deck;
+        for (const char suit : {'s', 'd'}) {
+            for (int seat = 0; seat < play().GetUserCount(); ++seat) deck += fmt::format("{}{} ", ranks.at(seat), suit);
+        }
+        practice::Tables<practice::HoldemTable>::of(server().session())
+            ->shoe()
+            .stack(cardsOf(deck + std::string(board)));
+        waitUntil([] { return play().HD_TABLE_STATE_ == PRE_FLOP; }, "the next hand", 60);
+    }
     bool answerTurn() {
         for (const char* action : {"Button_1", "Button_2", "Button_0"}) {
             if (tapIfFree(action)) return true;
@@ -182,11 +200,10 @@ TEST(HoldemJourney, LeavingInMidHandWaitsForTheFold) {
     HoldemGame game;
     game.sitDown();
     game.buyIn();
-    game.reachOwnTurn();
+    game.waitForOwnTurn();
     game.tap("BTN_Exit");
     game.waitUntil([] { return HoldemGame::play().Reserved_ == 1; }, "the reservation");
     game.expect("UILabel_Reserved");
-    if (!game.sees("Button_0")) GTEST_SKIP() << "the turn passed";
     game.tap("Button_0");
     game.waitUntil([&] { return !game.sent<CS_HD_BET>().empty(); }, "the fold");
     game.wait(0.5);
@@ -200,8 +217,7 @@ TEST(HoldemJourney, TheOwnFoldedCardsShowOnRequest) {
     HoldemGame game;
     game.sitDown();
     game.buyIn();
-    game.reachOwnTurn();
-    if (!game.sees("Button_0")) GTEST_SKIP() << "the hand ended first";
+    game.waitForOwnTurn();
     game.tap("Button_0");
     game.expect("BTN_Show_My_FoldCard_");
     // The folded hand leaves the table and lies dimmed in the own seat, out of sight until asked for.
@@ -220,14 +236,15 @@ TEST(HoldemJourney, APauseInMidHandRestoresTheTable) {
     HoldemGame game;
     game.sitDown();
     game.buyIn();
-    game.playUntil(
-        [] { return HoldemGame::play().CommunityCard_.size() >= 3 && HoldemGame::play().HD_TABLE_STATE_ != RESULT; },
-        "the flop", 240);
+    // Nobody folds and nobody bets after the flop, so that the hand is still on after the pause.
+    game.stackPairsForTheNextHand("2c 7h 3c 4h 9c");
+    game.playUntil([] { return HoldemGame::play().CommunityCard_.size() >= 3; }, "the flop", 120);
+    ASSERT_NE(HoldemGame::play().HD_TABLE_STATE_, RESULT);
     const size_t board = HoldemGame::play().CommunityCard_.size();
     game.pause(1);
     game.waitUntil([] { return HoldemGame::play().InGameFinishedSync_; }, "the sync");
-    if (HoldemGame::play().HD_TABLE_STATE_ == RESULT || HoldemGame::play().HD_TABLE_STATE_ < FLOP)
-        GTEST_SKIP() << "the hand ended meanwhile";
+    ASSERT_GE(HoldemGame::play().HD_TABLE_STATE_, FLOP);
+    ASSERT_LT(HoldemGame::play().HD_TABLE_STATE_, RESULT);
     EXPECT_GE(HoldemGame::play().CommunityCard_.size(), board);
     game.expect("CommunityCard_HD/Slot_2");
     EXPECT_EQ(HoldemGame::table().board().GetCardCount(), static_cast<int>(HoldemGame::play().CommunityCard_.size()));
@@ -315,8 +332,10 @@ TEST_P(Shots, Holdem) {
         },
         "the result", 240);
     game.shot("holdem_result", 1.2);
-    // The pots fly to their winners.
-    game.shot("holdem_payout", 2.45);
+    // The winners' frames, and the pots flying to them.
+    game.shot("holdem_payout", 2.65);
+    // The amounts won float up from the winners, whose sparks play as the table clears.
+    game.shot("holdem_winner", 0.9);
 }
 
 // Every seat holds a pair, so nobody folds, and the showdown shows every hand with its name.

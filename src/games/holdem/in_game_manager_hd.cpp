@@ -829,6 +829,10 @@ void InGameManager_HD::Receive_GameResult(const SC_HD_GAME_RESULT& result) {
     GamePlayCount();
     play_.HD_TABLE_STATE_ = RESULT;
     OwnTurn_.reset();
+    // The stacks show what they showed until the result sequence pays the pots out.
+    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+        if (play_.isGamePlay(seat)) holdSeat(seat, kResultDelay + kResultSteps, true);
+    }
     // The result's own seat and money, before the model takes the stacks.
     play_.TakeResult(result);
     const int own = ownSeatIndex();
@@ -950,6 +954,7 @@ std::string InGameManager_HD::historyCards(std::span<const PlayingCard> cards) {
 
 // Money, levels and the history line of each seat that won; a pot that names no winner moves nothing.
 void InGameManager_HD::payOut(const SC_HD_GAME_RESULT& result) {
+    held_ = {};
     for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
         if (!play_.isGamePlay(seat)) continue;
         play_.SetCurChip(seat, result.CurChip_[seat]);

@@ -504,9 +504,18 @@ TEST_F(HoldemController, TheResultPaysOutAndEndsFourSecondsLater) {
             *table.node().find(fmt::format("Seat_{}", play.GetScreenSeatIndex(seat)))->find("Label_ResultChip_");
         return label.activeInHierarchy() ? label.get<ui::Label>()->text() : std::string();
     };
+    const auto money = [this](int seat) {
+        return table.node()
+            .find(fmt::format("Seat_{}", play.GetScreenSeatIndex(seat)))
+            ->find("Label_Chip_")
+            ->get<ui::Label>()
+            ->text();
+    };
+    const std::string before = money(kOther);
     world.run(3.55);
     EXPECT_TRUE(table.History_.GetList().empty());
     EXPECT_EQ(floated(kOther), "");
+    EXPECT_EQ(money(kOther), before);
     EXPECT_TRUE(table.node().find("Pot_0")->activeInHierarchy());
     // At 3.7 s the pot flies to both and its label goes to 0; at 3.9 s money, amounts and history follow.
     world.run(0.2);
@@ -533,6 +542,7 @@ TEST_F(HoldemController, TheResultPaysOutAndEndsFourSecondsLater) {
     EXPECT_EQ(played->GetMoney_, 475);
     EXPECT_EQ(played->CardCnt_, 7);
     world.run(0.1);
+    EXPECT_NE(money(kOther), before) << "the stack counts up to what the hand left";
     EXPECT_EQ(play.HD_TABLE_STATE_, WAIT_START);
     EXPECT_EQ(play.GetCurChip(kOther), 5'425);
     EXPECT_EQ(UserInfoManager::Instance().WinChip_Daily_, 12'000);
