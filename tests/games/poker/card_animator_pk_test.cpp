@@ -317,6 +317,36 @@ TEST_F(SevenCardHands, AMismatchIsLoggedWithoutThePlayersId) {
 }
 
 // The own fold gathers the cards under the fold anchor first, and then one piece stands for them.
+// The first four cards rise into the hand from the last to the first, and each can be pressed once it lands; three
+// cards do not rise.
+TEST_F(SevenCardHands, TheFirstFourRiseFromTheLastAndLandOnTheFan) {
+    for (const char* text : {"As", "Kd", "7h"}) own->AddCard(card(true, text));
+    own->PlayAni_Deal_Up();
+    world.run(2);
+    for (int position = 0; position < 3; ++position) {
+        EXPECT_NE(own->GetCard(position)->parent(), &own->grid().node()) << position;
+    }
+    own->PushUsingCard();
+
+    for (const char* text : {"As", "Kd", "7h", "2c"}) own->AddCard(card(true, text));
+    own->PlayAni_Deal_Up();
+    const auto rising = [this](int position) {
+        return own->GetCard(position)->get<CardAnimator_PK>()->currentState() ==
+               fmt::format("PK_Player_Up_{}", position + 1);
+    };
+    EXPECT_TRUE(rising(3));
+    EXPECT_FALSE(rising(0));
+    world.run(0.1);
+    for (int position = 0; position < 4; ++position) EXPECT_TRUE(rising(position)) << position;
+    world.run(2);
+    for (int position = 0; position < 4; ++position) {
+        const Node& landed = *own->GetCard(position);
+        EXPECT_EQ(landed.parent(), &own->grid().node()) << position;
+        EXPECT_TRUE(landed.get<CardAnimator_PK>()->isColliderEnabled()) << position;
+    }
+    EXPECT_EQ(own->grid().radius_, 4.5f) << "in the wide fan";
+}
+
 class OwnChoice : public SevenCardHands {
 protected:
     // The first four cards on the fan, as they stand once they have risen.
