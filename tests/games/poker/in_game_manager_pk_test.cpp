@@ -258,8 +258,18 @@ TEST_F(SevenCardController, ACountCalledOffLeavesTheTable) {
     ASSERT_TRUE(count);
     world.run(1);
     EXPECT_TRUE(count->activeSelf());
-    receive(SC_PK_CANCEL_START{});
+    // The notice has no body; what follows its header is not read. The table's state in a form without a layout is
+    // taken and dropped.
+    const auto withBytes = [](Frame frame) {
+        frame.insert(frame.end(), {1, 2, 3});
+        frame[0] = static_cast<uint8_t>(frame.size());
+        return frame;
+    };
+    EXPECT_TRUE(runOnTheClient(withBytes(PacketUtil::Serialize(PokerReply<PK_INGAME_MSG_S2C::SYNC_TABLE_DATA>{}))));
+    EXPECT_TRUE(count->activeSelf());
+    EXPECT_TRUE(runOnTheClient(withBytes(PacketUtil::Serialize(SC_PK_CANCEL_START{}))));
     world.run(0.1);
+    EXPECT_TRUE(takeLoggedErrors().empty());
     EXPECT_FALSE(count->activeSelf());
     world.run(5);
     EXPECT_FALSE(count->activeSelf());
