@@ -146,6 +146,8 @@ private:
     void cheer() override;
     void particle(int screenPlace, int number) override;
     void animation(int number) override;
+    void stopParticles() override;
+    void stopAnimations() override;
 
     ui::Layout view_;
     ui::Layout stage_;

@@ -150,6 +150,8 @@ void InGameManager_PK::clearDealing() {
     stopAllRoutines();
     stopTurnRings();
     PushUsingCard();
+    play_.StopAll_Particle();
+    play_.StopAll_UI_Animation();
     if (const Ref<Panel_Pedigree_PK> panel = ifOpen<Panel_Pedigree_PK>()) panel->ShowList(-1, 1, 1);
 }
 

@@ -133,9 +133,8 @@ bool InGameManager_PK::InitTable() {
     BetManager_PK_->Init_PK();
     for (const Ref<Another_PK>& hand : Another_PK_) hand->Init();
     Player_PK_->Init();
-    ParticleManager_PK_->StopAll_Pedigree();
-    ParticleManager_PK_->StopAll_Ghost();
-    UI_AnimationManager_PK_->StopAll();
+    play_.StopAll_Particle();
+    play_.StopAll_UI_Animation();
     InGameControls_PK_->Init();
     InGameControls_PK_->Reserved_Out_Icon(play_.Reserved_);
     const PK_TABLE_INFO* room = RoomInfoManager::Instance().GetTableInfo_PK(play_.MinMaxType_);
@@ -458,8 +457,8 @@ Routine InGameManager_PK::EM_GameResult(SC_PK_GAME_RESULT result) {
     if (const Ref<Panel_History_PK> panel = ifOpen<Panel_History_PK>()) panel->ShowList(History_);
     co_await seconds(kHistoryShown);
     PushUsingCard();
-    ParticleManager_PK_->StopAll_Pedigree();
-    UI_AnimationManager_PK_->StopAll();
+    play_.StopAll_Particle();
+    play_.StopAll_UI_Animation();
     resultShown_ = false;
     play_.InitAfterGame();
     drawn_.clear();
@@ -478,6 +477,15 @@ void InGameManager_PK::cheer() {
 
 void InGameManager_PK::particle(int screenPlace, int number) {
     ParticleManager_PK_->Play_Pedigree(screenPlace, number);
+}
+
+void InGameManager_PK::stopParticles() {
+    ParticleManager_PK_->StopAll_Pedigree();
+    ParticleManager_PK_->StopAll_Ghost();
+}
+
+void InGameManager_PK::stopAnimations() {
+    UI_AnimationManager_PK_->StopAll();
 }
 
 void InGameManager_PK::animation(int number) {

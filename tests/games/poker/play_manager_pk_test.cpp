@@ -270,6 +270,8 @@ struct EffectsSeen : PedigreeEffects_PK {
     void cheer() override { ++cheers; }
     void particle(int place, int number) override { particles.emplace_back(place, number); }
     void animation(int number) override { animations.push_back(number); }
+    void stopParticles() override {}
+    void stopAnimations() override {}
 
     std::vector<PK_RANK> said;
     int cheers = 0;

@@ -20,6 +20,9 @@ public:
     virtual void particle(int screenPlace, int number) = 0;
     // Over the whole screen for the own hand: 0 three of a kind to 6 royal straight flush.
     virtual void animation(int number) = 0;
+    // Every burst over the seats stops, and the own hand's animation.
+    virtual void stopParticles() = 0;
+    virtual void stopAnimations() = 0;
 };
 
 using BetShown_PK = BetShown;
@@ -67,6 +70,12 @@ public:
     bool Play_Pedigree_Effect(bool bSoundPlay, int SeatIndex, bool bResult);
     bool Play_UI_Animation(bool bSoundPlay, int SeatIndex, bool bResult);
     bool Play_Pedigree_Particle(bool bSoundPlay, int SeatIndex);
+    void StopAll_Particle() const {
+        if (effects_) effects_->stopParticles();
+    }
+    void StopAll_UI_Animation() const {
+        if (effects_) effects_->stopAnimations();
+    }
 
     // The antes are in and four cards are to be dealt.
     void TakeFirstCard(const SC_PK_FIRST_CARD& first);
