@@ -176,6 +176,8 @@ private:
     bool resultShown_ = false;
     // The lead marker goes straight to its seat after a sync.
     bool leadAtOnce_ = false;
+    // The showdown has taken the lead marker away for the rest of the hand.
+    bool leadGone_ = false;
     int64_t shownPot_ = 0;
 };
 

@@ -152,6 +152,7 @@ void InGameManager_BD::clearDealing() {
     PushUsingCard();
     // A result cut short still leaves its levels.
     if (std::exchange(resultShown_, false)) play_.ApplyLevels();
+    leadGone_ = false;
     levelUps_.clear();
     InGameControls_BD_->Init();
     DayInfo_->Clear();
@@ -434,6 +435,8 @@ Routine InGameManager_BD::EM_Card_Open(SC_BD_GAME_RESULT result) {
     constexpr double kAfterEffect = 2;
     constexpr double kAfterName = 1;
     const uint32_t live = play_.GetLiveCount(result.Rank_);
+    leadGone_ = true;
+    drawLead();
     for (const int seat : play_.SeatsFromLead()) {
         const auto& cards = shownHands_.at(seat);
         if (!shownPlaying_.at(seat) || std::ssize(cards) != kHand || result.Rank_[seat] == 0) continue;

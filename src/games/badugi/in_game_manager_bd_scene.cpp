@@ -248,11 +248,11 @@ void InGameManager_BD::drawStatus(int seat) {
                  view_.node(fmt::format("Status_{}", place)), seatWidget(seat).node());
 }
 
-// The lead is named with the first cards and stays marked until the hand is over; after a sync the marker is put
-// there at once, else it glides from the last lead.
+// The lead is named with the first cards and stays marked until the showdown; after a sync the marker is put there
+// at once, else it glides from the last lead.
 void InGameManager_BD::drawLead() {
     const int lead = play_.ZelkIndex_;
-    const int place = play_.GetSeatTaken(lead) ? placeOf(lead) : -1;
+    const int place = play_.GetSeatTaken(lead) && !leadGone_ ? placeOf(lead) : -1;
     const bool atOnce = std::exchange(leadAtOnce_, false);
     if (place == InGameUI_BD_->zelkPlace()) return;
     InGameUI_BD_->ShowHide_Zelk(place, InGameUI_PK::kZelkMove, atOnce);

@@ -179,7 +179,7 @@ TEST_F(BadugiController, ASyncRaisesTheCardsLeftOutWhateverAutoSelectSays) {
 }
 
 // The lead seat is marked from the first cards on, through the result, and not after the next countdown.
-TEST_F(BadugiController, TheLeadSeatIsMarkedFromTheFirstCardsThroughTheResult) {
+TEST_F(BadugiController, TheLeadSeatIsMarkedFromTheFirstCardsToTheShowdown) {
     receive(syncOf(READY_TIME));
     SC_BD_FIRST_CARD first{.ZelkIndex_ = kOther, .GameSeq_ = 6};
     std::ranges::copy(cardsOf<BD_GAMECARD>("7s 4s 2d Ah"), first.MyCard_.begin());
@@ -198,8 +198,10 @@ TEST_F(BadugiController, TheLeadSeatIsMarkedFromTheFirstCardsThroughTheResult) {
     EXPECT_GT(distanceTo(InGameUI_PK::PK_GetZelk_Pos(4, 0, 1)), 10);
     world.run(kDealt);
     receive(resultOf({{kMe, 2}, {kOther, 1}}));
-    world.run(1);
-    EXPECT_EQ(table.InGameUI_BD_->zelkPlace(), 4) << "the lead stays marked at the result";
+    world.run(0.8);
+    EXPECT_EQ(table.InGameUI_BD_->zelkPlace(), 4) << "the lead stays marked as the result comes";
+    world.run(0.4);
+    EXPECT_EQ(table.InGameUI_BD_->zelkPlace(), -1) << "the showdown takes the marker away";
     world.run(20);
     receive(SC_BD_START_COUNT{{.LeftCount_ = 5}});
     world.run(0.3);
