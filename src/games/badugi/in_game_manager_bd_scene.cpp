@@ -61,9 +61,8 @@ void InGameManager_BD::awake() {
     BetManager_BD_ = stage_.node("BetManager_PK").add<BetManager_BD>();
     view_ = ui::Layout::load(node().createChild("Interface"), "poker/game_table");
     overlay_ = ui::Layout::load(node().createChild("Badugi"), "badugi/table_overlay");
-    // The seven-card table's card choice and hand-class shield are not Badugi's.
+    // The seven-card table's hand-class shield is not Badugi's.
     view_.hide("Shield");
-    view_.hide("Label_ChoosePrompt");
     view_.setText("Label_GameName", tr("GAME_NAME_BADUGI"));
 
     std::array<Ref<Particle_PK>, kSeats> ghost{};
