@@ -397,6 +397,19 @@ TEST_F(OwnChoice, TheFirstPressIsTheDiscardAndTheSecondTheCardToShow) {
     EXPECT_TRUE(pressable(at(0)));
 }
 
+// When the time runs out the server chooses both cards: a press after its answers only raises a card.
+TEST_F(OwnChoice, TheServersChoicesOnTimeOutAreMade) {
+    own->DeleteCard(cardsOf("Kd").front());
+    EXPECT_EQ(own->DrawCard_Index_, 1);
+    own->SetHide_Card(cardsOf("2c").front());
+    EXPECT_EQ(own->ShowCard_Index_, 2);
+    world.run(1);
+    own->onPress(at(2));
+    EXPECT_TRUE(pressable(at(2))) << "raised, not picked";
+    EXPECT_EQ(own->DrawCard_Index_, 1);
+    EXPECT_EQ(own->ShowCard_Index_, 2);
+}
+
 // In the last card's round a press does nothing and is not heard.
 TEST_F(OwnChoice, PressesAreRefusedAroundTheLastCard) {
     const Vec3 before = at(0).position();

@@ -278,6 +278,8 @@ void Player_PK::DeleteCard(PK_GAMECARD card) {
     const auto found = std::ranges::find_if(CardList_.rbegin(), CardList_.rend(),
                                             [card](const Ref<Node>& object) { return object && shows(*object, card); });
     if (found == CardList_.rend()) return;
+    // When the player's time ran out the server chose for him: the discard is made all the same.
+    if (DrawCard_Index_ < 0) DrawCard_Index_ = static_cast<int32_t>(std::distance(found, CardList_.rend()) - 1);
     const Ref<Node> object = *found;
     object->setActive(true);
     CardAnimator_PK& animator = *object->get<CardAnimator_PK>();
@@ -304,8 +306,13 @@ void Player_PK::markShown(Node& card, bool shown) {
 
 void Player_PK::SetHide_Card(PK_GAMECARD card) {
     if (CardList_.empty()) return;
-    for (const Ref<Node>& object : CardList_) {
-        if (object) markShown(*object, shows(*object, card));
+    for (int position = 0; position < GetCardCount(); ++position) {
+        const Ref<Node>& object = CardList_[position];
+        if (!object) continue;
+        const bool shown = shows(*object, card);
+        markShown(*object, shown);
+        // As for the discard, a card shown when the time ran out is chosen.
+        if (shown && ShowCard_Index_ < 0) ShowCard_Index_ = position;
     }
     Grid_Aangle_2_Reposition();
 }
