@@ -172,7 +172,6 @@ private:
     std::array<bool, kSeats> shownPlaying_{};
     std::string drawn_;
     // The seats that the result takes a level up, to be celebrated once the pot has gone to the winners.
-    std::vector<std::pair<int, SeatProgress>> levelUps_;
     bool resultShown_ = false;
     // The lead marker goes straight to its seat after a sync.
     bool leadAtOnce_ = false;

@@ -150,10 +150,8 @@ void InGameManager_BD::clearDealing() {
     stopAllRoutines();
     stopTurnRings();
     PushUsingCard();
-    // A result cut short still leaves its levels.
-    if (std::exchange(resultShown_, false)) play_.ApplyLevels();
+    cutLevelUpsShort(std::exchange(resultShown_, false));
     leadGone_ = false;
-    levelUps_.clear();
     InGameControls_BD_->Init();
     DayInfo_->Clear();
     StopChangeCardTimer();
@@ -342,14 +340,7 @@ void InGameManager_BD::showResult(const SC_BD_GAME_RESULT& result) {
         shownHands_.at(seat) = play_.GetUserInfo(seat).GetCardList();
         shownPlaying_.at(seat) = play_.isGamePlay(seat);
     }
-    levelUps_.clear();
-    for (const int seat : play_.LevelledUp()) {
-        levelUps_.emplace_back(seat, SeatProgress{.level = play_.GetLevel_New(seat),
-                                                  .exp = play_.GetCurEXP_New(seat),
-                                                  .maxExp = play_.GetMaxEXP_New(seat),
-                                                  .rewardType = static_cast<REWARD_TYPE>(play_.GetRewardType_New(seat)),
-                                                  .reward = play_.GetLevelUpReward_New(seat)});
-    }
+    keepLevelUps();
     drawn_.clear();
     startRoutine(EM_GameResult(result));
 }
@@ -391,26 +382,14 @@ Routine InGameManager_BD::EM_GameResult(SC_BD_GAME_RESULT result) {
     }
     co_await seconds(kBetweenWinners);
     BetManager_BD_->PushUsingChip_All();
-    for (const auto& [seat, progress] : levelUps_) celebrateLevel(seat, progress);
-    levelUps_.clear();
     // The seats show their new levels once the pot has gone.
-    play_.ApplyLevels();
+    celebrateLevelUps();
     drawn_.clear();
     for (int seat = 0; seat < kSeats; ++seat) {
         if (shownPlaying_.at(seat))
             seatAt(placeOf(seat)).SetResultChipText(result.BetChip_[seat], result.GetChip_[seat]);
     }
-    // The own result is heard: a gain above the stake cheers, a loss groans, getting the stake back is silent.
-    const int own = play_.MySeatIndex_;
-    if (shownPlaying_.at(own) && result.Rank_[own] != 0) {
-        const int64_t won = result.GetChip_[own];
-        const int64_t staked = result.BetChip_[own];
-        if (won > staked) {
-            zelk::playSound(SOUND_NUMBER::LEVEL_UP);
-        } else if (won < staked || (won <= 0 && staked > 0)) {
-            zelk::playSound(SOUND_NUMBER::MAN_ANGRY1);
-        }
-    }
+    playOwnResult(result, shownPlaying_.at(play_.MySeatIndex_));
     InGameUI_BD_->SetRvenue(Rvenue_);
     History_.AddStart(GameSeq_);
     for (ResultLine& line : play_.ResultHistory(result)) History_.Add(line.name, line.hand, line.amount);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <utility>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "events/game_count_event_manager.h"
@@ -232,6 +233,43 @@ protected:
         return action.has_value();
     }
 
+    // At a table that celebrates levels itself: the seats that this result raises a level, kept as the result comes
+    // until the pot has gone to the winners, when they are celebrated and every seat takes its new level.
+    void keepLevelUps() {
+        levelUps_.clear();
+        for (const int seat : play_.LevelledUp()) {
+            levelUps_.emplace_back(seat,
+                                   SeatProgress{.level = play_.GetLevel_New(seat),
+                                                .exp = play_.GetCurEXP_New(seat),
+                                                .maxExp = play_.GetMaxEXP_New(seat),
+                                                .rewardType = static_cast<REWARD_TYPE>(play_.GetRewardType_New(seat)),
+                                                .reward = play_.GetLevelUpReward_New(seat)});
+        }
+    }
+    // A result cut short celebrates nothing, and its seats still take their new levels.
+    void cutLevelUpsShort(bool resultShown) {
+        if (resultShown) play_.ApplyLevels();
+        levelUps_.clear();
+    }
+    void celebrateLevelUps() {
+        for (const auto& [seat, progress] : levelUps_) celebrateLevel(seat, progress);
+        levelUps_.clear();
+        play_.ApplyLevels();
+    }
+    // The own result is heard, when the own hand was still in it: a gain above the stake cheers, a loss groans,
+    // getting the stake back is silent.
+    void playOwnResult(const typename Game::Result& result, bool wasPlaying) {
+        const int own = play_.MySeatIndex_;
+        if (!wasPlaying || result.Rank_[own] == 0) return;
+        const int64_t won = result.GetChip_[own];
+        const int64_t staked = result.BetChip_[own];
+        if (won > staked) {
+            zelk::playSound(SOUND_NUMBER::LEVEL_UP);
+        } else if (won < staked || (won <= 0 && staked > 0)) {
+            zelk::playSound(SOUND_NUMBER::MAN_ANGRY1);
+        }
+    }
+
     // Another table of the same room; the lobby's navigation opens it when the server lets the player in, which ends
     // this scene. Without one in time the player is told that the room is full, in the lobby.
     void enterAnotherTable() {
@@ -259,6 +297,9 @@ protected:
 
     Play play_;
     BetReserve reserve_;
+
+private:
+    std::vector<std::pair<int, SeatProgress>> levelUps_;
 };
 
 }  // namespace zelk

@@ -1,9 +1,9 @@
 #include "games/poker/in_game_manager_pk.h"
 
 #include "foundation/user_info_manager.h"
-#include "games/poker/view/in_game_ui_pk.h"
 #include "games/poker/view/bet_manager_pk.h"
 #include "games/poker/view/in_game_controls_pk.h"
+#include "games/poker/view/in_game_ui_pk.h"
 
 namespace zelk {
 const std::map<int, TableDataInfo_PK>* SevenCardTable::tables(REWARD_TYPE money) {

@@ -124,6 +124,7 @@ private:
     void afterSync() override;
     void showBet(const five_seat::BetMade& bet, const BetShown& shown) override;
     bool showsResultItself() const override { return true; }
+    bool celebratesLevels() const override { return true; }
 
     // The cards (in_game_manager_pk_cards.cpp)
     Ref<Node> PlayerCardMake_PK(int shape, int number, Vec3 pos);

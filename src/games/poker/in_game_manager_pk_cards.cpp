@@ -152,6 +152,7 @@ void InGameManager_PK::clearDealing() {
     PushUsingCard();
     play_.StopAll_Particle();
     play_.StopAll_UI_Animation();
+    cutLevelUpsShort(std::exchange(resultShown_, false));
     if (const Ref<Panel_Pedigree_PK> panel = ifOpen<Panel_Pedigree_PK>()) panel->ShowList(-1, 1, 1);
 }
 

@@ -397,6 +397,7 @@ void InGameManager_PK::showResult(const SC_PK_GAME_RESULT& result) {
         const auto hand = handOf(shownHands_.at(seat));
         shownRanks_.at(seat) = hand ? hand->m_high_rank.m_major_rank : PK_RANK::HIGH_CARD;
     }
+    keepLevelUps();
     drawn_.clear();
     startRoutine(EM_GameResult(result));
 }
@@ -419,7 +420,6 @@ Routine InGameManager_PK::EM_GameResult(SC_PK_GAME_RESULT result) {
         } else {
             widget.SetPedigreeText("");
         }
-        if (shownPlaying_.at(seat)) widget.SetResultChipText(result.BetChip_[seat], result.GetChip_[seat]);
         if (live >= 2 && result.Rank_[seat] == 1) {
             widget.PlayWinner();
             winner = true;
@@ -450,6 +450,14 @@ Routine InGameManager_PK::EM_GameResult(SC_PK_GAME_RESULT result) {
     }
     co_await seconds(kBetweenWinners);
     BetManager_PK_->PushUsingChip_All();
+    // The seats show their new levels and what the hand brought once the pot has gone.
+    celebrateLevelUps();
+    drawn_.clear();
+    for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
+        if (shownPlaying_.at(seat) && play_.GetSeatTaken(seat))
+            seats_.at(placeOf(seat))->SetResultChipText(result.BetChip_[seat], result.GetChip_[seat]);
+    }
+    playOwnResult(result, shownPlaying_.at(play_.MySeatIndex_));
     History_.AddStart(GameSeq_);
     for (ResultLine_PK& line : play_.ResultHistory(result)) History_.Add(line.name, line.hand, line.amount);
     InGameUI_PK_->SetRvenue(Rvenue_);

@@ -6,6 +6,7 @@
 #include "app/routes.h"
 #include "engine/core/scenes.h"
 #include "foundation/foundation_fixture.h"
+#include "foundation/popup/shared_window.h"
 #include "foundation/sounds/sound_manager.h"
 #include "games/badugi/in_game_manager_bd.h"
 #include "games/common/view/pot_chips.h"
@@ -192,6 +193,35 @@ TEST_F(SevenCardController, ACallTakenBackBeforeItGoesOpensTheButtons) {
     reserve.ToggleCall();
     world.run(0.6);
     EXPECT_TRUE(table.InGameControls_PK_->isActionShown());
+}
+
+// Once the pot has gone, another seat's new level rises over it and the seats take their levels; the own hand that
+// lost more than it got back groans.
+TEST_F(SevenCardController, TheResultBringsLevelsAfterThePotAndTheOwnLossGroans) {
+    const std::vector<SOUND_NUMBER>& heard = listen();
+    receive(syncOf(READY_TIME));
+    dealFirstCards();
+    const uint8_t before = play.GetLevel(kOther);
+    SC_PK_GAME_RESULT result;
+    for (const uint8_t seat : {kMe, kOther}) {
+        result.UserNick_[seat].UserName_ = seat == kMe ? "me" : "other";
+        result.BetChip_[seat] = 100;
+        result.CurChip_[seat] = 9'900;
+        result.ResultLevel_[seat] = play.GetLevel(seat);
+    }
+    result.Rank_[kMe] = 2;
+    result.Rank_[kOther] = 1;
+    result.GetChip_[kOther] = 200;
+    result.ResultLevel_[kOther] = static_cast<uint8_t>(before + 1);
+    receive(result);
+    world.run(2);
+    EXPECT_EQ(play.GetLevel(kOther), before);
+    EXPECT_EQ(std::ranges::count(heard, SOUND_NUMBER::MAN_ANGRY1), 0);
+    for (int step = 0; step < 100 && play.GetLevel(kOther) == before; ++step) world.run(0.1);
+    EXPECT_EQ(play.GetLevel(kOther), before + 1);
+    EXPECT_EQ(std::ranges::count(heard, SOUND_NUMBER::MAN_ANGRY1), 1);
+    const auto floats = popupLayer(PopupLayer::Effects).allInChildren<ui::Label>();
+    EXPECT_TRUE(std::ranges::any_of(floats, [](const Ref<ui::Label>& label) { return label->text() == "Level UP!!"; }));
 }
 
 // A sync during the choice keeps what the own seat has chosen: after the discard, the next press is the card to show.
