@@ -552,7 +552,7 @@ void InGameManager_HD::Receive_PocktCard(const SC_HD_POCKETCARD& dealt) {
     Panel_Blind_HD_->Hide();
     stopTimers();
     deal_.stop();
-    deal_ = startRoutine(dealCards(dealt.PlayUser_));
+    deal_ = startRoutine(EM_PocktCard(dealt.PlayUser_));
 }
 
 // The streets: the model knows the flop at once, the turn and the river only when the dealer lays them.
@@ -675,7 +675,11 @@ void InGameManager_HD::Receive_PotInfo(const SC_HD_POT_INFO& pots) {
     play_.TakePots(pots);
     if (!InGameControls_HD_) return;
     if (!isSynced()) {
+        // At once: the pots, the pot's heap as the model has it, and no bets before the seats.
         for (int slot = 0; slot < DEFINE_VAL::MAX_POT_COUNT; ++slot) InGameUI_HD_->SetPot(slot, play_.Pots_.at(slot));
+        for (const Ref<SeatInfo_HD>& widget : seats_) widget->SetBet(0);
+        SetPotMoney(play_.Chip_Pot_);
+        putChips();
         return;
     }
     startRoutine(EM_Receive_PotInfo(pots));
@@ -953,12 +957,11 @@ std::string InGameManager_HD::historyCards(std::span<const PlayingCard> cards) {
 }
 
 // Money, levels and the history line of each seat that won; a pot that names no winner moves nothing.
-void InGameManager_HD::payOut(const SC_HD_GAME_RESULT& result) {
-    held_ = {};
+// Every seat in the hand takes its level after the hand: a level gained is celebrated, the own at the centre and
+// another's over his seat.
+void InGameManager_HD::LevelUp(const SC_HD_GAME_RESULT& result) {
     for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
         if (!play_.isGamePlay(seat)) continue;
-        play_.SetCurChip(seat, result.CurChip_[seat]);
-        // A level gained is celebrated, the own at the centre and another's over his seat; the values are kept.
         const SeatProgress progress{
             .level = result.ResultLevel_[seat], .exp = result.ResultExp_[seat], .maxExp = result.MaxExp_[seat]};
         applyProgress(seat, progress);
@@ -968,6 +971,15 @@ void InGameManager_HD::payOut(const SC_HD_GAME_RESULT& result) {
             user.Exp_ = progress.exp;
             user.MaxExp_ = progress.maxExp;
         }
+    }
+}
+
+void InGameManager_HD::payOut(const SC_HD_GAME_RESULT& result) {
+    held_ = {};
+    LevelUp(result);
+    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+        if (!play_.isGamePlay(seat)) continue;
+        play_.SetCurChip(seat, result.CurChip_[seat]);
         if (InGameControls_HD_) {
             if (result.GetChip_[seat] > 0) seatAt(seat).SetResultChipText(0, result.GetChip_[seat]);
             seatAt(seat).RefreshLevel_HD();

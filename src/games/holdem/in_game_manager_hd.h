@@ -208,6 +208,7 @@ protected:
 private:
     void ClearInGameForReady();
     void GamePlayCount();
+    void LevelUp(const SC_HD_GAME_RESULT& result);
     void payOut(const SC_HD_GAME_RESULT& result);
     void EM_Receive_LeaveTable();
     void EM_ChangeTable();
@@ -235,7 +236,7 @@ private:
     void My_PutCard_Fold(std::span<const HD_GAMECARD> cards);
     // The board as the model has it, without movement, when it holds other cards than those shown.
     void PutCommunity_Card_HD(std::span<const HD_GAMECARD> cards);
-    void dealOwnCard(HD_GAMECARD card);
+    void DrawCard_HD(bool bMySeatOpen, HD_GAMECARD cd, int ScreenSeatIndex);
     // Every card and chip of the table back to the pools; the pot's heap too, unless its flights are still out.
     void clearCards(bool keepPot = false);
     // The round's bets and the pot as the model has them, without movement.
@@ -243,6 +244,7 @@ private:
     void putBetChips();
     // The round's bets fly into the pots, which the interface shows when they have landed.
     Routine EM_Receive_PotInfo(SC_HD_POT_INFO pots);
+    Routine EM_PotInfo_PutChip(int64_t ChipValue, double fWait);
     // A pot's chips fly to its winners, each as far as his winnings still to be shown reach.
     void payOutChips(const HD_POT_INFO& pot, PerHoldemSeat<int64_t>& left);
     Routine EM_GameResult(SC_HD_GAME_RESULT result);
@@ -280,7 +282,8 @@ private:
     void showHandName(int seat);
     // Every shown hand's, as a street is laid.
     void showHandNames();
-    Routine dealCards(PerHoldemSeat<uint8_t> dealt);
+    // The deal of the hole cards, a card at a time round the table from the seat after the dealer, twice.
+    Routine EM_PocktCard(PerHoldemSeat<uint8_t> dealt);
     void showWinRates();
     void TimeStopCallback();
 

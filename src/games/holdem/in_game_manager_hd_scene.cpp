@@ -442,8 +442,16 @@ Node& InGameManager_HD::PlayerCardMake_HD(HD_GAMECARD card) {
 }
 
 // An own card leaves the dealer's hands for the own hand, which takes it over when it arrives.
-void InGameManager_HD::dealOwnCard(HD_GAMECARD card) {
-    Node& made = PlayerCardMake_HD(card);
+// A card to a place: face down to a seat widget, or face up into the player's own hand.
+void InGameManager_HD::DrawCard_HD(bool bMySeatOpen, HD_GAMECARD cd, int ScreenSeatIndex) {
+    if (ScreenSeatIndex != PlayManager_HD::kOwnPlace || !bMySeatOpen) {
+        SeatInfo_HD& widget = widgetAt(ScreenSeatIndex);
+        widget.Fold_Cover(false);
+        widget.Play_Deal(ScreenSeatIndex);
+        playSound(SOUND_NUMBER::HOLDEM_USER_CARD01);
+        return;
+    }
+    Node& made = PlayerCardMake_HD(cd);
     CardAnimator_Player_HD& view = *made.get<CardAnimator_Player_HD>();
     Player_HD_->AddCard(made);
     view.PlayAni_Deal(
@@ -515,7 +523,7 @@ Routine InGameManager_HD::EM_Receive_PotInfo(SC_HD_POT_INFO pots) {
             BetManager_Player_HD_->MoveChip_2D(BetManager_Pot_HD_->firstSpot(), placeOf(seat),
                                                static_cast<int64_t>(entry.size()), static_cast<int64_t>(j + 1), total,
                                                entry[j], kFlight);
-            after(kBeforeLanding, [this, amount = entry[j]] { BetManager_Pot_HD_->DrawChip(amount); });
+            startRoutine(EM_PotInfo_PutChip(entry[j], kBeforeLanding));
         }
         BetManager_Player_HD_->ChipShadowClear(placeOf(seat));
         flown = true;
@@ -530,6 +538,12 @@ Routine InGameManager_HD::EM_Receive_PotInfo(SC_HD_POT_INFO pots) {
     for (const Ref<SeatInfo_HD>& widget : seats_) widget->SetBet(0);
     gathering_ = false;
     drawn_.valid = false;
+}
+
+// A share lands in the pot's heap as its flight arrives.
+Routine InGameManager_HD::EM_PotInfo_PutChip(int64_t ChipValue, double fWait) {
+    co_await seconds(fWait);
+    BetManager_Pot_HD_->DrawChip(ChipValue);
 }
 
 // Each winner of the pot in seat order takes his share from the heap, as far as his winnings still reach.
@@ -715,19 +729,16 @@ void InGameManager_HD::offerReserve() {
 }
 
 // The deal: a card to each seat in the hand from the one after the dealer, twice round.
-Routine InGameManager_HD::dealCards(PerHoldemSeat<uint8_t> dealt) {
+Routine InGameManager_HD::EM_PocktCard(PerHoldemSeat<uint8_t> dealt) {
     const bool seated = play_.isMy();
     for (int round = 0; round < 2; ++round) {
         for (int step = 1; step <= PlayManager_HD::kSeatCount; ++step) {
             const int seat = (play_.DealerIndex_ + step) % PlayManager_HD::kSeatCount;
-            if (dealt.at(seat) != 1 || !play_.GetUserInfo(seat)) continue;
-            if (seat != ownSeatIndex()) {
-                seatAt(seat).Fold_Cover(false);
-                seatAt(seat).Play_Deal(placeOf(seat));
-                playSound(SOUND_NUMBER::HOLDEM_USER_CARD01);
-            } else if (const HD_GAMECARD* card = play_.GetUserInfo(seat)->GetCard(round)) {
-                dealOwnCard(*card);
-            }
+            const HD_UserInfo* user = play_.GetUserInfo(seat);
+            if (dealt.at(seat) != 1 || !user) continue;
+            const HD_GAMECARD* card = user->GetCard(round);
+            const bool own = seat == ownSeatIndex();
+            if (!own || card) DrawCard_HD(own, card ? *card : HD_GAMECARD{}, placeOf(seat));
             co_await seconds(kDealStep);
         }
         co_await seconds(kAfterDealPass);

@@ -129,6 +129,15 @@ TEST_F(HoldemController, OnlyTheSyncsThePotsAndTheMissionsComeBeforeTheSync) {
     EXPECT_EQ(play.Chip_Pot_, 0);
     receive(SC_HD_POT_INFO{.PotCount_ = 1, .PotInfos_ = {HD_POT_INFO{.PotChip_ = 700}}, .TotalPot_ = 700});
     EXPECT_EQ(play.Chip_Pot_, 700);
+    // Before the sync the pot shows at once, its label, its amount and its heap, and a second notice draws it anew.
+    EXPECT_EQ(table.node().find("LB_POT_Money")->get<ui::Label>()->text(), "700");
+    EXPECT_TRUE(table.node().find("Pot_0")->activeInHierarchy());
+    world.run(engine::kFrameSeconds);
+    const size_t heap = table.potChips().ChipList_.size();
+    EXPECT_GT(heap, 0u);
+    receive(SC_HD_POT_INFO{.PotCount_ = 1, .PotInfos_ = {HD_POT_INFO{.PotChip_ = 700}}, .TotalPot_ = 700});
+    world.run(engine::kFrameSeconds);
+    EXPECT_EQ(table.potChips().ChipList_.size(), heap);
     SC_HD_MISSION_DATA missions;
     missions.MissionData_[0].RewardValue_ = 3'000;
     receive(missions);
