@@ -327,7 +327,12 @@ TEST_P(Shots, Badugi) {
     game.shot("badugi_golf", 1.2);
     bool morning = true;
     game.betUntil(CHANGE_AFTERNOON, [&] {
-        if (std::exchange(morning, false)) game.shot("badugi_betting_morning", 0.2);
+        if (!std::exchange(morning, false)) return;
+        game.shot("badugi_betting_morning", 0.2);
+        // The hand-rank window marks the own golf.
+        game.tap("BTN_Pedigree");
+        game.shot("badugi_hand_ranks", 0.5);
+        game.tap("Panel_Pedigree_BD_/BTN_Exit");
     });
     bool afternoon = true;
     game.betUntil(CHANGE_EVENING, [&] {
@@ -335,6 +340,7 @@ TEST_P(Shots, Badugi) {
     });
     game.waitUntil([&] { return game.server_table().changer() == BadugiGame::own(); }, "the own evening turn", 60);
     game.reachCardRow();
+    game.shot("badugi_own_change", 0.2);
     game.tap("Card_4");
     game.wait(0.4);
     game.tap("BTN_Change");
@@ -348,6 +354,9 @@ TEST_P(Shots, Badugi) {
     game.shot("badugi_showdown", 2.2);
     game.waitUntil([] { return !BadugiGame::table().History_.GetList().empty(); }, "the result's amounts", 30);
     game.shot("badugi_result", 0.6);
+    game.tap("BTN_History");
+    game.shot("badugi_history", 0.5);
+    game.tap("Panel_History_PK_/BTN_Exit");
 }
 
 }  // namespace

@@ -126,6 +126,16 @@ TEST_F(BadugiModel, AMadeHandShowsOverItsSeatAndANamedOwnHandOverTheOwnCards) {
     model.PlaySound_Pedigree(kMe);
     model.PlaySound_Pedigree(4);
     EXPECT_EQ(effects.sounds, (std::vector{SOUND_NUMBER::BADUGI_MADE, SOUND_NUMBER::BADUGI_GOLF01}));
+
+    // An own four-card hand without a name shows over the own seat, as another seat's would, but counts as shown
+    // over no card.
+    std::ranges::copy(cardsOf<BD_GAMECARD>("Ks 2d 3h 4c"), sync.UserCardInfo_[kMe].Cards_.begin());
+    ASSERT_TRUE(model.Sync(sync));
+    model.EstimateInBaduckyRule(kMe);
+    effects = {};
+    EXPECT_FALSE(model.Play_Pedigree_Effect(kMe));
+    EXPECT_EQ(effects.particles, (std::vector{std::pair{BadugiPedigree::Made, 2}}));
+    EXPECT_TRUE(effects.mine.empty());
 }
 
 TEST_F(BadugiModel, TheFirstCardsTakeTheAntesAndNameTheLead) {

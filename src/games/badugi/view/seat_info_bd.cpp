@@ -7,6 +7,7 @@
 #include "games/badugi/model/pedigree_bd.h"
 #include "ui/label.h"
 #include "ui/layout.h"
+#include "ui/sprite.h"
 
 namespace zelk {
 namespace {
@@ -51,6 +52,10 @@ void SeatInfo_BD::SetPedigreeText_BD(const std::vector<BD_GAMECARD>& comp_cards)
     std::vector<BD_GAMECARD> cards = comp_cards;
     Pedigree_BD evaluator;
     if (!evaluator.EstimateInBaduckyRule(cards)) return;
+    // The colours of the Badugi names are made to be read on a dark plate.
+    if (Pedigree_) {
+        if (const Ref<ui::Sprite> pill = Pedigree_->get<ui::Sprite>()) pill->setSprite("kit/pill_well");
+    }
     if (Label_Pedigree_) Label_Pedigree_->setMarkup(true);
     SetPedigreeText(pedigreeText_BD(comp_cards));
 }
