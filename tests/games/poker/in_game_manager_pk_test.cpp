@@ -5,13 +5,17 @@
 
 #include "app/routes.h"
 #include "engine/core/scenes.h"
+#include "engine/gfx/camera.h"
+#include "foundation/const_functions.h"
 #include "foundation/foundation_fixture.h"
+#include "foundation/node_functions.h"
 #include "foundation/popup/shared_window.h"
 #include "foundation/sounds/sound_manager.h"
 #include "games/badugi/in_game_manager_bd.h"
 #include "games/common/view/pot_chips.h"
 #include "games/poker/view/card_animator_pk.h"
 #include "games/poker/view/in_game_controls_pk.h"
+#include "games/poker/view/in_game_ui_pk.h"
 #include "games/poker/view/player_pk.h"
 #include "lobby/model/room_info_manager.h"
 #include "net/wire/codec.h"
@@ -137,6 +141,52 @@ TEST_F(SevenCardController, TheChoicesAndTheFourthCardMakeAHandOfFourCards) {
     // Once the card has landed the hand's class is spoken: a pair of aces.
     world.run(2);
     EXPECT_THAT(heard, testing::Contains(SOUND_NUMBER::PK_HAND_ONE_PAIR));
+}
+
+// The lead marker comes with the fourth card, glides to each new lead seat with its sound, stands there at once after a
+// sync, and goes with the next hand's count.
+TEST_F(SevenCardController, TheLeadMarkerFollowsTheLeadSeat) {
+    receive(syncOf(READY_TIME));
+    dealFirstCards();
+    for (const uint8_t seat : {kMe, kOther}) {
+        receive(SC_PK_RST_CHOOSE_CARD_DRAW{.SeatIndex_ = seat, .DrwaCard_ = {cardOf(seat == kMe ? "2c" : "3c")}});
+        receive(SC_PK_RST_CHOOSE_CARD_OPEN{.SeatIndex_ = seat, .OpenCard_ = {cardOf(seat == kMe ? "As" : "Qh")}});
+    }
+    const std::vector<SOUND_NUMBER>& heard = listen();
+    const Node& marker = *table.node().find("Zelk_");
+    const Camera& camera = *table.node().find("TableCamera")->get<Camera>();
+    const auto pointOf = [&](uint8_t seat) {
+        const int place = ConstFunctions::screenPlace(seat, 2, PlayManager_PK::kSeatCount, kMe);
+        return ConstFunctions::OverlayPosition(marker, InGameUI_PK::PK_ZELK_ROOT_.at(place), camera);
+    };
+    EXPECT_FALSE(marker.activeSelf());
+    SC_PK_CARD_4 fourth{{.TableState_ = DRAW_CARD_4, .ZelkIndex_ = kMe}};
+    fourth.AddCard_[kMe] = cardOf("Ah");
+    fourth.AddCard_[kOther] = cardOf("3d");
+    receive(fourth);
+    world.run(1);
+    ASSERT_TRUE(marker.activeSelf());
+    EXPECT_LT(glm::distance(marker.position(), pointOf(kMe)), 1);
+
+    SC_PK_CARD_5 fifth{{.TableState_ = DRAW_CARD_5, .ZelkIndex_ = kOther}};
+    fifth.AddCard_[kMe] = cardOf("Kh");
+    fifth.AddCard_[kOther] = cardOf("4d");
+    heard_.clear();
+    receive(fifth);
+    // The lead changes once the card has gone round.
+    world.run(1.5);
+    EXPECT_LT(glm::distance(marker.position(), pointOf(kOther)), 1);
+    EXPECT_EQ(std::ranges::count(heard, SOUND_NUMBER::DRIVER_MOVE), 1);
+
+    SC_PK_SYNC_DATA sync = syncOf(BETTING_5);
+    sync.ZelkIndex_ = kMe;
+    receive(sync);
+    world.step();
+    EXPECT_LT(glm::distance(marker.position(), pointOf(kMe)), 1) << "put there at once";
+
+    receive(SC_PK_START_COUNT{{.LeftCount_ = 5}});
+    world.step();
+    EXPECT_FALSE(marker.activeSelf());
 }
 
 // A card that makes a mission hand brings its prize 1.5 s after the own hand has been shown; a card without one, none.
