@@ -412,16 +412,21 @@ TEST_F(BadugiController, OnlyTheEveningsOwnTurnRunningOutSaysTheFold) {
     }
 }
 
-// The server's answer for the own turn takes the buttons away, also when the player pressed none.
-TEST_F(BadugiController, TheOwnBetTakesTheActionsAway) {
+// The server's answer for the own turn takes the buttons away, also when the player pressed none; an evening turn
+// answered just in time says no fold when its time is up.
+TEST_F(BadugiController, TheOwnBetEndsTheOwnTurn) {
     receive(syncOf(READY_TIME));
     dealFirstCards();
-    receive(turnOf(BETTING_EARLY, kMe));
+    receive(turnOf(BETTING_EVENING, kMe));
     world.run(0.1);
     ASSERT_TRUE(table.InGameControls_BD_->isActionShown());
+    world.run(9.5);
     receive(SC_BD_RST_BET{{.SeatIndex_ = kMe, .Act_Index_ = BD_ACTION::CHECK, .Left_Chip_ = 9'900}});
     world.run(0.1);
     EXPECT_FALSE(table.InGameControls_BD_->isActionShown());
+    world.run(1);
+    const Ref<Node> word = ui::findVisible("Status_2/Word");
+    EXPECT_FALSE(word && word->get<ui::Label>()->text() == tr(STRING_NUMBER::WORD_DIE));
 }
 
 // A game joined in its course counts at the sync, and every started game once, at its countdown.
