@@ -84,9 +84,11 @@ TEST_F(BadugiModel, ASyncOfAHandWithoutANumberIsRefused) {
 
 TEST_F(BadugiModel, AChangeReplacesTheCardsGivenUp) {
     ASSERT_TRUE(model.Sync(sync));
-    // Another seat: its first two go, two face-down ones come.
-    model.TakeCardChange(SC_BD_RST_CHOOSE_CARD_CHANGE{.SeatIndex_ = 4, .ChangeCount_ = 2});
-    EXPECT_EQ(model.GetUserInfo(4).CardCount(), 4);
+    // Another seat: its first two go, two face-down ones come, whatever the record's cards say.
+    SC_BD_RST_CHOOSE_CARD_CHANGE theirs{.SeatIndex_ = 4, .ChangeCount_ = 2};
+    std::ranges::copy(cardsOf<BD_GAMECARD>("Kc Qd Jh Ts"), theirs.NewCard_.begin());
+    EXPECT_EQ(model.TakeCardChange(theirs), 2);
+    EXPECT_EQ(test::textOf(model.GetUserInfo(4).GetCardList()), "As As As As");
     // The own seat: the hand becomes the record's, the new cards behind the kept ones.
     SC_BD_RST_CHOOSE_CARD_CHANGE own{.SeatIndex_ = kMe, .ChangeCount_ = 2};
     std::ranges::copy(cardsOf<BD_GAMECARD>("3c 4s Ah 9d"), own.NewCard_.begin());
