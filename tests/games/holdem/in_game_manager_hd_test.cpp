@@ -114,6 +114,10 @@ protected:
         receive(dealt);
     }
 
+    // The widget at the seat's place, and the money it shows.
+    Node& seatNode(int seat) { return *table.node().find(fmt::format("Seat_{}", play.GetScreenSeatIndex(seat))); }
+    std::string shownMoney(int seat) { return seatNode(seat).find("Label_Chip_")->get<ui::Label>()->text(); }
+
     // The cards and chips that the pools make.
     bool recipes_ = [] {
         addHoldemRecipes();
@@ -411,19 +415,10 @@ TEST_F(HoldemController, APostedBlindShowsItsWordAndClicks) {
 TEST_F(HoldemController, TheLabelsFollowTheChipsAsTheyLand) {
     receive(syncOf(WAIT_START));
     receive(SC_HD_GAME_START{.DealerIndex_ = kMe, .GameSeq_ = 11});
-    const auto widget = [this](uint8_t seat) -> SeatInfo_HD& {
-        return *table.node().find(fmt::format("Seat_{}", play.GetScreenSeatIndex(seat)))->get<SeatInfo_HD>();
-    };
-    const auto money = [this](uint8_t seat) {
-        return table.node()
-            .find(fmt::format("Seat_{}", play.GetScreenSeatIndex(seat)))
-            ->find("Label_Chip_")
-            ->get<ui::Label>()
-            ->text();
-    };
+    const auto widget = [this](uint8_t seat) -> SeatInfo_HD& { return *seatNode(seat).get<SeatInfo_HD>(); };
     const auto pot = [this] { return table.node().find("LB_POT_Money")->get<ui::Label>()->text(); };
     world.run(0.1);
-    const std::string before = money(kOther);
+    const std::string before = shownMoney(kOther);
     receive(SC_HD_RST_BLIND{.SeatIndex_ = kOther,
                             .BlindType_ = HD_BETTYPE::BLIND_SB,
                             .BlindChip_ = 50,
@@ -431,11 +426,11 @@ TEST_F(HoldemController, TheLabelsFollowTheChipsAsTheyLand) {
                             .TotalPot_ = 50});
     world.run(0.45);
     EXPECT_EQ(widget(kOther).GetBet(), 0);
-    EXPECT_EQ(money(kOther), before);
+    EXPECT_EQ(shownMoney(kOther), before);
     EXPECT_EQ(pot(), "50") << "the pot shows the blind at once";
     world.run(0.1);
     EXPECT_EQ(widget(kOther).GetBet(), 50);
-    EXPECT_NE(money(kOther), before);
+    EXPECT_NE(shownMoney(kOther), before);
 
     receive(SC_HD_RST_BET{.SeatIndex_ = kOther,
                           .Act_Index_ = HD_BETTYPE::RAISE,
@@ -509,22 +504,14 @@ TEST_F(HoldemController, TheResultPaysOutAndEndsFourSecondsLater) {
                                      [](const Ref<Particle_HD>& burst) { return burst->isPlaying(); });
     };
     const auto floated = [this](int seat) {
-        const Node& label =
-            *table.node().find(fmt::format("Seat_{}", play.GetScreenSeatIndex(seat)))->find("Label_ResultChip_");
+        const Node& label = *seatNode(seat).find("Label_ResultChip_");
         return label.activeInHierarchy() ? label.get<ui::Label>()->text() : std::string();
     };
-    const auto money = [this](int seat) {
-        return table.node()
-            .find(fmt::format("Seat_{}", play.GetScreenSeatIndex(seat)))
-            ->find("Label_Chip_")
-            ->get<ui::Label>()
-            ->text();
-    };
-    const std::string before = money(kOther);
+    const std::string before = shownMoney(kOther);
     world.run(3.55);
     EXPECT_TRUE(table.History_.GetList().empty());
     EXPECT_EQ(floated(kOther), "");
-    EXPECT_EQ(money(kOther), before);
+    EXPECT_EQ(shownMoney(kOther), before);
     EXPECT_TRUE(table.node().find("Pot_0")->activeInHierarchy());
     // At 3.7 s the pot flies to both and its label goes to 0; at 3.9 s money, amounts and history follow.
     world.run(0.2);
@@ -551,7 +538,7 @@ TEST_F(HoldemController, TheResultPaysOutAndEndsFourSecondsLater) {
     EXPECT_EQ(played->GetMoney_, 475);
     EXPECT_EQ(played->CardCnt_, 7);
     world.run(0.1);
-    EXPECT_NE(money(kOther), before) << "the stack counts up to what the hand left";
+    EXPECT_NE(shownMoney(kOther), before) << "the stack counts up to what the hand left";
     EXPECT_EQ(play.HD_TABLE_STATE_, WAIT_START);
     EXPECT_EQ(play.GetCurChip(kOther), 5'425);
     EXPECT_EQ(UserInfoManager::Instance().WinChip_Daily_, 12'000);
