@@ -506,7 +506,10 @@ void InGameManager_HD::Receive_ChooseBlind(const SC_HD_CHOOSE_BLIND& ask) {
     if (!play_.GetSeatTaken(ask.SeatIndex_)) return;
     if (InGameControls_HD_) {
         stopTimers();
-        if (ask.SeatIndex_ != ownSeatIndex()) seatAt(ask.SeatIndex_).SetTimer(ask.SecBet_);
+        if (ask.SeatIndex_ != ownSeatIndex()) {
+            seatAt(ask.SeatIndex_).SetTimer(ask.SecBet_);
+            seatAt(ask.SeatIndex_).SetStatus(kNoWord);
+        }
     }
     if (ask.SeatIndex_ != ownSeatIndex()) return;
     if (!Panel_SitOutOption_HD_ || Panel_SitOutOption_HD_->bBlind_Auto_) {

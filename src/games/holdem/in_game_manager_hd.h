@@ -346,6 +346,8 @@ private:
     static constexpr float kActionSlide = 0.4f;
     static constexpr float kReserveSlide = 0.7f;
     static constexpr double kResultDelay = 3.5;
+    // A seat's status without a word: a turn's ring shows alone.
+    static constexpr int kNoWord = -1;
     // Longer than the result sequence's steps before it shows the money, with nine pots.
     static constexpr double kResultSteps = 2;
     // A posted blind's bet and money show after this; a bet's bet and the pot after the own or another's throw.

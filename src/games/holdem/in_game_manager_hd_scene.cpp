@@ -695,7 +695,9 @@ void InGameManager_HD::takeTurn(const SC_HD_CHOOSE_BET& turn) {
     stopTimers();
     const int own = ownSeatIndex();
     if (turn.SeatIndex_ != own) {
+        // The ring runs without the seat's last word.
         seatAt(turn.SeatIndex_).SetTimer(turn.SecBet_);
+        seatAt(turn.SeatIndex_).SetStatus(kNoWord);
         offerReserve();
         InGameControls_HD_->ShowHide_Actions(false, kActionSlide);
         return;
@@ -708,8 +710,11 @@ Routine InGameManager_HD::answerOwnTurn(bool afterPause) {
     if (afterPause) co_await seconds(kReservePause);
     if (!InGameControls_HD_->Buttons_Reserve_Event()) {
         InGameControls_HD_->Buttons_Action();
-        if (OwnTurn_)
-            seatAt(ownSeatIndex()).SetTimer(OwnTurn_->SecBet_, true, [this](Node& /*ring*/) { TimeStopCallback(); });
+        if (OwnTurn_) {
+            SeatInfo_HD& own = seatAt(ownSeatIndex());
+            own.SetTimer(OwnTurn_->SecBet_, true, [this](Node& /*ring*/) { TimeStopCallback(); });
+            own.SetStatus(kNoWord);
+        }
     } else {
         OwnTurn_.reset();
     }

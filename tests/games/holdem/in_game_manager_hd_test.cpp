@@ -459,6 +459,31 @@ TEST_F(HoldemController, TheLabelsFollowTheChipsAsTheyLand) {
     EXPECT_EQ(widget(kOther).GetBet(), 200);
 }
 
+// A turn's ring runs without the seat's last word: the own big blind's, or another seat's call a moment ago.
+TEST_F(HoldemController, ATurnClearsTheSeatsWord) {
+    startHand();
+    const auto word = [this](int seat) {
+        for (const Ref<ui::Label>& label : seatNode(seat).allInChildren<ui::Label>()) {
+            if (label->node().name() == "Word" && label->node().activeInHierarchy()) return label->text();
+        }
+        return std::string();
+    };
+    world.run(1);
+    EXPECT_EQ(word(kMe), tr(STRING_NUMBER::WORD_BIG_BLIND));
+    receive(ownTurnOf(15));
+    world.run(engine::kFrameSeconds);
+    EXPECT_EQ(word(kMe), "");
+    receive(SC_HD_RST_BET{.SeatIndex_ = kMe, .Act_Index_ = HD_BETTYPE::CHECK, .Left_Chip_ = 4'900, .Pot_Chip_ = 200});
+    receive(SC_HD_RST_BET{
+        .SeatIndex_ = kOther, .Act_Index_ = HD_BETTYPE::CALL, .Bet_Chip_ = 50, .Left_Chip_ = 4'900, .Pot_Chip_ = 200});
+    world.run(1);
+    EXPECT_EQ(word(kOther), tr(STRING_NUMBER::WORD_CALL));
+    receive(SC_HD_CHOOSE_BET{.TableState_ = FLOP, .SecBet_ = 15, .SeatIndex_ = kOther});
+    world.run(engine::kFrameSeconds);
+    EXPECT_EQ(word(kOther), "");
+    EXPECT_TRUE(seatNode(kOther).find("Sprite_Timer2_")->activeInHierarchy()) << "the ring still runs";
+}
+
 // The own turn of 10 s sounds its alert from 5.5 s, every 0.6 s, until the time is up; another's turn is silent.
 TEST_F(HoldemController, TheOwnTurnAlertsThroughItsLastPart) {
     int alerts = 0;
