@@ -359,5 +359,19 @@ TEST_P(Shots, Badugi) {
     game.tap("Panel_History_PK_/BTN_Exit");
 }
 
+// On a screen of 4:3 the card row, the actions and the squeeze keep clear of the seats and the own hand.
+TEST_P(Shots, BadugiOnANarrowScreen) {
+    BadugiGame game(inLanguage());
+    game.resize({1024, 768});
+    game.stackOwn("7s 4s 2d Ah 3c Kh");
+    game.reachSortedHand("Ah 2d 4s 7s");
+    bool early = true;
+    game.betUntil(CHANGE_MORNING, [&] {
+        if (std::exchange(early, false)) game.shot("badugi_betting_4x3", 0.2);
+    });
+    game.reachCardRow();
+    game.shot("badugi_choice_4x3", 0.2);
+}
+
 }  // namespace
 }  // namespace zelk::test
