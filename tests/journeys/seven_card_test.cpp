@@ -350,6 +350,8 @@ TEST(SevenCardJourney, ACallChosenAheadAnswersOnlyAtItsPrice) {
 
 TEST_P(Shots, SevenCard) {
     SevenCardGame game(inLanguage());
+    game.waitUntil([] { return SevenCardGame::play().state() == READY_TIME; }, "the count", 30);
+    game.shot("seven_card_count", 0.5);
     game.waitUntil([] { return SevenCardGame::play().state() == WAIT_CHOOSE_CARD; }, "the deal", 60);
     game.shot("seven_card_deal", 0.9);
     game.reachChoice();

@@ -88,7 +88,9 @@ void Number_PK::Init() {
         made.getOrAdd<NumberType_PK>();
         imageList.emplace_back(made);
     }
+    // The amount is drawn from the start, so that an empty pot reads 0 rather than nothing.
     setNumber(0);
+    DrawMoneyAnim();
 }
 
 void Number_PK::bAllin(bool shown) {

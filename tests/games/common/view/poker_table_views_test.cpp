@@ -180,6 +180,7 @@ protected:
 TEST_F(PokerDigits, AnAmountCountsUpAndDropsAtOnce) {
     const CLIENT_TYPE edition = std::exchange(ConstValues::CLIENT_TYPE_, CLIENT_TYPE::KOREAN);
     Number_PK& number = digits();
+    EXPECT_EQ(number.shownText(), "0") << "an empty pot reads 0 from the start";
     world.step();
     number.setNumber(2400);
     EXPECT_EQ(number.shown(), 100);
