@@ -5,6 +5,7 @@
 #include "foundation/const_functions.h"
 #include "foundation/enums/enum_numbers.h"
 #include "foundation/enums/game_layer.h"
+#include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/common/view/chip_flight.h"
@@ -172,6 +173,7 @@ TEST(SevenCardJourney, AResumeInTheLastRoundRestoresTheTable) {
     game.pause(0.05);
     game.waitUntil([] { return openTable<InGameManager_PK>() && SevenCardGame::play().InGameFinishedSync_; },
                    "the table read again");
+    EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
     const PlayManager_PK& synced = SevenCardGame::play();
     const int acting = synced.Cur_Act_Index_;
     if (synced.GetSeatTaken(acting) && synced.GetPlayState(acting) == PK_PLAY_STATE::BET) {

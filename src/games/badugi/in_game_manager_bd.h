@@ -18,6 +18,7 @@ struct BadugiTable {
     using Join = SC_BD_JOIN_PLAYER;
     using Sync = SC_BD_SYNC_DATA;
     using Result = SC_BD_GAME_RESULT;
+    static constexpr std::string_view kEarlySync = "========= Badugi Receive_SyncTable : {0}, {1}, {2}";
     static constexpr BD_TABLE_STATE kFirstBetting = BD_TABLE_STATE::BETTING_EARLY;
     // A chance item is taken while the first cards are dealt and bet on.
     static constexpr bool takesChanceItem(BD_TABLE_STATE state) {

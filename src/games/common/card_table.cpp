@@ -67,6 +67,7 @@ void CardTable::start() {
 
     enter(navigation->tableEntry(), navigation->keepsake(game()));
     setUpTable();
+    bInit_ = true;
 
     ShopInfoManager::Instance().Set_GamePlay();
     FirebaseAnalyticsManager::GetInst()->FirebaseLogEvent(std::string(traits_.analyticsEvent), "user", user.UserNick_);

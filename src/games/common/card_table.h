@@ -173,6 +173,8 @@ protected:
 
     // By place.
     std::vector<Ref<SeatInfo>> SeatInfo_;
+    // The scene has started and set the table up; a sync before that belongs to no table of this scene.
+    bool bInit_ = false;
 
 private:
     std::optional<SC_RST_CHANCE_ITEM_GAME_RESULT> SC_RST_CHANCE_ITEM_GAME_RESULT_;

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "events/game_count_event_manager.h"
 #include "foundation/const_values.h"
+#include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"
+#include "foundation/services/qv_log_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/common/card_table.h"
@@ -25,7 +29,8 @@ namespace zelk {
 // adds its deal. It is reached as the open table.
 //
 // `Game` names the model (Play) and records (Join, Sync, Result), the game's requests (ReserveOut, GoToLobby, ReqSync,
-// Bet, FinishAni), its first betting state (kFirstBetting), its table lists (`tables(money)`, null for money that
+// Bet, FinishAni), the web log line of a sync that comes before the scene has started (kEarlySync), its first
+// betting state (kFirstBetting), its table lists (`tables(money)`, null for money that
 // the game is not played for) and where a played hand goes in the player's history (`AddGame`).
 template <class Game>
 class FiveSeatTable : public CardTable {
@@ -73,6 +78,12 @@ public:
     // The whole table, taken whether or not the table has had one; a hand without a number is asked for again.
     void Receive_SyncTable(const typename Game::Sync& sync) {
         play_.InGameFinishedSync_ = false;
+        PopupManager::GetInst()->OnOffWaitCircle(false);
+        if (!bInit_) {
+            QvLogManager::GetInst()->Web_LogError(fmt::format(
+                fmt::runtime(Game::kEarlySync), ConstValues::BundleVersion_, DEFINE_VAL::VERSION_CODE, bInit_));
+            return;
+        }
         ClearInGame();
         play_.MySeatIndex_ = sync.MyIndex_;
         if (!play_.Sync(sync)) return Game::ReqSync();

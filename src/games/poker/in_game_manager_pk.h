@@ -16,6 +16,7 @@ struct SevenCardTable {
     using Join = SC_PK_JOIN_PLAYER;
     using Sync = SC_PK_SYNC_DATA;
     using Result = SC_PK_GAME_RESULT;
+    static constexpr std::string_view kEarlySync = "========= Poker Receive_SyncTable : {0}, {1}, {2}";
     static constexpr PK_TABLE_STATE kFirstBetting = PK_TABLE_STATE::BETTING_4;
     // A chance item is taken from the choice of cards to the end of the fourth card's betting.
     static constexpr bool takesChanceItem(PK_TABLE_STATE state) {

@@ -370,9 +370,23 @@ TEST_F(SevenCardController, ASyncBetweenHandsStartsTheNetResultAgain) {
     EXPECT_EQ(shown(), "[00FF00]0[-]");
 }
 
+// A sync that reaches a table before its scene has started is no answer to its ready request: it is dropped, and the
+// table waits for its own.
+TEST_F(SevenCardController, ASyncBeforeTheSceneHasStartedIsDropped) {
+    InGameManager_PK& early = scenes().root().createChild().add<InGameManager_PK>();
+    receive(syncOf(READY_TIME));
+    EXPECT_FALSE(early.isSynced());
+    receive(SC_PK_START_COUNT{{.LeftCount_ = 3}});
+    EXPECT_EQ(early.play().state(), PK_TABLE_STATE::WAIT);
+    world.run(0.05);
+    receive(syncOf(READY_TIME));
+    EXPECT_TRUE(early.isSynced());
+}
+
 // Badugi's records are for a Badugi table alone, and seven-card's for a seven-card table.
 TEST_F(SevenCardController, ATableHearsOnlyItsOwnGame) {
     InGameManager_BD& badugi = scenes().root().createChild().add<InGameManager_BD>();
+    world.run(0.05);
     receive(syncOf(READY_TIME));
     EXPECT_FALSE(badugi.isSynced());
     SC_BD_SYNC_DATA sync;
