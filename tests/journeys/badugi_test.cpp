@@ -10,6 +10,7 @@
 #include "games/badugi/view/in_game_controls_bd.h"
 #include "games/badugi/view/panel_pedigree_bd.h"
 #include "games/badugi/view/player_bd.h"
+#include "games/badugi/view/round_effects_bd.h"
 #include "games/common/view/chip_flight.h"
 #include "games/common/view/pot_chips.h"
 #include "harness/journey.h"
@@ -203,6 +204,8 @@ TEST(BadugiJourney, TheDealtHandSortsRaisesTheCardToChangeAndAChangeToGolfIsName
     EXPECT_EQ(test::textOf(std::vector<BD_GAMECARD>{change.ChangeCard_[0]}), "7s");
     for (size_t slot = 1; slot < change.ChangeCard_.size(); ++slot) EXPECT_EQ(change.ChangeCard_[slot], BD_GAMECARD{});
     game.waitUntil([] { return BadugiGame::shownHand() == "Ah 2d 3c 4s"; }, "the golf hand", 30);
+    game.waitUntil([] { return BadugiGame::table().ParticleManager_BD_->shownEffects() > 0; }, "the golf's effect", 10);
+    game.expect("Effect_Made_BD");
     game.waitUntil([&] { return game.ownHandName().find("(A,2,3,4)") != std::string::npos; }, "the hand's name", 30);
     EXPECT_EQ(BadugiGame::play().GetPedigreeNumber(BadugiGame::own()), BadugiPedigree::Golf);
     game.tap("BTN_Pedigree");
