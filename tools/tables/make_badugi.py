@@ -11,7 +11,7 @@ from make_poker import CONTENT, FACE_DOWN, FAN, FAN_TILT, OPEN, OPEN_SCALE, clip
 FOLD_ROOTS = [(-2.6, 0, -0.9), (-2.6, 0, 0.7), (0.35, 0, 2.13), (2.93, 0, 0.7), (2.93, 0, -0.9)]
 LANDING_Z = 1.4
 OWN_ROOT_Z = 0.69
-STEP = 0.25
+STEP = 0.2
 
 DEAL = 0.45
 OWN_FLIGHT = 0.5

@@ -131,3 +131,20 @@ TEST_F(BadugiCardViews, PiecesPlayOnlyForAHandOfFour) {
 
 }  // namespace
 }  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+// An opponent's cards lie 0.2 apart from his seat's root, each a little over the one before; the own cards all start at
+// the own root.
+TEST_F(BadugiCardViews, CardRootsStepFromTheSeatsRoot) {
+    EXPECT_EQ(GetCardAniPos_BD(2, 3, 4), Vec3(0, 0, 0.69f));
+    const Vec3 fourth = GetCardAniPos_BD(3, 3, 4);
+    EXPECT_FLOAT_EQ(fourth.x, 2.93f - 0.6f);
+    EXPECT_FLOAT_EQ(fourth.y, 0.03f);
+    EXPECT_FLOAT_EQ(fourth.z, 0.7f - 1.4f);
+    EXPECT_FLOAT_EQ(GetCardAniPos_BD(0, 0, 1).x, -2.6f);
+}
+
+}  // namespace
+}  // namespace zelk::test

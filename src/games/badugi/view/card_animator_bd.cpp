@@ -22,7 +22,9 @@ constexpr float kPutTurn = 2;
 }  // namespace
 
 Vec3 GetCardAniPos_BD(int ScreenSeatIndex, int CardIndex, int TotalCardCount) {
-    return stepFromRoot(ANOTHER_ANI_ROOT_BD_.at(std::clamp(ScreenSeatIndex, 0, 4)),
+    // How far each card of an opponent's hand lies from the one before.
+    constexpr float kCardStep = 0.2f;
+    return stepFromRoot(ANOTHER_ANI_ROOT_BD_.at(std::clamp(ScreenSeatIndex, 0, 4)), kCardStep,
                         ScreenSeatIndex == CardAnimator_BD::kOwnScreenSeat, CardIndex, TotalCardCount);
 }
 
@@ -33,9 +35,8 @@ void CardAnimator_BD::Init() {
     old_rot = engine::Quat{1, 0, 0, 0};
 }
 
-void CardAnimator_BD::turnAtRandom() {
-    const Vec3 euler = engine::toEuler(node().rotation());
-    node().setRotation(engine::fromEuler({euler.x, gameRandom().range(-kPutTurn, kPutTurn), euler.z}));
+engine::Quat ConstFunctions::BD_GetRandomRot_ForPut(Vec3 euler) {
+    return engine::fromEuler({euler.x, gameRandom().range(-kPutTurn, kPutTurn), euler.z});
 }
 
 void CardAnimator_BD::PlayAniPutCard(Vec3 RootPos, int ScreenSeatIndex, Delegate_PK::CallBack callback, float fSpeed,
@@ -44,14 +45,14 @@ void CardAnimator_BD::PlayAniPutCard(Vec3 RootPos, int ScreenSeatIndex, Delegate
     if (ScreenSeatIndex == kOwnScreenSeat) return startWaiting("BD_Player_Deal", std::move(callback), fSpeed, 0, isEnd);
     paper().Number_SetActive(false);
     if (isOpen) return;
-    turnAtRandom();
+    node().setRotation(ConstFunctions::BD_GetRandomRot_ForPut(engine::toEuler(node().rotation())));
     startWaiting("BD_Another_Deal_Back", std::move(callback), fSpeed, 0, isEnd);
 }
 
 void CardAnimator_BD::PlayAniAnother(Vec3 RootPos, Delegate_PK::CallBack callback, float fSpeed, bool isEnd) {
     prepare(RootPos);
     paper().Number_SetActive(false);
-    turnAtRandom();
+    node().setRotation(ConstFunctions::BD_GetRandomRot_ForPut(engine::toEuler(node().rotation())));
     DragObjectEnable(false);
     startWaiting("BD_Another_Deal_Back", std::move(callback), fSpeed, 0, isEnd);
     if (!isEnd) flyFromDealer(fSpeed);

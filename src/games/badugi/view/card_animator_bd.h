@@ -44,8 +44,6 @@ private:
     std::string_view restState() const override { return "BD_Player_Deal"; }
     std::optional<double> fixedWait(std::string_view state) const override;
     std::string_view layoutName() const override { return "badugi/card"; }
-    // A card laid on the felt turns a little, as a dealt one would.
-    void turnAtRandom();
 
     // Counts the moves, so that only the last one ends.
     int moves_ = 0;
@@ -81,3 +79,10 @@ public:
 void addBadugiCardRecipes();
 
 }  // namespace zelk
+
+namespace zelk::ConstFunctions {
+
+// The turn of a card laid on the felt: x and z as given, y at random within two degrees either way.
+engine::Quat BD_GetRandomRot_ForPut(Vec3 euler);
+
+}  // namespace zelk::ConstFunctions

@@ -294,13 +294,12 @@ void CardOpenPiece_PK::playRank(Vec3 RootPos, std::span<const std::string_view> 
     playPiece(RootPos, states[Pedigree_Num], fSpeed, isEnd);
 }
 
-Vec3 stepFromRoot(Vec3 root, bool own, int CardIndex, int TotalCardCount) {
-    constexpr float kCardStep = 0.25f;
+Vec3 stepFromRoot(Vec3 root, float step, bool own, int CardIndex, int TotalCardCount) {
     constexpr float kCardLift = 0.01f;
     if (own) return root;
     const int t = CardIndex - TotalCardCount + 1;
     const auto c = static_cast<float>(CardIndex - std::abs(t));
-    return {root.x - kCardStep * c, root.y + kCardLift * c, root.z};
+    return {root.x - step * c, root.y + kCardLift * c, root.z};
 }
 
 }  // namespace zelk

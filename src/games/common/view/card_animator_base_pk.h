@@ -158,8 +158,8 @@ protected:
 };
 
 // The card root of a seat's deal index, of a hand that will hold TotalCardCount cards, from the seat's first root:
-// the own cards all start at it; the others' step towards screen right, and each lies a little over the one before.
-Vec3 stepFromRoot(Vec3 root, bool own, int CardIndex, int TotalCardCount);
+// the own cards all start at it; the others' step that far towards screen right, each a little over the one before.
+Vec3 stepFromRoot(Vec3 root, float step, bool own, int CardIndex, int TotalCardCount);
 
 // One of the four card slides, drawn at random.
 void playCardSlide();

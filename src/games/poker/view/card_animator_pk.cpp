@@ -27,7 +27,9 @@ bool dealtFaceUp(int CardIndex, bool isOpen) {
 }  // namespace
 
 Vec3 GetCardAniPos_PK(int ScreenSeatIndex, int CardIndex, int TotalCardCount) {
-    return stepFromRoot(ANOTHER_ANI_ROOT_PK_.at(std::clamp(ScreenSeatIndex, 0, 4)),
+    // How far each card of an opponent's hand lies from the one before.
+    constexpr float kCardStep = 0.25f;
+    return stepFromRoot(ANOTHER_ANI_ROOT_PK_.at(std::clamp(ScreenSeatIndex, 0, 4)), kCardStep,
                         ScreenSeatIndex == CardAnimator_PK::kOwnScreenSeat, CardIndex, TotalCardCount);
 }
 
