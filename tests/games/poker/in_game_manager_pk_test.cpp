@@ -383,6 +383,22 @@ TEST_F(SevenCardController, ASyncBeforeTheSceneHasStartedIsDropped) {
     EXPECT_TRUE(early.isSynced());
 }
 
+// A bonus sets the own seat's money of its kind: gems, or the chips that this table is played for, on the seat and in
+// the user's table money; the other chips are not this table's.
+TEST_F(SevenCardController, ABonusSetsTheOwnSeatsMoneyOfItsKind) {
+    receive(syncOf(READY_TIME));
+    const auto shownChips = [this] { return table.node().find("Seat_2/Label_Chip_")->get<ui::Label>()->text(); };
+    table.Bonus({REWARD_TYPE::GEM, 5, 500});
+    EXPECT_EQ(play.GetUserInfo(kMe).SeatInfo_.CurGem_, 500);
+    table.Bonus({REWARD_TYPE::CHIP_2, 5, 77});
+    EXPECT_EQ(play.GetCurChip(kMe), 10'000);
+    table.Bonus({REWARD_TYPE::CHIP, 5, 12'000});
+    EXPECT_EQ(play.GetCurChip(kMe), 12'000);
+    EXPECT_EQ(UserInfoManager::Instance().PHBG_Chip_(), 12'000);
+    world.run(0.1);
+    EXPECT_EQ(shownChips(), ConstFunctions::GetChipsString(12'000));
+}
+
 // Badugi's records are for a Badugi table alone, and seven-card's for a seven-card table.
 TEST_F(SevenCardController, ATableHearsOnlyItsOwnGame) {
     InGameManager_BD& badugi = scenes().root().createChild().add<InGameManager_BD>();
