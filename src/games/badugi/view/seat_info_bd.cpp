@@ -8,6 +8,7 @@
 #include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/sprite.h"
+#include "ui/text/format.h"
 
 namespace zelk {
 namespace {
@@ -39,12 +40,12 @@ std::string pedigreeText_BD(std::vector<BD_GAMECARD> comp_cards) {
     if (!evaluator.EstimateInBaduckyRule(comp_cards)) return {};
     const std::string name = evaluator.GetJokboString();
     if (name.empty()) return {};
-    if (evaluator.m_rank.m_major_rank != BD_RANK::FOUR_BASE) return fmt::format("[777777]{}", name);
+    if (evaluator.m_rank.m_major_rank != BD_RANK::FOUR_BASE) return ui::format("[777777]{0}", name);
     switch (evaluator.GetPedigreeNumber()) {
-        case BadugiPedigree::Golf: return fmt::format("[91a100]{}", name);
-        case BadugiPedigree::Second: return fmt::format("[ff8300]{}", name);
-        case BadugiPedigree::Third: return fmt::format("[e600ff]{}", name);
-        default: return fmt::format("[00b7db]{}", name);
+        case BadugiPedigree::Golf: return ui::format("[91a100]{0}", name);
+        case BadugiPedigree::Second: return ui::format("[ff8300]{0}", name);
+        case BadugiPedigree::Third: return ui::format("[e600ff]{0}", name);
+        default: return ui::format("[00b7db]{0}", name);
     }
 }
 
