@@ -239,7 +239,8 @@ void InGameManager_PK::redraw() {
     const int own = play_.MySeatIndex_;
     if (state != READY_TIME) InGameUI_PK_->ShowOpenTimer(0);
     InGameUI_PK_->SetStandby(state > READY_TIME && state != RESULT && !play_.isGamePlay(own));
-    InGameUI_PK_->SetSequence(GameSeq_);
+    // Between hands the overlay is clear, and the number is 0 until the next hand's first cards.
+    InGameUI_PK_->SetSequence(state > READY_TIME ? GameSeq_ : 0);
     drawPrompt();
     if (state != WAIT_CHOOSE_CARD) InGameUI_PK_->ShowChooseCardTimer(0);
 

@@ -143,6 +143,17 @@ TEST_F(SevenCardController, TheChoicesAndTheFourthCardMakeAHandOfFourCards) {
     EXPECT_THAT(heard, testing::Contains(SOUND_NUMBER::PK_HAND_ONE_PAIR));
 }
 
+// The hand's number shows from its first cards until the next count.
+TEST_F(SevenCardController, TheHandsNumberShowsForItsHand) {
+    const auto number = [this] { return table.node().find("Label_Sequence_Text_")->get<ui::Label>()->text(); };
+    receive(syncOf(READY_TIME));
+    dealFirstCards();
+    EXPECT_EQ(number(), "[FFFF00]Seq : 6");
+    receive(SC_PK_START_COUNT{{.LeftCount_ = 5}});
+    world.step();
+    EXPECT_EQ(number(), "[FFFF00]Seq : 0");
+}
+
 // The lead marker comes with the fourth card, glides to each new lead seat with its sound, stands there at once after a
 // sync, and goes with the next hand's count.
 TEST_F(SevenCardController, TheLeadMarkerFollowsTheLeadSeat) {
