@@ -279,6 +279,33 @@ TEST_F(BadugiController, TheOwnChangeTurnPromptsAndTheChangeFadesIt) {
     }
 }
 
+// A sync at the result lays every hand face up but a folded one, which lies folded.
+TEST_F(BadugiController, ASyncAtTheResultShowsTheHandsFaceUpButTheFolded) {
+    SC_BD_SYNC_DATA sync = syncOf(RESULT);
+    constexpr uint8_t kThird = 1;
+    sync.SeatInfos_[kThird] = sync.SeatInfos_[kOther];
+    sync.SeatInfos_[kThird].SeatIndex_ = kThird;
+    BD_GAMECARD hidden;
+    hidden.Shape_ = hidden.Number_ = PlayingCard::kHidden;
+    for (const uint8_t seat : {kMe, kOther, kThird}) {
+        sync.SeatInfos_[seat].SeatState_ = BD_SEAT_STATE::GAMING;
+        sync.SeatInfos_[seat].PlayState_ = seat == kOther ? BD_PLAY_STATE::DIE : BD_PLAY_STATE::BET_DONE;
+    }
+    std::ranges::copy(cardsOf<BD_GAMECARD>("7s 4s 2d Ah"), sync.UserCardInfo_[kMe].Cards_.begin());
+    std::ranges::copy(cardsOf<BD_GAMECARD>("Kh Qd Js Tc"), sync.UserCardInfo_[kThird].Cards_.begin());
+    sync.UserCardInfo_[kOther].Cards_.fill(hidden);
+    receive(sync);
+    world.run(1);
+    ASSERT_TRUE(other().pieceInUse());
+    EXPECT_EQ(other().pieceInUse()->get<CardAnimatorFold_BD>()->animator().clipName(), "BD_Another_Fold");
+    const Another_BD& third = *table.Another_BD_.at(kThird);
+    ASSERT_EQ(third.GetCardCount(), 4);
+    for (const Ref<Node>& card : third.cards()) {
+        EXPECT_NE(card->get<CardAnimator_BD>()->currentState(), "BD_Another_Deal_Back") << "face down";
+    }
+    EXPECT_EQ(hand().GetCardCount(), 4);
+}
+
 // With everyone else folded no card is opened, and the history names the winner's line a win.
 TEST_F(BadugiController, AHandWonByFoldsOpensNoCardsAndTheHistorySaysWin) {
     receive(syncOf(READY_TIME));
