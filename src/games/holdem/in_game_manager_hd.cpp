@@ -629,6 +629,8 @@ void InGameManager_HD::Receive_Player_Bet(const SC_HD_RST_BET& bet) {
     }
     if (bet.SeatIndex_ != ownSeatIndex()) return;
     OwnTurn_.reset();
+    // Answered, by the player or by the server for him: the actions go.
+    if (InGameControls_HD_) InGameControls_HD_->ShowHide_Actions(false, kActionSlide);
     if (bet.Act_Index_ == HD_BETTYPE::FOLD) recordOwnHand(0);
     if (bet.Act_Index_ == HD_BETTYPE::FOLD && play_.Reserved_ == 1) {
         after(0.7, [] { SendFunctions::HD_GoToLobby(); });

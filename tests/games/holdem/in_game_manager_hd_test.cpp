@@ -473,7 +473,11 @@ TEST_F(HoldemController, ATurnClearsTheSeatsWord) {
     receive(ownTurnOf(15));
     world.run(engine::kFrameSeconds);
     EXPECT_EQ(word(kMe), "");
+    ASSERT_TRUE(table.InGameControls_HD_->isActionShown());
+    // A check the server makes for the player takes the actions away too.
     receive(SC_HD_RST_BET{.SeatIndex_ = kMe, .Act_Index_ = HD_BETTYPE::CHECK, .Left_Chip_ = 4'900, .Pot_Chip_ = 200});
+    world.run(0.5);
+    EXPECT_FALSE(table.InGameControls_HD_->isActionShown());
     receive(SC_HD_RST_BET{
         .SeatIndex_ = kOther, .Act_Index_ = HD_BETTYPE::CALL, .Bet_Chip_ = 50, .Left_Chip_ = 4'900, .Pot_Chip_ = 200});
     world.run(1);
