@@ -485,6 +485,7 @@ TEST_F(HoldemController, ATurnClearsTheSeatsWord) {
     receive(SC_HD_CHOOSE_BET{.TableState_ = FLOP, .SecBet_ = 15, .SeatIndex_ = kOther});
     world.run(engine::kFrameSeconds);
     EXPECT_EQ(word(kOther), "");
+    EXPECT_FALSE(seatNode(kOther).find("BettingState_")->activeInHierarchy()) << "no empty pill";
     EXPECT_TRUE(seatNode(kOther).find("Sprite_Timer2_")->activeInHierarchy()) << "the ring still runs";
 }
 

@@ -28,6 +28,8 @@ void BettingState_HD::Show(int state, float fWait) {
     stopAlert();
     if (parts().Root_Avata_) parts().Root_Avata_->setScale(1);
     BettingState_PK::Show(state, fWait);
+    // Without a word the pill goes too, and a turn's ring shows alone.
+    if (state < 0) parts().bubble->setActive(false);
 }
 
 // The pop settles after the wait; a word that does not stay fades out of its colour and the bubble goes.
