@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/animator.h"
+#include "engine/core/scenes.h"
 #include "foundation/foundation_fixture.h"
+#include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
+#include "games/poker/model/poker_hand_pk.h"
+#include "support/playing_cards.h"
+#include "ui/label.h"
+#include "ui/layout.h"
 
 namespace zelk::test {
 namespace {
@@ -52,6 +59,48 @@ TEST_F(SevenCardSeat, SpellsCardNumbers) {
     EXPECT_EQ(SeatInfo_PK::GetCardNumberString_PK(11), "J");
     EXPECT_EQ(SeatInfo_PK::GetCardNumberString_PK(0), "");
     EXPECT_EQ(SeatInfo_PK::GetCardNumberString_PK(15), "");
+}
+
+// The winner's frame plays its clip at once, sparkles with the winner's sound a second in and is gone two seconds
+// later.
+TEST_F(SevenCardSeat, AWinnerSparklesWithItsSoundASecondInAndClearsTwoSecondsLater) {
+    const ui::Layout view = ui::Layout::load(scenes().root().createChild(), "poker/game_table");
+    SeatInfo_PK& seat = view.node("Seat_0").add<SeatInfo_PK>();
+    seat.node().setActive(true);
+    world.run(0.05);
+    std::vector<SOUND_NUMBER> heard;
+    SoundManager::Instance().played.connect(&seat.node(), [&heard](SOUND_NUMBER id) { heard.push_back(id); });
+    seat.PlayWinner();
+    Node& frame = *seat.node().find("Winner_Animator_");
+    world.run(0.1);
+    ASSERT_TRUE(frame.activeSelf());
+    EXPECT_EQ(frame.get<engine::Animator>()->clipName(), "Winner_user");
+    EXPECT_TRUE(heard.empty());
+    world.run(1);
+    EXPECT_EQ(std::ranges::count(heard, SOUND_NUMBER::LEVEL_UP), 1);
+    EXPECT_TRUE(frame.activeSelf());
+    world.run(2);
+    EXPECT_FALSE(frame.activeSelf());
+}
+
+// A hand's name takes the colours and the shading of its class.
+TEST_F(SevenCardSeat, PaintsAHandsNameByItsClass) {
+    const ui::Layout view = ui::Layout::load(scenes().root().createChild(), "poker/game_table");
+    SeatInfo_PK& seat = view.node("Seat_0").add<SeatInfo_PK>();
+    world.run(0.05);
+    const ui::Label& label = *seat.node().find("Label_Pedigree_")->get<ui::Label>();
+    const auto show = [&seat](const char* cards) { seat.SetPedigreeText_PK(*handOf(cardsOf(cards))); };
+
+    show("Kh Ks 7d 7c 2s");
+    EXPECT_EQ(label.text(), "[00540F]K,7 " + tr(STRING_NUMBER::WORD_TWO_PAIR) + "[-]");
+    EXPECT_EQ(label.effects.shadowColor, Color::bytes(255, 255, 255));
+    EXPECT_EQ(label.effects.outlineWidth, 0);
+
+    show("Ts Js Qs Ks As");
+    EXPECT_EQ(label.text(), "[FFFFFF]" + tr(STRING_NUMBER::WORD_ROYAL_STRAIGHT_FLUSH) + "[-]");
+    EXPECT_EQ(label.effects.gradientTop, Color::bytes(255, 102, 0));
+    EXPECT_GT(label.effects.outlineWidth, 0);
+    EXPECT_EQ(label.effects.shadowColor, Color::clear());
 }
 
 }  // namespace

@@ -16,7 +16,9 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
+#include "games/common/view/hand_name_style.h"
 #include "games/common/view/particle_pk.h"
+#include "games/common/view/seat_winner.h"
 #include "games/holdem/in_game_manager_hd.h"
 #include "games/holdem/view/betting_state_hd.h"
 #include "games/holdem/view/ondra_deal.h"
@@ -33,15 +35,12 @@ constexpr std::string_view kBack = "holdem/card_back";
 constexpr float kDimmed = 0.5f;
 // A word's pop settles this long after it came.
 constexpr float kStatusWait = 0.5f;
-constexpr std::string_view kWinnerClip = "Winner_user";
 // The own badge's picture, and how far it reaches over the plate's round end.
 constexpr float kHandPictureHeight = 72;
 constexpr float kPictureOverPlate = 26;
 constexpr Vec3 kNameBesideRate{-50, 0, 0};
 constexpr float kNameWidth = 236;
 constexpr float kNameWidthBesideRate = 136;
-constexpr double kParticleAfter = 1;
-constexpr double kWinnerSeconds = 2;
 constexpr float kRiseSeconds = 2.5f;
 constexpr float kFadeSeconds = 0.5f;
 // The flying card grows to the size of the pair's cards as it leaves the dealer, and lands on the pair.
@@ -65,19 +64,6 @@ constexpr double kOpenSecondAfter = 0.06;
 constexpr double kOpenOne = 0.08;
 // Where the own seat's result starts to rise while the player is seated.
 constexpr Vec3 kOwnResultFrom{0, 230, 0};
-
-// The winner's frame behind the picture: a glow, the gold ring and the crown, played by "Winner_user";
-// the sparks burst a second in.
-constexpr std::string_view kWinnerFrame = R"(<layout>
-  <node name="Winner_Animator_" order="-1" active="false">
-    <animator clips="holdem/winner"/>
-    <sprite name="Glow" src="kit/glow" size="240 240" additive="true" alpha="0"/>
-    <sprite name="Ring" src="kit/ring_gold" size="164 164" additive="true"/>
-    <sprite name="Crown" src="kit/crown" size="72 50" color="gold" pos="0 86" alpha="0"/>
-    <particles name="Particle_HD_" sprite="particles/sparkle" burst="40" speed="120 360" life="0.6 1.2"
-               blend="additive" autoplay="false" size="18 34"/>
-  </node>
-</layout>)";
 
 // The pair's clips, for the places on the left of the table and for the rest.
 using ClipPair = std::array<std::string_view, 2>;
@@ -129,51 +115,18 @@ std::string SeatInfo_HD::pedigreeMarkup(const PokerHandRank& rank) {
     std::string word;
     std::string prefix;
     JokboString(rank, word, prefix);
-    if (word.empty()) return {};
-    switch (rank.m_major_rank) {
-        case HandClass::HIGH_CARD:
-        case HandClass::ONE_PAIR:
-        case HandClass::TWO_PAIR: return ui::format("[00540F]{0}[-]", prefix + word);
-        case HandClass::THREE_OF_A_KIND: return ui::format("[01FFf0]{0}[-][01FFf0]{1}[-]", prefix, word);
-        case HandClass::STRAIGHT: return ui::format("[01FFF0]{0}[-][8CD14F]{1}[-]", prefix, word);
-        case HandClass::FLUSH: return ui::format("[01FFF0]{0}[-][FA47B4]{1}[-]", prefix, word);
-        case HandClass::FULL_HOUSE:
-        case HandClass::FOUR_OF_A_KIND: return ui::format("[01FFF0]{0}[-][00FF36]{1}[-]", prefix, word);
-        default: return ui::format("[FFFFFF]{0}[-]", prefix + word);
-    }
+    return word.empty() ? std::string() : handNameMarkup(rank.m_major_rank, prefix, word);
 }
 
-// The weak hands are dark on a white shadow; from three of a kind the colours stand out of a dark green outline, and
-// the straight flushes glow orange to gold.
 void SeatInfo_HD::paintPedigree(engine::TextPaint& paint, HandClass rank) {
-    constexpr Color kOutline = Color::bytes(2, 73, 15);
-    constexpr float kOutlineWidth = 2;
-    constexpr Vec2 kShadow{1, -1};
-    paint.gradientTop = paint.gradientBottom = Color{};
-    paint.outlineWidth = 0;
-    paint.shadowOffset = Vec2(0);
-    paint.shadowColor = Color::clear();
-    if (rank <= HandClass::TWO_PAIR) {
-        paint.shadowOffset = kShadow;
-        paint.shadowColor = Color::bytes(255, 255, 255);
-        return;
-    }
-    paint.outlineWidth = kOutlineWidth;
-    paint.outlineColor = kOutline;
-    if (rank >= HandClass::STRAIGHT_FLUSH) {
-        paint.gradientTop = Color::bytes(255, 102, 0);
-        paint.gradientBottom = Color::bytes(251, 207, 0);
-    }
+    paintHandName(paint, rank);
 }
 
 void SeatInfo_HD::awake() {
     SeatInfo::awake();
     const ui::Layout view(node());
     Widget_SeatAlpah = node().find("Body") ? node().find("Body") : Ref<Node>(node());
-    const ui::Layout winner = ui::Layout::parse(*Widget_SeatAlpah, kWinnerFrame);
-    Winner_Animator_ = winner.find("Winner_Animator_");
-    if (const Ref<Node> burst = winner.find("Winner_Animator_/Particle_HD_")) Particle_HD_ = burst->add<Particle_HD>();
-    Winner_Clip_ = Winner_Animator_->get<engine::Animator>();
+    winner_ = SeatWinner::addTo(*Widget_SeatAlpah);
     Bet_ = view.node("Bet_");
     Label_Bet_ = view.find<ui::Label>("Label_Bet_");
     BettingState_ = view.node("BettingState_");
@@ -660,21 +613,11 @@ void SeatInfo_HD::SetResultChipText(int64_t BetChip, int64_t GetChip) {
 }
 
 void SeatInfo_HD::PlayWinner() {
-    if (!Winner_Animator_) return;
-    Winner_Animator_->setActive(true);
-    if (Winner_Clip_) Winner_Clip_->play(kWinnerClip);
-    winner_.stop();
-    winner_ = startRoutine([](SeatInfo_HD& seat) -> Routine {
-        co_await seconds(kParticleAfter);
-        if (seat.Particle_HD_) seat.Particle_HD_->Play_Ani();
-        co_await seconds(kWinnerSeconds);
-        seat.WinnerClear();
-    }(*this));
+    winner_->Play();
 }
 
 void SeatInfo_HD::WinnerClear() {
-    if (Particle_HD_) Particle_HD_->Stop_Ani();
-    if (Winner_Animator_) Winner_Animator_->setActive(false);
+    if (winner_) winner_->Clear();
     if (OnlyMy_Progress_Pedigree) {
         progress_.stop();
         OnlyMy_Progress_Pedigree->setValue(0);

@@ -13,6 +13,7 @@ namespace zelk {
 class BettingState_HD;
 class Ondra_Deal;
 class Particle_PK;
+class SeatWinner;
 
 namespace engine {
 class Animator;
@@ -129,12 +130,9 @@ private:
     Ref<engine::Animator> Card_Root_Animator_;
     Ref<ui::Sprite> Deal_Card_;
     Ref<Node> TR_Deal_Card_Pos_;
-    Ref<engine::Animator> Winner_Clip_;
-    Ref<Node> Winner_Animator_;
-    Ref<Particle_PK> Particle_HD_;
+    Ref<SeatWinner> winner_;
     Ref<Node> Widget_SeatAlpah;
 
-    RoutineHandle winner_;
     RoutineHandle progress_;
     RoutineHandle opening_;
 };

@@ -8,6 +8,8 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "games/common/model/poker_hand.h"
+#include "games/common/view/hand_name_style.h"
+#include "games/common/view/seat_winner.h"
 #include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/sprite.h"
@@ -23,8 +25,6 @@ constexpr float kOtherRise = 60;
 constexpr float kRiseSeconds = 2.5f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kLeftAt = 70;
-constexpr double kParticleAfter = 1;
-constexpr double kWinnerSeconds = 2;
 
 }  // namespace
 
@@ -67,20 +67,10 @@ void SeatInfo_PK::JokboString(const PokerHandRank& rank, std::string& cpPedigree
     }
 }
 
-// The winner's ring pulses round the picture.
-constexpr std::string_view kWinnerRing = R"(<layout>
-  <node name="Winner_Animator_" active="false">
-    <sprite src="kit/ring_gold" size="164 164" additive="true">
-      <tween property="scale" from="1" to="1.18" duration="0.45" ease="in-out" repeat="ping-pong"/>
-    </sprite>
-    <sprite src="kit/glow_frame" size="220 220" additive="true" alpha="0.7"/>
-  </node>
-</layout>)";
-
 void SeatInfo_PK::awake() {
     SeatInfo::awake();
     Node& body = node().find("Body") ? *node().find("Body") : node();
-    Winner_Animator_ = ui::Layout::parse(body, kWinnerRing).find("Winner_Animator_");
+    winner_ = SeatWinner::addTo(body);
 }
 
 // The weaker hands read dark on gold; from three of a kind up, the name lights up in its own colour on a dark pill.
@@ -89,25 +79,17 @@ void SeatInfo_PK::SetPedigreeText_PK(const PokerHand& hand) {
     std::string first;
     JokboString(hand.m_high_rank, name, first);
     if (name.empty()) return SetPedigreeText("");
-    const std::string whole = first + name;
-    std::string text;
-    switch (hand.m_high_rank.m_major_rank) {
-        case HandClass::HIGH_CARD:
-        case HandClass::ONE_PAIR:
-        case HandClass::TWO_PAIR: text = fmt::format("[00540F]{}[-]", whole); break;
-        case HandClass::THREE_OF_A_KIND: text = fmt::format("[01FFf0]{}[-][01FFf0]{}[-]", first, name); break;
-        case HandClass::STRAIGHT: text = fmt::format("[01FFF0]{}[-][8CD14F]{}[-]", first, name); break;
-        case HandClass::FLUSH: text = fmt::format("[01FFF0]{}[-][FA47B4]{}[-]", first, name); break;
-        case HandClass::FULL_HOUSE:
-        case HandClass::FOUR_OF_A_KIND: text = fmt::format("[01FFF0]{}[-][00FF36]{}[-]", first, name); break;
-        default: text = fmt::format("[FFFFFF]{}[-]", whole); break;
-    }
-    const bool strong = hand.m_high_rank.m_major_rank >= HandClass::THREE_OF_A_KIND;
+    const HandClass rank = hand.m_high_rank.m_major_rank;
+    const std::string text = handNameMarkup(rank, first, name);
+    const bool strong = rank >= HandClass::THREE_OF_A_KIND;
     if (Pedigree_) {
         if (const Ref<ui::Sprite> pill = Pedigree_->get<ui::Sprite>())
             pill->setSprite(strong ? "kit/pill_well" : "kit/pill_gold");
     }
-    if (Label_Pedigree_) Label_Pedigree_->setMarkup(true);
+    if (Label_Pedigree_) {
+        Label_Pedigree_->setMarkup(true);
+        paintHandName(Label_Pedigree_->effects, rank);
+    }
     SetPedigreeText(text);
 }
 
@@ -141,19 +123,13 @@ void SeatInfo_PK::SetResultChipText(int64_t BetChip, int64_t GetChip) {
     });
 }
 
+// The sparks come with the winner's sound.
 void SeatInfo_PK::PlayWinner() {
-    if (!Winner_Animator_) return;
-    Winner_Animator_->setActive(true);
-    winner_ = startRoutine([](SeatInfo_PK& seat) -> Routine {
-        co_await seconds(kParticleAfter);
-        playSound(SOUND_NUMBER::LEVEL_UP);
-        co_await seconds(kWinnerSeconds);
-        seat.WinnerClear();
-    }(*this));
+    winner_->Play([] { playSound(SOUND_NUMBER::LEVEL_UP); });
 }
 
 void SeatInfo_PK::WinnerClear() {
-    if (Winner_Animator_) Winner_Animator_->setActive(false);
+    if (winner_) winner_->Clear();
 }
 
 void SeatInfo_PK::LeaveSeat_PK() {

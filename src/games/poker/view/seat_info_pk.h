@@ -8,6 +8,7 @@
 namespace zelk {
 
 class PokerHand;
+class SeatWinner;
 
 // A seat of the seven-card table: the shared seat, with the name of the hand it holds, the chips that a result brings
 // or takes, and the winner's glow.
@@ -29,8 +30,7 @@ public:
 private:
     void awake() override;
 
-    Ref<Node> Winner_Animator_;
-    RoutineHandle winner_;
+    Ref<SeatWinner> winner_;
 };
 
 }  // namespace zelk
