@@ -8,6 +8,7 @@
 #include "foundation/strings/string_number.h"
 #include "games/common/view/chip_flight.h"
 #include "games/common/view/particle_pk.h"
+#include "games/common/view/poker_stage.h"
 #include "games/common/view/pot_chips.h"
 #include "games/common/view/table_widgets_pk.h"
 #include "games/poker/model/result_history_pk.h"
@@ -350,6 +351,15 @@ TEST_F(PokerTableViews, TheHistoryWritesABlockAGame) {
                             "[FFFFFD]-- No. 42[-]"));
     history.Init();
     EXPECT_TRUE(history.GetList().empty());
+}
+
+// A screen of 4:3 or so, up to an aspect of 1.34, sees the table wider.
+TEST(PokerStage, ScreensUpToAnAspectOf134SeeTheTableWider) {
+    for (const auto& [width, height, degrees] :
+         {std::tuple{1340.0f, 1000.0f, 21.0f}, std::tuple{1024.0f, 768.0f, 21.0f}, std::tuple{1350.0f, 1000.0f, 16.0f},
+          std::tuple{1920.0f, 1080.0f, 16.0f}}) {
+        EXPECT_EQ(PokerStage::fieldOfView(width / height), degrees) << width << "x" << height;
+    }
 }
 
 }  // namespace
