@@ -1,5 +1,7 @@
 #include "ui/label.h"
 
+#include <typeinfo>
+
 #include "engine/gfx/draw_list.h"
 #include "ui/canvas.h"
 #include "ui/text/markup.h"
@@ -61,7 +63,10 @@ void Label::setMarkup(bool markup) {
 }
 
 const TextLayout& Label::layout() const {
-    if (!layout_) layout_ = fitText();
+    if (!layout_) {
+        layout_ = fitText();
+        ++layoutsMade_;
+    }
     return *layout_;
 }
 
@@ -97,6 +102,20 @@ Vec2 Label::textOrigin() const {
     const Rect box = rect();
     const Vec2 spare = box.size() - textSize();
     return {box.min.x + spare.x * alignFraction(style_.text.align), box.max.y - spare.y * (1 - style_.verticalAlign)};
+}
+
+std::optional<uint64_t> Label::appearance() const {
+    if (typeid(*this) != typeid(Label)) return std::nullopt;
+    engine::Appearance appearance;
+    appearance.add(shown_);
+    if (shown_.empty()) return appearance.value();
+    // The layout that draw() takes, made now if need be, and where it goes.
+    layout();
+    appearance.add(this).add(layoutsMade_).add(textOrigin()).add(look().shift).add(drawnColor());
+    appearance.add(effects.gradientTop).add(effects.gradientBottom).add(effects.outlineWidth).add(effects.outlineColor);
+    appearance.add(effects.shadowOffset).add(effects.shadowColor);
+    for (const engine::ColorRun& run : runs_) appearance.add(run.begin).add(run.end).add(run.color);
+    return appearance.value();
 }
 
 void Label::draw(engine::DrawList& list) const {

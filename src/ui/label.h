@@ -54,6 +54,7 @@ public:
     Vec2 textOrigin() const;
 
     void draw(engine::DrawList& list) const override;
+    std::optional<uint64_t> appearance() const override;
 
     // Outline, shadow and gradient. Its colour and runs are the label's own business.
     engine::TextPaint effects;
@@ -75,6 +76,8 @@ private:
     Style style_;
     // Shaped on first use: most texts are replaced, or never seen, before anyone measures them.
     mutable std::optional<engine::TextLayout> layout_;
+    // How many layouts it has made, each of all that it lays out.
+    mutable uint64_t layoutsMade_ = 0;
 };
 
 }  // namespace zelk::ui

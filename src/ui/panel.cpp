@@ -1,10 +1,17 @@
 #include "ui/panel.h"
 
+#include <typeinfo>
+
 namespace zelk::ui {
 
 void Panel::setClipOffset(Vec2 offset) {
     clipOffset_ = offset;
     onResized();
+}
+
+std::optional<uint64_t> Panel::appearance() const {
+    if (typeid(*this) != typeid(Panel)) return std::nullopt;
+    return 0;
 }
 
 void Panel::onResized() {

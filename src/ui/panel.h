@@ -11,6 +11,9 @@ public:
     Vec2 clipOffset() const { return clipOffset_; }
     void setClipOffset(Vec2 offset);
 
+    // It draws nothing of its own: its clip is its node's.
+    std::optional<uint64_t> appearance() const override;
+
 protected:
     void awake() override { onResized(); }
     void onResized() override;

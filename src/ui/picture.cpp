@@ -1,5 +1,7 @@
 #include "ui/picture.h"
 
+#include <typeinfo>
+
 #include "engine/gfx/draw_list.h"
 
 namespace zelk::ui {
@@ -20,6 +22,13 @@ void drawRepeating(engine::DrawList& list, const Texture& texture, const Rect& b
 }
 
 }  // namespace
+
+std::optional<uint64_t> Picture::appearance() const {
+    if (typeid(*this) != typeid(Picture)) return std::nullopt;
+    engine::Appearance appearance;
+    appearance.add(drawnRect()).add(drawnColor()).add(texture_).add(fit).add(cornerRadius).add(uv);
+    return appearance.value();
+}
 
 void Picture::draw(engine::DrawList& list) const {
     Rect box = drawnRect();

@@ -15,6 +15,7 @@ public:
     void setFrame(std::string_view sprite) override { setTexture(Texture::sprite(sprite)); }
 
     void draw(engine::DrawList& list) const override;
+    std::optional<uint64_t> appearance() const override;
 
     Fit fit = Fit::Cover;
     // Half the side, or more, makes it round.

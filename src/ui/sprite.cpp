@@ -4,6 +4,7 @@
 
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <typeinfo>
 
 #include "engine/gfx/draw_list.h"
 #include "ui/anchor.h"
@@ -114,6 +115,14 @@ void Sprite::setFillAmount(float amount) {
 
 Vec2 Sprite::naturalSize() const {
     return art_.texture ? art_.texture.size() - 2 * art_.bleed : Vec2(0);
+}
+
+std::optional<uint64_t> Sprite::appearance() const {
+    if (typeid(*this) != typeid(Sprite)) return std::nullopt;
+    engine::Appearance appearance;
+    appearance.add(drawnRect()).add(drawnColor()).add(fill).add(fillAmount_).add(flipX).add(flipY).add(additive);
+    appearance.add(keepAspect).add(art_.texture).add(art_.bleed).add(standIn_.texture).add(standIn_.bleed);
+    return appearance.value();
 }
 
 void Sprite::draw(DrawList& list) const {

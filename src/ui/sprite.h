@@ -36,6 +36,7 @@ public:
     void setFillAmount(float amount);
 
     void draw(engine::DrawList& list) const override;
+    std::optional<uint64_t> appearance() const override;
 
     Fill fill = Fill::None;
     bool flipX = false;

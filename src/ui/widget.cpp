@@ -1,5 +1,7 @@
 #include "ui/widget.h"
 
+#include <typeinfo>
+
 #include "ui/anchor.h"
 #include "ui/panel.h"
 
@@ -78,6 +80,11 @@ void Widget::setPivot(Vec2 pivot) {
 Rect Widget::rect() const {
     const Vec2 whole = size();
     return {-whole * pivot_, whole * (1.0f - pivot_)};
+}
+
+std::optional<uint64_t> Widget::appearance() const {
+    if (typeid(*this) != typeid(Widget)) return std::nullopt;
+    return 0;
 }
 
 Color Widget::drawnColor() const {

@@ -40,6 +40,7 @@ public:
     void setLook(const Look& look) { look_ = look; }
 
     void draw(engine::DrawList&) const override {}
+    std::optional<uint64_t> appearance() const override;
 
 protected:
     virtual Vec2 naturalSize() const { return Vec2(0); }

@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/gfx/camera.h"
+#include "engine/gfx/texture_source.h"
 
 namespace zelk::engine {
 namespace {
@@ -81,6 +82,41 @@ std::vector<PlacedNode> canvasDrawOrder() {
     const Layers claimed = Camera::claimedLayers();
     std::erase_if(placed, [claimed](const PlacedNode& each) { return claimed.has(each.node->layer()); });
     return placed;
+}
+
+Appearance& Appearance::bytes(const void* data, size_t size) {
+    for (size_t at = 0; at < size; ++at) hash_ = (hash_ ^ static_cast<const uint8_t*>(data)[at]) * 0x100000001B3;
+    return *this;
+}
+
+Appearance& Appearance::add(std::string_view text) {
+    add(text.size());
+    return bytes(text.data(), text.size());
+}
+
+Appearance& Appearance::add(const Texture& texture) {
+    const TextureSource* const source = texture.source().get();
+    add(source);
+    return add(source ? source->revision : 0);
+}
+
+std::optional<uint64_t> appearanceOf(std::span<const PlacedNode> nodes) {
+    Appearance frame;
+    for (const PlacedNode& placed : nodes) {
+        bool drawn = false;
+        for (const auto& component : placed.node->components()) {
+            const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+            if (!drawable || !drawable->live()) continue;
+            const std::optional<uint64_t> appearance = drawable->appearance();
+            if (!appearance) return std::nullopt;
+            frame.add(drawable).add(*appearance);
+            drawn = true;
+        }
+        if (!drawn) continue;
+        frame.add(placed.node).add(placed.node->worldMatrix()).add(placed.alpha).add(placed.depth).add(placed.grey);
+        frame.add(placed.clip);
+    }
+    return frame.value();
 }
 
 }  // namespace zelk::engine

@@ -1,20 +1,55 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/node.h"
 #include "engine/core/visual.h"
 #include "engine/gfx/rect.h"
+#include "engine/gfx/texture.h"
 
 namespace zelk::engine {
 
 class DrawList;
 
+// Sums up what a drawable would draw, to tell whether a frame would draw what the last one did.
+class Appearance {
+public:
+    template <class T>
+        requires std::is_trivially_copyable_v<T>
+    Appearance& add(const T& value) {
+        return bytes(&value, sizeof value);
+    }
+    Appearance& add(std::string_view text);
+    // Its pixels too, which update() replaces.
+    Appearance& add(const Texture& texture);
+    template <class T>
+    Appearance& add(const std::optional<T>& value) {
+        add(value.has_value());
+        return value ? add(*value) : *this;
+    }
+
+    uint64_t value() const { return hash_; }
+
+private:
+    Appearance& bytes(const void* data, size_t size);
+
+    uint64_t hash_ = 0xCBF29CE484222325;
+};
+
 // Something that draws. draw() is called only when a picture is wanted, so it must change nothing in the game.
 class Drawable : public Visual {
 public:
     virtual void draw(DrawList& list) const = 0;
+
+    // All that draw() reads besides its node's place, opacity, clip and grey, summed up; none when it cannot tell. A
+    // frame in which every drawable tells what it told in the last one is not gathered again. What overrides draw()
+    // must say what it reads too, and a class that does so says none for a class derived from it.
+    virtual std::optional<uint64_t> appearance() const { return std::nullopt; }
 };
 
 // Changes how its node and all below it are drawn. Without one, a node comes after its parent and earlier siblings.
@@ -46,6 +81,9 @@ struct PlacedNode {
 
 // The active nodes that have components, back to front, transparent ones too. Good until the tree changes.
 std::vector<PlacedNode> drawOrder();
+
+// All that a frame of these nodes would draw on the canvas, summed up; none when a drawable cannot tell.
+std::optional<uint64_t> appearanceOf(std::span<const PlacedNode> nodes);
 
 // Of those, the ones on the canvas: on a layer that no Camera has. A canvas node's world x and y are canvas units.
 // Picking walks this backwards.

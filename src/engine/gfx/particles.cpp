@@ -1,6 +1,7 @@
 #include "engine/gfx/particles.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/clock.h"
 
@@ -106,6 +107,19 @@ Color Particles::colorOf(const Particle& particle) const {
     if (progress < settings.fadeIn) result.a *= progress / settings.fadeIn;
     if (1 - progress < settings.fadeOut) result.a *= (1 - progress) / settings.fadeOut;
     return result;
+}
+
+std::optional<uint64_t> Particles::appearance() const {
+    if (typeid(*this) != typeid(Particles)) return std::nullopt;
+    Appearance appearance;
+    appearance.add(color()).add(settings.trail).add(settings.endScale).add(settings.endColor).add(settings.fadeIn);
+    appearance.add(settings.fadeOut).add(settings.blend);
+    for (const Particle& particle : particles_) {
+        appearance.add(particle.sprite).add(particle.color).add(particle.position).add(particle.birthplace);
+        appearance.add(particle.life).add(particle.size).add(particle.rotation).add(particle.spin).add(particle.tumble);
+        appearance.add(particle.age);
+    }
+    return appearance.value();
 }
 
 void Particles::draw(DrawList& list) const {

@@ -84,6 +84,7 @@ public:
 
     void setFrame(std::string_view sprite) override { settings.sprites = {Texture::sprite(sprite)}; }
     void draw(DrawList& list) const override;
+    std::optional<uint64_t> appearance() const override;
 
 protected:
     void awake() override;

@@ -90,8 +90,16 @@ void Renderer::prepareDriver() {
 // A screen at rest costs the driver nothing, and one where little moves only the pixels that change: the frame is
 // gathered first, and drawn where it differs from what the window shows.
 bool Renderer::drawToWindow(Screen screen) {
+    // A frame whose drawables all tell that they show what they showed in the last is not even gathered. A camera's
+    // meshes do not tell.
+    std::vector<PlacedNode> nodes = drawOrder();
+    appearance_ = Camera::all().empty() ? appearanceOf(nodes) : std::nullopt;
+    if (appearance_ && appearance_ == windowAppearance_ && windowShows_ == Shown{screen, textures_.changes()} &&
+        textures_.settled()) {
+        return false;
+    }
     if (!software_) {
-        gather(pictureTarget(screen));
+        gather(pictureTarget(screen), std::move(nodes));
         const std::optional<std::vector<PixelBox>> changed = changesShown(screen);
         if (changed && changed->empty()) return finish(true, false);
         drawAll();
@@ -103,7 +111,7 @@ bool Renderer::drawToWindow(Screen screen) {
     // over the window's last, once the window is seen to keep it, or else over the picture, which is then copied. Until
     // that is known frames are drawn whole, and the picture's memory is spent only on a window that needs it.
     checkWindowKept();
-    gather({kWindow, screen});
+    gather({kWindow, screen}, std::move(nodes));
     std::optional<std::vector<PixelBox>> changed = changesShown(screen);
     followStill();
     // Of frames that change.
@@ -196,12 +204,12 @@ void Renderer::resolvePicture(Screen screen) {
         copyPicture(multisampled_->framebuffer.name(), picture_->framebuffer.name(), screen);
 }
 
-void Renderer::gather(Drawn target) {
+void Renderer::gather(Drawn target, std::vector<PlacedNode> nodes) {
     painting_ = target;
     frameScreen_ = target.screen;
     stats_ = {};
     textures_.beginFrame(target.screen.density());
-    drawWorld(target.screen, Camera::all());
+    drawWorld(target.screen, Camera::all(), nodes);
     drawnEarly_ = !painting_;
 }
 
@@ -218,7 +226,10 @@ bool Renderer::finish(bool forWindow, bool drawn) {
     painting_.reset();
     // The window keeps its picture while others are taken, but the next that it is given is compared with nothing.
     batcher_.endFrame(forWindow && !drawnEarly_);
-    if (forWindow) windowShows_ = Shown{frameScreen_, textures_.changes()};
+    if (forWindow) {
+        windowShows_ = Shown{frameScreen_, textures_.changes()};
+        windowAppearance_ = std::exchange(appearance_, std::nullopt);
+    }
     return drawn;
 }
 
@@ -403,8 +414,7 @@ void Renderer::flush() {
     batcher_.draw();
 }
 
-void Renderer::drawWorld(Screen screen, std::span<const Ref<Camera>> cameras) {
-    const std::vector<PlacedNode> nodes = drawOrder();
+void Renderer::drawWorld(Screen screen, std::span<const Ref<Camera>> cameras, std::span<const PlacedNode> nodes) {
     const Layers claimed = Camera::claimedLayers();
     Painter canvas(screen, nullptr, textures_, batcher_);
     auto camera = cameras.begin();
@@ -433,7 +443,7 @@ void Renderer::drawCamera(Screen screen, const Camera& camera, std::span<const P
 }
 
 Image Renderer::capture(Screen screen) {
-    gather(pictureTarget(screen));
+    gather(pictureTarget(screen), drawOrder());
     drawAll();
     resolvePicture(screen);
     pictureShowsWindow_ = false;

@@ -72,7 +72,7 @@ private:
     Drawn pictureTarget(Screen screen);
     void resolvePicture(Screen screen);
     // Paints the world into the batcher, which draws only what it must before the frame is complete.
-    void gather(Drawn target);
+    void gather(Drawn target, std::vector<PlacedNode> nodes);
     std::optional<std::vector<PixelBox>> changesShown(Screen screen) const;
     bool finish(bool forWindow, bool drawn);
     void drawAll();
@@ -88,7 +88,7 @@ private:
     void forgetStill();
     void followStill();
     void freshenStill(size_t end, std::span<const PixelBox> boxes);
-    void drawWorld(Screen screen, std::span<const Ref<Camera>> cameras);
+    void drawWorld(Screen screen, std::span<const Ref<Camera>> cameras, std::span<const PlacedNode> nodes);
     void drawCamera(Screen screen, const Camera& camera, std::span<const PlacedNode> nodes);
     void flush();
 
@@ -104,6 +104,9 @@ private:
     Screen frameScreen_;
     bool drawnEarly_ = false;
     std::optional<Shown> windowShows_;
+    // Of the frame that the window shows, and of the one at hand.
+    std::optional<uint64_t> windowAppearance_;
+    std::optional<uint64_t> appearance_;
     // Whether the picture holds what the window shows, so that a frame can be drawn over it where it changed.
     bool pictureShowsWindow_ = false;
     std::optional<std::array<uint8_t, 4>> mark_;

@@ -38,6 +38,8 @@ public:
     GLuint atlasName() const { return atlas_.name(); }
     // Counts every change to the pixels that it holds, or to which texture a name stands for.
     uint64_t changes() const { return changes_; }
+    // Whether no frame is awaited before the memory that the driver let go of is given back.
+    bool settled() const { return !returnMemoryAt_ || frame_ >= *returnMemoryAt_; }
 
 private:
     struct Entry {
