@@ -13,6 +13,7 @@
 #include "foundation/sounds/sound_manager.h"
 #include "games/badugi/in_game_manager_bd.h"
 #include "games/common/view/pot_chips.h"
+#include "games/poker/view/another_pk.h"
 #include "games/poker/view/card_animator_pk.h"
 #include "games/poker/view/in_game_controls_pk.h"
 #include "games/poker/view/in_game_ui_pk.h"
@@ -302,8 +303,21 @@ TEST_F(SevenCardController, ASyncDuringTheChoiceKeepsTheChoicesMade) {
             sync.SeatInfos_[seat].PlayState_ = made.playing;
         }
         std::ranges::copy(cardsOf(made.cards), sync.UserCardInfo_[kMe].Cards_.begin());
+        // The other seat is as far on: four cards face down before the discard, three after it, and the third shown
+        // once it is chosen.
+        constexpr PK_GAMECARD kHidden{.Shape_ = PlayingCard::kHidden, .Number_ = PlayingCard::kHidden};
+        const int theirs = made.discarded ? 3 : 4;
+        for (int slot = 0; slot < theirs; ++slot) sync.UserCardInfo_[kOther].Cards_.at(slot) = kHidden;
+        if (made.shown) sync.UserCardInfo_[kOther].Cards_[2] = cardOf("Qh");
         receive(sync);
         world.run(0.5);
+        const Another_PK& other = *table.Another_PK_.at(kOther);
+        ASSERT_EQ(other.GetCardCount(), theirs);
+        for (int slot = 0; slot < theirs; ++slot) {
+            EXPECT_EQ(other.GetCard(slot)->get<CardAnimator_PK>()->currentState(),
+                      made.shown && slot == 2 ? "PK_Another_Deal" : "PK_Another_Deal_Back")
+                << made.cards << " slot " << slot;
+        }
         Player_PK& hand = *table.Player_PK_;
         SCOPED_TRACE(made.cards);
         ASSERT_EQ(hand.GetCardCount(), static_cast<int>(std::string_view(made.cards).size() + 1) / 3);
@@ -313,6 +327,39 @@ TEST_F(SevenCardController, ASyncDuringTheChoiceKeepsTheChoicesMade) {
         EXPECT_GE(hand.DrawCard_Index_, 0);
         EXPECT_EQ(hand.isOpenDrawCard(), made.discarded) << "the press was the next choice, and only that";
     }
+}
+
+// A sync at the result shows every hand face up but a folded one, which lies folded; a sync while the player only
+// watches counts the deal as done, so that the next card is drawn.
+TEST_F(SevenCardController, ASyncAtTheResultOrWhileWatchingDrawsTheTableAsItStands) {
+    constexpr uint8_t kFolded = 0;
+    SC_PK_SYNC_DATA sync = syncOf(RESULT);
+    sync.SeatInfos_[kFolded] = sync.SeatInfos_[kOther];
+    sync.SeatInfos_[kFolded].SeatIndex_ = kFolded;
+    for (const uint8_t seat : {kMe, kOther, kFolded}) {
+        sync.SeatInfos_[seat].SeatState_ = PK_SEAT_STATE::GAMING;
+        sync.SeatInfos_[seat].PlayState_ = seat == kFolded ? PK_PLAY_STATE::DIE : PK_PLAY_STATE::BET_DONE;
+        std::ranges::copy(cardsOf("As Kd 7h 2c 9s 9d 3h"), sync.UserCardInfo_[seat].Cards_.begin());
+    }
+    receive(sync);
+    world.run(0.5);
+    const Another_PK& other = *table.Another_PK_.at(kOther);
+    ASSERT_EQ(other.GetCardCount(), 7);
+    for (int slot = 0; slot < 7; ++slot)
+        EXPECT_EQ(other.GetCard(slot)->get<CardAnimator_PK>()->currentState(), "PK_Another_Deal") << slot;
+    EXPECT_EQ(table.Another_PK_.at(kFolded)->GetCardCount(), 0);
+    EXPECT_TRUE(table.Another_PK_.at(kFolded)->pieceInUse());
+    EXPECT_EQ(table.Player_PK_->GetCardCount(), 7);
+
+    sync = syncOf(BETTING_5);
+    sync.SeatInfos_[kOther].SeatState_ = PK_SEAT_STATE::GAMING;
+    sync.SeatInfos_[kOther].PlayState_ = PK_PLAY_STATE::BET_WAIT;
+    receive(sync);
+    EXPECT_TRUE(table.bFirstCardDraw_ && table.bChooseCardDraw_ && table.bChooseCardOpen_);
+    SC_PK_CARD_6 sixth{{.TableState_ = DRAW_CARD_6, .ZelkIndex_ = kOther}};
+    sixth.AddCard_[kOther] = cardOf("Jc");
+    receive(sixth);
+    EXPECT_TRUE(table.isSynced());
 }
 
 TEST_F(SevenCardController, AnAcceptedLeaveForgetsTheTable) {
