@@ -306,6 +306,18 @@ TEST_F(BadugiController, ASyncAtTheResultShowsTheHandsFaceUpButTheFolded) {
     EXPECT_EQ(hand().GetCardCount(), 4);
 }
 
+// Only a hand of four folds or opens: one caught in a change stays as it is.
+TEST_F(BadugiController, AHandOfThreeNeitherFoldsNorOpens) {
+    receive(syncOf(READY_TIME));
+    dealFirstCards();
+    other().DeleteCard();
+    ASSERT_EQ(other().GetCardCount(), 3);
+    other().Card_Fold(0, 4, true);
+    other().Card_Open(0, 4, true);
+    EXPECT_FALSE(other().pieceInUse());
+    EXPECT_EQ(other().GetCardCount(), 3);
+}
+
 // With everyone else folded no card is opened, and the history names the winner's line a win.
 TEST_F(BadugiController, AHandWonByFoldsOpensNoCardsAndTheHistorySaysWin) {
     receive(syncOf(READY_TIME));
