@@ -173,6 +173,8 @@ PixelBox Batcher::boxOf(std::span<const GpuVertex> vertices) const {
 
 Batcher::Run& Batcher::open() {
     if (runOpen_) return frame_.runs[frame_.count - 1];
+    // A run may take the place of one that the buffers hold.
+    held_ = {};
     if (frame_.count == frame_.runs.size()) frame_.runs.emplace_back();
     Run& run = frame_.runs[frame_.count++];
     run.clear();
@@ -285,9 +287,15 @@ void Batcher::draw() {
     }
 }
 
-void Batcher::bind(const Run& run) const {
+void Batcher::bind(const Run& run) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, run.atlas);
+    if (std::exchange(held_.run, &run) == &run) return;
     glBufferData(GL_ARRAY_BUFFER, std::span(run.vertices).size_bytes(), run.vertices.data(), GL_STREAM_DRAW);
+}
+
+void Batcher::bindIndices(const Queue& queue) {
+    if (std::exchange(held_.queue, &queue) == &queue) return;
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(queue.indices).size_bytes(), queue.indices.data(), GL_STREAM_DRAW);
 }
 
 // The picture is opaque, so blending as every frame does leaves its pixels as they are.
@@ -306,6 +314,7 @@ void Batcher::copyPicture(GLuint picture, Screen screen, const PixelBox& box) {
     constexpr std::array<uint32_t, 6> kIndices{0, 1, 2, 0, 2, 3};
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(kIndices).size_bytes(), kIndices.data(), GL_STREAM_DRAW);
+    held_ = {};
     glUseProgram(ownTextureProgram_);
     glBindTexture(GL_TEXTURE_2D, picture);
     glDisable(GL_DEPTH_TEST);
@@ -334,11 +343,11 @@ void Batcher::drawPieces(size_t first, size_t end, const PixelBox& box) {
 // their order allows.
 void Batcher::drawWithin(const Queue& queue, const PixelBox& box, size_t firstPiece, size_t endPiece) {
     if (queue.batches.empty()) return;
+    bindIndices(queue);
     const auto reaches = [&](const Span& span) {
         return span.piece >= firstPiece && span.piece < endPiece && span.box.left < box.right &&
                box.left < span.box.right && span.box.bottom < box.top && box.bottom < span.box.top;
     };
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(queue.indices).size_bytes(), queue.indices.data(), GL_STREAM_DRAW);
     auto span = queue.spans.begin();
     uint32_t batchStart = 0;
     for (const Batch& batch : queue.batches) {
@@ -368,7 +377,7 @@ void Batcher::drawWithin(const Queue& queue, const PixelBox& box, size_t firstPi
 
 void Batcher::draw(const Queue& queue) {
     if (queue.batches.empty()) return;
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(queue.indices).size_bytes(), queue.indices.data(), GL_STREAM_DRAW);
+    bindIndices(queue);
     size_t offset = 0;
     for (const Batch& batch : queue.batches) {
         glUseProgram(batch.ownTexture ? ownTextureProgram_ : atlasProgram_);
@@ -381,6 +390,7 @@ void Batcher::draw(const Queue& queue) {
 }
 
 void Batcher::endFrame(bool keep) {
+    held_ = {};
     runOpen_ = false;
     solidSeen_ = false;
     clearsDepth_ = false;

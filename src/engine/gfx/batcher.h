@@ -138,7 +138,8 @@ private:
     PixelBox boxOf(std::span<const GpuVertex> vertices) const;
     static void addToPiece(Piece& piece, std::span<const GpuVertex> vertices, std::span<const uint16_t> indices,
                            GLuint ownTexture, DepthUse depth, const PixelBox& box);
-    void bind(const Run& run) const;
+    void bind(const Run& run);
+    void bindIndices(const Queue& queue);
     void drawWithin(const Queue& queue, const PixelBox& box, size_t firstPiece, size_t endPiece);
     void draw(const Queue& queue);
 
@@ -151,6 +152,11 @@ private:
     GlBuffer indexBuffer_;
     Frame frame_;
     Frame last_;
+    // What the buffers hold, of the frame at hand: one that is drawn into many boxes is uploaded once.
+    struct Held {
+        const Run* run = nullptr;
+        const Queue* queue = nullptr;
+    } held_;
     bool lastKept_ = false;
     bool clearsDepth_ = false;
     // Of frame_.
