@@ -298,7 +298,11 @@ TEST(SevenCardJourney, PoolsAndMoneyHoldOverManyHands) {
 TEST(SevenCardJourney, LeavingInMidHandIsReservedAndCancelled) {
     SevenCardGame game;
     game.reachChoice();
+    // The exit puts the slot beside the table away.
+    game.tap("BTN_InGameSlot_");
+    game.expect("Panel_InGameSlot_");
     game.tap("BTN_Exit");
+    game.expectGone("Panel_InGameSlot_");
     game.waitUntil([] { return SevenCardGame::play().Reserved_ == 1; }, "the reservation");
     game.expect("UILabel_Reserved");
     EXPECT_EQ(game.text("UILabel_Reserved"), tr(STRING_NUMBER::OUT_RESERVED));

@@ -100,7 +100,6 @@ private:
     void awake() override;
     void setUpTable() override;
     void update() override;
-    void onBackKey() override;
     // Draws the seats, the pot and the marks as the model has them, whenever that changes.
     void redraw();
     void drawLead();

@@ -182,17 +182,6 @@ void InGameManager_BD::OnBTN_History() {
     sharedWindow<Panel_History_PK>().Show(History_);
 }
 
-// The exit button and the back key: during the own hand they reserve leaving, or cancel that; else the menu.
-void InGameManager_BD::onBackKey() {
-    const int own = play_.MySeatIndex_;
-    if (play_.Reserved_ != 0 || (play_.isGamePlay(own) && !play_.isDie(own))) {
-        zelk::playSound(SOUND_NUMBER::CLICK);
-        FiveSeatTable::onBackKey();
-        return;
-    }
-    OnBTN_Exit();
-}
-
 void InGameManager_BD::update() {
     std::string now =
         fmt::format("{} {} {} {} {} {} {}|", static_cast<int>(play_.state()), play_.Chip_Pot_, play_.Cur_Act_Index_,

@@ -21,6 +21,7 @@
 #include "lobby/protocol/enter_table.h"
 #include "profile/history/history_info_manager.h"
 #include "social/invite_manager.h"
+#include "widgets/table/seat_services.h"
 
 namespace zelk {
 
@@ -48,14 +49,13 @@ public:
         reserve_.Clear();
         play_.InitAfterGame();
     }
-    // The exit: during the own hand it reserves leaving, or cancels that.
+    // The exit button and the back key: during the own hand they reserve leaving, or cancel that; else the menu.
     void onBackKey() override {
         const int own = play_.MySeatIndex_;
-        if (play_.Reserved_ != 0) {
-            Game::ReserveOut(0);
-        } else if (play_.isGamePlay(own) && !play_.isDie(own)) {
-            Game::ReserveOut(1);
-        }
+        if (play_.Reserved_ == 0 && (!play_.isGamePlay(own) || play_.isDie(own))) return OnBTN_Exit();
+        zelk::playSound(SOUND_NUMBER::CLICK);
+        seat_services::hideInGameSlot();
+        Game::ReserveOut(play_.Reserved_ != 0 ? 0 : 1);
     }
     bool mayLeaveNow() const override {
         const int own = play_.MySeatIndex_;

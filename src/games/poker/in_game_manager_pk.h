@@ -92,7 +92,6 @@ private:
     void awake() override;
     void setUpTable() override;
     void update() override;
-    void onBackKey() override;
     // False when the room is not listed.
     bool InitTable();
     void _SetTableNumber();

@@ -196,17 +196,6 @@ void InGameManager_PK::showOwnRank() {
     panel->ShowList(static_cast<int>(rank.m_major_rank), rank.m_minor_rank1, rank.m_minor_rank2);
 }
 
-// The exit button and the back key: during the own hand they reserve leaving, or cancel that; else the menu.
-void InGameManager_PK::onBackKey() {
-    const int own = play_.MySeatIndex_;
-    if (play_.Reserved_ != 0 || (play_.isGamePlay(own) && !play_.isDie(own))) {
-        playSound(SOUND_NUMBER::CLICK);
-        FiveSeatTable::onBackKey();
-        return;
-    }
-    OnBTN_Exit();
-}
-
 void InGameManager_PK::update() {
     std::string now =
         fmt::format("{} {} {} {} {} {} {} {} {} {}|", static_cast<int>(play_.state()), play_.Chip_Pot_,

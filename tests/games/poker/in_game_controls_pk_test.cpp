@@ -143,5 +143,17 @@ TEST_F(SevenCardButtons, OpenAndCloseTheMissionHelp) {
     EXPECT_FALSE(HideGameObjectManager::Instance().IsShowSubPanel_Android_BackButton());
 }
 
+// The all-in effect stays 1.7 s from the last all-in.
+TEST_F(SevenCardButtons, KeepTheAllInEffectForItsTimeFromTheLastAllIn) {
+    Node& effect = view.node("All_In_Effect_");
+    controls.AllInEffect_Show();
+    world.run(1);
+    controls.AllInEffect_Show();
+    world.run(1);
+    EXPECT_TRUE(effect.activeSelf());
+    world.run(0.8);
+    EXPECT_FALSE(effect.activeSelf());
+}
+
 }  // namespace
 }  // namespace zelk::test

@@ -217,10 +217,12 @@ void InGameControls_PK::Reserved_Out_Icon(uint8_t Reserved) {
     ui::Layout(view_.node("BTN_Exit")).setText("Icon", Reserved == 1 ? "logout" : "menu");
 }
 
+// A second all-in before the first has gone keeps the effect for its whole time.
 void InGameControls_PK::AllInEffect_Show() {
     Node& effect = view_.node("All_In_Effect_");
     effect.setActive(true);
-    startRoutine([](Ref<Node> shown) -> Routine {
+    allInHide_.stop();
+    allInHide_ = startRoutine([](Ref<Node> shown) -> Routine {
         co_await seconds(kAllInSeconds);
         if (shown) shown->setActive(false);
     }(effect));

@@ -83,6 +83,7 @@ private:
     Prices Bet_Amount_{};
     bool bButtons_Action_Show_ = false;
     bool bButtons_Reserve_Show_ = false;
+    RoutineHandle allInHide_;
 };
 
 }  // namespace zelk
