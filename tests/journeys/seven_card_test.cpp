@@ -21,7 +21,10 @@
 #include "harness/sent_requests.h"
 #include "journeys/poker_pools.h"
 #include "journeys/shots.h"
+#include "practice_server/tables/poker/seven_card_table.h"
+#include "practice_server/tables/tables.h"
 #include "stress/stress.h"
+#include "support/playing_cards.h"
 
 namespace zelk::test {
 namespace {
@@ -420,6 +423,32 @@ TEST_P(Shots, SevenCard) {
     game.tap("Panel_Pedigree_PK_/BTN_Exit");
     game.tap("BTN_MissionHelp_");
     game.shot("seven_card_mission_help", 0.3);
+}
+
+// A strong hand: the own four kings, one thrown away, make three of a kind with the fourth card, whose shield rises
+// over the table a second after the hand's class is known.
+TEST_P(Shots, SevenCardStrongHand) {
+    SevenCardGame game(inLanguage());
+    game.waitUntil([] { return SevenCardGame::play().state() == READY_TIME; }, "the count", 30);
+    // The first four cards go round by round from seat 0 to the seats in the hand: kings to the own seat, and to the
+    // others low cards of other ranks.
+    const std::vector<PlayingCard> kings = test::cardsOf("Ks Kd Kh Kc");
+    const std::vector<PlayingCard> low = test::cardsOf("2s 3d 4h 5c 6s 7d 8h 9c 2d 3h 4c 5s 6d 7h 8c 9s");
+    std::vector<PlayingCard> deal;
+    size_t other = 0;
+    for (size_t round = 0; round < kings.size(); ++round) {
+        for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
+            if (!SevenCardGame::play().GetSeatTaken(seat)) continue;
+            deal.push_back(seat == SevenCardGame::own() ? kings[round] : low.at(other++));
+        }
+    }
+    practice::Tables<practice::SevenCardTable>::of(game.server().session())->shoe().stack(deal);
+    game.reachChoice();
+    const PK_UserInfo& mine = SevenCardGame::play().GetUserInfo(SevenCardGame::own());
+    if (test::textOf(mine.GetCardList()) != "Ks Kd Kh Kc") GTEST_SKIP() << "a seat changed before the deal";
+    game.choose();
+    game.expect("Sprite_Shield_", 30);
+    game.shot("seven_card_strong_hand", 0.4);
 }
 
 }  // namespace
