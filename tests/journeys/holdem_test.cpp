@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/clock.h"
 #include "games/holdem/in_game_manager_hd.h"
 #include "games/holdem/model/raise_picker.h"
 #include "games/holdem/protocol/holdem_records.h"
@@ -117,6 +118,20 @@ TEST(HoldemJourney, APlayerSitsDownBuysInAndPlaysAHandByTaps) {
     }
     EXPECT_GT(turns, 0);
     EXPECT_FALSE(game.sent<CS_HD_BET>().empty());
+}
+
+// The server hears that the result is over 4 s after its record, a tenth of a second later for each further pot.
+TEST(HoldemJourney, TheResultEndsFourSecondsAfterItsRecord) {
+    HoldemGame game;
+    game.sitDown();
+    game.buyIn();
+    game.playUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == RESULT; }, "a result", 180);
+    const double shown = gameClock().now();
+    const auto pots = std::ranges::count_if(HoldemGame::play().Pots_, [](int64_t pot) { return pot > 0; });
+    const size_t before = game.sent<CS_HD_FINISH_ANI>().size();
+    game.waitUntil([&] { return game.sent<CS_HD_FINISH_ANI>().size() > before; }, "the end of the result", 6);
+    EXPECT_NEAR(gameClock().now() - shown, 3.9 + 0.1 * static_cast<double>(std::max<int64_t>(pots, 1)), 0.1);
+    EXPECT_EQ(game.sent<CS_HD_FINISH_ANI>().back().State_, 9);
 }
 
 // The buy-in's minimum button buys the room's least. Switching the rebuy off sends 0; switching it on again at the
