@@ -262,6 +262,12 @@ TEST(HoldemJourney, APauseInMidHandRestoresTheTable) {
     ASSERT_LT(HoldemGame::play().HD_TABLE_STATE_, RESULT);
     EXPECT_GE(HoldemGame::play().CommunityCard_.size(), board);
     game.expect("CommunityCard_HD/Slot_2");
+    // The board reads from the left, the flop first (on the table +x is the screen's left).
+    const auto across = [&](int slot) {
+        return game.expect(fmt::format("CommunityCard_HD/Slot_{}", slot)).worldPosition().x;
+    };
+    EXPECT_GT(across(0), across(1));
+    EXPECT_GT(across(1), across(2));
     EXPECT_EQ(HoldemGame::table().board().GetCardCount(), static_cast<int>(HoldemGame::play().CommunityCard_.size()));
     game.expect("Pot_0");
     game.expect(fmt::format("Seat_{}", PlayManager_HD::kOwnPlace));

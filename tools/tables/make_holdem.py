@@ -13,7 +13,8 @@ from make_poker import CONTENT, NOTICE, clip, clips_file, key, track, write
 CAMERA, PITCH, FOV = (0, 24.5, 14.145), radians(60), radians(15)
 # Canvas points of the table's interface.
 HAND_AT = (0, -150)
-BOARD_AT = [(242 - 121 * slot, 78) for slot in range(5)]
+# The flop on the left, then the turn and the river, as the board is read.
+BOARD_AT = [(121 * slot - 242, 78) for slot in range(5)]
 DEALER_AT = (0, 376)
 POT_AT = (-80, 292)
 # The stack of each place's round bet, over its amount.
