@@ -2,10 +2,30 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "engine/gfx/fonts.h"
+
 namespace zelk::engine {
 namespace {
 
 using testing::ElementsAre;
+
+// Of the mapped font files.
+int residentFontKilobytes() {
+    std::ifstream maps("/proc/self/smaps");
+    int kilobytes = 0;
+    bool font = false;
+    for (std::string line; std::getline(maps, line);) {
+        const std::string first = line.substr(0, line.find(' '));
+        if (first.find('-') != std::string::npos) {
+            font = line.ends_with(".ttc") || line.ends_with(".ttf") || line.ends_with(".otf");
+        } else if (first == "Rss:" && font) {
+            kilobytes += std::stoi(line.substr(first.size()));
+        }
+    }
+    return kilobytes;
+}
 
 std::vector<std::string> linesOf(const std::string& text, const TextStyle& style) {
     std::vector<std::string> lines;
@@ -49,6 +69,27 @@ TEST(TextLayout, AnIconNameIsOneSquareGlyph) {
 
 TEST(TextLayout, BrokenUtf8KeepsItsBytesInPlace) {
     EXPECT_EQ(TextLayout(std::string_view("a\xFF\0\xEA\xB0z", 6), {.wrapWidth = 500}).glyphs().back().byte, 5);
+}
+
+// What the fonts read stays in their files, and a glyph drawn after they let go of it has the same pixels.
+TEST(TextLayout, GlyphsAreTheSameOnceTheFontsLetGoOfTheirPages) {
+    const TextLayout text("베팅 금액을 선택하세요 Place your bets", {.font = Font::Serif, .size = 40});
+    std::vector<fonts::GlyphBitmap> drawn;
+    for (const TextLayout::Glyph& glyph : text.glyphs())
+        drawn.push_back(fonts::rasterise({.face = glyph.face, .index = glyph.index, .size = 40}));
+    EXPECT_GT(residentFontKilobytes(), 0);
+
+    fonts::letGoOfOutlines();
+    EXPECT_EQ(residentFontKilobytes(), 0);
+    const TextLayout again("베팅 금액을 선택하세요 Place your bets", {.font = Font::Serif, .size = 40});
+    ASSERT_EQ(again.glyphs().size(), text.glyphs().size());
+    for (size_t at = 0; at < drawn.size(); ++at) {
+        const TextLayout::Glyph& glyph = again.glyphs()[at];
+        EXPECT_EQ(glyph.index, text.glyphs()[at].index);
+        const fonts::GlyphBitmap bitmap = fonts::rasterise({.face = glyph.face, .index = glyph.index, .size = 40});
+        EXPECT_EQ(bitmap.pixels.rgba, drawn[at].pixels.rgba) << at;
+        EXPECT_EQ(bitmap.box, drawn[at].box) << at;
+    }
 }
 
 }  // namespace

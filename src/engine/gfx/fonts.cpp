@@ -2,9 +2,14 @@
 
 #include <hb-ot.h>
 #include <pango/pangocairo.h>
+#include <sys/mman.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "engine/gfx/owned.h"
 
@@ -105,6 +110,36 @@ void paint(cairo_t* pen, const cairo_glyph_t& glyph, const GlyphRequest& request
     cairo_stroke(pen);
 }
 
+// The fonts are mapped files, read where a glyph's outline or a table lies. The system would map sixteen pages around
+// each page read, and a Korean font spreads its glyphs over twenty megabytes: read a page at a time.
+std::vector<std::pair<void*, size_t>>& fontPages() {
+    static std::vector<std::pair<void*, size_t>> pages;
+    return pages;
+}
+
+void findFontPages() {
+    std::FILE* const maps = std::fopen("/proc/self/maps", "r");
+    if (!maps) return;
+    char line[4096];
+    while (std::fgets(line, sizeof line, maps)) {
+        uintptr_t start = 0;
+        uintptr_t end = 0;
+        char access[8] = {};
+        char path[4096] = {};
+        if (std::sscanf(line, "%lx-%lx %7s %*s %*s %*s %4095s", &start, &end, access, path) != 4) continue;
+        const std::string_view file(path);
+        const bool font =
+            file.ends_with(".ttf") || file.ends_with(".ttc") || file.ends_with(".otf") || file.ends_with(".otc");
+        // Only pages that were never written can be read again from the file.
+        if (!font || std::string_view(access) != "r--p") continue;
+        const std::pair<void*, size_t> pages(reinterpret_cast<void*>(start), end - start);
+        if (std::ranges::find(fontPages(), pages) != fontPages().end()) continue;
+        madvise(pages.first, pages.second, MADV_RANDOM);
+        fontPages().push_back(pages);
+    }
+    std::fclose(maps);
+}
+
 }  // namespace
 
 PangoContext* context() {
@@ -124,11 +159,16 @@ uint32_t faceOf(PangoFont* font) {
     cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(reinterpret_cast<PangoCairoFont*>(font));
     const bool coloured = hb_ot_color_has_png(hb_font_get_face(pango_font_get_hb_font(font)));
     faces.push_back({font, cairo_scaled_font_get_font_face(scaled), coloured});
+    findFontPages();
     return faces.size() - 1;
 }
 
 bool isColoured(uint32_t face) {
     return library().faces.at(face).coloured;
+}
+
+void letGoOfOutlines() {
+    for (const auto& [start, length] : fontPages()) madvise(start, length, MADV_DONTNEED);
 }
 
 GlyphBitmap rasterise(const GlyphRequest& request) {

@@ -42,5 +42,8 @@ struct GlyphBitmap {
 };
 
 GlyphBitmap rasterise(const GlyphRequest& request);
+// The fonts' pages that shaping and rasterising read stay resident until this lets go of them; they are read again from
+// the file, without a copy, when the next text needs them.
+void letGoOfOutlines();
 
 }  // namespace zelk::engine::fonts

@@ -92,6 +92,7 @@ void TextureCache::endFrame() {
     std::erase_if(textures_, [](const auto& each) { return each.second.source.expired(); });
     releaseIdleTextures();
     if (frame_ == returnMemoryAt_) returnFreeMemory();
+    if (std::exchange(rasterised_, false)) fonts::letGoOfOutlines();
     stats_.textureBytes = atlas_.bytes();
     for (const auto& [source, entry] : textures_) stats_.textureBytes += entry.ownBytes;
 }
@@ -196,6 +197,7 @@ TextureCache::Glyph TextureCache::place(const fonts::GlyphRequest& request) {
 
     const fonts::GlyphBitmap bitmap = fonts::rasterise(request);
     ++stats_.rasterisations;
+    rasterised_ = true;
     Glyph glyph;
     if (!bitmap.pixels.rgba.empty() && Atlas::fits(bitmap.pixels)) {
         glyph = {addToAtlas(bitmap.pixels), bitmap.box};

@@ -75,6 +75,7 @@ private:
     int scale_ = 1;
     int64_t frame_ = 0;
     uint64_t changes_ = 0;
+    bool rasterised_ = false;
     std::optional<int64_t> returnMemoryAt_;
     std::optional<int64_t> lastOverflow_;
     Atlas atlas_;
