@@ -23,6 +23,7 @@
 #include "journeys/shots.h"
 #include "practice_server/tables/poker/seven_card_table.h"
 #include "practice_server/tables/tables.h"
+#include "shop/chance_item_manager_etc.h"
 #include "stress/stress.h"
 #include "support/playing_cards.h"
 
@@ -200,6 +201,21 @@ TEST(SevenCardJourney, AResumeInTheLastRoundRestoresTheTable) {
     EXPECT_EQ(table->Player_PK_->GetCardCount(), 7);
     EXPECT_GT(play.Chip_Pot_, 0);
     EXPECT_FALSE(table->BetManager_PK_->ChipList_.empty());
+}
+
+// A chance item used early in the hand lights its mark; once the table is read again the mark is gone, as at every
+// new hand.
+TEST(SevenCardJourney, AChanceItemsMarkGoesWhenTheTableIsReadAgain) {
+    SevenCardGame game;
+    game.waitUntil([] { return ChanceItemManager_ETC::Instance().IsUse(); }, "the chance items");
+    game.reachChoice();
+    game.tap("Seat_2/ChanceItem_");
+    game.expect("Seat_2/Label_ChanceItem_State_");
+    game.pause(0.05);
+    game.waitUntil([] { return openTable<InGameManager_PK>() && SevenCardGame::play().InGameFinishedSync_; },
+                   "the table read again");
+    game.wait(0.3);
+    EXPECT_FALSE(game.sees("Seat_2/Label_ChanceItem_State_"));
 }
 
 // A bonus won in the middle of a hand waits for the hand's result to end before its popup shows; the balance takes it

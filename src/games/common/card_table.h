@@ -167,6 +167,8 @@ protected:
 
     // Closes the chat, emoticon, buddy and user-info windows.
     void hideSocialWindows();
+    // Closes the question about a buddy request; its badge says whether one still waits.
+    void closeBuddyPrompt();
     void hideUserInfo();
     // Stores what the player takes back to the lobby, and ends the music.
     void settleUp(const LeaveTableReply& reply);

@@ -88,6 +88,11 @@ void CardTable::hideSocialWindows() {
     BuddyManager::Instance().BuddyCount_Button_Refesh();
 }
 
+void CardTable::closeBuddyPrompt() {
+    Panel_BuddyAllowDeny_->Hide();
+    BuddyManager::Instance().BuddyCount_Button_Refesh();
+}
+
 void CardTable::BuddyChat(std::string_view message) {
     ownWidget().Show_Chat(message);
 }

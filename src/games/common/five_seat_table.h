@@ -44,10 +44,14 @@ public:
     BetReserve& reserve() { return reserve_; }
 
     // What the shared layers ask of the open table
+    // A new hand, or the table read again: nothing of the last hand stays, no buddy question stays open over the
+    // table, and no chance item is marked in use.
     void ClearInGame() override {
         clearDealing();
         reserve_.Clear();
         play_.InitAfterGame();
+        closeBuddyPrompt();
+        Chance_Item_Use(false);
     }
     // The exit button and the back key: during the own hand they reserve leaving, or cancel that; else the menu.
     void onBackKey() override {
