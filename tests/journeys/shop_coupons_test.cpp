@@ -163,6 +163,37 @@ TEST(ShopCoupons, TenAreTheMostAnExpiredOneCannotBeTickedAndOneThatRunsOutIsUnti
     EXPECT_TRUE(game.sees(row(1, "Sprite_Block_")));
 }
 
+TEST(ShopCoupons, TwoCouponsOfOneNumberAreTwoRowsEachWithItsOwnRateAndTick) {
+    Journey game;
+    game.reachLobby();
+    const int64_t now = game.server().unixSeconds();
+    SC_RST_INAPP_BONUS_COUPON_LIST list{.IsUse_ = 1};
+    list.CouponList_[0] = {.CouponIndex_ = 7, .BonusRate_ = 10, .Expire_Unix_Time_ = now + 86'400};
+    list.CouponList_[1] = {.CouponIndex_ = 7, .BonusRate_ = 25, .Expire_Unix_Time_ = now - 60};
+    list.CouponList_[2] = {.CouponIndex_ = 7, .BonusRate_ = 40, .Expire_Unix_Time_ = now + 3'600};
+    game.server().session().send(list);
+    game.waitUntil(
+        [] {
+            const auto& held = coupons().List_InAppBonusCoupon;
+            return held.size() == 3 && held[1].INAPP_BONUS_COUPON_DATA_.BonusRate_ == 25;
+        },
+        "the coupons");
+    sharedWindow<Panel_InAppBonusCoupon>().Show(true);
+    game.expect(row(2, "Row_"));
+    EXPECT_EQ(game.text(row(0, "Label_Rate_")), "10");
+    EXPECT_EQ(game.text(row(1, "Label_Rate_")), "25");
+    EXPECT_EQ(game.text(row(2, "Label_Rate_")), "40");
+    EXPECT_EQ(game.text(row(1, "Label_Time_")), tr("WORD_EXPIRED"));
+    EXPECT_FALSE(game.sees(row(0, "Sprite_Block_")));
+
+    game.tap(row(2, "Row_"));
+    EXPECT_FALSE(coupons().List_InAppBonusCoupon[0].IsChekced);
+    EXPECT_TRUE(coupons().List_InAppBonusCoupon[2].IsChekced);
+    EXPECT_FALSE(game.sees(row(0, "Sprite_Check_")));
+    EXPECT_TRUE(game.sees(row(2, "Sprite_Check_")));
+    EXPECT_EQ(game.text("Panel_InAppBonusCoupon_/Label_Total_"), tr("CURRENT_INAPP_BONUS", 1, 40));
+}
+
 TEST(ShopCoupons, AnOfferBoughtFromTheLobbySpendsNoCouponThatWasLeftTicked) {
     Journey game;
     game.reachLobby();

@@ -48,12 +48,18 @@ std::string Item_InAppBonusCoupon::timeText(int64_t seconds) {
 
 CMyInAppBonusCoupon* Item_InAppBonusCoupon::coupon() const {
     auto& list = coupons().List_InAppBonusCoupon;
-    const auto found = std::ranges::find(
-        list, couponIndex_, [](const CMyInAppBonusCoupon& c) { return c.INAPP_BONUS_COUPON_DATA_.CouponIndex_; });
+    const auto number = [](const CMyInAppBonusCoupon& c) { return c.INAPP_BONUS_COUPON_DATA_.CouponIndex_; };
+    // The row keeps its own place in the list, so that two coupons of one number stay two rows; by the number only
+    // when the list has moved under it.
+    if (position_ < list.size() && number(list[position_]) == couponIndex_) return &list[position_];
+    const auto found = std::ranges::find(list, couponIndex_, number);
     return found == list.end() ? nullptr : &*found;
 }
 
 void Item_InAppBonusCoupon::Set(const CMyInAppBonusCoupon& coupon, Panel_InAppBonusCoupon& panel) {
+    const auto& list = coupons().List_InAppBonusCoupon;
+    position_ = static_cast<size_t>(
+        std::ranges::find_if(list, [&](const CMyInAppBonusCoupon& c) { return &c == &coupon; }) - list.begin());
     couponIndex_ = coupon.INAPP_BONUS_COUPON_DATA_.CouponIndex_;
     panel_ = Ref(&panel);
     node().setActive(true);

@@ -37,6 +37,7 @@ private:
     ui::Layout row_;
     Ref<Panel_InAppBonusCoupon> panel_;
     int64_t couponIndex_ = 0;
+    size_t position_ = 0;
     bool checkable_ = false;
 };
 
