@@ -330,6 +330,24 @@ TEST(SevenCardJourney, LeavingInMidHandIsReservedAndCancelled) {
     game.expectGone("UILabel_Reserved");
 }
 
+// With leaving reserved, the own fold leaves the table 0.7 s after the server has taken it.
+TEST(SevenCardJourney, AFoldWithLeavingReservedLeavesAMomentLater) {
+    SevenCardGame game;
+    game.reachChoice();
+    game.choose();
+    game.tap("BTN_Exit");
+    game.waitUntil([] { return SevenCardGame::play().Reserved_ == 1; }, "the reservation");
+    game.playToTheEnd();
+    ASSERT_NE(SevenCardGame::play().state(), RESULT) << "the hand ended before the own turn";
+    game.wait(0.8);
+    game.tap("1_Button_Die");
+    game.waitUntil([] { return SevenCardGame::play().isDie(SevenCardGame::own()); }, "the fold");
+    game.wait(0.6);
+    EXPECT_TRUE(game.sent<CS_PK_GOTO_LOBBY>().empty());
+    game.wait(0.2);
+    EXPECT_EQ(game.sent<CS_PK_GOTO_LOBBY>().size(), 1u);
+}
+
 // A call chosen ahead answers the own turn half a second into it, but only at the price it was chosen at; at another
 // price the actions open instead.
 TEST(SevenCardJourney, ACallChosenAheadAnswersOnlyAtItsPrice) {

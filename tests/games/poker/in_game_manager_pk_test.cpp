@@ -286,6 +286,25 @@ TEST_F(SevenCardController, TheResultBringsLevelsAfterThePotAndTheOwnLossGroans)
     EXPECT_TRUE(std::ranges::any_of(floats, [](const Ref<ui::Label>& label) { return label->text() == "Level UP!!"; }));
 }
 
+// The bar of the own choice runs the time the server gives less the deal's six seconds; five seconds give none.
+TEST_F(SevenCardController, TheChoiceBarRunsTheGivenTimeLessTheDeal) {
+    for (const uint8_t given : {uint8_t{20}, uint8_t{5}}) {
+        receive(syncOf(READY_TIME));
+        SC_PK_FIRST_CARD first = firstCards();
+        first.ChooseTime_ = given;
+        receive(first);
+        // Four rounds of two cards 0.1 s apart, 1.5 s before the rise and 1.5 s before the prompt.
+        world.run(3.9);
+        const Ref<Node> bar = ui::findVisible("ChooseTimer");
+        EXPECT_EQ(static_cast<bool>(bar), given == 20) << int{given};
+        if (given != 20) continue;
+        world.run(13.8);
+        EXPECT_TRUE(ui::findVisible("ChooseTimer"));
+        world.run(0.4);
+        EXPECT_FALSE(ui::findVisible("ChooseTimer"));
+    }
+}
+
 // A sync during the choice keeps what the own seat has chosen: after the discard, the next press is the card to show.
 TEST_F(SevenCardController, ASyncDuringTheChoiceKeepsTheChoicesMade) {
     struct Case {

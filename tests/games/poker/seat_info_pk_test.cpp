@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/scenes.h"
+#include "foundation/const_functions.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
@@ -101,6 +102,35 @@ TEST_F(SevenCardSeat, PaintsAHandsNameByItsClass) {
     EXPECT_EQ(label.effects.gradientTop, Color::bytes(255, 102, 0));
     EXPECT_GT(label.effects.outlineWidth, 0);
     EXPECT_EQ(label.effects.shadowColor, Color::clear());
+}
+
+// A result rises over the seat as a gain or a loss for 2.5 s, fades for 0.5 s and goes; with neither it stays empty
+// and still.
+TEST_F(SevenCardSeat, ShowsWhatAResultBroughtOrTook) {
+    const ui::Layout view = ui::Layout::load(scenes().root().createChild(), "poker/game_table");
+    SeatInfo_PK& seat = view.node("Seat_0").add<SeatInfo_PK>();
+    seat.node().setActive(true);
+    world.run(0.05);
+    Node& rising = *seat.node().find("Label_ResultChip_");
+    const auto text = [&rising] { return rising.get<ui::Label>()->text(); };
+
+    seat.SetResultChipText(1'000, 25'000);
+    EXPECT_EQ(text(), "+ " + ConstFunctions::GetChipsString(25'000));
+    const Vec3 from = rising.position();
+    world.run(2.6);
+    EXPECT_GT(rising.position().y, from.y);
+    EXPECT_TRUE(rising.activeSelf());
+    world.run(0.5);
+    EXPECT_FALSE(rising.activeSelf());
+
+    seat.SetResultChipText(1'000, 0);
+    EXPECT_EQ(text(), "- " + ConstFunctions::GetChipsString(1'000));
+    seat.SetResultChipText(0, 0);
+    const Vec3 still = rising.position();
+    world.run(1);
+    EXPECT_EQ(text(), "");
+    EXPECT_TRUE(rising.activeSelf());
+    EXPECT_EQ(rising.position(), still);
 }
 
 }  // namespace
