@@ -23,7 +23,6 @@ using five_seat::priceOf;
 constexpr float kSlide = 0.7f;
 constexpr int kColumns = 3;
 constexpr Vec2 kCell{220, 96};
-// The fold stands a little apart from the rest once the row has settled.
 constexpr float kDieGap = 70;
 constexpr double kDieGapAfter = 0.5;
 constexpr float kAllInSeconds = 1.7f;
@@ -31,7 +30,6 @@ constexpr float kAllInSeconds = 1.7f;
 // The layout's names, which set each button's place in the row: it is ordered by name, descending.
 constexpr std::array kNames{"6_Button_Half",  "5_Button_DDadang", "3_Button_Call",
                             "4_Button_BBing", "2_Button_Check",   "1_Button_Die"};
-constexpr std::array kActions{Action::HALF, Action::DDADANG, Action::CALL, Action::BBING, Action::CHECK, Action::DIE};
 constexpr std::array kWords{STRING_NUMBER::WORD_HALF,  STRING_NUMBER::WORD_DOUBLE, STRING_NUMBER::WORD_CALL,
                             STRING_NUMBER::WORD_BBING, STRING_NUMBER::WORD_CHECK,  STRING_NUMBER::WORD_DIE};
 
@@ -41,11 +39,13 @@ void InGameControls_PK::bind(const ui::Layout& view, BetReserve& reserve, std::f
     send_ = std::move(send);
     view_ = view;
     reserve_ = &reserve;
-    for (int slot = 0; slot < kSlots; ++slot) {
-        Buttons_.at(slot) = view_.node(kNames.at(slot));
-        const Action action = kActions.at(slot);
-        view_.onClick(kNames.at(slot), this, [this, action] { OnBTN_Action(action); });
-    }
+    for (int slot = 0; slot < kSlots; ++slot) Buttons_.at(slot) = view_.node(kNames.at(slot));
+    view_.onClick(kNames.at(HALF), this, &InGameControls_PK::OnBTN_Half);
+    view_.onClick(kNames.at(DDADANG), this, &InGameControls_PK::OnBTN_DDadang);
+    view_.onClick(kNames.at(CALL), this, &InGameControls_PK::OnBTN_Call);
+    view_.onClick(kNames.at(BBING), this, &InGameControls_PK::OnBTN_BBing);
+    view_.onClick(kNames.at(CHECK), this, &InGameControls_PK::OnBTN_Check);
+    view_.onClick(kNames.at(DIE), this, &InGameControls_PK::OnBTN_Die);
     view_.onClick("Reserve_Fold", this, [this] { OnBTN_Reserve(&BetReserve::ToggleFold); });
     view_.onClick("Reserve_Call", this, [this] { OnBTN_Reserve(&BetReserve::ToggleCall); });
     view_.onClick("Reserve_AnyCall", this, [this] { OnBTN_Reserve(&BetReserve::ToggleAnyCall); });
@@ -92,21 +92,17 @@ void InGameControls_PK::Buttons_Action(const Prices& Bet_Amount, bool bMy, int64
     const int64_t bbing = priceOf(Bet_Amount, Action::BBING);
     const int64_t ddadang = priceOf(Bet_Amount, Action::DDADANG);
     const int64_t half = priceOf(Bet_Amount, Action::HALF);
-    const auto allIn = [&](Slot slot) {
-        ui::Layout(*Buttons_.at(slot)).setText("Text", tr(STRING_NUMBER::WORD_ALLIN));
-    };
-
     bool raises = true;
     if (call >= 0 && chips >= 1 && call >= chips) {
-        allIn(CALL);
+        Call_To_AllIn_Text();
         showSlot(CALL, true, call);
         raises = false;
     } else if (ddadang >= 0 && chips >= 1 && ddadang >= chips) {
-        allIn(DDADANG);
+        Double_To_AllIn_Text();
         showSlot(DDADANG, true, ddadang);
     } else {
         if (half >= 0 && chips >= 1 && half >= chips) {
-            allIn(HALF);
+            Half_To_AllIn_Text();
             showSlot(HALF, true, half);
         } else {
             showSlot(HALF, half >= 0 && half <= chips && half > bbing, half);
@@ -128,11 +124,18 @@ void InGameControls_PK::Buttons_Action(const Prices& Bet_Amount, bool bMy, int64
 
     layOutRow();
     ShowHide_Actions(true, kSlide);
-    const Ref<Node> die = Buttons_.at(DIE);
-    startRoutine([](Ref<Node> button) -> Routine {
-        co_await seconds(kDieGapAfter);
-        if (button) button->setPosition(button->position() - Vec3(kDieGap, 0, 0));
-    }(die));
+    startRoutine(EM_DieButton_Gap());
+}
+
+// Once the row has settled the fold stands a little apart from the rest.
+Routine InGameControls_PK::EM_DieButton_Gap() {
+    co_await seconds(kDieGapAfter);
+    const Ref<Node>& die = Buttons_.at(DIE);
+    if (die) die->setPosition(die->position() - Vec3(kDieGap, 0, 0));
+}
+
+void InGameControls_PK::toAllInText(int slot) {
+    ui::Layout(*Buttons_.at(slot)).setText("Text", tr(STRING_NUMBER::WORD_ALLIN));
 }
 
 // Three to a row, the first row above, in the order of the buttons' names.

@@ -66,10 +66,24 @@ protected:
     // The help's title names the table's game.
     STRING_NUMBER missionHelpTitle_ = STRING_NUMBER::POKER_MISSION_EXPLAIN_OVER;
 
+    // The own turn's actions: each sends its bet and takes the row away.
+    void OnBTN_Half() { OnBTN_Action(five_seat::Action::HALF); }
+    void OnBTN_DDadang() { OnBTN_Action(five_seat::Action::DDADANG); }
+    void OnBTN_Call() { OnBTN_Action(five_seat::Action::CALL); }
+    void OnBTN_BBing() { OnBTN_Action(five_seat::Action::BBING); }
+    void OnBTN_Check() { OnBTN_Action(five_seat::Action::CHECK); }
+    void OnBTN_Die() { OnBTN_Action(five_seat::Action::DIE); }
+
 private:
     enum Slot { HALF, DDADANG, CALL, BBING, CHECK, DIE, kSlots };
 
     void OnBTN_Action(five_seat::Action action);
+    // A price that takes all the chips names its action all-in, until the captions are restored.
+    void Call_To_AllIn_Text() { toAllInText(CALL); }
+    void Double_To_AllIn_Text() { toAllInText(DDADANG); }
+    void Half_To_AllIn_Text() { toAllInText(HALF); }
+    void toAllInText(int slot);
+    Routine EM_DieButton_Gap();
     void OnBTN_Reserve(void (BetReserve::*toggle)());
     void layOutRow();
     void showSlot(Slot slot, bool shown, int64_t price);
