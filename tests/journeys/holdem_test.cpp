@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/user_info_manager.h"
 #include "games/holdem/in_game_manager_hd.h"
 #include "games/holdem/model/raise_picker.h"
 #include "games/holdem/protocol/holdem_records.h"
@@ -12,6 +14,7 @@
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
+#include "lobby/etc/etc_records.h"
 #include "practice_server/tables/holdem/holdem_table.h"
 #include "practice_server/tables/tables.h"
 #include "support/playing_cards.h"
@@ -132,6 +135,19 @@ TEST(HoldemJourney, TheResultEndsFourSecondsAfterItsRecord) {
     game.waitUntil([&] { return game.sent<CS_HD_FINISH_ANI>().size() > before; }, "the end of the result", 6);
     EXPECT_NEAR(gameClock().now() - shown, 3.9 + 0.1 * static_cast<double>(std::max<int64_t>(pots, 1)), 0.1);
     EXPECT_EQ(game.sent<CS_HD_FINISH_ANI>().back().State_, 9);
+}
+
+// At the Hold'em table a bonus won in the middle of a hand shows its popup at once, and the seat takes the balance.
+TEST(HoldemJourney, ABonusWonInAHandShowsAtOnce) {
+    HoldemGame game;
+    game.sitDown();
+    game.buyIn();
+    game.waitForOwnTurn();
+    ASSERT_NE(HoldemGame::play().HD_TABLE_STATE_, RESULT);
+    game.server().session().send(SC_RECEIVE_BONUS{.Reason_ = 1, .Data_ = {REWARD_TYPE::GEM, 5, 105}});
+    game.expect(tr(STRING_NUMBER::BONUS_REASON_1), 3);
+    EXPECT_LT(HoldemGame::play().HD_TABLE_STATE_, RESULT) << "shown while the hand is on";
+    EXPECT_EQ(UserInfoManager::Instance().Gem_, 105);
 }
 
 // The buy-in's minimum button buys the room's least. Switching the rebuy off sends 0; switching it on again at the
