@@ -620,7 +620,9 @@ void InGameManager_HD::Receive_Player_Bet(const SC_HD_RST_BET& bet) {
             holdPot(shown);
         }
         const bool raised = bet.Act_Index_ == HD_BETTYPE::BET || bet.Act_Index_ == HD_BETTYPE::RAISE;
-        if (raised && bet.SeatIndex_ != ownSeatIndex()) InGameControls_HD_->reserve().bBet_Reserve_ = true;
+        // A raise that leaves its seat chips offers the choices ahead again; one all in does not.
+        if (raised && bet.Left_Chip_ > 0 && bet.SeatIndex_ != ownSeatIndex())
+            InGameControls_HD_->reserve().bBet_Reserve_ = true;
         if (bet.Act_Index_ == HD_BETTYPE::FOLD && bet.SeatIndex_ != ownSeatIndex())
             widget.Play_Flod(placeOf(bet.SeatIndex_));
         if (bet.Act_Index_ == HD_BETTYPE::FOLD && bet.SeatIndex_ == ownSeatIndex()) Player_HD_->Card_Fold();

@@ -1284,5 +1284,22 @@ TEST_F(HoldemController, ARaiseOffersTheCallsAheadThatTheEditionAllows) {
     ConstValues::CLIENT_TYPE_ = edition;
 }
 
+// Another seat's raise offers the choices ahead again only when it leaves that seat chips.
+TEST_F(HoldemController, ARaiseAllInOffersNoChoicesAhead) {
+    for (const auto [left, offered] : {std::pair{int64_t{0}, false}, {int64_t{4'700}, true}}) {
+        SCOPED_TRACE(left);
+        startHand();
+        table.InGameControls_HD_->reserve().bBet_Reserve_ = false;
+        receive(SC_HD_RST_BET{.SeatIndex_ = kOther,
+                              .Act_Index_ = HD_BETTYPE::RAISE,
+                              .Bet_Chip_ = 250,
+                              .Left_Chip_ = left,
+                              .Pot_Chip_ = 400});
+        receive(SC_HD_CHOOSE_BET{.TableState_ = PRE_FLOP, .SecBet_ = 15, .SeatIndex_ = kOther, .CurChip_ = left});
+        world.run(1);
+        EXPECT_EQ(table.InGameControls_HD_->isReserveShown(), offered);
+    }
+}
+
 }  // namespace
 }  // namespace zelk::test
