@@ -16,6 +16,7 @@
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
 #include "journeys/poker_pools.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "platform/preferences.h"
 #include "practice_server/tables/badugi/badugi_table.h"
@@ -23,6 +24,7 @@
 #include "profile/history/history_info_manager.h"
 #include "stress/stress.h"
 #include "support/playing_cards.h"
+#include "ui/sprite.h"
 #include "ui/text_list.h"
 
 namespace zelk::test {
@@ -295,6 +297,23 @@ TEST(BadugiJourney, AutoSelectOffIsStoredAndNoDealtCardRisesAtTheNextTable) {
     game.stackOwn("7s 4s 2d Ah");
     game.reachSortedHand("Ah 2d 4s 7s");
     for (int index = 0; index < 4; ++index) EXPECT_FALSE(BadugiGame::hand().isUpDown(index)) << index;
+}
+
+// The switch's caption reads as the box's own: it starts just past the box and stays on their plate, in either
+// language.
+TEST(BadugiJourney, TheAutoSelectCaptionStandsBesideItsBoxOnItsPlate) {
+    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
+        BadugiGame game({.language = language});
+        game.expect("Label_AutoSelect_");
+        const ScreenBox box = widgetOnScreen<ui::Sprite>("BTN_AutoSelect");
+        const ScreenBox caption = textOnScreen("Label_AutoSelect_");
+        const Node& plateNode = *ui::findVisible("BTN_AutoSelect")->parent();
+        const ScreenBox plate = onScreen(plateNode, plateNode.get<ui::Sprite>()->rect());
+        EXPECT_GT(caption.min.x, box.max.x) << describe(caption) << " against the box " << describe(box);
+        EXPECT_LT(caption.min.x - box.max.x, box.max.x - box.min.x)
+            << describe(caption) << " against the box " << describe(box);
+        EXPECT_TRUE(plate.holds(caption)) << describe(caption) << " on the plate " << describe(plate);
+    }
 }
 
 TEST(BadugiJourney, PoolsAndMoneyHoldOverManyHands) {
