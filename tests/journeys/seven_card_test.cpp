@@ -21,6 +21,7 @@
 #include "harness/sent_requests.h"
 #include "journeys/poker_pools.h"
 #include "journeys/shots.h"
+#include "practice_server/lobby/lobby.h"
 #include "practice_server/tables/poker/seven_card_table.h"
 #include "practice_server/tables/tables.h"
 #include "shop/chance_item_manager_etc.h"
@@ -35,8 +36,12 @@ using enum PK_TABLE_STATE;
 // A journey at a seven-card table of the first room, beside robots.
 class SevenCardGame : public Journey {
 public:
-    explicit SevenCardGame(JourneyOptions options = {}) : Journey(std::move(options)) {
+    // `beforeEntering` may change the practice lobby once the player has reached it.
+    explicit SevenCardGame(JourneyOptions options = {},
+                           const std::function<void(practice::Server&)>& beforeEntering = {})
+        : Journey(std::move(options)) {
         reachLobby();
+        if (beforeEntering) beforeEntering(server());
         enterTable(GAME_TYPE::POKER);
         waitUntil([] { return openTable<InGameManager_PK>() && play().InGameFinishedSync_; }, "the table");
     }
@@ -118,7 +123,11 @@ TEST(SevenCardJourney, AHandIsPlayedByTapsFromTheDealToTheResult) {
 // The own seat sits at the bottom and the others turn round it, each at (seat - own + 2) mod 5; the table's number
 // is the one the lobby entered.
 TEST(SevenCardJourney, TheSeatsTurnRoundTheOwnAtTheBottom) {
-    SevenCardGame game;
+    // The room's tables are numbered from 105 on, so that the number has three digits.
+    SevenCardGame game({}, [](practice::Server& server) {
+        for (practice::LobbyTable& table : server.domain<practice::Lobby>().tables(GAME_TYPE::POKER))
+            table.index += 104;
+    });
     const PlayManager_PK& play = SevenCardGame::play();
     int others = 0;
     for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
@@ -131,8 +140,8 @@ TEST(SevenCardJourney, TheSeatsTurnRoundTheOwnAtTheBottom) {
     }
     EXPECT_GT(others, 0);
     EXPECT_EQ(game.text("Seat_2/Label_UserName_"), UserInfoManager::Instance().UserNick_);
-    ASSERT_GT(play.TableIndex_, 0);
-    EXPECT_EQ(game.text("Label_TableNumber"), tr("TABLE_NUMBER_PK", play.TableIndex_));
+    ASSERT_GE(play.TableIndex_, 105);
+    EXPECT_EQ(game.text("Label_TableNumber"), fmt::format("No. {}", play.TableIndex_));
 }
 
 // Coming back to the table in the last betting round: the opponents still in the hand show their third to sixth cards
