@@ -12,6 +12,7 @@
 #include "engine/gfx/particles.h"
 #include "engine/gfx/renderer.h"
 #include "engine/shell/display.h"
+#include "support/window_corner.h"
 #include "ui/label.h"
 #include "ui/picture.h"
 #include "ui/sprite.h"
@@ -65,29 +66,7 @@ protected:
         return widget;
     }
 
-    void expectShownAsIfDrawnWhole() {
-        std::vector<uint32_t> shown;
-        for (int y = 0; y < kSide; ++y) {
-            for (int x = 0; x < kSide; ++x) {
-                std::array<uint8_t, 4> rgba{};
-                glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-                glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-                shown.push_back(rgba[0] << 16 | rgba[1] << 8 | rgba[2]);
-            }
-        }
-        const engine::Image whole = display_.capture();
-        std::vector<uint32_t> drawn;
-        for (int y = 0; y < kSide; ++y) {
-            for (int x = 0; x < kSide; ++x) {
-                const uint8_t* pixel = whole.pixel(x, whole.height - 1 - y);
-                drawn.push_back(pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
-            }
-        }
-        const size_t differs = std::ranges::mismatch(shown, drawn).in1 - shown.begin();
-        ASSERT_EQ(differs, shown.size()) << std::hex << shown[differs] << " at (" << std::dec << differs % kSide << ", "
-                                         << differs / kSide << ") where a whole picture has " << std::hex
-                                         << drawn[differs];
-    }
+    void expectShownAsIfDrawnWhole() { ASSERT_TRUE(test::windowCornerShows(display_.capture(), kSide)); }
 
     engine::World world_;
     engine::Display display_{{480, 270}};
