@@ -156,7 +156,7 @@ private:
     Ref<ParticleManager_PK> ParticleManager_PK_;
     Ref<UI_AnimationManager_PK> UI_AnimationManager_PK_;
     Ref<InGameUI_PK> InGameUI_PK_;
-    Ref<Number_PK> PotNumber_;
+    Ref<Number_PK> PotMoney_;
     // By place.
     std::array<Ref<SeatInfo_PK>, PlayManager_PK::kSeatCount> seats_{};
     // What was drawn last, to draw again only on a change.

@@ -108,8 +108,8 @@ void InGameManager_PK::awake() {
     NumberGrid_PK& digits = stage_.node("PotNumber/NumberGrid_PK_").add<NumberGrid_PK>();
     digits.cellWidth = kDigitCell;
     digits.cellWidth_2 = kCommaCell;
-    PotNumber_ = stage_.node("PotNumber").add<Number_PK>();
-    PotNumber_->bind(stage_.find("PotNumber/NumberGrid_PK_"), stage_.find("PotNumber/PrefabsRoot_"),
+    PotMoney_ = stage_.node("PotNumber").add<Number_PK>();
+    PotMoney_->bind(stage_.find("PotNumber/NumberGrid_PK_"), stage_.find("PotNumber/PrefabsRoot_"),
                      stage_.find("PotNumber/PrefabsRoot_/PrefabsImage_"), {});
     InGameControls_PK_ = view_.root().add<InGameControls_PK>();
     InGameControls_PK_->bind(view_, reserve_, &SendFunctions::PK_Send_Bet);
@@ -163,7 +163,7 @@ void InGameManager_PK::_SetTableNumber() {
 }
 
 void InGameManager_PK::SetPotMoney(int64_t value) {
-    PotNumber_->setNumber(value);
+    PotMoney_->setNumber(value);
 }
 
 Ref<Particle_PK> InGameManager_PK::pedigreeRing(int place) {
