@@ -243,6 +243,11 @@ void InGameManager_PK::redraw() {
         if (!taken) {
             if (widget.node().activeSelf()) seats_.at(placeOf(seat))->LeaveSeat_PK();
             view_.hide(fmt::format("Status_{}", placeOf(seat)));
+            // A player who left takes his cards with him.
+            if (!play_.isOwnSeat(seat)) {
+                Another_PK_.at(seat)->PushUsingCard();
+                Another_PK_.at(seat)->PushUsingCardFold();
+            }
             continue;
         }
         showSeat(seat);

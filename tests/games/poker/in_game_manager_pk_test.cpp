@@ -305,6 +305,17 @@ TEST_F(SevenCardController, TheChoiceBarRunsTheGivenTimeLessTheDeal) {
     }
 }
 
+TEST_F(SevenCardController, APlayerWhoLeavesTakesHisCards) {
+    receive(syncOf(READY_TIME));
+    dealFirstCards();
+    const Another_PK& other = *table.Another_PK_.at(kOther);
+    ASSERT_EQ(other.GetCardCount(), 4);
+    receive(SC_PK_LEAVE_PLAYER{{.SeatIndex_ = kOther}});
+    world.run(0.1);
+    EXPECT_EQ(other.GetCardCount(), 0);
+    EXPECT_EQ(table.Player_PK_->GetCardCount(), 4);
+}
+
 // A sync during the choice keeps what the own seat has chosen: after the discard, the next press is the card to show.
 TEST_F(SevenCardController, ASyncDuringTheChoiceKeepsTheChoicesMade) {
     struct Case {
