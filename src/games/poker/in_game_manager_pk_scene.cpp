@@ -110,7 +110,7 @@ void InGameManager_PK::awake() {
     digits.cellWidth_2 = kCommaCell;
     PotMoney_ = stage_.node("PotNumber").add<Number_PK>();
     PotMoney_->bind(stage_.find("PotNumber/NumberGrid_PK_"), stage_.find("PotNumber/PrefabsRoot_"),
-                     stage_.find("PotNumber/PrefabsRoot_/PrefabsImage_"), {});
+                    stage_.find("PotNumber/PrefabsRoot_/PrefabsImage_"), {});
     InGameControls_PK_ = view_.root().add<InGameControls_PK>();
     InGameControls_PK_->bind(view_, reserve_, &SendFunctions::PK_Send_Bet);
     view_.onClick("BTN_Pedigree", this, [this] { OnBTN_Pedigree(); });
@@ -174,9 +174,13 @@ Ref<Particle_PK> InGameManager_PK::pedigreeRing(int place) {
 void InGameManager_PK::OnBTN_Pedigree() {
     if (const Ref<Panel_Pedigree_PK> open = ifOpen<Panel_Pedigree_PK>()) return open->Hide();
     playSound(SOUND_NUMBER::CLICK);
+    // The own hand as it was last named, or during the choice the cards in hand; never a card that is still to be
+    // peeled.
     const int own = play_.MySeatIndex_;
-    if (play_.isGamePlay(own) && ownHandShown_) {
-        const PokerHandRank& rank = play_.GetUserInfo(own).GetRank();
+    PK_UserInfo& mine = play_.GetUserInfo(own);
+    const bool choosing = play_.state() == WAIT_CHOOSE_CARD && bFirstCardDraw_;
+    if (play_.isGamePlay(own) && (ownHandShown_ || (choosing && mine.isPedigree()))) {
+        const PokerHandRank& rank = mine.GetRank();
         return sharedWindow<Panel_Pedigree_PK>().Show(static_cast<int>(rank.m_major_rank), rank.m_minor_rank1,
                                                       rank.m_minor_rank2);
     }

@@ -26,6 +26,7 @@
 #include "support/playing_cards.h"
 #include "ui/inspect.h"
 #include "ui/label.h"
+#include "ui/text_list.h"
 
 namespace zelk::test {
 namespace {
@@ -390,6 +391,22 @@ TEST_F(SevenCardController, ASyncAtTheResultOrWhileWatchingDrawsTheTableAsItStan
     sixth.AddCard_[kOther] = cardOf("Jc");
     receive(sixth);
     EXPECT_TRUE(table.isSynced());
+}
+
+// During the choice the hand-rank window marks what the four cards in hand make.
+TEST_F(SevenCardController, TheHandRanksMarkTheCardsInHandDuringTheChoice) {
+    receive(syncOf(READY_TIME));
+    SC_PK_FIRST_CARD first = firstCards();
+    std::ranges::copy(cardsOf("Ks Kd 7h 2c"), first.MyCard_.begin());
+    receive(first);
+    world.run(5);
+    tap("BTN_Pedigree");
+    world.run(0.2);
+    const Ref<Node> window = ui::findVisible("Panel_Pedigree_PK_");
+    ASSERT_TRUE(window);
+    const auto& lines = window->getInChildren<ui::TextList>()->paragraphs();
+    ASSERT_EQ(lines.size(), 13U);
+    EXPECT_TRUE(lines[11].starts_with("[0cff00]")) << lines[11];
 }
 
 TEST_F(SevenCardController, AnAcceptedLeaveForgetsTheTable) {
