@@ -456,6 +456,8 @@ TEST_P(Shots, SevenCard) {
     game.waitUntil([] { return !openTable<InGameManager_PK>()->BetManager_PK_->ChipAni2D_MoveList_.empty(); },
                    "the pot to fly to the winner", 20);
     game.shot("seven_card_payout", 0.15);
+    // Once the pot has gone each seat shows what the hand brought or took.
+    game.shot("seven_card_result_amounts", 0.9);
     // The windows of the bar: the hand ranks, and the history of the table once the hand has been written in it.
     game.waitUntil([] { return SevenCardGame::play().state() != RESULT; }, "the hand to be cleared", 20);
     game.tap("BTN_History");
