@@ -262,22 +262,20 @@ TEST(HoldemJourney, TheOwnFoldedCardsShowOnRequest) {
     game.expectGone("Seat_4/Sprite_Slash_");
 }
 
-// A pause in mid-hand: the table comes back from the server's sync with the board, the bets, the pot and the turn.
+// A pause on the turn: the table comes back from the server's sync with the four cards of the board and the pot.
 TEST(HoldemJourney, APauseInMidHandRestoresTheTable) {
     HoldemGame game;
     game.sitDown();
     game.buyIn();
     // Nobody folds and nobody bets after the flop, so that the hand is still on after the pause.
     game.stackPairsForTheNextHand("2c 7h 3c 4h 9c");
-    game.playUntil([] { return HoldemGame::play().CommunityCard_.size() >= 3; }, "the flop", 120);
-    ASSERT_NE(HoldemGame::play().HD_TABLE_STATE_, RESULT);
-    const size_t board = HoldemGame::play().CommunityCard_.size();
+    game.playUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == TURN; }, "the turn", 120);
     game.pause(1);
     game.waitUntil([] { return HoldemGame::play().InGameFinishedSync_; }, "the sync");
-    ASSERT_GE(HoldemGame::play().HD_TABLE_STATE_, FLOP);
+    ASSERT_GE(HoldemGame::play().HD_TABLE_STATE_, TURN);
     ASSERT_LT(HoldemGame::play().HD_TABLE_STATE_, RESULT);
-    EXPECT_GE(HoldemGame::play().CommunityCard_.size(), board);
-    game.expect("CommunityCard_HD/Slot_2");
+    EXPECT_GE(HoldemGame::play().CommunityCard_.size(), 4U);
+    game.expect("CommunityCard_HD/Slot_3");
     // The board reads from the left, the flop first (on the table +x is the screen's left).
     const auto across = [&](int slot) {
         return game.expect(fmt::format("CommunityCard_HD/Slot_{}", slot)).worldPosition().x;
