@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scenes.h"
+#include "foundation/const_values.h"
+#include "foundation/enums/client_type.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/hide_game_object_manager.h"
@@ -153,6 +155,23 @@ TEST_F(SevenCardButtons, KeepTheAllInEffectForItsTimeFromTheLastAllIn) {
     EXPECT_TRUE(effect.activeSelf());
     world.run(0.8);
     EXPECT_FALSE(effect.activeSelf());
+}
+
+// The row of answers ahead offers fold and call, and a call at any price outside the Korean editions.
+TEST_F(SevenCardButtons, OfferACallAtAnyPriceOnlyWhereTheEditionAllows) {
+    const CLIENT_TYPE edition = ConstValues::CLIENT_TYPE_;
+    for (const auto [client, callAny] : {std::pair{CLIENT_TYPE::Selvar, true},
+                                         {CLIENT_TYPE::KOREAN, false},
+                                         {CLIENT_TYPE::Pastrel, false},
+                                         {CLIENT_TYPE::Vorrik, false}}) {
+        ConstValues::CLIENT_TYPE_ = client;
+        controls.ShowHide_Reserve(false, 0);
+        controls.Buttons_Reserve(false, 1'000, InGameControls_PK::offersAnyCall());
+        EXPECT_TRUE(view.node("Reserve_Fold").activeSelf());
+        EXPECT_TRUE(view.node("Reserve_Call").activeSelf());
+        EXPECT_EQ(view.node("Reserve_AnyCall").activeSelf(), callAny) << static_cast<int>(client);
+    }
+    ConstValues::CLIENT_TYPE_ = edition;
 }
 
 }  // namespace
