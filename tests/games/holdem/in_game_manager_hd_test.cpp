@@ -612,6 +612,27 @@ TEST_F(HoldemController, ThePotsArePaidFromTheLastATenthApart) {
     EXPECT_EQ(heap(), 0u);
 }
 
+// A watcher's result leaves the day's winnings as they were and forgets a sit-out asked for, and it still ends.
+TEST_F(HoldemController, AWatchersResultTouchesNoOwnFigures) {
+    startHand();
+    receive(SC_HD_RST_LEAVE_SEAT{.SeatIndex_ = kMe});
+    ASSERT_EQ(table.ownSeatIndex(), -1);
+    table.Panel_SitOutOption_HD_->bHand_SitOut_ = true;
+    UserInfoManager::Instance().WinChip_Daily_ = 700;
+    SC_HD_GAME_RESULT result;
+    result.PotInfo_[0] = {.PotChip_ = 150};
+    result.PotInfo_[0].Title_[kOther] = 1;
+    result.Rank_[kOther] = 1;
+    result.GetChip_[kOther] = 150;
+    result.CurChip_[kOther] = 5'100;
+    result.WinChip_Daily_[kMe] = 12'000;
+    receive(result);
+    world.run(4.1);
+    EXPECT_EQ(play.HD_TABLE_STATE_, WAIT_START);
+    EXPECT_EQ(UserInfoManager::Instance().WinChip_Daily_, 700);
+    EXPECT_FALSE(table.Panel_SitOutOption_HD_->bHand_SitOut_);
+}
+
 // A hand that starts before the result is over cancels its pay-out and history.
 TEST_F(HoldemController, AnEarlyStartCancelsThePayOut) {
     startHand();
