@@ -28,6 +28,9 @@ constexpr int kMaxAtlasPages = 256;
 // The driver lets go of a texture once the frames that drew it are done.
 constexpr int64_t kFramesInFlight = 3;
 constexpr float kAnisotropy = 8;
+// What new glyphs read of the fonts is let go of about once a second, so that the texts that come one after another in
+// a scene do not read the same pages again each time.
+constexpr int64_t kFramesBetweenReleasingFonts = 60;
 
 Image withinDeviceLimit(Image image) {
     GLint limit = 0;
@@ -92,7 +95,11 @@ void TextureCache::endFrame() {
     std::erase_if(textures_, [](const auto& each) { return each.second.source.expired(); });
     releaseIdleTextures();
     if (frame_ == returnMemoryAt_) returnFreeMemory();
-    if (std::exchange(rasterised_, false)) fonts::letGoOfOutlines();
+    if (rasterised_ && frame_ - fontsReleasedAt_ >= kFramesBetweenReleasingFonts) {
+        fonts::letGoOfOutlines();
+        rasterised_ = false;
+        fontsReleasedAt_ = frame_;
+    }
     stats_.textureBytes = atlas_.bytes();
     for (const auto& [source, entry] : textures_) stats_.textureBytes += entry.ownBytes;
 }

@@ -75,7 +75,9 @@ private:
     int scale_ = 1;
     int64_t frame_ = 0;
     uint64_t changes_ = 0;
+    // Since the fonts' pages were last let go of.
     bool rasterised_ = false;
+    int64_t fontsReleasedAt_ = 0;
     std::optional<int64_t> returnMemoryAt_;
     std::optional<int64_t> lastOverflow_;
     Atlas atlas_;
