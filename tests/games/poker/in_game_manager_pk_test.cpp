@@ -504,6 +504,21 @@ TEST_F(SevenCardController, ABonusSetsTheOwnSeatsMoneyOfItsKind) {
     EXPECT_EQ(shownChips(), ConstFunctions::GetChipsString(12'000));
 }
 
+// At a token table a chip bonus leaves the seat's tokens alone; a token bonus sets them.
+TEST_F(SevenCardController, AChipBonusAtATokenTableLeavesTheTokens) {
+    UserInfoManager& user = UserInfoManager::Instance();
+    user.REWARD_TYPE_PHBG_ = REWARD_TYPE::CHIP_2;
+    receive(syncOf(READY_TIME));
+    const int64_t chips = user.Chip_;
+    table.Bonus({REWARD_TYPE::CHIP, 5, 12'000});
+    EXPECT_EQ(play.GetCurChip(kMe), 10'000);
+    EXPECT_EQ(user.PHBG_Chip_(), 10'000);
+    EXPECT_EQ(user.Chip_, chips);
+    table.Bonus({REWARD_TYPE::CHIP_2, 5, 300});
+    EXPECT_EQ(play.GetCurChip(kMe), 300);
+    EXPECT_EQ(user.PHBG_Chip_(), 300);
+}
+
 // Badugi's records are for a Badugi table alone, and seven-card's for a seven-card table.
 TEST_F(SevenCardController, ATableHearsOnlyItsOwnGame) {
     InGameManager_BD& badugi = scenes().root().createChild().add<InGameManager_BD>();
