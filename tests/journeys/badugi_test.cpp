@@ -393,6 +393,12 @@ TEST_P(Shots, BadugiOnANarrowScreen) {
     });
     game.reachCardRow();
     game.shot("badugi_choice_4x3", 0.2);
+    game.tap("BTN_Change");
+    game.waitUntil([] { return BadugiGame::shownHand() == "Ah 2d 3c 4s"; }, "the golf hand", 30);
+    game.betUntil(CHANGE_AFTERNOON);
+    game.shot("badugi_counts_4x3", 0.2);
+    game.betUntil(RESULT);
+    game.shot("badugi_showdown_4x3", 2.2);
 }
 
 }  // namespace
