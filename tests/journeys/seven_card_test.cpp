@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scenes.h"
+#include "engine/gfx/camera.h"
 #include "foundation/const_functions.h"
 #include "foundation/enums/enum_numbers.h"
 #include "foundation/enums/game_layer.h"
@@ -27,6 +28,7 @@
 #include "shop/chance_item_manager_etc.h"
 #include "stress/stress.h"
 #include "support/playing_cards.h"
+#include "ui/inspect.h"
 
 namespace zelk::test {
 namespace {
@@ -400,6 +402,54 @@ TEST(SevenCardJourney, ACallChosenAheadAnswersOnlyAtItsPrice) {
     FAIL() << "no hand offered the row of answers";
 }
 
+// Where across the screen the own cards opened at the showdown stand, in the middle of them; empty before they stand.
+std::optional<float> openedCardsMiddle() {
+    const Ref<Node> anchor = ui::findVisible("Player_PK/Transform_Open_");
+    if (!anchor) return std::nullopt;
+    float sum = 0;
+    int count = 0;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        for (const auto& child : node.children()) {
+            if (!child->activeInHierarchy()) continue;
+            if (child->name() == "Card" && node.name().starts_with("Slot_")) {
+                sum += engine::screenPointOf(*child).x;
+                ++count;
+            } else {
+                visit(*child);
+            }
+        }
+    };
+    visit(*anchor);
+    if (count == 0) return std::nullopt;
+    return sum / static_cast<float>(count);
+}
+
+// However few cards the own hand's rank shows, they stand in the middle of the screen, under the own seat, on either
+// screen shape.
+TEST(SevenCardJourney, TheOwnCardsOpenedAtTheShowdownStandInTheMiddle) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        SevenCardGame game;
+        game.resize(screen);
+        game.reachChoice();
+        game.choose();
+        for (game.playToTheEnd(); SevenCardGame::play().state() != RESULT; game.playToTheEnd()) {
+            game.wait(0.8);
+            ASSERT_TRUE(game.answerTurn());
+            game.waitUntil(
+                [] {
+                    return SevenCardGame::play().Cur_Act_Index_ != SevenCardGame::own() ||
+                           SevenCardGame::play().state() == RESULT;
+                },
+                "the turn to pass", 20);
+        }
+        game.waitUntil([] { return openedCardsMiddle().has_value(); }, "the own cards opened", 10);
+        game.wait(1.2);
+        const float middle = *openedCardsMiddle();
+        EXPECT_NEAR(middle, screen.width / 2.0f, screen.width * 0.01f) << screen.width << " x " << screen.height;
+        EXPECT_NEAR(engine::screenPointOf(*ui::findVisible("Seat_2")).x, screen.width / 2.0f, 1);
+    }
+}
+
 TEST_P(Shots, SevenCard) {
     SevenCardGame game(inLanguage());
     game.waitUntil([] { return SevenCardGame::play().state() == READY_TIME; }, "the count", 30);
@@ -494,6 +544,31 @@ TEST_P(Shots, SevenCardStrongHand) {
     game.choose();
     game.expect("Sprite_Shield_", 30);
     game.shot("seven_card_strong_hand", 0.4);
+}
+
+// On a screen of 4:3: the choice, the first betting round with its bar, and the showdown with its hand names.
+TEST_P(Shots, SevenCardOnANarrowScreen) {
+    SevenCardGame game(inLanguage());
+    game.resize({1024, 768});
+    game.reachChoice();
+    game.shot("seven_card_choice_4x3", 0.6);
+    game.choose();
+    bool betting = false;
+    game.playToTheEnd();
+    while (SevenCardGame::play().state() != RESULT) {
+        game.wait(0.8);
+        if (!std::exchange(betting, true)) game.shot("seven_card_action_bar_4x3", 0.2);
+        game.answerTurn();
+        game.waitUntil(
+            [] {
+                return SevenCardGame::play().Cur_Act_Index_ != SevenCardGame::own() ||
+                       SevenCardGame::play().state() == RESULT;
+            },
+            "the turn to pass", 20);
+        game.playToTheEnd();
+    }
+    game.shot("seven_card_showdown_4x3", 1.6);
+    game.shot("seven_card_result_4x3", 2.4);
 }
 
 }  // namespace
