@@ -13,6 +13,7 @@
 #include "games/holdem/view/player_hd.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "lobby/etc/etc_records.h"
 #include "practice_server/tables/holdem/holdem_table.h"
@@ -301,6 +302,26 @@ TEST(HoldemJourney, APlayerSitsOutAndComesBack) {
     game.tap("ImBack_Button_");
     game.waitUntil([&] { return !game.sent<CS_HD_REQ_IM_BACK>().empty(); }, "the return");
     game.expectGone("ImBack_Button_");
+}
+
+// The own badge names the hand, then runs its bar and gives the figure: three things side by side on the plate,
+// on either screen shape.
+TEST(HoldemJourney, TheOwnBadgesNameBarAndRateStandApart) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        HoldemGame game({.screen = screen});
+        game.sitDown();
+        game.buyIn();
+        game.playUntil([&] { return game.sees("OnlyMy_Label_Pedigree"); }, "the own win rate", 120);
+        game.wait(1);
+        const ScreenBox name = textOnScreen("OnlyMy_Label_Name");
+        const ScreenBox bar = widgetOnScreen("OnlyMy_Progress_Pedigree");
+        const ScreenBox rate = textOnScreen("OnlyMy_Label_Pedigree");
+        const Node& plateNode = *ui::findVisible("OnlyMy_Label_Name")->parent();
+        const ScreenBox plate = onScreen(plateNode, plateNode.get<ui::Sprite>()->rect());
+        EXPECT_FALSE(name.overlaps(bar)) << describe(name) << " over the bar " << describe(bar);
+        EXPECT_FALSE(rate.overlaps(bar)) << describe(rate) << " over the bar " << describe(bar);
+        EXPECT_TRUE(plate.holds(rate)) << describe(rate) << " on the plate " << describe(plate);
+    }
 }
 
 TEST_P(Shots, Holdem) {
