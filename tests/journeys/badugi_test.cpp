@@ -316,6 +316,23 @@ TEST(BadugiJourney, TheAutoSelectCaptionStandsBesideItsBoxOnItsPlate) {
     }
 }
 
+// The own hand's name stands clear of the own fan, with a gap that shows, on either screen shape.
+TEST(BadugiJourney, TheOwnHandsNameKeepsClearOfTheOwnCards) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        BadugiGame game;
+        game.resize(screen);
+        game.stackOwn("7s 4s 2d Ah 3c Kh");
+        game.reachSortedHand("Ah 2d 4s 7s");
+        game.reachCardRow();
+        const ScreenBox name = widgetOnScreen<ui::Sprite>("Seat_2/Pedigree_");
+        const std::vector<ScreenQuad> cards = cardsOnScreen(*ui::findVisible("Player_PK"));
+        ASSERT_EQ(cards.size(), 4u);
+        for (const ScreenQuad& card : cards) {
+            EXPECT_FALSE(card.overlaps(name, 6)) << describe(name) << " at " << screen.width << " x " << screen.height;
+        }
+    }
+}
+
 TEST(BadugiJourney, PoolsAndMoneyHoldOverManyHands) {
     const int hands = Stress::amount(12, 200);
     BadugiGame game;

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/gfx/camera.h"
 #include "ui/inspect.h"
@@ -60,6 +64,63 @@ inline ScreenBox textOnScreen(std::string_view path) {
     const Vec2 origin = label->textOrigin();
     const Vec2 size = label->textSize();
     return onScreen(label->node(), {{origin.x, origin.y - size.y}, {origin.x + size.x, origin.y}});
+}
+
+// A card lying on the 3D table, as the four corners of its face on the screen.
+struct ScreenQuad {
+    std::array<Vec2, 4> corners{};
+
+    // Whether the quad and the box share any point, by the axes that could part them.
+    bool overlaps(const ScreenBox& box, float gap = 0) const {
+        const std::array<Vec2, 4> boxCorners{
+            Vec2(box.min.x - gap, box.min.y - gap), Vec2(box.max.x + gap, box.min.y - gap),
+            Vec2(box.max.x + gap, box.max.y + gap), Vec2(box.min.x - gap, box.max.y + gap)};
+        std::vector<Vec2> axes{Vec2(1, 0), Vec2(0, 1)};
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 edge = corners[(i + 1) % corners.size()] - corners[i];
+            axes.emplace_back(-edge.y, edge.x);
+        }
+        for (const Vec2 axis : axes) {
+            float quadLow = INFINITY, quadHigh = -INFINITY, boxLow = INFINITY, boxHigh = -INFINITY;
+            for (const Vec2 corner : corners) {
+                quadLow = std::min(quadLow, glm::dot(corner, axis));
+                quadHigh = std::max(quadHigh, glm::dot(corner, axis));
+            }
+            for (const Vec2 corner : boxCorners) {
+                boxLow = std::min(boxLow, glm::dot(corner, axis));
+                boxHigh = std::max(boxHigh, glm::dot(corner, axis));
+            }
+            if (quadHigh <= boxLow || boxHigh <= quadLow) return false;
+        }
+        return true;
+    }
+};
+
+// The face of a poker-family card: its node "Card" lies in the table's plane, the face 0.76 by 1.064.
+inline ScreenQuad cardOnScreen(const Node& card) {
+    constexpr float kHalfWidth = 0.38f;
+    constexpr float kHalfLength = 0.532f;
+    return {{engine::screenPointOf(card, Vec3(-kHalfWidth, 0, -kHalfLength)),
+             engine::screenPointOf(card, Vec3(kHalfWidth, 0, -kHalfLength)),
+             engine::screenPointOf(card, Vec3(kHalfWidth, 0, kHalfLength)),
+             engine::screenPointOf(card, Vec3(-kHalfWidth, 0, kHalfLength))}};
+}
+
+// The faces of the cards shown below that node.
+inline std::vector<ScreenQuad> cardsOnScreen(const Node& root) {
+    std::vector<ScreenQuad> cards;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        for (const auto& child : node.children()) {
+            if (!child->activeInHierarchy()) continue;
+            if (child->name() == "Card") {
+                cards.push_back(cardOnScreen(*child));
+            } else {
+                visit(*child);
+            }
+        }
+    };
+    visit(root);
+    return cards;
 }
 
 }  // namespace zelk::test
