@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/core/scenes.h"
 #include "engine/gfx/camera.h"
 #include "foundation/const_functions.h"
@@ -465,16 +467,20 @@ TEST_P(Shots, SevenCard) {
         const Ref<Node> last = openTable<InGameManager_PK>()->Player_PK_->GetCard(6);
         return last && last->layer() == toInt(GAME_LAYER::SQUEEZECARD) && last->get<CardAnimator_PK>()->isDragEnabled();
     };
-    bool betting = false;
+    // Each betting round with its row of answers, from the fourth card to the seventh.
+    std::set<PK_TABLE_STATE> roundsShown;
+    // A seat that acts last in one round may act first in the next, so a turn ends with its round too.
+    const auto ownTurn = [] {
+        const PlayManager_PK& play = SevenCardGame::play();
+        const PK_TABLE_STATE state = play.state();
+        const bool betting = state == BETTING_4 || state == BETTING_5 || state == BETTING_6 || state == BETTING_7;
+        return betting && play.Cur_Act_Index_ == SevenCardGame::own();
+    };
     bool squeezed = false;
     bool ranksShown = false;
     for (;;) {
         game.waitUntil(
-            [&] {
-                const PlayManager_PK& play = SevenCardGame::play();
-                return play.state() == RESULT || (!squeezed && squeezing()) ||
-                       (play.state() >= BETTING_4 && play.Cur_Act_Index_ == SevenCardGame::own());
-            },
+            [&] { return SevenCardGame::play().state() == RESULT || (!squeezed && squeezing()) || ownTurn(); },
             "the own turn, the squeeze or the result", 90);
         if (SevenCardGame::play().state() == RESULT) break;
         if (!squeezed && squeezing()) {
@@ -483,13 +489,18 @@ TEST_P(Shots, SevenCard) {
             continue;
         }
         game.wait(0.8);
-        if (!betting) game.shot("seven_card_action_bar", 0.2);
-        betting = true;
+        const PK_TABLE_STATE round = SevenCardGame::play().state();
+        if (roundsShown.insert(round).second) {
+            const int cards = 4 + (static_cast<int>(round) - static_cast<int>(BETTING_4)) / 2;
+            game.shot(
+                cards == 4 ? std::string("seven_card_action_bar") : fmt::format("seven_card_action_bar_{}", cards),
+                0.2);
+        }
         game.answerTurn();
         game.waitUntil(
-            [] {
+            [&] {
                 return SevenCardGame::play().Cur_Act_Index_ != SevenCardGame::own() ||
-                       SevenCardGame::play().state() == RESULT;
+                       SevenCardGame::play().state() != round;
             },
             "the turn to pass", 20);
         if (SevenCardGame::play().state() == BETTING_5 && !ranksShown) {
