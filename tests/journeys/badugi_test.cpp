@@ -333,6 +333,57 @@ TEST(BadugiJourney, TheOwnHandsNameKeepsClearOfTheOwnCards) {
     }
 }
 
+// Each seat's change counts read as its own: every mark stands nearer the seat's portrait than any card of another
+// seat, on either screen shape.
+TEST(BadugiJourney, EachSeatsChangeCountsStandByItsOwnSeat) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        BadugiGame game;
+        game.resize(screen);
+        game.stackOwn("7s 4s 2d Ah 3c Kh");
+        game.reachSortedHand("Ah 2d 4s 7s");
+        game.betUntil(CHANGE_MORNING);
+        game.reachCardRow();
+        game.tap("BTN_Change");
+        game.betUntil(CHANGE_EVENING);
+        game.betUntil(BETTING_EVENING);
+        game.wait(1);
+        std::array<Vec2, 5> portraits{};
+        for (int place = 0; place < 5; ++place)
+            portraits.at(place) = widgetOnScreen("Seat_" + std::to_string(place) + "/AvataBox_").centre();
+        // A hand of cards belongs to the place whose portrait is nearest to its middle.
+        std::vector<std::pair<int, ScreenQuad>> cards;
+        for (int hand = 0; hand < 5; ++hand) {
+            const Ref<Node> root = ui::findVisible("Another_" + std::to_string(hand));
+            if (!root) continue;
+            const std::vector<ScreenQuad> quads = cardsOnScreen(*root);
+            if (quads.empty()) continue;
+            Vec2 middle(0);
+            for (const ScreenQuad& quad : quads) middle += quad.centre() / static_cast<float>(quads.size());
+            const auto nearest =
+                std::ranges::min_element(portraits, {}, [&](Vec2 at) { return glm::distance(at, middle); });
+            for (const ScreenQuad& quad : quads)
+                cards.emplace_back(static_cast<int>(nearest - portraits.begin()), quad);
+        }
+        ASSERT_FALSE(cards.empty());
+        int marks = 0;
+        for (int place = 0; place < 5; ++place) {
+            for (const char* day : {"Morning", "Afternoon", "Evening"}) {
+                const std::string path = "Count_" + std::to_string(place) + "/" + day;
+                if (!game.sees(path)) continue;
+                ++marks;
+                const ScreenBox mark = widgetOnScreen(path);
+                const float own = glm::distance(mark.centre(), portraits.at(place));
+                for (const auto& [owner, card] : cards) {
+                    if (owner == place) continue;
+                    EXPECT_LT(own, card.distanceTo(mark.centre()))
+                        << path << " at " << describe(mark) << ", " << screen.width << " x " << screen.height;
+                }
+            }
+        }
+        EXPECT_GE(marks, 6);
+    }
+}
+
 TEST(BadugiJourney, PoolsAndMoneyHoldOverManyHands) {
     const int hands = Stress::amount(12, 200);
     BadugiGame game;

@@ -29,6 +29,7 @@ struct ScreenBox {
         return other.min.x >= min.x && other.max.x <= max.x && other.min.y >= min.y && other.max.y <= max.y;
     }
     ScreenBox united(const ScreenBox& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+    Vec2 centre() const { return (min + max) / 2.0f; }
 };
 
 inline std::string describe(const ScreenBox& box) {
@@ -70,6 +71,23 @@ inline ScreenBox textOnScreen(std::string_view path) {
 struct ScreenQuad {
     std::array<Vec2, 4> corners{};
 
+    Vec2 centre() const { return (corners[0] + corners[1] + corners[2] + corners[3]) / 4.0f; }
+    // How far the point lies from the face: 0 on it.
+    float distanceTo(Vec2 point) const {
+        bool inside = true;
+        float nearest = INFINITY;
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 a = corners[i];
+            const Vec2 b = corners[(i + 1) % corners.size()];
+            const Vec2 edge = b - a;
+            const float along = glm::clamp(glm::dot(point - a, edge) / glm::dot(edge, edge), 0.0f, 1.0f);
+            nearest = std::min(nearest, glm::distance(point, a + edge * along));
+            const Vec2 other = corners[(i + 2) % corners.size()];
+            const auto side = [&](Vec2 p) { return edge.x * (p.y - a.y) - edge.y * (p.x - a.x); };
+            if (side(point) * side(other) < 0) inside = false;
+        }
+        return inside ? 0 : nearest;
+    }
     // Whether the quad and the box share any point, by the axes that could part them.
     bool overlaps(const ScreenBox& box, float gap = 0) const {
         const std::array<Vec2, 4> boxCorners{
