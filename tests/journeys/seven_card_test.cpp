@@ -72,16 +72,32 @@ public:
                 const PK_TABLE_STATE state = play().state();
                 if (state != seen && atEachRound) atEachRound(state);
                 seen = state;
-                return state == RESULT || (state >= BETTING_4 && play().Cur_Act_Index_ == own());
+                return state == RESULT || isOwnTurn();
             },
             "the own turn or the result", 90);
     }
+    // A betting round is on, and the own seat is to act in it.
+    static bool isOwnTurn() {
+        const PK_TABLE_STATE state = play().state();
+        const bool betting = state == BETTING_4 || state == BETTING_5 || state == BETTING_6 || state == BETTING_7;
+        return betting && play().Cur_Act_Index_ == own();
+    }
     bool answerTurn() {
+        answeredIn_ = play().state();
         for (const char* action : {"2_Button_Check", "4_Button_Call", "3_Button_Call", "1_Button_Die"}) {
             if (tapIfFree(action)) return true;
         }
         return false;
     }
+    // The answered turn has gone to the next seat, or its round has ended: a seat that acts last in one round may act
+    // first in the next.
+    void awaitTurnPassed() {
+        waitUntil([this] { return play().Cur_Act_Index_ != own() || play().state() != answeredIn_; },
+                  "the turn to pass", 20);
+    }
+
+private:
+    PK_TABLE_STATE answeredIn_ = WAIT;
 };
 
 TEST(SevenCardJourney, AHandIsPlayedByTapsFromTheDealToTheResult) {
@@ -103,12 +119,7 @@ TEST(SevenCardJourney, AHandIsPlayedByTapsFromTheDealToTheResult) {
         game.wait(0.8);
         ASSERT_TRUE(game.answerTurn()) << "no action on offer";
         ++turns;
-        game.waitUntil(
-            [] {
-                return SevenCardGame::play().Cur_Act_Index_ != SevenCardGame::own() ||
-                       SevenCardGame::play().state() == RESULT;
-            },
-            "the turn to pass", 20);
+        game.awaitTurnPassed();
     }
     EXPECT_GT(turns, 0);
     EXPECT_FALSE(game.sent<CS_PK_BET>().empty());
@@ -167,8 +178,7 @@ TEST(SevenCardJourney, AResumeInTheLastRoundRestoresTheTable) {
             game.waitUntil(
                 [] {
                     const PlayManager_PK& play = SevenCardGame::play();
-                    return play.state() == RESULT || play.state() == BETTING_7 ||
-                           (play.state() >= BETTING_4 && play.Cur_Act_Index_ == SevenCardGame::own());
+                    return play.state() == RESULT || play.state() == BETTING_7 || SevenCardGame::isOwnTurn();
                 },
                 "the own turn, the last round or the result", 90);
             const PK_TABLE_STATE state = SevenCardGame::play().state();
@@ -180,7 +190,7 @@ TEST(SevenCardJourney, AResumeInTheLastRoundRestoresTheTable) {
             if (state == RESULT || state == BETTING_7) break;
             game.wait(0.8);
             ASSERT_TRUE(game.answerTurn());
-            game.waitUntil([] { return SevenCardGame::play().Cur_Act_Index_ != SevenCardGame::own(); }, "the turn", 20);
+            game.awaitTurnPassed();
         }
         if (!reached)
             game.waitUntil([] { return SevenCardGame::play().state() == WAIT_CHOOSE_CARD; }, "the next hand", 90);
@@ -247,12 +257,7 @@ TEST(SevenCardJourney, ABonusWonInAHandShowsOnlyAfterTheResult) {
         game.expect("Action_");
         game.wait(0.8);
         ASSERT_TRUE(game.answerTurn()) << "no action on offer";
-        game.waitUntil(
-            [] {
-                return SevenCardGame::play().Cur_Act_Index_ != SevenCardGame::own() ||
-                       SevenCardGame::play().state() == RESULT;
-            },
-            "the turn to pass", 20);
+        game.awaitTurnPassed();
     }
     EXPECT_FALSE(game.sees(title));
     game.waitUntil([] { return !openTable<InGameManager_PK>()->History_.GetList().empty(); }, "the result's amounts",
@@ -271,18 +276,15 @@ TEST(SevenCardJourney, TheLastCardIsPeeledByAFinger) {
         const Ref<Node> last = table->Player_PK_->GetCard(6);
         return last && last->layer() == toInt(GAME_LAYER::SQUEEZECARD) && last->get<CardAnimator_PK>()->isDragEnabled();
     };
-    const auto ownTurn = [] {
-        const PlayManager_PK& play = SevenCardGame::play();
-        return play.state() >= BETTING_4 && play.state() <= BETTING_7 && play.Cur_Act_Index_ == SevenCardGame::own();
-    };
     for (;;) {
-        game.waitUntil([&] { return squeezing() || ownTurn() || SevenCardGame::play().state() == RESULT; },
-                       "the last card to squeeze", 120);
-        if (!ownTurn()) break;
+        game.waitUntil(
+            [&] { return squeezing() || SevenCardGame::isOwnTurn() || SevenCardGame::play().state() == RESULT; },
+            "the last card to squeeze", 120);
+        if (!SevenCardGame::isOwnTurn()) break;
         game.expect("Action_");
         game.wait(0.8);
         ASSERT_TRUE(game.answerTurn());
-        game.waitUntil([&] { return !ownTurn(); }, "the turn to pass", 20);
+        game.awaitTurnPassed();
     }
     if (SevenCardGame::play().state() == RESULT) GTEST_SKIP() << "the hand ended before the last card";
     EXPECT_FALSE(openTable<InGameManager_PK>()->Player_PK_->isLastCardOpen());
@@ -310,12 +312,7 @@ TEST(SevenCardJourney, PoolsAndMoneyHoldOverManyHands) {
             game.expect("Action_");
             game.wait(0.8);
             ASSERT_TRUE(game.answerTurn()) << "hand " << hand;
-            game.waitUntil(
-                [] {
-                    return SevenCardGame::play().Cur_Act_Index_ != SevenCardGame::own() ||
-                           SevenCardGame::play().state() == RESULT;
-                },
-                "the turn to pass", 20);
+            game.awaitTurnPassed();
         }
         game.waitUntil([] { return SevenCardGame::play().state() != RESULT; }, "the next hand", 30);
         const int64_t chips = UserInfoManager::Instance().PHBG_Chip_();
@@ -437,12 +434,7 @@ TEST(SevenCardJourney, TheOwnCardsOpenedAtTheShowdownStandInTheMiddle) {
         for (game.playToTheEnd(); SevenCardGame::play().state() != RESULT; game.playToTheEnd()) {
             game.wait(0.8);
             ASSERT_TRUE(game.answerTurn());
-            game.waitUntil(
-                [] {
-                    return SevenCardGame::play().Cur_Act_Index_ != SevenCardGame::own() ||
-                           SevenCardGame::play().state() == RESULT;
-                },
-                "the turn to pass", 20);
+            game.awaitTurnPassed();
         }
         game.waitUntil([] { return openedCardsMiddle().has_value(); }, "the own cards opened", 10);
         game.wait(1.2);
@@ -469,18 +461,14 @@ TEST_P(Shots, SevenCard) {
     };
     // Each betting round with its row of answers, from the fourth card to the seventh.
     std::set<PK_TABLE_STATE> roundsShown;
-    // A seat that acts last in one round may act first in the next, so a turn ends with its round too.
-    const auto ownTurn = [] {
-        const PlayManager_PK& play = SevenCardGame::play();
-        const PK_TABLE_STATE state = play.state();
-        const bool betting = state == BETTING_4 || state == BETTING_5 || state == BETTING_6 || state == BETTING_7;
-        return betting && play.Cur_Act_Index_ == SevenCardGame::own();
-    };
     bool squeezed = false;
     bool ranksShown = false;
     for (;;) {
         game.waitUntil(
-            [&] { return SevenCardGame::play().state() == RESULT || (!squeezed && squeezing()) || ownTurn(); },
+            [&] {
+                return SevenCardGame::play().state() == RESULT || (!squeezed && squeezing()) ||
+                       SevenCardGame::isOwnTurn();
+            },
             "the own turn, the squeeze or the result", 90);
         if (SevenCardGame::play().state() == RESULT) break;
         if (!squeezed && squeezing()) {
@@ -497,12 +485,7 @@ TEST_P(Shots, SevenCard) {
                 0.2);
         }
         game.answerTurn();
-        game.waitUntil(
-            [&] {
-                return SevenCardGame::play().Cur_Act_Index_ != SevenCardGame::own() ||
-                       SevenCardGame::play().state() != round;
-            },
-            "the turn to pass", 20);
+        game.awaitTurnPassed();
         if (SevenCardGame::play().state() == BETTING_5 && !ranksShown) {
             game.shot("seven_card_betting", 0.5);
             // The hand-rank window marks the own hand's line while the hand is played.
@@ -570,12 +553,7 @@ TEST_P(Shots, SevenCardOnANarrowScreen) {
         game.wait(0.8);
         if (!std::exchange(betting, true)) game.shot("seven_card_action_bar_4x3", 0.2);
         game.answerTurn();
-        game.waitUntil(
-            [] {
-                return SevenCardGame::play().Cur_Act_Index_ != SevenCardGame::own() ||
-                       SevenCardGame::play().state() == RESULT;
-            },
-            "the turn to pass", 20);
+        game.awaitTurnPassed();
         game.playToTheEnd();
     }
     game.shot("seven_card_showdown_4x3", 1.6);
