@@ -337,12 +337,14 @@ TEST_P(Shots, Holdem) {
         },
         "the deal", 60);
     game.shot("holdem_deal", 0.1);
-    // The own cards squeezed half open, the finger still on the grip.
+    // The own cards squeezed half open, the finger still on the grip. The picture comes at once: the own turn, which
+    // reveals the hand, is never far off.
     game.playUntil([] { return HoldemGame::table().hand().overlay().node().activeSelf(); }, "the squeeze", 60);
     const Vec2 grip = game.pointOf("DragObject_HD");
     game.press(grip);
-    game.moveTo(grip + Vec2(0, 370), 0.4);
-    game.shot("holdem_squeeze", 0.1);
+    game.moveTo(grip + Vec2(0, 340), 0.4);
+    EXPECT_TRUE(HoldemGame::table().hand().overlay().node().activeSelf());
+    game.shot("holdem_squeeze", 0);
     game.release();
     // The blinds are asked for from now on; the options list the hands played.
     game.tap("BTN_SitOutOption_");
