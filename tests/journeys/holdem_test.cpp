@@ -457,6 +457,39 @@ TEST_P(Shots, HoldemAllIn) {
     game.shot("holdem_allin_result", 1.2);
 }
 
+// The flop gives the player three or four of a kind: the strong-hand shield names the hand over the table, and fades.
+TEST_P(Shots, HoldemStrongHandShield) {
+    HoldemGame game(inLanguage());
+    game.sitDown();
+    game.buyIn();
+    game.playUntil(
+        [] {
+            const HD_UserInfo* mine = HoldemGame::play().MyGetUserInfo();
+            return mine && mine->CardCount() == 2 && HoldemGame::play().HD_TABLE_STATE_ == PRE_FLOP;
+        },
+        "the own cards", 180);
+    // The flop holds the other two cards of the first own card's rank.
+    const HD_UserInfo& mine = *HoldemGame::play().MyGetUserInfo();
+    const HD_GAMECARD first = *mine.GetCard(0);
+    const HD_GAMECARD second = *mine.GetCard(1);
+    std::vector<PlayingCard> flop;
+    for (uint8_t shape = 0; shape < 4 && flop.size() < 2; ++shape) {
+        if (shape != first.Shape_ && !(second.Number_ == first.Number_ && shape == second.Shape_))
+            flop.push_back({.Shape_ = shape, .Number_ = first.Number_});
+    }
+    const uint8_t low = first.Number_ == 2 || second.Number_ == 2 ? 3 : 2;
+    flop.push_back({.Shape_ = static_cast<uint8_t>((first.Shape_ + 1) % 4), .Number_ = low});
+    practice::Tables<practice::HoldemTable>::of(game.server().session())->shoe().stack(flop);
+    game.playUntil([&] { return game.sees("Sprite_Shield_"); }, "the shield", 120);
+    game.shot("holdem_shield", 0.6);
+    game.shot("holdem_shield_fading", 2.2);
+    // The badge's name, the longest of its kind beside the rate, keeps its size.
+    const auto label = [](std::string_view name) { return ui::findVisible(name)->get<ui::Label>(); };
+    ASSERT_TRUE(game.sees("OnlyMy_Label_Pedigree"));
+    EXPECT_GT(label("OnlyMy_Label_Name")->textSize().y, label("OnlyMy_Label_Pedigree")->textSize().y)
+        << label("OnlyMy_Label_Name")->text();
+}
+
 // The short table: six places of the nine.
 TEST_P(Shots, HoldemShortTable) {
     HoldemGame game(inLanguage(), 6);

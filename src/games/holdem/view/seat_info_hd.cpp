@@ -39,8 +39,8 @@ constexpr float kStatusWait = 0.5f;
 constexpr float kHandPictureHeight = 72;
 constexpr float kPictureOverPlate = 26;
 constexpr Vec3 kNameBesideRate{-58, 0, 0};
-constexpr float kNameWidth = 236;
-constexpr float kNameWidthBesideRate = 120;
+constexpr float kNameWidth = 316;
+constexpr float kNameWidthBesideRate = 196;
 constexpr float kRiseSeconds = 2.5f;
 constexpr float kFadeSeconds = 0.5f;
 // The flying card grows to the size of the pair's cards as it leaves the dealer, and lands on the pair.
