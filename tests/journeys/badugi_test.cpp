@@ -11,6 +11,7 @@
 #include "games/badugi/view/panel_pedigree_bd.h"
 #include "games/badugi/view/player_bd.h"
 #include "games/badugi/view/round_effects_bd.h"
+#include "games/common/view/card_animator_base_pk.h"
 #include "games/common/view/chip_flight.h"
 #include "games/common/view/pot_chips.h"
 #include "harness/journey.h"
@@ -271,9 +272,16 @@ TEST(BadugiJourney, TheEveningsLastCardIsSqueezedBeforeTheHandIsNamedAgain) {
     game.tap("BTN_Change");
     game.waitUntil([] { return BadugiGame::hand().cards().size() == 3; }, "the king thrown out", 10);
     game.waitUntil([] { return BadugiGame::hand().cards().size() == 4; }, "the last card dealt", 10);
-    const double dealt = gameClock().now();
+    // The squeeze starts once the card has risen and may be dragged.
+    const auto squeezable = [] {
+        const Ref<Node> last = BadugiGame::hand().GetCard(3);
+        const auto* animator = last ? last->get<CardAnimatorBase_PK>().get() : nullptr;
+        return animator && animator->isDragEnabled();
+    };
+    game.waitUntil(squeezable, "the squeeze to start", 10);
+    const double risen = gameClock().now();
     game.waitUntil([] { return BadugiGame::hand().isLastCardOpen(); }, "the squeeze to end", 10);
-    EXPECT_GE(gameClock().now() - dealt, 3.0);
+    EXPECT_NEAR(gameClock().now() - risen, 3.0, 0.1);
     EXPECT_EQ(game.ownHandName(), name);
     game.waitUntil([&] { return game.ownHandName() != name; }, "the new name", 15);
     EXPECT_NE(game.ownHandName().find("(A,"), std::string::npos) << game.ownHandName();
