@@ -4,12 +4,10 @@
 #include <pango/pangocairo.h>
 #include <sys/mman.h>
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <utility>
-#include <vector>
+#include <string_view>
 
 #include "engine/gfx/owned.h"
 
@@ -111,13 +109,10 @@ void paint(cairo_t* pen, const cairo_glyph_t& glyph, const GlyphRequest& request
 }
 
 // The fonts are mapped files, read where a glyph's outline or a table lies. The system would map sixteen pages around
-// each page read, and a Korean font spreads its glyphs over twenty megabytes: read a page at a time.
-std::vector<std::pair<void*, size_t>>& fontPages() {
-    static std::vector<std::pair<void*, size_t>> pages;
-    return pages;
-}
-
-void findFontPages() {
+// each page read, and a Korean font spreads its glyphs over twenty megabytes: they are read a page at a time. The list
+// of mappings is read anew each time, since a font that the libraries close goes, and its addresses may be reused.
+template <class Advise>
+void forEachFontMapping(Advise advise) {
     std::FILE* const maps = std::fopen("/proc/self/maps", "r");
     if (!maps) return;
     char line[4096];
@@ -131,13 +126,13 @@ void findFontPages() {
         const bool font =
             file.ends_with(".ttf") || file.ends_with(".ttc") || file.ends_with(".otf") || file.ends_with(".otc");
         // Only pages that were never written can be read again from the file.
-        if (!font || std::string_view(access) != "r--p") continue;
-        const std::pair<void*, size_t> pages(reinterpret_cast<void*>(start), end - start);
-        if (std::ranges::find(fontPages(), pages) != fontPages().end()) continue;
-        madvise(pages.first, pages.second, MADV_RANDOM);
-        fontPages().push_back(pages);
+        if (font && std::string_view(access) == "r--p") advise(reinterpret_cast<void*>(start), end - start);
     }
     std::fclose(maps);
+}
+
+void readByThePage(void* start, size_t length) {
+    madvise(start, length, MADV_RANDOM);
 }
 
 }  // namespace
@@ -159,7 +154,7 @@ uint32_t faceOf(PangoFont* font) {
     cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(reinterpret_cast<PangoCairoFont*>(font));
     const bool coloured = hb_ot_color_has_png(hb_font_get_face(pango_font_get_hb_font(font)));
     faces.push_back({font, cairo_scaled_font_get_font_face(scaled), coloured});
-    findFontPages();
+    forEachFontMapping(readByThePage);
     return faces.size() - 1;
 }
 
@@ -168,7 +163,10 @@ bool isColoured(uint32_t face) {
 }
 
 void letGoOfOutlines() {
-    for (const auto& [start, length] : fontPages()) madvise(start, length, MADV_DONTNEED);
+    forEachFontMapping([](void* start, size_t length) {
+        readByThePage(start, length);
+        madvise(start, length, MADV_DONTNEED);
+    });
 }
 
 GlyphBitmap rasterise(const GlyphRequest& request) {
