@@ -3,7 +3,9 @@
 #include "engine/core/clock.h"
 #include "engine/core/scenes.h"
 #include "foundation/const_functions.h"
+#include "foundation/popup/popup_manager.h"
 #include "foundation/popup/shared_window.h"
+#include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/badugi/in_game_manager_bd.h"
 #include "games/badugi/protocol/badugi_records.h"
@@ -20,6 +22,7 @@
 #include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "platform/preferences.h"
+#include "practice_server/profile/profiles.h"
 #include "practice_server/tables/badugi/badugi_table.h"
 #include "practice_server/tables/tables.h"
 #include "profile/history/history_info_manager.h"
@@ -392,6 +395,11 @@ TEST(BadugiJourney, EachSeatsChangeCountsStandByItsOwnSeat) {
     }
 }
 
+TEST(TableToasts, PassClearOfThePlayersSeatAtBadugi) {
+    BadugiGame game;
+    expectToastClearOfTheSeat(game, "Seat_2");
+}
+
 TEST(BadugiJourney, PoolsAndMoneyHoldOverManyHands) {
     const int hands = Stress::amount(12, 200);
     BadugiGame game;
@@ -475,6 +483,23 @@ TEST_P(Shots, BadugiOnANarrowScreen) {
     game.shot("badugi_counts_4x3", 0.2);
     game.betUntil(RESULT);
     game.shot("badugi_showdown_4x3", 2.2);
+}
+
+// The moments around a hand: a toast over the table, the mission's help and a level gained.
+TEST_P(Shots, BadugiMoments) {
+    BadugiGame game(inLanguage());
+    practice::profileOf(game.server(), game.server().session().account()).exp = 95;
+    PopupManager::GetInst()->ShowToast(tr("NOT_AVAILABLE_YET"));
+    game.shot("badugi_toast", 0.5);
+    game.tap("BTN_MissionHelp_");
+    game.shot("badugi_mission_help", 0.3);
+    game.tap("Root_MissionHelp_");
+    game.stackOwn("7s 4s 2d Ah 3c Kh");
+    game.reachSortedHand("Ah 2d 4s 7s");
+    game.betUntil(RESULT);
+    game.waitUntil([] { return static_cast<bool>(PopupManager::GetInst()->node().find("Effect_LevelUp")); },
+                   "the level", 30);
+    game.shot("badugi_level_up", 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "games/blackjack/protocol/blackjack_records.h"
 #include "journeys/baccarat_game.h"
 #include "journeys/blackjack_game.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "lobby/navi_manager_manager.h"
 #include "practice_server/profile/profiles.h"
@@ -169,15 +170,6 @@ TEST(WelcomeNotice, WaitsUntilTheDoorHasOpenedOnTheLobby) {
 }
 
 // A toast at a table passes well above the player's own seat, whose name and chips it would otherwise cover.
-void expectToastClearOfTheSeat(Journey& game, std::string_view seat) {
-    PopupManager::GetInst()->ShowToast("A toast");
-    game.wait(1);
-    const float toast = PopupManager::GetInst()->node().find("FloatingText")->worldPosition().y;
-    const float own = game.expect(seat).worldPosition().y;
-    // In canvas units, up: the seat, its portrait and its name plate reach some 250 units from its middle.
-    EXPECT_GT(toast, own + 300) << "the toast at " << toast << ", the seat at " << own;
-}
-
 TEST(TableToasts, PassClearOfThePlayersSeatAtBlackjack) {
     BlackjackGame game(GAME_TYPE::BLACKJACK);
     expectToastClearOfTheSeat(game, "Seat_1");

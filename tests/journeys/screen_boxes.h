@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/gfx/camera.h"
+#include "foundation/popup/popup_manager.h"
+#include "harness/journey.h"
 #include "ui/inspect.h"
 #include "ui/label.h"
 #include "ui/widget.h"
@@ -139,6 +141,16 @@ inline std::vector<ScreenQuad> cardsOnScreen(const Node& root) {
     };
     visit(root);
     return cards;
+}
+
+// A toast at a table passes well above the player's own seat, whose name and chips it would otherwise cover.
+inline void expectToastClearOfTheSeat(Journey& game, std::string_view seat) {
+    PopupManager::GetInst()->ShowToast("A toast");
+    game.wait(1);
+    const float toast = PopupManager::GetInst()->node().find("FloatingText")->worldPosition().y;
+    const float own = game.expect(seat).worldPosition().y;
+    // In canvas units, up: the seat, its portrait and its name plate reach some 250 units from its middle.
+    EXPECT_GT(toast, own + 300) << "the toast at " << toast << ", the seat at " << own;
 }
 
 }  // namespace zelk::test

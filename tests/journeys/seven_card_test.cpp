@@ -23,8 +23,10 @@
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
 #include "journeys/poker_pools.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "practice_server/lobby/lobby.h"
+#include "practice_server/profile/profiles.h"
 #include "practice_server/tables/poker/seven_card_table.h"
 #include "practice_server/tables/tables.h"
 #include "shop/chance_item_manager_etc.h"
@@ -401,6 +403,11 @@ TEST(SevenCardJourney, ACallChosenAheadAnswersOnlyAtItsPrice) {
     FAIL() << "no hand offered the row of answers";
 }
 
+TEST(TableToasts, PassClearOfThePlayersSeatAtSevenCard) {
+    SevenCardGame game;
+    expectToastClearOfTheSeat(game, "Seat_2");
+}
+
 // Where across the screen the own cards opened at the showdown stand, in the middle of them; empty before they stand.
 std::optional<float> openedCardsMiddle() {
     const Ref<Node> anchor = ui::findVisible("Player_PK/Transform_Open_");
@@ -558,6 +565,30 @@ TEST_P(Shots, SevenCardOnANarrowScreen) {
     }
     game.shot("seven_card_showdown_4x3", 1.6);
     game.shot("seven_card_result_4x3", 2.4);
+}
+
+// The moments around a hand: a toast over the table and a level gained.
+TEST_P(Shots, SevenCardMoments) {
+    SevenCardGame game(inLanguage());
+    practice::profileOf(game.server(), game.server().session().account()).exp = 95;
+    game.waitUntil([] { return SevenCardGame::play().state() == READY_TIME; }, "the count", 30);
+    PopupManager::GetInst()->ShowToast(tr("NOT_AVAILABLE_YET"));
+    game.shot("seven_card_toast", 0.5);
+    game.reachChoice();
+    game.choose();
+    for (game.playToTheEnd(); SevenCardGame::play().state() != RESULT; game.playToTheEnd()) {
+        game.wait(0.8);
+        ASSERT_TRUE(game.answerTurn());
+        game.waitUntil(
+            [] {
+                return SevenCardGame::play().Cur_Act_Index_ != SevenCardGame::own() ||
+                       SevenCardGame::play().state() == RESULT;
+            },
+            "the turn to pass", 20);
+    }
+    game.waitUntil([] { return static_cast<bool>(PopupManager::GetInst()->node().find("Effect_LevelUp")); },
+                   "the level", 30);
+    game.shot("seven_card_level_up", 1);
 }
 
 }  // namespace
