@@ -12,6 +12,7 @@
 #include "foundation/popup/shared_window.h"
 #include "foundation/sounds/sound_manager.h"
 #include "games/badugi/in_game_manager_bd.h"
+#include "games/badugi/view/card_animator_bd.h"
 #include "games/common/view/pot_chips.h"
 #include "games/poker/view/another_pk.h"
 #include "games/poker/view/card_animator_pk.h"
@@ -529,6 +530,22 @@ TEST_F(SevenCardController, ATableHearsOnlyItsOwnGame) {
     sync.TableState_ = BD_TABLE_STATE::WAIT;
     receive(sync);
     EXPECT_TRUE(badugi.isSynced());
+}
+
+// Without its room in the lobby's list a table cannot know its ante: it sets nothing up and goes back to the lobby.
+class UnlistedRoom : public WithFoundation {};
+
+TEST_F(UnlistedRoom, NeitherTableSetsItselfUp) {
+    addSevenCardRecipes();
+    addBadugiCardRecipes();
+    addPokerChipRecipes();
+    InGameManager_PK& seven = scenes().root().createChild().add<InGameManager_PK>();
+    InGameManager_BD& badugi = scenes().root().createChild().add<InGameManager_BD>();
+    world.run(0.05);
+    EXPECT_EQ(seven.play().Ante_, 0);
+    EXPECT_EQ(badugi.play().Ante_, 0);
+    EXPECT_EQ(seven.node().find("MinMax_")->get<ui::Label>()->text(), "");
+    EXPECT_EQ(badugi.node().find("MinMax_")->get<ui::Label>()->text(), "");
 }
 
 }  // namespace
