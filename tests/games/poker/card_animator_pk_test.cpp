@@ -522,15 +522,20 @@ TEST_F(SqueezedCard, TheResultOpensItAtTheNextFrame) {
     EXPECT_EQ(heardOf(SOUND_NUMBER::CARD_TURN), 1) << "opened once";
 }
 
-// At the showdown the cards of the rank fly up, in the order of the hand's used cards; a strong hand bursts.
+// At the showdown the cards of the rank fly up, in the order of the hand's used cards, playing the rank's clip; a
+// strong hand bursts, and a royal flush plays the straight flush's clip.
 TEST_F(SevenCardHands, TheShowdownOpensTheCardsOfTheRank) {
     struct Case {
         const char* cards;
         int opened;
         bool burst;
+        std::string_view clip;
     };
-    for (const Case& showdown : {Case{"Ks Kd Kh 7c 7h 2s 3d", 5, true}, Case{"Ks Kd 7h 7c 9h 2s 3d", 4, false},
-                                 Case{"Ks Kd Kh 9c 7h 2s 3d", 3, true}, Case{"Ks Qd 9h 7c 5h 3s 2d", 1, false}}) {
+    for (const Case& showdown : {Case{"Ks Kd Kh 7c 7h 2s 3d", 5, true, "06_PK_Player_FullHouse"},
+                                 Case{"Ks Kd 7h 7c 9h 2s 3d", 4, false, "02_PK_Player_TwoPair"},
+                                 Case{"Ks Kd Kh 9c 7h 2s 3d", 3, true, "03_PK_Player_3Card"},
+                                 Case{"Ks Qd 9h 7c 5h 3s 2d", 1, false, "00_PK_Player_NoPair"},
+                                 Case{"As Ks Qs Js Ts 2d 3c", 5, true, "08_PK_Player_StraightFlush"}}) {
         own->PushUsingCard();
         own->PushUsingCardOpen();
         for (const PK_GAMECARD& shown : cardsOf(showdown.cards)) {
@@ -543,7 +548,7 @@ TEST_F(SevenCardHands, TheShowdownOpensTheCardsOfTheRank) {
         world.run(0.45);
         ASSERT_TRUE(own->pieceOpened()) << showdown.cards;
         const CardAnimatorPlayerOpen_PK& piece = *own->pieceOpened()->get<CardAnimatorPlayerOpen_PK>();
-        EXPECT_EQ(piece.animator().clipName(), CardAnimatorPlayerOpen_PK::PedigreeAni_.at(own->ResultPedigree_Num_));
+        EXPECT_EQ(piece.animator().clipName(), showdown.clip) << showdown.cards;
         const PK_GAMECARD first = hand->card_use_list().front();
         EXPECT_EQ(piece.faceOf(0), ResourceManager::Instance().GetCardTexture(first.Shape_, first.Number_));
         EXPECT_EQ(own->burst().isPlaying(), showdown.burst) << showdown.cards;
