@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
+#include "engine/gfx/camera.h"
 #include "engine/gfx/particles.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/enums/scene_index.h"
@@ -26,7 +27,9 @@
 #include "slots/view/sp_win_manager.h"
 #include "slots/view/ui_menu.h"
 #include "ui/button.h"
+#include "ui/inspect.h"
 #include "ui/sprite.h"
+#include "ui/widget.h"
 
 namespace zelk::test {
 namespace {
@@ -790,6 +793,24 @@ TEST(SlotMachine, AGrandJackpotLeadsToThePotPickWhichPaysTheTierItShows) {
     EXPECT_EQ(machine().layout().jackpot().openedCount(), 0);
     // A pot opens as soon as the pots are shown, while they fade in.
     game.waitUntil([] { return machine().jackpot().state() == 7 || machine().jackpot().state() == 8; }, "the pots");
+    // The lowest pots, and the prize names they will show, stand clear of the dimmed bar below.
+    const auto span = [](std::string_view path) {
+        const Ref<Node> node = ui::findVisible(path);
+        EXPECT_TRUE(node) << path;
+        if (!node) return std::pair{0.0f, 0.0f};
+        const std::optional<ui::Rect> box = ui::widgetBounds(*node, *node, ui::Inactive::Include);
+        const float a = engine::screenPointOf(*node, Vec3(0, box->min.y, 0)).y;
+        const float b = engine::screenPointOf(*node, Vec3(0, box->max.y, 0)).y;
+        return std::pair{std::min(a, b), std::max(a, b)};
+    };
+    const auto [barLow, barHigh] = span("BottomBar_");
+    const bool yUp = engine::screenPointOf(*ui::findVisible("mUISpr_PointBaseNTitles_2")).y >
+                     engine::screenPointOf(*ui::findVisible("BottomBar_")).y;
+    for (const int pot : {6, 7, 8}) {
+        SCOPED_TRACE(pot);
+        const auto [low, high] = span(fmt::format("Pot_{}", pot));
+        EXPECT_TRUE(yUp ? low > barHigh : high < barLow) << low << " " << high << " bar " << barLow << " " << barHigh;
+    }
     game.tap("mUIB_MeatPot_0");
     EXPECT_TRUE(machine().layout().jackpot().opened(0));
     const int opened = 1 + openPots(game);
