@@ -1,7 +1,13 @@
+#include <optional>
+
+#include "engine/gfx/camera.h"
+#include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "journeys/baccarat_game.h"
 #include "journeys/shots.h"
+#include "ui/inspect.h"
+#include "ui/widget.h"
 
 namespace zelk::test {
 namespace {
@@ -41,6 +47,33 @@ TEST_P(Shots, BaccaratWithOthers) {
     game.reach(TS_BETTING);
     game.tap("BTN_ScoreBoard");
     game.shot("baccarat_roads", 1);
+}
+
+// The box round what is drawn at and below the node, on the screen.
+ui::Rect onScreen(std::string_view path) {
+    const Ref<Node> node = ui::findVisible(path);
+    EXPECT_TRUE(node) << path;
+    if (!node) return {};
+    const std::optional<ui::Rect> box = ui::widgetBounds(*node, *node);
+    if (!box) return {};
+    const Vec2 a = engine::screenPointOf(*node, Vec3(box->min, 0));
+    const Vec2 b = engine::screenPointOf(*node, Vec3(box->max, 0));
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+bool overlap(const ui::Rect& a, const ui::Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+TEST_P(Shots, BaccaratNoticeBandRestsBelowTheRoadBoard) {
+    BaccaratGame game({.openType = CARD_OPEN_TYPE::SLIDE, .shared = true}, inLanguage());
+    game.bet("Player", 3);
+    PopupManager::GetInst()->Show_Notice_Message(tr(STRING_NUMBER::MAINTANENCE_WITHIN, 60));
+    game.expect("Ticker_");
+    game.wait(1.5);
+    const ui::Rect band = onScreen("Ticker_");
+    EXPECT_FALSE(overlap(band, onScreen("SmallBoard"))) << "the band lies over the road board";
+    game.shot("baccarat_notice_band");
 }
 
 TEST_P(Shots, BaccaratSqueezeOnA4KScreen) {

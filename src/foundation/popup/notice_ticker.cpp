@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/anim/tween.h"
+#include "engine/core/scenes.h"
+#include "foundation/node_functions.h"
 #include "foundation/popup/shared_window.h"
 #include "ui/label.h"
 
@@ -13,6 +15,9 @@ constexpr float kUnitsPerSecond = 220;
 // How far the band climbs, and how small it gets, to clear the top of a window that takes the screen.
 constexpr float kClimb = 140;
 constexpr float kScaleOverWindows = 0.8f;
+// A scene whose top would lie under the band marks, by a node of this name, where the band rests instead, and at what
+// scale.
+constexpr std::string_view kRestMark = "NoticeBandRest_";
 
 }  // namespace
 
@@ -24,15 +29,35 @@ void NoticeTicker::awake() {
 }
 
 void NoticeTicker::update() {
-    if (Ticker_->activeSelf()) ride(anyWindowOpen());
+    if (Ticker_->activeSelf()) settle();
 }
 
-void NoticeTicker::ride(bool overWindows) {
-    if (overWindows == overWindows_) return;
-    overWindows_ = overWindows;
-    // The band's anchor may have moved it since: only the climb is undone or added.
-    Ticker_->setY(Ticker_->position().y + (overWindows ? kClimb : -kClimb));
-    Ticker_->setScale(overWindows ? kScaleOverWindows : 1.0f);
+Ref<Node> NoticeTicker::restMark() {
+    // Looked for again when another scene has come, and with each line while the scene has none.
+    Node& scene = engine::scenes().root();
+    if (restScene_.get() != &scene) {
+        restScene_ = Ref<Node>(&scene);
+        restMark_ = scene.find(kRestMark);
+    }
+    return restMark_ && restMark_->activeInHierarchy() ? restMark_ : Ref<Node>();
+}
+
+void NoticeTicker::settle() {
+    // The band's anchor may have moved it since: only the offset from where it was laid out is undone or added.
+    const Vec3 home = Ticker_->position() - offset_;
+    Vec3 offset(0);
+    float scale = 1;
+    if (anyWindowOpen()) {
+        offset.y = kClimb;
+        scale = kScaleOverWindows;
+    } else if (const Ref<Node> mark = restMark()) {
+        offset = ConstFunctions::OverlayPosition(*Ticker_, *mark, false) - home;
+        scale = mark->scale().x;
+    }
+    if (offset == offset_ && Ticker_->scale().x == scale) return;
+    offset_ = offset;
+    Ticker_->setPosition(home + offset);
+    Ticker_->setScale(scale);
 }
 
 void NoticeTicker::add(std::string line) {
@@ -49,8 +74,10 @@ void NoticeTicker::clear() {
 
 Routine NoticeTicker::EM_RunLines() {
     Ticker_->setActive(true);
-    ride(anyWindowOpen());
+    settle();
     while (!lines_.empty()) {
+        // A scene may have laid out its mark since the band last looked.
+        if (!restMark_) restScene_ = {};
         Label_Line_->setText(lines_.front());
         lines_.pop_front();
         const float outside = (Lane_->width() + Label_Line_->textSize().x) / 2;

@@ -9,7 +9,8 @@
 namespace zelk {
 
 // The band along the top of the screen through which announcements run, one after another. Under the scene's bars
-// it would lie across the top of a window; while one is open it rides, a little smaller, over the bars above it.
+// it would lie across the top of a window; while one is open it rides, a little smaller, over the bars above it. A
+// scene may mark a place of its own where the band rests clear of what it shows at the top.
 class NoticeTicker : public Component {
 public:
     void add(std::string line);
@@ -19,14 +20,18 @@ private:
     void awake() override;
     void update() override;
     Routine EM_RunLines();
-    void ride(bool overWindows);
+    // Over an open window, at the scene's own resting place, or where the band was laid out.
+    void settle();
+    Ref<Node> restMark();
 
     Ref<Node> Ticker_;
     Ref<ui::Widget> Lane_;
     Ref<ui::Label> Label_Line_;
     std::deque<std::string> lines_;
     RoutineHandle running_;
-    bool overWindows_ = false;
+    Vec3 offset_{0};
+    Ref<Node> restScene_;
+    Ref<Node> restMark_;
 };
 
 }  // namespace zelk
