@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/gfx/camera.h"
 #include "engine/input/collider.h"
 #include "foundation/enums/enum_numbers.h"
 #include "foundation/enums/reward_type.h"
@@ -18,6 +19,7 @@
 #include "lobby/model/room_info_manager.h"
 #include "practice_server/tables/gostop/gostop_table.h"
 #include "support/table_peer.h"
+#include "ui/inspect.h"
 #include "ui/label.h"
 
 namespace zelk::test {
@@ -526,6 +528,17 @@ TEST_P(Shots, GoStop) {
                 !GoStopGame::table().bDrawCards_ && !GoStopGame::table().ResultShown_) {
                 nearTheEnd = true;
                 game.shot("gostop_piles_near_the_end", 0.3);
+                // Each side's junk tag stands in the row of its other tags, under the cards, and not over the corner
+                // of the last card, where a double junk or a bonus card shows its value.
+                int sides = 0;
+                for (const int side : {0, 1}) {
+                    const Ref<Node> junk = ui::findVisible(fmt::format("Label_PeeCount_{}", side));
+                    const Ref<Node> ribbons = ui::findVisible(fmt::format("PileTags_{}/Label_Pile_1", side));
+                    if (!junk || !ribbons) continue;
+                    ++sides;
+                    EXPECT_NEAR(engine::screenPointOf(*junk).y, engine::screenPointOf(*ribbons).y, 1) << side;
+                }
+                EXPECT_GT(sides, 0) << "no junk tag to hold against its row";
             }
             if (game.answer() && !captured && GoStopGame::view().PlayerCard_GS_->GotCard_.PEE_Count() > 0) {
                 captured = true;

@@ -401,7 +401,10 @@ TEST_F(GoStopViews, AJunkCounterShowsFromOneBesideItsLastCard) {
     const Ref<Node> last = own.GotCard_.Get_EndCard(toInt(GS_GOT_TYPE_INDEX::PEE));
     const Vec2 at = view.canvasPointOf(*last);
     EXPECT_NEAR(holder.position().x, at.x + 40, 1);
-    EXPECT_NEAR(holder.position().y, at.y - 40, 1);
+    // In the row of the side's other tags, under the cards, and not over the last card's corner.
+    const Ref<Node> ribbons = engine::scenes().root().find("PileTags_1/Label_Pile_1");
+    ASSERT_TRUE(ribbons);
+    EXPECT_NEAR(view.canvasPointOf(holder).y, view.canvasPointOf(*ribbons).y, 1);
     EXPECT_FALSE(counters.Label_PeeCount_[0]->node().parent()->activeSelf()) << "the other side has none";
     for (const int count : {0, -1}) {
         counters.SetCount(1, count);

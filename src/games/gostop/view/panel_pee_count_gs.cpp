@@ -8,7 +8,9 @@
 namespace zelk {
 namespace {
 
-constexpr Vec3 kBesideCard{40, -40, 0};
+// Right of the last card's middle, so that the tag starts under that card and clears the corner where a double junk
+// or a bonus card shows its value; the height is the row of the side's other tags, as laid out.
+constexpr float kBesideCard = 40;
 
 }  // namespace
 
@@ -56,7 +58,8 @@ void Panel_PeeCount_GS::place(int SeatIndex) {
     const Ref<Node>& target = targets_[SeatIndex];
     Node& holder = *Label_PeeCount_[SeatIndex]->node().parent();
     if (!target || !holder.activeSelf()) return;
-    holder.setPosition(ConstFunctions::OverlayPosition(holder, *target, true) + kBesideCard);
+    const Vec3 under = ConstFunctions::OverlayPosition(holder, *target, true);
+    holder.setPosition({under.x + kBesideCard, holder.position().y, under.z});
 }
 
 // A card that has just been taken is still on its way to the pile.
