@@ -23,8 +23,10 @@
 #include "shop/view/shop_item_buy.h"
 #include "shop/view/shop_look.h"
 #include "ui/grid.h"
+#include "ui/inspect.h"
 #include "ui/label.h"
 #include "ui/toggle.h"
+#include "ui/widget.h"
 
 namespace zelk::test {
 namespace {
@@ -118,6 +120,17 @@ TEST_P(Shots, KoreanShopTabsAndAGemPurchase) {
     game.tap("Panel_Shop_Event_/BTN_Cancel");
     game.expectGone("Panel_Shop_Event_");
     game.shot("shop_zelkpoint", 0.8);
+    {
+        // The bonus lines stand beside the tag that adds them up, and not under it.
+        const Ref<Node> window = ui::findVisible("Panel_Shop_Korean_");
+        const Ref<Node> lines = ui::findVisible("Label_Bonus");
+        const Ref<Node> tag = ui::findVisible("BTN_BonusInfo_Detail");
+        ASSERT_TRUE(window && lines && tag);
+        const std::optional<ui::Rect> a = ui::widgetBounds(*lines, *window);
+        const std::optional<ui::Rect> b = ui::widgetBounds(*tag, *window);
+        ASSERT_TRUE(a && b);
+        EXPECT_LT(a->max.x, b->min.x) << "the lines run under the tag";
+    }
     // The bonuses that run now add up on a tag, which lists them.
     game.tap("BTN_BonusInfo_Detail");
     game.expect("LB_BonusRates_1");
