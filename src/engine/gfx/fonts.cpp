@@ -115,18 +115,18 @@ template <class Advise>
 void forEachFontMapping(Advise advise) {
     std::FILE* const maps = std::fopen("/proc/self/maps", "r");
     if (!maps) return;
-    char line[4096];
-    while (std::fgets(line, sizeof line, maps)) {
+    char text[4096];
+    while (std::fgets(text, sizeof text, maps)) {
+        std::string_view line(text);
+        if (line.ends_with('\n')) line.remove_suffix(1);
+        const bool font =
+            line.ends_with(".ttf") || line.ends_with(".ttc") || line.ends_with(".otf") || line.ends_with(".otc");
         uintptr_t start = 0;
         uintptr_t end = 0;
         char access[8] = {};
-        char path[4096] = {};
-        if (std::sscanf(line, "%lx-%lx %7s %*s %*s %*s %4095s", &start, &end, access, path) != 4) continue;
-        const std::string_view file(path);
-        const bool font =
-            file.ends_with(".ttf") || file.ends_with(".ttc") || file.ends_with(".otf") || file.ends_with(".otc");
+        if (!font || std::sscanf(text, "%lx-%lx %7s", &start, &end, access) != 3) continue;
         // Only pages that were never written can be read again from the file.
-        if (font && std::string_view(access) == "r--p") advise(reinterpret_cast<void*>(start), end - start);
+        if (std::string_view(access) == "r--p") advise(reinterpret_cast<void*>(start), end - start);
     }
     std::fclose(maps);
 }

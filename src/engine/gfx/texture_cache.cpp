@@ -29,7 +29,8 @@ constexpr int kMaxAtlasPages = 256;
 constexpr int64_t kFramesInFlight = 3;
 constexpr float kAnisotropy = 8;
 // What new glyphs read of the fonts is let go of about once a second, so that the texts that come one after another in
-// a scene do not read the same pages again each time.
+// a scene do not read the same pages again each time, and on a frame that made none, since finding the fonts' pages
+// takes a millisecond or two.
 constexpr int64_t kFramesBetweenReleasingFonts = 60;
 
 Image withinDeviceLimit(Image image) {
@@ -95,7 +96,8 @@ void TextureCache::endFrame() {
     std::erase_if(textures_, [](const auto& each) { return each.second.source.expired(); });
     releaseIdleTextures();
     if (frame_ == returnMemoryAt_) returnFreeMemory();
-    if (rasterised_ && frame_ - fontsReleasedAt_ >= kFramesBetweenReleasingFonts) {
+    const bool madeGlyphs = std::exchange(rasterisedThisFrame_, false);
+    if (rasterised_ && !madeGlyphs && frame_ - fontsReleasedAt_ >= kFramesBetweenReleasingFonts) {
         fonts::letGoOfOutlines();
         rasterised_ = false;
         fontsReleasedAt_ = frame_;
@@ -205,6 +207,7 @@ TextureCache::Glyph TextureCache::place(const fonts::GlyphRequest& request) {
     const fonts::GlyphBitmap bitmap = fonts::rasterise(request);
     ++stats_.rasterisations;
     rasterised_ = true;
+    rasterisedThisFrame_ = true;
     Glyph glyph;
     if (!bitmap.pixels.rgba.empty() && Atlas::fits(bitmap.pixels)) {
         glyph = {addToAtlas(bitmap.pixels), bitmap.box};

@@ -77,6 +77,7 @@ private:
     uint64_t changes_ = 0;
     // Since the fonts' pages were last let go of.
     bool rasterised_ = false;
+    bool rasterisedThisFrame_ = false;
     int64_t fontsReleasedAt_ = 0;
     std::optional<int64_t> returnMemoryAt_;
     std::optional<int64_t> lastOverflow_;
