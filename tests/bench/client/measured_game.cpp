@@ -7,6 +7,7 @@
 #include "lobby/lobby_event_receiver.h"
 #include "practice_server/core/server.h"
 #include "practice_server/lobby/lobby.h"
+#include "practice_server/lobby/rooms.h"
 #include "practice_server/profile/profiles.h"
 
 namespace zelk::bench {
@@ -81,9 +82,17 @@ void MeasuredGame::play(const test::TestTable& table, int rounds) {
             }
         }
         wait(kSecondsBetweenMoves);
-        return played() >= goal;
+        return played() >= goal || cannotSitAgain(table);
     };
     waitUntil(playOn, "the rounds to be played", kLongestRoundSeconds * rounds);
+}
+
+// A losing streak can leave the player, as it would a person, with too little to sit down here again; the evening
+// goes on at the next table, where the balance is made up. At Hold'em what was brought to the table is no longer in
+// the account, so the account cannot tell there.
+bool MeasuredGame::cannotSitAgain(const test::TestTable& table) {
+    return table.game != GAME_TYPE::HOLDEM &&
+           server().session().account().chips < practice::leastMoney(table.game, kFirstRoom);
 }
 
 double MeasuredGame::atRest() {

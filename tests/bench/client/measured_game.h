@@ -42,6 +42,7 @@ public:
 private:
     void measureFrame();
     int roundsPlayed();
+    bool cannotSitAgain(const test::TestTable& table);
 
     engine::Window window_{"Zelk Casino"};
     int drawEvery_;
