@@ -373,8 +373,10 @@ void InGameManager_HD::drawOwnCards() {
     SetPedigreeText();
 }
 
-// The hand's name over the board, while the player holds it and has looked at it.
+// The hand's name over the board, while the player holds it and has looked at it. A flop that is known but not yet
+// laid names nothing: the badge and the shield wait for the cards on the felt.
 void InGameManager_HD::SetPedigreeText() {
+    if (boardShown_ < play_.CommunityCard_.size()) return;
     const HD_UserInfo* mine = play_.MyGetUserInfo();
     const bool holds = mine && mine->CardCount() == 2 && !deal_.running();
     const bool folded = mine && mine->PlayState_ == HD_PLAY_STATE::FOLDED;

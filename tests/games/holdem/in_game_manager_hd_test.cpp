@@ -925,6 +925,37 @@ TEST_F(HoldemController, TheOwnBadgePicturesTheHandsClass) {
     expectBadge(5.3, "holdem/Full_House", STRING_NUMBER::WORD_FULL_HOUSE, "A,7 ");
 }
 
+// The flop is known some seconds before the dealer lays it: a seat that changes meanwhile redraws the table, but the
+// own badge and the strong-hand shield wait for the cards on the felt.
+TEST_F(HoldemController, TheOwnBadgeWaitsForTheFlopToBeLaid) {
+    startHand();
+    world.run(3);
+    receive(ownTurnOf(15));
+    world.run(1);
+    const ui::Label& name = *table.node().find("Seat_4/HandBadge")->find("OnlyMy_Label_Name")->get<ui::Label>();
+    const Node& shield = *table.node().find("Shield");
+    const std::string before = name.text();
+    ASSERT_FALSE(before.empty());
+    SC_HD_FLOPCARD flop;
+    std::ranges::copy(cardsOf("Ah Ac 2d"), flop.FlopCards_.begin());
+    receive(flop);
+    world.run(0.5);
+    SC_HD_RST_OPEN_SEAT opened{.Result_ = HD_SEAT_OPEN_RESULT::SUCCEED};
+    HD_SEAT_INFO& late = opened.UserInfo_[0];
+    late.SeatIndex_ = 3;
+    late.SeatState_ = HD_SEAT_STATE::JOINED_TABLE;
+    late.CurChip_ = 5'000;
+    late.UserID_ = "late";
+    receive(opened);
+    world.run(2);
+    EXPECT_EQ(table.board().GetCardCount(), 0);
+    EXPECT_EQ(name.text(), before);
+    EXPECT_FALSE(shield.activeSelf());
+    world.run(4);
+    EXPECT_EQ(name.text(), "A " + tr(STRING_NUMBER::WORD_THREE_OF_A_KIND));
+    EXPECT_TRUE(shield.activeSelf());
+}
+
 // A seat's hand name: dark on a white shadow up to two pairs, then outlined in dark green, the straight flushes with
 // an orange-to-gold gradient too.
 TEST(HoldemHandName, IsPaintedByItsClass) {
