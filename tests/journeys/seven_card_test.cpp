@@ -360,6 +360,37 @@ TEST(SevenCardJourney, AFoldWithLeavingReservedLeavesAMomentLater) {
     EXPECT_EQ(game.sent<CS_PK_GOTO_LOBBY>().size(), 1u);
 }
 
+// Each answer chosen ahead reads from its tick: the caption starts just past the tick and stays in its well, and a
+// caption with no line below, the fold's or a call's without a price, stands level with its tick.
+TEST(SevenCardJourney, TheAnswersChosenAheadReadFromTheirTicks) {
+    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
+        SevenCardGame game({.language = language});
+        game.reachChoice();
+        game.choose();
+        game.waitUntil([&] { return game.sees("Reserve_Fold") && widgetOnScreen("Reserve_Fold").min.y > 0; },
+                       "the row of answers", 90);
+        game.wait(1);
+        int answers = 0;
+        for (const std::string answer : {"Reserve_Fold", "Reserve_Call", "Reserve_AnyCall"}) {
+            if (!game.sees(answer)) continue;
+            ++answers;
+            const ScreenBox tick = widgetOnScreen(answer + (game.sees(answer + "/Bar_Off") ? "/Bar_Off" : "/Bar_On"));
+            const ScreenBox caption = textOnScreen(answer + "/Caption");
+            const ScreenBox well = widgetOnScreen(answer);
+            EXPECT_GT(caption.min.x, tick.max.x) << answer << describe(caption);
+            EXPECT_LT(caption.min.x - tick.max.x, tick.max.x - tick.min.x) << answer << describe(caption);
+            EXPECT_TRUE(well.holds(caption)) << answer << describe(caption);
+        }
+        EXPECT_GE(answers, 2);
+        const float fold = textOnScreen("Reserve_Fold/Caption").centre().y;
+        EXPECT_NEAR(fold, widgetOnScreen("Reserve_Fold/Bar_Off").centre().y, 4);
+        const bool priced = !game.text("Reserve_Call/Price").empty() && game.text("Reserve_Call/Price") != " ";
+        const float call = textOnScreen("Reserve_Call/Caption").centre().y;
+        if (!priced) EXPECT_NEAR(call, widgetOnScreen("Reserve_Call/Bar_Off").centre().y, 4);
+        if (priced) EXPECT_GT(call, widgetOnScreen("Reserve_Call/Bar_Off").centre().y + 4);
+    }
+}
+
 // A call chosen ahead answers the own turn half a second into it, but only at the price it was chosen at; at another
 // price the actions open instead.
 TEST(SevenCardJourney, ACallChosenAheadAnswersOnlyAtItsPrice) {

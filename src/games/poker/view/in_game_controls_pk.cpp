@@ -25,6 +25,8 @@ constexpr int kColumns = 3;
 constexpr Vec2 kCell{220, 96};
 constexpr float kDieGap = 70;
 constexpr double kDieGapAfter = 0.5;
+// How far a reserve's caption stands above the middle of its well when a price is shown below it.
+constexpr float kCaptionOverPrice = 12;
 constexpr float kAllInSeconds = 1.7f;
 
 // The layout's names, which set each button's place in the row: it is ordered by name, descending.
@@ -192,7 +194,11 @@ void InGameControls_PK::Set_Bar_Reserve() {
     bar("Reserve_Call", reserve_->bCall_Reserve_);
     bar("Reserve_AnyCall", reserve_->bAnyCall_Reserve_);
     const int64_t price = reserve_->Chip_Call_;
-    view_.at("Reserve_Call").setText("Price", price > 0 ? ConstFunctions::GetChipsString(price) : " ");
+    const ui::Layout call = view_.at("Reserve_Call");
+    call.setText("Price", price > 0 ? ConstFunctions::GetChipsString(price) : " ");
+    // Without a price below it, the caption stands level with its tick, as the fold's does.
+    Node& caption = call.node("Caption");
+    caption.setPosition({caption.position().x, price > 0 ? kCaptionOverPrice : 0, 0});
 }
 
 void InGameControls_PK::OnBTN_Action(Action action) {
