@@ -177,9 +177,9 @@ void OpenTimer_PK::Show(float ftime) {
 void OpenTimer_PK::update() {
     if (RunTime_ <= 0) return;
     Elapsed_Time_ += static_cast<float>(gameClock().delta());
-    const float left = RunTime_ - Elapsed_Time_;
-    if (left < 0) return Show(0);
-    const int whole = static_cast<int>(left);
+    // Cut toward zero, so the 1 stays until a second past the end.
+    const int whole = static_cast<int>(RunTime_ - Elapsed_Time_);
+    if (whole < 0) return Show(0);
     UILabel_Time_->setText(std::to_string(whole + 1));
     if (whole != temp_time_old && ticksAloud_) {
         playSound(SOUND_NUMBER::TIME_ALERT_HARDER);

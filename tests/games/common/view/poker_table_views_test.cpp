@@ -216,8 +216,13 @@ TEST_F(PokerTableViews, TheStartCountdown) {
     world.run(0.5);
     EXPECT_EQ(heardOf(SOUND_NUMBER::CLICK_DEALBUTTON), 1);
     EXPECT_TRUE(timer.activeSelf());
+    // The 1 stays until a second past the end.
     world.run(1);
+    EXPECT_TRUE(timer.activeSelf());
+    EXPECT_EQ(timer.getInChildren<ui::Label>()->text(), "1");
+    world.run(0.5);
     EXPECT_FALSE(timer.activeSelf());
+    EXPECT_EQ(heardOf(SOUND_NUMBER::TIME_ALERT_HARDER), 5);
     count.Show(0);
     EXPECT_FALSE(count.isRunning());
 
