@@ -324,6 +324,21 @@ TEST(HoldemJourney, TheOwnBadgesNameBarAndRateStandApart) {
     }
 }
 
+// The word over the left column's middle seat stays off the money of the seat above it. (The right column is its
+// mirror; at the practice table its upper seat stays empty.)
+TEST(HoldemJourney, AMiddleSeatsWordLeavesTheMoneyAboveClear) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        HoldemGame game({.screen = screen});
+        game.sitDown();
+        game.buyIn();
+        game.playUntil([&] { return game.sees("Seat_2/BettingState_"); }, "a word over the middle seat", 120);
+        const ScreenBox pill = widgetOnScreen<ui::Sprite>("Seat_2/BettingState_");
+        const Node& plateNode = *ui::findVisible("Seat_1/Label_Chip_")->parent();
+        const ScreenBox plate = onScreen(plateNode, plateNode.get<ui::Sprite>()->rect());
+        EXPECT_FALSE(pill.overlaps(plate)) << describe(pill) << " over " << describe(plate);
+    }
+}
+
 TEST_P(Shots, Holdem) {
     HoldemGame game(inLanguage());
     game.sitDown();
