@@ -97,6 +97,15 @@ public:
         waitUntil([this] { return play().Cur_Act_Index_ != own() || play().state() != answeredIn_; },
                   "the turn to pass", 20);
     }
+    // From the choice made to the result: each own turn is answered with what costs least, `atTurn` first.
+    void playHand(const std::function<void()>& atTurn = {}) {
+        for (playToTheEnd(); play().state() != RESULT; playToTheEnd()) {
+            wait(0.8);
+            if (atTurn) atTurn();
+            if (!answerTurn()) throw std::runtime_error("no action on offer");
+            awaitTurnPassed();
+        }
+    }
 
 private:
     PK_TABLE_STATE answeredIn_ = WAIT;
@@ -469,11 +478,7 @@ TEST(SevenCardJourney, TheOwnCardsOpenedAtTheShowdownStandInTheMiddle) {
         game.resize(screen);
         game.reachChoice();
         game.choose();
-        for (game.playToTheEnd(); SevenCardGame::play().state() != RESULT; game.playToTheEnd()) {
-            game.wait(0.8);
-            ASSERT_TRUE(game.answerTurn());
-            game.awaitTurnPassed();
-        }
+        game.playHand();
         game.waitUntil([] { return openedCardsMiddle().has_value(); }, "the own cards opened", 10);
         game.wait(1.2);
         const float middle = *openedCardsMiddle();
@@ -586,14 +591,9 @@ TEST_P(Shots, SevenCardOnANarrowScreen) {
     game.shot("seven_card_choice_4x3", 0.6);
     game.choose();
     bool betting = false;
-    game.playToTheEnd();
-    while (SevenCardGame::play().state() != RESULT) {
-        game.wait(0.8);
+    game.playHand([&] {
         if (!std::exchange(betting, true)) game.shot("seven_card_action_bar_4x3", 0.2);
-        game.answerTurn();
-        game.awaitTurnPassed();
-        game.playToTheEnd();
-    }
+    });
     game.shot("seven_card_showdown_4x3", 1.6);
     game.shot("seven_card_result_4x3", 2.4);
 }
@@ -607,16 +607,7 @@ TEST_P(Shots, SevenCardMoments) {
     game.shot("seven_card_toast", 0.5);
     game.reachChoice();
     game.choose();
-    for (game.playToTheEnd(); SevenCardGame::play().state() != RESULT; game.playToTheEnd()) {
-        game.wait(0.8);
-        ASSERT_TRUE(game.answerTurn());
-        game.waitUntil(
-            [] {
-                return SevenCardGame::play().Cur_Act_Index_ != SevenCardGame::own() ||
-                       SevenCardGame::play().state() == RESULT;
-            },
-            "the turn to pass", 20);
-    }
+    game.playHand();
     game.waitUntil([] { return static_cast<bool>(PopupManager::GetInst()->node().find("Effect_LevelUp")); },
                    "the level", 30);
     game.shot("seven_card_level_up", 1);
