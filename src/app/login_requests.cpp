@@ -35,31 +35,34 @@ void SendFunctions::Init_SendList() {
     list.add(ETC_Send_WebViewUse);
     list.add(ETC_Send_Recommend_Game);
 
-    list.add(ETC_Send_Req_MyInfo);
-    list.add(SHOP_Req_ItemInAppList);
     list.add(ETC_Send_IsAble_TableChange);
     list.add(ETC_Send_Personal_Policy_Info);
     list.add(ETC_Send_Social_Info);
     list.add(Send_Req_FakeTable_List);
     list.add(ETC_Send_NewSerEvent);
     list.add(ETC_Send_Present_Info);
-    list.add(ETC_Send_Change_Goods_Info);
-    list.add(ETC_Send_Chance_Item_Info);
-    list.add(SHOP_Req_GemItemShopList);
-    list.add(Rank_GoldList);
-    list.add(ETC_Send_SlotInfo);
-    list.add(Send_Req_HallOfFrameWinnerList);
-    list.add(ETC_Send_Ranking_Init_Time);
     list.add(ETC_Send_Rank_Bonus_Rate);
     list.add(ETC_Send_Event_Page_Info);
+
+    // The 13th to the 17th stand where they are: the own info, the in-app items, both slot informations and the gems.
+    list.add(ETC_Send_Req_MyInfo);
+    list.add(SHOP_Req_ItemInAppList);
+    list.add(ETC_Send_SlotInfo);
+    list.add(ETC_Send_InGameSlotInfo);
+    list.add(SHOP_Req_GemItemShopList);
+
+    list.add(Rank_GoldList);
+    list.add(Send_Req_HallOfFrameWinnerList);
     list.add(ETC_Send_Mail_Type);
     list.add(ETC_Send_BuddyUse);
     list.add(Req_MailList);
+    list.add(ETC_Send_Ranking_Init_Time);
     list.add(ETC_Send_Invite_URL);
     list.add(Send_Req_Shout_Info);
     list.add(ETC2_Send_FunctionMethod);
+    list.add(ETC_Send_Change_Goods_Info);
+    list.add(ETC_Send_Chance_Item_Info);
     list.add(ETC_Send_Thanks_Coupon_Info);
-    list.add(ETC_Send_InGameSlotInfo);
     list.add(SHOP_Req_BonusCouponList);
     list.add(GC_Req_Slot_Info);
 

@@ -16,10 +16,16 @@
 #include "net/review_bonus_request.h"
 #include "net/send_functions.h"
 #include "net/send_functions_login.h"
+#include "net/wire/codec.h"
 #include "net/wire/connection_records.h"
 #include "platform/device.h"
 #include "practice_server/core/server.h"
+#include "profile/protocol/profile_requests.h"
 #include "shop/chance_item_manager_etc.h"
+#include "shop/protocol/bonus_coupon_records.h"
+#include "shop/protocol/catalogue_records.h"
+#include "slots/protocol/in_game_slot_records.h"
+#include "slots/protocol/slot_records.h"
 #include "support/fake_table.h"
 #include "ui/layout.h"
 #include "widgets/table/seat_info.h"
@@ -316,6 +322,40 @@ TEST_F(Connection, LoginRequestsGoOneAtATimeAndHoldThePopups) {
 
     pump().DisConnect();
     game.expect("Welcome", 1);
+}
+
+// The own info, the in-app items, the slot machines' and the table slot's information and the gem items go out one
+// after another, and the bonus coupons just before the game centre's slots, which end the list.
+TEST_F(Connection, LoginRequestsAskTheShopAndTheSlotsInTheirPlaces) {
+    logIn();
+    Controls& controls = server().controls();
+    // The message each of them sends, found by sending it alone.
+    const auto idOf = [&](void (*request)()) {
+        controls.forgetReceived();
+        request();
+        game.waitUntil([&] { return !controls.receivedFrames().empty(); }, "the request");
+        return wire::messageIdOf(controls.receivedFrames().front()).value();
+    };
+    const std::vector<MessageId> expected{
+        idOf(SendFunctions::ETC_Send_Req_MyInfo),      idOf(SendFunctions::SHOP_Req_ItemInAppList),
+        idOf(SendFunctions::ETC_Send_SlotInfo),        idOf(SendFunctions::ETC_Send_InGameSlotInfo),
+        idOf(SendFunctions::SHOP_Req_GemItemShopList), idOf(SendFunctions::SHOP_Req_BonusCouponList),
+        idOf(SendFunctions::GC_Req_Slot_Info),
+    };
+    game.wait(1);
+    controls.forgetReceived();
+    SendFunctions::Init_SendList();
+    SendFunctions::SendList();
+    game.waitUntil([] { return LoginRequestList::Instance().empty(); }, "the login requests", 120);
+    game.wait(1);
+    // The first time each of them is heard, in the order heard.
+    std::vector<MessageId> heard;
+    for (const Frame& frame : controls.receivedFrames()) {
+        const std::optional<MessageId> id = wire::messageIdOf(frame);
+        if (id && std::ranges::find(expected, *id) != expected.end() && std::ranges::find(heard, *id) == heard.end())
+            heard.push_back(*id);
+    }
+    EXPECT_EQ(heard, expected);
 }
 
 // An unanswered one would hold every login up for two seconds.
