@@ -64,6 +64,16 @@ protected:
         ASSERT_TRUE(runOnTheClient(record));
     }
 
+    // A hand whose one pot goes whole to one seat.
+    static SC_HD_GAME_RESULT wonWhole(uint8_t winner, int64_t pot) {
+        SC_HD_GAME_RESULT result;
+        result.PotInfo_[0] = {.PotChip_ = pot};
+        result.PotInfo_[0].Title_[winner] = 1;
+        result.Rank_[winner] = 1;
+        result.GetChip_[winner] = pot;
+        return result;
+    }
+
     static SC_HD_SYNC_DATA syncOf(HD_TABLE_STATE state) {
         SC_HD_SYNC_DATA sync;
         sync.TableState_ = state;
@@ -239,11 +249,7 @@ TEST_F(HoldemController, TheShowCardAskEndsTheSqueeze) {
 // A second result while the first waits replaces it: one pay-out, at the time the first set, with the newest figures.
 TEST_F(HoldemController, ASecondResultReplacesTheWaitingOne) {
     startHand();
-    SC_HD_GAME_RESULT result;
-    result.PotInfo_[0] = {.PotChip_ = 300};
-    result.PotInfo_[0].Title_[kMe] = 1;
-    result.Rank_[kMe] = 1;
-    result.GetChip_[kMe] = 300;
+    SC_HD_GAME_RESULT result = wonWhole(kMe, 300);
     result.CurChip_[kMe] = 5'200;
     result.CurChip_[kOther] = 4'950;
     receive(result);
@@ -265,11 +271,7 @@ TEST_F(HoldemController, ALevelGainedInTheHandIsCelebrated) {
     SoundManager::Instance().played.connect(&table.node(), [&fanfares](SOUND_NUMBER id) {
         if (id == SOUND_NUMBER::LEVEL_UP) ++fanfares;
     });
-    SC_HD_GAME_RESULT result;
-    result.PotInfo_[0] = {.PotChip_ = 300};
-    result.PotInfo_[0].Title_[kMe] = 1;
-    result.Rank_[kMe] = 1;
-    result.GetChip_[kMe] = 300;
+    SC_HD_GAME_RESULT result = wonWhole(kMe, 300);
     result.CurChip_[kMe] = 5'200;
     result.CurChip_[kOther] = 4'950;
     result.ResultLevel_[kMe] = 6;
@@ -619,11 +621,7 @@ TEST_F(HoldemController, AWatchersResultTouchesNoOwnFigures) {
     ASSERT_EQ(table.ownSeatIndex(), -1);
     table.Panel_SitOutOption_HD_->bHand_SitOut_ = true;
     UserInfoManager::Instance().WinChip_Daily_ = 700;
-    SC_HD_GAME_RESULT result;
-    result.PotInfo_[0] = {.PotChip_ = 150};
-    result.PotInfo_[0].Title_[kOther] = 1;
-    result.Rank_[kOther] = 1;
-    result.GetChip_[kOther] = 150;
+    SC_HD_GAME_RESULT result = wonWhole(kOther, 150);
     result.CurChip_[kOther] = 5'100;
     result.WinChip_Daily_[kMe] = 12'000;
     receive(result);
