@@ -41,8 +41,9 @@ void SendFunctions::Init_SendList() {
     list.add(Send_Req_FakeTable_List);
     list.add(ETC_Send_NewSerEvent);
     list.add(ETC_Send_Present_Info);
-    list.add(ETC_Send_Rank_Bonus_Rate);
-    list.add(ETC_Send_Event_Page_Info);
+    // Before the mails, so that a voucher among them can be changed as soon as it shows.
+    list.add(ETC_Send_Change_Goods_Info);
+    list.add(ETC_Send_Chance_Item_Info);
 
     // The 13th to the 17th stand where they are: the own info, the in-app items, both slot informations and the gems.
     list.add(ETC_Send_Req_MyInfo);
@@ -53,6 +54,8 @@ void SendFunctions::Init_SendList() {
 
     list.add(Rank_GoldList);
     list.add(Send_Req_HallOfFrameWinnerList);
+    list.add(ETC_Send_Rank_Bonus_Rate);
+    list.add(ETC_Send_Event_Page_Info);
     list.add(ETC_Send_Mail_Type);
     list.add(ETC_Send_BuddyUse);
     list.add(Req_MailList);
@@ -60,8 +63,6 @@ void SendFunctions::Init_SendList() {
     list.add(ETC_Send_Invite_URL);
     list.add(Send_Req_Shout_Info);
     list.add(ETC2_Send_FunctionMethod);
-    list.add(ETC_Send_Change_Goods_Info);
-    list.add(ETC_Send_Chance_Item_Info);
     list.add(ETC_Send_Thanks_Coupon_Info);
     list.add(SHOP_Req_BonusCouponList);
     list.add(GC_Req_Slot_Info);
