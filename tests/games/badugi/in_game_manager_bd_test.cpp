@@ -24,6 +24,7 @@
 #include "social/invite_manager.h"
 #include "support/client_routes.h"
 #include "support/five_seat_sync.h"
+#include "support/five_seat_turns.h"
 #include "support/playing_cards.h"
 #include "ui/inspect.h"
 #include "ui/label.h"
@@ -443,11 +444,7 @@ TEST_F(BadugiController, OnlyTheEveningsOwnTurnRunningOutSaysTheFold) {
         EXPECT_EQ(std::ranges::count(heard, SOUND_NUMBER::TURN_CHANGE), 1);
         ASSERT_TRUE(table.InGameControls_BD_->isActionShown());
         world.run(10.5);
-        const bool evening = round == BETTING_EVENING;
-        EXPECT_EQ(table.InGameControls_BD_->isActionShown(), !evening) << static_cast<int>(round);
-        const Ref<Node> word = ui::findVisible("Status_2/Word");
-        EXPECT_EQ(word && word->get<ui::Label>()->text() == tr(STRING_NUMBER::WORD_DIE), evening)
-            << static_cast<int>(round);
+        expectTheOwnTimeOut(*table.InGameControls_BD_, round == BETTING_EVENING, static_cast<int>(round));
     }
 }
 

@@ -24,6 +24,7 @@
 #include "support/client_routes.h"
 #include "support/expected_errors.h"
 #include "support/five_seat_sync.h"
+#include "support/five_seat_turns.h"
 #include "support/playing_cards.h"
 #include "ui/inspect.h"
 #include "ui/label.h"
@@ -238,11 +239,7 @@ TEST_F(SevenCardController, OnlyTheLastRoundsOwnTurnRunningOutSaysTheFold) {
         EXPECT_EQ(std::ranges::count(heard, SOUND_NUMBER::TURN_CHANGE), 2);
         ASSERT_TRUE(table.InGameControls_PK_->isActionShown());
         world.run(10.5);
-        const bool last = round == BETTING_7;
-        EXPECT_EQ(table.InGameControls_PK_->isActionShown(), !last) << static_cast<int>(round);
-        const Ref<Node> word = ui::findVisible("Status_2/Word");
-        EXPECT_EQ(word && word->get<ui::Label>()->text() == tr(STRING_NUMBER::WORD_DIE), last)
-            << static_cast<int>(round);
+        expectTheOwnTimeOut(*table.InGameControls_PK_, round == BETTING_7, static_cast<int>(round));
     }
 }
 
