@@ -1,5 +1,7 @@
 #include "slots/manager_slot.h"
 
+#include <utility>
+
 #include "foundation/const_functions.h"
 #include "foundation/enums/language_type.h"
 #include "foundation/enums/reward_type.h"
@@ -73,8 +75,16 @@ void Manager_Slot::Receive_Slot_Enter(const SC_RST_SLOT_ENTER& record) {
     if (onSlotEnter) onSlotEnter(record.CurUser_Count_);
 }
 
+void Manager_Slot::TakeFreeSpin() {
+    auto& user = UserInfoManager::Instance();
+    if (user.Free_Spin_Count_ <= 0) return;
+    --user.Free_Spin_Count_;
+    FreeSpinOut_ = true;
+}
+
 void Manager_Slot::Receive_SlotSpin(const SC_RST_SLOT_SPIN& record) {
     auto& user = UserInfoManager::Instance();
+    if (std::exchange(FreeSpinOut_, false) && record.Result_ != SLOT_SPIN_RESULT::SUCCEED) ++user.Free_Spin_Count_;
     user.SetProperty(REWARD_TYPE::COUPON_1, record.CurCoupon_);
     user.Chip2_ = record.CurToken_;
     user.Gem_ = record.CurGem_;
@@ -205,6 +215,7 @@ void Manager_Slot::Clear() {
     SlotInfoList_.clear();
     WonUserList_.clear();
     SC_RST_INGAMESLOT_INFO_.reset();
+    FreeSpinOut_ = false;
 }
 
 }  // namespace zelk

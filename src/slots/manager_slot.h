@@ -60,6 +60,9 @@ public:
     void Receive_Slot_Enter(const SC_RST_SLOT_ENTER& record);
     // The balances of a spin reply, whatever its result, and the messages of a refusal.
     void Receive_SlotSpin(const SC_RST_SLOT_SPIN& record);
+    // Takes one of the free-spin slot's spins for a spin sent. A refusal gives it back, even when the panel that sent
+    // it has been closed in the meantime, since the reply names no slot.
+    void TakeFreeSpin();
 
     // Each is 0, or none, for a slot that is not listed.
     const SLOT_INFO_DATA* GetItemData(uint8_t SlotIndex) const;
@@ -101,6 +104,7 @@ private:
     const SlotInfo* find(uint8_t SlotIndex) const;
 
     std::optional<SC_RST_INGAMESLOT_INFO> SC_RST_INGAMESLOT_INFO_;
+    bool FreeSpinOut_ = false;
 };
 
 }  // namespace zelk

@@ -403,7 +403,6 @@ void Panel_MiniSlot_New::OnBTN_Spin() {
 void Panel_MiniSlot_New::Receive_SlotSipn(const SC_RST_SLOT_SPIN& record) {
     if (record.Result_ != SLOT_SPIN_RESULT::SUCCEED) {
         // The balances of the reply are the user's already; nothing of the stake stays taken on screen.
-        onRefused();
         Refresh_Chip_Gem();
         bSpining_ = false;
         return;
@@ -677,11 +676,6 @@ void Panel_MiniSlot_New_Fruit::Show(uint8_t SlotIndex) {
     onCallBackArray = [this](const SlotLine_New::Result& result) { ShowResultFruit(result); };
 }
 
-// The free spin that the refused spin took is given back.
-void Panel_MiniSlot_New_Fruit::onRefused() {
-    ++UserInfoManager::Instance().Free_Spin_Count_;
-}
-
 int64_t Panel_MiniSlot_New_Fruit::fruitCredit() const {
     const auto& user = UserInfoManager::Instance();
     if (!ConstValues::IsKoreanEdition()) return user.Chip_;
@@ -747,7 +741,7 @@ void Panel_MiniSlot_New_Fruit::OnBTN_Spin() {
     Gem_ = user.Gem_;
     SpinSelect_Hide();
     BetHelp_->setActive(false);
-    if (user.Free_Spin_Count_ > 0) --user.Free_Spin_Count_;
+    Manager_Slot::Instance().TakeFreeSpin();
     Refresh();
     refreshLobbyUser();
     playSound(SOUND_NUMBER::SLOT_PULL);

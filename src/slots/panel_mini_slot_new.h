@@ -70,8 +70,6 @@ protected:
     void update() override;
 
     // What either kind of panel does on opening, before its own Init.
-    // What a refused spin gives back besides the balances of its reply.
-    virtual void onRefused() {}
     void openCommon(uint8_t SlotIndex);
     // The camera, the routines, the music and the flags, as every opening leaves them.
     void settle();
@@ -185,7 +183,6 @@ protected:
     void OnBTN_Spin() override;
 
     void bind(const ui::Layout& view) override;
-    void onRefused() override;
 
 private:
     int64_t fruitCredit() const;

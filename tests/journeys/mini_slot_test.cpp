@@ -355,16 +355,18 @@ TEST(MiniSlotJourney, NothingToShowStallsAutoPlayUntilTheNextSpin) {
     }
 }
 
-TEST(MiniSlotJourney, ARefusedFreeSpinIsGivenBack) {
+TEST(MiniSlotJourney, ARefusedFreeSpinIsGivenBackEvenWhenThePanelWasClosedBeforeTheReply) {
     Journey game;
     game.reachLobby();
-    game.server().on<CS_REQ_SLOT_SPIN>([](practice::Session& session, const CS_REQ_SLOT_SPIN&) {
+    double replyAfter = 0;
+    game.server().on<CS_REQ_SLOT_SPIN>([&](practice::Session& session, const CS_REQ_SLOT_SPIN&) {
         const practice::Account& account = session.account();
-        session.send(SC_RST_SLOT_SPIN{.Result_ = SLOT_SPIN_RESULT::ETC,
-                                      .CurGem_ = account.gems,
-                                      .CurChip_ = account.chips,
-                                      .CurToken_ = account.tokens,
-                                      .CurCoupon_ = 4});
+        const SC_RST_SLOT_SPIN refusal{.Result_ = SLOT_SPIN_RESULT::ETC,
+                                       .CurGem_ = account.gems,
+                                       .CurChip_ = account.chips,
+                                       .CurToken_ = account.tokens,
+                                       .CurCoupon_ = 4};
+        game.server().timers().after(session, replyAfter, [&session, refusal] { session.send(refusal); });
     });
     UserInfoManager::Instance().Free_Spin_Count_ = 2;
     openSelection(game);
@@ -377,6 +379,19 @@ TEST(MiniSlotJourney, ARefusedFreeSpinIsGivenBack) {
     EXPECT_EQ(UserInfoManager::Instance().Chip_, chips);
     // The reply's coupon count is taken whatever its result.
     EXPECT_EQ(UserInfoManager::Instance().CouponCount_, 4);
+
+    // Closed while the spin is out: the reply finds no panel, and the spin still comes back.
+    replyAfter = 1;
+    game.tap("BTN_Spin");
+    EXPECT_EQ(UserInfoManager::Instance().Free_Spin_Count_, 1);
+    game.back();
+    game.waitUntil([] { return !panel(6).isOpen(); }, "the panel to close");
+    game.waitUntil([&] { return game.sent<CS_REQ_SLOT_LEAVE>().size() == 1; }, "the leave");
+    game.wait(1.5);
+    EXPECT_EQ(UserInfoManager::Instance().Free_Spin_Count_, 2);
+    game.tap("006/BTN_SlotSelect");
+    game.expect("Panel_MiniSlot_New_6");
+    EXPECT_EQ(game.text("Label_Spin_"), "2");
 }
 
 // The lobby's regulars win now and then, and each win runs through the notice band, with its amount and money word.

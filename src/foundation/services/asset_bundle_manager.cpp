@@ -87,6 +87,12 @@ Routine AssetBundleManager::EM_CheckAssetBundleVersion() {
 Task<AssetBundleManager::LoadResult> AssetBundleManager::LoadAssetBundle_DedaRid_WebRequest(Ref<ui::ProgressBar> bar,
                                                                                             Ref<Node> touchBlock) {
     setActive(touchBlock, true);
+    // A bundle kept under no version would be taken for none at all, and asked for again at every visit.
+    if (ServerAssetBundleVersion == 0) co_await EM_CheckAssetBundleVersion();
+    if (ServerAssetBundleVersion == 0) {
+        setActive(touchBlock, false);
+        co_return LoadResult::Failed;
+    }
     auto scene = co_await fetch("dedarid_scene", progressOn(bar, 0, 0.5f));
     std::optional<AssetBundle> data;
     if (scene) data = co_await fetch("dedarid_data", progressOn(bar, 0.5f, 1));

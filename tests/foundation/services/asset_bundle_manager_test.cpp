@@ -77,5 +77,30 @@ TEST_F(AssetBundles, GarbageOrANameThatIsAPathFailsTheLoad) {
     EXPECT_FALSE(platform::preferences().has("version.txt"));
 }
 
+TEST_F(AssetBundles, WithoutTheServersVersionNothingIsStoredAndTheVersionIsAskedForAgain) {
+    publish(5, {{{"symbol_j.bytes", "j"}}});
+    server.answer("/version.txt", {"", 404});
+    EXPECT_EQ(load(), Failed);
+    EXPECT_FALSE(block.activeSelf());
+    EXPECT_FALSE(platform::preferences().has("version.txt"));
+    EXPECT_TRUE(server.calls("/dedarid_scene").empty());
+    EXPECT_EQ(server.calls("/version.txt").size(), 2u);
+
+    // Once the file can be read again, the load asks for it and keeps the bundle under its version.
+    server.answer("/version.txt", {"5"});
+    AssetBundleManager manager;
+    manager.URL_Bundle_DovoVor = server.url("/");
+    std::optional<AssetBundleManager::LoadResult> result;
+    engine::startRoutine(
+        manager,
+        [](AssetBundleManager* bundles, Node* layer, std::optional<AssetBundleManager::LoadResult>* out) -> Routine {
+            *out = co_await bundles->LoadAssetBundle_DedaRid_WebRequest({}, *layer);
+        }(&manager, &block, &result));
+    settleWeb();
+    EXPECT_EQ(result, Downloaded);
+    EXPECT_EQ(platform::preferences().getInt("version.txt"), 5);
+    EXPECT_TRUE(manager.IsCashed_DovoVor());
+}
+
 }  // namespace
 }  // namespace zelk
