@@ -308,6 +308,19 @@ TEST(SevenCardJourney, TheLastCardIsPeeledByAFinger) {
     EXPECT_FALSE(last->get<CardAnimator_PK>()->isColliderEnabled());
 }
 
+// Only a dealt card's animation is reported as ended: a card record that names another state gets no answer.
+TEST(SevenCardJourney, OnlyADealtCardsEndIsReported) {
+    SevenCardGame game;
+    game.server().controls().rewrite<SC_PK_CARD_4>([](SC_PK_CARD_ADD& added) { added.TableState_ = BETTING_4; });
+    game.reachChoice();
+    game.choose();
+    game.waitUntil([] { return SevenCardGame::play().GetUserInfo(SevenCardGame::own()).CardCount() == 4; },
+                   "the fourth card", 30);
+    game.wait(3);
+    game.server().controls().restore<SC_PK_CARD_4>();
+    for (const CS_FINISH_ANI& finished : game.sent<CS_PK_FINISH_ANI>()) EXPECT_NE(finished.State_, toInt(BETTING_4));
+}
+
 // Hand after hand the cards, chips and flights go back to their pools, and the own money is the server's: two dozen
 // hands, and two hundred under ZELK_STRESS=full.
 TEST(SevenCardJourney, PoolsAndMoneyHoldOverManyHands) {

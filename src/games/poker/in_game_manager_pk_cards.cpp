@@ -293,7 +293,10 @@ Routine InGameManager_PK::EM_Card_Add(SC_PK_CARD_ADD added) {
         startRoutine(EM_Mission_Reward(added.RewardType_, added.RewardValue_));
     }
     co_await seconds(kBeforeFinish);
-    SendFunctions::PK_Send_FinishAni(added.TableState_);
+    // The server waits only on a dealt card's animation; a record of another state is not answered.
+    const PK_TABLE_STATE dealt = added.TableState_;
+    if (dealt == DRAW_CARD_4 || dealt == DRAW_CARD_5 || dealt == DRAW_CARD_6 || dealt == DRAW_CARD_7)
+        SendFunctions::PK_Send_FinishAni(dealt);
     play_.ClearRoundBets();
     reserve_.Clear();
     if (play_.isGamePlay(own)) reserve_.bBet_Reserve_ = true;
