@@ -71,9 +71,14 @@ TEST_P(Shots, BaccaratNoticeBandRestsBelowTheRoadBoard) {
     PopupManager::GetInst()->Show_Notice_Message(tr(STRING_NUMBER::MAINTANENCE_WITHIN, 60));
     game.expect("Ticker_");
     game.wait(1.5);
-    const ui::Rect band = onScreen("Ticker_");
-    EXPECT_FALSE(overlap(band, onScreen("SmallBoard"))) << "the band lies over the road board";
-    game.shot("baccarat_notice_band");
+    for (const auto& [screen, name] : {std::pair{engine::Screen{1280, 720}, "baccarat_notice_band"},
+                                       std::pair{engine::Screen{1024, 768}, "baccarat_notice_band_4x3"}}) {
+        game.resize(screen);
+        game.wait(0.2);
+        const ui::Rect band = onScreen("Ticker_");
+        EXPECT_FALSE(overlap(band, onScreen("SmallBoard"))) << name << ": the band lies over the road board";
+        game.shot(name);
+    }
 }
 
 TEST_P(Shots, BaccaratSqueezeOnA4KScreen) {
