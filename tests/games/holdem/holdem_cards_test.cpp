@@ -161,6 +161,30 @@ TEST_F(HoldemCards, PushingTheGripAbout457PixelsRevealsTheHand) {
     EXPECT_FALSE(overlayShown());
 }
 
+// While the squeeze holds the hand up, the two cards lying in the grid are out of sight; whatever ends the squeeze
+// brings the hand back, and a hand folded out of sight stays so when the squeeze is put away again later.
+TEST_F(HoldemCards, TheSqueezeTakesTheLaidCardsOutOfSightUntilItEnds) {
+    dealHand("Ks 9d");
+    world.run(1);
+    ASSERT_TRUE(overlayShown());
+    for (int card = 0; card < 2; ++card) EXPECT_FALSE(hand->GetCard(card)->activeSelf()) << card;
+    hand->overlay().drag().OnDrag({0, 460});
+    ASSERT_EQ(hand->GetCardCount(), 1);
+    EXPECT_TRUE(hand->GetCard(0)->activeSelf());
+
+    hand->PushUsingCard();
+    dealHand("Ks 9d");
+    world.run(1);
+    ASSERT_TRUE(overlayShown());
+    hand->Card_Fold();
+    ASSERT_EQ(hand->GetCardCount(), 1);
+    EXPECT_TRUE(hand->GetCard(0)->activeSelf()) << "the fold is played out of sight";
+    world.run(1.6);
+    hand->OpenHandAni_Hide();
+    EXPECT_FALSE(hand->GetCard(0)->activeSelf());
+    EXPECT_EQ(foldedOnSeat, 1);
+}
+
 // The good-hand flourish is for ace with a face card, or a pair other than aces, and only before the flop.
 TEST_F(HoldemCards, TheRevealPlaysTheGoodHandClipForTheRightStartingHands) {
     struct Case {

@@ -228,12 +228,22 @@ void Player_HD::OpenHandAni_Show() {
     for (int slot = 0; slot < std::min(GetCardCount(), 2); ++slot) {
         if (CardAnimator_Player_HD* view = viewOf(CardList_.at(slot))) overlay.ChangeTexture(slot, view->GetTexture(0));
     }
+    // The squeeze holds the hand up: the cards lying on the table would show between the two held ones.
+    for (const Ref<Node>& card : CardList_) {
+        if (card) card->setActive(false);
+    }
+    bHeldUp_ = true;
 }
 
 void Player_HD::OpenHandAni_Hide() {
     if (!OpenCardBend_HD_) return;
     OpenCardBend_HD_->drag().onDragEnd_ = {};
     OpenCardBend_HD_->Hide();
+    if (!bHeldUp_) return;
+    bHeldUp_ = false;
+    for (const Ref<Node>& card : CardList_) {
+        if (card && card->parent() == &UIGrid_HD_->node()) card->setActive(true);
+    }
 }
 
 void Player_HD::OnDragEnd() {

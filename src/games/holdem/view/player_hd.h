@@ -138,6 +138,8 @@ private:
     Ref<OpenCardBend_HD> OpenCardBend_HD_;
     std::vector<Ref<Node>> CardList_;
     bool bOpen_ = false;
+    // The squeeze is up and the hand's cards in the grid are out of sight beneath it.
+    bool bHeldUp_ = false;
 };
 
 }  // namespace zelk
