@@ -14,14 +14,7 @@ struct HandName {
 
 HandName nameOf(const PokerHandRankBadugi& rank) {
     using Numbers = decltype(rank.m_minor_rank);
-    // A hand short of four good cards is named as the rank panel names its line, so that a three-card hand does not
-    // read as the one-card base.
-    switch (rank.m_major_rank) {
-        case BD_RANK::FOUR_BASE: break;
-        case BD_RANK::THREE_BASE: return {STRING_NUMBER::WORD_THREEBASE, BadugiPedigree::None};
-        case BD_RANK::TWO_BASE: return {STRING_NUMBER::WORD_TWOBASE, BadugiPedigree::None};
-        default: return {STRING_NUMBER::WORD_BASE, BadugiPedigree::None};
-    }
+    if (rank.m_major_rank != BD_RANK::FOUR_BASE) return {STRING_NUMBER::WORD_BASE, BadugiPedigree::None};
     if (rank.m_minor_rank == Numbers{4, 3, 2, 1}) return {STRING_NUMBER::WORD_GOLF, BadugiPedigree::Golf};
     if (rank.m_minor_rank == Numbers{5, 3, 2, 1}) return {STRING_NUMBER::WORD_SECOND, BadugiPedigree::Second};
     if (rank.m_minor_rank == Numbers{5, 4, 2, 1}) return {STRING_NUMBER::WORD_THRID, BadugiPedigree::Third};
