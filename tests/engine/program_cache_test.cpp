@@ -122,6 +122,35 @@ TEST_F(KeptPrograms, AFileThatDoesNotFitIsCompiledAgainAndReplaced) {
     }
 }
 
+// After an update that changed one program, the file of its old sources goes as the new one is kept; the file of a
+// program that did not change, and what else is in the folder, stay.
+TEST_F(KeptPrograms, KeepingAProgramAnewRemovesThoseThatNoLongerExist) {
+    ProgramSources changed = kSources;
+    changed.fragment.replace(changed.fragment.find("0.25"), 4, "0.50");
+    ProgramSources unchanged = kSources;
+    unchanged.fragment.replace(unchanged.fragment.find("0.25"), 4, "0.75");
+    ProgramCache before(folder_.path());
+    before.link(kSources);
+    before.link(unchanged);
+    before.forgetOthers();
+    overwrite(folder_.path() / "notes.txt", "the player's own");
+
+    ProgramCache reusing(folder_.path());
+    reusing.link(unchanged);
+    reusing.forgetOthers();
+    EXPECT_TRUE(std::filesystem::exists(before.fileOf(kSources))) << "nothing was kept anew";
+
+    ProgramCache updated(folder_.path());
+    updated.link(changed);
+    updated.link(unchanged);
+    updated.forgetOthers();
+    EXPECT_EQ(updated.reused(), 1);
+    EXPECT_FALSE(std::filesystem::exists(before.fileOf(kSources)));
+    EXPECT_TRUE(std::filesystem::exists(updated.fileOf(changed)));
+    EXPECT_TRUE(std::filesystem::exists(updated.fileOf(unchanged)));
+    EXPECT_TRUE(std::filesystem::exists(folder_.path() / "notes.txt"));
+}
+
 TEST_F(KeptPrograms, SourcesThatTheDriverRefusesThrowAndAreNotKept) {
     ProgramSources broken = kSources;
     broken.fragment += "\nnot glsl";

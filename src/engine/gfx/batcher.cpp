@@ -70,6 +70,7 @@ Batcher::Batcher(RenderStats& stats, const std::filesystem::path& keptPrograms)
       programs_(keptPrograms),
       atlasProgram_(programs_.link(sourcesFor(kAtlasSampler))),
       ownTextureProgram_(programs_.link(sourcesFor(kOwnSampler))) {
+    programs_.forgetOthers();
     glBindVertexArray(vertexArray_.name());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.name());
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.name());

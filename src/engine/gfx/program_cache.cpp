@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -17,6 +18,7 @@ namespace zelk::engine {
 namespace {
 
 constexpr std::string_view kFirstLine = "zelk kept program 1\n";
+constexpr std::string_view kExtension = ".program";
 
 std::string driverSaying(GLenum question) {
     const auto* answer = reinterpret_cast<const char*>(glGetString(question));
@@ -77,7 +79,7 @@ std::optional<Kept> readKept(const std::filesystem::path& file) {
 }
 
 // Written whole beside it and then renamed, so that a game starting meanwhile reads the old file or the new one.
-void writeKept(const std::filesystem::path& file, const Kept& kept) {
+bool writeKept(const std::filesystem::path& file, const Kept& kept) {
     std::string whole(kFirstLine);
     writePiece(whole, kept.driver);
     writePiece(whole, kept.sources);
@@ -89,10 +91,14 @@ void writeKept(const std::filesystem::path& file, const Kept& kept) {
     {
         std::ofstream out(written, std::ios::binary | std::ios::trunc);
         out.write(whole.data(), std::streamsize(whole.size()));
-        if (!out.flush()) return log::warning("Cannot keep a shader program in {}", file.parent_path().string());
+        if (!out.flush()) {
+            log::warning("Cannot keep a shader program in {}", file.parent_path().string());
+            return false;
+        }
     }
     std::filesystem::rename(written, file, failed);
     if (failed) log::warning("Cannot keep a shader program in {}: {}", file.parent_path().string(), failed.message());
+    return !failed;
 }
 
 bool linked(GLuint program) {
@@ -119,12 +125,13 @@ ProgramCache::ProgramCache(std::filesystem::path folder) : folder_(std::move(fol
 }
 
 std::filesystem::path ProgramCache::fileOf(const ProgramSources& sources) const {
-    return folder_ / fmt::format("{:016x}.program", fnv1a(joined(sources)));
+    return folder_ / fmt::format("{:016x}{}", fnv1a(joined(sources)), kExtension);
 }
 
 GLuint ProgramCache::link(const ProgramSources& sources) {
     const std::string text = joined(sources);
     if (!folder_.empty()) {
+        linked_.insert(fileOf(sources));
         const std::optional<Kept> kept = readKept(fileOf(sources));
         if (kept && kept->driver == driver_ && kept->sources == text) {
             const GLuint program = glCreateProgram();
@@ -161,8 +168,17 @@ GLuint ProgramCache::link(const ProgramSources& sources) {
     GLsizei written = 0;
     glGetProgramBinary(program, size, &written, &made.format, made.binary.data());
     made.binary.resize(size_t(written));
-    if (written > 0) writeKept(fileOf(sources), made);
+    if (written > 0) keptAnew_ = writeKept(fileOf(sources), made) || keptAnew_;
     return program;
+}
+
+void ProgramCache::forgetOthers() {
+    if (!keptAnew_) return;
+    std::error_code failed;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder_, failed)) {
+        const std::filesystem::path& file = entry.path();
+        if (file.extension() == kExtension && !linked_.contains(file)) std::filesystem::remove(file, failed);
+    }
 }
 
 }  // namespace zelk::engine

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace zelk::engine {
@@ -23,6 +24,9 @@ public:
 
     // Throws when the driver refuses the sources.
     GLuint link(const ProgramSources& sources);
+    // Once every program is linked: where one was kept anew, as after an update, the files of programs that this
+    // build no longer links are removed with it.
+    void forgetOthers();
 
     // Of the programs linked so far, how many came from the folder.
     int reused() const { return reused_; }
@@ -34,6 +38,9 @@ private:
     // The driver's maker, name and version: a program that another made is not offered to it.
     std::string driver_;
     int reused_ = 0;
+    // The files of the programs linked so far, and whether one of them was written.
+    std::set<std::filesystem::path> linked_;
+    bool keptAnew_ = false;
 };
 
 }  // namespace zelk::engine
