@@ -57,9 +57,8 @@ void LobbyEventReceiver::Call_LobbyChatEnter() {
 
 // The first reply only shows the button, so one that finds it showing answers a tap.
 void LobbyEventReceiver::Receive_LobbyChat_Info(const SC_RST_CHATROOM_INFO& record) {
-    if (record.IsUse_ > 1) return;
     Node& button = view_.node("BTN_LobbyChat");
-    const bool open = record.IsUse_ == 1;
+    const bool open = record.IsUse_ != 0;
     if (button.activeSelf()) open ? enterChatRoom(record) : tell(STRING_NUMBER::WORD_NO_ENTRY);
     button.setActive(open);
     Refresh_SubButton();

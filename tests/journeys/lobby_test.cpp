@@ -287,7 +287,8 @@ TEST(Lobby, LoggingOutAndLosingTheConnectionLeadBackToTheStart) {
 
 TEST(Lobby, TheChatRoomIsOfferedAndThenEnteredForItsFee) {
     Guest game;
-    SC_RST_CHATROOM_INFO room{.IsUse_ = 1, .EnterFeeRewardType_ = REWARD_TYPE::CHIP, .EnterFee_ = 5000};
+    // Any switch but 0 opens the room; the practice server sends 1, so this asks with another.
+    SC_RST_CHATROOM_INFO room{.IsUse_ = 2, .EnterFeeRewardType_ = REWARD_TYPE::CHIP, .EnterFee_ = 5000};
     game.server().on<CS_REQ_CHATROOM_INFO>([&room](practice::Session& session) { session.send(room); });
     game.revisitLobby();
     EXPECT_FALSE(PopupManager::GetInst()->IsShowPopup());
