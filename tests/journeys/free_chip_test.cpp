@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <tuple>
 
 #include "foundation/enums/reward_type.h"
 #include "foundation/foundation_fixture.h"
@@ -132,38 +135,51 @@ TEST(FreeChipList, RowsOfWhatTheServerSwitchedOffAreHidden) {
     EXPECT_FALSE(game.sees("0003"));
 }
 
-// The row of the offer walls opens the Korean window on its free-chip tab in every edition, the world shop's too.
-TEST(FreeChipList, TheWallsRowOpensTheShopOnItsFreeChipTabInEveryEdition) {
+// The row of the offer walls and a notice's way to the free chips open the free-chip tab of whichever window the
+// shop opens: the world window only for Selvar on the Apple store.
+TEST(FreeChipList, TheWallsRowAndANoticeOpenTheFreeChipTabOfTheShopThatOpens) {
     const std::pair<CLIENT_TYPE, OPEN_MARKET_TYPE> editions[] = {{CLIENT_TYPE::KOREAN, OPEN_MARKET_TYPE::M_ANDROID},
                                                                  {CLIENT_TYPE::ASIA, OPEN_MARKET_TYPE::M_ANDROID},
+                                                                 {CLIENT_TYPE::Selvar, OPEN_MARKET_TYPE::M_ANDROID},
                                                                  {CLIENT_TYPE::Selvar, OPEN_MARKET_TYPE::M_IOS}};
+    const std::pair<const char*, std::function<void(Journey&)>> routes[] = {
+        {"the walls row",
+         [](Journey& game) {
+             openList(game);
+             game.tap("0003/BTN_Open");
+         }},
+        {"a notice",
+         [](Journey& game) {
+             game.reachLobby();
+             openLobbyWindow(PANEL_INDEX::STORE_AD);
+         }},
+    };
     for (const auto& [edition, market] : editions) {
-        SCOPED_TRACE(toInt(edition));
-        Journey game({.edition = edition, .market = market});
-        openList(game);
-        game.tap("0003/BTN_Open");
-        game.expect("Page_Shop_4/AD_0");
-        EXPECT_TRUE(isWindowOpen<Panel_Shop_Korean>());
-        EXPECT_FALSE(isWindowOpen<Panel_FreeChip>());
+        for (const auto& [route, take] : routes) {
+            SCOPED_TRACE(std::string(route) + ", edition " + std::to_string(toInt(edition)) + ", market " +
+                         std::to_string(toInt(market)));
+            Journey game({.edition = edition, .market = market});
+            take(game);
+            if (edition == CLIENT_TYPE::Selvar && market == OPEN_MARKET_TYPE::M_IOS) {
+                game.expect("Panel_Shop_World_");
+                EXPECT_TRUE(game.sees("Page_Shop_2")) << "the world window's free-chip tab";
+                EXPECT_FALSE(isWindowOpen<Panel_Shop_Korean>());
+            } else {
+                game.expect("Page_Shop_4/AD_0");
+                EXPECT_TRUE(isWindowOpen<Panel_Shop_Korean>());
+            }
+            EXPECT_FALSE(isWindowOpen<Panel_FreeChip>());
+        }
     }
 }
 
-// A notice's way to the free chips opens the free-chip tab of whichever window the shop opens.
-TEST(FreeChipList, ANoticeLeadsToTheFreeChipTabOfTheShopThatOpens) {
-    const std::pair<CLIENT_TYPE, OPEN_MARKET_TYPE> editions[] = {{CLIENT_TYPE::KOREAN, OPEN_MARKET_TYPE::M_ANDROID},
-                                                                 {CLIENT_TYPE::ASIA, OPEN_MARKET_TYPE::M_ANDROID},
-                                                                 {CLIENT_TYPE::Selvar, OPEN_MARKET_TYPE::M_IOS}};
-    for (const auto& [edition, market] : editions) {
-        SCOPED_TRACE(toInt(edition));
-        Journey game({.edition = edition, .market = market});
-        game.reachLobby();
-        openLobbyWindow(PANEL_INDEX::STORE_AD);
-        if (market == OPEN_MARKET_TYPE::M_IOS) {
-            game.expect("Panel_Shop_World_");
-            EXPECT_TRUE(game.sees("Page_Shop_2")) << "the world window's free-chip tab";
-        } else {
-            game.expect("Page_Shop_4/AD_0");
-        }
+TEST(FreeChipList, TheTwoWallsAreNumberedApartFromTheirWords) {
+    for (const auto& [language, tapjoy, tnk] : {std::tuple{LANGUAGE_TYPE::KOREAN, "무료 충전 1", "무료 충전 2"},
+                                                {LANGUAGE_TYPE::ENGLISH, "Free refill 1", "Free refill 2"}}) {
+        Journey game({.language = language});
+        openList(game);
+        EXPECT_EQ(game.text("00/Label_Title_"), tapjoy);
+        EXPECT_EQ(game.text("000/Label_Title_"), tnk);
     }
 }
 
