@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/popup/popup_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
 #include "platform/device.h"
@@ -68,6 +70,10 @@ TEST(ThanksCouponJourney, APasteThatFailsTheRulesOrANumberInTheBookSendsNothingF
     Journey game;
     game.reachLobby();
     openBook(game);
+    // An empty book has nothing to delete.
+    game.tap("BTN_Coupon_DeleteAll");
+    game.wait(0.3);
+    EXPECT_FALSE(PopupManager::GetInst()->IsShowPopup());
     game.tap("BTN_Coupon_Add");
     // Fifteen characters do nothing at all.
     paste(game, "ABCDEFGHIJKLMNO");
@@ -97,6 +103,9 @@ TEST(ThanksCouponJourney, APasteThatFailsTheRulesOrANumberInTheBookSendsNothingF
     game.tap("Panel_Popup_/BTN_OK");
     game.expect("Empty_");
     EXPECT_EQ(Thanks_CouponManager_ETC::Instance().ListCount(), 0);
+    game.tap("BTN_Coupon_DeleteAll");
+    game.wait(0.3);
+    EXPECT_FALSE(PopupManager::GetInst()->IsShowPopup()) << "nothing left to delete";
 }
 
 TEST(ThanksCouponJourney, WithoutUsesLeftNothingIsSentAndARowIsDeletedWithoutTheServer) {
@@ -159,9 +168,15 @@ TEST_P(Shots, APurchaseIsThankedWithACouponAndAUse) {
     // It is a coupon like any other: it can be used.
     const bool korean = GetParam() == LANGUAGE_TYPE::KOREAN;
     game.expect(korean ? "800,000칩을 구매했습니다." : "You bought 800,000 chips.");
+    // The new use waits for the purchase's answers, which would hide it.
+    const std::string added = tr(STRING_NUMBER::WORD_USABLE_COUNT_ADD, 1);
+    EXPECT_FALSE(game.sees(added));
     game.tap("BTN_OK");
     game.expect(korean ? "구매가 완료되었습니다." : "Purchase complete.");
+    EXPECT_FALSE(game.sees(added));
     game.tap("BTN_OK");
+    game.expect(added);
+    game.shot("coupon_thanks_use", 0.3);
     openBook(game);
     EXPECT_EQ(game.text("Label_UsableCount_").back(), static_cast<char>('0' + uses + 1));
     game.tap("BTN_Use");

@@ -93,6 +93,9 @@ public:
     void ShowReward_Mail(float fWaitTime, std::string title, REWARD_TYPE rtype, int64_t count, Vec3 startpos, int scale,
                          int movepos);
     void ShowReward_HighScore(REWARD_TYPE rtype, int64_t value);
+    // A reward that comes while the player is answering something, such as a purchase: it waits until no message box
+    // and no wait circle stands over it.
+    void ShowReward_AfterPopups(std::string title, REWARD_TYPE rtype, int64_t count);
     void ShowSlotWin(REWARD_TYPE RewardType, int64_t RewardValue, Vec3 startpos, int movepos);
     // True once after each slot win.
     bool Check_IsSlotResultShow();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/tween.h"
+#include "foundation/popup/popup_manager.h"
 #include "foundation/popup/reward_look.h"
 #include "foundation/sounds/sound_manager.h"
 #include "ui/layout.h"
@@ -20,6 +21,11 @@ float sizeOf(const RewardEffect& reward) {
     return 0.5f + 0.25f * static_cast<float>(std::clamp(reward.scale, 1, 3));
 }
 
+bool coveredByPopups() {
+    const auto popups = PopupManager::GetInst();
+    return popups && (popups->IsShowPopup() || popups->IsShowWaitCircle());
+}
+
 }  // namespace
 
 void RewardQueue::add(RewardEffect reward) {
@@ -32,6 +38,7 @@ Routine RewardQueue::EM_PlayAll() {
         const RewardEffect reward = std::move(waiting_.front());
         waiting_.pop_front();
         co_await seconds(reward.waitSeconds);
+        while (reward.afterPopups && coveredByPopups()) co_await nextFrame();
         play(reward);
         co_await seconds(secondsApart_ + lingerOf(reward) - kLingerSeconds);
     }

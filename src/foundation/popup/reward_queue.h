@@ -18,6 +18,8 @@ struct RewardEffect {
     int scale = 2;  // 2 is the usual size
     int rise = 300;
     bool bigWin = false;
+    // Held while a message box or the wait circle is up, which would hide it.
+    bool afterPopups = false;
 };
 
 // Plays rewards below its node, in order and some time apart: each bursts in, lingers, then rises and fades.

@@ -169,8 +169,9 @@ void Thanks_CouponManager_ETC::Receive_Thanks_Coupon_Use_Result(const SC_RST_THA
 void Thanks_CouponManager_ETC::Receive_Thanks_Coupon_Use_Count_Change(
     const SC_RST_THANKS_COUPON_USE_COUNT_CHANGE& record) {
     SC_RST_THANKS_COUPON_INFO_.Usable_Count_ = record.Usable_Count_;
-    PopupManager::GetInst()->ShowReward(tr(STRING_NUMBER::WORD_USABLE_COUNT_ADD, record.Add_Count_), REWARD_TYPE::NONE,
-                                        0);
+    // A use given for a purchase comes while its answers are being read.
+    PopupManager::GetInst()->ShowReward_AfterPopups(tr(STRING_NUMBER::WORD_USABLE_COUNT_ADD, record.Add_Count_),
+                                                    REWARD_TYPE::NONE, 0);
     if (!inLobby()) return;
     if (const auto window = ifOpen<Panel_ThanksCouponBook>()) window->Refresh_Usable_Count();
 }
