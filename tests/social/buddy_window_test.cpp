@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "foundation/enums/scene_index.h"
@@ -12,6 +13,7 @@
 #include "ui/input.h"
 #include "ui/inspect.h"
 #include "ui/label.h"
+#include "ui/scroll_view.h"
 #include "ui/sprite.h"
 
 namespace zelk {
@@ -151,6 +153,32 @@ TEST_F(BuddyWindow, ASingleChangeRedrawsItsRowOfflineInPlaceUntilTheNextPresence
     EXPECT_EQ(shown().size(), 3u);
     EXPECT_EQ(shown().front(), "9:LOBBY");
     EXPECT_NE(caption().find("(3/30)"), std::string::npos);
+}
+
+// The presence list comes every 30 s: it puts the rows in their order, but the player stays where he scrolled to.
+TEST_F(BuddyWindow, APresenceListSortsTheRowsAndKeepsThePlayersPlaceInTheList) {
+    // Two pages of the list, ten buddies each.
+    for (uint8_t first : {1, 11}) {
+        std::vector<BUDDY_DATA> page;
+        for (uint8_t index = first; index < first + 10; ++index)
+            page.push_back(entry("buddy" + std::to_string(index), index));
+        load(page);
+    }
+    ASSERT_EQ(manager.BuddyInfoListCount(), 20);
+    open();
+    ui::ScrollView& list = *sharedWindow<Panel_Buddy>().friendList().layout_.find<ui::ScrollView>("UIScrollView_");
+    list.scrollToEnd();
+    const Vec2 place = list.amount();
+    ASSERT_GT(place.y, 0.5f) << "twenty rows are more than the list shows";
+
+    presence({{.BuddyIndex_ = 2, .LoginStatus_ = 1, .GameType_ = 8}});
+    EXPECT_EQ(shown().front(), "2:LOBBY");
+    EXPECT_EQ(list.amount(), place);
+
+    // A row that comes or goes starts the list from its top again.
+    manager.Receive_BuddyCancelFrom({.BuddyIndex_ = 7});
+    world.run(0.1);
+    EXPECT_EQ(list.amount().y, 0.0f);
 }
 
 TEST_F(BuddyWindow, AnOpenConversationShowsItsBuddysLineAndLeavesAnothersUnread) {
