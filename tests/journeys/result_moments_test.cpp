@@ -256,7 +256,7 @@ TEST_P(Shots, BaccaratResultMoments) {
 TEST_P(Shots, BlackjackSplitMoments) {
     BlackjackGame game(GAME_TYPE::BLACKJACK, inLanguage());
     game.bet(2);
-    game.deal("8s 8d", "Th 7c", "3c 2h");
+    game.deal("8s 8d", "Th 7c", "Tc 2h");
     game.reachOwnTurn();
     game.tap("BTN_Split");
     game.wait(0.7);
@@ -265,6 +265,17 @@ TEST_P(Shots, BlackjackSplitMoments) {
     game.shot("moment_blackjack_split", 0.02);
     game.wait(1.2);
     game.shot("moment_blackjack_split_dealt", 0.02);
+
+    // 18 beats the dealer's 17 and 10 loses to it: the stakes come back, but that is no push.
+    game.waitUntil([] { return BlackjackGame::isOwnTurn() && BlackjackGame::play().ActionHand_ == 0; }, "hand 1");
+    game.tap("BTN_Stand");
+    game.waitUntil([] { return BlackjackGame::isOwnTurn() && BlackjackGame::play().ActionHand_ == 1; }, "hand 2");
+    game.act("BTN_Stand");
+    game.reach(TABLE_STATE_BJ::RESULT);
+    game.waitUntil([&] { return game.sees(tr("BJ_RESULT_EVEN")); }, "the word");
+    EXPECT_FALSE(game.sees(tr("BJ_RESULT_PUSH")));
+    game.wait(0.6);
+    game.shot("moment_blackjack_split_even", 0.02);
 }
 
 TEST_P(Shots, TableToastsAndLevels) {

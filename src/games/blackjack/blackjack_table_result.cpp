@@ -46,6 +46,7 @@ Saying sayingOf(RoundWord word) {
         case RoundWord::Win: return {"BJ_RESULT_WIN", "seat-win"};
         case RoundWord::DealerBust: return {"BJ_RESULT_DEALER_BUST", "seat-win"};
         case RoundWord::Push: return {"BJ_RESULT_PUSH", "banner"};
+        case RoundWord::Even: return {"BJ_RESULT_EVEN", "banner"};
         case RoundWord::Surrender: return {"BJ_RESULT_SURRENDER", "banner"};
         case RoundWord::Lose: return {"BJ_RESULT_LOSE", "seat-loss"};
         case RoundWord::Bust: return {"BJ_RESULT_BUST", "seat-loss"};

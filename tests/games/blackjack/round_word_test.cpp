@@ -61,7 +61,10 @@ TEST(BlackjackRoundWord, SeveralHandsAreSummedUp) {
     };
     // Two split hands that make 21 are no blackjack.
     EXPECT_EQ(wordOf({played("As Kd", 2'000, true), played("Ad Ks", 2'000, true)}), Win);
-    EXPECT_EQ(wordOf({played("Ts 9d", 2'000), played("Ts 7d", 0)}), Push);
+    // A split hand won and the other lost is no push, though the stakes come back.
+    EXPECT_EQ(wordOf({played("Ts 9d", 2'000), played("Ts 7d", 0)}), Even);
+    EXPECT_EQ(wordOf({played("Ts 8d", 1'000), played("Ts 8c", 1'000)}), Push);
+    EXPECT_EQ(wordOf({played("Ts 9d", 2'000), played("Ts 8c", 1'000), played("Ts 5d Kc", 0)}), Even);
     EXPECT_EQ(wordOf({played("Ts 9d", 2'000), played("Ts 7d", 0), played("Ts 6d", 0)}), Lose);
     EXPECT_EQ(wordOf({played("Ts 5d Kc", 0), played("Ts 6d Kc", 0)}), Bust);
     // A box without a main stake says nothing.

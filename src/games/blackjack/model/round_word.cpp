@@ -46,7 +46,11 @@ RoundWord roundWordOf(std::span<const BJ_Hand* const> hands, const BJ_Hand& deal
         back += returnOf(*hand);
     }
     if (back > stakes) return RoundWord::Win;
-    if (back == stakes) return RoundWord::Push;
+    if (back == stakes) {
+        const bool allPushed =
+            std::ranges::all_of(staked, [](const BJ_Hand* hand) { return returnOf(*hand) == stakeOf(*hand); });
+        return allPushed ? RoundWord::Push : RoundWord::Even;
+    }
     return std::ranges::all_of(staked, [](const BJ_Hand* hand) { return isBust(*hand); }) ? RoundWord::Bust
                                                                                           : RoundWord::Lose;
 }

@@ -10,7 +10,8 @@ namespace zelk {
 class BlackjackModel;
 
 // How a round went for the player, in one word for the table to say.
-enum class RoundWord : uint8_t { None, Blackjack, Win, DealerBust, Push, Surrender, Lose, Bust };
+// `Even`: several hands, some won and some lost, whose returns add up to the stakes.
+enum class RoundWord : uint8_t { None, Blackjack, Win, DealerBust, Push, Even, Surrender, Lose, Bust };
 
 // Each hand is judged as the result panel judges it, by what came back on its main stake. None when no hand was
 // played for a stake.
