@@ -253,6 +253,42 @@ TEST_P(Shots, BaccaratResultMoments) {
     shootBoth(game, "moment_baccarat_payouts");
 }
 
+// The burst of a natural covers neither the cards nor a stake's tag.
+void expectNaturalClear(const std::string& side, const std::string& shot) {
+    const ScreenBox burst = widgetOnScreen("Natural_9_Effect_NEW_" + side + "/Burst/Figure")
+                                .united(widgetOnScreen("Natural_9_Effect_NEW_" + side + "/Burst/Ribbon"));
+    for (const Ref<Node>& card : BaccaratGame::cardsOn(GAME_LAYER::GAME_MAIN)) {
+        EXPECT_FALSE(cardOnScreen(*card).overlaps(burst))
+            << shot << ": the burst " << describe(burst) << " hides a card";
+    }
+    for (int area = 0; area < 6; ++area) {
+        const std::string tag = fmt::format("BetAmountMark_{}", area);
+        if (!ui::findVisible(tag)) continue;
+        EXPECT_FALSE(widgetOnScreen(tag).overlaps(burst)) << shot << ": the burst hides " << tag;
+    }
+}
+
+TEST_P(Shots, BaccaratNaturalsLeaveTheCardsInSight) {
+    BaccaratGame game({.shared = true}, inLanguage());
+    for (const auto& [side, cards] :
+         {std::pair{std::string("RIGHT"), Numbers{2, 5, 3, 3}}, std::pair{std::string("LEFT"), Numbers{4, 2, 5, 3}}}) {
+        game.bet("Banker", 2);
+        game.bet("Tie");
+        game.deal(cards);
+        game.waitUntil([&] { return static_cast<bool>(ui::findVisible("Natural_9_Effect_NEW_" + side + "/Burst")); },
+                       "the natural");
+        game.wait(0.5);
+        expectNaturalClear(side, "16:9");
+        game.shot("moment_baccarat_natural_" + side);
+        game.resize({1024, 768});
+        game.wait(0.05);
+        expectNaturalClear(side, "4:3");
+        game.shot("moment_baccarat_natural_" + side + "_4x3");
+        game.resize({1280, 720});
+        game.finishRound();
+    }
+}
+
 TEST_P(Shots, BlackjackSplitMoments) {
     BlackjackGame game(GAME_TYPE::BLACKJACK, inLanguage());
     game.bet(2);
