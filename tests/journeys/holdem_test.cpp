@@ -11,6 +11,7 @@
 #include "games/holdem/view/holdem_dialogs.h"
 #include "games/holdem/view/in_game_controls_hd.h"
 #include "games/holdem/view/player_hd.h"
+#include "games/holdem/view/seat_info_hd.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
 #include "journeys/screen_boxes.h"
@@ -339,6 +340,58 @@ TEST(HoldemJourney, AMiddleSeatsWordLeavesTheMoneyAboveClear) {
     }
 }
 
+// Every place taken, each with its hand named, as at a showdown: the nine seats as the table shows them.
+void fillEveryPlace(HoldemGame& game) {
+    SC_HD_SYNC_DATA sync;
+    sync.TableState_ = WAIT_START;
+    for (uint8_t seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+        HD_SEAT_INFO& info = sync.SeatInfos_[seat];
+        info.SeatIndex_ = seat;
+        info.SeatState_ = HD_SEAT_STATE::JOINED_TABLE;
+        info.Level_ = 40;
+        info.CurChip_ = 1'240'000;
+        const std::string id =
+            seat == PlayManager_HD::kOwnPlace ? UserInfoManager::Instance().UserID_ : fmt::format("guest{}", seat);
+        info.UserID_ = id;
+        info.UserName_ = fmt::format("Player{}", seat);
+    }
+    game.server().session().send(sync);
+    game.waitUntil([] { return HoldemGame::play().GetUserCount() == PlayManager_HD::kSeatCount; }, "nine players");
+    game.wait(0.2);
+}
+
+SeatInfo_HD& placeWidget(int place) {
+    return *ui::findVisible(fmt::format("Seat_{}", place))->get<SeatInfo_HD>();
+}
+
+// A winner's amount floats up from above his picture, never over it, and stays on the screen, at every place and
+// on either screen shape.
+TEST(HoldemJourney, TheAmountsWonRiseClearOfTheFaces) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        HoldemGame game({.screen = screen});
+        fillEveryPlace(game);
+        for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
+            placeWidget(place).SetPedigreeText("Q, 2 Two Pair");
+            placeWidget(place).SetResultChipText(0, 1'240'000);
+        }
+        for (const double at : {0.05, 2.4}) {
+            game.wait(at == 0.05 ? at : at - 0.05);
+            for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
+                const std::string seat = fmt::format("Seat_{}", place);
+                const ScreenBox amount = textOnScreen(seat + "/Label_ResultChip_");
+                const ScreenBox face = widgetOnScreen(seat + "/SP_Avatar_");
+                const ScreenBox name = widgetOnScreen<ui::Sprite>(seat + "/Pedigree_");
+                EXPECT_FALSE(amount.overlaps(face))
+                    << seat << " at " << at << " s: " << describe(amount) << " over the face " << describe(face);
+                EXPECT_FALSE(amount.overlaps(name))
+                    << seat << " at " << at << " s: " << describe(amount) << " over the hand's name " << describe(name);
+                EXPECT_TRUE((ScreenBox{{0, 0}, Vec2(screen.width, screen.height)}.holds(amount)))
+                    << seat << " at " << at << " s: " << describe(amount);
+            }
+        }
+    }
+}
+
 TEST_P(Shots, Holdem) {
     HoldemGame game(inLanguage());
     game.sitDown();
@@ -409,6 +462,21 @@ TEST_P(Shots, Holdem) {
     game.shot("holdem_payout", 2.65);
     // The amounts won float up from the winners, whose sparks play as the table clears.
     game.shot("holdem_winner", 0.9);
+}
+
+// Every place a winner, as at a pot split nine ways: each amount rising from above its picture, over the winner's
+// frame.
+TEST_P(Shots, HoldemAmountsWon) {
+    HoldemGame game(inLanguage());
+    game.sitDown();
+    game.buyIn();
+    fillEveryPlace(game);
+    for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
+        placeWidget(place).SetPedigreeText(tr(STRING_NUMBER::WORD_TWO_PAIR));
+        placeWidget(place).PlayWinner();
+        placeWidget(place).SetResultChipText(0, 1'240'000);
+    }
+    game.shot("holdem_amounts_won", 1.2);
 }
 
 // Every seat holds a pair, so nobody folds, and the showdown shows every hand with its name.

@@ -167,7 +167,7 @@ void SeatInfo_HD::awake() {
     }
     if (Label_Pedigree_) Label_Pedigree_->setMarkup(true);
     // Under the plate, clear of the cards, the marker and the action word; the own seat's badge shows its own.
-    // A result rises over the picture, starting lower at a place whose hand name stands above it.
+    // A result rises from above the picture, and from above the hand's name where that stands over it.
     if (view.has("ResultAt")) resultFrom_ = view.node("ResultAt").position();
     if (Pedigree_ && !HandBadge_)
         Pedigree_->setPosition(view.has("PedigreeAt") ? view.node("PedigreeAt").position() : kPedigreeAt);

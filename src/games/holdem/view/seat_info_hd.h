@@ -117,8 +117,8 @@ private:
     Ref<ui::Label> Label_WinRate_;
     Ref<Node> HandBadge_;
     Vec3 badgeAt_{0};
-    // Where the result starts to rise, clear of the hand's name.
-    Vec3 resultFrom_{0, 40, 0};
+    // Where the result starts to rise, clear of the picture and the hand's name.
+    Vec3 resultFrom_{0, 80, 0};
     Ref<ui::Sprite> OnlyMy_Sprite_Pedigree_;
     Ref<Node> BTN_Show_My_FoldCard_;
     Ref<Node> Sprite_Slash_;
