@@ -5,6 +5,7 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "journeys/baccarat_game.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "ui/inspect.h"
 #include "ui/widget.h"
@@ -65,6 +66,18 @@ bool overlap(const ui::Rect& a, const ui::Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
+// The banner that names another opener lies between the road board and the raised cards, below the open timer.
+void expectOpenerBannerClear(const std::string& shot) {
+    const ScreenBox banner = widgetOnScreen("Banner");
+    EXPECT_FALSE(banner.overlaps(widgetOnScreen("SmallBoard"))) << shot << ": the banner lies over the road board";
+    const ScreenBox timer = widgetOnScreen("OpenTimer_");
+    EXPECT_FALSE(banner.overlaps(timer)) << shot << ": the banner " << describe(banner) << " lies over the timer "
+                                         << describe(timer);
+    for (const Ref<Node>& card : BaccaratGame::cardsOn(GAME_LAYER::SQUEEZECARD)) {
+        EXPECT_FALSE(cardOnScreen(*card).overlaps(banner)) << shot << ": the banner lies over a raised card";
+    }
+}
+
 TEST_P(Shots, BaccaratNoticeBandRestsBelowTheRoadBoard) {
     BaccaratGame game({.openType = CARD_OPEN_TYPE::SLIDE, .shared = true}, inLanguage());
     game.bet("Player", 3);
@@ -122,7 +135,15 @@ TEST_P(Shots, BaccaratWatching) {
     game.deal({4, 5, 4, 3});
     game.shot("baccarat_cut_card", 1.5);
     game.expect(tr(STRING_NUMBER::OTHER_PLAYER_OPEN));
-    game.shot("baccarat_watching", 0.9);
+    game.wait(0.9);
+    for (const auto& [screen, name] : {std::pair{engine::Screen{1280, 720}, "baccarat_watching"},
+                                       std::pair{engine::Screen{1024, 768}, "baccarat_watching_4x3"}}) {
+        game.resize(screen);
+        game.wait(0.05);
+        expectOpenerBannerClear(name);
+        game.shot(name);
+    }
+    game.resize({1280, 720});
     game.reach(TS_RESULT);
     game.shot("baccarat_tie");
     game.waitUntil([&] { return !game.sent<CS_BC_FINISH_ANI>().empty(); }, "the end of the result");

@@ -34,7 +34,9 @@ constexpr Vec3 kCoverAbove{0, 0.04f, 0};
 constexpr Vec3 kCoverAside{-0.04f, 0, 0};
 constexpr float kCoverSeconds = 0.1f;
 
-constexpr BannerStyle kOtherOpensBanner{.position = {0, 150, 0}, .centreSeconds = 3, .colour = "banner-alert"};
+// Below the road board and the open timer, above the raised cards.
+constexpr BannerStyle kOtherOpensBanner{
+    .position = {0, -100, 0}, .centreSeconds = 3, .colour = "banner-alert", .scale = 0.9f};
 
 Vec3 raisedSpot(CARD_POSITION position) {
     const bool player = sideOf(position) == BET_AREA::BA_PLAYER;
