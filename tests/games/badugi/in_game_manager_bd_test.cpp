@@ -18,6 +18,7 @@
 #include "games/badugi/view/player_bd.h"
 #include "games/badugi/view/round_effects_bd.h"
 #include "games/common/view/pot_chips.h"
+#include "games/common/view/table_widgets_pk.h"
 #include "lobby/model/room_info_manager.h"
 #include "net/wire/codec.h"
 #include "profile/history/history_info_manager.h"
@@ -488,7 +489,9 @@ TEST_F(BadugiController, EachGameCountsOnceTowardTheInvitation) {
 }
 
 // The winners' fanfare is given five seconds before the pot goes to them.
+// The pot's amount stays in sight until its chips have flown, and then reads 0 while the result shows.
 TEST_F(BadugiController, ThePotGoesToTheWinnerFiveSecondsAfterTheFanfare) {
+    const auto potShown = [this] { return table.node().find("PotNumber")->get<Number_PK>()->number(); };
     receive(syncOf(READY_TIME));
     dealFirstCards();
     double fanfare = 0;
@@ -501,8 +504,12 @@ TEST_F(BadugiController, ThePotGoesToTheWinnerFiveSecondsAfterTheFanfare) {
     ASSERT_GT(fanfare, 0);
     world.run(4.8);
     EXPECT_TRUE(won.empty());
+    EXPECT_EQ(potShown(), 200);
     world.run(0.4);
     EXPECT_FALSE(won.empty());
+    world.run(0.5);
+    EXPECT_EQ(potShown(), 0);
+    EXPECT_TRUE(play.isGamePlay(kMe));
 }
 
 // The first cards go round from the lead seat to the seats that paid the ante, one each 0.15 s; a player who sits out

@@ -14,6 +14,7 @@
 #include "games/badugi/in_game_manager_bd.h"
 #include "games/badugi/view/card_animator_bd.h"
 #include "games/common/view/pot_chips.h"
+#include "games/common/view/table_widgets_pk.h"
 #include "games/poker/view/another_pk.h"
 #include "games/poker/view/card_animator_pk.h"
 #include "games/poker/view/in_game_controls_pk.h"
@@ -256,8 +257,8 @@ TEST_F(SevenCardController, ACallTakenBackBeforeItGoesOpensTheButtons) {
     EXPECT_TRUE(table.InGameControls_PK_->isActionShown());
 }
 
-// Once the pot has gone, another seat's new level rises over it and the seats take their levels; the own hand that
-// lost more than it got back groans.
+// Once the pot has gone, another seat's new level rises over it and the seats take their levels, and the pot reads 0;
+// the own hand that lost more than it got back groans.
 TEST_F(SevenCardController, TheResultBringsLevelsAfterThePotAndTheOwnLossGroans) {
     const std::vector<SOUND_NUMBER>& heard = listen();
     receive(syncOf(READY_TIME));
@@ -274,12 +275,17 @@ TEST_F(SevenCardController, TheResultBringsLevelsAfterThePotAndTheOwnLossGroans)
     result.Rank_[kOther] = 1;
     result.GetChip_[kOther] = 200;
     result.ResultLevel_[kOther] = static_cast<uint8_t>(before + 1);
+    const auto potShown = [this] { return table.node().find("PotNumber")->get<Number_PK>()->number(); };
     receive(result);
     world.run(2);
     EXPECT_EQ(play.GetLevel(kOther), before);
+    EXPECT_EQ(potShown(), 200);
     EXPECT_EQ(std::ranges::count(heard, SOUND_NUMBER::MAN_ANGRY1), 0);
     for (int step = 0; step < 100 && play.GetLevel(kOther) == before; ++step) world.run(0.1);
     EXPECT_EQ(play.GetLevel(kOther), before + 1);
+    world.run(0.1);
+    EXPECT_EQ(potShown(), 0);
+    EXPECT_TRUE(play.isGamePlay(kMe));
     EXPECT_EQ(std::ranges::count(heard, SOUND_NUMBER::MAN_ANGRY1), 1);
     const auto floats = popupLayer(PopupLayer::Effects).allInChildren<ui::Label>();
     EXPECT_TRUE(std::ranges::any_of(floats, [](const Ref<ui::Label>& label) { return label->text() == "Level UP!!"; }));
