@@ -172,7 +172,8 @@ Routine InGameManager_BD::EM_FirstCard(SC_BD_FIRST_CARD first) {
     co_await seconds(kBeforeDeal);
     for (int round = 0; round < kHand; ++round) {
         for (const int seat : play_.SeatsFromLead()) {
-            if (first.Bet_Chip_[seat] <= 0) continue;
+            // A player who leaves during the deal gets no more cards on the felt.
+            if (first.Bet_Chip_[seat] <= 0 || !play_.GetSeatTaken(seat)) continue;
             const BD_GAMECARD card =
                 playing && seat == own ? play_.FirstCardOf(first, seat, round) : PlayManager_BD::faceDown();
             play_.GetUserInfo(seat).AddCard(card);
@@ -259,13 +260,14 @@ Routine InGameManager_BD::EM_Receive_CardChange(SC_BD_RST_CHOOSE_CARD_CHANGE cha
     const int screen = placeOf(seat);
     const int count = change.ChangeCount_;
     if (screen != kOwnPlace) {
+        // A player who leaves during his change takes his cards, and gets no new ones.
         Another_BD& hand = anotherAt(screen);
-        for (int card = 0; card < count; ++card) {
+        for (int card = 0; card < count && play_.GetSeatTaken(seat); ++card) {
             hand.DeleteCard();
             co_await seconds(kBetweenCards);
         }
         const int kept = hand.GetCardCount();
-        for (int card = 0; card < count; ++card) {
+        for (int card = 0; card < count && play_.GetSeatTaken(seat); ++card) {
             DrawCard_BD(PlayManager_BD::faceDown(), screen, kept + card);
             co_await seconds(kBetweenCards);
         }

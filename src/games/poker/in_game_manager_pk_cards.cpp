@@ -163,7 +163,8 @@ Routine InGameManager_PK::EM_FirstCard(SC_PK_FIRST_CARD first) {
     const bool playing = first.Bet_Chip_[own] > 0;
     for (int round = 0; round < kFirstCards; ++round) {
         for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
-            if (first.Bet_Chip_[seat] <= 0) continue;
+            // A player who leaves during the deal gets no more cards on the felt.
+            if (first.Bet_Chip_[seat] <= 0 || !play_.GetSeatTaken(seat)) continue;
             const PK_GAMECARD card = playing ? play_.FirstCardOf(first, seat, round) : PlayManager_PK::kFaceDown;
             play_.GetUserInfo(seat).AddCard(card);
             DrawCard_PK(card, placeOf(seat), round, kFirstDealSpeed);
@@ -272,6 +273,7 @@ void InGameManager_PK::Receive_Card_Add(const SC_PK_CARD_ADD& added) {
 Routine InGameManager_PK::EM_Card_Add(SC_PK_CARD_ADD added) {
     play_.TakeFirstLead();
     for (const int seat : play_.DealOrder(added)) {
+        if (!play_.GetSeatTaken(seat)) continue;
         const PK_GAMECARD card = shownOrPlaceholder(added.AddCard_[seat]);
         const int screen = placeOf(seat);
         const int before = screen == kOwnPlace ? Player_PK_->GetCardCount() : anotherAt(screen).GetCardCount();

@@ -142,6 +142,29 @@ TEST_F(BadugiController, APlayerWhoLeavesTakesHisCards) {
     EXPECT_EQ(hand().GetCardCount(), 4);
 }
 
+// A player who leaves while the cards go round, or in the middle of his change, gets none of those still to come.
+TEST_F(BadugiController, APlayerWhoLeavesDuringADealOrAChangeGetsNoMoreCards) {
+    receive(syncOf(READY_TIME));
+    SC_BD_FIRST_CARD first{.ZelkIndex_ = kOther, .GameSeq_ = 6};
+    first.Bet_Chip_[kMe] = first.Bet_Chip_[kOther] = 100;
+    receive(first);
+    for (int step = 0; step < 100 && other().GetCardCount() == 0; ++step) world.run(0.05);
+    ASSERT_EQ(other().GetCardCount(), 1);
+    receive(SC_BD_LEAVE_PLAYER{{.SeatIndex_ = kOther}});
+    world.run(kDealt);
+    EXPECT_EQ(other().GetCardCount(), 0);
+
+    receive(syncOf(READY_TIME));
+    dealFirstCards();
+    receive(SC_BD_CHOOSE_CHANGE_CARD{.TableStatus_ = CHANGE_MORNING, .SecBet_ = 10, .SeatIndex_ = kOther});
+    world.run(2.5);
+    receive(SC_BD_RST_CHOOSE_CARD_CHANGE{.SeatIndex_ = kOther, .ChangeCount_ = 2});
+    world.run(0.2);
+    receive(SC_BD_LEAVE_PLAYER{{.SeatIndex_ = kOther}});
+    world.run(2);
+    EXPECT_EQ(other().GetCardCount(), 0);
+}
+
 // The change result throws out the seven alone and deals the three; the other seat's two cards go and come back.
 TEST_F(BadugiController, AChangeResultReplacesTheCardsGivenUp) {
     receive(syncOf(READY_TIME));

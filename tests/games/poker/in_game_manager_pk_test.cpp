@@ -321,6 +321,18 @@ TEST_F(SevenCardController, APlayerWhoLeavesTakesHisCards) {
     EXPECT_EQ(table.Player_PK_->GetCardCount(), 4);
 }
 
+// A player who leaves while the first cards go round gets none of those still to come.
+TEST_F(SevenCardController, APlayerWhoLeavesDuringTheDealGetsNoMoreCards) {
+    const Another_PK& other = *table.Another_PK_.at(kOther);
+    receive(syncOf(READY_TIME));
+    receive(firstCards());
+    world.run(0.15);
+    ASSERT_EQ(other.GetCardCount(), 1);
+    receive(SC_PK_LEAVE_PLAYER{{.SeatIndex_ = kOther}});
+    world.run(1);
+    EXPECT_EQ(other.GetCardCount(), 0);
+}
+
 // A sync during the choice keeps what the own seat has chosen: after the discard, the next press is the card to show.
 TEST_F(SevenCardController, ASyncDuringTheChoiceKeepsTheChoicesMade) {
     struct Case {
