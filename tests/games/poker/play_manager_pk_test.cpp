@@ -6,6 +6,7 @@
 
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
+#include "games/common/view/table_widgets_pk.h"
 #include "support/expected_errors.h"
 #include "support/playing_cards.h"
 
@@ -252,6 +253,9 @@ TEST_F(PokerModel, ABetShowsItsWordAndSoundAndMayOfferAReservation) {
         EXPECT_EQ(shown.allIn, c.allIn) << c.what;
         EXPECT_EQ(shown.offersReserve, c.offersReserve) << c.what;
         EXPECT_EQ(model.GetCurChip(c.seat), c.left) << c.what;
+        // The seat says the same once the table is drawn again, while another seat acts.
+        model.Cur_Act_Index_ = 4;
+        EXPECT_EQ(seatWord(model, c.seat, true), c.word) << c.what;
     }
     EXPECT_EQ(model.Chip_Pot_, 5'000);
     EXPECT_TRUE(model.isDie(0));

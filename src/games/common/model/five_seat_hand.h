@@ -27,6 +27,9 @@ public:
 
     void SetAction(Action action) { action_ = action; }
     Action GetAction() const { return action_; }
+    // An all-in seat's last bet put in nothing: it checked or called with what it had already staked.
+    void SetBetNothing(bool nothing) { betNothing_ = nothing; }
+    bool BetNothing() const { return betNothing_; }
 
     void AddCard(Card card) {
         GameCards_.push_back(card);
@@ -110,6 +113,7 @@ protected:
         New_Level_ = 0;
         New_RewardType_ = New_UpExp_ = New_MaxExp_ = 0;
         action_ = Action::ANTE;
+        betNothing_ = false;
         Pedigree_.clear();
         Pedigree_Old_.clear();
         lastCard_.reset();
@@ -127,6 +131,7 @@ private:
     int64_t Get_Chip_ = 0;
     uint8_t Rank_ = 0;
     Action action_ = Action::ANTE;
+    bool betNothing_ = false;
 };
 
 }  // namespace zelk

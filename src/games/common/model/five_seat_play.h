@@ -362,6 +362,7 @@ public:
         const int seat = bet.SeatIndex_;
         Hand& user = GetUserInfo(seat);
         user.SetAction(bet.Act_Index_);
+        user.SetBetNothing(false);
         user.Add_BetChip(bet.Bet_Chip_);
         user.Add_CurBetChip(bet.Bet_Chip_);
         SetCurChip(seat, bet.Left_Chip_);
@@ -383,6 +384,7 @@ public:
         }
         shown.allIn = true;
         if (bet.Bet_Chip_ <= 0) {
+            user.SetBetNothing(true);
             showAs(shown, bet.Act_Index_ == Action::CALL ? Action::CALL : Action::CHECK);
             return shown;
         }

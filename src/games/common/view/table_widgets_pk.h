@@ -22,15 +22,20 @@ class Effect_TimeGage;
 // The word that a seat's bubble shows for its last action; none for the ante.
 std::optional<STRING_NUMBER> actionWord(five_seat::Action action);
 
-// What a five-seat table says over a seat: its fold, its all-in, or during a betting round its last action.
+// What a five-seat table says over a seat: its fold, its all-in, or during a betting round its last action. An all-in
+// seat that then checks or calls for nothing says that.
 template <class Play>
 std::optional<STRING_NUMBER> seatWord(const Play& play, int seat, bool betting) {
     using PlayState = typename Play::PlayState;
     const PlayState playing = play.GetPlayState(seat);
     if (playing == PlayState::DIE || play.isDie(seat)) return STRING_NUMBER::WORD_DIE;
-    if (playing != PlayState::NONE && play.isGamePlay(seat) && play.GetCurChip(seat) <= 0)
-        return STRING_NUMBER::WORD_ALLIN;
-    if (betting && play.Cur_Act_Index_ != seat) return actionWord(play.GetUserInfo(seat).GetAction());
+    const auto& user = play.GetUserInfo(seat);
+    const bool saysAction = betting && play.Cur_Act_Index_ != seat;
+    if (playing != PlayState::NONE && play.isGamePlay(seat) && play.GetCurChip(seat) <= 0) {
+        if (!saysAction || !user.BetNothing()) return STRING_NUMBER::WORD_ALLIN;
+        return user.GetAction() == five_seat::Action::CALL ? STRING_NUMBER::WORD_CALL : STRING_NUMBER::WORD_CHECK;
+    }
+    if (saysAction) return actionWord(user.GetAction());
     return std::nullopt;
 }
 
