@@ -403,6 +403,9 @@ TEST_F(SevenCardController, ASyncAtTheResultOrWhileWatchingDrawsTheTableAsItStan
     sync.SeatInfos_[kOther].PlayState_ = PK_PLAY_STATE::BET_WAIT;
     receive(sync);
     EXPECT_TRUE(table.bFirstCardDraw_ && table.bChooseCardDraw_ && table.bChooseCardOpen_);
+    // The player who watches is told to wait for the next hand.
+    world.step();
+    EXPECT_TRUE(ui::findVisible("Label_Standby"));
     SC_PK_CARD_6 sixth{{.TableState_ = DRAW_CARD_6, .ZelkIndex_ = kOther}};
     sixth.AddCard_[kOther] = cardOf("Jc");
     receive(sixth);
