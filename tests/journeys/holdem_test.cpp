@@ -322,6 +322,13 @@ TEST(HoldemJourney, TheOwnBadgesNameBarAndRateStandApart) {
         EXPECT_FALSE(name.overlaps(bar)) << describe(name) << " over the bar " << describe(bar);
         EXPECT_FALSE(rate.overlaps(bar)) << describe(rate) << " over the bar " << describe(bar);
         EXPECT_TRUE(plate.holds(rate)) << describe(rate) << " on the plate " << describe(plate);
+        // The class's picture stands out of the plate's left end, drawn over it, and leaves the name clear.
+        const Node& pictureNode = *ui::findVisible("OnlyMy_Sprite_Pedigree_");
+        const ScreenBox picture = onScreen(pictureNode, pictureNode.get<ui::Sprite>()->rect());
+        EXPECT_GT(pictureNode.siblingIndex(), plateNode.siblingIndex()) << "the plate covers the picture";
+        EXPECT_GE(plate.min.x - picture.min.x, 0.6f * (picture.max.x - picture.min.x))
+            << describe(picture) << " under the plate " << describe(plate);
+        EXPECT_FALSE(picture.overlaps(name)) << describe(picture) << " over the name " << describe(name);
     }
 }
 

@@ -203,14 +203,16 @@ SUITS = {"s": ("spade", "#161A2C"), "h": ("heart", "#C81E36"), "d": ("diamond", 
 CARD_SCALE = 0.222
 CARD_STEP = 19
 CARD_FAN = 6
+# The corner's rank, large enough to read at the badge's size.
+INDEX_SIZE = 84
 HAND_HEIGHT = 72
 
 
 def small_card(card, x, y, angle):
     rank, (suit, ink) = card[0].replace("T", "10"), SUITS[card[1]]
     return (f'<g transform="translate({x:g} {y:g})rotate({angle:g})scale({CARD_SCALE})" filter="url(#lift)">'
-            f'<use href="#card-blank"/><text x="-50" y="-52" font-size="64" class="s m" fill="{ink}">{rank}</text>'
-            f'<use href="#{suit}" transform="translate(-50 -18)scale(.42)" fill="{ink}"/>'
+            f'<use href="#card-blank"/><text x="-50" y="-40" font-size="{INDEX_SIZE}" class="s m" fill="{ink}">{rank}</text>'
+            f'<use href="#{suit}" transform="translate(-50 2)scale(.42)" fill="{ink}"/>'
             f'<use href="#{suit}" transform="translate(18 50)scale(.95)" fill="{ink}"/></g>')
 
 
