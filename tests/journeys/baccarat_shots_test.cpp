@@ -146,8 +146,10 @@ TEST_P(Shots, BaccaratWatching) {
     game.resize({1280, 720});
     game.reach(TS_RESULT);
     game.shot("baccarat_tie");
-    game.waitUntil([&] { return !game.sent<CS_BC_FINISH_ANI>().empty(); }, "the end of the result");
-    game.shot("baccarat_level_up", 0.8);
+    // The cut card's burn reported its end of animation already: the level is what to wait for.
+    game.waitUntil([] { return static_cast<bool>(PopupManager::GetInst()->node().find("Effect_LevelUp")); },
+                   "the level");
+    game.shot("baccarat_level_up", 1);
 
     game.reach(TS_BETTING);
     game.resize({1024, 768});
