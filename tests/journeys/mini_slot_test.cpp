@@ -506,6 +506,8 @@ TEST_P(Shots, MiniSlots) {
     game.shot("mini_slot_selection", 1);
     openSlot(game, "1");
     game.shot("mini_slot_rest");
+    PopupManager::GetInst()->Show_Notice_Message("LuckyAce : 150,000");
+    game.shot("mini_slot_ticker", 0.5);
     game.tap("BTN_Spin");
     game.shot("mini_slot_refused");
     game.tap("BTN_Bet_Up");

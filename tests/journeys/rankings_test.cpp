@@ -684,6 +684,8 @@ TEST_P(Shots, TheRankBoardItsFirstTenAndTheHallOfFame) {
     game.expect("Panel_Rank_NEW_Top_/RankListItem_Top3_2");
     game.wait(2);
     game.shot("rank_top_ten");
+    PopupManager::GetInst()->Show_Notice_Message("Mina77 : Anyone for Baccarat?");
+    game.shot("rank_top_ten_ticker", 1);
     game.back();
     game.tap("Panel_Rank_NEW_/BTN_HallOfFame");
     game.expect("Panel_HallOfFrame_NEW_/Item_HOF_0");
@@ -691,6 +693,8 @@ TEST_P(Shots, TheRankBoardItsFirstTenAndTheHallOfFame) {
     game.shot("hall_of_fame_stage_entering", 0);
     game.wait(2);
     game.shot("hall_of_fame_stage");
+    PopupManager::GetInst()->Show_Notice_Message("Mina77 : Anyone for Baccarat?");
+    game.shot("hall_of_fame_stage_ticker", 1);
     game.tap("Item_HOF_0/BTN_ShowReward");
     game.shot("hall_of_fame_reward");
 }

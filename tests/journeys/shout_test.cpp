@@ -147,6 +147,10 @@ TEST_P(Shots, ShoutWindow) {
     game.tap("BTN_OK");
     game.tap("Panel_Shout_/BTN_Close");
     game.shot("shout_ticker", 3);
+    game.resize({1024, 768});
+    game.shot("shout_ticker_4x3", 0.2);
+    game.tap("BTN_Rank");
+    game.shot("shout_ticker_over_window", 0.5);
 }
 
 }  // namespace

@@ -12,9 +12,10 @@ namespace zelk {
 namespace {
 
 constexpr float kUnitsPerSecond = 220;
-// How far the band climbs, and how small it gets, to clear the top of a window that takes the screen.
-constexpr float kClimb = 140;
-constexpr float kScaleOverWindows = 0.8f;
+// How far the band climbs, and how small it gets, to clear the top of a window that takes the screen: the tallest
+// windows leave 48 units above them, and the band, 64 high where it rests 168 below the top, then fits in 45.
+constexpr float kClimb = 144.5f;
+constexpr float kScaleOverWindows = 0.7f;
 // A scene whose top would lie under the band marks, by a node of this name, where the band rests instead, and at what
 // scale.
 constexpr std::string_view kRestMark = "NoticeBandRest_";
