@@ -109,7 +109,7 @@ void ReelManager::ClickSpin() {
     if (type == MYSLOT_RESULTTYPE::BONUS) {
         if (!singleton.Check_EnoughChip()) {
             mUI_TestLabel_Wrongchip->node().setActive(true);
-            mUI_TestLabel_Wrongchip->setText(fmt::format("보너스 chip 잘못받음== {}", singleton.Get_CurChip()));
+            mUI_TestLabel_Wrongchip->setText(tr("SLOT_NOTE_BONUS_CHIP", singleton.Get_CurChip()));
         }
     } else if (!Check_EnoughCurChip(true)) {
         mc_UIMenu->SetSpinButton(8);
@@ -180,7 +180,7 @@ bool ReelManager::CheckServerReply() {
         layout_.ControlSharePoint(mc_SlotCtrl);
         finish = layout_.Confirm_ControlSharePoint(mc_SlotCtrl);
         mUI_TestLabel_Wrongchip->node().setActive(true);
-        mUI_TestLabel_Wrongchip->setText("보너스 게임 구성에 실패함.일반겜으로 전환");
+        mUI_TestLabel_Wrongchip->setText(tr("SLOT_NOTE_BONUS_LAYOUT"));
     }
     mb_winkind = layout_.winKind();
     ml_WinMoney100_BetTimes = layout_.winMoney();
@@ -240,8 +240,7 @@ void ReelManager::update() {
     } else if (type != MYSLOT_RESULTTYPE::JACKPOT) {
         if (singleton.updateCurchip_display() == slots::Constants::CurChipState_Wrong) {
             mUI_TestLabel_Wrongchip->node().setActive(true);
-            mUI_TestLabel_Wrongchip->setText(
-                fmt::format("보너스.잭팟 curchip이 잘못왔음 == {}", singleton.receivedWrongChip()));
+            mUI_TestLabel_Wrongchip->setText(tr("SLOT_NOTE_WRONG_CHIP", singleton.receivedWrongChip()));
             singleton.set_updateCurchip_display(slots::Constants::CurChipState_None);
         }
         mc_UIMenu->UpdateNewCurchip(singleton.updateCurchip_display(), true);

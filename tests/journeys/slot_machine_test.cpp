@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "engine/core/clock.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/particles.h"
@@ -771,6 +773,22 @@ int openPots(Journey& game) {
         ++opened;
     }
     return opened;
+}
+
+// What the machine notes on its screen when the service's figures do not add up reads in the player's language.
+TEST(SlotMachine, AWrongBalanceAfterTheBonusIsNotedInThePlayersLanguage) {
+    Journey game;
+    game.reachLobby();
+    SlotService& service = game.server().domain<SlotService>();
+    enterSlotMachine(game);
+    game.server().web().tamper = [](const std::string& path, practice::WebReply& reply) {
+        if (path.ends_with("slot_spin_finish"))
+            reply.body = std::regex_replace(reply.body, std::regex(R"("CurChip_"\s*:\s*\d+)"), R"("CurChip_":1)");
+    };
+    service.queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_BONUS, 900});
+    game.tap("mUIB_SpinButton");
+    game.waitUntil([] { return ui::findVisible("mUI_TestLabel_Wrongchip") != nullptr; }, "the note", 30);
+    EXPECT_EQ(game.text("mUI_TestLabel_Wrongchip"), "A bonus or jackpot balance came back wrong: 1");
 }
 
 TEST(SlotMachine, AGrandJackpotLeadsToThePotPickWhichPaysTheTierItShows) {

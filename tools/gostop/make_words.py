@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes content/art/gostop/words/words.svg: the lettering of the Go-Stop table, one sprite each, named as the table
-asks for them. The words are Korean, as the table shows them in every language.
+asks for them. Each word is Korean under its own name and English as "name@en", which every other language shows.
 
 - what a play sets off: "Font_Jjok", "Font_DdaDdak", "Font_JaFuck", "Font_Clear", "Font_Stop", "Icon_BBung",
   "Icon_2_BBung" to "Icon_4_BBung", "Icon_First_BBung";
@@ -14,7 +14,7 @@ asks for them. The words are Korean, as the table shows them in every language.
 - the mission factors, "Font_X2" to "Font_X10".
 
 Each word is set in the display face, filled with gold and drawn round with a dark line over a backdrop of its kind:
-a burst for a play, a banner for a set, a badge for a go.
+a burst for a play, a banner for a set, a badge for a go. A longer English word gets a wider banner or a second line.
 """
 
 import math
@@ -45,6 +45,17 @@ def lettering(text, size, y=0, fill='url(#gold-text)', line=INK, weight=None):
     width = weight or max(4, size / 7)
     return (f'<text y="{y + size * 0.36:.1f}" font-size="{size}" class="d m" fill="{fill}" stroke="{line}" '
             f'stroke-width="{width:.1f}" stroke-linejoin="round" paint-order="stroke">{text}</text>')
+
+
+def lines(texts, sizes, gap=0.12, **style):
+    """Lettering on two or more lines, the block centred on the origin."""
+    heights = [size * (1 + gap) for size in sizes]
+    y = -sum(heights) / 2
+    out = []
+    for text, size, height in zip(texts, sizes, heights):
+        out.append(lettering(text, size, y + height / 2, **style))
+        y += height
+    return ''.join(out)
 
 
 def burst(radius, colour, dark, points=14):
@@ -88,56 +99,87 @@ def sprite(name, width, height, body):
 
 def plays():
     out = []
-    for name, text, colour, dark in (('Font_Jjok', '쪽', RED, RED_DARK), ('Font_DdaDdak', '따닥', RED, RED_DARK),
-                                     ('Font_JaFuck', '자뻑', PURPLE, PURPLE_DARK), ('Icon_BBung', '뻑', BLUE, BLUE_DARK),
-                                     ('Icon_First_BBung', '첫뻑', BLUE, BLUE_DARK)):
-        out.append(sprite(name, 360, 240, burst(170, colour, dark) + lettering(text, 118 if len(text) == 1 else 96)))
+    for name, text, english, colour, dark in (
+            ('Font_Jjok', '쪽', lettering('Jjok!', 84), RED, RED_DARK),
+            ('Font_DdaDdak', '따닥', lettering('Ttadak!', 68), RED, RED_DARK),
+            ('Font_JaFuck', '자뻑', lines(('Own', 'Ppeok!'), (50, 58)), PURPLE, PURPLE_DARK),
+            ('Icon_BBung', '뻑', lettering('Ppeok!', 66), BLUE, BLUE_DARK),
+            ('Icon_First_BBung', '첫뻑', lines(('First', 'Ppeok!'), (50, 58)), BLUE, BLUE_DARK)):
+        backdrop = burst(170, colour, dark)
+        out.append(sprite(name, 360, 240, backdrop + lettering(text, 118 if len(text) == 1 else 96)))
+        out.append(sprite(f'{name}@en', 360, 240, backdrop + english))
     for count in (2, 3, 4):
-        out.append(sprite(f'Icon_{count}_BBung', 360, 240,
-                          burst(170, BLUE, BLUE_DARK) + lettering(f'{count}연뻑', 84)))
-    out.append(sprite('Font_Clear', 560, 260, burst(270, GREEN, GREEN_DARK, 18) + lettering('싹쓸이', 120)))
-    out.append(sprite('Font_Stop', 600, 280, burst(290, RED, RED_DARK, 18) + lettering('스톱', 150)))
+        backdrop = burst(170, BLUE, BLUE_DARK)
+        out.append(sprite(f'Icon_{count}_BBung', 360, 240, backdrop + lettering(f'{count}연뻑', 84)))
+        out.append(sprite(f'Icon_{count}_BBung@en', 360, 240, backdrop + lines(('Ppeok', f'×{count}'), (58, 56))))
+    clear = burst(270, GREEN, GREEN_DARK, 18)
+    out.append(sprite('Font_Clear', 560, 260, clear + lettering('싹쓸이', 120)))
+    out.append(sprite('Font_Clear@en', 560, 260, clear + lettering('Sweep!', 92)))
+    stop = burst(290, RED, RED_DARK, 18)
+    out.append(sprite('Font_Stop', 600, 280, stop + lettering('스톱', 150)))
+    out.append(sprite('Font_Stop@en', 600, 280, stop + lettering('Stop!', 118)))
     return out
 
 
 def goes():
     out = []
     for count in range(1, 11):
-        body = badge(92, RED, RED_DARK) + lettering(f'{count}고', 70 if count < 10 else 58)
-        out.append(sprite(f'Icon_GO_Number_{count:02d}', 200, 200, body))
-        if count == 10:
-            out.append(sprite('Icon_GO_Number_010', 200, 200, body))
+        backdrop = badge(92, RED, RED_DARK)
+        body = backdrop + lettering(f'{count}고', 70 if count < 10 else 58)
+        english = backdrop + lines((str(count), 'GO'), (72 if count < 10 else 64, 44), gap=0.02)
+        names = [f'Icon_GO_Number_{count:02d}'] + (['Icon_GO_Number_010'] if count == 10 else [])
+        for name in names:
+            out.append(sprite(name, 200, 200, body))
+            out.append(sprite(f'{name}@en', 200, 200, english))
     for count in (3, 5):
-        out.append(sprite(f'Font_{count}GO_Looser', 520, 150,
-                          banner(400, 110, RED, RED_DARK) + lettering(f'상대 {count}고!', 72, fill='#FFF6E0')))
+        name = f'Font_{count}GO_Looser'
+        out.append(sprite(name, 520, 150, banner(400, 110, RED, RED_DARK) + lettering(f'상대 {count}고!', 72, fill='#FFF6E0')))
+        out.append(sprite(f'{name}@en', 620, 150,
+                          banner(500, 110, RED, RED_DARK) + lettering(f'Rival {count} Go!', 70, fill='#FFF6E0')))
     return out
 
 
 def sets():
     out = []
-    for name, text, colour, dark in (('Font_Hongdan', '홍단', RED, RED_DARK), ('Font_Chungdan', '청단', BLUE, BLUE_DARK),
-                                     ('Font_Chodan', '초단', GREEN, GREEN_DARK),
-                                     ('Font_Godori', '고도리', BROWN, BROWN_DARK)):
+    for name, text, english, colour, dark in (('Font_Hongdan', '홍단', 'Red Ribbons', RED, RED_DARK),
+                                              ('Font_Chungdan', '청단', 'Blue Ribbons', BLUE, BLUE_DARK),
+                                              ('Font_Chodan', '초단', 'Grass Ribbons', GREEN, GREEN_DARK),
+                                              ('Font_Godori', '고도리', 'Godori', BROWN, BROWN_DARK)):
         out.append(sprite(name, 440, 170, banner(320, 120, colour, dark) + lettering(text, 92)))
-    for name, text in (('Font_BI_Kkang', '비삼광'), ('Font_3_Kkang', '삼광'), ('Font_4_Kkang', '사광'),
-                       ('Font_5_Kkang', '오광')):
+        width = max(320, len(english) * 40)
+        out.append(sprite(f'{name}@en', width + 120, 170, banner(width, 120, colour, dark) + lettering(english, 76)))
+    for name, text, english in (('Font_BI_Kkang', '비삼광', ('Three Brights', 'with the rain')),
+                                ('Font_3_Kkang', '삼광', ('Three Brights',)), ('Font_4_Kkang', '사광', ('Four Brights',)),
+                                ('Font_5_Kkang', '오광', ('Five Brights',))):
         out.append(sprite(name, 480, 190, banner(360, 136, NIGHT, '#060A18') + lettering(text, 100)))
+        words = lines(english, (60, 36), gap=0.06) if len(english) > 1 else lettering(english[0], 64)
+        out.append(sprite(f'{name}@en', 580, 190, banner(460, 136, NIGHT, '#060A18') + words))
     for count in range(1, 7):
-        out.append(sprite(f'Font_{count}_Get', 300, 110,
-                          pill(270, 84, GREEN, GREEN_DARK) + lettering(f'피 {count}장', 56, fill='#FFF6E0')))
+        backdrop = pill(270, 84, GREEN, GREEN_DARK)
+        out.append(sprite(f'Font_{count}_Get', 300, 110, backdrop + lettering(f'피 {count}장', 56, fill='#FFF6E0')))
+        out.append(sprite(f'Font_{count}_Get@en', 300, 110, backdrop + lettering(f'+{count} Junk', 54, fill='#FFF6E0')))
     return out
 
 
 def titles():
-    return [sprite('Font_Be shake', 420, 130, banner(300, 96, PURPLE, PURPLE_DARK) + lettering('흔들기', 74)),
-            sprite('Font_Card4_YesNo', 420, 130, banner(300, 96, RED, RED_DARK) + lettering('총통', 80))]
+    shake, four = banner(300, 96, PURPLE, PURPLE_DARK), banner(300, 96, RED, RED_DARK)
+    return [sprite('Font_Be shake', 420, 130, shake + lettering('흔들기', 74)),
+            sprite('Font_Be shake@en', 420, 130, shake + lettering('Shake!', 72)),
+            sprite('Font_Card4_YesNo', 420, 130, four + lettering('총통', 80)),
+            sprite('Font_Card4_YesNo@en', 500, 130, banner(380, 96, RED, RED_DARK) + lettering('Chongtong', 64))]
+
+
+MONTHS = ('Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec')
 
 
 def months():
-    return [sprite(f'Font_{month}_Month', 150, 80,
-                   pill(136, 64, '#FFF6E0', '#E8D7B0') + lettering(f'{month}월', 44, fill=RED_DARK, line='#FFF6E0',
-                                                                    weight=3))
-            for month in range(1, 13)]
+    out = []
+    for month in range(1, 13):
+        backdrop = pill(136, 64, '#FFF6E0', '#E8D7B0')
+        style = dict(fill=RED_DARK, line='#FFF6E0', weight=3)
+        out.append(sprite(f'Font_{month}_Month', 150, 80, backdrop + lettering(f'{month}월', 44, **style)))
+        out.append(sprite(f'Font_{month}_Month@en', 150, 80, backdrop + lettering(MONTHS[month - 1], 44, **style)))
+    return out
 
 
 def factors():

@@ -6,6 +6,7 @@
 #include "engine/core/scenes.h"
 #include "engine/input/collider.h"
 #include "foundation/const_functions.h"
+#include "foundation/enums/language_type.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/sounds/sound_manager.h"
@@ -26,6 +27,7 @@
 #include "lobby/model/room_info_manager.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
+#include "ui/widget.h"
 #include "widgets/pools/gostop_pools.h"
 
 namespace zelk::test {
@@ -640,6 +642,50 @@ TEST_F(GoStopViews, EachSetIsAnnouncedOnceAGameAndMoreBrightsTakeThePlaceOfFewer
     EXPECT_TRUE(shown(effects, "PopUp_Effect_2_Godori_GS_")) << "a warning stays until it is hidden";
     effects.Hide();
     EXPECT_TRUE(effects.Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE::HONGDAN, 0, true)) << "a new game announces anew";
+}
+
+// Two sets made by one capture are announced at once: their pictures, with whatever they say, stand apart, and each
+// language reads its own lettering.
+TEST_F(GoStopViews, SetsMadeAtOnceStandApartAndReadInTheirLanguage) {
+    Panel_PopupEffect_Manager_GS& effects = *view.InGameUI_GS_->Panel_PopupEffect_Manager_GS_;
+    const auto box = [&](std::string_view name) {
+        const Ref<Node> effect = effects.node().find(name);
+        EXPECT_TRUE(effect && effect->activeInHierarchy()) << name;
+        return effect ? ui::widgetBounds(*effect, view.node()).value_or(engine::Rect{}) : engine::Rect{};
+    };
+    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
+        StringManager::Instance().setLanguage(language);
+        for (const bool bMy : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(language), bMy));
+            effects.Hide();
+            EXPECT_TRUE(effects.Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE::KWANG, 3, bMy));
+            EXPECT_TRUE(effects.Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE::GODORI, 0, bMy));
+            EXPECT_TRUE(effects.Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE::HONGDAN, 0, bMy));
+            world.run(0.5);
+            const std::array boxes{box("PopUp_Effect_3_Kwang_GS_"), box("PopUp_Effect_Godori_GS_"),
+                                   box("PopUp_Effect_Hongdan_GS_")};
+            for (size_t a = 0; a < boxes.size(); ++a) {
+                EXPECT_FALSE(boxes[a].empty()) << a;
+                for (size_t b = a + 1; b < boxes.size(); ++b)
+                    EXPECT_TRUE(boxes[a].intersection(boxes[b]).empty()) << a << " over " << b;
+            }
+        }
+    }
+    // Every word the table letters is drawn for the other languages too.
+    std::vector<std::string> words{"Font_Jjok",         "Font_DdaDdak",  "Font_JaFuck",      "Font_Clear",
+                                   "Font_Stop",         "Icon_BBung",    "Icon_First_BBung", "Font_3GO_Looser",
+                                   "Font_5GO_Looser",   "Font_Hongdan",  "Font_Chungdan",    "Font_Chodan",
+                                   "Font_Godori",       "Font_BI_Kkang", "Font_Be shake",    "Font_Card4_YesNo",
+                                   "Icon_GO_Number_010"};
+    for (int count = 3; count <= 5; ++count) words.push_back(fmt::format("Font_{}_Kkang", count));
+    for (int count = 2; count <= 4; ++count) words.push_back(fmt::format("Icon_{}_BBung", count));
+    for (int count = 1; count <= 6; ++count) words.push_back(fmt::format("Font_{}_Get", count));
+    for (int count = 1; count <= 10; ++count) words.push_back(fmt::format("Icon_GO_Number_{:02}", count));
+    for (int month = 1; month <= 12; ++month) words.push_back(fmt::format("Font_{}_Month", month));
+    for (const std::string& word : words) {
+        EXPECT_TRUE(ui::Sprite::exists("gostop/words/" + word)) << word;
+        EXPECT_TRUE(ui::Sprite::exists("gostop/words/" + word + "@en")) << word;
+    }
 }
 
 TEST_F(GoStopViews, TheStopWordHoldsTheResultForItsTimeAndALateGoIsSilent) {

@@ -91,12 +91,6 @@ void Panel_PopupEffect_Manager_GS::Hide() {
     bJokBo_2_State_ = {};
 }
 
-void Panel_PopupEffect_Manager_GS::caption(const PopUp_Effect_GS& effect, std::string text) {
-    const Ref<Node> label = effect.node().find("Label_Caption_");
-    if (!label) return;
-    if (const Ref<ui::Label> words = label->get<ui::Label>()) words->setText(readsKorean() ? std::string() : text);
-}
-
 void Panel_PopupEffect_Manager_GS::SetPosition(Node& src_trn, Vec2 des_trn) const {
     src_trn.setPosition(Vec3(des_trn + Vec2(0, kAboveCard), 0));
 }
@@ -108,13 +102,11 @@ void Panel_PopupEffect_Manager_GS::Show_PopUpEffect_TurnResult(GOSTOP_TURN_RESUL
         case GOSTOP_TURN_RESULT::JJOK:
             if (Taget) SetPosition(PopUp_Effect_Jjok_GS_->node(), *Taget);
             sounds.GS_JJOCK();
-            caption(*PopUp_Effect_Jjok_GS_, tr("GS_FX_JJOK"));
             PopUp_Effect_Jjok_GS_->Show();
             break;
         case GOSTOP_TURN_RESULT::DDA_DDAK:
             if (Taget) SetPosition(PopUp_Effect_DdaDdak_GS_->node(), *Taget);
             sounds.GS_DDADACK();
-            caption(*PopUp_Effect_DdaDdak_GS_, tr("GS_FX_DDADAK"));
             PopUp_Effect_DdaDdak_GS_->Show();
             break;
         case GOSTOP_TURN_RESULT::FUCK:
@@ -122,7 +114,6 @@ void Panel_PopupEffect_Manager_GS::Show_PopUpEffect_TurnResult(GOSTOP_TURN_RESUL
             if (Count == 3) sounds.GS_THIRD_BBUCK();
             if (Count == 2) sounds.GS_SECOND_BBUCK();
             if (Count == 1) sounds.GS_BBUCK();
-            caption(*PopUp_Effect_First_Fuck_GS_, Count <= 1 ? tr("GS_FX_BBUCK") : tr("GS_FX_BBUCK_N", Count));
             PopUp_Effect_First_Fuck_GS_->Show_Fuck(Count);
             break;
         default: break;
@@ -141,11 +132,8 @@ bool Panel_PopupEffect_Manager_GS::Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE Scor
         // A larger count of brights takes the place of the smaller ones.
         const std::array<Jokbo, 4> brights{PopUp_Effect_Bi_Kwang_GS_, PopUp_Effect_3_Kwang_GS_,
                                            PopUp_Effect_4_Kwang_GS_, PopUp_Effect_5_Kwang_GS_};
-        constexpr std::array<std::string_view, 4> kKeys{"GS_FX_BI_3KWANG", "GS_FX_3KWANG", "GS_FX_4KWANG",
-                                                        "GS_FX_5KWANG"};
         const int shown = Count == 2 ? 0 : Count - 2;
         for (int smaller = 0; smaller < shown; ++smaller) brights[smaller]->Hide();
-        caption(*brights[shown], tr(std::string(kKeys[shown])));
         brights[shown]->Show(std::max<uint8_t>(Count, 3), pileAt(bMy, BrightPile), bMy, 0, 0);
         standClear(*brights[shown], bMy);
         return true;
@@ -155,41 +143,57 @@ bool Panel_PopupEffect_Manager_GS::Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE Scor
         JokboIndex flag;
         Jokbo caption;
         Jokbo alert;
-        std::string_view key;
         Pile pile;
     };
     const std::array<RibbonSet, 4> sets{{
         {GOSTOP_SCORE_TYPE::CHUNGDAN, JokboIndex::CHUNGDAN, PopUp_Effect_Chungdan_GS_, PopUp_Effect_2_Chungdan_GS_,
-         "GS_FX_CHUNGDAN", RibbonPile},
+         RibbonPile},
         {GOSTOP_SCORE_TYPE::HONGDAN, JokboIndex::HONGDAN, PopUp_Effect_Hongdan_GS_, PopUp_Effect_2_Hongdan_GS_,
-         "GS_FX_HONGDAN", RibbonPile},
-        {GOSTOP_SCORE_TYPE::CHODAN, JokboIndex::CHODAN, PopUp_Effect_Chodan_GS_, PopUp_Effect_2_Chodan_GS_,
-         "GS_FX_CHODAN", RibbonPile},
-        {GOSTOP_SCORE_TYPE::GODORI, JokboIndex::GODORI, PopUp_Effect_Godori_GS_, PopUp_Effect_2_Godori_GS_,
-         "GS_FX_GODORI", AnimalPile},
+         RibbonPile},
+        {GOSTOP_SCORE_TYPE::CHODAN, JokboIndex::CHODAN, PopUp_Effect_Chodan_GS_, PopUp_Effect_2_Chodan_GS_, RibbonPile},
+        {GOSTOP_SCORE_TYPE::GODORI, JokboIndex::GODORI, PopUp_Effect_Godori_GS_, PopUp_Effect_2_Godori_GS_, AnimalPile},
     }};
     const auto set = std::ranges::find(sets, ScoreType, &RibbonSet::type);
     if (set == sets.end() || flag(set->flag)) return false;
     flag(set->flag) = true;
-    caption(*set->caption, tr(std::string(set->key)));
     set->caption->Show(PopUp_Effect_Jokbo_GS::RIBBONS, pileAt(bMy, set->pile), bMy, 0, 0);
     standClear(*set->caption, bMy);
     set->alert->Hide();
     return true;
 }
 
-// One play can make two sets, whose captions would stand over each other by the piles: a caption shown while others
-// still are stands a caption's height further from the piles, over the floor.
+namespace {
+
+// Where a set's caption stands once it has landed: its picture at its own scale, round the caption's place.
+engine::Rect restingBox(const PopUp_Effect_Jokbo_GS& caption) {
+    const Vec2 at = Vec2(caption.node().position());
+    const Ref<Node> art = caption.node().find("Art");
+    const Ref<ui::Sprite> picture =
+        art && !art->children().empty() ? art->children().front()->get<ui::Sprite>() : nullptr;
+    if (!picture) return engine::Rect::centred(Vec2(0), at);
+    const Node& placed = picture->node();
+    return engine::Rect::centred(picture->size() * Vec2(placed.scale()), at + Vec2(placed.position()));
+}
+
+}  // namespace
+
+// One play can make two or three sets, whose captions would stand over each other by the piles: a caption shown while
+// others still are steps past them, away from its piles and over the floor, until it stands clear of every one.
 void Panel_PopupEffect_Manager_GS::standClear(PopUp_Effect_Jokbo_GS& caption, bool bMy) const {
-    constexpr float kCaptionHeight = 120;
+    constexpr float kGap = 6;
     const std::array<Jokbo, 8> captions{PopUp_Effect_Chodan_GS_,  PopUp_Effect_Chungdan_GS_, PopUp_Effect_Hongdan_GS_,
                                         PopUp_Effect_Godori_GS_,  PopUp_Effect_Bi_Kwang_GS_, PopUp_Effect_3_Kwang_GS_,
                                         PopUp_Effect_4_Kwang_GS_, PopUp_Effect_5_Kwang_GS_};
-    const auto others =
-        std::ranges::count_if(captions, [&](const Jokbo& other) { return other.get() != &caption && other->isShow(); });
-    if (others == 0) return;
-    const float shift = kCaptionHeight * static_cast<float>(others) * (bMy ? 1 : -1);
-    caption.node().setPosition(caption.node().position() + Vec3(0, shift, 0));
+    for (size_t step = 0; step < captions.size(); ++step) {
+        const engine::Rect mine = restingBox(caption);
+        const auto blocking = std::ranges::find_if(captions, [&](const Jokbo& other) {
+            return other.get() != &caption && other->isShow() && !restingBox(*other).intersection(mine).empty();
+        });
+        if (blocking == captions.end()) return;
+        const engine::Rect theirs = restingBox(**blocking);
+        const float shift = bMy ? theirs.max.y - mine.min.y + kGap : theirs.min.y - mine.max.y - kGap;
+        caption.node().setPosition(caption.node().position() + Vec3(0, shift, 0));
+    }
 }
 
 namespace {
@@ -268,26 +272,22 @@ void Panel_PopupEffect_Manager_GS::Show_Effect_GoCount(uint8_t GoCount, bool bMy
 void Panel_PopupEffect_Manager_GS::Show_Effect_First_Fuck(int64_t Chip, std::optional<Vec2> Taget) {
     if (Taget) SetPosition(PopUp_Effect_First_Fuck_GS_->node(), *Taget);
     PlaySoundManager_GS::Instance().GS_FIRST_BBUCK();
-    caption(*PopUp_Effect_First_Fuck_GS_, tr("GS_FX_FIRST_BBUCK"));
     PopUp_Effect_First_Fuck_GS_->Show_First_Fuck(Chip);
 }
 
 void Panel_PopupEffect_Manager_GS::Show_Effect_JaFuck(std::optional<Vec2> Taget) {
     if (Taget) SetPosition(PopUp_Effect_JaFuck_GS_->node(), *Taget);
     PlaySoundManager_GS::Instance().GS_SELF_BBUCK();
-    caption(*PopUp_Effect_JaFuck_GS_, tr("GS_FX_SELF_BBUCK"));
     PopUp_Effect_JaFuck_GS_->Show();
 }
 
 void Panel_PopupEffect_Manager_GS::Show_Effect_PanClear() {
     PlaySoundManager_GS::Instance().GS_CLEAR_ALL();
-    caption(*PopUp_Effect_Clear_GS_, tr("GS_FX_CLEAR"));
     PopUp_Effect_Clear_GS_->Show("Font_Clear", kClearSeconds);
 }
 
 void Panel_PopupEffect_Manager_GS::Show_Effect_Stop() {
     PlaySoundManager_GS::Instance().GS_STOP();
-    caption(*PopUp_Effect_Stop_GS_, tr("GS_FX_STOP"));
     PopUp_Effect_Stop_GS_->Show("Font_Stop", kStopSeconds);
 }
 
@@ -303,7 +303,6 @@ void Panel_PopupEffect_Manager_GS::Show_Effect_Bomb(std::optional<Vec2> /*Taget*
 
 void Panel_PopupEffect_Manager_GS::Show_Effect_Looser(uint8_t GoCount) {
     view_.setSprite("PopUp_Effect_Looser_GS_/Sprite_Looser_", GoCount < 5 ? "Font_3GO_Looser" : "Font_5GO_Looser");
-    caption(*PopUp_Effect_Looser_GS_, tr(GoCount < 5 ? "GS_FX_LOOSER_3" : "GS_FX_LOOSER_5"));
     PopUp_Effect_Looser_GS_->Show(GoCount);
 }
 

@@ -88,7 +88,6 @@ public:
 private:
     void awake() override;
     // The English words under the lettering; Korean players read the lettering itself.
-    void caption(const PopUp_Effect_GS& effect, std::string text);
     Vec2 pileAt(bool bMy, Pile pile) const { return (bMy ? Player_Jokbo_ : Another_Jokbo_)[pile]; }
     void standClear(PopUp_Effect_Jokbo_GS& caption, bool bMy) const;
     std::array<Ref<PopUp_Effect_GS>, 21> all() const;

@@ -62,10 +62,6 @@ std::string shopUnits(int64_t chips) {
                                           : ConstFunctions::GetChipsString(chips);
 }
 
-bool readsKorean() {
-    return StringManager::Instance().language() == LANGUAGE_TYPE::KOREAN;
-}
-
 // Every popup
 
 void PopUp_GS::awake() {
@@ -276,7 +272,6 @@ void PopUp_Shake_Card4_GS::awake() {
 void PopUp_Shake_Card4_GS::Show(std::span<const FLOWER_CARD> cards, bool bShake) {
     PopUp_GS::Show();
     view_.setSprite("Sprite_Title_", bShake ? "Font_Be shake" : "Font_Card4_YesNo");
-    view_.setText("Label_Title_", readsKorean() ? "" : tr(bShake ? "GS_SHAKE_SHOWN" : "GS_CARD4_SHOWN"));
     for (std::size_t index = 0; index < views_.size(); ++index) {
         const FLOWER_CARD card = index < cards.size() ? cards[index] : FLOWER_CARD{};
         views_[index]->node().setActive(card.Number_ != FLOWER_CARD_NUMBER::NONE);

@@ -21,8 +21,6 @@ class ProgressBar;
 
 // Money as the shop writes it in this edition.
 std::string shopUnits(int64_t chips);
-// The table's lettering is Korean: other languages read its words beside it.
-bool readsKorean();
 
 enum class GS_POPUP_TYPE : uint8_t {
     NON,
