@@ -78,6 +78,17 @@ void expectOpenerBannerClear(const std::string& shot) {
     }
 }
 
+// A win mark's ribbon hangs clear of the road board and its pull handle, and of the cards below.
+void expectMarkBelowTheBoard(const std::string& mark) {
+    const ScreenBox ribbon = widgetOnScreen(mark);
+    const ScreenBox board = widgetOnScreen("SmallBoard");
+    EXPECT_FALSE(ribbon.overlaps(board, 4))
+        << mark << " " << describe(ribbon) << " touches the board " << describe(board);
+    for (const Ref<Node>& card : BaccaratGame::cardsOn(GAME_LAYER::GAME_MAIN)) {
+        EXPECT_FALSE(cardOnScreen(*card).overlaps(ribbon)) << mark << " lies over a card";
+    }
+}
+
 TEST_P(Shots, BaccaratNoticeBandRestsBelowTheRoadBoard) {
     BaccaratGame game({.openType = CARD_OPEN_TYPE::SLIDE, .shared = true}, inLanguage());
     game.bet("Player", 3);
@@ -124,7 +135,9 @@ TEST_P(Shots, BaccaratAlone) {
     game.tap("Button_Open_1_");
     game.tap("Button_Open_2_");
     game.reach(TS_RESULT);
-    game.shot("baccarat_super6_result", 9);
+    game.wait(2);
+    expectMarkBelowTheBoard("S6_Mark_");
+    game.shot("baccarat_super6_result", 7);
 }
 
 TEST_P(Shots, BaccaratWatching) {
@@ -145,6 +158,7 @@ TEST_P(Shots, BaccaratWatching) {
     }
     game.resize({1280, 720});
     game.reach(TS_RESULT);
+    expectMarkBelowTheBoard("Tie_Mark_");
     game.shot("baccarat_tie");
     // The cut card's burn reported its end of animation already: the level is what to wait for.
     game.waitUntil([] { return static_cast<bool>(PopupManager::GetInst()->node().find("Effect_LevelUp")); },
