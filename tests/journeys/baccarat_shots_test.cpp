@@ -138,6 +138,9 @@ TEST_P(Shots, BaccaratAlone) {
     game.wait(2);
     expectMarkBelowTheBoard("S6_Mark_");
     game.shot("baccarat_super6_result", 7);
+    game.reach(TS_BETTING);
+    game.tap("Button_Shuffle");
+    game.shot("baccarat_shuffle_offer", 0.5);
 }
 
 TEST_P(Shots, BaccaratWatching) {
