@@ -4,10 +4,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <memory>
 
-#include "engine/core/after_driver.h"
+#include "engine/core/late_work.h"
 #include "platform/curl_library.h"
 #include "platform/url.h"
 
@@ -16,6 +17,10 @@ namespace {
 
 constexpr long kMaxRedirections = 5;
 constexpr int kFirstErrorStatus = 400;
+
+bool isReady(const std::shared_future<void>& future) {
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 }  // namespace
 
@@ -55,11 +60,13 @@ Json Response::json() const {
 }
 
 struct Client::Pool {
-    // curl and the many libraries that it pulls in take long to open, so that is done on a thread of its own while
-    // the game starts. The first transfer waits for it.
-    std::shared_future<void> opened = engine::afterDriverLoads(startCurl).share();
+    // curl and the many libraries that it pulls in take long to open, so that is done on a thread of its own once the
+    // first picture is shown. The first transfer waits for it.
+    std::shared_future<void> opened = engine::afterFirstPicture(startCurl).share();
     std::unique_ptr<CURLM, ZELK_LATE_DELETER(kCurl, curl_multi_cleanup)> multi;
     std::vector<Transfer*> running;
+
+    bool isOpen() const { return isReady(opened); }
 
     CURL* newTransfer() {
         opened.get();
@@ -236,6 +243,11 @@ int Client::inFlight() const {
 }
 
 Task<Response> send(Request request) {
+    // One asked for before the window's first picture waits for the network to open, frame by frame, so that the game
+    // does not.
+    if (!isReady(engine::LateWork::released())) {
+        while (!client().pool_->isOpen()) co_await nextFrame();
+    }
     Client::Transfer transfer(client().pool_, request);
     // At least one frame passes, so that a caller that retries cannot spin.
     do {

@@ -5,9 +5,11 @@
 #include <zstd.h>
 
 #include <asio.hpp>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/core/late_work.h"
 #include "platform/picture_cache.h"
 #include "platform/url.h"
 #include "support/scripted_web_server.h"
@@ -37,6 +39,32 @@ protected:
     test::ScriptedWebServer server;
     std::optional<http::Response> response;
 };
+
+// Until the window's first picture is shown the network library does not open, and a request waits for it frame by
+// frame, so that the game does not.
+struct HoldingLateWork {
+    HoldingLateWork() { engine::LateWork::hold(); }
+    ~HoldingLateWork() { engine::LateWork::release(); }
+};
+
+class HttpBeforeTheFirstPicture : public HoldingLateWork, public Http {};
+
+TEST_F(HttpBeforeTheFirstPicture, ARequestWaitsFrameByFrameAndGoesOnceTheNetworkOpens) {
+    server.answer("/early", {R"({"result": "1"})"});
+    start({.url = server.url("/early")});
+    for (int frame = 0; frame < 10; ++frame) world.step();
+    EXPECT_FALSE(response);
+    EXPECT_TRUE(server.calls("/early").empty());
+
+    engine::LateWork::release();
+    const auto waited = std::chrono::steady_clock::now();
+    while (!response && std::chrono::steady_clock::now() - waited < std::chrono::seconds(10)) {
+        world.step();
+        http::client().poll(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(response);
+    EXPECT_EQ(response->json()["result"].toInt(), 1);
+}
 
 TEST_F(Http, PostsItsFieldsInOrderAndFollowsARedirection) {
     server.answer("/old", {.status = 307, .location = "/new"});

@@ -12,8 +12,8 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/core/after_driver.h"
 #include "engine/core/late_library.h"
+#include "engine/core/late_work.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 
@@ -203,7 +203,7 @@ Audio::Audio(Output output) : channels_(kChannelCount) {
     if (output == Output::Speakers) {
         subsystem_ = std::make_unique<Subsystem>();
         if (subsystem_->started()) {
-            opening_ = afterDriverLoads([] {
+            opening_ = afterFirstPicture([] {
                 Opened opened = Speakers::open();
                 // SDL keeps its errors for each thread, and frees them only for threads of its own.
                 SDL_TLSCleanup();
@@ -218,6 +218,8 @@ Audio::Audio(Output output) : channels_(kChannelCount) {
 
 Audio::Speakers* Audio::speakers() const {
     if (!opening_.valid()) return speakers_.get();
+    // A sound wanted before the first picture cannot wait for it.
+    LateWork::release();
     std::string failure;
     std::tie(speakers_, failure) = opening_.get();
     if (!speakers_) log::info("Playing without sound: {}", failure);

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
-#include <future>
 #include <thread>
 #include <utility>
 
-#include "engine/core/after_driver.h"
+#include "engine/core/late_work.h"
 #include "engine/core/world.h"
 #include "engine/gfx/renderer.h"
 #include "engine/shell/display.h"
@@ -57,6 +56,7 @@ public:
     void present() {
         if (renderer_.drawToWindow(screen())) window_.swap();
         lastPicture_ = SteadyClock::now();
+        if (std::exchange(firstShown_, false)) LateWork::release();
     }
 
 private:
@@ -144,6 +144,7 @@ private:
     std::optional<Rect> textField_;
     int compositionResets_ = 0;
     bool firstPicture_ = true;
+    bool firstShown_ = true;
 };
 
 // What the first picture needs of the graphics driver once the window is open: its context, the shaders and the atlas.
@@ -160,32 +161,33 @@ Window::Opening::Opening(const std::string& title, Screen size, std::filesystem:
     : thread_(std::make_unique<Thread>()) {
     thread_->preload = std::make_unique<DriverPreload>();
     GlWindow::requireDisplay();
-    std::promise<void> loading = DriverLoading::begin();
     // Opening the window loads the graphics library, which takes about as long as finding the fonts.
     std::jthread fonts(openFonts);
     thread_->window = GlWindow::visible(title, size);
-    thread_->worker = std::jthread(
-        [opened = thread_.get(), loading = std::move(loading), keptPrograms = std::move(keptPrograms)]() mutable {
-            try {
-                opened->window->openContext();
-                loading.set_value();
-                opened->renderer = std::make_unique<Renderer>(keptPrograms);
-                // The window's display holds the driver now, and the shader compiler has started.
-                opened->preload->letGo();
-                opened->renderer->prepareDriver();
-                opened->window->release();
-            } catch (...) {
-                opened->failure = std::current_exception();
-            }
-            // SDL keeps its errors and the current context for each thread, and frees them only for threads of its own.
-            SDL_TLSCleanup();
-        });
+    LateWork::hold();
+    thread_->worker = std::jthread([opened = thread_.get(), keptPrograms = std::move(keptPrograms)] {
+        try {
+            opened->window->openContext();
+            opened->renderer = std::make_unique<Renderer>(keptPrograms);
+            // The window's display holds the driver now, and the shader compiler has started.
+            opened->preload->letGo();
+            opened->renderer->prepareDriver();
+            opened->window->release();
+        } catch (...) {
+            opened->failure = std::current_exception();
+        }
+        // SDL keeps its errors and the current context for each thread, and frees them only for threads of its own.
+        SDL_TLSCleanup();
+    });
     // What is built next may lay out text.
     fonts.join();
 }
 
 Window::Opening::Opening(Opening&&) noexcept = default;
-Window::Opening::~Opening() = default;
+Window::Opening::~Opening() {
+    // One that was not taken over shows no picture.
+    if (thread_) LateWork::release();
+}
 
 void Window::requireDisplay() {
     GlWindow::requireDisplay();
@@ -204,9 +206,12 @@ Window::Window(Opening opening) {
     shown.glWindow_ = std::move(opened.window);
     shown.renderer_ = std::move(opened.renderer);
     loop_ = std::make_unique<Loop>(*shown.glWindow_, shown.renderer());
+    opening.thread_.reset();
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    LateWork::release();
+}
 
 void Window::run() {
     loop_->run();
