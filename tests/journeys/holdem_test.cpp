@@ -10,6 +10,7 @@
 #include "games/holdem/view/community_card_hd.h"
 #include "games/holdem/view/holdem_dialogs.h"
 #include "games/holdem/view/in_game_controls_hd.h"
+#include "games/holdem/view/in_game_ui_hd.h"
 #include "games/holdem/view/player_hd.h"
 #include "games/holdem/view/seat_info_hd.h"
 #include "harness/journey.h"
@@ -395,6 +396,45 @@ TEST(HoldemJourney, TheAmountsWonRiseClearOfTheFaces) {
                 EXPECT_TRUE((ScreenBox{{0, 0}, Vec2(screen.width, screen.height)}.holds(amount)))
                     << seat << " at " << at << " s: " << describe(amount);
             }
+        }
+    }
+}
+
+// The shown cards of the places beside the own seat stay clear of the own round bet, and the dealer marker of a middle
+// place clear of that place's cards and of the bet of the place above, on either screen shape.
+TEST(HoldemJourney, TheOwnBetAndTheDealerMarkerLeaveTheCardsClear) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        HoldemGame game({.screen = screen});
+        game.sitDown();
+        game.buyIn();
+        fillEveryPlace(game);
+        for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
+            if (place != PlayManager_HD::kOwnPlace)
+                placeWidget(place).PutCard(cardsOf("Qs Qd"), HD_SHOW_CARD_OPTION::SHOW_BOTH, place);
+            placeWidget(place).SetBet(1'151'250);
+        }
+        game.wait(1.5);
+        const auto cards = [](int place) {
+            const std::string seat = fmt::format("Seat_{}/Cards_/", place);
+            return widgetOnScreen<ui::Sprite>(seat + "Pivot_0/Card_0")
+                .united(widgetOnScreen<ui::Sprite>(seat + "Pivot_1/Card_1"));
+        };
+        const auto bet = [](int place) { return widgetOnScreen<ui::Sprite>(fmt::format("Seat_{}/Bet_", place)); };
+        for (const int beside : {3, 5}) {
+            EXPECT_FALSE(bet(PlayManager_HD::kOwnPlace).overlaps(cards(beside)))
+                << describe(bet(PlayManager_HD::kOwnPlace)) << " over the cards of place " << beside << " "
+                << describe(cards(beside));
+        }
+        InGameUI_HD& hud = *HoldemGame::table().InGameUI_HD_;
+        for (const auto [place, above] : {std::pair{2, 1}, std::pair{6, 7}}) {
+            hud.ShowHide_Zelk(place, ui::findVisible(fmt::format("Dealers/Dealer_{}", place))->worldPosition(), 0,
+                              true);
+            game.wait(0.1);
+            const ScreenBox marker = widgetOnScreen<ui::Sprite>("Zelk_");
+            EXPECT_FALSE(marker.overlaps(cards(place)))
+                << describe(marker) << " over the cards of place " << place << " " << describe(cards(place));
+            EXPECT_FALSE(marker.overlaps(bet(above)))
+                << describe(marker) << " over the bet of place " << above << " " << describe(bet(above));
         }
     }
 }

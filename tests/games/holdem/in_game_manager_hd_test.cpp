@@ -1035,6 +1035,27 @@ TEST_F(HoldemController, LeavingTheOwnSeatMakesThePlayerAWatcher) {
     EXPECT_EQ(table.ownSeatIndex(), -1);
 }
 
+// A player who leaves in mid-hand takes his money display with his seat: a fold told for the seat afterwards shows
+// nothing there again, and the next player at the seat shows only his own money.
+TEST_F(HoldemController, AFoldForASeatLeftShowsNoMoneyThere) {
+    startHand();
+    Node& seat = seatNode(kOther);
+    receive(SC_HD_RST_LEAVE_SEAT{.SeatIndex_ = kOther});
+    EXPECT_FALSE(seat.activeSelf());
+    receive(SC_HD_RST_BET{.SeatIndex_ = kOther, .Act_Index_ = HD_BETTYPE::FOLD, .Left_Chip_ = 4'950, .Pot_Chip_ = 150});
+    world.run(3);
+    EXPECT_FALSE(seat.activeSelf());
+    EXPECT_FALSE(play.GetSeatTaken(kOther));
+    EXPECT_EQ(play.Get_BetChip(kOther), 0);
+    SC_HD_RST_OPEN_SEAT opened;
+    opened.UserInfo_[0].SeatIndex_ = kOther;
+    opened.UserInfo_[0].SeatState_ = HD_SEAT_STATE::NOT_BUYIN;
+    opened.UserInfo_[0].UserID_ = "ann";
+    receive(opened);
+    ASSERT_TRUE(seat.activeSelf());
+    EXPECT_EQ(shownMoney(kOther), "0");
+}
+
 // Taking or leaving the own seat turns every place: the round bets follow their seats to the new places.
 TEST_F(HoldemController, TheRoundBetsFollowTheirSeatsWhenTheOwnSeatChanges) {
     startHand();
