@@ -130,6 +130,10 @@ TEST_P(Shots, KoreanShopTabsAndAGemPurchase) {
         const std::optional<ui::Rect> b = ui::widgetBounds(*tag, *window);
         ASSERT_TRUE(a && b);
         EXPECT_LT(a->max.x, b->min.x) << "the lines run under the tag";
+        // Five lines here (two bonuses, one with its time, and the time sale with its time), none below a caption.
+        const engine::TextLayout& drawn = lines->get<ui::Label>()->layout();
+        EXPECT_EQ(drawn.lineCount(), 5);
+        EXPECT_GE(drawn.fontSize(), 24) << "the bonus lines are drawn small";
     }
     // The bonuses that run now add up on a tag, which lists them.
     game.tap("BTN_BonusInfo_Detail");
