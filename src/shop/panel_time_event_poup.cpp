@@ -1,6 +1,9 @@
 #include "shop/panel_time_event_poup.h"
 
+#include <algorithm>
+
 #include "engine/core/clock.h"
+#include "engine/core/scenes.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
 #include "foundation/enums/membership_type.h"
@@ -17,6 +20,7 @@
 #include "shop/model/in_app_bonus_coupons.h"
 #include "shop/shop_info_manager.h"
 #include "shop/view/shop_look.h"
+#include "ui/grid.h"
 #include "ui/label.h"
 #include "ui/layout.h"
 
@@ -260,7 +264,23 @@ void Panel_Time_Event_PoUp::Set_STORE_ITEM_SPECIAL() {
     CheckTime_ = 0;
 }
 
+// The lobby's offers fill rows from the top right, as many as are on; the badge and the button stand under the last.
+void Panel_Time_Event_PoUp::standBelowOffers() {
+    if (!offers_) offers_ = engine::scenes().root().find("Offers");
+    const Ref<ui::Grid> grid = offers_ ? offers_->get<ui::Grid>() : Ref<ui::Grid>();
+    if (!grid) return;
+    const int columns = std::max(1, grid->columns);
+    const int shown = static_cast<int>(grid->activeChildren().size());
+    const int rows = std::max(1, (shown + columns - 1) / columns);
+    if (rows == rowsBelow_) return;
+    // By the change alone, since the place's anchor moves it too.
+    Node& place = view_.node("Place_");
+    place.setY(place.position().y - static_cast<float>(rows - rowsBelow_) * grid->cell.y);
+    rowsBelow_ = rows;
+}
+
 void Panel_Time_Event_PoUp::update() {
+    standBelowOffers();
     CheckTime_ -= gameClock().delta();
     if (CheckTime_ > 0) return;
     CheckTime_ = 1;

@@ -128,10 +128,14 @@ public:
 private:
     void build();
     void update() override;
+    void standBelowOffers();
 
     bool built_ = false;
     ui::Layout view_;
     float CheckTime_ = 0;
+    // The rows of offers that the place stands under.
+    int rowsBelow_ = 1;
+    Ref<Node> offers_;
 };
 
 }  // namespace zelk

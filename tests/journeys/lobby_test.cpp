@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/clock.h"
+#include "engine/gfx/camera.h"
 #include "events/protocol/campaign_records.h"
 #include "events/time_bonus_manager.h"
 #include "foundation/app_signals.h"
@@ -25,6 +26,7 @@
 #include "minigames/lucky_ticket_manager.h"
 #include "profile/have_item_manager.h"
 #include "social/protocol/lobby_chat_records.h"
+#include "ui/widget.h"
 
 namespace zelk::test {
 namespace {
@@ -372,7 +374,19 @@ TEST_P(Shots, LobbyWithEveryButton) {
     }
     lobby().view().setText("Label_PlayVideo_", tr(STRING_NUMBER::WORD_MAX) + " [ffff00]5M");
     lobby().BTN_Reposition();
-    game.shot("lobby_every_button");
+    game.shot("lobby_every_button", 0.2);
+
+    // The time sale and the special offer stand under the second row of offers, not on it: their medallions touch
+    // the row above, as under a single row.
+    for (const char* countdown : {"Shop_TimeSale_", "BTN_Special_Bonus_"}) {
+        const float middle = engine::screenPointOf(game.expect(countdown)).y;
+        for (const Ref<Node>& offer : lobby().view().node("Offers").childRefs()) {
+            const std::optional<ui::Rect> box = ui::widgetBounds(*offer, *offer);
+            ASSERT_TRUE(box);
+            EXPECT_LT(middle, engine::screenPointOf(*offer, Vec3(box->min, 0)).y)
+                << countdown << " on " << offer->name();
+        }
+    }
 }
 
 }  // namespace
