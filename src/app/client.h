@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 
 #include "engine/core/world.h"
@@ -28,6 +29,8 @@ public:
     engine::World& world() { return world_; }
 
 private:
+    // Once the window's first picture is shown.
+    std::future<void> largeBlocksApart_;
     engine::World world_;
     engine::Display display_;
     ui::Canvas canvas_;

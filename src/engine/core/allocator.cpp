@@ -15,6 +15,11 @@ constexpr int kMappedFrom = 128 << 10;
 void tuneAllocator() {
 #ifdef __GLIBC__
     mallopt(M_ARENA_MAX, kArenas);
+#endif
+}
+
+void mapLargeBlocksApart() {
+#ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, kMappedFrom);
 #endif
 }
