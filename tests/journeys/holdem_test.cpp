@@ -386,7 +386,7 @@ TEST(HoldemJourney, TheAmountsWonRiseClearOfTheFaces) {
             game.wait(at == 0.05 ? at : at - 0.05);
             for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
                 const std::string seat = fmt::format("Seat_{}", place);
-                const ScreenBox amount = textOnScreen(seat + "/Label_ResultChip_");
+                const ScreenBox amount = textOnScreen("ResultsOver_/" + seat + "/Label_ResultChip_");
                 const ScreenBox face = widgetOnScreen(seat + "/SP_Avatar_");
                 const ScreenBox name = widgetOnScreen<ui::Sprite>(seat + "/Pedigree_");
                 EXPECT_FALSE(amount.overlaps(face))

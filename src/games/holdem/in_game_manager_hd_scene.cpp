@@ -107,6 +107,9 @@ void InGameManager_HD::awake() {
     }
     SeatInfo_My_ = seats_.at(PlayManager_HD::kOwnPlace);
     SeatInfo_5_ = &view_.node("SeatInfo_5_").add<SeatInfo_HD>();
+    // The amounts won rise over the top bar, which the upper places stand close under.
+    for (const Ref<SeatInfo_HD>& widget : seats_) widget->riseOver(view_.node("ResultsOver_"));
+    SeatInfo_5_->riseOver(view_.node("ResultsOver_"));
     Ondra_Deal_ = &view_.node("Ondra_Deal_")
                        .add<Ondra_Deal>(view_.find<ui::Sprite>("Ondra_Hands_"),
                                         std::vector<std::string>(kDealerFrames.begin(), kDealerFrames.end()));

@@ -536,7 +536,7 @@ TEST_F(HoldemController, TheResultPaysOutAndEndsFourSecondsLater) {
                                      [](const Ref<Particle_HD>& burst) { return burst->isPlaying(); });
     };
     const auto floated = [this](int seat) {
-        const Node& label = *seatNode(seat).find("Label_ResultChip_");
+        const Node& label = *seatNode(seat).get<SeatInfo_HD>()->resultLabel();
         return label.activeInHierarchy() ? label.get<ui::Label>()->text() : std::string();
     };
     const std::string before = shownMoney(kOther);

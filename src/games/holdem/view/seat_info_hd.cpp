@@ -590,6 +590,8 @@ void SeatInfo_HD::SetResultChipText(int64_t BetChip, int64_t GetChip) {
         rise = 150;
         from = kOwnResultFrom;
     }
+    // In its holder the label stands at the seat's origin, not at its root's.
+    if (resultRaised_ && Root_Pedigree_ResultChip_) from += Root_Pedigree_ResultChip_->position();
     label.setPosition(from);
     auto& paint = Label_ResultChip_->effects;
     if (GetChip > 0) {
@@ -610,6 +612,19 @@ void SeatInfo_HD::SetResultChipText(int64_t BetChip, int64_t GetChip) {
         Node& rising = Label_ResultChip_->node();
         engine::tweenAlpha(rising, 0, kFadeSeconds).then(*this, [this] { Label_ResultChip_->node().setActive(false); });
     });
+}
+
+Node* SeatInfo_HD::resultLabel() const {
+    return Label_ResultChip_ ? &Label_ResultChip_->node() : nullptr;
+}
+
+void SeatInfo_HD::riseOver(Node& above) {
+    if (!Label_ResultChip_ || resultRaised_) return;
+    Node& holder = above.createChild(node().name());
+    holder.setPosition(node().position());
+    holder.setScale(node().scale());
+    Label_ResultChip_->node().setParent(holder);
+    resultRaised_ = true;
 }
 
 void SeatInfo_HD::PlayWinner() {

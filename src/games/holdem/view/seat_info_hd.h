@@ -86,6 +86,10 @@ public:
     static std::string handPicture(HandClass rank);
     void SetWinRate(bool pActive, float pWinRate);
     void SetResultChipText(int64_t BetChip, int64_t GetChip);
+    // The result amount rises over everything the table draws before `above`: it moves there, to a holder standing
+    // where this seat stands.
+    void riseOver(Node& above);
+    Node* resultLabel() const;
     void PlayWinner();
     void WinnerClear();
 
@@ -119,6 +123,8 @@ private:
     Vec3 badgeAt_{0};
     // Where the result starts to rise, clear of the picture and the hand's name.
     Vec3 resultFrom_{0, 80, 0};
+    // The result amount stands in a holder of its own, not under the seat's root.
+    bool resultRaised_ = false;
     Ref<ui::Sprite> OnlyMy_Sprite_Pedigree_;
     Ref<Node> BTN_Show_My_FoldCard_;
     Ref<Node> Sprite_Slash_;
