@@ -1,6 +1,8 @@
 #include <set>
+#include <string>
 
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/shared_window.h"
 #include "foundation/services/ad_networks.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
@@ -380,6 +382,41 @@ TEST_P(Shots, LobbyWindowsOnA4KScreen) {
         openFromMenu(game, entry);
         game.shot(picture, 1);
         game.back();
+    }
+}
+
+// Each window of the dock and the top bar on a 4:3 screen, where the canvas is narrower than the windows were laid for.
+TEST_P(Shots, LobbyWindowsOnA4x3Screen) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    game.resize({1024, 768});
+    const std::pair<const char*, const char*> windows[] = {
+        {"BTN_Rank", "rank_4x3"},
+        {"BTN_Mail", "mailbox_4x3"},
+        {"FamilyButton_", "buddy_list_4x3"},
+        {"BTN_FreeChip", "free_chip_list_4x3"},
+        {"BTN_UserInfo_Detail", "profile_4x3"},
+        {"Plate_Bank", "bank_4x3"},
+        {"BTN_Setting", "settings_4x3"},
+        {"BTN_Menu", "lobby_menu_4x3"},
+        {"BTN_Goal", "goals_4x3"},
+    };
+    for (const auto& [button, picture] : windows) {
+        game.tap(button);
+        game.shot(picture, 1);
+        for (int tries = 0; tries < 4 && (anyWindowOpen() || PopupManager::GetInst()->IsShowPopup()); ++tries) {
+            game.back();
+            game.wait(0.4);
+        }
+    }
+    game.tap("BTN_Store");
+    game.tap("Panel_Shop_Event_/BTN_Cancel");
+    game.shot("shop_zelkpoint_4x3", 1);
+    for (int tab = 1; tab < 5; ++tab) {
+        const std::string name = "Button_TAP_" + std::to_string(tab);
+        if (!game.sees(name)) continue;
+        game.tap(name);
+        game.shot("shop_tab_" + std::to_string(tab) + "_4x3", 1);
     }
 }
 
