@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/gfx/camera.h"
+#include "engine/gfx/screen.h"
 #include "engine/input/collider.h"
 #include "foundation/enums/enum_numbers.h"
 #include "foundation/enums/reward_type.h"
@@ -21,6 +22,7 @@
 #include "support/table_peer.h"
 #include "ui/inspect.h"
 #include "ui/label.h"
+#include "ui/sprite.h"
 
 namespace zelk::test {
 namespace {
@@ -211,6 +213,43 @@ TEST(GoStopJourney, APlayOntoTwoUnlikeCardsAsksForOneABombLeavesPlaceholdersAndA
     game.wait(1.7);
     EXPECT_FALSE(GoStopGame::view().InGameUI_GS_->Panel_PopupManager_GS_->isShow_Shake()) << "shown for 1.5 s";
     EXPECT_EQ(GoStopGame::play().Game_[GoStopGame::own()].ShakeCount_, 2);
+}
+
+// The table's cards are drawn by its camera over a table painted on the canvas. On either screen shape each floor place
+// lies on the place painted for it, the piles over their tags and the own hand on its bar.
+TEST(GoStopJourney, OnEitherScreenShapeTheCardsLieWhereTheTableIsPaintedForThem) {
+    std::vector<Vec2> tagOffsets;
+    for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", shape.width, shape.height));
+        GoStopGame game({.screen = shape});
+        std::vector<Vec2> painted;
+        const Node* bar = nullptr;
+        const std::function<void(const Node&)> gather = [&](const Node& node) {
+            if (const Ref<ui::Sprite> sprite = node.get<ui::Sprite>()) {
+                if (sprite->sprite() == "gostop/slot") painted.push_back(engine::screenPointOf(node));
+                if (sprite->sprite() == "gostop/hand_bar") bar = &node;
+            }
+            for (const auto& child : node.children()) gather(*child);
+        };
+        gather(GoStopGame::view().node());
+        ASSERT_EQ(painted.size(), 12u);
+        const float tolerance = 2;
+        for (int place = 0; place < 12; ++place) {
+            const Vec2 at = engine::screenPointOf(*GoStopGame::view().node().find(fmt::format("Slot_{:02}", place)));
+            const auto nearest = std::ranges::min(painted, {}, [&](Vec2 p) { return glm::distance(p, at); });
+            EXPECT_LT(glm::distance(nearest, at), tolerance) << place;
+        }
+        const float density = shape.density();
+        const Vec2 ribbons = engine::screenPointOf(GoStopGame::view().PlayerCard_GS_->GotCard_.CardList_GS_[1]->node());
+        const Vec2 tag = engine::screenPointOf(*GoStopGame::view().node().find("PileTags_1/Label_Pile_1"));
+        // The tag stands where it stands at 16:9 from its pile, in canvas units.
+        tagOffsets.push_back((tag - ribbons) / density);
+        ASSERT_TRUE(bar);
+        const Vec2 hand = engine::screenPointOf(*GoStopGame::view().node().find("Hand"));
+        EXPECT_NEAR(hand.y, engine::screenPointOf(*bar).y, 40 * density) << "the hand on its bar";
+    }
+    ASSERT_EQ(tagOffsets.size(), 2u);
+    EXPECT_LT(glm::distance(tagOffsets[0], tagOffsets[1]), 2) << "the ribbons' tag under its pile";
 }
 
 TEST(GoStopJourney, AnEmoticonSentShowsOverTheOwnSeat) {
@@ -428,22 +467,39 @@ TEST_P(Shots, GoStopWords) {
     }
 }
 
-// Played into: the red ribbons' caption, the go or stop question, the stop and the result it wins.
-TEST_P(Shots, GoStopPlayedToGoOrStopAndItsResult) {
-    GoStopGame game(inLanguage());
+// Played into: the red ribbons' caption, two sets of the other side announced at once, the go or stop question, the
+// stop and the result it wins; each picture's name starts with the prefix.
+void playToGoOrStopAndItsResult(GoStopGame& game, std::string_view prefix) {
+    const auto shot = [&](std::string_view name, double seconds) {
+        game.shot(fmt::format("{}_{}", prefix, name), seconds);
+    };
     game.dealToGoOrStop();
     for (const int card : {1, 5}) game.play(static_cast<uint8_t>(card));
     game.play(9);
     game.waitUntil([] { return GoStopGame::taken(10); }, "the third red ribbon", 10);
-    game.shot("gostop_played_red_ribbons", 1.0);
+    shot("red_ribbons", 1.0);
+    Panel_PopupEffect_Manager_GS& effects = *GoStopGame::view().InGameUI_GS_->Panel_PopupEffect_Manager_GS_;
+    effects.Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE::KWANG, 3, false);
+    effects.Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE::GODORI, 0, false);
+    shot("sets_at_once", 0.5);
     for (const int card : {13, 30}) game.play(static_cast<uint8_t>(card));
     game.waitUntil([] { return GoStopGame::view().InGameUI_GS_->Panel_PopupManager_GS_->PopUp_GoStop_GS_->isShow; },
                    "the go or stop question", 30);
-    game.shot("gostop_played_go_or_stop", 0.5);
+    shot("go_or_stop", 0.5);
     game.tap("BTN_Stop");
-    game.shot("gostop_played_stop", 0.6);
+    shot("stop", 0.6);
     game.waitUntil([] { return GoStopGame::table().ResultShown_; }, "the result", 20);
-    game.shot("gostop_played_result", 1.0);
+    shot("result", 1.0);
+}
+
+TEST_P(Shots, GoStopPlayedToGoOrStopAndItsResult) {
+    GoStopGame game(inLanguage());
+    playToGoOrStopAndItsResult(game, "gostop_played");
+}
+
+TEST_P(Shots, GoStopNarrow) {
+    GoStopGame game(inLanguage({.screen = {1024, 768}}));
+    playToGoOrStopAndItsResult(game, "gostop_4by3");
 }
 
 // Played into: the question of how to count the September animal, and the card moved to the junk.

@@ -2,6 +2,8 @@
 
 #include "games/gostop/view/table_view_gs.h"
 
+#include <cmath>
+
 #include "engine/anim/tween.h"
 #include "engine/core/clock.h"
 #include "engine/gfx/camera.h"
@@ -96,7 +98,30 @@ void TableView_GS::awake() {
     Panel_GameResult_GS_ = node().createChild("Panel_GameResult_GS").add<Panel_GameResult_GS>();
     Panel_GameResult_GS_->Panel_Character_GS_ = Panel_Character_GS_;
     Panel_WaiCollider_GS_ = view_.node("Panel_WaiCollider_GS").add<Panel_WaiCollider_GS>();
+    fieldOfView_ = TableCamera_->fieldOfView;
+    hands_[0] = table.find("AnotherHand");
+    hands_[1] = table.find("Hand");
+    for (int side = 0; side < 2; ++side) handDepths_[side] = hands_[side]->position().z;
+    fitToScreen();
+}
+
+void TableView_GS::fitToScreen() {
+    fittedTo_ = screen();
+    const float grown = fittedTo_.canvas().y / engine::kDesignCanvas.y;
+    const float halfAngle = std::atan(std::tan(glm::radians(fieldOfView_ / 2)) * grown);
+    TableCamera_->fieldOfView = glm::degrees(2 * halfAngle);
+    // A table unit is 100 on the canvas; each edge moves by half of what the canvas grew.
+    const float edges = (fittedTo_.canvas().y - engine::kDesignCanvas.y) / 2 / 100;
+    for (int side = 0; side < 2; ++side) {
+        Vec3 at = hands_[side]->position();
+        at.z = handDepths_[side] + (side == 0 ? edges : -edges);
+        hands_[side]->setPosition(at);
+    }
     placeEffectAnchors();
+}
+
+void TableView_GS::lateUpdate() {
+    if (screen() != fittedTo_) fitToScreen();
 }
 
 // The piles stand as the layout lays them: brights, animals, ribbons, junk are the places 3, 2, 1 and 0. The effects

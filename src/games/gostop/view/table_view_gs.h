@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/gfx/screen.h"
 #include "foundation/scene_singleton.h"
 #include "games/gostop/view/player_cards_gs.h"
 #include "games/gostop/view/popups_gs.h"
@@ -120,8 +121,16 @@ public:
 
 private:
     void awake() override;
+    void lateUpdate() override;
+    // On a screen narrower than 16:9 the canvas grows above and below the table: the camera sees as much more, so that
+    // the cards lie on the places painted for them, and the two hands keep to the top and bottom edges.
+    void fitToScreen();
 
     ui::Layout view_;
+    engine::Screen fittedTo_;
+    float fieldOfView_ = 0;
+    Ref<Node> hands_[2];
+    float handDepths_[2] = {};
 };
 
 }  // namespace zelk
