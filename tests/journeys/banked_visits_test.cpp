@@ -6,8 +6,10 @@
 #include "foundation/user_info_manager.h"
 #include "journeys/baccarat_game.h"
 #include "journeys/blackjack_game.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "lobby/etc/etc_records.h"
+#include "practice_server/lobby/lobby.h"
 
 namespace zelk::test {
 namespace {
@@ -22,6 +24,20 @@ void payBonus(Journey& game, int64_t balance) {
 void waitForTheBonusToGo(Journey& game) {
     game.waitUntil([&] { return !game.sees(tr(STRING_NUMBER::BONUS_REASON_1)); }, "the bonus gone", 10);
     game.wait(0.5);
+}
+
+// A table's number of two digits reads as one number beside the table's name.
+void expectTableNumberOfTwoDigits() {
+    ASSERT_TRUE(ui::findVisible("TableNumber_1")) << "a table numbered from 10";
+    const ScreenBox tens = widgetOnScreen("TableNumber_1");
+    const ScreenBox ones = widgetOnScreen("TableNumber_2");
+    EXPECT_LT(ones.min.x - tens.max.x, 4) << "the digits stand " << ones.min.x - tens.max.x << " apart";
+}
+
+void leave(Journey& game) {
+    game.tap("BTN_Exit");
+    game.tap("BTN_Lobby");
+    game.reachLobby();
 }
 
 void leaveAndReadHistory(Journey& game, const std::string& tab, const std::string& name) {
@@ -53,6 +69,16 @@ TEST_P(Shots, BaccaratVisit) {
     game.enterTable(GAME_TYPE::BACCARAT);
     game.waitUntil([] { return openTable<InGameManager>() && BaccaratGame::play().InGameFinishedSync_; }, "the table");
     game.shot("baccarat_return", 1.5);
+
+    leave(game);
+    const auto& tables = game.server().domain<practice::Lobby>().tables(GAME_TYPE::BACCARAT);
+    const auto numbered = std::ranges::find_if(tables, [](const practice::LobbyTable& row) { return row.index >= 10; });
+    ASSERT_NE(numbered, tables.end());
+    SendFunctions::Enter_Table_New(GAME_TYPE::BACCARAT, 1, numbered->roomType, numbered->index,
+                                   toInt(numbered->openType), numbered->super6);
+    game.waitUntil([] { return openTable<InGameManager>() && BaccaratGame::play().InGameFinishedSync_; }, "the table");
+    game.wait(0.5);
+    expectTableNumberOfTwoDigits();
 }
 
 TEST_P(Shots, BlackjackVisit) {
@@ -69,6 +95,7 @@ TEST_P(Shots, BlackjackVisit) {
     game.enterTable(GAME_TYPE::BLACKJACK);
     game.waitUntil([] { return openTable<BlackjackTable>() && BlackjackGame::table().isSynced(); }, "the table");
     game.shot("blackjack_return", 1.5);
+    expectTableNumberOfTwoDigits();
 }
 
 }  // namespace
