@@ -20,6 +20,7 @@
 #include "games/poker/view/bet_manager_pk.h"
 #include "games/poker/view/card_animator_pk.h"
 #include "games/poker/view/player_pk.h"
+#include "games/poker/view/seat_info_pk.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
 #include "journeys/poker_pools.h"
@@ -33,6 +34,7 @@
 #include "stress/stress.h"
 #include "support/playing_cards.h"
 #include "ui/inspect.h"
+#include "ui/sprite.h"
 
 namespace zelk::test {
 namespace {
@@ -497,6 +499,30 @@ TEST(SevenCardJourney, TheOwnCardsOpenedAtTheShowdownStandInTheMiddle) {
         const float middle = *openedCardsMiddle();
         EXPECT_NEAR(middle, screen.width / 2.0f, screen.width * 0.01f) << screen.width << " x " << screen.height;
         EXPECT_NEAR(engine::screenPointOf(*ui::findVisible("Seat_2")).x, screen.width / 2.0f, 1);
+    }
+}
+
+// The own result rises over the own seat, clear of its face and of its hand's name, and stays on the screen, on
+// either screen shape, until the table clears. Both five-seat tables lay their seats out alike.
+TEST(SevenCardJourney, TheOwnResultRisesOverTheOwnSeat) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        SevenCardGame game({.screen = screen});
+        game.reachChoice();
+        game.choose();
+        game.playHand();
+        game.waitUntil([] { return static_cast<bool>(ui::findVisible("Seat_2/Label_ResultChip_")); }, "the result", 30);
+        // A hand that folded has no name to show; one that reached the showdown has.
+        ui::findVisible("Seat_2")->get<SeatInfo_PK>()->SetPedigreeText("Q,5 Two Pair");
+        for (const double at : {0.05, 1.9}) {
+            game.wait(at == 0.05 ? at : at - 0.05);
+            const ScreenBox amount = textOnScreen("Seat_2/Label_ResultChip_");
+            const ScreenBox face = widgetOnScreen("Seat_2/SP_Avatar_");
+            const ScreenBox name = widgetOnScreen<ui::Sprite>("Seat_2/Pedigree_");
+            EXPECT_NEAR(amount.centre().x, face.centre().x, 2) << "at " << at << " s: " << describe(amount);
+            EXPECT_FALSE(amount.overlaps(face)) << "at " << at << " s: " << describe(amount) << " over the face";
+            EXPECT_FALSE(amount.overlaps(name)) << "at " << at << " s: " << describe(amount) << " over the name";
+            EXPECT_TRUE((ScreenBox{{0, 0}, Vec2(screen.width, screen.height)}.holds(amount))) << describe(amount);
+        }
     }
 }
 

@@ -17,10 +17,11 @@
 namespace zelk {
 namespace {
 
-// The player's own rises beside the picture, the others' under the name plate, clear of the cards.
-constexpr Vec3 kOwnFrom{330, -10, 0};
+// The player's own rises over the hand's name above the picture, short of the cards opened in the middle; the others'
+// under the name plate, clear of the cards.
+constexpr Vec3 kOwnFrom{0, 140, 0};
 constexpr Vec3 kOtherFrom{0, -210, 0};
-constexpr float kOwnRise = 110;
+constexpr float kOwnRise = 50;
 constexpr float kOtherRise = 60;
 constexpr float kRiseSeconds = 2.5f;
 constexpr float kFadeSeconds = 0.5f;
