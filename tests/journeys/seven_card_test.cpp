@@ -526,6 +526,35 @@ TEST(SevenCardJourney, TheOwnResultRisesOverTheOwnSeat) {
     }
 }
 
+// However many stacks the pot holds, its chips leave the felt's lettering clear, on either screen shape. Both
+// five-seat tables lie on the same felt.
+TEST(SevenCardJourney, ThePotsChipsLeaveTheFeltsLetteringClear) {
+    // A stack's footprint round its place on the felt, and the height of five chips.
+    constexpr float kStackRadius = 0.23f;
+    constexpr float kStackHeight = 0.3f;
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        SevenCardGame game({.screen = screen});
+        const ScreenBox lettering = textOnScreen("FeltLettering");
+        const Ref<Node> places = openTable<InGameManager_PK>()->node().find("PositionRoot_");
+        ASSERT_TRUE(places);
+        ASSERT_FALSE(places->children().empty());
+        for (const auto& place : places->children()) {
+            ScreenBox stack{engine::screenPointOf(*place), engine::screenPointOf(*place)};
+            for (const float x : {-kStackRadius, kStackRadius}) {
+                for (const float z : {-kStackRadius, kStackRadius}) {
+                    for (const float y : {0.0f, kStackHeight}) {
+                        const Vec2 corner = engine::screenPointOf(*place, Vec3(x, y, z));
+                        stack = stack.united({corner, corner});
+                    }
+                }
+            }
+            EXPECT_FALSE(stack.overlaps(lettering)) << screen.width << " x " << screen.height << ": "
+                                                    << place->name() << " " << describe(stack) << " over the lettering "
+                                                    << describe(lettering);
+        }
+    }
+}
+
 TEST_P(Shots, SevenCard) {
     SevenCardGame game(inLanguage());
     game.waitUntil([] { return SevenCardGame::play().state() == READY_TIME; }, "the count", 30);
