@@ -555,6 +555,23 @@ TEST(SevenCardJourney, ThePotsChipsLeaveTheFeltsLetteringClear) {
     }
 }
 
+// The own four cards risen for the choice stand under the own picture, on either screen shape.
+TEST(SevenCardJourney, TheOwnFanStandsUnderTheOwnSeat) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        SevenCardGame game({.screen = screen});
+        game.reachChoice();
+        game.wait(1);
+        float sum = 0;
+        for (int card = 0; card < 4; ++card) {
+            const Ref<Node> face = ui::findVisible(fmt::format("Hand_2/Card_{}", card));
+            ASSERT_TRUE(face) << card;
+            sum += engine::screenPointOf(*face).x;
+        }
+        EXPECT_NEAR(sum / 4, engine::screenPointOf(*ui::findVisible("Seat_2")).x, screen.width * 0.01f)
+            << screen.width << " x " << screen.height;
+    }
+}
+
 TEST_P(Shots, SevenCard) {
     SevenCardGame game(inLanguage());
     game.waitUntil([] { return SevenCardGame::play().state() == READY_TIME; }, "the count", 30);

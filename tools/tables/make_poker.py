@@ -19,6 +19,8 @@ STEP = 0.25
 # A dealt card lies this far towards the own seat from its root, where the hand folds.
 LANDING_Z = 1.43
 FACE_DOWN = (0, 0, 180)
+# The own hand stands under the camera, and its clips and places below are in its space.
+HAND = (CAMERA[0], 0, 0)
 # The own fan, below the own hand: its place, and its tilt towards the camera. As in content/layouts/poker/stage.xml.
 FAN, FAN_TILT = (0, 0.2, 1.5), 0
 # The first four own cards lie in front of the own seat before they rise into the fan.
@@ -218,11 +220,15 @@ def clips_file(lines, note):
 
 def main():
     if "--where" in argv:
+        in_hand = lambda point: tuple(p + h for p, h in zip(point, HAND))
         for seat, root in enumerate(ROOTS):
             first = (root[0], 0, root[2] + LANDING_Z)
             last = (root[0] - STEP * 6, 0, root[2] + LANDING_Z)
+            if seat == 2:
+                first, last = in_hand(first), in_hand(last)
             print(f"screen seat {seat}: cards from {to_canvas(first)} to {to_canvas(last)}")
-        print(f"fan {to_canvas(FAN)}, opened cards {to_canvas((0, FAN[1] + 6.1, FAN[2] + 3.0))}, dealer {to_canvas(DEALER)}")
+        print(f"fan {to_canvas(in_hand(FAN))}, opened cards {to_canvas(in_hand((0, FAN[1] + 6.1, FAN[2] + 3.0)))}, "
+              f"dealer {to_canvas(DEALER)}")
         return
     clips = CONTENT / "clips" / "poker"
     write(clips / "card.xml", clips_file(card_clips(), "The states of one seven-card card."))
