@@ -1,4 +1,5 @@
 #include "foundation/app_settings.h"
+#include "foundation/enums/language_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_number.h"
 #include "journeys/login_fixture.h"
@@ -15,6 +16,7 @@
 #include "platform/device.h"
 #include "practice_server/login/account_policy.h"
 #include "social/protocol/facebook_requests.h"
+#include "ui/widget.h"
 
 namespace zelk::test {
 namespace {
@@ -83,6 +85,22 @@ TEST_P(Shots, EachEditionOffersItsOwnRoutes) {
         user().Set_Terms_Service(0);
         game.logInWithEmail();
         EXPECT_EQ(game.sees("Panel_Terms_Service_"), terms);
+    }
+}
+
+// Each agreement's words end before the button that shows it, in either language.
+TEST(Login, TheTermsWordsKeepClearOfTheirButtons) {
+    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
+        LoginJourney game({.language = language});
+        user().Set_Terms_Service(0);
+        game.tap("BTN_Guest_");
+        const Node& panel = game.expect("Panel_Terms_Service_");
+        for (const auto [check, view] : {std::pair{"Check_0", "BTN_View_Terms"}, {"Check_1", "BTN_View"}}) {
+            const auto words = ui::widgetBounds(game.expect(check), panel);
+            const auto button = ui::widgetBounds(game.expect(view), panel);
+            ASSERT_TRUE(words && button) << check;
+            EXPECT_LT(words->max.x, button->min.x) << check << " in " << static_cast<int>(language);
+        }
     }
 }
 
@@ -321,6 +339,18 @@ TEST_P(Shots, TheTermsOfTheFirstStartCanBeRead) {
     EXPECT_FALSE(game.sees(gameMoney));
     game.tap("BTN_BrowserBack");
     game.expect("Panel_Terms_Service_");
+}
+
+// On a screen of 4:3: the routes, the e-mail form and the terms.
+TEST_P(Shots, LoginNarrow) {
+    LoginJourney game(inLanguage({.screen = {1024, 768}}));
+    game.shot("login_4by3_routes");
+    user().Set_Terms_Service(0);
+    game.tap("BTN_Email_");
+    game.shot("login_4by3_email");
+    game.tap("BTN_Create_Email");
+    game.expect("Panel_Terms_Service_");
+    game.shot("login_4by3_terms");
 }
 
 TEST_P(Shots, EmailSignUp) {
