@@ -11,7 +11,8 @@ namespace zelk {
 // Rewards for games played.
 class GameCountEventManager : public BaseSingleton<GameCountEventManager> {
 public:
-    void AddGameCount(GAME_TYPE /*game*/) { Unbuilt("game-count events"); }
+    // Counted at the start of every game, whatever set it off: never a word to the player.
+    void AddGameCount(GAME_TYPE /*game*/) { Unbuilt("game-count events", Toast::Never); }
     bool isSucceed() const { return false; }
 
     struct {

@@ -175,7 +175,10 @@ TEST(GoStopJourney, AloneTheRobotSitsDownAndAWholeGameIsPlayedByTaps) {
     EXPECT_EQ(game.text("SeatInfo_GS_0/Label_Chip_").find("조"), std::string::npos)
         << game.text("SeatInfo_GS_0/Label_Chip_");
 
-    game.startGame();
+    game.tap("BTN_GameStart");
+    game.wait(0.3);
+    EXPECT_FALSE(game.sees(tr("NOT_AVAILABLE_YET"))) << "the start counts the game, and says nothing of it";
+    game.waitUntil([] { return GoStopGame::table().Question_ == Question::DrawCard; }, "the first turn", 20);
     EXPECT_EQ(GoStopGame::view().TableCard_GS_->TotalCount(), 8) << "eight to the floor";
     EXPECT_EQ(GoStopGame::view().PlayerCard_GS_->GetHandCardCount(), 10);
     EXPECT_EQ(GoStopGame::view().AnotherCard_GS_->GetHandCardCount(), 10);
@@ -467,13 +470,14 @@ TEST_P(Shots, GoStopWords) {
     }
 }
 
-// Played into: the red ribbons' caption, two sets of the other side announced at once, the go or stop question, the
-// stop and the result it wins; each picture's name starts with the prefix.
+// Played into: the deal in mid-flight, the red ribbons' caption, two sets of the other side announced at once, the go
+// or stop question, the stop and the result it wins; each picture's name starts with the prefix.
 void playToGoOrStopAndItsResult(GoStopGame& game, std::string_view prefix) {
     const auto shot = [&](std::string_view name, double seconds) {
         game.shot(fmt::format("{}_{}", prefix, name), seconds);
     };
     game.dealToGoOrStop();
+    shot("deal", 1.6);
     for (const int card : {1, 5}) game.play(static_cast<uint8_t>(card));
     game.play(9);
     game.waitUntil([] { return GoStopGame::taken(10); }, "the third red ribbon", 10);
