@@ -42,8 +42,9 @@ odds::CardSet cardSetOf(const PlayingCard& card) {
 
 HoldemTable::HoldemTable(Server& server, const Entry& entry)
     : Table(server, entry), room_(holdemRoom(entry.table.roomType)), shoe_(server.random(), 1) {
-    constexpr std::array kMissionHands{HandClass::STRAIGHT, HandClass::FLUSH, HandClass::FULL_HOUSE,
-                                       HandClass::FOUR_OF_A_KIND, HandClass::STRAIGHT_FLUSH};
+    // The table's help lists the prizes of the three greatest hands, so each of them has one.
+    constexpr std::array kMissionHands{HandClass::FLUSH, HandClass::FULL_HOUSE, HandClass::FOUR_OF_A_KIND,
+                                       HandClass::STRAIGHT_FLUSH, HandClass::ROYAL_STRAIGHT_FLUSH};
     for (size_t i = 0; i < kMissionHands.size(); ++i) {
         missions_.MissionData_[i] = {.Hand_ = kMissionHands[i],
                                      .RewardType_ = entry.table.money,
