@@ -313,7 +313,8 @@ TEST(HoldemJourney, TheOwnBadgesNameBarAndRateStandApart) {
         HoldemGame game({.screen = screen});
         game.sitDown();
         game.buyIn();
-        game.playUntil([&] { return game.sees("OnlyMy_Label_Pedigree"); }, "the own win rate", 120);
+        game.playUntil([&] { return game.sees("OnlyMy_Label_Pedigree") && game.sees("OnlyMy_Sprite_Pedigree_"); },
+                       "the own hand named beside its win rate", 120);
         game.wait(1);
         const ScreenBox name = textOnScreen("OnlyMy_Label_Name");
         const ScreenBox bar = widgetOnScreen("OnlyMy_Progress_Pedigree");

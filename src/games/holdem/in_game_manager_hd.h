@@ -361,6 +361,8 @@ private:
     PlayManager_HD play_;
     RoutineHandle resultCall_;
     RoutineHandle deal_;
+    // The deal has given every card, and waits only to show the own rate.
+    bool cardsDealt_ = false;
 };
 
 }  // namespace zelk

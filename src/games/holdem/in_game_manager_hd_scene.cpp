@@ -381,7 +381,7 @@ void InGameManager_HD::drawOwnCards() {
 void InGameManager_HD::SetPedigreeText() {
     if (boardShown_ < play_.CommunityCard_.size()) return;
     const HD_UserInfo* mine = play_.MyGetUserInfo();
-    const bool holds = mine && mine->CardCount() == 2 && !deal_.running();
+    const bool holds = mine && mine->CardCount() == 2 && (!deal_.running() || cardsDealt_);
     const bool folded = mine && mine->PlayState_ == HD_PLAY_STATE::FOLDED;
     SeatInfo_HD& own = widgetAt(PlayManager_HD::kOwnPlace);
     const bool looked = Player_HD_->isOpen() || folded;
@@ -741,6 +741,7 @@ void InGameManager_HD::offerReserve() {
 // The deal: a card to each seat in the hand from the one after the dealer, twice round.
 Routine InGameManager_HD::EM_PocktCard(PerHoldemSeat<uint8_t> dealt) {
     const bool seated = play_.isMy();
+    cardsDealt_ = false;
     for (int round = 0; round < 2; ++round) {
         for (int step = 1; step <= PlayManager_HD::kSeatCount; ++step) {
             const int seat = (play_.DealerIndex_ + step) % PlayManager_HD::kSeatCount;
@@ -753,9 +754,12 @@ Routine InGameManager_HD::EM_PocktCard(PerHoldemSeat<uint8_t> dealt) {
         }
         co_await seconds(kAfterDealPass);
     }
+    cardsDealt_ = true;
     drawn_.valid = false;
     if (!seated) co_return;
     co_await seconds(kBeforeDealtRate);
+    // A hand looked at while the deal still ran has waited for it to name itself.
+    SetPedigreeText();
     SetWinRate();
 }
 

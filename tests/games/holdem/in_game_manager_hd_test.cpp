@@ -719,6 +719,29 @@ TEST_F(HoldemController, AnAllInShowsTheRatesOfTheLiveHands) {
 
 // The own chances: 2.6 s after the last card from the hand's place among the starting hands; on a street once the
 // dealer has knocked, laid it and it lies, against any one other hand; none once the hand is folded.
+// A hand looked at while the deal still runs is named once the deal is done, beside its rate; the next hand's rate
+// shows before that hand is looked at, without the last hand's name or picture.
+TEST_F(HoldemController, TheOwnBadgeNamesOnlyTheHandLookedAt) {
+    Node& own = *table.node().find("Seat_4");
+    const auto name = [&own] { return own.find("OnlyMy_Label_Name")->get<ui::Label>()->text(); };
+    const auto picture = [&own] { return own.find("OnlyMy_Sprite_Pedigree_")->activeInHierarchy(); };
+    const auto rate = [&own] { return own.find("OnlyMy_Label_Pedigree")->activeInHierarchy(); };
+    startHand();
+    world.run(2);
+    ASSERT_EQ(table.hand().GetCardCount(), 2);
+    table.hand().OnDragEnd();
+    world.run(2);
+    ASSERT_TRUE(rate());
+    EXPECT_FALSE(name().empty());
+    EXPECT_TRUE(picture());
+
+    startHand();
+    world.run(4);
+    ASSERT_TRUE(rate());
+    EXPECT_EQ(name(), "");
+    EXPECT_FALSE(picture());
+}
+
 TEST_F(HoldemController, TheOwnChancesFollowTheDealAndEachStreet) {
     std::vector<SOUND_NUMBER> heard;
     SoundManager::Instance().played.connect(&table.node(), [&heard](SOUND_NUMBER id) { heard.push_back(id); });

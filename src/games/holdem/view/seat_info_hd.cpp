@@ -520,6 +520,8 @@ void SeatInfo_HD::SetPedigreeText_HD_NEW(const PokerHand_HD& hand) {
     JokboString(hand.m_high_rank, word, prefix);
     HandBadge_->setActive(!word.empty());
     if (word.empty()) return;
+    badgeNamed_ = true;
+    OnlyMy_Sprite_Pedigree_->node().setActive(true);
     OnlyMy_Sprite_Pedigree_->setSprite(handPicture(hand.m_high_rank.m_major_rank));
     OnlyMy_Sprite_Pedigree_->useNaturalSize();
     const Vec2 own = OnlyMy_Sprite_Pedigree_->size();
@@ -538,8 +540,14 @@ std::string SeatInfo_HD::handPicture(HandClass rank) {
     return index < kPictures.size() ? fmt::format("holdem/{}", kPictures[index]) : std::string();
 }
 
+// Until the hand is named again the badge keeps neither the last name nor the last picture.
 void SeatInfo_HD::ClearHandBadge() {
-    if (HandBadge_) HandBadge_->setActive(false);
+    if (!HandBadge_) return;
+    HandBadge_->setActive(false);
+    badgeNamed_ = false;
+    if (OnlyMy_Label_Name_) OnlyMy_Label_Name_->setText("");
+    if (OnlyMy_Sprite_Pedigree_) OnlyMy_Sprite_Pedigree_->node().setActive(false);
+    HandBadge_->setPosition(badgeAt_);
 }
 
 void SeatInfo_HD::SetWinRate(bool pActive, float pWinRate) {

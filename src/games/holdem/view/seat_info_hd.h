@@ -121,6 +121,8 @@ private:
     Ref<ui::Label> Label_WinRate_;
     Ref<Node> HandBadge_;
     Vec3 badgeAt_{0};
+    // The badge names the hand held now; until then it shows at most the rate.
+    bool badgeNamed_ = false;
     // Where the result starts to rise, clear of the picture and the hand's name.
     Vec3 resultFrom_{0, 80, 0};
     // The result amount stands in a holder of its own, not under the seat's root.
