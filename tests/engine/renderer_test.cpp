@@ -541,6 +541,51 @@ TEST(FrameChanges, BoxesApartDrawEachPixelOnce) {
     EXPECT_EQ(apartBoxes(near, 24, 5), near);
 }
 
+// A window's first picture places its small pictures on an atlas page no larger than its first screen needs, so that
+// the driver clears less before it; the page grows once that picture is shown. Both show the very pixels of a picture
+// drawn with the full page, also where the first picture holds more than the small page.
+TEST_F(WindowRendering, TheFirstPicturesSmallAtlasPageShowsWhatTheFullOneWould) {
+    // Soft pictures, magnified, whose pixels tell where their texels were sampled.
+    const auto gradient = [](int width, int height, int shift) {
+        Image image(width, height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                uint8_t* pixel = image.pixel(x, y);
+                pixel[0] = uint8_t(x * 255 / width);
+                pixel[1] = uint8_t(y * 255 / height);
+                pixel[2] = uint8_t(shift);
+                pixel[3] = 255;
+            }
+        }
+        return Texture::fromImage(image);
+    };
+    for (const int pictures : {1, 3}) {
+        SCOPED_TRACE(pictures);
+        Node& scene = scenes().root().createChild();
+        for (int index = 0; index < pictures; ++index) {
+            addPainting(
+                [index, texture = gradient(index == 0 ? 48 : 200, index == 0 ? 24 : 180, index * 60)](DrawList& list) {
+                    list.quad(texture, square({8 - index * 3, 8 - index * 3}, 16 - index * 4));
+                },
+                scene);
+        }
+        window_.emplace();
+        window_->prepareDriver();
+        EXPECT_TRUE(show());
+        expectShownAsIfDrawnWhole();
+        const size_t firstBytes = window_->stats().textureBytes;
+        EXPECT_TRUE(show()) << "drawn again with the grown page";
+        const size_t grownBytes = window_->stats().textureBytes;
+        // The second picture marks its first pixel, to see whether the window keeps it.
+        draw();
+        for (int y = 0; y < 16; ++y) {
+            for (int x = y == 0 ? 1 : 0; x < 16; ++x) EXPECT_EQ(shown({x, y}), at(canvasAt({x, y}))) << x << ", " << y;
+        }
+        if (pictures == 1) EXPECT_LT(firstBytes * 8, grownBytes);
+        scene.destroy();
+    }
+}
+
 TEST_F(WindowRendering, MoreThanTheAtlasHoldsIsShownRight) {
     for (int index = 0; index < 60; ++index) {
         const uint32_t rgb = index == 59 ? kGreen : kBlue;

@@ -10,7 +10,6 @@ namespace {
 // Some 1.2 million pixels: a card close up, not a backdrop.
 constexpr int64_t kMostLookedThrough = 1'200'000;
 
-constexpr int kPageSide = 1024;
 // Less than a playing card: a deck would crowd all else out.
 constexpr int kMaxSmallArea = 200 * 200;
 constexpr int kMipLevels = 4;
@@ -131,9 +130,9 @@ Image halved(const Image& image) {
     return half;
 }
 
-Atlas::Atlas(int pageCount) : pageHeights_(pageCount) {
+Atlas::Atlas(int pageCount, int pageSide) : side_(pageSide), pageHeights_(pageCount) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, name());
-    glTexStorage3D(GL_TEXTURE_2D_ARRAY, kMipLevels, GL_RGBA8, kPageSide, kPageSide, pageCount);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, kMipLevels, GL_RGBA8, side_, side_, pageCount);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
 }
 
@@ -151,16 +150,16 @@ std::optional<Placement> Atlas::add(const Image& image) {
     const Vec2 topLeft(shelf->used + kGutter, shelf->top + kGutter);
     shelf->used += cellSide(image.width);
 
-    constexpr float kTexel = 1.0f / kPageSide;
-    const Rect uv{(topLeft + Vec2(0, image.height)) * kTexel, (topLeft + Vec2(image.width, 0)) * kTexel};
+    const float texel = 1.0f / float(side_);
+    const Rect uv{(topLeft + Vec2(0, image.height)) * texel, (topLeft + Vec2(image.width, 0)) * texel};
     const Placement placement{0, shelf->page, uv};
     replace(placement, image);
     return placement;
 }
 
 void Atlas::replace(const Placement& placement, const Image& image) {
-    const int left = static_cast<int>(placement.uv.min.x * kPageSide) - kGutter;
-    const int top = static_cast<int>(placement.uv.max.y * kPageSide) - kGutter;
+    const int left = static_cast<int>(placement.uv.min.x * float(side_)) - kGutter;
+    const int top = static_cast<int>(placement.uv.max.y * float(side_)) - kGutter;
     glBindTexture(GL_TEXTURE_2D_ARRAY, name());
     Image cell = withGutter(image);
     for (int level = 0; level < kMipLevels; ++level) {
@@ -173,13 +172,13 @@ void Atlas::replace(const Placement& placement, const Image& image) {
 Atlas::Shelf* Atlas::shelfFor(int width, int height) {
     Shelf* lowest = nullptr;
     for (Shelf& shelf : shelves_) {
-        const bool fits = shelf.height >= height && shelf.used + width <= kPageSide;
+        const bool fits = shelf.height >= height && shelf.used + width <= side_;
         if (fits && (!lowest || shelf.height < lowest->height)) lowest = &shelf;
     }
     if (lowest && lowest->height <= height * 3 / 2) return lowest;
 
     for (int page = 0; page < pageCount(); ++page) {
-        if (pageHeights_[page] + height > kPageSide) continue;
+        if (pageHeights_[page] + height > side_ || width > side_) continue;
         shelves_.push_back({page, pageHeights_[page], height});
         pageHeights_[page] += height;
         return &shelves_.back();
@@ -193,7 +192,7 @@ void Atlas::clear() {
 }
 
 size_t Atlas::bytes() const {
-    return size_t{kPageSide} * kPageSide * 4 * pageCount() * 4 / 3;
+    return size_t(side_) * size_t(side_) * 4 * size_t(pageCount()) * 4 / 3;
 }
 
 }  // namespace zelk::engine

@@ -70,7 +70,10 @@ private:
 // All small pictures and glyphs, packed in shelves on the pages of one array texture, so that they draw in one call.
 class Atlas {
 public:
-    explicit Atlas(int pageCount);
+    // Pages are this many pixels square, unless they are to hold only a screen's few pictures.
+    static constexpr int kPageSide = 1024;
+
+    explicit Atlas(int pageCount, int pageSide = kPageSide);
 
     static bool fits(const Image& image);
     // A larger one wastes more of a page than its draw call is worth.
@@ -84,6 +87,7 @@ public:
 
     GLuint name() const { return texture_.name(); }
     int pageCount() const { return static_cast<int>(pageHeights_.size()); }
+    int pageSide() const { return side_; }
     size_t bytes() const;
 
 private:
@@ -97,6 +101,7 @@ private:
     Shelf* shelfFor(int width, int height);
 
     GlTexture texture_;
+    int side_;
     std::vector<Shelf> shelves_;
     // How much of each page the shelves take.
     std::vector<int> pageHeights_;

@@ -79,6 +79,8 @@ Renderer::Renderer(const std::filesystem::path& keptPrograms)
 
 void Renderer::prepareDriver() {
     glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
+    textures_.beginWithSmallAtlas();
+    atlasGrows_ = true;
     const std::vector<GlTexture> samples = TextureCache::samples();
     batcher_.addNothing(0);
     for (const GlTexture& sample : samples) batcher_.addNothing(sample.name());
@@ -90,6 +92,10 @@ void Renderer::prepareDriver() {
 // A screen at rest costs the driver nothing, and one where little moves only the pixels that change: the frame is
 // gathered first, and drawn where it differs from what the window shows.
 bool Renderer::drawToWindow(Screen screen) {
+    if (atlasGrows_ && windowShows_) {
+        textures_.growAtlas();
+        atlasGrows_ = false;
+    }
     // A frame whose drawables all tell that they show what they showed in the last is not even gathered. A camera's
     // meshes do not tell.
     std::vector<PlacedNode> nodes = drawOrder();

@@ -22,7 +22,8 @@ public:
     explicit Renderer(const std::filesystem::path& keptPrograms = {});
 
     // Has the driver make now what it would make for the first picture: a software driver compiles each shader for
-    // each kind of texture as it is first drawn with.
+    // each kind of texture as it is first drawn with. The atlas starts with a page no larger than that picture needs,
+    // which grows once it is shown.
     void prepareDriver();
 
     // False when the window shows that picture already, and was not drawn into.
@@ -115,6 +116,7 @@ private:
     int windowKept_ = 0;
     bool windowLosesPixels_ = false;
     bool firstPicture_ = true;
+    bool atlasGrows_ = false;
     Owned<__GLsync, glDeleteSync> lastFrame_;
     // The picture of what the last frame drew before the piece that begins to move, which a box of a frame where
     // little changes is copied from, so that only what moves and what lies over it is drawn again.

@@ -16,6 +16,8 @@ constexpr float kReducedScaleUpTo = 0.7f;
 constexpr float kDoubleScaleFrom = 1.2f;
 // Enough for the first screen in 1x art, which should not wait for the memory of more.
 constexpr int kFirstAtlasPages = 1;
+// Enough for a window's first picture, the age notice's backdrop, whose vignette is the atlas's only picture.
+constexpr int kFirstPictureAtlasSide = 256;
 // A table in 1x art takes less than two pages; with the 2x art, glyphs take four times the room.
 constexpr int kAtlasPages = 2;
 constexpr int kDoubleScaleAtlasPages = 6;
@@ -75,7 +77,7 @@ size_t TextureCache::GlyphHash::operator()(const fonts::GlyphRequest& request) c
 }
 
 TextureCache::TextureCache(RenderStats& stats, std::function<void()> flush, bool anisotropic)
-    : stats_(stats), flush_(std::move(flush)), anisotropic_(anisotropic), atlas_(kFirstAtlasPages) {}
+    : stats_(stats), flush_(std::move(flush)), anisotropic_(anisotropic) {}
 
 std::vector<GlTexture> TextureCache::samples() {
     std::vector<GlTexture> made;
@@ -102,7 +104,7 @@ void TextureCache::endFrame() {
         rasterised_ = false;
         fontsReleasedAt_ = frame_;
     }
-    stats_.textureBytes = atlas_.bytes();
+    stats_.textureBytes = atlas_ ? atlas_->bytes() : 0;
     for (const auto& [source, entry] : textures_) stats_.textureBytes += entry.ownBytes;
 }
 
@@ -153,7 +155,7 @@ TextureCache::Entry TextureCache::upload(const std::shared_ptr<TextureSource>& s
         uploadOwn(entry, std::move(image));
     } else if (outdated && outdated->pixels == entry.pixels) {
         entry.placement = outdated->placement;
-        atlas_.replace(*entry.placement, image);
+        atlas().replace(*entry.placement, image);
     } else {
         entry.placement = addToAtlas(image);
     }
@@ -218,10 +220,28 @@ TextureCache::Glyph TextureCache::place(const fonts::GlyphRequest& request) {
     return glyph;
 }
 
+Atlas& TextureCache::atlas() {
+    if (!atlas_) atlas_.emplace(scale_ < 2 ? kFirstAtlasPages : atlasPages());
+    return *atlas_;
+}
+
 Placement TextureCache::addToAtlas(const Image& image) {
-    if (const std::optional<Placement> placement = atlas_.add(image)) return *placement;
+    if (const std::optional<Placement> placement = atlas().add(image)) return *placement;
     makeRoomInAtlas();
-    return atlas_.add(image).value();
+    return atlas().add(image).value();
+}
+
+void TextureCache::beginWithSmallAtlas() {
+    if (!atlas_) atlas_.emplace(kFirstAtlasPages, kFirstPictureAtlasSide);
+}
+
+// Between frames: what the small page held comes back as it is drawn.
+void TextureCache::growAtlas() {
+    if (!atlas_ || atlas_->pageSide() == Atlas::kPageSide) return;
+    ++changes_;
+    glyphs_.clear();
+    std::erase_if(textures_, [](const auto& each) { return !each.second.ownTexture; });
+    atlas_.emplace(std::max(atlas_->pageCount(), scale_ < 2 ? kFirstAtlasPages : atlasPages()));
 }
 
 // Starts afresh: what is still wanted comes back as it is drawn.
@@ -230,11 +250,11 @@ void TextureCache::makeRoomInAtlas() {
     ++changes_;
     glyphs_.clear();
     std::erase_if(textures_, [](const auto& each) { return !each.second.ownTexture; });
-    atlas_.clear();
-    if (atlas_.pageCount() < atlasPages()) {
-        atlas_ = Atlas(atlasPages());
+    atlas().clear();
+    if (atlas_->pageCount() < atlasPages() || atlas_->pageSide() < Atlas::kPageSide) {
+        atlas_.emplace(atlasPages());
     } else if (lastOverflow_ && frame_ - *lastOverflow_ < kThrashFrames) {
-        atlas_ = Atlas(std::min(atlas_.pageCount() + kAtlasGrowth * budgetFactor(), kMaxAtlasPages));
+        atlas_.emplace(std::min(atlas_->pageCount() + kAtlasGrowth * budgetFactor(), kMaxAtlasPages));
     }
     lastOverflow_ = frame_;
 }
@@ -244,9 +264,10 @@ void TextureCache::releaseAll() {
     if (!textures_.empty()) returnMemoryAt_ = frame_ + kFramesInFlight;
     glyphs_.clear();
     textures_.clear();
-    atlas_.clear();
+    if (!atlas_) return;
+    atlas_->clear();
     const int pages = frame_ == 0 && scale_ < 2 ? kFirstAtlasPages : atlasPages();
-    if (atlas_.pageCount() != pages) atlas_ = Atlas(pages);
+    if (atlas_->pageCount() != pages) atlas_.emplace(pages);
     lastOverflow_.reset();
 }
 

@@ -34,8 +34,13 @@ public:
     void releaseAll();
     // One texture of each kind that this cache makes on its own.
     static std::vector<GlTexture> samples();
+    // For a window's first picture: the atlas's first page is only as large as the first screen needs, so that the
+    // driver clears less before it, until growAtlas().
+    void beginWithSmallAtlas();
+    void growAtlas();
 
-    GLuint atlasName() const { return atlas_.name(); }
+    // 0 until a picture is placed in the atlas.
+    GLuint atlasName() const { return atlas_ ? atlas_->name() : 0; }
     // Counts every change to the pixels that it holds, or to which texture a name stands for.
     uint64_t changes() const { return changes_; }
     // Whether no frame is awaited before the memory that the driver let go of is given back.
@@ -60,6 +65,7 @@ private:
     Entry upload(const std::shared_ptr<TextureSource>& source, std::optional<Entry> outdated);
     void uploadBackground(Entry& entry, const TextureSource& source) const;
     void uploadOwn(Entry& entry, Image image) const;
+    Atlas& atlas();
     Placement addToAtlas(const Image& image);
     void makeRoomInAtlas();
     void releaseIdleTextures();
@@ -81,7 +87,8 @@ private:
     int64_t fontsReleasedAt_ = 0;
     std::optional<int64_t> returnMemoryAt_;
     std::optional<int64_t> lastOverflow_;
-    Atlas atlas_;
+    // Made at first use.
+    std::optional<Atlas> atlas_;
     std::unordered_map<const TextureSource*, Entry> textures_;
     std::unordered_map<fonts::GlyphRequest, Glyph, GlyphHash> glyphs_;
 };
