@@ -6,6 +6,9 @@
 #include "foundation/strings/string_number.h"
 #include "games/baccarat/in_game_manager.h"
 #include "games/blackjack/protocol/blackjack_records.h"
+#include "games/blackjack/view/dealer_bj.h"
+#include "games/blackjack/view/player_bj.h"
+#include "games/blackjack/view/table_view_bj.h"
 #include "journeys/baccarat_game.h"
 #include "journeys/blackjack_game.h"
 #include "journeys/screen_boxes.h"
@@ -287,6 +290,53 @@ TEST_P(Shots, BaccaratNaturalsLeaveTheCardsInSight) {
         game.resize({1280, 720});
         game.finishRound();
     }
+}
+
+// The shield of the player's own blackjack rises over that hand, leaving the dealer's cards and the even-money question
+// in sight.
+void expectShieldOverTheOwnHand(Journey& game, int place, const std::string& shot) {
+    game.waitUntil([] { return static_cast<bool>(ui::findVisible("Animator_BLACKJACK_SHIELD_")); }, "the shield");
+    game.waitUntil([] { return BlackjackGame::play().DealerHand_.CardCount() == 2; }, "the dealer's cards");
+    game.wait(0.8);
+    const ScreenBox shield = widgetOnScreen("Animator_BLACKJACK_SHIELD_/Shield/Crest");
+    const auto& view = *BlackjackGame::table().node().getInChildren<TableView_BJ>();
+    const std::vector<ScreenQuad> dealer = cardsOnScreen(view.Dealer_BJ_->node());
+    ASSERT_EQ(dealer.size(), 2U);
+    for (const ScreenQuad& card : dealer) {
+        EXPECT_FALSE(card.overlaps(shield))
+            << shot << ": the shield " << describe(shield) << " hides the dealer's card";
+    }
+    const std::vector<ScreenQuad> own = cardsOnScreen(view.Player_BJ_[place]->node());
+    ASSERT_FALSE(own.empty());
+    EXPECT_TRUE(std::ranges::any_of(own, [&](const ScreenQuad& card) { return card.overlaps(shield); }))
+        << shot << ": the shield " << describe(shield) << " is not over the own hand";
+    game.shot(shot, 0.02);
+    game.waitUntil(
+        [] {
+            return static_cast<bool>(ui::findVisible("AskInsEvenMoney_" + std::to_string(1))) ||
+                   !ui::findVisible("Animator_BLACKJACK_SHIELD_");
+        },
+        "the question or the shield gone");
+    if (ui::findVisible("Animator_BLACKJACK_SHIELD_") && ui::findVisible("AskInsEvenMoney_1")) {
+        const ScreenBox question = widgetOnScreen("AskInsEvenMoney_1");
+        const ScreenBox crest = widgetOnScreen("Animator_BLACKJACK_SHIELD_/Shield/Crest");
+        EXPECT_FALSE(question.overlaps(crest))
+            << shot << ": the shield " << describe(crest) << " hides the question " << describe(question);
+    }
+}
+
+TEST_P(Shots, BlackjackShieldMoments) {
+    BlackjackGame shared(GAME_TYPE::BLACKJACK, inLanguage());
+    shared.bet(2);
+    shared.deal("As Kd", "Th Ac");
+    expectShieldOverTheOwnHand(shared, BlackjackGame::kMiddle, "moment_blackjack_shield");
+}
+
+TEST_P(Shots, SoloBlackjackShieldMoments) {
+    BlackjackGame solo(GAME_TYPE::BLACKJACK_SOLO, inLanguage());
+    for (const int place : {0, 1, 2}) solo.bet(2, place);
+    solo.deal({{0, "9s 9d"}, {1, "As Kd"}, {2, "Ts 7d"}}, "Th Ac");
+    expectShieldOverTheOwnHand(solo, BlackjackGame::kMiddle, "moment_blackjack_solo_shield");
 }
 
 TEST_P(Shots, BlackjackSplitMoments) {
