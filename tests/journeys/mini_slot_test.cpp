@@ -676,6 +676,22 @@ TEST(InGameSlotJourney, EveryTableHidesTheSlotButtonWhileTheServerHasTheSlotOff)
     }
 }
 
+// On a screen of 4:3: the selection, a slot at rest and the slot at a table.
+TEST_P(Shots, MiniSlotsNarrow) {
+    {
+        Journey game(inLanguage({.screen = {1024, 768}}));
+        game.reachLobby();
+        openSelection(game);
+        game.shot("mini_slot_4by3_selection", 1);
+        openSlot(game, "1");
+        game.shot("mini_slot_4by3_rest");
+    }
+    Journey game(inLanguage({.screen = {1024, 768}}));
+    game.reachLobby();
+    openTableSlot(game);
+    game.shot("in_game_slot_4by3_rest");
+}
+
 TEST_P(Shots, InGameSlot) {
     Journey game(inLanguage());
     game.reachLobby();
