@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <gmock/gmock.h>
 
+#include "engine/gfx/atlas.h"
+
 namespace zelk::engine {
 namespace {
 
@@ -42,6 +44,42 @@ TEST(Image, CropsToItsEdgesAndShrinksWithoutDarkFringes) {
     EXPECT_THAT(image.resized(1, 1).rgba, testing::ElementsAre(200, 100, 50, 127));
     EXPECT_THAT(image.cropped(-5, -5, 6, 99).rgba, testing::ElementsAre(200, 100, 50, 255));
     EXPECT_TRUE(image.cropped(2, 0, 1, 1).rgba.empty());
+}
+
+// A picture is looked through as it is uploaded, a few pixels at a time: one pixel that is not opaque, or not clear,
+// wherever it lies in its row, keeps its place out of that part.
+TEST(SolidParts, LeaveOutTheOnePixelThatDiffers) {
+    constexpr int kWidth = 67;
+    constexpr int kHeight = 40;
+    const auto inside = [](const Rect& part, int x, int y) {
+        return part.contains({(float(x) + 0.5f) / kWidth, 1 - (float(y) + 0.5f) / kHeight});
+    };
+    for (const int x : {0, 1, 6, 7, 8, 33, 64, 65, 66}) {
+        SCOPED_TRACE(x);
+        const int y = 17;
+        Image opaque(kWidth, kHeight);
+        for (size_t at = 3; at < opaque.rgba.size(); at += 4) opaque.rgba[at] = 255;
+        SolidParts whole(kWidth, kHeight);
+        whole.add(opaque);
+        EXPECT_TRUE(inside(whole.opaque(), x, y));
+        opaque.pixel(x, y)[3] = 254;
+        SolidParts notQuite(kWidth, kHeight);
+        notQuite.add(opaque);
+        EXPECT_FALSE(notQuite.opaque().empty());
+        EXPECT_FALSE(inside(notQuite.opaque(), x, y));
+        EXPECT_TRUE(notQuite.clear().empty());
+
+        Image clear(kWidth, kHeight);
+        SolidParts nothing(kWidth, kHeight);
+        nothing.add(clear);
+        EXPECT_TRUE(inside(nothing.clear(), x, y));
+        // Colour without alpha is added by the blending, so it is not clear.
+        clear.pixel(x, y)[0] = 1;
+        SolidParts tinted(kWidth, kHeight);
+        tinted.add(clear);
+        EXPECT_FALSE(inside(tinted.clear(), x, y));
+        EXPECT_TRUE(tinted.opaque().empty());
+    }
 }
 
 }  // namespace

@@ -392,6 +392,13 @@ TEST_F(WindowRendering, WhatLiesStillBeneathIsShownAsIfDrawnWhole) {
          }},
         {"all beneath changes", [&] { underAlpha = 0.55f; }},
         {"the halo pulses once more", [&] { haloAlpha = 0.9f; }},
+        {"all beneath changes as the halo pulses",
+         [&] {
+             underAlpha = 0.5f;
+             haloAlpha = 0.6f;
+         }},
+        {"the halo pulses where it was stale", [&] { haloAlpha = 0.85f; }},
+        {"a twinkle where it is stale", [&] { twinkle = 4; }},
     };
     // The first frames are drawn whole, with a pixel marked from the second on, until the window is seen to keep its
     // pixels.
@@ -464,6 +471,49 @@ TEST_F(WindowRendering, WhatChangesUnderAnOpaquePictureShowsWhenItGoes) {
         covered = true;
         hidden = kRed;
         show();
+    }
+}
+
+// Where an opaque picture covers a box, neither the clear nor what lies beneath it is drawn there, nor the kept
+// picture beneath what moves; beside it, all of that is.
+TEST_F(WindowRendering, WhatAnOpaquePictureCoversIsDrawnFromIt) {
+    float underAlpha = 0.4f;
+    glm::ivec2 glow{3, 3};
+    float glowAlpha = 0.5f;
+    const Texture cover = Texture::fromImage(filled(64, 64, kGreen));
+    addPainting([&](DrawList& list) { list.fill(square({8, 8}, 16), {Color::rgb(kRed).withAlpha(underAlpha)}); });
+    Node& coverNode =
+        addPainting([&](DrawList& list) { list.quad(cover, Rect::centred(Vec2(48 / screen().density()))); });
+    coverNode.setPosition(Vec3(canvasAt({-12, 8}), 0));
+    addPainting([&](DrawList& list) { list.fill(square(glow, 6), {Color::rgb(0xFFFFFF).withAlpha(glowAlpha)}); });
+    for (int frame = 0; frame < 4; ++frame) {
+        glowAlpha = 0.5f + 0.1f * float(frame % 2);
+        show();
+    }
+    const std::vector<std::pair<std::string_view, std::function<void()>>> frames{
+        {"the glow moves over the cover", [&] { glow = {6, 6}; }},
+        {"and across its edge", [&] { glow = {11, 8}; }},
+        {"and pulses there", [&] { glowAlpha = 0.8f; }},
+        {"what lies beneath changes as it pulses",
+         [&] {
+             underAlpha = 0.6f;
+             glowAlpha = 0.7f;
+         }},
+        {"it leaves the cover", [&] { glow = {13, 12}; }},
+        {"and comes back", [&] { glow = {4, 10}; }},
+    };
+    for (const float turn : {0.0f, 25.0f}) {
+        SCOPED_TRACE(turn);
+        coverNode.setEuler({0, 0, turn});
+        show();
+        for (const auto& [change, make] : frames) {
+            SCOPED_TRACE(change);
+            make();
+            show();
+            ASSERT_NO_FATAL_FAILURE(expectShownAsIfDrawnWhole());
+        }
+        underAlpha = 0.4f;
+        glow = {3, 3};
     }
 }
 

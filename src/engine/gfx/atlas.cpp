@@ -1,14 +1,16 @@
 #include "engine/gfx/atlas.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
 namespace zelk::engine {
 namespace {
 
-// Some 1.2 million pixels: a card close up, not a backdrop.
-constexpr int64_t kMostLookedThrough = 1'200'000;
+// Some 4 million pixels: a backdrop at 1080p, whose opaque part lets what lies above it leave out the clear beneath.
+constexpr int64_t kMostLookedThrough = 4'000'000;
 
 // Less than a playing card: a deck would crowd all else out.
 constexpr int kMaxSmallArea = 200 * 200;
@@ -62,16 +64,28 @@ void SolidParts::add(const Image& rows) {
     const int width = std::min(width_, rows.width);
     for (int y = 0; y < rows.height && rows_ < height_; ++y) {
         const uint8_t* row = rows.pixel(0, y);
+        // Two pixels at a time: all of them, and-ed and or-ed together.
         for (int block = 0; block * kBlock < width; ++block) {
-            uint8_t alpha = 255;
-            uint32_t any = 0;
-            for (int x = block * kBlock; x < std::min(width, (block + 1) * kBlock); ++x) {
+            const int end = std::min(width, (block + 1) * kBlock);
+            uint64_t all = ~uint64_t(0);
+            uint64_t any = 0;
+            int x = block * kBlock;
+            for (; x + 2 <= end; x += 2) {
+                uint64_t pixels = 0;
+                std::memcpy(&pixels, row + x * 4, 8);
+                all &= pixels;
+                any |= pixels;
+            }
+            if (x < end) {
                 uint32_t pixel = 0;
                 std::memcpy(&pixel, row + x * 4, 4);
-                alpha &= row[x * 4 + 3];
+                all &= pixel | 0xFFFFFFFF00000000;
                 any |= pixel;
             }
-            opaque_.passes[block] &= alpha == 255;
+            // Alpha is the fourth byte of each pixel.
+            static_assert(std::endian::native == std::endian::little);
+            constexpr uint64_t kAlphas = 0xFF000000FF000000;
+            opaque_.passes[block] &= (all & kAlphas) == kAlphas;
             clear_.passes[block] &= any == 0;
         }
         if (++rows_ % kBlock == 0 || rows_ == height_) {

@@ -323,8 +323,13 @@ void Batcher::copyPicture(GLuint picture, Screen screen, const PixelBox& box) {
     glDrawElements(GL_TRIANGLES, kIndices.size(), GL_UNSIGNED_INT, nullptr);
 }
 
-void Batcher::drawWithin(const PixelBox& box) {
-    drawPieces(0, std::numeric_limits<size_t>::max(), box);
+std::optional<size_t> Batcher::coveringPiece(size_t end, const PixelBox& box) const {
+    if (!flat()) return std::nullopt;
+    const auto hides = [&box](const PixelBox& cover) { return box.meeting(cover) == box; };
+    for (size_t index = std::min(end, frame_.pieces.size()); index-- > 0;) {
+        if (std::ranges::any_of(frame_.pieces[index].covers, hides)) return index;
+    }
+    return std::nullopt;
 }
 
 void Batcher::drawPieces(size_t first, size_t end, const PixelBox& box) {

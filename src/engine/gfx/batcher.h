@@ -60,10 +60,12 @@ public:
     std::optional<std::vector<PixelBox>> changedBoxes() const;
     // Draws what was flushed since the last call, into the framebuffer that is bound.
     void draw();
-    // Draws once more what was flushed and may touch that box, into the framebuffer that is bound and clipped to it.
-    void drawWithin(const PixelBox& box);
-    // The same for the pieces from `first` to before `end` only; whole on a frame that is drawn flat.
+    // Draws once more what was flushed of the pieces from `first` to before `end` and may touch that box, into the
+    // framebuffer that is bound and clipped to it; whole on a frame that is drawn flat.
     void drawPieces(size_t first, size_t end, const PixelBox& box);
+    // The last of the pieces before `end` that hides all that was drawn before it in that box, if any: there what
+    // comes before it, and what the frame is drawn over, need not be drawn. None on a frame that is not drawn flat.
+    std::optional<size_t> coveringPiece(size_t end, const PixelBox& box) const;
     // Copies a box of an opaque picture of the screen's size into the same box of the bound framebuffer, pixel for
     // pixel, with the program that draws textures of their own.
     void copyPicture(GLuint picture, Screen screen, const PixelBox& box);

@@ -267,10 +267,17 @@ void Renderer::drawWithin(const Drawn& target, std::span<const PixelBox> boxes) 
     glEnable(GL_SCISSOR_TEST);
     for (const PixelBox& box : boxes) {
         glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
-        glClear(GL_COLOR_BUFFER_BIT);
-        batcher_.drawWithin(box);
+        batcher_.drawPieces(clearUnlessCovered(batcher_.pieceCount(), box), batcher_.pieceCount(), box);
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+// A clear within a box costs the software driver a pass of its own: where a piece hides all beneath it, the clear is
+// left out, with all else that the piece hides.
+size_t Renderer::clearUnlessCovered(size_t end, const PixelBox& box) {
+    if (const std::optional<size_t> cover = batcher_.coveringPiece(end, box)) return *cover;
+    glClear(GL_COLOR_BUFFER_BIT);
+    return 0;
 }
 
 // A flat frame is drawn in the order of its pieces, so what the pieces before one draw is a picture that the rest is
@@ -329,8 +336,7 @@ void Renderer::paintStill(size_t end, std::span<const PixelBox> boxes) {
     glEnable(GL_SCISSOR_TEST);
     for (const PixelBox& box : boxes) {
         glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
-        glClear(GL_COLOR_BUFFER_BIT);
-        batcher_.drawPieces(0, end, box);
+        batcher_.drawPieces(clearUnlessCovered(end, box), end, box);
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -340,8 +346,10 @@ void Renderer::showStill(const Drawn& target, size_t end, std::span<const PixelB
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
         glEnable(GL_SCISSOR_TEST);
         glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
-        batcher_.copyPicture(still_->color.name(), frameScreen_, box);
-        batcher_.drawPieces(end, batcher_.pieceCount(), box);
+        // What covers the box above the picture's piece hides the picture too.
+        const std::optional<size_t> cover = batcher_.coveringPiece(batcher_.pieceCount(), box);
+        if (!cover || *cover < end) batcher_.copyPicture(still_->color.name(), frameScreen_, box);
+        batcher_.drawPieces(std::max(end, cover.value_or(0)), batcher_.pieceCount(), box);
         glDisable(GL_SCISSOR_TEST);
     }
     stillShown_ = true;

@@ -80,6 +80,8 @@ private:
     Drawn bindTarget();
     void beginDrawing();
     void drawWithin(const Drawn& target, std::span<const PixelBox> boxes);
+    // Clears the bound framebuffer within the box, unless a piece before `end` covers it; tells where to begin.
+    size_t clearUnlessCovered(size_t end, const PixelBox& box);
     // Without a GPU: the whole frame, or the boxes where it changed, over the picture of what lies still beneath.
     void drawWhole();
     void drawChanged(const std::vector<PixelBox>& changed);
