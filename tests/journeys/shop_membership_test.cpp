@@ -10,6 +10,7 @@
 #include "shop/protocol/membership_records.h"
 #include "shop/shop_info_manager.h"
 #include "shop/view/shop_cells.h"
+#include "ui/label.h"
 
 namespace zelk::test {
 namespace {
@@ -41,6 +42,11 @@ TEST_P(Shots, AMembershipIsBoughtAndASecondIsRefusedWithNothingSent) {
     ASSERT_GE(cells.size(), 2u);
     EXPECT_EQ(cells[0]->name(), "99990000");
     game.shot("shop_membership", 0.8);
+    // The daily chips stand beside their caption at nearly their own size, in either language.
+    for (const std::string_view cell : {kEconomy, kBusiness}) {
+        const auto& daily = *game.expect(part(cell, "Label_Everyday_")).get<ui::Label>();
+        EXPECT_GE(daily.layout().fontSize(), 20) << cell << ": " << daily.text();
+    }
 
     game.tap(part(kEconomy, "BTN_Buy"));
     game.tap("ShopItemZelkPointBuy_/BTN_Buy");
