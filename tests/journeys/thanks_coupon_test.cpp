@@ -12,6 +12,7 @@
 #include "purchase/protocol/in_app_exchange_records.h"
 #include "purchase/protocol/thanks_coupon_records.h"
 #include "purchase/store/qv_druvon_manager.h"
+#include "ui/sprite.h"
 
 namespace zelk::test {
 namespace {
@@ -176,6 +177,8 @@ TEST_P(Shots, APurchaseIsThankedWithACouponAndAUse) {
     EXPECT_FALSE(game.sees(added));
     game.tap("BTN_OK");
     game.expect(added);
+    EXPECT_EQ(game.expect("RewardEffect/Sprite_Icon_").get<ui::Sprite>()->sprite(), "rewards/Icon_Coupon_Book")
+        << "a use is no money";
     game.shot("coupon_thanks_use", 0.3);
     openBook(game);
     EXPECT_EQ(game.text("Label_UsableCount_").back(), static_cast<char>('0' + uses + 1));

@@ -94,8 +94,8 @@ public:
                          int movepos);
     void ShowReward_HighScore(REWARD_TYPE rtype, int64_t value);
     // A reward that comes while the player is answering something, such as a purchase: it waits until no message box
-    // and no wait circle stands over it.
-    void ShowReward_AfterPopups(std::string title, REWARD_TYPE rtype, int64_t count);
+    // and no wait circle stands over it. The picture, when given, stands in for the type's.
+    void ShowReward_AfterPopups(std::string title, REWARD_TYPE rtype, int64_t count, std::string picture = {});
     void ShowSlotWin(REWARD_TYPE RewardType, int64_t RewardValue, Vec3 startpos, int movepos);
     // True once after each slot win.
     bool Check_IsSlotResultShow();

@@ -120,8 +120,9 @@ void PopupManager::ShowReward_HighScore(REWARD_TYPE rtype, int64_t value) {
     state_->rewards->add({.type = rtype, .count = value, .bigWin = true});
 }
 
-void PopupManager::ShowReward_AfterPopups(std::string title, REWARD_TYPE rtype, int64_t count) {
-    state_->rewards->add({.title = std::move(title), .type = rtype, .count = count, .afterPopups = true});
+void PopupManager::ShowReward_AfterPopups(std::string title, REWARD_TYPE rtype, int64_t count, std::string picture) {
+    state_->rewards->add(
+        {.title = std::move(title), .type = rtype, .count = count, .afterPopups = true, .picture = std::move(picture)});
 }
 
 void PopupManager::ShowSlotWin(REWARD_TYPE RewardType, int64_t RewardValue, Vec3 startpos, int movepos) {

@@ -47,7 +47,7 @@ Routine RewardQueue::EM_PlayAll() {
 void RewardQueue::play(const RewardEffect& reward) {
     Node& effect = node().createChild("RewardEffect");
     const auto view = ui::Layout::load(effect, "foundation/reward_effect");
-    view.setSprite("Sprite_Icon_", rewardPicture(reward.type, reward.index));
+    view.setSprite("Sprite_Icon_", reward.picture.empty() ? rewardPicture(reward.type, reward.index) : reward.picture);
     view.setText("Label_Title_", reward.title);
     view.show("Title_", !reward.title.empty());
     view.setText("Label_Value_", rewardAmountText(reward.type, reward.count));

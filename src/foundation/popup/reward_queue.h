@@ -20,6 +20,8 @@ struct RewardEffect {
     bool bigWin = false;
     // Held while a message box or the wait circle is up, which would hide it.
     bool afterPopups = false;
+    // In place of the type's own picture.
+    std::string picture{};
 };
 
 // Plays rewards below its node, in order and some time apart: each bursts in, lingers, then rises and fades.

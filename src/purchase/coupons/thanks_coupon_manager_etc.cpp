@@ -170,8 +170,9 @@ void Thanks_CouponManager_ETC::Receive_Thanks_Coupon_Use_Count_Change(
     const SC_RST_THANKS_COUPON_USE_COUNT_CHANGE& record) {
     SC_RST_THANKS_COUPON_INFO_.Usable_Count_ = record.Usable_Count_;
     // A use given for a purchase comes while its answers are being read.
+    // It is no money, so the coupon book stands where a reward's picture would.
     PopupManager::GetInst()->ShowReward_AfterPopups(tr(STRING_NUMBER::WORD_USABLE_COUNT_ADD, record.Add_Count_),
-                                                    REWARD_TYPE::NONE, 0);
+                                                    REWARD_TYPE::NONE, 0, "rewards/Icon_Coupon_Book");
     if (!inLobby()) return;
     if (const auto window = ifOpen<Panel_ThanksCouponBook>()) window->Refresh_Usable_Count();
 }
