@@ -44,8 +44,10 @@ TEST(SharedArtTest, EveryDenominationHasAChipAndAToken) {
 
 // The tables' art that carries words is drawn in Korean too, so that a Korean table shows no English word.
 TEST(SharedArtTest, TableArtWithWordsHasAKoreanForm) {
-    for (const std::string name : {"baccarat/felt_Normal", "baccarat/felt_Super6", "baccarat/score_PLAYER",
-                                   "baccarat/score_BANKER", "blackjack/felt_shared", "blackjack/felt_solo"}) {
+    for (const std::string name :
+         {"baccarat/felt_Normal", "baccarat/felt_Super6", "baccarat/score_PLAYER", "baccarat/score_BANKER",
+          "blackjack/felt_shared", "blackjack/felt_solo", "blackjack/Icon_Win", "blackjack/Icon_Push",
+          "blackjack/Icon_Sur02", "blackjack/shield"}) {
         EXPECT_TRUE(Texture::sprite(name)) << name;
         EXPECT_TRUE(Texture::sprite(name + "@ko")) << name;
     }
