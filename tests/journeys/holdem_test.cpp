@@ -640,6 +640,17 @@ TEST_P(Shots, HoldemNarrowScreen) {
     game.buyIn();
     game.playUntil([] { return HoldemGame::table().board().GetCardCount() >= 3; }, "the flop", 180);
     game.shot("holdem_narrow", 1);
+    // The action bar with its raise picker, then the result and its pay-out, on the narrower screen.
+    game.waitUntil(
+        [] {
+            return HoldemGame::table().InGameControls_HD_->isActionShown() ||
+                   HoldemGame::play().HD_TABLE_STATE_ == RESULT;
+        },
+        "the own turn or the result", 120);
+    if (HoldemGame::table().InGameControls_HD_->isActionShown()) game.shot("holdem_narrow_turn", 0.6);
+    game.playUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == RESULT; }, "the result", 180);
+    game.shot("holdem_narrow_payout", 3.9);
+    game.shot("holdem_narrow_winner", 0.9);
 }
 
 }  // namespace
