@@ -527,6 +527,33 @@ TEST_P(Shots, HoldemAmountsWon) {
     game.shot("holdem_amounts_won", 1.2);
 }
 
+// The player wins a hand that takes him to the next level: the fanfare's words over the own seat as the pot arrives.
+TEST_P(Shots, HoldemLevelUp) {
+    HoldemGame game(inLanguage());
+    game.sitDown();
+    game.buyIn();
+    game.playUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == RESULT; }, "a result", 180);
+    // The hand's result as the server would have sent it had the player won the pot and a level with it.
+    PlayManager_HD& play = HoldemGame::play();
+    const int own = HoldemGame::own();
+    SC_HD_GAME_RESULT result;
+    int64_t pot = 0;
+    for (const int64_t part : play.Pots_) pot += part;
+    result.PotInfo_[0] = {.PotChip_ = pot};
+    result.PotInfo_[0].Title_[own] = 1;
+    result.Rank_[own] = 1;
+    result.GetChip_[own] = pot;
+    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+        if (const HD_UserInfo* user = play.GetUserInfo(seat)) {
+            result.CurChip_[seat] = user->Get_CurChip() + (seat == own ? pot : 0);
+            result.ResultLevel_[seat] = user->SeatInfo_.Level_ + (seat == own ? 1 : 0);
+            result.MaxExp_[seat] = 1'000;
+        }
+    }
+    game.server().session().send(result);
+    game.shot("holdem_level_up", 4.3);
+}
+
 // Every seat holds a pair, so nobody folds, and the showdown shows every hand with its name.
 TEST_P(Shots, HoldemShowdown) {
     HoldemGame game(inLanguage());
