@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "games/gostop_engine/card_lists.h"
 #include "games/gostop_engine/gostop_table.h"
 
@@ -34,7 +36,8 @@ void GoStop_Table::Proc_StartGame() {
 
     SC_GOSTOP_START_GAME deal{.FirstActionIndex_ = static_cast<uint8_t>(FirstUserIndex_),
                               .CardCount_ = static_cast<uint8_t>(Board_.Shoe_.GetCardCount()),
-                              .GameSeq_ = GameSeq_};
+                              .GameSeq_ = GameSeq_,
+                              .NagariCount_ = static_cast<uint8_t>(std::min(NagariCount_, 255))};
     fillCards(deal.BoardCards_, Board_.Copy_BoardCard());
     fillCards(deal.BonusCards_, bonusCards);
     fillCards(deal.MyHandCard_, Record_[localSeat_].Cards_Hand_.CopyCard_Hand());

@@ -78,6 +78,7 @@ TEST(GoStopWholeGames, AnyAnswersFromInsideTheReportsKeepTheGameWhole) {
         for (int answer = 0; answer < 4; ++answer) answerAtRandom(table, random);
     };
     int drawnGames = 0;
+    int drawnInARow = 0;
     for (int game = 0; game < 200; ++game) {
         table.reports.clear();
         table.engine.DO_StartGame();
@@ -88,6 +89,9 @@ TEST(GoStopWholeGames, AnyAnswersFromInsideTheReportsKeepTheGameWhole) {
         }
         ASSERT_TRUE(everyCardIsInOnePlace(table.engine)) << "game " << game;
         ASSERT_EQ(table.count<SC_GOSTOP_GAME_RESULT>(), 1) << "game " << game;
+        // The deal tells the table how many drawn games this one follows, so that it can show what the win is worth.
+        EXPECT_EQ(table.last<SC_GOSTOP_START_GAME>().NagariCount_, drawnInARow) << "game " << game;
+        drawnInARow = isDrawnGame(table.engine.GameResult_) ? drawnInARow + 1 : 0;
         if (isDrawnGame(table.engine.GameResult_)) {
             ++drawnGames;
             ASSERT_EQ(table.engine.DrawCardCount_, 20) << "game " << game;
