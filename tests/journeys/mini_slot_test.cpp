@@ -413,16 +413,16 @@ TEST(MiniSlotJourney, TheNoticeBandKeepsUnderTheBarsUntilAWindowOpens) {
     const Ref<Node> band = ui::findVisible("Ticker_");
     ASSERT_TRUE(band);
     const Vec3 under = band->position();
-    EXPECT_EQ(band->scale().x, 1);
+    const float resting = band->scale().x;
     openSelection(game);
     game.wait(0.1);
     EXPECT_GT(band->position().y, under.y) << "the band rides higher over a window";
-    EXPECT_LT(band->scale().x, 1);
+    EXPECT_LT(band->scale().x, resting);
     game.tap("BTN_Close_Selection");
     game.expectGone("Panel_Slot_Selection_");
     game.wait(0.1);
     EXPECT_EQ(band->position(), under);
-    EXPECT_EQ(band->scale().x, 1);
+    EXPECT_EQ(band->scale().x, resting);
 }
 
 TEST(MiniSlotJourney, ALiveWinnerScrollsByAndHeadsTheWinnersWindow) {

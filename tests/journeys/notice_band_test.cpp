@@ -42,6 +42,28 @@ void partsUnder(const Node& node, const ui::Rect& band, const ui::Rect& screen, 
     for (const auto& child : node.children()) partsUnder(*child, band, screen, found);
 }
 
+// In the lobby the band rests between the ranking board and the offers, on every shape of screen, with every offer on.
+TEST_P(Shots, TheNoticeBandRestsBetweenTheRankingBoardAndTheOffers) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    for (const auto& offer : ui::findVisible("Offers")->childRefs()) offer->setActive(true);
+    PopupManager::GetInst()->Show_Notice_Message(GetParam() == LANGUAGE_TYPE::KOREAN ? "Mina77 : 바카라 하실 분?"
+                                                                                     : "Mina77 : Anyone for Baccarat?");
+    for (const auto& [screen, shape] : {std::pair{engine::Screen{1280, 720}, "16x9"},
+                                        {engine::Screen{1024, 768}, "4x3"},
+                                        {engine::Screen{1600, 720}, "20x9"},
+                                        {engine::Screen{1280, 800}, "16x10"}}) {
+        SCOPED_TRACE(shape);
+        game.resize(screen);
+        game.wait(0.3);
+        const ui::Rect band = onScreen(*ui::findVisible("Ticker_"));
+        EXPECT_FALSE(overlap(band, onScreen(*ui::findVisible("Panel_Rank_NEW_")))) << "the band lies on the board";
+        for (const auto& offer : ui::findVisible("Offers")->childRefs())
+            EXPECT_FALSE(overlap(band, onScreen(*offer))) << "the band lies on " << offer->name();
+        game.shot(std::string("notice_band_lobby_") + shape);
+    }
+}
+
 // While a window is open the band rides over the top bar, and clears even the tallest windows.
 TEST_P(Shots, TheNoticeBandRidesClearOfTheTallestWindows) {
     Journey game(inLanguage());
