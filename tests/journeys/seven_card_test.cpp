@@ -548,9 +548,9 @@ TEST(SevenCardJourney, ThePotsChipsLeaveTheFeltsLetteringClear) {
                     }
                 }
             }
-            EXPECT_FALSE(stack.overlaps(lettering)) << screen.width << " x " << screen.height << ": "
-                                                    << place->name() << " " << describe(stack) << " over the lettering "
-                                                    << describe(lettering);
+            EXPECT_FALSE(stack.overlaps(lettering))
+                << screen.width << " x " << screen.height << ": " << place->name() << " " << describe(stack)
+                << " over the lettering " << describe(lettering);
         }
     }
 }
@@ -570,6 +570,30 @@ TEST(SevenCardJourney, TheOwnFanStandsUnderTheOwnSeat) {
         EXPECT_NEAR(sum / 4, engine::screenPointOf(*ui::findVisible("Seat_2")).x, screen.width * 0.01f)
             << screen.width << " x " << screen.height;
     }
+}
+
+// The own discarded card flies off the felt towards the top right, and has faded before it passes behind the card
+// missions' plates, which let it show through.
+TEST(SevenCardJourney, TheOwnDiscardFadesBeforeTheMissionPlates) {
+    SevenCardGame game;
+    game.reachChoice();
+    game.waitUntil([] { return static_cast<bool>(ui::findVisible("Mission_2")); }, "the card missions", 10);
+    std::vector<ScreenBox> plates;
+    for (const char* plate : {"Mission_0", "Mission_1", "Mission_2", "BTN_MissionHelp_"})
+        plates.push_back(widgetOnScreen(plate));
+    game.tap("Hand_2/Card_0");
+    game.waitUntil([] { return static_cast<bool>(ui::findVisible("Thrown")); }, "the discard", 5);
+    int behind = 0;
+    for (Ref<Node> thrown = ui::findVisible("Thrown"); thrown && thrown->name() == "Thrown"; game.step()) {
+        const Node& face = *thrown->find("Card_Root");
+        const Vec2 centre = engine::screenPointOf(face);
+        for (const ScreenBox& plate : plates) {
+            if (!plate.overlaps({centre, centre})) continue;
+            ++behind;
+            EXPECT_LT(face.alpha(), 0.35f) << "at " << centre.x << ", " << centre.y;
+        }
+    }
+    EXPECT_GT(behind, 0) << "the discard never passed the plates";
 }
 
 TEST_P(Shots, SevenCard) {

@@ -329,6 +329,7 @@ void Player_BD::DeleteCard(std::span<const BD_GAMECARD> pCard) {
     }
     object->setParent(*Transform_Hand_, engine::Keep::World);
     engine::tweenPosition(*object, kThrownTo, kThrowSeconds, engine::Ease::Linear);
+    if (CardAnimator_BD* animator = animatorOf(object)) fadeThrown(*animator, kThrowSeconds);
     TweenRotation_360& spin = TweenRotation_360::Begin360(*object, kSpinSeconds, engine::fromEuler({0, 180, 0}));
     spin.repeated(engine::Repeat::Loop);
     playSound(SOUND_NUMBER::CARD_SLIDE1 + gameRandom().range(0, kCardSlides));

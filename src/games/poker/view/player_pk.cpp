@@ -286,7 +286,8 @@ void Player_PK::DeleteCard(PK_GAMECARD card) {
     animator.setAnimatorEnabled(false);
     animator.ColliderEnable(false);
     object->setParent(*Transform_Hand_, engine::Keep::World);
-    engine::tweenPosition(*object, kThrownTo, kThrowSeconds);
+    engine::tweenPosition(*object, kThrownTo, kThrowSeconds, engine::Ease::Linear);
+    fadeThrown(animator, kThrowSeconds);
     TweenRotation_360& spin = TweenRotation_360::Begin360(*object, kSpinSeconds, engine::fromEuler({0, 180, 0}));
     spin.repeated(engine::Repeat::Loop);
     playSound(SOUND_NUMBER::PAPER_FOLD);
