@@ -578,6 +578,7 @@ TEST(SevenCardJourney, TheOwnDiscardFadesBeforeTheMissionPlates) {
     SevenCardGame game;
     game.reachChoice();
     game.waitUntil([] { return static_cast<bool>(ui::findVisible("Mission_2")); }, "the card missions", 10);
+    game.wait(0.5);
     std::vector<ScreenBox> plates;
     for (const char* plate : {"Mission_0", "Mission_1", "Mission_2", "BTN_MissionHelp_"})
         plates.push_back(widgetOnScreen(plate));
