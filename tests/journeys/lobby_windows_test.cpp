@@ -409,6 +409,18 @@ TEST_P(Shots, LobbyWindowsOnA4x3Screen) {
             game.wait(0.4);
         }
     }
+    for (const auto& [button, picture] : {std::pair{"BTN_LobbyChat", "lobby_chat_4x3"},
+                                          {"BTN_Shout", "shout_4x3"},
+                                          {"BTN_FaceBook_", "facebook_friends_4x3"},
+                                          {"BTN_Search", "search_4x3"}}) {
+        if (!game.sees(button)) game.tap("BTN_SubButton");
+        game.tap(button);
+        game.shot(picture, 1);
+        for (int tries = 0; tries < 4 && (anyWindowOpen() || PopupManager::GetInst()->IsShowPopup()); ++tries) {
+            if (!game.tapIfFree("BTN_Close")) game.back();
+            game.wait(0.4);
+        }
+    }
     game.tap("BTN_Store");
     game.tap("Panel_Shop_Event_/BTN_Cancel");
     game.shot("shop_zelkpoint_4x3", 1);
