@@ -339,6 +339,31 @@ TEST_P(Shots, SoloBlackjackShieldMoments) {
     expectShieldOverTheOwnHand(solo, BlackjackGame::kMiddle, "moment_blackjack_solo_shield");
 }
 
+// The red card of the shoe's last round is shown beside the shoe, where it hides none of the dealer's cards.
+TEST_P(Shots, BlackjackRedCardLeavesTheDealerInSight) {
+    BlackjackGame game(GAME_TYPE::BLACKJACK, inLanguage());
+    game.bet(2);
+    game.deal("5s 6d", "Th 7c");
+    game.reachOwnTurn();
+    while (!game.house().shoe().isAtCut()) game.house().shoe().burn();
+    game.tap("BTN_DoubleDown");
+    const auto& view = *BlackjackGame::table().node().getInChildren<TableView_BJ>();
+    game.waitUntil([&] { return !cardsOnScreen(*view.AnimationBase_).empty(); }, "the red card");
+    game.wait(1.2);
+    const std::vector<ScreenQuad> red = cardsOnScreen(*view.AnimationBase_);
+    ASSERT_EQ(red.size(), 1U);
+    const ScreenQuad& shown = red.front();
+    const ScreenBox redBox{
+        glm::min(glm::min(shown.corners[0], shown.corners[1]), glm::min(shown.corners[2], shown.corners[3])),
+        glm::max(glm::max(shown.corners[0], shown.corners[1]), glm::max(shown.corners[2], shown.corners[3]))};
+    const std::vector<ScreenQuad> dealer = cardsOnScreen(view.Dealer_BJ_->node());
+    ASSERT_EQ(dealer.size(), 2U);
+    for (const ScreenQuad& card : dealer) {
+        EXPECT_FALSE(card.overlaps(redBox)) << "the red card " << describe(redBox) << " hides a card of the dealer";
+    }
+    game.shot("moment_blackjack_red_card", 0.02);
+}
+
 TEST_P(Shots, BlackjackSplitMoments) {
     BlackjackGame game(GAME_TYPE::BLACKJACK, inLanguage());
     game.bet(2);

@@ -248,8 +248,11 @@ def card_clips():
         lines += clip(name, (0, "linear", (0, 0, 0), (0, yaw, 180), (1,)),
                       (0.25, "in", (0, 0.5, 0.1), (0, yaw, 90), (1.1,)), (0.5, "out", (0, 0, 0), (0, yaw, 0), (1,)))
     presented = ((0, 1.2, -1.45), (UP_TILT, 0, 180), (1.25,))
-    return lines + clip("BURN_CARD", in_shoe, (0.5, "out", *presented), (2.4, "linear", *presented),
-                        (2.9, "in", (0, 0.3, -5.5), (0, 0, 180), (1,)))
+    # At Blackjack the dealer's cards lie where Baccarat shows the red card: there it stands beside the shoe.
+    beside_shoe = ((-1.85, 0.6, -1.45), (UP_TILT, 0, 180), (0.85,))
+    to_tray = (2.9, "in", (0, 0.3, -5.5), (0, 0, 180), (1,))
+    return (lines + clip("BURN_CARD", in_shoe, (0.5, "out", *presented), (2.4, "linear", *presented), to_tray)
+            + clip("BURN_CARD_BJ", in_shoe, (0.5, "out", *beside_shoe), (2.4, "linear", *beside_shoe), to_tray))
 
 
 def write(path, root, lines, attributes=""):

@@ -62,10 +62,10 @@ void CardAnimation::GoAnimationEnd(std::string_view Aniname) {
     play(Aniname, kClipEnd);
 }
 
-void CardAnimation::Ani_Burn() {
+void CardAnimation::Ani_Burn(std::string_view clip) {
     stopAllRoutines();
     RootPosToZero();
-    play("BURN_CARD", kClipStart);
+    play(clip, kClipStart);
 }
 
 void CardAnimation::MoveCardTo(Vec3 pos) {

@@ -20,7 +20,8 @@ public:
     void PlayAnimationToEnd(CARD_STATE card_state);
     void PlayAnimation(std::string_view Aniname, float fSpeed);
     void GoAnimationEnd(std::string_view Aniname);
-    void Ani_Burn();
+    // The red card's showing: Blackjack's clip shows it elsewhere.
+    void Ani_Burn(std::string_view clip = "BURN_CARD");
 
     // These three take the card away from its clip.
     void MoveCardTo(Vec3 pos);
