@@ -29,7 +29,8 @@ struct GoStop_GameRecord {
     uint8_t AutoPlay_ = 0;
     int GoScore_ = 0;  // the pile score at the last go
     int GoCount_ = 0;
-    int ShakeCount_ = 0;  // bombs count too
+    int ShakeCount_ = 0;         // bombs count too
+    uint16_t ShakenMonths_ = 0;  // a bit for each month shaken
     int FuckCount_ = 0;
     ScoreFigures Count_List_;
     ScoreFigures Score_List_;

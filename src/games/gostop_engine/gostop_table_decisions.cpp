@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "games/gostop_engine/gostop_table.h"
 
@@ -6,7 +8,8 @@ namespace zelk {
 namespace {
 
 constexpr int kFirstPpeokPoints = 7;
-constexpr std::size_t kShakeCardsChecked = 2;
+constexpr int kShakeCards = 3;
+constexpr unsigned kLastMonth = 12;
 
 }  // namespace
 
@@ -104,12 +107,23 @@ void GoStop_Table::Proc_Notify_ChongTong_Result(GOSTOP_CHONGTONG_TYPE kind, int 
     reports_.post(&GoStopListener::Receive_Choose_Chongtong, report);
 }
 
+// A shake doubles what the seat wins, so it counts only when it shows three or four different cards of one month from
+// the seat's hand, and only once a game for each month; anything else is dropped without an answer.
 void GoStop_Table::_DO_Shake(int seatIndex, const CS_GOSTOP_SHAKE& request) {
     GoStop_Record& record = Record_[seatIndex];
-    for (const FLOWER_CARD& card : std::span(request.Cards_).first(kShakeCardsChecked)) {
-        if (card.isEmpty()) break;
-        if (!record.Cards_Hand_.FindCard_InHand(card.Identifier_)) return;
+    std::vector<FLOWER_CARD> shown;
+    for (const FLOWER_CARD& asked : request.Cards_) {
+        if (asked.isEmpty()) continue;
+        const std::optional<FLOWER_CARD> card = record.Cards_Hand_.FindCard_InHand(asked.Identifier_);
+        if (!card || std::ranges::find(shown, card->Identifier_, &FLOWER_CARD::Identifier_) != shown.end()) return;
+        if (!shown.empty() && card->Number_ != shown.front().Number_) return;
+        shown.push_back(*card);
     }
+    const auto month = static_cast<unsigned>(shown.empty() ? 0 : static_cast<uint8_t>(shown.front().Number_));
+    if (static_cast<int>(shown.size()) < kShakeCards || month > kLastMonth) return;
+    const auto bit = static_cast<uint16_t>(1u << month);
+    if ((record.ShakenMonths_ & bit) != 0) return;
+    record.ShakenMonths_ |= bit;
     ++record.ShakeCount_;
 
     // The seat keeps the turn and gets its time anew; the report is its cue to play.

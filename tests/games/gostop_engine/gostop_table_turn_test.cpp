@@ -255,6 +255,27 @@ TEST(GoStopTurn, AKukssangCardThatIsJunkIsStolenAsJunkEvenFromAShortPile) {
     EXPECT_EQ(table.robot().Kukssang_Select_, KUKSSANG_TYPE::NONE);
 }
 
+// A shake doubles the win, so only three or four different cards of one month from the hand count, once a month a game.
+TEST(GoStopTurn, OnlyAShakeOfThreeCardsOfAMonthInTheHandCountsAndOnlyOnce) {
+    Table table;
+    table.arrange({.floor = {26, 27}, .hand = {21, 22, 23, 25, 29}, .deck = {30}});
+    using Cards = std::vector<uint8_t>;
+    for (const Cards& refused :
+         {Cards{}, Cards{21, 22}, Cards{21, 22, 21}, Cards{21, 22, 25}, Cards{21, 22, 24}, Cards{0, 25, 29}}) {
+        CS_GOSTOP_SHAKE request;
+        for (size_t k = 0; k < refused.size(); ++k)
+            request.Cards_[k] = refused[k] == 0 ? FLOWER_CARD{} : flowerCard(refused[k]);
+        table.engine.DO_Shake(0, request);
+        EXPECT_EQ(table.count<SC_GOSTOP_RST_SHAKE>(), 0) << refused.size();
+    }
+    EXPECT_EQ(table.me().ShakeCount_, 0);
+    table.engine.DO_Shake(0, {.Cards_ = {flowerCard(21), flowerCard(22), flowerCard(23)}});
+    EXPECT_EQ(table.count<SC_GOSTOP_RST_SHAKE>(), 1);
+    table.engine.DO_Shake(0, {.Cards_ = {flowerCard(23), flowerCard(21), flowerCard(22)}});
+    EXPECT_EQ(table.count<SC_GOSTOP_RST_SHAKE>(), 1) << "a month is shaken once";
+    EXPECT_EQ(table.me().ShakeCount_, 1);
+}
+
 TEST(GoStopTurn, APlaySentFromInsideTheShakeReportKeepsItsQuestionOpen) {
     Table table;
     table.arrange({.floor = {26, 27}, .hand = {21, 22, 23}, .deck = {25}});
