@@ -545,6 +545,12 @@ TEST_P(Shots, BlackjackWithOthers) {
     showRound(game, "blackjack", {{1, "8s 8d"}});
 }
 
+TEST_P(Shots, BlackjackWithOthersOnA4x3Screen) {
+    BlackjackGame game(kShared, inLanguage());
+    game.resize({1024, 768});
+    showRound(game, "blackjack_4x3", {{1, "8s 8d"}});
+}
+
 TEST_P(Shots, BlackjackAloneOnA4KScreen) {
     BlackjackGame game(kSolo, inLanguage());
     game.resize({3840, 2160});
