@@ -14,6 +14,7 @@
 #include "social/panel_mail_detail.h"
 #include "social/panel_mail_to_user.h"
 #include "social/panel_mail_v2.h"
+#include "ui/button.h"
 #include "ui/inspect.h"
 
 namespace zelk::test {
@@ -76,6 +77,8 @@ TEST(MailboxJourney, CollectingEverythingTakesTheChipsLeavesTheCardAndListsWhatI
     EXPECT_EQ(game.server().session().account().chips, chipsBefore + 2500);
     EXPECT_EQ(UserInfoManager::Instance().Chip_, chipsBefore + 2500);
     EXPECT_FALSE(game.sees("Item_AllDelete_Detail_2"));
+    EXPECT_FALSE(game.expect("BTN_AllDeleteMail").get<ui::Button>()->enabled())
+        << "a card is not collected with the rest, so nothing is left for the button";
 }
 
 TEST(MailboxJourney, CollectingEverythingListsOnlyWhatTheServerGave) {
@@ -94,6 +97,7 @@ TEST(MailboxJourney, CollectingEverythingListsOnlyWhatTheServerGave) {
     game.tap("BTN_AllDeleteMail");
     game.expect("Panel_AllDelete_Detail_/Grid_/Item_AllDelete_Detail_0", 20);
     EXPECT_TRUE(mails().MailList_ETC.empty()) << "a refused mail goes all the same";
+    EXPECT_FALSE(game.expect("BTN_AllDeleteMail").get<ui::Button>()->enabled()) << "an empty tab";
     EXPECT_EQ(game.text("Item_AllDelete_Detail_0/Label_MailType_"), welcome);
     EXPECT_FALSE(game.sees("Item_AllDelete_Detail_1"));
 }
