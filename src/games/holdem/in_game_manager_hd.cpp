@@ -461,7 +461,18 @@ void InGameManager_HD::Receive_GameStartWill(const SC_HD_GAME_START_WILL& will) 
     StartCount_ = will.LeftCount_;
     play_.HD_TABLE_STATE_ = WAIT;
     for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) play_.ChangePlayState(seat, HD_PLAY_STATE::NONE);
-    if (InGameUI_HD_) InGameUI_HD_->ShowOpenTimer(will.LeftCount_);
+    if (!InGameUI_HD_) return;
+    InGameUI_HD_->ShowOpenTimer(will.LeftCount_);
+    // The count clears every seat's word; those who sit out stay greyed through it.
+    markSittingOut();
+}
+
+void InGameManager_HD::markSittingOut() {
+    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+        const HD_UserInfo* user = play_.GetSeatTaken(seat) ? play_.GetUserInfo(seat) : nullptr;
+        if (user && user->SeatInfo_.SeatState_ == HD_SEAT_STATE::SIT_OUT)
+            seatAt(seat).SetStatus(static_cast<int>(STRING_NUMBER::WORD_SITOUT));
+    }
 }
 
 void InGameManager_HD::Receive_GameStart(const SC_HD_GAME_START& start) {
@@ -477,11 +488,7 @@ void InGameManager_HD::Receive_GameStart(const SC_HD_GAME_START& start) {
     InGameUI_HD_->SetSequence(GameSeq_);
     InGameControls_HD_->reserve().bBet_Reserve_ = ownSeatIndex() >= 0;
     // Those who sit out stay greyed through the hand they are not dealt.
-    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
-        const HD_UserInfo* user = play_.GetSeatTaken(seat) ? play_.GetUserInfo(seat) : nullptr;
-        if (user && user->SeatInfo_.SeatState_ == HD_SEAT_STATE::SIT_OUT)
-            seatAt(seat).SetStatus(static_cast<int>(STRING_NUMBER::WORD_SITOUT));
-    }
+    markSittingOut();
     // A dealer beyond the seats puts no marker on the table.
     if (PlayManager_HD::hasSeat(start.DealerIndex_)) {
         moveDealer(false);
@@ -926,11 +933,7 @@ Routine InGameManager_HD::EM_GameResult(SC_HD_GAME_RESULT result) {
             widget->SetBet(0);
             widget->Hide_BettingState();
         }
-        for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
-            const HD_UserInfo* user = play_.GetUserInfo(seat);
-            if (user && user->SeatInfo_.SeatState_ == HD_SEAT_STATE::SIT_OUT)
-                seatAt(seat).SetStatus(static_cast<int>(STRING_NUMBER::WORD_SITOUT));
-        }
+        markSittingOut();
         if (own < 0 && Panel_SitOutOption_HD_) Panel_SitOutOption_HD_->Clear();
         drawn_.valid = false;
     }

@@ -358,6 +358,9 @@ private:
     static constexpr double kBeforeLobby = 0.6;
     static constexpr double kTableChangeTimeout = 6;
 
+    // Each seat whose player sits out shows it.
+    void markSittingOut();
+
     PlayManager_HD play_;
     RoutineHandle resultCall_;
     RoutineHandle deal_;

@@ -236,6 +236,23 @@ TEST_F(HoldemController, ASeatsWordShowsInItsColourAndAFoldStays) {
     EXPECT_EQ(shownWords().front()->color(), Color::bytes(255, 0, 0));
 }
 
+// A player who sits out stays greyed with his word while the next hand is counted in, and through that hand.
+TEST_F(HoldemController, ASeatSittingOutStaysGreyedThroughTheCount) {
+    receive(syncOf(WAIT_START));
+    receive(SC_HD_RST_SIT_OUT{.SeatIndex_ = kOther});
+    const auto word = [this] {
+        const Node& pill = *seatNode(kOther).find("BettingState_");
+        return pill.activeInHierarchy() ? pill.find("Word")->get<ui::Label>()->text() : std::string();
+    };
+    ASSERT_EQ(word(), tr(STRING_NUMBER::WORD_SITOUT));
+    receive(SC_HD_GAME_START_WILL{.LeftCount_ = 3});
+    world.run(1);
+    EXPECT_EQ(word(), tr(STRING_NUMBER::WORD_SITOUT));
+    receive(SC_HD_GAME_START{.DealerIndex_ = kMe, .GameSeq_ = 12});
+    world.run(1);
+    EXPECT_EQ(word(), tr(STRING_NUMBER::WORD_SITOUT));
+}
+
 // Asked whether to show, the player is done squeezing: the overlay goes, whether or not the bar opens.
 TEST_F(HoldemController, TheShowCardAskEndsTheSqueeze) {
     startHand();
