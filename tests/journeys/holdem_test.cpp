@@ -260,6 +260,14 @@ TEST(HoldemJourney, TheOwnFoldedCardsShowOnRequest) {
     game.tap("BTN_Show_My_FoldCard_");
     EXPECT_FLOAT_EQ(card(), 1);
     game.expect("Seat_4/Sprite_Slash_");
+    // Called back, the cards leave the chance item and the button clear.
+    const ScreenBox cards = widgetOnScreen<ui::Sprite>("Seat_4/Cards_/Pivot_0/Card_0")
+                                .united(widgetOnScreen<ui::Sprite>("Seat_4/Cards_/Pivot_1/Card_1"));
+    for (const char* beside : {"Seat_4/ChanceItem_", "BTN_Show_My_FoldCard_"}) {
+        if (!game.sees(beside)) continue;
+        const ScreenBox other = widgetOnScreen(beside);
+        EXPECT_FALSE(cards.overlaps(other)) << describe(cards) << " over " << beside << " " << describe(other);
+    }
     game.tap("BTN_Show_My_FoldCard_");
     EXPECT_LT(card(), 0.01f);
     game.expectGone("Seat_4/Sprite_Slash_");
@@ -301,6 +309,11 @@ TEST(HoldemJourney, APlayerSitsOutAndComesBack) {
     EXPECT_EQ(game.sent<CS_HD_SIT_OUT_RESERVE>().back().Option_, 1);
     game.tap("Panel_SitOutOption_HD_/BTN_Close");
     game.playUntil([&] { return game.sees("ImBack_Button_"); }, "the way back");
+    // The next hand's count shows clear of the way back.
+    game.waitUntil([&] { return game.sees("OpenTimer"); }, "the next hand's count", 60);
+    EXPECT_FALSE(widgetOnScreen("ImBack_Button_").overlaps(widgetOnScreen<ui::Sprite>("OpenTimer")))
+        << describe(widgetOnScreen("ImBack_Button_")) << " over the count "
+        << describe(widgetOnScreen<ui::Sprite>("OpenTimer"));
     game.tap("ImBack_Button_");
     game.waitUntil([&] { return !game.sent<CS_HD_REQ_IM_BACK>().empty(); }, "the return");
     game.expectGone("ImBack_Button_");
@@ -552,6 +565,24 @@ TEST_P(Shots, HoldemLevelUp) {
     }
     game.server().session().send(result);
     game.shot("holdem_level_up", 4.3);
+}
+
+// The own fold with the folded cards called back into the seat, then the own seat sitting out with the way back.
+TEST_P(Shots, HoldemFoldAndSitOut) {
+    HoldemGame game(inLanguage());
+    game.sitDown();
+    game.buyIn();
+    game.waitForOwnTurn();
+    game.tap("Button_0");
+    game.expect("BTN_Show_My_FoldCard_");
+    game.wait(2);
+    game.tap("BTN_Show_My_FoldCard_");
+    game.shot("holdem_folded", 0.3);
+    game.tap("BTN_SitOutOption_");
+    game.tap("UIToggle_HandSitOut_");
+    game.tap("Panel_SitOutOption_HD_/BTN_Close");
+    game.playUntil([&] { return game.sees("ImBack_Button_"); }, "the way back", 180);
+    game.shot("holdem_sitting_out", 2);
 }
 
 // Every seat holds a pair, so nobody folds, and the showdown shows every hand with its name.
