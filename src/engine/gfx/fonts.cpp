@@ -5,10 +5,12 @@
 #include <sys/mman.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string_view>
 
+#include "engine/core/late_work.h"
 #include "engine/gfx/owned.h"
 
 // Fontconfig keeps its patterns behind offsets that the leak checker cannot follow, Mesa's software driver never
@@ -154,7 +156,11 @@ uint32_t faceOf(PangoFont* font) {
     cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(reinterpret_cast<PangoCairoFont*>(font));
     const bool coloured = hb_ot_color_has_png(hb_font_get_face(pango_font_get_hb_font(font)));
     faces.push_back({font, cairo_scaled_font_get_font_face(scaled), coloured});
-    forEachFontMapping(readByThePage);
+    // While a window makes its first picture the list of mappings is not read for each new face: a millisecond or more
+    // with the driver's many mappings, during which the driver cannot map its own. The next letting go reads them by
+    // the page.
+    if (LateWork::released().wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        forEachFontMapping(readByThePage);
     return faces.size() - 1;
 }
 

@@ -161,24 +161,30 @@ Window::Opening::Opening(const std::string& title, Screen size, std::filesystem:
     : thread_(std::make_unique<Thread>()) {
     thread_->preload = std::make_unique<DriverPreload>();
     GlWindow::requireDisplay();
+    LateWork::hold();
     // Opening the window loads the graphics library, which takes about as long as finding the fonts.
     std::jthread fonts(openFonts);
-    thread_->window = GlWindow::visible(title, size);
-    LateWork::hold();
-    thread_->worker = std::jthread([opened = thread_.get(), keptPrograms = std::move(keptPrograms)] {
-        try {
-            opened->window->openContext();
-            opened->renderer = std::make_unique<Renderer>(keptPrograms);
-            // The window's display holds the driver now, and the shader compiler has started.
-            opened->preload->letGo();
-            opened->renderer->prepareDriver();
-            opened->window->release();
-        } catch (...) {
-            opened->failure = std::current_exception();
-        }
-        // SDL keeps its errors and the current context for each thread, and frees them only for threads of its own.
-        SDL_TLSCleanup();
-    });
+    try {
+        thread_->window = GlWindow::visible(title, size);
+        thread_->worker = std::jthread([opened = thread_.get(), keptPrograms = std::move(keptPrograms)] {
+            try {
+                opened->window->openContext();
+                opened->renderer = std::make_unique<Renderer>(keptPrograms);
+                // The window's display holds the driver now, and the shader compiler has started.
+                opened->preload->letGo();
+                opened->renderer->prepareDriver();
+                opened->window->release();
+            } catch (...) {
+                opened->failure = std::current_exception();
+            }
+            // SDL keeps its errors and the current context for each thread, and frees them only for threads of its own.
+            SDL_TLSCleanup();
+        });
+    } catch (...) {
+        // A window that failed to open shows no picture.
+        LateWork::release();
+        throw;
+    }
     // What is built next may lay out text.
     fonts.join();
 }
