@@ -24,6 +24,7 @@
 #include "profile/rank_senders.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
+#include "ui/widget.h"
 
 namespace zelk::test {
 namespace {
@@ -697,6 +698,12 @@ TEST_P(Shots, TheRankBoardItsFirstTenAndTheHallOfFame) {
     game.shot("hall_of_fame_stage_ticker", 1);
     game.tap("Item_HOF_0/BTN_ShowReward");
     game.shot("hall_of_fame_reward");
+    // The prizes stand within the rule that heads them.
+    const Node& detail = game.expect("Panel_HOF_RewardDetail_");
+    const std::optional<ui::Rect> prizes = ui::widgetBounds(*detail.find("Prizes_"), detail);
+    const std::optional<ui::Rect> rule = ui::widgetBounds(*detail.find("Label_Const_Reward"), detail);
+    ASSERT_TRUE(prizes && rule);
+    EXPECT_GE(prizes->min.x, rule->min.x - 1);
 }
 
 }  // namespace
