@@ -104,7 +104,7 @@ private:
     void redraw();
     void drawLead();
     void drawStatus(int seat);
-    BettingState_PK& bettingState(int place);
+    BettingState_PK& bettingState(int place) override;
     void stopTurnRings();
     void showSync(const SC_BD_SYNC_DATA& sync) override;
     void _SyncUI(const SC_BD_SYNC_DATA& sync);
@@ -113,9 +113,10 @@ private:
     void clearDealing() override;
     // Whose turn it is, and for the own one the actions on offer or the answer chosen ahead.
     void takeTurn(const SC_BD_CHOOSE_BET& turn);
-    void offerReserve(bool afterBet);
-    // The own evening turn ran out.
-    void TimeStopCallback();
+    void showActions(const five_seat::ActionPrices& prices) override;
+    void hideActions() override;
+    void hideReserve() override;
+    void offerReserve(bool afterBet) override;
     void OnBTN_Pedigree();
     void OnBTN_History();
     // The hand-rank window, if open, marks the own hand.

@@ -40,7 +40,6 @@ using five_seat::Action;
 
 constexpr float kDigitCell = 0.11f;
 constexpr float kCommaCell = 0.06f;
-constexpr double kReservePause = 0.5;
 constexpr Vec3 kDealer{-0.27f, 0.3f, -3.1f};
 
 bool isBetting(BD_TABLE_STATE state) {
@@ -378,40 +377,20 @@ void InGameManager_BD::showBet(const five_seat::BetMade& bet, const BetShown& sh
 }
 
 void InGameManager_BD::takeTurn(const SC_BD_CHOOSE_BET& turn) {
-    const int own = play_.MySeatIndex_;
-    for (int seat = 0; seat < kSeats; ++seat) {
-        if (seat != turn.SeatIndex_) bettingState(placeOf(seat)).OnTimer(0, false, {});
-    }
-    const bool mine = play_.isOwnSeat(turn.SeatIndex_);
-    // Only the evening's own turn says the fold when it runs out; in the other rounds the server's bet does.
-    Delegate_PK::CallBack expired;
-    if (mine && turn.TableState_ == BETTING_EVENING) expired = [this](Node& /*timer*/) { TimeStopCallback(); };
-    bettingState(placeOf(turn.SeatIndex_)).OnTimer(static_cast<float>(turn.SecBet_), mine, std::move(expired));
-    zelk::playSound(SOUND_NUMBER::TURN_CHANGE);
-    if (!mine) {
-        InGameControls_BD_->ShowHide_Actions(false, kSlide);
-        offerReserve(false);
-        return;
-    }
-    const int64_t call = five_seat::priceOf(turn.Bet_Amount_, Action::CALL);
-    if (reserve_.isReserve_Send(call, play_.GetCurChip(own))) {
-        startRoutine([](InGameManager_BD& table, five_seat::ActionPrices prices) -> Routine {
-            co_await engine::seconds(kReservePause);
-            // A choice taken back during the pause leaves the turn to the buttons.
-            if (!table.answerOwnTurn(prices))
-                table.InGameControls_BD_->Buttons_Action(prices, false,
-                                                         table.play_.GetCurChip(table.play_.MySeatIndex_));
-            table.InGameControls_BD_->ShowHide_Reserve(false, kSlide);
-        }(*this, turn.Bet_Amount_));
-        return;
-    }
-    InGameControls_BD_->Buttons_Action(turn.Bet_Amount_, false, play_.GetCurChip(own));
-    InGameControls_BD_->ShowHide_Reserve(false, kSlide);
+    takeTurnOf(turn.SeatIndex_, turn.Bet_Amount_, static_cast<float>(turn.SecBet_),
+               turn.TableState_ == BETTING_EVENING);
 }
 
-void InGameManager_BD::TimeStopCallback() {
+void InGameManager_BD::showActions(const five_seat::ActionPrices& prices) {
+    InGameControls_BD_->Buttons_Action(prices, false, play_.GetCurChip(play_.MySeatIndex_));
+}
+
+void InGameManager_BD::hideActions() {
     InGameControls_BD_->ShowHide_Actions(false, kSlide);
-    bettingState(kOwnPlace).Show(static_cast<int>(STRING_NUMBER::WORD_DIE), 1);
+}
+
+void InGameManager_BD::hideReserve() {
+    InGameControls_BD_->ShowHide_Reserve(false, kSlide);
 }
 
 void InGameManager_BD::offerReserve(bool afterBet) {

@@ -16,6 +16,7 @@
 #include "games/common/card_table.h"
 #include "games/common/model/bet_reserve.h"
 #include "games/common/model/five_seat_play.h"
+#include "games/common/view/table_widgets_pk.h"
 #include "lobby/model/table_list_manager.h"
 #include "lobby/navi_manager_manager.h"
 #include "lobby/protocol/enter_table.h"
@@ -239,6 +240,45 @@ protected:
     }
     void sendSyncRequest() override { Game::ReqSync(); }
 
+    // Whose turn the server names: the other seats' rings stop and its own runs for that long. The own turn answers
+    // what was chosen ahead after a pause, or opens the buttons; only the last round's own turn says the fold when
+    // it runs out, since in the other rounds the server's bet does. Another seat's turn takes the buttons away and
+    // may offer the answers ahead.
+    void takeTurnOf(int seat, const five_seat::ActionPrices& prices, float seconds, bool lastRound) {
+        for (int other = 0; other < Play::kSeatCount; ++other) {
+            if (other != seat) bettingState(placeOf(other)).OnTimer(0, false, {});
+        }
+        const bool mine = play_.isOwnSeat(seat);
+        Delegate_PK::CallBack expired;
+        if (mine && lastRound) expired = [this](Node& /*timer*/) { TimeStopCallback(); };
+        bettingState(placeOf(seat)).OnTimer(seconds, mine, std::move(expired));
+        zelk::playSound(SOUND_NUMBER::TURN_CHANGE);
+        if (!mine) {
+            hideActions();
+            offerReserve(false);
+            return;
+        }
+        const int64_t call = five_seat::priceOf(prices, five_seat::Action::CALL);
+        if (reserve_.isReserve_Send(call, play_.GetCurChip(play_.MySeatIndex_)))
+            return void(startRoutine(answerAfterPause(prices)));
+        showActions(prices);
+        hideReserve();
+    }
+    // The own turn of the last round has run out: the buttons go and the seat says the fold.
+    void TimeStopCallback() {
+        hideActions();
+        bettingState(placeOf(play_.MySeatIndex_)).Show(static_cast<int>(STRING_NUMBER::WORD_DIE), 1);
+    }
+
+    // The turn's pieces, which each game's overlay and buttons hold.
+    virtual BettingState_PK& bettingState(int place) = 0;
+    // The own turn's buttons for these prices, over the rows of answers ahead.
+    virtual void showActions(const five_seat::ActionPrices& prices) = 0;
+    virtual void hideActions() = 0;
+    virtual void hideReserve() = 0;
+    // The answers ahead, when they may be chosen now; `afterBet` after a seat's bet.
+    virtual void offerReserve(bool afterBet) = 0;
+
     // Fires a reserved answer at the own turn; false when none was sent.
     bool answerOwnTurn(const five_seat::ActionPrices& prices) {
         const int own = play_.MySeatIndex_;
@@ -305,6 +345,8 @@ protected:
         });
     }
 
+    // The pause before an answer chosen ahead goes.
+    static constexpr double kReservePause = 0.5;
     static constexpr double kBeforeReservedLeave = 0.7;
     static constexpr double kBeforeTableChange = 1;
     static constexpr double kBeforeLobby = 0.6;
@@ -314,6 +356,13 @@ protected:
     BetReserve reserve_;
 
 private:
+    // A choice taken back during the pause leaves the turn to the buttons.
+    Routine answerAfterPause(five_seat::ActionPrices prices) {
+        co_await engine::seconds(kReservePause);
+        if (!answerOwnTurn(prices)) showActions(prices);
+        hideReserve();
+    }
+
     std::vector<std::pair<int, SeatProgress>> levelUps_;
 };
 

@@ -100,7 +100,7 @@ private:
     void redraw();
     void drawCards(int seat);
     void drawStatus(int seat);
-    BettingState_PK& bettingState(int place);
+    BettingState_PK& bettingState(int place) override;
     // No seat's turn runs.
     void stopTurnRings();
     void drawPrompt();
@@ -115,10 +115,10 @@ private:
     void showCountdown(int seconds) override;
     // Whose turn it is, and for the own one the actions on offer or the answer chosen ahead.
     void takeTurn(const SC_PK_CHOOSE_BET& turn);
-    Routine answerAfterPause(five_seat::ActionPrices prices);
-    // The own turn of the last round has run out.
-    void TimeStopCallback();
-    void offerReserve(bool afterBet);
+    void showActions(const five_seat::ActionPrices& prices) override;
+    void hideActions() override;
+    void hideReserve() override;
+    void offerReserve(bool afterBet) override;
 
     void clearDealing() override;
     void afterSync() override;

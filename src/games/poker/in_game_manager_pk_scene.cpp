@@ -39,7 +39,6 @@ namespace {
 using enum PK_TABLE_STATE;
 using five_seat::Action;
 
-constexpr double kReservePause = 0.5;
 // The pot's digit tiles on the felt, and the narrower cells on both sides of a comma.
 constexpr float kDigitCell = 0.11f;
 constexpr float kCommaCell = 0.06f;
@@ -342,40 +341,20 @@ void InGameManager_PK::showCountdown(int seconds) {
 }
 
 void InGameManager_PK::takeTurn(const SC_PK_CHOOSE_BET& turn) {
-    const int own = play_.MySeatIndex_;
-    const double seconds = PlayManager_PK::TurnSeconds(turn.TableState_);
-    for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
-        if (seat != turn.SeatIndex_) InGameUI_PK_->TimerStop(placeOf(seat));
-    }
-    const bool mine = play_.isOwnSeat(turn.SeatIndex_);
-    // Only the last round's own turn says the fold when it runs out; in the other rounds the server's bet does.
-    Delegate_PK::CallBack expired;
-    if (mine && turn.TableState_ == BETTING_7) expired = [this](Node& /*timer*/) { TimeStopCallback(); };
-    InGameUI_PK_->SetTimer(placeOf(turn.SeatIndex_), static_cast<float>(seconds), std::move(expired));
-    playSound(SOUND_NUMBER::TURN_CHANGE);
-    if (!mine) {
-        InGameControls_PK_->ShowHide_Actions(false, kSlide);
-        offerReserve(false);
-        return;
-    }
-    const int64_t call = five_seat::priceOf(turn.Bet_Amount_, Action::CALL);
-    // The answer chosen ahead goes after a pause, and the row with it.
-    if (reserve_.isReserve_Send(call, play_.GetCurChip(own)))
-        return void(startRoutine(answerAfterPause(turn.Bet_Amount_)));
-    InGameControls_PK_->Buttons_Action(turn.Bet_Amount_, false, play_.GetCurChip(own));
-    InGameControls_PK_->ShowHide_Reserve(false, kSlide);
+    takeTurnOf(turn.SeatIndex_, turn.Bet_Amount_, static_cast<float>(PlayManager_PK::TurnSeconds(turn.TableState_)),
+               turn.TableState_ == BETTING_7);
 }
 
-// A choice taken back during the pause leaves the turn to the buttons.
-Routine InGameManager_PK::answerAfterPause(five_seat::ActionPrices prices) {
-    co_await seconds(kReservePause);
-    if (!answerOwnTurn(prices)) InGameControls_PK_->Buttons_Action(prices, false, play_.GetCurChip(play_.MySeatIndex_));
-    InGameControls_PK_->ShowHide_Reserve(false, kSlide);
+void InGameManager_PK::showActions(const five_seat::ActionPrices& prices) {
+    InGameControls_PK_->Buttons_Action(prices, false, play_.GetCurChip(play_.MySeatIndex_));
 }
 
-void InGameManager_PK::TimeStopCallback() {
+void InGameManager_PK::hideActions() {
     InGameControls_PK_->ShowHide_Actions(false, kSlide);
-    InGameUI_PK_->SetStatus(kOwnPlace, static_cast<int>(STRING_NUMBER::WORD_DIE));
+}
+
+void InGameManager_PK::hideReserve() {
+    InGameControls_PK_->ShowHide_Reserve(false, kSlide);
 }
 
 void InGameManager_PK::offerReserve(bool afterBet) {
