@@ -585,6 +585,21 @@ TEST_P(Shots, HoldemFoldAndSitOut) {
     game.shot("holdem_sitting_out", 2);
 }
 
+// With losing hands no longer mucked, the showdown asks the player what to show, and the shown card lifts.
+TEST_P(Shots, HoldemShowCards) {
+    HoldemGame game(inLanguage());
+    game.sitDown();
+    game.buyIn();
+    game.tap("BTN_SitOutOption_");
+    game.tap("UIToggle_Card_Muck_");
+    game.tap("Panel_SitOutOption_HD_/BTN_Close");
+    game.stackPairsForTheNextHand("2c 7h 3c 4h 9c");
+    game.playUntil([] { return HoldemGame::table().ShowCardAsked_; }, "the show-card choice", 180);
+    game.shot("holdem_show_choice", 0.6);
+    game.tap("BTN_First");
+    game.shot("holdem_shown_first", 1.2);
+}
+
 // Every seat holds a pair, so nobody folds, and the showdown shows every hand with its name.
 TEST_P(Shots, HoldemShowdown) {
     HoldemGame game(inLanguage());
