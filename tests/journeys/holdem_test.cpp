@@ -453,6 +453,26 @@ TEST(HoldemJourney, TheOwnBetAndTheDealerMarkerLeaveTheCardsClear) {
     }
 }
 
+// Each place's word leaves its own level shield in sight and the plate of the place above clear, on either screen
+// shape, with the longest of the blinds' words.
+TEST(HoldemJourney, EveryPlacesWordLeavesItsLevelInSight) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        HoldemGame game({.screen = screen});
+        game.sitDown();
+        game.buyIn();
+        fillEveryPlace(game);
+        for (int place = 0; place < PlayManager_HD::kSeatCount; ++place)
+            placeWidget(place).SetStatus(static_cast<int>(STRING_NUMBER::WORD_SMALL_BLIND));
+        game.wait(0.3);
+        for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
+            const std::string seat = fmt::format("Seat_{}", place);
+            const ScreenBox word = widgetOnScreen<ui::Sprite>(seat + "/BettingState_");
+            const ScreenBox level = widgetOnScreen<ui::Sprite>(seat + "/Level_Bg_");
+            EXPECT_FALSE(word.overlaps(level)) << seat << ": " << describe(word) << " over " << describe(level);
+        }
+    }
+}
+
 TEST_P(Shots, Holdem) {
     HoldemGame game(inLanguage());
     game.sitDown();
@@ -598,6 +618,17 @@ TEST_P(Shots, HoldemShowCards) {
     game.shot("holdem_show_choice", 0.6);
     game.tap("BTN_First");
     game.shot("holdem_shown_first", 1.2);
+}
+
+// Every place with the longest of the blinds' words over it.
+TEST_P(Shots, HoldemEveryPlacesWord) {
+    HoldemGame game(inLanguage());
+    game.sitDown();
+    game.buyIn();
+    fillEveryPlace(game);
+    for (int place = 0; place < PlayManager_HD::kSeatCount; ++place)
+        placeWidget(place).SetStatus(static_cast<int>(STRING_NUMBER::WORD_SMALL_BLIND));
+    game.shot("holdem_every_word", 0.5);
 }
 
 // Every seat holds a pair, so nobody folds, and the showdown shows every hand with its name.
