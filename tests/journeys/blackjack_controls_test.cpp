@@ -6,11 +6,13 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "games/blackjack/protocol/blackjack_records.h"
+#include "games/blackjack/view/bet_amount_mark_bj.h"
 #include "games/blackjack/view/card_base_bj.h"
 #include "games/blackjack/view/panel_effect_shuffle.h"
 #include "games/blackjack/view/table_view_bj.h"
 #include "games/blackjack_solo/protocol/blackjack_solo_records.h"
 #include "journeys/blackjack_game.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "ui/sprite.h"
 
@@ -191,6 +193,15 @@ TEST_P(Shots, BlackjackEveryBoxSplit) {
     game.shot("blackjack_full_red_card", 1.2);
     game.waitUntil([&] { return game.revenue() != "0"; }, "the result", 60);
     game.shot("blackjack_full_result");
+    // The window lies over the stakes: no stake's tag shows in part beside or above it.
+    const ScreenBox window = widgetOnScreen("Panel_Result_BJ_");
+    for (const Ref<BetAmountMark_BJ>& tag : game.table().node().allInChildren<BetAmountMark_BJ>()) {
+        if (!tag->node().activeInHierarchy()) continue;
+        const Ref<ui::Widget> shown = tag->node().getInChildren<ui::Widget>();
+        const ScreenBox box = onScreen(shown->node(), shown->rect());
+        EXPECT_TRUE(!box.overlaps(window) || window.holds(box))
+            << "a stake's tag " << describe(box) << " shows in part beside the result " << describe(window);
+    }
 }
 
 TEST_P(Shots, BlackjackScoreboard) {
