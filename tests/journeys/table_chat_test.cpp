@@ -11,6 +11,7 @@
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
 #include "journeys/blackjack_game.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "ui/input.h"
 #include "ui/label.h"
@@ -215,6 +216,28 @@ TEST_P(Shots, TableChatAndEmoticons) {
     game.tap("BTN_Emot");
     game.tap("Tab_02");
     game.shot("table_emoticon_words");
+}
+
+// The open chat window stands over the middle of the felt at a five-seat table, clear of every seat's picture and
+// name, on either screen shape.
+TEST(TableChatJourney, TheChatWindowLeavesTheFiveSeatsInSight) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        TableChat game(GAME_TYPE::POKER, {.screen = screen});
+        game.tap("BTN_Chat");
+        game.expect("UIInput_Chat_");
+        game.wait(0.5);
+        const ScreenBox window = widgetOnScreen("Back_");
+        for (int place = 0; place < 5; ++place) {
+            if (place == 2) continue;  // the own seat stands below the window
+            const std::string seat = "Seat_" + std::to_string(place);
+            for (const char* part : {"/SP_Avatar_", "/Label_UserName_"}) {
+                const ScreenBox box = widgetOnScreen(seat + part);
+                EXPECT_FALSE(window.overlaps(box)) << screen.width << " x " << screen.height << ": the window "
+                                                   << describe(window) << " over " << seat << part << " "
+                                                   << describe(box);
+            }
+        }
+    }
 }
 
 TEST_P(Shots, SevenCardChat) {
