@@ -591,7 +591,7 @@ TEST(SevenCardJourney, TheOwnDiscardFadesBeforeTheMissionPlates) {
         for (const ScreenBox& plate : plates) {
             if (!plate.overlaps({centre, centre})) continue;
             ++behind;
-            EXPECT_LT(face.alpha(), 0.35f) << "at " << centre.x << ", " << centre.y;
+            EXPECT_LT(face.alpha(), 0.15f) << "at " << centre.x << ", " << centre.y;
         }
     }
     EXPECT_GT(behind, 0) << "the discard never passed the plates";

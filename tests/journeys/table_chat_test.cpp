@@ -232,9 +232,9 @@ TEST(TableChatJourney, TheChatWindowLeavesTheFiveSeatsInSight) {
             const std::string seat = "Seat_" + std::to_string(place);
             for (const char* part : {"/SP_Avatar_", "/Label_UserName_"}) {
                 const ScreenBox box = widgetOnScreen(seat + part);
-                EXPECT_FALSE(window.overlaps(box)) << screen.width << " x " << screen.height << ": the window "
-                                                   << describe(window) << " over " << seat << part << " "
-                                                   << describe(box);
+                EXPECT_FALSE(window.overlaps(box))
+                    << screen.width << " x " << screen.height << ": the window " << describe(window) << " over " << seat
+                    << part << " " << describe(box);
             }
         }
     }

@@ -77,7 +77,7 @@ public:
     // A card thrown out of the hand leaves the felt past its far edge: it fades on its way, as an opponent's does,
     // and is gone before it would show through the bars above the table.
     static void fadeThrown(const Animator& card, float flight) {
-        constexpr float kGoneAt = 0.6f;
+        constexpr float kGoneAt = 0.45f;
         engine::tweenAlpha(card.cardRoot(), 0, flight * kGoneAt, engine::Ease::Linear);
     }
     Routine EM_PushUsingCard_Empty(Ref<Node> obj, float fTime) {
