@@ -453,7 +453,7 @@ TEST(HoldemJourney, TheOwnBetAndTheDealerMarkerLeaveTheCardsClear) {
     }
 }
 
-// Each place's word leaves its own level shield in sight and the plate of the place above clear, on either screen
+// Each place's word leaves its own level shield in sight and stands clear of the top bar's buttons, on either screen
 // shape, with the longest of the blinds' words.
 TEST(HoldemJourney, EveryPlacesWordLeavesItsLevelInSight) {
     for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
@@ -469,6 +469,13 @@ TEST(HoldemJourney, EveryPlacesWordLeavesItsLevelInSight) {
             const ScreenBox word = widgetOnScreen<ui::Sprite>(seat + "/BettingState_");
             const ScreenBox level = widgetOnScreen<ui::Sprite>(seat + "/Level_Bg_");
             EXPECT_FALSE(word.overlaps(level)) << seat << ": " << describe(word) << " over " << describe(level);
+            for (const char* button : {"BTN_Exit", "BTN_SitOutOption_", "BTN_MissionHelp_", "BTN_InGameSlot_",
+                                       "ChipAdd_Button_", "BTN_Emot", "BTN_Chat", "Button_FreeChip_", "BTN_Store"}) {
+                if (!game.sees(button)) continue;
+                const ScreenBox bar = widgetOnScreen(button);
+                EXPECT_FALSE(word.overlaps(bar))
+                    << seat << ": " << describe(word) << " under " << button << " " << describe(bar);
+            }
         }
     }
 }
