@@ -517,6 +517,33 @@ TEST_F(WindowRendering, WhatAnOpaquePictureCoversIsDrawnFromIt) {
     }
 }
 
+// What a frame shows is summed up every frame, eight bytes at a time: a change to any bit of it, or to the sign of
+// two turns at once, must change the sum.
+TEST(Appearance, TellsApartWhatDiffersAnywhere) {
+    const auto sum = [](const Mat4& place, std::string_view text, float alpha) {
+        return Appearance().add(place).add(text).add(alpha).value();
+    };
+    Mat4 place = glm::mat4_cast(Quat(Vec3(0, 0, 0.4f)));
+    place[3] = Vec4(12, -40, 0, 1);
+    const uint64_t shown = sum(place, "Lobby", 0.5f);
+    for (size_t byte = 0; byte < sizeof(Mat4); ++byte) {
+        for (int bit = 0; bit < 8; ++bit) {
+            Mat4 moved = place;
+            reinterpret_cast<uint8_t*>(&moved)[byte] ^= uint8_t(1 << bit);
+            ASSERT_NE(sum(moved, "Lobby", 0.5f), shown) << byte << ", " << bit;
+        }
+    }
+    Mat4 mirrored = place;
+    mirrored[0][1] = -mirrored[0][1];
+    mirrored[1][0] = -mirrored[1][0];
+    EXPECT_NE(sum(mirrored, "Lobby", 0.5f), shown);
+    EXPECT_NE(sum(place, "Lobbz", 0.5f), shown);
+    EXPECT_NE(sum(place, "Lobby", 0.25f), shown);
+    using namespace std::string_view_literals;
+    EXPECT_NE(Appearance().add("Lo"sv).add("bby"sv).value(), Appearance().add("Lob"sv).add("by"sv).value());
+    EXPECT_NE(Appearance().add(uint8_t(0)).value(), Appearance().add(uint16_t(0)).value());
+}
+
 TEST(FrameChanges, AreTheBoxesOfWhatChangedCameOrWent) {
     const auto piece = [](int node, uint64_t hash = 0) {
         return Piece{reinterpret_cast<const void*>(uintptr_t(node)), nullptr, hash, {node, node, node + 1, node + 1}};

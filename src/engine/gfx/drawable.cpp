@@ -1,6 +1,7 @@
 #include "engine/gfx/drawable.h"
 
 #include <algorithm>
+#include <cstring>
 #include <typeinfo>
 
 #include "engine/core/world.h"
@@ -85,8 +86,15 @@ std::vector<PlacedNode> canvasDrawOrder() {
 }
 
 Appearance& Appearance::bytes(const void* data, size_t size) {
-    for (size_t at = 0; at < size; ++at) hash_ = (hash_ ^ static_cast<const uint8_t*>(data)[at]) * 0x100000001B3;
-    return *this;
+    const auto* at = static_cast<const uint8_t*>(data);
+    for (; size > kWord; at += kWord, size -= kWord) {
+        uint64_t word = 0;
+        std::memcpy(&word, at, kWord);
+        mix(word, kWord);
+    }
+    uint64_t word = 0;
+    if (size > 0) std::memcpy(&word, at, size);
+    return mix(word, size);
 }
 
 Appearance& Appearance::add(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -22,7 +23,13 @@ public:
     template <class T>
         requires std::is_trivially_copyable_v<T>
     Appearance& add(const T& value) {
-        return bytes(&value, sizeof value);
+        if constexpr (sizeof value > kWord) {
+            return bytes(&value, sizeof value);
+        } else {
+            uint64_t word = 0;
+            std::memcpy(&word, &value, sizeof value);
+            return mix(word, sizeof value);
+        }
     }
     Appearance& add(std::string_view text);
     // Its pixels too, which update() replaces.
@@ -36,7 +43,16 @@ public:
     uint64_t value() const { return hash_; }
 
 private:
+    static constexpr size_t kWord = sizeof(uint64_t);
+
     Appearance& bytes(const void* data, size_t size);
+    // Eight bytes at a time, each step a bijection of the sum so far, which the count of bytes keeps apart from a
+    // shorter value's.
+    Appearance& mix(uint64_t word, size_t size) {
+        hash_ = (hash_ ^ word ^ uint64_t(size) << 59) * 0x9E3779B97F4A7C15;
+        hash_ ^= hash_ >> 29;
+        return *this;
+    }
 
     uint64_t hash_ = 0xCBF29CE484222325;
 };
