@@ -136,9 +136,8 @@ void FreeChipListItem::Set(int kind) {
         case Kind::VIDEO: view.setText("Label_Title_", tr(STRING_NUMBER::WORD_FREE_CHIP_VIDEO_EXPLAIN)); break;
         case Kind::INSTALL: view.setText("Label_Title_", tr(STRING_NUMBER::WORD_FREE_CHIP_INSTALL_EXPLAIN)); break;
         case Kind::PUSHALARM: break;
-        // The two walls are told apart by their digit, set off from the words.
-        case Kind::TAPJOY: view.setText("Label_Title_", tr(STRING_NUMBER::FREE_REFILL) + " 1"); break;
-        case Kind::TNK: view.setText("Label_Title_", tr(STRING_NUMBER::FREE_REFILL) + " 2"); break;
+        case Kind::TAPJOY: view.setText("Label_Title_", tr(STRING_NUMBER::FREE_REFILL) + "1"); break;
+        case Kind::TNK: view.setText("Label_Title_", tr(STRING_NUMBER::FREE_REFILL) + "2"); break;
     }
     markDone(false);
     view.hide("Label_Count_");

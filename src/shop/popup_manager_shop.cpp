@@ -38,14 +38,9 @@ void PopupManager::Show_RandomBox_Store() {
     sharedWindow<Panel_Shop_Korean>().Show(Panel_Shop_Korean::kRandomBoxTab);
 }
 
-// The free chips are a tab of both windows, so they open in the window that the shop itself opens.
+// The free-chip list's way to the shop opens the Korean window in every edition, as the piggy bank's and the random
+// boxes' do; only the general store entry and a notice look at the edition.
 void PopupManager::Show_FreeChip() {
-    if (opensWorldShop()) {
-        Panel_Shop_World& world = sharedWindow<Panel_Shop_World>();
-        world.Show(kFirstTab);
-        world.OnOff_Tap(Panel_Shop_World::kFreeChipTab);
-        return;
-    }
     sharedWindow<Panel_Shop_Korean>().Show(Panel_Shop_Korean::kFreeChipTab);
 }
 

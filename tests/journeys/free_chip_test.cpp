@@ -21,6 +21,7 @@
 #include "purchase/panel_free_chip.h"
 #include "purchase/shop_free_chip.h"
 #include "shop/panel_shop_korean.h"
+#include "shop/panel_shop_world.h"
 #include "social/buddy_manager.h"
 
 namespace zelk::test {
@@ -135,47 +136,57 @@ TEST(FreeChipList, RowsOfWhatTheServerSwitchedOffAreHidden) {
     EXPECT_FALSE(game.sees("0003"));
 }
 
-// The row of the offer walls and a notice's way to the free chips open the free-chip tab of whichever window the
-// shop opens: the world window only for Selvar on the Apple store.
-TEST(FreeChipList, TheWallsRowAndANoticeOpenTheFreeChipTabOfTheShopThatOpens) {
+// The row of the offer walls opens the Korean window on its free-chip tab in every edition, the world shop's too; a
+// notice's way to the free chips opens the free-chip tab of whichever window the shop opens: the world window only for
+// Selvar on the Apple store.
+TEST(FreeChipList, TheWallsRowOpensTheKoreanShopAndANoticeTheShopThatOpens) {
     const std::pair<CLIENT_TYPE, OPEN_MARKET_TYPE> editions[] = {{CLIENT_TYPE::KOREAN, OPEN_MARKET_TYPE::M_ANDROID},
                                                                  {CLIENT_TYPE::ASIA, OPEN_MARKET_TYPE::M_ANDROID},
                                                                  {CLIENT_TYPE::Selvar, OPEN_MARKET_TYPE::M_ANDROID},
                                                                  {CLIENT_TYPE::Selvar, OPEN_MARKET_TYPE::M_IOS}};
-    const std::pair<const char*, std::function<void(Journey&)>> routes[] = {
+    struct Route {
+        const char* name;
+        std::function<void(Journey&)> take;
+        bool followsTheEdition;
+    };
+    const Route routes[] = {
         {"the walls row",
          [](Journey& game) {
              openList(game);
              game.tap("0003/BTN_Open");
-         }},
+         },
+         false},
         {"a notice",
          [](Journey& game) {
              game.reachLobby();
              openLobbyWindow(PANEL_INDEX::STORE_AD);
-         }},
+         },
+         true},
     };
     for (const auto& [edition, market] : editions) {
-        for (const auto& [route, take] : routes) {
-            SCOPED_TRACE(std::string(route) + ", edition " + std::to_string(toInt(edition)) + ", market " +
+        for (const Route& route : routes) {
+            SCOPED_TRACE(std::string(route.name) + ", edition " + std::to_string(toInt(edition)) + ", market " +
                          std::to_string(toInt(market)));
             Journey game({.edition = edition, .market = market});
-            take(game);
-            if (edition == CLIENT_TYPE::Selvar && market == OPEN_MARKET_TYPE::M_IOS) {
+            route.take(game);
+            if (route.followsTheEdition && edition == CLIENT_TYPE::Selvar && market == OPEN_MARKET_TYPE::M_IOS) {
                 game.expect("Panel_Shop_World_");
                 EXPECT_TRUE(game.sees("Page_Shop_2")) << "the world window's free-chip tab";
                 EXPECT_FALSE(isWindowOpen<Panel_Shop_Korean>());
             } else {
                 game.expect("Page_Shop_4/AD_0");
                 EXPECT_TRUE(isWindowOpen<Panel_Shop_Korean>());
+                EXPECT_FALSE(isWindowOpen<Panel_Shop_World>());
             }
             EXPECT_FALSE(isWindowOpen<Panel_FreeChip>());
         }
     }
 }
 
-TEST(FreeChipList, TheTwoWallsAreNumberedApartFromTheirWords) {
-    for (const auto& [language, tapjoy, tnk] : {std::tuple{LANGUAGE_TYPE::KOREAN, "무료 충전 1", "무료 충전 2"},
-                                                {LANGUAGE_TYPE::ENGLISH, "Free refill 1", "Free refill 2"}}) {
+// The two walls' rows are the refill word with the wall's digit right after it.
+TEST(FreeChipList, TheTwoWallsAreNumberedAfterTheirWord) {
+    for (const auto& [language, tapjoy, tnk] : {std::tuple{LANGUAGE_TYPE::KOREAN, "무료 충전1", "무료 충전2"},
+                                                {LANGUAGE_TYPE::ENGLISH, "Free refill1", "Free refill2"}}) {
         Journey game({.language = language});
         openList(game);
         EXPECT_EQ(game.text("00/Label_Title_"), tapjoy);
