@@ -260,8 +260,7 @@ void FriendListWindow::Refesh_BuddyInfo() {
         row->BuddyInfo_ = *held;
         row->RefreshData();
     }
-    // Every 30 s the presence comes again: the rows take their new order, and the list stays where the player has it.
-    CoReposition(false);
+    CoReposition();
 }
 
 void FriendListWindow::Remove_BuddyInfo(uint8_t BuddyIndex) {
@@ -283,18 +282,15 @@ void FriendListWindow::Remove_BuddyInfo(uint8_t BuddyIndex) {
     CoReposition();
 }
 
-// A frame for the rows to settle, the grid in the list's order, a frame more, and the list from its top unless it keeps
-// its place. A start from the top that is still waiting is not given up for one that keeps the place.
-void FriendListWindow::CoReposition(bool fromTop) {
-    fromTop = fromTop || (reposition_.running() && repositionFromTop_);
+// A frame for the rows to settle, the grid in the list's order, a frame more, and the list from its top.
+void FriendListWindow::CoReposition() {
     reposition_.stop();
-    repositionFromTop_ = fromTop;
-    reposition_ = startRoutine([](FriendListWindow& self, bool fromTop) -> Routine {
+    reposition_ = startRoutine([](FriendListWindow& self) -> Routine {
         co_await nextFrame();
         self.layout_.find<ui::Grid>("UIGrid_BuddyItem_")->reposition();
         co_await nextFrame();
-        if (fromTop) self.layout_.find<ui::ScrollView>("UIScrollView_")->resetPosition();
-    }(*this, fromTop));
+        self.layout_.find<ui::ScrollView>("UIScrollView_")->resetPosition();
+    }(*this));
 }
 
 void FriendListWindow::Detail_Time_Update() {

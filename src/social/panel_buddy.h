@@ -84,10 +84,9 @@ public:
 private:
     bool active() const { return node().activeInHierarchy(); }
     void addRow(const BuddyInfo& info);
-    void CoReposition(bool fromTop = true);
+    void CoReposition();
 
     RoutineHandle reposition_;
-    bool repositionFromTop_ = true;
 };
 
 // What the player can do with one buddy: chat, follow to the table, see the profile, send a gift, delete; or answer a

@@ -155,8 +155,9 @@ TEST_F(BuddyWindow, ASingleChangeRedrawsItsRowOfflineInPlaceUntilTheNextPresence
     EXPECT_NE(caption().find("(3/30)"), std::string::npos);
 }
 
-// The presence list comes every 30 s: it puts the rows in their order, but the player stays where he scrolled to.
-TEST_F(BuddyWindow, APresenceListSortsTheRowsAndKeepsThePlayersPlaceInTheList) {
+// The presence list comes every 30 s: it puts the rows in their order and shows the list from its top again, as a row
+// that comes or goes does.
+TEST_F(BuddyWindow, APresenceListSortsTheRowsAndShowsTheListFromItsTop) {
     // Two pages of the list, ten buddies each.
     for (uint8_t first : {1, 11}) {
         std::vector<BUDDY_DATA> page;
@@ -173,9 +174,10 @@ TEST_F(BuddyWindow, APresenceListSortsTheRowsAndKeepsThePlayersPlaceInTheList) {
 
     presence({{.BuddyIndex_ = 2, .LoginStatus_ = 1, .GameType_ = 8}});
     EXPECT_EQ(shown().front(), "2:LOBBY");
-    EXPECT_EQ(list.amount(), place);
+    EXPECT_EQ(list.amount().y, 0.0f);
 
-    // A row that comes or goes starts the list from its top again.
+    list.scrollToEnd();
+    ASSERT_EQ(list.amount(), place);
     manager.Receive_BuddyCancelFrom({.BuddyIndex_ = 7});
     world.run(0.1);
     EXPECT_EQ(list.amount().y, 0.0f);
