@@ -386,16 +386,28 @@ SeatInfo_HD& placeWidget(int place) {
     return *ui::findVisible(fmt::format("Seat_{}", place))->get<SeatInfo_HD>();
 }
 
+// Every place a winner of the same amount, its hand named, as at a pot split nine ways.
+void winAtEveryPlace() {
+    for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
+        placeWidget(place).SetPedigreeText(tr(STRING_NUMBER::WORD_TWO_PAIR));
+        placeWidget(place).PlayWinner();
+        placeWidget(place).SetResultChipText(0, 1'240'000);
+    }
+}
+
+// The longest of the blinds' words over every place.
+void sayAtEveryPlace() {
+    for (int place = 0; place < PlayManager_HD::kSeatCount; ++place)
+        placeWidget(place).SetStatus(static_cast<int>(STRING_NUMBER::WORD_SMALL_BLIND));
+}
+
 // A winner's amount floats up from above his picture, never over it, and stays on the screen, at every place and
 // on either screen shape.
 TEST(HoldemJourney, TheAmountsWonRiseClearOfTheFaces) {
     for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
         HoldemGame game({.screen = screen});
         fillEveryPlace(game);
-        for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
-            placeWidget(place).SetPedigreeText("Q, 2 Two Pair");
-            placeWidget(place).SetResultChipText(0, 1'240'000);
-        }
+        winAtEveryPlace();
         for (const double at : {0.05, 2.4}) {
             game.wait(at == 0.05 ? at : at - 0.05);
             for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
@@ -461,8 +473,7 @@ TEST(HoldemJourney, EveryPlacesWordLeavesItsLevelInSight) {
         game.sitDown();
         game.buyIn();
         fillEveryPlace(game);
-        for (int place = 0; place < PlayManager_HD::kSeatCount; ++place)
-            placeWidget(place).SetStatus(static_cast<int>(STRING_NUMBER::WORD_SMALL_BLIND));
+        sayAtEveryPlace();
         game.wait(0.3);
         for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
             const std::string seat = fmt::format("Seat_{}", place);
@@ -552,21 +563,6 @@ TEST_P(Shots, Holdem) {
     game.shot("holdem_winner", 0.9);
 }
 
-// Every place a winner, as at a pot split nine ways: each amount rising from above its picture, over the winner's
-// frame.
-TEST_P(Shots, HoldemAmountsWon) {
-    HoldemGame game(inLanguage());
-    game.sitDown();
-    game.buyIn();
-    fillEveryPlace(game);
-    for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
-        placeWidget(place).SetPedigreeText(tr(STRING_NUMBER::WORD_TWO_PAIR));
-        placeWidget(place).PlayWinner();
-        placeWidget(place).SetResultChipText(0, 1'240'000);
-    }
-    game.shot("holdem_amounts_won", 1.2);
-}
-
 // The player wins a hand that takes him to the next level: the fanfare's words over the own seat as the pot arrives.
 TEST_P(Shots, HoldemLevelUp) {
     HoldemGame game(inLanguage());
@@ -627,15 +623,19 @@ TEST_P(Shots, HoldemShowCards) {
     game.shot("holdem_shown_first", 1.2);
 }
 
-// Every place with the longest of the blinds' words over it.
-TEST_P(Shots, HoldemEveryPlacesWord) {
+// Every place taken: first with the longest of the blinds' words over each, then each a winner, as at a pot split
+// nine ways, every amount rising from above its picture over the winner's frame.
+TEST_P(Shots, HoldemEveryPlace) {
     HoldemGame game(inLanguage());
     game.sitDown();
     game.buyIn();
     fillEveryPlace(game);
-    for (int place = 0; place < PlayManager_HD::kSeatCount; ++place)
-        placeWidget(place).SetStatus(static_cast<int>(STRING_NUMBER::WORD_SMALL_BLIND));
+    sayAtEveryPlace();
     game.shot("holdem_every_word", 0.5);
+    // The words are gone 2.4 s after they came.
+    game.wait(2);
+    winAtEveryPlace();
+    game.shot("holdem_amounts_won", 1.2);
 }
 
 // Every seat holds a pair, so nobody folds, and the showdown shows every hand with its name.
