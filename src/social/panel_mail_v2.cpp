@@ -21,7 +21,6 @@
 #include "lobby/menu/contact_operators.h"
 #include "social/mail_info_manager.h"
 #include "social/panel_mail_detail.h"
-#include "ui/button.h"
 #include "ui/grid.h"
 #include "ui/label.h"
 #include "ui/layout.h"
@@ -369,10 +368,6 @@ void Panel_Mail_V2::drawTabs() {
     }
     layout.setText("Label_AllDelete_",
                    tr(TapMail == TAP_MAIL_USER ? STRING_NUMBER::WORD_DELETE_ALL : STRING_NUMBER::MAIL_ALL_DELETE));
-    // A tab with nothing that the button would take offers it greyed: messages to delete, or presents it collects.
-    const bool anything =
-        TapMail == TAP_MAIL_USER ? tabCount(TapMail) > 0 : !mailsCollectedByAll(tabList(TapMail)).empty();
-    layout.find<ui::Button>("BTN_AllDeleteMail")->setEnabled(anything);
     FirebaseAnalyticsManager::GetInst()->FirebaseLogEvent(std::string(kEvents[static_cast<size_t>(TapMail)]));
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/enums/reward_type.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
@@ -14,7 +15,6 @@
 #include "social/panel_mail_detail.h"
 #include "social/panel_mail_to_user.h"
 #include "social/panel_mail_v2.h"
-#include "ui/button.h"
 #include "ui/inspect.h"
 
 namespace zelk::test {
@@ -77,8 +77,20 @@ TEST(MailboxJourney, CollectingEverythingTakesTheChipsLeavesTheCardAndListsWhatI
     EXPECT_EQ(game.server().session().account().chips, chipsBefore + 2500);
     EXPECT_EQ(UserInfoManager::Instance().Chip_, chipsBefore + 2500);
     EXPECT_FALSE(game.sees("Item_AllDelete_Detail_2"));
-    EXPECT_FALSE(game.expect("BTN_AllDeleteMail").get<ui::Button>()->enabled())
-        << "a card is not collected with the rest, so nothing is left for the button";
+    // A card is not collected with the rest: the button still answers, with its click and nothing more.
+    sharedWindow<Panel_AllDelete_Detail>().OnBTN_Exit();
+    game.wait(0.5);
+    const size_t deletes = game.sent<CS_DELETE_MAIL>().size();
+    int clicks = 0;
+    SoundManager::Instance().played.connect(sharedWindow<Panel_Mail_V2>(), [&clicks](SOUND_NUMBER sound) {
+        if (sound == SOUND_NUMBER::CLICK) ++clicks;
+    });
+    game.tap("BTN_AllDeleteMail");
+    game.wait(0.5);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(game.sent<CS_DELETE_MAIL>().size(), deletes);
+    EXPECT_EQ(mails().MailList_ETC.size(), 1u);
+    SoundManager::Instance().played.disconnect(sharedWindow<Panel_Mail_V2>());
 }
 
 TEST(MailboxJourney, CollectingEverythingListsOnlyWhatTheServerGave) {
@@ -97,7 +109,6 @@ TEST(MailboxJourney, CollectingEverythingListsOnlyWhatTheServerGave) {
     game.tap("BTN_AllDeleteMail");
     game.expect("Panel_AllDelete_Detail_/Grid_/Item_AllDelete_Detail_0", 20);
     EXPECT_TRUE(mails().MailList_ETC.empty()) << "a refused mail goes all the same";
-    EXPECT_FALSE(game.expect("BTN_AllDeleteMail").get<ui::Button>()->enabled()) << "an empty tab";
     EXPECT_EQ(game.text("Item_AllDelete_Detail_0/Label_MailType_"), welcome);
     EXPECT_FALSE(game.sees("Item_AllDelete_Detail_1"));
 }

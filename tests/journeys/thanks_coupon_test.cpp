@@ -71,10 +71,12 @@ TEST(ThanksCouponJourney, APasteThatFailsTheRulesOrANumberInTheBookSendsNothingF
     Journey game;
     game.reachLobby();
     openBook(game);
-    // An empty book has nothing to delete.
+    // Deleting asks even when the book is empty, and leaves it empty.
     game.tap("BTN_Coupon_DeleteAll");
-    game.wait(0.3);
-    EXPECT_FALSE(PopupManager::GetInst()->IsShowPopup());
+    game.expect(tr(STRING_NUMBER::WANT_TO_DELETE));
+    game.tap("Panel_Popup_/BTN_OK");
+    game.expect("Empty_");
+    EXPECT_EQ(Thanks_CouponManager_ETC::Instance().ListCount(), 0);
     game.tap("BTN_Coupon_Add");
     // Fifteen characters do nothing at all.
     paste(game, "ABCDEFGHIJKLMNO");
@@ -105,8 +107,8 @@ TEST(ThanksCouponJourney, APasteThatFailsTheRulesOrANumberInTheBookSendsNothingF
     game.expect("Empty_");
     EXPECT_EQ(Thanks_CouponManager_ETC::Instance().ListCount(), 0);
     game.tap("BTN_Coupon_DeleteAll");
-    game.wait(0.3);
-    EXPECT_FALSE(PopupManager::GetInst()->IsShowPopup()) << "nothing left to delete";
+    game.expect(tr(STRING_NUMBER::WANT_TO_DELETE));
+    game.tap("Panel_Popup_/BTN_Cancel");
 }
 
 TEST(ThanksCouponJourney, WithoutUsesLeftNothingIsSentAndARowIsDeletedWithoutTheServer) {

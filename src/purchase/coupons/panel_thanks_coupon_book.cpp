@@ -18,7 +18,6 @@
 #include "platform/device.h"
 #include "purchase/coupons/thanks_coupon_data_list.h"
 #include "purchase/coupons/thanks_coupon_manager_etc.h"
-#include "ui/button.h"
 #include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/scroll_view.h"
@@ -173,10 +172,7 @@ void Panel_ThanksCouponBook::refresh() {
 void Panel_ThanksCouponBook::Refresh() {
     Refresh_Usable_Count();
     ThanksCouponListView_.Init();
-    // An empty book has nothing to delete, so it asks nothing.
-    const bool empty = coupons().ListCount() == 0;
-    view().show("Empty_", empty);
-    view().find<ui::Button>("BTN_Coupon_DeleteAll")->setEnabled(!empty);
+    view().show("Empty_", coupons().ListCount() == 0);
 }
 
 void Panel_ThanksCouponBook::Refresh_Usable_Count() {
