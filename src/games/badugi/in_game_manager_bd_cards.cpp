@@ -384,8 +384,6 @@ Routine InGameManager_BD::EM_GameResult(SC_BD_GAME_RESULT result) {
     }
     co_await seconds(kBetweenWinners);
     BetManager_BD_->PushUsingChip_All();
-    // The pot has gone to the winners, and its amount with it.
-    shownPot_ = 0;
     // The seats show their new levels once the pot has gone.
     celebrateLevelUps();
     drawn_.clear();

@@ -428,8 +428,6 @@ Routine InGameManager_PK::EM_GameResult(SC_PK_GAME_RESULT result) {
     }
     co_await seconds(kBetweenWinners);
     BetManager_PK_->PushUsingChip_All();
-    // The pot has gone to the winners, and its amount with it.
-    shownPot_ = 0;
     // The seats show their new levels and what the hand brought once the pot has gone.
     celebrateLevelUps();
     drawn_.clear();

@@ -512,7 +512,7 @@ TEST_F(BadugiController, EachGameCountsOnceTowardTheInvitation) {
 }
 
 // The winners' fanfare is given five seconds before the pot goes to them.
-// The pot's amount stays in sight until its chips have flown, and then reads 0 while the result shows.
+// The pot's amount stays in sight while the result shows, and reads 0 once the table is cleared.
 TEST_F(BadugiController, ThePotGoesToTheWinnerFiveSecondsAfterTheFanfare) {
     const auto potShown = [this] { return table.node().find("PotNumber")->get<Number_PK>()->number(); };
     receive(syncOf(READY_TIME));
@@ -531,8 +531,10 @@ TEST_F(BadugiController, ThePotGoesToTheWinnerFiveSecondsAfterTheFanfare) {
     world.run(0.4);
     EXPECT_FALSE(won.empty());
     world.run(0.5);
+    EXPECT_EQ(potShown(), 200);
+    // The table is cleared 2 s after the money and levels, and the pot with it.
+    world.run(2.1);
     EXPECT_EQ(potShown(), 0);
-    EXPECT_TRUE(play.isGamePlay(kMe));
 }
 
 // The first cards go round from the lead seat to the seats that paid the ante, one each 0.15 s; a player who sits out

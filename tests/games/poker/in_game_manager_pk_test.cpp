@@ -257,8 +257,8 @@ TEST_F(SevenCardController, ACallTakenBackBeforeItGoesOpensTheButtons) {
     EXPECT_TRUE(table.InGameControls_PK_->isActionShown());
 }
 
-// Once the pot has gone, another seat's new level rises over it and the seats take their levels, and the pot reads 0;
-// the own hand that lost more than it got back groans.
+// Once the pot has gone, another seat's new level rises over it and the seats take their levels; the own hand that
+// lost more than it got back groans. The pot's amount stays while the result shows, and reads 0 once the table clears.
 TEST_F(SevenCardController, TheResultBringsLevelsAfterThePotAndTheOwnLossGroans) {
     const std::vector<SOUND_NUMBER>& heard = listen();
     receive(syncOf(READY_TIME));
@@ -284,11 +284,14 @@ TEST_F(SevenCardController, TheResultBringsLevelsAfterThePotAndTheOwnLossGroans)
     for (int step = 0; step < 100 && play.GetLevel(kOther) == before; ++step) world.run(0.1);
     EXPECT_EQ(play.GetLevel(kOther), before + 1);
     world.run(0.1);
-    EXPECT_EQ(potShown(), 0);
+    EXPECT_EQ(potShown(), 200);
     EXPECT_TRUE(play.isGamePlay(kMe));
     EXPECT_EQ(std::ranges::count(heard, SOUND_NUMBER::MAN_ANGRY1), 1);
     const auto floats = popupLayer(PopupLayer::Effects).allInChildren<ui::Label>();
     EXPECT_TRUE(std::ranges::any_of(floats, [](const Ref<ui::Label>& label) { return label->text() == "Level UP!!"; }));
+    // The table is cleared 2 s later, and the pot with it.
+    world.run(2.1);
+    EXPECT_EQ(potShown(), 0);
 }
 
 // The bar of the own choice runs the time the server gives less the deal's six seconds; five seconds give none.
