@@ -54,29 +54,28 @@ TEST(SolidParts, LeaveOutTheOnePixelThatDiffers) {
     const auto inside = [](const Rect& part, int x, int y) {
         return part.contains({(float(x) + 0.5f) / kWidth, 1 - (float(y) + 0.5f) / kHeight});
     };
+    const auto partsOf = [](const Image& image) {
+        SolidParts parts(image.width, image.height);
+        parts.add(image);
+        return parts;
+    };
     for (const int x : {0, 1, 6, 7, 8, 33, 64, 65, 66}) {
         SCOPED_TRACE(x);
         const int y = 17;
         Image opaque(kWidth, kHeight);
         for (size_t at = 3; at < opaque.rgba.size(); at += 4) opaque.rgba[at] = 255;
-        SolidParts whole(kWidth, kHeight);
-        whole.add(opaque);
-        EXPECT_TRUE(inside(whole.opaque(), x, y));
+        EXPECT_TRUE(inside(partsOf(opaque).opaque(), x, y));
         opaque.pixel(x, y)[3] = 254;
-        SolidParts notQuite(kWidth, kHeight);
-        notQuite.add(opaque);
+        const SolidParts notQuite = partsOf(opaque);
         EXPECT_FALSE(notQuite.opaque().empty());
         EXPECT_FALSE(inside(notQuite.opaque(), x, y));
         EXPECT_TRUE(notQuite.clear().empty());
 
         Image clear(kWidth, kHeight);
-        SolidParts nothing(kWidth, kHeight);
-        nothing.add(clear);
-        EXPECT_TRUE(inside(nothing.clear(), x, y));
+        EXPECT_TRUE(inside(partsOf(clear).clear(), x, y));
         // Colour without alpha is added by the blending, so it is not clear.
         clear.pixel(x, y)[0] = 1;
-        SolidParts tinted(kWidth, kHeight);
-        tinted.add(clear);
+        const SolidParts tinted = partsOf(clear);
         EXPECT_FALSE(inside(tinted.clear(), x, y));
         EXPECT_TRUE(tinted.opaque().empty());
     }

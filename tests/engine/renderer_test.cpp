@@ -274,6 +274,18 @@ protected:
         ASSERT_TRUE(test::windowCornerShows(picture_, 16));
     }
 
+    using Frames = std::vector<std::pair<std::string_view, std::function<void()>>>;
+
+    // Makes each change in turn, and after each compares the window with a whole redraw.
+    void expectEachShownAsIfDrawnWhole(const Frames& frames) {
+        for (const auto& [change, make] : frames) {
+            SCOPED_TRACE(change);
+            make();
+            show();
+            ASSERT_NO_FATAL_FAILURE(expectShownAsIfDrawnWhole());
+        }
+    }
+
     static Rect square(glm::ivec2 centre, int side) {
         return Rect::centred(Vec2(side) / screen().density(), canvasAt(centre));
     }
@@ -372,7 +384,7 @@ TEST_F(WindowRendering, WhatLiesStillBeneathIsShownAsIfDrawnWhole) {
     addPainting([&](DrawList& list) { list.fill(Rect::centred(canvas, {}), {Color::rgb(kBlue).withAlpha(0.3f)}); });
     addPainting([&](DrawList& list) { list.fill(square({13, 3}, twinkle), {Color::rgb(0xFFE000).withAlpha(0.8f)}); });
 
-    const std::vector<std::pair<std::string_view, std::function<void()>>> frames{
+    const Frames frames{
         {"the halo pulses", [&] { haloAlpha = 0.8f; }},
         {"and again", [&] { haloAlpha = 0.7f; }},
         {"a mote moves beneath it as it pulses",
@@ -407,13 +419,8 @@ TEST_F(WindowRendering, WhatLiesStillBeneathIsShownAsIfDrawnWhole) {
         show();
     }
     for (int round = 0; round < 3; ++round) {
-        for (const auto& [change, make] : frames) {
-            SCOPED_TRACE(change);
-            SCOPED_TRACE(round);
-            make();
-            show();
-            ASSERT_NO_FATAL_FAILURE(expectShownAsIfDrawnWhole());
-        }
+        SCOPED_TRACE(round);
+        ASSERT_NO_FATAL_FAILURE(expectEachShownAsIfDrawnWhole(frames));
         mote = {2, 2};
         twinkle = 2 + round % 2;
     }
@@ -440,7 +447,7 @@ TEST_F(WindowRendering, WhatChangesUnderAnOpaquePictureShowsWhenItGoes) {
         haloAlpha = 0.5f + 0.1f * float(frame % 2);
         show();
     }
-    const std::vector<std::pair<std::string_view, std::function<void()>>> frames{
+    const Frames frames{
         {"the halo pulses", [&] { haloAlpha = 0.8f; }},
         {"what is hidden changes as the halo pulses",
          [&] {
@@ -456,12 +463,7 @@ TEST_F(WindowRendering, WhatChangesUnderAnOpaquePictureShowsWhenItGoes) {
         SCOPED_TRACE(turn);
         coverNode.setEuler({0, 0, turn});
         show();
-        for (const auto& [change, make] : frames) {
-            SCOPED_TRACE(change);
-            make();
-            show();
-            ASSERT_NO_FATAL_FAILURE(expectShownAsIfDrawnWhole());
-        }
+        ASSERT_NO_FATAL_FAILURE(expectEachShownAsIfDrawnWhole(frames));
         hidden = kGreen;
         EXPECT_FALSE(show());
         covered = false;
@@ -490,7 +492,7 @@ TEST_F(WindowRendering, WhatAnOpaquePictureCoversIsDrawnFromIt) {
         glowAlpha = 0.5f + 0.1f * float(frame % 2);
         show();
     }
-    const std::vector<std::pair<std::string_view, std::function<void()>>> frames{
+    const Frames frames{
         {"the glow moves over the cover", [&] { glow = {6, 6}; }},
         {"and across its edge", [&] { glow = {11, 8}; }},
         {"and pulses there", [&] { glowAlpha = 0.8f; }},
@@ -506,12 +508,7 @@ TEST_F(WindowRendering, WhatAnOpaquePictureCoversIsDrawnFromIt) {
         SCOPED_TRACE(turn);
         coverNode.setEuler({0, 0, turn});
         show();
-        for (const auto& [change, make] : frames) {
-            SCOPED_TRACE(change);
-            make();
-            show();
-            ASSERT_NO_FATAL_FAILURE(expectShownAsIfDrawnWhole());
-        }
+        ASSERT_NO_FATAL_FAILURE(expectEachShownAsIfDrawnWhole(frames));
         underAlpha = 0.4f;
         glow = {3, 3};
     }
