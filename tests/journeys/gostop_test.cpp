@@ -219,9 +219,11 @@ TEST(GoStopJourney, APlayOntoTwoUnlikeCardsAsksForOneABombLeavesPlaceholdersAndA
 }
 
 // The table's cards are drawn by its camera over a table painted on the canvas. On either screen shape each floor place
-// lies on the place painted for it, the piles over their tags and the own hand on its bar.
+// lies on the place painted for it, the piles over their tags and the own hand on its bar, whose top meets the table
+// as it does at 16:9, with no band of the room between them.
 TEST(GoStopJourney, OnEitherScreenShapeTheCardsLieWhereTheTableIsPaintedForThem) {
     std::vector<Vec2> tagOffsets;
+    std::vector<float> barUnderTable;
     for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
         SCOPED_TRACE(fmt::format("{} x {}", shape.width, shape.height));
         GoStopGame game({.screen = shape});
@@ -248,11 +250,17 @@ TEST(GoStopJourney, OnEitherScreenShapeTheCardsLieWhereTheTableIsPaintedForThem)
         // The tag stands where it stands at 16:9 from its pile, in canvas units.
         tagOffsets.push_back((tag - ribbons) / density);
         ASSERT_TRUE(bar);
+        const engine::Rect barRect = bar->get<ui::Sprite>()->rect();
+        const auto barPoint = [&](float y) { return engine::screenPointOf(*bar, Vec3(barRect.at({0.5f, y}), 0)); };
         const Vec2 hand = engine::screenPointOf(*GoStopGame::view().node().find("Hand"));
-        EXPECT_NEAR(hand.y, engine::screenPointOf(*bar).y, 40 * density) << "the hand on its bar";
+        EXPECT_NEAR(hand.y, barPoint(0.5f).y, 40 * density) << "the hand on its bar";
+        EXPECT_NEAR(barPoint(0).y, 0, 1) << "the bar on the bottom edge";
+        const Vec2 table = engine::screenPointOf(*GoStopGame::view().node().find("Table_0"));
+        barUnderTable.push_back((barPoint(1).y - table.y) / density);
     }
     ASSERT_EQ(tagOffsets.size(), 2u);
     EXPECT_LT(glm::distance(tagOffsets[0], tagOffsets[1]), 2) << "the ribbons' tag under its pile";
+    EXPECT_NEAR(barUnderTable[0], barUnderTable[1], 2) << "the bar's top as far under the table as at 16:9";
 }
 
 TEST(GoStopJourney, AnEmoticonSentShowsOverTheOwnSeat) {

@@ -102,6 +102,8 @@ void TableView_GS::awake() {
     hands_[0] = table.find("AnotherHand");
     hands_[1] = table.find("Hand");
     for (int side = 0; side < 2; ++side) handDepths_[side] = hands_[side]->position().z;
+    handBar_ = view_.find<ui::Sprite>("HandBar_");
+    handBarHeight_ = handBar_->size().y;
     fitToScreen();
 }
 
@@ -110,13 +112,15 @@ void TableView_GS::fitToScreen() {
     const float grown = fittedTo_.canvas().y / engine::kDesignCanvas.y;
     const float halfAngle = std::atan(std::tan(glm::radians(fieldOfView_ / 2)) * grown);
     TableCamera_->fieldOfView = glm::degrees(2 * halfAngle);
-    // A table unit is 100 on the canvas; each edge moves by half of what the canvas grew.
+    // A table unit is 100 on the canvas; each edge moves by half of what the canvas grew. The own bar takes up what
+    // opened under the table, so that no empty band stands between them, and the own hand moves half as far.
     const float edges = (fittedTo_.canvas().y - engine::kDesignCanvas.y) / 2 / 100;
     for (int side = 0; side < 2; ++side) {
         Vec3 at = hands_[side]->position();
-        at.z = handDepths_[side] + (side == 0 ? edges : -edges);
+        at.z = handDepths_[side] + (side == 0 ? edges : -edges / 2);
         hands_[side]->setPosition(at);
     }
+    handBar_->setSize({handBar_->size().x, handBarHeight_ + edges * 100});
     placeEffectAnchors();
 }
 

@@ -10,6 +10,7 @@
 #include "games/gostop/view/seat_info_gs.h"
 #include "games/gostop/view/table_card_gs.h"
 #include "ui/layout.h"
+#include "ui/sprite.h"
 
 namespace zelk {
 
@@ -123,7 +124,8 @@ private:
     void awake() override;
     void lateUpdate() override;
     // On a screen narrower than 16:9 the canvas grows above and below the table: the camera sees as much more, so that
-    // the cards lie on the places painted for them, and the two hands keep to the top and bottom edges.
+    // the cards lie on the places painted for them. The other's hand keeps to the top edge; the own hand bar grows
+    // down from under the table to the bottom edge, and the own hand keeps to the middle of it.
     void fitToScreen();
 
     ui::Layout view_;
@@ -131,6 +133,8 @@ private:
     float fieldOfView_ = 0;
     Ref<Node> hands_[2];
     float handDepths_[2] = {};
+    Ref<ui::Sprite> handBar_;
+    float handBarHeight_ = 0;
 };
 
 }  // namespace zelk
