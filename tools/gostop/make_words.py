@@ -126,7 +126,7 @@ def goes():
     for count in range(1, 11):
         backdrop = badge(92, RED, RED_DARK)
         body = backdrop + lettering(f'{count}고', 70 if count < 10 else 58)
-        english = backdrop + lines((str(count), 'GO'), (72 if count < 10 else 64, 44), gap=0.02)
+        english = backdrop + lines((str(count), 'GO'), (66 if count < 10 else 60, 58), gap=0.02)
         names = [f'Icon_GO_Number_{count:02d}'] + (['Icon_GO_Number_010'] if count == 10 else [])
         for name in names:
             out.append(sprite(name, 200, 200, body))
