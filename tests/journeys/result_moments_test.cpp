@@ -352,6 +352,10 @@ TEST_P(Shots, BlackjackRedCardLeavesTheDealerInSight) {
     game.wait(1.2);
     const std::vector<ScreenQuad> red = cardsOnScreen(*view.AnimationBase_);
     ASSERT_EQ(red.size(), 1U);
+    // The red card's showing has one name at every table; only where it stands is the table's own.
+    const Ref<engine::Animator> showing = view.AnimationBase_->getInChildren<engine::Animator>();
+    ASSERT_TRUE(showing);
+    EXPECT_EQ(showing->clipName(), "BURN_CARD");
     const ScreenQuad& shown = red.front();
     const ScreenBox redBox{
         glm::min(glm::min(shown.corners[0], shown.corners[1]), glm::min(shown.corners[2], shown.corners[3])),

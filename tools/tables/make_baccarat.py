@@ -247,12 +247,18 @@ def card_clips():
     for name, yaw in (("TURN_1", 0), ("TURN_2", 90)):
         lines += clip(name, (0, "linear", (0, 0, 0), (0, yaw, 180), (1,)),
                       (0.25, "in", (0, 0.5, 0.1), (0, yaw, 90), (1.1,)), (0.5, "out", (0, 0, 0), (0, yaw, 0), (1,)))
-    presented = ((0, 1.2, -1.45), (UP_TILT, 0, 180), (1.25,))
-    # At Blackjack the dealer's cards lie where Baccarat shows the red card: there it stands beside the shoe.
-    beside_shoe = ((-1.85, 0.6, -1.45), (UP_TILT, 0, 180), (0.85,))
-    to_tray = (2.9, "in", (0, 0.3, -5.5), (0, 0, 180), (1,))
-    return (lines + clip("BURN_CARD", in_shoe, (0.5, "out", *presented), (2.4, "linear", *presented), to_tray)
-            + clip("BURN_CARD_BJ", in_shoe, (0.5, "out", *beside_shoe), (2.4, "linear", *beside_shoe), to_tray))
+    return lines + red_card_clips((0, 1.2, -1.45), 1.25)
+
+
+# The red card rises out of the shoe, is shown, and goes to the tray. Blackjack's animation base stands where its shoe
+# puts the red card's start at the same place, but its dealer's cards lie where Baccarat shows the red card: there it
+# is shown beside the shoe, smaller.
+def red_card_clips(shown_at, size):
+    shoe_x, shoe_z = on_table(SHOE_MOUTH)
+    in_shoe = (0, "linear", (shoe_x, 0.1, shoe_z), (0, 20, 180), (0.45,))
+    shown = (shown_at, (UP_TILT, 0, 180), (size,))
+    return clip("BURN_CARD", in_shoe, (0.5, "out", *shown), (2.4, "linear", *shown),
+                (2.9, "in", (0, 0.3, -5.5), (0, 0, 180), (1,)))
 
 
 def write(path, root, lines, attributes=""):
@@ -264,3 +270,4 @@ if __name__ == "__main__":
     write("art/baccarat/felt.svg", "svg", felt_art() + win_art(), ' xmlns="http://www.w3.org/2000/svg"')
     write("layouts/baccarat/bet_areas.xml", "layout", areas_layout())
     write("clips/table/card.xml", "clips", card_clips())
+    write("clips/blackjack/red_card.xml", "clips", red_card_clips((-1.85, 0.6, -1.45), 0.85))

@@ -44,6 +44,8 @@ public:
     bool has(std::string_view clip) const { return clips_->contains(clip); }
     float lengthOf(std::string_view clip) const { return clipNamed(clip).length; }
     const ClipSet& clips() const { return *clips_; }
+    // A card shared by several tables plays each table's clips under the same names. The current clip plays on.
+    void setClips(const ClipSet& clips) { clips_ = &clips; }
 
     // An event's listener may play another clip or change the speed; the clip then stands exactly at the event.
     Signal<const std::string&> eventRaised;

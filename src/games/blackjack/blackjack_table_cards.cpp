@@ -10,6 +10,7 @@
 #include "games/blackjack/view/dealer_bj.h"
 #include "games/blackjack/view/player_bj.h"
 #include "games/blackjack/view/table_view_bj.h"
+#include "games/common/view/card_animation.h"
 #include "ui/label.h"
 #include "ui/text/format.h"
 #include "widgets/pools/instance_manager.h"
@@ -45,6 +46,8 @@ Node& BlackjackTable::CardMakeRedCard() {
     redCard_ = InstanceManager::GetInst()->PopCard_Red();
     redCard_->setParent(*view_->AnimationBase_);
     redCard_->setPosition(Vec3(0));
+    // The dealer's cards lie where Baccarat shows the red card: here it stands beside the shoe.
+    redCard_->get<CardAnimation>()->UseClips("blackjack/red_card");
     return *redCard_;
 }
 

@@ -200,7 +200,7 @@ void BlackjackTable::announceHand(int box, int hand) {
 }
 
 Routine BlackjackTable::_Show_Burn() {
-    CardMakeRedCard().get<CardAnimation>()->Ani_Burn("BURN_CARD_BJ");
+    CardMakeRedCard().get<CardAnimation>()->Ani_Burn();
     co_await seconds(kRedCardRiseSeconds);
     playSound(SOUND_NUMBER::LAST_GAME);
     co_await seconds(kRedCardShowSeconds);

@@ -53,6 +53,7 @@ Ref<Node> CardMaker::CardMake(int shape, int number, CARD_POSITION card_pos, Vec
 
 Ref<Node> CardMaker::CardMakeRedCard() {
     Node& card = InstanceManager::GetInst()->PopCard_Red();
+    card.get<CardAnimation>()->UseClips(CardAnimation::kTableClips);
     card.setLayer(toInt(GAME_LAYER::GAME_MAIN));
     card.setParent(node());
     card.setPosition(Vec3(0));

@@ -19,7 +19,7 @@ constexpr float kFadeToZ = -4.3f;
 }  // namespace
 
 void CardAnimation::awake() {
-    Animator_ = node().find("Card")->add<engine::Animator>("table/card");
+    Animator_ = node().find("Card")->add<engine::Animator>(kTableClips);
 }
 
 void CardAnimation::lateUpdate() {
@@ -62,10 +62,14 @@ void CardAnimation::GoAnimationEnd(std::string_view Aniname) {
     play(Aniname, kClipEnd);
 }
 
-void CardAnimation::Ani_Burn(std::string_view clip) {
+void CardAnimation::Ani_Burn() {
     stopAllRoutines();
     RootPosToZero();
-    play(clip, kClipStart);
+    play("BURN_CARD", kClipStart);
+}
+
+void CardAnimation::UseClips(std::string_view clipFile) {
+    Animator_->setClips(engine::loadClips(clipFile));
 }
 
 void CardAnimation::MoveCardTo(Vec3 pos) {

@@ -20,8 +20,10 @@ public:
     void PlayAnimationToEnd(CARD_STATE card_state);
     void PlayAnimation(std::string_view Aniname, float fSpeed);
     void GoAnimationEnd(std::string_view Aniname);
-    // The red card's showing: Blackjack's clip shows it elsewhere.
-    void Ani_Burn(std::string_view clip = "BURN_CARD");
+    void Ani_Burn();
+    // The clips of the table that takes the red card: its showing clears that table's cards.
+    void UseClips(std::string_view clipFile);
+    static constexpr std::string_view kTableClips = "table/card";
 
     // These three take the card away from its clip.
     void MoveCardTo(Vec3 pos);
