@@ -68,6 +68,10 @@ bool overlap(const ui::Rect& a, const ui::Rect& b) {
 
 // The banner that names another opener lies between the road board and the raised cards, below the open timer.
 void expectOpenerBannerClear(const std::string& shot) {
+    // It has grown to its full size, as every banner of the table does.
+    const Ref<Node> grown = openTable<InGameManager>()->node().find("Banner");
+    ASSERT_TRUE(grown);
+    EXPECT_FLOAT_EQ(grown->scale().x, 1) << shot;
     const ScreenBox banner = widgetOnScreen("Banner");
     EXPECT_FALSE(banner.overlaps(widgetOnScreen("SmallBoard"))) << shot << ": the banner lies over the road board";
     const ScreenBox timer = widgetOnScreen("OpenTimer_");

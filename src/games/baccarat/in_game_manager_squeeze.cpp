@@ -35,8 +35,7 @@ constexpr Vec3 kCoverAside{-0.04f, 0, 0};
 constexpr float kCoverSeconds = 0.1f;
 
 // Below the road board and the open timer, above the raised cards.
-constexpr BannerStyle kOtherOpensBanner{
-    .position = {0, -100, 0}, .centreSeconds = 3, .colour = "banner-alert", .scale = 0.9f};
+constexpr BannerStyle kOtherOpensBanner{.position = {0, -94, 0}, .centreSeconds = 3, .colour = "banner-alert"};
 
 Vec3 raisedSpot(CARD_POSITION position) {
     const bool player = sideOf(position) == BET_AREA::BA_PLAYER;
