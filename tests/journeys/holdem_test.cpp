@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
+#include "engine/gfx/screen.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/holdem/in_game_manager_hd.h"
@@ -606,6 +607,30 @@ TEST_P(Shots, HoldemFoldAndSitOut) {
     game.tap("Panel_SitOutOption_HD_/BTN_Close");
     game.playUntil([&] { return game.sees("ImBack_Button_"); }, "the way back", 180);
     game.shot("holdem_sitting_out", 2);
+}
+
+// The show-card question stands clear of the own picture and money on either screen shape, so that the player sees
+// what is at stake while choosing.
+TEST(HoldemJourney, TheShowCardBarLeavesTheOwnPictureAndMoneyInView) {
+    for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", shape.width, shape.height));
+        HoldemGame game({.screen = shape});
+        game.sitDown();
+        game.buyIn();
+        game.tap("BTN_SitOutOption_");
+        game.tap("UIToggle_Card_Muck_");
+        game.tap("Panel_SitOutOption_HD_/BTN_Close");
+        game.stackPairsForTheNextHand("2c 7h 3c 4h 9c");
+        game.playUntil([] { return HoldemGame::table().ShowCardAsked_; }, "the show-card choice", 180);
+        game.wait(0.8);
+        const ScreenBox bar = widgetOnScreen<ui::Sprite>("ShowCard_");
+        const ScreenBox screen{{0, 0}, {static_cast<float>(shape.width), static_cast<float>(shape.height)}};
+        EXPECT_TRUE(screen.holds(bar)) << describe(bar);
+        for (const char* part : {"Seat_4/AvataBox_", "Seat_4/Label_Chip_"}) {
+            const ScreenBox box = widgetOnScreen(part);
+            EXPECT_FALSE(bar.overlaps(box)) << part << " " << describe(box) << " under " << describe(bar);
+        }
+    }
 }
 
 // With losing hands no longer mucked, the showdown asks the player what to show, and the shown card lifts.
