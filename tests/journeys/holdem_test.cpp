@@ -402,6 +402,25 @@ void sayAtEveryPlace() {
         placeWidget(place).SetStatus(static_cast<int>(STRING_NUMBER::WORD_SMALL_BLIND));
 }
 
+// The names of the strong hands, bright in a dark outline, stand on a dark pill; the weak hands' dark names on gold.
+TEST(HoldemJourney, AHandsNameStandsOnAPillItReadsOn) {
+    HoldemGame game;
+    fillEveryPlace(game);
+    SeatInfo_HD& seat = placeWidget(0);
+    for (const auto& [rank, pill] :
+         {std::pair{HandClass::ONE_PAIR, "kit/pill_gold"}, std::pair{HandClass::STRAIGHT, "kit/pill_well"},
+          std::pair{HandClass::THREE_OF_A_KIND, "kit/pill_well"}, std::pair{HandClass::TWO_PAIR, "kit/pill_gold"},
+          std::pair{HandClass::FOUR_OF_A_KIND, "kit/pill_well"}}) {
+        PokerHand_HD hand;
+        hand.m_high_rank.m_major_rank = rank;
+        hand.m_high_rank.m_minor_rank1 = 9;
+        seat.SetPedigreeText_HD(hand);
+        const Ref<Node> name = ui::findVisible("Seat_0/Pedigree_");
+        ASSERT_TRUE(name) << static_cast<int>(rank);
+        EXPECT_EQ(name->get<ui::Sprite>()->sprite(), pill) << static_cast<int>(rank);
+    }
+}
+
 // A winner's amount floats up from above his picture, never over it, and stays on the screen, at every place and
 // on either screen shape.
 TEST(HoldemJourney, TheAmountsWonRiseClearOfTheFaces) {

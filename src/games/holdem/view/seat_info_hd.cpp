@@ -506,6 +506,11 @@ void SeatInfo_HD::SetPedigreeText_HD(const PokerHand_HD& hand) {
     if (text.empty()) return SetPedigreeText("");
     if (BettingState_) BettingState_->setActive(false);
     if (Label_Pedigree_) paintPedigree(Label_Pedigree_->effects, hand.m_high_rank.m_major_rank);
+    // The bright names of the strong hands, drawn round in dark green, stand on a dark pill; the weak hands' dark
+    // names on the gold one.
+    if (const Ref<ui::Sprite> pill = Pedigree_ ? Pedigree_->get<ui::Sprite>() : nullptr)
+        pill->setSprite(hand.m_high_rank.m_major_rank >= HandClass::THREE_OF_A_KIND ? "kit/pill_well"
+                                                                                    : "kit/pill_gold");
     SetPedigreeText(text);
 }
 
