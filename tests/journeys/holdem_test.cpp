@@ -628,19 +628,24 @@ TEST_P(Shots, HoldemFoldAndSitOut) {
     game.shot("holdem_sitting_out", 2);
 }
 
+// With losing hands no longer mucked, a hand played to its showdown, where the player is asked what to show.
+void playToTheShowCardChoice(HoldemGame& game) {
+    game.sitDown();
+    game.buyIn();
+    game.tap("BTN_SitOutOption_");
+    game.tap("UIToggle_Card_Muck_");
+    game.tap("Panel_SitOutOption_HD_/BTN_Close");
+    game.stackPairsForTheNextHand("2c 7h 3c 4h 9c");
+    game.playUntil([] { return HoldemGame::table().ShowCardAsked_; }, "the show-card choice", 180);
+}
+
 // The show-card question stands clear of the own picture and money on either screen shape, so that the player sees
 // what is at stake while choosing.
 TEST(HoldemJourney, TheShowCardBarLeavesTheOwnPictureAndMoneyInView) {
     for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
         SCOPED_TRACE(fmt::format("{} x {}", shape.width, shape.height));
         HoldemGame game({.screen = shape});
-        game.sitDown();
-        game.buyIn();
-        game.tap("BTN_SitOutOption_");
-        game.tap("UIToggle_Card_Muck_");
-        game.tap("Panel_SitOutOption_HD_/BTN_Close");
-        game.stackPairsForTheNextHand("2c 7h 3c 4h 9c");
-        game.playUntil([] { return HoldemGame::table().ShowCardAsked_; }, "the show-card choice", 180);
+        playToTheShowCardChoice(game);
         game.wait(0.8);
         const ScreenBox bar = widgetOnScreen<ui::Sprite>("ShowCard_");
         const ScreenBox screen{{0, 0}, {static_cast<float>(shape.width), static_cast<float>(shape.height)}};
@@ -655,13 +660,7 @@ TEST(HoldemJourney, TheShowCardBarLeavesTheOwnPictureAndMoneyInView) {
 // With losing hands no longer mucked, the showdown asks the player what to show, and the shown card lifts.
 TEST_P(Shots, HoldemShowCards) {
     HoldemGame game(inLanguage());
-    game.sitDown();
-    game.buyIn();
-    game.tap("BTN_SitOutOption_");
-    game.tap("UIToggle_Card_Muck_");
-    game.tap("Panel_SitOutOption_HD_/BTN_Close");
-    game.stackPairsForTheNextHand("2c 7h 3c 4h 9c");
-    game.playUntil([] { return HoldemGame::table().ShowCardAsked_; }, "the show-card choice", 180);
+    playToTheShowCardChoice(game);
     game.shot("holdem_show_choice", 0.6);
     game.tap("BTN_First");
     game.shot("holdem_shown_first", 1.2);
