@@ -51,13 +51,23 @@ TEST(ResultWindow, BaccaratOpensItOnlyForARoundThePlayerBetOn) {
     EXPECT_TRUE(window.seen);
 }
 
-TEST(ResultWindow, SharedBlackjackOpensItOnlyForARoundThePlayerBetOn) {
+// Blackjack closes every round with its window, also one the player sat out, whose lines all read 0.
+TEST(ResultWindow, SharedBlackjackOpensItEveryRound) {
     BlackjackGame game(GAME_TYPE::BLACKJACK);
     Sighting window(game, [] { return BlackjackGame::table().node().find("Panel_Result_BJ_"); });
     game.bet();
     game.tap("BTN_Pass");
+    game.reach(TABLE_STATE_BJ::RESULT);
+    game.waitUntil(
+        [] {
+            const Ref<Node> total = BlackjackGame::table().node().find("Label_Total_Get_");
+            return total && total->activeInHierarchy() && total->get<ui::Label>()->text() == "0";
+        },
+        "a total of 0 in the window of a round sat out");
     game.finishRound();
-    EXPECT_FALSE(window.seen);
+    EXPECT_TRUE(window.seen);
+
+    window.seen = false;
 
     game.bet();
     game.deal("Ts Td", "Th 8c");
