@@ -38,12 +38,21 @@ private:
     std::function<Ref<Node>()> find_;
 };
 
-TEST(ResultWindow, BaccaratOpensItOnlyForARoundThePlayerBetOn) {
+// Baccarat closes every game with its window, also one the player only watched, whose lines all read 0.
+TEST(ResultWindow, BaccaratOpensItEveryRound) {
     BaccaratGame game({.shared = true});
     Sighting window(game, [] { return openTable<InGameManager>()->node().find("Panel_Result_"); });
     game.reach(TABLE_STATE::TS_RESULT);
+    game.waitUntil(
+        [] {
+            const Ref<Node> total = openTable<InGameManager>()->node().find("Label_Total_Get_");
+            return total && total->activeInHierarchy() && total->get<ui::Label>()->text() == "0";
+        },
+        "a total of 0 in the window of a game only watched");
     game.finishRound();
-    EXPECT_FALSE(window.seen);
+    EXPECT_TRUE(window.seen);
+
+    window.seen = false;
 
     game.bet("Player");
     game.deal(kBankerSevenToSix);

@@ -107,12 +107,8 @@ Routine InGameManager::_Proc_Result() {
     }
     co_await callHands();
     co_await announceWinner();
-    // Somebody who only watched has nothing to read there: the banner has named the winner.
-    if (ownTotalBet() > 0) {
-        co_await Panel_Result_->Show();
-    } else {
-        SetRvenue();
-    }
+    // Every game closes with the window, a watched one with its lines at 0.
+    co_await Panel_Result_->Show();
     Panel_ScoreBoard_New_->DrawScore();
     co_await collectCards();
 
