@@ -5,6 +5,7 @@
 #include "engine/anim/tween.h"
 #include "engine/core/log.h"
 #include "engine/core/scenes.h"
+#include "engine/gfx/drawable.h"
 #include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/pref_ui_reward_new2.h"
@@ -44,6 +45,9 @@ void Panel_MoneyAnim::awake() {
     Icons_ = view_.find("Icons_");
     for (const FlyingCurrency& currency : kFlyingCurrencies) bindCounter(currency);
     scenes().unloaded.connect(this, &Panel_MoneyAnim::breakOff);
+    // The announcement is read over every other effect, also over a reward that bursts in after it began, whose shade
+    // would leave only its banner's edges in sight.
+    node().getOrAdd<engine::DrawGroup>().order = 1;
     node().setActive(true);
 }
 
