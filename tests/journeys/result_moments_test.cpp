@@ -38,21 +38,12 @@ private:
     std::function<Ref<Node>()> find_;
 };
 
-// Baccarat closes every game with its window, also one the player only watched, whose lines all read 0.
-TEST(ResultWindow, BaccaratOpensItEveryRound) {
+TEST(ResultWindow, BaccaratOpensItOnlyForARoundThePlayerBetOn) {
     BaccaratGame game({.shared = true});
     Sighting window(game, [] { return openTable<InGameManager>()->node().find("Panel_Result_"); });
     game.reach(TABLE_STATE::TS_RESULT);
-    game.waitUntil(
-        [] {
-            const Ref<Node> total = openTable<InGameManager>()->node().find("Label_Total_Get_");
-            return total && total->activeInHierarchy() && total->get<ui::Label>()->text() == "0";
-        },
-        "a total of 0 in the window of a game only watched");
     game.finishRound();
-    EXPECT_TRUE(window.seen);
-
-    window.seen = false;
+    EXPECT_FALSE(window.seen);
 
     game.bet("Player");
     game.deal(kBankerSevenToSix);
@@ -60,23 +51,13 @@ TEST(ResultWindow, BaccaratOpensItEveryRound) {
     EXPECT_TRUE(window.seen);
 }
 
-// Blackjack closes every round with its window, also one the player sat out, whose lines all read 0.
-TEST(ResultWindow, SharedBlackjackOpensItEveryRound) {
+TEST(ResultWindow, SharedBlackjackOpensItOnlyForARoundThePlayerBetOn) {
     BlackjackGame game(GAME_TYPE::BLACKJACK);
     Sighting window(game, [] { return BlackjackGame::table().node().find("Panel_Result_BJ_"); });
     game.bet();
     game.tap("BTN_Pass");
-    game.reach(TABLE_STATE_BJ::RESULT);
-    game.waitUntil(
-        [] {
-            const Ref<Node> total = BlackjackGame::table().node().find("Label_Total_Get_");
-            return total && total->activeInHierarchy() && total->get<ui::Label>()->text() == "0";
-        },
-        "a total of 0 in the window of a round sat out");
     game.finishRound();
-    EXPECT_TRUE(window.seen);
-
-    window.seen = false;
+    EXPECT_FALSE(window.seen);
 
     game.bet();
     game.deal("Ts Td", "Th 8c");

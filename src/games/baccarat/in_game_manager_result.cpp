@@ -107,8 +107,12 @@ Routine InGameManager::_Proc_Result() {
     }
     co_await callHands();
     co_await announceWinner();
-    // Every game closes with the window, a watched one with its lines at 0.
-    co_await Panel_Result_->Show();
+    // Somebody who only watched has nothing to read there: the banner has named the winner.
+    if (ownTotalBet() > 0) {
+        co_await Panel_Result_->Show();
+    } else {
+        SetRvenue();
+    }
     Panel_ScoreBoard_New_->DrawScore();
     co_await collectCards();
 
