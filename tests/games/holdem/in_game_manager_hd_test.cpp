@@ -875,6 +875,26 @@ TEST_F(HoldemSeatCards, AWinnersSeatPlaysItsFrame) {
     EXPECT_FALSE(frame.activeSelf());
 }
 
+// A seat's amount won rises over the top bar in a holder of its own, and greys with the seat: a winner who goes to
+// sit out as the table clears, and a folded seat, show it dimmed like the rest of the seat.
+TEST_F(HoldemSeatCards, TheAmountWonGreysWithItsSeat) {
+    startHand();
+    SC_HD_GAME_RESULT result = wonWhole(kOther, 300);
+    result.CurChip_[kOther] = 5'250;
+    receive(result);
+    world.run(3.95);
+    const Node& amount = *table.node().find("ResultsOver_")->find(other().node().name())->find("Label_ResultChip_");
+    ASSERT_TRUE(amount.activeInHierarchy());
+    EXPECT_FLOAT_EQ(amount.worldAlpha(), 1);
+    receive(SC_HD_RST_SIT_OUT{.SeatIndex_ = kOther});
+    EXPECT_FLOAT_EQ(amount.worldAlpha(), 0.5f);
+    other().SetStatus(static_cast<int>(STRING_NUMBER::WORD_CALL));
+    EXPECT_FLOAT_EQ(amount.worldAlpha(), 1);
+    other().SetStatus(static_cast<int>(STRING_NUMBER::WORD_FOLD));
+    other().SetResultChipText(0, 120);
+    EXPECT_FLOAT_EQ(amount.worldAlpha(), 0.5f);
+}
+
 // A hand shown whole on the flop names itself half a second after the show; one card shown names nothing.
 TEST_F(HoldemSeatCards, AShownHandNamesItselfHalfASecondLater) {
     startHand();

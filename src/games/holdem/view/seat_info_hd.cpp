@@ -269,8 +269,10 @@ void SeatInfo_HD::SetStatus(int state) {
     }
 }
 
+// The amount won rises in a holder of its own, which greys with the seat.
 void SeatInfo_HD::setSeatAlpha(float alpha) {
     if (Widget_SeatAlpah) Widget_SeatAlpah->setAlpha(alpha);
+    if (resultRaised_) Label_ResultChip_->node().parent()->setAlpha(alpha);
 }
 
 void SeatInfo_HD::Hide_BettingState() {
@@ -636,6 +638,7 @@ void SeatInfo_HD::riseOver(Node& above) {
     Node& holder = above.createChild(node().name());
     holder.setPosition(node().position());
     holder.setScale(node().scale());
+    if (Widget_SeatAlpah) holder.setAlpha(Widget_SeatAlpah->alpha());
     Label_ResultChip_->node().setParent(holder);
     resultRaised_ = true;
 }
