@@ -15,6 +15,7 @@
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "platform/preferences.h"
 #include "practice_server/core/server.h"
@@ -748,6 +749,17 @@ TEST(SlotMachine, ABonusPlaysItsFreeSpinsWithoutAskingAndPaysWhatItReported) {
     const int64_t afterBet = before - 100 + reported;
     EXPECT_EQ(game.server().session().account().chips, afterBet);
     game.waitUntil([] { return machine().bonusPanelWaiting(); }, "the free spins' result", 240);
+    // The result's lines stand in its frame, the amount's well as near under the title as the title under the top.
+    const ScreenBox frame = widgetOnScreen("ResultFrame");
+    const ScreenBox title = widgetOnScreen("ResultTitle");
+    const ScreenBox well = widgetOnScreen("ResultWell");
+    for (const ScreenBox& line : {title, well, textOnScreen("m_Result_Totalfreelabel"), widgetOnScreen("mUIButt_Ok")})
+        EXPECT_TRUE(frame.holds(line)) << describe(line) << " outside " << describe(frame);
+    const auto half = [](const ScreenBox& box) { return (box.max.y - box.min.y) / 2; };
+    const float under = std::abs(title.centre().y - well.centre().y) - half(title) - half(well);
+    const float over = half(frame) - std::abs(title.centre().y - frame.centre().y) - half(title);
+    EXPECT_LE(under, 1.5f * over) << "title " << describe(title) << ", well " << describe(well) << ", frame "
+                                  << describe(frame);
     // The bar counts the bonus's chips in while its result is on show.
     game.waitUntil([&] { return shownNumber(game.text("mUILb_UserChip")) == afterBet; }, "the bonus's chips", 5);
     game.tap("mUIButt_Ok");
