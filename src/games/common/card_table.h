@@ -136,6 +136,8 @@ protected:
     void bindTable(const ui::Layout& view);
 
     int seatCount() const { return traits_.seatCount; }
+    // Where the own seat stands on the screen.
+    int ownPlace() const { return traits_.ownPlace; }
     bool isOwnSeat(int seat) const { return seat == ownSeatIndex(); }
     // The own seat at the own place, the others turned round it.
     virtual int placeOf(int seat) const;

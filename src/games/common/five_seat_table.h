@@ -241,27 +241,24 @@ protected:
     void sendSyncRequest() override { Game::ReqSync(); }
 
     // Whose turn the server names: the other seats' rings stop and its own runs for that long. The own turn answers
-    // what was chosen ahead after a pause, or opens the buttons; only the last round's own turn says the fold when
-    // it runs out, since in the other rounds the server's bet does. Another seat's turn takes the buttons away and
-    // may offer the answers ahead.
+    // what was chosen ahead after a pause, and only then starts its ring, or opens the buttons; only the last round's
+    // own turn says the fold when it runs out, since in the other rounds the server's bet does. Another seat's turn
+    // takes the buttons away and may offer the answers ahead.
     void takeTurnOf(int seat, const five_seat::ActionPrices& prices, float seconds, bool lastRound) {
         for (int other = 0; other < Play::kSeatCount; ++other) {
             if (other != seat) bettingState(placeOf(other)).OnTimer(0, false, {});
         }
-        const bool mine = play_.isOwnSeat(seat);
-        Delegate_PK::CallBack expired;
-        if (mine && lastRound) expired = [this](Node& /*timer*/) { TimeStopCallback(); };
-        bettingState(placeOf(seat)).OnTimer(seconds, mine, std::move(expired));
-        zelk::playSound(SOUND_NUMBER::TURN_CHANGE);
-        if (!mine) {
+        const Turn turn{.seat = seat, .seconds = seconds, .lastRound = lastRound};
+        if (!play_.isOwnSeat(seat)) {
             hideActions();
             offerReserve(false);
-            return;
+            return startTurnRing(turn);
         }
         const int64_t call = five_seat::priceOf(prices, five_seat::Action::CALL);
         if (reserve_.isReserve_Send(call, play_.GetCurChip(play_.MySeatIndex_)))
-            return void(startRoutine(answerAfterPause(prices)));
+            return void(startRoutine(answerAfterPause(prices, turn)));
         showActions(prices);
+        startTurnRing(turn);
         hideReserve();
     }
     // The own turn of the last round has run out: the buttons go and the seat says the fold.
@@ -357,9 +354,25 @@ protected:
 
 private:
     // A choice taken back during the pause leaves the turn to the buttons.
-    Routine answerAfterPause(five_seat::ActionPrices prices) {
+    struct Turn {
+        int seat = 0;
+        float seconds = 0;
+        bool lastRound = false;
+    };
+    // The seat's ring runs, and the turn is heard. The ring of the own place hurries the player as it runs low, and
+    // in the last round says the fold when it runs out.
+    void startTurnRing(const Turn& turn) {
+        const int place = placeOf(turn.seat);
+        const bool atOwnPlace = place == ownPlace();
+        Delegate_PK::CallBack expired;
+        if (atOwnPlace && turn.lastRound) expired = [this](Node& /*timer*/) { TimeStopCallback(); };
+        bettingState(place).OnTimer(turn.seconds, atOwnPlace, std::move(expired));
+        zelk::playSound(SOUND_NUMBER::TURN_CHANGE);
+    }
+    Routine answerAfterPause(five_seat::ActionPrices prices, Turn turn) {
         co_await engine::seconds(kReservePause);
         if (!answerOwnTurn(prices)) showActions(prices);
+        startTurnRing(turn);
         hideReserve();
     }
 

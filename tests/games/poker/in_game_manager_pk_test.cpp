@@ -257,6 +257,24 @@ TEST_F(SevenCardController, ACallTakenBackBeforeItGoesOpensTheButtons) {
     EXPECT_TRUE(table.InGameControls_PK_->isActionShown());
 }
 
+// A call chosen ahead goes after the turn's pause, and only then does the own ring start and the turn sound.
+TEST_F(SevenCardController, TheOwnRingStartsAfterThePauseOfACallChosenAhead) {
+    const std::vector<SOUND_NUMBER>& heard = listen();
+    receive(syncOf(BETTING_4));
+    BetReserve& reserve = table.reserve();
+    reserve.Refresh(100);
+    reserve.ToggleCall();
+    const BettingState_PK& ring = *table.node().find("Seat_2")->get<BettingState_PK>();
+    receive(turnOf(BETTING_4, kMe, 100));
+    world.run(0.4);
+    EXPECT_FALSE(ring.isTiming());
+    EXPECT_EQ(std::ranges::count(heard, SOUND_NUMBER::TURN_CHANGE), 0);
+    world.run(0.2);
+    EXPECT_TRUE(ring.isTiming());
+    EXPECT_EQ(std::ranges::count(heard, SOUND_NUMBER::TURN_CHANGE), 1);
+    EXPECT_FALSE(table.InGameControls_PK_->isActionShown());
+}
+
 // Once the pot has gone, another seat's new level rises over it and the seats take their levels; the own hand that
 // lost more than it got back groans. The pot's amount stays while the result shows, and reads 0 once the table clears.
 TEST_F(SevenCardController, TheResultBringsLevelsAfterThePotAndTheOwnLossGroans) {
