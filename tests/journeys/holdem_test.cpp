@@ -421,26 +421,50 @@ TEST(HoldemJourney, AHandsNameStandsOnAPillItReadsOn) {
     }
 }
 
-// A winner's amount floats up from above his picture, never over it, and stays on the screen, at every place and
-// on either screen shape.
+// A winner's amount floats up clear of every picture, hand name and name plate, of the hand number and net result
+// at the top, and of the other amounts, and stays on the screen, at every place and on either screen shape.
 TEST(HoldemJourney, TheAmountsWonRiseClearOfTheFaces) {
     for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
         HoldemGame game({.screen = screen});
         fillEveryPlace(game);
+        for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
+            if (place != PlayManager_HD::kOwnPlace)
+                placeWidget(place).PutCard(cardsOf("Qs Qd"), HD_SHOW_CARD_OPTION::SHOW_BOTH, place);
+        }
         winAtEveryPlace();
-        for (const double at : {0.05, 2.4}) {
-            game.wait(at == 0.05 ? at : at - 0.05);
+        for (const double at : {0.05, 1.2, 2.4}) {
+            game.wait(at == 0.05 ? at : at == 1.2 ? 1.15 : 1.2);
+            const auto amountAt = [](int place) {
+                return textOnScreen(fmt::format("ResultsOver_/Seat_{}/Label_ResultChip_", place));
+            };
+            const Node& wellNode = *ui::findVisible("Label_Sequence_Text_")->parent();
+            const ScreenBox well = onScreen(wellNode, wellNode.get<ui::Sprite>()->rect());
             for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
                 const std::string seat = fmt::format("Seat_{}", place);
-                const ScreenBox amount = textOnScreen("ResultsOver_/" + seat + "/Label_ResultChip_");
-                const ScreenBox face = widgetOnScreen(seat + "/SP_Avatar_");
-                const ScreenBox name = widgetOnScreen<ui::Sprite>(seat + "/Pedigree_");
-                EXPECT_FALSE(amount.overlaps(face))
-                    << seat << " at " << at << " s: " << describe(amount) << " over the face " << describe(face);
-                EXPECT_FALSE(amount.overlaps(name))
-                    << seat << " at " << at << " s: " << describe(amount) << " over the hand's name " << describe(name);
-                EXPECT_TRUE((ScreenBox{{0, 0}, Vec2(screen.width, screen.height)}.holds(amount)))
-                    << seat << " at " << at << " s: " << describe(amount);
+                const ScreenBox amount = amountAt(place);
+                const std::string when = fmt::format("{} at {} s: {}", seat, at, describe(amount));
+                EXPECT_FALSE(amount.overlaps(well)) << when << " over the hand number " << describe(well);
+                EXPECT_TRUE((ScreenBox{{0, 0}, Vec2(screen.width, screen.height)}.holds(amount))) << when;
+                for (int other = 0; other < PlayManager_HD::kSeatCount; ++other) {
+                    const std::string near = fmt::format("Seat_{}", other);
+                    const ScreenBox face = widgetOnScreen(near + "/SP_Avatar_");
+                    const ScreenBox name = widgetOnScreen<ui::Sprite>(near + "/Pedigree_");
+                    const Node& plateNode = *ui::findVisible(near + "/Label_Chip_")->parent();
+                    const ScreenBox plate = onScreen(plateNode, plateNode.get<ui::Sprite>()->rect());
+                    EXPECT_FALSE(amount.overlaps(face))
+                        << when << " over the face of " << near << " " << describe(face);
+                    EXPECT_FALSE(amount.overlaps(name))
+                        << when << " over the hand's name of " << near << " " << describe(name);
+                    EXPECT_FALSE(amount.overlaps(plate))
+                        << when << " over the name plate of " << near << " " << describe(plate);
+                    if (other == place) continue;
+                    EXPECT_FALSE(amount.overlaps(amountAt(other))) << when << " over the amount of " << near;
+                    if (other == PlayManager_HD::kOwnPlace) continue;
+                    const ScreenBox cards = widgetOnScreen<ui::Sprite>(near + "/Cards_/Pivot_0/Card_0")
+                                                .united(widgetOnScreen<ui::Sprite>(near + "/Cards_/Pivot_1/Card_1"));
+                    EXPECT_FALSE(amount.overlaps(cards))
+                        << when << " over the cards of " << near << " " << describe(cards);
+                }
             }
         }
     }
