@@ -535,6 +535,39 @@ TEST(HoldemJourney, EveryPlacesWordLeavesItsLevelInSight) {
     }
 }
 
+// The table's own round buttons along the top are nearly the size of the exit, and each button stands clear of the
+// others and of the wells beside them, on either screen shape.
+TEST(HoldemJourney, TheTopBarsButtonsAreTappableAndApart) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", screen.width, screen.height));
+        HoldemGame game({.screen = screen});
+        game.sitDown();
+        game.buyIn();
+        const ScreenBox exit = widgetOnScreen("BTN_Exit");
+        std::vector<std::pair<std::string, ScreenBox>> boxes;
+        for (const char* button : {"BTN_SitOutOption_", "BTN_MissionHelp_", "BTN_InGameSlot_", "ChipAdd_Button_"}) {
+            ASSERT_TRUE(game.sees(button)) << button;
+            const ScreenBox box = widgetOnScreen(button);
+            if (std::string_view(button) != "ChipAdd_Button_")
+                EXPECT_GE(box.max.y - box.min.y, 0.75f * (exit.max.y - exit.min.y)) << button << " " << describe(box);
+            EXPECT_TRUE((ScreenBox{{0, 0}, Vec2(screen.width, screen.height)}.holds(box))) << button << describe(box);
+            boxes.emplace_back(button, box);
+        }
+        for (const char* well : {"LB_TableNumbers", "Label_Sequence_Text_"}) {
+            const Node& node = *ui::findVisible(well)->parent();
+            boxes.emplace_back(well, onScreen(node, node.get<ui::Sprite>()->rect()));
+        }
+        boxes.emplace_back("BTN_Exit", exit);
+        for (size_t i = 0; i < 4; ++i) {
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                EXPECT_FALSE(boxes[i].second.overlaps(boxes[j].second))
+                    << boxes[i].first << " " << describe(boxes[i].second) << " over " << boxes[j].first << " "
+                    << describe(boxes[j].second);
+            }
+        }
+    }
+}
+
 TEST_P(Shots, Holdem) {
     HoldemGame game(inLanguage());
     game.sitDown();
