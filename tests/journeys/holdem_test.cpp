@@ -568,6 +568,28 @@ TEST(HoldemJourney, TheTopBarsButtonsAreTappableAndApart) {
     }
 }
 
+// The count to the next hand leaves the felt's lettering and the way back of a player sitting out clear, on either
+// screen shape.
+TEST(HoldemJourney, TheStartCountLeavesTheLetteringAndTheWayBackClear) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", screen.width, screen.height));
+        HoldemGame game({.screen = screen});
+        game.sitDown();
+        game.buyIn();
+        game.playUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == RESULT; }, "a hand's end", 180);
+        game.wait(4.2);
+        HoldemGame::table().InGameUI_HD_->ShowOpenTimer(3);
+        HoldemGame::table().InGameControls_HD_->ImBack_Button_OnOff(true);
+        game.wait(0.1);
+        const ScreenBox count = widgetOnScreen<ui::Sprite>("OpenTimer");
+        for (const char* clear : {"FeltLettering", "ImBack_Button_"}) {
+            const ScreenBox box =
+                std::string_view(clear) == "FeltLettering" ? textOnScreen(clear) : widgetOnScreen(clear);
+            EXPECT_FALSE(count.overlaps(box)) << describe(count) << " over " << clear << " " << describe(box);
+        }
+    }
+}
+
 TEST_P(Shots, Holdem) {
     HoldemGame game(inLanguage());
     game.sitDown();
@@ -638,6 +660,9 @@ TEST_P(Shots, Holdem) {
     game.shot("holdem_payout", 2.65);
     // The amounts won float up from the winners, whose sparks play as the table clears.
     game.shot("holdem_winner", 0.9);
+    // The count to the next hand, where the board will lie.
+    game.waitUntil([&] { return game.sees("OpenTimer"); }, "the count to the next hand", 30);
+    game.shot("holdem_count", 0.5);
 }
 
 // The player wins a hand that takes him to the next level: the fanfare's words over the own seat as the pot arrives.
