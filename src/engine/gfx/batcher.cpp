@@ -63,6 +63,31 @@ void describeAttribute(GLuint location, GLint count, GLenum type, size_t offset)
                           reinterpret_cast<const void*>(offset));
 }
 
+// Leaves the buffers bound.
+void describeVertices(const GlVertexArray& array, const GlBuffer& vertices, const GlBuffer& indices) {
+    glBindVertexArray(array.name());
+    glBindBuffer(GL_ARRAY_BUFFER, vertices.name());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.name());
+    describeAttribute(0, 4, GL_FLOAT, offsetof(GpuVertex, position));
+    describeAttribute(1, 3, GL_FLOAT, offsetof(GpuVertex, texel));
+    describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color));
+    describeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, effects));
+    describeAttribute(4, 4, GL_SHORT, offsetof(GpuVertex, clip));
+}
+
+// A picture of the screen's size over the whole screen, texel for pixel, unclipped: the scissor keeps it to a box.
+GpuVertex cornerOfScreen(float x, float y) {
+    return {.position = Vec4(2 * x - 1, 2 * y - 1, 0, 1),
+            .texel = Vec3(x, y, 0),
+            .color = {255, 255, 255, 255},
+            .effects = {},
+            .clip = {std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::min(),
+                     std::numeric_limits<int16_t>::max(), std::numeric_limits<int16_t>::max()}};
+}
+
+const std::array kWholeScreen{cornerOfScreen(0, 0), cornerOfScreen(1, 0), cornerOfScreen(1, 1), cornerOfScreen(0, 1)};
+constexpr std::array<uint32_t, 6> kQuad{0, 1, 2, 0, 2, 3};
+
 }  // namespace
 
 Batcher::Batcher(RenderStats& stats, const std::filesystem::path& keptPrograms)
@@ -71,14 +96,10 @@ Batcher::Batcher(RenderStats& stats, const std::filesystem::path& keptPrograms)
       atlasProgram_(programs_.link(sourcesFor(kAtlasSampler))),
       ownTextureProgram_(programs_.link(sourcesFor(kOwnSampler))) {
     programs_.forgetOthers();
-    glBindVertexArray(vertexArray_.name());
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.name());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.name());
-    describeAttribute(0, 4, GL_FLOAT, offsetof(GpuVertex, position));
-    describeAttribute(1, 3, GL_FLOAT, offsetof(GpuVertex, texel));
-    describeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color));
-    describeAttribute(3, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, effects));
-    describeAttribute(4, 4, GL_SHORT, offsetof(GpuVertex, clip));
+    describeVertices(copyArray_, copyVertices_, copyIndices_);
+    glBufferData(GL_ARRAY_BUFFER, std::span(kWholeScreen).size_bytes(), kWholeScreen.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(kQuad).size_bytes(), kQuad.data(), GL_STATIC_DRAW);
+    describeVertices(vertexArray_, vertexBuffer_, indexBuffer_);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -299,28 +320,17 @@ void Batcher::bindIndices(const Queue& queue) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(queue.indices).size_bytes(), queue.indices.data(), GL_STREAM_DRAW);
 }
 
-// The picture is opaque, so blending as every frame does leaves its pixels as they are.
-void Batcher::copyPicture(GLuint picture, Screen screen, const PixelBox& box) {
-    const auto corner = [&](int x, int y) {
-        GpuVertex vertex{};
-        vertex.position =
-            Vec4(2.0f * float(x) / float(screen.width) - 1, 2.0f * float(y) / float(screen.height) - 1, 0, 1);
-        vertex.texel = Vec3(float(x) / float(screen.width), float(y) / float(screen.height), 0);
-        vertex.color = {255, 255, 255, 255};
-        vertex.clip = {int16_t(box.left), int16_t(box.bottom), int16_t(box.right), int16_t(box.top)};
-        return vertex;
-    };
-    const std::array vertices{corner(box.left, box.bottom), corner(box.right, box.bottom), corner(box.right, box.top),
-                              corner(box.left, box.top)};
-    constexpr std::array<uint32_t, 6> kIndices{0, 1, 2, 0, 2, 3};
-    glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(kIndices).size_bytes(), kIndices.data(), GL_STREAM_DRAW);
-    held_ = {};
+// The picture is opaque, so blending as every frame does leaves its pixels as they are. Its quad has buffers of its
+// own, so that the frame's, which the next box draws from again, stay uploaded. A texel is sampled at its middle, so
+// the same texel comes whatever the quad's size.
+void Batcher::copyPicture(GLuint picture) {
+    glBindVertexArray(copyArray_.name());
     glUseProgram(ownTextureProgram_);
     glBindTexture(GL_TEXTURE_2D, picture);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    glDrawElements(GL_TRIANGLES, kIndices.size(), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, kQuad.size(), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(vertexArray_.name());
 }
 
 std::optional<size_t> Batcher::coveringPiece(size_t end, const PixelBox& box) const {

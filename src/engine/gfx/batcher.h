@@ -66,9 +66,9 @@ public:
     // The last of the pieces before `end` that hides all that was drawn before it in that box, if any: there what
     // comes before it, and what the frame is drawn over, need not be drawn. None on a frame that is not drawn flat.
     std::optional<size_t> coveringPiece(size_t end, const PixelBox& box) const;
-    // Copies a box of an opaque picture of the screen's size into the same box of the bound framebuffer, pixel for
+    // Copies an opaque picture of the screen's size into the bound framebuffer within its scissor box, pixel for
     // pixel, with the program that draws textures of their own.
-    void copyPicture(GLuint picture, Screen screen, const PixelBox& box);
+    void copyPicture(GLuint picture);
 
     // Whether the frame is drawn in the order of its pieces, without depth, so that the picture of the pieces before
     // one is a step of drawing it.
@@ -152,6 +152,9 @@ private:
     GlVertexArray vertexArray_;
     GlBuffer vertexBuffer_;
     GlBuffer indexBuffer_;
+    GlVertexArray copyArray_;
+    GlBuffer copyVertices_;
+    GlBuffer copyIndices_;
     Frame frame_;
     Frame last_;
     // What the buffers hold, of the frame at hand: one that is drawn into many boxes is uploaded once.

@@ -348,7 +348,7 @@ void Renderer::showStill(const Drawn& target, size_t end, std::span<const PixelB
         glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
         // What covers the box above the picture's piece hides the picture too.
         const std::optional<size_t> cover = batcher_.coveringPiece(batcher_.pieceCount(), box);
-        if (!cover || *cover < end) batcher_.copyPicture(still_->color.name(), frameScreen_, box);
+        if (!cover || *cover < end) batcher_.copyPicture(still_->color.name());
         batcher_.drawPieces(std::max(end, cover.value_or(0)), batcher_.pieceCount(), box);
         glDisable(GL_SCISSOR_TEST);
     }
