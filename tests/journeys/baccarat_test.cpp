@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "engine/core/scenes.h"
 #include "foundation/const_functions.h"
 #include "foundation/enums/reward_type.h"
@@ -9,6 +11,7 @@
 #include "foundation/strings/string_number.h"
 #include "games/baccarat/view/bend_card.h"
 #include "journeys/baccarat_game.h"
+#include "journeys/screen_boxes.h"
 #include "profile/history/history_info_manager.h"
 #include "widgets/pools/instance_manager.h"
 
@@ -203,6 +206,32 @@ TEST(Baccarat, RecordsAreDroppedUntilEachTablesOwnSync) {
     game.server().session().send(SC_START_BET{.CurChip_ = {1, 2, 3, 4, 5}});
     game.reach(TS_BETTING);
     EXPECT_EQ(UserInfoManager::Instance().Chip_, chips);
+}
+
+// It leaves as it came, whole: to the right, past the screen's edge, at every shape of screen.
+TEST(Baccarat, TheBannerLeavesToTheRightOffTheScreen) {
+    BaccaratGame game({.shared = true});
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1560, 720}}) {
+        game.resize(screen);
+        game.reach(TS_BETTING);
+        const Ref<Node> banner = openTable<InGameManager>()->node().find("Banner");
+        ASSERT_TRUE(banner);
+        game.waitUntil([&] { return banner->activeInHierarchy(); }, "the banner");
+        std::optional<ScreenBox> first, last;
+        game.waitUntil(
+            [&] {
+                if (!banner->activeInHierarchy()) return true;
+                EXPECT_EQ(banner->alpha(), 1);
+                last = widgetOnScreen("Banner");
+                if (!first) first = last;
+                return false;
+            },
+            "the banner to leave");
+        ASSERT_TRUE(last);
+        EXPECT_GT(last->min.x, float(screen.width)) << describe(*last);
+        EXPECT_NEAR(last->centre().y, first->centre().y, 1) << describe(*first) << " " << describe(*last);
+        game.reach(TS_RESULT);
+    }
 }
 
 TEST(Baccarat, ABurnWithoutACardStillBeginsTheShoe) {

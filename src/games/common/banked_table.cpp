@@ -15,10 +15,9 @@ namespace zelk {
 namespace {
 
 constexpr float kBannerMoveSeconds = 0.5f;
-constexpr Vec3 kBannerExit{2000, 0, 0};
-// How far it draws away while it fades, and how much smaller it gets.
-constexpr Vec3 kBannerDrift{160, 0, 0};
-constexpr float kBannerShrink = 0.85f;
+// Where it leaves for, right of where it stood, in the units of the screen whatever the scale of the banner's frame:
+// past the right edge of the widest screen.
+constexpr float kBannerExit = 2000;
 
 constexpr int kMaintenanceWithin = 60;
 constexpr float kNoticeSeconds = 2;
@@ -49,14 +48,11 @@ Routine BankedTable::ShowCurTest(std::string text, BannerStyle style) {
     CurState_->setColor(ui::color(style.colour));
     banner_->setPosition(style.position);
     banner_->setScale(0);
-    banner_->setAlpha(1);
     banner_->setActive(true);
     engine::tweenScale(*banner_, Vec3(style.scale), kBannerMoveSeconds, engine::Ease::Out);
     // A delayed call, which the next banner cancels by parking this one.
-    exit_ = after(style.centreSeconds, [this, style] {
-        engine::tweenPosition(*banner_, style.position + kBannerDrift, kBannerMoveSeconds, engine::Ease::In);
-        engine::tweenScale(*banner_, Vec3(style.scale * kBannerShrink), kBannerMoveSeconds, engine::Ease::In);
-        engine::tweenAlpha(*banner_, 0, kBannerMoveSeconds).then(*this, [this] { parkBanner(); });
+    exit_ = after(style.centreSeconds, [this, to = style.position + exitOffset()] {
+        engine::tweenPosition(*banner_, to, kBannerMoveSeconds, engine::Ease::In).then(*this, [this] { parkBanner(); });
     });
     co_await seconds(style.centreSeconds + style.afterSeconds);
 }
@@ -65,8 +61,14 @@ Routine BankedTable::ShowCurTest(std::string text, BannerStyle style) {
 void BankedTable::parkBanner() {
     exit_.stop();
     engine::stopTweens(*banner_);
-    banner_->setPosition(kBannerExit);
+    banner_->setPosition(exitOffset());
     banner_->setActive(false);
+}
+
+Vec3 BankedTable::exitOffset() const {
+    const Node* frame = banner_->parent();
+    const float scale = frame && frame->scale().x > 0 ? frame->scale().x : 1;
+    return {kBannerExit / scale, 0, 0};
 }
 
 bool BankedTable::endsBetting(BET_RESULT result) {

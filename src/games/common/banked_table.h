@@ -36,8 +36,7 @@ protected:
     // As CardTable's. The layout also has a <table-banner>.
     void bindTable(const ui::Layout& view);
 
-    // The banner: it grows in its place, waits, and fades as it draws away to the right, so that it never passes over
-    // the plates at the table's edge.
+    // The banner: it grows in its place, waits, and leaves to the right, off the screen.
     Routine ShowCurTest(std::string text, BannerStyle style = {});
     void parkBanner();
 
@@ -49,6 +48,9 @@ protected:
     void GamePlayCount() const;
 
 private:
+    // From where the banner stands to where it leaves for and is parked, in its frame.
+    Vec3 exitOffset() const;
+
     Ref<ui::Label> CurState_;
     Ref<Node> banner_;
     RoutineHandle exit_;
