@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "engine/gfx/camera.h"
+#include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
@@ -141,7 +142,19 @@ TEST_P(Shots, BaccaratAlone) {
     game.reach(TS_RESULT);
     game.wait(2);
     expectMarkBelowTheBoard("S6_Mark_");
-    game.shot("baccarat_super6_result", 7);
+    // Banker's 3,000 wins half with a six, and Super 6 pays 12 to 1; the tie is lost.
+    const std::string total = ConstFunctions::GetChipsString(4'500 + 13'000 - 1'000);
+    game.waitUntil([&] { return game.sees("Label_Total_Get_") && game.text("Label_Total_Get_") == total; },
+                   "the total counted up");
+    int64_t rows = 0;
+    for (const char* row : {"Label_PP_Get_", "Label_BP_Get_", "Label_Tie_Get_", "Label_S6_Get_", "Label_Player_Get_",
+                            "Label_Banker_Get_"}) {
+        std::string amount = game.text(row);
+        std::erase(amount, ',');
+        rows += std::stoll(amount);
+    }
+    EXPECT_EQ(ConstFunctions::GetChipsString(rows), total);
+    game.shot("baccarat_super6_result");
     game.reach(TS_BETTING);
     game.tap("Button_Shuffle");
     game.shot("baccarat_shuffle_offer", 0.5);
