@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/core/world.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/frame_changes.h"
 #include "engine/gfx/mesh.h"
+#include "engine/gfx/texture_source.h"
 #include "engine/shell/display.h"
 #include "support/painting.h"
 #include "support/window_corner.h"
@@ -658,6 +661,29 @@ TEST_F(WindowRendering, TheFirstPicturesSmallAtlasPageShowsWhatTheFullOneWould) 
         if (pictures == 1) EXPECT_LT(firstBytes * 8, grownBytes);
         scene.destroy();
     }
+}
+
+// A soft background is a page of its own that the atlas's program draws, so that a window's first picture, a backdrop
+// under the atlas's vignette, needs only one program of the driver. It shows what the same pixels show as a picture
+// of its own, with mipmaps, which the other program draws.
+TEST_F(Rendering, ASoftBackgroundShowsWhatAPictureOfItsOwnWould) {
+    const Texture backdrop = Texture::sprite("lobby/backdrop");
+    ASSERT_TRUE(backdrop.source()->isBackground());
+    // At this display's density the reduced art is drawn, here a little magnified, around the picture's middle.
+    const Image pixels = backdrop.source()->premultipliedPixels(0);
+    const Vec2 size = Vec2(pixels.width, pixels.height) * 1.1f / screen().density();
+    const auto drawn = [this, size](const Texture& texture) {
+        Node& node = addPainting([&texture, size](DrawList& list) { list.quad(texture, Rect::centred(size, {})); });
+        draw();
+        node.destroy();
+        return picture_.rgba;
+    };
+    const std::vector<uint8_t> layered = drawn(backdrop);
+    std::set<uint32_t> colours;
+    for (size_t at = 0; at < layered.size(); at += 4)
+        colours.insert(layered[at] << 16 | layered[at + 1] << 8 | layered[at + 2]);
+    EXPECT_GT(colours.size(), 100U) << "the picture's detail is in sight";
+    EXPECT_TRUE(layered == drawn(Texture::fromImage(pixels)));
 }
 
 TEST_F(WindowRendering, MoreThanTheAtlasHoldsIsShownRight) {

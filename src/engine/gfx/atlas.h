@@ -21,6 +21,8 @@ struct Placement {
     Rect opaque;
     Rect clear;
     Vec2 pixels{0};
+    // An own texture that is an array of one page, as the atlas is.
+    bool layered = false;
 };
 
 // The next mipmap of a picture.

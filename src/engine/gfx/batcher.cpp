@@ -110,21 +110,21 @@ Batcher::~Batcher() {
     glDeleteProgram(ownTextureProgram_);
 }
 
-void Batcher::add(std::span<const GpuVertex> vertices, std::span<const uint16_t> indices, GLuint ownTexture,
+void Batcher::add(std::span<const GpuVertex> vertices, std::span<const uint16_t> indices, BatchTexture texture,
                   DepthUse depth) {
     if (indices.empty()) return;
     Run& run = open();
     solidSeen_ = solidSeen_ || depth == DepthUse::TestAndWrite;
     Queue& queue = solidSeen_ && depth != DepthUse::TestAndWrite ? run.afterSolids : run.first;
-    if (queue.batches.empty() || queue.batches.back().ownTexture != ownTexture || queue.batches.back().depth != depth) {
-        queue.batches.push_back({ownTexture, depth});
+    if (queue.batches.empty() || queue.batches.back().texture != texture || queue.batches.back().depth != depth) {
+        queue.batches.push_back({texture, depth});
         ++stats_.drawCalls;
     }
     queue.batches.back().indexCount += std::ssize(indices);
     stats_.triangles += std::ssize(indices) / 3;
 
     const PixelBox box = boxOf(vertices);
-    if (!frame_.pieces.empty()) addToPiece(frame_.pieces.back(), vertices, indices, ownTexture, depth, box);
+    if (!frame_.pieces.empty()) addToPiece(frame_.pieces.back(), vertices, indices, texture.name, depth, box);
     const auto piece = uint32_t(frame_.pieces.empty() ? 0 : frame_.pieces.size() - 1);
     queue.spans.push_back({uint32_t(queue.indices.size()), uint32_t(indices.size()), box, piece});
 
@@ -133,10 +133,10 @@ void Batcher::add(std::span<const GpuVertex> vertices, std::span<const uint16_t>
     for (const uint16_t index : indices) queue.indices.push_back(base + index);
 }
 
-void Batcher::addNothing(GLuint ownTexture) {
+void Batcher::addNothing(BatchTexture texture) {
     constexpr std::array<GpuVertex, 3> kPoint{};
     constexpr std::array<uint16_t, 3> kIndices{0, 1, 2};
-    add(kPoint, kIndices, ownTexture, DepthUse::None);
+    add(kPoint, kIndices, texture, DepthUse::None);
 }
 
 void Batcher::beginPiece(Screen screen, const void* node, const void* pass) {
@@ -304,8 +304,8 @@ void Batcher::draw() {
             glClear(GL_DEPTH_BUFFER_BIT);
         }
         bind(run);
-        draw(run.first);
-        draw(run.afterSolids);
+        draw(run.first, run.atlas);
+        draw(run.afterSolids, run.atlas);
     }
 }
 
@@ -313,6 +313,16 @@ void Batcher::bind(const Run& run) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, run.atlas);
     if (std::exchange(held_.run, &run) == &run) return;
     glBufferData(GL_ARRAY_BUFFER, std::span(run.vertices).size_bytes(), run.vertices.data(), GL_STREAM_DRAW);
+}
+
+// The atlas's program samples the array texture bound, so a layered picture stands in for the atlas while it is drawn.
+void Batcher::use(const Batch& batch, GLuint atlas) {
+    const bool own = batch.texture.name && !batch.texture.layered;
+    glUseProgram(own ? ownTextureProgram_ : atlasProgram_);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, batch.texture.layered ? batch.texture.name : atlas);
+    if (own) glBindTexture(GL_TEXTURE_2D, batch.texture.name);
+    (batch.depth == DepthUse::None ? glDisable : glEnable)(GL_DEPTH_TEST);
+    glDepthMask(batch.depth == DepthUse::TestAndWrite);
 }
 
 void Batcher::bindIndices(const Queue& queue) {
@@ -350,14 +360,14 @@ void Batcher::drawPieces(size_t first, size_t end, const PixelBox& box) {
             glClear(GL_DEPTH_BUFFER_BIT);
         }
         bind(run);
-        drawWithin(run.first, box, first, end);
-        drawWithin(run.afterSolids, box, first, end);
+        drawWithin(run.first, run.atlas, box, first, end);
+        drawWithin(run.afterSolids, run.atlas, box, first, end);
     }
 }
 
 // What lies outside the box would be clipped away, so only the spans that reach into it are drawn, as few calls as
 // their order allows.
-void Batcher::drawWithin(const Queue& queue, const PixelBox& box, size_t firstPiece, size_t endPiece) {
+void Batcher::drawWithin(const Queue& queue, GLuint atlas, const PixelBox& box, size_t firstPiece, size_t endPiece) {
     if (queue.batches.empty()) return;
     bindIndices(queue);
     const auto reaches = [&](const Span& span) {
@@ -378,12 +388,7 @@ void Batcher::drawWithin(const Queue& queue, const PixelBox& box, size_t firstPi
             uint32_t end = span->first + span->count;
             for (++span; span != queue.spans.end() && span->first < batchEnd && reaches(*span); ++span)
                 end = span->first + span->count;
-            if (!std::exchange(stateSet, true)) {
-                glUseProgram(batch.ownTexture ? ownTextureProgram_ : atlasProgram_);
-                glBindTexture(GL_TEXTURE_2D, batch.ownTexture);
-                (batch.depth == DepthUse::None ? glDisable : glEnable)(GL_DEPTH_TEST);
-                glDepthMask(batch.depth == DepthUse::TestAndWrite);
-            }
+            if (!std::exchange(stateSet, true)) use(batch, atlas);
             glDrawElements(GL_TRIANGLES, GLsizei(end - first), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(size_t(first) * sizeof(uint32_t)));
         }
@@ -391,15 +396,12 @@ void Batcher::drawWithin(const Queue& queue, const PixelBox& box, size_t firstPi
     }
 }
 
-void Batcher::draw(const Queue& queue) {
+void Batcher::draw(const Queue& queue, GLuint atlas) {
     if (queue.batches.empty()) return;
     bindIndices(queue);
     size_t offset = 0;
     for (const Batch& batch : queue.batches) {
-        glUseProgram(batch.ownTexture ? ownTextureProgram_ : atlasProgram_);
-        glBindTexture(GL_TEXTURE_2D, batch.ownTexture);
-        (batch.depth == DepthUse::None ? glDisable : glEnable)(GL_DEPTH_TEST);
-        glDepthMask(batch.depth == DepthUse::TestAndWrite);
+        use(batch, atlas);
         glDrawElements(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(offset));
         offset += batch.indexCount * sizeof(uint32_t);
     }

@@ -29,6 +29,16 @@ struct GpuVertex {
 
 enum class DepthUse { None, Test, TestAndWrite };
 
+// What a batch samples: the atlas (name 0), or a picture of its own. A layered one is a single page, which the atlas's
+// shader program draws: a window's first picture then needs one program of a software driver, which builds each at its
+// first draw.
+struct BatchTexture {
+    GLuint name = 0;
+    bool layered = false;
+
+    bool operator==(const BatchTexture&) const = default;
+};
+
 // Gathers triangles into as few draw calls as their order allows. A frame is kept as it was gathered, and drawn as a
 // whole, so that a frame that would draw what the last one drew need not be drawn.
 class Batcher {
@@ -37,14 +47,14 @@ public:
     explicit Batcher(RenderStats& stats, const std::filesystem::path& keptPrograms = {});
     ~Batcher();
 
-    // `ownTexture` is 0 for the atlas.
-    void add(std::span<const GpuVertex> vertices, std::span<const uint16_t> indices, GLuint ownTexture, DepthUse depth);
+    void add(std::span<const GpuVertex> vertices, std::span<const uint16_t> indices, BatchTexture texture,
+             DepthUse depth);
     // Ends the triangles that use the atlas as it stands.
     void flush(GLuint atlas);
     // After a flush: what comes next lies over all that came before, whatever its depth.
     void clearDepth();
     // A triangle that covers no pixel, for a driver that compiles its shaders at their first draw.
-    void addNothing(GLuint ownTexture);
+    void addNothing(BatchTexture texture);
 
     // What is added from here to the next piece is `node`'s, in the pass of that camera or of none.
     void beginPiece(Screen screen, const void* node, const void* pass);
@@ -90,7 +100,7 @@ public:
 
 private:
     struct Batch {
-        GLuint ownTexture;
+        BatchTexture texture;
         DepthUse depth;
         GLsizei indexCount = 0;
 
@@ -141,9 +151,10 @@ private:
     static void addToPiece(Piece& piece, std::span<const GpuVertex> vertices, std::span<const uint16_t> indices,
                            GLuint ownTexture, DepthUse depth, const PixelBox& box);
     void bind(const Run& run);
+    void use(const Batch& batch, GLuint atlas);
     void bindIndices(const Queue& queue);
-    void drawWithin(const Queue& queue, const PixelBox& box, size_t firstPiece, size_t endPiece);
-    void draw(const Queue& queue);
+    void drawWithin(const Queue& queue, GLuint atlas, const PixelBox& box, size_t firstPiece, size_t endPiece);
+    void draw(const Queue& queue, GLuint atlas);
 
     RenderStats& stats_;
     ProgramCache programs_;

@@ -272,7 +272,7 @@ void Painter::emit(const Placement& placement, std::span<const Vertex> vertices,
     if (solid) depthBias_ += kDepthBiasStep;
 
     const DepthUse depth = solid ? DepthUse::TestAndWrite : underCamera_ ? DepthUse::Test : DepthUse::None;
-    batcher_.add(projected_, facing(indices, paint.faces), placement.ownTexture, depth);
+    batcher_.add(projected_, facing(indices, paint.faces), {placement.ownTexture, placement.layered}, depth);
 }
 
 // Culls here, because culling in GL is state that would split the batch.

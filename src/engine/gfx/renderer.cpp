@@ -77,13 +77,18 @@ Renderer::Renderer(const std::filesystem::path& keptPrograms)
       batcher_(stats_, keptPrograms),
       textures_(stats_, [this] { flush(); }, !software_ && driverSays(GL_EXTENSIONS, "texture_filter_anisotropic")) {}
 
+// The first picture, a backdrop with the atlas's vignette over it, needs only the atlas's program: the other is made
+// once it is shown.
 void Renderer::prepareDriver() {
     glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
     textures_.beginWithSmallAtlas();
-    atlasGrows_ = true;
-    const std::vector<GlTexture> samples = TextureCache::samples();
-    batcher_.addNothing(0);
-    for (const GlTexture& sample : samples) batcher_.addNothing(sample.name());
+    firstPictureOnly_ = true;
+    const GlTexture layered = TextureCache::layeredSample();
+    drawNothingWith({{}, {layered.name(), true}});
+}
+
+void Renderer::drawNothingWith(std::initializer_list<BatchTexture> textures) {
+    for (const BatchTexture texture : textures) batcher_.addNothing(texture);
     batcher_.flush(textures_.atlasName());
     batcher_.draw();
     batcher_.endFrame(false);
@@ -92,9 +97,11 @@ void Renderer::prepareDriver() {
 // A screen at rest costs the driver nothing, and one where little moves only the pixels that change: the frame is
 // gathered first, and drawn where it differs from what the window shows.
 bool Renderer::drawToWindow(Screen screen) {
-    if (atlasGrows_ && windowShows_) {
+    if (firstPictureOnly_ && windowShows_) {
         textures_.growAtlas();
-        atlasGrows_ = false;
+        const GlTexture own = TextureCache::ownSample();
+        drawNothingWith({{own.name()}});
+        firstPictureOnly_ = false;
     }
     // A frame whose drawables all tell that they show what they showed in the last is not even gathered. A camera's
     // meshes do not tell.

@@ -67,6 +67,8 @@ private:
         bool operator==(const Shown&) const = default;
     };
 
+    // Has a software driver compile what drawing with those textures needs.
+    void drawNothingWith(std::initializer_list<BatchTexture> textures);
     void markWindow();
     void checkWindowKept();
     void ensurePicture(Screen screen);
@@ -118,7 +120,8 @@ private:
     int windowKept_ = 0;
     bool windowLosesPixels_ = false;
     bool firstPicture_ = true;
-    bool atlasGrows_ = false;
+    // Until the first picture is shown, the atlas is small and the driver has drawn with one of the two programs.
+    bool firstPictureOnly_ = false;
     Owned<__GLsync, glDeleteSync> lastFrame_;
     // The picture of what the last frame drew before the piece that begins to move, which a box of a frame where
     // little changes is copied from, so that only what moves and what lies over it is drawn again.

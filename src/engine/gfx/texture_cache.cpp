@@ -52,8 +52,24 @@ GlTexture makeTexture(glm::ivec2 pixels, int mipLevels) {
     return texture;
 }
 
+// A page of its own, without mipmaps, drawn as the atlas's pages are.
+GlTexture makeLayeredTexture(glm::ivec2 pixels) {
+    GlTexture texture;
+    glBindTexture(GL_TEXTURE_2D_ARRAY, texture.name());
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, pixels.x, pixels.y, 1);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
+}
+
 void uploadRows(const Image& rows, int top, int mipLevel) {
     glTexSubImage2D(GL_TEXTURE_2D, mipLevel, 0, top, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rows.rgba.data());
+}
+
+void uploadLayeredRows(const Image& rows, int top) {
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, top, 0, rows.width, rows.height, 1, GL_RGBA, GL_UNSIGNED_BYTE,
                     rows.rgba.data());
 }
 
@@ -79,11 +95,12 @@ size_t TextureCache::GlyphHash::operator()(const fonts::GlyphRequest& request) c
 TextureCache::TextureCache(RenderStats& stats, std::function<void()> flush, bool anisotropic)
     : stats_(stats), flush_(std::move(flush)), anisotropic_(anisotropic) {}
 
-std::vector<GlTexture> TextureCache::samples() {
-    std::vector<GlTexture> made;
-    // Without mipmaps, as soft backgrounds are, and with them.
-    for (const int levels : {1, 2}) made.push_back(makeTexture({2, 2}, levels));
-    return made;
+GlTexture TextureCache::layeredSample() {
+    return makeLayeredTexture({2, 2});
+}
+
+GlTexture TextureCache::ownSample() {
+    return makeTexture({2, 2}, 2);
 }
 
 void TextureCache::beginFrame(float density) {
@@ -167,22 +184,23 @@ TextureCache::Entry TextureCache::upload(const std::shared_ptr<TextureSource>& s
     return entry;
 }
 
-// It is soft and drawn near its own size, so it needs no mipmaps.
+// It is soft and drawn near its own size, so it needs no mipmaps. It is layered, so that the atlas's program draws it:
+// a window's first picture is such a backdrop with the atlas's vignette over it.
 void TextureCache::uploadBackground(Entry& entry, const TextureSource& source) const {
     std::optional<SolidParts> solid;
     const bool whole = source.readBands(scale_, [&entry, &solid](const PixelBand& band) {
         if (band.top == 0) {
-            entry.ownTexture = makeTexture({band.rows.width, band.pictureHeight}, 1);
+            entry.ownTexture = makeLayeredTexture({band.rows.width, band.pictureHeight});
             entry.pixels = {band.rows.width, band.pictureHeight};
             solid.emplace(band.rows.width, band.pictureHeight);
         }
-        uploadRows(band.rows, band.top, 0);
+        uploadLayeredRows(band.rows, band.top);
         if (solid) solid->add(band.rows);
         entry.ownBytes += band.rows.rgba.size();
     });
     if (whole && solid)
-        entry.placement =
-            Placement{entry.ownTexture->name(), 0, Placement().uv, solid->opaque(), solid->clear(), Vec2(entry.pixels)};
+        entry.placement = Placement{entry.ownTexture->name(), 0,   Placement().uv, solid->opaque(), solid->clear(),
+                                    Vec2(entry.pixels),       true};
 }
 
 // The mipmaps are made here, because a software driver first compiles a shader for them.

@@ -32,8 +32,10 @@ public:
     Glyph place(const fonts::GlyphRequest& request);
 
     void releaseAll();
-    // One texture of each kind that this cache makes on its own.
-    static std::vector<GlTexture> samples();
+    // A texture of each kind that this cache makes on its own: layered, as soft backgrounds are, which the atlas's
+    // program draws, and with mipmaps, which a program of their own draws.
+    static GlTexture layeredSample();
+    static GlTexture ownSample();
     // For a window's first picture: the atlas's first page is only as large as the first screen needs, so that the
     // driver clears less before it, until growAtlas().
     void beginWithSmallAtlas();
