@@ -13,6 +13,7 @@
 #include "games/badugi/view/panel_pedigree_bd.h"
 #include "games/badugi/view/player_bd.h"
 #include "games/badugi/view/round_effects_bd.h"
+#include "games/badugi/view/seat_info_bd.h"
 #include "games/common/view/card_animator_base_pk.h"
 #include "games/common/view/chip_flight.h"
 #include "games/common/view/pot_chips.h"
@@ -392,6 +393,32 @@ TEST(BadugiJourney, EachSeatsChangeCountsStandByItsOwnSeat) {
             }
         }
         EXPECT_GE(marks, 6);
+    }
+}
+
+// The upper seats' change counts keep clear of the longest hand's name over the portrait, in either language and on
+// either screen shape.
+TEST(BadugiJourney, TheUpperSeatsChangeCountsKeepClearOfALongHandName) {
+    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
+        for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+            BadugiGame game({.language = language, .screen = screen});
+            for (const int place : {0, 4}) {
+                const std::string seat = "Seat_" + std::to_string(place);
+                game.expect(seat).setActive(true);
+                game.expect(seat + "/Root_Pedigree_ResultChip_").setActive(true);
+                SeatInfo_BD& widget = *game.expect(seat).get<SeatInfo_BD>();
+                widget.SetPedigreeText_BD(cardsOf<BD_GAMECARD>("Td Jc Qh Ks"));
+                for (int day = 0; day < SeatInfo_BD::kChanges; ++day) widget.ChangeCount_BD(day, 4);
+                game.step();
+                const ScreenBox name = widgetOnScreen<ui::Sprite>(seat + "/Pedigree_");
+                for (const char* day : {"Morning", "Afternoon", "Evening"}) {
+                    const ScreenBox mark = widgetOnScreen("Count_" + std::to_string(place) + "/" + day);
+                    EXPECT_FALSE(name.overlaps(mark, 4))
+                        << day << " at " << describe(mark) << " beside " << describe(name) << ", place " << place
+                        << ", " << screen.width << " x " << screen.height;
+                }
+            }
+        }
     }
 }
 

@@ -161,5 +161,21 @@ TEST(SeatInfo_BD, AHandsNameTakesTheColourOfItsKind) {
     EXPECT_EQ(pedigreeText_BD(cardsOf<BD_GAMECARD>("As 2d 3h")), "") << "three cards name nothing";
 }
 
+// A made hand's name stands on the dark plate, where its colour lights up; a hand short of four on paper, where its
+// grey reads.
+TEST_F(BadugiRoundViews, AHandsNameStandsOnAPlateItReadsOn) {
+    Node& seat = root.createChild("Seat");
+    Node& pill = seat.createChild("Pedigree_");
+    pill.add<ui::Sprite>();
+    pill.createChild("Label_Pedigree_").add<ui::Label>();
+    SeatInfo_BD& widget = seat.add<SeatInfo_BD>();
+    for (const auto& [hand, plate] :
+         {std::pair{"As 2s 4h 9c", "kit/pill_paper"}, std::pair{"As 2d 4h 9c", "kit/pill_well"},
+          std::pair{"As 2s 4s 9s", "kit/pill_paper"}, std::pair{"As 2d 3h 4c", "kit/pill_well"}}) {
+        widget.SetPedigreeText_BD(cardsOf<BD_GAMECARD>(hand));
+        EXPECT_EQ(pill.get<ui::Sprite>()->sprite(), plate) << hand;
+    }
+}
+
 }  // namespace
 }  // namespace zelk::test

@@ -53,9 +53,11 @@ void SeatInfo_BD::SetPedigreeText_BD(const std::vector<BD_GAMECARD>& comp_cards)
     std::vector<BD_GAMECARD> cards = comp_cards;
     Pedigree_BD evaluator;
     if (!evaluator.EstimateInBaduckyRule(cards)) return;
-    // The colours of the Badugi names are made to be read on a dark plate.
+    // A made hand's name lights up in its colour on a dark plate; the grey of a hand short of four reads on paper.
     if (Pedigree_) {
-        if (const Ref<ui::Sprite> pill = Pedigree_->get<ui::Sprite>()) pill->setSprite("kit/pill_well");
+        const bool made = evaluator.m_rank.m_major_rank == BD_RANK::FOUR_BASE;
+        if (const Ref<ui::Sprite> pill = Pedigree_->get<ui::Sprite>())
+            pill->setSprite(made ? "kit/pill_well" : "kit/pill_paper");
     }
     if (Label_Pedigree_) Label_Pedigree_->setMarkup(true);
     SetPedigreeText(pedigreeText_BD(comp_cards));
