@@ -254,6 +254,8 @@ TEST(GoStopJourney, OnEitherScreenShapeTheCardsLieWhereTheTableIsPaintedForThem)
         const auto barPoint = [&](float y) { return engine::screenPointOf(*bar, Vec3(barRect.at({0.5f, y}), 0)); };
         const Vec2 hand = engine::screenPointOf(*GoStopGame::view().node().find("Hand"));
         EXPECT_NEAR(hand.y, barPoint(0.5f).y, 40 * density) << "the hand on its bar";
+        const Vec2 burst = engine::screenPointOf(*GoStopGame::view().node().find("HandParticle"));
+        EXPECT_NEAR(burst.y, hand.y, 20 * density) << "the hand's burst over the hand";
         EXPECT_NEAR(barPoint(0).y, 0, 1) << "the bar on the bottom edge";
         const Vec2 table = engine::screenPointOf(*GoStopGame::view().node().find("Table_0"));
         barUnderTable.push_back((barPoint(1).y - table.y) / density);

@@ -250,6 +250,15 @@ TEST_F(GoStopViews, WithoutTimeLeftAShakeIsNotAskedAndAPlaceholderPlaysEmpty) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].type, GOSTOP_DRAW_TYPE::EMPTY);
     EXPECT_TRUE(sent[0].cards.empty());
+    // The burst waits over the placeholder touched.
+    const auto placeholder = std::ranges::find_if(own.Get_HandCardList(), [](const Ref<Node>& obj) {
+        return Card_3D_GS::of(*obj)->Identifier() == ConstValues_GS::BOMB_Identifier_;
+    });
+    ASSERT_NE(placeholder, own.Get_HandCardList().end());
+    const Vec3 burst = view.node().find("HandParticle")->worldPosition();
+    const Vec3 touched = (*placeholder)->worldPosition();
+    EXPECT_NEAR(burst.x, touched.x, kNear);
+    EXPECT_NEAR(burst.z, touched.z, kNear);
 }
 
 // Auto-play plays a placeholder without a touch, so the card touched last may be a real one.

@@ -330,7 +330,13 @@ void HandCard_GS::OnBTN_Click(Node& obj) {
     }
 
     if (DrawType == GOSTOP_DRAW_TYPE::EMPTY) {
-        if (Particle_HD_) Particle_HD_->node().setPosition(obj.position() + UIGrid_XYZ_->node().position());
+        // Over the touched card, wherever the hand stands on this screen, at the burst's own height above the table.
+        if (Particle_HD_) {
+            Node& burst = Particle_HD_->node();
+            Vec3 over = burst.parent() ? burst.parent()->toLocal(obj.worldPosition()) : obj.worldPosition();
+            over.y = burst.position().y;
+            burst.setPosition(over);
+        }
         PlaySoundManager_GS::Instance().GS_HAND_CARD_BOMB();
     }
     if (DrawType == GOSTOP_DRAW_TYPE::BOMB && !(floor && floor->isFind(m))) {

@@ -102,6 +102,8 @@ void TableView_GS::awake() {
     hands_[0] = table.find("AnotherHand");
     hands_[1] = table.find("Hand");
     for (int side = 0; side < 2; ++side) handDepths_[side] = hands_[side]->position().z;
+    handParticle_ = table.find("HandParticle");
+    particleDepth_ = handParticle_->position().z;
     handBar_ = view_.find<ui::Sprite>("HandBar_");
     handBarHeight_ = handBar_->size().y;
     fitToScreen();
@@ -120,6 +122,10 @@ void TableView_GS::fitToScreen() {
         at.z = handDepths_[side] + (side == 0 ? edges : -edges / 2);
         hands_[side]->setPosition(at);
     }
+    // The own hand's burst waits over the hand, for a placeholder that auto-play plays without a touch.
+    Vec3 burst = handParticle_->position();
+    burst.z = particleDepth_ - edges / 2;
+    handParticle_->setPosition(burst);
     handBar_->setSize({handBar_->size().x, handBarHeight_ + edges * 100});
     placeEffectAnchors();
 }

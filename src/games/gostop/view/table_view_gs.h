@@ -133,6 +133,8 @@ private:
     float fieldOfView_ = 0;
     Ref<Node> hands_[2];
     float handDepths_[2] = {};
+    Ref<Node> handParticle_;
+    float particleDepth_ = 0;
     Ref<ui::Sprite> handBar_;
     float handBarHeight_ = 0;
 };
