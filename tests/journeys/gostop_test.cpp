@@ -12,10 +12,12 @@
 #include "games/gostop/model/flower_cards.h"
 #include "games/gostop/view/card_3d_gs.h"
 #include "games/gostop/view/effects_gs.h"
+#include "games/gostop/view/got_card.h"
 #include "games/gostop/view/mission_views_gs.h"
 #include "games/gostop/view/popups_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 #include "harness/journey.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "lobby/model/room_info_manager.h"
 #include "practice_server/tables/gostop/gostop_table.h"
@@ -263,6 +265,82 @@ TEST(GoStopJourney, OnEitherScreenShapeTheCardsLieWhereTheTableIsPaintedForThem)
     ASSERT_EQ(tagOffsets.size(), 2u);
     EXPECT_LT(glm::distance(tagOffsets[0], tagOffsets[1]), 2) << "the ribbons' tag under its pile";
     EXPECT_NEAR(barUnderTable[0], barUnderTable[1], 2) << "the bar's top as far under the table as at 16:9";
+}
+
+// The face of a flower card, as its four corners on the screen.
+ScreenQuad flowerCardOnScreen(const Node& card) {
+    const Node& face = *card.find("FrontPic_");
+    const Vec2 half = CardBase_GS::kSize / 2.0f;
+    return {
+        {engine::screenPointOf(face, Vec3(-half.x, 0, -half.y)), engine::screenPointOf(face, Vec3(half.x, 0, -half.y)),
+         engine::screenPointOf(face, Vec3(half.x, 0, half.y)), engine::screenPointOf(face, Vec3(-half.x, 0, half.y))}};
+}
+
+// The pill of a tag on the felt, round the label of that name.
+ScreenBox tagOnScreen(std::string_view label) {
+    const Ref<Node> node = ui::findVisible(label);
+    if (!node) throw std::runtime_error("nothing visible is called " + std::string(label));
+    const Ref<ui::Sprite> pill = node->parent()->get<ui::Sprite>();
+    return onScreen(pill->node(), pill->rect());
+}
+
+// In English too, each tag under the own piles reads at one size, and stands clear of the cards above it.
+TEST(GoStopJourney, OnEitherScreenShapeThePileTagsReadAtOneSizeClearOfTheirCards) {
+    for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", shape.width, shape.height));
+        GoStopGame game({.language = LANGUAGE_TYPE::ENGLISH, .screen = shape});
+        game.playIntoGoOrStop();
+        const GotCard& piles = GoStopGame::view().PlayerCard_GS_->GotCard_;
+        std::vector<float> heights;
+        for (int pile = 0; pile < 4; ++pile) {
+            const std::string name = pile == 0 ? "Label_PeeCount_1" : fmt::format("PileTags_1/Label_Pile_{}", pile);
+            const ScreenBox tag = tagOnScreen(name);
+            heights.push_back(game.expect(name).get<ui::Label>()->textSize().y);
+            ASSERT_GT(piles.CardList_GS_[pile]->Count(), 0) << pile;
+            for (const Ref<Node>& card : piles.CardList_GS_[pile]->CardList_)
+                EXPECT_FALSE(flowerCardOnScreen(*card).overlaps(tag, 2)) << name << " " << describe(tag);
+        }
+        for (const float height : heights) EXPECT_NEAR(height, heights[0], 0.5f) << "a tag's text shrunk";
+    }
+}
+
+// What a play sets off beside a side's piles leaves that side's seat and score panel readable: the junk taken from
+// the other side covers neither the panel's caption nor its score, and the brights' caption stands off the seat's
+// plate.
+TEST(GoStopJourney, TheWordsBesideThePilesLeaveEachSidesSeatAndScoreReadable) {
+    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
+        SCOPED_TRACE(language == LANGUAGE_TYPE::KOREAN ? "Korean" : "English");
+        GoStopGame game({.language = language});
+        game.waitUntil([] { return GoStopGame::play().isSeatTaken(GoStopGame::robot()); }, "the robot", 5);
+        Panel_PopupEffect_Manager_GS& effects = *GoStopGame::view().InGameUI_GS_->Panel_PopupEffect_Manager_GS_;
+        for (const bool bMy : {true, false}) {
+            SCOPED_TRACE(bMy ? "own side" : "other side");
+            const std::string seat = bMy ? "SeatInfo_GS_1/" : "SeatInfo_GS_0/";
+            const Ref<Node> score = GoStopGame::view().node().find(seat + "Label_Score_");
+            ASSERT_TRUE(score);
+            score->setActive(true);
+            score->get<ui::Label>()->setText("11");
+            effects.Show_Effect_PeeCount(2, bMy);
+            game.wait(0.5);
+            const ScreenBox junk = widgetOnScreen<ui::Sprite>("PopUp_Effect_PeeCount_GS_/Sprite_PeeCount_");
+            for (const char* name : {"Label_ScoreCaption_", "Label_Score_"}) {
+                const ScreenBox line = textOnScreen(seat + name);
+                EXPECT_FALSE(junk.overlaps(line)) << name << " " << describe(line) << " under " << describe(junk);
+            }
+            effects.Hide();
+            const ScreenBox plate = widgetOnScreen<ui::Sprite>(seat + "Plate_");
+            for (const uint8_t count : {2, 3, 4, 5}) {
+                effects.Show_PopUpEffect_Jokbo(GOSTOP_SCORE_TYPE::KWANG, count, bMy);
+                game.wait(0.5);
+                const std::string caption =
+                    count == 2 ? "PopUp_Effect_Bi_Kwang_GS_" : fmt::format("PopUp_Effect_{}_Kwang_GS_", count);
+                const ScreenBox brights = widgetOnScreen<ui::Sprite>(caption + "/Art");
+                EXPECT_FALSE(brights.overlaps(plate, 4))
+                    << caption << " " << describe(brights) << " on " << describe(plate);
+                effects.Hide();
+            }
+        }
+    }
 }
 
 TEST(GoStopJourney, AnEmoticonSentShowsOverTheOwnSeat) {

@@ -69,8 +69,8 @@ def burst(radius, colour, dark, points=14):
             f'stroke-linejoin="round" filter="url(#lift)"/>')
 
 
-def banner(width, height, colour, dark):
-    half, tail = width / 2, height * 0.42
+def banner(width, height, colour, dark, tail=None):
+    half, tail = width / 2, tail or height * 0.42
     fill = gradient('banner', colour, dark)
     return (f'<path d="M{-half - tail},{-height / 2 + 10} L{-half + 6},{-height / 2 + 10} L{-half + 6},{height / 2 + 6} '
             f'L{-half - tail},{height / 2 + 6} L{-half - tail / 2},{8} Z M{half + tail},{-height / 2 + 10} '
@@ -151,9 +151,11 @@ def sets():
     for name, text, english in (('Font_BI_Kkang', '비삼광', ('Three Brights', 'with the rain')),
                                 ('Font_3_Kkang', '삼광', ('Three Brights',)), ('Font_4_Kkang', '사광', ('Four Brights',)),
                                 ('Font_5_Kkang', '오광', ('Five Brights',))):
-        out.append(sprite(name, 480, 190, banner(360, 136, NIGHT, '#060A18') + lettering(text, 100)))
-        words = lines(english, (60, 36), gap=0.06) if len(english) > 1 else lettering(english[0], 64)
-        out.append(sprite(f'{name}@en', 580, 190, banner(460, 136, NIGHT, '#060A18') + words))
+        # As wide in both languages, with short tails: the other side's caption stands beside its seat's plate.
+        backdrop = banner(350, 136, NIGHT, '#060A18', tail=40)
+        out.append(sprite(name, 440, 190, backdrop + lettering(text, 96)))
+        words = lines(english, (52, 32), gap=0.06) if len(english) > 1 else lettering(english[0], 54)
+        out.append(sprite(f'{name}@en', 440, 190, backdrop + words))
     for count in range(1, 7):
         backdrop = pill(270, 84, GREEN, GREEN_DARK)
         out.append(sprite(f'Font_{count}_Get', 300, 110, backdrop + lettering(f'피 {count}장', 56, fill='#FFF6E0')))
