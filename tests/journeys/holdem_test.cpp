@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
+#include "engine/gfx/drawable.h"
 #include "engine/gfx/screen.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
+#include "games/common/view/chip_flight.h"
 #include "games/holdem/in_game_manager_hd.h"
 #include "games/holdem/model/raise_picker.h"
 #include "games/holdem/protocol/holdem_records.h"
@@ -588,6 +590,38 @@ TEST(HoldemJourney, TheStartCountLeavesTheLetteringAndTheWayBackClear) {
             EXPECT_FALSE(count.overlaps(box)) << describe(count) << " over " << clear << " " << describe(box);
         }
     }
+}
+
+// The round's bets fly to the pot from under their labels, which stay readable until the chips have landed: no chip
+// is drawn over a bet's amount.
+TEST(HoldemJourney, TheGatheredChipsLeaveTheBetsLabelsReadable) {
+    HoldemGame game;
+    game.sitDown();
+    game.buyIn();
+    game.playUntil([] { return !HoldemGame::table().betChips().HD_ChipAni2D_MoveList_.empty(); }, "the gathering", 180);
+    int covered = 0;
+    int seen = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        std::map<const Node*, size_t> order;
+        const std::vector<engine::PlacedNode> drawn = engine::drawOrder();
+        for (size_t i = 0; i < drawn.size(); ++i) order.emplace(drawn[i].node, i);
+        for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
+            const std::string path = fmt::format("Seat_{}/Label_Bet_", place);
+            if (!game.sees(path)) continue;
+            const ScreenBox label = textOnScreen(path);
+            const size_t labelAt = order.at(ui::findVisible(path).get());
+            for (const Ref<Chip2D_HD>& chip :
+                 HoldemGame::table().node().find("ChipAni2D_Root_")->allInChildren<Chip2D_HD>()) {
+                if (!chip->node().activeInHierarchy() || chip->node().worldAlpha() == 0) continue;
+                ++seen;
+                if (onScreen(chip->node(), chip->Chip_->rect()).overlaps(label) && order.at(&chip->node()) > labelAt)
+                    ++covered;
+            }
+        }
+        game.wait(1.0 / 60);
+    }
+    EXPECT_GT(seen, 0);
+    EXPECT_EQ(covered, 0) << "frames in which a chip covered a bet's amount";
 }
 
 TEST_P(Shots, Holdem) {
