@@ -797,6 +797,18 @@ TEST_P(Shots, HoldemEveryPlace) {
     game.shot("holdem_amounts_won", 1.2);
 }
 
+// The winners' sparks as the buy-in opens over the table: they lie under its shade like the rest of the table.
+TEST_P(Shots, HoldemWinnersUnderAWindow) {
+    HoldemGame game(inLanguage());
+    game.sitDown();
+    game.buyIn();
+    fillEveryPlace(game);
+    winAtEveryPlace();
+    game.wait(1.1);
+    game.tap("ChipAdd_Button_");
+    game.shot("holdem_winners_under_buyin", 0.3);
+}
+
 // Every seat holds a pair, so nobody folds, and the showdown shows every hand with its name.
 TEST_P(Shots, HoldemShowdown) {
     HoldemGame game(inLanguage());
