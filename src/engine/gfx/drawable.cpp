@@ -1,6 +1,8 @@
 #include "engine/gfx/drawable.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 #include <typeinfo>
 
@@ -11,12 +13,30 @@
 namespace zelk::engine {
 namespace {
 
-// DrawGroup is final, so comparing types stands in for a dynamic_cast at every component of the world.
+// What a component is to the walk. Classes are told apart by the names of their types, a string comparison for each
+// pair that differs, at every component of the world in every frame: what a class is, is kept, in a slot of its own
+// unless another class takes it.
+struct Role {
+    const std::type_info* type = nullptr;
+    bool drawable = false;
+    bool group = false;
+};
+
+const Role& roleOf(const Component& component) {
+    constexpr size_t kSlots = 128;
+    thread_local std::array<Role, kSlots> known{};
+    const std::type_info& type = typeid(component);
+    // Type records are aligned, so the low bits tell nothing.
+    Role& role = known[(reinterpret_cast<uintptr_t>(&type) >> 4) % kSlots];
+    if (role.type != &type)
+        role = {&type, dynamic_cast<const Drawable*>(&component) != nullptr, type == typeid(DrawGroup)};
+    return role;
+}
+
 const DrawGroup* groupOf(const Node& node) {
     for (const auto& owned : node.components()) {
         const Component& component = *owned;
-        if (typeid(component) == typeid(DrawGroup) && component.live())
-            return static_cast<const DrawGroup*>(&component);
+        if (roleOf(component).group && component.live()) return static_cast<const DrawGroup*>(&component);
     }
     return nullptr;
 }
@@ -113,8 +133,8 @@ std::optional<uint64_t> appearanceOf(std::span<const PlacedNode> nodes) {
     for (const PlacedNode& placed : nodes) {
         bool drawn = false;
         for (const auto& component : placed.node->components()) {
-            const auto* drawable = dynamic_cast<const Drawable*>(component.get());
-            if (!drawable || !drawable->live()) continue;
+            if (!roleOf(*component).drawable || !component->live()) continue;
+            const auto* drawable = static_cast<const Drawable*>(component.get());
             const std::optional<uint64_t> appearance = drawable->appearance();
             if (!appearance) return std::nullopt;
             frame.add(drawable).add(*appearance);
