@@ -97,6 +97,8 @@ std::string gameTypeName(uint8_t game) {
 }
 
 // The menu's entries in the colours that tell which can be used now.
+constexpr float kUnableCaptionAlpha = 0.45f;
+
 std::string enabledOr(bool enabled, std::string_view onPattern, std::string_view text) {
     return ui::format(enabled ? onPattern : "[d6d6d6]{0}", text);
 }
@@ -340,6 +342,12 @@ void BuddyMenuWindow::Show(uint8_t BuddyIndex) {
     const bool atTable = friended && detail.LoginStatus_ != 0 && detail.GameType_ != kLobby;
     layout.setText("Const_Label_GameRoom_", enabledOr(atTable, "[09c600]{0}", tr(STRING_NUMBER::BUDDY_GOTO_TABLE)));
     layout.setText("Const_Label_Chat_", enabledOr(friended, "[0090ff]{0}", tr(STRING_NUMBER::WORD_MESSAGE)));
+    // On the dark rows the pale caption of an entry that cannot act would read as the brightest: its row sinks, and
+    // the caption fades.
+    for (const auto& [button, able] : {std::pair{"BTN_GoGameRoom", atTable}, std::pair{"BTN_GoChat", friended}}) {
+        layout.find<ui::Button>(button)->setEnabled(able);
+        layout.find<ui::Label>(button)->node().setAlpha(able ? 1 : kUnableCaptionAlpha);
+    }
     layout.setText("Const_Label_Delete_", ui::format("[fd645e]{0}", tr(STRING_NUMBER::BUDDY_DELETE)));
     layout.setText("Const_Label_Info_", ui::format("[808080]{0}", tr(STRING_NUMBER::WORD_FRIEND_INFO)));
     const bool gifts = ConstValues::CLIENT_TYPE_ == CLIENT_TYPE::ASIA;

@@ -17,6 +17,7 @@
 #include "social/buddy_manager.h"
 #include "social/invite_manager.h"
 #include "social/panel_buddy.h"
+#include "ui/button.h"
 
 namespace zelk::test {
 namespace {
@@ -166,6 +167,13 @@ TEST_P(Shots, BuddyWindow) {
     game.wait(0.3);
     game.tap("BTN_Info");
     game.shot("buddy_menu");
+    game.tap("BuddyMenuWindow_/BTN_Close");
+    // Offline: neither the table nor the chat can be reached, and their rows say so.
+    game.tap(ui::format("{0:D5}/BTN_Info", 100000 - buddies().Get_BuddyIndex("lucky_leo")));
+    game.shot("buddy_menu_offline");
+    EXPECT_FALSE(game.expect("BTN_GoGameRoom").get<ui::Button>()->enabled());
+    game.tap("BuddyMenuWindow_/BTN_Close");
+    game.tap("BTN_Info");
     game.tap("BTN_Delete");
     game.shot("buddy_delete");
     game.tap("BTN_Delete_No");

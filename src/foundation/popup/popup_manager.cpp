@@ -45,6 +45,12 @@ PopupCallBack callbackOf(const PopupDataVOID& popup, CLOSE_TYPE result) {
     }
 }
 
+// Forgets the holds whose owners are gone.
+bool anyHolds(auto& holds) {
+    std::erase_if(holds, [](const auto& hold) { return !hold.owner.alive(); });
+    return std::ranges::any_of(holds, [](const auto& hold) { return hold.condition(); });
+}
+
 }  // namespace
 
 Node& popupLayer(PopupLayer layer) {
@@ -67,8 +73,9 @@ void PopupManager::awake() {
         ui::setDepth(*state_->layers[index], (index + 1) * kDepthPerLayer);
     }
     Shadow_Back_ = node().add<Shadow_Back>();
-    state_->rewards = popupLayer(PopupLayer::Effects).add<RewardQueue>(kSecondsBetweenRewards);
-    state_->mailRewards = popupLayer(PopupLayer::Effects).add<RewardQueue>(kSecondsBetweenMailRewards);
+    const auto held = [this] { return rewardsHeld(); };
+    state_->rewards = popupLayer(PopupLayer::Effects).add<RewardQueue>(kSecondsBetweenRewards, held);
+    state_->mailRewards = popupLayer(PopupLayer::Effects).add<RewardQueue>(kSecondsBetweenMailRewards, held);
     state_->ticker = popupLayer(PopupLayer::Notices).add<NoticeTicker>();
     state_->invisibleBlocker = popupLayer(PopupLayer::Blockers).createChild("UnVisibleCollider_", false);
     ui::Layout::load(*state_->invisibleBlocker, "foundation/blocker");
@@ -99,8 +106,19 @@ void PopupManager::holdPopupsWhile(const engine::Object& owner, std::function<bo
 }
 
 bool PopupManager::popupsHeld() {
-    std::erase_if(state_->holds, [](const State::Hold& hold) { return !hold.owner.alive(); });
-    return std::ranges::any_of(state_->holds, [](const State::Hold& hold) { return hold.condition(); });
+    return anyHolds(state_->holds);
+}
+
+void PopupManager::holdRewardsWhile(const engine::Object& owner, std::function<bool()> condition) {
+    state_->rewardHolds.push_back({owner.lifetime(), std::move(condition)});
+}
+
+bool PopupManager::rewardsHeld() {
+    return anyHolds(state_->rewardHolds);
+}
+
+bool PopupManager::IsRewardShowing() const {
+    return state_->rewards->busy() || state_->mailRewards->busy();
 }
 
 void PopupManager::showNextPopup() {

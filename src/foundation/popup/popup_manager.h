@@ -96,6 +96,10 @@ public:
     // A reward that comes while the player is answering something, such as a purchase: it waits until no message box
     // and no wait circle stands over it. The picture, when given, stands in for the type's.
     void ShowReward_AfterPopups(std::string title, REWARD_TYPE rtype, int64_t count, std::string picture = {});
+    // While the owner lives and the condition holds, rewards wait their turn (the money's announcement holds them).
+    void holdRewardsWhile(const engine::Object& owner, std::function<bool()> condition);
+    // A reward is in sight, or waits for its turn.
+    bool IsRewardShowing() const;
     void ShowSlotWin(REWARD_TYPE RewardType, int64_t RewardValue, Vec3 startpos, int movepos);
     // True once after each slot win.
     bool Check_IsSlotResultShow();
@@ -159,6 +163,7 @@ private:
     void awake() override;
     void update() override;
     bool popupsHeld();
+    bool rewardsHeld();
     void showNextPopup();
     // Defined with the lobby's notices. The notice window ends with ClosePopup.
     void showNotice(const PopupDataNotice& notice);

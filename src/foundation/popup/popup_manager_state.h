@@ -28,6 +28,7 @@ struct PopupManager::State {
     std::deque<Popup> queue;
     std::optional<Popup> current;
     std::vector<Hold> holds;
+    std::vector<Hold> rewardHolds;
     struct NoticePlace {
         engine::Lifetime owner;
         float y;

@@ -38,14 +38,20 @@ Routine RewardQueue::EM_PlayAll() {
         const RewardEffect reward = std::move(waiting_.front());
         waiting_.pop_front();
         co_await seconds(reward.waitSeconds);
-        while (reward.afterPopups && coveredByPopups()) co_await nextFrame();
+        while ((reward.afterPopups && coveredByPopups()) || (held_ && held_())) co_await nextFrame();
         play(reward);
         co_await seconds(secondsApart_ + lingerOf(reward) - kLingerSeconds);
     }
 }
 
+bool RewardQueue::busy() const {
+    return playing_.running() || std::ranges::any_of(inSight_, [](const Ref<Node>& effect) { return bool(effect); });
+}
+
 void RewardQueue::play(const RewardEffect& reward) {
+    std::erase_if(inSight_, [](const Ref<Node>& effect) { return !effect; });
     Node& effect = node().createChild("RewardEffect");
+    inSight_.emplace_back(effect);
     const auto view = ui::Layout::load(effect, "foundation/reward_effect");
     view.setSprite("Sprite_Icon_", reward.picture.empty() ? rewardPicture(reward.type, reward.index) : reward.picture);
     view.setText("Label_Title_", reward.title);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/node.h"
 #include "foundation/enums/reward_type.h"
@@ -32,17 +34,23 @@ public:
     // How long an ordinary reward stays in sight once it has burst in.
     static constexpr float kShownSeconds = kLingerSeconds + kRiseSeconds;
 
-    explicit RewardQueue(double secondsApart) : secondsApart_(secondsApart) {}
+    // While `held` says yes, the next reward waits.
+    RewardQueue(double secondsApart, std::function<bool()> held)
+        : secondsApart_(secondsApart), held_(std::move(held)) {}
 
     void add(RewardEffect reward);
+    // A reward waits for its turn or is in sight.
+    bool busy() const;
 
 private:
     Routine EM_PlayAll();
     void play(const RewardEffect& reward);
 
     double secondsApart_;
+    std::function<bool()> held_;
     std::deque<RewardEffect> waiting_;
     RoutineHandle playing_;
+    std::vector<Ref<Node>> inSight_;
 };
 
 }  // namespace zelk

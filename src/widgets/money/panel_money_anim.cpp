@@ -48,6 +48,8 @@ void Panel_MoneyAnim::awake() {
     // The announcement is read over every other effect, also over a reward that bursts in after it began, whose shade
     // would leave only its banner's edges in sight.
     node().getOrAdd<engine::DrawGroup>().order = 1;
+    // A reward and the announcement take turns: whichever began first is seen to its end.
+    PopupManager::GetInst()->holdRewardsWhile(*this, [this] { return announcing_; });
     node().setActive(true);
 }
 
@@ -71,7 +73,9 @@ Routine Panel_MoneyAnim::EM_Run() {
     IsAnimDone = false;
     hideCounters();
     const bool fromMiniSlot = IsPanel_MiniSlot_NewShowing && IsPanel_MiniSlot_NewShowing();
-    co_await until([this, fromMiniSlot] { return rewardIsOnScreen(fromMiniSlot); });
+    co_await until(
+        [this, fromMiniSlot] { return rewardIsOnScreen(fromMiniSlot) && !PopupManager::GetInst()->IsRewardShowing(); });
+    announcing_ = true;
     node().moveToFront();
 
     std::map<REWARD_TYPE, int64_t> gains;
@@ -90,6 +94,7 @@ Routine Panel_MoneyAnim::EM_Run() {
     hideAnnouncement();
     // Were it to end sooner, the top bar would see what is still in the air as a new gain, and show it twice.
     co_await until([this] { return Icons_->childCount() == 0; });
+    announcing_ = false;
     IsAnimDone = true;
 }
 
@@ -194,6 +199,7 @@ void Panel_MoneyAnim::breakOff() {
     stopAllRoutines();
     Icons_->destroyChildren();
     hideCounters();
+    announcing_ = false;
     if (std::exchange(IsAnimDone, true)) return;
     hideAnnouncement();
     for (const FlyingCurrency& currency : kFlyingCurrencies) {

@@ -68,6 +68,8 @@ private:
     Ref<Pref_UIReward_New2> Pref_UIReward_New2_;
     Ref<Node> Icons_;
     std::map<REWARD_TYPE, Counter> counters_;
+    // From the moment the gains are read to the last icon's landing.
+    bool announcing_ = false;
 };
 
 }  // namespace zelk

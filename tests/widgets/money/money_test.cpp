@@ -93,6 +93,37 @@ TEST_F(Money, WaitsForTheBoxToOpenOrTheMiniSlotToPay) {
     }
 }
 
+TEST_F(Money, ARewardAndTheAnnouncementTakeTurnsWhicheverBeganFirst) {
+    // A mail's reply shows its reward and then refreshes the top bar: the chips fly once the reward has gone.
+    popups->ShowReward("", REWARD_TYPE::CHIP, 100);
+    user.Chip_ = 100;
+    start();
+    world.run(1.5);
+    EXPECT_TRUE(ui::findVisible("RewardEffect"));
+    EXPECT_FALSE(ui::findVisible("Obj_Chip"));
+    for (int frame = 0; frame < 600 && ui::findVisible("RewardEffect"); ++frame) world.step();
+    ASSERT_FALSE(ui::findVisible("RewardEffect"));
+    world.run(0.3);
+    EXPECT_TRUE(ui::findVisible("Obj_Chip"));
+    runToEnd();
+
+    // A reward that comes while the money is announced waits for the last icon to land, on either queue.
+    user.Chip_ += 100;
+    start();
+    world.run(0.5);
+    ASSERT_TRUE(ui::findVisible("Obj_Chip"));
+    popups->ShowReward("", REWARD_TYPE::GEM, 5);
+    popups->ShowReward_Mail("", REWARD_TYPE::GEM, 7);
+    for (int frame = 0; frame < 900 && !money.IsAnimDone; ++frame) {
+        ASSERT_FALSE(ui::findVisible("RewardEffect"));
+        world.step();
+    }
+    ASSERT_TRUE(money.IsAnimDone);
+    world.step();
+    EXPECT_TRUE(ui::findVisible("RewardEffect"));
+    EXPECT_EQ(user.REM_Chip_, user.Chip_);
+}
+
 TEST_F(Money, AChangeOfSceneInMidFlightSettlesTheAmountOnce) {
     user.Chip_ = 1000;
     start();
