@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string_view>
 
 #include "engine/core/paths.h"
@@ -77,6 +78,25 @@ TEST(Audio, LetsGoOfTheEffectsHeardLongestAgoButNotOfOneThatPlays) {
     // Decoded again.
     EXPECT_TRUE(sound.isPlaying(sound.play("alert")));
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+}
+
+TEST(Audio, EverySoundIsMadeAtTheDevicesRate) {
+    int sounds = 0;
+    for (const auto& file : std::filesystem::directory_iterator(contentPath("sounds"))) {
+        if (file.path().extension() != ".ogg") continue;
+        SCOPED_TRACE(file.path().filename().string());
+        std::ifstream stream(file.path(), std::ios::binary);
+        std::string start(256, '\0');
+        stream.read(start.data(), std::ssize(start));
+        // The identification header: its type and name, the version (4 bytes), the channels (1) and the rate (4).
+        const size_t header = start.find("\x01vorbis");
+        ASSERT_NE(header, std::string::npos);
+        uint32_t rate = 0;
+        for (int byte = 3; byte >= 0; --byte) rate = rate << 8 | uint8_t(start.at(header + 12 + byte));
+        EXPECT_EQ(rate, uint32_t(Audio::kSampleRate));
+        ++sounds;
+    }
+    EXPECT_GT(sounds, 100);
 }
 
 }  // namespace

@@ -24,7 +24,6 @@ constexpr int kChannelCount = 32;
 constexpr int kNoChannel = -1;
 constexpr int kAllChannels = -1;
 constexpr int kForever = -1;
-constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kMusicFadeInMs = 400;
@@ -94,7 +93,7 @@ public:
     // Or why not. On any thread, once SDL's audio has started.
     static Opened open() {
         try {
-            if (ZELK_LATE(kMixer, Mix_OpenAudio)(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0) {
+            if (ZELK_LATE(kMixer, Mix_OpenAudio)(Audio::kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) == 0) {
                 ZELK_LATE(kMixer, Mix_AllocateChannels)(kChannelCount);
                 return {std::make_unique<Speakers>(), ""};
             }

@@ -22,6 +22,9 @@ public:
 
     // Effects stay decoded for the next time, until they take this much: then those heard longest ago are let go of.
     static constexpr size_t kDecodedBytesKept = 8 << 20;
+    // The device's, and that of every sound: a sound of another rate is resampled as it is decoded, which for an effect
+    // of a second or two takes the frame that first plays it several milliseconds.
+    static constexpr int kSampleRate = 32000;
 
     explicit Audio(Output output);
     ~Audio();
