@@ -67,7 +67,8 @@ bool overlap(const ui::Rect& a, const ui::Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-// The banner that names another opener lies between the road board and the raised cards, below the open timer.
+// The banner that names another opener lies between the road board and the raised cards, below the open timer and
+// between the two scores.
 void expectOpenerBannerClear(const std::string& shot) {
     // It has grown to its full size, as every banner of the table does.
     const Ref<Node> grown = openTable<InGameManager>()->node().find("Banner");
@@ -80,6 +81,11 @@ void expectOpenerBannerClear(const std::string& shot) {
                                          << describe(timer);
     for (const Ref<Node>& card : BaccaratGame::cardsOn(GAME_LAYER::SQUEEZECARD)) {
         EXPECT_FALSE(cardOnScreen(*card).overlaps(banner)) << shot << ": the banner lies over a raised card";
+    }
+    for (const char* score : {"ScorePlate_0", "ScorePlate_1"}) {
+        const ScreenBox plate = widgetOnScreen(score);
+        EXPECT_FALSE(banner.overlaps(plate, 8))
+            << shot << ": the banner " << describe(banner) << " runs up to the score " << describe(plate);
     }
 }
 

@@ -39,11 +39,17 @@ STRING_NUMBER shuffleText(RESULT_SHUFFLE_TYPE result, SHUFFLE_TYPE type) {
 void BankedTable::bindTable(const ui::Layout& view) {
     banner_ = view.find("Banner");
     CurState_ = view.find<ui::Label>("CurState_");
+    plate_ = view.find<ui::Widget>("Banner/Plate");
+    plateWidth_ = plate_->width();
+    textWidth_ = CurState_->width();
     CardTable::bindTable(view);
 }
 
 Routine BankedTable::ShowCurTest(std::string text, BannerStyle style) {
     parkBanner();
+    const float width = style.width > 0 ? style.width : plateWidth_;
+    plate_->setWidth(width);
+    CurState_->setWidth(textWidth_ * width / plateWidth_);
     CurState_->setText(text);
     CurState_->setColor(ui::color(style.colour));
     banner_->setPosition(style.position);

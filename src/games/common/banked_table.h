@@ -7,7 +7,8 @@ namespace zelk {
 
 namespace ui {
 class Label;
-}
+class Widget;
+}  // namespace ui
 
 // How a banner comes up.
 struct BannerStyle {
@@ -18,6 +19,8 @@ struct BannerStyle {
     // One of the palette's.
     std::string_view colour = "banner";
     float scale = 1;
+    // Of the plate, where it must end short of the layout's; the text keeps to the plate's middle.
+    float width = 0;
 };
 
 // What Baccarat and the two Blackjack tables, which are played against the house, add to a CardTable.
@@ -53,6 +56,10 @@ private:
 
     Ref<ui::Label> CurState_;
     Ref<Node> banner_;
+    Ref<ui::Widget> plate_;
+    // As the layout has them.
+    float plateWidth_ = 0;
+    float textWidth_ = 0;
     RoutineHandle exit_;
     bool leaving_ = false;
 };
