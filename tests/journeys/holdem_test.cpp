@@ -109,6 +109,17 @@ public:
     }
 };
 
+// A seated player with chips at a table on each screen shape, wide and 4:3.
+void seatedOnEachShape(const std::function<void(HoldemGame&, engine::Screen)>& check) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", screen.width, screen.height));
+        HoldemGame game({.screen = screen});
+        game.sitDown();
+        game.buyIn();
+        check(game, screen);
+    }
+}
+
 TEST(HoldemJourney, APlayerSitsDownBuysInAndPlaysAHandByTaps) {
     HoldemGame game;
     game.sitDown();
@@ -325,10 +336,7 @@ TEST(HoldemJourney, APlayerSitsOutAndComesBack) {
 // The own badge names the hand, then runs its bar and gives the figure: three things side by side on the plate,
 // on either screen shape.
 TEST(HoldemJourney, TheOwnBadgesNameBarAndRateStandApart) {
-    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
-        HoldemGame game({.screen = screen});
-        game.sitDown();
-        game.buyIn();
+    seatedOnEachShape([](HoldemGame& game, engine::Screen) {
         game.playUntil([&] { return game.sees("OnlyMy_Label_Pedigree") && game.sees("OnlyMy_Sprite_Pedigree_"); },
                        "the own hand named beside its win rate", 120);
         game.wait(1);
@@ -347,22 +355,19 @@ TEST(HoldemJourney, TheOwnBadgesNameBarAndRateStandApart) {
         EXPECT_GE(plate.min.x - picture.min.x, 0.6f * (picture.max.x - picture.min.x))
             << describe(picture) << " under the plate " << describe(plate);
         EXPECT_FALSE(picture.overlaps(name)) << describe(picture) << " over the name " << describe(name);
-    }
+    });
 }
 
 // The word over the left column's middle seat stays off the money of the seat above it. (The right column is its
 // mirror; at the practice table its upper seat stays empty.)
 TEST(HoldemJourney, AMiddleSeatsWordLeavesTheMoneyAboveClear) {
-    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
-        HoldemGame game({.screen = screen});
-        game.sitDown();
-        game.buyIn();
+    seatedOnEachShape([](HoldemGame& game, engine::Screen) {
         game.playUntil([&] { return game.sees("Seat_2/BettingState_"); }, "a word over the middle seat", 120);
         const ScreenBox pill = widgetOnScreen<ui::Sprite>("Seat_2/BettingState_");
         const Node& plateNode = *ui::findVisible("Seat_1/Label_Chip_")->parent();
         const ScreenBox plate = onScreen(plateNode, plateNode.get<ui::Sprite>()->rect());
         EXPECT_FALSE(pill.overlaps(plate)) << describe(pill) << " over " << describe(plate);
-    }
+    });
 }
 
 // Every place taken, each with its hand named, as at a showdown: the nine seats as the table shows them.
@@ -475,10 +480,7 @@ TEST(HoldemJourney, TheAmountsWonRiseClearOfTheFaces) {
 // The shown cards of the places beside the own seat stay clear of the own round bet, and the dealer marker of a middle
 // place clear of that place's cards and of the bet of the place above, on either screen shape.
 TEST(HoldemJourney, TheOwnBetAndTheDealerMarkerLeaveTheCardsClear) {
-    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
-        HoldemGame game({.screen = screen});
-        game.sitDown();
-        game.buyIn();
+    seatedOnEachShape([](HoldemGame& game, engine::Screen) {
         fillEveryPlace(game);
         for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
             if (place != PlayManager_HD::kOwnPlace)
@@ -508,16 +510,13 @@ TEST(HoldemJourney, TheOwnBetAndTheDealerMarkerLeaveTheCardsClear) {
             EXPECT_FALSE(marker.overlaps(bet(above)))
                 << describe(marker) << " over the bet of place " << above << " " << describe(bet(above));
         }
-    }
+    });
 }
 
 // Each place's word leaves its own level shield in sight and stands clear of the top bar's buttons, on either screen
 // shape, with the longest of the blinds' words.
 TEST(HoldemJourney, EveryPlacesWordLeavesItsLevelInSight) {
-    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
-        HoldemGame game({.screen = screen});
-        game.sitDown();
-        game.buyIn();
+    seatedOnEachShape([](HoldemGame& game, engine::Screen) {
         fillEveryPlace(game);
         sayAtEveryPlace();
         game.wait(0.3);
@@ -534,17 +533,13 @@ TEST(HoldemJourney, EveryPlacesWordLeavesItsLevelInSight) {
                     << seat << ": " << describe(word) << " under " << button << " " << describe(bar);
             }
         }
-    }
+    });
 }
 
 // The table's own round buttons along the top are nearly the size of the exit, and each button stands clear of the
 // others and of the wells beside them, on either screen shape.
 TEST(HoldemJourney, TheTopBarsButtonsAreTappableAndApart) {
-    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
-        SCOPED_TRACE(fmt::format("{} x {}", screen.width, screen.height));
-        HoldemGame game({.screen = screen});
-        game.sitDown();
-        game.buyIn();
+    seatedOnEachShape([](HoldemGame& game, engine::Screen screen) {
         const ScreenBox exit = widgetOnScreen("BTN_Exit");
         std::vector<std::pair<std::string, ScreenBox>> boxes;
         for (const char* button : {"BTN_SitOutOption_", "BTN_MissionHelp_", "BTN_InGameSlot_", "ChipAdd_Button_"}) {
@@ -567,17 +562,13 @@ TEST(HoldemJourney, TheTopBarsButtonsAreTappableAndApart) {
                     << describe(boxes[j].second);
             }
         }
-    }
+    });
 }
 
 // The count to the next hand leaves the felt's lettering and the way back of a player sitting out clear, on either
 // screen shape.
 TEST(HoldemJourney, TheStartCountLeavesTheLetteringAndTheWayBackClear) {
-    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
-        SCOPED_TRACE(fmt::format("{} x {}", screen.width, screen.height));
-        HoldemGame game({.screen = screen});
-        game.sitDown();
-        game.buyIn();
+    seatedOnEachShape([](HoldemGame& game, engine::Screen) {
         game.playUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == RESULT; }, "a hand's end", 180);
         game.wait(4.2);
         HoldemGame::table().InGameUI_HD_->ShowOpenTimer(3);
@@ -589,7 +580,7 @@ TEST(HoldemJourney, TheStartCountLeavesTheLetteringAndTheWayBackClear) {
                 std::string_view(clear) == "FeltLettering" ? textOnScreen(clear) : widgetOnScreen(clear);
             EXPECT_FALSE(count.overlaps(box)) << describe(count) << " over " << clear << " " << describe(box);
         }
-    }
+    });
 }
 
 // The round's bets fly to the pot from under their labels, which stay readable until the chips have landed: no chip
