@@ -517,6 +517,67 @@ TEST_F(WindowRendering, WhatAnOpaquePictureCoversIsDrawnFromIt) {
     }
 }
 
+// Boxes apart are drawn a layer at a time across all of them, each within its own bounds and from what it begins
+// with: where the glow pulses, the kept picture beneath it; where a mote moves over an opaque picture, that picture.
+// Either may be the one in the window.
+TEST_F(WindowRendering, BoxesFarApartAreEachShownAsIfDrawnWhole) {
+    struct Case {
+        glm::ivec2 glow;
+        int glowSide;
+        glm::ivec2 cover;
+    };
+    const glm::ivec2 near{6, 8};
+    const glm::ivec2 far{400, 200};
+    const Texture under = Texture::fromImage(filled(256, 256, kRed));
+    const Texture over = Texture::fromImage(filled(256, 256, kGreen));
+    const Texture cover = Texture::fromImage(filled(256, 256, kBlue));
+    const Rect everywhere = Rect::centred(screen().canvas(), {});
+    for (const Case& each : {Case{near, 12, far}, Case{far, 40, near}}) {
+        SCOPED_TRACE(each.cover.x);
+        float tint = 0.4f;
+        float glow = 0.5f;
+        glm::ivec2 mote = each.cover;
+        Node& layers = scenes().root().createChild();
+        addPainting([&](DrawList& list) { list.quad(under, everywhere, {Color::rgb(0xFFFFFF).withAlpha(0.5f)}); },
+                    layers);
+        addPainting([&](DrawList& list) { list.fill(everywhere, {Color::rgb(kBlue).withAlpha(tint)}); }, layers);
+        addPainting(
+            [&](DrawList& list) {
+                list.fill(square(each.glow, each.glowSide), {Color::rgb(0xFFFFFF).withAlpha(glow)});
+            },
+            layers);
+        addPainting([&](DrawList& list) { list.quad(over, everywhere, {Color::rgb(0xFFFFFF).withAlpha(0.4f)}); },
+                    layers);
+        addPainting([&](DrawList& list) { list.quad(cover, square(each.cover, 120)); }, layers);
+        addPainting([&](DrawList& list) { list.fill(square(mote, 4), {Color::rgb(0xFFE000).withAlpha(0.8f)}); },
+                    layers);
+        for (int frame = 0; frame < 4; ++frame) {
+            glow = 0.5f + 0.1f * float(frame % 2);
+            show();
+        }
+        const Frames frames{
+            {"the glow pulses as the mote moves",
+             [&] {
+                 glow = 0.75f;
+                 mote = each.cover + glm::ivec2(3, 2);
+             }},
+            {"and again",
+             [&] {
+                 glow = 0.6f;
+                 mote = each.cover - glm::ivec2(2, 3);
+             }},
+            {"the mote alone", [&] { mote = each.cover; }},
+            {"all beneath changes", [&] { tint = 0.6f; }},
+        };
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(round);
+            ASSERT_NO_FATAL_FAILURE(expectEachShownAsIfDrawnWhole(frames));
+            tint = 0.4f;
+        }
+        layers.destroy();
+    }
+}
+
 // What a frame shows is summed up every frame, eight bytes at a time: a change to any bit of it, or to the sign of
 // two turns at once, must change the sum.
 TEST(Appearance, TellsApartWhatDiffersAnywhere) {

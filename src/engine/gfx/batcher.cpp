@@ -352,46 +352,58 @@ std::optional<size_t> Batcher::coveringPiece(size_t end, const PixelBox& box) co
     return std::nullopt;
 }
 
-void Batcher::drawPieces(size_t first, size_t end, const PixelBox& box) {
+void Batcher::drawPieces(std::span<const BoxFrom> boxes, size_t end) {
     for (size_t index = 0; index < frame_.count - (runOpen_ ? 1 : 0); ++index) {
         const Run& run = frame_.runs[index];
         if (run.clearsDepth) {
             glDepthMask(GL_TRUE);
-            glClear(GL_DEPTH_BUFFER_BIT);
+            for (const BoxFrom& each : boxes) {
+                glScissor(each.box.left, each.box.bottom, each.box.right - each.box.left,
+                          each.box.top - each.box.bottom);
+                glClear(GL_DEPTH_BUFFER_BIT);
+            }
         }
         bind(run);
-        drawWithin(run.first, run.atlas, box, first, end);
-        drawWithin(run.afterSolids, run.atlas, box, first, end);
+        drawWithin(run.first, run.atlas, boxes, end);
+        drawWithin(run.afterSolids, run.atlas, boxes, end);
     }
 }
 
-// What lies outside the box would be clipped away, so only the spans that reach into it are drawn, as few calls as
-// their order allows.
-void Batcher::drawWithin(const Queue& queue, GLuint atlas, const PixelBox& box, size_t firstPiece, size_t endPiece) {
+// What lies outside a box would be clipped away, so only the spans that reach into it are drawn, as few calls as their
+// order allows.
+void Batcher::drawWithin(const Queue& queue, GLuint atlas, std::span<const BoxFrom> boxes, size_t endPiece) {
     if (queue.batches.empty()) return;
     bindIndices(queue);
-    const auto reaches = [&](const Span& span) {
-        return span.piece >= firstPiece && span.piece < endPiece && span.box.left < box.right &&
-               box.left < span.box.right && span.box.bottom < box.top && box.bottom < span.box.top;
-    };
-    auto span = queue.spans.begin();
+    const BoxFrom* scissored = nullptr;
+    auto batchSpans = queue.spans.begin();
     uint32_t batchStart = 0;
     for (const Batch& batch : queue.batches) {
         const uint32_t batchEnd = batchStart + batch.indexCount;
+        const auto spansEnd =
+            std::find_if(batchSpans, queue.spans.end(), [&](const Span& span) { return span.first >= batchEnd; });
         bool stateSet = false;
-        while (span != queue.spans.end() && span->first < batchEnd) {
-            if (!reaches(*span)) {
-                ++span;
-                continue;
+        for (const BoxFrom& each : boxes) {
+            const PixelBox& box = each.box;
+            const auto reaches = [&](const Span& span) {
+                return span.piece >= each.first && span.piece < endPiece && span.box.left < box.right &&
+                       box.left < span.box.right && span.box.bottom < box.top && box.bottom < span.box.top;
+            };
+            for (auto span = batchSpans; span != spansEnd;) {
+                if (!reaches(*span)) {
+                    ++span;
+                    continue;
+                }
+                const uint32_t first = span->first;
+                uint32_t end = span->first + span->count;
+                for (++span; span != spansEnd && reaches(*span); ++span) end = span->first + span->count;
+                if (!std::exchange(stateSet, true)) use(batch, atlas);
+                if (std::exchange(scissored, &each) != &each)
+                    glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
+                glDrawElements(GL_TRIANGLES, GLsizei(end - first), GL_UNSIGNED_INT,
+                               reinterpret_cast<const void*>(size_t(first) * sizeof(uint32_t)));
             }
-            const uint32_t first = span->first;
-            uint32_t end = span->first + span->count;
-            for (++span; span != queue.spans.end() && span->first < batchEnd && reaches(*span); ++span)
-                end = span->first + span->count;
-            if (!std::exchange(stateSet, true)) use(batch, atlas);
-            glDrawElements(GL_TRIANGLES, GLsizei(end - first), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(size_t(first) * sizeof(uint32_t)));
         }
+        batchSpans = spansEnd;
         batchStart = batchEnd;
     }
 }

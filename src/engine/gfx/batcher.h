@@ -70,9 +70,16 @@ public:
     std::optional<std::vector<PixelBox>> changedBoxes() const;
     // Draws what was flushed since the last call, into the framebuffer that is bound.
     void draw();
-    // Draws once more what was flushed of the pieces from `first` to before `end` and may touch that box, into the
-    // framebuffer that is bound and clipped to it; whole on a frame that is drawn flat.
-    void drawPieces(size_t first, size_t end, const PixelBox& box);
+    // A box of the bound framebuffer, and the first piece drawn there.
+    struct BoxFrom {
+        PixelBox box;
+        size_t first = 0;
+    };
+    // Draws once more what was flushed of the pieces from each box's first to before `end` and may touch that box, into
+    // the framebuffer that is bound, with the scissor test on and set to each box in turn; whole on a frame that is
+    // drawn flat. The boxes must not overlap: they are drawn a batch at a time across them all, so that each texture is
+    // bound once and not once a box, which costs the software driver as much as a thousand pixels or more.
+    void drawPieces(std::span<const BoxFrom> boxes, size_t end);
     // The last of the pieces before `end` that hides all that was drawn before it in that box, if any: there what
     // comes before it, and what the frame is drawn over, need not be drawn. None on a frame that is not drawn flat.
     std::optional<size_t> coveringPiece(size_t end, const PixelBox& box) const;
@@ -153,7 +160,7 @@ private:
     void bind(const Run& run);
     void use(const Batch& batch, GLuint atlas);
     void bindIndices(const Queue& queue);
-    void drawWithin(const Queue& queue, GLuint atlas, const PixelBox& box, size_t firstPiece, size_t endPiece);
+    void drawWithin(const Queue& queue, GLuint atlas, std::span<const BoxFrom> boxes, size_t endPiece);
     void draw(const Queue& queue, GLuint atlas);
 
     RenderStats& stats_;

@@ -35,6 +35,16 @@ bool driverSays(GLenum question, std::string_view word) {
     return answer && std::string_view(answer).find(word) != std::string_view::npos;
 }
 
+// Boxes that overlap are drawn one after the other, each whole: a pixel that two share is drawn twice.
+bool overlapping(std::span<const PixelBox> boxes) {
+    for (size_t first = 0; first < boxes.size(); ++first) {
+        for (size_t second = first + 1; second < boxes.size(); ++second) {
+            if (!boxes[first].meeting(boxes[second]).empty()) return true;
+        }
+    }
+    return false;
+}
+
 void copyPicture(GLuint from, GLuint to, Screen screen) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
@@ -270,12 +280,22 @@ void Renderer::beginDrawing() {
 
 // The whole frame is drawn into each box, where the driver fills only the pixels inside.
 void Renderer::drawWithin(const Drawn& target, std::span<const PixelBox> boxes) {
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    drawPiecesInto(target.framebuffer, batcher_.pieceCount(), boxes);
+}
+
+void Renderer::drawPiecesInto(GLuint framebuffer, size_t end, std::span<const PixelBox> boxes) {
+    if (overlapping(boxes)) {
+        for (const PixelBox& box : boxes) drawPiecesInto(framebuffer, end, std::span(&box, 1));
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glEnable(GL_SCISSOR_TEST);
+    std::vector<Batcher::BoxFrom> froms;
     for (const PixelBox& box : boxes) {
         glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
-        batcher_.drawPieces(clearUnlessCovered(batcher_.pieceCount(), box), batcher_.pieceCount(), box);
+        froms.push_back({box, clearUnlessCovered(end, box)});
     }
+    batcher_.drawPieces(froms, end);
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -339,26 +359,26 @@ void Renderer::freshenStill(size_t end, std::span<const PixelBox> boxes) {
 
 void Renderer::paintStill(size_t end, std::span<const PixelBox> boxes) {
     if (!still_ || still_->screen != frameScreen_) still_.emplace(frameScreen_);
-    glBindFramebuffer(GL_FRAMEBUFFER, still_->framebuffer.name());
-    glEnable(GL_SCISSOR_TEST);
-    for (const PixelBox& box : boxes) {
-        glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
-        batcher_.drawPieces(clearUnlessCovered(end, box), end, box);
-    }
-    glDisable(GL_SCISSOR_TEST);
+    drawPiecesInto(still_->framebuffer.name(), end, boxes);
 }
 
 void Renderer::showStill(const Drawn& target, size_t end, std::span<const PixelBox> boxes) {
+    if (overlapping(boxes)) {
+        for (const PixelBox& box : boxes) showStill(target, end, std::span(&box, 1));
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glEnable(GL_SCISSOR_TEST);
+    std::vector<Batcher::BoxFrom> froms;
     for (const PixelBox& box : boxes) {
-        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-        glEnable(GL_SCISSOR_TEST);
         glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
         // What covers the box above the picture's piece hides the picture too.
         const std::optional<size_t> cover = batcher_.coveringPiece(batcher_.pieceCount(), box);
         if (!cover || *cover < end) batcher_.copyPicture(still_->color.name());
-        batcher_.drawPieces(std::max(end, cover.value_or(0)), batcher_.pieceCount(), box);
-        glDisable(GL_SCISSOR_TEST);
+        froms.push_back({box, std::max(end, cover.value_or(0))});
     }
+    batcher_.drawPieces(froms, batcher_.pieceCount());
+    glDisable(GL_SCISSOR_TEST);
     stillShown_ = true;
 }
 

@@ -82,6 +82,8 @@ private:
     Drawn bindTarget();
     void beginDrawing();
     void drawWithin(const Drawn& target, std::span<const PixelBox> boxes);
+    // The pieces before `end` into the boxes of that framebuffer, each over its clear or the piece that covers it.
+    void drawPiecesInto(GLuint framebuffer, size_t end, std::span<const PixelBox> boxes);
     // Clears the bound framebuffer within the box, unless a piece before `end` covers it; tells where to begin.
     size_t clearUnlessCovered(size_t end, const PixelBox& box);
     // Without a GPU: the whole frame, or the boxes where it changed, over the picture of what lies still beneath.
