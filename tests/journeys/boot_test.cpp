@@ -2,6 +2,7 @@
 
 #include "app/features.h"
 #include "engine/core/scenes.h"
+#include "engine/gfx/drawable.h"
 #include "foundation/boot/boot_plan.h"
 #include "foundation/const_values.h"
 #include "foundation/enums/login_state.h"
@@ -18,6 +19,7 @@
 #include "login/view/panel_login.h"
 #include "platform/files.h"
 #include "practice_server/core/server.h"
+#include "ui/label.h"
 
 namespace zelk::test {
 namespace {
@@ -141,6 +143,32 @@ TEST(Boot, TheWayTablesAreListedChangesOnlyOnASoundReply) {
         game.waitUntil([&] { return !request.running(); }, "the reply");
         EXPECT_EQ(user.NODE_E_SHOW_TABLE_TYPE_, shown) << reply;
     }
+}
+
+// The opening's cards rise through the line that says a tap skips it: the line reads on its own plate, over them.
+TEST_P(Shots, TheOpeningsSkipLineReadsOnItsPlateWhileTheCardsRiseThroughIt) {
+    Journey game(inLanguage());
+    game.expect("Film_");
+    game.shot("boot_film_rising", 0.1);
+    const std::vector<engine::PlacedNode> order = engine::drawOrder();
+    const auto at = [&](const auto& is) {
+        return std::ranges::find_if(order, [&](const engine::PlacedNode& placed) { return is(*placed.node); }) -
+               order.begin();
+    };
+    const auto plate = at([](const Node& node) { return node.name() == "Skip_"; });
+    const auto line = at([](const Node& node) {
+        const Ref<ui::Label> label = node.get<ui::Label>();
+        return label && label->key() == "SYSTEM_VIDEO_SKIP";
+    });
+    ASSERT_LT(plate, std::ssize(order)) << "the line has a plate";
+    EXPECT_GT(line, plate);
+    int cards = 0;
+    for (const engine::PlacedNode& placed : order) {
+        if (!placed.node->parent() || !placed.node->parent()->name().starts_with("Card_")) continue;
+        ++cards;
+        EXPECT_LT(&placed - order.data(), plate) << placed.node->parent()->name() << " over the skip line";
+    }
+    EXPECT_EQ(cards, 5);
 }
 
 TEST_P(Shots, Boot) {
