@@ -222,10 +222,11 @@ TEST(GoStopJourney, APlayOntoTwoUnlikeCardsAsksForOneABombLeavesPlaceholdersAndA
 
 // The table's cards are drawn by its camera over a table painted on the canvas. On either screen shape each floor place
 // lies on the place painted for it, the piles over their tags and the own hand on its bar, whose top meets the table
-// as it does at 16:9, with no band of the room between them.
+// as it does at 16:9, and the table stands under the top row as at 16:9, with no band of the room between them.
 TEST(GoStopJourney, OnEitherScreenShapeTheCardsLieWhereTheTableIsPaintedForThem) {
     std::vector<Vec2> tagOffsets;
     std::vector<float> barUnderTable;
+    std::vector<float> tableUnderMenu;
     for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
         SCOPED_TRACE(fmt::format("{} x {}", shape.width, shape.height));
         GoStopGame game({.screen = shape});
@@ -261,10 +262,15 @@ TEST(GoStopJourney, OnEitherScreenShapeTheCardsLieWhereTheTableIsPaintedForThem)
         EXPECT_NEAR(barPoint(0).y, 0, 1) << "the bar on the bottom edge";
         const Vec2 table = engine::screenPointOf(*GoStopGame::view().node().find("Table_0"));
         barUnderTable.push_back((barPoint(1).y - table.y) / density);
+        const Node& felt = *GoStopGame::view().node().find("Table_0");
+        const Vec2 tableTop = engine::screenPointOf(felt, Vec3(felt.get<ui::Sprite>()->rect().at({0.5f, 1}), 0));
+        const Vec2 menu = engine::screenPointOf(*GoStopGame::view().node().find("BTN_Menu"));
+        tableUnderMenu.push_back(std::abs(tableTop.y - menu.y) / density);
     }
     ASSERT_EQ(tagOffsets.size(), 2u);
     EXPECT_LT(glm::distance(tagOffsets[0], tagOffsets[1]), 2) << "the ribbons' tag under its pile";
     EXPECT_NEAR(barUnderTable[0], barUnderTable[1], 2) << "the bar's top as far under the table as at 16:9";
+    EXPECT_NEAR(tableUnderMenu[0], tableUnderMenu[1], 2) << "the table as near under the top row as at 16:9";
 }
 
 // The face of a flower card, as its four corners on the screen.

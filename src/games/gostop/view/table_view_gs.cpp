@@ -106,6 +106,11 @@ void TableView_GS::awake() {
     particleDepth_ = handParticle_->position().z;
     handBar_ = view_.find<ui::Sprite>("HandBar_");
     handBarHeight_ = handBar_->size().y;
+    cameraDepth_ = TableCamera_->node().position().z;
+    for (const Ref<Node>& lifted :
+         {view_.find("PaintedTable_"), view_.find("OnTable_"), view_.find("OverTable_"), view_.find("Popups"),
+          Ref<Node>(effects), Ref<Node>(Panel_Mission_Manager_GS_->node()), Ref<Node>(character)})
+        lifted_.push_back({lifted, lifted->position().y});
     fitToScreen();
 }
 
@@ -114,19 +119,30 @@ void TableView_GS::fitToScreen() {
     const float grown = fittedTo_.canvas().y / engine::kDesignCanvas.y;
     const float halfAngle = std::atan(std::tan(glm::radians(fieldOfView_ / 2)) * grown);
     TableCamera_->fieldOfView = glm::degrees(2 * halfAngle);
-    // A table unit is 100 on the canvas; each edge moves by half of what the canvas grew. The own bar takes up what
-    // opened under the table, so that no empty band stands between them, and the own hand moves half as far.
+    // A table unit is 100 on the canvas; each edge moves by half of what the canvas grew. The table and what lies on it
+    // are lifted by as much, so that it stands under the top row as it does at 16:9, with no band of the room between
+    // them: the camera moves down, and the pieces drawn over the table move up. The other's hand stays at the top edge
+    // with it. The own bar takes up all that opened under the table, and the own hand keeps its place on the screen.
     const float edges = (fittedTo_.canvas().y - engine::kDesignCanvas.y) / 2 / 100;
+    lift_ = edges * 100;
+    Vec3 eye = TableCamera_->node().position();
+    eye.z = cameraDepth_ - edges;
+    TableCamera_->node().setPosition(eye);
+    for (const auto& [lifted, y] : lifted_) {
+        Vec3 at = lifted->position();
+        at.y = y + lift_;
+        lifted->setPosition(at);
+    }
     for (int side = 0; side < 2; ++side) {
         Vec3 at = hands_[side]->position();
-        at.z = handDepths_[side] + (side == 0 ? edges : -edges / 2);
+        at.z = handDepths_[side] - (side == 0 ? 0 : edges);
         hands_[side]->setPosition(at);
     }
     // The own hand's burst waits over the hand, for a placeholder that auto-play plays without a touch.
     Vec3 burst = handParticle_->position();
-    burst.z = particleDepth_ - edges / 2;
+    burst.z = particleDepth_ - edges;
     handParticle_->setPosition(burst);
-    handBar_->setSize({handBar_->size().x, handBarHeight_ + edges * 100});
+    handBar_->setSize({handBar_->size().x, handBarHeight_ + 2 * lift_});
     placeEffectAnchors();
 }
 
@@ -155,8 +171,9 @@ void TableView_GS::placeEffectAnchors() {
     };
 }
 
+// In the frame of the pieces drawn over the table, which are lifted with it on a taller screen.
 Vec2 TableView_GS::canvasPointOf(const Node& node) const {
-    return TableCamera_ ? TableCamera_->worldToCanvas(node.worldPosition()) : Vec2(0);
+    return TableCamera_ ? TableCamera_->worldToCanvas(node.worldPosition()) - Vec2(0, lift_) : Vec2(0);
 }
 
 void TableView_GS::OnOffWaitCircle(bool bOn) {

@@ -124,8 +124,8 @@ private:
     void awake() override;
     void lateUpdate() override;
     // On a screen narrower than 16:9 the canvas grows above and below the table: the camera sees as much more, so that
-    // the cards lie on the places painted for them. The other's hand keeps to the top edge; the own hand bar grows
-    // down from under the table to the bottom edge, and the own hand keeps to the middle of it.
+    // the cards lie on the places painted for them, and the table is lifted to stand under the top row. The other's
+    // hand keeps to the top edge; the own hand bar grows down from under the table to the bottom edge.
     void fitToScreen();
 
     ui::Layout view_;
@@ -137,6 +137,10 @@ private:
     float particleDepth_ = 0;
     Ref<ui::Sprite> handBar_;
     float handBarHeight_ = 0;
+    float cameraDepth_ = 0;
+    // How far the table stands above its 16:9 place, on the canvas; the pieces lifted with it, at their 16:9 heights.
+    float lift_ = 0;
+    std::vector<std::pair<Ref<Node>, float>> lifted_;
 };
 
 }  // namespace zelk
