@@ -330,6 +330,7 @@ void BuddyMenuWindow::Show(uint8_t BuddyIndex) {
     open();
     const ui::Layout& layout = view();
     layout.show("GotoGame_", menu);
+    layout.show("Label_Name_1_", menu);
     layout.show("AllowDeny_", !menu);
     layout.hide("Delete_");
     const std::string name = BuddyInfo_.BuddyData_.UserName_;

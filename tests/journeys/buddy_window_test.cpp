@@ -175,6 +175,7 @@ TEST_P(Shots, BuddyWindow) {
     game.tap("BuddyMenuWindow_/BTN_Close");
     game.tap("BTN_Info");
     game.tap("BTN_Delete");
+    EXPECT_EQ(game.text("Label_Name_1_"), "moon_queen") << "the question is headed by whom it is about";
     game.shot("buddy_delete");
     game.tap("BTN_Delete_No");
     game.tap("BTN_GoChat");

@@ -8,6 +8,7 @@
 #include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
 #include "journeys/login_fixture.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "net/function_method.h"
 #include "profile/hall_of_frame_info_manager.h"
@@ -685,6 +686,12 @@ TEST_P(Shots, TheRankBoardItsFirstTenAndTheHallOfFame) {
     game.expect("Panel_Rank_NEW_Top_/RankListItem_Top3_2");
     game.wait(2);
     game.shot("rank_top_ten");
+    // Its light shade leaves the lobby in sight: the window keeps off the top bar's amounts and the dock's shop.
+    const Node& frame = *ui::findVisible("Panel_Rank_NEW_Top_/BTN_Close")->parent();
+    const ScreenBox window = onScreen(frame, frame.get<ui::Widget>()->rect());
+    for (const std::string_view below : {"Plate_Chip", "Plate_Gem", "BTN_Store"}) {
+        EXPECT_FALSE(window.overlaps(widgetOnScreen(below))) << "the first ten cover " << below;
+    }
     PopupManager::GetInst()->Show_Notice_Message("Mina77 : Anyone for Baccarat?");
     game.shot("rank_top_ten_ticker", 1);
     game.back();
