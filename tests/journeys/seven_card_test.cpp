@@ -709,6 +709,40 @@ TEST_P(Shots, SevenCardOnANarrowScreen) {
 }
 
 // The moments around a hand: a toast over the table and a level gained.
+// The table's windows, opened by taps over a hand under way and closed by the back key; then the exit, which reserves
+// the leave.
+TEST_P(Shots, SevenCardPanels) {
+    SevenCardGame game(inLanguage());
+    game.reachChoice();
+    game.choose();
+    // The chat window is not closed by the back key.
+    struct Tap {
+        const char* target;
+        const char* shot;
+        int backs = 1;
+        const char* close = nullptr;
+    };
+    for (const Tap& tap :
+         {Tap{"BTN_Emot", "seven_card_emoticons"}, Tap{"BTN_Chat", "seven_card_chat_window", 0, "BTN_CloseChat"},
+          Tap{"Button_FreeChip_", "seven_card_free_chips"}, Tap{"BTN_Store", "seven_card_shop", 2},
+          Tap{"BTN_InGameSlot_", "seven_card_slot"}, Tap{"Seat_2/AvataBox_", "seven_card_own_info"},
+          Tap{"Seat_3/AvataBox_", "seven_card_other_info"},
+          Tap{"Seat_2/Button_Emoticon_", "seven_card_own_emoticons"}}) {
+        if (!game.tapIfFree(tap.target)) {
+            ADD_FAILURE() << tap.target << " cannot be tapped";
+            continue;
+        }
+        game.shot(tap.shot, 1.0);
+        if (tap.close) game.tap(tap.close);
+        for (int back = 0; back < tap.backs; ++back) {
+            game.back();
+            game.wait(0.5);
+        }
+    }
+    game.tap("BTN_Exit");
+    game.shot("seven_card_leave_reserved", 1.0);
+}
+
 TEST_P(Shots, SevenCardMoments) {
     SevenCardGame game(inLanguage());
     practice::profileOf(game.server(), game.server().session().account()).exp = 95;
