@@ -485,6 +485,27 @@ std::optional<float> openedCardsMiddle() {
     return sum / static_cast<float>(count);
 }
 
+// The own folded hand lies on the felt above the own portrait, on either screen shape.
+TEST(SevenCardJourney, TheOwnFoldedHandLiesClearOfTheOwnPortrait) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        SevenCardGame game({.screen = screen});
+        game.reachChoice();
+        game.choose();
+        game.playToTheEnd();
+        ASSERT_NE(SevenCardGame::play().state(), RESULT) << "the hand ended before the own turn";
+        game.wait(0.8);
+        game.tap("1_Button_Die");
+        game.wait(1.5);
+        const ScreenBox portrait = widgetOnScreen("Seat_2/AvataBox_");
+        const std::vector<ScreenQuad> cards = cardsOnScreen(*ui::findVisible("Player_PK"));
+        ASSERT_FALSE(cards.empty());
+        for (const ScreenQuad& card : cards) {
+            EXPECT_FALSE(card.overlaps(portrait, 4))
+                << describe(portrait) << " at " << screen.width << " x " << screen.height;
+        }
+    }
+}
+
 // However few cards the own hand's rank shows, they stand in the middle of the screen, under the own seat, on either
 // screen shape.
 TEST(SevenCardJourney, TheOwnCardsOpenedAtTheShowdownStandInTheMiddle) {
@@ -741,6 +762,18 @@ TEST_P(Shots, SevenCardPanels) {
     }
     game.tap("BTN_Exit");
     game.shot("seven_card_leave_reserved", 1.0);
+}
+
+// The own hand folded at the first turn: its piece on the felt above the own seat, which sits back.
+TEST_P(Shots, SevenCardFold) {
+    SevenCardGame game(inLanguage());
+    game.reachChoice();
+    game.choose();
+    game.playToTheEnd();
+    ASSERT_NE(SevenCardGame::play().state(), RESULT) << "the hand ended before the own turn";
+    game.wait(0.8);
+    game.tap("1_Button_Die");
+    game.shot("seven_card_fold", 1.5);
 }
 
 TEST_P(Shots, SevenCardMoments) {

@@ -19,12 +19,14 @@ STEP = 0.25
 # A dealt card lies this far towards the own seat from its root, where the hand folds.
 LANDING_Z = 1.43
 FACE_DOWN = (0, 0, 180)
-# The own hand stands under the camera, and its clips and places below are in its space.
-HAND = (CAMERA[0], 0, 0)
+# The own hand stands under the camera, and its clips and places below are in its space. It stands back from the own
+# seat, so that a folded hand, which gathers in front of it, lies on the felt above the own portrait.
+HAND_BACK = 0.6
+HAND = (CAMERA[0], 0, -HAND_BACK)
 # The own fan, below the own hand: its place, and its tilt towards the camera. As in content/layouts/poker/stage.xml.
-FAN, FAN_TILT = (0, 0.2, 1.5), 0
+FAN, FAN_TILT = (0, 0.2, 1.5 + HAND_BACK), 0
 # The first four own cards lie in front of the own seat before they rise into the fan.
-OWN_TABLE_Z = 1.45
+OWN_TABLE_Z = 1.45 + HAND_BACK
 OWN_GAP = 0.55
 # Where the cards opened at the end of a hand stand, below the open anchor, which has the fan's pose.
 OPEN = (0, 7.07, 3.39)
