@@ -423,12 +423,24 @@ void Renderer::drawChanged(const std::vector<PixelBox>& changed) {
         const auto meets = [](std::span<const PixelBox> some, const PixelBox& box) {
             return std::ranges::any_of(some, [&](const PixelBox& each) { return !each.meeting(box).empty(); });
         };
+        // A box where both changed, as where the light steps behind the halo's pulse, is cut: only its parts where
+        // what lies above changed are drawn over the picture, which is painted again there first; the rest, as it is.
         std::vector<PixelBox> overStill;
         std::vector<PixelBox> asTheyAre;
         for (const PixelBox& box : boxes) {
-            const bool beneathOnly = above && meets(stillStale_, box) && !meets(*above, box);
-            (beneathOnly ? asTheyAre : overStill).push_back(box);
+            if (!above || !meets(stillStale_, box)) {
+                overStill.push_back(box);
+                continue;
+            }
+            std::vector<PixelBox> beneathOnly{box};
+            for (const PixelBox& changedAbove : *above) {
+                if (const PixelBox both = box.meeting(changedAbove); !both.empty()) overStill.push_back(both);
+                cutAway(beneathOnly, changedAbove);
+            }
+            asTheyAre.insert(asTheyAre.end(), beneathOnly.begin(), beneathOnly.end());
         }
+        overStill = apartBoxes(overStill, kMostBoxesOverStill, kBoxWorth);
+        asTheyAre = apartBoxes(asTheyAre, kMostBoxesOverStill, kBoxWorth);
         const Drawn target = bindTarget();
         freshenStill(*end, overStill);
         showStill(target, *end, overStill);
