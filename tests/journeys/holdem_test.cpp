@@ -820,6 +820,24 @@ TEST_P(Shots, HoldemShowdown) {
     game.shot("holdem_showdown", 1.2);
 }
 
+// The board is a royal flush that every hand plays, so the pot is split among all who reach the showdown: each
+// winner's frame and amount, on either screen shape.
+TEST_P(Shots, HoldemSplitPot) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        JourneyOptions options = inLanguage();
+        options.screen = screen;
+        HoldemGame game(std::move(options));
+        game.sitDown();
+        game.buyIn();
+        game.stackPairsForTheNextHand("Th Jh Qh Kh Ah");
+        game.playUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == RESULT; }, "the showdown", 180);
+        const std::string shape = screen.width == 1280 ? "" : "_narrow";
+        game.shot("holdem_split" + shape, 1.2);
+        game.shot("holdem_split_payout" + shape, 2.65);
+        game.shot("holdem_split_amounts" + shape, 0.9);
+    }
+}
+
 // Everybody all in before the flop: each hand is shown with its win rate, the own one on the badge, and the rates
 // follow the board to the result. The table plays without its limit, so that the player may raise the whole stack.
 TEST_P(Shots, HoldemAllIn) {

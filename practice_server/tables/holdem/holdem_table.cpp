@@ -732,8 +732,8 @@ void HoldemTable::showCards(int seat, const CS_HD_SHOW_CARD& request) {
     const HD_SHOW_CARD_OPTION option = request.Option_;
     s.play = HD_PLAY_STATE::SHOWDOWN;
     const bool contested = liveSeats().size() > 1;
-    // A mucked hand in a contest gives the pot up; shown or not, a lone hand wins it.
-    s.mucked = contested && option == HD_SHOW_CARD_OPTION::MUCK && liveSeats().size() > 1;
+    // A hand mucked in a contest is only kept from sight: it still plays for the pot, and is opened if it wins.
+    s.mucked = contested && option == HD_SHOW_CARD_OPTION::MUCK;
     SC_HD_RST_SHOW_CARD shown{.SeatIndex_ = static_cast<uint8_t>(seat), .ShowOption_ = option};
     const HD_POCKET_CARD own = cardsSeenBy(seat, seat);
     switch (option) {
@@ -743,10 +743,6 @@ void HoldemTable::showCards(int seat, const CS_HD_SHOW_CARD& request) {
         default: break;
     }
     broadcast(shown);
-    if (s.mucked) {
-        s.folded = true;
-        payPrize(seat, recordGame(seat, -s.total));
-    }
     const bool allAnswered = std::ranges::none_of(
         liveSeats(), [this](int each) { return seats_[each].play == HD_PLAY_STATE::SHOWDOWN_SELECT; });
     if (allAnswered && isPerson(seat)) phase(kBetweenTurns, [this] { finishHand(); });
@@ -807,7 +803,7 @@ void HoldemTable::finishHand() {
         for (int seat = 0; seat < kSeats; ++seat) {
             const Seat& s = seats_[seat];
             if (!s.playing) continue;
-            const bool open = s.shown || (live[seat] && ranked.size() > 1 && !s.mucked);
+            const bool open = s.shown || (live[seat] && ranked.size() > 1 && (!s.mucked || won[seat] > 0));
             seen.UserCard_[seat] = cardsSeenBy(seat, open ? seat : viewer);
         }
         send(viewer, seen);

@@ -239,6 +239,40 @@ TEST_F(HoldemHand, AWholeHandWithAStackedDeck) {
     EXPECT_EQ(table->chipsInPlay() + table->rakeTaken(), 2 * room.MinBuyIn_);
 }
 
+// A hand mucked at the showdown is only kept from sight: the better one still takes the pot, and its cards are opened
+// with the result, while the beaten one stays hidden. (The client mucks whenever the player keeps his losing hands
+// to himself, which is the table's default.)
+TEST_F(HoldemHand, AMuckedHandStillWinsAndOnlyTheBeatenOneStaysHidden) {
+    buyIn(ann, room.MinBuyIn_);
+    buyIn(bob, room.MinBuyIn_);
+    secondsUntil([&] { return table->state() == BLIND; });
+    const bool annFirst = ann.seat() != table->dealer();
+    table->shoe().stack(test::cardsOf((annFirst ? "As Kd Ah Kc" : "Kd As Kc Ah") + std::string(" 7h 8d 3c Jh 9c")));
+    postBlinds();
+    act(HD_BETTYPE::CALL, room.SB_);
+    act(HD_BETTYPE::CHECK);
+    for (const HD_TABLE_STATE street : {FLOP, TURN, RIVER}) {
+        secondsUntil([&] { return table->state() == street && table->actor() >= 0; });
+        act(HD_BETTYPE::CHECK);
+        act(HD_BETTYPE::CHECK);
+    }
+    secondsUntil(SHOWDOWN);
+    for (TablePeer* person : {&ann, &bob}) person->send(CS_HD_SHOW_CARD{.Option_ = HD_SHOW_CARD_OPTION::MUCK});
+    secondsUntil(RESULT);
+    const auto result = bob.next<SC_HD_GAME_RESULT>();
+    EXPECT_EQ(result.PotInfo_[0].Title_[ann.seat()], 1);
+    EXPECT_EQ(result.PotInfo_[0].Title_[bob.seat()], 0);
+    EXPECT_EQ(result.Rank_[ann.seat()], 1);
+    EXPECT_EQ(result.GetChip_[ann.seat()], 2 * room.BB_ - 2 * room.BB_ * kRakePercent / 100);
+    const auto cardsOf = [](const HD_POCKET_CARD& pocket) {
+        return test::textOf(std::vector(pocket.Cards_.begin(), pocket.Cards_.end()));
+    };
+    EXPECT_EQ(cardsOf(result.UserCard_[ann.seat()]), "As Ah");
+    const auto seenByAnn = ann.next<SC_HD_GAME_RESULT>();
+    EXPECT_FALSE(seenByAnn.UserCard_[bob.seat()].Cards_[0].isKnown()) << cardsOf(seenByAnn.UserCard_[bob.seat()]);
+    EXPECT_EQ(table->chipsInPlay() + table->rakeTaken(), 2 * room.MinBuyIn_);
+}
+
 // All in before the flop: the hands are shown, the board runs out without betting, and the short stack can win only
 // the main pot.
 TEST_F(HoldemHand, AnAllInShowsBothHandsAndRunsTheBoard) {
