@@ -601,6 +601,31 @@ TEST(SlotMachine, WhileTheReelsTurnTheBetWindowStaysShut) {
     EXPECT_TRUE(game.sees("Board"));
 }
 
+// The pay table shows every row at once; its OK stands within its frame, clear of the rows and of the note, and shuts
+// it.
+TEST(SlotMachine, ThePayTablesOkStandsInItsFrameClearOfTheRowsAndShutsIt) {
+    Journey game;
+    game.reachLobby();
+    enterSlotMachine(game);
+    game.tap("m_SetGameRule_Butt");
+    // Within the frame's trim and rounded corners, 16 units in from its edges.
+    const Node& board = game.expect("mUISpr_SetBoard");
+    const engine::Rect edges = board.get<ui::Widget>()->rect();
+    const ScreenBox frame = onScreen(board, {edges.min + Vec2(16), edges.max - Vec2(16)});
+    const ScreenBox ok = widgetOnScreen("mUIP_OKButton");
+    EXPECT_TRUE(frame.holds(ok)) << describe(ok) << " outside " << describe(frame);
+    const ScreenBox note = textOnScreen("PayNote");
+    EXPECT_FALSE(ok.overlaps(note)) << describe(note);
+    for (int row = 0; row < 9; ++row) {
+        const ScreenBox cell =
+            onScreen(*game.expect(fmt::format("PaySymbol_{}", row)).parent(),
+                     game.expect(fmt::format("PaySymbol_{}", row)).parent()->get<ui::Widget>()->rect());
+        EXPECT_FALSE(ok.overlaps(cell)) << row << " " << describe(cell);
+    }
+    game.tap("mUIP_OKButton");
+    game.expectGone("mUISpr_SetBoard");
+}
+
 TEST(SlotMachine, TheBetWindowCannotLowerTheFirstStepNorRaiseTheLast) {
     Journey game;
     game.reachLobby();

@@ -19,10 +19,11 @@ constexpr float kAutoSliderMax = 100;
 // The desktop build plays the part of the phone.
 constexpr const char* kPlatform = "Linux";
 
-// Where each page puts the OK button.
+// Where each page puts the OK button. The pay table shows every row at once, so its OK stands in the corner under them,
+// beside the note.
 Vec3 okButtonAt(int page) {
     switch (page) {
-        case Constants::SysSet_Status_GameRule: return {600, -340, 0};
+        case Constants::SysSet_Status_GameRule: return {600, -380, 0};
         case Constants::SysSet_Status_SetBet: return {0, -186, 0};
         case Constants::SysSet_Status_SetSystem: return {0, -194, 0};
         default: return {450, 370, 0};
