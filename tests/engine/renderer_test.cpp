@@ -152,6 +152,26 @@ TEST_F(Rendering, ATextureIsUprightFollowsUpdatesAndLeavesWithItsScene) {
     }
 }
 
+// The next scene's first frame may still show a picture of the last, such as the title behind the lobby's door.
+TEST_F(Rendering, APictureThatTheNextSceneShowsAtOnceStaysAndOneThatItDoesNotLeaves) {
+    const Texture kept = Texture::fromImage(filled(700, 700, kBlue));
+    const Texture left = Texture::fromImage(filled(700, 700, kRed));
+    const auto paint = [](const Texture& texture, Vec2 at, Node& parent) {
+        addPainting([texture, at](DrawList& list) { list.quad(texture, Rect::centred(Vec2(200), at)); }, parent);
+    };
+    paint(kept, {-200, 0}, scenes().root());
+    paint(left, {200, 0}, scenes().root());
+    draw();
+    const size_t both = display_.stats().textureBytes;
+    scenes().add("Next", [&](Node& root) { paint(kept, {0, 0}, root); });
+    scenes().load("Next");
+    world_.step();
+    draw();
+    EXPECT_EQ(at({0, 0}), kBlue);
+    EXPECT_EQ(display_.stats().uploads, 0) << "the picture that stays is not read and uploaded again";
+    EXPECT_LT(display_.stats().textureBytes, both) << "the one that went is let go of";
+}
+
 TEST_F(Rendering, MoreThanTheAtlasHoldsIsDrawnRightAndThenSettles) {
     constexpr int kCount = 60;
     const auto colorOf = [](int index) { return uint32_t(index * 4) << 8; };

@@ -113,6 +113,8 @@ void TextureCache::beginFrame(float density) {
 
 void TextureCache::endFrame() {
     std::erase_if(textures_, [](const auto& each) { return each.second.source.expired(); });
+    if (std::exchange(ownReleaseDue_, false))
+        std::erase_if(textures_, [this](const auto& each) { return each.second.lastUsed != frame_; });
     releaseIdleTextures();
     if (frame_ == returnMemoryAt_) returnFreeMemory();
     const bool madeGlyphs = std::exchange(rasterisedThisFrame_, false);
@@ -278,10 +280,22 @@ void TextureCache::makeRoomInAtlas() {
 }
 
 void TextureCache::releaseAll() {
+    releaseAtlas();
+    textures_.clear();
+}
+
+// The first frame of the next scene may still show some of them, such as the title behind the lobby's door, which
+// would otherwise be read and uploaded again at once.
+void TextureCache::releaseWithScene() {
+    releaseAtlas();
+    std::erase_if(textures_, [](const auto& each) { return !each.second.ownTexture; });
+    ownReleaseDue_ = true;
+}
+
+void TextureCache::releaseAtlas() {
     ++changes_;
     if (!textures_.empty()) returnMemoryAt_ = frame_ + kFramesInFlight;
     glyphs_.clear();
-    textures_.clear();
     if (!atlas_) return;
     atlas_->clear();
     const int pages = frame_ == 0 && scale_ < 2 ? kFirstAtlasPages : atlasPages();

@@ -32,6 +32,8 @@ public:
     Glyph place(const fonts::GlyphRequest& request);
 
     void releaseAll();
+    // As a scene goes: the atlas at once, and the pictures of their own that the next frame does not draw.
+    void releaseWithScene();
     // A texture of each kind that this cache makes on its own: layered, as soft backgrounds are, which the atlas's
     // program draws, and with mipmaps, which a program of their own draws.
     static GlTexture layeredSample();
@@ -71,6 +73,7 @@ private:
     Placement addToAtlas(const Image& image);
     void makeRoomInAtlas();
     void releaseIdleTextures();
+    void releaseAtlas();
     // What the atlas starts with, once the first screen is up.
     int atlasPages() const;
     // For sizes that are given for the 1x art.
@@ -82,6 +85,7 @@ private:
     float density_ = 1;
     int scale_ = 1;
     int64_t frame_ = 0;
+    bool ownReleaseDue_ = false;
     uint64_t changes_ = 0;
     // Since the fonts' pages were last let go of.
     bool rasterised_ = false;
