@@ -100,6 +100,30 @@ void expectMarkBelowTheBoard(const std::string& mark) {
     }
 }
 
+// The tags of both pair stakes, on the far edges of their areas, leave the third cards whole, at either shape.
+TEST_P(Shots, BaccaratPairTagsLeaveTheThirdCardsInSight) {
+    BaccaratGame game({.openType = CARD_OPEN_TYPE::AUTO}, inLanguage());
+    game.bet("PP", 2);
+    game.bet("BP", 2);
+    game.deal(kSixCards);
+    game.reach(TS_RESULT);
+    game.wait(1);
+    for (const auto& [screen, name] : {std::pair{engine::Screen{1280, 720}, "baccarat_pair_tags"},
+                                       std::pair{engine::Screen{1024, 768}, "baccarat_pair_tags_4x3"}}) {
+        game.resize(screen);
+        game.wait(0.05);
+        const std::vector<Ref<Node>> cards = BaccaratGame::cardsOn(GAME_LAYER::GAME_MAIN);
+        ASSERT_EQ(cards.size(), 6u) << name;
+        for (const char* tag : {"BetAmountMark_4", "BetAmountMark_5"}) {
+            const ScreenQuad box = widgetQuadOnScreen(tag);
+            for (const Ref<Node>& card : cards) {
+                EXPECT_FALSE(cardOnScreen(*card).overlaps(box)) << name << ": " << tag << " lies over a card";
+            }
+        }
+        game.shot(name);
+    }
+}
+
 TEST_P(Shots, BaccaratNoticeBandRestsBelowTheRoadBoard) {
     BaccaratGame game({.openType = CARD_OPEN_TYPE::SLIDE, .shared = true}, inLanguage());
     game.bet("Player", 3);

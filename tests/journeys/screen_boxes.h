@@ -92,29 +92,44 @@ struct ScreenQuad {
     }
     // Whether the quad and the box share any point, by the axes that could part them.
     bool overlaps(const ScreenBox& box, float gap = 0) const {
-        const std::array<Vec2, 4> boxCorners{
-            Vec2(box.min.x - gap, box.min.y - gap), Vec2(box.max.x + gap, box.min.y - gap),
-            Vec2(box.max.x + gap, box.max.y + gap), Vec2(box.min.x - gap, box.max.y + gap)};
-        std::vector<Vec2> axes{Vec2(1, 0), Vec2(0, 1)};
-        for (size_t i = 0; i < corners.size(); ++i) {
-            const Vec2 edge = corners[(i + 1) % corners.size()] - corners[i];
-            axes.emplace_back(-edge.y, edge.x);
+        return overlaps(ScreenQuad{{Vec2(box.min.x - gap, box.min.y - gap), Vec2(box.max.x + gap, box.min.y - gap),
+                                    Vec2(box.max.x + gap, box.max.y + gap), Vec2(box.min.x - gap, box.max.y + gap)}});
+    }
+    bool overlaps(const ScreenQuad& other) const {
+        std::vector<Vec2> axes;
+        for (const ScreenQuad* quad : {this, &other}) {
+            for (size_t i = 0; i < corners.size(); ++i) {
+                const Vec2 edge = quad->corners[(i + 1) % corners.size()] - quad->corners[i];
+                axes.emplace_back(-edge.y, edge.x);
+            }
         }
         for (const Vec2 axis : axes) {
-            float quadLow = INFINITY, quadHigh = -INFINITY, boxLow = INFINITY, boxHigh = -INFINITY;
+            float low = INFINITY, high = -INFINITY, otherLow = INFINITY, otherHigh = -INFINITY;
             for (const Vec2 corner : corners) {
-                quadLow = std::min(quadLow, glm::dot(corner, axis));
-                quadHigh = std::max(quadHigh, glm::dot(corner, axis));
+                low = std::min(low, glm::dot(corner, axis));
+                high = std::max(high, glm::dot(corner, axis));
             }
-            for (const Vec2 corner : boxCorners) {
-                boxLow = std::min(boxLow, glm::dot(corner, axis));
-                boxHigh = std::max(boxHigh, glm::dot(corner, axis));
+            for (const Vec2 corner : other.corners) {
+                otherLow = std::min(otherLow, glm::dot(corner, axis));
+                otherHigh = std::max(otherHigh, glm::dot(corner, axis));
             }
-            if (quadHigh <= boxLow || boxHigh <= quadLow) return false;
+            if (high <= otherLow || otherHigh <= low) return false;
         }
         return true;
     }
 };
+
+// The rectangle of the first widget at or below the visible node of that name, turned as it is drawn.
+inline ScreenQuad widgetQuadOnScreen(std::string_view path) {
+    const Ref<Node> node = ui::findVisible(path);
+    if (!node) throw std::runtime_error("nothing visible is called " + std::string(path));
+    const Ref<ui::Widget> widget = node->getInChildren<ui::Widget>();
+    if (!widget) throw std::runtime_error(std::string(path) + " has no widget");
+    const engine::Rect local = widget->rect();
+    const auto at = [&](float x, float y) { return engine::screenPointOf(widget->node(), Vec3(x, y, 0)); };
+    return {{at(local.min.x, local.min.y), at(local.max.x, local.min.y), at(local.max.x, local.max.y),
+             at(local.min.x, local.max.y)}};
+}
 
 // The face of a poker-family card: its node "Card" lies in the table's plane, the face 0.76 by 1.064.
 inline ScreenQuad cardOnScreen(const Node& card) {
