@@ -9,6 +9,7 @@
 #include "games/blackjack/view/bet_amount_mark_bj.h"
 #include "games/blackjack/view/card_base_bj.h"
 #include "games/blackjack/view/panel_effect_shuffle.h"
+#include "games/blackjack/view/player_bj.h"
 #include "games/blackjack/view/table_view_bj.h"
 #include "games/blackjack_solo/protocol/blackjack_solo_records.h"
 #include "journeys/blackjack_game.h"
@@ -190,7 +191,33 @@ TEST_P(Shots, BlackjackEveryBoxSplit) {
     game.reachOwnTurn();
     while (!game.house().shoe().isAtCut()) game.house().shoe().burn();
     game.act("BTN_DoubleDown");
-    game.shot("blackjack_full_red_card", 1.2);
+    const auto& view = *game.table().node().getInChildren<TableView_BJ>();
+    game.waitUntil([&] { return !cardsOnScreen(*view.AnimationBase_).empty(); }, "the red card");
+    game.wait(1.2);
+    // Shown beside the shoe, it keeps clear of every hand, the upper hand of a split box at the right too.
+    for (const engine::Screen screen :
+         {engine::Screen{1024, 768}, engine::Screen{1560, 720}, engine::Screen{1280, 720}}) {
+        game.resize(screen);
+        game.wait(0.02);
+        const std::vector<ScreenQuad> red = cardsOnScreen(*view.AnimationBase_);
+        ASSERT_EQ(red.size(), 1U);
+        const ScreenBox redBox{
+            glm::min(glm::min(red[0].corners[0], red[0].corners[1]), glm::min(red[0].corners[2], red[0].corners[3])),
+            glm::max(glm::max(red[0].corners[0], red[0].corners[1]), glm::max(red[0].corners[2], red[0].corners[3]))};
+        std::vector<ScreenQuad> hands;
+        for (const Ref<Player_BJ>& place : game.table().node().allInChildren<Player_BJ>()) {
+            for (const ScreenQuad& card : cardsOnScreen(place->node())) hands.push_back(card);
+        }
+        ASSERT_FALSE(hands.empty());
+        for (const ScreenQuad& card : hands) {
+            const ScreenBox box{
+                glm::min(glm::min(card.corners[0], card.corners[1]), glm::min(card.corners[2], card.corners[3])),
+                glm::max(glm::max(card.corners[0], card.corners[1]), glm::max(card.corners[2], card.corners[3]))};
+            EXPECT_FALSE(card.overlaps(redBox, 16)) << screen.width << "x" << screen.height << ": the red card "
+                                                    << describe(redBox) << " touches a hand " << describe(box);
+        }
+    }
+    game.shot("blackjack_full_red_card");
     game.waitUntil([&] { return game.revenue() != "0"; }, "the result", 60);
     game.shot("blackjack_full_result");
     // The window lies over the stakes: no stake's tag shows in part beside or above it.
