@@ -78,7 +78,39 @@ TEST(SolidParts, LeaveOutTheOnePixelThatDiffers) {
         const SolidParts tinted = partsOf(clear);
         EXPECT_FALSE(inside(tinted.clear(), x, y));
         EXPECT_TRUE(tinted.opaque().empty());
+        // The ink is that one pixel, and nothing round it.
+        const Rect pixel{{float(x) / kWidth, 1 - float(y + 1) / kHeight},
+                         {float(x + 1) / kWidth, 1 - float(y) / kHeight}};
+        EXPECT_EQ(tinted.inked(), pixel);
     }
+}
+
+// Where a picture has any ink, to the pixel, also when it comes in bands; a clear one, or one too large to look
+// through, is inked everywhere as far as anyone knows.
+TEST(SolidParts, TellWhereTheInkLies) {
+    constexpr int kWidth = 37;
+    constexpr int kHeight = 20;
+    Image top(kWidth, kHeight / 2);
+    Image bottom(kWidth, kHeight / 2);
+    SolidParts clear(kWidth, kHeight);
+    clear.add(top);
+    clear.add(bottom);
+    EXPECT_EQ(clear.inked(), Rect::unit());
+
+    top.pixel(30, 3)[3] = 1;
+    bottom.pixel(9, 8)[1] = 1;
+    bottom.pixel(12, 2)[3] = 255;
+    SolidParts inked(kWidth, kHeight);
+    inked.add(top);
+    EXPECT_EQ(inked.inked(), Rect::unit()) << "before its last rows";
+    inked.add(bottom);
+    EXPECT_EQ(inked.inked(), (Rect{{9.0f / kWidth, 1.0f / kHeight}, {31.0f / kWidth, 17.0f / kHeight}}));
+
+    Image large(2100, 2100);
+    large.pixel(1000, 1000)[3] = 255;
+    SolidParts unlooked(large.width, large.height);
+    unlooked.add(large);
+    EXPECT_EQ(unlooked.inked(), Rect::unit());
 }
 
 }  // namespace

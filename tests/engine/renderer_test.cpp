@@ -598,6 +598,59 @@ TEST_F(WindowRendering, BoxesFarApartAreEachShownAsIfDrawnWhole) {
     }
 }
 
+// A glow of its own is clear round its ink, and only round the ink, by what its filtering and mipmaps reach, is it
+// drawn again as it pulses, moves, turns or goes: the window shows what a whole redraw would.
+TEST_F(WindowRendering, AGlowIsDrawnAgainOnlyRoundItsInk) {
+    // Of an odd size, whose mipmaps leave out a last row.
+    constexpr int kTexels = 250;
+    Image art(kTexels, kTexels);
+    for (int y = kTexels / 4; y < kTexels * 3 / 4; ++y) {
+        for (int x = kTexels / 4; x < kTexels * 3 / 4; ++x) *reinterpret_cast<uint32_t*>(art.pixel(x, y)) = 0xD0FFFFFF;
+    }
+    const Texture glow = Texture::fromImage(std::move(art));
+    float underAlpha = 0.4f;
+    float glowAlpha = 0.6f;
+    int side = 0;
+    // The corner of the ink, a quarter of the side in from the glow's, at this pixel.
+    glm::ivec2 inkCorner{8, 8};
+    addPainting([&](DrawList& list) { list.fill(square({8, 8}, 16), {Color::rgb(kRed).withAlpha(underAlpha)}); });
+    Node& glowNode = addPainting([&](DrawList& list) {
+        list.quad(glow, Rect::centred(Vec2(float(side)) / screen().density()), {Color::white().withAlpha(glowAlpha)});
+    });
+    const auto moveTo = [&](glm::ivec2 corner) {
+        inkCorner = corner;
+        glowNode.setPosition(Vec3(canvasAt(inkCorner + side / 4), 0));
+    };
+    const Frames frames{
+        {"it pulses", [&] { glowAlpha = 0.9f; }},
+        {"it moves", [&] { moveTo({5, 9}); }},
+        {"across the window", [&] { moveTo({11, 4}); }},
+        {"and pulses there", [&] { glowAlpha = 0.3f; }},
+        {"what lies beneath changes as it pulses",
+         [&] {
+             underAlpha = 0.7f;
+             glowAlpha = 0.5f;
+         }},
+        {"it turns", [&] { glowNode.setEuler({0, 0, 20}); }},
+        {"it goes", [&] { glowNode.setActive(false); }},
+        {"and comes back", [&] { glowNode.setActive(true); }},
+    };
+    // Magnified, a little shrunk, and shrunk to a mipmap.
+    for (const int each : {512, 160, 40}) {
+        SCOPED_TRACE(each);
+        side = each;
+        underAlpha = 0.4f;
+        moveTo({8, 8});
+        glowNode.setEuler({0, 0, 0});
+        // Until the window is seen to keep its pixels, a mark is left in its corner.
+        for (int frame = 0; frame < 4; ++frame) {
+            glowAlpha = 0.5f + 0.1f * float(frame % 2);
+            show();
+        }
+        ASSERT_NO_FATAL_FAILURE(expectEachShownAsIfDrawnWhole(frames));
+    }
+}
+
 // What a frame shows is summed up every frame, eight bytes at a time: a change to any bit of it, or to the sign of
 // two turns at once, must change the sum.
 TEST(Appearance, TellsApartWhatDiffersAnywhere) {

@@ -57,13 +57,20 @@ SolidParts::SolidParts(int width, int height)
       height_(height),
       looked_(int64_t(width) * height <= kMostLookedThrough),
       opaque_((width + kBlock - 1) / kBlock),
-      clear_((width + kBlock - 1) / kBlock) {}
+      clear_((width + kBlock - 1) / kBlock),
+      inkLeft_(width) {}
 
 void SolidParts::add(const Image& rows) {
     if (!looked_) return;
     const int width = std::min(width_, rows.width);
+    const auto inkedAt = [&](const uint8_t* row, int x) {
+        uint32_t pixel = 0;
+        std::memcpy(&pixel, row + x * 4, 4);
+        return pixel != 0;
+    };
     for (int y = 0; y < rows.height && rows_ < height_; ++y) {
         const uint8_t* row = rows.pixel(0, y);
+        bool rowInked = false;
         // Two pixels at a time: all of them, and-ed and or-ed together.
         for (int block = 0; block * kBlock < width; ++block) {
             const int end = std::min(width, (block + 1) * kBlock);
@@ -87,6 +94,19 @@ void SolidParts::add(const Image& rows) {
             constexpr uint64_t kAlphas = 0xFF000000FF000000;
             opaque_.passes[block] &= (all & kAlphas) == kAlphas;
             clear_.passes[block] &= any == 0;
+            if (any == 0) continue;
+            rowInked = true;
+            // Only a block that lies beyond the ink found so far is looked through pixel by pixel.
+            for (int at = block * kBlock; at < std::min(end, inkLeft_); ++at) {
+                if (inkedAt(row, at)) inkLeft_ = at;
+            }
+            for (int at = end; at-- > std::max(block * kBlock, inkRight_);) {
+                if (inkedAt(row, at)) inkRight_ = at + 1;
+            }
+        }
+        if (rowInked) {
+            if (inkBottom_ == 0) inkTop_ = rows_;
+            inkBottom_ = rows_ + 1;
         }
         if (++rows_ % kBlock == 0 || rows_ == height_) {
             opaque_.next((rows_ - 1) / kBlock);
@@ -125,6 +145,12 @@ Rect SolidParts::Largest::found(int width, int height) const {
     const auto pixels = [](int blocks, int most) { return float(std::min(blocks * kBlock, most)); };
     return {Vec2(pixels(left, width), float(height) - pixels(bottom, height)) / size,
             Vec2(pixels(right, width), float(height) - pixels(top, height)) / size};
+}
+
+Rect SolidParts::inked() const {
+    if (!looked_ || rows_ < height_ || inkLeft_ >= inkRight_) return Rect::unit();
+    const Vec2 size(width_, height_);
+    return {Vec2(inkLeft_, height_ - inkBottom_) / size, Vec2(inkRight_, height_ - inkTop_) / size};
 }
 
 Image halved(const Image& image) {

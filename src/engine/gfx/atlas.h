@@ -16,10 +16,11 @@ struct Placement {
     int page = 0;
     // The picture's bottom left and top right corners. Rows are stored top first, so y runs backwards.
     Rect uv{{0, 1}, {1, 0}};
-    // Of the picture, as a vertex's uv runs: where every pixel is opaque, where every pixel is clear, and how many
-    // pixels it has.
+    // Of the picture, as a vertex's uv runs: where every pixel is opaque, where every pixel is clear, where any pixel
+    // is not, and how many pixels it has.
     Rect opaque;
     Rect clear;
+    Rect inked = Rect::unit();
     Vec2 pixels{0};
     // An own texture that is an array of one page, as the atlas is.
     bool layered = false;
@@ -38,6 +39,9 @@ public:
     // In fractions of the picture, with y up, as a vertex's uv runs. Empty when there is none worth telling.
     Rect opaque() const { return opaque_.found(width_, height_); }
     Rect clear() const { return clear_.found(width_, height_); }
+    // The smallest upright rectangle that holds every pixel that is not clear: the whole picture when it was not looked
+    // through, or holds none.
+    Rect inked() const;
 
 private:
     static constexpr int kBlock = 8;
@@ -67,6 +71,11 @@ private:
     Largest opaque_;
     Largest clear_;
     int rows_ = 0;
+    // In pixels, rows counted from the top; left above right while none is inked.
+    int inkLeft_;
+    int inkRight_ = 0;
+    int inkTop_ = 0;
+    int inkBottom_ = 0;
 };
 
 // All small pictures and glyphs, packed in shelves on the pages of one array texture, so that they draw in one call.

@@ -111,7 +111,7 @@ Batcher::~Batcher() {
 }
 
 void Batcher::add(std::span<const GpuVertex> vertices, std::span<const uint16_t> indices, BatchTexture texture,
-                  DepthUse depth) {
+                  DepthUse depth, std::optional<PixelBox> reach) {
     if (indices.empty()) return;
     Run& run = open();
     solidSeen_ = solidSeen_ || depth == DepthUse::TestAndWrite;
@@ -123,7 +123,7 @@ void Batcher::add(std::span<const GpuVertex> vertices, std::span<const uint16_t>
     queue.batches.back().indexCount += std::ssize(indices);
     stats_.triangles += std::ssize(indices) / 3;
 
-    const PixelBox box = boxOf(vertices);
+    const PixelBox box = reach ? boxOf(vertices).meeting(*reach) : boxOf(vertices);
     if (!frame_.pieces.empty()) addToPiece(frame_.pieces.back(), vertices, indices, texture.name, depth, box);
     const auto piece = uint32_t(frame_.pieces.empty() ? 0 : frame_.pieces.size() - 1);
     queue.spans.push_back({uint32_t(queue.indices.size()), uint32_t(indices.size()), box, piece});

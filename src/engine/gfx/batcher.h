@@ -47,8 +47,9 @@ public:
     explicit Batcher(RenderStats& stats, const std::filesystem::path& keptPrograms = {});
     ~Batcher();
 
+    // `reach`, when given, holds every pixel that the triangles may change, which may be less than they cover.
     void add(std::span<const GpuVertex> vertices, std::span<const uint16_t> indices, BatchTexture texture,
-             DepthUse depth);
+             DepthUse depth, std::optional<PixelBox> reach = std::nullopt);
     // Ends the triangles that use the atlas as it stands.
     void flush(GLuint atlas);
     // After a flush: what comes next lies over all that came before, whatever its depth.

@@ -1,6 +1,7 @@
 #include "engine/gfx/painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <limits>
 #include <numbers>
@@ -19,6 +20,10 @@ constexpr float kDepthBiasStep = 5e-7f;
 constexpr int kCornerSteps = 12;
 // Of a turned picture, what hides what lies beneath is told in so many upright bands.
 constexpr int kCoverBands = 4;
+// How many screen pixels round a minified picture's ink its mipmaps may carry some of it, for a texel of the picture a
+// pixel: the mipmap that the program leans to takes in up to about three texels of the picture, halving drops the odd
+// last row, and filtering reaches as far again.
+constexpr float kMipmapReach = 8;
 // Of a quad, and of the screen: a smaller hole is not worth eight quads. Those of a hole's quads are a little
 // different from the whole quad's, which may round a pixel of sharp art one step apart.
 constexpr float kLeastHole = 0.1f;
@@ -114,10 +119,10 @@ void Painter::quad(const Texture& texture, const Rect& box, const Paint& paint, 
         const std::array<float, 4> ys{0, hole->min.y, hole->max.y, 1};
         std::array<Vertex, 16> grid;
         for (size_t at = 0; at < grid.size(); ++at) grid[at] = corner({xs[at % 4], ys[at / 4]});
-        emit(*placement, grid, kRingIndices, paint);
+        emit(*placement, grid, kRingIndices, paint, inkedPart(*placement, box, uv));
     } else {
         const std::array corners{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
-        emit(*placement, corners, kQuadIndices, paint);
+        emit(*placement, corners, kQuadIndices, paint, inkedPart(*placement, box, uv));
     }
     covers(*placement, box, paint, uv);
 }
@@ -145,6 +150,47 @@ std::optional<Rect> Painter::clearPart(const Placement& placement, const Rect& b
     if (hole.empty() || hole.size().x * hole.size().y < kLeastHole || onScreenShare < kLeastHoleOnScreen)
         return std::nullopt;
     return hole;
+}
+
+// Where a picture is clear, as round a glow, its texels are nothing, and blending nothing leaves a pixel as it is: only
+// round its ink, by more than its filtering and mipmaps reach, can it change what the window shows, whether it
+// changes, comes or goes. The atlas's pictures are small, and keep their whole boxes.
+std::optional<PixelBox> Painter::inkedPart(const Placement& placement, const Rect& box, const Rect& uv) const {
+    if (underCamera_ || placement.ownTexture == 0 || placement.inked == Rect::unit() || uv.size().x == 0 ||
+        uv.size().y == 0)
+        return std::nullopt;
+    // The inked part, in fractions of the box; uv may run backwards, to flip.
+    const Vec2 from = (placement.inked.min - uv.min) / uv.size();
+    const Vec2 to = (placement.inked.max - uv.min) / uv.size();
+    const Rect part{glm::clamp(glm::min(from, to), Vec2(0), Vec2(1)), glm::clamp(glm::max(from, to), Vec2(0), Vec2(1))};
+    // Magnified, a texel reaches one texel round it; minified, a mipmap's texel takes in a few of the picture's, and
+    // its filtering reaches as far again.
+    const Vec2 onScreen = Vec2(glm::length(Vec2(toWorld_ * Vec4(box.size().x, 0, 0, 0))),
+                               glm::length(Vec2(toWorld_ * Vec4(0, box.size().y, 0, 0)))) *
+                          screen_.density();
+    const Vec2 pixelsPerTexel = onScreen / glm::abs(uv.size() * placement.pixels);
+    const float fewest = std::min(pixelsPerTexel.x, pixelsPerTexel.y);
+    const float most = std::max(pixelsPerTexel.x, pixelsPerTexel.y);
+    if (!(fewest > 0)) return std::nullopt;
+    const float margin = 2 + most * (fewest >= 1 ? 1 : kMipmapReach / fewest);
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    const Vec2 half = screen_.pixels() / 2.0f;
+    for (const Vec2 corner : {part.min, part.max, Vec2(part.min.x, part.max.y), Vec2(part.max.x, part.min.y)}) {
+        const Vec4 at = toClipSpace_ * Vec4(box.at(corner), 0, 1);
+        if (!(at.w > 0)) return std::nullopt;
+        const Vec2 pixel = (Vec2(at) / at.w + 1.0f) * half;
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    if (!std::isfinite(low.x) || !std::isfinite(low.y) || !std::isfinite(high.x) || !std::isfinite(high.y))
+        return std::nullopt;
+    low = glm::floor(low - margin);
+    high = glm::ceil(high + margin);
+    const Vec2 screen = screen_.pixels();
+    const auto inScreen = [&](float value, float most) { return int(std::clamp(value, -1.0f, most + 1)); };
+    return PixelBox{inScreen(low.x, screen.x), inScreen(low.y, screen.y), inScreen(high.x, screen.x),
+                    inScreen(high.y, screen.y)};
 }
 
 // The pixels well inside the opaque part of the picture, by more than its filtering and mipmaps reach, show it and
@@ -255,7 +301,7 @@ void Painter::triangles(const Texture& texture, std::span<const Vertex> vertices
 }
 
 void Painter::emit(const Placement& placement, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
-                   const Paint& paint) {
+                   const Paint& paint, std::optional<PixelBox> reach) {
     const Color tint = paint.color.withAlpha(paint.color.a * alpha_);
     const bool solid = underCamera_ && paint.solid && paint.blend == Blend::Alpha;
     const std::array effects{toByte(paint.grey || grey_), toByte(paint.silhouette), toByte(solid ? kSolidCutoff : 0),
@@ -272,7 +318,7 @@ void Painter::emit(const Placement& placement, std::span<const Vertex> vertices,
     if (solid) depthBias_ += kDepthBiasStep;
 
     const DepthUse depth = solid ? DepthUse::TestAndWrite : underCamera_ ? DepthUse::Test : DepthUse::None;
-    batcher_.add(projected_, facing(indices, paint.faces), {placement.ownTexture, placement.layered}, depth);
+    batcher_.add(projected_, facing(indices, paint.faces), {placement.ownTexture, placement.layered}, depth, reach);
 }
 
 // Culls here, because culling in GL is state that would split the batch.

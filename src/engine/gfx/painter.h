@@ -41,8 +41,10 @@ private:
     float glyphDensity(float fontSize, Vec2 at) const;
     bool onPixelGrid() const;
 
+    // Where a quad of a picture of its own can change pixels: round its ink.
+    std::optional<PixelBox> inkedPart(const Placement& placement, const Rect& box, const Rect& uv) const;
     void emit(const Placement& placement, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
-              const Paint& paint);
+              const Paint& paint, std::optional<PixelBox> reach = std::nullopt);
     std::span<const uint16_t> facing(std::span<const uint16_t> indices, Faces faces);
     bool hidden(const Rect& box) const;
     float pixelsPerUnit(Vec2 at) const;

@@ -181,6 +181,7 @@ TextureCache::Entry TextureCache::upload(const std::shared_ptr<TextureSource>& s
     if (entry.placement) {
         entry.placement->opaque = solid.opaque();
         entry.placement->clear = solid.clear();
+        entry.placement->inked = solid.inked();
         entry.placement->pixels = entry.pixels;
     }
     return entry;
@@ -201,8 +202,9 @@ void TextureCache::uploadBackground(Entry& entry, const TextureSource& source) c
         entry.ownBytes += band.rows.rgba.size();
     });
     if (whole && solid)
-        entry.placement = Placement{entry.ownTexture->name(), 0,   Placement().uv, solid->opaque(), solid->clear(),
-                                    Vec2(entry.pixels),       true};
+        entry.placement =
+            Placement{entry.ownTexture->name(), 0,   Placement().uv, solid->opaque(), solid->clear(), solid->inked(),
+                      Vec2(entry.pixels),       true};
 }
 
 // The mipmaps are made here, because a software driver first compiles a shader for them.
