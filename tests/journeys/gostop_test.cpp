@@ -562,6 +562,13 @@ TEST_P(Shots, GoStopWords) {
         if (type == GOSTOP_MISSION_TYPE::KOONG_ZZAK) missions.MissionUpdate(update, 0);
         game.shot(name, 0.6);
     }
+    missions.Hide();
+
+    // A drawn game's window.
+    SC_GOSTOP_GAME_RESULT drawn{.GameResult_ = GOSTOP_GAME_RESULT::NAGARI};
+    drawn.CurChip_ = {GoStopGame::play().SeatInfo_[0].CurChip_, GoStopGame::play().SeatInfo_[1].CurChip_};
+    GoStopGame::view().Panel_GameResult_GS_->Show(drawn, GoStopGame::own(), "");
+    game.shot("gostop_result_drawn", 0.8);
 }
 
 // Played into: the deal in mid-flight, the red ribbons' caption, two sets of the other side announced at once, the go

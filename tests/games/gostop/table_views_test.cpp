@@ -993,6 +993,19 @@ TEST_F(GoStopViews, TheResultWindowLaysEachKindOfResultOut) {
     EXPECT_EQ(text("Label_Name_"), "me") << "a drawn game fills no label";
     EXPECT_TRUE(shown.node("BG_Tie_").activeSelf());
     EXPECT_TRUE(panel.CharacterAnimaion_GS_->isAni()) << "the window's own character answers a drawn game";
+    // Its words stand clear of the character's picture, whose waving arms reach some 30 past its box, in either
+    // language.
+    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
+        StringManager::Instance().setLanguage(language);
+        const ui::Label& words = *shown.find<ui::Label>("Label_NextDouble_");
+        const ui::Sprite& character = *panel.CharacterAnimaion_GS_->node().getInChildren<ui::Sprite>();
+        for (int step = 0; step < 20; ++step) {
+            world.run(0.1);
+            const float wordsLeft = words.node().toWorld(Vec3(words.textOrigin(), 0)).x;
+            const float characterRight = character.node().toWorld(Vec3(character.rect().max, 0)).x;
+            ASSERT_GT(wordsLeft, characterRight + 40) << words.shownText() << " at " << step;
+        }
+    }
 
     SC_GOSTOP_GAME_RESULT chongtong{.GameResult_ = GOSTOP_GAME_RESULT::CHONGTONG_NAGARI};
     chongtong.CurChip_ = {50'000, 0};
