@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/input/collider.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
@@ -164,6 +165,52 @@ TEST(BlackjackResult, EachHandIsJudgedAndTheAmountsAreSummedOverTheBoxes) {
     EXPECT_EQ(game.text("Label_Pair_Get_"), "6,000");
     EXPECT_EQ(game.text("Label_Get_"), "1,000");
     EXPECT_EQ(game.text("Label_Total_Get_"), "7,000");
+}
+
+// The pair spots of a box, as the felt prints them, on the screen.
+std::vector<ScreenQuad> pairSpotsOnScreen(BlackjackGame& game) {
+    std::vector<ScreenQuad> spots;
+    for (const Ref<Player_BJ>& place : game.table().node().allInChildren<Player_BJ>()) {
+        for (const char* name : {"BetArea_BJ_3", "BetArea_BJ_4", "BetArea_BJ_5"}) {
+            const Ref<BoxCollider> spot = place->node().find(name)->get<BoxCollider>();
+            const Vec3 half = spot->size / 2.0f;
+            const auto at = [&](float x, float z) {
+                return engine::screenPointOf(spot->node(), spot->centre + Vec3(x, 0, z));
+            };
+            spots.push_back({{at(-half.x, -half.z), at(half.x, -half.z), at(half.x, half.z), at(-half.x, half.z)}});
+        }
+    }
+    return spots;
+}
+
+// While betting is closed the questions of the side boxes leave the odds printed on every pair spot in sight, and the
+// cards of every box, at either shape.
+TEST_P(Shots, SoloBlackjackQuestionsLeaveThePrintInSight) {
+    BlackjackGame game(kSolo, inLanguage());
+    for (const int place : {0, 1, 2}) game.bet(2, place);
+    game.deal({{0, "As Kd"}, {1, "8s 8d"}, {2, "Ts 5d"}}, "6h Ac");
+    game.reach(CHOOSE_SURRENDER);
+    game.expect("AskInsEvenMoney_0");
+    for (const auto& [screen, name] : {std::pair{engine::Screen{1280, 720}, "blackjack_solo_questions"},
+                                       std::pair{engine::Screen{1024, 768}, "blackjack_solo_questions_4x3"}}) {
+        game.resize(screen);
+        game.wait(0.3);
+        const std::vector<ScreenQuad> spots = pairSpotsOnScreen(game);
+        ASSERT_EQ(spots.size(), 9U);
+        for (const char* question : {"AskInsEvenMoney_0", "AskInsEvenMoney_2"}) {
+            const ScreenBox panel = widgetOnScreen(question);
+            for (const ScreenQuad& spot : spots) {
+                EXPECT_FALSE(spot.overlaps(panel))
+                    << name << ": " << question << " " << describe(panel) << " lies over a pair spot";
+            }
+            for (const Ref<Player_BJ>& place : game.table().node().allInChildren<Player_BJ>()) {
+                for (const ScreenQuad& card : cardsOnScreen(place->node())) {
+                    EXPECT_FALSE(card.overlaps(panel)) << name << ": " << question << " lies over a card";
+                }
+            }
+        }
+        game.shot(name);
+    }
 }
 
 // Two hands, five stacks and five tags on every box: the most that the felt has to hold.
