@@ -253,6 +253,15 @@ TEST_F(HoldemController, ASeatSittingOutStaysGreyedThroughTheCount) {
     EXPECT_EQ(word(), tr(STRING_NUMBER::WORD_SITOUT));
 }
 
+// The own fold greys the own seat, but not its table change, which may be pressed just then.
+TEST_F(HoldemController, TheOwnFoldGreysTheSeatButNotItsTableChange) {
+    startHand();
+    receive(SC_HD_RST_BET{.SeatIndex_ = kMe, .Act_Index_ = HD_BETTYPE::FOLD, .Left_Chip_ = 4'900, .Pot_Chip_ = 150});
+    world.run(0.1);
+    EXPECT_FLOAT_EQ(seatNode(kMe).find("AvataBox_")->worldAlpha(), 0.5f);
+    EXPECT_FLOAT_EQ(seatNode(kMe).find("Button_ChangeTable_")->worldAlpha(), 1);
+}
+
 // Asked whether to show, the player is done squeezing: the overlay goes, whether or not the bar opens.
 TEST_F(HoldemController, TheShowCardAskEndsTheSqueeze) {
     startHand();
