@@ -26,6 +26,7 @@
 #include "journeys/poker_pools.h"
 #include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
+#include "lobby/protocol/enter_table.h"
 #include "practice_server/lobby/lobby.h"
 #include "practice_server/profile/profiles.h"
 #include "practice_server/tables/poker/seven_card_table.h"
@@ -485,6 +486,37 @@ std::optional<float> openedCardsMiddle() {
     return sum / static_cast<float>(count);
 }
 
+// Once the own hand has folded, the own seat offers another table, beside its plate and clear of the chance item on
+// either screen shape; a tap goes to another table of the room.
+TEST(SevenCardJourney, AFoldedPlayerChangesTableByTheSeatsButton) {
+    for (const engine::Screen screen : {engine::Screen{1024, 768}, engine::Screen{1280, 720}}) {
+        SevenCardGame game({.screen = screen});
+        game.reachChoice();
+        game.choose();
+        game.playToTheEnd();
+        ASSERT_NE(SevenCardGame::play().state(), RESULT) << "the hand ended before the own turn";
+        game.wait(0.8);
+        game.tap("1_Button_Die");
+        game.expect("Button_ChangeTable_", 5);
+        EXPECT_EQ(game.expect("Button_ChangeTable_").worldAlpha(), 1) << "the offer sits back with the seat";
+        EXPECT_LT(game.expect("Seat_2/AvataBox_").worldAlpha(), 1) << "the folded seat does not sit back";
+        const ScreenBox button = widgetOnScreen("Button_ChangeTable_");
+        for (const char* other : {"Seat_2/Label_Chip_", "Seat_2/ChanceItem_", "Seat_2/AvataBox_"}) {
+            EXPECT_FALSE(button.overlaps(widgetOnScreen(other), 4))
+                << describe(button) << " over " << other << " at " << screen.width << " x " << screen.height;
+        }
+        const int first = SevenCardGame::play().TableIndex_;
+        game.tap("Button_ChangeTable_");
+        game.waitUntil(
+            [first] {
+                return openTable<InGameManager_PK>() && SevenCardGame::play().InGameFinishedSync_ &&
+                       SevenCardGame::play().TableIndex_ != first;
+            },
+            "another table");
+        EXPECT_EQ(game.sent<CS_REQ_ENTER_TABLE_NEW>().back().TableIndex_, SevenCardGame::play().TableIndex_);
+    }
+}
+
 // The own folded hand lies on the felt above the own portrait, on either screen shape.
 TEST(SevenCardJourney, TheOwnFoldedHandLiesClearOfTheOwnPortrait) {
     for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
@@ -773,7 +805,7 @@ TEST_P(Shots, SevenCardFold) {
     ASSERT_NE(SevenCardGame::play().state(), RESULT) << "the hand ended before the own turn";
     game.wait(0.8);
     game.tap("1_Button_Die");
-    game.shot("seven_card_fold", 1.5);
+    game.shot("seven_card_fold", 3);
 }
 
 TEST_P(Shots, SevenCardMoments) {

@@ -388,7 +388,9 @@ void BettingState_PK::Hide() {
 void showSeatWord(std::optional<STRING_NUMBER> word, BettingState_PK& bubble, Node& status, Node& seat) {
     constexpr float kFolded = 0.55f;
     constexpr float kWordFresh = 1;
-    seat.setAlpha(word == STRING_NUMBER::WORD_DIE ? kFolded : 1);
+    // The body sits back; what the seat offers beside it, such as another table, stays lit.
+    Node& body = seat.find("Body") ? *seat.find("Body") : seat;
+    body.setAlpha(word == STRING_NUMBER::WORD_DIE ? kFolded : 1);
     if (!word) {
         status.setActive(false);
         if (!bubble.isTiming()) bubble.Hide();
