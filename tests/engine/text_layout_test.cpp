@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <future>
 
 #include "engine/gfx/fonts.h"
 
@@ -90,6 +93,28 @@ TEST(TextLayout, GlyphsAreTheSameOnceTheFontsLetGoOfTheirPages) {
         EXPECT_EQ(bitmap.pixels.rgba, drawn[at].pixels.rgba) << at;
         EXPECT_EQ(bitmap.box, drawn[at].box) << at;
     }
+}
+
+// The window finds the fonts on a thread of its own while it opens, and the first picture does not wait for that.
+TEST(Fonts, AreFoundAheadOnAThreadThatOthersWaitFor) {
+    std::promise<void> started;
+    std::promise<void> finish;
+    std::atomic<bool> finished = false;
+    fonts::openAhead([&started, waited = finish.get_future().share(), &finished] {
+        started.set_value();
+        waited.wait();
+        // The thread that finds them does not wait for itself.
+        EXPECT_GT(TextLayout("a", {}).size().x, 0);
+        finished = true;
+    });
+    started.get_future().wait();
+    std::future<bool> laidOut = std::async(std::launch::async, [&finished] {
+        const TextLayout layout("가", {});
+        return finished.load() && layout.size().x > 0;
+    });
+    EXPECT_EQ(laidOut.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    finish.set_value();
+    EXPECT_TRUE(laidOut.get()) << "laid out once the fonts were found";
 }
 
 }  // namespace

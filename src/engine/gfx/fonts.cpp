@@ -5,10 +5,15 @@
 #include <sys/mman.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <optional>
 #include <string_view>
+#include <thread>
 
 #include "engine/core/late_work.h"
 #include "engine/gfx/owned.h"
@@ -69,8 +74,31 @@ struct Library {
     std::vector<Face> faces;
 };
 
+// The thread that finds the fonts ahead, while it does.
+struct Ahead {
+    std::mutex mutex;
+    std::condition_variable done;
+    std::optional<std::thread::id> opener;
+    std::jthread thread;
+};
+
+Ahead& ahead() {
+    static Ahead ahead;
+    return ahead;
+}
+
+std::atomic<bool> openingAhead{false};
+
+void awaitOpening() {
+    if (!openingAhead.load(std::memory_order_acquire)) return;
+    Ahead& opening = ahead();
+    std::unique_lock lock(opening.mutex);
+    opening.done.wait(lock, [&opening] { return !opening.opener || *opening.opener == std::this_thread::get_id(); });
+}
+
 // Never destroyed: Pango's own threads may still be sorting fonts when the process ends.
 Library& library() {
+    awaitOpening();
     static auto* const library = new Library;
     return *library;
 }
@@ -138,6 +166,27 @@ void readByThePage(void* start, size_t length) {
 }
 
 }  // namespace
+
+void openAhead(std::function<void()> open) {
+    Ahead& opening = ahead();
+    if (opening.thread.joinable()) opening.thread.join();
+    {
+        const std::scoped_lock lock(opening.mutex);
+        opening.opener = std::thread::id();
+        openingAhead.store(true, std::memory_order_release);
+    }
+    opening.thread = std::jthread([&opening, open = std::move(open)] {
+        {
+            const std::scoped_lock lock(opening.mutex);
+            opening.opener = std::this_thread::get_id();
+        }
+        open();
+        const std::scoped_lock lock(opening.mutex);
+        opening.opener.reset();
+        openingAhead.store(false, std::memory_order_release);
+        opening.done.notify_all();
+    });
+}
 
 PangoContext* context() {
     return library().context;

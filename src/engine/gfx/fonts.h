@@ -3,6 +3,7 @@
 #include <pango/pango.h>
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/gfx/image.h"
 #include "engine/gfx/text_layout.h"
@@ -12,6 +13,10 @@ namespace zelk::engine::fonts {
 
 // All text is shaped at this size and then scaled, so a new size costs no font search.
 inline constexpr float kShapingSize = 64;
+
+// Finding the fonts takes longer than a frame: `open` may do it on a thread of its own, such as while the window opens.
+// Until it is done, any other thread that wants the fonts waits for it.
+void openAhead(std::function<void()> open);
 
 PangoContext* context();
 const PangoFontDescription* description(Font font);

@@ -8,6 +8,7 @@
 
 #include "engine/core/late_work.h"
 #include "engine/core/world.h"
+#include "engine/gfx/fonts.h"
 #include "engine/gfx/renderer.h"
 #include "engine/shell/display.h"
 #include "engine/shell/frame_pacer.h"
@@ -17,8 +18,8 @@
 namespace zelk::engine {
 namespace {
 
-// Finding a font takes longer than a frame, so it is done before the first, while the graphics library loads.
-// Text is laid out on one thread at a time.
+// Finding a font takes longer than a frame, so it is done while the graphics library loads, and the first picture,
+// which has no text, does not wait for it.
 void openFonts() {
     for (const Font font : {Font::Sans, Font::SansBold, Font::Serif, Font::Display, Font::Icons}) {
         const TextLayout sample("a가", {.font = font});
@@ -163,7 +164,7 @@ Window::Opening::Opening(const std::string& title, Screen size, std::filesystem:
     GlWindow::requireDisplay();
     LateWork::hold();
     // Opening the window loads the graphics library, which takes about as long as finding the fonts.
-    std::jthread fonts(openFonts);
+    fonts::openAhead(openFonts);
     try {
         thread_->window = GlWindow::visible(title, size);
         thread_->worker = std::jthread([opened = thread_.get(), keptPrograms = std::move(keptPrograms)] {
@@ -185,8 +186,6 @@ Window::Opening::Opening(const std::string& title, Screen size, std::filesystem:
         LateWork::release();
         throw;
     }
-    // What is built next may lay out text.
-    fonts.join();
 }
 
 Window::Opening::Opening(Opening&&) noexcept = default;
