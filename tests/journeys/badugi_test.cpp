@@ -512,6 +512,18 @@ TEST_P(Shots, BadugiOnANarrowScreen) {
     game.shot("badugi_showdown_4x3", 2.2);
 }
 
+// The own hand folded at the first turn: its piece on the felt above the own seat, which sits back and offers
+// another table.
+TEST_P(Shots, BadugiFold) {
+    BadugiGame game(inLanguage());
+    game.reachOwnHand();
+    game.waitUntil([] { return BadugiGame::ownTurn() || BadugiGame::play().state() == RESULT; }, "the own turn", 120);
+    ASSERT_NE(BadugiGame::play().state(), RESULT) << "the hand ended before the own turn";
+    game.wait(0.8);
+    game.tap("1_Button_Die");
+    game.shot("badugi_fold", 3);
+}
+
 // The moments around a hand: a toast over the table, the mission's help and a level gained.
 TEST_P(Shots, BadugiMoments) {
     BadugiGame game(inLanguage());
