@@ -241,6 +241,8 @@ void Panel_Time_Event_PoUp::build() {
     if (built_) return;
     built_ = true;
     view_ = ui::Layout::load(node(), "shop/panel_time_event_poup");
+    // It belongs to the lobby's screen: a window that opened before it was made stays above it.
+    node().setSiblingIndex(0);
     view_.onClick("BTN_Special_Bonus_", this, &Panel_Time_Event_PoUp::OnBTN_Special_Event_InApp_PoUp);
     view_.onClick("Shop_TimeSale_", this, &Panel_Time_Event_PoUp::OnBTN_TimeSale);
     view_.hide("Shop_TimeSale_");

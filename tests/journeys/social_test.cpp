@@ -207,6 +207,9 @@ TEST_P(Shots, InvitePrompt) {
     for (int played = 0; played < 3; ++played) InviteManager::Instance().Add_GamePlayCount();
     visitATable(game);
     game.expect("Input_Code_");
+    game.expect("Shop_TimeSale_");
+    EXPECT_LT(game.expect("Panel_Time_Event_PoUp_").siblingIndex(), game.expect("Panel_Invite_").siblingIndex())
+        << "the time sale is made after the prompt, and stands beneath it all the same";
     game.shot("invite_prompt");
 }
 

@@ -148,6 +148,10 @@ bool PopupManager::IsShowPopup() const {
     return state_->current.has_value();
 }
 
+bool PopupManager::HasPopups() const {
+    return state_->current.has_value() || !state_->queue.empty();
+}
+
 bool PopupManager::IsShowSubPanel() const {
     return anyWindowOpen();
 }

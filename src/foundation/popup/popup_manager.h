@@ -40,6 +40,8 @@ public:
     void AddPopupNotice(int32_t NoticeID, std::string message, NOTICE_TYPE notice_type);
     void ClosePopup(CLOSE_TYPE type);
     bool IsShowPopup() const;
+    // One is shown, or waits for its turn.
+    bool HasPopups() const;
     // While the owner lives and the condition holds, queued popups wait.
     void holdPopupsWhile(const engine::Object& owner, std::function<bool()> condition);
     // While the owner lives, toasts and rising notices pass that height instead of the bottom and the middle of the

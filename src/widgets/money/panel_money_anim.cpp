@@ -73,8 +73,11 @@ Routine Panel_MoneyAnim::EM_Run() {
     IsAnimDone = false;
     hideCounters();
     const bool fromMiniSlot = IsPanel_MiniSlot_NewShowing && IsPanel_MiniSlot_NewShowing();
-    co_await until(
-        [this, fromMiniSlot] { return rewardIsOnScreen(fromMiniSlot) && !PopupManager::GetInst()->IsRewardShowing(); });
+    // Nor does it fly behind a message box, such as a purchase's answer, that the player is still reading.
+    co_await until([this, fromMiniSlot] {
+        const Ref<PopupManager> popups = PopupManager::GetInst();
+        return rewardIsOnScreen(fromMiniSlot) && !popups->IsRewardShowing() && !popups->HasPopups();
+    });
     announcing_ = true;
     node().moveToFront();
 

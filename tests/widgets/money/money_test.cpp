@@ -124,6 +124,19 @@ TEST_F(Money, ARewardAndTheAnnouncementTakeTurnsWhicheverBeganFirst) {
     EXPECT_EQ(user.REM_Chip_, user.Chip_);
 }
 
+TEST_F(Money, TheChipsWaitForTheMessageBoxThatTellsOfThem) {
+    popups->AddPopupVOID(BUTTON_TYPE::NORMAL, "You bought 100 chips.");
+    user.Chip_ = 100;
+    start();
+    world.run(2);
+    ASSERT_TRUE(popups->IsShowPopup());
+    EXPECT_FALSE(ui::findVisible("Obj_Chip"));
+    popups->ClosePopup(CLOSE_TYPE::OK);
+    world.run(0.5);
+    EXPECT_TRUE(ui::findVisible("Obj_Chip"));
+    runToEnd();
+}
+
 TEST_F(Money, AChangeOfSceneInMidFlightSettlesTheAmountOnce) {
     user.Chip_ = 1000;
     start();
