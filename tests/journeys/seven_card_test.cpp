@@ -15,6 +15,7 @@
 #include "games/common/view/pot_chips.h"
 #include "games/common/view/table_widgets_pk.h"
 #include "games/poker/in_game_manager_pk.h"
+#include "games/poker/model/poker_hand_pk.h"
 #include "games/poker/protocol/poker_records.h"
 #include "games/poker/view/another_pk.h"
 #include "games/poker/view/bet_manager_pk.h"
@@ -514,6 +515,33 @@ TEST(SevenCardJourney, AFoldedPlayerChangesTableByTheSeatsButton) {
             },
             "another table");
         EXPECT_EQ(game.sent<CS_REQ_ENTER_TABLE_NEW>().back().TableIndex_, SevenCardGame::play().TableIndex_);
+    }
+}
+
+// The longest hands' names over the upper seats stay on the screen, in either language and on either screen shape.
+TEST(SevenCardJourney, TheUpperSeatsLongestHandNamesStayOnTheScreen) {
+    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
+        for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+            SevenCardGame game({.language = language, .screen = screen});
+            for (const int place : {0, 4}) {
+                const std::string seat = "Seat_" + std::to_string(place);
+                game.expect(seat).setActive(true);
+                game.expect(seat + "/Root_Pedigree_ResultChip_").setActive(true);
+                for (const auto& [rank, first] :
+                     {std::pair{HandClass::ROYAL_STRAIGHT_FLUSH, 14}, std::pair{HandClass::STRAIGHT_FLUSH, 14}}) {
+                    PokerHand_PK hand;
+                    hand.m_high_rank.m_major_rank = rank;
+                    hand.m_high_rank.m_minor_rank1 = static_cast<uint8_t>(first);
+                    hand.m_high_rank.m_minor_rank2 = 5;
+                    game.expect(seat).get<SeatInfo_PK>()->SetPedigreeText_PK(hand);
+                    game.step();
+                    const ScreenBox name = widgetOnScreen<ui::Sprite>(seat + "/Pedigree_");
+                    constexpr float kEdge = 4;
+                    EXPECT_TRUE(name.min.x >= kEdge && name.max.x <= static_cast<float>(screen.width) - kEdge)
+                        << describe(name) << ", place " << place << ", " << screen.width << " x " << screen.height;
+                }
+            }
+        }
     }
 }
 
