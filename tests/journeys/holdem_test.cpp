@@ -451,6 +451,11 @@ TEST(HoldemJourney, TheAmountsWonRiseClearOfTheFaces) {
                 const ScreenBox amount = amountAt(place);
                 const std::string when = fmt::format("{} at {} s: {}", seat, at, describe(amount));
                 EXPECT_FALSE(amount.overlaps(well)) << when << " over the hand number " << describe(well);
+                // The place's own dealer marker, where the marker stands when the place deals.
+                HoldemGame::table().InGameUI_HD_->ShowHide_Zelk(
+                    place, ui::findVisible(fmt::format("Dealers/Dealer_{}", place))->worldPosition(), 0, true);
+                const ScreenBox marker = widgetOnScreen<ui::Sprite>("Zelk_");
+                EXPECT_FALSE(amount.overlaps(marker)) << when << " over the dealer marker " << describe(marker);
                 EXPECT_TRUE((ScreenBox{{0, 0}, Vec2(screen.width, screen.height)}.holds(amount))) << when;
                 for (int other = 0; other < PlayManager_HD::kSeatCount; ++other) {
                     const std::string near = fmt::format("Seat_{}", other);

@@ -64,6 +64,8 @@ constexpr double kOpenSecondAfter = 0.06;
 constexpr double kOpenOne = 0.08;
 // Where the own seat's result starts to rise while the player is seated.
 constexpr Vec3 kOwnResultFrom{0, 230, 0};
+// Half the seat's picture with its rim.
+constexpr float kPictureRadius = 70;
 
 // The pair's clips, for the places on the left of the table and for the rest.
 using ClipPair = std::array<std::string_view, 2>;
@@ -169,6 +171,9 @@ void SeatInfo_HD::awake() {
     // Under the plate, clear of the cards, the marker and the action word; the own seat's badge shows its own.
     // A result rises from above the picture, and from above the hand's name where that stands over it.
     if (view.has("ResultAt")) resultFrom_ = view.node("ResultAt").position();
+    // An amount that rises beside the picture grows away from it, so that a short one stays close to its seat.
+    if (Label_ResultChip_ && std::abs(resultFrom_.x) > kPictureRadius)
+        Label_ResultChip_->setPivot(Vec2(resultFrom_.x > 0 ? 0 : 1, 0.5f));
     if (Pedigree_ && !HandBadge_)
         Pedigree_->setPosition(view.has("PedigreeAt") ? view.node("PedigreeAt").position() : kPedigreeAt);
 }
