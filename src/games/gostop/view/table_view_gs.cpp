@@ -109,7 +109,8 @@ void TableView_GS::awake() {
     cameraDepth_ = TableCamera_->node().position().z;
     for (const Ref<Node>& lifted :
          {view_.find("PaintedTable_"), view_.find("OnTable_"), view_.find("OverTable_"), view_.find("Popups"),
-          Ref<Node>(effects), Ref<Node>(Panel_Mission_Manager_GS_->node()), Ref<Node>(character)})
+          Ref<Node>(effects), Ref<Node>(Panel_Mission_Manager_GS_->node()), Ref<Node>(character),
+          Ref<Node>(Panel_DealerChooseCard_GS_->node())})
         lifted_.push_back({lifted, lifted->position().y});
     fitToScreen();
 }
