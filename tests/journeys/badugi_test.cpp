@@ -522,6 +522,11 @@ TEST_P(Shots, BadugiFold) {
     game.wait(0.8);
     game.tap("1_Button_Die");
     game.shot("badugi_fold", 3);
+    // Out of the hand, the menu button opens the menu, and its settings open over the table.
+    game.tap("BTN_Exit");
+    game.shot("badugi_menu", 0.5);
+    game.tap("BTN_Setting");
+    game.shot("badugi_settings", 0.8);
 }
 
 // The moments around a hand: a toast over the table, the mission's help and a level gained.
