@@ -58,6 +58,7 @@ TEST_P(Shots, TheNoticeBandRestsBetweenTheRankingBoardAndTheOffers) {
         game.wait(0.3);
         const ui::Rect band = onScreen(*ui::findVisible("Ticker_"));
         EXPECT_FALSE(overlap(band, onScreen(*ui::findVisible("Panel_Rank_NEW_")))) << "the band lies on the board";
+        EXPECT_FALSE(overlap(band, onScreen(*ui::findVisible("Logo")))) << "the band hides the logo";
         for (const auto& offer : ui::findVisible("Offers")->childRefs())
             EXPECT_FALSE(overlap(band, onScreen(*offer))) << "the band lies on " << offer->name();
         game.shot(std::string("notice_band_lobby_") + shape);
