@@ -111,6 +111,16 @@ public:
         }
     }
 
+    // The choices made, the own hand folds at its first turn.
+    void foldAtTheFirstTurn() {
+        reachChoice();
+        choose();
+        playToTheEnd();
+        if (play().state() == RESULT) throw std::runtime_error("the hand ended before the own turn");
+        wait(0.8);
+        tap("1_Button_Die");
+    }
+
 private:
     PK_TABLE_STATE answeredIn_ = WAIT;
 };
@@ -492,12 +502,7 @@ std::optional<float> openedCardsMiddle() {
 TEST(SevenCardJourney, AFoldedPlayerChangesTableByTheSeatsButton) {
     for (const engine::Screen screen : {engine::Screen{1024, 768}, engine::Screen{1280, 720}}) {
         SevenCardGame game({.screen = screen});
-        game.reachChoice();
-        game.choose();
-        game.playToTheEnd();
-        ASSERT_NE(SevenCardGame::play().state(), RESULT) << "the hand ended before the own turn";
-        game.wait(0.8);
-        game.tap("1_Button_Die");
+        game.foldAtTheFirstTurn();
         game.expect("Button_ChangeTable_", 5);
         EXPECT_EQ(game.expect("Button_ChangeTable_").worldAlpha(), 1) << "the offer sits back with the seat";
         EXPECT_LT(game.expect("Seat_2/AvataBox_").worldAlpha(), 1) << "the folded seat does not sit back";
@@ -549,12 +554,7 @@ TEST(SevenCardJourney, TheUpperSeatsLongestHandNamesStayOnTheScreen) {
 TEST(SevenCardJourney, TheOwnFoldedHandLiesClearOfTheOwnPortrait) {
     for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
         SevenCardGame game({.screen = screen});
-        game.reachChoice();
-        game.choose();
-        game.playToTheEnd();
-        ASSERT_NE(SevenCardGame::play().state(), RESULT) << "the hand ended before the own turn";
-        game.wait(0.8);
-        game.tap("1_Button_Die");
+        game.foldAtTheFirstTurn();
         game.wait(1.5);
         const ScreenBox portrait = widgetOnScreen("Seat_2/AvataBox_");
         const std::vector<ScreenQuad> cards = cardsOnScreen(*ui::findVisible("Player_PK"));
@@ -827,12 +827,7 @@ TEST_P(Shots, SevenCardPanels) {
 // The own hand folded at the first turn: its piece on the felt above the own seat, which sits back.
 TEST_P(Shots, SevenCardFold) {
     SevenCardGame game(inLanguage());
-    game.reachChoice();
-    game.choose();
-    game.playToTheEnd();
-    ASSERT_NE(SevenCardGame::play().state(), RESULT) << "the hand ended before the own turn";
-    game.wait(0.8);
-    game.tap("1_Button_Die");
+    game.foldAtTheFirstTurn();
     game.shot("seven_card_fold", 3);
 }
 
