@@ -213,6 +213,24 @@ TEST_P(Shots, SoloBlackjackQuestionsLeaveThePrintInSight) {
     }
 }
 
+// The badge of the player's first split hand stands beside it, clear of the pair spots of the box at its side.
+TEST(SoloBlackjackLayout, TheSplitHandsBadgeLeavesThePairSpotsInSight) {
+    BlackjackGame game(kSolo);
+    game.bet(2);
+    game.deal("8s 8d", "Th 7c", "3s 2d");
+    game.act("BTN_Split");
+    game.reachOwnTurn();
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        game.resize(screen);
+        game.wait(0.3);
+        const ScreenBox badge = widgetOnScreen("HandStateTimer_2/Sprite_Out_");
+        for (const ScreenQuad& spot : pairSpotsOnScreen(game)) {
+            EXPECT_FALSE(spot.overlaps(badge)) << screen.width << "x" << screen.height << ": the badge "
+                                               << describe(badge) << " lies over a pair spot";
+        }
+    }
+}
+
 // Two hands, five stacks and five tags on every box: the most that the felt has to hold.
 TEST_P(Shots, BlackjackEveryBoxSplit) {
     BlackjackGame game(kSolo, inLanguage());
