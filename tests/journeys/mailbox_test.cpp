@@ -8,6 +8,7 @@
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "practice_server/lobby/lobby.h"
 #include "practice_server/social/social.h"
@@ -220,6 +221,13 @@ TEST(MailboxJourney, TheFormToAPlayerFixesTheReceiverFiltersAtOnceAndShowsAPrice
     form.Show(0, "penpal01", "Pen Pal", false);
     EXPECT_EQ(game.text("Const_Lebel_Title_"), tr(STRING_NUMBER::MESSAGE_TO_SEND));
     EXPECT_TRUE(game.sees("Parent_Price_"));
+    // The price stands under the raised caption, well inside the button's face.
+    const ScreenBox button = widgetOnScreen("BTN_Send");
+    const ScreenBox price = widgetOnScreen("Parent_Price_");
+    EXPECT_TRUE(button.holds(price));
+    // Between it and the nearer edge lie the face's shadow and a margin, an eighth of the button's height.
+    const float gap = std::min(std::abs(button.min.y - price.min.y), std::abs(button.max.y - price.max.y));
+    EXPECT_GE(gap, (button.max.y - button.min.y) / 8) << "the price runs into the button's edge";
     game.type("Input_Contents_", "hi😀");
     EXPECT_EQ(form.Message_, "hi");
     EXPECT_EQ(game.text("Input_Contents_"), "hi");
