@@ -266,20 +266,16 @@ TEST_P(Shots, BlackjackEveryBoxSplit) {
         game.wait(0.02);
         const std::vector<ScreenQuad> red = cardsOnScreen(*view.AnimationBase_);
         ASSERT_EQ(red.size(), 1U);
-        const ScreenBox redBox{
-            glm::min(glm::min(red[0].corners[0], red[0].corners[1]), glm::min(red[0].corners[2], red[0].corners[3])),
-            glm::max(glm::max(red[0].corners[0], red[0].corners[1]), glm::max(red[0].corners[2], red[0].corners[3]))};
+        const ScreenBox redBox = red[0].bounds();
         std::vector<ScreenQuad> hands;
         for (const Ref<Player_BJ>& place : game.table().node().allInChildren<Player_BJ>()) {
             for (const ScreenQuad& card : cardsOnScreen(place->node())) hands.push_back(card);
         }
         ASSERT_FALSE(hands.empty());
         for (const ScreenQuad& card : hands) {
-            const ScreenBox box{
-                glm::min(glm::min(card.corners[0], card.corners[1]), glm::min(card.corners[2], card.corners[3])),
-                glm::max(glm::max(card.corners[0], card.corners[1]), glm::max(card.corners[2], card.corners[3]))};
-            EXPECT_FALSE(card.overlaps(redBox, 16)) << screen.width << "x" << screen.height << ": the red card "
-                                                    << describe(redBox) << " touches a hand " << describe(box);
+            EXPECT_FALSE(card.overlaps(redBox, 16))
+                << screen.width << "x" << screen.height << ": the red card " << describe(redBox) << " touches a hand "
+                << describe(card.bounds());
         }
     }
     game.shot("blackjack_full_red_card");

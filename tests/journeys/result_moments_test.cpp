@@ -357,9 +357,7 @@ TEST_P(Shots, BlackjackRedCardLeavesTheDealerInSight) {
     ASSERT_TRUE(showing);
     EXPECT_EQ(showing->clipName(), "BURN_CARD");
     const ScreenQuad& shown = red.front();
-    const ScreenBox redBox{
-        glm::min(glm::min(shown.corners[0], shown.corners[1]), glm::min(shown.corners[2], shown.corners[3])),
-        glm::max(glm::max(shown.corners[0], shown.corners[1]), glm::max(shown.corners[2], shown.corners[3]))};
+    const ScreenBox redBox = shown.bounds();
     const std::vector<ScreenQuad> dealer = cardsOnScreen(view.Dealer_BJ_->node());
     ASSERT_EQ(dealer.size(), 2U);
     for (const ScreenQuad& card : dealer) {

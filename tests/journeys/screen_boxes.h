@@ -74,6 +74,11 @@ struct ScreenQuad {
     std::array<Vec2, 4> corners{};
 
     Vec2 centre() const { return (corners[0] + corners[1] + corners[2] + corners[3]) / 4.0f; }
+    // The upright box round it.
+    ScreenBox bounds() const {
+        return {glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3])),
+                glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]))};
+    }
     // How far the point lies from the face: 0 on it.
     float distanceTo(Vec2 point) const {
         bool inside = true;
