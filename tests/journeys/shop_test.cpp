@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "foundation/app_settings.h"
 #include "foundation/const_functions.h"
 #include "foundation/enums/game_type.h"
@@ -107,6 +109,38 @@ std::string cellOn(int page, std::string_view cell, std::string_view part = "BTN
     return fmt::format("Page_Shop_{}/{}/{}", page, cell, part);
 }
 
+// The header's bonus lines, in two columns beside the tag that adds them up and not under it: five lines here (two
+// bonuses, one with its time, and the time sale with its time), the first bonus and the one with its time on the
+// left, the sale on the right, each line clear of the next, at the size of a caption or more, within the header.
+void expectBonusLinesRead() {
+    const Ref<Node> window = ui::findVisible("Panel_Shop_Korean_");
+    const Ref<Node> tag = ui::findVisible("BTN_BonusInfo_Detail");
+    ASSERT_TRUE(window && tag);
+    const std::optional<ui::Rect> tagBox = ui::widgetBounds(*tag, *window);
+    ASSERT_TRUE(tagBox);
+    std::optional<ui::Rect> previous;
+    for (const auto& [name, count] : {std::pair{"Label_Bonus", 3}, std::pair{"Label_Bonus_Right_", 2}}) {
+        SCOPED_TRACE(name);
+        const Ref<Node> lines = ui::findVisible(name);
+        ASSERT_TRUE(lines);
+        const ui::Label& label = *lines->get<ui::Label>();
+        const std::optional<ui::Rect> box = ui::widgetBounds(*lines, *window);
+        ASSERT_TRUE(box);
+        EXPECT_LT(box->max.x, tagBox->min.x) << "the lines run under the tag";
+        if (previous) EXPECT_LT(previous->max.x, box->min.x) << "the columns run into each other";
+        previous = box;
+        const engine::TextLayout& drawn = label.layout();
+        EXPECT_EQ(drawn.lineCount(), count) << label.text();
+        EXPECT_GE(drawn.fontSize(), 24) << "the bonus lines are drawn small";
+        EXPECT_LE(drawn.size().x, label.rect().size().x) << "a line is wider than its column";
+        EXPECT_LE(drawn.size().y, label.rect().size().y) << "the lines are higher than the header";
+        for (size_t line = 1; line < drawn.lines().size(); ++line)
+            EXPECT_GE(std::abs(drawn.lines()[line].box.min.y - drawn.lines()[line - 1].box.min.y),
+                      1.2f * drawn.fontSize())
+                << "line " << line << " runs into the one above";
+    }
+}
+
 TEST_P(Shots, KoreanShopTabsAndAGemPurchase) {
     Journey game(inLanguage());
     game.reachLobby();
@@ -120,21 +154,7 @@ TEST_P(Shots, KoreanShopTabsAndAGemPurchase) {
     game.tap("Panel_Shop_Event_/BTN_Cancel");
     game.expectGone("Panel_Shop_Event_");
     game.shot("shop_zelkpoint", 0.8);
-    {
-        // The bonus lines stand beside the tag that adds them up, and not under it.
-        const Ref<Node> window = ui::findVisible("Panel_Shop_Korean_");
-        const Ref<Node> lines = ui::findVisible("Label_Bonus");
-        const Ref<Node> tag = ui::findVisible("BTN_BonusInfo_Detail");
-        ASSERT_TRUE(window && lines && tag);
-        const std::optional<ui::Rect> a = ui::widgetBounds(*lines, *window);
-        const std::optional<ui::Rect> b = ui::widgetBounds(*tag, *window);
-        ASSERT_TRUE(a && b);
-        EXPECT_LT(a->max.x, b->min.x) << "the lines run under the tag";
-        // Five lines here (two bonuses, one with its time, and the time sale with its time), none below a caption.
-        const engine::TextLayout& drawn = lines->get<ui::Label>()->layout();
-        EXPECT_EQ(drawn.lineCount(), 5);
-        EXPECT_GE(drawn.fontSize(), 24) << "the bonus lines are drawn small";
-    }
+    expectBonusLinesRead();
     // The bonuses that run now add up on a tag, which lists them.
     game.tap("BTN_BonusInfo_Detail");
     game.expect("LB_BonusRates_1");
@@ -178,6 +198,20 @@ TEST_P(Shots, KoreanShopTabsAndAGemPurchase) {
     game.expect(tr("FINISH_BUY_NORMAL"));
     EXPECT_EQ(UserInfoManager::Instance().Gem_, gems - 50);
     EXPECT_EQ(ShopInfoManager::Instance().GetItemData_GEMSTORE(3)->BoughtCount_, 1);
+}
+
+// Opened from a table, the header's bonus lines read as they do in the lobby.
+TEST_P(Shots, TheShopsBonusLinesReadFromATable) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");
+    game.enterTable(GAME_TYPE::POKER);
+    game.tap("BTN_Store");
+    game.expect("Panel_Shop_Korean_");
+    game.tap("Panel_Shop_Event_/BTN_Cancel");
+    game.expectGone("Panel_Shop_Event_");
+    game.shot("shop_from_table", 0.8);
+    expectBonusLinesRead();
 }
 
 TEST(Shop, AGemItemWithALimitOfThreeIsBoughtThriceAndTheFourthIsRefused) {

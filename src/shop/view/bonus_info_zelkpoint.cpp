@@ -1,5 +1,6 @@
 #include "shop/view/bonus_info_zelkpoint.h"
 
+#include <algorithm>
 #include <array>
 
 #include "foundation/const_functions.h"
@@ -59,6 +60,7 @@ void BonusInfo_ZelkPoint::bind(ui::Layout view) {
     view_ = std::move(view);
     Sprite_Bonus = view_.find<ui::Sprite>("Sprite_Bonus");
     Label_Bonus = view_.find<ui::Label>("Label_Bonus");
+    if (view_.has("Label_Bonus_Right_")) Label_Bonus_Right_ = view_.find<ui::Label>("Label_Bonus_Right_");
     Parent_Time = view_.find("Parent_Time");
 }
 
@@ -80,10 +82,12 @@ void BonusInfo_ZelkPoint::Refresh() {
     if (best == -1 && shop.List_StoreBonusRate().empty()) {
         Sprite_Bonus->node().setActive(false);
         Label_Bonus->setKey("BONUS_NO_CHANCE");
+        if (Label_Bonus_Right_) Label_Bonus_Right_->setText("");
         Parent_Time->setActive(false);
         return;
     }
-    std::string text;
+    // Each bonus with its time left under it.
+    std::vector<std::string> entries;
     int running = 0;
     const int64_t now = ConstFunctions::UnixTimeNow();
     for (size_t slot = 0; slot < shop.List_StoreBonusRate().size() && slot < kSlots.size(); ++slot) {
@@ -99,27 +103,45 @@ void BonusInfo_ZelkPoint::Refresh() {
         ++running;
         const int64_t seconds = rate.IsTimeLimit ? remaining : -1;
         if (rate.Rate < 1 || seconds == 0) continue;
-        text +=
-            ui::format(text.empty() ? "[FFD26E]{0} : {1:N0}%" : "\n[FFD26E]{0} : {1:N0}%", slotName(slot), rate.Rate);
+        std::string& text = entries.emplace_back(ui::format("[FFD26E]{0} : {1:N0}%", slotName(slot), rate.Rate));
         if (seconds != -1) text += "\n(" + ConstFunctions::GetStringTime_Second_DD(seconds) + ")";
     }
     if (best != -1) {
         const STORE_ITEM_INAPP* item = shop.GetItemData_InApp(static_cast<uint8_t>(best));
         const uint32_t unixNow = ConstFunctions::UnixTimeNow();
         if (item && item->EventUnixTime_End >= unixNow) {
-            if (!text.empty()) text += "\n";
-            text +=
-                ui::format("[FFD26E]{0} : {1} {2:N0}%", tr("TIME_BONUS"), tr("WORD_MAX"), item->TimeSale_BonusRate_);
+            std::string& text = entries.emplace_back(
+                ui::format("[FFD26E]{0} : {1} {2:N0}%", tr("TIME_BONUS"), tr("WORD_MAX"), item->TimeSale_BonusRate_));
             const uint32_t left = item->EventUnixTime_End - unixNow;
             text += left < kDay ? ui::format("\n ({0:D2}:{1:D2}:{2:D2})", left / 3600, left / 60 % 60, left % 60)
                                 : ui::format("\n ({0} DAY)", left / kDay);
             ++running;
         }
     }
-    Label_Bonus->setText(text);
+    write(entries);
     if (!badge.empty()) Sprite_Bonus->setSprite(badge);
     Sprite_Bonus->node().setActive(!badge.empty());
     if (running == 0) node().setActive(false);
+}
+
+// One bonus under another; with a second column, the first holds at least half of the lines and the second the
+// rest, so that a bonus never parts from its time.
+void BonusInfo_ZelkPoint::write(const std::vector<std::string>& entries) {
+    const auto linesOf = [](const std::string& entry) { return 1 + std::ranges::count(entry, '\n'); };
+    int64_t total = 0;
+    for (const std::string& entry : entries) total += linesOf(entry);
+    std::string left;
+    std::string right;
+    int64_t leftLines = 0;
+    for (const std::string& entry : entries) {
+        const bool toTheLeft = !Label_Bonus_Right_ || 2 * leftLines < total;
+        std::string& column = toTheLeft ? left : right;
+        if (!column.empty()) column += "\n";
+        column += entry;
+        if (toTheLeft) leftLines += linesOf(entry);
+    }
+    Label_Bonus->setText(left);
+    if (Label_Bonus_Right_) Label_Bonus_Right_->setText(right);
 }
 
 }  // namespace zelk

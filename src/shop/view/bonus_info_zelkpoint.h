@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/component.h"
 #include "ui/layout.h"
 
@@ -20,10 +23,13 @@ public:
 
 private:
     void onEnable() override;
+    void write(const std::vector<std::string>& entries);
 
     ui::Layout view_;
     Ref<ui::Sprite> Sprite_Bonus;
     Ref<ui::Label> Label_Bonus;
+    // Where the layout gives one, the later bonuses read in a column of their own beside the first.
+    Ref<ui::Label> Label_Bonus_Right_;
     Ref<Node> Parent_Time;
 };
 
