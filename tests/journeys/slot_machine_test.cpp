@@ -871,9 +871,23 @@ TEST(SlotMachine, AGrandJackpotLeadsToThePotPickWhichPaysTheTierItShows) {
     const int opened = 1 + openPots(game);
     EXPECT_GE(opened, 4);
     EXPECT_LE(opened, 6);
+    const auto& pick = machine().layout().jackpot();
+    // A prize's name stands clear of the prize opened in the pot below it: of its disc, 84 across the middle of a
+    // picture 200 by 240.
+    game.wait(1);
+    int pairs = 0;
+    for (int pot = 0; pot < 6; ++pot) {
+        if (!pick.opened(pot) || !pick.opened(pot + 3)) continue;
+        ++pairs;
+        const ScreenBox name = textOnScreen(fmt::format("mUIS_Resultkind_{}", pot));
+        const ScreenBox picture = widgetOnScreen<ui::Sprite>(fmt::format("mUIS_ResultSymbol_{}", pot + 3));
+        const Vec2 reach = (picture.max - picture.min) / 2.0f * Vec2(84.0f / 100, 84.0f / 120);
+        const ScreenBox disc{picture.centre() - reach, picture.centre() + reach};
+        EXPECT_FALSE(name.overlaps(disc)) << pot << " " << describe(name) << " on " << describe(disc);
+    }
+    EXPECT_GT(pairs, 0);
     // A pot beyond those allowed stays shut.
     EXPECT_FALSE(machine().layout().jackpot().opened(8));
-    const auto& pick = machine().layout().jackpot();
     EXPECT_EQ(reported, pick.GetResult_InString());
     EXPECT_EQ(std::ranges::count(reported, '2'), 3);
     EXPECT_EQ(reported.back(), '2');
