@@ -39,8 +39,7 @@ Panel_Chat::Panel_Chat() : Window("social/panel_chat", {.dims = false, .backKeyC
 void Panel_Chat::bind(const ui::Layout& view) {
     UIInput_Chat_ = view.find<ui::Input>("UIInput_Chat_");
     UITextList_ = view.find<ui::TextList>("UITextList_");
-    // The input's own hint: the player's name until something is typed.
-    Label_UserName_ = &UIInput_Chat_->placeholder();
+    Label_UserName_ = view.find<ui::Label>("Label_UserName_");
     UIInput_Chat_->changed.connect(this, &Panel_Chat::OnChange_Input);
     UIInput_Chat_->submitted.connect(this, &Panel_Chat::OnBTN_SendChat);
     view.onClick("BTN_Send", this, &Panel_Chat::OnBTN_SendChat);
@@ -61,8 +60,7 @@ void Panel_Chat::AddChat(std::string_view message) {
 }
 
 void Panel_Chat::OnChange_Input() {
-    const std::string& typed = UIInput_Chat_->text();
-    Label_UserName_->setText(typed.empty() ? UserInfoManager::Instance().UserNick_ : typed);
+    Label_UserName_->setText(UIInput_Chat_->text());
 }
 
 void Panel_Chat::ClearInput() {

@@ -68,7 +68,11 @@ TEST(TableChatJourney, ALineIsFilteredCutToTheWireAndShownLiterallyOverTheSeatFo
     TableChat game;
     const std::string nick = UserInfoManager::Instance().UserNick_;
     game.tap("BTN_Chat");
-    EXPECT_EQ(game.text("UIInput_Chat_"), nick) << "the empty input shows who speaks";
+    EXPECT_EQ(game.text("Label_UserName_"), nick) << "the window names who speaks";
+    EXPECT_EQ(game.text("UIInput_Chat_"), "Type a message") << "the empty input asks for a line, not for a name";
+    game.type("UIInput_Chat_", "hi");
+    EXPECT_EQ(game.text("Label_UserName_"), "hi") << "then the name gives way to the line as it is typed";
+    game.expect("UIInput_Chat_").getInChildren<ui::Input>()->clear();
 
     const std::string markup = "[ff0000]red [-]<b>bold</b>";
     game.say("   " + markup + "  ");
@@ -202,6 +206,8 @@ TEST(TableChatJourney, TheSoloBlackjackTableSendsNeitherLinesNorEmoticons) {
 
 TEST_P(Shots, TableChatAndEmoticons) {
     TableChat game(GAME_TYPE::BACCARAT, inLanguage());
+    game.tap("BTN_Chat");
+    game.shot("table_chat_open");
     game.say(GetParam() == LANGUAGE_TYPE::KOREAN ? "오늘 뱅커가 잘 나오네요 [ff0000]ㅋㅋ"
                                                  : "Banker's on a run [ff0000]lol");
     game.waitUntil([&] { return game.sees(kOwnBubble); }, "the own line");
