@@ -584,6 +584,34 @@ TEST_F(BonusBox, ListsTheRunningRatesWithTheirTimeAndTheBadgeOfTheLastTier) {
     EXPECT_TRUE(shown.node().find("Sprite_Bonus")->activeSelf());
 }
 
+// With a second column the bonuses part where the taller column is the shortest, each with its time, the first
+// column taking the more.
+TEST_F(BonusBox, PartsTheBonusesBetweenTwoColumnsEachWithItsTime) {
+    ui::Layout view = load(R"(<node name="Box"><sprite name="Sprite_Bonus" active="false"/>
+        <label name="Label_Bonus" size="400"/><label name="Label_Bonus_Right_" size="400"/><node name="Parent_Time"/>
+        </node>)");
+    BonusInfo_ZelkPoint& box = view.node("Box").add<BonusInfo_ZelkPoint>();
+    box.bind(view.at("Box"));
+    const auto columns = [&] {
+        box.Refresh();
+        return std::pair{view.find<ui::Label>("Label_Bonus")->text(),
+                         view.find<ui::Label>("Label_Bonus_Right_")->text()};
+    };
+    const std::string family = ui::format("[FFD26E]{0} : 10%", tr("WORD_FAMILY_BONUS"));
+    const std::string vip = ui::format("[FFD26E]{0} : 5%\n(00:01:30)", tr("WORD_VIP_BONUS"));
+    const std::string special = ui::format("[FFD26E]{0} : 20%\n(00:01:30)", tr("WORD_SPECIAL_BONUS"));
+    receiveRates({{5, 10, -1}});
+    EXPECT_EQ(columns(), std::pair(family, std::string())) << "one bonus keeps to the first column";
+    receiveRates({{5, 10, -1}, {6, 5, 90}, {7, 20, 90}});
+    EXPECT_EQ(columns(), std::pair(family + "\n" + vip, special));
+    receiveRates({{6, 5, 90}, {7, 20, 90}});
+    EXPECT_EQ(columns(), std::pair(vip, special));
+    receive({pack(1, 1, 1000, {}, 30, kNow - 5, kNow + 3'700)});
+    receiveRates({{5, 10, -1}, {6, 5, 90}, {7, 20, 90}});
+    EXPECT_EQ(columns(), std::pair(family + "\n" + vip, special + ui::format("\n[FFD26E]{0} : {1} 30%\n (01:01:40)",
+                                                                             tr("TIME_BONUS"), tr("WORD_MAX"))));
+}
+
 TEST_F(BonusBox, HidesItselfWhenNothingRunsAnyLonger) {
     receiveRates({{4, 10, 1}});
     gameClock().setUnixNow(kNow + 2);

@@ -124,24 +124,31 @@ void BonusInfo_ZelkPoint::Refresh() {
     if (running == 0) node().setActive(false);
 }
 
-// One bonus under another; with a second column, the first holds at least half of the lines and the second the
-// rest, so that a bonus never parts from its time.
+// One bonus under another; with a second column, the bonuses are parted between the two where the taller column is
+// the shortest, the first taking the more, so that a bonus never parts from its time.
 void BonusInfo_ZelkPoint::write(const std::vector<std::string>& entries) {
     const auto linesOf = [](const std::string& entry) { return 1 + std::ranges::count(entry, '\n'); };
     int64_t total = 0;
     for (const std::string& entry : entries) total += linesOf(entry);
-    std::string left;
-    std::string right;
-    int64_t leftLines = 0;
-    for (const std::string& entry : entries) {
-        const bool toTheLeft = !Label_Bonus_Right_ || 2 * leftLines < total;
-        std::string& column = toTheLeft ? left : right;
-        if (!column.empty()) column += "\n";
-        column += entry;
-        if (toTheLeft) leftLines += linesOf(entry);
+    size_t split = entries.size();
+    if (Label_Bonus_Right_) {
+        int64_t left = 0;
+        int64_t tallest = total;
+        for (size_t first = 0; first < entries.size(); ++first) {
+            left += linesOf(entries[first]);
+            if (const int64_t taller = std::max(left, total - left); taller < tallest) {
+                tallest = taller;
+                split = first + 1;
+            }
+        }
     }
-    Label_Bonus->setText(left);
-    if (Label_Bonus_Right_) Label_Bonus_Right_->setText(right);
+    const auto joined = [&](size_t from, size_t to) {
+        std::string text;
+        for (size_t entry = from; entry < to; ++entry) text += (text.empty() ? "" : "\n") + entries[entry];
+        return text;
+    };
+    Label_Bonus->setText(joined(0, split));
+    if (Label_Bonus_Right_) Label_Bonus_Right_->setText(joined(split, entries.size()));
 }
 
 }  // namespace zelk
