@@ -362,6 +362,8 @@ void Panel_UserInfoManager::MyCheck(bool bMy) {
         const auto& bank = BankManager::Instance();
         const bool divides = bank.BankBalance_ >= 1 && bank.UseAmount_ >= 1;
         std::string balance = GetStringWith3Dot(divides ? bank.BankBalance_ / bank.UseAmount_ : 0);
+        v.show("Bank_Kinds_");
+        v.show("Bank_Token_Kind_", bank.IsUse_TokenBank_);
         if (bank.IsUse_TokenBank_) {
             const int64_t tokens = bank.UseAmount_ >= 1 ? bank.BankBalance_Token_ / bank.UseAmount_ : 0;
             balance += "\n[FFB63D]" + ConstFunctions::GetChipsString(tokens);
@@ -384,6 +386,7 @@ void Panel_UserInfoManager::MyCheck(bool bMy) {
     } else {
         v.hide("CurExp_");
         v.hide("BTN_Bank");
+        v.hide("Bank_Kinds_");
         showRow(InfoRow::Ladder, false);
         showRow(InfoRow::LuckyTicket, false);
         v.setText("Label_Bank_", kNoAmount);

@@ -22,6 +22,8 @@
 #include "profile/protocol/item_records.h"
 #include "profile/protocol/own_info_records.h"
 #include "profile/protocol/photo_records.h"
+#include "purchase/protocol/bank_records.h"
+#include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/sprite.h"
 #include "ui/toggle.h"
@@ -94,6 +96,25 @@ TEST_F(Profiles, TheOwnProfileCountsTheMembershipsDaysAndEachGamesRate) {
     EXPECT_EQ(popup().page(), 0);
 }
 
+TEST_F(Profiles, EachLineOfTheOwnVaultIsMarkedWithTheMoneyItCounts) {
+    struct Case {
+        int64_t tokens;
+        const char* label;
+        bool tokenMark;
+    };
+    for (const Case& c : {Case{30'000, "4,000\n[FFB63D]10,000", true}, Case{-1, "4,000", false}}) {
+        game.server().session().send(SC_RST_BANK_BALANCE{
+            .Status_ = BANK_STATUS::RUNNING, .Balance1_ = 12'000, .Balance2_ = c.tokens, .UseAmount_ = 3});
+        game.wait(0.3);
+        openOwnProfile(game);
+        EXPECT_EQ(game.expect("Panel_UserInfoManager_/Label_Bank_").get<ui::Label>()->text(), c.label) << c.tokens;
+        EXPECT_TRUE(game.sees("Panel_UserInfoManager_/Bank_Kinds_")) << c.tokens;
+        EXPECT_EQ(game.sees("Panel_UserInfoManager_/Bank_Token_Kind_"), c.tokenMark) << c.tokens;
+        game.tap("BTN_Exit");
+        game.wait(0.5);
+    }
+}
+
 TEST_F(Profiles, AnotherPlayerAtATableShowsOnlyWhatHeShares) {
     game.server().controls().rewrite<SC_RST_USER_INFO>([](SC_RST_USER_INFO& record) {
         record.UserName_ = "Mina";
@@ -110,6 +131,7 @@ TEST_F(Profiles, AnotherPlayerAtATableShowsOnlyWhatHeShares) {
         EXPECT_EQ(game.text(fmt::format("Panel_UserInfoManager_/{}", amount)), "-") << amount;
     }
     EXPECT_FALSE(game.sees("Panel_UserInfoManager_/Money_Row_"));
+    EXPECT_FALSE(game.sees("Panel_UserInfoManager_/Bank_Kinds_")) << "no money is named beside a hidden vault";
     EXPECT_EQ(game.text("Panel_UserInfoManager_/Label_Level_"), tr(STRING_NUMBER::WORD_LEVEL_101));
     EXPECT_EQ(spriteOf(game, "Panel_UserInfoManager_/Icon_Over100Level_"), "level_icon_101");
     EXPECT_EQ(spriteOf(game, "Panel_UserInfoManager_/Sprite_Nation_"), "AAA");
@@ -490,6 +512,8 @@ TEST_P(Shots, TheProfileItsRatesAndTheAvatars) {
     practice::profileOf(game.server(), game.server().session().account()).byGame[0] = {.wins = 2, .losses = 1};
     game.server().session().send(
         SC_RST_MY_INFO_ETC{.MemberShip_ = MEMBERSHIP_TYPE::FIRSTCLASS, .MemberShip_Left_Sec_ = 86400 * 12});
+    game.server().session().send(SC_RST_BANK_BALANCE{
+        .Status_ = BANK_STATUS::RUNNING, .Balance1_ = 120'000'000, .Balance2_ = 2'500'000, .UseAmount_ = 1});
     openOwnProfile(game);
     game.shot("profile_info");
     game.tap("Panel_UserInfoManager_/BTN_Tap_WinRate");
