@@ -691,7 +691,10 @@ TEST(FrameChanges, AreTheBoxesOfWhatChangedCameOrWent) {
     };
     const std::vector<Case> cases{
         {"nothing", last, std::vector<PixelBox>()},
-        {"one changed", {piece(1), piece(2, 7), piece(3), piece(4)}, std::vector{box(2), box(2)}},
+        {"one changed in place", {piece(1), piece(2, 7), piece(3), piece(4)}, std::vector{box(2)}},
+        {"one moved",
+         {piece(1), Piece{reinterpret_cast<const void*>(uintptr_t(2)), nullptr, 0, {5, 5, 6, 6}}, piece(3), piece(4)},
+         std::vector{box(2), PixelBox{5, 5, 6, 6}}},
         {"one came", {piece(1), piece(2), piece(9), piece(3), piece(4)}, std::vector{box(9)}},
         {"two went", {piece(2), piece(4)}, std::vector{box(1), box(3)}},
         {"two swapped", {piece(1), piece(3), piece(2), piece(4)}, std::nullopt},

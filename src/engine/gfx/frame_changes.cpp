@@ -88,7 +88,9 @@ std::optional<std::vector<PixelBox>> changedBoxes(std::span<const Piece> last, s
         for (; next < found->second; ++next) add(last[next]);
         const Piece& before = last[next++];
         if (before.hash != piece.hash || before.box != piece.box) {
-            add(before);
+            // What changes in place, such as the light turning within its clip, is told once: each box of it is cut
+            // round the covers above, and twice as many pieces were joined coarsely, round the covers too.
+            if (before.box != piece.box || before.parts != piece.parts) add(before);
             add(piece);
         } else if (piece.covers == before.covers) {
             for (const PixelBox& cover : piece.covers) {
