@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "engine/core/clock.h"
@@ -87,6 +89,22 @@ TEST(MiniSlotJourney, TheSelectionListsTwoRowsAndAFruitRowAndASpinPaysOnTheMiddl
     game.tap("BTN_Close_Slot");
     EXPECT_EQ(game.sent<CS_REQ_SLOT_LEAVE>().size(), 1u);
     game.expect("Panel_Slot_Selection_");
+}
+
+// The jackpot plate names the jackpot once in each language: in English it does not read the word twice over.
+TEST(MiniSlotJourney, TheJackpotPlateNamesTheJackpotOnceInEachLanguage) {
+    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::ENGLISH, LANGUAGE_TYPE::KOREAN}) {
+        Journey game({.language = language});
+        game.reachLobby();
+        openSelection(game);
+        openSlot(game, "1");
+        std::string shown = ui::shownText(panel(1).node());
+        std::ranges::transform(shown, shown.begin(), [](unsigned char c) { return std::tolower(c); });
+        size_t times = 0;
+        for (size_t at = shown.find("jackpot"); at != std::string::npos; at = shown.find("jackpot", at + 1)) ++times;
+        EXPECT_EQ(times, 1u) << static_cast<int>(language) << ": " << shown;
+        EXPECT_EQ(shown.find("잭팟") != std::string::npos, language == LANGUAGE_TYPE::KOREAN) << shown;
+    }
 }
 
 // Each reel scrolls from the reply, lands a half second after the one to its left, and rests on its column of the
