@@ -45,6 +45,13 @@ constexpr int kLevelNameOffset = 1314;
 constexpr int64_t kSecondsInDay = 86400;
 constexpr float kTapGuardSeconds = 0.5f;
 constexpr std::string_view kNoAmount = "-";
+// The info rows' slots: the first line's height above the middle of the band between the tabs and the buttons, and
+// the step from one line to the next.
+constexpr float kFirstLineToMiddle = 182;
+constexpr float kLineStep = 80;
+// Where the portrait's column stands, and how far another player's, which is shorter, comes down.
+constexpr float kWhoY = -24;
+constexpr float kWhoDown = 140;
 constexpr float kTabStep = 330;
 
 constexpr std::array kRowNames{"Family_", "Chip_",        "Gem_",    "Token_",       "Bank_", "ZelkPoint_",     "PIG_",
@@ -504,6 +511,13 @@ Routine Panel_UserInfoManager::Delay_RePostion_Grid_UserInfo() {
     for (const Ref<Node>& row : rows_) {
         if (row->activeSelf() && slot < Pos_UserInfo.size()) row->setPosition(Pos_UserInfo[slot++]);
     }
+    // Another player's profile holds a few rows and no money, level bar or picture buttons under the portrait: both
+    // columns stand in the middle of the body rather than along its top.
+    const float lines = static_cast<float>((slot + 1) / 2);
+    const float rowsDown = bMy_ ? 0.f : std::max(0.f, kFirstLineToMiddle - (lines - 1) * kLineStep / 2);
+    view().node("Rows_").setPosition({0, -rowsDown, 0});
+    Node& who = view().node("Who_");
+    who.setPosition({who.position().x, kWhoY - (bMy_ ? 0.f : kWhoDown), who.position().z});
     co_await nextFrame();
 }
 

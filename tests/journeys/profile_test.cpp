@@ -8,6 +8,7 @@
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "journeys/baccarat_game.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "net/web/qv_download_texture.h"
 #include "platform/gallery.h"
@@ -132,6 +133,16 @@ TEST_F(Profiles, AnotherPlayerAtATableShowsOnlyWhatHeShares) {
     }
     EXPECT_FALSE(game.sees("Panel_UserInfoManager_/Money_Row_"));
     EXPECT_FALSE(game.sees("Panel_UserInfoManager_/Bank_Kinds_")) << "no money is named beside a hidden vault";
+    // His few rows stand in the middle between the tab and the buttons, with no void beneath them.
+    game.wait(0.1);
+    const auto gap = [](const ScreenBox& a, const ScreenBox& b) {
+        return std::max(a.min.y - b.max.y, b.min.y - a.max.y);
+    };
+    const float above = gap(widgetOnScreen("Panel_UserInfoManager_/BTN_Tap_UserInfo"),
+                            widgetOnScreen("Panel_UserInfoManager_/Family_"));
+    const float below = gap(widgetOnScreen("Panel_UserInfoManager_/Profit_Loss_"),
+                            widgetOnScreen("Panel_UserInfoManager_/ButtonBuddyAdd_"));
+    EXPECT_NEAR(above, below, 16) << "above " << above << ", below " << below;
     EXPECT_EQ(game.text("Panel_UserInfoManager_/Label_Level_"), tr(STRING_NUMBER::WORD_LEVEL_101));
     EXPECT_EQ(spriteOf(game, "Panel_UserInfoManager_/Icon_Over100Level_"), "level_icon_101");
     EXPECT_EQ(spriteOf(game, "Panel_UserInfoManager_/Sprite_Nation_"), "AAA");
