@@ -895,6 +895,13 @@ TEST(SlotMachine, AGrandJackpotLeadsToThePotPickWhichPaysTheTierItShows) {
     game.tap("Backdrop");
     game.waitUntil([] { return machine().jackpot().state() == 15; }, "the prize", 60);
     EXPECT_EQ(shownNumber(game.text("mUILb_FinalScenePoint")), 500000);
+    // The prize, its OK and the close cross stand on one frame, the cross at its top right corner.
+    const ScreenBox frame = widgetOnScreen<ui::Widget>("mUIPL_Scene3/PrizeFrame");
+    const ScreenBox cross = widgetOnScreen<ui::Widget>("mUIB_Exit");
+    for (const ScreenBox& inside : {cross, widgetOnScreen<ui::Widget>("mUIB_OK"), textOnScreen("mUILb_FinalScenePoint"),
+                                    textOnScreen("Label_PrizeTitle")})
+        EXPECT_TRUE(frame.holds(inside)) << describe(inside) << " off " << describe(frame);
+    EXPECT_GT(cross.centre().x, frame.centre().x + (frame.max.x - frame.min.x) / 3) << describe(cross);
     game.tap("mUIB_OK");
     game.waitUntil([] { return machine().state() == 0; }, "normal play", 60);
     EXPECT_FALSE(game.sees("JackPot"));
