@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/clock.h"
 #include "engine/core/scenes.h"
 #include "foundation/const_functions.h"
 #include "foundation/enums/reward_type.h"
@@ -232,6 +233,30 @@ TEST(Baccarat, TheBannerLeavesToTheRightOffTheScreen) {
         EXPECT_NEAR(last->centre().y, first->centre().y, 1) << describe(*first) << " " << describe(*last);
         game.reach(TS_RESULT);
     }
+}
+
+// The banner grows while its wait in place runs, so that it leaves two seconds after it came and is gone half a
+// second later, when the betting's banner ends.
+TEST(Baccarat, TheBannerLeavesAsItsWaitInPlaceEnds) {
+    BaccaratGame game({.shared = true});
+    game.reach(TS_BETTING);
+    const Ref<Node> banner = openTable<InGameManager>()->node().find("Banner");
+    ASSERT_TRUE(banner);
+    game.waitUntil([&] { return banner->activeInHierarchy(); }, "the banner");
+    const Vec3 place = banner->position();
+    double grown = -1, leaving = -1;
+    game.waitUntil(
+        [&] {
+            if (grown < 0 && banner->scale().x >= 0.999f) grown = gameClock().now();
+            if (leaving < 0 && banner->position().x > place.x + 1) leaving = gameClock().now();
+            return !banner->activeInHierarchy();
+        },
+        "the banner to leave");
+    const double gone = gameClock().now();
+    ASSERT_GE(grown, 0);
+    ASSERT_GE(leaving, 0);
+    EXPECT_NEAR(leaving - grown, 1.5, 0.1);
+    EXPECT_NEAR(gone - leaving, 0.5, 0.1);
 }
 
 TEST(Baccarat, ABurnWithoutACardStillBeginsTheShoe) {
