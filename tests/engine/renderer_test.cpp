@@ -598,6 +598,51 @@ TEST_F(WindowRendering, BoxesFarApartAreEachShownAsIfDrawnWhole) {
     }
 }
 
+// Boxes drawn a layer at a time each begin where their own pixels do: one under an opaque picture from that picture,
+// one elsewhere from the bottom, whichever of them comes first.
+TEST_F(WindowRendering, EachBoxBeginsFromWhatItsOwnPixelsNeed) {
+    const glm::ivec2 far{400, 200};
+    const glm::ivec2 near{8, 8};
+    const Texture cover = Texture::fromImage(filled(64, 64, kBlue));
+    const Rect everywhere = Rect::centred(screen().canvas(), {});
+    float twinkle = 0.5f;
+    glm::ivec2 mote = near;
+    float halo = 0.5f;
+    addPainting([&](DrawList& list) { list.fill(everywhere, {Color::rgb(kRed).withAlpha(0.6f)}); });
+    addPainting([&](DrawList& list) { list.quad(cover, square(far, 60)); });
+    // What changes on the cover is told before what changes in the window.
+    addPainting([&](DrawList& list) { list.fill(square(far, 3), {Color::rgb(0xFFFFFF).withAlpha(twinkle)}); });
+    addPainting([&](DrawList& list) { list.fill(square(mote, 3), {Color::rgb(0xFFE000).withAlpha(0.8f)}); });
+    // A halo in two parts, over both, that pulses frame after frame.
+    addPainting([&](DrawList& list) {
+        for (const glm::ivec2 at : {far, near}) list.fill(square(at, 10), {Color::rgb(kGreen).withAlpha(halo)});
+    });
+    for (int frame = 0; frame < 4; ++frame) {
+        halo = 0.5f + 0.1f * float(frame % 2);
+        show();
+    }
+    const Frames frames{
+        {"the halo pulses", [&] { halo = 0.4f; }},
+        {"what lies beneath it changes",
+         [&] {
+             twinkle = 0.8f;
+             mote = near + glm::ivec2(2, 1);
+         }},
+        {"and the halo pulses over it", [&] { halo = 0.6f; }},
+        {"both at once",
+         [&] {
+             twinkle = 0.3f;
+             mote = near - glm::ivec2(1, 2);
+             halo = 0.45f;
+         }},
+        {"and again", [&] { halo = 0.55f; }},
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_NO_FATAL_FAILURE(expectEachShownAsIfDrawnWhole(frames));
+    }
+}
+
 // A glow of its own is clear round its ink, and only round the ink, by what its filtering and mipmaps reach, is it
 // drawn again as it pulses, moves, turns or goes: the window shows what a whole redraw would.
 TEST_F(WindowRendering, AGlowIsDrawnAgainOnlyRoundItsInk) {
