@@ -23,6 +23,7 @@
 #include "purchase/store/qv_druvon_manager.h"
 #include "shop/protocol/catalogue_records.h"
 #include "shop/shop_info_manager.h"
+#include "ui/inspect.h"
 
 namespace zelk::test {
 namespace {
@@ -90,8 +91,9 @@ TEST_P(Shots, APurchaseIsPaidAtTheStoreCheckedReportedAndThenConsumed) {
     EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
     // The lobby counts the chips in once the popups are closed.
     game.tap("BTN_OK");
-    game.wait(4);
-    EXPECT_EQ(game.text("Plate_Chip/Label_Money"), ConstFunctions::GetChipsString(before + kPackChips));
+    game.waitUntil(
+        [&] { return game.text("Plate_Chip/Label_Money") == ConstFunctions::GetChipsString(before + kPackChips); },
+        "the chips counted in");
 
     // None of the purchase's secrets reached the web log.
     const auto logged = game.server().web().received("/003_Log/Make_Log.php");
@@ -103,6 +105,25 @@ TEST_P(Shots, APurchaseIsPaidAtTheStoreCheckedReportedAndThenConsumed) {
             EXPECT_EQ(line.field("LOG").find(secret), std::string::npos) << line.field("LOG");
         }
     }
+}
+
+// The balance and the message boxes that tell of it come in one burst of replies: the gain flies once they are read,
+// and never behind them.
+TEST(PurchaseJourney, TheGainFliesOnceThePurchasesMessageBoxesAreRead) {
+    Journey game;
+    reachStore(game);
+    startPurchase(game);
+    game.wait(15);
+    game.tap("BTN_Card_0");
+    bool flown = false;
+    for (int frame = 0; frame < 900 && !flown; ++frame) {
+        game.step();
+        const auto popups = PopupManager::GetInst();
+        flown = ui::findVisible("Obj_ZelkPoint") || ui::findVisible("Obj_Chip");
+        EXPECT_FALSE(flown && popups->HasPopups()) << "the gain flew behind a message box at frame " << frame;
+        if (popups->IsShowPopup() && frame % 60 == 59) game.tap("BTN_OK");
+    }
+    EXPECT_TRUE(flown);
 }
 
 TEST(PurchaseJourney, APurchasePaidBeforeTheGameWasKilledIsReportedOnceAtTheNextStart) {

@@ -73,10 +73,14 @@ Routine Panel_MoneyAnim::EM_Run() {
     IsAnimDone = false;
     hideCounters();
     const bool fromMiniSlot = IsPanel_MiniSlot_NewShowing && IsPanel_MiniSlot_NewShowing();
-    // Nor does it fly behind a message box, such as a purchase's answer, that the player is still reading.
+    // Nor does it fly behind a message box, such as a purchase's answer, that the player is still reading, nor behind
+    // the wait circle of a request whose answer is still to come. The gain and its message box come in one burst of
+    // replies, and the box is queued by a reply handled after the balance's: the run looks once they are all in.
+    co_await nextFrame();
     co_await until([this, fromMiniSlot] {
         const Ref<PopupManager> popups = PopupManager::GetInst();
-        return rewardIsOnScreen(fromMiniSlot) && !popups->IsRewardShowing() && !popups->HasPopups();
+        return rewardIsOnScreen(fromMiniSlot) && !popups->IsRewardShowing() && !popups->HasPopups() &&
+               !popups->IsShowWaitCircle();
     });
     announcing_ = true;
     node().moveToFront();
