@@ -273,6 +273,39 @@ TEST(GoStopJourney, OnEitherScreenShapeTheCardsLieWhereTheTableIsPaintedForThem)
     EXPECT_NEAR(tableUnderMenu[0], tableUnderMenu[1], 2) << "the table as near under the top row as at 16:9";
 }
 
+// A mission at rest stands between the score panels, clear of the floor's rightmost places, whichever kind it is.
+TEST(GoStopJourney, OnEitherScreenShapeAMissionAtRestKeepsClearOfTheFloor) {
+    for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", shape.width, shape.height));
+        GoStopGame game({.screen = shape});
+        std::vector<ScreenBox> places;
+        const std::function<void(const Node&)> gather = [&](const Node& node) {
+            if (const Ref<ui::Sprite> sprite = node.get<ui::Sprite>(); sprite && sprite->sprite() == "gostop/slot")
+                places.push_back(onScreen(node, sprite->rect()));
+            for (const auto& child : node.children()) gather(*child);
+        };
+        gather(GoStopGame::view().node());
+        ASSERT_EQ(places.size(), 12u);
+        Panel_Mission_Manager_GS& missions = *GoStopGame::view().Panel_Mission_Manager_GS_;
+        SC_GOSTOP_MISSION_START start;
+        start.Mission_ = {.Number_ = 1, .Multiply_ = 3};
+        start.Mission_.NeedCards_ = {flowerCard(1), flowerCard(9), flowerCard(29)};
+        for (const auto [type, view] : {std::pair{GOSTOP_MISSION_TYPE::NO_CONDITION, "Mission_NO_CONDITION_GS_"},
+                                        {GOSTOP_MISSION_TYPE::KOONG_ZZAK, "Mission_KOONG_ZZAK_GS_"},
+                                        {GOSTOP_MISSION_TYPE::PER_ONE_CARD, "Mission_PER_ONE_CARD_GS_"},
+                                        {GOSTOP_MISSION_TYPE::COLLECT_RANDOM, "Mission_COLLECT_RANDOM_GS_"},
+                                        {GOSTOP_MISSION_TYPE::COLLECT_SPECIFIC, "Mission_COLLECT_SPECIFIC_GS_"}}) {
+            start.Mission_.Type_ = type;
+            missions.Show(start, 0);
+            game.wait(0.6);
+            const ScreenBox plate = widgetOnScreen<ui::Sprite>(std::string(view) + "/Root_");
+            for (const ScreenBox& place : places)
+                EXPECT_FALSE(plate.overlaps(place, 12 * shape.density()))
+                    << view << " " << describe(plate) << " by " << describe(place);
+        }
+    }
+}
+
 // The face of a flower card, as its four corners on the screen.
 ScreenQuad flowerCardOnScreen(const Node& card) {
     const Node& face = *card.find("FrontPic_");
