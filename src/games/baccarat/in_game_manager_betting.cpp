@@ -35,7 +35,7 @@ void InGameManager::Receive_StartBet(const SC_START_BET& record) {
 void InGameManager::Proc_Betting(int GivenTime) {
     InitTable_BeforeGame();
     playSound(SOUND_NUMBER::BET_DOWN);
-    startRoutine(ShowCurTest(tr(STRING_NUMBER::START_BET), {.afterSeconds = 0.5f}));
+    startRoutine(ShowCurTest(tr(STRING_NUMBER::START_BET), {.fWaitTime = 0.5f}));
     for (int seat = 0; seat < seatCount(); ++seat) {
         if (!play_.SeatTaken_[seat]) continue;
         // A second short, so that a last bet still reaches the server in time.

@@ -36,7 +36,7 @@ constexpr float kCoverSeconds = 0.1f;
 
 // Below the road board and the open timer, above the raised cards, and short enough to end before the two scores.
 constexpr BannerStyle kOtherOpensBanner{
-    .position = {0, -94, 0}, .centreSeconds = 3, .colour = "banner-alert", .width = 820};
+    .position = {0, -94, 0}, .fWaitinCenter = 3, .colour = "banner-alert", .width = 820};
 
 Vec3 raisedSpot(CARD_POSITION position) {
     const bool player = sideOf(position) == BET_AREA::BA_PLAYER;

@@ -13,7 +13,7 @@
 namespace zelk {
 namespace {
 
-constexpr BannerStyle kBettingBanner{.afterSeconds = 0.5f};
+constexpr BannerStyle kBettingBanner{.fWaitTime = 0.5f};
 
 }  // namespace
 

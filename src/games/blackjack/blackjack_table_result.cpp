@@ -33,7 +33,7 @@ constexpr double kBeforeLevelsSeconds = 1;
 constexpr int kFirstDealCards = 2;
 
 // Across the felt's print, between the dealer's cards and the players', where it hides neither.
-constexpr BannerStyle kWordBanner{.position = {0, 162, 0}, .centreSeconds = 2.2f, .scale = 0.7f};
+constexpr BannerStyle kWordBanner{.position = {0, 162, 0}, .fWaitinCenter = 2.2f, .scale = 0.7f};
 
 struct Saying {
     std::string_view key;

@@ -57,10 +57,10 @@ Routine BankedTable::ShowCurTest(std::string text, BannerStyle style) {
     banner_->setActive(true);
     engine::tweenScale(*banner_, Vec3(style.scale), kBannerMoveSeconds, engine::Ease::Out);
     // A delayed call, which the next banner cancels by parking this one.
-    exit_ = after(style.centreSeconds, [this, to = style.position + exitOffset()] {
+    exit_ = after(style.fWaitinCenter, [this, to = style.position + exitOffset()] {
         engine::tweenPosition(*banner_, to, kBannerMoveSeconds, engine::Ease::In).then(*this, [this] { parkBanner(); });
     });
-    co_await seconds(style.centreSeconds + style.afterSeconds);
+    co_await seconds(style.fWaitinCenter + style.fWaitTime);
 }
 
 // Hidden too, because a wide screen shows the parking place.

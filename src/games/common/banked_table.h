@@ -13,9 +13,10 @@ class Widget;
 // How a banner comes up.
 struct BannerStyle {
     Vec3 position{0};
-    float centreSeconds = 2;
-    // Before whoever waits for the banner goes on.
-    float afterSeconds = 1;
+    // How long it stays in its place, counted from when it starts to grow.
+    float fWaitinCenter = 2;
+    // From when it starts to leave, before whoever waits for the banner goes on.
+    float fWaitTime = 1;
     // One of the palette's.
     std::string_view colour = "banner";
     float scale = 1;
