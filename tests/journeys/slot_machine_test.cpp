@@ -813,6 +813,15 @@ int openPots(Journey& game) {
 }
 
 // What the machine notes on its screen when the service's figures do not add up reads in the player's language.
+// The free spins' panel carries its words in its art, which is drawn in Korean too, so that the Korean machine shows
+// no English lettering there.
+TEST(SlotMachine, TheFreeSpinsLetteringsAreDrawnInKoreanToo) {
+    for (const std::string name : {"slots/letter_bonus_game", "slots/letter_end", "slots/okbutt_normal"}) {
+        EXPECT_TRUE(ui::Sprite::exists(name)) << name;
+        EXPECT_TRUE(ui::Sprite::exists(name + "@ko")) << name;
+    }
+}
+
 TEST(SlotMachine, AWrongBalanceAfterTheBonusIsNotedInThePlayersLanguage) {
     Journey game;
     game.reachLobby();
