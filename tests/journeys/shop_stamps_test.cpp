@@ -8,6 +8,7 @@
 #include "purchase/store/qv_druvon_manager.h"
 #include "shop/protocol/stamp_records.h"
 #include "shop/view/panel_stamp_info.h"
+#include "ui/widget.h"
 
 namespace zelk::test {
 namespace {
@@ -76,6 +77,21 @@ TEST_P(Shots, AStampCouponPaysForAPackWithoutTheStore) {
     game.tap(coupon(1));
     game.expect("Panel_StampInfo_/Sprite_Cursor_");
     game.shot("shop_stamp_coupons", 0.5);
+    // The list keeps a place for each coupon a player may hold, and each stands in the list's well.
+    const Node& buy = game.expect("Panel_StampInfo_/Parent_Stamp_Buy");
+    const Node& list = *buy.find("List_Buy_");
+    ASSERT_EQ(list.childCount(), DEFINE_VAL::BUY_STAMP_HAVE_MAX_COUNT);
+    const Ref<Node> well = buy.find("Well_Buy_");
+    ASSERT_TRUE(well);
+    const std::optional<ui::Rect> room = ui::widgetBounds(*well, buy);
+    ASSERT_TRUE(room);
+    for (int i = 0; i < list.childCount(); ++i) {
+        const std::optional<ui::Rect> place = ui::widgetBounds(list.child(i), buy, ui::Inactive::Include);
+        ASSERT_TRUE(place) << i;
+        EXPECT_TRUE(place->min.x >= room->min.x && place->max.x <= room->max.x && place->min.y >= room->min.y &&
+                    place->max.y <= room->max.y)
+            << "coupon place " << i;
+    }
     const int64_t points = UserInfoManager::Instance().ZelkPoint_;
 
     game.tap("Panel_StampInfo_/BTN_Use");
