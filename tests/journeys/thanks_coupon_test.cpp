@@ -3,6 +3,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
+#include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
 #include "platform/device.h"
@@ -13,6 +14,7 @@
 #include "purchase/protocol/thanks_coupon_records.h"
 #include "purchase/store/qv_druvon_manager.h"
 #include "ui/sprite.h"
+#include "widgets/money/panel_money_anim.h"
 
 namespace zelk::test {
 namespace {
@@ -163,7 +165,6 @@ TEST_P(Shots, APurchaseIsThankedWithACouponAndAUse) {
     game.tap("BTN_Card_0");
     game.waitUntil([&] { return coupons.ListCount() == 1; }, "the coupon");
     game.waitUntil([&] { return coupons.Usable_Count() == uses + 1; }, "the use");
-    game.shot("coupon_thanks", 0.5);
     const std::string number = coupons.GetData(0)->CouponNumber_;
     EXPECT_EQ(number.size(), 16u);
     EXPECT_FALSE(number.starts_with("ZZ"));
@@ -182,8 +183,14 @@ TEST_P(Shots, APurchaseIsThankedWithACouponAndAUse) {
     EXPECT_EQ(game.expect("RewardEffect/Sprite_Icon_").get<ui::Sprite>()->sprite(), "rewards/Icon_Coupon_Book")
         << "a use is no money";
     game.shot("coupon_thanks_use", 0.3);
+    game.expectGone("RewardEffect");
+    game.waitUntil([] { return UserInfoManager::Instance().REM_ZelkPoint_ == UserInfoManager::Instance().ZelkPoint_; },
+                   "the purchase's points counted in");
+    game.waitUntil([] { return sharedWindow<Panel_MoneyAnim>().IsAnimDone; }, "the announcement's end");
     openBook(game);
     EXPECT_EQ(game.text("Label_UsableCount_").back(), static_cast<char>('0' + uses + 1));
+    // The thanks as the player finds it: the coupon in the book, with the use it brought.
+    game.shot("coupon_thanks", 0.5);
     game.tap("BTN_Use");
     game.tap("Panel_Popup_/BTN_OK");
     game.waitUntil([&] { return coupons.ListCount() == 0; }, "the coupon used");
