@@ -100,11 +100,13 @@ void expectMarkBelowTheBoard(const std::string& mark) {
     }
 }
 
-// The tags of both pair stakes, on the far edges of their areas, leave the third cards whole, at either shape.
+// The tags of the pair and tie stakes, on the far edges of their areas, leave the third cards whole where they lie,
+// at either shape.
 TEST_P(Shots, BaccaratPairTagsLeaveTheThirdCardsInSight) {
     BaccaratGame game({.openType = CARD_OPEN_TYPE::AUTO}, inLanguage());
     game.bet("PP", 2);
     game.bet("BP", 2);
+    game.bet("Tie", 2);
     game.deal(kSixCards);
     game.reach(TS_RESULT);
     game.wait(1);
@@ -114,7 +116,7 @@ TEST_P(Shots, BaccaratPairTagsLeaveTheThirdCardsInSight) {
         game.wait(0.05);
         const std::vector<Ref<Node>> cards = BaccaratGame::cardsOn(GAME_LAYER::GAME_MAIN);
         ASSERT_EQ(cards.size(), 6u) << name;
-        for (const char* tag : {"BetAmountMark_4", "BetAmountMark_5"}) {
+        for (const char* tag : {"BetAmountMark_2", "BetAmountMark_4", "BetAmountMark_5"}) {
             const ScreenQuad box = widgetQuadOnScreen(tag);
             for (const Ref<Node>& card : cards) {
                 EXPECT_FALSE(cardOnScreen(*card).overlaps(box)) << name << ": " << tag << " lies over a card";

@@ -15,13 +15,15 @@ CAMERA, PITCH, FOV = (0, 15.1, 8.4), radians(58), radians(20)
 
 # The bet areas lie between four ellipses round one point. Angles count from the own seat, positive to the right.
 RING_CENTRE_Y = 190
-RINGS = [(500, 222), (618, 326), (705, 401), (792, 476)]
+RINGS = [(500, 246), (618, 336), (705, 406), (792, 476)]
 PLACES = [(-82, -57), (-55.5, -29.5), (-28, 28), (29.5, 55.5), (57, 82)]
 OWN = 2
 AREAS = ["Player", "Banker", "Tie", "Super6", "PP", "BP"]
 LAYOUTS = {"Normal": ["PP", "Tie", "BP"], "Super6": ["PP", "Tie", "Super6", "BP"]}
 # Where the own chips stand in a cell, along it and outwards: clear of its words.
-MAIN_BET_SPOT, SIDE_BET_SPOT = (0.2, 0.55), (0.26, 0.74)
+MAIN_BET_SPOT, SIDE_BET_SPOT = (0.2, 0.55), (0.17, 0.72)
+# Where a side cell's title stands, right of the chips; the Super 6 layout's cells are narrower.
+SIDE_TITLE = {"Normal": (0.58, 0.38), "Super6": (0.5, 0.3)}
 # Title, short title, odds, ground, ink. PRINT_KO holds the titles of the art for Korean, "felt_Normal@ko".
 PRINT = {
     "Player": ("PLAYER", "PLAYER", "", "#1A4FB4", "#FBF6E9"),
@@ -35,8 +37,8 @@ PRINT_KO = {"Player": ("플레이어", "플레이어"), "Banker": ("뱅커", "�
             "PP": ("P 페어", "PP"), "BP": ("B 페어", "BP")}
 
 # As in src/games/baccarat/view/table_geometry.h.
-DOWN = [(1.35074, -2.45956), (-0.44755, -2.45956), (0.52535, -2.45956), (-1.27294, -2.45956), (0.67105, -1.46608),
-        (-0.64217, -1.46608)]
+DOWN = [(1.35074, -2.45956), (-0.44755, -2.45956), (0.52535, -2.45956), (-1.27294, -2.45956), (0.67105, -1.36983),
+        (-0.64217, -1.36983)]
 CARD_HEIGHT = 0.00415
 UP = [(0.85, 8.32, 4.435), (-0.85, 8.32, 4.435), (0, 8.32, 4.435)]
 UP_TILT, UP_SCALE = 32, 1.4
@@ -103,7 +105,7 @@ def own_print(cell, layout, titles):
     if not odds:
         yield cell.text(title, 44, f'fill="{ink}" letter-spacing="4"')
         return
-    yield cell.text(title, 28 if layout == "Normal" else 25, f'fill="{ink}"', outwards=0.29)
+    yield cell.text(title, 28 if layout == "Normal" else 25, f'fill="{ink}"', *SIDE_TITLE[layout])
     yield cell.text(odds, 24 if layout == "Normal" else 21, 'fill="#FFF1BF"', 0.72, SIDE_BET_SPOT[1])
     x, y = cell.at(*SIDE_BET_SPOT)
     yield (f'<ellipse cx="{x:.1f}" cy="{-y:.1f}" rx="22" ry="19" fill="#000" fill-opacity=".16" stroke="{ink}" '

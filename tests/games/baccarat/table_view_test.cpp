@@ -115,6 +115,19 @@ TEST(BaccaratTable, ASlidCardOpensOnceItIsFarEnoughAndNotUnderAPanel) {
     EXPECT_EQ(std::ranges::count(table.host->reports, CARD_STATE::OPEN, &RecordingHost::Report::state), 1);
 }
 
+// Each card's place on the felt, as the table's rules fix it; the print on the felt makes room for them.
+TEST(BaccaratTable, CardsLieAtTheirFixedPlaces) {
+    const std::array<Vec3, 6> fixed{{{1.35074f, 0.00415f, -2.45956f},
+                                     {-0.44755f, 0.00415f, -2.45956f},
+                                     {0.52535f, 0.00415f, -2.45956f},
+                                     {-1.27294f, 0.00415f, -2.45956f},
+                                     {0.67105f, 0.00415f, -1.36983f},
+                                     {-0.64217f, 0.00415f, -1.36983f}}};
+    for (int position = 0; position < toInt(COUNT); ++position) {
+        EXPECT_EQ(ConstValues::CARD_DOWN_POS_.at(position), fixed.at(position)) << position;
+    }
+}
+
 TEST(BaccaratTable, ClipsEndWhereTheCodeExpectsTheCards) {
     BareTable table;
     for (int position = 0; position < toInt(COUNT); ++position) {

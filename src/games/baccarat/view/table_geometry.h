@@ -15,8 +15,8 @@ inline constexpr std::array<Vec3, 6> CARD_DOWN_POS_{{
     {-0.44755f, 0.00415f, -2.45956f},
     {0.52535f, 0.00415f, -2.45956f},
     {-1.27294f, 0.00415f, -2.45956f},
-    {0.67105f, 0.00415f, -1.46608f},
-    {-0.64217f, 0.00415f, -1.46608f},
+    {0.67105f, 0.00415f, -1.36983f},
+    {-0.64217f, 0.00415f, -1.36983f},
 }};
 
 // Where a side's first, second and third card are held up to be opened.
