@@ -853,6 +853,12 @@ void InGameManager_HD::Receive_GameResult(const SC_HD_GAME_RESULT& result) {
     }
     // The result's own seat and money, before the model takes the stacks.
     play_.TakeResult(result);
+    // A hand kept from sight that wins is opened with the result: it no longer says it was mucked.
+    for (int seat = 0; seat < PlayManager_HD::kSeatCount && InGameControls_HD_; ++seat) {
+        constexpr int kMucked = static_cast<int>(STRING_NUMBER::WORD_MUCK);
+        if (result.GetChip_[seat] > 0 && play_.GetUserInfo(seat) && seatAt(seat).shownStatus() == kMucked)
+            seatAt(seat).Hide_BettingState();
+    }
     const int own = ownSeatIndex();
     if (own >= 0) {
         const int64_t now = saturatingAdd(UserInfoManager::Instance().PHBG_Chip_(), play_.GetCurChip(own));

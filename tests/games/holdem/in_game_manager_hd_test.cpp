@@ -35,6 +35,7 @@
 #include "support/playing_cards.h"
 #include "ui/label.h"
 #include "ui/layout.h"
+#include "ui/progress_bar.h"
 #include "ui/slider.h"
 #include "ui/sprite.h"
 #include "ui/text_list.h"
@@ -124,8 +125,14 @@ protected:
         receive(dealt);
     }
 
-    // The widget at the seat's place, and the money it shows.
+    // The widget at the seat's place, the money it shows and the word over it.
     Node& seatNode(int seat) { return *table.node().find(fmt::format("Seat_{}", play.GetScreenSeatIndex(seat))); }
+    std::string shownWord(int seat) {
+        for (const Ref<ui::Label>& label : seatNode(seat).allInChildren<ui::Label>()) {
+            if (label->node().name() == "Word" && label->node().activeInHierarchy()) return label->text();
+        }
+        return {};
+    }
     std::string shownMoney(int seat) { return seatNode(seat).find("Label_Chip_")->get<ui::Label>()->text(); }
 
     // The cards and chips that the pools make.
@@ -387,6 +394,24 @@ TEST_F(HoldemController, HiddenCardsAndARiverTimeOutNameThemselves) {
         world.run(2.5);
         EXPECT_FALSE(table.OwnTurn_);
         EXPECT_EQ(wordAt(kMe) == tr(STRING_NUMBER::WORD_FOLD), street == RIVER);
+    }
+}
+
+// A hand kept from sight at the showdown still plays for the pot: one that wins is opened with the result and no
+// longer says it was mucked, while a losing one does.
+TEST_F(HoldemController, AWinningHandIsNoLongerCalledMucked) {
+    for (const uint8_t winner : {kMe, kOther}) {
+        SCOPED_TRACE(winner);
+        startHand();
+        for (const uint8_t seat : {kMe, kOther})
+            receive(SC_HD_RST_SHOW_CARD{.SeatIndex_ = seat, .ShowOption_ = HD_SHOW_CARD_OPTION::MUCK});
+        ASSERT_EQ(shownWord(winner), tr(STRING_NUMBER::WORD_MUCK));
+        receive(wonWhole(winner, 300));
+        world.run(3.7);
+        const uint8_t loser = winner == kMe ? kOther : kMe;
+        EXPECT_EQ(shownWord(winner), "");
+        EXPECT_EQ(shownWord(loser), tr(STRING_NUMBER::WORD_MUCK));
+        world.run(1);
     }
 }
 
@@ -766,6 +791,25 @@ TEST_F(HoldemController, TheOwnBadgeNamesOnlyTheHandLookedAt) {
     ASSERT_TRUE(rate());
     EXPECT_EQ(name(), "");
     EXPECT_FALSE(picture());
+}
+
+// The winner's frame empties the own badge as it goes: the next hand's bar runs up from nothing, not down from the
+// rate of the hand just won. A hand lost leaves the bar where it stood, to run from there.
+TEST_F(HoldemController, TheWinnersFrameEmptiesTheOwnBadge) {
+    Node& own = *table.node().find("Seat_4");
+    const auto figure = [&own] { return own.find("OnlyMy_Label_Pedigree")->get<ui::Label>()->text(); };
+    const auto bar = [&own] { return own.find("OnlyMy_Progress_Pedigree")->get<ui::ProgressBar>()->value(); };
+    startHand();
+    world.run(4.5);
+    ASSERT_EQ(figure(), fmt::format("{:.1f}%", OddsCalc::GetScore_PocketHand169TYpe("askd")));
+    for (const uint8_t winner : {kOther, kMe}) {
+        SCOPED_TRACE(winner);
+        receive(wonWhole(winner, 300));
+        // The result's sequence starts 3.5 s after the record and marks the winners 0.1 s in; the frame lasts 3 s.
+        world.run(3.5 + 0.1 + 3.1);
+        EXPECT_EQ(figure() == "0.0%", winner == kMe);
+        EXPECT_EQ(bar() == 0, winner == kMe);
+    }
 }
 
 TEST_F(HoldemController, TheOwnChancesFollowTheDealAndEachStreet) {

@@ -31,17 +31,18 @@ SeatWinner& SeatWinner::addTo(Node& body) {
     return winner;
 }
 
-void SeatWinner::Play(std::function<void()> atSparks) {
+void SeatWinner::Play(std::function<void()> atSparks, std::function<void()> atEnd) {
     Winner_Animator_->setActive(true);
     if (clip_) clip_->play(kWinnerClip);
     playing_.stop();
-    playing_ = startRoutine([](SeatWinner& winner, std::function<void()> sparks) -> Routine {
+    playing_ = startRoutine([](SeatWinner& winner, std::function<void()> sparks, std::function<void()> end) -> Routine {
         co_await seconds(kSparksAfter);
         if (sparks) sparks();
         if (winner.Particle_HD_) winner.Particle_HD_->Play_Ani();
         co_await seconds(kShownAfterSparks);
         winner.hide();
-    }(*this, std::move(atSparks)));
+        if (end) end();
+    }(*this, std::move(atSparks), std::move(atEnd)));
 }
 
 void SeatWinner::Clear() {

@@ -18,8 +18,8 @@ public:
     // The frame, hidden, as the first child of `body`, so that it lies behind the picture.
     static SeatWinner& addTo(Node& body);
 
-    // Plays the frame from its start; `atSparks` runs as the sparks burst.
-    void Play(std::function<void()> atSparks = {});
+    // Plays the frame from its start; `atSparks` runs as the sparks burst, `atEnd` once the frame has gone.
+    void Play(std::function<void()> atSparks = {}, std::function<void()> atEnd = {});
     void Clear();
 
 private:

@@ -280,6 +280,10 @@ void SeatInfo_HD::setSeatAlpha(float alpha) {
     if (resultRaised_) Label_ResultChip_->node().parent()->setAlpha(alpha);
 }
 
+int SeatInfo_HD::shownStatus() const {
+    return BettingState_HD_ && BettingState_->activeSelf() ? BettingState_HD_->shownState() : -1;
+}
+
 void SeatInfo_HD::Hide_BettingState() {
     Fold_Cover(false);
     if (BettingState_HD_) BettingState_HD_->Hide();
@@ -648,8 +652,9 @@ void SeatInfo_HD::riseOver(Node& above) {
     resultRaised_ = true;
 }
 
+// The frame's end clears the winner as a new seat or a leave does, the own badge's rate with it.
 void SeatInfo_HD::PlayWinner() {
-    winner_->Play();
+    winner_->Play({}, [this] { WinnerClear(); });
 }
 
 void SeatInfo_HD::WinnerClear() {

@@ -57,6 +57,8 @@ public:
     // An action word by its text id; the fold and sit-out words dim the seat, any other brings it back.
     void SetStatus(int state);
     void Hide_BettingState();
+    // The word over the seat while one shows, else -1.
+    int shownStatus() const;
     // On the own seat a fold brings up the button that shows the folded cards, switched off; elsewhere nothing.
     void Fold_Cover(bool bActive);
     // The own folded cards are shown.
