@@ -3,7 +3,6 @@
 #include "engine/core/clock.h"
 #include "foundation/enums/game_type.h"
 #include "foundation/enums/reward_type.h"
-#include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/protocol/baccarat_requests.h"
 #include "games/badugi/protocol/badugi_requests.h"
@@ -76,9 +75,10 @@ bool Panel_Chat::isTimeSecondCheck(float seconds) {
 }
 
 std::string Panel_Chat::lineToSend(std::string_view typed) {
-    const std::string filtered = StringManager::Instance().ChattingFilter(ui::trimmed(typed));
-    if (ui::utf16Length(filtered) <= kLongestLine) return filtered;
-    return ui::utf16Prefix(filtered, kLongestLine);
+    // The server relays the line as it is given: the table's chat is not filtered here.
+    const std::string line = ui::trimmed(typed);
+    if (ui::utf16Length(line) <= kLongestLine) return line;
+    return ui::utf16Prefix(line, kLongestLine);
 }
 
 void Panel_Chat::OnBTN_SendChat() {

@@ -34,7 +34,7 @@ public:
     // Whether a send is allowed now; if so, the next waits so many seconds of real time.
     bool isTimeSecondCheck(float seconds);
 
-    // What the player would send of the text: filtered, then cut to the wire.
+    // What the player would send of the text: trimmed, then cut to the wire.
     static std::string lineToSend(std::string_view typed);
 
 private:

@@ -64,7 +64,7 @@ public:
     std::string spriteOf(std::string_view name) { return expect(name).getInChildren<ui::Sprite>()->sprite(); }
 };
 
-TEST(TableChatJourney, ALineIsFilteredCutToTheWireAndShownLiterallyOverTheSeatForThreeSeconds) {
+TEST(TableChatJourney, ALineIsCutToTheWireSentUnfilteredAndShownLiterallyOverTheSeatForThreeSeconds) {
     TableChat game;
     const std::string nick = UserInfoManager::Instance().UserNick_;
     game.tap("BTN_Chat");
@@ -112,8 +112,7 @@ TEST(TableChatJourney, ALineIsFilteredCutToTheWireAndShownLiterallyOverTheSeatFo
     const std::vector<std::string> lines = game.linesSent();
     EXPECT_EQ(lines[2], std::string(63, 'z'));
     EXPECT_EQ(lines[3], sixtyThree);
-    EXPECT_EQ(lines[4].find("씨발"), std::string::npos) << lines[4];
-    EXPECT_NE(lines[4].find("좋은 패"), std::string::npos);
+    EXPECT_EQ(lines[4], "씨발 좋은 패") << "a block word goes as it was typed: the table's chat is not masked here";
 }
 
 TEST(TableChatJourney, ARobotAnswersInItsOwnBubbleAndTheLogShowsItsNameInGrey) {
