@@ -41,6 +41,8 @@ TEST_F(LateWorkInAWindow, WaitsForTheWindowsFirstPicture) {
     EXPECT_EQ(afterFirstPicture([] { return 1; }).wait_for(10s), std::future_status::ready) << "none held any more";
 }
 
+// It also waits for the fonts it began to find: the process may end at once, and the text libraries free what that
+// thread reads as it does.
 TEST_F(LateWorkInAWindow, BeginsWhenTheWindowGoesWithoutAPicture) {
     std::future<void> late;
     {

@@ -117,5 +117,22 @@ TEST(Fonts, AreFoundAheadOnAThreadThatOthersWaitFor) {
     EXPECT_TRUE(laidOut.get()) << "laid out once the fonts were found";
 }
 
+// A window that goes waits for them, so that the process never ends under a thread still shaping.
+TEST(Fonts, FoundAheadAreAwaitedBeforeAnEnd) {
+    std::promise<void> finish;
+    std::atomic<bool> finished = false;
+    fonts::openAhead([waited = finish.get_future().share(), &finished] {
+        waited.wait();
+        finished = true;
+    });
+    std::future<bool> awaited = std::async(std::launch::async, [&finished] {
+        fonts::awaitOpened();
+        return finished.load();
+    });
+    EXPECT_EQ(awaited.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+    finish.set_value();
+    EXPECT_TRUE(awaited.get());
+}
+
 }  // namespace
 }  // namespace zelk::engine

@@ -188,6 +188,10 @@ void openAhead(std::function<void()> open) {
     });
 }
 
+void awaitOpened() {
+    awaitOpening();
+}
+
 PangoContext* context() {
     return library().context;
 }

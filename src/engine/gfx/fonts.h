@@ -17,6 +17,9 @@ inline constexpr float kShapingSize = 64;
 // Finding the fonts takes longer than a frame: `open` may do it on a thread of its own, such as while the window opens.
 // Until it is done, any other thread that wants the fonts waits for it.
 void openAhead(std::function<void()> open);
+// Returns once fonts being found ahead are found. A window that goes waits for them, since the text libraries free
+// what that thread reads as the process exits.
+void awaitOpened();
 
 PangoContext* context();
 const PangoFontDescription* description(Font font);

@@ -182,16 +182,19 @@ Window::Opening::Opening(const std::string& title, Screen size, std::filesystem:
             SDL_TLSCleanup();
         });
     } catch (...) {
-        // A window that failed to open shows no picture.
+        // A window that failed to open shows no picture, and leaves nothing running as the program ends.
         LateWork::release();
+        fonts::awaitOpened();
         throw;
     }
 }
 
 Window::Opening::Opening(Opening&&) noexcept = default;
 Window::Opening::~Opening() {
-    // One that was not taken over shows no picture.
-    if (thread_) LateWork::release();
+    // One that was not taken over shows no picture, and leaves nothing running as the program ends.
+    if (!thread_) return;
+    LateWork::release();
+    fonts::awaitOpened();
 }
 
 void Window::requireDisplay() {
@@ -216,6 +219,7 @@ Window::Window(Opening opening) {
 
 Window::~Window() {
     LateWork::release();
+    fonts::awaitOpened();
 }
 
 void Window::run() {
