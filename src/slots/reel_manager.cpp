@@ -15,6 +15,7 @@
 #include "slots/view/jackpot_ctrl.h"
 #include "slots/view/sp_win_manager.h"
 #include "slots/view/ui_menu.h"
+#include "ui/button.h"
 #include "ui/label.h"
 
 namespace zelk {
@@ -51,6 +52,7 @@ void ReelManager::awake() {
     mc_BonusWildEvent = view_.node("MovingWilds").add<slots::BonusMovingWild>();
     mc_BGAniControl = view_.node("BGAnimation").add<slots::BGAnimation>();
     mUILb_UserNickName = view_.find<ui::Label>("mUILb_UserNickName");
+    BTN_GoTo_Lobby_ = view_.find<ui::Button>("BTN_GoTo_Lobby_");
     mUI_TestLabel_Wrongchip = view_.find<ui::Label>("mUI_TestLabel_Wrongchip");
 
     view_.onClick("mUIB_SpinButton", this, &ReelManager::ClickSpin);
@@ -256,6 +258,7 @@ void ReelManager::update() {
     // The balance never came: nothing can be played, and the player is told so at once.
     if (singleton.IsServiceFailed() && m_Gamestate == 0 && !mb_failureShown) showFailure();
     frameStep();
+    BTN_GoTo_Lobby_->setEnabled(backPressActs());
 }
 
 void ReelManager::fixedUpdate() {
@@ -682,12 +685,20 @@ bool ReelManager::ButtonClick_Android_BackButton() {
         mc_UIMenu->AutoSpinColliderClick();
         return true;
     }
-    if (mc_SlotCtrl.Get_SlotResultType() != MYSLOT_RESULTTYPE::NORMAL) return true;
-    if (m_Gamestate == 0) return false;
+    return !mayLeave();
+}
+
+bool ReelManager::backPressActs() const {
+    return mc_UIMenu->mb_state != 0 || mc_UIMenu->mb_autospinOn() || mayLeave();
+}
+
+bool ReelManager::mayLeave() const {
+    if (mc_SlotCtrl.Get_SlotResultType() != MYSLOT_RESULTTYPE::NORMAL) return false;
+    if (m_Gamestate == 0) return true;
     // A win goes on blinking until the next spin: once its count is done, the machine is as good as idle.
-    if (m_Gamestate == 30 && mc_UIMenu->WinDisplay_CheckDoneUpdateMoney()) return false;
+    if (m_Gamestate == 30 && mc_UIMenu->WinDisplay_CheckDoneUpdateMoney()) return true;
     // After a failure the machine has stopped: it may be left from wherever it stands.
-    return !singleton.IsServiceFailed() || !allReels(EachReel::Stopped);
+    return singleton.IsServiceFailed() && allReels(EachReel::Stopped);
 }
 
 }  // namespace zelk

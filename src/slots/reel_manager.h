@@ -21,6 +21,10 @@ class SpWin_Manager;
 class UIMenu;
 }  // namespace zelk::slots
 
+namespace zelk::ui {
+class Button;
+}  // namespace zelk::ui
+
 namespace zelk {
 
 // The controller of the scene "MyGame", the DedaRid machine: it takes the spin tap, asks the slot service, has the
@@ -37,6 +41,9 @@ public:
     void ClickStopSpin_By_BGCollider_AutoStop();
     // True when the press was used here.
     bool ButtonClick_Android_BackButton();
+    // Whether a press of the back key would close a window, end auto play or ask to leave; otherwise it is used here
+    // and nothing happens, and the top bar's back button stands greyed.
+    bool backPressActs() const;
     // The leave was granted: the settings are kept and the sound stops.
     void leaving();
 
@@ -79,6 +86,8 @@ private:
     void disableSystemButtons(bool disabled);
     void writePlaques();
     bool allReels(uint8_t spinState) const;
+    // The back key may ask to leave: idle, a win counted out, or a machine stopped by a failure.
+    bool mayLeave() const;
 
     // The win presentation.
     void InitWinLine();
@@ -136,6 +145,7 @@ private:
     Ref<slots::AudioManager> m_AudioM;
     Ref<slots::BGAnimation> mc_BGAniControl;
     Ref<ui::Label> mUILb_UserNickName;
+    Ref<ui::Button> BTN_GoTo_Lobby_;
     Ref<ui::Label> mUI_TestLabel_Wrongchip;
 
     double mf_QuickSpinTime = 0.8;

@@ -408,6 +408,25 @@ TEST(Login, AWrongPasswordLeadsBackToThePanel) {
     game.expectNowhereReadable("Wrong4711");
 }
 
+// What a player sees when the password is wrong, and when the server goes away in the lobby and in the reel machine.
+TEST_P(Shots, AWrongPasswordAndTheServerGone) {
+    LoginJourney game(inLanguage());
+    game.registerAnn();
+    game.logInWithEmail("Wrong4711");
+    game.expect(tr(WRONG_PASSWORD));
+    game.shot("login_wrong_password");
+    game.confirm(WRONG_PASSWORD);
+    game.logInWithEmail();
+    game.expectLobby();
+
+    game.stopServer();
+    game.expect(tr(CUT_CONNECTION_WILLL_TRY), 16);
+    game.shot("lobby_server_gone");
+    game.tap("BTN_OK");
+    game.wait(8);
+    game.shot("lobby_server_still_gone");
+}
+
 TEST_P(Shots, SocialSignUp) {
     for (const char* button : {"Facebook_", "Google_"}) {
         LoginJourney game(inLanguage());

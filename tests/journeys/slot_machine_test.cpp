@@ -368,6 +368,37 @@ TEST(SlotMachine, AutoPlaySpinsByItselfAndTheBackKeyOnlyEndsIt) {
     EXPECT_FALSE(game.sees("GOTO_LOBBY_QUESTION"));
 }
 
+// The back key is used and does nothing while the reels turn, a win counts or a big win plays: the top bar's back
+// button then stands greyed, and is lit again wherever a press would act.
+TEST(SlotMachine, TheBackButtonStandsGreyedWhileAPressWouldDoNothing) {
+    Journey game;
+    game.reachLobby();
+    enterSlotMachine(game);
+    const auto live = [&] { return game.expect("BTN_GoTo_Lobby_").get<ui::Button>()->enabled(); };
+    EXPECT_TRUE(live());
+    game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 2500});
+    game.tap("mUIB_SpinButton");
+    game.waitUntil([] { return machine().state() >= 1 && machine().state() <= 7; }, "the reels");
+    EXPECT_FALSE(live());
+    game.waitUntil([] { return machine().specialWin().step() == 4; }, "the special win");
+    EXPECT_FALSE(live());
+    game.tap("Backdrop");
+    game.waitUntil([] { return machine().state() == 30 && machine().menu().WinDisplay_CheckDoneUpdateMoney(); },
+                   "the count's end");
+    EXPECT_TRUE(live());
+    game.tap("BTN_GoTo_Lobby_");
+    game.expect(tr(STRING_NUMBER::GOTO_LOBBY_QUESTION));
+    game.tap("BTN_Cancel");
+
+    // With auto play on, a press ends it, even while the reels turn.
+    game.tap("mGOj_AutoSpin");
+    game.waitUntil([] { return machine().state() >= 1 && machine().state() <= 7; }, "the reels");
+    EXPECT_TRUE(live());
+    game.tap("BTN_GoTo_Lobby_");
+    EXPECT_FALSE(machine().menu().mb_autospinOn());
+    EXPECT_FALSE(live());
+}
+
 TEST(SlotMachine, AutoPlayEndsByItselfWhenTheBalanceNoLongerCoversTheBet) {
     Journey game;
     game.reachLobby();
