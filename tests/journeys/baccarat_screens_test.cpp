@@ -36,6 +36,8 @@ TEST_P(Shots, BaccaratOnOtherScreens) {
     game.reach(TABLE_STATE::TS_RESULT);
     game.resize({1024, 768});
     game.shot("baccarat_cards_4x3");
+    game.waitUntil([&] { return game.sees("Banner"); }, "the winner's banner");
+    game.shot("baccarat_winner_4x3", 0.6);
 }
 
 }  // namespace

@@ -126,6 +126,36 @@ TEST_P(Shots, BaccaratPairTagsLeaveTheThirdCardsInSight) {
     }
 }
 
+// On a taller screen the table stands further down while the board stays at the top: the banner that names another
+// opener keeps above the timer there, clear of every card that lies, is raised or is laid down while it shows.
+TEST_P(Shots, BaccaratOpenerBannerClearsTheMovingCardsAt4x3) {
+    BaccaratGame game({.openType = CARD_OPEN_TYPE::SLIDE, .shared = true}, inLanguage());
+    game.resize({1024, 768});
+    game.bet("Tie");
+    game.deal({4, 5, 4, 3});
+    const std::string opener = tr(STRING_NUMBER::OTHER_PLAYER_OPEN);
+    int framesShown = 0;
+    std::string crossed;
+    game.afterEachFrame = [&] {
+        const Ref<Node> text = ui::findVisible("CurState_");
+        if (!text || text->get<ui::Label>()->text() != opener) return;
+        ++framesShown;
+        const ScreenBox banner = widgetOnScreen("Banner");
+        for (const GAME_LAYER layer : {GAME_LAYER::GAME_MAIN, GAME_LAYER::SQUEEZECARD}) {
+            for (const Ref<Node>& card : BaccaratGame::cardsOn(layer)) {
+                if (crossed.empty() && cardOnScreen(*card).overlaps(banner)) {
+                    crossed = fmt::format("{} crosses the banner {} in the banner's frame {}", card->name(),
+                                          describe(banner), framesShown);
+                }
+            }
+        }
+    };
+    game.reach(TS_RESULT);
+    game.afterEachFrame = nullptr;
+    EXPECT_GT(framesShown, 60);
+    EXPECT_EQ(crossed, "");
+}
+
 TEST_P(Shots, BaccaratNoticeBandRestsBelowTheRoadBoard) {
     BaccaratGame game({.openType = CARD_OPEN_TYPE::SLIDE, .shared = true}, inLanguage());
     game.bet("Player", 3);

@@ -34,7 +34,8 @@ constexpr Vec3 kCoverAbove{0, 0.04f, 0};
 constexpr Vec3 kCoverAside{-0.04f, 0, 0};
 constexpr float kCoverSeconds = 0.1f;
 
-// Below the road board and the open timer, above the raised cards, and short enough to end before the two scores.
+// Below the road board and the open timer, above the raised cards, and short enough to end before the two scores; on a
+// taller screen, above the timer.
 constexpr BannerStyle kOtherOpensBanner{
     .position = {0, -94, 0}, .fWaitinCenter = 3, .colour = "banner-alert", .width = 820};
 
