@@ -75,18 +75,23 @@ void describeVertices(const GlVertexArray& array, const GlBuffer& vertices, cons
     describeAttribute(4, 4, GL_SHORT, offsetof(GpuVertex, clip));
 }
 
-// A picture of the screen's size over the whole screen, texel for pixel, unclipped: the scissor keeps it to a box.
-GpuVertex cornerOfScreen(float x, float y) {
+// A picture of the screen's size over the whole screen, texel for pixel, unclipped: the scissor keeps it to a box. A
+// picture whose rows run down is read from its top.
+GpuVertex cornerOfScreen(float x, float y, bool rowsDown = false) {
     return {.position = Vec4(2 * x - 1, 2 * y - 1, 0, 1),
-            .texel = Vec3(x, y, 0),
+            .texel = Vec3(x, rowsDown ? 1 - y : y, 0),
             .color = {255, 255, 255, 255},
             .effects = {},
             .clip = {std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::min(),
                      std::numeric_limits<int16_t>::max(), std::numeric_limits<int16_t>::max()}};
 }
 
-const std::array kWholeScreen{cornerOfScreen(0, 0), cornerOfScreen(1, 0), cornerOfScreen(1, 1), cornerOfScreen(0, 1)};
-constexpr std::array<uint32_t, 6> kQuad{0, 1, 2, 0, 2, 3};
+const std::array kWholeScreen{cornerOfScreen(0, 0),       cornerOfScreen(1, 0),       cornerOfScreen(1, 1),
+                              cornerOfScreen(0, 1),       cornerOfScreen(0, 0, true), cornerOfScreen(1, 0, true),
+                              cornerOfScreen(1, 1, true), cornerOfScreen(0, 1, true)};
+// Of the quad whose rows run up, then of the one whose rows run down.
+constexpr std::array<uint32_t, 12> kQuads{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+constexpr GLsizei kQuadIndices = 6;
 
 }  // namespace
 
@@ -98,7 +103,7 @@ Batcher::Batcher(RenderStats& stats, const std::filesystem::path& keptPrograms)
     programs_.forgetOthers();
     describeVertices(copyArray_, copyVertices_, copyIndices_);
     glBufferData(GL_ARRAY_BUFFER, std::span(kWholeScreen).size_bytes(), kWholeScreen.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(kQuad).size_bytes(), kQuad.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(kQuads).size_bytes(), kQuads.data(), GL_STATIC_DRAW);
     describeVertices(vertexArray_, vertexBuffer_, indexBuffer_);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -333,13 +338,14 @@ void Batcher::bindIndices(const Queue& queue) {
 // The picture is opaque, so blending as every frame does leaves its pixels as they are. Its quad has buffers of its
 // own, so that the frame's, which the next box draws from again, stay uploaded. A texel is sampled at its middle, so
 // the same texel comes whatever the quad's size.
-void Batcher::copyPicture(GLuint picture) {
+void Batcher::copyPicture(GLuint picture, bool rowsDown) {
     glBindVertexArray(copyArray_.name());
     glUseProgram(ownTextureProgram_);
     glBindTexture(GL_TEXTURE_2D, picture);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    glDrawElements(GL_TRIANGLES, kQuad.size(), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, kQuadIndices, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(size_t(rowsDown ? kQuadIndices : 0) * sizeof(uint32_t)));
     glBindVertexArray(vertexArray_.name());
 }
 

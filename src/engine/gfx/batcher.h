@@ -85,8 +85,8 @@ public:
     // comes before it, and what the frame is drawn over, need not be drawn. None on a frame that is not drawn flat.
     std::optional<size_t> coveringPiece(size_t end, const PixelBox& box) const;
     // Copies an opaque picture of the screen's size into the bound framebuffer within its scissor box, pixel for
-    // pixel, with the program that draws textures of their own.
-    void copyPicture(GLuint picture);
+    // pixel, with the program that draws textures of their own. Its rows run down when it was drawn as a window is.
+    void copyPicture(GLuint picture, bool rowsDown = false);
 
     // Whether the frame is drawn in the order of its pieces, without depth, so that the picture of the pieces before
     // one is a step of drawing it.

@@ -1,5 +1,8 @@
 #include "engine/gfx/renderer.h"
 
+#include <GLES2/gl2ext.h>
+#include <GLES3/gl31.h>
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
@@ -69,21 +72,27 @@ Renderer::Target::Target(Screen screen, int samples) : screen(screen) {
 }
 
 // It is copied into the window by drawing it, as everything else is: a copy between framebuffers would have the
-// software driver compile programs of its own, some 9 MB that stay for the run.
-Renderer::Still::Still(Screen screen) : screen(screen) {
+// software driver compile programs of its own, some 9 MB that stay for the run. The software driver draws a window
+// upside down, so its triangles meet other pixels at their edges, and its varyings round otherwise, than in a
+// framebuffer of our own, by a step of a colour here and there: the picture is drawn upside down too.
+Renderer::Still::Still(Screen screen, bool rowsDown) : screen(screen), rowsDown(rowsDown) {
     glBindTexture(GL_TEXTURE_2D, color.name());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, screen.width, screen.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name());
+    if (rowsDown) glFramebufferParameteri(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.name(), 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("The graphics driver cannot draw a picture of this size");
     }
+    // The driver heeds which way the rows run as the framebuffer is next bound.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 Renderer::Renderer(const std::filesystem::path& keptPrograms)
     : software_(driverSays(GL_RENDERER, "llvmpipe") || driverSays(GL_RENDERER, "softpipe")),
+      windowRowsDown_(software_ && driverSays(GL_EXTENSIONS, "GL_MESA_framebuffer_flip_y")),
       batcher_(stats_, keptPrograms),
       textures_(stats_, [this] { flush(); }, !software_ && driverSays(GL_EXTENSIONS, "texture_filter_anisotropic")) {}
 
@@ -267,6 +276,7 @@ void Renderer::drawAll() {
 Renderer::Drawn Renderer::bindTarget() {
     if (lastFrame_) glClientWaitSync(lastFrame_.get(), GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWaitNs);
     const Drawn target = *std::exchange(painting_, std::nullopt);
+    drawingWindow_ = target.framebuffer == kWindow;
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.screen.width, target.screen.height);
     glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
@@ -358,7 +368,9 @@ void Renderer::freshenStill(size_t end, std::span<const PixelBox> boxes) {
 }
 
 void Renderer::paintStill(size_t end, std::span<const PixelBox> boxes) {
-    if (!still_ || still_->screen != frameScreen_) still_.emplace(frameScreen_);
+    const bool rowsDown = windowRowsDown_ && drawingWindow_;
+    if (!still_ || still_->screen != frameScreen_ || still_->rowsDown != rowsDown)
+        still_.emplace(frameScreen_, rowsDown);
     drawPiecesInto(still_->framebuffer.name(), end, boxes);
 }
 
@@ -374,7 +386,7 @@ void Renderer::showStill(const Drawn& target, size_t end, std::span<const PixelB
         glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
         // What covers the box above the picture's piece hides the picture too.
         const std::optional<size_t> cover = batcher_.coveringPiece(batcher_.pieceCount(), box);
-        if (!cover || *cover < end) batcher_.copyPicture(still_->color.name());
+        if (!cover || *cover < end) batcher_.copyPicture(still_->color.name(), still_->rowsDown);
         froms.push_back({box, std::max(end, cover.value_or(0))});
     }
     batcher_.drawPieces(froms, batcher_.pieceCount());

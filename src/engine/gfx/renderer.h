@@ -45,11 +45,13 @@ private:
         GlRenderbuffer depth;
     };
 
-    // A picture that the batcher can draw from as a texture.
+    // A picture that the batcher can draw from as a texture. Drawn as the window is, where the driver draws a window
+    // upside down, so that its pixels are the very ones that drawing into the window gives.
     struct Still {
-        explicit Still(Screen screen);
+        Still(Screen screen, bool rowsDown);
 
         Screen screen;
+        bool rowsDown;
         GlFramebuffer framebuffer;
         GlTexture color;
     };
@@ -101,6 +103,10 @@ private:
 
     // Whether the CPU stands in for a GPU.
     bool software_;
+    // Whether a framebuffer can be drawn upside down, as the driver draws a window.
+    bool windowRowsDown_;
+    // Whether the frame at hand is drawn into the window.
+    bool drawingWindow_ = false;
     RenderStats stats_;
     Batcher batcher_;
     TextureCache textures_;
