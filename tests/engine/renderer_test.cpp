@@ -10,6 +10,7 @@
 #include "engine/gfx/mesh.h"
 #include "engine/gfx/texture_source.h"
 #include "engine/shell/display.h"
+#include "engine/shell/gl_window.h"
 #include "support/painting.h"
 #include "support/window_corner.h"
 
@@ -276,7 +277,7 @@ protected:
         window_.emplace();
     }
 
-    bool show() { return window_->drawToWindow(screen()); }
+    bool show() { return window_->drawToWindow(screen(), GlWindow::offscreen()->drawableSize()); }
 
     uint32_t shown(glm::ivec2 pixel = glm::ivec2(kCorner)) const { return shownAt(pixel); }
 
@@ -446,6 +447,89 @@ TEST_F(WindowRendering, WhatLiesStillBeneathIsShownAsIfDrawnWhole) {
         ASSERT_NO_FATAL_FAILURE(expectEachShownAsIfDrawnWhole(frames));
         mote = {2, 2};
         twinkle = 2 + round % 2;
+    }
+}
+
+// Where the driver draws the window upside down, the picture kept beneath what moves is drawn so too, so that a frame
+// drawn partly over it gives the window the very pixels that drawing it whole there would, also along edges off the
+// pixel grid and across shading. Elsewhere they may round a step of a channel apart.
+TEST_F(WindowRendering, APartialFrameShowsWhatAWholeRedrawWould) {
+    const Screen drawable = GlWindow::offscreen()->drawableSize();
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool flips = std::string_view(extensions).find("GL_MESA_framebuffer_flip_y") != std::string_view::npos &&
+                       std::string_view(driver).find("llvmpipe") != std::string_view::npos;
+    const int side = std::min(drawable.width, drawable.height);
+    const auto windowPixels = [&] {
+        std::vector<uint8_t> rgba(size_t(side) * side * 4);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, side, side, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return rgba;
+    };
+    // A shaded backdrop, a turned square that steps, a shaded halo that pulses over most of it, and a mote above.
+    float turn = 10;
+    float halo = 0.5f;
+    Vec2 mote{3.3f, 11.6f};
+    const auto shaded = [](const Rect& box, std::array<uint32_t, 4> rgb, float alpha) {
+        return [=](DrawList& list) {
+            std::array<Vertex, 4> corners;
+            for (int corner = 0; corner < 4; ++corner) {
+                const Vec2 at{corner == 1 || corner == 2, corner >= 2};
+                corners[corner] = {{box.at(at), 0}, at, Color::rgb(rgb[corner]).withAlpha(alpha)};
+            }
+            list.quad(Texture::white(), corners);
+        };
+    };
+    const Rect everywhere = Rect::centred(screen().canvas(), {});
+    addPainting(shaded(everywhere, {0x203040, 0xC08020, 0x10E0A0, 0x9030F0}, 1));
+    Node& turned = addPainting([&](DrawList& list) {
+        list.fill(Rect::centred(Vec2(4.3f) / screen().density(), {}), {Color::rgb(0xE04060).withAlpha(0.8f)});
+    });
+    addPainting([&](DrawList& list) {
+        shaded(Rect::centred(screen().canvas() * 0.45f, {}), {0xFFFFFF, 0xFFE080, 0x80C0FF, 0xFFFFFF}, halo)(list);
+    });
+    addPainting([&](DrawList& list) {
+        list.fill(Rect::centred(Vec2(2.6f) / screen().density(), canvasAt({0, 0}) + mote / screen().density()),
+                  {Color::rgb(0x40FF40).withAlpha(0.9f)});
+    });
+    for (const Screen each : {drawable, Screen{480, 270}}) {
+        SCOPED_TRACE(testing::Message() << each.width << " by " << each.height);
+        display_.resize(each);
+        const bool bitForBit = flips && each.height == drawable.height;
+        // The first frames are drawn whole, until the window is seen to keep its pixels.
+        for (int frame = 0; frame < 6; ++frame, halo += 0.01f) show();
+        for (int frame = 0; frame < 8; ++frame) {
+            SCOPED_TRACE(testing::Message() << "frame " << frame);
+            turned.setPosition(canvasAt({8, 8}).x + 0.37f * frame, canvasAt({8, 8}).y - 0.21f * frame);
+            turned.setEuler({0, 0, turn += 7.5f});
+            halo = 0.45f + 0.05f * float(frame % 3);
+            if (frame % 2) mote += Vec2(1.35f, -0.8f);
+            // Drawn over the last frame where it changed, then whole, both over the kept picture where it lies still.
+            ASSERT_TRUE(show());
+            const std::vector<uint8_t> partly = windowPixels();
+            window_->redrawWindow();
+            ASSERT_TRUE(show());
+            const std::vector<uint8_t> overStill = windowPixels();
+            // A renderer that keeps no picture draws its first frame whole, straight into the window.
+            {
+                Renderer whole;
+                ASSERT_TRUE(whole.drawToWindow(screen(), drawable));
+            }
+            const std::vector<uint8_t> wholly = windowPixels();
+            for (const auto& [shown, how] : {std::pair(&partly, "partly"), std::pair(&overStill, "whole")}) {
+                int steps = 0;
+                int differing = 0;
+                for (size_t value = 0; value < wholly.size(); ++value) {
+                    steps = std::max(steps, std::abs((*shown)[value] - wholly[value]));
+                    differing += (*shown)[value] != wholly[value];
+                }
+                EXPECT_LE(steps, 1) << how;
+                if (bitForBit) EXPECT_EQ(differing, 0) << how;
+            }
+            // The window shows this renderer's frame again.
+            window_->redrawWindow();
+            ASSERT_TRUE(show());
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/gfx/particles.h"
 #include "engine/gfx/renderer.h"
 #include "engine/shell/display.h"
+#include "engine/shell/gl_window.h"
 #include "support/window_corner.h"
 #include "ui/label.h"
 #include "ui/picture.h"
@@ -52,7 +53,7 @@ protected:
     }
     ~FrameAppearance() override { world_.clear(); }
 
-    bool show() { return window_->drawToWindow(engine::screen()); }
+    bool show() { return window_->drawToWindow(engine::screen(), engine::GlWindow::offscreen()->drawableSize()); }
 
     // Canvas units at the bottom left corner of the screen.
     static Vec2 corner(Vec2 pixels) { return (pixels - engine::screen().pixels() / 2.0f) / engine::screen().density(); }

@@ -335,6 +335,11 @@ void Batcher::bindIndices(const Queue& queue) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(queue.indices).size_bytes(), queue.indices.data(), GL_STREAM_DRAW);
 }
 
+void Batcher::bindBuffers() const {
+    glBindVertexArray(vertexArray_.name());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.name());
+}
+
 // The picture is opaque, so blending as every frame does leaves its pixels as they are. Its quad has buffers of its
 // own, so that the frame's, which the next box draws from again, stay uploaded. A texel is sampled at its middle, so
 // the same texel comes whatever the quad's size.

@@ -84,6 +84,8 @@ public:
     // The last of the pieces before `end` that hides all that was drawn before it in that box, if any: there what
     // comes before it, and what the frame is drawn over, need not be drawn. None on a frame that is not drawn flat.
     std::optional<size_t> coveringPiece(size_t end, const PixelBox& box) const;
+    // Binds the frame's buffers again, which another renderer of the context may have bound over since the last frame.
+    void bindBuffers() const;
     // Copies an opaque picture of the screen's size into the bound framebuffer within its scissor box, pixel for
     // pixel, with the program that draws textures of their own. Its rows run down when it was drawn as a window is.
     void copyPicture(GLuint picture, bool rowsDown = false);

@@ -115,7 +115,7 @@ void Renderer::drawNothingWith(std::initializer_list<BatchTexture> textures) {
 
 // A screen at rest costs the driver nothing, and one where little moves only the pixels that change: the frame is
 // gathered first, and drawn where it differs from what the window shows.
-bool Renderer::drawToWindow(Screen screen) {
+bool Renderer::drawToWindow(Screen screen, Screen drawable) {
     if (firstPictureOnly_ && windowShows_) {
         textures_.growAtlas();
         const GlTexture own = TextureCache::ownSample();
@@ -143,6 +143,10 @@ bool Renderer::drawToWindow(Screen screen) {
     // over the window's last, once the window is seen to keep it, or else over the picture, which is then copied. Until
     // that is known frames are drawn whole, and the picture's memory is spent only on a window that needs it.
     checkWindowKept();
+    // In a framebuffer drawn upside down the software driver gives gl_FragCoord as if it were as high as the window's:
+    // where they differ, the clips of what is drawn land on other rows, and a picture of another height is drawn
+    // the right way up.
+    stillRowsDown_ = windowRowsDown_ && drawable.height == screen.height;
     gather({kWindow, screen}, std::move(nodes));
     std::optional<std::vector<PixelBox>> changed = changesShown(screen);
     followStill();
@@ -277,6 +281,7 @@ Renderer::Drawn Renderer::bindTarget() {
     if (lastFrame_) glClientWaitSync(lastFrame_.get(), GL_SYNC_FLUSH_COMMANDS_BIT, kLongestWaitNs);
     const Drawn target = *std::exchange(painting_, std::nullopt);
     drawingWindow_ = target.framebuffer == kWindow;
+    batcher_.bindBuffers();
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.screen.width, target.screen.height);
     glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1);
@@ -368,7 +373,7 @@ void Renderer::freshenStill(size_t end, std::span<const PixelBox> boxes) {
 }
 
 void Renderer::paintStill(size_t end, std::span<const PixelBox> boxes) {
-    const bool rowsDown = windowRowsDown_ && drawingWindow_;
+    const bool rowsDown = stillRowsDown_ && drawingWindow_;
     if (!still_ || still_->screen != frameScreen_ || still_->rowsDown != rowsDown)
         still_.emplace(frameScreen_, rowsDown);
     drawPiecesInto(still_->framebuffer.name(), end, boxes);

@@ -26,8 +26,9 @@ public:
     // which grows once it is shown.
     void prepareDriver();
 
-    // False when the window shows that picture already, and was not drawn into.
-    bool drawToWindow(Screen screen);
+    // False when the window shows that picture already, and was not drawn into. `drawable` is the size of the window's
+    // framebuffer, which the screen follows but for a frame or so as the window is resized.
+    bool drawToWindow(Screen screen, Screen drawable);
     // The window's next picture is drawn whatever it shows, as after the window system lost its pixels.
     void redrawWindow() { windowShows_.reset(); }
     Image capture(Screen screen);
@@ -105,8 +106,9 @@ private:
     bool software_;
     // Whether a framebuffer can be drawn upside down, as the driver draws a window.
     bool windowRowsDown_;
-    // Whether the frame at hand is drawn into the window.
+    // Whether the frame at hand is drawn into the window, and whether a picture kept for it is drawn upside down.
     bool drawingWindow_ = false;
+    bool stillRowsDown_ = false;
     RenderStats stats_;
     Batcher batcher_;
     TextureCache textures_;

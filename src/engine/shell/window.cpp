@@ -55,7 +55,7 @@ public:
 
     // A picture that would show what the window shows is not drawn.
     void present() {
-        if (renderer_.drawToWindow(screen())) window_.swap();
+        if (renderer_.drawToWindow(screen(), window_.drawableSize())) window_.swap();
         lastPicture_ = SteadyClock::now();
         if (std::exchange(firstShown_, false)) LateWork::release();
     }
