@@ -136,6 +136,7 @@ TEST_F(ShopCells, ASaleShowsItsBonusOnlyInsideItsWindowAndWithARate) {
         auto& chip = cell<ShopItem_Chip>();
         chip.SetData(1);
         EXPECT_EQ(shows(chip, "Event_"), c.badge) << c.what;
+        EXPECT_EQ(shows(chip, "Label_EevntRewardValue_"), c.badge) << c.what << ": the amount before the sale";
         EXPECT_EQ(text(chip, "Label_RewardValue_"), c.amount) << c.what << ": the first chip reward counts";
         if (c.badge) {
             EXPECT_EQ(text(chip, "Label_Event_Info_"), "+ 10%");
@@ -216,6 +217,7 @@ TEST_F(ShopCells, AZelkPointPackAddsTheSaleAndEveryRunningBonus) {
     EXPECT_EQ(sale.Bonus_Total, 30);
     EXPECT_EQ(text(sale, "Label_Event_Info_"), "+ 30%");
     EXPECT_EQ(text(sale, "Label_EevntRewardValue_"), "10,000");
+    EXPECT_TRUE(shows(sale, "Label_EevntRewardValue_"));
     EXPECT_EQ(text(sale, "Label_RewardValue_"), "13,000");
     EXPECT_TRUE(shows(sale, "Parent_Time_"));
 

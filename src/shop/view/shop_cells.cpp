@@ -214,7 +214,7 @@ void ShopItem_Chip::drawSaleAndPrice(const STORE_ITEM_INAPP& item) {
     const bool sale = item.TimeSale_BonusRate_ != 0 &&
                       shop_look::runs(item.EventUnixTime_Start, item.EventUnixTime_End, ConstFunctions::UnixTimeNow());
     Event_->setActive(sale);
-    Label_EevntRewardValue_->node().setActive(sale);
+    view_.show("Struck_", sale);
     if (sale) {
         Label_Event_Info_->node().setActive(true);
         Label_Event_Info_->setText(ui::format("+ {0}%", plainText(item.TimeSale_BonusRate_)));
@@ -365,13 +365,13 @@ void KR_ShopItem_ZelkPoint_NEW::RefreshData() {
     int64_t received = base;
     if (Bonus_Total < 1) {
         Event_->setActive(false);
-        Label_EevntRewardValue_->node().setActive(false);
+        view_.show("Struck_", false);
     } else {
         Event_->setActive(true);
         Label_Event_->setKey("WORD_EVENT");
         Label_Event_Info_->node().setActive(true);
         Label_Event_Info_->setText(ui::format("+ {0}%", plainText(Bonus_Total)));
-        Label_EevntRewardValue_->node().setActive(true);
+        view_.show("Struck_", true);
         Label_EevntRewardValue_->setText(plainText(base));
         received = base + base * Bonus_Total / 100;
         Parent_Time_->setActive(Bonus_TimeEvent >= 1);
