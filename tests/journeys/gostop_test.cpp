@@ -315,6 +315,47 @@ ScreenQuad flowerCardOnScreen(const Node& card) {
          engine::screenPointOf(face, Vec3(half.x, 0, half.y)), engine::screenPointOf(face, Vec3(-half.x, 0, half.y))}};
 }
 
+// On a 4:3 screen the bar under the table is three times as tall as at 16:9: a full hand fills it, within it and clear
+// of the buttons in its corners, with its hints over its cards.
+TEST(GoStopJourney, AtFourByThreeAFullHandFillsTheBarUnderTheTable) {
+    GoStopGame game({.screen = {1024, 768}});
+    game.dealToGoOrStop();
+    game.waitUntil([] { return GoStopGame::table().HandEnabled_ && !GoStopGame::table().bDrawCards_; }, "the own turn",
+                   30);
+    game.wait(0.5);
+    const Node& bar = *GoStopGame::view().node().find("HandBar_");
+    const ScreenBox barBox = onScreen(bar, bar.get<ui::Sprite>()->rect());
+    const CardObjects& hand = GoStopGame::view().PlayerCard_GS_->Get_HandCardList();
+    ASSERT_EQ(hand.size(), 10u);
+    ScreenBox cards = flowerCardOnScreen(*hand.front()).bounds();
+    for (const Ref<Node>& card : hand) cards = cards.united(flowerCardOnScreen(*card).bounds());
+    const float barHeight = barBox.max.y - barBox.min.y;
+    EXPECT_GT(cards.max.y - cards.min.y, 0.4f * barHeight) << "cards " << describe(cards) << " on " << describe(barBox);
+    EXPECT_TRUE(barBox.holds(cards)) << describe(cards) << " off " << describe(barBox);
+    for (const std::string_view corner : {"BTN_Exit", "BTN_Emoticon", "Nagaro_Bonus_X2_"}) {
+        const Node& node = *GoStopGame::view().node().find(corner);
+        const Ref<ui::Widget> widget = node.getInChildren<ui::Widget>();
+        ASSERT_TRUE(widget) << corner;
+        EXPECT_FALSE(cards.overlaps(onScreen(widget->node(), widget->rect()))) << "the hand covers " << corner;
+    }
+    // Each hint stands over its own card, above its top edge, as at 16:9.
+    int hinted = 0;
+    const CardObjects laidOut = GoStopGame::view().PlayerCard_GS_->HandCard_GS_->laidOut();
+    for (size_t slot = 0; slot < laidOut.size(); ++slot) {
+        for (const std::string_view part : {"UISprite_Hand_", "UISprite_State_"}) {
+            const Ref<Node> hint = ui::findVisible(fmt::format("HandCardSeatState_{}/{}", slot, part));
+            if (!hint) continue;
+            ++hinted;
+            const ScreenBox over = onScreen(*hint, hint->get<ui::Widget>()->rect());
+            const ScreenBox card = flowerCardOnScreen(*laidOut[slot]).bounds();
+            EXPECT_NEAR(over.centre().x, card.centre().x, 0.25f * (card.max.x - card.min.x)) << slot;
+            EXPECT_GT(over.centre().y, card.max.y) << slot << ": " << describe(over) << " on " << describe(card);
+            EXPECT_TRUE(barBox.holds(over)) << slot << ": " << describe(over);
+        }
+    }
+    EXPECT_GT(hinted, 0) << "no card of the hand took a hint";
+}
+
 // The pill of a tag on the felt, round the label of that name.
 ScreenBox tagOnScreen(std::string_view label) {
     const Ref<Node> node = ui::findVisible(label);
@@ -604,14 +645,18 @@ TEST_P(Shots, GoStopWords) {
     game.shot("gostop_result_drawn", 0.8);
 }
 
-// Played into: the deal in mid-flight, the red ribbons' caption, two sets of the other side announced at once, the go
-// or stop question, the stop and the result it wins; each picture's name starts with the prefix.
+// Played into: the deal in mid-flight, the full hand with its hints, the red ribbons' caption, two sets of the other
+// side announced at once, the go or stop question, the stop and the result it wins; each picture's name starts with the
+// prefix.
 void playToGoOrStopAndItsResult(GoStopGame& game, std::string_view prefix) {
     const auto shot = [&](std::string_view name, double seconds) {
         game.shot(fmt::format("{}_{}", prefix, name), seconds);
     };
     game.dealToGoOrStop();
     shot("deal", 1.6);
+    game.waitUntil([] { return GoStopGame::table().HandEnabled_ && !GoStopGame::table().bDrawCards_; }, "the own turn",
+                   30);
+    shot("full_hand", 0.6);
     for (const int card : {1, 5}) game.play(static_cast<uint8_t>(card));
     game.play(9);
     game.waitUntil([] { return GoStopGame::taken(10); }, "the third red ribbon", 10);

@@ -102,6 +102,7 @@ void TableView_GS::awake() {
     hands_[0] = table.find("AnotherHand");
     hands_[1] = table.find("Hand");
     for (int side = 0; side < 2; ++side) handDepths_[side] = hands_[side]->position().z;
+    handScale_ = hands_[1]->scale();
     handParticle_ = table.find("HandParticle");
     particleDepth_ = handParticle_->position().z;
     handBar_ = view_.find<ui::Sprite>("HandBar_");
@@ -139,6 +140,13 @@ void TableView_GS::fitToScreen() {
         at.z = handDepths_[side] - (side == 0 ? 0 : edges);
         hands_[side]->setPosition(at);
     }
+    // The own hand grows with the bar, so that its cards fill the room under the table: at 4:3, ten of them still
+    // leave the corners' buttons clear, above and beside them. The hints over its cards grow with it.
+    constexpr float kMostHandGrowth = 0.3f;
+    constexpr float kLiftAt4By3 = (1440 - engine::kDesignCanvas.y) / 2;
+    const float handGrowth = 1 + kMostHandGrowth * std::clamp(lift_ / kLiftAt4By3, 0.f, 1.f);
+    hands_[1]->setScale(handScale_ * handGrowth);
+    InGameUI_GS_->Panel_HandCardSeatState_GS_->node().setScale(handGrowth);
     // The own hand's burst waits over the hand, for a placeholder that auto-play plays without a touch.
     Vec3 burst = handParticle_->position();
     burst.z = particleDepth_ - edges;

@@ -133,6 +133,8 @@ private:
     float fieldOfView_ = 0;
     Ref<Node> hands_[2];
     float handDepths_[2] = {};
+    // The own hand's at 16:9.
+    Vec3 handScale_{1};
     Ref<Node> handParticle_;
     float particleDepth_ = 0;
     Ref<ui::Sprite> handBar_;
