@@ -370,6 +370,11 @@ TEST(HoldemJourney, AMiddleSeatsWordLeavesTheMoneyAboveClear) {
     });
 }
 
+// The buttons of the bar round the top of the table.
+constexpr std::array kTopBarButtons{"BTN_Exit",        "BTN_SitOutOption_", "BTN_MissionHelp_",
+                                    "BTN_InGameSlot_", "ChipAdd_Button_",   "BTN_Emot",
+                                    "BTN_Chat",        "Button_FreeChip_",  "BTN_Store"};
+
 // Every place taken, each with its hand named, as at a showdown: the nine seats as the table shows them.
 void fillEveryPlace(HoldemGame& game) {
     SC_HD_SYNC_DATA sync;
@@ -429,7 +434,8 @@ TEST(HoldemJourney, AHandsNameStandsOnAPillItReadsOn) {
 }
 
 // A winner's amount floats up clear of every picture, hand name and name plate, of the hand number and net result
-// at the top, and of the other amounts, and stays on the screen, at every place and on either screen shape.
+// and the buttons at the top, and of the other amounts, and stays on the screen, at every place and on either screen
+// shape.
 TEST(HoldemJourney, TheAmountsWonRiseClearOfTheFaces) {
     for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
         HoldemGame game({.screen = screen});
@@ -451,6 +457,11 @@ TEST(HoldemJourney, TheAmountsWonRiseClearOfTheFaces) {
                 const ScreenBox amount = amountAt(place);
                 const std::string when = fmt::format("{} at {} s: {}", seat, at, describe(amount));
                 EXPECT_FALSE(amount.overlaps(well)) << when << " over the hand number " << describe(well);
+                for (const char* button : kTopBarButtons) {
+                    if (!game.sees(button)) continue;
+                    const ScreenBox box = widgetOnScreen(button);
+                    EXPECT_FALSE(amount.overlaps(box)) << when << " over " << button << " " << describe(box);
+                }
                 // The place's own dealer marker, where the marker stands when the place deals.
                 HoldemGame::table().InGameUI_HD_->ShowHide_Zelk(
                     place, ui::findVisible(fmt::format("Dealers/Dealer_{}", place))->worldPosition(), 0, true);
@@ -530,8 +541,7 @@ TEST(HoldemJourney, EveryPlacesWordLeavesItsLevelInSight) {
             const ScreenBox word = widgetOnScreen<ui::Sprite>(seat + "/BettingState_");
             const ScreenBox level = widgetOnScreen<ui::Sprite>(seat + "/Level_Bg_");
             EXPECT_FALSE(word.overlaps(level)) << seat << ": " << describe(word) << " over " << describe(level);
-            for (const char* button : {"BTN_Exit", "BTN_SitOutOption_", "BTN_MissionHelp_", "BTN_InGameSlot_",
-                                       "ChipAdd_Button_", "BTN_Emot", "BTN_Chat", "Button_FreeChip_", "BTN_Store"}) {
+            for (const char* button : kTopBarButtons) {
                 if (!game.sees(button)) continue;
                 const ScreenBox bar = widgetOnScreen(button);
                 EXPECT_FALSE(word.overlaps(bar))
