@@ -3,9 +3,14 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -57,11 +62,56 @@ bool offersSurfacelessDisplays() {
     return extensions && std::string_view(extensions).find("EGL_MESA_platform_surfaceless") != std::string_view::npos;
 }
 
+// Opened deep, the driver's libraries find their own names in themselves first, where the whole program's libraries
+// would be searched for each of them. That is sound only while the program, and whatever was preloaded into it, leaves
+// allocation to the C and C++ libraries, which the driver's libraries then reach first as well: the sanitizers'
+// runtimes allocate for the whole program, and would be bypassed.
+bool allocationIsTheLibraries() {
+    void* const c = dlopen("libc.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    void* const cxx = dlopen("libstdc++.so.6", RTLD_LAZY | RTLD_NOLOAD);
+    if (!c || !cxx) return false;
+    const auto same = [](void* library, const char* name) { return dlsym(RTLD_DEFAULT, name) == dlsym(library, name); };
+    const bool allocates = std::ranges::all_of(std::array{"malloc", "free", "calloc", "realloc", "aligned_alloc",
+                                                          "posix_memalign", "memalign", "malloc_usable_size"},
+                                               [&](const char* name) { return same(c, name); }) &&
+                           std::ranges::all_of(std::array{"_Znwm", "_Znam", "_ZdlPv", "_ZdaPv", "_ZdlPvm", "_ZdaPvm",
+                                                          "_ZnwmSt11align_val_t", "_ZdlPvSt11align_val_t"},
+                                               [&](const char* name) { return same(cxx, name); });
+    dlclose(cxx);
+    dlclose(c);
+    return allocates;
+}
+
+// The drivers are one file, in `dri/` beside the EGL library, unless the player points the driver elsewhere.
+std::optional<std::filesystem::path> driverFile() {
+    if (SDL_getenv("LIBGL_DRIVERS_PATH") || SDL_getenv("LIBGL_DRIVERS_DIR")) return std::nullopt;
+    void* const egl = dlopen("libEGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!egl) return std::nullopt;
+    link_map* map = nullptr;
+    std::optional<std::filesystem::path> file;
+    if (dlinfo(egl, RTLD_DI_LINKMAP, &map) == 0 && map && map->l_name[0] == '/')
+        file = std::filesystem::path(map->l_name).replace_filename("dri/swrast_dri.so");
+    dlclose(egl);
+    return file;
+}
+
 }  // namespace
 
+bool DriverPreload::openDeep() {
+    const std::optional<std::filesystem::path> file = driverFile();
+    if (!file || !allocationIsTheLibraries()) return false;
+    // As the driver will open it, but deep; the driver's own opening then finds it loaded. Never closed: the driver
+    // stays for the process.
+    return dlopen(file->c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_DEEPBIND) != nullptr;
+}
+
 DriverPreload::DriverPreload() {
-    if (drawsOffscreen()) return;
+    if (drawsOffscreen()) {
+        loading_ = std::jthread(openDeep);
+        return;
+    }
     loading_ = std::jthread([done = done_.get_future()] {
+        openDeep();
         if (!offersSurfacelessDisplays()) return;
         const EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
         EGLint major = 0;

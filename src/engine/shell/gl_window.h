@@ -16,10 +16,11 @@ namespace zelk::engine {
 // of it that a player expects a game to take, and shrunk on a small one, keeping its shape.
 Screen openingSize(Screen wanted, Screen room);
 
-// Loads the graphics driver and starts its shader compiler on a thread of its own, for a display and context of its
-// own that need no window system, while SDL connects to the display, which takes tens of milliseconds: SDL's display
-// then finds the driver loaded. Where SDL draws offscreen there is nothing to wait for, and it does nothing. Let it go
-// once the window's context has compiled a shader, which then keeps both; its display then goes on its thread.
+// Loads the graphics driver on a thread of its own, its libraries looking up their own names first, and starts its
+// shader compiler, for a display and context of its own that need no window system, while SDL connects to the display,
+// which takes tens of milliseconds: SDL's display then finds the driver loaded. Where SDL draws offscreen it only loads
+// the driver, while SDL starts. Let it go once the window's context has compiled a shader, which then keeps both; its
+// display then goes on its thread.
 class DriverPreload {
 public:
     DriverPreload();
@@ -28,6 +29,10 @@ public:
     DriverPreload& operator=(const DriverPreload&) = delete;
 
     void letGo();
+
+    // Opens the graphics driver so that its libraries look up their own names first, which spares the dynamic loader
+    // most of its searches as the driver loads; where that would be unsound, does nothing. Whether it did.
+    static bool openDeep();
 
 private:
     std::promise<void> done_;
