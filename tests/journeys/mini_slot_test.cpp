@@ -434,7 +434,7 @@ TEST(MiniSlotJourney, TheNoticeBandKeepsUnderTheBarsUntilAWindowOpens) {
     const float resting = band->scale().x;
     openSelection(game);
     game.wait(0.1);
-    EXPECT_GT(band->position().y, under.y) << "the band rides higher over a window";
+    EXPECT_LT(band->position().y, under.y) << "the band rides along the bottom over a window";
     EXPECT_LT(band->scale().x, resting);
     game.tap("BTN_Close_Selection");
     game.expectGone("Panel_Slot_Selection_");
@@ -454,17 +454,18 @@ TEST(MiniSlotJourney, ALiveWinnerScrollsByAndHeadsTheWinnersWindow) {
     const std::string name = UserInfoManager::Instance().UserNick_;
     game.waitUntil([&] { return game.sees("Ticker_") && game.text("Label_Line_").find(name) != std::string::npos; },
                    "the notice");
-    // The band runs clear of the window's top, where its title and close button are.
-    const auto span = [](std::string_view path) {
-        const Ref<Node> node = ui::findVisible(path);
-        const ui::Rect box = node->get<ui::Widget>()->rect();
-        return std::pair{engine::screenPointOf(*node, Vec3(0, box.max.y, 0)).y,
-                         engine::screenPointOf(*node, Vec3(0, box.min.y, 0)).y};
+    // The band runs clear of the window, beneath it, and of its close button.
+    const auto span = [](const Node& node) {
+        const ui::Rect box = node.get<ui::Widget>()->rect();
+        return std::pair{engine::screenPointOf(node, Vec3(0, box.max.y, 0)).y,
+                         engine::screenPointOf(node, Vec3(0, box.min.y, 0)).y};
     };
-    const auto [bandTop, bandBottom] = span("Ticker_");
-    const auto [closeTop, closeBottom] = span("Panel_MiniSlot_New_1/BTN_Close_Slot");
-    const bool yUp = bandTop > bandBottom;
-    EXPECT_TRUE(yUp ? bandBottom > closeTop : bandBottom < closeTop) << "the ticker lies over the window";
+    const Ref<Node> close = ui::findVisible("Panel_MiniSlot_New_1/BTN_Close_Slot");
+    ASSERT_TRUE(close);
+    const auto [bandTop, bandBottom] = span(*ui::findVisible("Ticker_"));
+    const auto [windowTop, windowBottom] = span(*close->parent());
+    ASSERT_GT(bandTop, bandBottom) << "screen points run upwards";
+    EXPECT_LT(bandTop, windowBottom) << "the ticker lies over the window";
     game.tap("BTN_Close_Slot");
     game.tap("BTN_ShowWon");
     game.expect("Panel_WonPlayer_New_");

@@ -65,14 +65,16 @@ TEST_P(Shots, TheNoticeBandRestsBetweenTheRankingBoardAndTheOffers) {
     }
 }
 
-// While a window is open the band rides over the top bar, and clears even the tallest windows.
+// While a window is open the band rides along the bottom edge, clear of even the tallest windows and of the top bar's
+// amounts, which a purchase or a reward may count up over the window.
 TEST_P(Shots, TheNoticeBandRidesClearOfTheTallestWindows) {
     Journey game(inLanguage());
     game.reachLobby();
     const std::string line = GetParam() == LANGUAGE_TYPE::KOREAN ? "LuckyAce 님이 럭키 7에서 150,000칩 당첨!"
                                                                  : "LuckyAce won 150,000 chips at Lucky 7!";
-    for (const auto& [screen, shape] :
-         {std::pair{engine::Screen{1280, 720}, "16x9"}, {engine::Screen{1600, 720}, "20x9"}}) {
+    for (const auto& [screen, shape] : {std::pair{engine::Screen{1280, 720}, "16x9"},
+                                        {engine::Screen{1600, 720}, "20x9"},
+                                        {engine::Screen{1024, 768}, "4x3"}}) {
         game.resize(screen);
         const ui::Rect whole{Vec2(0), Vec2(screen.width, screen.height)};
         for (const auto& [open, window] :
@@ -88,8 +90,12 @@ TEST_P(Shots, TheNoticeBandRidesClearOfTheTallestWindows) {
             PopupManager::GetInst()->Show_Notice_Message(line);
             game.wait(1);
             std::string under;
-            partsUnder(*ui::findVisible(window), onScreen(*ui::findVisible("Ticker_")), whole, under);
+            const ui::Rect band = onScreen(*ui::findVisible("Ticker_"));
+            partsUnder(*ui::findVisible(window), band, whole, under);
             EXPECT_EQ(under, "") << "the band lies over these";
+            for (const std::string_view plate : {"Plate_Chip", "Plate_Token", "Plate_Gem", "Plate_ZelkPoint"})
+                EXPECT_FALSE(overlap(band, onScreen(*ui::findVisible(plate)))) << "the band lies on " << plate;
+            EXPECT_GE(band.min.y, 0) << "the band leaves the screen";
             game.shot(std::string("notice_band_over_") +
                       (window == std::string("Panel_Shop_Korean_") ? "shop_" : "winners_") + shape);
             for (int tries = 0; tries < 5 && anyWindowOpen(); ++tries) game.back();

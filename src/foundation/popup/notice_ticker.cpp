@@ -4,6 +4,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/core/scenes.h"
+#include "engine/gfx/screen.h"
 #include "foundation/node_functions.h"
 #include "foundation/popup/shared_window.h"
 #include "ui/label.h"
@@ -12,9 +13,10 @@ namespace zelk {
 namespace {
 
 constexpr float kUnitsPerSecond = 220;
-// How far the band climbs, and how small it gets, to clear the top of a window that takes the screen: the tallest
-// windows leave 48 units above them, and the band, 64 high where it rests 168 below the top, then fits in 45.
-constexpr float kClimb = 144.5f;
+// Where the band rides over an open window, and how small it gets: along the bottom edge, over the bar that the
+// window shades, since the tallest windows leave 48 units beneath them and the band, 64 high, then fits in 45. Along
+// the top it would lie on the amounts that a purchase or a reward counts up over the window.
+constexpr float kAboveTheBottom = 24;
 constexpr float kScaleOverWindows = 0.7f;
 // A scene whose top would lie under the band marks, by a node of this name, where the band rests instead, and at what
 // scale.
@@ -49,7 +51,9 @@ void NoticeTicker::settle() {
     Vec3 offset(0);
     float scale = 1;
     if (anyWindowOpen()) {
-        offset.y = kClimb;
+        const Vec2 bottom(0, kAboveTheBottom - engine::screen().canvas().y / 2);
+        const Vec3 under = Ticker_->parent()->toLocal(Vec3(bottom, 0));
+        offset = Vec3(under.x, under.y, home.z) - home;
         scale = kScaleOverWindows;
     } else if (const Ref<Node> mark = restMark()) {
         offset = ConstFunctions::OverlayPosition(*Ticker_, *mark, false) - home;

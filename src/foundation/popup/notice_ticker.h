@@ -9,8 +9,9 @@
 namespace zelk {
 
 // The band along the top of the screen through which announcements run, one after another. Under the scene's bars
-// it would lie across the top of a window; while one is open it rides, a little smaller, over the bars above it. A
-// scene may mark a place of its own where the band rests clear of what it shows at the top.
+// it would lie across the top of a window; while one is open it rides, a little smaller, along the bottom edge, over
+// the bar that the window shades. A scene may mark a place of its own where the band rests clear of what it shows at
+// the top.
 class NoticeTicker : public Component {
 public:
     void add(std::string line);
