@@ -182,6 +182,16 @@ TEST_P(Shots, Boot) {
     EXPECT_NE(game.text("Label_Tip_"), "");
 }
 
+TEST_P(Shots, BootOnA4x3Screen) {
+    Journey game(inLanguage({.screen = {1024, 768}}));
+    game.expect("Marks_Korean");
+    game.shot("boot_4by3_age_marks");
+    game.expect("Film_");
+    game.shot("boot_4by3_film", 1.1);
+    game.expect("Label_Percent_");
+    game.shot("boot_4by3_title", 0.3);
+}
+
 // The editions outside Korea show one mark; `./play --edition ASIA` starts one.
 TEST_P(Shots, BootInTheWorldEdition) {
     Journey game(inLanguage({.edition = CLIENT_TYPE::ASIA}));

@@ -776,6 +776,8 @@ TEST(SlotMachine, ABonusPlaysItsFreeSpinsWithoutAskingAndPaysWhatItReported) {
                    "the free spins");
     EXPECT_EQ(machine().layout().bonus().remaining(), 8);
     EXPECT_EQ(game.text("mUILb_FreeSpin_No"), "8");
+    // No auto play is offered in the free spins: its button goes whole, not leaving its bare disc.
+    EXPECT_FALSE(game.sees("mGOj_AutoSpin"));
     // Every extra bonus symbol shown adds a free spin to the counter, which pops up by one for each.
     int extraSymbols = 0;
     const slots::BonusControl& bonus = machine().layout().bonus();
@@ -829,6 +831,8 @@ TEST(SlotMachine, ABonusPlaysItsFreeSpinsWithoutAskingAndPaysWhatItReported) {
     EXPECT_EQ(jumps, 0);
     game.waitUntil([] { return machine().state() == 0; }, "normal play");
     EXPECT_EQ(shownNumber(game.text("mUILb_UserChip")), afterBet);
+    game.tap("mGOj_AutoSpin");
+    EXPECT_TRUE(machine().menu().mb_autospinOn());
 }
 
 // Opens the pots of the pick, left to right from the top, until the pick allows no more.

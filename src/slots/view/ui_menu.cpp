@@ -241,6 +241,8 @@ void UIMenu::SetSpinButton(int state) {
             mGOj_AutoSpin->setEnabled(false);
             view_.node("Running").setActive(false);
             for (const char* idle : {"Idle_1", "Idle_2", "Idle_3"}) view_.node(idle).setActive(false);
+            // With its marks hidden, the button's bare disc goes too: no auto play is offered in the free spins.
+            mGOj_AutoSpin->node().setActive(false);
             break;
         case 3:
             me_CurrSpinState = N_CURR_SPINSTATE::CUR_SPINSTATE_SPINOFF;
@@ -256,6 +258,7 @@ void UIMenu::SetSpinButton(int state) {
             me_CurrSpinState = N_CURR_SPINSTATE::CUR_SPINSTATE_SPINON;
             CheckSet_UIBetButton(true);
             OnStopClickColliderOnly();
+            mGOj_AutoSpin->node().setActive(true);
             mGOj_AutoSpin->setEnabled(true);
             setAutoChildren(false);
             mUIB_SpinButton->node().parent()->setActive(true);
@@ -292,6 +295,7 @@ void UIMenu::SetSpinButton(int state) {
         case 9:
             if (!mb_autospinOn_ && !mGOj_AutoSpin->enabled() &&
                 me_CurrSpinState == N_CURR_SPINSTATE::CUR_SPINSTATE_SPINON) {
+                mGOj_AutoSpin->node().setActive(true);
                 mGOj_AutoSpin->setEnabled(true);
                 setAutoChildren(false);
             }
