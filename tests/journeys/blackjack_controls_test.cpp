@@ -168,17 +168,24 @@ TEST(BlackjackResult, EachHandIsJudgedAndTheAmountsAreSummedOverTheBoxes) {
 }
 
 // The pair spots of a box, as the felt prints them, on the screen.
+std::vector<ScreenQuad> pairSpotsOnScreen(const Player_BJ& place) {
+    std::vector<ScreenQuad> spots;
+    for (const char* name : {"BetArea_BJ_3", "BetArea_BJ_4", "BetArea_BJ_5"}) {
+        const Ref<BoxCollider> spot = place.node().find(name)->get<BoxCollider>();
+        const Vec3 half = spot->size / 2.0f;
+        const auto at = [&](float x, float z) {
+            return engine::screenPointOf(spot->node(), spot->centre + Vec3(x, 0, z));
+        };
+        spots.push_back({{at(-half.x, -half.z), at(half.x, -half.z), at(half.x, half.z), at(-half.x, half.z)}});
+    }
+    return spots;
+}
+
+// Those of every box.
 std::vector<ScreenQuad> pairSpotsOnScreen(BlackjackGame& game) {
     std::vector<ScreenQuad> spots;
     for (const Ref<Player_BJ>& place : game.table().node().allInChildren<Player_BJ>()) {
-        for (const char* name : {"BetArea_BJ_3", "BetArea_BJ_4", "BetArea_BJ_5"}) {
-            const Ref<BoxCollider> spot = place->node().find(name)->get<BoxCollider>();
-            const Vec3 half = spot->size / 2.0f;
-            const auto at = [&](float x, float z) {
-                return engine::screenPointOf(spot->node(), spot->centre + Vec3(x, 0, z));
-            };
-            spots.push_back({{at(-half.x, -half.z), at(half.x, -half.z), at(half.x, half.z), at(-half.x, half.z)}});
-        }
+        std::ranges::copy(pairSpotsOnScreen(*place), std::back_inserter(spots));
     }
     return spots;
 }
@@ -213,7 +220,8 @@ TEST_P(Shots, SoloBlackjackQuestionsLeaveThePrintInSight) {
     }
 }
 
-// The badge of the player's first split hand stands beside it, clear of the pair spots of the box at its side.
+// The badge of the player's first split hand stands beside it, clear of the pair spots of the box at its side, and so
+// does the ring of its turn.
 TEST(SoloBlackjackLayout, TheSplitHandsBadgeLeavesThePairSpotsInSight) {
     BlackjackGame game(kSolo);
     game.bet(2);
@@ -223,10 +231,12 @@ TEST(SoloBlackjackLayout, TheSplitHandsBadgeLeavesThePairSpotsInSight) {
     for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
         game.resize(screen);
         game.wait(0.3);
-        const ScreenBox badge = widgetOnScreen("HandStateTimer_2/Sprite_Out_");
-        for (const ScreenQuad& spot : pairSpotsOnScreen(game)) {
-            EXPECT_FALSE(spot.overlaps(badge)) << screen.width << "x" << screen.height << ": the badge "
-                                               << describe(badge) << " lies over a pair spot";
+        for (const char* part : {"HandStateTimer_2/Sprite_Out_", "HandStateTimer_2/Sprite_Circle_"}) {
+            const ScreenBox badge = widgetOnScreen(part);
+            for (const ScreenQuad& spot : pairSpotsOnScreen(game)) {
+                EXPECT_FALSE(spot.overlaps(badge)) << screen.width << "x" << screen.height << ": " << part << " "
+                                                   << describe(badge) << " lies over a pair spot";
+            }
         }
     }
 }
@@ -276,6 +286,20 @@ TEST_P(Shots, BlackjackEveryBoxSplit) {
             EXPECT_FALSE(card.overlaps(redBox, 16))
                 << screen.width << "x" << screen.height << ": the red card " << describe(redBox) << " touches a hand "
                 << describe(card.bounds());
+        }
+    }
+    // However long a hand grows, it leaves the pair spots of the boxes beside it in sight.
+    const std::vector<Ref<Player_BJ>> places = game.table().node().allInChildren<Player_BJ>();
+    for (const Ref<Player_BJ>& place : places) {
+        for (const Ref<Player_BJ>& other : places) {
+            if (other == place) continue;
+            for (const ScreenQuad& spot : pairSpotsOnScreen(*other)) {
+                for (const ScreenQuad& card : cardsOnScreen(place->node())) {
+                    EXPECT_FALSE(card.overlaps(spot))
+                        << "a card " << describe(card.bounds()) << " of " << place->node().name()
+                        << " lies over a pair spot " << describe(spot.bounds()) << " of " << other->node().name();
+                }
+            }
         }
     }
     game.shot("blackjack_full_red_card");

@@ -20,11 +20,12 @@ DEALER_OPEN = [(0.9286, 2.4595, 0.0077), (0.1166, 2.4645, 0.0094), (-0.0802, 2.4
 # By screen position, which counts from the right, then the dealer: where the first card lies, and the cards' size.
 HANDS = [((540, 92), 0.94), ((-26, 4), 1.06), ((-592, 92), 0.94), ((-18, 280), 1.06)]
 
-# By screen position, in the order of Player_BJ's spots: bet, split bet, insurance and the three pairs.
+# By screen position, in the order of Player_BJ's spots: bet, split bet, insurance and the three pairs. The side boxes'
+# pairs keep outwards, clear of the middle box's longest split hand and of its first hand's badge.
 SPOTS = [
-    [(490, -150), (370, -196), (352, -112), (452, -50), (566, -36), (680, -22)],
+    [(490, -150), (370, -196), (352, -112), (488, -50), (602, -36), (716, -22)],
     [(0, -238), (122, -242), (-222, -140), (-116, -132), (0, -132), (116, -132)],
-    [(-490, -150), (-370, -196), (-352, -112), (-680, -22), (-566, -36), (-452, -50)],
+    [(-490, -150), (-370, -196), (-352, -112), (-716, -22), (-602, -36), (-488, -50)],
 ]
 # The tags of the bet and of the split bet. Those of the pairs hang below their spots.
 BET_TAGS = [[(504, -204), (400, -246)], [(-146, -242), (244, -242)], [(-504, -204), (-400, -246)]]
@@ -117,7 +118,7 @@ def felt_art():
     for language, words in WORDS.items():
         for name, own_places in (("shared", {OWN}), ("solo", {0, 1, 2})):
             boxes = [line for place in range(len(SPOTS)) for line in box_print(place, place in own_places, words)]
-            lines += sprite(f"felt_{name}{language}", (-730, -340, 1460, 640), [*rules_print(words), *boxes])
+            lines += sprite(f"felt_{name}{language}", (-790, -340, 1580, 640), [*rules_print(words), *boxes])
     return lines
 
 
