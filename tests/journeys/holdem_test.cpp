@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
+#include "engine/gfx/camera.h"
 #include "engine/gfx/drawable.h"
 #include "engine/gfx/screen.h"
 #include "foundation/strings/string_manager.h"
@@ -596,6 +597,47 @@ TEST(HoldemJourney, TheStartCountLeavesTheLetteringAndTheWayBackClear) {
             EXPECT_FALSE(count.overlaps(box)) << describe(count) << " over " << clear << " " << describe(box);
         }
     });
+}
+
+// A big pot's heap, a hundred chips laid in the pot's order of places, stands clear of the dealer's hands and the card
+// they hold behind it, and of the pot's label under it, on either screen shape.
+TEST(HoldemJourney, ABigPotsHeapLeavesTheDealersHandsClear) {
+    // A stack's footprint round its place on the felt, a chip's thickness, and the heap's objects of five chips.
+    constexpr float kStackRadius = 0.15f;
+    constexpr float kChipThickness = 0.03f;
+    constexpr int kObjects = 100 / 5;
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        HoldemGame game({.screen = screen});
+        HoldemGame::table().InGameUI_HD_->SetPot(0, 12'400'000);
+        game.wait(0.1);
+        const ScreenBox hands = widgetOnScreen<ui::Sprite>("Ondra_Hands_");
+        const ScreenBox pot = widgetOnScreen<ui::Sprite>("PotInfo_HD_/Pot_0");
+        const Ref<Node> places = HoldemGame::table().node().find("BetManager_Pot_HD/PositionRoot_");
+        ASSERT_TRUE(places);
+        BetManager_Pot_HD& heap = HoldemGame::table().potChips();
+        // Some of the order's places are drawn at random: a few heaps.
+        for (int heapNumber = 0; heapNumber < 5; ++heapNumber) {
+            heap.Init_HD();
+            for (int object = 0; object < kObjects; ++object) heap.GetPosition_HD(5);
+            for (size_t spot = 0; spot < places->children().size(); ++spot) {
+                const Node& place = *places->children()[spot];
+                const float height = std::min(heap.PositionCountList_.at(spot), 36) * BetManager_Player_HD::kGap;
+                ScreenBox stack{engine::screenPointOf(place), engine::screenPointOf(place)};
+                for (const float x : {-kStackRadius, kStackRadius}) {
+                    for (const float z : {-kStackRadius, kStackRadius}) {
+                        for (const float y : {0.0f, height + kChipThickness}) {
+                            const Vec2 corner = engine::screenPointOf(place, Vec3(x, y, z));
+                            stack = stack.united({corner, corner});
+                        }
+                    }
+                }
+                const std::string where = fmt::format("{} x {}: {} of {} chips {}", screen.width, screen.height,
+                                                      place.name(), heap.PositionCountList_.at(spot), describe(stack));
+                EXPECT_FALSE(stack.overlaps(hands)) << where << " over the dealer's hands " << describe(hands);
+                EXPECT_FALSE(stack.overlaps(pot)) << where << " over the pot's label " << describe(pot);
+            }
+        }
+    }
 }
 
 // The round's bets fly to the pot from under their labels, which stay readable until the chips have landed: no chip
