@@ -330,12 +330,10 @@ void BuddyMenuWindow::Show(uint8_t BuddyIndex) {
     open();
     const ui::Layout& layout = view();
     layout.show("GotoGame_", menu);
-    layout.show("Label_Name_1_", menu);
     layout.show("AllowDeny_", !menu);
     layout.hide("Delete_");
     const std::string name = BuddyInfo_.BuddyData_.UserName_;
     layout.setText("Label_Name_1_", name);
-    layout.setText("Label_Name_2_", name);
     layout.setText("Label_Name_3_", "[5c5c5c]" + tr(STRING_NUMBER::ASK_BUDDY_DELETE, " " + ui::escapeMarkup(name)));
     layout.show("BTN_GoGameRoom", followsToTables());
     const bool friended = status == BUDDY_STATUS::FRIENDED;
