@@ -6,6 +6,7 @@
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "lobby/etc/manager_etc.h"
 #include "social/panel_present.h"
@@ -74,6 +75,25 @@ TEST(PresentJourney, ARepeatedPressRunsOneRepeatAndAShortIdIsRefused) {
     game.tap("BTN_Send");
     game.expect(tr(STRING_NUMBER::INSERT_USERID_FOR_PRESENT));
     EXPECT_TRUE(game.sent<CS_REQ_PRESENT_TO_PLAYER>().empty());
+}
+
+// The arrows stand between the two wells, apart from each other and from the step beneath them.
+TEST(PresentJourney, TheArrowsStandApartBetweenTheWells) {
+    Journey game;
+    game.reachLobby();
+    openPresent(game, 150'000'000);
+    const float gap = 4 * screen().density();
+    const ScreenBox more = widgetOnScreen("BTN_Gift_Arrow");
+    const ScreenBox less = widgetOnScreen("BTN_GiftCancle_Arrrow");
+    const ScreenBox step = widgetOnScreen("BTN_UseAmount");
+    EXPECT_FALSE(more.overlaps(less, gap)) << describe(more) << " " << describe(less);
+    EXPECT_FALSE(less.overlaps(step, gap)) << describe(less) << " " << describe(step);
+    EXPECT_FALSE(more.overlaps(step, gap));
+    for (const std::string_view well : {"Label_MyChip_", "Label_Present_Amount_"}) {
+        const Node& around = *ui::findVisible(well)->parent();
+        const ScreenBox box = onScreen(around, around.get<ui::Widget>()->rect());
+        EXPECT_FALSE(more.overlaps(box) || less.overlaps(box)) << well << " " << describe(box);
+    }
 }
 
 TEST_P(Shots, Present) {

@@ -5,6 +5,7 @@
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "practice_server/core/server.h"
 #include "social/panel_write_board.h"
@@ -126,6 +127,30 @@ TEST(WriteBoardJourney, APostNeedsTheFeeIsCutToItsFieldsAndComesFirstOnceWritten
     game.waitUntil([&] { return numbersShown(game).size() == 12; }, "the first page");
     EXPECT_EQ(numbersShown(game)[2], "31");
     EXPECT_EQ(std::string(board().GetBoardData(31)->UserID_), UserInfoManager::Instance().UserNick_);
+}
+
+// The message's caption stands clear of the field above it and of the well it heads, in the post and in the form.
+TEST(WriteBoardJourney, TheMessagesCaptionKeepsClearOfTheFieldsAroundIt) {
+    Journey game;
+    game.reachLobby();
+    openBoard(game);
+    game.wait(0.5);
+    const float gap = 8 * screen().density();
+    const auto apart = [&](const ScreenBox& caption, const Node& node, std::string_view what) {
+        const Ref<ui::Widget> widget = node.get<ui::Widget>();
+        ASSERT_TRUE(widget) << what;
+        const ScreenBox box = onScreen(node, widget->rect());
+        EXPECT_FALSE(caption.overlaps(box, gap)) << describe(caption) << " against " << what << " " << describe(box);
+    };
+    game.tap("B_9999999970");
+    const ScreenBox reading = textOnScreen("Board_Content_/C_Label_Contents_");
+    apart(reading, *ui::findVisible("Board_Content_/Label_Title_")->parent(), "the title's field");
+    apart(reading, *ui::findVisible("Label_Content_")->parent(), "the message's well");
+    game.tap("Board_Content_/BTN_Back");
+    game.tap("BTN_Write");
+    const ScreenBox writing = textOnScreen("Board_Write_/C_Label_Contents_");
+    apart(writing, *ui::findVisible("Input_Title_"), "the title's input");
+    apart(writing, *ui::findVisible("Input_Contents_"), "the message's input");
 }
 
 TEST_P(Shots, WriteBoard) {
