@@ -523,8 +523,9 @@ TEST(SevenCardJourney, AFoldedPlayerChangesTableByTheSeatsButton) {
     }
 }
 
-// The longest hands' names over the upper seats stay on the screen, in either language and on either screen shape.
-TEST(SevenCardJourney, TheUpperSeatsLongestHandNamesStayOnTheScreen) {
+// The longest hands' names over the upper seats keep the screen's margin, in either language and on either screen
+// shape.
+TEST(SevenCardJourney, TheUpperSeatsLongestHandNamesKeepTheMargin) {
     for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
         for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
             SevenCardGame game({.language = language, .screen = screen});
@@ -541,7 +542,8 @@ TEST(SevenCardJourney, TheUpperSeatsLongestHandNamesStayOnTheScreen) {
                     game.expect(seat).get<SeatInfo_PK>()->SetPedigreeText_PK(hand);
                     game.step();
                     const ScreenBox name = widgetOnScreen<ui::Sprite>(seat + "/Pedigree_");
-                    constexpr float kEdge = 4;
+                    // The margin is 48 of the canvas's 1,920 units across.
+                    const float kEdge = 48.0f * static_cast<float>(screen.width) / 1920;
                     EXPECT_TRUE(name.min.x >= kEdge && name.max.x <= static_cast<float>(screen.width) - kEdge)
                         << describe(name) << ", place " << place << ", " << screen.width << " x " << screen.height;
                 }
