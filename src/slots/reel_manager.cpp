@@ -54,6 +54,7 @@ void ReelManager::awake() {
     mUILb_UserNickName = view_.find<ui::Label>("mUILb_UserNickName");
     BTN_GoTo_Lobby_ = view_.find<ui::Button>("BTN_GoTo_Lobby_");
     mUI_TestLabel_Wrongchip = view_.find<ui::Label>("mUI_TestLabel_Wrongchip");
+    note_ = view_.find("Note_");
 
     view_.onClick("mUIB_SpinButton", this, &ReelManager::ClickSpin);
     view_.onClick("StopArea", this, &ReelManager::ClickStopSpin_By_BGCollider_AutoStop);
@@ -110,7 +111,7 @@ void ReelManager::ClickSpin() {
     const MYSLOT_RESULTTYPE type = mc_SlotCtrl.Get_SlotResultType();
     if (type == MYSLOT_RESULTTYPE::BONUS) {
         if (!singleton.Check_EnoughChip()) {
-            mUI_TestLabel_Wrongchip->node().setActive(true);
+            note_->setActive(true);
             mUI_TestLabel_Wrongchip->setText(tr("SLOT_NOTE_BONUS_CHIP", singleton.Get_CurChip()));
         }
     } else if (!Check_EnoughCurChip(true)) {
@@ -181,13 +182,13 @@ bool ReelManager::CheckServerReply() {
     if (!layout_.Confirmed()) {
         layout_.ControlSharePoint(mc_SlotCtrl);
         finish = layout_.Confirm_ControlSharePoint(mc_SlotCtrl);
-        mUI_TestLabel_Wrongchip->node().setActive(true);
+        note_->setActive(true);
         mUI_TestLabel_Wrongchip->setText(tr("SLOT_NOTE_BONUS_LAYOUT"));
     }
     mb_winkind = layout_.winKind();
     ml_WinMoney100_BetTimes = layout_.winMoney();
     mi_saveTotalBetTimes = singleton.Get_TotlaBetTimes();
-    if (mc_SlotCtrl.Get_SlotResultType() == MYSLOT_RESULTTYPE::NORMAL) mUI_TestLabel_Wrongchip->node().setActive(false);
+    if (mc_SlotCtrl.Get_SlotResultType() == MYSLOT_RESULTTYPE::NORMAL) note_->setActive(false);
     if (finish) sendFinish(*finish);
     return true;
 }
@@ -218,7 +219,7 @@ void ReelManager::failStop() {
 
 void ReelManager::showFailure() {
     mb_failureShown = true;
-    mUI_TestLabel_Wrongchip->node().setActive(true);
+    note_->setActive(true);
     mUI_TestLabel_Wrongchip->setText(tr(STRING_NUMBER::ERROR_OCCURRED));
     PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(STRING_NUMBER::ERROR_OCCURRED));
 }
@@ -241,7 +242,7 @@ void ReelManager::update() {
         FreeSpinDisplay_AnimatorProcess();
     } else if (type != MYSLOT_RESULTTYPE::JACKPOT) {
         if (singleton.updateCurchip_display() == slots::Constants::CurChipState_Wrong) {
-            mUI_TestLabel_Wrongchip->node().setActive(true);
+            note_->setActive(true);
             mUI_TestLabel_Wrongchip->setText(tr("SLOT_NOTE_WRONG_CHIP", singleton.receivedWrongChip()));
             singleton.set_updateCurchip_display(slots::Constants::CurChipState_None);
         }

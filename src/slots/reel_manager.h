@@ -147,6 +147,8 @@ private:
     Ref<ui::Label> mUILb_UserNickName;
     Ref<ui::Button> BTN_GoTo_Lobby_;
     Ref<ui::Label> mUI_TestLabel_Wrongchip;
+    // The plate under that note, shown with it.
+    Ref<Node> note_;
 
     double mf_QuickSpinTime = 0.8;
     uint8_t mb_3bonuseff = 0;

@@ -969,11 +969,50 @@ TEST_P(Shots, SlotMachineTease) {
     game.shot("slot_tease", 0);
 }
 
+// The server goes away while the reels turn: the player is told, and the machine lets go of him.
+TEST_P(Shots, TheServerGoesAwayInTheMachine) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    enterSlotMachine(game);
+    game.tap("mUIB_SpinButton");
+    game.wait(0.3);
+    game.stopServer();
+    game.wait(1);
+    game.shot("slot_server_gone_spinning", 0);
+    game.wait(10);
+    game.shot("slot_server_gone", 0);
+    game.tapIfFree("mUIB_SpinButton");
+    game.wait(3);
+    game.shot("slot_server_gone_spin", 0);
+    game.wait(20);
+    game.shot("slot_server_gone_later", 0);
+    game.tapIfFree("Panel_Popup_/BTN_OK");
+    game.wait(1);
+    game.shot("slot_server_gone_ok", 0);
+    game.tapIfFree("Panel_Popup_/BTN_OK");
+    game.wait(10);
+    game.shot("slot_server_gone_end", 0);
+}
+
 TEST_P(Shots, SlotMachineNarrow) {
     Journey game(inLanguage({.screen = {1024, 768}}));
     game.reachLobby();
     enterSlotMachine(game);
     game.shot("slot_rest_4by3");
+    game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, 6000});
+    game.tap("mUIB_SpinButton");
+    game.waitUntil([] { return machine().specialWin().step() == 4; }, "the special win");
+    game.wait(1.2);
+    game.shot("slot_huge_win_4by3", 0);
+    game.tap("Backdrop");
+    game.waitUntil([] { return machine().state() == 30; }, "the end of the effect");
+    game.tap("m_SetGameRule_Butt");
+    game.shot("slot_pay_table_4by3");
+    game.tap("BTN_BoardExit");
+    game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_BONUS, 1800});
+    game.tap("mUIB_SpinButton");
+    if (machine().state() == 30) game.tap("mUIB_SpinButton");
+    closeBonusPanel(game, "slot_free_spin_intro_4by3");
 }
 
 TEST_P(Shots, SlotMachine) {
