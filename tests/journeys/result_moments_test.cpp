@@ -16,6 +16,7 @@
 #include "lobby/navi_manager_manager.h"
 #include "practice_server/profile/profiles.h"
 #include "ui/button.h"
+#include "ui/sprite.h"
 
 namespace zelk::test {
 namespace {
@@ -197,9 +198,10 @@ TEST_P(Shots, BlackjackResultMoments) {
     game.deal("Ts 9d", "Th 7c");
     game.act("BTN_Stand");
     game.reach(TABLE_STATE_BJ::RESULT);
-    game.waitUntil([&] { return game.sees(tr("BJ_RESULT_WIN")); }, "the word");
+    // The dealer's hole card has turned, and his badge reads the total he stands on.
+    game.waitUntil([&] { return game.text("HandStateTimer_6/Label_Text_") == "17"; }, "the dealer's total");
     game.wait(0.6);
-    shootBoth(game, "moment_blackjack_word");
+    shootBoth(game, "moment_blackjack_dealer");
     game.waitUntil([&] { return game.text("Label_Total_Get_") == "10,000"; }, "the total");
     shootBoth(game, "moment_blackjack_panel");
     game.waitUntil([] { return !BlackjackGame::table().node().find("Panel_Result_BJ_")->activeSelf(); }, "the payouts");
@@ -217,7 +219,7 @@ TEST_P(Shots, BlackjackResultMoments) {
     game.bet(10);
     game.deal("Ts 5d", "Th 7c", "Kc");
     game.act("BTN_Hit");
-    game.waitUntil([&] { return game.sees(tr("BJ_RESULT_BUST")); }, "the word");
+    game.waitUntil([] { return BlackjackGame::hand().HAND_STATE_BJ_ == HAND_STATE_BJ::BUST; }, "the bust");
     game.wait(0.6);
     shootBoth(game, "moment_blackjack_bust");
     game.waitUntil([&] { return game.text("Label_Total_Get_") == "-10,000"; }, "the total");
@@ -230,9 +232,9 @@ TEST_P(Shots, SoloBlackjackResultMoments) {
     game.deal({{0, "As Kd"}, {1, "Ts 8d"}, {2, "Ts 7d"}}, "Th 8c");
     for (int turn = 0; turn < 2; ++turn) game.act("BTN_Stand");
     game.reach(TABLE_STATE_BJ::RESULT);
-    game.waitUntil([&] { return game.sees(tr("BJ_RESULT_WIN")); }, "the word");
+    game.waitUntil([&] { return game.text("HandStateTimer_6/Label_Text_") == "18"; }, "the dealer's total");
     game.wait(0.6);
-    shootBoth(game, "moment_blackjack_solo_word");
+    shootBoth(game, "moment_blackjack_solo_dealer");
     // A blackjack paid 3 to 2, a push and a loss of 2,000 each.
     game.waitUntil([&] { return game.text("Label_Total_Get_") == "1,000"; }, "the total");
     shootBoth(game, "moment_blackjack_solo_panel");
@@ -385,9 +387,13 @@ TEST_P(Shots, BlackjackSplitMoments) {
     game.waitUntil([] { return BlackjackGame::isOwnTurn() && BlackjackGame::play().ActionHand_ == 1; }, "hand 2");
     game.act("BTN_Stand");
     game.reach(TABLE_STATE_BJ::RESULT);
-    game.waitUntil([&] { return game.sees(tr("BJ_RESULT_EVEN")); }, "the word");
-    EXPECT_FALSE(game.sees(tr("BJ_RESULT_PUSH")));
-    game.wait(0.6);
+    game.waitUntil([&] { return game.sees("Panel_Result_BJ_") && game.text("Label_Total_Get_") == "0"; }, "the total");
+    const auto icon = [&](int hand) -> std::string {
+        const Ref<Node> shown = ui::findVisible(fmt::format("Hand{}_/Place_1/Pliv_TweenScale_", hand + 1));
+        return shown ? std::string(shown->get<ui::Sprite>()->sprite()) : "none";
+    };
+    EXPECT_THAT(icon(0), testing::EndsWith("Icon_Win"));
+    EXPECT_EQ(icon(1), "none") << "a lost hand shows no icon";
     game.shot("moment_blackjack_split_even", 0.02);
 }
 

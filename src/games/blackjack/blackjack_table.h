@@ -217,7 +217,6 @@ private:
     Routine EM_Mission_Reward(REWARD_TYPE type, int64_t value);
 
     Routine _Show_Result(int RedCardPos);
-    void sayRoundWord();
     Routine playDealerHand(int RedCardPos);
     void recordHistory(int box, int64_t gameSeq) const;
     void addScoreColumn();

@@ -7,7 +7,6 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/blackjack/blackjack_table.h"
-#include "games/blackjack/model/round_word.h"
 #include "games/blackjack/model/score_info_manager_bj.h"
 #include "games/blackjack/view/card_animator_bj.h"
 #include "games/blackjack/view/card_base_bj.h"
@@ -31,29 +30,6 @@ constexpr double kPanelSeconds = 2;
 constexpr double kBeforeLevelsSeconds = 1;
 
 constexpr int kFirstDealCards = 2;
-
-// Across the felt's print, between the dealer's cards and the players', where it hides neither.
-constexpr BannerStyle kWordBanner{.position = {0, 162, 0}, .fWaitinCenter = 2.2f, .scale = 0.7f};
-
-struct Saying {
-    std::string_view key;
-    std::string_view colour;
-};
-
-Saying sayingOf(RoundWord word) {
-    switch (word) {
-        case RoundWord::Blackjack: return {"BJ_RESULT_BLACKJACK", "seat-win"};
-        case RoundWord::Win: return {"BJ_RESULT_WIN", "seat-win"};
-        case RoundWord::DealerBust: return {"BJ_RESULT_DEALER_BUST", "seat-win"};
-        case RoundWord::Push: return {"BJ_RESULT_PUSH", "banner"};
-        case RoundWord::Even: return {"BJ_RESULT_EVEN", "banner"};
-        case RoundWord::Surrender: return {"BJ_RESULT_SURRENDER", "banner"};
-        case RoundWord::Lose: return {"BJ_RESULT_LOSE", "seat-loss"};
-        case RoundWord::Bust: return {"BJ_RESULT_BUST", "seat-loss"};
-        case RoundWord::None: break;
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -90,7 +66,6 @@ void BlackjackTable::recordHistory(int box, int64_t gameSeq) const {
 Routine BlackjackTable::_Show_Result(int RedCardPos) {
     co_await playDealerHand(RedCardPos);
     addScoreColumn();
-    sayRoundWord();
     co_await seconds(kBeforePanelSeconds);
     // Somebody who only watched has nothing to read in the window.
     if (model_.ownTotalBet() > 0) {
@@ -153,15 +128,6 @@ Routine BlackjackTable::playDealerHand(int RedCardPos) {
         InGameUI_BJ_->SetStatus(dealer.HAND_STATE_BJ_, kDealerPlace, 0, total);
         co_await seconds(dealt + kDealerFlightSeconds + kDealerRestSeconds - gameClock().now());
     }
-}
-
-// The player's result in a word, as Baccarat names the winner.
-void BlackjackTable::sayRoundWord() {
-    const Saying saying = sayingOf(ownRoundWord(model_));
-    if (saying.key.empty()) return;
-    BannerStyle style = kWordBanner;
-    style.colour = saying.colour;
-    startRoutine(ShowCurTest(tr(saying.key), style));
 }
 
 const ScoreInfoManager_BJ& BlackjackTable::scores() const {

@@ -55,7 +55,7 @@ Routine BankedTable::ShowCurTest(std::string text, BannerStyle style) {
     banner_->setPosition(style.position);
     banner_->setScale(0);
     banner_->setActive(true);
-    engine::tweenScale(*banner_, Vec3(style.scale), kBannerMoveSeconds, engine::Ease::Out);
+    engine::tweenScale(*banner_, Vec3(1), kBannerMoveSeconds, engine::Ease::Out);
     // A delayed call, which the next banner cancels by parking this one.
     exit_ = after(style.fWaitinCenter, [this, to = style.position + exitOffset()] {
         engine::tweenPosition(*banner_, to, kBannerMoveSeconds, engine::Ease::In).then(*this, [this] { parkBanner(); });

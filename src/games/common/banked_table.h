@@ -19,7 +19,6 @@ struct BannerStyle {
     float fWaitTime = 1;
     // One of the palette's.
     std::string_view colour = "banner";
-    float scale = 1;
     // Of the plate, where it must end short of the layout's; the text keeps to the plate's middle.
     float width = 0;
 };
