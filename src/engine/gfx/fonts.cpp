@@ -96,6 +96,14 @@ void awaitOpening() {
     opening.done.wait(lock, [&opening] { return !opening.opener || *opening.opener == std::this_thread::get_id(); });
 }
 
+// Whether this is the thread that finds the fonts ahead, while it does.
+bool findingAhead() {
+    if (!openingAhead.load(std::memory_order_acquire)) return false;
+    Ahead& opening = ahead();
+    const std::scoped_lock lock(opening.mutex);
+    return opening.opener == std::this_thread::get_id();
+}
+
 // Never destroyed: Pango's own threads may still be sorting fonts when the process ends.
 Library& library() {
     awaitOpening();
@@ -181,6 +189,7 @@ void openAhead(std::function<void()> open) {
             opening.opener = std::this_thread::get_id();
         }
         open();
+        forEachFontMapping(readByThePage);
         const std::scoped_lock lock(opening.mutex);
         opening.opener.reset();
         openingAhead.store(false, std::memory_order_release);
@@ -209,10 +218,10 @@ uint32_t faceOf(PangoFont* font) {
     cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(reinterpret_cast<PangoCairoFont*>(font));
     const bool coloured = hb_ot_color_has_png(hb_font_get_face(pango_font_get_hb_font(font)));
     faces.push_back({font, cairo_scaled_font_get_font_face(scaled), coloured});
-    // While a window makes its first picture the list of mappings is not read for each new face: a millisecond or more
-    // with the driver's many mappings, during which the driver cannot map its own. The next letting go reads them by
-    // the page.
-    if (LateWork::released().wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+    // While a window makes its first picture, or the fonts are found ahead, the list of mappings is not read for each
+    // new face: a millisecond or more with the driver's many mappings, during which the driver cannot map its own. The
+    // fonts found ahead read them by the page once, as they end, and after the first picture the next letting go does.
+    if (LateWork::released().wait_for(std::chrono::seconds(0)) == std::future_status::ready && !findingAhead())
         forEachFontMapping(readByThePage);
     return faces.size() - 1;
 }

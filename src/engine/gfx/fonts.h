@@ -14,7 +14,8 @@ namespace zelk::engine::fonts {
 // All text is shaped at this size and then scaled, so a new size costs no font search.
 inline constexpr float kShapingSize = 64;
 
-// Finding the fonts takes longer than a frame: `open` may do it on a thread of its own, such as while the window opens.
+// Finding the fonts takes longer than a frame: `open` may do it on a thread of its own, such as once the window's first
+// picture is shown.
 // Until it is done, any other thread that wants the fonts waits for it.
 void openAhead(std::function<void()> open);
 // Returns once fonts being found ahead are found. A window that goes waits for them, since the text libraries free

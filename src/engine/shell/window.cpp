@@ -18,8 +18,10 @@
 namespace zelk::engine {
 namespace {
 
-// Finding a font takes longer than a frame, so it is done while the graphics library loads, and the first picture,
-// which has no text, does not wait for it.
+// Finding a font takes longer than a frame, and the first picture has no text, so it is done on a thread of its own
+// once that picture is shown, while the first screen waits for the web to tell it what comes next. Done while the
+// driver starts, it held the driver's start up: Pango sorts the fonts on threads of its own, some forty, which compete
+// with the driver's for the processors.
 void openFonts() {
     for (const Font font : {Font::Sans, Font::SansBold, Font::Serif, Font::Display, Font::Icons}) {
         const TextLayout sample("a가", {.font = font});
@@ -57,7 +59,10 @@ public:
     void present() {
         if (renderer_.drawToWindow(screen(), window_.drawableSize())) window_.swap();
         lastPicture_ = SteadyClock::now();
-        if (std::exchange(firstShown_, false)) LateWork::release();
+        if (std::exchange(firstShown_, false)) {
+            fonts::openAhead(openFonts);
+            LateWork::release();
+        }
     }
 
 private:
@@ -163,8 +168,6 @@ Window::Opening::Opening(const std::string& title, Screen size, std::filesystem:
     thread_->preload = std::make_unique<DriverPreload>();
     GlWindow::requireDisplay();
     LateWork::hold();
-    // Opening the window loads the graphics library, which takes about as long as finding the fonts.
-    fonts::openAhead(openFonts);
     try {
         thread_->window = GlWindow::visible(title, size);
         thread_->worker = std::jthread([opened = thread_.get(), keptPrograms = std::move(keptPrograms)] {
