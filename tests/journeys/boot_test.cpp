@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "app/features.h"
@@ -171,25 +172,25 @@ TEST_P(Shots, TheOpeningsSkipLineReadsOnItsPlateWhileTheCardsRiseThroughIt) {
     EXPECT_EQ(cards, 5);
 }
 
+// The age notice, the opening film and the title, each in its picture: "boot" + shape + "_age_marks" and so on.
+void pictureTheStart(Journey& game, std::string_view shape) {
+    game.expect("Marks_Korean");
+    game.shot(fmt::format("boot{}_age_marks", shape));
+    game.expect("Film_");
+    game.shot(fmt::format("boot{}_film", shape), 1.1);
+    game.expect("Label_Percent_");
+    game.shot(fmt::format("boot{}_title", shape), 0.3);
+}
+
 TEST_P(Shots, Boot) {
     Journey game(inLanguage());
-    game.expect("Marks_Korean");
-    game.shot("boot_age_marks");
-    game.expect("Film_");
-    game.shot("boot_film", 1.1);
-    game.expect("Label_Percent_");
-    game.shot("boot_title", 0.3);
+    pictureTheStart(game, "");
     EXPECT_NE(game.text("Label_Tip_"), "");
 }
 
 TEST_P(Shots, BootOnA4x3Screen) {
     Journey game(inLanguage({.screen = {1024, 768}}));
-    game.expect("Marks_Korean");
-    game.shot("boot_4by3_age_marks");
-    game.expect("Film_");
-    game.shot("boot_4by3_film", 1.1);
-    game.expect("Label_Percent_");
-    game.shot("boot_4by3_title", 0.3);
+    pictureTheStart(game, "_4by3");
 }
 
 // The editions outside Korea show one mark; `./play --edition ASIA` starts one.

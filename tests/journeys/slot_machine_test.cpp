@@ -80,6 +80,13 @@ void spinToRest(Journey& game) {
         "the reels to stop");
 }
 
+// Spins for that outcome; a first tap that only ends the last win's count is followed by the spin's own.
+void spinFor(Journey& game, N_SPIN_BONUS_RESULT_TYPE type, int64_t amount) {
+    game.server().domain<SlotService>().queue({type, amount});
+    game.tap("mUIB_SpinButton");
+    if (machine().state() == 30) game.tap("mUIB_SpinButton");
+}
+
 // The stop order's time, and the times at which the reels come to rest after it.
 std::array<double, 5> stopTimes(Journey& game, double& orderedAt) {
     game.waitUntil([] { return machine().state() == 7; }, "the stop order");
@@ -330,9 +337,7 @@ TEST(SlotMachine, EachBigWinPlaysItsOwnEffectAndATapSkipsToTheEnd) {
     for (const auto [win, kind, title, rays] : {std::tuple{2000, 10, 0, Vec2{1000, 800}},
                                                 {5000, 20, 1, Vec2{1200, 1000}},
                                                 {10000, 30, 2, Vec2{1300, 1100}}}) {
-        game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, win});
-        game.tap("mUIB_SpinButton");
-        if (machine().state() == 30) game.tap("mUIB_SpinButton");
+        spinFor(game, N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, win);
         game.waitUntil([] { return machine().state() == 33; }, "the special win");
         EXPECT_EQ(machine().winKind(), kind);
         EXPECT_EQ(machine().specialWin().winKind(), kind);
@@ -1009,9 +1014,7 @@ TEST_P(Shots, SlotMachineNarrow) {
     game.tap("m_SetGameRule_Butt");
     game.shot("slot_pay_table_4by3");
     game.tap("BTN_BoardExit");
-    game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_BONUS, 1800});
-    game.tap("mUIB_SpinButton");
-    if (machine().state() == 30) game.tap("mUIB_SpinButton");
+    spinFor(game, N_SPIN_BONUS_RESULT_TYPE::SSBRT_BONUS, 1800);
     closeBonusPanel(game, "slot_free_spin_intro_4by3");
 }
 
@@ -1031,9 +1034,7 @@ TEST_P(Shots, SlotMachine) {
     game.wait(3);
     for (const auto& [amount, name] :
          {std::pair{2500, "slot_big_win"}, {6000, "slot_huge_win"}, {12000, "slot_mega_win"}}) {
-        game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, amount});
-        game.tap("mUIB_SpinButton");
-        if (machine().state() == 30) game.tap("mUIB_SpinButton");
+        spinFor(game, N_SPIN_BONUS_RESULT_TYPE::SSBRT_NORMAL, amount);
         game.waitUntil([] { return machine().specialWin().step() == 4; }, "the special win");
         game.wait(1.2);
         game.shot(name, 0);
@@ -1050,9 +1051,7 @@ TEST_P(Shots, SlotMachine) {
     game.shot("slot_system");
     game.tap("mUIP_OKButton");
 
-    game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_BONUS, 1800});
-    game.tap("mUIB_SpinButton");
-    if (machine().state() == 30) game.tap("mUIB_SpinButton");
+    spinFor(game, N_SPIN_BONUS_RESULT_TYPE::SSBRT_BONUS, 1800);
     game.waitUntil([&] { return game.sees("m_3BonusMiniSymbol_Spr") && game.sees("mUIL_LineInfo"); },
                    "the three bonus symbols' pay", 60);
     game.wait(0.3);
@@ -1076,9 +1075,7 @@ TEST_P(Shots, SlotMachine) {
                    "the end of the free spins", 240);
     game.waitUntil([] { return machine().state() == 0 || machine().state() == 30; }, "normal play", 60);
 
-    game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_JACKPOT_MAJOR, 15000});
-    game.tap("mUIB_SpinButton");
-    if (machine().state() == 30) game.tap("mUIB_SpinButton");
+    spinFor(game, N_SPIN_BONUS_RESULT_TYPE::SSBRT_JACKPOT_MAJOR, 15000);
     game.waitUntil([] { return machine().jackpot().state() == 5; }, "the lion", 60);
     game.shot("slot_jackpot_lion", 0);
     game.waitUntil([] { return machine().jackpot().state() == 9; }, "the pots", 60);
