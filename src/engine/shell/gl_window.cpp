@@ -106,12 +106,15 @@ bool DriverPreload::openDeep() {
 }
 
 DriverPreload::DriverPreload() {
+    // SDL's offscreen start takes the loader's lock at once, and a thread of its own would often start too late.
     if (drawsOffscreen()) {
-        loading_ = std::jthread(openDeep);
+        openDeep();
+        loaded_.set_value();
         return;
     }
-    loading_ = std::jthread([done = done_.get_future()] {
+    loading_ = std::jthread([this, done = done_.get_future()] {
         openDeep();
+        loaded_.set_value();
         if (!offersSurfacelessDisplays()) return;
         const EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
         EGLint major = 0;
@@ -138,6 +141,10 @@ DriverPreload::DriverPreload() {
 
 DriverPreload::~DriverPreload() {
     letGo();
+}
+
+void DriverPreload::awaitDriver() {
+    loadedAhead_.wait();
 }
 
 void DriverPreload::letGo() {

@@ -18,9 +18,9 @@ Screen openingSize(Screen wanted, Screen room);
 
 // Loads the graphics driver on a thread of its own, its libraries looking up their own names first, and starts its
 // shader compiler, for a display and context of its own that need no window system, while SDL connects to the display,
-// which takes tens of milliseconds: SDL's display then finds the driver loaded. Where SDL draws offscreen it only loads
-// the driver, while SDL starts. Let it go once the window's context has compiled a shader, which then keeps both; its
-// display then goes on its thread.
+// which takes tens of milliseconds: SDL's display then finds the driver loaded. Where SDL draws offscreen, whose start
+// takes no time, it only loads the driver, at once. Let it go once the window's context has compiled a shader, which
+// then keeps both; its display then goes on its thread.
 class DriverPreload {
 public:
     DriverPreload();
@@ -28,6 +28,8 @@ public:
     DriverPreload(const DriverPreload&) = delete;
     DriverPreload& operator=(const DriverPreload&) = delete;
 
+    // Returns once the driver is loaded, so that SDL's window, which loads it too, finds it loaded.
+    void awaitDriver();
     void letGo();
 
     // Opens the graphics driver so that its libraries look up their own names first, which spares the dynamic loader
@@ -36,6 +38,8 @@ public:
 
 private:
     std::promise<void> done_;
+    std::promise<void> loaded_;
+    std::shared_future<void> loadedAhead_ = loaded_.get_future().share();
     bool letGo_ = false;
     std::jthread loading_;
 };

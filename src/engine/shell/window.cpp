@@ -169,6 +169,7 @@ Window::Opening::Opening(const std::string& title, Screen size, std::filesystem:
     GlWindow::requireDisplay();
     LateWork::hold();
     try {
+        thread_->preload->awaitDriver();
         thread_->window = GlWindow::visible(title, size);
         thread_->worker = std::jthread([opened = thread_.get(), keptPrograms = std::move(keptPrograms)] {
             try {
