@@ -1016,6 +1016,20 @@ TEST_P(Shots, SlotMachineNarrow) {
     game.tap("BTN_BoardExit");
     spinFor(game, N_SPIN_BONUS_RESULT_TYPE::SSBRT_BONUS, 1800);
     closeBonusPanel(game, "slot_free_spin_intro_4by3");
+    closeBonusPanel(game, "slot_free_spin_result_4by3");
+    game.waitUntil([] { return machine().totals().Get_SlotResultType() == slots::MYSLOT_RESULTTYPE::NORMAL; },
+                   "the end of the free spins", 240);
+    game.waitUntil([] { return machine().state() == 0 || machine().state() == 30; }, "normal play", 60);
+    spinFor(game, N_SPIN_BONUS_RESULT_TYPE::SSBRT_JACKPOT_MAJOR, 15000);
+    game.waitUntil([] { return machine().jackpot().state() == 9; }, "the pots", 60);
+    game.tap("mUIB_MeatPot_1");
+    game.wait(1);
+    game.shot("slot_jackpot_pick_4by3", 0);
+    openPots(game);
+    game.waitUntil([] { return machine().specialWin().CheckOnly_ForceStop(); }, "the count", 60);
+    game.tap("Backdrop");
+    game.waitUntil([] { return machine().jackpot().state() == 15; }, "the prize", 60);
+    game.shot("slot_jackpot_prize_4by3");
 }
 
 TEST_P(Shots, SlotMachine) {
