@@ -223,6 +223,9 @@ TEST_P(Shots, BlackjackResultMoments) {
     game.wait(0.6);
     shootBoth(game, "moment_blackjack_bust");
     game.waitUntil([&] { return game.text("Label_Total_Get_") == "-10,000"; }, "the total");
+    // The main stake's line keeps its caption and shows what it lost as less than nothing.
+    EXPECT_EQ(game.text("C_Label_WinChip_"), tr("WORD_WIN_CHIP"));
+    EXPECT_EQ(game.text("Label_Get_"), "-10,000");
     shootBoth(game, "moment_blackjack_lost_panel");
 }
 

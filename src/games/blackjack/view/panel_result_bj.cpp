@@ -1,6 +1,5 @@
 #include "games/blackjack/view/panel_result_bj.h"
 
-#include "foundation/const_functions.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "games/blackjack/blackjack_table.h"
@@ -142,11 +141,7 @@ Routine Panel_Result_BJ::countWinnings() {
     for (const BET_AREA_BJ area : kPairAreas) pairs += netOn(area);
 
     co_await countUpAmount(view_.find<ui::Label>("Label_Pair_Get_"), pairs, fUpSpeed);
-    // A main stake that was lost is not called winnings: it reads as what was lost.
-    const int64_t main = total - insurance - pairs;
-    view_.setText("C_Label_WinChip_", tr(main < 0 ? "BJ_RESULT_MAIN_LOST" : "WORD_WIN_CHIP"));
-    co_await countUpAmount(view_.find<ui::Label>("Label_Get_"), main, fUpSpeed);
-    if (main < 0) view_.setText("Label_Get_", ConstFunctions::GetChipsString(-main));
+    co_await countUpAmount(view_.find<ui::Label>("Label_Get_"), total - insurance - pairs, fUpSpeed);
     co_await countUpAmount(view_.find<ui::Label>("Label_Ins_Get_"), insurance, fUpSpeed);
     if (total > 0) playSound(SOUND_NUMBER::MONEY_COUNT);
     co_await countUpAmount(view_.find<ui::Label>("Label_Total_Get_"), total, fUpSpeed);
