@@ -38,9 +38,11 @@ constexpr float kStatusWait = 0.5f;
 // The own badge's picture, and how far it reaches over the plate's round end.
 constexpr float kHandPictureHeight = 72;
 constexpr float kPictureOverPlate = 26;
-constexpr Vec3 kNameBesideRate{-58, 0, 0};
-constexpr float kNameWidth = 316;
-constexpr float kNameWidthBesideRate = 196;
+// The name keeps right of the picture, and left of the rate's bar while the rate shows.
+constexpr Vec3 kNameAlone{13, 0, 0};
+constexpr Vec3 kNameBesideRate{-46, 0, 0};
+constexpr float kNameWidth = 290;
+constexpr float kNameWidthBesideRate = 172;
 constexpr float kRiseSeconds = 2.5f;
 constexpr float kFadeSeconds = 0.5f;
 // The flying card grows to the size of the pair's cards as it leaves the dealer, and lands on the pair.
@@ -573,7 +575,7 @@ void SeatInfo_HD::SetWinRate(bool pActive, float pWinRate) {
         OnlyMy_Label_Pedigree->node().setActive(pActive);
         // The name gives the rate the plate's right half while it shows.
         if (OnlyMy_Label_Name_) {
-            OnlyMy_Label_Name_->node().setPosition(pActive ? kNameBesideRate : Vec3(0));
+            OnlyMy_Label_Name_->node().setPosition(pActive ? kNameBesideRate : kNameAlone);
             OnlyMy_Label_Name_->setWidth(pActive ? kNameWidthBesideRate : kNameWidth);
         }
         if (!pActive) return;
