@@ -337,13 +337,18 @@ TEST(Lobby, BadgesAndTheCountdownFollowTheirManagers) {
     EXPECT_EQ(game.text("Label_SubButton_"), "닫기");
 }
 
+// The top bar's vault plate goes with them and comes back with them. The first check comes five seconds into the
+// lobby, so a picture of a window taken sooner still shows the plate.
 TEST(Lobby, AWindowSwitchesTheHeavyObjectsOff) {
     Guest game;
     game.wait(5);
+    EXPECT_TRUE(game.sees("Plate_Bank"));
     game.tap("BTN_Setting");
     game.expectGone("OBJ_HardObj_0", 0.3);
+    game.expectGone("Plate_Bank", 0.1);
     game.back();
     game.expect("OBJ_HardObj_0", 0.3);
+    game.expect("Plate_Bank", 0.1);
     game.expectGone("Sprite_Black_", 0.1);
 }
 
