@@ -121,6 +121,26 @@ void seatedOnEachShape(const std::function<void(HoldemGame&, engine::Screen)>& c
     }
 }
 
+// The same in either language.
+void seatedInEachLanguageAndShape(const std::function<void(HoldemGame&, engine::Screen)>& check) {
+    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
+        for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+            SCOPED_TRACE(fmt::format("{} x {}, language {}", screen.width, screen.height, static_cast<int>(language)));
+            HoldemGame game({.language = language, .screen = screen});
+            game.sitDown();
+            game.buyIn();
+            check(game, screen);
+        }
+    }
+}
+
+// The hand with the longest name.
+PokerHand_HD royalFlush() {
+    PokerHand_HD royal;
+    royal.m_high_rank.m_major_rank = HandClass::ROYAL_STRAIGHT_FLUSH;
+    return royal;
+}
+
 TEST(HoldemJourney, APlayerSitsDownBuysInAndPlaysAHandByTaps) {
     HoldemGame game;
     game.sitDown();
@@ -555,64 +575,64 @@ TEST(HoldemJourney, EveryPlacesWordLeavesItsLevelInSight) {
 // The longest hand's name on the own badge leaves the class's picture and the rate's bar clear, beside the rate and
 // alone, in either language and on either screen shape.
 TEST(HoldemJourney, TheOwnBadgesLongestNameLeavesThePictureClear) {
-    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
-        for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
-            SCOPED_TRACE(fmt::format("{} x {}", screen.width, screen.height));
-            HoldemGame game({.language = language, .screen = screen});
-            game.sitDown();
-            game.buyIn();
-            game.playUntil([&] { return game.sees("OnlyMy_Label_Pedigree") && game.sees("OnlyMy_Sprite_Pedigree_"); },
-                           "the own hand named beside its win rate", 120);
-            SeatInfo_HD& own = placeWidget(PlayManager_HD::kOwnPlace);
-            PokerHand_HD royal;
-            royal.m_high_rank.m_major_rank = HandClass::ROYAL_STRAIGHT_FLUSH;
-            own.SetPedigreeText_HD_NEW(royal);
-            for (const bool rated : {true, false}) {
-                own.SetWinRate(rated, 50);
-                game.wait(0.1);
-                const ScreenBox name = textOnScreen("OnlyMy_Label_Name");
-                const Node& pictureNode = *ui::findVisible("OnlyMy_Sprite_Pedigree_");
-                const ScreenBox picture = onScreen(pictureNode, pictureNode.get<ui::Sprite>()->rect());
-                EXPECT_FALSE(picture.overlaps(name)) << describe(picture) << " over the name " << describe(name);
-                if (!rated) continue;
-                const ScreenBox bar = widgetOnScreen("OnlyMy_Progress_Pedigree");
-                EXPECT_FALSE(name.overlaps(bar)) << describe(name) << " over the bar " << describe(bar);
-            }
+    seatedInEachLanguageAndShape([](HoldemGame& game, engine::Screen) {
+        game.playUntil([&] { return game.sees("OnlyMy_Label_Pedigree") && game.sees("OnlyMy_Sprite_Pedigree_"); },
+                       "the own hand named beside its win rate", 120);
+        SeatInfo_HD& own = placeWidget(PlayManager_HD::kOwnPlace);
+        own.SetPedigreeText_HD_NEW(royalFlush());
+        for (const bool rated : {true, false}) {
+            own.SetWinRate(rated, 50);
+            game.wait(0.1);
+            const ScreenBox name = textOnScreen("OnlyMy_Label_Name");
+            const Node& pictureNode = *ui::findVisible("OnlyMy_Sprite_Pedigree_");
+            const ScreenBox picture = onScreen(pictureNode, pictureNode.get<ui::Sprite>()->rect());
+            EXPECT_FALSE(picture.overlaps(name)) << describe(picture) << " over the name " << describe(name);
+            if (!rated) continue;
+            const ScreenBox bar = widgetOnScreen("OnlyMy_Progress_Pedigree");
+            EXPECT_FALSE(name.overlaps(bar)) << describe(name) << " over the bar " << describe(bar);
         }
-    }
+    });
 }
 
 // The longest hand's name over every place stays on the screen and clear of the table's buttons, in either language
 // and on either screen shape.
 TEST(HoldemJourney, EveryPlacesLongestHandNameLeavesTheButtonsClear) {
-    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
-        for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
-            SCOPED_TRACE(fmt::format("{} x {}", screen.width, screen.height));
-            HoldemGame game({.language = language, .screen = screen});
-            game.sitDown();
-            game.buyIn();
-            fillEveryPlace(game);
-            PokerHand_HD royal;
-            royal.m_high_rank.m_major_rank = HandClass::ROYAL_STRAIGHT_FLUSH;
-            for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
-                if (place != PlayManager_HD::kOwnPlace) placeWidget(place).SetPedigreeText_HD(royal);
-            }
-            game.wait(0.1);
-            for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
-                if (place == PlayManager_HD::kOwnPlace) continue;
-                const std::string seat = fmt::format("Seat_{}", place);
-                const ScreenBox name = widgetOnScreen<ui::Sprite>(seat + "/Pedigree_");
-                EXPECT_TRUE((ScreenBox{{0, 0}, Vec2(screen.width, screen.height)}.holds(name)))
-                    << seat << ": " << describe(name);
-                for (const char* button : kTopBarButtons) {
-                    if (!game.sees(button)) continue;
-                    const ScreenBox box = widgetOnScreen(button);
-                    EXPECT_FALSE(name.overlaps(box))
-                        << seat << ": " << describe(name) << " under " << button << " " << describe(box);
-                }
+    seatedInEachLanguageAndShape([](HoldemGame& game, engine::Screen screen) {
+        fillEveryPlace(game);
+        for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
+            if (place != PlayManager_HD::kOwnPlace) placeWidget(place).SetPedigreeText_HD(royalFlush());
+        }
+        game.wait(0.1);
+        for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
+            if (place == PlayManager_HD::kOwnPlace) continue;
+            const std::string seat = fmt::format("Seat_{}", place);
+            const ScreenBox name = widgetOnScreen<ui::Sprite>(seat + "/Pedigree_");
+            EXPECT_TRUE((ScreenBox{{0, 0}, Vec2(screen.width, screen.height)}.holds(name)))
+                << seat << ": " << describe(name);
+            for (const char* button : kTopBarButtons) {
+                if (!game.sees(button)) continue;
+                const ScreenBox box = widgetOnScreen(button);
+                EXPECT_FALSE(name.overlaps(box))
+                    << seat << ": " << describe(name) << " under " << button << " " << describe(box);
             }
         }
-    }
+    });
+}
+
+// Each of the table's own buttons down the left edge and in the corner opens what it names when tapped, and the back
+// key closes it again, on either screen shape.
+TEST(HoldemJourney, TheTablesOwnButtonsOpenWhatTheyName) {
+    seatedOnEachShape([](HoldemGame& game, engine::Screen) {
+        for (const auto& [button, opens] :
+             {std::pair{"BTN_SitOutOption_", "Panel_SitOutOption_HD_"},
+              std::pair{"BTN_MissionHelp_", "Root_MissionHelp_"}, std::pair{"BTN_InGameSlot_", "Panel_InGameSlot_"},
+              std::pair{"ChipAdd_Button_", "Panel_BuyInfo_HD_"}}) {
+            game.tap(button);
+            game.expect(opens);
+            game.back();
+            game.expectGone(opens);
+        }
+    });
 }
 
 // The table's own round buttons along the top are nearly the size of the exit, and each button stands clear of the
