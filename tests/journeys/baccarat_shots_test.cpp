@@ -170,6 +170,21 @@ TEST_P(Shots, BaccaratNoticeBandRestsBelowTheRoadBoard) {
         EXPECT_FALSE(overlap(band, onScreen("SmallBoard"))) << name << ": the band lies over the road board";
         game.shot(name);
     }
+    // Over a window opened at the table the band rides along the bottom, clear of the window.
+    game.resize({1280, 720});
+    game.tap("BTN_Store");
+    game.tapIfFree("Panel_Shop_Event_/BTN_Cancel");
+    const Ref<Node> close = game.expect("Panel_Shop_Korean_").find("BTN_Close");
+    ASSERT_TRUE(close);
+    PopupManager::GetInst()->Show_Notice_Message(tr(STRING_NUMBER::MAINTANENCE_WITHIN, 60));
+    game.wait(1);
+    const Node& frame = *close->parent();
+    const std::optional<ui::Rect> frameBox = ui::widgetBounds(frame, frame);
+    ASSERT_TRUE(frameBox);
+    const Vec2 a = engine::screenPointOf(frame, Vec3(frameBox->min, 0));
+    const Vec2 b = engine::screenPointOf(frame, Vec3(frameBox->max, 0));
+    EXPECT_FALSE(overlap(onScreen("Ticker_"), {glm::min(a, b), glm::max(a, b)})) << "the band lies over the shop";
+    game.shot("baccarat_notice_band_over_shop");
 }
 
 TEST_P(Shots, BaccaratSqueezeOnA4KScreen) {
