@@ -999,6 +999,16 @@ TEST_P(Shots, TheServerGoesAwayInTheMachine) {
     game.shot("slot_server_gone_end", 0);
 }
 
+// The top bar's message comes round to the three jackpot prizes for the bet, each under its jackpot's name.
+TEST_P(Shots, TheMessageNamesEachJackpotPrize) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    enterSlotMachine(game);
+    game.waitUntil([&] { return game.sees("Label_JPPoint_0"); }, "the prizes", 60);
+    EXPECT_EQ(game.text("Label_JPPoint_2"), "250,000 GRAND");
+    game.shot("slot_prizes_message", 0.5);
+}
+
 TEST_P(Shots, SlotMachineNarrow) {
     Journey game(inLanguage({.screen = {1024, 768}}));
     game.reachLobby();
