@@ -421,6 +421,23 @@ TEST_P(Shots, LobbyWindowsOnA4x3Screen) {
             game.wait(0.4);
         }
     }
+    // The menu's windows.
+    for (const auto& [button, picture] : {std::pair{"Button_History_", "history_4x3"},
+                                          {"Button_Bag_", "bag_4x3"},
+                                          {"Button_SendMail_", "contact_us_4x3"},
+                                          {"Button_Gift_", "present_4x3"},
+                                          {"Button_Board_", "write_board_4x3"},
+                                          {"Button_CouponBook_", "coupon_book_4x3"},
+                                          {"Button_LossLimit_", "loss_limit_4x3"},
+                                          {"Button_Terms_", "house_rules_4x3"}}) {
+        game.tap("BTN_Menu");
+        game.tap(button);
+        game.shot(picture, 1);
+        for (int tries = 0; tries < 5 && (anyWindowOpen() || PopupManager::GetInst()->IsShowPopup()); ++tries) {
+            game.back();
+            game.wait(0.4);
+        }
+    }
     game.tap("BTN_Store");
     game.tap("Panel_Shop_Event_/BTN_Cancel");
     game.shot("shop_zelkpoint_4x3", 1);
