@@ -273,6 +273,10 @@ TEST(HoldemJourney, LeavingInMidHandWaitsForTheFold) {
     game.tap("BTN_Exit");
     game.waitUntil([] { return HoldemGame::play().Reserved_ == 1; }, "the reservation");
     game.expect("UILabel_Reserved");
+    // The mark of the leave stands between the exit and the table's buttons under it.
+    const ScreenBox mark = textOnScreen("UILabel_Reserved");
+    for (const char* button : {"BTN_Exit", "BTN_SitOutOption_"})
+        EXPECT_FALSE(mark.overlaps(widgetOnScreen(button))) << describe(mark) << " over " << button;
     game.tap("Button_0");
     game.waitUntil([&] { return !game.sent<CS_HD_BET>().empty(); }, "the fold");
     game.wait(0.5);
@@ -873,6 +877,17 @@ TEST_P(Shots, HoldemFoldAndSitOut) {
     game.tap("Panel_SitOutOption_HD_/BTN_Close");
     game.playUntil([&] { return game.sees("ImBack_Button_"); }, "the way back", 180);
     game.shot("holdem_sitting_out", 2);
+}
+
+// The leave asked for in mid-hand, marked under the exit, beside the table's buttons.
+TEST_P(Shots, HoldemLeaveReserved) {
+    HoldemGame game(inLanguage());
+    game.sitDown();
+    game.buyIn();
+    game.waitForOwnTurn();
+    game.tap("BTN_Exit");
+    game.waitUntil([] { return HoldemGame::play().Reserved_ == 1; }, "the reservation");
+    game.shot("holdem_leave_reserved", 0.3);
 }
 
 // With losing hands no longer mucked, a hand played to its showdown, where the player is asked what to show.
