@@ -23,7 +23,7 @@ LAYOUTS = {"Normal": ["PP", "Tie", "BP"], "Super6": ["PP", "Tie", "Super6", "BP"
 # Where the own chips stand in a cell, along it and outwards: clear of its words.
 MAIN_BET_SPOT, SIDE_BET_SPOT = (0.2, 0.55), (0.17, 0.72)
 # Where a side cell's title stands, right of the chips; the Super 6 layout's cells are narrower.
-SIDE_TITLE = {"Normal": (0.58, 0.38), "Super6": (0.5, 0.3)}
+SIDE_TITLE = {"Normal": (0.58, 0.38), "Super6": (0.5, 0.35)}
 # Title, short title, odds, ground, ink. PRINT_KO holds the titles of the art for Korean, "felt_Normal@ko".
 PRINT = {
     "Player": ("PLAYER", "PLAYER", "", "#1A4FB4", "#FBF6E9"),
