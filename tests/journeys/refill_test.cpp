@@ -152,6 +152,9 @@ TEST(RefillJourney, TheReviewOpensOnlyAWebAddress) {
     const std::string page = ConstValues::AppURL_;
     EXPECT_TRUE(page.starts_with("http")) << page;
     game.tap("Button_FreeChip_");
+    // The row that asks for a review shows a review's mark, not the video's it shows in its other use.
+    EXPECT_TRUE(game.sees("Icon_Review_"));
+    EXPECT_FALSE(game.sees("Icon_Video_"));
     game.tap("Button_Review_");
     EXPECT_EQ(platform::device().openedUrls().back(), page);
     EXPECT_TRUE(UserInfoManager::Instance().IsClickReviewButton_);

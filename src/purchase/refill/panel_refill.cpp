@@ -98,6 +98,8 @@ void Panel_Refill::SettingAdSprite() {
     layout.show("Button_Review_", review);
     layout.show("Label_Review_Script_", review);
     layout.show("Label_Video_Caption_", !review);
+    layout.show("Icon_Review_", review);
+    layout.show("Icon_Video_", !review);
     if (review) {
         layout.hide("Button_Video_");
         layout.hide("Sprite_X_");
