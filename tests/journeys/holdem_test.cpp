@@ -973,6 +973,18 @@ TEST_P(Shots, HoldemShowdown) {
     game.waitUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == PRE_FLOP; }, "the next hand", 60);
     game.playUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == RESULT; }, "the showdown", 180);
     game.shot("holdem_showdown", 1.2);
+    // The next hand the own aces make three on the board and win, kept from sight at the showdown as the player's
+    // losing hands are: the winner's frame, with no word of a muck.
+    game.playUntil([] { return HoldemGame::play().HD_TABLE_STATE_ != RESULT; }, "the table cleared", 30);
+    std::string next;
+    for (const char suit : {'s', 'd'}) {
+        for (int seat = 0; seat < HoldemGame::play().GetUserCount(); ++seat)
+            next += fmt::format("{}{} ", ranks.at(seat), suit);
+    }
+    shoe.stack(cardsOf(next + "Ac 7h 2c 4h 8c"));
+    game.waitUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == PRE_FLOP; }, "the hand after", 60);
+    game.playUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == RESULT; }, "its showdown", 180);
+    game.shot("holdem_own_win_mucked", 3.9);
 }
 
 // The board is a royal flush that every hand plays, so the pot is split among all who reach the showdown: each
