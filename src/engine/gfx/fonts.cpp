@@ -17,6 +17,7 @@
 
 #include "engine/core/late_work.h"
 #include "engine/gfx/owned.h"
+#include "engine/gfx/text_libraries.h"
 
 // Fontconfig keeps its patterns behind offsets that the leak checker cannot follow, Mesa's software driver never
 // frees what it compiles, and SDL's D-Bus connection lasts as long as the process.
@@ -32,9 +33,21 @@ extern "C" const char* __lsan_default_options() {
 namespace zelk::engine::fonts {
 namespace {
 
-using FontOptions = Owned<cairo_font_options_t, cairo_font_options_destroy>;
-using Surface = Owned<cairo_surface_t, cairo_surface_destroy>;
-using Cairo = Owned<cairo_t, cairo_destroy>;
+void destroyOptions(cairo_font_options_t* options) {
+    ZELK_LATE(text::kCairo, cairo_font_options_destroy)(options);
+}
+
+void destroySurface(cairo_surface_t* surface) {
+    ZELK_LATE(text::kCairo, cairo_surface_destroy)(surface);
+}
+
+void destroyPen(cairo_t* pen) {
+    ZELK_LATE(text::kCairo, cairo_destroy)(pen);
+}
+
+using FontOptions = Owned<cairo_font_options_t, destroyOptions>;
+using Surface = Owned<cairo_surface_t, destroySurface>;
+using Cairo = Owned<cairo_t, destroyPen>;
 
 // In the order of Font.
 constexpr std::array kDescriptions = {
@@ -54,22 +67,24 @@ struct Face {
 struct Library {
     Library() {
         // Unhinted, so that a text takes the same room at every size and density.
-        cairo_font_options_set_hint_metrics(options.get(), CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_antialias(options.get(), CAIRO_ANTIALIAS_GRAY);
-        pango_cairo_context_set_font_options(context, options.get());
-        pango_context_set_round_glyph_positions(context, FALSE);
-        pango_context_set_language(context, pango_language_from_string("ko"));
+        ZELK_LATE(text::kCairo, cairo_font_options_set_hint_metrics)(options.get(), CAIRO_HINT_METRICS_OFF);
+        ZELK_LATE(text::kCairo, cairo_font_options_set_hint_style)(options.get(), CAIRO_HINT_STYLE_NONE);
+        ZELK_LATE(text::kCairo, cairo_font_options_set_antialias)(options.get(), CAIRO_ANTIALIAS_GRAY);
+        ZELK_LATE(text::kPangoCairo, pango_cairo_context_set_font_options)(context, options.get());
+        ZELK_LATE(text::kPango, pango_context_set_round_glyph_positions)(context, FALSE);
+        ZELK_LATE(text::kPango, pango_context_set_language)(context,
+                                                            ZELK_LATE(text::kPango, pango_language_from_string)("ko"));
         for (const char* text : kDescriptions) {
-            descriptions.push_back(pango_font_description_from_string(text));
-            pango_font_description_set_absolute_size(descriptions.back(), kShapingSize * PANGO_SCALE);
+            descriptions.push_back(ZELK_LATE(text::kPango, pango_font_description_from_string)(text));
+            ZELK_LATE(text::kPango, pango_font_description_set_absolute_size)(descriptions.back(),
+                                                                              kShapingSize * PANGO_SCALE);
         }
     }
 
-    FontOptions options{cairo_font_options_create()};
+    FontOptions options{ZELK_LATE(text::kCairo, cairo_font_options_create)()};
     // Not the default map, which belongs to one thread.
-    PangoFontMap* map = pango_cairo_font_map_new();
-    PangoContext* context = pango_font_map_create_context(map);
+    PangoFontMap* map = ZELK_LATE(text::kPangoCairo, pango_cairo_font_map_new)();
+    PangoContext* context = ZELK_LATE(text::kPango, pango_font_map_create_context)(map);
     std::vector<PangoFontDescription*> descriptions;
     std::vector<Face> faces;
 };
@@ -112,19 +127,19 @@ Library& library() {
 }
 
 Cairo penFor(cairo_surface_t* surface, const GlyphRequest& request) {
-    Cairo pen(cairo_create(surface));
-    cairo_set_font_face(pen.get(), library().faces.at(request.face).shapes);
-    cairo_set_font_size(pen.get(), request.size);
-    cairo_set_font_options(pen.get(), library().options.get());
+    Cairo pen(ZELK_LATE(text::kCairo, cairo_create)(surface));
+    ZELK_LATE(text::kCairo, cairo_set_font_face)(pen.get(), library().faces.at(request.face).shapes);
+    ZELK_LATE(text::kCairo, cairo_set_font_size)(pen.get(), request.size);
+    ZELK_LATE(text::kCairo, cairo_set_font_options)(pen.get(), library().options.get());
     return pen;
 }
 
 // In whole pixels, y up; empty for a glyph with no ink.
 Rect inkBox(const GlyphRequest& request) {
-    const Surface nowhere(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0));
+    const Surface nowhere(ZELK_LATE(text::kCairo, cairo_image_surface_create)(CAIRO_FORMAT_ARGB32, 0, 0));
     const cairo_glyph_t glyph{request.index, 0, 0};
     cairo_text_extents_t ink{};
-    cairo_glyph_extents(penFor(nowhere.get(), request).get(), &glyph, 1, &ink);
+    ZELK_LATE(text::kCairo, cairo_glyph_extents)(penFor(nowhere.get(), request).get(), &glyph, 1, &ink);
     if (ink.width <= 0 || ink.height <= 0) return {};
 
     const Vec2 bottomLeft(ink.x_bearing + request.shift, -ink.y_bearing - ink.height);
@@ -133,17 +148,17 @@ Rect inkBox(const GlyphRequest& request) {
 }
 
 void paint(cairo_t* pen, const cairo_glyph_t& glyph, const GlyphRequest& request) {
-    cairo_set_source_rgb(pen, 1, 1, 1);
+    ZELK_LATE(text::kCairo, cairo_set_source_rgb)(pen, 1, 1, 1);
     if (isColoured(request.face)) {
-        cairo_show_glyphs(pen, &glyph, 1);
+        ZELK_LATE(text::kCairo, cairo_show_glyphs)(pen, &glyph, 1);
         return;
     }
-    cairo_glyph_path(pen, &glyph, 1);
-    cairo_fill_preserve(pen);
+    ZELK_LATE(text::kCairo, cairo_glyph_path)(pen, &glyph, 1);
+    ZELK_LATE(text::kCairo, cairo_fill_preserve)(pen);
     if (request.spread <= 0) return;
-    cairo_set_line_width(pen, 2 * request.spread);
-    cairo_set_line_join(pen, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(pen);
+    ZELK_LATE(text::kCairo, cairo_set_line_width)(pen, 2 * request.spread);
+    ZELK_LATE(text::kCairo, cairo_set_line_join)(pen, CAIRO_LINE_JOIN_ROUND);
+    ZELK_LATE(text::kCairo, cairo_stroke)(pen);
 }
 
 // The fonts are mapped files, read where a glyph's outline or a table lies. The system would map sixteen pages around
@@ -215,9 +230,11 @@ uint32_t faceOf(PangoFont* font) {
         if (faces[face].font == font) return face;
     }
     g_object_ref(font);
-    cairo_scaled_font_t* scaled = pango_cairo_font_get_scaled_font(reinterpret_cast<PangoCairoFont*>(font));
-    const bool coloured = hb_ot_color_has_png(hb_font_get_face(pango_font_get_hb_font(font)));
-    faces.push_back({font, cairo_scaled_font_get_font_face(scaled), coloured});
+    cairo_scaled_font_t* scaled =
+        ZELK_LATE(text::kPangoCairo, pango_cairo_font_get_scaled_font)(reinterpret_cast<PangoCairoFont*>(font));
+    const bool coloured = ZELK_LATE(text::kHarfBuzz, hb_ot_color_has_png)(
+        ZELK_LATE(text::kHarfBuzz, hb_font_get_face)(ZELK_LATE(text::kPango, pango_font_get_hb_font)(font)));
+    faces.push_back({font, ZELK_LATE(text::kCairo, cairo_scaled_font_get_font_face)(scaled), coloured});
     // While a window makes its first picture, or the fonts are found ahead, the list of mappings is not read for each
     // new face: a millisecond or more with the driver's many mappings, during which the driver cannot map its own. The
     // fonts found ahead read them by the page once, as they end, and after the first picture the next letting go does.
@@ -242,10 +259,10 @@ GlyphBitmap rasterise(const GlyphRequest& request) {
     if (box.empty()) return {};
 
     Image pixels(static_cast<int>(box.size().x), static_cast<int>(box.size().y));
-    const Surface surface(cairo_image_surface_create_for_data(pixels.rgba.data(), CAIRO_FORMAT_ARGB32, pixels.width,
-                                                              pixels.height, pixels.width * 4));
+    const Surface surface(ZELK_LATE(text::kCairo, cairo_image_surface_create_for_data)(
+        pixels.rgba.data(), CAIRO_FORMAT_ARGB32, pixels.width, pixels.height, pixels.width * 4));
     paint(penFor(surface.get(), request).get(), {request.index, request.shift - box.min.x, box.max.y}, request);
-    cairo_surface_finish(surface.get());
+    ZELK_LATE(text::kCairo, cairo_surface_finish)(surface.get());
     if (isColoured(request.face)) {
         for (size_t at = 0; at < pixels.rgba.size(); at += 4) std::swap(pixels.rgba[at], pixels.rgba[at + 2]);
     }

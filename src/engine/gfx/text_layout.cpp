@@ -5,9 +5,14 @@
 
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/owned.h"
+#include "engine/gfx/text_libraries.h"
 
 namespace zelk::engine {
 namespace {
+
+void unrefAttributes(PangoAttrList* attributes) {
+    ZELK_LATE(text::kPango, pango_attr_list_unref)(attributes);
+}
 
 // The middle of a capital or a Hangul block lies this many font sizes above the baseline.
 constexpr float kLetterMiddle = 0.37f;
@@ -45,9 +50,9 @@ public:
           unit_(std::max(style.size, kMinFontSize) / fonts::kShapingSize / PANGO_SCALE) {}
 
     void shape() {
-        const Owned<PangoLayout, g_object_unref> layout(pango_layout_new(fonts::context()));
+        const Owned<PangoLayout, g_object_unref> layout(ZELK_LATE(text::kPango, pango_layout_new)(fonts::context()));
         configure(layout.get());
-        GSList* const lines = pango_layout_get_lines_readonly(layout.get());
+        GSList* const lines = ZELK_LATE(text::kPango, pango_layout_get_lines_readonly)(layout.get());
         for (GSList* at = lines; at; at = at->next) {
             into_.size_.x = std::max(into_.size_.x, widthOf(*static_cast<PangoLayoutLine*>(at->data)));
         }
@@ -60,27 +65,32 @@ private:
     float fromPango(int length) const { return static_cast<float>(length) * unit_; }
 
     void configure(PangoLayout* layout) const {
-        pango_layout_set_font_description(layout, fonts::description(style_.font));
-        pango_layout_set_text(layout, text_.data(), static_cast<int>(text_.size()));
+        ZELK_LATE(text::kPango, pango_layout_set_font_description)(layout, fonts::description(style_.font));
+        ZELK_LATE(text::kPango, pango_layout_set_text)(layout, text_.data(), static_cast<int>(text_.size()));
 
-        const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
-        pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
+        const Owned<PangoAttrList, unrefAttributes> attributes(ZELK_LATE(text::kPango, pango_attr_list_new)());
+        ZELK_LATE(text::kPango, pango_attr_list_insert)(attributes.get(),
+                                                        ZELK_LATE(text::kPango, pango_attr_insert_hyphens_new)(FALSE));
         // A ligature would take away the caret stop between its letters.
-        if (!icons()) pango_attr_list_insert(attributes.get(), pango_attr_font_features_new("liga=0"));
+        if (!icons())
+            ZELK_LATE(text::kPango, pango_attr_list_insert)(
+                attributes.get(), ZELK_LATE(text::kPango, pango_attr_font_features_new)("liga=0"));
         if (style_.letterSpacing != 0 && !icons()) {
-            pango_attr_list_insert(attributes.get(), pango_attr_letter_spacing_new(toPango(style_.letterSpacing)));
+            ZELK_LATE(text::kPango, pango_attr_list_insert)(
+                attributes.get(),
+                ZELK_LATE(text::kPango, pango_attr_letter_spacing_new)(toPango(style_.letterSpacing)));
         }
         if (style_.wrapWidth > 0 && !icons()) configureWrapping(layout, attributes.get());
-        pango_layout_set_attributes(layout, attributes.get());
+        ZELK_LATE(text::kPango, pango_layout_set_attributes)(layout, attributes.get());
     }
 
     void configureWrapping(PangoLayout* layout, PangoAttrList* attributes) const {
-        pango_layout_set_width(layout, toPango(style_.wrapWidth + kWrapSlack));
-        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+        ZELK_LATE(text::kPango, pango_layout_set_width)(layout, toPango(style_.wrapWidth + kWrapSlack));
+        ZELK_LATE(text::kPango, pango_layout_set_wrap)(layout, PANGO_WRAP_WORD_CHAR);
         keepKoreanWordsWhole(attributes);
         if (style_.maxLines <= 0) return;
-        pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
-        pango_layout_set_height(layout, -style_.maxLines);
+        ZELK_LATE(text::kPango, pango_layout_set_ellipsize)(layout, PANGO_ELLIPSIZE_END);
+        ZELK_LATE(text::kPango, pango_layout_set_height)(layout, -style_.maxLines);
     }
 
     // Unicode allows a break between any two syllables; Korean reads better broken at its spaces.
@@ -90,10 +100,10 @@ private:
             const std::string_view word = std::string_view(text_).substr(begin, end - begin);
             const auto letters = static_cast<float>(g_utf8_strlen(word.data(), std::ssize(word)));
             if (letters * (style_.size + style_.letterSpacing) <= style_.wrapWidth && hasHangul(word)) {
-                PangoAttribute* unbroken = pango_attr_allow_breaks_new(FALSE);
+                PangoAttribute* unbroken = ZELK_LATE(text::kPango, pango_attr_allow_breaks_new)(FALSE);
                 unbroken->start_index = begin;
                 unbroken->end_index = end;
-                pango_attr_list_insert(attributes, unbroken);
+                ZELK_LATE(text::kPango, pango_attr_list_insert)(attributes, unbroken);
             }
             begin = end + 1;
         }
@@ -102,7 +112,8 @@ private:
     float widthOf(const PangoLayoutLine& line) const {
         float width = 0;
         for (GSList* run = line.runs; run; run = run->next) {
-            width += fromPango(pango_glyph_string_get_width(static_cast<PangoGlyphItem*>(run->data)->glyphs));
+            width += fromPango(
+                ZELK_LATE(text::kPango, pango_glyph_string_get_width)(static_cast<PangoGlyphItem*>(run->data)->glyphs));
         }
         return width;
     }
