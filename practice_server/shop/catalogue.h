@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "shop/protocol/catalogue_records.h"
@@ -20,6 +22,10 @@ struct ShopCatalogue {
 };
 
 ShopCatalogue practiceCatalogue(int64_t now, const std::string& webAddress);
+
+// The picture of an offer of the catalogue, by its file name with the language's number ("special_1.png"): its name
+// and what it holds in that language. Empty for a name that is no offer's.
+std::string paintOfferPicture(const ShopCatalogue& shop, int64_t now, std::string_view file);
 
 // The event store's first list: the event shop's item, paid through the store by a payload of the lobby domain as
 // the in-app product of its price.

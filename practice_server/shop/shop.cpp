@@ -188,6 +188,13 @@ HeldMembership membershipHeld(Server& server, const Session& session) {
 }
 
 void installShop(Server& server) {
+    // The offers' pictures say what each holds; the names the catalogue gives them come with the language's number.
+    constexpr std::string_view kOfferPictures = "/Shop/Offer/";
+    server.web().on(std::string(kOfferPictures), [&server, kOfferPictures](const WebRequest& request) {
+        std::string picture = paintOfferPicture(catalogueFor(server), server.unixSeconds(),
+                                                std::string_view(request.path).substr(kOfferPictures.size()));
+        return picture.empty() ? WebReply::failure(404) : WebReply::png(std::move(picture));
+    });
     // The chain: the in-app list's finish asks for the game-money list, whose finish asks for the offers.
     server.on<CS_REQ_STORE_ITEM_INAPP_LIST>([&server](Session& session) {
         // The key with which the client sets up the store comes before the lists.

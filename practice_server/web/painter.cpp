@@ -62,6 +62,57 @@ public:
         disc(x, y, radius * 0.6, tint);
     }
 
+    void gem(double x, double y, double size) const {
+        constexpr Tint kGem{0.72, 0.45, 1.0};
+        constexpr Tint kGemLight{0.88, 0.76, 1.0};
+        use(kGem);
+        cairo_move_to(pen(), x - size, y - size * 0.35);
+        cairo_line_to(pen(), x - size * 0.55, y - size * 0.8);
+        cairo_line_to(pen(), x + size * 0.55, y - size * 0.8);
+        cairo_line_to(pen(), x + size, y - size * 0.35);
+        cairo_line_to(pen(), x, y + size);
+        cairo_close_path(pen());
+        cairo_fill(pen());
+        use(kGemLight);
+        cairo_move_to(pen(), x - size * 0.55, y - size * 0.8);
+        cairo_line_to(pen(), x + size * 0.1, y - size * 0.8);
+        cairo_line_to(pen(), x - size * 0.3, y - size * 0.35);
+        cairo_close_path(pen());
+        cairo_fill(pen());
+    }
+
+    // Text from its left end on the baseline, shrunk to the width it may take.
+    void text(std::string_view words, double x, double y, double size, double width, Tint tint) const {
+        const std::string line(words);
+        cairo_select_font_face(pen(), "Noto Sans CJK KR", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(pen(), size);
+        cairo_text_extents_t extents;
+        cairo_text_extents(pen(), line.c_str(), &extents);
+        if (extents.x_advance > width) cairo_set_font_size(pen(), size * width / extents.x_advance);
+        use(tint);
+        cairo_move_to(pen(), x, y);
+        cairo_show_text(pen(), line.c_str());
+    }
+
+    double textWidth(std::string_view words, double size) const {
+        const std::string line(words);
+        cairo_select_font_face(pen(), "Noto Sans CJK KR", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+        cairo_set_font_size(pen(), size);
+        cairo_text_extents_t extents;
+        cairo_text_extents(pen(), line.c_str(), &extents);
+        return extents.x_advance;
+    }
+
+    void plate(double x, double y, double width, double height, Tint tint) const {
+        const double radius = height / 2;
+        use(tint);
+        cairo_new_sub_path(pen());
+        cairo_arc(pen(), x + width - radius, y + radius, radius, -kTurn / 4, kTurn / 4);
+        cairo_arc(pen(), x + radius, y + radius, radius, kTurn / 4, kTurn * 3 / 4);
+        cairo_close_path(pen());
+        cairo_fill(pen());
+    }
+
     std::string png() const {
         const auto append = [](void* target, const unsigned char* bytes, unsigned count) {
             static_cast<std::string*>(target)->append(reinterpret_cast<const char*>(bytes), count);
@@ -113,6 +164,35 @@ std::string paintBanner(std::string_view name) {
         canvas.chip(x, y, radius, canvas.anyTint());
     }
     canvas.chip(0, 0, 0.3, canvas.anyTint());
+    return canvas.png();
+}
+
+std::string paintOffer(std::string_view name, const OfferPicture& offer) {
+    constexpr Tint kRibbon{0.86, 0.22, 0.28};
+    constexpr double kRight = 0.84;
+    constexpr double kTextLeft = -0.12;
+    Canvas canvas(kBannerWidth, kBannerHeight, name);
+    // The pile: the largest chip in front, the gems above it.
+    canvas.chip(-0.66, 0.2, 0.15, canvas.anyTint());
+    canvas.chip(-0.3, 0.22, 0.13, canvas.anyTint());
+    canvas.chip(-0.48, 0.1, 0.22, canvas.anyTint());
+    if (offer.gems) {
+        canvas.gem(-0.7, -0.2, 0.1);
+        canvas.gem(-0.3, -0.22, 0.08);
+    }
+    if (!offer.ribbon.empty()) {
+        constexpr double kRibbonSize = 0.07;
+        const double width = canvas.textWidth(offer.ribbon, kRibbonSize) + 0.1;
+        canvas.plate(kRight - width, -0.44, width, 0.11, kRibbon);
+        canvas.text(offer.ribbon, kRight - width + 0.05, -0.36, kRibbonSize, width, kIvory);
+    }
+    const double width = kRight - kTextLeft;
+    double y = -0.12;
+    canvas.text(offer.title, kTextLeft, y, 0.12, width, kGold);
+    for (const std::string& line : offer.lines) {
+        y += 0.14;
+        canvas.text(line, kTextLeft, y, 0.09, width, kIvory);
+    }
     return canvas.png();
 }
 

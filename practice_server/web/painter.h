@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Stand-in pictures as PNG. The same name always gives the same picture.
 namespace zelk::practice {
@@ -9,5 +10,15 @@ namespace zelk::practice {
 std::string paintPortrait(std::string_view name);
 std::string paintEmblem(std::string_view name);
 std::string paintBanner(std::string_view name);
+
+// An offer's picture: its name, what it holds line by line (UTF-8) and a ribbon in its upper right corner, beside a
+// pile of the chips, and the gems, that it gives. The upper left corner is left for the client's countdown.
+struct OfferPicture {
+    std::string title;
+    std::vector<std::string> lines;
+    std::string ribbon;
+    bool gems = false;
+};
+std::string paintOffer(std::string_view name, const OfferPicture& offer);
 
 }  // namespace zelk::practice

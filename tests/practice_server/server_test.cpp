@@ -12,6 +12,7 @@
 #include "net/wire/connection_records.h"
 #include "platform/crypto.h"
 #include "platform/files.h"
+#include "practice_server/shop/catalogue.h"
 #include "support/test_platform.h"
 
 namespace zelk::practice {
@@ -266,6 +267,30 @@ TEST_F(PracticeServer, UploadsComeBackAfterARestartAndOtherPicturesArePainted) {
     EXPECT_EQ(post("/UploadUserPhotos/3/robot.png").body, painted);
     const std::filesystem::directory_iterator pictures(server->options().dataDir / "pictures");
     EXPECT_EQ(std::ranges::distance(pictures), 2);
+}
+
+TEST_F(PracticeServer, EachOffersPictureIsPaintedFromTheOfferInThePlayersLanguage) {
+    constexpr std::string_view kPng = "\x89PNG";
+    const auto picture = [&](std::string_view name) { return post(fmt::format("/Shop/Offer/{}", name)); };
+    const std::string firstKorean = picture("first_purchase_1.png").body;
+    const std::string firstEnglish = picture("first_purchase_2.png").body;
+    const std::string special = picture("special_2.png").body;
+    const std::string sale = picture("time_sale_2.png").body;
+    for (const std::string* png : {&firstKorean, &firstEnglish, &special, &sale}) EXPECT_TRUE(png->starts_with(kPng));
+    EXPECT_NE(firstKorean, firstEnglish);
+    EXPECT_NE(firstEnglish, special);
+    EXPECT_EQ(picture("first_purchase_2.png").body, firstEnglish);
+    EXPECT_EQ(picture("jackpot_2.png").status, 404);
+    EXPECT_EQ(picture("special.png").status, 404);
+
+    // What the offer holds is in its picture; an offer that is gone has none.
+    practice::ShopCatalogue shop = practice::practiceCatalogue(server->unixSeconds(), server->web().address());
+    const std::string painted = practice::paintOfferPicture(shop, server->unixSeconds(), "special_2.png");
+    EXPECT_EQ(painted, special);
+    shop.offers[1].Reward_Info_[0].RewardValue_ = 1;
+    EXPECT_NE(practice::paintOfferPicture(shop, server->unixSeconds(), "special_2.png"), painted);
+    shop.offers.clear();
+    EXPECT_EQ(practice::paintOfferPicture(shop, server->unixSeconds(), "special_2.png"), "");
 }
 
 TEST(ServerTimers, RunInOrderOnTheirOwnTimeUnlessCancelledOrOrphaned) {
