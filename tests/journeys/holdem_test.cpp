@@ -395,10 +395,18 @@ TEST(HoldemJourney, AMiddleSeatsWordLeavesTheMoneyAboveClear) {
     });
 }
 
-// The buttons of the bar round the top of the table.
+// The buttons of the bar round the top of the table, and what shows must leave those that show clear.
 constexpr std::array kTopBarButtons{"BTN_Exit",        "BTN_SitOutOption_", "BTN_MissionHelp_",
                                     "BTN_InGameSlot_", "ChipAdd_Button_",   "BTN_Emot",
                                     "BTN_Chat",        "Button_FreeChip_",  "BTN_Store"};
+void expectClearOfTheButtons(const HoldemGame& game, const ScreenBox& shown, std::string_view what) {
+    for (const char* button : kTopBarButtons) {
+        if (!game.sees(button)) continue;
+        const ScreenBox box = widgetOnScreen(button);
+        EXPECT_FALSE(shown.overlaps(box))
+            << what << ": " << describe(shown) << " under " << button << " " << describe(box);
+    }
+}
 
 // Every place taken, each with its hand named, as at a showdown: the nine seats as the table shows them.
 void fillEveryPlace(HoldemGame& game) {
@@ -482,11 +490,7 @@ TEST(HoldemJourney, TheAmountsWonRiseClearOfTheFaces) {
                 const ScreenBox amount = amountAt(place);
                 const std::string when = fmt::format("{} at {} s: {}", seat, at, describe(amount));
                 EXPECT_FALSE(amount.overlaps(well)) << when << " over the hand number " << describe(well);
-                for (const char* button : kTopBarButtons) {
-                    if (!game.sees(button)) continue;
-                    const ScreenBox box = widgetOnScreen(button);
-                    EXPECT_FALSE(amount.overlaps(box)) << when << " over " << button << " " << describe(box);
-                }
+                expectClearOfTheButtons(game, amount, when);
                 // The place's own dealer marker, where the marker stands when the place deals.
                 HoldemGame::table().InGameUI_HD_->ShowHide_Zelk(
                     place, ui::findVisible(fmt::format("Dealers/Dealer_{}", place))->worldPosition(), 0, true);
@@ -566,12 +570,7 @@ TEST(HoldemJourney, EveryPlacesWordLeavesItsLevelInSight) {
             const ScreenBox word = widgetOnScreen<ui::Sprite>(seat + "/BettingState_");
             const ScreenBox level = widgetOnScreen<ui::Sprite>(seat + "/Level_Bg_");
             EXPECT_FALSE(word.overlaps(level)) << seat << ": " << describe(word) << " over " << describe(level);
-            for (const char* button : kTopBarButtons) {
-                if (!game.sees(button)) continue;
-                const ScreenBox bar = widgetOnScreen(button);
-                EXPECT_FALSE(word.overlaps(bar))
-                    << seat << ": " << describe(word) << " under " << button << " " << describe(bar);
-            }
+            expectClearOfTheButtons(game, word, seat);
         }
     });
 }
@@ -613,12 +612,7 @@ TEST(HoldemJourney, EveryPlacesLongestHandNameLeavesTheButtonsClear) {
             const ScreenBox name = widgetOnScreen<ui::Sprite>(seat + "/Pedigree_");
             EXPECT_TRUE((ScreenBox{{0, 0}, Vec2(screen.width, screen.height)}.holds(name)))
                 << seat << ": " << describe(name);
-            for (const char* button : kTopBarButtons) {
-                if (!game.sees(button)) continue;
-                const ScreenBox box = widgetOnScreen(button);
-                EXPECT_FALSE(name.overlaps(box))
-                    << seat << ": " << describe(name) << " under " << button << " " << describe(box);
-            }
+            expectClearOfTheButtons(game, name, seat);
         }
     });
 }
@@ -960,29 +954,13 @@ TEST_P(Shots, HoldemShowdown) {
     HoldemGame game(inLanguage());
     game.sitDown();
     game.buyIn();
-    game.playUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == RESULT; }, "the first hand's end", 180);
-    auto& shoe = practice::Tables<practice::HoldemTable>::of(game.server().session())->shoe();
-    // One card each from the seat after the dealer, twice round: a pair for every seat, then the board.
-    const std::string ranks = "AKQJT98765";
-    std::string deck;
-    for (const char suit : {'s', 'd'}) {
-        for (int seat = 0; seat < HoldemGame::play().GetUserCount(); ++seat)
-            deck += fmt::format("{}{} ", ranks.at(seat), suit);
-    }
-    shoe.stack(cardsOf(deck + "2c 7h 3c 4h 5d"));
-    game.waitUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == PRE_FLOP; }, "the next hand", 60);
+    // A pair for every seat, then the board.
+    game.stackPairsForTheNextHand("2c 7h 3c 4h 5d");
     game.playUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == RESULT; }, "the showdown", 180);
     game.shot("holdem_showdown", 1.2);
     // The next hand the own aces make three on the board and win, kept from sight at the showdown as the player's
     // losing hands are: the winner's frame, with no word of a muck.
-    game.playUntil([] { return HoldemGame::play().HD_TABLE_STATE_ != RESULT; }, "the table cleared", 30);
-    std::string next;
-    for (const char suit : {'s', 'd'}) {
-        for (int seat = 0; seat < HoldemGame::play().GetUserCount(); ++seat)
-            next += fmt::format("{}{} ", ranks.at(seat), suit);
-    }
-    shoe.stack(cardsOf(next + "Ac 7h 2c 4h 8c"));
-    game.waitUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == PRE_FLOP; }, "the hand after", 60);
+    game.stackPairsForTheNextHand("Ac 7h 2c 4h 8c");
     game.playUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == RESULT; }, "its showdown", 180);
     game.shot("holdem_own_win_mucked", 3.9);
 }
