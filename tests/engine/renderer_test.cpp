@@ -535,6 +535,52 @@ TEST_F(WindowRendering, APartialFrameShowsWhatAWholeRedrawWould) {
     }
 }
 
+// For a frame or so as the window is resized its drawable is not as high as the screen, and the picture kept beneath
+// what moves is made again the other way up: it is painted whole before anything is copied from it, not only where it
+// had gone stale.
+TEST_F(WindowRendering, AKeptPictureMadeAgainTheOtherWayUpShowsWhatAWholeRedrawWould) {
+    const Screen drawable = GlWindow::offscreen()->drawableSize();
+    display_.resize(drawable);
+    const auto windowPixels = [&] {
+        std::vector<uint8_t> rgba(size_t(drawable.width) * drawable.height * 4);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, drawable.width, drawable.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return rgba;
+    };
+    // A backdrop, and a mote beneath a halo that pulses over much of the window below its middle, so that a picture
+    // read the wrong way up shows.
+    float halo = 0.5f;
+    glm::ivec2 mote{3, 3};
+    addPainting([&](DrawList& list) { list.fill(Rect::centred(screen().canvas(), {}), {Color::rgb(0x2060A0)}); });
+    addPainting([&](DrawList& list) { list.fill(square(mote, 3), {Color::rgb(kGreen).withAlpha(0.8f)}); });
+    addPainting([&](DrawList& list) { list.fill(square({7, 6}, 7), {Color::rgb(0xFFE080).withAlpha(halo)}); });
+    // The first frames are drawn whole, until the window is seen to keep its pixels; then the halo pulses over the kept
+    // picture.
+    for (int frame = 0; frame < 8; ++frame, halo += 0.02f) show();
+    const Screen lower{drawable.width, drawable.height - 1};
+    for (const auto& [before, now] : {std::pair(drawable, lower), std::pair(lower, drawable)}) {
+        SCOPED_TRACE(testing::Message() << "drawn " << before.height << " high, then " << now.height);
+        window_->redrawWindow();
+        ASSERT_TRUE(window_->drawToWindow(screen(), before));
+        // The mote moves beneath the halo's corner alone, which leaves the picture stale there only, and then the halo
+        // pulses over it all.
+        mote += glm::ivec2(1, 1);
+        ASSERT_TRUE(window_->drawToWindow(screen(), before));
+        halo += 0.05f;
+        ASSERT_TRUE(window_->drawToWindow(screen(), now));
+        const std::vector<uint8_t> partly = windowPixels();
+        {
+            Renderer whole;
+            ASSERT_TRUE(whole.drawToWindow(screen(), drawable));
+        }
+        const std::vector<uint8_t> wholly = windowPixels();
+        int steps = 0;
+        for (size_t value = 0; value < wholly.size(); ++value)
+            steps = std::max(steps, std::abs(partly[value] - wholly[value]));
+        EXPECT_LE(steps, 1);
+    }
+}
+
 // An opaque picture, upright or turned, hides what changes beneath it, which is not drawn; but the kept picture of what
 // lies beneath the halo must show that change once the picture that hid it goes.
 TEST_F(WindowRendering, WhatChangesUnderAnOpaquePictureShowsWhenItGoes) {

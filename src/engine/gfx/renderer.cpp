@@ -372,10 +372,17 @@ void Renderer::freshenStill(size_t end, std::span<const PixelBox> boxes) {
     stillStale_ = fewerBoxes(std::move(stillStale_), kMostBoxesOverStill);
 }
 
+// A picture made anew, for another size or the other way up, as for a frame or so while the window is resized, holds
+// nothing yet: it is painted whole, whatever boxes were asked for.
 void Renderer::paintStill(size_t end, std::span<const PixelBox> boxes) {
     const bool rowsDown = stillRowsDown_ && drawingWindow_;
-    if (!still_ || still_->screen != frameScreen_ || still_->rowsDown != rowsDown)
+    if (!still_ || still_->screen != frameScreen_ || still_->rowsDown != rowsDown) {
         still_.emplace(frameScreen_, rowsDown);
+        const std::array everywhere{PixelBox::everywhere(frameScreen_)};
+        drawPiecesInto(still_->framebuffer.name(), end, everywhere);
+        stillStale_.clear();
+        return;
+    }
     drawPiecesInto(still_->framebuffer.name(), end, boxes);
 }
 
