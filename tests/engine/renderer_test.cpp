@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include <numbers>
 #include <set>
 
 #include "engine/core/world.h"
@@ -10,7 +9,6 @@
 #include "engine/gfx/frame_changes.h"
 #include "engine/gfx/mesh.h"
 #include "engine/gfx/texture_source.h"
-#include "engine/gfx/turning.h"
 #include "engine/shell/display.h"
 #include "engine/shell/gl_window.h"
 #include "support/painting.h"
@@ -930,85 +928,6 @@ TEST(FrameChanges, BoxesApartDrawEachPixelOnce) {
     const std::vector<PixelBox> near{{40, 0, 45, 5}, {46, 0, 51, 5}};
     EXPECT_EQ(apartBoxes(near, 24, 6), (std::vector<PixelBox>{{40, 0, 51, 5}}));
     EXPECT_EQ(apartBoxes(near, 24, 5), near);
-}
-
-// Where a light of 24 wedges may change as it turns a degree: every pixel within the reach of an edge's sweep lies in
-// an area, no pixel in two, and the areas take in little more than half of its disc, some 7 pixels wide along each edge
-// and a box round the middle. A quarter of it is looked at, with the middle.
-TEST(TurnedAreas, HoldEachPixelNearTheSweptEdgesOnce) {
-    constexpr float kDegree = std::numbers::pi_v<float> / 180;
-    Spokes was{.centre = {300.3f, 200.6f}, .radius = 250, .reach = 3.5f, .edges = {}};
-    for (int wedge = 0; wedge < 24; ++wedge) {
-        for (const float edge : {0.0f, 6.7f}) was.edges.push_back((float(wedge) * 15 + edge + 0.4f) * kDegree);
-    }
-    const auto turned = [](Spokes spokes, float by) {
-        for (float& edge : spokes.edges) edge += by;
-        return spokes;
-    };
-    const Spokes now = turned(was, -kDegree);
-    const std::optional<std::vector<ConvexArea>> areas = turnedAreas(was, now);
-    ASSERT_TRUE(areas);
-
-    // How far a point lies from the sector that an edge sweeps.
-    const auto fromSweep = [&](glm::dvec2 point, double from, double to) {
-        const glm::dvec2 out = point - glm::dvec2(was.centre);
-        const double angle = std::atan2(out.y, out.x);
-        const double length = glm::length(out);
-        const auto within = [&](double a) {
-            return std::remainder(a - from, 2 * std::numbers::pi) >= 0 &&
-                   std::remainder(a - from, 2 * std::numbers::pi) <= to - from;
-        };
-        if (within(angle)) return std::max(0.0, length - was.radius);
-        double nearest = std::numeric_limits<double>::max();
-        for (const double side : {from, to}) {
-            const glm::dvec2 along(std::cos(side), std::sin(side));
-            nearest = std::min(nearest,
-                               glm::distance(out, along * std::clamp(glm::dot(out, along), 0.0, double(was.radius))));
-        }
-        return nearest;
-    };
-    int64_t drawn = 0;
-    int64_t disc = 0;
-    for (int y = 190; y < 460; ++y) {
-        for (int x = 290; x < 560; ++x) {
-            const glm::dvec2 point(x + 0.5, y + 0.5);
-            const auto holding = std::ranges::count_if(*areas, [&](const ConvexArea& area) {
-                return std::ranges::all_of(area.sides, [&](const glm::dvec3& side) {
-                    return side.x * point.x + side.y * point.y + side.z >= 0;
-                });
-            });
-            ASSERT_LE(holding, 1) << x << ", " << y;
-            drawn += holding;
-            disc += glm::distance(point, glm::dvec2(was.centre)) <= was.radius;
-            bool near = false;
-            for (size_t edge = 0; edge < was.edges.size() && !near; ++edge)
-                near = fromSweep(point, now.edges[edge], was.edges[edge]) <= was.reach;
-            if (near) ASSERT_EQ(holding, 1) << x << ", " << y;
-        }
-    }
-    EXPECT_LT(drawn, disc * 3 / 5);
-
-    // Anything else than a small turn in place is no turn to draw so.
-    Spokes moved = now;
-    moved.centre.x += 1;
-    Spokes grown = now;
-    grown.radius += 1;
-    Spokes unevenly = now;
-    unevenly.edges[3] += kDegree;
-    Spokes wide = now;
-    wide.reach = 40;
-    Spokes softer = was;
-    softer.reach = 40;
-    for (const auto& [what, to, from] : std::initializer_list<std::tuple<std::string_view, Spokes, Spokes>>{
-             {"moved", moved, was},
-             {"grown", grown, was},
-             {"turned unevenly", unevenly, was},
-             {"turned far", turned(was, 20 * kDegree), was},
-             {"not turned", was, was},
-             {"bands that meet", wide, softer},
-             {"other edges", Spokes{now.centre, now.radius, now.reach, {0.1f}}, was}}) {
-        EXPECT_FALSE(turnedAreas(from, to)) << what;
-    }
 }
 
 // A window's first picture places its small pictures on an atlas page no larger than its first screen needs, so that

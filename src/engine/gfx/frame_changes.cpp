@@ -59,7 +59,7 @@ int64_t Piece::area() const {
 // The pieces that stayed are matched in order; a piece of the last frame that comes again earlier than one matched
 // before it has moved, and what lies between may now cover it or be covered.
 std::optional<std::vector<PixelBox>> changedBoxes(std::span<const Piece> last, std::span<const Piece> now,
-                                                  bool* changed, std::optional<PieceKey> apart, bool onlyApart) {
+                                                  bool* changed) {
     std::unordered_map<PieceKey, size_t, PieceKeyHash> wasAt;
     wasAt.reserve(last.size());
     for (size_t index = 0; index < last.size(); ++index) {
@@ -67,9 +67,8 @@ std::optional<std::vector<PixelBox>> changedBoxes(std::span<const Piece> last, s
     }
     std::vector<PixelBox> boxes;
     bool any = false;
-    const auto add = [&](const Piece& piece) {
+    const auto add = [&boxes, &any](const Piece& piece) {
         any = true;
-        if (apart && (piece.key() == *apart) != onlyApart) return;
         if (piece.parts.empty()) {
             if (!piece.box.empty()) boxes.push_back(piece.box);
             return;

@@ -6,7 +6,6 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/math.h"
 #include "engine/gfx/screen.h"
 
 namespace zelk::engine {
@@ -37,22 +36,6 @@ struct PieceKey {
     bool operator==(const PieceKey&) const = default;
 };
 
-// What a picture that turns about its centre tells of itself, such as the lobby's light: it looks alike all round each
-// circle about its centre but near its edges, lines out from the centre that turn with it, and shows nothing beyond
-// its radius. As it turns a little, only the pixels near its edges change.
-struct Spokes {
-    // In pixels, as are the radius and the reach.
-    Vec2 centre{0};
-    float radius = 0;
-    // How far from an edge a pixel may change as the edge moves: the art's own softness and the reach of its filtering
-    // and mipmaps.
-    float reach = 0;
-    // Of each edge on the screen, anticlockwise from the x axis, in radians.
-    std::vector<float> edges;
-
-    bool operator==(const Spokes&) const = default;
-};
-
 // What one node drew in one pass of a frame: the canvas's, or a camera's.
 struct Piece {
     const void* node = nullptr;
@@ -65,9 +48,6 @@ struct Piece {
     static constexpr size_t kMostCovers = 6;
     std::array<PixelBox, kMostCovers> covers{};
 
-    // Told by a picture that turns about its centre, such as a light.
-    std::optional<Spokes> spokes;
-
     static constexpr size_t kMostParts = 64;
     PieceKey key() const { return {node, pass}; }
     void addPart(const PixelBox& part);
@@ -79,10 +59,8 @@ struct Piece {
 // went, less what a piece that stayed as it was covers above them. None when the order of those that stayed has
 // changed, which may change any pixel. `changed`, when given, tells whether any piece changed, came or went, seen or
 // not.
-// `apart`, when given, is a piece whose boxes are left out, or, with `onlyApart`, the only one told.
 std::optional<std::vector<PixelBox>> changedBoxes(std::span<const Piece> last, std::span<const Piece> now,
-                                                  bool* changed = nullptr, std::optional<PieceKey> apart = std::nullopt,
-                                                  bool onlyApart = false);
+                                                  bool* changed = nullptr);
 
 // The parts of the boxes that lie outside `cover`.
 void cutAway(std::vector<PixelBox>& boxes, const PixelBox& cover);
