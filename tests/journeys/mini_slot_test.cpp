@@ -16,6 +16,7 @@
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
 #include "harness/slot_machine.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "practice_server/core/session.h"
 #include "practice_server/slots/mini_slots.h"
@@ -472,7 +473,7 @@ TEST(MiniSlotJourney, ALiveWinnerScrollsByAndHeadsTheWinnersWindow) {
     const Ref<Node> rows = ui::findVisible("Panel_WonPlayer_New_/Rows");
     ASSERT_TRUE(rows);
     EXPECT_EQ(ui::Layout(rows->child(0)).find<ui::Label>("Label_ID_")->text(), name);
-    EXPECT_EQ(rows->children().size(), 4u) << "three who won before, and the player";
+    EXPECT_EQ(rows->children().size(), 7u) << "the player and six of the eight who won before, no more rows than seven";
 }
 
 // The lobby domain's own spin is sent by no screen; what comes of it only sets the balances, and is an error unless it
@@ -523,6 +524,20 @@ TEST_P(Shots, MiniSlots) {
     game.reachLobby();
     openSelection(game);
     game.shot("mini_slot_selection", 1);
+    {
+        // The reel machine stands as a banner under the row of slots, wider than a slot's card, and its download bar
+        // within the window.
+        const ScreenBox card = widgetOnScreen("Grid_List_/1/BTN_SlotSelect");
+        const ScreenBox banner = widgetOnScreen("DedaRid_/Sprite_BG_");
+        const ScreenBox bar = widgetOnScreen("DedaRid_/DownloadRow");
+        const Ref<Node> window = ui::findVisible("BTN_Close_Selection")->parent();
+        const ScreenBox inside = onScreen(*window, window->get<ui::Widget>()->rect());
+        // Screen points run upwards.
+        EXPECT_LT(banner.max.y, card.min.y) << describe(banner) << " against " << describe(card);
+        EXPECT_GT(banner.max.x - banner.min.x, 1.5f * (card.max.x - card.min.x)) << describe(banner);
+        EXPECT_TRUE(inside.holds(bar)) << describe(bar) << " outside " << describe(inside);
+        EXPECT_FALSE(bar.overlaps(banner)) << describe(bar);
+    }
     openSlot(game, "1");
     game.shot("mini_slot_rest");
     PopupManager::GetInst()->Show_Notice_Message("LuckyAce : 150,000");
