@@ -38,9 +38,12 @@ struct Seed {
     const char* date;
     int64_t reward;
 };
-constexpr std::array kSeedWinners{Seed{"행운의여신", "2026-12-27 21:14", 1'250'000},
-                                  Seed{"LuckyAce", "2026-12-26 18:02", 980'000},
-                                  Seed{"밤하늘별", "2026-12-24 23:40", 1'120'000}};
+// The first-rank winners of the last weeks, the latest first: more than the winners window shows.
+constexpr std::array kSeedWinners{
+    Seed{"행운의여신", "2026-12-27 21:14", 1'250'000}, Seed{"LuckyAce", "2026-12-26 18:02", 980'000},
+    Seed{"밤하늘별", "2026-12-24 23:40", 1'120'000},   Seed{"Maple4", "2026-12-22 19:05", 1'040'000},
+    Seed{"별빛여행자", "2026-12-20 14:31", 1'310'000}, Seed{"Orion99", "2026-12-18 22:47", 1'060'000},
+    Seed{"황금손", "2026-12-15 10:12", 1'180'000},     Seed{"Comet56", "2026-12-11 20:58", 1'020'000}};
 
 // The lobby's regulars win now and then, and the lobby domain tells everyone: the first a while after the server
 // starts, then one at each interval, in turn.
