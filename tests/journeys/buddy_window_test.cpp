@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "foundation/enums/client_type.h"
 #include "foundation/enums/game_type.h"
 #include "foundation/strings/string_manager.h"
@@ -18,6 +20,9 @@
 #include "social/invite_manager.h"
 #include "social/panel_buddy.h"
 #include "ui/button.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
+#include "ui/text/trimmed.h"
 
 namespace zelk::test {
 namespace {
@@ -29,6 +34,25 @@ BuddyManager& buddies() {
 bool befriended(std::string_view id) {
     const BuddyInfo* buddy = buddies().Get_BuddyInfoData(id);
     return buddy && buddy->BuddyData_.Status_ == BUDDY_STATUS::FRIENDED;
+}
+
+// A window's flourishes stand either side of its heading: each heading in sight between them reads something, and
+// the window names the buddy in it.
+void expectHeadedBy(Journey& game, std::string_view window, std::string_view name) {
+    std::set<const Node*> headings;
+    for (const Ref<ui::Sprite>& flourish : game.expect(window).allInChildren<ui::Sprite>()) {
+        if (!flourish->node().activeInHierarchy() || !flourish->sprite().ends_with("kit/flourish")) continue;
+        for (const std::unique_ptr<Node>& beside : flourish->node().parent()->children()) {
+            if (beside->get<ui::Label>() && beside->activeInHierarchy()) headings.insert(beside.get());
+        }
+    }
+    int named = 0;
+    for (const Node* heading : headings) {
+        const std::string text = heading->get<ui::Label>()->text();
+        EXPECT_NE(ui::trimmed(text), "") << window << ": flourishes round an empty heading";
+        named += text == name;
+    }
+    EXPECT_GT(named, 0) << window << " is not headed by " << name;
 }
 
 void openBuddies(Journey& game) {
@@ -161,11 +185,13 @@ TEST_P(Shots, BuddyWindow) {
     game.wait(0.3);
     game.shot("buddy_rows");
     game.tap("99971/BTN_Info");
+    expectHeadedBy(game, "BuddyMenuWindow_", "Mina77");
     game.shot("buddy_request");
     game.tap("BuddyMenuWindow_/BTN_Close");
     buddies().Receive_BuddyCancelFrom({.BuddyIndex_ = 29});
     game.wait(0.3);
     game.tap("BTN_Info");
+    expectHeadedBy(game, "BuddyMenuWindow_", "moon_queen");
     game.shot("buddy_menu");
     game.tap("BuddyMenuWindow_/BTN_Close");
     // Offline: neither the table nor the chat can be reached, and their rows say so.
@@ -176,6 +202,7 @@ TEST_P(Shots, BuddyWindow) {
     game.tap("BTN_Info");
     game.tap("BTN_Delete");
     EXPECT_EQ(game.text("Label_Name_1_"), "moon_queen") << "the question is headed by whom it is about";
+    expectHeadedBy(game, "BuddyMenuWindow_", "moon_queen");
     game.shot("buddy_delete");
     game.tap("BTN_Delete_No");
     game.tap("BTN_GoChat");
@@ -203,7 +230,7 @@ TEST_P(Shots, BuddyPrompt) {
     list[0] = {.UserID_ = "mina_77", .UserName_ = "Mina77", .Status_ = BUDDY_STATUS::WAIT_ALLOW_ME, .BuddyIndex_ = 3};
     buddies().Set_BuddyList(1, list);
     openTable<CardTable>()->OnBTN_BudyAllowDeny();
-    game.expect("Panel_BuddyAllowDeny_/Prompt_");
+    expectHeadedBy(game, "Panel_BuddyAllowDeny_/Prompt_", "Mina77");
     game.shot("buddy_table_prompt");
 }
 
