@@ -8,6 +8,7 @@
 #include "engine/gfx/camera.h"
 #include "engine/gfx/frame_changes.h"
 #include "engine/gfx/mesh.h"
+#include "engine/gfx/text_layout.h"
 #include "engine/gfx/texture_source.h"
 #include "engine/shell/display.h"
 #include "engine/shell/gl_window.h"
@@ -234,6 +235,67 @@ TEST_F(Rendering, APictureClearInItsMiddleIsDrawnRoundItAsOneQuadWouldBe) {
         EXPECT_EQ(display_.stats().triangles, 2 + 2);
         EXPECT_TRUE(round.rgba == picture_.rgba);
     }
+}
+
+// Shaded, so that a picture copied to the wrong place or without its mipmaps shows.
+Image shadedImage(int width, int height, int seed) {
+    Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint8_t* pixel = image.pixel(x, y);
+            pixel[0] = uint8_t(x * 255 / width);
+            pixel[1] = uint8_t(y * 255 / height);
+            pixel[2] = uint8_t((x * 7 + y * 13 + seed * 41) % 256);
+            pixel[3] = uint8_t(128 + (x + y + seed) % 128);
+        }
+    }
+    return image;
+}
+
+// The atlas fills with what the screen drew once and no longer draws; as it makes room, what the last frames drew
+// stays where the driver can copy it, and shows as it did, and what went comes back as it is drawn.
+TEST_F(Rendering, WhatTheScreenStillDrawsStaysAsTheAtlasMakesRoom) {
+    const float density = screen().density();
+    const std::vector<Texture> still{Texture::fromImage(shadedImage(64, 64, 1)),
+                                     Texture::fromImage(shadedImage(150, 90, 2)),
+                                     Texture::fromImage(shadedImage(33, 120, 3))};
+    const TextLayout words("가나다 Zelk", {.size = 30 / density});
+    addPainting([&](DrawList& list) {
+        list.quad(still[0], Rect::centred(Vec2(64) / density, Vec2(-150, 40) / density));
+        // Shrunk, so that its mipmaps are drawn.
+        list.quad(still[1], Rect::centred(Vec2(61, 37) / density, Vec2(0, 40) / density));
+        list.quad(still[2], Rect::centred(Vec2(33, 120) / density, Vec2(150, 40) / density));
+        list.text(words, Vec2(-200, -40) / density);
+    });
+    std::vector<Texture> passing;
+    for (int index = 0; index < 48; ++index) passing.push_back(Texture::fromImage(filled(200, 200, kRed + index)));
+    int shown = 0;
+    addPainting([&](DrawList& list) {
+        for (int index = shown; index < std::min(shown + 4, int(passing.size())); ++index)
+            list.quad(passing[index], Rect::centred(Vec2(8) / density, Vec2(-230 + 9 * index, -120) / density));
+    });
+    shown = int(passing.size());
+    draw();
+    const Image before = picture_;
+
+    // Four more each frame, until the atlas has had to make room more than once.
+    for (shown = 0; shown < int(passing.size()); shown += 4) {
+        draw();
+        const RenderStats stats = display_.stats();
+        EXPECT_EQ(stats.rasterisations, 0) << "frame " << shown / 4;
+        EXPECT_LE(stats.uploads, 4) << "frame " << shown / 4;
+    }
+    shown = int(passing.size());
+    draw();
+    EXPECT_TRUE(picture_.rgba == before.rgba);
+    EXPECT_EQ(display_.stats().uploads, 0);
+    EXPECT_EQ(display_.stats().rasterisations, 0);
+
+    // One that went comes back.
+    shown = 0;
+    draw();
+    EXPECT_EQ(display_.stats().uploads, 4);
+    EXPECT_EQ(at(Vec2(-230, -120) / density), kRed);
 }
 
 TEST_F(Rendering, MeshesShowTheSideThatFacesTheCameraAndHideWhatIsBehind) {

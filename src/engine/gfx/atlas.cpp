@@ -1,8 +1,12 @@
 #include "engine/gfx/atlas.h"
 
+#include <GLES3/gl32.h>
+
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -207,6 +211,39 @@ void Atlas::replace(const Placement& placement, const Image& image) {
         glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, left >> level, top >> level, placement.page, cell.width,
                         cell.height, 1, GL_RGBA, GL_UNSIGNED_BYTE, cell.rgba.data());
     }
+}
+
+bool Atlas::driverCopies() {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    int major = 0;
+    int minor = 0;
+    return version && std::sscanf(version, "OpenGL ES %d.%d", &major, &minor) == 2 && major * 10 + minor >= 32;
+}
+
+// Cells lie on whole texels of every mipmap, so each level of one is copied as it is.
+std::optional<Placement> Atlas::take(const Atlas& from, const Placement& placement) {
+    const float fromSide = float(from.side_);
+    const int width = static_cast<int>(std::lround((placement.uv.max.x - placement.uv.min.x) * fromSide));
+    const int height = static_cast<int>(std::lround((placement.uv.min.y - placement.uv.max.y) * fromSide));
+    Shelf* const shelf = shelfFor(cellSide(width), cellSide(height));
+    if (!shelf) return std::nullopt;
+    const Vec2 topLeft(shelf->used + kGutter, shelf->top + kGutter);
+    shelf->used += cellSide(width);
+
+    const float texel = 1.0f / float(side_);
+    Placement moved = placement;
+    moved.page = shelf->page;
+    moved.uv = {(topLeft + Vec2(0, height)) * texel, (topLeft + Vec2(width, 0)) * texel};
+    const int fromLeft = static_cast<int>(placement.uv.min.x * fromSide) - kGutter;
+    const int fromTop = static_cast<int>(placement.uv.max.y * fromSide) - kGutter;
+    const int toLeft = shelf->used - cellSide(width);
+    const int toTop = shelf->top;
+    for (int level = 0; level < kMipLevels; ++level) {
+        glCopyImageSubData(from.name(), GL_TEXTURE_2D_ARRAY, level, fromLeft >> level, fromTop >> level, placement.page,
+                           name(), GL_TEXTURE_2D_ARRAY, level, toLeft >> level, toTop >> level, moved.page,
+                           cellSide(width) >> level, cellSide(height) >> level, 1);
+    }
+    return moved;
 }
 
 Atlas::Shelf* Atlas::shelfFor(int width, int height) {

@@ -94,6 +94,11 @@ public:
     std::optional<Placement> add(const Image& image);
     // Overwrites a picture with one of the same size.
     void replace(const Placement& placement, const Image& image);
+    // Whether the driver can copy between textures, which take() needs.
+    static bool driverCopies();
+    // A picture of another atlas, with its mipmaps, copied by the driver to room of its own here. Empty when there is
+    // no room.
+    std::optional<Placement> take(const Atlas& from, const Placement& placement);
     void clear();
 
     GLuint name() const { return texture_.name(); }

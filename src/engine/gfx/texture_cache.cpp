@@ -93,7 +93,7 @@ size_t TextureCache::GlyphHash::operator()(const fonts::GlyphRequest& request) c
 }
 
 TextureCache::TextureCache(RenderStats& stats, std::function<void()> flush, bool anisotropic)
-    : stats_(stats), flush_(std::move(flush)), anisotropic_(anisotropic) {}
+    : stats_(stats), flush_(std::move(flush)), anisotropic_(anisotropic), keepsDrawn_(Atlas::driverCopies()) {}
 
 GlTexture TextureCache::layeredSample() {
     return makeLayeredTexture({2, 2});
@@ -117,6 +117,7 @@ void TextureCache::endFrame() {
         std::erase_if(textures_, [this](const auto& each) { return each.second.lastUsed != frame_; });
     releaseIdleTextures();
     if (frame_ == returnMemoryAt_) returnFreeMemory();
+    if (aside_ && frame_ >= asideUntil_) dropAside();
     const bool madeGlyphs = std::exchange(rasterisedThisFrame_, false);
     if (rasterised_ && !madeGlyphs && frame_ - fontsReleasedAt_ >= kFramesBetweenReleasingFonts) {
         fonts::letGoOfOutlines();
@@ -145,9 +146,16 @@ std::optional<Placement> TextureCache::place(const Texture& texture) {
     const std::shared_ptr<TextureSource>& source = texture.source();
     if (!source) return std::nullopt;
     auto found = textures_.find(source.get());
-    if (found == textures_.end() || found->second.revision != source->revision) {
+    std::optional<Placement> back;
+    if (found != textures_.end() && found->second.aside && found->second.revision == source->revision)
+        back = takeBack(*found->second.placement);
+    if (back) {
+        found->second.placement = back;
+        found->second.aside = false;
+    } else if (found == textures_.end() || found->second.revision != source->revision || found->second.aside) {
         std::optional<Entry> outdated;
         if (found != textures_.end()) outdated = std::move(textures_.extract(found).mapped());
+        if (outdated && outdated->aside) outdated.reset();
         found = textures_.emplace(source.get(), upload(source, std::move(outdated))).first;
     }
     found->second.lastUsed = frame_;
@@ -226,20 +234,32 @@ int TextureCache::atlasPages() const {
 }
 
 TextureCache::Glyph TextureCache::place(const fonts::GlyphRequest& request) {
-    if (const auto found = glyphs_.find(request); found != glyphs_.end()) return found->second;
+    if (const auto found = glyphs_.find(request); found != glyphs_.end()) {
+        PlacedGlyph& placed = found->second;
+        std::optional<Placement> back;
+        if (placed.aside) back = takeBack(placed.glyph.placement);
+        if (!placed.aside || back) {
+            if (back) placed.glyph.placement = *back;
+            placed.aside = false;
+            placed.lastUsed = frame_;
+            return placed.glyph;
+        }
+        glyphs_.erase(found);
+    }
 
     const fonts::GlyphBitmap bitmap = fonts::rasterise(request);
     ++stats_.rasterisations;
     rasterised_ = true;
     rasterisedThisFrame_ = true;
-    Glyph glyph;
+    PlacedGlyph placed{.lastUsed = frame_};
     if (!bitmap.pixels.rgba.empty() && Atlas::fits(bitmap.pixels)) {
-        glyph = {addToAtlas(bitmap.pixels), bitmap.box};
+        placed.glyph = {addToAtlas(bitmap.pixels), bitmap.box};
+        placed.inAtlas = true;
         ++stats_.uploads;
         ++changes_;
     }
-    glyphs_.emplace(request, glyph);
-    return glyph;
+    glyphs_.emplace(request, placed);
+    return placed.glyph;
 }
 
 Atlas& TextureCache::atlas() {
@@ -260,18 +280,22 @@ void TextureCache::beginWithSmallAtlas() {
 // Between frames: what the small page held comes back as it is drawn.
 void TextureCache::growAtlas() {
     if (!atlas_ || atlas_->pageSide() == Atlas::kPageSide) return;
+    dropAside();
     ++changes_;
     glyphs_.clear();
     std::erase_if(textures_, [](const auto& each) { return !each.second.ownTexture; });
     atlas_.emplace(std::max(atlas_->pageCount(), scale_ < 2 ? kFirstAtlasPages : atlasPages()));
 }
 
-// Starts afresh: what is still wanted comes back as it is drawn.
+// Starts afresh: what is still wanted comes back as it is drawn. What the last frame and this one drew, the driver
+// copies aside first where it can, and back as it is drawn, in the order and to the places that uploading it again
+// would give: reading, unpacking and uploading again all that a table shows made that frame 12 ms longer.
 void TextureCache::makeRoomInAtlas() {
     flush_();
     ++changes_;
-    glyphs_.clear();
-    std::erase_if(textures_, [](const auto& each) { return !each.second.ownTexture; });
+    if (keepsDrawn_) setAsideLatelyDrawn();
+    std::erase_if(glyphs_, [](const auto& each) { return each.second.inAtlas && !each.second.aside; });
+    std::erase_if(textures_, [](const auto& each) { return !each.second.ownTexture && !each.second.aside; });
     atlas().clear();
     if (atlas_->pageCount() < atlasPages() || atlas_->pageSide() < Atlas::kPageSide) {
         atlas_.emplace(atlasPages());
@@ -279,6 +303,38 @@ void TextureCache::makeRoomInAtlas() {
         atlas_.emplace(std::min(atlas_->pageCount() + kAtlasGrowth * budgetFactor(), kMaxAtlasPages));
     }
     lastOverflow_ = frame_;
+}
+
+// What the atlas held, it holds again on pages as large.
+void TextureCache::setAsideLatelyDrawn() {
+    dropAside();
+    aside_.emplace(atlas().pageCount(), atlas_->pageSide());
+    const auto setAside = [this](int64_t lastUsed, Placement& placement) {
+        if (lastUsed + 1 < frame_) return false;
+        const std::optional<Placement> aside = aside_->take(*atlas_, placement);
+        if (aside) placement = *aside;
+        return aside.has_value();
+    };
+    for (auto& [source, entry] : textures_) {
+        if (!entry.ownTexture && entry.placement) entry.aside = setAside(entry.lastUsed, *entry.placement);
+    }
+    for (auto& [request, placed] : glyphs_) {
+        if (placed.inAtlas) placed.aside = setAside(placed.lastUsed, placed.glyph.placement);
+    }
+    asideUntil_ = frame_ + 1;
+}
+
+std::optional<Placement> TextureCache::takeBack(const Placement& aside) {
+    const std::optional<Placement> back = atlas().take(*aside_, aside);
+    if (back) ++changes_;
+    return back;
+}
+
+// What was not drawn again comes back as it is drawn, read and uploaded.
+void TextureCache::dropAside() {
+    std::erase_if(textures_, [](const auto& each) { return each.second.aside; });
+    std::erase_if(glyphs_, [](const auto& each) { return each.second.aside; });
+    aside_.reset();
 }
 
 void TextureCache::releaseAll() {
@@ -295,6 +351,7 @@ void TextureCache::releaseWithScene() {
 }
 
 void TextureCache::releaseAtlas() {
+    dropAside();
     ++changes_;
     if (!textures_.empty()) returnMemoryAt_ = frame_ + kFramesInFlight;
     glyphs_.clear();

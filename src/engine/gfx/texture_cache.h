@@ -60,6 +60,15 @@ private:
         std::optional<GlTexture> ownTexture;
         size_t ownBytes = 0;
         int64_t lastUsed = 0;
+        // Its placement is among the pictures set aside as the atlas made room, until it is drawn again.
+        bool aside = false;
+    };
+
+    struct PlacedGlyph {
+        Glyph glyph;
+        bool inAtlas = false;
+        bool aside = false;
+        int64_t lastUsed = 0;
     };
 
     struct GlyphHash {
@@ -72,6 +81,10 @@ private:
     Atlas& atlas();
     Placement addToAtlas(const Image& image);
     void makeRoomInAtlas();
+    void setAsideLatelyDrawn();
+    // Into the atlas, from the pictures set aside. Empty when there is no room.
+    std::optional<Placement> takeBack(const Placement& aside);
+    void dropAside();
     void releaseIdleTextures();
     void releaseAtlas();
     // What the atlas starts with, once the first screen is up.
@@ -96,7 +109,12 @@ private:
     // Made at first use.
     std::optional<Atlas> atlas_;
     std::unordered_map<const TextureSource*, Entry> textures_;
-    std::unordered_map<fonts::GlyphRequest, Glyph, GlyphHash> glyphs_;
+    std::unordered_map<fonts::GlyphRequest, PlacedGlyph, GlyphHash> glyphs_;
+    // Whether the driver copies between textures, so that what the screen still draws need not be read, unpacked and
+    // uploaded again as the atlas makes room.
+    bool keepsDrawn_;
+    std::optional<Atlas> aside_;
+    int64_t asideUntil_ = 0;
 };
 
 }  // namespace zelk::engine

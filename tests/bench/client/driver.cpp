@@ -1,6 +1,6 @@
 #include "bench/client/driver.h"
 
-#include <GLES3/gl3.h>
+#include <GLES3/gl32.h>
 #include <dlfcn.h>
 
 #include "bench/meters.h"
@@ -76,6 +76,13 @@ void glClear(GLbitfield mask) {
 
 void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
     draw<glDrawElements>(__func__, mode, count, type, indices);
+}
+
+void glCopyImageSubData(GLuint from, GLenum fromTarget, GLint fromLevel, GLint fromX, GLint fromY, GLint fromZ,
+                        GLuint to, GLenum toTarget, GLint toLevel, GLint toX, GLint toY, GLint toZ, GLsizei width,
+                        GLsizei height, GLsizei depth) {
+    upload<glCopyImageSubData>(__func__, from, fromTarget, fromLevel, fromX, fromY, fromZ, to, toTarget, toLevel, toX,
+                               toY, toZ, width, height, depth);
 }
 
 void glBlitFramebuffer(GLint fromLeft, GLint fromBottom, GLint fromRight, GLint fromTop, GLint left, GLint bottom,
