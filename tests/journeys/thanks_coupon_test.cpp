@@ -5,6 +5,7 @@
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "platform/device.h"
 #include "practice_server/core/server.h"
@@ -67,6 +68,32 @@ TEST_P(Shots, CouponsPastedAtOnceAreCheckedKeptAndUsed) {
     const practice::Account& account = game.server().session().account();
     EXPECT_TRUE(account.tokens > tokens || account.zelkPoints > points);
     game.shot("coupon_used", 0.6);
+}
+
+// The frame of the window that the named node lies in directly.
+ScreenBox frameOf(std::string_view child) {
+    const Ref<Node> node = ui::findVisible(child);
+    if (!node) throw std::runtime_error("nothing visible is called " + std::string(child));
+    const Node& frame = *node->parent();
+    return onScreen(frame, frame.get<ui::Widget>()->rect());
+}
+
+TEST(ThanksCouponJourney, TheBookHidesTheMenuItOpensOverAndTheAddWindowLeavesTheBooksTitleInSight) {
+    Journey game;
+    game.reachLobby();
+    openBook(game);
+    game.wait(0.5);
+    // The menu stays open beneath, whole under the book.
+    const ScreenBox book = frameOf("Panel_ThanksCouponBook_/BTN_Close");
+    EXPECT_TRUE(book.holds(frameOf("Panel_Menu_/BTN_Close"))) << describe(book);
+
+    game.tap("BTN_Coupon_Add");
+    game.expect("Panel_Thanks_Coupon_Add_");
+    game.wait(0.5);
+    const ScreenBox add = frameOf("Panel_Thanks_Coupon_Add_/BTN_Paste");
+    const ScreenBox title = textOnScreen("Const_Label_ThanksCouponBook_");
+    EXPECT_FALSE(add.overlaps(title)) << describe(add) << " over the book's title at " << describe(title);
+    EXPECT_TRUE(book.holds(add)) << describe(add);
 }
 
 TEST(ThanksCouponJourney, APasteThatFailsTheRulesOrANumberInTheBookSendsNothingForIt) {
