@@ -421,6 +421,10 @@ TEST_P(Shots, LobbyWindowsOnA4x3Screen) {
             game.wait(0.4);
         }
     }
+    // The group of more buttons stays open under the windows, as the player left it: it is closed for the pictures
+    // that follow.
+    if (game.sees("Parent_SubButton_")) game.tap("BTN_SubButton");
+    game.expectGone("Parent_SubButton_");
     // The menu's windows.
     for (const auto& [button, picture] : {std::pair{"Button_History_", "history_4x3"},
                                           {"Button_Bag_", "bag_4x3"},
