@@ -37,6 +37,21 @@ Texture plain(uint32_t rgb) {
     return Texture::fromImage(filled(4, 4, rgb));
 }
 
+// A soft picture whose pixels tell where its texels were sampled.
+Image gradient(int width, int height, int blue) {
+    Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint8_t* pixel = image.pixel(x, y);
+            pixel[0] = uint8_t(x * 255 / width);
+            pixel[1] = uint8_t(y * 255 / height);
+            pixel[2] = uint8_t(blue);
+            pixel[3] = 255;
+        }
+    }
+    return image;
+}
+
 class Rendering : public testing::Test {
 protected:
     Node& square(Paint paint, Vec2 at = {}, Node& parent = scenes().root()) {
@@ -237,28 +252,14 @@ TEST_F(Rendering, APictureClearInItsMiddleIsDrawnRoundItAsOneQuadWouldBe) {
     }
 }
 
-// Shaded, so that a picture copied to the wrong place or without its mipmaps shows.
-Image shadedImage(int width, int height, int seed) {
-    Image image(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            uint8_t* pixel = image.pixel(x, y);
-            pixel[0] = uint8_t(x * 255 / width);
-            pixel[1] = uint8_t(y * 255 / height);
-            pixel[2] = uint8_t((x * 7 + y * 13 + seed * 41) % 256);
-            pixel[3] = uint8_t(128 + (x + y + seed) % 128);
-        }
-    }
-    return image;
-}
-
 // The atlas fills with what the screen drew once and no longer draws; as it makes room, what the last frames drew
 // stays where the driver can copy it, and shows as it did, and what went comes back as it is drawn.
 TEST_F(Rendering, WhatTheScreenStillDrawsStaysAsTheAtlasMakesRoom) {
     const float density = screen().density();
-    const std::vector<Texture> still{Texture::fromImage(shadedImage(64, 64, 1)),
-                                     Texture::fromImage(shadedImage(150, 90, 2)),
-                                     Texture::fromImage(shadedImage(33, 120, 3))};
+    // Its mipmaps are drawn too, so that a picture copied to the wrong place or without them shows.
+    const std::vector<Texture> still{Texture::fromImage(gradient(64, 64, 40)),
+                                     Texture::fromImage(gradient(150, 90, 90)),
+                                     Texture::fromImage(gradient(33, 120, 140))};
     const TextLayout words("가나다 Zelk", {.size = 30 / density});
     addPainting([&](DrawList& list) {
         list.quad(still[0], Rect::centred(Vec2(64) / density, Vec2(-150, 40) / density));
@@ -996,28 +997,15 @@ TEST(FrameChanges, BoxesApartDrawEachPixelOnce) {
 // the driver clears less before it; the page grows once that picture is shown. Both show the very pixels of a picture
 // drawn with the full page, also where the first picture holds more than the small page.
 TEST_F(WindowRendering, TheFirstPicturesSmallAtlasPageShowsWhatTheFullOneWould) {
-    // Soft pictures, magnified, whose pixels tell where their texels were sampled.
-    const auto gradient = [](int width, int height, int shift) {
-        Image image(width, height);
-        for (int y = 0; y < height; ++y) {
-            for (int x = 0; x < width; ++x) {
-                uint8_t* pixel = image.pixel(x, y);
-                pixel[0] = uint8_t(x * 255 / width);
-                pixel[1] = uint8_t(y * 255 / height);
-                pixel[2] = uint8_t(shift);
-                pixel[3] = 255;
-            }
-        }
-        return Texture::fromImage(image);
-    };
+    // Soft pictures, magnified.
     for (const int pictures : {1, 3}) {
         SCOPED_TRACE(pictures);
         Node& scene = scenes().root().createChild();
         for (int index = 0; index < pictures; ++index) {
             addPainting(
-                [index, texture = gradient(index == 0 ? 48 : 200, index == 0 ? 24 : 180, index * 60)](DrawList& list) {
-                    list.quad(texture, square({8 - index * 3, 8 - index * 3}, 16 - index * 4));
-                },
+                [index,
+                 texture = Texture::fromImage(gradient(index == 0 ? 48 : 200, index == 0 ? 24 : 180, index * 60))](
+                    DrawList& list) { list.quad(texture, square({8 - index * 3, 8 - index * 3}, 16 - index * 4)); },
                 scene);
         }
         window_.emplace();
