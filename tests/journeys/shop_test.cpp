@@ -11,6 +11,7 @@
 #include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
 #include "journeys/baccarat_game.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "platform/outside_services.h"
 #include "platform/store.h"
@@ -179,6 +180,14 @@ TEST_P(Shots, KoreanShopTabsAndAGemPurchase) {
     EXPECT_FALSE(game.sees("Obj_Parent_Zelkpoint"));
     EXPECT_EQ(game.text("Label_Gem_"), ConstFunctions::GetStringWith3Dot(UserInfoManager::Instance().Gem_));
     game.shot("shop_gems", 0.8);
+    // Each picture stands clear of the amount under it: the card backs are the tallest.
+    for (int item = 1; item <= 6; ++item) {
+        const std::string cell = std::to_string(300 + item);
+        if (!game.sees(cellOn(5, cell))) continue;
+        const ScreenBox picture = widgetOnScreen(cellOn(5, cell, "Sprite_Item_"));
+        const ScreenBox amount = textOnScreen(cellOn(5, cell, "Label_RewardValue_"));
+        EXPECT_FALSE(picture.overlaps(amount)) << cell << ": " << describe(picture) << " over " << describe(amount);
+    }
     const int64_t gems = UserInfoManager::Instance().Gem_;
     game.tap(cellOn(5, "303"));
     game.expect("ShopItemGemBuy_");
