@@ -121,6 +121,8 @@ public:
     // Waits for the node, and returns what its labels show.
     std::string text(std::string_view name);
     std::string tree() const;
+    // The headings in sight between a window's flourishes that read nothing, by name.
+    std::vector<std::string> emptyHeadings() const;
 
     void resize(engine::Screen screen);
     void savePicture(const std::filesystem::path& file);

@@ -4,12 +4,17 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 #include "app/client.h"
 #include "engine/gfx/camera.h"
+#include "engine/gfx/drawable.h"
 #include "engine/input/collider.h"
 #include "harness/journey.h"
 #include "ui/inspect.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
+#include "ui/text/trimmed.h"
 #include "ui/touchable.h"
 
 namespace zelk::test {
@@ -157,6 +162,21 @@ bool Journey::sees(std::string_view target) const {
 Node& Journey::expect(std::string_view target, double patience) {
     waitUntil([&] { return sees(target); }, fmt::format("\"{}\"", target), patience);
     return *findTarget(target);
+}
+
+std::vector<std::string> Journey::emptyHeadings() const {
+    std::vector<std::string> empty;
+    std::set<const Node*> seen;
+    for (const engine::PlacedNode& placed : engine::drawOrder()) {
+        const Ref<ui::Sprite> flourish = placed.node->get<ui::Sprite>();
+        if (!flourish || !flourish->sprite().ends_with("kit/flourish") || !placed.node->parent()) continue;
+        for (const std::unique_ptr<Node>& beside : placed.node->parent()->children()) {
+            const Ref<ui::Label> heading = beside->get<ui::Label>();
+            if (!heading || !beside->activeInHierarchy() || !seen.insert(beside.get()).second) continue;
+            if (ui::trimmed(heading->text()).empty()) empty.push_back(beside->name());
+        }
+    }
+    return empty;
 }
 
 void Journey::expectGone(std::string_view target, double patience) {

@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <set>
-
 #include "foundation/enums/client_type.h"
 #include "foundation/enums/game_type.h"
 #include "foundation/strings/string_manager.h"
@@ -22,7 +20,6 @@
 #include "ui/button.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
-#include "ui/text/trimmed.h"
 
 namespace zelk::test {
 namespace {
@@ -36,21 +33,18 @@ bool befriended(std::string_view id) {
     return buddy && buddy->BuddyData_.Status_ == BUDDY_STATUS::FRIENDED;
 }
 
-// A window's flourishes stand either side of its heading: each heading in sight between them reads something, and
-// the window names the buddy in it.
+// The window is headed by the buddy's name between its flourishes, and no heading in sight reads nothing.
 void expectHeadedBy(Journey& game, std::string_view window, std::string_view name) {
-    std::set<const Node*> headings;
+    EXPECT_THAT(game.emptyHeadings(), testing::IsEmpty()) << window << ": flourishes round an empty heading";
+    int named = 0;
     for (const Ref<ui::Sprite>& flourish : game.expect(window).allInChildren<ui::Sprite>()) {
         if (!flourish->node().activeInHierarchy() || !flourish->sprite().ends_with("kit/flourish")) continue;
+        const Node& left = *flourish->node().parent()->children().front();
+        if (&left != &flourish->node()) continue;
         for (const std::unique_ptr<Node>& beside : flourish->node().parent()->children()) {
-            if (beside->get<ui::Label>() && beside->activeInHierarchy()) headings.insert(beside.get());
+            const Ref<ui::Label> heading = beside->get<ui::Label>();
+            named += heading && beside->activeInHierarchy() && heading->text() == name;
         }
-    }
-    int named = 0;
-    for (const Node* heading : headings) {
-        const std::string text = heading->get<ui::Label>()->text();
-        EXPECT_NE(ui::trimmed(text), "") << window << ": flourishes round an empty heading";
-        named += text == name;
     }
     EXPECT_GT(named, 0) << window << " is not headed by " << name;
 }

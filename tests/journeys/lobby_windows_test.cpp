@@ -404,6 +404,7 @@ TEST_P(Shots, LobbyWindowsOnA4x3Screen) {
     for (const auto& [button, picture] : windows) {
         game.tap(button);
         game.shot(picture, 1);
+        EXPECT_THAT(game.emptyHeadings(), testing::IsEmpty()) << picture;
         for (int tries = 0; tries < 4 && (anyWindowOpen() || PopupManager::GetInst()->IsShowPopup()); ++tries) {
             game.back();
             game.wait(0.4);
@@ -416,6 +417,7 @@ TEST_P(Shots, LobbyWindowsOnA4x3Screen) {
         if (!game.sees(button)) game.tap("BTN_SubButton");
         game.tap(button);
         game.shot(picture, 1);
+        EXPECT_THAT(game.emptyHeadings(), testing::IsEmpty()) << picture;
         for (int tries = 0; tries < 4 && (anyWindowOpen() || PopupManager::GetInst()->IsShowPopup()); ++tries) {
             if (!game.tapIfFree("BTN_Close")) game.back();
             game.wait(0.4);
@@ -437,6 +439,7 @@ TEST_P(Shots, LobbyWindowsOnA4x3Screen) {
         game.tap("BTN_Menu");
         game.tap(button);
         game.shot(picture, 1);
+        EXPECT_THAT(game.emptyHeadings(), testing::IsEmpty()) << picture;
         for (int tries = 0; tries < 5 && (anyWindowOpen() || PopupManager::GetInst()->IsShowPopup()); ++tries) {
             game.back();
             game.wait(0.4);

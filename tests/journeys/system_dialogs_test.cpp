@@ -184,6 +184,7 @@ TEST_P(Shots, PermissionAndPicturePicker) {
     };
     askForStorage();
     game.shot("system_permission");
+    EXPECT_THAT(game.emptyHeadings(), testing::IsEmpty());
     game.tap("BTN_No");
     askForStorage();
     game.tap("BTN_Yes");
@@ -207,6 +208,7 @@ TEST_P(Shots, PermissionAndPicturePicker) {
 
     platform::shareText("Join me at Zelk Casino!\nhttps://zelk.example/invite?code=48213");
     game.shot("system_share");
+    EXPECT_THAT(game.emptyHeadings(), testing::IsEmpty());
     game.tap("BTN_Yes");
     EXPECT_THAT(platform::device().clipboard(), testing::EndsWith("code=48213"));
 }
