@@ -6,11 +6,15 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <link.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -65,20 +69,40 @@ bool offersSurfacelessDisplays() {
 // Opened deep, the driver's libraries find their own names in themselves first, where the whole program's libraries
 // would be searched for each of them. That is sound only while the program, and whatever was preloaded into it, leaves
 // allocation to the C and C++ libraries, which the driver's libraries then reach first as well: the sanitizers'
-// runtimes allocate for the whole program, and would be bypassed.
+// runtimes allocate for the whole program, and would be bypassed. What is compared is what the program's own calls were
+// bound to: an allocator preloaded ahead of the C library, as its own checking one, may define only the versions of the
+// names that programs bind to, which a look-up by the bare name passes over.
 bool allocationIsTheLibraries() {
     void* const c = dlopen("libc.so.6", RTLD_LAZY | RTLD_NOLOAD);
     void* const cxx = dlopen("libstdc++.so.6", RTLD_LAZY | RTLD_NOLOAD);
-    if (!c || !cxx) return false;
-    const auto same = [](void* library, const char* name) { return dlsym(RTLD_DEFAULT, name) == dlsym(library, name); };
-    const bool allocates = std::ranges::all_of(std::array{"malloc", "free", "calloc", "realloc", "aligned_alloc",
-                                                          "posix_memalign", "memalign", "malloc_usable_size"},
-                                               [&](const char* name) { return same(c, name); }) &&
-                           std::ranges::all_of(std::array{"_Znwm", "_Znam", "_ZdlPv", "_ZdaPv", "_ZdlPvm", "_ZdaPvm",
-                                                          "_ZnwmSt11align_val_t", "_ZdlPvSt11align_val_t"},
-                                               [&](const char* name) { return same(cxx, name); });
-    dlclose(cxx);
-    dlclose(c);
+    const auto bound = [](auto* function) { return reinterpret_cast<void*>(function); };
+    const std::array<std::pair<const char*, void*>, 8> ofC{{
+        {"malloc", bound(&::malloc)},
+        {"free", bound(&::free)},
+        {"calloc", bound(&::calloc)},
+        {"realloc", bound(&::realloc)},
+        {"aligned_alloc", bound(&::aligned_alloc)},
+        {"posix_memalign", bound(&::posix_memalign)},
+        {"memalign", bound(&::memalign)},
+        {"malloc_usable_size", bound(&::malloc_usable_size)},
+    }};
+    const std::array<std::pair<const char*, void*>, 8> ofCxx{{
+        {"_Znwm", bound(static_cast<void* (*)(std::size_t)>(&::operator new))},
+        {"_Znam", bound(static_cast<void* (*)(std::size_t)>(&::operator new[]))},
+        {"_ZdlPv", bound(static_cast<void (*)(void*) noexcept>(&::operator delete))},
+        {"_ZdaPv", bound(static_cast<void (*)(void*) noexcept>(&::operator delete[]))},
+        {"_ZdlPvm", bound(static_cast<void (*)(void*, std::size_t) noexcept>(&::operator delete))},
+        {"_ZdaPvm", bound(static_cast<void (*)(void*, std::size_t) noexcept>(&::operator delete[]))},
+        {"_ZnwmSt11align_val_t", bound(static_cast<void* (*)(std::size_t, std::align_val_t)>(&::operator new))},
+        {"_ZdlPvSt11align_val_t", bound(static_cast<void (*)(void*, std::align_val_t) noexcept>(&::operator delete))},
+    }};
+    const auto all = [](void* library, std::span<const std::pair<const char*, void*>> names) {
+        return library && std::ranges::all_of(
+                              names, [library](const auto& name) { return dlsym(library, name.first) == name.second; });
+    };
+    const bool allocates = all(c, ofC) && all(cxx, ofCxx);
+    if (cxx) dlclose(cxx);
+    if (c) dlclose(c);
     return allocates;
 }
 
