@@ -7,6 +7,8 @@
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/protocol/baccarat_types.h"
+#include "lobby/menu/panel_menu.h"
+#include "lobby/menu/panel_menu_tab.h"
 #include "profile/history/history_info_manager.h"
 #include "ui/grid.h"
 #include "ui/label.h"
@@ -101,11 +103,17 @@ GAME_TYPE shownAs(GAME_TYPE game) {
 }  // namespace
 
 void Panel_History::bind(const ui::Layout& view) {
+    view.node("Panel_Menu_Tab_").add<Panel_Menu_Tab>(Panel_Menu_Tab::Tab::History);
     view.onClick("Tap_BC", this, &Panel_History::OnBTN_BC);
     view.onClick("Tap_BJ", this, &Panel_History::OnBTN_BJ);
     view.onClick("Tap_PK", this, &Panel_History::OnBTN_PK);
     view.onClick("Tap_BD", this, &Panel_History::OnBTN_BD);
     view.onClick("Tap_HD", this, &Panel_History::OnBTN_HD);
+}
+
+// The tabs to the menu's other windows show while the menu stands beneath.
+void Panel_History::refresh() {
+    view().show("Panel_Menu_Tab_", isWindowOpen<Panel_Menu>());
 }
 
 void Panel_History::Show() {

@@ -31,6 +31,7 @@ public:
 
 private:
     void bind(const ui::Layout& view) override;
+    void refresh() override;
 
     void chooseTab(GAME_TYPE game);
     void _BuildList(GAME_TYPE game);

@@ -2,6 +2,8 @@
 
 #include "foundation/services/analytics.h"
 #include "foundation/sounds/sound_manager.h"
+#include "lobby/menu/panel_menu.h"
+#include "lobby/menu/panel_menu_tab.h"
 #include "profile/bag_item_list_data.h"
 #include "profile/have_item_manager.h"
 #include "ui/grid.h"
@@ -17,7 +19,13 @@ void Panel_Bag::Show() {
     FirebaseAnalyticsManager::GetInst()->FirebaseLogEvent("메뉴_아이템");
 }
 
+void Panel_Bag::bind(const ui::Layout& view) {
+    view.node("Panel_Menu_Tab_").add<Panel_Menu_Tab>(Panel_Menu_Tab::Tab::Bag);
+}
+
+// The tabs to the menu's other windows show while the menu stands beneath.
 void Panel_Bag::refresh() {
+    view().show("Panel_Menu_Tab_", isWindowOpen<Panel_Menu>());
     view().find<ui::Label>("Label_Bag_")->setKey("WORD_ITEM");
 }
 

@@ -19,6 +19,7 @@ public:
     void OnBTN_Exit();
 
 private:
+    void bind(const ui::Layout& view) override;
     void refresh() override;
 };
 

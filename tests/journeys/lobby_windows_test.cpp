@@ -247,6 +247,28 @@ TEST(MenuTabs, ATabClosesTheWindowThatItIsIn) {
     game.expectGone("Panel_Tutorial_Lobby_");
 }
 
+TEST(MenuTabs, TheMenusWindowsTakeEachOthersPlaceByTheirTabsWhileTheMenuStands) {
+    Journey game;
+    game.reachLobby();
+    openFromMenu(game, "Button_Bag_");
+    game.tap("Panel_Bag_/MenuTab_History");
+    game.expectGone("Panel_Bag_");
+    game.tap("Panel_History_/MenuTab_CouponBook");
+    game.expectGone("Panel_History_");
+    game.tap("Panel_ThanksCouponBook_/MenuTab_Bag");
+    game.expectGone("Panel_ThanksCouponBook_");
+    game.expect("Panel_Bag_");
+    EXPECT_TRUE(game.sees("Panel_Menu_"));
+
+    // Without the menu beneath, the history stands alone.
+    game.back();
+    game.back();
+    game.expectGone("Panel_Menu_");
+    LobbyEventReceiver::GetInst()->OnBTN_History();
+    game.expect("Panel_History_");
+    EXPECT_FALSE(game.sees("Panel_History_/MenuTab_Bag"));
+}
+
 TEST(Memo, OnlyASoundTextIsSent) {
     Journey game;
     game.reachLobby();
