@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/world.h"
+#include "engine/gfx/atlas.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/frame_changes.h"
 #include "engine/gfx/mesh.h"
@@ -278,19 +279,29 @@ TEST_F(Rendering, WhatTheScreenStillDrawsStaysAsTheAtlasMakesRoom) {
     shown = int(passing.size());
     draw();
     const Image before = picture_;
+    // A driver that cannot copy between textures reads and uploads again what is drawn after the atlas made room,
+    // to the very same pixels.
+    const bool copies = Atlas::driverCopies();
+    int uploadsAgain = 0;
 
     // Four more each frame, until the atlas has had to make room more than once.
     for (shown = 0; shown < int(passing.size()); shown += 4) {
         draw();
         const RenderStats stats = display_.stats();
-        EXPECT_EQ(stats.rasterisations, 0) << "frame " << shown / 4;
-        EXPECT_LE(stats.uploads, 4) << "frame " << shown / 4;
+        if (copies) {
+            EXPECT_EQ(stats.rasterisations, 0) << "frame " << shown / 4;
+            EXPECT_LE(stats.uploads, 4) << "frame " << shown / 4;
+        }
+        uploadsAgain += std::max(stats.uploads - 4, 0);
     }
+    if (!copies) EXPECT_GT(uploadsAgain, 0) << "the atlas made room";
     shown = int(passing.size());
     draw();
     EXPECT_TRUE(picture_.rgba == before.rgba);
-    EXPECT_EQ(display_.stats().uploads, 0);
-    EXPECT_EQ(display_.stats().rasterisations, 0);
+    if (copies) {
+        EXPECT_EQ(display_.stats().uploads, 0);
+        EXPECT_EQ(display_.stats().rasterisations, 0);
+    }
 
     // One that went comes back.
     shown = 0;
