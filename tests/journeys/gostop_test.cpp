@@ -356,6 +356,29 @@ TEST(GoStopJourney, AtFourByThreeAFullHandFillsTheBarUnderTheTable) {
     EXPECT_GT(hinted, 0) << "no card of the hand took a hint";
 }
 
+// A full hand shows whole at the foot of the screen, its lower edges in sight, at every shape.
+TEST(GoStopJourney, AFullHandStandsWhollyOnTheScreen) {
+    for (const engine::Screen shape :
+         {engine::Screen{1280, 720}, engine::Screen{1600, 720}, engine::Screen{1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", shape.width, shape.height));
+        GoStopGame game({.screen = shape});
+        game.dealToGoOrStop();
+        game.waitUntil([] { return GoStopGame::table().HandEnabled_ && !GoStopGame::table().bDrawCards_; },
+                       "the own turn", 30);
+        game.wait(0.5);
+        const CardObjects& hand = GoStopGame::view().PlayerCard_GS_->Get_HandCardList();
+        ASSERT_EQ(hand.size(), 10u);
+        const ScreenBox screen{{0, 0}, {static_cast<float>(shape.width), static_cast<float>(shape.height)}};
+        const float margin = 4 * shape.density();
+        for (const Ref<Node>& card : hand) {
+            const ScreenBox face = flowerCardOnScreen(*card).bounds();
+            EXPECT_TRUE(screen.holds(face)) << describe(face);
+            // The camera's points count up from the foot of the screen.
+            EXPECT_GE(face.min.y, margin) << "a card's foot at " << describe(face);
+        }
+    }
+}
+
 // The pill of a tag on the felt, round the label of that name.
 ScreenBox tagOnScreen(std::string_view label) {
     const Ref<Node> node = ui::findVisible(label);
