@@ -388,6 +388,38 @@ protected:
         return Rect::centred(Vec2(side) / screen().density(), canvasAt(centre));
     }
 
+    // The window's bottom left square of `side` pixels, as RGBA, rows up.
+    static std::vector<uint8_t> windowPixels(int side) {
+        std::vector<uint8_t> rgba(size_t(side) * side * 4);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, side, side, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        return rgba;
+    }
+
+    // What a renderer that keeps no picture shows there: its first frame, drawn whole straight into the window.
+    static std::vector<uint8_t> drawnWhole(int side, Screen drawable) {
+        {
+            Renderer whole;
+            EXPECT_TRUE(whole.drawToWindow(screen(), drawable));
+        }
+        return windowPixels(side);
+    }
+
+    struct Difference {
+        // The most that a channel differs by, and how many channel values differ.
+        int steps = 0;
+        int values = 0;
+    };
+
+    static Difference differenceOf(const std::vector<uint8_t>& shown, const std::vector<uint8_t>& drawn) {
+        Difference difference;
+        for (size_t value = 0; value < drawn.size(); ++value) {
+            difference.steps = std::max(difference.steps, std::abs(shown[value] - drawn[value]));
+            difference.values += shown[value] != drawn[value];
+        }
+        return difference;
+    }
+
     static constexpr int kCorner = 8;
     const Vec2 corner_ = (Vec2(kCorner) - screen().pixels() / 2.0f) / screen().density();
     std::optional<Renderer> window_;
@@ -534,12 +566,6 @@ TEST_F(WindowRendering, APartialFrameShowsWhatAWholeRedrawWould) {
     const bool flips = std::string_view(extensions).find("GL_MESA_framebuffer_flip_y") != std::string_view::npos &&
                        std::string_view(driver).find("llvmpipe") != std::string_view::npos;
     const int side = std::min(drawable.width, drawable.height);
-    const auto windowPixels = [&] {
-        std::vector<uint8_t> rgba(size_t(side) * side * 4);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        glReadPixels(0, 0, side, side, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        return rgba;
-    };
     // A shaded backdrop, a turned square that steps, a shaded halo that pulses over most of it, and a mote above.
     float turn = 10;
     float halo = 0.5f;
@@ -580,25 +606,15 @@ TEST_F(WindowRendering, APartialFrameShowsWhatAWholeRedrawWould) {
             if (frame % 2) mote += Vec2(1.35f, -0.8f);
             // Drawn over the last frame where it changed, then whole, both over the kept picture where it lies still.
             ASSERT_TRUE(show());
-            const std::vector<uint8_t> partly = windowPixels();
+            const std::vector<uint8_t> partly = windowPixels(side);
             window_->redrawWindow();
             ASSERT_TRUE(show());
-            const std::vector<uint8_t> overStill = windowPixels();
-            // A renderer that keeps no picture draws its first frame whole, straight into the window.
-            {
-                Renderer whole;
-                ASSERT_TRUE(whole.drawToWindow(screen(), drawable));
-            }
-            const std::vector<uint8_t> wholly = windowPixels();
+            const std::vector<uint8_t> overStill = windowPixels(side);
+            const std::vector<uint8_t> wholly = drawnWhole(side, drawable);
             for (const auto& [shown, how] : {std::pair(&partly, "partly"), std::pair(&overStill, "whole")}) {
-                int steps = 0;
-                int differing = 0;
-                for (size_t value = 0; value < wholly.size(); ++value) {
-                    steps = std::max(steps, std::abs((*shown)[value] - wholly[value]));
-                    differing += (*shown)[value] != wholly[value];
-                }
-                EXPECT_LE(steps, 1) << how;
-                if (bitForBit) EXPECT_EQ(differing, 0) << how;
+                const Difference difference = differenceOf(*shown, wholly);
+                EXPECT_LE(difference.steps, 1) << how;
+                if (bitForBit) EXPECT_EQ(difference.values, 0) << how;
             }
             // The window shows this renderer's frame again.
             window_->redrawWindow();
@@ -613,12 +629,7 @@ TEST_F(WindowRendering, APartialFrameShowsWhatAWholeRedrawWould) {
 TEST_F(WindowRendering, AKeptPictureMadeAgainTheOtherWayUpShowsWhatAWholeRedrawWould) {
     const Screen drawable = GlWindow::offscreen()->drawableSize();
     display_.resize(drawable);
-    const auto windowPixels = [&] {
-        std::vector<uint8_t> rgba(size_t(drawable.width) * drawable.height * 4);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-        glReadPixels(0, 0, drawable.width, drawable.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-        return rgba;
-    };
+    const int side = std::min(drawable.width, drawable.height);
     // A backdrop, and a mote beneath a halo that pulses over much of the window below its middle, so that a picture
     // read the wrong way up shows.
     float halo = 0.5f;
@@ -640,16 +651,8 @@ TEST_F(WindowRendering, AKeptPictureMadeAgainTheOtherWayUpShowsWhatAWholeRedrawW
         ASSERT_TRUE(window_->drawToWindow(screen(), before));
         halo += 0.05f;
         ASSERT_TRUE(window_->drawToWindow(screen(), now));
-        const std::vector<uint8_t> partly = windowPixels();
-        {
-            Renderer whole;
-            ASSERT_TRUE(whole.drawToWindow(screen(), drawable));
-        }
-        const std::vector<uint8_t> wholly = windowPixels();
-        int steps = 0;
-        for (size_t value = 0; value < wholly.size(); ++value)
-            steps = std::max(steps, std::abs(partly[value] - wholly[value]));
-        EXPECT_LE(steps, 1);
+        const std::vector<uint8_t> partly = windowPixels(side);
+        EXPECT_LE(differenceOf(partly, drawnWhole(side, drawable)).steps, 1);
     }
 }
 
