@@ -43,10 +43,16 @@ public:
         // What moves slowly then moves seldom, and a screen where nothing else moves is seldom drawn.
         world().clock().setPacesAmbience(true);
         lastTick_ = SteadyClock::now();
-        for (pollEvents(); !world().quitting(); pollEvents()) {
+        for (pollEvents(); !world().quitting();) {
             if (world().paused()) {
                 waitOutPause();
-            } else if (stepDueFrames()) {
+                pollEvents();
+            } else if (const FramePacer::Due due = dueFrames(); due.frames > 0) {
+                // The events are read just before the frames that act on them: reading them again between a picture
+                // and the wait for the next frame, as well as after it, cost a round of the window system's queue.
+                pollEvents();
+                if (world().quitting() || world().paused()) continue;
+                step(due);
                 followTextInput();
                 if (displayIsDue()) present();
             } else {
@@ -93,13 +99,16 @@ private:
         world().clock().skipRealTime(takeElapsed());
     }
 
-    bool stepDueFrames() {
+    FramePacer::Due dueFrames() {
         FramePacer::Due due = pacer_.advance(takeElapsed());
         // The first picture is shown as soon as the window is open, not a frame's time later.
         if (std::exchange(firstPicture_, false)) due.frames = std::max(due.frames, 1);
+        return due;
+    }
+
+    void step(const FramePacer::Due& due) {
         world().clock().skipRealTime(due.skippedSeconds);
         for (int frame = 0; frame < due.frames && !world().quitting(); ++frame) world().step();
-        return due.frames > 0;
     }
 
     void pollEvents() {
