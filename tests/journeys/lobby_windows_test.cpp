@@ -423,14 +423,18 @@ TEST_P(Shots, LobbyWindowsOnA4x3Screen) {
         {"BTN_Menu", "lobby_menu_4x3"},
         {"BTN_Goal", "goals_4x3"},
     };
-    for (const auto& [button, picture] : windows) {
-        game.tap(button);
+    // Pictures what is open, sees that its headings read, and closes it.
+    const auto shootAndClose = [&game](const char* picture, bool byCloseButton = false) {
         game.shot(picture, 1);
         EXPECT_THAT(game.emptyHeadings(), testing::IsEmpty()) << picture;
-        for (int tries = 0; tries < 4 && (anyWindowOpen() || PopupManager::GetInst()->IsShowPopup()); ++tries) {
-            game.back();
+        for (int tries = 0; tries < 5 && (anyWindowOpen() || PopupManager::GetInst()->IsShowPopup()); ++tries) {
+            if (!byCloseButton || !game.tapIfFree("BTN_Close")) game.back();
             game.wait(0.4);
         }
+    };
+    for (const auto& [button, picture] : windows) {
+        game.tap(button);
+        shootAndClose(picture);
     }
     for (const auto& [button, picture] : {std::pair{"BTN_LobbyChat", "lobby_chat_4x3"},
                                           {"BTN_Shout", "shout_4x3"},
@@ -438,12 +442,7 @@ TEST_P(Shots, LobbyWindowsOnA4x3Screen) {
                                           {"BTN_Search", "search_4x3"}}) {
         if (!game.sees(button)) game.tap("BTN_SubButton");
         game.tap(button);
-        game.shot(picture, 1);
-        EXPECT_THAT(game.emptyHeadings(), testing::IsEmpty()) << picture;
-        for (int tries = 0; tries < 4 && (anyWindowOpen() || PopupManager::GetInst()->IsShowPopup()); ++tries) {
-            if (!game.tapIfFree("BTN_Close")) game.back();
-            game.wait(0.4);
-        }
+        shootAndClose(picture, true);
     }
     // The group of more buttons stays open under the windows, as the player left it: it is closed for the pictures
     // that follow.
@@ -460,12 +459,7 @@ TEST_P(Shots, LobbyWindowsOnA4x3Screen) {
                                           {"Button_Terms_", "house_rules_4x3"}}) {
         game.tap("BTN_Menu");
         game.tap(button);
-        game.shot(picture, 1);
-        EXPECT_THAT(game.emptyHeadings(), testing::IsEmpty()) << picture;
-        for (int tries = 0; tries < 5 && (anyWindowOpen() || PopupManager::GetInst()->IsShowPopup()); ++tries) {
-            game.back();
-            game.wait(0.4);
-        }
+        shootAndClose(picture);
     }
     game.tap("BTN_Store");
     game.tap("Panel_Shop_Event_/BTN_Cancel");
