@@ -95,7 +95,7 @@ TEST(TextLayout, GlyphsAreTheSameOnceTheFontsLetGoOfTheirPages) {
     }
 }
 
-// The window finds the fonts on a thread of its own while it opens, and the first picture does not wait for that.
+// The window finds the fonts on a thread of its own once its first picture, which has no text, is shown.
 TEST(Fonts, AreFoundAheadOnAThreadThatOthersWaitFor) {
     std::promise<void> started;
     std::promise<void> finish;
