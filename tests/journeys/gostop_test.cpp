@@ -379,6 +379,55 @@ TEST(GoStopJourney, AFullHandStandsWhollyOnTheScreen) {
     }
 }
 
+// However long a side's junk pile grows, its count stands beside its last card and clear of that side's score panel.
+TEST_P(Shots, GoStopTheJunkCountOfALongPileKeepsClearOfTheScorePanel) {
+    for (const auto& [shape, name] : {std::pair{engine::Screen{1280, 720}, "gostop_long_junk_piles"},
+                                      std::pair{engine::Screen{1024, 768}, "gostop_4by3_long_junk_piles"}}) {
+        SCOPED_TRACE(name);
+        GoStopGame game(inLanguage({.screen = shape}));
+        game.waitUntil([] { return GoStopGame::play().isSeatTaken(GoStopGame::robot()); }, "the robot", 5);
+        TableCard_GS& floor = *GoStopGame::view().TableCard_GS_;
+        floor.Create_Deck();
+        // Months 1 to 8 and 10 give two plain junk each, month 11 three: 21 on each side.
+        std::vector<uint8_t> junk;
+        for (const int month : {1, 2, 3, 4, 5, 6, 7, 8, 10}) {
+            junk.push_back(static_cast<uint8_t>((month - 1) * 4 + 3));
+            junk.push_back(static_cast<uint8_t>((month - 1) * 4 + 4));
+        }
+        junk.insert(junk.end(), {42, 43, 44});
+        for (const uint8_t identifier : junk) {
+            GoStopGame::view().PlayerCard_GS_->Add_GotCard(true, floor.PopCard_Deck(flowerCard(identifier)), 0);
+            GoStopGame::view().AnotherCard_GS_->Add_GotCard(true, floor.PopCard_Deck(flowerCard(identifier)), 0);
+        }
+        GoStopGame::view().PlayerCard_GS_->Reposition_GotCard();
+        GoStopGame::view().AnotherCard_GS_->Reposition_GotCard();
+        GoStopGame::table().Set_PeeCount();
+        game.wait(0.5);
+        for (const int side : {0, 1}) {
+            SCOPED_TRACE(side);
+            ASSERT_GE(side == 0 ? GoStopGame::view().AnotherCard_GS_->Get_PeeCardCount()
+                                : GoStopGame::view().PlayerCard_GS_->Get_PeeCardCount(),
+                      20);
+            const Ref<Node> count = ui::findVisible(fmt::format("Label_PeeCount_{}", side));
+            ASSERT_TRUE(count);
+            const Node& holder = *count->parent();
+            const ScreenBox tag = onScreen(holder, holder.get<ui::Sprite>()->rect());
+            std::optional<ScreenBox> panel;
+            const std::function<void(const Node&)> find = [&](const Node& node) {
+                if (const Ref<ui::Sprite> sprite = node.get<ui::Sprite>();
+                    sprite && sprite->sprite() == "gostop/score_panel" && node.activeInHierarchy())
+                    panel = onScreen(node, sprite->rect());
+                for (const auto& child : node.children()) find(*child);
+            };
+            // Seat 0 is the other side's, at the top, as is count 0.
+            find(*GoStopGame::view().node().find(fmt::format("SeatInfo_GS_{}", side)));
+            ASSERT_TRUE(panel);
+            EXPECT_FALSE(tag.overlaps(*panel, 4 * shape.density())) << describe(tag) << " by " << describe(*panel);
+        }
+        game.shot(name);
+    }
+}
+
 // The pill of a tag on the felt, round the label of that name.
 ScreenBox tagOnScreen(std::string_view label) {
     const Ref<Node> node = ui::findVisible(label);

@@ -32,7 +32,8 @@ namespace {
 constexpr std::array kPileKinds{FLOWER_CARD_ATTRI::PEE, FLOWER_CARD_ATTRI::DDI, FLOWER_CARD_ATTRI::GURIM,
                                 FLOWER_CARD_ATTRI::KWANG};
 // The layout of each pile, in the units of the piles' node: how far a card moves on, and the room the pile keeps to.
-constexpr std::array kPileWidths{1.4f, 0.72f, 0.72f, 0.72f};
+// The junk pile closes up short enough that its count, beside its last card, stays clear of the score panel.
+constexpr std::array kPileWidths{1.1f, 0.72f, 0.72f, 0.72f};
 constexpr float kPileStep = 0.136f;
 // How far apart the face-down cards of the other hand lie.
 constexpr float kAnotherHandStep = 0.16f;
