@@ -428,6 +428,31 @@ TEST_P(Shots, GoStopTheJunkCountOfALongPileKeepsClearOfTheScorePanel) {
     }
 }
 
+// The go, shake and ppeok counters of each seat lie within its plate, clear of its art's soft edge, with their counts.
+TEST(GoStopJourney, EachSeatsCountersLieWithinItsPlate) {
+    GoStopGame game;
+    game.waitUntil([] { return GoStopGame::play().isSeatTaken(GoStopGame::robot()); }, "the robot", 5);
+    constexpr float kSoftEdge = 8;
+    for (const int place : {0, 1}) {
+        SCOPED_TRACE(place);
+        const std::string seat = fmt::format("SeatInfo_GS_{}", place);
+        const Ref<ui::Sprite> plate = ui::findVisible(seat + "/Plate_")->get<ui::Sprite>();
+        engine::Rect inner = plate->rect();
+        inner.min += Vec2(kSoftEdge);
+        inner.max -= Vec2(kSoftEdge);
+        const ScreenBox within = onScreen(plate->node(), inner);
+        for (const char* kind : {"Go", "Shake", "Fuck"}) {
+            const Ref<Node> count = ui::findVisible(fmt::format("{}/Label_{}Count_", seat, kind));
+            ASSERT_TRUE(count) << kind;
+            const Node& pill = *count->parent();
+            const ScreenBox box = onScreen(pill, pill.get<ui::Sprite>()->rect());
+            EXPECT_TRUE(within.holds(box)) << kind << " " << describe(box) << " off " << describe(within);
+            const ScreenBox digits = onScreen(*count, count->get<ui::Label>()->rect());
+            EXPECT_TRUE(box.holds(digits)) << kind << " " << describe(digits) << " off " << describe(box);
+        }
+    }
+}
+
 // The pill of a tag on the felt, round the label of that name.
 ScreenBox tagOnScreen(std::string_view label) {
     const Ref<Node> node = ui::findVisible(label);
