@@ -65,13 +65,6 @@ std::string priceOf(int32_t won) {
 
 // ---- what the three popups share
 
-void OfferPopup::setPrice(const STORE_ITEM_SPECIAL& offer) {
-    view().setText("Label_Price_", priceOf(offer.ItemCost_));
-    const bool lowered = offer.ItemCost_Ori_ > offer.ItemCost_;
-    view().show("Struck_", lowered);
-    if (lowered) view().setText("Label_Price_Ori_", priceOf(offer.ItemCost_Ori_));
-}
-
 std::string OfferPopup::pictureOf(std::string_view address, int language) {
     if (!isWebAddress(address)) return {};
     std::string plain(address);
@@ -142,7 +135,6 @@ void Panel_TimeSale_PoUp::Show() {
     view().find<ui::Label>("Label_Title_")->setKey("WORD_TIME_SALE");
     view().find<ui::Label>("Label_Main_")->setKey("WORD_GO_TO_SHOP");
     view().show("Parent_Time_");
-    view().hide("Struck_");
     view().setText("Label_Price_", ui::format("+ {0}%", STORE_ITEM_INAPP_->TimeSale_BonusRate_));
     setTime(STORE_ITEM_INAPP_->EventUnixTime_End);
     loadPicture(shop().TimeSaleImageUrl_);
@@ -204,7 +196,7 @@ void Panel_Special_Event_InApp_PoUp::Show() {
     view().find<ui::Label>("Label_Title_")->setKey("WORD_SPECIAL_OFFER");
     view().find<ui::Label>("Label_Main_")->setKey("WORD_BUY");
     view().show("Parent_Time_");
-    setPrice(*STORE_ITEM_SPECIAL_);
+    view().setText("Label_Price_", priceOf(STORE_ITEM_SPECIAL_->ItemCost_));
     setTime(STORE_ITEM_SPECIAL_->EventUnixTime_End);
     loadPicture(STORE_ITEM_SPECIAL_->ImageUrl_);
 }
@@ -234,7 +226,7 @@ void Panel_First_Purchase_PoUp::Show() {
     view().find<ui::Label>("Label_Title_")->setKey("WORD_FIRST_PURCHASE");
     view().find<ui::Label>("Label_Main_")->setKey("WORD_BUY");
     view().hide("Parent_Time_");
-    setPrice(*STORE_ITEM_SPECIAL_);
+    view().setText("Label_Price_", priceOf(STORE_ITEM_SPECIAL_->ItemCost_));
     loadPicture(shop().FirstPurchaseImageUrl_);
 }
 

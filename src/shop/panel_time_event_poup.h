@@ -36,8 +36,6 @@ protected:
     // Shows the dialog without its body and fetches the picture; an empty address closes it at once.
     void loadPicture(const std::string& address);
     void setTime(uint32_t end);
-    // The offer's price, after the price before it, struck through, where the offer lowers it.
-    void setPrice(const STORE_ITEM_SPECIAL& offer);
     void OnLoaded();
     void OnFailed();
 

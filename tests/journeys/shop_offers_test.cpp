@@ -33,14 +33,7 @@ void seeOffer(BaccaratGame& game, std::string_view popup, std::string_view shot,
 TEST_P(Shots, AfterATableThreeReturnsShowTheFirstPurchaseTheTimeSaleAndTheSpecialOfferOnceEach) {
     BaccaratGame game({}, inLanguage());
     leave(game);
-    seeOffer(game, "Panel_First_Purchase_PoUp_", "shop_offer_first_purchase", [&] {
-        // The price before the offer stands beside the offer's, which is all that the sale pays.
-        const STORE_ITEM_SPECIAL& offer = *ShopInfoManager::Instance().GetItemData_InApp_First_Purchase();
-        ASSERT_GT(offer.ItemCost_Ori_, offer.ItemCost_);
-        EXPECT_TRUE(game.sees("Panel_First_Purchase_PoUp_/Struck_"));
-        EXPECT_NE(game.text("Panel_First_Purchase_PoUp_/Label_Price_Ori_"),
-                  game.text("Panel_First_Purchase_PoUp_/Label_Price_"));
-    });
+    seeOffer(game, "Panel_First_Purchase_PoUp_", "shop_offer_first_purchase");
     EXPECT_TRUE(ShopInfoManager::Instance().bFirstPurchase_);
     // The badge of the time sale and the special offer's button count down in the lobby.
     game.expect("Shop_TimeSale_");
@@ -54,7 +47,6 @@ TEST_P(Shots, AfterATableThreeReturnsShowTheFirstPurchaseTheTimeSaleAndTheSpecia
     seeOffer(game, "Panel_TimeSale_PoUp_", "shop_offer_time_sale", [&] {
         // The sale's two hours and a quarter, less the minute or so of play.
         EXPECT_TRUE(game.text("Panel_TimeSale_PoUp_/Label_Time_").starts_with("02:1"));
-        EXPECT_FALSE(game.sees("Panel_TimeSale_PoUp_/Struck_")) << "a sale's bonus has no price before it";
     });
 
     game.openGame(GAME_TYPE::BACCARAT);
