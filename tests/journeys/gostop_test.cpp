@@ -453,6 +453,27 @@ TEST(GoStopJourney, EachSeatsCountersLieWithinItsPlate) {
     }
 }
 
+// A score reads as one word with its unit: the unit follows the last digit closely, however many digits there are.
+TEST_P(Shots, GoStopAScoreStandsBesideItsUnit) {
+    GoStopGame game(inLanguage());
+    game.waitUntil([] { return GoStopGame::play().isSeatTaken(GoStopGame::robot()); }, "the robot", 5);
+    for (const int score : {5, 11, 137}) {
+        SCOPED_TRACE(score);
+        GoStopGame::view().SeatInfo_[1]->setScore(score);
+        GoStopGame::view().SeatInfo_[0]->setScore(score);
+        game.wait(0.6);
+        for (const int place : {0, 1}) {
+            const std::string seat = fmt::format("SeatInfo_GS_{}", place);
+            const ScreenBox digits = textOnScreen(seat + "/Label_Score_");
+            const ScreenBox unit = textOnScreen(seat + "/Label_Score_Text_");
+            const float gap = unit.min.x - digits.max.x;
+            EXPECT_GT(gap, 0) << place << ": " << describe(digits) << " runs into " << describe(unit);
+            EXPECT_LT(gap, 12) << place << ": " << describe(digits) << " far from " << describe(unit);
+        }
+    }
+    game.shot("gostop_scores_with_their_unit");
+}
+
 // The pill of a tag on the felt, round the label of that name.
 ScreenBox tagOnScreen(std::string_view label) {
     const Ref<Node> node = ui::findVisible(label);

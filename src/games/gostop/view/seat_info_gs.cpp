@@ -245,7 +245,20 @@ void SeatInfo_GS::setScore(int value) {
     if (Label_Score_Text_) Label_Score_Text_->node().setActive(true);
     if (value > Score_) pop(Label_Score_);
     Score_ = value;
-    after(kRedrawSeconds, [this, value] { setText(Label_Score_, std::to_string(value)); });
+    after(kRedrawSeconds, [this, value] {
+        setText(Label_Score_, std::to_string(value));
+        placeScoreUnit();
+    });
+}
+
+// The unit follows the score's last digit, so that the two read as one word however many digits there are.
+void SeatInfo_GS::placeScoreUnit() {
+    if (!Label_Score_ || !Label_Score_Text_) return;
+    constexpr float kGap = 8;
+    const float digitsEnd = Label_Score_->node().position().x + Label_Score_->textSize().x / 2;
+    Vec3 at = Label_Score_Text_->node().position();
+    at.x = digitsEnd + kGap + Label_Score_Text_->textSize().x / 2;
+    Label_Score_Text_->node().setPosition(at);
 }
 
 void SeatInfo_GS::setLevel(uint8_t value) {

@@ -97,6 +97,7 @@ private:
     void awake() override;
     void update() override;
     void setCounter(const Ref<ui::Label>& label, uint8_t& stored, uint8_t value);
+    void placeScoreUnit();
 
     int Score_ = 0;
     uint8_t FuckCount_ = 0;
