@@ -11,8 +11,7 @@ void tuneAllocator();
 // Large blocks, such as the pixels of a picture on their way to the driver, are mapped on their own from now on and
 // given back as they are freed, instead of staying resident in the heap once it has taken them. Not while a software
 // graphics driver starts: it makes and frees many, which the heap serves from pages it has already, and mapping each
-// anew cost its context some 10 ms. The heap's top is kept from then on as it grows, up to a few megabytes, and not
-// given back each time a frame's work is freed.
+// anew cost its context some 10 ms.
 void mapLargeBlocksApart();
 
 }  // namespace zelk::engine
