@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/scenes.h"
+#include "engine/gfx/particles.h"
 #include "engine/input/collider.h"
 #include "foundation/const_functions.h"
 #include "foundation/enums/language_type.h"
@@ -1020,6 +1021,25 @@ TEST_F(GoStopViews, TheResultWindowLaysEachKindOfResultOut) {
     EXPECT_EQ(allIn, 0);
     world.run(0.2);
     EXPECT_EQ(allIn, 1) << "the other seat has nothing left";
+}
+
+// A win's sparkles burst half a second after the window opens, from behind it: the window covers them until they fly
+// out past its edges, so that none passes over its words.
+TEST_F(GoStopViews, AWinsSparklesBurstFromBehindTheResultWindow) {
+    Panel_GameResult_GS& panel = *view.Panel_GameResult_GS_;
+    const ui::Layout shown(panel.node());
+    SC_GOSTOP_GAME_RESULT won{.WinnerIndex_ = 1, .TotalScore_ = 7, .Multiply_ = 1, .AccumRate_ = 500};
+    won.WinChip_ = {-7'000, 7'000};
+    won.CurChip_ = {50'000, 57'000};
+    panel.Show(won, 1, "me");
+    const Particles& sparkles = *shown.find<Particles>("WinParticle_");
+    world.run(0.4);
+    EXPECT_FALSE(sparkles.playing());
+    world.run(0.2);
+    EXPECT_TRUE(sparkles.playing());
+    const Node& window = shown.node("BG_");
+    ASSERT_EQ(sparkles.node().parent(), window.parent()) << "drawn in the window's own order";
+    EXPECT_LT(sparkles.node().siblingIndex(), window.siblingIndex()) << "drawn before the window, under it";
 }
 
 TEST_F(GoStopViews, TheDetailShowsEachKindAndGreysWhatCountedNothing) {
