@@ -52,19 +52,22 @@ TEST(ResultWindow, BaccaratOpensItOnlyForARoundThePlayerBetOn) {
     EXPECT_TRUE(window.seen);
 }
 
-TEST(ResultWindow, SharedBlackjackOpensItOnlyForARoundThePlayerBetOn) {
+// A seated player who sat a round out reads the window too: no hands, and nothing won or lost on any line.
+TEST(ResultWindow, SharedBlackjackOpensItForARoundThePlayerSatOut) {
     BlackjackGame game(GAME_TYPE::BLACKJACK);
-    Sighting window(game, [] { return BlackjackGame::table().node().find("Panel_Result_BJ_"); });
     game.bet();
     game.tap("BTN_Pass");
+    game.reach(TABLE_STATE_BJ::RESULT);
+    game.waitUntil([&] { return game.sees("Label_Total_Get_") && game.text("Label_Total_Get_") == "0"; },
+                   "the window's total");
+    for (const char* line : {"Label_Pair_Get_", "Label_Get_", "Label_Ins_Get_", "Label_Total_Get_"}) {
+        EXPECT_EQ(game.text(line), "0") << line;
+        EXPECT_EQ(game.expect(line).get<ui::Label>()->color(), ui::color("result-loss")) << line;
+    }
+    EXPECT_FALSE(game.sees("Hand1_"));
+    EXPECT_FALSE(game.sees("Hand2_"));
     game.finishRound();
-    EXPECT_FALSE(window.seen);
-
-    game.bet();
-    game.deal("Ts Td", "Th 8c");
-    game.act("BTN_Stand");
-    game.finishRound();
-    EXPECT_TRUE(window.seen);
+    EXPECT_EQ(game.revenue(), "0");
 }
 
 bool canRepeat(Journey& game) {
@@ -227,6 +230,14 @@ TEST_P(Shots, BlackjackResultMoments) {
     EXPECT_EQ(game.text("C_Label_WinChip_"), tr("WORD_WIN_CHIP"));
     EXPECT_EQ(game.text("Label_Get_"), "-10,000");
     shootBoth(game, "moment_blackjack_lost_panel");
+
+    game.finishRound();
+    game.bet();
+    game.tap("BTN_Pass");
+    game.reach(TABLE_STATE_BJ::RESULT);
+    game.waitUntil([&] { return game.sees("Label_Total_Get_") && game.text("Label_Total_Get_") == "0"; },
+                   "the total of a round sat out");
+    shootBoth(game, "moment_blackjack_sat_out_panel");
 }
 
 TEST_P(Shots, SoloBlackjackResultMoments) {

@@ -67,20 +67,16 @@ Routine BlackjackTable::_Show_Result(int RedCardPos) {
     co_await playDealerHand(RedCardPos);
     addScoreColumn();
     co_await seconds(kBeforePanelSeconds);
-    // Somebody who only watched has nothing to read in the window.
-    if (model_.ownTotalBet() > 0) {
-        // The window lies over the player's stakes, whose tags would show in part round its edge.
-        for (const int box : ownBoxes()) {
-            for (const BET_AREA_BJ area : kBetAreasBJ) {
-                for (int hand = 0; hand < DEFINE_VAL::HAND_COUNT_BJ; ++hand) showBetAmount(box, area, hand, 0);
-            }
+    // The window lies over the player's stakes, whose tags would show in part round its edge. A player who sat the
+    // round out reads it too: no hands, and nothing won or lost.
+    for (const int box : ownBoxes()) {
+        for (const BET_AREA_BJ area : kBetAreasBJ) {
+            for (int hand = 0; hand < DEFINE_VAL::HAND_COUNT_BJ; ++hand) showBetAmount(box, area, hand, 0);
         }
-        co_await Panel_Result_BJ_->Show();
-        co_await seconds(kPanelSeconds);
-        Panel_Result_BJ_->Hide();
-    } else {
-        SetRvenue(0);
     }
+    co_await Panel_Result_BJ_->Show();
+    co_await seconds(kPanelSeconds);
+    Panel_Result_BJ_->Hide();
     const std::vector<SeatOutcome> levelled = bookResult();
     // The panel has counted the round; a level's prize is no revenue.
     Old_Chip_ = wallet();
