@@ -357,6 +357,23 @@ void BuddyMenuWindow::Show(uint8_t BuddyIndex) {
     layout.setText("Const_Label_Deny_", tr(STRING_NUMBER::BUDDY_DENY));
     layout.setText("Const_Label_Ok_", tr(STRING_NUMBER::BUDDY_DELETE));
     layout.setText("Const_Label_No_", tr(STRING_NUMBER::WORD_CANCEL));
+    fitFrame(menu);
+}
+
+void BuddyMenuWindow::fitFrame(bool menu) {
+    // The heading's band, the room above and below the entries, and each entry with the gap after it.
+    constexpr float kHeadingAndMargins = 180;
+    constexpr float kEntry = 80;
+    constexpr float kGap = 10;
+    constexpr float kFullHeight = 620;
+    const ui::Layout& layout = view();
+    float height = kFullHeight;
+    if (menu) {
+        const auto& entries = layout.node("Entries_").children();
+        const auto shown = std::ranges::count_if(entries, [](const auto& entry) { return entry->activeSelf(); });
+        height = kHeadingAndMargins + static_cast<float>(shown) * (kEntry + kGap) - kGap;
+    }
+    layout.find<ui::Widget>("Frame_")->setHeight(height);
 }
 
 void BuddyMenuWindow::OnBTN_GoChat() {
@@ -412,6 +429,7 @@ void BuddyMenuWindow::OnBTN_Delete() {
     view().hide("GotoGame_");
     view().hide("AllowDeny_");
     view().show("Delete_");
+    fitFrame(false);
 }
 
 void BuddyMenuWindow::OnBTN_Delete_Ok() {
@@ -426,6 +444,7 @@ void BuddyMenuWindow::OnBTN_Delete_No() {
     playSound(SOUND_NUMBER::CLICK);
     view().hide("Delete_");
     view().show("GotoGame_");
+    fitFrame(true);
 }
 
 void BuddyMenuWindow::OnBTN_Info() {

@@ -113,6 +113,8 @@ public:
 private:
     void bind(const ui::Layout& view) override;
     void answer(BUDDY_ALLOW_RESULT allow);
+    // The frame round the menu's shown entries, or at its full height for the request and the delete.
+    void fitFrame(bool menu);
 };
 
 // A conversation with one buddy: the log as bubbles, and a line sent at most once a second.

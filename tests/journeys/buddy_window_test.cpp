@@ -9,6 +9,7 @@
 #include "games/common/card_table.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "net/active_table.h"
 #include "platform/device.h"
@@ -157,6 +158,47 @@ TEST(BuddyWindowJourney, TheProfilesQuestionIsClosedFirstByTheBackKeyAndItsOkAsk
     game.waitUntil([&] { return !game.sent<CS_REQ_BUDDY_ADD>().empty(); }, "the request");
     EXPECT_EQ(std::string(game.sent<CS_REQ_BUDDY_ADD>().back().UserID_), sharedWindow<Panel_UserInfoManager>().UserID_);
     EXPECT_FALSE(game.sees("BuddyAddDelete_"));
+}
+
+// The menu's frame closes round the entries that the edition shows, under the buddy's name: three in the Korean
+// editions, five where the tables and gifts are offered; the delete's question keeps the whole frame.
+TEST(BuddyWindowJourney, TheMenusFrameHoldsItsEntriesWithoutEmptyRoom) {
+    for (const auto& [edition, entries] : {std::pair{CLIENT_TYPE::KOREAN, 3}, std::pair{CLIENT_TYPE::ASIA, 5}}) {
+        Journey game({.edition = edition});
+        game.reachLobby();
+        practice::addBuddies(game.server(), UserInfoManager::Instance().UserID_, {"moon_queen"});
+        game.restart();
+        game.reachLobby();
+        openBuddies(game);
+        game.waitUntil([] { return buddies().BuddyInfoListCount() == 1; }, "the buddy");
+        game.tap("BTN_Info");
+        game.expect("BuddyMenuWindow_/Entries_");
+        game.wait(0.5);
+        const ScreenBox frame = widgetOnScreen("BuddyMenuWindow_/Frame_");
+        const ScreenBox first = widgetOnScreen("BuddyMenuWindow_/BTN_GoChat");
+        const ScreenBox last = widgetOnScreen("BuddyMenuWindow_/BTN_Delete");
+        const float entry = first.max.y - first.min.y;
+        int shown = 0;
+        for (const auto& button : game.expect("BuddyMenuWindow_/Entries_").children()) shown += button->activeSelf();
+        EXPECT_EQ(shown, entries) << toInt(edition);
+        // The heading and the room round the entries take less than three entries' height, the room on the side
+        // away from the heading less than one.
+        const ScreenBox rows = first.united(last);
+        EXPECT_TRUE(frame.holds(rows)) << toInt(edition);
+        const float room = (frame.max.y - frame.min.y) - (rows.max.y - rows.min.y);
+        EXPECT_LT(room, 3 * entry) << toInt(edition) << ": " << describe(frame) << " round " << describe(rows);
+        EXPECT_LT(std::min(frame.max.y - rows.max.y, rows.min.y - frame.min.y), entry) << toInt(edition);
+        const float menuHeight = frame.max.y - frame.min.y;
+        game.tap("BuddyMenuWindow_/BTN_Delete");
+        game.expect("BuddyMenuWindow_/BTN_Delete_Ok");
+        game.wait(0.2);
+        const ScreenBox question = widgetOnScreen("BuddyMenuWindow_/Frame_");
+        EXPECT_TRUE(question.holds(widgetOnScreen("BuddyMenuWindow_/BTN_Delete_Ok"))) << toInt(edition);
+        EXPECT_GE(question.max.y - question.min.y, menuHeight) << toInt(edition);
+        game.tap("BuddyMenuWindow_/BTN_Delete_No");
+        game.wait(0.2);
+        EXPECT_FLOAT_EQ(widgetOnScreen("BuddyMenuWindow_/Frame_").max.y, frame.max.y) << toInt(edition);
+    }
 }
 
 TEST_P(Shots, BuddyWindow) {
