@@ -503,12 +503,15 @@ TEST(GoStopJourney, OnEitherScreenShapeThePileTagsReadAtOneSizeClearOfTheirCards
 }
 
 // What a play sets off beside a side's piles leaves that side's seat and score panel readable: the junk taken from
-// the other side covers neither the panel's caption nor its score, and the brights' caption stands off the seat's
-// plate.
+// the other side stands clear of the whole score panel, as it bursts and at rest, and the brights' caption stands off
+// the seat's plate.
 TEST(GoStopJourney, TheWordsBesideThePilesLeaveEachSidesSeatAndScoreReadable) {
-    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
+    for (const auto& [language, shape] : {std::pair{LANGUAGE_TYPE::KOREAN, engine::Screen{1280, 720}},
+                                          std::pair{LANGUAGE_TYPE::ENGLISH, engine::Screen{1280, 720}},
+                                          std::pair{LANGUAGE_TYPE::KOREAN, engine::Screen{1024, 768}}}) {
         SCOPED_TRACE(language == LANGUAGE_TYPE::KOREAN ? "Korean" : "English");
-        GoStopGame game({.language = language});
+        SCOPED_TRACE(shape.pixels().x);
+        GoStopGame game({.language = language, .screen = shape});
         game.waitUntil([] { return GoStopGame::play().isSeatTaken(GoStopGame::robot()); }, "the robot", 5);
         Panel_PopupEffect_Manager_GS& effects = *GoStopGame::view().InGameUI_GS_->Panel_PopupEffect_Manager_GS_;
         for (const bool bMy : {true, false}) {
@@ -518,12 +521,15 @@ TEST(GoStopJourney, TheWordsBesideThePilesLeaveEachSidesSeatAndScoreReadable) {
             ASSERT_TRUE(score);
             score->setActive(true);
             score->get<ui::Label>()->setText("11");
+            const ScreenBox panel = widgetOnScreen<ui::Sprite>(seat + "ScorePanel_");
             effects.Show_Effect_PeeCount(2, bMy);
-            game.wait(0.5);
-            const ScreenBox junk = widgetOnScreen<ui::Sprite>("PopUp_Effect_PeeCount_GS_/Sprite_PeeCount_");
-            for (const char* name : {"Label_ScoreCaption_", "Label_Score_"}) {
-                const ScreenBox line = textOnScreen(seat + name);
-                EXPECT_FALSE(junk.overlaps(line)) << name << " " << describe(line) << " under " << describe(junk);
+            // The words' pill, 230 by 84 of its art's 300 by 110, at its largest as it bursts and then at rest
+            for (const float wait : {0.18f, 0.14f, 0.5f}) {
+                game.wait(wait);
+                const ScreenBox art = widgetOnScreen<ui::Sprite>("PopUp_Effect_PeeCount_GS_/Sprite_PeeCount_");
+                const Vec2 half = (art.max - art.min) * Vec2(230.f / 300, 84.f / 110) / 2.0f;
+                const ScreenBox pill{art.centre() - half, art.centre() + half};
+                EXPECT_FALSE(pill.overlaps(panel)) << describe(pill) << " on " << describe(panel);
             }
             effects.Hide();
             const ScreenBox plate = widgetOnScreen<ui::Sprite>(seat + "Plate_");

@@ -157,7 +157,7 @@ def sets():
         words = lines(english, (52, 32), gap=0.06) if len(english) > 1 else lettering(english[0], 54)
         out.append(sprite(f'{name}@en', 440, 190, backdrop + words))
     for count in range(1, 7):
-        backdrop = pill(270, 84, GREEN, GREEN_DARK)
+        backdrop = pill(230, 84, GREEN, GREEN_DARK)
         out.append(sprite(f'Font_{count}_Get', 300, 110, backdrop + lettering(f'피 {count}장', 56, fill='#FFF6E0')))
         out.append(sprite(f'Font_{count}_Get@en', 300, 110, backdrop + lettering(f'+{count} Junk', 54, fill='#FFF6E0')))
     return out
