@@ -15,6 +15,7 @@
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/model/room_info_manager.h"
@@ -26,6 +27,8 @@
 #include "minigames/lucky_ticket_manager.h"
 #include "profile/have_item_manager.h"
 #include "social/protocol/lobby_chat_records.h"
+#include "ui/label.h"
+#include "ui/sprite.h"
 #include "ui/widget.h"
 
 namespace zelk::test {
@@ -380,6 +383,26 @@ TEST_P(Shots, LobbyWithEveryButton) {
     lobby().view().setText("Label_PlayVideo_", tr(STRING_NUMBER::WORD_MAX) + " [ffff00]5M");
     lobby().BTN_Reposition();
     game.shot("lobby_every_button", 0.2);
+
+    // Every caption reads at its size, on two lines if it must, and its pill keeps clear of its neighbours.
+    std::vector<std::pair<std::string, ScreenBox>> pills, medallions;
+    for (const Ref<Node>& offer : lobby().view().node("Offers").childRefs()) {
+        for (const Ref<ui::Sprite>& sprite : offer->allInChildren<ui::Sprite>()) {
+            const ScreenBox box = onScreen(sprite->node(), sprite->rect());
+            if (sprite->sprite() == "kit/pill") pills.emplace_back(offer->name(), box);
+            if (sprite->sprite() == "lobby/medallion") medallions.emplace_back(offer->name(), box);
+        }
+        if (const Ref<ui::Label> caption = offer->getInChildren<ui::Label>(); caption && !caption->key().empty()) {
+            EXPECT_GE(caption->layout().fontSize(), caption->style().text.size) << offer->name();
+        }
+    }
+    ASSERT_EQ(pills.size(), medallions.size());
+    for (const auto& [name, pill] : pills) {
+        for (const auto& [other, box] : pills)
+            if (other != name) EXPECT_FALSE(pill.overlaps(box)) << name << " on " << other;
+        for (const auto& [other, medallion] : medallions)
+            if (other != name) EXPECT_FALSE(pill.overlaps(medallion)) << name << " on the medallion of " << other;
+    }
 
     // The time sale and the special offer stand under the second row of offers, not on it: their medallions touch
     // the row above, as under a single row.
