@@ -474,6 +474,14 @@ TEST(MiniSlotJourney, ALiveWinnerScrollsByAndHeadsTheWinnersWindow) {
     ASSERT_TRUE(rows);
     EXPECT_EQ(ui::Layout(rows->child(0)).find<ui::Label>("Label_ID_")->text(), name);
     EXPECT_EQ(rows->children().size(), 7u) << "the player and six of the eight who won before, no more rows than seven";
+    // Ninety apart from 265 down, and the window ends a margin under the seventh.
+    for (size_t i = 0; i < rows->children().size(); ++i)
+        EXPECT_FLOAT_EQ(rows->child(i).position().y, 265 - 90 * static_cast<float>(i));
+    const Node& last = rows->child(6);
+    const float lastFoot = rows->position().y + last.position().y + last.get<ui::Widget>()->rect().min.y;
+    const float windowFoot = rows->parent()->get<ui::Widget>()->rect().min.y;
+    EXPECT_GT(lastFoot - windowFoot, 24);
+    EXPECT_LT(lastFoot - windowFoot, 48) << "room left empty under the last row";
 }
 
 // The lobby domain's own spin is sent by no screen; what comes of it only sets the balances, and is an error unless it
