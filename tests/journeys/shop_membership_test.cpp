@@ -48,6 +48,12 @@ TEST_P(Shots, AMembershipIsBoughtAndASecondIsRefusedWithNothingSent) {
         EXPECT_GE(daily.layout().fontSize(), 20) << cell << ": " << daily.text();
     }
 
+    // The line that offers the details opens them, as the price does.
+    game.tap(part(kEconomy, "Label_ShowDetail_"));
+    game.expect("ShopItemZelkPointBuy_");
+    EXPECT_EQ(game.text("ShopItemZelkPointBuy_/Label_ItemName_"), tr("WORD_STORE_ITEM16"));
+    game.back();
+    game.expectGone("ShopItemZelkPointBuy_");
     game.tap(part(kEconomy, "BTN_Buy"));
     game.tap("ShopItemZelkPointBuy_/BTN_Buy");
     game.tap("Panel_Buy_/BTN_Buy");

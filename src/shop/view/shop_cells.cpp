@@ -117,6 +117,7 @@ void ShopCell::bind(ui::Layout view) {
     Label_Time_ = view_.find<ui::Label>("Label_Time_");
     Event_ = view_.find("Event_");
     view_.onClick("BTN_Buy", this, [this] { OnBTN_Buy(); });
+    if (view_.has("Label_ShowDetail_")) view_.onClick("Label_ShowDetail_", this, [this] { OnBTN_Buy(); });
 }
 
 void ShopCell::makeUntouchable() {
