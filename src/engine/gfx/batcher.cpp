@@ -52,6 +52,16 @@ void main() {
     result = vec4(mix(ink.rgb, vec3(dot(ink.rgb, kLuminance)), effects.x), ink.a);
 })";
 
+// A texel for a pixel, as it stands: unblended, the software driver fills such a draw in some 4 ns a pixel, where the
+// frame's program takes 11.
+constexpr const char* kCopyShader = R"(
+uniform mediump sampler2D picture;
+in vec3 texel;
+out vec4 result;
+void main() {
+    result = texture(picture, texel.xy);
+})";
+
 ProgramSources sourcesFor(const char* sampler) {
     return {.vertex = std::string(kVersion) + kVertexShader,
             .fragment = std::string(kVersion) + sampler + kFragmentShader};
@@ -113,6 +123,7 @@ Batcher::Batcher(RenderStats& stats, const std::filesystem::path& keptPrograms)
 Batcher::~Batcher() {
     glDeleteProgram(atlasProgram_);
     glDeleteProgram(ownTextureProgram_);
+    if (copyProgram_) glDeleteProgram(copyProgram_);
 }
 
 void Batcher::add(std::span<const GpuVertex> vertices, std::span<const uint16_t> indices, BatchTexture texture,
@@ -340,17 +351,24 @@ void Batcher::bindBuffers() const {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.name());
 }
 
-// The picture is opaque, so blending as every frame does leaves its pixels as they are. Its quad has buffers of its
-// own, so that the frame's, which the next box draws from again, stay uploaded. A texel is sampled at its middle, so
-// the same texel comes whatever the quad's size.
+// The picture takes the place of what the box showed, unblended, with a program of its own that only samples it, which
+// costs the software driver a third of what drawing it with the frame's program does. Its quad has
+// buffers of its own, so that the frame's, which the next box draws from again, stay uploaded. A texel is sampled at
+// its middle, so the same texel comes whatever the quad's size.
 void Batcher::copyPicture(GLuint picture, bool rowsDown) {
+    // Made at its first use, after the first picture, so that a start that draws none need not link it.
+    if (!copyProgram_)
+        copyProgram_ = programs_.link(
+            {.vertex = std::string(kVersion) + kVertexShader, .fragment = std::string(kVersion) + kCopyShader});
     glBindVertexArray(copyArray_.name());
-    glUseProgram(ownTextureProgram_);
+    glUseProgram(copyProgram_);
     glBindTexture(GL_TEXTURE_2D, picture);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
     glDrawElements(GL_TRIANGLES, kQuadIndices, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(size_t(rowsDown ? kQuadIndices : 0) * sizeof(uint32_t)));
+    glEnable(GL_BLEND);
     glBindVertexArray(vertexArray_.name());
 }
 

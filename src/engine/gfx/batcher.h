@@ -86,8 +86,8 @@ public:
     std::optional<size_t> coveringPiece(size_t end, const PixelBox& box) const;
     // Binds the frame's buffers again, which another renderer of the context may have bound over since the last frame.
     void bindBuffers() const;
-    // Copies an opaque picture of the screen's size into the bound framebuffer within its scissor box, pixel for
-    // pixel, with the program that draws textures of their own. Its rows run down when it was drawn as a window is.
+    // Copies a picture of the screen's size into the bound framebuffer within its scissor box, pixel for pixel, in
+    // place of what was there. Its rows run down when it was drawn as a window is.
     void copyPicture(GLuint picture, bool rowsDown = false);
 
     // Whether the frame is drawn in the order of its pieces, without depth, so that the picture of the pieces before
@@ -170,6 +170,7 @@ private:
     ProgramCache programs_;
     GLuint atlasProgram_;
     GLuint ownTextureProgram_;
+    GLuint copyProgram_ = 0;
     GlVertexArray vertexArray_;
     GlBuffer vertexBuffer_;
     GlBuffer indexBuffer_;
