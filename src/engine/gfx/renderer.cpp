@@ -325,7 +325,7 @@ size_t Renderer::clearUnlessCovered(size_t end, const PixelBox& box) {
 // A flat frame is drawn in the order of its pieces, so what the pieces before one draw is a picture that the rest is
 // drawn over. Where the lobby's light turns behind everything, its cards' halo pulses over most of it: the picture
 // beneath the halo is kept, and a box where the halo changes is copied from it before the halo and what covers it are
-// drawn again. The picture is drawn with the same blending into the same kind of pixels as the frame, so the window
+// drawn again. The picture is drawn texel for pixel into the same kind of pixels as the frame, so the window
 // shows the very pixels that drawing the frame whole would.
 std::optional<size_t> Renderer::stillEnd() const {
     if (!stillEnds_ || !batcher_.flat()) return std::nullopt;
