@@ -633,6 +633,26 @@ TEST(HoldemJourney, TheTablesOwnButtonsOpenWhatTheyName) {
     });
 }
 
+// The buttons down the left edge keep the look's 16 units from the upper left place's shield and picture, with the
+// place taken, on either screen shape.
+TEST(HoldemJourney, TheLeftColumnKeepsItsDistanceFromTheUpperLeftPlace) {
+    constexpr float kSpacing = 16;
+    seatedOnEachShape([](HoldemGame& game, engine::Screen screen) {
+        fillEveryPlace(game);
+        game.wait(0.5);
+        // Canvas units to a screen point: the canvas keeps its width and grows taller on a narrower screen.
+        const float gap = kSpacing * static_cast<float>(screen.width) / 1920;
+        for (const char* part : {"Seat_1/Level_Bg_", "Seat_1/AvataBox_"}) {
+            const ScreenBox box = widgetOnScreen(part);
+            for (const char* button : {"BTN_SitOutOption_", "BTN_MissionHelp_", "BTN_InGameSlot_"}) {
+                const ScreenBox shown = widgetOnScreen(button);
+                EXPECT_FALSE(shown.overlaps(box, gap))
+                    << button << " " << describe(shown) << " beside " << part << " " << describe(box);
+            }
+        }
+    });
+}
+
 // The table's own round buttons along the top are nearly the size of the exit, and each button stands clear of the
 // others and of the wells beside them, on either screen shape.
 TEST(HoldemJourney, TheTopBarsButtonsAreTappableAndApart) {
