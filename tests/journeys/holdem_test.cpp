@@ -700,29 +700,46 @@ TEST(HoldemJourney, TheStartCountLeavesTheLetteringAndTheWayBackClear) {
     });
 }
 
-// A big pot's heap, a hundred chips laid in the pot's order of places, stands clear of the dealer's hands and the card
-// they hold behind it, and of the pot's label under it, on either screen shape.
+// A big pot's heap, a hundred chips laid in the pot's order of places, and every one of its thirteen stacks as high as
+// a stack grows, stands clear of the dealer's hands and the card they hold behind it, of the pot's label under it and
+// of the dealer marker of every place, on either screen shape.
 TEST(HoldemJourney, ABigPotsHeapLeavesTheDealersHandsClear) {
     // A stack's footprint round its place on the felt, a chip's thickness, and the heap's objects of five chips.
     constexpr float kStackRadius = 0.15f;
     constexpr float kChipThickness = 0.03f;
     constexpr int kObjects = 100 / 5;
+    // The lowest quarter of the hands' picture is the shadow that they cast on the felt, which a stack may stand on.
+    constexpr float kHandsShadow = 14.0f / 60;
     for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
         HoldemGame game({.screen = screen});
         HoldemGame::table().InGameUI_HD_->SetPot(0, 12'400'000);
         game.wait(0.1);
-        const ScreenBox hands = widgetOnScreen<ui::Sprite>("Ondra_Hands_");
+        ScreenBox hands = widgetOnScreen<ui::Sprite>("Ondra_Hands_");
+        hands.min.y += (hands.max.y - hands.min.y) * kHandsShadow;
         const ScreenBox pot = widgetOnScreen<ui::Sprite>("PotInfo_HD_/Pot_0");
+        std::vector<ScreenBox> markers;
+        for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
+            HoldemGame::table().InGameUI_HD_->ShowHide_Zelk(
+                place, ui::findVisible(fmt::format("Dealers/Dealer_{}", place))->worldPosition(), 0, true);
+            markers.push_back(widgetOnScreen<ui::Sprite>("Zelk_"));
+        }
         const Ref<Node> places = HoldemGame::table().node().find("BetManager_Pot_HD/PositionRoot_");
         ASSERT_TRUE(places);
         BetManager_Pot_HD& heap = HoldemGame::table().potChips();
-        // Some of the order's places are drawn at random: a few heaps.
-        for (int heapNumber = 0; heapNumber < 5; ++heapNumber) {
+        // Some of the order's places are drawn at random: a few heaps, and last the highest heap of all.
+        constexpr int kHeaps = 5;
+        for (int heapNumber = 0; heapNumber <= kHeaps; ++heapNumber) {
             heap.Init_HD();
-            for (int object = 0; object < kObjects; ++object) heap.GetPosition_HD(5);
+            if (heapNumber < kHeaps) {
+                for (int object = 0; object < kObjects; ++object) heap.GetPosition_HD(5);
+            } else {
+                for (int spot = 0; spot < std::ssize(heap.PositionCountList_); ++spot)
+                    heap.AddPositionCount(spot, BetManager_Pot_HD::kStackMost);
+            }
             for (size_t spot = 0; spot < places->children().size(); ++spot) {
                 const Node& place = *places->children()[spot];
-                const float height = std::min(heap.PositionCountList_.at(spot), 36) * BetManager_Player_HD::kGap;
+                const float height = std::min(heap.PositionCountList_.at(spot), BetManager_Pot_HD::kStackMost) *
+                                     BetManager_Player_HD::kGap;
                 ScreenBox stack{engine::screenPointOf(place), engine::screenPointOf(place)};
                 for (const float x : {-kStackRadius, kStackRadius}) {
                     for (const float z : {-kStackRadius, kStackRadius}) {
@@ -736,6 +753,10 @@ TEST(HoldemJourney, ABigPotsHeapLeavesTheDealersHandsClear) {
                                                       place.name(), heap.PositionCountList_.at(spot), describe(stack));
                 EXPECT_FALSE(stack.overlaps(hands)) << where << " over the dealer's hands " << describe(hands);
                 EXPECT_FALSE(stack.overlaps(pot)) << where << " over the pot's label " << describe(pot);
+                for (int marker = 0; marker < std::ssize(markers); ++marker) {
+                    EXPECT_FALSE(stack.overlaps(markers.at(marker)))
+                        << where << " over the dealer marker of Seat_" << marker << " " << describe(markers.at(marker));
+                }
             }
         }
     }
@@ -1085,6 +1106,24 @@ TEST_P(Shots, HoldemShortTable) {
     game.buyIn();
     game.playUntil([] { return HoldemGame::table().board().GetCardCount() >= 3; }, "the flop", 180);
     game.shot("holdem_six", 0.6);
+}
+
+// The highest heap a pot lays, with its label under it and its side pot beside, on either screen shape.
+TEST_P(Shots, HoldemHighestHeap) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        JourneyOptions options = inLanguage();
+        options.screen = screen;
+        HoldemGame game(std::move(options));
+        game.sitDown();
+        game.buyIn();
+        fillEveryPlace(game);
+        InGameUI_HD& hud = *HoldemGame::table().InGameUI_HD_;
+        hud.SetPot(0, 96'000'000'000);
+        hud.SetPot(1, 3'600'000'000);
+        // Each amount lays some forty chips; after a dozen every stack stands as high as it grows.
+        for (int amount = 0; amount < 14; ++amount) HoldemGame::table().potChips().PutChip(9'999'999'990);
+        game.shot(screen.width == 1280 ? "holdem_highest_heap" : "holdem_highest_heap_4x3", 0.5);
+    }
 }
 
 // A screen of 4:3: the table's camera sees wider, and the cards still lie on their places.

@@ -77,6 +77,7 @@ void InGameManager_HD::awake() {
     Stage_ = stage_.root().add<PokerStage>();
     Stage_->bind({stage_.find<Camera>("TableCamera"), stage_.find<Camera>("SqueezeCamera")}, kDealer, kWideFieldOfView,
                  kNarrowFieldOfView);
+    Stage_->placeWhenNarrow(stage_.find("BetManager_Pot_HD"), stage_.node("PotNarrowAt").position());
     InstanceManager_HD::GetInst()->MakeCard();
     Player_HD_ = stage_.node("Player_HD").add<Player_HD>();
     Player_HD_->bind(

@@ -10,10 +10,20 @@ void PokerStage::bind(std::vector<Ref<Camera>> cameras, Vec3 dealer, float wideF
     fit();
 }
 
+void PokerStage::placeWhenNarrow(Ref<Node> placed, Vec3 narrow) {
+    if (!placed) return;
+    shapedPlaces_.push_back({placed, placed->position(), narrow});
+    fit();
+}
+
 void PokerStage::fit() {
     fittedTo_ = engine::screen();
+    const bool wide = isWide(fittedTo_.aspect());
     for (const Ref<Camera>& camera : cameras_) {
-        if (camera) camera->fieldOfView = isWide(fittedTo_.aspect()) ? wide_ : narrow_;
+        if (camera) camera->fieldOfView = wide ? wide_ : narrow_;
+    }
+    for (const ShapedPlace& place : shapedPlaces_) {
+        if (place.node) place.node->setPosition(wide ? place.wide : place.narrow);
     }
 }
 

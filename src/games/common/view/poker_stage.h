@@ -22,6 +22,8 @@ public:
     void bind(std::vector<Ref<Camera>> cameras, Vec3 dealer, float wideFieldOfView = kWideFieldOfView,
               float narrowFieldOfView = kNarrowFieldOfView);
     Vec3 dealerWorld() const { return node().toWorld(dealer_); }
+    // A node of the stage that lies at `narrow` on a screen of 4:3 or so, where it stands now on a wide one.
+    void placeWhenNarrow(Ref<Node> placed, Vec3 narrow);
     bool bAspect_16_9_() const { return isWide(fittedTo_.aspect()); }
 
 private:
@@ -31,7 +33,14 @@ private:
     }
     void fit();
 
+    struct ShapedPlace {
+        Ref<Node> node;
+        Vec3 wide;
+        Vec3 narrow;
+    };
+
     std::vector<Ref<Camera>> cameras_;
+    std::vector<ShapedPlace> shapedPlaces_;
     Vec3 dealer_{0};
     float wide_ = kWideFieldOfView;
     float narrow_ = kNarrowFieldOfView;
