@@ -221,12 +221,15 @@ TEST(GoStopJourney, APlayOntoTwoUnlikeCardsAsksForOneABombLeavesPlaceholdersAndA
 }
 
 // The table's cards are drawn by its camera over a table painted on the canvas. On either screen shape each floor place
-// lies on the place painted for it, the piles over their tags and the own hand on its bar, whose top meets the table
-// as it does at 16:9, and the table stands under the top row as at 16:9, with no band of the room between them.
+// lies on the place painted for it, the piles over their tags and the own hand on its bar, whose top meets the table's
+// foot as it does at 16:9, and the table stands under the top row as at 16:9, with no band of the room between them. On
+// the taller screen the table grows between its sides' bands: each band keeps to its end of the table, and the floor to
+// its middle.
 TEST(GoStopJourney, OnEitherScreenShapeTheCardsLieWhereTheTableIsPaintedForThem) {
     std::vector<Vec2> tagOffsets;
     std::vector<float> barUnderTable;
     std::vector<float> tableUnderMenu;
+    std::vector<std::array<float, 3>> fromTheTablesEnds;
     for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
         SCOPED_TRACE(fmt::format("{} x {}", shape.width, shape.height));
         GoStopGame game({.screen = shape});
@@ -260,17 +263,27 @@ TEST(GoStopJourney, OnEitherScreenShapeTheCardsLieWhereTheTableIsPaintedForThem)
         const Vec2 burst = engine::screenPointOf(*GoStopGame::view().node().find("HandParticle"));
         EXPECT_NEAR(burst.y, hand.y, 20 * density) << "the hand's burst over the hand";
         EXPECT_NEAR(barPoint(0).y, 0, 1) << "the bar on the bottom edge";
-        const Vec2 table = engine::screenPointOf(*GoStopGame::view().node().find("Table_0"));
-        barUnderTable.push_back((barPoint(1).y - table.y) / density);
         const Node& felt = *GoStopGame::view().node().find("Table_0");
-        const Vec2 tableTop = engine::screenPointOf(felt, Vec3(felt.get<ui::Sprite>()->rect().at({0.5f, 1}), 0));
+        const auto tablePoint = [&](float y) {
+            return engine::screenPointOf(felt, Vec3(felt.get<ui::Sprite>()->rect().at({0.5f, y}), 0));
+        };
+        barUnderTable.push_back((barPoint(1).y - tablePoint(0).y) / density);
         const Vec2 menu = engine::screenPointOf(*GoStopGame::view().node().find("BTN_Menu"));
-        tableUnderMenu.push_back(std::abs(tableTop.y - menu.y) / density);
+        tableUnderMenu.push_back(std::abs(tablePoint(1).y - menu.y) / density);
+        // The other side's seat from the table's top, the own seat from its foot, the deck from its middle.
+        const auto seat = [](int place) {
+            return engine::screenPointOf(*GoStopGame::view().node().find(fmt::format("SeatInfo_GS_{}", place)));
+        };
+        const Vec2 deck = engine::screenPointOf(*GoStopGame::view().node().find("Deck"));
+        fromTheTablesEnds.push_back({(tablePoint(1).y - seat(0).y) / density, (seat(1).y - tablePoint(0).y) / density,
+                                     (deck.y - tablePoint(0.5f).y) / density});
     }
     ASSERT_EQ(tagOffsets.size(), 2u);
     EXPECT_LT(glm::distance(tagOffsets[0], tagOffsets[1]), 2) << "the ribbons' tag under its pile";
-    EXPECT_NEAR(barUnderTable[0], barUnderTable[1], 2) << "the bar's top as far under the table as at 16:9";
+    EXPECT_NEAR(barUnderTable[0], barUnderTable[1], 2) << "the bar's top as far under the table's foot as at 16:9";
     EXPECT_NEAR(tableUnderMenu[0], tableUnderMenu[1], 2) << "the table as near under the top row as at 16:9";
+    for (size_t end = 0; end < 3; ++end)
+        EXPECT_NEAR(fromTheTablesEnds[0][end], fromTheTablesEnds[1][end], 2) << "the other's band, the own, the floor";
 }
 
 // A mission at rest stands between the score panels, clear of the floor's rightmost places, whichever kind it is.
@@ -315,30 +328,46 @@ ScreenQuad flowerCardOnScreen(const Node& card) {
          engine::screenPointOf(face, Vec3(half.x, 0, half.y)), engine::screenPointOf(face, Vec3(-half.x, 0, half.y))}};
 }
 
-// On a 4:3 screen the bar under the table is three times as tall as at 16:9: a full hand fills it, within it and clear
-// of the buttons in its corners, with its hints over its cards.
+// On a 4:3 screen the table takes most of what the screen gained and the bar under it the rest: a full hand fills the
+// bar, clear of the buttons and the nagari badge in its corners, and its hints stand over its cards, clear of the own
+// band's seat and tags.
 TEST(GoStopJourney, AtFourByThreeAFullHandFillsTheBarUnderTheTable) {
     GoStopGame game({.screen = {1024, 768}});
     game.dealToGoOrStop();
     game.waitUntil([] { return GoStopGame::table().HandEnabled_ && !GoStopGame::table().bDrawCards_; }, "the own turn",
                    30);
+    GoStopGame::view().InGameUI_GS_->Nagaro_Bonus_X2(true);
     game.wait(0.5);
     const Node& bar = *GoStopGame::view().node().find("HandBar_");
     const ScreenBox barBox = onScreen(bar, bar.get<ui::Sprite>()->rect());
+    const float barHeight = barBox.max.y - barBox.min.y;
+    EXPECT_LT(barHeight, 0.25f * 768) << "the bar takes a quarter of the screen at most";
     const CardObjects& hand = GoStopGame::view().PlayerCard_GS_->Get_HandCardList();
     ASSERT_EQ(hand.size(), 10u);
     ScreenBox cards = flowerCardOnScreen(*hand.front()).bounds();
     for (const Ref<Node>& card : hand) cards = cards.united(flowerCardOnScreen(*card).bounds());
-    const float barHeight = barBox.max.y - barBox.min.y;
-    EXPECT_GT(cards.max.y - cards.min.y, 0.4f * barHeight) << "cards " << describe(cards) << " on " << describe(barBox);
+    EXPECT_GT(cards.max.y - cards.min.y, 0.7f * barHeight) << "cards " << describe(cards) << " on " << describe(barBox);
     EXPECT_TRUE(barBox.holds(cards)) << describe(cards) << " off " << describe(barBox);
-    for (const std::string_view corner : {"BTN_Exit", "BTN_Emoticon", "Nagaro_Bonus_X2_"}) {
-        const Node& node = *GoStopGame::view().node().find(corner);
-        const Ref<ui::Widget> widget = node.getInChildren<ui::Widget>();
+    for (const std::string_view corner : {"BTN_Exit", "BTN_Emoticon", "Label_Exit_", "Label_Emoticon_"}) {
+        const Ref<ui::Widget> widget = ui::findVisible(corner)->get<ui::Widget>();
         ASSERT_TRUE(widget) << corner;
         EXPECT_FALSE(cards.overlaps(onScreen(widget->node(), widget->rect()))) << "the hand covers " << corner;
     }
-    // Each hint stands over its own card, above its top edge, as at 16:9.
+    int badges = 0;
+    for (const auto& form : GoStopGame::view().node().find("Nagaro_Bonus_X2_")->children()) {
+        if (!form->activeInHierarchy()) continue;
+        ++badges;
+        const ScreenBox badge = onScreen(*form, form->get<ui::Sprite>()->rect());
+        EXPECT_FALSE(cards.overlaps(badge)) << describe(cards) << " covers the nagari badge " << describe(badge);
+        EXPECT_TRUE(barBox.holds(badge)) << describe(badge);
+    }
+    EXPECT_EQ(badges, 1) << "one form of the nagari badge";
+    // Each hint stands over its own card, above its top edge, as at 16:9, and below the own band.
+    std::vector<ScreenBox> band{widgetOnScreen<ui::Sprite>("SeatInfo_GS_1/Plate_")};
+    for (int pile = 1; pile < 4; ++pile) {
+        Node& tag = *GoStopGame::view().node().find(fmt::format("PileTags_1/Label_Pile_{}", pile))->parent();
+        band.push_back(onScreen(tag, tag.get<ui::Sprite>()->rect()));
+    }
     int hinted = 0;
     const CardObjects laidOut = GoStopGame::view().PlayerCard_GS_->HandCard_GS_->laidOut();
     for (size_t slot = 0; slot < laidOut.size(); ++slot) {
@@ -350,7 +379,8 @@ TEST(GoStopJourney, AtFourByThreeAFullHandFillsTheBarUnderTheTable) {
             const ScreenBox card = flowerCardOnScreen(*laidOut[slot]).bounds();
             EXPECT_NEAR(over.centre().x, card.centre().x, 0.25f * (card.max.x - card.min.x)) << slot;
             EXPECT_GT(over.centre().y, card.max.y) << slot << ": " << describe(over) << " on " << describe(card);
-            EXPECT_TRUE(barBox.holds(over)) << slot << ": " << describe(over);
+            for (const ScreenBox& piece : band)
+                EXPECT_FALSE(over.overlaps(piece)) << slot << ": " << describe(over) << " on " << describe(piece);
         }
     }
     EXPECT_GT(hinted, 0) << "no card of the hand took a hint";
@@ -359,7 +389,7 @@ TEST(GoStopJourney, AtFourByThreeAFullHandFillsTheBarUnderTheTable) {
 // A full hand shows whole at the foot of the screen, its lower edges in sight, at every shape.
 TEST(GoStopJourney, AFullHandStandsWhollyOnTheScreen) {
     for (const engine::Screen shape :
-         {engine::Screen{1280, 720}, engine::Screen{1600, 720}, engine::Screen{1024, 768}}) {
+         {engine::Screen{1280, 720}, engine::Screen{1600, 720}, engine::Screen{1280, 800}, engine::Screen{1024, 768}}) {
         SCOPED_TRACE(fmt::format("{} x {}", shape.width, shape.height));
         GoStopGame game({.screen = shape});
         game.dealToGoOrStop();
@@ -769,9 +799,9 @@ TEST_P(Shots, GoStopWords) {
     game.shot("gostop_result_drawn", 0.8);
 }
 
-// Played into: the deal in mid-flight, the full hand with its hints, the red ribbons' caption, two sets of the other
-// side announced at once, the go or stop question, the stop and the result it wins; each picture's name starts with the
-// prefix.
+// Played into: the deal in mid-flight, the full hand with its hints beside the badge of a game after a draw, the red
+// ribbons' caption, two sets of the other side announced at once, the go or stop question, the stop and the result it
+// wins; each picture's name starts with the prefix.
 void playToGoOrStopAndItsResult(GoStopGame& game, std::string_view prefix) {
     const auto shot = [&](std::string_view name, double seconds) {
         game.shot(fmt::format("{}_{}", prefix, name), seconds);
@@ -780,7 +810,9 @@ void playToGoOrStopAndItsResult(GoStopGame& game, std::string_view prefix) {
     shot("deal", 1.6);
     game.waitUntil([] { return GoStopGame::table().HandEnabled_ && !GoStopGame::table().bDrawCards_; }, "the own turn",
                    30);
+    GoStopGame::view().InGameUI_GS_->Nagaro_Bonus_X2(true);
     shot("full_hand", 0.6);
+    GoStopGame::view().InGameUI_GS_->Nagaro_Bonus_X2(false);
     for (const int card : {1, 5}) game.play(static_cast<uint8_t>(card));
     game.play(9);
     game.waitUntil([] { return GoStopGame::taken(10); }, "the third red ribbon", 10);

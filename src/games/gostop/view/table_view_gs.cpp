@@ -12,6 +12,7 @@
 #include "foundation/node_functions.h"
 #include "foundation/strings/string_manager.h"
 #include "games/gostop/model/const_values_gs.h"
+#include "games/gostop/view/card_3d_gs.h"
 #include "games/gostop/view/character_gs.h"
 #include "games/gostop/view/effects_gs.h"
 #include "games/gostop/view/in_game_controls_gs.h"
@@ -108,12 +109,27 @@ void TableView_GS::awake() {
     particleDepth_ = handParticle_->position().z;
     handBar_ = view_.find<ui::Sprite>("HandBar_");
     handBarHeight_ = handBar_->size().y;
+    paintedTable_ = view_.find<ui::Sprite>("Table_0");
+    paintedTableHeight_ = paintedTable_->size().y;
+    tableRing_ = view_.find("TableRing_");
+    for (const char* form : {"Nagaro_Bonus_X2_/Long_", "Nagaro_Bonus_X2_/Upright_"})
+        nagariForms_.push_back(view_.find(form));
     cameraDepth_ = TableCamera_->node().position().z;
     for (const Ref<Node>& lifted :
          {view_.find("PaintedTable_"), view_.find("OnTable_"), view_.find("OverTable_"), view_.find("Popups"),
           Ref<Node>(effects), Ref<Node>(Panel_Mission_Manager_GS_->node()), Ref<Node>(character),
           Ref<Node>(Panel_DealerChooseCard_GS_->node())})
         lifted_.push_back({lifted, lifted->position().y});
+    // Each side's band: its seat with the score panel, and the tags under its piles with its junk count in their row;
+    // then its piles on the table.
+    for (int side = 0; side < 2; ++side) {
+        for (const Ref<Node>& piece :
+             {view_.find(fmt::format("SeatInfo_GS_{}", side)), view_.find(fmt::format("PileTags_{}", side)),
+              Ref<Node>(view_.find(fmt::format("Label_PeeCount_{}", side))->parent())})
+            bands_[side].push_back({piece, piece->position().y});
+    }
+    for (const char* name : {"AnotherPiles", "PlayerPiles"}) piles_.push_back({table.find(name), 0});
+    for (auto& [pile, depth] : piles_) depth = pile->position().z;
     fitToScreen();
 }
 
@@ -122,37 +138,65 @@ void TableView_GS::fitToScreen() {
     const float grown = fittedTo_.canvas().y / engine::kDesignCanvas.y;
     const float halfAngle = std::atan(std::tan(glm::radians(fieldOfView_ / 2)) * grown);
     TableCamera_->fieldOfView = glm::degrees(2 * halfAngle);
-    // A table unit is 100 on the canvas; each edge moves by half of what the canvas grew. The table and what lies on it
-    // are lifted by as much, so that it stands under the top row as it does at 16:9, with no band of the room between
-    // them: the camera moves down, and the pieces drawn over the table move up. The other's hand stays at the top edge
-    // with it. The own bar takes up all that opened under the table, and the own hand keeps its place on the screen.
-    const float edges = (fittedTo_.canvas().y - engine::kDesignCanvas.y) / 2 / 100;
-    lift_ = edges * 100;
+    // A table unit is 100 on the canvas. Of what the canvas grew, two thirds go to the table, which grows taller
+    // between its two sides' bands, and a third to the own hand's bar under it. The table keeps its top under the top
+    // row: its middle, with the floor, is lifted by half of what the bar took, the other side's band by half of all
+    // that the canvas grew, as far as the top edge moved, and the own band by as much less as the table grew. The camera
+    // moves down with the floor, and the pieces drawn over the table up with it.
+    const float extra = std::max(0.f, fittedTo_.canvas().y - engine::kDesignCanvas.y);
+    const float tableGrowth = extra * 2 / 3;
+    const float barGrowth = extra - tableGrowth;
+    lift_ = barGrowth / 2;
     Vec3 eye = TableCamera_->node().position();
-    eye.z = cameraDepth_ - edges;
+    eye.z = cameraDepth_ - lift_ / 100;
     TableCamera_->node().setPosition(eye);
     for (const auto& [lifted, y] : lifted_) {
         Vec3 at = lifted->position();
         at.y = y + lift_;
         lifted->setPosition(at);
     }
+    const std::array<float, 2> bandShifts{tableGrowth / 2, -tableGrowth / 2};
     for (int side = 0; side < 2; ++side) {
-        Vec3 at = hands_[side]->position();
-        at.z = handDepths_[side] - (side == 0 ? 0 : edges);
-        hands_[side]->setPosition(at);
+        for (const auto& [piece, y] : bands_[side]) {
+            Vec3 at = piece->position();
+            at.y = y + bandShifts[side];
+            piece->setPosition(at);
+        }
+        Vec3 at = piles_[side].first->position();
+        at.z = piles_[side].second + bandShifts[side] / 100;
+        piles_[side].first->setPosition(at);
     }
-    // The own hand grows with the bar, so that its cards fill the room under the table: at 4:3, ten of them still
-    // leave the corners' buttons clear, above and beside them. The hints over its cards grow with it.
-    constexpr float kMostHandGrowth = 0.3f;
-    constexpr float kLiftAt4By3 = (1440 - engine::kDesignCanvas.y) / 2;
-    const float handGrowth = 1 + kMostHandGrowth * std::clamp(lift_ / kLiftAt4By3, 0.f, 1.f);
+    const bool tall = tableGrowth > 0;
+    paintedTable_->setSprite(tall ? "gostop/table_tall" : "gostop/table");
+    paintedTable_->setSize({paintedTable_->size().x, paintedTableHeight_ + tableGrowth});
+    tableRing_->setActive(tall);
+    // Where a hand's depth puts it that far above its 16:9 place on the canvas, the camera moved: a card lying higher
+    // than the table moves on the canvas a little more than the table, as the eye is that much nearer to it.
+    const auto placeHand = [&](int side, float canvasShift) {
+        const float height = hands_[side]->worldPosition().y;
+        Vec3 at = hands_[side]->position();
+        at.z = handDepths_[side] - lift_ / 100 + canvasShift / 100 * (eye.y - height) / eye.y;
+        hands_[side]->setPosition(at);
+    };
+    // The other's hand stays at the top edge, with its band.
+    placeHand(0, lift_ + bandShifts[0]);
+    // The own hand grows with the bar, up to 1.15 times, and stands in it as low as at 16:9 and a quarter of what the
+    // bar grew higher, beside the corners' buttons: the upright nagari badge leaves its right end clear. The hints over
+    // its cards grow with it.
+    constexpr float kMostHandGrowth = 0.15f;
+    constexpr float kExtraAt4By3 = 1440 - engine::kDesignCanvas.y;
+    const float handGrowth = 1 + kMostHandGrowth * std::clamp(extra / kExtraAt4By3, 0.f, 1.f);
     hands_[1]->setScale(handScale_ * handGrowth);
     InGameUI_GS_->Panel_HandCardSeatState_GS_->node().setScale(handGrowth);
+    constexpr float kHalfCard = CardBase_GS::kSize.y / 2;
+    const float handShift = -extra / 2 + (handGrowth - 1) * kHalfCard * handScale_.z * 100 + barGrowth / 4;
+    placeHand(1, handShift);
+    for (size_t form = 0; form < nagariForms_.size(); ++form) nagariForms_[form]->setActive((form == 1) == tall);
     // The own hand's burst waits over the hand, for a placeholder that auto-play plays without a touch.
     Vec3 burst = handParticle_->position();
-    burst.z = particleDepth_ - edges;
+    burst.z = particleDepth_ + hands_[1]->position().z - handDepths_[1];
     handParticle_->setPosition(burst);
-    handBar_->setSize({handBar_->size().x, handBarHeight_ + 2 * lift_});
+    handBar_->setSize({handBar_->size().x, handBarHeight_ + barGrowth});
     placeEffectAnchors();
 }
 

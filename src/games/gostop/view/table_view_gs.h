@@ -124,8 +124,9 @@ private:
     void awake() override;
     void lateUpdate() override;
     // On a screen narrower than 16:9 the canvas grows above and below the table: the camera sees as much more, so that
-    // the cards lie on the places painted for them, and the table is lifted to stand under the top row. The other's
-    // hand keeps to the top edge; the own hand bar grows down from under the table to the bottom edge.
+    // the cards lie on the places painted for them. The table grows taller between its two sides' bands and stands
+    // under the top row, the other's hand keeps to the top edge, and the own hand's bar grows under the table, with a
+    // larger hand in it.
     void fitToScreen();
 
     ui::Layout view_;
@@ -139,10 +140,20 @@ private:
     float particleDepth_ = 0;
     Ref<ui::Sprite> handBar_;
     float handBarHeight_ = 0;
+    Ref<ui::Sprite> paintedTable_;
+    float paintedTableHeight_ = 0;
+    Ref<Node> tableRing_;
+    // The nagari badge lying long and standing up.
+    std::vector<Ref<Node>> nagariForms_;
     float cameraDepth_ = 0;
-    // How far the table stands above its 16:9 place, on the canvas; the pieces lifted with it, at their 16:9 heights.
+    // How far the table's middle stands above its 16:9 place, on the canvas; the pieces lifted with it, at their 16:9
+    // heights.
     float lift_ = 0;
     std::vector<std::pair<Ref<Node>, float>> lifted_;
+    // By screen position, the pieces drawn over each side's band, at their 16:9 heights within the lifted ones; and
+    // each side's piles on the table, at their 16:9 depths.
+    std::array<std::vector<std::pair<Ref<Node>, float>>, 2> bands_;
+    std::vector<std::pair<Ref<Node>, float>> piles_;
 };
 
 }  // namespace zelk
