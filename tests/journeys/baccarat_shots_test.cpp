@@ -67,8 +67,8 @@ bool overlap(const ui::Rect& a, const ui::Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-// The banner that names another opener lies between the road board and the raised cards, below the open timer and
-// between the two scores.
+// The banner that names another opener lies between the road board and the cards, beside the open timer and between the
+// two scores; the timer keeps clear of the board, the cards and the scores too.
 void expectOpenerBannerClear(const std::string& shot) {
     // It has grown to its full size, as every banner of the table does.
     const Ref<Node> grown = openTable<InGameManager>()->node().find("Banner");
@@ -82,10 +82,17 @@ void expectOpenerBannerClear(const std::string& shot) {
     for (const Ref<Node>& card : BaccaratGame::cardsOn(GAME_LAYER::SQUEEZECARD)) {
         EXPECT_FALSE(cardOnScreen(*card).overlaps(banner)) << shot << ": the banner lies over a raised card";
     }
+    for (const Ref<Node>& card : BaccaratGame::cardsOn(GAME_LAYER::GAME_MAIN)) {
+        EXPECT_FALSE(cardOnScreen(*card).overlaps(timer)) << shot << ": the timer lies over " << card->name();
+        EXPECT_FALSE(cardOnScreen(*card).overlaps(banner)) << shot << ": the banner lies over " << card->name();
+    }
+    EXPECT_FALSE(timer.overlaps(widgetOnScreen("SmallBoard"))) << shot << ": the timer lies over the road board";
     for (const char* score : {"ScorePlate_0", "ScorePlate_1"}) {
         const ScreenBox plate = widgetOnScreen(score);
         EXPECT_FALSE(banner.overlaps(plate, 8))
             << shot << ": the banner " << describe(banner) << " runs up to the score " << describe(plate);
+        EXPECT_FALSE(timer.overlaps(plate))
+            << shot << ": the timer " << describe(timer) << " lies over the score " << describe(plate);
     }
 }
 
@@ -126,26 +133,41 @@ TEST_P(Shots, BaccaratPairTagsLeaveTheThirdCardsInSight) {
     }
 }
 
-// On a taller screen the table stands further down while the board stays at the top: the banner that names another
-// opener keeps above the timer there, clear of every card that lies, is raised or is laid down while it shows.
-TEST_P(Shots, BaccaratOpenerBannerClearsTheMovingCardsAt4x3) {
-    BaccaratGame game({.openType = CARD_OPEN_TYPE::SLIDE, .shared = true}, inLanguage());
-    game.resize({1024, 768});
+// The banner that names another opener, and the open timer beside it, keep clear of every card that lies, is raised or
+// is laid down while the banner shows, on a wide screen, where the rail between the road board and the cards is narrow,
+// and on a taller one, where the table stands further down while the board stays at the top.
+class OpenerBanner : public testing::TestWithParam<engine::Screen> {};
+
+TEST_P(OpenerBanner, ClearsTheMovingCards) {
+    BaccaratGame game({.openType = CARD_OPEN_TYPE::SLIDE, .shared = true});
+    game.resize(GetParam());
     game.bet("Tie");
-    game.deal({4, 5, 4, 3});
+    // Both sides draw a third card, so that the banner comes up in all four phases.
+    game.deal(kSixCards);
     const std::string opener = tr(STRING_NUMBER::OTHER_PLAYER_OPEN);
     int framesShown = 0;
+    int phasesShown = 0;
+    TABLE_STATE lastPhase = TS_WAIT;
     std::string crossed;
     game.afterEachFrame = [&] {
         const Ref<Node> text = ui::findVisible("CurState_");
         if (!text || text->get<ui::Label>()->text() != opener) return;
         ++framesShown;
+        if (std::exchange(lastPhase, BaccaratGame::play().TABLE_STATE_) != BaccaratGame::play().TABLE_STATE_)
+            ++phasesShown;
         const ScreenBox banner = widgetOnScreen("Banner");
+        // Once the phase's cards are open the timer is hidden, while the banner may still show.
+        const std::optional<ScreenBox> timer =
+            ui::findVisible("OpenTimer_") ? std::optional(widgetOnScreen("OpenTimer_")) : std::nullopt;
         for (const GAME_LAYER layer : {GAME_LAYER::GAME_MAIN, GAME_LAYER::SQUEEZECARD}) {
             for (const Ref<Node>& card : BaccaratGame::cardsOn(layer)) {
-                if (crossed.empty() && cardOnScreen(*card).overlaps(banner)) {
+                if (!crossed.empty()) return;
+                if (cardOnScreen(*card).overlaps(banner)) {
                     crossed = fmt::format("{} crosses the banner {} in the banner's frame {}", card->name(),
                                           describe(banner), framesShown);
+                } else if (timer && cardOnScreen(*card).overlaps(*timer)) {
+                    crossed = fmt::format("{} crosses the timer {} in the banner's frame {}", card->name(),
+                                          describe(*timer), framesShown);
                 }
             }
         }
@@ -153,8 +175,12 @@ TEST_P(Shots, BaccaratOpenerBannerClearsTheMovingCardsAt4x3) {
     game.reach(TS_RESULT);
     game.afterEachFrame = nullptr;
     EXPECT_GT(framesShown, 60);
+    EXPECT_EQ(phasesShown, 4);
     EXPECT_EQ(crossed, "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, OpenerBanner, testing::Values(engine::Screen{1280, 720}, engine::Screen{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
 
 TEST_P(Shots, BaccaratNoticeBandRestsBelowTheRoadBoard) {
     BaccaratGame game({.openType = CARD_OPEN_TYPE::SLIDE, .shared = true}, inLanguage());

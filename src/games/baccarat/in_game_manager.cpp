@@ -44,6 +44,7 @@ void InGameManager::awake() {
 
     const ui::Layout view = ui::Layout::load(node().createChild("Interface"), "baccarat/game_table");
     bindTable(view);
+    Panel_Ingame_Things_->standTimerAt(view.node("OpenTimerAt"));
     BlockMask_ = view.find("BlockMask_");
     InGameControls_ = view.node("InGameControls_").add<InGameControls>();
     Panel_Result_ = view.node("Panel_Result_").add<Panel_Result>();

@@ -34,10 +34,9 @@ constexpr Vec3 kCoverAbove{0, 0.04f, 0};
 constexpr Vec3 kCoverAside{-0.04f, 0, 0};
 constexpr float kCoverSeconds = 0.1f;
 
-// Below the road board and the open timer, above the raised cards, and short enough to end before the two scores; on a
-// taller screen, above the timer.
-constexpr BannerStyle kOtherOpensBanner{
-    .position = {0, -94, 0}, .fWaitinCenter = 3, .colour = "banner-alert", .width = 820};
+// Where every banner of the table stands, on the far rail between the road board and the cards, right of the open
+// timer; short enough to end before the two scores.
+constexpr BannerStyle kOtherOpensBanner{.fWaitinCenter = 3, .colour = "banner-alert", .width = 820};
 
 Vec3 raisedSpot(CARD_POSITION position) {
     const bool player = sideOf(position) == BET_AREA::BA_PLAYER;

@@ -76,6 +76,13 @@ void Panel_Ingame_Things::ShowOpenTimer(float time) {
     if (time > 0 && !raised.empty()) ETCInfo::GetInst()->spotlightScore(sideOf(raised.front()));
 }
 
+void Panel_Ingame_Things::standTimerAt(Node& place) {
+    Node& timer = OpenTimer_->node();
+    timer.setParent(place);
+    timer.setPosition(Vec3(0));
+    timer.setScale(1);
+}
+
 void Panel_Ingame_Things::OnBTN_Open_1() {
     HideOpenButton(1);
     openTable<TableHost>()->OpenCard(1);

@@ -27,6 +27,8 @@ public:
     void HideOpenButton(int nwhere);
     void HideOpenButtonAll();
     void ShowOpenTimer(float time);
+    // Moves the timer there, in the interface over the table, where it keeps its place on any screen.
+    void standTimerAt(Node& place);
 
 private:
     void awake() override;
