@@ -16,11 +16,28 @@ namespace {
 
 using enum TABLE_STATE;
 
+// The button that marks the own seat as the Player's opener stands beside the portrait, clear of the chance item and
+// of the stake's tag, at either shape.
+void expectOwnDriverButtonClear() {
+    const ScreenBox button = widgetOnScreen("DriverButton_0");
+    for (const char* part : {"Seat_2/ChanceItem_", "Seat_2/AvataBox_", "BetAmountMark_0", "Sprite_ClearSame_"}) {
+        const ScreenBox box = widgetOnScreen(part);
+        EXPECT_FALSE(button.overlaps(box))
+            << "the driver's button " << describe(button) << " lies over " << part << " " << describe(box);
+    }
+}
+
 TEST_P(Shots, BaccaratWithOthers) {
     BaccaratGame game({.openType = CARD_OPEN_TYPE::SQUEEZE, .shared = true}, inLanguage());
     game.bet("Player", 7);
     game.bet("PP", 2);
     game.shot("baccarat_betting", 3);
+    ASSERT_EQ(BaccaratGame::play().Driver_Index_[0], BaccaratGame::play().SeatIndex_);
+    for (const engine::Screen screen : {engine::Screen{1024, 768}, engine::Screen{1280, 720}}) {
+        game.resize(screen);
+        game.wait(0.05);
+        expectOwnDriverButtonClear();
+    }
 
     game.deal(kSixCards);
     game.shot("baccarat_dealing", 3.3);

@@ -12,6 +12,8 @@ namespace {
 // The record of a join does not tell how much betting time is left.
 constexpr float kNewcomerTimerSeconds = 5;
 constexpr float kDriverMoveSeconds = 0.3f;
+// Right of the own portrait stands the chance item; the own seat's driver buttons stand further right, clear of it.
+constexpr Vec3 kBesideOwnChanceItem{84, 0, 0};
 
 }  // namespace
 
@@ -53,7 +55,8 @@ void InGameManager::moveDriverButton(BET_AREA side, int seat, float seconds) {
     if (seat < 0) {
         ETCInfo_->MoveDriverButton(side, ConstValues::DRIVER_BUTTON_HIDE_POS, seconds, false);
     } else {
-        ETCInfo_->MoveDriverButton(side, seatPosition(seat), seconds, !isOwnSeat(seat));
+        const bool own = isOwnSeat(seat);
+        ETCInfo_->MoveDriverButton(side, seatPosition(seat) + (own ? kBesideOwnChanceItem : Vec3(0)), seconds, !own);
     }
 }
 
