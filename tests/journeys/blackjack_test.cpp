@@ -540,6 +540,22 @@ void showRound(BlackjackGame& game, const std::string& name, const std::map<int,
     game.shot(name + "_result");
 }
 
+// The seats' net amounts as they float up, on either screen shape: the player beside two robots, with a side bet.
+TEST_P(Shots, BlackjackAmountsOverTheSeats) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        BlackjackGame game(kShared, inLanguage());
+        game.resize(screen);
+        game.bet(1, BlackjackGame::kMiddle, BET_AREA_BJ::PAIR_BAR);
+        game.bet(3);
+        game.deal("Ts 9d", "6h Tc", "Kh");
+        game.act("BTN_Stand");
+        game.waitUntil([&] { return game.sees("FloatingText"); }, "the amounts over the seats", 60);
+        const std::string shape = screen.width == 1280 ? "" : "_4x3";
+        game.shot("blackjack_amounts" + shape, 0.1);
+        game.shot("blackjack_amounts_risen" + shape, 1.5);
+    }
+}
+
 TEST_P(Shots, BlackjackWithOthers) {
     BlackjackGame game(kShared, inLanguage());
     showRound(game, "blackjack", {{1, "8s 8d"}});
