@@ -538,7 +538,8 @@ TEST(GoStopJourney, OnEitherScreenShapeThePileTagsReadAtOneSizeClearOfTheirCards
 TEST(GoStopJourney, TheWordsBesideThePilesLeaveEachSidesSeatAndScoreReadable) {
     for (const auto& [language, shape] : {std::pair{LANGUAGE_TYPE::KOREAN, engine::Screen{1280, 720}},
                                           std::pair{LANGUAGE_TYPE::ENGLISH, engine::Screen{1280, 720}},
-                                          std::pair{LANGUAGE_TYPE::KOREAN, engine::Screen{1024, 768}}}) {
+                                          std::pair{LANGUAGE_TYPE::KOREAN, engine::Screen{1024, 768}},
+                                          std::pair{LANGUAGE_TYPE::ENGLISH, engine::Screen{1024, 768}}}) {
         SCOPED_TRACE(language == LANGUAGE_TYPE::KOREAN ? "Korean" : "English");
         SCOPED_TRACE(shape.pixels().x);
         GoStopGame game({.language = language, .screen = shape});

@@ -7,7 +7,10 @@
 #include "engine/gfx/particles.h"
 #include "engine/input/collider.h"
 #include "foundation/const_functions.h"
+#include "foundation/const_values.h"
+#include "foundation/enums/client_type.h"
 #include "foundation/enums/language_type.h"
+#include "foundation/setting_info_manager.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/sounds/sound_manager.h"
@@ -542,6 +545,31 @@ TEST_F(GoStopViews, ASeatShowsItsLevelPictureAndCountersAsTheyChange) {
     EXPECT_TRUE(seat.Label_Score_->node().activeSelf());
     seat.setScore(0);
     EXPECT_FALSE(seat.Label_Score_->node().activeSelf());
+}
+
+// A seat writes its money as the edition words it, whatever the language: in the Korean editions in Korean number
+// units, in the others with a dollar before the short wording.
+TEST_F(GoStopViews, ASeatWritesItsMoneyAsTheEditionWordsIt) {
+    const CLIENT_TYPE edition = ConstValues::CLIENT_TYPE_;
+    SettingInfoManager::Instance().SetLanguage(LANGUAGE_TYPE::ENGLISH);
+    SeatInfo_GS& seat = *view.SeatInfo_[0];
+    struct MoneyCase {
+        CLIENT_TYPE edition;
+        int64_t chips;
+        std::string_view reads;
+    };
+    for (const MoneyCase& each : {MoneyCase{CLIENT_TYPE::KOREAN, 20'000'000, "2천만"},
+                                  MoneyCase{CLIENT_TYPE::Pastrel, 1'234'567'890, "12억3천만456만7천890"},
+                                  MoneyCase{CLIENT_TYPE::Vorrik, 5'000, "5천"}, MoneyCase{CLIENT_TYPE::Vorrik, 0, "0"},
+                                  MoneyCase{CLIENT_TYPE::ASIA, 20'000'000, "$ 20,000K"},
+                                  MoneyCase{CLIENT_TYPE::Selvar, 1'234'567'890, "$ 1,234M"},
+                                  MoneyCase{CLIENT_TYPE::Drellon, 9'999'999, "$ 9,999,999"},
+                                  MoneyCase{CLIENT_TYPE::ASIA, 0, "$ 0"}}) {
+        ConstValues::CLIENT_TYPE_ = each.edition;
+        seat.SetMoney(each.chips);
+        EXPECT_EQ(seat.Label_Chip_->text(), each.reads) << each.chips;
+    }
+    ConstValues::CLIENT_TYPE_ = edition;
 }
 
 bool shown(const Panel_PopupEffect_Manager_GS& effects, std::string_view name) {
