@@ -3,6 +3,7 @@
 #include "engine/gfx/camera.h"
 #include "engine/gfx/screen.h"
 #include "engine/input/collider.h"
+#include "foundation/enums/client_type.h"
 #include "foundation/enums/enum_numbers.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/enums/scene_index.h"
@@ -840,6 +841,22 @@ TEST_P(Shots, GoStopPlayedToGoOrStopAndItsResult) {
 TEST_P(Shots, GoStopNarrow) {
     GoStopGame game(inLanguage({.screen = {1024, 768}}));
     playToGoOrStopAndItsResult(game, "gostop_4by3");
+}
+
+// In an edition outside Korea that offers Go-Stop, the table's money reads in the general wording, whatever the
+// language: the seats with a dollar before it, the go or stop question and the result window without.
+TEST_P(Shots, GoStopOutsideKorea) {
+    GoStopGame game(inLanguage({.edition = CLIENT_TYPE::Drellon}));
+    playToGoOrStopAndItsResult(game, "gostop_outside_korea");
+    const auto general = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of("+$ 0123456789,KM") == std::string_view::npos;
+    };
+    for (const char* seat : {"SeatInfo_GS_0/Label_Chip_", "SeatInfo_GS_1/Label_Chip_"}) {
+        const std::string money = ui::findVisible(seat)->get<ui::Label>()->text();
+        EXPECT_TRUE(money.starts_with("$ ") && general(money)) << money;
+    }
+    const std::string won = ui::findVisible("Panel_GameResult_GS/Label_Chip_")->get<ui::Label>()->text();
+    EXPECT_TRUE(won.starts_with("+") && general(won)) << won;
 }
 
 // Played into: the question of how to count the September animal, and the card moved to the junk.

@@ -10,9 +10,9 @@
 #include "foundation/const_values.h"
 #include "foundation/enums/client_type.h"
 #include "foundation/enums/language_type.h"
-#include "foundation/setting_info_manager.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/foundation_fixture.h"
+#include "foundation/setting_info_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
@@ -558,13 +558,13 @@ TEST_F(GoStopViews, ASeatWritesItsMoneyAsTheEditionWordsIt) {
         int64_t chips;
         std::string_view reads;
     };
-    for (const MoneyCase& each : {MoneyCase{CLIENT_TYPE::KOREAN, 20'000'000, "2천만"},
-                                  MoneyCase{CLIENT_TYPE::Pastrel, 1'234'567'890, "12억3천만456만7천890"},
-                                  MoneyCase{CLIENT_TYPE::Vorrik, 5'000, "5천"}, MoneyCase{CLIENT_TYPE::Vorrik, 0, "0"},
-                                  MoneyCase{CLIENT_TYPE::ASIA, 20'000'000, "$ 20,000K"},
-                                  MoneyCase{CLIENT_TYPE::Selvar, 1'234'567'890, "$ 1,234M"},
-                                  MoneyCase{CLIENT_TYPE::Drellon, 9'999'999, "$ 9,999,999"},
-                                  MoneyCase{CLIENT_TYPE::ASIA, 0, "$ 0"}}) {
+    for (const MoneyCase& each :
+         {MoneyCase{CLIENT_TYPE::KOREAN, 20'000'000, "2천만"},
+          MoneyCase{CLIENT_TYPE::Pastrel, 1'234'567'890, "12억3천만456만7천890"},
+          MoneyCase{CLIENT_TYPE::Vorrik, 5'000, "5천"}, MoneyCase{CLIENT_TYPE::Vorrik, 0, "0"},
+          MoneyCase{CLIENT_TYPE::ASIA, 20'000'000, "$ 20,000K"},
+          MoneyCase{CLIENT_TYPE::Selvar, 1'234'567'890, "$ 1,234M"},
+          MoneyCase{CLIENT_TYPE::Drellon, 9'999'999, "$ 9,999,999"}, MoneyCase{CLIENT_TYPE::ASIA, 0, "$ 0"}}) {
         ConstValues::CLIENT_TYPE_ = each.edition;
         seat.SetMoney(each.chips);
         EXPECT_EQ(seat.Label_Chip_->text(), each.reads) << each.chips;
@@ -1006,8 +1006,20 @@ TEST_F(GoStopViews, TheResultWindowLaysEachKindOfResultOut) {
     lost.AccumRate_ = -150;
     panel.Show(lost, me, "me");
     EXPECT_TRUE(shown.node("Lose_").activeSelf()) << "three ppeok is laid out as a normal result";
-    EXPECT_EQ(text("Label_Chip_"), "-" + ConstFunctions::GetChips_Shop_KR(7'000));
+    EXPECT_EQ(text("Label_Chip_"), "-7천") << "in Korean units in a Korean edition";
     EXPECT_EQ(text("Label_AccumRate_"), tr(STRING_NUMBER::GS_ACCUMRATE, -1));
+    {
+        // Outside the Korean editions the amounts read in the general wording, as the seats and popups have them.
+        const CLIENT_TYPE edition = ConstValues::CLIENT_TYPE_;
+        ConstValues::CLIENT_TYPE_ = CLIENT_TYPE::Drellon;
+        panel.Show(lost, me, "me");
+        EXPECT_EQ(text("Label_Chip_"), "-7,000");
+        SC_GOSTOP_GAME_RESULT large = won;
+        large.WinChip_ = {-25'000'000, 25'000'000};
+        panel.Show(large, me, "me");
+        EXPECT_EQ(text("Label_Chip_"), "+25,000K");
+        ConstValues::CLIENT_TYPE_ = edition;
+    }
 
     SC_GOSTOP_GAME_RESULT even = won;
     even.WinChip_ = {0, 0};

@@ -434,8 +434,8 @@ void Panel_GameResult_GS::fillWinLose(const SC_GOSTOP_GAME_RESULT& record, int M
     const bool won = record.WinnerIndex_ == MySeatIndex;
     WinLose(won);
     const int64_t chips = MySeatIndex == 0 || MySeatIndex == 1 ? record.WinChip_[MySeatIndex] : 0;
-    view_.setText("Label_Chip_", won ? fmt::format("+{}", ConstFunctions::GetChips_Shop_KR(chips))
-                                     : fmt::format("-{}", ConstFunctions::GetChips_Shop_KR(-chips)));
+    // In the table's one wording of money, as its seats and popups write it in the edition
+    view_.setText("Label_Chip_", won ? fmt::format("+{}", shopUnits(chips)) : fmt::format("-{}", shopUnits(-chips)));
     view_.find<ui::Label>("Label_Chip_")->setColor(ui::color(won ? "gold" : "banker"));
     view_.setText("Label_Title_", tr(won ? "GS_RESULT_WIN" : "GS_RESULT_LOSE"));
     if (withPoints) view_.setText("Label_Score_", pointsText(record));

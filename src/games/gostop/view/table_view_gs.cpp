@@ -141,8 +141,8 @@ void TableView_GS::fitToScreen() {
     // A table unit is 100 on the canvas. Of what the canvas grew, two thirds go to the table, which grows taller
     // between its two sides' bands, and a third to the own hand's bar under it. The table keeps its top under the top
     // row: its middle, with the floor, is lifted by half of what the bar took, the other side's band by half of all
-    // that the canvas grew, as far as the top edge moved, and the own band by as much less as the table grew. The camera
-    // moves down with the floor, and the pieces drawn over the table up with it.
+    // that the canvas grew, as far as the top edge moved, and the own band by as much less as the table grew. The
+    // camera moves down with the floor, and the pieces drawn over the table up with it.
     const float extra = std::max(0.f, fittedTo_.canvas().y - engine::kDesignCanvas.y);
     const float tableGrowth = extra * 2 / 3;
     const float barGrowth = extra - tableGrowth;
