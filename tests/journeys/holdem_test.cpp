@@ -111,10 +111,11 @@ public:
 };
 
 // A seated player with chips at a table on each screen shape, wide and 4:3.
-void seatedOnEachShape(const std::function<void(HoldemGame&, engine::Screen)>& check) {
+void seatedOnEachShape(const std::function<void(HoldemGame&, engine::Screen)>& check, JourneyOptions options = {}) {
     for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
         SCOPED_TRACE(fmt::format("{} x {}", screen.width, screen.height));
-        HoldemGame game({.screen = screen});
+        options.screen = screen;
+        HoldemGame game(options);
         game.sitDown();
         game.buyIn();
         check(game, screen);
@@ -1110,20 +1111,17 @@ TEST_P(Shots, HoldemShortTable) {
 
 // The highest heap a pot lays, with its label under it and its side pot beside, on either screen shape.
 TEST_P(Shots, HoldemHighestHeap) {
-    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
-        JourneyOptions options = inLanguage();
-        options.screen = screen;
-        HoldemGame game(std::move(options));
-        game.sitDown();
-        game.buyIn();
-        fillEveryPlace(game);
-        InGameUI_HD& hud = *HoldemGame::table().InGameUI_HD_;
-        hud.SetPot(0, 96'000'000'000);
-        hud.SetPot(1, 3'600'000'000);
-        // Each amount lays some forty chips; after a dozen every stack stands as high as it grows.
-        for (int amount = 0; amount < 14; ++amount) HoldemGame::table().potChips().PutChip(9'999'999'990);
-        game.shot(screen.width == 1280 ? "holdem_highest_heap" : "holdem_highest_heap_4x3", 0.5);
-    }
+    seatedOnEachShape(
+        [](HoldemGame& game, engine::Screen screen) {
+            fillEveryPlace(game);
+            InGameUI_HD& hud = *HoldemGame::table().InGameUI_HD_;
+            hud.SetPot(0, 96'000'000'000);
+            hud.SetPot(1, 3'600'000'000);
+            // Each amount lays some forty chips; after a dozen the stacks stand about as high as they grow.
+            for (int amount = 0; amount < 14; ++amount) HoldemGame::table().potChips().PutChip(9'999'999'990);
+            game.shot(screen.width == 1280 ? "holdem_highest_heap" : "holdem_highest_heap_4x3", 0.5);
+        },
+        inLanguage());
 }
 
 // A screen of 4:3: the table's camera sees wider, and the cards still lie on their places.
