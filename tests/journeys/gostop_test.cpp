@@ -387,7 +387,8 @@ TEST(GoStopJourney, AtFourByThreeAFullHandFillsTheBarUnderTheTable) {
     EXPECT_GT(hinted, 0) << "no card of the hand took a hint";
 }
 
-// A full hand shows whole at the foot of the screen, its lower edges in sight, at every shape.
+// A full hand shows whole at the foot of the screen, its lower edges in sight, at every shape, and the badge of a game
+// after a draw beside it, clear of its cards and with its words within its well.
 TEST(GoStopJourney, AFullHandStandsWhollyOnTheScreen) {
     for (const engine::Screen shape :
          {engine::Screen{1280, 720}, engine::Screen{1600, 720}, engine::Screen{1280, 800}, engine::Screen{1024, 768}}) {
@@ -407,6 +408,18 @@ TEST(GoStopJourney, AFullHandStandsWhollyOnTheScreen) {
             // The camera's points count up from the foot of the screen.
             EXPECT_GE(face.min.y, margin) << "a card's foot at " << describe(face);
         }
+        GoStopGame::view().InGameUI_GS_->Nagaro_Bonus_X2(true);
+        game.wait(0.1);
+        const Ref<Node> form = ui::findVisible("Nagaro_Bonus_X2_/Long_") ? ui::findVisible("Nagaro_Bonus_X2_/Long_")
+                                                                          : ui::findVisible("Nagaro_Bonus_X2_/Upright_");
+        ASSERT_TRUE(form);
+        const ScreenBox badge = onScreen(*form, form->get<ui::Sprite>()->rect());
+        for (const Ref<Node>& card : hand) {
+            const ScreenBox face = flowerCardOnScreen(*card).bounds();
+            EXPECT_FALSE(face.overlaps(badge, 8 * shape.density())) << describe(face) << " by " << describe(badge);
+        }
+        const ScreenBox words = textOnScreen(form->name() + "/Label_Nagari_");
+        EXPECT_TRUE(badge.holds(words)) << describe(words) << " off " << describe(badge);
     }
 }
 
