@@ -910,6 +910,15 @@ TEST_P(Shots, GoStopWithAPerson) {
     SecondPerson bob(game, "bob");
     game.waitUntil([] { return GoStopGame::table().Question_ == Question::ChooseFirst; }, "the draw for the lead", 20);
     game.shot("gostop_person_draw_for_the_lead", 0.4);
+    // The lead marker waits in sight, clear of the cards drawn from.
+    const auto markerClearOfTheCards = [] {
+        const ScreenBox marker = widgetOnScreen<ui::Sprite>("Zelk_");
+        for (int card = 0; card < 8; ++card) {
+            const ScreenBox drawn = widgetOnScreen(fmt::format("Panel_DealerChooseCard_GS/Card_{}", card));
+            EXPECT_FALSE(marker.overlaps(drawn)) << card << ": " << describe(drawn) << " on " << describe(marker);
+        }
+    };
+    markerClearOfTheCards();
     game.tapIfFree("Panel_DealerChooseCard_GS/Card_2");
     const auto drawn = [] { return GoStopGame::table().ChosenFirst_[0] && GoStopGame::table().ChosenFirst_[1]; };
     game.waitUntil(
@@ -919,6 +928,7 @@ TEST_P(Shots, GoStopWithAPerson) {
         },
         "both months", 20);
     game.shot("gostop_person_months", 0.5);
+    markerClearOfTheCards();
     game.waitUntil(
         [&] {
             bob.playAlong();
