@@ -60,6 +60,9 @@ TEST_P(Shots, BaccaratWithOthers) {
     game.reach(TS_RESULT);
     game.shot("baccarat_winner", 4.3);
     game.shot("baccarat_result", 5.2);
+    const ScreenBox window = widgetOnScreen("Panel_Result_/Frame");
+    EXPECT_FALSE(widgetOnScreen("DriverButton_0").overlaps(window))
+        << "the driver's button lies over the result window";
     game.waitUntil([] { return BaccaratGame::cardsOn(GAME_LAYER::GAME_MAIN).empty(); }, "an empty table");
     game.shot("baccarat_payouts", 0.6);
 

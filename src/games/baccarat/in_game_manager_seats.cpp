@@ -13,7 +13,7 @@ namespace {
 constexpr float kNewcomerTimerSeconds = 5;
 constexpr float kDriverMoveSeconds = 0.3f;
 // Right of the own portrait stands the chance item; the own seat's driver buttons stand further right, clear of it.
-constexpr Vec3 kBesideOwnChanceItem{84, 0, 0};
+constexpr Vec3 kBesideOwnChanceItem{84, -12, 0};
 
 }  // namespace
 
