@@ -24,6 +24,10 @@ constexpr size_t kMostBoxes = 12;
 // Over the picture of what lies beneath, a box costs a copy and what lies above, so small boxes cost less than joined
 // ones do: such as motes far apart.
 constexpr size_t kMostBoxesOverStill = 24;
+// Where the kept picture is stale is told in boxes apart, as they are, up to so many: joined to fewer, they took in
+// parts that were painted, such as a strip of the halo's box beside a mote that drifted beneath it, which each frame
+// then painted again.
+constexpr size_t kMostStaleBoxes = 256;
 // Past this many boxes of what changed, they are not cut apart to see how much room they take.
 constexpr size_t kMostTold = 256;
 // Each box is a pass of its own, which costs the software driver about as much as filling so many pixels more.
@@ -354,8 +358,15 @@ void Renderer::followStill() {
     const std::optional<std::vector<PixelBox>> beneath =
         lastEnd ? batcher_.changedBefore(*end, *lastEnd) : std::nullopt;
     if (!beneath) return forgetStill();
-    stillStale_.insert(stillStale_.end(), beneath->begin(), beneath->end());
-    stillStale_ = fewerBoxes(std::move(stillStale_), kMostBoxesOverStill);
+    for (const PixelBox& box : *beneath) {
+        std::vector<PixelBox> added{box};
+        for (const PixelBox& old : stillStale_) {
+            if (std::ranges::any_of(added, [&](const PixelBox& part) { return !part.meeting(old).empty(); }))
+                cutAway(added, old);
+        }
+        stillStale_.insert(stillStale_.end(), added.begin(), added.end());
+    }
+    if (stillStale_.size() > kMostStaleBoxes) stillStale_ = fewerBoxes(std::move(stillStale_), kMostStaleBoxes);
 }
 
 // Where the boxes meet what is stale.
@@ -369,7 +380,23 @@ void Renderer::freshenStill(size_t end, std::span<const PixelBox> boxes) {
     if (stale.empty()) return;
     paintStill(end, apartBoxes(stale, kMostBoxesOverStill, kBoxWorth));
     for (const PixelBox& box : boxes) cutAway(stillStale_, box);
-    stillStale_ = fewerBoxes(std::move(stillStale_), kMostBoxesOverStill);
+    if (stillStale_.size() > kMostStaleBoxes) stillStale_ = fewerBoxes(std::move(stillStale_), kMostStaleBoxes);
+}
+
+// Boxes joined to spare passes take in room round what changed, which the window shows as it is. Where that room is
+// stale in the picture, it is left out of the boxes: painting the picture there would be a pass of the driver's own,
+// which wakes all its threads, for a sliver that nothing needs, as where the halo's box was joined with a twinkle's.
+void Renderer::leaveOutStaleRoom(std::vector<PixelBox>& overStill, std::span<const PixelBox> changed) const {
+    const auto meetsChange = [&](const PixelBox& part) {
+        return std::ranges::any_of(changed, [&](const PixelBox& box) { return !box.meeting(part).empty(); });
+    };
+    std::vector<PixelBox> unneeded;
+    for (const PixelBox& box : overStill) {
+        for (const PixelBox& old : stillStale_) {
+            if (const PixelBox both = box.meeting(old); !both.empty() && !meetsChange(both)) unneeded.push_back(both);
+        }
+    }
+    for (const PixelBox& part : unneeded) cutAway(overStill, part);
 }
 
 // A picture made anew, for another size or the other way up, as for a frame or so while the window is resized, holds
@@ -465,6 +492,7 @@ void Renderer::drawChanged(const std::vector<PixelBox>& changed) {
         }
         overStill = apartBoxes(overStill, kMostBoxesOverStill, kBoxWorth);
         asTheyAre = apartBoxes(asTheyAre, kMostBoxesOverStill, kBoxWorth);
+        leaveOutStaleRoom(overStill, changed);
         const Drawn target = bindTarget();
         freshenStill(*end, overStill);
         showStill(target, *end, overStill);

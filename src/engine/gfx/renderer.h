@@ -98,6 +98,7 @@ private:
     void forgetStill();
     void followStill();
     void freshenStill(size_t end, std::span<const PixelBox> boxes);
+    void leaveOutStaleRoom(std::vector<PixelBox>& overStill, std::span<const PixelBox> changed) const;
     void drawWorld(Screen screen, std::span<const Ref<Camera>> cameras, std::span<const PlacedNode> nodes);
     void drawCamera(Screen screen, const Camera& camera, std::span<const PlacedNode> nodes);
     void flush();
