@@ -120,7 +120,7 @@ private:
         const Vec2 part = std::min(size.x, size.y) / size;
         // Textures count rows from the bottom, images from the top.
         const Vec2 corner = (1.f - part) * Vec2(Slider_Crop_->value(), 1 - Slider_Crop_->value());
-        Preview_->uv = {corner, corner + part};
+        Preview_->setUv({corner, corner + part});
     }
 
     void confirm() {

@@ -141,7 +141,7 @@ Routine Rank_My::EM_ChangeMyRankPos(int pRankChangeValue) {
     float distance = TR_RankItem_My->worldPosition().y - node().worldPosition().y;
     const bool up = distance >= 0;
     const float speed = up ? kSpeed : -kSpeed;
-    PS_Effect1_->settings.direction = up ? -90.0f : 90.0f;
+    PS_Effect1_->editSettings().direction = up ? -90.0f : 90.0f;
     playSound(up ? SOUND_NUMBER::Snd_Rank_Up : SOUND_NUMBER::Snd_Rank_Down);
     restart(*PS_Effect1_);
 

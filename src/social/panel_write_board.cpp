@@ -56,8 +56,8 @@ void WriteListItem::SetData(uint8_t IsAdmin, int64_t seq, const std::string& Use
     number->setText(notice ? std::string(kNoticeColor) + tr(STRING_NUMBER::WORD_NOTICE)
                            : std::string(kPostColor) + std::to_string(seq));
     // A soft shade under the word, so that it reads as a shadow of the word rather than a second word beside it.
-    number->effects.shadowOffset = notice ? Vec2(2, -2) : Vec2(0);
-    number->effects.shadowColor = notice ? ui::color("ink").withAlpha(0.6f) : Color::clear();
+    number->editEffects().shadowOffset = notice ? Vec2(2, -2) : Vec2(0);
+    number->editEffects().shadowColor = notice ? ui::color("ink").withAlpha(0.6f) : Color::clear();
     view_.setText("Label_UserID_", std::string(color) + ui::escapeMarkup(UserID));
     view_.setText("Label_Title_", std::string(color) + ui::escapeMarkup(title));
     view_.setText("Label_Date_", ui::utf16Length(date) > kDateShown ? ui::utf16Prefix(date, kDateShown) : date);

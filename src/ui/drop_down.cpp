@@ -48,8 +48,8 @@ void DropDown::open() {
     const Layout view = Layout(node()).instantiate("drop-down-list", node());
     list_ = view.root();
     auto& group = list_->getOrAdd<engine::DrawGroup>();
-    group.depth = kListDepth;
-    group.unclipped = true;
+    group.setDepth(kListDepth);
+    group.setUnclipped(true);
     view.onClick("Outside", this, &DropDown::close);
 
     Node& rows = view.node("Options");

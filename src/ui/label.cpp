@@ -42,6 +42,7 @@ void Label::show(std::string text) {
 
 void Label::readText() {
     MarkedText marked = style_.markup ? parseMarkup(text_) : MarkedText{text_, {}};
+    engine::markShown();
     shown_ = std::move(marked.text);
     runs_ = std::move(marked.runs);
     layout_.reset();
@@ -53,6 +54,7 @@ void Label::setStyle(const Style& style) {
 }
 
 void Label::setFontSize(float size) {
+    engine::markShown();
     style_.text.size = size;
     layout_.reset();
 }
@@ -60,6 +62,16 @@ void Label::setFontSize(float size) {
 void Label::setMarkup(bool markup) {
     style_.markup = markup;
     readText();
+}
+
+void Label::setEffects(const engine::TextPaint& effects) {
+    engine::markShown();
+    effects_ = effects;
+}
+
+engine::TextPaint& Label::editEffects() {
+    engine::markShown();
+    return effects_;
 }
 
 const TextLayout& Label::layout() const {
@@ -112,15 +124,19 @@ std::optional<uint64_t> Label::appearance() const {
     // The layout that draw() takes, made now if need be, and where it goes.
     layout();
     appearance.add(this).add(layoutsMade_).add(textOrigin()).add(look().shift).add(drawnColor());
-    appearance.add(effects.gradientTop).add(effects.gradientBottom).add(effects.outlineWidth).add(effects.outlineColor);
-    appearance.add(effects.shadowOffset).add(effects.shadowColor);
+    appearance.add(effects_.gradientTop).add(effects_.gradientBottom).add(effects_.outlineWidth).add(effects_.outlineColor);
+    appearance.add(effects_.shadowOffset).add(effects_.shadowColor);
     for (const engine::ColorRun& run : runs_) appearance.add(run.begin).add(run.end).add(run.color);
     return appearance.value();
 }
 
+bool Label::marksChanges() const {
+    return typeid(*this) == typeid(Label);
+}
+
 void Label::draw(engine::DrawList& list) const {
     if (shown_.empty()) return;
-    engine::TextPaint paint = effects;
+    engine::TextPaint paint = effects_;
     paint.color = drawnColor();
     paint.runs = runs_;
     list.text(layout(), textOrigin() + look().shift, paint);

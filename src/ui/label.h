@@ -53,11 +53,15 @@ public:
     // Where the layout's top left corner lies in the node's space.
     Vec2 textOrigin() const;
 
+    // Outline, shadow and gradient. Its colour and runs are the label's own business.
+    const engine::TextPaint& effects() const { return effects_; }
+    void setEffects(const engine::TextPaint& effects);
+    // To change them where they are, in the frame at hand: the label is shown anew.
+    engine::TextPaint& editEffects();
+
     void draw(engine::DrawList& list) const override;
     std::optional<uint64_t> appearance() const override;
-
-    // Outline, shadow and gradient. Its colour and runs are the label's own business.
-    engine::TextPaint effects;
+    bool marksChanges() const override;
 
 protected:
     Vec2 naturalSize() const override { return textSize(); }
@@ -74,6 +78,7 @@ private:
     std::vector<FormatArgument> arguments_;
     std::vector<engine::ColorRun> runs_;
     Style style_;
+    engine::TextPaint effects_;
     // Shaped on first use: most texts are replaced, or never seen, before anyone measures them.
     mutable std::optional<engine::TextLayout> layout_;
     // How many layouts it has made, each of all that it lays out.

@@ -7,8 +7,8 @@ namespace zelk::ui {
 // Writes the label's text in a gradient from top to bottom, untinted, as money and rewards are written.
 inline void setGradient(Label& label, Color top, Color bottom) {
     label.setColor(Color::white());
-    label.effects.gradientTop = top;
-    label.effects.gradientBottom = bottom;
+    label.editEffects().gradientTop = top;
+    label.editEffects().gradientBottom = bottom;
 }
 
 }  // namespace zelk::ui

@@ -14,8 +14,12 @@ std::optional<uint64_t> Panel::appearance() const {
     return 0;
 }
 
+bool Panel::marksChanges() const {
+    return typeid(*this) == typeid(Panel);
+}
+
 void Panel::onResized() {
-    node().getOrAdd<engine::DrawGroup>().clip = rect().moved(clipOffset_);
+    node().getOrAdd<engine::DrawGroup>().setClip(rect().moved(clipOffset_));
 }
 
 }  // namespace zelk::ui

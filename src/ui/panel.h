@@ -13,6 +13,7 @@ public:
 
     // It draws nothing of its own: its clip is its node's.
     std::optional<uint64_t> appearance() const override;
+    bool marksChanges() const override;
 
 protected:
     void awake() override { onResized(); }

@@ -26,23 +26,27 @@ void drawRepeating(engine::DrawList& list, const Texture& texture, const Rect& b
 std::optional<uint64_t> Picture::appearance() const {
     if (typeid(*this) != typeid(Picture)) return std::nullopt;
     engine::Appearance appearance;
-    appearance.add(drawnRect()).add(drawnColor()).add(texture_).add(fit).add(cornerRadius).add(uv);
+    appearance.add(drawnRect()).add(drawnColor()).add(texture_).add(fit_).add(cornerRadius_).add(uv_);
     return appearance.value();
+}
+
+bool Picture::marksChanges() const {
+    return typeid(*this) == typeid(Picture);
 }
 
 void Picture::draw(engine::DrawList& list) const {
     Rect box = drawnRect();
     if (!texture_ || box.empty()) return;
 
-    if (fit == Fit::Stretch && !uv.empty() && uv.intersection(Rect::unit()) != uv) {
-        return drawRepeating(list, texture_, box, uv, drawnColor());
+    if (fit_ == Fit::Stretch && !uv_.empty() && uv_.intersection(Rect::unit()) != uv_) {
+        return drawRepeating(list, texture_, box, uv_, drawnColor());
     }
 
-    Rect shown = uv;
+    Rect shown = uv_;
     const Vec2 room = box.size() / texture_.size();
-    if (fit == Fit::Cover) shown = Rect::centred(room / std::max(room.x, room.y), kCentre);
-    if (fit == Fit::Contain) box = Rect::centred(texture_.size() * std::min(room.x, room.y), box.centre());
-    list.quad(texture_, box, {.color = drawnColor(), .cornerRadius = cornerRadius}, shown);
+    if (fit_ == Fit::Cover) shown = Rect::centred(room / std::max(room.x, room.y), kCentre);
+    if (fit_ == Fit::Contain) box = Rect::centred(texture_.size() * std::min(room.x, room.y), box.centre());
+    list.quad(texture_, box, {.color = drawnColor(), .cornerRadius = cornerRadius_}, shown);
 }
 
 }  // namespace zelk::ui

@@ -11,23 +11,33 @@ public:
     enum class Fit { Cover, Contain, Stretch };
 
     const Texture& texture() const { return texture_; }
-    void setTexture(Texture texture) { texture_ = std::move(texture); }
+    void setTexture(Texture texture) {
+        engine::markShown();
+        texture_ = std::move(texture);
+    }
     void setFrame(std::string_view sprite) override { setTexture(Texture::sprite(sprite)); }
+
+    Fit fit() const { return fit_; }
+    void setFit(Fit fit) { engine::changeShown(fit_, fit); }
+    // Half the side, or more, makes it round.
+    float cornerRadius() const { return cornerRadius_; }
+    void setCornerRadius(float radius) { engine::changeShown(cornerRadius_, radius); }
+    // The part of the texture that a stretched picture shows; beyond 0 to 1 the texture repeats.
+    const Rect& uv() const { return uv_; }
+    void setUv(const Rect& uv) { engine::changeShown(uv_, uv); }
 
     void draw(engine::DrawList& list) const override;
     std::optional<uint64_t> appearance() const override;
-
-    Fit fit = Fit::Cover;
-    // Half the side, or more, makes it round.
-    float cornerRadius = 0;
-    // The part of the texture that a stretched picture shows; beyond 0 to 1 the texture repeats.
-    Rect uv = Rect::unit();
+    bool marksChanges() const override;
 
 protected:
     Vec2 naturalSize() const override { return texture_ ? texture_.size() : Vec2(0); }
 
 private:
     Texture texture_;
+    Fit fit_ = Fit::Cover;
+    float cornerRadius_ = 0;
+    Rect uv_ = Rect::unit();
 };
 
 }  // namespace zelk::ui

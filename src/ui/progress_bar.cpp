@@ -20,7 +20,7 @@ void ProgressBar::setValue(float value, Notify notify) {
 
 void ProgressBar::show() {
     if (fill_) {
-        fill_->fill = direction;
+        fill_->setFill(direction);
         fill_->setFillAmount(value_);
     }
     if (thumb_) thumb_->setPosition(Vec3(pointAt(value_), 0));

@@ -90,6 +90,7 @@ std::string Sprite::fullName(std::string_view name) const {
 
 void Sprite::setSprite(std::string_view name) {
     if (name == name_) return;
+    engine::markShown();
     name_ = name;
     const size_t slash = name_.rfind('/');
     if (folder_.empty() && slash != std::string::npos) folder_ = name_.substr(0, slash);
@@ -100,17 +101,19 @@ void Sprite::setSprite(std::string_view name) {
 
 void Sprite::localise() {
     if (name_.empty()) return;
+    engine::markShown();
     const Vec2 before = size();
     art_ = findArt(fullName(name_));
     if (size() != before) Anchor::applyBelow(node());
 }
 
 void Sprite::setStandIn(std::string_view fullName) {
+    engine::markShown();
     standIn_ = findArt(fullName);
 }
 
 void Sprite::setFillAmount(float amount) {
-    fillAmount_ = amount > 0 ? std::min(amount, 1.0f) : 0;
+    engine::changeShown(fillAmount_, amount > 0 ? std::min(amount, 1.0f) : 0.0f);
 }
 
 Vec2 Sprite::naturalSize() const {
@@ -120,35 +123,39 @@ Vec2 Sprite::naturalSize() const {
 std::optional<uint64_t> Sprite::appearance() const {
     if (typeid(*this) != typeid(Sprite)) return std::nullopt;
     engine::Appearance appearance;
-    appearance.add(drawnRect()).add(drawnColor()).add(fill).add(fillAmount_).add(flipX).add(flipY).add(additive);
-    appearance.add(keepAspect).add(art_.texture).add(art_.bleed).add(standIn_.texture).add(standIn_.bleed);
+    appearance.add(drawnRect()).add(drawnColor()).add(fill_).add(fillAmount_).add(flipX_).add(flipY_).add(additive_);
+    appearance.add(keepAspect_).add(art_.texture).add(art_.bleed).add(standIn_.texture).add(standIn_.bleed);
     return appearance.value();
+}
+
+bool Sprite::marksChanges() const {
+    return typeid(*this) == typeid(Sprite);
 }
 
 void Sprite::draw(DrawList& list) const {
     const auto& [texture, bleed] = standIn_.texture ? standIn_ : art_;
     Rect box = drawnRect();
-    if (!texture || box.empty() || (fill != Fill::None && fillAmount_ == 0)) return;
+    if (!texture || box.empty() || (fill_ != Fill::None && fillAmount_ == 0)) return;
 
-    const Paint paint{.color = drawnColor(), .blend = additive ? engine::Blend::Additive : engine::Blend::Alpha};
+    const Paint paint{.color = drawnColor(), .blend = additive_ ? engine::Blend::Additive : engine::Blend::Alpha};
     const Vec2 native = texture.size() - 2 * bleed;
-    if (keepAspect) {
+    if (keepAspect_) {
         const Vec2 room = box.size() / native;
         box = Rect::centred(native * std::min(room.x, room.y), box.centre());
     }
     const bool sliced = texture.borders().any();
     const float shrink = sliced ? std::min(1.0f, box.size().y / leastSlicedHeight(texture, bleed)) : 1;
-    const Vec2 scale = Vec2(flipX ? -1 : 1, flipY ? -1 : 1) * shrink;
+    const Vec2 scale = Vec2(flipX_ ? -1 : 1, flipY_ ? -1 : 1) * shrink;
     if (scale != Vec2(1)) {
         list.setMatrix(glm::scale(glm::translate(node().worldMatrix(), Vec3(box.centre(), 0)), Vec3(scale, 1)));
         box = Rect::centred(box.size() / shrink);
     }
 
-    const Rect part = filledPart(fill, fillAmount_);
-    if (fill == Fill::Clockwise || fill == Fill::Anticlockwise) {
-        drawSector(list, texture, box, paint, fill == Fill::Clockwise ? fillAmount_ : -fillAmount_);
+    const Rect part = filledPart(fill_, fillAmount_);
+    if (fill_ == Fill::Clockwise || fill_ == Fill::Anticlockwise) {
+        drawSector(list, texture, box, paint, fill_ == Fill::Clockwise ? fillAmount_ : -fillAmount_);
     } else if (sliced) {
-        list.sliced(texture, slicedPart(list, box, fill, fillAmount_).grown(Vec2(bleed)), paint);
+        list.sliced(texture, slicedPart(list, box, fill_, fillAmount_).grown(Vec2(bleed)), paint);
     } else {
         box = box.grown(bleed * box.size() / native);
         list.quad(texture, Rect{box.at(part.min), box.at(part.max)}, paint, part);

@@ -35,15 +35,21 @@ public:
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float amount);
 
+    Fill fill() const { return fill_; }
+    void setFill(Fill fill) { engine::changeShown(fill_, fill); }
+    bool flipX() const { return flipX_; }
+    void setFlipX(bool flip) { engine::changeShown(flipX_, flip); }
+    bool flipY() const { return flipY_; }
+    void setFlipY(bool flip) { engine::changeShown(flipY_, flip); }
+    bool additive() const { return additive_; }
+    void setAdditive(bool additive) { engine::changeShown(additive_, additive); }
+    // Fits the art inside the rectangle without distorting it.
+    bool keepAspect() const { return keepAspect_; }
+    void setKeepAspect(bool keep) { engine::changeShown(keepAspect_, keep); }
+
     void draw(engine::DrawList& list) const override;
     std::optional<uint64_t> appearance() const override;
-
-    Fill fill = Fill::None;
-    bool flipX = false;
-    bool flipY = false;
-    bool additive = false;
-    // Fits the art inside the rectangle without distorting it.
-    bool keepAspect = false;
+    bool marksChanges() const override;
 
 protected:
     Vec2 naturalSize() const override;
@@ -62,6 +68,11 @@ private:
     Art art_;
     Art standIn_;
     float fillAmount_ = 1;
+    Fill fill_ = Fill::None;
+    bool flipX_ = false;
+    bool flipY_ = false;
+    bool additive_ = false;
+    bool keepAspect_ = false;
 };
 
 }  // namespace zelk::ui

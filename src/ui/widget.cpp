@@ -34,7 +34,7 @@ void gatherBounds(const Node& node, const engine::Mat4& matrix, Inactive inactiv
     for (const auto& child : node.children()) {
         if (!child->activeSelf() && inactive == Inactive::Skip) continue;
         // What floats free of its surroundings, as an open drop-down list does, is no part of their size.
-        if (const auto group = child->get<engine::DrawGroup>(); group && group->unclipped) continue;
+        if (const auto group = child->get<engine::DrawGroup>(); group && group->unclipped()) continue;
         gatherBounds(*child, matrix * localMatrix(*child), inactive, bounds);
     }
 }
@@ -65,6 +65,7 @@ void Widget::useNaturalSize() {
 
 void Widget::resize(std::optional<float> width, std::optional<float> height) {
     if (width == width_ && height == height_) return;
+    engine::markShown();
     width_ = width;
     height_ = height;
     onResized();
@@ -72,6 +73,7 @@ void Widget::resize(std::optional<float> width, std::optional<float> height) {
 }
 
 void Widget::setPivot(Vec2 pivot) {
+    if (pivot != pivot_) engine::markShown();
     pivot_ = pivot;
     onResized();
     Anchor::applyBelow(node());
@@ -87,6 +89,17 @@ std::optional<uint64_t> Widget::appearance() const {
     return 0;
 }
 
+bool Widget::marksChanges() const {
+    return typeid(*this) == typeid(Widget);
+}
+
+void Widget::setLook(const Look& look) {
+    if (look.shift != look_.shift || look.brightness != look_.brightness || look.muted != look_.muted) {
+        engine::markShown();
+    }
+    look_ = look;
+}
+
 Color Widget::drawnColor() const {
     const Color base = look_.muted ? kMuted.withAlpha(color().a) : color();
     return base * Color{look_.brightness, look_.brightness, look_.brightness, 1};
@@ -99,15 +112,15 @@ std::optional<Rect> widgetBounds(const Node& root, const Node& space, Inactive i
 }
 
 void setDepth(Node& node, int depth) {
-    node.getOrAdd<engine::DrawGroup>().depth = depth;
+    node.getOrAdd<engine::DrawGroup>().setDepth(depth);
 }
 
 void setOrder(Node& node, int order) {
-    node.getOrAdd<engine::DrawGroup>().order = order;
+    node.getOrAdd<engine::DrawGroup>().setOrder(order);
 }
 
 void setGrey(Node& node, bool grey) {
-    if (grey || node.get<engine::DrawGroup>()) node.getOrAdd<engine::DrawGroup>().grey = grey;
+    if (grey || node.get<engine::DrawGroup>()) node.getOrAdd<engine::DrawGroup>().setGrey(grey);
 }
 
 }  // namespace zelk::ui

@@ -37,10 +37,11 @@ public:
     // In the node's own space.
     Rect rect() const;
 
-    void setLook(const Look& look) { look_ = look; }
+    void setLook(const Look& look);
 
     void draw(engine::DrawList&) const override {}
     std::optional<uint64_t> appearance() const override;
+    bool marksChanges() const override;
 
 protected:
     virtual Vec2 naturalSize() const { return Vec2(0); }

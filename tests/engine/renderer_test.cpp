@@ -97,10 +97,10 @@ protected:
 
 TEST_F(Rendering, DepthBeatsOrderWhichBeatsTheTree) {
     Node& first = scenes().root().createChild();
-    square(kRed, {}, first).add<DrawGroup>().depth = 1;
-    square(kRed, {400, 0}, first).add<DrawGroup>().order = 1;
+    square(kRed, {}, first).add<DrawGroup>().setDepth(1);
+    square(kRed, {400, 0}, first).add<DrawGroup>().setOrder(1);
     square(kGreen, {400, 0}, first);
-    square(kRed, {-400, 0}, first).add<DrawGroup>().order = 9;
+    square(kRed, {-400, 0}, first).add<DrawGroup>().setOrder(9);
     square(kBlue);
     square(kBlue, {-400, 0});
     draw();
@@ -112,12 +112,12 @@ TEST_F(Rendering, DepthBeatsOrderWhichBeatsTheTree) {
 TEST_F(Rendering, ClipsBlendsMasksAndTextShareOneDrawCall) {
     Node& panel = scenes().root().createChild();
     panel.setPosition(-600, 0);
-    panel.add<DrawGroup>().clip = Rect{{0, 0}, {100, 100}};
+    panel.add<DrawGroup>().setClip(Rect{{0, 0}, {100, 100}});
     square(kRed, {}, panel);
     square(kRed, {-300, 0});
     square({.color = Color::rgb(kGreen), .blend = Blend::Additive}, {-300, 0});
     square({.color = Color::rgb(kBlue), .cornerRadius = 999});
-    square(kGreen, {300, 0}).add<DrawGroup>().grey = true;
+    square(kGreen, {300, 0}).add<DrawGroup>().setGrey(true);
     square(0, {600, 0});
     Node& faded = scenes().root().createChild();
     faded.setAlpha(0.4f);
@@ -477,7 +477,7 @@ TEST_F(WindowRendering, WhatChangesLittleIsDrawnOverTheRest) {
 TEST_F(WindowRendering, WhatMovesWithinAClipIsShownAsIfDrawnWhole) {
     Node& panel = scenes().root().createChild();
     const Rect window = square({8, 8}, 8);
-    panel.add<DrawGroup>().clip = window;
+    panel.add<DrawGroup>().setClip(window);
     glm::ivec2 centre{-12, 8};
     float under = 0.5f;
     addPainting([&](DrawList& list) { list.fill(square({8, 8}, 16), {Color::rgb(kBlue).withAlpha(under)}); });

@@ -189,7 +189,7 @@ TEST_F(ShopCells, CountdownsAndPricesReadAsTheShopWritesThem) {
                             Band{100'000, ConstFunctions::GetColorFromRGB(255, 58, 0)}}) {
         ui::Label& label = scenes().root().createChild("Price").add<ui::Label>();
         shop_look::paintPrice(label, band.won);
-        EXPECT_EQ(label.effects.gradientTop, band.top) << band.won;
+        EXPECT_EQ(label.effects().gradientTop, band.top) << band.won;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/shell/gl_window.h"
 #include "support/window_corner.h"
 #include "ui/label.h"
+#include "ui/panel.h"
 #include "ui/picture.h"
 #include "ui/sprite.h"
 #include "ui/widget.h"
@@ -35,6 +36,20 @@ public:
 
     uint64_t shows = 1;
     mutable int draws = 0;
+};
+
+// Draws nothing and never changes, as it says; counts how often a frame asks it, and how often it is drawn.
+class Probe : public engine::Drawable {
+public:
+    void draw(engine::DrawList&) const override { ++draws; }
+    std::optional<uint64_t> appearance() const override {
+        ++asked;
+        return 0;
+    }
+    bool marksChanges() const override { return true; }
+
+    mutable int draws = 0;
+    mutable int asked = 0;
 };
 
 // A test's window is the offscreen one, 16 pixels square at the bottom left corner of the screen.
@@ -98,6 +113,41 @@ TEST_F(FrameAppearance, AFrameThatShowsWhatTheWindowShowsIsNotGathered) {
     EXPECT_GT(told.draws, before);
 }
 
+TEST_F(FrameAppearance, WhileNothingIsMarkedTheTreeIsNotWalkedAgain) {
+    Probe& probe = scenes().root().createChild().add<Probe>();
+    Sprite& sprite = widgetAt<Sprite>({8, 8}, {8, 8});
+    sprite.setSprite("kit/white");
+    EXPECT_TRUE(show());
+    EXPECT_FALSE(show());
+    const int asked = probe.asked;
+    EXPECT_FALSE(show());
+    EXPECT_FALSE(show());
+    EXPECT_EQ(probe.asked, asked);
+
+    sprite.setColor(Color::rgb(0x20C0C0));
+    EXPECT_TRUE(show());
+    EXPECT_EQ(probe.asked, asked + 1);
+    expectShownAsIfDrawnWhole();
+
+    // Setting what is already set marks nothing.
+    sprite.setColor(Color::rgb(0x20C0C0));
+    sprite.node().setAlpha(1);
+    sprite.node().setEuler({0, 0, 0});
+    sprite.setFlipX(false);
+    EXPECT_FALSE(show());
+    EXPECT_EQ(probe.asked, asked + 1);
+
+    // Beside a drawable that does not mark its changes, every frame is walked, and what it changes is shown.
+    Told& told = widgetAt<Widget>({4, 4}, {4, 4}).node().add<Told>();
+    EXPECT_TRUE(show());
+    const int walked = probe.asked;
+    EXPECT_FALSE(show());
+    EXPECT_EQ(probe.asked, walked + 1);
+    told.shows = 2;
+    EXPECT_TRUE(show());
+    expectShownAsIfDrawnWhole();
+}
+
 TEST_F(FrameAppearance, WhatChangesInAWidgetIsShown) {
     engine::Image halves(2, 2);
     for (int y = 0; y < 2; ++y) {
@@ -107,8 +157,9 @@ TEST_F(FrameAppearance, WhatChangesInAWidgetIsShown) {
         }
     }
     Picture& picture = widgetAt<Picture>({4, 4}, {8, 8});
-    picture.setTexture(Texture::fromImage(halves));
-    picture.fit = Picture::Fit::Stretch;
+    Texture painted = Texture::fromImage(halves);
+    picture.setTexture(painted);
+    picture.setFit(Picture::Fit::Stretch);
     Sprite& sprite = widgetAt<Sprite>({12, 8}, {8, 16});
     sprite.setSprite("kit/white");
     sprite.setColor(Color::rgb(0x808080).withAlpha(0.5f));
@@ -117,21 +168,28 @@ TEST_F(FrameAppearance, WhatChangesInAWidgetIsShown) {
     label.setText("W");
     engine::Particles& motes = scenes().root().createChild().add<engine::Particles>();
     motes.node().setPosition(corner({8, 8}).x, corner({8, 8}).y);
-    motes.settings.sprites = {Texture::white()};
-    motes.settings.colors = {Color::rgb(0xFFD040)};
-    motes.settings.size = {6 / engine::screen().density(), 6 / engine::screen().density()};
-    motes.settings.speed = {10, 20};
-    motes.settings.life = {5, 5};
-    motes.settings.fadeOut = 0;
-    motes.settings.burst = 1;
-    motes.settings.loop = false;
-    motes.settings.autoplay = false;
+    engine::ParticleSettings& settings = motes.editSettings();
+    settings.sprites = {Texture::white()};
+    settings.colors = {Color::rgb(0xFFD040)};
+    settings.size = {6 / engine::screen().density(), 6 / engine::screen().density()};
+    settings.speed = {10, 20};
+    settings.life = {5, 5};
+    settings.fadeOut = 0;
+    settings.burst = 1;
+    settings.loop = false;
+    settings.autoplay = false;
+    // What a clip holds, and what it leaves out.
+    Panel& panel = widgetAt<Panel>({12, 12}, {6, 6});
+    Sprite& clipped = panel.node().createChild().add<Sprite>();
+    clipped.setSprite("kit/white");
+    clipped.setSize(Vec2(10) / engine::screen().density());
+    clipped.setColor(Color::rgb(0xC04020));
 
-    label.effects.outlineColor = Color::rgb(0xFF00FF);
-    label.effects.shadowColor = Color::rgb(0x00FF00);
-    // Off screen: how often it is drawn tells when a frame is gathered.
-    Told& probe = scenes().root().createChild().add<Told>();
-    probe.node().setPosition(2000, 2000);
+    label.editEffects().outlineColor = Color::rgb(0xFF00FF);
+    label.editEffects().shadowColor = Color::rgb(0x00FF00);
+    // Marking its changes as all the others do, so that a frame in which nothing is marked is not walked: how often it
+    // is drawn tells when a frame is gathered.
+    Probe& probe = scenes().root().createChild().add<Probe>();
     const auto settle = [&] {
         for (int frame = 0; frame < 8; ++frame) {
             const int draws = probe.draws;
@@ -142,28 +200,56 @@ TEST_F(FrameAppearance, WhatChangesInAWidgetIsShown) {
     EXPECT_TRUE(show());
     expectShownAsIfDrawnWhole();
 
+    const float unit = 1 / engine::screen().density();
+    engine::Image blue(2, 2);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 2; ++x) std::ranges::copy(std::array<uint8_t, 4>{0, 0, 255, 255}, blue.pixel(x, y));
+    }
     const std::vector<std::pair<std::string_view, std::function<void()>>> changes{
-        {"a picture's part", [&] { picture.uv = {{0, 0}, {0.5f, 1}}; }},
-        {"a picture's corners", [&] { picture.cornerRadius = 3 / engine::screen().density(); }},
-        {"a picture's fit", [&] { picture.fit = Picture::Fit::Contain, picture.setWidth(16); }},
+        {"a picture's part", [&] { picture.setUv({{0, 0}, {0.5f, 1}}); }},
+        {"a picture's pixels redrawn", [&] { painted.update(blue); }},
+        {"a picture's corners", [&] { picture.setCornerRadius(3 * unit); }},
+        {"a picture's fit", [&] { picture.setFit(Picture::Fit::Contain), picture.setWidth(16); }},
         {"a picture's pixels", [&] { picture.setTexture(Texture::white()); }},
         {"a sprite's colour", [&] { sprite.setColor(Color::rgb(0x20C0C0).withAlpha(0.5f)); }},
-        {"a sprite's blend", [&] { sprite.additive = true; }},
-        {"a sprite's fill", [&] { sprite.fill = Fill::Up, sprite.setFillAmount(0.5f); }},
-        {"a sprite's shape", [&] { sprite.keepAspect = true; }},
-        {"a sprite's size", [&] { sprite.setSize(Vec2(4) / engine::screen().density()); }},
+        {"a sprite's blend", [&] { sprite.setAdditive(true); }},
+        {"a sprite's fill", [&] { sprite.setFill(Fill::Up), sprite.setFillAmount(0.5f); }},
+        {"a sprite's fill amount", [&] { sprite.setFillAmount(0.25f); }},
+        {"a sprite's shape", [&] { sprite.setKeepAspect(true); }},
+        {"a sprite's size", [&] { sprite.setSize(Vec2(4) * unit); }},
+        {"a sprite's pivot", [&] { sprite.setPivot({0, 0}); }},
+        {"a sprite's flip", [&] { sprite.setFlipY(true); }},
         {"a sprite's look", [&] { sprite.setLook({.brightness = 0.5f}); }},
+        {"a sprite's art", [&] { sprite.setSprite("kit/icon_chip"), sprite.setSize(Vec2(8) * unit); }},
+        {"a sprite's stand-in", [&] { sprite.setStandIn("kit/white"); }},
         {"a label's text", [&] { label.setText("M"); }},
-        {"a label's outline", [&] { label.effects.outlineWidth = 1 / engine::screen().density(); }},
-        {"a label's shadow", [&] { label.effects.shadowOffset = Vec2(3, -3) / engine::screen().density(); }},
+        {"a label's outline", [&] { label.editEffects().outlineWidth = unit; }},
+        {"a label's shadow", [&] { label.editEffects().shadowOffset = Vec2(3, -3) * unit; }},
+        {"a label's gradient",
+         [&] { label.editEffects().gradientTop = Color::rgb(0xFF0000), label.editEffects().gradientBottom = Color::rgb(0x0000FF); }},
+        {"a label's colours", [&] { label.setMarkup(true), label.setText("[00ff00]M"); }},
+        {"a label's font size", [&] { label.setFontSize(4 * unit); }},
         {"a node's place", [&] { sprite.node().setPosition(corner({4, 8}).x, corner({4, 8}).y); }},
         {"a node's opacity", [&] { picture.node().setAlpha(0.5f); }},
         {"a node's turn", [&] { sprite.node().setEuler({0, 0, 30}); }},
+        {"a node's size", [&] { sprite.node().setScale(1.5f); }},
+        {"a clip", [&] { panel.setWidth(3 * unit); }},
+        {"a clip's offset", [&] { panel.setClipOffset(Vec2(-2, 1) * unit); }},
+        {"a parent's place", [&] { panel.node().setX(corner({10, 0}).x); }},
+        {"a parent's opacity", [&] { panel.node().setAlpha(0.4f); }},
         {"the order", [&] { picture.node().moveToFront(); }},
+        {"an order among siblings", [&] { setOrder(label.node(), -1); }},
+        {"a depth", [&] { setDepth(label.node(), 2); }},
         {"a grey", [&] { setGrey(label.node(), true); }},
-        {"a node that goes", [&] { sprite.node().setActive(false); }},
+        {"a drawable switched off", [&] { clipped.setEnabled(false); }},
+        {"a drawable switched on", [&] { clipped.setEnabled(true); }},
+        {"a node that comes", [&] { widgetAt<Sprite>({2, 14}, {3, 3}).setSprite("kit/white"); }},
+        {"a node that moves to another parent", [&] { sprite.node().setParent(panel.node()); }},
+        {"a node that goes", [&] { label.node().setActive(false); }},
         {"particles born", [&] { motes.play(), world_.step(); }},
         {"particles flying", [&] { world_.step(), world_.step(); }},
+        {"particles recoloured", [&] { motes.editSettings().endColor = Color::rgb(0x2040FF); }},
+        {"a node destroyed", [&] { picture.node().destroy(); }},
     };
     for (const auto& [change, make] : changes) {
         SCOPED_TRACE(change);

@@ -21,6 +21,7 @@ void stopAll(std::vector<RoutineHandle>& handles) {
 }  // namespace
 
 void Component::setEnabled(bool enabled) {
+    if (enabled != enabled_) markShown();
     enabled_ = enabled;
     refreshLive();
 }
@@ -67,6 +68,7 @@ void Component::runAwake() {
 void Component::refreshLive() {
     const bool live = awake_ && enabled_ && !dying_ && node_->activeInHierarchy();
     if (live == live_) return;
+    markShown();
     live_ = live;
     if (live) world().enlist(*this);
     guarded(node_->name(), [&] { live ? onEnable() : onDisable(); });

@@ -36,6 +36,7 @@ std::string Node::path() const {
 }
 
 Node& Node::createChild(std::string name, bool active) {
+    markShown();
     Node& child = *children_.emplace_back(new Node(std::move(name)));
     child.parent_ = this;
     child.layer_ = layer_;
@@ -73,6 +74,7 @@ Node& Node::copyInto(Node& parent, CloneMap& copies) const {
 void Node::destroy() {
     if (dying_ || !alive()) return;
     dying_ = true;
+    markShown();
     // The whole subtree can still be reached while its components say goodbye.
     refreshActive();
     for (Component* component : subtreeComponents()) {
@@ -108,6 +110,7 @@ void Node::setParent(Node& parent, Keep keep) {
     const Vec3 scale = worldScale();
 
     if (parent_ != &parent) {
+        markShown();
         parent.children_.push_back(detach());
         parent_ = &parent;
         invalidatePose();
@@ -140,9 +143,13 @@ int Node::siblingIndex() const {
 
 void Node::setSiblingIndex(int index) {
     if (!parent_) return;
+    // Among the others, once it is taken out.
+    const int place = std::clamp(index, 0, parent_->childCount() - 1);
+    if (place == siblingIndex()) return;
+    markShown();
     auto& siblings = parent_->children_;
     auto self = takeOut(siblings, *this);
-    siblings.insert(siblings.begin() + std::clamp(index, 0, parent_->childCount()), std::move(self));
+    siblings.insert(siblings.begin() + place, std::move(self));
 }
 
 void Node::moveToFront() {
@@ -156,6 +163,7 @@ Ref<Node> Node::find(std::string_view namePath) const {
 }
 
 void Node::setActive(bool active) {
+    if (active != activeSelf_) markShown();
     activeSelf_ = active;
     refreshActive();
 }
@@ -173,12 +181,14 @@ void Node::refreshActive() {
 void Node::propagateActive(std::vector<Component*>& affected) {
     const bool active = activeSelf_ && !dying_ && (!parent_ || parent_->activeInHierarchy_);
     if (active == activeInHierarchy_) return;
+    markShown();
     activeInHierarchy_ = active;
     for (const auto& component : components_) affected.push_back(component.get());
     for (const auto& child : children_) child->propagateActive(affected);
 }
 
 void Node::setLayer(int layer) {
+    if (layer != layer_) markShown();
     layer_ = layer;
     for (const auto& child : children_) child->setLayer(layer);
 }
@@ -200,18 +210,22 @@ void Node::setScale(Vec3 scale) {
 }
 
 void Node::setRotation(Quat rotation) {
+    const bool same = rotation == rotation_;
     rotation_ = rotation;
     euler_ = toEuler(rotation);
-    invalidatePose();
+    if (!same) invalidatePose();
 }
 
 void Node::setEuler(Vec3 degrees) {
-    rotation_ = fromEuler(degrees);
+    const Quat rotation = fromEuler(degrees);
+    const bool same = rotation == rotation_;
+    rotation_ = rotation;
     euler_ = {wrapDegrees(degrees.x), wrapDegrees(degrees.y), wrapDegrees(degrees.z)};
-    invalidatePose();
+    if (!same) invalidatePose();
 }
 
 void Node::invalidatePose() {
+    markShown();
     // Below a stale node everything is stale already.
     if (std::exchange(poseStale_, true)) return;
     for (const auto& child : children_) child->invalidatePose();
@@ -256,11 +270,13 @@ Vec3 Node::toLocal(Vec3 worldPoint) const {
 }
 
 Component& Node::attach(std::unique_ptr<Component> component) {
+    markShown();
     component->node_ = this;
     return *components_.emplace_back(std::move(component));
 }
 
 void Node::release(Component& component) {
+    markShown();
     world().bury(takeOut(components_, component));
 }
 

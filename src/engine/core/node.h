@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/shown_changes.h"
 
 namespace zelk::engine {
 
@@ -59,7 +60,7 @@ public:
 
     // Multiplies into everything drawn at or below this node.
     float alpha() const { return alpha_; }
-    void setAlpha(float alpha) { alpha_ = alpha; }
+    void setAlpha(float alpha) { changeShown(alpha_, alpha); }
     float worldAlpha() const;
 
     // The pose, relative to the parent unless it says world.

@@ -4,6 +4,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/component.h"
+#include "engine/core/shown_changes.h"
 
 namespace zelk::engine {
 
@@ -13,7 +14,7 @@ public:
     static constexpr bool kCloneable = true;
 
     Color color() const { return color_; }
-    void setColor(Color color) { color_ = color; }
+    void setColor(Color color) { changeShown(color_, color); }
 
     // Shows the named sprite, if this is something that shows sprites.
     virtual void setFrame(std::string_view /*sprite*/) {}

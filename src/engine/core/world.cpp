@@ -16,6 +16,8 @@ World* running = nullptr;
 World::World() : random_(std::random_device()()), root_(new Node("World")), scenes_(*root_) {
     if (running) throw std::logic_error("a world is running already");
     running = this;
+    // What an earlier world showed is gone with it.
+    markShown();
     clock_.setUnixNow(std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count());
 }
 

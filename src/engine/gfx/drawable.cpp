@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <cstring>
 #include <typeinfo>
+#include <utility>
 
+#include "engine/core/shown_changes.h"
 #include "engine/core/world.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/texture_source.h"
@@ -42,11 +44,11 @@ const DrawGroup* groupOf(const Node& node) {
 }
 
 void apply(const DrawGroup& group, PlacedNode& placed) {
-    placed.depth = group.depth.value_or(placed.depth);
-    placed.grey = placed.grey || group.grey;
-    if (group.unclipped) placed.clip.reset();
-    if (!group.clip) return;
-    const Rect clip = group.clip->transformed(placed.node->worldMatrix());
+    placed.depth = group.depth().value_or(placed.depth);
+    placed.grey = placed.grey || group.grey();
+    if (group.unclipped()) placed.clip.reset();
+    if (!group.clip()) return;
+    const Rect clip = group.clip()->transformed(placed.node->worldMatrix());
     placed.clip = placed.clip ? placed.clip->intersection(clip) : clip;
 }
 
@@ -65,7 +67,7 @@ private:
         Node* node;
         const DrawGroup* group;
 
-        int order() const { return group ? group->order : 0; }
+        int order() const { return group ? group->order() : 0; }
     };
 
     void visit(Sibling at, PlacedNode state) {
@@ -105,6 +107,23 @@ std::vector<PlacedNode> canvasDrawOrder() {
     return placed;
 }
 
+std::optional<uint64_t> FrameWalk::appearance() {
+    const uint64_t marks = ShownChanges::count();
+    if (told_ && walkedAt_ == marks) return appearance_;
+    walkedAt_ = marks;
+    nodes_ = drawOrder();
+    nodesKept_ = true;
+    bool marked = false;
+    appearance_ = appearanceOf(nodes_, &marked);
+    told_ = appearance_ && marked;
+    return appearance_;
+}
+
+std::vector<PlacedNode> FrameWalk::takeNodes() {
+    if (!std::exchange(nodesKept_, false) || walkedAt_ != ShownChanges::count()) return drawOrder();
+    return std::move(nodes_);
+}
+
 Appearance& Appearance::bytes(const void* data, size_t size) {
     const auto* at = static_cast<const uint8_t*>(data);
     for (; size > kWord; at += kWord, size -= kWord) {
@@ -128,7 +147,8 @@ Appearance& Appearance::add(const Texture& texture) {
     return add(source ? source->revision : 0);
 }
 
-std::optional<uint64_t> appearanceOf(std::span<const PlacedNode> nodes) {
+std::optional<uint64_t> appearanceOf(std::span<const PlacedNode> nodes, bool* marked) {
+    if (marked) *marked = true;
     Appearance frame;
     for (const PlacedNode& placed : nodes) {
         bool drawn = false;
@@ -137,6 +157,7 @@ std::optional<uint64_t> appearanceOf(std::span<const PlacedNode> nodes) {
             const auto* drawable = static_cast<const Drawable*>(component.get());
             const std::optional<uint64_t> appearance = drawable->appearance();
             if (!appearance) return std::nullopt;
+            if (marked && !drawable->marksChanges()) *marked = false;
             frame.add(drawable).add(*appearance);
             drawn = true;
         }

@@ -66,6 +66,9 @@ public:
     // frame in which every drawable tells what it told in the last one is not gathered again. What overrides draw()
     // must say what it reads too, and a class that does so says none for a class derived from it.
     virtual std::optional<uint64_t> appearance() const { return std::nullopt; }
+    // Whether every change to what appearance() sums up is marked (markShown) as it is made, so that a frame that
+    // follows no mark need not ask. A class that says so says no for a class derived from it.
+    virtual bool marksChanges() const { return false; }
 };
 
 // Changes how its node and all below it are drawn. Without one, a node comes after its parent and earlier siblings.
@@ -74,15 +77,27 @@ public:
     static constexpr bool kCloneable = true;
 
     // Among the node's siblings: higher comes later, equal keeps tree order.
-    int order = 0;
+    int order() const { return order_; }
+    void setOrder(int order) { changeShown(order_, order); }
     // Lifts the subtree out of tree order: it comes after everything of a lower depth, anywhere in the world.
     // Unset, it is the depth of the group above, or 0.
-    std::optional<int> depth;
+    std::optional<int> depth() const { return depth_; }
+    void setDepth(std::optional<int> depth) { changeShown(depth_, depth); }
     // In the node's space, on the canvas only. It narrows the clips above it.
-    std::optional<Rect> clip;
+    const std::optional<Rect>& clip() const { return clip_; }
+    void setClip(std::optional<Rect> clip) { changeShown(clip_, clip); }
     // Escapes the clips above it, as an open drop-down list does.
-    bool unclipped = false;
-    bool grey = false;
+    bool unclipped() const { return unclipped_; }
+    void setUnclipped(bool unclipped) { changeShown(unclipped_, unclipped); }
+    bool grey() const { return grey_; }
+    void setGrey(bool grey) { changeShown(grey_, grey); }
+
+private:
+    int order_ = 0;
+    std::optional<int> depth_;
+    std::optional<Rect> clip_;
+    bool unclipped_ = false;
+    bool grey_ = false;
 };
 
 // An active node with all that it inherits.
@@ -98,8 +113,28 @@ struct PlacedNode {
 // The active nodes that have components, back to front, transparent ones too. Good until the tree changes.
 std::vector<PlacedNode> drawOrder();
 
-// All that a frame of these nodes would draw on the canvas, summed up; none when a drawable cannot tell.
-std::optional<uint64_t> appearanceOf(std::span<const PlacedNode> nodes);
+// All that a frame of these nodes would draw on the canvas, summed up; none when a drawable cannot tell. `marked` tells
+// whether every drawable marks its changes as well.
+std::optional<uint64_t> appearanceOf(std::span<const PlacedNode> nodes, bool* marked = nullptr);
+
+// The world's draw order and appearance, frame after frame. While nothing is marked (markShown) and every drawable of
+// the last walk marks its changes, the frame shows what that walk summed up, and the tree is not walked to tell so.
+class FrameWalk {
+public:
+    // Of the canvas, as appearanceOf gives it.
+    std::optional<uint64_t> appearance();
+    // This frame's: those of the last walk while nothing has been marked since, else walked now.
+    std::vector<PlacedNode> takeNodes();
+
+private:
+    std::vector<PlacedNode> nodes_;
+    bool nodesKept_ = false;
+    // The marks counted before the last walk.
+    uint64_t walkedAt_ = 0;
+    std::optional<uint64_t> appearance_;
+    // Whether every drawable of the last walk marks its changes.
+    bool told_ = false;
+};
 
 // Of those, the ones on the canvas: on a layer that no Camera has. A canvas node's world x and y are canvas units.
 // Picking walks this backwards.

@@ -12,11 +12,12 @@ void Particles::awake() {
 }
 
 void Particles::onEnable() {
-    if (settings.autoplay) begin();
+    if (settings_.autoplay) begin();
 }
 
 void Particles::onDisable() {
     emitting_ = false;
+    if (!particles_.empty()) markShown();
     particles_.clear();
 }
 
@@ -24,7 +25,7 @@ void Particles::begin() {
     if (emitting_) return;
     emitting_ = true;
     burstDue_ = true;
-    time_ = -settings.delay;
+    time_ = -settings_.delay;
     owed_ = 0;
 }
 
@@ -39,7 +40,10 @@ void Particles::stop() {
 }
 
 void Particles::clear() {
-    for (const Ref<Particles>& system : node().allInChildren<Particles>()) system->particles_.clear();
+    for (const Ref<Particles>& system : node().allInChildren<Particles>()) {
+        if (!system->particles_.empty()) markShown();
+        system->particles_.clear();
+    }
 }
 
 bool Particles::playing() const {
@@ -49,11 +53,13 @@ bool Particles::playing() const {
 
 void Particles::update() {
     float seconds = gameClock().delta();
-    if (settings.ambientRate > 0 && (seconds = pace_.step(seconds, settings.ambientRate)) == 0) return;
-    const float slowing = std::exp(-settings.drag * seconds);
+    if (settings_.ambientRate > 0 && (seconds = pace_.step(seconds, settings_.ambientRate)) == 0) return;
+    // What lives moves, and what is born is marked as it comes.
+    if (!particles_.empty()) markShown();
+    const float slowing = std::exp(-settings_.drag * seconds);
     for (Particle& particle : particles_) {
         particle.age += seconds;
-        particle.velocity = particle.velocity * slowing + settings.gravity * seconds;
+        particle.velocity = particle.velocity * slowing + settings_.gravity * seconds;
         particle.position += particle.velocity * seconds;
     }
     std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.life; });
@@ -63,15 +69,15 @@ void Particles::update() {
 void Particles::emit(float seconds) {
     time_ += seconds;
     if (time_ < 0) return;
-    if (std::exchange(burstDue_, false)) spawn(settings.burst);
+    if (std::exchange(burstDue_, false)) spawn(settings_.burst);
 
-    owed_ += settings.rate * seconds;
+    owed_ += settings_.rate * seconds;
     spawn(static_cast<int>(owed_));
     owed_ -= std::floor(owed_);
 
-    if (time_ < settings.duration) return;
-    time_ -= settings.duration;
-    emitting_ = burstDue_ = settings.loop;
+    if (time_ < settings_.duration) return;
+    time_ -= settings_.duration;
+    emitting_ = burstDue_ = settings_.loop;
 }
 
 float Particles::pick(ParticleSettings::Range range) {
@@ -79,41 +85,42 @@ float Particles::pick(ParticleSettings::Range range) {
 }
 
 void Particles::spawn(int wanted) {
-    if (settings.sprites.empty() || settings.colors.empty()) return;
+    if (settings_.sprites.empty() || settings_.colors.empty()) return;
     const auto within = [this](float whole) { return pick({-whole / 2, whole / 2}); };
-    for (int left = std::min(wanted, settings.limit - count()); left > 0; --left) {
-        const float bearing = glm::radians(settings.direction + within(settings.spread));
-        const float tilt = glm::radians(within(settings.depthSpread));
+    if (std::min(wanted, settings_.limit - count()) > 0) markShown();
+    for (int left = std::min(wanted, settings_.limit - count()); left > 0; --left) {
+        const float bearing = glm::radians(settings_.direction + within(settings_.spread));
+        const float tilt = glm::radians(within(settings_.depthSpread));
         const Vec3 heading(Vec2(std::cos(bearing), std::sin(bearing)) * std::cos(tilt), std::sin(tilt));
-        const Vec3 place{within(settings.area.x), within(settings.area.y), within(settings.area.z)};
+        const Vec3 place{within(settings_.area.x), within(settings_.area.y), within(settings_.area.z)};
         particles_.push_back({
-            .sprite = settings.sprites[random_() % settings.sprites.size()],
-            .color = settings.colors[random_() % settings.colors.size()],
-            .position = place + heading * pick(settings.radius),
-            .velocity = heading * pick(settings.speed),
+            .sprite = settings_.sprites[random_() % settings_.sprites.size()],
+            .color = settings_.colors[random_() % settings_.colors.size()],
+            .position = place + heading * pick(settings_.radius),
+            .velocity = heading * pick(settings_.speed),
             .birthplace = node().worldPosition(),
-            .life = pick(settings.life),
-            .size = pick(settings.size),
-            .rotation = pick(settings.rotation),
-            .spin = pick(settings.spin),
-            .tumble = pick(settings.tumble),
+            .life = pick(settings_.life),
+            .size = pick(settings_.size),
+            .rotation = pick(settings_.rotation),
+            .spin = pick(settings_.spin),
+            .tumble = pick(settings_.tumble),
         });
     }
 }
 
 Color Particles::colorOf(const Particle& particle) const {
     const float progress = particle.age / particle.life;
-    Color result = color() * particle.color * mix(Color::white(), settings.endColor, progress);
-    if (progress < settings.fadeIn) result.a *= progress / settings.fadeIn;
-    if (1 - progress < settings.fadeOut) result.a *= (1 - progress) / settings.fadeOut;
+    Color result = color() * particle.color * mix(Color::white(), settings_.endColor, progress);
+    if (progress < settings_.fadeIn) result.a *= progress / settings_.fadeIn;
+    if (1 - progress < settings_.fadeOut) result.a *= (1 - progress) / settings_.fadeOut;
     return result;
 }
 
 std::optional<uint64_t> Particles::appearance() const {
     if (typeid(*this) != typeid(Particles)) return std::nullopt;
     Appearance appearance;
-    appearance.add(color()).add(settings.trail).add(settings.endScale).add(settings.endColor).add(settings.fadeIn);
-    appearance.add(settings.fadeOut).add(settings.blend);
+    appearance.add(color()).add(settings_.trail).add(settings_.endScale).add(settings_.endColor).add(settings_.fadeIn);
+    appearance.add(settings_.fadeOut).add(settings_.blend);
     for (const Particle& particle : particles_) {
         appearance.add(particle.sprite).add(particle.color).add(particle.position).add(particle.birthplace);
         appearance.add(particle.life).add(particle.size).add(particle.rotation).add(particle.spin).add(particle.tumble);
@@ -122,22 +129,26 @@ std::optional<uint64_t> Particles::appearance() const {
     return appearance.value();
 }
 
+bool Particles::marksChanges() const {
+    return typeid(*this) == typeid(Particles);
+}
+
 void Particles::draw(DrawList& list) const {
     const float scale = std::abs(node().worldScale().x);
     list.setMatrix(Mat4(1));
     for (const Particle& particle : particles_) {
         if (!particle.sprite || particle.age >= particle.life) continue;
         Vec3 centre = node().toWorld(particle.position);
-        if (settings.trail) centre += particle.birthplace - node().worldPosition();
+        if (settings_.trail) centre += particle.birthplace - node().worldPosition();
 
-        const float width = scale * particle.size * glm::mix(1.0f, settings.endScale, particle.age / particle.life);
+        const float width = scale * particle.size * glm::mix(1.0f, settings_.endScale, particle.age / particle.life);
         const Vec2 size(width * std::cos(glm::radians(particle.tumble * particle.age)),
                         width * particle.sprite.size().y / particle.sprite.size().x);
         const float roll = glm::radians(particle.rotation + particle.spin * particle.age);
         const Quat facing = list.viewRotation() * glm::angleAxis(roll, Vec3(0, 0, 1));
         const auto corner = [&](Vec2 uv) { return Vertex{centre + facing * Vec3((uv - 0.5f) * size, 0), uv}; };
         list.quad(particle.sprite, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})},
-                  {.color = colorOf(particle), .blend = settings.blend});
+                  {.color = colorOf(particle), .blend = settings_.blend});
     }
 }
 

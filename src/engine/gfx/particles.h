@@ -67,9 +67,14 @@ struct ParticleSettings {
 class Particles : public Drawable {
 public:
     Particles() = default;
-    explicit Particles(ParticleSettings settings) : settings(std::move(settings)) {}
+    explicit Particles(ParticleSettings settings) : settings_(std::move(settings)) {}
 
-    ParticleSettings settings;
+    const ParticleSettings& settings() const { return settings_; }
+    // To change them where they are, in the frame at hand: the system is shown anew.
+    ParticleSettings& editSettings() {
+        markShown();
+        return settings_;
+    }
 
     // Nothing changes for a system that is emitting already.
     void play();
@@ -79,12 +84,13 @@ public:
 
     // Emitting, or with living particles, here or below.
     bool playing() const;
-    float duration() const { return settings.duration; }
+    float duration() const { return settings_.duration; }
     int count() const { return static_cast<int>(particles_.size()); }
 
-    void setFrame(std::string_view sprite) override { settings.sprites = {Texture::sprite(sprite)}; }
+    void setFrame(std::string_view sprite) override { editSettings().sprites = {Texture::sprite(sprite)}; }
     void draw(DrawList& list) const override;
     std::optional<uint64_t> appearance() const override;
+    bool marksChanges() const override;
 
 protected:
     void awake() override;
@@ -92,6 +98,7 @@ protected:
     void onDisable() override;
 
 private:
+    ParticleSettings settings_;
     AmbientPace pace_;
 
     struct Particle {

@@ -128,12 +128,12 @@ bool Renderer::drawToWindow(Screen screen, Screen drawable) {
     }
     // A frame whose drawables all tell that they show what they showed in the last is not even gathered. A camera's
     // meshes do not tell.
-    std::vector<PlacedNode> nodes = drawOrder();
-    appearance_ = Camera::all().empty() ? appearanceOf(nodes) : std::nullopt;
+    appearance_ = Camera::all().empty() ? walk_.appearance() : std::nullopt;
     if (appearance_ && appearance_ == windowAppearance_ && windowShows_ == Shown{screen, textures_.changes()} &&
         textures_.settled()) {
         return false;
     }
+    std::vector<PlacedNode> nodes = walk_.takeNodes();
     if (!software_) {
         gather(pictureTarget(screen), std::move(nodes));
         const std::optional<std::vector<PixelBox>> changed = changesShown(screen);

@@ -120,6 +120,7 @@ private:
     Screen frameScreen_;
     bool drawnEarly_ = false;
     std::optional<Shown> windowShows_;
+    FrameWalk walk_;
     // Of the frame that the window shows, and of the one at hand.
     std::optional<uint64_t> windowAppearance_;
     std::optional<uint64_t> appearance_;

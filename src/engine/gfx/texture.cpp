@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
+#include "engine/core/shown_changes.h"
 #include "engine/gfx/close_up.h"
 #include "engine/gfx/texture_source.h"
 
@@ -143,6 +144,7 @@ void Texture::update(Image image) {
     source_->size = {image.width, image.height};
     source_->image = std::move(image);
     ++source_->revision;
+    markShown();
 }
 
 void readArtIndex() {

@@ -596,8 +596,8 @@ void ShopItem_Month::RefreshData() {
     if (won) view_.find<ui::Label>("Label_unit_")->setKey("WORD_MONEY");
     view_.hide("Sprite_PriceType_");
     if (item->Category_Index_ >= 1 && item->Category_Index_ <= static_cast<int>(kClasses.size())) {
-        Label_Cost_->effects.gradientTop = kClasses[item->Category_Index_ - 1].priceTop;
-        Label_Cost_->effects.gradientBottom = kClasses[item->Category_Index_ - 1].priceBottom;
+        Label_Cost_->editEffects().gradientTop = kClasses[item->Category_Index_ - 1].priceTop;
+        Label_Cost_->editEffects().gradientBottom = kClasses[item->Category_Index_ - 1].priceBottom;
     }
     draw({item->Reward_Info_, item->Category_Index_, item->EventUnixTime_Start, item->EventUnixTime_End,
           item->TimeSale_BonusRate_},
@@ -715,8 +715,8 @@ ShopItem_Info& ShopItem_Info::make(Node& parent) {
 void ShopItem_Info::SetData(const STORE_REWARD_INFO& reward, int64_t B1, int64_t B2) {
     Label_Explanation_02_->node().setActive(false);
     Label_Explanation_03_->node().setActive(false);
-    Label_Explanation_01_->effects.gradientTop = Color::white();
-    Label_Explanation_01_->effects.gradientBottom = Color::white();
+    Label_Explanation_01_->editEffects().gradientTop = Color::white();
+    Label_Explanation_01_->editEffects().gradientBottom = Color::white();
     const int64_t V = reward.RewardValue_;
     const auto line1 = [this](const std::string& text) { Label_Explanation_01_->setText(text); };
     const auto line2 = [this](const std::string& text) {
@@ -817,8 +817,8 @@ void ShopItem_Info::SetData(const STORE_REWARD_INFO& reward, int64_t B1, int64_t
             icon("Icon_SPECIALmission");
             break;
         case REWARD_TYPE::ZELKPOINT:
-            Label_Explanation_01_->effects.gradientTop = ConstFunctions::GetColorFromRGB(194, 194, 194);
-            Label_Explanation_01_->effects.gradientBottom = ConstFunctions::GetColorFromRGB(70, 70, 70);
+            Label_Explanation_01_->editEffects().gradientTop = ConstFunctions::GetColorFromRGB(194, 194, 194);
+            Label_Explanation_01_->editEffects().gradientBottom = ConstFunctions::GetColorFromRGB(70, 70, 70);
             if (B1 <= 0) {
                 line1(ui::format(shaped("[ffffff]{0}( {1} )"), tr("WORD_ZELKPOINT"), plainText(V)));
             } else {

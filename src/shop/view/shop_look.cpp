@@ -39,8 +39,8 @@ constexpr std::array<std::string_view, 13> kShopPictures{"Icon_100k",
                                                          "ribbon"};
 
 void paint(ui::Label& label, Color top, Color bottom) {
-    label.effects.gradientTop = top;
-    label.effects.gradientBottom = bottom;
+    label.editEffects().gradientTop = top;
+    label.editEffects().gradientBottom = bottom;
 }
 
 }  // namespace

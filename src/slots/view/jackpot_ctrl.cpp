@@ -58,7 +58,7 @@ void JackPotCtrl::wire(const ui::Layout& view, AudioManager& audio, std::mt19937
     mUISpr_LionStatue = view.find<Node>("mUISpr_LionStatue");
     lionAnimation_ = mUISpr_LionStatue->get<engine::Animator>();
     m_BigLionAppearParticleObj = view.find<engine::Particles>("m_BigLionAppearParticleObj");
-    entranceRate_ = m_BigLionAppearParticleObj->settings.rate;
+    entranceRate_ = m_BigLionAppearParticleObj->settings().rate;
     m_TwinkleDropParticleObj = view.find<engine::Particles>("m_TwinkleDropParticleObj");
     for (int k = 0; k < 3; ++k) {
         mUILb_Point[k] = view.find<ui::Label>(fmt::format("mUILb_Point_{}", k));
@@ -240,7 +240,7 @@ uint8_t JackPotCtrl::Process(SpWin_Manager& effect) {
             break;
         case 3:
             // The entrance sparks thin out as the lion comes: from 14.4 to 1 of their steps a second.
-            m_BigLionAppearParticleObj->settings.rate =
+            m_BigLionAppearParticleObj->editSettings().rate =
                 entranceRate_ *
                 static_cast<float>(std::max((kEntranceSeconds - (now - mf_timer)) * 12, 1.0) / (kEntranceSeconds * 12));
             if (!twinklesStarted_ && now - mf_timer >= 0.6) {
@@ -256,7 +256,7 @@ uint8_t JackPotCtrl::Process(SpWin_Manager& effect) {
             }
             if (now - mf_timer >= kEntranceSeconds) {
                 m_BigLionAppearParticleObj->stop();
-                m_BigLionAppearParticleObj->settings.rate = entranceRate_;
+                m_BigLionAppearParticleObj->editSettings().rate = entranceRate_;
                 mb_state = 4;
             }
             break;

@@ -20,12 +20,12 @@ Widget& addSprite(Node& node, Attributes& attributes) {
     sprite.setFolder(attributes.text("folder"));
     sprite.setSprite(attributes.text("src"));
     const glm::bvec2 flip = attributes.axes("flip");
-    sprite.flipX = flip.x;
-    sprite.flipY = flip.y;
-    sprite.fill = readFill(attributes, "fill", Fill::None);
+    sprite.setFlipX(flip.x);
+    sprite.setFlipY(flip.y);
+    sprite.setFill(readFill(attributes, "fill", Fill::None));
     sprite.setFillAmount(attributes.number("amount", 1));
-    sprite.additive = attributes.flag("additive");
-    sprite.keepAspect = attributes.flag("keep-aspect");
+    sprite.setAdditive(attributes.flag("additive"));
+    sprite.setKeepAspect(attributes.flag("keep-aspect"));
     return sprite;
 }
 
@@ -33,9 +33,9 @@ Widget& addPicture(Node& node, Attributes& attributes) {
     using Fit = Picture::Fit;
     auto& picture = node.add<Picture>();
     if (attributes.has("src")) picture.setFrame(attributes.text("src"));
-    picture.cornerRadius = attributes.number("radius", attributes.flag("round") ? kRoundRadius : 0);
-    picture.fit = attributes.choice("fit", Fit::Cover,
-                                    {{"cover", Fit::Cover}, {"contain", Fit::Contain}, {"stretch", Fit::Stretch}});
+    picture.setCornerRadius(attributes.number("radius", attributes.flag("round") ? kRoundRadius : 0));
+    picture.setFit(attributes.choice("fit", Fit::Cover,
+                                     {{"cover", Fit::Cover}, {"contain", Fit::Contain}, {"stretch", Fit::Stretch}}));
     return picture;
 }
 
@@ -102,7 +102,7 @@ std::string withLineBreaks(std::string text) {
 Widget& addLabel(Node& node, Attributes& attributes) {
     auto& label = node.add<Label>();
     label.setStyle(readTextStyle(attributes));
-    label.effects = readTextEffects(attributes);
+    label.setEffects(readTextEffects(attributes));
     label.setColor(attributes.toColor("color", "ivory"));
     label.setPivot({attributes.point("align").value_or(kCentre).x, label.style().verticalAlign});
     label.setText(withLineBreaks(attributes.text("text")));

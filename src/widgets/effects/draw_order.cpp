@@ -9,7 +9,7 @@ namespace {
 int depthOf(const Node& node) {
     for (const Node* at = &node; at; at = at->parent()) {
         const auto group = at->get<engine::DrawGroup>();
-        if (group && group->depth) return *group->depth;
+        if (group && group->depth()) return *group->depth();
     }
     return 0;
 }
@@ -23,7 +23,7 @@ void RenderQueueModifier::fixedUpdate() {
 
     if (m_target->get<engine::DrawGroup>()) {
         ui::setDepth(node(), depthOf(*m_target));
-        ui::setOrder(node(), m_target->get<engine::DrawGroup>()->order);
+        ui::setOrder(node(), m_target->get<engine::DrawGroup>()->order());
     }
     const int target = m_target->siblingIndex();
     const int own = node().siblingIndex();

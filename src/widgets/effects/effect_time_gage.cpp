@@ -40,10 +40,10 @@ void Effect_TimeGage::SetValue(float pLifeTime, float pRotValue) {
 
 void Effect_TimeGage::show(float lifeTime) {
     for (const auto& system : {Particle_Circle, Particle_Sub}) {
-        system->settings.duration = lifeTime;
-        system->settings.life = {lifeTime, lifeTime};
+        system->editSettings().duration = lifeTime;
+        system->editSettings().life = {lifeTime, lifeTime};
     }
-    Particle_Circle->settings.radius = {Circle_Radius, Circle_Radius};
+    Particle_Circle->editSettings().radius = {Circle_Radius, Circle_Radius};
     Particle_Sub->node().setPosition(Sub_Distance, 0);
     Ring_->setScale({Circle_Scale, Circle_Scale, 1});
     Ring_->setActive(true);

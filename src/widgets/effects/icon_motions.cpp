@@ -56,8 +56,8 @@ void UI_Light_Effect::update() {
 void UVAnimation::update() {
     const Ref<ui::Picture> picture = node().get<ui::Picture>();
     if (!picture) return;
-    const Vec2 corner = glm::fract(picture->uv.min + animRate * gameClock().delta());
-    picture->uv = picture->uv.moved(corner - picture->uv.min);
+    const Vec2 corner = glm::fract(picture->uv().min + animRate * gameClock().delta());
+    picture->setUv(picture->uv().moved(corner - picture->uv().min));
 }
 
 }  // namespace zelk

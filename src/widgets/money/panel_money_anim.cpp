@@ -47,7 +47,7 @@ void Panel_MoneyAnim::awake() {
     scenes().unloaded.connect(this, &Panel_MoneyAnim::breakOff);
     // The announcement is read over every other effect, also over a reward that bursts in after it began, whose shade
     // would leave only its banner's edges in sight.
-    node().getOrAdd<engine::DrawGroup>().order = 1;
+    node().getOrAdd<engine::DrawGroup>().setOrder(1);
     // A reward and the announcement take turns: whichever began first is seen to its end.
     PopupManager::GetInst()->holdRewardsWhile(*this, [this] { return announcing_; });
     node().setActive(true);

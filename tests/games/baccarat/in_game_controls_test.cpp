@@ -76,7 +76,7 @@ TEST_F(BaccaratControls, TheSwapButtonFollowsTheBackedSide) {
         play.SetBetChip(play.SeatIndex_, expected.bets);
         controls.ShowHide_SwapBet();
         EXPECT_EQ(swap->node().activeSelf(), expected.shown);
-        EXPECT_EQ(swap->flipY, expected.flipped);
+        EXPECT_EQ(swap->flipY(), expected.flipped);
     }
 }
 

@@ -94,14 +94,14 @@ TEST_F(SevenCardSeat, PaintsAHandsNameByItsClass) {
 
     show("Kh Ks 7d 7c 2s");
     EXPECT_EQ(label.text(), "[00540F]K,7 " + tr(STRING_NUMBER::WORD_TWO_PAIR) + "[-]");
-    EXPECT_EQ(label.effects.shadowColor, Color::bytes(255, 255, 255));
-    EXPECT_EQ(label.effects.outlineWidth, 0);
+    EXPECT_EQ(label.effects().shadowColor, Color::bytes(255, 255, 255));
+    EXPECT_EQ(label.effects().outlineWidth, 0);
 
     show("Ts Js Qs Ks As");
     EXPECT_EQ(label.text(), "[FFFFFF]" + tr(STRING_NUMBER::WORD_ROYAL_STRAIGHT_FLUSH) + "[-]");
-    EXPECT_EQ(label.effects.gradientTop, Color::bytes(255, 102, 0));
-    EXPECT_GT(label.effects.outlineWidth, 0);
-    EXPECT_EQ(label.effects.shadowColor, Color::clear());
+    EXPECT_EQ(label.effects().gradientTop, Color::bytes(255, 102, 0));
+    EXPECT_GT(label.effects().outlineWidth, 0);
+    EXPECT_EQ(label.effects().shadowColor, Color::clear());
 }
 
 // A result rises over the seat as a gain or a loss for 2.5 s, fades for 0.5 s and goes; with neither it stays empty

@@ -337,7 +337,7 @@ TEST_F(Effects, AFollowerKeepsItsSideOfTheTarget) {
     lifted.add<CheckLayerSet>();
     follower.m_target = lifted.createChild();
     world.run(0.1);
-    EXPECT_EQ(follower.node().get<engine::DrawGroup>()->depth, SortingLayerSet::kDepth - 1);
+    EXPECT_EQ(follower.node().get<engine::DrawGroup>()->depth(), SortingLayerSet::kDepth - 1);
 }
 
 TEST_F(Effects, OnlyANarrowScreenWidensTheViewAndDrawsNodesIn) {

@@ -89,7 +89,7 @@ void InGameControls::ShowHide_SwapBet() {
     const PlayManager& play = openTable<TableHost>()->play();
     const BET_AREA backed = play.IsBet_PlayerOrBanker();
     Button_Swap_->node().setActive(play.TABLE_STATE_ == TABLE_STATE::TS_BETTING && backed != BET_AREA::BA_CNT);
-    Button_Swap_->flipY = backed == BET_AREA::BA_BANKER;
+    Button_Swap_->setFlipY(backed == BET_AREA::BA_BANKER);
 }
 
 void InGameControls::SetRvenue(int64_t value) {

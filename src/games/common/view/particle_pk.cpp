@@ -25,7 +25,7 @@ void Particle_PK::Play(int num) {
         const Texture picture = pictureOf(num);
         if (!picture) return;
         for (const Ref<Particles>& system : systems_) {
-            if (system) system->settings.sprites = {picture};
+            if (system) system->editSettings().sprites = {picture};
         }
     }
     Play();

@@ -205,7 +205,7 @@ void SeatInfo_HD::LeaveSeat_HD() {
     if (Label_ResultChip_) {
         Node& label = Label_ResultChip_->node();
         engine::stopTweens(label);
-        Label_ResultChip_->effects.gradientTop = Label_ResultChip_->effects.gradientBottom = Color{};
+        Label_ResultChip_->editEffects().gradientTop = Label_ResultChip_->editEffects().gradientBottom = Color{};
         label.setPosition(Vec3(0, 70, 0));
         label.setActive(false);
     }
@@ -518,7 +518,7 @@ void SeatInfo_HD::SetPedigreeText_HD(const PokerHand_HD& hand) {
     const std::string text = pedigreeMarkup(hand.m_high_rank);
     if (text.empty()) return SetPedigreeText("");
     if (BettingState_) BettingState_->setActive(false);
-    if (Label_Pedigree_) paintPedigree(Label_Pedigree_->effects, hand.m_high_rank.m_major_rank);
+    if (Label_Pedigree_) paintPedigree(Label_Pedigree_->editEffects(), hand.m_high_rank.m_major_rank);
     // The bright names of the strong hands, drawn round in dark green, stand on a dark pill; the weak hands' dark
     // names on the gold one.
     if (const Ref<ui::Sprite> pill = Pedigree_ ? Pedigree_->get<ui::Sprite>() : nullptr)
@@ -619,7 +619,7 @@ void SeatInfo_HD::SetResultChipText(int64_t BetChip, int64_t GetChip) {
     // In its holder the label stands at the seat's origin, not at its root's.
     if (resultRaised_ && Root_Pedigree_ResultChip_) from += Root_Pedigree_ResultChip_->position();
     label.setPosition(from);
-    auto& paint = Label_ResultChip_->effects;
+    auto& paint = Label_ResultChip_->editEffects();
     if (GetChip > 0) {
         paint.gradientTop = Color::bytes(255, 132, 0);
         paint.gradientBottom = Color::bytes(251, 255, 0);

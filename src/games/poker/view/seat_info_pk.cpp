@@ -89,7 +89,7 @@ void SeatInfo_PK::SetPedigreeText_PK(const PokerHand& hand) {
     }
     if (Label_Pedigree_) {
         Label_Pedigree_->setMarkup(true);
-        paintHandName(Label_Pedigree_->effects, rank);
+        paintHandName(Label_Pedigree_->editEffects(), rank);
     }
     SetPedigreeText(text);
 }
@@ -103,7 +103,7 @@ void SeatInfo_PK::SetResultChipText(int64_t BetChip, int64_t GetChip) {
     const Vec3 from = isOwnSeat() ? kOwnFrom : kOtherFrom;
     const Vec3 to = from + Vec3(0, isOwnSeat() ? kOwnRise : kOtherRise, 0);
     label.setPosition(from);
-    auto& paint = Label_ResultChip_->effects;
+    auto& paint = Label_ResultChip_->editEffects();
     if (GetChip >= 1) {
         paint.gradientTop = Color::bytes(255, 132, 0);
         paint.gradientBottom = Color::bytes(251, 255, 0);
@@ -138,7 +138,7 @@ void SeatInfo_PK::LeaveSeat_PK() {
     if (Label_ResultChip_) {
         Node& label = Label_ResultChip_->node();
         engine::stopTweens(label);
-        Label_ResultChip_->effects.gradientTop = Label_ResultChip_->effects.gradientBottom = Color{};
+        Label_ResultChip_->editEffects().gradientTop = Label_ResultChip_->editEffects().gradientBottom = Color{};
         label.setPosition(Vec3(0, kLeftAt, 0));
         label.setActive(false);
     }
