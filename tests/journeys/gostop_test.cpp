@@ -388,10 +388,10 @@ TEST(GoStopJourney, AtFourByThreeAFullHandFillsTheBarUnderTheTable) {
 }
 
 // A full hand shows whole at the foot of the screen, its lower edges in sight, at every shape, and the badge of a game
-// after a draw beside it, clear of its cards and with its words within its well.
+// after a draw beside it, clear of its cards, within the bar and with its words within its well.
 TEST(GoStopJourney, AFullHandStandsWhollyOnTheScreen) {
-    for (const engine::Screen shape :
-         {engine::Screen{1280, 720}, engine::Screen{1600, 720}, engine::Screen{1280, 800}, engine::Screen{1024, 768}}) {
+    for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1600, 720}, engine::Screen{1280, 768},
+                                       engine::Screen{1280, 800}, engine::Screen{1024, 768}}) {
         SCOPED_TRACE(fmt::format("{} x {}", shape.width, shape.height));
         GoStopGame game({.screen = shape});
         game.dealToGoOrStop();
@@ -411,7 +411,7 @@ TEST(GoStopJourney, AFullHandStandsWhollyOnTheScreen) {
         GoStopGame::view().InGameUI_GS_->Nagaro_Bonus_X2(true);
         game.wait(0.1);
         const Ref<Node> form = ui::findVisible("Nagaro_Bonus_X2_/Long_") ? ui::findVisible("Nagaro_Bonus_X2_/Long_")
-                                                                          : ui::findVisible("Nagaro_Bonus_X2_/Upright_");
+                                                                         : ui::findVisible("Nagaro_Bonus_X2_/Upright_");
         ASSERT_TRUE(form);
         const ScreenBox badge = onScreen(*form, form->get<ui::Sprite>()->rect());
         for (const Ref<Node>& card : hand) {
@@ -420,6 +420,9 @@ TEST(GoStopJourney, AFullHandStandsWhollyOnTheScreen) {
         }
         const ScreenBox words = textOnScreen(form->name() + "/Label_Nagari_");
         EXPECT_TRUE(badge.holds(words)) << describe(words) << " off " << describe(badge);
+        const Node& bar = *GoStopGame::view().node().find("HandBar_");
+        const ScreenBox barBox = onScreen(bar, bar.get<ui::Sprite>()->rect());
+        EXPECT_TRUE(barBox.holds(badge)) << describe(badge) << " off the bar " << describe(barBox);
     }
 }
 

@@ -191,12 +191,16 @@ void TableView_GS::fitToScreen() {
     constexpr float kHalfCard = CardBase_GS::kSize.y / 2;
     const float handShift = -extra / 2 + (handGrowth - 1) * kHalfCard * handScale_.z * 100 + barGrowth / 4;
     placeHand(1, handShift);
-    for (size_t form = 0; form < nagariForms_.size(); ++form) nagariForms_[form]->setActive((form == 1) == tall);
+    // The badge stands up only where the bar is tall enough to hold it, else it lies long as at 16:9.
+    const float barHeight = handBarHeight_ + barGrowth;
+    const Ref<ui::Sprite> upright = nagariForms_[1]->get<ui::Sprite>();
+    const bool standUp = upright->node().position().y + upright->size().y / 2 <= barHeight;
+    for (size_t form = 0; form < nagariForms_.size(); ++form) nagariForms_[form]->setActive((form == 1) == standUp);
     // The own hand's burst waits over the hand, for a placeholder that auto-play plays without a touch.
     Vec3 burst = handParticle_->position();
     burst.z = particleDepth_ + hands_[1]->position().z - handDepths_[1];
     handParticle_->setPosition(burst);
-    handBar_->setSize({handBar_->size().x, handBarHeight_ + barGrowth});
+    handBar_->setSize({handBar_->size().x, barHeight});
     placeEffectAnchors();
 }
 
