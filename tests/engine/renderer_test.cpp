@@ -541,6 +541,12 @@ TEST_F(WindowRendering, WhatLiesStillBeneathIsShownAsIfDrawnWhole) {
          }},
         {"the halo pulses where it was stale", [&] { haloAlpha = 0.85f; }},
         {"a twinkle where it is stale", [&] { twinkle = 4; }},
+        {"the mote goes between the halo and the twinkle", [&] { mote = {6, 1}; }},
+        {"the halo pulses as the twinkle grows, with the room between them stale",
+         [&] {
+             haloAlpha = 0.7f;
+             twinkle = 5;
+         }},
     };
     // The first frames are drawn whole, with a pixel marked from the second on, until the window is seen to keep its
     // pixels.
