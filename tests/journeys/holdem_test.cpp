@@ -4,6 +4,7 @@
 #include "engine/gfx/camera.h"
 #include "engine/gfx/drawable.h"
 #include "engine/gfx/screen.h"
+#include "foundation/const_values.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/common/view/chip_flight.h"
@@ -763,6 +764,76 @@ TEST(HoldemJourney, ABigPotsHeapLeavesTheDealersHandsClear) {
     }
 }
 
+// Every pot label, the main pot and all eight side pots, reads whole on the screen, apart from the others, clear of
+// the whole board and of every place's face, name plate, round bet and its chips, with every place taken, on either
+// screen shape.
+TEST(HoldemJourney, EveryPotsLabelStandsClearOfTheBoardAndTheBets) {
+    // A card's face on the felt, and a chip's thickness.
+    constexpr Vec2 kCardHalf{0.38f, 0.532f};
+    constexpr float kStackRadius = 0.15f;
+    constexpr float kChipThickness = 0.03f;
+    seatedOnEachShape([](HoldemGame& game, engine::Screen screen) {
+        fillEveryPlace(game);
+        CommunityCard_HD& board = HoldemGame::table().board();
+        board.CommunityCardMake_HD(ConstValues::CARD_HIDE_POS_);
+        board.PlayAni_River(1, true);
+        InGameUI_HD& hud = *HoldemGame::table().InGameUI_HD_;
+        for (int pot = 0; pot < DEFINE_VAL::MAX_POT_COUNT; ++pot) hud.SetPot(pot, 1'240'000 + pot);
+        BetManager_Player_HD& bets = HoldemGame::table().betChips();
+        for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
+            placeWidget(place).SetBet(1'240'000);
+            bets.PushUsingChip(place);
+            bets.PutChip(place, 99'990);
+        }
+        game.wait(0.1);
+        std::vector<std::pair<std::string, ScreenBox>> others;
+        for (int slot = 0; slot < DEFINE_VAL::HD_COMMUNITY_CARD_COUNT; ++slot) {
+            const Node& card = game.expect(fmt::format("CommunityCard_HD/Slot_{}/Card", slot));
+            ScreenBox face{engine::screenPointOf(card), engine::screenPointOf(card)};
+            for (const float x : {-kCardHalf.x, kCardHalf.x}) {
+                for (const float z : {-kCardHalf.y, kCardHalf.y}) {
+                    const Vec2 corner = engine::screenPointOf(card, Vec3(x, 0, z));
+                    face = face.united({corner, corner});
+                }
+            }
+            others.emplace_back(fmt::format("board card {}", slot), face);
+        }
+        const Ref<Node> spots = HoldemGame::table().node().find("BetManager_Player_HD/PositionRoot_");
+        ASSERT_TRUE(spots);
+        for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
+            const std::string seat = fmt::format("Seat_{}", place);
+            others.emplace_back(seat + "'s face", widgetOnScreen(seat + "/AvataBox_"));
+            const Node& plate = *ui::findVisible(seat + "/Label_Chip_")->parent();
+            others.emplace_back(seat + "'s plate", onScreen(plate, plate.get<ui::Sprite>()->rect()));
+            const Node& pill = *ui::findVisible(seat + "/Label_Bet_")->parent();
+            others.emplace_back(seat + "'s bet", onScreen(pill, pill.get<ui::Sprite>()->rect()));
+            const Node& spot = *spots->children().at(place);
+            const float height = bets.chipsAt(place) * BetManager_Player_HD::kGap + kChipThickness;
+            ScreenBox stack{engine::screenPointOf(spot), engine::screenPointOf(spot)};
+            for (const float x : {-kStackRadius, kStackRadius}) {
+                for (const float z : {-kStackRadius, kStackRadius}) {
+                    for (const float y : {0.0f, height}) {
+                        const Vec2 corner = engine::screenPointOf(spot, Vec3(x, y, z));
+                        stack = stack.united({corner, corner});
+                    }
+                }
+            }
+            others.emplace_back(seat + "'s chips", stack);
+        }
+        std::vector<ScreenBox> labels;
+        for (int pot = 0; pot < DEFINE_VAL::MAX_POT_COUNT; ++pot) {
+            const std::string name = fmt::format("PotInfo_HD_/Pot_{}", pot);
+            const ScreenBox label = widgetOnScreen<ui::Sprite>(name);
+            EXPECT_TRUE((ScreenBox{{0, 0}, Vec2(screen.width, screen.height)}.holds(label))) << name;
+            for (const auto& [what, box] : others)
+                EXPECT_FALSE(label.overlaps(box))
+                    << name << " " << describe(label) << " over " << what << " " << describe(box);
+            for (const ScreenBox& earlier : labels) EXPECT_FALSE(label.overlaps(earlier)) << name;
+            labels.push_back(label);
+        }
+    });
+}
+
 // The round's bets fly to the pot from under their labels, which stay readable until the chips have landed: no chip
 // is drawn over a bet's amount.
 TEST(HoldemJourney, TheGatheredChipsLeaveTheBetsLabelsReadable) {
@@ -1109,14 +1180,14 @@ TEST_P(Shots, HoldemShortTable) {
     game.shot("holdem_six", 0.6);
 }
 
-// The highest heap a pot lays, with its label under it and its side pot beside, on either screen shape.
+// The highest heap a pot lays, with its label under it and every side pot, on either screen shape.
 TEST_P(Shots, HoldemHighestHeap) {
     seatedOnEachShape(
         [](HoldemGame& game, engine::Screen screen) {
             fillEveryPlace(game);
             InGameUI_HD& hud = *HoldemGame::table().InGameUI_HD_;
             hud.SetPot(0, 96'000'000'000);
-            hud.SetPot(1, 3'600'000'000);
+            for (int side = 1; side < DEFINE_VAL::MAX_POT_COUNT; ++side) hud.SetPot(side, side * 1'240'000);
             // Each amount lays some forty chips; after a dozen the stacks stand about as high as they grow.
             for (int amount = 0; amount < 14; ++amount) HoldemGame::table().potChips().PutChip(9'999'999'990);
             game.shot(screen.width == 1280 ? "holdem_highest_heap" : "holdem_highest_heap_4x3", 0.5);
