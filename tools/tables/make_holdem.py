@@ -16,7 +16,8 @@ HAND_AT = (0, -150)
 # The flop on the left, then the turn and the river, as the board is read.
 BOARD_AT = [(121 * slot - 242, 78) for slot in range(5)]
 DEALER_AT = (0, 376)
-POT_AT = (-80, 292)
+# The heap of the pot on a wide screen; on one of 4:3 the stage lays it at its own `PotNarrowAt`.
+POT_AT = (0, 262)
 # The stack of each place's round bet, over its amount.
 BETS_AT = [(-280, 206), (-520, 98), (-614, -12), (-270, -58), (265, -180), (270, -58), (614, -12), (520, 98),
            (280, 206)]
