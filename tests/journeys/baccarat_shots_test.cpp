@@ -1,4 +1,5 @@
 #include <optional>
+#include <set>
 
 #include "engine/gfx/camera.h"
 #include "foundation/const_functions.h"
@@ -166,15 +167,13 @@ TEST_P(OpenerBanner, ClearsTheMovingCards) {
     game.deal(kSixCards);
     const std::string opener = tr(STRING_NUMBER::OTHER_PLAYER_OPEN);
     int framesShown = 0;
-    int phasesShown = 0;
-    TABLE_STATE lastPhase = TS_WAIT;
+    std::set<TABLE_STATE> phasesShown;
     std::string crossed;
     game.afterEachFrame = [&] {
         const Ref<Node> text = ui::findVisible("CurState_");
         if (!text || text->get<ui::Label>()->text() != opener) return;
         ++framesShown;
-        if (std::exchange(lastPhase, BaccaratGame::play().TABLE_STATE_) != BaccaratGame::play().TABLE_STATE_)
-            ++phasesShown;
+        if (isSqueezeState(BaccaratGame::play().TABLE_STATE_)) phasesShown.insert(BaccaratGame::play().TABLE_STATE_);
         const ScreenBox banner = widgetOnScreen("Banner");
         // Once the phase's cards are open the timer is hidden, while the banner may still show.
         const std::optional<ScreenBox> timer =
@@ -195,7 +194,7 @@ TEST_P(OpenerBanner, ClearsTheMovingCards) {
     game.reach(TS_RESULT);
     game.afterEachFrame = nullptr;
     EXPECT_GT(framesShown, 60);
-    EXPECT_EQ(phasesShown, 4);
+    EXPECT_EQ(phasesShown.size(), 4u);
     EXPECT_EQ(crossed, "");
 }
 
@@ -278,6 +277,9 @@ TEST_P(Shots, BaccaratAlone) {
     }
     EXPECT_EQ(ConstFunctions::GetChipsString(rows), total);
     game.shot("baccarat_super6_result");
+    // The player, who backs the Banker, opens its cards.
+    EXPECT_FALSE(widgetOnScreen("DriverButton_1").overlaps(widgetOnScreen("Panel_Result_/Frame")))
+        << "the driver's button lies over the result window";
     game.reach(TS_BETTING);
     game.tap("Button_Shuffle");
     game.shot("baccarat_shuffle_offer", 0.5);

@@ -259,6 +259,39 @@ TEST(Baccarat, TheBannerLeavesAsItsWaitInPlaceEnds) {
     EXPECT_NEAR(gone - leaving, 0.5, 0.1);
 }
 
+// The banner naming another opener waits its three seconds in place although the cards are open sooner, and is gone
+// half a second later.
+TEST(Baccarat, TheOtherOpenersBannerOutlastsAQuickOpening) {
+    BaccaratGame game({.openType = CARD_OPEN_TYPE::SLIDE, .shared = true});
+    game.bet("Tie");
+    game.deal({4, 5, 4, 3});
+    const Ref<Node> banner = openTable<InGameManager>()->node().find("Banner");
+    ASSERT_TRUE(banner);
+    game.expect(tr(STRING_NUMBER::OTHER_PLAYER_OPEN));
+    const double shown = gameClock().now();
+    const Vec3 place = banner->position();
+    for (const CARD_POSITION card : {CARD_POSITION::PLAYER_1, CARD_POSITION::PLAYER_2}) {
+        game.server().session().send(SC_RST_CARD_OPEN{.OpenState_ = CARD_STATE::OPEN, .CardIndex_ = card});
+    }
+    game.waitUntil(
+        [] {
+            const GAMECARD* card = BaccaratGame::play().GetCard(CARD_POSITION::PLAYER_2);
+            return card && card->Status_ == CARD_STATE::OPEN;
+        },
+        "the Player's cards open");
+    ASSERT_LT(gameClock().now() - shown, 1);
+    double leaving = -1;
+    game.waitUntil(
+        [&] {
+            if (leaving < 0 && banner->position().x > place.x + 1) leaving = gameClock().now();
+            return !banner->activeInHierarchy();
+        },
+        "the banner to leave");
+    ASSERT_GE(leaving, 0);
+    EXPECT_NEAR(leaving - shown, 3, 0.1);
+    EXPECT_NEAR(gameClock().now() - leaving, 0.5, 0.1);
+}
+
 TEST(Baccarat, ABurnWithoutACardStillBeginsTheShoe) {
     BaccaratGame game({.shared = true});
     game.reach(TS_BETTING);

@@ -152,10 +152,7 @@ void InGameManager::OpenUpCard(bool bMyOpen, CARD_STATE card_state, CARD_POSITIO
     Proc_Open_UpCard(card_pos);
     HideOpenButton(card_pos);
     Panel_OpenHand_->Hide(card_pos);
-    if (!areOpen(cardsSqueezedIn(play_.TABLE_STATE_))) return;
-    Panel_Ingame_Things_->ShowOpenTimer(0);
-    // A quick driver is done before the banner is, which would hide the cards.
-    parkBanner();
+    if (areOpen(cardsSqueezedIn(play_.TABLE_STATE_))) Panel_Ingame_Things_->ShowOpenTimer(0);
 }
 
 void InGameManager::Receive_Card_Squeeze(const SC_RST_CARD_OPEN& record) {
