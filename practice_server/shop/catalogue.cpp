@@ -164,7 +164,7 @@ SC_RST_STORE_LIST_NEW practiceEventStore() {
                               .ItemKey_ = "zelk.store.2",
                               .PayValue_ = 5'500,
                               .Category_ = static_cast<uint8_t>(toInt(STORE_CATEGORY::EVENT)),
-                              .Category_Index_ = 1,
+                              .Category_Index_ = kEventItemIndex,
                               .Reward_List_ = {REWARD_INFO{REWARD_TYPE::CHIP, 0, 0, 3'000'000}}};
     return list;
 }

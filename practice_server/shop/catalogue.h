@@ -27,9 +27,16 @@ ShopCatalogue practiceCatalogue(int64_t now, const std::string& webAddress);
 // and what it holds in that language. Empty for a name that is no offer's.
 std::string paintOfferPicture(const ShopCatalogue& shop, int64_t now, std::string_view file);
 
+// The category index of the event shop's item, which the event-buy notice names.
+inline constexpr uint8_t kEventItemIndex = 1;
+
 // The event store's first list: the event shop's item, paid through the store by a payload of the lobby domain as
 // the in-app product of its price.
 SC_RST_STORE_LIST_NEW practiceEventStore();
+
+// The event shop's picture of the item of that category index, by its name under the language's number
+// ("2/event_item.png"): what the item holds and its price in that language. Empty for any other name.
+std::string paintEventPicture(const SC_RST_STORE_LIST_NEW& store, uint8_t categoryIndex, std::string_view file);
 
 // The purchase bonuses that run, by their slot: the family bonus without end and a special bonus, said to run for
 // two hours at each asking. Both add to the ZelkPoint of every pack bought through a store.

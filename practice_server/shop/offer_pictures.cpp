@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "foundation/enums/reward_type.h"
 #include "practice_server/shop/catalogue.h"
@@ -21,9 +22,9 @@ std::string grouped(int64_t amount) {
     return digits;
 }
 
-std::string rewardLine(const STORE_REWARD_INFO& reward, bool korean) {
-    const std::string amount = grouped(reward.RewardValue_);
-    switch (static_cast<REWARD_TYPE>(reward.RewardType_)) {
+std::string rewardLine(REWARD_TYPE type, int64_t value, bool korean) {
+    const std::string amount = grouped(value);
+    switch (type) {
         case REWARD_TYPE::CHIP: return korean ? fmt::format("칩 {}", amount) : fmt::format("{} chips", amount);
         case REWARD_TYPE::GEM: return korean ? fmt::format("젬 {}개", amount) : fmt::format("{} gems", amount);
         case REWARD_TYPE::ZELKPOINT:
@@ -41,7 +42,8 @@ bool holdsGems(const StoreRewards& rewards) {
 OfferPicture ofOffer(const STORE_ITEM_SPECIAL& offer, std::string title, bool korean) {
     OfferPicture picture{.title = std::move(title), .gems = holdsGems(offer.Reward_Info_)};
     for (int row = 0; row < offer.RewardCount_; ++row) {
-        std::string line = rewardLine(offer.Reward_Info_.at(static_cast<size_t>(row)), korean);
+        const STORE_REWARD_INFO& reward = offer.Reward_Info_.at(static_cast<size_t>(row));
+        std::string line = rewardLine(static_cast<REWARD_TYPE>(reward.RewardType_), reward.RewardValue_, korean);
         if (!line.empty()) picture.lines.push_back(std::move(line));
     }
     if (offer.ItemCost_Ori_ > offer.ItemCost_ && offer.ItemCost_ > 0) {
@@ -77,7 +79,36 @@ std::optional<OfferPicture> timeSale(const ShopCatalogue& shop, int64_t now, boo
                         .lines = {fmt::format("+{}% Zelk Points", rate), fmt::format("on {} chip packs", packs)}};
 }
 
+// A price in won as the shop shows it: in won in Korean, else in dollars, as the stores price the same product.
+std::string priceLine(int64_t won, bool korean) {
+    if (korean) return grouped(won) + " 원";
+    const int64_t cents = (won - 10) / 10;
+    return fmt::format("$ {}.{:02}", cents / 100, cents % 100);
+}
+
 }  // namespace
+
+std::string paintEventPicture(const SC_RST_STORE_LIST_NEW& store, uint8_t categoryIndex, std::string_view file) {
+    // "2/event_item.png": the language's folder, then the picture.
+    const auto cut = file.find('/');
+    if (cut == std::string_view::npos || file.substr(cut + 1) != "event_item.png") return {};
+    const bool korean = file.substr(0, cut) == std::string_view(&kKorean, 1);
+    const auto items =
+        std::span(store.StoreItemList_).first(std::min<size_t>(store.Count_, store.StoreItemList_.size()));
+    const auto item = std::ranges::find_if(items, [&](const STORE_ITEM_DATA_NEW& candidate) {
+        return candidate.Category_ == toInt(STORE_CATEGORY::EVENT) && candidate.Category_Index_ == categoryIndex;
+    });
+    if (item == items.end()) return {};
+
+    OfferPicture picture{.title = korean ? "이벤트 특가" : "Event special"};
+    for (const REWARD_INFO& reward : item->Reward_List_) {
+        std::string line = rewardLine(reward.RewardType_, reward.RewardValue_, korean);
+        if (!line.empty()) picture.lines.push_back(std::move(line));
+        picture.gems = picture.gems || reward.RewardType_ == REWARD_TYPE::GEM;
+    }
+    picture.lines.push_back(priceLine(item->PayValue_, korean));
+    return paintOffer(file, picture);
+}
 
 std::string paintOfferPicture(const ShopCatalogue& shop, int64_t now, std::string_view file) {
     // "special_2.png": the offer, then the language.

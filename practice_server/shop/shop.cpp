@@ -195,6 +195,13 @@ void installShop(Server& server) {
                                                 std::string_view(request.path).substr(kOfferPictures.size()));
         return picture.empty() ? WebReply::failure(404) : WebReply::png(std::move(picture));
     });
+    // The event shop's picture says what its item holds and costs; the client asks for it in the language's folder.
+    constexpr std::string_view kEventPictures = "/Shop/Event/";
+    server.web().on(std::string(kEventPictures), [kEventPictures](const WebRequest& request) {
+        std::string picture = paintEventPicture(practiceEventStore(), kEventItemIndex,
+                                                std::string_view(request.path).substr(kEventPictures.size()));
+        return picture.empty() ? WebReply::failure(404) : WebReply::png(std::move(picture));
+    });
     // The chain: the in-app list's finish asks for the game-money list, whose finish asks for the offers.
     server.on<CS_REQ_STORE_ITEM_INAPP_LIST>([&server](Session& session) {
         // The key with which the client sets up the store comes before the lists.
@@ -233,7 +240,7 @@ void installShop(Server& server) {
                                                 static_cast<uint8_t>(STORE_ITEM_BUY_TYPE::NONE), eventItem) > 0;
         session.send(SC_EVENT_BUY_INFO{.Show_ = static_cast<uint8_t>(bought ? 0 : 1),
                                        .EventPicUrl_ = server.web().address() + "/Shop/Event/event_item.png",
-                                       .Category_Index_ = 1});
+                                       .Category_Index_ = kEventItemIndex});
     });
     server.on<CS_REQ_GEMSTORE_ITEM_LIST>([&server](Session& session) {
         std::vector<GEMSTORE_ITEM> gems = catalogueFor(server).gems;

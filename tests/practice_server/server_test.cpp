@@ -13,6 +13,7 @@
 #include "platform/crypto.h"
 #include "platform/files.h"
 #include "practice_server/shop/catalogue.h"
+#include "practice_server/web/painter.h"
 #include "support/test_platform.h"
 
 namespace zelk::practice {
@@ -291,6 +292,27 @@ TEST_F(PracticeServer, EachOffersPictureIsPaintedFromTheOfferInThePlayersLanguag
     EXPECT_NE(practice::paintOfferPicture(shop, server->unixSeconds(), "special_2.png"), painted);
     shop.offers.clear();
     EXPECT_EQ(practice::paintOfferPicture(shop, server->unixSeconds(), "special_2.png"), "");
+}
+
+TEST_F(PracticeServer, TheEventShopsPictureTellsWhatItsItemHoldsAndCostsInThePlayersLanguage) {
+    const auto picture = [&](std::string_view name) { return post(fmt::format("/Shop/Event/{}", name)); };
+    const std::string korean = picture("1/event_item.png").body;
+    const std::string english = picture("2/event_item.png").body;
+    EXPECT_TRUE(korean.starts_with("\x89PNG"));
+    EXPECT_NE(korean, english);
+    EXPECT_EQ(picture("event_item.png").status, 404);
+    EXPECT_EQ(picture("2/other.png").status, 404);
+
+    SC_RST_STORE_LIST_NEW store = practiceEventStore();
+    EXPECT_EQ(paintEventPicture(store, kEventItemIndex, "2/event_item.png"), english);
+    OfferPicture told{.title = "Event special", .lines = {"3,000,000 chips", "$ 5.49"}};
+    EXPECT_EQ(english, paintOffer("2/event_item.png", told)) << "the chips and the price that the shop shows";
+    told = {.title = "이벤트 특가", .lines = {"칩 3,000,000", "5,500 원"}};
+    EXPECT_EQ(korean, paintOffer("1/event_item.png", told));
+
+    // Another item's index is none of the shop's.
+    store.StoreItemList_[0].Category_Index_ = kEventItemIndex + 1;
+    EXPECT_EQ(paintEventPicture(store, kEventItemIndex, "2/event_item.png"), "");
 }
 
 TEST(ServerTimers, RunInOrderOnTheirOwnTimeUnlessCancelledOrOrphaned) {
