@@ -31,6 +31,7 @@
 #include "slots/view/ui_menu.h"
 #include "ui/button.h"
 #include "ui/inspect.h"
+#include "ui/layout.h"
 #include "ui/sprite.h"
 #include "ui/widget.h"
 
@@ -660,6 +661,31 @@ TEST(SlotMachine, ThePayTablesOkStandsInItsFrameClearOfTheRowsAndShutsIt) {
     }
     game.tap("mUIP_OKButton");
     game.expectGone("mUISpr_SetBoard");
+}
+
+// Each of the board's windows stands over the machine dimmed with ink, as every window of the game does; a tap on the
+// dimmed machine shuts the window.
+TEST(SlotMachine, EachWindowOfTheBoardDimsTheWholeScreenBehindItAndATapThereShutsIt) {
+    Journey game;
+    game.reachLobby();
+    enterSlotMachine(game);
+    const ScreenBox screenBox{{0, 0}, screen().pixels()};
+    for (const char* button : {"m_SetGameRule_Butt", "m_SetBet_Butt", "m_SetSystem_Butt", "m_SetAutoPlay_Butt"}) {
+        SCOPED_TRACE(button);
+        game.tap(button);
+        const Node& shade = game.expect("SettingsBoard/Board/Blocker");
+        const Ref<ui::Sprite> ink = shade.get<ui::Sprite>();
+        ASSERT_TRUE(ink);
+        EXPECT_EQ(ink->color().withAlpha(1), ui::color("ink"));
+        EXPECT_NEAR(ink->color().a * shade.alpha(), 0.7, 0.01);
+        EXPECT_TRUE(onScreen(shade, ink->rect()).holds(screenBox)) << describe(onScreen(shade, ink->rect()));
+        // A corner of the screen, far from every window.
+        game.press(Vec2(24));
+        game.release();
+        game.wait(0.2);
+        EXPECT_EQ(machine().menu().mb_state, 0);
+        game.expectGone("SettingsBoard/Board");
+    }
 }
 
 TEST(SlotMachine, TheBetWindowCannotLowerTheFirstStepNorRaiseTheLast) {
