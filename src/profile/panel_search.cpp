@@ -31,13 +31,18 @@ void Panel_Search::bind(const ui::Layout& view) {
     view.onClick("BTN_Close", this, &Panel_Search::OnBTN_Close);
 }
 
+// Both conditions, so that a player refused for his level is not told of gems that he holds.
+std::string Panel_Search::condition() {
+    return tr(STRING_NUMBER::SEARCH_CONDITION, std::to_string(USE_GEM_FOR_SEARCH), std::to_string(SEARCH_LEVEL));
+}
+
 void Panel_Search::Show() {
     open();
     Init();
 }
 
 void Panel_Search::Init() {
-    view().setText("Const_Insert_Dia100_", tr(STRING_NUMBER::SEARCH_CONDITION, std::to_string(USE_GEM_FOR_SEARCH)));
+    view().setText("Const_Insert_Dia100_", condition());
     Input_UserID_->setText("");
 }
 
@@ -51,8 +56,7 @@ void Panel_Search::OnBTN_Send() {
         PopupManager::GetInst()->OnOffWaitCircle(true);
         return;
     }
-    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL,
-                                          tr(STRING_NUMBER::SEARCH_CONDITION, std::to_string(USE_GEM_FOR_SEARCH)));
+    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, condition());
     Hide();
 }
 

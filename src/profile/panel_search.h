@@ -19,6 +19,8 @@ public:
     void Init();
     void OnBTN_Send();
     void OnBTN_Close();
+    // The level and the gems that a search asks for, as the window states them.
+    static std::string condition();
 
 private:
     void bind(const ui::Layout& view) override;

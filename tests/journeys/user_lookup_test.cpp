@@ -7,6 +7,7 @@
 #include "lobby/etc/manager_etc.h"
 #include "net/web/www_manager.h"
 #include "practice_server/profile/profiles.h"
+#include "profile/panel_search.h"
 #include "profile/panel_search_userinfo.h"
 #include "profile/protocol/profile_requests.h"
 #include "profile/protocol/user_info_records.h"
@@ -164,9 +165,22 @@ TEST_F(RecordSearch, TooFewGemsOrAOneLetterIdSendNothing) {
     EXPECT_TRUE(game.sees("Panel_Search_/Input_UserID_"));
     game.type("Input_UserID_", "bo");
     game.tap("BTN_Send");
-    game.expect(tr(STRING_NUMBER::SEARCH_CONDITION, std::string("300")));
+    game.expect(Panel_Search::condition());
     EXPECT_THAT(game.sent<CS_REQ_USER_RECORD>(), SizeIs(0));
     EXPECT_EQ(game.server().session().account().gems, 299);
+}
+
+// The window and the refusal name both conditions: a player below level 100 is refused with gems enough.
+TEST_F(RecordSearch, BelowLevelAHundredTheRefusalNamesTheLevelAndSendsNothing) {
+    const std::string refusal = Panel_Search::condition();
+    EXPECT_NE(refusal.find("100"), std::string::npos) << refusal;
+    EXPECT_NE(refusal.find("300"), std::string::npos) << refusal;
+    haveGems(5'000);
+    UserInfoManager::Instance().Level_ = 99;
+    search("bo");
+    game.expect(refusal);
+    EXPECT_THAT(game.sent<CS_REQ_USER_RECORD>(), SizeIs(0));
+    EXPECT_EQ(game.server().session().account().gems, 5'000);
 }
 
 TEST(RecordSearchRates, WithoutAGameTheRateIsADash) {
