@@ -232,7 +232,10 @@ void MailListItem_V2::Refresh() {
     view_.show("ItemType_", look.hasIcon);
     view_.show("Icon_Letter_", !look.hasIcon);
     if (look.hasIcon) view_.setSprite("Sprite_ItemType_", look.iconSprite);
-    view_.setText("Label_Open_", tr(look.hasIcon ? STRING_NUMBER::WORD_RECEIVE : STRING_NUMBER::WORD_CONFIRM));
+    // A present is collected with the gold pill; a letter is only read, with a blue one.
+    view_.setSprite("BTN_Open", look.hasIcon ? "kit/button_gold" : "kit/button_blue");
+    view_.find<ui::Label>("Label_Open_")->setColor(ui::color(look.hasIcon ? "on-gold" : "on-blue"));
+    view_.setText("Label_Open_", look.hasIcon ? tr(STRING_NUMBER::WORD_RECEIVE) : tr("MAIL_READ"));
 }
 
 void MailListItem_V2::OnClickMe() {

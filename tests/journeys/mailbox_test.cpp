@@ -17,6 +17,7 @@
 #include "social/panel_mail_to_user.h"
 #include "social/panel_mail_v2.h"
 #include "ui/inspect.h"
+#include "ui/sprite.h"
 
 namespace zelk::test {
 namespace {
@@ -112,6 +113,26 @@ TEST(MailboxJourney, CollectingEverythingListsOnlyWhatTheServerGave) {
     EXPECT_TRUE(mails().MailList_ETC.empty()) << "a refused mail goes all the same";
     EXPECT_EQ(game.text("Item_AllDelete_Detail_0/Label_MailType_"), welcome);
     EXPECT_FALSE(game.sees("Item_AllDelete_Detail_1"));
+}
+
+// A present's row offers to collect it with the gold pill, a letter's to read it with a blue one.
+TEST(MailboxJourney, APresentsRowSaysCollectInGoldAndALettersSaysReadInBlue) {
+    Journey game;
+    game.reachLobby();
+    game.waitUntil([] { return mails().MailList_MAIL.size() == 1; }, "the team's word");
+    const auto pill = [&] {
+        const Node& button = game.expect("MailListView_/BTN_Open");
+        return std::pair{button.get<ui::Sprite>()->sprite(), game.text("MailListView_/Label_Open_")};
+    };
+    for (const auto& [tab, sprite, caption] :
+         {std::tuple{Panel_Mail_V2::TAP_MAIL_ETC, "kit/button_gold", tr(STRING_NUMBER::WORD_RECEIVE)},
+          std::tuple{Panel_Mail_V2::TAP_MAIL_MAIL, "kit/button_blue", tr("MAIL_READ")}}) {
+        Panel_Mail_V2::TapMail = tab;
+        openMailbox(game);
+        EXPECT_EQ(pill(), std::pair(std::string(sprite), caption)) << tab;
+        game.tap("BTN_Close");
+        game.expectGone("MailListView_");
+    }
 }
 
 TEST(MailboxJourney, APlayersMailOnTheMailTabIsDeletedAsAMail) {
