@@ -422,6 +422,38 @@ TEST(BadugiJourney, TheUpperSeatsChangeCountsKeepClearOfALongHandName) {
     }
 }
 
+// The table's slot stands clear of the auto-select switch, of every seat's portrait, flag, level, name and chips and
+// of the change counts, on either screen shape.
+TEST(BadugiJourney, TheSlotButtonStandsClearOfTheSwitchAndTheSeats) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        BadugiGame game({.screen = screen});
+        game.expect("Label_AutoSelect_");
+        for (int place = 0; place < 5; ++place) {
+            const std::string seat = "Seat_" + std::to_string(place);
+            if (!game.sees(seat)) continue;
+            SeatInfo_BD& widget = *game.expect(seat).get<SeatInfo_BD>();
+            for (int day = 0; day < SeatInfo_BD::kChanges; ++day) widget.ChangeCount_BD(day, 4);
+        }
+        game.step();
+        const ScreenBox slot = widgetOnScreen("BTN_InGameSlot_");
+        const Node& plateNode = *ui::findVisible("BTN_AutoSelect")->parent();
+        const ScreenBox plate = onScreen(plateNode, plateNode.get<ui::Sprite>()->rect());
+        EXPECT_FALSE(slot.overlaps(plate, 4)) << describe(slot) << " over the switch " << describe(plate);
+        std::vector<std::string> others;
+        for (int place = 0; place < 5; ++place) {
+            for (const char* part : {"AvataBox_", "Sprite_Nation_", "Level_Bg_", "Label_UserName_", "Label_Chip_"})
+                others.push_back("Seat_" + std::to_string(place) + "/" + part);
+            for (const char* day : {"Morning", "Afternoon", "Evening"})
+                others.push_back("Count_" + std::to_string(place) + "/" + day);
+        }
+        for (const std::string& other : others) {
+            if (!game.sees(other)) continue;
+            EXPECT_FALSE(slot.overlaps(widgetOnScreen(other), 4))
+                << describe(slot) << " over " << other << " at " << screen.width << " x " << screen.height;
+        }
+    }
+}
+
 TEST(TableToasts, PassClearOfThePlayersSeatAtBadugi) {
     BadugiGame game;
     expectToastClearOfTheSeat(game, "Seat_2");

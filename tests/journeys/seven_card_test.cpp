@@ -552,6 +552,29 @@ TEST(SevenCardJourney, TheUpperSeatsLongestHandNamesKeepTheMargin) {
     }
 }
 
+// The table's slot stands clear of every seat's portrait, flag, level, name and chips, of the seats' answers and of
+// the answers chosen ahead, on either screen shape.
+TEST(SevenCardJourney, TheSlotButtonStandsClearOfTheSeats) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        SevenCardGame game({.screen = screen});
+        game.reachChoice();
+        game.choose();
+        game.playToTheEnd();
+        const ScreenBox slot = widgetOnScreen("BTN_InGameSlot_");
+        std::vector<std::string> others = {"Reserve_Fold", "Reserve_Call", "Reserve_AnyCall"};
+        for (int place = 0; place < 5; ++place) {
+            for (const char* part : {"AvataBox_", "Sprite_Nation_", "Level_Bg_", "Label_UserName_", "Label_Chip_"})
+                others.push_back(fmt::format("Seat_{}/{}", place, part));
+            others.push_back(fmt::format("Status_{}", place));
+        }
+        for (const std::string& other : others) {
+            if (!game.sees(other)) continue;
+            EXPECT_FALSE(slot.overlaps(widgetOnScreen(other), 4))
+                << describe(slot) << " over " << other << " at " << screen.width << " x " << screen.height;
+        }
+    }
+}
+
 // The own folded hand lies on the felt above the own portrait, on either screen shape.
 TEST(SevenCardJourney, TheOwnFoldedHandLiesClearOfTheOwnPortrait) {
     for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
