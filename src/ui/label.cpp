@@ -124,7 +124,10 @@ std::optional<uint64_t> Label::appearance() const {
     // The layout that draw() takes, made now if need be, and where it goes.
     layout();
     appearance.add(this).add(layoutsMade_).add(textOrigin()).add(look().shift).add(drawnColor());
-    appearance.add(effects_.gradientTop).add(effects_.gradientBottom).add(effects_.outlineWidth).add(effects_.outlineColor);
+    appearance.add(effects_.gradientTop)
+        .add(effects_.gradientBottom)
+        .add(effects_.outlineWidth)
+        .add(effects_.outlineColor);
     appearance.add(effects_.shadowOffset).add(effects_.shadowColor);
     for (const engine::ColorRun& run : runs_) appearance.add(run.begin).add(run.end).add(run.color);
     return appearance.value();

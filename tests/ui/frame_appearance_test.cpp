@@ -226,7 +226,10 @@ TEST_F(FrameAppearance, WhatChangesInAWidgetIsShown) {
         {"a label's outline", [&] { label.editEffects().outlineWidth = unit; }},
         {"a label's shadow", [&] { label.editEffects().shadowOffset = Vec2(3, -3) * unit; }},
         {"a label's gradient",
-         [&] { label.editEffects().gradientTop = Color::rgb(0xFF0000), label.editEffects().gradientBottom = Color::rgb(0x0000FF); }},
+         [&] {
+             label.editEffects().gradientTop = Color::rgb(0xFF0000),
+             label.editEffects().gradientBottom = Color::rgb(0x0000FF);
+         }},
         {"a label's colours", [&] { label.setMarkup(true), label.setText("[00ff00]M"); }},
         {"a label's font size", [&] { label.setFontSize(4 * unit); }},
         {"a node's place", [&] { sprite.node().setPosition(corner({4, 8}).x, corner({4, 8}).y); }},

@@ -6,9 +6,9 @@
 
 namespace zelk::engine {
 
-// Counts the changes to what the scene shows: its tree, poses and opacities, what is live, and what a drawable that says
-// so draws (Drawable::marksChanges). While the count stays, a frame shows what the last one did, and the renderer need
-// not walk the tree to ask.
+// Counts the changes to what the scene shows: its tree, poses and opacities, what is live, and what a drawable that
+// says so draws (Drawable::marksChanges). While the count stays, a frame shows what the last one did, and the renderer
+// need not walk the tree to ask.
 class ShownChanges {
 public:
     static void mark() { count_.fetch_add(1, std::memory_order_relaxed); }
