@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/core/world.h"
+#include "engine/gfx/gl_object.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/renderer.h"
 #include "engine/shell/display.h"
@@ -17,12 +20,6 @@
 namespace zelk::test {
 namespace {
 
-// A picture drawn the right way up rounds a channel here and there a step otherwise than the window, which the
-// software driver draws upside down; and where a frame is drawn into its boxes or over the kept picture, the driver
-// rounds a few pixels a step otherwise than where it is drawn whole, as along the turned cards' texts while the door
-// opens.
-constexpr int kRoundingSteps = 2;
-
 // The window's pixels, top row first.
 engine::Image windowPicture(engine::Screen size) {
     engine::Image picture(size.width, size.height);
@@ -30,6 +27,24 @@ engine::Image windowPicture(engine::Screen size) {
     for (int y = 0; y < size.height; ++y)
         glReadPixels(0, size.height - 1 - y, size.width, 1, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixel(0, y));
     return picture;
+}
+
+// Puts the picture back into the window, so that the game's next frame is drawn over its own last one.
+void showAgain(const engine::Image& picture) {
+    std::vector<uint8_t> rows(picture.rgba.size());
+    const size_t row = size_t(picture.width) * 4;
+    for (int y = 0; y < picture.height; ++y)
+        std::copy_n(picture.pixel(0, picture.height - 1 - y), row, rows.data() + y * row);
+    const engine::GlTexture texture;
+    glBindTexture(GL_TEXTURE_2D, texture.name());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    const engine::GlFramebuffer from;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.name());
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name(), 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, picture.width, picture.height, 0, 0, picture.width, picture.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 struct Difference {
@@ -56,10 +71,21 @@ Difference differenceOf(const engine::Image& shown, const engine::Image& drawn) 
     return difference;
 }
 
+// Where the software driver draws the window upside down, it can draw a picture of its own so too.
+bool keptPictureIsDrawnAsTheWindowIs() {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    const auto* driver = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::string_view(extensions).find("GL_MESA_framebuffer_flip_y") != std::string_view::npos &&
+           std::string_view(driver).find("llvmpipe") != std::string_view::npos;
+}
+
 // The game's own window, with what moves slowly moving seldom, as in play: each frame, drawn only where it changed or
-// not at all, is compared with a whole redraw by a renderer of its own, into a picture that the window never shows. A
-// change left unmarked, a box too small or a kept picture gone stale shows as pixels far off, and stays in the window
-// until something is drawn there again.
+// not at all, is compared with a whole redraw into the window by a second renderer, told each time that the window lost
+// its pixels, and the window is given back the game's pixels before its next frame. A change left unmarked, a box too
+// small or a kept picture gone stale shows, and stays in the window until something is drawn there again. The redraw's
+// atlas is let go of with the scene, as the game's is, and from then on both place their pictures alike: the atlas's
+// smaller mipmaps mix each picture with its neighbours, and placed otherwise a picture drawn small differs a step or
+// two here and there.
 TEST(WindowFrames, TheDoorOpeningAndTheLobbyAtRestShowWhatAWholeRedrawWould) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     // The process's own offscreen window stays, and with it the driver, which the leak checker could not name once it
@@ -72,21 +98,35 @@ TEST(WindowFrames, TheDoorOpeningAndTheLobbyAtRestShowWhatAWholeRedrawWould) {
     game.logInAsGuest();
 
     engine::Renderer whole;
+    bool alike = false;
+    const engine::Object watcher;
+    scenes().unloaded.connect(watcher, [&] {
+        whole.textures().releaseWithScene();
+        alike = true;
+    });
     Difference worst;
     int64_t frames = 0;
     game.afterEachFrame = [&] {
         window.present();
         const engine::Screen size = engine::display().screen();
         const engine::Image shown = windowPicture(size);
-        Difference difference = differenceOf(shown, whole.capture(size));
+        whole.redrawWindow();
+        whole.drawToWindow(size, size);
+        const engine::Image wholly = windowPicture(size);
+        showAgain(shown);
+        if (!alike) return;
+        Difference difference = differenceOf(shown, wholly);
         difference.frame = ++frames;
         if (difference.steps > worst.steps) worst = difference;
     };
+    // The lobby loads behind the shut door, which then opens.
     game.reachLobby();
     // The light steps twice a second, the halo pulses and the motes drift.
     game.wait(2);
     game.afterEachFrame = nullptr;
-    EXPECT_LE(worst.steps, kRoundingSteps)
+    EXPECT_GT(frames, 100);
+    // Elsewhere the kept picture rounds a step otherwise here and there.
+    EXPECT_LE(worst.steps, keptPictureIsDrawnAsTheWindowIs() ? 0 : 1)
         << worst.values << " channel values differ in frame " << worst.frame << " of " << frames;
 }
 
