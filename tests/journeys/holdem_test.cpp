@@ -704,7 +704,7 @@ TEST(HoldemJourney, TheStartCountLeavesTheLetteringAndTheWayBackClear) {
 
 // A big pot's heap, a hundred chips laid in the pot's order of places, and every one of its thirteen stacks as high as
 // a stack grows, stands clear of the dealer's hands and the card they hold behind it, of the pot's label under it and
-// of the dealer marker of every place, on either screen shape.
+// of the dealer marker of every place, on every screen shape.
 TEST(HoldemJourney, ABigPotsHeapLeavesTheDealersHandsClear) {
     // A stack's footprint round its place on the felt, a chip's thickness, and the heap's objects of five chips.
     constexpr float kStackRadius = 0.15f;
@@ -712,7 +712,12 @@ TEST(HoldemJourney, ABigPotsHeapLeavesTheDealersHandsClear) {
     constexpr int kObjects = 100 / 5;
     // The lowest quarter of the hands' picture is the shadow that they cast on the felt, which a stack may stand on.
     constexpr float kHandsShadow = 14.0f / 60;
-    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+    // 16:9, 4:3, and the shapes between and beyond: 5:3, 16:10, 3:2, the widest that the narrow camera leaves to the
+    // wide one, 5:4, and 20:9.
+    for (const engine::Screen screen :
+         {engine::Screen{1280, 720}, engine::Screen{1024, 768}, engine::Screen{1280, 768}, engine::Screen{1280, 800},
+          engine::Screen{1440, 960}, engine::Screen{1350, 1000}, engine::Screen{1280, 1024},
+          engine::Screen{1600, 720}}) {
         HoldemGame game({.screen = screen});
         HoldemGame::table().InGameUI_HD_->SetPot(0, 12'400'000);
         game.wait(0.1);

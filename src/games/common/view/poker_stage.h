@@ -22,7 +22,10 @@ public:
     void bind(std::vector<Ref<Camera>> cameras, Vec3 dealer, float wideFieldOfView = kWideFieldOfView,
               float narrowFieldOfView = kNarrowFieldOfView);
     Vec3 dealerWorld() const { return node().toWorld(dealer_); }
-    // A node of the stage that lies at `narrow` on a screen of 4:3 or so, where it stands now on a wide one.
+    // A node of the stage that lies at `narrow` on a screen of 4:3, where it stands now on one of 16:9 or wider.
+    // Between, it lies as far along from the one to the other as the table is drawn larger beside the interface (at
+    // 16:10 the wide camera draws it as large as the narrow one at 4:3); where the table is drawn larger still, the
+    // node is drawn only as large as at 4:3, where it lies on the canvas there.
     void placeWhenNarrow(Ref<Node> placed, Vec3 narrow);
     bool bAspect_16_9_() const { return isWide(fittedTo_.aspect()); }
 
@@ -32,6 +35,8 @@ private:
         if (engine::screen() != fittedTo_) fit();
     }
     void fit();
+    // How much larger than at 16:9 the table's camera draws the table on the canvas, on a screen of that shape.
+    float tableGrowth(engine::Screen screen) const;
 
     struct ShapedPlace {
         Ref<Node> node;
