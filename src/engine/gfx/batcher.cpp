@@ -41,7 +41,8 @@ centroid in vec4 color;
 flat in vec4 effects;
 flat in vec4 clip;
 out vec4 result;
-// Leans to the larger mipmap, which keeps art crisp in a window a little below its size.
+// Leans to the larger mipmap, which keeps art crisp in a window a little below its size. The painter's
+// kMostTexelsMagnified follows it.
 const float kSharpen = -0.6;
 const vec3 kLuminance = vec3(0.299, 0.587, 0.114);
 void main() {
@@ -336,7 +337,12 @@ void Batcher::use(const Batch& batch, GLuint atlas) {
     const bool own = batch.texture.name && !batch.texture.layered;
     glUseProgram(own ? ownTextureProgram_ : atlasProgram_);
     glBindTexture(GL_TEXTURE_2D_ARRAY, batch.texture.layered ? batch.texture.name : atlas);
-    if (own) glBindTexture(GL_TEXTURE_2D, batch.texture.name);
+    if (own) {
+        glBindTexture(GL_TEXTURE_2D, batch.texture.name);
+        // The driver sets this only where it changes, as where a picture is drawn larger than it was.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        batch.texture.magnified ? GL_LINEAR : GL_LINEAR_MIPMAP_LINEAR);
+    }
     (batch.depth == DepthUse::None ? glDisable : glEnable)(GL_DEPTH_TEST);
     glDepthMask(batch.depth == DepthUse::TestAndWrite);
 }

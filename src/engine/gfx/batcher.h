@@ -35,9 +35,17 @@ enum class DepthUse { None, Test, TestAndWrite };
 struct BatchTexture {
     GLuint name = 0;
     bool layered = false;
+    // Of a picture of its own with mipmaps, that every triangle draws at its size or larger: its largest mipmap alone
+    // is sampled then, so it is sampled without them, which the software driver does a fifth sooner, to the same
+    // pixels.
+    bool magnified = false;
 
     bool operator==(const BatchTexture&) const = default;
 };
+
+// The most texels across a pixel at which the frame's program, which leans to the larger mipmap, samples a picture's
+// largest mipmap alone, with room for rounding: 2 to the power of its lean less a tenth.
+inline constexpr float kMostTexelsMagnified = 1.41f;
 
 // Gathers triangles into as few draw calls as their order allows. A frame is kept as it was gathered, and drawn as a
 // whole, so that a frame that would draw what the last one drew need not be drawn.

@@ -318,7 +318,36 @@ void Painter::emit(const Placement& placement, std::span<const Vertex> vertices,
     if (solid) depthBias_ += kDepthBiasStep;
 
     const DepthUse depth = solid ? DepthUse::TestAndWrite : underCamera_ ? DepthUse::Test : DepthUse::None;
-    batcher_.add(projected_, facing(indices, paint.faces), {placement.ownTexture, placement.layered}, depth, reach);
+    const std::span<const uint16_t> kept = facing(indices, paint.faces);
+    const bool mipmapped = placement.ownTexture && !placement.layered;
+    batcher_.add(projected_, kept,
+                 {placement.ownTexture, placement.layered, mipmapped && !underCamera_ && magnified(placement, kept)},
+                 depth, reach);
+}
+
+// Whether every triangle draws the picture at or above its size, as far as the driver's choice of mipmap goes: the
+// texels that a step of one pixel across or up the screen passes over, at most. Only flat triangles are told.
+bool Painter::magnified(const Placement& placement, std::span<const uint16_t> indices) const {
+    const Vec2 half = screen_.pixels() / 2.0f;
+    const auto pixel = [&](uint16_t index) {
+        const Vec4& at = projected_[index].position;
+        return (Vec2(at) / at.w + 1.0f) * half;
+    };
+    const auto texel = [&](uint16_t index) { return Vec2(projected_[index].texel) * placement.pixels; };
+    for (size_t at = 0; at + 2 < indices.size(); at += 3) {
+        const Vec2 origin = pixel(indices[at]);
+        const glm::mat2 across(pixel(indices[at + 1]) - origin, pixel(indices[at + 2]) - origin);
+        const float determinant = glm::determinant(across);
+        // Such a triangle covers no pixel.
+        if (std::abs(determinant) < 1e-3f) continue;
+        const glm::mat2 texels(texel(indices[at + 1]) - texel(indices[at]),
+                               texel(indices[at + 2]) - texel(indices[at]));
+        // The texels per pixel along the screen's two axes.
+        const glm::mat2 perPixel = texels * glm::inverse(across);
+        const float most = std::max(glm::length(perPixel[0]), glm::length(perPixel[1]));
+        if (!(most <= kMostTexelsMagnified)) return false;
+    }
+    return true;
 }
 
 // Culls here, because culling in GL is state that would split the batch.

@@ -46,6 +46,7 @@ private:
     void emit(const Placement& placement, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
               const Paint& paint, std::optional<PixelBox> reach = std::nullopt);
     std::span<const uint16_t> facing(std::span<const uint16_t> indices, Faces faces);
+    bool magnified(const Placement& placement, std::span<const uint16_t> indices) const;
     bool hidden(const Rect& box) const;
     float pixelsPerUnit(Vec2 at) const;
 

@@ -123,7 +123,7 @@ bool Renderer::drawToWindow(Screen screen, Screen drawable) {
     if (firstPictureOnly_ && windowShows_) {
         textures_.growAtlas();
         const GlTexture own = TextureCache::ownSample();
-        drawNothingWith({{own.name()}});
+        drawNothingWith({{own.name()}, {own.name(), false, true}});
         firstPictureOnly_ = false;
     }
     // A frame whose drawables all tell that they show what they showed in the last is not even gathered. A camera's
