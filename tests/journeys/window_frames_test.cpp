@@ -15,7 +15,13 @@
 #include "engine/shell/display.h"
 #include "engine/shell/gl_window.h"
 #include "engine/shell/window.h"
+#include "foundation/app_signals.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/user_info_manager.h"
+#include "foundation/window.h"
 #include "harness/journey.h"
+#include "widgets/effects/panel_reward_box_effect.h"
+#include "widgets/money/panel_money_anim.h"
 
 namespace zelk::test {
 namespace {
@@ -86,48 +92,115 @@ bool keptPictureIsDrawnAsTheWindowIs() {
 // atlas is let go of with the scene, as the game's is, and from then on both place their pictures alike: the atlas's
 // smaller mipmaps mix each picture with its neighbours, and placed otherwise a picture drawn small differs a step or
 // two here and there.
-TEST(WindowFrames, TheDoorOpeningAndTheLobbyAtRestShowWhatAWholeRedrawWould) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    // The process's own offscreen window stays, and with it the driver, which the leak checker could not name once it
-    // had gone.
-    engine::GlWindow::offscreen();
-    Journey game({.screen = {640, 360}});
-    engine::Window window("Zelk Casino");
-    engine::gameClock().setPacesAmbience(true);
-    game.afterEachFrame = [&] { window.present(); };
-    game.logInAsGuest();
+class WindowFrames : public testing::Test {
+protected:
+    WindowFrames() {
+        engine::gameClock().setPacesAmbience(true);
+        game.afterEachFrame = [&] { window.present(); };
+        game.logInAsGuest();
+        scenes().unloaded.connect(watcher, [&] {
+            whole.textures().releaseWithScene();
+            alike = true;
+        });
+        // Once the first scene has gone, to the end of the test: from then on both renderers place their pictures
+        // alike.
+        game.afterEachFrame = [&] {
+            window.present();
+            const engine::Screen size = engine::display().screen();
+            const engine::Image shown = windowPicture(size);
+            whole.redrawWindow();
+            whole.drawToWindow(size, size);
+            const engine::Image wholly = windowPicture(size);
+            showAgain(shown);
+            if (!alike) return;
+            Difference difference = differenceOf(shown, wholly);
+            difference.frame = ++frames;
+            if (difference.steps > worst.steps) worst = difference;
+        };
+    }
 
+    void expectShownAsIfDrawnWhole() {
+        game.afterEachFrame = nullptr;
+        EXPECT_GT(frames, 100);
+        // Elsewhere the kept picture rounds a step otherwise here and there.
+        EXPECT_LE(worst.steps, keptPictureIsDrawnAsTheWindowIs() ? 0 : 1)
+            << worst.values << " channel values differ in frame " << worst.frame << " of " << frames;
+    }
+
+    // Before the window.
+    struct OffscreenDriver {
+        OffscreenDriver() {
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            // The process's own offscreen window stays, and with it the driver, which the leak checker could not name
+            // once it had gone.
+            engine::GlWindow::offscreen();
+        }
+    } driver;
+    Journey game{{.screen = {640, 360}}};
+    engine::Window window{"Zelk Casino"};
     engine::Renderer whole;
     bool alike = false;
     const engine::Object watcher;
-    scenes().unloaded.connect(watcher, [&] {
-        whole.textures().releaseWithScene();
-        alike = true;
-    });
     Difference worst;
     int64_t frames = 0;
-    game.afterEachFrame = [&] {
-        window.present();
-        const engine::Screen size = engine::display().screen();
-        const engine::Image shown = windowPicture(size);
-        whole.redrawWindow();
-        whole.drawToWindow(size, size);
-        const engine::Image wholly = windowPicture(size);
-        showAgain(shown);
-        if (!alike) return;
-        Difference difference = differenceOf(shown, wholly);
-        difference.frame = ++frames;
-        if (difference.steps > worst.steps) worst = difference;
-    };
+};
+
+TEST_F(WindowFrames, TheDoorOpeningAndTheLobbyAtRestShowWhatAWholeRedrawWould) {
     // The lobby loads behind the shut door, which then opens.
     game.reachLobby();
     // The light steps twice a second, the halo pulses and the motes drift.
     game.wait(2);
-    game.afterEachFrame = nullptr;
-    EXPECT_GT(frames, 100);
-    // Elsewhere the kept picture rounds a step otherwise here and there.
-    EXPECT_LE(worst.steps, keptPictureIsDrawnAsTheWindowIs() ? 0 : 1)
-        << worst.values << " channel values differ in frame " << worst.frame << " of " << frames;
+    expectShownAsIfDrawnWhole();
+}
+
+// Every text, and every picture with words on it, changes at once, and back.
+TEST_F(WindowFrames, TheLanguageSwitchedInTheSettingsShowsWhatAWholeRedrawWould) {
+    game.reachLobby();
+    game.tap("BTN_Setting");
+    game.wait(0.5);
+    game.tap("Tab_Korean");
+    game.wait(0.5);
+    EXPECT_EQ(StringManager::Instance().language(), LANGUAGE_TYPE::KOREAN);
+    game.tap("Tab_English");
+    game.wait(0.5);
+    EXPECT_EQ(StringManager::Instance().language(), LANGUAGE_TYPE::ENGLISH);
+    game.tap("Panel_Setting_/BTN_Close");
+    game.expectGone("Panel_Setting_");
+    game.wait(0.5);
+    expectShownAsIfDrawnWhole();
+}
+
+// A window opens over the lobby, its list runs on under the thumb, and it closes.
+TEST_F(WindowFrames, AListScrolledInAWindowShowsWhatAWholeRedrawWould) {
+    game.reachLobby();
+    game.tap("BTN_Rank");
+    game.expect("Panel_Rank_/RankTop3_Info_0");
+    game.drag("List_Daily_", Vec2(0, 2400), 0.2);
+    game.wait(1);
+    game.back();
+    game.wait(0.5);
+    expectShownAsIfDrawnWhole();
+}
+
+// The chips and the gems of a reward fly to the top bar, which counts them in.
+TEST_F(WindowFrames, ARewardsFlightShowsWhatAWholeRedrawWould) {
+    game.reachLobby();
+    UserInfoManager& user = UserInfoManager::Instance();
+    user.Chip_ += 1'250'000;
+    user.Gem_ += 77;
+    sharedWindow<Panel_RewardBoxEffect>().Show();
+    appSignals().moneyChanged.emit();
+    game.waitUntil([&] { return sharedWindow<Panel_MoneyAnim>().IsAnimDone; }, "the last icon");
+    game.wait(0.5);
+    expectShownAsIfDrawnWhole();
+}
+
+// The table comes in through the door and deals to the player alone.
+TEST_F(WindowFrames, ATableShowsWhatAWholeRedrawWould) {
+    game.reachLobby();
+    game.enterTable(GAME_TYPE::BACCARAT, Company::Alone);
+    game.wait(3);
+    expectShownAsIfDrawnWhole();
 }
 
 }  // namespace
