@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "foundation/enums/reward_type.h"
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/in_game_manager.h"
@@ -241,6 +243,36 @@ TEST(TableChatJourney, TheChatWindowLeavesTheFiveSeatsInSight) {
                     << screen.width << " x " << screen.height << ": the window " << describe(window) << " over " << seat
                     << part << " " << describe(box);
             }
+        }
+    }
+}
+
+// The own line said with the window open stands in sight above the own seat, tail and all, at seven-card and at
+// Baccarat, on either screen shape: the window keeps above the bubble of a line that wraps.
+TEST(TableChatJourney, TheChatWindowLeavesTheOwnBubbleInSight) {
+    for (const GAME_TYPE table : {GAME_TYPE::POKER, GAME_TYPE::BACCARAT}) {
+        for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+            TableChat game(table, {.screen = screen});
+            game.say("A line long enough to wrap onto a second line in the bubble");
+            game.waitUntil([&] { return game.sees(kOwnBubble); }, "the own line");
+            game.wait(0.5);
+            const ScreenBox window = widgetOnScreen("Back_");
+            const Ref<Node> bubble = ui::findVisible(kOwnBubble);
+            ASSERT_TRUE(bubble);
+            int sprites = 0;
+            const std::function<void(const Node&)> look = [&](const Node& node) {
+                if (!node.activeInHierarchy() || node.name() == "Sprite_Emoticon_") return;
+                if (const Ref<ui::Sprite> sprite = node.get<ui::Sprite>()) {
+                    ++sprites;
+                    const ScreenBox box = onScreen(node, sprite->rect());
+                    EXPECT_FALSE(window.overlaps(box))
+                        << int(table) << " at " << screen.width << " x " << screen.height << ": the window "
+                        << describe(window) << " over the bubble's " << node.name() << " " << describe(box);
+                }
+                for (const auto& child : node.children()) look(*child);
+            };
+            look(*bubble);
+            EXPECT_EQ(sprites, 2) << "the bubble and its tail";
         }
     }
 }
