@@ -69,6 +69,7 @@ void LobbyEventReceiver::ReLoadText() {
     if (const auto list = ifOpen<Panel_LobbyTableList_NEW>()) list->ReLoadText();
     Refresh_PIG_Chip();
     Refresh_SubButton();
+    CheckDirectVideoButton();
 }
 
 void LobbyEventReceiver::RefreshUserInfo() {

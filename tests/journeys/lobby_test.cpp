@@ -340,6 +340,18 @@ TEST(Lobby, BadgesAndTheCountdownFollowTheirManagers) {
     EXPECT_EQ(game.text("Label_SubButton_"), "닫기");
 }
 
+// The badges whose texts the lobby makes from a word and a number are made again in the language chosen, at once.
+TEST(Lobby, TheBadgesTextsFollowTheLanguageAtOnce) {
+    Guest game;
+    ASSERT_TRUE(game.sees("BTN_DirectVideo_"));
+    EXPECT_TRUE(game.text("Label_PlayVideo_").starts_with("Max ")) << game.text("Label_PlayVideo_");
+    for (const auto& [language, word] : {std::pair{LANGUAGE_TYPE::KOREAN, "최대 "}, {LANGUAGE_TYPE::ENGLISH, "Max "}}) {
+        SettingInfoManager::Instance().SetLanguage(language);
+        game.step();
+        EXPECT_TRUE(game.text("Label_PlayVideo_").starts_with(word)) << game.text("Label_PlayVideo_");
+    }
+}
+
 // The top bar's vault plate goes with them and comes back with them. The first check comes five seconds into the
 // lobby, so a picture of a window taken sooner still shows the plate.
 TEST(Lobby, AWindowSwitchesTheHeavyObjectsOff) {
