@@ -328,6 +328,37 @@ TEST(BadugiJourney, TheAutoSelectCaptionStandsBesideItsBoxOnItsPlate) {
     }
 }
 
+// The mission's help, opened in the middle of a hand, leaves in sight what the hand is at: the time of day, the pot
+// and every other seat's cards, on either screen shape.
+TEST(BadugiJourney, TheMissionHelpLeavesTheDayThePotAndTheCardsInSight) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        BadugiGame game;
+        game.resize(screen);
+        game.stackOwn("7s 4s 2d Ah 3c Kh");
+        game.reachSortedHand("Ah 2d 4s 7s");
+        game.betUntil(CHANGE_MORNING);
+        game.wait(1);
+        game.tap("BTN_MissionHelp_");
+        game.wait(0.3);
+        const ScreenBox help = widgetOnScreen<ui::Sprite>("Root_MissionHelp_");
+        const std::string where = " at " + std::to_string(screen.width) + " x " + std::to_string(screen.height);
+        std::vector<std::pair<std::string, ScreenBox>> kept{{"the pot", widgetOnScreen<ui::Sprite>("PotPlate")}};
+        for (const char* day : {"Renderer_0", "Renderer_1", "Renderer_2"})
+            if (game.sees(day)) kept.emplace_back(day, widgetOnScreen<ui::Sprite>(day));
+        ASSERT_EQ(kept.size(), 2u) << "one time of day is shown";
+        for (int hand = 0; hand < 5; ++hand) {
+            const Ref<Node> root = ui::findVisible("Another_" + std::to_string(hand));
+            if (!root) continue;
+            for (const ScreenQuad& quad : cardsOnScreen(*root))
+                kept.emplace_back("Another_" + std::to_string(hand), quad.bounds());
+        }
+        ASSERT_GT(kept.size(), 6u);
+        for (const auto& [name, box] : kept)
+            EXPECT_FALSE(help.overlaps(box))
+                << "the help " << describe(help) << " over " << name << " " << describe(box) << where;
+    }
+}
+
 // The own hand's name stands clear of the own fan, with a gap that shows, on either screen shape.
 TEST(BadugiJourney, TheOwnHandsNameKeepsClearOfTheOwnCards) {
     for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
@@ -567,11 +598,13 @@ TEST_P(Shots, BadugiMoments) {
     practice::profileOf(game.server(), game.server().session().account()).exp = 95;
     PopupManager::GetInst()->ShowToast(tr("NOT_AVAILABLE_YET"));
     game.shot("badugi_toast", 0.5);
+    game.stackOwn("7s 4s 2d Ah 3c Kh");
+    game.reachSortedHand("Ah 2d 4s 7s");
+    game.betUntil(CHANGE_MORNING);
+    game.wait(1);
     game.tap("BTN_MissionHelp_");
     game.shot("badugi_mission_help", 0.3);
     game.tap("Root_MissionHelp_");
-    game.stackOwn("7s 4s 2d Ah 3c Kh");
-    game.reachSortedHand("Ah 2d 4s 7s");
     game.betUntil(RESULT);
     game.waitUntil([] { return static_cast<bool>(PopupManager::GetInst()->node().find("Effect_LevelUp")); },
                    "the level", 30);
