@@ -163,6 +163,9 @@ TEST(BlackjackResult, EachHandIsJudgedAndTheAmountsAreSummedOverTheBoxes) {
     EXPECT_TRUE(game.sees("PairIcon_2"));
     EXPECT_FALSE(game.sees("PairIcon_0") || game.sees("Hand2_"));
     EXPECT_EQ(game.text("Label_Pair_Get_"), "6,000");
+    // The pair line counts what the pair bets won, net of their stakes, and its caption says so as the main line's
+    // does.
+    EXPECT_EQ(game.text("C_Label_Pair_Chip_"), "Pair winnings");
     EXPECT_EQ(game.text("Label_Get_"), "1,000");
     EXPECT_EQ(game.text("Label_Total_Get_"), "7,000");
 }
