@@ -70,6 +70,12 @@ public:
         waitUntil([] { return hand().cards().size() == 4 && !hand().grid().isReposition(); }, "the fan");
         wait(1.5);
     }
+    // A golf in the making is dealt to the own seat, and the first betting goes round to the morning's change.
+    void reachTheMorningChange() {
+        stackOwn("7s 4s 2d Ah 3c Kh");
+        reachSortedHand("Ah 2d 4s 7s");
+        betUntil(CHANGE_MORNING);
+    }
     // Answers each own turn with what costs least until the table reaches that state.
     void betUntil(BD_TABLE_STATE state, const std::function<void()>& atTurn = {}) {
         for (;;) {
@@ -334,9 +340,7 @@ TEST(BadugiJourney, TheMissionHelpLeavesTheDayThePotAndTheCardsInSight) {
     for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
         BadugiGame game;
         game.resize(screen);
-        game.stackOwn("7s 4s 2d Ah 3c Kh");
-        game.reachSortedHand("Ah 2d 4s 7s");
-        game.betUntil(CHANGE_MORNING);
+        game.reachTheMorningChange();
         game.wait(1);
         game.tap("BTN_MissionHelp_");
         game.wait(0.3);
@@ -382,9 +386,7 @@ TEST(BadugiJourney, EachSeatsChangeCountsStandByItsOwnSeat) {
     for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
         BadugiGame game;
         game.resize(screen);
-        game.stackOwn("7s 4s 2d Ah 3c Kh");
-        game.reachSortedHand("Ah 2d 4s 7s");
-        game.betUntil(CHANGE_MORNING);
+        game.reachTheMorningChange();
         game.reachCardRow();
         game.tap("BTN_Change");
         game.betUntil(CHANGE_EVENING);
@@ -598,9 +600,7 @@ TEST_P(Shots, BadugiMoments) {
     practice::profileOf(game.server(), game.server().session().account()).exp = 95;
     PopupManager::GetInst()->ShowToast(tr("NOT_AVAILABLE_YET"));
     game.shot("badugi_toast", 0.5);
-    game.stackOwn("7s 4s 2d Ah 3c Kh");
-    game.reachSortedHand("Ah 2d 4s 7s");
-    game.betUntil(CHANGE_MORNING);
+    game.reachTheMorningChange();
     game.wait(1);
     game.tap("BTN_MissionHelp_");
     game.shot("badugi_mission_help", 0.3);
