@@ -575,6 +575,38 @@ TEST(SevenCardJourney, TheSlotButtonStandsClearOfTheSeats) {
     }
 }
 
+// The mission's help, opened at the last round of bets, leaves every other seat's seven cards in sight, on either
+// screen shape.
+TEST(SevenCardJourney, TheMissionHelpLeavesEverySeatsSevenCardsInSight) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        SevenCardGame game({.screen = screen});
+        game.reachChoice();
+        game.choose();
+        for (game.playToTheEnd(); SevenCardGame::play().state() != BETTING_7; game.playToTheEnd()) {
+            ASSERT_NE(SevenCardGame::play().state(), RESULT);
+            game.wait(0.8);
+            ASSERT_TRUE(game.answerTurn());
+            game.awaitTurnPassed();
+        }
+        game.wait(1.5);
+        game.tap("BTN_MissionHelp_");
+        game.wait(0.3);
+        const ScreenBox help = widgetOnScreen<ui::Sprite>("Root_MissionHelp_");
+        size_t cards = 0;
+        for (int hand = 0; hand < 5; ++hand) {
+            const Ref<Node> root = ui::findVisible("Another_" + std::to_string(hand));
+            if (!root) continue;
+            for (const ScreenQuad& card : cardsOnScreen(*root)) {
+                ++cards;
+                EXPECT_FALSE(help.overlaps(card.bounds()))
+                    << "the help " << describe(help) << " over Another_" << hand << " " << describe(card.bounds())
+                    << " at " << screen.width << " x " << screen.height;
+            }
+        }
+        EXPECT_EQ(cards, 4u * 7u);
+    }
+}
+
 // The own folded hand lies on the felt above the own portrait, on either screen shape.
 TEST(SevenCardJourney, TheOwnFoldedHandLiesClearOfTheOwnPortrait) {
     for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
