@@ -543,6 +543,9 @@ void InGameManager_GS::Receive_DrawCardBonus(const SC_GOSTOP_RST_DRAW_CARD_BONUS
     if (play_.isOwnSeat(bonus.SeatIndex_)) {
         const auto held = std::ranges::find(play_.MyHandCard_, bonus.DrawCard_.Identifier_, &FLOWER_CARD::Identifier_);
         if (held != play_.MyHandCard_.end()) *held = bonus.NewCard_;
+        // The hints were for the hand before the play, as at any play: the bonus card's would stand over the place
+        // that the card from the deck takes. The sequence shows the new hand's at its end.
+        if (view_) view_->InGameUI_GS_->HandCardState_Hide();
     } else {
         enableHand(false, 0);
     }
