@@ -15,6 +15,7 @@
 #include "games/gostop/view/effects_gs.h"
 #include "games/gostop/view/got_card.h"
 #include "games/gostop/view/mission_views_gs.h"
+#include "games/gostop/view/panel_hand_card_seat_state_gs.h"
 #include "games/gostop/view/popups_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 #include "harness/journey.h"
@@ -221,6 +222,68 @@ TEST(GoStopJourney, APlayOntoTwoUnlikeCardsAsksForOneABombLeavesPlaceholdersAndA
     EXPECT_EQ(GoStopGame::play().Game_[GoStopGame::own()].ShakeCount_, 2);
 }
 
+ScreenQuad flowerCardOnScreen(const Node& card);
+
+// A bonus card played from the hand goes to the junk and a card from the deck takes its place: while that happens the
+// hints over the hand are gone, as at any other play, and once the seat may play again they stand over the new hand.
+TEST_P(Shots, GoStopABonusCardsHintLeavesWithIt) {
+    for (const engine::Screen shape :
+         {engine::Screen{1280, 720}, engine::Screen{1280, 800}, engine::Screen{1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", shape.width, shape.height));
+        GoStopGame game(inLanguage({.screen = shape}));
+        game.startStacked({1, 3, 16, 7, 11, 23, 27, 39}, {49, 2, 13, 14, 15, 17, 18, 19, 35, 43},
+                          {29, 30, 33, 34, 41, 42, 45, 46, 5, 9}, {37, 21, 25, 6, 10, 48});
+        game.waitUntil([] { return GoStopGame::table().HandEnabled_ && !GoStopGame::table().bDrawCards_; },
+                       "the own turn", 30);
+        game.wait(0.5);
+        const std::string name = fmt::format("gostop_bonus_{}x{}", shape.width, shape.height);
+        game.shot(name + "_hints", 0);
+        const Node& hints = GoStopGame::view().InGameUI_GS_->Panel_HandCardSeatState_GS_->node();
+        ASSERT_TRUE(hints.activeInHierarchy()) << "the bonus card and the takes show their hints";
+        // Each stands under the foot of the table's leather rail, 184 above the painted table's foot, and over its
+        // card.
+        const Node& painted = *GoStopGame::view().node().find("Table_0");
+        const float railFoot =
+            engine::screenPointOf(painted, Vec3(0, painted.get<ui::Sprite>()->rect().min.y + 184, 0)).y;
+        const CardObjects laidOut = GoStopGame::view().PlayerCard_GS_->HandCard_GS_->laidOut();
+        int hinted = 0;
+        for (size_t slot = 0; slot < laidOut.size(); ++slot) {
+            for (const std::string_view part : {"UISprite_Hand_", "UISprite_State_"}) {
+                const Ref<Node> hint = ui::findVisible(fmt::format("HandCardSeatState_{}/{}", slot, part));
+                if (!hint) continue;
+                ++hinted;
+                const ScreenBox over = onScreen(*hint, hint->get<ui::Widget>()->rect());
+                const ScreenBox card = flowerCardOnScreen(*laidOut[slot]).bounds();
+                EXPECT_LE(over.max.y, railFoot + 0.5f) << slot << ": " << describe(over) << " on the rail";
+                EXPECT_GT(over.min.y, card.min.y + 0.75f * (card.max.y - card.min.y))
+                    << slot << ": " << describe(over) << " low over " << describe(card);
+            }
+        }
+        EXPECT_EQ(hinted, 8) << "the bonus card, the bombs, the bells and the take";
+        game.play(49);
+        game.waitUntil([] { return GoStopGame::table().bDrawCards_; }, "the bonus card's play", 5);
+        bool shown = false;
+        hinted = 0;
+        game.waitUntil(
+            [&] {
+                if (!GoStopGame::table().bDrawCards_) return true;
+                if (hints.activeInHierarchy()) ++hinted;
+                if (!shown && GoStopGame::view().PlayerCard_GS_->GetHandCardCount() == 10) {
+                    shown = true;
+                    game.shot(name + "_replacement", 0.1);
+                }
+                return false;
+            },
+            "the replacement", 10);
+        EXPECT_EQ(hinted, 0) << "frames with hints over slots whose cards are on their way";
+        EXPECT_TRUE(GoStopGame::taken(49));
+        EXPECT_TRUE(hints.activeInHierarchy()) << "the new hand's hints";
+        game.shot(name + "_after", 0.5);
+        GoStopGame::view().InGameUI_GS_->Nagaro_Bonus_X2(true);
+        game.shot(name + "_after_a_draw", 0.3);
+    }
+}
+
 // The table's cards are drawn by its camera over a table painted on the canvas. On either screen shape each floor place
 // lies on the place painted for it, the piles over their tags and the own hand on its bar, whose top meets the table's
 // foot as it does at 16:9, and the table stands under the top row as at 16:9, with no band of the room between them. On
@@ -420,6 +483,8 @@ TEST(GoStopJourney, AFullHandStandsWhollyOnTheScreen) {
         }
         const ScreenBox words = textOnScreen(form->name() + "/Label_Nagari_");
         EXPECT_TRUE(badge.holds(words)) << describe(words) << " off " << describe(badge);
+        // Its two lines read at the size of the table's other words, some 16 px a line and more, at every shape.
+        EXPECT_GE(words.max.y - words.min.y, 36) << form->name() << " " << describe(words);
         const Node& bar = *GoStopGame::view().node().find("HandBar_");
         const ScreenBox barBox = onScreen(bar, bar.get<ui::Sprite>()->rect());
         EXPECT_TRUE(barBox.holds(badge)) << describe(badge) << " off the bar " << describe(barBox);

@@ -45,6 +45,22 @@ void HandCardSeatState_GS::awake() {
     UISprite_Hand_ = view.find<ui::Sprite>("UISprite_Hand_");
     UISprite_State_ = view.find<ui::Sprite>("UISprite_State_");
     UISprite_GuideBox_ = {view.find<ui::Sprite>("UISprite_GuideBox_0"), view.find<ui::Sprite>("UISprite_GuideBox_1")};
+    Over_ = view.find("Over_");
+    overHeight_ = Over_->position().y;
+}
+
+void HandCardSeatState_GS::KeepUnder(float worldTop) {
+    Vec3 at = Over_->position();
+    at.y = overHeight_;
+    Over_->setPosition(at);
+    const Ref<ui::Sprite> shown = UISprite_Hand_->node().activeSelf()    ? UISprite_Hand_
+                                  : UISprite_State_->node().activeSelf() ? UISprite_State_
+                                                                         : Ref<ui::Sprite>{};
+    if (!shown) return;
+    // The pictogram's own place under the node is where its entry ends.
+    const float top = shown->rect().max.y;
+    at.y = std::min(overHeight_, node().toLocal(Vec3(0, worldTop, 0)).y - top);
+    Over_->setPosition(at);
 }
 
 void HandCardSeatState_GS::Show(HANDCARD_SEAT_STATE eState) {

@@ -41,9 +41,15 @@ public:
     void Show(HANDCARD_SEAT_STATE eState);
     void Hide();
     HANDCARD_SEAT_STATE shown() const { return shown_; }
+    // The pictogram stands over its card, or lower, down over the card's top edge, where its top would pass that
+    // height of the world.
+    void KeepUnder(float worldTop);
 
 private:
     void awake() override;
+
+    Ref<Node> Over_;
+    float overHeight_ = 0;
 
     HANDCARD_SEAT_STATE shown_ = HANDCARD_SEAT_STATE::NON;
 };

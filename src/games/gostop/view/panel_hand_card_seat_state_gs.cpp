@@ -30,6 +30,7 @@ void Panel_HandCardSeatState_GS::Show(std::span<const HANDCARD_SEAT_STATE> pStat
         }
         mark.node().setPosition(ConstFunctions::OverlayPosition(mark.node(), *cards[slot], true));
         mark.Show(pState[slot]);
+        mark.KeepUnder(ceiling_);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <span>
 
 #include "games/gostop/view/hand_card_gs.h"
@@ -17,9 +18,13 @@ public:
     // One place's hint: places past the hand's only show the panel.
     void Show(int index, HANDCARD_SEAT_STATE eState);
     void Hide();
+    // The height of the world that no hint's top passes: the foot of the table's leather rail.
+    void SetCeiling(float worldTop) { ceiling_ = worldTop; }
 
 private:
     void awake() override;
+
+    float ceiling_ = INFINITY;
 };
 
 }  // namespace zelk

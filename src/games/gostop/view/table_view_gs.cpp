@@ -188,6 +188,11 @@ void TableView_GS::fitToScreen() {
     const float handGrowth = 1 + kMostHandGrowth * std::clamp(extra / kExtraAt4By3, 0.f, 1.f);
     hands_[1]->setScale(handScale_ * handGrowth);
     InGameUI_GS_->Panel_HandCardSeatState_GS_->node().setScale(handGrowth);
+    // The hints over its cards keep off the table's lower rail: where the bar has no room above the cards, they come
+    // down over the cards' top edges to the foot of the rail's leather, 184 above the painted table's foot.
+    constexpr float kLeatherAboveFoot = 184;
+    const float railFoot = paintedTable_->rect().min.y + kLeatherAboveFoot;
+    InGameUI_GS_->Panel_HandCardSeatState_GS_->SetCeiling(paintedTable_->node().toWorld(Vec3(0, railFoot, 0)).y);
     constexpr float kHalfCard = CardBase_GS::kSize.y / 2;
     const float handShift = -extra / 2 + (handGrowth - 1) * kHalfCard * handScale_.z * 100 + barGrowth / 4;
     placeHand(1, handShift);
