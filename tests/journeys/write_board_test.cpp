@@ -51,6 +51,15 @@ std::vector<std::string> buttonsShown(Journey& game) {
     return shown;
 }
 
+// Every text and icon shown at and below the node, glyphs by their names.
+std::string marksShown(const Node& node) {
+    if (!node.activeSelf()) return "";
+    const Ref<ui::Label> label = node.get<ui::Label>();
+    std::string shown = label && label->live() ? label->shownText() : "";
+    for (const auto& child : node.children()) shown += marksShown(*child);
+    return shown;
+}
+
 TEST(WriteBoardJourney, ThePagesGoByTheCountOverTwelveAndNoticesComeFirst) {
     Journey game;
     game.reachLobby();
@@ -129,8 +138,9 @@ TEST(WriteBoardJourney, APostNeedsTheFeeIsCutToItsFieldsAndComesFirstOnceWritten
     EXPECT_EQ(std::string(board().GetBoardData(31)->UserID_), UserInfoManager::Instance().UserNick_);
 }
 
-// The message's caption stands clear of the field above it and of the well it heads, in the post and in the form.
-TEST(WriteBoardJourney, TheMessagesCaptionKeepsClearOfTheFieldsAroundIt) {
+// The message's caption stands clear of the field above it and of the well it heads, in the post and in the form, and
+// the form's fields stand bare under their captions.
+TEST(WriteBoardJourney, TheCaptionsNameTheFieldsAndKeepClearOfThem) {
     Journey game;
     game.reachLobby();
     openBoard(game);
@@ -151,6 +161,10 @@ TEST(WriteBoardJourney, TheMessagesCaptionKeepsClearOfTheFieldsAroundIt) {
     const ScreenBox writing = textOnScreen("Board_Write_/C_Label_Contents_");
     apart(writing, *ui::findVisible("Input_Title_"), "the title's input");
     apart(writing, *ui::findVisible("Input_Contents_"), "the message's input");
+    // The captions name the fields: an empty one shows nothing that could be taken for a letter typed.
+    for (const char* input : {"Input_Title_", "Input_Contents_"}) {
+        EXPECT_EQ(marksShown(*ui::findVisible(input)), "") << input;
+    }
 }
 
 TEST_P(Shots, WriteBoard) {
