@@ -113,7 +113,7 @@ void Panel_History::bind(const ui::Layout& view) {
 
 // The tabs to the menu's other windows show while the menu stands beneath.
 void Panel_History::refresh() {
-    view().show("Panel_Menu_Tab_", isWindowOpen<Panel_Menu>());
+    Panel_Menu_Tab::showIn(view(), isWindowOpen<Panel_Menu>());
 }
 
 void Panel_History::Show() {

@@ -25,7 +25,7 @@ void Panel_Bag::bind(const ui::Layout& view) {
 
 // The tabs to the menu's other windows show while the menu stands beneath.
 void Panel_Bag::refresh() {
-    view().show("Panel_Menu_Tab_", isWindowOpen<Panel_Menu>());
+    Panel_Menu_Tab::showIn(view(), isWindowOpen<Panel_Menu>());
     view().find<ui::Label>("Label_Bag_")->setKey("WORD_ITEM");
 }
 

@@ -482,6 +482,45 @@ TEST_F(Profiles, TheHistoryTabOpensOnTheGamePlayedLast) {
     }
 }
 
+// Opened from the profile, the vault and the history have no strip of the menu's tabs: what they hold begins under
+// their title, where from the menu it begins under the strip.
+TEST_F(Profiles, TheVaultAndTheHistoryFromTheProfileBeginUnderTheirTitle) {
+    struct Opening {
+        const char* window;
+        const char* tap;
+        const char* first;
+    };
+    const Opening openings[] = {{"Panel_Bank_", "BTN_Bank", "Parent_MoneyType_"},
+                                {"Panel_History_", "BTN_Tap_History", "Tap_BC"}};
+    // The title's band and some room under it: the strip's row would take 76 more.
+    const float nearest = (88 + 48) * screen().density();
+    const auto room = [](const Opening& opening) {
+        const ScreenBox frame = widgetOnScreen(std::string(opening.window) + "/Content_");
+        const ScreenBox held = widgetOnScreen(opening.first);
+        // Points count up the screen here.
+        return frame.max.y - held.max.y;
+    };
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.window);
+        openOwnProfile(game);
+        game.tap(opening.tap);
+        game.wait(0.5);
+        EXPECT_FALSE(game.sees("MenuTab_Bank"));
+        EXPECT_LE(room(opening), nearest);
+        game.tap(std::string(opening.window) + "/BTN_Close");
+        game.wait(0.5);
+        if (game.sees("Panel_UserInfoManager_")) game.tap("Panel_UserInfoManager_/BTN_Exit");
+    }
+    game.tap("BTN_Menu");
+    game.tap("Button_Bank_");
+    game.wait(0.5);
+    EXPECT_GT(room(openings[0]), nearest);
+    game.tap("MenuTab_History");
+    game.wait(0.5);
+    EXPECT_TRUE(game.sees("MenuTab_Bank"));
+    EXPECT_GT(room(openings[1]), nearest);
+}
+
 TEST_P(Shots, TheBag) {
     Journey game(inLanguage());
     game.reachLobby();

@@ -3,7 +3,9 @@
 #include "foundation/const_values.h"
 #include "foundation/window.h"
 #include "lobby/lobby_event_receiver.h"
+#include "ui/anchor.h"
 #include "ui/layout.h"
+#include "ui/widget.h"
 
 namespace zelk {
 namespace {
@@ -21,7 +23,25 @@ constexpr MenuTab kMenuTabs[] = {
     {Panel_Menu_Tab::Tab::History, "MenuTab_History", &LobbyEventReceiver::OnBTN_History},
 };
 
+// What the window gives up without the strip: its row and the gap under it, less the window's padding under the title.
+constexpr float kBand = 56;
+
 }  // namespace
+
+void Panel_Menu_Tab::showIn(const ui::Layout& view, bool shown) {
+    Node& strip = view.node("Panel_Menu_Tab_");
+    if (strip.activeSelf() == shown) return;
+    strip.setActive(shown);
+    const Ref<ui::Widget> frame = strip.parent()->get<ui::Widget>();
+    const float change = shown ? kBand : -kBand;
+    // The title and what else is anchored follow the frame's edges; what is placed from its middle moves with them.
+    for (const auto& child : frame->node().children()) {
+        if (child->get<ui::Anchor>()) continue;
+        const Vec3 at = child->position();
+        child->setPosition({at.x, at.y - change / 2, at.z});
+    }
+    frame->setHeight(frame->size().y + change);
+}
 
 void Panel_Menu_Tab::awake() {
     const ui::Layout view = ui::Layout::load(node(), "lobby/menu_tabs");

@@ -79,7 +79,7 @@ void Panel_Bank::bind(const ui::Layout& view) {
 
 // On each opening, and when the language changes.
 void Panel_Bank::refresh() {
-    view().show("Panel_Menu_Tab_", isWindowOpen<Panel_Menu>());
+    Panel_Menu_Tab::showIn(view(), isWindowOpen<Panel_Menu>());
     Init();
 }
 

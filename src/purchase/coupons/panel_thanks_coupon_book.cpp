@@ -162,7 +162,7 @@ void Panel_ThanksCouponBook::Show() {
 
 void Panel_ThanksCouponBook::refresh() {
     const ui::Layout& layout = view();
-    layout.show("Panel_Menu_Tab_", isWindowOpen<Panel_Menu>());
+    Panel_Menu_Tab::showIn(layout, isWindowOpen<Panel_Menu>());
     layout.setText("Const_Label_Add_", tr(STRING_NUMBER::WORD_ADD));
     layout.setText("Const_Label_ThanksCouponBook_", tr(STRING_NUMBER::WORD_COUPON_BOOK));
     layout.setText("Const_Label_DeleteAll_", tr(STRING_NUMBER::WORD_DELETE_ALL));
