@@ -1,6 +1,7 @@
 #include "shop/panel_shop_korean.h"
 
 #include "foundation/const_functions.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/services/analytics.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/unbuilt.h"
@@ -18,6 +19,7 @@
 #include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/toggle.h"
+#include "widgets/money/panel_money_anim.h"
 
 namespace zelk {
 namespace {
@@ -79,6 +81,9 @@ void Panel_Shop_Korean::bind(const ui::Layout& view) {
     view.onClick("BTN_Stamp", this, &Panel_Shop_Korean::OnBTN_Open_StampInfo);
     shop_look::paintZelkPoint(*Label_ZelkPoint_);
     shop_look::paintGem(*Label_Gem_);
+    Panel_MoneyAnim& flight = sharedWindow<Panel_MoneyAnim>();
+    flight.registerStandIn(REWARD_TYPE::ZELKPOINT, view.find<ui::Widget>("Counter_ZelkPoint_"));
+    flight.registerStandIn(REWARD_TYPE::GEM, view.find<ui::Widget>("Counter_Gem_"));
 }
 
 void Panel_Shop_Korean::Show(uint8_t TapType) {

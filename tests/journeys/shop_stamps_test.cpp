@@ -3,6 +3,7 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "purchase/protocol/in_app_exchange_records.h"
 #include "purchase/store/qv_druvon_manager.h"
@@ -107,6 +108,12 @@ TEST_P(Shots, AStampCouponPaysForAPackWithoutTheStore) {
     game.waitUntil([&] { return UserInfoManager::Instance().ZelkPoint_ == points + 5'500; }, "the pack's ZelkPoint");
     game.tap("BTN_OK");
     EXPECT_FALSE(sharedWindow<Panel_StampInfo>().IsBuyWithStamp);
+    // The points count up on the shop's own figure of them, clear of the buttons in the shop's title band.
+    game.waitUntil([&] { return game.sees("TR_RTime_Info_ZelkPoint/Plate"); }, "the count-up");
+    const ScreenBox counter = widgetOnScreen("TR_RTime_Info_ZelkPoint/Plate");
+    EXPECT_FALSE(counter.overlaps(widgetOnScreen("Page_Shop_0/BTN_Stamp"))) << describe(counter);
+    EXPECT_TRUE(widgetOnScreen("Panel_Shop_Korean_/Owned_").holds(counter)) << describe(counter);
+    game.shot("shop_stamp_count_up", 0.2);
 
     // The stamp button opens the card again, not the buy mode, and the coupon spent is gone.
     game.tap("Page_Shop_0/BTN_Stamp");

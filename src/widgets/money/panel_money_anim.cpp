@@ -63,6 +63,10 @@ void Panel_MoneyAnim::registerCounter(REWARD_TYPE type, Ref<ui::Widget> plate) {
     counters_.at(type).plate = std::move(plate);
 }
 
+void Panel_MoneyAnim::registerStandIn(REWARD_TYPE type, Ref<ui::Widget> plate) {
+    counters_.at(type).standIns.push_back(std::move(plate));
+}
+
 Routine Panel_MoneyAnim::StartAnim() {
     // The run is the panel's own, so it cannot be left half done by a caller that goes away.
     if (IsAnimDone) startRoutine(EM_Run());
@@ -165,14 +169,17 @@ void Panel_MoneyAnim::IncreaseMoneyFromAnimDone(REWARD_TYPE type, int64_t value)
     shownAmountChanged.emit();
 }
 
-// The container stands on the counter's icon, at the left end of the plate.
+// The container stands on the counter's icon, at the left end of the plate in sight.
 void Panel_MoneyAnim::showCounter(REWARD_TYPE type) {
     const Counter& counter = counters_.at(type);
     counter.container->setActive(true);
     Refresh_AnimLabel(type);
-    if (!counter.plate || !counter.plate->node().activeInHierarchy()) return;
+    const auto inSight = [](const Ref<ui::Widget>& plate) { return plate && plate->node().activeInHierarchy(); };
+    const auto standIn = std::ranges::find_if(counter.standIns, inSight);
+    const Ref<ui::Widget> plate = standIn != counter.standIns.end() ? *standIn : counter.plate;
+    if (!inSight(plate)) return;
 
-    const ui::Rect box = counter.plate->rect().transformed(counter.plate->node().worldMatrix());
+    const ui::Rect box = plate->rect().transformed(plate->node().worldMatrix());
     const auto ownPlate = ui::Layout(*counter.container).find<ui::Widget>("Plate");
     ownPlate->setWidth(box.size().x);
     counter.container->setWorldPosition({box.min.x - ownPlate->node().position().x, box.centre().y, 0});

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "foundation/enums/declarations.h"
 #include "foundation/popup/shared_window.h"
@@ -28,6 +29,9 @@ public:
 
     // The panel lays its own counter, lit above any window's shade, over this plate of the top bar.
     void registerCounter(REWARD_TYPE type, Ref<ui::Widget> plate);
+    // A window that covers the top bar and shows that money itself: while the window is in sight the counter stands on
+    // its figure, where over the top bar's plate it would cover the window's title band.
+    void registerStandIn(REWARD_TYPE type, Ref<ui::Widget> plate);
 
     // Ends when the last icon has landed. A second caller joins the run that is under way.
     Routine StartAnim();
@@ -47,6 +51,7 @@ private:
         Ref<Node> container;
         Ref<Effect_UserInfo> bump;
         Ref<ui::Widget> plate;
+        std::vector<Ref<ui::Widget>> standIns;
     };
 
     void awake() override;
