@@ -11,10 +11,12 @@ namespace {
 double uploading = 0;
 double drawing = 0;
 bool filling = true;
+bool timed = true;
 
 template <auto Function, class... Arguments>
 void callDriver(const char* name, double& total, Arguments... arguments) {
     static const auto real = reinterpret_cast<decltype(Function)>(dlsym(RTLD_NEXT, name));
+    if (!timed) return real(arguments...);
     const double start = threadMilliseconds();
     real(arguments...);
     total += threadMilliseconds() - start;
@@ -42,6 +44,10 @@ double drawMilliseconds() {
 
 void setFilling(bool on) {
     filling = on;
+}
+
+void setTimed(bool on) {
+    timed = on;
 }
 
 }  // namespace zelk::bench::driver

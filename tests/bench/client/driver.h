@@ -10,4 +10,8 @@ double drawMilliseconds();
 // While off, all is uploaded but no pixel is filled, which without a GPU takes far longer than the rest of a frame.
 void setFilling(bool on);
 
+// While off, the calls go straight to the driver untimed: two reads of the thread's clock round each of a frame's
+// draws cost the game's thread as much as some of its own work, and the empty window it is compared with has none.
+void setTimed(bool on);
+
 }  // namespace zelk::bench::driver

@@ -95,8 +95,10 @@ bool MeasuredGame::cannotSitAgain(const test::TestTable& table) {
            server().session().account().chips < practice::leastMoney(table.game, kFirstRoom);
 }
 
+// No figure here reads the driver's times.
 double MeasuredGame::atRest() {
     driver::setFilling(true);
+    driver::setTimed(false);
     const engine::Object watcher;
     const double settledAt = wallMilliseconds() + kRestSettleSeconds * 1e3;
     std::optional<RestMeter> meter;
@@ -108,6 +110,7 @@ double MeasuredGame::atRest() {
         engine::world().quit();
     });
     window_.run();
+    driver::setTimed(true);
     return figure;
 }
 
