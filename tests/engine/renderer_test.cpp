@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+#include <random>
 #include <set>
 
 #include "engine/core/world.h"
@@ -981,6 +983,81 @@ TEST(FrameChanges, FewerBoxesJoinWhatOverlapsAndThenWhatWastesLeast) {
     EXPECT_THAT(fewerBoxes(boxes, 3), testing::UnorderedElementsAre(PixelBox{0, 0, 15, 15}, PixelBox{100, 0, 130, 10},
                                                                     PixelBox{0, 200, 10, 210}));
     EXPECT_THAT(fewerBoxes(boxes, 1), testing::ElementsAre(PixelBox{0, 0, 130, 210}));
+}
+
+// The joins are those that comparing every pair again after each join makes, in the same order: boxes on a grid waste
+// the same room joined with many others, so the first such pair must be the one joined.
+TEST(FrameChanges, BoxesAreJoinedAsComparingEveryPairWould) {
+    const auto overlap = [](const PixelBox& a, const PixelBox& b) { return !a.meeting(b).empty(); };
+    const auto joinLeast = [](std::vector<PixelBox>& boxes) {
+        std::pair<size_t, size_t> best{0, 1};
+        int64_t least = std::numeric_limits<int64_t>::max();
+        for (size_t first = 0; first < boxes.size(); ++first) {
+            for (size_t second = first + 1; second < boxes.size(); ++second) {
+                const int64_t waste =
+                    boxes[first].joined(boxes[second]).area() - boxes[first].area() - boxes[second].area();
+                if (waste < least) least = waste, best = {first, second};
+            }
+        }
+        boxes[best.first] = boxes[best.first].joined(boxes[best.second]);
+        boxes.erase(boxes.begin() + static_cast<ptrdiff_t>(best.second));
+        return least;
+    };
+    const auto joinOverlapping = [&](std::vector<PixelBox>& boxes) {
+        for (size_t first = 0; first < boxes.size(); ++first) {
+            for (size_t second = first + 1; second < boxes.size(); ++second) {
+                if (!overlap(boxes[first], boxes[second])) continue;
+                boxes[first] = boxes[first].joined(boxes[second]);
+                boxes.erase(boxes.begin() + static_cast<ptrdiff_t>(second));
+                first = std::numeric_limits<size_t>::max();
+                break;
+            }
+        }
+    };
+    const auto fewer = [&](std::vector<PixelBox> boxes, size_t most) {
+        joinOverlapping(boxes);
+        while (boxes.size() > std::max<size_t>(most, 1)) {
+            joinLeast(boxes);
+            joinOverlapping(boxes);
+        }
+        return boxes;
+    };
+    std::mt19937 random(7);
+    const auto somewhere = [&](int below) { return static_cast<int>(random() % below); };
+    for (int round = 0; round < 32; ++round) {
+        SCOPED_TRACE(round);
+        const bool onGrid = round % 3 == 0;
+        std::vector<PixelBox> boxes;
+        // The last few as many as where the kept picture is stale, joined as that list is.
+        const bool many = round >= 30;
+        for (int count = many ? 300 : 10 + somewhere(round < 24 ? 50 : 150); count > 0; --count) {
+            const int left = onGrid ? somewhere(40) * 32 : somewhere(1200);
+            const int bottom = onGrid ? somewhere(20) * 32 : somewhere(680);
+            const int width = onGrid ? 16 : 1 + somewhere(round % 2 || many ? 12 : 90);
+            const int height = onGrid ? 16 : 1 + somewhere(round % 2 || many ? 12 : 60);
+            boxes.push_back({left, bottom, left + width, bottom + height});
+        }
+        const size_t most = many ? 256 : 1 + somewhere(40);
+        ASSERT_EQ(fewerBoxes(boxes, most), fewer(boxes, most)) << most;
+
+        // Those cut apart are not joined where they overlap; two that waste less than a pass is worth are joined.
+        if (boxes.size() > 128) continue;
+        std::vector<PixelBox> apart;
+        for (const PixelBox& box : boxes) {
+            std::vector<PixelBox> parts{box};
+            if (apart.size() < 48) {
+                for (const PixelBox& kept : apart) cutAway(parts, kept);
+            }
+            apart.insert(apart.end(), parts.begin(), parts.end());
+        }
+        const int64_t worth = round % 2 ? 0 : 2000;
+        while (apart.size() > 1) {
+            std::vector<PixelBox> next = apart;
+            if (joinLeast(next) >= worth && apart.size() <= most) break;
+            apart = std::move(next);
+        }
+        ASSERT_EQ(apartBoxes(boxes, most, worth), apart) << most;
+    }
 }
 
 // Boxes that overlap are cut apart, so that no pixel is drawn twice, until too many are left, when those that waste the

@@ -124,42 +124,132 @@ void cutAway(std::vector<PixelBox>& boxes, const PixelBox& cover) {
     boxes = std::move(left);
 }
 
-std::vector<PixelBox> fewerBoxes(std::vector<PixelBox> boxes, size_t most) {
-    const auto overlap = [](const PixelBox& a, const PixelBox& b) {
-        return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+namespace {
+
+bool overlap(const PixelBox& a, const PixelBox& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+int64_t wasteJoined(const PixelBox& a, const PixelBox& b) {
+    return a.joined(b).area() - a.area() - b.area();
+}
+
+// Boxes joined two at a time, in their order: a join takes the place of the first of the two. Of all pairs, the first
+// that wastes least joined is the one joined, as comparing every pair again after each join would find, but what each
+// box wastes joined with the best of those after it is found once, and again only where a join changed that: the
+// boxes where the kept picture is stale, some three hundred, cost the game's thread milliseconds a frame compared
+// pair by pair.
+class Joining {
+public:
+    struct Pair {
+        size_t first = 0;
+        size_t second = 0;
+        int64_t waste = std::numeric_limits<int64_t>::max();
     };
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (size_t first = 0; first < boxes.size(); ++first) {
-            for (size_t second = first + 1; second < boxes.size(); ++second) {
-                if (!overlap(boxes[first], boxes[second])) continue;
-                boxes[first] = boxes[first].joined(boxes[second]);
-                boxes.erase(boxes.begin() + static_cast<ptrdiff_t>(second));
-                joined = true;
-                second = first;
+
+    explicit Joining(std::vector<PixelBox> boxes)
+        : boxes_(std::move(boxes)), kept_(boxes_.size(), true), best_(boxes_.size()), left_(boxes_.size()) {}
+
+    size_t size() const { return left_; }
+
+    // Until none overlap. However they are joined, the boxes that are left are the same, each in the place of the first
+    // that it took in.
+    void joinOverlapping() {
+        for (size_t box = 1; box < boxes_.size(); ++box) joinWhatOverlaps(box, box + 1);
+    }
+
+    // Of the pairs that waste least joined, the first.
+    Pair least() {
+        if (!bestFound_) {
+            for (size_t box = 0; box < boxes_.size(); ++box) findBest(box);
+            bestFound_ = true;
+        }
+        Pair least;
+        for (size_t box = 0; box < boxes_.size(); ++box) {
+            if (kept_[box] && best_[box].waste < least.waste) least = {box, best_[box].with, best_[box].waste};
+        }
+        return least;
+    }
+
+    // With `overlapping`, so is all that the joined box then overlaps.
+    void join(const Pair& pair, bool overlapping) {
+        joinInto(pair.first, pair.second);
+        const size_t joined = overlapping ? joinWhatOverlaps(pair.first, boxes_.size()) : pair.first;
+        findBest(joined);
+        for (size_t box = 0; box < boxes_.size(); ++box) {
+            if (!kept_[box] || box == joined) continue;
+            const Best& best = best_[box];
+            if (best.with == joined || (best.with < boxes_.size() && !kept_[best.with])) {
+                findBest(box);
+            } else if (box < joined) {
+                const int64_t waste = wasteJoined(boxes_[box], boxes_[joined]);
+                if (waste < best.waste || (waste == best.waste && joined < best.with)) best_[box] = {waste, joined};
             }
         }
     }
-    while (boxes.size() > std::max<size_t>(most, 1)) {
-        std::pair<size_t, size_t> best{0, 1};
-        int64_t leastWaste = std::numeric_limits<int64_t>::max();
-        for (size_t first = 0; first < boxes.size(); ++first) {
-            for (size_t second = first + 1; second < boxes.size(); ++second) {
-                const int64_t waste =
-                    boxes[first].joined(boxes[second]).area() - boxes[first].area() - boxes[second].area();
-                if (waste < leastWaste) {
-                    leastWaste = waste;
-                    best = {first, second};
-                }
-            }
+
+    std::vector<PixelBox> boxes() && {
+        std::vector<PixelBox> left;
+        left.reserve(left_);
+        for (size_t box = 0; box < boxes_.size(); ++box) {
+            if (kept_[box]) left.push_back(boxes_[box]);
         }
-        boxes[best.first] = boxes[best.first].joined(boxes[best.second]);
-        boxes.erase(boxes.begin() + static_cast<ptrdiff_t>(best.second));
-        // A join may now overlap another.
-        const size_t left = boxes.size();
-        boxes = fewerBoxes(std::move(boxes), left);
+        return left;
     }
-    return boxes;
+
+private:
+    struct Best {
+        int64_t waste = std::numeric_limits<int64_t>::max();
+        size_t with = std::numeric_limits<size_t>::max();
+    };
+
+    void joinInto(size_t first, size_t second) {
+        boxes_[first] = boxes_[first].joined(boxes_[second]);
+        kept_[second] = false;
+        --left_;
+    }
+
+    // Joins the box with any before `end` that it overlaps, and the joined box so in turn, while only it may overlap
+    // another; gives where the joined box is.
+    size_t joinWhatOverlaps(size_t box, size_t end) {
+        for (size_t other = 0; other < end;) {
+            if (other == box || !kept_[other] || !overlap(boxes_[box], boxes_[other])) {
+                ++other;
+                continue;
+            }
+            const size_t first = std::min(box, other);
+            joinInto(first, std::max(box, other));
+            box = first;
+            other = 0;
+        }
+        return box;
+    }
+
+    void findBest(size_t box) {
+        Best best;
+        for (size_t other = box + 1; other < boxes_.size(); ++other) {
+            if (!kept_[other]) continue;
+            const int64_t waste = wasteJoined(boxes_[box], boxes_[other]);
+            if (waste < best.waste) best = {waste, other};
+        }
+        best_[box] = best;
+    }
+
+    std::vector<PixelBox> boxes_;
+    std::vector<bool> kept_;
+    std::vector<Best> best_;
+    size_t left_;
+    bool bestFound_ = false;
+};
+
+}  // namespace
+
+std::vector<PixelBox> fewerBoxes(std::vector<PixelBox> boxes, size_t most) {
+    std::erase_if(boxes, [](const PixelBox& box) { return box.empty(); });
+    Joining joining(std::move(boxes));
+    joining.joinOverlapping();
+    while (joining.size() > std::max<size_t>(most, 1)) joining.join(joining.least(), true);
+    return std::move(joining).boxes();
 }
 
 std::vector<PixelBox> apartBoxes(const std::vector<PixelBox>& boxes, size_t most, int64_t worth) {
@@ -174,24 +264,13 @@ std::vector<PixelBox> apartBoxes(const std::vector<PixelBox>& boxes, size_t most
         apart.insert(apart.end(), parts.begin(), parts.end());
     }
     // Those that overlap first, then those that waste the least room joined.
-    while (apart.size() > 1) {
-        std::pair<size_t, size_t> best{0, 1};
-        int64_t leastWaste = std::numeric_limits<int64_t>::max();
-        for (size_t first = 0; first < apart.size(); ++first) {
-            for (size_t second = first + 1; second < apart.size(); ++second) {
-                const int64_t waste =
-                    apart[first].joined(apart[second]).area() - apart[first].area() - apart[second].area();
-                if (waste < leastWaste) {
-                    leastWaste = waste;
-                    best = {first, second};
-                }
-            }
-        }
-        if (apart.size() <= most && leastWaste >= worth) break;
-        apart[best.first] = apart[best.first].joined(apart[best.second]);
-        apart.erase(apart.begin() + static_cast<ptrdiff_t>(best.second));
+    Joining joining(std::move(apart));
+    while (joining.size() > 1) {
+        const Joining::Pair least = joining.least();
+        if (joining.size() <= most && least.waste >= worth) break;
+        joining.join(least, false);
     }
-    return apart;
+    return std::move(joining).boxes();
 }
 
 }  // namespace zelk::engine
