@@ -813,6 +813,67 @@ TEST_F(WindowRendering, BoxesFarApartAreEachShownAsIfDrawnWhole) {
     }
 }
 
+// A picture seen for the first time goes into room of the atlas that nothing drawn sampled, so the frame is drawn only
+// where it shows, also beside a neighbour drawn so small that its smallest mipmap is sampled: the window then shows
+// what a whole redraw would. A picture replaced in place may be drawn by what did not change, and is drawn whole.
+TEST_F(WindowRendering, APictureComingIntoTheAtlasIsDrawnOnlyWhereItShows) {
+    const Screen drawable = GlWindow::offscreen()->drawableSize();
+    const int side = std::min(drawable.width, drawable.height);
+    Texture small = Texture::fromImage(gradient(96, 96, 40));
+    const Texture coming = Texture::fromImage(gradient(96, 96, 220));
+    bool shown = false;
+    glm::ivec2 mote{3, 13};
+    // Some 23 texels to a pixel, past the atlas's smallest mipmap, with pixels sampled near its edges, where the
+    // picture that comes next to it in the atlas lies.
+    addPainting(
+        [&](DrawList& list) { list.quad(small, Rect::centred(Vec2(4.2f) / screen().density(), canvasAt({4, 4}))); });
+    addPainting([&](DrawList& list) {
+        if (shown) list.quad(coming, square({12, 12}, 4));
+    });
+    addPainting([&](DrawList& list) { list.fill(square(mote, 2), {Color::rgb(0xFFE000)}); });
+    // The first frames are drawn whole, with a pixel marked, until the window is seen to keep its pixels.
+    for (int frame = 0; frame < 5; ++frame) {
+        mote.x = 3 + frame % 2;
+        show();
+    }
+    // A pixel that only a whole frame draws over.
+    constexpr glm::ivec2 kScribbled{14, 1};
+    const auto scribble = [] {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(kScribbled.x, kScribbled.y, 1, 1);
+        glClearColor(1, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    };
+    const size_t scribbled = (size_t(kScribbled.y) * side + kScribbled.x) * 4;
+    const auto expectShownAsIfDrawnWholeBut = [&](bool scribbleKept) {
+        std::vector<uint8_t> partly = windowPixels(side);
+        EXPECT_EQ(shownAt(kScribbled) == 0xFF00FF, scribbleKept);
+        std::vector<uint8_t> wholly = drawnWhole(side, drawable);
+        std::copy_n(&wholly[scribbled], 4, &partly[scribbled]);
+        EXPECT_EQ(differenceOf(partly, wholly).values, 0);
+    };
+
+    scribble();
+    shown = true;
+    ASSERT_TRUE(show());
+    {
+        SCOPED_TRACE("a picture seen for the first time");
+        expectShownAsIfDrawnWholeBut(true);
+    }
+    // The window shows this renderer's frame again.
+    window_->redrawWindow();
+    show();
+    scribble();
+    small.update(gradient(96, 96, 160));
+    ASSERT_TRUE(show());
+    {
+        SCOPED_TRACE("a picture replaced in place");
+        expectShownAsIfDrawnWholeBut(false);
+    }
+}
+
 // Boxes drawn a layer at a time each begin where their own pixels do: one under an opaque picture from that picture,
 // one elsewhere from the bottom, whichever of them comes first.
 TEST_F(WindowRendering, EachBoxBeginsFromWhatItsOwnPixelsNeed) {

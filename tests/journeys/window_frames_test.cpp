@@ -20,6 +20,7 @@
 #include "foundation/user_info_manager.h"
 #include "foundation/window.h"
 #include "harness/journey.h"
+#include "ui/label.h"
 #include "widgets/effects/panel_reward_box_effect.h"
 #include "widgets/money/panel_money_anim.h"
 
@@ -150,6 +151,22 @@ TEST_F(WindowFrames, TheDoorOpeningAndTheLobbyAtRestShowWhatAWholeRedrawWould) {
     game.reachLobby();
     // The light steps twice a second, the halo pulses and the motes drift.
     game.wait(2);
+    expectShownAsIfDrawnWhole();
+}
+
+// Glyphs never shown before come into the atlas beside those that the lobby shows, and only the words that they make
+// are drawn again.
+TEST_F(WindowFrames, NewGlyphsComingIntoTheLobbyShowWhatAWholeRedrawWould) {
+    game.reachLobby();
+    game.wait(0.5);
+    ui::Label& words = scenes().root().createChild("Words").add<ui::Label>();
+    words.node().setPosition(-180, 120);
+    for (const std::string_view text : {"뷁 똠 햏", "Quizzical jinx", "웕 쀍 0.5%", "§ ¶ ∞"}) {
+        words.setText(text);
+        game.wait(0.3);
+    }
+    words.node().destroy();
+    game.wait(0.5);
     expectShownAsIfDrawnWhole();
 }
 

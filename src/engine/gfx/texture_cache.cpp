@@ -165,7 +165,10 @@ std::optional<Placement> TextureCache::place(const Texture& texture) {
 TextureCache::Entry TextureCache::upload(const std::shared_ptr<TextureSource>& source, std::optional<Entry> outdated) {
     Entry entry{source, source->revision};
     ++stats_.uploads;
-    ++changes_;
+    // A picture that a source had gives way to its next: what drew it may draw the new pixels with the same
+    // triangles, or the name of its texture may come to stand for another's. A source's first goes where nothing
+    // drawn sampled, and the pieces that draw it tell where it shows.
+    if (outdated && (outdated->placement || outdated->ownTexture)) ++changes_;
     // Once the uploads have stopped.
     returnMemoryAt_ = frame_ + kFramesInFlight;
     if (source->isBackground()) {
@@ -256,7 +259,6 @@ TextureCache::Glyph TextureCache::place(const fonts::GlyphRequest& request) {
         placed.glyph = {addToAtlas(bitmap.pixels), bitmap.box};
         placed.inAtlas = true;
         ++stats_.uploads;
-        ++changes_;
     }
     glyphs_.emplace(request, placed);
     return placed.glyph;
@@ -325,9 +327,7 @@ void TextureCache::setAsideLatelyDrawn() {
 }
 
 std::optional<Placement> TextureCache::takeBack(const Placement& aside) {
-    const std::optional<Placement> back = atlas().take(*aside_, aside);
-    if (back) ++changes_;
-    return back;
+    return atlas().take(*aside_, aside);
 }
 
 // What was not drawn again comes back as it is drawn, read and uploaded.

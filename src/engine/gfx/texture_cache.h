@@ -45,7 +45,9 @@ public:
 
     // 0 until a picture is placed in the atlas.
     GLuint atlasName() const { return atlas_ ? atlas_->name() : 0; }
-    // Counts every change to the pixels that it holds, or to which texture a name stands for.
+    // Counts every change to pixels that a picture placed before may sample, or to which texture a name stands for.
+    // What comes into room that nothing drawn sampled, such as a new glyph, a picture seen for the first time or one
+    // copied back after the atlas made room, changes nothing that was shown: the pieces that draw it tell where.
     uint64_t changes() const { return changes_; }
     // Whether no frame is awaited before the memory that the driver let go of is given back.
     bool settled() const { return !returnMemoryAt_ || frame_ >= *returnMemoryAt_; }
