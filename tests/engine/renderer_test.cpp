@@ -631,6 +631,84 @@ TEST_F(WindowRendering, APartialFrameShowsWhatAWholeRedrawWould) {
     }
 }
 
+// What lies still beneath a light that steps now and then over much of the screen is kept as a picture too, once the
+// light has stepped twice: its boxes begin with a copy of it, and the window shows the very pixels that drawing each
+// frame whole would, as what lies beneath changes, in part or through its texture, and as the halo above pulses.
+TEST_F(WindowRendering, WhatLiesStillBeneathALightThatStepsIsShownAsIfDrawnWhole) {
+    const Screen drawable = GlWindow::offscreen()->drawableSize();
+    const int side = std::min(drawable.width, drawable.height);
+    Texture backdrop = Texture::fromImage(gradient(512, 512, 90));
+    int step = 0;
+    glm::ivec2 mote{11, 5};
+    float halo = 0.5f;
+    int twinkle = 2;
+    addPainting([&](DrawList& list) { list.quad(backdrop, Rect::centred(screen().canvas(), {})); });
+    addPainting([&](DrawList& list) { list.fill(square(mote, 3), {Color::rgb(kGreen).withAlpha(0.8f)}); });
+    // Over some two fifths of the screen from near its bottom left corner, shaded otherwise at each step.
+    addPainting([&](DrawList& list) {
+        const Rect box{canvasAt({8, 0}), canvasAt({288, 200})};
+        std::array<Vertex, 4> corners;
+        for (int corner = 0; corner < 4; ++corner) {
+            const Vec2 at{corner == 1 || corner == 2, corner >= 2};
+            const uint32_t rgb = 0xFFE080 - 0x0A0C00 * uint32_t((corner + step) % 4);
+            corners[corner] = {{box.at(at), 0}, at, Color::rgb(rgb).withAlpha(0.3f + 0.1f * float(step % 3))};
+        }
+        list.quad(Texture::white(), corners);
+    });
+    addPainting([&](DrawList& list) { list.fill(square({11, 10}, 7), {Color::rgb(0xFFFFFF).withAlpha(halo)}); });
+    addPainting([&](DrawList& list) { list.fill(square({3, 12}, twinkle), {Color::rgb(0xFFE000).withAlpha(0.8f)}); });
+    // The first frames are drawn whole, until the window is seen to keep its pixels.
+    for (int frame = 0; frame < 6; ++frame, halo += 0.01f) show();
+    struct Frame {
+        std::string_view change;
+        std::function<void()> make;
+        // Whether its boxes begin with a copy of the picture, where that matters.
+        std::optional<bool> copied;
+    };
+    const std::vector<Frame> frames{
+        {"the light steps", [&] { ++step; }, false},
+        {"the halo pulses", [&] { halo = 0.6f; }, std::nullopt},
+        {"the light steps again, as the halo pulses",
+         [&] {
+             ++step;
+             halo = 0.55f;
+         },
+         true},
+        {"the light steps", [&] { ++step; }, true},
+        {"the mote moves beneath it", [&] { mote = {13, 4}; }, std::nullopt},
+        {"the light steps as the mote moves",
+         [&] {
+             ++step;
+             mote = {11, 9};
+         },
+         true},
+        {"the halo pulses over the mote", [&] { halo = 0.7f; }, std::nullopt},
+        {"the mote moves beside it", [&] { mote = {3, 12}; }, std::nullopt},
+        {"the light steps beside the mote", [&] { ++step; }, true},
+        {"a twinkle over the mote", [&] { twinkle = 3; }, std::nullopt},
+        {"the backdrop changes", [&] { backdrop.update(gradient(512, 512, 200)); }, std::nullopt},
+        {"the light steps over it", [&] { ++step; }, true},
+        {"and again, as the halo pulses",
+         [&] {
+             ++step;
+             halo = 0.5f;
+         },
+         true},
+    };
+    for (const Frame& frame : frames) {
+        SCOPED_TRACE(frame.change);
+        frame.make();
+        ASSERT_TRUE(show());
+        if (frame.copied) EXPECT_EQ(window_->stats().groundCopies > 0, *frame.copied);
+        // The screen is higher than the window's drawable, so the kept pictures are drawn the right way up, which may
+        // round a step otherwise here and there.
+        EXPECT_LE(differenceOf(windowPixels(side), drawnWhole(side, drawable)).steps, 1);
+        // The window shows this renderer's frame again.
+        window_->redrawWindow();
+        ASSERT_TRUE(show());
+    }
+}
+
 // For a frame or so as the window is resized its drawable is not as high as the screen, and the picture kept beneath
 // what moves is made again the other way up: it is painted whole before anything is copied from it, not only where it
 // had gone stale.

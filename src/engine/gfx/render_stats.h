@@ -11,6 +11,8 @@ struct RenderStats {
     // Glyphs turned into pixels, and glyphs, sprites and images sent to the GPU. Both are 0 for a still screen.
     int rasterisations = 0;
     int uploads = 0;
+    // Boxes that began with a copy of the picture of what lies still beneath what changes now and then.
+    int groundCopies = 0;
     // All the textures that are held, mipmaps included.
     size_t textureBytes = 0;
 };

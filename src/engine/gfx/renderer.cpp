@@ -28,6 +28,8 @@ constexpr size_t kMostBoxesOverStill = 24;
 // parts that were painted, such as a strip of the halo's box beside a mote that drifted beneath it, which each frame
 // then painted again.
 constexpr size_t kMostStaleBoxes = 256;
+// Painting the ground's picture where it is stale, a pass of its own, pays for itself over about so many pixels.
+constexpr int64_t kGroundWorth = 50'000;
 // Past this many boxes of what changed, they are not cut apart to see how much room they take.
 constexpr size_t kMostTold = 256;
 // Each box is a pass of its own, which costs the software driver about as much as filling so many pixels more.
@@ -155,7 +157,9 @@ bool Renderer::drawToWindow(Screen screen, Screen drawable) {
     std::optional<std::vector<PixelBox>> changed = changesShown(screen);
     followStill();
     // Of frames that change.
-    if (!batcher_.sameAsLast()) changesBefore_ = std::exchange(changesNow_, batcher_.changedPieces());
+    const bool same = batcher_.sameAsLast();
+    if (!same) changesBefore_ = std::exchange(changesNow_, batcher_.changedPieces());
+    ground_.follow(batcher_, screen, textures_.changes(), same ? std::span<const PieceKey>() : changesNow_, stillEnds_);
     if (changed && changed->empty()) return finish(true, false);
     // What moves leaves its last box and takes up a new one, mostly the same pixels: boxes that overlap are counted
     // once, where there are few enough to tell.
@@ -307,15 +311,56 @@ void Renderer::drawPiecesInto(GLuint framebuffer, size_t end, std::span<const Pi
         for (const PixelBox& box : boxes) drawPiecesInto(framebuffer, end, std::span(&box, 1));
         return;
     }
+    const std::vector<bool> over = overGround(end, boxes);
+    const std::optional<size_t> groundEnd = ground_.end(batcher_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glEnable(GL_SCISSOR_TEST);
     std::vector<Batcher::BoxFrom> froms;
-    for (const PixelBox& box : boxes) {
+    for (size_t index = 0; index < boxes.size(); ++index) {
+        const PixelBox& box = boxes[index];
         glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
-        froms.push_back({box, clearUnlessCovered(end, box)});
+        if (over[index]) {
+            batcher_.copyPicture(ground_.texture(), ground_.rowsDown());
+            ++stats_.groundCopies;
+            froms.push_back({box, *groundEnd});
+        } else {
+            froms.push_back({box, clearUnlessCovered(end, box)});
+        }
     }
     batcher_.drawPieces(froms, end);
     glDisable(GL_SCISSOR_TEST);
+}
+
+// A box that nothing from the ground's piece up to `end` covers begins with a copy of the ground's picture where it is
+// fresh. Painting it where it is stale is a pass of the driver's own, which wakes all its threads: it pays only for
+// boxes over enough room, as after a step of what lies beneath; else those that meet what is stale are drawn as they
+// are.
+std::vector<bool> Renderer::overGround(size_t end, std::span<const PixelBox> boxes) {
+    std::vector<bool> over(boxes.size(), false);
+    const std::optional<size_t> from = ground_.end(batcher_);
+    if (!from || *from >= end) return over;
+    const bool rowsDown = stillRowsDown_ && drawingWindow_;
+    std::vector<PixelBox> stale;
+    std::vector<size_t> meetingStale;
+    int64_t staleRoom = 0;
+    for (size_t index = 0; index < boxes.size(); ++index) {
+        const std::optional<size_t> cover = batcher_.coveringPiece(end, boxes[index]);
+        if (cover && *cover >= *from) continue;
+        over[index] = true;
+        const std::vector<PixelBox> part = ground_.staleIn(boxes[index], frameScreen_, rowsDown);
+        if (part.empty()) continue;
+        stale.insert(stale.end(), part.begin(), part.end());
+        meetingStale.push_back(index);
+        staleRoom += boxes[index].area();
+    }
+    if (staleRoom >= kGroundWorth) {
+        const std::vector<PixelBox> painting = apartBoxes(stale, kMostBoxesOverStill, kBoxWorth);
+        drawPiecesInto(ground_.framebufferFor(frameScreen_, rowsDown), *from, painting);
+        ground_.painted(painting);
+    } else {
+        for (const size_t index : meetingStale) over[index] = false;
+    }
+    return over;
 }
 
 // A clear within a box costs the software driver a pass of its own: where a piece hides all beneath it, the clear is

@@ -7,6 +7,7 @@
 
 #include "engine/gfx/batcher.h"
 #include "engine/gfx/drawable.h"
+#include "engine/gfx/ground.h"
 #include "engine/gfx/owned.h"
 #include "engine/gfx/screen.h"
 #include "engine/gfx/texture_cache.h"
@@ -87,6 +88,8 @@ private:
     void drawWithin(const Drawn& target, std::span<const PixelBox> boxes);
     // The pieces before `end` into the boxes of that framebuffer, each over its clear or the piece that covers it.
     void drawPiecesInto(GLuint framebuffer, size_t end, std::span<const PixelBox> boxes);
+    // Which of the boxes, drawn up to `end`, begin over the ground's picture, painted first where it is stale.
+    std::vector<bool> overGround(size_t end, std::span<const PixelBox> boxes);
     // Clears the bound framebuffer within the box, unless a piece before `end` covers it; tells where to begin.
     size_t clearUnlessCovered(size_t end, const PixelBox& box);
     // Without a GPU: the whole frame, or the boxes where it changed, over the picture of what lies still beneath.
@@ -148,6 +151,8 @@ private:
     // The pieces that changed in the frame at hand, and in the one before it: what changes frame after frame.
     std::vector<PieceKey> changesNow_;
     std::vector<PieceKey> changesBefore_;
+    // The picture of what lies still beneath what changes over much room now and then, such as the lobby's light.
+    Ground ground_;
 };
 
 }  // namespace zelk::engine

@@ -1,0 +1,112 @@
+#include "engine/gfx/ground.h"
+
+#include <GLES2/gl2ext.h>
+#include <GLES3/gl31.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace zelk::engine {
+namespace {
+
+// A piece that changes over less than this share of the screen leaves too little beneath it to pay for a picture.
+constexpr int64_t kLeastShare = 8;
+// Where it is stale is told in boxes apart, as they are, up to so many.
+constexpr size_t kMostStaleBoxes = 256;
+
+}  // namespace
+
+Ground::Picture::Picture(Screen screen, bool rowsDown) : screen(screen), rowsDown(rowsDown) {
+    glBindTexture(GL_TEXTURE_2D, color.name());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, screen.width, screen.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name());
+    if (rowsDown) glFramebufferParameteri(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.name(), 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error("The graphics driver cannot draw a picture of this size");
+    }
+    // The driver heeds which way the rows run as the framebuffer is next bound.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Ground::follow(const Batcher& batcher, Screen screen, uint64_t textureChanges, std::span<const PieceKey> changes,
+                    std::optional<PieceKey> other) {
+    const bool texturesChanged = std::exchange(textureChanges_, textureChanges) != textureChanges;
+    const bool screenChanged = std::exchange(screen_, screen) != screen;
+    if (beneath_) {
+        const std::optional<size_t> now = end(batcher);
+        const std::optional<size_t> last = now ? batcher.pieceAt(beneath_->node, beneath_->pass, true) : std::nullopt;
+        const std::optional<std::vector<PixelBox>> changed = last ? batcher.changedBefore(*now, *last) : std::nullopt;
+        if (!changed) {
+            forget();
+        } else if (texturesChanged || screenChanged) {
+            stale_ = {PixelBox::everywhere(screen)};
+        } else {
+            addStale(*changed);
+        }
+    }
+    if (changes.empty() || changes.front() == other) return;
+    const PieceKey lowest = changes.front();
+    if (lowest == beneath_) return;
+    const std::optional<size_t> at = batcher.pieceAt(lowest.node, lowest.pass);
+    if (!at || *at == 0 || batcher.piece(*at).area() * kLeastShare < PixelBox::everywhere(screen).area()) return;
+    // Once it is seen to change again, the picture is worth its painting.
+    if (std::exchange(seen_, lowest) != lowest) return;
+    beneath_ = lowest;
+    stale_ = {PixelBox::everywhere(screen)};
+}
+
+// The picture stays for the next piece; it goes with the scene, as its piece does.
+void Ground::forget() {
+    if (beneath_) picture_.reset();
+    beneath_.reset();
+    stale_.clear();
+}
+
+std::optional<size_t> Ground::end(const Batcher& batcher) const {
+    if (!beneath_ || !batcher.flat()) return std::nullopt;
+    return batcher.pieceAt(beneath_->node, beneath_->pass);
+}
+
+std::vector<PixelBox> Ground::staleIn(const PixelBox& box, Screen screen, bool rowsDown) const {
+    if (!madeFor(screen, rowsDown)) return {box};
+    std::vector<PixelBox> stale;
+    for (const PixelBox& old : stale_) {
+        if (const PixelBox both = box.meeting(old); !both.empty()) stale.push_back(both);
+    }
+    return stale;
+}
+
+GLuint Ground::framebufferFor(Screen screen, bool rowsDown) {
+    if (!madeFor(screen, rowsDown)) {
+        picture_.emplace(screen, rowsDown);
+        stale_ = {PixelBox::everywhere(screen)};
+    }
+    return picture_->framebuffer.name();
+}
+
+void Ground::painted(std::span<const PixelBox> boxes) {
+    for (const PixelBox& box : boxes) cutAway(stale_, box);
+}
+
+bool Ground::madeFor(Screen screen, bool rowsDown) const {
+    return picture_ && picture_->screen == screen && picture_->rowsDown == rowsDown;
+}
+
+// What is stale already is not told twice.
+void Ground::addStale(std::span<const PixelBox> boxes) {
+    for (const PixelBox& box : boxes) {
+        std::vector<PixelBox> added{box};
+        for (const PixelBox& old : stale_) {
+            if (std::ranges::any_of(added, [&](const PixelBox& part) { return !part.meeting(old).empty(); }))
+                cutAway(added, old);
+        }
+        stale_.insert(stale_.end(), added.begin(), added.end());
+    }
+    if (stale_.size() > kMostStaleBoxes) stale_ = fewerBoxes(std::move(stale_), kMostStaleBoxes);
+}
+
+}  // namespace zelk::engine

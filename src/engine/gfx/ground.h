@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/gfx/batcher.h"
+#include "engine/gfx/frame_changes.h"
+#include "engine/gfx/gl_object.h"
+#include "engine/gfx/screen.h"
+
+namespace zelk::engine {
+
+// The picture of what lies still beneath a piece that changes over much room now and then, such as the lobby's light
+// as it steps: a box that is drawn again from that piece on is copied from it first, texel for pixel and unblended,
+// where drawing what lies beneath, such as a backdrop sampled from a larger picture with mipmaps, costs the software
+// driver some four times as much a pixel. It is painted only where a box needs it, and again only where what lies
+// beneath its piece has changed since.
+class Ground {
+public:
+    // After a frame is gathered, with the pieces of it that changed or came, if any did: where what lies beneath the
+    // piece changed, or whatever a changed texture shows, the picture is stale. A piece other than `other` that is the
+    // lowest to change, over much room, in two frames that change is the one that it is kept beneath.
+    void follow(const Batcher& batcher, Screen screen, uint64_t textureChanges, std::span<const PieceKey> changes,
+                std::optional<PieceKey> other);
+    void forget();
+
+    // Where its piece is in the frame, if the frame is drawn flat.
+    std::optional<size_t> end(const Batcher& batcher) const;
+    // Where, in the box, the picture must be painted before it is copied into a framebuffer of that screen whose rows
+    // run that way: everywhere in it when it is to be made anew.
+    std::vector<PixelBox> staleIn(const PixelBox& box, Screen screen, bool rowsDown) const;
+    // The framebuffer to paint it in, made anew, stale everywhere, if it is not of that screen and way up.
+    GLuint framebufferFor(Screen screen, bool rowsDown);
+    // It shows what lies beneath its piece within those boxes.
+    void painted(std::span<const PixelBox> boxes);
+
+    GLuint texture() const { return picture_->color.name(); }
+    bool rowsDown() const { return picture_->rowsDown; }
+
+private:
+    // Drawn as the window is, where the driver draws a window upside down, so that its pixels are the very ones that
+    // drawing into the window gives.
+    struct Picture {
+        Picture(Screen screen, bool rowsDown);
+
+        Screen screen;
+        bool rowsDown;
+        GlFramebuffer framebuffer;
+        GlTexture color;
+    };
+
+    bool madeFor(Screen screen, bool rowsDown) const;
+    void addStale(std::span<const PixelBox> boxes);
+
+    std::optional<PieceKey> beneath_;
+    std::optional<PieceKey> seen_;
+    std::optional<Picture> picture_;
+    std::vector<PixelBox> stale_;
+    uint64_t textureChanges_ = 0;
+    Screen screen_;
+};
+
+}  // namespace zelk::engine
