@@ -839,6 +839,52 @@ TEST(HoldemJourney, EveryPotsLabelStandsClearOfTheBoardAndTheBets) {
     });
 }
 
+// The own cards dealt, the whole board out, a full heap in the pot and every pot's label, on every screen shape: the
+// main pot's label stands between the heap and the board, clear of both, and the side pots' rows clear of the own
+// cards.
+TEST_P(Shots, HoldemEveryPotOnEveryShape) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}, engine::Screen{1440, 960},
+                                        engine::Screen{1280, 1024}, engine::Screen{1280, 800}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", screen.width, screen.height));
+        HoldemGame game(inLanguage({.screen = screen}));
+        game.sitDown();
+        game.buyIn();
+        game.waitForOwnTurn();
+        game.wait(1);
+        CommunityCard_HD& board = HoldemGame::table().board();
+        board.CommunityCardMake_HD(ConstValues::CARD_HIDE_POS_);
+        board.PlayAni_River(1, true);
+        InGameUI_HD& hud = *HoldemGame::table().InGameUI_HD_;
+        for (int pot = 0; pot < DEFINE_VAL::MAX_POT_COUNT; ++pot) hud.SetPot(pot, 1'240'000 + pot);
+        BetManager_Pot_HD& heap = HoldemGame::table().potChips();
+        heap.Init_HD();
+        for (int spot = 0; spot < std::ssize(heap.PositionCountList_); ++spot)
+            heap.AddPositionCount(spot, BetManager_Pot_HD::kStackMost);
+        heap.PutChip(987'654'321'000);
+        game.wait(1);
+        // A margin from the board, and a wider one from the own cards, which stand up off the felt.
+        const float gap = 2 * screen.density();
+        const float ownGap = 8 * screen.density();
+        const std::string shape = fmt::format("{} x {}", screen.width, screen.height);
+        std::vector<ScreenQuad> boardCards;
+        for (int slot = 0; slot < DEFINE_VAL::HD_COMMUNITY_CARD_COUNT; ++slot)
+            boardCards.push_back(cardOnScreen(game.expect(fmt::format("CommunityCard_HD/Slot_{}/Card", slot))));
+        const ScreenBox pot = widgetOnScreen<ui::Sprite>("PotInfo_HD_/Pot_0");
+        for (const ScreenQuad& card : boardCards)
+            EXPECT_FALSE(card.overlaps(pot, gap))
+                << shape << ": the pot " << describe(pot) << " on the board's " << describe(card.bounds());
+        const std::vector<ScreenQuad> ownCards = cardsOnScreen(HoldemGame::table().hand().node());
+        ASSERT_EQ(ownCards.size(), 2u);
+        for (int side = 1; side < DEFINE_VAL::MAX_POT_COUNT; ++side) {
+            const ScreenBox label = widgetOnScreen<ui::Sprite>(fmt::format("PotInfo_HD_/Pot_{}", side));
+            for (const ScreenQuad& card : ownCards)
+                EXPECT_FALSE(card.overlaps(label, ownGap)) << shape << ": side pot " << side << " " << describe(label)
+                                                           << " on the own " << describe(card.bounds());
+        }
+        game.shot(fmt::format("holdem_pots_{}x{}", screen.width, screen.height), 0.3);
+    }
+}
+
 // The round's bets fly to the pot from under their labels, which stay readable until the chips have landed: no chip
 // is drawn over a bet's amount.
 TEST(HoldemJourney, TheGatheredChipsLeaveTheBetsLabelsReadable) {

@@ -286,6 +286,8 @@ private:
     Routine EM_PocktCard(PerHoldemSeat<uint8_t> dealt);
     void showWinRates();
     void TimeStopCallback();
+    // The main pot's label where the table's camera draws the room between the heap and the board on this screen.
+    void placePotLabel();
 
     ui::Layout stage_;
     Ref<PokerStage> Stage_;

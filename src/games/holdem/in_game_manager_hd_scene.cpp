@@ -72,6 +72,29 @@ constexpr double kHandNameDelay = 0.5;
 
 }  // namespace
 
+// The main pot's label stands midway between the front of the heap, a chip's width before its front row, and the
+// board's far edge, its pill only as tall as leaves a margin to either, down to a little more than its words: the
+// table's camera draws the table larger on some screens than on others, and the heap nearer to the board on a narrow
+// one, where a label kept at one height on the canvas ran over the board's cards. Where even the least pill leaves no
+// margin (a screen of 1350 by 1000, whose camera is the wide one), the label keeps clear of the heap above all.
+void InGameManager_HD::placePotLabel() {
+    constexpr float kHeapFront = 0.3f + 0.15f;
+    constexpr float kMargin = 3;
+    constexpr float kTallest = 34;
+    constexpr float kLeast = 28;
+    const Ref<Camera> camera = stage_.find<Camera>("TableCamera");
+    const Ref<ui::Sprite> label = view_.find<ui::Sprite>("PotInfo_HD_/Pot_0");
+    if (!camera || !label || !BetManager_Pot_HD_) return;
+    const float heap = camera->worldToCanvas(BetManager_Pot_HD_->node().toWorld(Vec3(0, 0, kHeapFront))).y;
+    const float board = camera->worldToCanvas(stage_.node("BoardFarEdge").worldPosition()).y;
+    const float height = std::clamp(heap - board - 2 * kMargin, kLeast, kTallest);
+    label->setSize({label->size().x, height});
+    Node& pill = label->node();
+    Vec3 at = pill.position();
+    at.y = pill.parent()->toLocal(Vec3(0, std::min((heap + board) / 2, heap - kMargin - height / 2), 0)).y;
+    pill.setPosition(at);
+}
+
 void InGameManager_HD::awake() {
     stage_ = ui::Layout::load(node().createChild("Stage3D"), "holdem/stage");
     Stage_ = stage_.root().add<PokerStage>();
@@ -130,6 +153,8 @@ void InGameManager_HD::awake() {
     InGameControls_HD_->bind(view_);
     InGameUI_HD_ = &view_.root().add<InGameUI_HD>();
     InGameUI_HD_->bind(view_);
+    Stage_->fitted = [this] { placePotLabel(); };
+    placePotLabel();
     Panel_ShowCard_HD_ = &view_.node("ShowCard_").add<Panel_ShowCard_HD>();
     Panel_ShowCard_HD_->bind(view_.at("ShowCard_"));
     bindTableShortcuts(view_, *this, false);

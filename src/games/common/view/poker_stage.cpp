@@ -48,6 +48,7 @@ void PokerStage::fit() {
         place.node->setPosition(glm::mix(place.wide, place.narrow, along));
         place.node->setScale(scale);
     }
+    if (fitted) fitted();
 }
 
 }  // namespace zelk

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/gfx/camera.h"
 #include "engine/gfx/screen.h"
 
@@ -28,6 +31,8 @@ public:
     // node is drawn only as large as at 4:3, where it lies on the canvas there.
     void placeWhenNarrow(Ref<Node> placed, Vec3 narrow);
     bool bAspect_16_9_() const { return isWide(fittedTo_.aspect()); }
+    // Called once the cameras and the shaped places are fitted to a new screen, for what the interface places by them.
+    std::function<void()> fitted;
 
 private:
     void start() override { fit(); }
