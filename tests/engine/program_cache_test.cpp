@@ -5,8 +5,10 @@
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <vector>
 
+#include "engine/gfx/batcher.h"
 #include "engine/gfx/gl_object.h"
 #include "engine/shell/gl_window.h"
 #include "support/temporary_folder.h"
@@ -149,6 +151,32 @@ TEST_F(KeptPrograms, KeepingAProgramAnewRemovesThoseThatNoLongerExist) {
     EXPECT_TRUE(std::filesystem::exists(updated.fileOf(changed)));
     EXPECT_TRUE(std::filesystem::exists(updated.fileOf(unchanged)));
     EXPECT_TRUE(std::filesystem::exists(folder_.path() / "notes.txt"));
+}
+
+// The program that copies a kept picture is linked at its first use, after the cache has forgotten the others: a start
+// after an update, which keeps another program anew, leaves its file for the next.
+TEST_F(KeptPrograms, AnUpdateLeavesTheFileOfAProgramLinkedLater) {
+    const auto files = [&] {
+        std::set<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_.path())) found.insert(entry.path());
+        return found;
+    };
+    RenderStats stats;
+    std::set<std::filesystem::path> atFirst;
+    {
+        Batcher first(stats, folder_.path());
+        atFirst = files();
+        first.copyPicture(0);
+    }
+    std::set<std::filesystem::path> copying = files();
+    ASSERT_EQ(atFirst.size() + 1, copying.size());
+    for (const auto& file : atFirst) copying.erase(file);
+    overwrite(*atFirst.begin(), "made by an older build");
+    {
+        const Batcher updated(stats, folder_.path());
+    }
+    EXPECT_TRUE(std::filesystem::exists(*copying.begin()));
+    EXPECT_EQ(files().size(), atFirst.size() + 1);
 }
 
 TEST_F(KeptPrograms, SourcesThatTheDriverRefusesThrowAndAreNotKept) {

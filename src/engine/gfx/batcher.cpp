@@ -68,6 +68,11 @@ ProgramSources sourcesFor(const char* sampler) {
             .fragment = std::string(kVersion) + sampler + kFragmentShader};
 }
 
+// Linked at its first use, after the first picture.
+ProgramSources copySources() {
+    return {.vertex = std::string(kVersion) + kVertexShader, .fragment = std::string(kVersion) + kCopyShader};
+}
+
 void describeAttribute(GLuint location, GLint count, GLenum type, size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(GpuVertex),
@@ -111,7 +116,7 @@ Batcher::Batcher(RenderStats& stats, const std::filesystem::path& keptPrograms)
       programs_(keptPrograms),
       atlasProgram_(programs_.link(sourcesFor(kAtlasSampler))),
       ownTextureProgram_(programs_.link(sourcesFor(kOwnSampler))) {
-    programs_.forgetOthers();
+    programs_.forgetOthers(std::array{copySources()});
     describeVertices(copyArray_, copyVertices_, copyIndices_);
     glBufferData(GL_ARRAY_BUFFER, std::span(kWholeScreen).size_bytes(), kWholeScreen.data(), GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(kQuads).size_bytes(), kQuads.data(), GL_STATIC_DRAW);
@@ -363,9 +368,7 @@ void Batcher::bindBuffers() const {
 // its middle, so the same texel comes whatever the quad's size.
 void Batcher::copyPicture(GLuint picture, bool rowsDown) {
     // Made at its first use, after the first picture, so that a start that draws none need not link it.
-    if (!copyProgram_)
-        copyProgram_ = programs_.link(
-            {.vertex = std::string(kVersion) + kVertexShader, .fragment = std::string(kVersion) + kCopyShader});
+    if (!copyProgram_) copyProgram_ = programs_.link(copySources());
     glBindVertexArray(copyArray_.name());
     glUseProgram(copyProgram_);
     glBindTexture(GL_TEXTURE_2D, picture);

@@ -172,12 +172,14 @@ GLuint ProgramCache::link(const ProgramSources& sources) {
     return program;
 }
 
-void ProgramCache::forgetOthers() {
+void ProgramCache::forgetOthers(std::span<const ProgramSources> linkedLater) {
     if (!keptAnew_) return;
+    std::set<std::filesystem::path> kept = linked_;
+    for (const ProgramSources& sources : linkedLater) kept.insert(fileOf(sources));
     std::error_code failed;
     for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder_, failed)) {
         const std::filesystem::path& file = entry.path();
-        if (file.extension() == kExtension && !linked_.contains(file)) std::filesystem::remove(file, failed);
+        if (file.extension() == kExtension && !kept.contains(file)) std::filesystem::remove(file, failed);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <set>
+#include <span>
 #include <string>
 
 namespace zelk::engine {
@@ -24,9 +25,10 @@ public:
 
     // Throws when the driver refuses the sources.
     GLuint link(const ProgramSources& sources);
-    // Once every program is linked: where one was kept anew, as after an update, the files of programs that this
-    // build no longer links are removed with it.
-    void forgetOthers();
+    // Once every program is linked, but for those that are linked at their first use, which `linkedLater` names:
+    // where one was kept anew, as after an update, the files of programs that this build no longer links are removed
+    // with it.
+    void forgetOthers(std::span<const ProgramSources> linkedLater = {});
 
     // Of the programs linked so far, how many came from the folder.
     int reused() const { return reused_; }
