@@ -115,6 +115,7 @@ void Renderer::prepareDriver() {
 void Renderer::drawNothingWith(std::initializer_list<BatchTexture> textures) {
     for (const BatchTexture texture : textures) batcher_.addNothing(texture);
     batcher_.flush(textures_.atlasName());
+    batcher_.bindBuffers();
     batcher_.draw();
     batcher_.endFrame(false);
 }
