@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/shown_changes.h"
 #include "engine/core/visual.h"
 #include "engine/core/world.h"
 #include "support/expected_errors.h"
@@ -96,6 +97,24 @@ TEST_F(Core, ReparentingKeepsTheChosenPose) {
     node.setParent(world.scenes().root());
     expectNear(node.worldPosition(), local);
     EXPECT_THROW(world.scenes().root().setParent(node), std::logic_error);
+}
+
+// A pose's change is one change to what is shown, however deep the tree below it; the same pose set again is none.
+TEST_F(Core, APoseChangeIsMarkedOnceForAllThatItMoves) {
+    Node& top = make();
+    Node* below = &top;
+    for (int depth = 0; depth < 20; ++depth) below = &below->createChild();
+    const auto marksOf = [&](const std::function<void()>& change) {
+        below->worldPosition();
+        const uint64_t before = ShownChanges::count();
+        change();
+        return ShownChanges::count() - before;
+    };
+    EXPECT_EQ(marksOf([&] { top.setPosition({1, 2, 0}); }), 1u);
+    EXPECT_EQ(marksOf([&] { top.setEuler({0, 0, 30}); }), 1u);
+    EXPECT_EQ(marksOf([&] { top.setScale(2); }), 1u);
+    EXPECT_EQ(marksOf([&] { top.setPosition({1, 2, 0}); }), 0u);
+    expectNear(below->worldPosition(), {1, 2, 0});
 }
 
 TEST_F(Core, AChildMovedOutByItsDyingParentLivesOn) {

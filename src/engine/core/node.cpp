@@ -199,12 +199,14 @@ float Node::worldAlpha() const {
 
 void Node::setPosition(Vec3 position) {
     if (position == position_) return;
+    markShown();
     position_ = position;
     invalidatePose();
 }
 
 void Node::setScale(Vec3 scale) {
     if (scale == scale_) return;
+    markShown();
     scale_ = scale;
     invalidatePose();
 }
@@ -213,7 +215,9 @@ void Node::setRotation(Quat rotation) {
     const bool same = rotation == rotation_;
     rotation_ = rotation;
     euler_ = toEuler(rotation);
-    if (!same) invalidatePose();
+    if (same) return;
+    markShown();
+    invalidatePose();
 }
 
 void Node::setEuler(Vec3 degrees) {
@@ -221,11 +225,13 @@ void Node::setEuler(Vec3 degrees) {
     const bool same = rotation == rotation_;
     rotation_ = rotation;
     euler_ = {wrapDegrees(degrees.x), wrapDegrees(degrees.y), wrapDegrees(degrees.z)};
-    if (!same) invalidatePose();
+    if (same) return;
+    markShown();
+    invalidatePose();
 }
 
+// Its callers mark the change, once however many nodes it reaches.
 void Node::invalidatePose() {
-    markShown();
     // Below a stale node everything is stale already.
     if (std::exchange(poseStale_, true)) return;
     for (const auto& child : children_) child->invalidatePose();
