@@ -404,7 +404,13 @@ void Renderer::followStill() {
     const std::optional<std::vector<PixelBox>> beneath =
         lastEnd ? batcher_.changedBefore(*end, *lastEnd) : std::nullopt;
     if (!beneath) return forgetStill();
+    const auto inside = [](const PixelBox& inner, const PixelBox& outer) { return inner.meeting(outer) == inner; };
     for (const PixelBox& box : *beneath) {
+        if (box.empty() || std::ranges::any_of(stillStale_, [&](const PixelBox& old) { return inside(box, old); }))
+            continue;
+        // What it takes in whole goes, so that a step of the light over the trails that the motes left is one box,
+        // not the trails' slivers.
+        std::erase_if(stillStale_, [&](const PixelBox& old) { return inside(old, box); });
         std::vector<PixelBox> added{box};
         for (const PixelBox& old : stillStale_) {
             if (std::ranges::any_of(added, [&](const PixelBox& part) { return !part.meeting(old).empty(); }))
