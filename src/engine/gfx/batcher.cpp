@@ -133,7 +133,7 @@ Batcher::~Batcher() {
 }
 
 void Batcher::add(std::span<const GpuVertex> vertices, std::span<const uint16_t> indices, BatchTexture texture,
-                  DepthUse depth, std::optional<PixelBox> reach) {
+                  DepthUse depth, std::optional<PixelBox> reach, size_t apartEvery) {
     if (indices.empty()) return;
     Run& run = open();
     solidSeen_ = solidSeen_ || depth == DepthUse::TestAndWrite;
@@ -148,7 +148,18 @@ void Batcher::add(std::span<const GpuVertex> vertices, std::span<const uint16_t>
     const PixelBox box = reach ? boxOf(vertices).meeting(*reach) : boxOf(vertices);
     if (!frame_.pieces.empty()) addToPiece(frame_.pieces.back(), vertices, indices, texture.name, depth, box);
     const auto piece = uint32_t(frame_.pieces.empty() ? 0 : frame_.pieces.size() - 1);
-    queue.spans.push_back({uint32_t(queue.indices.size()), uint32_t(indices.size()), box, piece});
+    const auto first = uint32_t(queue.indices.size());
+    if (apartEvery == 0 || apartEvery >= indices.size()) {
+        queue.spans.push_back({first, uint32_t(indices.size()), box, piece});
+    } else {
+        std::vector<GpuVertex> some;
+        for (size_t at = 0; at < indices.size(); at += apartEvery) {
+            const size_t count = std::min(apartEvery, indices.size() - at);
+            some.clear();
+            for (const uint16_t index : indices.subspan(at, count)) some.push_back(vertices[index]);
+            queue.spans.push_back({first + uint32_t(at), uint32_t(count), boxOf(some).meeting(box), piece});
+        }
+    }
 
     const uint32_t base = run.vertices.size();
     run.vertices.insert(run.vertices.end(), vertices.begin(), vertices.end());

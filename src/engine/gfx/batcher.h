@@ -56,8 +56,10 @@ public:
     ~Batcher();
 
     // `reach`, when given, holds every pixel that the triangles may change, which may be less than they cover.
+    // `apartEvery`, when given, tells the indices in runs of that many whose triangles lie apart, such as the quads
+    // round a hole: a box of the frame drawn again is drawn with those runs alone that reach into it.
     void add(std::span<const GpuVertex> vertices, std::span<const uint16_t> indices, BatchTexture texture,
-             DepthUse depth, std::optional<PixelBox> reach = std::nullopt);
+             DepthUse depth, std::optional<PixelBox> reach = std::nullopt, size_t apartEvery = 0);
     // Ends the triangles that use the atlas as it stands.
     void flush(GLuint atlas);
     // After a flush: what comes next lies over all that came before, whatever its depth.

@@ -114,12 +114,12 @@ void Painter::quad(const Texture& texture, const Rect& box, const Paint& paint, 
     if (!placement) return;
     const auto corner = [&](Vec2 fraction) { return Vertex{{box.at(fraction), 0}, uv.at(fraction)}; };
     if (const std::optional<Rect> hole = clearPart(*placement, box, uv)) {
-        // Round the hole, as eight quads of a grid.
+        // Round the hole, as eight quads of a grid, told apart: a box drawn again in the hole draws none of them.
         const std::array<float, 4> xs{0, hole->min.x, hole->max.x, 1};
         const std::array<float, 4> ys{0, hole->min.y, hole->max.y, 1};
         std::array<Vertex, 16> grid;
         for (size_t at = 0; at < grid.size(); ++at) grid[at] = corner({xs[at % 4], ys[at / 4]});
-        emit(*placement, grid, kRingIndices, paint, inkedPart(*placement, box, uv));
+        emit(*placement, grid, kRingIndices, paint, inkedPart(*placement, box, uv), kQuadIndices.size());
     } else {
         const std::array corners{corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})};
         emit(*placement, corners, kQuadIndices, paint, inkedPart(*placement, box, uv));
@@ -301,7 +301,7 @@ void Painter::triangles(const Texture& texture, std::span<const Vertex> vertices
 }
 
 void Painter::emit(const Placement& placement, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
-                   const Paint& paint, std::optional<PixelBox> reach) {
+                   const Paint& paint, std::optional<PixelBox> reach, size_t apartEvery) {
     const Color tint = paint.color.withAlpha(paint.color.a * alpha_);
     const bool solid = underCamera_ && paint.solid && paint.blend == Blend::Alpha;
     const std::array effects{toByte(paint.grey || grey_), toByte(paint.silhouette), toByte(solid ? kSolidCutoff : 0),
@@ -322,7 +322,7 @@ void Painter::emit(const Placement& placement, std::span<const Vertex> vertices,
     const bool mipmapped = placement.ownTexture && !placement.layered;
     batcher_.add(projected_, kept,
                  {placement.ownTexture, placement.layered, mipmapped && !underCamera_ && magnified(placement, kept)},
-                 depth, reach);
+                 depth, reach, kept.size() == indices.size() ? apartEvery : 0);
 }
 
 // Whether every triangle draws the picture at or above its size, as far as the driver's choice of mipmap goes: the

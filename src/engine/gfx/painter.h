@@ -44,7 +44,7 @@ private:
     // Where a quad of a picture of its own can change pixels: round its ink.
     std::optional<PixelBox> inkedPart(const Placement& placement, const Rect& box, const Rect& uv) const;
     void emit(const Placement& placement, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
-              const Paint& paint, std::optional<PixelBox> reach = std::nullopt);
+              const Paint& paint, std::optional<PixelBox> reach = std::nullopt, size_t apartEvery = 0);
     std::span<const uint16_t> facing(std::span<const uint16_t> indices, Faces faces);
     bool magnified(const Placement& placement, std::span<const uint16_t> indices) const;
     bool hidden(const Rect& box) const;
