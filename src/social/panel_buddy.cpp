@@ -30,6 +30,7 @@
 #include "social/invite_manager.h"
 #include "social/invite_window_new.h"
 #include "social/panel_present.h"
+#include "social/send_gap.h"
 #include "ui/grid.h"
 #include "ui/input.h"
 #include "ui/label.h"
@@ -53,10 +54,6 @@ BuddyManager& buddies() {
     return BuddyManager::Instance();
 }
 
-double realNow() {
-    return gameClock().realNow();
-}
-
 // A bubble fits its message, and the row its bubble, from the template's height: a reused row shrinks too.
 void SetMessage(const ui::Layout& bubble, const ui::Layout& side) {
     constexpr float kTemplateBubble = 56;
@@ -69,13 +66,6 @@ void SetMessage(const ui::Layout& bubble, const ui::Layout& side) {
     const auto row = bubble.root().get<ui::Widget>();
     const float top = side.has("UILabel_Name_") ? 32 : 8;
     row->setSize({row->size().x, top + height + kRowMargin});
-}
-
-bool passesGate(double& until, double seconds) {
-    const double now = realNow();
-    if (now < until) return false;
-    until = now + seconds;
-    return true;
 }
 
 int byHigher(int a, int b) {
@@ -206,7 +196,7 @@ int UIGrid_BuddyItem::OnCustomSort(const Node& a, const Node& b) {
 }
 
 bool FriendListWindow::isTimeSecondCheck(double seconds) {
-    return passesGate(buddy_list_detail_check_realtime_, seconds);
+    return passesSendGap(&SendGaps::buddyDetails, seconds);
 }
 
 void FriendListWindow::Show() {
@@ -549,7 +539,7 @@ void Panel_BuddyChat::MyAddChatList(const std::string& message) {
 }
 
 bool Panel_BuddyChat::isTimeSecondCheck(double seconds) {
-    return passesGate(buddy_chat_check_realtime_, seconds);
+    return passesSendGap(&SendGaps::buddyChat, seconds);
 }
 
 void Panel_BuddyChat::OnBTN_SendChat() {

@@ -78,7 +78,6 @@ public:
     static bool isTimeSecondCheck(double seconds);
     std::vector<Ref<BuddyInfoItem>> rows() const;
 
-    static inline double buddy_list_detail_check_realtime_ = 0;
     ui::Layout layout_;
 
 private:
@@ -138,7 +137,6 @@ public:
     static bool isTimeSecondCheck(double seconds);
 
     uint8_t ToBuddyIndex_ = 0;
-    static inline double buddy_chat_check_realtime_ = 0;
 
 private:
     void bind(const ui::Layout& view) override;

@@ -1,6 +1,5 @@
 #include "social/panel_emoticon.h"
 
-#include "engine/core/clock.h"
 #include "foundation/enums/game_type.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/sounds/sound_manager.h"
@@ -11,6 +10,7 @@
 #include "games/gostop/protocol/send_functions_gs.h"
 #include "games/holdem/protocol/holdem_requests.h"
 #include "games/poker/protocol/poker_requests.h"
+#include "social/send_gap.h"
 #include "ui/grid.h"
 #include "ui/label.h"
 #include "ui/layout.h"
@@ -49,10 +49,7 @@ void EmoticonListItem::SetEmoticon(uint8_t type, uint8_t index) {
 }
 
 bool EmoticonListItem::isTimeSecondCheck(float seconds) {
-    const double now = gameClock().realNow();
-    if (now < emoticon_check_realtime_) return false;
-    emoticon_check_realtime_ = now + seconds;
-    return true;
+    return passesSendGap(&SendGaps::emoticon, seconds);
 }
 
 void EmoticonListItem::OnBTN_Click() {

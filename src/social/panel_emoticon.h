@@ -34,8 +34,6 @@ public:
     // Only a word has one.
     Ref<ui::Label> UILabel_;
     Ref<Panel_Emoticon> picker_;
-
-    static inline double emoticon_check_realtime_ = 0;
 };
 
 // A table's emoticon picker: the pictures on one tab, the words on the other. The back key closes it.

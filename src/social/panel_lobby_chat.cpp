@@ -7,6 +7,7 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
+#include "social/send_gap.h"
 #include "ui/input.h"
 #include "ui/label.h"
 #include "ui/layout.h"
@@ -123,10 +124,7 @@ void Panel_LobbyChat::Refresh() {
 }
 
 bool Panel_LobbyChat::isTimeSecondCheck(double seconds) {
-    const double now = gameClock().realNow();
-    if (now < lobby_chat_check_realtime_) return false;
-    lobby_chat_check_realtime_ = now + seconds;
-    return true;
+    return passesSendGap(&SendGaps::lobbyChat, seconds);
 }
 
 void Panel_LobbyChat::OnBTN_Send() {

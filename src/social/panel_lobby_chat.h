@@ -69,7 +69,6 @@ public:
     std::vector<CHATROOM_CHATDATA> List_LobbyChat;  // oldest first
     uint8_t IsMore_ = 1;
     float DelayCnt_Request = 0;
-    static inline double lobby_chat_check_realtime_ = 0;
 
 private:
     void bind(const ui::Layout& view) override;

@@ -10,6 +10,7 @@
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "social/panel_buddy.h"
+#include "social/send_gap.h"
 #include "ui/input.h"
 #include "ui/inspect.h"
 #include "ui/label.h"
@@ -77,12 +78,9 @@ protected:
         UserInfoManager::Instance().SCENE_INDEX_ = SCENE_INDEX::LOBBY;
         manager.IsUse_ = 1;
         // The window asks where the buddies are only when a test says so.
-        FriendListWindow::buddy_list_detail_check_realtime_ = 1e9;
+        SendGaps::Instance().buddyDetails = 1e9;
     }
-    ~BuddyWindow() override {
-        FriendListWindow::buddy_list_detail_check_realtime_ = 0;
-        destroySingletons();
-    }
+    ~BuddyWindow() override { destroySingletons(); }
 
     void load(std::vector<BUDDY_DATA> entries) {
         SC_RST_BUDDY_LIST record{.IsFinish_ = 1, .Count_ = static_cast<uint8_t>(entries.size())};

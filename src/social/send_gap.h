@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/clock.h"
+#include "foundation/base_singleton.h"
+
+namespace zelk {
+
+// The moments before which the next of each kind of line waits, on the game's real clock. They are kept for the run,
+// through every window and scene, as the process keeps them; a client started again in the same process, as in tests
+// that play one journey after another, begins with none.
+struct SendGaps : BaseSingleton<SendGaps> {
+    double lobbyChat = 0;
+    double emoticon = 0;
+    double buddyDetails = 0;
+    double buddyChat = 0;
+};
+
+// Whether the next may go now; if so, the one after it waits `seconds` more.
+inline bool passesSendGap(double SendGaps::* kind, double seconds) {
+    double& until = SendGaps::Instance().*kind;
+    const double now = engine::gameClock().realNow();
+    if (now < until) return false;
+    until = now + seconds;
+    return true;
+}
+
+}  // namespace zelk
