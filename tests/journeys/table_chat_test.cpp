@@ -277,6 +277,21 @@ TEST(TableChatJourney, TheChatWindowLeavesTheOwnBubbleInSight) {
     }
 }
 
+// At Baccarat the open window stands clear of the plate that names the table, on either screen shape.
+TEST(TableChatJourney, TheChatWindowLeavesTheBaccaratTablesPlateInSight) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        TableChat game(GAME_TYPE::BACCARAT, {.screen = screen});
+        game.tap("BTN_Chat");
+        game.expect("UIInput_Chat_");
+        game.wait(0.5);
+        const ScreenBox window = widgetOnScreen("Back_");
+        const ScreenBox plate = widgetOnScreen<ui::Sprite>("TableSign_");
+        EXPECT_FALSE(window.overlaps(plate, 4 * screen.density()))
+            << screen.width << " x " << screen.height << ": the window " << describe(window) << " over the plate "
+            << describe(plate);
+    }
+}
+
 TEST_P(Shots, SevenCardChat) {
     TableChat game(GAME_TYPE::POKER, inLanguage());
     game.say(GetParam() == LANGUAGE_TYPE::KOREAN ? "좋은 패 나와라~" : "Come on, good cards!");
