@@ -4,6 +4,7 @@
 
 #include "foundation/strings/string_manager.h"
 #include "harness/journey.h"
+#include "journeys/screen_boxes.h"
 
 namespace zelk::test {
 namespace {
@@ -32,6 +33,36 @@ TEST(Unbuilt, TheEntriesOfTheWalletSaySo) {
     game.reachLobby();
     for (const auto* shortcut : {"Go_Daily", "Go_Quest", "Go_CollectionMission"}) {
         expectToastAfter(game, {"Plate_Chip", shortcut});
+    }
+}
+
+// The toast passes over the floor between the carousel and the dock, clear of the middle card's name and of the dock's
+// buttons, on either screen shape.
+TEST(Unbuilt, TheLobbysToastKeepsClearOfTheCardsAndTheDock) {
+    Journey game;
+    game.reachLobby();
+    const std::string toast = tr("NOT_AVAILABLE_YET");
+    for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        SCOPED_TRACE(shape.width);
+        game.resize(shape);
+        game.wait(0.5);
+        const ScreenBox name = textOnScreen("BTN_Baccarat/Label_Caption");
+        const ScreenBox shop = widgetOnScreen("Dock/BTN_Store");
+        const ScreenBox mail = widgetOnScreen("Dock/BTN_Mail");
+        game.tap("BTN_Goal");
+        int seen = 0;
+        for (; seen < 40; ++seen) {
+            const Ref<Node> label = ui::findText(toast);
+            if (!label) break;
+            const Ref<ui::Widget> plate = label->parent()->get<ui::Widget>();
+            const ScreenBox box = onScreen(plate->node(), plate->rect());
+            EXPECT_FALSE(box.overlaps(name)) << describe(box) << " over the card's name " << describe(name);
+            EXPECT_FALSE(box.overlaps(shop)) << describe(box) << " over the shop " << describe(shop);
+            EXPECT_FALSE(box.overlaps(mail)) << describe(box) << " over the mail " << describe(mail);
+            game.wait(0.25);
+        }
+        EXPECT_GE(seen, 4);
+        game.expectGone(toast);
     }
 }
 

@@ -1,5 +1,6 @@
 // What floats over the screen and goes by itself: toasts, amounts and rewards.
 #include "engine/anim/tween.h"
+#include "engine/gfx/screen.h"
 #include "foundation/popup/popup_manager_state.h"
 #include "foundation/popup/pref_slot_win.h"
 #include "foundation/popup/qv_auto_destroy.h"
@@ -12,8 +13,9 @@ namespace zelk {
 namespace {
 
 constexpr float kToastSeconds = 2;
-constexpr float kToastFromY = -340;
-constexpr float kToastToY = -280;
+// Up from the screen's foot: in the lobby, over the floor between the carousel's card names and the dock.
+constexpr float kToastFromFoot = 190;
+constexpr float kToastToFoot = 210;
 constexpr float kNoticeRise = 100;
 // Where a table has given them a place, they rise less, so as to stay in it.
 constexpr float kPlacedRise = 40;
@@ -57,8 +59,9 @@ std::optional<float> PopupManager::noticePlace() const {
 
 void PopupManager::ShowToast(std::string message) {
     const std::optional<float> place = noticePlace();
-    const float from = place ? *place - kPlacedRise / 2 : kToastFromY;
-    const float to = place ? *place + kPlacedRise / 2 : kToastToY;
+    const float foot = -screen().canvas().y / 2;
+    const float from = place ? *place - kPlacedRise / 2 : foot + kToastFromFoot;
+    const float to = place ? *place + kPlacedRise / 2 : foot + kToastToFoot;
     ShowNotify(ResourceManager::GetNotifyLabel(), std::move(message), kToastSeconds, from, to, true);
 }
 
