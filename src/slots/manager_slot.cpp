@@ -207,7 +207,7 @@ void Manager_Slot::Receive_SlotWinner(const SC_RST_SLOT_WON_USER& record) {
     }
     const EVENT_WON_USER& winner = record.WonUser_;
     if (winner.Rank_ <= slots::PRIZE_RANKS) SetWinner_New(record.SlotIndex_, winner.Rank_ - 1, winnerOf(winner));
-    PopupManager::GetInst()->Show_Notice_Message(winnerNotice(record));
+    PopupManager::GetInst()->Show_Notice_Message([record] { return winnerNotice(record); });
 }
 
 void Manager_Slot::Clear() {

@@ -66,7 +66,8 @@ void onPrizeInfo(const SC_MINISLOT_PRIZE_INFO& record) {
 }
 
 void onLobbyMiniSlotWinner(const SC_RST_MINISLOT_WON_USER& record) {
-    PopupManager::GetInst()->Show_Notice_Message(MiniSlotManager::Instance().winnerNotice(record.WonUser_));
+    PopupManager::GetInst()->Show_Notice_Message(
+        [winner = record.WonUser_] { return MiniSlotManager::Instance().winnerNotice(winner); });
 }
 
 void onLobbyMiniSlotWinners(const SC_RST_MINISLOT_WON_USER_LIST&) {}

@@ -11,6 +11,7 @@
 #include "foundation/enums/game_type.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/setting_info_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
@@ -422,6 +423,26 @@ TEST(MiniSlotJourney, TheRegularsWinsRunThroughTheNoticeBand) {
     };
     game.waitUntil([&] { return shows("LuckyAce"); }, "a regular's win", 60);
     EXPECT_EQ(game.text("Label_Line_"), "LuckyAce won 150,000 game money on the mini slot!");
+}
+
+// A win that the client words is worded again in the language chosen while it runs, and one that waits for its turn
+// is worded when it comes.
+TEST(MiniSlotJourney, TheWinsOnTheNoticeBandReadInTheLanguageChosen) {
+    Journey game;
+    game.reachLobby();
+    for (const char* name : {"LuckyAce", "NightOwl"}) {
+        SC_RST_MINISLOT_WON_USER record;
+        record.WonUser_ = {.Rank_ = 1, .UserID_ = name, .RewardType_ = REWARD_TYPE::GEM, .RewardValue_ = 500};
+        game.server().session().send(record);
+    }
+    game.waitUntil([&] { return game.sees("Ticker_") && game.text("Label_Line_").starts_with("LuckyAce"); },
+                   "the first win");
+    EXPECT_EQ(game.text("Label_Line_"), "LuckyAce won 500 Gems on the mini slot!");
+    SettingInfoManager::Instance().SetLanguage(LANGUAGE_TYPE::KOREAN);
+    game.step();
+    EXPECT_EQ(game.text("Label_Line_"), "LuckyAce님이 미니 슬롯에서 500 젬 당첨!");
+    game.waitUntil([&] { return game.text("Label_Line_").starts_with("NightOwl"); }, "the second win", 30);
+    EXPECT_EQ(game.text("Label_Line_"), "NightOwl님이 미니 슬롯에서 500 젬 당첨!");
 }
 
 TEST(MiniSlotJourney, TheNoticeBandKeepsUnderTheBarsUntilAWindowOpens) {

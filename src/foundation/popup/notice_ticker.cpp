@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/anim/tween.h"
+#include "engine/core/clock.h"
 #include "engine/core/scenes.h"
 #include "engine/gfx/screen.h"
 #include "foundation/node_functions.h"
 #include "foundation/popup/shared_window.h"
+#include "foundation/strings/string_manager.h"
 #include "ui/label.h"
 
 namespace zelk {
@@ -29,10 +30,18 @@ void NoticeTicker::awake() {
     Ticker_ = view.find("Ticker_");
     Lane_ = view.find<ui::Widget>("Lane_");
     Label_Line_ = view.find<ui::Label>("Label_Line_");
+    StringManager::Instance().languageChanged.connect(this, [this] {
+        if (runningLine_) write();
+    });
 }
 
 void NoticeTicker::update() {
-    if (Ticker_->activeSelf()) settle();
+    if (!Ticker_->activeSelf()) return;
+    settle();
+    if (runningLine_) {
+        Node& line = Label_Line_->node();
+        line.setX(std::max(line.position().x - kUnitsPerSecond * gameClock().delta(), -outside_));
+    }
 }
 
 Ref<Node> NoticeTicker::restMark() {
@@ -65,16 +74,27 @@ void NoticeTicker::settle() {
     Ticker_->setScale(scale);
 }
 
-void NoticeTicker::add(std::string line) {
-    std::ranges::replace(line, '\n', ' ');
+void NoticeTicker::add(Line line) {
     lines_.push_back(std::move(line));
     if (!running_.running()) running_ = startRoutine(EM_RunLines());
+}
+
+void NoticeTicker::add(std::string line) {
+    add([line = std::move(line)] { return line; });
 }
 
 void NoticeTicker::clear() {
     running_.stop();
     lines_.clear();
+    runningLine_ = {};
     Ticker_->setActive(false);
+}
+
+void NoticeTicker::write() {
+    std::string text = runningLine_();
+    std::ranges::replace(text, '\n', ' ');
+    Label_Line_->setText(text);
+    outside_ = (Lane_->width() + Label_Line_->textSize().x) / 2;
 }
 
 Routine NoticeTicker::EM_RunLines() {
@@ -83,12 +103,13 @@ Routine NoticeTicker::EM_RunLines() {
     while (!lines_.empty()) {
         // A scene may have laid out its mark since the band last looked.
         if (!restMark_) restScene_ = {};
-        Label_Line_->setText(lines_.front());
+        runningLine_ = std::move(lines_.front());
         lines_.pop_front();
-        const float outside = (Lane_->width() + Label_Line_->textSize().x) / 2;
-        Label_Line_->node().setX(outside);
-        co_await engine::tweenPosition(Label_Line_->node(), {-outside, 0, 0}, 2 * outside / kUnitsPerSecond).done();
+        write();
+        Label_Line_->node().setX(outside_);
+        co_await until([this] { return Label_Line_->node().position().x <= -outside_; });
     }
+    runningLine_ = {};
     Ticker_->setActive(false);
 }
 

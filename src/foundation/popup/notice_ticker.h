@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 
 #include "ui/label.h"
@@ -14,6 +15,11 @@ namespace zelk {
 // the top.
 class NoticeTicker : public Component {
 public:
+    // Writes the line in the language shown, when its turn comes and again if the language changes as it runs.
+    using Line = std::function<std::string()>;
+
+    void add(Line line);
+    // Words of other players or of the server, which read the same in every language.
     void add(std::string line);
     void clear();
 
@@ -21,6 +27,8 @@ private:
     void awake() override;
     void update() override;
     Routine EM_RunLines();
+    // Writes the running line again, from where it stands.
+    void write();
     // Over an open window, at the scene's own resting place, or where the band was laid out.
     void settle();
     Ref<Node> restMark();
@@ -28,7 +36,10 @@ private:
     Ref<Node> Ticker_;
     Ref<ui::Widget> Lane_;
     Ref<ui::Label> Label_Line_;
-    std::deque<std::string> lines_;
+    std::deque<Line> lines_;
+    Line runningLine_;
+    // How far the running line travels to either side of the lane's middle, to stand clear of it.
+    float outside_ = 0;
     RoutineHandle running_;
     Vec3 offset_{0};
     Ref<Node> restScene_;

@@ -213,4 +213,8 @@ void PopupManager::Show_Notice_Message(std::string text) {
     state_->ticker->add(std::move(text));
 }
 
+void PopupManager::Show_Notice_Message(std::function<std::string()> line) {
+    state_->ticker->add(std::move(line));
+}
+
 }  // namespace zelk

@@ -77,6 +77,8 @@ public:
                         bool bAlpha, Color color, int fontsize = 0);
     // A line for the ticker along the top of the screen.
     void Show_Notice_Message(std::string text);
+    // A line that the client writes, in the language shown when it runs.
+    void Show_Notice_Message(std::function<std::string()> line);
 
     // Rewards rise from startpos by movepos, one after another; `index` names the card or item. They change no balance.
     void ShowReward(std::string title, REWARD_TYPE rtype, int64_t count, Vec3 startpos = {}, int scale = 2,

@@ -45,12 +45,13 @@ std::string winAmount(int64_t value) {
 void Manager_ETC::Receive_Notify_Hige_Score(const SC_NOTIFY_HIGH_SCORE& record) {
     const auto text = highScoreText(record);
     if (!text) return;
-    const std::string& winner = record.UserName_;
-    const std::string amount = winAmount(record.RewardInfo_.RewardValue_);
-    const std::string kind = ConstFunctions::GetRewardTypeString(record.RewardInfo_.RewardType_);
-    const bool namesTheBox = record.High_Score_Type_ == HIGH_SCORE_TYPE::LIMIT_RANDOM_BOX;
-    PopupManager::GetInst()->Show_Notice_Message(namesTheBox ? tr(*text, winner, record.SubInfo_, amount, kind)
-                                                             : tr(*text, winner, amount, kind));
+    PopupManager::GetInst()->Show_Notice_Message([record, text = *text] {
+        const std::string& winner = record.UserName_;
+        const std::string amount = winAmount(record.RewardInfo_.RewardValue_);
+        const std::string kind = ConstFunctions::GetRewardTypeString(record.RewardInfo_.RewardType_);
+        const bool namesTheBox = record.High_Score_Type_ == HIGH_SCORE_TYPE::LIMIT_RANDOM_BOX;
+        return namesTheBox ? tr(text, winner, record.SubInfo_, amount, kind) : tr(text, winner, amount, kind);
+    });
 }
 
 void Manager_ETC::Receive_NewUserEvent(const SC_RST_NEW_USER_EVENT& record) {
