@@ -30,6 +30,14 @@ void SystemDialog::onDestroy() {
     if (!dialogs.anyOpen()) dialogs.changed.emit(false);
 }
 
+bool SystemDialog::overTheGame() const {
+    return node().parent() == &scenes().persistentRoot();
+}
+
+bool SystemDialogs::anyOverTheGame() const {
+    return std::ranges::any_of(open_, [](const SystemDialog* dialog) { return dialog->overTheGame(); });
+}
+
 bool SystemDialogs::takeBackKey() {
     if (!anyOpen()) return false;
     open_.back()->back();

@@ -28,6 +28,8 @@ public:
 
     // The back key.
     virtual void back() = 0;
+    // Above everything, rather than inside a widget of the game.
+    bool overTheGame() const;
 
 protected:
     explicit SystemDialog(std::string layout) : layout_(std::move(layout)) {}
@@ -50,6 +52,8 @@ private:
 class SystemDialogs {
 public:
     bool anyOpen() const { return !open_.empty(); }
+    // Whether one covers the whole game, shading it by itself: the game's own shades then dim nothing beneath it.
+    bool anyOverTheGame() const;
     // Gives the back key to the topmost one; false when there is none.
     bool takeBackKey();
 

@@ -11,6 +11,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/shared_window.h"
 #include "harness/journey.h"
+#include "lobby/etc/manager_etc.h"
 #include "social/panel_mail_v2.h"
 #include "ui/layout.h"
 
@@ -71,6 +72,25 @@ TEST(WindowShade, EachWindowDimsTheLobbyBehindItOnceAndUndimsItAsItCloses) {
         game.wait(0.5);
         EXPECT_LE(offDimmedOnce(lobby, engine::display().capture(), 0), 3);
     }
+}
+
+// The practice sign-in stands in for the device's own dialog, with a shade of its own: over the Facebook friends it
+// dims the lobby once, as the window does once it has gone.
+TEST(WindowShade, ASystemDialogOverAWindowDimsTheLobbyOnce) {
+    Journey game;
+    game.reachLobby();
+    game.wait(1);
+    const engine::Image lobby = engine::display().capture();
+    game.waitUntil([] { return Manager_ETC::Instance().SC_RST_FACEBOOK_FRIENDS_.IsUse_ == 1; }, "the switch");
+    game.tap("BTN_SubButton");
+    game.tap("BTN_FaceBook_");
+    game.expect("BTN_Account_0");
+    game.wait(0.4);
+    EXPECT_LE(offDimmedOnce(lobby, engine::display().capture(), kDim), 3) << "under the sign-in";
+    game.tap("BTN_Account_0");
+    game.expect("Panel_All_Friend_");
+    game.wait(0.4);
+    EXPECT_LE(offDimmedOnce(lobby, engine::display().capture(), kDim), 3) << "under the friends";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/clock.h"
 #include "foundation/effect_panel_show.h"
 #include "foundation/window.h"
+#include "platform/system_dialog.h"
 #include "ui/layout.h"
 #include "ui/untouchable.h"
 
@@ -59,7 +60,8 @@ void Shadow_Back::dismiss(Shade& shade) {
 void Shadow_Back::lateUpdate() {
     std::erase_if(shades_, [](const Shade& shade) { return !shade.node; });
     const float step = kUsualStrength * gameClock().realDelta() / kWindowOutSeconds;
-    bool dimmed = false;
+    // A dialog of the system's over the game shades all of it, windows and all, once.
+    bool dimmed = platform::systemDialogs().anyOverTheGame();
     for (const Shade& shade : std::views::reverse(shades_)) {
         const bool dims = !dimmed && !shade.leaving && shade.node->activeInHierarchy();
         dimmed |= dims;

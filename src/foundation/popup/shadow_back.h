@@ -7,7 +7,7 @@
 namespace zelk {
 
 // The shades behind open panels. Every one blocks touches, but only the newest dims, so that stacked windows do not
-// turn the screen black.
+// turn the screen black; none dims under a dialog of the system's, which shades the whole game itself.
 class Shadow_Back : public Component {
 public:
     static constexpr float kUsualStrength = 0.7f;

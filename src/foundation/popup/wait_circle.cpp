@@ -15,7 +15,9 @@ constexpr double kSecondsUntilLost = 10;
 }  // namespace
 
 void WaitCircle::awake() {
-    Circle_ = ui::Layout::load(node(), "foundation/wait_circle").find("WaitCircle_");
+    const ui::Layout view = ui::Layout::load(node(), "foundation/wait_circle");
+    Circle_ = view.find("WaitCircle_");
+    Look_ = view.find("Look_");
 }
 
 void WaitCircle::set(bool shown, float limitSeconds) {
@@ -29,6 +31,8 @@ void WaitCircle::update() {
         secondsOnScreen_ = 0;
         return;
     }
+    // Such a dialog shades the game by itself: a circle beneath it would dim the game a second time.
+    Look_->setActive(!platform::systemDialogs().anyOverTheGame());
     // Summed by frames, so a pause adds nothing; nor does the time a player spends in a dialog of the system.
     if (!platform::systemDialogs().anyOpen()) secondsOnScreen_ += gameClock().realDelta();
     if (secondsOnScreen_ <= kSecondsUntilLost) return;

@@ -16,6 +16,7 @@ private:
     void update() override;
 
     Ref<Node> Circle_;
+    Ref<Node> Look_;
     double hideAt_ = 0;
     double secondsOnScreen_ = 0;
 };
