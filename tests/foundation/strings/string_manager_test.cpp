@@ -41,6 +41,26 @@ TEST(StringTableTest, EveryRowHasBothLanguagesWithTheSamePlaceholders) {
     }
 }
 
+// Seven-card poker reads by one name in each language, in the lobby, at the table and in every notice.
+TEST(StringTableTest, SevenCardPokerHasOneNameInEachLanguage) {
+    const StringTable& table = StringTable::shipped();
+    const StringTable::Row* name = table.find("WORD_SEVEN_POKER");
+    ASSERT_TRUE(name);
+    for (const char* key : {"GAME_NAME_POKER", "CAROUSEL_POKER"}) {
+        const StringTable::Row* row = table.find(key);
+        ASSERT_TRUE(row) << key;
+        EXPECT_EQ(row->korean, name->korean) << key;
+        std::string english = name->english;
+        if (std::string_view(key).starts_with("CAROUSEL_")) std::ranges::transform(english, english.begin(), ::toupper);
+        EXPECT_EQ(row->english, english) << key;
+    }
+    for (const auto& [key, row] : table.rows()) {
+        std::string english = row.english;
+        std::ranges::transform(english, english.begin(), ::tolower);
+        EXPECT_EQ(english.find("7 poker"), std::string::npos) << key;
+    }
+}
+
 TEST_F(StringManagerTest, FollowsTheLanguageAndFallsBackToEnglish) {
     const engine::Object listener;
     std::vector<std::string> seen;
