@@ -8,6 +8,7 @@
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
+#include "journeys/sample_mail.h"
 #include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "practice_server/lobby/lobby.h"
@@ -263,12 +264,7 @@ TEST_P(Shots, Mailbox) {
     Journey game(inLanguage());
     game.reachLobby();
     const std::string id = UserInfoManager::Instance().UserID_;
-    practice::sendMail(game.server(), id,
-                       {.type = MAIL_TYPE::PRESENT_FROM_USER,
-                        .rewardType = REWARD_TYPE::GEM,
-                        .value = 50,
-                        .title = "AceHunter",
-                        .message = "AceHunter"});
+    practice::sendMail(game.server(), id, gemsFromAPlayer());
     practice::sendMail(game.server(), id,
                        {.type = MAIL_TYPE::FAMILY_SALARY,
                         .rewardType = REWARD_TYPE::CHIP,

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/user_info_manager.h"
+#include "journeys/sample_mail.h"
 #include "journeys/shots.h"
 #include "practice_server/social/social.h"
 #include "shop/shop_info_manager.h"
@@ -16,12 +17,7 @@ TEST_P(Shots, TheShopTheVaultAndTheSocialWindowsAtFourByThree) {
     game.reachLobby();
     const std::string id = UserInfoManager::Instance().UserID_;
     practice::addBuddies(game.server(), id, {"moon_queen", "lucky_leo"});
-    practice::sendMail(game.server(), id,
-                       {.type = MAIL_TYPE::PRESENT_FROM_USER,
-                        .rewardType = REWARD_TYPE::GEM,
-                        .value = 50,
-                        .title = "AceHunter",
-                        .message = "AceHunter"});
+    practice::sendMail(game.server(), id, gemsFromAPlayer());
     game.restart();
     game.reachLobby();
     game.waitUntil([] { return ShopInfoManager::Instance().bInAppSpecialFinish_Init_; }, "the catalogue");

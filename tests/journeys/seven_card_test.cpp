@@ -44,6 +44,9 @@ namespace {
 using enum PK_TABLE_STATE;
 
 // A journey at a seven-card table of the first room, beside robots.
+// The shapes that the table's layout is held to: the wide screens' and 4:3.
+constexpr std::array<engine::Screen, 2> kBothShapes{{{1280, 720}, {1024, 768}}};
+
 class SevenCardGame : public Journey {
 public:
     // `beforeEntering` may change the practice lobby once the player has reached it.
@@ -69,6 +72,11 @@ public:
     void choose() {
         tap("Hand_2/Card_0");
         tap("Hand_2/Card_1");
+    }
+    // From the deal to the first round of bets.
+    void reachBets() {
+        reachChoice();
+        choose();
     }
     // Answers each own turn with what costs least, until the hand ends.
     void playToTheEnd(const std::function<void(PK_TABLE_STATE)>& atEachRound = {}) {
@@ -128,8 +136,7 @@ private:
 TEST(SevenCardJourney, AHandIsPlayedByTapsFromTheDealToTheResult) {
     SevenCardGame game;
     EXPECT_TRUE(game.sees("Seat_2"));
-    game.reachChoice();
-    game.choose();
+    game.reachBets();
     const auto discards = game.sent<CS_PK_CHOOSE_CARD_DRAW>();
     const auto opens = game.sent<CS_PK_CHOOSE_CARD_OPEN>();
     ASSERT_EQ(discards.size(), 1U);
@@ -197,8 +204,7 @@ TEST(SevenCardJourney, AResumeInTheLastRoundRestoresTheTable) {
     };
     bool reached = false;
     for (int hand = 0; hand < 6 && !reached; ++hand) {
-        game.reachChoice();
-        game.choose();
+        game.reachBets();
         for (;;) {
             game.waitUntil(
                 [] {
@@ -294,8 +300,7 @@ TEST(SevenCardJourney, ABonusWonInAHandShowsOnlyAfterTheResult) {
 // The hidden last card rises to be squeezed: dragged and let go, it turns up at once, and the hand goes on only then.
 TEST(SevenCardJourney, TheLastCardIsPeeledByAFinger) {
     SevenCardGame game;
-    game.reachChoice();
-    game.choose();
+    game.reachBets();
     const auto squeezing = [] {
         const Ref<InGameManager_PK> table = openTable<InGameManager_PK>();
         const Ref<Node> last = table->Player_PK_->GetCard(6);
@@ -326,8 +331,7 @@ TEST(SevenCardJourney, TheLastCardIsPeeledByAFinger) {
 TEST(SevenCardJourney, OnlyADealtCardsEndIsReported) {
     SevenCardGame game;
     game.server().controls().rewrite<SC_PK_CARD_4>([](SC_PK_CARD_ADD& added) { added.TableState_ = BETTING_4; });
-    game.reachChoice();
-    game.choose();
+    game.reachBets();
     game.waitUntil([] { return SevenCardGame::play().GetUserInfo(SevenCardGame::own()).CardCount() == 4; },
                    "the fourth card", 30);
     game.wait(3);
@@ -342,8 +346,7 @@ TEST(SevenCardJourney, PoolsAndMoneyHoldOverManyHands) {
     SevenCardGame game;
     size_t afterTheFirst = 0;
     for (int hand = 1; hand <= hands; ++hand) {
-        game.reachChoice();
-        game.choose();
+        game.reachBets();
         for (;;) {
             game.playToTheEnd();
             if (SevenCardGame::play().state() == RESULT) break;
@@ -381,8 +384,7 @@ TEST(SevenCardJourney, LeavingInMidHandIsReservedAndCancelled) {
 // With leaving reserved, the own fold leaves the table 0.7 s after the server has taken it.
 TEST(SevenCardJourney, AFoldWithLeavingReservedLeavesAMomentLater) {
     SevenCardGame game;
-    game.reachChoice();
-    game.choose();
+    game.reachBets();
     game.tap("BTN_Exit");
     game.waitUntil([] { return SevenCardGame::play().Reserved_ == 1; }, "the reservation");
     game.playToTheEnd();
@@ -401,8 +403,7 @@ TEST(SevenCardJourney, AFoldWithLeavingReservedLeavesAMomentLater) {
 TEST(SevenCardJourney, TheAnswersChosenAheadReadFromTheirTicks) {
     for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
         SevenCardGame game({.language = language});
-        game.reachChoice();
-        game.choose();
+        game.reachBets();
         game.waitUntil([&] { return game.sees("Reserve_Fold") && widgetOnScreen("Reserve_Fold").min.y > 0; },
                        "the row of answers", 90);
         game.wait(1);
@@ -431,8 +432,7 @@ TEST(SevenCardJourney, TheAnswersChosenAheadReadFromTheirTicks) {
 // price the actions open instead.
 TEST(SevenCardJourney, ACallChosenAheadAnswersOnlyAtItsPrice) {
     SevenCardGame game;
-    game.reachChoice();
-    game.choose();
+    game.reachBets();
     for (int hands = 0; hands < 3; ++hands) {
         game.waitUntil(
             [&] {
@@ -527,7 +527,7 @@ TEST(SevenCardJourney, AFoldedPlayerChangesTableByTheSeatsButton) {
 // shape.
 TEST(SevenCardJourney, TheUpperSeatsLongestHandNamesKeepTheMargin) {
     for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
-        for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        for (const engine::Screen screen : kBothShapes) {
             SevenCardGame game({.language = language, .screen = screen});
             for (const int place : {0, 4}) {
                 const std::string seat = "Seat_" + std::to_string(place);
@@ -555,10 +555,9 @@ TEST(SevenCardJourney, TheUpperSeatsLongestHandNamesKeepTheMargin) {
 // The table's slot stands clear of every seat's portrait, flag, level, name and chips, of the seats' answers and of
 // the answers chosen ahead, on either screen shape.
 TEST(SevenCardJourney, TheSlotButtonStandsClearOfTheSeats) {
-    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+    for (const engine::Screen screen : kBothShapes) {
         SevenCardGame game({.screen = screen});
-        game.reachChoice();
-        game.choose();
+        game.reachBets();
         game.playToTheEnd();
         const ScreenBox slot = widgetOnScreen("BTN_InGameSlot_");
         std::vector<std::string> others = {"Reserve_Fold", "Reserve_Call", "Reserve_AnyCall"};
@@ -578,10 +577,9 @@ TEST(SevenCardJourney, TheSlotButtonStandsClearOfTheSeats) {
 // The mission's help, opened at the last round of bets, leaves every other seat's seven cards in sight, on either
 // screen shape.
 TEST(SevenCardJourney, TheMissionHelpLeavesEverySeatsSevenCardsInSight) {
-    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+    for (const engine::Screen screen : kBothShapes) {
         SevenCardGame game({.screen = screen});
-        game.reachChoice();
-        game.choose();
+        game.reachBets();
         for (game.playToTheEnd(); SevenCardGame::play().state() != BETTING_7; game.playToTheEnd()) {
             ASSERT_NE(SevenCardGame::play().state(), RESULT);
             game.wait(0.8);
@@ -609,7 +607,7 @@ TEST(SevenCardJourney, TheMissionHelpLeavesEverySeatsSevenCardsInSight) {
 
 // The own folded hand lies on the felt above the own portrait, on either screen shape.
 TEST(SevenCardJourney, TheOwnFoldedHandLiesClearOfTheOwnPortrait) {
-    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+    for (const engine::Screen screen : kBothShapes) {
         SevenCardGame game({.screen = screen});
         game.foldAtTheFirstTurn();
         game.wait(1.5);
@@ -626,11 +624,10 @@ TEST(SevenCardJourney, TheOwnFoldedHandLiesClearOfTheOwnPortrait) {
 // However few cards the own hand's rank shows, they stand in the middle of the screen, under the own seat, on either
 // screen shape.
 TEST(SevenCardJourney, TheOwnCardsOpenedAtTheShowdownStandInTheMiddle) {
-    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+    for (const engine::Screen screen : kBothShapes) {
         SevenCardGame game;
         game.resize(screen);
-        game.reachChoice();
-        game.choose();
+        game.reachBets();
         game.playHand();
         game.waitUntil([] { return openedCardsMiddle().has_value(); }, "the own cards opened", 10);
         game.wait(1.2);
@@ -643,10 +640,9 @@ TEST(SevenCardJourney, TheOwnCardsOpenedAtTheShowdownStandInTheMiddle) {
 // The own result rises over the own seat, clear of its face and of its hand's name, and stays on the screen, on
 // either screen shape, until the table clears. Both five-seat tables lay their seats out alike.
 TEST(SevenCardJourney, TheOwnResultRisesOverTheOwnSeat) {
-    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+    for (const engine::Screen screen : kBothShapes) {
         SevenCardGame game({.screen = screen});
-        game.reachChoice();
-        game.choose();
+        game.reachBets();
         game.playHand();
         game.waitUntil([] { return static_cast<bool>(ui::findVisible("Seat_2/Label_ResultChip_")); }, "the result", 30);
         // A hand that folded has no name to show; one that reached the showdown has.
@@ -670,7 +666,7 @@ TEST(SevenCardJourney, ThePotsChipsLeaveTheFeltsLetteringClear) {
     // A stack's footprint round its place on the felt, and the height of five chips.
     constexpr float kStackRadius = 0.23f;
     constexpr float kStackHeight = 0.3f;
-    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+    for (const engine::Screen screen : kBothShapes) {
         SevenCardGame game({.screen = screen});
         const ScreenBox lettering = textOnScreen("FeltLettering");
         const Ref<Node> places = openTable<InGameManager_PK>()->node().find("PositionRoot_");
@@ -695,7 +691,7 @@ TEST(SevenCardJourney, ThePotsChipsLeaveTheFeltsLetteringClear) {
 
 // The own four cards risen for the choice stand under the own picture, on either screen shape.
 TEST(SevenCardJourney, TheOwnFanStandsUnderTheOwnSeat) {
-    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+    for (const engine::Screen screen : kBothShapes) {
         SevenCardGame game({.screen = screen});
         game.reachChoice();
         game.wait(1);
@@ -851,8 +847,7 @@ TEST_P(Shots, SevenCardOnANarrowScreen) {
 // the leave.
 TEST_P(Shots, SevenCardPanels) {
     SevenCardGame game(inLanguage());
-    game.reachChoice();
-    game.choose();
+    game.reachBets();
     // The chat window is not closed by the back key.
     struct Tap {
         const char* target;
@@ -894,8 +889,7 @@ TEST_P(Shots, SevenCardMoments) {
     game.waitUntil([] { return SevenCardGame::play().state() == READY_TIME; }, "the count", 30);
     PopupManager::GetInst()->ShowToast(tr("NOT_AVAILABLE_YET"));
     game.shot("seven_card_toast", 0.5);
-    game.reachChoice();
-    game.choose();
+    game.reachBets();
     game.playHand();
     game.waitUntil([] { return static_cast<bool>(PopupManager::GetInst()->node().find("Effect_LevelUp")); },
                    "the level", 30);
