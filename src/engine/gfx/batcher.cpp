@@ -174,16 +174,19 @@ void Batcher::addNothing(BatchTexture texture) {
 
 void Batcher::beginPiece(Screen screen, const void* node, const void* pass) {
     pieceScreen_ = screen;
+    coversFound_ = false;
     frame_.pieces.push_back({node, pass});
 }
 
 void Batcher::beginPass(Screen screen, const void* camera) {
     pieceScreen_ = screen;
+    coversFound_ = false;
     frame_.pieces.push_back({camera, camera, 0, PixelBox::everywhere(screen)});
 }
 
 void Batcher::covers(const PixelBox& box) {
     if (frame_.pieces.empty()) return;
+    coversFound_ = false;
     std::array<PixelBox, Piece::kMostCovers>& covers = frame_.pieces.back().covers;
     const PixelBox within = box.within(pieceScreen_);
     PixelBox& least = *std::ranges::min_element(covers, {}, &PixelBox::area);
@@ -289,12 +292,16 @@ std::vector<PieceKey> Batcher::changedPieces() const {
     return keys;
 }
 
+// Each piece of a frame is looked for among the last one's, some three hundred at rest in the lobby.
 std::optional<size_t> Batcher::pieceAt(const void* node, const void* pass, bool last) const {
-    const std::vector<Piece>& pieces = (last ? last_ : frame_).pieces;
-    const auto found =
-        std::ranges::find_if(pieces, [&](const Piece& piece) { return piece.node == node && piece.pass == pass; });
-    if (found == pieces.end()) return std::nullopt;
-    return found - pieces.begin();
+    if (last) {
+        if (!lastIndex_) lastIndex_.emplace(last_.pieces);
+        return lastIndex_->find({node, pass});
+    }
+    const auto found = std::ranges::find_if(
+        frame_.pieces, [&](const Piece& piece) { return piece.node == node && piece.pass == pass; });
+    if (found == frame_.pieces.end()) return std::nullopt;
+    return found - frame_.pieces.begin();
 }
 
 std::optional<std::vector<PixelBox>> Batcher::changedBefore(size_t end, size_t lastEnd) const {
@@ -392,11 +399,20 @@ void Batcher::copyPicture(GLuint picture, bool rowsDown) {
     glBindVertexArray(vertexArray_.name());
 }
 
+// Most pieces cover nothing, and each box of a frame looks through those that do.
 std::optional<size_t> Batcher::coveringPiece(size_t end, const PixelBox& box) const {
-    if (!flat()) return std::nullopt;
-    const auto hides = [&box](const PixelBox& cover) { return box.meeting(cover) == box; };
-    for (size_t index = std::min(end, frame_.pieces.size()); index-- > 0;) {
-        if (std::ranges::any_of(frame_.pieces[index].covers, hides)) return index;
+    if (!flat() || box.empty()) return std::nullopt;
+    if (!coversFound_) {
+        covers_.clear();
+        for (size_t index = 0; index < frame_.pieces.size(); ++index) {
+            for (const PixelBox& cover : frame_.pieces[index].covers) {
+                if (!cover.empty()) covers_.push_back({index, cover});
+            }
+        }
+        coversFound_ = true;
+    }
+    for (auto cover = covers_.rbegin(); cover != covers_.rend(); ++cover) {
+        if (cover->piece < end && box.meeting(cover->box) == box) return cover->piece;
     }
     return std::nullopt;
 }
@@ -474,6 +490,8 @@ void Batcher::endFrame(bool keep) {
     solidSeen_ = false;
     clearsDepth_ = false;
     std::swap(frame_, last_);
+    lastIndex_.reset();
+    coversFound_ = false;
     lastKept_ = keep;
     frame_.count = 0;
     frame_.pieces.clear();

@@ -201,6 +201,15 @@ private:
     Screen pieceScreen_;
     bool runOpen_ = false;
     bool solidSeen_ = false;
+    // Of last_, once a piece is looked for there.
+    mutable std::optional<PieceIndex> lastIndex_;
+    // The covers that the pieces of frame_ told, in their order, once a box is looked for among them.
+    struct Cover {
+        size_t piece;
+        PixelBox box;
+    };
+    mutable std::vector<Cover> covers_;
+    mutable bool coversFound_ = false;
 };
 
 }  // namespace zelk::engine

@@ -2,16 +2,9 @@
 
 #include <algorithm>
 #include <limits>
-#include <unordered_map>
 
 namespace zelk::engine {
 namespace {
-
-struct PieceKeyHash {
-    size_t operator()(const PieceKey& key) const {
-        return std::hash<const void*>()(key.node) * 31 + std::hash<const void*>()(key.pass);
-    }
-};
 
 // Cutting boxes round covers multiplies them; past this many, what covers hide is drawn again.
 constexpr size_t kMostCutBoxes = 256;
@@ -56,15 +49,33 @@ int64_t Piece::area() const {
     return sum;
 }
 
+PieceIndex::PieceIndex(std::span<const Piece> pieces) {
+    entries_.reserve(pieces.size());
+    for (size_t index = 0; index < pieces.size(); ++index) {
+        entries_.push_back(
+            {reinterpret_cast<uintptr_t>(pieces[index].node), reinterpret_cast<uintptr_t>(pieces[index].pass), index});
+    }
+    std::ranges::sort(entries_);
+    twice_ = std::ranges::adjacent_find(entries_, [](const Entry& a, const Entry& b) {
+                 return a.node == b.node && a.pass == b.pass;
+             }) != entries_.end();
+}
+
+std::optional<size_t> PieceIndex::find(const PieceKey& key) const {
+    const Entry first{reinterpret_cast<uintptr_t>(key.node), reinterpret_cast<uintptr_t>(key.pass), 0};
+    const auto found = std::ranges::lower_bound(entries_, first);
+    if (found == entries_.end() || found->node != first.node || found->pass != first.pass) return std::nullopt;
+    return found->index;
+}
+
 // The pieces that stayed are matched in order; a piece of the last frame that comes again earlier than one matched
 // before it has moved, and what lies between may now cover it or be covered.
 std::optional<std::vector<PixelBox>> changedBoxes(std::span<const Piece> last, std::span<const Piece> now,
                                                   bool* changed) {
-    std::unordered_map<PieceKey, size_t, PieceKeyHash> wasAt;
-    wasAt.reserve(last.size());
-    for (size_t index = 0; index < last.size(); ++index) {
-        if (!wasAt.emplace(PieceKey{last[index].node, last[index].pass}, index).second) return std::nullopt;
-    }
+    const PieceIndex wasAt(last);
+    if (wasAt.hasTwice()) return std::nullopt;
+    // Matched once only: a node drawn twice in one pass is not told apart.
+    std::vector<bool> matched(last.size());
     std::vector<PixelBox> boxes;
     bool any = false;
     const auto add = [&boxes, &any](const Piece& piece) {
@@ -79,13 +90,13 @@ std::optional<std::vector<PixelBox>> changedBoxes(std::span<const Piece> last, s
     };
     size_t next = 0;
     for (const Piece& piece : now) {
-        const auto found = wasAt.find({piece.node, piece.pass});
-        if (found == wasAt.end()) {
+        const std::optional<size_t> found = wasAt.find(piece.key());
+        if (!found || matched[*found]) {
             add(piece);
             continue;
         }
-        if (found->second < next) return std::nullopt;
-        for (; next < found->second; ++next) add(last[next]);
+        if (*found < next) return std::nullopt;
+        for (; next < *found; ++next) add(last[next]);
         const Piece& before = last[next++];
         if (before.hash != piece.hash || before.box != piece.box) {
             // What changes in place, such as the light turning within its clip, is told once: each box of it is cut
@@ -97,8 +108,7 @@ std::optional<std::vector<PixelBox>> changedBoxes(std::span<const Piece> last, s
                 if (!cover.empty() && boxes.size() < kMostCutBoxes) cutAway(boxes, cover);
             }
         }
-        // Matched once only: a node drawn twice in one pass is not told apart.
-        wasAt.erase(found);
+        matched[*found] = true;
     }
     for (; next < last.size(); ++next) add(last[next]);
     if (changed) *changed = any;

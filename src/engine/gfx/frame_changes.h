@@ -55,6 +55,29 @@ struct Piece {
     int64_t area() const;
 };
 
+// Where each node's first piece in a pass is, among hundreds, found without a search through them all.
+class PieceIndex {
+public:
+    PieceIndex() = default;
+    explicit PieceIndex(std::span<const Piece> pieces);
+
+    std::optional<size_t> find(const PieceKey& key) const;
+    // Whether some node drew twice in a pass.
+    bool hasTwice() const { return twice_; }
+
+private:
+    struct Entry {
+        uintptr_t node;
+        uintptr_t pass;
+        size_t index;
+
+        auto operator<=>(const Entry&) const = default;
+    };
+
+    std::vector<Entry> entries_;
+    bool twice_ = false;
+};
+
 // Where a frame may differ from the last, given what each drew in order: the boxes of the pieces that changed, came or
 // went, less what a piece that stayed as it was covers above them. None when the order of those that stayed has
 // changed, which may change any pixel. `changed`, when given, tells whether any piece changed, came or went, seen or
