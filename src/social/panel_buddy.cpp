@@ -196,7 +196,7 @@ int UIGrid_BuddyItem::OnCustomSort(const Node& a, const Node& b) {
 }
 
 bool FriendListWindow::isTimeSecondCheck(double seconds) {
-    return passesSendGap(&SendGaps::buddyDetails, seconds);
+    return passesSendGap(&SendGaps::buddy_list_detail_check_realtime_, seconds);
 }
 
 void FriendListWindow::Show() {
@@ -539,7 +539,7 @@ void Panel_BuddyChat::MyAddChatList(const std::string& message) {
 }
 
 bool Panel_BuddyChat::isTimeSecondCheck(double seconds) {
-    return passesSendGap(&SendGaps::buddyChat, seconds);
+    return passesSendGap(&SendGaps::buddy_chat_check_realtime_, seconds);
 }
 
 void Panel_BuddyChat::OnBTN_SendChat() {

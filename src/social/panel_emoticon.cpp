@@ -49,7 +49,7 @@ void EmoticonListItem::SetEmoticon(uint8_t type, uint8_t index) {
 }
 
 bool EmoticonListItem::isTimeSecondCheck(float seconds) {
-    return passesSendGap(&SendGaps::emoticon, seconds);
+    return passesSendGap(&SendGaps::emoticon_check_realtime_, seconds);
 }
 
 void EmoticonListItem::OnBTN_Click() {

@@ -124,7 +124,7 @@ void Panel_LobbyChat::Refresh() {
 }
 
 bool Panel_LobbyChat::isTimeSecondCheck(double seconds) {
-    return passesSendGap(&SendGaps::lobbyChat, seconds);
+    return passesSendGap(&SendGaps::lobby_chat_check_realtime_, seconds);
 }
 
 void Panel_LobbyChat::OnBTN_Send() {

@@ -9,10 +9,11 @@ namespace zelk {
 // through every window and scene, as the process keeps them; a client started again in the same process, as in tests
 // that play one journey after another, begins with none.
 struct SendGaps : BaseSingleton<SendGaps> {
-    double lobbyChat = 0;
-    double emoticon = 0;
-    double buddyDetails = 0;
-    double buddyChat = 0;
+    double lobby_chat_check_realtime_ = 0;
+    double emoticon_check_realtime_ = 0;
+    // The buddies' whereabouts, asked for as the list is shown.
+    double buddy_list_detail_check_realtime_ = 0;
+    double buddy_chat_check_realtime_ = 0;
 };
 
 // Whether the next may go now; if so, the one after it waits `seconds` more.

@@ -144,6 +144,23 @@ TEST(LobbyChatJourney, ALineIsCutAfterTheFilterAndOneWithAnEmojiStaysUnsent) {
     }
 }
 
+// The gap between two lines holds through the run, and a client started again in the same process begins without
+// the last run's.
+TEST(LobbyChatJourney, TheGapBetweenLinesHoldsForTheRunAndStartsAfreshWithTheNext) {
+    for (int run = 0; run < 2; ++run) {
+        Journey game;
+        enterRoom(game);
+        for (const std::string_view line : {"첫 줄", "곧이어 둘째 줄"}) {
+            game.type("Input_Chat_", line);
+            game.tap("BTN_Send_LobbyChat");
+            game.wait(0.2);
+        }
+        ASSERT_EQ(game.sent<CS_REQ_CHATROOM_CHAT>().size(), 1u) << "run " << run;
+        EXPECT_EQ(std::string(game.sent<CS_REQ_CHATROOM_CHAT>()[0].Chat_), "첫 줄");
+        EXPECT_EQ(typed(game), "곧이어 둘째 줄") << "kept for later";
+    }
+}
+
 // The room's window outlives the lobby, so its replies are kept at a table too, with no lobby to show them.
 TEST(LobbyChatJourney, LinesAndTheExitThatComeAtATableKeepTheirState) {
     Journey game;

@@ -78,7 +78,7 @@ protected:
         UserInfoManager::Instance().SCENE_INDEX_ = SCENE_INDEX::LOBBY;
         manager.IsUse_ = 1;
         // The window asks where the buddies are only when a test says so.
-        SendGaps::Instance().buddyDetails = 1e9;
+        SendGaps::Instance().buddy_list_detail_check_realtime_ = 1e9;
     }
     ~BuddyWindow() override { destroySingletons(); }
 
