@@ -81,9 +81,13 @@ void Panel_Shop_Korean::bind(const ui::Layout& view) {
     view.onClick("BTN_Stamp", this, &Panel_Shop_Korean::OnBTN_Open_StampInfo);
     shop_look::paintZelkPoint(*Label_ZelkPoint_);
     shop_look::paintGem(*Label_Gem_);
+    // Whatever money counts up while the shop is open counts up in its well of what the player has, on whichever
+    // figure the page shows: over the top bar, which the shop covers, it would hide the buttons of the shop's title.
     Panel_MoneyAnim& flight = sharedWindow<Panel_MoneyAnim>();
-    flight.registerStandIn(REWARD_TYPE::ZELKPOINT, view.find<ui::Widget>("Counter_ZelkPoint_"));
-    flight.registerStandIn(REWARD_TYPE::GEM, view.find<ui::Widget>("Counter_Gem_"));
+    for (const REWARD_TYPE money : {REWARD_TYPE::ZELKPOINT, REWARD_TYPE::GEM, REWARD_TYPE::CHIP, REWARD_TYPE::CHIP_2}) {
+        for (const char* figure : {"Counter_ZelkPoint_", "Counter_Gem_"})
+            flight.registerStandIn(money, view.find<ui::Widget>(figure));
+    }
 }
 
 void Panel_Shop_Korean::Show(uint8_t TapType) {

@@ -13,6 +13,7 @@
 #include "journeys/baccarat_game.h"
 #include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
+#include "lobby/lobby_event_receiver.h"
 #include "platform/outside_services.h"
 #include "platform/store.h"
 #include "purchase/protocol/in_app_exchange_records.h"
@@ -139,6 +140,28 @@ void expectBonusLinesRead() {
             EXPECT_GE(std::abs(drawn.lines()[line].box.min.y - drawn.lines()[line - 1].box.min.y),
                       1.2f * drawn.fontSize())
                 << "line " << line << " runs into the one above";
+    }
+}
+
+// While the shop covers the top bar, a money counts up in the shop's well of what the player has, whichever money it
+// is and whichever figure the well shows, clear of the buttons of the shop's title.
+TEST(ShopJourney, MoneyWonWhileTheShopIsOpenCountsUpInItsWell) {
+    Journey game;
+    openShop(game);
+    for (const auto& [money, tab] : {std::pair{"Gem", "Button_TAP_0"}, std::pair{"Chip", "Button_TAP_5"}}) {
+        SCOPED_TRACE(money);
+        game.tap(tab);
+        UserInfoManager& user = UserInfoManager::Instance();
+        (std::string_view(money) == "Gem" ? user.Gem_ : user.Chip_) += 500;
+        LobbyEventReceiver::GetInst()->RefreshUserInfo();
+        const std::string plate = fmt::format("TR_RTime_Info_{}/Plate", money);
+        game.waitUntil([&] { return game.sees(plate); }, "the count-up");
+        const ScreenBox counter = widgetOnScreen(plate);
+        EXPECT_TRUE(widgetOnScreen("Panel_Shop_Korean_/Owned_").holds(counter)) << describe(counter);
+        for (const char* button : {"Page_Shop_0/BTN_Stamp", "Page_Shop_0/BTN_InAppBonusCoupon", "BTN_Close"}) {
+            if (game.sees(button)) EXPECT_FALSE(counter.overlaps(widgetOnScreen(button))) << button;
+        }
+        game.waitUntil([&] { return !game.sees(plate); }, "the count-up's end", 10);
     }
 }
 

@@ -29,8 +29,9 @@ public:
 
     // The panel lays its own counter, lit above any window's shade, over this plate of the top bar.
     void registerCounter(REWARD_TYPE type, Ref<ui::Widget> plate);
-    // A window that covers the top bar and shows that money itself: while the window is in sight the counter stands on
-    // its figure, where over the top bar's plate it would cover the window's title band.
+    // A place in a window that covers the top bar, such as the figure of what the player has: while it is in sight the
+    // counter stands there, where over the top bar's plate it would cover the window's title band. The first in
+    // sight of those registered is taken.
     void registerStandIn(REWARD_TYPE type, Ref<ui::Widget> plate);
 
     // Ends when the last icon has landed. A second caller joins the run that is under way.
