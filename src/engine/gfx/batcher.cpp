@@ -117,6 +117,7 @@ Batcher::Batcher(RenderStats& stats, const std::filesystem::path& keptPrograms)
       atlasProgram_(programs_.link(sourcesFor(kAtlasSampler))),
       ownTextureProgram_(programs_.link(sourcesFor(kOwnSampler))) {
     programs_.forgetOthers(std::array{copySources()});
+    describeVertices(boxCopyArray_, boxCopyVertices_, boxCopyIndices_);
     describeVertices(copyArray_, copyVertices_, copyIndices_);
     glBufferData(GL_ARRAY_BUFFER, std::span(kWholeScreen).size_bytes(), kWholeScreen.data(), GL_STATIC_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(kQuads).size_bytes(), kQuads.data(), GL_STATIC_DRAW);
@@ -397,6 +398,38 @@ void Batcher::copyPicture(GLuint picture, bool rowsDown) {
                    reinterpret_cast<const void*>(size_t(rowsDown ? kQuadIndices : 0) * sizeof(uint32_t)));
     glEnable(GL_BLEND);
     glBindVertexArray(vertexArray_.name());
+}
+
+// Each box's quad has its corners on the pixels' edges, and a texel is sampled at its middle: the very texels that the
+// quad over the whole screen copies there, with one draw for all the boxes where each box took one.
+void Batcher::copyPicture(GLuint picture, bool rowsDown, std::span<const PixelBox> boxes, Screen screen) {
+    if (boxes.empty()) return;
+    std::vector<GpuVertex> vertices;
+    std::vector<uint32_t> indices;
+    vertices.reserve(boxes.size() * 4);
+    indices.reserve(boxes.size() * kQuadIndices);
+    for (const PixelBox& box : boxes) {
+        const auto base = uint32_t(vertices.size());
+        for (const glm::ivec2 corner : {glm::ivec2(box.left, box.bottom), glm::ivec2(box.right, box.bottom),
+                                        glm::ivec2(box.right, box.top), glm::ivec2(box.left, box.top)}) {
+            vertices.push_back(cornerOfScreen(float(corner.x) / float(screen.width),
+                                              float(corner.y) / float(screen.height), rowsDown));
+        }
+        for (const uint32_t corner : std::span(kQuads).first(kQuadIndices)) indices.push_back(base + corner);
+    }
+    if (!copyProgram_) copyProgram_ = programs_.link(copySources());
+    glBindVertexArray(boxCopyArray_.name());
+    glBindBuffer(GL_ARRAY_BUFFER, boxCopyVertices_.name());
+    glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);
+    glUseProgram(copyProgram_);
+    glBindTexture(GL_TEXTURE_2D, picture);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
+    glEnable(GL_BLEND);
+    bindBuffers();
 }
 
 // Most pieces cover nothing, and each box of a frame looks through those that do.

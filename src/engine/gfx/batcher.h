@@ -99,6 +99,8 @@ public:
     // Copies a picture of the screen's size into the bound framebuffer within its scissor box, pixel for pixel, in
     // place of what was there. Its rows run down when it was drawn as a window is.
     void copyPicture(GLuint picture, bool rowsDown = false);
+    // Copies it so into each of the boxes of the bound framebuffer, of that screen, in one draw, unscissored.
+    void copyPicture(GLuint picture, bool rowsDown, std::span<const PixelBox> boxes, Screen screen);
 
     // Whether the frame is drawn in the order of its pieces, without depth, so that the picture of the pieces before
     // one is a step of drawing it.
@@ -187,6 +189,9 @@ private:
     GlVertexArray copyArray_;
     GlBuffer copyVertices_;
     GlBuffer copyIndices_;
+    GlVertexArray boxCopyArray_;
+    GlBuffer boxCopyVertices_;
+    GlBuffer boxCopyIndices_;
     Frame frame_;
     Frame last_;
     // What the buffers hold, of the frame at hand: one that is drawn into many boxes is uploaded once.

@@ -315,14 +315,18 @@ void Renderer::drawPiecesInto(GLuint framebuffer, size_t end, std::span<const Pi
     const std::vector<bool> over = overGround(end, boxes);
     const std::optional<size_t> groundEnd = ground_.end(batcher_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    std::vector<PixelBox> overBoxes;
+    for (size_t index = 0; index < boxes.size(); ++index) {
+        if (over[index]) overBoxes.push_back(boxes[index]);
+    }
+    if (!overBoxes.empty()) batcher_.copyPicture(ground_.texture(), ground_.rowsDown(), overBoxes, frameScreen_);
+    stats_.groundCopies += int(overBoxes.size());
     glEnable(GL_SCISSOR_TEST);
     std::vector<Batcher::BoxFrom> froms;
     for (size_t index = 0; index < boxes.size(); ++index) {
         const PixelBox& box = boxes[index];
         glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
         if (over[index]) {
-            batcher_.copyPicture(ground_.texture(), ground_.rowsDown());
-            ++stats_.groundCopies;
             froms.push_back({box, *groundEnd});
         } else {
             froms.push_back({box, clearUnlessCovered(end, box)});
