@@ -36,6 +36,10 @@ constexpr size_t kMostTold = 256;
 constexpr int64_t kBoxWorth = 2000;
 // Frames in a row in which what changes most lies beneath the kept picture, after which it is kept lower.
 constexpr int kMostFramesBeneath = 3;
+// Frames in a row in which more changes above the kept picture than it lies beneath, after which it is kept higher:
+// painting it anew costs as much as a whole frame, which a change for a frame or two, such as a notice's text
+// coming as the lobby's door goes, does not repay.
+constexpr int kMostFramesAbove = 3;
 // Swaps after which the window must have kept its pixels before it is trusted to.
 constexpr int kWindowChecks = 3;
 
@@ -396,6 +400,7 @@ void Renderer::forgetStill() {
     stillShown_ = false;
     stillStale_.clear();
     beneathFrames_ = 0;
+    aboveFrames_ = 0;
 }
 
 // What changed beneath the picture's piece leaves the picture stale there, whether the window shows it or not: a piece
@@ -509,8 +514,8 @@ void Renderer::drawChanged(const std::vector<PixelBox>& changed) {
     const std::optional<size_t> end = stillShown_ ? stillEnd() : std::nullopt;
     // The picture is kept below what changes over the most room frame after frame, such as the pulse of a halo, or
     // else below what changes over the most room now. It is kept lower once what changes beneath it does so frame after
-    // frame, and higher once more than it lies beneath changes above it, or what changes above it does so frame after
-    // frame and its own piece does not.
+    // frame, and higher once, for some frames in a row, more than it lies beneath changes above it, or what changes
+    // above it does so frame after frame and its own piece does not.
     const std::optional<size_t> steady =
         batcher_.flat() && !changesBefore_.empty() ? batcher_.largestChange(changesBefore_) : std::nullopt;
     const std::optional<size_t> moving = steady ? steady : batcher_.flat() ? batcher_.largestChange() : std::nullopt;
@@ -521,7 +526,8 @@ void Renderer::drawChanged(const std::vector<PixelBox>& changed) {
     };
     const bool higher = moving && end && *moving > *end &&
                         (batcher_.piece(*moving).area() > stillBelow_ || (steady && !isSteady(*stillEnds_)));
-    if (end && !higher && beneathFrames_ < kMostFramesBeneath) {
+    aboveFrames_ = higher ? aboveFrames_ + 1 : 0;
+    if (end && aboveFrames_ < kMostFramesAbove && beneathFrames_ < kMostFramesBeneath) {
         // Where only what lies beneath changed, such as a step of the light, the frame is drawn as it is, and the
         // picture stays stale there until a change over it needs it.
         const std::optional<size_t> lastEnd = batcher_.pieceAt(stillEnds_->node, stillEnds_->pass, true);

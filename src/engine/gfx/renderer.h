@@ -148,6 +148,7 @@ private:
     // Where the picture no longer shows what lies beneath its piece.
     std::vector<PixelBox> stillStale_;
     int beneathFrames_ = 0;
+    int aboveFrames_ = 0;
     // The pieces that changed in the frame at hand, and in the one before it: what changes frame after frame.
     std::vector<PieceKey> changesNow_;
     std::vector<PieceKey> changesBefore_;
