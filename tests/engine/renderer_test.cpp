@@ -644,6 +644,9 @@ TEST_F(WindowRendering, WhatLiesStillBeneathALightThatStepsIsShownAsIfDrawnWhole
     int twinkle = 2;
     addPainting([&](DrawList& list) { list.quad(backdrop, Rect::centred(screen().canvas(), {})); });
     addPainting([&](DrawList& list) { list.fill(square(mote, 3), {Color::rgb(kGreen).withAlpha(0.8f)}); });
+    // A picture of the atlas, which may be replaced in place: its triangles stay as they were.
+    Texture sticker = Texture::fromImage(gradient(48, 48, 150));
+    addPainting([&](DrawList& list) { list.quad(sticker, square({12, 4}, 6)); });
     // Over some two fifths of the screen from near its bottom left corner, shaded otherwise at each step.
     addPainting([&](DrawList& list) {
         const Rect box{canvasAt({8, 0}), canvasAt({288, 200})};
@@ -694,6 +697,9 @@ TEST_F(WindowRendering, WhatLiesStillBeneathALightThatStepsIsShownAsIfDrawnWhole
              halo = 0.5f;
          },
          true},
+        {"a picture beneath the light is replaced in place", [&] { sticker.update(gradient(48, 48, 30)); },
+         std::nullopt},
+        {"the light steps over it", [&] { ++step; }, true},
     };
     for (const Frame& frame : frames) {
         SCOPED_TRACE(frame.change);
