@@ -564,6 +564,39 @@ TEST_F(WindowRendering, WhatLiesStillBeneathIsShownAsIfDrawnWhole) {
     }
 }
 
+// Where more changes above the kept picture than it lies beneath, frame after frame, it is raised: what lies between
+// is drawn over it, once it is painted again where it went stale, as a whole redraw would paint it.
+TEST_F(WindowRendering, AKeptPictureRaisedAboveWhatComesShowsWhatAWholeRedrawWould) {
+    const Vec2 canvas = screen().canvas();
+    float halo = 0.5f;
+    glm::ivec2 mote{2, 2};
+    glm::ivec2 other{13, 2};
+    int lane = -8;
+    glm::ivec2 line{3, 12};
+    addPainting([&](DrawList& list) { list.fill(Rect::centred(canvas, {}), {Color::rgb(kRed).withAlpha(0.45f)}); });
+    addPainting([&](DrawList& list) {
+        list.fill(square(mote, 2), {Color::rgb(kGreen).withAlpha(0.7f)});
+        list.fill(square(other, 2), {Color::rgb(0x00FFFF).withAlpha(0.7f)});
+    });
+    addPainting([&](DrawList& list) { list.fill(square({8, 8}, 6), {Color::rgb(0xFFFFFF).withAlpha(halo)}); });
+    // A lane that slides in over most of the window, and a line that runs along it once it is there.
+    addPainting([&](DrawList& list) { list.fill(square({lane, 11}, 14), {Color::rgb(kBlue).withAlpha(0.5f)}); });
+    addPainting([&](DrawList& list) { list.fill(square(line, 3), {Color::rgb(0xFFE000).withAlpha(0.8f)}); });
+    for (int frame = 0; frame < 6; ++frame) {
+        halo = 0.5f + 0.1f * float(frame % 2);
+        show();
+    }
+    // Each mote moves where what slides above reaches only once the picture is raised above it.
+    Frames frames{{"a mote moves beneath the lane's way", [&] { mote = {13, 11}; }}};
+    for (int step = 1; step <= 5; ++step)
+        frames.emplace_back("the lane slides in", [&, step] { lane = -8 + 3 * step; });
+    frames.emplace_back("and another beneath the line's", [&] { other = {14, 12}; });
+    for (int step = 1; step <= 5; ++step) frames.emplace_back("the line runs", [&, step] { line.x = 3 + 2 * step; });
+    frames.emplace_back("the halo pulses beneath them", [&] { halo = 0.8f; });
+    frames.emplace_back("the line runs back over the first mote", [&] { line = {13, 10}; });
+    ASSERT_NO_FATAL_FAILURE(expectEachShownAsIfDrawnWhole(frames));
+}
+
 // Where the driver draws the window upside down, the picture kept beneath what moves is drawn so too, so that a frame
 // drawn partly over it gives the window the very pixels that drawing it whole there would, also along edges off the
 // pixel grid and across shading. Elsewhere they may round a step of a channel apart.

@@ -561,6 +561,8 @@ void Renderer::drawChanged(const std::vector<PixelBox>& changed) {
         drawWithin(target, asTheyAre);
         return;
     }
+    const std::optional<size_t> raisedFrom = end && moving && *moving > *end ? end : std::nullopt;
+    std::vector<PixelBox> stale = std::move(stillStale_);
     forgetStill();
     if (!moving || *moving == 0) {
         drawWithin(bindTarget(), apartBoxes(changed, kMostBoxes, kBoxWorth));
@@ -569,9 +571,35 @@ void Renderer::drawChanged(const std::vector<PixelBox>& changed) {
     stillEnds_ = batcher_.piece(*moving).key();
     stillBelow_ = batcher_.piece(*moving).area();
     const Drawn target = bindTarget();
-    const std::array everywhere{PixelBox::everywhere(target.screen)};
-    paintStill(*moving, everywhere);
+    if (raisedFrom) {
+        raiseStill(*raisedFrom, *moving, stale);
+    } else {
+        const std::array everywhere{PixelBox::everywhere(target.screen)};
+        paintStill(*moving, everywhere);
+    }
     showStill(target, *moving, boxes);
+}
+
+// The picture of what lies beneath `from` holds, once it is painted again where it is stale, all but what lies from
+// there to `end`, which is drawn over it: the pixels are those of painting it anew, for a fraction of a whole frame,
+// as where a ticker that slides in over the lobby comes to rest and its line of text moves on above it.
+void Renderer::raiseStill(size_t from, size_t end, std::span<const PixelBox> stale) {
+    const bool rowsDown = stillRowsDown_ && drawingWindow_;
+    const PixelBox everywhere = PixelBox::everywhere(frameScreen_);
+    if (!still_ || still_->screen != frameScreen_ || still_->rowsDown != rowsDown) {
+        paintStill(end, std::span(&everywhere, 1));
+        return;
+    }
+    if (!stale.empty())
+        drawPiecesInto(still_->framebuffer.name(), from,
+                       apartBoxes(std::vector(stale.begin(), stale.end()), kMostBoxesOverStill, kBoxWorth));
+    glBindFramebuffer(GL_FRAMEBUFFER, still_->framebuffer.name());
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(everywhere.left, everywhere.bottom, everywhere.right - everywhere.left,
+              everywhere.top - everywhere.bottom);
+    const std::array between{Batcher::BoxFrom{everywhere, from}};
+    batcher_.drawPieces(between, end);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 // Before the atlas changes, what used it must be drawn: the frame is then drawn as it is painted.

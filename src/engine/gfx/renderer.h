@@ -97,6 +97,8 @@ private:
     void drawChanged(const std::vector<PixelBox>& changed);
     std::optional<size_t> stillEnd() const;
     void paintStill(size_t end, std::span<const PixelBox> boxes);
+    // Raises the picture from beneath the piece at `from` to beneath the one at `end`.
+    void raiseStill(size_t from, size_t end, std::span<const PixelBox> stale);
     void showStill(const Drawn& target, size_t end, std::span<const PixelBox> boxes);
     void forgetStill();
     void followStill();
