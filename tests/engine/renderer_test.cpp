@@ -991,6 +991,41 @@ TEST_F(WindowRendering, APictureComingIntoTheAtlasIsDrawnOnlyWhereItShows) {
     }
 }
 
+// A picture clear in its middle, such as a vignette, is drawn as quads round it, each within the boxes that it reaches:
+// a mote that moves in the hole, over the ring, across the quads' seams and out again shows what a whole redraw would.
+TEST_F(WindowRendering, TheQuadsRoundAClearMiddleAreDrawnInEveryBoxThatTheyReach) {
+    const Screen drawable = GlWindow::offscreen()->drawableSize();
+    const int side = std::min(drawable.width, drawable.height);
+    // An eighth of each side is ink, translucent over a shaded backdrop.
+    Image art = filled(512, 512, 0x402060);
+    for (int y = 0; y < art.height; ++y) {
+        for (int x = 0; x < art.width; ++x) art.pixel(x, y)[3] = uint8_t(96 + (x + y) % 64);
+    }
+    for (int y = 64; y < 448; ++y) std::fill_n(art.pixel(64, y), 384 * 4, 0);
+    const Texture vignette = Texture::fromImage(art);
+    const Texture backdrop = Texture::fromImage(gradient(64, 64, 90));
+    glm::ivec2 mote{13, 13};
+    addPainting([&](DrawList& list) { list.quad(backdrop, square({8, 8}, 40)); });
+    addPainting([&](DrawList& list) { list.fill(square(mote, 3), {Color::rgb(kGreen).withAlpha(0.8f)}); });
+    // Over the mote, as large as the screen, its corner below the window's, so that the window shows the corner of its
+    // hole with the quads round it: the hole's edges lie some 8 pixels in, and its margin some 4 more.
+    addPainting([&](DrawList& list) { list.quad(vignette, Rect::centred(screen().canvas(), canvasAt({188, 109}))); });
+    // The first frames are drawn whole, until the window is seen to keep its pixels.
+    for (int frame = 0; frame < 6; ++frame) {
+        mote.x = 13 + frame % 2;
+        show();
+    }
+    for (const glm::ivec2 at : {glm::ivec2{14, 14}, {3, 13}, {13, 3}, {3, 3}, {10, 10}, {14, 13}, {3, 13}}) {
+        SCOPED_TRACE(testing::Message() << "the mote at " << at.x << ", " << at.y);
+        mote = at;
+        ASSERT_TRUE(show());
+        EXPECT_LE(differenceOf(windowPixels(side), drawnWhole(side, drawable)).steps, 1);
+        // The window shows this renderer's frame again.
+        window_->redrawWindow();
+        ASSERT_TRUE(show());
+    }
+}
+
 // Boxes drawn a layer at a time each begin where their own pixels do: one under an opaque picture from that picture,
 // one elsewhere from the bottom, whichever of them comes first.
 TEST_F(WindowRendering, EachBoxBeginsFromWhatItsOwnPixelsNeed) {
