@@ -1198,6 +1198,25 @@ TEST(FrameChanges, FewerBoxesJoinWhatOverlapsAndThenWhatWastesLeast) {
     EXPECT_THAT(fewerBoxes(boxes, 1), testing::ElementsAre(PixelBox{0, 0, 130, 210}));
 }
 
+// Boxes added apart hold every pixel of those before and of those added, each once: one that a box held already adds
+// nothing, and one that holds boxes whole takes their place.
+TEST(FrameChanges, BoxesAddedApartHoldEachPixelOnce) {
+    std::vector<PixelBox> boxes{{0, 0, 10, 10}, {20, 0, 22, 4}, {24, 0, 26, 4}};
+    const std::vector<PixelBox> more{{2, 2, 8, 8}, {18, 0, 30, 5}, {5, 5, 15, 15}};
+    addApart(boxes, more, 16);
+    EXPECT_EQ(std::ranges::count(boxes, PixelBox{18, 0, 30, 5}), 1);
+    int64_t area = 0;
+    for (size_t first = 0; first < boxes.size(); ++first) {
+        area += boxes[first].area();
+        for (size_t second = first + 1; second < boxes.size(); ++second)
+            EXPECT_TRUE(boxes[first].meeting(boxes[second]).empty());
+    }
+    // The first box, the wide one that took the two small ones' place, and the part of the last beyond the first.
+    EXPECT_EQ(area, 100 + 60 + 100 - 25);
+    addApart(boxes, more, 1);
+    EXPECT_THAT(boxes, testing::ElementsAre(PixelBox{0, 0, 30, 15}));
+}
+
 // The joins are those that comparing every pair again after each join makes, in the same order: boxes on a grid waste
 // the same room joined with many others, so the first such pair must be the one joined.
 TEST(FrameChanges, BoxesAreJoinedAsComparingEveryPairWould) {

@@ -115,6 +115,21 @@ std::optional<std::vector<PixelBox>> changedBoxes(std::span<const Piece> last, s
     return boxes;
 }
 
+void addApart(std::vector<PixelBox>& boxes, std::span<const PixelBox> more, size_t most) {
+    const auto inside = [](const PixelBox& inner, const PixelBox& outer) { return inner.meeting(outer) == inner; };
+    for (const PixelBox& box : more) {
+        if (box.empty() || std::ranges::any_of(boxes, [&](const PixelBox& old) { return inside(box, old); })) continue;
+        std::erase_if(boxes, [&](const PixelBox& old) { return inside(old, box); });
+        std::vector<PixelBox> added{box};
+        for (const PixelBox& old : boxes) {
+            if (std::ranges::any_of(added, [&](const PixelBox& part) { return !part.meeting(old).empty(); }))
+                cutAway(added, old);
+        }
+        boxes.insert(boxes.end(), added.begin(), added.end());
+    }
+    if (boxes.size() > most) boxes = fewerBoxes(std::move(boxes), most);
+}
+
 void cutAway(std::vector<PixelBox>& boxes, const PixelBox& cover) {
     std::vector<PixelBox> left;
     left.reserve(boxes.size());

@@ -88,6 +88,10 @@ std::optional<std::vector<PixelBox>> changedBoxes(std::span<const Piece> last, s
 // The parts of the boxes that lie outside `cover`.
 void cutAway(std::vector<PixelBox>& boxes, const PixelBox& cover);
 
+// Adds the parts of the boxes that the others do not hold yet, in place of those that a box holds whole, so that a box
+// over the trails of what moved is one box, not the trails' slivers; joined past `most`.
+void addApart(std::vector<PixelBox>& boxes, std::span<const PixelBox> more, size_t most);
+
 // Joins boxes that overlap, and then those that waste the least room joined, until no more than `most` are left.
 std::vector<PixelBox> fewerBoxes(std::vector<PixelBox> boxes, size_t most);
 // No more than `most` boxes round the same pixels, which overlap as little as they can: a pixel that two boxes share

@@ -1,10 +1,6 @@
 #include "engine/gfx/ground.h"
 
-#include <GLES2/gl2ext.h>
-#include <GLES3/gl31.h>
-
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 namespace zelk::engine {
@@ -16,21 +12,6 @@ constexpr int64_t kLeastShare = 8;
 constexpr size_t kMostStaleBoxes = 256;
 
 }  // namespace
-
-Ground::Picture::Picture(Screen screen, bool rowsDown) : screen(screen), rowsDown(rowsDown) {
-    glBindTexture(GL_TEXTURE_2D, color.name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, screen.width, screen.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name());
-    if (rowsDown) glFramebufferParameteri(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.name(), 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        throw std::runtime_error("The graphics driver cannot draw a picture of this size");
-    }
-    // The driver heeds which way the rows run as the framebuffer is next bound.
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
 
 void Ground::follow(const Batcher& batcher, Screen screen, uint64_t textureChanges, std::span<const PieceKey> changes,
                     std::optional<PieceKey> other) {
@@ -45,7 +26,7 @@ void Ground::follow(const Batcher& batcher, Screen screen, uint64_t textureChang
         } else if (texturesChanged || screenChanged) {
             stale_ = {PixelBox::everywhere(screen)};
         } else {
-            addStale(*changed);
+            addApart(stale_, *changed, kMostStaleBoxes);
         }
     }
     if (changes.empty() || changes.front() == other) return;
@@ -94,19 +75,6 @@ void Ground::painted(std::span<const PixelBox> boxes) {
 
 bool Ground::madeFor(Screen screen, bool rowsDown) const {
     return picture_ && picture_->screen == screen && picture_->rowsDown == rowsDown;
-}
-
-// What is stale already is not told twice.
-void Ground::addStale(std::span<const PixelBox> boxes) {
-    for (const PixelBox& box : boxes) {
-        std::vector<PixelBox> added{box};
-        for (const PixelBox& old : stale_) {
-            if (std::ranges::any_of(added, [&](const PixelBox& part) { return !part.meeting(old).empty(); }))
-                cutAway(added, old);
-        }
-        stale_.insert(stale_.end(), added.begin(), added.end());
-    }
-    if (stale_.size() > kMostStaleBoxes) stale_ = fewerBoxes(std::move(stale_), kMostStaleBoxes);
 }
 
 }  // namespace zelk::engine

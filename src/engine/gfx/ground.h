@@ -7,7 +7,7 @@
 
 #include "engine/gfx/batcher.h"
 #include "engine/gfx/frame_changes.h"
-#include "engine/gfx/gl_object.h"
+#include "engine/gfx/kept_picture.h"
 #include "engine/gfx/screen.h"
 
 namespace zelk::engine {
@@ -40,23 +40,11 @@ public:
     bool rowsDown() const { return picture_->rowsDown; }
 
 private:
-    // Drawn as the window is, where the driver draws a window upside down, so that its pixels are the very ones that
-    // drawing into the window gives.
-    struct Picture {
-        Picture(Screen screen, bool rowsDown);
-
-        Screen screen;
-        bool rowsDown;
-        GlFramebuffer framebuffer;
-        GlTexture color;
-    };
-
     bool madeFor(Screen screen, bool rowsDown) const;
-    void addStale(std::span<const PixelBox> boxes);
 
     std::optional<PieceKey> beneath_;
     std::optional<PieceKey> seen_;
-    std::optional<Picture> picture_;
+    std::optional<KeptPicture> picture_;
     std::vector<PixelBox> stale_;
     uint64_t textureChanges_ = 0;
     Screen screen_;

@@ -81,25 +81,6 @@ Renderer::Target::Target(Screen screen, int samples) : screen(screen) {
     }
 }
 
-// It is copied into the window by drawing it, as everything else is: a copy between framebuffers would have the
-// software driver compile programs of its own, some 9 MB that stay for the run. The software driver draws a window
-// upside down, so its triangles meet other pixels at their edges, and its varyings round otherwise, than in a
-// framebuffer of our own, by a step of a colour here and there: the picture is drawn upside down too.
-Renderer::Still::Still(Screen screen, bool rowsDown) : screen(screen), rowsDown(rowsDown) {
-    glBindTexture(GL_TEXTURE_2D, color.name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, screen.width, screen.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.name());
-    if (rowsDown) glFramebufferParameteri(GL_FRAMEBUFFER, GL_FRAMEBUFFER_FLIP_Y_MESA, GL_TRUE);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.name(), 0);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        throw std::runtime_error("The graphics driver cannot draw a picture of this size");
-    }
-    // The driver heeds which way the rows run as the framebuffer is next bound.
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
 Renderer::Renderer(const std::filesystem::path& keptPrograms)
     : software_(driverSays(GL_RENDERER, "llvmpipe") || driverSays(GL_RENDERER, "softpipe")),
       windowRowsDown_(software_ && driverSays(GL_EXTENSIONS, "GL_MESA_framebuffer_flip_y")),
@@ -413,21 +394,7 @@ void Renderer::followStill() {
     const std::optional<std::vector<PixelBox>> beneath =
         lastEnd ? batcher_.changedBefore(*end, *lastEnd) : std::nullopt;
     if (!beneath) return forgetStill();
-    const auto inside = [](const PixelBox& inner, const PixelBox& outer) { return inner.meeting(outer) == inner; };
-    for (const PixelBox& box : *beneath) {
-        if (box.empty() || std::ranges::any_of(stillStale_, [&](const PixelBox& old) { return inside(box, old); }))
-            continue;
-        // What it takes in whole goes, so that a step of the light over the trails that the motes left is one box,
-        // not the trails' slivers.
-        std::erase_if(stillStale_, [&](const PixelBox& old) { return inside(old, box); });
-        std::vector<PixelBox> added{box};
-        for (const PixelBox& old : stillStale_) {
-            if (std::ranges::any_of(added, [&](const PixelBox& part) { return !part.meeting(old).empty(); }))
-                cutAway(added, old);
-        }
-        stillStale_.insert(stillStale_.end(), added.begin(), added.end());
-    }
-    if (stillStale_.size() > kMostStaleBoxes) stillStale_ = fewerBoxes(std::move(stillStale_), kMostStaleBoxes);
+    addApart(stillStale_, *beneath, kMostStaleBoxes);
 }
 
 // Where the boxes meet what is stale.

@@ -8,6 +8,7 @@
 #include "engine/gfx/batcher.h"
 #include "engine/gfx/drawable.h"
 #include "engine/gfx/ground.h"
+#include "engine/gfx/kept_picture.h"
 #include "engine/gfx/owned.h"
 #include "engine/gfx/screen.h"
 #include "engine/gfx/texture_cache.h"
@@ -47,16 +48,7 @@ private:
         GlRenderbuffer depth;
     };
 
-    // A picture that the batcher can draw from as a texture. Drawn as the window is, where the driver draws a window
-    // upside down, so that its pixels are the very ones that drawing into the window gives.
-    struct Still {
-        Still(Screen screen, bool rowsDown);
-
-        Screen screen;
-        bool rowsDown;
-        GlFramebuffer framebuffer;
-        GlTexture color;
-    };
+    using Still = KeptPicture;
 
     struct Drawn {
         GLuint framebuffer;
