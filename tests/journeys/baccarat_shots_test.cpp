@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/gfx/camera.h"
+#include "engine/gfx/drawable.h"
 #include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
@@ -10,6 +11,7 @@
 #include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "ui/inspect.h"
+#include "ui/sprite.h"
 #include "ui/widget.h"
 
 namespace zelk::test {
@@ -200,6 +202,44 @@ TEST_P(OpenerBanner, ClearsTheMovingCards) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OpenerBanner, testing::Values(engine::Screen{1280, 720}, engine::Screen{1024, 768}),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
+// The depth among the canvas's at which a node is drawn: its own group's, or the nearest above it that has one.
+int drawnDepth(const Node& node) {
+    for (const Node* at = &node; at; at = at->parent()) {
+        if (const Ref<engine::DrawGroup> group = at->get<engine::DrawGroup>(); group && group->depth())
+            return *group->depth();
+    }
+    return 0;
+}
+
+// A card that the own player opens settles from where it was held up to its place beside its side's score: on its way
+// it passes over the score, which never covers its index, as the picture of the settle shows.
+TEST_P(Shots, BaccaratAnOpenedCardSettlesOverItsSidesScore) {
+    BaccaratGame game({.openType = CARD_OPEN_TYPE::SQUEEZE, .shared = true}, inLanguage());
+    game.bet("Player", 7);
+    game.deal(kSixCards);
+    game.expect("Button_Open_2_");
+    game.wait(1);
+    const Ref<Camera> held = openTable<InGameManager>()->node().find("SqueezeCamera")->get<Camera>();
+    ASSERT_TRUE(held);
+    int crossings = 0;
+    game.afterEachFrame = [&] {
+        const Ref<Node> plate = ui::findVisible("ScorePlate_0");
+        if (!plate) return;
+        const ScreenBox score = widgetOnScreen<ui::Sprite>("ScorePlate_0");
+        for (const Ref<Node>& card : BaccaratGame::cardsOn(GAME_LAYER::SQUEEZECARD)) {
+            if (!cardOnScreen(*card).overlaps(score)) continue;
+            ++crossings;
+            EXPECT_LT(drawnDepth(*plate), held->depth) << "the score is drawn over a settling card";
+        }
+    };
+    game.tap("Button_Open_1_");
+    game.wait(0.6);
+    game.shot("baccarat_opened_card_settling", 0);
+    game.wait(0.6);
+    game.afterEachFrame = nullptr;
+    EXPECT_GT(crossings, 0) << "the card's way passes the score";
+}
 
 TEST_P(Shots, BaccaratNoticeBandRestsBelowTheRoadBoard) {
     BaccaratGame game({.openType = CARD_OPEN_TYPE::SLIDE, .shared = true}, inLanguage());

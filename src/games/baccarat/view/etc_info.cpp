@@ -20,8 +20,10 @@ namespace {
 constexpr std::string_view NumberSpriteName_ = "number0{0}";
 constexpr float kTapLockSeconds = 0.5f;
 constexpr float kScoreFadeSeconds = 1;
+// The score of the side being opened stands over the dimming and under the cards held up (whose camera draws at 10),
+// so that a card settling from there to the table passes over it and never has its index covered.
 constexpr int kUnderDimming = 1;
-constexpr int kOverDimming = 20;
+constexpr int kOverDimming = 8;
 
 constexpr Vec3 Hand_Ori_pos_{120, -230, 0};
 constexpr Vec3 Hand_Target_pos_{150, -230, 0};
