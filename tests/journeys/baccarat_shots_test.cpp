@@ -241,6 +241,47 @@ TEST_P(Shots, BaccaratAnOpenedCardSettlesOverItsSidesScore) {
     EXPECT_GT(crossings, 0) << "the card's way passes the score";
 }
 
+// The cards come from the shoe beyond the screen's top and go back there once the game is over: on either shape they
+// fade in and out below the road board that hangs over the far rail, and no card in sight passes beneath it.
+class CardsAndTheRoadBoard : public testing::TestWithParam<engine::Screen> {};
+
+TEST_P(CardsAndTheRoadBoard, TheCardsFadeBelowTheBoard) {
+    BaccaratGame game({.openType = CARD_OPEN_TYPE::AUTO});
+    game.resize(GetParam());
+    game.bet("Player", 7);
+    constexpr float kFarRow = -2.55f;
+    int framesWithCards = 0;
+    float mostUnder = 0;
+    std::string under;
+    game.afterEachFrame = [&] {
+        const ScreenBox board = widgetOnScreen("SmallBoard");
+        for (const GAME_LAYER layer : {GAME_LAYER::GAME_MAIN, GAME_LAYER::SQUEEZECARD}) {
+            for (const Ref<Node>& card : BaccaratGame::cardsOn(layer)) {
+                ++framesWithCards;
+                // Beyond the far row, where it lies, on its way to or from the shoe: a card turned over in that row
+                // stands up towards the board for a moment.
+                if (card->worldPosition().z > kFarRow) continue;
+                const float seen = card->worldAlpha();
+                if (seen > mostUnder && cardOnScreen(*card).overlaps(board)) {
+                    mostUnder = seen;
+                    under = fmt::format("{} under the board {} at {:.2f} of its opacity",
+                                        describe(cardOnScreen(*card).bounds()), describe(board), seen);
+                }
+            }
+        }
+    };
+    game.deal(kSixCards);
+    game.reach(TS_RESULT);
+    game.waitUntil([] { return BaccaratGame::cardsOn(GAME_LAYER::GAME_MAIN).empty(); }, "the cards taken back", 20);
+    game.afterEachFrame = nullptr;
+    EXPECT_GT(framesWithCards, 60);
+    EXPECT_LT(mostUnder, 0.25f) << under;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, CardsAndTheRoadBoard,
+                         testing::Values(engine::Screen{1280, 720}, engine::Screen{1024, 768}),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+
 TEST_P(Shots, BaccaratNoticeBandRestsBelowTheRoadBoard) {
     BaccaratGame game({.openType = CARD_OPEN_TYPE::SLIDE, .shared = true}, inLanguage());
     game.bet("Player", 3);

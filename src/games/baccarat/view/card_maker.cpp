@@ -11,11 +11,17 @@ namespace zelk {
 namespace {
 
 constexpr float kRaisedScale = 1.4f;
+// The road board hangs over the far rail: on a wide screen a card's top edge reaches its lower edge when the card's
+// middle lies some 3.05 towards the shoe beyond the screen's top. The table's cards fade out there rather than pass
+// beneath it on their way to the shoe, and fade in there as they come from it. The farthest that a card rests is the
+// burned card's 2.7.
+constexpr float kFadeFromZ = -2.8f;
+constexpr float kFadeToZ = -3.15f;
 
 template <class Card>
 void buildCard(Node& root) {
     root.createChild("Card").add<Card>();
-    root.add<CardAnimation>();
+    root.add<CardAnimation>().fadeBetween(kFadeFromZ, kFadeToZ);
 }
 
 }  // namespace

@@ -12,9 +12,6 @@ namespace {
 constexpr float kClipSpeed = 1.5f;
 constexpr float kClipStart = 0;
 constexpr float kClipEnd = 1;
-// Cards come from and go to a dealer who is not drawn, so they fade out over the far rail.
-constexpr float kFadeFromZ = -3.3f;
-constexpr float kFadeToZ = -4.3f;
 
 }  // namespace
 
@@ -23,7 +20,7 @@ void CardAnimation::awake() {
 }
 
 void CardAnimation::lateUpdate() {
-    card().setAlpha(1 - glm::smoothstep(-kFadeFromZ, -kFadeToZ, -card().worldPosition().z));
+    card().setAlpha(1 - glm::smoothstep(-fadeFromZ_, -fadeToZ_, -card().worldPosition().z));
 }
 
 std::string CardAnimation::prepareClip(CARD_STATE state, bool isNine) {

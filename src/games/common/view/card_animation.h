@@ -44,6 +44,13 @@ public:
 
     Node& card() const { return Animator_->node(); }
 
+    // Where a card on its way to or from the dealer fades, by how far its middle lies towards the far rail: opaque
+    // nearer than the first depth, gone beyond the second. By default it fades out over the far rail.
+    void fadeBetween(float fromZ, float toZ) {
+        fadeFromZ_ = fromZ;
+        fadeToZ_ = toZ;
+    }
+
 private:
     void awake() override;
     void onDisable() override { TurnOnOffAni(false); }
@@ -55,6 +62,9 @@ private:
 
     Ref<engine::Animator> Animator_;
     CARD_POSITION CardSide_ = CARD_POSITION::BANKER_1;
+    // Cards come from and go to a dealer who is not drawn.
+    float fadeFromZ_ = -3.3f;
+    float fadeToZ_ = -4.3f;
 };
 
 // Makes an empty node the red card that announces the last game of a shoe, with a CardAnimation.
