@@ -991,6 +991,32 @@ TEST_F(WindowRendering, APictureComingIntoTheAtlasIsDrawnOnlyWhereItShows) {
     }
 }
 
+// A picture of its own that takes the place of one that went, at its size and place, is drawn again: its triangles are
+// the same, and only the texture that they sample tells the frames apart.
+TEST_F(WindowRendering, APictureOfItsOwnInThePlaceOfOneThatWentIsShown) {
+    const Screen drawable = GlWindow::offscreen()->drawableSize();
+    const int side = std::min(drawable.width, drawable.height);
+    Texture picture = Texture::fromImage(gradient(256, 256, 40));
+    glm::ivec2 mote{3, 13};
+    addPainting([&](DrawList& list) { list.quad(picture, square({8, 8}, 12)); });
+    addPainting([&](DrawList& list) { list.fill(square(mote, 2), {Color::rgb(0xFFE000)}); });
+    // The first frames are drawn whole, until the window is seen to keep its pixels.
+    for (int frame = 0; frame < 5; ++frame) {
+        mote.x = 3 + frame % 2;
+        show();
+    }
+    for (const int blue : {220, 120, 0, 180}) {
+        SCOPED_TRACE(testing::Message() << "blue " << blue);
+        picture = Texture::fromImage(gradient(256, 256, blue));
+        ++mote.y;
+        ASSERT_TRUE(show());
+        EXPECT_LE(differenceOf(windowPixels(side), drawnWhole(side, drawable)).steps, 1);
+        // The window shows this renderer's frame again.
+        window_->redrawWindow();
+        ASSERT_TRUE(show());
+    }
+}
+
 // A picture clear in its middle, such as a vignette, is drawn as quads round it, each within the boxes that it reaches:
 // a mote that moves in the hole, over the ring, across the quads' seams and out again shows what a whole redraw would.
 TEST_F(WindowRendering, TheQuadsRoundAClearMiddleAreDrawnInEveryBoxThatTheyReach) {
