@@ -7,6 +7,7 @@
 #include "foundation/enums/enum_numbers.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/enums/scene_index.h"
+#include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/gostop/in_game_manager_gs.h"
@@ -1051,6 +1052,32 @@ TEST_P(Shots, GoStop) {
             return GoStopGame::table().ResultsShown_ > before;
         },
         "the result", 240);
+}
+
+// A toast passes over the middle of the floor on either screen shape, clear of both seats and of the own hand, whose
+// cards the player is about to touch.
+TEST(GoStopJourney, OnEitherScreenShapeAToastPassesOverTheFloorClearOfTheSeatsAndTheHand) {
+    for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", shape.width, shape.height));
+        GoStopGame game({.screen = shape});
+        game.dealToGoOrStop();
+        game.waitUntil([] { return GoStopGame::table().HandEnabled_ && !GoStopGame::table().bDrawCards_; },
+                       "the own turn", 30);
+        game.wait(0.5);
+        const CardObjects& hand = GoStopGame::view().PlayerCard_GS_->Get_HandCardList();
+        ASSERT_FALSE(hand.empty());
+        ScreenBox cards = flowerCardOnScreen(*hand.front()).bounds();
+        for (const Ref<Node>& card : hand) cards = cards.united(flowerCardOnScreen(*card).bounds());
+        const ScreenBox felt = widgetOnScreen<ui::Sprite>("Table_0");
+        for (const ScreenBox& toast : toastWhileItRises(game)) {
+            EXPECT_FALSE(toast.overlaps(cards)) << describe(toast) << " over the hand " << describe(cards);
+            EXPECT_TRUE(felt.holds(toast)) << describe(toast) << " off the table " << describe(felt);
+            for (const char* seat : {"SeatInfo_GS_0/Plate_", "SeatInfo_GS_1/Plate_"}) {
+                const ScreenBox plate = widgetOnScreen<ui::Sprite>(seat);
+                EXPECT_FALSE(toast.overlaps(plate)) << describe(toast) << " over " << seat << " " << describe(plate);
+            }
+        }
+    }
 }
 
 }  // namespace

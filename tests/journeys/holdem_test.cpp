@@ -5,6 +5,7 @@
 #include "engine/gfx/drawable.h"
 #include "engine/gfx/screen.h"
 #include "foundation/const_values.h"
+#include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/common/view/chip_flight.h"
@@ -1266,6 +1267,32 @@ TEST_P(Shots, HoldemNarrowScreen) {
     game.playUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == RESULT; }, "the result", 180);
     game.shot("holdem_narrow_payout", 3.9);
     game.shot("holdem_narrow_winner", 0.9);
+}
+
+// A toast passes between the board and the own cards on either screen shape, clear of both and of the own seat's
+// picture, its name and chips and the name of its hand.
+TEST(HoldemJourney, OnEitherScreenShapeAToastPassesBetweenTheBoardAndTheOwnCards) {
+    seatedOnEachShape([](HoldemGame& game, engine::Screen) {
+        game.playUntil([&] { return HoldemGame::play().CommunityCard_.size() == 5 && game.sees("PlayerCard_HD"); },
+                       "the river with the own cards");
+        game.wait(1);
+        std::vector<ScreenQuad> cards = cardsOnScreen(game.expect("CommunityCard_HD"));
+        ASSERT_EQ(cards.size(), 5u);
+        for (const ScreenQuad& own : cardsOnScreen(game.expect("PlayerCard_HD"))) cards.push_back(own);
+        ASSERT_EQ(cards.size(), 7u);
+        std::vector<std::pair<std::string, ScreenBox>> clear;
+        for (const char* part : {"Seat_4/SP_Avatar_", "Seat_4/HandBadge"})
+            clear.emplace_back(part, widgetOnScreen<ui::Sprite>(part));
+        for (const char* words : {"Seat_4/Label_UserName_", "Seat_4/Label_Chip_"})
+            clear.emplace_back(words, textOnScreen(words));
+        const std::vector<ScreenBox> rise = toastWhileItRises(game);
+        for (const ScreenBox& toast : rise) {
+            for (const ScreenQuad& card : cards)
+                EXPECT_FALSE(card.overlaps(toast)) << describe(toast) << " over a card " << describe(card.bounds());
+            for (const auto& [part, box] : clear)
+                EXPECT_FALSE(toast.overlaps(box)) << describe(toast) << " over " << part << " " << describe(box);
+        }
+    });
 }
 
 }  // namespace

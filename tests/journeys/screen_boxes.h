@@ -173,4 +173,19 @@ inline void expectToastClearOfTheSeat(Journey& game, std::string_view seat) {
     EXPECT_GT(toast, own + 300) << "the toast at " << toast << ", the seat at " << own;
 }
 
+// Shows a toast and follows its plate on the screen, a few times a second, until it has gone.
+inline std::vector<ScreenBox> toastWhileItRises(Journey& game, const std::string& text = "A toast") {
+    PopupManager::GetInst()->ShowToast(text);
+    std::vector<ScreenBox> seen;
+    for (int sample = 0; sample < 40; ++sample) {
+        const Ref<Node> label = ui::findText(text);
+        if (!label) break;
+        const Ref<ui::Widget> plate = label->parent()->get<ui::Widget>();
+        seen.push_back(onScreen(plate->node(), plate->rect()));
+        game.wait(0.25);
+    }
+    EXPECT_GE(seen.size(), 4u) << "the toast went at once";
+    return seen;
+}
+
 }  // namespace zelk::test

@@ -49,19 +49,11 @@ TEST(Unbuilt, TheLobbysToastKeepsClearOfTheCardsAndTheDock) {
         const ScreenBox name = textOnScreen("BTN_Baccarat/Label_Caption");
         const ScreenBox shop = widgetOnScreen("Dock/BTN_Store");
         const ScreenBox mail = widgetOnScreen("Dock/BTN_Mail");
-        game.tap("BTN_Goal");
-        int seen = 0;
-        for (; seen < 40; ++seen) {
-            const Ref<Node> label = ui::findText(toast);
-            if (!label) break;
-            const Ref<ui::Widget> plate = label->parent()->get<ui::Widget>();
-            const ScreenBox box = onScreen(plate->node(), plate->rect());
+        for (const ScreenBox& box : toastWhileItRises(game, toast)) {
             EXPECT_FALSE(box.overlaps(name)) << describe(box) << " over the card's name " << describe(name);
             EXPECT_FALSE(box.overlaps(shop)) << describe(box) << " over the shop " << describe(shop);
             EXPECT_FALSE(box.overlaps(mail)) << describe(box) << " over the mail " << describe(mail);
-            game.wait(0.25);
         }
-        EXPECT_GE(seen, 4);
         game.expectGone(toast);
     }
 }

@@ -18,7 +18,7 @@ constexpr float kToastFromFoot = 190;
 constexpr float kToastToFoot = 210;
 constexpr float kNoticeRise = 100;
 // Where a table has given them a place, they rise less, so as to stay in it.
-constexpr float kPlacedRise = 40;
+constexpr float kPlacedRise = 24;
 constexpr float kWidestText = 1700;
 constexpr int kNoIndex = -1;
 
@@ -47,14 +47,14 @@ ui::Label& floatText(PopupLayer layer, std::string_view layout, const FloatingTe
 
 }  // namespace
 
-void PopupManager::placeNoticesWhile(const engine::Object& owner, float y) {
-    state_->noticePlaces.push_back({owner.lifetime(), y});
+void PopupManager::placeNoticesAt(Node& place) {
+    state_->noticePlaces.emplace_back(place);
 }
 
 std::optional<float> PopupManager::noticePlace() const {
-    std::erase_if(state_->noticePlaces, [](const State::NoticePlace& place) { return !place.owner.alive(); });
+    std::erase_if(state_->noticePlaces, [](const Ref<Node>& place) { return !place; });
     if (state_->noticePlaces.empty()) return std::nullopt;
-    return state_->noticePlaces.back().y;
+    return state_->noticePlaces.back()->worldPosition().y;
 }
 
 void PopupManager::ShowToast(std::string message) {

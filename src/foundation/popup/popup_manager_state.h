@@ -29,11 +29,7 @@ struct PopupManager::State {
     std::optional<Popup> current;
     std::vector<Hold> holds;
     std::vector<Hold> rewardHolds;
-    struct NoticePlace {
-        engine::Lifetime owner;
-        float y;
-    };
-    std::vector<NoticePlace> noticePlaces;
+    std::vector<Ref<Node>> noticePlaces;
 
     Ref<WaitCircle> waitCircle;
     Ref<NoticeTicker> ticker;

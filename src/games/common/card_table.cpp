@@ -34,8 +34,7 @@ void CardTable::bindTable(const ui::Layout& view) {
         SeatInfo_.back()->scoutBadgeClicked.connect(this, &CardTable::OnBTN_ScoutCount);
     }
     if (view.has("Key_")) Key_ = view.node("Key_").add<KeyGauge>();
-    if (view.has("NoticesAt"))
-        PopupManager::GetInst()->placeNoticesWhile(*this, view.node("NoticesAt").worldPosition().y);
+    if (view.has("NoticesAt")) PopupManager::GetInst()->placeNoticesAt(view.node("NoticesAt"));
 
     const ui::Layout windows = ui::Layout::load(node().createChild("TableWindows"), "tables/windows");
     BlockMask_CollectionMission_ = windows.find("BlockMask_CollectionMission_");

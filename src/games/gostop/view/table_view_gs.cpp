@@ -10,6 +10,7 @@
 #include "engine/gfx/particles.h"
 #include "foundation/const_functions.h"
 #include "foundation/node_functions.h"
+#include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "games/gostop/model/const_values_gs.h"
 #include "games/gostop/view/card_3d_gs.h"
@@ -100,6 +101,7 @@ void TableView_GS::awake() {
     Panel_GameResult_GS_ = node().createChild("Panel_GameResult_GS").add<Panel_GameResult_GS>();
     Panel_GameResult_GS_->Panel_Character_GS_ = Panel_Character_GS_;
     Panel_WaiCollider_GS_ = view_.node("Panel_WaiCollider_GS").add<Panel_WaiCollider_GS>();
+    PopupManager::GetInst()->placeNoticesAt(view_.node("NoticesAt"));
     fieldOfView_ = TableCamera_->fieldOfView;
     hands_[0] = table.find("AnotherHand");
     hands_[1] = table.find("Hand");
