@@ -242,7 +242,9 @@ void LobbyEventReceiver::TimeBonus_Update() {
     const auto& bonus = TimeBonusManager::Instance();
     if (bonus.IsUse_ == 0 || bonus.fCheck_LeapGap_TimeBonus_ < 0) return;
 
-    const double left = bonus.fCheck_LeapGap_TimeBonus_ - gameClock().realNow();
+    // Its seconds turn on the frames of the ambient effects, at most a tenth of a second late, and not on frames of
+    // their own: at rest in the lobby a frame that draws only a label's change costs some 3 ms of the processors.
+    const double left = bonus.fCheck_LeapGap_TimeBonus_ - gameClock().ambientNow(engine::kAmbientHertz);
     const int64_t seconds = std::max<int64_t>(0, static_cast<int64_t>(left));
     if (std::exchange(old_time_, seconds) != seconds)
         Label_TimeBonusLeft_->setText(ui::format("{0:D2}:{1:D2}", seconds / 60, seconds % 60));

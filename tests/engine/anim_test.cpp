@@ -76,6 +76,24 @@ TEST_F(Anim, AmbientEffectsMoveSeldomerWhereTheClockPacesThemAndKeepTime) {
     EXPECT_NEAR(quicker.alpha(), shouldBe, 0.025f + 1e-4f);
 }
 
+TEST_F(Anim, TheAmbientTimeIsThatOfTheLastStepWhereTheClockPacesEffects) {
+    world.run(1.26);
+    const double now = world.clock().realNow();
+    EXPECT_EQ(world.clock().ambientNow(10), now);
+    world.clock().setPacesAmbience(true);
+    EXPECT_NEAR(world.clock().ambientNow(10), 1.2, 1e-9);
+    EXPECT_NEAR(world.clock().ambientNow(2), 1.0, 1e-9);
+    EXPECT_EQ(world.clock().ambientNow(0), now);
+    // It moves on the frames on which such a step is due, and on no other.
+    for (int frame = 0; frame < 30; ++frame) {
+        const double before = world.clock().ambientNow(10);
+        world.step();
+        EXPECT_EQ(world.clock().ambientNow(10) != before, world.clock().ambientStepDue(10)) << frame;
+        EXPECT_LE(world.clock().ambientNow(10), world.clock().realNow());
+        EXPECT_GT(world.clock().ambientNow(10), world.clock().realNow() - 0.1);
+    }
+}
+
 TEST_F(Anim, ANodeMayDieInTheMiddleOfItsTweens) {
     bool called = false;
     tweenAlpha(node, 0, 0.1f).then(node, [&] { node.destroy(); });

@@ -312,6 +312,31 @@ TEST(Lobby, TheChatRoomIsOfferedAndThenEnteredForItsFee) {
     EXPECT_FALSE(game.sees("BTN_LobbyChat"));
 }
 
+// In a window the lobby is drawn only as often as its ambient effects step: the countdown's seconds turn on those
+// frames, not on frames of their own, a second at a time.
+TEST(Lobby, TheCountdownsSecondsTurnOnTheFramesOfTheAmbientEffects) {
+    Guest game;
+    auto& bonus = TimeBonusManager::Instance();
+    bonus.IsUse_ = 1;
+    bonus.fCheck_LeapGap_TimeBonus_ = gameClock().realNow() + 75.55;
+    lobby().CheckTreasureChest();
+    gameClock().setPacesAmbience(true);
+    game.step();
+    std::string shown = game.text("Label_TimeBonusLeft_");
+    int turns = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+        game.step();
+        const std::string now = game.text("Label_TimeBonusLeft_");
+        if (now == shown) continue;
+        ++turns;
+        EXPECT_TRUE(gameClock().ambientStepDue(engine::kAmbientHertz)) << shown << " turned to " << now;
+        EXPECT_EQ((std::stoi(shown.substr(3)) + 59) % 60, std::stoi(now.substr(3))) << shown << " turned to " << now;
+        shown = now;
+    }
+    gameClock().setPacesAmbience(false);
+    EXPECT_EQ(turns, 3);
+}
+
 TEST(Lobby, BadgesAndTheCountdownFollowTheirManagers) {
     Guest game;
     auto& bonus = TimeBonusManager::Instance();

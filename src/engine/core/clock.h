@@ -48,6 +48,11 @@ public:
     bool ambientStepDue(float hertz) const {
         return !pacesAmbience_ || hertz <= 0 || std::floor(realNow_ * hertz) != std::floor(realBefore_ * hertz);
     }
+    // Real time as effects paced at that many steps a second see it, at their last step: what changes with it, such as
+    // a countdown's seconds, then changes on their frames, which are drawn anyway, and not on a frame of its own.
+    double ambientNow(float hertz) const {
+        return pacesAmbience_ && hertz > 0 ? std::floor(realNow_ * hertz) / hertz : realNow_;
+    }
 
 private:
     double now_ = 0;
@@ -61,6 +66,10 @@ private:
     int64_t frame_ = 0;
     bool pacesAmbience_ = false;
 };
+
+// The most steps a second of the ambient effects that a screen such as the lobby shows all the time, its halo's pulse
+// and its twinkles: what turns with the clock, such as a countdown, turns on their frames, which are drawn anyway.
+inline constexpr float kAmbientHertz = 10;
 
 // Lets a slow ambient effect, such as a turning glow, move only so many times a second, on the same frames as the
 // others: a screen where only such effects move is then drawn that often. It gives the time to move by: 0 between
