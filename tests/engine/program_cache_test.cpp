@@ -166,7 +166,7 @@ TEST_F(KeptPrograms, AnUpdateLeavesTheFileOfAProgramLinkedLater) {
     {
         Batcher first(stats, folder_.path());
         atFirst = files();
-        first.copyPicture(0);
+        first.copyPicture(0, false, std::array{PixelBox{0, 0, 1, 1}}, Screen{16, 16});
     }
     std::set<std::filesystem::path> copying = files();
     ASSERT_EQ(atFirst.size() + 1, copying.size());

@@ -91,9 +91,9 @@ void describeVertices(const GlVertexArray& array, const GlBuffer& vertices, cons
     describeAttribute(4, 4, GL_SHORT, offsetof(GpuVertex, clip));
 }
 
-// A picture of the screen's size over the whole screen, texel for pixel, unclipped: the scissor keeps it to a box. A
-// picture whose rows run down is read from its top.
-GpuVertex cornerOfScreen(float x, float y, bool rowsDown = false) {
+// A point of a picture of the screen's size, in fractions of the screen, texel for pixel, unclipped. A picture whose
+// rows run down is read from its top.
+GpuVertex cornerOfScreen(float x, float y, bool rowsDown) {
     return {.position = Vec4(2 * x - 1, 2 * y - 1, 0, 1),
             .texel = Vec3(x, rowsDown ? 1 - y : y, 0),
             .color = {255, 255, 255, 255},
@@ -102,12 +102,8 @@ GpuVertex cornerOfScreen(float x, float y, bool rowsDown = false) {
                      std::numeric_limits<int16_t>::max(), std::numeric_limits<int16_t>::max()}};
 }
 
-const std::array kWholeScreen{cornerOfScreen(0, 0),       cornerOfScreen(1, 0),       cornerOfScreen(1, 1),
-                              cornerOfScreen(0, 1),       cornerOfScreen(0, 0, true), cornerOfScreen(1, 0, true),
-                              cornerOfScreen(1, 1, true), cornerOfScreen(0, 1, true)};
-// Of the quad whose rows run up, then of the one whose rows run down.
-constexpr std::array<uint32_t, 12> kQuads{0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
-constexpr GLsizei kQuadIndices = 6;
+// Of a quad's four corners.
+constexpr std::array<uint32_t, 6> kQuad{0, 1, 2, 0, 2, 3};
 
 }  // namespace
 
@@ -117,10 +113,7 @@ Batcher::Batcher(RenderStats& stats, const std::filesystem::path& keptPrograms)
       atlasProgram_(programs_.link(sourcesFor(kAtlasSampler))),
       ownTextureProgram_(programs_.link(sourcesFor(kOwnSampler))) {
     programs_.forgetOthers(std::array{copySources()});
-    describeVertices(boxCopyArray_, boxCopyVertices_, boxCopyIndices_);
     describeVertices(copyArray_, copyVertices_, copyIndices_);
-    glBufferData(GL_ARRAY_BUFFER, std::span(kWholeScreen).size_bytes(), kWholeScreen.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(kQuads).size_bytes(), kQuads.data(), GL_STATIC_DRAW);
     describeVertices(vertexArray_, vertexBuffer_, indexBuffer_);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -381,33 +374,17 @@ void Batcher::bindBuffers() const {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.name());
 }
 
-// The picture takes the place of what the box showed, unblended, with a program of its own that only samples it, which
-// costs the software driver a third of what drawing it with the frame's program does. Its quad has
-// buffers of its own, so that the frame's, which the next box draws from again, stay uploaded. A texel is sampled at
-// its middle, so the same texel comes whatever the quad's size.
-void Batcher::copyPicture(GLuint picture, bool rowsDown) {
-    // Made at its first use, after the first picture, so that a start that draws none need not link it.
-    if (!copyProgram_) copyProgram_ = programs_.link(copySources());
-    glBindVertexArray(copyArray_.name());
-    glUseProgram(copyProgram_);
-    glBindTexture(GL_TEXTURE_2D, picture);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_BLEND);
-    glDrawElements(GL_TRIANGLES, kQuadIndices, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(size_t(rowsDown ? kQuadIndices : 0) * sizeof(uint32_t)));
-    glEnable(GL_BLEND);
-    glBindVertexArray(vertexArray_.name());
-}
-
-// Each box's quad has its corners on the pixels' edges, and a texel is sampled at its middle: the very texels that the
-// quad over the whole screen copies there, with one draw for all the boxes where each box took one.
+// The picture takes the place of what the boxes showed, unblended, with a program of its own that only samples it,
+// which costs the software driver a third of what drawing it with the frame's program does. Its quads have buffers of
+// their own, so that the frame's, which the boxes draw from next, stay uploaded. Each box's quad has its corners on the
+// pixels' edges and a texel is sampled at its middle, so each pixel shows its own texel; the boxes take one draw
+// between them, where a quad over the whole screen, scissored, took one each.
 void Batcher::copyPicture(GLuint picture, bool rowsDown, std::span<const PixelBox> boxes, Screen screen) {
     if (boxes.empty()) return;
     std::vector<GpuVertex> vertices;
     std::vector<uint32_t> indices;
     vertices.reserve(boxes.size() * 4);
-    indices.reserve(boxes.size() * kQuadIndices);
+    indices.reserve(boxes.size() * kQuad.size());
     for (const PixelBox& box : boxes) {
         const auto base = uint32_t(vertices.size());
         for (const glm::ivec2 corner : {glm::ivec2(box.left, box.bottom), glm::ivec2(box.right, box.bottom),
@@ -415,11 +392,12 @@ void Batcher::copyPicture(GLuint picture, bool rowsDown, std::span<const PixelBo
             vertices.push_back(cornerOfScreen(float(corner.x) / float(screen.width),
                                               float(corner.y) / float(screen.height), rowsDown));
         }
-        for (const uint32_t corner : std::span(kQuads).first(kQuadIndices)) indices.push_back(base + corner);
+        for (const uint32_t corner : kQuad) indices.push_back(base + corner);
     }
+    // Made at its first use, after the first picture, so that a start that draws none need not link it.
     if (!copyProgram_) copyProgram_ = programs_.link(copySources());
-    glBindVertexArray(boxCopyArray_.name());
-    glBindBuffer(GL_ARRAY_BUFFER, boxCopyVertices_.name());
+    glBindVertexArray(copyArray_.name());
+    glBindBuffer(GL_ARRAY_BUFFER, copyVertices_.name());
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);
     glUseProgram(copyProgram_);

@@ -96,10 +96,8 @@ public:
     std::optional<size_t> coveringPiece(size_t end, const PixelBox& box) const;
     // Binds the frame's buffers again, which another renderer of the context may have bound over since the last frame.
     void bindBuffers() const;
-    // Copies a picture of the screen's size into the bound framebuffer within its scissor box, pixel for pixel, in
-    // place of what was there. Its rows run down when it was drawn as a window is.
-    void copyPicture(GLuint picture, bool rowsDown = false);
-    // Copies it so into each of the boxes of the bound framebuffer, of that screen, in one draw, unscissored.
+    // Copies a picture of the screen's size into each of the boxes of the bound framebuffer, pixel for pixel, in place
+    // of what was there, in one draw, unscissored. Its rows run down when it was drawn as a window is.
     void copyPicture(GLuint picture, bool rowsDown, std::span<const PixelBox> boxes, Screen screen);
 
     // Whether the frame is drawn in the order of its pieces, without depth, so that the picture of the pieces before
@@ -189,9 +187,6 @@ private:
     GlVertexArray copyArray_;
     GlBuffer copyVertices_;
     GlBuffer copyIndices_;
-    GlVertexArray boxCopyArray_;
-    GlBuffer boxCopyVertices_;
-    GlBuffer boxCopyIndices_;
     Frame frame_;
     Frame last_;
     // What the buffers hold, of the frame at hand: one that is drawn into many boxes is uploaded once.

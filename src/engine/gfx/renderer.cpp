@@ -447,15 +447,16 @@ void Renderer::showStill(const Drawn& target, size_t end, std::span<const PixelB
         return;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glEnable(GL_SCISSOR_TEST);
     std::vector<Batcher::BoxFrom> froms;
+    std::vector<PixelBox> copied;
     for (const PixelBox& box : boxes) {
-        glScissor(box.left, box.bottom, box.right - box.left, box.top - box.bottom);
         // What covers the box above the picture's piece hides the picture too.
         const std::optional<size_t> cover = batcher_.coveringPiece(batcher_.pieceCount(), box);
-        if (!cover || *cover < end) batcher_.copyPicture(still_->color.name(), still_->rowsDown);
+        if (!cover || *cover < end) copied.push_back(box);
         froms.push_back({box, std::max(end, cover.value_or(0))});
     }
+    batcher_.copyPicture(still_->color.name(), still_->rowsDown, copied, target.screen);
+    glEnable(GL_SCISSOR_TEST);
     batcher_.drawPieces(froms, batcher_.pieceCount());
     glDisable(GL_SCISSOR_TEST);
     stillShown_ = true;
