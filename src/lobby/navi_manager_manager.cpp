@@ -102,7 +102,9 @@ Routine NaviManagerManager::ShowIntro() {
     Hide_Login();
     lowerBackground();
     Tip_Loading();
-    // Only a lost connection brings a player who has logged in back here.
+    // Only a lost connection brings a player who has logged in back here. The news passes over the hall, clear of
+    // the bar that the intro shows.
+    Panel_Intro_->node().setActive(true);
     if (UserInfoManager::Instance().LoginSucceed_)
         PopupManager::GetInst()->ShowToast(tr(STRING_NUMBER::CUT_CONNECTION_WILLL_TRY));
     co_await Panel_Intro_->Loading();

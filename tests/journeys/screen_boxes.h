@@ -173,9 +173,8 @@ inline void expectToastClearOfTheSeat(Journey& game, std::string_view seat) {
     EXPECT_GT(toast, own + 300) << "the toast at " << toast << ", the seat at " << own;
 }
 
-// Shows a toast and follows its plate on the screen, a few times a second, until it has gone.
-inline std::vector<ScreenBox> toastWhileItRises(Journey& game, const std::string& text = "A toast") {
-    PopupManager::GetInst()->ShowToast(text);
+// Follows the plate of a toast on the screen, a few times a second, until it has gone.
+inline std::vector<ScreenBox> toastAsItRises(Journey& game, const std::string& text) {
     std::vector<ScreenBox> seen;
     for (int sample = 0; sample < 40; ++sample) {
         const Ref<Node> label = ui::findText(text);
@@ -186,6 +185,12 @@ inline std::vector<ScreenBox> toastWhileItRises(Journey& game, const std::string
     }
     EXPECT_GE(seen.size(), 4u) << "the toast went at once";
     return seen;
+}
+
+// Shows a toast and follows it.
+inline std::vector<ScreenBox> toastWhileItRises(Journey& game, const std::string& text = "A toast") {
+    PopupManager::GetInst()->ShowToast(text);
+    return toastAsItRises(game, text);
 }
 
 }  // namespace zelk::test

@@ -1,6 +1,7 @@
 #include "foundation/boot/panel_intro.h"
 
 #include "foundation/boot/boot_plan.h"
+#include "foundation/popup/popup_manager.h"
 #include "foundation/resource_manager.h"
 #include "foundation/services/push_notifications.h"
 #include "foundation/setting_info_manager.h"
@@ -35,6 +36,7 @@ void Panel_Intro::awake() {
     Progress_ = view.find<ui::ProgressBar>("Progress_");
     Label_Percent_ = view.find<ui::Label>("Label_Percent_");
     Label_Tip_ = view.find<ui::Label>("Label_Tip_");
+    PopupManager::GetInst()->placeNoticesAt(view.node("NoticesAt"));
     WWWManager::Instance().tipArrived.connect(this, [this](const auto& tip) { Label_Tip_->setText(tip.value_or("")); });
 }
 

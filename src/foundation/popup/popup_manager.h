@@ -44,9 +44,9 @@ public:
     bool HasPopups() const;
     // While the owner lives and the condition holds, queued popups wait.
     void holdPopupsWhile(const engine::Object& owner, std::function<bool()> condition);
-    // While the node lives, toasts and rising notices pass its height instead of the bottom and the middle of the
-    // screen, as a table wants them clear of the player's seat and of its cards. The height is read as each one shows,
-    // so a table that moves on another screen shape takes them with it.
+    // While the node lives and is in sight, toasts and rising notices pass its height instead of the bottom and the
+    // middle of the screen, as a table wants them clear of the player's seat and of its cards; the place given last
+    // counts. The height is read as each one shows, so a table that moves on another screen shape takes them with it.
     void placeNoticesAt(Node& place);
 
     // A window that takes the player's attention is open, whoever made it.

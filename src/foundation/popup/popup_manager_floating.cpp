@@ -1,4 +1,7 @@
 // What floats over the screen and goes by itself: toasts, amounts and rewards.
+#include <algorithm>
+#include <ranges>
+
 #include "engine/anim/tween.h"
 #include "engine/gfx/screen.h"
 #include "foundation/popup/popup_manager_state.h"
@@ -48,13 +51,16 @@ ui::Label& floatText(PopupLayer layer, std::string_view layout, const FloatingTe
 }  // namespace
 
 void PopupManager::placeNoticesAt(Node& place) {
+    std::erase_if(state_->noticePlaces, [&](const Ref<Node>& placed) { return !placed || placed.get() == &place; });
     state_->noticePlaces.emplace_back(place);
 }
 
 std::optional<float> PopupManager::noticePlace() const {
     std::erase_if(state_->noticePlaces, [](const Ref<Node>& place) { return !place; });
-    if (state_->noticePlaces.empty()) return std::nullopt;
-    return state_->noticePlaces.back()->worldPosition().y;
+    const auto shown = std::ranges::find_if(std::views::reverse(state_->noticePlaces),
+                                            [](const Ref<Node>& place) { return place->activeInHierarchy(); });
+    if (shown == std::views::reverse(state_->noticePlaces).end()) return std::nullopt;
+    return (*shown)->worldPosition().y;
 }
 
 void PopupManager::ShowToast(std::string message) {
