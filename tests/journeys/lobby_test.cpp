@@ -312,14 +312,19 @@ TEST(Lobby, TheChatRoomIsOfferedAndThenEnteredForItsFee) {
     EXPECT_FALSE(game.sees("BTN_LobbyChat"));
 }
 
+// A time bonus that the lobby's countdown shows, due in so many seconds.
+void awaitTimeBonus(double seconds) {
+    auto& bonus = TimeBonusManager::Instance();
+    bonus.IsUse_ = 1;
+    bonus.fCheck_LeapGap_TimeBonus_ = gameClock().realNow() + seconds;
+    lobby().CheckTreasureChest();
+}
+
 // In a window the lobby is drawn only as often as its ambient effects step: the countdown's seconds turn on those
 // frames, not on frames of their own, a second at a time.
 TEST(Lobby, TheCountdownsSecondsTurnOnTheFramesOfTheAmbientEffects) {
     Guest game;
-    auto& bonus = TimeBonusManager::Instance();
-    bonus.IsUse_ = 1;
-    bonus.fCheck_LeapGap_TimeBonus_ = gameClock().realNow() + 75.55;
-    lobby().CheckTreasureChest();
+    awaitTimeBonus(75.55);
     gameClock().setPacesAmbience(true);
     game.step();
     std::string shown = game.text("Label_TimeBonusLeft_");
@@ -339,10 +344,7 @@ TEST(Lobby, TheCountdownsSecondsTurnOnTheFramesOfTheAmbientEffects) {
 
 TEST(Lobby, BadgesAndTheCountdownFollowTheirManagers) {
     Guest game;
-    auto& bonus = TimeBonusManager::Instance();
-    bonus.IsUse_ = 1;
-    bonus.fCheck_LeapGap_TimeBonus_ = gameClock().realNow() + 75.5;
-    lobby().CheckTreasureChest();
+    awaitTimeBonus(75.5);
     game.step();
     EXPECT_EQ(game.text("Label_TimeBonusLeft_"), "01:15");
     game.pause(76);
