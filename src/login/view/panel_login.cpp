@@ -56,6 +56,7 @@ void Panel_Login::bind(const ui::Layout& view) {
     view.onClick("BTN_Reset_Password", this, &Panel_Login::OnBTN_Reset_Password);
     view.onClick("BTN_Mail", this, &Panel_Login::OnBTN_Mail);
 
+    PopupManager::GetInst()->placeNoticesAt(view.node("NoticesAt"));
     Panel_CreateAccount_ = node().createChild("Panel_CreateAccount_").add<Panel_CreateAccount>();
     Panel_ResetPassword_ = node().createChild("Panel_ResetPassword_").add<Panel_ResetPassword>();
 }
@@ -95,6 +96,7 @@ void Panel_Login::arrangeForEdition() {
 
     const char* groupPlace = !guests ? "Place_NoGuest" : facebook ? "Place_All" : "Place_NoFacebook";
     view().node("Facebook_Guest_").setPosition(view().node(groupPlace).position());
+    view().node("NoticesAt").setPosition(view().node(guests ? "Place_NoticesAbove" : "Place_NoticesBelow").position());
 
     const auto email = view().find<ui::Widget>("BTN_Email_");
     const auto emailPlace = view().find<ui::Widget>(guests ? "Place_Email" : "Place_WideEmail");
