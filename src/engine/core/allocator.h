@@ -11,7 +11,7 @@ void tuneAllocator();
 // Large blocks, such as the pixels of a picture on their way to the driver, are mapped on their own from now on and
 // given back as they are freed, instead of staying resident in the heap once it has taken them. Not while a software
 // graphics driver starts: it makes and frees many, which the heap serves from pages it has already, and mapping each
-// anew cost its context some 10 ms.
+// anew cost its context some 10 ms. The heap's top is kept up to some megabytes, and let go of as scenes change.
 void mapLargeBlocksApart();
 
 }  // namespace zelk::engine
