@@ -40,7 +40,8 @@ void Ground::follow(const Batcher& batcher, Screen screen, uint64_t textureChang
     stale_ = {PixelBox::everywhere(screen)};
 }
 
-// The picture stays for the next piece; it goes with the scene, as its piece does.
+// Its piece has gone, as with the scene, or what lies beneath it cannot be told: the picture goes too, so that a table
+// keeps none of the window's size.
 void Ground::forget() {
     if (beneath_) picture_.reset();
     beneath_.reset();

@@ -15,8 +15,8 @@ namespace zelk::engine {
 // The picture of what lies still beneath a piece that changes over much room now and then, such as the lobby's light
 // as it steps: a box that is drawn again from that piece on is copied from it first, texel for pixel and unblended,
 // where drawing what lies beneath, such as a backdrop sampled from a larger picture with mipmaps, costs the software
-// driver some four times as much a pixel. It is painted only where a box needs it, and again only where what lies
-// beneath its piece has changed since.
+// driver about twice as much a pixel. It is painted only where a box needs it, and again only where what lies beneath
+// its piece has changed since.
 class Ground {
 public:
     // After a frame is gathered, with the pieces of it that changed or came, if any did: where what lies beneath the
@@ -24,7 +24,6 @@ public:
     // lowest to change, over much room, in two frames that change is the one that it is kept beneath.
     void follow(const Batcher& batcher, Screen screen, uint64_t textureChanges, std::span<const PieceKey> changes,
                 std::optional<PieceKey> other);
-    void forget();
 
     // Where its piece is in the frame, if the frame is drawn flat.
     std::optional<size_t> end(const Batcher& batcher) const;
@@ -40,6 +39,7 @@ public:
     bool rowsDown() const { return picture_->rowsDown; }
 
 private:
+    void forget();
     bool madeFor(Screen screen, bool rowsDown) const;
 
     std::optional<PieceKey> beneath_;
