@@ -34,6 +34,8 @@ namespace {
 
 using Question = InGameManager_GS::Question;
 
+ScreenQuad flowerCardOnScreen(const Node& card);
+
 // A journey alone at a Go-Stop table of the first room, where the robot keeps it company.
 class GoStopGame : public Journey {
 public:
@@ -130,6 +132,20 @@ public:
                      {36, 40, 44, 48, 20, 24, 28, 18, 22, 26, 3, 4, 7, 8, 11, 12, 15, 16, 31, 32, 49, 50, 51});
     }
 
+    // The deal above, until the own hand takes a touch.
+    void dealToTheOwnTurn() {
+        dealToGoOrStop();
+        waitUntil([] { return table().HandEnabled_ && !table().bDrawCards_; }, "the own turn", 30);
+    }
+    // The own hand's cards, as one box on the screen.
+    static ScreenBox handOnScreen() {
+        const CardObjects& hand = view().PlayerCard_GS_->Get_HandCardList();
+        if (hand.empty()) throw std::runtime_error("the own hand is empty");
+        ScreenBox cards = flowerCardOnScreen(*hand.front()).bounds();
+        for (const Ref<Node>& card : hand) cards = cards.united(flowerCardOnScreen(*card).bounds());
+        return cards;
+    }
+
     // As the deal above, with the September animal in the own hand and a September junk on the floor: the first play
     // takes both, and once the five plays make seven points the player is asked how to count the animal.
     static constexpr std::array kToTheKukssangQuestion{33, 1, 5, 9, 13, 30};
@@ -222,8 +238,6 @@ TEST(GoStopJourney, APlayOntoTwoUnlikeCardsAsksForOneABombLeavesPlaceholdersAndA
     EXPECT_FALSE(GoStopGame::view().InGameUI_GS_->Panel_PopupManager_GS_->isShow_Shake()) << "shown for 1.5 s";
     EXPECT_EQ(GoStopGame::play().Game_[GoStopGame::own()].ShakeCount_, 2);
 }
-
-ScreenQuad flowerCardOnScreen(const Node& card);
 
 // A bonus card played from the hand goes to the junk and a card from the deck takes its place: while that happens the
 // hints over the hand are gone, as at any other play, and once the seat may play again they stand over the new hand.
@@ -398,19 +412,15 @@ ScreenQuad flowerCardOnScreen(const Node& card) {
 // band's seat and tags.
 TEST(GoStopJourney, AtFourByThreeAFullHandFillsTheBarUnderTheTable) {
     GoStopGame game({.screen = {1024, 768}});
-    game.dealToGoOrStop();
-    game.waitUntil([] { return GoStopGame::table().HandEnabled_ && !GoStopGame::table().bDrawCards_; }, "the own turn",
-                   30);
+    game.dealToTheOwnTurn();
     GoStopGame::view().InGameUI_GS_->Nagaro_Bonus_X2(true);
     game.wait(0.5);
     const Node& bar = *GoStopGame::view().node().find("HandBar_");
     const ScreenBox barBox = onScreen(bar, bar.get<ui::Sprite>()->rect());
     const float barHeight = barBox.max.y - barBox.min.y;
     EXPECT_LT(barHeight, 0.25f * 768) << "the bar takes a quarter of the screen at most";
-    const CardObjects& hand = GoStopGame::view().PlayerCard_GS_->Get_HandCardList();
-    ASSERT_EQ(hand.size(), 10u);
-    ScreenBox cards = flowerCardOnScreen(*hand.front()).bounds();
-    for (const Ref<Node>& card : hand) cards = cards.united(flowerCardOnScreen(*card).bounds());
+    ASSERT_EQ(GoStopGame::view().PlayerCard_GS_->Get_HandCardList().size(), 10u);
+    const ScreenBox cards = GoStopGame::handOnScreen();
     EXPECT_GT(cards.max.y - cards.min.y, 0.7f * barHeight) << "cards " << describe(cards) << " on " << describe(barBox);
     EXPECT_TRUE(barBox.holds(cards)) << describe(cards) << " off " << describe(barBox);
     for (const std::string_view corner : {"BTN_Exit", "BTN_Emoticon", "Label_Exit_", "Label_Emoticon_"}) {
@@ -458,9 +468,7 @@ TEST(GoStopJourney, AFullHandStandsWhollyOnTheScreen) {
                                        engine::Screen{1280, 800}, engine::Screen{1024, 768}}) {
         SCOPED_TRACE(fmt::format("{} x {}", shape.width, shape.height));
         GoStopGame game({.screen = shape});
-        game.dealToGoOrStop();
-        game.waitUntil([] { return GoStopGame::table().HandEnabled_ && !GoStopGame::table().bDrawCards_; },
-                       "the own turn", 30);
+        game.dealToTheOwnTurn();
         game.wait(0.5);
         const CardObjects& hand = GoStopGame::view().PlayerCard_GS_->Get_HandCardList();
         ASSERT_EQ(hand.size(), 10u);
@@ -1060,14 +1068,9 @@ TEST(GoStopJourney, OnEitherScreenShapeAToastPassesOverTheFloorClearOfTheSeatsAn
     for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
         SCOPED_TRACE(fmt::format("{} x {}", shape.width, shape.height));
         GoStopGame game({.screen = shape});
-        game.dealToGoOrStop();
-        game.waitUntil([] { return GoStopGame::table().HandEnabled_ && !GoStopGame::table().bDrawCards_; },
-                       "the own turn", 30);
+        game.dealToTheOwnTurn();
         game.wait(0.5);
-        const CardObjects& hand = GoStopGame::view().PlayerCard_GS_->Get_HandCardList();
-        ASSERT_FALSE(hand.empty());
-        ScreenBox cards = flowerCardOnScreen(*hand.front()).bounds();
-        for (const Ref<Node>& card : hand) cards = cards.united(flowerCardOnScreen(*card).bounds());
+        const ScreenBox cards = GoStopGame::handOnScreen();
         const ScreenBox felt = widgetOnScreen<ui::Sprite>("Table_0");
         for (const ScreenBox& toast : toastWhileItRises(game)) {
             EXPECT_FALSE(toast.overlaps(cards)) << describe(toast) << " over the hand " << describe(cards);
