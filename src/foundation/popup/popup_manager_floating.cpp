@@ -20,8 +20,10 @@ constexpr float kToastSeconds = 2;
 constexpr float kToastFromFoot = 190;
 constexpr float kToastToFoot = 210;
 constexpr float kNoticeRise = 100;
-// Where a table has given them a place, they rise less, so as to stay in it.
-constexpr float kPlacedRise = 24;
+// Where a table has given them a place, they rise less, so as to stay in it; a toast, which stays twice as long, least,
+// so that at Hold'em it fits between the board and the own cards.
+constexpr float kPlacedRise = 40;
+constexpr float kPlacedToastRise = 24;
 constexpr float kWidestText = 1700;
 constexpr int kNoIndex = -1;
 
@@ -66,8 +68,8 @@ std::optional<float> PopupManager::noticePlace() const {
 void PopupManager::ShowToast(std::string message) {
     const std::optional<float> place = noticePlace();
     const float foot = -screen().canvas().y / 2;
-    const float from = place ? *place - kPlacedRise / 2 : foot + kToastFromFoot;
-    const float to = place ? *place + kPlacedRise / 2 : foot + kToastToFoot;
+    const float from = place ? *place - kPlacedToastRise / 2 : foot + kToastFromFoot;
+    const float to = place ? *place + kPlacedToastRise / 2 : foot + kToastToFoot;
     ShowNotify(ResourceManager::GetNotifyLabel(), std::move(message), kToastSeconds, from, to, true);
 }
 
