@@ -241,6 +241,28 @@ TEST_P(Shots, BaccaratAnOpenedCardSettlesOverItsSidesScore) {
     EXPECT_GT(crossings, 0) << "the card's way passes the score";
 }
 
+// While the own player opens his side's cards the timer stands alone on the far rail, with room to either side of it:
+// above, the road board; below, the score of the side being opened.
+TEST_P(Shots, BaccaratTheOwnOpeningTimerHasRoomOnTheRail) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", screen.width, screen.height));
+        BaccaratGame game({.openType = CARD_OPEN_TYPE::SQUEEZE, .shared = true}, inLanguage({.screen = screen}));
+        game.bet("Player", 7);
+        game.deal(kSixCards);
+        game.expect("Button_Open_2_");
+        game.wait(1);
+        game.shot(fmt::format("baccarat_own_opening_{}x{}", screen.width, screen.height), 0);
+        EXPECT_FALSE(game.sees("CurState_")) << "no banner while the own player opens";
+        // The camera's points count up from the foot of the screen.
+        const ScreenBox timer = widgetOnScreen("OpenTimer_");
+        const ScreenBox board = widgetOnScreen("SmallBoard");
+        const ScreenBox score = widgetOnScreen<ui::Sprite>("ScorePlate_0/Sprite_Number_0");
+        const float room = 5 * screen.density() * 1.5f;
+        EXPECT_GE(board.min.y - timer.max.y, room) << describe(timer) << " under the board " << describe(board);
+        EXPECT_GE(timer.min.y - score.max.y, room) << describe(timer) << " over the score " << describe(score);
+    }
+}
+
 // The cards come from the shoe beyond the screen's top and go back there once the game is over: on either shape they
 // fade in and out below the road board that hangs over the far rail, and no card in sight passes beneath it.
 class CardsAndTheRoadBoard : public testing::TestWithParam<engine::Screen> {};
