@@ -239,6 +239,9 @@ TEST(GoStopJourney, APlayOntoTwoUnlikeCardsAsksForOneABombLeavesPlaceholdersAndA
     EXPECT_EQ(GoStopGame::play().Game_[GoStopGame::own()].ShakeCount_, 2);
 }
 
+// Calls the check with each hint shown over the own hand and its card, in the hand's order; tells how many there were.
+int eachHint(const std::function<void(size_t slot, const ScreenBox& hint, const ScreenBox& card)>& check);
+
 // A bonus card played from the hand goes to the junk and a card from the deck takes its place: while that happens the
 // hints over the hand are gone, as at any other play, and once the seat may play again they stand over the new hand.
 TEST_P(Shots, GoStopABonusCardsHintLeavesWithIt) {
@@ -260,29 +263,20 @@ TEST_P(Shots, GoStopABonusCardsHintLeavesWithIt) {
         const Node& painted = *GoStopGame::view().node().find("Table_0");
         const float railFoot =
             engine::screenPointOf(painted, Vec3(0, painted.get<ui::Sprite>()->rect().min.y + 184, 0)).y;
-        const CardObjects laidOut = GoStopGame::view().PlayerCard_GS_->HandCard_GS_->laidOut();
-        int hinted = 0;
-        for (size_t slot = 0; slot < laidOut.size(); ++slot) {
-            for (const std::string_view part : {"UISprite_Hand_", "UISprite_State_"}) {
-                const Ref<Node> hint = ui::findVisible(fmt::format("HandCardSeatState_{}/{}", slot, part));
-                if (!hint) continue;
-                ++hinted;
-                const ScreenBox over = onScreen(*hint, hint->get<ui::Widget>()->rect());
-                const ScreenBox card = flowerCardOnScreen(*laidOut[slot]).bounds();
-                EXPECT_LE(over.max.y, railFoot + 0.5f) << slot << ": " << describe(over) << " on the rail";
-                EXPECT_GT(over.min.y, card.min.y + 0.75f * (card.max.y - card.min.y))
-                    << slot << ": " << describe(over) << " low over " << describe(card);
-            }
-        }
+        const int hinted = eachHint([&](size_t slot, const ScreenBox& over, const ScreenBox& card) {
+            EXPECT_LE(over.max.y, railFoot + 0.5f) << slot << ": " << describe(over) << " on the rail";
+            EXPECT_GT(over.min.y, card.min.y + 0.75f * (card.max.y - card.min.y))
+                << slot << ": " << describe(over) << " low over " << describe(card);
+        });
         EXPECT_EQ(hinted, 8) << "the bonus card, the bombs, the bells and the take";
         game.play(49);
         game.waitUntil([] { return GoStopGame::table().bDrawCards_; }, "the bonus card's play", 5);
         bool shown = false;
-        hinted = 0;
+        int framesHinted = 0;
         game.waitUntil(
             [&] {
                 if (!GoStopGame::table().bDrawCards_) return true;
-                if (hints.activeInHierarchy()) ++hinted;
+                if (hints.activeInHierarchy()) ++framesHinted;
                 if (!shown && GoStopGame::view().PlayerCard_GS_->GetHandCardCount() == 10) {
                     shown = true;
                     game.shot(name + "_replacement", 0.1);
@@ -290,7 +284,7 @@ TEST_P(Shots, GoStopABonusCardsHintLeavesWithIt) {
                 return false;
             },
             "the replacement", 10);
-        EXPECT_EQ(hinted, 0) << "frames with hints over slots whose cards are on their way";
+        EXPECT_EQ(framesHinted, 0) << "frames with hints over slots whose cards are on their way";
         EXPECT_TRUE(GoStopGame::taken(49));
         EXPECT_TRUE(hints.activeInHierarchy()) << "the new hand's hints";
         game.shot(name + "_after", 0.5);
@@ -407,6 +401,20 @@ ScreenQuad flowerCardOnScreen(const Node& card) {
          engine::screenPointOf(face, Vec3(half.x, 0, half.y)), engine::screenPointOf(face, Vec3(-half.x, 0, half.y))}};
 }
 
+int eachHint(const std::function<void(size_t slot, const ScreenBox& hint, const ScreenBox& card)>& check) {
+    int hinted = 0;
+    const CardObjects laidOut = GoStopGame::view().PlayerCard_GS_->HandCard_GS_->laidOut();
+    for (size_t slot = 0; slot < laidOut.size(); ++slot) {
+        for (const std::string_view part : {"UISprite_Hand_", "UISprite_State_"}) {
+            const Ref<Node> hint = ui::findVisible(fmt::format("HandCardSeatState_{}/{}", slot, part));
+            if (!hint) continue;
+            ++hinted;
+            check(slot, onScreen(*hint, hint->get<ui::Widget>()->rect()), flowerCardOnScreen(*laidOut[slot]).bounds());
+        }
+    }
+    return hinted;
+}
+
 // On a 4:3 screen the table takes most of what the screen gained and the bar under it the rest: a full hand fills the
 // bar, clear of the buttons and the nagari badge in its corners, and its hints stand over its cards, clear of the own
 // band's seat and tags.
@@ -443,21 +451,12 @@ TEST(GoStopJourney, AtFourByThreeAFullHandFillsTheBarUnderTheTable) {
         Node& tag = *GoStopGame::view().node().find(fmt::format("PileTags_1/Label_Pile_{}", pile))->parent();
         band.push_back(onScreen(tag, tag.get<ui::Sprite>()->rect()));
     }
-    int hinted = 0;
-    const CardObjects laidOut = GoStopGame::view().PlayerCard_GS_->HandCard_GS_->laidOut();
-    for (size_t slot = 0; slot < laidOut.size(); ++slot) {
-        for (const std::string_view part : {"UISprite_Hand_", "UISprite_State_"}) {
-            const Ref<Node> hint = ui::findVisible(fmt::format("HandCardSeatState_{}/{}", slot, part));
-            if (!hint) continue;
-            ++hinted;
-            const ScreenBox over = onScreen(*hint, hint->get<ui::Widget>()->rect());
-            const ScreenBox card = flowerCardOnScreen(*laidOut[slot]).bounds();
-            EXPECT_NEAR(over.centre().x, card.centre().x, 0.25f * (card.max.x - card.min.x)) << slot;
-            EXPECT_GT(over.centre().y, card.max.y) << slot << ": " << describe(over) << " on " << describe(card);
-            for (const ScreenBox& piece : band)
-                EXPECT_FALSE(over.overlaps(piece)) << slot << ": " << describe(over) << " on " << describe(piece);
-        }
-    }
+    const int hinted = eachHint([&](size_t slot, const ScreenBox& over, const ScreenBox& card) {
+        EXPECT_NEAR(over.centre().x, card.centre().x, 0.25f * (card.max.x - card.min.x)) << slot;
+        EXPECT_GT(over.centre().y, card.max.y) << slot << ": " << describe(over) << " on " << describe(card);
+        for (const ScreenBox& piece : band)
+            EXPECT_FALSE(over.overlaps(piece)) << slot << ": " << describe(over) << " on " << describe(piece);
+    });
     EXPECT_GT(hinted, 0) << "no card of the hand took a hint";
 }
 
