@@ -226,7 +226,7 @@ TEST_P(Shots, TableChatAndEmoticons) {
 }
 
 // The open chat window stands over the middle of the felt at a five-seat table, clear of every seat's picture and
-// name, on either screen shape.
+// name and of the pot above it, on either screen shape.
 TEST(TableChatJourney, TheChatWindowLeavesTheFiveSeatsInSight) {
     for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
         TableChat game(GAME_TYPE::POKER, {.screen = screen});
@@ -234,6 +234,10 @@ TEST(TableChatJourney, TheChatWindowLeavesTheFiveSeatsInSight) {
         game.expect("UIInput_Chat_");
         game.wait(0.5);
         const ScreenBox window = widgetOnScreen("Back_");
+        const ScreenBox pot = widgetOnScreen<ui::Sprite>("PotPlate");
+        EXPECT_FALSE(window.overlaps(pot, 4 * screen.density()))
+            << screen.width << " x " << screen.height << ": the window " << describe(window) << " over the pot "
+            << describe(pot);
         for (int place = 0; place < 5; ++place) {
             if (place == 2) continue;  // the own seat stands below the window
             const std::string seat = "Seat_" + std::to_string(place);
@@ -293,10 +297,13 @@ TEST(TableChatJourney, TheChatWindowLeavesTheBaccaratTablesPlateInSight) {
 }
 
 TEST_P(Shots, SevenCardChat) {
-    TableChat game(GAME_TYPE::POKER, inLanguage());
-    game.say(GetParam() == LANGUAGE_TYPE::KOREAN ? "좋은 패 나와라~" : "Come on, good cards!");
-    game.waitUntil([&] { return game.sees(kOwnBubble); }, "the own line");
-    game.shot("seven_card_chat");
+    for (const auto& [screen, name] : {std::pair{engine::Screen{1280, 720}, "seven_card_chat"},
+                                       std::pair{engine::Screen{1024, 768}, "seven_card_chat_4x3"}}) {
+        TableChat game(GAME_TYPE::POKER, inLanguage({.screen = screen}));
+        game.say(GetParam() == LANGUAGE_TYPE::KOREAN ? "좋은 패 나와라~" : "Come on, good cards!");
+        game.waitUntil([&] { return game.sees(kOwnBubble); }, "the own line");
+        game.shot(name);
+    }
 }
 
 }  // namespace

@@ -40,12 +40,14 @@ void CardTable::bindTable(const ui::Layout& view) {
     BlockMask_CollectionMission_ = windows.find("BlockMask_CollectionMission_");
     Panel_CollectionMission_ = windows.node("Panel_CollectionMission_").add<Panel_CollectionMission>();
     const TableChatWindows chat = addTableChat(windows.node("TableChat_"), traits_.hasChat);
-    // A table whose seats line both sides holds its chat over the middle of the felt, where it hides no seat.
+    // A table whose seats line both sides holds its chat over the middle of the felt, where it hides no seat, and at
+    // the height that its place gives.
     const Ref<Node> back = chat.chat ? chat.chat->node().find("Back_") : Ref<Node>{};
     if (back && view.has("ChatAt")) {
         Node& at = windows.node("TableChat_");
-        const float from = back->worldPosition().x;
-        at.setX(at.position().x + view.node("ChatAt").worldPosition().x - from);
+        const Vec3 from = back->worldPosition();
+        const Vec3 to = view.node("ChatAt").worldPosition();
+        at.setPosition(at.position() + Vec3(to.x - from.x, to.y - from.y, 0));
     }
     Panel_Chat_ = chat.chat;
     Panel_Emoticon_ = chat.emoticons;
