@@ -225,19 +225,20 @@ TEST_P(Shots, TableChatAndEmoticons) {
     game.shot("table_emoticon_words");
 }
 
+// The chat window opened at the table, once it has come to rest.
+ScreenBox openedChatWindow(TableChat& game) {
+    game.tap("BTN_Chat");
+    game.expect("UIInput_Chat_");
+    game.wait(0.5);
+    return widgetOnScreen("Back_");
+}
+
 // The open chat window stands over the middle of the felt at a five-seat table, clear of every seat's picture and
-// name and of the pot above it, on either screen shape.
+// name, on either screen shape.
 TEST(TableChatJourney, TheChatWindowLeavesTheFiveSeatsInSight) {
     for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
         TableChat game(GAME_TYPE::POKER, {.screen = screen});
-        game.tap("BTN_Chat");
-        game.expect("UIInput_Chat_");
-        game.wait(0.5);
-        const ScreenBox window = widgetOnScreen("Back_");
-        const ScreenBox pot = widgetOnScreen<ui::Sprite>("PotPlate");
-        EXPECT_FALSE(window.overlaps(pot, 4 * screen.density()))
-            << screen.width << " x " << screen.height << ": the window " << describe(window) << " over the pot "
-            << describe(pot);
+        const ScreenBox window = openedChatWindow(game);
         for (int place = 0; place < 5; ++place) {
             if (place == 2) continue;  // the own seat stands below the window
             const std::string seat = "Seat_" + std::to_string(place);
@@ -281,18 +282,18 @@ TEST(TableChatJourney, TheChatWindowLeavesTheOwnBubbleInSight) {
     }
 }
 
-// At Baccarat the open window stands clear of the plate that names the table, on either screen shape.
-TEST(TableChatJourney, TheChatWindowLeavesTheBaccaratTablesPlateInSight) {
-    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
-        TableChat game(GAME_TYPE::BACCARAT, {.screen = screen});
-        game.tap("BTN_Chat");
-        game.expect("UIInput_Chat_");
-        game.wait(0.5);
-        const ScreenBox window = widgetOnScreen("Back_");
-        const ScreenBox plate = widgetOnScreen<ui::Sprite>("TableSign_");
-        EXPECT_FALSE(window.overlaps(plate, 4 * screen.density()))
-            << screen.width << " x " << screen.height << ": the window " << describe(window) << " over the plate "
-            << describe(plate);
+// The open window stands clear of the pot above it at seven-card and of the plate that names the table at Baccarat,
+// on either screen shape.
+TEST(TableChatJourney, TheChatWindowLeavesThePotAndTheTablesPlateInSight) {
+    for (const auto& [table, above] : {std::pair{GAME_TYPE::POKER, "PotPlate"}, {GAME_TYPE::BACCARAT, "TableSign_"}}) {
+        for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+            TableChat game(table, {.screen = screen});
+            const ScreenBox window = openedChatWindow(game);
+            const ScreenBox box = widgetOnScreen<ui::Sprite>(above);
+            EXPECT_FALSE(window.overlaps(box, 4 * screen.density()))
+                << screen.width << " x " << screen.height << ": the window " << describe(window) << " over " << above
+                << " " << describe(box);
+        }
     }
 }
 
