@@ -81,7 +81,7 @@ void InGameManager_HD::placePotLabel() {
     constexpr float kHeapFront = 0.3f + 0.15f;
     constexpr float kMargin = 3;
     constexpr float kTallest = 34;
-    constexpr float kLeast = 28;
+    constexpr float kLeast = 26;
     const Ref<Camera> camera = stage_.find<Camera>("TableCamera");
     const Ref<ui::Sprite> label = view_.find<ui::Sprite>("PotInfo_HD_/Pot_0");
     if (!camera || !label || !BetManager_Pot_HD_) return;
