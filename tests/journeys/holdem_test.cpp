@@ -9,6 +9,7 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/common/view/chip_flight.h"
+#include "games/common/view/pot_chips.h"
 #include "games/holdem/in_game_manager_hd.h"
 #include "games/holdem/model/raise_picker.h"
 #include "games/holdem/protocol/holdem_records.h"
@@ -857,11 +858,20 @@ TEST_P(Shots, HoldemEveryPotOnEveryShape) {
         board.PlayAni_River(1, true);
         InGameUI_HD& hud = *HoldemGame::table().InGameUI_HD_;
         for (int pot = 0; pot < DEFINE_VAL::MAX_POT_COUNT; ++pot) hud.SetPot(pot, 1'240'000 + pot);
+        // Large amounts are put until every stack stands as high as it grows, the chips beyond that taken off as they
+        // come: each stack's discs are chips on the felt, not a count with only its shadow to show. Seven objects of
+        // five discs at most make a full stack, under the height at which it stops.
         BetManager_Pot_HD& heap = HoldemGame::table().potChips();
         heap.Init_HD();
-        for (int spot = 0; spot < std::ssize(heap.PositionCountList_); ++spot)
-            heap.AddPositionCount(spot, BetManager_Pot_HD::kStackMost);
-        heap.PutChip(987'654'321'000);
+        constexpr int kFace = Chip_Texture_PK::kFaces;
+        constexpr size_t kObjects = (BetManager_Pot_HD::kStackMost - 1) / kFace;
+        const auto full = [&heap] {
+            return std::ranges::all_of(heap.PositionCountList_,
+                                       [](int discs) { return discs > static_cast<int>(kObjects - 1) * kFace; });
+        };
+        for (int put = 0; put < 100 && !full(); ++put) heap.PutChip(987'654'321'000);
+        ASSERT_TRUE(full());
+        EXPECT_GE(heap.ChipList_.size(), heap.PositionCountList_.size() * kObjects);
         game.wait(1);
         // A margin from the board, and a wider one from the own cards, which stand up off the felt.
         const float gap = 2 * screen.density();

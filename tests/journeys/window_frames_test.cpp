@@ -19,6 +19,8 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "foundation/window.h"
+#include "games/holdem/in_game_manager_hd.h"
+#include "games/holdem/view/bet_managers_hd.h"
 #include "harness/journey.h"
 #include "ui/label.h"
 #include "widgets/effects/panel_reward_box_effect.h"
@@ -217,6 +219,29 @@ TEST_F(WindowFrames, ATableShowsWhatAWholeRedrawWould) {
     game.reachLobby();
     game.enterTable(GAME_TYPE::BACCARAT, Company::Alone);
     game.wait(3);
+    expectShownAsIfDrawnWhole();
+}
+
+// A Hold'em table watched from the buy-in: the pot's heap is put down at once, then more chips drop onto it one object
+// after another.
+TEST_F(WindowFrames, AHoldemHeapPutAndDroppedOntoShowsWhatAWholeRedrawWould) {
+    game.reachLobby();
+    game.enterTable(GAME_TYPE::HOLDEM);
+    game.waitUntil(
+        [] { return openTable<InGameManager_HD>() && openTable<InGameManager_HD>()->play().InGameFinishedSync_; },
+        "the table");
+    game.tap("Panel_BuyInfo_HD_/BTN_Cancel");
+    game.wait(0.5);
+    BetManager_Pot_HD& heap = openTable<InGameManager_HD>()->potChips();
+    heap.PutChip(987'654'321'000);
+    game.wait(0.5);
+    const size_t put = heap.ChipList_.size();
+    EXPECT_GT(put, 0U);
+    heap.DrawChip(987'654'321'000);
+    game.wait(0.5);
+    EXPECT_GT(heap.ChipList_.size(), put);
+    // The robots' hand goes on and in time clears the heap, which is drawn away as well.
+    game.wait(2);
     expectShownAsIfDrawnWhole();
 }
 
