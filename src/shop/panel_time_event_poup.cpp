@@ -1,6 +1,7 @@
 #include "shop/panel_time_event_poup.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/clock.h"
 #include "engine/core/scenes.h"
@@ -44,14 +45,17 @@ bool inLobby() {
     return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY;
 }
 
-// Counts a label down once a second; false once the end has passed.
-bool countDown(float& checkTime, uint32_t end, ui::Label& label) {
-    checkTime -= gameClock().delta();
-    if (checkTime > 0) return true;
-    checkTime = 1;
-    const uint32_t now = ConstFunctions::UnixTimeNow();
+// The calendar second that the offers' countdowns show the time to their end from. It turns on the frames of the
+// lobby's ambient effects, at most a tenth of a second late, and not on a frame of its own.
+uint32_t countedSecond() {
+    return static_cast<uint32_t>(gameClock().ambientUnixNow(engine::kAmbientHertz));
+}
+
+// Shows the time left to the end once its second has turned; false once the end has passed.
+bool countDown(uint32_t& shownSecond, uint32_t end, ui::Label& label) {
+    const uint32_t now = countedSecond();
     if (end < now) return false;
-    label.setText(shop_look::countdown(end - now));
+    if (std::exchange(shownSecond, now) != now) label.setText(shop_look::countdown(end - now));
     return true;
 }
 
@@ -106,8 +110,9 @@ void OfferPopup::OnFailed() {
 }
 
 void OfferPopup::setTime(uint32_t end) {
-    const uint32_t now = ConstFunctions::UnixTimeNow();
+    const uint32_t now = countedSecond();
     view().setText("Label_Time_", shop_look::countdown(end > now ? end - now : 0));
+    ShownSecond_ = now;
 }
 
 void OfferPopup::Hide() {
@@ -130,7 +135,6 @@ void Panel_TimeSale_PoUp::Show() {
     STORE_ITEM_INAPP_ = shop().GetItemData_InApp_TimeSale();
     if (!STORE_ITEM_INAPP_) return;
     bEvent_ = true;
-    CheckTime_ = 0;
     open();
     view().find<ui::Label>("Label_Title_")->setKey("WORD_TIME_SALE");
     view().find<ui::Label>("Label_Main_")->setKey("WORD_GO_TO_SHOP");
@@ -149,7 +153,7 @@ void Panel_TimeSale_PoUp::onPicture() {
 
 void Panel_TimeSale_PoUp::update() {
     if (!bEvent_ || !isOpen() || !STORE_ITEM_INAPP_) return;
-    if (!countDown(CheckTime_, STORE_ITEM_INAPP_->EventUnixTime_End, *view().find<ui::Label>("Label_Time_"))) {
+    if (!countDown(ShownSecond_, STORE_ITEM_INAPP_->EventUnixTime_End, *view().find<ui::Label>("Label_Time_"))) {
         bEvent_ = false;
         Hide();
     }
@@ -191,7 +195,6 @@ void Panel_Special_Event_InApp_PoUp::Show() {
     STORE_ITEM_SPECIAL_ = shop().GetItemData_InApp_Special();
     if (!STORE_ITEM_SPECIAL_) return;
     bEvent_ = true;
-    CheckTime_ = 0;
     open();
     view().find<ui::Label>("Label_Title_")->setKey("WORD_SPECIAL_OFFER");
     view().find<ui::Label>("Label_Main_")->setKey("WORD_BUY");
@@ -208,7 +211,7 @@ void Panel_Special_Event_InApp_PoUp::onPicture() {
 
 void Panel_Special_Event_InApp_PoUp::update() {
     if (!bEvent_ || !isOpen() || !STORE_ITEM_SPECIAL_) return;
-    if (!countDown(CheckTime_, STORE_ITEM_SPECIAL_->EventUnixTime_End, *view().find<ui::Label>("Label_Time_"))) {
+    if (!countDown(ShownSecond_, STORE_ITEM_SPECIAL_->EventUnixTime_End, *view().find<ui::Label>("Label_Time_"))) {
         bEvent_ = false;
         Hide();
     }
@@ -256,14 +259,14 @@ void Panel_Time_Event_PoUp::Set_STORE_ITEM_INAPP() {
     build();
     STORE_ITEM_INAPP_ = shop().GetItemData_InApp_TimeSale();
     view_.show("Shop_TimeSale_", inLobby() && STORE_ITEM_INAPP_ != nullptr);
-    CheckTime_ = 0;
+    ShownSecond_ = 0;
 }
 
 void Panel_Time_Event_PoUp::Set_STORE_ITEM_SPECIAL() {
     build();
     STORE_ITEM_SPECIAL_ = shop().GetItemData_InApp_Special();
     view_.show("BTN_Special_Bonus_", inLobby() && STORE_ITEM_SPECIAL_ != nullptr);
-    CheckTime_ = 0;
+    ShownSecond_ = 0;
 }
 
 // The lobby's offers fill rows from the top right, as many as are on; the badge and the button stand under the last.
@@ -283,13 +286,11 @@ void Panel_Time_Event_PoUp::standBelowOffers() {
 
 void Panel_Time_Event_PoUp::update() {
     standBelowOffers();
-    CheckTime_ -= gameClock().delta();
-    if (CheckTime_ > 0) return;
-    CheckTime_ = 1;
     Node& sale = view_.node("Shop_TimeSale_");
     Node& special = view_.node("BTN_Special_Bonus_");
     if (!sale.activeSelf() && !special.activeSelf()) return;
-    const uint32_t now = ConstFunctions::UnixTimeNow();
+    const uint32_t now = countedSecond();
+    if (std::exchange(ShownSecond_, now) == now) return;
     const auto refresh = [now](Node& holder, const uint32_t* end, ui::Label& label) {
         if (!holder.activeSelf()) return;
         if (!end || *end < now) return holder.setActive(false);

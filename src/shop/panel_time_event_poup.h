@@ -35,12 +35,15 @@ protected:
     virtual void onHide() {}
     // Shows the dialog without its body and fetches the picture; an empty address closes it at once.
     void loadPicture(const std::string& address);
+    // Shows the time left to the end at once.
     void setTime(uint32_t end);
     void OnLoaded();
     void OnFailed();
 
     Ref<QvDownLoadTexture> QvDownLoadTexture_;
     bool bDownLoad_ = false;
+    // The calendar second that the countdown shows the time from.
+    uint32_t ShownSecond_ = 0;
 };
 
 // The running time sale of the store, with its countdown; its button opens the shop.
@@ -61,8 +64,6 @@ private:
     void onMainButton() override { BTN_OpenShop(); }
     void onPicture() override;
     void onHide() override;
-
-    float CheckTime_ = 0;
 };
 
 // A special offer or the first-purchase offer, bought at the store with its button.
@@ -92,8 +93,6 @@ private:
     void update() override;
     void onPicture() override;
     void onHide() override;
-
-    float CheckTime_ = 0;
 };
 
 // The offer of a first purchase, while the player has bought nothing.
@@ -132,7 +131,8 @@ private:
 
     bool built_ = false;
     ui::Layout view_;
-    float CheckTime_ = 0;
+    // The calendar second that the countdowns show the time from; 0 shows it again.
+    uint32_t ShownSecond_ = 0;
     // The rows of offers that the place stands under.
     int rowsBelow_ = 1;
     Ref<Node> offers_;

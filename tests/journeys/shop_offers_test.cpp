@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/clock.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "harness/sent_requests.h"
@@ -9,6 +10,7 @@
 #include "purchase/store/qv_druvon_manager.h"
 #include "shop/panel_time_event_poup.h"
 #include "shop/shop_info_manager.h"
+#include "shop/view/shop_look.h"
 
 namespace zelk::test {
 namespace {
@@ -72,6 +74,44 @@ TEST_P(Shots, AfterATableThreeReturnsShowTheFirstPurchaseTheTimeSaleAndTheSpecia
     EXPECT_FALSE(game.sees("Panel_First_Purchase_PoUp_"));
     EXPECT_FALSE(game.sees("Panel_TimeSale_PoUp_"));
     EXPECT_FALSE(game.sees("Panel_Special_Event_InApp_PoUp_"));
+}
+
+// The badge of the time sale counts from the sale's end: each second shows as it comes, none is skipped, and in a
+// window, where the lobby is drawn only as often as its ambient effects step, it turns on their frames and at most a
+// tenth of a second late.
+TEST(ShopOffers, TheTimeSaleBadgeShowsEverySecondFromTheSalesEnd) {
+    Journey game;
+    game.reachLobby();
+    game.expect("Shop_TimeSale_", 10);
+    const STORE_ITEM_INAPP* sale = ShopInfoManager::Instance().GetItemData_InApp_TimeSale();
+    ASSERT_NE(sale, nullptr);
+    const auto at = [end = sale->EventUnixTime_End](double unixNow) {
+        return shop_look::countdown(end - static_cast<uint32_t>(unixNow));
+    };
+    for (const bool paced : {false, true}) {
+        gameClock().setPacesAmbience(paced);
+        game.step();
+        std::string shown = game.text("Label_Shop_TimeSale_Time_");
+        int turns = 0;
+        // Seventy seconds, over which a timer re-armed from the frames drifts by more than one.
+        for (int frame = 0; frame < 70 * 60; ++frame) {
+            game.step();
+            const std::string now = game.text("Label_Shop_TimeSale_Time_");
+            const double unixNow = gameClock().unixNow();
+            if (paced)
+                ASSERT_TRUE(now == at(unixNow) || now == at(unixNow - 0.1)) << now << " at " << at(unixNow);
+            else
+                ASSERT_EQ(now, at(unixNow)) << "frame " << frame;
+            if (now == shown) continue;
+            ++turns;
+            EXPECT_TRUE(gameClock().ambientStepDue(engine::kAmbientHertz)) << shown << " turned to " << now;
+            EXPECT_EQ(std::stoi(shown.substr(6)) == 0 ? 59 : std::stoi(shown.substr(6)) - 1, std::stoi(now.substr(6)))
+                << shown << " turned to " << now;
+            shown = now;
+        }
+        EXPECT_EQ(turns, 70) << (paced ? "paced" : "every frame");
+    }
+    gameClock().setPacesAmbience(false);
 }
 
 TEST(ShopOffers, TheFirstPurchaseOfferIsBoughtOnceAndTheCountOutlivesTheRun) {

@@ -53,6 +53,8 @@ public:
     double ambientNow(float hertz) const {
         return pacesAmbience_ && hertz > 0 ? std::floor(realNow_ * hertz) / hertz : realNow_;
     }
+    // Calendar time as those effects see it.
+    double ambientUnixNow(float hertz) const { return unixAtStart_ + ambientNow(hertz); }
 
 private:
     double now_ = 0;
