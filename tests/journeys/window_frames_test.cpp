@@ -151,7 +151,7 @@ protected:
 TEST_F(WindowFrames, TheDoorOpeningAndTheLobbyAtRestShowWhatAWholeRedrawWould) {
     // The lobby loads behind the shut door, which then opens.
     game.reachLobby();
-    // The light steps twice a second, the halo pulses and the motes drift.
+    // The light steps once a second, the halo pulses and the motes drift.
     game.wait(2);
     expectShownAsIfDrawnWhole();
 }
