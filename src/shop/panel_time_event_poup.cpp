@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/core/clock.h"
 #include "engine/core/scenes.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
@@ -45,15 +44,9 @@ bool inLobby() {
     return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY;
 }
 
-// The calendar second that the offers' countdowns show the time to their end from. It turns on the frames of the
-// lobby's ambient effects, at most a tenth of a second late, and not on a frame of its own.
-uint32_t countedSecond() {
-    return static_cast<uint32_t>(gameClock().ambientUnixNow(engine::kAmbientHertz));
-}
-
 // Shows the time left to the end once its second has turned; false once the end has passed.
 bool countDown(uint32_t& shownSecond, uint32_t end, ui::Label& label) {
-    const uint32_t now = countedSecond();
+    const uint32_t now = shop_look::countedSecond();
     if (end < now) return false;
     if (std::exchange(shownSecond, now) != now) label.setText(shop_look::countdown(end - now));
     return true;
@@ -110,7 +103,7 @@ void OfferPopup::OnFailed() {
 }
 
 void OfferPopup::setTime(uint32_t end) {
-    const uint32_t now = countedSecond();
+    const uint32_t now = shop_look::countedSecond();
     view().setText("Label_Time_", shop_look::countdown(end > now ? end - now : 0));
     ShownSecond_ = now;
 }
@@ -289,7 +282,7 @@ void Panel_Time_Event_PoUp::update() {
     Node& sale = view_.node("Shop_TimeSale_");
     Node& special = view_.node("BTN_Special_Bonus_");
     if (!sale.activeSelf() && !special.activeSelf()) return;
-    const uint32_t now = countedSecond();
+    const uint32_t now = shop_look::countedSecond();
     if (std::exchange(ShownSecond_, now) == now) return;
     const auto refresh = [now](Node& holder, const uint32_t* end, ui::Label& label) {
         if (!holder.activeSelf()) return;

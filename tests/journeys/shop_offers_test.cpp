@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/clock.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "harness/sent_requests.h"
@@ -10,7 +9,7 @@
 #include "purchase/store/qv_druvon_manager.h"
 #include "shop/panel_time_event_poup.h"
 #include "shop/shop_info_manager.h"
-#include "shop/view/shop_look.h"
+#include "support/ticking_countdown.h"
 
 namespace zelk::test {
 namespace {
@@ -85,33 +84,8 @@ TEST(ShopOffers, TheTimeSaleBadgeShowsEverySecondFromTheSalesEnd) {
     game.expect("Shop_TimeSale_", 10);
     const STORE_ITEM_INAPP* sale = ShopInfoManager::Instance().GetItemData_InApp_TimeSale();
     ASSERT_NE(sale, nullptr);
-    const auto at = [end = sale->EventUnixTime_End](double unixNow) {
-        return shop_look::countdown(end - static_cast<uint32_t>(unixNow));
-    };
-    for (const bool paced : {false, true}) {
-        gameClock().setPacesAmbience(paced);
-        game.step();
-        std::string shown = game.text("Label_Shop_TimeSale_Time_");
-        int turns = 0;
-        // Seventy seconds, over which a timer re-armed from the frames drifts by more than one.
-        for (int frame = 0; frame < 70 * 60; ++frame) {
-            game.step();
-            const std::string now = game.text("Label_Shop_TimeSale_Time_");
-            const double unixNow = gameClock().unixNow();
-            if (paced)
-                ASSERT_TRUE(now == at(unixNow) || now == at(unixNow - 0.1)) << now << " at " << at(unixNow);
-            else
-                ASSERT_EQ(now, at(unixNow)) << "frame " << frame;
-            if (now == shown) continue;
-            ++turns;
-            EXPECT_TRUE(gameClock().ambientStepDue(engine::kAmbientHertz)) << shown << " turned to " << now;
-            EXPECT_EQ(std::stoi(shown.substr(6)) == 0 ? 59 : std::stoi(shown.substr(6)) - 1, std::stoi(now.substr(6)))
-                << shown << " turned to " << now;
-            shown = now;
-        }
-        EXPECT_EQ(turns, 70) << (paced ? "paced" : "every frame");
-    }
-    gameClock().setPacesAmbience(false);
+    expectEverySecondShown(
+        sale->EventUnixTime_End, [&] { game.step(); }, [&] { return game.text("Label_Shop_TimeSale_Time_"); });
 }
 
 TEST(ShopOffers, TheFirstPurchaseOfferIsBoughtOnceAndTheCountOutlivesTheRun) {

@@ -20,6 +20,7 @@
 #include "shop/view/shop_look.h"
 #include "shop/view/shop_pages.h"
 #include "support/temporary_folder.h"
+#include "support/ticking_countdown.h"
 #include "ui/grid.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
@@ -204,6 +205,27 @@ TEST_F(ShopCells, TheCountdownHidesTheBadgeOnceTheEndHasPassed) {
     EXPECT_EQ(text(chip, "Label_Time_"), "00:00:00");
     world.run(1.02);
     EXPECT_FALSE(shows(chip, "Event_"));
+}
+
+// A cell's countdown shows the second from the sale's end on every frame: none is skipped, none lags. Where the
+// ambient effects are paced, as in a window, the second turns on their frames, at most a tenth of a second late.
+TEST_F(ShopCells, ASalesCountdownShowsEverySecondAsItComes) {
+    receive({pack(1, 1, 1000, {reward(REWARD_TYPE::CHIP, 100)}, 10, kNow - 5, kNow + 3'600),
+             pack(2, 3, 1000, {reward(REWARD_TYPE::ZELKPOINT, 10'000)}, 20, kNow - 5, kNow + 3'600)});
+    // Half a second into a second, where a timer armed on the first frame turns half a second late.
+    gameClock().setUnixNow(kNow + 0.5);
+    auto& chip = cell<ShopItem_Chip>();
+    chip.SetData(1);
+    auto& points = cell<KR_ShopItem_ZelkPoint_NEW>();
+    points.SetData(2);
+    EXPECT_EQ(text(chip, "Label_Time_"), "01:00:00");
+    // Both rows read as one countdown while they agree.
+    expectEverySecondShown(
+        kNow + 3'600, [&] { world.step(); },
+        [&] {
+            const std::string shown = text(chip, "Label_Time_");
+            return shown == text(points, "Label_Time_") ? shown : shown + " and " + text(points, "Label_Time_");
+        });
 }
 
 TEST_F(ShopCells, AZelkPointPackAddsTheSaleAndEveryRunningBonus) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <boost/describe/enum_to_string.hpp>
+#include <utility>
 
-#include "engine/core/clock.h"
 #include "events/protocol/campaign_records.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
@@ -155,15 +155,12 @@ void CountdownCell::update() {
 void CountdownCell::TimeUpdate() {
     Node& holder = countdownHolder();
     if (!holder.activeSelf()) return;
-    CheckTime_ -= gameClock().delta();
-    if (CheckTime_ > 0) return;
-    CheckTime_ = 1;
-    const uint32_t now = ConstFunctions::UnixTimeNow();
+    const uint32_t now = shop_look::countedSecond();
     if (EventUnixTime_End_ < now) {
         holder.setActive(false);
         return;
     }
-    Label_Time_->setText(shop_look::countdown(EventUnixTime_End_ - now));
+    if (std::exchange(ShownSecond_, now) != now) Label_Time_->setText(shop_look::countdown(EventUnixTime_End_ - now));
 }
 
 // ---- the world shop's packages
@@ -219,7 +216,7 @@ void ShopItem_Chip::drawSaleAndPrice(const STORE_ITEM_INAPP& item) {
     if (sale) {
         Label_Event_Info_->node().setActive(true);
         Label_Event_Info_->setText(ui::format("+ {0}%", plainText(item.TimeSale_BonusRate_)));
-        CheckTime_ = 0;
+        ShownSecond_ = 0;
         TimeUpdate();
         const int64_t bonus = base * item.TimeSale_BonusRate_ / 100;
         Label_EevntRewardValue_->setText(amountText(base));
@@ -378,7 +375,7 @@ void KR_ShopItem_ZelkPoint_NEW::RefreshData() {
         Parent_Time_->setActive(Bonus_TimeEvent >= 1);
         if (Bonus_TimeEvent >= 1) {
             EventUnixTime_End_ = item->EventUnixTime_End;
-            CheckTime_ = 0;
+            ShownSecond_ = 0;
             TimeUpdate();
         }
     }
@@ -682,11 +679,7 @@ void KR_ShopItem_Month::draw(const Month& item, bool korean) {
 }
 
 void KR_ShopItem_Month::update() {
-    if (!Event_->activeSelf()) return;
-    CheckTime_ -= gameClock().delta();
-    if (CheckTime_ > 0) return;
-    CheckTime_ = 1;
-    if (EventUnixTime_End_ < ConstFunctions::UnixTimeNow()) Event_->setActive(false);
+    if (Event_->activeSelf() && EventUnixTime_End_ < shop_look::countedSecond()) Event_->setActive(false);
 }
 
 void KR_ShopItem_Month::OnBTN_Buy() {

@@ -62,17 +62,18 @@ protected:
     Ref<Node> Event_;
 };
 
-// A cell with a time sale's countdown, which changes once a second.
+// A cell with a time sale's countdown, which shows each second as it comes.
 class CountdownCell : public ShopCell {
 protected:
     void update() override;
     // Where the countdown lies; hidden, nothing is counted.
     virtual Node& countdownHolder() const { return *Event_; }
-    // Runs once at once and then once a second.
+    // Shows the time left to the end each time its second turns, and hides the holder once the end has passed.
     void TimeUpdate();
 
     uint32_t EventUnixTime_End_ = 0;
-    float CheckTime_ = 0;
+    // The calendar second that the countdown shows the time from; 0 shows it again.
+    uint32_t ShownSecond_ = 0;
 };
 
 // A product of a store, in the world shop's package page: chips, or one of the two paid tools.
@@ -180,7 +181,6 @@ private:
     void update() override;
 
     uint32_t EventUnixTime_End_ = 0;
-    float CheckTime_ = 0;
 };
 
 // A membership of the other shop windows, bought in the store.

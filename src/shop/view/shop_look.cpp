@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/clock.h"
 #include "foundation/const_functions.h"
 #include "foundation/enums/language_type.h"
 #include "foundation/setting_info_manager.h"
@@ -106,6 +107,10 @@ bool runs(uint32_t start, uint32_t end, uint32_t now) {
 std::string countdown(uint32_t secondsLeft) {
     if (secondsLeft >= kDay) return ui::format("{0} DAY", secondsLeft / kDay);
     return ui::format("{0:D2}:{1:D2}:{2:D2}", secondsLeft / 3600, secondsLeft / 60 % 60, secondsLeft % 60);
+}
+
+uint32_t countedSecond() {
+    return static_cast<uint32_t>(gameClock().ambientUnixNow(engine::kAmbientHertz));
 }
 
 }  // namespace zelk::shop_look

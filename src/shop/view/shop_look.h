@@ -40,6 +40,10 @@ std::string dollars(int32_t won);
 bool runs(uint32_t start, uint32_t end, uint32_t now);
 // "1 DAY" while a whole day is left, else "01:02:05".
 std::string countdown(uint32_t secondsLeft);
+// The calendar second that the shop's countdowns show the time to a sale's end from. It turns on the frames of the
+// lobby's ambient effects, at most a tenth of a second late, and not on a frame of its own; every countdown in sight
+// turns on the same frame.
+uint32_t countedSecond();
 
 }  // namespace shop_look
 }  // namespace zelk
