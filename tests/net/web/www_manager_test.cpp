@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <asio/ip/tcp.hpp>
+
 #include "foundation/const_values.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/popup/popup_manager.h"
@@ -92,6 +94,17 @@ TEST_F(WebClient, EditionFollowsOnlyAValidOrder) {
 }
 
 TEST_F(WebClient, AnOfferedUpdateIsAskedAtEveryFourthCheck) {
+    // The game connection is neither made nor refused while a check looks: its server's queue of connections is full,
+    // so its call goes unanswered. Refused, it took the circle down on the connection's next turn whenever a slow check
+    // let that turn come. Each check begins without a connection, as each start does.
+    asio::io_context context;
+    asio::ip::tcp::acceptor full(context, asio::ip::tcp::v4());
+    full.bind({asio::ip::address_v4::loopback(), 0});
+    full.listen(0);
+    asio::ip::tcp::socket queued(context);
+    queued.connect(full.local_endpoint());
+    ConstValues::GameServerIP_ = "127.0.0.1";
+    ConstValues::GameServerPort_ = full.local_endpoint().port();
     server.answer(kVersion, {R"({"result": 1})"});
     std::vector<int> countsLeft;
     for (int check = 0; check < 5; ++check) {
@@ -99,6 +112,7 @@ TEST_F(WebClient, AnOfferedUpdateIsAskedAtEveryFourthCheck) {
         countsLeft.push_back(platform::preferences().getInt("UPDATE_COUNT"));
         // Going on to the game connection leaves the wait circle up; the question takes it down.
         EXPECT_EQ(PopupManager::GetInst()->IsShowWaitCircle(), check % 4 != 0) << check;
+        PacketManager::GetInst()->DisConnect();
     }
     EXPECT_THAT(countsLeft, ElementsAre(3, 2, 1, 0, 3));
 }
