@@ -32,19 +32,21 @@ constexpr float kFadeStep = 0.02f;
 constexpr double kFirstCardSeconds = 0.5;
 constexpr double kCardAfterCardSeconds = 0.1;
 
-// The trophy of each title, at the size it is drawn on a card; a title past the last has the last trophy.
+// The trophy of each title, at the size it is drawn on a card; a title past the last has the last trophy. A game's
+// trophy leaves its plate blank for the game's name, written in the language shown.
 struct Trophy {
     std::string_view sprite;
     Vec2 size;
+    std::string_view game = {};
 };
 constexpr float kTrophyScale = 0.6f;
 constexpr std::array<Trophy, 8> kTrophies{{{"medal_6_1", {244, 268}},
                                            {"medal_5", {180, 270}},
                                            {"medal_4", {185, 276}},
                                            {"medal_3", {171, 260}},
-                                           {"7poker", {220, 188}},
-                                           {"badugi", {220, 188}},
-                                           {"holdem", {220, 188}},
+                                           {"7poker", {220, 188}, "GAME_NAME_POKER"},
+                                           {"badugi", {220, 188}, "GAME_NAME_BADUGI"},
+                                           {"holdem", {220, 188}, "GAME_NAME_HOLDEM"},
                                            {"medal_2", {195, 260}}}};
 
 HallOfFrameInfoManager& periods() {
@@ -68,6 +70,7 @@ void HallOfFrameListItem_NEW::bind(const ui::Layout& card) {
     Sprite_Trophy_ = card.find<ui::Sprite>("Sprite_Trophy_");
     Label_Name_ = card.find<ui::Label>("Label_Name_");
     Label_Trophy_Type_ = card.find<ui::Label>("Label_Trophy_Type_");
+    Label_Trophy_Game_ = card.find<ui::Label>("Label_Trophy_Game_");
     Label_Trophy_Explain_ = card.find<ui::Label>("Label_Trophy_Explain_");
     Label_Word_ShowReward = card.find<ui::Label>("Label_Word_ShowReward");
     QvDownLoadTexture_ = card.node("QvDownLoadTexture_").add<QvDownLoadTexture>();
@@ -85,6 +88,8 @@ void HallOfFrameListItem_NEW::Set(const HOF_WINNER_DATA& winner, int tMyIndex) {
     const Trophy& trophy = kTrophies[std::min<size_t>(winner.WinnerType_, kTrophies.size() - 1)];
     Sprite_Trophy_->setSprite(trophy.sprite);
     Sprite_Trophy_->setSize(trophy.size * kTrophyScale);
+    Label_Trophy_Game_->node().setActive(!trophy.game.empty());
+    if (!trophy.game.empty()) Label_Trophy_Game_->setKey(trophy.game);
     Label_Trophy_Type_->setText(winnerTitle(winner.WinnerType_));
     Label_Trophy_Explain_->setText(winnerExplanation(winner.WinnerType_));
     Label_Word_ShowReward->setText(tr(STRING_NUMBER::WORD_DETAIL));

@@ -45,6 +45,8 @@ private:
     Ref<Node> TR_Child;
     Ref<ui::Sprite> uITexture_Bg, SP_UserPhoto_, Sprite_Trophy_;
     Ref<ui::Label> Label_Name_, Label_Trophy_Type_, Label_Trophy_Explain_, Label_Word_ShowReward;
+    // The name of the game on a game's trophy.
+    Ref<ui::Label> Label_Trophy_Game_;
     Ref<QvDownLoadTexture> QvDownLoadTexture_;
     std::optional<HOF_WINNER_DATA> HOF_WINNER_DATA_;
 };

@@ -669,6 +669,69 @@ TEST_F(RankBoard, TheHallOfFameStageShowsThePeriodsWinnersWithAPrizeAndPagesBack
     EXPECT_EQ(stage.shownPeriod(), 12);
 }
 
+TEST(HallOfFameStage, AGamesTrophyNamesItsGameReadablyOnItsPlateInTheLanguageShown) {
+    using Names = std::array<std::string_view, 3>;
+    for (const auto& [language, names] :
+         {std::pair{LANGUAGE_TYPE::KOREAN, Names{"세븐 포커", "바둑이", "홀덤"}},
+          std::pair{LANGUAGE_TYPE::ENGLISH, Names{"Seven Poker", "Badugi", "Hold'em"}}}) {
+        Journey game({.language = language});
+        game.reachLobby();
+        boardRow(game, 1);
+        game.tap("Panel_Rank_NEW_/BTN_HallOfFame");
+        game.expect("Panel_HallOfFrame_NEW_/Item_HOF_0");
+        game.wait(2.5);
+        const Node& stage = sharedWindow<Panel_HallOfFrame_NEW>().node();
+        // The practice server's period gives one winner a title, in the order of the titles.
+        for (int card = 0; card < 7; ++card) {
+            const Node& trophy = *stage.find(fmt::format("Item_HOF_{}/Sprite_Trophy_", card));
+            const ui::Label& name = *stage.find(fmt::format("Item_HOF_{}/Label_Trophy_Game_", card))->get<ui::Label>();
+            if (card < 4) {
+                EXPECT_FALSE(name.node().activeInHierarchy()) << "a medal names no game, card " << card;
+                continue;
+            }
+            ASSERT_TRUE(name.node().activeInHierarchy()) << card;
+            EXPECT_EQ(name.shownText(), names[static_cast<size_t>(card - 4)]);
+            EXPECT_GE(name.layout().fontSize(), 18) << name.shownText();
+            // On the plate across the foot of the trophy, the two side by side on the card, y up.
+            const Vec2 at = name.node().position() - trophy.position();
+            const ui::Rect plate = trophy.get<ui::Widget>()->rect();
+            const Vec2 origin = name.textOrigin() + at;
+            const ui::Rect text{{origin.x, origin.y - name.textSize().y}, {origin.x + name.textSize().x, origin.y}};
+            EXPECT_EQ(plate.intersection(text), text) << name.shownText();
+            EXPECT_LT(text.max.y, plate.centre().y) << name.shownText();
+        }
+    }
+}
+
+// The pictures of both windows of the hall of fame on a wide screen and on a squarer one, the stage dragged along to
+// its last cards, the games' trophies.
+TEST_P(Shots, TheHallOfFameOnBothShapes) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    for (const auto& [screen, shape] :
+         {std::pair{engine::Screen{1280, 720}, "16x9"}, std::pair{engine::Screen{1024, 768}, "4x3"}}) {
+        game.resize(screen);
+        game.tap("BTN_Rank");
+        game.tap("Button_TAP_HOF");
+        game.expect("Grid_HOF_/Winner_00");
+        game.shot(fmt::format("rank_hall_of_fame_{}", shape));
+        game.back();
+        game.expectGone("Grid_HOF_/Winner_00");
+        game.tap("Panel_Rank_NEW_/BTN_HallOfFame");
+        game.expect("Panel_HallOfFrame_NEW_/Item_HOF_0");
+        game.wait(2.5);
+        game.shot(fmt::format("hall_of_fame_stage_{}", shape));
+        game.drag("Panel_HallOfFrame_NEW_/ScrollView", Vec2(-1400, 0));
+        game.wait(1.5);
+        game.shot(fmt::format("hall_of_fame_stage_games_{}", shape));
+        game.tap("Item_HOF_5/BTN_ShowReward");
+        game.shot(fmt::format("hall_of_fame_reward_{}", shape));
+        game.back();
+        game.back();
+        game.expectGone("Panel_HallOfFrame_NEW_/Item_HOF_0");
+    }
+}
+
 TEST_P(Shots, TheRankBoardItsFirstTenAndTheHallOfFame) {
     Journey game(inLanguage({.liveDailyRanking = true}));
     game.reachLobby();
