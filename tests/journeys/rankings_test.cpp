@@ -708,10 +708,16 @@ TEST(HallOfFameStage, AGamesTrophyNamesItsGameReadablyOnItsPlateInTheLanguageSho
 TEST_P(Shots, TheHallOfFameOnBothShapes) {
     Journey game(inLanguage());
     game.reachLobby();
+    std::optional<float> periodAbove;
     for (const auto& [screen, shape] :
          {std::pair{engine::Screen{1280, 720}, "16x9"}, std::pair{engine::Screen{1024, 768}, "4x3"}}) {
         game.resize(screen);
         game.tap("BTN_Rank");
+        game.expect("Grid_Daily_/Row_004");
+        game.shot(fmt::format("rank_daily_{}", shape));
+        game.tap("Button_TAP_Gold");
+        game.expect("Grid_Gold_/Row_004");
+        game.shot(fmt::format("rank_gold_{}", shape));
         game.tap("Button_TAP_HOF");
         game.expect("Grid_HOF_/Winner_00");
         game.shot(fmt::format("rank_hall_of_fame_{}", shape));
@@ -721,6 +727,13 @@ TEST_P(Shots, TheHallOfFameOnBothShapes) {
         game.expect("Panel_HallOfFrame_NEW_/Item_HOF_0");
         game.wait(2.5);
         game.shot(fmt::format("hall_of_fame_stage_{}", shape));
+        // The title and the period stand as close over the cards on either shape.
+        const auto above = [](std::string_view name) {
+            const Node& stage = sharedWindow<Panel_HallOfFrame_NEW>().node();
+            return stage.find(name)->position().y - stage.find("ScrollView")->position().y;
+        };
+        if (!periodAbove) periodAbove = above("Period_");
+        EXPECT_EQ(above("Period_"), *periodAbove) << shape;
         game.drag("Panel_HallOfFrame_NEW_/ScrollView", Vec2(-1400, 0));
         game.wait(1.5);
         game.shot(fmt::format("hall_of_fame_stage_games_{}", shape));
