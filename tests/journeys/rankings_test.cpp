@@ -238,6 +238,19 @@ TEST_F(RankingWindow, TheHallOfFameOpensOnTheLatestPeriodAndPagesBack) {
     int shown = 0;
     while (game.sees(fmt::format("Grid_HOF_/Winner_{:02}", shown))) ++shown;
     EXPECT_EQ(shown, 7);
+    // Each winner's prizes, the longest in English, stay readable beside the name that shares their line.
+    const auto drawn = [](const Node& row, std::string_view name) {
+        const ui::Label& label = *row.find(name)->get<ui::Label>();
+        const Vec2 origin = label.textOrigin() + Vec2(label.node().position());
+        return ui::Rect{{origin.x, origin.y - label.textSize().y}, {origin.x + label.textSize().x, origin.y}};
+    };
+    for (int row = 0; row < shown; ++row) {
+        const Node& winner = game.expect(fmt::format("Grid_HOF_/Winner_{:02}", row));
+        const ui::Label& prizes = *winner.find("Label_Reward_")->get<ui::Label>();
+        EXPECT_GE(prizes.layout().fontSize(), 19) << prizes.shownText();
+        EXPECT_TRUE(drawn(winner, "Label_Name_").intersection(drawn(winner, "Label_Reward_")).empty())
+            << prizes.shownText();
+    }
 }
 
 TEST(RankingParts, TheCountdownAndThePrizeText) {
