@@ -775,6 +775,9 @@ TEST_P(Shots, TheRankBoardItsFirstTenAndTheHallOfFame) {
     game.expect("Panel_Rank_NEW_Top_/RankListItem_Top3_2");
     game.wait(2);
     game.shot("rank_top_ten");
+    game.resize({1024, 768});
+    game.shot("rank_top_ten_4x3");
+    game.resize({1280, 720});
     // Its light shade leaves the lobby in sight: the window keeps off the top bar's amounts and the dock's shop.
     const Node& frame = *ui::findVisible("Panel_Rank_NEW_Top_/BTN_Close")->parent();
     const ScreenBox window = onScreen(frame, frame.get<ui::Widget>()->rect());
