@@ -282,17 +282,27 @@ TEST(TableChatJourney, TheChatWindowLeavesTheOwnBubbleInSight) {
     }
 }
 
-// The open window stands clear of the pot above it at seven-card and of the plate that names the table at Baccarat,
-// on either screen shape.
-TEST(TableChatJourney, TheChatWindowLeavesThePotAndTheTablesPlateInSight) {
+// The emoticon picker opened at the table, once it has come to rest.
+ScreenBox openedEmoticons(TableChat& game) {
+    game.tap("BTN_Emot");
+    game.expect("Grid_List_0/0001");
+    game.wait(0.5);
+    return widgetOnScreen("Back_");
+}
+
+// The open chat window and the open emoticon picker stand clear of the pot above them at seven-card and of the plate
+// that names the table at Baccarat, on either screen shape.
+TEST(TableChatJourney, TheChatWindowAndTheEmoticonsLeaveThePotAndTheTablesPlateInSight) {
     for (const auto& [table, above] : {std::pair{GAME_TYPE::POKER, "PotPlate"}, {GAME_TYPE::BACCARAT, "TableSign_"}}) {
         for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
-            TableChat game(table, {.screen = screen});
-            const ScreenBox window = openedChatWindow(game);
-            const ScreenBox box = widgetOnScreen<ui::Sprite>(above);
-            EXPECT_FALSE(window.overlaps(box, 4 * screen.density()))
-                << screen.width << " x " << screen.height << ": the window " << describe(window) << " over " << above
-                << " " << describe(box);
+            for (const auto& [name, open] : {std::pair{"chat", &openedChatWindow}, {"emoticons", &openedEmoticons}}) {
+                TableChat game(table, {.screen = screen});
+                const ScreenBox window = open(game);
+                const ScreenBox box = widgetOnScreen<ui::Sprite>(above);
+                EXPECT_FALSE(window.overlaps(box, 4 * screen.density()))
+                    << screen.width << " x " << screen.height << ": the " << name << " " << describe(window) << " over "
+                    << above << " " << describe(box);
+            }
         }
     }
 }
