@@ -18,7 +18,7 @@
 
 namespace zelk::test {
 
-// Where things stand on the screen, in screen points with y down, for tests of what covers what.
+// Where things stand on the screen, in screen points (from the bottom left, y up), for tests of what covers what.
 struct ScreenBox {
     Vec2 min{0};
     Vec2 max{0};
