@@ -1061,24 +1061,71 @@ TEST_P(Shots, GoStop) {
         "the result", 240);
 }
 
-// A toast passes over the middle of the floor on either screen shape, clear of both seats and of the own hand, whose
-// cards the player is about to touch.
-TEST(GoStopJourney, OnEitherScreenShapeAToastPassesOverTheFloorClearOfTheSeatsAndTheHand) {
-    for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
-        SCOPED_TRACE(fmt::format("{} x {}", shape.width, shape.height));
-        GoStopGame game({.screen = shape});
-        game.dealToTheOwnTurn();
-        game.wait(0.5);
-        const ScreenBox cards = GoStopGame::handOnScreen();
-        const ScreenBox felt = widgetOnScreen<ui::Sprite>("Table_0");
-        for (const ScreenBox& toast : toastWhileItRises(game)) {
-            EXPECT_FALSE(toast.overlaps(cards)) << describe(toast) << " over the hand " << describe(cards);
-            EXPECT_TRUE(felt.holds(toast)) << describe(toast) << " off the table " << describe(felt);
-            for (const char* seat : {"SeatInfo_GS_0/Plate_", "SeatInfo_GS_1/Plate_"}) {
-                const ScreenBox plate = widgetOnScreen<ui::Sprite>(seat);
-                EXPECT_FALSE(toast.overlaps(plate)) << describe(toast) << " over " << seat << " " << describe(plate);
+// The top row's wells and buttons, which a toast at the table passes between.
+std::vector<std::pair<std::string, ScreenBox>> topRowOfGoStop() {
+    std::vector<std::pair<std::string, ScreenBox>> row;
+    for (const char* part : {"BTN_Menu", "BTN_InGameSlot_", "Button_FreeChip_", "BTN_Store"})
+        row.emplace_back(part, widgetOnScreen(part));
+    const Node& well = *ui::findVisible("Label_TableName_")->parent();
+    row.emplace_back("the table's name", onScreen(well, well.get<ui::Sprite>()->rect()));
+    return row;
+}
+
+// Before the deal and during play, on either screen shape and in either language, a toast passes along the top row,
+// clear of its buttons and of all that the player needs below: the start button, both seats, the floor's cards, the
+// deck and its count, the piles and the own hand.
+TEST(GoStopJourney, AToastPassesAlongTheTopRowClearOfTheStartTheFloorTheDeckAndTheHand) {
+    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
+        for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+            SCOPED_TRACE(fmt::format("{} x {}, language {}", shape.width, shape.height, toInt(language)));
+            GoStopGame game({.language = language, .screen = shape});
+            const std::string text = tr("SCREENSHOT_SAVED");
+            const auto expectClear = [&](std::vector<std::pair<std::string, ScreenBox>> clear,
+                                         const std::vector<ScreenQuad>& cards) {
+                for (const auto& part : topRowOfGoStop()) clear.push_back(part);
+                for (const char* seat : {"SeatInfo_GS_0/Plate_", "SeatInfo_GS_1/Plate_"})
+                    clear.emplace_back(seat, widgetOnScreen<ui::Sprite>(seat));
+                for (const ScreenBox& toast : toastWhileItRises(game, text)) {
+                    for (const auto& [part, box] : clear)
+                        EXPECT_FALSE(toast.overlaps(box))
+                            << describe(toast) << " over " << part << " " << describe(box);
+                    for (const ScreenQuad& card : cards)
+                        EXPECT_FALSE(card.overlaps(toast))
+                            << describe(toast) << " over a card " << describe(card.bounds());
+                }
+            };
+            game.waitUntil([] { return GoStopGame::play().isSeatTaken(GoStopGame::robot()); }, "the robot", 5);
+            expectClear({{"the start", widgetOnScreen("BTN_GameStart")}}, {});
+
+            game.dealToTheOwnTurn();
+            game.wait(0.5);
+            std::vector<ScreenQuad> cards;
+            const TableCard_GS& table = *GoStopGame::view().TableCard_GS_;
+            for (const Ref<Node>& card : table.TableCardDeck_GS_->CardList_) cards.push_back(flowerCardOnScreen(*card));
+            for (const Ref<TableCardPosition_GS>& slot : table.TableCardPosition_GS_) {
+                for (const Ref<Node>& card : slot->Get_CardList()) cards.push_back(flowerCardOnScreen(*card));
             }
+            for (const Ref<Node>& card : GoStopGame::view().PlayerCard_GS_->Get_HandCardList())
+                cards.push_back(flowerCardOnScreen(*card));
+            ASSERT_GE(cards.size(), 18u);
+            const Node& count = *ui::findVisible("Label_DeckCount_")->parent();
+            expectClear({{"the deck's count", onScreen(count, count.get<ui::Sprite>()->rect())}}, cards);
         }
+    }
+}
+
+// A toast along the top row before the deal and during play, on either screen shape.
+TEST_P(Shots, GoStopToast) {
+    for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        const std::string size = shape.width == 1280 ? "" : "_4x3";
+        GoStopGame game(inLanguage({.screen = shape}));
+        game.waitUntil([] { return GoStopGame::play().isSeatTaken(GoStopGame::robot()); }, "the robot", 5);
+        PopupManager::GetInst()->ShowToast(tr("SCREENSHOT_SAVED"));
+        game.shot("gostop_toast_before_the_deal" + size, 0.8);
+        game.wait(2);
+        game.dealToTheOwnTurn();
+        PopupManager::GetInst()->ShowToast(tr("SCREENSHOT_SAVED"));
+        game.shot("gostop_toast_in_play" + size, 0.8);
     }
 }
 

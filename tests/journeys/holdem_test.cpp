@@ -1279,30 +1279,78 @@ TEST_P(Shots, HoldemNarrowScreen) {
     game.shot("holdem_narrow_winner", 0.9);
 }
 
-// A toast passes between the board and the own cards on either screen shape, clear of both and of the own seat's
-// picture, its name and chips and the name of its hand.
-TEST(HoldemJourney, OnEitherScreenShapeAToastPassesBetweenTheBoardAndTheOwnCards) {
-    seatedOnEachShape([](HoldemGame& game, engine::Screen) {
-        game.playUntil([&] { return HoldemGame::play().CommunityCard_.size() == 5 && game.sees("PlayerCard_HD"); },
-                       "the river with the own cards");
-        game.wait(1);
-        std::vector<ScreenQuad> cards = cardsOnScreen(game.expect("CommunityCard_HD"));
-        ASSERT_EQ(cards.size(), 5u);
-        for (const ScreenQuad& own : cardsOnScreen(game.expect("PlayerCard_HD"))) cards.push_back(own);
-        ASSERT_EQ(cards.size(), 7u);
-        std::vector<std::pair<std::string, ScreenBox>> clear;
-        for (const char* part : {"Seat_4/SP_Avatar_", "Seat_4/HandBadge"})
-            clear.emplace_back(part, widgetOnScreen<ui::Sprite>(part));
-        for (const char* words : {"Seat_4/Label_UserName_", "Seat_4/Label_Chip_"})
-            clear.emplace_back(words, textOnScreen(words));
-        const std::vector<ScreenBox> rise = toastWhileItRises(game);
-        for (const ScreenBox& toast : rise) {
-            for (const ScreenQuad& card : cards)
-                EXPECT_FALSE(card.overlaps(toast)) << describe(toast) << " over a card " << describe(card.bounds());
-            for (const auto& [part, box] : clear)
-                EXPECT_FALSE(toast.overlaps(box)) << describe(toast) << " over " << part << " " << describe(box);
+// With the buy-in open and during play, on either screen shape and in either language, a toast passes along the top
+// row, clear of its buttons and of all that the player needs below: the whole buy-in window, every pot, the board,
+// and the face and name plate of every place, the two beside the dealer among them.
+TEST(HoldemJourney, AToastPassesAlongTheTopRowClearOfTheBuyInThePotsAndTheCards) {
+    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
+        for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+            SCOPED_TRACE(fmt::format("{} x {}, language {}", shape.width, shape.height, toInt(language)));
+            HoldemGame game({.language = language, .screen = shape});
+            const std::string text = tr("SCREENSHOT_SAVED");
+            const auto expectClear = [&](std::vector<std::pair<std::string, ScreenBox>> clear,
+                                         const std::vector<ScreenQuad>& cards) {
+                for (const char* button : {"BTN_Exit", "BTN_Emot", "BTN_Chat", "Button_FreeChip_", "BTN_Store"})
+                    clear.emplace_back(button, widgetOnScreen(button));
+                const Node& well = *ui::findVisible("LB_TableNumbers")->parent();
+                clear.emplace_back("the table's name", onScreen(well, well.get<ui::Sprite>()->rect()));
+                for (const ScreenBox& toast : toastWhileItRises(game, text)) {
+                    for (const auto& [part, box] : clear)
+                        EXPECT_FALSE(toast.overlaps(box))
+                            << describe(toast) << " over " << part << " " << describe(box);
+                    for (const ScreenQuad& card : cards)
+                        EXPECT_FALSE(card.overlaps(toast))
+                            << describe(toast) << " over a card " << describe(card.bounds());
+                }
+            };
+            game.sitDown();
+            game.wait(0.5);
+            expectClear({{"the buy-in", widgetOnScreen("Panel_BuyInfo_HD_/Frame")}}, {});
+
+            game.buyIn();
+            fillEveryPlace(game);
+            CommunityCard_HD& board = HoldemGame::table().board();
+            board.CommunityCardMake_HD(ConstValues::CARD_HIDE_POS_);
+            board.PlayAni_River(1, true);
+            InGameUI_HD& hud = *HoldemGame::table().InGameUI_HD_;
+            for (int pot = 0; pot < DEFINE_VAL::MAX_POT_COUNT; ++pot) hud.SetPot(pot, 1'240'000 + pot);
+            game.wait(0.1);
+            std::vector<std::pair<std::string, ScreenBox>> clear;
+            for (int pot = 0; pot < DEFINE_VAL::MAX_POT_COUNT; ++pot) {
+                const std::string name = fmt::format("PotInfo_HD_/Pot_{}", pot);
+                clear.emplace_back(name, widgetOnScreen<ui::Sprite>(name));
+            }
+            for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
+                const std::string seat = fmt::format("Seat_{}", place);
+                clear.emplace_back(seat + "'s face", widgetOnScreen(seat + "/AvataBox_"));
+                const Node& plate = *ui::findVisible(seat + "/Label_Chip_")->parent();
+                clear.emplace_back(seat + "'s plate", onScreen(plate, plate.get<ui::Sprite>()->rect()));
+            }
+            clear.emplace_back("the dealer's hands", widgetOnScreen<ui::Sprite>("Ondra_Hands_"));
+            const std::vector<ScreenQuad> cards = cardsOnScreen(game.expect("CommunityCard_HD"));
+            ASSERT_EQ(cards.size(), 5u);
+            expectClear(std::move(clear), cards);
         }
-    });
+    }
+}
+
+// A toast along the top row with the buy-in open and over every pot, on either screen shape.
+TEST_P(Shots, HoldemToast) {
+    for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        const std::string size = shape.width == 1280 ? "" : "_4x3";
+        HoldemGame game(inLanguage({.screen = shape}));
+        game.sitDown();
+        PopupManager::GetInst()->ShowToast(tr("SCREENSHOT_SAVED"));
+        game.shot("holdem_toast_buy_in" + size, 0.8);
+        game.wait(2);
+        game.buyIn();
+        game.waitForOwnTurn();
+        InGameUI_HD& hud = *HoldemGame::table().InGameUI_HD_;
+        for (int pot = 0; pot < DEFINE_VAL::MAX_POT_COUNT; ++pot) hud.SetPot(pot, 1'240'000 + pot);
+        game.wait(0.5);
+        PopupManager::GetInst()->ShowToast(tr("SCREENSHOT_SAVED"));
+        game.shot("holdem_toast_side_pots" + size, 0.8);
+    }
 }
 
 }  // namespace

@@ -48,6 +48,9 @@ public:
     // middle of the screen, as a table wants them clear of the player's seat and of its cards; the place given last
     // counts. The height is read as each one shows, so a table that moves on another screen shape takes them with it.
     void placeNoticesAt(Node& place);
+    // Toasts alone pass that node's height, on the same terms, where a table has room for them elsewhere than for
+    // its notices: they stay twice as long, and may come at any moment of its play.
+    void placeToastsAt(Node& place);
 
     // A window that takes the player's attention is open, whoever made it.
     bool IsShowSubPanel() const;
@@ -161,6 +164,7 @@ public:
 
 private:
     std::optional<float> noticePlace() const;
+    std::optional<float> toastPlace() const;
     friend Node& popupLayer(PopupLayer layer);
 
     struct State;

@@ -20,8 +20,9 @@ constexpr float kToastSeconds = 2;
 constexpr float kToastFromFoot = 190;
 constexpr float kToastToFoot = 210;
 constexpr float kNoticeRise = 100;
-// Where a table has given them a place, they rise less, so as to stay in it; a toast, which stays twice as long, least,
-// so that at Hold'em it fits between the board and the own cards.
+// Where a screen has given them a place, they rise less, so as to stay in it; a toast, which stays twice as long,
+// least, so that it keeps within a band such as a table's top row or the login's hall between the tagline and the
+// buttons.
 constexpr float kPlacedRise = 40;
 constexpr float kPlacedToastRise = 24;
 constexpr float kWidestText = 1700;
@@ -50,23 +51,41 @@ ui::Label& floatText(PopupLayer layer, std::string_view layout, const FloatingTe
     return label;
 }
 
-}  // namespace
-
-void PopupManager::placeNoticesAt(Node& place) {
-    std::erase_if(state_->noticePlaces, [&](const Ref<Node>& placed) { return !placed || placed.get() == &place; });
-    state_->noticePlaces.emplace_back(place);
+void addPlace(std::vector<Ref<Node>>& places, Node& place) {
+    std::erase_if(places, [&](const Ref<Node>& placed) { return !placed || placed.get() == &place; });
+    places.emplace_back(place);
 }
 
-std::optional<float> PopupManager::noticePlace() const {
-    std::erase_if(state_->noticePlaces, [](const Ref<Node>& place) { return !place; });
-    const auto shown = std::ranges::find_if(std::views::reverse(state_->noticePlaces),
+// The height of the place given last that is in sight.
+std::optional<float> shownPlace(std::vector<Ref<Node>>& places) {
+    std::erase_if(places, [](const Ref<Node>& place) { return !place; });
+    const auto shown = std::ranges::find_if(std::views::reverse(places),
                                             [](const Ref<Node>& place) { return place->activeInHierarchy(); });
-    if (shown == std::views::reverse(state_->noticePlaces).end()) return std::nullopt;
+    if (shown == std::views::reverse(places).end()) return std::nullopt;
     return (*shown)->worldPosition().y;
 }
 
+}  // namespace
+
+void PopupManager::placeNoticesAt(Node& place) {
+    addPlace(state_->noticePlaces, place);
+}
+
+void PopupManager::placeToastsAt(Node& place) {
+    addPlace(state_->toastPlaces, place);
+}
+
+std::optional<float> PopupManager::noticePlace() const {
+    return shownPlace(state_->noticePlaces);
+}
+
+std::optional<float> PopupManager::toastPlace() const {
+    const std::optional<float> own = shownPlace(state_->toastPlaces);
+    return own ? own : noticePlace();
+}
+
 void PopupManager::ShowToast(std::string message) {
-    const std::optional<float> place = noticePlace();
+    const std::optional<float> place = toastPlace();
     const float foot = -screen().canvas().y / 2;
     const float from = place ? *place - kPlacedToastRise / 2 : foot + kToastFromFoot;
     const float to = place ? *place + kPlacedToastRise / 2 : foot + kToastToFoot;

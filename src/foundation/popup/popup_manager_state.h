@@ -30,6 +30,7 @@ struct PopupManager::State {
     std::vector<Hold> holds;
     std::vector<Hold> rewardHolds;
     std::vector<Ref<Node>> noticePlaces;
+    std::vector<Ref<Node>> toastPlaces;
 
     Ref<WaitCircle> waitCircle;
     Ref<NoticeTicker> ticker;

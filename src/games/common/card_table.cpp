@@ -35,6 +35,7 @@ void CardTable::bindTable(const ui::Layout& view) {
     }
     if (view.has("Key_")) Key_ = view.node("Key_").add<KeyGauge>();
     if (view.has("NoticesAt")) PopupManager::GetInst()->placeNoticesAt(view.node("NoticesAt"));
+    if (view.has("ToastsAt")) PopupManager::GetInst()->placeToastsAt(view.node("ToastsAt"));
 
     const ui::Layout windows = ui::Layout::load(node().createChild("TableWindows"), "tables/windows");
     BlockMask_CollectionMission_ = windows.find("BlockMask_CollectionMission_");

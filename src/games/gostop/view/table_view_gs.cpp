@@ -102,6 +102,7 @@ void TableView_GS::awake() {
     Panel_GameResult_GS_->Panel_Character_GS_ = Panel_Character_GS_;
     Panel_WaiCollider_GS_ = view_.node("Panel_WaiCollider_GS").add<Panel_WaiCollider_GS>();
     PopupManager::GetInst()->placeNoticesAt(view_.node("NoticesAt"));
+    PopupManager::GetInst()->placeToastsAt(view_.node("ToastsAt"));
     fieldOfView_ = TableCamera_->fieldOfView;
     hands_[0] = table.find("AnotherHand");
     hands_[1] = table.find("Hand");
