@@ -1,7 +1,6 @@
 #include "shop/panel_shop_korean.h"
 
 #include "foundation/const_functions.h"
-#include "foundation/enums/reward_type.h"
 #include "foundation/services/analytics.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/unbuilt.h"
@@ -83,11 +82,8 @@ void Panel_Shop_Korean::bind(const ui::Layout& view) {
     shop_look::paintGem(*Label_Gem_);
     // Whatever money counts up while the shop is open counts up in its well of what the player has, on whichever
     // figure the page shows: over the top bar, which the shop covers, it would hide the buttons of the shop's title.
-    Panel_MoneyAnim& flight = sharedWindow<Panel_MoneyAnim>();
-    for (const REWARD_TYPE money : {REWARD_TYPE::ZELKPOINT, REWARD_TYPE::GEM, REWARD_TYPE::CHIP, REWARD_TYPE::CHIP_2}) {
-        for (const char* figure : {"Counter_ZelkPoint_", "Counter_Gem_"})
-            flight.registerStandIn(money, view.find<ui::Widget>(figure));
-    }
+    for (const char* figure : {"Counter_ZelkPoint_", "Counter_Gem_"})
+        sharedWindow<Panel_MoneyAnim>().registerStandIn(view.find<ui::Widget>(figure));
 }
 
 void Panel_Shop_Korean::Show(uint8_t TapType) {

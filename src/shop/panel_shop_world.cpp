@@ -11,6 +11,7 @@
 #include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/toggle.h"
+#include "widgets/money/panel_money_anim.h"
 
 namespace zelk {
 namespace {
@@ -30,6 +31,7 @@ void Panel_Shop_World::bind(const ui::Layout& view) {
     view.onClick("Button_TAP_2", this, &Panel_Shop_World::OnBTN_Shop_FreeChip);
     view.onClick("Button_TAP_3", this, &Panel_Shop_World::OnBTN_Shop_Accesory);
     view.onClick("BTN_Close", this, &Panel_Shop_World::OnBTN_Exit);
+    sharedWindow<Panel_MoneyAnim>().registerStandIn(view.find<ui::Widget>("Counter_"));
 
     packagePage_ = Page_Shop_[kPackageTab]->add<Shop_Category>();
     packagePage_->bind(view.at("Page_Shop_0"));

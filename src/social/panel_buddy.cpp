@@ -40,6 +40,7 @@
 #include "ui/text/markup.h"
 #include "ui/text/trimmed.h"
 #include "ui/text/utf16.h"
+#include "widgets/money/panel_money_anim.h"
 
 namespace zelk {
 namespace {
@@ -569,6 +570,7 @@ void Panel_Buddy::bind(const ui::Layout& view) {
     Input_UserID_->submitted.connect(this, &Panel_Buddy::OnBTN_Add);
     view.onClick("BTN_Add", this, &Panel_Buddy::OnBTN_Add);
     view.onClick("Button_Friend_Helpme_", this, &Panel_Buddy::OnBTN_FriendHelpme);
+    sharedWindow<Panel_MoneyAnim>().registerStandIn(view.find<ui::Widget>("Counter_"));
     view.onClick("BTN_Friend", this, &Panel_Buddy::BTN_Friend);
     view.onClick("BTN_Invite", this, &Panel_Buddy::BTN_Invite);
     view.onClick("BTN_ScoutInfo", this, &Panel_Buddy::BTN_ScoutInfo);

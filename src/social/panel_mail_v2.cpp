@@ -320,6 +320,7 @@ void Panel_Mail_V2::bind(const ui::Layout& view) {
     view.onClick("BTN_Tap_User_", this, &Panel_Mail_V2::OnBTN_Tap_USER);
     view.onClick("BTN_AllDeleteMail", this, &Panel_Mail_V2::OnBTN_AllDeleteMail);
     view.onClick("Button_Ask_", this, &Panel_Mail_V2::OnBTN_ShowMemo);
+    sharedWindow<Panel_MoneyAnim>().registerStandIn(view.find<ui::Widget>("Counter_"));
     mails().changed.connect(this, [this] {
         if (isOpen()) Refresh();
     });

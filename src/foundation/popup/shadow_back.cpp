@@ -52,6 +52,16 @@ void Shadow_Back::playEffect(bool bOn, Node& panel) const {
     }
 }
 
+int Shadow_Back::depthOf(const Node& node) const {
+    int depth = -1;
+    for (int i = 0; i < static_cast<int>(shades_.size()); ++i) {
+        const Shade& shade = shades_[i];
+        if (shade.node && !shade.leaving && shade.node->activeInHierarchy() && node.isWithin(*shade.node->parent()))
+            depth = i;
+    }
+    return depth;
+}
+
 void Shadow_Back::dismiss(Shade& shade) {
     shade.leaving = true;
     ui::setTouchable(*shade.node, false);

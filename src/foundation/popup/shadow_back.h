@@ -19,6 +19,9 @@ public:
     void uncoverAll(bool atOnce);
     // After a cover or an uncover: the first panel fades, and one that is stacked over another pops.
     void playEffect(bool bOn, Node& panel) const;
+    // How far to the front the panel that holds this node stands among those shaded: the higher, the nearer the
+    // front; -1 under every shade.
+    int depthOf(const Node& node) const;
 
     float fAlphaRate = kUsualStrength;
 

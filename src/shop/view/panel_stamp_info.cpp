@@ -11,6 +11,7 @@
 #include "ui/scroll_view.h"
 #include "ui/sprite.h"
 #include "ui/text/format.h"
+#include "widgets/money/panel_money_anim.h"
 
 namespace zelk {
 namespace {
@@ -81,6 +82,7 @@ void Panel_StampInfo::bind(const ui::Layout& view) {
     view.onClick("BTN_Use", this, &Panel_StampInfo::OnBTN_BuyWithCoupon);
     view.onClick("BTN_Cancel", this, &Panel_StampInfo::OnBTN_Close);
     view.onClick("Help_Box_", this, &Panel_StampInfo::OnBTN_Close);
+    sharedWindow<Panel_MoneyAnim>().registerStandIn(view.find<ui::Widget>("Counter_"));
 }
 
 void Panel_StampInfo::Show() {

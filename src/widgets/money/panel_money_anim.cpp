@@ -1,6 +1,8 @@
 #include "widgets/money/panel_money_anim.h"
 
 #include <limits>
+#include <tuple>
+#include <utility>
 
 #include "engine/anim/tween.h"
 #include "engine/core/log.h"
@@ -9,6 +11,7 @@
 #include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/pref_ui_reward_new2.h"
+#include "foundation/popup/shadow_back.h"
 #include "foundation/sounds/sound_manager.h"
 #include "widgets/effects/panel_reward_box_effect.h"
 #include "widgets/money/currencies.h"
@@ -63,8 +66,15 @@ void Panel_MoneyAnim::registerCounter(REWARD_TYPE type, Ref<ui::Widget> plate) {
     counters_.at(type).plate = std::move(plate);
 }
 
+// A window of the scene registers its place anew each time the scene is built: the places gone with the last go.
 void Panel_MoneyAnim::registerStandIn(REWARD_TYPE type, Ref<ui::Widget> plate) {
-    counters_.at(type).standIns.push_back(std::move(plate));
+    std::vector<Ref<ui::Widget>>& standIns = counters_.at(type).standIns;
+    std::erase_if(standIns, [](const Ref<ui::Widget>& place) { return !place; });
+    standIns.push_back(std::move(plate));
+}
+
+void Panel_MoneyAnim::registerStandIn(Ref<ui::Widget> plate) {
+    for (const FlyingCurrency& currency : kFlyingCurrencies) registerStandIn(currency.type, plate);
 }
 
 Routine Panel_MoneyAnim::StartAnim() {
@@ -169,14 +179,21 @@ void Panel_MoneyAnim::IncreaseMoneyFromAnimDone(REWARD_TYPE type, int64_t value)
     shownAmountChanged.emit();
 }
 
-// The container stands on the counter's icon, at the left end of the plate in sight.
+// The container stands on the counter's icon, at the left end of the plate in sight: the place in the window nearest
+// the front that has one, else the top bar's plate.
 void Panel_MoneyAnim::showCounter(REWARD_TYPE type) {
     const Counter& counter = counters_.at(type);
     counter.container->setActive(true);
     Refresh_AnimLabel(type);
     const auto inSight = [](const Ref<ui::Widget>& plate) { return plate && plate->node().activeInHierarchy(); };
-    const auto standIn = std::ranges::find_if(counter.standIns, inSight);
-    const Ref<ui::Widget> plate = standIn != counter.standIns.end() ? *standIn : counter.plate;
+    const Shadow_Back& shades = *PopupManager::GetInst()->Shadow_Back_;
+    Ref<ui::Widget> plate;
+    int front = -2;
+    for (const Ref<ui::Widget>& standIn : counter.standIns) {
+        const int depth = inSight(standIn) ? shades.depthOf(standIn->node()) : -2;
+        if (depth > front) std::tie(plate, front) = std::pair(standIn, depth);
+    }
+    if (!plate) plate = counter.plate;
     if (!inSight(plate)) return;
 
     const ui::Rect box = plate->rect().transformed(plate->node().worldMatrix());
