@@ -946,6 +946,33 @@ TEST(SlotMachine, AWrongBalanceAfterTheBonusIsNotedInThePlayersLanguage) {
     EXPECT_EQ(game.text("mUI_TestLabel_Wrongchip"), "A bonus or jackpot balance came back wrong: 1");
 }
 
+// The note stands on its plate over the bottom bar's top edge, clear of the reels and of the win display, at 16:9 and
+// at 4:3.
+TEST(SlotMachine, TheNoteOfAWrongBalanceStandsOnTheBottomBarsEdgeClearOfTheReelsAndTheWin) {
+    for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        SCOPED_TRACE(shape.pixels().x);
+        Journey game({.screen = shape});
+        game.reachLobby();
+        enterSlotMachine(game);
+        game.server().web().tamper = [](const std::string& path, practice::WebReply& reply) {
+            if (path.ends_with("slot_spin_finish"))
+                reply.body = std::regex_replace(reply.body, std::regex(R"("CurChip_"\s*:\s*\d+)"), R"("CurChip_":1)");
+        };
+        game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_BONUS, 900});
+        game.tap("mUIB_SpinButton");
+        game.waitUntil([] { return ui::findVisible("mUI_TestLabel_Wrongchip") != nullptr; }, "the note", 30);
+        game.shot(fmt::format("slot_note_{}", int(shape.pixels().x)), 0);
+        const ScreenBox plate = widgetOnScreen("Note_");
+        const ScreenBox bar = widgetOnScreen("BottomBar_");
+        for (const char* other : {"StopArea", "WinWell"})
+            EXPECT_FALSE(plate.overlaps(widgetOnScreen(other), 2))
+                << other << " " << describe(widgetOnScreen(other)) << " against " << describe(plate);
+        // Screen points run upwards.
+        EXPECT_LT(plate.min.y, bar.max.y) << describe(plate) << " over " << describe(bar);
+        EXPECT_GT(plate.max.y, bar.max.y) << describe(plate) << " over " << describe(bar);
+    }
+}
+
 TEST(SlotMachine, AGrandJackpotLeadsToThePotPickWhichPaysTheTierItShows) {
     Journey game;
     game.reachLobby();
