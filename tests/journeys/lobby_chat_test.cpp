@@ -4,6 +4,7 @@
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "practice_server/core/server.h"
 #include "social/panel_lobby_chat.h"
@@ -192,6 +193,39 @@ TEST(LobbyChatRows, ANationPastTheListShowsTheBlankFlag) {
     for (const auto& [nation, flag] : {std::pair{119, "KOR"}, {225, "USA"}, {253, "AAA"}, {300, "AAA"}}) {
         row.SetMessage("Mina77", nation, "hi");
         EXPECT_EQ(row.node().getInChildren<ui::Sprite>()->sprite(), flag) << nation;
+    }
+}
+
+// A line of the longest name and text, the player's own on the right and another's on the left, shrinks to stay
+// inside the room's list with its flag beside it, where it ran past the list's edge and was cut.
+TEST(LobbyChatRows, TheLongestLineShrinksIntoTheListWithItsFlag) {
+    Journey game;
+    enterRoom(game);
+    const ScreenBox list = widgetOnScreen("SV_LobbyChat");
+    const auto rows = rowsOnShow(game);
+    ASSERT_GE(rows.size(), 2u);
+    std::string korean;
+    for (int i = 0; i < 21; ++i) korean += "바카라";
+    const std::string longestName = "가나다라마바사아자차카타파하가나다라마바사아자차카타파하가나다라";
+    const std::string ownName = UserInfoManager::Instance().UserNick_;
+    for (const auto& [name, text] : {std::pair{longestName, korean},
+                                     {std::string(32, 'W'), std::string(63, 'W')},
+                                     {ownName, korean},
+                                     {ownName, std::string(59, 'W')}}) {
+        LobbyChatData& row = *rows.front();
+        row.SetMessage(name, 119, text);
+        game.step();
+        const ui::Label& label = *row.node().getInChildren<ui::Label>();
+        const Vec2 origin = label.textOrigin();
+        const ScreenBox words = onScreen(
+            label.node(), {{origin.x, origin.y - label.textSize().y}, {origin.x + label.textSize().x, origin.y}});
+        const ui::Sprite& sprite = *row.node().getInChildren<ui::Sprite>();
+        const ScreenBox flag = onScreen(sprite.node(), sprite.rect());
+        SCOPED_TRACE(name + " : " + text);
+        EXPECT_TRUE(list.holds(words)) << describe(words) << " in " << describe(list);
+        EXPECT_TRUE(list.holds(flag)) << describe(flag) << " in " << describe(list);
+        EXPECT_FALSE(flag.overlaps(words)) << describe(flag) << " beside " << describe(words);
+        EXPECT_EQ(label.shownText(), "[" + name + "] : " + text + " ") << "the whole line";
     }
 }
 
