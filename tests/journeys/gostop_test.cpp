@@ -1129,5 +1129,60 @@ TEST_P(Shots, GoStopToast) {
     }
 }
 
+// The result's details break the points down by kind, each word at the size it was given: the total's sum is as
+// large as the kinds' points, on one or two lines, clear of every other word, and the panel stands under the result's
+// window, clear of it, and on the screen.
+TEST_P(Shots, GoStopTheResultsDetailsReadAtOneSize) {
+    for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", shape.width, shape.height));
+        GoStopGame game(inLanguage({.screen = shape}));
+        SC_GOSTOP_GAME_RESULT won{.WinnerIndex_ = static_cast<uint8_t>(GoStopGame::own()),
+                                  .GameResult_ = GOSTOP_GAME_RESULT::NORMAL,
+                                  .TotalScore_ = 137,
+                                  .Multiply_ = 16};
+        won.WinChip_[GoStopGame::own()] = 2'192'000;
+        won.WinChip_[GoStopGame::robot()] = -2'192'000;
+        won.ScoreList_[1] = 20;     // brights
+        won.ScoreList_[2] = 112;    // junk
+        won.ScoreList_[9] = 5;      // godori
+        won.Multiply_List_[3] = 4;  // shaken twice
+        won.Multiply_List_[6] = 4;  // the go
+        GoStopGame::view().Panel_GameResult_GS_->Show(won, GoStopGame::own(), "Guest");
+        game.wait(0.5);
+        game.tap("BTN_Detail");
+        const std::string name = fmt::format("gostop_result_details_{}x{}", shape.width, shape.height);
+        game.shot(name, 0.3);
+
+        const ScreenBox kind = textOnScreen("Label_Score_0");
+        const ScreenBox total = textOnScreen("Label_Score_9");
+        const float line = kind.max.y - kind.min.y;
+        EXPECT_GE(total.max.y - total.min.y, 0.95f * line) << describe(total) << " shrunk beside " << describe(kind);
+        std::vector<std::string> words;
+        for (int index = 0; index < 10; ++index) {
+            words.push_back(fmt::format("Caption_Score_{}", index));
+            words.push_back(fmt::format("Label_Score_{}", index));
+            if (index == 9) continue;
+            words.push_back(fmt::format("Caption_Multiply_{}", index));
+            words.push_back(fmt::format("Label_Multiply_{}", index));
+        }
+        const ScreenBox frame = widgetOnScreen("Panel_GameResult_Detail_GS_");
+        for (const std::string& word : words) {
+            const ScreenBox box = textOnScreen(word);
+            EXPECT_GE(box.max.y - box.min.y, 0.8f * line) << word << " " << describe(box) << " shrunk";
+            EXPECT_TRUE(frame.holds(box)) << word << " " << describe(box) << " out of " << describe(frame);
+            for (const std::string& other : words) {
+                if (other <= word) continue;
+                EXPECT_FALSE(box.overlaps(textOnScreen(other)))
+                    << word << " " << describe(box) << " meets " << other << " " << describe(textOnScreen(other));
+            }
+        }
+        const ScreenBox window = widgetOnScreen("BG_");
+        EXPECT_FALSE(frame.overlaps(window)) << describe(frame) << " over the window " << describe(window);
+        EXPECT_GE(frame.min.x, 0);
+        EXPECT_LE(frame.max.x, shape.width);
+        EXPECT_LE(frame.max.y, shape.height);
+    }
+}
+
 }  // namespace
 }  // namespace zelk::test
