@@ -13,6 +13,7 @@
 #include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/sprite.h"
+#include "ui/widget.h"
 
 namespace zelk::test {
 namespace {
@@ -90,6 +91,48 @@ TEST_F(SevenCardButtons, OfferWhatTheChipsReachInTheOrderOfTheirNames) {
     for (const Case& each : cases) {
         controls.Buttons_Action(each.prices, false, each.chips);
         EXPECT_EQ(row(), each.row) << each.what;
+    }
+}
+
+// Once the row has settled and the fold has stepped aside, no button covers another, whichever answers are offered, and
+// the fold stands under the others.
+TEST_F(SevenCardButtons, TheFoldStepsAsideOntoFreeFelt) {
+    struct Case {
+        const char* what;
+        five_seat::ActionPrices prices;
+        int64_t chips;
+    };
+    const std::vector<Case> cases{
+        {"half and a priced call", pricesOf(kNo, kNo, 50, kNo, 300), 10'000},
+        {"a check alone", pricesOf(0, kNo, kNo, kNo, kNo), 10'000},
+        {"an all-in call", pricesOf(kNo, 100, 500, 200, 300), 500},
+        {"half, ping and check", pricesOf(0, 100, kNo, kNo, 300), 10'000},
+        {"every raise and a free call", pricesOf(kNo, 100, 0, 200, 300), 10'000},
+        {"every raise, a priced call and a check", pricesOf(0, 100, 50, 200, 300), 10'000},
+    };
+    const auto box = [](const Node& button) {
+        const engine::Rect local = button.getInChildren<ui::Widget>()->rect();
+        const Vec2 at(button.position());
+        return engine::Rect{at + local.min, at + local.max};
+    };
+    for (const Case& each : cases) {
+        controls.Buttons_Action(each.prices, false, each.chips);
+        world.run(1.5);
+        std::vector<Ref<Node>> shown;
+        for (const Ref<Node>& child : view.node("Action_").childRefs().front()->childRefs()) {
+            if (child->name().find("_Button_") != std::string::npos && child->activeSelf()) shown.push_back(child);
+        }
+        const Node& die = view.node("1_Button_Die");
+        for (size_t a = 0; a < shown.size(); ++a) {
+            const engine::Rect one = box(*shown[a]);
+            if (shown[a].get() != &die) EXPECT_GT(one.min.y, box(die).max.y) << each.what << ": " << shown[a]->name();
+            for (size_t b = a + 1; b < shown.size(); ++b) {
+                const engine::Rect other = box(*shown[b]);
+                const bool overlap = one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y &&
+                                     other.min.y < one.max.y;
+                EXPECT_FALSE(overlap) << each.what << ": " << shown[a]->name() << " over " << shown[b]->name();
+            }
+        }
     }
 }
 

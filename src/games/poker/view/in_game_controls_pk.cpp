@@ -140,19 +140,25 @@ void InGameControls_PK::toAllInText(int slot) {
     ui::Layout(*Buttons_.at(slot)).setText("Text", tr(STRING_NUMBER::WORD_ALLIN));
 }
 
-// Three to a row, the first row above, in the order of the buttons' names.
+// Three to a row, the first row above, in the order of the buttons' names; the fold takes a row of its own under the
+// others, so that its step aside after the slide lands on free felt and never on the button beside it.
 void InGameControls_PK::layOutRow() {
     std::vector<Ref<Node>> shown;
     for (const Ref<Node>& button : Buttons_) {
         if (button->activeSelf()) shown.push_back(button);
     }
     std::ranges::sort(shown, [](const Ref<Node>& a, const Ref<Node>& b) { return a->name() > b->name(); });
-    const int rows = (static_cast<int>(shown.size()) + kColumns - 1) / kColumns;
-    for (int index = 0; index < static_cast<int>(shown.size()); ++index) {
-        const int row = index / kColumns;
-        const int column = index % kColumns;
+    const Ref<Node>& die = Buttons_.at(DIE);
+    const int bets = static_cast<int>(shown.size()) - (die->activeSelf() ? 1 : 0);
+    const int rows = (bets + kColumns - 1) / kColumns + (die->activeSelf() ? 1 : 0);
+    int index = 0;
+    for (const Ref<Node>& button : shown) {
+        const bool fold = button == die;
+        const int row = fold ? rows - 1 : index / kColumns;
+        const int column = fold ? 0 : index % kColumns;
+        if (!fold) ++index;
         const float y = static_cast<float>(rows - 1 - row) * kCell.y - 88;
-        shown.at(index)->setPosition(Vec3((static_cast<float>(column) - 1) * kCell.x + 40, y, 0));
+        button->setPosition(Vec3((static_cast<float>(column) - 1) * kCell.x + 40, y, 0));
     }
 }
 
