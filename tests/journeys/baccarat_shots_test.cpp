@@ -1,3 +1,4 @@
+#include <array>
 #include <optional>
 #include <set>
 
@@ -28,6 +29,25 @@ void expectOwnDriverButtonClear() {
         EXPECT_FALSE(button.overlaps(box))
             << "the driver's button " << describe(button) << " lies over " << part << " " << describe(box);
     }
+}
+
+// The screen shapes of the banner's and the timer's tests: 16:9, 20:9, 16:10, 3:2, 4:3 and 5:4.
+constexpr std::array kRailShapes{engine::Screen{1280, 720}, engine::Screen{1560, 720}, engine::Screen{1280, 800},
+                                 engine::Screen{1440, 960}, engine::Screen{1024, 768}, engine::Screen{1280, 1024}};
+
+std::string shapeName(engine::Screen screen) {
+    return fmt::format("{}x{}", screen.width, screen.height);
+}
+
+// The banner and the open timer stand on the table's far rail, level with its signs, on any shape: on a taller screen
+// the table stands further down, while the road board stays at the top. The camera's points count up from the foot of
+// the screen.
+void expectOnTheRail(const ScreenBox& box, const std::string& what) {
+    const ScreenBox sign = widgetOnScreen("TableSign_");
+    EXPECT_LT(box.centre().y, sign.max.y)
+        << what << " " << describe(box) << " stands above the table, whose sign is " << describe(sign);
+    EXPECT_GT(box.centre().y, sign.min.y - (sign.max.y - sign.min.y))
+        << what << " " << describe(box) << " stands below the rail, whose sign is " << describe(sign);
 }
 
 TEST_P(Shots, BaccaratWithOthers) {
@@ -62,6 +82,16 @@ TEST_P(Shots, BaccaratWithOthers) {
 
     game.reach(TS_RESULT);
     game.shot("baccarat_winner", 4.3);
+    // The winner's banner, at 4:3 too.
+    game.resize({1024, 768});
+    game.wait(0.05);
+    const ScreenBox banner = widgetOnScreen("Banner");
+    expectOnTheRail(banner, "the winner's banner");
+    EXPECT_FALSE(banner.overlaps(widgetOnScreen("SmallBoard"))) << "the winner's banner lies over the road board";
+    for (const Ref<Node>& card : BaccaratGame::cardsOn(GAME_LAYER::GAME_MAIN))
+        EXPECT_FALSE(cardOnScreen(*card).overlaps(banner)) << "the winner's banner lies over " << card->name();
+    game.shot("baccarat_winner_4x3", 0.1);
+    game.resize({1280, 720});
     game.shot("baccarat_result", 5.2);
     const ScreenBox window = widgetOnScreen("Panel_Result_/Frame");
     EXPECT_FALSE(widgetOnScreen("DriverButton_0").overlaps(window))
@@ -90,8 +120,8 @@ bool overlap(const ui::Rect& a, const ui::Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
-// The banner that names another opener lies between the road board and the cards, beside the open timer and between the
-// two scores; the timer keeps clear of the board, the cards and the scores too.
+// The banner that names another opener lies on the far rail between the road board and the cards, beside the open
+// timer and between the two scores; the timer keeps clear of the board, the cards and the scores too.
 void expectOpenerBannerClear(const std::string& shot) {
     // It has grown to its full size, as every banner of the table does.
     const Ref<Node> grown = openTable<InGameManager>()->node().find("Banner");
@@ -102,6 +132,8 @@ void expectOpenerBannerClear(const std::string& shot) {
     const ScreenBox timer = widgetOnScreen("OpenTimer_");
     EXPECT_FALSE(banner.overlaps(timer)) << shot << ": the banner " << describe(banner) << " lies over the timer "
                                          << describe(timer);
+    expectOnTheRail(banner, shot + ": the banner");
+    expectOnTheRail(timer, shot + ": the timer");
     for (const Ref<Node>& card : BaccaratGame::cardsOn(GAME_LAYER::SQUEEZECARD)) {
         EXPECT_FALSE(cardOnScreen(*card).overlaps(banner)) << shot << ": the banner lies over a raised card";
     }
@@ -200,8 +232,8 @@ TEST_P(OpenerBanner, ClearsTheMovingCards) {
     EXPECT_EQ(crossed, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, OpenerBanner, testing::Values(engine::Screen{1280, 720}, engine::Screen{1024, 768}),
-                         [](const auto& info) { return fmt::format("{}x{}", info.param.width, info.param.height); });
+INSTANTIATE_TEST_SUITE_P(Shapes, OpenerBanner, testing::ValuesIn(kRailShapes),
+                         [](const auto& info) { return shapeName(info.param); });
 
 // The depth among the canvas's at which a node is drawn: its own group's, or the nearest above it that has one.
 int drawnDepth(const Node& node) {
@@ -244,14 +276,14 @@ TEST_P(Shots, BaccaratAnOpenedCardSettlesOverItsSidesScore) {
 // While the own player opens his side's cards the timer stands alone on the far rail, with room to either side of it:
 // above, the road board; below, the score of the side being opened.
 TEST_P(Shots, BaccaratTheOwnOpeningTimerHasRoomOnTheRail) {
-    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+    for (const engine::Screen screen : kRailShapes) {
         SCOPED_TRACE(fmt::format("{} x {}", screen.width, screen.height));
         BaccaratGame game({.openType = CARD_OPEN_TYPE::SQUEEZE, .shared = true}, inLanguage({.screen = screen}));
         game.bet("Player", 7);
         game.deal(kSixCards);
         game.expect("Button_Open_2_");
         game.wait(1);
-        game.shot(fmt::format("baccarat_own_opening_{}x{}", screen.width, screen.height), 0);
+        game.shot("baccarat_own_opening_" + shapeName(screen), 0);
         EXPECT_FALSE(game.sees("CurState_")) << "no banner while the own player opens";
         // The camera's points count up from the foot of the screen.
         const ScreenBox timer = widgetOnScreen("OpenTimer_");
@@ -260,6 +292,7 @@ TEST_P(Shots, BaccaratTheOwnOpeningTimerHasRoomOnTheRail) {
         const float room = 5 * screen.density() * 1.5f;
         EXPECT_GE(board.min.y - timer.max.y, room) << describe(timer) << " under the board " << describe(board);
         EXPECT_GE(timer.min.y - score.max.y, room) << describe(timer) << " over the score " << describe(score);
+        expectOnTheRail(timer, "the timer");
     }
 }
 
@@ -397,12 +430,13 @@ TEST_P(Shots, BaccaratWatching) {
     game.shot("baccarat_cut_card", 1.5);
     game.expect(tr(STRING_NUMBER::OTHER_PLAYER_OPEN));
     game.wait(0.9);
-    for (const auto& [screen, name] : {std::pair{engine::Screen{1280, 720}, "baccarat_watching"},
-                                       std::pair{engine::Screen{1024, 768}, "baccarat_watching_4x3"}}) {
+    for (const engine::Screen screen : kRailShapes) {
+        const std::string name = "baccarat_watching_" + shapeName(screen);
         game.resize(screen);
         game.wait(0.05);
         expectOpenerBannerClear(name);
-        game.shot(name);
+        // Soon, while the other player has yet to open the cards.
+        game.shot(name, 0.1);
     }
     game.resize({1280, 720});
     game.reach(TS_RESULT);
