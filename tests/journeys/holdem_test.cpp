@@ -845,8 +845,10 @@ TEST(HoldemJourney, EveryPotsLabelStandsClearOfTheBoardAndTheBets) {
 // main pot's label stands between the heap and the board, clear of both, and the side pots' rows clear of the own
 // cards.
 TEST_P(Shots, HoldemEveryPotOnEveryShape) {
-    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}, engine::Screen{1440, 960},
-                                        engine::Screen{1280, 1024}, engine::Screen{1280, 800}}) {
+    // 16:9, 4:3, 3:2, 5:4, 16:10, the widest that the narrow camera leaves to the wide one, and 20:9.
+    for (const engine::Screen screen :
+         {engine::Screen{1280, 720}, engine::Screen{1024, 768}, engine::Screen{1440, 960}, engine::Screen{1280, 1024},
+          engine::Screen{1280, 800}, engine::Screen{1350, 1000}, engine::Screen{1600, 720}}) {
         SCOPED_TRACE(fmt::format("{} x {}", screen.width, screen.height));
         HoldemGame game(inLanguage({.screen = screen}));
         game.sitDown();

@@ -76,17 +76,40 @@ constexpr double kHandNameDelay = 0.5;
 // board's far edge, its pill only as tall as leaves a margin to either, down to a little more than its words: the
 // table's camera draws the table larger on some screens than on others, and the heap nearer to the board on a narrow
 // one, where a label kept at one height on the canvas ran over the board's cards. Where even the least pill leaves no
-// margin (a screen of 1350 by 1000, whose camera is the wide one), the label keeps clear of the heap above all.
+// margin (a screen of 1350 by 1000, whose camera is the wide one and draws the board larger than at 4:3 while the heap
+// is drawn as at 4:3), the heap is drawn smaller about its back, which keeps its place before the dealer's hands, until
+// its front leaves the least pill its margins. It follows every fitting of the stage, which puts the heap back first.
 void InGameManager_HD::placePotLabel() {
     constexpr float kHeapFront = 0.3f + 0.15f;
+    constexpr float kHeapBack = 0.04f - 0.15f;
     constexpr float kMargin = 3;
     constexpr float kTallest = 34;
     constexpr float kLeast = 26;
+    // The heap is drawn no smaller than this beside where the stage puts it.
+    constexpr float kLeastHeap = 0.6f;
     const Ref<Camera> camera = stage_.find<Camera>("TableCamera");
     const Ref<ui::Sprite> label = view_.find<ui::Sprite>("PotInfo_HD_/Pot_0");
     if (!camera || !label || !BetManager_Pot_HD_) return;
-    const float heap = camera->worldToCanvas(BetManager_Pot_HD_->node().toWorld(Vec3(0, 0, kHeapFront))).y;
+    Node& pot = BetManager_Pot_HD_->node();
     const float board = camera->worldToCanvas(stage_.node("BoardFarEdge").worldPosition()).y;
+    const float scale = pot.scale().x;
+    const Vec3 back = pot.position() + scale * Vec3(0, 0, kHeapBack);
+    // Where the heap's front lies on the canvas with the heap drawn `share` as large about its back.
+    const auto frontAt = [&](float share) {
+        return camera->worldToCanvas(pot.parent()->toWorld(back + share * scale * Vec3(0, 0, kHeapFront - kHeapBack)))
+            .y;
+    };
+    if (frontAt(1) - board < kLeast + 2 * kMargin) {
+        float least = kLeastHeap;
+        float most = 1;
+        for (int step = 0; step < 20; ++step) {
+            const float share = (least + most) / 2;
+            (frontAt(share) - board < kLeast + 2 * kMargin ? most : least) = share;
+        }
+        pot.setScale(scale * least);
+        pot.setPosition(back - scale * least * Vec3(0, 0, kHeapBack));
+    }
+    const float heap = camera->worldToCanvas(pot.toWorld(Vec3(0, 0, kHeapFront))).y;
     const float height = std::clamp(heap - board - 2 * kMargin, kLeast, kTallest);
     label->setSize({label->size().x, height});
     Node& pill = label->node();
