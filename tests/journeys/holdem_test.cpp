@@ -15,6 +15,7 @@
 #include "games/holdem/protocol/holdem_records.h"
 #include "games/holdem/view/bet_managers_hd.h"
 #include "games/holdem/view/community_card_hd.h"
+#include "games/holdem/view/holdem_cards.h"
 #include "games/holdem/view/holdem_dialogs.h"
 #include "games/holdem/view/in_game_controls_hd.h"
 #include "games/holdem/view/in_game_ui_hd.h"
@@ -855,9 +856,26 @@ TEST_P(Shots, HoldemEveryPotOnEveryShape) {
         game.buyIn();
         game.waitForOwnTurn();
         game.wait(1);
+        // A board of five cards that the own hand does not hold, laid as a table that is synchronised lays it.
+        const HD_UserInfo* own = HoldemGame::play().MyGetUserInfo();
+        ASSERT_TRUE(own);
+        std::vector<HD_GAMECARD> river;
+        for (const HD_GAMECARD& card : cardsOf("Ah Tc 7d 7s 2h Kc 4d 9s Jh")) {
+            if (river.size() < DEFINE_VAL::HD_COMMUNITY_CARD_COUNT &&
+                std::ranges::find(own->GameCards_, card) == own->GameCards_.end())
+                river.push_back(card);
+        }
         CommunityCard_HD& board = HoldemGame::table().board();
         board.CommunityCardMake_HD(ConstValues::CARD_HIDE_POS_);
+        for (int slot = 0; slot < DEFINE_VAL::HD_COMMUNITY_CARD_COUNT; ++slot) {
+            board.AddCard(river.at(slot));
+            board.ChangeTexture(slot, river.at(slot));
+        }
         board.PlayAni_River(1, true);
+        for (int slot = 0; slot < DEFINE_VAL::HD_COMMUNITY_CARD_COUNT; ++slot) {
+            EXPECT_EQ(board.board()->faceOf(slot), holdemFace(river.at(slot).Shape_, river.at(slot).Number_))
+                << "board card " << slot;
+        }
         InGameUI_HD& hud = *HoldemGame::table().InGameUI_HD_;
         for (int pot = 0; pot < DEFINE_VAL::MAX_POT_COUNT; ++pot) hud.SetPot(pot, 1'240'000 + pot);
         // Large amounts are put until every stack stands as high as it grows, the chips beyond that taken off as they
