@@ -663,46 +663,63 @@ TEST(SlotMachine, ThePayTablesOkStandsInItsFrameClearOfTheRowsAndShutsIt) {
     game.expectGone("mUISpr_SetBoard");
 }
 
+// A jackpot plaque: its picture and the label of its prize, and where the art draws its dark well, as parts of the
+// picture from its top left.
+struct Plaque {
+    std::string name;
+    std::string prize;
+    Vec2 wellMin;
+    Vec2 wellMax;
+};
+
+std::array<Plaque, 3> plaques(const std::string& picture, const std::string& prize) {
+    const Vec2 smallMin{91.4f / 360, 68.0f / 150};
+    const Vec2 smallMax{312.4f / 360, 107.0f / 150};
+    return {{{picture + "0", prize + "0", smallMin, smallMax},
+             {picture + "1", prize + "1", smallMin, smallMax},
+             {picture + "2", prize + "2", {104.0f / 492, 82.0f / 182}, {444.0f / 492, 132.0f / 182}}}};
+}
+
+// The plaque writes its prize in the middle of its well and its name above the well, clear of it.
+void expectWrittenInItsWell(Journey& game, const Plaque& plaque) {
+    SCOPED_TRACE(plaque.name);
+    const ScreenBox art = widgetOnScreen(plaque.name);
+    const Vec2 span = art.max - art.min;
+    // Screen points run upwards.
+    const ScreenBox well{{art.min.x + plaque.wellMin.x * span.x, art.max.y - plaque.wellMax.y * span.y},
+                         {art.min.x + plaque.wellMax.x * span.x, art.max.y - plaque.wellMin.y * span.y}};
+    const ScreenBox prize = textOnScreen(plaque.prize);
+    EXPECT_NEAR(prize.centre().y, well.centre().y, 1.5) << describe(prize) << " in " << describe(well);
+    EXPECT_GT(prize.min.x, well.min.x) << describe(prize) << " in " << describe(well);
+    EXPECT_LT(prize.max.x, well.max.x) << describe(prize) << " in " << describe(well);
+    // The name's capitals, some half the height of its line, stand a little above the well's top.
+    const Node& name = *game.expect(plaque.name).children().front();
+    const Ref<ui::Label> label = name.get<ui::Label>();
+    const Vec2 origin = label->textOrigin();
+    const ScreenBox line =
+        onScreen(name, {{origin.x, origin.y - label->textSize().y}, {origin.x + label->textSize().x, origin.y}});
+    const float capitals = 0.5f * (line.max.y - line.min.y);
+    EXPECT_GT(line.centre().y - capitals / 2 - 2, well.max.y) << describe(line) << " over " << describe(well);
+}
+
 // Each jackpot plaque writes its prize in the middle of the dark well that its art draws, and its name above the well,
-// clear of it, at 16:9 and at 4:3.
+// clear of it, at 16:9 and at 4:3, and so do the plaques over the pot pick.
 TEST(SlotMachine, EachJackpotPlaqueWritesItsPrizeInItsWellAndItsNameAboveIt) {
-    // Where the art draws each well, as parts of the plaque's picture from its top left.
-    struct Plaque {
-        const char* name;
-        int prize;
-        Vec2 wellMin;
-        Vec2 wellMax;
-    };
-    constexpr std::array<Plaque, 3> kPlaques{{
-        {"Plaque_Minor", 0, {91.4f / 360, 68.0f / 150}, {312.4f / 360, 107.0f / 150}},
-        {"Plaque_Major", 1, {91.4f / 360, 68.0f / 150}, {312.4f / 360, 107.0f / 150}},
-        {"Plaque_Grand", 2, {104.0f / 492, 82.0f / 182}, {444.0f / 492, 132.0f / 182}},
-    }};
     for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
         SCOPED_TRACE(shape.pixels().x);
         Journey game({.screen = shape});
         game.reachLobby();
         enterSlotMachine(game);
-        for (const Plaque& plaque : kPlaques) {
-            SCOPED_TRACE(plaque.name);
-            const ScreenBox art = widgetOnScreen(plaque.name);
-            const Vec2 span = art.max - art.min;
-            // Screen points run upwards.
-            const ScreenBox well{{art.min.x + plaque.wellMin.x * span.x, art.max.y - plaque.wellMax.y * span.y},
-                                 {art.min.x + plaque.wellMax.x * span.x, art.max.y - plaque.wellMin.y * span.y}};
-            const ScreenBox prize = textOnScreen(fmt::format("Label_Plaque_{}", plaque.prize));
-            EXPECT_NEAR(prize.centre().y, well.centre().y, 1.5) << describe(prize) << " in " << describe(well);
-            EXPECT_GT(prize.min.x, well.min.x) << describe(prize) << " in " << describe(well);
-            EXPECT_LT(prize.max.x, well.max.x) << describe(prize) << " in " << describe(well);
-            // The name's capitals, some half the height of its line, stand a little above the well's top.
-            const Node& name = *game.expect(plaque.name).children().front();
-            const Ref<ui::Label> label = name.get<ui::Label>();
-            const Vec2 origin = label->textOrigin();
-            const ScreenBox line = onScreen(
-                name, {{origin.x, origin.y - label->textSize().y}, {origin.x + label->textSize().x, origin.y}});
-            const float capitals = 0.5f * (line.max.y - line.min.y);
-            EXPECT_GT(line.centre().y - capitals / 2 - 2, well.max.y) << describe(line) << " over " << describe(well);
-        }
+        std::array<Plaque, 3> above = plaques("Plaque_", "Label_Plaque_");
+        above[0].name = "Plaque_Minor";
+        above[1].name = "Plaque_Major";
+        above[2].name = "Plaque_Grand";
+        for (const Plaque& plaque : above) expectWrittenInItsWell(game, plaque);
+        if (shape.pixels().x != 1280) continue;
+        spinFor(game, N_SPIN_BONUS_RESULT_TYPE::SSBRT_JACKPOT_MAJOR, 15000);
+        game.waitUntil([] { return machine().jackpot().state() == 9; }, "the pots", 60);
+        for (const Plaque& plaque : plaques("mUISpr_PointBaseNTitles_", "mUILb_Point_"))
+            expectWrittenInItsWell(game, plaque);
     }
 }
 
