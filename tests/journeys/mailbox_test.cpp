@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "foundation/enums/language_type.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
@@ -133,6 +134,47 @@ TEST(MailboxJourney, APresentsRowSaysCollectInGoldAndALettersSaysReadInBlue) {
         EXPECT_EQ(pill(), std::pair(std::string(sprite), caption)) << tab;
         game.tap("BTN_Close");
         game.expectGone("MailListView_");
+    }
+}
+
+// The text as it is drawn, where the label's box may be wider.
+ScreenBox drawnText(const ui::Label& label) {
+    const Vec2 origin = label.textOrigin();
+    const Vec2 size = label.textSize();
+    return onScreen(label.node(), {{origin.x, origin.y - size.y}, {origin.x + size.x, origin.y}});
+}
+
+// A large present from a player of the longest name keeps its amount clear of the name, in Korean number words and in
+// figures alike, where the shrunk amount ran over the name's end.
+TEST(MailboxJourney, ALargePresentsAmountStandsClearOfTheSendersLongName) {
+    const std::string name = "가나다라마바사아자차카타파하가나다라마바사아자차카타파하가나다라";
+    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
+        Journey game({.language = language});
+        game.reachLobby();
+        practice::sendMail(game.server(), UserInfoManager::Instance().UserID_,
+                           {.type = MAIL_TYPE::PRESENT_FROM_USER,
+                            .rewardType = REWARD_TYPE::CHIP,
+                            .value = 123'456'789'012,
+                            .title = name,
+                            .message = name});
+        game.waitUntil([] { return mails().MailList_ETC.size() == 2; }, "the present");
+        Panel_Mail_V2::TapMail = Panel_Mail_V2::TAP_MAIL_ETC;
+        game.tap("BTN_Mail");
+        game.expect("MailListView_");
+        game.wait(0.5);
+        int rows = 0;
+        for (const Ref<ui::Label>& subject : game.expect("MailListView_").allInChildren<ui::Label>()) {
+            if (subject->node().name() != "Label_Subject_" || !subject->node().activeInHierarchy()) continue;
+            const Ref<ui::Label> amount = subject->node().parent()->find("Label_Value_")->get<ui::Label>();
+            if (amount->shownText().empty() || subject->shownText().find("가나다") == std::string::npos) continue;
+            ++rows;
+            const ScreenBox words = drawnText(*subject);
+            const ScreenBox figure = drawnText(*amount);
+            EXPECT_FALSE(words.overlaps(figure, 4 * screen().density()))
+                << int(language) << ": " << amount->shownText() << " " << describe(figure) << " over "
+                << subject->shownText() << " " << describe(words);
+        }
+        EXPECT_EQ(rows, 1);
     }
 }
 
