@@ -1064,6 +1064,12 @@ TEST(SlotMachine, AGrandJackpotLeadsToThePotPickWhichPaysTheTierItShows) {
                                     textOnScreen("Label_PrizeTitle")})
         EXPECT_TRUE(frame.holds(inside)) << describe(inside) << " off " << describe(frame);
     EXPECT_GT(cross.centre().x, frame.centre().x + (frame.max.x - frame.min.x) / 3) << describe(cross);
+    // The word under the title stands below the title's whole line, clear of the tail of MAJOR's J.
+    const ScreenBox title = textOnScreen("Label_PrizeTitle");
+    const ScreenBox word = textOnScreen("Label_PrizeWord");
+    EXPECT_GT(title.min.y, word.max.y) << describe(word) << " under " << describe(title);
+    EXPECT_TRUE(frame.holds(word)) << describe(word) << " off " << describe(frame);
+    EXPECT_FALSE(word.overlaps(textOnScreen("mUILb_FinalScenePoint"))) << describe(word);
     game.tap("mUIB_OK");
     game.waitUntil([] { return machine().state() == 0; }, "normal play", 60);
     EXPECT_FALSE(game.sees("JackPot"));
