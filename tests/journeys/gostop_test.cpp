@@ -20,6 +20,7 @@
 #include "games/gostop/view/popups_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 #include "harness/journey.h"
+#include "harness/sent_requests.h"
 #include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "lobby/model/room_info_manager.h"
@@ -1182,6 +1183,41 @@ TEST_P(Shots, GoStopTheResultsDetailsReadAtOneSize) {
         EXPECT_LE(frame.max.x, shape.width);
         EXPECT_LE(frame.max.y, shape.height);
     }
+}
+
+// With a person across the table, the exit button asks to leave after the game and asks again to stay: the seat and
+// the button show the reservation in words that say it whole, and it goes when it is taken back.
+TEST_P(Shots, GoStopLeavingAfterTheGameIsAskedAndTakenBack) {
+    GoStopGame game(inLanguage());
+    game.waitUntil([] { return GoStopGame::play().isSeatTaken(GoStopGame::robot()); }, "the robot", 5);
+    SecondPerson bob(game, "bob");
+    game.waitUntil([] { return GoStopGame::table().Question_ == Question::ChooseFirst; }, "the draw for the lead", 20);
+    game.tapIfFree("Panel_DealerChooseCard_GS/Card_2");
+    game.waitUntil(
+        [&] {
+            bob.playAlong();
+            return GoStopGame::view().PlayerCard_GS_->GetHandCardCount() == 10 && !GoStopGame::table().bDrawCards_;
+        },
+        "the deal", 60);
+    const auto reserved = [] { return GoStopGame::play().Out_Reserved_[GoStopGame::own()]; };
+    const std::array<std::string, 2> signs{"SeatInfo_GS_1/Sprite_Reserved_", "Sprite_OutReserved_"};
+
+    game.tap("BTN_Exit");
+    game.waitUntil([&] { return reserved() == GOSTOP_OUT_RESERVE_TYPE::RESERVE; }, "the reservation", 5);
+    EXPECT_EQ(game.sent<CS_GOSTOP_OUT_RESERVE>().back().Out_Reserve_, GOSTOP_OUT_RESERVE_TYPE::RESERVE);
+    game.shot("gostop_leaving_after_the_game", 0.3);
+    EXPECT_TRUE(openTable<InGameManager_GS>()) << "the game goes on";
+    for (const std::string& sign : signs) {
+        ASSERT_TRUE(ui::findVisible(sign)) << sign;
+        const Ref<ui::Label> words = ui::findVisible(sign)->getInChildren<ui::Label>();
+        EXPECT_EQ(words->shownText(), GetParam() == LANGUAGE_TYPE::KOREAN ? "나가기 예약" : "Leaving") << sign;
+    }
+
+    game.tap("BTN_Exit");
+    game.waitUntil([&] { return reserved() == GOSTOP_OUT_RESERVE_TYPE::NONE; }, "staying", 5);
+    EXPECT_EQ(game.sent<CS_GOSTOP_OUT_RESERVE>().back().Out_Reserve_, GOSTOP_OUT_RESERVE_TYPE::NONE);
+    game.wait(0.3);
+    for (const std::string& sign : signs) EXPECT_FALSE(ui::findVisible(sign)) << sign;
 }
 
 }  // namespace
