@@ -204,6 +204,10 @@ TEST(MiniSlotJourney, AStakeAboveTheCreditStopsTheBetButAMultiplierIsTakenAndThe
     EXPECT_EQ(game.text("Label_BetCount_"), "4") << "a third group would stake 6 of the 5 gems";
     game.tap("BTN_Fever_x10");
     EXPECT_EQ(game.text("Label_BetCount_"), "40");
+    // The new multiplier stands over the reels on a plate that holds it whole.
+    const ScreenBox plate = widgetOnScreen("Plate_SlotEffect_Fever_");
+    const ScreenBox multiplier = textOnScreen("Label_SlotEffect_Fever_");
+    EXPECT_TRUE(plate.holds(multiplier)) << describe(multiplier) << " off " << describe(plate);
     game.tap("BTN_Spin");
     EXPECT_TRUE(game.sees("BetHelp_"));
     EXPECT_TRUE(game.sent<CS_REQ_SLOT_SPIN>().empty());
