@@ -1220,5 +1220,28 @@ TEST_P(Shots, GoStopLeavingAfterTheGameIsAskedAndTakenBack) {
     for (const std::string& sign : signs) EXPECT_FALSE(ui::findVisible(sign)) << sign;
 }
 
+// The other side's switch for its emoticons lies on its plate clear of the lead's badge, which stands on the plate's
+// corner, and of its name and money, and a tap on it turns them off.
+TEST_P(Shots, GoStopTheOtherSidesEmoticonSwitchKeepsClearOfTheLead) {
+    for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", shape.width, shape.height));
+        GoStopGame game(inLanguage({.screen = shape}));
+        game.waitUntil([] { return GoStopGame::play().isSeatTaken(GoStopGame::robot()); }, "the robot", 5);
+        GoStopGame::table().Set_Zelk(GoStopGame::robot(), 0);
+        game.wait(0.5);
+        game.shot(fmt::format("gostop_lead_beside_the_emoticon_switch_{}x{}", shape.width, shape.height), 0);
+        const ScreenBox toggle = widgetOnScreen("SeatInfo_GS_0/Sprite_Chat_");
+        const ScreenBox lead = widgetOnScreen<ui::Sprite>("Zelk_");
+        EXPECT_FALSE(toggle.overlaps(lead)) << describe(toggle) << " under the lead " << describe(lead);
+        EXPECT_TRUE(widgetOnScreen("SeatInfo_GS_0/Plate_").holds(toggle)) << describe(toggle);
+        for (const std::string_view words : {"SeatInfo_GS_0/Label_UserName_", "SeatInfo_GS_0/Label_Chip_"}) {
+            EXPECT_FALSE(toggle.overlaps(textOnScreen(words))) << words << " " << describe(textOnScreen(words));
+        }
+        const bool before = GoStopGame::play().ChatOnOff_[GoStopGame::robot()];
+        game.tap("SeatInfo_GS_0/Sprite_Chat_");
+        EXPECT_NE(GoStopGame::play().ChatOnOff_[GoStopGame::robot()], before);
+    }
+}
+
 }  // namespace
 }  // namespace zelk::test
