@@ -201,6 +201,52 @@ TEST(BuddyWindowJourney, TheMenusFrameHoldsItsEntriesWithoutEmptyRoom) {
     }
 }
 
+// The answer to a request and the question before a delete fill the whole frame that they keep: their buttons stand
+// at its foot and the words midway between the buddy's name and the buttons, with no empty band under the buttons.
+TEST(BuddyWindowJourney, TheRequestAndTheDeleteStandTheirButtonsAtTheFramesFoot) {
+    for (const CLIENT_TYPE edition : {CLIENT_TYPE::KOREAN, CLIENT_TYPE::ASIA}) {
+        Journey game({.edition = edition});
+        game.reachLobby();
+        practice::addBuddies(game.server(), UserInfoManager::Instance().UserID_, {"moon_queen"});
+        game.restart();
+        game.reachLobby();
+        openBuddies(game);
+        game.waitUntil([] { return buddies().BuddyInfoListCount() == 1; }, "the buddy");
+        const auto expectFilled = [&](std::string_view words, std::string_view yes, std::string_view no) {
+            SCOPED_TRACE(fmt::format("{} in edition {}", words, toInt(edition)));
+            game.wait(0.5);
+            const ScreenBox frame = widgetOnScreen("BuddyMenuWindow_/Frame_");
+            const ScreenBox heading = textOnScreen("BuddyMenuWindow_/Label_Name_1_");
+            const ScreenBox text = textOnScreen(fmt::format("BuddyMenuWindow_/{}", words));
+            const ScreenBox buttons = widgetOnScreen(fmt::format("BuddyMenuWindow_/{}", yes))
+                                          .united(widgetOnScreen(fmt::format("BuddyMenuWindow_/{}", no)));
+            const float button = buttons.max.y - buttons.min.y;
+            EXPECT_TRUE(frame.holds(buttons)) << describe(buttons) << " in " << describe(frame);
+            // Screen points run upwards.
+            EXPECT_LT(buttons.min.y - frame.min.y, button)
+                << describe(buttons) << " over the foot of " << describe(frame);
+            const float above = heading.min.y - text.centre().y;
+            const float below = text.centre().y - buttons.max.y;
+            EXPECT_NEAR(above, below, button / 2)
+                << describe(text) << " between " << describe(heading) << " and " << describe(buttons);
+        };
+        game.tap("BTN_Info");
+        game.tap("BuddyMenuWindow_/BTN_Delete");
+        game.expect("BuddyMenuWindow_/BTN_Delete_Ok");
+        expectFilled("Label_Name_3_", "BTN_Delete_Ok", "BTN_Delete_No");
+        game.tap("BuddyMenuWindow_/BTN_Close");
+        game.expectGone("BuddyMenuWindow_/BTN_Delete_Ok");
+        buddies().Receive_BuddyAddFrom({.BuddyData_ = {.UserID_ = "mina_77",
+                                                       .UserName_ = "Mina77",
+                                                       .Status_ = BUDDY_STATUS::WAIT_ALLOW_ME,
+                                                       .BuddyIndex_ = 29}});
+        game.wait(0.3);
+        game.tap("99971/BTN_Info");
+        game.expect("BuddyMenuWindow_/BTN_Allow");
+        expectFilled("Const_Label_AllowDeny_", "BTN_Allow", "BTN_Deny");
+    }
+}
+
 TEST_P(Shots, BuddyWindow) {
     Journey game(inLanguage({.edition = CLIENT_TYPE::ASIA}));
     game.reachLobby();
