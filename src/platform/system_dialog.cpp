@@ -20,7 +20,9 @@ Node& SystemDialog::createNode(std::string name) {
 void SystemDialog::awake() {
     SystemDialogs& dialogs = systemDialogs();
     dialogs.open_.push_back(this);
-    bind(ui::Layout::load(node(), layout_));
+    const ui::Layout view = ui::Layout::load(node(), layout_);
+    if (view.has("Shade_")) shade_ = view.find<ui::Widget>("Shade_");
+    bind(view);
     if (dialogs.open_.size() == 1) dialogs.changed.emit(true);
 }
 
@@ -34,8 +36,21 @@ bool SystemDialog::overTheGame() const {
     return node().parent() == &scenes().persistentRoot();
 }
 
+float SystemDialog::shade() const {
+    if (!shade_) return 1;
+    return shade_->color().a * shade_->node().worldAlpha();
+}
+
 bool SystemDialogs::anyOverTheGame() const {
     return std::ranges::any_of(open_, [](const SystemDialog* dialog) { return dialog->overTheGame(); });
+}
+
+float SystemDialogs::shadeOverTheGame() const {
+    float through = 1;
+    for (const SystemDialog* dialog : open_) {
+        if (dialog->overTheGame()) through *= 1 - dialog->shade();
+    }
+    return 1 - through;
 }
 
 bool SystemDialogs::takeBackKey() {

@@ -8,7 +8,8 @@
 
 namespace zelk::ui {
 class Layout;
-}
+class Widget;
+}  // namespace zelk::ui
 
 namespace zelk::platform {
 
@@ -30,6 +31,9 @@ public:
     virtual void back() = 0;
     // Above everything, rather than inside a widget of the game.
     bool overTheGame() const;
+    // How much of the game beneath shows through it as ink, from 0 to 1: its shade as it is drawn now, or all of it
+    // for one with no shade, whose backdrop covers the game.
+    float shade() const;
 
 protected:
     explicit SystemDialog(std::string layout) : layout_(std::move(layout)) {}
@@ -46,14 +50,18 @@ private:
     void onDestroy() final;
 
     std::string layout_;
+    Ref<ui::Widget> shade_;
 };
 
 // The open dialogs. The time a player spends in one is not time spent waiting for the server.
 class SystemDialogs {
 public:
     bool anyOpen() const { return !open_.empty(); }
-    // Whether one covers the whole game, shading it by itself: the game's own shades then dim nothing beneath it.
+    // Whether one covers the whole game, shading it by itself.
     bool anyOverTheGame() const;
+    // How far those over the whole game shade it together, as ink from 0 to 1: the game's own shades beneath then
+    // add only what would make the game as dim as they alone would.
+    float shadeOverTheGame() const;
     // Gives the back key to the topmost one; false when there is none.
     bool takeBackKey();
 

@@ -90,15 +90,22 @@ TEST(FacebookJourney, TheSwitchHidesTheButtonAndTheButtonDoesNothingWhileItIsOff
     EXPECT_FALSE(isWindowOpen<Panel_FaceBook>());
 }
 
+// The sign-in as it comes over the friends and at rest, then the friends as it goes, on either screen shape.
 TEST_P(Shots, FacebookFriends) {
-    Journey game(inLanguage());
-    game.reachLobby();
-    openFacebook(game);
-    game.tap("BTN_Account_0");
-    game.expect("Panel_All_Friend_");
-    game.shot("facebook_friends");
-    game.tap("Button_TAP_1");
-    game.shot("facebook_playing");
+    for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        const std::string size = shape.width == 1280 ? "" : "_4x3";
+        Journey game(inLanguage({.screen = shape}));
+        game.reachLobby();
+        openFacebook(game);
+        game.shot("facebook_sign_in_coming" + size, 0.08);
+        game.shot("facebook_sign_in" + size);
+        game.tap("BTN_Account_0");
+        game.shot("facebook_sign_in_gone" + size, 1.0 / 60);
+        game.expect("Panel_All_Friend_");
+        game.shot("facebook_friends" + size);
+        game.tap("Button_TAP_1");
+        game.shot("facebook_playing" + size);
+    }
 }
 
 }  // namespace

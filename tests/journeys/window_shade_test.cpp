@@ -39,6 +39,24 @@ int offDimmedOnce(const engine::Image& lobby, const engine::Image& shown, float 
     return worst;
 }
 
+// How far ink covers the pixels behind the window, from 0 to 1, by the channels that ink would change.
+float dimOf(const engine::Image& lobby, const engine::Image& shown) {
+    const Color ink = ui::color("ink");
+    const std::array<float, 3> inks{ink.r, ink.g, ink.b};
+    float sum = 0;
+    int channels = 0;
+    for (const auto& [x, y] : kBehind) {
+        for (int channel = 0; channel < 3; ++channel) {
+            const float own = lobby.pixel(x, y)[channel];
+            const float inked = inks[channel] * 255;
+            if (std::abs(own - inked) < 40) continue;
+            sum += (own - shown.pixel(x, y)[channel]) / (own - inked);
+            ++channels;
+        }
+    }
+    return sum / static_cast<float>(channels);
+}
+
 // Every window dims the lobby behind it with ink, once, also a window opened over another, and takes the dim away as it
 // closes.
 TEST(WindowShade, EachWindowDimsTheLobbyBehindItOnceAndUndimsItAsItCloses) {
@@ -91,6 +109,34 @@ TEST(WindowShade, ASystemDialogOverAWindowDimsTheLobbyOnce) {
     game.expect("Panel_All_Friend_");
     game.wait(0.4);
     EXPECT_LE(offDimmedOnce(lobby, engine::display().capture(), kDim), 3) << "under the friends";
+}
+
+// The Facebook friends open with the sign-in over them in the same moment: frame by frame the lobby grows dimmer as the
+// window's shade and the dialog's come in together, and never lighter, and it stays as dim through every frame in
+// which the dialog goes and leaves the window's shade alone.
+TEST(WindowShade, TheLobbyStaysDimWhileTheSignInComesAndGoesOverTheFacebookFriends) {
+    Journey game;
+    game.reachLobby();
+    game.wait(1);
+    const engine::Image lobby = engine::display().capture();
+    game.waitUntil([] { return Manager_ETC::Instance().SC_RST_FACEBOOK_FRIENDS_.IsUse_ == 1; }, "the switch");
+    game.tap("BTN_SubButton");
+    game.tap("BTN_FaceBook_");
+    float dimmest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        const float dim = dimOf(lobby, engine::display().capture());
+        EXPECT_GE(dim, dimmest - 0.01f) << "frame " << frame << " as the sign-in comes";
+        dimmest = std::max(dimmest, dim);
+        game.wait(1.0 / 60);
+    }
+    EXPECT_NEAR(dimmest, kDim, 0.01f);
+    EXPECT_LE(offDimmedOnce(lobby, engine::display().capture(), kDim), 3) << "under the sign-in";
+    game.tap("BTN_Account_0");
+    for (int frame = 0; frame < 30; ++frame) {
+        EXPECT_LE(offDimmedOnce(lobby, engine::display().capture(), kDim), 3) << "frame " << frame << " as it goes";
+        game.wait(1.0 / 60);
+    }
+    game.expect("Panel_All_Friend_");
 }
 
 }  // namespace

@@ -16,14 +16,14 @@ void Shadow_Back::cover(Node& panel) {
     float alpha = 0;
     for (const Shade& old : shades_) {
         if (!old.node || old.node->parent() != &panel) continue;
-        alpha = old.dim->alpha();
+        alpha = old.strength;
         old.node->destroy();
     }
     Node& shade = panel.createChild("Shadow_");
     shade.setSiblingIndex(0);
     Node& dim = ui::Layout::load(shade, "foundation/shadow").node("Dim");
     dim.setAlpha(alpha);
-    shades_.push_back({shade, dim});
+    shades_.push_back({shade, dim, alpha});
 }
 
 void Shadow_Back::uncover(const Node& panel) {
@@ -70,14 +70,16 @@ void Shadow_Back::dismiss(Shade& shade) {
 void Shadow_Back::lateUpdate() {
     std::erase_if(shades_, [](const Shade& shade) { return !shade.node; });
     const float step = kUsualStrength * gameClock().realDelta() / kWindowOutSeconds;
-    // A dialog of the system's over the game shades all of it, windows and all, once.
-    bool dimmed = platform::systemDialogs().anyOverTheGame();
-    for (const Shade& shade : std::views::reverse(shades_)) {
+    // A dialog of the system's over the game shades all of it, windows and all: a shade beneath it gives only what
+    // the dialog's own does not yet, the ink of the two together being the shade's.
+    const float over = platform::systemDialogs().shadeOverTheGame();
+    bool dimmed = false;
+    for (Shade& shade : std::views::reverse(shades_)) {
         const bool dims = !dimmed && !shade.leaving && shade.node->activeInHierarchy();
         dimmed |= dims;
-        const float alpha = shade.dim->alpha();
-        shade.dim->setAlpha(std::clamp(dims ? fAlphaRate : 0, alpha - step, alpha + step));
-        if (shade.leaving && shade.dim->alpha() == 0) shade.node->destroy();
+        shade.strength = std::clamp(dims ? fAlphaRate : 0, shade.strength - step, shade.strength + step);
+        shade.dim->setAlpha(over >= shade.strength ? 0 : 1 - (1 - shade.strength) / (1 - over));
+        if (shade.leaving && shade.strength == 0) shade.node->destroy();
     }
 }
 

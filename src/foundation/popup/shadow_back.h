@@ -7,7 +7,8 @@
 namespace zelk {
 
 // The shades behind open panels. Every one blocks touches, but only the newest dims, so that stacked windows do not
-// turn the screen black; none dims under a dialog of the system's, which shades the whole game itself.
+// turn the screen black. Under a dialog of the system's, which shades the whole game itself, the newest adds only
+// what the dialog's shade lacks, so that the game stays as dim as the windows make it while the dialog comes and goes.
 class Shadow_Back : public Component {
 public:
     static constexpr float kUsualStrength = 0.7f;
@@ -29,6 +30,8 @@ private:
     struct Shade {
         Ref<Node> node;
         Ref<Node> dim;
+        // As ink, from 0 to 1, as it would be drawn with no dialog of the system's over the game.
+        float strength = 0;
         bool leaving = false;
     };
 
