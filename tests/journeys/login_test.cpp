@@ -90,29 +90,34 @@ TEST_P(Shots, EachEditionOffersItsOwnRoutes) {
 }
 
 // The back key's toast at the login passes clear of every route that the edition offers, of the support link and of
-// the tagline, on either screen shape.
+// the tagline, on either screen shape and in either language.
 TEST(Login, TheBackKeysToastKeepsClearOfTheRoutes) {
+    const auto check = [](CLIENT_TYPE edition, LANGUAGE_TYPE language, engine::Screen shape) {
+        SCOPED_TRACE(fmt::format("edition {}, language {}, {} x {}", toInt(edition), toInt(language), shape.width,
+                                 shape.height));
+        LoginJourney game({.language = language, .edition = edition, .screen = shape});
+        game.wait(0.5);
+        std::vector<std::pair<std::string, ScreenBox>> clear;
+        for (const char* route : {"Facebook_", "BTN_Guest_", "BTN_Email_", "Google_", "BTN_Mail"}) {
+            if (game.sees(route)) clear.emplace_back(route, widgetOnScreen(route));
+        }
+        const Ref<ui::Label> words = ui::findText(tr("INTRO_TAGLINE"))->get<ui::Label>();
+        const ScreenBox tagline = onScreen(words->node(), {words->textOrigin() - Vec2(0, words->textSize().y),
+                                                           words->textOrigin() + Vec2(words->textSize().x, 0)});
+        game.back();
+        const std::string toast = tr("PRESS_BACK_AGAIN_TO_QUIT");
+        game.expect(toast);
+        for (const ScreenBox& box : toastAsItRises(game, toast)) {
+            for (const auto& [part, at] : clear)
+                EXPECT_FALSE(box.overlaps(at)) << describe(box) << " over " << part << " " << describe(at);
+            // The tagline's box reaches a little below its letters' feet, which the toast's top may touch.
+            EXPECT_FALSE(box.overlaps(tagline, -2)) << describe(box) << " over the tagline " << describe(tagline);
+        }
+    };
     for (const CLIENT_TYPE edition : {CLIENT_TYPE::KOREAN, CLIENT_TYPE::Selvar, CLIENT_TYPE::DEZEDI}) {
-        for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
-            SCOPED_TRACE(fmt::format("edition {}, {} x {}", toInt(edition), shape.width, shape.height));
-            LoginJourney game({.edition = edition, .screen = shape});
-            game.wait(0.5);
-            std::vector<std::pair<std::string, ScreenBox>> clear;
-            for (const char* route : {"Facebook_", "BTN_Guest_", "BTN_Email_", "Google_", "BTN_Mail"}) {
-                if (game.sees(route)) clear.emplace_back(route, widgetOnScreen(route));
-            }
-            const Ref<ui::Label> words = ui::findText(tr("INTRO_TAGLINE"))->get<ui::Label>();
-            const ScreenBox tagline = onScreen(words->node(), {words->textOrigin() - Vec2(0, words->textSize().y),
-                                                               words->textOrigin() + Vec2(words->textSize().x, 0)});
-            game.back();
-            const std::string toast = tr("PRESS_BACK_AGAIN_TO_QUIT");
-            game.expect(toast);
-            for (const ScreenBox& box : toastAsItRises(game, toast)) {
-                for (const auto& [part, at] : clear)
-                    EXPECT_FALSE(box.overlaps(at)) << describe(box) << " over " << part << " " << describe(at);
-                // The tagline's box reaches a little below its letters' feet, which the toast's top may touch.
-                EXPECT_FALSE(box.overlaps(tagline, -2)) << describe(box) << " over the tagline " << describe(tagline);
-            }
+        for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
+            for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}})
+                check(edition, language, shape);
         }
     }
 }
