@@ -83,30 +83,44 @@ ScreenBox frameOf(const char* closeButton) {
 
 // Money won while a window covers the top bar, and the shop's well under the stamp card, counts up in the window's
 // title band, beside its title and clear of its buttons, where over the top bar it would stand across the window's
-// frame and over the band.
+// frame and over the band. On a screen tall enough for the top bar to stand clear of the window, as at 4:3, it counts
+// up on the top bar.
 TEST_P(Shots, MoneyWonUnderAWindowOverTheTopBarCountsUpInItsTitleBand) {
-    for (const CoveringWindow& covering : kWindows) {
-        SCOPED_TRACE(covering.name);
-        JourneyOptions options = inLanguage();
-        if (covering.edition) covering.edition(options);
-        Journey game(options);
-        game.reachLobby();
-        covering.open(game);
-        game.wait(0.5);
-        UserInfoManager& user = UserInfoManager::Instance();
-        user.Chip_ += 5'000'000;
-        user.ZelkPoint_ += 5'500;
-        LobbyEventReceiver::GetInst()->RefreshUserInfo();
-        for (const char* money : {"ZelkPoint", "Chip"}) {
-            SCOPED_TRACE(money);
-            const std::string plate = fmt::format("TR_RTime_Info_{}/Plate", money);
-            game.waitUntil([&] { return game.sees(plate); }, "the count-up", 15);
-            const ScreenBox counter =
-                widgetOnScreen(plate).united(widgetOnScreen(fmt::format("TR_RTime_Info_{}/Obj_Anim", money)));
-            EXPECT_TRUE(frameOf(covering.clearOf[1]).holds(counter)) << describe(counter);
-            EXPECT_FALSE(counter.overlaps(textOnScreen(covering.clearOf.front()), 8)) << describe(counter);
-            for (const char* part : covering.clearOf) EXPECT_FALSE(counter.overlaps(widgetOnScreen(part))) << part;
-            game.shot(fmt::format("count_up_over_{}_{}", covering.name, money), 0.2);
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        for (const CoveringWindow& covering : kWindows) {
+            const std::string shape = screen.width * 3 == screen.height * 4 ? "_4x3" : "";
+            SCOPED_TRACE(std::string(covering.name) + shape);
+            JourneyOptions options = inLanguage();
+            options.screen = screen;
+            if (covering.edition) covering.edition(options);
+            Journey game(options);
+            game.reachLobby();
+            covering.open(game);
+            game.wait(0.5);
+            UserInfoManager& user = UserInfoManager::Instance();
+            user.Chip_ += 5'000'000;
+            user.ZelkPoint_ += 5'500;
+            LobbyEventReceiver::GetInst()->RefreshUserInfo();
+            for (const char* money : {"ZelkPoint", "Chip"}) {
+                SCOPED_TRACE(money);
+                const std::string plate = fmt::format("TR_RTime_Info_{}/Plate", money);
+                game.waitUntil([&] { return game.sees(plate); }, "the count-up", 15);
+                const ScreenBox counter =
+                    widgetOnScreen(plate).united(widgetOnScreen(fmt::format("TR_RTime_Info_{}/Obj_Anim", money)));
+                const ScreenBox frame = frameOf(covering.clearOf[1]);
+                const ScreenBox topBar = widgetOnScreen(fmt::format("Plate_{}", money));
+                if (frame.overlaps(topBar)) {
+                    EXPECT_TRUE(frame.holds(counter)) << describe(counter);
+                    EXPECT_FALSE(counter.overlaps(textOnScreen(covering.clearOf.front()), 8)) << describe(counter);
+                    for (const char* part : covering.clearOf)
+                        EXPECT_FALSE(counter.overlaps(widgetOnScreen(part))) << part;
+                } else {
+                    EXPECT_FALSE(shape.empty()) << "a window over the top bar on a wide screen";
+                    EXPECT_FALSE(counter.overlaps(frame)) << describe(counter);
+                    EXPECT_NEAR(counter.centre().y, topBar.centre().y, 2) << describe(counter);
+                }
+                game.shot(fmt::format("count_up_over_{}_{}{}", covering.name, money, shape), 0.2);
+            }
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <ranges>
+#include <string>
+#include <string_view>
 
 #include "engine/core/clock.h"
 #include "foundation/effect_panel_show.h"
@@ -12,6 +14,16 @@
 
 namespace zelk {
 
+namespace {
+
+constexpr std::string_view kShadeName = "Shadow_";
+
+}  // namespace
+
+bool Shadow_Back::isShade(const Node& node) {
+    return node.name() == kShadeName;
+}
+
 void Shadow_Back::cover(Node& panel) {
     float alpha = 0;
     for (const Shade& old : shades_) {
@@ -19,7 +31,7 @@ void Shadow_Back::cover(Node& panel) {
         alpha = old.strength;
         old.node->destroy();
     }
-    Node& shade = panel.createChild("Shadow_");
+    Node& shade = panel.createChild(std::string(kShadeName));
     shade.setSiblingIndex(0);
     Node& dim = ui::Layout::load(shade, "foundation/shadow").node("Dim");
     dim.setAlpha(alpha);

@@ -15,6 +15,7 @@ public:
 
     // A panel has one shade at most, as its first child.
     void cover(Node& panel);
+    static bool isShade(const Node& node);
     void uncover(const Node& panel);
     // Uncovers all but the open Windows, which must stay modal until they close.
     void uncoverAll(bool atOnce);

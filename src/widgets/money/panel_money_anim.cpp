@@ -1,6 +1,7 @@
 #include "widgets/money/panel_money_anim.h"
 
 #include <limits>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -37,6 +38,19 @@ int64_t gainOf(const FlyingCurrency& currency) {
 void settle(const FlyingCurrency& currency) {
     UserInfoManager& user = UserInfoManager::Instance();
     user.*currency.shown = user.*currency.balance;
+}
+
+// Whether the window that holds the place, without its shade, lies over the top bar's plate.
+bool windowCovers(const Node& place, const ui::Widget& plate) {
+    const Node* window = &place;
+    while (window && !windowKindOf(*window)) window = window->parent();
+    if (!window) return false;
+    for (const auto& part : window->children()) {
+        if (Shadow_Back::isShade(*part)) continue;
+        const std::optional<ui::Rect> box = ui::widgetBounds(*part, plate.node());
+        if (box && !box->intersection(plate.rect()).empty()) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -179,18 +193,21 @@ void Panel_MoneyAnim::IncreaseMoneyFromAnimDone(REWARD_TYPE type, int64_t value)
     shownAmountChanged.emit();
 }
 
-// The container stands on the counter's icon, at the left end of the plate in sight: the place in the window nearest
-// the front that has one, else the top bar's plate.
+// The container stands on the counter's icon, at the left end of the plate in sight: the top bar's, unless a window
+// that has a place of its own covers it, and then the place in the window nearest the front.
 void Panel_MoneyAnim::showCounter(REWARD_TYPE type) {
     const Counter& counter = counters_.at(type);
     counter.container->setActive(true);
     Refresh_AnimLabel(type);
     const auto inSight = [](const Ref<ui::Widget>& plate) { return plate && plate->node().activeInHierarchy(); };
+    const auto takes = [&](const Ref<ui::Widget>& standIn) {
+        return inSight(standIn) && (!inSight(counter.plate) || windowCovers(standIn->node(), *counter.plate));
+    };
     const Shadow_Back& shades = *PopupManager::GetInst()->Shadow_Back_;
     Ref<ui::Widget> plate;
     int front = -2;
     for (const Ref<ui::Widget>& standIn : counter.standIns) {
-        const int depth = inSight(standIn) ? shades.depthOf(standIn->node()) : -2;
+        const int depth = takes(standIn) ? shades.depthOf(standIn->node()) : -2;
         if (depth > front) std::tie(plate, front) = std::pair(standIn, depth);
     }
     if (!plate) plate = counter.plate;

@@ -29,9 +29,10 @@ public:
 
     // The panel lays its own counter, lit above any window's shade, over this plate of the top bar.
     void registerCounter(REWARD_TYPE type, Ref<ui::Widget> plate);
-    // A place in a window that covers the top bar, such as the figure of what the player has: while it is in sight the
-    // counter stands there, where over the top bar's plate it would cover the window's title band. Of those in sight,
-    // the one in the window nearest the front is taken, and of one window's the first registered.
+    // A place in a window that may cover the top bar, such as the figure of what the player has: while it is in sight
+    // and its window covers the top bar's plate, the counter stands there, where over the plate it would cover the
+    // window's title band. Of those places, the one in the window nearest the front is taken, and of one window's the
+    // first registered.
     void registerStandIn(REWARD_TYPE type, Ref<ui::Widget> plate);
     // Such a place for every money.
     void registerStandIn(Ref<ui::Widget> plate);
