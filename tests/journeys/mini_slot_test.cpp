@@ -214,6 +214,32 @@ TEST(MiniSlotJourney, AStakeAboveTheCreditStopsTheBetButAMultiplierIsTakenAndThe
     EXPECT_EQ(UserInfoManager::Instance().Gem_, 5);
 }
 
+// The help page lies over the whole slot under the title band: no edge of the jackpot board or of the pay table shows
+// round it, at 16:9 and at 4:3.
+TEST(MiniSlotJourney, TheHelpPageCoversTheJackpotBoardAndThePayTable) {
+    for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        SCOPED_TRACE(shape.pixels().x);
+        Journey game({.screen = shape});
+        game.reachLobby();
+        openSelection(game);
+        openSlot(game, "1");
+        game.tap("BTN_Tutorial");
+        const ScreenBox sheet = widgetOnScreen("TutorialSheet_");
+        for (const char* covered : {"JackpotBoard_", "PayTableWell_"})
+            EXPECT_TRUE(sheet.holds(widgetOnScreen(covered)))
+                << covered << " " << describe(widgetOnScreen(covered)) << " round " << describe(sheet);
+        for (int line = 0; line < 6; ++line) {
+            const ScreenBox text = textOnScreen(fmt::format("Label_Explain_{}", line));
+            EXPECT_TRUE(sheet.holds(text)) << line << " " << describe(text);
+        }
+        // The title band and its buttons stay in sight above it.
+        EXPECT_FALSE(sheet.overlaps(widgetOnScreen("BTN_Close_Slot"))) << describe(sheet);
+        EXPECT_FALSE(sheet.overlaps(widgetOnScreen("BTN_Tutorial"))) << describe(sheet);
+        game.tap("BTN_Tutorial");
+        game.expectGone("TutorialSheet_");
+    }
+}
+
 // In the Korean editions a slot that takes tokens shows the tokens as its credit, except slot 5, which shows the
 // chips under the token's marks.
 TEST(MiniSlotJourney, AKoreanTokenSlotShowsItsCreditUnderTokenMarks) {
