@@ -1080,20 +1080,12 @@ TEST(GoStopJourney, AToastPassesAlongTheTopRowClearOfTheStartTheFloorTheDeckAndT
         for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
             SCOPED_TRACE(fmt::format("{} x {}, language {}", shape.width, shape.height, toInt(language)));
             GoStopGame game({.language = language, .screen = shape});
-            const std::string text = tr("SCREENSHOT_SAVED");
             const auto expectClear = [&](std::vector<std::pair<std::string, ScreenBox>> clear,
                                          const std::vector<ScreenQuad>& cards) {
                 for (const auto& part : topRowOfGoStop()) clear.push_back(part);
                 for (const char* seat : {"SeatInfo_GS_0/Plate_", "SeatInfo_GS_1/Plate_"})
                     clear.emplace_back(seat, widgetOnScreen<ui::Sprite>(seat));
-                for (const ScreenBox& toast : toastWhileItRises(game, text)) {
-                    for (const auto& [part, box] : clear)
-                        EXPECT_FALSE(toast.overlaps(box))
-                            << describe(toast) << " over " << part << " " << describe(box);
-                    for (const ScreenQuad& card : cards)
-                        EXPECT_FALSE(card.overlaps(toast))
-                            << describe(toast) << " over a card " << describe(card.bounds());
-                }
+                expectToastClearOf(game, tr("SCREENSHOT_SAVED"), clear, cards);
             };
             game.waitUntil([] { return GoStopGame::play().isSeatTaken(GoStopGame::robot()); }, "the robot", 5);
             expectClear({{"the start", widgetOnScreen("BTN_GameStart")}}, {});

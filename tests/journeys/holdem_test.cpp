@@ -433,6 +433,15 @@ void fillEveryPlace(HoldemGame& game) {
     game.wait(0.2);
 }
 
+// The whole board out at once, and an amount in the main pot and in every side pot.
+void layTheBoardAndEveryPot() {
+    CommunityCard_HD& board = HoldemGame::table().board();
+    board.CommunityCardMake_HD(ConstValues::CARD_HIDE_POS_);
+    board.PlayAni_River(1, true);
+    InGameUI_HD& hud = *HoldemGame::table().InGameUI_HD_;
+    for (int pot = 0; pot < DEFINE_VAL::MAX_POT_COUNT; ++pot) hud.SetPot(pot, 1'240'000 + pot);
+}
+
 SeatInfo_HD& placeWidget(int place) {
     return *ui::findVisible(fmt::format("Seat_{}", place))->get<SeatInfo_HD>();
 }
@@ -782,11 +791,7 @@ TEST(HoldemJourney, EveryPotsLabelStandsClearOfTheBoardAndTheBets) {
     constexpr float kChipThickness = 0.03f;
     seatedOnEachShape([](HoldemGame& game, engine::Screen screen) {
         fillEveryPlace(game);
-        CommunityCard_HD& board = HoldemGame::table().board();
-        board.CommunityCardMake_HD(ConstValues::CARD_HIDE_POS_);
-        board.PlayAni_River(1, true);
-        InGameUI_HD& hud = *HoldemGame::table().InGameUI_HD_;
-        for (int pot = 0; pot < DEFINE_VAL::MAX_POT_COUNT; ++pot) hud.SetPot(pot, 1'240'000 + pot);
+        layTheBoardAndEveryPot();
         BetManager_Player_HD& bets = HoldemGame::table().betChips();
         for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
             placeWidget(place).SetBet(1'240'000);
@@ -1307,21 +1312,13 @@ TEST(HoldemJourney, AToastPassesAlongTheTopRowClearOfTheBuyInThePotsAndTheCards)
         for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
             SCOPED_TRACE(fmt::format("{} x {}, language {}", shape.width, shape.height, toInt(language)));
             HoldemGame game({.language = language, .screen = shape});
-            const std::string text = tr("SCREENSHOT_SAVED");
             const auto expectClear = [&](std::vector<std::pair<std::string, ScreenBox>> clear,
                                          const std::vector<ScreenQuad>& cards) {
                 for (const char* button : {"BTN_Exit", "BTN_Emot", "BTN_Chat", "Button_FreeChip_", "BTN_Store"})
                     clear.emplace_back(button, widgetOnScreen(button));
                 const Node& well = *ui::findVisible("LB_TableNumbers")->parent();
                 clear.emplace_back("the table's name", onScreen(well, well.get<ui::Sprite>()->rect()));
-                for (const ScreenBox& toast : toastWhileItRises(game, text)) {
-                    for (const auto& [part, box] : clear)
-                        EXPECT_FALSE(toast.overlaps(box))
-                            << describe(toast) << " over " << part << " " << describe(box);
-                    for (const ScreenQuad& card : cards)
-                        EXPECT_FALSE(card.overlaps(toast))
-                            << describe(toast) << " over a card " << describe(card.bounds());
-                }
+                expectToastClearOf(game, tr("SCREENSHOT_SAVED"), clear, cards);
             };
             game.sitDown();
             game.wait(0.5);
@@ -1329,11 +1326,7 @@ TEST(HoldemJourney, AToastPassesAlongTheTopRowClearOfTheBuyInThePotsAndTheCards)
 
             game.buyIn();
             fillEveryPlace(game);
-            CommunityCard_HD& board = HoldemGame::table().board();
-            board.CommunityCardMake_HD(ConstValues::CARD_HIDE_POS_);
-            board.PlayAni_River(1, true);
-            InGameUI_HD& hud = *HoldemGame::table().InGameUI_HD_;
-            for (int pot = 0; pot < DEFINE_VAL::MAX_POT_COUNT; ++pot) hud.SetPot(pot, 1'240'000 + pot);
+            layTheBoardAndEveryPot();
             game.wait(0.1);
             std::vector<std::pair<std::string, ScreenBox>> clear;
             for (int pot = 0; pot < DEFINE_VAL::MAX_POT_COUNT; ++pot) {

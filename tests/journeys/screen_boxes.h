@@ -193,4 +193,16 @@ inline std::vector<ScreenBox> toastWhileItRises(Journey& game, const std::string
     return toastAsItRises(game, text);
 }
 
+// Shows a toast and holds its plate, as it rises, clear of each of those boxes and cards.
+inline void expectToastClearOf(Journey& game, const std::string& text,
+                               const std::vector<std::pair<std::string, ScreenBox>>& clear,
+                               const std::vector<ScreenQuad>& cards = {}) {
+    for (const ScreenBox& toast : toastWhileItRises(game, text)) {
+        for (const auto& [part, box] : clear)
+            EXPECT_FALSE(toast.overlaps(box)) << describe(toast) << " over " << part << " " << describe(box);
+        for (const ScreenQuad& card : cards)
+            EXPECT_FALSE(card.overlaps(toast)) << describe(toast) << " over a card " << describe(card.bounds());
+    }
+}
+
 }  // namespace zelk::test

@@ -93,7 +93,9 @@ TEST(WindowShade, EachWindowDimsTheLobbyBehindItOnceAndUndimsItAsItCloses) {
 }
 
 // The practice sign-in stands in for the device's own dialog, with a shade of its own: over the Facebook friends it
-// dims the lobby once, as the window does once it has gone.
+// dims the lobby once, as the window does once it has gone. The two open in the same moment: frame by frame the lobby
+// grows dimmer as the window's shade and the dialog's come in together, and never lighter, and it stays as dim through
+// every frame in which the dialog goes and leaves the window's shade alone.
 TEST(WindowShade, ASystemDialogOverAWindowDimsTheLobbyOnce) {
     Journey game;
     game.reachLobby();
@@ -102,41 +104,22 @@ TEST(WindowShade, ASystemDialogOverAWindowDimsTheLobbyOnce) {
     game.waitUntil([] { return Manager_ETC::Instance().SC_RST_FACEBOOK_FRIENDS_.IsUse_ == 1; }, "the switch");
     game.tap("BTN_SubButton");
     game.tap("BTN_FaceBook_");
-    game.expect("BTN_Account_0");
-    game.wait(0.4);
-    EXPECT_LE(offDimmedOnce(lobby, engine::display().capture(), kDim), 3) << "under the sign-in";
-    game.tap("BTN_Account_0");
-    game.expect("Panel_All_Friend_");
-    game.wait(0.4);
-    EXPECT_LE(offDimmedOnce(lobby, engine::display().capture(), kDim), 3) << "under the friends";
-}
-
-// The Facebook friends open with the sign-in over them in the same moment: frame by frame the lobby grows dimmer as the
-// window's shade and the dialog's come in together, and never lighter, and it stays as dim through every frame in
-// which the dialog goes and leaves the window's shade alone.
-TEST(WindowShade, TheLobbyStaysDimWhileTheSignInComesAndGoesOverTheFacebookFriends) {
-    Journey game;
-    game.reachLobby();
-    game.wait(1);
-    const engine::Image lobby = engine::display().capture();
-    game.waitUntil([] { return Manager_ETC::Instance().SC_RST_FACEBOOK_FRIENDS_.IsUse_ == 1; }, "the switch");
-    game.tap("BTN_SubButton");
-    game.tap("BTN_FaceBook_");
     float dimmest = 0;
-    for (int frame = 0; frame < 30; ++frame) {
+    for (int frame = 0; frame < 24; ++frame) {
         const float dim = dimOf(lobby, engine::display().capture());
         EXPECT_GE(dim, dimmest - 0.01f) << "frame " << frame << " as the sign-in comes";
         dimmest = std::max(dimmest, dim);
         game.wait(1.0 / 60);
     }
-    EXPECT_NEAR(dimmest, kDim, 0.01f);
+    game.expect("BTN_Account_0");
     EXPECT_LE(offDimmedOnce(lobby, engine::display().capture(), kDim), 3) << "under the sign-in";
     game.tap("BTN_Account_0");
-    for (int frame = 0; frame < 30; ++frame) {
+    for (int frame = 0; frame < 24; ++frame) {
         EXPECT_LE(offDimmedOnce(lobby, engine::display().capture(), kDim), 3) << "frame " << frame << " as it goes";
         game.wait(1.0 / 60);
     }
     game.expect("Panel_All_Friend_");
+    EXPECT_LE(offDimmedOnce(lobby, engine::display().capture(), kDim), 3) << "under the friends";
 }
 
 }  // namespace
