@@ -3,6 +3,9 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/user_info_manager.h"
+#include "ui/inspect.h"
+#include "ui/layout.h"
+#include "ui/widget.h"
 #include "widgets/effects/panel_reward_box_effect.h"
 #include "widgets/money/money_anim_in_game.h"
 #include "widgets/money/panel_dia_effect.h"
@@ -148,6 +151,31 @@ TEST_F(Money, AChangeOfSceneInMidFlightSettlesTheAmountOnce) {
     EXPECT_TRUE(money.IsAnimDone);
     EXPECT_EQ(user.REM_Chip_, 1000);
     EXPECT_EQ(ui::shownText(money.node()), "");
+}
+
+// Of two panels shaded one over the other, each with a place for the count-up, the counter stands in the one in front,
+// whichever registered its place first.
+TEST_F(Money, TheCounterStandsInThePlaceOfThePanelInFront) {
+    const auto panel = [](const char* name, float x) {
+        const ui::Layout view =
+            ui::Layout::parse(scenes().root().createChild(name),
+                              fmt::format(R"(<layout><box name="Place" pos="{} 200" size="300 72"/></layout>)", x));
+        return view.find<ui::Widget>("Place");
+    };
+    const Ref<ui::Widget> behind = panel("Behind", -400);
+    const Ref<ui::Widget> front = panel("Front", 400);
+    popups->OnOffShadowBlock(true, behind->node().parent());
+    popups->OnOffShadowBlock(true, front->node().parent());
+    money.registerStandIn(behind);
+    money.registerStandIn(front);
+    user.Chip_ = 1000;
+    start();
+    const Node& counter = *money.node().find("TR_RTime_Info_Chip");
+    for (int frame = 0; frame < 300 && !counter.activeInHierarchy(); ++frame) world.step();
+    ASSERT_TRUE(counter.activeInHierarchy());
+    const float left = front->rect().transformed(front->node().worldMatrix()).min.x;
+    EXPECT_NEAR(counter.worldPosition().x, left + 32, 1) << "the counter's icon stands 32 in from the place's left end";
+    runToEnd();
 }
 
 TEST_F(Money, ACountUpAlwaysEndsOnItsAmount) {
