@@ -2,6 +2,7 @@
 
 #include "foundation/enums/client_type.h"
 #include "foundation/enums/game_type.h"
+#include "foundation/enums/language_type.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
@@ -244,6 +245,37 @@ TEST(BuddyWindowJourney, TheRequestAndTheDeleteStandTheirButtonsAtTheFramesFoot)
         game.tap("99971/BTN_Info");
         game.expect("BuddyMenuWindow_/BTN_Allow");
         expectFilled("Const_Label_AllowDeny_", "BTN_Allow", "BTN_Deny");
+    }
+}
+
+// Once today's buddy bonus is taken, its note reads at the size of the explanation above the list, clear of the
+// explanation, the bonus button and the first row, in either language, where it was squeezed onto the explanation's
+// line and ran into its end.
+TEST(BuddyWindowJourney, TheNoteOfTheBonusTakenStandsClearOfTheExplanation) {
+    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
+        Journey game({.language = language});
+        game.reachLobby();
+        practice::addBuddies(game.server(), UserInfoManager::Instance().UserID_, {"moon_queen"});
+        game.restart();
+        game.reachLobby();
+        openBuddies(game);
+        game.waitUntil([] { return buddies().BuddyInfoListCount() == 1; }, "the buddy");
+        game.tap("Button_Friend_Helpme_");
+        game.waitUntil([] { return buddies().TodayBuddyHelp_ == 1; }, "the bonus");
+        game.expect("Const_Label_HelpmeExplanation_");
+        game.wait(3);
+        const ui::Label& note = *game.expect("Const_Label_HelpmeExplanation_").get<ui::Label>();
+        const ui::Label& explanation = *game.expect("Const_Label_Explanation_1_").get<ui::Label>();
+        EXPECT_EQ(note.shownText(), tr(STRING_NUMBER::BUDDY_BONUS_ALREADY));
+        const ScreenBox noteBox = textOnScreen("Const_Label_HelpmeExplanation_");
+        const float gap = 4 * screen().density();
+        for (const auto& [name, box] : {std::pair{"the explanation", textOnScreen("Const_Label_Explanation_1_")},
+                                        {"the bonus button", widgetOnScreen("Button_Friend_Helpme_")},
+                                        {"the first row", widgetOnScreen("UIGrid_BuddyItem_/BTN_Info")}}) {
+            EXPECT_FALSE(noteBox.overlaps(box, gap))
+                << int(language) << ": the note " << describe(noteBox) << " over " << name << " " << describe(box);
+        }
+        EXPECT_NEAR(note.textSize().y, explanation.textSize().y, 1) << int(language) << ": the note is not shrunk";
     }
 }
 
