@@ -1235,5 +1235,59 @@ TEST_P(Shots, GoStopTheOtherSidesEmoticonSwitchKeepsClearOfTheLead) {
     }
 }
 
+// A pairing mission points at the side whose pair has raised its factor: an arrow beside that side's factor bobs
+// toward its seat, up for the other side and down for the own, and the side that scored last has the moving one.
+TEST_P(Shots, GoStopAPairingMissionsArrowPointsAtTheSideThatScored) {
+    GoStopGame game(inLanguage());
+    Panel_Mission_Manager_GS& missions = *GoStopGame::view().Panel_Mission_Manager_GS_;
+    SC_GOSTOP_MISSION_START start;
+    start.Mission_ = {.Number_ = 1, .Type_ = GOSTOP_MISSION_TYPE::KOONG_ZZAK, .Multiply_ = 2};
+    missions.Show(start, 0);
+    game.wait(0.5);
+    EXPECT_TRUE(ui::findVisible("Label_Explain_"));
+    EXPECT_FALSE(ui::findVisible("Arrow_Up"));
+    EXPECT_FALSE(ui::findVisible("Arrow_Down"));
+
+    // How far the arrow goes over a second above and below the middle of its side's words, in screen points with y up.
+    const auto travel = [&](std::string_view arrow, std::string_view row) {
+        game.wait(0.3);
+        float lowest = 0;
+        float highest = 0;
+        for (int step = 0; step < 20; ++step) {
+            game.wait(0.05);
+            const float y =
+                widgetOnScreen(arrow).centre().y - textOnScreen(fmt::format("{}/Label_Side_", row)).centre().y;
+            lowest = std::min(lowest, y);
+            highest = std::max(highest, y);
+        }
+        return std::pair{lowest, highest};
+    };
+    SC_GOSTOP_MISSION_UPDATE update{.Succeed_Count_ = 1};
+    missions.MissionUpdate(update, 0);
+    game.shot("gostop_mission_pair_them", 0.2);
+    EXPECT_FALSE(ui::findVisible("Label_Explain_"));
+    ASSERT_TRUE(ui::findVisible("Arrow_Up")) << "the other side's arrow";
+    EXPECT_FALSE(ui::findVisible("Arrow_Down"));
+    const auto [downFromUp, up] = travel("Arrow_Up", "User_0");
+    EXPECT_GT(up, 3) << "towards the other side's seat";
+    EXPECT_GT(downFromUp, -0.5f);
+
+    missions.MissionUpdate(update, 1);
+    game.shot("gostop_mission_pair_both", 0.2);
+    ASSERT_TRUE(ui::findVisible("Arrow_Down")) << "the own side's arrow";
+    EXPECT_TRUE(ui::findVisible("Arrow_Up")) << "the other side's factor stays with its arrow";
+    const auto [down, upFromDown] = travel("Arrow_Down", "User_1");
+    EXPECT_LT(down, -3) << "towards the own seat";
+    EXPECT_LT(upFromDown, 0.5f);
+    // Each arrow stands beside its side's words and factor, within the view.
+    for (const auto& [arrow, row] : {std::pair{"Arrow_Up", "User_0"}, std::pair{"Arrow_Down", "User_1"}}) {
+        const ScreenBox mark = widgetOnScreen(arrow);
+        const std::string words = fmt::format("{}/Label_Side_", row);
+        EXPECT_FALSE(mark.overlaps(textOnScreen(words))) << arrow << " " << describe(mark);
+        EXPECT_TRUE(widgetOnScreen("Mission_KOONG_ZZAK_GS_").holds(mark)) << arrow << " " << describe(mark);
+    }
+    missions.Hide();
+}
+
 }  // namespace
 }  // namespace zelk::test

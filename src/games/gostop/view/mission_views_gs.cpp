@@ -126,6 +126,21 @@ void Mission_NO_CONDITION_GS::showContent(const GOSTOP_MISSION_DATA& mission) {
     view_.setSprite("Sprite_Multiply_", factorSprite(mission.Multiply_));
 }
 
+void Mission_KOONG_ZZAK_GS::awake() {
+    Mission_GS::awake();
+    Animator_ = view_.node("Mission_").get<engine::Animator>();
+}
+
+void Mission_KOONG_ZZAK_GS::SetParent() {
+    Mission_GS::SetParent();
+    if (Animator_) Animator_->setEnabled(false);
+}
+
+void Mission_KOONG_ZZAK_GS::Hide() {
+    Mission_GS::Hide();
+    if (Animator_) Animator_->setEnabled(false);
+}
+
 void Mission_KOONG_ZZAK_GS::showContent(const GOSTOP_MISSION_DATA& /*mission*/) {
     view_.hide("Mission_");
     view_.show("Label_Explain_", true);
@@ -140,10 +155,14 @@ void Mission_KOONG_ZZAK_GS::MissionUpdate(const SC_GOSTOP_MISSION_UPDATE& update
     view_.show("Mission_", true);
     view_.show(fmt::format("User_{}", ScreenSeatIndex), true);
     view_.setSprite(fmt::format("Sprite_Multiply_{}", ScreenSeatIndex), factorSprite(update.Succeed_Count_ + 1));
-    // The arrow points at the side that scored.
     Node& user = view_.node(fmt::format("User_{}", ScreenSeatIndex));
     user.setScale(1.4f);
     engine::tweenScale(user, Vec3(1), 0.3f, Ease::Back);
+    // The arrow beside the side that scored bobs toward its seat.
+    if (Animator_) {
+        Animator_->setEnabled(true);
+        Animator_->play(ScreenSeatIndex == 1 ? "Mission_Arrow_Down" : "Mission_Arrow_Up");
+    }
 }
 
 void Mission_PER_ONE_CARD_GS::awake() {

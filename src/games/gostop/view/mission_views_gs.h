@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/anim/animator.h"
 #include "engine/core/node.h"
 #include "games/gostop/protocol/table_records.h"
 #include "ui/layout.h"
@@ -65,9 +66,15 @@ private:
 class Mission_KOONG_ZZAK_GS : public Mission_GS {
 public:
     void MissionUpdate(const SC_GOSTOP_MISSION_UPDATE& update, int ScreenSeatIndex) override;
+    void SetParent() override;
+    void Hide() override;
 
 private:
+    void awake() override;
     void showContent(const GOSTOP_MISSION_DATA& mission) override;
+
+    // The arrows that point at the side that scored.
+    Ref<engine::Animator> Animator_;
 };
 
 // Each card asked for pays its own factor to the side that takes it.
