@@ -5,6 +5,7 @@
 
 #include "engine/core/scenes.h"
 #include "engine/gfx/camera.h"
+#include "engine/gfx/mesh.h"
 #include "foundation/const_functions.h"
 #include "foundation/enums/enum_numbers.h"
 #include "foundation/enums/game_layer.h"
@@ -685,6 +686,56 @@ TEST(SevenCardJourney, ThePotsChipsLeaveTheFeltsLetteringClear) {
             EXPECT_FALSE(stack.overlaps(lettering))
                 << screen.width << " x " << screen.height << ": " << place->name() << " " << describe(stack)
                 << " over the lettering " << describe(lettering);
+        }
+    }
+}
+
+// The pot's amount and its plate stand in front of the pot's chips however tall their stacks grow, on either screen
+// shape, so that no stack hides them: the stacks here are forty chips tall on every place, a pot of some two hundred
+// stacks. Both five-seat tables show their pot so.
+TEST(SevenCardJourney, ThePotsAmountStandsInFrontOfItsTallestStacks) {
+    constexpr float kStackRadius = 0.23f;
+    constexpr float kTallest = 40 * 0.035f;
+    for (const engine::Screen screen : kBothShapes) {
+        SevenCardGame game({.screen = screen});
+        const Node& table = openTable<InGameManager_PK>()->node();
+        const Ref<Node> camera = table.find("TableCamera");
+        const Ref<Node> places = table.find("PositionRoot_");
+        const Ref<Node> digits = table.find("PotNumber/NumberGrid_PK_");
+        ASSERT_TRUE(camera && places && digits);
+        std::vector<Ref<Node>> shown;
+        for (const Ref<Node>& tile : digits->childRefs()) {
+            if (tile->activeSelf()) shown.push_back(tile);
+        }
+        ASSERT_FALSE(shown.empty()) << "the pot shows no amount";
+        if (const Ref<Node> plate = table.find("PotNumber/PotPlate_")) shown.push_back(plate);
+        const Vec3 eye = camera->worldPosition();
+        const auto world = [](const Node& node, Vec3 local) { return Vec3(node.worldMatrix() * glm::vec4(local, 1)); };
+        for (const Ref<Node>& front : shown) {
+            const Ref<Mesh> mesh = front->getInChildren<Mesh>();
+            ASSERT_TRUE(mesh && mesh->geometry());
+            const Node& drawn = mesh->node();
+            ScreenBox box{engine::screenPointOf(drawn, mesh->geometry()->vertices.front().position)};
+            box.max = box.min;
+            float farthest = 0;
+            for (const engine::Vertex& corner : mesh->geometry()->vertices) {
+                const Vec2 at = engine::screenPointOf(drawn, corner.position);
+                box = box.united({at, at});
+                farthest = std::max(farthest, glm::distance(eye, world(drawn, corner.position)));
+            }
+            for (const auto& place : places->children()) {
+                for (const float x : {-kStackRadius, 0.0f, kStackRadius}) {
+                    for (const float z : {-kStackRadius, 0.0f, kStackRadius}) {
+                        for (const float y : {0.0f, kTallest / 2, kTallest}) {
+                            const Vec2 at = engine::screenPointOf(*place, Vec3(x, y, z));
+                            if (!box.holds({at, at})) continue;
+                            EXPECT_GT(glm::distance(eye, world(*place, Vec3(x, y, z))), farthest)
+                                << screen.width << " x " << screen.height << ": " << place->name() << " stands before "
+                                << front->name() << " " << describe(box);
+                        }
+                    }
+                }
+            }
         }
     }
 }
