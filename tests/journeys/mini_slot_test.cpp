@@ -278,6 +278,23 @@ TEST(MiniSlotJourney, WithOneFreeSpinAutoPlaySpinsOnceAndIsSwitchedOffByTheRefus
     EXPECT_EQ(UserInfoManager::Instance().Free_Spin_Count_, 0);
 }
 
+// The free-spin slot's note reads on one line, at a readable size, clear of the Auto button, in either language.
+TEST(MiniSlotJourney, TheFreeSpinNoteReadsOnOneLineBesideTheAutoButton) {
+    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::ENGLISH, LANGUAGE_TYPE::KOREAN}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        Journey game({.language = language});
+        game.reachLobby();
+        UserInfoManager::Instance().Free_Spin_Count_ = 3;
+        openSelection(game);
+        game.tap("006/BTN_SlotSelect");
+        game.expect("Panel_MiniSlot_New_6");
+        const Ref<ui::Label> note = ui::findVisible("Label_FreeSpinNote_")->get<ui::Label>();
+        EXPECT_EQ(note->layout().lineCount(), 1) << note->shownText();
+        EXPECT_GE(note->layout().fontSize(), 22);
+        EXPECT_FALSE(textOnScreen("Label_FreeSpinNote_").overlaps(widgetOnScreen("BTN_Auto")));
+    }
+}
+
 TEST(MiniSlotJourney, ALockedFreeSpinRowPricesTheSlotItemAfterItsSaleAndBuysItsSpins) {
     Journey game;
     game.reachLobby();
