@@ -223,6 +223,31 @@ TEST(SlotMachine, DownloadsOnceEntersOnTheSecondTapSpinsAndLeavesWithTheSettledC
     game.waitUntil([&] { return shownNumber(game.text("Label_Money")) == after; }, "the lobby's chips");
 }
 
+// Once downloaded, the machine's banner shows the chip it plays for in its lower right corner, inside its gold trim and
+// its rounded corner, and clear of the symbols' window.
+TEST(SlotMachine, TheDownloadedMachinesChipStandsInsideItsBannersCorner) {
+    Journey game;
+    game.reachLobby();
+    openSlotSelection(game);
+    game.tap("DedaRid_/Sprite_BG_");
+    game.tap("Panel_Popup_/BTN_OK");
+    game.waitUntil([] { return ui::findVisible("DedaRid_/Sprite_RewardType_") != nullptr; }, "the download");
+    // The banner's picture has 10 units of room round it for its shadow; its frame is 1020 by 220, its corners
+    // rounded by 28 and its symbols' window 360 by 148 from 570, 44 of the picture.
+    const ScreenBox art = widgetOnScreen("DedaRid_/Sprite_BG_");
+    const Vec2 unit = (art.max - art.min) / Vec2(1040, 240);
+    // Screen points run upwards.
+    const auto part = [&](float left, float top, float right, float bottom) {
+        return ScreenBox{{art.min.x + left * unit.x, art.max.y - bottom * unit.y},
+                         {art.min.x + right * unit.x, art.max.y - top * unit.y}};
+    };
+    const ScreenBox inside = part(10 + 14, 10 + 14, 1030 - 14, 230 - 14);
+    const ScreenBox window = part(570, 44, 930, 192);
+    const ScreenBox chip = widgetOnScreen("DedaRid_/Sprite_RewardType_");
+    EXPECT_TRUE(inside.holds(chip)) << describe(chip) << " off " << describe(inside);
+    EXPECT_FALSE(chip.overlaps(window, 4 * unit.x)) << describe(chip) << " by " << describe(window);
+}
+
 // Only a machine that is open, at web addresses, gets its button in the selection window.
 TEST(SlotMachine, AClosedMachineOrOneAtAnAddressThatIsNoWebAddressHasNoButton) {
     struct Case {
