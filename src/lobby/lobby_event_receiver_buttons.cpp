@@ -318,7 +318,14 @@ void LobbyEventReceiver::OnBTN_Bank() {
 }
 
 void LobbyEventReceiver::Family_Buddy_Invite() {
-    if (!FamilyManager::Instance().IsUse()) return;
+    // Until the family window stands, the buddy window that the family button opens shows its invite page.
+    if (!FamilyManager::Instance().IsUse()) {
+        if (BuddyManager::Instance().IsUse_ == 1 || InviteManager::Instance().IsUse()) {
+            sharedWindow<Panel_Buddy>().Show();
+            sharedWindow<Panel_Buddy>().BTN_Invite();
+        }
+        return;
+    }
     sharedWindow<Panel_Family_NEW>().Show();
     sharedWindow<Panel_Family_NEW>().Buddy_Invite();
 }

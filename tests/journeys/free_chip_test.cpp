@@ -23,6 +23,7 @@
 #include "shop/panel_shop_korean.h"
 #include "shop/panel_shop_world.h"
 #include "social/buddy_manager.h"
+#include "social/invite_manager.h"
 
 namespace zelk::test {
 namespace {
@@ -90,6 +91,20 @@ TEST(FreeChipList, TheRefillRowOpensTheRefillWindowOverTheListAndCountsWhatIsUse
     game.tap("0001/BTN_Open");
     game.expect("Panel_Refill_");
     EXPECT_TRUE(isWindowOpen<Panel_FreeChip>());
+}
+
+// The invite row closes the list and shows the buddy window on its invite page, with the player's link to share,
+// where it closed the list and showed nothing.
+TEST(FreeChipList, TheInviteRowOpensTheBuddiesOnTheirInvitePage) {
+    Journey game;
+    openList(game);
+    game.waitUntil([] { return InviteManager::Instance().IsUse() && BuddyManager::Instance().IsUse_ == 1; },
+                   "the invite and buddy settings");
+    EXPECT_EQ(game.text("0000/Label_Title_"), tr(STRING_NUMBER::INVITE_FRIEND));
+    game.tap("0000/BTN_Open");
+    game.expect("InviteWindow_NEW_/BTN_Share");
+    EXPECT_FALSE(isWindowOpen<Panel_FreeChip>());
+    EXPECT_FALSE(game.sees("FriendListWindow_/UIScrollView_"));
 }
 
 TEST(FreeChipList, TheRefillRowIsDoneOnlyWhenEveryMoneyItRefillsIsUsedUp) {
