@@ -1306,7 +1306,7 @@ TEST_P(Shots, HoldemNarrowScreen) {
 
 // With the buy-in open and during play, on either screen shape and in either language, a toast passes along the top
 // row, clear of its buttons and of all that the player needs below: the whole buy-in window, every pot, the board,
-// and the face and name plate of every place, the two beside the dealer among them.
+// and the face, name plate and word of every place, the two beside the dealer among them.
 TEST(HoldemJourney, AToastPassesAlongTheTopRowClearOfTheBuyInThePotsAndTheCards) {
     for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
         for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
@@ -1326,6 +1326,7 @@ TEST(HoldemJourney, AToastPassesAlongTheTopRowClearOfTheBuyInThePotsAndTheCards)
 
             game.buyIn();
             fillEveryPlace(game);
+            sayAtEveryPlace();
             layTheBoardAndEveryPot();
             game.wait(0.1);
             std::vector<std::pair<std::string, ScreenBox>> clear;
@@ -1338,6 +1339,7 @@ TEST(HoldemJourney, AToastPassesAlongTheTopRowClearOfTheBuyInThePotsAndTheCards)
                 clear.emplace_back(seat + "'s face", widgetOnScreen(seat + "/AvataBox_"));
                 const Node& plate = *ui::findVisible(seat + "/Label_Chip_")->parent();
                 clear.emplace_back(seat + "'s plate", onScreen(plate, plate.get<ui::Sprite>()->rect()));
+                clear.emplace_back(seat + "'s word", widgetOnScreen<ui::Sprite>(seat + "/BettingState_"));
             }
             clear.emplace_back("the dealer's hands", widgetOnScreen<ui::Sprite>("Ondra_Hands_"));
             const std::vector<ScreenQuad> cards = cardsOnScreen(game.expect("CommunityCard_HD"));
@@ -1347,7 +1349,8 @@ TEST(HoldemJourney, AToastPassesAlongTheTopRowClearOfTheBuyInThePotsAndTheCards)
     }
 }
 
-// A toast along the top row with the buy-in open and over every pot, on either screen shape.
+// A toast along the top row with the buy-in open, over every pot, and with every place taken and its word shown, on
+// either screen shape.
 TEST_P(Shots, HoldemToast) {
     for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
         const std::string size = shape.width == 1280 ? "" : "_4x3";
@@ -1363,6 +1366,11 @@ TEST_P(Shots, HoldemToast) {
         game.wait(0.5);
         PopupManager::GetInst()->ShowToast(tr("SCREENSHOT_SAVED"));
         game.shot("holdem_toast_side_pots" + size, 0.8);
+        game.wait(2);
+        fillEveryPlace(game);
+        sayAtEveryPlace();
+        PopupManager::GetInst()->ShowToast(tr("SCREENSHOT_SAVED"));
+        game.shot("holdem_toast_full" + size, 0.2);
     }
 }
 
