@@ -57,6 +57,16 @@ void openBuddies(Journey& game) {
     game.expect("Input_UserID_");
 }
 
+// The buddy window of a player whose one buddy, moon_queen, was made before the game started.
+void openWithOneBuddy(Journey& game) {
+    game.reachLobby();
+    practice::addBuddies(game.server(), UserInfoManager::Instance().UserID_, {"moon_queen"});
+    game.restart();
+    game.reachLobby();
+    openBuddies(game);
+    game.waitUntil([] { return buddies().BuddyInfoListCount() == 1; }, "the buddy");
+}
+
 TEST(BuddyWindowJourney, AnIdOfFiveIsAskedTheBuddyAcceptsAndTheCountReadsOneOfThirty) {
     Journey game;
     game.reachLobby();
@@ -166,12 +176,7 @@ TEST(BuddyWindowJourney, TheProfilesQuestionIsClosedFirstByTheBackKeyAndItsOkAsk
 TEST(BuddyWindowJourney, TheMenusFrameHoldsItsEntriesWithoutEmptyRoom) {
     for (const auto& [edition, entries] : {std::pair{CLIENT_TYPE::KOREAN, 3}, std::pair{CLIENT_TYPE::ASIA, 5}}) {
         Journey game({.edition = edition});
-        game.reachLobby();
-        practice::addBuddies(game.server(), UserInfoManager::Instance().UserID_, {"moon_queen"});
-        game.restart();
-        game.reachLobby();
-        openBuddies(game);
-        game.waitUntil([] { return buddies().BuddyInfoListCount() == 1; }, "the buddy");
+        openWithOneBuddy(game);
         game.tap("BTN_Info");
         game.expect("BuddyMenuWindow_/Entries_");
         game.wait(0.5);
@@ -207,12 +212,7 @@ TEST(BuddyWindowJourney, TheMenusFrameHoldsItsEntriesWithoutEmptyRoom) {
 TEST(BuddyWindowJourney, TheRequestAndTheDeleteStandTheirButtonsAtTheFramesFoot) {
     for (const CLIENT_TYPE edition : {CLIENT_TYPE::KOREAN, CLIENT_TYPE::ASIA}) {
         Journey game({.edition = edition});
-        game.reachLobby();
-        practice::addBuddies(game.server(), UserInfoManager::Instance().UserID_, {"moon_queen"});
-        game.restart();
-        game.reachLobby();
-        openBuddies(game);
-        game.waitUntil([] { return buddies().BuddyInfoListCount() == 1; }, "the buddy");
+        openWithOneBuddy(game);
         const auto expectFilled = [&](std::string_view words, std::string_view yes, std::string_view no) {
             SCOPED_TRACE(fmt::format("{} in edition {}", words, toInt(edition)));
             game.wait(0.5);
@@ -254,12 +254,7 @@ TEST(BuddyWindowJourney, TheRequestAndTheDeleteStandTheirButtonsAtTheFramesFoot)
 TEST(BuddyWindowJourney, TheNoteOfTheBonusTakenStandsClearOfTheExplanation) {
     for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
         Journey game({.language = language});
-        game.reachLobby();
-        practice::addBuddies(game.server(), UserInfoManager::Instance().UserID_, {"moon_queen"});
-        game.restart();
-        game.reachLobby();
-        openBuddies(game);
-        game.waitUntil([] { return buddies().BuddyInfoListCount() == 1; }, "the buddy");
+        openWithOneBuddy(game);
         game.tap("Button_Friend_Helpme_");
         game.waitUntil([] { return buddies().TodayBuddyHelp_ == 1; }, "the bonus");
         game.expect("Const_Label_HelpmeExplanation_");

@@ -225,12 +225,16 @@ TEST_P(Shots, TableChatAndEmoticons) {
     game.shot("table_emoticon_words");
 }
 
-// The chat window opened at the table, once it has come to rest.
-ScreenBox openedChatWindow(TableChat& game) {
-    game.tap("BTN_Chat");
-    game.expect("UIInput_Chat_");
+// The window that the table's button opens, once it has come to rest and shows what it holds.
+ScreenBox openedWindow(TableChat& game, std::string_view button, std::string_view inside) {
+    game.tap(button);
+    game.expect(inside);
     game.wait(0.5);
     return widgetOnScreen("Back_");
+}
+
+ScreenBox openedChatWindow(TableChat& game) {
+    return openedWindow(game, "BTN_Chat", "UIInput_Chat_");
 }
 
 // The open chat window stands over the middle of the felt at a five-seat table, clear of every seat's picture and
@@ -282,12 +286,8 @@ TEST(TableChatJourney, TheChatWindowLeavesTheOwnBubbleInSight) {
     }
 }
 
-// The emoticon picker opened at the table, once it has come to rest.
 ScreenBox openedEmoticons(TableChat& game) {
-    game.tap("BTN_Emot");
-    game.expect("Grid_List_0/0001");
-    game.wait(0.5);
-    return widgetOnScreen("Back_");
+    return openedWindow(game, "BTN_Emot", "Grid_List_0/0001");
 }
 
 // The open chat window and the open emoticon picker stand clear of the pot above them at seven-card and of the plate
