@@ -1237,6 +1237,41 @@ TEST_P(Shots, GoStopTheOtherSidesEmoticonSwitchKeepsClearOfTheLead) {
 
 // A pairing mission points at the side whose pair has raised its factor: an arrow beside that side's factor bobs
 // toward its seat, up for the other side and down for the own, and the side that scored last has the moving one.
+// Once the other side scores too, the arrow that pointed before rests level with its side's words, wherever its bob
+// had taken it, and the arrow of the side that scored last bobs.
+TEST(GoStopJourney, APairingMissionsArrowRestsBesideItsWordsOnceTheOtherSideScores) {
+    GoStopGame game;
+    Panel_Mission_Manager_GS& missions = *GoStopGame::view().Panel_Mission_Manager_GS_;
+    SC_GOSTOP_MISSION_START start;
+    start.Mission_ = {.Number_ = 1, .Type_ = GOSTOP_MISSION_TYPE::KOONG_ZZAK, .Multiply_ = 2};
+    missions.Show(start, 0);
+    game.wait(0.5);
+    // How far the arrow stands above the middle of its side's words, in screen points with y up.
+    const auto above = [](std::string_view arrow, std::string_view row) {
+        return widgetOnScreen(arrow).centre().y - textOnScreen(fmt::format("{}/Label_Side_", row)).centre().y;
+    };
+    const SC_GOSTOP_MISSION_UPDATE update{.Succeed_Count_ = 1};
+    struct Side {
+        int seat;
+        const char* arrow;
+        const char* row;
+    };
+    const Side them{0, "Arrow_Up", "User_0"};
+    const Side us{1, "Arrow_Down", "User_1"};
+    for (const auto& [first, then] : {std::pair{them, us}, std::pair{us, them}}) {
+        SCOPED_TRACE(first.arrow);
+        missions.MissionUpdate(update, first.seat);
+        // Near the far end of its bob.
+        game.wait(0.35);
+        EXPECT_GT(std::abs(above(first.arrow, first.row)), 5);
+        missions.MissionUpdate(update, then.seat);
+        game.wait(0.35);
+        EXPECT_NEAR(above(first.arrow, first.row), 0, 0.5) << "the arrow that pointed before";
+        EXPECT_GT(std::abs(above(then.arrow, then.row)), 5) << "the arrow of the side that scored last";
+    }
+    missions.Hide();
+}
+
 TEST_P(Shots, GoStopAPairingMissionsArrowPointsAtTheSideThatScored) {
     GoStopGame game(inLanguage());
     Panel_Mission_Manager_GS& missions = *GoStopGame::view().Panel_Mission_Manager_GS_;
