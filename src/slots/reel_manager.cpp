@@ -68,6 +68,7 @@ void ReelManager::awake() {
 void ReelManager::start() {
     ProjectState = N_PROJECTSTATE::PS_TEST_SEVER;
     singleton.Set_ServiceFailed(false);
+    singleton.ClearServerAccess();
     singleton.Set_RequestState(false, false);
     startRoutine(mc_Web.WebRequest_UserInfoRequest_POST());
     InitWinLine();

@@ -22,6 +22,7 @@
 #include "practice_server/core/session.h"
 #include "practice_server/core/web_message.h"
 #include "practice_server/slots/slot_service.h"
+#include "slots/model/play_state.h"
 #include "slots/protocol/slot_records.h"
 #include "slots/reel_manager.h"
 #include "slots/view/bonus_moving_wild.h"
@@ -635,6 +636,33 @@ TEST(SlotMachine, WithoutItsBalanceTheMachineSaysSoSpinsNothingAndMayBeLeft) {
     game.back();
     game.tap("Panel_Popup_/BTN_OK");
     game.waitUntil([] { return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY; }, "the lobby");
+}
+
+// A second entry in the same run waits for the service's answer to its own entry, as the first did: while the service
+// has not answered, the nickname reads as loading and a tap on the spin button sends nothing.
+TEST(SlotMachine, ASecondEntryWaitsForTheServicesAnswerToIt) {
+    Journey game;
+    game.reachLobby();
+    enterSlotMachine(game);
+    EXPECT_EQ(game.text("mUILb_UserNickName"), "Guest1001");
+    game.back();
+    game.tap("BTN_OK");
+    game.waitUntil([] { return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY; }, "the lobby");
+    game.wait(1);
+
+    int spins = 0;
+    game.server().web().on(std::string(SlotService::kPath) + "/sp_api/userinfo",
+                           [](const practice::WebRequest&) { return practice::WebReply::failure(503); });
+    watchCall(game, "slot_spin", [&](const practice::WebRequest&) { ++spins; });
+    enterSlotMachine(game, false);
+    game.expect("Panel_Popup_");
+    EXPECT_EQ(game.text("mUILb_UserNickName"), "Loading...");
+    EXPECT_FALSE(slots::singletonUser::GetInstance().IsServerAccess());
+    game.tap("Panel_Popup_/BTN_OK");
+    game.tap("mUIB_SpinButton");
+    game.wait(1);
+    EXPECT_EQ(spins, 0);
+    EXPECT_EQ(game.text("mUILb_UserNickName"), "Loading...");
 }
 
 // The bet of a spin is the one it was sent with, until its win has been paid.

@@ -69,6 +69,8 @@ public:
     const std::string& GetUserPW() const { return mc_UserData.ms_UserPW; }
     const std::string& GetUserNickName() const { return mc_UserData.ms_UserNickName; }
     bool IsServerAccess() const { return mb_ServerAccess; }
+    // Each entry waits for the service's answer to its own user info request.
+    void ClearServerAccess() { mb_ServerAccess = false; }
     void Update_UserIndex(int32_t n);
 
     void Set_RequestState(bool waiting, bool received) {
