@@ -572,6 +572,48 @@ TEST(HoldemJourney, TheOwnBetAndTheDealerMarkerLeaveTheCardsClear) {
     });
 }
 
+// A card turned up at a place shows its corner, rank and suit, clear of that place's level shield and picture and of
+// the other card lying over it, on either side of the table and either screen shape, whichever cards are shown.
+TEST(HoldemJourney, AShownCardsCornerLeavesTheLevelAndThePictureClear) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        HoldemGame game({.screen = screen});
+        fillEveryPlace(game);
+        for (const auto& [option, shown] : {std::pair{HD_SHOW_CARD_OPTION::SHOW_BOTH, std::vector{0, 1}},
+                                            std::pair{HD_SHOW_CARD_OPTION::SHOW_FIRST, std::vector{0}},
+                                            std::pair{HD_SHOW_CARD_OPTION::SHOW_SECOND, std::vector{1}}}) {
+            for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
+                if (place != PlayManager_HD::kOwnPlace) placeWidget(place).PutCard(cardsOf("Js 2c"), option, place);
+            }
+            game.wait(0.1);
+            for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
+                if (place == PlayManager_HD::kOwnPlace) continue;
+                const std::string seat = fmt::format("Seat_{}", place);
+                const ScreenBox level = widgetOnScreen<ui::Sprite>(seat + "/Level_Bg_");
+                const ScreenBox face = widgetOnScreen(seat + "/SP_Avatar_");
+                const float radius = (face.max.x - face.min.x) / 2;
+                const ScreenBox upper = widgetOnScreen<ui::Sprite>(seat + "/Cards_/Pivot_1/Card_1");
+                for (const int card : shown) {
+                    const auto& sprite = *ui::findVisible(fmt::format("{}/Cards_/Pivot_{}/Card_{}", seat, card, card))
+                                              ->get<ui::Sprite>();
+                    const engine::Rect whole = sprite.rect();
+                    const Vec2 size = whole.max - whole.min;
+                    // The rank and the suit under it, in the card's upper left.
+                    const ScreenBox corner = onScreen(sprite.node(), {{whole.min.x, whole.max.y - 0.42f * size.y},
+                                                                      {whole.min.x + 0.3f * size.x, whole.max.y}});
+                    const std::string what =
+                        fmt::format("{} with option {}, card {} {}", seat, toInt(option), card, describe(corner));
+                    EXPECT_FALSE(corner.overlaps(level)) << what << " under the level " << describe(level);
+                    const Vec2 nearest = glm::clamp(face.centre(), corner.min, corner.max);
+                    EXPECT_GT(glm::distance(nearest, face.centre()), radius)
+                        << what << " under the picture " << describe(face);
+                    if (card == 0)
+                        EXPECT_FALSE(corner.overlaps(upper)) << what << " under the other card " << describe(upper);
+                }
+            }
+        }
+    }
+}
+
 // Each place's word leaves its own level shield in sight and stands clear of the top bar's buttons, on either screen
 // shape, with the longest of the blinds' words.
 TEST(HoldemJourney, EveryPlacesWordLeavesItsLevelInSight) {
