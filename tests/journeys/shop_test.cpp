@@ -422,6 +422,9 @@ TEST_P(Shots, WorldShopPackagesOnSaleAndTheirQuestions) {
     game.tap(cellOn(0, "205"));
     game.expect("ShopItemBuy_");
     game.shot("shop_world_details", 0.6);
+    // Its card asks the price that its cell asks, in dollars in either language.
+    EXPECT_EQ(game.text("ShopItemBuy_/Panel_Item_/Label_Cost_"), "$ 54.99");
+    EXPECT_FALSE(game.sees("ShopItemBuy_/Panel_Item_/Label_unit_"));
     EXPECT_EQ(sharedWindow<ShopItemBuy>().BonusValue_, 5'000'000);
     EXPECT_EQ(sharedWindow<ShopItemBuy>().BonusValue_2_, 3'000'000);
     // The chip bonuses are in the chip line only.

@@ -384,7 +384,9 @@ void KR_ShopItem_ZelkPoint_NEW::RefreshData() {
     Label_ItemName_->setText(ui::format("{0} ({1})", tr("WORD_ZELKPOINT"), plainText(received)));
     shop_look::paintZelkPoint(*Label_RewardValue_);
     shop_look::paintZelkPoint(*Label_EevntRewardValue_);
-    if (shop_look::koreanLanguage()) {
+    // Won only where the store takes won: outside the Korean editions a pack costs dollars in either language, as its
+    // cell in the world shop says, and its buy window shows this card.
+    if (ConstValues::IsKoreanEdition() && shop_look::koreanLanguage()) {
         Label_Cost_->setText(ConstFunctions::GetChipsString(item->ItemCost_));
         Label_unit_->node().setActive(true);
         Label_unit_->setKey("WORD_MONEY");
