@@ -307,6 +307,21 @@ TEST(TableChatJourney, TheChatWindowAndTheEmoticonsLeaveThePotAndTheTablesPlateI
     }
 }
 
+// The open emoticon picker at seven-card leaves the own seat's picture and level in sight under it, on either screen
+// shape, where its foot lay over the level's badge.
+TEST(TableChatJourney, TheEmoticonsLeaveTheOwnSeatInSight) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        TableChat game(GAME_TYPE::POKER, {.screen = screen});
+        const ScreenBox window = openedEmoticons(game);
+        for (const char* part : {"Seat_2/SP_Avatar_", "Seat_2/Level_Bg_"}) {
+            const ScreenBox box = widgetOnScreen(part);
+            EXPECT_FALSE(window.overlaps(box, 4 * screen.density()))
+                << screen.width << " x " << screen.height << ": the emoticons " << describe(window) << " over " << part
+                << " " << describe(box);
+        }
+    }
+}
+
 TEST_P(Shots, SevenCardChat) {
     for (const auto& [screen, name] : {std::pair{engine::Screen{1280, 720}, "seven_card_chat"},
                                        std::pair{engine::Screen{1024, 768}, "seven_card_chat_4x3"}}) {
