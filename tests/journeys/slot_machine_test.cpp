@@ -773,6 +773,17 @@ TEST(SlotMachine, EachJackpotPlaqueWritesItsPrizeInItsWellAndItsNameAboveIt) {
         game.waitUntil([] { return machine().jackpot().state() == 9; }, "the pots", 60);
         for (const Plaque& plaque : plaques("mUISpr_PointBaseNTitles_", "mUILb_Point_"))
             expectWrittenInItsWell(game, plaque);
+        // What to do stands on a plate of its own between the plaques and the pots.
+        const ScreenBox plate = widgetOnScreen("PickPlate");
+        EXPECT_TRUE(plate.holds(textOnScreen("Label_Pick"))) << describe(plate);
+        for (int pot = 0; pot < 3; ++pot) {
+            // A plaque's body ends 114 of its picture's 150 from the top, the grand one's 142 of 182; screen points
+            // run upwards.
+            const ScreenBox art = widgetOnScreen(fmt::format("mUISpr_PointBaseNTitles_{}", pot));
+            const float bodyEnd = pot == 2 ? 142.0f / 182 : 114.0f / 150;
+            EXPECT_LT(plate.max.y, art.max.y - bodyEnd * (art.max.y - art.min.y)) << pot << " " << describe(plate);
+            EXPECT_FALSE(plate.overlaps(widgetOnScreen(fmt::format("mUIB_MeatPot_{}", pot)))) << pot;
+        }
     }
 }
 
