@@ -3,12 +3,14 @@
 #include "engine/core/clock.h"
 #include "engine/core/scenes.h"
 #include "foundation/const_functions.h"
+#include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/shared_window.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/badugi/in_game_manager_bd.h"
 #include "games/badugi/protocol/badugi_records.h"
+#include "games/badugi/view/bet_manager_bd.h"
 #include "games/badugi/view/in_game_controls_bd.h"
 #include "games/badugi/view/panel_pedigree_bd.h"
 #include "games/badugi/view/player_bd.h"
@@ -179,6 +181,40 @@ TEST(BadugiJourney, APlayerSitsBesideRobotsAndPlaysAHandByTapsToItsResult) {
 
 // Leaving reserved in mid-hand goes 0.7 s after the own fold, and the fold is in the player's history; the seat that
 // the player muted stays muted at the next table.
+// The result brings each seat's new chips, but the seats in the hand go on showing what they had while the hands are
+// opened one by one, and show the new chips only once the pot has gone to the winners.
+TEST(BadugiJourney, TheChipsWonShowOnlyOnceThePotHasGone) {
+    BadugiGame game;
+    game.playHand();
+    const PlayManager_BD& play = BadugiGame::play();
+    const auto label = [&](int seat) {
+        const int place = (seat - BadugiGame::own() + PlayManager_BD::kSeatCount + 2) % PlayManager_BD::kSeatCount;
+        return game.text(fmt::format("Seat_{}/Label_Chip_", place));
+    };
+    const auto shownAs = [](int64_t chips) {
+        const std::string amount = ConstFunctions::GetChipsString(chips);
+        return ConstValues::IsKoreanEdition() ? amount : "$ " + amount;
+    };
+    std::vector<int> checked;
+    bool winnerChecked = false;
+    for (int seat = 0; seat < PlayManager_BD::kSeatCount; ++seat) {
+        // A level's prize comes with the new chips; such a seat is left out.
+        if (!play.isGamePlay(seat) || play.GetLevelUpReward_New(seat) != 0) continue;
+        checked.push_back(seat);
+        winnerChecked |= play.GetUserInfo(seat).Get_GetChip() > 0;
+    }
+    ASSERT_TRUE(winnerChecked) << "no winner without a level's prize";
+    game.wait(0.5);
+    for (const int seat : checked) {
+        const int64_t after = play.GetCurChip(seat);
+        EXPECT_EQ(label(seat), shownAs(after - play.GetUserInfo(seat).Get_GetChip())) << "seat " << seat;
+    }
+    game.waitUntil([] { return !BadugiGame::table().BetManager_BD_->ChipAni2D_MoveList_.empty(); },
+                   "the pot to fly to the winner", 30);
+    game.wait(1.5);
+    for (const int seat : checked) EXPECT_EQ(label(seat), shownAs(play.GetCurChip(seat))) << "seat " << seat;
+}
+
 TEST(BadugiJourney, AReservedLeaveFollowsTheOwnFold) {
     BadugiGame game;
     game.reachOwnHand();

@@ -179,6 +179,10 @@ private:
     // The showdown has taken the lead marker away for the rest of the hand.
     bool leadGone_ = false;
     int64_t shownPot_ = 0;
+    // By seat: the chips shown before the result, which the seats in the hand go on showing until the pot has gone
+    // to the winners, though the model takes the result's chips as soon as it comes.
+    std::array<int64_t, kSeats> chipsShown_{};
+    std::array<bool, kSeats> chipsHeld_{};
 };
 
 }  // namespace zelk

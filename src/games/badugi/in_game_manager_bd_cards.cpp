@@ -338,9 +338,11 @@ void InGameManager_BD::showResult(const SC_BD_GAME_RESULT& result) {
     resultShown_ = true;
     ++ResultsShown_;
     shownPot_ = play_.Chip_Pot_;
+    chipsHeld_ = {};
     for (int seat = 0; seat < kSeats; ++seat) {
         shownHands_.at(seat) = play_.GetUserInfo(seat).GetCardList();
         shownPlaying_.at(seat) = play_.isGamePlay(seat);
+        chipsHeld_.at(seat) = shownPlaying_.at(seat) && play_.GetSeatTaken(seat);
     }
     keepLevelUps();
     drawn_.clear();
@@ -384,8 +386,9 @@ Routine InGameManager_BD::EM_GameResult(SC_BD_GAME_RESULT result) {
     }
     co_await seconds(kBetweenWinners);
     BetManager_BD_->PushUsingChip_All();
-    // The seats show their new levels once the pot has gone.
+    // The seats show their new chips and levels once the pot has gone.
     celebrateLevelUps();
+    chipsHeld_ = {};
     drawn_.clear();
     for (int seat = 0; seat < kSeats; ++seat) {
         if (shownPlaying_.at(seat))

@@ -212,6 +212,7 @@ void InGameManager_BD::redraw() {
         SeatInfo& widget = seatWidget(seat);
         const int place = placeOf(seat);
         if (!play_.GetSeatTaken(seat)) {
+            chipsHeld_.at(seat) = false;
             if (widget.node().activeSelf()) seatAt(place).LeaveSeat_BD();
             view_.hide(fmt::format("Status_{}", place));
             // A player who left takes his cards with him.
@@ -222,6 +223,11 @@ void InGameManager_BD::redraw() {
             continue;
         }
         showSeat(seat);
+        if (!resultShown_) {
+            chipsShown_.at(seat) = play_.GetCurChip(seat);
+        } else if (chipsHeld_.at(seat)) {
+            widget.SetMoney(chipsShown_.at(seat));
+        }
         drawStatus(seat);
     }
     drawLead();
@@ -357,6 +363,8 @@ void InGameManager_BD::showCountdown(int seconds) {
 
 // What a seat bets drops into the pot; the own all-in flares; a seat that folds gathers its cards.
 void InGameManager_BD::showBet(const five_seat::BetMade& bet, const BetShown& shown) {
+    // The last bet and the result may come in one frame, before the seats are drawn again.
+    chipsShown_.at(bet.SeatIndex_) = play_.GetCurChip(bet.SeatIndex_);
     BetManager_BD_->DrawChip(bet.Bet_Chip_);
     if (play_.isOwnSeat(bet.SeatIndex_)) {
         // Also when the server answered for a turn that ran out. The own turn is over: its timer can no longer run

@@ -167,6 +167,10 @@ private:
     std::array<PK_RANK, PlayManager_PK::kSeatCount> shownRanks_{};
     bool resultShown_ = false;
     int64_t shownPot_ = 0;
+    // By seat: the chips shown before the result, which the seats in the hand go on showing until the pot has gone
+    // to the winners, though the model takes the result's chips as soon as it comes.
+    std::array<int64_t, PlayManager_PK::kSeatCount> chipsShown_{};
+    std::array<bool, PlayManager_PK::kSeatCount> chipsHeld_{};
     // The prompt of the own choice is up.
     bool choicePrompt_ = false;
     // What the prompt asked for when last drawn: 0 nothing, 1 the card to throw away, 2 the card to open.

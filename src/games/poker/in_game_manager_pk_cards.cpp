@@ -306,6 +306,8 @@ Routine InGameManager_PK::EM_Card_Add(SC_PK_CARD_ADD added) {
 
 // What a seat bets drops into the pot; a seat that folds gathers its cards.
 void InGameManager_PK::showBet(const five_seat::BetMade& bet, const BetShown& shown) {
+    // The last bet and the result may come in one frame, before the seats are drawn again.
+    chipsShown_.at(bet.SeatIndex_) = play_.GetCurChip(bet.SeatIndex_);
     BetManager_PK_->DrawChip(bet.Bet_Chip_);
     if (shown.word == STRING_NUMBER::WORD_ALLIN && play_.isOwnSeat(bet.SeatIndex_))
         InGameControls_PK_->AllInEffect_Show();

@@ -244,6 +244,7 @@ void InGameManager_PK::redraw() {
         const bool taken = play_.GetSeatTaken(seat);
         SeatInfo& widget = seatWidget(seat);
         if (!taken) {
+            chipsHeld_.at(seat) = false;
             if (widget.node().activeSelf()) seats_.at(placeOf(seat))->LeaveSeat_PK();
             view_.hide(fmt::format("Status_{}", placeOf(seat)));
             // A player who left takes his cards with him.
@@ -254,6 +255,11 @@ void InGameManager_PK::redraw() {
             continue;
         }
         showSeat(seat);
+        if (!resultShown_) {
+            chipsShown_.at(seat) = play_.GetCurChip(seat);
+        } else if (chipsHeld_.at(seat)) {
+            widget.SetMoney(chipsShown_.at(seat));
+        }
         drawStatus(seat);
         if (!resultShown_ && !(play_.isOwnSeat(seat) && showsOwnHandName)) widget.SetPedigreeText("");
     }
@@ -369,9 +375,11 @@ void InGameManager_PK::showResult(const SC_PK_GAME_RESULT& result) {
     Player_PK_->grid().Reposition();
     resultShown_ = true;
     shownPot_ = play_.Chip_Pot_;
+    chipsHeld_ = {};
     for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
         shownHands_.at(seat) = play_.GetUserInfo(seat).GetCardList();
         shownPlaying_.at(seat) = play_.isGamePlay(seat);
+        chipsHeld_.at(seat) = shownPlaying_.at(seat) && play_.GetSeatTaken(seat);
         const auto hand = handOf(shownHands_.at(seat));
         shownRanks_.at(seat) = hand ? hand->m_high_rank.m_major_rank : PK_RANK::HIGH_CARD;
     }
@@ -428,8 +436,9 @@ Routine InGameManager_PK::EM_GameResult(SC_PK_GAME_RESULT result) {
     }
     co_await seconds(kBetweenWinners);
     BetManager_PK_->PushUsingChip_All();
-    // The seats show their new levels and what the hand brought once the pot has gone.
+    // The seats show their new chips and levels, and what the hand brought, once the pot has gone.
     celebrateLevelUps();
+    chipsHeld_ = {};
     drawn_.clear();
     for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
         if (shownPlaying_.at(seat) && play_.GetSeatTaken(seat))
