@@ -206,8 +206,12 @@ void LobbyEventReceiver::CheckDirectVideoButton() {
     const bool offered = Shop_FreeChip::IsPossibaleDirectPlay();
     const int64_t most = LuckyTicketManager::Instance().SC_RST_LUCKY_TICKET_INFO_.MaxRewardValue_;
     view_.show("BTN_DirectVideo_", offered);
+    // Until the lucky tickets have told their most, there is none to tell: "Max 0" would say the video pays nothing,
+    // and the offer shows no caption.
+    const bool told = offered && most > 0;
     view_.setText("Label_PlayVideo_",
-                  offered ? ui::format("{0} [ffff00]{1}", tr(STRING_NUMBER::WORD_MAX), shortAmountText(most)) : "");
+                  told ? ui::format("{0} [ffff00]{1}", tr(STRING_NUMBER::WORD_MAX), shortAmountText(most)) : "");
+    view_.show("BTN_DirectVideo_/Pill", told);
 }
 
 void LobbyEventReceiver::SetSubButton(bool pActive) {

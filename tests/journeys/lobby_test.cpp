@@ -371,7 +371,13 @@ TEST(Lobby, BadgesAndTheCountdownFollowTheirManagers) {
 TEST(Lobby, TheBadgesTextsFollowTheLanguageAtOnce) {
     Guest game;
     ASSERT_TRUE(game.sees("BTN_DirectVideo_"));
-    EXPECT_TRUE(game.text("Label_PlayVideo_").starts_with("Max ")) << game.text("Label_PlayVideo_");
+    // The video's offer tells no most before the lucky tickets have told theirs, rather than a most of 0.
+    EXPECT_EQ(game.text("Label_PlayVideo_"), "");
+    EXPECT_FALSE(game.sees("BTN_DirectVideo_/Pill"));
+    LuckyTicketManager::Instance().SC_RST_LUCKY_TICKET_INFO_.MaxRewardValue_ = 5'000'000;
+    lobby().CheckDirectVideoButton();
+    EXPECT_EQ(game.text("Label_PlayVideo_"), "Max 5M");
+    EXPECT_TRUE(game.sees("BTN_DirectVideo_/Pill"));
     for (const auto& [language, word] : {std::pair{LANGUAGE_TYPE::KOREAN, "최대 "}, {LANGUAGE_TYPE::ENGLISH, "Max "}}) {
         SettingInfoManager::Instance().SetLanguage(language);
         game.step();
@@ -419,7 +425,8 @@ TEST_P(Shots, LobbyWithEveryButton) {
          {"Offers", "Horizontal_Grid_BTN_LEFT", "Horizontal_Grid_BTN_RIGHT", "Horizontal_Grid_BTN_SUB_"}) {
         for (const auto& button : lobby().view().node(row).childRefs()) button->setActive(true);
     }
-    lobby().view().setText("Label_PlayVideo_", tr(STRING_NUMBER::WORD_MAX) + " [ffff00]5M");
+    LuckyTicketManager::Instance().SC_RST_LUCKY_TICKET_INFO_.MaxRewardValue_ = 5'000'000;
+    lobby().CheckDirectVideoButton();
     lobby().BTN_Reposition();
     game.shot("lobby_every_button", 0.2);
 
