@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,6 +18,7 @@
 #include "journeys/shots.h"
 #include "ui/input.h"
 #include "ui/label.h"
+#include "ui/panel.h"
 #include "ui/sprite.h"
 #include "ui/text/markup.h"
 
@@ -319,6 +321,31 @@ TEST(TableChatJourney, TheEmoticonsLeaveTheOwnSeatInSight) {
                 << screen.width << " x " << screen.height << ": the emoticons " << describe(window) << " over " << part
                 << " " << describe(box);
         }
+    }
+}
+
+// At rest, each tab of the emoticon picker shows its rows whole: every picture or line whose words stand in the
+// list's view lies wholly in it, where the fourth row of lines was cut off at the view's foot.
+TEST(TableChatJourney, TheEmoticonsTabsShowTheirRowsWhole) {
+    TableChat game(GAME_TYPE::POKER);
+    openedEmoticons(game);
+    for (const auto& [tab, list] : {std::pair{"Tab_01", "Grid_List_0"}, {"Tab_02", "Grid_List_1"}}) {
+        game.tap(tab);
+        game.wait(0.5);
+        const ScreenBox view = widgetOnScreen<ui::Panel>("Scroll_");
+        int whole = 0;
+        for (const Ref<Node>& item : ui::findVisible(list)->childRefs()) {
+            if (!item->activeSelf()) continue;
+            const std::string path = fmt::format("{}/{}", list, item->name());
+            const ScreenBox shown = item->get<ui::Label>() || item->getInChildren<ui::Label>()
+                                        ? textOnScreen(path)
+                                        : widgetOnScreen<ui::Sprite>(path + "/Sprite_Emoticon_");
+            if (!shown.overlaps(view)) continue;
+            const ScreenBox box = onScreen(*item, item->get<ui::Widget>()->rect());
+            EXPECT_TRUE(view.holds(box)) << path << " " << describe(box) << " cut by the list " << describe(view);
+            ++whole;
+        }
+        EXPECT_GE(whole, 8) << list;
     }
 }
 
