@@ -5,6 +5,7 @@
 
 #include "engine/core/scenes.h"
 #include "engine/gfx/camera.h"
+#include "engine/gfx/drawable.h"
 #include "engine/gfx/mesh.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
@@ -22,6 +23,7 @@
 #include "games/poker/view/another_pk.h"
 #include "games/poker/view/bet_manager_pk.h"
 #include "games/poker/view/card_animator_pk.h"
+#include "games/poker/view/in_game_controls_pk.h"
 #include "games/poker/view/player_pk.h"
 #include "games/poker/view/seat_info_pk.h"
 #include "harness/journey.h"
@@ -558,6 +560,30 @@ TEST(SevenCardJourney, TheChipsWonShowOnlyOnceThePotHasGone) {
                    "the pot to fly to the winner", 20);
     game.wait(1.5);
     for (const int seat : checked) EXPECT_EQ(label(seat), shownAs(play.GetCurChip(seat))) << "seat " << seat;
+}
+
+// The own all-in's glow rings the own portrait from behind the seat, on either screen shape: where it meets the
+// seat's plate, the plate and the name and chips on it are drawn over it, and no line of the glow runs through them.
+TEST(SevenCardJourney, TheOwnAllInsGlowStandsBehindTheOwnPlate) {
+    for (const engine::Screen screen : kBothShapes) {
+        SevenCardGame game({.screen = screen});
+        openTable<InGameManager_PK>()->InGameControls_PK_->AllInEffect_Show();
+        const Ref<Node> glow = ui::findVisible("All_In_Effect_");
+        ASSERT_TRUE(glow);
+        const ScreenBox ring = widgetOnScreen("All_In_Effect_");
+        const std::vector<engine::PlacedNode> order = engine::drawOrder();
+        const auto drawnAt = [&](const Node& node) {
+            const auto found = std::ranges::find(order, &node, &engine::PlacedNode::node);
+            return std::distance(order.begin(), found);
+        };
+        for (const char* part : {"Seat_2/Label_UserName_", "Seat_2/Label_Chip_"}) {
+            const ScreenBox text = textOnScreen(part);
+            if (!ring.overlaps(text)) continue;
+            EXPECT_LT(drawnAt(*glow), drawnAt(ui::findVisible(part)->getInChildren<ui::Label>()->node()))
+                << screen.width << " x " << screen.height << ": the glow " << describe(ring) << " over " << part << " "
+                << describe(text);
+        }
+    }
 }
 
 // The longest hands' names over the upper seats keep the screen's margin, in either language and on either screen
