@@ -4,13 +4,16 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "practice_server/core/server.h"
 #include "shop/protocol/currency_purchase_records.h"
 #include "shop/protocol/membership_records.h"
 #include "shop/shop_info_manager.h"
 #include "shop/view/shop_cells.h"
+#include "ui/inspect.h"
 #include "ui/label.h"
+#include "ui/sprite.h"
 
 namespace zelk::test {
 namespace {
@@ -52,6 +55,19 @@ TEST_P(Shots, AMembershipIsBoughtAndASecondIsRefusedWithNothingSent) {
     game.tap(part(kEconomy, "Label_ShowDetail_"));
     game.expect("ShopItemZelkPointBuy_");
     EXPECT_EQ(game.text("ShopItemZelkPointBuy_/Label_ItemName_"), tr("WORD_STORE_ITEM16"));
+    // The class's card, taller than the others for its daily lines, stands between the title band and the line
+    // under it.
+    const Node& card = *game.expect("ShopItemZelkPointBuy_/Panel_Item_").children().front();
+    const ScreenBox cardBox = onScreen(card, card.get<ui::Sprite>()->rect());
+    const Node* band = ui::findVisible("ShopItemZelkPointBuy_/Label_Title").get();
+    while (band && !(band->get<ui::Sprite>() && band->get<ui::Sprite>()->sprite() == "kit/header"))
+        band = band->parent();
+    ASSERT_NE(band, nullptr);
+    const ScreenBox bandBox = onScreen(*band, band->get<ui::Sprite>()->rect());
+    const ScreenBox explanation = textOnScreen("ShopItemZelkPointBuy_/Label_Explanation_");
+    EXPECT_FALSE(cardBox.overlaps(bandBox)) << describe(cardBox) << " under " << describe(bandBox);
+    EXPECT_FALSE(cardBox.overlaps(explanation)) << describe(cardBox) << " over " << describe(explanation);
+    game.shot("shop_membership_details", 0.6);
     game.back();
     game.expectGone("ShopItemZelkPointBuy_");
     game.tap(part(kEconomy, "BTN_Buy"));

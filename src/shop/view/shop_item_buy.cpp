@@ -34,6 +34,9 @@ namespace {
 constexpr double kSettleSeconds = 0.1;
 constexpr int kVerificationDays = 365;
 constexpr float kPictureScale = 0.86f;
+// The height that a picture may take between the title band and the line under it: a taller cell, as a class's with
+// its daily lines, is drawn smaller to stand there.
+constexpr float kPictureRoom = 300;
 
 bool is(uint8_t category, STORE_CATEGORY which) {
     return category == toInt(which);
@@ -199,7 +202,9 @@ template <class Cell>
 Cell& picture(Node& holder, std::string_view templateName = "shop-cell") {
     Cell& cell = ShopCell::make<Cell>(holder, templateName);
     cell.makeUntouchable();
-    cell.node().setScale(kPictureScale);
+    const Ref<ui::Sprite> face = cell.node().template get<ui::Sprite>();
+    const float height = face ? face->rect().size().y : 0;
+    cell.node().setScale(height > 0 ? std::min(kPictureScale, kPictureRoom / height) : kPictureScale);
     return cell;
 }
 
