@@ -614,6 +614,40 @@ TEST(HoldemJourney, AShownCardsCornerLeavesTheLevelAndThePictureClear) {
     }
 }
 
+// Each place's round bet stands over the amount that its seat shows, on screens of every shape, the one the table opens
+// on and one it is turned to: the felt is drawn larger beside the seats on the narrower ones.
+TEST(HoldemJourney, EveryPlacesBetStandsOverItsAmount) {
+    const auto expectOverTheAmounts = [](HoldemGame& game, engine::Screen screen) {
+        for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
+            placeWidget(place).SetBet(1'000);
+            HoldemGame::table().betChips().PutChip(place, 1'000);
+        }
+        game.wait(0.5);
+        for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
+            const std::vector<Ref<Node>>& chips = HoldemGame::table().betChips().Chip_List_.at(place);
+            ASSERT_FALSE(chips.empty()) << place;
+            const Vec2 chip = engine::screenPointOf(*chips.front());
+            const ScreenBox amount = widgetOnScreen<ui::Sprite>(fmt::format("Seat_{}/Bet_", place));
+            const std::string what = fmt::format("{} x {}, place {}: the chips at ({:.0f}, {:.0f}), the amount {}",
+                                                 screen.width, screen.height, place, chip.x, chip.y, describe(amount));
+            EXPECT_NEAR(chip.x, amount.centre().x, 6) << what;
+            EXPECT_GT(chip.y, amount.max.y) << what;
+            EXPECT_LT(chip.y, amount.max.y + (amount.max.y - amount.min.y)) << what;
+        }
+    };
+    for (const engine::Screen screen :
+         {engine::Screen{1280, 720}, engine::Screen{1024, 768}, engine::Screen{1280, 1024}}) {
+        HoldemGame game({.screen = screen});
+        fillEveryPlace(game);
+        expectOverTheAmounts(game, screen);
+    }
+    HoldemGame game;
+    fillEveryPlace(game);
+    game.resize({1280, 1024});
+    game.wait(0.2);
+    expectOverTheAmounts(game, {1280, 1024});
+}
+
 // Each place's word leaves its own level shield in sight and stands clear of the top bar's buttons, on either screen
 // shape, with the longest of the blinds' words.
 TEST(HoldemJourney, EveryPlacesWordLeavesItsLevelInSight) {

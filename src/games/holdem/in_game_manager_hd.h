@@ -288,6 +288,8 @@ private:
     void TimeStopCallback();
     // The main pot's label where the table's camera draws the room between the heap and the board on this screen.
     void placePotLabel();
+    // The places' round bets over the amounts that the seats show.
+    void placeBetSpots();
 
     ui::Layout stage_;
     Ref<PokerStage> Stage_;

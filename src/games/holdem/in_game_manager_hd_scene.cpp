@@ -118,6 +118,30 @@ void InGameManager_HD::placePotLabel() {
     pill.setPosition(at);
 }
 
+// Each place's round bet stands over the amount that its seat shows, wherever the table's camera draws the felt on
+// this screen: the table is drawn larger beside the interface on a narrower screen, where bets kept at one place on
+// the felt lay beside their amounts, up to a chip's width and more off at 5:4, and over the cards of the middle places.
+void InGameManager_HD::placeBetSpots() {
+    if (!stage_.has("BetManager_Player_HD/PositionRoot_")) return;
+    Node& spots = stage_.node("BetManager_Player_HD/PositionRoot_");
+    const Ref<Camera> camera = Camera::forLayer(spots.layer());
+    if (!camera) return;
+    for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) {
+        const std::string amount = fmt::format("Seat_{}/Bet_", place);
+        const Ref<Node> spot = spots.find(fmt::format("Position_{}", place));
+        if (!spot || !view_.has(amount)) continue;
+        const engine::Ray ray = camera->rayThrough(engine::screenPointOf(view_.node(amount)));
+        if (std::abs(ray.direction.y) < 1e-4f) continue;
+        const float level = spot->worldPosition().y;
+        Vec3 at = spot->parent()->toLocal(ray.at((level - ray.origin.y) / ray.direction.y));
+        at.y = spot->position().y;
+        spot->setPosition(at);
+        // The stacks of the next bets: the manager keeps the spots as they were when it was set up.
+        if (BetManager_Player_HD_ && place < std::ssize(BetManager_Player_HD_->PositionList_))
+            BetManager_Player_HD_->PositionList_[place] = {at.x, 0, at.z};
+    }
+}
+
 void InGameManager_HD::awake() {
     stage_ = ui::Layout::load(node().createChild("Stage3D"), "holdem/stage");
     Stage_ = stage_.root().add<PokerStage>();
@@ -176,8 +200,12 @@ void InGameManager_HD::awake() {
     InGameControls_HD_->bind(view_);
     InGameUI_HD_ = &view_.root().add<InGameUI_HD>();
     InGameUI_HD_->bind(view_);
-    Stage_->fitted = [this] { placePotLabel(); };
+    Stage_->fitted = [this] {
+        placePotLabel();
+        placeBetSpots();
+    };
     placePotLabel();
+    placeBetSpots();
     Panel_ShowCard_HD_ = &view_.node("ShowCard_").add<Panel_ShowCard_HD>();
     Panel_ShowCard_HD_->bind(view_.at("ShowCard_"));
     bindTableShortcuts(view_, *this, false);
