@@ -24,6 +24,11 @@ private:
         view.setText("BTN_Yes", question_.yes);
         view.setText("BTN_No", question_.no);
         view.show("Practice", question_.practice);
+        // A notice with nothing to choose has its one button in the middle.
+        if (question_.no.empty()) {
+            view.show("BTN_No", false);
+            view.find("BTN_Yes")->setX(0);
+        }
         view.onClick("BTN_Yes", this, [this] { answer(true); });
         view.onClick("BTN_No", this, &QuestionDialog::back);
     }

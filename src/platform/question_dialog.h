@@ -12,6 +12,7 @@ struct Question {
     std::string title;
     std::string text;
     std::string yes;
+    // None for a notice, which the one button or the back key closes.
     std::string no;
     // Marks it as the stand-in for an outside service.
     bool practice = false;

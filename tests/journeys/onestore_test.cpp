@@ -13,6 +13,7 @@
 #include "purchase/protocol/onestore_records.h"
 #include "purchase/store/one_store_manager.h"
 #include "shop/shop_info_manager.h"
+#include "ui/canvas.h"
 
 namespace zelk::test {
 namespace {
@@ -142,6 +143,11 @@ TEST(OneStoreJourney, ADeclinedOrCancelledPaymentForgetsThePurchase) {
     for (const char* answer : {"BTN_Pay_1", "BTN_CancelPayment"}) {
         startPurchase(game);
         game.tap(answer);
+        if (answer == std::string("BTN_Pay_1")) {
+            game.expect("SystemQuestion");
+            EXPECT_EQ(game.text("Label_Text"), ui::translate("SYSTEM_PAY_DECLINED_TEXT"));
+            game.tap("BTN_Yes");
+        }
         game.waitUntil([] { return !PopupManager::GetInst()->IsShowWaitCircle(); }, "the wait circle gone");
         EXPECT_FALSE(payloadSaved()) << answer;
         EXPECT_EQ(heldAtOneStore(game), 0u);

@@ -5,6 +5,7 @@
 #include "foundation/const_values.h"
 #include "foundation/enums/membership_type.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/shared_window.h"
 #include "foundation/services/qv_log_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
@@ -23,6 +24,7 @@
 #include "purchase/store/qv_druvon_manager.h"
 #include "shop/protocol/catalogue_records.h"
 #include "shop/shop_info_manager.h"
+#include "ui/canvas.h"
 #include "ui/inspect.h"
 
 namespace zelk::test {
@@ -213,13 +215,37 @@ TEST(PurchaseJourney, AnItemTheStoreDoesNotListStartsNothingAndACancelHidesTheCi
     game.server().web().override(std::string(kVerifyPath), {.body = "0\n"});
     startPurchase(game);
     game.tap("BTN_Card_1");
-    game.wait(1);
+    game.expect("SystemQuestion");
+    EXPECT_EQ(game.text("Label_Text"), ui::translate("SYSTEM_PAY_DECLINED_TEXT")) << "the store says why";
+    EXPECT_FALSE(game.sees("BTN_No")) << "a notice has one button";
+    game.wait(0.5);
+    EXPECT_TRUE(PopupManager::GetInst()->IsShowWaitCircle()) << "the game hears of it once the player has read it";
+    game.tap("BTN_Yes");
+    game.expectGone("SystemQuestion");
+    game.wait(0.5);
+    EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
+    EXPECT_FALSE(anyWindowOpen()) << "the shop's own answer is no message box";
     EXPECT_EQ(pendingAtTheStore(game), 0u);
     startPurchase(game);
     game.tap("BTN_Card_0");
     game.waitUntil([&] { return !game.sent<CS_REQ_BUY_INAPP_FINISH_AOS>().empty(); }, "the report");
     game.wait(1);
     EXPECT_EQ(pendingAtTheStore(game), 0u);
+}
+
+// The store's notice of a declined card, over the shop, as the player opened it.
+TEST_P(Shots, TheStoreSaysWhenACardIsDeclined) {
+    Journey game(inLanguage());
+    reachStore(game);
+    game.tap("BTN_Store");
+    game.tap("Panel_Shop_Event_/BTN_Cancel");
+    startPurchase(game);
+    game.tap("BTN_Card_1");
+    game.expect("SystemQuestion");
+    game.shot("purchase_declined");
+    game.tap("BTN_Yes");
+    game.expectGone("SystemQuestion");
+    game.shot("purchase_declined_gone", 0.5);
 }
 
 TEST(PurchaseJourney, APurchaseDeliveredWhileAnotherIsCheckedIsReportedBesideIt) {

@@ -17,6 +17,7 @@
 #include "purchase/protocol/in_app_exchange_records.h"
 #include "purchase/store/qv_druvon_manager.h"
 #include "shop/shop_info_manager.h"
+#include "ui/canvas.h"
 
 // Zidado's purchase service and Dezedi's payment page, each played through its practice stand-in.
 namespace zelk::test {
@@ -143,6 +144,10 @@ TEST(ZidadoJourney, AnUnverifiedOrderIsToldAndNotReportedAndAnUnpaidOneEndsTheWa
         startPurchase();
         game.tap(answer);
         game.expectGone("PracticeZidado");
+        if (answer == std::string("BTN_ZidadoPay_1")) {
+            EXPECT_EQ(game.text("Label_Text"), ui::translate("SYSTEM_PAY_DECLINED_TEXT"));
+            game.tap("BTN_Yes");
+        }
         game.waitUntil([] { return !waitCircle(); }, "the wait circle gone");
     }
     // A sign that the web server would not give is refused by Zidado without its sheet.

@@ -1,5 +1,7 @@
 #include "platform/practice/practice_pay_sheet.h"
 
+#include "platform/question_dialog.h"
+#include "ui/canvas.h"
 #include "ui/label.h"
 #include "ui/layout.h"
 
@@ -22,7 +24,14 @@ void PracticePaySheet::bind(const ui::Layout& view) {
 
 void PracticePaySheet::answer(Answer given) {
     dismiss();
-    onAnswer_(given);
+    if (given != Answer::Declined) return onAnswer_(given);
+    // As a real payment sheet does, it says that the payment was declined before the game hears of it.
+    ask({.glyph = "error_outline",
+         .title = ui::translate("SYSTEM_PAY_DECLINED_TITLE"),
+         .text = ui::translate("SYSTEM_PAY_DECLINED_TEXT"),
+         .yes = ui::translate("SYSTEM_OK"),
+         .practice = true},
+        [onAnswer = onAnswer_](bool) { onAnswer(Answer::Declined); });
 }
 
 }  // namespace zelk::platform

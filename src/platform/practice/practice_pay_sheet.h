@@ -8,7 +8,8 @@
 namespace zelk::platform {
 
 // A practice store's own payment sheet (the template practice-pay-sheet): the product, a test payment that approves,
-// one that declines, and cancel, which the back key is too.
+// one that declines, and cancel, which the back key is too. A declined payment is told to the player, and handed back
+// once he has read it.
 class PracticePaySheet : public SystemDialog {
 public:
     enum class Answer { Approved, Declined, Cancelled };
