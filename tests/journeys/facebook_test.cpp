@@ -8,6 +8,7 @@
 #include "login/providers/face_book_manager.h"
 #include "social/panel_facebook.h"
 #include "social/protocol/facebook_requests.h"
+#include "ui/inspect.h"
 #include "ui/label.h"
 
 namespace zelk::test {
@@ -52,12 +53,23 @@ TEST(FacebookJourney, AGuestSignsInSeesBothTabsAndInvitesAFriendWithHisCode) {
                 testing::ElementsAre("Seoyeon", "Daniel", "Haneul", "Olivia", "Taeyang"))
         << "in the order that Facebook gave, whatever their ids";
     EXPECT_FALSE(game.sees("Panel_Install_Friend_"));
-    game.tap("Seoyeon");
+    // Her own row's button, not the middle of the list.
+    game.tap(*ui::findText("Seoyeon")->getInParents<FacebookFriend_ListItem>()->node().find("BTN_Click"));
     game.tap("BTN_Yes");
     game.waitUntil([&] { return !game.sent<CS_FACEBOOK_INVITE_FINISH>().empty(); }, "the invitation");
     const CS_FACEBOOK_INVITE_FINISH sent = game.sent<CS_FACEBOOK_INVITE_FINISH>().back();
     EXPECT_EQ(std::string(sent.Inviter_), FaceBookManager::GetInst()->FB_ID_);
-    EXPECT_FALSE(std::string(sent.Invitee_).empty());
+    const auto& invitable = FaceBookManager::GetInst()->AllFriends_;
+    const auto invitee = std::ranges::find(invitable, std::string(sent.Invitee_), &FaceBookFriends::ID_);
+    ASSERT_NE(invitee, invitable.end());
+    EXPECT_EQ(invitee->Name_, "Seoyeon");
+    // Facebook says that it went, and to whom; the inviter himself is rewarded only once the friend comes.
+    game.expect("SystemQuestion");
+    EXPECT_EQ(game.text("Label_Text"), "Your request was sent to Seoyeon.");
+    EXPECT_FALSE(game.sees("BTN_No"));
+    game.tap("BTN_Yes");
+    game.expectGone("SystemQuestion");
+    EXPECT_FALSE(game.sees("RewardEffect"));
 
     game.tap("Button_TAP_1");
     game.expect("Panel_Install_Friend_");
@@ -103,6 +115,13 @@ TEST_P(Shots, FacebookFriends) {
         game.shot("facebook_sign_in_gone" + size, 1.0 / 60);
         game.expect("Panel_All_Friend_");
         game.shot("facebook_friends" + size);
+        game.tap(*ui::findText("Seoyeon")->getInParents<FacebookFriend_ListItem>()->node().find("BTN_Click"));
+        game.expect("SystemQuestion");
+        game.tap("BTN_Yes");
+        game.expect("SystemQuestion");
+        game.shot("facebook_invite_sent" + size);
+        game.tap("BTN_Yes");
+        game.expectGone("SystemQuestion");
         game.tap("Button_TAP_1");
         game.shot("facebook_playing" + size);
     }

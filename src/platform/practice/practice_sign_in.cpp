@@ -169,10 +169,33 @@ public:
              .yes = ui::translate("SYSTEM_SEND"),
              .no = ui::translate("SYSTEM_CANCEL"),
              .practice = true},
-            [sent, onReply = std::move(onReply)](bool send) { onReply(send ? sent : Json{}); });
+            [this, sent, recipients = std::move(recipients), onReply = std::move(onReply)](bool send) {
+                if (!send) return onReply(Json{});
+                onReply(sent);
+                // Facebook says the request has gone, and to whom.
+                std::vector<std::string> names;
+                for (const std::string& id : recipients) names.push_back(nameOfFriend(id));
+                ask({.glyph = "check_circle",
+                     .title = ui::translate("SYSTEM_INVITE_SENT_TITLE"),
+                     .text =
+                         fmt::format(fmt::runtime(ui::translate("SYSTEM_INVITE_SENT_TEXT")), fmt::join(names, ", ")),
+                     .yes = ui::translate("SYSTEM_OK"),
+                     .practice = true},
+                    [](bool) {});
+            });
     }
 
 private:
+    // The name that Facebook shows for one of the player's friends, or the id when he is none of them.
+    std::string nameOfFriend(const std::string& id) const {
+        const auto self = account(SignInProvider::Facebook);
+        for (const Json& list : {invitableFriends(), self ? friendsOf(*self) : Json::array()}) {
+            for (size_t i = 0; i < list.size(); ++i)
+                if (list[i]["id"].toText() == id) return list[i]["name"].toText();
+        }
+        return id;
+    }
+
     Json ownProfile(const SignInAccount& self) const {
         Json reply = profile(self.id, self.displayName);
         if (sharesEmail_) reply.set("email", self.email);
