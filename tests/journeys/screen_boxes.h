@@ -14,6 +14,7 @@
 #include "harness/journey.h"
 #include "ui/inspect.h"
 #include "ui/label.h"
+#include "ui/sprite.h"
 #include "ui/widget.h"
 
 namespace zelk::test {
@@ -67,6 +68,17 @@ inline ScreenBox textOnScreen(std::string_view path) {
     const Vec2 origin = label->textOrigin();
     const Vec2 size = label->textSize();
     return onScreen(label->node(), {{origin.x, origin.y - size.y}, {origin.x + size.x, origin.y}});
+}
+
+// The green band across the top of a window, under its title: the `kit/header` art that holds the title's label.
+inline ScreenBox titleBandOnScreen(std::string_view window) {
+    const std::string title = std::string(window) + "/Label_Title";
+    const Node* band = ui::findVisible(title).get();
+    if (!band) throw std::runtime_error("nothing visible is called " + title);
+    while (band && !(band->get<ui::Sprite>() && band->get<ui::Sprite>()->sprite() == "kit/header"))
+        band = band->parent();
+    if (!band) throw std::runtime_error(title + " stands on no title band");
+    return onScreen(*band, band->get<ui::Sprite>()->rect());
 }
 
 // A card lying on the 3D table, as the four corners of its face on the screen.

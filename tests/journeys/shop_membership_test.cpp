@@ -11,7 +11,6 @@
 #include "shop/protocol/membership_records.h"
 #include "shop/shop_info_manager.h"
 #include "shop/view/shop_cells.h"
-#include "ui/inspect.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
 
@@ -59,11 +58,7 @@ TEST_P(Shots, AMembershipIsBoughtAndASecondIsRefusedWithNothingSent) {
     // under it.
     const Node& card = *game.expect("ShopItemZelkPointBuy_/Panel_Item_").children().front();
     const ScreenBox cardBox = onScreen(card, card.get<ui::Sprite>()->rect());
-    const Node* band = ui::findVisible("ShopItemZelkPointBuy_/Label_Title").get();
-    while (band && !(band->get<ui::Sprite>() && band->get<ui::Sprite>()->sprite() == "kit/header"))
-        band = band->parent();
-    ASSERT_NE(band, nullptr);
-    const ScreenBox bandBox = onScreen(*band, band->get<ui::Sprite>()->rect());
+    const ScreenBox bandBox = titleBandOnScreen("ShopItemZelkPointBuy_");
     const ScreenBox explanation = textOnScreen("ShopItemZelkPointBuy_/Label_Explanation_");
     EXPECT_FALSE(cardBox.overlaps(bandBox)) << describe(cardBox) << " under " << describe(bandBox);
     EXPECT_FALSE(cardBox.overlaps(explanation)) << describe(cardBox) << " over " << describe(explanation);

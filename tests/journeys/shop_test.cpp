@@ -29,7 +29,6 @@
 #include "ui/grid.h"
 #include "ui/inspect.h"
 #include "ui/label.h"
-#include "ui/sprite.h"
 #include "ui/toggle.h"
 #include "ui/widget.h"
 
@@ -219,11 +218,7 @@ TEST_P(Shots, KoreanShopTabsAndAGemPurchase) {
     // The contents' heading stands level with the item's name, clear of the title band above it.
     const ScreenBox heading = textOnScreen("ShopItemGemBuy_/Rule_Contents_/Text");
     const ScreenBox name = widgetOnScreen("ShopItemGemBuy_/Sprite_label_");
-    const Node* band = ui::findVisible("ShopItemGemBuy_/Label_Title").get();
-    while (band && !(band->get<ui::Sprite>() && band->get<ui::Sprite>()->sprite() == "kit/header"))
-        band = band->parent();
-    ASSERT_NE(band, nullptr);
-    const ScreenBox titleBand = onScreen(*band, band->get<ui::Sprite>()->rect());
+    const ScreenBox titleBand = titleBandOnScreen("ShopItemGemBuy_");
     EXPECT_GE(titleBand.min.y - heading.max.y, 8) << describe(heading) << " under " << describe(titleBand);
     EXPECT_TRUE(heading.centre().y >= name.min.y && heading.centre().y <= name.max.y)
         << describe(heading) << " beside " << describe(name);
