@@ -586,6 +586,34 @@ TEST(SevenCardJourney, TheOwnAllInsGlowStandsBehindTheOwnPlate) {
     }
 }
 
+// The glow of the own turn spreads from behind the own seat, so that the seat's portrait and the hand's name on its
+// plate are drawn over it, where the glow tinted the name as it passed.
+TEST(SevenCardJourney, TheOwnTurnsGlowStandsBehindTheOwnSeat) {
+    SevenCardGame game;
+    game.reachBets();
+    game.playToTheEnd();
+    if (SevenCardGame::play().state() == RESULT) GTEST_SKIP() << "the hand ended before the own turn";
+    game.wait(0.8);
+    const Ref<Node> glow = ui::findVisible("Ring_2");
+    ASSERT_TRUE(glow && glow->activeInHierarchy()) << "the own turn shows no glow";
+    const std::vector<engine::PlacedNode> order = engine::drawOrder();
+    const auto drawnAt = [&](const Node& node) {
+        for (size_t at = 0; at < order.size(); ++at) {
+            for (const Node* up = order[at].node; up; up = up->parent()) {
+                if (up == &node) return static_cast<std::ptrdiff_t>(at);
+            }
+        }
+        return static_cast<std::ptrdiff_t>(-1);
+    };
+    const std::ptrdiff_t glowAt = drawnAt(*glow);
+    ASSERT_GE(glowAt, 0);
+    for (const char* part : {"Seat_2/AvataBox_", "Seat_2/Label_Pedigree_"}) {
+        const Ref<Node> over = ui::findVisible(part);
+        ASSERT_TRUE(over) << part;
+        EXPECT_LT(glowAt, drawnAt(*over)) << part << " lies under the glow";
+    }
+}
+
 // The longest hands' names over the upper seats keep the screen's margin, in either language and on either screen
 // shape.
 TEST(SevenCardJourney, TheUpperSeatsLongestHandNamesKeepTheMargin) {
