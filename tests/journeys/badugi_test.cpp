@@ -3,7 +3,6 @@
 #include "engine/core/clock.h"
 #include "engine/core/scenes.h"
 #include "foundation/const_functions.h"
-#include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/shared_window.h"
 #include "foundation/strings/string_manager.h"
@@ -21,6 +20,7 @@
 #include "games/common/view/pot_chips.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
+#include "journeys/five_seat_result.h"
 #include "journeys/poker_pools.h"
 #include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
@@ -186,33 +186,8 @@ TEST(BadugiJourney, APlayerSitsBesideRobotsAndPlaysAHandByTapsToItsResult) {
 TEST(BadugiJourney, TheChipsWonShowOnlyOnceThePotHasGone) {
     BadugiGame game;
     game.playHand();
-    const PlayManager_BD& play = BadugiGame::play();
-    const auto label = [&](int seat) {
-        const int place = (seat - BadugiGame::own() + PlayManager_BD::kSeatCount + 2) % PlayManager_BD::kSeatCount;
-        return game.text(fmt::format("Seat_{}/Label_Chip_", place));
-    };
-    const auto shownAs = [](int64_t chips) {
-        const std::string amount = ConstFunctions::GetChipsString(chips);
-        return ConstValues::IsKoreanEdition() ? amount : "$ " + amount;
-    };
-    std::vector<int> checked;
-    bool winnerChecked = false;
-    for (int seat = 0; seat < PlayManager_BD::kSeatCount; ++seat) {
-        // A level's prize comes with the new chips; such a seat is left out.
-        if (!play.isGamePlay(seat) || play.GetLevelUpReward_New(seat) != 0) continue;
-        checked.push_back(seat);
-        winnerChecked |= play.GetUserInfo(seat).Get_GetChip() > 0;
-    }
-    ASSERT_TRUE(winnerChecked) << "no winner without a level's prize";
-    game.wait(0.5);
-    for (const int seat : checked) {
-        const int64_t after = play.GetCurChip(seat);
-        EXPECT_EQ(label(seat), shownAs(after - play.GetUserInfo(seat).Get_GetChip())) << "seat " << seat;
-    }
-    game.waitUntil([] { return !BadugiGame::table().BetManager_BD_->ChipAni2D_MoveList_.empty(); },
-                   "the pot to fly to the winner", 30);
-    game.wait(1.5);
-    for (const int seat : checked) EXPECT_EQ(label(seat), shownAs(play.GetCurChip(seat))) << "seat " << seat;
+    expectChipsShownOnceThePotHasGone(game, BadugiGame::play(),
+                                      [] { return !BadugiGame::table().BetManager_BD_->ChipAni2D_MoveList_.empty(); });
 }
 
 TEST(BadugiJourney, AReservedLeaveFollowsTheOwnFold) {

@@ -8,7 +8,6 @@
 #include "engine/gfx/drawable.h"
 #include "engine/gfx/mesh.h"
 #include "foundation/const_functions.h"
-#include "foundation/const_values.h"
 #include "foundation/enums/enum_numbers.h"
 #include "foundation/enums/game_layer.h"
 #include "foundation/popup/popup_manager.h"
@@ -28,6 +27,7 @@
 #include "games/poker/view/seat_info_pk.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
+#include "journeys/five_seat_result.h"
 #include "journeys/poker_pools.h"
 #include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
@@ -533,33 +533,9 @@ TEST(SevenCardJourney, TheChipsWonShowOnlyOnceThePotHasGone) {
     SevenCardGame game;
     game.reachBets();
     game.playHand();
-    const PlayManager_PK& play = SevenCardGame::play();
-    const auto label = [&](int seat) {
-        const int place = (seat - SevenCardGame::own() + PlayManager_PK::kSeatCount + 2) % PlayManager_PK::kSeatCount;
-        return game.text(fmt::format("Seat_{}/Label_Chip_", place));
-    };
-    const auto shownAs = [](int64_t chips) {
-        const std::string amount = ConstFunctions::GetChipsString(chips);
-        return ConstValues::IsKoreanEdition() ? amount : "$ " + amount;
-    };
-    std::vector<int> checked;
-    bool winnerChecked = false;
-    for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
-        // A level's prize comes with the new chips; such a seat is left out.
-        if (!play.isGamePlay(seat) || play.GetLevelUpReward_New(seat) != 0) continue;
-        checked.push_back(seat);
-        winnerChecked |= play.GetUserInfo(seat).Get_GetChip() > 0;
-    }
-    ASSERT_TRUE(winnerChecked) << "no winner without a level's prize";
-    game.wait(0.5);
-    for (const int seat : checked) {
-        const int64_t after = play.GetCurChip(seat);
-        EXPECT_EQ(label(seat), shownAs(after - play.GetUserInfo(seat).Get_GetChip())) << "seat " << seat;
-    }
-    game.waitUntil([] { return !openTable<InGameManager_PK>()->BetManager_PK_->ChipAni2D_MoveList_.empty(); },
-                   "the pot to fly to the winner", 20);
-    game.wait(1.5);
-    for (const int seat : checked) EXPECT_EQ(label(seat), shownAs(play.GetCurChip(seat))) << "seat " << seat;
+    expectChipsShownOnceThePotHasGone(game, SevenCardGame::play(), [] {
+        return !openTable<InGameManager_PK>()->BetManager_PK_->ChipAni2D_MoveList_.empty();
+    });
 }
 
 // The own all-in's glow rings the own portrait from behind the seat, on either screen shape: where it meets the
