@@ -179,8 +179,6 @@ TEST(BadugiJourney, APlayerSitsBesideRobotsAndPlaysAHandByTapsToItsResult) {
     game.waitUntil([&] { return !game.sent<CS_BD_FINISH_ANI>().empty(); }, "the result to be acknowledged", 20);
 }
 
-// Leaving reserved in mid-hand goes 0.7 s after the own fold, and the fold is in the player's history; the seat that
-// the player muted stays muted at the next table.
 // The result brings each seat's new chips, but the seats in the hand go on showing what they had while the hands are
 // opened one by one, and show the new chips only once the pot has gone to the winners.
 TEST(BadugiJourney, TheChipsWonShowOnlyOnceThePotHasGone) {
@@ -190,6 +188,8 @@ TEST(BadugiJourney, TheChipsWonShowOnlyOnceThePotHasGone) {
                                       [] { return !BadugiGame::table().BetManager_BD_->ChipAni2D_MoveList_.empty(); });
 }
 
+// Leaving reserved in mid-hand goes 0.7 s after the own fold, and the fold is in the player's history; the seat that
+// the player muted stays muted at the next table.
 TEST(BadugiJourney, AReservedLeaveFollowsTheOwnFold) {
     BadugiGame game;
     game.reachOwnHand();
