@@ -9,6 +9,7 @@
 #include "practice_server/purchase/vaults.h"
 #include "purchase/bank/bank_manager.h"
 #include "purchase/bank/panel_bank.h"
+#include "ui/button.h"
 
 namespace zelk::test {
 namespace {
@@ -70,6 +71,35 @@ TEST_P(Shots, OutsideKoreaTheBankCountsInDollarsAndHasNoTokenSide) {
     EXPECT_EQ(game.text("Label_DepositWithdrawal_Chip_"),
               (GetParam() == LANGUAGE_TYPE::KOREAN ? "맡기기" : "Deposit") + std::string("   $ 12,000,000"));
     game.shot("bank_world");
+}
+
+TEST_P(Shots, OKWaitsForAnAmountAndTheTokenSideExplainsItselfInTokens) {
+    Journey game(inLanguage());
+    reachLobbyWith(game);
+    openBank(game);
+    const auto ok = [&] { return game.expect("BTN_DepositWithdrawal").get<ui::Button>()->enabled(); };
+    // Nothing pending: OK is greyed and sends nothing.
+    EXPECT_FALSE(ok());
+    game.tap("BTN_DepositWithdrawal");
+    game.wait(0.3);
+    EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
+    EXPECT_TRUE(game.sent<CS_REQ_BANK_DEPOSIT>().empty());
+    game.tap("BTN_Max_Deposit");
+    EXPECT_TRUE(ok());
+
+    const bool korean = GetParam() == LANGUAGE_TYPE::KOREAN;
+    const std::string inChips = korean ? "금고 잔액은 1,000,000칩 단위로 표시됩니다."
+                                       : "The vault's balance is shown in units of 1,000,000 chips.";
+    const std::string inTokens = korean ? "금고 잔액은 1,000,000토큰 단위로 표시됩니다."
+                                        : "The vault's balance is shown in units of 1,000,000 tokens.";
+    EXPECT_EQ(game.text("Const_Label_Explanation"), inChips);
+    game.tap("BTN_MoneyType_Token");
+    EXPECT_EQ(game.text("Const_Label_Explanation"), inTokens);
+    // The switch dropped what was pending.
+    EXPECT_FALSE(ok());
+    game.shot("bank_tokens");
+    game.tap("BTN_MoneyType_Chip");
+    EXPECT_EQ(game.text("Const_Label_Explanation"), inChips);
 }
 
 TEST(BankJourney, AHeldArrowStepsEverFasterUntilItIsLetGo) {

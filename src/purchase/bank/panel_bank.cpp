@@ -13,6 +13,7 @@
 #include "lobby/menu/panel_menu.h"
 #include "lobby/menu/panel_menu_tab.h"
 #include "purchase/bank/bank_manager.h"
+#include "ui/button.h"
 #include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/sprite.h"
@@ -93,7 +94,6 @@ void Panel_Bank::Init() {
     layout.show("Parent_MoneyType_", bank().IsUse_TokenBank_);
     layout.setText("Const_Label_Tab_Chip_", tr(STRING_NUMBER::WORD_CHIP_2));
     layout.setText("Const_Label_Tab_Token_", tr(STRING_NUMBER::WORD_TOKEN));
-    layout.setText("Const_Label_Explanation", tr(STRING_NUMBER::BANK_EXPLAIN1, GetStringWith3Dot(bank().UseAmount_)));
     layout.setText("Const_Label_Deposit_", tr(STRING_NUMBER::WORD_DEPOSIT));
     layout.setText("Const_Label_Withdrawal_", tr(STRING_NUMBER::WORD_WITHDRAWAL));
     RefreshInfo();
@@ -121,6 +121,10 @@ void Panel_Bank::RefreshInfo() {
         title = tr(STRING_NUMBER::WORD_CHIP_2) + " " + bankWord;
     }
     layout.setText("Const_Label_Bank_", title);
+    // The unit is the same for both kinds; the explanation names the kind's own money.
+    const std::string unit = GetStringWith3Dot(bank().UseAmount_);
+    layout.setText("Const_Label_Explanation",
+                   chips ? tr(STRING_NUMBER::BANK_EXPLAIN1, unit) : tr("BANK_EXPLAIN_TOKEN_UNIT", unit));
     RefreshText();
 }
 
@@ -147,6 +151,8 @@ void Panel_Bank::RefreshText() {
     }
     layout.setText("LB_Price_Deposit", ConstFunctions::GetChipsShortStringForMark(stepAt(UseAmountIdx_Deposit)));
     layout.setText("LB_Price_Withdraw", ConstFunctions::GetChipsShortStringForMark(stepAt(UseAmountIdx_Withdraw)));
+    // With nothing pending OK has nothing to send, and looks it.
+    layout.find<ui::Button>("BTN_DepositWithdrawal")->setEnabled(DepositWithdrawal_Chip_ != 0);
 }
 
 void Panel_Bank::OnBTN_Price_Deposit() {
