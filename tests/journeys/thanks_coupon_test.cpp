@@ -14,6 +14,7 @@
 #include "purchase/protocol/in_app_exchange_records.h"
 #include "purchase/protocol/thanks_coupon_records.h"
 #include "purchase/store/qv_druvon_manager.h"
+#include "ui/button.h"
 #include "ui/sprite.h"
 #include "widgets/money/panel_money_anim.h"
 
@@ -100,12 +101,12 @@ TEST(ThanksCouponJourney, APasteThatFailsTheRulesOrANumberInTheBookSendsNothingF
     Journey game;
     game.reachLobby();
     openBook(game);
-    // Deleting asks even when the book is empty, and leaves it empty.
-    game.tap("BTN_Coupon_DeleteAll");
-    game.expect(tr(STRING_NUMBER::WANT_TO_DELETE));
-    game.tap("Panel_Popup_/BTN_OK");
+    // An empty book has nothing to delete: the button is greyed and asks nothing.
     game.expect("Empty_");
-    EXPECT_EQ(Thanks_CouponManager_ETC::Instance().ListCount(), 0);
+    EXPECT_FALSE(game.expect("BTN_Coupon_DeleteAll").get<ui::Button>()->enabled());
+    game.tap("BTN_Coupon_DeleteAll");
+    game.wait(0.3);
+    EXPECT_FALSE(PopupManager::GetInst()->IsShowPopup());
     game.tap("BTN_Coupon_Add");
     // Fifteen characters do nothing at all.
     paste(game, "ABCDEFGHIJKLMNO");
@@ -128,6 +129,7 @@ TEST(ThanksCouponJourney, APasteThatFailsTheRulesOrANumberInTheBookSendsNothingF
     EXPECT_EQ(game.sent<CS_REQ_THANKS_COUPON_CHECK>().size(), 2u);
 
     // Deleting asks first, and cancel keeps the book.
+    EXPECT_TRUE(game.expect("BTN_Coupon_DeleteAll").get<ui::Button>()->enabled());
     game.tap("BTN_Coupon_DeleteAll");
     game.tap("Panel_Popup_/BTN_Cancel");
     EXPECT_EQ(Thanks_CouponManager_ETC::Instance().ListCount(), 2);
@@ -135,9 +137,7 @@ TEST(ThanksCouponJourney, APasteThatFailsTheRulesOrANumberInTheBookSendsNothingF
     game.tap("Panel_Popup_/BTN_OK");
     game.expect("Empty_");
     EXPECT_EQ(Thanks_CouponManager_ETC::Instance().ListCount(), 0);
-    game.tap("BTN_Coupon_DeleteAll");
-    game.expect(tr(STRING_NUMBER::WANT_TO_DELETE));
-    game.tap("Panel_Popup_/BTN_Cancel");
+    EXPECT_FALSE(game.expect("BTN_Coupon_DeleteAll").get<ui::Button>()->enabled());
 }
 
 TEST(ThanksCouponJourney, WithoutUsesLeftNothingIsSentAndARowIsDeletedWithoutTheServer) {

@@ -18,6 +18,7 @@
 #include "platform/device.h"
 #include "purchase/coupons/thanks_coupon_data_list.h"
 #include "purchase/coupons/thanks_coupon_manager_etc.h"
+#include "ui/button.h"
 #include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/scroll_view.h"
@@ -172,7 +173,10 @@ void Panel_ThanksCouponBook::refresh() {
 void Panel_ThanksCouponBook::Refresh() {
     Refresh_Usable_Count();
     ThanksCouponListView_.Init();
-    view().show("Empty_", coupons().ListCount() == 0);
+    const bool empty = coupons().ListCount() == 0;
+    view().show("Empty_", empty);
+    // An empty book has nothing to delete.
+    view().find<ui::Button>("BTN_Coupon_DeleteAll")->setEnabled(!empty);
 }
 
 void Panel_ThanksCouponBook::Refresh_Usable_Count() {
