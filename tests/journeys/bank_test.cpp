@@ -10,6 +10,7 @@
 #include "purchase/bank/bank_manager.h"
 #include "purchase/bank/panel_bank.h"
 #include "ui/button.h"
+#include "ui/sprite.h"
 
 namespace zelk::test {
 namespace {
@@ -95,11 +96,13 @@ TEST_P(Shots, OKWaitsForAnAmountAndTheTokenSideExplainsItselfInTokens) {
     EXPECT_EQ(game.text("Const_Label_Explanation"), inChips);
     game.tap("BTN_MoneyType_Token");
     EXPECT_EQ(game.text("Const_Label_Explanation"), inTokens);
+    EXPECT_EQ(game.expect("Icon_Bank").get<ui::Sprite>()->sprite(), "rewards/VAULT_CHIP2");
     // The switch dropped what was pending.
     EXPECT_FALSE(ok());
     game.shot("bank_tokens");
     game.tap("BTN_MoneyType_Chip");
     EXPECT_EQ(game.text("Const_Label_Explanation"), inChips);
+    EXPECT_EQ(game.expect("Icon_Bank").get<ui::Sprite>()->sprite(), "rewards/VAULT_CHIP");
 }
 
 TEST(BankJourney, AHeldArrowStepsEverFasterUntilItIsLetGo) {

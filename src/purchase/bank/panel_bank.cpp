@@ -111,6 +111,7 @@ void Panel_Bank::RefreshInfo() {
 
     const ui::Layout& layout = view();
     layout.setSprite("Sprite_Selected_MoneyType_", chips ? "Icon_Money" : "Icon_Token");
+    layout.setSprite("Icon_Bank", chips ? "rewards/VAULT_CHIP" : "rewards/VAULT_CHIP2");
     layout.find<ui::Sprite>("Sprite_MoneyType_Select_Chip_")->setColor(chips ? kChosenTab : kOtherTab);
     layout.find<ui::Sprite>("Sprite_MoneyType_Select_Token_")->setColor(chips ? kOtherTab : kChosenTab);
     const std::string& bankWord = tr(STRING_NUMBER::WORD_BANK);
