@@ -65,8 +65,8 @@ TEST_P(Shots, TheNoticeBandRestsBetweenTheRankingBoardAndTheOffers) {
     }
 }
 
-// While a window is open the band rides in the middle of the bottom edge, clear of even the tallest windows, of the top
-// bar's amounts, which a purchase or a reward may count up over the window, and of the dock's captions.
+// While a window is open the band rides along the bottom edge, clear of even the tallest windows and of the top bar's
+// amounts, which a purchase or a reward may count up over the window.
 TEST_P(Shots, TheNoticeBandRidesClearOfTheTallestWindows) {
     Journey game(inLanguage());
     game.reachLobby();
@@ -95,12 +95,6 @@ TEST_P(Shots, TheNoticeBandRidesClearOfTheTallestWindows) {
             EXPECT_EQ(under, "") << "the band lies over these";
             for (const std::string_view plate : {"Plate_Chip", "Plate_Token", "Plate_Gem", "Plate_ZelkPoint"})
                 EXPECT_FALSE(overlap(band, onScreen(*ui::findVisible(plate)))) << "the band lies on " << plate;
-            for (const std::string_view caption : {"Label_Message_", "Label_Family_", "Label_TreasureChest_",
-                                                   "Label_Event_", "Label_LuckyTicket_", "Label_FreeChip_"}) {
-                const Ref<Node> shown = ui::findVisible(caption);
-                if (caption == "Label_Family_" || caption == "Label_Event_") EXPECT_TRUE(shown) << caption;
-                if (shown) EXPECT_FALSE(overlap(band, onScreen(*shown))) << "the band lies on " << caption;
-            }
             EXPECT_GE(band.min.y, 0) << "the band leaves the screen";
             game.shot(std::string("notice_band_over_") +
                       (window == std::string("Panel_Shop_Korean_") ? "shop_" : "winners_") + shape);

@@ -16,12 +16,9 @@ namespace {
 constexpr float kUnitsPerSecond = 220;
 // Where the band rides over an open window, and how small it gets: along the bottom edge, over the bar that the
 // window shades, since the tallest windows leave 48 units beneath them and the band, 64 high, then fits in 45. Along
-// the top it would lie on the amounts that a purchase or a reward counts up over the window. It is also narrower
-// there, 336 units across, so that it keeps to the middle of the bar: the lobby's dock has the shop's button there
-// and the captions of the buttons beside it begin 186 units to either side.
+// the top it would lie on the amounts that a purchase or a reward counts up over the window.
 constexpr float kAboveTheBottom = 24;
 constexpr float kScaleOverWindows = 0.7f;
-constexpr float kWidthOverWindows = 480;
 // A scene whose top would lie under the band marks, by a node of this name, where the band rests instead, and at what
 // scale.
 constexpr std::string_view kRestMark = "NoticeBandRest_";
@@ -31,10 +28,7 @@ constexpr std::string_view kRestMark = "NoticeBandRest_";
 void NoticeTicker::awake() {
     const auto view = ui::Layout::load(node(), "foundation/notice_ticker");
     Ticker_ = view.find("Ticker_");
-    Band_ = view.find<ui::Widget>("Ticker_");
     Lane_ = view.find<ui::Widget>("Lane_");
-    width_ = Band_->width();
-    laneMargin_ = width_ - Lane_->width();
     Label_Line_ = view.find<ui::Label>("Label_Line_");
     StringManager::Instance().languageChanged.connect(this, [this] {
         if (runningLine_) write();
@@ -65,27 +59,19 @@ void NoticeTicker::settle() {
     const Vec3 home = Ticker_->position() - offset_;
     Vec3 offset(0);
     float scale = 1;
-    float width = width_;
     if (anyWindowOpen()) {
         const Vec2 bottom(0, kAboveTheBottom - engine::screen().canvas().y / 2);
         const Vec3 under = Ticker_->parent()->toLocal(Vec3(bottom, 0));
         offset = Vec3(under.x, under.y, home.z) - home;
         scale = kScaleOverWindows;
-        width = kWidthOverWindows;
     } else if (const Ref<Node> mark = restMark()) {
         offset = ConstFunctions::OverlayPosition(*Ticker_, *mark, false) - home;
         scale = mark->scale().x;
     }
-    if (offset == offset_ && Ticker_->scale().x == scale && Band_->width() == width) return;
+    if (offset == offset_ && Ticker_->scale().x == scale) return;
     offset_ = offset;
     Ticker_->setPosition(home + offset);
     Ticker_->setScale(scale);
-    if (Band_->width() != width) {
-        Band_->setWidth(width);
-        Lane_->setWidth(width - laneMargin_);
-        // The running line goes on from where it stands, and out past the lane's new ends.
-        if (runningLine_) outside_ = (Lane_->width() + Label_Line_->textSize().x) / 2;
-    }
 }
 
 void NoticeTicker::add(Line line) {

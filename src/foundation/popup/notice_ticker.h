@@ -10,9 +10,9 @@
 namespace zelk {
 
 // The band along the top of the screen through which announcements run, one after another. Under the scene's bars
-// it would lie across the top of a window; while one is open it rides, smaller and narrower, in the middle of the
-// bottom edge, over the bar that the window shades and clear of the captions along it. A scene may mark a place of its
-// own where the band rests clear of what it shows at the top.
+// it would lie across the top of a window; while one is open it rides, a little smaller, along the bottom edge, over
+// the bar that the window shades. A scene may mark a place of its own where the band rests clear of what it shows at
+// the top.
 class NoticeTicker : public Component {
 public:
     // Writes the line in the language shown, when its turn comes and again if the language changes as it runs.
@@ -34,7 +34,6 @@ private:
     Ref<Node> restMark();
 
     Ref<Node> Ticker_;
-    Ref<ui::Widget> Band_;
     Ref<ui::Widget> Lane_;
     Ref<ui::Label> Label_Line_;
     std::deque<Line> lines_;
@@ -43,9 +42,6 @@ private:
     float outside_ = 0;
     RoutineHandle running_;
     Vec3 offset_{0};
-    // As laid out, and how much narrower than the band its lane is.
-    float width_ = 0;
-    float laneMargin_ = 0;
     Ref<Node> restScene_;
     Ref<Node> restMark_;
 };
