@@ -64,7 +64,8 @@ bool BuddyManager::atCardTable() {
         case SCENE_INDEX::INGAME_BLACKJACK_SOLO:
         case SCENE_INDEX::INGAME_POKER:
         case SCENE_INDEX::INGAME_BADUGI:
-        case SCENE_INDEX::INGAME_HOLDEM: return true;
+        case SCENE_INDEX::INGAME_HOLDEM:
+        case SCENE_INDEX::INGAME_GOSTOP: return true;
         default: return false;
     }
 }

@@ -427,6 +427,10 @@ void Panel_Mail_V2::CB_DeleteMailAll_USER() {
 Routine Panel_Mail_V2::EM__AllDeleteMail(std::vector<MAIL_DATA> list) {
     PopupManager& popups = *PopupManager::GetInst();
     auto& user = UserInfoManager::Instance();
+    // However the run ends, with the window or with its scene, the top bar follows the money again.
+    const struct TopBarHold {
+        ~TopBarHold() { UserInfoManager::Instance().IsRewardReceiveAll = false; }
+    } hold;
     Panel_AllDelete_Detail& summary = sharedWindow<Panel_AllDelete_Detail>();
     Panel_RewardBoxEffect& box = sharedWindow<Panel_RewardBoxEffect>();
     collecting_ = true;

@@ -2,6 +2,7 @@
 
 #include "foundation/enums/language_type.h"
 #include "foundation/enums/reward_type.h"
+#include "foundation/enums/scene_index.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
@@ -221,6 +222,33 @@ TEST(MailboxJourney, ClosingTheMailboxMidRunReleasesTheTopBarAndTheWaitCircle) {
     game.step();
     EXPECT_FALSE(UserInfoManager::Instance().IsRewardReceiveAll);
     EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
+}
+
+// A lost connection takes the player to the title mid-run: back in the lobby, the top bar follows the money again.
+TEST(MailboxJourney, ALostConnectionMidRunLeavesTheTopBarFollowingTheMoney) {
+    Journey game;
+    game.reachLobby();
+    const std::string id = UserInfoManager::Instance().UserID_;
+    for (int64_t chips : {2000, 3000})
+        practice::sendMail(game.server(), id,
+                           {.type = MAIL_TYPE::PRESENT_ADMIN,
+                            .rewardType = REWARD_TYPE::CHIP,
+                            .value = chips,
+                            .title = "Zelk Casino",
+                            .message = "Bonus"});
+    game.waitUntil([] { return mails().MailList_ETC.size() == 3; }, "the presents");
+    Panel_Mail_V2::TapMail = Panel_Mail_V2::TAP_MAIL_ETC;
+    game.tap("BTN_Mail");
+    game.tap("BTN_AllDeleteMail");
+    game.waitUntil([] { return UserInfoManager::Instance().IsRewardReceiveAll; }, "the run");
+    game.stopServer();
+    game.waitUntil(
+        [&] {
+            game.tapIfFree("Panel_Popup_/BTN_OK");
+            return UserInfoManager::Instance().SCENE_INDEX_ != SCENE_INDEX::LOBBY;
+        },
+        "the title", 60);
+    EXPECT_FALSE(UserInfoManager::Instance().IsRewardReceiveAll);
 }
 
 TEST(MailboxJourney, ASecondPressWhileTheBoxPlaysSendsNothing) {

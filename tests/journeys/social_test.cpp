@@ -10,6 +10,7 @@
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/in_game_manager.h"
+#include "games/common/card_table.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
@@ -73,6 +74,25 @@ TEST(BuddyJourney, AScriptedBuddyAcceptsAndItsLineShowsCutOverTheOwnSeatAndStays
     ASSERT_EQ(log.ChatDataList_.size(), 1u);
     EXPECT_EQ(log.ChatDataList_.back().ChatData_.Message_, received);
     EXPECT_TRUE(log.bCount_) << "still unread";
+}
+
+TEST(BuddyJourney, AtGoStopARequestLightsTheOwnBadgeAndABuddysLineShowsOverTheOwnSeat) {
+    Journey game;
+    game.reachLobby();
+    practice::addBuddies(game.server(), UserInfoManager::Instance().UserID_, {"lucky_leo"});
+    game.restart();
+    game.reachLobby();
+    game.waitUntil([] { return befriended("lucky_leo"); }, "the buddy");
+    game.enterTable(GAME_TYPE::GOSTOP);
+    game.waitUntil([] { return openTable<CardTable>() && openTable<CardTable>()->isSynced(); }, "the table");
+
+    SendFunctions::ETC_Send_BuddyChat(buddies().Get_BuddyIndex("lucky_leo"), "Hello");
+    game.expect("Seat_1/QvSpeechBubble_", 5);
+    EXPECT_FALSE(game.sees("Seat_1/BuddyCount_"));
+    game.server().session().send(SC_RST_BUDDY_ADD_FROM{
+        .BuddyData_ = {
+            .UserID_ = "mina_77", .UserName_ = "Mina77", .Status_ = BUDDY_STATUS::WAIT_ALLOW_ME, .BuddyIndex_ = 9}});
+    game.expect("Seat_1/BuddyCount_", 5);
 }
 
 TEST(BuddyJourney, TwentyThreeBuddiesComeInPagesOfTen) {

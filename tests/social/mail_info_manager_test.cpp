@@ -114,6 +114,10 @@ TEST_F(Mailbox, ADeleteReplySetsTheBalanceOfAPresentAndAlwaysTakesTheMailAway) {
         {MAIL_TYPE::TEXT_FROM_USER, 0, REWARD_TYPE::CHIP, 500, 1500, 7, -1},
         {MAIL_TYPE::PRESENT_SYSTEM, 1, REWARD_TYPE::CHIP, 500, 1500, 7, -1},
         {MAIL_TYPE::PRESENT_ADMIN, 0, REWARD_TYPE::COUPON_1, 0, 4, 7, 4},
+        {MAIL_TYPE::FAMILY_SALARY, 0, REWARD_TYPE::CHIP, 500, 1500, 1500, -1},
+        // A kind of mail that this client does not know pays nothing.
+        {static_cast<MAIL_TYPE>(11), 0, REWARD_TYPE::CHIP, 500, 1500, 7, -1},
+        {static_cast<MAIL_TYPE>(200), 0, REWARD_TYPE::CHIP, 500, 1500, 7, -1},
     };
     for (const auto& each : cases) {
         user.Chip_ = 7;

@@ -152,7 +152,8 @@ void takeDeletedMail(const SC_RST_DELETE_MAIL& record) {
     PopupManager::GetInst()->OnOffWaitCircle(false, 60);
     auto& mail = MailInfoManager::Instance();
     const int type = toInt(record.RewardInfo_.RewardType_);
-    if (record.Result_ == 0 && !MailInfoManager::IsMailTypeMail(record.MailType_) && type >= 1 && type <= 38) {
+    const bool present = record.MailType_ >= MAIL_TYPE::PRESENT_SYSTEM && record.MailType_ <= MAIL_TYPE::FAMILY_SALARY;
+    if (record.Result_ == 0 && present && type >= 1 && type <= 38) {
         credit(record.RewardInfo_, record.CurrentValue_);
         appSignals().moneyChanged.emit();
     }
