@@ -400,7 +400,10 @@ Routine InGameManager_PK::EM_GameResult(SC_PK_GAME_RESULT result) {
     for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
         if (!play_.GetSeatTaken(seat)) continue;
         SeatInfo_PK& widget = *seats_.at(placeOf(seat));
-        const auto hand = result.Rank_[seat] != 0 ? handOf(shownHands_.at(seat)) : std::nullopt;
+        // A hand won by the others' folds shows nobody's cards: another seat's hidden cards are placeholders, and
+        // naming them would make up a hand.
+        const bool shown = result.Rank_[seat] != 0 && (live >= 2 || play_.isOwnSeat(seat));
+        const auto hand = shown ? handOf(shownHands_.at(seat)) : std::nullopt;
         if (hand) {
             widget.SetPedigreeText_PK(*hand);
         } else {

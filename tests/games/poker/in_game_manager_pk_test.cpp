@@ -433,6 +433,36 @@ TEST_F(SevenCardController, ASyncAtTheResultOrWhileWatchingDrawsTheTableAsItStan
     EXPECT_TRUE(table.isSynced());
 }
 
+// A hand won by the others' folds names no hand on the winner, whose hidden cards are not known.
+TEST_F(SevenCardController, AHandWonByFoldsNamesNoHandOnTheWinner) {
+    SC_PK_SYNC_DATA sync = syncOf(BETTING_7);
+    constexpr PK_GAMECARD kHidden{.Shape_ = PlayingCard::kHidden, .Number_ = PlayingCard::kHidden};
+    for (const uint8_t seat : {kMe, kOther}) {
+        sync.SeatInfos_[seat].SeatState_ = PK_SEAT_STATE::GAMING;
+        sync.SeatInfos_[seat].PlayState_ = seat == kMe ? PK_PLAY_STATE::DIE : PK_PLAY_STATE::BET_DONE;
+    }
+    std::ranges::copy(cardsOf("Kd 7h 2c 9s 9d 3h Qc"), sync.UserCardInfo_[kMe].Cards_.begin());
+    sync.UserCardInfo_[kOther].Cards_ = {kHidden, kHidden, cardOf("7s"), cardOf("2d"), cardOf("Jh"), cardOf("4c"),
+                                         kHidden};
+    receive(sync);
+    world.run(0.5);
+    SC_PK_GAME_RESULT result;
+    result.UserNick_[kOther].UserName_ = "other";
+    result.UserNick_[kMe].UserName_ = "me";
+    result.Rank_[kOther] = 1;
+    result.UserCard_[kOther] = sync.UserCardInfo_[kOther];
+    result.BetChip_[kMe] = result.BetChip_[kOther] = 300;
+    result.GetChip_[kOther] = 600;
+    result.CurChip_[kOther] = 10'300;
+    result.CurChip_[kMe] = 9'700;
+    receive(result);
+    const ui::Label& named = *table.node().find("Seat_4/Label_Pedigree_")->get<ui::Label>();
+    for (int step = 0; step < 30; ++step) {
+        world.run(0.1);
+        EXPECT_EQ(named.text(), "") << "after " << (step + 1) * 0.1 << " s";
+    }
+}
+
 // During the choice the hand-rank window marks what the four cards in hand make.
 TEST_F(SevenCardController, TheHandRanksMarkTheCardsInHandDuringTheChoice) {
     receive(syncOf(READY_TIME));
