@@ -20,6 +20,7 @@
 #include "lobby/model/table_list_manager.h"
 #include "lobby/navi_manager_manager.h"
 #include "lobby/protocol/enter_table.h"
+#include "lobby/tables/tried_tables.h"
 #include "profile/history/history_info_manager.h"
 #include "social/invite_manager.h"
 #include "widgets/table/seat_services.h"
@@ -329,11 +330,24 @@ protected:
         const REWARD_TYPE money = user.REWARD_TYPE_PHBG_;
         const bool mayPlayUnlimited = !ConstValues::IsKoreanEdition() || money == REWARD_TYPE::CHIP_2;
         const auto* tables = Game::tables(money);
-        if (const auto* table =
-                tables ? play_.ChooseChangeTable(*tables, user.SelectTableType_, mayPlayUnlimited) : nullptr) {
-            SendFunctions::Enter_Table_New(user.GAME_TYPE_(), 1, static_cast<uint8_t>(table->RoomType_),
-                                           static_cast<uint16_t>(table->TableIndex_));
-            play_.Rem_InTableIndex(*table);
+        // The tables tried before this one, by the lobby or by earlier changes, are skipped: the table's own model
+        // goes with each scene.
+        TriedTables& tried = TriedTables::Instance();
+        std::remove_cvref_t<decltype(*tables)> untried;
+        if (tables) {
+            for (const auto& [index, listed] : *tables) {
+                if (std::ranges::count(tried.indexes(game()), index) == 0) untried.emplace(index, listed);
+            }
+        }
+        if (const auto* chosen = play_.ChooseChangeTable(untried, user.SelectTableType_, mayPlayUnlimited)) {
+            const auto& table = tables->at(chosen->TableIndex_);
+            SendFunctions::Enter_Table_New(user.GAME_TYPE_(), 1, static_cast<uint8_t>(table.RoomType_),
+                                           static_cast<uint16_t>(table.TableIndex_));
+            play_.Rem_InTableIndex(table);
+            tried.Rem_InTableIndex(game(), {.TableIndex_ = table.TableIndex_,
+                                            .RoomType_ = table.RoomType_,
+                                            .PlayerCount_ = table.PlayerCount_,
+                                            .BetLimit_ = table.BetLimit_});
         }
         after(kTableChangeTimeout, [] {
             log::error("방 입장 실패. 로비로 보냄");

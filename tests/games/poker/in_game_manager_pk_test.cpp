@@ -21,6 +21,8 @@
 #include "games/poker/view/in_game_ui_pk.h"
 #include "games/poker/view/player_pk.h"
 #include "lobby/model/room_info_manager.h"
+#include "lobby/model/table_list_manager.h"
+#include "lobby/tables/tried_tables.h"
 #include "net/wire/codec.h"
 #include "support/client_routes.h"
 #include "support/expected_errors.h"
@@ -442,8 +444,8 @@ TEST_F(SevenCardController, AHandWonByFoldsNamesNoHandOnTheWinner) {
         sync.SeatInfos_[seat].PlayState_ = seat == kMe ? PK_PLAY_STATE::DIE : PK_PLAY_STATE::BET_DONE;
     }
     std::ranges::copy(cardsOf("Kd 7h 2c 9s 9d 3h Qc"), sync.UserCardInfo_[kMe].Cards_.begin());
-    sync.UserCardInfo_[kOther].Cards_ = {kHidden, kHidden, cardOf("7s"), cardOf("2d"), cardOf("Jh"), cardOf("4c"),
-                                         kHidden};
+    sync.UserCardInfo_[kOther].Cards_ = {kHidden,      kHidden,      cardOf("7s"), cardOf("2d"),
+                                         cardOf("Jh"), cardOf("4c"), kHidden};
     receive(sync);
     world.run(0.5);
     SC_PK_GAME_RESULT result;
@@ -615,6 +617,56 @@ TEST_F(UnlistedRoom, NeitherTableSetsItselfUp) {
     EXPECT_EQ(badugi.play().Ante_, 0);
     EXPECT_EQ(seven.node().find("MinMax_")->get<ui::Label>()->text(), "");
     EXPECT_EQ(badugi.node().find("MinMax_")->get<ui::Label>()->text(), "");
+}
+
+// The tables tried on the way here count for a change of table, though each table's scene is new: of the room's
+// tables of 3, 2 and 1 players, with the first tried before this one, a change enters the one of 2.
+class TableChange : public WithFoundation {
+protected:
+    template <class Table, class Sync, class Leave, class Listed, class SeatState>
+    int changeFrom(GAME_TYPE game, std::map<int, Listed>& listed, SeatState waiting) {
+        UserInfoManager& user = UserInfoManager::Instance();
+        user.SelectTableType_ = 1;
+        user.REWARD_TYPE_PHBG_ = REWARD_TYPE::CHIP;
+        listed.clear();
+        for (const auto [index, players] : {std::pair{1, 3}, {2, 2}, {3, 1}, {4, 2}}) {
+            listed[index].TableIndex_ = index;
+            listed[index].RoomType_ = 1;
+            listed[index].PlayerCount_ = players;
+            listed[index].BetLimit_ = 1;
+        }
+        TriedTables& tried = TriedTables::Instance();
+        for (const int index : {1, 4})
+            tried.Rem_InTableIndex(game, {.TableIndex_ = index, .RoomType_ = 1, .PlayerCount_ = 2});
+        Table& table = scenes().root().createChild().add<Table>();
+        world.run(0.05);
+        table.play().TableIndex_ = 4;
+        using State = typename Table::Play::TableState;
+        EXPECT_TRUE(runOnTheClient(twoSeatSync<Sync>(State::READY_TIME, State::READY_TIME, waiting, 2, 4)));
+        table.changeTable();
+        EXPECT_TRUE(runOnTheClient(Leave{{.Result_ = 0, .Chip_ = 12'345}}));
+        world.run(1.1);
+        const int entered = tried.indexes(game).back();
+        table.node().destroy();
+        listed.clear();
+        return entered;
+    }
+};
+
+TEST_F(TableChange, SkipsTheTablesTriedBefore) {
+    addSevenCardRecipes();
+    addBadugiCardRecipes();
+    addPokerChipRecipes();
+    RoomInfoManager::Instance().AddRoomInfo_PK(PK_TABLE_INFO{.Type_ = 1, .Ante_ = 100});
+    TableListManager& lists = TableListManager::Instance();
+    EXPECT_EQ((changeFrom<InGameManager_PK, SC_PK_SYNC_DATA, SC_PK_RST_LEAVE_TABLE>(
+                  GAME_TYPE::POKER, lists.TableList_PK_, PK_SEAT_STATE::WAIT)),
+              2);
+    EXPECT_EQ((changeFrom<InGameManager_BD, SC_BD_SYNC_DATA, SC_BD_RST_LEAVE_TABLE>(
+                  GAME_TYPE::BADUGI, lists.TableList_BD_, BD_SEAT_STATE::WAIT)),
+              2);
+    world.run(7);
+    takeLoggedErrors();
 }
 
 }  // namespace
