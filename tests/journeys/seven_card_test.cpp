@@ -385,6 +385,23 @@ TEST(SevenCardJourney, LeavingInMidHandIsReservedAndCancelled) {
     game.expectGone("UILabel_Reserved");
 }
 
+// A press ends the own turn: the own ring stops at once, and a second press while the row slides away sends nothing.
+TEST(SevenCardJourney, APressEndsTheOwnTurn) {
+    SevenCardGame game;
+    game.reachBets();
+    game.playToTheEnd();
+    ASSERT_NE(SevenCardGame::play().state(), RESULT) << "the hand ended before the own turn";
+    game.wait(0.8);
+    const size_t before = game.sent<CS_PK_BET>().size();
+    ASSERT_TRUE(game.answerTurn());
+    const auto& ring = *openTable<InGameManager_PK>()->node().find("Seat_2")->get<BettingState_PK>();
+    EXPECT_FALSE(ring.isTiming());
+    for (const char* action : {"2_Button_Check", "4_Button_Call", "3_Button_Call", "1_Button_Die"})
+        game.tapIfFree(action);
+    game.wait(1);
+    EXPECT_EQ(game.sent<CS_PK_BET>().size(), before + 1);
+}
+
 // With leaving reserved, the own fold leaves the table 0.7 s after the server has taken it.
 TEST(SevenCardJourney, AFoldWithLeavingReservedLeavesAMomentLater) {
     SevenCardGame game;

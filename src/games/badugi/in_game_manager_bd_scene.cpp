@@ -367,11 +367,8 @@ void InGameManager_BD::showBet(const five_seat::BetMade& bet, const BetShown& sh
     chipsShown_.at(bet.SeatIndex_) = play_.GetCurChip(bet.SeatIndex_);
     BetManager_BD_->DrawChip(bet.Bet_Chip_);
     if (play_.isOwnSeat(bet.SeatIndex_)) {
-        // Also when the server answered for a turn that ran out. The own turn is over: its timer can no longer run
-        // out and say the fold.
-        InGameControls_BD_->ShowHide_Actions(false, kSlide);
-        InGameControls_BD_->ShowHide_Reserve(false, kSlide);
-        bettingState(kOwnPlace).OnTimer(0, false, {});
+        // Also when the server answered for a turn that ran out.
+        endOwnTurn();
         if (shown.word == STRING_NUMBER::WORD_ALLIN) InGameControls_BD_->AllInEffect_Show();
     }
     if (bet.Act_Index_ != Action::DIE) return;

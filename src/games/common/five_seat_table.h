@@ -262,6 +262,12 @@ protected:
         startTurnRing(turn);
         hideReserve();
     }
+    // The own turn has been answered: the buttons go, and its timer can no longer run out and say the fold.
+    void endOwnTurn() {
+        hideActions();
+        hideReserve();
+        bettingState(ownPlace()).OnTimer(0, false, {});
+    }
     // The own turn of the last round has run out: the buttons go and the seat says the fold.
     void TimeStopCallback() {
         hideActions();

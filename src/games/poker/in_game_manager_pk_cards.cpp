@@ -309,6 +309,8 @@ void InGameManager_PK::showBet(const five_seat::BetMade& bet, const BetShown& sh
     // The last bet and the result may come in one frame, before the seats are drawn again.
     chipsShown_.at(bet.SeatIndex_) = play_.GetCurChip(bet.SeatIndex_);
     BetManager_PK_->DrawChip(bet.Bet_Chip_);
+    // Also when the server answered for a turn that ran out.
+    if (play_.isOwnSeat(bet.SeatIndex_)) endOwnTurn();
     if (shown.word == STRING_NUMBER::WORD_ALLIN && play_.isOwnSeat(bet.SeatIndex_))
         InGameControls_PK_->AllInEffect_Show();
     if (bet.Act_Index_ != five_seat::Action::DIE) return;

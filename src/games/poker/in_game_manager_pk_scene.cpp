@@ -111,7 +111,11 @@ void InGameManager_PK::awake() {
     PotMoney_->bind(stage_.find("PotNumber/NumberGrid_PK_"), stage_.find("PotNumber/PrefabsRoot_"),
                     stage_.find("PotNumber/PrefabsRoot_/PrefabsImage_"), {});
     InGameControls_PK_ = view_.root().add<InGameControls_PK>();
-    InGameControls_PK_->bind(view_, reserve_, &SendFunctions::PK_Send_Bet);
+    // A press ends the own turn at once: its timer can no longer run out and say the fold while the bet is on its way.
+    InGameControls_PK_->bind(view_, reserve_, [table = Ref<InGameManager_PK>(*this)](five_seat::Action action) {
+        if (table) table->endOwnTurn();
+        SendFunctions::PK_Send_Bet(action);
+    });
     view_.onClick("BTN_Pedigree", this, [this] { OnBTN_Pedigree(); });
     view_.onClick("BTN_History", this, [this] { OnBTN_History(); });
     bindTableShortcuts(view_, *this, false);

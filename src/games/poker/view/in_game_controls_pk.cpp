@@ -207,7 +207,9 @@ void InGameControls_PK::Set_Bar_Reserve() {
     caption.setPosition({caption.position().x, price > 0 ? kCaptionOverPrice : 0, 0});
 }
 
+// A row on its way out takes no second press, which would bet out of turn.
 void InGameControls_PK::OnBTN_Action(Action action) {
+    if (!bButtons_Action_Show_) return;
     ShowHide_Actions(false, kSlide);
     send_(action);
 }
