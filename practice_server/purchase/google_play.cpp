@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <boost/describe/class.hpp>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "foundation/enums/reward_type.h"
 #include "platform/crypto.h"
@@ -92,7 +94,7 @@ std::optional<Sold> itemOf(Server& server, uint8_t index, STORE_ITEM_BUY_TYPE ty
 
 // A new purchase of the item, under a payload and a purchase sequence of its own.
 const std::pair<const std::string, Issued>& issue(Server& server, Session& session, const Sold& sold, uint8_t index,
-                                                  STORE_ITEM_BUY_TYPE type, int32_t couponRate = 0) {
+                                                  STORE_ITEM_BUY_TYPE type, std::vector<int64_t> coupons = {}) {
     Purchases& all = purchases(server);
     const std::string payload = platform::hexEncode([&server] {
         std::string bytes;
@@ -104,7 +106,7 @@ const std::pair<const std::string, Issued>& issue(Server& server, Session& sessi
                               .itemIndex = index,
                               .buyType = static_cast<uint8_t>(type),
                               .insideSeq = ++all.lastSeq,
-                              .couponRate = couponRate};
+                              .coupons = std::move(coupons)};
     return *all.byPayload.find(payload);
 }
 
@@ -134,16 +136,16 @@ void start(Server& server, Session& session, const Request& request) {
             return session.send(SC_RST_STORE_BUY_INAPP_START{.Result_ = result(*refusal)});
         }
     }
-    int32_t couponRate = 0;
+    std::vector<int64_t> coupons;
     if constexpr (requires { request.UseCouponList_; }) {
-        const auto rate = couponBonusRate(server, session, request.UseCouponList_);
-        if (!rate) {
+        if (!couponBonusRate(server, session, request.UseCouponList_)) {
             return session.send(
                 SC_RST_STORE_BUY_INAPP_START{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_COUPON_EXPIRED)});
         }
-        couponRate = *rate;
+        std::ranges::copy_if(request.UseCouponList_, std::back_inserter(coupons), [](int64_t n) { return n > 0; });
     }
-    const auto& [payload, issued] = issue(server, session, *sold, request.ItemIndex_, request.ItemBuyType_, couponRate);
+    const auto& [payload, issued] =
+        issue(server, session, *sold, request.ItemIndex_, request.ItemBuyType_, std::move(coupons));
     session.send(SC_RST_STORE_BUY_INAPP_START{
         .ItemIndex_ = request.ItemIndex_, .PayLoad_ = payload, .ItemKey_ = sold->key, .InsideSeq_ = issued.insideSeq});
 }
@@ -290,9 +292,10 @@ int32_t creditedPurchasesOf(Server& server, std::string_view account, uint8_t bu
 int32_t deliver(Server& server, Session& session, Issued& purchase, std::string_view orderId) {
     auto sold = itemOf(server, purchase.itemIndex, static_cast<STORE_ITEM_BUY_TYPE>(purchase.buyType));
     if (!sold) return 0;
-    sold->couponRate = purchase.couponRate;
     if (purchase.orderId.empty()) {
         purchase.orderId = orderId.empty() ? std::string(kUnnamedOrder) : std::string(orderId);
+        sold->couponRate =
+            purchase.coupons.empty() ? purchase.couponRate : spendCoupons(server, session, purchase.coupons);
         credit(server, session, *sold);
         thankForPurchase(server, session);
         // The event shop is offered until its item is bought.

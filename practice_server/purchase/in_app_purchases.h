@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelk::practice {
 
@@ -17,12 +18,15 @@ struct Issued {
     uint8_t itemIndex = 0;
     uint8_t buyType = 0;
     int64_t insideSeq = 0;
-    // What the coupons named at the start add to the chips, in percent.
+    // What the coupons named at the start add to the chips, in percent, as they stood then.
     int32_t couponRate = 0;
+    // The coupons named at the start: the purchase spends them once it is credited, and pays the bonus of those that
+    // are still held then.
+    std::vector<int64_t> coupons;
     // The store's order that paid for it, once the finish has credited the goods.
     std::string orderId;
 };
-BOOST_DESCRIBE_STRUCT(Issued, (), (account, itemKey, itemIndex, buyType, insideSeq, couponRate, orderId))
+BOOST_DESCRIBE_STRUCT(Issued, (), (account, itemKey, itemIndex, buyType, insideSeq, couponRate, coupons, orderId))
 
 // The purchase started under that payload; none when this server started none.
 Issued* issuedUnder(Server& server, std::string_view payload);

@@ -88,6 +88,23 @@ void use(Server& server, Session& session, const CS_REQ_INAPP_COUPON_USE& reques
 
 }  // namespace
 
+int32_t spendCoupons(Server& server, Session& session, std::span<const int64_t> numbers) {
+    CouponBook& book = bookOf(server, session);
+    SC_INAPP_BONUS_COUPON_USE told;
+    size_t spent = 0;
+    int32_t rate = 0;
+    for (const int64_t number : numbers) {
+        if (number <= 0 || spent == told.Coupon_.size()) continue;
+        const auto held = std::ranges::find(book.coupons, number, &HeldCoupon::number);
+        if (held == book.coupons.end()) continue;
+        rate += held->rate;
+        told.Coupon_[spent++] = number;
+        book.coupons.erase(held);
+    }
+    if (spent > 0) session.send(told);
+    return rate;
+}
+
 std::optional<int32_t> couponBonusRate(Server& server, const Session& session, std::span<const int64_t> numbers) {
     const CouponBook& book = bookOf(server, session);
     int32_t rate = 0;

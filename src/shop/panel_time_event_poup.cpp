@@ -11,9 +11,11 @@
 #include "foundation/enums/reward_type.h"
 #include "foundation/enums/scene_index.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/tell.h"
 #include "foundation/setting_info_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "net/web/qv_download_texture.h"
 #include "purchase/protocol/in_app_exchange_records.h"
@@ -83,10 +85,13 @@ void OfferPopup::loadPicture(const std::string& address) {
     QvDownLoadTexture_->node().setActive(true);
     QvDownLoadTexture_->RemovePhoto();
     QvDownLoadTexture_->url = url;
+    const uint32_t attempt = ++pictureTry_;
     QvDownLoadTexture_->onDownLoad_ = [this] { OnLoaded(); };
     QvDownLoadTexture_->onDownLoadError_ = [this] { OnFailed(); };
     QvDownLoadTexture_->DrawPhoto(false);
-    after(kPictureSeconds, [this] { OnFailed(); });
+    after(kPictureSeconds, [this, attempt] {
+        if (attempt == pictureTry_) OnFailed();
+    });
 }
 
 void OfferPopup::OnLoaded() {
@@ -111,6 +116,7 @@ void OfferPopup::setTime(uint32_t end) {
 void OfferPopup::Hide() {
     // Hiding the picture abandons its download, so a late picture never shows.
     if (QvDownLoadTexture_) QvDownLoadTexture_->node().setActive(false);
+    ++pictureTry_;
     onHide();
     Window::Hide();
 }
@@ -125,28 +131,35 @@ void OfferPopup::BTN_Close() {
 void Panel_TimeSale_PoUp::Show() {
     view().hide("Root_BG_");
     bEvent_ = false;
-    STORE_ITEM_INAPP_ = shop().GetItemData_InApp_TimeSale();
-    if (!STORE_ITEM_INAPP_) return;
+    const STORE_ITEM_INAPP* sale = shop().GetItemData_InApp_TimeSale();
+    if (!sale) return;
+    TimeSaleIndex_ = sale->ItemIndex_;
     bEvent_ = true;
     open();
     view().find<ui::Label>("Label_Title_")->setKey("WORD_TIME_SALE");
     view().find<ui::Label>("Label_Main_")->setKey("WORD_GO_TO_SHOP");
     view().show("Parent_Time_");
-    view().setText("Label_Price_", ui::format("+ {0}%", STORE_ITEM_INAPP_->TimeSale_BonusRate_));
-    setTime(STORE_ITEM_INAPP_->EventUnixTime_End);
+    view().setText("Label_Price_", ui::format("+ {0}%", sale->TimeSale_BonusRate_));
+    setTime(sale->EventUnixTime_End);
     loadPicture(shop().TimeSaleImageUrl_);
+}
+
+const STORE_ITEM_INAPP* Panel_TimeSale_PoUp::STORE_ITEM_INAPP_() const {
+    return TimeSaleIndex_ == 0 ? nullptr : shop().GetItemData_InApp(TimeSaleIndex_);
 }
 
 void Panel_TimeSale_PoUp::onPicture() {
     shop().Set_TimeSale();
     const uint32_t now = ConstFunctions::UnixTimeNow();
-    const uint32_t end = STORE_ITEM_INAPP_ ? STORE_ITEM_INAPP_->EventUnixTime_End : 0;
+    const STORE_ITEM_INAPP* sale = STORE_ITEM_INAPP_();
+    const uint32_t end = sale ? sale->EventUnixTime_End : 0;
     if (now < end && end - now < kDay) SoundManager::Instance().PlaySound(SOUND_NUMBER::CLOCK_TICKING, false, true);
 }
 
 void Panel_TimeSale_PoUp::update() {
-    if (!bEvent_ || !isOpen() || !STORE_ITEM_INAPP_) return;
-    if (!countDown(ShownSecond_, STORE_ITEM_INAPP_->EventUnixTime_End, *view().find<ui::Label>("Label_Time_"))) {
+    if (!bEvent_ || !isOpen()) return;
+    const STORE_ITEM_INAPP* sale = STORE_ITEM_INAPP_();
+    if (!sale || !countDown(ShownSecond_, sale->EventUnixTime_End, *view().find<ui::Label>("Label_Time_"))) {
         bEvent_ = false;
         Hide();
     }
@@ -164,10 +177,29 @@ void Panel_TimeSale_PoUp::BTN_OpenShop() {
 
 // ---- the offers bought at the store
 
+bool OfferBuyPopup::take(const STORE_ITEM_SPECIAL* offer) {
+    Identifier_ = offer ? offer->Identifier_ : 0;
+    shownIndex_ = offer ? offer->ItemIndex_ : 0;
+    shownCost_ = offer ? offer->ItemCost_ : 0;
+    return offer != nullptr;
+}
+
+const STORE_ITEM_SPECIAL* OfferBuyPopup::STORE_ITEM_SPECIAL_() const {
+    if (Identifier_ == 0) return nullptr;
+    const STORE_ITEM_SPECIAL* offer = shop().specialOffer(Identifier_);
+    if (!offer || offer->ItemIndex_ != shownIndex_ || offer->ItemCost_ != shownCost_) return nullptr;
+    return offer;
+}
+
 void OfferBuyPopup::BTN_InApp() {
-    if (!STORE_ITEM_SPECIAL_) return Hide();
+    const STORE_ITEM_SPECIAL* offer = STORE_ITEM_SPECIAL_();
+    // The offer pictured has gone, or the server has changed it: nothing else is sold in its place.
+    if (!offer) {
+        if (Identifier_ != 0) tell(STRING_NUMBER::CANT_BUY);
+        return Hide();
+    }
     playSound(SOUND_NUMBER::CLICK);
-    for (const STORE_REWARD_INFO& reward : STORE_ITEM_SPECIAL_->Reward_Info_) {
+    for (const STORE_REWARD_INFO& reward : offer->Reward_Info_) {
         if (reward.RewardType_ == toInt(REWARD_TYPE::MEMBERSHIP) &&
             UserInfoManager::Instance().MemberShip_ != MEMBERSHIP_TYPE::NONE) {
             PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr("MEMBERSHIP_ALREADY_HAVE"));
@@ -178,23 +210,23 @@ void OfferBuyPopup::BTN_InApp() {
     // would be spent by the start's reply.
     InAppBonusCouponManager::Instance().ResetCheck();
     if (ConstValues::MarketType_ == OPEN_MARKET_TYPE::M_ANDROID) PopupManager::GetInst()->OnOffWaitCircle(true, 60);
-    SendFunctions::SHOP_Req_BuyInAppStart(STORE_ITEM_SPECIAL_->ItemIndex_, STORE_ITEM_BUY_TYPE::SIBT_SPECIAL);
+    SendFunctions::SHOP_Req_BuyInAppStart(offer->ItemIndex_, STORE_ITEM_BUY_TYPE::SIBT_SPECIAL);
     Hide();
 }
 
 void Panel_Special_Event_InApp_PoUp::Show() {
     view().hide("Root_BG_");
     bEvent_ = false;
-    STORE_ITEM_SPECIAL_ = shop().GetItemData_InApp_Special();
-    if (!STORE_ITEM_SPECIAL_) return;
+    const STORE_ITEM_SPECIAL* offer = shop().GetItemData_InApp_Special();
+    if (!take(offer)) return;
     bEvent_ = true;
     open();
     view().find<ui::Label>("Label_Title_")->setKey("WORD_SPECIAL_OFFER");
     view().find<ui::Label>("Label_Main_")->setKey("WORD_BUY");
     view().show("Parent_Time_");
-    view().setText("Label_Price_", priceOf(STORE_ITEM_SPECIAL_->ItemCost_));
-    setTime(STORE_ITEM_SPECIAL_->EventUnixTime_End);
-    loadPicture(STORE_ITEM_SPECIAL_->ImageUrl_);
+    view().setText("Label_Price_", priceOf(offer->ItemCost_));
+    setTime(offer->EventUnixTime_End);
+    loadPicture(offer->ImageUrl_);
 }
 
 void Panel_Special_Event_InApp_PoUp::onPicture() {
@@ -203,8 +235,9 @@ void Panel_Special_Event_InApp_PoUp::onPicture() {
 }
 
 void Panel_Special_Event_InApp_PoUp::update() {
-    if (!bEvent_ || !isOpen() || !STORE_ITEM_SPECIAL_) return;
-    if (!countDown(ShownSecond_, STORE_ITEM_SPECIAL_->EventUnixTime_End, *view().find<ui::Label>("Label_Time_"))) {
+    if (!bEvent_ || !isOpen()) return;
+    const STORE_ITEM_SPECIAL* offer = STORE_ITEM_SPECIAL_();
+    if (!offer || !countDown(ShownSecond_, offer->EventUnixTime_End, *view().find<ui::Label>("Label_Time_"))) {
         bEvent_ = false;
         Hide();
     }
@@ -215,14 +248,14 @@ void Panel_Special_Event_InApp_PoUp::onHide() {
 }
 
 void Panel_First_Purchase_PoUp::Show() {
-    STORE_ITEM_SPECIAL_ = shop().GetItemData_InApp_First_Purchase();
-    if (!STORE_ITEM_SPECIAL_) return;
+    const STORE_ITEM_SPECIAL* offer = shop().GetItemData_InApp_First_Purchase();
+    if (!take(offer)) return;
     view().hide("Root_BG_");
     open();
     view().find<ui::Label>("Label_Title_")->setKey("WORD_FIRST_PURCHASE");
     view().find<ui::Label>("Label_Main_")->setKey("WORD_BUY");
     view().hide("Parent_Time_");
-    view().setText("Label_Price_", priceOf(STORE_ITEM_SPECIAL_->ItemCost_));
+    view().setText("Label_Price_", priceOf(offer->ItemCost_));
     loadPicture(shop().FirstPurchaseImageUrl_);
 }
 
@@ -250,15 +283,17 @@ void Panel_Time_Event_PoUp::build() {
 
 void Panel_Time_Event_PoUp::Set_STORE_ITEM_INAPP() {
     build();
-    STORE_ITEM_INAPP_ = shop().GetItemData_InApp_TimeSale();
-    view_.show("Shop_TimeSale_", inLobby() && STORE_ITEM_INAPP_ != nullptr);
+    const STORE_ITEM_INAPP* sale = shop().GetItemData_InApp_TimeSale();
+    TimeSaleIndex_ = sale ? sale->ItemIndex_ : 0;
+    view_.show("Shop_TimeSale_", inLobby() && sale != nullptr);
     ShownSecond_ = 0;
 }
 
 void Panel_Time_Event_PoUp::Set_STORE_ITEM_SPECIAL() {
     build();
-    STORE_ITEM_SPECIAL_ = shop().GetItemData_InApp_Special();
-    view_.show("BTN_Special_Bonus_", inLobby() && STORE_ITEM_SPECIAL_ != nullptr);
+    const STORE_ITEM_SPECIAL* offer = shop().GetItemData_InApp_Special();
+    SpecialIdentifier_ = offer ? offer->Identifier_ : 0;
+    view_.show("BTN_Special_Bonus_", inLobby() && offer != nullptr);
     ShownSecond_ = 0;
 }
 
@@ -289,10 +324,11 @@ void Panel_Time_Event_PoUp::update() {
         if (!end || *end < now) return holder.setActive(false);
         label.setText(shop_look::countdown(*end - now));
     };
-    refresh(sale, STORE_ITEM_INAPP_ ? &STORE_ITEM_INAPP_->EventUnixTime_End : nullptr,
+    const STORE_ITEM_INAPP* timeSale = TimeSaleIndex_ == 0 ? nullptr : shop().GetItemData_InApp(TimeSaleIndex_);
+    const STORE_ITEM_SPECIAL* offer = shop().specialOffer(SpecialIdentifier_);
+    refresh(sale, timeSale ? &timeSale->EventUnixTime_End : nullptr,
             *view_.find<ui::Label>("Label_Shop_TimeSale_Time_"));
-    refresh(special, STORE_ITEM_SPECIAL_ ? &STORE_ITEM_SPECIAL_->EventUnixTime_End : nullptr,
-            *view_.find<ui::Label>("Label_Special_Bonus_Time_"));
+    refresh(special, offer ? &offer->EventUnixTime_End : nullptr, *view_.find<ui::Label>("Label_Special_Bonus_Time_"));
 }
 
 void Panel_Time_Event_PoUp::Show_ShopEventPopUp() {

@@ -42,6 +42,8 @@ protected:
 
     Ref<QvDownLoadTexture> QvDownLoadTexture_;
     bool bDownLoad_ = false;
+    // Counts the showings, so that an earlier showing's time limit leaves a later one alone.
+    uint32_t pictureTry_ = 0;
     // The calendar second that the countdown shows the time from.
     uint32_t ShownSecond_ = 0;
 };
@@ -56,7 +58,8 @@ public:
     void Show();
     void BTN_OpenShop();
 
-    const STORE_ITEM_INAPP* STORE_ITEM_INAPP_ = nullptr;
+    // The time sale shown, as the catalogue holds it now; none once it has gone.
+    const STORE_ITEM_INAPP* STORE_ITEM_INAPP_() const;
     bool bEvent_ = false;
 
 private:
@@ -64,6 +67,9 @@ private:
     void onMainButton() override { BTN_OpenShop(); }
     void onPicture() override;
     void onHide() override;
+
+    // The in-app item of the sale shown; 0 for none.
+    uint8_t TimeSaleIndex_ = 0;
 };
 
 // A special offer or the first-purchase offer, bought at the store with its button.
@@ -71,11 +77,20 @@ class OfferBuyPopup : public OfferPopup {
 public:
     void BTN_InApp();
 
-    const STORE_ITEM_SPECIAL* STORE_ITEM_SPECIAL_ = nullptr;
+    // The offer shown, as the catalogue holds it now; none once it has gone or has changed what it sells.
+    const STORE_ITEM_SPECIAL* STORE_ITEM_SPECIAL_() const;
 
 protected:
     using OfferPopup::OfferPopup;
     void onMainButton() override { BTN_InApp(); }
+    // Takes the offer to show; false for none.
+    bool take(const STORE_ITEM_SPECIAL* offer);
+
+private:
+    // What the popup shows: the offer's identifier, and the item and price that the player reads.
+    int32_t Identifier_ = 0;
+    uint8_t shownIndex_ = 0;
+    int32_t shownCost_ = 0;
 };
 
 // The special offer of the moment, with its countdown.
@@ -121,9 +136,6 @@ public:
     void OnBTN_TimeSale();
     void showFirstPurchase();
 
-    const STORE_ITEM_INAPP* STORE_ITEM_INAPP_ = nullptr;
-    const STORE_ITEM_SPECIAL* STORE_ITEM_SPECIAL_ = nullptr;
-
 private:
     void build();
     void update() override;
@@ -131,6 +143,9 @@ private:
 
     bool built_ = false;
     ui::Layout view_;
+    // The offers that the badge and the button count down to, by their numbers in the catalogue; 0 for none.
+    uint8_t TimeSaleIndex_ = 0;
+    int32_t SpecialIdentifier_ = 0;
     // The calendar second that the countdowns show the time from; 0 shows it again.
     uint32_t ShownSecond_ = 0;
     // The rows of offers that the place stands under.

@@ -335,6 +335,11 @@ const STORE_ITEM_SPECIAL* ShopInfoManager::GetItemData_InApp_Special(std::string
     return nullptr;
 }
 
+const STORE_ITEM_SPECIAL* ShopInfoManager::specialOffer(int32_t identifier) const {
+    const auto found = std::ranges::find(InApp_Special_Item_List_, identifier, &STORE_ITEM_SPECIAL::Identifier_);
+    return found == InApp_Special_Item_List_.end() ? nullptr : &*found;
+}
+
 int ShopInfoManager::GetShopEventPopUpType() const {
     if (!bGamePlay_) return 0;
     if (!bFirstPurchase_ && TotalBuyCount_ == 0 && isInApp_First_Purchase_Time()) return 1;

@@ -78,6 +78,9 @@ public:
     bool isInApp_Special_Time() const { return GetItemData_InApp_Special() != nullptr; }
     const STORE_ITEM_SPECIAL* GetItemData_InApp_Special() const;
     const STORE_ITEM_SPECIAL* GetItemData_InApp_Special(std::string_view itemid) const;
+    // The offer of that identifier as it stands now; none once it has gone. A window keeps the identifier, never the
+    // record: the list grows and shrinks under it.
+    const STORE_ITEM_SPECIAL* specialOffer(int32_t identifier) const;
     // 0 none, 1 the first-purchase offer, 2 the time sale, 3 the timed special offer.
     int GetShopEventPopUpType() const;
 

@@ -76,16 +76,21 @@ TEST_P(Shots, TwoCouponsGoWithAPackAndVanishOnceTheStoreHasTakenThePayment) {
     EXPECT_EQ(starts[0].UseCouponList_[0], first);
     EXPECT_EQ(starts[0].UseCouponList_[1], second);
     EXPECT_EQ(starts[0].UseCouponList_[2], 0);
-    // The use went as soon as the server took the start, before the payment.
-    const auto uses = game.sent<CS_REQ_INAPP_COUPON_USE>();
-    ASSERT_EQ(uses.size(), 1u);
-    EXPECT_EQ(uses[0].UseCouponList_[0], first);
-    EXPECT_EQ(uses[0].UseCouponList_[1], second);
+    // Nothing is spent before the payment: a list reply that lands meanwhile clears the ticks, not the purchase's
+    // coupons.
+    EXPECT_TRUE(game.sent<CS_REQ_INAPP_COUPON_USE>().empty());
+    SendFunctions::SHOP_Req_BonusCouponList();
+    game.waitUntil([] { return coupons().List_InAppBonusCoupon.size() == 3 && coupons().GetCheckCnt() == 0; },
+                   "the list again");
     game.tap("BTN_Card_0");
     // The coupons' 30% come on top of the pack's chips.
     game.expect(tr(STRING_NUMBER::SUCCEED_BUY_CHIP_AND_BONUS, ConstFunctions::GetStringWith3Dot(800'000),
                    ConstFunctions::GetStringWith3Dot(240'000)));
     game.waitUntil([] { return coupons().List_InAppBonusCoupon.size() == 1; }, "the used coupons gone");
+    const auto uses = game.sent<CS_REQ_INAPP_COUPON_USE>();
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0].UseCouponList_[0], first);
+    EXPECT_EQ(uses[0].UseCouponList_[1], second);
     // The pack's 5,500 ZelkPoint with the running bonuses' 30% and the coupons' 30%.
     EXPECT_EQ(UserInfoManager::Instance().ZelkPoint_, points + 8'800);
     EXPECT_EQ(coupons().GetCheckCnt(), 0);
@@ -124,6 +129,42 @@ TEST(ShopCoupons, CancelOrTheBackKeyBuysNothingAndTheNextPurchaseNamesNoCoupon) 
     const std::array<int64_t, 1> unknown{999};
     SendFunctions::SHOP_Req_BuyInAppStart(2, STORE_ITEM_BUY_TYPE::SIBT_INAPP, unknown);
     game.expect(tr(STRING_NUMBER::CANT_BUY));
+}
+
+// A payment given up spends no coupon; the next purchase pays the bonus of the coupon ticked for it, and spends only
+// that one.
+TEST(ShopCoupons, ACancelledPaymentKeepsItsCouponAndTheNextPurchaseUsesTheOneTicked) {
+    Journey game;
+    openZelkPointTab(game);
+    askForThePack(game);
+    ASSERT_EQ(coupons().List_InAppBonusCoupon.size(), 3u);
+    const auto rateOf = [](size_t i) { return coupons().List_InAppBonusCoupon[i].INAPP_BONUS_COUPON_DATA_.BonusRate_; };
+    ASSERT_EQ(rateOf(1), 20);
+    ASSERT_EQ(rateOf(2), 5);
+    game.tap("Panel_Buy_/BTN_Buy2");
+    game.tap(row(1, "Row_"));
+    game.tap("Panel_InAppBonusCoupon_/BTN_BonusCoupon_Adjust");
+    game.expect("PracticeStore");
+    game.tap("BTN_CancelPurchase");
+    game.expectGone("PracticeStore");
+    game.wait(2);
+    EXPECT_TRUE(game.sent<CS_REQ_INAPP_COUPON_USE>().empty());
+    EXPECT_EQ(coupons().List_InAppBonusCoupon.size(), 3u);
+
+    const int64_t chips = game.server().session().account().chips;
+    askForThePack(game);
+    ASSERT_EQ(coupons().List_InAppBonusCoupon.size(), 3u) << "the server kept the 20% coupon";
+    game.tap("Panel_Buy_/BTN_Buy2");
+    game.tap(row(2, "Row_"));
+    EXPECT_EQ(game.text("Panel_InAppBonusCoupon_/Label_Total_"), tr("CURRENT_INAPP_BONUS", 1, 5));
+    game.tap("Panel_InAppBonusCoupon_/BTN_BonusCoupon_Adjust");
+    game.tap("BTN_Card_0");
+    game.expect(tr(STRING_NUMBER::SUCCEED_BUY_CHIP_AND_BONUS, ConstFunctions::GetStringWith3Dot(800'000),
+                   ConstFunctions::GetStringWith3Dot(40'000)));
+    game.waitUntil([] { return coupons().List_InAppBonusCoupon.size() == 2; }, "the 5% coupon spent");
+    EXPECT_EQ(rateOf(0), 10);
+    EXPECT_EQ(rateOf(1), 20);
+    EXPECT_EQ(game.server().session().account().chips, chips + 840'000);
 }
 
 TEST(ShopCoupons, TenAreTheMostAnExpiredOneCannotBeTickedAndOneThatRunsOutIsUnticked) {

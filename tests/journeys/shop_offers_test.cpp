@@ -127,5 +127,71 @@ TEST(ShopOffers, NoTableNoPopupAndAPictureAddressTakesTheLanguage) {
     EXPECT_EQ(OfferPopup::pictureOf("file:///etc/offer.png", 1), "");
 }
 
+// The server changes the offers while the special offer's popup is open: more offers come, which move the catalogue's
+// records, and then the one pictured is changed to another item. Buy sells the offer pictured, or nothing.
+TEST(ShopOffers, AnOfferChangedWhileItsPopupIsOpenSellsTheOfferShownOrNone) {
+    Journey game;
+    game.reachLobby();
+    game.waitUntil([] { return QvDruvonManager::Instance().bInAppAvailable_; }, "the store's set-up");
+    const STORE_ITEM_SPECIAL* shown = ShopInfoManager::Instance().GetItemData_InApp_Special();
+    ASSERT_NE(shown, nullptr);
+    STORE_ITEM_SPECIAL offer = *shown;
+    const auto openPopup = [&] {
+        game.tap("BTN_Special_Bonus_");
+        game.expect("Panel_Special_Event_InApp_PoUp_/Root_BG_", 10);
+    };
+    openPopup();
+    SC_RST_STORE_ITEM_LIST_SPECIAL more;
+    for (int32_t i = 0; i < 10; ++i) {
+        more.ItemList_[i] = offer;
+        more.ItemList_[i].Identifier_ = 200 + i;
+        more.ItemList_[i].ItemIndex_ = static_cast<uint8_t>(40 + i);
+    }
+    game.server().session().send(more);
+    game.wait(2);
+    game.tap("Panel_Special_Event_InApp_PoUp_/BTN_Main_");
+    game.expect("PracticeStore");
+    auto starts = game.sent<CS_REQ_BUY_INAPP_START>();
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].ItemIndex_, offer.ItemIndex_);
+    game.back();
+    game.expectGone("PracticeStore");
+
+    openPopup();
+    SC_STORE_ITEM_EVENT_STATUS_CHANGE_SPECIAL changed;
+    changed.ItemList_[0] = offer;
+    changed.ItemList_[0].ItemIndex_ = 45;
+    game.server().session().send(changed);
+    game.wait(1);
+    if (game.sees("Panel_Special_Event_InApp_PoUp_/BTN_Main_")) {
+        game.tap("Panel_Special_Event_InApp_PoUp_/BTN_Main_");
+        game.expect(tr(STRING_NUMBER::CANT_BUY));
+    }
+    game.wait(1);
+    EXPECT_EQ(game.sent<CS_REQ_BUY_INAPP_START>().size(), 1u) << "nothing sold in the pictured offer's place";
+    EXPECT_FALSE(game.sees("PracticeStore"));
+}
+
+// Closed and opened again before the first showing's five seconds are up, the popup waits for its own picture.
+TEST(ShopOffers, APopupOpenedAgainIsNotClosedByTheFirstShowingsTimeLimit) {
+    Journey game;
+    game.reachLobby();
+    game.expect("BTN_Special_Bonus_", 10);
+    // The first picture never comes; the second comes after three seconds.
+    game.server().web().setDelay(30);
+    game.tap("BTN_Special_Bonus_");
+    game.wait(0.3);
+    game.back();
+    game.expectGone("Panel_Special_Event_InApp_PoUp_");
+    game.server().web().setDelay(3);
+    game.wait(2.5);
+    game.tap("BTN_Special_Bonus_");
+    // Past the first showing's limit, before the second picture comes.
+    game.wait(2.5);
+    EXPECT_TRUE(sharedWindow<Panel_Special_Event_InApp_PoUp>().isOpen());
+    game.expect("Panel_Special_Event_InApp_PoUp_/Root_BG_", 5);
+    game.server().web().setDelay(0);
+}
+
 }  // namespace
 }  // namespace zelk::test

@@ -88,7 +88,9 @@ void ShopInfoManager::Receive_InAppBuy_Start(const SC_RST_STORE_BUY_INAPP_START&
         tell(startRefusal(reply));
         return;
     }
-    if (InAppBonusCouponManager::Instance().GetCheckCnt() > 0) SendFunctions::SHOP_Req_BonusCouponUse();
+    // The coupons go with this purchase, whatever is ticked by now; they are spent when it is finished.
+    InAppBonusCouponManager& coupons = InAppBonusCouponManager::Instance();
+    coupons.OfPurchase_ = coupons.NamedInStart_;
     switch (ConstValues::MarketType_) {
         case OPEN_MARKET_TYPE::M_ONESTORE:
             return OneStoreManager_IAP::Instance().StartPayment(reply.ItemKey_, reply.ItemIndex_, reply.InsideSeq_);
@@ -109,6 +111,8 @@ namespace {
 // What every successful finish does after its popup.
 void finishSucceeded(int32_t lastBuyIdentifier) {
     tell(STRING_NUMBER::FINISH_BUY_NORMAL);
+    InAppBonusCouponManager& coupons = InAppBonusCouponManager::Instance();
+    if (!coupons.OfPurchase_.empty()) SendFunctions::SHOP_Req_BonusCouponUse(std::exchange(coupons.OfPurchase_, {}));
     ShopInfoManager& shop = ShopInfoManager::Instance();
     if (lastBuyIdentifier > 0) {
         shop.Delete_InApp_Special_Item(lastBuyIdentifier);
@@ -241,6 +245,13 @@ bool fill(Field& field, const std::string& value) {
 
 void SendFunctions::SHOP_Req_BuyInAppStart(uint8_t ItemIndex, STORE_ITEM_BUY_TYPE eItemBuyType,
                                            std::span<const int64_t> checkedCoupons) {
+    // A purchase given up keeps its coupons: the next start names its own.
+    InAppBonusCouponManager& coupons = InAppBonusCouponManager::Instance();
+    coupons.OfPurchase_.clear();
+    coupons.NamedInStart_.assign(
+        checkedCoupons.begin(),
+        checkedCoupons.begin() +
+            static_cast<std::ptrdiff_t>(std::min<size_t>(checkedCoupons.size(), InAppBonusCouponManager::kMaxChecked)));
     if (checkedCoupons.empty()) {
         SendPacket(CS_REQ_BUY_INAPP_START{.ItemIndex_ = ItemIndex,
                                           .ClientType_ = ConstValues::CLIENT_TYPE_,

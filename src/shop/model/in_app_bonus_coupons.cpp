@@ -61,9 +61,10 @@ void SendFunctions::SHOP_Req_BonusCouponList() {
     SendPacket(CS_REQ_INAPP_BONUS_COUPON{});
 }
 
-void SendFunctions::SHOP_Req_BonusCouponUse() {
+void SendFunctions::SHOP_Req_BonusCouponUse(std::span<const int64_t> numbers) {
     CS_REQ_INAPP_COUPON_USE request;
-    std::ranges::copy(InAppBonusCouponManager::Instance().CheckedNumbers(), request.UseCouponList_.begin());
+    std::copy_n(numbers.begin(), std::min(numbers.size(), request.UseCouponList_.size()),
+                request.UseCouponList_.begin());
     SendPacket(request);
 }
 

@@ -30,6 +30,12 @@ public:
     // The numbers of the checked coupons among the first twenty, in list order, at most ten.
     std::vector<int64_t> CheckedNumbers() const;
 
+    // The coupons that the last start named, and those of the purchase that the server has started with them: they
+    // are spent once that purchase is finished, never by one that the player gave up. Ticks may change meanwhile, and
+    // a list reply clears them.
+    std::vector<int64_t> NamedInStart_;
+    std::vector<int64_t> OfPurchase_;
+
     std::vector<CMyInAppBonusCoupon> List_InAppBonusCoupon;
     // The coupons are in use: the ZelkPoint page shows their button.
     bool IsUse = false;

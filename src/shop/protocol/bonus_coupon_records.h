@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "net/send_functions.h"
 #include "net/wire/message_id.h"
@@ -69,8 +70,8 @@ ZELK_RECORD(SC_INAPP_BONUS_COUPON_USE, 90, Coupon_);
 
 namespace SendFunctions {
 void SHOP_Req_BonusCouponList();
-// The checked coupons, in list order, at most ten.
-void SHOP_Req_BonusCouponUse();
+// The coupons given, in their order, at most ten.
+void SHOP_Req_BonusCouponUse(std::span<const int64_t> numbers);
 }  // namespace SendFunctions
 
 }  // namespace zelk
