@@ -149,10 +149,15 @@ void InGameManager_HD::ClearInGameForWaitSync() {
 void InGameManager_HD::onBackKey() {
     if (InGameControls_HD_) return InGameControls_HD_->OnBTN_Exit();
     if (play_.Reserved_ != 0) {
-        SendFunctions::HD_Send_Req_SitOutReserve(0);
+        askReservation(0, false);
     } else if (!mayLeaveNow()) {
-        SendFunctions::HD_Send_Req_SitOutReserve(1);
+        askReservation(1, true);
     }
+}
+
+void InGameManager_HD::askReservation(uint8_t option, bool leave) {
+    LeaveReserved_ = option == 1 && leave;
+    SendFunctions::HD_Send_Req_SitOutReserve(option);
 }
 
 // The own time ran out: the server answers for the player, and the bars go.
@@ -280,6 +285,7 @@ void InGameManager_HD::Receive_LeavePlayer(const SC_HD_RST_LEAVE_SEAT& left) {
         ImBackShown_ = false;
         OwnTurn_.reset();
         play_.Reserved_ = 0;
+        LeaveReserved_ = false;
         if (InGameControls_HD_) {
             Panel_BuyInfo_HD_->Hide();
             Panel_Blind_HD_->Hide();
@@ -312,7 +318,7 @@ void InGameManager_HD::Receive_LeavePlayer(const SC_HD_RST_LEAVE_SEAT& left) {
 void InGameManager_HD::Receive_LeaveTable(const LeaveTableReply& reply) {
     if (!isSynced()) return;
     if (reply.Result_ != 0) {
-        SendFunctions::HD_Send_Req_SitOutReserve(play_.Reserved_ != 1 ? 1 : 0);
+        askReservation(play_.Reserved_ != 1 ? 1 : 0, true);
         return;
     }
     settleUp(reply);
@@ -320,6 +326,7 @@ void InGameManager_HD::Receive_LeaveTable(const LeaveTableReply& reply) {
     ClearInGameForWaitSync();
     ImBackShown_ = false;
     play_.Reserved_ = 0;
+    LeaveReserved_ = false;
     if (InGameControls_HD_) {
         InGameControls_HD_->ImBack_Button_OnOff(false);
         InGameControls_HD_->ChipAdd_Button_OnOff(false);
@@ -417,6 +424,7 @@ void InGameManager_HD::Receive_SitOut(const SC_HD_RST_SIT_OUT& sitOut) {
     BlindAsked_.reset();
     ImBackShown_ = true;
     play_.Reserved_ = 0;
+    LeaveReserved_ = false;
     if (!InGameControls_HD_) return;
     Panel_SitOutOption_HD_->Clear();
     Panel_Blind_HD_->Hide();
@@ -448,6 +456,7 @@ void InGameManager_HD::Receive_SetAutoRebuy(const SC_HD_RST_SET_AUTOREBUY& autoR
 void InGameManager_HD::Receive_Receive_SitOutReserve(const SC_HD_RST_SIT_OUT_RESERVE& reserve) {
     if (!isSynced()) return;
     play_.Reserved_ = reserve.Option_;
+    if (play_.Reserved_ != 1) LeaveReserved_ = false;
     if (!InGameControls_HD_) return;
     InGameControls_HD_->Reserved_Out_Icon(play_.Reserved_);
     Panel_SitOutOption_HD_->SitOutReserve(reserve.Option_);
@@ -611,6 +620,8 @@ void InGameManager_HD::Receive_Player_Bet(const SC_HD_RST_BET& bet) {
             BetManager_Player_HD_->PushUsingChip(placeOf(own));
             BetManager_Player_HD_->PutChip(placeOf(own), play_.Get_BetChip(own));
         }
+        // The turn still runs: the player chooses again.
+        if (OwnTurn_ && InGameControls_HD_) InGameControls_HD_->Buttons_Action();
         return;
     }
     if (InGameControls_HD_ && play_.GetUserInfo(bet.SeatIndex_)) {
@@ -641,7 +652,8 @@ void InGameManager_HD::Receive_Player_Bet(const SC_HD_RST_BET& bet) {
     // Answered, by the player or by the server for him: the actions go.
     if (InGameControls_HD_) InGameControls_HD_->ShowHide_Actions(false, kActionSlide);
     if (bet.Act_Index_ == HD_BETTYPE::FOLD) recordOwnHand(0);
-    if (bet.Act_Index_ == HD_BETTYPE::FOLD && play_.Reserved_ == 1) {
+    // Only a leave goes after the fold: one who asked to sit out keeps the seat, and the server sits him out.
+    if (bet.Act_Index_ == HD_BETTYPE::FOLD && play_.Reserved_ == 1 && LeaveReserved_) {
         after(0.7, [] { SendFunctions::HD_GoToLobby(); });
     }
 }
@@ -865,11 +877,10 @@ void InGameManager_HD::Receive_GameResult(const SC_HD_GAME_RESULT& result) {
         Rvenue_ = saturatingSub(now, Old_Chip_);
     }
     // A result that follows one still waiting takes its place, at the time already set.
+    // The calls already due (a reserved leave after the own fold, the all-in rates) still run: the delayed result
+    // cancels what is left of them when it starts.
     const bool waiting = std::exchange(pSC_HD_GAME_RESULT_, result).has_value();
-    if (!waiting) {
-        cancelDelayedCalls();
-        resultCall_ = after(kResultDelay, [this] { GameResult(); });
-    }
+    if (!waiting) resultCall_ = after(kResultDelay, [this] { GameResult(); });
     if (!InGameControls_HD_) return;
     stopTimers();
     InGameControls_HD_->ShowHide_Actions(false, kActionSlide);

@@ -126,6 +126,9 @@ public:
     // After an all-in show: the rates, 0.5 s later, unless they have been shown meanwhile.
     void EM_Check_WinRate_Need();
 
+    // Sitting out after this hand, or cancelling that. The exit during the own hand asks it as a leave, which the own
+    // fold then carries out; the sit-out switch asks only to sit out, and the player keeps the seat.
+    void askReservation(uint8_t option, bool leave);
     // The player's own decisions, from the controls. An empty seat is asked for only with the room's least buy-in in
     // the money the player plays for; false, with the need-more-chips message, otherwise.
     bool RequestSeat(int seat);
@@ -166,6 +169,8 @@ public:
     uint8_t StartCount_ = 0;
 
     bool bNoChip_ImBack_AutoBuyin_ = false;
+    // The reservation in force was asked as a leave.
+    bool LeaveReserved_ = false;
     uint8_t Reserved_TableChange_HD_ = 0;
     bool bGamePlayCount_ = false;
     bool IsWinRateAll_Need = false;
@@ -200,7 +205,7 @@ protected:
     int placeOf(int seat) const override { return play_.GetScreenSeatIndex(seat); }
     const SeatOccupant* playerAt(int seat) const override;
     const FAMILY_REGI_INFO& familyAt(int seat) const override;
-    void storeOwnChips(int64_t chips) override { play_.SetCurChip(play_.MySeatIndex_, chips); }
+    void storeOwnChips(int64_t chips) override { play_.SetCurChip(ownSeatIndex(), chips); }
     void enter(const TableEntry& entry, const TableKeepsake& kept) override;
     void keep(TableKeepsake& kept) const override;
     void setUpTable() override;

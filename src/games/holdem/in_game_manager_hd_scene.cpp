@@ -929,7 +929,8 @@ void InGameManager_HD::showSyncGame(const SC_HD_SYNC_DATA_GAME& game) {
     const HD_TABLE_STATE state = play_.HD_TABLE_STATE_;
     const int own = ownSeatIndex();
     if (own >= 0 && (state < FLOP || state == RESULT)) InGameUI_HD_->SetRvenue(Rvenue_);
-    if (state < BLIND || state > SHOWDOWN) return;
+    // During the result the hands lie as they were shown down, without a turn.
+    if (state < BLIND || state > RESULT) return;
     for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
         const HD_UserInfo* user = play_.GetUserInfo(seat);
         if (!user || !play_.isGamePlay(seat)) continue;
@@ -952,7 +953,7 @@ void InGameManager_HD::showSyncGame(const SC_HD_SYNC_DATA_GAME& game) {
         }
     }
     const int acting = game.ActionUser_;
-    if (!PlayManager_HD::hasSeat(acting) || !play_.isGamePlay(acting) || game.LeftSec_ == 0) return;
+    if (state == RESULT || !PlayManager_HD::hasSeat(acting) || !play_.isGamePlay(acting) || game.LeftSec_ == 0) return;
     const HD_PLAY_STATE playing = play_.GetUserInfo(acting)->PlayState_;
     if (playing == HD_PLAY_STATE::BET && acting != own) {
         seatAt(acting).SetTimer(game.LeftSec_);

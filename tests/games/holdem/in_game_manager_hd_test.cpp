@@ -19,7 +19,9 @@
 #include "games/common/view/particle_pk.h"
 #include "games/common/view/pot_chips.h"
 #include "games/holdem/model/odds_calc.h"
+#include "games/holdem/model/raise_picker.h"
 #include "games/holdem/view/bet_managers_hd.h"
+#include "games/holdem/view/betting_state_hd.h"
 #include "games/holdem/view/community_card_hd.h"
 #include "games/holdem/view/holdem_cards.h"
 #include "games/holdem/view/holdem_dialogs.h"
@@ -1482,6 +1484,177 @@ TEST_F(HoldemController, ARaiseAllInOffersNoChoicesAhead) {
         receive(SC_HD_CHOOSE_BET{.TableState_ = PRE_FLOP, .SecBet_ = 15, .SeatIndex_ = kOther, .CurChip_ = left});
         world.run(1);
         EXPECT_EQ(table.InGameControls_HD_->isReserveShown(), offered);
+    }
+}
+
+// Every other player all in: the turn asks no more than the call, so the bar offers fold and call and nothing to
+// raise; the stack the turn names is the one the limits follow.
+TEST_F(HoldemActionBar, AgainstPlayersAllInOnlyTheCallIsOffered) {
+    startHand();
+    receive(SC_HD_CHOOSE_BET{.TableState_ = PRE_FLOP, .SecBet_ = 15, .SeatIndex_ = kOther, .CurChip_ = 2'500});
+    world.run(3);
+    EXPECT_NE(shownMoney(kOther).find("2,500"), std::string::npos) << shownMoney(kOther);
+    receive(SC_HD_CHOOSE_BET{.TableState_ = PRE_FLOP,
+                             .SecBet_ = 15,
+                             .SeatIndex_ = kMe,
+                             .Call_Amount_ = 300,
+                             .Min_Raise_ = 300,
+                             .TotalPot_ = 600,
+                             .CurChip_ = 3'000,
+                             .Max_Raise_ = 300});
+    world.run(0.5);
+    EXPECT_EQ(play.Get_MyCurChip(), 3'000);
+    EXPECT_EQ(offered(), "10100");
+    EXPECT_FALSE(pickerShown());
+    // A stack smaller than the room's maximum bounds the raise, as the server counts it.
+    receive(SC_HD_CHOOSE_BET{.TableState_ = FLOP,
+                             .SecBet_ = 15,
+                             .SeatIndex_ = kMe,
+                             .Min_Raise_ = 100,
+                             .TotalPot_ = 600,
+                             .CurChip_ = 2'000,
+                             .Max_Raise_ = 4'900});
+    world.run(0.5);
+    EXPECT_EQ(offered(), "11010");
+    EXPECT_EQ(play.Chip_Max_Raise_, 2'000);
+}
+
+// A bet the server refuses while the turn still runs opens the bar again; once the turn has passed it stays down.
+TEST_F(HoldemActionBar, ARefusedBetOpensTheBarAgain) {
+    ownTurn(300, 600, 4'900);
+    table.InGameControls_HD_->OnBTN_Raise();
+    world.run(0.5);
+    ASSERT_FALSE(table.InGameControls_HD_->isActionShown());
+    receive(SC_HD_RST_BET{.Result_ = HD_BET_RESULT::FAILED_CHIP, .SeatIndex_ = kMe});
+    world.run(0.5);
+    EXPECT_TRUE(table.InGameControls_HD_->isActionShown());
+    EXPECT_EQ(offered(), "10101");
+    table.InGameControls_HD_->OnBTN_Call();
+    receive(SC_HD_CHOOSE_BET{.TableState_ = PRE_FLOP, .SecBet_ = 15, .SeatIndex_ = kOther, .CurChip_ = 4'900});
+    receive(SC_HD_RST_BET{.Result_ = HD_BET_RESULT::FAILED_WRONG_TURN, .SeatIndex_ = kMe});
+    world.run(0.5);
+    EXPECT_FALSE(table.InGameControls_HD_->isActionShown());
+}
+
+// Away while another took the seat: the stranger on it is not the player. He has no own widget, no turn, no money of
+// the player's, the free seats are offered again, and his level stays his.
+TEST_F(HoldemController, AfterAResumeAStrangerOnTheOwnSeatIsNotThePlayer) {
+    receive(syncOf(WAIT_START));
+    ASSERT_EQ(table.ownSeatIndex(), kMe);
+    UserInfoManager::Instance().Level_ = 7;
+    table.resynchronise();
+    SC_HD_SYNC_DATA sync = syncOf(FLOP);
+    sync.SeatInfos_[kMe].UserID_ = "stranger";
+    sync.SeatInfos_[kMe].CurChip_ = 8'000;
+    receive(sync);
+    SC_HD_SYNC_DATA_GAME game;
+    game.PlayState_[kMe] = HD_PLAY_STATE::BET;
+    game.PlayState_[kOther] = HD_PLAY_STATE::BET_DONE;
+    game.ActionUser_ = kMe;
+    game.LeftSec_ = 10;
+    game.MaxRaise_ = 8'000;
+    receive(game);
+    EXPECT_EQ(table.ownSeatIndex(), -1);
+    EXPECT_FALSE(play.isMy(kMe));
+    EXPECT_EQ(play.GetScreenSeatIndex(kMe), kMe);
+    EXPECT_EQ(play.Get_MyCurChip(), 0);
+    EXPECT_FALSE(table.OwnTurn_);
+    EXPECT_FALSE(table.InGameControls_HD_->isActionShown());
+    EXPECT_EQ(seatNode(kMe).get<SeatInfo_HD>()->userID(), "stranger");
+    EXPECT_TRUE(table.node().find("SeatButton_0")->activeInHierarchy());
+    receive(SC_HD_CHOOSE_BET{.TableState_ = FLOP, .SecBet_ = 15, .SeatIndex_ = kMe, .CurChip_ = 8'000});
+    EXPECT_FALSE(table.OwnTurn_);
+    SC_HD_GAME_RESULT result = wonWhole(kMe, 400);
+    result.ResultLevel_[kMe] = 30;
+    receive(result);
+    world.run(5);
+    EXPECT_EQ(UserInfoManager::Instance().Level_, 7);
+}
+
+// A resume while the blinds are asked: the seats in the hand are in it, so the own exit reserves leaving instead of
+// leaving at once. An over-bet returned after a resume never takes the stake below nothing.
+TEST_F(HoldemController, AHandResumedKeepsItsSeatsInPlayAndItsStakeAboveNothing) {
+    receive(syncOf(BLIND));
+    SC_HD_SYNC_DATA_GAME blinds;
+    blinds.PlayState_[kMe] = HD_PLAY_STATE::BLIND_DONE;
+    blinds.PlayState_[kOther] = HD_PLAY_STATE::BLIND;
+    blinds.RoundBet_[kMe] = 100;
+    receive(blinds);
+    EXPECT_FALSE(play.isDie(kMe));
+    EXPECT_FALSE(table.mayLeaveNow());
+
+    receive(syncOf(TURN));
+    SC_HD_SYNC_DATA_GAME turn;
+    turn.PlayState_[kMe] = HD_PLAY_STATE::BET_DONE;
+    turn.PlayState_[kOther] = HD_PLAY_STATE::BET;
+    turn.RoundBet_[kMe] = 300;
+    std::ranges::copy(cardsOf("As Kd"), turn.PocketCard_[kMe].Cards_.begin());
+    receive(turn);
+    EXPECT_EQ(play.Get_Total_BetChip(kMe), 300);
+    receive(SC_HD_RETURN_OVERBET_CHIP{.SeatIndex_ = kMe, .ReturnChip_ = 900, .ResultChip_ = 5'600});
+    EXPECT_EQ(play.Get_BetChip(kMe), 0);
+    EXPECT_EQ(play.Get_Total_BetChip(kMe), 0);
+    EXPECT_EQ(play.Get_MyCurChip(), 5'600);
+}
+
+// A resume during the result lays the hands as they were shown down, face up, and offers no turn.
+TEST_F(HoldemSeatCards, AResumeDuringTheResultShowsTheHandsFaceUp) {
+    receive(syncOf(RESULT));
+    SC_HD_SYNC_DATA_GAME game;
+    game.PlayState_[kMe] = game.PlayState_[kOther] = HD_PLAY_STATE::RESULT;
+    std::ranges::copy(cardsOf("As Kd"), game.PocketCard_[kMe].Cards_.begin());
+    std::ranges::copy(cardsOf("Qh Qs"), game.PocketCard_[kOther].Cards_.begin());
+    std::ranges::copy(cardsOf("Ah 7c 2d 9s 3h"), game.CommunityCard_.begin());
+    game.ActionUser_ = kOther;
+    game.LeftSec_ = 5;
+    receive(game);
+    world.run(0.5);
+    ASSERT_TRUE(card(0).node().activeInHierarchy());
+    EXPECT_NE(card(0).sprite(), kBack);
+    EXPECT_NE(card(1).sprite(), kBack);
+    for (const Ref<BettingState_HD>& state : other().node().allInChildren<BettingState_HD>())
+        EXPECT_FALSE(state->isTiming());
+}
+
+// The all-in rates that are due half a second after the show come, though the result arrives before them.
+TEST_F(HoldemController, AResultDoesNotDropTheAllInRatesDue) {
+    startHand();
+    for (const uint8_t seat : {kOther, kMe}) {
+        receive(SC_HD_RST_BET{.SeatIndex_ = seat,
+                              .Act_Index_ = HD_BETTYPE::RAISE,
+                              .Bet_Chip_ = 4'900,
+                              .Left_Chip_ = 0,
+                              .Pot_Chip_ = 9'800});
+    }
+    SC_HD_RST_SHOW_CARD shown{.SeatIndex_ = kOther, .ShowOption_ = HD_SHOW_CARD_OPTION::ALLIN_SHOW};
+    std::ranges::copy(cardsOf("Qh Qs"), shown.PocketCards_[0].Cards_.begin());
+    receive(shown);
+    receive(SC_HD_RST_SHOW_CARD{.SeatIndex_ = kMe, .ShowOption_ = HD_SHOW_CARD_OPTION::ALLIN_SHOW});
+    world.run(0.2);
+    receive(wonWhole(kOther, 9'800));
+    world.run(0.4);
+    EXPECT_TRUE(table.IsWinRateAll_Showed);
+    EXPECT_TRUE(table.WinRates_[kOther]);
+}
+
+// The auto-rebuy amount saved opens where it was saved, each time, and OK keeps it.
+TEST_F(HoldemController, TheSavedRebuyReopensAtItsAmount) {
+    receive(syncOf(WAIT_START));
+    play.BB_ = 100;
+    UserInfoManager::Instance().PHBG_Chip_() = 50'000;
+    Panel_BuyInfo_HD& dialog = *table.Panel_BuyInfo_HD_;
+    dialog.AutoBuyInAmount_ = dialog.AutoBuyInAmount_Old_ = 5'400;
+    dialog.IsFirstBuyinSetting = false;
+    for (int opening = 0; opening < 3; ++opening) {
+        SCOPED_TRACE(opening);
+        dialog.Show(10, 2'000, 9'000);
+        world.run(0.5);
+        EXPECT_EQ(dialog.AutoBuyInAmount_, 5'400);
+        EXPECT_EQ(holdem::buyInAt(2'000, 9'000, 50'000, 100, dialog.UIProgressBar_AutoRebuy_->value()), 5'400);
+        EXPECT_EQ(dialog.node().find("Label_AutoRebuyAmount_")->get<ui::Label>()->text(), "5,400");
+        dialog.OnBTN_Ok();
+        world.run(0.5);
+        EXPECT_EQ(dialog.AutoBuyInAmount_Old_, 5'400);
     }
 }
 

@@ -140,9 +140,11 @@ void PlayManager_HD::SyncGame(const SC_HD_SYNC_DATA_GAME& game) {
         if (dealt) {
             user->GameCards_.assign(game.PocketCard_[seat].Cards_.begin(), game.PocketCard_[seat].Cards_.end());
         }
-        // A seat still in the hand plays on: only a fold puts it out.
-        const bool live = dealt && user->PlayState_ != HD_PLAY_STATE::FOLDED;
+        // A seat still in the hand plays on, also while the blinds are asked before the deal: only a fold puts it
+        // out. What it staked before the resume is not known; its round bet is, and the stake counts from there.
+        const bool live = user->PlayState_ != HD_PLAY_STATE::NONE && user->PlayState_ != HD_PLAY_STATE::FOLDED;
         user->HD_BETTYPE_ = live ? HD_BETTYPE::ANTE : HD_BETTYPE::FOLD;
+        user->Total_Bet_Chip_ = user->Bet_Chip_;
     }
     CommunityCard_.clear();
     if (HD_TABLE_STATE_ >= HD_TABLE_STATE::FLOP) {
@@ -190,6 +192,11 @@ void PlayManager_HD::LeaveUser(int seat) {
     std::erase_if(User_, [seat](const auto& entry) { return entry.second.SeatInfo_.SeatIndex_ == seat; });
     if (seat == MySeatIndex_) MySeatIndex_ = -1;
     Set_IP_Type();
+}
+
+bool PlayManager_HD::isMy(int seat) const {
+    const HD_UserInfo* user = hasSeat(seat) && seat == MySeatIndex_ ? GetUserInfo(seat) : nullptr;
+    return user && isMy(std::string_view(user->SeatInfo_.UserID_));
 }
 
 HD_UserInfo* PlayManager_HD::MyGetUserInfo() {
@@ -393,6 +400,8 @@ void PlayManager_HD::TakeChooseBet(const SC_HD_CHOOSE_BET& turn) {
     Chip_Pot_ = turn.TotalPot_;
     const int seat = turn.SeatIndex_;
     ChangePlayState(seat, HD_PLAY_STATE::BET);
+    // The seat's stack is the server's as its turn begins.
+    SetCurChip(seat, turn.CurChip_);
     if (!isMy(seat)) return;
     Chip_Call_ = turn.Call_Amount_;
     Chip_Min_Raise_ = Chip_Raise_ = turn.Min_Raise_;
@@ -422,8 +431,10 @@ void PlayManager_HD::TakePots(const SC_HD_POT_INFO& pots) {
 void PlayManager_HD::TakeOverbetReturn(const SC_HD_RETURN_OVERBET_CHIP& returned) {
     HD_UserInfo* user = GetUserInfo(returned.SeatIndex_);
     if (!user) return;
-    user->Bet_Chip_ -= returned.ReturnChip_;
-    user->Total_Bet_Chip_ -= returned.ReturnChip_;
+    // More than the model knows of may come back after a resume: a stake never goes below nothing.
+    const int64_t back = std::max<int64_t>(returned.ReturnChip_, 0);
+    user->Bet_Chip_ = std::max<int64_t>(user->Bet_Chip_ - std::min(back, user->Bet_Chip_), 0);
+    user->Total_Bet_Chip_ = std::max<int64_t>(user->Total_Bet_Chip_ - std::min(back, user->Total_Bet_Chip_), 0);
     user->Set_CurChip(returned.ResultChip_);
 }
 

@@ -106,7 +106,8 @@ public:
     static bool hasSeat(int seat) { return seat >= 0 && seat < kSeatCount; }
     bool isMy() const { return MyGetUserInfo() != nullptr; }
     static bool isMy(std::string_view userID);
-    bool isMy(int seat) const { return hasSeat(seat) && seat == MySeatIndex_ && GetUserInfo(seat) != nullptr; }
+    // The own seat holds the player's own record: another who took that seat while the player was away is not him.
+    bool isMy(int seat) const;
     HD_UserInfo* MyGetUserInfo();
     const HD_UserInfo* MyGetUserInfo() const;
     HD_UserInfo* GetUserInfo(int seat);
@@ -135,7 +136,7 @@ public:
     int GamePlayCount() const;
 
     // Money of one seat; a seat without a player reads 0 and takes nothing.
-    int64_t Get_MyCurChip() const { return GetCurChip(MySeatIndex_); }
+    int64_t Get_MyCurChip() const { return isMy(MySeatIndex_) ? GetCurChip(MySeatIndex_) : 0; }
     int64_t GetCurChip(int seat) const;
     void SetCurChip(int seat, int64_t chips);
     int64_t Add_BetChip(int seat, int64_t amount);

@@ -130,8 +130,12 @@ void Panel_BuyInfo_HD::Show(int /*DecideSec*/, int64_t Min, int64_t Max) {
     Min_ = Min;
     Max_ = std::min(Max, money());
     BuyInAmount_ = Min;
-    // With all the money on the table the range ends at nothing: the slider stands at its start.
-    const float remembered = Max_ > 0 ? static_cast<float>(static_cast<double>(AutoBuyInAmount_) / Max_) : 0;
+    // The saved amount stands where the slider reads it back, from the least to the most, and stays as it was saved
+    // until the slider is moved. With no range the slider stands at its start.
+    const float remembered =
+        Max_ > Min_ ? static_cast<float>((static_cast<double>(AutoBuyInAmount_) - static_cast<double>(Min_)) /
+                                         (static_cast<double>(Max_) - static_cast<double>(Min_)))
+                    : 0;
     UIProgressBar_AutoRebuy_->setValue(AutoBuyInAmount_ <= 0 ? 1 : std::clamp(remembered, 0.0f, 1.0f));
     if (AutoBuyInAmount_ <= 0) SetCurrentValue_AutoRebuy();
     UIProgressBar_BuyIn_->setValue(1);
@@ -311,7 +315,7 @@ void Panel_SitOutOption_HD::OnBTN_HandSitOut(bool on) {
     if (bHand_SitOut_ == bOld_Hand_SitOut_) return;
     bOld_Hand_SitOut_ = bHand_SitOut_;
     playSound(SOUND_NUMBER::CLICK);
-    SendFunctions::HD_Send_Req_SitOutReserve(on ? 1 : 0);
+    if (const auto table = openTable<InGameManager_HD>()) table->askReservation(on ? 1 : 0, false);
     if (on) {
         bBlind_Auto_ = bOld_Blind_Auto_ = false;
         UIToggle_Blind_Auto_->setOn(false);
@@ -324,7 +328,8 @@ void Panel_SitOutOption_HD::OnBTN_Blind_Auto(bool on) {
     bOld_Blind_Auto_ = bBlind_Auto_;
     playSound(SOUND_NUMBER::CLICK);
     if (!on) return;
-    if (bHand_SitOut_) SendFunctions::HD_Send_Req_SitOutReserve(0);
+    const auto table = openTable<InGameManager_HD>();
+    if (bHand_SitOut_ && table) table->askReservation(0, false);
     SitOutReserve(0);
 }
 

@@ -244,11 +244,14 @@ void InGameControls_HD::Buttons_Action() {
     if (model.Chip_Call_ < stack) {
         Buttons_.at(FOLD_BUTTON)->setActive(true);
         const bool toCall = model.Chip_Call_ >= 1;
+        // A bet or a raise only where the most the turn allows is more than the call: against players who are all
+        // in there is nothing to raise.
+        const bool mayRaise = model.Chip_Max_Raise_ > model.Chip_Call_;
         Buttons_.at(CALL_BUTTON)->setActive(toCall);
-        Buttons_.at(RAISE_BUTTON)->setActive(toCall);
+        Buttons_.at(RAISE_BUTTON)->setActive(toCall && mayRaise);
         Buttons_.at(CHECK_BUTTON)->setActive(!toCall);
-        Buttons_.at(BET_BUTTON)->setActive(!toCall);
-        view_.show("Side_Buttons_Root_");
+        Buttons_.at(BET_BUTTON)->setActive(!toCall && mayRaise);
+        view_.show("Side_Buttons_Root_", mayRaise);
     } else {
         Buttons_.at(FOLD_BUTTON)->setActive(true);
         Buttons_.at(CALL_BUTTON)->setActive(true);
@@ -523,9 +526,9 @@ void InGameControls_HD::OnBTN_Exit() {
     const PlayManager_HD& model = table->play();
     const int own = model.MySeatIndex_;
     if (model.Reserved_ != 0) {
-        SendFunctions::HD_Send_Req_SitOutReserve(0);
+        table->askReservation(0, false);
     } else if (model.isMy(own) && model.isGamePlay(own) && !model.isDie(own)) {
-        SendFunctions::HD_Send_Req_SitOutReserve(1);
+        table->askReservation(1, true);
     } else {
         table->ShowHideMenu(true);
     }
