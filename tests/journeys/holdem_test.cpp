@@ -4,6 +4,7 @@
 #include "engine/gfx/camera.h"
 #include "engine/gfx/drawable.h"
 #include "engine/gfx/screen.h"
+#include "foundation/const_functions.h"
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
@@ -29,6 +30,7 @@
 #include "practice_server/tables/holdem/holdem_table.h"
 #include "practice_server/tables/tables.h"
 #include "support/playing_cards.h"
+#include "ui/label.h"
 #include "ui/slider.h"
 #include "ui/sprite.h"
 
@@ -207,20 +209,30 @@ TEST(HoldemJourney, TheBuyInAndTheRebuyAreWhatTheDialogShows) {
     const int64_t rebuy = game.sent<CS_HD_SET_AUTOREBUY>().back().AutoBuyInAmount_;
     EXPECT_GT(rebuy, 0);
 
-    const auto change = [&](bool on) {
+    const auto change = [&](bool on, bool untouched) {
         game.tap("ChipAdd_Button_");
         game.expect("Panel_BuyInfo_HD_/BTN_Ok");
         Panel_BuyInfo_HD& dialog = *HoldemGame::table().Panel_BuyInfo_HD_;
+        if (untouched) {
+            // The rebuy opens where it was saved, and reads so.
+            EXPECT_EQ(game.expect("Label_AutoRebuyAmount_").get<ui::Label>()->text(),
+                      ConstFunctions::GetStringWith3Dot(rebuy));
+        }
         if (dialog.bAutoReBuy_ != on) game.tap("UIToggle_AutoReBuy_");
-        // The rebuy's slider back at its start, where it was: the room's least.
-        if (on) dialog.UIProgressBar_AutoRebuy_->setValue(0, ui::Notify::Yes);
+        // Switched on again, the rebuy's slider goes back to its start by hand: the room's least.
+        if (!untouched) dialog.UIProgressBar_AutoRebuy_->setValue(0, ui::Notify::Yes);
         game.tap("Panel_BuyInfo_HD_/BTN_Ok");
         game.expectGone("Panel_BuyInfo_HD_/BTN_Ok");
         game.wait(1);
     };
-    change(false);
+    // Opened and confirmed twice, the saved amount stays: nothing more is asked.
+    change(true, true);
+    change(true, true);
+    ASSERT_EQ(game.sent<CS_HD_SET_AUTOREBUY>().size(), 1U);
+    EXPECT_EQ(HoldemGame::table().Panel_BuyInfo_HD_->AutoBuyInAmount_, rebuy);
+    change(false, true);
     EXPECT_EQ(game.sent<CS_HD_SET_AUTOREBUY>().back().AutoBuyInAmount_, 0);
-    change(true);
+    change(true, false);
     ASSERT_EQ(game.sent<CS_HD_SET_AUTOREBUY>().size(), 3U);
     EXPECT_EQ(game.sent<CS_HD_SET_AUTOREBUY>().back().AutoBuyInAmount_, rebuy);
 }
@@ -361,6 +373,26 @@ TEST(HoldemJourney, APlayerSitsOutAndComesBack) {
     game.tap("ImBack_Button_");
     game.waitUntil([&] { return !game.sent<CS_HD_REQ_IM_BACK>().empty(); }, "the return");
     game.expectGone("ImBack_Button_");
+}
+
+// Sitting out from the next hand asked in the options, then a fold: the player keeps the seat and sits out after the
+// hand, where the exit's reservation would have left the table.
+TEST(HoldemJourney, SittingOutKeepsTheSeatThroughTheOwnFold) {
+    HoldemGame game;
+    game.sitDown();
+    game.buyIn();
+    game.waitForOwnTurn();
+    game.tap("BTN_SitOutOption_");
+    game.tap("UIToggle_HandSitOut_");
+    game.waitUntil([] { return HoldemGame::play().Reserved_ == 1; }, "the reservation");
+    game.tap("Panel_SitOutOption_HD_/BTN_Close");
+    game.waitUntil([] { return HoldemGame::table().InGameControls_HD_->isActionShown(); }, "the turn", 5);
+    game.tap("Button_0");
+    game.waitUntil([&] { return !game.sent<CS_HD_BET>().empty(); }, "the fold");
+    game.waitUntil([&] { return game.sees("ImBack_Button_"); }, "sitting out", 180);
+    EXPECT_TRUE(game.sent<CS_HD_GOTO_LOBBY>().empty());
+    ASSERT_TRUE(openTable<InGameManager_HD>());
+    EXPECT_GE(HoldemGame::own(), 0);
 }
 
 // The own badge names the hand, then runs its bar and gives the figure: three things side by side on the plate,
