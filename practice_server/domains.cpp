@@ -40,6 +40,7 @@ void installGooglePlay(Server& server);
 void installWebStores(Server& server);
 void installRefills(Server& server);
 void installSocial(Server& server);
+void installFamily(Server& server);
 
 void installDomains(Server& server) {
     installStartUp(server);
@@ -79,6 +80,7 @@ void installDomains(Server& server) {
     installWebStores(server);
     installRefills(server);
     installSocial(server);
+    installFamily(server);
 }
 
 }  // namespace zelk::practice

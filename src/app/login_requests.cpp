@@ -1,3 +1,4 @@
+#include "family/protocol/family_requests.h"
 #include "foundation/services/advertisement_manager.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/etc/etc_records.h"
@@ -58,6 +59,8 @@ void SendFunctions::Init_SendList() {
     list.add(ETC_Send_Event_Page_Info);
     list.add(ETC_Send_Mail_Type);
     list.add(ETC_Send_BuddyUse);
+    list.add(FM_Send_Family_Use);
+    list.add(FM_Send_Family_Territory_List);
     list.add(Req_MailList);
     list.add(ETC_Send_Ranking_Init_Time);
     list.add(ETC_Send_Invite_URL);

@@ -1,5 +1,6 @@
 #include "app/routes.h"
 
+#include "family/family_routes.h"
 #include "games/baccarat/protocol/baccarat_routes.h"
 #include "games/badugi/protocol/badugi_routes.h"
 #include "games/blackjack/protocol/blackjack_routes.h"
@@ -59,6 +60,7 @@ RouteTable allRoutes() {
         refillRoutes(),
         slotRoutes(),
         buddyRoutes(), mailRoutes(), inviteRoutes(), presentRoutes(), shoutRoutes(), boardRoutes(),
+        familyRoutes(), territoryReservationRoutes(), scoutRoutes(),
     };
     // clang-format on
 

@@ -14,6 +14,7 @@ public:
 
     void Show_Buddy() { sharedWindow<Panel_Buddy>().Show(); }
     void Show() { Unbuilt("families"); }
+    void Hide() {}
     void Buddy_Invite() { Unbuilt("families"); }
     void SetNewScoutMark(bool /*on*/) { Unbuilt("families", Toast::Never); }
 };

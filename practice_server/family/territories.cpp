@@ -1,0 +1,147 @@
+// The territory battle: its schedule, told at each login, the map of territories and the families that reserved them.
+
+#include <algorithm>
+#include <set>
+
+#include "family/protocol/family_replies.h"
+#include "family/protocol/family_requests.h"
+#include "foundation/enums/game_type.h"
+#include "foundation/enums/reward_type.h"
+#include "practice_server/core/accounts.h"
+#include "practice_server/family/family.h"
+#include "practice_server/profile/profiles.h"
+
+namespace zelk::practice {
+namespace {
+
+// Reservations are open; they close this long after a login, and the battle follows.
+constexpr uint32_t kReservationsOpenFor = 2 * 3600 + 5 * 60 + 30;
+constexpr uint32_t kWaitingFor = 30 * 60;
+constexpr uint32_t kBattleLasts = 60 * 60;
+constexpr int kFirstGradeCount = 6;
+
+SC_FM_RST_TERRITORY_LIST territoryList(Server& server) {
+    SC_FM_RST_TERRITORY_LIST list{.IsUse_ = 1};
+    const auto& families = familyBook(server).families;
+    for (int n = 0; n < DEFINE_VAL::MAX_TERRITORY_TYPE_COUNT; ++n) {
+        TERRITORY_DATA& territory = list.TerritoryData_[n];
+        territory.TerritoryType_ = static_cast<uint8_t>(n + 1);
+        territory.TerritoryGrade_ = n < kFirstGradeCount ? 1 : 2;
+        territory.GameType_ = static_cast<GAME_TYPE>(n % toInt(GAME_TYPE::SLOT));
+        territory.Reserve_ = (n < kFirstGradeCount ? 50'000'000 : 10'000'000) + int64_t{n} * 1'000'000;
+        territory.DailyReserve_ = territory.Reserve_ / 10;
+        territory.IsUse_ = 1;
+        // The first robot families hold a territory each from an earlier battle.
+        if (n % 3 == 0 && static_cast<size_t>(n / 3) < families.size()) {
+            const PracticeFamily& owner = families[n / 3];
+            if (owner.closed) continue;
+            territory.FamilyName_ = owner.name;
+            territory.FamilyID_ = owner.id;
+            territory.UploadMark_ = owner.mark;
+        }
+    }
+    return list;
+}
+
+SC_FM_RST_BATTLE_INFO battleInfo(Server& server) {
+    const auto now = static_cast<uint32_t>(server.unixSeconds());
+    const uint32_t waiting = now + kReservationsOpenFor;
+    return {.BattleStatus_ = FAMILY_BATTLE_STATUS::FBS_READY,
+            .BattleNumber_ = 1,
+            .Start_UnixTime_ = waiting + kWaitingFor,
+            .End_UnixTime_ = waiting + kWaitingFor + kBattleLasts,
+            .Left_Sec_ = kReservationsOpenFor,
+            .Ready_UnixTime_ = now,
+            .Waiting_UnixTime_ = waiting};
+}
+
+std::array<uint8_t, 3> reservedBy(const PracticeFamily& family) {
+    std::array<uint8_t, 3> types{};
+    std::copy_n(family.reserved.begin(), std::min(family.reserved.size(), types.size()), types.begin());
+    return types;
+}
+
+bool canReserve(const FamilyMember& member) {
+    return member.status == FAMILY_MEMBER_STATUS::ZELK || member.status == FAMILY_MEMBER_STATUS::VICEZELK;
+}
+
+}  // namespace
+
+void installTerritories(Server& server) {
+    server.on<CS_FM_REQ_TERRITORY_LIST>([&server](Session& session) { session.send(territoryList(server)); });
+
+    // Pages of ten in the order of the families' ranks; one page even when nobody reserved.
+    server.on<CS_FM_REQ_TERRITORY_RESERVATION_FAMILY_LIST>([&server](Session& session) {
+        std::vector<TERRITORY_RESERVATION_FAMILY> entries;
+        for (const PracticeFamily& family : familyBook(server).families) {
+            if (family.closed) continue;
+            for (const uint8_t type : family.reserved) {
+                entries.push_back({.TerritoryType_ = type,
+                                   .PrevRank_ = rankOf(server, family),
+                                   .FamilyName_ = family.name,
+                                   .FamilyID_ = family.id,
+                                   .UploadMark_ = family.mark});
+            }
+        }
+        size_t at = 0;
+        do {
+            SC_FM_RST_TERRITORY_RESERVATION_FAMILY_INFO page;
+            while (at < entries.size() && page.Count_ < page.Family_.size())
+                page.Family_[page.Count_++] = entries[at++];
+            session.send(page);
+        } while (at < entries.size());
+        session.send(SC_RST_TERRITORY_RESERVATION_FAMILY_LIST_FINISH{});
+    });
+
+    server.on<CS_FM_REQ_TERRITORY_RESERVATION_LIST>([&server](Session& session) {
+        const PracticeFamily* family = familyOf(server, session.account().id);
+        session.send(SC_FM_RST_TERRITORY_RESERVATION_LIST{.TerritoryType_ =
+                                                              family ? reservedBy(*family) : std::array<uint8_t, 3>{}});
+    });
+
+    // Three different territories, by a leader or vice leader of a family large enough.
+    server.on<CS_FM_TERRITORY_RESERVATION>([&server](Session& session, const CS_FM_TERRITORY_RESERVATION& request) {
+        PracticeFamily* family = familyOf(server, session.account().id);
+        const FamilyMember* member = family ? family->member(session.account().id) : nullptr;
+        const std::set<uint8_t> chosen(request.TerritoryType_.begin(), request.TerritoryType_.end());
+        const bool valid =
+            chosen.size() == request.TerritoryType_.size() && std::ranges::all_of(chosen, [](uint8_t type) {
+                return type >= 1 && type <= DEFINE_VAL::MAX_TERRITORY_TYPE_COUNT;
+            });
+        SC_FM_RST_TERRITORY_RESERVATION reply;
+        if (!member || !canReserve(*member)) {
+            reply.Result_ = TERRITORY_RESERVATION_RESULT::NOT_AUTHORITY;
+        } else if (!valid) {
+            reply.Result_ = TERRITORY_RESERVATION_RESULT::NOT_TERRITORY;
+        } else if (static_cast<int32_t>(family->members.size()) < kMinimumMembersToReserve) {
+            reply.Result_ = TERRITORY_RESERVATION_RESULT::NOT_ENOUGH_MEMBER;
+        } else {
+            family->reserved.assign(request.TerritoryType_.begin(), request.TerritoryType_.end());
+        }
+        if (family) reply.TerritoryType_ = reservedBy(*family);
+        session.send(reply);
+    });
+
+    // Costs the one who cancels.
+    server.on<CS_FM_REQ_TERRITORY_RESERVATION_CANCEL>([&server](Session& session) {
+        PracticeFamily* family = familyOf(server, session.account().id);
+        const FamilyMember* member = family ? family->member(session.account().id) : nullptr;
+        SC_FM_RST_TERRITORY_RESERVATION_CANCEL reply;
+        if (!member || !canReserve(*member)) {
+            reply.Result_ = TERRITORY_RESERVATION_RESULT::NOT_AUTHORITY;
+        } else if (family->reserved.empty()) {
+            reply.Result_ = TERRITORY_RESERVATION_RESULT::NOT_EXIST_RESERVATION;
+        } else if (!session.account().pay(REWARD_TYPE::CHIP, kReservationCancelChips)) {
+            reply.Result_ = TERRITORY_RESERVATION_RESULT::NOT_ENOUGH_CHIP;
+        } else {
+            family->reserved.clear();
+        }
+        session.send(reply);
+    });
+
+    server.on<CS_FM_REQ_BATTLE_INFO>([&server](Session& session) { session.send(battleInfo(server)); });
+    server.domain<FirstBatch>().sending.connect(server,
+                                                [&server](Session& session) { session.send(battleInfo(server)); });
+}
+
+}  // namespace zelk::practice

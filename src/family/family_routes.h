@@ -1,0 +1,11 @@
+#pragma once
+
+#include "net/route.h"
+
+namespace zelk {
+
+RouteTable familyRoutes();
+RouteTable territoryReservationRoutes();
+RouteTable scoutRoutes();
+
+}  // namespace zelk

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/routes.h"
+#include "family/protocol/family_replies.h"
+#include "family/protocol/family_requests.h"
+#include "family/protocol/scout_records.h"
+#include "net/wire/codec.h"
+
+namespace zelk::test {
+namespace {
+
+uint16_t word(const Frame& frame, size_t at) {
+    return static_cast<uint16_t>(frame[at] | frame[at + 1] << 8);
+}
+
+template <class T>
+T read(const Frame& frame, size_t at) {
+    T value{};
+    std::copy_n(frame.begin() + static_cast<std::ptrdiff_t>(at), sizeof(T), reinterpret_cast<uint8_t*>(&value));
+    return value;
+}
+
+// The name block of a family always takes 2 + 34 bytes, the length first and zeros after the text.
+TEST(FamilyRecords, ANameIsItsLengthItsUnitsAndZerosToTheEndOfItsBlock) {
+    SC_FM_RST_SEARCH found;
+    found.Data_[0] = {.FamilyID_ = 7, .Rank_ = 3, .FamliyName_ = "가족", .UploadMark_ = 1, .ZelkName_ = "Leo"};
+    const Frame frame = PacketUtil::Serialize(found);
+    ASSERT_EQ(frame.size(), 290u);
+    constexpr size_t kName = 10 + 4 + 1 + 1 + 8 + 4 + 8;
+    EXPECT_EQ(word(frame, kName), 2);
+    EXPECT_EQ(word(frame, kName + 2), u'가');
+    EXPECT_EQ(word(frame, kName + 4), u'족');
+    EXPECT_TRUE(std::all_of(frame.begin() + kName + 6, frame.begin() + kName + 36, [](uint8_t b) { return b == 0; }));
+    EXPECT_EQ(frame[kName + 37], 1) << "the mark flag follows the icon byte";
+
+    const auto back = PacketUtil::Deserialize<SC_FM_RST_SEARCH>(frame);
+    EXPECT_EQ(back.Data_[0].FamliyName_, "가족");
+    EXPECT_EQ(back.Data_[0].ZelkName_, "Leo");
+}
+
+// A text longer than its field is cut to the field, so that every later field stays in its place.
+TEST(FamilyRecords, AnOverlongTextIsCutToItsFieldAndTheNextFieldKeepsItsPlace) {
+    const std::string twenty(20, 'N');
+    const std::string greeting(80, 'g');
+    const Frame frame = PacketUtil::Serialize(
+        CS_FM_REQ_CREATE{.RewardType_ = REWARD_TYPE{1}, .FamliyName_ = twenty, .Hello_Message_ = greeting});
+    ASSERT_EQ(frame.size(), 192u);
+    EXPECT_EQ(word(frame, 14), 17);
+    EXPECT_EQ(word(frame, 14 + 36), 70) << "the greeting's count stands right after the 17 units of the name";
+    const auto back = PacketUtil::Deserialize<CS_FM_REQ_CREATE>(frame);
+    EXPECT_EQ(back.FamliyName_, twenty.substr(0, 17));
+    EXPECT_EQ(back.Hello_Message_, greeting.substr(0, 70));
+
+    // A chat line of 60 goes as 50 at most; the window cuts it to 49 before.
+    const Frame chat = PacketUtil::Serialize([] {
+        CS_FM_REQ_CHAT request;
+        request.Chat_[0] = {.MemberIndex_ = 4, .ChatData_ = std::string(60, 'c')};
+        return request;
+    }());
+    ASSERT_EQ(chat.size(), 123u);
+    EXPECT_EQ(word(chat, 12 + 1 + 8), 50);
+}
+
+TEST(FamilyRecords, AReceivedCountAboveItsBlockFailsTheFrame) {
+    SC_FM_RST_SEARCH found;
+    found.Data_[0].FamliyName_ = std::string(17, 'x');
+    Frame frame = PacketUtil::Serialize(found);
+    constexpr size_t kName = 10 + 4 + 1 + 1 + 8 + 4 + 8;
+    EXPECT_EQ(PacketUtil::Deserialize<SC_FM_RST_SEARCH>(frame).Data_[0].FamliyName_, std::string(17, 'x'));
+    frame[kName] = 18;
+    EXPECT_THROW(PacketUtil::Deserialize<SC_FM_RST_SEARCH>(frame), wire::Error);
+}
+
+// Three chosen members fill the first three slots; everyone is a count of 0 and thirty zeros.
+TEST(FamilyRecords, ASalaryNamesItsMembersInTheFirstSlotsAndNoMoreThanThirty) {
+    const auto slots = [](const CS_FM_ZELK_GIVE_SALARY_NEW& request) {
+        const Frame frame = PacketUtil::Serialize(request);
+        EXPECT_EQ(frame.size(), 310u);
+        return std::pair{frame[12 + 1 + 8 + 258], std::vector<uint8_t>(frame.end() - 30, frame.end())};
+    };
+    CS_FM_ZELK_GIVE_SALARY_NEW three{.SalaryValue_ = 166, .MemberCount_ = 3, .MemberIndex_ = {2, 5, 9}};
+    const auto [count, chosen] = slots(three);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(chosen[0], 2);
+    EXPECT_EQ(chosen[2], 9);
+    EXPECT_TRUE(std::all_of(chosen.begin() + 3, chosen.end(), [](uint8_t b) { return b == 0; }));
+    EXPECT_EQ(read<int64_t>(PacketUtil::Serialize(three), 13), 166);
+
+    const auto [none, all] = slots(CS_FM_ZELK_GIVE_SALARY_NEW{});
+    EXPECT_EQ(none, 0);
+    EXPECT_TRUE(std::ranges::all_of(all, [](uint8_t b) { return b == 0; }));
+}
+
+TEST(FamilyRecords, TheOwnStatusIsFourBytesWide) {
+    Frame frame = PacketUtil::Serialize(SC_FM_RST_MYINFO{});
+    ASSERT_EQ(frame.size(), 296u);
+    frame[11] = 3;
+    const auto info = PacketUtil::Deserialize<SC_FM_RST_MYINFO>(frame);
+    EXPECT_EQ(info.MemberStatus_, 3);
+    EXPECT_EQ(info.TodayBonus_, 0) << "the bonus byte follows the four of the status";
+}
+
+// Those numbers have no route and so are dropped unread; those without a record are routed with none.
+TEST(FamilyRecords, TheDroppedNumbersHaveNoRouteAndTheBareOnesOneEach) {
+    const RouteTable routes = allRoutes();
+    const auto routed = [&](int number) {
+        return std::ranges::count_if(
+            routes, [number](const Route& route) { return route.id.key() == MessageId{Domain::Family, number}.key(); });
+    };
+    for (const int dropped : {13, 45, 49, 65, 70}) EXPECT_EQ(routed(dropped), 0) << dropped;
+    for (const int bare : {10, 15, 17, 28, 39}) EXPECT_EQ(routed(bare), 1) << bare;
+    for (int number = 0; number <= 41; ++number) {
+        if (number != 13) EXPECT_EQ(routed(number), 1) << number;
+    }
+    for (const int scout : {61, 62, 63, 64}) EXPECT_EQ(routed(scout), 1) << scout;
+}
+
+}  // namespace
+}  // namespace zelk::test
