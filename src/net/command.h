@@ -46,17 +46,11 @@ inline void logLateRecord(MessageId id) {
 template <class Record>
 constexpr bool kMustBeWhole = Record::kId.domain == Domain::GoStop || requires { requires Record::kMustBeWhole; };
 
-// False for a frame that is to be dropped. Any other record reads a short frame as zeros, and lets a bad text end
-// the connection.
+// False for a frame that is to be dropped. Any other record reads a short frame as zeros.
 template <class Record>
 bool readRecord(Record& record, FrameView frame) {
     if (kMustBeWhole<Record> && frame.size() < wire::sizeOf<Record>()) return false;
-    try {
-        PacketUtil::Deserialize(record, frame);
-    } catch (const wire::Error&) {
-        if (kMustBeWhole<Record>) return false;
-        throw;
-    }
+    PacketUtil::Deserialize(record, frame);
     return wire::isValid(record);
 }
 

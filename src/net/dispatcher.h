@@ -14,7 +14,6 @@ public:
     explicit Dispatcher(const RouteTable& routes);
 
     // The frame's command. Nothing for a message that has no route or that fails its range check.
-    // Throws `wire::Error` when the record cannot be read.
     std::unique_ptr<Execute> decode(MessageId id, FrameView frame) const;
 
 private:

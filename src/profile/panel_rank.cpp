@@ -13,6 +13,7 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
+#include "games/common/model/saturating.h"
 #include "lobby/etc/manager_etc.h"
 #include "lobby/lobby_event_receiver.h"
 #include "net/web/qv_download_texture.h"
@@ -208,7 +209,7 @@ void RankTop3_Info::Refresh() {
         int64_t prize = record.Prize_;
         const int32_t rate = UserInfoManager::Instance().RankBonusRate_;
         if (IsToday_ && rate > 100) {
-            prize = static_cast<int64_t>(static_cast<float>(prize) * static_cast<float>(rate) / 100.0f);
+            prize = saturatingPercent(prize, rate);
         }
         if (record.Rank_ <= 10 && record.Prize_ > 0) {
             const std::string amount = ConstFunctions::GetStringWith3Dot(prize);

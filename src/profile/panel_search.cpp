@@ -86,7 +86,8 @@ void Panel_Search_Userinfo::Init() {
 }
 
 std::string Panel_Search_Userinfo::winRate(int64_t wins, int64_t losses) {
-    const int64_t total = wins + losses;
+    // Taken in a width that holds any two counts, so that the rate is the true one.
+    const __int128 total = static_cast<__int128>(wins) + losses;
     if (total == 0) return "-";
     const float rate = total > 0 ? static_cast<float>(wins) / static_cast<float>(total) * 100.0f : 0.0f;
     return ConstFunctions::GetString_UnderZeroRate(rate);

@@ -1,5 +1,6 @@
 #include "shop/shop_info_manager.h"
 
+#include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
 
 #include "foundation/const_functions.h"
@@ -216,9 +217,9 @@ int32_t ShopInfoManager::running(CStoreBonusRate& rate) const {
 }
 
 int32_t ShopInfoManager::GetRunningBonusRate() {
-    int32_t total = 0;
+    int64_t total = 0;
     for (CStoreBonusRate& rate : List_StoreBonusRate_) total += running(rate);
-    return total;
+    return static_cast<int32_t>(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX));
 }
 
 int32_t ShopInfoManager::RunningBonusRate(STORE_BONUS_TYPE slot) {

@@ -44,14 +44,10 @@ std::vector<Frame> cut(FrameView stream, size_t readSize) {
     return frames;
 }
 
-// Straight to one decoder, so that none depends on the fuzzer guessing its header.
+// Straight to one decoder, so that none depends on the fuzzer guessing its header. A decoder reads any bytes.
 void decode(const Route& route, FrameView bytes) {
-    try {
-        route.decode(bytes);
-        PacketUtil::Deserialize<CS_SERVER_CONNECTION_DATA>(bytes);
-    } catch (const wire::Error&) {
-        // The one failure that a decoder may have.
-    }
+    route.decode(bytes);
+    PacketUtil::Deserialize<CS_SERVER_CONNECTION_DATA>(bytes);
 }
 
 }  // namespace

@@ -186,6 +186,7 @@ TEST_F(RecordSearch, BelowLevelAHundredTheRefusalNamesTheLevelAndSendsNothing) {
 TEST(RecordSearchRates, WithoutAGameTheRateIsADash) {
     EXPECT_EQ(Panel_Search_Userinfo::winRate(0, 0), "-");
     EXPECT_EQ(Panel_Search_Userinfo::winRate(5, 3), "62.5%");
+    EXPECT_EQ(Panel_Search_Userinfo::winRate(9223372036854775806, 4142976206026041545), "69.0%") << "a forged record";
 }
 
 }  // namespace

@@ -174,13 +174,17 @@ TEST_F(Connections, UnreachableGameServerLeavesTheFirstConnectionInCharge) {
     expectRequestOn(lobby);
 }
 
-TEST_F(Connections, UnreadableRecordEndsBothConnectionsButNotWhatCameBefore) {
+Frame headless() {
+    Frame frame = word("x");
+    frame[0] = 6;
+    return frame;
+}
+
+TEST_F(Connections, FrameTooShortForItsHeaderEndsBothConnectionsButNotWhatCameBefore) {
     RawConnection lobby = connect();
     RawConnection game = openGame(lobby, 1);
-    Frame overlong = word("x");
-    overlong[11] = 9;
 
-    lobby.write(joined({word("before"), overlong, word("after")}));
+    lobby.write(joined({word("before"), headless(), word("after")}));
 
     EXPECT_TRUE(lobby.endsHere());
     EXPECT_TRUE(game.endsHere());
@@ -190,26 +194,39 @@ TEST_F(Connections, UnreadableRecordEndsBothConnectionsButNotWhatCameBefore) {
 }
 
 // The table then goes on over the lobby's connection.
-TEST_F(Connections, FrameThatCannotBeReadOnTheGameConnectionEndsOnlyThatOne) {
+TEST_F(Connections, FrameThatCannotBeCutOnTheGameConnectionEndsOnlyThatOne) {
+    RawConnection lobby = connect();
+    RawConnection game = openGame(lobby, 1);
+
+    game.write(joined({word("before"), headless(), word("after")}));
+
+    EXPECT_TRUE(game.endsHere());
+    ASSERT_TRUE(eventually([this] { return sockets.traffic().size() == 1; }));
+    deliver(lobby, word("lobby"));
+    pump();
+    EXPECT_THAT(heard, ElementsAre("before", "lobby"));
+    EXPECT_EQ(sockets.SOCKETSTATE_(), SOCKETSTATE::SOCKET_CONNECTED);
+    expectRequestOn(lobby);
+}
+
+// One name too long from the server costs neither connection: the block is read as far as it goes.
+TEST_F(Connections, TextCountedBeyondItsBlockIsReadAndBothConnectionsStay) {
+    RawConnection lobby = connect();
+    RawConnection game = openGame(lobby, 1);
+    constexpr size_t kCountOffset = 11;
     Frame overlong = word("x");
-    overlong[11] = 9;
-    Frame headless = word("x");
-    headless[0] = 6;
-    for (const Frame& spoilt : {overlong, headless}) {
-        RawConnection lobby = connect();
-        RawConnection game = openGame(lobby, 1);
+    overlong[kCountOffset] = 9;
+    Frame full = word("12345678");
+    full[kCountOffset] = 0xFF;
+    full[kCountOffset + 1] = 0xFF;
 
-        game.write(joined({word("before"), spoilt, word("after")}));
+    deliver(game, joined({word("before"), overlong, full, word("after")}));
+    deliver(lobby, word("lobby"));
+    pump();
 
-        EXPECT_TRUE(game.endsHere());
-        ASSERT_TRUE(eventually([this] { return sockets.traffic().size() == 1; }));
-        deliver(lobby, word("lobby"));
-        pump();
-        EXPECT_THAT(std::exchange(heard, {}), ElementsAre("before", "lobby"));
-        EXPECT_EQ(sockets.SOCKETSTATE_(), SOCKETSTATE::SOCKET_CONNECTED);
-        expectRequestOn(lobby);
-        sockets.DisConnect();
-    }
+    EXPECT_THAT(heard, ElementsAre("before", "x", "12345678", "after", "lobby"));
+    expectRequestOn(game);
+    EXPECT_EQ(sockets.traffic().size(), 2U);
 }
 
 TEST_F(Connections, CommandMayDisconnectAndTheRestIsDropped) {

@@ -394,6 +394,41 @@ TEST_F(ShopCells, TheBonusOfAPackIsMeasuredByTheFirstItem) {
     EXPECT_EQ(korean.onTop, 0);
 }
 
+// Forged figures at the ends of their fields: each total stops at the limit and each figure reads as it was sent.
+TEST_F(ShopCells, RatesAndAmountsNearTheLimitStopAtIt) {
+    constexpr int64_t kMost = INT64_MAX;
+    receive({pack(1, 1, 1000, {reward(REWARD_TYPE::ZELKPOINT, kMost), reward(REWARD_TYPE::CHIP, kMost)}, 65'535,
+                  kNow - 5, kNow + 60),
+             pack(2, 2, 1000, {reward(REWARD_TYPE::CHIP, kMost)})});
+    receiveRates({{3, 1, -1}, {5, INT32_MAX, -1}});
+    EXPECT_EQ(ShopInfoManager::Instance().GetRunningBonusRate(), INT32_MAX);
+
+    auto& points = cell<KR_ShopItem_ZelkPoint_NEW>();
+    points.SetData(1);
+    EXPECT_EQ(points.Bonus_Total, INT32_MAX);
+    EXPECT_EQ(text(points, "Label_Event_Info_"), "+ 2,147,483,647%");
+    EXPECT_EQ(text(points, "Label_EevntRewardValue_"), "9,223,372,036,854,775,807");
+    EXPECT_EQ(text(points, "Label_RewardValue_"), "9,223,372,036,854,775,807");
+
+    auto& chip = cell<ShopItem_Chip>();
+    chip.SetData(1);
+    EXPECT_EQ(text(chip, "Label_Event_Info_"), "+ 65,535%");
+    EXPECT_EQ(text(chip, "Label_RewardValue_"), text(chip, "Label_EevntRewardValue_"));
+
+    const auto sale = ShopItemBuy::bonusesOf(*ShopInfoManager::Instance().GetItemData_InApp(1),
+                                             ShopInfoManager::Instance().GetItemData_InApp(2), false);
+    EXPECT_EQ(sale.onTop, kMost);
+    EXPECT_EQ(sale.contained, 0) << "the most less the most, not less a product that overflowed";
+    EXPECT_EQ(ShopItemBuy::bonusesOf(*ShopInfoManager::Instance().GetItemData_InApp(1), nullptr, true).contained,
+              kMost);
+
+    for (const auto& [value, contained, onTop] : {std::tuple{kMost, int64_t{0}, kMost}, {INT64_MIN, 1, kMost}}) {
+        ShopItem_Info& line = ShopItem_Info::make(scenes().root().createChild("Lines"));
+        line.SetData(reward(REWARD_TYPE::CHIP, value), contained, onTop);
+        EXPECT_NE(line.node().find("Label_Explanation_01_")->get<ui::Label>()->text(), "");
+    }
+}
+
 // A page with the rows of one list, named and ordered as the Korean ZelkPoint page does.
 class ShopPages : public ShopCells {
 protected:

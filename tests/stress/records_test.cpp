@@ -119,14 +119,8 @@ private:
         return kind;
     }
 
-    std::unique_ptr<Execute> decode() const {
-        try {
-            return dispatcher_.decode(latest_->id, frame_);
-        } catch (const wire::Error&) {
-            // The socket would hang up. Any other exception fails the test.
-            return nullptr;
-        }
-    }
+    // Any bytes are read; an exception fails the test.
+    std::unique_ptr<Execute> decode() const { return dispatcher_.decode(latest_->id, frame_); }
 
     engine::Random& random_;
     const Dispatcher dispatcher_{allRoutes()};

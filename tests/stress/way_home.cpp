@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "foundation/hide_game_object_manager.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/shared_window.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/navi_manager_manager.h"
 #include "net/active_table.h"
@@ -28,8 +29,31 @@ bool isCovered() {
     return HideGameObjectManager::Instance().IsShowSubPanel_Android_BackButton() || platform::systemDialogs().anyOpen();
 }
 
+bool takesAttention(WindowKind kind) {
+    return kind == WindowKind::SubPanel || kind == WindowKind::FullScreen || kind == WindowKind::Popup;
+}
+
+void collectOpenWindows(const Node& node, std::vector<const Node*>& windows) {
+    if (!node.activeInHierarchy()) return;
+    if (const auto kind = windowKindOf(node); kind && takesAttention(*kind)) windows.push_back(&node);
+    for (const std::unique_ptr<Node>& child : node.children()) collectOpenWindows(*child, windows);
+}
+
+// Every window that the game has made and that waits for the player, as the game itself counts them.
+std::vector<const Node*> openWindows() {
+    std::vector<const Node*> windows;
+    if (anyWindowOpen()) collectOpenWindows(engine::world().root(), windows);
+    return windows;
+}
+
+// A window that the back key leaves alone is closed by its own button.
+bool closeAWindow(Journey& game) {
+    return std::ranges::any_of(
+        openWindows(), [&](const Node* window) { return game.tapIfFree(fmt::format("{}/BTN_Close", window->name())); });
+}
+
 // What keeps this from being a lobby that waits for the player; empty when nothing does.
-std::string_view unrest(const Journey& game) {
+std::string unrest(const Journey& game) {
     if (game.hasQuit()) return "the game has quit";
     const auto popups = PopupManager::GetInst();
     if (scenes().current() != "Lobby") return "another scene";
@@ -40,6 +64,7 @@ std::string_view unrest(const Journey& game) {
     if (NaviManagerManager::GetInst()->isDoorShowing()) return "the door";
     if (popups->IsShowWaitCircle()) return "the wait circle";
     if (popups->IsShowPopup()) return "a message box";
+    if (const auto windows = openWindows(); !windows.empty()) return "the window " + windows.front()->name();
     if (game.sees("Shadow_")) return "a shadow";
     if (game.sees("BTN_Tuto_Skip")) return "the tutorial";
     return {};
@@ -51,6 +76,7 @@ void moveHomewards(Journey& game) {
         return;
     }
     if (std::ranges::any_of(kWaysOn, [&](const char* name) { return game.tapIfFree(name); })) return;
+    if (closeAWindow(game)) return;
     if (game.tapIfFree("BTN_Guest_")) {
         game.wait(kSecondsBetweenMoves);
         if (!game.sees("Panel_Terms_Service_")) return;

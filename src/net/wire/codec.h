@@ -126,7 +126,7 @@ Frame Serialize(const Record& record, MessageId id) {
     return frame;
 }
 
-// Fills the record from the frame; fields beyond a short frame's end are zero. Throws `wire::Error`.
+// Fills the record from the frame; fields beyond a short frame's end are zero.
 template <wire::Packet Record>
 void Deserialize(Record& record, FrameView frame) {
     using Header = typename Record::Header;

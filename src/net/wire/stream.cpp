@@ -1,6 +1,5 @@
 #include "net/wire/stream.h"
 
-#include <fmt/format.h>
 #include <utf8cpp/utf8.h>
 
 #include <algorithm>
@@ -46,6 +45,14 @@ void readUnits(Reader reader, size_t count, std::string& value) {
     }
 }
 
+// A count beyond the block claims more than the block holds: the text is then the block, up to its first zero.
+size_t filledUnits(Reader block, size_t units) {
+    for (size_t index = 0; index < units; ++index) {
+        if (takeUnit(block) == 0) return index;
+    }
+    return units;
+}
+
 }  // namespace
 
 void Writer::bytes(const void* source, size_t count) {
@@ -64,11 +71,8 @@ void Writer::text(std::string_view value, size_t units) {
 void Reader::text(std::string& value, size_t units) {
     uint16_t count{};
     bytes(&count, sizeof count);
-    if (count > units) {
-        throw Error(fmt::format("a text of {} characters in a field of {}", count, units));
-    }
     value.clear();
-    readUnits(*this, count, value);
+    readUnits(*this, count <= units ? count : filledUnits(*this, units), value);
     rest_ = rest_.subspan(std::min(units * sizeof(char16_t), rest_.size()));
 }
 

@@ -50,7 +50,7 @@ public:
         rest_ = rest_.subspan(count);
     }
 
-    // Throws `Error` when the text's count exceeds its block.
+    // A count above the block's units reads the block up to its first zero character.
     void text(std::string& value, size_t units);
 
 private:

@@ -15,6 +15,7 @@
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
+#include "games/common/model/saturating.h"
 #include "purchase/bank/bank_manager.h"
 #include "shop/shop_info_manager.h"
 #include "shop/store_info_manager.h"
@@ -218,9 +219,9 @@ void ShopItem_Chip::drawSaleAndPrice(const STORE_ITEM_INAPP& item) {
         Label_Event_Info_->setText(ui::format("+ {0}%", plainText(item.TimeSale_BonusRate_)));
         ShownSecond_ = 0;
         TimeUpdate();
-        const int64_t bonus = base * item.TimeSale_BonusRate_ / 100;
+        const int64_t bonus = saturatingPercent(base, item.TimeSale_BonusRate_);
         Label_EevntRewardValue_->setText(amountText(base));
-        Label_RewardValue_->setText(amountText(base + bonus));
+        Label_RewardValue_->setText(amountText(saturatingAdd(base, bonus)));
     } else {
         Label_RewardValue_->setText(amountText(base));
     }
@@ -359,7 +360,7 @@ void KR_ShopItem_ZelkPoint_NEW::RefreshData() {
     const int64_t base = baseAmount(*item, REWARD_TYPE::ZELKPOINT);
     Bonus_TimeEvent = GetBonus_TimeEvent(*item);
     Bonus_ETC = GetBonus_ETC();
-    Bonus_Total = Bonus_TimeEvent + Bonus_ETC;
+    Bonus_Total = static_cast<int32_t>(std::clamp<int64_t>(int64_t{Bonus_TimeEvent} + Bonus_ETC, INT32_MIN, INT32_MAX));
     int64_t received = base;
     if (Bonus_Total < 1) {
         Event_->setActive(false);
@@ -371,7 +372,7 @@ void KR_ShopItem_ZelkPoint_NEW::RefreshData() {
         Label_Event_Info_->setText(ui::format("+ {0}%", plainText(Bonus_Total)));
         view_.show("Struck_", true);
         Label_EevntRewardValue_->setText(plainText(base));
-        received = base + base * Bonus_Total / 100;
+        received = saturatingAdd(base, saturatingPercent(base, Bonus_Total));
         Parent_Time_->setActive(Bonus_TimeEvent >= 1);
         if (Bonus_TimeEvent >= 1) {
             EventUnixTime_End_ = item->EventUnixTime_End;
@@ -628,7 +629,7 @@ void KR_ShopItem_Month::draw(const Month& item, bool korean) {
     const bool onSale = item.EventUnixTime_Start < now && now < item.EventUnixTime_End && item.TimeSale_BonusRate_ != 0;
     Event_->setActive(onSale);
     if (onSale) {
-        const int64_t bonus = chips * item.TimeSale_BonusRate_ / 100;
+        const int64_t bonus = saturatingPercent(chips, item.TimeSale_BonusRate_);
         Label_Event_Info_->setText("+" + (koreanLanguage() ? ConstFunctions::GetChips_Shop_KR(bonus)
                                                            : ConstFunctions::GetChipsShortStringForMark_M(bonus)));
     }
@@ -752,12 +753,13 @@ void ShopItem_Info::SetData(const STORE_REWARD_INFO& reward, int64_t B1, int64_t
             } else if (B1 <= 0) {
                 line1(ui::format(shaped("[ffa800]{0}( {1}+{2} {3} )"), W, amountText(V), amountText(B2), W));
             } else if (B2 <= 0) {
-                line1(ui::format(shaped("[ffa800]{0}( {1}+{2} {3} )"), W, amountText(V - B1), amountText(B1), W));
+                line1(ui::format(shaped("[ffa800]{0}( {1}+{2} {3} )"), W, amountText(saturatingSub(V, B1)),
+                                 amountText(B1), W));
             } else {
-                line1(ui::format(shaped("[ffa800]{0}( {1}+{2}+{3} {4} )"), W, amountText(V - B1), amountText(B1),
-                                 amountText(B2), W));
+                line1(ui::format(shaped("[ffa800]{0}( {1}+{2}+{3} {4} )"), W, amountText(saturatingSub(V, B1)),
+                                 amountText(B1), amountText(B2), W));
             }
-            line2(tr("SHOPITEM_INFO_CHIP_EXPLAIN", amountText(V + B2)));
+            line2(tr("SHOPITEM_INFO_CHIP_EXPLAIN", amountText(saturatingAdd(V, B2))));
             icon("Icon_Money");
             break;
         }

@@ -11,6 +11,7 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/unbuilt.h"
 #include "foundation/user_info_manager.h"
+#include "games/common/model/saturating.h"
 #include "lobby/top_bar/user_info.h"
 #include "login/auth/panel_auth.h"
 #include "purchase/protocol/in_app_exchange_records.h"
@@ -242,15 +243,17 @@ ShopItemBuy::Bonuses ShopItemBuy::bonusesOf(const STORE_ITEM_INAPP& item, const 
     const bool sale = saleRuns(item);
     if (koreanEdition) {
         if (sale)
-            bonuses.contained = rewardOf(item.Reward_Info_, REWARD_TYPE::ZELKPOINT) * item.TimeSale_BonusRate_ / 100;
+            bonuses.contained =
+                saturatingPercent(rewardOf(item.Reward_Info_, REWARD_TYPE::ZELKPOINT), item.TimeSale_BonusRate_);
         return bonuses;
     }
     const int64_t chips = rewardOf(item.Reward_Info_, REWARD_TYPE::CHIP);
     if (first && first->ItemCost_ > 0) {
         const int64_t times = item.ItemCost_ / first->ItemCost_;
-        bonuses.contained = chips - rewardOf(first->Reward_Info_, REWARD_TYPE::CHIP) * times;
+        bonuses.contained =
+            saturatingSub(chips, saturatingMul(rewardOf(first->Reward_Info_, REWARD_TYPE::CHIP), times));
     }
-    if (sale) bonuses.onTop = chips * item.TimeSale_BonusRate_ / 100;
+    if (sale) bonuses.onTop = saturatingPercent(chips, item.TimeSale_BonusRate_);
     return bonuses;
 }
 

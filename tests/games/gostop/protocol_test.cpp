@@ -65,7 +65,7 @@ bool isTakenOnlyWhole() {
 }
 
 // Read as zeros, the rest of a cut reply would be a success that leaves the player no chips.
-TEST(GoStopProtocol, DropsAShortFrameOrAnOverlongText) {
+TEST(GoStopProtocol, DropsAShortFrameButReadsAnOverlongTextToItsBlock) {
     EXPECT_TRUE(isTakenOnlyWhole<SC_GOSTOP_RST_LEAVE_TABLE>());
     EXPECT_TRUE(isTakenOnlyWhole<SC_GOSTOP_RST_TABLE_INFO>());
     EXPECT_TRUE(isTakenOnlyWhole<SC_GOSTOP_TABLE_USER_COUNT>());
@@ -75,7 +75,7 @@ TEST(GoStopProtocol, DropsAShortFrameOrAnOverlongText) {
     join[kNameLengthOffset] = 32;
     EXPECT_TRUE(isTaken<SC_GOSTOP_JOIN_PLAYER>(join));
     join[kNameLengthOffset] = 33;
-    EXPECT_FALSE(isTaken<SC_GOSTOP_JOIN_PLAYER>(join));
+    EXPECT_TRUE(isTaken<SC_GOSTOP_JOIN_PLAYER>(join));
 }
 
 TEST(GoStopProtocol, AcceptsNoSeatWhereThereNeedBeNone) {

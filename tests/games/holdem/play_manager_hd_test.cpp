@@ -246,6 +246,27 @@ TEST_F(HoldemModel, ARefusedBetChangesNothing) {
     EXPECT_EQ(play.Get_BetChip(4), 900);
 }
 
+// A forged blind and bet of the largest amount each: the stakes stop at the limit, the seat keeps what was sent.
+TEST_F(HoldemModel, StakesNearTheLimitStopAtIt) {
+    seat(4, "me");
+    EXPECT_TRUE(play.TakeBet({.Result_ = HD_BET_RESULT::SUCCEED,
+                              .SeatIndex_ = 4,
+                              .Act_Index_ = HD_BETTYPE::RAISE,
+                              .Bet_Chip_ = INT64_MAX,
+                              .Left_Chip_ = INT64_MAX,
+                              .Pot_Chip_ = INT64_MAX}));
+    EXPECT_TRUE(play.TakeBet({.Result_ = HD_BET_RESULT::SUCCEED,
+                              .SeatIndex_ = 4,
+                              .Act_Index_ = HD_BETTYPE::CALL,
+                              .Bet_Chip_ = INT64_MAX,
+                              .Left_Chip_ = 7,
+                              .Pot_Chip_ = INT64_MAX}));
+    EXPECT_EQ(play.Get_BetChip(4), INT64_MAX);
+    EXPECT_EQ(play.Get_Total_BetChip(4), INT64_MAX);
+    EXPECT_EQ(play.GetCurChip(4), 7);
+    EXPECT_EQ(play.Chip_Pot_, INT64_MAX);
+}
+
 // What each winner of a pot takes: the pot less the rake, evenly, odd chips to the first seats.
 TEST(HoldemPotShares, ThePotLessTheRakeIsDividedAmongItsWinners) {
     struct Case {

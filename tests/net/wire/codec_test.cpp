@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "net/wire/connection_records.h"
 #include "net/wire/shared_records.h"
 
@@ -71,14 +73,24 @@ TEST(Codec, OverlongOrBrokenTextIsCutBetweenCharactersAndSparesTheNextField) {
     }
 }
 
-TEST(Codec, ReceivedTextIsCheckedAgainstItsBlock) {
-    Frame frame = PacketUtil::Serialize(CS_GREETING{.Name_ = "ab😀"});
+// A count beyond the block never reads past it, and the fields after the text stay where they are.
+TEST(Codec, ReceivedTextIsKeptWithinItsBlock) {
     constexpr size_t kCountOffset = 12;
-
-    frame[kCountOffset] = 3;
-    EXPECT_EQ(PacketUtil::Deserialize<CS_GREETING>(frame).Name_, "ab\uFFFD");
-    frame[kCountOffset] = 5;
-    EXPECT_THROW(PacketUtil::Deserialize<CS_GREETING>(frame), wire::Error);
+    const struct {
+        const char* sent;
+        uint16_t count;
+        const char* kept;
+    } cases[] = {
+        {"ab😀", 3, "ab\uFFFD"},  {"ab😀", 4, "ab😀"}, {"ab😀", 5, "ab😀"},
+        {"ab😀", 0xFFFF, "ab😀"}, {"ab", 5, "ab"},     {"", 0x8000, ""},
+    };
+    for (const auto& [sent, count, kept] : cases) {
+        Frame frame = PacketUtil::Serialize(CS_GREETING{.Name_ = sent, .Age_ = 0x0102});
+        std::memcpy(&frame[kCountOffset], &count, sizeof count);
+        const auto received = PacketUtil::Deserialize<CS_GREETING>(frame);
+        EXPECT_EQ(received.Name_, kept) << sent << " counted " << count;
+        EXPECT_EQ(received.Age_, 0x0102) << sent << " counted " << count;
+    }
 }
 
 TEST(Codec, ShortFrameIsFilledWithZeros) {

@@ -10,6 +10,7 @@
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
+#include "games/common/model/saturating.h"
 #include "games/common/view/particle_pk.h"
 #include "widgets/effects/effect_time_gage.h"
 #include "widgets/grids/number_grid_pk.h"
@@ -109,7 +110,7 @@ void Number_PK::setNumber(int64_t value) {
 }
 
 Routine Number_PK::EM_MoneyAnim() {
-    const int64_t difference = m_nNumber - number_Display;
+    const int64_t difference = saturatingSub(m_nNumber, number_Display);
     int64_t step = 0;
     if (difference < 0) {
         number_Display = m_nNumber;
@@ -118,7 +119,7 @@ Routine Number_PK::EM_MoneyAnim() {
     }
     for (;;) {
         if (number_Display < m_nNumber) {
-            number_Display = std::min(number_Display + step, m_nNumber);
+            number_Display = std::min(saturatingAdd(number_Display, step), m_nNumber);
         } else {
             number_Display = m_nNumber;
         }

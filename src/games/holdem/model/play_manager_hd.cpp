@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "foundation/user_info_manager.h"
 #include "games/common/model/hand_class_sound.h"
+#include "games/common/model/saturating.h"
 #include "games/holdem/protocol/holdem_lobby_records.h"
 
 namespace zelk {
@@ -271,8 +272,8 @@ void PlayManager_HD::SetCurChip(int seat, int64_t chips) {
 int64_t PlayManager_HD::Add_BetChip(int seat, int64_t amount) {
     HD_UserInfo* user = GetUserInfo(seat);
     if (!user) return 0;
-    user->Total_Bet_Chip_ += amount;
-    return user->Bet_Chip_ += amount;
+    user->Total_Bet_Chip_ = saturatingAdd(user->Total_Bet_Chip_, amount);
+    return user->Bet_Chip_ = saturatingAdd(user->Bet_Chip_, amount);
 }
 
 int64_t PlayManager_HD::Get_BetChip(int seat) const {

@@ -202,6 +202,17 @@ TEST_F(PokerDigits, AnAmountCountsUpAndDropsAtOnce) {
     ConstValues::CLIENT_TYPE_ = edition;
 }
 
+// Forged pots from one end of the range to the other: the count-up neither overflows nor stops short.
+TEST_F(PokerDigits, AnAmountNearTheLimitCountsUpToIt) {
+    Number_PK& number = digits();
+    world.step();
+    for (const int64_t pot : {INT64_MAX - 1, INT64_MIN + 1, INT64_MAX}) {
+        number.setNumber(pot);
+        world.run(1);
+        EXPECT_EQ(number.shown(), pot);
+    }
+}
+
 // The start count ticks at each second, shows 1 for a whole second after the time, and clicks half a second into it.
 TEST_F(PokerTableViews, TheStartCountdown) {
     Node& timer = root.createChild("OpenTimer");
