@@ -115,6 +115,9 @@ void sendMyInfo(Server& server, Session& session);
 // Joins the player to the family as a plain member and tells everyone concerned.
 void admit(Server& server, PracticeFamily& family, const std::string& accountId, uint8_t applicantSlot);
 
+// An offer from an officer of the family, kept for the player and told to him if he is here.
+void scoutPlayer(Server& server, const std::string& to, int32_t familyId, const std::string& from);
+
 void installFamilies(Server& server);
 void installFamilyOfficers(Server& server);
 void installFamilyChat(Server& server);

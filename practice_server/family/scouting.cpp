@@ -46,8 +46,9 @@ SCOUT_REQ_DATA offerData(Server& server, const StoredOffer& offer) {
             .PassedSec_ = static_cast<int32_t>(std::max<int64_t>(0, server.unixSeconds() - offer.madeUnix))};
 }
 
-// Makes the offer and tells the player, if he is here.
-void offer(Server& server, const std::string& to, int32_t familyId, const std::string& from) {
+}  // namespace
+
+void scoutPlayer(Server& server, const std::string& to, int32_t familyId, const std::string& from) {
     OfferBook& book = offers(server);
     const StoredOffer made{.seq = book.nextSeq++, .familyId = familyId, .from = from, .madeUnix = server.unixSeconds()};
     book.byPlayer[to].push_back(made);
@@ -55,6 +56,8 @@ void offer(Server& server, const std::string& to, int32_t familyId, const std::s
     told.Scout_Req_Data_[0] = offerData(server, made);
     tellAccount(server, to, told);
 }
+
+namespace {
 
 bool isOfficer(FAMILY_MEMBER_STATUS status) {
     return status == FAMILY_MEMBER_STATUS::ZELK || status == FAMILY_MEMBER_STATUS::VICEZELK ||
@@ -68,7 +71,7 @@ void watchTables(Server& server, Ref<Session> session) {
         if (!session->state<ScoutedThisVisit>().done && session->state<Seating>().table && !familyOf(server, me)) {
             session->state<ScoutedThisVisit>().done = true;
             const PracticeFamily& robots = familyBook(server).families.front();
-            offer(server, me, robots.id, robots.leader() ? robots.leader()->id : std::string());
+            scoutPlayer(server, me, robots.id, robots.leader() ? robots.leader()->id : std::string());
         }
         watchTables(server, session);
     });
@@ -108,7 +111,7 @@ void installScouting(Server& server) {
         }
         if (target) reply.UserName_ = target->nickname;
         session.send(reply);
-        if (reply.Result_ == toInt(SCOUT_REQ_RESULT::SRR_REQ_OK)) offer(server, target->id, family->id, me);
+        if (reply.Result_ == toInt(SCOUT_REQ_RESULT::SRR_REQ_OK)) scoutPlayer(server, target->id, family->id, me);
     });
 
     // An accepted offer makes the player a member, and his own place follows.

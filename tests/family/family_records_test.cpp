@@ -64,14 +64,17 @@ TEST(FamilyRecords, AnOverlongTextIsCutToItsFieldAndTheNextFieldKeepsItsPlace) {
     EXPECT_EQ(word(chat, 12 + 1 + 8), 50);
 }
 
-TEST(FamilyRecords, AReceivedCountAboveItsBlockFailsTheFrame) {
+// A count above the block reads the block, and every later field stays in its place.
+TEST(FamilyRecords, AReceivedCountAboveItsBlockReadsTheBlockAndTheNextFields) {
     SC_FM_RST_SEARCH found;
-    found.Data_[0].FamliyName_ = std::string(17, 'x');
+    found.Data_[0] = {.FamilyID_ = 3, .FamliyName_ = std::string(17, 'x'), .ZelkName_ = "Leo"};
     Frame frame = PacketUtil::Serialize(found);
     constexpr size_t kName = 10 + 4 + 1 + 1 + 8 + 4 + 8;
-    EXPECT_EQ(PacketUtil::Deserialize<SC_FM_RST_SEARCH>(frame).Data_[0].FamliyName_, std::string(17, 'x'));
     frame[kName] = 18;
-    EXPECT_THROW(PacketUtil::Deserialize<SC_FM_RST_SEARCH>(frame), wire::Error);
+    const auto back = PacketUtil::Deserialize<SC_FM_RST_SEARCH>(frame);
+    EXPECT_EQ(back.Data_[0].FamliyName_, std::string(17, 'x'));
+    EXPECT_EQ(back.Data_[0].ZelkName_, "Leo");
+    EXPECT_EQ(back.Data_[0].FamilyID_, 3);
 }
 
 // Three chosen members fill the first three slots; everyone is a count of 0 and thirty zeros.

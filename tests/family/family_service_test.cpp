@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+
+#include "family/family_manager.h"
+#include "family/protocol/family_requests.h"
+#include "family/scout_manager.h"
+#include "foundation/enums/reward_type.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/user_info_manager.h"
+#include "harness/journey.h"
+#include "harness/sent_requests.h"
+#include "practice_server/core/accounts.h"
+#include "practice_server/family/family.h"
+
+namespace zelk::test {
+namespace {
+
+FamilyManager& families() {
+    return FamilyManager::Instance();
+}
+
+// A player of the practice world, with families open.
+class FamilyService : public testing::Test {
+protected:
+    FamilyService() {
+        game.server().domain<practice::FamilyService>().open = true;
+        game.reachLobby();
+        game.waitUntil([] { return families().IsUse(); }, "the family settings");
+    }
+
+    practice::PracticeFamily& ownFamily() {
+        practice::PracticeFamily* family = practice::familyOf(game.server(), game.server().session().account().id);
+        EXPECT_TRUE(family);
+        return *family;
+    }
+
+    Journey game;
+};
+
+// Every login asks for the territories, whose reserving families come in pages under a wait circle that their end
+// takes away; the battle's schedule comes unasked.
+TEST_F(FamilyService, ALoginBringsTheTerritoriesTheirFamiliesAndTheBattlesSchedule) {
+    game.waitUntil([] { return families().IsTerritoryUse(); }, "the territory list");
+    game.waitUntil([] { return families().SC_FM_RST_BATTLE_INFO_.BattleStatus_ == FAMILY_BATTLE_STATUS::FBS_READY; },
+                   "the battle's schedule");
+    game.wait(1);
+    EXPECT_THAT(game.sent<CS_FM_REQ_TERRITORY_RESERVATION_FAMILY_LIST>(), testing::SizeIs(1));
+    EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle()) << "the pages' end takes the wait circle away";
+    EXPECT_TRUE(families().GetTerritoryData(18));
+    EXPECT_FALSE(families().GetTerritoryData(0));
+    EXPECT_EQ(families().MemberStatus(), FAMILY_MEMBER_STATUS::NONE);
+    EXPECT_EQ(ScoutManager::Instance().IsUse_, 1);
+    EXPECT_FALSE(families().IConURL().empty()) << "the marks lie on the practice web server";
+}
+
+// Ten a page from the rank asked for; the page that reaches the last family ends the list, and one past it is only
+// the end. A search for no family answers id 0.
+TEST_F(FamilyService, TheRankingComesInPagesOfTenToItsEnd) {
+    std::vector<int> pages;
+    bool ended = false;
+    families().onRankListEvent_.connect(families(), [&](const SC_FM_RST_RANK* page) {
+        if (!page) {
+            ended = true;
+            return;
+        }
+        pages.push_back(static_cast<int>(
+            std::ranges::count_if(page->RankList_, [](const FAMILY_DATA& each) { return each.FamilyID_ > 0; })));
+    });
+    const auto ask = [&](int32_t rank) {
+        pages.clear();
+        ended = false;
+        SendFunctions::FM_Send_Family_Rank(rank, DEFINE_VAL::MAX_FAMILY_RANK_COUNT);
+        game.wait(0.5);
+    };
+    ask(0);
+    EXPECT_THAT(pages, testing::ElementsAre(10));
+    EXPECT_FALSE(ended);
+    ask(21);
+    EXPECT_THAT(pages, testing::ElementsAre(2));
+    EXPECT_TRUE(ended);
+    ask(40);
+    EXPECT_THAT(pages, testing::IsEmpty());
+    EXPECT_TRUE(ended);
+
+    std::vector<int32_t> found;
+    families().onSearchEvent_.connect(families(), [&](int32_t id) { found.push_back(id); });
+    SendFunctions::FM_Send_Family_Search("No such family");
+    SendFunctions::FM_Send_Family_Search("Royal Flush");
+    game.wait(0.5);
+    ASSERT_THAT(found, testing::SizeIs(2));
+    EXPECT_EQ(found[0], 0);
+    EXPECT_GT(found[1], 0);
+}
+
+// A robot family's leader takes an application that still stands; one withdrawn in time is not taken.
+TEST_F(FamilyService, ARobotFamilyTakesAnApplicationThatStillStands) {
+    const int32_t robots = practice::familyBook(game.server()).families.front().id;
+    SendFunctions::FM_Send_Family_Join(robots);
+    game.wait(0.5);
+    EXPECT_EQ(families().MemberStatus(), FAMILY_MEMBER_STATUS::REQ_JOIN);
+    SendFunctions::FM_Send_Family_Join_Cancel();
+    game.wait(5);
+    EXPECT_EQ(families().MemberStatus(), FAMILY_MEMBER_STATUS::NONE);
+
+    SendFunctions::FM_Send_Family_Join(robots);
+    game.waitUntil([] { return families().MemberStatus() == FAMILY_MEMBER_STATUS::NORMAL; }, "the admission");
+    game.waitUntil([] { return families().MyInfo_.MemberIndex_ > 0 && !families().MemberList_.empty(); },
+                   "the own place and the members");
+    EXPECT_EQ(families().ownFamily().FamilyID_, robots);
+    EXPECT_EQ(families().Get_MemberData(families().MyInfo_.MemberIndex_)->UserName_,
+              game.server().session().account().nickname);
+
+    // A line of 49 comes back whole, and a robot member answers it.
+    const std::string line(49, 'x');
+    SendFunctions::FM_Send_Family_Chat(families().MyInfo_.MemberIndex_, line);
+    game.waitUntil([] { return families().ChatList_.size() >= 2; }, "the line and its answer");
+    EXPECT_EQ(families().ChatList_.begin()->second.ChatData_, line);
+    EXPECT_EQ(families().ChatList_.begin()->second.MemberIndex_, families().MyInfo_.MemberIndex_);
+}
+
+// The founder takes slot 1 and pays; officers pay salaries that the budget bears for everyone chosen.
+TEST_F(FamilyService, AFounderLeadsAndPaysSalariesTheBudgetBears) {
+    const int64_t before = UserInfoManager::Instance().Chip_;
+    SendFunctions::FM_Send_Family_Create(REWARD_TYPE::CHIP, "Sixteen letters!", "Hello");
+    SendFunctions::FM_Send_Family_MemberList();
+    game.waitUntil([] { return families().Get_MemberData(1); }, "the founder in the member list");
+    EXPECT_EQ(families().Get_MemberData(1)->Status_, FAMILY_MEMBER_STATUS::ZELK);
+    EXPECT_LT(game.server().session().account().chips, before);
+    std::vector<FAMILY_CREATE_RESULT> again;
+    families().onFamilyCreateEvent_.connect(families(),
+                                            [&](const SC_FM_RST_CREATE& reply) { again.push_back(reply.Result_); });
+    SendFunctions::FM_Send_Family_Create(REWARD_TYPE::CHIP, "Another", "Hello");
+    game.wait(0.5);
+    EXPECT_THAT(again, testing::ElementsAre(FAMILY_CREATE_RESULT::ALREADY_HAVE));
+
+    // Two robots join the new family.
+    practice::PracticeFamily& family = ownFamily();
+    for (const char* id : {"fam1_m3", "fam1_m4"}) practice::admit(game.server(), family, id, 0);
+    family.budget = 500;
+    families().MyInfo_.MemberIndex_ = 1;
+    families().MyInfo_.MemberStatus_ = static_cast<int32_t>(FAMILY_MEMBER_STATUS::ZELK);
+    const std::vector<uint8_t> three{1, 2, 3};
+
+    std::vector<FAMILY_GIVE_SALARY_RESULT> answers;
+    families().onSalaryEvent_.connect(
+        families(), [&](const SC_FM_ZELK_RST_GIVE_SALARY& reply) { answers.push_back(reply.Result_); });
+    SendFunctions::FM_Send_Family_Zelk_Give_Salary(REWARD_TYPE::CHIP, 167, "", 3, three);
+    game.wait(0.5);
+    EXPECT_THAT(answers, testing::ElementsAre(FAMILY_GIVE_SALARY_RESULT::NOT_ENOUGH_GOODS));
+    EXPECT_EQ(family.budget, 500);
+    answers.clear();
+    SendFunctions::FM_Send_Family_Zelk_Give_Salary(REWARD_TYPE::CHIP, 166, "", 3, three);
+    game.wait(0.5);
+    EXPECT_THAT(answers,
+                testing::ElementsAre(FAMILY_GIVE_SALARY_RESULT::REQ_SUCCEED, FAMILY_GIVE_SALARY_RESULT::SUCCEED))
+        << "the payer hears the budget, and then, chosen too, his pay";
+    EXPECT_EQ(family.budget, 2);
+    EXPECT_EQ(families().ownFamily().Budget_, 2);
+}
+
+// An offer from a robot family, accepted: the player is a member and hears his own place; the offer is gone.
+TEST_F(FamilyService, AnAcceptedOfferMakesThePlayerAMember) {
+    SendFunctions::FM_Send_ScoutChoice(12345, SCOUT_ACCEPT_TYPE::SRT_ACCEPT);
+    game.wait(0.5);
+    EXPECT_EQ(families().MemberStatus(), FAMILY_MEMBER_STATUS::NONE) << "no such offer";
+
+    const practice::PracticeFamily& robots = practice::familyBook(game.server()).families.front();
+    practice::scoutPlayer(game.server(), game.server().session().account().id, robots.id, robots.leader()->id);
+    game.waitUntil([] { return ScoutManager::Instance().Get_ScoutList_Now().has_value(); }, "the offer");
+    const SCOUT_REQ_DATA offer = *ScoutManager::Instance().Get_ScoutList_Now();
+    EXPECT_EQ(offer.FamilyName_, robots.name);
+    EXPECT_TRUE(ScoutManager::Instance().holdsOffer());
+
+    SendFunctions::FM_Send_ScoutChoice(offer.ReqSeq_, SCOUT_ACCEPT_TYPE::SRT_ACCEPT);
+    game.waitUntil([] { return families().MemberStatus() == FAMILY_MEMBER_STATUS::NORMAL; }, "the membership");
+    game.wait(0.5);
+    EXPECT_EQ(families().ownFamily().FamilyID_, robots.id);
+    EXPECT_FALSE(ScoutManager::Instance().holdsOffer()) << "the list asked after the answer drops the offer";
+    EXPECT_FALSE(ScoutManager::Instance().Get_ScoutList_Now());
+}
+
+}  // namespace
+}  // namespace zelk::test
