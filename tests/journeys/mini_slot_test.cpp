@@ -726,24 +726,27 @@ TEST(InGameSlotJourney, ASpinAtATableLandsTheWinOnTheMiddleRowAndPaysInGems) {
 
 // A win at a table shows on its pill inside the slot's window, from the moment it appears until it has faded.
 TEST(InGameSlotJourney, AWinsPillStaysInsideTheSlotsWindow) {
-    Journey game;
-    game.reachLobby();
-    openTableSlot(game);
-    game.tap("OnBTN_Bet_Up");
-    game.server().domain<MiniSlots>().queueInGame({.winIndex = 5});
-    const ScreenBox window = widgetOnScreen("Panel_InGameSlot_");
-    int frames = 0;
-    game.afterEachFrame = [&] {
-        if (!game.sees("Pref_InGameSlot_Win_/Pill_")) return;
-        ++frames;
-        const ScreenBox pill = widgetOnScreen("Pref_InGameSlot_Win_/Pill_");
-        EXPECT_TRUE(window.holds(pill)) << describe(pill) << " outside " << describe(window);
-    };
-    game.tap("SP_Spin_");
-    game.waitUntil([] { return !tableSlot().spinning(); }, "the win", 10);
-    game.wait(2);
-    game.afterEachFrame = nullptr;
-    EXPECT_GT(frames, 10);
+    for (const engine::Screen shape : {engine::Screen{1920, 1080}, engine::Screen{1024, 768}}) {
+        SCOPED_TRACE(shape.pixels().x);
+        Journey game({.screen = shape});
+        game.reachLobby();
+        openTableSlot(game);
+        game.tap("OnBTN_Bet_Up");
+        game.server().domain<MiniSlots>().queueInGame({.winIndex = 5});
+        const ScreenBox window = widgetOnScreen("Panel_InGameSlot_");
+        int frames = 0;
+        game.afterEachFrame = [&] {
+            if (!game.sees("Pref_InGameSlot_Win_/Pill_")) return;
+            ++frames;
+            const ScreenBox pill = widgetOnScreen("Pref_InGameSlot_Win_/Pill_");
+            EXPECT_TRUE(window.holds(pill)) << describe(pill) << " outside " << describe(window);
+        };
+        game.tap("SP_Spin_");
+        game.waitUntil([] { return !tableSlot().spinning(); }, "the win", 10);
+        game.wait(2);
+        game.afterEachFrame = nullptr;
+        EXPECT_GT(frames, 10);
+    }
 }
 
 TEST(InGameSlotJourney, HoldingSpinLongerThanItsTimeAutoPlaysUntilATapStopsIt) {
