@@ -402,6 +402,21 @@ TEST(SevenCardJourney, APressEndsTheOwnTurn) {
     EXPECT_EQ(game.sent<CS_PK_BET>().size(), before + 1);
 }
 
+// The menu opened between hands leaves through the server once the own hand has begun: the server refuses, and the
+// refusal reserves the leave, as the exit button does.
+TEST(SevenCardJourney, TheMenusLeaveDuringTheOwnHandIsReserved) {
+    SevenCardGame game;
+    game.waitUntil([] { return !SevenCardGame::play().isGamePlay(SevenCardGame::own()); }, "a moment out of a hand",
+                   60);
+    game.tap("BTN_Exit");
+    game.expect("BTN_Lobby");
+    game.waitUntil([] { return SevenCardGame::play().isGamePlay(SevenCardGame::own()); }, "the own hand", 60);
+    game.tap("BTN_Lobby");
+    game.waitUntil([] { return SevenCardGame::play().Reserved_ == 1; }, "the reservation");
+    EXPECT_EQ(game.text("UILabel_Reserved"), tr(STRING_NUMBER::OUT_RESERVED));
+    EXPECT_FALSE(game.sees(tr(STRING_NUMBER::CANT_LEAVE_TABLE_NOW)));
+}
+
 // With leaving reserved, the own fold leaves the table 0.7 s after the server has taken it.
 TEST(SevenCardJourney, AFoldWithLeavingReservedLeavesAMomentLater) {
     SevenCardGame game;
