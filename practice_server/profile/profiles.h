@@ -72,6 +72,8 @@ struct Strangers {
 
 // A robot of the rankings, by its id, as a record search sees it.
 std::optional<std::pair<Account, Profile>> rankedRobot(const std::string& id);
+// The same, by the name that the rankings show.
+std::optional<std::pair<Account, Profile>> rankedRobotNamed(std::string_view nickname);
 
 // `server.domain<FirstBatch>().sending`: a domain adds the records that it sends unasked after a login, ahead of the
 // item list.

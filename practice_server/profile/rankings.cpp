@@ -80,6 +80,8 @@ std::vector<Ranked> richest(Server& server) {
         players.push_back({id, account.nickname, account.chips, profile.photo, static_cast<uint16_t>(profile.nation)});
     }
     for (int robot = 0; robot < kRobots; ++robot) {
+        // Named by a player once, it is counted with the accounts.
+        if (server.accounts().find(robotId(robot))) continue;
         players.push_back({robotId(robot), robotName(robot), 5'000'000 + figure(robot, 0, 2'000'000'000),
                            robotPicture(robot), static_cast<uint16_t>(robot % 3)});
     }
@@ -106,6 +108,8 @@ std::vector<Ranked> winnersOf(Server& server, int64_t day, bool today) {
         }
     }
     for (int robot = 0; robot < kRobots; ++robot) {
+        // Named by a player once, it is counted with the accounts.
+        if (server.accounts().find(robotId(robot))) continue;
         players.push_back({robotId(robot), robotName(robot),
                            10'000 + figure(robot, static_cast<uint64_t>(day), 80'000'000), robotPicture(robot),
                            static_cast<uint16_t>(robot % 3)});
@@ -220,6 +224,13 @@ std::optional<std::pair<Account, Profile>> rankedRobot(const std::string& id) {
         profile.wins = 5 + figure(static_cast<uint64_t>(robot), 3, 500);
         profile.losses = 3 + figure(static_cast<uint64_t>(robot), 4, 500);
         return std::pair{account, profile};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::pair<Account, Profile>> rankedRobotNamed(std::string_view nickname) {
+    for (int robot = 0; robot < kRobots; ++robot) {
+        if (robotName(robot) == nickname) return rankedRobot(robotId(robot));
     }
     return std::nullopt;
 }

@@ -144,6 +144,11 @@ WebReply SlotService::spin(const WebRequest& request) {
         reply.Result_ = N_SLOT_REQ_RESULT::SSR_FAILED_UNKNOWN;
         return WebReply::json(platform::toJson(reply));
     }
+    if (!active_) {
+        reply.Data_.SlotStatus_ = slots::N_SLOT_STATUS::SS_DEPRECATED;
+        reply.Result_ = N_SLOT_REQ_RESULT::SSR_FAILED_SLOT_NOT_ACTIVE;
+        return WebReply::json(platform::toJson(reply));
+    }
     if (!account.pay(REWARD_TYPE::CHIP, bet * kChipsPerBetUnit)) {
         reply.Result_ = N_SLOT_REQ_RESULT::SSR_FAILED_MONEY_UNDER;
         return WebReply::json(platform::toJson(reply));

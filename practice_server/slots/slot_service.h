@@ -34,6 +34,8 @@ public:
     void leave(Account& account);
     // The next spins win these, in turn, before the odds draw again.
     void queue(Outcome outcome) { queued_.push_back(outcome); }
+    // A machine taken out of play refuses every spin as not active.
+    void setActive(bool active) { active_ = active; }
     Outcome draw();
 
     // The machine's content, under "/slots/<version>/": the data bundle carries the nine point tables.
@@ -60,6 +62,7 @@ private:
     std::map<int32_t, Player> players_;
     std::map<std::string, int32_t> indexOf_;
     std::deque<Outcome> queued_;
+    bool active_ = true;
     std::string dataBundle_;
     int32_t nextIndex_ = 7001;
     int64_t nextSeq_ = 1;

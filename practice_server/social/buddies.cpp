@@ -8,12 +8,14 @@
 #include "practice_server/lobby/game_day.h"
 #include "practice_server/profile/profiles.h"
 #include "practice_server/social/social.h"
+#include "practice_server/tables/robots.h"
 #include "practice_server/tables/tables.h"
 #include "social/protocol/buddy_records.h"
 #include "ui/text/utf16.h"
 
 // Buddies as the practice server keeps them: a relation is held on both sides, each under a number of its own side.
-// A few scripted players take every request and answer every line.
+// A few scripted players, and the robots that a player meets at the tables or in the rankings, take every request and
+// answer every line.
 namespace zelk::practice {
 namespace {
 
@@ -33,7 +35,15 @@ constexpr ScriptedBuddy kScriptedBuddies[] = {
      "ㅎㅎ 반가워요! 저는 지금 바카라 테이블에서 한 판 하고 있어요. 오늘은 뱅커가 잘 나오네요. 같이 하실래요?"},
 };
 
+// What a robot says to a buddy's line, in the language of its name.
+constexpr std::string_view kRobotAnswer = "Hi! Good luck at the tables, see you there 🙂";
+constexpr std::string_view kRobotAnswerKorean = "반가워요! 테이블에서 또 만나요 🙂";
+// About what a robot named before it sat down anywhere has.
+constexpr int64_t kRobotPurse = 5'000'000;
+
 using Relations = std::map<std::string, std::vector<BuddyRelation>>;
+// The accounts of robots, by id.
+using MadeUpPlayers = std::vector<std::string>;
 
 struct HelpDay {
     int64_t lastDay = -1;
@@ -43,6 +53,39 @@ BOOST_DESCRIBE_STRUCT(HelpDay, (), (lastDay))
 const ScriptedBuddy* scripted(std::string_view id) {
     const auto* found = std::ranges::find(kScriptedBuddies, id, &ScriptedBuddy::id);
     return found == std::end(kScriptedBuddies) ? nullptr : found;
+}
+
+const ScriptedBuddy* scriptedNamed(std::string_view nickname) {
+    const auto* found = std::ranges::find(kScriptedBuddies, nickname, &ScriptedBuddy::nickname);
+    return found == std::end(kScriptedBuddies) ? nullptr : found;
+}
+
+MadeUpPlayers& madeUp(Server& server) {
+    return server.store().section<MadeUpPlayers>("made-up players");
+}
+
+bool isRobot(Server& server, std::string_view id) {
+    return std::ranges::find(madeUp(server), id) != madeUp(server).end();
+}
+
+// The robot of that id or name, as a player last saw it: at a table, in the rankings, or by its name alone.
+std::optional<std::pair<Account, Profile>> robotFor(Server& server, const std::string& typed) {
+    for (const auto& [id, robot] : server.domain<Strangers>().byId) {
+        if (id == typed || robot.first.nickname == typed) return robot;
+    }
+    if (auto ranked = rankedRobot(typed)) return ranked;
+    if (auto ranked = rankedRobotNamed(typed)) return ranked;
+    if (auto robot = robotNamed(server.random(), typed, kRobotPurse)) return std::pair{robot->account, robot->profile};
+    return std::nullopt;
+}
+
+// What a player who answers for himself says to a line.
+std::optional<std::string_view> answerOf(Server& server, const std::string& id) {
+    if (const ScriptedBuddy* buddy = scripted(id)) return buddy->answer;
+    const Account* account = server.accounts().find(id);
+    if (!account || !isRobot(server, id)) return std::nullopt;
+    const bool korean = std::ranges::any_of(account->nickname, [](char letter) { return letter & 0x80; });
+    return korean ? kRobotAnswerKorean : kRobotAnswer;
 }
 
 class Buddies {
@@ -114,7 +157,7 @@ private:
 
 BUDDY_DETAIL_DATA presenceOf(Server& server, const BuddyRelation& relation) {
     BUDDY_DETAIL_DATA presence{.BuddyIndex_ = relation.index, .GameType_ = toInt(GAME_TYPE::COUNT)};
-    if (scripted(relation.other)) {
+    if (scripted(relation.other) || isRobot(server, relation.other)) {
         presence.LoginStatus_ = 1;
         return presence;
     }
@@ -130,6 +173,26 @@ BUDDY_DETAIL_DATA presenceOf(Server& server, const BuddyRelation& relation) {
 }
 
 }  // namespace
+
+Account* playerNamed(Server& server, const std::string& typed) {
+    Accounts& accounts = server.accounts();
+    if (Account* account = accounts.find(typed)) return account;
+    // A scripted player has an account from the first request to him.
+    const ScriptedBuddy* buddy = scripted(typed);
+    if (!buddy) buddy = scriptedNamed(typed);
+    if (buddy) return &accounts.create(std::string(buddy->id), std::string(buddy->nickname));
+    if (Account* account = accounts.findByNickname(typed)) return account;
+    const auto robot = robotFor(server, typed);
+    if (!robot) return nullptr;
+    const auto& [seen, profile] = *robot;
+    Account& account = accounts.create(seen.id, seen.nickname);
+    account.chips = seen.chips;
+    account.tokens = seen.tokens;
+    account.gems = seen.gems;
+    profileOf(server, account) = profile;
+    madeUp(server).push_back(account.id);
+    return &account;
+}
 
 void addBuddies(Server& server, const std::string& id, const std::vector<std::string>& others) {
     Buddies buddies(server);
@@ -167,11 +230,7 @@ void installBuddies(Server& server) {
 
     server.on<CS_REQ_BUDDY_ADD>([&server, buddies](Session& session, const CS_REQ_BUDDY_ADD& request) {
         const std::string me = session.account().id;
-        // A scripted player has an account from the first request to him.
-        if (const ScriptedBuddy* buddy = scripted(request.UserID_)) {
-            server.accounts().create(std::string(buddy->id), std::string(buddy->nickname));
-        }
-        const Account* other = server.accounts().find(request.UserID_);
+        const Account* other = playerNamed(server, request.UserID_);
         SC_RST_BUDDY_ADD reply;
         if (!other || other->id == me) {
             reply.Result_ = BUDDY_REQ_RESULT::FAILED_NO_ID;
@@ -193,7 +252,7 @@ void installBuddies(Server& server) {
         session.send(reply);
         buddies->tell(them, SC_RST_BUDDY_ADD_FROM{.BuddyData_ = buddies->entryOf(theirs)});
 
-        if (!scripted(them)) return;
+        if (!answerOf(server, them)) return;
         server.timers().after(server, kScriptedAnswerSeconds, [buddies, me, them] {
             BuddyRelation* asked = buddies->findOther(me, them);
             BuddyRelation* answering = buddies->findOther(them, me);
@@ -261,10 +320,10 @@ void installBuddies(Server& server) {
         if (!theirs) return;
         buddies->deliver(them, theirs->index, request.Message_.Message_);
 
-        const ScriptedBuddy* buddy = scripted(them);
-        if (!buddy) return;
+        const std::optional<std::string_view> answer = answerOf(server, them);
+        if (!answer) return;
         const uint8_t answerFrom = mine->index;
-        server.timers().after(server, kScriptedAnswerSeconds, [buddies, me, answerFrom, answer = buddy->answer] {
+        server.timers().after(server, kScriptedAnswerSeconds, [buddies, me, answerFrom, answer = *answer] {
             buddies->deliver(me, answerFrom, ui::utf16Prefix(answer, DEFINE_VAL::BUDDY_CHAT_LENGTH - 1));
         });
     });

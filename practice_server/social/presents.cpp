@@ -6,8 +6,9 @@
 namespace zelk::practice {
 namespace {
 
-constexpr int64_t kMinimum = 100'000'000;
-constexpr int64_t kUnit = 10'000'000;
+// The least present that the window can make up, a step of its arrows.
+constexpr int64_t kMinimum = 10'000'000;
+constexpr int64_t kUnit = 1'000'000;
 // In thousandths: five per cent.
 constexpr int32_t kFeeRate = 5000;
 
@@ -24,8 +25,7 @@ void installPresents(Server& server) {
     server.on<CS_REQ_PRESENT_TO_PLAYER>([&server](Session& session, const CS_REQ_PRESENT_TO_PLAYER& request) {
         Account& sender = session.account();
         SC_RST_PRESENT_TO_PLAYER reply{.PresentAmount_ = request.PresentAmount_, .LeftChip_ = sender.chips};
-        Account* receiver = server.accounts().find(request.UserID_);
-        if (!receiver) receiver = server.accounts().findByNickname(request.UserID_);
+        Account* receiver = playerNamed(server, request.UserID_);
         if (!receiver || receiver->id == sender.id) {
             reply.Result_ = SEND_PRESENT_RESULT::NOUSER;
         } else if (request.PresentAmount_ < kMinimum) {

@@ -50,6 +50,11 @@ void installChatRoom(Server& server);
 void installBoard(Server& server);
 void installFacebook(Server& server);
 
+// The player that a name typed by another stands for: an account by its id or its nickname, or one of the players
+// that the server makes up (the scripted buddies, the robots of the tables and those of the rankings), who has an
+// account from the first time he is named. Null for nobody.
+Account* playerNamed(Server& server, const std::string& typed);
+
 // Makes the accounts buddies of each other, as if each had accepted the other. For tests.
 void addBuddies(Server& server, const std::string& id, const std::vector<std::string>& others);
 

@@ -1,5 +1,6 @@
 #include "practice_server/tables/robots.h"
 
+#include <algorithm>
 #include <array>
 
 #include "foundation/portraits.h"
@@ -47,6 +48,12 @@ Robot makeRobot(engine::Random& random, int number, int64_t money) {
                         .photo = static_cast<uint8_t>(portraits::kFirstAvatar + index % portraits::kAvatarCount),
                         .wins = wins,
                         .losses = games - wins}};
+}
+
+std::optional<Robot> robotNamed(engine::Random& random, std::string_view nickname, int64_t money) {
+    const auto* found = std::ranges::find(kCharacters, nickname, &Character::name);
+    if (found == kCharacters.end()) return std::nullopt;
+    return makeRobot(random, static_cast<int>(found - kCharacters.begin()), money);
 }
 
 }  // namespace zelk::practice

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/core/clock.h"
 #include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
@@ -176,6 +178,7 @@ bool ReelManager::CheckServerReply() {
         ml_WinMoney100_BetTimes = 0;
         singleton.Set_RequestState(false, true);
         if (mc_UIMenu->mb_autospinOn()) mc_UIMenu->SetSpinButton(7);
+        refusal_ = singleton.LastSpinResult();
         return true;
     }
     layout_.ControlSharePoint(mc_SlotCtrl);
@@ -192,6 +195,17 @@ bool ReelManager::CheckServerReply() {
     if (mc_SlotCtrl.Get_SlotResultType() == MYSLOT_RESULTTYPE::NORMAL) note_->setActive(false);
     if (finish) sendFinish(*finish);
     return true;
+}
+
+// The player is told why the service took no bet: the menu's message says it over the reels.
+void ReelManager::tellRefusal(slots::N_SLOT_REQ_RESULT result) {
+    using enum slots::N_SLOT_REQ_RESULT;
+    switch (result) {
+        case SSR_FAILED_MONEY_UNDER: mc_UIMenu->OnMsg_NotEnoughCurChip(true); return;
+        case SSR_FAILED_SLOT_NOT_ACTIVE: mc_UIMenu->ShowMessage("SLOT_REFUSED_NOT_ACTIVE"); return;
+        case SSR_FAILED_LEVEL_UNDER: mc_UIMenu->ShowMessage("SLOT_REFUSED_LEVEL"); return;
+        default: mc_UIMenu->ShowMessage("SLOT_REFUSED"); return;
+    }
 }
 
 void ReelManager::sendFinish(const slots::SpinFinish& finish) {
@@ -547,6 +561,8 @@ void ReelManager::evaluate() {
     slots::STR_WinDisply& lines = layout_.winLines();
     switch (type) {
         case MYSLOT_RESULTTYPE::NORMAL:
+            // Said once the reels are at rest, where it can be read.
+            if (refusal_) tellRefusal(*std::exchange(refusal_, std::nullopt));
             if (!singleton.Check_EnoughChip()) mc_UIMenu->SetSpinButton(8);
             mc_UIMenu->SetSpinButton(0);
             if (won) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 
 #include "foundation/scene_singleton.h"
@@ -73,6 +74,7 @@ private:
     void fixedStep();
     bool CheckServerReply();
     void sendFinish(const slots::SpinFinish& finish);
+    void tellRefusal(slots::N_SLOT_REQ_RESULT result);
     void failStop();
     void showFailure();
     void Call_SpinStopSetting(uint8_t kind);
@@ -166,6 +168,8 @@ private:
     bool mb_server_set = false;
     bool mb_lastSpinWon = false;
     bool mb_failureShown = false;
+    // Why the service refused the spin that is stopping, told when it has stopped.
+    std::optional<slots::N_SLOT_REQ_RESULT> refusal_;
     N_PROJECTSTATE ProjectState = N_PROJECTSTATE::PS_TEST_ORIGIN;
     // The intro and the result panel of the free spins.
     uint8_t mb_gameStartstate = 0;

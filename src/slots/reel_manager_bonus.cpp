@@ -130,6 +130,8 @@ constexpr int kStepsPerFrame = 4;
 constexpr int kBonusFrames = 20;
 constexpr Vec3 kIntroLabelAt{-3, -26, 0};
 constexpr Vec3 kResultLabelAt{-3, -139, 0};
+constexpr Vec3 kIntroLetteringAt{0, 90, 0};
+constexpr float kIntroLetteringScale = 0.74f;
 
 Ref<engine::Animator> animatorOf(const ui::Layout& view, std::string_view name) {
     return view.node(name).get<engine::Animator>();
@@ -227,6 +229,9 @@ int ReelManager::StartProcess() {
             view_.node("m_Result_BonusGameLetterSpr").setActive(true);
             view_.node("m_Result_EndLetterSpr").setActive(false);
             view_.node("Result_NewShowMoney").setActive(false);
+            // The end's rise of the lettering leaves it higher and smaller than the announcement has it.
+            view_.node("m_Result_BonusGameLetterSpr").setPosition(kIntroLetteringAt);
+            view_.node("m_Result_BonusGameLetterSpr").setScale(Vec3{kIntroLetteringScale});
             play(panel, "Panel_In");
             view_.node("m_Result_Totalfreelabel").setPosition(kIntroLabelAt);
             view_.find<ui::Label>("m_Result_Totalfreelabel")->setText("Free Spin 8");
@@ -255,9 +260,9 @@ int ReelManager::StartProcess() {
             if (!clipDone(panel)) break;
             view_.node("mUIP_result").setActive(false);
             panel->setEnabled(false);
+            // The win display keeps the three bonus symbols' pay: the free spins' wins add to it, so that it ends
+            // on the bonus's whole total, as the result panel counts it.
             m_AudioM->PlayBonusBGMusic();
-            mc_UIMenu->WinDisplay_SetState(7);
-            mc_UIMenu->WinDisplay_UpdateTotalSumMoney(0, false);
             mb_gameStartstate = 0;
             return 100;
         default: return 100;

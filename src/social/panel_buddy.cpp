@@ -729,9 +729,18 @@ void Panel_Buddy::Show_BuddyMenu(uint8_t BuddyIndex) {
 
 void Panel_Buddy::OnBTN_Add() {
     const std::string typed = Input_UserID_->text();
-    if (ui::utf16Length(typed) < kShortestId || typed == UserInfoManager::Instance().UserID_ ||
-        !ConstFunctions::IsUTF3Byte(typed) || buddies().BuddyInfoListCount() >= kBuddyLimit)
-        return;
+    // A name that is not sent says why; the input keeps it.
+    std::string refusal;
+    if (ui::utf16Length(typed) < kShortestId) {
+        refusal = tr("BUDDY_ADD_TOO_SHORT");
+    } else if (typed == UserInfoManager::Instance().UserID_) {
+        refusal = tr("BUDDY_ADD_SELF");
+    } else if (!ConstFunctions::IsUTF3Byte(typed)) {
+        refusal = tr("BUDDY_ADD_BAD_CHARACTER");
+    } else if (buddies().BuddyInfoListCount() >= kBuddyLimit) {
+        refusal = tr(STRING_NUMBER::BUDDY_ADD_FAILED_MAX_ME);
+    }
+    if (!refusal.empty()) return PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, refusal);
     playSound(SOUND_NUMBER::CLICK);
     SendFunctions::ETC_Send_BuddyAdd(typed);
     PopupManager::GetInst()->OnOffWaitCircle(true, kWaitCircleSeconds);

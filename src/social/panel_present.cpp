@@ -1,5 +1,7 @@
 #include "social/panel_present.h"
 
+#include <algorithm>
+
 #include "engine/core/world.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
@@ -12,6 +14,7 @@
 #include "foundation/user_info_manager.h"
 #include "lobby/etc/manager_etc.h"
 #include "social/protocol/present_records.h"
+#include "ui/button.h"
 #include "ui/input.h"
 #include "ui/layout.h"
 #include "ui/text/format.h"
@@ -110,6 +113,25 @@ void Panel_Present::showStep() {
 void Panel_Present::refreshBalances() {
     view().setText("Label_MyChip_", money(MyChip_));
     view().setText("Label_Present_Amount_", money(PresentChip_));
+    refreshSend();
+}
+
+// Send is lit only for a present that the rules take and the balance bears; otherwise the line above it says why.
+void Panel_Present::refreshSend() {
+    // The arrows move whole steps, so the least present is the minimum or the step it starts at, whichever is more.
+    const int64_t least = std::max(rules().MinValue_, Table_UseAmount[static_cast<size_t>(GetTableIdx_MinValue())]);
+    const int64_t chips = UserInfoManager::Instance().Chip_;
+    std::string reason;
+    if (chips < least) {
+        reason = tr("PRESENT_NEEDS_BALANCE", ruleAmount(least));
+    } else if (PresentChip_ < least) {
+        reason = tr("PRESENT_NEEDS_AMOUNT", ruleAmount(least));
+    } else if (chips < PresentChip_) {
+        reason = tr(STRING_NUMBER::NEED_CHIP);
+    }
+    view().find<ui::Button>("BTN_Send")->setEnabled(reason.empty());
+    view().show("Label_SendReason_", !reason.empty());
+    view().setText("Label_SendReason_", reason);
 }
 
 void Panel_Present::OnBTN_UseAmount() {

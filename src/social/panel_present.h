@@ -55,6 +55,7 @@ private:
     int64_t step() const { return Table_UseAmount[static_cast<size_t>(UseAmountIdx_Present)]; }
     void showStep();
     void refreshBalances();
+    void refreshSend();
     void takeBack();
     Routine EM_Gift_Arrow();
     Routine EM_GiftCancle_Arrrow();

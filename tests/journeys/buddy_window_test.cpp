@@ -72,9 +72,23 @@ TEST(BuddyWindowJourney, AnIdOfFiveIsAskedTheBuddyAcceptsAndTheCountReadsOneOfTh
     game.reachLobby();
     openBuddies(game);
     EXPECT_NE(game.text("Const_Label_Tap_Buddy_").find("(0/30)"), std::string::npos);
-    game.type("Input_UserID_", "leo1");
-    game.tap("BTN_Add");
-    game.wait(0.5);
+    // What is not sent says why, and stays typed.
+    const struct {
+        std::string typed;
+        std::string reason;
+    } refused[] = {
+        {"leo1", tr("BUDDY_ADD_TOO_SHORT")},
+        {"황금손", tr("BUDDY_ADD_TOO_SHORT")},
+        {UserInfoManager::Instance().UserID_, tr("BUDDY_ADD_SELF")},
+        {"lucky\xF0\x9F\x98\x80", tr("BUDDY_ADD_BAD_CHARACTER")},
+    };
+    for (const auto& each : refused) {
+        game.type("Input_UserID_", each.typed);
+        game.tap("BTN_Add");
+        game.expect(each.reason);
+        game.tap("Panel_Popup_/BTN_OK");
+        EXPECT_EQ(game.text("Input_UserID_"), each.typed);
+    }
     EXPECT_TRUE(game.sent<CS_REQ_BUDDY_ADD>().empty()) << "four characters send nothing";
     game.type("Input_UserID_", "busan_gull");
     game.tap("BTN_Add");

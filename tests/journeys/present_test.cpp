@@ -15,9 +15,13 @@
 namespace zelk::test {
 namespace {
 
+// Under the rules of a server whose least present is 100,000,000, in steps of 10,000,000.
 void openPresent(Journey& game, int64_t chips) {
     game.server().accounts().create("penpal01", "Pen Pal");
     game.waitUntil([] { return Manager_ETC::Instance().SC_RST_SEND_PRESENT_INFO_.MinValue_ > 0; }, "the rules");
+    auto& rules = Manager_ETC::Instance().SC_RST_SEND_PRESENT_INFO_;
+    rules.MinValue_ = 100'000'000;
+    rules.UnitValue_ = 10'000'000;
     game.server().session().account().chips = chips;
     UserInfoManager::Instance().Chip_ = chips;
     game.tap("BTN_Menu");

@@ -599,6 +599,35 @@ TEST(SlotMachine, ARefusedSpinKeepsTheBalancePaysNothingSendsNoFinishAndEndsAuto
     EXPECT_EQ(game.server().session().account().chips, 50);
 }
 
+// A refusal says why over the reels, in the player's language: too few chips with the machine's own message.
+TEST(SlotMachine, ARefusedSpinSaysWhy) {
+    struct Case {
+        const char* why;
+        bool closed;
+        const char* en;
+        const char* ko;
+    };
+    for (const Case& c : {Case{"money under", false, "You don't have enough chips.", "칩이 부족합니다."},
+                          Case{"not active", true, "This slot machine is not open right now. Please try again later.",
+                               "이 슬롯은 지금 운영하지 않습니다. 잠시 후 다시 시도해 주세요."}}) {
+        for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::ENGLISH, LANGUAGE_TYPE::KOREAN}) {
+            const bool english = language == LANGUAGE_TYPE::ENGLISH;
+            SCOPED_TRACE(std::string(c.why) + (english ? " en" : " ko"));
+            Journey game({.language = language});
+            game.reachLobby();
+            enterSlotMachine(game);
+            if (c.closed) {
+                game.server().domain<SlotService>().setActive(false);
+            } else {
+                game.server().session().account().chips = 50;
+            }
+            game.tap("mUIB_SpinButton");
+            game.waitUntil([] { return machine().state() == 0; }, "the reels to stop");
+            EXPECT_EQ(game.text("mUILb_CheckChipMsg"), english ? c.en : c.ko);
+        }
+    }
+}
+
 TEST(SlotMachine, AFailedTransferStopsTheReelsShowsAnErrorAndTheMachineMayBeLeft) {
     Journey game;
     game.reachLobby();
@@ -990,6 +1019,26 @@ TEST(SlotMachine, ABonusPlaysItsFreeSpinsWithoutAskingAndPaysWhatItReported) {
     EXPECT_TRUE(machine().menu().mb_autospinOn());
 }
 
+// The win display and the result panel end on the same total, which is what the service paid: the three bonus
+// symbols' pay with the free spins' wins.
+TEST(SlotMachine, TheFreeSpinsEndWithOneTotalInTheWinDisplayAndOnThePanel) {
+    Journey game;
+    game.reachLobby();
+    int64_t paid = -1;
+    watchCall(game, "slot_spin_finish",
+              [&](const practice::WebRequest& request) { paid = request.number("PaidAmount"); });
+    enterSlotMachine(game);
+    game.tap("mUIB_UIBetUP");
+    const int64_t units = slots::singletonUser::GetInstance().Get_TotlaBetTimes();
+    game.server().domain<SlotService>().queue({N_SPIN_BONUS_RESULT_TYPE::SSBRT_BONUS, 1040});
+    game.tap("mUIB_SpinButton");
+    closeBonusPanel(game);
+    game.waitUntil([] { return machine().state() == 16 && machine().bonusPanelWaiting(); }, "the free spins' end", 240);
+    ASSERT_GT(paid, 0);
+    EXPECT_EQ(shownNumber(game.text("Result_NewShowMoney")), paid * units);
+    EXPECT_EQ(shownNumber(game.text("mUIL_NewShowMoney")), paid * units);
+}
+
 // Opens the pots of the pick, left to right from the top, until the pick allows no more.
 int openPots(Journey& game) {
     game.waitUntil([] { return machine().jackpot().state() == 9; }, "the pots");
@@ -1297,6 +1346,11 @@ TEST_P(Shots, SlotMachine) {
     game.shot("slot_jackpot_prize");
     game.tap("mUIB_OK");
     game.waitUntil([] { return machine().state() == 0; }, "normal play", 60);
+    game.server().domain<SlotService>().setActive(false);
+    game.tap("mUIB_SpinButton");
+    game.waitUntil([] { return machine().state() == 0; }, "the refusal", 60);
+    game.shot("slot_refused", 0.3);
+    game.server().domain<SlotService>().setActive(true);
     game.tap("m_SetAutoPlay_Butt");
     game.shot("slot_auto_play");
 }

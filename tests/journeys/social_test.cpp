@@ -19,6 +19,7 @@
 #include "social/buddy_manager.h"
 #include "social/invite_manager.h"
 #include "social/mail_info_manager.h"
+#include "social/protocol/present_records.h"
 #include "ui/text/utf16.h"
 
 namespace zelk::test {
@@ -93,6 +94,39 @@ TEST(BuddyJourney, AtGoStopARequestLightsTheOwnBadgeAndABuddysLineShowsOverTheOw
         .BuddyData_ = {
             .UserID_ = "mina_77", .UserName_ = "Mina77", .Status_ = BUDDY_STATUS::WAIT_ALLOW_ME, .BuddyIndex_ = 9}});
     game.expect("Seat_1/BuddyCount_", 5);
+}
+
+// Players know one another by nickname: one of the rankings and a robot of the tables that has not sat down yet are
+// found by theirs, take the request and answer in the language of their names; a present finds a ranked one by a
+// name too short for a buddy request.
+TEST(BuddyJourney, RankedPlayersAndRobotsAreFoundByNicknameAndAnswer) {
+    Journey game;
+    game.reachLobby();
+    SendFunctions::ETC_Send_BuddyAdd("Lucky1");
+    SendFunctions::ETC_Send_BuddyAdd("느긋한고수");
+    game.waitUntil([] { return befriended("robot000") && befriended("robot16"); }, "both answers", 8);
+    EXPECT_EQ(buddies().Get_BuddyInfoData("robot16")->BuddyData_.UserName_, "느긋한고수");
+    for (const std::string_view id : {"robot000", "robot16"})
+        SendFunctions::ETC_Send_BuddyChat(buddies().Get_BuddyIndex(id), "hi");
+    game.waitUntil(
+        [] {
+            const BuddyChatData* ranked = buddies().Get_BuddyChat(buddies().Get_BuddyIndex("robot000"));
+            const BuddyChatData* robot = buddies().Get_BuddyChat(buddies().Get_BuddyIndex("robot16"));
+            return ranked && robot && !ranked->ChatDataList_.empty() && !robot->ChatDataList_.empty();
+        },
+        "the answers", 5);
+    const auto answerOf = [](std::string_view id) {
+        return std::string(
+            buddies().Get_BuddyChat(buddies().Get_BuddyIndex(id))->ChatDataList_.back().ChatData_.Message_);
+    };
+    EXPECT_THAT(answerOf("robot000"), testing::StartsWith("Hi!"));
+    EXPECT_THAT(answerOf("robot16"), testing::StartsWith("반가워요"));
+
+    game.server().session().account().chips = 20'000'000;
+    SendFunctions::Req_Send_Present_To_Player(10'000'000, "Ace2");
+    game.expect(tr(STRING_NUMBER::SUCCEED_PRESENT, "Ace2", "10,000,000"));
+    EXPECT_EQ(game.server().session().account().chips, 10'000'000);
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, 10'000'000);
 }
 
 TEST(BuddyJourney, TwentyThreeBuddiesComeInPagesOfTen) {

@@ -325,12 +325,17 @@ void UIMenu::OffStopClickColliderOnly() {
 
 void UIMenu::OnMsg_NotEnoughCurChip(bool on) {
     if (on) {
-        mUILb_CheckChipMsg->setActive(true);
-        if (const auto animator = mUILb_CheckChipMsg->get<engine::Animator>()) animator->play("ChipMsg");
+        ShowMessage("NEED_CHIP");
         return;
     }
     if (!mUILb_CheckChipMsg->activeSelf()) return;
     mUILb_CheckChipMsg->setActive(false);
+}
+
+void UIMenu::ShowMessage(std::string_view key) {
+    mUILb_CheckChipMsg->find("mUILb_CheckChipMsg")->get<ui::Label>()->setKey(key);
+    mUILb_CheckChipMsg->setActive(true);
+    if (const auto animator = mUILb_CheckChipMsg->get<engine::Animator>()) animator->play("ChipMsg");
 }
 
 void UIMenu::End_Check_EnoughCurChipAnimator() {

@@ -38,6 +38,8 @@ public:
     void OnStopClickColliderOnly();
     void OffStopClickColliderOnly();
     void OnMsg_NotEnoughCurChip(bool on);
+    // The same message with another text: why the service refused a spin.
+    void ShowMessage(std::string_view key);
     void End_Check_EnoughCurChipAnimator();
     void UpdateNewCurchip(uint8_t kind, bool always);
     void UpdateCurChipCount();
