@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "family/protocol/city_war_records.h"
 #include "family/protocol/family_replies.h"
 #include "family/protocol/family_requests.h"
 #include "foundation/enums/game_type.h"
@@ -137,6 +138,12 @@ void installTerritories(Server& server) {
             family->reserved.clear();
         }
         session.send(reply);
+    });
+
+    // The war between families is not held here: its switch is off, and the map's areas end at once.
+    server.on<CS_CW_REQ_INFO>([](Session& session) { session.send(SC_CW_RST_INFO{}); });
+    server.on<CS_CW_REQ_AREA_INFO>([](Session& session) {
+        session.send(Reply<Domain::Family, FAMILY_MSG_S2C::RESULT_CITYWAR_AREA_INFO_FINISH>{});
     });
 
     server.on<CS_FM_REQ_BATTLE_INFO>([&server](Session& session) { session.send(battleInfo(server)); });

@@ -60,7 +60,7 @@ RouteTable allRoutes() {
         refillRoutes(),
         slotRoutes(),
         buddyRoutes(), mailRoutes(), inviteRoutes(), presentRoutes(), shoutRoutes(), boardRoutes(),
-        familyRoutes(), territoryReservationRoutes(), scoutRoutes(),
+        familyRoutes(), territoryReservationRoutes(), cityWarStateRoutes(), scoutRoutes(),
     };
     // clang-format on
 

@@ -3,11 +3,13 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/signal.h"
+#include "family/protocol/city_war_records.h"
 #include "family/protocol/family_replies.h"
 #include "family/protocol/family_requests.h"
 #include "foundation/base_singleton.h"
@@ -16,6 +18,14 @@
 namespace zelk {
 
 struct SC_RST_USER_INFO;
+struct SC_CW_RST_BUY_SOLDIER;
+struct SC_CW_RST_MOVE;
+struct SC_CW_RANDOM_LUCKY;
+struct SC_CW_RST_CITYWAR_MOVE_CANCEL;
+struct SC_CW_RST_HISTORY;
+struct SC_CW_RST_MOVE_TO_UNION;
+struct SC_CW_RST_RECEIVED_UNION_REQ;
+struct SC_CW_RST_REWARD_HISTORY;
 
 // The family state: the settings, the player's own place, the families seen, the own members, applicants and chat,
 // the territory battle's schedule and the territory reservations. Handlers update it in every scene; its events are
@@ -186,6 +196,67 @@ public:
     bool bFM_Send_Family_Territory_Reservation_Family_List_ = false;
     double fTerritory_List_Time_ = 0;
     double fTerritory_Reservation_List_Time_ = 0;
+
+    // The territory war. Its screens bind these hooks; a reply whose hook is unbound ends with the state's update.
+    using Func_CW_CurrentInfo = std::function<bool(const SC_CW_CURRENT_INFO&)>;
+    using Func_CW_TurnInfo = std::function<bool(const SC_CW_RST_TURN_INFO&)>;
+    using Func_CW_StatusChange = std::function<bool(const SC_CW_STATUS_CHANGE&)>;
+    using Func_CW_BuySoldier = std::function<bool(const SC_CW_RST_BUY_SOLDIER&)>;
+    using Func_CW_MoveSoldier = std::function<bool(const SC_CW_RST_MOVE&)>;
+    using Func_CW_SoldierInfo = std::function<bool(const SC_CW_RST_AREA_INFO_SOLDIER&)>;
+    using Func_CW_RandomLucky = std::function<bool(const SC_CW_RANDOM_LUCKY&)>;
+    using Func_CW_MoveSoldierCancel = std::function<bool(const SC_CW_RST_CITYWAR_MOVE_CANCEL&)>;
+    using Func_CW_History = std::function<bool(const SC_CW_RST_HISTORY&)>;
+    using Func_CW_Chat = std::function<bool(const SC_CW_CHAT_SEND&)>;
+    using Func_CW_ChatLog = std::function<bool(const SC_CW_RST_CHAT_LOG&)>;
+    using Func_CW_RST_UNION = std::function<bool(const SC_CW_RST_UNION&)>;
+    using Func_CW_RST_UNION_LIST = std::function<bool(const SC_CW_RST_UNION_LIST&)>;
+    using Func_CW_RST_MOVE_TO_UNION = std::function<bool(const SC_CW_RST_MOVE_TO_UNION&)>;
+    using Func_CW_RST_RECEIVED_UNION_REQ = std::function<bool(const SC_CW_RST_RECEIVED_UNION_REQ&)>;
+    using Func_CW_RST_REWARD_HISTORY = std::function<bool(const SC_CW_RST_REWARD_HISTORY&)>;
+
+    void Receive_CW_Info(const SC_CW_RST_INFO& record);
+    void Receive_CW_CurrentInfo(const SC_CW_CURRENT_INFO& record);
+    void Receive_CW_TurnInfo(const SC_CW_RST_TURN_INFO& record);
+    void Receive_CW_StatusChage(const SC_CW_STATUS_CHANGE& record);
+    void Receive_CW_Chat(const SC_CW_CHAT_SEND& record);
+    void Receive_CW_ChatLog(const SC_CW_RST_CHAT_LOG& record);
+    void Receive_CW_RST_UNION(const SC_CW_RST_UNION& record);
+    // None past the map's 50 areas.
+    CITYWAR_AREA_DATA* Get_CW_AreaData(uint8_t AreaIndex);
+    int32_t Get_CW_FamilyAreaCnt(int32_t FamilyID) const;
+    bool IsMyFamily(int32_t tCheckFamilyID) const;
+    bool IsMyFamily(std::string_view tCheckFamilyName) const;
+    bool IsMyUnion(int32_t tCheckFamilyID) const;
+    bool IsMyUnion(std::string_view tCheckFamilyName) const;
+
+    Func_CW_CurrentInfo onCW_CurrentInfo_;
+    Func_CW_TurnInfo onCW_TurnInfo_;
+    Func_CW_StatusChange onCW_StatusChange_;
+    Func_CW_BuySoldier onCW_BuySoldier_;
+    Func_CW_MoveSoldier onCW_MoveSoldier_;
+    Func_CW_SoldierInfo onCW_SoldierInfo_;
+    Func_CW_RandomLucky onCW_RandomLucky;
+    Func_CW_MoveSoldierCancel onCW_MoveSoldierCancel_;
+    Func_CW_History onCW_History_;
+    Func_CW_Chat onCW_Chat_;
+    Func_CW_ChatLog onCW_ChatLog_;
+    Func_CW_RST_UNION onCW_RstUnion_;
+    Func_CW_RST_UNION_LIST onCW_RstUnionList_;
+    Func_CW_RST_MOVE_TO_UNION onCW_RstMoveToUnion;
+    Func_CW_RST_RECEIVED_UNION_REQ onCW_RstReceivedUnionReq;
+    Func_CW_RST_REWARD_HISTORY onCW_RstReceivedRewardHistory;
+
+    SC_CW_RST_INFO SC_CW_RST_INFO_{};
+    SC_CW_CURRENT_INFO SC_CW_CURRENT_INFO_{};
+    SC_CW_RST_AREA_INFO_SOLDIER SC_CW_RST_AREA_INFO_SOLDIER_{};
+    // The last turn's outcomes for the own family, in area order.
+    std::vector<CITYWAR_WAR_RESULT_DATA> WarDataList_;
+    std::optional<SC_CW_RST_UNION_LIST> pSC_CW_RST_UNION_LIST;
+    DateTime CW_Start_Time_{};
+    DateTime CW_End_Time_{};
+    DateTime CW_NextTurn_Time_{};
+    int32_t RemainTime_CurrTurn = 0;
 
 private:
     friend class BaseSingleton<FamilyManager>;

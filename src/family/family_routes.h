@@ -6,6 +6,7 @@ namespace zelk {
 
 RouteTable familyRoutes();
 RouteTable territoryReservationRoutes();
+RouteTable cityWarStateRoutes();
 RouteTable scoutRoutes();
 
 }  // namespace zelk

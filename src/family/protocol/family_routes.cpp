@@ -76,6 +76,38 @@ using Execute_SC_FM_RST_TERRITORY_RESERVATION_CANCEL =
 using Execute_SC_FM_RST_TERRITORY_BATTLE_FINISH =
     Command<SC_FM_RST_TERRITORY_BATTLE_FINISH, &Family::Receive_Territory_Battle_Finish>;
 
+// The war's replies that change the kept state, then reach the war screen's hook when one is bound.
+template <class Record, void (FamilyManager::*Handler)(const Record&),
+          std::function<bool(const Record&)> FamilyManager::* Hook>
+class WarCommand final : public CommandFor<Record> {
+public:
+    void execute() override {
+        FamilyManager& family = FamilyManager::Instance();
+        if constexpr (Handler != nullptr) (family.*Handler)(this->packet_);
+        if (const auto& hook = family.*Hook) hook(this->packet_);
+    }
+};
+
+// The switch, after which the map's areas are asked for.
+void onCityWarInfo(const SC_CW_RST_INFO& record) {
+    FamilyManager::Instance().Receive_CW_Info(record);
+    SendFunctions::FM_Send_CW_AreaInfo();
+}
+
+using Execute_SC_CW_RST_INFO = Command<SC_CW_RST_INFO, &onCityWarInfo>;
+using Execute_SC_CW_CURRENT_INFO =
+    WarCommand<SC_CW_CURRENT_INFO, &Family::Receive_CW_CurrentInfo, &Family::onCW_CurrentInfo_>;
+using Execute_SC_CW_RST_TURN_INFO =
+    WarCommand<SC_CW_RST_TURN_INFO, &Family::Receive_CW_TurnInfo, &Family::onCW_TurnInfo_>;
+using Execute_SC_CW_STATUS_CHANGE =
+    WarCommand<SC_CW_STATUS_CHANGE, &Family::Receive_CW_StatusChage, &Family::onCW_StatusChange_>;
+using Execute_SC_CW_CHAT_SEND = Command<SC_CW_CHAT_SEND, &Family::Receive_CW_Chat>;
+using Execute_SC_CW_CHATLOG_SEND = Command<SC_CW_RST_CHAT_LOG, &Family::Receive_CW_ChatLog>;
+using Execute_SC_CW_RST_UNION = Command<SC_CW_RST_UNION, &Family::Receive_CW_RST_UNION>;
+using Execute_SC_CW_RST_AREA_INFO_SOLDIER =
+    WarCommand<SC_CW_RST_AREA_INFO_SOLDIER, nullptr, &Family::onCW_SoldierInfo_>;
+using Execute_SC_CW_RST_UNION_LIST = WarCommand<SC_CW_RST_UNION_LIST, nullptr, &Family::onCW_RstUnionList_>;
+
 // The answer to an offer sent from a profile.
 void onScoutSent(const SC_RST_SCOUT_SEND& record) {
     if (const auto profile = ifOpen<Panel_UserInfoManager>()) return profile->Recv_Scout_Request(record);
@@ -112,6 +144,12 @@ RouteTable territoryReservationRoutes() {
                     Execute_SC_FM_RST_TERRITORY_RESERVATION, Execute_SC_FM_RST_TERRITORY_RESERVATION_FAMILY_INFO,
                     Execute_SC_RST_TERRITORY_RESERVATION_FAMILY_LIST_FINISH,
                     Execute_SC_FM_RST_TERRITORY_RESERVATION_CANCEL, Execute_SC_FM_RST_TERRITORY_BATTLE_FINISH>();
+}
+
+RouteTable cityWarStateRoutes() {
+    return routesOf<Execute_SC_CW_RST_INFO, Execute_SC_CW_CURRENT_INFO, Execute_SC_CW_RST_TURN_INFO,
+                    Execute_SC_CW_STATUS_CHANGE, Execute_SC_CW_CHAT_SEND, Execute_SC_CW_CHATLOG_SEND,
+                    Execute_SC_CW_RST_UNION, Execute_SC_CW_RST_AREA_INFO_SOLDIER, Execute_SC_CW_RST_UNION_LIST>();
 }
 
 RouteTable scoutRoutes() {
