@@ -83,6 +83,11 @@ struct FamilyService {
     bool open = false;
 };
 
+inline bool isOfficer(FAMILY_MEMBER_STATUS status) {
+    return status == FAMILY_MEMBER_STATUS::ZELK || status == FAMILY_MEMBER_STATUS::VICEZELK ||
+           status == FAMILY_MEMBER_STATUS::NO_2;
+}
+
 // The book, with the robot families in it.
 FamilyBook& familyBook(Server& server);
 // The open family the player belongs to, or applied to.

@@ -17,11 +17,6 @@ namespace {
 constexpr int64_t kDailyBonusChips = 5'000;
 constexpr double kRobotApplySeconds = 4;
 
-bool isOfficer(FAMILY_MEMBER_STATUS status) {
-    return status == FAMILY_MEMBER_STATUS::ZELK || status == FAMILY_MEMBER_STATUS::VICEZELK ||
-           status == FAMILY_MEMBER_STATUS::NO_2;
-}
-
 // The family of an officer who is here; null for anyone else.
 PracticeFamily* officersFamily(Server& server, Session& session, FamilyMember** officer = nullptr) {
     PracticeFamily* family = familyOf(server, session.account().id);

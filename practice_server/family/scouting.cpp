@@ -59,11 +59,6 @@ void scoutPlayer(Server& server, const std::string& to, int32_t familyId, const 
 
 namespace {
 
-bool isOfficer(FAMILY_MEMBER_STATUS status) {
-    return status == FAMILY_MEMBER_STATUS::ZELK || status == FAMILY_MEMBER_STATUS::VICEZELK ||
-           status == FAMILY_MEMBER_STATUS::NO_2;
-}
-
 void watchTables(Server& server, Ref<Session> session) {
     server.timers().after(server, kTableCheckSeconds, [&server, session] {
         if (!session) return;

@@ -55,9 +55,9 @@ using Execute_SC_FM_RST_APPLICANT_DATA_DETAIL =
 class Execute_SC_FM_RST_ZELK_JOIN_ALLOW_DENY final : public CommandFor<SC_FM_RST_ZELK_JOIN_ALLOW_DENY> {
 public:
     void execute() override {
-        log::info(
-            "Execute_SC_FM_RST_ZELK_JOIN_ALLOW_DENY- 패밀리 가입 승인 결과 (거부시에는 해당 유저와 젤크에게만 패킷이 "
-            "간다)");
+        // clang-format off
+        log::info("Execute_SC_FM_RST_ZELK_JOIN_ALLOW_DENY- 패밀리 가입 승인 결과 (거부시에는 해당 유저와 젤크에게만 패킷이 간다)");
+        // clang-format on
         FamilyManager::Instance().Receive_Zelk_Join_Allow_Deny(packet_);
     }
 };
