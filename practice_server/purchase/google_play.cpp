@@ -37,6 +37,8 @@ constexpr std::string_view kOneStoreAppId = "OA00700000";
 constexpr std::string_view kOneStoreOrder = "onestore";
 // An order that a store named by no id.
 constexpr std::string_view kUnnamedOrder = "unnamed";
+// What the game reports for a Google Play order without an id.
+constexpr std::string_view kTestOrder = "testorder_id";
 
 struct Purchases {
     std::map<std::string, Issued> byPayload;
@@ -180,11 +182,22 @@ SC_RST_ONESSTORE_INFO oneStoreInfo(Server& server) {
     return info;
 }
 
+// The purchase sequences whose receipts were verified.
+std::vector<int64_t>& oneStoreVerified(Server& server) {
+    return server.store().section<std::vector<int64_t>>("oneStoreVerified");
+}
+
+bool oneStoreVerifiedOnce(Server& server, int64_t insideSeq) {
+    return std::ranges::find(oneStoreVerified(server), insideSeq) != oneStoreVerified(server).end();
+}
+
 // {"Result":0} for a purchase that this server started, of the item named.
 Json oneStoreVerdict(Server& server, const WebRequest& request) {
     const Issued* issued = bySequence(server, request.args["insideseq"].asInt64().value_or(0));
     const bool good = issued && issued->itemKey == request.args["product_id"].toText() &&
                       request.args["appid"].toText() == kOneStoreAppId;
+    // The finish credits only a purchase whose receipt was verified here.
+    if (good && !oneStoreVerifiedOnce(server, issued->insideSeq)) oneStoreVerified(server).push_back(issued->insideSeq);
     return Json::object().set("Result", good ? 0 : 1);
 }
 
@@ -248,8 +261,24 @@ void finishOneStore(Server& server, Session& session, const CS_REQ_BUY_INAPP_FIN
         return session.send(
             SC_RST_STORE_BUY_INAPP_FINISH_ONESTORE{{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_NOITEM)}});
     }
+    if (!oneStoreVerifiedOnce(server, request.InsideSeq_)) {
+        return session.send(
+            SC_RST_STORE_BUY_INAPP_FINISH_ONESTORE{{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_UNKNOWN)}});
+    }
     session.send(SC_RST_STORE_BUY_INAPP_FINISH_ONESTORE{
         {.LastBuy_Identifier_ = deliver(server, session, *purchase, kOneStoreOrder)}});
+}
+
+// The store's signature over the purchase that the report describes: a report whose order, token, time or payload
+// the store did not sign is a forgery. An order without an id is reported as the test order.
+bool signedByTheStore(const CS_REQ_BUY_INAPP_FINISH_AOS& request, const Issued& purchase) {
+    for (const std::string_view order : {std::string_view(request.OrderID_), std::string_view()}) {
+        if (order.empty() && request.OrderID_ != kTestOrder) continue;
+        const std::string data = platform::practiceStorePurchaseData(order, purchase.itemKey, request.TimeValue_,
+                                                                     request.PayLoad_, request.Token_);
+        if (!request.Token_.empty() && platform::practiceStoreSignature(data) == request.ReceipValue_) return true;
+    }
+    return false;
 }
 
 void finish(Server& server, Session& session, const CS_REQ_BUY_INAPP_FINISH_AOS& request) {
@@ -257,6 +286,10 @@ void finish(Server& server, Session& session, const CS_REQ_BUY_INAPP_FINISH_AOS&
     if (!purchase || purchase->account != session.account().id) {
         return session.send(
             SC_RST_STORE_BUY_INAPP_FINISH_AOS{{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_NOITEM)}});
+    }
+    if (!signedByTheStore(request, *purchase)) {
+        return session.send(
+            SC_RST_STORE_BUY_INAPP_FINISH_AOS{{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_UNKNOWN)}});
     }
     session.send(SC_RST_STORE_BUY_INAPP_FINISH_AOS{
         {.LastBuy_Identifier_ = deliver(server, session, *purchase, request.OrderID_)}});

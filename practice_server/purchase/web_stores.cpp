@@ -35,6 +35,14 @@ constexpr uint8_t result(STORE_ITEM_INAPP_BUY_RESULT value) {
 
 // ---- Zidado
 
+// What the game reports for an order without an id.
+constexpr std::string_view kNoZidadoOrder = "-";
+
+// The orders that Zidado signed and this server verified, by the request (the payload) they paid for.
+std::map<std::string, std::string>& zidadoOrders(Server& server) {
+    return server.store().section<std::map<std::string, std::string>>("zidadoVerifiedOrders");
+}
+
 // The request is signed when the server started a purchase of that product under that request id.
 Json zidadoSign(Server& server, const WebRequest& request) {
     const std::string productNo = request.field("productNo");
@@ -53,6 +61,8 @@ Json zidadoVerdict(Server& server, const WebRequest& request) {
     const std::string expected =
         platform::practiceZidadoSignature(platform::zidadoOrderText(request.field("orderID"), requestId, productNo));
     const bool good = issued && issued->itemKey == productNo && request.field("sign") == expected;
+    // The finish credits only the order verified here for that request.
+    if (good) zidadoOrders(server)[requestId] = request.field("orderID");
     return Json::object().set("result", good ? "0" : "1");
 }
 
@@ -61,6 +71,12 @@ void finishZidado(Server& server, Session& session, const CS_REQ_BUY_INAPP_FINIS
     if (!purchase || purchase->account != session.account().id) {
         return session.send(
             SC_RST_STORE_BUY_INAPP_FINISH_ZIDADO{{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_NOITEM)}});
+    }
+    const auto verified = zidadoOrders(server).find(request.PayLoad_);
+    const std::string order = request.OrderID_ == kNoZidadoOrder ? std::string() : std::string(request.OrderID_);
+    if (verified == zidadoOrders(server).end() || verified->second != order) {
+        return session.send(
+            SC_RST_STORE_BUY_INAPP_FINISH_ZIDADO{{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_UNKNOWN)}});
     }
     session.send(SC_RST_STORE_BUY_INAPP_FINISH_ZIDADO{
         {.LastBuy_Identifier_ = deliver(server, session, *purchase, request.OrderID_)}});

@@ -77,11 +77,12 @@ Traffic AsyncSocket::traffic() const {
     return thread_->traffic();
 }
 
-void AsyncSocket::Push_SendQueue(FrameView frame) {
+bool AsyncSocket::Push_SendQueue(FrameView frame) {
     const auto id = wire::messageIdOf(frame);
     const std::lock_guard lock(mutex_);
-    if (!m_Socket.authenticated) return;
+    if (!m_Socket.authenticated) return false;
     append(id && isTableDomain(id->domain) ? m_SocketGS.sendQueue : m_Socket.sendQueue, frame);
+    return true;
 }
 
 bool AsyncSocket::flushSendQueues() {

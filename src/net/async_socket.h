@@ -34,8 +34,8 @@ public:
     // Of the login and lobby connection.
     SOCKETSTATE SOCKETSTATE_() const;
 
-    // Dropped unless the login and lobby connection is up.
-    void Push_SendQueue(FrameView frame);
+    // Dropped unless the login and lobby connection is up; false then.
+    bool Push_SendQueue(FrameView frame);
 
     // The pump's three steps. Commands run outside the lock, so they may send, or disconnect.
     void runSelfQueue();

@@ -7,8 +7,8 @@
 
 namespace zelk::SendFunctions {
 
-void SendFrame(Frame frame) {
-    AsyncSocket::Instance().Push_SendQueue(frame);
+bool SendFrame(Frame frame) {
+    return AsyncSocket::Instance().Push_SendQueue(frame);
 }
 
 void AuthenticationPacket() {

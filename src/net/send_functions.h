@@ -5,20 +5,20 @@
 // The request builders. Each feature declares its own in this namespace, beside its records.
 namespace zelk::SendFunctions {
 
-// Queues a written request for its connection; drops it while the client is not connected.
-void SendFrame(Frame frame);
+// Queues a written request for its connection; drops it while the client is not connected, and then says false.
+bool SendFrame(Frame frame);
 
 template <wire::Packet Record>
-void SendPacket(const Record& record) {
+bool SendPacket(const Record& record) {
     static_assert(wire::Message<Record> || !std::is_base_of_v<UserOnData, Record>,
                   "a shared request needs its domain and number: use As<> or pass a MessageId");
-    SendFrame(PacketUtil::Serialize(record));
+    return SendFrame(PacketUtil::Serialize(record));
 }
 
 // For a builder that several tables share.
 template <wire::Packet Record>
-void SendPacket(const Record& record, MessageId id) {
-    SendFrame(PacketUtil::Serialize(record, id));
+bool SendPacket(const Record& record, MessageId id) {
+    return SendFrame(PacketUtil::Serialize(record, id));
 }
 
 // The connection's own messages.

@@ -54,6 +54,8 @@ public:
     virtual void initiatePurchase(const std::string& productId, const std::string& developerPayload) = 0;
     // Consumes a delivered purchase: it is not delivered again.
     virtual void confirmPendingPurchase(const std::string& transactionId) = 0;
+    // Once set up: delivers again every purchase still pending, as a set-up does.
+    virtual void restorePending() = 0;
 };
 
 StoreService& store();

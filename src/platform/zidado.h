@@ -39,9 +39,12 @@ struct ZidadoPayResponse {
     std::string sign;
 };
 
+// A paid order that the game has not finished yet, with Zidado's signature of it.
 struct ZidadoPurchase {
     std::string productId;
     std::string requestId;
+    std::string orderID;
+    std::string sign;
 };
 
 struct ZidadoPurchaseList {
@@ -72,8 +75,13 @@ public:
     virtual void registerHandlers(const engine::Object& owner, ZidadoHandlers handlers) = 0;
     // Answers the update check's handler.
     virtual void checkUpdate() = 0;
-    // Answers the product-detail handler, and then the purchase handler with what this device has bought.
+    // Answers the product-detail handler, and then the purchase handler with the paid orders of this device that the
+    // game has not finished.
     virtual void queryProductDetails(std::vector<std::string> productNos) = 0;
+    // Answers the purchase handler alone, as above.
+    virtual void queryPurchases() = 0;
+    // The game has had the order granted: it is no longer listed.
+    virtual void finishOrder(const std::string& orderID) = 0;
     // Opens Zidado's own payment sheet; the pay handler gets the answer.
     virtual void pay(ZidadoPayRequest request) = 0;
 };

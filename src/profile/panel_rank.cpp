@@ -119,6 +119,36 @@ void RankListItem::Setting(const RANK_DATA& record, RankType type, bool IsTopRan
     Refresh(IsTopRank);
 }
 
+// The window's pages come by packet whatever route the board's live ranking takes: their rows read the chips in full,
+// the crown over the first three alone and the prize where there is one. Drawn as the live board's rows, a gold row
+// had no chips and every row kept the crown of its design.
+void RankListItem::SettingPage(const RANK_DATA& record, RankType type) {
+    RANK_DATA_ = record;
+    RankType_ = type;
+    Label_Name_->setText(record.UserName_);
+    Label_Rank_->setText(std::to_string(record.Rank_));
+    drawPage();
+    drawPerson();
+}
+
+void RankListItem::drawPage() {
+    const RANK_DATA& record = RANK_DATA_;
+    const int rank = record.Rank_;
+    showReward(false);
+    Label_Chip_->setText(money(ConstFunctions::GetStringWith3Dot(record.Chip_)));
+    if (SP_Crown) {
+        SP_Crown->node().setActive(rank >= 1 && rank <= 3);
+        if (rank >= 1 && rank <= 3) SP_Crown->setColor(crownColour(rank));
+    }
+    Sprite_Pirze_->setActive(record.Prize_ > 0);
+    if (record.Prize_ > 0) Label_Prize_->setText("+" + ConstFunctions::GetStringWith3Dot(record.Prize_));
+}
+
+void RankListItem::drawPerson() {
+    showFlag(*Sprite_Flag_, RANK_DATA_.NationCode_);
+    showPicture(*SP_UserPic_, *Texture_User_, RANK_DATA_);
+}
+
 void RankListItem::showReward(bool shown) {
     if (Obj_Reward_) Obj_Reward_->setActive(shown);
     if (Label_Reward_) Label_Reward_->node().setActive(shown);
@@ -130,14 +160,7 @@ void RankListItem::Refresh(bool IsTopRank) {
     Label_Name_->setText(record.UserName_);
     Label_Rank_->setText(std::to_string(rank));
     if (!webRoute()) {
-        showReward(false);
-        Label_Chip_->setText(money(ConstFunctions::GetStringWith3Dot(record.Chip_)));
-        if (SP_Crown) {
-            SP_Crown->node().setActive(rank >= 1 && rank <= 3);
-            if (rank >= 1 && rank <= 3) SP_Crown->setColor(crownColour(rank));
-        }
-        Sprite_Pirze_->setActive(record.Prize_ > 0);
-        if (record.Prize_ > 0) Label_Prize_->setText("+" + ConstFunctions::GetStringWith3Dot(record.Prize_));
+        drawPage();
     } else if (RankType_ == RankType::DAILY_RANK) {
         const auto amount = [IsTopRank](int64_t value) {
             return money(IsTopRank ? ConstFunctions::GetStringWith3Dot(value)
@@ -156,8 +179,7 @@ void RankListItem::Refresh(bool IsTopRank) {
         }
         Sprite_Pirze_->setActive(false);
     }
-    showFlag(*Sprite_Flag_, record.NationCode_);
-    showPicture(*SP_UserPic_, *Texture_User_, record);
+    drawPerson();
 }
 
 void RankListItem::OnClickME() {
@@ -467,7 +489,7 @@ void Panel_Rank::buildList(RankType type) {
             row.root().setName(fmt::format("Row_{:03}", rank));
             auto& item = row.root().add<RankListItem>();
             item.bind(row);
-            item.Setting(shown, gold ? RankType::GOLD_RANK : RankType::DAILY_RANK, false);
+            item.SettingPage(shown, gold ? RankType::GOLD_RANK : RankType::DAILY_RANK);
         }
     }
     const int held = list ? static_cast<int>(list->size()) : 0;

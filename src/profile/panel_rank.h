@@ -24,6 +24,8 @@ public:
     void bind(const ui::Layout& row);
     // Keeps the entry and draws it; a top row draws amounts in full.
     void Setting(const RANK_DATA& record, RankType type, bool IsTopRank);
+    // A row of the ranking window's pages, drawn as the pages give it on either route.
+    void SettingPage(const RANK_DATA& record, RankType type);
     // Opens the player's profile.
     void OnClickME();
 
@@ -31,6 +33,8 @@ public:
 
 private:
     void Refresh(bool IsTopRank);
+    void drawPage();
+    void drawPerson();
     void showReward(bool shown);
 
     RankType RankType_ = RankType::DAILY_RANK;

@@ -31,6 +31,7 @@
 #include "ui/layout.h"
 #include "ui/progress_bar.h"
 #include "ui/text/format.h"
+#include "ui/text/markup.h"
 #include "widgets/table/icon_over100_level.h"
 
 namespace zelk {
@@ -454,7 +455,8 @@ void Panel_UserInfoManager::showFamily(const FAMILY_REGI_INFO& family) {
         v.find<ui::Label>("Label_Family_Name_")->setKey("WORD_FAMILY_NON_SIGN_UP");
         return;
     }
-    v.setText("Label_Family_Name_", family.FamliyName_);
+    // The row's label reads markup for the vault and the day's result; a family's name is shown as it was written.
+    v.setText("Label_Family_Name_", ui::escapeMarkup(family.FamliyName_));
     const std::string prefix = FamilyManager::Instance().IConURL();
     if (family.UploadMark_ == 1 && !prefix.empty()) {
         QvDownLoadTexture_Family_Mark_->url = ConstFunctions::GetFamilyMarkURL(prefix, family.FamilyID_);

@@ -14,6 +14,7 @@
 #include "foundation/user_info_manager.h"
 #include "lobby/lobby_event_receiver.h"
 #include "purchase/protocol/onestore_records.h"
+#include "purchase/store/one_store_manager.h"
 #include "purchase/store/qv_druvon_manager.h"
 #include "shop/panel_shop_korean.h"
 #include "shop/panel_time_event_poup.h"
@@ -80,6 +81,9 @@ void ShopInfoManager::AddStoreItem_InApp(const SC_RST_STORE_ITEM_LIST_INAPP& lis
 }
 
 void ShopInfoManager::Receive_StoreItemInAppFinish(const SC_RST_STORE_ITEM_LIST_INAPP_FINISH& finish) {
+    // The list is asked for once a login.
+    QvDruvonManager::Instance().OnNewLogin();
+    OneStoreManager_IAP::Instance().OnNewLogin();
     TotalBuyCount_ = finish.TotalBuyCount_;
     FirstPurchaseImageUrl_ = finish.FirstPurchaseImageUrl_;
     TimeSaleImageUrl_ = finish.TimeSaleImageUrl_;

@@ -21,7 +21,9 @@ namespace {
 constexpr std::array<float, 3> kColumnDelays{0, 0.5f, 1.0f};
 constexpr float kCellPitch = 90;
 constexpr Vec3 kWinAt{-20, 100, 0};
-constexpr float kWinRise = 300;
+// The win's pill rises from the top row to the reels' edge, inside the window: rising 300, it left the window and
+// faded behind the table's buttons.
+constexpr float kWinRise = 60;
 constexpr float kWinSeconds = 1.5f;
 constexpr double kWinStep = 0.5;
 constexpr double kAfterWin = 2;

@@ -214,10 +214,11 @@ void Panel_MiniSlot_New::Init() {
     BetType_ = slots.GetBetType(SlotIndex_);
     BetValue_ = slots.GetBetValue(SlotIndex_);
     Label_BetType_->setText(betTypeText());
-    const bool tokenCredit = ConstValues::IsKoreanEdition() && BetType_ != REWARD_TYPE::CHIP;
+    const bool tokenCredit = creditType() == REWARD_TYPE::CHIP_2;
     // Slot 5 shows the chips as its credit, under the token's marks and the word "CHIP".
-    Sprite_Credit_Icon_->setSprite(tokenCredit ? "kit/icon_token" : "kit/icon_chip");
-    Label_Credit_Type_->setText(tokenCredit && SlotIndex_ != 5 ? "TOKEN" : "CHIP");
+    const bool tokenMarks = tokenCredit || (ConstValues::IsKoreanEdition() && BetType_ != REWARD_TYPE::CHIP);
+    Sprite_Credit_Icon_->setSprite(tokenMarks ? "kit/icon_token" : "kit/icon_chip");
+    Label_Credit_Type_->setText(tokenCredit ? "TOKEN" : "CHIP");
     if (SlotIndex_ >= 1 && SlotIndex_ <= 5) {
         const bool gems = SlotIndex_ == 2 || SlotIndex_ == 4;
         PayTable_Gem_->setActive(gems);
@@ -241,10 +242,22 @@ void Panel_MiniSlot_New::Init() {
     SetAuto(false);
 }
 
+// A slot that bets tokens shows them in every edition: showing the chips there, the well changed its money with each
+// spin, to the tokens left after the stake and back to the chips after a win. The Korean editions show tokens for
+// every slot that does not bet chips.
+bool Panel_MiniSlot_New::betsTokens() const {
+    return BetType_ == REWARD_TYPE::CHIP_2 || (ConstValues::IsKoreanEdition() && BetType_ != REWARD_TYPE::CHIP);
+}
+
+// Slot 5 of the Korean editions shows the chips whatever it bets.
+REWARD_TYPE Panel_MiniSlot_New::creditType() const {
+    if (ConstValues::IsKoreanEdition() && SlotIndex_ == 5) return REWARD_TYPE::CHIP;
+    return betsTokens() ? REWARD_TYPE::CHIP_2 : REWARD_TYPE::CHIP;
+}
+
 int64_t Panel_MiniSlot_New::creditOf() const {
     const auto& user = UserInfoManager::Instance();
-    const bool tokens = ConstValues::IsKoreanEdition() && BetType_ != REWARD_TYPE::CHIP && SlotIndex_ != 5;
-    return tokens ? user.Chip2_ : user.Chip_;
+    return creditType() == REWARD_TYPE::CHIP_2 ? user.Chip2_ : user.Chip_;
 }
 
 int64_t& Panel_MiniSlot_New::payingBalanceInUser() const {
@@ -388,7 +401,8 @@ void Panel_MiniSlot_New::OnBTN_Spin() {
         case REWARD_TYPE::CHIP_2: user.REM_Chip2_ = balance; break;
         default: user.REM_Gem_ = balance; break;
     }
-    if (BetType_ == REWARD_TYPE::CHIP || BetType_ == REWARD_TYPE::CHIP_2) Chip_ = balance;
+    // The credit takes the stake only when it shows the money staked.
+    Chip_ = creditOf();
     Gem_ = user.Gem_;
     SpinSelect_Hide();
     // The hint of a refused spin goes with the next spin played; it would lie over the win's count.
@@ -488,13 +502,11 @@ Routine Panel_MiniSlot_New::EM_Count(int64_t reward, REWARD_TYPE type) {
     Label_Win_->setText(ConstFunctions::GetStringWith3Dot(reward));
     co_await seconds(kCountWait);
     const int64_t step = mini_slot::countStep(reward);
-    const bool korean = ConstValues::IsKoreanEdition();
+    // A win counts into the well that shows its money, and into no other.
     int64_t* shown = nullptr;
-    if (type == REWARD_TYPE::CHIP_2 && korean) {
-        shown = &Chip_;
-    } else if (type == REWARD_TYPE::GEM) {
+    if (type == REWARD_TYPE::GEM) {
         shown = &Gem_;
-    } else if (type == REWARD_TYPE::CHIP && (!korean || BetType_ == REWARD_TYPE::CHIP || SlotIndex_ == 5)) {
+    } else if (type == creditType()) {
         shown = &Chip_;
     }
     int64_t left = reward;
@@ -676,10 +688,9 @@ void Panel_MiniSlot_New_Fruit::Show(uint8_t SlotIndex) {
     onCallBackArray = [this](const SlotLine_New::Result& result) { ShowResultFruit(result); };
 }
 
-int64_t Panel_MiniSlot_New_Fruit::fruitCredit() const {
-    const auto& user = UserInfoManager::Instance();
-    if (!ConstValues::IsKoreanEdition()) return user.Chip_;
-    return BetType_ == REWARD_TYPE::CHIP ? user.Chip_ : user.Chip2_;
+// The free-spin slot knows no exception for slot 5.
+REWARD_TYPE Panel_MiniSlot_New_Fruit::creditType() const {
+    return betsTokens() ? REWARD_TYPE::CHIP_2 : REWARD_TYPE::CHIP;
 }
 
 void Panel_MiniSlot_New_Fruit::Init() {
@@ -690,13 +701,16 @@ void Panel_MiniSlot_New_Fruit::Init() {
     Label_BetCount_->setText(ConstFunctions::GetChipsShortStringForMark(BetValue_));
     Label_Const_Spin_->setKey("WORD_ATTEMPTS_LEFT");
     Label_Const_Auto_->setKey("WORD_AUTO");
-    Label_Const_Token_->setKey("WORD_TOKEN");
+    // The credit's caption and icon name the money that it shows: the chips were captioned as tokens.
+    const bool tokens = creditType() == REWARD_TYPE::CHIP_2;
+    Label_Const_Token_->setKey(tokens ? "WORD_TOKEN" : "WORD_CHIP_2");
+    view().setSprite("Sprite_Fruit_Credit_Icon_", tokens ? "kit/icon_token" : "kit/icon_chip");
     LineType_ = 0;
     bCameraAni_X_ = false;
     bSpining_ = false;
     Multiplication_ = 3;
     Bet_ = 3;
-    Chip_ = fruitCredit();
+    Chip_ = creditOf();
     Gem_ = UserInfoManager::Instance().Gem_;
     Refresh();
     SpinSelect_Hide();
@@ -735,9 +749,8 @@ void Panel_MiniSlot_New_Fruit::OnBTN_Spin() {
         return;
     }
     bSpining_ = true;
-    int64_t& balance = payingBalanceInUser();
-    balance -= BetValue_;
-    if (BetType_ == REWARD_TYPE::CHIP || BetType_ == REWARD_TYPE::CHIP_2) Chip_ = balance;
+    payingBalanceInUser() -= BetValue_;
+    Chip_ = creditOf();
     Gem_ = user.Gem_;
     SpinSelect_Hide();
     BetHelp_->setActive(false);
@@ -781,7 +794,7 @@ Routine Panel_MiniSlot_New_Fruit::EM_ShowResultFruit(SlotLine_New::Result result
     } else {
         playSound(SOUND_NUMBER::SLOT_RESULT);
     }
-    Chip_ = fruitCredit();
+    Chip_ = creditOf();
     Gem_ = UserInfoManager::Instance().Gem_;
     drawBalances();
     PopupManager::GetInst()->ShowSlotWin(type, result.rewardValue, from, kFlyRise);

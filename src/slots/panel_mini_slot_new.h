@@ -79,6 +79,9 @@ protected:
     const char* needBetKey() const;
     void ShowResult(const SlotLine_New::Result& result);
     void Refresh_Chip_Gem();
+    // The money that the credit well shows: chips or tokens.
+    virtual REWARD_TYPE creditType() const;
+    bool betsTokens() const;
     int64_t creditOf() const;
     int64_t payingBalance() const;
     int64_t& payingBalanceInUser() const;
@@ -185,7 +188,7 @@ protected:
     void bind(const ui::Layout& view) override;
 
 private:
-    int64_t fruitCredit() const;
+    REWARD_TYPE creditType() const override;
     void ShowResultFruit(const SlotLine_New::Result& result);
     Routine EM_ShowResultFruit(SlotLine_New::Result result);
     Routine EM_EndFruit();

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <random>
 #include <thread>
 
 #include "app/client.h"
@@ -32,6 +33,15 @@ Journey::Journey(JourneyOptions options) : options_(std::move(options)), webAddr
 }
 
 Journey::~Journey() = default;
+
+JourneyOptions playedOptions(const AppOptions& options) {
+    return {.language = options.language.value_or(LANGUAGE_TYPE::ENGLISH),
+            .edition = options.edition,
+            .market = options.market,
+            .seed = std::random_device()(),
+            .dataFolder = options.dataFolder,
+            .webServer = options.webServer};
+}
 
 practice::Server& Journey::server() {
     if (!server_) throw JourneyFailure("no practice server is running");

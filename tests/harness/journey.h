@@ -27,6 +27,10 @@ namespace zelk::practice {
 class Server;
 }
 
+namespace zelk {
+struct AppOptions;
+}
+
 namespace zelk::test {
 
 // A step that a player could not have taken, or a sight that never came. Its message lists what was on screen.
@@ -40,6 +44,7 @@ struct JourneyOptions {
     // As ./play --market picks the store.
     std::optional<OPEN_MARKET_TYPE> market;
     engine::Screen screen{1280, 720};
+    // The server's and the client's chance: a test's deals repeat. `playedOptions` gives a run a seed of its own.
     uint32_t seed = 1;
     // Lets the server's notices and first-run tutorial come up, which most journeys would only have to close.
     bool announcements = false;
@@ -54,6 +59,10 @@ struct JourneyOptions {
     // For benchmarks: sounds are really decoded and played, and the server keeps no copy of the requests.
     bool measured = false;
 };
+
+// A journey played from the options of a player's command line: the practice tables shuffle afresh each run, as a
+// player's game does, where a test's journey deals the same every time.
+JourneyOptions playedOptions(const AppOptions& options);
 
 // The real client against the real practice server, played as a person would. Both run on one virtual clock that
 // moves only while no bytes are in flight, and nothing is drawn until a picture is asked for.

@@ -91,11 +91,7 @@ void perform(Journey& journey, const std::string& line) {
 }
 
 void playScript(const AppOptions& options) {
-    Journey journey({.language = options.language.value_or(LANGUAGE_TYPE::ENGLISH),
-                     .edition = options.edition,
-                     .market = options.market,
-                     .dataFolder = options.dataFolder,
-                     .webServer = options.webServer});
+    Journey journey(playedOptions(options));
 
     std::string line;
     for (int number = 1; std::getline(std::cin, line); ++number) {

@@ -241,6 +241,25 @@ TEST(BadugiJourney, TheDealtHandSortsRaisesTheCardToChangeAndAChangeToGolfIsName
     EXPECT_TRUE(list->paragraphs().at(1).starts_with("[FFFFFF]2. "));
 }
 
+// An own change left until its time is up gives up what auto-select raised, in each of the day's changes.
+TEST(BadugiJourney, AChangeLeftToTheTimeGivesUpTheRaisedCards) {
+    BadugiGame game;
+    game.stackOwn("7s 4s 2d Ah 8s 9s Ts");
+    game.reachSortedHand("Ah 2d 4s 7s");
+    for (const BD_TABLE_STATE phase : {CHANGE_MORNING, CHANGE_AFTERNOON, CHANGE_EVENING}) {
+        game.betUntil(phase);
+        game.waitUntil([&] { return game.server_table().changer() == BadugiGame::own(); }, "the own change", 60);
+        ASSERT_TRUE(BadugiGame::hand().isUpDown(3)) << static_cast<int>(phase);
+        const int before = game.changesSent();
+        game.waitUntil([&] { return game.server_table().changer() != BadugiGame::own(); }, "the time to run out", 30);
+        ASSERT_EQ(game.changesSent(), before + 1) << static_cast<int>(phase);
+        EXPECT_EQ(game.sent<CS_BD_CHOOSE_CARD_CHANGE>().back().ChangeCount_, 1) << static_cast<int>(phase);
+        if (phase == CHANGE_EVENING) break;
+        game.waitUntil([] { return !BadugiGame::hand().grid().isReposition() && BadugiGame::hand().isUpDown(3); },
+                       "the next card raised", 20);
+    }
+}
+
 // While another seat changes, a pass chosen ahead hides the row and sends nothing; the own turn sends count 0.
 TEST(BadugiJourney, APassChosenAheadIsSentAtTheOwnTurn) {
     BadugiGame game;

@@ -4,10 +4,28 @@
 
 #include <gtest/gtest.h>
 
+#include "app/options.h"
 #include "foundation/const_functions.h"
+#include "practice_server/core/server.h"
+#include "practice_server/tables/shoe.h"
+#include "support/playing_cards.h"
 
 namespace zelk::test {
 namespace {
+
+// A run played from the command line shuffles the practice tables' shoes afresh, where a test's journey deals the
+// same cards every time.
+TEST(Journey, APlayedRunDealsAfreshAndATestTheSameEachTime) {
+    const auto firstHand = [](const JourneyOptions& options) {
+        practice::Server server({.seed = options.seed});
+        practice::Shoe shoe(server.random(), 1);
+        std::vector<PlayingCard> cards;
+        for (int card = 0; card < 7; ++card) cards.push_back(shoe.draw());
+        return textOf(cards);
+    };
+    EXPECT_NE(firstHand(playedOptions({})), firstHand(playedOptions({})));
+    EXPECT_EQ(firstHand({}), firstHand({}));
+}
 
 TEST(Journey, ATouchLandsOnItsTargetNotOnAControlRoundIt) {
     Journey game;

@@ -262,6 +262,42 @@ TEST(MiniSlotJourney, AKoreanTokenSlotShowsItsCreditUnderTokenMarks) {
     }
 }
 
+// Outside Korea a slot that bets tokens shows the tokens, under their name, at rest, after the stake and after a win.
+TEST(MiniSlotJourney, ATokenSlotShowsTheTokensItBetsBeforeAndAfterEachSpin) {
+    Journey game({.edition = CLIENT_TYPE::ASIA});
+    game.server().domain<MiniSlots>().slot(1)->betType = REWARD_TYPE::CHIP_2;
+    game.reachLobby();
+    game.server().session().account().tokens = 300'000;
+    UserInfoManager::Instance().Chip2_ = 300'000;
+    openSelection(game);
+    openSlot(game, "1");
+    EXPECT_EQ(game.text("Label_Credit_Type_"), "TOKEN");
+    EXPECT_EQ(ui::findVisible("Sprite_Credit_Icon_")->get<ui::Sprite>()->sprite(), "kit/icon_token");
+    EXPECT_EQ(game.text("Label_Chip_"), "300,000");
+    game.tap("BTN_Bet_Up");
+    game.server().domain<MiniSlots>().queue({.winIndex = 3});
+    game.tap("BTN_Spin");
+    const int64_t stake = game.server().domain<MiniSlots>().slot(1)->betValue;
+    EXPECT_EQ(game.text("Label_Chip_"), ConstFunctions::GetStringWith3Dot(300'000 - stake));
+    game.waitUntil([] { return !panel(1).spinning(); }, "the count", 15);
+    EXPECT_EQ(game.text("Label_Chip_"), ConstFunctions::GetStringWith3Dot(game.server().session().account().tokens));
+    EXPECT_GT(game.server().session().account().tokens, 300'000 - stake);
+}
+
+// The free-spin slot's credit is captioned by the money that it shows: chips, where it said "Tokens".
+TEST(MiniSlotJourney, TheFreeSpinSlotNamesTheChipsItShows) {
+    Journey game({.edition = CLIENT_TYPE::KOREAN});
+    game.reachLobby();
+    UserInfoManager::Instance().Free_Spin_Count_ = 3;
+    UserInfoManager::Instance().Chip2_ = 300;
+    openSelection(game);
+    game.tap("006/BTN_SlotSelect");
+    game.expect("Panel_MiniSlot_New_6");
+    EXPECT_EQ(game.text("Label_Const_Token_"), "Chips");
+    EXPECT_EQ(ui::findVisible("Sprite_Fruit_Credit_Icon_")->get<ui::Sprite>()->sprite(), "kit/icon_chip");
+    EXPECT_EQ(game.text("Label_Token_"), ConstFunctions::GetStringWith3Dot(UserInfoManager::Instance().Chip_));
+}
+
 TEST(MiniSlotJourney, WithOneFreeSpinAutoPlaySpinsOnceAndIsSwitchedOffByTheRefusal) {
     Journey game;
     game.reachLobby();
@@ -686,6 +722,31 @@ TEST(InGameSlotJourney, ASpinAtATableLandsTheWinOnTheMiddleRowAndPaysInGems) {
     EXPECT_EQ(game.sent<CS_REQ_INGAMESLOT_SPIN>()[0].Bet_, 3);
     game.tap("BTN_InGameSlot_");
     game.expectGone("Panel_InGameSlot_");
+}
+
+// A win at a table shows on its pill inside the slot's window, from the moment it appears until it has faded.
+TEST(InGameSlotJourney, AWinsPillStaysInsideTheSlotsWindow) {
+    for (const engine::Screen shape : {engine::Screen{1920, 1080}, engine::Screen{1024, 768}}) {
+        SCOPED_TRACE(shape.pixels().x);
+        Journey game({.screen = shape});
+        game.reachLobby();
+        openTableSlot(game);
+        game.tap("OnBTN_Bet_Up");
+        game.server().domain<MiniSlots>().queueInGame({.winIndex = 5});
+        const ScreenBox window = widgetOnScreen("Panel_InGameSlot_");
+        int frames = 0;
+        game.afterEachFrame = [&] {
+            if (!game.sees("Pref_InGameSlot_Win_/Pill_")) return;
+            ++frames;
+            const ScreenBox pill = widgetOnScreen("Pref_InGameSlot_Win_/Pill_");
+            EXPECT_TRUE(window.holds(pill)) << describe(pill) << " outside " << describe(window);
+        };
+        game.tap("SP_Spin_");
+        game.waitUntil([] { return !tableSlot().spinning(); }, "the win", 10);
+        game.wait(2);
+        game.afterEachFrame = nullptr;
+        EXPECT_GT(frames, 10);
+    }
 }
 
 TEST(InGameSlotJourney, HoldingSpinLongerThanItsTimeAutoPlaysUntilATapStopsIt) {

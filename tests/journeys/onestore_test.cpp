@@ -3,6 +3,8 @@
 #include "foundation/app_settings.h"
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
 #include "platform/files.h"
@@ -14,6 +16,10 @@
 #include "purchase/store/one_store_manager.h"
 #include "shop/shop_info_manager.h"
 #include "ui/canvas.h"
+
+namespace zelk::practice {
+void installGooglePlay(Server& server);
+}  // namespace zelk::practice
 
 namespace zelk::test {
 namespace {
@@ -115,13 +121,76 @@ TEST(OneStoreJourney, AWebRefusalKeepsThePurchaseAndTheNextSetUpFinishesItOnce) 
     EXPECT_FALSE(payloadSaved());
     // The shop asks for OneStore's information twice, and each answer walks the history: the server pays once.
     const size_t reported = game.sent<CS_REQ_BUY_INAPP_FINISH_ONESTORE>().size();
-    EXPECT_GE(reported, 1u);
+    EXPECT_EQ(reported, 1u) << "verified and reported once";
 
     game.restart();
     reachOneStore(game);
     game.wait(3);
     EXPECT_EQ(game.sent<CS_REQ_BUY_INAPP_FINISH_ONESTORE>().size(), reported);
     EXPECT_EQ(serverChips(game), before + kPackChips);
+}
+
+// A purchase paid and not yet reported is never overwritten by a new start: the start is refused with the reason,
+// and the waiting purchase is looked up at OneStore and finished.
+TEST(OneStoreJourney, AStartWhileAPaidPurchaseWaitsIsRefusedAndTheWaitingOneIsFinished) {
+    Journey game(atOneStore());
+    reachOneStore(game);
+    const int64_t before = serverChips(game);
+    game.server().web().override(std::string(kVerifyPath), practice::WebReply::json(Json::object().set("Result", 1)));
+    startPurchase(game);
+    game.tap("BTN_Pay_0");
+    game.expect("A payment error occurred.");
+    game.tap("BTN_OK");
+    ASSERT_TRUE(payloadSaved());
+    const int64_t waiting = OneStorePayLoad::Instance().insideseq;
+    game.server().web().restore(std::string(kVerifyPath));
+
+    PopupManager::GetInst()->OnOffWaitCircle(true);
+    SendFunctions::SHOP_Req_BuyInAppStart(kChipPack, STORE_ITEM_BUY_TYPE::SIBT_INAPP);
+    game.expect(tr("PURCHASE_STILL_PENDING"));
+    EXPECT_FALSE(game.sees("PracticeOneStore"));
+    game.tap("BTN_OK");
+    game.waitUntil([&] { return heldAtOneStore(game) == 0; }, "the waiting purchase consumed");
+    EXPECT_EQ(serverChips(game), before + kPackChips);
+    const auto reports = game.sent<CS_REQ_BUY_INAPP_FINISH_ONESTORE>();
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].InsideSeq_, waiting);
+    EXPECT_FALSE(payloadSaved());
+
+    // With nothing waiting, the next start pays as ever.
+    startPurchase(game);
+    game.tap("BTN_Pay_0");
+    game.waitUntil([&] { return serverChips(game) == before + 2 * kPackChips; }, "the second purchase");
+}
+
+// Killed after OneStore's sheet, or cut before the server's reply to the report: the goods come exactly once, at the
+// latest at the next start, and the purchase is consumed.
+TEST(OneStoreJourney, APurchaseCutAtEachStepIsGrantedExactlyOnce) {
+    enum class Cut { Killed, BeforeTheReply };
+    for (const Cut cut : {Cut::Killed, Cut::BeforeTheReply}) {
+        SCOPED_TRACE(static_cast<int>(cut));
+        Journey game(atOneStore());
+        reachOneStore(game);
+        const int64_t before = serverChips(game);
+        practice::Server& server = game.server();
+        // The report reaches a server that never answers it.
+        if (cut == Cut::BeforeTheReply) server.on<CS_REQ_BUY_INAPP_FINISH_ONESTORE>([](practice::Session&) {});
+        startPurchase(game);
+        game.tap("BTN_Pay_0");
+        if (cut == Cut::Killed) {
+            game.restart();
+        } else {
+            game.waitUntil([&] { return !game.sent<CS_REQ_BUY_INAPP_FINISH_ONESTORE>().empty(); }, "the report");
+            practice::installGooglePlay(server);
+            server.dropConnections();
+            game.expect(tr(STRING_NUMBER::CUT_CONNECTION_WILLL_TRY), 16);
+            game.tap("BTN_OK");
+        }
+        reachOneStore(game);
+        game.waitUntil([&] { return heldAtOneStore(game) == 0; }, "the purchase consumed", 20);
+        EXPECT_EQ(serverChips(game), before + kPackChips);
+        EXPECT_FALSE(payloadSaved());
+    }
 }
 
 TEST(OneStoreJourney, AWebCheckThatDoesNotAnswerEndsTheWaitAndKeepsThePurchase) {

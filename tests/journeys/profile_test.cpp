@@ -165,6 +165,17 @@ TEST_F(Profiles, AnotherPlayerAtATableShowsOnlyWhatHeShares) {
     EXPECT_TRUE(HideGameObjectManager::Instance().entries().empty());
 }
 
+// Another player's family is named as its founder wrote it, brackets and all.
+TEST_F(Profiles, AFamilysNameIsShownAsItWasWritten) {
+    game.server().controls().rewrite<SC_RST_USER_INFO>([](SC_RST_USER_INFO& record) {
+        record.Family_Regi_Info_.FamilyID_ = 7;
+        record.Family_Regi_Info_.FamliyName_ = "[FF0000]Kin[-]";
+    });
+    game.enterTable(GAME_TYPE::BACCARAT);
+    game.tap("Seat_1/AvataBox_");
+    EXPECT_EQ(game.text("Panel_UserInfoManager_/Label_Family_Name_"), "[FF0000]Kin[-]");
+}
+
 // Every card table opens the profile of another player from his seat.
 TEST(ProfilesAtTables, EveryTablesSeatOpensItsPlayersProfile) {
     for (const GAME_TYPE type : {GAME_TYPE::BLACKJACK, GAME_TYPE::POKER, GAME_TYPE::HOLDEM, GAME_TYPE::GOSTOP}) {

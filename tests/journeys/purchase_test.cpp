@@ -17,8 +17,10 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/platform.h"
+#include "platform/practice/practice_services.h"
 #include "practice_server/core/server.h"
 #include "practice_server/core/web_message.h"
+#include "practice_server/purchase/in_app_purchases.h"
 #include "purchase/bank/bank_manager.h"
 #include "purchase/protocol/in_app_exchange_records.h"
 #include "purchase/store/qv_druvon_manager.h"
@@ -26,6 +28,10 @@
 #include "shop/shop_info_manager.h"
 #include "ui/canvas.h"
 #include "ui/inspect.h"
+
+namespace zelk::practice {
+void installGooglePlay(Server& server);
+}  // namespace zelk::practice
 
 namespace zelk::test {
 namespace {
@@ -170,6 +176,96 @@ TEST(PurchaseJourney, AVerificationCutOffLeavesThePurchasePendingAndItIsDelivere
     game.waitUntil([&] { return pendingAtTheStore(game) == 0; }, "the purchase consumed");
     EXPECT_EQ(game.sent<CS_REQ_BUY_INAPP_FINISH_AOS>().size(), 1u);
     EXPECT_EQ(serverChips(game), before + kPackChips);
+}
+
+void dropAndReconnect(Journey& game) {
+    game.expect(tr(STRING_NUMBER::CUT_CONNECTION_WILLL_TRY), 16);
+    game.tap("BTN_OK");
+}
+
+// The link breaks as the report reaches the server: before it grants the goods, or after it has and before its reply
+// is read. Either way the purchase stays at the store until a grant is read, is offered again after the new login
+// without a restart, and the goods come exactly once.
+TEST(PurchaseJourney, AReportCutBeforeTheServersReplyIsConsumedOnceGrantedAfterTheNewLogin) {
+    for (const bool granted : {false, true}) {
+        SCOPED_TRACE(granted);
+        Journey game;
+        reachStore(game);
+        const int64_t before = serverChips(game);
+        practice::Server& server = game.server();
+        server.on<CS_REQ_BUY_INAPP_FINISH_AOS>(
+            [&server, granted](practice::Session& session, const CS_REQ_BUY_INAPP_FINISH_AOS& report) {
+                practice::Issued* purchase = practice::issuedUnder(server, report.PayLoad_);
+                if (granted && purchase) practice::deliver(server, session, *purchase, report.OrderID_);
+            });
+        startPurchase(game);
+        game.tap("BTN_Card_0");
+        game.waitUntil([&] { return game.sent<CS_REQ_BUY_INAPP_FINISH_AOS>().size() == 1; }, "the report");
+        game.wait(1);
+        // The goods' own message, which the server sent with the credit.
+        if (granted) game.tap("BTN_OK");
+        practice::installGooglePlay(server);
+        EXPECT_EQ(pendingAtTheStore(game), 1u) << "consumed before the server answered";
+        server.dropConnections();
+        dropAndReconnect(game);
+        game.waitUntil([&] { return pendingAtTheStore(game) == 0; }, "the purchase consumed", 20);
+        EXPECT_EQ(game.sent<CS_REQ_BUY_INAPP_FINISH_AOS>().size(), 2u);
+        EXPECT_EQ(serverChips(game), before + kPackChips);
+        game.waitUntil([&] { return UserInfoManager::Instance().Chip_ == before + kPackChips; }, "the chips");
+    }
+}
+
+// While an earlier purchase of the product waits for the server, buying it again says why it cannot be yet.
+TEST(PurchaseJourney, BuyingAProductWhosePurchaseIsStillPendingSaysWhy) {
+    Journey game;
+    reachStore(game);
+    game.server().web().setDelay(4);
+    startPurchase(game);
+    game.tap("BTN_Card_0");
+    game.wait(1);
+    SendFunctions::SHOP_Req_BuyInAppStart(kChipPack, STORE_ITEM_BUY_TYPE::SIBT_INAPP);
+    game.expect(tr("PURCHASE_STILL_PENDING"));
+    EXPECT_FALSE(game.sees("PracticeStore"));
+    game.server().web().setDelay(0);
+    game.tap("BTN_OK");
+    game.waitUntil([&] { return pendingAtTheStore(game) == 0; }, "the purchase consumed");
+    EXPECT_EQ(game.sent<CS_REQ_BUY_INAPP_FINISH_AOS>().size(), 1u);
+}
+
+// The server grants only what the store signed: a report with another token, order or time, or a signature of its
+// own, gets nothing; the true one gets the goods.
+TEST(PurchaseJourney, TheServerRefusesAReportTheStoreDidNotSign) {
+    Journey game;
+    reachStore(game);
+    const int64_t before = serverChips(game);
+    // The receipt's check never ends here, so the game reports nothing by itself.
+    game.server().web().setDelay(60);
+    startPurchase(game);
+    game.tap("BTN_Card_0");
+    game.waitUntil([&] { return pendingAtTheStore(game) == 1; }, "the payment");
+    const auto text = platform::readFile(game.dataFolder() / "practice_store.json");
+    const Json held = (*Json::parse(*text))[0];
+    const std::string order = held["orderId"].toText();
+    const std::string token = held["purchaseToken"].toText();
+    const std::string payload = held["developerPayload"].toText();
+    const int64_t time = held["purchaseTime"].toInt(0);
+    const std::string signature = platform::practiceStoreSignature(
+        platform::practiceStorePurchaseData(order, held["productId"].toText(), time, payload, token));
+    struct Report {
+        std::string order, signature, token;
+        int64_t time;
+        bool grants;
+    };
+    for (const Report& report :
+         {Report{order, "forged", token, time, false}, Report{order, signature, "other", time, false},
+          Report{"GPA.0000-0000-0000-00000", signature, token, time, false},
+          Report{order, signature, token, time + 1, false}, Report{order, signature, token, time, true}}) {
+        SCOPED_TRACE(report.grants);
+        ASSERT_TRUE(SendFunctions::SHOP_Req_BuyInAppFinish_AOS(payload, report.order, report.signature, report.token,
+                                                               report.time));
+        game.wait(1);
+        EXPECT_EQ(serverChips(game), report.grants ? before + kPackChips : before);
+    }
 }
 
 TEST(PurchaseJourney, AReceiptCheckThatFailsWhileTheConnectionIsDownIsNeitherReportedNorConsumed) {
@@ -370,7 +466,8 @@ TEST(PurchaseJourney, APurchaseWithoutAnOrderIdIsReportedAsATestOrder) {
     EXPECT_EQ(report.OrderID_, "testorder_id");
     EXPECT_EQ(report.PayLoad_, "payload");
     EXPECT_EQ(report.ReceipValue_, "signature");
-    EXPECT_TRUE(manager.ProductInfo_SuccessBuy.empty());
+    // Kept until the server has answered the report.
+    game.waitUntil([&] { return manager.ProductInfo_SuccessBuy.empty(); }, "the server's answer");
 }
 
 TEST(PurchaseStore, APayloadThatIsNoBase64IsTakenAsItStands) {

@@ -509,6 +509,24 @@ TEST_F(LiveBoard, TheRankingWindowStillShowsEachDaysPages) {
     EXPECT_EQ(asked(), live);
 }
 
+// With the live board on, the window's pages still draw their rows as pages: the chips in full, no crown below the
+// third, the prize where there is one.
+TEST_F(LiveBoard, TheRankingWindowsRowsFromTheFourthShowChipsAndNoCrown) {
+    boardRow(game, 1);
+    game.tap("BTN_Rank");
+    for (const bool gold : {false, true}) {
+        SCOPED_TRACE(gold ? "gold" : "daily");
+        if (gold) game.tap("Button_TAP_Gold");
+        const std::string row = gold ? "Grid_Gold_/Row_004" : "Grid_Daily_/Row_004";
+        game.expect(row);
+        const RANK_DATA& record =
+            gold ? ranks().GoldRankList_.at(4) : ranks().GetDailyList(sharedWindow<Panel_Rank>().shownDay())->at(4);
+        EXPECT_EQ(game.text(row + "/Label_Chip_"), ConstFunctions::GetStringWith3Dot(record.Chip_));
+        EXPECT_FALSE(game.sees(row + "/SP_Crown"));
+        EXPECT_EQ(game.sees(row + "/Sprite_Pirze_"), record.Prize_ > 0);
+    }
+}
+
 TEST_F(LiveBoard, ARowOfTheFirstTenOpensItsProfileAndTheArrowsWalkTheTen) {
     boardRow(game, 1);
     game.tap("Panel_Rank_NEW_/BTN_RankTop10");

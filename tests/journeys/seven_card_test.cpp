@@ -402,6 +402,21 @@ TEST(SevenCardJourney, APressEndsTheOwnTurn) {
     EXPECT_EQ(game.sent<CS_PK_BET>().size(), before + 1);
 }
 
+// The menu opened between hands leaves through the server once the own hand has begun: the server refuses, and the
+// refusal reserves the leave, as the exit button does.
+TEST(SevenCardJourney, TheMenusLeaveDuringTheOwnHandIsReserved) {
+    SevenCardGame game;
+    game.waitUntil([] { return !SevenCardGame::play().isGamePlay(SevenCardGame::own()); }, "a moment out of a hand",
+                   60);
+    game.tap("BTN_Exit");
+    game.expect("BTN_Lobby");
+    game.waitUntil([] { return SevenCardGame::play().isGamePlay(SevenCardGame::own()); }, "the own hand", 60);
+    game.tap("BTN_Lobby");
+    game.waitUntil([] { return SevenCardGame::play().Reserved_ == 1; }, "the reservation");
+    EXPECT_EQ(game.text("UILabel_Reserved"), tr(STRING_NUMBER::OUT_RESERVED));
+    EXPECT_FALSE(game.sees(tr(STRING_NUMBER::CANT_LEAVE_TABLE_NOW)));
+}
+
 // With leaving reserved, the own fold leaves the table 0.7 s after the server has taken it.
 TEST(SevenCardJourney, AFoldWithLeavingReservedLeavesAMomentLater) {
     SevenCardGame game;
@@ -723,7 +738,9 @@ TEST(SevenCardJourney, TheOwnCardsOpenedAtTheShowdownStandInTheMiddle) {
 
 // The own result rises over the own seat, clear of its face and of its hand's name, and stays on the screen, on
 // either screen shape, until the table clears. Both five-seat tables lay their seats out alike.
-TEST(SevenCardJourney, TheOwnResultRisesOverTheOwnSeat) {
+// Once the pot has gone each seat's net stands beside its own plate, level with it, clear of every plate and hand name:
+// a winner's take less his stake, a loser's stake.
+TEST(SevenCardJourney, EachSeatsNetStandsBesideItsOwnPlate) {
     for (const engine::Screen screen : kBothShapes) {
         SevenCardGame game({.screen = screen});
         game.reachBets();
@@ -731,16 +748,39 @@ TEST(SevenCardJourney, TheOwnResultRisesOverTheOwnSeat) {
         game.waitUntil([] { return static_cast<bool>(ui::findVisible("Seat_2/Label_ResultChip_")); }, "the result", 30);
         // A hand that folded has no name to show; one that reached the showdown has.
         ui::findVisible("Seat_2")->get<SeatInfo_PK>()->SetPedigreeText("Q,5 Two Pair");
-        for (const double at : {0.05, 1.9}) {
-            game.wait(at == 0.05 ? at : at - 0.05);
-            const ScreenBox amount = textOnScreen("Seat_2/Label_ResultChip_");
-            const ScreenBox face = widgetOnScreen("Seat_2/SP_Avatar_");
-            const ScreenBox name = widgetOnScreen<ui::Sprite>("Seat_2/Pedigree_");
-            EXPECT_NEAR(amount.centre().x, face.centre().x, 2) << "at " << at << " s: " << describe(amount);
-            EXPECT_FALSE(amount.overlaps(face)) << "at " << at << " s: " << describe(amount) << " over the face";
-            EXPECT_FALSE(amount.overlaps(name)) << "at " << at << " s: " << describe(amount) << " over the name";
+        game.wait(0.3);
+        const auto plateOf = [](int place) {
+            const Ref<Node> chips = ui::findVisible(fmt::format("Seat_{}/Label_Chip_", place));
+            const ui::Sprite& plate = *chips->parent()->get<ui::Sprite>();
+            return onScreen(plate.node(), plate.rect());
+        };
+        const PlayManager_PK& play = SevenCardGame::play();
+        int shown = 0;
+        for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
+            if (!play.GetSeatTaken(seat) || !play.isGamePlay(seat)) continue;
+            const int place = (seat - SevenCardGame::own() + 7) % 5;
+            const std::string path = fmt::format("Seat_{}/Label_ResultChip_", place);
+            const int64_t net = play.GetUserInfo(seat).Get_GetChip() - play.GetUserInfo(seat).Get_BetChip();
+            if (net == 0) continue;
+            ++shown;
+            EXPECT_EQ(game.text(path), (net > 0 ? "+ " : "- ") + ConstFunctions::GetChipsString(std::abs(net)))
+                << "seat " << seat;
+            const ScreenBox amount = textOnScreen(path);
+            const ScreenBox plate = plateOf(place);
+            EXPECT_GT(amount.centre().y, plate.min.y) << path << " " << describe(amount) << " by " << describe(plate);
+            EXPECT_LT(amount.centre().y, plate.max.y) << path << " " << describe(amount) << " by " << describe(plate);
+            EXPECT_LT(std::min(std::abs(amount.min.x - plate.max.x), std::abs(plate.min.x - amount.max.x)), 30)
+                << path << " " << describe(amount) << " by " << describe(plate);
             EXPECT_TRUE((ScreenBox{{0, 0}, Vec2(screen.width, screen.height)}.holds(amount))) << describe(amount);
+            for (int other = 0; other < PlayManager_PK::kSeatCount; ++other) {
+                if (ui::findVisible(fmt::format("Seat_{}/Label_Chip_", other)))
+                    EXPECT_FALSE(amount.overlaps(plateOf(other))) << path << " over the plate of " << other;
+                const std::string name = fmt::format("Seat_{}/Pedigree_", other);
+                if (ui::findVisible(name))
+                    EXPECT_FALSE(amount.overlaps(widgetOnScreen<ui::Sprite>(name))) << path << " over " << name;
+            }
         }
+        EXPECT_GE(shown, 2);
     }
 }
 

@@ -12,14 +12,21 @@
 #include "net/web/in_app_browser_bridge.h"
 #include "net/web/www_manager.h"
 #include "platform/browser/browser.h"
+#include "platform/files.h"
+#include "platform/json.h"
 #include "platform/store.h"
 #include "practice_server/core/server.h"
+#include "practice_server/purchase/in_app_purchases.h"
 #include "purchase/protocol/in_app_exchange_records.h"
 #include "purchase/store/qv_druvon_manager.h"
 #include "shop/shop_info_manager.h"
 #include "ui/canvas.h"
 
 // Zidado's purchase service and Dezedi's payment page, each played through its practice stand-in.
+namespace zelk::practice {
+void installWebStores(Server& server);
+}  // namespace zelk::practice
+
 namespace zelk::test {
 namespace {
 
@@ -161,6 +168,91 @@ TEST(ZidadoJourney, AnUnverifiedOrderIsToldAndNotReportedAndAnUnpaidOneEndsTheWa
     startPurchase();
     game.waitUntil([] { return !waitCircle(); }, "the wait circle gone");
     EXPECT_TRUE(game.sent<CS_REQ_BUY_INAPP_FINISH_ZIDADO>().empty());
+    EXPECT_EQ(serverChips(game), before);
+}
+
+// The orders that the practice Zidado holds as paid and not finished by the game.
+size_t unfinishedAtZidado(Journey& game) {
+    const auto text = platform::readFile(game.dataFolder() / "practice_zidado.json");
+    const auto stored = text ? Json::parse(*text) : std::nullopt;
+    return stored ? stored->size() : 0;
+}
+
+// Taps away what the lost connection left in front of its own message, then takes that.
+void reconnect(Journey& game) {
+    const std::string lost = tr(STRING_NUMBER::CUT_CONNECTION_WILLL_TRY);
+    for (int tries = 0; tries < 40 && !game.sees(lost); ++tries) {
+        if (!game.tapIfFree("BTN_OK")) game.wait(0.5);
+    }
+    game.expect(lost);
+    game.tap("BTN_OK");
+}
+
+// A paid order cut at each step: the game killed after Zidado's sheet, the link lost while the web server verifies
+// it (so that its finish cannot be sent), and the link lost before the server's reply, after it granted the goods or
+// before. The order is finished at the next start or login, the goods come exactly once, and a granted order is not
+// listed again.
+TEST(ZidadoJourney, APaidOrderCutAtEachStepIsFinishedOnceAtTheNextStartOrLogin) {
+    enum class Cut { Killed, WhileVerified, BeforeTheGrant, AfterTheGrant };
+    for (const Cut cut : {Cut::Killed, Cut::WhileVerified, Cut::BeforeTheGrant, Cut::AfterTheGrant}) {
+        SCOPED_TRACE(static_cast<int>(cut));
+        Journey game(atZidado());
+        reachZidado(game);
+        const int64_t before = serverChips(game);
+        practice::Server& server = game.server();
+        if (cut == Cut::BeforeTheGrant || cut == Cut::AfterTheGrant) {
+            server.on<CS_REQ_BUY_INAPP_FINISH_ZIDADO>(
+                [&server, cut](practice::Session& session, const CS_REQ_BUY_INAPP_FINISH_ZIDADO& report) {
+                    practice::Issued* purchase = practice::issuedUnder(server, report.PayLoad_);
+                    if (cut == Cut::AfterTheGrant && purchase)
+                        practice::deliver(server, session, *purchase, report.OrderID_);
+                });
+        }
+        if (cut == Cut::WhileVerified) server.web().setDelay(3);
+        startPurchase();
+        game.tap("BTN_ZidadoPay_0");
+        switch (cut) {
+            case Cut::Killed:
+                game.restart();
+                reachZidado(game);
+                break;
+            case Cut::WhileVerified:
+                game.waitUntil([&] { return !server.web().received(kZidadoVerifyPath).empty(); }, "the order's check");
+                server.dropConnections();
+                game.wait(4);
+                server.web().setDelay(0);
+                EXPECT_TRUE(game.sent<CS_REQ_BUY_INAPP_FINISH_ZIDADO>().empty());
+                reconnect(game);
+                break;
+            default:
+                game.waitUntil([&] { return !game.sent<CS_REQ_BUY_INAPP_FINISH_ZIDADO>().empty(); }, "the report");
+                game.wait(1);
+                practice::installWebStores(server);
+                server.dropConnections();
+                reconnect(game);
+                break;
+        }
+        game.waitUntil([&] { return unfinishedAtZidado(game) == 0; }, "the order finished", 20);
+        EXPECT_EQ(serverChips(game), before + kPackChips);
+
+        game.restart();
+        reachZidado(game);
+        game.wait(2);
+        EXPECT_EQ(serverChips(game), before + kPackChips);
+    }
+}
+
+// The server credits only an order that it verified for the request: another order id gets nothing.
+TEST(ZidadoJourney, TheServerRefusesAFinishForAnOrderItDidNotVerify) {
+    Journey game(atZidado());
+    reachZidado(game);
+    const int64_t before = serverChips(game);
+    startPurchase();
+    game.expect("PracticeZidado");
+    const std::string requestId = game.server().web().received(kZidadoSignPath).back().field("requestId");
+    game.tap("BTN_CancelZidadoPay");
+    ASSERT_TRUE(SendFunctions::SHOP_Req_BuyInAppFinish_ZIDADO(requestId, "ZD-forged"));
+    game.expect(tr(STRING_NUMBER::ERROR_OCCURRED));
     EXPECT_EQ(serverChips(game), before);
 }
 

@@ -1,7 +1,6 @@
 #include "foundation/popup/pref_slot_win.h"
 
 #include "engine/anim/tween.h"
-#include "foundation/const_functions.h"
 #include "foundation/popup/reward_look.h"
 #include "foundation/sounds/sound_manager.h"
 #include "ui/layout.h"
@@ -11,7 +10,7 @@ namespace zelk {
 void Pref_Slot_Win::ShowStart(REWARD_TYPE RewardType, int64_t RewardValue, float rise, float seconds) {
     const auto view = ui::Layout::load(node(), "foundation/slot_win");
     view.setSprite("Sprite_Icon_", rewardPicture(RewardType));
-    view.setText("Label_Value_", ConstFunctions::GetStringWith3Dot(RewardValue));
+    view.setText("Label_Value_", rewardAmountText(RewardType, RewardValue));
     playSound(SOUND_NUMBER::GET_GEM1);
 
     engine::tweenAlpha(node(), 0, seconds, Ease::In);

@@ -151,6 +151,7 @@ private:
     void _SyncCard();
     Routine EM_FirstCard(SC_BD_FIRST_CARD first);
     Routine EM_Receive_ChooseChangeCard(SC_BD_CHOOSE_CHANGE_CARD call);
+    Routine changeBeforeTimeUp(float given);
     Routine EM_Receive_CardChange(SC_BD_RST_CHOOSE_CARD_CHANGE change);
     // The own hand is evaluated again; its name, effect and sound show when it changed, or when `always`.
     Routine showOwnHand(REWARD_TYPE rewardType, int64_t rewardValue, bool always);

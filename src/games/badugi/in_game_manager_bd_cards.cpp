@@ -39,6 +39,8 @@ constexpr double kEffectShown = 6;
 constexpr double kNoEffect = 0.5;
 constexpr double kBeforeMadeEffect = 1;
 constexpr double kDayWait = 1;
+// How long before the own change time is up its raised cards go.
+constexpr double kBeforeTimeUp = 0.5;
 constexpr float kOpponentCardScale = 0.62f;
 constexpr float kOpponentDealSpeed = 1.5f;
 
@@ -207,6 +209,16 @@ Routine InGameManager_BD::showOwnHand(REWARD_TYPE rewardType, int64_t rewardValu
 
 // A seat is called to change: the first of each phase waits for the time of day; the player may choose ahead while
 // the others change.
+// The own change left to the last moment gives up the cards raised, by hand or by auto-select, just before the
+// server's time is up: left to the server, the time-out would keep them. With none raised the server's pass stands.
+Routine InGameManager_BD::changeBeforeTimeUp(float given) {
+    co_await seconds(std::max(0.0, static_cast<double>(given) - kBeforeTimeUp));
+    const int own = play_.MySeatIndex_;
+    if (!InGameControls_BD_->isCardButtonsShown() || play_.GetPlayState(own) != BD_PLAY_STATE::CHOOSE_CARD_CHANGE)
+        co_return;
+    if (Player_BD_->ChangeCard(false)) InGameControls_BD_->ShowHide_CardButtons(false, kSlide);
+}
+
 Routine InGameManager_BD::EM_Receive_ChooseChangeCard(SC_BD_CHOOSE_CHANGE_CARD call) {
     float given = static_cast<float>(play_.TakeChooseChangeCard(call));
     zelk::playSound(SOUND_NUMBER::TURN_CHANGE);
@@ -236,6 +248,7 @@ Routine InGameManager_BD::EM_Receive_ChooseChangeCard(SC_BD_CHOOSE_CHANGE_CARD c
             Player_BD_->Send_ChangeCard();
         } else {
             controls.ShowHide_CardButtons(true, kSlide);
+            startRoutine(changeBeforeTimeUp(given));
         }
         controls.Clear_Card_Reserve();
         StopChangeCardTimer();

@@ -81,7 +81,8 @@ void InGameManager_BD::awake() {
              .Sprite_Timer_ = view_.find<ui::Sprite>(seat + "/Sprite_Timer_"),
              .Label_State_ = view_.find<ui::Label>(status + "/Word"),
              .Root_Avata_ = view_.find(seat + "/AvataBox_"),
-             .Effect_RingWave_ = view_.node(fmt::format("Ring_{}", place)).add<Particle_PK>()});
+             .Effect_RingWave_ = view_.node(fmt::format("Ring_{}", place)).add<Particle_PK>(),
+             .tintsBubble = true});
         const std::string counts = fmt::format("Count_{}/", place);
         seats_.at(place)->bindCounts({overlay_.find(counts + "Morning"), overlay_.find(counts + "Afternoon"),
                                       overlay_.find(counts + "Evening")});

@@ -63,10 +63,8 @@ public:
         seat_services::hideInGameSlot();
         Game::ReserveOut(play_.Reserved_ != 0 ? 0 : 1);
     }
-    bool mayLeaveNow() const override {
-        const int own = play_.MySeatIndex_;
-        return !play_.isGamePlay(own) || play_.isDie(own);
-    }
+    // The menu's leave always goes to the server, which refuses it during the own hand; the refusal reserves it.
+    bool mayLeaveNow() const override { return true; }
     LeaveRequest leaveRequest() const override { return &Game::GoToLobby; }
     int ownSeatIndex() const override { return play_.MySeatIndex_; }
     bool takesChanceItemNow() const override { return Game::takesChanceItem(play_.state()); }
@@ -75,7 +73,10 @@ public:
     void setChatOn(int seat, bool on) override { play_.ChatOnOff_.at(seat) = on; }
     int64_t entryAmount() const override { return play_.MinEnter_; }
     // The change-table button works while the player is out of the hand, or alone at the table.
-    bool mayChangeTable() const override { return mayLeaveNow() || play_.GetPersonCount() == 1; }
+    bool mayChangeTable() const override {
+        const int own = play_.MySeatIndex_;
+        return !play_.isGamePlay(own) || play_.isDie(own) || play_.GetPersonCount() == 1;
+    }
     void changeTable() override {
         Reserved_TableChange_ = true;
         Game::GoToLobby();

@@ -100,7 +100,8 @@ void InGameManager_PK::awake() {
                                                   .Sprite_Timer_ = view_.find<ui::Sprite>(seat + "/Sprite_Timer_"),
                                                   .Label_State_ = view_.find<ui::Label>(status + "/Word"),
                                                   .Root_Avata_ = view_.find(seat + "/AvataBox_"),
-                                                  .Effect_RingWave_ = pedigreeRing(place)});
+                                                  .Effect_RingWave_ = pedigreeRing(place),
+                                                  .tintsBubble = true});
     }
     InGameUI_PK_ = view_.root().add<InGameUI_PK>();
     InGameUI_PK_->bind(view_, std::move(overlay));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ std::unique_ptr<ZidadoService> makePracticeZidado();
 // What the practice store signs a purchase's data with, and the practice web server checks: a digest, since nothing
 // here is secret.
 std::string practiceStoreSignature(std::string_view purchaseData);
+// The purchase data that the practice store signs, from its parts: a server that holds the parts of a report can
+// rebuild it and check the signature, and with it the order and the token.
+std::string practiceStorePurchaseData(std::string_view orderId, std::string_view productId, int64_t purchaseTime,
+                                      std::string_view developerPayload, std::string_view purchaseToken);
 
 // What the practice Zidado and the practice web server sign with, each checking the other's: a digest again. The
 // signed texts are a pay request's and a paid order's fields, joined.

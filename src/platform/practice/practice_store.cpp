@@ -38,21 +38,8 @@ std::string randomDigits(int count) {
 }
 
 std::string receiptOf(const Pending& purchase) {
-    const Json wrapped = Json::object()
-                             .set("developerPayload", base64Encode(purchase.developerPayload))
-                             .set("is_free_trial", false)
-                             .set("has_introductory_price_trial", false)
-                             .set("is_updated", false)
-                             .set("accountId", "");
-    const std::string data = Json::object()
-                                 .set("orderId", purchase.orderId)
-                                 .set("packageName", kPackageName)
-                                 .set("productId", purchase.productId)
-                                 .set("purchaseTime", purchase.purchaseTime)
-                                 .set("purchaseState", 0)
-                                 .set("developerPayload", wrapped.dump())
-                                 .set("purchaseToken", purchase.purchaseToken)
-                                 .dump();
+    const std::string data = practiceStorePurchaseData(purchase.orderId, purchase.productId, purchase.purchaseTime,
+                                                       purchase.developerPayload, purchase.purchaseToken);
     const std::string payload = Json::object().set("json", data).set("signature", practiceStoreSignature(data)).dump();
     return Json::object()
         .set("Store", "GooglePlay")
@@ -108,6 +95,10 @@ public:
                         return fail(productId, StorePurchaseFailure::UserCancelled);
                 }
             });
+    }
+
+    void restorePending() override {
+        if (initialized_) deliverPending();
     }
 
     void confirmPendingPurchase(const std::string& transactionId) override {
@@ -188,6 +179,25 @@ private:
 };
 
 }  // namespace
+
+std::string practiceStorePurchaseData(std::string_view orderId, std::string_view productId, int64_t purchaseTime,
+                                      std::string_view developerPayload, std::string_view purchaseToken) {
+    const Json wrapped = Json::object()
+                             .set("developerPayload", base64Encode(developerPayload))
+                             .set("is_free_trial", false)
+                             .set("has_introductory_price_trial", false)
+                             .set("is_updated", false)
+                             .set("accountId", "");
+    return Json::object()
+        .set("orderId", std::string(orderId))
+        .set("packageName", kPackageName)
+        .set("productId", std::string(productId))
+        .set("purchaseTime", purchaseTime)
+        .set("purchaseState", 0)
+        .set("developerPayload", wrapped.dump())
+        .set("purchaseToken", std::string(purchaseToken))
+        .dump();
+}
 
 std::string practiceStoreSignature(std::string_view purchaseData) {
     return base64Encode(sha256(purchaseData));

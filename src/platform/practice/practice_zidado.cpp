@@ -58,6 +58,18 @@ public:
         });
     }
 
+    void queryPurchases() override {
+        later([this] {
+            if (handlers_.purchase) handlers_.purchase->OnResult(kZidadoSucceeded, bought());
+        });
+    }
+
+    void finishOrder(const std::string& orderID) override {
+        ZidadoPurchaseList list = bought();
+        std::erase_if(list.purchases, [&](const ZidadoPurchase& held) { return held.orderID == orderID; });
+        save(list);
+    }
+
     void pay(ZidadoPayRequest request) override {
         const bool signedHere = request.sign == practiceZidadoSignature(zidadoPayText(
                                                     request.merchantName, request.productNo, request.requestId));
@@ -80,30 +92,43 @@ private:
         const auto stored = text ? Json::parse(*text) : std::nullopt;
         if (!stored) return list;
         for (size_t i = 0; i < stored->size(); ++i) {
-            list.purchases.push_back(
-                {.productId = (*stored)[i]["productId"].toText(), .requestId = (*stored)[i]["requestId"].toText()});
+            const Json& entry = (*stored)[i];
+            list.purchases.push_back({.productId = entry["productId"].toText(),
+                                      .requestId = entry["requestId"].toText(),
+                                      .orderID = entry["orderID"].toText(),
+                                      .sign = entry["sign"].toText()});
         }
         return list;
     }
 
-    static void keep(const ZidadoPurchase& purchase) {
-        const auto text = readFile(file());
-        Json stored = text ? Json::parse(*text).value_or(Json::array()) : Json::array();
-        if (!stored.isArray()) stored = Json::array();
-        stored.push(Json::object().set("productId", purchase.productId).set("requestId", purchase.requestId));
+    // Kept in a file of the service's own, until the game has the order granted.
+    static void save(const ZidadoPurchaseList& list) {
+        Json stored = Json::array();
+        for (const ZidadoPurchase& purchase : list.purchases) {
+            stored.push(Json::object()
+                            .set("productId", purchase.productId)
+                            .set("requestId", purchase.requestId)
+                            .set("orderID", purchase.orderID)
+                            .set("sign", purchase.sign));
+        }
         writeFile(file(), stored.dump());
+    }
+
+    static void keep(const ZidadoPurchase& purchase) {
+        ZidadoPurchaseList list = bought();
+        list.purchases.push_back(purchase);
+        save(list);
     }
 
     void answered(const ZidadoPayRequest& request, PracticePaySheet::Answer given) {
         if (given == PracticePaySheet::Answer::Cancelled) return answerPay(kCancelled, {});
         if (given == PracticePaySheet::Answer::Declined) return answerPay(kDeclined, {});
         const std::string order = fmt::format("ZD{}{}", randomDigits(8), randomDigits(8));
-        keep({.productId = request.productNo, .requestId = request.requestId});
+        const std::string sign = practiceZidadoSignature(zidadoOrderText(order, request.requestId, request.productNo));
+        // Paid the moment the sheet approves: from here the order outlasts the game.
+        keep({.productId = request.productNo, .requestId = request.requestId, .orderID = order, .sign = sign});
         answerPay(kZidadoSucceeded,
-                  {.orderID = order,
-                   .requestId = request.requestId,
-                   .productNo = request.productNo,
-                   .sign = practiceZidadoSignature(zidadoOrderText(order, request.requestId, request.productNo))});
+                  {.orderID = order, .requestId = request.requestId, .productNo = request.productNo, .sign = sign});
     }
 
     void answerPay(int code, ZidadoPayResponse response) {

@@ -172,7 +172,8 @@ void SHOP_Req_BuyInAppStart(uint8_t ItemIndex, STORE_ITEM_BUY_TYPE eItemBuyType,
 bool SHOP_Req_BuyInAppFinish_AOS(const std::string& PayLoad, const std::string& OrderID, const std::string& ReceipValue,
                                  const std::string& Token, int64_t TimeValue);
 bool SHOP_Req_BuyInAppFinish_IOS(const std::string& PayLoad, const std::string& TransactionID);
-void SHOP_Req_BuyInAppFinish_ONESTORE(uint8_t ItemIndex, int64_t InsideSeq);
+// False when it could not be sent.
+bool SHOP_Req_BuyInAppFinish_ONESTORE(uint8_t ItemIndex, int64_t InsideSeq);
 bool SHOP_Req_BuyInAppFinish_FACEBOOK(const std::string& PayLoad);
 bool SHOP_Req_BuyInAppFinish_ZIDADO(const std::string& PayLoad, const std::string& OrderID);
 bool SHOP_Req_BuyInAppFinish_DEZEDI(const std::string& PayLoad);

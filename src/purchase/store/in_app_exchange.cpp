@@ -133,6 +133,7 @@ void ShopInfoManager::Receive_InAppBuyFinish_AOS(const SC_RST_STORE_BUY_INAPP_FI
     const std::string line = finishLine("====  Receive_InAppBuyFinish_AOS  ", reply.Result_, reply.LastBuy_Identifier_);
     QvLogManager::GetInst()->Web_Log(line);
     log::info("{}", line);
+    QvDruvonManager::Instance().OnReportAnswered(reply.Result_ == toInt(SIIBR_SUCCEED));
     if (reply.Result_ != toInt(SIIBR_SUCCEED)) return tellFinishRefusal(reply.Result_);
     finishSucceeded(reply.LastBuy_Identifier_);
 }
@@ -149,6 +150,7 @@ void ShopInfoManager::Receive_InAppBuyFinish_ONESTORE(const SC_RST_STORE_BUY_INA
     QvLogManager::GetInst()->Web_Log(
         finishLine("====  Receive_InAppBuyFinish_ONESTORE  ", reply.Result_, reply.LastBuy_Identifier_));
     hideWaitCircle();
+    OneStoreManager_IAP::Instance().OnReportAnswered();
     const OneStorePayLoad& payload = OneStorePayLoad::Instance();
     if (reply.Result_ == toInt(SIIBR_SUCCEED)) {
         OneStoreManager::GetInst()->RequestSubtractPoints(OneStoreManager_IAP::Instance().AppID(), payload.product_id);
@@ -170,6 +172,7 @@ void ShopInfoManager::Receive_InAppBuyFinish_Zidado(const SC_RST_STORE_BUY_INAPP
     QvLogManager::GetInst()->Web_Log(
         finishLine("====  Receive_InAppBuyFinish_Zidado  ", reply.Result_, reply.LastBuy_Identifier_));
     hideWaitCircle();
+    QvDruvonManager::Instance().OnZidadoAnswered(reply.Result_ == toInt(SIIBR_SUCCEED));
     if (reply.Result_ != toInt(SIIBR_SUCCEED)) return tellFinishRefusal(reply.Result_);
     finishSucceeded(reply.LastBuy_Identifier_);
 }
@@ -275,8 +278,7 @@ bool SendFunctions::SHOP_Req_BuyInAppFinish_AOS(const std::string& PayLoad, cons
     if (!fill(request.PayLoad_, PayLoad) || !fill(request.OrderID_, OrderID) ||
         !fill(request.ReceipValue_, ReceipValue) || !fill(request.Token_, Token))
         return false;
-    SendPacket(request);
-    return true;
+    return SendPacket(request);
 }
 
 bool SendFunctions::SHOP_Req_BuyInAppFinish_IOS(const std::string& PayLoad, const std::string& TransactionID) {
@@ -286,8 +288,8 @@ bool SendFunctions::SHOP_Req_BuyInAppFinish_IOS(const std::string& PayLoad, cons
     return true;
 }
 
-void SendFunctions::SHOP_Req_BuyInAppFinish_ONESTORE(uint8_t ItemIndex, int64_t InsideSeq) {
-    SendPacket(CS_REQ_BUY_INAPP_FINISH_ONESTORE{.ItemIndex_ = ItemIndex, .InsideSeq_ = InsideSeq});
+bool SendFunctions::SHOP_Req_BuyInAppFinish_ONESTORE(uint8_t ItemIndex, int64_t InsideSeq) {
+    return SendPacket(CS_REQ_BUY_INAPP_FINISH_ONESTORE{.ItemIndex_ = ItemIndex, .InsideSeq_ = InsideSeq});
 }
 
 bool SendFunctions::SHOP_Req_BuyInAppFinish_FACEBOOK(const std::string& PayLoad) {
@@ -302,8 +304,7 @@ bool SendFunctions::SHOP_Req_BuyInAppFinish_ZIDADO(const std::string& PayLoad, c
     CS_REQ_BUY_INAPP_FINISH_ZIDADO request;
     request.ClientType_ = ConstValues::CLIENT_TYPE_;
     if (!fill(request.PayLoad_, PayLoad) || !fill(request.OrderID_, OrderID)) return false;
-    SendPacket(request);
-    return true;
+    return SendPacket(request);
 }
 
 bool SendFunctions::SHOP_Req_BuyInAppFinish_DEZEDI(const std::string& PayLoad) {

@@ -19,6 +19,7 @@
 #include "net/web/www_manager.h"
 #include "platform/json.h"
 #include "platform/onestore.h"
+#include "platform/preferences.h"
 #include "purchase/protocol/in_app_exchange_records.h"
 #include "purchase/store/qv_druvon_manager.h"
 #include "shop/shop_info_manager.h"
@@ -65,6 +66,10 @@ std::string errorLine(std::string_view step, const std::string& text) {
 }
 
 }  // namespace
+
+bool OneStorePayLoad::IsSaved() {
+    return platform::preferences().has(kSaveKey);
+}
 
 // The bridge.
 
@@ -201,14 +206,22 @@ void OneStoreManager_IAP::CommandResponse(const std::string& text) {
     if (result["code"].toText() != kSucceeded) return;
     const Json& products = result["product"];
     std::optional<std::pair<std::string, int64_t>> lastCounted;
+    const bool held = OneStorePayLoad::IsSaved();
     for (size_t i = 0; i < products.size(); ++i) {
         const Json& product = products[i];
         const int64_t validity = product["validity"].asInt64().value_or(0);
         if (product["status"]["code"].toText() != kBought || validity < 1) continue;
         const std::string id = product["id"].toText();
-        if (id == saved().product_id) return verifyAtWebServer(saved().log_time);
+        if (held && id == saved().product_id) {
+            // Under way already: verified once.
+            if (verifying_ == saved().insideseq) return;
+            return verifyAtWebServer(saved().log_time);
+        }
         lastCounted = {id, validity};
     }
+    // Looked up for a refused start, a purchase saved but not held at OneStore was never paid: it no longer stands in
+    // the way of the next.
+    if (std::exchange(lookUpSaved_, false) && held && verifying_ != saved().insideseq) saved().Delete();
     if (lastCounted) {
         webError(ui::format("OneStore history : unreported {0} validity {1}", lastCounted->first, lastCounted->second));
     }
@@ -220,6 +233,15 @@ void OneStoreManager_IAP::CommandError(const std::string& text) {
 }
 
 void OneStoreManager_IAP::StartPayment(const std::string& itemKey, int32_t seq, int64_t insideSeq) {
+    if (OneStorePayLoad::IsSaved()) {
+        hideWaitCircle();
+        tell(tr("PURCHASE_STILL_PENDING"));
+        if (verifying_ != saved().insideseq) {
+            lookUpSaved_ = true;
+            PurchaseHistory();
+        }
+        return;
+    }
     OneStorePayLoad& payload = saved();
     payload.insideseq = insideSeq;
     payload.product_id = itemKey;
@@ -275,6 +297,7 @@ void OneStoreManager_IAP::ReceiptVerificationResponse(const std::string& text) {
     const Json& first = products[0];
     saved().log_time = first["log_time"].toText();
     saved().Save();
+    verifying_ = saved().insideseq;
     OneStoreManager::GetInst()->Verify(ConstValues::WebServerIP_ + std::string(kVerifyPath), saved().log_time,
                                        first["appid"].toText(), first["product_id"].toText(), saved().seq,
                                        saved().insideseq);
@@ -287,6 +310,7 @@ void OneStoreManager_IAP::ReceiptVerificationError(const std::string& text) {
 }
 
 void OneStoreManager_IAP::verifyAtWebServer(const std::string& logTime) {
+    verifying_ = saved().insideseq;
     OneStoreManager::GetInst()->Verify(ConstValues::WebServerIP_ + std::string(kVerifyPath), logTime, AppID_,
                                        saved().product_id, saved().seq, saved().insideseq);
 }
@@ -297,21 +321,28 @@ void OneStoreManager_IAP::_OnCompletedVerifyReceiptOneStore(const std::string& R
     const auto reply = Json::parse(ResultText);
     const int64_t result = reply ? (*reply)["Result"].asInt64().value_or(-1) : -1;
     if (result != 0) {
+        verifying_.reset();
         tell(STRING_NUMBER::WORD_PAYMENT_ERROR_GAME_RESET);
         webError(ui::format("OneStore web verification : {0}", result));
         return hideWaitCircle();
     }
     if (!PacketManager::GetInst()->IsConnected()) {
+        verifying_.reset();
         if (const auto navigation = NaviManagerManager::GetInst()) navigation->LostConnection();
         return;
     }
-    SendFunctions::SHOP_Req_BuyInAppFinish_ONESTORE(static_cast<uint8_t>(saved().seq & 0xFF), saved().insideseq);
+    if (!SendFunctions::SHOP_Req_BuyInAppFinish_ONESTORE(static_cast<uint8_t>(saved().seq & 0xFF), saved().insideseq)) {
+        // Not sent: the saved purchase is verified again at the next login's set-up.
+        verifying_.reset();
+        return hideWaitCircle();
+    }
     Adbrix_Manager::Adbrix_Buy_Shop_OneStore(saved().seq);
 }
 
 // Consumed at OneStore whatever the server says: it has answered for the purchase.
 void OneStoreManager_IAP::Receive_OneStoreBuyFinish(const SC_RST_ONESTORE_BUY_FINISH& reply) {
     hideWaitCircle();
+    verifying_.reset();
     OneStoreManager::GetInst()->RequestSubtractPoints(AppID_, saved().product_id);
     if (reply.Result_ == 0) {
         tell(STRING_NUMBER::FINISH_BUY_NORMAL);

@@ -3,6 +3,7 @@
 #include <boost/describe/class.hpp>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,9 @@ public:
     std::string product_id;
     int32_t seq = 0;
     int64_t insideseq = 0;
+
+    // Whether a purchase is saved: the values in memory outlive a deletion.
+    static bool IsSaved();
 };
 BOOST_DESCRIBE_STRUCT(OneStorePayLoad, (), (log_time, product_id, seq, insideseq))
 
@@ -58,8 +62,13 @@ public:
     void Receive_OneStoreInfo(const SC_RST_ONESSTORE_INFO& info);
     void Receive_OneStorePayLoad(const SC_RST_ONESTORE_PAYLOAD& reply);
     void Receive_OneStoreBuyFinish(const SC_RST_ONESTORE_BUY_FINISH& reply);
-    // A payment that the server has given a purchase sequence: saved, then paid at OneStore.
+    // A payment that the server has given a purchase sequence: saved, then paid at OneStore. While an earlier
+    // purchase is saved it is refused, and the earlier one is looked up at OneStore and finished if it was paid.
     void StartPayment(const std::string& itemKey, int32_t seq, int64_t insideSeq);
+    // A new login: a report of the last connection is never answered, so the saved purchase may be verified again.
+    void OnNewLogin() { verifying_.reset(); }
+    // The server has answered the report of the saved purchase.
+    void OnReportAnswered() { verifying_.reset(); }
 
     void InitInApp();
     void ProductInfo();
@@ -86,6 +95,11 @@ private:
     void verifyAtWebServer(const std::string& logTime);
 
     std::string AppID_;
+    // The purchase sequence whose verification or report is under way: the set-up chain, which runs again with each
+    // store list, does not verify it a second time meanwhile.
+    std::optional<int64_t> verifying_;
+    // The purchase history was asked for because a start found a purchase saved.
+    bool lookUpSaved_ = false;
 };
 
 }  // namespace zelk

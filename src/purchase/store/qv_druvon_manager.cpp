@@ -100,8 +100,13 @@ void QvDruvonManager::InitInApp(const std::string& key) {
         return;
     }
     platform::StoreService& store = platform::store();
-    // Keys that the shop has learnt since the set-up are registered as they come.
-    if (bInAppAvailable_) return store.addProducts(shopItemKeys());
+    // Keys that the shop has learnt since the set-up are registered as they come; after a new login the purchases
+    // still pending are offered again, as a set-up offers them.
+    if (bInAppAvailable_) {
+        store.addProducts(shopItemKeys());
+        if (std::exchange(offerAgain_, false)) store.restorePending();
+        return;
+    }
     if (settingUp_) return;
     settingUp_ = true;
     store.initialize(
@@ -116,6 +121,8 @@ void QvDruvonManager::InitInApp(const std::string& key) {
 void QvDruvonManager::OnInitialized() {
     settingUp_ = false;
     bInAppAvailable_ = true;
+    // The set-up delivers what is pending.
+    offerAgain_ = false;
     // What the shop listed while the store answered.
     platform::store().addProducts(shopItemKeys());
 }
@@ -188,13 +195,41 @@ void QvDruvonManager::Req_Consume(const std::string&, const std::string& transac
     const auto found = ProductInfo_SuccessBuy.find(transactionId);
     if (found == ProductInfo_SuccessBuy.end()) return;
     const CMyProductInfo purchase = found->second;
-    ProductInfo_SuccessBuy.erase(found);
+    // Not reported, it stays pending at the store, which offers it again.
     if (!bInAppAvailable_) {
+        ProductInfo_SuccessBuy.erase(found);
         log::info("The store is not set up; the purchase stays pending");
         return;
     }
-    if (!consumePurchaseSucceededEvent(purchase)) return;
-    platform::store().confirmPendingPurchase(purchase.Product_Purchased);
+    if (!consumePurchaseSucceededEvent(purchase)) {
+        ProductInfo_SuccessBuy.erase(transactionId);
+        return;
+    }
+    // Consumed only once the server has granted it: a link that breaks before its reply leaves it pending.
+    reported_.push_back(transactionId);
+}
+
+void QvDruvonManager::OnReportAnswered(bool granted) {
+    if (reported_.empty()) return;
+    const std::string transaction = reported_.front();
+    reported_.pop_front();
+    ProductInfo_SuccessBuy.erase(transaction);
+    if (granted) {
+        platform::store().confirmPendingPurchase(transaction);
+    } else {
+        log::info("The server did not grant a reported purchase; it stays pending at the store");
+    }
+}
+
+void QvDruvonManager::OnNewLogin() {
+    for (const std::string& transaction : std::exchange(reported_, {})) ProductInfo_SuccessBuy.erase(transaction);
+    for (const auto& [requestId, order] : std::exchange(zidadoReported_, {})) zidadoUnderWay_.erase(requestId);
+    offerAgain_ = true;
+    // Zidado lists its paid orders anew; the first login's set-up asks by itself.
+    if (ConstValues::MarketType_ == OPEN_MARKET_TYPE::M_ZIDADO && bInAppAvailable_) {
+        offerAgain_ = false;
+        platform::zidado().queryPurchases();
+    }
 }
 
 bool QvDruvonManager::consumePurchaseSucceededEvent(const CMyProductInfo& purchase) {
@@ -219,6 +254,10 @@ bool QvDruvonManager::consumePurchaseSucceededEvent(const CMyProductInfo& purcha
 void QvDruvonManager::OnPurchaseFailed(platform::StorePurchaseFailure reason) {
     hideWaitCircle();
     log::info("The store did not take the purchase: {}", static_cast<int>(reason));
+    if (reason != platform::StorePurchaseFailure::ExistingPurchasePending) return;
+    // An earlier purchase of the product is paid and not yet granted: it is offered to the server once more.
+    tell(tr("PURCHASE_STILL_PENDING"));
+    if (bInAppAvailable_ && loginConnected()) platform::store().restorePending();
 }
 
 void QvDruvonManager::Zidado_CheckUpdate() {
@@ -244,8 +283,18 @@ void QvDruvonManager::Zidado_CallBack_ProductPay(const std::string& merchantName
         {.merchantName = merchantName, .productNo = productNo, .requestId = requestId, .sign = sign});
 }
 
+void QvDruvonManager::Zidado_FinishPaid(const platform::ZidadoPurchaseList& paid) {
+    for (const platform::ZidadoPurchase& order : paid.purchases) {
+        if (zidadoUnderWay_.contains(order.requestId)) continue;
+        log::info("A paid Zidado order is finished now");
+        Zidado_Verify(order.sign, order.orderID, order.requestId, order.productId);
+    }
+}
+
 void QvDruvonManager::Zidado_Verify(const std::string& sign, const std::string& orderID, const std::string& requestId,
                                     const std::string& productNo) {
+    // Once at a time: the order listed again while it is on its way is left to go on.
+    zidadoUnderWay_[requestId] = orderID;
     startRoutine(*this,
                  WWWManager::Instance()._Verify_Zidado(ConstValues::WebServerIP_ + std::string(kZidadoVerifyPath), sign,
                                                        orderID, requestId, productNo));
@@ -255,17 +304,31 @@ void QvDruvonManager::Zidado_Verify(const std::string& sign, const std::string& 
 void QvDruvonManager::Zidado_CallBack_Verify(const std::string& inResultText, const std::string&,
                                              const std::string& orderID, const std::string& requestId,
                                              const std::string&) {
+    // Unfinished, the order stays listed at Zidado and is taken up again at the next start or login.
     if (inResultText != "0") {
+        zidadoUnderWay_.erase(requestId);
         hideWaitCircle();
         tell(STRING_NUMBER::NOT_AVAILABLE_TEMP);
         return;
     }
     if (!SendFunctions::SHOP_Req_BuyInAppFinish_ZIDADO(requestId,
                                                        orderID.empty() ? std::string(kNoZidadoOrder) : orderID)) {
-        log::warning("A Zidado order does not fit the finish request");
+        log::warning("A Zidado order could not be reported; it is finished later");
+        zidadoUnderWay_.erase(requestId);
         hideWaitCircle();
         tell(STRING_NUMBER::ERROR_OCCURRED);
+        return;
     }
+    zidadoReported_.emplace_back(requestId, orderID);
+}
+
+void QvDruvonManager::OnZidadoAnswered(bool granted) {
+    if (zidadoReported_.empty()) return;
+    const auto [requestId, orderID] = zidadoReported_.front();
+    zidadoReported_.pop_front();
+    zidadoUnderWay_.erase(requestId);
+    // A granted order is finished at Zidado, and not listed again.
+    if (granted) platform::zidado().finishOrder(orderID);
 }
 
 void ProductDetailImpl::OnResult(int resultCode, const platform::ZidadoProductDetails& response) {
@@ -284,7 +347,8 @@ void ProductPayImpl::OnResult(int resultCode, const platform::ZidadoPayResponse&
 }
 
 void PurchaseImpl::OnResult(int resultCode, const platform::ZidadoPurchaseList& response) {
-    log::info("Zidado's purchases on this device: {} ({})", response.purchases.size(), resultCode);
+    log::info("Zidado's unfinished purchases on this device: {} ({})", response.purchases.size(), resultCode);
+    if (resultCode == platform::kZidadoSucceeded) QvDruvonManager::Instance().Zidado_FinishPaid(response);
 }
 
 void CheckUpdateCallbackImpl::OnResult(int resultCode, const platform::ZidadoUpdateCheck&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
@@ -27,8 +28,9 @@ struct CMyProductInfo {
 // The front end of the platform store of the build's market (Google Play here; the practice stand-in is in
 // platform/practice/). A purchase goes: Req_Buy opens the store's dialog; the store delivers the paid purchase, which
 // stays pending; the web server checks the receipt; the purchase is reported to the game server with the Google Play
-// finish (12/4) and only then consumed at the store. Until it is consumed the store delivers it again at the next
-// set-up, after a restart too, so nothing paid is lost.
+// finish (12/4), and consumed at the store once the server's reply (12/7) says it granted the goods. Until it is
+// consumed the store delivers it again at the next set-up, after a restart too, and after a new login, so nothing paid
+// is lost.
 //
 // The shop calls:
 // - InitInApp(key) when its special-offer list first ends and after the second store list, with the store's public
@@ -47,8 +49,18 @@ public:
                 const std::string& payload);
     void _OnCompletedVerifyReceipt(const std::string& ResultText, const std::string& payload,
                                    const std::string& receipt, const std::string& signature);
-    // Reports and consumes the purchase of that receipt; the key is only for the log's sake.
+    // Reports the purchase of that receipt, to be consumed once the server has granted it; the key is only for the
+    // log's sake.
     void Req_Consume(const std::string& itemkey, const std::string& transactionId);
+    // The server's reply to the oldest report still unanswered: a grant consumes it at the store, anything else leaves
+    // it pending there.
+    void OnReportAnswered(bool granted);
+    // A new login: the replies to what the last connection carried never come. Purchases still pending, and Zidado's
+    // orders not yet finished, are offered again once the shop's lists are in.
+    void OnNewLogin();
+
+    // Zidado's paid orders of this device that are not finished yet: each is verified and reported once.
+    void Zidado_FinishPaid(const platform::ZidadoPurchaseList& paid);
 
     // Base64 of UTF-8 text decoded, or the input itself when it is no Base64.
     static std::string My64Decode(std::string_view input);
@@ -64,6 +76,8 @@ public:
                        const std::string& productNo);
     void Zidado_CallBack_Verify(const std::string& inResultText, const std::string& sign, const std::string& orderID,
                                 const std::string& requestId, const std::string& productNo);
+    // The server's reply to the oldest Zidado finish still unanswered: a grant finishes the order at Zidado.
+    void OnZidadoAnswered(bool granted);
     // The answer to the base signature, which nothing asks for.
     void Zidado_CallBack_PurchaseInfo(const std::string& /*productId*/, const std::string& /*sign*/) {}
 
@@ -73,8 +87,8 @@ public:
     void DEzedi_ShowPage(const std::string& url, const std::string& payload);
 
     bool bInAppAvailable_ = false;
-    // By the store's transaction id: one record a purchase, so that purchases delivered together are each reported
-    // once.
+    // By the store's transaction id, from its delivery until the server has answered its report: one record a
+    // purchase, so that purchases delivered together, or again, are each reported once.
     std::map<std::string, CMyProductInfo> ProductInfo_SuccessBuy;
 
 private:
@@ -89,6 +103,14 @@ private:
 
     bool settingUp_ = false;
     bool zidadoRegistered_ = false;
+    // What was reported and waits for the server's reply, in the order sent: the store's transaction id.
+    std::deque<std::string> reported_;
+    // Zidado's orders on their way (verified, reported, not yet answered), by request id, and the requests reported
+    // in the order sent with their orders.
+    std::map<std::string, std::string> zidadoUnderWay_;
+    std::deque<std::pair<std::string, std::string>> zidadoReported_;
+    // A new login asks for what is still unfinished.
+    bool offerAgain_ = false;
     ProductDetailImpl productDetail_;
     ProductPayImpl productPay_;
     PurchaseImpl purchase_;

@@ -435,6 +435,19 @@ TEST_F(SevenCardController, ASyncAtTheResultOrWhileWatchingDrawsTheTableAsItStan
     EXPECT_TRUE(table.isSynced());
 }
 
+// What another seat did still reads once its word has greyed: its pill wears the action's colour.
+TEST_F(SevenCardController, AnActionsPillKeepsItsColour) {
+    receive(syncOf(BETTING_4));
+    const ui::Sprite& pill = *table.node().find("Status_4")->get<ui::Sprite>();
+    for (const auto [action, word] : {std::pair{PK_ACTION::CALL, STRING_NUMBER::WORD_CALL},
+                                      {PK_ACTION::CHECK, STRING_NUMBER::WORD_CHECK},
+                                      {PK_ACTION::DIE, STRING_NUMBER::WORD_DIE}}) {
+        receive(SC_PK_RST_BET{{.SeatIndex_ = kOther, .Act_Index_ = action, .Left_Chip_ = 9'000}});
+        world.run(3);
+        EXPECT_EQ(pill.color(), BettingState_PK::colourOf(static_cast<int>(word))) << static_cast<int>(word);
+    }
+}
+
 // A hand won by the others' folds names no hand on the winner, whose hidden cards are not known.
 TEST_F(SevenCardController, AHandWonByFoldsNamesNoHandOnTheWinner) {
     SC_PK_SYNC_DATA sync = syncOf(BETTING_7);

@@ -104,8 +104,9 @@ TEST_F(SevenCardSeat, PaintsAHandsNameByItsClass) {
     EXPECT_EQ(label.effects().shadowColor, Color::clear());
 }
 
-// A result rises over the seat as a gain or a loss for 2.5 s, fades for 0.5 s and goes; with neither it stays empty
-// and still.
+// A result shows the seat's net, a gain or a loss, rising a little for 2.5 s, fading for 0.5 s and going; with neither
+// it stays empty and still. A winner's amount is his take less his stake, and a share of a split pot below the stake
+// is a loss.
 TEST_F(SevenCardSeat, ShowsWhatAResultBroughtOrTook) {
     const ui::Layout view = ui::Layout::load(scenes().root().createChild(), "poker/game_table");
     SeatInfo_PK& seat = view.node("Seat_0").add<SeatInfo_PK>();
@@ -115,7 +116,7 @@ TEST_F(SevenCardSeat, ShowsWhatAResultBroughtOrTook) {
     const auto text = [&rising] { return rising.get<ui::Label>()->text(); };
 
     seat.SetResultChipText(1'000, 25'000);
-    EXPECT_EQ(text(), "+ " + ConstFunctions::GetChipsString(25'000));
+    EXPECT_EQ(text(), "+ " + ConstFunctions::GetChipsString(24'000));
     const Vec3 from = rising.position();
     world.run(2.6);
     EXPECT_GT(rising.position().y, from.y);
@@ -125,6 +126,10 @@ TEST_F(SevenCardSeat, ShowsWhatAResultBroughtOrTook) {
 
     seat.SetResultChipText(1'000, 0);
     EXPECT_EQ(text(), "- " + ConstFunctions::GetChipsString(1'000));
+    seat.SetResultChipText(1'000, 600);
+    EXPECT_EQ(text(), "- " + ConstFunctions::GetChipsString(400));
+    seat.SetResultChipText(1'000, 1'000);
+    EXPECT_EQ(text(), "");
     seat.SetResultChipText(0, 0);
     const Vec3 still = rising.position();
     world.run(1);

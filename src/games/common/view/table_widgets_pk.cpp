@@ -37,6 +37,8 @@ const Color kBarGreen = Color::bytes(0, 216, 10);
 const Color kRed{1, 0, 0, 1};
 const Color kWordIdle = Color::bytes(180, 180, 180);
 const Color kWordWaiting = Color::bytes(128, 128, 128);
+// The gold of a pill without an action's colour.
+const Color kPillIdle = Color::bytes(242, 193, 78);
 const Color kRingCalm = Color::bytes(0, 255, 139, 143);
 const Color kRingAlert = Color::bytes(255, 0, 0, 143);
 const Color kRing2Calm = Color::bytes(0, 255, 139, 226);
@@ -273,6 +275,10 @@ void BettingState_PK::Show(int state, float fWait) {
     TimeStopCallback_ = {};
     RunTime_ = Elapsed_Time_ = 0;
     const Color colour = wordColour(state);
+    if (parts_.tintsBubble) {
+        if (const Ref<ui::Sprite> pill = parts_.bubble->get<ui::Sprite>())
+            pill->setColor(colour != kWordIdle ? colour : kPillIdle);
+    }
     if (colour != kWordIdle) {
         parts_.Label_State_->node().setActive(true);
         parts_.Label_State_->setText(tr(static_cast<STRING_NUMBER>(state)));

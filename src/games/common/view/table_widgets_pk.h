@@ -130,6 +130,8 @@ public:
         Ref<ui::Label> Label_State_;
         Ref<Node> Root_Avata_;
         Ref<Particle_PK> Effect_RingWave_;
+        // The pill wears its word's colour, which stays when the word greys, so that the last action still reads.
+        bool tintsBubble = false;
     };
     static constexpr float kAlertFrom = 0.55f;
 

@@ -8,6 +8,7 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "games/common/model/poker_hand.h"
+#include "games/common/model/saturating.h"
 #include "games/common/view/hand_name_style.h"
 #include "games/common/view/seat_winner.h"
 #include "ui/label.h"
@@ -17,12 +18,16 @@
 namespace zelk {
 namespace {
 
-// The player's own rises over the hand's name above the picture, short of the cards opened in the middle; the others'
-// under the name plate, clear of the cards.
-constexpr Vec3 kOwnFrom{0, 140, 0};
-constexpr Vec3 kOtherFrom{0, -210, 0};
-constexpr float kOwnRise = 50;
-constexpr float kOtherRise = 60;
+// What a hand brought stands beside the seat's own name plate, on its side towards the middle of the table (the own
+// plate's left, where no button stands), level with the chips: under the plate it stood close to the next seat's
+// hand name.
+constexpr float kOwnPlateY = -110;
+constexpr float kOwnPlateHalf = 150;
+constexpr float kOtherPlateY = -100;
+constexpr float kOtherPlateHalf = 110;
+constexpr float kBesidePlate = 14;
+constexpr float kAmountLow = 24;
+constexpr float kRise = 12;
 constexpr float kRiseSeconds = 2.5f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kLeftAt = 70;
@@ -100,19 +105,26 @@ void SeatInfo_PK::SetResultChipText(int64_t BetChip, int64_t GetChip) {
     engine::stopTweens(label);
     label.setActive(true);
     label.setAlpha(1);
-    const Vec3 from = isOwnSeat() ? kOwnFrom : kOtherFrom;
-    const Vec3 to = from + Vec3(0, isOwnSeat() ? kOwnRise : kOtherRise, 0);
+    const bool own = isOwnSeat();
+    // The screen's left half is the table's left: its seats' amounts stand right of their plates.
+    const bool towardsRight = !own && node().position().x < 0;
+    const float side = (own ? kOwnPlateHalf : kOtherPlateHalf) + kBesidePlate;
+    const Vec3 from{towardsRight ? side : -side, (own ? kOwnPlateY : kOtherPlateY) - kAmountLow, 0};
+    const Vec3 to = from + Vec3(0, kRise, 0);
+    Label_ResultChip_->setPivot({towardsRight ? 0.f : 1.f, 0.5f});
     label.setPosition(from);
     auto& paint = Label_ResultChip_->editEffects();
-    if (GetChip >= 1) {
+    // Each seat shows its own net: a winner's take less his stake, a loser's stake less what came back to him.
+    const int64_t net = saturatingSub(GetChip, BetChip);
+    if (GetChip >= 1) set_bAllin(false);
+    if (net > 0) {
         paint.gradientTop = Color::bytes(255, 132, 0);
         paint.gradientBottom = Color::bytes(251, 255, 0);
-        Label_ResultChip_->setText("+ " + ConstFunctions::GetChipsString(GetChip));
-        set_bAllin(false);
-    } else if (BetChip > 0) {
+        Label_ResultChip_->setText("+ " + ConstFunctions::GetChipsString(net));
+    } else if (net < 0) {
         paint.gradientTop = Color::bytes(255, 0, 206);
         paint.gradientBottom = Color::bytes(251, 0, 5);
-        Label_ResultChip_->setText("- " + ConstFunctions::GetChipsString(BetChip));
+        Label_ResultChip_->setText("- " + ConstFunctions::GetChipsString(saturatingSub(0, net)));
     } else {
         Label_ResultChip_->setText("");
         return;
