@@ -10,6 +10,7 @@
 #include "social/panel_mail_to_user.h"
 #include "social/panel_mail_v2.h"
 #include "social/protocol/user_message_records.h"
+#include "ui/label.h"
 #include "ui/layout.h"
 #include "widgets/effects/panel_reward_box_effect.h"
 
@@ -69,6 +70,10 @@ void Panel_MailDetail::Refresh() {
         }
     }
     layout.setText("Label_Sub_Type_", tr(action));
+    // Deleting a letter loses it: the button says so in red, where collecting a present is gold.
+    const bool deletes = action == STRING_NUMBER::WORD_DELETE;
+    layout.setSprite("BTN_Action", deletes ? "kit/button_red" : "kit/button_gold");
+    layout.find<ui::Label>("Label_Sub_Type_")->setColor(ui::color(deletes ? "on-red" : "on-gold"));
     layout.setText("Label_Title_", MAIL_DATA_.Title_);
     layout.setText("Label_Message_", MAIL_DATA_.Message_);
 }

@@ -1,3 +1,4 @@
+#include "engine/gfx/camera.h"
 #include "foundation/app_settings.h"
 #include "foundation/enums/language_type.h"
 #include "foundation/popup/popup_manager.h"
@@ -17,6 +18,7 @@
 #include "platform/device.h"
 #include "practice_server/login/account_policy.h"
 #include "social/protocol/facebook_requests.h"
+#include "ui/toggle.h"
 #include "ui/widget.h"
 
 namespace zelk::test {
@@ -134,6 +136,29 @@ TEST(Login, TheTermsWordsKeepClearOfTheirButtons) {
             const auto button = ui::widgetBounds(game.expect(view), panel);
             ASSERT_TRUE(words && button) << check;
             EXPECT_LT(words->max.x, button->min.x) << check << " in " << static_cast<int>(language);
+        }
+    }
+}
+
+// The box itself ticks, as its words do, where a player with a mouse clicks it: at its middle and near its corners.
+TEST(Login, TheTermsBoxTicksWhereverItIsClicked) {
+    for (const engine::Screen shape :
+         {engine::Screen{1280, 720}, engine::Screen{1920, 1080}, engine::Screen{1024, 768}}) {
+        LoginJourney game({.screen = shape});
+        user().Set_Terms_Service(0);
+        game.tap("BTN_Guest_");
+        const Node& check = game.expect("Check_0");
+        const Node& box = *check.children().front();
+        const engine::Rect drawn = box.get<ui::Widget>()->rect();
+        for (const Vec2 within : {Vec2(0.5f, 0.5f), Vec2(0.15f, 0.15f), Vec2(0.85f, 0.85f), Vec2(0.15f, 0.85f)}) {
+            SCOPED_TRACE(fmt::format("at {} {} of the box, {}x{}", within.x, within.y, shape.width, shape.height));
+            const bool before = check.get<ui::Toggle>()->isOn();
+            const Vec2 point = engine::screenPointOf(box, Vec3(glm::mix(drawn.min, drawn.max, within), 0));
+            game.press(point);
+            game.wait(0.1);
+            game.release();
+            game.wait(0.7);
+            EXPECT_NE(check.get<ui::Toggle>()->isOn(), before);
         }
     }
 }

@@ -51,6 +51,21 @@ TEST(MailboxJourney, APresentCollectedFromItsRowSetsTheBalanceThatTheTopBarShows
     EXPECT_EQ(game.sent<CS_DELETE_MAIL>().size(), 1u);
 }
 
+// Collecting is gold; deleting a letter, which loses it, is red.
+TEST(MailboxJourney, ALetterIsDeletedWithARedButtonAndAPresentCollectedWithAGoldOne) {
+    Journey game;
+    game.reachLobby();
+    for (const auto [tab, sprite] : {std::pair{Panel_Mail_V2::TAP_MAIL_MAIL, "kit/button_red"},
+                                     std::pair{Panel_Mail_V2::TAP_MAIL_ETC, "kit/button_gold"}}) {
+        Panel_Mail_V2::TapMail = tab;
+        openMailbox(game);
+        game.tap("BTN_Open");
+        EXPECT_EQ(game.expect("Panel_MailDetail_/BTN_Action").get<ui::Sprite>()->sprite(), sprite);
+        game.tap("Panel_MailDetail_/BTN_Close");
+        game.tap("Panel_Mail_V2_/BTN_Close");
+    }
+}
+
 TEST(MailboxJourney, CollectingEverythingTakesTheChipsLeavesTheCardAndListsWhatItTook) {
     Journey game;
     game.reachLobby();
@@ -366,6 +381,9 @@ TEST_P(Shots, Mailbox) {
     game.tap("BTN_Mail");
     game.tap("BTN_Tap_Mail");
     game.shot("mailbox_mail");
+    game.tap("BTN_Open");
+    game.shot("mail_letter_detail");
+    game.tap("Panel_MailDetail_/BTN_Close");
     game.tap("BTN_Tap_User_");
     game.shot("mailbox_messages");
     game.tap("BTN_Open");

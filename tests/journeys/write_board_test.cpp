@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "foundation/enums/language_type.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
@@ -58,6 +59,25 @@ std::string marksShown(const Node& node) {
     std::string shown = label && label->live() ? label->shownText() : "";
     for (const auto& child : node.children()) shown += marksShown(*child);
     return shown;
+}
+
+// The dock's button opens the notices, which are only read; the menu's opens the board that players write on. Their
+// captions tell them apart in either language.
+TEST(WriteBoardJourney, TheDocksNoticesAndTheMenusBoardHaveCaptionsOfTheirOwn) {
+    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
+        Journey game({.language = language});
+        game.reachLobby();
+        game.tap("BTN_SubButton");
+        const std::string dock = game.text("BTN_WriteBoard");
+        game.tap("BTN_SubButton");
+        game.tap("BTN_Menu");
+        const std::string menu = game.text("Button_Board_");
+        EXPECT_FALSE(dock.empty());
+        EXPECT_NE(dock, menu);
+        game.tap("Button_Board_");
+        game.expect("Board_List_");
+        EXPECT_NE(dock, game.text("Panel_Write_Board_/Label_Title"));
+    }
 }
 
 TEST(WriteBoardJourney, ThePagesGoByTheCountOverTwelveAndNoticesComeFirst) {
