@@ -66,13 +66,9 @@ void seedRobots(Server& server, FamilyBook& book) {
                               .madeUnix = now - 86'400 * (30 + book.nextId),
                               .robots = true};
         for (int slot = 1; slot <= robot.members; ++slot) {
-            const std::string id = robotId(family.id, slot);
-            const std::string nickname = fmt::format(
-                "{}{}", kRobotNicknames[(family.id + slot) % std::size(kRobotNicknames)], family.id * 10 + slot);
-            server.accounts().create(id, nickname);
             family.members.push_back(
                 {.slot = static_cast<uint8_t>(slot),
-                 .id = id,
+                 .id = robotId(family.id, slot),
                  .status = slot == 1 ? FAMILY_MEMBER_STATUS::ZELK
                                      : (slot == 2 ? FAMILY_MEMBER_STATUS::VICEZELK : FAMILY_MEMBER_STATUS::NORMAL),
                  .donated = robot.donated / (slot + 1) / robot.members,
@@ -142,10 +138,60 @@ const FamilyMember* PracticeFamily::leader() const {
     return found == members.end() ? nullptr : &*found;
 }
 
+namespace {
+
+// Once a run, the robots of the families join the players met at the tables.
+struct RobotsMet {
+    explicit RobotsMet(Server&) {}
+
+    bool done = false;
+};
+
+std::string robotNickname(int32_t family, int slot) {
+    return fmt::format("{}{}", kRobotNicknames[(family + slot) % std::size(kRobotNicknames)], family * 10 + slot);
+}
+
+}  // namespace
+
 FamilyBook& familyBook(Server& server) {
     FamilyBook& book = server.store().section<FamilyBook>("families");
     if (book.families.empty()) seedRobots(server, book);
+    if (bool& met = server.domain<RobotsMet>().done; !met) {
+        met = true;
+        for (const PracticeFamily& family : book.families) {
+            if (!family.robots) continue;
+            for (const FamilyMember& member : family.members) {
+                Account robot{.id = member.id, .nickname = robotNickname(family.id, member.slot), .chips = 1'000'000};
+                server.domain<Strangers>().met(robot, Profile{.level = 10 + member.slot});
+            }
+        }
+    }
     return book;
+}
+
+std::optional<std::pair<Account, Profile>> personOf(Server& server, const std::string& id) {
+    if (const Account* account = server.accounts().find(id)) return std::pair{*account, profileOf(server, *account)};
+    familyBook(server);
+    const auto& strangers = server.domain<Strangers>().byId;
+    if (const auto found = strangers.find(id); found != strangers.end()) return found->second;
+    return std::nullopt;
+}
+
+FAMILY_MEMBER_DATA_DETAIL detailOf(const Account& account, const Profile& profile) {
+    return {.Level_ = static_cast<uint8_t>(profile.level),
+            .CurEXP_ = profile.exp,
+            .UploadPic_ = profile.photo,
+            .NationCode_ = static_cast<uint8_t>(profile.nation),
+            .CurChip_ = account.chips,
+            .CurGem_ = account.gems,
+            .CurToken_ = account.tokens,
+            .ZelkPoint_ = account.zelkPoints,
+            .UserID_ = account.id};
+}
+
+std::string nicknameOf(Server& server, const std::string& id) {
+    const auto person = personOf(server, id);
+    return person ? person->first.nickname : id;
 }
 
 PracticeFamily* familyOf(Server& server, const std::string& accountId) {
@@ -177,7 +223,6 @@ int32_t rankOf(Server& server, const PracticeFamily& family) {
 
 FAMILY_DATA familyData(Server& server, const PracticeFamily& family) {
     const FamilyMember* leader = family.leader();
-    const Account* leaderAccount = leader ? server.accounts().find(leader->id) : nullptr;
     return {.FamilyID_ = family.id,
             .Status_ = family.closed ? FAMILY_STATUS::CLOSE : FAMILY_STATUS::NORMAL,
             .MemberCount_ = static_cast<uint8_t>(family.members.size()),
@@ -186,18 +231,19 @@ FAMILY_DATA familyData(Server& server, const PracticeFamily& family) {
             .Donated_ = family.donated,
             .FamliyName_ = family.name,
             .UploadMark_ = family.mark,
-            .ZelkName_ = leaderAccount ? leaderAccount->nickname : std::string(),
+            .ZelkName_ = leader ? nicknameOf(server, leader->id) : std::string(),
             .MadeTimeStamp_ = family.madeUnix,
             .HelloMessage_ = family.hello};
 }
 
 FAMILY_MEMBER_DATA memberData(Server& server, const PracticeFamily& family, const FamilyMember& member) {
     const Account* account = server.accounts().find(member.id);
-    const bool here = account && (family.robots ? member.slot % 2 == 1 : static_cast<bool>(server.sessionOf(*account)));
+    // Half of a robot family is always about.
+    const bool here = account ? static_cast<bool>(server.sessionOf(*account)) : family.robots && member.slot % 2 == 1;
     return {.Status_ = member.status,
             .MemberIndex_ = member.slot,
             .Donated_ = member.donated,
-            .UserName_ = account ? account->nickname : member.id,
+            .UserName_ = nicknameOf(server, member.id),
             .UserIndex_ = int64_t{family.id} * 100 + member.slot,
             .IsOnLine_ = static_cast<uint8_t>(here ? 1 : 0),
             .LastLoginTime_ = member.lastLoginUnix};
@@ -375,20 +421,11 @@ void installFamilies(Server& server) {
     server.on<CS_FM_REQ_MEMBER_DATA_DETAIL>([&server](Session& session, const CS_FM_REQ_MEMBER_DATA_DETAIL& request) {
         PracticeFamily* family = familyOf(server, session.account().id);
         const FamilyMember* member = family ? family->member(request.MemberIndex_) : nullptr;
-        const Account* account = member ? server.accounts().find(member->id) : nullptr;
-        if (!account)
+        const auto person = member ? personOf(server, member->id) : std::nullopt;
+        if (!person)
             return session.send(SC_FM_RST_MEMBER_DATA_DETAIL{.Result_ = FAMILY_MEMBER_DATA_DETAIL_RESULT::UNKNOWN});
-        const Profile& profile = profileOf(server, *account);
         SC_FM_RST_MEMBER_DATA_DETAIL reply;
-        reply.MemberDataDetail_[0] = {.Level_ = static_cast<uint8_t>(profile.level),
-                                      .CurEXP_ = profile.exp,
-                                      .UploadPic_ = profile.photo,
-                                      .NationCode_ = static_cast<uint8_t>(profile.nation),
-                                      .CurChip_ = account->chips,
-                                      .CurGem_ = account->gems,
-                                      .CurToken_ = account->tokens,
-                                      .ZelkPoint_ = account->zelkPoints,
-                                      .UserID_ = account->id};
+        reply.MemberDataDetail_[0] = detailOf(person->first, person->second);
         session.send(reply);
     });
 

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "family/protocol/family_records.h"
+#include "practice_server/core/accounts.h"
 #include "practice_server/core/server.h"
+#include "practice_server/profile/profiles.h"
 
 // Families as the practice server keeps them. Robot families stand in the ranking from the first run: their leaders
 // take applications, their members answer the chat, apply to a player's family and scout players at the tables.
@@ -83,8 +85,18 @@ struct FamilyService {
     bool open = false;
 };
 
-// The book, with the robot families in it.
+inline bool isOfficer(FAMILY_MEMBER_STATUS status) {
+    return status == FAMILY_MEMBER_STATUS::ZELK || status == FAMILY_MEMBER_STATUS::VICEZELK ||
+           status == FAMILY_MEMBER_STATUS::NO_2;
+}
+
+// The book, with the robot families in it. Their members are players the server made up, whose profiles can be
+// looked up as those met at the tables can.
 FamilyBook& familyBook(Server& server);
+// A player of this server or one it made up, with his profile; none for an id that is nobody's.
+std::optional<std::pair<Account, Profile>> personOf(Server& server, const std::string& id);
+std::string nicknameOf(Server& server, const std::string& id);
+FAMILY_MEMBER_DATA_DETAIL detailOf(const Account& account, const Profile& profile);
 // The open family the player belongs to, or applied to.
 PracticeFamily* familyOf(Server& server, const std::string& accountId);
 PracticeFamily* applicationOf(Server& server, const std::string& accountId);

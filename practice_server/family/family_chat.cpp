@@ -28,8 +28,7 @@ void say(Server& server, PracticeFamily& family, uint8_t slot, std::string_view 
 // A member of the family that is no player of this server.
 const FamilyMember* robotMember(Server& server, const PracticeFamily& family, const std::string& notThis) {
     for (const FamilyMember& member : family.members) {
-        const Account* account = server.accounts().find(member.id);
-        if (member.id != notThis && account && member.id.starts_with("fam")) {
+        if (member.id != notThis && !server.accounts().find(member.id) && member.id.starts_with("fam")) {
             return &member;
         }
     }

@@ -17,11 +17,6 @@ namespace {
 constexpr int64_t kDailyBonusChips = 5'000;
 constexpr double kRobotApplySeconds = 4;
 
-bool isOfficer(FAMILY_MEMBER_STATUS status) {
-    return status == FAMILY_MEMBER_STATUS::ZELK || status == FAMILY_MEMBER_STATUS::VICEZELK ||
-           status == FAMILY_MEMBER_STATUS::NO_2;
-}
-
 // The family of an officer who is here; null for anyone else.
 PracticeFamily* officersFamily(Server& server, Session& session, FamilyMember** officer = nullptr) {
     PracticeFamily* family = familyOf(server, session.account().id);
@@ -45,7 +40,8 @@ void robotApplies(Server& server, int32_t familyId) {
         if (!family || family->closed || family->robots) return;
         const std::string id = "applicant_" + std::to_string(familyId);
         if (family->applicant(id) || family->member(id)) return;
-        const Account& robot = server.accounts().create(id, "Newbie" + std::to_string(familyId));
+        const Account robot{.id = id, .nickname = "Newbie" + std::to_string(familyId), .chips = 500'000};
+        server.domain<Strangers>().met(robot, Profile{.level = 3});
         uint8_t slot = 1;
         while (family->applicant(slot)) ++slot;
         family->applicants.push_back({.slot = slot, .id = id});
@@ -65,10 +61,9 @@ void installFamilyOfficers(Server& server) {
         SC_FM_RST_ZELK_APPLICANT_LIST list;
         size_t at = 0;
         for (const FamilyApplicant& applicant : family->applicants) {
-            const Account* account = server.accounts().find(applicant.id);
             list.ApplicantList_[at++] = {.ApplicantIndex_ = applicant.slot,
                                          .UserIndex_ = int64_t{family->id} * 1000 + applicant.slot,
-                                         .UserName_ = account ? account->nickname : applicant.id};
+                                         .UserName_ = nicknameOf(server, applicant.id)};
         }
         session.send(list);
     });
@@ -256,23 +251,14 @@ void installFamilyOfficers(Server& server) {
         [&server](Session& session, const CS_FM_REQ_APPLICANT_DATA_DETAIL& request) {
             PracticeFamily* family = officersFamily(server, session);
             const FamilyApplicant* applicant = family ? family->applicant(request.ApplicantIndex_) : nullptr;
-            const Account* account = applicant ? server.accounts().find(applicant->id) : nullptr;
-            if (!account) {
+            const auto person = applicant ? personOf(server, applicant->id) : std::nullopt;
+            if (!person) {
                 return session.send(
                     SC_FM_RST_APPLICANT_DATA_DETAIL{.Result_ = FAMILY_APPLICANT_DATA_DETAIL_RESULT::UNKNOWN});
             }
-            const Profile& profile = profileOf(server, *account);
             SC_FM_RST_APPLICANT_DATA_DETAIL reply;
-            FAMILY_APPLICANT_DATA_DETAIL& detail = reply.ApplicantDataDetail_[0];
-            detail.Level_ = static_cast<uint8_t>(profile.level);
-            detail.CurEXP_ = profile.exp;
-            detail.UploadPic_ = profile.photo;
-            detail.NationCode_ = static_cast<uint8_t>(profile.nation);
-            detail.CurChip_ = account->chips;
-            detail.CurGem_ = account->gems;
-            detail.CurToken_ = account->tokens;
-            detail.ZelkPoint_ = account->zelkPoints;
-            detail.UserID_ = account->id;
+            static_cast<FAMILY_MEMBER_DATA_DETAIL&>(reply.ApplicantDataDetail_[0]) =
+                detailOf(person->first, person->second);
             session.send(reply);
         });
 

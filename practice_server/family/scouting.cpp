@@ -37,9 +37,8 @@ OfferBook& offers(Server& server) {
 
 SCOUT_REQ_DATA offerData(Server& server, const StoredOffer& offer) {
     const PracticeFamily* family = familyById(server, offer.familyId);
-    const Account* from = server.accounts().find(offer.from);
     return {.ReqSeq_ = offer.seq,
-            .UserName_ = from ? from->nickname : offer.from,
+            .UserName_ = nicknameOf(server, offer.from),
             .FamilyID_ = offer.familyId,
             .FamilyName_ = family ? family->name : std::string(),
             .UploadMark_ = family ? family->mark : uint8_t{0},
@@ -58,11 +57,6 @@ void scoutPlayer(Server& server, const std::string& to, int32_t familyId, const 
 }
 
 namespace {
-
-bool isOfficer(FAMILY_MEMBER_STATUS status) {
-    return status == FAMILY_MEMBER_STATUS::ZELK || status == FAMILY_MEMBER_STATUS::VICEZELK ||
-           status == FAMILY_MEMBER_STATUS::NO_2;
-}
 
 void watchTables(Server& server, Ref<Session> session) {
     server.timers().after(server, kTableCheckSeconds, [&server, session] {

@@ -1,3 +1,4 @@
+#include "practice_server/family/family.h"
 #include "practice_server/profile/profiles.h"
 #include "profile/protocol/photo_records.h"
 #include "profile/protocol/user_info_records.h"
@@ -30,8 +31,10 @@ std::optional<std::pair<Account, Profile>> anyone(Server& server, const std::str
 
 // An id that is nobody's gets a blank profile: the client waits for an answer.
 SC_RST_USER_INFO publicProfile(Server& server, const std::string& id) {
-    if (const auto found = anyone(server, id)) return publicProfile(id, found->first, found->second);
-    return {.UserID_ = id};
+    SC_RST_USER_INFO record{.UserID_ = id};
+    if (const auto found = anyone(server, id)) record = publicProfile(id, found->first, found->second);
+    record.Family_Regi_Info_ = familyTagOf(server, id);
+    return record;
 }
 
 Json webForm(const SC_RST_USER_INFO& record) {

@@ -60,7 +60,7 @@ RouteTable allRoutes() {
         refillRoutes(),
         slotRoutes(),
         buddyRoutes(), mailRoutes(), inviteRoutes(), presentRoutes(), shoutRoutes(), boardRoutes(),
-        familyRoutes(), territoryReservationRoutes(), cityWarStateRoutes(), scoutRoutes(),
+        familyRoutes(), territoryReservationRoutes(), cityWarRoutes(), scoutRoutes(),
     };
     // clang-format on
 

@@ -18,14 +18,6 @@
 namespace zelk {
 
 struct SC_RST_USER_INFO;
-struct SC_CW_RST_BUY_SOLDIER;
-struct SC_CW_RST_MOVE;
-struct SC_CW_RANDOM_LUCKY;
-struct SC_CW_RST_CITYWAR_MOVE_CANCEL;
-struct SC_CW_RST_HISTORY;
-struct SC_CW_RST_MOVE_TO_UNION;
-struct SC_CW_RST_RECEIVED_UNION_REQ;
-struct SC_CW_RST_REWARD_HISTORY;
 
 // The family state: the settings, the player's own place, the families seen, the own members, applicants and chat,
 // the territory battle's schedule and the territory reservations. Handlers update it in every scene; its events are

@@ -6,7 +6,7 @@ namespace zelk {
 
 RouteTable familyRoutes();
 RouteTable territoryReservationRoutes();
-RouteTable cityWarStateRoutes();
+RouteTable cityWarRoutes();
 RouteTable scoutRoutes();
 
 }  // namespace zelk

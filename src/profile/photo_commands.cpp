@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "foundation/enums/scene_index.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
@@ -39,6 +40,9 @@ void SendFunctions::Req_Upload_Photo(uint8_t xUpload) {
 }
 
 void SendFunctions::FM_Send_Family_Upload_Mark(FAMILY_MARK_UPLOAD_RESULT option) {
+    static constexpr std::string_view kOptions[] = {"REMOVED", "UPLOADED", "UNKNOWN"};
+    const auto at = static_cast<size_t>(option);
+    log::info("FM_Send_Family_Upload_Mark : 패밀리 마크 업로드 : {}", at < std::size(kOptions) ? kOptions[at] : "?");
     SendPacket(CS_FM_ZELK_UPLOAD_MARK{.Option_ = option});
 }
 

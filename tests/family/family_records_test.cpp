@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/routes.h"
+#include "family/protocol/city_war_requests.h"
 #include "family/protocol/family_replies.h"
 #include "family/protocol/family_requests.h"
 #include "family/protocol/scout_records.h"
@@ -118,7 +119,26 @@ TEST(FamilyRecords, TheDroppedNumbersHaveNoRouteAndTheBareOnesOneEach) {
     for (int number = 0; number <= 41; ++number) {
         if (number != 13) EXPECT_EQ(routed(number), 1) << number;
     }
-    for (const int scout : {61, 62, 63, 64}) EXPECT_EQ(routed(scout), 1) << scout;
+    for (int number = 42; number <= 64; ++number) {
+        if (number != 45 && number != 49) EXPECT_EQ(routed(number), 1) << number;
+    }
+}
+
+// A lending goes as type 6 with its soldiers under number 45.
+TEST(FamilyRecords, AWarLendingAndALuckyEventStandWhereTheProtocolPutsThem) {
+    CS_CW_REQ_MOVE_TO_UNION request{.ReqType_ = CITYWAR_ACTION_TYPE::CWAT_SOLDIER_MOVE_TO_UNION};
+    request.MoveData_[0] = {.FromFamilyID_ = 4, .ToFamilyID_ = 9, .SoldierCount_ = 30};
+    const Frame lend = PacketUtil::Serialize(request);
+    ASSERT_EQ(lend.size(), 29u);
+    EXPECT_EQ(lend[9], 45);
+    EXPECT_EQ(lend[12], 6);
+    EXPECT_EQ(read<int32_t>(lend, 13 + 12), 30);
+
+    // The luck of an area names its family in one byte, so the war's number starts at 12.
+    Frame lucky = PacketUtil::Serialize(SC_CW_RANDOM_LUCKY{.WarSeq_ = 0x01020304, .AfterValue_ = -1});
+    ASSERT_EQ(lucky.size(), 25u);
+    EXPECT_EQ(read<int32_t>(lucky, 12), 0x01020304);
+    EXPECT_EQ(read<int32_t>(lucky, 21), -1);
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include "family/family_manager.h"
 #include "family/protocol/family_requests.h"
 #include "family/scout_manager.h"
+#include "foundation/enums/game_type.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/user_info_manager.h"
+#include "games/baccarat/in_game_manager.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
+#include "net/active_table.h"
 #include "practice_server/core/accounts.h"
 #include "practice_server/family/family.h"
 
@@ -176,6 +179,17 @@ TEST_F(FamilyService, AnAcceptedOfferMakesThePlayerAMember) {
     EXPECT_EQ(families().ownFamily().FamilyID_, robots.id);
     EXPECT_FALSE(ScoutManager::Instance().holdsOffer()) << "the list asked after the answer drops the offer";
     EXPECT_FALSE(ScoutManager::Instance().Get_ScoutList_Now());
+}
+
+// Seated without a family, the player is scouted by a robot family once a visit, and the own seat wears the badge.
+TEST_F(FamilyService, APlayerSeatedWithoutAFamilyIsScoutedOnceAndHisSeatSaysSo) {
+    game.enterTable(GAME_TYPE::BACCARAT);
+    game.waitUntil([] { return openTable<InGameManager>() && openTable<InGameManager>()->isSynced(); }, "the table");
+    EXPECT_FALSE(game.sees("ScoutCount_"));
+    game.waitUntil([] { return ScoutManager::Instance().Get_ScoutList_Now().has_value(); }, "the offer");
+    game.expect("ScoutCount_");
+    game.wait(12);
+    EXPECT_THAT(ScoutManager::Instance().ScoutList_Now_, testing::SizeIs(1)) << "once a visit";
 }
 
 }  // namespace

@@ -32,6 +32,29 @@ enum class FAMILY_MEMBER_STATUS : uint8_t { NONE, REQ_JOIN, NORMAL, ZELK, NO_2, 
 
 enum class FAMILY_STATUS : uint8_t { NOT, NORMAL, LOCK, CLOSE };
 
+// The territories of the reservation map; 0 is none. A territory's name is text 1083 plus its number.
+enum class TERRITORY_TYPE : uint8_t {
+    NONE,
+    CHINA,
+    MACAO,
+    SINGAPORE,
+    KOREA,
+    JAPAN,
+    AUSTRALIA,
+    BEIJING,
+    HONGKONG,
+    RUSSIA,
+    MALAYSIA,
+    MONGOLIA,
+    LAOS,
+    MYANMAR,
+    TAIWAN,
+    PHILIPPINES,
+    SHANGHAI,
+    VIETNAM,
+    THAILAND
+};
+
 // One family, as ranked, searched or own.
 struct FAMILY_DATA {
     int32_t FamilyID_{};

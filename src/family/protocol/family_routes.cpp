@@ -55,9 +55,9 @@ using Execute_SC_FM_RST_APPLICANT_DATA_DETAIL =
 class Execute_SC_FM_RST_ZELK_JOIN_ALLOW_DENY final : public CommandFor<SC_FM_RST_ZELK_JOIN_ALLOW_DENY> {
 public:
     void execute() override {
-        log::info(
-            "Execute_SC_FM_RST_ZELK_JOIN_ALLOW_DENY- 패밀리 가입 승인 결과 (거부시에는 해당 유저와 젤크에게만 패킷이 "
-            "간다)");
+        // clang-format off
+        log::info("Execute_SC_FM_RST_ZELK_JOIN_ALLOW_DENY- 패밀리 가입 승인 결과 (거부시에는 해당 유저와 젤크에게만 패킷이 간다)");
+        // clang-format on
         FamilyManager::Instance().Receive_Zelk_Join_Allow_Deny(packet_);
     }
 };
@@ -107,6 +107,17 @@ using Execute_SC_CW_RST_UNION = Command<SC_CW_RST_UNION, &Family::Receive_CW_RST
 using Execute_SC_CW_RST_AREA_INFO_SOLDIER =
     WarCommand<SC_CW_RST_AREA_INFO_SOLDIER, nullptr, &Family::onCW_SoldierInfo_>;
 using Execute_SC_CW_RST_UNION_LIST = WarCommand<SC_CW_RST_UNION_LIST, nullptr, &Family::onCW_RstUnionList_>;
+using Execute_SC_CW_RST_BUY_SOLDIER = WarCommand<SC_CW_RST_BUY_SOLDIER, nullptr, &Family::onCW_BuySoldier_>;
+using Execute_SC_CW_RST_MOVE = WarCommand<SC_CW_RST_MOVE, nullptr, &Family::onCW_MoveSoldier_>;
+using Execute_SC_CW_RST_CITYWAR_MOVE_CANCEL =
+    WarCommand<SC_CW_RST_CITYWAR_MOVE_CANCEL, nullptr, &Family::onCW_MoveSoldierCancel_>;
+using Execute_SC_CW_RST_HISTORY = WarCommand<SC_CW_RST_HISTORY, nullptr, &Family::onCW_History_>;
+using Execute_SC_CW_RANDOM_LUCKY = WarCommand<SC_CW_RANDOM_LUCKY, nullptr, &Family::onCW_RandomLucky>;
+using Execute_SC_CW_RST_MOVE_TO_UNION = WarCommand<SC_CW_RST_MOVE_TO_UNION, nullptr, &Family::onCW_RstMoveToUnion>;
+using Execute_SC_CW_RST_RECEIVED_UNION_REQ =
+    WarCommand<SC_CW_RST_RECEIVED_UNION_REQ, nullptr, &Family::onCW_RstReceivedUnionReq>;
+using Execute_SC_CW_RST_REWARD_HISTORY =
+    WarCommand<SC_CW_RST_REWARD_HISTORY, nullptr, &Family::onCW_RstReceivedRewardHistory>;
 
 // The answer to an offer sent from a profile.
 void onScoutSent(const SC_RST_SCOUT_SEND& record) {
@@ -146,10 +157,13 @@ RouteTable territoryReservationRoutes() {
                     Execute_SC_FM_RST_TERRITORY_RESERVATION_CANCEL, Execute_SC_FM_RST_TERRITORY_BATTLE_FINISH>();
 }
 
-RouteTable cityWarStateRoutes() {
+RouteTable cityWarRoutes() {
     return routesOf<Execute_SC_CW_RST_INFO, Execute_SC_CW_CURRENT_INFO, Execute_SC_CW_RST_TURN_INFO,
                     Execute_SC_CW_STATUS_CHANGE, Execute_SC_CW_CHAT_SEND, Execute_SC_CW_CHATLOG_SEND,
-                    Execute_SC_CW_RST_UNION, Execute_SC_CW_RST_AREA_INFO_SOLDIER, Execute_SC_CW_RST_UNION_LIST>();
+                    Execute_SC_CW_RST_UNION, Execute_SC_CW_RST_AREA_INFO_SOLDIER, Execute_SC_CW_RST_UNION_LIST,
+                    Execute_SC_CW_RST_BUY_SOLDIER, Execute_SC_CW_RST_MOVE, Execute_SC_CW_RST_CITYWAR_MOVE_CANCEL,
+                    Execute_SC_CW_RST_HISTORY, Execute_SC_CW_RANDOM_LUCKY, Execute_SC_CW_RST_MOVE_TO_UNION,
+                    Execute_SC_CW_RST_RECEIVED_UNION_REQ, Execute_SC_CW_RST_REWARD_HISTORY>();
 }
 
 RouteTable scoutRoutes() {
