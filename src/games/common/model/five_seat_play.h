@@ -8,13 +8,13 @@
 
 #include "engine/core/log.h"
 #include "foundation/const_functions.h"
+#include "foundation/saturating.h"
 #include "foundation/sounds/sound_number.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "games/common/model/address_groups.h"
 #include "games/common/model/entered_table.h"
-#include "games/common/model/saturating.h"
 #include "games/common/protocol/five_seat_records.h"
 
 namespace zelk {
