@@ -503,7 +503,7 @@ protected:
                 ChangeAction(seat, Action::ANTE);
                 ChangeSeatState(seat, five_seat::SeatState::GAMING);
                 ChangePlayState(seat, choosing);
-                Chip_Pot_ += first.Bet_Chip_[seat];
+                Chip_Pot_ = saturatingAdd(Chip_Pot_, first.Bet_Chip_[seat]);
             }
             Set_BetChip(seat, first.Bet_Chip_[seat]);
             if (GetSeatTaken(seat)) SetCurChip(seat, first.User_Chip_[seat]);
