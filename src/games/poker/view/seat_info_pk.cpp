@@ -4,11 +4,11 @@
 
 #include "engine/anim/tween.h"
 #include "foundation/const_functions.h"
+#include "foundation/saturating.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "games/common/model/poker_hand.h"
-#include "games/common/model/saturating.h"
 #include "games/common/view/hand_name_style.h"
 #include "games/common/view/seat_winner.h"
 #include "ui/label.h"
