@@ -82,6 +82,35 @@ std::string sinceLastLogin(int64_t lastLoginUnixSeconds) {
     return ui::format("{0}d {1}h", hours / 24, hours % 24);
 }
 
+int64_t secondsOf(const DateTime& moment) {
+    // Days from the civil date, as the proleptic Gregorian calendar counts them from 1970.
+    const int y = moment.Year - (moment.Month <= 2 ? 1 : 0);
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const int yoe = y - era * 400;
+    const int mp = (moment.Month + 9) % 12;
+    const int doy = (153 * mp + 2) / 5 + moment.Day - 1;
+    const int doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const int64_t days = static_cast<int64_t>(era) * 146097 + doe - 719468;
+    return days * 86400 + moment.Hour * 3600 + moment.Minute * 60 + moment.Second;
+}
+
+int64_t koreanNow() {
+    constexpr int64_t kNineHours = 9 * 3600;
+    return gameClock().unixSeconds() + kNineHours;
+}
+
+std::string battleCountdown(const DateTime& target) {
+    const int64_t span = secondsOf(target) - koreanNow();
+    const int64_t days = span / 86400;
+    const int64_t hours = span % 86400 / 3600;
+    const int64_t minutes = span % 3600 / 60;
+    const int64_t seconds = span % 60;
+    if (days + hours + minutes < 1) return tr("WORD_LESS_THAN_MINUTE", 1);
+    if (days >= 1) return ui::format("{0}d {1}h {2}m", days, hours, minutes);
+    if (hours > 0) return ui::format("{0}h {1}m", hours, minutes);
+    return ui::format("{0}m {1}s", minutes, seconds);
+}
+
 void openHelpPage(int page) {
     auto& web = WebViewManager::Instance();
     if (ConstValues::Platform_ == RuntimePlatform::Android || ConstValues::Platform_ == RuntimePlatform::IPhone) {

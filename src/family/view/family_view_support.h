@@ -77,6 +77,13 @@ PositionLook positionLook(FAMILY_MEMBER_STATUS status);
 // "2h 5m" under a day, "1d 2h" after that.
 std::string sinceLastLogin(int64_t lastLoginUnixSeconds);
 
+// A moment of the territory battle, given in Korean standard time, in seconds as the clocks count them.
+int64_t secondsOf(const DateTime& moment);
+// Korean standard time now, in the same seconds.
+int64_t koreanNow();
+// How long until the moment: "1d 2h 3m", "2h 5m", "4m 10s", or less than a minute.
+std::string battleCountdown(const DateTime& target);
+
 // Opens a page of the help in the system's browser, or the in-app browser on a phone.
 void openHelpPage(int page);
 
