@@ -37,9 +37,10 @@ constexpr float kListRowPitch = 52;
 constexpr float kGroupGap = 12;
 // The colour of a territory that no family holds, and those the families' marks wear.
 constexpr Color kNoOwner = ConstFunctions::GetColorFromRGB(74, 85, 120);
-constexpr std::array kOwnerColours{ConstFunctions::GetColorFromRGB(156, 23, 48),  ConstFunctions::GetColorFromRGB(14, 122, 85),
-                                   ConstFunctions::GetColorFromRGB(91, 44, 176),  ConstFunctions::GetColorFromRGB(10, 130, 150),
-                                   ConstFunctions::GetColorFromRGB(42, 98, 213),  ConstFunctions::GetColorFromRGB(210, 85, 42)};
+constexpr std::array kOwnerColours{
+    ConstFunctions::GetColorFromRGB(156, 23, 48), ConstFunctions::GetColorFromRGB(14, 122, 85),
+    ConstFunctions::GetColorFromRGB(91, 44, 176), ConstFunctions::GetColorFromRGB(10, 130, 150),
+    ConstFunctions::GetColorFromRGB(42, 98, 213), ConstFunctions::GetColorFromRGB(210, 85, 42)};
 
 std::string territoryName(uint8_t type) {
     return tr(ui::format("TERRITORY_TYPE_{0:D2}", type));
@@ -100,7 +101,8 @@ void FamilyMapViewNationItem::Refresh() {
     const TERRITORY_DATA* data = family().GetTerritoryData(TerritoryType_);
     if (!data) return;
     view_.setText("Label_Family_Nmae_", data->FamilyName_);
-    drawMark(view_.node("QvDownLoadTexture_Family_Mark_"), view_.has("Sprite_FamilyMark") ? &view_.node("Sprite_FamilyMark") : nullptr,
+    drawMark(view_.node("QvDownLoadTexture_Family_Mark_"),
+             view_.has("Sprite_FamilyMark") ? &view_.node("Sprite_FamilyMark") : nullptr,
              static_cast<int32_t>(data->FamilyID_ & 0xFFFFFFFF), data->UploadMark_ == 1);
     view_.show("Family_", data->FamilyID_ != 0);
     view_.setText("Label_Number_", ui::format("{0:N0}", TerritoryType_));
@@ -111,7 +113,8 @@ void FamilyMapViewNationItem::Refresh() {
                                : korean    ? ConstFunctions::GetChips_Shop_KR(data->Reserve_)
                                            : ConstFunctions::GetChipsShortStringForMark_M(data->Reserve_);
     view_.setText("Label_Chip_", ui::format("[979797]{0}: [ffde00]{1}[979797]", tr("WORD_ACCUMULATE"), amount));
-    const bool ours = ownIsMember() && data->FamilyID_ > 0 && data->FamilyID_ == static_cast<int64_t>(ownFamily().FamilyID_);
+    const bool ours =
+        ownIsMember() && data->FamilyID_ > 0 && data->FamilyID_ == static_cast<int64_t>(ownFamily().FamilyID_);
     if (view_.has("Guide_")) view_.show("Guide_", ours);
     const auto* entered = entrants(TerritoryType_);
     if (view_.has("Label_FamillyName_")) view_.setText("Label_FamillyName_", "");
@@ -119,8 +122,9 @@ void FamilyMapViewNationItem::Refresh() {
     if (view_.has("CountPill_")) view_.show("CountPill_", entered != nullptr);
     if (view_.has("Sprite_County_")) {
         view_.setSprite("Sprite_County_", ui::format("family/country_type_{0}", TerritoryType_));
-        const Color owner = data->FamilyID_ == 0 ? kNoOwner
-                                                 : kOwnerColours[static_cast<size_t>(data->FamilyID_) % kOwnerColours.size()];
+        const Color owner = data->FamilyID_ == 0
+                                ? kNoOwner
+                                : kOwnerColours[static_cast<size_t>(data->FamilyID_) % kOwnerColours.size()];
         view_.find<ui::Sprite>("Sprite_County_")->setColor(owner);
         if (view_.has("Label_FamillyName_")) view_.setText("Label_FamillyName_", data->FamilyName_);
     }
@@ -218,7 +222,8 @@ void FamilyMapList::Refresh() {
         SetData(root, groups[g]);
         view_.node(ui::format("Label_Rank_{0}", g)).setY(top - kCaptionHeight / 2);
         root.setY(top - kCaptionHeight);
-        const auto rows = std::ranges::count_if(groups[g], [](const TERRITORY_DATA& data) { return data.TerritoryType_ != 0; });
+        const auto rows =
+            std::ranges::count_if(groups[g], [](const TERRITORY_DATA& data) { return data.TerritoryType_ != 0; });
         top -= kCaptionHeight + static_cast<float>(rows) * kListRowPitch + kGroupGap;
     }
 }
@@ -312,8 +317,8 @@ void TableListView_FamilyMapSelectNation::_BuildList() {
     for (const int grade : {1, 2, 0}) {
         for (const TERRITORY_DATA& data : territories) {
             if (data.TerritoryType_ == 0) continue;
-            const bool inGroup = grade == 0 ? data.TerritoryGrade_ != 1 && data.TerritoryGrade_ != 2
-                                            : data.TerritoryGrade_ == grade;
+            const bool inGroup =
+                grade == 0 ? data.TerritoryGrade_ != 1 && data.TerritoryGrade_ != 2 : data.TerritoryGrade_ == grade;
             if (inGroup) ItemList_.push_back(data.TerritoryType_);
         }
     }
@@ -366,7 +371,8 @@ void TableListView_FamilyMapSelectNation::redrawChoices() {
     for (int i = 0; i < kChoices; ++i) {
         std::string text;
         if (i < std::ssize(MapSelectNation_List_)) {
-            if (const TERRITORY_DATA* data = family().GetTerritoryData(MapSelectNation_List_[i])) text = territoryLabel(*data);
+            if (const TERRITORY_DATA* data = family().GetTerritoryData(MapSelectNation_List_[i]))
+                text = territoryLabel(*data);
         }
         view_.setText(ui::format("Label_Nation_{0}", i), text);
     }
@@ -461,7 +467,8 @@ void FamilyMapSelect::BTN_Submit() {
 
 void FamilyMapSelect::BTN_SubmitCancel() {
     playSound(SOUND_NUMBER::CLICK);
-    tell(tr("WORD_TERRITORY_CANCEL", family().NeedTReserveCancelChips()), whileAlive(*this, [this] { SubmitCancel(); }));
+    tell(tr("WORD_TERRITORY_CANCEL", family().NeedTReserveCancelChips()),
+         whileAlive(*this, [this] { SubmitCancel(); }));
 }
 
 void FamilyMapSelect::SubmitCancel() {
@@ -524,10 +531,10 @@ void Panel_Family_Map::Refresh() {
 
 void Panel_Family_Map::Refresh_Text() {
     const Battle status = phase();
-    const char* key = status == Battle::FBS_READY    ? "WORD_TERRITORY_STEP_2"
+    const char* key = status == Battle::FBS_READY     ? "WORD_TERRITORY_STEP_2"
                       : status == Battle::FBS_WATING  ? "WORD_TERRITORY_STEP_3"
                       : status == Battle::FBS_RUNNING ? "WORD_TERRITORY_STEP_4"
-                                                     : "WORD_TERRITORY_STEP_1";
+                                                      : "WORD_TERRITORY_STEP_1";
     view_.setText("Const_Label_StanbyStage_", tr(key));
     view_.show("BTN_MapSelect_", status == Battle::FBS_READY && mayEnter());
 }
