@@ -6,21 +6,27 @@
 #include "family/family_manager.h"
 #include "family/panel_family_new.h"
 #include "family/protocol/family_requests.h"
+#include "family/scout_manager.h"
 #include "family/view/panel_family_chat.h"
 #include "family/view/panel_family_info.h"
 #include "family/view/panel_family_management.h"
+#include "family/view/panel_family_map.h"
 #include "family/view/panel_family_search.h"
 #include "foundation/enums/reward_type.h"
+#include "foundation/popup/popup_manager.h"
 #include "foundation/popup/shared_window.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
+#include "games/baccarat/in_game_manager.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
+#include "net/active_table.h"
 #include "net/web/web_view_manager.h"
 #include "platform/browser/browser.h"
 #include "platform/preferences.h"
 #include "practice_server/family/family.h"
+#include "ui/drop_down.h"
 #include "ui/toggle.h"
 
 namespace zelk::test {
@@ -77,6 +83,31 @@ void found(Journey& game, std::string_view name) {
     game.tap("BTN_Ok_02");
     game.tap("BTN_Ok_03");
     game.waitUntil([] { return family().MemberStatus() == FAMILY_MEMBER_STATUS::ZELK; }, "the new family");
+}
+
+// Joins the first family of the ranking, which then makes the player its vice leader, and opens the window again.
+void joinAsViceLeader(Journey& game, int64_t budget = 0) {
+    openFamily(game);
+    waitForRanking(game);
+    chooseCard(game, 0);
+    apply(game);
+    game.waitUntil([] { return family().isMember(); }, "the acceptance", 20);
+    practice::PracticeFamily& joined = *practice::familyOf(game.server(), me());
+    joined.member(me())->status = FAMILY_MEMBER_STATUS::VICEZELK;
+    if (budget > 0) joined.budget = budget;
+    game.restart();
+    reachLobbyWithFamilies(game);
+    game.waitUntil([] { return family().MemberStatus() == FAMILY_MEMBER_STATUS::VICEZELK; }, "the promotion");
+    openFamily(game);
+}
+
+// The territory rows of the entry window that are on screen, with their toggles.
+std::vector<Ref<FamilyMapSelectNation>> territoryRows(Journey& game) {
+    std::vector<Ref<FamilyMapSelectNation>> rows;
+    for (const auto& row : game.expect("SelectList_").allInChildren<FamilyMapSelectNation>()) {
+        if (row->node().activeInHierarchy()) rows.push_back(row);
+    }
+    return rows;
 }
 
 TEST(FamilyWindowJourney, TheFirstOpeningSearchesWithTheHelpAndStoresThatItWasSeen) {
@@ -179,20 +210,7 @@ TEST(FamilyWindowJourney, TheCurrencyOfANewFamilyIsTheChipsWhoseToggleIsShownOn)
 TEST(FamilyWindowJourney, TheBudgetBoundsTheSalaryOfThreeChosenMembers) {
     Journey game;
     reachLobbyWithFamilies(game);
-    openFamily(game);
-    waitForRanking(game);
-    chooseCard(game, 0);
-    apply(game);
-    game.waitUntil([] { return family().isMember(); }, "the acceptance", 20);
-    // The family makes the player its vice leader with a budget of 500.
-    practice::PracticeFamily& joined = *practice::familyOf(game.server(), me());
-    joined.member(me())->status = FAMILY_MEMBER_STATUS::VICEZELK;
-    joined.budget = 500;
-    game.back();
-    game.restart();
-    reachLobbyWithFamilies(game);
-    game.waitUntil([] { return family().MemberStatus() == FAMILY_MEMBER_STATUS::VICEZELK; }, "the promotion");
-    openFamily(game);
+    joinAsViceLeader(game, 500);
     game.waitUntil([] { return family().MemberList_.size() >= 3; }, "the members");
     auto& management = *window().node().getInChildren<Panel_Family_Management>();
     game.tap("Button_Salary_Member_");
@@ -233,6 +251,158 @@ TEST(FamilyWindowJourney, AChatLineGoesAsItsFirstFortyNineAndASecondWithinTwoSec
     game.waitUntil([] { return !window().chat().lines().empty(); }, "the echo");
 }
 
+TEST(FamilyWindowJourney, AViceLeaderEntersThreeTerritoriesAndTheFourthChosenDropsTheFirst) {
+    Journey game;
+    reachLobbyWithFamilies(game);
+    joinAsViceLeader(game);
+    game.tap("BTN_Tap_Map");
+    game.waitUntil([] { return family().SC_FM_RST_BATTLE_INFO_.BattleStatus_ == FAMILY_BATTLE_STATUS::FBS_READY; },
+                   "the entries");
+    game.expect("BTN_MapSelect_");
+    EXPECT_EQ(game.text("Label_Time_"), "2h 5m");
+    game.tap("BTN_MapSelect_");
+    game.expect("Submit_0");
+    std::vector<uint8_t> ticked;
+    for (int i = 0; i < 4; ++i) {
+        const Ref<FamilyMapSelectNation> row = territoryRows(game)[i];
+        ticked.push_back(row->TerritoryType_);
+        game.tap(*row->node().find("Toggle_Select_"));
+    }
+    auto& map = *window().node().getInChildren<Panel_Family_Map>();
+    EXPECT_EQ(map.select().list().chosen(), std::vector<uint8_t>(ticked.begin() + 1, ticked.end()));
+    EXPECT_FALSE(territoryRows(game)[0]->bSelect_);
+    // Ticking a chosen row again, after its row scrolled away and back, keeps one entry of it, still ticked.
+    game.drag("SelectList_", {0, 600}, 0.5);
+    game.drag("SelectList_", {0, -900}, 0.5);
+    game.wait(1);
+    for (const auto& row : territoryRows(game)) {
+        const bool chosen = std::ranges::count(map.select().list().chosen(), row->TerritoryType_) > 0;
+        EXPECT_EQ(row->bSelect_, chosen) << int(row->TerritoryType_);
+    }
+    map.select().list().OnSelect(ticked[3], true);
+    EXPECT_EQ(map.select().list().chosen().size(), 3u);
+
+    game.tap("BTN_Submit");
+    game.waitUntil([&] { return !game.sent<CS_FM_TERRITORY_RESERVATION>().empty(); }, "the entry");
+    const auto entered = game.sent<CS_FM_TERRITORY_RESERVATION>().back().TerritoryType_;
+    EXPECT_EQ(std::vector<uint8_t>(entered.begin(), entered.end()), map.select().list().chosen());
+    game.waitUntil([] { return family().isTerritoryType(); }, "the reservation");
+    game.tap("Panel_Popup_/BTN_OK");
+    game.expect("Submit_1");
+    EXPECT_FALSE(game.sees("Submit_0"));
+    game.tap("BTN_SubmitCancel");
+    game.tap("Panel_Popup_/BTN_OK");
+    game.waitUntil([] { return !family().isTerritoryType(); }, "the cancellation");
+    game.tap("Panel_Popup_/BTN_OK");
+    game.expect("Submit_0");
+}
+
+TEST(FamilyWindowJourney, TheLeaderAcceptsPromotesAndExpelsAfterTwoQuestions) {
+    Journey game;
+    reachLobbyWithFamilies(game);
+    openFamily(game);
+    found(game, "Open Doors");
+    game.waitUntil([] { return !family().ApplicantDataList_.empty(); }, "an applicant", 20);
+    game.expect("Panel_Family_Management_/Sprite_ApplicantCount_");
+    game.tap("BTN_Applicant_Tap");
+    game.tap("BTN_Allow");
+    game.waitUntil([] { return family().MemberList_.size() == 2; }, "the new member");
+    game.tap("BTN_Tap_Info");
+    auto& info = *window().node().getInChildren<Panel_Family_Info>();
+    game.waitUntil([&] { return info.rows().size() == 2; }, "two rows");
+    const auto newcomer = [&] {
+        for (const auto& row : info.rows()) {
+            if (row->MemberIndex_ != family().MyInfo_.MemberIndex_) return row;
+        }
+        return Ref<FamilyMemberItem>{};
+    };
+    // Ties in donation put the leader first.
+    EXPECT_EQ(info.rows().front()->MemberIndex_, family().MyInfo_.MemberIndex_);
+    const uint8_t slot = newcomer()->MemberIndex_;
+    const auto choose = [&](const char* key) {
+        const Ref<ui::DropDown> list = newcomer()->node().getInChildren<ui::DropDown>();
+        game.tap(list->node());
+        const auto& options = list->options();
+        const auto at = std::ranges::find(options, tr(key));
+        ASSERT_NE(at, options.end()) << key;
+        list->select(static_cast<int>(at - options.begin()), ui::Notify::Yes);
+        list->close();
+    };
+    choose("WORD_VICE_ZELK");
+    game.tap("Panel_Popup_/BTN_OK");
+    game.waitUntil([&] { return family().Get_MemberData(slot)->Status_ == FAMILY_MEMBER_STATUS::VICEZELK; },
+                   "the promotion");
+    ASSERT_FALSE(game.sent<CS_FM_ZELK_PROMOTE_DEMOTE>().empty());
+    EXPECT_EQ(game.sent<CS_FM_ZELK_PROMOTE_DEMOTE>().back().MemberPosition_, FAMILY_MEMBER_STATUS::VICEZELK);
+
+    // Expelling asks twice; a cancel at the second sends nothing.
+    choose("WORD_EXPEL");
+    game.tap("Panel_Popup_/BTN_OK");
+    game.tap("Panel_Popup_/BTN_Cancel");
+    game.wait(1);
+    EXPECT_TRUE(game.sent<CS_FM_ZELK_OUT>().empty());
+    choose("WORD_EXPEL");
+    game.tap("Panel_Popup_/BTN_OK");
+    game.tap("Panel_Popup_/BTN_OK");
+    game.waitUntil([] { return family().MemberList_.size() == 1; }, "the expulsion");
+    EXPECT_EQ(game.sent<CS_FM_ZELK_OUT>().back().MemberIndex_, slot);
+    game.waitUntil([&] { return info.rows().size() == 1; }, "one row");
+}
+
+TEST(FamilyWindowJourney, TheDailyBonusIsTakenOnceAndTheButtonSaysSo) {
+    Journey game;
+    reachLobbyWithFamilies(game);
+    openFamily(game);
+    found(game, "Bonus Hunters");
+    game.tap("BTN_Tap_Info");
+    game.tap("Button_Today_Bonus_");
+    game.waitUntil([] { return family().MyInfo_.TodayBonus_ == 1; }, "the bonus");
+    game.tapIfFree("Panel_Popup_/BTN_OK");
+    EXPECT_EQ(game.text("Const_Label_Today_Bonus_"), tr("WORD_I_GOT_FAMILY_BONUS"));
+    const size_t asked = game.sent<CS_FM_REQ_TODAY_BONUS>().size();
+    game.tap("Button_Today_Bonus_");
+    game.expect("Panel_Popup_/BTN_OK");
+    EXPECT_EQ(game.text("Panel_Popup_/Label_Message_"), tr("FAMILY_BONUS_RECEIVED_TODAY"));
+    EXPECT_EQ(game.sent<CS_FM_REQ_TODAY_BONUS>().size(), asked);
+}
+
+TEST(ScoutingJourney, AnOfferAtATableIsShownFromTheSeatsBadgeAndAccepted) {
+    Journey game;
+    reachLobbyWithFamilies(game);
+    game.enterTable(GAME_TYPE::BACCARAT);
+    game.waitUntil([] { return openTable<InGameManager>() && openTable<InGameManager>()->isSynced(); }, "the table");
+    game.expect("ScoutCount_", 30);
+    game.tap("ScoutCount_");
+    game.expect("Panel_ScoutAllowDeny_/Prompt_");
+    const auto offer = ScoutManager::Instance().Get_ScoutList_Now();
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(game.text("Panel_ScoutAllowDeny_/Label_Name_"), std::string(offer->UserName_));
+    game.tap("Panel_ScoutAllowDeny_/BTN_Allow");
+    game.waitUntil([] { return family().isMember(); }, "the new family");
+    EXPECT_EQ(game.sent<CS_REQ_SCOUT_ACCEPT>().back().AcceptType_, SCOUT_ACCEPT_TYPE::SRT_ACCEPT);
+}
+
+TEST(ScoutingJourney, TheBuddyWindowsTabOfOffersReadsHowLongAgoEachCame) {
+    Journey game;
+    reachLobbyWithFamilies(game);
+    game.waitUntil([] { return ScoutManager::Instance().IsUse_ == 1; }, "the scouting settings");
+    const practice::PracticeFamily& top = practice::familyBook(game.server()).families.front();
+    SCOUT_REQ_DATA offer{
+        .ReqSeq_ = 77, .UserName_ = "Clover11", .FamilyID_ = top.id, .FamilyName_ = top.name, .PassedSec_ = 125};
+    ScoutManager::Instance().Set_ScoutInfoList(std::span(&offer, 1), true);
+    openFamily(game);
+    game.tap("BTN_Tap_Buddy");
+    game.tap("BTN_ScoutInfo");
+    // Rows are named by their offer's sequence, the newest first.
+    game.expect("UIGrid_ScoutInfoItem/0000000077");
+    EXPECT_EQ(game.text("UIGrid_ScoutInfoItem/0000000077/Label_Time_"), "(00:02:05)");
+    EXPECT_EQ(game.text("UIGrid_ScoutInfoItem/0000000077/Label_FamilyName_"), top.name);
+    game.tap("UIGrid_ScoutInfoItem/0000000077");
+    game.expect("Popup_FamilyDetail");
+    game.waitUntil([&] { return game.text("Label_Detail_ZelkName_") != ""; }, "the family's detail");
+    EXPECT_THAT(game.text("Label_Detail_Rank_"), testing::StartsWith("Rank-"));
+}
+
 TEST_P(Shots, FamilyWindows) {
     Journey game(inLanguage({}));
     reachLobbyWithFamilies(game);
@@ -261,6 +431,35 @@ TEST_P(Shots, FamilyWindows) {
     game.shot("family_map");
     game.tap("BTN_Tap_Buddy");
     game.shot("family_buddies");
+    const SC_FM_RST_TERRITORY_BATTLE_FINISH won{
+        .TerritoryType_ = 2, .RewardType_ = REWARD_TYPE::CHIP, .RewardValue_ = 12'500'000};
+    PopupManager::GetInst()->Familly_Effect_(true, won);
+    game.shot("family_battle_reward");
+}
+
+TEST_P(Shots, FamilyOffersAndEntries) {
+    Journey game(inLanguage({}));
+    reachLobbyWithFamilies(game);
+    game.waitUntil([] { return ScoutManager::Instance().IsUse_ == 1; }, "the scouting settings");
+    const practice::PracticeFamily& top = practice::familyBook(game.server()).families.front();
+    SCOUT_REQ_DATA offer{
+        .ReqSeq_ = 77, .UserName_ = "Clover11", .FamilyID_ = top.id, .FamilyName_ = top.name, .PassedSec_ = 125};
+    ScoutManager::Instance().Set_ScoutInfoList(std::span(&offer, 1), true);
+    openFamily(game);
+    game.tap("BTN_Tap_Buddy");
+    game.tap("BTN_ScoutInfo");
+    game.shot("family_offers");
+    game.tap("UIGrid_ScoutInfoItem/0000000077");
+    game.waitUntil([&] { return game.text("Label_Detail_ZelkName_") != ""; }, "the family's detail");
+    game.shot("family_offer_detail");
+    game.tap("BTN_Popup_Close");
+    game.tap("BTN_Close");
+    joinAsViceLeader(game);
+    game.tap("BTN_Tap_Map");
+    game.tap("BTN_MapSelect_");
+    game.expect("Submit_0");
+    for (int i = 0; i < 3; ++i) game.tap(*territoryRows(game)[i]->node().find("Toggle_Select_"));
+    game.shot("family_map_entry");
 }
 
 }  // namespace
