@@ -77,8 +77,9 @@ struct FamilyBook {
 };
 BOOST_DESCRIBE_STRUCT(FamilyBook, (), (nextId, families, bonusDay))
 
-// Whether the server offers families: `server.domain<FamilyService>().open`. Until the family window stands, the
-// family button opens the buddy window, so the service starts closed.
+// Whether the server offers families: `server.domain<FamilyService>().open`. It starts closed, and the server that
+// the game is played against and the journeys that play families open it; elsewhere the family button opens the
+// buddy window.
 struct FamilyService {
     explicit FamilyService(Server&) {}
 
