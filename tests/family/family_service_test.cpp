@@ -10,9 +10,12 @@
 #include "games/baccarat/in_game_manager.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
+#include "lobby/etc/manager_etc.h"
 #include "net/active_table.h"
 #include "practice_server/core/accounts.h"
 #include "practice_server/family/family.h"
+#include "profile/protocol/profile_requests.h"
+#include "profile/protocol/user_info_records.h"
 
 namespace zelk::test {
 namespace {
@@ -118,6 +121,19 @@ TEST_F(FamilyService, ARobotFamilyTakesAnApplicationThatStillStands) {
     game.waitUntil([] { return families().ChatList_.size() >= 2; }, "the line and its answer");
     EXPECT_EQ(families().ChatList_.begin()->second.ChatData_, line);
     EXPECT_EQ(families().ChatList_.begin()->second.MemberIndex_, families().MyInfo_.MemberIndex_);
+
+    // The leader's detail, then his profile by the id it gives, with the family's tag.
+    std::string leader;
+    families().onMeberDataDetailEvent_.connect(
+        families(), [&](const SC_FM_RST_MEMBER_DATA_DETAIL& reply) { leader = reply.MemberDataDetail_[0].UserID_; });
+    SendFunctions::FM_Send_Family_MemberDetail(1);
+    game.waitUntil([&] { return !leader.empty(); }, "the leader's detail");
+    std::optional<SC_RST_USER_INFO> profile;
+    Manager_ETC::Instance().onUserDataDetail_NEW = [&](const SC_RST_USER_INFO& record) { profile = record; };
+    SendFunctions::ETC_Send_User_Data_Detail_NEW(leader);
+    game.waitUntil([&] { return profile.has_value(); }, "the leader's profile");
+    EXPECT_EQ(profile->UserName_, families().Get_MemberData(1)->UserName_);
+    EXPECT_EQ(profile->Family_Regi_Info_.FamilyID_, robots);
 }
 
 // The founder takes slot 1 and pays; officers pay salaries that the budget bears for everyone chosen.
