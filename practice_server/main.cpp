@@ -5,6 +5,7 @@
 
 #include "engine/core/allocator.h"
 #include "practice_server/core/server.h"
+#include "practice_server/family/family.h"
 
 namespace {
 
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
     zelk::engine::tuneAllocator();
     try {
         zelk::practice::Server server(options);
+        // The game played against this server has its families; the journeys open them where they play them.
+        server.domain<zelk::practice::FamilyService>().open = true;
         fmt::print("{}\n", server.web().address());
         std::fflush(stdout);
         run(server);

@@ -59,5 +59,8 @@ void startMembership(Server& server, Session& session, const StoreRewards& rewar
 
 // Money goes to the balance, a card back to the bag; ZelkPoint and tokens are told by the second own-info message.
 void grantGoods(Server& server, Session& session, const StoreRewards& rewards);
+// Sells a bank pass of the second event-store list for ZelkPoint, by its Seq_, and answers; false, answering
+// nothing, for an item that is no bank pass.
+bool sellBankPass(Server& server, Session& session, uint8_t seq);
 
 }  // namespace zelk::practice

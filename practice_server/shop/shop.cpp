@@ -5,9 +5,11 @@
 #include <map>
 
 #include "foundation/enums/reward_type.h"
+#include "lobby/etc/etc_records.h"
 #include "practice_server/core/server.h"
 #include "practice_server/profile/profiles.h"
 #include "practice_server/purchase/in_app_purchases.h"
+#include "practice_server/purchase/vaults.h"
 #include "practice_server/shop/catalogue.h"
 #include "practice_server/shop/chance_items.h"
 #include "profile/protocol/own_info_records.h"
@@ -146,7 +148,35 @@ SC_RST_STORE_LIST_NEW_SECOND eventStoreSecondList() {
     return list;
 }
 
+// What a second-list item costs after its discount.
+int64_t priceOf(const STORE_ITEM_DATA_NEW_SECOND& item) {
+    const auto status = static_cast<STORE_EVENT_STATUS>(item.EventStatus_);
+    if (status < STORE_EVENT_STATUS::DISCOUNT_10 || status > STORE_EVENT_STATUS::DISCOUNT_50) return item.PayValue_;
+    if (status == STORE_EVENT_STATUS::DISCOUNT_50) return item.PayValue_ / 2;
+    const int64_t tenths = toInt(status) - toInt(STORE_EVENT_STATUS::DISCOUNT_10) + 1;
+    return item.PayValue_ - tenths * (item.PayValue_ / 10);
+}
+
 }  // namespace
+
+bool sellBankPass(Server& server, Session& session, uint8_t seq) {
+    const SC_RST_STORE_LIST_NEW_SECOND list = eventStoreSecondList();
+    const auto item = std::ranges::find(list.StoreItemList_, seq, &STORE_ITEM_DATA_NEW_SECOND::Seq_);
+    if (seq == 0 || item == list.StoreItemList_.end()) return false;
+    const REWARD_INFO& pass = item->Reward_List_[0];
+    if (pass.RewardType_ != REWARD_TYPE::VAULT_PERIOD) return false;
+    Account& account = session.account();
+    const int64_t price = priceOf(*item);
+    const bool bought = account.pay(REWARD_TYPE::ZELKPOINT, price);
+    session.send(SC_RST_BUY_ITEM{.Result_ = static_cast<uint8_t>(bought ? 0 : 1),
+                                 .NeedValueType_ = REWARD_TYPE::ZELKPOINT,
+                                 .UseValue_ = bought ? price : 0,
+                                 .ResultValue_ = account.zelkPoints});
+    if (!bought) return true;
+    session.send(SC_RST_MYINFO_2{.ZelkPoint_ = account.zelkPoints, .Chip2_ = account.tokens});
+    server.domain<Vaults>().extend(account, pass.RewardValue_);
+    return true;
+}
 
 // Money goes to the balance, a card back to the bag; the other kinds of goods are not kept by the practice server.
 void grantGoods(Server& server, Session& session, const StoreRewards& rewards) {

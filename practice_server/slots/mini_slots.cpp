@@ -6,6 +6,7 @@
 #include "lobby/etc/etc_records.h"
 #include "practice_server/core/session.h"
 #include "practice_server/profile/profiles.h"
+#include "practice_server/shop/catalogue.h"
 #include "profile/protocol/own_info_records.h"
 #include "slots/protocol/mini_slot_records.h"
 
@@ -331,6 +332,8 @@ void installMiniSlots(Server& server) {
     });
     // The free spins of the shop's slot item, paid in ZelkPoint; the client learns the new count as a bonus.
     server.on<CS_REQ_BUY_ITEM>([&server](Session& session, const CS_REQ_BUY_ITEM& request) {
+        // The same request buys the bank's passes of the list.
+        if (sellBankPass(server, session, request.ItemSeq_)) return;
         Account& account = session.account();
         SC_RST_BUY_ITEM reply{.NeedValueType_ = REWARD_TYPE::ZELKPOINT};
         const bool bought =

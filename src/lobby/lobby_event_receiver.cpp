@@ -6,6 +6,7 @@
 #include "events/panel_attendance_week.h"
 #include "events/protocol/campaign_records.h"
 #include "events/user_daily_event_manager.h"
+#include "family/btn_family.h"
 #include "family/scout_manager.h"
 #include "foundation/app_signals.h"
 #include "foundation/const_values.h"
@@ -98,6 +99,7 @@ void LobbyEventReceiver::awake() {
 
     labels_ = node().add<LobbyLabelChanger>(view_);
     BTN_PIG_ = view_.node("BTN_PIG_").add<BTN_PIG>();
+    view_.node("FamilyButton_").add<BTN_Family>();
     Panel_For_HardObj_Deactive_ = view_.node("Panel_For_HardObj_Deactive_").add<Panel_For_HardObj_Deactive>();
     view_.node("Horizontal_Grid_BTN_LEFT").add<DockRow>();
     view_.node("Horizontal_Grid_BTN_RIGHT").add<DockRow>();

@@ -201,9 +201,9 @@ void LobbyEventReceiver::OnBTN_SP_Event() {
 }
 
 void LobbyEventReceiver::OnBTN_Family() {
-    // The buddy list opens here until the family window that holds it stands.
-    if (BuddyManager::Instance().IsUse_ == 1 || InviteManager::Instance().IsUse()) return clickAndShow<Panel_Buddy>();
-    if (FamilyManager::Instance().IsUse()) clickAndShow<Panel_Family_NEW>();
+    // The family window holds the buddy list; without families the buddy list opens alone.
+    if (FamilyManager::Instance().IsUse()) return clickAndShow<Panel_Family_NEW>();
+    if (BuddyManager::Instance().IsUse_ == 1 || InviteManager::Instance().IsUse()) clickAndShow<Panel_Buddy>();
 }
 
 void LobbyEventReceiver::OnBTN_Event_Ladder() {

@@ -60,4 +60,13 @@ public:
 
 StoreService& store();
 
+// What a store's own sheet shows of a product. A real store holds these in its console; the practice stand-ins, which
+// have none, show what the game lists here from its catalogue, and else a plain caption.
+struct StoreProductDetails {
+    std::string title;
+    std::string price;
+};
+void listProductDetails(const std::string& productId, StoreProductDetails details);
+const StoreProductDetails* productDetails(std::string_view productId);
+
 }  // namespace zelk::platform

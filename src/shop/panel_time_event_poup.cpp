@@ -54,12 +54,6 @@ bool countDown(uint32_t& shownSecond, uint32_t end, ui::Label& label) {
     return true;
 }
 
-// The store's price, as the shop writes it.
-std::string priceOf(int32_t won) {
-    if (shop_look::koreanLanguage()) return ConstFunctions::GetChipsString(won) + tr("WORD_MONEY");
-    return shop_look::dollars(won);
-}
-
 }  // namespace
 
 // ---- what the three popups share
@@ -224,7 +218,7 @@ void Panel_Special_Event_InApp_PoUp::Show() {
     view().find<ui::Label>("Label_Title_")->setKey("WORD_SPECIAL_OFFER");
     view().find<ui::Label>("Label_Main_")->setKey("WORD_BUY");
     view().show("Parent_Time_");
-    view().setText("Label_Price_", priceOf(offer->ItemCost_));
+    view().setText("Label_Price_", shop_look::storePrice(offer->ItemCost_));
     setTime(offer->EventUnixTime_End);
     loadPicture(offer->ImageUrl_);
 }
@@ -255,7 +249,7 @@ void Panel_First_Purchase_PoUp::Show() {
     view().find<ui::Label>("Label_Title_")->setKey("WORD_FIRST_PURCHASE");
     view().find<ui::Label>("Label_Main_")->setKey("WORD_BUY");
     view().hide("Parent_Time_");
-    view().setText("Label_Price_", priceOf(offer->ItemCost_));
+    view().setText("Label_Price_", shop_look::storePrice(offer->ItemCost_));
     loadPicture(shop().FirstPurchaseImageUrl_);
 }
 

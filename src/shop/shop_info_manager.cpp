@@ -13,11 +13,13 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/lobby_event_receiver.h"
+#include "platform/store.h"
 #include "purchase/protocol/onestore_records.h"
 #include "purchase/store/one_store_manager.h"
 #include "purchase/store/qv_druvon_manager.h"
 #include "shop/panel_shop_korean.h"
 #include "shop/panel_time_event_poup.h"
+#include "shop/view/shop_look.h"
 
 namespace zelk {
 namespace {
@@ -80,7 +82,37 @@ void ShopInfoManager::AddStoreItem_InApp(const SC_RST_STORE_ITEM_LIST_INAPP& lis
         ui::format("== AddStoreItemInApp cnt : {0}{1}", InApp_Item_List_.categories().size(), added));
 }
 
+namespace {
+
+// What the store's own sheet names an item by: its money rewards with their amounts, the others by their kinds, and its
+// price as the shop writes it.
+void listAtTheStore(std::string_view key, const StoreRewards& rewards, int32_t won) {
+    constexpr size_t kNamed = 2;
+    std::string title;
+    size_t named = 0;
+    for (const STORE_REWARD_INFO& reward : rewards) {
+        const auto type = static_cast<REWARD_TYPE>(reward.RewardType_);
+        if (type == REWARD_TYPE::NONE || reward.RewardValue_ <= 0 || named == kNamed) continue;
+        const bool money = type == REWARD_TYPE::CHIP || type == REWARD_TYPE::GEM || type == REWARD_TYPE::ZELKPOINT ||
+                           type == REWARD_TYPE::CHIP_2;
+        const std::string kind = ConstFunctions::GetRewardTypeString(type);
+        if (named++ > 0) title += " + ";
+        title += money ? ui::format("{0} {1}", ConstFunctions::GetStringWith3Dot(reward.RewardValue_), kind) : kind;
+    }
+    platform::listProductDetails(std::string(key), {.title = title, .price = shop_look::storePrice(won)});
+}
+
+}  // namespace
+
+void ShopInfoManager::listAtTheStores() const {
+    InApp_Item_List_.forEach(
+        [](const STORE_ITEM_INAPP& item) { listAtTheStore(item.ItemKey_, item.Reward_Info_, item.ItemCost_); });
+    for (const STORE_ITEM_SPECIAL& offer : InApp_Special_Item_List_)
+        listAtTheStore(offer.ItemKey_, offer.Reward_Info_, offer.ItemCost_);
+}
+
 void ShopInfoManager::Receive_StoreItemInAppFinish(const SC_RST_STORE_ITEM_LIST_INAPP_FINISH& finish) {
+    listAtTheStores();
     // The list is asked for once a login.
     QvDruvonManager::Instance().OnNewLogin();
     OneStoreManager_IAP::Instance().OnNewLogin();
@@ -126,6 +158,7 @@ void ShopInfoManager::AddStoreItem_InApp_Special(const SC_RST_STORE_ITEM_LIST_SP
 }
 
 void ShopInfoManager::Receive_InApp_Special_Finish(const SC_RST_STORE_ITEM_LIST_SPECIAL_FINISH& finish) {
+    listAtTheStores();
     if (finish.LastBuy_Identifier_ >= 1) Delete_InApp_Special_Item(finish.LastBuy_Identifier_);
     if (!bInAppSpecialFinish_Init_) {
         startPlatformStore();

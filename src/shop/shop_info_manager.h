@@ -115,6 +115,8 @@ public:
     bool NeedRequestAgain_DEzedi = false;
 
 private:
+    // Names every item and offer, with its price, for the store's own sheet.
+    void listAtTheStores() const;
     void storeOffer(const STORE_ITEM_SPECIAL& offer);
     void startPlatformStore();
     void registerLaterKeys();

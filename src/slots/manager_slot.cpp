@@ -155,7 +155,11 @@ int64_t Manager_Slot::GetAddJackpot(uint8_t SlotIndex) {
     const auto found = SlotInfoList_.find(SlotIndex);
     if (found == SlotInfoList_.end()) return 0;
     SlotInfo& info = found->second;
-    return info.SlotInfoData_.Jackpot_ - std::exchange(info.Jackpot_Old_, info.SlotInfoData_.Jackpot_);
+    int64_t growth = 0;
+    // A forged jump too large to count up is shown at once, as a fall is.
+    if (__builtin_sub_overflow(info.SlotInfoData_.Jackpot_, info.Jackpot_Old_, &growth)) growth = 0;
+    info.Jackpot_Old_ = info.SlotInfoData_.Jackpot_;
+    return growth;
 }
 
 void Manager_Slot::SetJackpot_Old() {

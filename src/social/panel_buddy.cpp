@@ -606,6 +606,7 @@ void Panel_Buddy::Show() {
 
 void Panel_Buddy::onClosed() {
     buddies().BuddyCount_Button_Refesh();
+    if (const auto family = ifOpen<Panel_Family_NEW>()) family->OnBuddyClosed();
 }
 
 void Panel_Buddy::refresh() {

@@ -456,7 +456,29 @@ TEST(BadugiJourney, EachSeatsChangeCountsStandByItsOwnSeat) {
             }
         }
         EXPECT_GE(marks, 6);
+        // The own marks run from the own plate outwards, the morning's against it.
+        const Ref<Node> chips = ui::findVisible("Seat_2/Label_Chip_");
+        const ui::Sprite& plate = *chips->parent()->get<ui::Sprite>();
+        const ScreenBox own = onScreen(plate.node(), plate.rect());
+        const ScreenBox morning = widgetOnScreen("Count_2/Morning");
+        const Vec2 apart = glm::max(glm::max(own.min - morning.max, morning.min - own.max), Vec2(0));
+        EXPECT_LT(glm::length(apart), 16) << describe(morning) << " by " << describe(own);
+        EXPECT_FALSE(morning.overlaps(own)) << describe(morning) << " over " << describe(own);
     }
+}
+
+// The card row says that its numbers are the own cards' places.
+TEST(BadugiJourney, TheCardRowSaysItsNumbersAreTheCardsPlaces) {
+    BadugiGame game;
+    game.reachTheMorningChange();
+    game.reachCardRow();
+    EXPECT_EQ(game.text("Label_CardPlaces_"), tr("BADUGI_CARD_PLACES"));
+    const ScreenBox caption = textOnScreen("Label_CardPlaces_");
+    const ScreenBox first = widgetOnScreen("Card_1");
+    const ScreenBox last = widgetOnScreen("Card_4");
+    EXPECT_GT(caption.min.y, first.max.y);
+    EXPECT_LT(caption.min.y, first.max.y + 30);
+    EXPECT_TRUE((ScreenBox{{first.min.x, 0}, {last.max.x, 10'000}}.holds(caption))) << describe(caption);
 }
 
 // The upper seats' change counts keep clear of the longest hand's name over the portrait, in either language and on

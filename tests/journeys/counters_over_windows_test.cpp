@@ -9,6 +9,8 @@
 #include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "lobby/lobby_event_receiver.h"
+#include "platform/preferences.h"
+#include "practice_server/family/family.h"
 #include "purchase/store/qv_druvon_manager.h"
 #include "shop/shop_info_manager.h"
 #include "shop/view/panel_stamp_info.h"
@@ -63,6 +65,17 @@ const CoveringWindow kWindows[] = {
          game.expect("Input_UserID_");
      },
      {"Panel_Buddy_/Const_Label_Buddy_Title_", "Panel_Buddy_/BTN_Close", "Panel_Buddy_/BTN_Friend"}},
+    {"family",
+     {},
+     [](Journey& game) {
+         game.server().domain<practice::FamilyService>().open = true;
+         game.restart();
+         game.reachLobby();
+         platform::preferences().setInt("FamilyHelpDone", 0);
+         game.tap("FamilyButton_");
+         game.expect("Panel_Family_Search_");
+     },
+     {"Panel_Family_/Label_Title", "Panel_Family_/BTN_Close", "Panel_Family_/BTN_Tap_Search"}},
     {"world_shop",
      [](JourneyOptions& options) {
          options.edition = CLIENT_TYPE::Selvar;

@@ -17,6 +17,7 @@
 #include "platform/credentials.h"
 #include "platform/device.h"
 #include "practice_server/login/account_policy.h"
+#include "practice_server/login/registry.h"
 #include "social/protocol/facebook_requests.h"
 #include "ui/toggle.h"
 #include "ui/widget.h"
@@ -26,6 +27,11 @@ namespace {
 
 using enum STRING_NUMBER;
 using testing::SizeIs;
+
+// The accounts that players opened by logging in: the practice world's robots and families have accounts too.
+const std::map<std::string, practice::Registration>& signUps(Journey& game) {
+    return game.server().store().section<std::map<std::string, practice::Registration>>("registrations");
+}
 
 constexpr const char* kEmail = LoginJourney::kEmail;
 constexpr const char* kPassword = LoginJourney::kPassword;
@@ -61,7 +67,7 @@ TEST(Login, AGuestAgreesOnceAndIsLoggedInByItselfFromThenOn) {
     game.restart();
     game.expectLobby();
     EXPECT_EQ(user().UserID_, id);
-    EXPECT_THAT(game.server().accounts().all(), SizeIs(1));
+    EXPECT_THAT(signUps(game), SizeIs(1));
 
     game.logOut();
     game.tap("BTN_Guest_");
@@ -199,7 +205,7 @@ TEST(Login, AnAccountThatTheServerHasMadeIsTheOneLoggedIntoOnTheNextTry) {
     game.confirm(CUT_CONNECTION_WILLL_TRY);
     game.expectLobby();
     EXPECT_EQ(user().UserID_, id);
-    EXPECT_THAT(game.server().accounts().all(), SizeIs(1));
+    EXPECT_THAT(signUps(game), SizeIs(1));
 
     // Nor does a game that ended before the answer make another when it starts again.
     game.logOut();
@@ -207,7 +213,7 @@ TEST(Login, AnAccountThatTheServerHasMadeIsTheOneLoggedIntoOnTheNextTry) {
     game.restart();
     game.expectLobby();
     EXPECT_EQ(user().UserID_, id);
-    EXPECT_THAT(game.server().accounts().all(), SizeIs(2));
+    EXPECT_THAT(signUps(game), SizeIs(2));
 }
 
 TEST(Login, EveryRefusalIsExplainedAndLeavesAWayOn) {
@@ -320,7 +326,7 @@ TEST(Login, ABusyServerIsAskedAgainForTheSameAccount) {
     game.confirm(JOINT_TRY_LATER);
     game.expectLobby();
     EXPECT_THAT(controls.received<CS_REQ_LOGIN>(), SizeIs(answers.size()));
-    EXPECT_THAT(game.server().accounts().all(), SizeIs(1));
+    EXPECT_THAT(signUps(game), SizeIs(1));
 }
 
 TEST(Login, EveryRefusedCreationFreesTheConnection) {

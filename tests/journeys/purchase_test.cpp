@@ -4,6 +4,7 @@
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
 #include "foundation/enums/membership_type.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/shared_window.h"
 #include "foundation/services/qv_log_manager.h"
@@ -26,6 +27,7 @@
 #include "purchase/store/qv_druvon_manager.h"
 #include "shop/protocol/catalogue_records.h"
 #include "shop/shop_info_manager.h"
+#include "shop/view/shop_look.h"
 #include "ui/canvas.h"
 #include "ui/inspect.h"
 
@@ -75,6 +77,11 @@ TEST_P(Shots, APurchaseIsPaidAtTheStoreCheckedReportedAndThenConsumed) {
     game.wait(15);
     EXPECT_TRUE(PopupManager::GetInst()->IsShowWaitCircle());
     game.shot("purchase_store_dialog");
+    // The sheet names the item and its price, as the shop lists them.
+    EXPECT_EQ(game.text("PracticeStore/Label_Item"),
+              fmt::format("800,000 {} + 5,500 {}", ConstFunctions::GetRewardTypeString(REWARD_TYPE::CHIP),
+                          ConstFunctions::GetRewardTypeString(REWARD_TYPE::ZELKPOINT)));
+    EXPECT_EQ(game.text("PracticeStore/Label_Price"), shop_look::storePrice(5'500));
     game.tap("BTN_Card_0");
     const bool korean = GetParam() == LANGUAGE_TYPE::KOREAN;
     // The goods come first, with the balance after them, and then the end of the purchase.

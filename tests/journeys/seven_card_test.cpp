@@ -738,9 +738,9 @@ TEST(SevenCardJourney, TheOwnCardsOpenedAtTheShowdownStandInTheMiddle) {
 
 // The own result rises over the own seat, clear of its face and of its hand's name, and stays on the screen, on
 // either screen shape, until the table clears. Both five-seat tables lay their seats out alike.
-// Once the pot has gone each seat's net stands beside its own plate, level with it, clear of every plate and hand name:
-// a winner's take less his stake, a loser's stake.
-TEST(SevenCardJourney, EachSeatsNetStandsBesideItsOwnPlate) {
+// Once the pot has gone each seat's net stands at its own plate, clear of every plate and hand name: a winner's take
+// less his stake, a loser's stake.
+TEST(SevenCardJourney, EachSeatsNetStandsAtItsOwnPlate) {
     for (const engine::Screen screen : kBothShapes) {
         SevenCardGame game({.screen = screen});
         game.reachBets();
@@ -767,10 +767,8 @@ TEST(SevenCardJourney, EachSeatsNetStandsBesideItsOwnPlate) {
                 << "seat " << seat;
             const ScreenBox amount = textOnScreen(path);
             const ScreenBox plate = plateOf(place);
-            EXPECT_GT(amount.centre().y, plate.min.y) << path << " " << describe(amount) << " by " << describe(plate);
-            EXPECT_LT(amount.centre().y, plate.max.y) << path << " " << describe(amount) << " by " << describe(plate);
-            EXPECT_LT(std::min(std::abs(amount.min.x - plate.max.x), std::abs(plate.min.x - amount.max.x)), 30)
-                << path << " " << describe(amount) << " by " << describe(plate);
+            const Vec2 apart = glm::max(glm::max(plate.min - amount.max, amount.min - plate.max), Vec2(0));
+            EXPECT_LT(glm::length(apart), 16) << path << " " << describe(amount) << " by " << describe(plate);
             EXPECT_TRUE((ScreenBox{{0, 0}, Vec2(screen.width, screen.height)}.holds(amount))) << describe(amount);
             for (int other = 0; other < PlayManager_PK::kSeatCount; ++other) {
                 if (ui::findVisible(fmt::format("Seat_{}/Label_Chip_", other)))

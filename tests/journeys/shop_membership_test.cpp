@@ -2,15 +2,18 @@
 
 #include "foundation/enums/membership_type.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
 #include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "practice_server/core/server.h"
+#include "profile/protocol/own_info_records.h"
 #include "shop/protocol/currency_purchase_records.h"
 #include "shop/protocol/membership_records.h"
 #include "shop/shop_info_manager.h"
 #include "shop/view/shop_cells.h"
+#include "slots/protocol/slot_records.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
 
@@ -90,8 +93,9 @@ TEST_P(Shots, AMembershipIsBoughtAndASecondIsRefusedWithNothingSent) {
     EXPECT_GT(UserInfoManager::Instance().MemberShip_Left_Sec_, 29 * 24 * 60 * 60);
 }
 
-// Beside the memberships, the bank's passes of the second event-store list; a pass's number means another item in the
-// ZelkPoint catalogue, so its buy is refused with nothing opened or sent.
+// Beside the memberships, the bank's passes of the second event-store list. A pass's number means another item in the
+// ZelkPoint catalogue, so it is bought by that number as a second-list item, for its price after the discount, and
+// never through the ZelkPoint dialog.
 TEST_P(Shots, TheBankPassesStandBesideTheMembershipsAndAreNeverBoughtAsAnotherItem) {
     Journey game(inLanguage());
     game.reachLobby();
@@ -108,10 +112,25 @@ TEST_P(Shots, TheBankPassesStandBesideTheMembershipsAndAreNeverBoughtAsAnotherIt
     EXPECT_TRUE(game.sees(part(kLong, "Event_")));
     EXPECT_FALSE(game.sees("Page_Bank_Special_/1/Event_"));
     game.shot("shop_bank_passes");
+    // Enough ZelkPoint for the pass, as the server tells them.
+    practice::Account& account = game.server().session().account();
+    account.zelkPoints = 20'000;
+    game.server().session().send(SC_RST_MYINFO_2{.ZelkPoint_ = account.zelkPoints, .Chip2_ = account.tokens});
+    game.waitUntil([] { return UserInfoManager::Instance().ZelkPoint_ == 20'000; }, "the ZelkPoint");
+    const int64_t points = account.zelkPoints;
     game.tap(part(kLong, "BTN_Buy"));
-    game.expect(tr("CANT_BUY"));
+    game.expect("Panel_Buy_");
     EXPECT_FALSE(game.sees("ShopItemZelkPointBuy_"));
+    game.wait(0.5);
+    if (!game.tapIfFree("Panel_Buy_/BTN_Buy2")) game.tap("Panel_Buy_/BTN_Buy");
+    game.expect(tr(STRING_NUMBER::FINISH_BUY_NORMAL));
+    const auto bought = game.sent<CS_REQ_BUY_ITEM>();
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0].ItemSeq_, 13);
     EXPECT_TRUE(game.sent<CS_REQ_BUY_SHOP>().empty());
+    // Its 10,000 less the 20%.
+    EXPECT_EQ(game.server().session().account().zelkPoints, points - 8'000);
+    EXPECT_EQ(UserInfoManager::Instance().ZelkPoint_, points - 8'000);
 }
 
 TEST(ShopMembership, TheNoticeSetsTheClassAsItComesAndTheDailyRewardsReplyChangesNothing) {

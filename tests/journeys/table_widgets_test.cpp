@@ -31,12 +31,14 @@ ui::Layout stage(Journey& game, std::string_view xml) {
     return ui::Layout::parse(scenes().root(), xml);
 }
 
-TEST(FailedSync, LeadsToTheLobbyExceptFromGoStop) {
+// At Go-Stop as at the other tables: a player whose seat is gone after a lost connection is not left at an empty table.
+TEST(FailedSync, LeadsToTheLobbyFromEveryTable) {
     Journey game;
     game.reachLobby();
     SCENE_INDEX& scene = UserInfoManager::Instance().SCENE_INDEX_;
-    const std::pair<SCENE_INDEX, SCENE_INDEX> cases[] = {{SCENE_INDEX::INGAME_GOSTOP, SCENE_INDEX::INGAME_GOSTOP},
-                                                         {SCENE_INDEX::INGAME_HOLDEM, SCENE_INDEX::LOBBY}};
+    const std::pair<SCENE_INDEX, SCENE_INDEX> cases[] = {{SCENE_INDEX::INGAME_GOSTOP, SCENE_INDEX::LOBBY},
+                                                         {SCENE_INDEX::INGAME_HOLDEM, SCENE_INDEX::LOBBY},
+                                                         {SCENE_INDEX::LOBBY, SCENE_INDEX::LOBBY}};
     for (const auto& [from, to] : cases) {
         scene = from;
         PopupManager::GetInst()->OnOffWaitCircle(true);

@@ -152,6 +152,10 @@ TEST_F(MiniSlotState, TheInformationListsTheSlotsItNamesInsideTheirTen) {
     slots.SetJackpot(2, 2130);
     EXPECT_EQ(slots.GetAddJackpot(2), 130);
     EXPECT_EQ(slots.GetAddJackpot(2), 0);
+    for (const int64_t forged : {INT64_MIN, INT64_MAX}) {
+        slots.SetJackpot(2, forged);
+        EXPECT_EQ(slots.GetAddJackpot(2), 0) << "a jump past the range of " << forged;
+    }
     SC_SLOT_JACKPOT live;
     live.Jackpots_[0] = 1500;
     live.Jackpots_[9] = 77;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/const_functions.h"
+#include "foundation/saturating.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
@@ -16,7 +17,6 @@
 #include "games/baccarat/view/panel_result.h"
 #include "games/baccarat/view/panel_score_board_new.h"
 #include "games/baccarat/view/table_view.h"
-#include "games/common/model/saturating.h"
 #include "games/common/view/card_animation.h"
 #include "profile/history/history_info_manager.h"
 

@@ -10,6 +10,7 @@
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"
+#include "foundation/saturating.h"
 #include "foundation/services/qv_log_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/user_info_manager.h"
@@ -110,7 +111,7 @@ public:
         reserve_.Clear();
         play_.TakeResult(result);
         const int own = play_.MySeatIndex_;
-        if (play_.isGamePlay(own)) Rvenue_ = UserInfoManager::Instance().PHBG_Chip_() - Old_Chip_;
+        if (play_.isGamePlay(own)) Rvenue_ = saturatingSub(UserInfoManager::Instance().PHBG_Chip_(), Old_Chip_);
         // A folded hand went into the history when it folded.
         if (play_.isGamePlay(own) && !play_.isDie(own))
             Game::AddGame(GameSeq_, result.BetChip_[own], result.GetChip_[own], play_.GetUserInfo(own).GetCardList());

@@ -11,6 +11,7 @@
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/resource_manager.h"
+#include "foundation/saturating.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
@@ -589,7 +590,7 @@ Routine InGameManager_HD::EM_Receive_PotInfo(SC_HD_POT_INFO pots) {
         int betting = 0;
         for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) betting += seatAt(seat).GetBet() > 0 ? 1 : 0;
         if (betting == 0) continue;
-        const int64_t share = (pot->PotChip_ - shown) / betting;
+        const int64_t share = saturatingSub(pot->PotChip_, shown) / betting;
         if (share < 1) continue;
         for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
             if (seatAt(seat).GetBet() >= 1) shares.at(seat).push_back(share);
@@ -632,7 +633,7 @@ Routine InGameManager_HD::EM_PotInfo_PutChip(int64_t ChipValue, double fWait) {
 void InGameManager_HD::payOutChips(const HD_POT_INFO& pot, PerHoldemSeat<int64_t>& left) {
     constexpr float kFlight = 0.5f;
     const auto winners = std::ranges::count(pot.Title_, 1);
-    const int64_t share = winners > 0 ? (pot.PotChip_ - pot.Rake_) / winners : 0;
+    const int64_t share = winners > 0 ? saturatingSub(pot.PotChip_, pot.Rake_) / winners : 0;
     int64_t k = 0;
     for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
         if (share < 1 || pot.Title_[seat] != 1 || left.at(seat) < 1) continue;

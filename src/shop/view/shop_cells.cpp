@@ -11,15 +11,16 @@
 #include "foundation/enums/language_type.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/saturating.h"
 #include "foundation/setting_info_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
-#include "games/common/model/saturating.h"
 #include "purchase/bank/bank_manager.h"
 #include "shop/shop_info_manager.h"
 #include "shop/store_info_manager.h"
 #include "shop/view/shop_look.h"
+#include "slots/protocol/slot_records.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
 #include "ui/untouchable.h"
@@ -499,11 +500,30 @@ void KR_ShopItem_Bank_Special::RefreshData() {
     IsFinishInit_ = true;
 }
 
+// The pass is a second-list item, bought by its sequence number as the slot list buys its items: handing that number to
+// the ZelkPoint dialog would buy the ZelkPoint item of that number instead.
 void KR_ShopItem_Bank_Special::OnBTN_Buy() {
     if (refusesBeforeDrawn()) return;
     playSound(SOUND_NUMBER::CLICK);
-    // Handing the sequence number to the ZelkPoint dialog would buy the ZelkPoint item of that number instead.
-    cantBuy();
+    if (!StoreInfoManager::Instance().New_Second_GetItemData(static_cast<uint8_t>(ItemIndex_))) return cantBuy();
+    PopupManager::GetInst()->Panel_Buy_Show(whileAlive(*this, [this] { BuyPass(); }), Label_ItemName_->shownText());
+}
+
+void KR_ShopItem_Bank_Special::BuyPass() {
+    const STORE_ITEM_DATA_NEW_SECOND* item =
+        StoreInfoManager::Instance().New_Second_GetItemData(static_cast<uint8_t>(ItemIndex_));
+    if (!item) return cantBuy();
+    const int64_t price = StoreInfoManager::amountToPay(*item);
+    const int64_t held = UserInfoManager::Instance().ZelkPoint_;
+    const auto popups = PopupManager::GetInst();
+    if (held < price) {
+        return popups->AddPopupVOID(
+            BUTTON_TYPE::NORMAL, ui::format("{0} \n({1} : {2} / {3} : {4} )", tr("NOT_ENOUGH_ZELKPOINT"),
+                                            tr("WORD_NEED"), ConstFunctions::GetStringWith3Dot(price), tr("WORD_HAVE"),
+                                            ConstFunctions::GetStringWith3Dot(held)));
+    }
+    popups->OnOffWaitCircle(true, 60);
+    SendFunctions::ETC_Send_BuyItem(item->Seq_);
 }
 
 // ---- the ladder game's row

@@ -201,6 +201,10 @@ public:
 
 protected:
     void OnBTN_Buy() override;
+
+private:
+    // Once the question is answered: for ZelkPoint, by the pass's sequence number.
+    void BuyPass();
 };
 
 // The ladder game's row, which runs what its placer gave it.

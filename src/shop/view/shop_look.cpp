@@ -6,6 +6,7 @@
 #include "foundation/const_functions.h"
 #include "foundation/enums/language_type.h"
 #include "foundation/setting_info_manager.h"
+#include "foundation/strings/string_manager.h"
 #include "lobby/top_bar/user_info.h"
 #include "ui/label.h"
 
@@ -98,6 +99,11 @@ std::string plainText(int64_t value) {
 
 std::string dollars(int32_t won) {
     return ui::format("$ {0:N2}", static_cast<float>(won - 10) / 1000.0f);
+}
+
+std::string storePrice(int32_t won) {
+    if (koreanLanguage()) return ConstFunctions::GetChipsString(won) + tr("WORD_MONEY");
+    return dollars(won);
 }
 
 bool runs(uint32_t start, uint32_t end, uint32_t now) {

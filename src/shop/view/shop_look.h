@@ -35,6 +35,9 @@ std::string countText(int64_t value);
 std::string plainText(int64_t value);
 // A store price: in won in Korean, else "$ 0.99" for 1,000.
 std::string dollars(int32_t won);
+// A store price as the lobby's offers and the store's sheet write it: Korean number units and the money word in
+// Korean, else dollars.
+std::string storePrice(int32_t won);
 
 // Strictly inside the window, by the unsigned clock.
 bool runs(uint32_t start, uint32_t end, uint32_t now);

@@ -265,6 +265,10 @@ TEST_F(HoldemModel, StakesNearTheLimitStopAtIt) {
     EXPECT_EQ(play.Get_Total_BetChip(4), INT64_MAX);
     EXPECT_EQ(play.GetCurChip(4), 7);
     EXPECT_EQ(play.Chip_Pot_, INT64_MAX);
+
+    play.TakeOverbetReturn({.SeatIndex_ = 4, .ReturnChip_ = INT64_MIN, .ResultChip_ = 9});
+    EXPECT_EQ(play.Get_BetChip(4), INT64_MAX);
+    EXPECT_EQ(play.GetCurChip(4), 9);
 }
 
 // What each winner of a pot takes: the pot less the rake, evenly, odd chips to the first seats.
@@ -280,6 +284,8 @@ TEST(HoldemPotShares, ThePotLessTheRakeIsDividedAmongItsWinners) {
         {1'001, 0, {0, 4, 8}, {334, 334, 333}},
         {1'000, 50, {}, {}},
         {40, 60, {1}, {0}},
+        {INT64_MAX, INT64_MIN, {5}, {INT64_MAX}},
+        {INT64_MIN, 1, {5}, {0}},
     };
     for (const Case& c : cases) {
         HD_POT_INFO pot{.PotChip_ = c.pot, .Rake_ = c.rake};

@@ -199,6 +199,16 @@ TEST_F(PokerModel, TheFirstCardsTakeTheAntesAndTheChoicesKeepUntilTheDealEnds) {
     EXPECT_EQ(model.FillFaceDown(0, 4), 1);
 }
 
+// Forged antes of the most at every seat: the pot stops at it and each seat shows its stake as sent.
+TEST_F(PokerModel, AntesNearTheLimitStopThePotAtIt) {
+    ASSERT_TRUE(model.Sync(sync));
+    SC_PK_FIRST_CARD first{.ChooseTime_ = 20, .MyCard_ = {cardOf("As"), cardOf("Kd"), cardOf("7h"), cardOf("2c")}};
+    first.Bet_Chip_.fill(INT64_MAX);
+    model.TakeFirstCard(first);
+    EXPECT_EQ(model.Chip_Pot_, INT64_MAX);
+    EXPECT_EQ(model.Get_BetChip(2), INT64_MAX);
+}
+
 TEST_F(PokerModel, EachCardGoesToTheSeatsStillInTheHandFromTheLead) {
     ASSERT_TRUE(model.Sync(sync));
     model.ChangePlayState(2, PK_PLAY_STATE::DIE);

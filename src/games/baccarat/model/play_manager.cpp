@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "foundation/enums/reward_type.h"
+#include "foundation/saturating.h"
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/model/baccarat_score.h"
-#include "games/common/model/saturating.h"
 
 namespace zelk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "games/common/model/saturating.h"
+#include "foundation/saturating.h"
 
 namespace zelk {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "foundation/saturating.h"
 #include "foundation/user_info_manager.h"
-#include "games/common/model/saturating.h"
 
 namespace zelk {
 namespace {

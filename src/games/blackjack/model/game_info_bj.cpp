@@ -1,5 +1,7 @@
 #include "games/blackjack/model/game_info_bj.h"
 
+#include "foundation/saturating.h"
+
 namespace zelk {
 
 void GameInfo_BJ::Init() {
@@ -50,11 +52,11 @@ bool GameInfo_BJ::offers(ACTION_BJ action, int hand, int64_t chipsLeft) const {
 }
 
 int64_t GameInfo_BJ::Get_TotalBet() const {
-    return Hands_[0].GetTotalBetChip() + Hands_[1].GetTotalBetChip();
+    return saturatingAdd(Hands_[0].GetTotalBetChip(), Hands_[1].GetTotalBetChip());
 }
 
 int64_t GameInfo_BJ::Get_TotalGet() const {
-    return Hands_[0].GetTotalGetChip() + Hands_[1].GetTotalGetChip();
+    return saturatingAdd(Hands_[0].GetTotalGetChip(), Hands_[1].GetTotalGetChip());
 }
 
 }  // namespace zelk

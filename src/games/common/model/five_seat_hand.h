@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "games/common/model/saturating.h"
+#include "foundation/saturating.h"
 #include "games/common/protocol/five_seat_records.h"
 
 namespace zelk {

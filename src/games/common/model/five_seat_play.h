@@ -8,13 +8,13 @@
 
 #include "engine/core/log.h"
 #include "foundation/const_functions.h"
+#include "foundation/saturating.h"
 #include "foundation/sounds/sound_number.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "games/common/model/address_groups.h"
 #include "games/common/model/entered_table.h"
-#include "games/common/model/saturating.h"
 #include "games/common/protocol/five_seat_records.h"
 
 namespace zelk {
@@ -503,7 +503,7 @@ protected:
                 ChangeAction(seat, Action::ANTE);
                 ChangeSeatState(seat, five_seat::SeatState::GAMING);
                 ChangePlayState(seat, choosing);
-                Chip_Pot_ += first.Bet_Chip_[seat];
+                Chip_Pot_ = saturatingAdd(Chip_Pot_, first.Bet_Chip_[seat]);
             }
             Set_BetChip(seat, first.Bet_Chip_[seat]);
             if (GetSeatTaken(seat)) SetCurChip(seat, first.User_Chip_[seat]);

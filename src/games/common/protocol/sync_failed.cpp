@@ -10,6 +10,8 @@
 namespace zelk {
 namespace {
 
+// Go-Stop too: a table that cannot be synchronised again has no seat for the player, and nothing else would lead him
+// away from it.
 bool leavesOnFailedSync(SCENE_INDEX scene) {
     switch (scene) {
         case SCENE_INDEX::INGAME_BACCARAT:
@@ -17,7 +19,8 @@ bool leavesOnFailedSync(SCENE_INDEX scene) {
         case SCENE_INDEX::INGAME_BLACKJACK_SOLO:
         case SCENE_INDEX::INGAME_POKER:
         case SCENE_INDEX::INGAME_BADUGI:
-        case SCENE_INDEX::INGAME_HOLDEM: return true;
+        case SCENE_INDEX::INGAME_HOLDEM:
+        case SCENE_INDEX::INGAME_GOSTOP: return true;
         default: return false;
     }
 }

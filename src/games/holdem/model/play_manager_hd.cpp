@@ -4,9 +4,9 @@
 #include <cctype>
 
 #include "engine/core/log.h"
+#include "foundation/saturating.h"
 #include "foundation/user_info_manager.h"
 #include "games/common/model/hand_class_sound.h"
-#include "games/common/model/saturating.h"
 #include "games/holdem/protocol/holdem_lobby_records.h"
 
 namespace zelk {
@@ -484,7 +484,7 @@ PerHoldemSeat<int64_t> potShares(const HD_POT_INFO& pot) {
     PerHoldemSeat<int64_t> shares{};
     const int64_t winners = std::ranges::count_if(pot.Title_, [](uint8_t title) { return title != 0; });
     if (winners == 0) return shares;
-    const int64_t paid = std::max<int64_t>(pot.PotChip_ - pot.Rake_, 0);
+    const int64_t paid = std::max<int64_t>(saturatingSub(pot.PotChip_, pot.Rake_), 0);
     int64_t odd = paid % winners;
     for (int seat = 0; seat < DEFINE_VAL::HD_SEAT_COUNT; ++seat) {
         if (pot.Title_[seat] == 0) continue;

@@ -4,11 +4,11 @@
 
 #include "engine/anim/tween.h"
 #include "foundation/const_functions.h"
+#include "foundation/saturating.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "games/common/model/poker_hand.h"
-#include "games/common/model/saturating.h"
 #include "games/common/view/hand_name_style.h"
 #include "games/common/view/seat_winner.h"
 #include "ui/label.h"
@@ -18,16 +18,16 @@
 namespace zelk {
 namespace {
 
-// What a hand brought stands beside the seat's own name plate, on its side towards the middle of the table (the own
-// plate's left, where no button stands), level with the chips: under the plate it stood close to the next seat's
-// hand name.
+// What a hand brought stands at the seat's own name plate: under another seat's plate, flush with the plate's edge
+// towards the middle of the table, where it stood clear of every card and of the next seat's hand name; beside the own
+// plate, on its left where no button stands, since the screen ends below it.
 constexpr float kOwnPlateY = -110;
 constexpr float kOwnPlateHalf = 150;
-constexpr float kOtherPlateY = -100;
+constexpr float kOwnBeside = 14;
+constexpr float kOwnLow = 24;
 constexpr float kOtherPlateHalf = 110;
-constexpr float kBesidePlate = 14;
-constexpr float kAmountLow = 24;
-constexpr float kRise = 12;
+constexpr float kOtherUnder = -174;
+constexpr float kRise = 10;
 constexpr float kRiseSeconds = 2.5f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kLeftAt = 70;
@@ -106,12 +106,12 @@ void SeatInfo_PK::SetResultChipText(int64_t BetChip, int64_t GetChip) {
     label.setActive(true);
     label.setAlpha(1);
     const bool own = isOwnSeat();
-    // The screen's left half is the table's left: its seats' amounts stand right of their plates.
-    const bool towardsRight = !own && node().position().x < 0;
-    const float side = (own ? kOwnPlateHalf : kOtherPlateHalf) + kBesidePlate;
-    const Vec3 from{towardsRight ? side : -side, (own ? kOwnPlateY : kOtherPlateY) - kAmountLow, 0};
+    // The seats on the screen's left face the middle with their plates' right edges.
+    const bool rightEdge = !own && node().position().x < 0;
+    const Vec3 from = own ? Vec3(-kOwnPlateHalf - kOwnBeside, kOwnPlateY - kOwnLow, 0)
+                          : Vec3(rightEdge ? kOtherPlateHalf : -kOtherPlateHalf, kOtherUnder, 0);
     const Vec3 to = from + Vec3(0, kRise, 0);
-    Label_ResultChip_->setPivot({towardsRight ? 0.f : 1.f, 0.5f});
+    Label_ResultChip_->setPivot({own || rightEdge ? 1.f : 0.f, 0.5f});
     label.setPosition(from);
     auto& paint = Label_ResultChip_->editEffects();
     // Each seat shows its own net: a winner's take less his stake, a loser's stake less what came back to him.
