@@ -96,17 +96,23 @@ void installFamilyOfficers(Server& server) {
         tellAccount(server, id, told);
     });
 
-    // The leader names officers; nobody changes the leader's own place this way.
+    // The leader names any member to any place below his own; a vice leader moves the No. 2 and the members between
+    // those two places; nobody moves the leader this way.
     server.on<CS_FM_ZELK_PROMOTE_DEMOTE>([&server](Session& session, const CS_FM_ZELK_PROMOTE_DEMOTE& request) {
         FamilyMember* officer = nullptr;
         PracticeFamily* family = officersFamily(server, session, &officer);
         SC_FM_ZELK_RST_PROMOTE_DEMOTE reply{.MemberIndex_ = request.MemberIndex_,
                                             .MemberPosition_ = request.MemberPosition_};
         FamilyMember* member = family ? family->member(request.MemberIndex_) : nullptr;
-        const bool allowed = request.MemberPosition_ == FAMILY_MEMBER_STATUS::NORMAL ||
-                             request.MemberPosition_ == FAMILY_MEMBER_STATUS::NO_2 ||
-                             request.MemberPosition_ == FAMILY_MEMBER_STATUS::VICEZELK;
-        if (!family || officer->status != FAMILY_MEMBER_STATUS::ZELK || !allowed) {
+        const auto below = [](FAMILY_MEMBER_STATUS status) {
+            return status == FAMILY_MEMBER_STATUS::NORMAL || status == FAMILY_MEMBER_STATUS::NO_2;
+        };
+        const bool allowed =
+            family && (officer->status == FAMILY_MEMBER_STATUS::ZELK
+                           ? below(request.MemberPosition_) || request.MemberPosition_ == FAMILY_MEMBER_STATUS::VICEZELK
+                           : officer->status == FAMILY_MEMBER_STATUS::VICEZELK && below(request.MemberPosition_) &&
+                                 (!member || below(member->status)));
+        if (!allowed) {
             reply.Result_ = FAMILY_PROMOTE_DEMOTE_RESULT::NOT_AUTHORITY;
         } else if (!member || member->status == FAMILY_MEMBER_STATUS::ZELK) {
             reply.Result_ = FAMILY_PROMOTE_DEMOTE_RESULT::NOT_MEMBER;

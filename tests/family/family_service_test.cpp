@@ -176,6 +176,36 @@ TEST_F(FamilyService, AFounderLeadsAndPaysSalariesTheBudgetBears) {
     EXPECT_EQ(families().ownFamily().Budget_, 2);
 }
 
+// Who may move whom: the leader anyone below him, a vice leader the No. 2 and the members, a No. 2 nobody.
+TEST_F(FamilyService, PlacesAreChangedOnlyByThoseAboveThem) {
+    SendFunctions::FM_Send_Family_Create(REWARD_TYPE::CHIP, "Ranks", "Hello");
+    game.waitUntil([&] { return practice::familyOf(game.server(), game.server().session().account().id); },
+                   "the founding");
+    practice::PracticeFamily& family = ownFamily();
+    for (const char* id : {"fam2_m3", "fam2_m4"}) practice::admit(game.server(), family, id, 0);
+    using S = FAMILY_MEMBER_STATUS;
+    struct Case {
+        S mine, theirs, asked;
+        bool moved;
+    };
+    const Case cases[] = {
+        {S::ZELK, S::NORMAL, S::VICEZELK, true},      {S::ZELK, S::VICEZELK, S::NO_2, true},
+        {S::VICEZELK, S::NORMAL, S::NO_2, true},      {S::VICEZELK, S::NO_2, S::NORMAL, true},
+        {S::VICEZELK, S::NORMAL, S::VICEZELK, false}, {S::VICEZELK, S::VICEZELK, S::NORMAL, false},
+        {S::NO_2, S::NORMAL, S::NO_2, false},         {S::NORMAL, S::NORMAL, S::NO_2, false},
+        {S::ZELK, S::NORMAL, S::ZELK, false},
+    };
+    for (const Case& each : cases) {
+        family.members[0].status = each.mine;
+        family.members[1].status = each.theirs;
+        SendFunctions::FM_Send_Family_Meber_Promote_Demode(family.members[1].slot, each.asked);
+        game.wait(0.3);
+        EXPECT_EQ(family.members[1].status, each.moved ? each.asked : each.theirs)
+            << static_cast<int>(each.mine) << " moving " << static_cast<int>(each.theirs) << " to "
+            << static_cast<int>(each.asked);
+    }
+}
+
 // An offer from a robot family, accepted: the player is a member and hears his own place; the offer is gone.
 TEST_F(FamilyService, AnAcceptedOfferMakesThePlayerAMember) {
     SendFunctions::FM_Send_ScoutChoice(12345, SCOUT_ACCEPT_TYPE::SRT_ACCEPT);
