@@ -176,6 +176,31 @@ TEST_F(FamilyService, AFounderLeadsAndPaysSalariesTheBudgetBears) {
     EXPECT_EQ(families().ownFamily().Budget_, 2);
 }
 
+// A new family draws two applicants; with both taken it may reserve three territories, and cancel for a price.
+TEST_F(FamilyService, ANewFamilyDrawsApplicantsAndWithThemReservesTerritories) {
+    SendFunctions::FM_Send_Family_Create(REWARD_TYPE::CHIP, "Reservers", "Hello");
+    SendFunctions::FM_Send_Family_MyInfo();
+    SendFunctions::FM_Send_Family_MemberList();
+    game.waitUntil([] { return families().ApplicantDataList_.size() == 2; }, "two applicants");
+    for (const auto& [slot, applicant] : std::map(families().ApplicantDataList_)) {
+        SendFunctions::FM_Send_Family_Zelk_Join_Allow_Deny(slot, 1);
+    }
+    game.waitUntil([] { return families().MemberList_.size() == 3; }, "three members");
+    EXPECT_EQ(families().ownFamily().MemberCount_, 3);
+    EXPECT_FALSE(families().isApplicant());
+
+    SendFunctions::FM_Send_Family_Territory_Reservation(4, 4, 9);
+    game.wait(0.5);
+    EXPECT_FALSE(families().isTerritoryType()) << "a territory twice is refused";
+    SendFunctions::FM_Send_Family_Territory_Reservation(4, 9, 18);
+    game.waitUntil([] { return families().isTerritoryType(18); }, "the reservation");
+    game.waitUntil([] { return families().Territory_Reservation_Family_List_.contains(9); }, "the reserving families");
+    const int64_t chips = game.server().session().account().chips;
+    SendFunctions::FM_Send_Family_Territory_Reservation_Cancel();
+    game.waitUntil([] { return !families().isTerritoryType(); }, "the cancellation");
+    EXPECT_EQ(game.server().session().account().chips, chips - practice::kReservationCancelChips);
+}
+
 // Who may move whom: the leader anyone below him, a vice leader the No. 2 and the members, a No. 2 nobody.
 TEST_F(FamilyService, PlacesAreChangedOnlyByThoseAboveThem) {
     SendFunctions::FM_Send_Family_Create(REWARD_TYPE::CHIP, "Ranks", "Hello");
