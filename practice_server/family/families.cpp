@@ -159,6 +159,9 @@ FamilyBook& familyBook(Server& server) {
     if (bool& met = server.domain<RobotsMet>().done; !met) {
         met = true;
         for (const PracticeFamily& family : book.families) {
+            for (int n = 1; !family.robots && n <= kRobotApplicants; ++n) {
+                server.domain<Strangers>().met(robotApplicant(family.id, n), Profile{.level = 3});
+            }
             if (!family.robots) continue;
             for (const FamilyMember& member : family.members) {
                 Account robot{.id = member.id, .nickname = robotNickname(family.id, member.slot), .chips = 1'000'000};
@@ -175,6 +178,12 @@ std::optional<std::pair<Account, Profile>> personOf(Server& server, const std::s
     const auto& strangers = server.domain<Strangers>().byId;
     if (const auto found = strangers.find(id); found != strangers.end()) return found->second;
     return std::nullopt;
+}
+
+Account robotApplicant(int32_t familyId, int n) {
+    return {.id = fmt::format("applicant_{}_{}", familyId, n),
+            .nickname = fmt::format("Newbie{}{}", familyId, n),
+            .chips = 500'000};
 }
 
 FAMILY_MEMBER_DATA_DETAIL detailOf(const Account& account, const Profile& profile) {

@@ -20,6 +20,8 @@ namespace zelk::practice {
 inline constexpr int64_t kSalaryMinimum = 100;
 inline constexpr int32_t kMinimumMembersToReserve = 3;
 inline constexpr int64_t kReservationCancelChips = 10'000;
+// Robots that apply to each family a player founds.
+inline constexpr int kRobotApplicants = 2;
 
 struct FamilyMember {
     uint8_t slot = 0;
@@ -77,8 +79,9 @@ struct FamilyBook {
 };
 BOOST_DESCRIBE_STRUCT(FamilyBook, (), (nextId, families, bonusDay))
 
-// Whether the server offers families: `server.domain<FamilyService>().open`. Until the family window stands, the
-// family button opens the buddy window, so the service starts closed.
+// Whether the server offers families: `server.domain<FamilyService>().open`. It starts closed, and the server that
+// the game is played against and the journeys that play families open it; elsewhere the family button opens the
+// buddy window.
 struct FamilyService {
     explicit FamilyService(Server&) {}
 
@@ -97,6 +100,8 @@ FamilyBook& familyBook(Server& server);
 std::optional<std::pair<Account, Profile>> personOf(Server& server, const std::string& id);
 std::string nicknameOf(Server& server, const std::string& id);
 FAMILY_MEMBER_DATA_DETAIL detailOf(const Account& account, const Profile& profile);
+// The n-th robot that applies to a player's family.
+Account robotApplicant(int32_t familyId, int n);
 // The open family the player belongs to, or applied to.
 PracticeFamily* familyOf(Server& server, const std::string& accountId);
 PracticeFamily* applicationOf(Server& server, const std::string& accountId);

@@ -33,23 +33,25 @@ void tellOfficers(Server& server, const PracticeFamily& family, const Record& re
     }
 }
 
-// A robot of the practice world asks to join a player's new family, once a family.
-void robotApplies(Server& server, int32_t familyId) {
-    server.timers().after(server, kRobotApplySeconds, [&server, familyId] {
-        PracticeFamily* family = familyById(server, familyId);
-        if (!family || family->closed || family->robots) return;
-        const std::string id = "applicant_" + std::to_string(familyId);
-        if (family->applicant(id) || family->member(id)) return;
-        const Account robot{.id = id, .nickname = "Newbie" + std::to_string(familyId), .chips = 500'000};
-        server.domain<Strangers>().met(robot, Profile{.level = 3});
-        uint8_t slot = 1;
-        while (family->applicant(slot)) ++slot;
-        family->applicants.push_back({.slot = slot, .id = id});
-        SC_FM_ZELK_RST_JOIN told;
-        told.ApplicantList_[0] = {
-            .ApplicantIndex_ = slot, .UserIndex_ = int64_t{familyId} * 1000 + slot, .UserName_ = robot.nickname};
-        tellOfficers(server, *family, told);
-    });
+// Two robots of the practice world ask to join a player's new family, once a family: enough, with the founder, to
+// reserve territories.
+void robotsApply(Server& server, int32_t familyId) {
+    for (int n = 1; n <= kRobotApplicants; ++n) {
+        server.timers().after(server, kRobotApplySeconds * n, [&server, familyId, n] {
+            PracticeFamily* family = familyById(server, familyId);
+            if (!family || family->closed || family->robots) return;
+            const Account robot = robotApplicant(familyId, n);
+            if (family->applicant(robot.id) || family->member(robot.id)) return;
+            server.domain<Strangers>().met(robot, Profile{.level = 3});
+            uint8_t slot = 1;
+            while (family->applicant(slot)) ++slot;
+            family->applicants.push_back({.slot = slot, .id = robot.id});
+            SC_FM_ZELK_RST_JOIN told;
+            told.ApplicantList_[0] = {
+                .ApplicantIndex_ = slot, .UserIndex_ = int64_t{familyId} * 1000 + slot, .UserName_ = robot.nickname};
+            tellOfficers(server, *family, told);
+        });
+    }
 }
 
 }  // namespace
@@ -96,17 +98,23 @@ void installFamilyOfficers(Server& server) {
         tellAccount(server, id, told);
     });
 
-    // The leader names officers; nobody changes the leader's own place this way.
+    // The leader names any member to any place below his own; a vice leader moves the No. 2 and the members between
+    // those two places; nobody moves the leader this way.
     server.on<CS_FM_ZELK_PROMOTE_DEMOTE>([&server](Session& session, const CS_FM_ZELK_PROMOTE_DEMOTE& request) {
         FamilyMember* officer = nullptr;
         PracticeFamily* family = officersFamily(server, session, &officer);
         SC_FM_ZELK_RST_PROMOTE_DEMOTE reply{.MemberIndex_ = request.MemberIndex_,
                                             .MemberPosition_ = request.MemberPosition_};
         FamilyMember* member = family ? family->member(request.MemberIndex_) : nullptr;
-        const bool allowed = request.MemberPosition_ == FAMILY_MEMBER_STATUS::NORMAL ||
-                             request.MemberPosition_ == FAMILY_MEMBER_STATUS::NO_2 ||
-                             request.MemberPosition_ == FAMILY_MEMBER_STATUS::VICEZELK;
-        if (!family || officer->status != FAMILY_MEMBER_STATUS::ZELK || !allowed) {
+        const auto below = [](FAMILY_MEMBER_STATUS status) {
+            return status == FAMILY_MEMBER_STATUS::NORMAL || status == FAMILY_MEMBER_STATUS::NO_2;
+        };
+        const bool allowed =
+            family && (officer->status == FAMILY_MEMBER_STATUS::ZELK
+                           ? below(request.MemberPosition_) || request.MemberPosition_ == FAMILY_MEMBER_STATUS::VICEZELK
+                           : officer->status == FAMILY_MEMBER_STATUS::VICEZELK && below(request.MemberPosition_) &&
+                                 (!member || below(member->status)));
+        if (!allowed) {
             reply.Result_ = FAMILY_PROMOTE_DEMOTE_RESULT::NOT_AUTHORITY;
         } else if (!member || member->status == FAMILY_MEMBER_STATUS::ZELK) {
             reply.Result_ = FAMILY_PROMOTE_DEMOTE_RESULT::NOT_MEMBER;
@@ -269,7 +277,7 @@ void installFamilyOfficers(Server& server) {
             size_t at = 0;
             for (const FamilyMember& member : family->members)
                 list.MemberList_[at++] = memberData(server, *family, member);
-            if (family->members.size() == 1 && !family->robots) robotApplies(server, family->id);
+            if (family->members.size() == 1 && !family->robots) robotsApply(server, family->id);
         }
         session.send(list);
     });

@@ -10,9 +10,12 @@
 #include "games/baccarat/in_game_manager.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
+#include "lobby/etc/manager_etc.h"
 #include "net/active_table.h"
 #include "practice_server/core/accounts.h"
 #include "practice_server/family/family.h"
+#include "profile/protocol/profile_requests.h"
+#include "profile/protocol/user_info_records.h"
 
 namespace zelk::test {
 namespace {
@@ -118,6 +121,19 @@ TEST_F(FamilyService, ARobotFamilyTakesAnApplicationThatStillStands) {
     game.waitUntil([] { return families().ChatList_.size() >= 2; }, "the line and its answer");
     EXPECT_EQ(families().ChatList_.begin()->second.ChatData_, line);
     EXPECT_EQ(families().ChatList_.begin()->second.MemberIndex_, families().MyInfo_.MemberIndex_);
+
+    // The leader's detail, then his profile by the id it gives, with the family's tag.
+    std::string leader;
+    families().onMeberDataDetailEvent_.connect(
+        families(), [&](const SC_FM_RST_MEMBER_DATA_DETAIL& reply) { leader = reply.MemberDataDetail_[0].UserID_; });
+    SendFunctions::FM_Send_Family_MemberDetail(1);
+    game.waitUntil([&] { return !leader.empty(); }, "the leader's detail");
+    std::optional<SC_RST_USER_INFO> profile;
+    Manager_ETC::Instance().onUserDataDetail_NEW = [&](const SC_RST_USER_INFO& record) { profile = record; };
+    SendFunctions::ETC_Send_User_Data_Detail_NEW(leader);
+    game.waitUntil([&] { return profile.has_value(); }, "the leader's profile");
+    EXPECT_EQ(profile->UserName_, families().Get_MemberData(1)->UserName_);
+    EXPECT_EQ(profile->Family_Regi_Info_.FamilyID_, robots);
 }
 
 // The founder takes slot 1 and pays; officers pay salaries that the budget bears for everyone chosen.
@@ -158,6 +174,61 @@ TEST_F(FamilyService, AFounderLeadsAndPaysSalariesTheBudgetBears) {
         << "the payer hears the budget, and then, chosen too, his pay";
     EXPECT_EQ(family.budget, 2);
     EXPECT_EQ(families().ownFamily().Budget_, 2);
+}
+
+// A new family draws two applicants; with both taken it may reserve three territories, and cancel for a price.
+TEST_F(FamilyService, ANewFamilyDrawsApplicantsAndWithThemReservesTerritories) {
+    SendFunctions::FM_Send_Family_Create(REWARD_TYPE::CHIP, "Reservers", "Hello");
+    SendFunctions::FM_Send_Family_MyInfo();
+    SendFunctions::FM_Send_Family_MemberList();
+    game.waitUntil([] { return families().ApplicantDataList_.size() == 2; }, "two applicants");
+    for (const auto& [slot, applicant] : std::map(families().ApplicantDataList_)) {
+        SendFunctions::FM_Send_Family_Zelk_Join_Allow_Deny(slot, 1);
+    }
+    game.waitUntil([] { return families().MemberList_.size() == 3; }, "three members");
+    EXPECT_EQ(families().ownFamily().MemberCount_, 3);
+    EXPECT_FALSE(families().isApplicant());
+
+    SendFunctions::FM_Send_Family_Territory_Reservation(4, 4, 9);
+    game.wait(0.5);
+    EXPECT_FALSE(families().isTerritoryType()) << "a territory twice is refused";
+    SendFunctions::FM_Send_Family_Territory_Reservation(4, 9, 18);
+    game.waitUntil([] { return families().isTerritoryType(18); }, "the reservation");
+    game.waitUntil([] { return families().Territory_Reservation_Family_List_.contains(9); }, "the reserving families");
+    const int64_t chips = game.server().session().account().chips;
+    SendFunctions::FM_Send_Family_Territory_Reservation_Cancel();
+    game.waitUntil([] { return !families().isTerritoryType(); }, "the cancellation");
+    EXPECT_EQ(game.server().session().account().chips, chips - practice::kReservationCancelChips);
+}
+
+// Who may move whom: the leader anyone below him, a vice leader the No. 2 and the members, a No. 2 nobody.
+TEST_F(FamilyService, PlacesAreChangedOnlyByThoseAboveThem) {
+    SendFunctions::FM_Send_Family_Create(REWARD_TYPE::CHIP, "Ranks", "Hello");
+    game.waitUntil([&] { return practice::familyOf(game.server(), game.server().session().account().id); },
+                   "the founding");
+    practice::PracticeFamily& family = ownFamily();
+    for (const char* id : {"fam2_m3", "fam2_m4"}) practice::admit(game.server(), family, id, 0);
+    using S = FAMILY_MEMBER_STATUS;
+    struct Case {
+        S mine, theirs, asked;
+        bool moved;
+    };
+    const Case cases[] = {
+        {S::ZELK, S::NORMAL, S::VICEZELK, true},      {S::ZELK, S::VICEZELK, S::NO_2, true},
+        {S::VICEZELK, S::NORMAL, S::NO_2, true},      {S::VICEZELK, S::NO_2, S::NORMAL, true},
+        {S::VICEZELK, S::NORMAL, S::VICEZELK, false}, {S::VICEZELK, S::VICEZELK, S::NORMAL, false},
+        {S::NO_2, S::NORMAL, S::NO_2, false},         {S::NORMAL, S::NORMAL, S::NO_2, false},
+        {S::ZELK, S::NORMAL, S::ZELK, false},
+    };
+    for (const Case& each : cases) {
+        family.members[0].status = each.mine;
+        family.members[1].status = each.theirs;
+        SendFunctions::FM_Send_Family_Meber_Promote_Demode(family.members[1].slot, each.asked);
+        game.wait(0.3);
+        EXPECT_EQ(family.members[1].status, each.moved ? each.asked : each.theirs)
+            << static_cast<int>(each.mine) << " moving " << static_cast<int>(each.theirs) << " to "
+            << static_cast<int>(each.asked);
+    }
 }
 
 // An offer from a robot family, accepted: the player is a member and hears his own place; the offer is gone.
