@@ -59,6 +59,16 @@ int64_t serverChips(Journey& game) {
     return game.server().session().account().chips;
 }
 
+// Paid at OneStore, refused by the web server's check: the player is told, and the purchase stays saved.
+void payRefusedByTheWebCheck(Journey& game) {
+    game.server().web().override(std::string(kVerifyPath), practice::WebReply::json(Json::object().set("Result", 1)));
+    startPurchase(game);
+    game.tap("BTN_Pay_0");
+    game.expect("A payment error occurred.");
+    EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
+    game.tap("BTN_OK");
+}
+
 TEST_P(Shots, AOneStorePurchaseIsPaidVerifiedTwiceReportedAndConsumed) {
     Journey game(inLanguage(atOneStore()));
     reachOneStore(game);
@@ -102,12 +112,7 @@ TEST(OneStoreJourney, AWebRefusalKeepsThePurchaseAndTheNextSetUpFinishesItOnce) 
     Journey game(atOneStore());
     reachOneStore(game);
     const int64_t before = serverChips(game);
-    game.server().web().override(std::string(kVerifyPath), practice::WebReply::json(Json::object().set("Result", 1)));
-    startPurchase(game);
-    game.tap("BTN_Pay_0");
-    game.expect("A payment error occurred.");
-    EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
-    game.tap("BTN_OK");
+    payRefusedByTheWebCheck(game);
     EXPECT_TRUE(payloadSaved());
     EXPECT_EQ(heldAtOneStore(game), 1u);
     EXPECT_EQ(serverChips(game), before);
@@ -136,11 +141,7 @@ TEST(OneStoreJourney, AStartWhileAPaidPurchaseWaitsIsRefusedAndTheWaitingOneIsFi
     Journey game(atOneStore());
     reachOneStore(game);
     const int64_t before = serverChips(game);
-    game.server().web().override(std::string(kVerifyPath), practice::WebReply::json(Json::object().set("Result", 1)));
-    startPurchase(game);
-    game.tap("BTN_Pay_0");
-    game.expect("A payment error occurred.");
-    game.tap("BTN_OK");
+    payRefusedByTheWebCheck(game);
     ASSERT_TRUE(payloadSaved());
     const int64_t waiting = OneStorePayLoad::Instance().insideseq;
     game.server().web().restore(std::string(kVerifyPath));
