@@ -63,6 +63,8 @@ struct Sold {
     int32_t identifier = 0;
     // The bonus of the coupons that went with the purchase.
     int32_t couponRate = 0;
+    // In won.
+    int64_t price = 0;
 };
 
 std::optional<Sold> itemOf(Server& server, uint8_t index, STORE_ITEM_BUY_TYPE type) {
@@ -71,7 +73,7 @@ std::optional<Sold> itemOf(Server& server, uint8_t index, STORE_ITEM_BUY_TYPE ty
         const SC_RST_STORE_LIST_NEW events = practiceEventStore();
         const auto item = std::ranges::find(events.StoreItemList_, index, &STORE_ITEM_DATA_NEW::Seq_);
         if (index == 0 || item == events.StoreItemList_.end()) return std::nullopt;
-        Sold sold{.key = item->ItemKey_};
+        Sold sold{.key = item->ItemKey_, .price = item->PayValue_};
         for (size_t i = 0; i < sold.rewards.size() && i < item->Reward_List_.size(); ++i) {
             sold.rewards[i].RewardType_ = static_cast<uint8_t>(toInt(item->Reward_List_[i].RewardType_));
             sold.rewards[i].RewardValue_ = item->Reward_List_[i].RewardValue_;
@@ -83,7 +85,10 @@ std::optional<Sold> itemOf(Server& server, uint8_t index, STORE_ITEM_BUY_TYPE ty
     if (type == STORE_ITEM_BUY_TYPE::SIBT_SPECIAL) {
         const auto offer = std::ranges::find(shop.offers, index, &STORE_ITEM_SPECIAL::ItemIndex_);
         if (offer == shop.offers.end()) return std::nullopt;
-        return Sold{.key = offer->ItemKey_, .rewards = offer->Reward_Info_, .identifier = offer->Identifier_};
+        return Sold{.key = offer->ItemKey_,
+                    .rewards = offer->Reward_Info_,
+                    .identifier = offer->Identifier_,
+                    .price = offer->ItemCost_};
     }
     const auto item = std::ranges::find(shop.inApp, index, &STORE_ITEM_INAPP::ItemIndex_);
     if (item == shop.inApp.end()) return std::nullopt;
@@ -91,7 +96,8 @@ std::optional<Sold> itemOf(Server& server, uint8_t index, STORE_ITEM_BUY_TYPE ty
     return Sold{.key = item->ItemKey_,
                 .rewards = item->Reward_Info_,
                 .saleRate = item->TimeSale_BonusRate_,
-                .onSale = onSale && item->TimeSale_BonusRate_ > 0};
+                .onSale = onSale && item->TimeSale_BonusRate_ > 0,
+                .price = item->ItemCost_};
 }
 
 // A new purchase of the item, under a payload and a purchase sequence of its own.
@@ -296,6 +302,12 @@ void finish(Server& server, Session& session, const CS_REQ_BUY_INAPP_FINISH_AOS&
 }
 
 }  // namespace
+
+std::optional<Wares> waresOf(Server& server, const Issued& purchase) {
+    const auto sold = itemOf(server, purchase.itemIndex, static_cast<STORE_ITEM_BUY_TYPE>(purchase.buyType));
+    if (!sold) return std::nullopt;
+    return Wares{.rewards = sold->rewards, .price = sold->price};
+}
 
 Issued* issuedUnder(Server& server, std::string_view payload) {
     Purchases& all = purchases(server);

@@ -2,9 +2,12 @@
 
 #include <boost/describe/class.hpp>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "shop/protocol/catalogue_records.h"
 
 namespace zelk::practice {
 
@@ -30,6 +33,12 @@ BOOST_DESCRIBE_STRUCT(Issued, (), (account, itemKey, itemIndex, buyType, insideS
 
 // The purchase started under that payload; none when this server started none.
 Issued* issuedUnder(Server& server, std::string_view payload);
+// What the purchase sells and its price in won, as the catalogue holds them now.
+struct Wares {
+    StoreRewards rewards{};
+    int64_t price = 0;
+};
+std::optional<Wares> waresOf(Server& server, const Issued& purchase);
 // Credits the purchase's goods and notes the order, once: a purchase reported again gets nothing more. Gives the
 // identifier of the special offer bought, 0 for none.
 int32_t deliver(Server& server, Session& session, Issued& purchase, std::string_view orderId);

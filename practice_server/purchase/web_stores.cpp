@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 
+#include "foundation/enums/reward_type.h"
 #include "platform/crypto.h"
 #include "platform/json.h"
 #include "platform/practice/practice_services.h"
@@ -110,6 +111,36 @@ Json dezediToken(Server& server, const WebRequest& request) {
         .set("url", fmt::format("{}{}?token={}", server.web().address(), kDezediPagePath, token));
 }
 
+// 1234567 as "1,234,567".
+std::string groupThousands(int64_t value) {
+    std::string digits = std::to_string(value);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > (value < 0 ? 1 : 0); at -= 3)
+        digits.insert(static_cast<size_t>(at), ",");
+    return digits;
+}
+
+// What the page names the item by, in Korean and in English: its money with the amounts, as the shop lists them.
+std::pair<std::string, std::string> waresText(const Wares& wares) {
+    std::string korean;
+    std::string english;
+    for (const STORE_REWARD_INFO& reward : wares.rewards) {
+        const auto type = static_cast<REWARD_TYPE>(reward.RewardType_);
+        const auto names = type == REWARD_TYPE::CHIP        ? std::pair{"칩", "chips"}
+                           : type == REWARD_TYPE::ZELKPOINT ? std::pair{"젤크포인트", "Zelk Points"}
+                           : type == REWARD_TYPE::GEM       ? std::pair{"젬", "gems"}
+                                                            : std::pair{"", ""};
+        if (reward.RewardValue_ <= 0 || std::string_view(names.first).empty()) continue;
+        const std::string grouped = groupThousands(reward.RewardValue_);
+        if (!korean.empty()) {
+            korean += " + ";
+            english += " + ";
+        }
+        korean += fmt::format("{} {}", grouped, names.first);
+        english += fmt::format("{} {}", grouped, names.second);
+    }
+    return {korean, english};
+}
+
 // The page in the reader's language: the item and two links, then what came of them.
 WebReply dezediPage(Server& server, const WebRequest& request) {
     constexpr std::pair<std::string_view, std::string_view> kTitles{"Dezedi 결제 (연습)", "Dezedi payment (practice)"};
@@ -138,17 +169,20 @@ WebReply dezediPage(Server& server, const WebRequest& request) {
     }
     const std::string link = fmt::format("{}?token={}&amp;answer=", kDezediPagePath, token);
     const std::string product = escapeHtml(issued->itemKey);
+    const Wares wares = waresOf(server, *issued).value_or(Wares{});
+    const auto [koreanName, englishName] = waresText(wares);
+    const std::string dollars = fmt::format("$ {:.2f}", static_cast<double>(wares.price - 10) / 1000.0);
     return page(
         fmt::format("<p>연습용 결제 페이지입니다. 실제로 청구되는 금액은 없고, 상품은 게임 서버가 지급합니다.</p>"
-                    "<h2>Zelk Casino 인앱 상품</h2><ul><li>상품 ID {0}</li><li>가격: 무료</li></ul>"
+                    "<h2>{2}</h2><ul><li>상품 ID {0}</li><li>가격: {3}원</li></ul>"
                     "<p><a href=\"{1}pay\">테스트 카드로 결제하기</a></p>"
                     "<p><a href=\"{1}cancel\">결제 취소</a></p>",
-                    product, link),
+                    product, link, escapeHtml(koreanName.empty() ? product : koreanName), groupThousands(wares.price)),
         fmt::format("<p>This is a practice payment page: nothing is charged, and the game server hands out "
-                    "the goods.</p><h2>Zelk Casino in-app item</h2><ul><li>Product ID {0}</li>"
-                    "<li>Price: free</li></ul><p><a href=\"{1}pay\">Pay with the test card</a></p>"
+                    "the goods.</p><h2>{2}</h2><ul><li>Product ID {0}</li>"
+                    "<li>Price: {3}</li></ul><p><a href=\"{1}pay\">Pay with the test card</a></p>"
                     "<p><a href=\"{1}cancel\">Cancel the payment</a></p>",
-                    product, link));
+                    product, link, escapeHtml(englishName.empty() ? product : englishName), dollars));
 }
 
 struct PaidDezedi {

@@ -292,6 +292,9 @@ TEST_P(Shots, ADezediPurchaseIsPaidOnItsPageAndTheClosedPageFetchesTheGoods) {
     const bool korean = GetParam() == LANGUAGE_TYPE::KOREAN;
     game.expect(korean ? "테스트 카드로 결제하기" : "Pay with the test card");
     EXPECT_TRUE(InAppBrowserBridge::GetInst()->IsInAppBrowser_DEzedi);
+    // The page names the pack and its price.
+    game.expect(korean ? "800,000 칩 + 5,500 젤크포인트" : "800,000 chips + 5,500 Zelk Points");
+    game.expect(korean ? "가격: 5,500원" : "Price: $ 5.49");
     game.shot("dezedi_page");
     game.tap(korean ? "테스트 카드로 결제하기" : "Pay with the test card");
     game.expect(korean ? "결제가 완료되었습니다. 이 창을 닫으면 게임으로 돌아가 상품을 받습니다."
