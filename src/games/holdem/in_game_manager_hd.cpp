@@ -223,6 +223,7 @@ void InGameManager_HD::Receive_SyncTable(const SC_HD_SYNC_DATA& sync) {
     ImBackShown_ = mine && mine->SeatInfo_.SeatState_ == HD_SEAT_STATE::SIT_OUT;
     InGameControls_HD_->ImBack_Button_OnOff(ImBackShown_);
     redraw();
+    Set_IP_Type();
 }
 
 void InGameManager_HD::Receive_SyncGameData(const SC_HD_SYNC_DATA_GAME& game) {
@@ -272,6 +273,7 @@ void InGameManager_HD::Receive_OpenSeat(const SC_HD_RST_OPEN_SEAT& opened) {
         moveDealer(false);
     }
     redraw();
+    Set_IP_Type();
 }
 
 void InGameManager_HD::Receive_LeavePlayer(const SC_HD_RST_LEAVE_SEAT& left) {
@@ -313,6 +315,7 @@ void InGameManager_HD::Receive_LeavePlayer(const SC_HD_RST_LEAVE_SEAT& left) {
     }
     drawn_.valid = false;
     redraw();
+    Set_IP_Type();
 }
 
 void InGameManager_HD::Receive_LeaveTable(const LeaveTableReply& reply) {

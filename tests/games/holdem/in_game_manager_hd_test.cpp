@@ -1658,5 +1658,22 @@ TEST_F(HoldemController, TheSavedRebuyReopensAtItsAmount) {
     }
 }
 
+// A fold that comes while the own cards are still dealt is kept: the hand lies down, no further card joins it
+// standing, and the squeeze never opens over it.
+TEST_F(HoldemController, AFoldDuringTheDealLaysTheHandDown) {
+    for (const int dealtBefore : {1, 2}) {
+        SCOPED_TRACE(dealtBefore);
+        startHand();
+        for (int frame = 0; frame < 600 && table.hand().GetCardCount() < dealtBefore; ++frame)
+            world.run(engine::kFrameSeconds);
+        ASSERT_EQ(table.hand().GetCardCount(), dealtBefore);
+        receive(
+            SC_HD_RST_BET{.SeatIndex_ = kMe, .Act_Index_ = HD_BETTYPE::FOLD, .Left_Chip_ = 4'900, .Pot_Chip_ = 150});
+        world.run(5);
+        EXPECT_FALSE(table.hand().overlay().node().activeInHierarchy());
+        EXPECT_LE(table.hand().GetCardCount(), 1);
+    }
+}
+
 }  // namespace
 }  // namespace zelk::test
