@@ -1675,5 +1675,38 @@ TEST_F(HoldemController, AFoldDuringTheDealLaysTheHandDown) {
     }
 }
 
+// A seat's word goes 2.4 s after it came though the next seat's turn begins meanwhile: no word of a street stays on
+// a seat that has not acted since.
+TEST_F(HoldemController, AWordGoesAtItsTimeThroughTheNextTurn) {
+    startHand();
+    const auto word = [this] {
+        const Node& pill = *seatNode(kOther).find("BettingState_");
+        return pill.activeInHierarchy() ? pill.find("Word")->get<ui::Label>()->text() : std::string();
+    };
+    receive(SC_HD_RST_BET{
+        .SeatIndex_ = kOther, .Act_Index_ = HD_BETTYPE::CALL, .Bet_Chip_ = 50, .Left_Chip_ = 4'900, .Pot_Chip_ = 200});
+    world.run(0.6);
+    receive(ownTurnOf(15));
+    world.run(1);
+    EXPECT_EQ(word(), tr(STRING_NUMBER::WORD_CALL));
+    world.run(1);
+    EXPECT_EQ(word(), "");
+}
+
+// The hand number stays the last hand's after its result, through the next hand's count, until that hand names its
+// own.
+TEST_F(HoldemController, TheHandNumberStaysUntilTheNextHand) {
+    const auto number = [this] { return table.node().find("Label_Sequence_Text_")->get<ui::Label>()->text(); };
+    startHand();
+    receive(wonWhole(kOther, 150));
+    world.run(5);
+    EXPECT_NE(number().find("Seq : 11"), std::string::npos) << number();
+    receive(SC_HD_GAME_START_WILL{.LeftCount_ = 3});
+    world.run(1);
+    EXPECT_NE(number().find("Seq : 11"), std::string::npos) << number();
+    receive(SC_HD_GAME_START{.DealerIndex_ = kOther, .GameSeq_ = 12});
+    EXPECT_NE(number().find("Seq : 12"), std::string::npos) << number();
+}
+
 }  // namespace
 }  // namespace zelk::test

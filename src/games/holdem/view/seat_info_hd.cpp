@@ -248,7 +248,7 @@ void SeatInfo_HD::SetTimer(float fTime, bool bMy, std::function<void(Node&)> Tim
 }
 
 void SeatInfo_HD::TimerStop() {
-    if (BettingState_HD_) BettingState_HD_->OnTimer(0, false, {});
+    if (BettingState_HD_) BettingState_HD_->StopTimer();
 }
 
 void SeatInfo_HD::SetBet(int64_t Chips) {
