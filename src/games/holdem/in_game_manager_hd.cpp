@@ -119,19 +119,29 @@ void InGameManager_HD::ClearInGame() {
 }
 
 // Before each sync, the start count and the hand's start: nothing of the last hand stays on the table.
-void InGameManager_HD::ClearInGameForReady() {
+void InGameManager_HD::ClearInGameForReady(bool keepShowdown) {
+    const double showdownLeft = showdownUntil_ - gameClock().now();
     ClearInGame();
     if (!InGameUI_HD_) return;
     InGameUI_HD_->Clear();
     InGameControls_HD_->Init();
     stopEffects();
-    clearCards();
+    const bool keeps = keepShowdown && showdownHeld_ && showdownLeft > 0;
+    if (keeps) {
+        for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) BetManager_Player_HD_->PushUsingChip(place);
+        after(showdownLeft, [this] { releaseShowdown(); });
+    } else {
+        showdownHeld_ = false;
+        clearCards();
+    }
     for (const Ref<SeatInfo_HD>& widget : seats_) {
-        widget->SetPedigreeText("");
+        if (!keeps) {
+            widget->SetPedigreeText("");
+            widget->Card_Clear();
+        }
         widget->TimerStop();
         widget->SetBet(0);
         widget->Hide_BettingState();
-        widget->Card_Clear();
         widget->SetWinRate(false, 0);
     }
     Set_SeatButton();
@@ -469,7 +479,8 @@ void InGameManager_HD::Receive_Receive_SitOutReserve(const SC_HD_RST_SIT_OUT_RES
 
 void InGameManager_HD::Receive_GameStartWill(const SC_HD_GAME_START_WILL& will) {
     if (!isSynced()) return;
-    ClearInGameForReady();
+    // The last hand's showdown stays into the count, for as long as it would have stayed.
+    ClearInGameForReady(true);
     StartCount_ = will.LeftCount_;
     play_.HD_TABLE_STATE_ = WAIT;
     for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) play_.ChangePlayState(seat, HD_PLAY_STATE::NONE);
@@ -941,14 +952,17 @@ Routine InGameManager_HD::EM_GameResult(SC_HD_GAME_RESULT result) {
     co_await seconds(kStep);
 
     if (InGameControls_HD_) {
-        clearCards(true);
+        // The round's chips go; the hands, their names and the board stay beside the amounts won a while longer.
+        for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) BetManager_Player_HD_->PushUsingChip(place);
         InGameUI_HD_->Clear();
         InGameUI_HD_->SetSequence(GameSeq_);
+        showdownHeld_ = true;
+        showdownUntil_ = gameClock().now() + kShowdownStays;
+        after(kShowdownStays, [this] { releaseShowdown(); });
     }
     play_.InitAfterGame();
     if (InGameControls_HD_) {
         for (const Ref<SeatInfo_HD>& widget : seats_) {
-            widget->SetPedigreeText("");
             widget->TimerStop();
             widget->SetBet(0);
             widget->Hide_BettingState();
@@ -961,6 +975,16 @@ Routine InGameManager_HD::EM_GameResult(SC_HD_GAME_RESULT result) {
     play_.HD_TABLE_STATE_ = WAIT_START;
     SendFunctions::HD_Send_FinishAni(RESULT);
     if (own >= 0) UserInfoManager::Instance().WinChip_Daily_ = result.WinChip_Daily_.at(static_cast<size_t>(own));
+}
+
+void InGameManager_HD::releaseShowdown() {
+    if (!std::exchange(showdownHeld_, false) || !InGameControls_HD_) return;
+    clearCards(true);
+    for (const Ref<SeatInfo_HD>& widget : seats_) {
+        widget->SetPedigreeText("");
+        widget->Card_Clear();
+    }
+    drawn_.valid = false;
 }
 
 // A winning hand's five cards for the history: each its suit in red or grey, then its rank.

@@ -355,8 +355,10 @@ bool InGameManager_HD::noteChange() {
 void InGameManager_HD::redraw() {
     if (!InGameControls_HD_) return;
     UpDateSeatInfo();
-    drawOwnCards();
-    PutCommunity_Card_HD(shownBoard());
+    if (!showdownHeld_) {
+        drawOwnCards();
+        PutCommunity_Card_HD(shownBoard());
+    }
     if (!gathering_) {
         for (int slot = 0; slot < DEFINE_VAL::MAX_POT_COUNT; ++slot) InGameUI_HD_->SetPot(slot, play_.Pots_.at(slot));
     }
@@ -427,7 +429,7 @@ void InGameManager_HD::drawSeat(int seat) {
     if (!gathering_) widget.SetBet(held ? held->bet : user.Bet_Chip_);
     widget.set_bAllin(play_.isGamePlay(seat) && user.Get_CurChip() <= 0 && !play_.isDie(seat));
     // An opponent's cards: face down until the hand shows them; none once folded.
-    if (seat == ownSeatIndex()) return;
+    if (seat == ownSeatIndex() || showdownHeld_) return;
     const bool folded = user.PlayState_ == HD_PLAY_STATE::FOLDED || user.HD_BETTYPE_ == HD_BETTYPE::FOLD;
     if (user.CardCount() == 2 && !folded && widget.GameCardCount() != 2 && !deal_.running()) {
         widget.PutCard(user.GameCards_, user.ShowOption_, placeOf(seat));

@@ -1708,5 +1708,39 @@ TEST_F(HoldemController, TheHandNumberStaysUntilTheNextHand) {
     EXPECT_NE(number().find("Seq : 12"), std::string::npos) << number();
 }
 
+// The showdown says who won with what: the winner's frame, his cards, his hand's name and the amount won are on the
+// table at once, and they stay into the next hand's count until the hand starts or their time is up.
+TEST_F(HoldemSeatCards, TheWinnersHandNameAndAmountShowTogether) {
+    startHand();
+    SC_HD_FLOPCARD flop;
+    std::ranges::copy(cardsOf("Ah 7c 2d"), flop.FlopCards_.begin());
+    receive(flop);
+    world.run(6);
+    SC_HD_RST_SHOW_CARD shown{.SeatIndex_ = kOther, .ShowOption_ = HD_SHOW_CARD_OPTION::SHOW_BOTH};
+    std::ranges::copy(cardsOf("Qh Qs"), shown.PocketCards_[0].Cards_.begin());
+    receive(shown);
+    world.run(1);
+    SC_HD_GAME_RESULT result = wonWhole(kOther, 300);
+    result.CurChip_[kOther] = 5'250;
+    std::ranges::copy(cardsOf("Qh Qs"), result.UserCard_[kOther].Cards_.begin());
+    receive(result);
+    const auto together = [this] {
+        const Node& name = *other().node().find("Pedigree_");
+        const Node& amount = *table.node().find("ResultsOver_")->find(other().node().name())->find("Label_ResultChip_");
+        return card(0).node().activeInHierarchy() && card(0).sprite() != kBack && name.activeInHierarchy() &&
+               !name.find("Label_Pedigree_")->get<ui::Label>()->text().empty() && amount.activeInHierarchy() &&
+               other().node().find("Winner_Animator_")->activeInHierarchy();
+    };
+    world.run(4.5);
+    EXPECT_TRUE(together());
+    receive(SC_HD_GAME_START_WILL{.LeftCount_ = 3});
+    world.run(0.5);
+    EXPECT_TRUE(card(0).node().activeInHierarchy());
+    receive(SC_HD_GAME_START{.DealerIndex_ = kMe, .GameSeq_ = 12});
+    world.run(engine::kFrameSeconds);
+    EXPECT_FALSE(card(0).node().activeInHierarchy());
+    EXPECT_FALSE(other().node().find("Pedigree_")->activeInHierarchy());
+}
+
 }  // namespace
 }  // namespace zelk::test
