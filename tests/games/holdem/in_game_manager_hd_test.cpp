@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/anim/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/scenes.h"
@@ -1011,31 +1013,44 @@ TEST_F(HoldemSeatCards, TurnUpAsTheirClipStandsThemEdgeOn) {
 }
 
 // The own badge shows the class of the hand as its picture, 72 high in its own proportions, beside the name.
-TEST_F(HoldemController, TheOwnBadgePicturesTheHandsClass) {
+TEST_F(HoldemController, TheOwnBadgePicturesTheCardsThatMakeTheHand) {
     startHand();
     world.run(3);
     receive(ownTurnOf(15));
     world.run(1);
     ui::Sprite& picture = *table.node().find("Seat_4/HandBadge/OnlyMy_Sprite_Pedigree_")->get<ui::Sprite>();
     const ui::Label& name = *table.node().find("Seat_4/HandBadge")->find("OnlyMy_Label_Name")->get<ui::Label>();
-    EXPECT_EQ(picture.sprite(), "holdem/High_card");
-    // Each street's name once the dealer has laid its cards.
-    const auto expectBadge = [&](double laid, const char* shown, STRING_NUMBER word, const std::string& prefix) {
+    // The faces fanned in the picture, in no particular order; the class's sample picture is not drawn.
+    const auto fanned = [&picture] {
+        std::multiset<std::string> faces;
+        for (const Ref<ui::Sprite>& card : picture.node().allInChildren<ui::Sprite>()) {
+            if (card.get() != &picture && card->node().activeInHierarchy()) faces.insert(card->sprite());
+        }
+        return faces;
+    };
+    const auto facesOf = [](std::string_view cards) {
+        std::multiset<std::string> faces;
+        for (const HD_GAMECARD& card : cardsOf(std::string(cards))) faces.insert(SeatInfo_HD::faceOf(card));
+        return faces;
+    };
+    EXPECT_EQ(fanned(), facesOf("As"));
+    EXPECT_EQ(picture.sprite(), "");
+    // Each street's name once the dealer has laid its cards, beside the cards that make it.
+    const auto expectBadge = [&](double laid, std::string_view cards, STRING_NUMBER word, const std::string& prefix) {
         world.run(laid);
         EXPECT_TRUE(picture.node().activeInHierarchy());
-        EXPECT_EQ(picture.sprite(), shown);
+        EXPECT_EQ(fanned(), facesOf(cards));
         EXPECT_FLOAT_EQ(picture.height(), 72);
-        EXPECT_GT(picture.width(), 72);
         EXPECT_EQ(name.text(), prefix + tr(word));
     };
     SC_HD_FLOPCARD flop;
     std::ranges::copy(cardsOf("Ah 7c 2d"), flop.FlopCards_.begin());
     receive(flop);
-    expectBadge(5.3, "holdem/1_pair", STRING_NUMBER::WORD_ONE_PAIR, "A ");
+    expectBadge(5.3, "As Ah", STRING_NUMBER::WORD_ONE_PAIR, "A ");
     receive(SC_HD_TURNCARD{.TurnCards_ = {cardsOf("Ad")[0]}});
-    expectBadge(4.3, "holdem/3_pair", STRING_NUMBER::WORD_THREE_OF_A_KIND, "A ");
+    expectBadge(4.3, "As Ah Ad", STRING_NUMBER::WORD_THREE_OF_A_KIND, "A ");
     receive(SC_HD_RIVERCARD{.RiverCards_ = {cardsOf("7d")[0]}});
-    expectBadge(5.3, "holdem/Full_House", STRING_NUMBER::WORD_FULL_HOUSE, "A,7 ");
+    expectBadge(5.3, "As Ah Ad 7c 7d", STRING_NUMBER::WORD_FULL_HOUSE, "A,7 ");
 }
 
 // The flop is known some seconds before the dealer lays it: a seat that changes meanwhile redraws the table, but the
