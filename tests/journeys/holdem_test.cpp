@@ -1266,6 +1266,8 @@ TEST_P(Shots, HoldemShowdown) {
     game.stackPairsForTheNextHand("2c 7h 3c 4h 5d");
     game.playUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == RESULT; }, "the showdown", 180);
     game.shot("holdem_showdown", 1.2);
+    // Paid out: the winner's frame and amount beside the hands and their names.
+    game.shot("holdem_showdown_won", 3.3);
     // The next hand the own aces make three on the board and win, kept from sight at the showdown as the player's
     // losing hands are: the winner's frame, with no word of a muck.
     game.stackPairsForTheNextHand("Ac 7h 2c 4h 8c");

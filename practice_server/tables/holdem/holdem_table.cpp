@@ -574,6 +574,9 @@ bool HoldemTable::take(int seat, HD_BETTYPE action, int64_t amount) {
         }
         default: return false;
     }
+    // The first bet of a street is a bet, whatever it was asked as; after it, a raise.
+    const bool raising = action == HD_BETTYPE::BET || action == HD_BETTYPE::RAISE;
+    const HD_BETTYPE said = raising ? (highest() > 0 ? HD_BETTYPE::RAISE : HD_BETTYPE::BET) : action;
     const int64_t raisedBy = s.round + paid - highest();
     if (raisedBy > 0) {
         lastRaise_ = std::max(lastRaise_, raisedBy);
@@ -594,7 +597,7 @@ bool HoldemTable::take(int seat, HD_BETTYPE action, int64_t amount) {
     actor_ = -1;
     broadcast(SC_HD_RST_BET{.Result_ = HD_BET_RESULT::SUCCEED,
                             .SeatIndex_ = static_cast<uint8_t>(seat),
-                            .Act_Index_ = action,
+                            .Act_Index_ = said,
                             .Bet_Chip_ = paid,
                             .Left_Chip_ = s.stack,
                             .Pot_Chip_ = potTotal()});

@@ -119,19 +119,29 @@ void InGameManager_HD::ClearInGame() {
 }
 
 // Before each sync, the start count and the hand's start: nothing of the last hand stays on the table.
-void InGameManager_HD::ClearInGameForReady() {
+void InGameManager_HD::ClearInGameForReady(bool keepShowdown) {
+    const double showdownLeft = showdownUntil_ - gameClock().now();
     ClearInGame();
     if (!InGameUI_HD_) return;
     InGameUI_HD_->Clear();
     InGameControls_HD_->Init();
     stopEffects();
-    clearCards();
+    const bool keeps = keepShowdown && showdownHeld_ && showdownLeft > 0;
+    if (keeps) {
+        for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) BetManager_Player_HD_->PushUsingChip(place);
+        after(showdownLeft, [this] { releaseShowdown(); });
+    } else {
+        showdownHeld_ = false;
+        clearCards();
+    }
     for (const Ref<SeatInfo_HD>& widget : seats_) {
-        widget->SetPedigreeText("");
+        if (!keeps) {
+            widget->SetPedigreeText("");
+            widget->Card_Clear();
+        }
         widget->TimerStop();
         widget->SetBet(0);
         widget->Hide_BettingState();
-        widget->Card_Clear();
         widget->SetWinRate(false, 0);
     }
     Set_SeatButton();
@@ -223,6 +233,7 @@ void InGameManager_HD::Receive_SyncTable(const SC_HD_SYNC_DATA& sync) {
     ImBackShown_ = mine && mine->SeatInfo_.SeatState_ == HD_SEAT_STATE::SIT_OUT;
     InGameControls_HD_->ImBack_Button_OnOff(ImBackShown_);
     redraw();
+    Set_IP_Type();
 }
 
 void InGameManager_HD::Receive_SyncGameData(const SC_HD_SYNC_DATA_GAME& game) {
@@ -272,6 +283,7 @@ void InGameManager_HD::Receive_OpenSeat(const SC_HD_RST_OPEN_SEAT& opened) {
         moveDealer(false);
     }
     redraw();
+    Set_IP_Type();
 }
 
 void InGameManager_HD::Receive_LeavePlayer(const SC_HD_RST_LEAVE_SEAT& left) {
@@ -313,6 +325,7 @@ void InGameManager_HD::Receive_LeavePlayer(const SC_HD_RST_LEAVE_SEAT& left) {
     }
     drawn_.valid = false;
     redraw();
+    Set_IP_Type();
 }
 
 void InGameManager_HD::Receive_LeaveTable(const LeaveTableReply& reply) {
@@ -466,7 +479,8 @@ void InGameManager_HD::Receive_Receive_SitOutReserve(const SC_HD_RST_SIT_OUT_RES
 
 void InGameManager_HD::Receive_GameStartWill(const SC_HD_GAME_START_WILL& will) {
     if (!isSynced()) return;
-    ClearInGameForReady();
+    // The last hand's showdown stays into the count, for as long as it would have stayed.
+    ClearInGameForReady(true);
     StartCount_ = will.LeftCount_;
     play_.HD_TABLE_STATE_ = WAIT;
     for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) play_.ChangePlayState(seat, HD_PLAY_STATE::NONE);
@@ -938,14 +952,17 @@ Routine InGameManager_HD::EM_GameResult(SC_HD_GAME_RESULT result) {
     co_await seconds(kStep);
 
     if (InGameControls_HD_) {
-        clearCards(true);
+        // The round's chips go; the hands, their names and the board stay beside the amounts won a while longer.
+        for (int place = 0; place < PlayManager_HD::kSeatCount; ++place) BetManager_Player_HD_->PushUsingChip(place);
         InGameUI_HD_->Clear();
         InGameUI_HD_->SetSequence(GameSeq_);
+        showdownHeld_ = true;
+        showdownUntil_ = gameClock().now() + kShowdownStays;
+        after(kShowdownStays, [this] { releaseShowdown(); });
     }
     play_.InitAfterGame();
     if (InGameControls_HD_) {
         for (const Ref<SeatInfo_HD>& widget : seats_) {
-            widget->SetPedigreeText("");
             widget->TimerStop();
             widget->SetBet(0);
             widget->Hide_BettingState();
@@ -958,6 +975,16 @@ Routine InGameManager_HD::EM_GameResult(SC_HD_GAME_RESULT result) {
     play_.HD_TABLE_STATE_ = WAIT_START;
     SendFunctions::HD_Send_FinishAni(RESULT);
     if (own >= 0) UserInfoManager::Instance().WinChip_Daily_ = result.WinChip_Daily_.at(static_cast<size_t>(own));
+}
+
+void InGameManager_HD::releaseShowdown() {
+    if (!std::exchange(showdownHeld_, false) || !InGameControls_HD_) return;
+    clearCards(true);
+    for (const Ref<SeatInfo_HD>& widget : seats_) {
+        widget->SetPedigreeText("");
+        widget->Card_Clear();
+    }
+    drawn_.valid = false;
 }
 
 // A winning hand's five cards for the history: each its suit in red or grey, then its rank.

@@ -211,7 +211,8 @@ protected:
     void setUpTable() override;
 
 private:
-    void ClearInGameForReady();
+    // A count that comes while the last hand's showdown still lies keeps it for the rest of its time.
+    void ClearInGameForReady(bool keepShowdown = false);
     void GamePlayCount();
     void LevelUp(const SC_HD_GAME_RESULT& result);
     void payOut(const SC_HD_GAME_RESULT& result);
@@ -244,6 +245,9 @@ private:
     void DrawCard_HD(bool bMySeatOpen, HD_GAMECARD cd, int ScreenSeatIndex);
     // Every card and chip of the table back to the pools; the pot's heap too, unless its flights are still out.
     void clearCards(bool keepPot = false);
+    // The hands, their names and the board of a hand just paid stay on the table beside the winners' frames and
+    // amounts, until the next hand starts or a few seconds have passed; then they go.
+    void releaseShowdown();
     // The round's bets and the pot as the model has them, without movement.
     void putChips();
     void putBetChips();
@@ -304,6 +308,10 @@ private:
     Ref<BetManager_Pot_HD> BetManager_Pot_HD_;
     // While the round's bets are gathered, the seats and the interface keep what they showed.
     bool gathering_ = false;
+    // The last hand's cards and names still lie on the table after its result.
+    bool showdownHeld_ = false;
+    double showdownUntil_ = 0;
+    static constexpr double kShowdownStays = 4.5;
     // A seat's bet label, and after a blind its money, show what they showed until a moment after the record; the pot
     // label likewise after a bet.
     struct Held {

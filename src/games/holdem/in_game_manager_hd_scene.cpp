@@ -355,8 +355,10 @@ bool InGameManager_HD::noteChange() {
 void InGameManager_HD::redraw() {
     if (!InGameControls_HD_) return;
     UpDateSeatInfo();
-    drawOwnCards();
-    PutCommunity_Card_HD(shownBoard());
+    if (!showdownHeld_) {
+        drawOwnCards();
+        PutCommunity_Card_HD(shownBoard());
+    }
     if (!gathering_) {
         for (int slot = 0; slot < DEFINE_VAL::MAX_POT_COUNT; ++slot) InGameUI_HD_->SetPot(slot, play_.Pots_.at(slot));
     }
@@ -427,7 +429,7 @@ void InGameManager_HD::drawSeat(int seat) {
     if (!gathering_) widget.SetBet(held ? held->bet : user.Bet_Chip_);
     widget.set_bAllin(play_.isGamePlay(seat) && user.Get_CurChip() <= 0 && !play_.isDie(seat));
     // An opponent's cards: face down until the hand shows them; none once folded.
-    if (seat == ownSeatIndex()) return;
+    if (seat == ownSeatIndex() || showdownHeld_) return;
     const bool folded = user.PlayState_ == HD_PLAY_STATE::FOLDED || user.HD_BETTYPE_ == HD_BETTYPE::FOLD;
     if (user.CardCount() == 2 && !folded && widget.GameCardCount() != 2 && !deal_.running()) {
         widget.PutCard(user.GameCards_, user.ShowOption_, placeOf(seat));
@@ -574,7 +576,7 @@ void InGameManager_HD::putBetChips() {
     }
 }
 
-// Each pot's growth is shared among the seats that show a bet; their chips fly to the pot, which grows as they land.
+// Each seat's chips fly into the pots its bet reaches, which grow as they land.
 Routine InGameManager_HD::EM_Receive_PotInfo(SC_HD_POT_INFO pots) {
     constexpr double kBeforeGathering = 1.5;
     constexpr float kFlight = 0.5f;
@@ -582,19 +584,17 @@ Routine InGameManager_HD::EM_Receive_PotInfo(SC_HD_POT_INFO pots) {
     constexpr double kWhileFlying = 1;
     gathering_ = true;
     co_await seconds(kBeforeGathering);
-    std::array<std::vector<int64_t>, PlayManager_HD::kSeatCount> shares{};
+    // Each seat's chips fly as far as its own bet reaches into each pot that grew.
     const auto entries = pots.pots();
-    for (auto pot = entries.rbegin(); pot != entries.rend(); ++pot) {
-        if (pot->PotChip_ <= 0) continue;
-        const int64_t shown = InGameUI_HD_->GetPot(pot->Priority_);
-        int betting = 0;
-        for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) betting += seatAt(seat).GetBet() > 0 ? 1 : 0;
-        if (betting == 0) continue;
-        const int64_t share = saturatingSub(pot->PotChip_, shown) / betting;
-        if (share < 1) continue;
-        for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
-            if (seatAt(seat).GetBet() >= 1) shares.at(seat).push_back(share);
-        }
+    std::vector<int64_t> growth;
+    for (const HD_POT_INFO& pot : entries)
+        growth.push_back(pot.PotChip_ > 0 ? saturatingSub(pot.PotChip_, InGameUI_HD_->GetPot(pot.Priority_)) : 0);
+    PerHoldemSeat<int64_t> bets{};
+    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) bets.at(seat) = seatAt(seat).GetBet();
+    const PerHoldemSeat<std::vector<PotFlight>> flights = potFlights(bets, growth);
+    std::array<std::vector<int64_t>, PlayManager_HD::kSeatCount> shares{};
+    for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+        for (const PotFlight& flight : flights.at(seat)) shares.at(seat).push_back(flight.amount);
     }
     bool flown = false;
     for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
@@ -827,7 +827,9 @@ Routine InGameManager_HD::EM_PocktCard(PerHoldemSeat<uint8_t> dealt) {
             if (dealt.at(seat) != 1 || !user) continue;
             const HD_GAMECARD* card = user->GetCard(round);
             const bool own = seat == ownSeatIndex();
-            if (!own || card) DrawCard_HD(own, card ? *card : HD_GAMECARD{}, placeOf(seat));
+            // A hand folded during the deal gets no more cards: it lies down as it is.
+            const bool folded = own && play_.isDie(seat) && user->PlayState_ == HD_PLAY_STATE::FOLDED;
+            if ((!own || card) && !folded) DrawCard_HD(own, card ? *card : HD_GAMECARD{}, placeOf(seat));
             co_await seconds(kDealStep);
         }
         co_await seconds(kAfterDealPass);
@@ -926,6 +928,7 @@ void InGameManager_HD::showSyncGame(const SC_HD_SYNC_DATA_GAME& game) {
     InGameUI_HD_->SetSequence(game.GameSeq_);
     moveDealer(true);
     redraw();
+    Set_IP_Type();
     putChips();
     const HD_TABLE_STATE state = play_.HD_TABLE_STATE_;
     const int own = ownSeatIndex();

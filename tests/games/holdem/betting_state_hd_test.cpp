@@ -97,17 +97,17 @@ TEST_F(HoldemBubble, TheOwnTurnRunsDownAndCallsBack) {
     EXPECT_EQ(stopped, 1);
 }
 
-// The second ring, of the time left, starts red and turns green as the first turns red; a bubble without a word
-// silences the alert but lets the turn run on to its call.
-TEST_F(HoldemBubble, TheRingsTradeColoursAndABareBubbleSilencesTheAlert) {
+// Both rings start calm, the second (of the time left) as full as the turn, and redden together at 55 %; a bubble
+// without a word silences the alert but lets the turn run on to its call.
+TEST_F(HoldemBubble, TheRingsReddenTogetherAndABareBubbleSilencesTheAlert) {
     int stopped = 0;
     state->OnTimer(10, true, [&stopped](Node&) { ++stopped; });
-    EXPECT_EQ(second->color(), Color::bytes(255, 0, 0, 226));
+    EXPECT_EQ(second->color(), Color::bytes(0, 255, 139, 226));
     EXPECT_EQ(ring->color(), Color::bytes(0, 255, 139, 143));
     world.run(5.4);
-    EXPECT_EQ(second->color(), Color::bytes(255, 0, 0, 226));
-    world.run(0.7);
     EXPECT_EQ(second->color(), Color::bytes(0, 255, 139, 226));
+    world.run(0.7);
+    EXPECT_EQ(second->color(), Color::bytes(255, 0, 0, 226));
     EXPECT_EQ(ring->color(), Color::bytes(255, 0, 0, 143));
     const int before = beeps();
     EXPECT_GE(before, 1);

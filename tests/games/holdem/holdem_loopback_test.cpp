@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scenes.h"
+#include "foundation/const_functions.h"
+#include "foundation/const_values.h"
 #include "foundation/enums/game_type.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/user_info_manager.h"
@@ -8,10 +10,12 @@
 #include "games/holdem/in_game_manager_hd.h"
 #include "games/holdem/view/holdem_cards.h"
 #include "games/holdem/view/holdem_dialogs.h"
+#include "games/holdem/view/seat_info_hd.h"
 #include "lobby/etc/etc_records.h"
 #include "practice_server/tables/holdem/holdem_table.h"
 #include "support/client_routes.h"
 #include "support/table_peer.h"
+#include "ui/label.h"
 
 namespace zelk::test {
 namespace {
@@ -111,6 +115,90 @@ TEST_F(HoldemLoopback, HandAfterHandTheClientsStackIsTheServers) {
         if (play.HD_TABLE_STATE_ == WAIT_START && table->state() == RESULT) ann.send(CS_HD_FINISH_ANI{{.State_ = 9}});
     }
     EXPECT_EQ(hands, kHands);
+}
+
+// Two hundred hands of a seeded run, every fourth one with the person all in against the robots' deeper stacks, so
+// that side pots are made: after each hand's result every seat's money label reads what the server holds for that
+// seat, and after leaving the player's money is the account's.
+TEST_F(HoldemLoopback, TwoHundredHandsTheDrawnStacksAreTheServers) {
+    while (!client.BuyInOffer_) {
+        step();
+        deliver();
+    }
+    ann.send(CS_HD_BUYIN{.BuyInAmount_ = client.BuyInOffer_->min});
+    ann.send(CS_HD_SET_AUTOREBUY{.AutoBuyInAmount_ = client.BuyInOffer_->min});
+    deliver();
+    // The money label that the seat's widget draws, as the player reads it.
+    const auto drawn = [this](int seat) {
+        for (const Ref<SeatInfo_HD>& widget : client.node().allInChildren<SeatInfo_HD>()) {
+            if (widget->node().activeInHierarchy() &&
+                widget->isUserID_Equals(play.GetUserInfo(seat)->SeatInfo_.UserID_))
+                return widget->node().find("Label_Chip_")->get<ui::Label>()->text();
+        }
+        return std::string("no widget");
+    };
+    const auto written = [](int64_t chips) {
+        const std::string amount = ConstFunctions::GetChipsString(chips);
+        return ConstValues::IsKoreanEdition() ? amount : "$ " + amount;
+    };
+    constexpr int kHands = 200;
+    int hands = 0;
+    int sidePots = 0;
+    bool checked = false;
+    for (double end = server.timers().now() + kHands * 300; hands < kHands && server.timers().now() < end;) {
+        // A second at a time: no robot thinks, no turn runs and no clip plays shorter than that.
+        step(1);
+        for (const Frame& frame : ann.receivedFrames()) {
+            const auto id = wire::messageIdOf(frame);
+            EXPECT_TRUE(runOnTheClient(frame));
+            if (id == SC_RECEIVE_BONUS::kId) {
+                const auto bonus = PacketUtil::Deserialize<SC_RECEIVE_BONUS>(frame);
+                UserInfoManager::Instance().SetProperty(bonus.Data_.RewardType_, bonus.Data_.ResultValue_);
+            }
+            if (id != SC_HD_GAME_RESULT::kId) continue;
+            ++hands;
+            checked = false;
+            for (const HD_POT_INFO& pot : PacketUtil::Deserialize<SC_HD_GAME_RESULT>(frame).PotInfo_)
+                sidePots += pot.Priority_ > 0 && pot.PotChip_ > 0 ? 1 : 0;
+        }
+        if (client.BlindAsked_) {
+            ann.send(CS_HD_BLIND{.Choice_ = BlindChoice::Post, .BlindType_ = client.BlindAsked_->BlindType_});
+            client.BlindAsked_.reset();
+        }
+        if (client.OwnTurn_) {
+            const SC_HD_CHOOSE_BET turn = *client.OwnTurn_;
+            if (hands % 4 == 3 && turn.Max_Raise_ > turn.Call_Amount_) {
+                ann.send(CS_HD_BET{.Act_Index_ = HD_BETTYPE::RAISE, .BetChip_ = play.Get_MyCurChip()});
+            } else {
+                ann.send(CS_HD_BET{.Act_Index_ = turn.Call_Amount_ == 0 ? HD_BETTYPE::CHECK : HD_BETTYPE::CALL,
+                                   .BetChip_ = turn.Call_Amount_});
+            }
+            client.OwnTurn_.reset();
+        }
+        if (client.ShowCardAsked_) {
+            ann.send(CS_HD_SHOW_CARD{.Option_ = client.bFoldWin_ ? HD_SHOW_CARD_OPTION::DONT_SHOW
+                                                                 : HD_SHOW_CARD_OPTION::SHOW_BOTH});
+            client.ShowCardAsked_ = false;
+        }
+        // The result's end, as the client's sequence tells it: once the amounts have counted up, every seat reads
+        // the server's stack.
+        if (play.HD_TABLE_STATE_ == WAIT_START && table->state() == RESULT) {
+            if (!checked) {
+                world.run(1);
+                for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
+                    if (!play.GetSeatTaken(seat) || !play.GetUserInfo(seat)) continue;
+                    EXPECT_EQ(drawn(seat), written(table->stackAt(seat))) << "seat " << seat << ", hand " << hands;
+                }
+                checked = true;
+            }
+            ann.send(CS_HD_FINISH_ANI{{.State_ = 9}});
+        }
+    }
+    EXPECT_EQ(hands, kHands);
+    EXPECT_GT(sidePots, 0);
+    ann.send(CS_HD_GOTO_LOBBY{});
+    deliver();
+    EXPECT_EQ(UserInfoManager::Instance().PHBG_Chip_(), ann.account().chips);
 }
 
 // A pause on the turn: the client forgets the table, asks for it again, and finds the board, the bets, the pot and

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/anim/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/scenes.h"
@@ -1011,31 +1013,44 @@ TEST_F(HoldemSeatCards, TurnUpAsTheirClipStandsThemEdgeOn) {
 }
 
 // The own badge shows the class of the hand as its picture, 72 high in its own proportions, beside the name.
-TEST_F(HoldemController, TheOwnBadgePicturesTheHandsClass) {
+TEST_F(HoldemController, TheOwnBadgePicturesTheCardsThatMakeTheHand) {
     startHand();
     world.run(3);
     receive(ownTurnOf(15));
     world.run(1);
     ui::Sprite& picture = *table.node().find("Seat_4/HandBadge/OnlyMy_Sprite_Pedigree_")->get<ui::Sprite>();
     const ui::Label& name = *table.node().find("Seat_4/HandBadge")->find("OnlyMy_Label_Name")->get<ui::Label>();
-    EXPECT_EQ(picture.sprite(), "holdem/High_card");
-    // Each street's name once the dealer has laid its cards.
-    const auto expectBadge = [&](double laid, const char* shown, STRING_NUMBER word, const std::string& prefix) {
+    // The faces fanned in the picture, in no particular order; the class's sample picture is not drawn.
+    const auto fanned = [&picture] {
+        std::multiset<std::string> faces;
+        for (const Ref<ui::Sprite>& card : picture.node().allInChildren<ui::Sprite>()) {
+            if (card.get() != &picture && card->node().activeInHierarchy()) faces.insert(card->sprite());
+        }
+        return faces;
+    };
+    const auto facesOf = [](std::string_view cards) {
+        std::multiset<std::string> faces;
+        for (const HD_GAMECARD& card : cardsOf(std::string(cards))) faces.insert(SeatInfo_HD::faceOf(card));
+        return faces;
+    };
+    EXPECT_EQ(fanned(), facesOf("As"));
+    EXPECT_EQ(picture.sprite(), "");
+    // Each street's name once the dealer has laid its cards, beside the cards that make it.
+    const auto expectBadge = [&](double laid, std::string_view cards, STRING_NUMBER word, const std::string& prefix) {
         world.run(laid);
         EXPECT_TRUE(picture.node().activeInHierarchy());
-        EXPECT_EQ(picture.sprite(), shown);
+        EXPECT_EQ(fanned(), facesOf(cards));
         EXPECT_FLOAT_EQ(picture.height(), 72);
-        EXPECT_GT(picture.width(), 72);
         EXPECT_EQ(name.text(), prefix + tr(word));
     };
     SC_HD_FLOPCARD flop;
     std::ranges::copy(cardsOf("Ah 7c 2d"), flop.FlopCards_.begin());
     receive(flop);
-    expectBadge(5.3, "holdem/1_pair", STRING_NUMBER::WORD_ONE_PAIR, "A ");
+    expectBadge(5.3, "As Ah", STRING_NUMBER::WORD_ONE_PAIR, "A ");
     receive(SC_HD_TURNCARD{.TurnCards_ = {cardsOf("Ad")[0]}});
-    expectBadge(4.3, "holdem/3_pair", STRING_NUMBER::WORD_THREE_OF_A_KIND, "A ");
+    expectBadge(4.3, "As Ah Ad", STRING_NUMBER::WORD_THREE_OF_A_KIND, "A ");
     receive(SC_HD_RIVERCARD{.RiverCards_ = {cardsOf("7d")[0]}});
-    expectBadge(5.3, "holdem/Full_House", STRING_NUMBER::WORD_FULL_HOUSE, "A,7 ");
+    expectBadge(5.3, "As Ah Ad 7c 7d", STRING_NUMBER::WORD_FULL_HOUSE, "A,7 ");
 }
 
 // The flop is known some seconds before the dealer lays it: a seat that changes meanwhile redraws the table, but the
@@ -1656,6 +1671,90 @@ TEST_F(HoldemController, TheSavedRebuyReopensAtItsAmount) {
         world.run(0.5);
         EXPECT_EQ(dialog.AutoBuyInAmount_Old_, 5'400);
     }
+}
+
+// A fold that comes while the own cards are still dealt is kept: the hand lies down, no further card joins it
+// standing, and the squeeze never opens over it.
+TEST_F(HoldemController, AFoldDuringTheDealLaysTheHandDown) {
+    for (const int dealtBefore : {1, 2}) {
+        SCOPED_TRACE(dealtBefore);
+        startHand();
+        for (int frame = 0; frame < 600 && table.hand().GetCardCount() < dealtBefore; ++frame)
+            world.run(engine::kFrameSeconds);
+        ASSERT_EQ(table.hand().GetCardCount(), dealtBefore);
+        receive(
+            SC_HD_RST_BET{.SeatIndex_ = kMe, .Act_Index_ = HD_BETTYPE::FOLD, .Left_Chip_ = 4'900, .Pot_Chip_ = 150});
+        world.run(5);
+        EXPECT_FALSE(table.hand().overlay().node().activeInHierarchy());
+        EXPECT_LE(table.hand().GetCardCount(), 1);
+    }
+}
+
+// A seat's word goes 2.4 s after it came though the next seat's turn begins meanwhile: no word of a street stays on
+// a seat that has not acted since.
+TEST_F(HoldemController, AWordGoesAtItsTimeThroughTheNextTurn) {
+    startHand();
+    const auto word = [this] {
+        const Node& pill = *seatNode(kOther).find("BettingState_");
+        return pill.activeInHierarchy() ? pill.find("Word")->get<ui::Label>()->text() : std::string();
+    };
+    receive(SC_HD_RST_BET{
+        .SeatIndex_ = kOther, .Act_Index_ = HD_BETTYPE::CALL, .Bet_Chip_ = 50, .Left_Chip_ = 4'900, .Pot_Chip_ = 200});
+    world.run(0.6);
+    receive(ownTurnOf(15));
+    world.run(1);
+    EXPECT_EQ(word(), tr(STRING_NUMBER::WORD_CALL));
+    world.run(1);
+    EXPECT_EQ(word(), "");
+}
+
+// The hand number stays the last hand's after its result, through the next hand's count, until that hand names its
+// own.
+TEST_F(HoldemController, TheHandNumberStaysUntilTheNextHand) {
+    const auto number = [this] { return table.node().find("Label_Sequence_Text_")->get<ui::Label>()->text(); };
+    startHand();
+    receive(wonWhole(kOther, 150));
+    world.run(5);
+    EXPECT_NE(number().find("Seq : 11"), std::string::npos) << number();
+    receive(SC_HD_GAME_START_WILL{.LeftCount_ = 3});
+    world.run(1);
+    EXPECT_NE(number().find("Seq : 11"), std::string::npos) << number();
+    receive(SC_HD_GAME_START{.DealerIndex_ = kOther, .GameSeq_ = 12});
+    EXPECT_NE(number().find("Seq : 12"), std::string::npos) << number();
+}
+
+// The showdown says who won with what: the winner's frame, his cards, his hand's name and the amount won are on the
+// table at once, and they stay into the next hand's count until the hand starts or their time is up.
+TEST_F(HoldemSeatCards, TheWinnersHandNameAndAmountShowTogether) {
+    startHand();
+    SC_HD_FLOPCARD flop;
+    std::ranges::copy(cardsOf("Ah 7c 2d"), flop.FlopCards_.begin());
+    receive(flop);
+    world.run(6);
+    SC_HD_RST_SHOW_CARD shown{.SeatIndex_ = kOther, .ShowOption_ = HD_SHOW_CARD_OPTION::SHOW_BOTH};
+    std::ranges::copy(cardsOf("Qh Qs"), shown.PocketCards_[0].Cards_.begin());
+    receive(shown);
+    world.run(1);
+    SC_HD_GAME_RESULT result = wonWhole(kOther, 300);
+    result.CurChip_[kOther] = 5'250;
+    std::ranges::copy(cardsOf("Qh Qs"), result.UserCard_[kOther].Cards_.begin());
+    receive(result);
+    const auto together = [this] {
+        const Node& name = *other().node().find("Pedigree_");
+        const Node& amount = *table.node().find("ResultsOver_")->find(other().node().name())->find("Label_ResultChip_");
+        return card(0).node().activeInHierarchy() && card(0).sprite() != kBack && name.activeInHierarchy() &&
+               !name.find("Label_Pedigree_")->get<ui::Label>()->text().empty() && amount.activeInHierarchy() &&
+               other().node().find("Winner_Animator_")->activeInHierarchy();
+    };
+    world.run(4.5);
+    EXPECT_TRUE(together());
+    receive(SC_HD_GAME_START_WILL{.LeftCount_ = 3});
+    world.run(0.5);
+    EXPECT_TRUE(card(0).node().activeInHierarchy());
+    receive(SC_HD_GAME_START{.DealerIndex_ = kMe, .GameSeq_ = 12});
+    world.run(engine::kFrameSeconds);
+    EXPECT_FALSE(card(0).node().activeInHierarchy());
+    EXPECT_FALSE(other().node().find("Pedigree_")->activeInHierarchy());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <numeric>
 
 #include "foundation/user_info_manager.h"
@@ -296,6 +297,45 @@ TEST(HoldemPotShares, ThePotLessTheRakeIsDividedAmongItsWinners) {
         EXPECT_EQ(paid, c.shares) << c.pot;
         EXPECT_EQ(std::accumulate(shares.begin(), shares.end(), int64_t{0}),
                   std::accumulate(c.shares.begin(), c.shares.end(), int64_t{0}));
+    }
+}
+
+// Each seat's chips fly their own amount into each pot they reach: an all-in short of the others puts its whole bet
+// into the main pot and the others the rest into the side pot; a folded bet is dead money of the main pot.
+TEST(HoldemGathering, EachSeatsChipsFlyTheirOwnAmount) {
+    struct Case {
+        std::string what;
+        std::vector<std::pair<int, int64_t>> bets;
+        std::vector<int64_t> growth;
+        std::map<int, std::vector<PotFlight>> flights;
+    };
+    const std::vector<Case> cases{
+        {"two bets of 500", {{0, 500}, {3, 500}}, {1'000}, {{0, {{0, 500}}}, {3, {{0, 500}}}}},
+        {"all in for 100 against two bets of 300",
+         {{1, 100}, {4, 300}, {7, 300}},
+         {300, 400},
+         {{1, {{0, 100}}}, {4, {{1, 200}, {0, 100}}}, {7, {{1, 200}, {0, 100}}}}},
+        {"a fold after 100 against two bets of 300",
+         {{2, 100}, {5, 300}, {6, 300}},
+         {700},
+         {{2, {{0, 100}}}, {5, {{0, 300}}}, {6, {{0, 300}}}}},
+        {"a main pot that grew only by its last layer",
+         {{0, 200}, {1, 500}, {2, 500}},
+         {0, 600, 0},
+         {{0, {{1, 200}}}, {1, {{1, 200}}}, {2, {{1, 200}}}}},
+        {"an odd growth shared", {{0, 300}, {1, 300}}, {301}, {{0, {{0, 151}}}, {1, {{0, 150}}}}},
+        {"nothing bet", {}, {500}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PerHoldemSeat<int64_t> bets{};
+        for (const auto& [seat, bet] : c.bets) bets[seat] = bet;
+        const PerHoldemSeat<std::vector<PotFlight>> flights = potFlights(bets, c.growth);
+        for (int seat = 0; seat < DEFINE_VAL::HD_SEAT_COUNT; ++seat) {
+            const auto expected = c.flights.find(seat);
+            EXPECT_EQ(flights[seat], expected == c.flights.end() ? std::vector<PotFlight>{} : expected->second)
+                << "seat " << seat;
+        }
     }
 }
 

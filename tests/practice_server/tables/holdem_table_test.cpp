@@ -364,6 +364,9 @@ TEST(HoldemRobots, HandAfterHandEveryPotIsDividedToTheChip) {
     constexpr int kHands = 100;
     int hands = 0;
     int sidePots = 0;
+    // Whether the street has a bet yet: the blinds are one before the flop.
+    bool streetBet = true;
+    int bets = 0;
     for (double end = server.timers().now() + kHands * 300; hands < kHands && server.timers().now() < end;) {
         server.advance(server.timers().now() + 0.25);
         if (table->state() == BLIND && table->actor() == ann.seat())
@@ -382,6 +385,17 @@ TEST(HoldemRobots, HandAfterHandEveryPotIsDividedToTheChip) {
         for (const Frame& frame : frames) {
             const auto id = wire::messageIdOf(frame);
             if (id == SC_HD_CHOOSE_SHOW_CARD::kId) ann.send(CS_HD_SHOW_CARD{.Option_ = HD_SHOW_CARD_OPTION::SHOW_BOTH});
+            if (id == SC_HD_GAME_START::kId) streetBet = true;
+            if (id == SC_HD_FLOPCARD::kId || id == SC_HD_TURNCARD::kId || id == SC_HD_RIVERCARD::kId) streetBet = false;
+            if (id == SC_HD_RST_BET::kId) {
+                const auto bet = PacketUtil::Deserialize<SC_HD_RST_BET>(frame);
+                if (bet.Result_ == HD_BET_RESULT::SUCCEED &&
+                    (bet.Act_Index_ == HD_BETTYPE::BET || bet.Act_Index_ == HD_BETTYPE::RAISE)) {
+                    EXPECT_EQ(bet.Act_Index_, streetBet ? HD_BETTYPE::RAISE : HD_BETTYPE::BET) << "hand " << hands;
+                    streetBet = true;
+                    bets += bet.Act_Index_ == HD_BETTYPE::BET ? 1 : 0;
+                }
+            }
             if (id == SC_HD_RST_BET::kId && PacketUtil::Deserialize<SC_HD_RST_BET>(frame).SeatIndex_ == ann.seat() &&
                 PacketUtil::Deserialize<SC_HD_RST_BET>(frame).Result_ != HD_BET_RESULT::SUCCEED) {
                 ann.send(CS_HD_BET{.Act_Index_ = HD_BETTYPE::CHECK});
@@ -404,6 +418,7 @@ TEST(HoldemRobots, HandAfterHandEveryPotIsDividedToTheChip) {
     }
     EXPECT_EQ(hands, kHands) << "still in state " << static_cast<int>(table->state());
     EXPECT_GT(sidePots, 0);
+    EXPECT_GT(bets, 0) << "no street opened with a bet";
 }
 
 }  // namespace

@@ -320,10 +320,10 @@ void BettingState_PK::OnTimer(float ftime, bool MyTimer, Delegate_PK::CallBack T
         }
         if (parts_.Effect_RingWave_) parts_.Effect_RingWave_->Play();
         TimeStopCallback_ = std::move(TimeStopCallback);
-        // The second ring, of the time left, starts red and greens as the first reddens.
+        // The second ring, of the time left, starts calm and reddens with the first: a turn that begins is no alarm.
         if (parts_.Sprite_Timer2_) {
             parts_.Sprite_Timer2_->setEnabled(true);
-            parts_.Sprite_Timer2_->setColor(kRing2Alert);
+            parts_.Sprite_Timer2_->setColor(kRing2Calm);
         }
     } else {
         if (parts_.Effect_RingWave_) parts_.Effect_RingWave_->Stop();
@@ -351,8 +351,8 @@ void BettingState_PK::update() {
         }
         if (bMyTimer_) alert_ = startRoutine(alert());
         if (parts_.Sprite_Timer2_) {
-            parts_.Sprite_Timer2_->setColor(kRing2Alert);
-            engine::tweenColor(parts_.Sprite_Timer2_->node(), kRing2Calm, kAlertTint);
+            parts_.Sprite_Timer2_->setColor(kRing2Calm);
+            engine::tweenColor(parts_.Sprite_Timer2_->node(), kRing2Alert, kAlertTint);
         }
     }
     if (parts_.Sprite_Timer2_) parts_.Sprite_Timer2_->setFillAmount(1 - fill);

@@ -480,6 +480,44 @@ int64_t amountAt(int64_t min, int64_t max, int64_t step, float fraction) {
     return std::clamp(amount, min, max);
 }
 
+PerHoldemSeat<std::vector<PotFlight>> potFlights(const PerHoldemSeat<int64_t>& bets, std::span<const int64_t> growth) {
+    PerHoldemSeat<int64_t> left{};
+    for (size_t seat = 0; seat < left.size(); ++seat) left[seat] = std::max<int64_t>(bets[seat], 0);
+    PerHoldemSeat<std::vector<PotFlight>> flights{};
+    for (size_t entry = 0; entry < growth.size(); ++entry) {
+        int64_t rest = growth[entry];
+        PerHoldemSeat<int64_t> paid{};
+        // Layer by layer: every seat still paying puts in what the smallest of their bets leaves, until the pot has
+        // grown as far as it did; a last layer too small for that is shared evenly, the odd chips to the first seats.
+        while (rest > 0) {
+            int64_t level = 0;
+            int64_t payers = 0;
+            for (const int64_t bet : left) {
+                if (bet <= 0) continue;
+                level = payers == 0 ? bet : std::min(level, bet);
+                ++payers;
+            }
+            if (payers == 0) break;
+            const bool whole = level <= rest / payers;
+            const int64_t each = whole ? level : rest / payers;
+            int64_t odd = whole ? 0 : rest % payers;
+            for (size_t seat = 0; seat < left.size(); ++seat) {
+                if (left[seat] <= 0) continue;
+                const int64_t amount = std::min(left[seat], each + (odd > 0 ? 1 : 0));
+                if (odd > 0) --odd;
+                left[seat] -= amount;
+                paid[seat] += amount;
+                rest -= amount;
+            }
+            if (!whole) break;
+        }
+        for (size_t seat = 0; seat < left.size(); ++seat) {
+            if (paid[seat] > 0) flights[seat].insert(flights[seat].begin(), PotFlight{entry, paid[seat]});
+        }
+    }
+    return flights;
+}
+
 PerHoldemSeat<int64_t> potShares(const HD_POT_INFO& pot) {
     PerHoldemSeat<int64_t> shares{};
     const int64_t winners = std::ranges::count_if(pot.Title_, [](uint8_t title) { return title != 0; });

@@ -214,6 +214,17 @@ private:
 // never outside the range: the buy-in and the raise both choose so.
 int64_t amountAt(int64_t min, int64_t max, int64_t step, float fraction);
 
+// How the round's bets fly into the pots that grew by `growth` (by pot entry, the main pot first): each seat's chips go
+// into the pots its own bet reaches, so that an all-in of 100 against bets of 300 sends 100 into the main pot from
+// every seat and the other 200 of each into the side pot. A seat's flights come highest entry first, as (entry,
+// amount); a growth beyond the bets shown is not flown.
+struct PotFlight {
+    size_t entry = 0;
+    int64_t amount = 0;
+    friend bool operator==(const PotFlight&, const PotFlight&) = default;
+};
+PerHoldemSeat<std::vector<PotFlight>> potFlights(const PerHoldemSeat<int64_t>& bets, std::span<const int64_t> growth);
+
 // The pot's share of each seat that the result names in `Title_`: what is left after the rake, divided evenly, the
 // odd chips to the first seats. No seat named: nothing is paid.
 PerHoldemSeat<int64_t> potShares(const HD_POT_INFO& pot);

@@ -2,7 +2,9 @@
 
 #include "engine/anim/tween.h"
 #include "foundation/strings/string_number.h"
+#include "games/common/view/particle_pk.h"
 #include "ui/label.h"
+#include "ui/sprite.h"
 
 namespace zelk {
 
@@ -32,13 +34,24 @@ void BettingState_HD::Show(int state, float fWait) {
     if (state < 0) parts().bubble->setActive(false);
 }
 
+void BettingState_HD::StopTimer() {
+    if (isTiming()) return OnTimer(0, false, {});
+    for (const Ref<ui::Sprite>& ring : {parts().Sprite_Timer_, parts().Sprite_Timer2_}) {
+        if (ring) ring->setFillAmount(0);
+    }
+    if (parts().Effect_RingWave_) parts().Effect_RingWave_->Stop();
+}
+
 // The pop settles after the wait; a word that does not stay fades out of its colour and the bubble goes.
 Routine BettingState_HD::afterWord(int state, float fWait) {
     co_await seconds(fWait);
     parts().bubble->setScale(1);
     if (parts().Root_Avata_) parts().Root_Avata_->setScale(1);
-    if (state == static_cast<int>(STRING_NUMBER::WORD_FOLD) || state == static_cast<int>(STRING_NUMBER::WORD_SITOUT))
-        co_return;
+    // A fold and sitting out stay; so does a hand kept from sight, through the showdown to the table's clearing.
+    using enum STRING_NUMBER;
+    for (const STRING_NUMBER staying : {WORD_FOLD, WORD_SITOUT, WORD_MUCK, DONT_SHOW}) {
+        if (state == static_cast<int>(staying)) co_return;
+    }
     co_await seconds(kWordStays - kBeforeGone);
     Color faded = parts().Label_State_->color();
     faded.a = 0;

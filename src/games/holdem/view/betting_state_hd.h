@@ -18,6 +18,9 @@ public:
     static Color colourOf(int state);
     // As the family's, but a word also silences the turn's alert, and the picture settles too.
     void Show(int state, float fWait);
+    // Stops a running turn ring. A ring that is not running only empties: a word shown since still goes at its time,
+    // where stopping the ring would leave it standing.
+    void StopTimer();
 
 protected:
     Color wordColour(int state) const override { return colourOf(state); }

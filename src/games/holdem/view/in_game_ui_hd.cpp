@@ -51,13 +51,14 @@ void InGameUI_HD::bind(const ui::Layout& view) {
 void InGameUI_HD::Init() {
     view_.show("Sprite_BOx_NEW", ConstValues::IsKoreanEdition());
     Clear();
+    SetSequence(0);
     ShowHide_Zelk(-1, Vec3(0), 0.2f, false);
 }
 
 void InGameUI_HD::Clear() {
+    // The number stays the last hand's until the next hand names its own.
     ShowOpenTimer(0);
     SetStandby(false);
-    SetSequence(0);
     PotInfo_HD_.Clear();
 }
 

@@ -123,6 +123,7 @@ void Player_HD::bind(Table table, Ref<OpenCardBend_HD> overlay) {
 
 void Player_HD::Clear() {
     bOpen_ = false;
+    bFolded_ = false;
     stopAllRoutines();
     CardList_.clear();
     Transform_Hand_->setPosition(Vec3(0));
@@ -211,6 +212,11 @@ void Player_HD::OnAnimatorCallBack(Node& obj) {
     obj.setPosition({at.x - kAttachShiftX, kAttachLift, at.z});
     Grid_Gap_Empty_SetActive(false);
     Reposition();
+    if (bFolded_) {
+        // Folded while this card flew: it joins the folded hand.
+        Card_Fold();
+        return;
+    }
     if (GetCardCount() != DEFINE_VAL::HD_POCKET_CARD_COUNT) return;
     startRoutine(after(kHiddenBackOff, [this] { Card_Hidden_Clear(); }));
     startRoutine(after(kSqueezeAfter, [this] { OpenHandAni_Show(); }));
@@ -305,6 +311,7 @@ bool Player_HD::isGoodCard() const {
 }
 
 void Player_HD::Card_Fold() {
+    bFolded_ = true;
     if (!bOpen_ && GetCardCount() == DEFINE_VAL::HD_POCKET_CARD_COUNT && first()) {
         stopAllRoutines();
         OpenHandAni_Hide();

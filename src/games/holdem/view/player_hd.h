@@ -140,6 +140,8 @@ private:
     bool bOpen_ = false;
     // The squeeze is up and the hand's cards in the grid are out of sight beneath it.
     bool bHeldUp_ = false;
+    // The hand was folded: a card still on its way lies down with it, and no squeeze opens.
+    bool bFolded_ = false;
 };
 
 }  // namespace zelk

@@ -38,6 +38,9 @@ constexpr float kStatusWait = 0.5f;
 // The own badge's picture, and how far it reaches over the plate's round end.
 constexpr float kHandPictureHeight = 72;
 constexpr float kPictureOverPlate = 26;
+// The own cards in the badge's picture, fanned from the left.
+constexpr float kBadgeCardWidth = 50;
+constexpr float kBadgeCardStep = 20;
 // The name keeps right of the picture, and left of the rate's bar while the rate shows.
 constexpr Vec3 kNameAlone{13, 0, 0};
 constexpr Vec3 kNameBesideRate{-46, 0, 0};
@@ -248,7 +251,7 @@ void SeatInfo_HD::SetTimer(float fTime, bool bMy, std::function<void(Node&)> Tim
 }
 
 void SeatInfo_HD::TimerStop() {
-    if (BettingState_HD_) BettingState_HD_->OnTimer(0, false, {});
+    if (BettingState_HD_) BettingState_HD_->StopTimer();
 }
 
 void SeatInfo_HD::SetBet(int64_t Chips) {
@@ -540,14 +543,61 @@ void SeatInfo_HD::SetPedigreeText_HD_NEW(const PokerHand_HD& hand) {
     if (word.empty()) return;
     badgeNamed_ = true;
     OnlyMy_Sprite_Pedigree_->node().setActive(true);
-    OnlyMy_Sprite_Pedigree_->setSprite(handPicture(hand.m_high_rank.m_major_rank));
-    OnlyMy_Sprite_Pedigree_->useNaturalSize();
-    const Vec2 own = OnlyMy_Sprite_Pedigree_->size();
-    const Vec2 size = own.y > 0 ? Vec2(own.x * kHandPictureHeight / own.y, kHandPictureHeight) : own;
-    OnlyMy_Sprite_Pedigree_->setSize(size);
+    // The picture fans the very cards that make the own hand, where the class's picture shows sample cards.
+    const std::vector<PlayingCard>& used = hand.card_use_list();
+    const size_t made = std::min(madeCardCount(hand.m_high_rank.m_major_rank), used.size());
+    Vec2 size;
+    if (made > 0) {
+        OnlyMy_Sprite_Pedigree_->setSprite("");
+        // At least as wide as high, as the class pictures are, so that it stands out of the plate as they do.
+        size = Vec2(std::max(kHandPictureHeight, kBadgeCardWidth + kBadgeCardStep * static_cast<float>(made - 1)),
+                    kHandPictureHeight);
+        OnlyMy_Sprite_Pedigree_->setSize(size);
+        showBadgeCards(std::span(used).first(made), size);
+    } else {
+        showBadgeCards({}, size);
+        OnlyMy_Sprite_Pedigree_->setSprite(handPicture(hand.m_high_rank.m_major_rank));
+        OnlyMy_Sprite_Pedigree_->useNaturalSize();
+        const Vec2 own = OnlyMy_Sprite_Pedigree_->size();
+        size = own.y > 0 ? Vec2(own.x * kHandPictureHeight / own.y, kHandPictureHeight) : own;
+        OnlyMy_Sprite_Pedigree_->setSize(size);
+    }
     // The picture and the plate together stand centred under the cards.
     HandBadge_->setPosition(badgeAt_ + Vec3((size.x - kPictureOverPlate) / 2, 0, 0));
     if (OnlyMy_Label_Name_) OnlyMy_Label_Name_->setText(prefix + word);
+}
+
+size_t SeatInfo_HD::madeCardCount(HandClass rank) {
+    switch (rank) {
+        case HandClass::HIGH_CARD: return 1;
+        case HandClass::ONE_PAIR: return 2;
+        case HandClass::THREE_OF_A_KIND: return 3;
+        case HandClass::TWO_PAIR:
+        case HandClass::FOUR_OF_A_KIND: return 4;
+        default: return rank < HandClass::COUNT ? DEFINE_VAL::HD_COMMUNITY_CARD_COUNT : 0;
+    }
+}
+
+void SeatInfo_HD::showBadgeCards(std::span<const PlayingCard> cards, Vec2 size) {
+    Node& picture = OnlyMy_Sprite_Pedigree_->node();
+    for (size_t index = 0; index < DEFINE_VAL::HD_COMMUNITY_CARD_COUNT; ++index) {
+        const std::string name = fmt::format("BadgeCard_{}", index);
+        Ref<Node> card = picture.find(name);
+        if (index >= cards.size()) {
+            if (card) card->setActive(false);
+            continue;
+        }
+        if (!card) {
+            Node& made = picture.createChild(name);
+            made.add<ui::Sprite>();
+            card = made;
+        }
+        card->setActive(true);
+        ui::Sprite& face = *card->get<ui::Sprite>();
+        face.setSprite(faceOf(HD_GAMECARD{.Shape_ = cards[index].Shape_, .Number_ = cards[index].Number_}));
+        face.setSize(Vec2(kBadgeCardWidth, kHandPictureHeight));
+        card->setPosition(Vec3(-size.x + kBadgeCardWidth / 2 + kBadgeCardStep * static_cast<float>(index), 0, 0));
+    }
 }
 
 std::string SeatInfo_HD::handPicture(HandClass rank) {

@@ -86,6 +86,9 @@ public:
     void ClearHandBadge();
     // The picture of a hand class on the own badge: "holdem/High_card" to "holdem/R_Straight_Flush".
     static std::string handPicture(HandClass rank);
+    // How many of a hand's used cards make its class: one for a high card, two for a pair, five for a straight.
+    static size_t madeCardCount(HandClass rank);
+    void showBadgeCards(std::span<const PlayingCard> cards, Vec2 size);
     void SetWinRate(bool pActive, float pWinRate);
     void SetResultChipText(int64_t BetChip, int64_t GetChip);
     // The result amount rises over everything the table draws before `above`: it moves there, to a holder standing
