@@ -41,6 +41,7 @@ void installWebStores(Server& server);
 void installRefills(Server& server);
 void installSocial(Server& server);
 void installFamily(Server& server);
+void installTerritoryWar(Server& server);
 
 void installDomains(Server& server) {
     installStartUp(server);
@@ -81,6 +82,7 @@ void installDomains(Server& server) {
     installRefills(server);
     installSocial(server);
     installFamily(server);
+    installTerritoryWar(server);
 }
 
 }  // namespace zelk::practice
