@@ -375,6 +375,24 @@ TEST(HoldemJourney, APlayerSitsOutAndComesBack) {
     game.expectGone("ImBack_Button_");
 }
 
+// A few hands, side pots or not, and back to the lobby: the top bar reads what the account holds.
+TEST(HoldemJourney, AfterLeavingTheTopBarReadsTheAccount) {
+    HoldemGame game;
+    game.sitDown();
+    game.buyIn();
+    for (int hand = 0; hand < 3; ++hand) {
+        game.playUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == RESULT; }, "a result", 180);
+        game.playUntil([] { return HoldemGame::play().HD_TABLE_STATE_ != RESULT; }, "the result's end", 30);
+    }
+    game.waitUntil([] { return HoldemGame::table().mayLeaveNow(); }, "a moment out of the hand", 120);
+    game.tap("BTN_Exit");
+    game.tap("BTN_Lobby");
+    game.reachLobby();
+    const int64_t account = game.server().session().account().chips;
+    game.waitUntil([&] { return game.text("Label_Money") == ConstFunctions::GetStringWith3Dot(account); },
+                   "the top bar at the account's chips", 10);
+}
+
 // Sitting out from the next hand asked in the options, then a fold: the player keeps the seat and sits out after the
 // hand, where the exit's reservation would have left the table.
 TEST(HoldemJourney, SittingOutKeepsTheSeatThroughTheOwnFold) {
