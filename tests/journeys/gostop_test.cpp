@@ -3,6 +3,7 @@
 #include "engine/gfx/camera.h"
 #include "engine/gfx/screen.h"
 #include "engine/input/collider.h"
+#include "foundation/const_functions.h"
 #include "foundation/enums/client_type.h"
 #include "foundation/enums/enum_numbers.h"
 #include "foundation/enums/reward_type.h"
@@ -786,6 +787,31 @@ TEST(GoStopJourney, AnIdlePlayerIsPlayedForUntilHeTakesHisHandBack) {
     game.waitUntil([] { return GoStopGame::table().HandEnabled_ || GoStopGame::table().ResultShown_; }, "his turn", 30);
 }
 
+// A player who has taken his hand back and then plays each turn within its time keeps it: only a play that runs past
+// the time allowed hands the seat to auto-play again.
+TEST(GoStopJourney, AHandTakenBackStaysWithAPlayerWhoPlaysInTime) {
+    GoStopGame game;
+    game.startGame();
+    game.waitUntil([] { return GoStopGame::play().Game_[GoStopGame::own()].AutoPlay_; }, "auto-play", 40);
+    game.tap("BTN_AutoPlayStop");
+    game.waitUntil([] { return !GoStopGame::play().Game_[GoStopGame::own()].AutoPlay_; }, "the hand back", 5);
+    for (int plays = 0; plays < 6 && !GoStopGame::table().ResultShown_;) {
+        game.waitUntil(
+            [] {
+                const auto& table = GoStopGame::table();
+                const bool asked = table.Question_ != Question::None && table.QuestionSeat_ == GoStopGame::own();
+                return table.ResultShown_ || GoStopGame::play().Game_[GoStopGame::own()].AutoPlay_ ||
+                       (asked && !table.bDrawCards_);
+            },
+            "his turn", 60);
+        ASSERT_FALSE(GoStopGame::play().Game_[GoStopGame::own()].AutoPlay_) << "after " << plays << " plays";
+        if (GoStopGame::table().ResultShown_) break;
+        game.wait(4);
+        ASSERT_FALSE(GoStopGame::play().Game_[GoStopGame::own()].AutoPlay_) << "after " << plays << " plays";
+        if (game.answer()) ++plays;
+    }
+}
+
 TEST_P(Shots, GoStopDecisions) {
     GoStopGame game(inLanguage());
     game.dealDecisions();
@@ -921,6 +947,30 @@ void playToGoOrStopAndItsResult(GoStopGame& game, std::string_view prefix) {
     shot("stop", 0.6);
     game.waitUntil([] { return GoStopGame::table().ResultShown_; }, "the result", 20);
     shot("result", 1.0);
+}
+
+// In English money reads as at the other tables, to the last chip, on the plates, in the question and in the result;
+// in Korean it keeps the Korean units.
+TEST(GoStopJourney, MoneyReadsInTheLanguagesOwnForm) {
+    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::ENGLISH, LANGUAGE_TYPE::KOREAN}) {
+        GoStopGame game({.language = language});
+        const bool korean = language == LANGUAGE_TYPE::KOREAN;
+        const auto written = [korean](int64_t chips) {
+            return korean ? ConstFunctions::GetChips_Shop_KR(chips) : ConstFunctions::GetChipsString(chips);
+        };
+        game.dealToGoOrStop();
+        for (const int card : GoStopGame::kToElevenPoints) game.play(static_cast<uint8_t>(card));
+        game.waitUntil([] { return GoStopGame::view().InGameUI_GS_->Panel_PopupManager_GS_->PopUp_GoStop_GS_->isShow; },
+                       "the go or stop question", 30);
+        const std::string secured = game.text("UILabel_Explanation_");
+        EXPECT_EQ(secured.find("만") != std::string::npos, korean) << secured;
+        game.tap("BTN_Stop");
+        game.waitUntil([] { return GoStopGame::table().ResultShown_; }, "the result", 20);
+        game.wait(1);
+        const std::string won = game.text("Panel_GameResult_GS/Label_Chip_");
+        EXPECT_EQ(won.find("만") != std::string::npos, korean) << won;
+        EXPECT_EQ(game.text("SeatInfo_GS_1/Label_Chip_"), written(UserInfoManager::Instance().PHBG_Chip_()));
+    }
 }
 
 TEST_P(Shots, GoStopPlayedToGoOrStopAndItsResult) {

@@ -547,29 +547,36 @@ TEST_F(GoStopViews, ASeatShowsItsLevelPictureAndCountersAsTheyChange) {
     EXPECT_FALSE(seat.Label_Score_->node().activeSelf());
 }
 
-// A seat writes its money as the edition words it, whatever the language: in the Korean editions in Korean number
-// units, in the others with a dollar before the short wording.
-TEST_F(GoStopViews, ASeatWritesItsMoneyAsTheEditionWordsIt) {
+// A seat writes its money as the edition and the language word it: read in Korean, the Korean editions use Korean
+// number units; in English they write it as the other tables do, without a dollar; the other editions put a dollar
+// before the short wording in either language.
+TEST_F(GoStopViews, ASeatWritesItsMoneyAsTheEditionAndLanguageWordIt) {
     const CLIENT_TYPE edition = ConstValues::CLIENT_TYPE_;
-    SettingInfoManager::Instance().SetLanguage(LANGUAGE_TYPE::ENGLISH);
     SeatInfo_GS& seat = *view.SeatInfo_[0];
     struct MoneyCase {
         CLIENT_TYPE edition;
+        LANGUAGE_TYPE language;
         int64_t chips;
         std::string_view reads;
     };
+    constexpr LANGUAGE_TYPE ko = LANGUAGE_TYPE::KOREAN;
+    constexpr LANGUAGE_TYPE en = LANGUAGE_TYPE::ENGLISH;
     for (const MoneyCase& each :
-         {MoneyCase{CLIENT_TYPE::KOREAN, 20'000'000, "2천만"},
-          MoneyCase{CLIENT_TYPE::Pastrel, 1'234'567'890, "12억3천만456만7천890"},
-          MoneyCase{CLIENT_TYPE::Vorrik, 5'000, "5천"}, MoneyCase{CLIENT_TYPE::Vorrik, 0, "0"},
-          MoneyCase{CLIENT_TYPE::ASIA, 20'000'000, "$ 20,000K"},
-          MoneyCase{CLIENT_TYPE::Selvar, 1'234'567'890, "$ 1,234M"},
-          MoneyCase{CLIENT_TYPE::Drellon, 9'999'999, "$ 9,999,999"}, MoneyCase{CLIENT_TYPE::ASIA, 0, "$ 0"}}) {
+         {MoneyCase{CLIENT_TYPE::KOREAN, ko, 20'000'000, "2천만"},
+          MoneyCase{CLIENT_TYPE::Pastrel, ko, 1'234'567'890, "12억3천만456만7천890"},
+          MoneyCase{CLIENT_TYPE::Vorrik, ko, 5'000, "5천"}, MoneyCase{CLIENT_TYPE::Vorrik, ko, 0, "0"},
+          MoneyCase{CLIENT_TYPE::KOREAN, en, 20'000'000, "20,000K"},
+          MoneyCase{CLIENT_TYPE::KOREAN, en, 5'013'999, "5,013,999"}, MoneyCase{CLIENT_TYPE::Vorrik, en, 0, "0"},
+          MoneyCase{CLIENT_TYPE::ASIA, en, 20'000'000, "$ 20,000K"},
+          MoneyCase{CLIENT_TYPE::Selvar, ko, 1'234'567'890, "$ 1,234M"},
+          MoneyCase{CLIENT_TYPE::Drellon, en, 9'999'999, "$ 9,999,999"}, MoneyCase{CLIENT_TYPE::ASIA, ko, 0, "$ 0"}}) {
         ConstValues::CLIENT_TYPE_ = each.edition;
+        StringManager::Instance().setLanguage(each.language);
         seat.SetMoney(each.chips);
         EXPECT_EQ(seat.Label_Chip_->text(), each.reads) << each.chips;
     }
     ConstValues::CLIENT_TYPE_ = edition;
+    StringManager::Instance().setLanguage(en);
 }
 
 bool shown(const Panel_PopupEffect_Manager_GS& effects, std::string_view name) {
@@ -1006,8 +1013,12 @@ TEST_F(GoStopViews, TheResultWindowLaysEachKindOfResultOut) {
     lost.AccumRate_ = -150;
     panel.Show(lost, me, "me");
     EXPECT_TRUE(shown.node("Lose_").activeSelf()) << "three ppeok is laid out as a normal result";
-    EXPECT_EQ(text("Label_Chip_"), "-7천") << "in Korean units in a Korean edition";
+    EXPECT_EQ(text("Label_Chip_"), "-7,000") << "as at the other tables, in English";
     EXPECT_EQ(text("Label_AccumRate_"), tr(STRING_NUMBER::GS_ACCUMRATE, -1));
+    StringManager::Instance().setLanguage(LANGUAGE_TYPE::KOREAN);
+    panel.Show(lost, me, "me");
+    EXPECT_EQ(text("Label_Chip_"), "-7천") << "in Korean units in a Korean edition read in Korean";
+    StringManager::Instance().setLanguage(LANGUAGE_TYPE::ENGLISH);
     {
         // Outside the Korean editions the amounts read in the general wording, as the seats and popups have them.
         const CLIENT_TYPE edition = ConstValues::CLIENT_TYPE_;

@@ -57,9 +57,12 @@ std::array<Ref<Card_2D_GS>, N> cardsIn(const ui::Layout& view) {
 
 }  // namespace
 
+bool readsKoreanUnits() {
+    return ConstValues::IsKoreanEdition() && StringManager::Instance().language() == LANGUAGE_TYPE::KOREAN;
+}
+
 std::string shopUnits(int64_t chips) {
-    return ConstValues::IsKoreanEdition() ? ConstFunctions::GetChips_Shop_KR(chips)
-                                          : ConstFunctions::GetChipsString(chips);
+    return readsKoreanUnits() ? ConstFunctions::GetChips_Shop_KR(chips) : ConstFunctions::GetChipsString(chips);
 }
 
 // Every popup

@@ -19,7 +19,9 @@ namespace ui {
 class ProgressBar;
 }
 
-// Money as the shop writes it in this edition.
+// Korean editions read in Korean write money in Korean units; everywhere else money reads as at the other tables.
+bool readsKoreanUnits();
+// Money as the shop writes it in this edition and language.
 std::string shopUnits(int64_t chips);
 
 enum class GS_POPUP_TYPE : uint8_t {

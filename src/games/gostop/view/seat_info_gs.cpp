@@ -12,6 +12,7 @@
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
+#include "games/gostop/view/popups_gs.h"
 #include "net/active_table.h"
 #include "net/web/qv_download_texture.h"
 #include "ui/label.h"
@@ -185,8 +186,11 @@ void SeatInfo_GS::LeaveSeat_GS() {
 
 void SeatInfo_GS::SetMoney(int64_t Chip) {
     if (!Label_Chip_) return;
-    if (ConstValues::IsKoreanEdition()) {
+    // In English the Korean editions write money as at the other tables, without the dollar.
+    if (readsKoreanUnits()) {
         Label_Chip_->setText(ConstFunctions::GetChips_Shop_KR(Chip));
+    } else if (ConstValues::IsKoreanEdition()) {
+        Label_Chip_->setText(ConstFunctions::GetChipsString(Chip));
     } else {
         Label_Chip_->setText("$ " + ConstFunctions::GetChipsString(Chip));
     }
