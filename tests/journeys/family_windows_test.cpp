@@ -110,6 +110,19 @@ std::vector<Ref<FamilyMapSelectNation>> territoryRows(Journey& game) {
     return rows;
 }
 
+// The top family's offer, made so many seconds ago, in the buddy window's tab of offers.
+const practice::PracticeFamily& showOfferMadeAgo(Journey& game, int32_t seconds) {
+    game.waitUntil([] { return ScoutManager::Instance().IsUse_ == 1; }, "the scouting settings");
+    const practice::PracticeFamily& top = practice::familyBook(game.server()).families.front();
+    SCOUT_REQ_DATA offer{
+        .ReqSeq_ = 77, .UserName_ = "Clover11", .FamilyID_ = top.id, .FamilyName_ = top.name, .PassedSec_ = seconds};
+    ScoutManager::Instance().Set_ScoutInfoList(std::span(&offer, 1), true);
+    openFamily(game);
+    game.tap("BTN_Tap_Buddy");
+    game.tap("BTN_ScoutInfo");
+    return top;
+}
+
 TEST(FamilyWindowJourney, TheFirstOpeningSearchesWithTheHelpAndStoresThatItWasSeen) {
     Journey game;
     reachLobbyWithFamilies(game, false);
@@ -385,14 +398,7 @@ TEST(ScoutingJourney, AnOfferAtATableIsShownFromTheSeatsBadgeAndAccepted) {
 TEST(ScoutingJourney, TheBuddyWindowsTabOfOffersReadsHowLongAgoEachCame) {
     Journey game;
     reachLobbyWithFamilies(game);
-    game.waitUntil([] { return ScoutManager::Instance().IsUse_ == 1; }, "the scouting settings");
-    const practice::PracticeFamily& top = practice::familyBook(game.server()).families.front();
-    SCOUT_REQ_DATA offer{
-        .ReqSeq_ = 77, .UserName_ = "Clover11", .FamilyID_ = top.id, .FamilyName_ = top.name, .PassedSec_ = 125};
-    ScoutManager::Instance().Set_ScoutInfoList(std::span(&offer, 1), true);
-    openFamily(game);
-    game.tap("BTN_Tap_Buddy");
-    game.tap("BTN_ScoutInfo");
+    const practice::PracticeFamily& top = showOfferMadeAgo(game, 125);
     // Rows are named by their offer's sequence, the newest first.
     game.expect("UIGrid_ScoutInfoItem/0000000077");
     EXPECT_EQ(game.text("UIGrid_ScoutInfoItem/0000000077/Label_Time_"), "(00:02:05)");
@@ -440,14 +446,7 @@ TEST_P(Shots, FamilyWindows) {
 TEST_P(Shots, FamilyOffersAndEntries) {
     Journey game(inLanguage({}));
     reachLobbyWithFamilies(game);
-    game.waitUntil([] { return ScoutManager::Instance().IsUse_ == 1; }, "the scouting settings");
-    const practice::PracticeFamily& top = practice::familyBook(game.server()).families.front();
-    SCOUT_REQ_DATA offer{
-        .ReqSeq_ = 77, .UserName_ = "Clover11", .FamilyID_ = top.id, .FamilyName_ = top.name, .PassedSec_ = 125};
-    ScoutManager::Instance().Set_ScoutInfoList(std::span(&offer, 1), true);
-    openFamily(game);
-    game.tap("BTN_Tap_Buddy");
-    game.tap("BTN_ScoutInfo");
+    showOfferMadeAgo(game, 125);
     game.shot("family_offers");
     game.tap("UIGrid_ScoutInfoItem/0000000077");
     game.waitUntil([&] { return game.text("Label_Detail_ZelkName_") != ""; }, "the family's detail");
