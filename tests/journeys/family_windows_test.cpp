@@ -5,6 +5,7 @@
 
 #include "family/family_manager.h"
 #include "family/panel_family_new.h"
+#include "family/protocol/family_replies.h"
 #include "family/protocol/family_requests.h"
 #include "family/scout_manager.h"
 #include "family/view/panel_family_chat.h"
@@ -330,7 +331,7 @@ TEST(FamilyWindowJourney, TheLeaderAcceptsPromotesAndExpelsAfterTwoQuestions) {
         return Ref<FamilyMemberItem>{};
     };
     // Ties in donation put the leader first.
-    EXPECT_EQ(info.rows().front()->MemberIndex_, family().MyInfo_.MemberIndex_);
+    EXPECT_EQ(newcomer()->Rank_, 2);
     const uint8_t slot = newcomer()->MemberIndex_;
     const auto choose = [&](const char* key) {
         const Ref<ui::DropDown> list = newcomer()->node().getInChildren<ui::DropDown>();
@@ -347,6 +348,17 @@ TEST(FamilyWindowJourney, TheLeaderAcceptsPromotesAndExpelsAfterTwoQuestions) {
                    "the promotion");
     ASSERT_FALSE(game.sent<CS_FM_ZELK_PROMOTE_DEMOTE>().empty());
     EXPECT_EQ(game.sent<CS_FM_ZELK_PROMOTE_DEMOTE>().back().MemberPosition_, FAMILY_MEMBER_STATUS::VICEZELK);
+
+    // A larger donation puts the newcomer above the leader, and the budget follows on the card.
+    SC_FM_RST_CHANGED_DONATED donated{.Budget_ = 2'500, .Donated_ = 2'500};
+    donated.Member_Donated_[slot] = 2'500;
+    game.server().session().send(donated);
+    // Rows are named by place, and the grid stands them in the order of their names.
+    game.waitUntil([&] { return newcomer()->Rank_ == 1; }, "the new order");
+    EXPECT_EQ(newcomer()->node().name(), "0999999");
+    EXPECT_GT(newcomer()->node().worldPosition().y,
+              game.expect("Panel_Family_Info_/UIGrid_Member_/0999998").worldPosition().y);
+    EXPECT_EQ(game.text("Panel_Family_Info_/Label_Buget_"), "2,500");
 
     // Expelling asks twice; a cancel at the second sends nothing.
     choose("WORD_EXPEL");
