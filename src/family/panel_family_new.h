@@ -78,6 +78,7 @@ private:
     void raiseBadge(Node& badge);
     void placeBuddyWindow();
     Routine EM_RefreshTabBTN();
+    Routine Delay_GoTo_Invite();
 
     Ref<Panel_Family_Chat> Panel_Family_Chat_;
     Ref<Panel_Family_Info> Panel_Family_Info_;
@@ -92,6 +93,7 @@ private:
     Ref<Node> New_Scout_;
     Ref<Node> Button_Explain2;
     Ref<Node> Grid_TapButton;
+    Ref<Node> TR_SelectedMark;
     bool subscribed_ = false;
     bool closingBuddy_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include "family/family_manager.h"
 #include "family/panel_family_new.h"
+#include "family/protocol/family_replies.h"
 #include "family/protocol/family_requests.h"
 #include "family/scout_manager.h"
 #include "family/view/panel_family_chat.h"
@@ -108,6 +109,19 @@ std::vector<Ref<FamilyMapSelectNation>> territoryRows(Journey& game) {
         if (row->node().activeInHierarchy()) rows.push_back(row);
     }
     return rows;
+}
+
+// The top family's offer, made so many seconds ago, in the buddy window's tab of offers.
+const practice::PracticeFamily& showOfferMadeAgo(Journey& game, int32_t seconds) {
+    game.waitUntil([] { return ScoutManager::Instance().IsUse_ == 1; }, "the scouting settings");
+    const practice::PracticeFamily& top = practice::familyBook(game.server()).families.front();
+    SCOUT_REQ_DATA offer{
+        .ReqSeq_ = 77, .UserName_ = "Clover11", .FamilyID_ = top.id, .FamilyName_ = top.name, .PassedSec_ = seconds};
+    ScoutManager::Instance().Set_ScoutInfoList(std::span(&offer, 1), true);
+    openFamily(game);
+    game.tap("BTN_Tap_Buddy");
+    game.tap("BTN_ScoutInfo");
+    return top;
 }
 
 TEST(FamilyWindowJourney, TheFirstOpeningSearchesWithTheHelpAndStoresThatItWasSeen) {
@@ -317,7 +331,7 @@ TEST(FamilyWindowJourney, TheLeaderAcceptsPromotesAndExpelsAfterTwoQuestions) {
         return Ref<FamilyMemberItem>{};
     };
     // Ties in donation put the leader first.
-    EXPECT_EQ(info.rows().front()->MemberIndex_, family().MyInfo_.MemberIndex_);
+    EXPECT_EQ(newcomer()->Rank_, 2);
     const uint8_t slot = newcomer()->MemberIndex_;
     const auto choose = [&](const char* key) {
         const Ref<ui::DropDown> list = newcomer()->node().getInChildren<ui::DropDown>();
@@ -334,6 +348,17 @@ TEST(FamilyWindowJourney, TheLeaderAcceptsPromotesAndExpelsAfterTwoQuestions) {
                    "the promotion");
     ASSERT_FALSE(game.sent<CS_FM_ZELK_PROMOTE_DEMOTE>().empty());
     EXPECT_EQ(game.sent<CS_FM_ZELK_PROMOTE_DEMOTE>().back().MemberPosition_, FAMILY_MEMBER_STATUS::VICEZELK);
+
+    // A larger donation puts the newcomer above the leader, and the budget follows on the card.
+    SC_FM_RST_CHANGED_DONATED donated{.Budget_ = 2'500, .Donated_ = 2'500};
+    donated.Member_Donated_[slot] = 2'500;
+    game.server().session().send(donated);
+    // Rows are named by place, and the grid stands them in the order of their names.
+    game.waitUntil([&] { return newcomer()->Rank_ == 1; }, "the new order");
+    EXPECT_EQ(newcomer()->node().name(), "0999999");
+    EXPECT_GT(newcomer()->node().worldPosition().y,
+              game.expect("Panel_Family_Info_/UIGrid_Member_/0999998").worldPosition().y);
+    EXPECT_EQ(game.text("Panel_Family_Info_/Label_Buget_"), "2,500");
 
     // Expelling asks twice; a cancel at the second sends nothing.
     choose("WORD_EXPEL");
@@ -385,14 +410,7 @@ TEST(ScoutingJourney, AnOfferAtATableIsShownFromTheSeatsBadgeAndAccepted) {
 TEST(ScoutingJourney, TheBuddyWindowsTabOfOffersReadsHowLongAgoEachCame) {
     Journey game;
     reachLobbyWithFamilies(game);
-    game.waitUntil([] { return ScoutManager::Instance().IsUse_ == 1; }, "the scouting settings");
-    const practice::PracticeFamily& top = practice::familyBook(game.server()).families.front();
-    SCOUT_REQ_DATA offer{
-        .ReqSeq_ = 77, .UserName_ = "Clover11", .FamilyID_ = top.id, .FamilyName_ = top.name, .PassedSec_ = 125};
-    ScoutManager::Instance().Set_ScoutInfoList(std::span(&offer, 1), true);
-    openFamily(game);
-    game.tap("BTN_Tap_Buddy");
-    game.tap("BTN_ScoutInfo");
+    const practice::PracticeFamily& top = showOfferMadeAgo(game, 125);
     // Rows are named by their offer's sequence, the newest first.
     game.expect("UIGrid_ScoutInfoItem/0000000077");
     EXPECT_EQ(game.text("UIGrid_ScoutInfoItem/0000000077/Label_Time_"), "(00:02:05)");
@@ -440,14 +458,7 @@ TEST_P(Shots, FamilyWindows) {
 TEST_P(Shots, FamilyOffersAndEntries) {
     Journey game(inLanguage({}));
     reachLobbyWithFamilies(game);
-    game.waitUntil([] { return ScoutManager::Instance().IsUse_ == 1; }, "the scouting settings");
-    const practice::PracticeFamily& top = practice::familyBook(game.server()).families.front();
-    SCOUT_REQ_DATA offer{
-        .ReqSeq_ = 77, .UserName_ = "Clover11", .FamilyID_ = top.id, .FamilyName_ = top.name, .PassedSec_ = 125};
-    ScoutManager::Instance().Set_ScoutInfoList(std::span(&offer, 1), true);
-    openFamily(game);
-    game.tap("BTN_Tap_Buddy");
-    game.tap("BTN_ScoutInfo");
+    showOfferMadeAgo(game, 125);
     game.shot("family_offers");
     game.tap("UIGrid_ScoutInfoItem/0000000077");
     game.waitUntil([&] { return game.text("Label_Detail_ZelkName_") != ""; }, "the family's detail");

@@ -143,6 +143,9 @@ TEST_F(TwoPlayers, OneAsksForTheOtherWhoAcceptsAtATableAndItsLineShowsOverHisSea
     const std::string line = std::string(30, 'a') + std::string(30, 'b');
     startOther(fmt::format(R"drive(lobby
 tap FamilyButton_
+# The family window's first opening shows the help over its search; the buddy list is its first tab.
+back
+tap BTN_Tap_Buddy
 type Input_UserID_ {0}
 tap BTN_Add
 expect "(1/30)"
@@ -186,6 +189,8 @@ expect "(1/30)"
     game.tap("BTN_Lobby");
     game.reachLobby();
     game.tap("FamilyButton_");
+    game.back();
+    game.tap("BTN_Tap_Buddy");
     EXPECT_THAT(game.text("Const_Label_Tap_Buddy_"), testing::HasSubstr("(1/30)"));
 }
 

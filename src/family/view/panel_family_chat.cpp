@@ -148,7 +148,7 @@ void Panel_Family_Chat::subscribe() {
     unsubscribe();
     auto& manager = family();
     manager.onChatListEvent_.connect(this, &Panel_Family_Chat::OnChatListEvent);
-    manager.onMemberOnOffLineEvent_.connect(this, &Panel_Family_Chat::Rebuild_MemberItem);
+    manager.onMemberOnOffLineEvent_.connect(this, &Panel_Family_Chat::OnMemberOnOffLineEvent);
     manager.onZelk_OutEvent_.connect(this, &Panel_Family_Chat::OnZelk_OutEvent);
     manager.onChangeNameEvent_.connect(this, &Panel_Family_Chat::Rebuild_MemberItem);
 }

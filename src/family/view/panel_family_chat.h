@@ -89,6 +89,7 @@ private:
     void subscribe();
     void unsubscribe();
     void OnChatListEvent();
+    void OnMemberOnOffLineEvent() { Rebuild_MemberItem(); }
     void OnZelk_OutEvent(uint8_t My);
     void buildLines();
 

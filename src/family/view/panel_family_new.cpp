@@ -58,6 +58,7 @@ void Panel_Family_NEW::bind(const ui::Layout& view) {
     New_Scout_ = view.node("New_Scout_");
     Button_Explain2 = view.node("Button_Explain2");
     Grid_TapButton = view.node("Grid_TapButton");
+    TR_SelectedMark = view.node("TR_SelectedMark");
     view.onClick("BTN_Tap_Buddy", this, &Panel_Family_NEW::OnBTN_Buddy);
     view.onClick("BTN_Tap_Chat", this, &Panel_Family_NEW::OnBTN_Chat);
     view.onClick("BTN_Tap_Info", this, &Panel_Family_NEW::OnBTN_Info);
@@ -141,11 +142,12 @@ void Panel_Family_NEW::Show_Buddy() {
 
 void Panel_Family_NEW::Show_Buddy_Invite() {
     Show_Buddy();
-    startRoutine([](Panel_Family_NEW& self) -> Routine {
-        if (const auto buddy = ifOpen<Panel_Buddy>()) buddy->BTN_Invite();
-        (void)self;
-        co_await nextFrame();
-    }(*this));
+    startRoutine(Delay_GoTo_Invite());
+}
+
+Routine Panel_Family_NEW::Delay_GoTo_Invite() {
+    if (const auto buddy = ifOpen<Panel_Buddy>()) buddy->BTN_Invite();
+    co_await nextFrame();
 }
 
 void Panel_Family_NEW::Buddy_Invite() {
@@ -211,6 +213,14 @@ void Panel_Family_NEW::OnOff_Tap(int index) {
         layout.find<ui::Sprite>(button + "/Face")->setColor(chosen ? Color::white() : kTabOff);
         layout.find<ui::Label>(button + "/Label")->setColor(chosen ? ui::color("on-gold") : ui::color("mist"));
         layout.find<ui::Label>(button + "/Icon")->setColor(chosen ? ui::color("on-gold") : ui::color("mist"));
+    }
+    // The mark under the chosen tab, a little below its centre.
+    if (index >= 0 && index < kTabCount && Button_TAP_[index]->activeSelf()) {
+        TR_SelectedMark->setWorldPosition(Button_TAP_[index]->worldPosition());
+        TR_SelectedMark->setPosition(TR_SelectedMark->position() + Vec3{1.4f, -4, 0});
+        TR_SelectedMark->setActive(true);
+    } else {
+        TR_SelectedMark->setActive(false);
     }
     if (index == toIndex(Tab::BUDDY)) {
         sharedWindow<Panel_Buddy>().Show();

@@ -38,7 +38,7 @@ void ScoutInfoItem::RefreshData() {
     view_.setText("Label_FamilyName_", data.FamilyName_);
     view_.setText("Label_UserName_", data.UserName_);
     const int32_t passed = data.PassedSec_;
-    view_.setText("Label_Time_", ui::format("({0:D2}:{1:D2}:{2:D2})", passed / 3600, passed % 3600 / 60, passed % 60));
+    view_.setText("Label_Time_", ui::format("({0:00}:{1:00}:{2:00})", passed / 3600, passed % 3600 / 60, passed % 60));
     drawMark(view_.node("FamilyPic_"), &view_.node("Sprite_Pic_"), data.FamilyID_, data.UploadMark_ == 1);
 }
 
