@@ -25,7 +25,8 @@ struct Platform::Services : engine::Object {
           preferences(folder / "preferences.json"),
           credentials(folder, options.useDesktop),
           device(folder, options.useDesktop),
-          gallery(folder, options.useDesktop) {
+          gallery(folder, options.useDesktop),
+          browser(options.useWebEngine) {
         removeUnfinishedWrites(folder);
         engine::world().frameBegan.connect(this, &Services::onFrame);
         engine::world().pauseChanged.connect(this, &Services::onPause);

@@ -16,6 +16,9 @@ public:
         bool useDesktop = false;
         // The speakers alone.
         bool useSpeakers = useDesktop;
+        // Web pages run by the system's web engine, with their styles and scripts. Off, the game shows their text,
+        // pictures and links itself, which needs no real time to pass.
+        bool useWebEngine = useDesktop;
     };
 
     explicit Platform(Options options);

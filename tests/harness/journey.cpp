@@ -73,11 +73,11 @@ void Journey::startClient() {
     AppSettings settings =
         AppOptions{.webServer = webAddress_, .edition = options_.edition, .market = options_.market}.settings();
     if (options_.configure) options_.configure(settings);
-    client_ = std::make_unique<Client>(
-        Client::Options{.settings = settings,
-                        .platform = {.dataFolder = dataFolder(), .useSpeakers = options_.measured},
-                        .screen = options_.screen,
-                        .language = firstStart_ ? std::optional(options_.language) : std::nullopt});
+    client_ = std::make_unique<Client>(Client::Options{
+        .settings = settings,
+        .platform = {.dataFolder = dataFolder(), .useSpeakers = options_.measured, .useWebEngine = options_.webEngine},
+        .screen = options_.screen,
+        .language = firstStart_ ? std::optional(options_.language) : std::nullopt});
     client_->world().random().seed(options_.seed);
     if (options_.webServer.empty()) client_->world().clock().setUnixNow(kUnixAtStart + now_);
 }

@@ -58,6 +58,8 @@ struct JourneyOptions {
     std::string webServer;
     // For benchmarks: sounds are really decoded and played, and the server keeps no copy of the requests.
     bool measured = false;
+    // Pages run in the web engine, whose processes take real time: see `waitForPage` in the journeys that use it.
+    bool webEngine = false;
 };
 
 // A journey played from the options of a player's command line: the practice tables shuffle afresh each run, as a

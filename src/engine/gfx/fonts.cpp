@@ -20,10 +20,10 @@
 #include "engine/gfx/text_libraries.h"
 
 // Fontconfig keeps its patterns behind offsets that the leak checker cannot follow, Mesa's software driver never
-// frees what it compiles, and SDL's D-Bus connection lasts as long as the process.
+// frees what it compiles, SDL's D-Bus connection lasts as long as the process, and the web engine keeps its caches.
 // Defined here because every program that draws or measures links this file.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\nleak:swrast_dri.so\nleak:libdbus-1.so\n";
+    return "leak:libfontconfig.so\nleak:swrast_dri.so\nleak:libdbus-1.so\nleak:libWPEWebKit-1.1.so\n";
 }
 
 extern "C" const char* __lsan_default_options() {

@@ -5,13 +5,19 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/log.h"
+#include "engine/gfx/screen.h"
+#include "engine/input/input.h"
 #include "platform/browser/page_column.h"
+#include "platform/browser/web_engine.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/system_dialog.h"
 #include "platform/url.h"
 #include "ui/layout.h"
+#include "ui/picture.h"
 #include "ui/scroll_view.h"
+#include "ui/touchable.h"
 
 namespace zelk::platform {
 namespace {
@@ -21,6 +27,50 @@ constexpr size_t kMaxPageBytes = 2 << 20;
 constexpr float kZoomStep = 0.25f;
 constexpr float kLeastZoom = 0.75f;
 constexpr float kMostZoom = 1.75f;
+// Canvas units to a pixel of the page's own: its text then stands as large as the game's.
+constexpr float kUnitsPerCssPixel = 2;
+
+// Mail, a store and the like open in their own programs.
+bool handsOver(std::string_view url) {
+    return !isWebUrl(url) && Device::canOpen(url);
+}
+
+// Where the web engine draws the page, and where it takes the finger and the wheel.
+class EnginePage : public ui::Touchable {
+public:
+    WebEngine* engine = nullptr;
+
+    // In pixels, and the pixels that a pixel of the page takes.
+    glm::ivec2 pixels() const { return glm::ivec2(glm::round(widget().size() * density())); }
+    static float scale() { return kUnitsPerCssPixel * screen().density(); }
+
+protected:
+    void awake() override { keepsDrags = true; }
+    void onPress(bool down) override {
+        if (!engine) return;
+        if (!down && wasCancelled()) return engine->cancelTouch();
+        engine->touch(down, toPixel(touchPoint()));
+    }
+    void onDrag(Vec2) override {
+        if (engine) engine->moveTouch(toPixel(touchPoint()));
+    }
+    bool takesDrag(Vec2) const override { return true; }
+    bool onWheel(Vec2 notches) override {
+        if (engine) engine->wheel(toPixel(screen().toCanvas(engine::input().pointerPosition())), notches);
+        return true;
+    }
+
+private:
+    const ui::Widget& widget() const { return *node().get<ui::Widget>(); }
+    float density() const { return screen().density() * node().worldScale().x; }
+
+    // From a canvas point to the page's pixels, from its top left corner.
+    Vec2 toPixel(Vec2 canvasPoint) const {
+        const Vec2 local = glm::inverse(node().worldMatrix()) * glm::vec4(canvasPoint, 0, 1);
+        const engine::Rect rect = widget().rect();
+        return Vec2(local.x - rect.min.x, rect.max.y - local.y) * screen().density();
+    }
+};
 
 }  // namespace
 
@@ -32,7 +82,12 @@ public:
 
     void visit(const std::string& url) {
         history_.push_back(url);
-        reload();
+        if (engine_ && !handsOver(url)) {
+            showLoading();
+            engine_->load(url);
+        } else {
+            reload();
+        }
     }
 
     void back() override {
@@ -58,6 +113,59 @@ private:
         view.onClick("BTN_Retry", this, &BrowserView::reload);
         column_ = view.node("Column").add<PageColumn>(view);
         column_->linkTapped.connect(this, &BrowserView::follow);
+        if (browser_.usesEngine()) startEngine();
+    }
+
+    void startEngine() {
+        std::string whyNot;
+        engine_ = WebEngine::start({.message = [this](const std::string& text) { browser_.message.emit(text); },
+                                    .handOver = [](const std::string& url) { device().openUrl(url); },
+                                    .finished = [this](const std::string& url) { browser_.finishedLoading.emit(url); },
+                                    .failed =
+                                        [this](const std::string& url, const std::string& error) {
+                                            showState("Failed");
+                                            browser_.failedLoading.emit(url, error);
+                                        },
+                                    .changed = [this] { followEngine(); },
+                                    .broke = [this](const std::string& why) { fallBack(why); }},
+                                   options_.language, whyNot);
+        if (!engine_) return browser_.engineFailed(whyNot);
+        page_ = view_.node("EnginePage").add<EnginePage>();
+        page_->engine = engine_.get();
+        engine_->setZoom(column_->zoom());
+    }
+
+    void update() override {
+        if (!engine_ || !page_) return;
+        engine_->resize(page_->pixels(), EnginePage::scale());
+        engine_->pump();
+        // What the page's messages did may have closed the browser, or ended the engine.
+        if (!engine_ || !page_ || !engine_->showsPage()) return;
+        ui::Picture& picture = *page_->node().get<ui::Picture>();
+        if (picture.texture() != engine_->picture()) picture.setTexture(engine_->picture());
+    }
+
+    // The title, the address and the picture as the engine has them now.
+    void followEngine() {
+        if (options_.title.empty()) view_.setText("Label_BrowserTitle", engine_->title());
+        showHost(engine_->address());
+        if (engine_->showsPage() && view_.node("Loading").activeSelf()) showState("Page");
+    }
+
+    void showLoading() {
+        view_.setText("Label_BrowserTitle", options_.title);
+        showState("Loading");
+    }
+
+    // The page goes on without its styles and scripts.
+    void fallBack(const std::string& why) {
+        const std::string url = engine_->address().empty() ? history_.back() : engine_->address();
+        page_->engine = nullptr;
+        page_->node().setActive(false);
+        engine_.reset();
+        browser_.engineFailed(why);
+        history_.back() = url;
+        reload();
     }
 
     std::string sheetTemplate() const {
@@ -68,6 +176,7 @@ private:
     }
 
     void goBack() {
+        if (engine_ && engine_->goBack()) return;
         if (history_.size() <= 1) {
             browser_.close();
             return;
@@ -94,11 +203,15 @@ private:
         view_.setText("Label_BrowserTitle", options_.title);
         showHost(history_.back());
         showState("Loading");
-        startRoutine(load(history_.back()));
+        if (engine_ && !handsOver(history_.back())) {
+            engine_->address().empty() ? engine_->load(history_.back()) : engine_->reload();
+        } else {
+            startRoutine(load(history_.back()));
+        }
     }
 
     Routine load(std::string url) {
-        if (!isWebUrl(url) && Device::canOpen(url)) {
+        if (handsOver(url)) {
             handOver(url);
             co_return;
         }
@@ -146,20 +259,33 @@ private:
     }
 
     void showState(std::string_view shown) {
-        for (const std::string_view state : {"Loading", "Failed", "HandedOver", "Page"})
-            view_.show(state, state == shown);
+        for (const std::string_view state : {"Loading", "Failed", "HandedOver"}) view_.show(state, state == shown);
+        view_.show("Page", shown == "Page" && !engine_);
+        // Under the spinner the engine goes on drawing, at the page's size.
+        view_.show("EnginePage", engine_ && (shown == "Page" || shown == "Loading"));
     }
 
-    void zoomBy(float step) { column_->setZoom(std::clamp(column_->zoom() + step, kLeastZoom, kMostZoom)); }
+    void zoomBy(float step) {
+        column_->setZoom(std::clamp(column_->zoom() + step, kLeastZoom, kMostZoom));
+        if (engine_) engine_->setZoom(column_->zoom());
+    }
 
     Browser& browser_;
     BrowserOptions options_;
     std::vector<std::string> history_;
     ui::Layout view_;
     Ref<PageColumn> column_;
+    // Null where the page is shown by the game itself.
+    std::unique_ptr<WebEngine> engine_;
+    Ref<EnginePage> page_;
     // Where the layout puts the title, above the address line.
     std::optional<float> titleY_;
 };
+
+void Browser::engineFailed(const std::string& why) {
+    if (!std::exchange(usesEngine_, false)) return;
+    log::warning("The web engine cannot show pages here ({}): pages show their text, pictures and links only", why);
+}
 
 void Browser::open(const std::string& url, BrowserOptions options) {
     const Ref<BrowserView> replaced = view_;

@@ -28,9 +28,13 @@ struct BrowserOptions {
 };
 
 // Shows web pages over the game. A link "scheme://..." is reported as a message from the page, and so is the decoded
-// text of a link "message:text". Mail and store addresses go to the system.
+// text of a link "message:text", and each text that a script sends (web_engine.h). Mail and store addresses go to the
+// system. With the web engine, pages run their styles and scripts; without it, or where it cannot start, the game
+// shows their text, pictures and links itself.
 class Browser {
 public:
+    explicit Browser(bool usesEngine = false) : usesEngine_(usesEngine) {}
+
     // Takes the place of an open page, which is then not reported as closed.
     void open(const std::string& url, BrowserOptions options = {});
     void close();
@@ -45,8 +49,14 @@ public:
     Signal<> backKeyPressed;
     Signal<> closed;
 
+    // Whether pages are to be shown by the web engine: false once it has failed in this run.
+    bool usesEngine() const { return usesEngine_; }
+    // Logs why, once, and shows every page after this one in the game's own way.
+    void engineFailed(const std::string& why);
+
 private:
     Ref<BrowserView> view_;
+    bool usesEngine_;
 };
 
 Browser& browser();
