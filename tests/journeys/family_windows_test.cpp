@@ -5,6 +5,7 @@
 
 #include "family/family_manager.h"
 #include "family/panel_family_new.h"
+#include "family/protocol/city_war_records.h"
 #include "family/protocol/family_replies.h"
 #include "family/protocol/family_requests.h"
 #include "family/scout_manager.h"
@@ -146,6 +147,23 @@ TEST(FamilyWindowJourney, TheFirstOpeningSearchesWithTheHelpAndStoresThatItWasSe
     for (const Tab tab : {Tab::CHAT, Tab::INFO, Tab::MANAGEMENT, Tab::EXPLAIN})
         EXPECT_FALSE(window().tabButtonShown(tab));
     for (const Tab tab : {Tab::BUDDY, Tab::SEARCH, Tab::MAP}) EXPECT_TRUE(window().tabButtonShown(tab));
+}
+
+TEST(FamilyWindowJourney, TheWarTabShowsOnlyWhileTheWarIsOnAndLeavesTheRememberedTab) {
+    Journey game;
+    reachLobbyWithFamilies(game);
+    game.waitUntil([] { return family().SC_CW_RST_INFO_.OnOff_ == 1; }, "the war's switch");
+    openFamily(game);
+    // A player without a family sees the war's tab too; its map is not here yet, and says so.
+    EXPECT_TRUE(window().tabButtonShown(Tab::CITIWAR));
+    game.tap("BTN_Tap_CityWar");
+    game.expect(tr("NOT_AVAILABLE_YET"));
+    EXPECT_EQ(window().selectedTab(), static_cast<int>(Tab::SEARCH));
+    game.tap("BTN_Close");
+    game.server().session().send(SC_CW_RST_INFO{.OnOff_ = 0});
+    game.waitUntil([] { return family().SC_CW_RST_INFO_.OnOff_ == 0; }, "the war's end");
+    openFamily(game);
+    EXPECT_FALSE(window().tabButtonShown(Tab::CITIWAR));
 }
 
 TEST(FamilyWindowJourney, TheRankingAsksForTheNextPageOnceWhenItsLastRowIsDrawn) {

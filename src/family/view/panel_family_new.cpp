@@ -12,6 +12,7 @@
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
+#include "foundation/unbuilt.h"
 #include "lobby/lobby_event_receiver.h"
 #include "net/web/web_view_manager.h"
 #include "platform/preferences.h"
@@ -187,8 +188,7 @@ void Panel_Family_NEW::Set_Button_TAP() {
     }
     show(Tab::BUDDY, BuddyManager::Instance().IsUse_ == 1);
     if (!family().IsTerritoryUse()) show(Tab::MAP, false);
-    // The territory war's map is a screen of its own, which the server has not switched on here.
-    show(Tab::CITIWAR, false);
+    show(Tab::CITIWAR, family().SC_CW_RST_INFO_.OnOff_ == 1);
     show(Tab::EXPLAIN, false);
     Button_Explain2->setActive(WebViewManager::Instance().IsUse_Family_ == 1 && ownFamily().FamilyID_ == 0);
     Grid_TapButton->getInChildren<ui::Grid>()->reposition();
@@ -239,8 +239,11 @@ void Panel_Family_NEW::OnOff_Tap(int index) {
     } else {
         Panel_Family_Map_->Hide();
     }
-    // Without the war switched on, its tab leaves every panel hidden and the remembered tab as it was.
-    if (index == toIndex(Tab::CITIWAR)) return;
+    // The war's tab leaves the family tabs hidden and the remembered tab as it was; its map is a screen of its own.
+    if (index == toIndex(Tab::CITIWAR)) {
+        if (family().SC_CW_RST_INFO_.OnOff_ == 1) Unbuilt("territory war");
+        return;
+    }
     Rem_FamilyTabIndex = index;
 }
 
