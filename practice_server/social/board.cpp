@@ -37,11 +37,11 @@ constexpr Seed kNotices[] = {
      "The servers rest from 06:00 to 07:00 (KST). 목요일 06시부터 07시까지 점검합니다."},
 };
 constexpr Seed kPosts[] = {
-    {"뱅커 6연승 봤어요", "달빛여왕", "바카라 3번 테이블에서 뱅커가 여섯 번 연속으로 나왔어요."},
+    {"뱅커 6연승 봤어요", "달빛의여왕", "바카라 3번 테이블에서 뱅커가 여섯 번 연속으로 나왔어요."},
     {"Best Hold'em room?", "AceHunter", "Which room has the friendliest blinds for beginners?"},
-    {"고스톱 초보 질문", "서울타짜", "쓰리고는 언제 하는 게 좋을까요?"},
+    {"고스톱 초보 질문", "서울의타짜", "쓰리고는 언제 하는 게 좋을까요?"},
     {"Jackpot!", "Mina77", "Hit the jackpot on the slots last night. Good luck everyone!"},
-    {"친구 구해요", "행운의별", "매일 저녁 9시에 같이 하실 분 친구 추가해 주세요."},
+    {"친구 구해요", "행운의별빛", "매일 저녁 9시에 같이 하실 분 친구 추가해 주세요."},
     {"Badugi tips", "LuckyLeo", "Keep your low cards and draw patiently."},
 };
 

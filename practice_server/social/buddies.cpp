@@ -29,7 +29,7 @@ struct ScriptedBuddy {
 };
 constexpr ScriptedBuddy kScriptedBuddies[] = {
     {"lucky_leo", "LuckyLeo", "Hi! See you at the Baccarat table 🙂"},
-    {"moon_queen", "달빛여왕", "안녕하세요! 같이 한 판 해요~"},
+    {"moon_queen", "달빛의여왕", "안녕하세요! 같이 한 판 해요~"},
     // Longer than a line may be: it arrives cut, as every line does.
     {"busan_gull", "부산갈매기",
      "ㅎㅎ 반가워요! 저는 지금 바카라 테이블에서 한 판 하고 있어요. 오늘은 뱅커가 잘 나오네요. 같이 하실래요?"},

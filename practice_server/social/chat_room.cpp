@@ -24,7 +24,7 @@ struct Regular {
     uint16_t nation;
 };
 constexpr Regular kRegulars[] = {
-    {"달빛여왕", kKorea}, {"AceHunter", kUnitedStates}, {"서울타짜", kKorea}, {"Mina77", kUnknownNation}};
+    {"달빛의여왕", kKorea}, {"AceHunter", kUnitedStates}, {"서울의타짜", kKorea}, {"Mina77", kUnknownNation}};
 constexpr const char* kHistory[] = {
     "안녕하세요~",
     "Good evening all",

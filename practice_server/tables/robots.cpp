@@ -19,11 +19,11 @@ constexpr int kUnitedStates = 225;
 constexpr int kFrance = 74;
 
 constexpr auto kCharacters = std::to_array<Character>({
-    {"달빛여왕", kKorea},   {"AceHunter", kUnitedStates}, {"서울타짜", kKorea},   {"Mina77", kKorea},
-    {"행운의별", kKorea},   {"LuckyLeo", kFrance},        {"부산갈매기", kKorea}, {"Sakura9", kJapan},
-    {"한방인생", kKorea},   {"RiverRose", kUnitedStates}, {"제주바람", kKorea},   {"Monsieur8", kFrance},
-    {"황금손", kKorea},     {"NightOwl", kUnitedStates},  {"커피한잔", kKorea},   {"Kenji", kJapan},
-    {"느긋한고수", kKorea}, {"VegasVic", kUnitedStates},  {"별사탕", kKorea},
+    {"달빛의여왕", kKorea}, {"AceHunter", kUnitedStates}, {"서울의타짜", kKorea},   {"Mina77", kKorea},
+    {"행운의별빛", kKorea}, {"LuckyLeo", kFrance},        {"부산갈매기", kKorea},   {"Sakura9", kJapan},
+    {"한방의인생", kKorea}, {"RiverRose", kUnitedStates}, {"제주의바람", kKorea},   {"Monsieur8", kFrance},
+    {"황금의손길", kKorea}, {"NightOwl", kUnitedStates},  {"커피한잔해요", kKorea}, {"Kenji", kJapan},
+    {"느긋한고수", kKorea}, {"VegasVic", kUnitedStates},  {"달콤한별사탕", kKorea},
 });
 
 constexpr int kLowestLevel = 3;

@@ -45,7 +45,7 @@ std::string aRobotsName(Journey& game) {
         const std::string label = fmt::format("Seat_{}/Label_UserName_", place);
         if (!game.sees(label)) continue;
         const std::string name = game.text(label);
-        const bool scripted = name == "LuckyLeo" || name == "달빛여왕" || name == "부산갈매기";
+        const bool scripted = name == "LuckyLeo" || name == "달빛의여왕" || name == "부산갈매기";
         if (name != own && !scripted && ui::utf16Length(name) >= 5) return name;
     }
     return {};

@@ -16,6 +16,7 @@
 #include "journeys/shots.h"
 #include "lobby/protocol/enter_table.h"
 #include "practice_server/lobby/lobby.h"
+#include "practice_server/tables/robots.h"
 #include "social/buddy_manager.h"
 #include "social/invite_manager.h"
 #include "social/mail_info_manager.h"
@@ -127,6 +128,21 @@ TEST(BuddyJourney, RankedPlayersAndRobotsAreFoundByNicknameAndAnswer) {
     game.expect(tr(STRING_NUMBER::SUCCEED_PRESENT, "Ace2", "10,000,000"));
     EXPECT_EQ(game.server().session().account().chips, 10'000'000);
     EXPECT_EQ(UserInfoManager::Instance().Chip_, 10'000'000);
+}
+
+// The buddy window sends no name of four characters or fewer, so every robot a player meets at a table goes by a
+// longer one, Korean names too, and is befriended by it.
+TEST(BuddyJourney, EveryRobotOfTheTablesCanBeAskedByTheNameOverItsSeat) {
+    engine::Random random(7);
+    for (int number = 0; number < 40; ++number) {
+        const std::string name = practice::makeRobot(random, number, 1'000'000).account.nickname;
+        EXPECT_GE(ui::utf16Length(name), 5) << name;
+    }
+    Journey game;
+    game.reachLobby();
+    SendFunctions::ETC_Send_BuddyAdd("황금의손길");
+    game.waitUntil([] { return befriended("robot12"); }, "the answer", 8);
+    EXPECT_EQ(buddies().Get_BuddyInfoData("robot12")->BuddyData_.UserName_, "황금의손길");
 }
 
 TEST(BuddyJourney, TwentyThreeBuddiesComeInPagesOfTen) {
