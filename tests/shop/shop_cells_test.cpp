@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/clock.h"
 #include "events/protocol/campaign_records.h"
 #include "foundation/base_singleton.h"
@@ -179,6 +181,8 @@ TEST_F(ShopCells, CountdownsAndPricesReadAsTheShopWritesThem) {
     EXPECT_EQ(shop_look::dollars(1'000), "$ 0.99");
     EXPECT_EQ(shop_look::dollars(1'100), "$ 1.09");
     EXPECT_EQ(shop_look::dollars(33'000), "$ 32.99");
+    // A forged price at the bottom of its range is written, not taken past it.
+    EXPECT_EQ(shop_look::dollars(std::numeric_limits<int32_t>::min() + 1).substr(0, 3), "$ -");
 
     struct Band {
         int32_t won;

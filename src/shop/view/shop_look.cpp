@@ -98,7 +98,7 @@ std::string plainText(int64_t value) {
 }
 
 std::string dollars(int32_t won) {
-    return ui::format("$ {0:N2}", static_cast<float>(won - 10) / 1000.0f);
+    return ui::format("$ {0:N2}", static_cast<float>(int64_t{won} - 10) / 1000.0f);
 }
 
 std::string storePrice(int32_t won) {
