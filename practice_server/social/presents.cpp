@@ -6,9 +6,9 @@
 namespace zelk::practice {
 namespace {
 
-// The least present that the window can make up, a step of its arrows.
+// The least present that the window can make up, and the steps its arrows make from there.
 constexpr int64_t kMinimum = 10'000'000;
-constexpr int64_t kUnit = 1'000'000;
+constexpr int64_t kUnit = 10'000'000;
 // In thousandths: five per cent.
 constexpr int32_t kFeeRate = 5000;
 

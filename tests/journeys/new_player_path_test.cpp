@@ -106,6 +106,9 @@ TEST_P(Shots, ANewPlayerBefriendsARobotFromATableTalksToItAndSendsTheLeastPresen
     game.type("Panel_Present_/Input_UserID_", name);
     EXPECT_FALSE(game.expect("BTN_Send").get<ui::Button>()->enabled());
     EXPECT_THAT(game.text("Label_SendReason_"), testing::Not(testing::IsEmpty()));
+    // The rules name the steps that the window's arrows make, the least of which is the least present.
+    const auto& rules = Manager_ETC::Instance().SC_RST_SEND_PRESENT_INFO_;
+    EXPECT_EQ(rules.UnitValue_, least);
     game.shot("new_player_present_greyed");
     game.tap("Panel_Present_/BTN_Close");
     game.back();
