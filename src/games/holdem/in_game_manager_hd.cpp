@@ -660,6 +660,10 @@ void InGameManager_HD::Receive_Player_Bet(const SC_HD_RST_BET& bet) {
         if (bet.Act_Index_ == HD_BETTYPE::FOLD && bet.SeatIndex_ == ownSeatIndex()) Player_HD_->Card_Fold();
         if (said.allIn && bet.SeatIndex_ == ownSeatIndex()) InGameControls_HD_->AllInEffect_Show();
         redraw();
+        // One player fewer in the hand: the own chance past the deal is against those left.
+        if (bet.Act_Index_ == HD_BETTYPE::FOLD && bet.SeatIndex_ != ownSeatIndex() && !IsWinRateAll_Need &&
+            play_.CommunityCard_.size() >= 3)
+            SetWinRate();
     }
     if (bet.SeatIndex_ != ownSeatIndex()) return;
     OwnTurn_.reset();

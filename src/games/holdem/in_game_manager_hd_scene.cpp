@@ -858,8 +858,14 @@ void InGameManager_HD::SetWinRate() {
             Get_CardNameForWinRate(mine->GameCards_[0]) + Get_CardNameForWinRate(mine->GameCards_[1]);
         std::string board;
         for (const HD_GAMECARD& card : play_.CommunityCard_) board += Get_CardNameForWinRate(card);
+        // Past the deal the chance is against every player still in the hand, and the badge says how many.
+        int against = 0;
+        for (int seat = 0; seat < PlayManager_HD::kSeatCount && !board.empty(); ++seat)
+            if (seat != own && play_.GetUserInfo(seat) && play_.isGamePlay(seat) && !play_.isDie(seat)) ++against;
+        if (!board.empty()) against = std::max(against, 1);
         rate = board.empty() ? OddsCalc::GetScore_PocketHand169TYpe(hand)
-                             : OddsCalc::GetWinRate_Without_Player(hand, board);
+                             : OddsCalc::GetWinRate_Against_Players(hand, board, against);
+        seatAt(own).SetWinRateAgainst(against);
         active = true;
     }
     seatAt(own).SetWinRate(active, rate);

@@ -123,6 +123,24 @@ TEST(OddsCalc, RatesAHandAgainstOneOther) {
     EXPECT_EQ(OddsCalc::GetWinRate_Without_Player("2d3c", "asksqsjs10s"), 50);
 }
 
+// Each player still in the hand is one more hand to beat; one is the exact rate, and the same cards give the same
+// figure each time.
+TEST(OddsCalc, RatesAHandAgainstThePlayersStillIn) {
+    const float one = OddsCalc::GetWinRate_Against_Players("As Ks", "ad Qs 2d", 1);
+    const float two = OddsCalc::GetWinRate_Against_Players("As Ks", "ad Qs 2d", 2);
+    const float five = OddsCalc::GetWinRate_Against_Players("As Ks", "ad Qs 2d", 5);
+    EXPECT_EQ(one, OddsCalc::GetWinRate_Without_Player("As Ks", "ad Qs 2d"));
+    // Near the chance of beating two hands dealt apart, 86.57% squared.
+    EXPECT_NEAR(two, 75, 2.5);
+    EXPECT_LT(five, two);
+    EXPECT_EQ(two, OddsCalc::GetWinRate_Against_Players("As Ks", "ad Qs 2d", 2));
+    EXPECT_EQ(OddsCalc::GetWinRate_Against_Players("asks", "qsjs10s2d3c", 8), 100);
+    EXPECT_EQ(OddsCalc::GetWinRate_Against_Players("2d3c", "asksqsjs10s", 4), 50);
+    // No flop yet, or more players than the deck can deal to.
+    EXPECT_EQ(OddsCalc::GetWinRate_Against_Players("asks", "", 2), 0);
+    EXPECT_EQ(OddsCalc::GetWinRate_Against_Players("asks", "2d3d4d", 23), 0);
+}
+
 TEST(OddsCalc, RatesTheLiveHandsByTheirSeats) {
     // Two kings are left among the 44 cards, and the dead cards hold one of them.
     const std::array<std::string, 9> seats{"", "asad", "", "", "", "", "", "kskd", ""};

@@ -866,6 +866,42 @@ TEST_F(HoldemController, TheOwnChancesFollowTheDealAndEachStreet) {
     EXPECT_EQ(played->CardCnt_, 6);
 }
 
+// Past the deal the own chance is against every player still in the hand, as the badge says; a fold leaves one hand
+// fewer to beat.
+TEST_F(HoldemController, TheOwnChanceCountsThePlayersStillIn) {
+    constexpr uint8_t kThird = 0;
+    SC_HD_SYNC_DATA sync = syncOf(WAIT_START);
+    HD_SEAT_INFO& third = sync.SeatInfos_[kThird];
+    third = sync.SeatInfos_[kOther];
+    third.SeatIndex_ = kThird;
+    third.UserID_ = "robot2";
+    receive(sync);
+    receive(SC_HD_GAME_START{.DealerIndex_ = kMe, .GameSeq_ = 11});
+    SC_HD_POCKETCARD dealt;
+    dealt.PlayUser_[kMe] = dealt.PlayUser_[kOther] = dealt.PlayUser_[kThird] = 1;
+    std::ranges::copy(cardsOf("As Kd"), dealt.PocketCards_[0].Cards_.begin());
+    receive(dealt);
+    world.run(4.5);
+    Node& own = *table.node().find("Seat_4");
+    const auto against = [&own] { return own.find("OnlyMy_Label_Against")->get<ui::Label>()->text(); };
+    const auto rate = [&own] { return std::stof(own.find("OnlyMy_Label_Pedigree")->get<ui::Label>()->text()); };
+    ASSERT_TRUE(own.find("OnlyMy_Label_Against")->activeInHierarchy());
+    EXPECT_EQ(against(), tr("HOLDEM_RATE_STARTING"));
+
+    SC_HD_FLOPCARD flop;
+    std::ranges::copy(cardsOf("Ah 7c 2d"), flop.FlopCards_.begin());
+    receive(flop);
+    world.run(6);
+    EXPECT_EQ(against(), tr("HOLDEM_RATE_AGAINST", 2));
+    EXPECT_NEAR(rate(), OddsCalc::GetWinRate_Against_Players("askd", "ah7c2d", 2), 0.06);
+    EXPECT_LT(rate(), OddsCalc::GetWinRate_Without_Player("askd", "ah7c2d") - 5);
+
+    receive(SC_HD_RST_BET{.SeatIndex_ = kThird, .Act_Index_ = HD_BETTYPE::FOLD, .Left_Chip_ = 5'000, .Pot_Chip_ = 0});
+    world.run(1);
+    EXPECT_EQ(against(), tr("HOLDEM_RATE_AGAINST", 1));
+    EXPECT_NEAR(rate(), OddsCalc::GetWinRate_Without_Player("askd", "ah7c2d"), 0.06);
+}
+
 // The opponent's seat widget and its two small cards.
 class HoldemSeatCards : public HoldemController {
 protected:

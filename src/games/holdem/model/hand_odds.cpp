@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <random>
 #include <stdexcept>
 
 namespace zelk::odds {
@@ -261,6 +262,39 @@ Outcomes countAgainstOneHand(CardSet hand, CardSet board) {
         countOpponents(fullBoard, deck ^ drawn, evaluate(hand | fullBoard, suits), suits, weight, outcomes);
     };
     forEachDraw(deck, kBoardSize - std::popcount(board), needsOf(board, kPocketSize), playBoard);
+    return outcomes;
+}
+
+Outcomes countAgainstHands(CardSet hand, CardSet board, int opponents, int deals, uint64_t seed) {
+    if (opponents == 1) return countAgainstOneHand(hand, board);
+    const int toBoard = kBoardSize - std::popcount(board);
+    const CardSet deck = checkedDeck({&hand, 1}, board, 0);
+    if (opponents < 1 || opponents * kPocketSize + toBoard > std::popcount(deck))
+        throw std::invalid_argument("there is no such number of opponents");
+
+    std::vector<CardSet> cards;
+    for (CardSet rest = deck; rest != 0; rest &= rest - 1) cards.push_back(lowestCard(rest));
+    const auto needed = static_cast<size_t>(opponents * kPocketSize + toBoard);
+    std::mt19937_64 random(seed);
+    Outcomes outcomes;
+    for (int deal = 0; deal < deals; ++deal) {
+        // The first cards of a partly shuffled deck: the board's, then two for each opponent.
+        for (size_t i = 0; i < needed; ++i)
+            std::swap(cards[i], cards[std::uniform_int_distribution<size_t>(i, cards.size() - 1)(random)]);
+        CardSet fullBoard = board;
+        for (int i = 0; i < toBoard; ++i) fullBoard |= cards[i];
+        const HandValue mine = evaluate(hand | fullBoard);
+        HandValue best = 0;
+        for (size_t i = toBoard; i < needed; i += kPocketSize)
+            best = std::max(best, evaluate(cards[i] | cards[i + 1] | fullBoard));
+        if (mine > best) {
+            ++outcomes.wins;
+        } else if (mine == best) {
+            ++outcomes.ties;
+        } else {
+            ++outcomes.losses;
+        }
+    }
     return outcomes;
 }
 

@@ -38,6 +38,10 @@ struct Outcomes {
 // Over every opposing hand and every completion of the board.
 Outcomes countAgainstOneHand(CardSet hand, CardSet board);
 
+// Against `opponents` unknown hands at once: one is counted exactly, as above; more over `deals` random deals that
+// `seed` fixes, so that the same cards always give the same figure.
+Outcomes countAgainstHands(CardSet hand, CardSet board, int opponents, int deals, uint64_t seed);
+
 // For each of the hands, over every completion of the board that avoids the dead cards.
 std::vector<Outcomes> countShowdowns(std::span<const CardSet> hands, CardSet board, CardSet dead);
 

@@ -42,6 +42,18 @@ float OddsCalc::GetWinRate_Without_Player(std::string_view myCards, std::string_
     });
 }
 
+float OddsCalc::GetWinRate_Against_Players(std::string_view myCards, std::string_view boardCards, int players) {
+    // Enough deals to come within a point of the true chance, and few enough for one frame.
+    constexpr int kDeals = 20'000;
+    return orFallback(0.0F, [&] {
+        const odds::CardSet board = odds::parseCards(boardCards);
+        if (std::popcount(board) < kFlopSize) throw std::invalid_argument("the board has no flop");
+        const odds::CardSet hand = odds::parseCards(myCards);
+        return static_cast<float>(
+            odds::countAgainstHands(hand, board, players, kDeals, hand ^ (board << 1)).winPercent());
+    });
+}
+
 std::vector<float> OddsCalc::Holdem_OddsCalc(std::span<const std::string> pUserCard, std::string_view pDeadCard,
                                              std::string_view pTableCard) {
     return orFallback(std::vector<float>(pUserCard.size()), [&] {

@@ -19,6 +19,10 @@ public:
     // From the flop on: the exact chance against one unknown hand.
     static float GetWinRate_Without_Player(std::string_view myCards, std::string_view boardCards);
 
+    // From the flop on: the chance of beating every one of `players` unknown hands, those still in the hand. One is
+    // the exact rate above; more are worked out over a fixed sample of deals, the same for the same cards.
+    static float GetWinRate_Against_Players(std::string_view myCards, std::string_view boardCards, int players);
+
     // After an all-in: one rate for each seat. An empty text is a seat without a live hand.
     static std::vector<float> Holdem_OddsCalc(std::span<const std::string> pUserCard, std::string_view pDeadCard,
                                               std::string_view pTableCard);

@@ -170,6 +170,7 @@ void SeatInfo_HD::awake() {
         OnlyMy_Sprite_Pedigree_ = view.find<ui::Sprite>("OnlyMy_Sprite_Pedigree_");
         OnlyMy_Label_Name_ = view.find<ui::Label>("OnlyMy_Label_Name");
         OnlyMy_Label_Pedigree = view.find<ui::Label>("OnlyMy_Label_Pedigree");
+        OnlyMy_Label_Against_ = view.find<ui::Label>("OnlyMy_Label_Against");
         OnlyMy_Progress_Pedigree = view.find<ui::ProgressBar>("OnlyMy_Progress_Pedigree");
     }
     if (Label_Pedigree_) Label_Pedigree_->setMarkup(true);
@@ -623,6 +624,7 @@ void SeatInfo_HD::SetWinRate(bool pActive, float pWinRate) {
         if (WinRate_) WinRate_->setActive(false);
         OnlyMy_Progress_Pedigree->node().setActive(pActive);
         OnlyMy_Label_Pedigree->node().setActive(pActive);
+        if (OnlyMy_Label_Against_) OnlyMy_Label_Against_->node().setActive(pActive);
         // The name gives the rate the plate's right half while it shows.
         if (OnlyMy_Label_Name_) {
             OnlyMy_Label_Name_->node().setPosition(pActive ? kNameBesideRate : kNameAlone);
@@ -636,6 +638,11 @@ void SeatInfo_HD::SetWinRate(bool pActive, float pWinRate) {
     }
     if (WinRate_) WinRate_->setActive(pActive);
     if (Label_WinRate_) Label_WinRate_->setText(fmt::format("{:.1f}%", pWinRate));
+}
+
+void SeatInfo_HD::SetWinRateAgainst(int players) {
+    if (!OnlyMy_Label_Against_) return;
+    OnlyMy_Label_Against_->setText(players > 0 ? tr("HOLDEM_RATE_AGAINST", players) : tr("HOLDEM_RATE_STARTING"));
 }
 
 // The bar runs to the rate in about thirty frames.

@@ -90,6 +90,9 @@ public:
     static size_t madeCardCount(HandClass rank);
     void showBadgeCards(std::span<const PlayingCard> cards, Vec2 size);
     void SetWinRate(bool pActive, float pWinRate);
+    // What the own badge's next rate is measured against: 0 for the starting hand's rank before the flop, else the
+    // number of other players still in the hand.
+    void SetWinRateAgainst(int players);
     void SetResultChipText(int64_t BetChip, int64_t GetChip);
     // The result amount rises over everything the table draws before `above`: it moves there, to a holder standing
     // where this seat stands.
@@ -137,6 +140,7 @@ private:
     Ref<Node> Sprite_Slash_;
     Ref<ui::Label> OnlyMy_Label_Name_;
     Ref<ui::Label> OnlyMy_Label_Pedigree;
+    Ref<ui::Label> OnlyMy_Label_Against_;
     Ref<ui::ProgressBar> OnlyMy_Progress_Pedigree;
     std::array<Ref<ui::Sprite>, 2> UISprite_Card_{};
     Ref<Node> Cards_;
