@@ -120,7 +120,9 @@ struct WebEngine::Native {
         // The next picture is asked for in the game's next frame, and not faster.
         self.frameDone = true;
         if (!image) return;
-        self.owner.picture_ = Texture::fromImage(std::move(*image));
+        // Each picture is a texture of its own, as the game draws only what it has not drawn before; the one before
+        // is kept, so that the new one cannot be taken for it.
+        self.owner.previousPicture_ = std::exchange(self.owner.picture_, Texture::fromImage(std::move(*image)));
         if (std::exchange(self.awaitingPicture, false)) {
             self.showsPage = true;
             self.pictureDeadline.reset();

@@ -69,6 +69,7 @@ private:
     Events events_;
     std::unique_ptr<Native> native_;
     Texture picture_;
+    Texture previousPicture_;
 };
 
 }  // namespace zelk::platform
