@@ -83,6 +83,16 @@ TEST_P(Shots, WebEngineRunsThePageAndItsMessagesReachTheGame) {
 
     InAppBrowserBridge::GetInst()->OpenBrowser_EventApply(url, 7);
     waitForPage(game, [&] { return log.loaded && !game.sees("Loading") && pageDrawn(game); }, "picture of the page");
+    // The first picture of a page may come before its words are laid out; the next shows them.
+    const Texture first = game.expect("EnginePage").get<ui::Picture>()->texture();
+    const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    waitForPage(
+        game,
+        [&] {
+            return game.expect("EnginePage").get<ui::Picture>()->texture() != first ||
+                   std::chrono::steady_clock::now() > settled;
+        },
+        "later picture");
     EXPECT_THAT(log.lines, ElementsAre("app://move?panel=3"));
     EXPECT_FALSE(game.sees("PageParagraph"));
     game.shot("browser_engine");
