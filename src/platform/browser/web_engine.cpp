@@ -32,6 +32,10 @@ constexpr engine::LateLibrary kWayland("libwayland-server.so.0");
 
 // A page that has loaded and shows nothing for this long has an engine that cannot draw here.
 constexpr auto kPicturePatience = std::chrono::seconds(10);
+// For which the engine's main loop runs on once it has ended, so that its processes hear of it and end.
+constexpr auto kWindingDown = std::chrono::seconds(3);
+std::optional<SteadyClock::time_point> windingDownUntil;
+
 // Of the engine's main loop in one frame of the game, so that a busy page cannot hold the game up.
 constexpr int kMostIterations = 64;
 constexpr float kWheelCssPixels = 48;
@@ -311,6 +315,14 @@ WebEngine::~WebEngine() {
     }
     if (native.context) g_object_unref(native.context);
     if (native.data) g_object_unref(native.data);
+    windingDownUntil = SteadyClock::now() + kWindingDown;
+}
+
+void WebEngine::windDown() {
+    if (!windingDownUntil) return;
+    if (SteadyClock::now() > *windingDownUntil) windingDownUntil.reset();
+    for (int iteration = 0; iteration < kMostIterations && g_main_context_iteration(nullptr, FALSE); ++iteration) {
+    }
 }
 
 void WebEngine::load(const std::string& url) {
@@ -344,6 +356,7 @@ void WebEngine::setZoom(float zoom) {
 
 void WebEngine::pump() {
     Native& native = *native_;
+    windingDownUntil.reset();
     if (std::exchange(native.frameDone, false)) {
         ZELK_LATE(kBackend, wpe_view_backend_exportable_fdo_dispatch_frame_complete)(native.exportable);
     }
