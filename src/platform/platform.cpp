@@ -5,6 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/world.h"
 #include "platform/browser/browser.h"
+#include "platform/browser/web_engine.h"
 #include "platform/credentials.h"
 #include "platform/device.h"
 #include "platform/gallery.h"
@@ -34,6 +35,7 @@ struct Platform::Services : engine::Object {
 
     void onFrame() {
         http.update(gameClock().realDelta());
+        WebEngine::windDown();
         if (gameClock().realNow() < nextAutosave) return;
         nextAutosave = gameClock().realNow() + kAutosaveSeconds;
         save();

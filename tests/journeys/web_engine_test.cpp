@@ -42,8 +42,8 @@ constexpr std::string_view kPage = R"(
 <style>
   html { min-height: 100%; background: linear-gradient(#0e7a55, #063d2b); }
   body { margin: 0; color: #f6e7b4; font: 20px sans-serif; text-align: center; }
-  h1 { color: #f0c560; margin: 32px 0 8px; }
-  #go { position: fixed; left: 20%; right: 20%; top: 42%; height: 24%; border: 0; border-radius: 16px;
+  h1 { color: #f0c560; font-size: 26px; margin: 18px 0 6px; }
+  #go { position: fixed; left: 20%; right: 20%; top: 46%; height: 22%; border: 0; border-radius: 16px;
         background: #f0c560; color: #3a2400; font: bold 26px sans-serif; }
 </style>
 <h1 id="heading">…</h1><p id="line"></p>
@@ -82,12 +82,20 @@ TEST_P(Shots, WebEngineRunsThePageAndItsMessagesReachTheGame) {
     BrowserLog log;
 
     InAppBrowserBridge::GetInst()->OpenBrowser_EventApply(url, 7);
+    waitForPage(game, [&] { return log.loaded && !game.sees("Loading") && pageDrawn(game); }, "picture of the page");
+    // The first picture of a page may come before its words are laid out; the next shows them.
+    const Texture first = game.expect("EnginePage").get<ui::Picture>()->texture();
+    const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     waitForPage(
-        game, [&] { return !log.lines.empty() && !game.sees("Loading") && pageDrawn(game); }, "picture of the page");
+        game,
+        [&] {
+            return game.expect("EnginePage").get<ui::Picture>()->texture() != first ||
+                   std::chrono::steady_clock::now() > settled;
+        },
+        "later picture");
     EXPECT_THAT(log.lines, ElementsAre("app://move?panel=3"));
     EXPECT_FALSE(game.sees("PageParagraph"));
     game.shot("browser_engine");
-
     // The page's own button, in the middle of the page, and the page's script closes the browser through the game.
     game.tap("EnginePage");
     waitForPage(game, [] { return !platform::browser().isOpen(); }, "close");

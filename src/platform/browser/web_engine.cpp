@@ -32,6 +32,10 @@ constexpr engine::LateLibrary kWayland("libwayland-server.so.0");
 
 // A page that has loaded and shows nothing for this long has an engine that cannot draw here.
 constexpr auto kPicturePatience = std::chrono::seconds(10);
+// For which the engine's main loop runs on once it has ended, so that its processes hear of it and end.
+constexpr auto kWindingDown = std::chrono::seconds(3);
+std::optional<SteadyClock::time_point> windingDownUntil;
+
 // Of the engine's main loop in one frame of the game, so that a busy page cannot hold the game up.
 constexpr int kMostIterations = 64;
 constexpr float kWheelCssPixels = 48;
@@ -120,7 +124,9 @@ struct WebEngine::Native {
         // The next picture is asked for in the game's next frame, and not faster.
         self.frameDone = true;
         if (!image) return;
-        self.owner.picture_ = Texture::fromImage(std::move(*image));
+        // Each picture is a texture of its own, as the game draws only what it has not drawn before; the one before
+        // is kept, so that the new one cannot be taken for it.
+        self.owner.previousPicture_ = std::exchange(self.owner.picture_, Texture::fromImage(std::move(*image)));
         if (std::exchange(self.awaitingPicture, false)) {
             self.showsPage = true;
             self.pictureDeadline.reset();
@@ -309,6 +315,14 @@ WebEngine::~WebEngine() {
     }
     if (native.context) g_object_unref(native.context);
     if (native.data) g_object_unref(native.data);
+    windingDownUntil = SteadyClock::now() + kWindingDown;
+}
+
+void WebEngine::windDown() {
+    if (!windingDownUntil) return;
+    if (SteadyClock::now() > *windingDownUntil) windingDownUntil.reset();
+    for (int iteration = 0; iteration < kMostIterations && g_main_context_iteration(nullptr, FALSE); ++iteration) {
+    }
 }
 
 void WebEngine::load(const std::string& url) {
@@ -342,6 +356,7 @@ void WebEngine::setZoom(float zoom) {
 
 void WebEngine::pump() {
     Native& native = *native_;
+    windingDownUntil.reset();
     if (std::exchange(native.frameDone, false)) {
         ZELK_LATE(kBackend, wpe_view_backend_exportable_fdo_dispatch_frame_complete)(native.exportable);
     }

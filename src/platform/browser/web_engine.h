@@ -46,6 +46,9 @@ public:
     void resize(glm::ivec2 pixels, float scale);
     void setZoom(float zoom);
     void pump();
+    // Once a frame whether or not an engine runs: lets the processes of the last one end, which takes the engine's main
+    // loop some time after it is gone. Does nothing otherwise.
+    static void windDown();
 
     // One finger, in pixels from the page's top left corner.
     void touch(bool down, Vec2 pixel);
@@ -69,6 +72,7 @@ private:
     Events events_;
     std::unique_ptr<Native> native_;
     Texture picture_;
+    Texture previousPicture_;
 };
 
 }  // namespace zelk::platform
