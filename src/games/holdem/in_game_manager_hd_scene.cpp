@@ -984,9 +984,13 @@ void InGameManager_HD::showSyncGame(const SC_HD_SYNC_DATA_GAME& game) {
 
 void InGameManager_HD::showWinRates() {
     if (!InGameControls_HD_) return;
+    // The own figure is against the other hands shown, and the badge says how many.
+    const auto rated =
+        std::ranges::count_if(WinRates_, [](const std::optional<float>& rate) { return rate.has_value(); });
     for (int seat = 0; seat < PlayManager_HD::kSeatCount; ++seat) {
         if (!play_.GetSeatTaken(seat)) continue;
         const std::optional<float>& rate = WinRates_.at(seat);
+        if (seat == ownSeatIndex()) seatAt(seat).SetWinRateAgainst(std::max(static_cast<int>(rated) - 1, 1));
         seatAt(seat).SetWinRate(rate.has_value(), rate.value_or(0));
     }
 }

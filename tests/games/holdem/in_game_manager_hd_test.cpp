@@ -763,6 +763,9 @@ TEST_F(HoldemController, AnAllInShowsTheRatesOfTheLiveHands) {
     EXPECT_GT(*table.WinRates_[kOther], *table.WinRates_[kMe]);
     EXPECT_GT(*table.WinRates_[kMe], 40);
     EXPECT_NEAR(*table.WinRates_[kMe] + *table.WinRates_[kOther], 100, 1);
+    // Before the flop, too, the own figure is against the one other hand.
+    EXPECT_EQ(table.node().find("Seat_4")->find("OnlyMy_Label_Against")->get<ui::Label>()->text(),
+              tr("HOLDEM_RATE_AGAINST", 1));
 
     SC_HD_FLOPCARD flop;
     std::ranges::copy(cardsOf("Ah 7c 2d"), flop.FlopCards_.begin());
