@@ -79,7 +79,11 @@ WebReply verificationPage() {
                           "<p>연습 서버는 개인정보를 묻지 않습니다. 인증한 뒤 버튼을 다시 눌러 주세요.</p>"
                           "<p>The practice server asks for no personal data. Once verified, tap your button again.</p>"
                           "<ul><li><a href=\"message:success:0:0:0:01000000000\">인증하기 · Verify me</a></li>"
-                          "<li><a href=\"message:failed\">인증 실패 · Fail the check</a></li></ul>");
+                          "<li><a href=\"message:failed\">인증 실패 · Fail the check</a></li></ul>"
+                          // As a real page tells the game, where its script runs; the links do where it does not.
+                          "<script>for (const link of document.querySelectorAll('a[href^=\"message:\"]')) {"
+                          "link.onclick = () => { window.webkit.messageHandlers.zelk.postMessage("
+                          "decodeURIComponent(link.getAttribute('href').slice(8))); return false; }; }</script>");
 }
 
 WebReply check(SmsService& sms, const WebRequest& request) {

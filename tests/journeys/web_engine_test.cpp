@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "journeys/shots.h"
@@ -62,6 +66,25 @@ constexpr std::string_view kPage = R"(
   window.webkit.messageHandlers.zelk.postMessage('app://move?panel=3');
 </script>)";
 
+// The engine's page processes, which this process started.
+std::vector<pid_t> pageProcesses() {
+    std::vector<pid_t> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream status(entry.path() / "status");
+        std::string line;
+        std::string command;
+        pid_t parent = 0;
+        while (std::getline(status, line)) {
+            if (line.starts_with("Name:")) command = line.substr(line.find_first_not_of(" \t", 5));
+            if (line.starts_with("PPid:")) parent = std::stoi(line.substr(5));
+        }
+        if (parent == getpid() && command.starts_with("WPEWebProcess")) found.push_back(std::stoi(name));
+    }
+    return found;
+}
+
 struct BrowserLog : engine::Object {
     BrowserLog() {
         InAppBrowserBridge& bridge = *InAppBrowserBridge::GetInst();
@@ -102,6 +125,25 @@ TEST_P(Shots, WebEngineRunsThePageAndItsMessagesReachTheGame) {
     EXPECT_THAT(log.lines, ElementsAre("app://move?panel=3", "close", "closed"));
     EXPECT_TRUE(platform::device().rotation().allowLandscape);
     EXPECT_EQ(game.server().web().received("/apply").at(0).number("EventSeq"), 7);
+}
+
+TEST(WebEngine, APageWhoseProcessEndsShowsOnWithoutItsScripts) {
+    Journey game({.webEngine = true});
+    game.wait(kBootSeconds);
+    game.server().web().override("/apply", WebReply::page("Lucky Draw", kPage));
+    InAppBrowserBridge::GetInst()->OpenBrowser(game.server().web().address() + "/apply", "");
+    waitForPage(game, [&] { return !game.sees("Loading") && pageDrawn(game); }, "picture of the page");
+    const std::vector<pid_t> processes = pageProcesses();
+    ASSERT_FALSE(processes.empty());
+    for (const pid_t process : processes) kill(process, SIGKILL);
+
+    waitForPage(game, [&] { return game.sees("PageTitle"); }, "page shown by the game");
+    EXPECT_FALSE(game.sees("EnginePage"));
+    EXPECT_FALSE(platform::browser().usesEngine());
+    // The pages after it too, with no second try.
+    game.tap("BTN_BrowserClose");
+    InAppBrowserBridge::GetInst()->OpenBrowser(game.server().web().address() + "/apply", "");
+    game.expect("PageTitle");
 }
 
 }  // namespace
