@@ -102,7 +102,7 @@ void TerritoryWar::startWar() {
     book_.areas.assign(kWarAreaCount + 1u, WarArea{});
     book_.moves.clear();
     book_.lends.clear();
-    book_.history.clear();
+    history.clear();
     for (WarFamily& each : book_.families) {
         each.soldiers = 0;
         each.partner = 0;
@@ -197,8 +197,8 @@ void TerritoryWar::placeLuckyBoxes() {
 
 void TerritoryWar::addHistory(WarHistory entry) {
     entry.seq = ++book_.lastSeq;
-    book_.history.push_back(std::move(entry));
-    if (book_.history.size() > kHistoryKept) book_.history.erase(book_.history.begin());
+    history.push_back(std::move(entry));
+    if (history.size() > kHistoryKept) history.erase(history.begin());
 }
 
 int32_t TerritoryWar::freeReserve(int32_t familyId) {
@@ -607,14 +607,14 @@ void TerritoryWar::robotsAlly() {
 }
 
 void installTerritoryWar(Server& server) {
-    TerritoryWar& war = server.domain<TerritoryWar>();
-
-    server.on<CS_CW_REQ_INFO>([&war](Session& session) {
+    server.on<CS_CW_REQ_INFO>([&server](Session& session) {
+        TerritoryWar& war = server.domain<TerritoryWar>();
         session.send(SC_CW_RST_INFO{.OnOff_ = static_cast<uint8_t>(war.open ? 1 : 0),
                                     .LoadingStatus_ = static_cast<int32_t>(CITYWAR_LOADING_STATUS::CWLS_DONE)});
     });
 
-    server.on<CS_CW_REQ_PANEL_OPEN_CLOSE>([&server, &war](Session& session, const CS_CW_REQ_PANEL_OPEN_CLOSE& request) {
+    server.on<CS_CW_REQ_PANEL_OPEN_CLOSE>([&server](Session& session, const CS_CW_REQ_PANEL_OPEN_CLOSE& request) {
+        TerritoryWar& war = server.domain<TerritoryWar>();
         const std::string& me = session.account().id;
         if (request.Action_ == CITYWAR_PANEL_OPEN_CLOSE::WPOC_CLOSE) {
             war.watching.erase(me);
@@ -626,7 +626,8 @@ void installTerritoryWar(Server& server) {
     });
 
     // Bought soldiers join the reserve at once.
-    server.on<CS_CW_REQ_BUY_SOLDIER>([&server, &war](Session& session, const CS_CW_REQ_BUY_SOLDIER& request) {
+    server.on<CS_CW_REQ_BUY_SOLDIER>([&server](Session& session, const CS_CW_REQ_BUY_SOLDIER& request) {
+        TerritoryWar& war = server.domain<TerritoryWar>();
         PracticeFamily* known = nullptr;
         const FamilyMember* member = memberOf(server, session.account().id, &known);
         WarFamily* own = known ? war.family(known->id) : nullptr;
@@ -659,7 +660,8 @@ void installTerritoryWar(Server& server) {
 
     // From 0 the reserve goes down on an own area (anywhere empty while the family holds none), at most once a turn;
     // to 0 soldiers go back to it; otherwise they go to a neighbour that is not the partner's.
-    server.on<CS_CW_REQ_MOVE>([&server, &war](Session& session, const CS_CW_REQ_MOVE& request) {
+    server.on<CS_CW_REQ_MOVE>([&server](Session& session, const CS_CW_REQ_MOVE& request) {
+        TerritoryWar& war = server.domain<TerritoryWar>();
         PracticeFamily* known = nullptr;
         const FamilyMember* member = memberOf(server, session.account().id, &known);
         WarFamily* own = known ? war.family(known->id) : nullptr;
@@ -717,7 +719,8 @@ void installTerritoryWar(Server& server) {
         session.send(reply);
     });
 
-    server.on<CS_CW_REQ_ACTION_CANCEL>([&server, &war](Session& session, const CS_CW_REQ_ACTION_CANCEL& request) {
+    server.on<CS_CW_REQ_ACTION_CANCEL>([&server](Session& session, const CS_CW_REQ_ACTION_CANCEL& request) {
+        TerritoryWar& war = server.domain<TerritoryWar>();
         PracticeFamily* known = nullptr;
         const FamilyMember* member = memberOf(server, session.account().id, &known);
         auto& moves = war.book().moves;
@@ -745,18 +748,19 @@ void installTerritoryWar(Server& server) {
         session.send(reply);
     });
 
-    server.on<CS_CW_REQ_AREA_INFO_SOLDIER>(
-        [&server, &war](Session& session, const CS_CW_REQ_AREA_INFO_SOLDIER& request) {
-            const PracticeFamily* own = familyOf(server, session.account().id);
-            session.send(war.areaSoldiers(own ? own->id : 0, request.AreaIndex_));
-        });
+    server.on<CS_CW_REQ_AREA_INFO_SOLDIER>([&server](Session& session, const CS_CW_REQ_AREA_INFO_SOLDIER& request) {
+        TerritoryWar& war = server.domain<TerritoryWar>();
+        const PracticeFamily* own = familyOf(server, session.account().id);
+        session.send(war.areaSoldiers(own ? own->id : 0, request.AreaIndex_));
+    });
 
     // The area's newest entries of this war first, then the end.
-    server.on<CS_CW_REQ_HISTORY>([&war](Session& session, const CS_CW_REQ_HISTORY& request) {
+    server.on<CS_CW_REQ_HISTORY>([&server](Session& session, const CS_CW_REQ_HISTORY& request) {
+        TerritoryWar& war = server.domain<TerritoryWar>();
         SC_CW_RST_HISTORY reply{
             .AreaIndex_ = request.AreaIndex_, .WarSeq_ = war.book().warSeq, .Turn_ = war.book().turn};
         size_t filled = 0;
-        const auto& history = war.book().history;
+        const auto& history = war.history;
         for (auto each = history.rbegin(); each != history.rend() && filled < reply.History_.size(); ++each) {
             if (each->area != request.AreaIndex_ || request.AreaIndex_ == 0) continue;
             reply.History_[filled++] = {.Seq_ = each->seq,
@@ -773,7 +777,8 @@ void installTerritoryWar(Server& server) {
         session.send(Reply<Domain::Family, FAMILY_MSG_S2C::RESULT_CITYWAR_HISTORY_FINISH>{});
     });
 
-    server.on<CS_CW_REQ_REWARD_HISTORY>([&server, &war](Session& session) {
+    server.on<CS_CW_REQ_REWARD_HISTORY>([&server](Session& session) {
+        TerritoryWar& war = server.domain<TerritoryWar>();
         const PracticeFamily* known = familyOf(server, session.account().id);
         SC_CW_RST_REWARD_HISTORY reply;
         if (const WarFamily* own = known ? war.family(known->id) : nullptr) {

@@ -115,14 +115,12 @@ struct WarBook {
     std::vector<WarMove> moves;
     std::vector<WarLend> lends;
     std::vector<WarFamily> families;
-    std::vector<WarHistory> history;
-    std::vector<WarChatLine> chat;
     int32_t lastSeq = 0;
     std::map<std::string, int32_t> userIndex;
 };
 BOOST_DESCRIBE_STRUCT(WarBook, (),
-                      (warSeq, status, startUnix, endUnix, turn, nextTurnUnix, areas, moves, lends, families, history,
-                       chat, lastSeq, userIndex))
+                      (warSeq, status, startUnix, endUnix, turn, nextTurnUnix, areas, moves, lends, families, lastSeq,
+                       userIndex))
 
 // `server.domain<TerritoryWar>()`: the war, its clock and who has the map open.
 class TerritoryWar {
@@ -163,6 +161,10 @@ public:
 
     // Those who have the map open.
     std::set<std::string> watching;
+    // The areas' histories and the chat are kept for the run only: the store, saved every few seconds, stays small
+    // however long the server runs.
+    std::vector<WarHistory> history;
+    std::vector<WarChatLine> chat;
     template <class Record>
     void tellWatchers(const Record& record);
     // To whoever of that family has the map open.

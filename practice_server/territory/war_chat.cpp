@@ -76,8 +76,8 @@ CITYWAR_CHAT_DATA_RECEIVE TerritoryWar::chatRecord(const WarChatLine& line) {
 void TerritoryWar::say(WarChatLine line) {
     line.seq = ++book_.lastSeq;
     line.text = ui::utf16Prefix(line.text, DEFINE_VAL::CITYWAR_MAX_CHAT_LEN - 1);
-    book_.chat.push_back(line);
-    if (book_.chat.size() > kLinesKept) book_.chat.erase(book_.chat.begin());
+    chat.push_back(line);
+    if (chat.size() > kLinesKept) chat.erase(chat.begin());
     SC_CW_CHAT_SEND told;
     told.ChatData_[0] = chatRecord(line);
     std::set<std::string> readers;
@@ -91,9 +91,8 @@ void TerritoryWar::say(WarChatLine line) {
 }
 
 void installWarChat(Server& server) {
-    TerritoryWar& war = server.domain<TerritoryWar>();
-
-    server.on<CS_CW_CHAT_SEND>([&server, &war](Session& session, const CS_CW_CHAT_SEND& request) {
+    server.on<CS_CW_CHAT_SEND>([&server](Session& session, const CS_CW_CHAT_SEND& request) {
+        TerritoryWar& war = server.domain<TerritoryWar>();
         const CITYWAR_CHAT_DATA_SEND& sent = request.ChatData_[0];
         const std::string me = session.account().id;
         const PracticeFamily* own = familyOf(server, me);
@@ -162,16 +161,18 @@ void installWarChat(Server& server) {
             .text = std::string(line.group == static_cast<uint8_t>(Group::CWCC_ALL)
                                     ? kAllAnswers[war.book().lastSeq % std::size(kAllAnswers)]
                                     : kWhisperAnswers[war.book().lastSeq % std::size(kWhisperAnswers)])};
-        server.timers().after(server, kRobotAnswerSeconds, [&war, answer] { war.say(answer); });
+        server.timers().after(server, kRobotAnswerSeconds,
+                              [&server, answer] { server.domain<TerritoryWar>().say(answer); });
     });
 
     // The lines the player may read on that tab, from `Seq_` down (0: the newest), newest first.
-    server.on<CS_CW_REQ_CHAT_LOG>([&war](Session& session, const CS_CW_REQ_CHAT_LOG& request) {
+    server.on<CS_CW_REQ_CHAT_LOG>([&server](Session& session, const CS_CW_REQ_CHAT_LOG& request) {
+        TerritoryWar& war = server.domain<TerritoryWar>();
         SC_CW_RST_CHAT_LOG page;
         const size_t wanted = std::min<size_t>(request.Count_, page.ChatList_.size());
         size_t filled = 0;
         const std::string me = session.account().id;
-        const auto& chat = war.book().chat;
+        const auto& chat = war.chat;
         for (auto line = chat.rbegin(); line != chat.rend() && filled < wanted; ++line) {
             if (request.Seq_ > 0 && line->seq > request.Seq_) continue;
             if (!onTab(line->group, request.ChatGroup_) || !war.canRead(*line, me)) continue;

@@ -23,9 +23,8 @@ void tellAsked(TerritoryWar& war, Server& server, const WarFamily& asking, int32
 }  // namespace
 
 void installWarUnions(Server& server) {
-    TerritoryWar& war = server.domain<TerritoryWar>();
-
-    server.on<CS_CW_REQ_UNION>([&server, &war](Session& session, const CS_CW_REQ_UNION& request) {
+    server.on<CS_CW_REQ_UNION>([&server](Session& session, const CS_CW_REQ_UNION& request) {
+        TerritoryWar& war = server.domain<TerritoryWar>();
         const CITYWAR_REQ_UNION_DATA& asked = request.ReqUnionData_[0];
         PracticeFamily* known = familyOf(server, session.account().id);
         const FamilyMember* member = known ? known->member(session.account().id) : nullptr;
@@ -77,7 +76,8 @@ void installWarUnions(Server& server) {
         if (type != CITYWAR_ACTION_TYPE::CWAT_REQ_UNION || !robots || !robots->robots) return;
         const int32_t asking = own->id;
         const int32_t answering = other->id;
-        server.timers().after(server, kRobotAnswerSeconds, [&server, &war, asking, answering] {
+        server.timers().after(server, kRobotAnswerSeconds, [&server, asking, answering] {
+            TerritoryWar& war = server.domain<TerritoryWar>();
             WarFamily* player = war.family(asking);
             WarFamily* robot = war.family(answering);
             if (!player || !robot || player->askedOf != answering || robot->asked != 0 || robot->partner != 0) return;
@@ -88,7 +88,8 @@ void installWarUnions(Server& server) {
     });
 
     // Soldiers of the reserve, once a turn to the partner; withdrawn by the lending's number.
-    server.on<CS_CW_REQ_MOVE_TO_UNION>([&server, &war](Session& session, const CS_CW_REQ_MOVE_TO_UNION& request) {
+    server.on<CS_CW_REQ_MOVE_TO_UNION>([&server](Session& session, const CS_CW_REQ_MOVE_TO_UNION& request) {
+        TerritoryWar& war = server.domain<TerritoryWar>();
         const CITYWAR_MOVE_TO_UNION_DATA& asked = request.MoveData_[0];
         PracticeFamily* known = familyOf(server, session.account().id);
         const FamilyMember* member = known ? known->member(session.account().id) : nullptr;
@@ -129,7 +130,8 @@ void installWarUnions(Server& server) {
         session.send(reply);
     });
 
-    server.on<CS_CW_REQ_UNION_LIST>([&server, &war](Session& session) {
+    server.on<CS_CW_REQ_UNION_LIST>([&server](Session& session) {
+        TerritoryWar& war = server.domain<TerritoryWar>();
         const PracticeFamily* known = familyOf(server, session.account().id);
         session.send(war.unionList(known ? known->id : 0));
     });
