@@ -9,6 +9,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/shared_window.h"
 #include "foundation/resource_manager.h"
+#include "foundation/saturating.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "games/badugi/in_game_manager_bd.h"
@@ -388,7 +389,7 @@ Routine InGameManager_BD::EM_GameResult(SC_BD_GAME_RESULT result) {
     int64_t winners = 0;
     for (int seat = 0; seat < kSeats; ++seat) {
         if (!shownPlaying_.at(seat) || result.GetChip_[seat] <= 0) continue;
-        total += result.GetChip_[seat];
+        total = saturatingAdd(total, result.GetChip_[seat]);
         ++winners;
     }
     int64_t served = 0;

@@ -10,6 +10,7 @@
 #include "foundation/const_values.h"
 #include "foundation/enums/game_type.h"
 #include "foundation/popup/shared_window.h"
+#include "foundation/saturating.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "games/common/model/hand_class_sound.h"
@@ -431,7 +432,7 @@ Routine InGameManager_PK::EM_GameResult(SC_PK_GAME_RESULT result) {
     int64_t winners = 0;
     for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
         if (!shownPlaying_.at(seat) || result.GetChip_[seat] <= 0) continue;
-        total += result.GetChip_[seat];
+        total = saturatingAdd(total, result.GetChip_[seat]);
         ++winners;
     }
     int64_t served = 0;
