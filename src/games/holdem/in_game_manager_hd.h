@@ -317,6 +317,9 @@ private:
     struct Held {
         double until = 0;
         int64_t bet = 0;
+        // The first hold's bet stands until its own end; a longer hold that joins it shows the bet as it then was.
+        double betUntil = 0;
+        std::optional<int64_t> later;
         std::optional<int64_t> money;
     };
     PerHoldemSeat<Held> held_{};

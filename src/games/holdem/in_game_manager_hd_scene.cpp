@@ -381,9 +381,15 @@ bool InGameManager_HD::potHeld() const {
 void InGameManager_HD::holdSeat(int seat, double seconds, bool money) {
     if (!PlayManager_HD::hasSeat(seat) || !InGameControls_HD_) return;
     Held& held = held_.at(seat);
-    if (!heldAt(seat)) held = {.bet = seatAt(seat).GetBet()};
+    const double end = gameClock().now() + seconds;
+    if (!heldAt(seat)) {
+        held = {.bet = seatAt(seat).GetBet(), .betUntil = end};
+    } else if (end > held.until) {
+        // A bet still flying when the result comes: its chips land, and its label with them.
+        held.later = play_.Get_BetChip(seat);
+    }
     if (money && !held.money) held.money = drawn_.seats.at(seat).CurChip_;
-    held.until = std::max(held.until, gameClock().now() + seconds);
+    held.until = std::max(held.until, end);
 }
 
 void InGameManager_HD::holdPot(double seconds) {
@@ -426,7 +432,9 @@ void InGameManager_HD::drawSeat(int seat) {
     }
     const Held* held = heldAt(seat);
     widget.SetMoney(held && held->money ? *held->money : user.Get_CurChip());
-    if (!gathering_) widget.SetBet(held ? held->bet : user.Bet_Chip_);
+    if (!gathering_)
+        widget.SetBet(!held ? user.Bet_Chip_
+                            : (gameClock().now() < held->betUntil || !held->later ? held->bet : *held->later));
     widget.set_bAllin(play_.isGamePlay(seat) && user.Get_CurChip() <= 0 && !play_.isDie(seat));
     // An opponent's cards: face down until the hand shows them; none once folded.
     if (seat == ownSeatIndex() || showdownHeld_) return;

@@ -469,6 +469,26 @@ TEST_F(HoldemController, APostedBlindShowsItsWordAndClicks) {
 
 // The chips go at once; the labels follow as they land: a blind's bet and money after 0.5 s, another's bet and the
 // pot after 0.7 s, the own bet and the pot after 0.3 s; a check changes no label and waits for nothing.
+// An all-in that ends the hand: the result keeps the stacks until it pays out, but the all-in's label follows its
+// chips as they land, not the bet before it.
+TEST_F(HoldemController, AnAllInLabelLandsWhenTheResultFollowsAtOnce) {
+    startHand();
+    world.run(1);
+    SeatInfo_HD& other = *seatNode(kOther).get<SeatInfo_HD>();
+    ASSERT_EQ(other.GetBet(), 50);
+    receive(SC_HD_RST_BET{.SeatIndex_ = kOther,
+                          .Act_Index_ = HD_BETTYPE::RAISE,
+                          .Bet_Chip_ = 4'950,
+                          .Left_Chip_ = 0,
+                          .Pot_Chip_ = 5'100});
+    world.run(0.2);
+    receive(wonWhole(kOther, 5'100));
+    world.run(0.4);
+    EXPECT_EQ(other.GetBet(), 50) << "the chips still fly";
+    world.run(0.2);
+    EXPECT_EQ(other.GetBet(), 5'000);
+}
+
 TEST_F(HoldemController, TheLabelsFollowTheChipsAsTheyLand) {
     receive(syncOf(WAIT_START));
     receive(SC_HD_GAME_START{.DealerIndex_ = kMe, .GameSeq_ = 11});
