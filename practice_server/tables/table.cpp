@@ -5,6 +5,7 @@
 
 #include "foundation/enums/reward_type.h"
 #include "games/common/protocol/table_chat_records.h"
+#include "practice_server/family/family.h"
 #include "practice_server/shop/chance_items.h"
 
 namespace zelk::practice {
@@ -236,6 +237,11 @@ void Table::describe(int seat, SeatOccupant& into) const {
             .CurGem_ = account.gems,
             .UserName_ = account.nickname,
             .UserID_ = account.id};
+}
+
+FAMILY_REGI_INFO Table::familyTagAt(int seat) const {
+    if (seat >= seatCount() || !isTaken(seat)) return {};
+    return familyTagOf(server_, accountAt(seat).id);
 }
 
 LeaveTableReply Table::farewell(const Account& account) const {

@@ -7,6 +7,7 @@
 
 #include "foundation/enums/reward_type.h"
 #include "games/common/protocol/poker_family_records.h"
+#include "net/wire/shared_records.h"
 #include "practice_server/lobby/lobby.h"
 #include "practice_server/tables/robots.h"
 
@@ -85,6 +86,13 @@ protected:
     // Of the money that this table is played for.
     int64_t& balanceAt(int seat) const { return *accountAt(seat).balance(entry_.table.money); }
     void describe(int seat, SeatOccupant& into) const;
+    // The family that the seat's player wears, robot or person; empty for an empty seat or one without a family.
+    FAMILY_REGI_INFO familyTagAt(int seat) const;
+    // A sync record's tags, one for each of its seats.
+    template <class Tags>
+    void describeFamilies(Tags& into) const {
+        for (size_t seat = 0; seat < into.size(); ++seat) into[seat] = familyTagAt(static_cast<int>(seat));
+    }
     // Counts a game and its experience. The game pays the prize, when it pays the winnings.
     LevelPrize recordGame(int seat, int64_t net);
     int64_t dailyWinAt(int seat) const;

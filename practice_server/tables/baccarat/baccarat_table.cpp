@@ -41,7 +41,7 @@ BaccaratTable::BaccaratTable(Server& server, const Entry& entry)
 void BaccaratTable::onSat(int seat) {
     const bool inTime = state_ == TS_BETTING && !bettingIsClosing_;
     stakes_[seat] = {.state = inTime ? SEAT_STATE::BETTING : SEAT_STATE::WAIT};
-    broadcast(SC_JOIN_PLAYER{.SeatInfos_ = seatInfo(seat)});
+    broadcast(SC_JOIN_PLAYER{.SeatInfos_ = seatInfo(seat), .Family_Regi_Info_ = familyTagAt(seat)});
 }
 
 // Once the cards are out the outcome is fixed, so nobody gains or loses by going.
@@ -85,6 +85,7 @@ void BaccaratTable::sendSync(int seat) {
                             .ScoreBoard_ = scoreboard_,
                             .RedCardPos_ = Coup::kNoCut};
     for (int other = 0; other < DEFINE_VAL::SEAT_COUNT; ++other) sync.SeatInfos_[other] = seatInfo(other);
+    describeFamilies(sync.Family_Regi_Info_);
     if (coup_) {
         sync.WinLoseArea_ = coup_->winningAreas(super6_);
         sync.GameCard_ = coup_->cards;

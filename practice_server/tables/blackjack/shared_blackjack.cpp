@@ -62,7 +62,7 @@ private:
 
     void onSat(int seat) override {
         BlackjackHouse::onSat(seat);
-        broadcast(SC_BJ_JOIN_PLAYER{.SeatInfos_ = seatInfo(seat)});
+        broadcast(SC_BJ_JOIN_PLAYER{.SeatInfos_ = seatInfo(seat), .Family_Regi_Info_ = familyTagAt(seat)});
     }
 
     void onLeaving(int seat) override {
@@ -74,6 +74,7 @@ private:
         auto sync = extended<SC_BJ_TABLE_SYNC_DATA>(round);
         sync.MyIndex_ = static_cast<uint8_t>(seat);
         for (int other = 0; other < kBoxCount; ++other) sync.SeatInfos_[other] = seatInfo(other);
+        describeFamilies(sync.Family_Regi_Info_);
         send(seat, sync);
     }
 

@@ -133,7 +133,7 @@ SEAT_INFO_GOSTOP GoStopTable::seatInfo(int seat) const {
 void GoStopTable::onSat(int seat) {
     reserved_[seat] = GOSTOP_OUT_RESERVE_TYPE::NONE;
     engine_->TakeSeat(seatInfo(seat));
-    const SC_GOSTOP_JOIN_PLAYER join{.SeatInfos_ = seatInfo(seat)};
+    const SC_GOSTOP_JOIN_PLAYER join{.SeatInfos_ = seatInfo(seat), .Family_Regi_Info_ = familyTagAt(seat)};
     for (int other = 0; other < seatCount(); ++other) {
         if (other != seat) send(other, join);
     }
@@ -162,6 +162,7 @@ uint8_t GoStopTable::secondsToAnswer() const {
 void GoStopTable::sendSync(int seat) {
     SC_GOSTOP_SYNC sync{.TableStatus_ = engine_->TableStatus_, .MyIndex_ = static_cast<uint8_t>(seat)};
     for (int each = 0; each < seatCount(); ++each) sync.SeatInfo_[each] = seatInfo(each);
+    describeFamilies(sync.Family_Regi_Info_);
     send(seat, sync);
     if (!isPlaying() || choosingLead_) return;
 

@@ -168,6 +168,7 @@ void HoldemTable::onSat(int seat) {
     seats_[seat].opened = true;
     SC_HD_RST_OPEN_SEAT opened;
     opened.UserInfo_[0] = seatInfo(seat);
+    opened.Family_Regi_Info_[0] = familyTagAt(seat);
     broadcast(opened);
 }
 
@@ -181,6 +182,7 @@ void HoldemTable::openSeat(int seat, const CS_HD_OPEN_SEAT& /*request*/) {
     s.watching = false;
     SC_HD_RST_OPEN_SEAT opened;
     opened.UserInfo_[0] = seatInfo(seat);
+    opened.Family_Regi_Info_[0] = familyTagAt(seat);
     broadcast(opened);
     askBuyIn(seat);
 }
@@ -310,6 +312,7 @@ void HoldemTable::sendSync(int seat) {
         sync.SeatInfos_[other] = other < seatCount() ? seatInfo(other) : HD_SEAT_INFO{};
         sync.SeatInfos_[other].SeatIndex_ = static_cast<uint8_t>(other);
     }
+    describeFamilies(sync.Family_Regi_Info_);
     send(seat, sync);
     send(seat, missions_);
     if (state_ >= PRE_FLOP && state_ <= RESULT) {
@@ -339,6 +342,7 @@ void HoldemTable::sendSync(int seat) {
         if (!std::exchange(seats_[seat].opened, true)) {
             SC_HD_RST_OPEN_SEAT opened;
             opened.UserInfo_[0] = seatInfo(seat);
+            opened.Family_Regi_Info_[0] = familyTagAt(seat);
             broadcast(opened);
         }
         askBuyIn(seat);

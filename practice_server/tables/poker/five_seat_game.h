@@ -112,6 +112,7 @@ protected:
         reserved_[seat] = false;
         typename G::Join joined;
         joined.UserInfo_[0] = seatInfo(seat);
+        joined.Family_Regi_Info_[0] = familyTagAt(seat);
         broadcast(joined);
     }
 
@@ -163,6 +164,7 @@ protected:
             if (handIsOn() && isTaken(other) && inHand(other))
                 sync.UserCardInfo_[other] = cardsSeenBy<Row>(other, seat);
         }
+        describeFamilies(sync.Family_Regi_Info_);
         send(seat, sync);
         send(seat, missions_);
     }
