@@ -16,6 +16,8 @@
 #include "net/web/qv_download_texture.h"
 #include "net/web/web_view_manager.h"
 #include "platform/device.h"
+#include "ui/layout.h"
+#include "ui/sprite.h"
 #include "ui/text/format.h"
 #include "ui/text/utf16.h"
 
@@ -72,6 +74,17 @@ PositionLook positionLook(FAMILY_MEMBER_STATUS status) {
         case FAMILY_MEMBER_STATUS::NORMAL: return {tr("WORD_MEMBER"), 0x4D878D, true};
         default: return {};
     }
+}
+
+PositionLook showPosition(ui::Layout& row, FAMILY_MEMBER_STATUS status) {
+    PositionLook look = positionLook(status);
+    row.show("Sprite_JopTitle_", look.shown);
+    row.setText("Label_JopTitle_", look.text);
+    if (look.shown) {
+        row.find<ui::Sprite>("Sprite_JopTitle_")
+            ->setColor(Color::bytes((look.rgb >> 16) & 0xFF, (look.rgb >> 8) & 0xFF, look.rgb & 0xFF));
+    }
+    return look;
 }
 
 std::string sinceLastLogin(int64_t lastLoginUnixSeconds) {

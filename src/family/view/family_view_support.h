@@ -9,6 +9,10 @@
 
 namespace zelk {
 
+namespace ui {
+class Layout;
+}  // namespace ui
+
 // What the family windows share: the player's place, the families and members held, and the few rules that every
 // tab applies to typed text and to addresses from the server.
 namespace family_view {
@@ -73,6 +77,8 @@ struct PositionLook {
     bool shown = false;
 };
 PositionLook positionLook(FAMILY_MEMBER_STATUS status);
+// Draws a row's position title, "Sprite_JopTitle_" tinted under "Label_JopTitle_", and says what it drew.
+PositionLook showPosition(ui::Layout& row, FAMILY_MEMBER_STATUS status);
 
 // "2h 5m" under a day, "1d 2h" after that.
 std::string sinceLastLogin(int64_t lastLoginUnixSeconds);

@@ -78,13 +78,7 @@ void FamilyChat_MemberItem::SetData(uint8_t MemberIndex) {
 void FamilyChat_MemberItem::Refresh() {
     const FAMILY_MEMBER_DATA* member = heldMember(MemberIndex_);
     if (!member) return;
-    const PositionLook look = positionLook(member->Status_);
-    view_.show("Sprite_JopTitle_", look.shown);
-    view_.setText("Label_JopTitle_", look.text);
-    if (look.shown) {
-        view_.find<ui::Sprite>("Sprite_JopTitle_")
-            ->setColor(Color::bytes((look.rgb >> 16) & 0xFF, (look.rgb >> 8) & 0xFF, look.rgb & 0xFF));
-    }
+    showPosition(view_, member->Status_);
     const bool online = member->IsOnLine_ == 1;
     const Ref<ui::Label> state = view_.find<ui::Label>("Label_State_");
     state->setText(tr(online ? "WORD_ONLINE" : "WORD_OFFLINE"));

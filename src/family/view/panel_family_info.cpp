@@ -84,13 +84,7 @@ void FamilyMemberItem::Refresh() {
     const bool own = data->MemberIndex_ == family().MyInfo_.MemberIndex_;
     view_.show("Own_", own);
     view_.show("OwnTag_", own);
-    const PositionLook look = positionLook(position);
-    view_.show("Sprite_JopTitle_", look.shown);
-    view_.setText("Label_JopTitle_", look.text);
-    if (look.shown) {
-        view_.find<ui::Sprite>("Sprite_JopTitle_")
-            ->setColor(Color::bytes((look.rgb >> 16) & 0xFF, (look.rgb >> 8) & 0xFF, look.rgb & 0xFF));
-    }
+    const PositionLook look = showPosition(view_, position);
     const bool clickable = look.shown && mayChange(viewer, position);
     view_.show("PopList_", clickable);
     view_.show("Chevron_", clickable);

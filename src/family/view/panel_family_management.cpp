@@ -103,13 +103,7 @@ void FamilySalary_MemberItem::SetData(uint8_t MemberIndex, bool pSelect) {
 void FamilySalary_MemberItem::Refresh() {
     const FAMILY_MEMBER_DATA* member = heldMember(MemberIndex_);
     if (!member) return;
-    const PositionLook look = positionLook(member->Status_);
-    view_.show("Sprite_JopTitle_", look.shown);
-    view_.setText("Label_JopTitle_", look.text);
-    if (look.shown) {
-        view_.find<ui::Sprite>("Sprite_JopTitle_")
-            ->setColor(Color::bytes((look.rgb >> 16) & 0xFF, (look.rgb >> 8) & 0xFF, look.rgb & 0xFF));
-    }
+    showPosition(view_, member->Status_);
     view_.setText("Label_Name_", member->UserName_);
     view_.find<ui::Sprite>("ItemBg")->setColor(bSelect_ ? ConstFunctions::GetColorFromRGB(0, 255, 80) : Color::white());
     view_.show("Sprite_Check", bSelect_);
