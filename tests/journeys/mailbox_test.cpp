@@ -217,8 +217,8 @@ TEST(MailboxJourney, APlayersMailOnTheMailTabIsDeletedAsAMail) {
     EXPECT_TRUE(game.sent<CS_REQ_USERMESSAGE_DELETE>().empty());
 }
 
-TEST(MailboxJourney, ClosingTheMailboxMidRunReleasesTheTopBarAndTheWaitCircle) {
-    Journey game;
+// Two presents more in the mailbox, and the collect-all under way.
+void startCollectingAll(Journey& game) {
     game.reachLobby();
     const std::string id = UserInfoManager::Instance().UserID_;
     for (int64_t chips : {2000, 3000})
@@ -233,6 +233,11 @@ TEST(MailboxJourney, ClosingTheMailboxMidRunReleasesTheTopBarAndTheWaitCircle) {
     game.tap("BTN_Mail");
     game.tap("BTN_AllDeleteMail");
     game.waitUntil([] { return UserInfoManager::Instance().IsRewardReceiveAll; }, "the run");
+}
+
+TEST(MailboxJourney, ClosingTheMailboxMidRunReleasesTheTopBarAndTheWaitCircle) {
+    Journey game;
+    startCollectingAll(game);
     sharedWindow<Panel_Mail_V2>().Hide();
     game.step();
     EXPECT_FALSE(UserInfoManager::Instance().IsRewardReceiveAll);
@@ -242,20 +247,7 @@ TEST(MailboxJourney, ClosingTheMailboxMidRunReleasesTheTopBarAndTheWaitCircle) {
 // A lost connection takes the player to the title mid-run: back in the lobby, the top bar follows the money again.
 TEST(MailboxJourney, ALostConnectionMidRunLeavesTheTopBarFollowingTheMoney) {
     Journey game;
-    game.reachLobby();
-    const std::string id = UserInfoManager::Instance().UserID_;
-    for (int64_t chips : {2000, 3000})
-        practice::sendMail(game.server(), id,
-                           {.type = MAIL_TYPE::PRESENT_ADMIN,
-                            .rewardType = REWARD_TYPE::CHIP,
-                            .value = chips,
-                            .title = "Zelk Casino",
-                            .message = "Bonus"});
-    game.waitUntil([] { return mails().MailList_ETC.size() == 3; }, "the presents");
-    Panel_Mail_V2::TapMail = Panel_Mail_V2::TAP_MAIL_ETC;
-    game.tap("BTN_Mail");
-    game.tap("BTN_AllDeleteMail");
-    game.waitUntil([] { return UserInfoManager::Instance().IsRewardReceiveAll; }, "the run");
+    startCollectingAll(game);
     game.stopServer();
     game.waitUntil(
         [&] {
