@@ -123,6 +123,7 @@ TEST_F(Helpers, NumbersFromAServerAreRangeChecked) {
     EXPECT_EQ(ConstValues::GeoIP_country_code3(-1), "AAA");
     EXPECT_EQ(ConstValues::GeoIP_country_code3(999), "AAA");
     EXPECT_EQ(GetRewardTypeString(REWARD_TYPE::VAULT_GEM), "VAULT_GEM");
+    EXPECT_EQ(GetRewardTypeString(REWARD_TYPE{24}), "USER_BOUGHT_CASH");
     EXPECT_EQ(GetRewardTypeSpriteName(REWARD_TYPE{200}), "200");
 }
 

@@ -26,6 +26,24 @@ struct BONUS_DATA {
 };
 ZELK_RECORD(BONUS_DATA, 17, RewardType_, RewardValue_, ResultValue_);
 
+namespace DEFINE_VAL {
+inline constexpr int WINBONUS_REWARD_COUNT = 10;
+}
+
+// A goal and what reaching it pays. All ten slots travel, however few of them are filled.
+struct WINBONUS_DATA {
+    int32_t Goal_{};
+    uint8_t RewardCount_{};
+    std::array<REWARD_INFO, DEFINE_VAL::WINBONUS_REWARD_COUNT> Reward_List_{};
+};
+ZELK_RECORD(WINBONUS_DATA, 115, Goal_, RewardCount_, Reward_List_);
+
+// Whether the win bonus is on. No message of this client's routes carries it.
+struct SC_RST_WINBONUS_INFO : PacketBase2_S {
+    uint8_t IsUse_{};
+};
+ZELK_RECORD(SC_RST_WINBONUS_INFO, 11, IsUse_);
+
 // A seat's address, by which players behind one router are marked.
 struct IP_ADDRESS_INFO {
     Text<DEFINE_VAL::MAX_IP_STRING_LENGTH> IP_Address_{};

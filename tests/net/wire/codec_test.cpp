@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "net/wire/connection_records.h"
@@ -58,6 +59,41 @@ TEST(Codec, NestedRecordsAndArraysComeBack) {
     EXPECT_EQ(received.Families_[1].FamliyName_, "가족😀");
     EXPECT_EQ(received.Families_[1].FamilyID_, 77);
     EXPECT_EQ(received.Last_, INT64_MIN);
+}
+
+struct SC_GOALS : Reply<Domain::Etc, 90> {
+    REWARD_INFO Empty_{};
+    WINBONUS_DATA Goal_{};
+    BONUS_DATA Paid_{};
+};
+ZELK_RECORD(SC_GOALS, 10 + 11 + 115 + 17, Empty_, Goal_, Paid_);
+
+// Every reward slot travels, filled or not, and amounts keep all 64 bits.
+TEST(Codec, RewardRecordsCarryEverySlotAndWholeAmounts) {
+    SC_GOALS sent{.Goal_ = {.Goal_ = -7, .RewardCount_ = 3},
+                  .Paid_ = {.RewardType_ = REWARD_TYPE{2}, .RewardValue_ = INT64_MIN, .ResultValue_ = (5LL << 40) + 9}};
+    for (int slot = 0; slot < DEFINE_VAL::WINBONUS_REWARD_COUNT; ++slot)
+        sent.Goal_.Reward_List_[slot] = {REWARD_TYPE{uint8_t(slot + 1)}, uint8_t(slot), uint8_t(2 * slot),
+                                         (int64_t{slot} << 33) + slot};
+    const Frame frame = PacketUtil::Serialize(sent);
+    ASSERT_EQ(frame.size(), 153U);
+    EXPECT_TRUE(std::all_of(frame.begin() + 10, frame.begin() + 21, [](uint8_t byte) { return byte == 0; }));
+
+    const auto received = PacketUtil::Deserialize<SC_GOALS>(frame);
+    EXPECT_EQ(received.Empty_.RewardType_, REWARD_TYPE{0});
+    EXPECT_EQ(received.Goal_.Goal_, -7);
+    EXPECT_EQ(received.Goal_.RewardCount_, 3);
+    for (int slot = 0; slot < DEFINE_VAL::WINBONUS_REWARD_COUNT; ++slot) {
+        const REWARD_INFO& reward = received.Goal_.Reward_List_[slot];
+        EXPECT_EQ(reward.RewardType_, REWARD_TYPE{uint8_t(slot + 1)}) << slot;
+        EXPECT_EQ(reward.SubRewardType_, 2 * slot) << slot;
+        EXPECT_EQ(reward.RewardValue_, (int64_t{slot} << 33) + slot) << slot;
+    }
+    EXPECT_EQ(received.Paid_.RewardValue_, INT64_MIN);
+    EXPECT_EQ(received.Paid_.ResultValue_, (5LL << 40) + 9);
+
+    const Frame bare{11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    EXPECT_EQ(PacketUtil::Deserialize<SC_RST_WINBONUS_INFO>(bare).IsUse_, 1);
 }
 
 TEST(Codec, OverlongOrBrokenTextIsCutBetweenCharactersAndSparesTheNextField) {
