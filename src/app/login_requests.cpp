@@ -1,3 +1,5 @@
+#include "events/protocol/card_collection_records.h"
+#include "events/protocol/collection_mission_records.h"
 #include "family/protocol/family_requests.h"
 #include "foundation/services/advertisement_manager.h"
 #include "foundation/user_info_manager.h"
@@ -69,6 +71,8 @@ void SendFunctions::Init_SendList() {
     list.add(ETC_Send_Thanks_Coupon_Info);
     list.add(SHOP_Req_BonusCouponList);
     list.add(GC_Req_Slot_Info);
+    list.add(ETC_Send_CollectionMissionList);
+    list.add(ETC2_Send_Req_CardCollection_Info);
 
     AdvertisementManager::GetInst()->RequestAdvertisementUse();
     PacketManager::GetInst()->startRoutine(WWWManager::Instance().Check_IsADDMMIN());

@@ -1,5 +1,8 @@
 #include "app/routes.h"
 
+#include "events/protocol/card_collection_records.h"
+#include "events/protocol/collection_mission_records.h"
+#include "events/protocol/streak_mission_records.h"
 #include "family/family_routes.h"
 #include "games/baccarat/protocol/baccarat_routes.h"
 #include "games/badugi/protocol/badugi_routes.h"
@@ -61,6 +64,7 @@ RouteTable allRoutes() {
         slotRoutes(),
         buddyRoutes(), mailRoutes(), inviteRoutes(), presentRoutes(), shoutRoutes(), boardRoutes(),
         familyRoutes(), territoryReservationRoutes(), cityWarRoutes(), scoutRoutes(),
+        collectionMissionRoutes(), streakMissionRoutes(), cardCollectionRoutes(),
     };
     // clang-format on
 
