@@ -1,6 +1,7 @@
 // The territory battle: its schedule, told at each login, the map of territories and the families that reserved them.
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "family/protocol/city_war_records.h"
@@ -19,7 +20,10 @@ namespace {
 constexpr uint32_t kReservationsOpenFor = 2 * 3600 + 5 * 60 + 30;
 constexpr uint32_t kWaitingFor = 30 * 60;
 constexpr uint32_t kBattleLasts = 60 * 60;
-constexpr int kFirstGradeCount = 6;
+// Each territory's grade, in the order of the types; the classes are mixed over the map.
+constexpr std::array<uint8_t, DEFINE_VAL::MAX_TERRITORY_TYPE_COUNT> kGrades{1, 1, 1, 1, 2, 2, 1, 2, 2,
+                                                                            3, 2, 3, 2, 1, 3, 3, 2, 3};
+constexpr std::array<int64_t, 3> kGradeReserve{50'000'000, 10'000'000, 5'000'000};
 
 SC_FM_RST_TERRITORY_LIST territoryList(Server& server) {
     SC_FM_RST_TERRITORY_LIST list{.IsUse_ = 1};
@@ -27,9 +31,9 @@ SC_FM_RST_TERRITORY_LIST territoryList(Server& server) {
     for (int n = 0; n < DEFINE_VAL::MAX_TERRITORY_TYPE_COUNT; ++n) {
         TERRITORY_DATA& territory = list.TerritoryData_[n];
         territory.TerritoryType_ = static_cast<uint8_t>(n + 1);
-        territory.TerritoryGrade_ = n < kFirstGradeCount ? 1 : 2;
+        territory.TerritoryGrade_ = kGrades[n];
         territory.GameType_ = static_cast<GAME_TYPE>(n % toInt(GAME_TYPE::SLOT));
-        territory.Reserve_ = (n < kFirstGradeCount ? 50'000'000 : 10'000'000) + int64_t{n} * 1'000'000;
+        territory.Reserve_ = kGradeReserve[kGrades[n] - 1] + int64_t{n} * 1'000'000;
         territory.DailyReserve_ = territory.Reserve_ / 10;
         territory.IsUse_ = 1;
         // The first robot families hold a territory each from an earlier battle.

@@ -14,6 +14,7 @@
 #include "family/view/panel_family_management.h"
 #include "family/view/panel_family_map.h"
 #include "family/view/panel_family_search.h"
+#include "family/view/panel_family_webview.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/shared_window.h"
@@ -29,6 +30,9 @@
 #include "platform/preferences.h"
 #include "practice_server/family/family.h"
 #include "ui/drop_down.h"
+#include "ui/sprite.h"
+#include "ui/text/markup.h"
+#include "ui/text_list.h"
 #include "ui/toggle.h"
 
 namespace zelk::test {
@@ -138,7 +142,11 @@ TEST(FamilyWindowJourney, TheFirstOpeningSearchesWithTheHelpAndStoresThatItWasSe
     game.waitUntil([&] { return !loaded.empty(); }, "the help page");
     EXPECT_THAT(loaded, testing::EndsWith("&page=0"));
     EXPECT_EQ(WebViewManager::Instance().IsWebViewShow_Family_, 1);
+    // The back key closes the page with its panel, so no browser is left over the game.
     game.back();
+    EXPECT_FALSE(platform::browser().isOpen());
+    EXPECT_EQ(WebViewManager::Instance().IsWebViewShow_Family_, 0);
+    EXPECT_FALSE(isWindowOpen<Panel_Family_WebView>());
     const auto asked = game.sent<CS_FM_REQ_RANK>();
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked.front().Rank_, 0);
@@ -327,6 +335,115 @@ TEST(FamilyWindowJourney, AViceLeaderEntersThreeTerritoriesAndTheFourthChosenDro
     game.waitUntil([] { return !family().isTerritoryType(); }, "the cancellation");
     game.tap("Panel_Popup_/BTN_OK");
     game.expect("Submit_0");
+}
+
+// The battle's phase decides what the map offers: entries while they are open, the entrants while the battle waits.
+TEST(FamilyWindowJourney, TheMapFollowsTheBattlesPhasesAndListsATerritorysEntrantsByRank) {
+    using Battle = FAMILY_BATTLE_STATUS;
+    Journey game;
+    reachLobbyWithFamilies(game);
+    joinAsViceLeader(game);
+    game.tap("BTN_Tap_Map");
+    game.waitUntil([] { return family().SC_FM_RST_BATTLE_INFO_.BattleStatus_ == Battle::FBS_READY; }, "the entries");
+    auto& map = *window().node().getInChildren<Panel_Family_Map>();
+    const auto popupSays = [&](const std::string& text) {
+        game.expect("Panel_Popup_/BTN_OK");
+        EXPECT_EQ(game.text("Panel_Popup_/Label_Message_"), text);
+        game.tap("Panel_Popup_/BTN_OK");
+    };
+
+    // One member short: no entry window, and the popup names the least.
+    FAMILY_DATA& own = family().ownFamily();
+    const int32_t members = own.MemberCount_;
+    const int32_t least = family().MinTReserveMemberCount();
+    own.MemberCount_ = least - 1;
+    game.tap("BTN_MapSelect_");
+    popupSays(tr("WORD_INSUFFICIENT_FAMILY_MEMBER", least));
+    EXPECT_FALSE(map.select().node().activeSelf());
+    own.MemberCount_ = members;
+
+    // Two choices are no entry; the list offers the first class first and the third last.
+    game.tap("BTN_MapSelect_");
+    game.expect("Submit_0");
+    for (int i = 0; i < 2; ++i) game.tap(*territoryRows(game)[i]->node().find("Toggle_Select_"));
+    game.tap("BTN_Submit");
+    popupSays(tr("WORD_CHOOSE_3_TERRITORES"));
+    EXPECT_TRUE(game.sent<CS_FM_TERRITORY_RESERVATION>().empty());
+    std::vector<uint8_t> grades;
+    for (const uint8_t type : map.select().list().ItemList_) grades.push_back(family().GetTerritoryGrade(type));
+    EXPECT_EQ(grades.size(), 18u);
+    EXPECT_TRUE(std::ranges::is_sorted(grades));
+    EXPECT_EQ(grades.back(), 3);
+    game.tap("FamilyMapSelect_/BTN_Clear");
+    EXPECT_TRUE(map.select().list().chosen().empty());
+    EXPECT_EQ(game.text("Label_Nation_0"), "");
+
+    // The list by class takes the window's place, each class under its own caption.
+    game.tap("BTN_FamilyMapListShow");
+    EXPECT_FALSE(map.select().node().activeSelf());
+    for (int g = 0; g < 3; ++g) {
+        int rows = 0;
+        for (const auto& row : game.expect("Root_" + std::to_string(g)).childRefs()) {
+            if (!row->activeSelf()) continue;
+            ++rows;
+            EXPECT_EQ(family().GetTerritoryGrade(static_cast<uint8_t>(std::stoi(row->name().substr(3)))), g + 1)
+                << row->name();
+        }
+        EXPECT_EQ(rows, std::ranges::count(grades, g + 1)) << "class " << g + 1;
+    }
+    game.tap("BTN_ListClose");
+    game.tap("BTN_MapSelect_");
+    game.expect("Submit_0");
+
+    // While the battle waits the window stays, the entry button goes, and a territory lists who entered by rank.
+    const auto turnTo = [&](Battle status) {
+        SC_FM_RST_BATTLE_INFO info = family().SC_FM_RST_BATTLE_INFO_;
+        info.BattleStatus_ = status;
+        game.server().session().send(info);
+        game.waitUntil([&] { return family().SC_FM_RST_BATTLE_INFO_.BattleStatus_ == status; }, "the phase");
+        game.wait(1.1);
+    };
+    turnTo(Battle::FBS_WATING);
+    EXPECT_FALSE(game.sees("BTN_MapSelect_"));
+    EXPECT_TRUE(map.select().node().activeSelf());
+    family().Territory_Reservation_Family_List_.clear();
+    SC_FM_RST_TERRITORY_RESERVATION_FAMILY_INFO page{.Count_ = 3};
+    page.Family_[0] = {.TerritoryType_ = 2, .PrevRank_ = 5, .FamilyName_ = "Beta", .FamilyID_ = 901};
+    page.Family_[1] = {.TerritoryType_ = 2, .PrevRank_ = 2, .FamilyName_ = "[ff0000]Alpha", .FamilyID_ = 902};
+    page.Family_[2] = {.TerritoryType_ = 2, .PrevRank_ = 9, .FamilyName_ = "Gamma", .FamilyID_ = 903};
+    game.server().session().send(page);
+    game.server().session().send(SC_RST_TERRITORY_RESERVATION_FAMILY_LIST_FINISH{});
+    game.waitUntil([] { return family().Territory_Reservation_Family_List_.contains(2); }, "the entrants");
+    game.wait(0.2);
+    EXPECT_EQ(game.text("Nation_1/Label_Count_"), "3");
+    game.tap("Nation_1/BTN_Info");
+    game.expect("Info_");
+    const auto& lines = window().node().getInChildren<FamilyMapView>()->node().find("UITextList_")->get<ui::TextList>();
+    EXPECT_EQ(std::vector<std::string>(lines->paragraphs().begin(), lines->paragraphs().end()),
+              (std::vector<std::string>{ui::escapeMarkup("[ff0000]Alpha"), "Beta", "Gamma"}));
+    game.tap("BTN_InfoClose");
+
+    // Once it runs the window closes, the entrants are gone and the countdown is to its end.
+    turnTo(Battle::FBS_RUNNING);
+    EXPECT_FALSE(map.select().node().activeSelf());
+    EXPECT_EQ(game.text("Label_Time_"), "3h 35m");
+    game.tap("Nation_1/BTN_Info");
+    game.wait(0.2);
+    EXPECT_FALSE(game.sees("Info_"));
+    turnTo(Battle::FBS_FINISH);
+    EXPECT_FALSE(game.sees("Label_Time_"));
+
+    // Zoomed out and back, the map and its icon are as they were.
+    const Node& zoomed = game.expect("ZoomView_");
+    const auto icon = [&] { return game.expect("Sprite_MapViewZoom_").get<ui::Sprite>()->sprite(); };
+    game.tap("BTN_FamilyMapViewZoom");
+    game.wait(0.5);
+    EXPECT_FLOAT_EQ(zoomed.scale().x, Panel_Family_Map::kZoomedOut);
+    EXPECT_EQ(icon(), "family/Icon_Zoom_Out");
+    game.tap("BTN_FamilyMapViewZoom");
+    game.wait(0.5);
+    EXPECT_FLOAT_EQ(zoomed.scale().x, 1);
+    EXPECT_EQ(icon(), "family/Icon_Zoom_In");
 }
 
 TEST(FamilyWindowJourney, TheLeaderAcceptsPromotesAndExpelsAfterTwoQuestions) {
