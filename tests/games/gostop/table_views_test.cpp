@@ -29,6 +29,7 @@
 #include "games/gostop/view/popups_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 #include "lobby/model/room_info_manager.h"
+#include "support/expected_errors.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
 #include "ui/widget.h"
@@ -158,6 +159,18 @@ TEST_F(GoStopViews, ACardReturnedToThePoolInFlightNeverLands) {
         });
         EXPECT_EQ(landed, !returned);
     }
+}
+
+// A server that sends more draws than the deck holds costs the table nothing but the missing cards.
+TEST_F(GoStopViews, AnEmptiedDeckGivesNoCardAndIsNoError) {
+    for (int dealt = 0; dealt < TableCard_GS::TABLE_DECK_CARD_CNT_; ++dealt)
+        ASSERT_TRUE(make(card(1 + dealt % 12, dealt % 4)));
+    const FLOWER_CARD next = flowerCard(card(5, 0));
+    EXPECT_FALSE(floor.PopCard_Deck(next));
+    EXPECT_FALSE(floor.PopCard_Deck_Hand(next));
+    EXPECT_FALSE(floor.First_TurnCard_Deck(next));
+    EXPECT_FALSE(floor.TurnCard_Deck(next, 1));
+    EXPECT_EQ(takeLoggedErrors(), std::vector<std::string>());
 }
 
 TEST_F(GoStopViews, DealtFloorCardsOfOneMonthGatherInTheirLowestPlace) {
@@ -1015,6 +1028,10 @@ TEST_F(GoStopViews, TheResultWindowLaysEachKindOfResultOut) {
     EXPECT_TRUE(shown.node("Lose_").activeSelf()) << "three ppeok is laid out as a normal result";
     EXPECT_EQ(text("Label_Chip_"), "-7,000") << "as at the other tables, in English";
     EXPECT_EQ(text("Label_AccumRate_"), tr(STRING_NUMBER::GS_ACCUMRATE, -1));
+    SC_GOSTOP_GAME_RESULT ruined = lost;
+    ruined.WinChip_ = {0, std::numeric_limits<int64_t>::min()};
+    panel.Show(ruined, me, "me");
+    EXPECT_EQ(text("Label_Chip_"), "-9,223,372,036,854M") << "the largest loss that can be written";
     StringManager::Instance().setLanguage(LANGUAGE_TYPE::KOREAN);
     panel.Show(lost, me, "me");
     EXPECT_EQ(text("Label_Chip_"), "-7천") << "in Korean units in a Korean edition read in Korean";

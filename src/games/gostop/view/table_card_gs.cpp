@@ -538,7 +538,7 @@ Ref<Node> TableCard_GS::TurnCard_Jokbo_Deck(const FLOWER_CARD& card, uint8_t typ
 Ref<Node> TableCard_GS::PopCard_Deck_Hand(const FLOWER_CARD& card) {
     const Ref<Node> obj = TableCardDeck_GS_->PopCard(card);
     if (!obj) {
-        log::error("=====데크에서 핸드 카드 로 Deck_Hand ======  - NULL");
+        log::warning("=====데크에서 핸드 카드 로 Deck_Hand ======  - NULL");
         return {};
     }
     if (const Ref<Card_3D_GS> view = viewOf(obj)) view->Ani_Deck_Hand();
@@ -549,7 +549,7 @@ Ref<Node> TableCard_GS::PopCard_Deck_Hand(const FLOWER_CARD& card) {
 Ref<Node> TableCard_GS::PopCard_Deck(const FLOWER_CARD& card) {
     const Ref<Node> obj = TableCardDeck_GS_->PopCard(card);
     PlaySoundManager_GS::Instance().GS_CARD_OPEN();
-    if (!obj) log::error("=====데크에서 뒤집은 카드 PopCard_Deck ======  - NULL");
+    if (!obj) log::warning("=====데크에서 뒤집은 카드 PopCard_Deck ======  - NULL");
     return obj;
 }
 
