@@ -230,6 +230,8 @@ void Panel_Family_NEW::OnOff_Tap(int index) {
         buddy->Hide();
         closingBuddy_ = false;
     }
+    // The chat read is the chat seen, by whichever way its tab was reached.
+    if (index == toIndex(Tab::CHAT)) Sprite_ChatCount_->setActive(false);
     index == toIndex(Tab::CHAT) ? Panel_Family_Chat_->Show() : Panel_Family_Chat_->Hide();
     index == toIndex(Tab::INFO) ? Panel_Family_Info_->Show() : Panel_Family_Info_->Hide();
     index == toIndex(Tab::SEARCH) ? Panel_Family_Search_->Show() : Panel_Family_Search_->Hide();
