@@ -783,5 +783,45 @@ TEST_P(Shots, FamilyOffersAndEntries) {
     game.shot("family_map_entry");
 }
 
+TEST_P(Shots, FamilyOfferAtATableAndTheMapsLists) {
+    Journey game(inLanguage({}));
+    reachLobbyWithFamilies(game);
+    game.enterTable(GAME_TYPE::BACCARAT);
+    game.waitUntil([] { return openTable<InGameManager>() && openTable<InGameManager>()->isSynced(); }, "the table");
+    game.expect("ScoutCount_", 30);
+    game.shot("family_offer_badge");
+    game.tap("ScoutCount_");
+    game.expect("Panel_ScoutAllowDeny_/Prompt_");
+    game.shot("family_offer_prompt");
+    game.tap("Panel_ScoutAllowDeny_/BTN_Allow");
+    game.waitUntil([] { return family().isMember(); }, "the new family");
+    game.wait(1);
+    game.shot("family_offer_accepted");
+    game.tap("Panel_Popup_/BTN_OK");
+    game.tap("BTN_Exit");
+    game.tap("BTN_Lobby");
+    game.reachLobby();
+    openFamily(game);
+    game.tap("BTN_Tap_Map");
+    game.wait(1);
+    SC_FM_RST_BATTLE_INFO info = family().SC_FM_RST_BATTLE_INFO_;
+    info.BattleStatus_ = FAMILY_BATTLE_STATUS::FBS_WATING;
+    game.server().session().send(info);
+    SC_FM_RST_TERRITORY_RESERVATION_FAMILY_INFO page{.Count_ = 3};
+    page.Family_[0] = {.TerritoryType_ = 2, .PrevRank_ = 5, .FamilyName_ = "Moonlight", .FamilyID_ = 901};
+    page.Family_[1] = {.TerritoryType_ = 2, .PrevRank_ = 2, .FamilyName_ = "Royal Flush", .FamilyID_ = 902};
+    page.Family_[2] = {.TerritoryType_ = 5, .PrevRank_ = 9, .FamilyName_ = "Ace High", .FamilyID_ = 903};
+    game.server().session().send(page);
+    game.server().session().send(SC_RST_TERRITORY_RESERVATION_FAMILY_LIST_FINISH{});
+    game.waitUntil([] { return family().Territory_Reservation_Family_List_.contains(2); }, "the entrants");
+    game.tap("BTN_FamilyMapListShow");
+    game.wait(1);
+    game.shot("family_map_list");
+    game.tap("BTN_ListClose");
+    game.tap("Nation_1/BTN_Info");
+    game.wait(1);
+    game.shot("family_map_entrants");
+}
+
 }  // namespace
 }  // namespace zelk::test
