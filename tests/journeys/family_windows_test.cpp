@@ -30,6 +30,7 @@
 #include "platform/browser/browser.h"
 #include "platform/preferences.h"
 #include "practice_server/family/family.h"
+#include "territory/view/panel_city_war.h"
 #include "ui/drop_down.h"
 #include "ui/sprite.h"
 #include "ui/text/markup.h"
@@ -176,10 +177,13 @@ TEST(FamilyWindowJourney, TheWarTabShowsOnlyWhileTheWarIsOnAndLeavesTheRemembere
     reachLobbyWithFamilies(game);
     game.waitUntil([] { return family().SC_CW_RST_INFO_.OnOff_ == 1; }, "the war's switch");
     openFamily(game);
-    // A player without a family sees the war's tab too; its map is not here yet, and says so.
+    // A player without a family sees the war's tab too; its map's way back shows the tab that was shown before.
     EXPECT_TRUE(window().tabButtonShown(Tab::CITIWAR));
+    platform::preferences().setInt("CityWarTutorialDone", 0);
     game.tap("BTN_Tap_CityWar");
-    game.expect(tr("NOT_AVAILABLE_YET"));
+    game.waitUntil([] { return isWindowOpen<Panel_CityWar>(); }, "the war's map");
+    game.tap("BTN_ReturnToFamily");
+    game.waitUntil([] { return !isWindowOpen<Panel_CityWar>(); }, "the family window again");
     EXPECT_EQ(window().selectedTab(), static_cast<int>(Tab::SEARCH));
     game.tap("BTN_Close");
     game.server().session().send(SC_CW_RST_INFO{.OnOff_ = 0});
