@@ -650,6 +650,32 @@ void refuseTheBlockedWord(Journey& game, std::string_view input, std::string_vie
     EXPECT_EQ(typed(game, input), "");
 }
 
+// A family that the table does not hold shows its name alone in the own row; once the leader disbands it, the row
+// says that he has no family.
+TEST(FamilyWindowJourney, TheOwnRowSaysNoFamilyAfterARowThatHidItsAmount) {
+    Journey game;
+    reachLobbyWithFamilies(game);
+    openFamily(game);
+    found(game, "Far Below");
+    game.waitUntil([] { return !family().MemberList_.empty(); }, "the members");
+    game.wait(1);
+    // Beyond the first page of the ranking, as a family is whose place the table never reached.
+    family().FamilyDataList_.erase("Far Below");
+    game.tap("BTN_Tap_Search");
+    waitForRanking(game);
+    ASSERT_FALSE(family().Get_FamilyData(std::string_view("Far Below")));
+    EXPECT_EQ(game.text("My_FamilyRankItem_/Label_Name_"), "Far Below");
+    EXPECT_FALSE(game.sees("My_FamilyRankItem_/Label_Donated_"));
+    game.tap("BTN_Tap_Management");
+    game.tap("Button_FamilyDelete_");
+    game.tap("Panel_Popup_/BTN_OK");
+    game.waitUntil([] { return family().MemberStatus() == FAMILY_MEMBER_STATUS::NONE; }, "the family disbanded");
+    game.tapIfFree("Panel_Popup_/BTN_OK");
+    game.waitUntil([] { return window().selectedTab() == static_cast<int>(Tab::SEARCH); }, "the search");
+    game.expect("My_FamilyRankItem_/Label_Donated_");
+    EXPECT_EQ(game.text("My_FamilyRankItem_/Label_Donated_"), tr("WORD_FAMILY_NON_SIGN_UP"));
+}
+
 // A name of one character leaves the founding at its second step without a word; a blocked name empties only the
 // name; two characters are enough.
 TEST(FamilyWindowJourney, AFamilysNameIsCheckedAtTheSecondStep) {
