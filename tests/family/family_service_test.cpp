@@ -228,6 +228,10 @@ TEST_F(FamilyService, TheBattleRunsItsPhasesAndGivesItsTerritoriesToTheirEntrant
     game.pause(schedule.End_UnixTime_ - schedule.Start_UnixTime_);
     game.waitUntil([&] { return status() == Battle::FBS_FINISH; }, "the battle's end");
     game.waitUntil([] { return isWindowOpen<Panel_Familly_Effect>(); }, "the reward");
+    // The last territory told, 18 of the third class: a tenth of its 22,000,000, short and straight before its kind.
+    EXPECT_EQ(game.text("Panel_Familly_Effect_/Label_"), "2MChips");
+    game.wait(3.1);
+    EXPECT_FALSE(isWindowOpen<Panel_Familly_Effect>()) << "the banner goes after three seconds";
 
     SendFunctions::FM_Send_Family_Territory_List();
     game.waitUntil([] { return families().GetTerritoryData(18)->FamilyID_ == families().ownFamily().FamilyID_; },
