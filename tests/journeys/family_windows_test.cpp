@@ -790,6 +790,8 @@ TEST_P(Shots, FamilyOffersAndEntries) {
 TEST_P(Shots, FamilyOfferAtATableAndTheMapsLists) {
     Journey game(inLanguage({}));
     reachLobbyWithFamilies(game);
+    game.wait(1);
+    game.shot("family_button_countdown");
     game.enterTable(GAME_TYPE::BACCARAT);
     game.waitUntil([] { return openTable<InGameManager>() && openTable<InGameManager>()->isSynced(); }, "the table");
     game.expect("ScoutCount_", 30);
