@@ -430,6 +430,10 @@ TEST(FamilyWindowJourney, TheMapFollowsTheBattlesPhasesAndListsATerritorysEntran
     game.tap("BTN_Tap_Map");
     game.waitUntil([] { return family().SC_FM_RST_BATTLE_INFO_.BattleStatus_ == Battle::FBS_READY; }, "the entries");
     auto& map = *window().node().getInChildren<Panel_Family_Map>();
+    // The countdown is back as soon as the tab is, not a second later.
+    game.tap("BTN_Tap_Info");
+    game.tap("BTN_Tap_Map");
+    EXPECT_EQ(game.text("Label_Time_"), "2h 5m");
     const auto popupSays = [&](const std::string& text) {
         game.expect("Panel_Popup_/BTN_OK");
         EXPECT_EQ(game.text("Panel_Popup_/Label_Message_"), text);
@@ -1058,6 +1062,8 @@ TEST_P(Shots, FamilyOffersAndEntries) {
 TEST_P(Shots, FamilyOfferAtATableAndTheMapsLists) {
     Journey game(inLanguage({}));
     reachLobbyWithFamilies(game);
+    game.wait(1);
+    game.shot("family_button_countdown");
     game.enterTable(GAME_TYPE::BACCARAT);
     game.waitUntil([] { return openTable<InGameManager>() && openTable<InGameManager>()->isSynced(); }, "the table");
     game.expect("ScoutCount_", 30);
