@@ -16,6 +16,7 @@
 #include "foundation/strings/string_manager.h"
 #include "platform/preferences.h"
 #include "territory/model/soldier_counts.h"
+#include "territory/model/war_clock.h"
 #include "territory/model/war_messages.h"
 #include "territory/view/cw_area.h"
 #include "territory/view/panel_city_war_tutorial.h"
@@ -40,15 +41,6 @@ FamilyManager& war() {
 
 const SC_CW_CURRENT_INFO& current() {
     return war().SC_CW_CURRENT_INFO_;
-}
-
-// The parts of a span of seconds, as a clock shows them: each truncated toward zero, so a span in the past has
-// negative parts.
-struct Span {
-    int64_t days, hours, minutes, seconds;
-};
-Span spanOf(int64_t total) {
-    return {total / 86400, total / 3600 % 24, total / 60 % 60, total % 60};
 }
 
 // Binds a hook of the family state to a handler of the map, for as long as the map lives.
@@ -228,8 +220,21 @@ void Panel_CityWar::Hide() {
 void Panel_CityWar::onClosed() {
     SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_CLOSE);
     stopClockAndMarkers();
-    platform::preferences().setFloat(kZoomKey, SB_CityWoarZoom->value());
+    saveZoom();
     Panel_CityWarTutorial_->node().setActive(false);
+}
+
+// The zoom is kept whenever the map goes, also when the game itself ends with the map open.
+void Panel_CityWar::onDisable() {
+    saveZoom();
+}
+
+void Panel_CityWar::onDestroy() {
+    saveZoom();
+}
+
+void Panel_CityWar::saveZoom() {
+    if (SB_CityWoarZoom && isLinkied_) platform::preferences().setFloat(kZoomKey, SB_CityWoarZoom->value());
 }
 
 void Panel_CityWar::OnBTN_ReturnToFamily() {
@@ -539,61 +544,20 @@ void Panel_CityWar::startMarkers(int tCenterAreaIdx) {
 
 Routine Panel_CityWar::UpdateTime() {
     FamilyManager& state = war();
-    const int64_t end = family_view::secondsOf(state.CW_End_Time_);
-    const int64_t nextTurn = family_view::secondsOf(state.CW_NextTurn_Time_);
-    const int64_t nextWar = family_view::secondsOf(state.CW_Start_Time_);
+    WarClockMoment moment{.nextTurn = family_view::secondsOf(state.CW_NextTurn_Time_),
+                          .warEnd = family_view::secondsOf(state.CW_End_Time_),
+                          .nextWar = family_view::secondsOf(state.CW_Start_Time_)};
     for (;;) {
         const SC_CW_CURRENT_INFO& info = current();
-        const int64_t now = gameClock().unixSeconds() + kor_time_;
-        const int turn = info.CurTurn_;
-        if (info.Status_ == CITYWAR_STATUS::CWS_RUNNING) {
-            const int64_t left = nextTurn - now;
-            const Span r = spanOf(left);
-            state.RemainTime_CurrTurn = static_cast<int32_t>(left);
-            if (r.days + r.hours + r.minutes + r.seconds < 1) {
-                LB_TurnInfo_->setText(ui::format("[FF0000]{0}{1} [FFFFFF]00:00:00", turn, tr("CITYWAR_TURN")));
-            } else if (state.RemainTime_CurrTurn < info.ActionLimitSec_) {
-                LB_TurnInfo_->setText(ui::format("[FF0000]{0}{1} {2:D2}:{3:D2}:{4:D2}", turn, tr("CITYWAR_TURN"),
-                                                 r.hours, r.minutes, r.seconds));
-            } else {
-                LB_TurnInfo_->setText(ui::format("[FF0000]{0}{1} [FFFFFF]{2:D2}:{3:D2}:{4:D2}", turn,
-                                                 tr("CITYWAR_TURN"), r.hours, r.minutes, r.seconds));
-            }
-            const Span e = spanOf(end - now);
-            if (e.days + e.hours + e.minutes < 1) {
-                LB_LeftTime_->setText(tr("WORD_LESS_THAN_MINUTE", 1));
-            } else if (e.days >= 1) {
-                LB_LeftTime_->setText(ui::format("{0}Day {1:D2}:{2:D2}", e.days, e.hours, e.minutes));
-            } else if (e.hours > 0) {
-                LB_LeftTime_->setText(ui::format("{0:D2}:{1:D2}:{2:D2}", e.hours, e.minutes, e.seconds));
-            } else if (e.minutes > 0) {
-                LB_LeftTime_->setText(ui::format("{0:D2}:{1:D2}", e.minutes, e.seconds));
-            }
-        } else {
-            LB_TurnInfo_->setText("-");
-            LB_LeftTime_->setText("-");
-            if (info.WarSeq_ != 0) {
-                const Span w = spanOf(nextWar - now);
-                if (w.days + w.hours + w.minutes + w.seconds >= 1) {
-                    std::string left;
-                    if (w.days >= 1) {
-                        left = ui::format("{0}Day {1:D2}:{2:D2}", w.days, w.hours, w.minutes);
-                    } else if (w.hours >= 1) {
-                        left = ui::format("{0:D2}:{1:D2}:{2:D2}", w.hours, w.minutes, w.seconds);
-                    } else if (w.minutes >= 1) {
-                        left = ui::format("{0:D2}:{1:D2}", w.minutes, w.seconds);
-                    } else {
-                        left = ui::format("00:{0:D2}", w.seconds);
-                    }
-                    LB_LeftTime_->setText(left + tr("CITYWAR_AFTER_START"));
-                } else if (info.Status_ == CITYWAR_STATUS::CWS_WAIT) {
-                    LB_LeftTime_->setText(tr("CITYWAR_WAIT"));
-                } else if (info.Status_ == CITYWAR_STATUS::CWS_PROCCESS) {
-                    LB_LeftTime_->setText(tr("CITYWAR_TURN_RESULT_PROCESSING"));
-                }
-            }
-            state.RemainTime_CurrTurn = 0;
-        }
+        moment.status = info.Status_;
+        moment.warSeq = info.WarSeq_;
+        moment.turn = info.CurTurn_;
+        moment.actionLimitSec = info.ActionLimitSec_;
+        moment.now = gameClock().unixSeconds() + kor_time_;
+        const WarClockTexts texts = warClockTexts(moment);
+        state.RemainTime_CurrTurn = static_cast<int32_t>(texts.remainTurn);
+        LB_TurnInfo_->setText(texts.turnInfo);
+        if (!texts.leftTime.empty()) LB_LeftTime_->setText(texts.leftTime);
         if (Rem_Status != static_cast<uint8_t>(info.Status_) || Rem_Turn != info.CurTurn_) {
             RequestCurrentInfo();
             Rem_Status = static_cast<uint8_t>(info.Status_);

@@ -161,6 +161,8 @@ private:
     void centreOn(Node& target);
     void refresh() override { SetLocaleUIString(); }
     void onClosed() override;
+    void onDisable() override;
+    void onDestroy() override;
 
     void LinkArea();
     void SetBuildingDisplay();
@@ -174,6 +176,7 @@ private:
     void stopClockAndMarkers();
     void startMarkers(int tCenterAreaIdx);
     void refreshAreaNames();
+    void saveZoom();
     // The war's checks before an action: the war runs and the player has a family.
     bool warChecks() const;
     void OnBTN_ReturnToFamily();
