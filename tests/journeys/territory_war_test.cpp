@@ -213,8 +213,7 @@ TEST(WarMapJourney, AMoveFromAnAreaLightsItsNeighboursInMagenta) {
     game.tap("Area_37");
     game.waitUntil([] { return family().SC_CW_RST_AREA_INFO_SOLDIER_.SoldierMoveData_[0].SoldierCount_ == 40; },
                    "the area's soldiers");
-    // The action bar's move button.
-    map().OnBTN_Soldier_Move();
+    game.tap("BT_Move_");
     EXPECT_EQ(map().MAP_CONTROL_STATUS_, Panel_CityWar::MAP_CONTROL_STATUS::SELECT_MOVE);
     for (const uint8_t near : {31, 34, 36, 38, 44, 45}) {
         EXPECT_TRUE(lit(near)) << int(near);
@@ -294,8 +293,7 @@ TEST(WarMapJourney, AWithdrawnUnionRequestIsToldOnlyOnceTheServerHasTakenItBack)
     holdArea(game, other, 20, 30);
     openWar(game);
     game.tap("Area_20");
-    // The action bar's union button.
-    map().OnBTN_Union();
+    game.tap("BT_Union_");
     game.waitUntil(
         [] {
             return map().isOpen() && isWindowOpen<Panel_CityWar>() &&
@@ -309,7 +307,8 @@ TEST(WarMapJourney, AWithdrawnUnionRequestIsToldOnlyOnceTheServerHasTakenItBack)
     game.wait(1);
     EXPECT_FALSE(game.sees(tr("CITYWAR_UNION_RESERVE_CANCELED")));
     // Asked again and withdrawn for real.
-    map().OnBTN_Union();
+    game.tap("Area_20");
+    game.tap("BT_Union_");
     game.waitUntil([] { return family().SC_CW_CURRENT_INFO_.UnionInfo_[1].Status_ == CITYWAR_UNION_STATUS::CUS_REQ; },
                    "the request again");
     game.tap("BT_CancelUnionReserver_");

@@ -19,6 +19,9 @@
 #include "territory/model/war_clock.h"
 #include "territory/model/war_messages.h"
 #include "territory/view/cw_area.h"
+#include "territory/view/panel_city_war_buttons.h"
+#include "territory/view/panel_city_war_menu.h"
+#include "territory/view/panel_city_war_result.h"
 #include "territory/view/panel_city_war_tutorial.h"
 #include "ui/label.h"
 #include "ui/layout.h"
@@ -58,6 +61,10 @@ std::string Panel_CityWar::GetErrorMessage(uint8_t tErrorCode) {
 }
 
 void Panel_CityWar::bind(const ui::Layout& view) {
+    // The side menu and the action bar bring their own layouts, in which the map finds its area panel.
+    Panel_CityWarMenu_ = view.node("Panel_CityWarMenu_").add<Panel_CityWarMenu>();
+    Panel_CityWarMenu_->Set_Left_Menu(view.node("Left_Menu_"));
+    Panel_CityWarButtons_ = view.node("Panel_CityWarButtons_").add<Panel_CityWarButtons>();
     MapRoot_ = view.node("MapRoot_");
     ViewRoot_ = view.node("ViewRoot_");
     SB_CityWoarZoom = view.find<ui::Slider>("SB_CityWoarZoom");
@@ -83,14 +90,12 @@ void Panel_CityWar::bind(const ui::Layout& view) {
     LB_Reserved_Input_ = view.find<ui::Label>("LB_Reserved_Input_");
     LB_UnionState_ = view.find<ui::Label>("LB_UnionState_");
     LB_UnionReserveState_ = view.find<ui::Label>("LB_UnionReserveState_");
-    LB_RIGHT_BTN_History = view.find<ui::Label>("LB_RIGHT_BTN_History");
+    LB_RIGHT_BTN_History = view.find<ui::Label>("LB_RIGHT_BTN_Tab_1");
     BT_BuySoldier_ = view.node("BT_BuySoldier_");
     BT_CancelRes_ = view.node("BT_CancelRes_");
     BT_CancelUnion_ = view.node("BT_CancelUnion_");
     BT_CancelUnionReserver_ = view.node("BT_CancelUnionReserver_");
     BT_CancelUnUnionReserver_ = view.node("BT_CancelUnUnionReserver_");
-    Panel_CityWarButtons_ = view.node("Panel_CityWarButtons_");
-    CW_Popup_BuySoldier_ = view.node("CW_Popup_BuySoldier_");
     Button_Start_CityWarTutorial = view.node("Button_Start_CityWarTutorial");
 
     view.onClick("BTN_ReturnToFamily", this, &Panel_CityWar::OnBTN_ReturnToFamily);
@@ -108,6 +113,14 @@ void Panel_CityWar::bind(const ui::Layout& view) {
     view.onClick("RightButtons_2", this, &Panel_CityWar::OnBTN_ReserveInfo);
     view.onClick("BTN_ShowUnions", this, &Panel_CityWar::OnBTN_ShowUnions);
     view.onClick("BTN_ShowRewardHistory", this, &Panel_CityWar::OnBTN_ShowRewardHistory);
+    const ui::Layout& bar = Panel_CityWarButtons_->view();
+    bar.onClick("BT_Input_", this, &Panel_CityWar::OnBTN_Soldier_Input);
+    bar.onClick("BT_Move_", this, &Panel_CityWar::OnBTN_Soldier_Move);
+    bar.onClick("BT_ReturnToBase_", this, &Panel_CityWar::OnBTN_ReturnToBase);
+    bar.onClick("BT_OpenChat_Person", this, &Panel_CityWar::OnBTN_OpenChat_Person);
+    bar.onClick("BT_Union_", this, &Panel_CityWar::OnBTN_Union);
+    bar.onClick("BT_UnionCancel_", this, &Panel_CityWar::OnBTN_UnionCancel);
+    bar.onClick("BT_Close_", this, &Panel_CityWar::OnBTN_Close_Buttons);
     view.onClick("Button_Start_CityWarTutorial", this,
                  [this] { Panel_CityWarTutorial_->OnClick("Button_Start_CityWarTutorial"); });
     SB_CityWoarZoom->changed.connect(this, [this](float v) { OnScroll_Zoom(v); });
@@ -140,6 +153,7 @@ void Panel_CityWar::bind(const ui::Layout& view) {
     state.onCW_RstReceivedUnionReq = bound(*this, &Panel_CityWar::Receive_CW_RST_RECEIVED_UNION_REQ);
     state.onCW_RstReceivedRewardHistory = bound(*this, &Panel_CityWar::Receive_CW_RST_REWARD_HISTORY);
 
+    sharedWindow<Panel_CityWarResult>().Set_Parent(screen());
     IsFamilyZelk = Check_IsZelk();
     SetLeftMenuButtonImage();
     Refresh_FamilyMark();
@@ -268,8 +282,17 @@ void Panel_CityWar::RequestCurrentInfo() {
     SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_OPEN);
 }
 
+void Panel_CityWar::takeChatBack() {
+    war().onCW_Chat_ = bound(*this, &Panel_CityWar::OnChatEvent);
+}
+
+Ref<CityWarScreen> Panel_CityWar::screen() {
+    return Ref<Component>(*this).as<CityWarScreen>();
+}
+
 void Panel_CityWar::Finish_Show_Result() {
     resultShown_ = false;
+    if (const auto result = ifOpen<Panel_CityWarResult>()) result->Hide();
     LinkAreaCurrentInfo();
     SetWarInfo();
     SetMyFamily();
@@ -518,9 +541,11 @@ void Panel_CityWar::SetLocaleUIString() {
     caption("LB_RIGHT_BTN_Cancel_Input", "CITYWAR_BTN_CANCEL");
     caption("LB_RIGHT_BTN_Cancel_Union", "CITYWAR_BTN_CANCEL");
     caption("LB_RIGHT_BTN_Cancel_UnUnion", "CITYWAR_BTN_CANCEL");
-    caption("LB_RIGHT_BTN_Info", "CITYWAR_UI_RIGHT_INFO");
-    caption("LB_RIGHT_BTN_History", "CITYWAR_UI_RIGHT_HISTORY");
-    caption("LB_RIGHT_BTN_Reserved", "CITYWAR_UI_RIGHT_RESERVED");
+    caption("LB_RIGHT_BTN_Tab_0", "CITYWAR_UI_RIGHT_INFO");
+    caption("LB_RIGHT_BTN_Tab_1", "CITYWAR_UI_RIGHT_HISTORY");
+    caption("LB_RIGHT_BTN_Tab_2", "CITYWAR_UI_RIGHT_RESERVED");
+    caption("LB_RIGHT_BTN_Unions", "CITYWAR_UNION_TEXT");
+    caption("LB_RIGHT_BTN_RewardHistory", "CITYWAR_REWARD_HISTORY");
 }
 
 // --- The turn's clock.
