@@ -140,7 +140,8 @@ public:
     bool IsTerritoryUse() const { return SC_FM_RST_TERRITORY_LIST_.IsUse_ != 0; }
     // At most one a 5 seconds, and one a second.
     void Send_Territory_List();
-    void Send_Territory_Reservation_List();
+    // False when the last request is too recent and nothing was sent.
+    bool Send_Territory_Reservation_List();
     void FM_Send_Family_Territory_Reservation_Family_List();
     void Territory_Reservation_Family_List_Clear();
     const TERRITORY_DATA* GetTerritoryData(uint8_t TerritoryType) const;

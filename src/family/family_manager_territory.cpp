@@ -57,12 +57,13 @@ void FamilyManager::Send_Territory_List() {
     SendFunctions::FM_Send_Family_Territory_List();
 }
 
-void FamilyManager::Send_Territory_Reservation_List() {
+bool FamilyManager::Send_Territory_Reservation_List() {
     const double now = gameClock().realNow();
-    if (fTerritory_Reservation_List_Time_ >= now) return;
+    if (fTerritory_Reservation_List_Time_ >= now) return false;
     fTerritory_Reservation_List_Time_ = now + kReservationListGap;
     PopupManager::GetInst()->OnOffWaitCircle(true, 60);
     SendFunctions::FM_Send_Family_Territory_Reservation_List();
+    return true;
 }
 
 void FamilyManager::FM_Send_Family_Territory_Reservation_Family_List() {

@@ -21,6 +21,7 @@ constexpr int kRecordsPerEpisode = 2'000;
 constexpr int kVolleysPerEpisode = 2;
 constexpr int kRarityPerDeparture = 10;
 constexpr size_t kBytesReported = 160;
+constexpr int kTriesUntilAccepted = 40;
 
 // A server that has lost its mind: it sends every kind of record at any time, and garbles its real answers.
 class Barrage {
@@ -94,6 +95,10 @@ private:
         garbling_ = true;
         latest_ = &kind;
         frame_ = kind.forge.make();
+        // Until one of a kind has passed its range check there is nothing to mutate, and a narrow check (a deal that
+        // needs enough cards, among twenty cards that must each be sound) may reject every forgery that it is sent.
+        for (int tries = 1; kind.executed == 0 && tries < kTriesUntilAccepted && !decode(); ++tries)
+            frame_ = kind.forge.make();
         ++delivered_;
         const std::string description = describeLatest();
         log::debug("Forged {}", description);

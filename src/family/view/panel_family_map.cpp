@@ -417,6 +417,9 @@ void FamilyMapSelect::awake() {
     view_.onClick("BTN_Submit", this, &FamilyMapSelect::BTN_Submit);
     view_.onClick("BTN_SubmitCancel", this, &FamilyMapSelect::BTN_SubmitCancel);
     view_.onClick("BTN_Clear", this, &FamilyMapSelect::BTN_Clear);
+    for (size_t i = 0; i < Submit_.size(); ++i) Submit_[i] = view_.find(ui::format("Submit_{0}", i));
+    for (size_t i = 0; i < Const_Label_Number_.size(); ++i)
+        Const_Label_Number_[i] = view_.find<ui::Label>(ui::format("Const_Label_Number_{0}", i));
 }
 
 void FamilyMapSelect::Show() {
@@ -425,16 +428,16 @@ void FamilyMapSelect::Show() {
     view_.setText("Label_Submit_", tr("WORD_SUBMIT"));
     view_.setText("Label_Clear_", tr("WORD_DIS_SELECT_ALL"));
     view_.setText("Label_Cancel_", tr("WORD_CANCEL_SUBMITTION"));
-    view_.setText("Const_Label_Number_0", tr("WORD_FIRST_CHOICE"));
-    view_.setText("Const_Label_Number_1", tr("WORD_SECOND_CHOICE"));
-    view_.setText("Const_Label_Number_2", tr("WORD_THIRD_CHOICE"));
+    static constexpr std::array kChoiceCaptions{"WORD_FIRST_CHOICE", "WORD_SECOND_CHOICE", "WORD_THIRD_CHOICE"};
+    for (size_t i = 0; i < Const_Label_Number_.size(); ++i) Const_Label_Number_[i]->setText(tr(kChoiceCaptions[i]));
     view_.setText("Label_Chip_", ConstFunctions::GetStringWith3Dot(family().NeedTReserveCancelChips()));
-    view_.hide("Submit_0");
-    view_.hide("Submit_1");
+    for (const Ref<Node>& group : Submit_) group->setActive(false);
     TableListView_FamilyMapSelectNation_->_BuildList();
     TableListView_FamilyMapSelectNation_->Reset();
     family().onTerritory_Reservation_List_ = whileAlive(*this, [this] { OnTerritory_Reservation_List(); });
-    family().Send_Territory_Reservation_List();
+    // Opened again within the request's gap, the window draws the reservations it was told a moment ago, so that it
+    // is never left without its buttons.
+    if (!family().Send_Territory_Reservation_List()) OnTerritory_Reservation_List();
 }
 
 void FamilyMapSelect::Hide() {
@@ -450,8 +453,8 @@ void FamilyMapSelect::BTN_Close() {
 void FamilyMapSelect::OnTerritory_Reservation_List() {
     TableListView_FamilyMapSelectNation_->SetTerritoryType();
     const bool held = family().isTerritoryType();
-    view_.show("Submit_0", !held);
-    view_.show("Submit_1", held);
+    Submit_[0]->setActive(!held);
+    Submit_[1]->setActive(held);
 }
 
 void FamilyMapSelect::BTN_Submit() {
@@ -503,6 +506,8 @@ void Panel_Family_Map::Show() {
     view_.setText("Const_Label_MapRefresh_", tr("WORD_RENEW_FAMILY_MAP"));
     view_.setText("Const_Label_MapSelect_", tr("WORD_SELECT_TERRITORY"));
     view_.setText("Label_Time_", "");
+    // The emptied countdown is written again at once, not a second later.
+    second_ = -1;
     Refresh();
     family().onTerritory_List_ = whileAlive(*this, [this] { OnTerritory_List(); });
     family().Send_Territory_List();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -13,6 +14,9 @@
 namespace zelk {
 
 class CUIListView;
+namespace ui {
+class Label;
+}  // namespace ui
 
 // One territory on the map or in the list: its owner, game, accumulated amount and the families that entered.
 class FamilyMapViewNationItem : public Component {
@@ -121,6 +125,9 @@ public:
 private:
     void awake() override;
     ui::Layout view_;
+    // [0] with the submit button while the family holds no reservation, [1] with the cancel button while it does.
+    std::array<Ref<Node>, 2> Submit_;
+    std::array<Ref<ui::Label>, DEFINE_VAL::MAX_TERRITORY_RESERVATION_COUNT> Const_Label_Number_;
     std::unique_ptr<TableListView_FamilyMapSelectNation> TableListView_FamilyMapSelectNation_;
 };
 

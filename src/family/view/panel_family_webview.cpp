@@ -4,6 +4,7 @@
 #include "foundation/setting_info_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
+#include "net/packet_manager.h"
 #include "net/web/in_app_browser_bridge.h"
 #include "net/web/web_view_manager.h"
 #include "ui/layout.h"
@@ -12,6 +13,12 @@ namespace zelk {
 
 void Panel_Family_WebView::bind(const ui::Layout& view) {
     view.onClick("BTN_Exit", this, &Panel_Family_WebView::OnBTN_Exit);
+    // While the page is up the back key closes the browser with the panel, after any other page that is open.
+    PacketManager::GetInst()->claimBackKey(BackKeyClaim::FamilyWebView, *this, [this] {
+        if (WebViewManager::Instance().IsWebViewShow_Family_ != 1) return false;
+        Hide_Destory();
+        return true;
+    });
 }
 
 void Panel_Family_WebView::Show(int page) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/random.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/saturating.h"
 #include "games/gostop/in_game_manager_gs.h"
 #include "games/gostop/view/card_3d_gs.h"
 #include "games/gostop/view/character_gs.h"
@@ -372,7 +373,7 @@ Routine InGameManager_GS::EM_Receive_First_Fuck(SC_GOSTOP_RST_FIRST_FUCK ppeok) 
     if (play_.isOwnSeat(ppeok.SeatIndex_)) {
         showPpeokCharacter();
     } else {
-        amount = -amount;
+        amount = saturatingSub(0, amount);
     }
     const Ref<Node> card = view_->TableCard_GS_->GetCard(ppeok.Card_);
     view_->InGameUI_GS_->Panel_PopupEffect_Manager_GS_->Show_Effect_First_Fuck(

@@ -6,6 +6,8 @@
 #include "engine/core/scenes.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/user_info_manager.h"
+#include "games/gostop/view/effect_popups_gs.h"
+#include "games/gostop/view/effects_gs.h"
 #include "games/gostop/view/in_game_controls_gs.h"
 #include "games/gostop/view/panels_gs.h"
 #include "games/gostop/view/seat_info_gs.h"
@@ -13,6 +15,8 @@
 #include "lobby/model/room_info_manager.h"
 #include "net/wire/codec.h"
 #include "platform/preferences.h"
+#include "ui/label.h"
+#include "ui/layout.h"
 
 namespace zelk::test {
 namespace {
@@ -257,6 +261,28 @@ TEST_F(GoStopServerGame, AQuestionsDeadlineRunsFromItsArrivalAndAnAnswerClosesIt
         SC_GOSTOP_RST_CHOOSE_GO_STOP{.SeatIndex_ = kMe, .IsGoStop_ = GOSTOP_RESULT::GO, .GoCount_ = 2, .Score_ = 8});
     EXPECT_EQ(table.Question_, Question::None);
     EXPECT_EQ(play.Game_[kMe].GoCount_, 2);
+}
+
+// The other seat's winnings are the player's loss; at the ends of the range they read as the most there is.
+TEST_F(GoStopServerGame, AFirstPpeokWritesTheAmountWonOrLostEvenAtTheEndsOfTheRange) {
+    const ui::Label& money =
+        *ui::Layout(table.view()->InGameUI_GS_->Panel_PopupEffect_Manager_GS_->PopUp_Effect_First_Fuck_GS_->node())
+             .find<ui::Label>("Label_Money_");
+    struct Case {
+        uint8_t seat;
+        int64_t chips;
+        std::string shown;
+    };
+    const int64_t most = std::numeric_limits<int64_t>::max();
+    const int64_t least = std::numeric_limits<int64_t>::min();
+    for (const auto& [seat, chips, shown] :
+         {Case{kMe, 700, "+700"}, Case{kOther, 700, "-700"}, Case{kOther, least, "+9,223,372,036,854M"},
+          Case{kMe, least, "-9,223,372,036,854M"}, Case{kOther, most, "-9,223,372,036,854M"}}) {
+        SCOPED_TRACE(fmt::format("{} to seat {}", chips, seat));
+        ASSERT_TRUE(receive(SC_GOSTOP_RST_FIRST_FUCK{.SeatIndex_ = seat, .GetChip_ = chips}));
+        world.run(1.1);
+        EXPECT_EQ(money.text(), shown);
+    }
 }
 
 TEST_F(GoStopServerGame, TheOwnTurnOnAutoPlayLeavesTheHandDisabledUntilItIsTakenBack) {

@@ -29,6 +29,7 @@
 #include "games/gostop/view/popups_gs.h"
 #include "games/gostop/view/table_view_gs.h"
 #include "lobby/model/room_info_manager.h"
+#include "support/expected_errors.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
 #include "ui/widget.h"
@@ -158,6 +159,21 @@ TEST_F(GoStopViews, ACardReturnedToThePoolInFlightNeverLands) {
         });
         EXPECT_EQ(landed, !returned);
     }
+}
+
+// A server that sends more cards than the deck or the floor holds costs the table nothing but the missing cards.
+TEST_F(GoStopViews, AnEmptiedDeckOrAFullFloorTakesNoMoreCardsAndIsNoError) {
+    const int places = static_cast<int>(floor.TableCardPosition_GS_.size());
+    for (int dealt = 0; dealt <= places; ++dealt) floor.Add_FirstCard(make(card(1 + dealt % 12, dealt / 12)));
+    EXPECT_EQ(floor.TotalCount(), places);
+    for (int dealt = places + 1; dealt < TableCard_GS::TABLE_DECK_CARD_CNT_; ++dealt)
+        ASSERT_TRUE(make(card(1 + dealt % 12, dealt % 4)));
+    const FLOWER_CARD next = flowerCard(card(5, 0));
+    EXPECT_FALSE(floor.PopCard_Deck(next));
+    EXPECT_FALSE(floor.PopCard_Deck_Hand(next));
+    EXPECT_FALSE(floor.First_TurnCard_Deck(next));
+    EXPECT_FALSE(floor.TurnCard_Deck(next, 1));
+    EXPECT_EQ(takeLoggedErrors(), std::vector<std::string>());
 }
 
 TEST_F(GoStopViews, DealtFloorCardsOfOneMonthGatherInTheirLowestPlace) {
@@ -1002,6 +1018,12 @@ TEST_F(GoStopViews, TheResultWindowLaysEachKindOfResultOut) {
 
     panel.Show(won, me, "me");
     EXPECT_EQ(text("Label_Score_"), tr(STRING_NUMBER::GS_SCORE_TOTAL, 7, 1, 7)) << "no factor counts as one";
+    SC_GOSTOP_GAME_RESULT huge = won;
+    huge.TotalScore_ = -870'182'952;
+    huge.Multiply_ = 64;
+    panel.Show(huge, me, "me");
+    EXPECT_EQ(text("Label_Score_"), tr(STRING_NUMBER::GS_SCORE_TOTAL, -870'182'952, 64, -55'691'708'928))
+        << "the product is written whole";
     EXPECT_EQ(text("Label_AccumRate_"), tr(STRING_NUMBER::GS_ACCUMRATE, 12)) << "hundredths, the rest dropped";
     EXPECT_TRUE(shown.node("Win_").activeSelf());
     EXPECT_TRUE(view.Panel_Character_GS_->CharacterAnimaion_GS_[toInt(GS_CHARACTER_ANI_TYPE::Char_WIN)]->isAni());
@@ -1015,6 +1037,10 @@ TEST_F(GoStopViews, TheResultWindowLaysEachKindOfResultOut) {
     EXPECT_TRUE(shown.node("Lose_").activeSelf()) << "three ppeok is laid out as a normal result";
     EXPECT_EQ(text("Label_Chip_"), "-7,000") << "as at the other tables, in English";
     EXPECT_EQ(text("Label_AccumRate_"), tr(STRING_NUMBER::GS_ACCUMRATE, -1));
+    SC_GOSTOP_GAME_RESULT ruined = lost;
+    ruined.WinChip_ = {0, std::numeric_limits<int64_t>::min()};
+    panel.Show(ruined, me, "me");
+    EXPECT_EQ(text("Label_Chip_"), "-9,223,372,036,854M") << "the largest loss that can be written";
     StringManager::Instance().setLanguage(LANGUAGE_TYPE::KOREAN);
     panel.Show(lost, me, "me");
     EXPECT_EQ(text("Label_Chip_"), "-7천") << "in Korean units in a Korean edition read in Korean";

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
+#include "foundation/saturating.h"
 #include "games/gostop/view/popups_gs.h"
 #include "ui/label.h"
 #include "ui/layout.h"
@@ -58,7 +59,8 @@ void PopUp_Effect_First_Fuck_GS::awake() {
 void PopUp_Effect_First_Fuck_GS::Show_First_Fuck(int64_t chips) {
     Sprite_Fuck_->setSprite("Icon_First_BBung");
     Label_Money_->node().parent()->setActive(true);
-    Label_Money_->setText(chips > 0 ? fmt::format("+{}", shopUnits(chips)) : fmt::format("-{}", shopUnits(-chips)));
+    Label_Money_->setText(chips > 0 ? fmt::format("+{}", shopUnits(chips))
+                                    : fmt::format("-{}", shopUnits(saturatingSub(0, chips))));
     play("jjok", kWordSeconds);
 }
 

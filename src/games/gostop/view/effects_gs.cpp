@@ -10,6 +10,7 @@
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
 #include "foundation/enums/enum_numbers.h"
+#include "foundation/saturating.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
@@ -341,7 +342,8 @@ constexpr Color kUncounted{163 / 255.0f, 163 / 255.0f, 163 / 255.0f, 1};
 
 std::string pointsText(const SC_GOSTOP_GAME_RESULT& record) {
     const int factor = record.Multiply_ == 0 ? 1 : record.Multiply_;
-    return tr(STRING_NUMBER::GS_SCORE_TOTAL, record.TotalScore_, factor, record.TotalScore_ * factor);
+    // The product of any score and factor that a record holds fits in 64 bits.
+    return tr(STRING_NUMBER::GS_SCORE_TOTAL, record.TotalScore_, factor, int64_t{record.TotalScore_} * factor);
 }
 
 }  // namespace
@@ -435,7 +437,8 @@ void Panel_GameResult_GS::fillWinLose(const SC_GOSTOP_GAME_RESULT& record, int M
     WinLose(won);
     const int64_t chips = MySeatIndex == 0 || MySeatIndex == 1 ? record.WinChip_[MySeatIndex] : 0;
     // In the table's one wording of money, as its seats and popups write it in the edition
-    view_.setText("Label_Chip_", won ? fmt::format("+{}", shopUnits(chips)) : fmt::format("-{}", shopUnits(-chips)));
+    view_.setText("Label_Chip_",
+                  won ? fmt::format("+{}", shopUnits(chips)) : fmt::format("-{}", shopUnits(saturatingSub(0, chips))));
     view_.find<ui::Label>("Label_Chip_")->setColor(ui::color(won ? "gold" : "banker"));
     view_.setText("Label_Title_", tr(won ? "GS_RESULT_WIN" : "GS_RESULT_LOSE"));
     if (withPoints) view_.setText("Label_Score_", pointsText(record));

@@ -283,8 +283,9 @@ bool TableCard_GS::placeFirst(const Ref<Node>& obj, float duration, std::string_
         return false;
     }
     const Ref<TableCardPosition_GS> place = firstEmpty();
+    // More floor cards than places come from a record that the server should not have sent.
     if (!place) {
-        log::error(">>>>>>>>>>>>>>>> {} 테이블에 붙이기 에러 자리가 없당!!!", which);
+        log::warning(">>>>>>>>>>>>>>>> {} 테이블에 붙이기 에러 자리가 없당!!!", which);
         return false;
     }
     place->AddCard(obj, duration);
@@ -538,7 +539,7 @@ Ref<Node> TableCard_GS::TurnCard_Jokbo_Deck(const FLOWER_CARD& card, uint8_t typ
 Ref<Node> TableCard_GS::PopCard_Deck_Hand(const FLOWER_CARD& card) {
     const Ref<Node> obj = TableCardDeck_GS_->PopCard(card);
     if (!obj) {
-        log::error("=====데크에서 핸드 카드 로 Deck_Hand ======  - NULL");
+        log::warning("=====데크에서 핸드 카드 로 Deck_Hand ======  - NULL");
         return {};
     }
     if (const Ref<Card_3D_GS> view = viewOf(obj)) view->Ani_Deck_Hand();
@@ -549,7 +550,7 @@ Ref<Node> TableCard_GS::PopCard_Deck_Hand(const FLOWER_CARD& card) {
 Ref<Node> TableCard_GS::PopCard_Deck(const FLOWER_CARD& card) {
     const Ref<Node> obj = TableCardDeck_GS_->PopCard(card);
     PlaySoundManager_GS::Instance().GS_CARD_OPEN();
-    if (!obj) log::error("=====데크에서 뒤집은 카드 PopCard_Deck ======  - NULL");
+    if (!obj) log::warning("=====데크에서 뒤집은 카드 PopCard_Deck ======  - NULL");
     return obj;
 }
 
