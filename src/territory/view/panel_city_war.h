@@ -13,6 +13,7 @@
 #include "foundation/window.h"
 #include "territory/model/war_area.h"
 #include "territory/model/war_map.h"
+#include "territory/view/city_war_screen.h"
 
 namespace zelk {
 
@@ -25,13 +26,15 @@ class Sprite;
 
 class CWArea;
 class CW_EventManager;
+class Panel_CityWarButtons;
+class Panel_CityWarMenu;
 class Panel_CityWarTutorial;
 
 // The territory war's map: the districts in their holders' colours, the header with the war, the turn's clock, the
 // family's city gold and soldiers, the union and the reserved input, the display switches and the zoom, and the area
 // panel. It keeps the selected area and what a tap on an area means, and takes the war's replies; the hooks of the
 // family state are bound once, when it is made, and stay bound while it is hidden.
-class Panel_CityWar : public Window {
+class Panel_CityWar : public Window, public CityWarScreen {
 public:
     static constexpr WindowTraits kWindow{"Panel_CityWar_", WindowKind::FullScreen, WindowHome::Scene};
 
@@ -59,11 +62,14 @@ public:
 
     void Show();
     void Hide() override;
-    void Finish_Show_Result();
+    void Finish_Show_Result() override;
     void SetUnionDataForTutorial(bool b);
     static std::string GetErrorMessage(uint8_t tErrorCode);
-    void SetMyFamily();
-    void ClearSoldierMove();
+    void SetMyFamily() override;
+    void ClearSoldierMove() override;
+    void chatOpenedForWhisper() override;
+    void takeChatBack() override;
+    void focusArea(uint8_t area) override;
     void Click_Area(uint8_t AreaIndex);
     void Init();
     void InitInside();
@@ -93,7 +99,7 @@ public:
     void OnBTN_CancelReservedMove();
     void OnBTN_Union();
     void OnBTN_UnionCancel();
-    void OnBTN_UnionReserveCancel();
+    void OnBTN_UnionReserveCancel() override;
     void OnBTN_UnUnionReserveCancel();
     void OnBTN_ShowUnions();
     void OnBTN_ShowRewardHistory();
@@ -149,8 +155,8 @@ public:
     Ref<ui::Label> LB_UnionState_;
     Ref<ui::Label> LB_UnionReserveState_;
     Ref<ui::Label> LB_RIGHT_BTN_History;
-    Ref<Node> Panel_CityWarButtons_;
-    Ref<Node> CW_Popup_BuySoldier_;
+    Ref<Panel_CityWarButtons> Panel_CityWarButtons_;
+    Ref<Panel_CityWarMenu> Panel_CityWarMenu_;
     Ref<Node> Button_Start_CityWarTutorial;
 
 private:
@@ -161,6 +167,8 @@ private:
     void centreOn(Node& target);
     void refresh() override { SetLocaleUIString(); }
     void onClosed() override;
+    void onDisable() override;
+    void onDestroy() override;
 
     void LinkArea();
     void SetBuildingDisplay();
@@ -174,6 +182,9 @@ private:
     void stopClockAndMarkers();
     void startMarkers(int tCenterAreaIdx);
     void refreshAreaNames();
+    // This screen as the war's other screens hold it.
+    Ref<CityWarScreen> screen();
+    void saveZoom();
     // The war's checks before an action: the war runs and the player has a family.
     bool warChecks() const;
     void OnBTN_ReturnToFamily();
