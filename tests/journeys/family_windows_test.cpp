@@ -1110,6 +1110,10 @@ TEST_P(Shots, FamilyOfferAtATableAndTheMapsLists) {
     game.tap("Nation_1/BTN_Info");
     game.wait(1);
     game.shot("family_map_entrants");
+    game.tap("BTN_InfoClose");
+    game.tap("BTN_FamilyMapViewZoom");
+    game.wait(1);
+    game.shot("family_map_zoomed_out");
 }
 
 }  // namespace
