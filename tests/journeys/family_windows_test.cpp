@@ -437,6 +437,17 @@ TEST(FamilyWindowJourney, TheMapFollowsTheBattlesPhasesAndListsATerritorysEntran
     game.tap("BTN_Tap_Info");
     game.tap("BTN_Tap_Map");
     EXPECT_EQ(game.text("Label_Time_"), "2h 5m");
+    // A No. 2 is an officer, but enters no territories.
+    const auto reopenAs = [&](FAMILY_MEMBER_STATUS status) {
+        family().MyInfo_.MemberStatus_ = static_cast<int32_t>(status);
+        game.tap("BTN_Tap_Info");
+        game.tap("BTN_Tap_Map");
+        game.wait(0.2);
+    };
+    reopenAs(FAMILY_MEMBER_STATUS::NO_2);
+    EXPECT_FALSE(game.sees("BTN_MapSelect_"));
+    reopenAs(FAMILY_MEMBER_STATUS::VICEZELK);
+    EXPECT_TRUE(game.sees("BTN_MapSelect_"));
     const auto popupSays = [&](const std::string& text) {
         game.expect("Panel_Popup_/BTN_OK");
         EXPECT_EQ(game.text("Panel_Popup_/Label_Message_"), text);
@@ -1117,6 +1128,10 @@ TEST_P(Shots, FamilyOfferAtATableAndTheMapsLists) {
     game.tap("Nation_1/BTN_Info");
     game.wait(1);
     game.shot("family_map_entrants");
+    game.tap("BTN_InfoClose");
+    game.tap("BTN_FamilyMapViewZoom");
+    game.wait(1);
+    game.shot("family_map_zoomed_out");
 }
 
 }  // namespace
