@@ -42,6 +42,8 @@ void installRefills(Server& server);
 void installSocial(Server& server);
 void installFamily(Server& server);
 void installTerritoryWar(Server& server);
+void installGameCentre(Server& server);
+void installTickets(Server& server);
 
 void installDomains(Server& server) {
     installStartUp(server);
@@ -83,6 +85,8 @@ void installDomains(Server& server) {
     installSocial(server);
     installFamily(server);
     installTerritoryWar(server);
+    installGameCentre(server);
+    installTickets(server);
 }
 
 }  // namespace zelk::practice

@@ -14,6 +14,7 @@
 #include "lobby/lobby_routes.h"
 #include "lobby/notices/notice_info_manager.h"
 #include "login/login_routes.h"
+#include "minigames/minigames_routes.h"
 #include "net/function_method.h"
 #include "net/web/web_view_manager.h"
 #include "profile/profile_routes.h"
@@ -61,6 +62,7 @@ RouteTable allRoutes() {
         slotRoutes(),
         buddyRoutes(), mailRoutes(), inviteRoutes(), presentRoutes(), shoutRoutes(), boardRoutes(),
         familyRoutes(), territoryReservationRoutes(), cityWarRoutes(), scoutRoutes(),
+        gameCenterRoutes(), ladderRoutes(), lotteryRoutes(), luckyTicketRoutes(),
     };
     // clang-format on
 
