@@ -76,8 +76,10 @@ struct FamilyBook {
     int32_t nextId = 1;
     std::vector<PracticeFamily> families;
     std::map<std::string, int64_t> bonusDay;
+    // The territories that battles here gave, by territory type.
+    std::map<std::string, int32_t> owners;
 };
-BOOST_DESCRIBE_STRUCT(FamilyBook, (), (nextId, families, bonusDay))
+BOOST_DESCRIBE_STRUCT(FamilyBook, (), (nextId, families, bonusDay, owners))
 
 // Whether the server offers families: `server.domain<FamilyService>().open`. It starts closed, and the server that
 // the game is played against and the journeys that play families open it; elsewhere the family button opens the

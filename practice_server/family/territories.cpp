@@ -36,28 +36,87 @@ SC_FM_RST_TERRITORY_LIST territoryList(Server& server) {
         territory.Reserve_ = kGradeReserve[kGrades[n] - 1] + int64_t{n} * 1'000'000;
         territory.DailyReserve_ = territory.Reserve_ / 10;
         territory.IsUse_ = 1;
-        // The first robot families hold a territory each from an earlier battle.
-        if (n % 3 == 0 && static_cast<size_t>(n / 3) < families.size()) {
-            const PracticeFamily& owner = families[n / 3];
-            if (owner.closed) continue;
-            territory.FamilyName_ = owner.name;
-            territory.FamilyID_ = owner.id;
-            territory.UploadMark_ = owner.mark;
+        // The first robot families hold a territory each from an earlier battle, until a battle here decides.
+        const PracticeFamily* owner = nullptr;
+        if (const auto won = familyBook(server).owners.find(std::to_string(n + 1));
+            won != familyBook(server).owners.end()) {
+            owner = familyById(server, won->second);
+        } else if (n % 3 == 0 && static_cast<size_t>(n / 3) < families.size()) {
+            owner = &families[n / 3];
+        }
+        if (owner && !owner->closed) {
+            territory.FamilyName_ = owner->name;
+            territory.FamilyID_ = owner->id;
+            territory.UploadMark_ = owner->mark;
         }
     }
     return list;
 }
 
-SC_FM_RST_BATTLE_INFO battleInfo(Server& server) {
+// Each visit sees a battle of its own: reservations open at the login, and the phases follow on their clock.
+struct BattleOfThisVisit {
+    uint32_t readyUnix = 0;
+};
+
+SC_FM_RST_BATTLE_INFO battleInfo(Server& server, Session& session) {
     const auto now = static_cast<uint32_t>(server.unixSeconds());
-    const uint32_t waiting = now + kReservationsOpenFor;
-    return {.BattleStatus_ = FAMILY_BATTLE_STATUS::FBS_READY,
+    uint32_t& ready = session.state<BattleOfThisVisit>().readyUnix;
+    if (ready == 0) ready = now;
+    const uint32_t waiting = ready + kReservationsOpenFor;
+    const uint32_t start = waiting + kWaitingFor;
+    const uint32_t end = start + kBattleLasts;
+    const FAMILY_BATTLE_STATUS status = now < waiting ? FAMILY_BATTLE_STATUS::FBS_READY
+                                        : now < start ? FAMILY_BATTLE_STATUS::FBS_WATING
+                                        : now < end   ? FAMILY_BATTLE_STATUS::FBS_RUNNING
+                                                      : FAMILY_BATTLE_STATUS::FBS_FINISH;
+    const uint32_t next = status == FAMILY_BATTLE_STATUS::FBS_READY     ? waiting
+                          : status == FAMILY_BATTLE_STATUS::FBS_WATING  ? start
+                          : status == FAMILY_BATTLE_STATUS::FBS_RUNNING ? end
+                                                                        : now;
+    return {.BattleStatus_ = status,
             .BattleNumber_ = 1,
-            .Start_UnixTime_ = waiting + kWaitingFor,
-            .End_UnixTime_ = waiting + kWaitingFor + kBattleLasts,
-            .Left_Sec_ = kReservationsOpenFor,
-            .Ready_UnixTime_ = now,
+            .Start_UnixTime_ = start,
+            .End_UnixTime_ = end,
+            .Left_Sec_ = next - now,
+            .Ready_UnixTime_ = ready,
             .Waiting_UnixTime_ = waiting};
+}
+
+// The best-ranked family that entered a territory takes it; the player hears of each that his family won, whose
+// day's share of the amount goes to its budget, and the entries end with the battle.
+void finishBattle(Server& server, Session& session) {
+    FamilyBook& book = familyBook(server);
+    const SC_FM_RST_TERRITORY_LIST territories = territoryList(server);
+    const PracticeFamily* mine = familyOf(server, session.account().id);
+    for (const TERRITORY_DATA& territory : territories.TerritoryData_) {
+        PracticeFamily* winner = nullptr;
+        for (PracticeFamily& family : book.families) {
+            if (family.closed || std::ranges::find(family.reserved, territory.TerritoryType_) == family.reserved.end())
+                continue;
+            if (!winner || rankOf(server, family) < rankOf(server, *winner)) winner = &family;
+        }
+        if (!winner) continue;
+        book.owners[std::to_string(territory.TerritoryType_)] = winner->id;
+        winner->budget += territory.DailyReserve_;
+        if (winner == mine) {
+            session.send(SC_FM_RST_TERRITORY_BATTLE_FINISH{.TerritoryType_ = territory.TerritoryType_,
+                                                           .RewardType_ = REWARD_TYPE::CHIP,
+                                                           .RewardValue_ = territory.DailyReserve_});
+        }
+    }
+    for (PracticeFamily& family : book.families) family.reserved.clear();
+}
+
+// Tells the visit each new phase as it comes, and the battle's outcome at its end.
+void followBattle(Server& server, Session& session) {
+    const SC_FM_RST_BATTLE_INFO info = battleInfo(server, session);
+    if (info.BattleStatus_ == FAMILY_BATTLE_STATUS::FBS_FINISH) return;
+    server.timers().after(session, info.Left_Sec_, [&server, &session] {
+        const SC_FM_RST_BATTLE_INFO now = battleInfo(server, session);
+        session.send(now);
+        if (now.BattleStatus_ == FAMILY_BATTLE_STATUS::FBS_FINISH) finishBattle(server, session);
+        followBattle(server, session);
+    });
 }
 
 std::array<uint8_t, 3> reservedBy(const PracticeFamily& family) {
@@ -150,9 +209,11 @@ void installTerritories(Server& server) {
         session.send(Reply<Domain::Family, FAMILY_MSG_S2C::RESULT_CITYWAR_AREA_INFO_FINISH>{});
     });
 
-    server.on<CS_FM_REQ_BATTLE_INFO>([&server](Session& session) { session.send(battleInfo(server)); });
-    server.domain<FirstBatch>().sending.connect(server,
-                                                [&server](Session& session) { session.send(battleInfo(server)); });
+    server.on<CS_FM_REQ_BATTLE_INFO>([&server](Session& session) { session.send(battleInfo(server, session)); });
+    server.domain<FirstBatch>().sending.connect(server, [&server](Session& session) {
+        session.send(battleInfo(server, session));
+        followBattle(server, session);
+    });
 }
 
 }  // namespace zelk::practice

@@ -232,8 +232,9 @@ std::string_view verdict(Server& server, const WebRequest& request) {
 
 // Money to the balance, told by a pushed balance: chips with their sale and coupon bonus by the lobby's buy finish,
 // tokens and ZelkPoint (with the purchase bonuses besides) by the second own-info message. Days of the bank lengthen
-// its pass and are told by its status notice; a membership runs from now, told by its notice. The practice server keeps
-// no other goods.
+// its pass and are told by its status notice; a membership runs from now, told by its notice. Gems are kept, and told
+// by the own information of the next login, as no record of a purchase carries them. The practice server keeps no
+// other goods.
 void credit(Server& server, Session& session, const Sold& sold) {
     Account& account = session.account();
     const int64_t rate = (sold.onSale ? sold.saleRate : 0) + sold.couponRate;

@@ -3,9 +3,11 @@
 #include "family/family_manager.h"
 #include "family/protocol/family_requests.h"
 #include "family/scout_manager.h"
+#include "family/view/panel_familly_effect.h"
 #include "foundation/enums/game_type.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/shared_window.h"
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/in_game_manager.h"
 #include "harness/journey.h"
@@ -176,8 +178,8 @@ TEST_F(FamilyService, AFounderLeadsAndPaysSalariesTheBudgetBears) {
     EXPECT_EQ(families().ownFamily().Budget_, 2);
 }
 
-// A new family draws two applicants; with both taken it may reserve three territories, and cancel for a price.
-TEST_F(FamilyService, ANewFamilyDrawsApplicantsAndWithThemReservesTerritories) {
+// Founds a family and takes the two robots that apply, which makes it large enough to reserve.
+void foundWithThreeMembers(Journey& game) {
     SendFunctions::FM_Send_Family_Create(REWARD_TYPE::CHIP, "Reservers", "Hello");
     SendFunctions::FM_Send_Family_MyInfo();
     SendFunctions::FM_Send_Family_MemberList();
@@ -186,6 +188,11 @@ TEST_F(FamilyService, ANewFamilyDrawsApplicantsAndWithThemReservesTerritories) {
         SendFunctions::FM_Send_Family_Zelk_Join_Allow_Deny(slot, 1);
     }
     game.waitUntil([] { return families().MemberList_.size() == 3; }, "three members");
+}
+
+// A new family draws two applicants; with both taken it may reserve three territories, and cancel for a price.
+TEST_F(FamilyService, ANewFamilyDrawsApplicantsAndWithThemReservesTerritories) {
+    foundWithThreeMembers(game);
     EXPECT_EQ(families().ownFamily().MemberCount_, 3);
     EXPECT_FALSE(families().isApplicant());
 
@@ -199,6 +206,39 @@ TEST_F(FamilyService, ANewFamilyDrawsApplicantsAndWithThemReservesTerritories) {
     SendFunctions::FM_Send_Family_Territory_Reservation_Cancel();
     game.waitUntil([] { return !families().isTerritoryType(); }, "the cancellation");
     EXPECT_EQ(game.server().session().account().chips, chips - practice::kReservationCancelChips);
+}
+
+// The battle follows its schedule from the login; at its end the family that entered a territory alone holds it, is
+// told of each reward, and the day's share of the amount reaches its budget.
+TEST_F(FamilyService, TheBattleRunsItsPhasesAndGivesItsTerritoriesToTheirEntrants) {
+    using Battle = FAMILY_BATTLE_STATUS;
+    foundWithThreeMembers(game);
+    SendFunctions::FM_Send_Family_Territory_Reservation(4, 9, 18);
+    game.waitUntil([] { return families().isTerritoryType(18); }, "the reservation");
+    const int64_t budget = ownFamily().budget;
+    const auto status = [] { return families().SC_FM_RST_BATTLE_INFO_.BattleStatus_; };
+    const SC_FM_RST_BATTLE_INFO schedule = families().SC_FM_RST_BATTLE_INFO_;
+    ASSERT_EQ(schedule.BattleStatus_, Battle::FBS_READY);
+    const double untilWaiting = schedule.Waiting_UnixTime_ - game.server().unixSeconds();
+    game.pause(untilWaiting + 1);
+    game.waitUntil([&] { return status() == Battle::FBS_WATING; }, "the wait before the battle");
+    game.pause(schedule.Start_UnixTime_ - schedule.Waiting_UnixTime_);
+    game.waitUntil([&] { return status() == Battle::FBS_RUNNING; }, "the battle");
+    EXPECT_TRUE(families().Territory_Reservation_Family_List_.empty());
+    game.pause(schedule.End_UnixTime_ - schedule.Start_UnixTime_);
+    game.waitUntil([&] { return status() == Battle::FBS_FINISH; }, "the battle's end");
+    game.waitUntil([] { return isWindowOpen<Panel_Familly_Effect>(); }, "the reward");
+
+    SendFunctions::FM_Send_Family_Territory_List();
+    game.waitUntil([] { return families().GetTerritoryData(18)->FamilyID_ == families().ownFamily().FamilyID_; },
+                   "the new owners");
+    int64_t won = 0;
+    for (const uint8_t type : {4, 9, 18}) {
+        EXPECT_EQ(families().GetTerritoryData(type)->FamilyID_, families().ownFamily().FamilyID_) << int(type);
+        won += families().GetTerritoryData(type)->DailyReserve_;
+    }
+    EXPECT_EQ(ownFamily().budget, budget + won);
+    EXPECT_TRUE(ownFamily().reserved.empty());
 }
 
 // Who may move whom: the leader anyone below him, a vice leader the No. 2 and the members, a No. 2 nobody.

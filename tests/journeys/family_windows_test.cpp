@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "family/family_manager.h"
@@ -29,6 +30,7 @@
 #include "platform/browser/browser.h"
 #include "platform/preferences.h"
 #include "practice_server/family/family.h"
+#include "territory/view/panel_city_war.h"
 #include "ui/drop_down.h"
 #include "ui/sprite.h"
 #include "ui/text/markup.h"
@@ -58,6 +60,19 @@ void reachLobbyWithFamilies(Journey& game, bool helpSeen = true) {
     game.reachLobby();
     if (helpSeen) platform::preferences().setInt("FamilyHelpDone", 0);
     game.waitUntil([] { return family().IsUse(); }, "the family settings");
+}
+
+int64_t serverChips(Journey& game) {
+    return game.server().session().account().chips;
+}
+
+// The chips that the lobby's top bar reads, under the window.
+int64_t shownChips(Journey& game) {
+    std::string digits;
+    for (const char c : game.text("UserInfo_/Label_Money")) {
+        if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+    }
+    return digits.empty() ? -1 : std::stoll(digits);
 }
 
 void openFamily(Journey& game) {
@@ -162,10 +177,13 @@ TEST(FamilyWindowJourney, TheWarTabShowsOnlyWhileTheWarIsOnAndLeavesTheRemembere
     reachLobbyWithFamilies(game);
     game.waitUntil([] { return family().SC_CW_RST_INFO_.OnOff_ == 1; }, "the war's switch");
     openFamily(game);
-    // A player without a family sees the war's tab too; its map is not here yet, and says so.
+    // A player without a family sees the war's tab too; its map's way back shows the tab that was shown before.
     EXPECT_TRUE(window().tabButtonShown(Tab::CITIWAR));
+    platform::preferences().setInt("CityWarTutorialDone", 0);
     game.tap("BTN_Tap_CityWar");
-    game.expect(tr("NOT_AVAILABLE_YET"));
+    game.waitUntil([] { return isWindowOpen<Panel_CityWar>(); }, "the war's map");
+    game.tap("BTN_ReturnToFamily");
+    game.waitUntil([] { return !isWindowOpen<Panel_CityWar>(); }, "the family window again");
     EXPECT_EQ(window().selectedTab(), static_cast<int>(Tab::SEARCH));
     game.tap("BTN_Close");
     game.server().session().send(SC_CW_RST_INFO{.OnOff_ = 0});
@@ -201,12 +219,19 @@ TEST(FamilyWindowJourney, AnApplicationIsWithdrawnMadeAgainAndAcceptedIntoTheMem
 
     // Withdrawing asks first, with the name and the question on two lines.
     game.tap("Button_SignUp_");
+    EXPECT_EQ(game.text("Panel_Popup_/Label_Message_"), name + "\n" + tr("WORD_FAMILY_SIGN_UP_CANCEL"));
     game.tap("Panel_Popup_/BTN_OK");
     game.waitUntil([] { return family().MemberStatus() == FAMILY_MEMBER_STATUS::NONE; }, "the withdrawal");
+    EXPECT_EQ(game.text("Const_Label_SignUp_"), tr("WORD_FAMILY_SIGN_UP"));
 
     chooseCard(game, 0);
     apply(game);
     game.waitUntil([] { return family().isMember(); }, "the acceptance", 20);
+    // The welcome names the family.
+    game.expect("Panel_Popup_/BTN_OK");
+    EXPECT_THAT(game.text("Panel_Popup_/Label_Message_"),
+                testing::AllOf(testing::HasSubstr(name), testing::HasSubstr(tr("WORD_FAMILY_SIGNED_UP"))));
+    game.tap("Panel_Popup_/BTN_OK");
     game.waitUntil([] { return window().selectedTab() == static_cast<int>(Tab::INFO); }, "the info tab");
     EXPECT_TRUE(window().tabButtonShown(Tab::CHAT));
     EXPECT_FALSE(window().tabButtonShown(Tab::MANAGEMENT));
@@ -217,17 +242,51 @@ TEST(FamilyWindowJourney, AnApplicationIsWithdrawnMadeAgainAndAcceptedIntoTheMem
 TEST(FamilyWindowJourney, ANameOfTwentyIsFoundedAsItsFirstSixteenAndThePlayerLeadsFromSlotOne) {
     Journey game;
     reachLobbyWithFamilies(game);
-    const int64_t chips = UserInfoManager::Instance().Chip_;
+    const int64_t chips = serverChips(game);
+    ASSERT_EQ(shownChips(game), chips);
     openFamily(game);
     found(game, "ABCDEFGHIJKLMNOPQRST");
     const auto created = game.sent<CS_FM_REQ_CREATE>();
     ASSERT_EQ(created.size(), 1u);
     EXPECT_EQ(std::string(created.back().FamliyName_), "ABCDEFGHIJKLMNOP");
     EXPECT_EQ(created.back().RewardType_, REWARD_TYPE::CHIP);
+    // The price leaves the account once, and the top bar reads what the server holds.
+    EXPECT_EQ(serverChips(game), chips - family().SC_FM_RST_IS_USE_.NeedGoods_[0].RewardValue_);
+    game.waitUntil([&] { return shownChips(game) == serverChips(game); }, "the price off the top bar", 5);
     EXPECT_EQ(family().MyInfo_.MemberIndex_, 1);
-    EXPECT_LT(UserInfoManager::Instance().Chip_, chips);
     game.waitUntil([] { return window().selectedTab() == static_cast<int>(Tab::MANAGEMENT); }, "the management tab");
     EXPECT_EQ(game.text("Panel_Family_Management_/Label_FamilyName_"), "ABCDEFGHIJKLMNOP");
+    const practice::PracticeFamily& founded = *practice::familyOf(game.server(), me());
+    ASSERT_EQ(founded.members.size(), 1u);
+    EXPECT_EQ(founded.members[0].slot, 1);
+    EXPECT_EQ(founded.members[0].status, FAMILY_MEMBER_STATUS::ZELK);
+}
+
+// Killed after the request went, or left without an answer: the price is paid at most once, and the next start
+// shows what the server holds.
+TEST(FamilyWindowJourney, AFoundingCutMidwayIsPaidAtMostOnce) {
+    enum class Cut { KilledAfterTheRequest, NeverAnswered };
+    for (const Cut cut : {Cut::KilledAfterTheRequest, Cut::NeverAnswered}) {
+        SCOPED_TRACE(static_cast<int>(cut));
+        Journey game;
+        reachLobbyWithFamilies(game);
+        const int64_t chips = serverChips(game);
+        const int64_t price = family().SC_FM_RST_IS_USE_.NeedGoods_[0].RewardValue_;
+        if (cut == Cut::NeverAnswered) game.server().on<CS_FM_REQ_CREATE>([](practice::Session&) {});
+        openFamily(game);
+        game.tap("Button_Family_Create_");
+        game.tap("BTN_Ok_01");
+        game.type("Input_FamilyName_", "Halfway");
+        game.tap("BTN_Ok_02");
+        game.tap("BTN_Ok_03");
+        game.restart();
+        reachLobbyWithFamilies(game);
+        const bool founded = cut == Cut::KilledAfterTheRequest;
+        game.waitUntil([&] { return family().isLeader() == founded; }, "the family as the server holds it");
+        EXPECT_EQ(serverChips(game), founded ? chips - price : chips);
+        EXPECT_EQ(shownChips(game), serverChips(game));
+        EXPECT_EQ(practice::familyOf(game.server(), me()) != nullptr, founded);
+    }
 }
 
 TEST(FamilyWindowJourney, TheCurrencyOfANewFamilyIsTheChipsWhoseToggleIsShownOn) {
@@ -253,11 +312,23 @@ TEST(FamilyWindowJourney, TheBudgetBoundsTheSalaryOfThreeChosenMembers) {
     joinAsViceLeader(game, 500);
     game.waitUntil([] { return family().MemberList_.size() >= 3; }, "the members");
     auto& management = *window().node().getInChildren<Panel_Family_Management>();
-    game.tap("Button_Salary_Member_");
-    int chosen = 0;
-    for (const auto& [index, member] : family().MemberList_) {
-        if (chosen++ < 3) management.salaryMembers().list().OnSelect(index, true);
-    }
+    const auto chooseThree = [&] {
+        game.tap("Button_Salary_Member_");
+        game.expect("BTN_All_Select");
+        std::vector<Ref<FamilySalary_MemberItem>> rows;
+        for (const auto& row : game.expect("SalaryMemberList_").allInChildren<FamilySalary_MemberItem>()) {
+            if (row->node().activeInHierarchy()) rows.push_back(row);
+        }
+        ASSERT_GE(rows.size(), 3u);
+        for (int i = 0; i < 3; ++i) game.tap(*rows[i]->node().find("BTN_Select"));
+    };
+    chooseThree();
+    ASSERT_TRUE(management.salaryMembers().GetSelectMember_Array());
+    EXPECT_EQ(management.salaryMembers().GetSelectMember_Array()->size(), 3u);
+    // Closing the choice forgets it, and the three are chosen again.
+    game.tap("BTN_Salary_Member_Close");
+    EXPECT_FALSE(management.salaryMembers().GetSelectMember_Array());
+    chooseThree();
     game.type("Input_Salary_", "167");
     game.tap("BTN_Salary_Confirm");
     game.expect("Panel_Popup_/BTN_OK");
@@ -270,6 +341,10 @@ TEST(FamilyWindowJourney, TheBudgetBoundsTheSalaryOfThreeChosenMembers) {
     const auto paid = game.sent<CS_FM_ZELK_GIVE_SALARY_NEW>().back();
     EXPECT_EQ(paid.SalaryValue_, 166);
     EXPECT_EQ(paid.MemberCount_, 3);
+    // What is left of the budget is what the card reads.
+    EXPECT_EQ(practice::familyOf(game.server(), me())->budget, 500 - 3 * 166);
+    game.waitUntil([&] { return game.text("Panel_Family_Management_/Label_Buget_") == "2"; }, "the budget left");
+    game.expect(tr("WORD_FAMILY_FUNDING_COMPLETED"));
 }
 
 TEST(FamilyWindowJourney, AChatLineGoesAsItsFirstFortyNineAndASecondWithinTwoSecondsWaitsInTheInput) {
@@ -289,6 +364,12 @@ TEST(FamilyWindowJourney, AChatLineGoesAsItsFirstFortyNineAndASecondWithinTwoSec
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(std::string(lines.back().Chat_[0].ChatData_), std::string(49, 'a'));
     game.waitUntil([] { return !window().chat().lines().empty(); }, "the echo");
+    // The echo stands on the player's side, whole.
+    EXPECT_EQ(game.text("ChatList_/UILabel_Chat_Mine_"), std::string(49, 'a'));
+    game.wait(2);
+    game.tap("BTN_SendChat");
+    game.waitUntil([&] { return game.sent<CS_FM_REQ_CHAT>().size() == 2; }, "the second line, later");
+    EXPECT_EQ(std::string(game.sent<CS_FM_REQ_CHAT>().back().Chat_[0].ChatData_), "again");
 }
 
 TEST(FamilyWindowJourney, AViceLeaderEntersThreeTerritoriesAndTheFourthChosenDropsTheFirst) {
@@ -474,8 +555,7 @@ TEST(FamilyWindowJourney, TheLeaderAcceptsPromotesAndExpelsAfterTwoQuestions) {
         const auto& options = list->options();
         const auto at = std::ranges::find(options, tr(key));
         ASSERT_NE(at, options.end()) << key;
-        list->select(static_cast<int>(at - options.begin()), ui::Notify::Yes);
-        list->close();
+        game.tap("Option_" + std::to_string(at - options.begin()));
     };
     choose("WORD_VICE_ZELK");
     game.tap("Panel_Popup_/BTN_OK");
@@ -519,11 +599,38 @@ TEST(FamilyWindowJourney, TheDailyBonusIsTakenOnceAndTheButtonSaysSo) {
     game.waitUntil([] { return family().MyInfo_.TodayBonus_ == 1; }, "the bonus");
     game.tapIfFree("Panel_Popup_/BTN_OK");
     EXPECT_EQ(game.text("Const_Label_Today_Bonus_"), tr("WORD_I_GOT_FAMILY_BONUS"));
+    game.waitUntil([&] { return shownChips(game) == serverChips(game); }, "the bonus on the top bar", 5);
     const size_t asked = game.sent<CS_FM_REQ_TODAY_BONUS>().size();
     game.tap("Button_Today_Bonus_");
     game.expect("Panel_Popup_/BTN_OK");
     EXPECT_EQ(game.text("Panel_Popup_/Label_Message_"), tr("FAMILY_BONUS_RECEIVED_TODAY"));
     EXPECT_EQ(game.sent<CS_FM_REQ_TODAY_BONUS>().size(), asked);
+}
+
+// Killed the moment the bonus was asked for: it is paid once, the top bar reads it, and the button says it was taken.
+TEST(FamilyWindowJourney, ADailyBonusCutMidwayIsPaidOnce) {
+    Journey game;
+    reachLobbyWithFamilies(game);
+    openFamily(game);
+    found(game, "Cut Short");
+    game.tapIfFree("Panel_Popup_/BTN_OK");
+    const int64_t chips = serverChips(game);
+    game.tap("BTN_Tap_Info");
+    game.tap("Button_Today_Bonus_");
+    game.restart();
+    reachLobbyWithFamilies(game);
+    game.waitUntil([] { return family().isLeader(); }, "the family");
+    EXPECT_EQ(family().MyInfo_.TodayBonus_, 1);
+    const int64_t paid = serverChips(game) - chips;
+    EXPECT_GT(paid, 0);
+    EXPECT_EQ(shownChips(game), serverChips(game));
+    openFamily(game);
+    game.tap("BTN_Tap_Info");
+    EXPECT_EQ(game.text("Const_Label_Today_Bonus_"), tr("WORD_I_GOT_FAMILY_BONUS"));
+    game.tap("Button_Today_Bonus_");
+    game.expect("Panel_Popup_/BTN_OK");
+    game.wait(1);
+    EXPECT_EQ(serverChips(game) - chips, paid);
 }
 
 TEST(ScoutingJourney, AnOfferAtATableIsShownFromTheSeatsBadgeAndAccepted) {
@@ -590,6 +697,78 @@ TEST_P(Shots, FamilyWindows) {
     game.shot("family_battle_reward");
 }
 
+// The moments between the rests: the questions, a pending application, the welcome, a member's view and the chat.
+TEST_P(Shots, FamilyApplicationMoments) {
+    Journey game(inLanguage({}));
+    reachLobbyWithFamilies(game);
+    openFamily(game);
+    waitForRanking(game);
+    chooseCard(game, 0);
+    game.tap("Button_SignUp_");
+    game.shot("family_signup_question");
+    game.tap("BTN_SignUp_Confirm");
+    game.waitUntil([] { return family().MemberStatus() == FAMILY_MEMBER_STATUS::REQ_JOIN; }, "the application");
+    game.shot("family_search_pending");
+    game.tap("Button_SignUp_");
+    game.shot("family_withdraw_question");
+    game.tap("Panel_Popup_/BTN_Cancel");
+    game.waitUntil([] { return family().isMember(); }, "the acceptance", 20);
+    game.expect("Panel_Popup_/BTN_OK");
+    game.shot("family_joined");
+    game.tap("Panel_Popup_/BTN_OK");
+    game.waitUntil([] { return window().selectedTab() == static_cast<int>(Tab::INFO); }, "the info tab");
+    game.waitUntil([] { return family().MemberList_.size() > 3; }, "the members");
+    game.shot("family_info_member");
+    game.tap("BTN_Tap_Chat");
+    game.type("Input_Chat_",
+              "안녕하세요! 오늘 밤 아홉 시에 영토전이 있으니 모두 꼭 접속해 주세요. 보너스도 잊지 마시고요!!");
+    game.tap("BTN_SendChat");
+    game.wait(3);
+    game.type("Input_Chat_", std::string(48, 'W') + "!");
+    game.wait(2.1);
+    game.tap("BTN_SendChat");
+    game.wait(3);
+    game.shot("family_chat_lines");
+}
+
+// The leader's moments: applicants waiting, the choice of the salary's members, the greeting's editor, a position's
+// list and the question before an expulsion, and the daily bonus paid.
+TEST_P(Shots, FamilyLeaderMoments) {
+    Journey game(inLanguage({}));
+    reachLobbyWithFamilies(game);
+    openFamily(game);
+    found(game, inLanguage({}).language == LANGUAGE_TYPE::KOREAN ? "달빛 패밀리" : "Moonlight Club");
+    game.waitUntil([] { return family().ApplicantDataList_.size() >= 2; }, "the applicants", 20);
+    game.tap("BTN_Applicant_Tap");
+    game.expect("BTN_Allow");
+    game.shot("family_applicants");
+    game.tap("BTN_Allow");
+    game.waitUntil([] { return family().MemberList_.size() == 2; }, "the new member");
+    game.tap("BTN_Salary_Tap");
+    game.tap("Button_Salary_Member_");
+    game.expect("BTN_All_Select");
+    game.tap("BTN_All_Select");
+    game.shot("family_salary_members");
+    game.tap("BTN_Salary_Member_Close");
+    game.tap("BTN_AboutFamily");
+    game.type("Input_Hello_Message_", "매일 밤 9시, 영토전에서 만나요!");
+    game.shot("family_greeting_editor");
+    game.tap("BTN_Hello_Message_Ok");
+    game.expectGone("Change_HelloMessage_");
+    game.tap("BTN_Tap_Info");
+    auto& info = *window().node().getInChildren<Panel_Family_Info>();
+    game.waitUntil([&] { return info.rows().size() == 2; }, "two rows");
+    const Ref<ui::DropDown> list = info.rows().back()->node().getInChildren<ui::DropDown>();
+    game.tap(list->node());
+    game.shot("family_position_list");
+    game.tap("Option_" + std::to_string(list->options().size() - 1));
+    game.shot("family_expel_question");
+    game.tap("Panel_Popup_/BTN_Cancel");
+    game.tap("Button_Today_Bonus_");
+    game.waitUntil([] { return family().MyInfo_.TodayBonus_ == 1; }, "the bonus");
+    game.shot("family_bonus_paid");
+}
+
 TEST_P(Shots, FamilyOffersAndEntries) {
     Journey game(inLanguage({}));
     reachLobbyWithFamilies(game);
@@ -606,6 +785,46 @@ TEST_P(Shots, FamilyOffersAndEntries) {
     game.expect("Submit_0");
     for (int i = 0; i < 3; ++i) game.tap(*territoryRows(game)[i]->node().find("Toggle_Select_"));
     game.shot("family_map_entry");
+}
+
+TEST_P(Shots, FamilyOfferAtATableAndTheMapsLists) {
+    Journey game(inLanguage({}));
+    reachLobbyWithFamilies(game);
+    game.enterTable(GAME_TYPE::BACCARAT);
+    game.waitUntil([] { return openTable<InGameManager>() && openTable<InGameManager>()->isSynced(); }, "the table");
+    game.expect("ScoutCount_", 30);
+    game.shot("family_offer_badge");
+    game.tap("ScoutCount_");
+    game.expect("Panel_ScoutAllowDeny_/Prompt_");
+    game.shot("family_offer_prompt");
+    game.tap("Panel_ScoutAllowDeny_/BTN_Allow");
+    game.waitUntil([] { return family().isMember(); }, "the new family");
+    game.wait(1);
+    game.shot("family_offer_accepted");
+    game.tap("Panel_Popup_/BTN_OK");
+    game.tap("BTN_Exit");
+    game.tap("BTN_Lobby");
+    game.reachLobby();
+    openFamily(game);
+    game.tap("BTN_Tap_Map");
+    game.wait(1);
+    SC_FM_RST_BATTLE_INFO info = family().SC_FM_RST_BATTLE_INFO_;
+    info.BattleStatus_ = FAMILY_BATTLE_STATUS::FBS_WATING;
+    game.server().session().send(info);
+    SC_FM_RST_TERRITORY_RESERVATION_FAMILY_INFO page{.Count_ = 3};
+    page.Family_[0] = {.TerritoryType_ = 2, .PrevRank_ = 5, .FamilyName_ = "Moonlight", .FamilyID_ = 901};
+    page.Family_[1] = {.TerritoryType_ = 2, .PrevRank_ = 2, .FamilyName_ = "Royal Flush", .FamilyID_ = 902};
+    page.Family_[2] = {.TerritoryType_ = 5, .PrevRank_ = 9, .FamilyName_ = "Ace High", .FamilyID_ = 903};
+    game.server().session().send(page);
+    game.server().session().send(SC_RST_TERRITORY_RESERVATION_FAMILY_LIST_FINISH{});
+    game.waitUntil([] { return family().Territory_Reservation_Family_List_.contains(2); }, "the entrants");
+    game.tap("BTN_FamilyMapListShow");
+    game.wait(1);
+    game.shot("family_map_list");
+    game.tap("BTN_ListClose");
+    game.tap("Nation_1/BTN_Info");
+    game.wait(1);
+    game.shot("family_map_entrants");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "practice_server/login/outbox.h"
 #include "practice_server/login/registry.h"
 #include "practice_server/profile/profiles.h"
+#include "practice_server/purchase/in_app_purchases.h"
 #include "stress/stress.h"
 #include "stress/way_home.h"
 
@@ -349,6 +350,13 @@ std::vector<Outing> webErrandOutings() {
 
 void expectBackInTheGame(Journey& game, const std::string& account) {
     returnToLobby(game);
+    // No record of a store purchase tells the gems that it brought (the finish tells chips, the second own information
+    // tokens and ZelkPoint): the player sees them from the next login's own information on.
+    if (const practice::Account& buyer = game.server().session().account();
+        practice::creditedPurchases(game.server(), buyer.id) > 0 && user().Gem_ != buyer.gems) {
+        game.restart();
+        game.reachLobby();
+    }
     const practice::Account& kept = game.server().session().account();
     if (!account.empty()) EXPECT_EQ(kept.id, account);
     EXPECT_EQ(user().UserID_, kept.id);

@@ -22,8 +22,9 @@ constexpr double kSecondsBetweenMoves = 0.6;
 constexpr int kCalmMoves = 6;
 
 // What someone who wants to get to the lobby taps, the most urgent first. Else it is the back key.
-constexpr std::array kWaysOn{"Panel_Popup_/BTN_OK", "BTN_Skip",       "BTN_Tuto_Skip", "BTN_Lobby",
-                             "BTN_Stand",           "BTN_RetryLogin", "BTN_OtherLogin"};
+// The reel machine's bonus panel, which the back key leaves alone, answers only its own OK.
+constexpr std::array kWaysOn{"Panel_Popup_/BTN_OK", "BTN_Skip",       "BTN_Tuto_Skip",  "BTN_Lobby",
+                             "BTN_Stand",           "BTN_RetryLogin", "BTN_OtherLogin", "mUIP_result/mUIButt_Ok"};
 
 bool isCovered() {
     return HideGameObjectManager::Instance().IsShowSubPanel_Android_BackButton() || platform::systemDialogs().anyOpen();
@@ -96,12 +97,16 @@ bool isOnScreen(Vec2 point) {
 }
 
 void returnToLobby(Journey& game) {
+    // What last stood in the way, for a lobby that keeps settling and unsettling.
+    std::string lastUnrest;
     for (int moves = 0, calm = 0; calm < kCalmMoves; ++moves) {
         if (moves == kMostMovesHome) {
-            throw JourneyFailure(
-                fmt::format("there is no way back to the lobby ({}) from\n{}", unrest(game), game.tree()));
+            throw JourneyFailure(fmt::format("there is no way back to the lobby ({}, lately {}) from\n{}", unrest(game),
+                                             lastUnrest, game.tree()));
         }
-        calm = unrest(game).empty() ? calm + 1 : 0;
+        const std::string now = unrest(game);
+        if (!now.empty()) lastUnrest = now;
+        calm = now.empty() ? calm + 1 : 0;
         if (calm == 0) moveHomewards(game);
         game.wait(kSecondsBetweenMoves);
     }

@@ -348,8 +348,10 @@ void Panel_Family_Info::Refresh_FamilyMark() {
 void Panel_Family_Info::Refresh_TodayBonus() {
     const uint8_t taken = family().MyInfo_.TodayBonus_;
     if (taken > 1) return;
+    // A bonus taken wears the grey face of a spent button; the button still answers, to say that it was taken.
     const Ref<ui::Sprite> button = view_.find<ui::Sprite>("Button_Today_Bonus_");
-    button->setColor(taken == 0 ? Color::white() : ConstFunctions::Get_Botton_Color_Disable());
+    button->setSprite(taken == 0 ? "kit/button_gold" : "kit/button_disabled");
+    button->setColor(Color::white());
     view_.show("BonusGlow_", taken == 0);
     const Ref<ui::Label> caption = view_.find<ui::Label>("Const_Label_Today_Bonus_");
     caption->setText(tr(taken == 0 ? "WORD_GET_FAMILY_BONUS" : "WORD_I_GOT_FAMILY_BONUS"));

@@ -541,7 +541,7 @@ void Panel_Family_Management::OnBTN_Salary_Confirm() {
     for (const char c : typed) {
         if (c >= '0' && c <= '9') digits += c;
     }
-    if (digits.empty() || digits.size() > 19) return;
+    if (digits.empty()) return;
     int64_t amount = 0;
     for (const char c : digits) {
         if (amount > (std::numeric_limits<int64_t>::max() - (c - '0')) / 10) return;

@@ -12,13 +12,13 @@
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
-#include "foundation/unbuilt.h"
 #include "lobby/lobby_event_receiver.h"
 #include "net/web/web_view_manager.h"
 #include "platform/preferences.h"
 #include "social/buddy_manager.h"
 #include "social/invite_manager.h"
 #include "social/panel_buddy.h"
+#include "territory/view/panel_city_war.h"
 #include "ui/grid.h"
 #include "ui/layout.h"
 #include "ui/sprite.h"
@@ -230,6 +230,8 @@ void Panel_Family_NEW::OnOff_Tap(int index) {
         buddy->Hide();
         closingBuddy_ = false;
     }
+    // The chat read is the chat seen, by whichever way its tab was reached.
+    if (index == toIndex(Tab::CHAT)) Sprite_ChatCount_->setActive(false);
     index == toIndex(Tab::CHAT) ? Panel_Family_Chat_->Show() : Panel_Family_Chat_->Hide();
     index == toIndex(Tab::INFO) ? Panel_Family_Info_->Show() : Panel_Family_Info_->Hide();
     index == toIndex(Tab::SEARCH) ? Panel_Family_Search_->Show() : Panel_Family_Search_->Hide();
@@ -241,9 +243,10 @@ void Panel_Family_NEW::OnOff_Tap(int index) {
     }
     // The war's tab leaves the family tabs hidden and the remembered tab as it was; its map is a screen of its own.
     if (index == toIndex(Tab::CITIWAR)) {
-        if (family().SC_CW_RST_INFO_.OnOff_ == 1) Unbuilt("territory war");
+        if (family().SC_CW_RST_INFO_.OnOff_ == 1) showCityWar();
         return;
     }
+    hideCityWar();
     Rem_FamilyTabIndex = index;
 }
 
@@ -372,6 +375,7 @@ void Panel_Family_NEW::onClosed() {
     Panel_Family_Search_->Hide();
     Panel_Family_Management_->Hide();
     Panel_Family_Map_->Hide();
+    hideCityWar();
     if (const auto lobby = LobbyEventReceiver::GetInst()) lobby->FamilyCount_OnOff();
     family().EventClear();
 }

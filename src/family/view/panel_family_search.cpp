@@ -104,6 +104,8 @@ void My_FamilyRankItem::Refresh() {
         return;
     }
     showLabels(true);
+    // An applicant's own record counts no members yet: the family's count stays for its members.
+    view_.show("Label_Count_", status != FAMILY_MEMBER_STATUS::REQ_JOIN);
     const FAMILY_DATA* held = heldFamily(std::string_view(own.FamliyName_));
     view_.setText("Label_Rank_", rankText(held ? held->Rank_ : own.Rank_));
     view_.setText("Label_Name_", own.FamliyName_);

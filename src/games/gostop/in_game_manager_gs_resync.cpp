@@ -16,10 +16,11 @@ using enum GOSTOP_TABLE_STATUS;
 // A draw for the lead taken up again offers this many cards.
 constexpr uint8_t kResumedDrawCards = 3;
 
-// Takes a card for the rebuilt table from the deck, or logs which card the deck lacked.
+// Takes a card for the rebuilt table from the deck, or notes which card the deck lacked: a game of more cards than
+// the deck holds is one that the server should not have sent.
 Ref<Node> fromDeck(TableCard_GS& floor, const FLOWER_CARD& card, std::string_view kind) {
     Ref<Node> obj = floor.PopCard_Deck(card);
-    if (!obj) log::error("The deck had no {} {} for the resumed game", kind, card.Identifier_);
+    if (!obj) log::warning("The deck had no {} {} for the resumed game", kind, card.Identifier_);
     return obj;
 }
 

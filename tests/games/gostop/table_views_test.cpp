@@ -161,9 +161,12 @@ TEST_F(GoStopViews, ACardReturnedToThePoolInFlightNeverLands) {
     }
 }
 
-// A server that sends more draws than the deck holds costs the table nothing but the missing cards.
-TEST_F(GoStopViews, AnEmptiedDeckGivesNoCardAndIsNoError) {
-    for (int dealt = 0; dealt < TableCard_GS::TABLE_DECK_CARD_CNT_; ++dealt)
+// A server that sends more cards than the deck or the floor holds costs the table nothing but the missing cards.
+TEST_F(GoStopViews, AnEmptiedDeckOrAFullFloorTakesNoMoreCardsAndIsNoError) {
+    const int places = static_cast<int>(floor.TableCardPosition_GS_.size());
+    for (int dealt = 0; dealt <= places; ++dealt) floor.Add_FirstCard(make(card(1 + dealt % 12, dealt / 12)));
+    EXPECT_EQ(floor.TotalCount(), places);
+    for (int dealt = places + 1; dealt < TableCard_GS::TABLE_DECK_CARD_CNT_; ++dealt)
         ASSERT_TRUE(make(card(1 + dealt % 12, dealt % 4)));
     const FLOWER_CARD next = flowerCard(card(5, 0));
     EXPECT_FALSE(floor.PopCard_Deck(next));
@@ -1015,6 +1018,12 @@ TEST_F(GoStopViews, TheResultWindowLaysEachKindOfResultOut) {
 
     panel.Show(won, me, "me");
     EXPECT_EQ(text("Label_Score_"), tr(STRING_NUMBER::GS_SCORE_TOTAL, 7, 1, 7)) << "no factor counts as one";
+    SC_GOSTOP_GAME_RESULT huge = won;
+    huge.TotalScore_ = -870'182'952;
+    huge.Multiply_ = 64;
+    panel.Show(huge, me, "me");
+    EXPECT_EQ(text("Label_Score_"), tr(STRING_NUMBER::GS_SCORE_TOTAL, -870'182'952, 64, -55'691'708'928))
+        << "the product is written whole";
     EXPECT_EQ(text("Label_AccumRate_"), tr(STRING_NUMBER::GS_ACCUMRATE, 12)) << "hundredths, the rest dropped";
     EXPECT_TRUE(shown.node("Win_").activeSelf());
     EXPECT_TRUE(view.Panel_Character_GS_->CharacterAnimaion_GS_[toInt(GS_CHARACTER_ANI_TYPE::Char_WIN)]->isAni());

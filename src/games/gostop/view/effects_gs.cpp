@@ -342,7 +342,8 @@ constexpr Color kUncounted{163 / 255.0f, 163 / 255.0f, 163 / 255.0f, 1};
 
 std::string pointsText(const SC_GOSTOP_GAME_RESULT& record) {
     const int factor = record.Multiply_ == 0 ? 1 : record.Multiply_;
-    return tr(STRING_NUMBER::GS_SCORE_TOTAL, record.TotalScore_, factor, record.TotalScore_ * factor);
+    // The product of any score and factor that a record holds fits in 64 bits.
+    return tr(STRING_NUMBER::GS_SCORE_TOTAL, record.TotalScore_, factor, int64_t{record.TotalScore_} * factor);
 }
 
 }  // namespace

@@ -283,8 +283,9 @@ bool TableCard_GS::placeFirst(const Ref<Node>& obj, float duration, std::string_
         return false;
     }
     const Ref<TableCardPosition_GS> place = firstEmpty();
+    // More floor cards than places come from a record that the server should not have sent.
     if (!place) {
-        log::error(">>>>>>>>>>>>>>>> {} 테이블에 붙이기 에러 자리가 없당!!!", which);
+        log::warning(">>>>>>>>>>>>>>>> {} 테이블에 붙이기 에러 자리가 없당!!!", which);
         return false;
     }
     place->AddCard(obj, duration);

@@ -1,0 +1,606 @@
+// The war map: its making, its showing and hiding, the areas, the selection, the display switches, the zoom, the
+// header and the turn's clock.
+
+#include "territory/view/panel_city_war.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "family/family_manager.h"
+#include "family/panel_family_new.h"
+#include "family/protocol/city_war_requests.h"
+#include "family/view/family_view_support.h"
+#include "foundation/const_functions.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/resource_manager.h"
+#include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "platform/preferences.h"
+#include "territory/model/soldier_counts.h"
+#include "territory/model/war_messages.h"
+#include "territory/view/cw_area.h"
+#include "territory/view/panel_city_war_tutorial.h"
+#include "ui/label.h"
+#include "ui/layout.h"
+#include "ui/scroll_view.h"
+#include "ui/slider.h"
+#include "ui/sprite.h"
+#include "ui/text/format.h"
+#include "ui/text/markup.h"
+
+namespace zelk {
+namespace {
+
+constexpr std::string_view kZoomKey = "CityWarZoom";
+constexpr Color kSwitchOn{1, 1, 1, 1};
+constexpr Color kSwitchOff{0.5f, 0.5f, 0.5f, 1};
+
+FamilyManager& war() {
+    return FamilyManager::Instance();
+}
+
+const SC_CW_CURRENT_INFO& current() {
+    return war().SC_CW_CURRENT_INFO_;
+}
+
+// The parts of a span of seconds, as a clock shows them: each truncated toward zero, so a span in the past has
+// negative parts.
+struct Span {
+    int64_t days, hours, minutes, seconds;
+};
+Span spanOf(int64_t total) {
+    return {total / 86400, total / 3600 % 24, total / 60 % 60, total % 60};
+}
+
+// Binds a hook of the family state to a handler of the map, for as long as the map lives.
+template <class Record>
+std::function<bool(const Record&)> bound(Panel_CityWar& panel, bool (Panel_CityWar::*handler)(const Record&)) {
+    return [target = Ref<Panel_CityWar>(panel), handler](const Record& record) {
+        return target ? (target.get()->*handler)(record) : false;
+    };
+}
+
+}  // namespace
+
+std::string Panel_CityWar::GetErrorMessage(uint8_t tErrorCode) {
+    return cityWarErrorMessage(tErrorCode);
+}
+
+void Panel_CityWar::bind(const ui::Layout& view) {
+    MapRoot_ = view.node("MapRoot_");
+    ViewRoot_ = view.node("ViewRoot_");
+    SB_CityWoarZoom = view.find<ui::Slider>("SB_CityWoarZoom");
+    for (int i = 0; i < 3; ++i) RightButtons_[i] = view.find<ui::Sprite>(ui::format("RightButtons_{0}", i));
+    SP_BT_AreaNameOnOff = view.find<ui::Sprite>("SP_BT_AreaNameOnOff");
+    SP_BT_FamilyNameOnOff = view.find<ui::Sprite>("SP_BT_FamilyNameOnOff");
+    SP_BTN_Building = view.find<ui::Sprite>("SP_BTN_Building");
+    TR_Event_LuckyBox_For_Area = view.node("TR_Event_LuckyBox_For_Area");
+    Icon_New_Chat = view.node("Icon_New_Chat");
+    Icon_New_UnionReq = view.node("Icon_New_UnionReq");
+    QvDownLoadTexture_Family_Mark_ = view.node("QvDownLoadTexture_Family_Mark_");
+    for (int i = 0; view.has(ui::format("TR_SoldierRes_NearArea_{0}", i)); ++i) {
+        TR_SoldierRes_NearArea.push_back(view.node(ui::format("TR_SoldierRes_NearArea_{0}", i)));
+    }
+    LB_Status_ = view.find<ui::Label>("LB_Status_");
+    LB_TurnInfo_ = view.find<ui::Label>("LB_TurnInfo_");
+    LB_LeftTime_ = view.find<ui::Label>("LB_LeftTime_");
+    LB_Name_ = view.find<ui::Label>("LB_Name_");
+    LB_AreaInfo_ = view.find<ui::Label>("LB_AreaInfo_");
+    Label_FamilyName_ = view.find<ui::Label>("Label_FamilyName_");
+    Label_CityGold_ = view.find<ui::Label>("Label_CityGold_");
+    Label_Soldier_ = view.find<ui::Label>("Label_Soldier_");
+    LB_Reserved_Input_ = view.find<ui::Label>("LB_Reserved_Input_");
+    LB_UnionState_ = view.find<ui::Label>("LB_UnionState_");
+    LB_UnionReserveState_ = view.find<ui::Label>("LB_UnionReserveState_");
+    LB_RIGHT_BTN_History = view.find<ui::Label>("LB_RIGHT_BTN_History");
+    BT_BuySoldier_ = view.node("BT_BuySoldier_");
+    BT_CancelRes_ = view.node("BT_CancelRes_");
+    BT_CancelUnion_ = view.node("BT_CancelUnion_");
+    BT_CancelUnionReserver_ = view.node("BT_CancelUnionReserver_");
+    BT_CancelUnUnionReserver_ = view.node("BT_CancelUnUnionReserver_");
+    Panel_CityWarButtons_ = view.node("Panel_CityWarButtons_");
+    CW_Popup_BuySoldier_ = view.node("CW_Popup_BuySoldier_");
+    Button_Start_CityWarTutorial = view.node("Button_Start_CityWarTutorial");
+
+    view.onClick("BTN_ReturnToFamily", this, &Panel_CityWar::OnBTN_ReturnToFamily);
+    view.onClick("BT_BuySoldier_", this, &Panel_CityWar::OnBTN_BuySoldier);
+    view.onClick("BT_CancelRes_", this, &Panel_CityWar::OnBTN_CancelReservedMove);
+    view.onClick("BT_CancelUnion_", this, &Panel_CityWar::OnBTN_UnionCancel);
+    view.onClick("BT_CancelUnionReserver_", this, &Panel_CityWar::OnBTN_UnionReserveCancel);
+    view.onClick("BT_CancelUnUnionReserver_", this, &Panel_CityWar::OnBTN_UnUnionReserveCancel);
+    view.onClick("SP_BT_AreaNameOnOff", this, &Panel_CityWar::OnBTN_ShowAreaName);
+    view.onClick("SP_BT_FamilyNameOnOff", this, &Panel_CityWar::OnBTN_ShowFamilyName);
+    view.onClick("SP_BTN_Building", this, &Panel_CityWar::OnBTN_ShowBuilding);
+    view.onClick("SP_BTN_Chat", this, &Panel_CityWar::OnBTN_Top_Chat);
+    view.onClick("RightButtons_0", this, &Panel_CityWar::OnBTN_AreaInfo);
+    view.onClick("RightButtons_1", this, &Panel_CityWar::OnBTN_History);
+    view.onClick("RightButtons_2", this, &Panel_CityWar::OnBTN_ReserveInfo);
+    view.onClick("BTN_ShowUnions", this, &Panel_CityWar::OnBTN_ShowUnions);
+    view.onClick("BTN_ShowRewardHistory", this, &Panel_CityWar::OnBTN_ShowRewardHistory);
+    view.onClick("Button_Start_CityWarTutorial", this,
+                 [this] { Panel_CityWarTutorial_->OnClick("Button_Start_CityWarTutorial"); });
+    SB_CityWoarZoom->changed.connect(this, [this](float v) { OnScroll_Zoom(v); });
+
+    for (uint8_t index = 1; index <= DEFINE_VAL::CITYWAR_MAX_AREA_COUNT - 1; ++index) {
+        const std::string name = ui::format("Area_{0:D2}", index);
+        if (view.has(name)) view.node(name).add<CWArea>(index);
+    }
+    Node& fly = view.node("CW_SP_Fly_");
+    CW_SP_Fly& mascot = fly.add<CW_SP_Fly>();
+    mascot.Set_Panel_CityWar(*this);
+    CW_EventManager_ = view.node("CW_EventManager_").add<CW_EventManager>();
+    CW_EventManager_->setFly(mascot);
+    Panel_CityWarTutorial_ = view.node("Panel_CityWarTutorial_").add<Panel_CityWarTutorial>(*this);
+
+    // The hooks of the family state stay bound from here on, also while the map is hidden.
+    FamilyManager& state = war();
+    state.onCW_CurrentInfo_ = bound(*this, &Panel_CityWar::Receive_CurrentInfo);
+    state.onCW_TurnInfo_ = bound(*this, &Panel_CityWar::Receive_TurnInfo);
+    state.onCW_StatusChange_ = bound(*this, &Panel_CityWar::Receive_StatusChange);
+    state.onCW_BuySoldier_ = bound(*this, &Panel_CityWar::Receive_CW_BuySoldier);
+    state.onCW_MoveSoldier_ = bound(*this, &Panel_CityWar::Receive_CW_MoveSoldier);
+    state.onCW_SoldierInfo_ = bound(*this, &Panel_CityWar::Receive_CW_AreaSoldierInfo);
+    state.onCW_RandomLucky = bound(*this, &Panel_CityWar::Receive_CW_RandomLucky);
+    state.onCW_MoveSoldierCancel_ = bound(*this, &Panel_CityWar::Receive_CW_MoveSoldierCancel);
+    state.onCW_History_ = bound(*this, &Panel_CityWar::Receive_CW_History);
+    state.onCW_RstUnion_ = bound(*this, &Panel_CityWar::Receive_CW_RST_UNION);
+    state.onCW_RstUnionList_ = bound(*this, &Panel_CityWar::Receive_CW_RST_UNION_LIST);
+    state.onCW_RstMoveToUnion = bound(*this, &Panel_CityWar::Receive_CW_RST_MOVE_TO_UNION);
+    state.onCW_RstReceivedUnionReq = bound(*this, &Panel_CityWar::Receive_CW_RST_RECEIVED_UNION_REQ);
+    state.onCW_RstReceivedRewardHistory = bound(*this, &Panel_CityWar::Receive_CW_RST_REWARD_HISTORY);
+
+    IsFamilyZelk = Check_IsZelk();
+    SetLeftMenuButtonImage();
+    Refresh_FamilyMark();
+    for (const Ref<Node>& marker : TR_SoldierRes_NearArea) marker->setActive(false);
+}
+
+bool Panel_CityWar::Check_IsZelk() const {
+    const auto status = static_cast<FAMILY_MEMBER_STATUS>(war().MyInfo_.MemberStatus_);
+    return status == FAMILY_MEMBER_STATUS::ZELK || status == FAMILY_MEMBER_STATUS::VICEZELK;
+}
+
+bool Panel_CityWar::isTutorial() const {
+    return Panel_CityWarTutorial_ && Panel_CityWarTutorial_->IsTutorial;
+}
+
+CWArea* Panel_CityWar::area(int index) const {
+    if (!isMapArea(index)) return nullptr;
+    const auto at = AreaList_.find(static_cast<uint8_t>(index));
+    return at == AreaList_.end() ? nullptr : at->second.get();
+}
+
+void Panel_CityWar::InitInside() {
+    MAP_CONTROL_STATUS_ = MAP_CONTROL_STATUS::NONE;
+    SelectAreaIndex_ = 0;
+    OffAllActive(0);
+    if (node().activeInHierarchy()) startMarkers(0);
+}
+
+void Panel_CityWar::Init() {
+    InitInside();
+    SelectAreaIndex_ = 0;
+    LB_Name_->setText(tr("CITYWAR_SELECT_AREA_FOR_SEE_INFO"));
+    Set_Reserved_Input(0, 0);
+    buttonsHide();
+    menuDeleteAllMove();
+    buySoldierHide();
+    if (!chatOpen()) {
+        war().onCW_Chat_ = bound(*this, &Panel_CityWar::OnChatEvent);
+    }
+    soldierMoveHide();
+    SetLocaleUIString();
+    LB_AreaInfo_->setText(tr("CITYWAR_SELECT_AREA_FOR_SEE_INFO"));
+    LB_TurnInfo_->setText("");
+}
+
+void Panel_CityWar::Show() {
+    // A leader's controls follow the player's place as it is now: one promoted or demoted since the map was made
+    // sees it at once.
+    IsFamilyZelk = Check_IsZelk();
+    Init();
+    if (!isTutorial()) SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_OPEN);
+    open();
+    LinkArea();
+    InitInside();
+    buySoldierHide();
+    unionsHide();
+    war().onCW_Chat_ = bound(*this, &Panel_CityWar::OnChatEvent);
+    if (!isTutorial()) SendFunctions::FM_Send_CW_Req_Unions_List();
+    Rem_Status = static_cast<uint8_t>(current().Status_);
+    Rem_Turn = current().CurTurn_;
+    soldierMoveHide();
+    SetBuildingDisplay();
+    SB_CityWoarZoom->setValue(platform::preferences().getFloat(kZoomKey, 0), ui::Notify::Yes);
+    BT_BuySoldier_->setActive(IsFamilyZelk);
+    BT_CancelUnion_->setActive(IsFamilyZelk && BT_CancelUnion_->activeSelf());
+    if (!IsFamilyZelk) {
+        BT_CancelUnionReserver_->setActive(false);
+        BT_CancelUnUnionReserver_->setActive(false);
+    }
+    Refresh_FamilyMark();
+}
+
+void Panel_CityWar::Hide() {
+    if (!isOpen()) return;
+    close();
+}
+
+void Panel_CityWar::onClosed() {
+    SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_CLOSE);
+    stopClockAndMarkers();
+    platform::preferences().setFloat(kZoomKey, SB_CityWoarZoom->value());
+    Panel_CityWarTutorial_->node().setActive(false);
+}
+
+void Panel_CityWar::OnBTN_ReturnToFamily() {
+    playSound(SOUND_NUMBER::CLICK);
+    if (const auto family = ifOpen<Panel_Family_NEW>()) {
+        family->OnBTN_ReturnToFamilyFromCityWar();
+    } else {
+        Hide();
+    }
+}
+
+void showCityWar() {
+    Panel_CityWar& map = sharedWindow<Panel_CityWar>();
+    const bool done = Panel_CityWarTutorial::IsTutorialDone();
+    map.tutorial().node().setActive(!done);
+    map.Button_Start_CityWarTutorial->setActive(done);
+    map.Show();
+}
+
+void hideCityWar() {
+    if (const auto map = ifOpen<Panel_CityWar>()) map->Hide();
+}
+
+void Panel_CityWar::centreOn(Node& target) {
+    if (!SV_Map) SV_Map = MapRoot_->get<ui::ScrollView>();
+    if (SV_Map) SV_Map->centerOn(target);
+}
+
+void Panel_CityWar::RequestCurrentInfo() {
+    SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_CLOSE);
+    SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_OPEN);
+}
+
+void Panel_CityWar::Finish_Show_Result() {
+    resultShown_ = false;
+    LinkAreaCurrentInfo();
+    SetWarInfo();
+    SetMyFamily();
+    startClock();
+}
+
+void Panel_CityWar::SetUnionDataForTutorial(bool b) {
+    if (b) {
+        Rem_UnionDataBeForeTutorial = Rem_UnionData;
+        Rem_UnionData = {};
+    } else {
+        Rem_UnionData = Rem_UnionDataBeForeTutorial;
+    }
+}
+
+// --- The areas.
+
+void Panel_CityWar::LinkArea() {
+    if (isLinkied_) return;
+    for (const Ref<CWArea>& each : ViewRoot_->allInChildren<CWArea>()) {
+        if (!each->node().activeInHierarchy()) continue;
+        if (AreaList_.contains(each->AreaIndex_))
+            log::error("two areas of the map have the index {}", each->AreaIndex_);
+        AreaList_[each->AreaIndex_] = each;
+        each->Set_Panel_CityWar(*this);
+    }
+    isLinkied_ = true;
+}
+
+void Panel_CityWar::LinkAreaCurrentInfo() {
+    for (auto& [index, each] : AreaList_) {
+        CITYWAR_AREA_DATA* data = war().Get_CW_AreaData(index);
+        if (!data) {
+            log::warning("pCITYWAR_AREA_DATA is NULL");
+            continue;
+        }
+        each->SetAreaData(*data);
+        each->RefreshInfo(SHOW_INFO_TYPE_, IsDisplayAreaName);
+    }
+}
+
+void Panel_CityWar::SetBuildingDisplay() {
+    for (auto& [index, each] : AreaList_) each->showBuilding(IsDisplayBuilding);
+}
+
+void Panel_CityWar::OffAllActive(uint8_t ExceptArea) {
+    for (auto& [index, each] : AreaList_) {
+        if (index != ExceptArea) each->OnOffActive(false);
+    }
+}
+
+bool Panel_CityWar::IsNearArea(uint8_t tCheckArea, uint8_t tSelectedArea) const {
+    return zelk::IsNearArea(current(), tCheckArea, tSelectedArea);
+}
+
+void Panel_CityWar::OnActiveNear(uint8_t AreaIndex) {
+    const CITYWAR_AREA_DATA* data = war().Get_CW_AreaData(AreaIndex);
+    if (!data || !isMapArea(AreaIndex)) return;
+    for (const uint8_t near : mapNeighbours(*data)) {
+        CWArea* neighbour = area(near);
+        if (!neighbour) continue;
+        neighbour->SetActiveColor(ConstFunctions::GetColorFromRGB(255, 0, 255));
+        neighbour->OnOffActive(true);
+    }
+}
+
+void Panel_CityWar::ClearSoldierMove() {
+    MAP_CONTROL_STATUS_ = MAP_CONTROL_STATUS::NONE;
+    OffAllActive(SelectAreaIndex_);
+}
+
+void Panel_CityWar::OnBTN_Close_Buttons() {
+    playSound(SOUND_NUMBER::CLICK);
+    buttonsHide();
+    MAP_CONTROL_STATUS_ = MAP_CONTROL_STATUS::NONE;
+    OffAllActive(SelectAreaIndex_);
+    startMarkers(0);
+}
+
+void Panel_CityWar::Click_Area(uint8_t AreaIndex) {
+    // An index that names no area of the map is passed over.
+    if (!isMapArea(AreaIndex)) return;
+    switch (tapOnArea(current(), MAP_CONTROL_STATUS_, SelectAreaIndex_, AreaIndex)) {
+        case AreaTap::Select: {
+            if (IsFamilyZelk) buttonsShow(AreaIndex);
+            SelectAreaIndex_ = AreaIndex;
+            OffAllActive(0);
+            ShowAreaName(AreaIndex);
+            if (RightTab == 0) {
+                OnBTN_AreaInfo();
+            } else if (RightTab == 1) {
+                OnBTN_History();
+            } else {
+                OnBTN_ReserveInfo();
+            }
+            if (CWArea* selected = area(AreaIndex)) {
+                selected->SetActiveColor(ConstFunctions::GetColorFromRGB(255, 255, 255));
+                selected->OnOffActive(true);
+            }
+            startMarkers(SelectAreaIndex_);
+            SendFunctions::FM_Send_CW_AreaSoldierInfo(AreaIndex);
+            break;
+        }
+        case AreaTap::SameArea:
+            PopupManager::GetInst()->ShowNotify(ResourceManager::GetNotifyLabel(),
+                                                tr("CITYWAR_CANT_RESERVE_TO_MOVE_SAME_AREA"), 3, -100, 100, false);
+            break;
+        case AreaTap::MoveThere:
+            buttonsHide();
+            soldierMoveShow(MAP_CONTROL_STATUS::SELECT_MOVE, SelectAreaIndex_, AreaIndex,
+                            war().SC_CW_RST_AREA_INFO_SOLDIER_.SoldierCount_,
+                            reservedToLeave(war().SC_CW_RST_AREA_INFO_SOLDIER_));
+            break;
+        case AreaTap::Ignored: break;
+    }
+}
+
+void Panel_CityWar::ShowAreaName(uint8_t AreaIndex) {
+    if (AreaIndex == 0) {
+        LB_Name_->setText(tr("CITYWAR_SELECT_AREA_FOR_SEE_DETAIL_INFO"));
+        return;
+    }
+    const CITYWAR_AREA_DATA* data = isMapArea(AreaIndex) ? war().Get_CW_AreaData(AreaIndex) : nullptr;
+    if (!data) return;
+    std::string text(STR_COLOR_AREA);
+    text += StringManager::Instance().GetStringCWData(data->AreaNameIndex_);
+    if (data->AreaStatus_ == CITYWAR_AREA_STATUS::CWAS_WAR) text += tr("CITYWAR_DURING_BATTLE");
+    text += STR_COLOR_GRAY1;
+    text += "/";
+    if (data->Owner_ != 0) {
+        text += STR_COLOR_FAMILY;
+        text += ui::escapeMarkup(data->FamilyName_);
+    } else {
+        text += tr("CITYWAR_PUBLIC_AREA");
+        text += "\n";
+    }
+    LB_Name_->setText(text);
+}
+
+void Panel_CityWar::Right_Tab_Off(int OnIdx) {
+    for (const Ref<ui::Sprite>& button : RightButtons_) button->setSprite("tab_off");
+    RightButtons_[OnIdx]->setSprite("tab_on");
+    RightTab = OnIdx;
+}
+
+// --- The display switches and the zoom.
+
+void Panel_CityWar::refreshAreaNames() {
+    for (auto& [index, each] : AreaList_) each->Refresh_Name(SHOW_INFO_TYPE_, IsDisplayAreaName);
+}
+
+void Panel_CityWar::OnBTN_ShowAreaName() {
+    playSound(SOUND_NUMBER::CLICK);
+    IsDisplayAreaName = !IsDisplayAreaName;
+    refreshAreaNames();
+    SetLeftMenuButtonImage();
+}
+
+void Panel_CityWar::OnBTN_ShowFamilyName() {
+    playSound(SOUND_NUMBER::CLICK);
+    SHOW_INFO_TYPE_ = SHOW_INFO_TYPE_ == SHOW_INFO_TYPE::NONE ? SHOW_INFO_TYPE::OWNERNAME : SHOW_INFO_TYPE::NONE;
+    refreshAreaNames();
+    SetLeftMenuButtonImage();
+}
+
+void Panel_CityWar::OnBTN_ShowBuilding() {
+    playSound(SOUND_NUMBER::CLICK);
+    IsDisplayBuilding = !IsDisplayBuilding;
+    SetBuildingDisplay();
+    SetLeftMenuButtonImage();
+}
+
+void Panel_CityWar::SetLeftMenuButtonImage() {
+    SP_BT_AreaNameOnOff->setColor(IsDisplayAreaName ? kSwitchOn : kSwitchOff);
+    SP_BT_FamilyNameOnOff->setColor(SHOW_INFO_TYPE_ == SHOW_INFO_TYPE::OWNERNAME ? kSwitchOn : kSwitchOff);
+    SP_BTN_Building->setColor(IsDisplayBuilding ? kSwitchOn : kSwitchOff);
+}
+
+void Panel_CityWar::OnScroll_Zoom(float v) {
+    if (isTutorial()) return;
+    fZoom_ = 2 * v + DEFAULT_ZOOM;
+    const int fontSize = static_cast<int>((3 - v) * 13);
+    for (auto& [index, each] : AreaList_) each->Resize_Text(fontSize);
+    ViewRoot_->setScale(Vec3{fZoom_, fZoom_, 1});
+    CheckMapOfScrollArea();
+}
+
+void Panel_CityWar::CheckMapOfScrollArea() {
+    if (!SV_Map) SV_Map = MapRoot_->get<ui::ScrollView>();
+    if (!SV_Map) return;
+    SV_Map->setContentBounds(std::nullopt);
+    SV_Map->setOffset(SV_Map->offset());
+}
+
+// --- The header.
+
+void Panel_CityWar::SetWarInfo() {
+    const SC_CW_CURRENT_INFO& info = current();
+    if (info.WarSeq_ == 0) {
+        LB_Status_->setText("-");
+        return;
+    }
+    LB_Status_->setText(
+        ui::format("[FF4BFF]{0}{1} [6FFF00]{2}", info.WarSeq_, tr("CITYWAR_SOME_ST"), tr("CITYWAR_WAR")));
+}
+
+void Panel_CityWar::SetMyFamily() {
+    const SC_CW_CURRENT_INFO& info = current();
+    Label_FamilyName_->setText(war().ownFamily().FamliyName_);
+    Label_CityGold_->setText(ConstFunctions::GetChipsString(info.MyCityGold_));
+    Label_Soldier_->setText(ui::format("{0}{1:N0} {2}({3})", STR_COLOR_SOLDIER, info.MySoldier_,
+                                       STR_COLOR_SOLDIER_RESERVE,
+                                       ConstFunctions::GetStringWith3DotSigned(info.Solider_Reserve_Move_)));
+}
+
+void Panel_CityWar::Set_Reserved_Input(uint8_t ToAreaIndex, int32_t MoveSoldierCount) {
+    if (ToAreaIndex == 0) {
+        LB_Reserved_Input_->setText(tr("CITYWAR_NO_DEPLOY_FROM_COMMANDPOST"));
+        BT_CancelRes_->setActive(false);
+        return;
+    }
+    const CITYWAR_AREA_DATA* data = war().Get_CW_AreaData(ToAreaIndex);
+    const std::string& name = StringManager::Instance().GetStringCWData(data ? data->AreaNameIndex_ : ToAreaIndex);
+    LB_Reserved_Input_->setText(tr("CITYWAR_SOLDIER_WILL_DEPLOY_FROM_COMMANDPOST", name, MoveSoldierCount));
+    BT_CancelRes_->setActive(IsFamilyZelk);
+}
+
+void Panel_CityWar::Refresh_FamilyMark() {
+    const FAMILY_DATA& own = war().ownFamily();
+    family_view::drawMark(*QvDownLoadTexture_Family_Mark_, &view().node("Sprite_FamilyMark"), own.FamilyID_,
+                          own.UploadMark_ == 1);
+}
+
+void Panel_CityWar::SetLocaleUIString() {
+    const ui::Layout& layout = view();
+    const auto caption = [&](std::string_view label, std::string_view key) {
+        layout.find<ui::Label>(label)->setKey(key);
+    };
+    caption("LB_UP_BT_BuySoldier", "CITYWAR_BUY_SOLDIER");
+    caption("LB_LEFT_EndLeft", "CITYWAR_UI_LEFT_ENDLEFT");
+    caption("LB_SP_BT_AreaNameOnOff", "CITYWAR_AREA");
+    caption("LB_SP_BT_FamilyNameOnOff", "CITYWAR_UI_LEFT_DISPLAY_INFO");
+    caption("LB_SP_BTN_Building", "CITYWAR_UI_LEFT_DISPLAY_BUILDING");
+    caption("LB_SP_BTN_Chat", "CITYWAR_UI_LEFT_CHAT");
+    caption("LB_RIGHT_BTN_UnUnion", "CITYWAR_UNUNION");
+    caption("LB_RIGHT_BTN_Cancel_Input", "CITYWAR_BTN_CANCEL");
+    caption("LB_RIGHT_BTN_Cancel_Union", "CITYWAR_BTN_CANCEL");
+    caption("LB_RIGHT_BTN_Cancel_UnUnion", "CITYWAR_BTN_CANCEL");
+    caption("LB_RIGHT_BTN_Info", "CITYWAR_UI_RIGHT_INFO");
+    caption("LB_RIGHT_BTN_History", "CITYWAR_UI_RIGHT_HISTORY");
+    caption("LB_RIGHT_BTN_Reserved", "CITYWAR_UI_RIGHT_RESERVED");
+}
+
+// --- The turn's clock.
+
+void Panel_CityWar::startClock() {
+    clock_.stop();
+    if (!node().activeInHierarchy()) return;
+    clock_ = startRoutine(UpdateTime());
+}
+
+void Panel_CityWar::stopClockAndMarkers() {
+    clock_.stop();
+    markers_.stop();
+}
+
+void Panel_CityWar::startMarkers(int tCenterAreaIdx) {
+    markers_.stop();
+    if (!node().activeInHierarchy()) return;
+    markers_ = startRoutine(ShowSoldierRes_NearArea(tCenterAreaIdx));
+}
+
+Routine Panel_CityWar::UpdateTime() {
+    FamilyManager& state = war();
+    const int64_t end = family_view::secondsOf(state.CW_End_Time_);
+    const int64_t nextTurn = family_view::secondsOf(state.CW_NextTurn_Time_);
+    const int64_t nextWar = family_view::secondsOf(state.CW_Start_Time_);
+    for (;;) {
+        const SC_CW_CURRENT_INFO& info = current();
+        const int64_t now = gameClock().unixSeconds() + kor_time_;
+        const int turn = info.CurTurn_;
+        if (info.Status_ == CITYWAR_STATUS::CWS_RUNNING) {
+            const int64_t left = nextTurn - now;
+            const Span r = spanOf(left);
+            state.RemainTime_CurrTurn = static_cast<int32_t>(left);
+            if (r.days + r.hours + r.minutes + r.seconds < 1) {
+                LB_TurnInfo_->setText(ui::format("[FF0000]{0}{1} [FFFFFF]00:00:00", turn, tr("CITYWAR_TURN")));
+            } else if (state.RemainTime_CurrTurn < info.ActionLimitSec_) {
+                LB_TurnInfo_->setText(ui::format("[FF0000]{0}{1} {2:D2}:{3:D2}:{4:D2}", turn, tr("CITYWAR_TURN"),
+                                                 r.hours, r.minutes, r.seconds));
+            } else {
+                LB_TurnInfo_->setText(ui::format("[FF0000]{0}{1} [FFFFFF]{2:D2}:{3:D2}:{4:D2}", turn,
+                                                 tr("CITYWAR_TURN"), r.hours, r.minutes, r.seconds));
+            }
+            const Span e = spanOf(end - now);
+            if (e.days + e.hours + e.minutes < 1) {
+                LB_LeftTime_->setText(tr("WORD_LESS_THAN_MINUTE", 1));
+            } else if (e.days >= 1) {
+                LB_LeftTime_->setText(ui::format("{0}Day {1:D2}:{2:D2}", e.days, e.hours, e.minutes));
+            } else if (e.hours > 0) {
+                LB_LeftTime_->setText(ui::format("{0:D2}:{1:D2}:{2:D2}", e.hours, e.minutes, e.seconds));
+            } else if (e.minutes > 0) {
+                LB_LeftTime_->setText(ui::format("{0:D2}:{1:D2}", e.minutes, e.seconds));
+            }
+        } else {
+            LB_TurnInfo_->setText("-");
+            LB_LeftTime_->setText("-");
+            if (info.WarSeq_ != 0) {
+                const Span w = spanOf(nextWar - now);
+                if (w.days + w.hours + w.minutes + w.seconds >= 1) {
+                    std::string left;
+                    if (w.days >= 1) {
+                        left = ui::format("{0}Day {1:D2}:{2:D2}", w.days, w.hours, w.minutes);
+                    } else if (w.hours >= 1) {
+                        left = ui::format("{0:D2}:{1:D2}:{2:D2}", w.hours, w.minutes, w.seconds);
+                    } else if (w.minutes >= 1) {
+                        left = ui::format("{0:D2}:{1:D2}", w.minutes, w.seconds);
+                    } else {
+                        left = ui::format("00:{0:D2}", w.seconds);
+                    }
+                    LB_LeftTime_->setText(left + tr("CITYWAR_AFTER_START"));
+                } else if (info.Status_ == CITYWAR_STATUS::CWS_WAIT) {
+                    LB_LeftTime_->setText(tr("CITYWAR_WAIT"));
+                } else if (info.Status_ == CITYWAR_STATUS::CWS_PROCCESS) {
+                    LB_LeftTime_->setText(tr("CITYWAR_TURN_RESULT_PROCESSING"));
+                }
+            }
+            state.RemainTime_CurrTurn = 0;
+        }
+        if (Rem_Status != static_cast<uint8_t>(info.Status_) || Rem_Turn != info.CurTurn_) {
+            RequestCurrentInfo();
+            Rem_Status = static_cast<uint8_t>(info.Status_);
+            Rem_Turn = info.CurTurn_;
+        }
+        co_await seconds(1);
+    }
+}
+
+}  // namespace zelk
