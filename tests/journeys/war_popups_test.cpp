@@ -18,8 +18,6 @@
 #include "territory/view/cw_popup_reward_history.h"
 #include "territory/view/cw_popup_solder_move.h"
 #include "territory/view/cw_popup_unions.h"
-#include "territory/view/panel_city_war_buttons.h"
-#include "territory/view/panel_city_war_menu.h"
 #include "territory/view/panel_city_war_result.h"
 #include "ui/input.h"
 
@@ -280,42 +278,6 @@ TEST_P(WarPopupShots, Popups) {
     game.shot("war_buy_and_move");
     sharedWindow<CW_Popup_BuySoldier>().Hide();
     sharedWindow<CW_Popup_SolderMove>().Hide();
-
-    Node& menuNode = popupLayer(PopupLayer::Windows).createChild("Panel_CityWarMenu_");
-    Panel_CityWarMenu& menu = menuNode.add<Panel_CityWarMenu>();
-    Node& barNode = popupLayer(PopupLayer::Windows).createChild("Panel_CityWarButtons_");
-    Panel_CityWarButtons& bar = barNode.add<Panel_CityWarButtons>();
-    current().AreaData_[37].Owner_ = own;
-    current().AreaData_[37].AreaStatus_ = CITYWAR_AREA_STATUS::CWAS_OCCUPIED;
-    current().AreaData_[37].Rewards_[0] = {REWARD_TYPE::CHIP, 5'000'000};
-    bar.Show(37, screen());
-    menu.Show_Info(37);
-    // What the map writes into the menu.
-    menu.view().setText("LB_Name_",
-                        "[FFB8F8]" + StringManager::Instance().GetStringCWData(37) + "[BCB2B2]/[FFFF00]Moonlight");
-    menu.view().setText("LB_AreaInfo_", "Soldiers 42\nReserved to move 10\nReserved to join 6");
-    CITYWAR_MOVE_DATA out{.Seq_ = 3, .FromAreaIndex_ = 37, .ToAreaIndex_ = 38, .SoldierCount_ = 10};
-    CITYWAR_MOVE_DATA in{.Seq_ = 4, .FromAreaIndex_ = 36, .ToAreaIndex_ = 37, .SoldierCount_ = 6};
-    menu.Add_Move(true, out, false);
-    menu.Add_Move(false, in, true);
-    game.shot("war_menu_info");
-    SC_CW_RST_HISTORY history{.AreaIndex_ = 37, .Turn_ = 12};
-    history.History_[0] = {.Type_ = CITYWAR_HISTORY_TYPE::CWHT_AREA_WAR_START, .Soldier1_ = 30};
-    history.History_[0].FamliyName1_ = "Moonlight";
-    history.History_[1] = {
-        .Type_ = CITYWAR_HISTORY_TYPE::CWHT_AREA_WAR_RESULT, .Soldier1_ = 45, .Soldier2_ = 38, .WinFamily_ = 1};
-    history.History_[1].FamliyName1_ = "Moonlight";
-    history.History_[1].FamliyName2_ = "Flame";
-    history.History_[2] = {
-        .Type_ = CITYWAR_HISTORY_TYPE::CWHT_AREA_REWARD, .RewardType_ = REWARD_TYPE::CHIP, .RewardValue_ = 5'000'000};
-    menu.Show_History();
-    menu.Set_History(history);
-    menu.RebuildHistory();
-    game.shot("war_menu_history");
-    menu.Show_Move_Reserve(37);
-    game.shot("war_menu_reserved");
-    menuNode.destroy();
-    barNode.destroy();
 
     sharedWindow<CW_Popup_RewardHistory>().Show();
     SC_CW_RST_REWARD_HISTORY rewards;

@@ -128,6 +128,7 @@ void Panel_CityWar::bind(const ui::Layout& view) {
     CW_SP_Fly& mascot = fly.add<CW_SP_Fly>();
     mascot.Set_Panel_CityWar(*this);
     CW_EventManager_ = view.node("CW_EventManager_").add<CW_EventManager>();
+    bindParts(view);
     CW_EventManager_->setFly(mascot);
     Panel_CityWarTutorial_ = view.node("Panel_CityWarTutorial_").add<Panel_CityWarTutorial>(*this);
 
@@ -265,6 +266,7 @@ void Panel_CityWar::RequestCurrentInfo() {
 
 void Panel_CityWar::Finish_Show_Result() {
     resultShown_ = false;
+    resultHide();
     LinkAreaCurrentInfo();
     SetWarInfo();
     SetMyFamily();

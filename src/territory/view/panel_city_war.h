@@ -13,6 +13,7 @@
 #include "foundation/window.h"
 #include "territory/model/war_area.h"
 #include "territory/model/war_map.h"
+#include "territory/view/city_war_screen.h"
 
 namespace zelk {
 
@@ -25,13 +26,16 @@ class Sprite;
 
 class CWArea;
 class CW_EventManager;
+class CW_MiniChat;
+class Panel_CityWarButtons;
+class Panel_CityWarMenu;
 class Panel_CityWarTutorial;
 
 // The territory war's map: the districts in their holders' colours, the header with the war, the turn's clock, the
 // family's city gold and soldiers, the union and the reserved input, the display switches and the zoom, and the area
 // panel. It keeps the selected area and what a tap on an area means, and takes the war's replies; the hooks of the
 // family state are bound once, when it is made, and stay bound while it is hidden.
-class Panel_CityWar : public Window {
+class Panel_CityWar : public Window, public CityWarScreen {
 public:
     static constexpr WindowTraits kWindow{"Panel_CityWar_", WindowKind::FullScreen, WindowHome::Scene};
 
@@ -59,11 +63,11 @@ public:
 
     void Show();
     void Hide() override;
-    void Finish_Show_Result();
+    void Finish_Show_Result() override;
     void SetUnionDataForTutorial(bool b);
     static std::string GetErrorMessage(uint8_t tErrorCode);
-    void SetMyFamily();
-    void ClearSoldierMove();
+    void SetMyFamily() override;
+    void ClearSoldierMove() override;
     void Click_Area(uint8_t AreaIndex);
     void Init();
     void InitInside();
@@ -93,7 +97,7 @@ public:
     void OnBTN_CancelReservedMove();
     void OnBTN_Union();
     void OnBTN_UnionCancel();
-    void OnBTN_UnionReserveCancel();
+    void OnBTN_UnionReserveCancel() override;
     void OnBTN_UnUnionReserveCancel();
     void OnBTN_ShowUnions();
     void OnBTN_ShowRewardHistory();
@@ -125,6 +129,11 @@ public:
     bool Receive_CW_RST_RECEIVED_UNION_REQ(const SC_CW_RST_RECEIVED_UNION_REQ& p);
     bool Receive_CW_RST_REWARD_HISTORY(const SC_CW_RST_REWARD_HISTORY& p);
     bool OnChatEvent(const SC_CW_CHAT_SEND& p);
+
+    // What the popups ask of the map.
+    void chatOpenedForWhisper() override;
+    void takeChatBack() override;
+    void focusArea(uint8_t area) override;
 
     std::map<uint8_t, Ref<CWArea>> AreaList_;
     uint8_t SelectAreaIndex_ = 0;
@@ -181,7 +190,9 @@ private:
     Routine ShowSoldierRes_NearArea(int tCenterAreaIdx);
 
     // What the other parts of the war show: the popups, the action bar, the side menu's pages, the chat and the
-    // turn's result.
+    // turn's result. They are made in their nodes of the layout.
+    void bindParts(const ui::Layout& view);
+    Ref<CityWarScreen> screen();
     void buttonsShow(uint8_t area);
     void buttonsShowSelect();
     void buttonsHide();
@@ -218,6 +229,7 @@ private:
     void chatBadge(CITYWAR_CHAT_GROUP group);
     void miniChat(std::string_view userName, uint8_t group, std::string_view message);
     void resultShow(const SC_CW_RST_TURN_INFO& t);
+    void resultHide();
 
     Ref<Node> MapRoot_;
     Ref<Node> ViewRoot_;
@@ -233,6 +245,9 @@ private:
     Ref<Node> QvDownLoadTexture_Family_Mark_;
     std::vector<Ref<Node>> TR_SoldierRes_NearArea;
     Ref<CW_EventManager> CW_EventManager_;
+    Ref<Panel_CityWarMenu> Panel_CityWarMenu_;
+    Ref<Panel_CityWarButtons> buttons_;
+    Ref<CW_MiniChat> CW_MiniChat_;
     Ref<Panel_CityWarTutorial> Panel_CityWarTutorial_;
     Ref<ui::Label> LB_Status_;
     Ref<ui::Label> LB_TurnInfo_;
