@@ -82,6 +82,10 @@ SC_FM_RST_BATTLE_INFO battleInfo(Server& server, Session& session) {
             .Waiting_UnixTime_ = waiting};
 }
 
+bool reservationsOpen(Server& server, Session& session) {
+    return battleInfo(server, session).BattleStatus_ == FAMILY_BATTLE_STATUS::FBS_READY;
+}
+
 // The best-ranked family that entered a territory takes it; the player hears of each that his family won, whose
 // day's share of the amount goes to its budget, and the entries end with the battle.
 void finishBattle(Server& server, Session& session) {
@@ -175,6 +179,8 @@ void installTerritories(Server& server) {
         SC_FM_RST_TERRITORY_RESERVATION reply;
         if (!member || !canReserve(*member)) {
             reply.Result_ = TERRITORY_RESERVATION_RESULT::NOT_AUTHORITY;
+        } else if (!reservationsOpen(server, session)) {
+            reply.Result_ = TERRITORY_RESERVATION_RESULT::NOT_RESERVE_TIME;
         } else if (!valid) {
             reply.Result_ = TERRITORY_RESERVATION_RESULT::NOT_TERRITORY;
         } else if (static_cast<int32_t>(family->members.size()) < kMinimumMembersToReserve) {
@@ -193,6 +199,8 @@ void installTerritories(Server& server) {
         SC_FM_RST_TERRITORY_RESERVATION_CANCEL reply;
         if (!member || !canReserve(*member)) {
             reply.Result_ = TERRITORY_RESERVATION_RESULT::NOT_AUTHORITY;
+        } else if (!reservationsOpen(server, session)) {
+            reply.Result_ = TERRITORY_RESERVATION_RESULT::NOT_RESERVE_TIME;
         } else if (family->reserved.empty()) {
             reply.Result_ = TERRITORY_RESERVATION_RESULT::NOT_EXIST_RESERVATION;
         } else if (!session.account().pay(REWARD_TYPE::CHIP, kReservationCancelChips)) {

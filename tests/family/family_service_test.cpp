@@ -8,6 +8,7 @@
 #include "foundation/enums/reward_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/shared_window.h"
+#include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/in_game_manager.h"
 #include "harness/journey.h"
@@ -228,6 +229,10 @@ TEST_F(FamilyService, TheBattleRunsItsPhasesAndGivesItsTerritoriesToTheirEntrant
     game.pause(schedule.End_UnixTime_ - schedule.Start_UnixTime_);
     game.waitUntil([&] { return status() == Battle::FBS_FINISH; }, "the battle's end");
     game.waitUntil([] { return isWindowOpen<Panel_Familly_Effect>(); }, "the reward");
+    // The last territory told, 18 of the third class: a tenth of its 22,000,000, short and straight before its kind.
+    EXPECT_EQ(game.text("Panel_Familly_Effect_/Label_"), "2MChips");
+    game.wait(3.1);
+    EXPECT_FALSE(isWindowOpen<Panel_Familly_Effect>()) << "the banner goes after three seconds";
 
     SendFunctions::FM_Send_Family_Territory_List();
     game.waitUntil([] { return families().GetTerritoryData(18)->FamilyID_ == families().ownFamily().FamilyID_; },
@@ -238,6 +243,12 @@ TEST_F(FamilyService, TheBattleRunsItsPhasesAndGivesItsTerritoriesToTheirEntrant
         won += families().GetTerritoryData(type)->DailyReserve_;
     }
     EXPECT_EQ(ownFamily().budget, budget + won);
+    EXPECT_TRUE(ownFamily().reserved.empty());
+    // The battle over, entries wait for the next one.
+    for (game.wait(0.5); game.sees("Panel_Popup_/BTN_OK"); game.wait(0.5)) game.tap("Panel_Popup_/BTN_OK");
+    SendFunctions::FM_Send_Family_Territory_Reservation(1, 2, 3);
+    game.expect("Panel_Popup_/BTN_OK");
+    EXPECT_EQ(game.text("Panel_Popup_/Label_Message_"), tr("WORD_NOT_SCHEDULED_TIME"));
     EXPECT_TRUE(ownFamily().reserved.empty());
 }
 

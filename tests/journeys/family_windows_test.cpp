@@ -11,6 +11,7 @@
 #include "family/protocol/family_requests.h"
 #include "family/scout_manager.h"
 #include "family/view/panel_family_chat.h"
+#include "family/view/panel_family_create.h"
 #include "family/view/panel_family_info.h"
 #include "family/view/panel_family_management.h"
 #include "family/view/panel_family_map.h"
@@ -19,6 +20,7 @@
 #include "foundation/enums/reward_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/shared_window.h"
+#include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/in_game_manager.h"
@@ -32,6 +34,7 @@
 #include "practice_server/family/family.h"
 #include "territory/view/panel_city_war.h"
 #include "ui/drop_down.h"
+#include "ui/input.h"
 #include "ui/sprite.h"
 #include "ui/text/markup.h"
 #include "ui/text_list.h"
@@ -427,6 +430,10 @@ TEST(FamilyWindowJourney, TheMapFollowsTheBattlesPhasesAndListsATerritorysEntran
     game.tap("BTN_Tap_Map");
     game.waitUntil([] { return family().SC_FM_RST_BATTLE_INFO_.BattleStatus_ == Battle::FBS_READY; }, "the entries");
     auto& map = *window().node().getInChildren<Panel_Family_Map>();
+    // The countdown is back as soon as the tab is, not a second later.
+    game.tap("BTN_Tap_Info");
+    game.tap("BTN_Tap_Map");
+    EXPECT_EQ(game.text("Label_Time_"), "2h 5m");
     const auto popupSays = [&](const std::string& text) {
         game.expect("Panel_Popup_/BTN_OK");
         EXPECT_EQ(game.text("Panel_Popup_/Label_Message_"), text);
@@ -633,6 +640,271 @@ TEST(FamilyWindowJourney, ADailyBonusCutMidwayIsPaidOnce) {
     EXPECT_EQ(serverChips(game) - chips, paid);
 }
 
+std::string typed(Journey& game, std::string_view input) {
+    return game.expect(input).getInChildren<ui::Input>()->text();
+}
+
+// A text that is a blocked word, refused aloud, and its input emptied.
+void refuseTheBlockedWord(Journey& game, std::string_view input, std::string_view button) {
+    game.type(input, "시발");
+    game.tap(button);
+    game.expect("Panel_Popup_/BTN_OK");
+    EXPECT_EQ(game.text("Panel_Popup_/Label_Message_"), tr("NOT_ALLOWED_CHARACTER"));
+    game.tap("Panel_Popup_/BTN_OK");
+    EXPECT_EQ(typed(game, input), "");
+}
+
+// A family that the table does not hold shows its name alone in the own row; once the leader disbands it, the row
+// says that he has no family.
+TEST(FamilyWindowJourney, TheOwnRowSaysNoFamilyAfterARowThatHidItsAmount) {
+    Journey game;
+    reachLobbyWithFamilies(game);
+    openFamily(game);
+    found(game, "Far Below");
+    game.waitUntil([] { return !family().MemberList_.empty(); }, "the members");
+    game.wait(1);
+    // Beyond the first page of the ranking, as a family is whose place the table never reached.
+    family().FamilyDataList_.erase("Far Below");
+    game.tap("BTN_Tap_Search");
+    waitForRanking(game);
+    ASSERT_FALSE(family().Get_FamilyData(std::string_view("Far Below")));
+    EXPECT_EQ(game.text("My_FamilyRankItem_/Label_Name_"), "Far Below");
+    EXPECT_FALSE(game.sees("My_FamilyRankItem_/Label_Donated_"));
+    game.tap("BTN_Tap_Management");
+    game.tap("Button_FamilyDelete_");
+    game.tap("Panel_Popup_/BTN_OK");
+    game.waitUntil([] { return family().MemberStatus() == FAMILY_MEMBER_STATUS::NONE; }, "the family disbanded");
+    game.tapIfFree("Panel_Popup_/BTN_OK");
+    game.waitUntil([] { return window().selectedTab() == static_cast<int>(Tab::SEARCH); }, "the search");
+    game.expect("My_FamilyRankItem_/Label_Donated_");
+    EXPECT_EQ(game.text("My_FamilyRankItem_/Label_Donated_"), tr("WORD_FAMILY_NON_SIGN_UP"));
+}
+
+// A name of one character leaves the founding at its second step without a word; a blocked name empties only the
+// name; two characters are enough.
+TEST(FamilyWindowJourney, AFamilysNameIsCheckedAtTheSecondStep) {
+    Journey game;
+    reachLobbyWithFamilies(game);
+    openFamily(game);
+    game.tap("Button_Family_Create_");
+    game.tap("BTN_Ok_01");
+    auto& create = *window().node().getInChildren<Panel_Family_Create>();
+    game.type("Input_FamilyName_", "M");
+    game.type("Input_Hello_Message_", "Hello");
+    game.tap("BTN_Ok_02");
+    game.wait(1);
+    EXPECT_EQ(create.step(), 2);
+    EXPECT_FALSE(game.sees("Panel_Popup_/BTN_OK"));
+    refuseTheBlockedWord(game, "Panel_Family_Create_/Input_FamilyName_", "BTN_Ok_02");
+    EXPECT_EQ(typed(game, "Input_Hello_Message_"), "Hello");
+    EXPECT_EQ(create.step(), 2);
+    game.type("Input_FamilyName_", "Mo");
+    game.tap("BTN_Ok_02");
+    EXPECT_EQ(create.step(), 3);
+    EXPECT_EQ(game.text("Panel_Family_Create_/Label_FamilyName_"), "Mo");
+    EXPECT_TRUE(game.sent<CS_FM_REQ_CREATE>().empty());
+}
+
+// The strip and the first tab by the player's place, with every feature on and the help seen.
+TEST(FamilyWindowJourney, TheStripAndTheFirstTabFollowThePlayersPlace) {
+    using Status = FAMILY_MEMBER_STATUS;
+    struct Case {
+        Status place;
+        std::vector<Tab> shown;
+        Tab first;
+    };
+    const std::vector<Tab> everyone{Tab::BUDDY, Tab::SEARCH, Tab::MAP, Tab::CITIWAR};
+    const std::vector<Tab> members{Tab::BUDDY, Tab::CHAT, Tab::INFO, Tab::SEARCH, Tab::MAP, Tab::CITIWAR};
+    const std::vector<Tab> officers{Tab::BUDDY, Tab::CHAT,    Tab::INFO,      Tab::SEARCH,
+                                    Tab::MAP,   Tab::CITIWAR, Tab::MANAGEMENT};
+    const Case cases[] = {{Status::NONE, everyone, Tab::SEARCH},         {Status::REQ_JOIN, everyone, Tab::SEARCH},
+                          {Status::NORMAL, members, Tab::INFO},          {Status::NO_2, officers, Tab::MANAGEMENT},
+                          {Status::VICEZELK, officers, Tab::MANAGEMENT}, {Status::ZELK, officers, Tab::MANAGEMENT}};
+    Journey game;
+    reachLobbyWithFamilies(game);
+    game.waitUntil([] { return family().SC_CW_RST_INFO_.OnOff_ == 1 && family().IsTerritoryUse(); }, "the features");
+    for (const Case& each : cases) {
+        SCOPED_TRACE(static_cast<int>(each.place));
+        family().MyInfo_.MemberStatus_ = static_cast<int32_t>(each.place);
+        openFamily(game);
+        EXPECT_EQ(window().selectedTab(), static_cast<int>(each.first));
+        for (int tab = 0; tab < Panel_Family_NEW::kTabCount; ++tab) {
+            const bool expected = std::ranges::count(each.shown, static_cast<Tab>(tab)) > 0;
+            EXPECT_EQ(window().tabButtonShown(static_cast<Tab>(tab)), expected) << tab;
+        }
+        // The help beside the strip is for a player without a family.
+        EXPECT_TRUE(game.sees("Button_Explain2"));
+        game.tap("BTN_Close");
+        game.expectGone("Panel_Family_");
+    }
+}
+
+// Searching: a single letter brings the ranking back, an emoji sends nothing, a long name goes as its first sixteen,
+// and a family found stands alone in the list until the list button asks for the ranking again.
+TEST(FamilyWindowJourney, ASearchSendsOnlyWhatTheRulesLetThroughAndTheListButtonReturns) {
+    Journey game;
+    reachLobbyWithFamilies(game);
+    openFamily(game);
+    waitForRanking(game);
+    const auto searches = [&] { return game.sent<CS_FM_REQ_SEARCH>().size(); };
+    for (const std::string_view text : {"R", "Royal🙂"}) {
+        game.type("Input_FamilyName_", text);
+        game.tap("BTN_Search");
+        game.wait(1);
+        EXPECT_EQ(searches(), 0u) << text;
+    }
+    EXPECT_GE(window().search().rankList().size(), 10u);
+    game.type("Input_FamilyName_", "ABCDEFGHIJKLMNOPQRST");
+    game.tap("BTN_Search");
+    game.waitUntil([&] { return searches() == 1; }, "the search");
+    EXPECT_EQ(std::string(game.sent<CS_FM_REQ_SEARCH>().back().FamilyName_), "ABCDEFGHIJKLMNOP");
+    // Nothing of that name: the ranking stays.
+    game.wait(1);
+    EXPECT_GE(window().search().rankList().size(), 10u);
+    EXPECT_FALSE(game.sees("Button_RankList_"));
+
+    const std::string top = practice::familyBook(game.server()).families.front().name;
+    game.type("Input_FamilyName_", top);
+    game.tap("BTN_Search");
+    game.waitUntil([] { return window().search().rankList().size() == 1; }, "the family found");
+    EXPECT_EQ(window().search().rankList().front().FamliyName_, top);
+    const size_t asked = game.sent<CS_FM_REQ_RANK>().size();
+    game.tap("Button_RankList_");
+    game.waitUntil([] { return window().search().rankList().size() >= 10; }, "the ranking again");
+    ASSERT_GT(game.sent<CS_FM_REQ_RANK>().size(), asked);
+    EXPECT_EQ(game.sent<CS_FM_REQ_RANK>()[asked].Rank_, 0);
+    EXPECT_FALSE(game.sees("Button_RankList_"));
+
+    // A family that takes nobody says so in its row and at the sign-up.
+    chooseCard(game, 0);
+    for (auto& [name, data] : family().FamilyDataList_) {
+        if (data.FamilyID_ == window().search().SelectFamilyID_) data.Status_ = FAMILY_STATUS::CLOSE;
+    }
+    game.tap("Button_SignUp_");
+    game.expect("Panel_Popup_/BTN_OK");
+    EXPECT_EQ(game.text("Panel_Popup_/Label_Message_"), tr("WORD_FAMILY_UNABLE_SIGN_UP"));
+    EXPECT_TRUE(game.sent<CS_FM_REQ_JOIN>().empty());
+}
+
+// What an officer types: the greeting is cut to 69, refused silently with an emoji and aloud when it is a blocked
+// word; a salary below the minimum names the minimum, and one for everybody names nobody.
+TEST(FamilyWindowJourney, AnOfficersGreetingAndSalaryAreCheckedBeforeTheyGo) {
+    Journey game;
+    reachLobbyWithFamilies(game);
+    joinAsViceLeader(game, 1'000'000);
+    game.expect("BTN_AboutFamily");
+    const auto greetings = [&] { return game.sent<CS_FM_ZELK_CHANGE_HELLO_MESSAGE>(); };
+    game.tap("BTN_AboutFamily");
+    game.type("Input_Hello_Message_", "Hello 🙂");
+    game.tap("BTN_Hello_Message_Ok");
+    game.wait(1);
+    EXPECT_TRUE(greetings().empty());
+    EXPECT_FALSE(game.sees("Panel_Popup_/BTN_OK"));
+    refuseTheBlockedWord(game, "Input_Hello_Message_", "BTN_Hello_Message_Ok");
+    EXPECT_TRUE(greetings().empty());
+    game.type("Input_Hello_Message_", std::string(70, 'h'));
+    game.tap("BTN_Hello_Message_Ok");
+    game.waitUntil([&] { return !greetings().empty(); }, "the greeting");
+    EXPECT_EQ(std::string(greetings().back().Hello_Message_), std::string(69, 'h'));
+    game.expectGone("Change_HelloMessage_");
+    EXPECT_EQ(game.text("Panel_Family_Management_/Label_AboutFamily_"), std::string(69, 'h'));
+
+    const int64_t minimum = family().SC_FM_RST_IS_USE_.Salary_Min_;
+    game.type("Input_Salary_", std::to_string(minimum - 1));
+    game.tap("BTN_Salary_Confirm");
+    game.expect("Panel_Popup_/BTN_OK");
+    EXPECT_EQ(game.text("Panel_Popup_/Label_Message_"), tr("FAMILY_MINIMUM_AMOUNT", std::to_string(minimum)));
+    game.tap("Panel_Popup_/BTN_OK");
+    // Separators are typed as the minimum is shown.
+    game.type("Input_Salary_", "1,000");
+    game.type("Input_Salary_Message_", std::string(128, 'm'));
+    game.tap("BTN_Salary_Confirm");
+    game.waitUntil([&] { return !game.sent<CS_FM_ZELK_GIVE_SALARY_NEW>().empty(); }, "the salary");
+    const auto paid = game.sent<CS_FM_ZELK_GIVE_SALARY_NEW>().back();
+    EXPECT_EQ(paid.SalaryValue_, 1'000);
+    EXPECT_EQ(std::string(paid.Message_), std::string(127, 'm'));
+    EXPECT_EQ(paid.MemberCount_, 0);
+    EXPECT_TRUE(std::ranges::all_of(paid.MemberIndex_, [](uint8_t slot) { return slot == 0; }));
+}
+
+// A vice leader changes the places below his own: the list of a member offers No.2, member and expel, the leader's
+// and his own cannot be opened, and choosing the place a member has asks nothing. A No.2 only expels.
+TEST(FamilyWindowJourney, ThePositionListsOfferWhatTheViewersPlaceAllows) {
+    using Status = FAMILY_MEMBER_STATUS;
+    Journey game;
+    reachLobbyWithFamilies(game);
+    joinAsViceLeader(game);
+    game.tap("BTN_Tap_Info");
+    auto& info = *window().node().getInChildren<Panel_Family_Info>();
+    game.waitUntil([&] { return info.rows().size() == family().MemberList_.size() && info.rows().size() > 3; },
+                   "the rows");
+    const auto rowOf = [&](Status status) {
+        for (const auto& row : info.rows()) {
+            const FAMILY_MEMBER_DATA* member = family().Get_MemberData(row->MemberIndex_);
+            if (member && member->Status_ == status && row->MemberIndex_ != family().MyInfo_.MemberIndex_) return row;
+        }
+        return Ref<FamilyMemberItem>{};
+    };
+    const auto listOf = [](const Ref<FamilyMemberItem>& row) { return row->node().getInChildren<ui::DropDown>(); };
+    EXPECT_FALSE(listOf(rowOf(Status::ZELK))->node().activeInHierarchy());
+    const Ref<FamilyMemberItem> member = rowOf(Status::NORMAL);
+    ASSERT_TRUE(member);
+    EXPECT_EQ(listOf(member)->options(),
+              (std::vector<std::string>{tr("WORD_FAMILY_NO_2"), tr("WORD_MEMBER"), tr("WORD_EXPEL")}));
+    game.tap(listOf(member)->node());
+    game.tap("Option_1");
+    game.wait(1);
+    EXPECT_FALSE(game.sees("Panel_Popup_/BTN_OK"));
+    EXPECT_TRUE(game.sent<CS_FM_ZELK_PROMOTE_DEMOTE>().empty());
+
+    family().MyInfo_.MemberStatus_ = static_cast<int32_t>(Status::NO_2);
+    game.tap("BTN_Tap_Search");
+    game.tap("BTN_Tap_Info");
+    game.waitUntil([&] { return info.rows().size() == family().MemberList_.size(); }, "the rows again");
+    for (const auto& row : info.rows()) {
+        if (row->MemberIndex_ == family().MyInfo_.MemberIndex_) continue;
+        const Status place = family().Get_MemberData(row->MemberIndex_)->Status_;
+        EXPECT_EQ(listOf(row)->node().activeInHierarchy(), place == Status::VICEZELK || place == Status::NORMAL)
+            << int(place);
+        if (place != Status::ZELK) EXPECT_EQ(listOf(row)->options(), std::vector<std::string>{tr("WORD_EXPEL")});
+    }
+}
+
+// An unread line from another member raises the badge on the chat's tab with one sound; the player's own lines and
+// the lines that arrive while the chat is read leave it down.
+TEST(FamilyWindowJourney, TheChatsBadgeRisesOnceForAnothersLineAndNeverForTheOwn) {
+    Journey game;
+    reachLobbyWithFamilies(game);
+    joinAsViceLeader(game);
+    game.tap("BTN_Tap_Info");
+    std::vector<SOUND_NUMBER> heard;
+    SoundManager::Instance().played.connect(game.server(), [&](SOUND_NUMBER id) { heard.push_back(id); });
+    const auto notifies = [&] { return std::ranges::count(heard, SOUND_NUMBER::BUDDY_NOTIFY); };
+    const uint8_t own = family().MyInfo_.MemberIndex_;
+    uint8_t other = 0;
+    for (const auto& [slot, member] : family().MemberList_) {
+        if (slot != own) other = slot;
+    }
+    int64_t index = 10'000;
+    const auto line = [&](uint8_t slot) {
+        SC_FM_RST_CHAT told;
+        told.Chat_[0] = {.MemberIndex_ = slot, .ChatIndex_ = ++index, .ChatData_ = "hi"};
+        game.server().session().send(told);
+        game.wait(0.5);
+    };
+    line(own);
+    EXPECT_FALSE(game.sees("Sprite_ChatCount_"));
+    line(other);
+    game.expect("Sprite_ChatCount_");
+    line(other);
+    EXPECT_EQ(notifies(), 1);
+    game.tap("BTN_Tap_Chat");
+    game.expectGone("Sprite_ChatCount_");
+    line(other);
+    EXPECT_FALSE(game.sees("Sprite_ChatCount_"));
+    EXPECT_EQ(notifies(), 1);
+}
+
 TEST(ScoutingJourney, AnOfferAtATableIsShownFromTheSeatsBadgeAndAccepted) {
     Journey game;
     reachLobbyWithFamilies(game);
@@ -790,6 +1062,8 @@ TEST_P(Shots, FamilyOffersAndEntries) {
 TEST_P(Shots, FamilyOfferAtATableAndTheMapsLists) {
     Journey game(inLanguage({}));
     reachLobbyWithFamilies(game);
+    game.wait(1);
+    game.shot("family_button_countdown");
     game.enterTable(GAME_TYPE::BACCARAT);
     game.waitUntil([] { return openTable<InGameManager>() && openTable<InGameManager>()->isSynced(); }, "the table");
     game.expect("ScoutCount_", 30);

@@ -5,6 +5,7 @@
 #include "family/family_manager.h"
 #include "family/panel_family_new.h"
 #include "family/protocol/city_war_requests.h"
+#include "foundation/const_functions.h"
 #include "foundation/popup/shared_window.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
@@ -17,6 +18,7 @@
 #include "territory/view/panel_city_war.h"
 #include "territory/view/panel_city_war_tutorial.h"
 #include "ui/label.h"
+#include "ui/slider.h"
 #include "ui/sprite.h"
 
 namespace zelk::test {
@@ -100,6 +102,217 @@ TEST_P(Shots, TheWarMapAndALuckyEvent) {
     EXPECT_EQ(family().SC_CW_CURRENT_INFO_.AreaData_[37].CurSoldier_, 7);
     EXPECT_THAT(areaLabel(37), testing::HasSubstr("[6FFF00]7[00FFFF]"));
     game.shot("war-lucky-event", 0.1);
+}
+
+Panel_CityWarTutorial& tutorial() {
+    return map().tutorial();
+}
+
+bool lit(uint8_t index) {
+    return map().area(index)->Active_->activeSelf();
+}
+
+Color litColour(uint8_t index) {
+    return map().area(index)->Active_->get<ui::Sprite>()->color();
+}
+
+// Goes through the tutorial as a reader would, with Next where it shows, until the step that follows `last` begins
+// or the tutorial ends.
+void readTutorialTo(Journey& game, int32_t last) {
+    for (int guard = 0; guard < 400 && tutorial().node().activeSelf() && tutorial().TUTOState <= last; ++guard) {
+        if (!tutorial().IsTutoStateProcessing && game.tapIfFree("BTN_Tuto_Next")) {
+            game.wait(0.1);
+        } else {
+            game.wait(0.5);
+        }
+    }
+}
+
+TEST(WarMapJourney, TheFirstVisitPlaysEveryStepOverAMadeUpWarAndEndsOnTheRealOne) {
+    Journey game;
+    const int32_t own = reachLobbyAsLeader(game);
+    const int32_t realWar = warOf(game).book().warSeq;
+    openWar(game, false);
+    ASSERT_TRUE(tutorial().IsTutorial);
+    EXPECT_TRUE(platform::preferences().has("CityWarTutorialDone"));
+    EXPECT_EQ(tutorial().stepCount(), 29u);
+    // The map stands on the made-up war: one rival family on area 34, the rest empty.
+    const SC_CW_CURRENT_INFO& shown = family().SC_CW_CURRENT_INFO_;
+    EXPECT_EQ(shown.WarSeq_, 1);
+    EXPECT_EQ(shown.AreaData_[34].Owner_, 100);
+    EXPECT_EQ(std::string(shown.AreaData_[34].FamilyName_), tr("CITYWAR_TUTORIAL_OTHER_FAMILY"));
+    EXPECT_EQ(shown.AreaData_[37].Owner_, 0);
+
+    readTutorialTo(game, 7);
+    // Area 37 holds no one yet: it alone lights up.
+    EXPECT_TRUE(lit(37));
+    for (const uint8_t near : {34, 36, 38}) EXPECT_FALSE(lit(near)) << int(near);
+    readTutorialTo(game, 12);
+    game.waitUntil([] { return !tutorial().IsTutoStateProcessing; }, "step 12");
+    EXPECT_EQ(shown.AreaData_[37].Owner_, own);
+    for (const uint8_t near : {34, 36, 38}) {
+        EXPECT_TRUE(lit(near)) << int(near);
+        EXPECT_EQ(litColour(near), ConstFunctions::GetColorFromRGB(255, 0, 255)) << int(near);
+    }
+    game.shot("war-tutorial");
+    readTutorialTo(game, 28);
+    game.waitUntil([] { return !tutorial().node().activeSelf(); }, "the tutorial's end", 60);
+    game.waitUntil([&] { return family().SC_CW_CURRENT_INFO_.WarSeq_ == realWar; }, "the real war");
+    EXPECT_TRUE(isWindowOpen<Panel_CityWar>());
+    EXPECT_FALSE(tutorial().IsTutorial);
+    EXPECT_TRUE(map().Button_Start_CityWarTutorial->activeSelf());
+}
+
+TEST(WarMapJourney, SkipShowsTheRealMapAndTheTutorialNeverComesBackByItself) {
+    Journey game;
+    reachLobbyAsLeader(game);
+    const int32_t realWar = warOf(game).book().warSeq;
+    openWar(game, false);
+    readTutorialTo(game, 4);
+    game.tap("BTN_Tuto_Skip");
+    game.waitUntil([] { return !tutorial().node().activeSelf(); }, "the skip");
+    game.waitUntil([&] { return family().SC_CW_CURRENT_INFO_.WarSeq_ == realWar; }, "the real war");
+    EXPECT_TRUE(isWindowOpen<Panel_CityWar>());
+
+    game.restart();
+    game.server().domain<practice::FamilyService>().open = true;
+    game.reachLobby();
+    openWar(game, false);
+    EXPECT_FALSE(tutorial().node().activeSelf());
+    EXPECT_EQ(family().SC_CW_CURRENT_INFO_.WarSeq_, realWar);
+
+    // The map's own button plays it again from the first step.
+    game.tap("Button_Start_CityWarTutorial");
+    game.waitUntil([] { return tutorial().IsTutorial && tutorial().TUTOState == 1; }, "the first step again");
+}
+
+TEST(WarMapJourney, AUnionMadeWhileTheTutorialPlaysIsToldWhenItEnds) {
+    Journey game;
+    const int32_t own = reachLobbyAsLeader(game);
+    // Nothing is told of unions in a war's first turn.
+    warOf(game).endTurn();
+    openWar(game);
+    game.tap("Button_Start_CityWarTutorial");
+    readTutorialTo(game, 5);
+    const int32_t other = practice::familyBook(game.server()).families.at(1).id;
+    warOf(game).family(own)->partner = other;
+    warOf(game).family(other)->partner = own;
+    game.tap("BTN_Tuto_Skip");
+    game.expect(tr("CITYWAR_BECOME_UNION", "[0000FF]", "[FFFFFF]"));
+}
+
+TEST(WarMapJourney, AMoveFromAnAreaLightsItsNeighboursInMagenta) {
+    Journey game;
+    const int32_t own = reachLobbyAsLeader(game);
+    holdArea(game, own, 37, 100);
+    openWar(game);
+    game.tap("Area_37");
+    SendFunctions::FM_Send_CW_Move(37, 36, 40);
+    game.waitUntil([] { return family().SC_CW_CURRENT_INFO_.AreaData_[37].ResMoveSoldier_ == -40; },
+                   "the reserved move");
+    game.tap("Area_37");
+    game.waitUntil([] { return family().SC_CW_RST_AREA_INFO_SOLDIER_.SoldierMoveData_[0].SoldierCount_ == 40; },
+                   "the area's soldiers");
+    game.tap("BT_Move_");
+    EXPECT_EQ(map().MAP_CONTROL_STATUS_, Panel_CityWar::MAP_CONTROL_STATUS::SELECT_MOVE);
+    for (const uint8_t near : {31, 34, 36, 38, 44, 45}) {
+        EXPECT_TRUE(lit(near)) << int(near);
+        EXPECT_EQ(litColour(near), ConstFunctions::GetColorFromRGB(255, 0, 255)) << int(near);
+    }
+    EXPECT_FALSE(lit(30));
+    EXPECT_THAT(areaLabel(37), testing::HasSubstr("100[00FFFF](-40)"));
+    game.shot("war-move-target");
+    // The source again: a notice, and the choice goes on.
+    game.tap("Area_37");
+    game.expect(tr("CITYWAR_CANT_RESERVE_TO_MOVE_SAME_AREA"));
+    EXPECT_EQ(map().MAP_CONTROL_STATUS_, Panel_CityWar::MAP_CONTROL_STATUS::SELECT_MOVE);
+}
+
+ui::Slider& zoomSlider() {
+    return *map().node().getInChildren<ui::Slider>();
+}
+
+TEST(WarMapJourney, TheZoomSurvivesARestart) {
+    Journey game;
+    reachLobbyAsLeader(game);
+    openWar(game);
+    zoomSlider().setValue(0.5f, ui::Notify::Yes);
+    EXPECT_FLOAT_EQ(map().viewRoot().scale().x, 1.7f);
+    EXPECT_FLOAT_EQ(map().area(37)->AreaName_->style().text.size, 32);
+    game.restart();
+    game.server().domain<practice::FamilyService>().open = true;
+    game.reachLobby();
+    openWar(game);
+    EXPECT_FLOAT_EQ(zoomSlider().value(), 0.5f);
+    EXPECT_FLOAT_EQ(map().viewRoot().scale().x, 1.7f);
+    EXPECT_FLOAT_EQ(map().area(37)->AreaName_->style().text.size, 32);
+}
+
+TEST(WarMapJourney, ALeadersControlsFollowThePlayersPlaceAtEachOpening) {
+    Journey game;
+    reachLobbyAsLeader(game, FAMILY_MEMBER_STATUS::NORMAL);
+    openWar(game);
+    EXPECT_FALSE(map().BT_BuySoldier_->activeSelf());
+    game.tap("BTN_ReturnToFamily");
+    // Made vice leader while the map was shut: its next opening has the leader's controls.
+    family().MyInfo_.MemberStatus_ = static_cast<int32_t>(FAMILY_MEMBER_STATUS::VICEZELK);
+    game.tap("BTN_Tap_CityWar");
+    game.waitUntil([] { return isWindowOpen<Panel_CityWar>(); }, "the war's map");
+    EXPECT_TRUE(map().BT_BuySoldier_->activeSelf());
+    game.tap("BTN_ReturnToFamily");
+    family().MyInfo_.MemberStatus_ = static_cast<int32_t>(FAMILY_MEMBER_STATUS::NO_2);
+    game.tap("BTN_Tap_CityWar");
+    game.waitUntil([] { return isWindowOpen<Panel_CityWar>(); }, "the war's map");
+    EXPECT_FALSE(map().BT_BuySoldier_->activeSelf());
+}
+
+TEST(WarMapJourney, AnAreaIndexOutsideTheMapIsPassedOver) {
+    Journey game;
+    const int32_t own = reachLobbyAsLeader(game);
+    holdArea(game, own, 37, 10);
+    openWar(game);
+    for (const uint8_t index : {0, 50, 200}) {
+        game.server().session().send(SC_CW_RANDOM_LUCKY{.AreaIndex_ = index,
+                                                        .LuckyType_ = CITYWAR_LUCKY_TYPE::CLT_SOLDIER_AREA,
+                                                        .BeforeValue_ = 10,
+                                                        .AfterValue_ = 50});
+        game.server().session().send(SC_CW_RST_HISTORY{.AreaIndex_ = index});
+        map().Click_Area(index);
+    }
+    game.wait(1);
+    EXPECT_EQ(map().SelectAreaIndex_, 0);
+    // The next event for an area of the map is shown as ever.
+    warOf(game).luckyEvent(37, 12);
+    game.waitUntil([] { return family().SC_CW_CURRENT_INFO_.AreaData_[37].CurSoldier_ == 12; }, "the lucky event");
+}
+
+TEST(WarMapJourney, AWithdrawnUnionRequestIsToldOnlyOnceTheServerHasTakenItBack) {
+    Journey game;
+    const int32_t own = reachLobbyAsLeader(game);
+    const int32_t other = practice::familyBook(game.server()).families.at(1).id;
+    holdArea(game, other, 20, 30);
+    openWar(game);
+    game.tap("Area_20");
+    game.tap("BT_Union_");
+    game.waitUntil(
+        [] {
+            return map().isOpen() && isWindowOpen<Panel_CityWar>() &&
+                   family().SC_CW_CURRENT_INFO_.UnionInfo_[1].Status_ == CITYWAR_UNION_STATUS::CUS_REQ;
+        },
+        "the reserved request");
+    game.expect("BT_CancelUnionReserver_");
+    // The server has let the request lapse meanwhile: the withdrawal is refused, and nothing says it was done.
+    warOf(game).family(own)->asked = 0;
+    game.tap("BT_CancelUnionReserver_");
+    game.wait(1);
+    EXPECT_FALSE(game.sees(tr("CITYWAR_UNION_RESERVE_CANCELED")));
+    // Asked again and withdrawn for real.
+    game.tap("Area_20");
+    game.tap("BT_Union_");
+    game.waitUntil([] { return family().SC_CW_CURRENT_INFO_.UnionInfo_[1].Status_ == CITYWAR_UNION_STATUS::CUS_REQ; },
+                   "the request again");
+    game.tap("BT_CancelUnionReserver_");
+    game.expect(tr("CITYWAR_UNION_RESERVE_CANCELED"));
 }
 
 }  // namespace

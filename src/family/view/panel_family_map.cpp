@@ -506,6 +506,8 @@ void Panel_Family_Map::Show() {
     view_.setText("Const_Label_MapRefresh_", tr("WORD_RENEW_FAMILY_MAP"));
     view_.setText("Const_Label_MapSelect_", tr("WORD_SELECT_TERRITORY"));
     view_.setText("Label_Time_", "");
+    // The emptied countdown is written again at once, not a second later.
+    second_ = -1;
     Refresh();
     family().onTerritory_List_ = whileAlive(*this, [this] { OnTerritory_List(); });
     family().Send_Territory_List();

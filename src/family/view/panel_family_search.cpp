@@ -95,6 +95,9 @@ void My_FamilyRankItem::Refresh() {
         view_.show("Label_Name_", shown);
         view_.show("Label_Count_", shown);
     };
+    // The amount's place shows what stands in it, also after a row that hid it: a player who withdrew would
+    // otherwise read nothing at all.
+    view_.show("Label_Donated_", true);
     if (own.FamliyName_.empty() || status == FAMILY_MEMBER_STATUS::NONE) {
         showLabels(false);
         view_.setText("Label_Donated_", status == FAMILY_MEMBER_STATUS::NONE ? tr("WORD_FAMILY_NON_SIGN_UP")
@@ -115,9 +118,7 @@ void My_FamilyRankItem::Refresh() {
                                         : ConstFunctions::GetChipsString(held ? held->Donated_ : own.Donated_));
     if (!held) {
         view_.show("Label_Rank_", false);
-        if (status != FAMILY_MEMBER_STATUS::REQ_JOIN) view_.show("Label_Donated_", false);
-    } else {
-        view_.show("Label_Donated_", true);
+        view_.show("Label_Donated_", false);
     }
 }
 

@@ -16,8 +16,13 @@
 #include "foundation/strings/string_manager.h"
 #include "platform/preferences.h"
 #include "territory/model/soldier_counts.h"
+#include "territory/model/war_clock.h"
 #include "territory/model/war_messages.h"
 #include "territory/view/cw_area.h"
+#include "territory/view/cw_popup_chat.h"
+#include "territory/view/panel_city_war_buttons.h"
+#include "territory/view/panel_city_war_menu.h"
+#include "territory/view/panel_city_war_result.h"
 #include "territory/view/panel_city_war_tutorial.h"
 #include "ui/label.h"
 #include "ui/layout.h"
@@ -42,15 +47,6 @@ const SC_CW_CURRENT_INFO& current() {
     return war().SC_CW_CURRENT_INFO_;
 }
 
-// The parts of a span of seconds, as a clock shows them: each truncated toward zero, so a span in the past has
-// negative parts.
-struct Span {
-    int64_t days, hours, minutes, seconds;
-};
-Span spanOf(int64_t total) {
-    return {total / 86400, total / 3600 % 24, total / 60 % 60, total % 60};
-}
-
 // Binds a hook of the family state to a handler of the map, for as long as the map lives.
 template <class Record>
 std::function<bool(const Record&)> bound(Panel_CityWar& panel, bool (Panel_CityWar::*handler)(const Record&)) {
@@ -66,6 +62,11 @@ std::string Panel_CityWar::GetErrorMessage(uint8_t tErrorCode) {
 }
 
 void Panel_CityWar::bind(const ui::Layout& view) {
+    // The side menu and the action bar bring their own layouts, in which the map finds its area panel.
+    Panel_CityWarMenu_ = view.node("Panel_CityWarMenu_").add<Panel_CityWarMenu>();
+    Panel_CityWarMenu_->Set_Left_Menu(view.node("Left_Menu_"));
+    Panel_CityWarButtons_ = view.node("Panel_CityWarButtons_").add<Panel_CityWarButtons>();
+    CW_MiniChat_ = view.node("CW_MiniChat_").add<CW_MiniChat>();
     MapRoot_ = view.node("MapRoot_");
     ViewRoot_ = view.node("ViewRoot_");
     SB_CityWoarZoom = view.find<ui::Slider>("SB_CityWoarZoom");
@@ -91,14 +92,12 @@ void Panel_CityWar::bind(const ui::Layout& view) {
     LB_Reserved_Input_ = view.find<ui::Label>("LB_Reserved_Input_");
     LB_UnionState_ = view.find<ui::Label>("LB_UnionState_");
     LB_UnionReserveState_ = view.find<ui::Label>("LB_UnionReserveState_");
-    LB_RIGHT_BTN_History = view.find<ui::Label>("LB_RIGHT_BTN_History");
+    LB_RIGHT_BTN_History = view.find<ui::Label>("LB_RIGHT_BTN_Tab_1");
     BT_BuySoldier_ = view.node("BT_BuySoldier_");
     BT_CancelRes_ = view.node("BT_CancelRes_");
     BT_CancelUnion_ = view.node("BT_CancelUnion_");
     BT_CancelUnionReserver_ = view.node("BT_CancelUnionReserver_");
     BT_CancelUnUnionReserver_ = view.node("BT_CancelUnUnionReserver_");
-    Panel_CityWarButtons_ = view.node("Panel_CityWarButtons_");
-    CW_Popup_BuySoldier_ = view.node("CW_Popup_BuySoldier_");
     Button_Start_CityWarTutorial = view.node("Button_Start_CityWarTutorial");
 
     view.onClick("BTN_ReturnToFamily", this, &Panel_CityWar::OnBTN_ReturnToFamily);
@@ -116,6 +115,14 @@ void Panel_CityWar::bind(const ui::Layout& view) {
     view.onClick("RightButtons_2", this, &Panel_CityWar::OnBTN_ReserveInfo);
     view.onClick("BTN_ShowUnions", this, &Panel_CityWar::OnBTN_ShowUnions);
     view.onClick("BTN_ShowRewardHistory", this, &Panel_CityWar::OnBTN_ShowRewardHistory);
+    const ui::Layout& bar = Panel_CityWarButtons_->view();
+    bar.onClick("BT_Input_", this, &Panel_CityWar::OnBTN_Soldier_Input);
+    bar.onClick("BT_Move_", this, &Panel_CityWar::OnBTN_Soldier_Move);
+    bar.onClick("BT_ReturnToBase_", this, &Panel_CityWar::OnBTN_ReturnToBase);
+    bar.onClick("BT_OpenChat_Person", this, &Panel_CityWar::OnBTN_OpenChat_Person);
+    bar.onClick("BT_Union_", this, &Panel_CityWar::OnBTN_Union);
+    bar.onClick("BT_UnionCancel_", this, &Panel_CityWar::OnBTN_UnionCancel);
+    bar.onClick("BT_Close_", this, &Panel_CityWar::OnBTN_Close_Buttons);
     view.onClick("Button_Start_CityWarTutorial", this,
                  [this] { Panel_CityWarTutorial_->OnClick("Button_Start_CityWarTutorial"); });
     SB_CityWoarZoom->changed.connect(this, [this](float v) { OnScroll_Zoom(v); });
@@ -128,7 +135,6 @@ void Panel_CityWar::bind(const ui::Layout& view) {
     CW_SP_Fly& mascot = fly.add<CW_SP_Fly>();
     mascot.Set_Panel_CityWar(*this);
     CW_EventManager_ = view.node("CW_EventManager_").add<CW_EventManager>();
-    bindParts(view);
     CW_EventManager_->setFly(mascot);
     Panel_CityWarTutorial_ = view.node("Panel_CityWarTutorial_").add<Panel_CityWarTutorial>(*this);
 
@@ -149,6 +155,7 @@ void Panel_CityWar::bind(const ui::Layout& view) {
     state.onCW_RstReceivedUnionReq = bound(*this, &Panel_CityWar::Receive_CW_RST_RECEIVED_UNION_REQ);
     state.onCW_RstReceivedRewardHistory = bound(*this, &Panel_CityWar::Receive_CW_RST_REWARD_HISTORY);
 
+    sharedWindow<Panel_CityWarResult>().Set_Parent(screen());
     IsFamilyZelk = Check_IsZelk();
     SetLeftMenuButtonImage();
     Refresh_FamilyMark();
@@ -229,8 +236,21 @@ void Panel_CityWar::Hide() {
 void Panel_CityWar::onClosed() {
     SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_CLOSE);
     stopClockAndMarkers();
-    platform::preferences().setFloat(kZoomKey, SB_CityWoarZoom->value());
+    saveZoom();
     Panel_CityWarTutorial_->node().setActive(false);
+}
+
+// The zoom is kept whenever the map goes, also when the game itself ends with the map open.
+void Panel_CityWar::onDisable() {
+    saveZoom();
+}
+
+void Panel_CityWar::onDestroy() {
+    saveZoom();
+}
+
+void Panel_CityWar::saveZoom() {
+    if (SB_CityWoarZoom && isLinkied_) platform::preferences().setFloat(kZoomKey, SB_CityWoarZoom->value());
 }
 
 void Panel_CityWar::OnBTN_ReturnToFamily() {
@@ -264,9 +284,17 @@ void Panel_CityWar::RequestCurrentInfo() {
     SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_OPEN);
 }
 
+void Panel_CityWar::takeChatBack() {
+    war().onCW_Chat_ = bound(*this, &Panel_CityWar::OnChatEvent);
+}
+
+Ref<CityWarScreen> Panel_CityWar::screen() {
+    return Ref<Component>(*this).as<CityWarScreen>();
+}
+
 void Panel_CityWar::Finish_Show_Result() {
     resultShown_ = false;
-    resultHide();
+    if (const auto result = ifOpen<Panel_CityWarResult>()) result->Hide();
     LinkAreaCurrentInfo();
     SetWarInfo();
     SetMyFamily();
@@ -515,9 +543,11 @@ void Panel_CityWar::SetLocaleUIString() {
     caption("LB_RIGHT_BTN_Cancel_Input", "CITYWAR_BTN_CANCEL");
     caption("LB_RIGHT_BTN_Cancel_Union", "CITYWAR_BTN_CANCEL");
     caption("LB_RIGHT_BTN_Cancel_UnUnion", "CITYWAR_BTN_CANCEL");
-    caption("LB_RIGHT_BTN_Info", "CITYWAR_UI_RIGHT_INFO");
-    caption("LB_RIGHT_BTN_History", "CITYWAR_UI_RIGHT_HISTORY");
-    caption("LB_RIGHT_BTN_Reserved", "CITYWAR_UI_RIGHT_RESERVED");
+    caption("LB_RIGHT_BTN_Tab_0", "CITYWAR_UI_RIGHT_INFO");
+    caption("LB_RIGHT_BTN_Tab_1", "CITYWAR_UI_RIGHT_HISTORY");
+    caption("LB_RIGHT_BTN_Tab_2", "CITYWAR_UI_RIGHT_RESERVED");
+    caption("LB_RIGHT_BTN_Unions", "CITYWAR_UNION_TEXT");
+    caption("LB_RIGHT_BTN_RewardHistory", "CITYWAR_REWARD_HISTORY");
 }
 
 // --- The turn's clock.
@@ -541,61 +571,20 @@ void Panel_CityWar::startMarkers(int tCenterAreaIdx) {
 
 Routine Panel_CityWar::UpdateTime() {
     FamilyManager& state = war();
-    const int64_t end = family_view::secondsOf(state.CW_End_Time_);
-    const int64_t nextTurn = family_view::secondsOf(state.CW_NextTurn_Time_);
-    const int64_t nextWar = family_view::secondsOf(state.CW_Start_Time_);
+    WarClockMoment moment{.nextTurn = family_view::secondsOf(state.CW_NextTurn_Time_),
+                          .warEnd = family_view::secondsOf(state.CW_End_Time_),
+                          .nextWar = family_view::secondsOf(state.CW_Start_Time_)};
     for (;;) {
         const SC_CW_CURRENT_INFO& info = current();
-        const int64_t now = gameClock().unixSeconds() + kor_time_;
-        const int turn = info.CurTurn_;
-        if (info.Status_ == CITYWAR_STATUS::CWS_RUNNING) {
-            const int64_t left = nextTurn - now;
-            const Span r = spanOf(left);
-            state.RemainTime_CurrTurn = static_cast<int32_t>(left);
-            if (r.days + r.hours + r.minutes + r.seconds < 1) {
-                LB_TurnInfo_->setText(ui::format("[FF0000]{0}{1} [FFFFFF]00:00:00", turn, tr("CITYWAR_TURN")));
-            } else if (state.RemainTime_CurrTurn < info.ActionLimitSec_) {
-                LB_TurnInfo_->setText(ui::format("[FF0000]{0}{1} {2:D2}:{3:D2}:{4:D2}", turn, tr("CITYWAR_TURN"),
-                                                 r.hours, r.minutes, r.seconds));
-            } else {
-                LB_TurnInfo_->setText(ui::format("[FF0000]{0}{1} [FFFFFF]{2:D2}:{3:D2}:{4:D2}", turn,
-                                                 tr("CITYWAR_TURN"), r.hours, r.minutes, r.seconds));
-            }
-            const Span e = spanOf(end - now);
-            if (e.days + e.hours + e.minutes < 1) {
-                LB_LeftTime_->setText(tr("WORD_LESS_THAN_MINUTE", 1));
-            } else if (e.days >= 1) {
-                LB_LeftTime_->setText(ui::format("{0}Day {1:D2}:{2:D2}", e.days, e.hours, e.minutes));
-            } else if (e.hours > 0) {
-                LB_LeftTime_->setText(ui::format("{0:D2}:{1:D2}:{2:D2}", e.hours, e.minutes, e.seconds));
-            } else if (e.minutes > 0) {
-                LB_LeftTime_->setText(ui::format("{0:D2}:{1:D2}", e.minutes, e.seconds));
-            }
-        } else {
-            LB_TurnInfo_->setText("-");
-            LB_LeftTime_->setText("-");
-            if (info.WarSeq_ != 0) {
-                const Span w = spanOf(nextWar - now);
-                if (w.days + w.hours + w.minutes + w.seconds >= 1) {
-                    std::string left;
-                    if (w.days >= 1) {
-                        left = ui::format("{0}Day {1:D2}:{2:D2}", w.days, w.hours, w.minutes);
-                    } else if (w.hours >= 1) {
-                        left = ui::format("{0:D2}:{1:D2}:{2:D2}", w.hours, w.minutes, w.seconds);
-                    } else if (w.minutes >= 1) {
-                        left = ui::format("{0:D2}:{1:D2}", w.minutes, w.seconds);
-                    } else {
-                        left = ui::format("00:{0:D2}", w.seconds);
-                    }
-                    LB_LeftTime_->setText(left + tr("CITYWAR_AFTER_START"));
-                } else if (info.Status_ == CITYWAR_STATUS::CWS_WAIT) {
-                    LB_LeftTime_->setText(tr("CITYWAR_WAIT"));
-                } else if (info.Status_ == CITYWAR_STATUS::CWS_PROCCESS) {
-                    LB_LeftTime_->setText(tr("CITYWAR_TURN_RESULT_PROCESSING"));
-                }
-            }
-            state.RemainTime_CurrTurn = 0;
-        }
+        moment.status = info.Status_;
+        moment.warSeq = info.WarSeq_;
+        moment.turn = info.CurTurn_;
+        moment.actionLimitSec = info.ActionLimitSec_;
+        moment.now = gameClock().unixSeconds() + kor_time_;
+        const WarClockTexts texts = warClockTexts(moment);
+        state.RemainTime_CurrTurn = static_cast<int32_t>(texts.remainTurn);
+        LB_TurnInfo_->setText(texts.turnInfo);
+        if (!texts.leftTime.empty()) LB_LeftTime_->setText(texts.leftTime);
         if (Rem_Status != static_cast<uint8_t>(info.Status_) || Rem_Turn != info.CurTurn_) {
             RequestCurrentInfo();
             Rem_Status = static_cast<uint8_t>(info.Status_);

@@ -68,6 +68,9 @@ public:
     static std::string GetErrorMessage(uint8_t tErrorCode);
     void SetMyFamily() override;
     void ClearSoldierMove() override;
+    void chatOpenedForWhisper() override;
+    void takeChatBack() override;
+    void focusArea(uint8_t area) override;
     void Click_Area(uint8_t AreaIndex);
     void Init();
     void InitInside();
@@ -130,11 +133,6 @@ public:
     bool Receive_CW_RST_REWARD_HISTORY(const SC_CW_RST_REWARD_HISTORY& p);
     bool OnChatEvent(const SC_CW_CHAT_SEND& p);
 
-    // What the popups ask of the map.
-    void chatOpenedForWhisper() override;
-    void takeChatBack() override;
-    void focusArea(uint8_t area) override;
-
     std::map<uint8_t, Ref<CWArea>> AreaList_;
     uint8_t SelectAreaIndex_ = 0;
     bool isLinkied_ = false;
@@ -158,8 +156,8 @@ public:
     Ref<ui::Label> LB_UnionState_;
     Ref<ui::Label> LB_UnionReserveState_;
     Ref<ui::Label> LB_RIGHT_BTN_History;
-    Ref<Node> Panel_CityWarButtons_;
-    Ref<Node> CW_Popup_BuySoldier_;
+    Ref<Panel_CityWarButtons> Panel_CityWarButtons_;
+    Ref<Panel_CityWarMenu> Panel_CityWarMenu_;
     Ref<Node> Button_Start_CityWarTutorial;
 
 private:
@@ -170,6 +168,8 @@ private:
     void centreOn(Node& target);
     void refresh() override { SetLocaleUIString(); }
     void onClosed() override;
+    void onDisable() override;
+    void onDestroy() override;
 
     void LinkArea();
     void SetBuildingDisplay();
@@ -183,6 +183,9 @@ private:
     void stopClockAndMarkers();
     void startMarkers(int tCenterAreaIdx);
     void refreshAreaNames();
+    // This screen as the war's other screens hold it.
+    Ref<CityWarScreen> screen();
+    void saveZoom();
     // The war's checks before an action: the war runs and the player has a family.
     bool warChecks() const;
     void OnBTN_ReturnToFamily();
@@ -190,9 +193,7 @@ private:
     Routine ShowSoldierRes_NearArea(int tCenterAreaIdx);
 
     // What the other parts of the war show: the popups, the action bar, the side menu's pages, the chat and the
-    // turn's result. They are made in their nodes of the layout.
-    void bindParts(const ui::Layout& view);
-    Ref<CityWarScreen> screen();
+    // turn's result.
     void buttonsShow(uint8_t area);
     void buttonsShowSelect();
     void buttonsHide();
@@ -229,7 +230,6 @@ private:
     void chatBadge(CITYWAR_CHAT_GROUP group);
     void miniChat(std::string_view userName, uint8_t group, std::string_view message);
     void resultShow(const SC_CW_RST_TURN_INFO& t);
-    void resultHide();
 
     Ref<Node> MapRoot_;
     Ref<Node> ViewRoot_;
@@ -245,8 +245,6 @@ private:
     Ref<Node> QvDownLoadTexture_Family_Mark_;
     std::vector<Ref<Node>> TR_SoldierRes_NearArea;
     Ref<CW_EventManager> CW_EventManager_;
-    Ref<Panel_CityWarMenu> Panel_CityWarMenu_;
-    Ref<Panel_CityWarButtons> buttons_;
     Ref<CW_MiniChat> CW_MiniChat_;
     Ref<Panel_CityWarTutorial> Panel_CityWarTutorial_;
     Ref<ui::Label> LB_Status_;

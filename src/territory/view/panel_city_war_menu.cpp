@@ -55,19 +55,13 @@ void Panel_CityWarMenu::awake() {
     view_ = ui::Layout::load(node(), "territory/panel_city_war_menu");
     UIScrollView_Info_ = view_.find<ui::ScrollView>("UIScrollView_Info_");
     UIGrid_Info_ = view_.node("UIGrid_Info_");
+    Right_Menu_ = view_.node("Right_Menu_");
     OBJ_Button_Active_Right_Menu_ = view_.node("OBJ_Button_Active_Right_Menu_");
     Info_Root_ = view_.node("Info_Root_");
     Move_Root_ = view_.node("Move_Root_");
     History_Root_ = view_.node("History_Root_");
     view_.onClick("SP_Right_Menu_Show_But_", this, &Panel_CityWarMenu::onBTN_ShowHide);
     view_.onClick("OBJ_Button_Active_Right_Menu_", this, &Panel_CityWarMenu::onBTN_ShowHide);
-}
-
-void Panel_CityWarMenu::Set_Menus(Ref<Node> rightMenu, Ref<Node> leftMenu) {
-    Right_Menu_ = std::move(rightMenu);
-    Left_Menu_ = std::move(leftMenu);
-    if (Right_Menu_) rightShown_ = Right_Menu_->position();
-    if (Left_Menu_) leftShown_ = Left_Menu_->position();
 }
 
 void Panel_CityWarMenu::showPage(Node& page) {
@@ -158,15 +152,13 @@ void Panel_CityWarMenu::ResetPosition_Move() {
 
 void Panel_CityWarMenu::onBTN_ShowHide() {
     click();
-    if (!Right_Menu_) return;
     if (RightShow_) {
-        const float seconds =
-            tweenPosition(*Right_Menu_, rightShown_ + kRightSlide, kSlideSeconds, Ease::InOut).duration;
+        const float seconds = tweenPosition(*Right_Menu_, kRightHidden, kSlideSeconds, Ease::InOut).duration;
         view_.setSprite("SP_Right_Menu_Show_But_", "add_hidden2");
         RightShow_ = false;
         startRoutine(DelayShowButton(OBJ_Button_Active_Right_Menu_, seconds));
     } else {
-        tweenPosition(*Right_Menu_, rightShown_, kSlideSeconds, Ease::InOut);
+        tweenPosition(*Right_Menu_, kRightShown, kSlideSeconds, Ease::InOut);
         view_.setSprite("SP_Right_Menu_Show_But_", "add_hidden1");
         RightShow_ = true;
         OBJ_Button_Active_Right_Menu_->setActive(false);
@@ -182,7 +174,7 @@ Routine Panel_CityWarMenu::DelayShowButton(Ref<Node> button, float delay) {
 void Panel_CityWarMenu::onBTN_ShowHide_Left() {
     click();
     if (!Left_Menu_) return;
-    tweenPosition(*Left_Menu_, LeftShow_ ? leftShown_ + kLeftSlide : leftShown_, kSlideSeconds, Ease::InOut);
+    tweenPosition(*Left_Menu_, LeftShow_ ? kLeftHidden : kLeftShown, kSlideSeconds, Ease::InOut);
     LeftShow_ = !LeftShow_;
 }
 

@@ -35,14 +35,16 @@ private:
 // right and left menus. It shows what the map hands it and asks the server nothing.
 class Panel_CityWarMenu : public Component {
 public:
-    // How far each menu slides out of sight, from where the map's layout puts it.
-    static constexpr Vec3 kRightSlide{722, 0, 0};
-    static constexpr Vec3 kLeftSlide{-1390, 0, 0};
+    static constexpr Vec3 kRightShown{678, -43.6f, 0};
+    static constexpr Vec3 kRightHidden{1400, -43.6f, 0};
+    static constexpr Vec3 kLeftShown{-10, 40, 0};
+    static constexpr Vec3 kLeftHidden{-1400, 40, 0};
     static constexpr float kSlideSeconds = 0.3f;
 
+    // The layout, for the map's own labels and buttons in the menu.
     const ui::Layout& view() const { return view_; }
-    // The map's right menu, which holds these pages, and its left menu; each slides out and back.
-    void Set_Menus(Ref<Node> rightMenu, Ref<Node> leftMenu);
+    // The map's left menu, which slides with the button on it.
+    void Set_Left_Menu(Node& leftMenu) { Left_Menu_ = leftMenu; }
 
     bool Show_Info(uint8_t AreaIndex);
     bool Show_History();
@@ -75,8 +77,6 @@ private:
     Ref<Node> UIGrid_Info_;
     Ref<Node> Right_Menu_;
     Ref<Node> Left_Menu_;
-    Vec3 rightShown_{0};
-    Vec3 leftShown_{0};
     Ref<Node> OBJ_Button_Active_Right_Menu_;
     Ref<Node> Info_Root_;
     Ref<Node> Move_Root_;

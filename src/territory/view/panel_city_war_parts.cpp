@@ -1,10 +1,7 @@
 // Where the map hands over to the war's other screens: the action bar, the area panel's pages, the soldier and
-// union popups, the reward history, the chat and the turn's result. They are made in their nodes of the map's layout,
-// so that they lie over the map and the tutorial can point at them.
+// union popups, the reward history, the chat and the turn's result. Each is the one call that such a screen answers.
 
 #include "engine/anim/tween.h"
-#include "engine/core/visual.h"
-#include "family/family_manager.h"
 #include "territory/model/war_chat.h"
 #include "territory/view/cw_area.h"
 #include "territory/view/cw_popup_buy_soldier.h"
@@ -16,59 +13,18 @@
 #include "territory/view/panel_city_war_buttons.h"
 #include "territory/view/panel_city_war_menu.h"
 #include "territory/view/panel_city_war_result.h"
-#include "ui/layout.h"
+#include "ui/sprite.h"
 
 namespace zelk {
-namespace {
-
-template <class T>
-T& adopted(const ui::Layout& view) {
-    T& window = view.node(T::kWindow.name).template add<T>();
-    adoptWindow(window);
-    return window;
-}
-
-template <class T>
-void hideIfOpen() {
-    if (const Ref<T> window = ifOpen<T>()) window->Hide();
-}
-
-}  // namespace
-
-void Panel_CityWar::bindParts(const ui::Layout& view) {
-    Panel_CityWarMenu_ = view.node("Panel_CityWarMenu_").add<Panel_CityWarMenu>();
-    Panel_CityWarMenu_->Set_Menus(view.node("Right_Menu_"), view.node("Left_Menu_"));
-    buttons_ = Panel_CityWarButtons_->add<Panel_CityWarButtons>();
-    const ui::Layout bar(*Panel_CityWarButtons_);
-    bar.onClick("BT_Input_", this, &Panel_CityWar::OnBTN_Soldier_Input);
-    bar.onClick("BT_Move_", this, &Panel_CityWar::OnBTN_Soldier_Move);
-    bar.onClick("BT_ReturnToBase_", this, &Panel_CityWar::OnBTN_ReturnToBase);
-    bar.onClick("BT_OpenChat_Person", this, &Panel_CityWar::OnBTN_OpenChat_Person);
-    bar.onClick("BT_Union_", this, &Panel_CityWar::OnBTN_Union);
-    bar.onClick("BT_UnionCancel_", this, &Panel_CityWar::OnBTN_UnionCancel);
-    bar.onClick("BT_Close_", this, &Panel_CityWar::OnBTN_Close_Buttons);
-    buttons_->Hide();
-    CW_MiniChat_ = view.node("CW_MiniChat_").add<CW_MiniChat>();
-    adopted<CW_Popup_BuySoldier>(view);
-    adopted<CW_Popup_SolderMove>(view);
-    adopted<CW_Popup_Unions>(view);
-    adopted<CW_Popup_RewardHistory>(view);
-    adopted<CW_Popup_Chat>(view);
-    adopted<Panel_CityWarResult>(view).Set_Parent(screen());
-}
-
-Ref<CityWarScreen> Panel_CityWar::screen() {
-    return Ref<Component>(*this).as<CityWarScreen>();
-}
 
 void Panel_CityWar::buttonsShow(uint8_t area) {
-    buttons_->Show(area, screen());
+    Panel_CityWarButtons_->Show(area, screen());
 }
 void Panel_CityWar::buttonsShowSelect() {
-    buttons_->ShowSelect(SelectAreaIndex_, screen());
+    Panel_CityWarButtons_->ShowSelect(SelectAreaIndex_, screen());
 }
 void Panel_CityWar::buttonsHide() {
-    buttons_->Hide();
+    Panel_CityWarButtons_->Hide();
 }
 void Panel_CityWar::menuShowInfo(uint8_t area) {
     Panel_CityWarMenu_->Show_Info(area);
@@ -86,8 +42,8 @@ void Panel_CityWar::menuRebuildHistory() {
     Panel_CityWarMenu_->RebuildHistory();
 }
 void Panel_CityWar::menuAddMove(bool outgoing, const CITYWAR_MOVE_DATA& move, bool fresh) {
-    CITYWAR_MOVE_DATA shown = move;
-    Panel_CityWarMenu_->Add_Move(outgoing, shown, fresh);
+    CITYWAR_MOVE_DATA row = move;
+    Panel_CityWarMenu_->Add_Move(outgoing, row, fresh);
 }
 void Panel_CityWar::menuDeleteAllMove() {
     Panel_CityWarMenu_->DeleteAllMove();
@@ -113,14 +69,14 @@ void Panel_CityWar::buySoldierShow(int64_t cityGold, int32_t soldiers, int32_t c
     sharedWindow<CW_Popup_BuySoldier>().Show(cityGold, soldiers, cost);
 }
 void Panel_CityWar::buySoldierHide() {
-    hideIfOpen<CW_Popup_BuySoldier>();
+    if (const auto popup = ifOpen<CW_Popup_BuySoldier>()) popup->Hide();
 }
 void Panel_CityWar::soldierMoveShow(MAP_CONTROL_STATUS status, uint8_t from, uint8_t to, int32_t soldiers,
                                     int32_t reserved) {
     sharedWindow<CW_Popup_SolderMove>().Show(status, from, to, soldiers, reserved, screen());
 }
 void Panel_CityWar::soldierMoveHide() {
-    hideIfOpen<CW_Popup_SolderMove>();
+    if (const auto popup = ifOpen<CW_Popup_SolderMove>()) popup->Hide();
 }
 bool Panel_CityWar::unionsOpen() const {
     return isWindowOpen<CW_Popup_Unions>();
@@ -129,13 +85,13 @@ void Panel_CityWar::unionsShow() {
     sharedWindow<CW_Popup_Unions>().Show(screen());
 }
 void Panel_CityWar::unionsHide() {
-    hideIfOpen<CW_Popup_Unions>();
+    if (const auto popup = ifOpen<CW_Popup_Unions>()) popup->Hide();
 }
 void Panel_CityWar::unionsRefresh() {
-    sharedWindow<CW_Popup_Unions>().RefreshUI();
+    if (const auto popup = ifOpen<CW_Popup_Unions>()) popup->RefreshUI();
 }
 void Panel_CityWar::unionsAfterMoveToUnion(const SC_CW_RST_MOVE_TO_UNION& p) {
-    sharedWindow<CW_Popup_Unions>().ResetAfterMoveResToUnion(p);
+    if (const auto popup = ifOpen<CW_Popup_Unions>()) popup->ResetAfterMoveResToUnion(p);
 }
 bool Panel_CityWar::rewardHistoryOpen() const {
     return isWindowOpen<CW_Popup_RewardHistory>();
@@ -144,10 +100,10 @@ void Panel_CityWar::rewardHistoryShow() {
     sharedWindow<CW_Popup_RewardHistory>().Show();
 }
 void Panel_CityWar::rewardHistoryHide() {
-    hideIfOpen<CW_Popup_RewardHistory>();
+    if (const auto popup = ifOpen<CW_Popup_RewardHistory>()) popup->Hide();
 }
 void Panel_CityWar::rewardHistorySet(const SC_CW_RST_REWARD_HISTORY& p) {
-    sharedWindow<CW_Popup_RewardHistory>().SetHistoryData(p);
+    if (const auto popup = ifOpen<CW_Popup_RewardHistory>()) popup->SetHistoryData(p);
 }
 bool Panel_CityWar::chatOpen() const {
     return isWindowOpen<CW_Popup_Chat>();
@@ -177,36 +133,25 @@ void Panel_CityWar::chatBadge(CITYWAR_CHAT_GROUP group) {
 void Panel_CityWar::miniChat(std::string_view userName, uint8_t group, std::string_view message) {
     CW_MiniChat_->SetMiniChat(std::string(userName), parseEtcChatMessage(group, message));
 }
-void Panel_CityWar::resultShow(const SC_CW_RST_TURN_INFO& t) {
-    sharedWindow<Panel_CityWarResult>().Show(t);
-}
-void Panel_CityWar::resultHide() {
-    hideIfOpen<Panel_CityWarResult>();
-}
-
 void Panel_CityWar::chatOpenedForWhisper() {
     Icon_New_Chat->setActive(false);
     buttonsHide();
 }
-
-void Panel_CityWar::takeChatBack() {
-    FamilyManager::Instance().onCW_Chat_ = [map = Ref<Panel_CityWar>(*this)](const SC_CW_CHAT_SEND& line) {
-        return map ? map->OnChatEvent(line) : false;
-    };
+void Panel_CityWar::resultShow(const SC_CW_RST_TURN_INFO& t) {
+    Panel_CityWarResult& result = sharedWindow<Panel_CityWarResult>();
+    result.Set_Parent(screen());
+    result.Show(t);
 }
 
+// The turn's result shows an area: the map comes to it, and the area flashes yellow back to its own colour.
 void Panel_CityWar::focusArea(uint8_t index) {
     CWArea* shown = area(index);
     if (!shown) return;
     centreOn(shown->node());
-    // The area flashes yellow and goes back to its own colour.
-    const ui::Layout parts(shown->node());
-    Node& shape = parts.node("Shape_");
-    const Ref<engine::Visual> face = shape.get<engine::Visual>();
-    if (!face) return;
-    const Color own = face->color();
-    face->setColor(Color{1, 1, 0, 1});
-    tweenColor(shape, own, 1.2f, Ease::Out);
+    const Color own = shown->Shape_->color();
+    auto& flash = engine::TweenColor::begin(shown->Shape_->node(), own, 1.2f, engine::Curve());
+    flash.from = ConstFunctions::GetColorFromRGB(255, 228, 92);
+    flash.restart();
 }
 
 }  // namespace zelk

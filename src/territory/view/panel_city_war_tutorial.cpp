@@ -8,7 +8,9 @@
 #include "foundation/strings/string_manager.h"
 #include "platform/preferences.h"
 #include "territory/view/cw_area.h"
+#include "territory/view/cw_popup_buy_soldier.h"
 #include "territory/view/panel_city_war.h"
+#include "territory/view/panel_city_war_buttons.h"
 #include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/scroll_view.h"
@@ -345,13 +347,13 @@ void Panel_CityWarTutorial::SetTutorialData() {
         CWArea* area = map.area(index);
         return area ? Ref<Node>(area->node()) : Ref<Node>();
     };
-    const Ref<Node> bar = map.Panel_CityWarButtons_;
+    const Ref<Node> bar(map.Panel_CityWarButtons_->node());
     const auto barButton = [&](std::string_view name) -> Ref<Node> {
-        const ui::Layout buttons(*bar);
+        const ui::Layout& buttons = map.Panel_CityWarButtons_->view();
         if (!buttons.has(name)) return {};
         return Ref<Node>(buttons.node(name));
     };
-    const Ref<Node> purchase = map.CW_Popup_BuySoldier_;
+    const Ref<Node> purchase(sharedWindow<CW_Popup_BuySoldier>().node());
     const float normal = CONTINUETIME_NORMAL;
     const float click = CONTINUETIME_CLICK;
     const float none = CONTINUETIME_NONE;
