@@ -99,6 +99,7 @@ TEST(CollectionMissions, ACloverAtALevelTwoTableFliesItsRanksPaysAndOpensTheHear
     game.afterEachFrame = {};
     EXPECT_THAT(risen, testing::ElementsAre(testing::Key("2"), testing::Key("3")));
     EXPECT_NEAR(risen["3"] - risen["2"], 2, 0.05);
+    EXPECT_EQ(game.text("Label_ContinuousWins_Count_"), "1") << "a Banker win starts the streak";
 
     game.missions().setSecondsLeft(game.server().session(), kCloverOfLevel2, 121);
     game.waitUntil([&] { return game.raw("Info_/Label_TimeValue_") == "[059f00]02:00"; }, "two minutes");
@@ -115,6 +116,63 @@ TEST(CollectionMissions, ACloverAtALevelTwoTableFliesItsRanksPaysAndOpensTheHear
                    "the seat's chips");
     game.expect("Row_1/Button_Fee");
     EXPECT_FALSE(game.sees("Row_1/Active_"));
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+TEST_P(Shots, CollectionMissionsAtABaccaratTable) {
+    MissionTable game(inLanguage());
+    game.tap("Button_Collection");
+    game.shot("missions_panel");
+    game.tap("Row_0/Button_Fee");
+    game.shot("missions_ask_start");
+    game.tap("BTN_Yes");
+    game.waitUntil([] { return !PopupManager::GetInst()->IsShowWaitCircle(); }, "the start");
+    game.shot("missions_running");
+    game.tap("Root_/BTN_Close");
+    game.playHand(kTwoClovers);
+    game.expect("Label_CollectionMissionEffect");
+    game.shot("missions_rank_rising", 0.3);
+    game.collectBeforehand({0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    game.missions().find(game.account(), kCloverOfLevel2)->Status_ = COLLECTION_MISSION_STATUS::SUCCEED;
+    game.missions().tellUpdate(game.server().session(), *game.missions().find(game.account(), kCloverOfLevel2));
+    game.expect(tr(STRING_NUMBER::CM_SUCCEED, tr(STRING_NUMBER::WORD_CLOVER)));
+    game.shot("missions_suit_complete", 0.5);
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+// The reward is booked when the server pays it; a reply lost with the connection leaves the player with what the
+// server holds once the game has logged in again.
+TEST(CollectionMissions, AClaimCutOffBeforeItsReplyEndsWithTheServersBalance) {
+    MissionTable game;
+    COLLECTION_MISSION_DATA* clover = game.missions().find(game.account(), kCloverOfLevel2);
+    clover->Status_ = COLLECTION_MISSION_STATUS::SUCCEED;
+    clover->ArrayStatus_.fill(1);
+    game.missions().tellUpdate(game.server().session(), *clover);
+    game.tap("Button_Collection");
+    game.server().controls().withhold<SC_RST_COLLECTION_MISSION_REWARD>();
+    const int64_t before = game.account().chips;
+    game.tap("Row_0/Button_Reward");
+    game.waitUntil([&] { return game.account().chips > before; }, "the server's payment");
+    game.server().dropConnections();
+    game.expect(tr(STRING_NUMBER::CUT_CONNECTION_WILLL_TRY), 16);
+    game.tapIfFree("BTN_OK");
+    game.reachLobby();
+    EXPECT_EQ(game.account().chips, before + 1'000'000);
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, game.account().chips);
+    EXPECT_EQ(game.text("Plate_Chip/Label_Money"), ConstFunctions::GetStringWith3Dot(game.account().chips));
+    EXPECT_EQ(CollectionMissionManager::Instance().Get_CollectionMission(kCloverOfLevel2)->Mission_.Status_,
+              COLLECTION_MISSION_STATUS::NONE)
+        << "the list after the login says the reward was taken";
 }
 
 }  // namespace
