@@ -44,6 +44,8 @@ void installFamily(Server& server);
 void installTerritoryWar(Server& server);
 void installCollectionMissions(Server& server);
 void installCardCollection(Server& server);
+void installGameCentre(Server& server);
+void installTickets(Server& server);
 
 void installDomains(Server& server) {
     installStartUp(server);
@@ -87,6 +89,8 @@ void installDomains(Server& server) {
     installTerritoryWar(server);
     installCollectionMissions(server);
     installCardCollection(server);
+    installGameCentre(server);
+    installTickets(server);
 }
 
 }  // namespace zelk::practice

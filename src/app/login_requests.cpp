@@ -6,6 +6,9 @@
 #include "lobby/etc/etc_records.h"
 #include "lobby/protocol/lobby_records.h"
 #include "lobby/table_list_chain.h"
+#include "minigames/protocol/ladder_records.h"
+#include "minigames/protocol/lottery_records.h"
+#include "minigames/protocol/lucky_ticket_records.h"
 #include "net/function_method.h"
 #include "net/login_request_list.h"
 #include "net/packet_manager.h"
@@ -73,6 +76,9 @@ void SendFunctions::Init_SendList() {
     list.add(GC_Req_Slot_Info);
     list.add(ETC_Send_CollectionMissionList);
     list.add(ETC2_Send_Req_CardCollection_Info);
+    list.add(ETC_Send_Ladder_Info);
+    list.add(ETC_Send_Lottery_Info);
+    list.add(ETC2_Send_Req_LuckyTicket_Info);
 
     AdvertisementManager::GetInst()->RequestAdvertisementUse();
     PacketManager::GetInst()->startRoutine(WWWManager::Instance().Check_IsADDMMIN());

@@ -17,6 +17,7 @@
 #include "lobby/lobby_routes.h"
 #include "lobby/notices/notice_info_manager.h"
 #include "login/login_routes.h"
+#include "minigames/minigames_routes.h"
 #include "net/function_method.h"
 #include "net/web/web_view_manager.h"
 #include "profile/profile_routes.h"
@@ -65,6 +66,7 @@ RouteTable allRoutes() {
         buddyRoutes(), mailRoutes(), inviteRoutes(), presentRoutes(), shoutRoutes(), boardRoutes(),
         familyRoutes(), territoryReservationRoutes(), cityWarRoutes(), scoutRoutes(),
         collectionMissionRoutes(), streakMissionRoutes(), cardCollectionRoutes(),
+        gameCenterRoutes(), ladderRoutes(), lotteryRoutes(), luckyTicketRoutes(),
     };
     // clang-format on
 
