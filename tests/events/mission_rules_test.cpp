@@ -6,9 +6,14 @@
 #include "events/card_collection_manager.h"
 #include "events/collection_mission_manager.h"
 #include "events/model/collection_mission_rules.h"
+#include "events/panel_mission.h"
 #include "foundation/app_signals.h"
 #include "foundation/foundation_fixture.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
+#include "ui/label.h"
+#include "ui/layout.h"
 
 namespace zelk::test {
 namespace {
@@ -196,6 +201,34 @@ TEST_F(CardCounting, AShownPlayersListKeepsOnlyCardsOfTheCollection) {
     cards.setShownUser({3, 3, 52, 53, -1, 1000});
     EXPECT_EQ(cards.GetCardCount(false), 2);
     EXPECT_NEAR(cards.GetGageValue_User(), 200.0f / 52, 0.01);
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+class StreakList : public WithFoundation {};
+
+TEST_F(StreakList, ARowAMissionTypeUpdatedInPlace) {
+    Panel_Mission& list = world.root().createChild("List").add<Panel_Mission>();
+    SC_CUR_MISSION_DATA record;
+    record.Data_[2] = {.MissionType_ = MISSION_TYPE::BC_STRAIGHT_WIN_5,
+                       .Mission_Cur_ = 3,
+                       .Mission_Dest_ = 5,
+                       .RewardCount_ = (int64_t{1} << 32) + 7};
+    record.Data_[5] = {.MissionType_ = MISSION_TYPE::BJ_STRAIGHT_WIN_20, .Mission_Cur_ = 0, .Mission_Dest_ = 20};
+    list.Refresh(record);
+    record.Data_[2].Mission_Cur_ = 4;
+    list.Refresh(record);
+    ASSERT_EQ(list.MissionList_.size(), 2);
+    const ui::Layout row(list.MissionList_.at(MISSION_TYPE::BC_STRAIGHT_WIN_5)->node());
+    EXPECT_EQ(row.find<ui::Label>("Label_Title_")->text(), tr(STRING_NUMBER::MISSION_BC_1));
+    EXPECT_EQ(row.find<ui::Label>("Label_State_")->text(), "4/5");
+    EXPECT_EQ(row.find<ui::Label>("Label_RewardCount_")->text(), "X 7") << "the prize is read as 32 bits";
+    const ui::Layout last(list.MissionList_.at(MISSION_TYPE::BJ_STRAIGHT_WIN_20)->node());
+    EXPECT_EQ(last.find<ui::Label>("Label_Title_")->text(), tr(STRING_NUMBER::MISSION_BJ_4));
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include "events/collection_mission_effects.h"
 #include "events/collection_mission_manager.h"
 #include "events/panel_collection_mission.h"
+#include "events/panel_lobby_collection_mission.h"
 #include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/shared_window.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "journeys/baccarat_game.h"
@@ -173,6 +175,63 @@ TEST(CollectionMissions, AClaimCutOffBeforeItsReplyEndsWithTheServersBalance) {
     EXPECT_EQ(CollectionMissionManager::Instance().Get_CollectionMission(kCloverOfLevel2)->Mission_.Status_,
               COLLECTION_MISSION_STATUS::NONE)
         << "the list after the login says the reward was taken";
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+TEST(CollectionMissions, ATimedOutMissionIsExtendedForGemsOrCancelled) {
+    MissionTable game;
+    game.tap("Button_Collection");
+    game.tap("Row_0/Button_Fee");
+    game.tap("BTN_Yes");
+    game.expect("Row_0/Button_Cancel");
+    game.missions().setSecondsLeft(game.server().session(), kCloverOfLevel2, 1);
+    game.expect(tr(STRING_NUMBER::CM_FAILED_TIME, tr(STRING_NUMBER::WORD_CLOVER)), 5);
+    EXPECT_EQ(game.text("Row_0/Label_FeeType_"), tr(STRING_NUMBER::CM_EXTEND_MIN, 5, 3));
+    EXPECT_EQ(game.text("Row_0/Label_FeeValue_"), "5");
+
+    const int64_t gems = game.account().gems;
+    game.tap("Row_0/Button_Fee");
+    EXPECT_EQ(game.text("Label_Value_"), "5");
+    game.tap("BTN_Yes");
+    game.waitUntil([&] { return game.raw("Row_0/Label_TimeValue_") == "[059f00]05:00"; }, "five more minutes", 3);
+    EXPECT_EQ(game.account().gems, gems - 5);
+    EXPECT_EQ(UserInfoManager::Instance().Gem_, gems - 5);
+
+    game.tap("Row_0/Button_Cancel");
+    game.tap("BTN_Yes");
+    game.expect("Row_0/Button_Fee");
+    EXPECT_EQ(game.missions().find(game.account(), kCloverOfLevel2)->Status_, COLLECTION_MISSION_STATUS::NONE);
+    EXPECT_EQ(game.account().gems, gems - 5) << "a cancelled mission returns nothing";
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+// The goals window holds the lobby's tab; here it stands on its own over the lobby.
+TEST_P(Shots, TheLobbysCollectionTab) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    auto& missions = game.server().domain<practice::CollectionMissions>();
+    COLLECTION_MISSION_DATA* clover = missions.find(game.server().session().account(), kCloverOfLevel2);
+    clover->Status_ = COLLECTION_MISSION_STATUS::RUNNING;
+    clover->ArrayStatus_[0] = clover->ArrayStatus_[6] = 1;
+    clover->StartGameType_ = 0;
+    missions.setDeadline(game.server().session().account(), kCloverOfLevel2, 600);
+    SendFunctions::ETC_Send_CollectionMissionList();
+    game.wait(0.5);
+    Node& host = popupLayer(PopupLayer::Windows).createChild("Panel_LobbyCollectionMission_");
+    host.add<Panel_LobbyCollectionMission>().Show();
+    game.waitUntil([&] { return game.text("Row_0/Label_TimeValue_").starts_with("09:5"); }, "the lobby's countdown");
+    game.shot("missions_lobby_tab");
+    host.destroy();
 }
 
 }  // namespace
