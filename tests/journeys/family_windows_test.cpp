@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "engine/gfx/image.h"
 #include "family/family_manager.h"
 #include "family/panel_family_new.h"
 #include "family/protocol/city_war_records.h"
@@ -29,8 +30,10 @@
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
 #include "net/active_table.h"
+#include "net/web/qv_download_texture.h"
 #include "net/web/web_view_manager.h"
 #include "platform/browser/browser.h"
+#include "platform/gallery.h"
 #include "platform/preferences.h"
 #include "practice_server/family/family.h"
 #include "territory/view/panel_city_war.h"
@@ -679,6 +682,38 @@ void refuseTheBlockedWord(Journey& game, std::string_view input, std::string_vie
     EXPECT_EQ(game.text("Panel_Popup_/Label_Message_"), tr("NOT_ALLOWED_CHARACTER"));
     game.tap("Panel_Popup_/BTN_OK");
     EXPECT_EQ(typed(game, input), "");
+}
+
+// The leader picks a picture from the gallery; once it is uploaded the server is told, and the card shows the mark
+// that the web server now holds, in the management tab and in the info tab.
+TEST(FamilyWindowJourney, ALeadersPictureBecomesTheFamilysMark) {
+    Journey game;
+    reachLobbyWithFamilies(game);
+    engine::Image picture(64, 64);
+    for (size_t byte = 0; byte < picture.rgba.size(); ++byte) picture.rgba[byte] = byte % 4 == 1 ? 200 : 255;
+    platform::gallery().save("mark.png", picture);
+    openFamily(game);
+    found(game, "Marked Ones");
+    game.tap("BTN_FamilyMark");
+    if (game.sees("BTN_Yes")) game.tap("BTN_Yes");
+    game.expect(tr("WORD_FAMILY_MARK_UPLOAD"));
+    game.tap("Panel_Popup_/BTN_OK");
+    if (game.sees("BTN_Yes")) game.tap("BTN_Yes");
+    game.expect(tr("WILL_UPLOAD_PHOTO"));
+    game.tap("Panel_Popup_/BTN_OK");
+    game.tap("Tile_0");
+    game.tap("BTN_UsePicture");
+    game.waitUntil([&] { return !game.sent<CS_FM_ZELK_UPLOAD_MARK>().empty(); }, "the mark's notice");
+    EXPECT_EQ(practice::familyOf(game.server(), me())->mark, 1);
+    const auto markShown = [&](std::string_view tab) {
+        const Ref<QvDownLoadTexture> mark =
+            game.expect(std::string(tab) + "/QvDownLoadTexture_Family_Mark_").get<QvDownLoadTexture>();
+        return mark && mark->node().activeInHierarchy() && static_cast<bool>(mark->texture()) &&
+               !game.sees(std::string(tab) + "/Sprite_FamilyMark");
+    };
+    game.waitUntil([&] { return markShown("Panel_Family_Management_"); }, "the mark in the management tab");
+    game.tap("BTN_Tap_Info");
+    game.waitUntil([&] { return markShown("Panel_Family_Info_"); }, "the mark in the info tab");
 }
 
 // A family that the table does not hold shows its name alone in the own row; once the leader disbands it, the row
