@@ -244,6 +244,15 @@ TEST(FamilyWindowJourney, AnApplicationIsWithdrawnMadeAgainAndAcceptedIntoTheMem
     EXPECT_FALSE(window().tabButtonShown(Tab::MANAGEMENT));
     game.waitUntil([] { return !family().MemberList_.empty(); }, "the members");
     EXPECT_EQ(game.text("Panel_Family_Info_/Label_FamilyName_"), name);
+
+    // Leaving asks first, and the window opens again as it opens for a player without a family.
+    game.tap("Button_Secession_");
+    EXPECT_EQ(game.text("Panel_Popup_/Label_Message_"), tr("WORD_FAMILY_LEAVE"));
+    game.tap("Panel_Popup_/BTN_OK");
+    game.waitUntil([] { return family().MemberStatus() == FAMILY_MEMBER_STATUS::NONE; }, "the departure");
+    game.waitUntil([] { return window().selectedTab() == static_cast<int>(Tab::SEARCH); }, "the search");
+    EXPECT_FALSE(window().tabButtonShown(Tab::INFO));
+    EXPECT_EQ(practice::familyOf(game.server(), me()), nullptr);
 }
 
 TEST(FamilyWindowJourney, ANameOfTwentyIsFoundedAsItsFirstSixteenAndThePlayerLeadsFromSlotOne) {
@@ -568,6 +577,13 @@ TEST(FamilyWindowJourney, TheLeaderAcceptsPromotesAndExpelsAfterTwoQuestions) {
     game.tap("Panel_UserInfoManager_/BTN_Exit");
     game.tap("BTN_Allow");
     game.waitUntil([] { return family().MemberList_.size() == 2; }, "the new member");
+    // The other is turned away, and with nobody waiting the badges go.
+    game.waitUntil([] { return family().ApplicantDataList_.size() == 1; }, "one applicant left");
+    game.tap("BTN_Deny");
+    game.waitUntil([] { return family().ApplicantDataList_.empty(); }, "nobody waiting");
+    game.expectGone("Panel_Family_Management_/Sprite_ApplicantCount_");
+    game.expectGone("BTN_Tap_Management/Sprite_ApplicantCount_");
+    EXPECT_EQ(family().MemberList_.size(), 2u);
     game.tap("BTN_Tap_Info");
     auto& info = *window().node().getInChildren<Panel_Family_Info>();
     game.waitUntil([&] { return info.rows().size() == 2; }, "two rows");
