@@ -781,6 +781,11 @@ TEST(FamilyWindowJourney, AFamilysNameIsCheckedAtTheSecondStep) {
     EXPECT_EQ(create.step(), 3);
     EXPECT_EQ(game.text("Panel_Family_Create_/Label_FamilyName_"), "Mo");
     EXPECT_TRUE(game.sent<CS_FM_REQ_CREATE>().empty());
+    // The back key closes the founding and leaves the window.
+    game.back();
+    game.expectGone("Panel_Family_Create_");
+    EXPECT_TRUE(window().isOpen());
+    EXPECT_TRUE(game.sent<CS_FM_REQ_CREATE>().empty());
 }
 
 // The strip and the first tab by the player's place, with every feature on and the help seen.
@@ -853,8 +858,14 @@ TEST(FamilyWindowJourney, ASearchSendsOnlyWhatTheRulesLetThroughAndTheListButton
     EXPECT_EQ(game.sent<CS_FM_REQ_RANK>()[asked].Rank_, 0);
     EXPECT_FALSE(game.sees("Button_RankList_"));
 
-    // A family that takes nobody says so in its row and at the sign-up.
+    // The back key closes the question before an application, and the window stays.
     chooseCard(game, 0);
+    game.tap("Button_SignUp_");
+    game.expect("BTN_SignUp_Confirm");
+    game.back();
+    game.expectGone("Panel_SignUp_Confirm_");
+    EXPECT_TRUE(window().isOpen());
+    // A family that takes nobody says so in its row and at the sign-up.
     for (auto& [name, data] : family().FamilyDataList_) {
         if (data.FamilyID_ == window().search().SelectFamilyID_) data.Status_ = FAMILY_STATUS::CLOSE;
     }
