@@ -959,6 +959,34 @@ TEST(FamilyWindowJourney, ThePositionListsOfferWhatTheViewersPlaceAllows) {
     }
 }
 
+// The chat opens on its newest thirty lines, the newest in view; scrolling to the oldest asks once for the thirty
+// before it, and the older lines stand above.
+TEST(FamilyWindowJourney, TheChatOpensOnItsNewestLinesAndPagesBackOnceFromTheTop) {
+    Journey game;
+    reachLobbyWithFamilies(game);
+    openFamily(game);
+    found(game, "Talkers");
+    practice::PracticeFamily& talkers = *practice::familyOf(game.server(), me());
+    for (int64_t index = 1; index <= 40; ++index) {
+        talkers.chat.push_back({.index = index, .slot = 1, .text = "line " + std::to_string(index)});
+    }
+    talkers.lastChat = 40;
+    game.tap("BTN_Tap_Chat");
+    game.waitUntil([] { return window().chat().lines().size() == 30; }, "the newest page");
+    const auto pages = [&] { return game.sent<CS_FM_REQ_CHAT_LIST>(); };
+    ASSERT_EQ(pages().size(), 1u);
+    EXPECT_EQ(pages()[0].From_, 0);
+    EXPECT_EQ(pages()[0].Count_, 30);
+    game.wait(1);
+    game.expect("line 40");
+    EXPECT_FALSE(game.sees("line 11"));
+    for (int i = 0; i < 3; ++i) game.drag("ChatList_", {0, -1500}, 0.3);
+    game.waitUntil([] { return window().chat().lines().size() == 40; }, "the older page");
+    ASSERT_EQ(pages().size(), 2u);
+    EXPECT_EQ(pages()[1].From_, 11);
+    EXPECT_EQ(window().chat().lines().front().ChatIndex_, 1);
+}
+
 // An unread line from another member raises the badge on the chat's tab with one sound; the player's own lines and
 // the lines that arrive while the chat is read leave it down.
 TEST(FamilyWindowJourney, TheChatsBadgeRisesOnceForAnothersLineAndNeverForTheOwn) {
