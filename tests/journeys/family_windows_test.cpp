@@ -1176,6 +1176,13 @@ TEST_P(Shots, FamilyOffersAndEntries) {
     game.expect("Submit_0");
     for (int i = 0; i < 3; ++i) game.tap(*territoryRows(game)[i]->node().find("Toggle_Select_"));
     game.shot("family_map_entry");
+    game.tap("BTN_Submit");
+    game.expect("Panel_Popup_/BTN_OK");
+    game.wait(1);
+    game.shot("family_map_entered");
+    game.tap("Panel_Popup_/BTN_OK");
+    game.expect("Submit_1");
+    game.shot("family_map_entry_held");
 }
 
 TEST_P(Shots, FamilyOfferAtATableAndTheMapsLists) {
