@@ -155,7 +155,6 @@ TEST(WarMapJourney, TheFirstVisitPlaysEveryStepOverAMadeUpWarAndEndsOnTheRealOne
         EXPECT_TRUE(lit(near)) << int(near);
         EXPECT_EQ(litColour(near), ConstFunctions::GetColorFromRGB(255, 0, 255)) << int(near);
     }
-    game.shot("war-tutorial");
     readTutorialTo(game, 28);
     game.waitUntil([] { return !tutorial().node().activeSelf(); }, "the tutorial's end", 60);
     game.waitUntil([&] { return family().SC_CW_CURRENT_INFO_.WarSeq_ == realWar; }, "the real war");
@@ -222,7 +221,6 @@ TEST(WarMapJourney, AMoveFromAnAreaLightsItsNeighboursInMagenta) {
     }
     EXPECT_FALSE(lit(30));
     EXPECT_THAT(areaLabel(37), testing::HasSubstr("100[00FFFF](-40)"));
-    game.shot("war-move-target");
     // The source again: a notice, and the choice goes on.
     game.tap("Area_37");
     game.expect(tr("CITYWAR_CANT_RESERVE_TO_MOVE_SAME_AREA"));
@@ -363,6 +361,31 @@ TEST(WarMapJourney, ATurnWithOutcomesShowsItsResultAndTheMapComesBackAfter) {
     // The clock runs again on the new turn.
     game.wait(1.5);
     EXPECT_THAT(game.text("LB_TurnInfo_"), testing::HasSubstr(std::to_string(turn + 1)));
+}
+
+TEST_P(Shots, TheWarTutorialAndAMoveTarget) {
+    Journey game(inLanguage());
+    const int32_t own = reachLobbyAsLeader(game);
+    openWar(game, false);
+    readTutorialTo(game, 3);
+    game.waitUntil([] { return !tutorial().IsTutoStateProcessing; }, "step 3");
+    game.shot("war-tutorial-hire");
+    readTutorialTo(game, 14);
+    game.waitUntil([] { return !tutorial().IsTutoStateProcessing; }, "step 14");
+    game.shot("war-tutorial-move");
+    game.tap("BTN_Tuto_Skip");
+    game.waitUntil([] { return !tutorial().node().activeSelf(); }, "the skip");
+
+    holdArea(game, own, 37, 100);
+    holdArea(game, own, 36, 20);
+    game.tap("BTN_ReturnToFamily");
+    game.tap("BTN_Tap_CityWar");
+    game.waitUntil([] { return family().SC_CW_CURRENT_INFO_.AreaData_[37].CurSoldier_ == 100; }, "the areas");
+    game.tap("Area_37");
+    game.tap("BT_Move_");
+    game.shot("war-move-target");
+    game.tap("Area_36");
+    game.shot("war-move-popup");
 }
 
 }  // namespace

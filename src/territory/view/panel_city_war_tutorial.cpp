@@ -173,6 +173,11 @@ Routine Panel_CityWarTutorial::SetTutorial(int32_t tState) {
         OBJ_BTN_Tuto_Next->setActive(true);
     }
     if (step.Obj_Active) {
+        // The action bar comes as it would for the area the step speaks of.
+        if (step.Obj_Active.get() == &Panel_CityWar_->Panel_CityWarButtons_->node() &&
+            step.Method != "SelectEnemyArea") {
+            Panel_CityWar_->buttonsShow(TUTO_MYAREA);
+        }
         OBJ_Activate = step.Obj_Active;
         OBJ_Activate->setActive(true);
     }
