@@ -15,6 +15,7 @@
 #include "practice_server/family/family.h"
 #include "practice_server/territory/war.h"
 #include "territory/view/cw_area.h"
+#include "territory/view/cw_popup_solder_move.h"
 #include "territory/view/panel_city_war.h"
 #include "territory/view/panel_city_war_result.h"
 #include "territory/view/panel_city_war_tutorial.h"
@@ -386,6 +387,33 @@ TEST_P(Shots, TheWarTutorialAndAMoveTarget) {
     game.shot("war-move-target");
     game.tap("Area_36");
     game.shot("war-move-popup");
+}
+
+TEST(WarMapJourney, AnInputLowersTheReserveASecondIsRefusedAndCancellingRestoresIt) {
+    Journey game;
+    const int32_t own = reachLobbyAsLeader(game);
+    holdArea(game, own, 37, 10);
+    warOf(game).family(own)->soldiers = 100;
+    openWar(game);
+    EXPECT_EQ(game.text("Label_Soldier_"), "100 (0)");
+    game.tap("Area_37");
+    game.tap("BT_Input_");
+    game.type("Input_SoldierMove", "30");
+    game.tap("BTN_Confirm");
+    game.waitUntil([&] { return game.text("Label_Soldier_") == "100 (-30)"; }, "the reserved input");
+    EXPECT_EQ(game.text("LB_Reserved_Input_"),
+              tr("CITYWAR_SOLDIER_WILL_DEPLOY_FROM_COMMANDPOST", StringManager::Instance().GetStringCWData(37), 30));
+    EXPECT_EQ(warOf(game).reserveChange(own), -30);
+
+    game.tap("Area_37");
+    game.tap("BT_Input_");
+    game.expect(tr("CITYWAR_CAN_ONLY_ONE_INPUT_PER_ONE_TURN"));
+    EXPECT_FALSE(isWindowOpen<CW_Popup_SolderMove>());
+
+    game.tap("BT_CancelRes_");
+    game.waitUntil([&] { return game.text("Label_Soldier_") == "100 (0)"; }, "the cancelled input");
+    EXPECT_EQ(game.text("LB_Reserved_Input_"), tr("CITYWAR_NO_DEPLOY_FROM_COMMANDPOST"));
+    EXPECT_EQ(warOf(game).reserveChange(own), 0);
 }
 
 }  // namespace
