@@ -217,7 +217,7 @@ void Panel_CityWar::Show() {
     SetBuildingDisplay();
     SB_CityWoarZoom->setValue(platform::preferences().getFloat(kZoomKey, 0), ui::Notify::Yes);
     BT_BuySoldier_->setActive(IsFamilyZelk);
-    BT_CancelUnion_->setActive(IsFamilyZelk && BT_CancelUnion_->activeSelf());
+    BT_CancelUnion_->setActive(IsFamilyZelk);
     if (!IsFamilyZelk) {
         BT_CancelUnionReserver_->setActive(false);
         BT_CancelUnUnionReserver_->setActive(false);
