@@ -93,7 +93,7 @@ int warChatTabOf(uint8_t group) {
 
 std::string parseEtcChatMessage(uint8_t group, std::string_view message) {
     const auto kind = static_cast<Group>(group);
-    if (kind != Group::CWCC_WARINFO && kind != Group::CWCC_SUPPORT_INFO) return std::string(message);
+    if (kind != Group::CWCC_WARINFO && kind != Group::CWCC_SUPPORT_INFO) return ui::escapeMarkup(message);
     try {
         return kind == Group::CWCC_SUPPORT_INFO ? supportLine(message) : battleLine(message);
     } catch (const std::exception& error) {

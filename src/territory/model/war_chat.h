@@ -22,7 +22,8 @@ inline CITYWAR_CHAT_GROUP warChatLogGroup(CITYWAR_CHAT_GROUP tab) {
     return tab == CITYWAR_CHAT_GROUP::CWCC_TO_FAMILYZELK ? CITYWAR_CHAT_GROUP::CWCC_TO_PERSON : tab;
 }
 
-// A battle or support line of the server as a sentence; other groups, and lines that do not parse, as they came.
+// A battle or support line of the server as a sentence; other groups, and lines that do not parse, as they came. The
+// text is ready for a label that reads colour codes: only the sentence's own codes colour it.
 std::string parseEtcChatMessage(uint8_t group, std::string_view message);
 
 struct WarChatRow {

@@ -24,7 +24,7 @@ void CW_Popup_BuySoldier::bind(const ui::Layout& view) {
     view.onClick("BTN_SetCount", this, &CW_Popup_BuySoldier::OnBTN_SetCount);
 }
 
-void CW_Popup_BuySoldier::Show(int32_t CurCityGold, int32_t CurSoldier, int32_t SoldierPrice) {
+void CW_Popup_BuySoldier::Show(int64_t CurCityGold, int32_t CurSoldier, int32_t SoldierPrice) {
     purchase_ = {.cityGold = CurCityGold, .price = SoldierPrice, .count = 0};
     CurSoldier_ = CurSoldier;
     Input_BuySoldier->setText("0");

@@ -19,7 +19,7 @@ public:
 
     CW_Popup_BuySoldier();
 
-    void Show(int32_t CurCityGold, int32_t CurSoldier, int32_t SoldierPrice);
+    void Show(int64_t CurCityGold, int32_t CurSoldier, int32_t SoldierPrice);
     void Hide() override;
 
     void OnBTN_Buy();

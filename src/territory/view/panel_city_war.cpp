@@ -19,6 +19,7 @@
 #include "territory/model/war_clock.h"
 #include "territory/model/war_messages.h"
 #include "territory/view/cw_area.h"
+#include "territory/view/cw_popup_chat.h"
 #include "territory/view/panel_city_war_buttons.h"
 #include "territory/view/panel_city_war_menu.h"
 #include "territory/view/panel_city_war_result.h"
@@ -65,6 +66,7 @@ void Panel_CityWar::bind(const ui::Layout& view) {
     Panel_CityWarMenu_ = view.node("Panel_CityWarMenu_").add<Panel_CityWarMenu>();
     Panel_CityWarMenu_->Set_Left_Menu(view.node("Left_Menu_"));
     Panel_CityWarButtons_ = view.node("Panel_CityWarButtons_").add<Panel_CityWarButtons>();
+    CW_MiniChat_ = view.node("CW_MiniChat_").add<CW_MiniChat>();
     MapRoot_ = view.node("MapRoot_");
     ViewRoot_ = view.node("ViewRoot_");
     SB_CityWoarZoom = view.find<ui::Slider>("SB_CityWoarZoom");

@@ -26,6 +26,7 @@ class Sprite;
 
 class CWArea;
 class CW_EventManager;
+class CW_MiniChat;
 class Panel_CityWarButtons;
 class Panel_CityWarMenu;
 class Panel_CityWarTutorial;
@@ -244,6 +245,7 @@ private:
     Ref<Node> QvDownLoadTexture_Family_Mark_;
     std::vector<Ref<Node>> TR_SoldierRes_NearArea;
     Ref<CW_EventManager> CW_EventManager_;
+    Ref<CW_MiniChat> CW_MiniChat_;
     Ref<Panel_CityWarTutorial> Panel_CityWarTutorial_;
     Ref<ui::Label> LB_Status_;
     Ref<ui::Label> LB_TurnInfo_;

@@ -1,13 +1,14 @@
 // Where the map hands over to the war's other screens: the action bar, the area panel's pages, the soldier and
-// union popups, the reward history, the chat and the turn's result. Each is the one call that such a screen answers;
-// one that is not built yet says so.
+// union popups, the reward history, the chat and the turn's result. Each is the one call that such a screen answers.
 
 #include "engine/anim/tween.h"
-#include "foundation/unbuilt.h"
+#include "territory/model/war_chat.h"
 #include "territory/view/cw_area.h"
 #include "territory/view/cw_popup_buy_soldier.h"
+#include "territory/view/cw_popup_chat.h"
 #include "territory/view/cw_popup_reward_history.h"
 #include "territory/view/cw_popup_solder_move.h"
+#include "territory/view/cw_popup_unions.h"
 #include "territory/view/panel_city_war.h"
 #include "territory/view/panel_city_war_buttons.h"
 #include "territory/view/panel_city_war_menu.h"
@@ -65,7 +66,7 @@ std::vector<CITYWAR_MOVE_DATA> Panel_CityWar::menuMoveList() const {
     return moves;
 }
 void Panel_CityWar::buySoldierShow(int64_t cityGold, int32_t soldiers, int32_t cost) {
-    sharedWindow<CW_Popup_BuySoldier>().Show(static_cast<int32_t>(cityGold), soldiers, cost);
+    sharedWindow<CW_Popup_BuySoldier>().Show(cityGold, soldiers, cost);
 }
 void Panel_CityWar::buySoldierHide() {
     if (const auto popup = ifOpen<CW_Popup_BuySoldier>()) popup->Hide();
@@ -78,14 +79,20 @@ void Panel_CityWar::soldierMoveHide() {
     if (const auto popup = ifOpen<CW_Popup_SolderMove>()) popup->Hide();
 }
 bool Panel_CityWar::unionsOpen() const {
-    return false;
+    return isWindowOpen<CW_Popup_Unions>();
 }
 void Panel_CityWar::unionsShow() {
-    Unbuilt("war unions");
+    sharedWindow<CW_Popup_Unions>().Show(screen());
 }
-void Panel_CityWar::unionsHide() {}
-void Panel_CityWar::unionsRefresh() {}
-void Panel_CityWar::unionsAfterMoveToUnion(const SC_CW_RST_MOVE_TO_UNION& /*p*/) {}
+void Panel_CityWar::unionsHide() {
+    if (const auto popup = ifOpen<CW_Popup_Unions>()) popup->Hide();
+}
+void Panel_CityWar::unionsRefresh() {
+    if (const auto popup = ifOpen<CW_Popup_Unions>()) popup->RefreshUI();
+}
+void Panel_CityWar::unionsAfterMoveToUnion(const SC_CW_RST_MOVE_TO_UNION& p) {
+    if (const auto popup = ifOpen<CW_Popup_Unions>()) popup->ResetAfterMoveResToUnion(p);
+}
 bool Panel_CityWar::rewardHistoryOpen() const {
     return isWindowOpen<CW_Popup_RewardHistory>();
 }
@@ -99,18 +106,33 @@ void Panel_CityWar::rewardHistorySet(const SC_CW_RST_REWARD_HISTORY& p) {
     if (const auto popup = ifOpen<CW_Popup_RewardHistory>()) popup->SetHistoryData(p);
 }
 bool Panel_CityWar::chatOpen() const {
-    return false;
+    return isWindowOpen<CW_Popup_Chat>();
 }
 void Panel_CityWar::chatOpenPopup() {
-    Unbuilt("war chat");
+    sharedWindow<CW_Popup_Chat>().Show(screen());
 }
-void Panel_CityWar::chatBindHook() {}
-void Panel_CityWar::chatPassEvent(const SC_CW_CHAT_SEND& /*p*/) {}
-void Panel_CityWar::chatSetPerson(std::string_view /*familyName*/, int32_t /*owner*/) {}
-void Panel_CityWar::chatUnionEnded() {}
-void Panel_CityWar::chatSetReqUnionButtons() {}
-void Panel_CityWar::chatBadge(CITYWAR_CHAT_GROUP /*group*/) {}
-void Panel_CityWar::miniChat(std::string_view /*userName*/, uint8_t /*group*/, std::string_view /*message*/) {}
+void Panel_CityWar::chatBindHook() {
+    sharedWindow<CW_Popup_Chat>().bindChatHook();
+}
+void Panel_CityWar::chatPassEvent(const SC_CW_CHAT_SEND& p) {
+    sharedWindow<CW_Popup_Chat>().OnChatEvent(p);
+}
+void Panel_CityWar::chatSetPerson(std::string_view familyName, int32_t owner) {
+    sharedWindow<CW_Popup_Chat>().SetPersonChat(std::string(familyName), owner, owner,
+                                                CITYWAR_CHAT_GROUP::CWCC_TO_FAMILYZELK);
+}
+void Panel_CityWar::chatUnionEnded() {
+    sharedWindow<CW_Popup_Chat>().ClearUnionChat();
+}
+void Panel_CityWar::chatSetReqUnionButtons() {
+    sharedWindow<CW_Popup_Chat>().SetReqUnionBTN();
+}
+void Panel_CityWar::chatBadge(CITYWAR_CHAT_GROUP group) {
+    sharedWindow<CW_Popup_Chat>().ShowNewMark(static_cast<uint8_t>(group));
+}
+void Panel_CityWar::miniChat(std::string_view userName, uint8_t group, std::string_view message) {
+    CW_MiniChat_->SetMiniChat(std::string(userName), parseEtcChatMessage(group, message));
+}
 void Panel_CityWar::chatOpenedForWhisper() {
     Icon_New_Chat->setActive(false);
     buttonsHide();

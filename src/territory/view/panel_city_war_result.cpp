@@ -9,6 +9,7 @@
 #include "territory/view/war_view_support.h"
 #include "ui/label.h"
 #include "ui/text/format.h"
+#include "ui/text/markup.h"
 
 namespace zelk {
 namespace {
@@ -91,13 +92,18 @@ void Panel_CityWarResult::refresh() {
     v.setText("LB_Next_", word("WORD_NEXT"));
     v.setText("LB_Outcomes_", text("RESULT_OUTCOMES"));
     if (SC_CW_RST_TURN_INFO_) {
-        v.setText("LB_TurnResult", ui::format("{0}{1}{2} {3}{4}", "[FF0000]", SC_CW_RST_TURN_INFO_->NextTurn_ - 1,
-                                              text("TURN"), "[FFFFFF]", word("WORD_RESULT")));
+        const std::string title = ui::format("{0}{1}{2} {3}{4}", "[FF0000]", SC_CW_RST_TURN_INFO_->NextTurn_ - 1,
+                                             text("TURN"), "[FFFFFF]", word("WORD_RESULT"));
+        v.setText("LB_TurnResult", title);
+        // The band keeps the turn in view while the outcomes take the headline's place.
+        v.setText("LB_Header_", ui::parseMarkup(title).text);
     }
 }
 
 void Panel_CityWarResult::hideRewards() {
     for (const char* label : kRewardLabels) view().hide(label);
+    // The wells go with their figures.
+    view().hide("Rewards_");
 }
 
 void Panel_CityWarResult::Show(const SC_CW_RST_TURN_INFO& pCurInfo) {
@@ -250,6 +256,7 @@ Routine Panel_CityWarResult::UI_Reward_Increase_Chip(int64_t tRewardChip, bool b
     const Ref<ui::Label> label = view().find<ui::Label>("LB_RewardChip_");
     label->setText(ui::format("{0:N0}", RewardChip));
     label->node().setActive(true);
+    view().show("Rewards_");
     while (RewardChip < tRewardChip) {
         if (tRewardChip - RewardChip < IncValue_ResultChip) IncValue_ResultChip = tRewardChip - RewardChip;
         RewardChip += IncValue_ResultChip;
@@ -265,6 +272,7 @@ Routine Panel_CityWarResult::UI_Reward_Increase_Soldier(int64_t tRewardSoldier, 
     const Ref<ui::Label> label = view().find<ui::Label>("LB_RewardSoldier_");
     label->setText(ui::format("{0:N0}", RewardSoldier));
     label->node().setActive(true);
+    view().show("Rewards_");
     while (RewardSoldier < tRewardSoldier) {
         RewardSoldier += approachStep(RewardSoldier, tRewardSoldier);
         label->setText(ui::format("{0:N0}", RewardSoldier));
@@ -278,6 +286,7 @@ Routine Panel_CityWarResult::UI_Reward_Increase_LuckyBox(int64_t tRewardLuckyBox
     const Ref<ui::Label> label = view().find<ui::Label>("LB_Reward_LUCKYBOX_");
     label->setText(ui::format("{0:N0}", RewardLuckyBox));
     label->node().setActive(true);
+    view().show("Rewards_");
     while (RewardLuckyBox < tRewardLuckyBox) {
         RewardLuckyBox += approachStep(RewardLuckyBox, tRewardLuckyBox);
         label->setText(ui::format("{0:N0}", RewardLuckyBox));

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "family/family_manager.h"
+#include "family/protocol/city_war_requests.h"
+#include "family/protocol/family_requests.h"
+#include "foundation/enums/reward_type.h"
+#include "foundation/popup/shared_window.h"
+#include "foundation/strings/string_manager.h"
+#include "harness/journey.h"
+#include "harness/sent_requests.h"
+#include "platform/preferences.h"
+#include "practice_server/family/family.h"
+#include "practice_server/territory/war.h"
+#include "territory/view/cw_popup_buy_soldier.h"
+#include "territory/view/cw_popup_solder_move.h"
+#include "territory/view/panel_city_war.h"
+#include "ui/input.h"
+
+namespace zelk::test {
+namespace {
+
+FamilyManager& families() {
+    return FamilyManager::Instance();
+}
+const SC_CW_CURRENT_INFO& current() {
+    return families().SC_CW_CURRENT_INFO_;
+}
+const std::string& text(std::string_view key) {
+    return StringManager::Instance().GetStringData(key);
+}
+
+// The leader of a new family on the war's map, holding area 37 with 100 soldiers.
+class WarMapPopups : public testing::TestWithParam<LANGUAGE_TYPE> {
+protected:
+    WarMapPopups() : game(JourneyOptions{.language = GetParam()}) {
+        game.server().domain<practice::FamilyService>().open = true;
+        war().luckyEvents = false;
+        game.reachLobby();
+        game.waitUntil([] { return families().IsUse(); }, "the family settings");
+        SendFunctions::FM_Send_Family_Create(REWARD_TYPE::CHIP, "Moonlight", "Hello");
+        SendFunctions::FM_Send_Family_MyInfo();
+        game.waitUntil([] { return families().MemberStatus() == FAMILY_MEMBER_STATUS::ZELK; }, "the founding");
+        own = families().ownFamily().FamilyID_;
+        war().area(37).owner = own;
+        war().area(37).soldiers = 100;
+        platform::preferences().setInt("FamilyHelpDone", 0);
+        platform::preferences().setInt("CityWarTutorialDone", 0);
+        game.resize({1920, 1080});
+        game.tap("FamilyButton_");
+        game.tap("BTN_Tap_CityWar");
+        game.waitUntil([] { return isWindowOpen<Panel_CityWar>(); }, "the war's map");
+        game.waitUntil([] { return current().WarSeq_ != 0 && current().MyFamilyID_ != 0; }, "the war's state");
+        game.wait(1.5);
+    }
+
+    practice::TerritoryWar& war() { return game.server().domain<practice::TerritoryWar>(); }
+    std::string input(std::string_view name) { return game.expect(name).getInChildren<ui::Input>()->text(); }
+
+    Journey game;
+    int32_t own = 0;
+};
+
+TEST_P(WarMapPopups, TheGoldBuysNoMoreThanItCoversAndTheHeaderShowsWhatIsLeft) {
+    EXPECT_EQ(game.text("Label_CityGold_"), "20,000");
+    game.tap("BT_BuySoldier_");
+    game.type("Input_BuySoldier", "25");
+    EXPECT_EQ(input("Input_BuySoldier"), "20");
+    game.shot("war_buy", 0.4);
+    game.tap("BTN_Buy");
+    game.expectGone("CW_Popup_BuySoldier_/Content_");
+    EXPECT_EQ(war().family(own)->cityGold, 0);
+    EXPECT_EQ(game.text("Label_CityGold_"), "0");
+    EXPECT_THAT(game.text("Label_Soldier_"), testing::HasSubstr("20"));
+}
+
+TEST_P(WarMapPopups, AnInputOfThirtyShowsInTheHeaderOnceATurnAndCancelsBack) {
+    war().family(own)->soldiers = 50;
+    SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_CLOSE);
+    SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_OPEN);
+    game.waitUntil([] { return current().MySoldier_ == 50; }, "the reserve");
+    game.tap("Area_37");
+    game.tap("BT_Input_");
+    game.type("Input_SoldierMove", "30");
+    game.shot("war_input", 0.4);
+    game.tap("BTN_Confirm");
+    game.waitUntil([] { return current().ReservedMove_[0].SoldierCount_ == 30; }, "the input");
+    EXPECT_THAT(game.text("Label_Soldier_"), testing::HasSubstr("(-30)"));
+    game.tap("Area_37");
+    game.tap("BT_Input_");
+    EXPECT_FALSE(isWindowOpen<CW_Popup_SolderMove>()) << "one input a turn";
+    game.tap("BT_CancelRes_");
+    game.waitUntil([] { return current().ReservedMove_[0].SoldierCount_ == 0; }, "the cancel");
+    EXPECT_THAT(game.text("Label_Soldier_"), testing::Not(testing::HasSubstr("(-30)")));
+}
+
+TEST_P(WarMapPopups, AMoveFromAHundredWithFortyReservedTakesSixtyAndNotNearTheEnd) {
+    game.tap("Area_37");
+    game.tap("BT_Move_");
+    game.tap("Area_38");
+    game.type("Input_SoldierMove", "40");
+    game.tap("BTN_Confirm");
+    game.expectGone("CW_Popup_SolderMove_/Content_");
+    game.tap("Area_37");
+    game.wait(0.5);
+    game.tap("BT_Move_");
+    game.tap("Area_36");
+    EXPECT_THAT(game.text("LB_CurSoldier_"), testing::HasSubstr("(100-40)"));
+    for (int press = 0; press < 3; ++press) game.tap("BTN_SetCount");
+    game.tap("BTN_Plus");
+    game.tap("BTN_Plus");
+    EXPECT_EQ(game.text("LB_MoveSoldier_"), "60");
+    game.shot("war_move", 0.4);
+    families().SC_CW_CURRENT_INFO_.ActionLimitSec_ = 30;
+    families().RemainTime_CurrTurn = 10;
+    const size_t moves = game.sent<CS_CW_REQ_MOVE>().size();
+    game.tap("BTN_Confirm");
+    game.expect(text("CITYWAR_ENDTIME_NEAR_RESERVE_NEXT_TIME").substr(0, 12));
+    EXPECT_EQ(game.sent<CS_CW_REQ_MOVE>().size(), moves);
+    game.tap("BTN_OK");
+    game.tap("BTN_Cancel");
+
+    // The reserved move stands in the area's list, and the history page has the area's title.
+    game.tap("RightButtons_2");
+    game.expect("CloneMoveListItem_");
+    game.shot("war_menu_reserved", 0.4);
+    game.tap("RightButtons_1");
+    game.waitUntil([&] { return !game.text("LB_History_").empty(); }, "the area's history");
+    game.shot("war_menu_history", 0.4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WarMapPopups, testing::Values(LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH));
+
+}  // namespace
+}  // namespace zelk::test

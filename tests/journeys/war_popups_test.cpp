@@ -1,0 +1,305 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/core/clock.h"
+#include "family/family_manager.h"
+#include "family/protocol/city_war_requests.h"
+#include "family/protocol/family_requests.h"
+#include "foundation/enums/reward_type.h"
+#include "foundation/popup/shared_window.h"
+#include "foundation/strings/string_manager.h"
+#include "harness/journey.h"
+#include "harness/sent_requests.h"
+#include "journeys/shots.h"
+#include "practice_server/family/family.h"
+#include "practice_server/territory/war.h"
+#include "territory/view/cw_popup_buy_soldier.h"
+#include "territory/view/cw_popup_chat.h"
+#include "territory/view/cw_popup_reward_history.h"
+#include "territory/view/cw_popup_solder_move.h"
+#include "territory/view/cw_popup_unions.h"
+#include "territory/view/panel_city_war_result.h"
+#include "ui/input.h"
+
+namespace zelk::test {
+namespace {
+
+FamilyManager& families() {
+    return FamilyManager::Instance();
+}
+SC_CW_CURRENT_INFO& current() {
+    return families().SC_CW_CURRENT_INFO_;
+}
+const std::string& text(std::string_view key) {
+    return StringManager::Instance().GetStringData(key);
+}
+
+// Stands in for the map screen behind the popups, and counts what they ask of it.
+class MapStandIn : public Component, public CityWarScreen {
+public:
+    void ClearSoldierMove() override { ++cleared; }
+    void SetMyFamily() override { ++familyRedrawn; }
+    void OnBTN_UnionReserveCancel() override { ++unionWithdrawn; }
+    void chatOpenedForWhisper() override { ++whispers; }
+    void takeChatBack() override { ++chatTakenBack; }
+    void focusArea(uint8_t area) override { focused.push_back(area); }
+    void Finish_Show_Result() override { ++finished; }
+
+    int cleared = 0, familyRedrawn = 0, unionWithdrawn = 0, whispers = 0, chatTakenBack = 0, finished = 0;
+    std::vector<uint8_t> focused;
+};
+
+// A leader of a new family with the war's state in hand, as the map has it once it has opened.
+class WarPopups : public testing::Test {
+protected:
+    explicit WarPopups(JourneyOptions options = {}) : game(std::move(options)) {
+        game.server().domain<practice::FamilyService>().open = true;
+        war().luckyEvents = false;
+        game.reachLobby();
+        game.waitUntil([] { return families().IsUse(); }, "the family settings");
+        SendFunctions::FM_Send_Family_Create(REWARD_TYPE::CHIP, "Moonlight", "Hello");
+        SendFunctions::FM_Send_Family_MyInfo();
+        game.waitUntil([] { return families().MemberStatus() == FAMILY_MEMBER_STATUS::ZELK; }, "the founding");
+        own = families().ownFamily().FamilyID_;
+        families().onCW_CurrentInfo_ = [this](const SC_CW_CURRENT_INFO&) { return ++currentInfos > 0; };
+        SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_OPEN);
+        game.waitUntil([this] { return currentInfos > 0; }, "the war's state");
+        families().RemainTime_CurrTurn = 200;
+        Node& holder = popupLayer(PopupLayer::Windows).createChild("MapStandIn_");
+        map = holder.add<MapStandIn>();
+    }
+    ~WarPopups() override { families().onCW_CurrentInfo_ = {}; }
+
+    practice::TerritoryWar& war() { return game.server().domain<practice::TerritoryWar>(); }
+    Ref<CityWarScreen> screen() { return Ref<Component>(*map).as<CityWarScreen>(); }
+
+    Journey game;
+    Ref<MapStandIn> map;
+    int32_t own = 0;
+    int currentInfos = 0;
+};
+
+TEST_F(WarPopups, TheGoldCapsThePurchaseAndTheServerTakesIt) {
+    EXPECT_EQ(current().MyCityGold_, 20'000);
+    sharedWindow<CW_Popup_BuySoldier>().Show(current().MyCityGold_, current().MySoldier_, current().SoldierCost_);
+    EXPECT_EQ(game.text("LB_CurCityGold_"), "20,000");
+    game.type("Input_BuySoldier", "25");
+    EXPECT_EQ(game.expect("Input_BuySoldier").getInChildren<ui::Input>()->text(), "20");
+    EXPECT_EQ(game.text("LB_NeedCityGold_"), "20,000");
+    // Plus makes no further count once the gold is spent; minus from 3 at a step of 5 gives 0.
+    game.tap("BTN_Plus");
+    EXPECT_EQ(game.text("LB_BuySoldierCount_"), "20");
+    game.tap("BTN_Buy");
+    game.waitUntil([&] { return war().family(own)->cityGold == 0; }, "the purchase");
+    EXPECT_EQ(war().family(own)->soldiers, 20);
+    ASSERT_THAT(game.sent<CS_CW_REQ_BUY_SOLDIER>(), testing::SizeIs(1));
+    EXPECT_EQ(game.sent<CS_CW_REQ_BUY_SOLDIER>()[0].BuyCount_, 20);
+
+    // What the server holds is what the popup shows when it opens again.
+    SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_CLOSE);
+    SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_OPEN);
+    game.waitUntil([&] { return currentInfos > 1; }, "a fresh state");
+    sharedWindow<CW_Popup_BuySoldier>().Show(current().MyCityGold_, current().MySoldier_, current().SoldierCost_);
+    EXPECT_EQ(game.text("LB_CurCityGold_"), "0");
+    EXPECT_EQ(game.text("LB_CurSoldierCount_"), "20");
+    game.tap("BTN_Buy");
+    game.expect(text("CITYWAR_INPUT_NUM_TO_HIRE"));
+    EXPECT_THAT(game.sent<CS_CW_REQ_BUY_SOLDIER>(), testing::SizeIs(1));
+}
+
+TEST_F(WarPopups, AMoveTakesNoMoreThanTheAreaHasLeftAndNotNearTheTurnsEnd) {
+    current().SoldierMoveMin_ = 5;
+    current().ActionLimitSec_ = 30;
+    sharedWindow<CW_Popup_SolderMove>().Show(MAP_CONTROL_STATUS::SELECT_MOVE, 37, 38, 100, 40, screen());
+    EXPECT_THAT(game.text("LB_CurSoldier_"), testing::HasSubstr("60"));
+    EXPECT_THAT(game.text("LB_CurSoldier_"), testing::HasSubstr("(100-40)"));
+    for (int press = 0; press < 3; ++press) game.tap("BTN_SetCount");
+    EXPECT_EQ(game.text("LB_UpDownAmount_"), "×50");
+    game.tap("BTN_Plus");
+    game.tap("BTN_Plus");
+    EXPECT_EQ(game.text("LB_MoveSoldier_"), "60") << "plus stops at what may still go";
+
+    families().RemainTime_CurrTurn = 10;
+    game.tap("BTN_Confirm");
+    game.expect(text("CITYWAR_ENDTIME_NEAR_RESERVE_NEXT_TIME").substr(0, 16));
+    EXPECT_THAT(game.sent<CS_CW_REQ_MOVE>(), testing::IsEmpty());
+    game.tap("BTN_OK");
+
+    families().RemainTime_CurrTurn = 200;
+    game.type("Input_SoldierMove", "3");
+    EXPECT_EQ(game.text("LB_MoveSoldier_"), "5") << "raised to the least move";
+    game.tap("BTN_Confirm");
+    game.waitUntil([&] { return !game.sent<CS_CW_REQ_MOVE>().empty(); }, "the move");
+    const CITYWAR_MOVE_DATA sent = game.sent<CS_CW_REQ_MOVE>()[0].MoveData_[0];
+    EXPECT_EQ(sent.FromAreaIndex_, 37);
+    EXPECT_EQ(sent.ToAreaIndex_, 38);
+    EXPECT_EQ(sent.SoldierCount_, 5);
+    game.tap("BTN_Cancel");
+    EXPECT_EQ(map->cleared, 1) << "cancelling ends the choice of a target";
+}
+
+TEST_F(WarPopups, LendingOffersTheReserveAfterItsReservedChange) {
+    current().MySoldier_ = 100;
+    current().Solider_Reserve_Move_ = -30;
+    CW_Popup_Unions& unions = sharedWindow<CW_Popup_Unions>();
+    unions.Show(screen());
+    SC_CW_RST_UNION_LIST list{.UnionCount_ = 1};
+    list.UnionData_[0].FamilyID_ = 77;
+    list.UnionData_[0].FamilyName_ = "Galaxy";
+    list.UnionReqData_[0].FamilyID_ = 78;
+    list.UnionReqData_[0].FamilyName_ = "Flame";
+    list.UnionReqData_[2].FamilyID_ = 79;
+    list.UnionReqData_[2].FamilyName_ = "Crown";
+    families().pSC_CW_RST_UNION_LIST = list;
+    unions.RefreshUI();
+    EXPECT_FALSE(game.sees("BTN_List_Unions_1"));
+    EXPECT_FALSE(game.sees("BTN_List_UnionReq_1"));
+    EXPECT_EQ(game.expect("BTN_List_UnionReq_2").position().y, -160);
+
+    game.tap("BTN_List_Unions_0");
+    EXPECT_EQ(game.text("LB_SoldierNum_Have"), "70");
+    for (int press = 0; press < 3; ++press) game.tap("BTN_SetCount");
+    game.tap("BTN_Plus");
+    EXPECT_EQ(game.text("LB_SoldierNum_Give"), "50");
+    game.tap("BTN_Plus");
+    EXPECT_EQ(game.text("LB_SoldierNum_Give"), "70");
+    game.type("Input_GiveSoldier", "500");
+    EXPECT_EQ(game.expect("Input_GiveSoldier").getInChildren<ui::Input>()->text(), "70");
+
+    game.tap("BTN_GiveSoldier");
+    game.waitUntil([&] { return !game.sent<CS_CW_REQ_MOVE_TO_UNION>().empty(); }, "the lending");
+    const CITYWAR_MOVE_TO_UNION_DATA lent = game.sent<CS_CW_REQ_MOVE_TO_UNION>()[0].MoveData_[0];
+    EXPECT_EQ(lent.ToFamilyID_, 77);
+    EXPECT_EQ(lent.SoldierCount_, 70);
+
+    // The server's answer marks the union as lent to: a second lending is refused until it is withdrawn.
+    SC_CW_RST_MOVE_TO_UNION answer{.ResSoldierCount_From_ = -100};
+    answer.MoveData_[0] = {.Seq_ = 5, .FromFamilyID_ = own, .ToFamilyID_ = 77, .SoldierCount_ = 70};
+    unions.ResetAfterMoveResToUnion(answer);
+    EXPECT_EQ(current().Solider_Reserve_Move_, -100);
+    EXPECT_EQ(map->familyRedrawn, 1);
+    EXPECT_EQ(game.text("LB_GiveNum"), "70");
+    game.tap("BTN_GiveSoldier");
+    EXPECT_THAT(game.sent<CS_CW_REQ_MOVE_TO_UNION>(), testing::SizeIs(1));
+    game.tap("BTN_GiveCancel");
+    game.waitUntil([&] { return game.sent<CS_CW_REQ_MOVE_TO_UNION>().size() == 2; }, "the withdrawal");
+    EXPECT_EQ(game.sent<CS_CW_REQ_MOVE_TO_UNION>()[1].ReqType_, CITYWAR_ACTION_TYPE::CWAT_CANCEL_SOLDIER_MOVE_TO_UNION);
+    EXPECT_EQ(game.sent<CS_CW_REQ_MOVE_TO_UNION>()[1].MoveData_[0].Seq_, 5);
+
+    // A received request whispers to that family's leader.
+    game.tap("BTN_List_UnionReq_2");
+    game.tap("BTN_OpenChat_Person");
+    EXPECT_EQ(map->whispers, 1);
+    const CW_Popup_Chat& chat = sharedWindow<CW_Popup_Chat>();
+    EXPECT_TRUE(chat.isOpen());
+    EXPECT_EQ(chat.Person_Name, "Crown");
+    EXPECT_EQ(chat.CITYWAR_CHAT_GROUP_, CITYWAR_CHAT_GROUP::CWCC_TO_FAMILYZELK);
+    EXPECT_FALSE(unions.isOpen());
+}
+
+TEST_F(WarPopups, TheTurnResultCountsTheChipsThenShowsEachOutcome) {
+    Panel_CityWarResult& result = sharedWindow<Panel_CityWarResult>();
+    result.Set_Parent(screen());
+    families().WarDataList_ = {{.AreaIndex_ = 0, .WarResult_ = CITYWAR_WAR_RESULT::CWWR_SUCCEED_ATTACK},
+                               {.AreaIndex_ = 37, .WarResult_ = CITYWAR_WAR_RESULT::CWWR_SUCCEED_ATTACK},
+                               {.AreaIndex_ = 50, .WarResult_ = CITYWAR_WAR_RESULT::CWWR_FAILED_DEFEND},
+                               {.AreaIndex_ = 12, .WarResult_ = CITYWAR_WAR_RESULT::CWWR_BECOME_BATTLE_AREA}};
+    SC_CW_RST_TURN_INFO turn{.NextTurn_ = 8};
+    turn.Rewards_[0] = {REWARD_TYPE::CHIP, 12'000};
+    turn.Rewards_[1] = {REWARD_TYPE::CW_SOLDIER, 35};
+    result.Show(turn);
+    EXPECT_THAT(game.text("LB_TurnResult"), testing::HasSubstr("7" + text("CITYWAR_TURN")));
+    // The first step lands at once, then one a frame.
+    std::vector<int64_t> chips{result.RewardChip};
+    while (result.RewardChip < 12'000) {
+        game.step();
+        chips.push_back(result.RewardChip);
+    }
+    EXPECT_THAT(chips, testing::SizeIs(60));
+    for (size_t i = 0; i < chips.size(); ++i) EXPECT_EQ(chips[i], 200 * int64_t(i + 1));
+    game.shot("war_result_counting");
+    game.waitUntil([&] { return result.RewardSoldier == 35; }, "the soldiers, moving on by themselves");
+    EXPECT_EQ(game.text("LB_RewardChip_"), "12,000");
+    game.tap("BTN_Next");
+    EXPECT_THAT(map->focused, testing::ElementsAre(37)) << "areas off the map are passed over";
+    EXPECT_EQ(game.text("LB_Result_"), text("CITYWAR_ATTACK_SUCCESS"));
+    EXPECT_TRUE(game.sees("WinMark_"));
+    game.wait(10.5);
+    EXPECT_THAT(map->focused, testing::ElementsAre(37, 12)) << "the next outcome after 10 seconds";
+    EXPECT_TRUE(game.sees("Sprite_BattleStart"));
+    game.shot("war_result_outcome");
+    game.tap("BTN_Next");
+    game.tap("BTN_Next");
+    EXPECT_EQ(map->finished, 2) << "each press past the end tells the map";
+}
+
+TEST_F(WarPopups, ABattleLineShowsItsWinnerAndAPlayersLineWhispers) {
+    CW_Popup_Chat& chat = sharedWindow<CW_Popup_Chat>();
+    chat.Show(screen());
+    SC_CW_CHAT_SEND battle;
+    battle.ChatData_[0] = {.Seq_ = 1, .Group_ = 5};
+    battle.ChatData_[0].ChatData_ = "A(120):B(80):37:5";
+    chat.OnChatEvent(battle);
+    SC_CW_CHAT_SEND said;
+    said.ChatData_[0] = {.Seq_ = 2, .Group_ = 0, .UserIndex_ = 41, .FamilyID_ = 9};
+    said.ChatData_[0].UserName_ = "Nova";
+    said.ChatData_[0].FamilyName_ = "Galaxy";
+    said.ChatData_[0].ChatData_ = "Together on 38!";
+    chat.OnChatEvent(said);
+    game.expect("(-36)");
+    game.shot("war_chat");
+    game.tap("Together on 38!");
+    EXPECT_EQ(chat.Person_Name, "Nova");
+    EXPECT_EQ(chat.Person_Index, 41);
+    EXPECT_EQ(chat.CITYWAR_CHAT_GROUP_, CITYWAR_CHAT_GROUP::CWCC_TO_PERSON);
+    game.type("Input_Chat_", std::string(70, 'a'));
+    game.tap("BTN_Send");
+    game.waitUntil([&] { return !game.sent<CS_CW_CHAT_SEND>().empty(); }, "the whisper");
+    const CITYWAR_CHAT_DATA_SEND line = game.sent<CS_CW_CHAT_SEND>()[0].ChatData_[0];
+    EXPECT_EQ(line.Group_, CITYWAR_CHAT_GROUP::CWCC_TO_PERSON);
+    EXPECT_EQ(line.ReceiveUserIndex_, 41);
+    EXPECT_EQ(std::string(line.ChatData_).size(), 59u);
+    game.tap("BTN_Close_Chat");
+    EXPECT_EQ(map->chatTakenBack, 1);
+}
+
+// Each screen at rest, in both languages.
+class WarPopupShots : public WarPopups, public testing::WithParamInterface<LANGUAGE_TYPE> {
+protected:
+    WarPopupShots() : WarPopups(JourneyOptions{.language = GetParam()}) {}
+};
+
+TEST_P(WarPopupShots, Popups) {
+    game.resize({1920, 1080});
+    current().SoldierMoveMin_ = 5;
+    sharedWindow<CW_Popup_BuySoldier>().Show(25'400, 128, 1'000);
+    game.type("Input_BuySoldier", "12");
+    sharedWindow<CW_Popup_SolderMove>().Show(MAP_CONTROL_STATUS::SELECT_MOVE, 37, 38, 42, 10, screen());
+    game.shot("war_buy_and_move");
+    sharedWindow<CW_Popup_BuySoldier>().Hide();
+    sharedWindow<CW_Popup_SolderMove>().Hide();
+
+    sharedWindow<CW_Popup_RewardHistory>().Show();
+    SC_CW_RST_REWARD_HISTORY rewards;
+    rewards.RewardData_ = {1'840'000, 45, 9'000, 120'000, 5, 3'000};
+    sharedWindow<CW_Popup_RewardHistory>().SetHistoryData(rewards);
+    game.shot("war_reward_history");
+    sharedWindow<CW_Popup_RewardHistory>().Hide();
+
+    CW_Popup_Unions& unions = sharedWindow<CW_Popup_Unions>();
+    unions.Show(screen());
+    SC_CW_RST_UNION_LIST list{.UnionCount_ = 1};
+    list.UnionData_[0] = {.FamilyID_ = 77, .MoveResSoldierCount_ = 10};
+    list.UnionData_[0].FamilyName_ = "Galaxy";
+    list.UnionReqData_[0].FamilyID_ = 78;
+    list.UnionReqData_[0].FamilyName_ = "Flame";
+    families().pSC_CW_RST_UNION_LIST = list;
+    unions.SelectUnionFamily(0);
+    game.shot("war_unions");
+    unions.Hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WarPopupShots, testing::Values(LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH));
+
+}  // namespace
+}  // namespace zelk::test
