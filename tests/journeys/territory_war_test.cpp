@@ -10,6 +10,7 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
+#include "harness/sent_requests.h"
 #include "journeys/shots.h"
 #include "platform/preferences.h"
 #include "practice_server/family/family.h"
@@ -355,6 +356,7 @@ TEST(WarMapJourney, ATurnWithOutcomesShowsItsResultAndTheMapComesBackAfter) {
     holdArea(game, own, 37, 30);
     openWar(game);
     const uint16_t turn = family().SC_CW_CURRENT_INFO_.CurTurn_;
+    const size_t notices = game.sent<CS_CW_REQ_PANEL_OPEN_CLOSE>().size();
     warOf(game).endTurn();
     game.waitUntil([] { return isWindowOpen<Panel_CityWarResult>(); }, "the turn's result");
     game.waitUntil([] { return !isWindowOpen<Panel_CityWarResult>(); }, "the result's end", 120);
@@ -362,6 +364,17 @@ TEST(WarMapJourney, ATurnWithOutcomesShowsItsResultAndTheMapComesBackAfter) {
     // The clock runs again on the new turn.
     game.wait(1.5);
     EXPECT_THAT(game.text("LB_TurnInfo_"), testing::HasSubstr(std::to_string(turn + 1)));
+    // The clock saw the new turn once: one close and one open, and no more.
+    game.wait(3);
+    const auto sent = game.sent<CS_CW_REQ_PANEL_OPEN_CLOSE>();
+    ASSERT_EQ(sent.size(), notices + 2);
+    EXPECT_EQ(sent[notices].Action_, CITYWAR_PANEL_OPEN_CLOSE::WPOC_CLOSE);
+    EXPECT_EQ(sent[notices + 1].Action_, CITYWAR_PANEL_OPEN_CLOSE::WPOC_OPEN);
+
+    // The back key goes back to the family window's tab.
+    game.back();
+    game.waitUntil([] { return !isWindowOpen<Panel_CityWar>(); }, "the family window");
+    EXPECT_TRUE(isWindowOpen<Panel_Family_NEW>());
 }
 
 TEST_P(Shots, TheWarTutorialAndAMoveTarget) {
