@@ -42,6 +42,10 @@ void installRefills(Server& server);
 void installSocial(Server& server);
 void installFamily(Server& server);
 void installTerritoryWar(Server& server);
+void installCollectionMissions(Server& server);
+void installCardCollection(Server& server);
+void installGameCentre(Server& server);
+void installTickets(Server& server);
 
 void installDomains(Server& server) {
     installStartUp(server);
@@ -83,6 +87,10 @@ void installDomains(Server& server) {
     installSocial(server);
     installFamily(server);
     installTerritoryWar(server);
+    installCollectionMissions(server);
+    installCardCollection(server);
+    installGameCentre(server);
+    installTickets(server);
 }
 
 }  // namespace zelk::practice

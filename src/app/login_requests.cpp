@@ -1,9 +1,14 @@
+#include "events/protocol/card_collection_records.h"
+#include "events/protocol/collection_mission_records.h"
 #include "family/protocol/family_requests.h"
 #include "foundation/services/advertisement_manager.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/etc/etc_records.h"
 #include "lobby/protocol/lobby_records.h"
 #include "lobby/table_list_chain.h"
+#include "minigames/protocol/ladder_records.h"
+#include "minigames/protocol/lottery_records.h"
+#include "minigames/protocol/lucky_ticket_records.h"
 #include "net/function_method.h"
 #include "net/login_request_list.h"
 #include "net/packet_manager.h"
@@ -69,6 +74,11 @@ void SendFunctions::Init_SendList() {
     list.add(ETC_Send_Thanks_Coupon_Info);
     list.add(SHOP_Req_BonusCouponList);
     list.add(GC_Req_Slot_Info);
+    list.add(ETC_Send_CollectionMissionList);
+    list.add(ETC2_Send_Req_CardCollection_Info);
+    list.add(ETC_Send_Ladder_Info);
+    list.add(ETC_Send_Lottery_Info);
+    list.add(ETC2_Send_Req_LuckyTicket_Info);
 
     AdvertisementManager::GetInst()->RequestAdvertisementUse();
     PacketManager::GetInst()->startRoutine(WWWManager::Instance().Check_IsADDMMIN());

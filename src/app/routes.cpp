@@ -1,5 +1,8 @@
 #include "app/routes.h"
 
+#include "events/protocol/card_collection_records.h"
+#include "events/protocol/collection_mission_records.h"
+#include "events/protocol/streak_mission_records.h"
 #include "family/family_routes.h"
 #include "games/baccarat/protocol/baccarat_routes.h"
 #include "games/badugi/protocol/badugi_routes.h"
@@ -14,6 +17,7 @@
 #include "lobby/lobby_routes.h"
 #include "lobby/notices/notice_info_manager.h"
 #include "login/login_routes.h"
+#include "minigames/minigames_routes.h"
 #include "net/function_method.h"
 #include "net/web/web_view_manager.h"
 #include "profile/profile_routes.h"
@@ -61,6 +65,8 @@ RouteTable allRoutes() {
         slotRoutes(),
         buddyRoutes(), mailRoutes(), inviteRoutes(), presentRoutes(), shoutRoutes(), boardRoutes(),
         familyRoutes(), territoryReservationRoutes(), cityWarRoutes(), scoutRoutes(),
+        collectionMissionRoutes(), streakMissionRoutes(), cardCollectionRoutes(),
+        gameCenterRoutes(), ladderRoutes(), lotteryRoutes(), luckyTicketRoutes(),
     };
     // clang-format on
 

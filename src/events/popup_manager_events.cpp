@@ -1,14 +1,15 @@
+#include "events/collection_mission_effects.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/unbuilt.h"
 
 namespace zelk {
 
-void PopupManager::Show_CollectionMission(uint8_t, uint8_t) {
-    Unbuilt("collection missions");
+void PopupManager::Show_CollectionMission(uint8_t Shape, uint8_t Result) {
+    node().getOrAdd<CollectionMissionBanners>().waiting_.push_back({Shape, Result});
 }
 
 void PopupManager::CollectionMissionExtendMenu_Hide() {
-    Unbuilt("collection missions");
+    if (const auto menu = ifOpen<CollectionMissionExtendMenu>()) menu->Hide();
 }
 
 void PopupManager::Show_SpecialMission(uint8_t, std::string) {

@@ -2,6 +2,7 @@
 // and the own win rates.
 
 #include "events/card_collection_manager.h"
+#include "events/panel_card_collection.h"
 #include "family/family_manager.h"
 #include "family/scout_manager.h"
 #include "foundation/const_values.h"
@@ -11,7 +12,6 @@
 #include "foundation/popup/tell.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_number.h"
-#include "foundation/unbuilt.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/etc/manager_etc.h"
 #include "lobby/lobby_event_receiver.h"
@@ -205,7 +205,14 @@ void Panel_UserInfoManager::Picture_Delete() {
 
 void Panel_UserInfoManager::OnBTN_Panel_Collection_OnOff() {
     playSound(SOUND_NUMBER::CLICK);
-    Unbuilt("card collection", Toast::Always);
+    auto& cards = CardCollectionManager::Instance();
+    if (Panel_CardCollection_->isShown()) {
+        cards.InitNewCardCheck();
+        Panel_CardCollection_->Hide();
+    } else {
+        Panel_CardCollection_->Show(bMy_ ? cards.SC_RST_CARD_COLLECTION_INFO_
+                                         : cards.SC_RST_CARD_COLLECTION_INFO_USER_);
+    }
     Refresh_CardCollection_Info();
 }
 

@@ -4,6 +4,7 @@
 
 #include "events/card_collection_manager.h"
 #include "events/coupon_manager_etc.h"
+#include "events/panel_card_collection.h"
 #include "family/family_manager.h"
 #include "foundation/const_values.h"
 #include "foundation/enums/client_type.h"
@@ -30,6 +31,7 @@
 #include "ui/label_gradient.h"
 #include "ui/layout.h"
 #include "ui/progress_bar.h"
+#include "ui/sprite.h"
 #include "ui/text/format.h"
 #include "ui/text/markup.h"
 #include "widgets/table/icon_over100_level.h"
@@ -103,6 +105,8 @@ void Panel_UserInfoManager::bind(const ui::Layout& view) {
     view.onClick("BTN_Tap_WinRate", this, &Panel_UserInfoManager::OnBTN_Tap_WinRate);
     view.onClick("BTN_Tap_History", this, &Panel_UserInfoManager::OnBTN_Tap_History);
     BuddyAddDelete_ = view.node("BuddyAddDelete_").add<BuddyAddDelete>();
+    Panel_CardCollection_ = view.node("Panel_CardCollection_").add<Panel_CardCollection>();
+    Panel_CardCollection_->setToggleArrow(view.find<ui::Sprite>("BTN_Panel_Collection_OnOff"));
     view.onClick("ButtonBuddyAdd_", this, &Panel_UserInfoManager::OnBTN_BuddyAdd);
     view.onClick("BTN_Buddy_Ok", this, &Panel_UserInfoManager::OnBTN_Buddy_Ok);
     view.onClick("BTN_Buddy_Cancel", this, &Panel_UserInfoManager::OnBTN_Buddy_Cancel);
@@ -136,6 +140,7 @@ bool Panel_UserInfoManager::beginShow(bool clicks, bool showsPicture) {
     open();
     const ui::Layout& v = view();
     BuddyAddDelete_->Hide();
+    Panel_CardCollection_->Hide();
     v.hide("Popup_Scout_");
     v.hide("ButtonBuddyAdd_");
     v.show("Button_Picture_", showsPicture);

@@ -30,6 +30,8 @@ class QvDownLoadTexture;
 //     SendFunctions::ETC_Send_User_Data_Detail_NEW(buddyId);
 //
 // Manager_ETC ends the wait circle after the callback. The window tells by itself whether it shows the player.
+class Panel_CardCollection;
+
 class Panel_UserInfoManager : public Window {
 public:
     static constexpr WindowTraits kWindow{"Panel_UserInfoManager_", WindowKind::SubPanel};
@@ -198,6 +200,7 @@ private:
     static void tellScoutResult(int result);
 
     Ref<BuddyAddDelete> BuddyAddDelete_;
+    Ref<Panel_CardCollection> Panel_CardCollection_;
     Ref<ui::Label> Label_UserName_;
     Ref<ui::Label> Label_Level_;
     Ref<Icon_Over100Level> Icon_Over100Level_;

@@ -10,6 +10,7 @@
 #include "family/protocol/family_replies.h"
 #include "family/protocol/family_requests.h"
 #include "family/scout_manager.h"
+#include "family/view/family_view_support.h"
 #include "family/view/panel_family_chat.h"
 #include "family/view/panel_family_create.h"
 #include "family/view/panel_family_info.h"
@@ -255,7 +256,6 @@ TEST(FamilyWindowJourney, ANameOfTwentyIsFoundedAsItsFirstSixteenAndThePlayerLea
     EXPECT_EQ(created.back().RewardType_, REWARD_TYPE::CHIP);
     // The price leaves the account once, and the top bar reads what the server holds.
     EXPECT_EQ(serverChips(game), chips - family().SC_FM_RST_IS_USE_.NeedGoods_[0].RewardValue_);
-    game.waitUntil([&] { return shownChips(game) == serverChips(game); }, "the price off the top bar", 5);
     EXPECT_EQ(family().MyInfo_.MemberIndex_, 1);
     game.waitUntil([] { return window().selectedTab() == static_cast<int>(Tab::MANAGEMENT); }, "the management tab");
     EXPECT_EQ(game.text("Panel_Family_Management_/Label_FamilyName_"), "ABCDEFGHIJKLMNOP");
@@ -263,6 +263,9 @@ TEST(FamilyWindowJourney, ANameOfTwentyIsFoundedAsItsFirstSixteenAndThePlayerLea
     ASSERT_EQ(founded.members.size(), 1u);
     EXPECT_EQ(founded.members[0].slot, 1);
     EXPECT_EQ(founded.members[0].status, FAMILY_MEMBER_STATUS::ZELK);
+    game.tap("BTN_Close");
+    game.expectGone("Panel_Family_");
+    game.waitUntil([&] { return shownChips(game) == serverChips(game); }, "the price off the top bar", 5);
 }
 
 // Killed after the request went, or left without an answer: the price is paid at most once, and the next start
@@ -434,6 +437,17 @@ TEST(FamilyWindowJourney, TheMapFollowsTheBattlesPhasesAndListsATerritorysEntran
     game.tap("BTN_Tap_Info");
     game.tap("BTN_Tap_Map");
     EXPECT_EQ(game.text("Label_Time_"), "2h 5m");
+    // A No. 2 is an officer, but enters no territories.
+    const auto reopenAs = [&](FAMILY_MEMBER_STATUS status) {
+        family().MyInfo_.MemberStatus_ = static_cast<int32_t>(status);
+        game.tap("BTN_Tap_Info");
+        game.tap("BTN_Tap_Map");
+        game.wait(0.2);
+    };
+    reopenAs(FAMILY_MEMBER_STATUS::NO_2);
+    EXPECT_FALSE(game.sees("BTN_MapSelect_"));
+    reopenAs(FAMILY_MEMBER_STATUS::VICEZELK);
+    EXPECT_TRUE(game.sees("BTN_MapSelect_"));
     const auto popupSays = [&](const std::string& text) {
         game.expect("Panel_Popup_/BTN_OK");
         EXPECT_EQ(game.text("Panel_Popup_/Label_Message_"), text);
@@ -542,6 +556,13 @@ TEST(FamilyWindowJourney, TheLeaderAcceptsPromotesAndExpelsAfterTwoQuestions) {
     game.waitUntil([] { return !family().ApplicantDataList_.empty(); }, "an applicant", 20);
     game.expect("Panel_Family_Management_/Sprite_ApplicantCount_");
     game.tap("BTN_Applicant_Tap");
+    // The applicant's name opens his profile.
+    const auto& [applicantSlot, applicantData] = *family().ApplicantDataList_.begin();
+    const std::string applicant = applicantData.UserName_;
+    game.tap("UIGrid_Applicant_/" + family_view::rowName(applicantSlot) + "/BTN_Info");
+    game.waitUntil([&] { return game.sees("Panel_UserInfoManager_/Label_UserName_"); }, "the applicant's profile");
+    EXPECT_EQ(game.text("Panel_UserInfoManager_/Label_UserName_"), applicant);
+    game.tap("Panel_UserInfoManager_/BTN_Exit");
     game.tap("BTN_Allow");
     game.waitUntil([] { return family().MemberList_.size() == 2; }, "the new member");
     game.tap("BTN_Tap_Info");
@@ -556,6 +577,12 @@ TEST(FamilyWindowJourney, TheLeaderAcceptsPromotesAndExpelsAfterTwoQuestions) {
     // Ties in donation put the leader first.
     EXPECT_EQ(newcomer()->Rank_, 2);
     const uint8_t slot = newcomer()->MemberIndex_;
+    // A member's row opens his profile.
+    game.tap(*newcomer()->node().find("BTN_Select"));
+    game.waitUntil([&] { return game.sees("Panel_UserInfoManager_/Label_UserName_"); }, "the member's profile");
+    EXPECT_EQ(game.text("Panel_UserInfoManager_/Label_UserName_"),
+              std::string(family().Get_MemberData(slot)->UserName_));
+    game.tap("Panel_UserInfoManager_/BTN_Exit");
     const auto choose = [&](const char* key) {
         const Ref<ui::DropDown> list = newcomer()->node().getInChildren<ui::DropDown>();
         game.tap(list->node());
@@ -1010,6 +1037,8 @@ TEST_P(Shots, FamilyLeaderMoments) {
     reachLobbyWithFamilies(game);
     openFamily(game);
     found(game, inLanguage({}).language == LANGUAGE_TYPE::KOREAN ? "달빛 패밀리" : "Moonlight Club");
+    // The price counts off the chips in the window's own counter.
+    game.shot("family_founded", 0.3);
     game.waitUntil([] { return family().ApplicantDataList_.size() >= 2; }, "the applicants", 20);
     game.tap("BTN_Applicant_Tap");
     game.expect("BTN_Allow");
@@ -1099,6 +1128,10 @@ TEST_P(Shots, FamilyOfferAtATableAndTheMapsLists) {
     game.tap("Nation_1/BTN_Info");
     game.wait(1);
     game.shot("family_map_entrants");
+    game.tap("BTN_InfoClose");
+    game.tap("BTN_FamilyMapViewZoom");
+    game.wait(1);
+    game.shot("family_map_zoomed_out");
 }
 
 }  // namespace

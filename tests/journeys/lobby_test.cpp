@@ -372,6 +372,8 @@ TEST(Lobby, TheBadgesTextsFollowTheLanguageAtOnce) {
     Guest game;
     ASSERT_TRUE(game.sees("BTN_DirectVideo_"));
     // The video's offer tells no most before the lucky tickets have told theirs, rather than a most of 0.
+    LuckyTicketManager::Instance().SC_RST_LUCKY_TICKET_INFO_.MaxRewardValue_ = 0;
+    lobby().CheckDirectVideoButton();
     EXPECT_EQ(game.text("Label_PlayVideo_"), "");
     EXPECT_FALSE(game.sees("BTN_DirectVideo_/Pill"));
     LuckyTicketManager::Instance().SC_RST_LUCKY_TICKET_INFO_.MaxRewardValue_ = 5'000'000;

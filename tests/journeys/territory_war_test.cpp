@@ -16,6 +16,7 @@
 #include "practice_server/territory/war.h"
 #include "territory/view/cw_area.h"
 #include "territory/view/panel_city_war.h"
+#include "territory/view/panel_city_war_result.h"
 #include "territory/view/panel_city_war_tutorial.h"
 #include "ui/label.h"
 #include "ui/slider.h"
@@ -313,6 +314,55 @@ TEST(WarMapJourney, AWithdrawnUnionRequestIsToldOnlyOnceTheServerHasTakenItBack)
                    "the request again");
     game.tap("BT_CancelUnionReserver_");
     game.expect(tr("CITYWAR_UNION_RESERVE_CANCELED"));
+}
+
+CW_SP_Fly& mascot() {
+    return *map().viewRoot().find("CW_SP_Fly_")->get<CW_SP_Fly>();
+}
+
+TEST(WarMapJourney, LuckThatComesTogetherIsShownInTurnAndABoxStaysWhereItFell) {
+    Journey game;
+    const int32_t own = reachLobbyAsLeader(game);
+    holdArea(game, own, 37, 7);
+    openWar(game);
+    const auto luck = [](uint8_t area, CITYWAR_LUCKY_TYPE type, int32_t before, int32_t after) {
+        return SC_CW_RANDOM_LUCKY{.AreaIndex_ = area, .LuckyType_ = type, .BeforeValue_ = before, .AfterValue_ = after};
+    };
+    game.server().session().send(luck(20, CITYWAR_LUCKY_TYPE::CLT_LUCKY_BOX, 0, 0));
+    game.server().session().send(luck(37, CITYWAR_LUCKY_TYPE::CLT_SOLDIER_AREA, 7, 10));
+    game.server().session().send(luck(37, CITYWAR_LUCKY_TYPE::CLT_SOLDIER_AREA, 10, 4));
+    const CW_EventManager& queue = *map().node().getInChildren<CW_EventManager>();
+    game.waitUntil([] { return mascot().FlyState_ == 4; }, "the box's landing");
+    EXPECT_EQ(queue.waiting(), 2u);
+    // The box lies on its area once the mascot leaves.
+    game.waitUntil([] { return mascot().FlyState_ == 5; }, "the way back");
+    const Ref<CW_Event_LuckyBox_OnArea> box = map().area(20)->CW_Event_LuckyBox_OnArea_;
+    EXPECT_TRUE(box->node().activeSelf());
+    EXPECT_EQ(family().SC_CW_CURRENT_INFO_.AreaData_[20].IsLuckyBox_, 1);
+
+    // The next waits for the patrol, then gains three.
+    game.waitUntil([] { return mascot().FlyState_ == 4; }, "the second landing");
+    EXPECT_EQ(queue.waiting(), 1u);
+    EXPECT_EQ(map().viewRoot().find("CW_SP_Fly_/TR_SP_Item_Drop")->get<ui::Sprite>()->sprite(), "Fly_Ondra02");
+    EXPECT_EQ(map().viewRoot().find("CW_SP_Fly_/LB_Fly_SolodierNum")->getInChildren<ui::Label>()->text(), "[00FFFF]+3");
+    EXPECT_EQ(family().SC_CW_CURRENT_INFO_.AreaData_[37].CurSoldier_, 10);
+    game.waitUntil([] { return family().SC_CW_CURRENT_INFO_.AreaData_[37].CurSoldier_ == 4; }, "the third");
+    EXPECT_TRUE(box->node().activeSelf());
+}
+
+TEST(WarMapJourney, ATurnWithOutcomesShowsItsResultAndTheMapComesBackAfter) {
+    Journey game;
+    const int32_t own = reachLobbyAsLeader(game);
+    holdArea(game, own, 37, 30);
+    openWar(game);
+    const uint16_t turn = family().SC_CW_CURRENT_INFO_.CurTurn_;
+    warOf(game).endTurn();
+    game.waitUntil([] { return isWindowOpen<Panel_CityWarResult>(); }, "the turn's result");
+    game.waitUntil([] { return !isWindowOpen<Panel_CityWarResult>(); }, "the result's end", 120);
+    EXPECT_EQ(family().SC_CW_CURRENT_INFO_.CurTurn_, turn + 1);
+    // The clock runs again on the new turn.
+    game.wait(1.5);
+    EXPECT_THAT(game.text("LB_TurnInfo_"), testing::HasSubstr(std::to_string(turn + 1)));
 }
 
 }  // namespace

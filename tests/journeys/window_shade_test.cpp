@@ -21,9 +21,10 @@ namespace {
 // Ink over what lies behind a window, at seven tenths.
 constexpr float kDim = 0.7f;
 
-// Bright pixels of the labels of the dock's outer buttons, below every window at 16:9, which stay still while the lobby
-// rests.
-constexpr std::array<std::pair<int, int>, 4> kBehind{{{56, 705}, {77, 705}, {1176, 705}, {1190, 705}}};
+// Bright pixels of the labels of the dock's first two buttons, below every window at 16:9, which stay still while the
+// lobby rests. The right end of the dock moves as buttons come and go, and its last label reads "Close" while the menu
+// is open.
+constexpr std::array<std::pair<int, int>, 4> kBehind{{{56, 705}, {77, 705}, {203, 705}, {214, 705}}};
 
 // How far, in steps of a channel, a pixel behind the window lies from the lobby's own pixel dimmed once.
 int offDimmedOnce(const engine::Image& lobby, const engine::Image& shown, float dim) {

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "stress/lobby_walks.h"
 #include "stress/monkey.h"
 #include "stress/stress.h"
 #include "stress/way_home.h"
@@ -31,6 +32,12 @@ TEST_P(Stress, RandomGesturesLeaveAWayBackToTheLobby) {
     };
     playEpisodes(total, [&] { return done; }, [](Journey&) {}, play);
     fmt::print("{} gestures, {} of them in the place itself\n", done, inPlace);
+}
+
+// The family's windows and the dialogs within them, reached by their own buttons, each leave a way back.
+TEST(FamilyWindowsStress, EveryButtonLeavesAWayBackToTheLobby) {
+    EXPECT_NO_THROW(walkFromLobby("FamilyButton_", Stress::amount(1, 3), [](const std::string&, const Outing&) {}));
+    Stress::reportErrors([] { return "the family's windows"; });
 }
 
 }  // namespace

@@ -51,17 +51,29 @@ void settleInLobby(Journey& game) {
 }  // namespace
 
 void walkThroughLobby(const std::function<void(const std::string&, const Outing&)>& onRequest) {
+    walkFromLobby({}, kMostTaps, onRequest);
+}
+
+void walkFromLobby(std::string_view button, size_t depth,
+                   const std::function<void(const std::string&, const Outing&)>& onRequest) {
     Journey game;
     settleInLobby(game);
 
+    Walk opening;
+    if (!button.empty()) {
+        const Ref<Node> found = ui::findVisible(button);
+        if (!found) throw JourneyFailure(fmt::format("the lobby shows no {}", button));
+        opening.push_back(found->path());
+    }
     std::set<std::string> seen;
-    for (std::deque<Walk> walks{Walk{}}; !walks.empty(); walks.pop_front()) {
+    for (std::deque<Walk> walks{opening}; !walks.empty(); walks.pop_front()) {
         const Walk walk = walks.front();
         const Outing outing{.name = fmt::format("the taps on {}", fmt::join(walk, ", ")),
                             .prepare = settleInLobby,
                             .play = [walk](Journey& again) { follow(again, walk); }};
         game.server().web().tamper = [&](const std::string& path, practice::WebReply&) { onRequest(path, outing); };
-        const bool leadsOn = follow(game, walk) && walk.size() < kMostTaps && scenes().current() == "Lobby";
+        const bool leadsOn =
+            follow(game, walk) && walk.size() < opening.size() + depth && scenes().current() == "Lobby";
         game.server().web().tamper = {};
 
         for (const Node* button : leadsOn ? freeButtons() : std::vector<Node*>()) {

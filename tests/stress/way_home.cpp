@@ -11,6 +11,8 @@
 #include "net/packet_manager.h"
 #include "platform/system_dialog.h"
 #include "slots/slot_manager.h"
+#include "ui/button.h"
+#include "ui/sprite.h"
 
 namespace zelk::test {
 namespace {
@@ -20,6 +22,7 @@ constexpr double kSecondsBetweenMoves = 0.6;
 // Longer than any window takes to fade, than the lobby takes to bring up its next notice, and than the tour waits for
 // a quiet hall before it begins.
 constexpr int kCalmMoves = 6;
+constexpr std::string_view kCloseMark = "kit/button_close";
 
 // What someone who wants to get to the lobby taps, the most urgent first. Else it is the back key.
 // The reel machine's bonus panel, which the back key leaves alone, answers only its own OK.
@@ -47,10 +50,28 @@ std::vector<const Node*> openWindows() {
     return windows;
 }
 
-// A window that the back key leaves alone is closed by its own button.
+// The mark that every window and dialog of the kit draws on its close button, whatever the button is called.
+bool isCloseMark(const Node& node) {
+    const Ref<ui::Sprite> mark = node.get<ui::Sprite>();
+    return mark && node.get<ui::Button>() && mark->fullName(mark->sprite()) == kCloseMark;
+}
+
+void collectCloseMarks(const Node& node, std::vector<const Node*>& marks) {
+    if (!node.activeInHierarchy()) return;
+    if (isCloseMark(node)) marks.push_back(&node);
+    for (const std::unique_ptr<Node>& child : node.children()) collectCloseMarks(*child, marks);
+}
+
+// A window that the back key leaves alone is closed by its own button: the close mark of a dialog within it, which
+// lies in front, or else of the window itself.
 bool closeAWindow(Journey& game) {
-    return std::ranges::any_of(
-        openWindows(), [&](const Node* window) { return game.tapIfFree(fmt::format("{}/BTN_Close", window->name())); });
+    return std::ranges::any_of(openWindows(), [&](const Node* window) {
+        std::vector<const Node*> marks;
+        collectCloseMarks(*window, marks);
+        return std::ranges::any_of(marks | std::views::reverse,
+                                   [&](const Node* mark) { return game.tapIfFree(mark->path()); }) ||
+               game.tapIfFree(fmt::format("{}/BTN_Close", window->name()));
+    });
 }
 
 // What keeps this from being a lobby that waits for the player; empty when nothing does.
@@ -61,7 +82,9 @@ std::string unrest(const Journey& game) {
     if (!UserInfoManager::Instance().LoginSucceed_) return "not logged in";
     if (!PacketManager::GetInst()->IsConnected()) return "not connected";
     if (!LoginRequestList::Instance().empty()) return "login requests are left";
-    if (isCovered()) return "something waits for the back key";
+    if (const auto& panels = HideGameObjectManager::Instance().entries(); !panels.empty())
+        return "the back key's " + panels.back().panel->path();
+    if (platform::systemDialogs().anyOpen()) return "a system dialog";
     if (NaviManagerManager::GetInst()->isDoorShowing()) return "the door";
     if (popups->IsShowWaitCircle()) return "the wait circle";
     if (popups->IsShowPopup()) return "a message box";

@@ -3,6 +3,7 @@
 #include "foundation/enums/game_type.h"
 #include "games/baccarat/model/baccarat_score.h"
 #include "games/baccarat/model/card_phases.h"
+#include "practice_server/events/missions.h"
 
 namespace zelk::practice {
 namespace {
@@ -190,6 +191,11 @@ void BaccaratTable::showResult() {
     for (const int seat : takenSeats()) {
         const int64_t net = totalOf(stakes_[seat].wins) - totalOf(stakes_[seat].bets);
         letRobotReact(seat, net, SC_BC_RST_EMOTICON::kId);
+        if (const int64_t staked = totalOf(stakes_[seat].bets); staked > 0 && isPerson(seat)) {
+            missionsSawHand(server(), *this, seat, *sessionAt(seat),
+                            {GAME_TYPE::BACCARAT, entry().table.roomType, staked, net,
+                             std::vector<PlayingCard>(coup_->cards.begin(), coup_->cards.end())});
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "practice_server/tables/blackjack/blackjack_house.h"
 
 #include "foundation/enums/game_type.h"
+#include "practice_server/events/missions.h"
 
 namespace zelk::practice {
 namespace {
@@ -47,6 +48,17 @@ std::vector<int> BlackjackHouse::boxesOf(int seat) const {
         if (ownerOf(box) == seat) boxes.push_back(box);
     }
     return boxes;
+}
+
+std::vector<PlayingCard> BlackjackHouse::cardsOf(int seat) const {
+    std::vector<PlayingCard> cards(round_.dealer().GameCards_.begin(), round_.dealer().GameCards_.end());
+    for (const int box : boxesOf(seat)) {
+        for (int hand = 0; hand < round_.box(box).GetHandCount(); ++hand) {
+            const auto& dealt = round_.box(box).GetHand(hand).GameCards_;
+            cards.insert(cards.end(), dealt.begin(), dealt.end());
+        }
+    }
+    return cards;
 }
 
 int64_t BlackjackHouse::stakedBy(int seat) const {
@@ -212,6 +224,11 @@ void BlackjackHouse::showResult() {
         const int64_t won = winOf(round_, boxesOf(seat));
         prizes[seat] = recordGame(seat, won - stakedBy(seat));
         accountAt(seat).earn(entry().table.money, won + prizes[seat].amount);
+        if (isPerson(seat)) {
+            missionsSawHand(
+                server(), *this, seat, *sessionAt(seat),
+                {entry().game, entry().table.roomType, stakedBy(seat), won - stakedBy(seat), cardsOf(seat)});
+        }
     }
     for (int box = 0; box < kBoxCount; ++box) result.ResultChip_[box].LeftChip_ = chipsAt(ownerOf(box));
     tellResult(result, prizes);

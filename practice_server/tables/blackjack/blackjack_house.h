@@ -69,6 +69,8 @@ private:
     void start() override;
     void stop() override;
     std::vector<int> boxesOf(int seat) const;
+    // The dealer's cards and those of the seat's hands, which its missions see.
+    std::vector<PlayingCard> cardsOf(int seat) const;
     int64_t stakedBy(int seat) const;
     static int64_t winOf(const BlackjackRound& round, const std::vector<int>& boxes);
     void playEarlierRounds();

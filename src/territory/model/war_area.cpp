@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "ui/text/format.h"
+#include "ui/text/markup.h"
 #include "ui/text/utf16.h"
 
 namespace zelk {
@@ -38,18 +40,17 @@ std::optional<std::string> warAreaLabel(const CITYWAR_AREA_DATA& area, SHOW_INFO
     if (!castle && area.Owner_ != 0 && area.Owner_ == viewer.familyId) {
         const std::string change = ConstFunctions::GetStringWith3DotSigned(area.ResMoveSoldier_);
         if (int64_t{area.CurSoldier_} + area.ResMoveSoldier_ < viewer.soldierMoveMin) {
-            return text + fmt::format("[FF4040]{}({})", ConstFunctions::GetStringWith3Dot(area.CurSoldier_), change);
+            return text + ui::format("[FF4040]{0:N0}({1})", area.CurSoldier_, change);
         }
-        return text + fmt::format("[FFFFFF][6FFF00]{}[00FFFF]({})", ConstFunctions::GetStringWith3Dot(area.CurSoldier_),
-                                  change);
+        return text + ui::format("[FFFFFF]{0}{1:N0}{2}({3:N0})", "[6FFF00]", area.CurSoldier_, "[00FFFF]", change);
     }
     if (!area.FamilyName_.empty()) {
         const bool cut = ui::utf16Length(area.FamilyName_) > kNameUnits;
-        text +=
-            "[FFFF00]" + (cut ? ui::utf16Prefix(area.FamilyName_, kNameUnits) + ".." : std::string(area.FamilyName_));
+        text += "[FFFF00]" + ui::escapeMarkup(cut ? ui::utf16Prefix(area.FamilyName_, kNameUnits) + ".."
+                                                  : std::string(area.FamilyName_));
     }
     if (area.Owner_ != 0 && area.AreaStatus_ != CITYWAR_AREA_STATUS::CWAS_WAR) {
-        text += "\n[FFFFFF][6FFF00]" + ConstFunctions::GetStringWith3Dot(area.CurSoldier_);
+        text += ui::format("\n[FFFFFF]{0}{1:N0}", "[6FFF00]", area.CurSoldier_);
     }
     return text;
 }

@@ -163,7 +163,7 @@ void CWArea::RefreshInfo(SHOW_INFO_TYPE ShowType, bool tIsDisplayAreaName) {
         Reward_->setActive(true);
     } else if (AreaIndex_ != 0) {
         const Ref<ui::Sprite> building = Reward_->get<ui::Sprite>();
-        const std::string art = ui::format("reward_icon_{0:D2}", Data_->LandMark_);
+        const std::string art = ui::format("reward_icon_{0:00}", Data_->LandMark_);
         // A building the art has no picture for keeps the one it had.
         if (building->has(art)) building->setSprite(art);
         Reward_->setActive(true);
@@ -245,6 +245,8 @@ void CW_SP_Fly::awake() {
     TR_SP_Item_Default = view.node("TR_SP_Item_Default");
     PS_Explosion_Effect = view.node("PS_Explosion_Effect");
     LB_Fly_SolodierNum = view.node("LB_Fly_SolodierNum");
+    TP_CWFly = engine::TweenPosition::on(node(), "TP_CWFly");
+    TP_CWFly->finished.connect(this, [this] { onMoveStop(); });
     if (const auto scale = engine::TweenScale::on(*LB_Fly_SolodierNum, "Scale")) labelSeconds_ = scale->duration;
 }
 
@@ -273,9 +275,10 @@ void CW_SP_Fly::SetFlySpriteAnim(bool b) {
 
 void CW_SP_Fly::SetMove(Vec3 target) {
     const Vec3 from = node().position();
-    auto& flight = engine::TweenPosition::begin(node(), target, kFlightSeconds, engine::Curve());
-    flight.from = from;
-    flight.then(*this, [this] { onMoveStop(); });
+    TP_CWFly->from = from;
+    TP_CWFly->to = target;
+    TP_CWFly->duration = kFlightSeconds;
+    TP_CWFly->restart();
     // The picture faces its way.
     TR_SP_Fly->setEuler(target.x < from.x ? Vec3{0, 180, 0} : Vec3{0});
 }

@@ -17,8 +17,13 @@ class Label;
 class Sprite;
 }  // namespace ui
 namespace engine {
-class ParticleSystem;
+template <class Property>
+class PropertyTween;
+namespace property {
+struct Position;
 }
+using TweenPosition = PropertyTween<property::Position>;
+}  // namespace engine
 
 class Panel_CityWar;
 
@@ -106,6 +111,7 @@ private:
     void landed();
 
     Ref<Panel_CityWar> Panel_CityWar_;
+    Ref<engine::TweenPosition> TP_CWFly;
     Ref<Node> TR_SP_Fly;
     Ref<Node> TR_SP_Item_Drop;
     Ref<Node> TR_SP_Item_Default;

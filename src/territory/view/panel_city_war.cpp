@@ -123,8 +123,6 @@ void Panel_CityWar::bind(const ui::Layout& view) {
     bar.onClick("BT_Union_", this, &Panel_CityWar::OnBTN_Union);
     bar.onClick("BT_UnionCancel_", this, &Panel_CityWar::OnBTN_UnionCancel);
     bar.onClick("BT_Close_", this, &Panel_CityWar::OnBTN_Close_Buttons);
-    view.onClick("Button_Start_CityWarTutorial", this,
-                 [this] { Panel_CityWarTutorial_->OnClick("Button_Start_CityWarTutorial"); });
     SB_CityWoarZoom->changed.connect(this, [this](float v) { OnScroll_Zoom(v); });
 
     for (uint8_t index = 1; index <= DEFINE_VAL::CITYWAR_MAX_AREA_COUNT - 1; ++index) {
@@ -137,6 +135,7 @@ void Panel_CityWar::bind(const ui::Layout& view) {
     CW_EventManager_ = view.node("CW_EventManager_").add<CW_EventManager>();
     CW_EventManager_->setFly(mascot);
     Panel_CityWarTutorial_ = view.node("Panel_CityWarTutorial_").add<Panel_CityWarTutorial>(*this);
+    view.node("Button_Start_CityWarTutorial").add<ClickButton_Tutorial>(*Panel_CityWarTutorial_);
 
     // The hooks of the family state stay bound from here on, also while the map is hidden.
     FamilyManager& state = war();
@@ -535,10 +534,10 @@ void Panel_CityWar::SetLocaleUIString() {
     };
     caption("LB_UP_BT_BuySoldier", "CITYWAR_BUY_SOLDIER");
     caption("LB_LEFT_EndLeft", "CITYWAR_UI_LEFT_ENDLEFT");
-    caption("LB_SP_BT_AreaNameOnOff", "CITYWAR_AREA");
-    caption("LB_SP_BT_FamilyNameOnOff", "CITYWAR_UI_LEFT_DISPLAY_INFO");
-    caption("LB_SP_BTN_Building", "CITYWAR_UI_LEFT_DISPLAY_BUILDING");
-    caption("LB_SP_BTN_Chat", "CITYWAR_UI_LEFT_CHAT");
+    caption("LB_LEFT_BTN_AreaNameOnOff", "CITYWAR_AREA");
+    caption("LB_LEFT_BTN_NameOnOff", "CITYWAR_UI_LEFT_DISPLAY_INFO");
+    caption("LB_LEFT_BTN_Building", "CITYWAR_UI_LEFT_DISPLAY_BUILDING");
+    caption("LB_LEFT_BTN_Chat", "CITYWAR_UI_LEFT_CHAT");
     caption("LB_RIGHT_BTN_UnUnion", "CITYWAR_UNUNION");
     caption("LB_RIGHT_BTN_Cancel_Input", "CITYWAR_BTN_CANCEL");
     caption("LB_RIGHT_BTN_Cancel_Union", "CITYWAR_BTN_CANCEL");

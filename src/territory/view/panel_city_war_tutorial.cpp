@@ -56,11 +56,17 @@ void Panel_CityWarTutorial::awake() {
     OBJ_HighLightRoot_ = view.node("OBJ_HighLightRoot_");
     SP_BGShadow = view.node("SP_BGShadow");
     LB_Ondra_Talk = view.find<ui::Label>("LB_Ondra_Talk");
-    // Each of its buttons tells the tutorial its own name.
     for (const std::string_view name : {"BTN_Tuto_Next", "BTN_Tuto_Skip"}) {
-        view.onClick(name, this, [this, name] { OnClick(name); });
+        view.node(name).add<ClickButton_Tutorial>(*this);
     }
+    // The arrow's target answers as Next does.
     view.onClick("SP_BTN_Tuto_Next_Flexable", this, [this] { OnClick("BTN_Tuto_Next"); });
+}
+
+void ClickButton_Tutorial::awake() {
+    ui::Layout(node()).onClick(node().name(), this, [this] {
+        if (Panel_CityWarTutorial_) Panel_CityWarTutorial_->OnClick(node().name());
+    });
 }
 
 bool Panel_CityWarTutorial::IsTutorialDone() {

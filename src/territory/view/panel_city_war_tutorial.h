@@ -104,4 +104,15 @@ private:
     bool unionSetAside_ = false;
 };
 
+// On each button of the tutorial: a tap tells the tutorial the button's name.
+class ClickButton_Tutorial : public Component {
+public:
+    explicit ClickButton_Tutorial(Panel_CityWarTutorial& tutorial) : Panel_CityWarTutorial_(tutorial) {}
+
+private:
+    void awake() override;
+
+    Ref<Panel_CityWarTutorial> Panel_CityWarTutorial_;
+};
+
 }  // namespace zelk

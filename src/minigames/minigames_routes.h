@@ -1,0 +1,12 @@
+#pragma once
+
+#include "net/route.h"
+
+namespace zelk {
+
+RouteTable gameCenterRoutes();
+RouteTable ladderRoutes();
+RouteTable lotteryRoutes();
+RouteTable luckyTicketRoutes();
+
+}  // namespace zelk

@@ -1,0 +1,121 @@
+// The collection missions and win streaks of a Baccarat table, played against the practice server.
+
+#include <gmock/gmock.h>
+
+#include "engine/core/clock.h"
+#include "events/collection_mission_effects.h"
+#include "events/collection_mission_manager.h"
+#include "events/panel_collection_mission.h"
+#include "foundation/const_functions.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
+#include "journeys/baccarat_game.h"
+#include "journeys/shots.h"
+#include "practice_server/events/missions.h"
+#include "ui/label.h"
+#include "ui/layout.h"
+
+namespace zelk::test {
+namespace {
+
+constexpr int kCloverOfLevel2 = 4;
+constexpr int64_t kStartFee = 100'000;
+
+// A Baccarat table of the second room, whose missions are the first that a player can start.
+class MissionTable : public Journey {
+public:
+    explicit MissionTable(JourneyOptions options = {}) : Journey(std::move(options)) {
+        reachLobby();
+        openGame(GAME_TYPE::BACCARAT);
+        const auto& tables = server().domain<practice::Lobby>().tables(GAME_TYPE::BACCARAT);
+        const auto listed = std::ranges::find_if(tables, [](const auto& row) {
+            return row.roomType == 2 && row.openType == CARD_OPEN_TYPE::AUTO && !row.super6;
+        });
+        SendFunctions::Enter_Table_New(GAME_TYPE::BACCARAT, false, 2, listed->index, toInt(CARD_OPEN_TYPE::AUTO),
+                                       false);
+        waitUntil([] { return openTable<InGameManager>() && play().InGameFinishedSync_; }, "the table");
+    }
+
+    static PlayManager& play() { return openTable<InGameManager>()->play(); }
+    practice::BaccaratTable& table() { return *practice::Tables<practice::BaccaratTable>::of(server().session()); }
+    practice::CollectionMissions& missions() { return server().domain<practice::CollectionMissions>(); }
+    practice::Account& account() { return server().session().account(); }
+
+    void reach(TABLE_STATE state) {
+        waitUntil([state] { return play().TABLE_STATE_ == state; }, fmt::format("table state {}", toInt(state)), 120);
+    }
+
+    // One stake of the table's least bet on Banker, and these cards: Player's, Banker's, Player's, Banker's.
+    void playHand(std::initializer_list<PlayingCard> cards) {
+        reach(TABLE_STATE::TS_BETTING);
+        tap("BTN_Chip_0");
+        tap("Root_BetArea_/Place_2/Area_Banker");
+        for (const PlayingCard& card : cards) table().shoe().stack(std::array{card});
+        tap("BTN_Deal");
+        reach(TABLE_STATE::TS_RESULT);
+    }
+
+    // The ranks of the clover mission that the server holds already, A to K.
+    void collectBeforehand(std::initializer_list<int> ranks) {
+        COLLECTION_MISSION_DATA* mission = missions().find(account(), kCloverOfLevel2);
+        for (const int rank : ranks) mission->ArrayStatus_[rank] = 1;
+        missions().tellUpdate(server().session(), *mission);
+    }
+
+    std::string raw(std::string_view name) { return expect(name).getInChildren<ui::Label>()->text(); }
+    std::string seatChips() { return text("Seat_2/Label_Chip_"); }
+};
+
+// Player 2 and Banker 3 of clubs, then fours: Banker wins 7 to 6, with two new clover ranks.
+const std::initializer_list<PlayingCard> kTwoClovers{{3, 2}, {3, 3}, {0, 4}, {1, 4}};
+
+TEST(CollectionMissions, ACloverAtALevelTwoTableFliesItsRanksPaysAndOpensTheHeart) {
+    MissionTable game;
+    game.tap("Button_Collection");
+    game.expect("Row_0/Button_Fee");
+    EXPECT_FALSE(game.sees("Row_1/Button_Fee")) << "the heart waits for the clover";
+    game.tap("Row_0/Button_Fee");
+    game.tap("BTN_Yes");
+    game.waitUntil([&] { return game.account().chips == UserInfoManager::Instance().Chip_; }, "the fee");
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, 5'000'000 - kStartFee);
+    game.tap("Root_/BTN_Close");
+
+    // When each rank's effect first shows, by its rank.
+    std::map<std::string, double> risen;
+    game.afterEachFrame = [&] {
+        const Node& panel = openTable<InGameManager>()->Panel_CollectionMission_->node();
+        for (const auto& effect : panel.allInChildren<CollectionMission_LabelEffect>()) {
+            const std::string rank = ui::Layout(effect->node()).find<ui::Label>("Label_Value_1")->text();
+            risen.try_emplace(rank, engine::gameClock().now());
+        }
+    };
+    game.collectBeforehand({0, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    game.waitUntil([&] { return risen.size() == 10; }, "the ranks collected before", 30);
+    game.expectGone("Label_CollectionMissionEffect");
+    risen.clear();
+    game.playHand(kTwoClovers);
+    game.waitUntil([&] { return risen.size() == 2; }, "both ranks");
+    game.afterEachFrame = {};
+    EXPECT_THAT(risen, testing::ElementsAre(testing::Key("2"), testing::Key("3")));
+    EXPECT_NEAR(risen["3"] - risen["2"], 2, 0.05);
+
+    game.missions().setSecondsLeft(game.server().session(), kCloverOfLevel2, 121);
+    game.waitUntil([&] { return game.raw("Info_/Label_TimeValue_") == "[059f00]02:00"; }, "two minutes");
+    game.waitUntil([&] { return game.raw("Info_/Label_TimeValue_") == "[ff17ff]01:59"; }, "pink from 119 s");
+
+    // Player's king of clubs and a six stand on 6; Banker's 3 and 4 make 7.
+    game.playHand({{3, 13}, {0, 3}, {1, 6}, {2, 4}});
+    game.expect(tr(STRING_NUMBER::CM_SUCCEED, tr(STRING_NUMBER::WORD_CLOVER)));
+    game.tap("Button_Collection");
+    game.tap("Row_0/Button_Reward");
+    game.waitUntil([] { return !PopupManager::GetInst()->IsShowWaitCircle(); }, "the reward");
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, game.account().chips);
+    game.waitUntil([&] { return game.seatChips() == ConstFunctions::GetStringWith3Dot(game.account().chips); },
+                   "the seat's chips");
+    game.expect("Row_1/Button_Fee");
+    EXPECT_FALSE(game.sees("Row_1/Active_"));
+}
+
+}  // namespace
+}  // namespace zelk::test
