@@ -9,6 +9,7 @@
 #include "foundation/strings/string_manager.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
+#include "journeys/war_leader.h"
 #include "platform/preferences.h"
 #include "practice_server/family/family.h"
 #include "practice_server/territory/war.h"
@@ -35,14 +36,7 @@ const std::string& text(std::string_view key) {
 class WarMapPopups : public testing::TestWithParam<LANGUAGE_TYPE> {
 protected:
     WarMapPopups() : game(JourneyOptions{.language = GetParam()}) {
-        game.server().domain<practice::FamilyService>().open = true;
-        war().luckyEvents = false;
-        game.reachLobby();
-        game.waitUntil([] { return families().IsUse(); }, "the family settings");
-        SendFunctions::FM_Send_Family_Create(REWARD_TYPE::CHIP, "Moonlight", "Hello");
-        SendFunctions::FM_Send_Family_MyInfo();
-        game.waitUntil([] { return families().MemberStatus() == FAMILY_MEMBER_STATUS::ZELK; }, "the founding");
-        own = families().ownFamily().FamilyID_;
+        own = foundWarFamily(game);
         war().area(37).owner = own;
         war().area(37).soldiers = 100;
         platform::preferences().setInt("FamilyHelpDone", 0);

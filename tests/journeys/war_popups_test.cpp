@@ -11,6 +11,7 @@
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
+#include "journeys/war_leader.h"
 #include "practice_server/family/family.h"
 #include "practice_server/territory/war.h"
 #include "territory/view/cw_popup_buy_soldier.h"
@@ -53,14 +54,7 @@ public:
 class WarPopups : public testing::Test {
 protected:
     explicit WarPopups(JourneyOptions options = {}) : game(std::move(options)) {
-        game.server().domain<practice::FamilyService>().open = true;
-        war().luckyEvents = false;
-        game.reachLobby();
-        game.waitUntil([] { return families().IsUse(); }, "the family settings");
-        SendFunctions::FM_Send_Family_Create(REWARD_TYPE::CHIP, "Moonlight", "Hello");
-        SendFunctions::FM_Send_Family_MyInfo();
-        game.waitUntil([] { return families().MemberStatus() == FAMILY_MEMBER_STATUS::ZELK; }, "the founding");
-        own = families().ownFamily().FamilyID_;
+        own = foundWarFamily(game);
         families().onCW_CurrentInfo_ = [this](const SC_CW_CURRENT_INFO&) { return ++currentInfos > 0; };
         SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_OPEN);
         game.waitUntil([this] { return currentInfos > 0; }, "the war's state");
