@@ -42,6 +42,11 @@ protected:
         platform::preferences().setInt("FamilyHelpDone", 0);
         platform::preferences().setInt("CityWarTutorialDone", 0);
         game.resize({1920, 1080});
+        openMap();
+    }
+
+    void openMap() {
+        game.waitUntil([] { return families().SC_CW_RST_INFO_.OnOff_ == 1; }, "the war's switch");
         game.tap("FamilyButton_");
         game.tap("BTN_Tap_CityWar");
         game.waitUntil([] { return isWindowOpen<Panel_CityWar>(); }, "the war's map");
@@ -67,6 +72,23 @@ TEST_P(WarMapPopups, TheGoldBuysNoMoreThanItCoversAndTheHeaderShowsWhatIsLeft) {
     EXPECT_EQ(war().family(own)->cityGold, 0);
     EXPECT_EQ(game.text("Label_CityGold_"), "0");
     EXPECT_THAT(game.text("Label_Soldier_"), testing::HasSubstr("20"));
+}
+
+// The game is cut off as the purchase goes out: afterwards the map shows what the server holds, and the family has
+// neither lost its gold nor been paid soldiers twice.
+TEST_P(WarMapPopups, APurchaseCutOffMidWayLosesNothing) {
+    game.tap("BT_BuySoldier_");
+    game.type("Input_BuySoldier", "20");
+    game.tap("BTN_Buy");
+    game.restart();
+    game.server().domain<practice::FamilyService>().open = true;
+    game.reachLobby();
+    game.waitUntil([] { return families().MemberStatus() == FAMILY_MEMBER_STATUS::ZELK; }, "the family");
+    openMap();
+    const practice::WarFamily& held = *war().family(own);
+    EXPECT_EQ(held.cityGold + held.soldiers * int64_t{1000}, 20'000) << "no gold lost, no soldiers paid twice";
+    EXPECT_EQ(game.text("Label_CityGold_"), ConstFunctions::GetChipsString(held.cityGold));
+    EXPECT_THAT(game.text("Label_Soldier_"), testing::StartsWith(std::to_string(held.soldiers)));
 }
 
 TEST_P(WarMapPopups, AnInputOfThirtyShowsInTheHeaderOnceATurnAndCancelsBack) {
