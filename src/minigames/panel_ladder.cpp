@@ -231,7 +231,8 @@ bool Panel_Ladder::isUsePoint(int index) {
 void Panel_Ladder::GameStart() {
     if (bPlay_) return;
     if (Seletc_Number_ < 0) {
-        PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(STRING_NUMBER::PERIOD_EVENT_FAILED_NUMBER_2));
+        // The period event's text asks for lottery numbers; the ladder asks for a top.
+        PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr("LADDER_CHOOSE_NUMBER"));
         return;
     }
     if (balance() < Bet_TBL_[BetIndex_]) return notEnough();
