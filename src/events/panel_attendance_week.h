@@ -12,6 +12,8 @@ public:
     static constexpr WindowTraits kWindow{"Panel_AttendanceWeek_", WindowKind::FullScreen, WindowHome::Scene};
 
     void Show() { Unbuilt("attendance"); }
+    void Refesh() {}
+    void Receive_Today() {}
 };
 
 }  // namespace zelk

@@ -15,6 +15,10 @@ public:
     void OnBTN_Quest() { Unbuilt("quests"); }
     void OnBTN_CollectionMission() { Unbuilt("quests"); }
     void Show() { Unbuilt("quests"); }
+    void Refresh_Qusest_List() {}
+    void Refresh_WeeklyQusest_List() {}
+    void Refesh_Daily_Event_List() {}
+    bool isDailyShown() const { return false; }
 };
 
 }  // namespace zelk
