@@ -19,7 +19,8 @@
 namespace zelk::practice {
 namespace {
 
-enum class Counts { Plays, Wins };
+// What a quest counts: hands played, hands won, or wins in a row (a loss starts them again).
+enum class Counts { Plays, Wins, Streak, Nothing };
 
 struct DailyQuest {
     uint8_t index;
@@ -45,15 +46,17 @@ constexpr std::array<DailyQuest, DEFINE_VAL::DAILY_QUEST_COUNT> kDaily{{
     {2, GAME_TYPE::BACCARAT, Counts::Wins, 5, GEM, 5},
     {11, GAME_TYPE::BLACKJACK, Counts::Plays, 10, CHIP, 3'000},
     {12, GAME_TYPE::BLACKJACK, Counts::Wins, 10, CHIP, 5'000},
-    {14, GAME_TYPE::BLACKJACK, Counts::Wins, 3, CHIP_2, 300},
+    {10, GAME_TYPE::BACCARAT, Counts::Streak, 3, CHIP_2, 300},
 }};
 constexpr REWARD_TYPE kDailyAllClear = CHIP;
 constexpr int64_t kDailyAllClearValue = 100'000;
 
-constexpr std::array<WeeklyQuest, 3> kWeekly{{
+constexpr std::array<WeeklyQuest, 4> kWeekly{{
     {1, GAME_TYPE::BACCARAT, Counts::Plays, 50, {CHIP, GEM, NONE}, {50'000, 10, 0}},
     {2, GAME_TYPE::BACCARAT, Counts::Wins, 30, {CHIP, GEM, ZELKPOINT}, {30'000, 5, 100}},
     {5, GAME_TYPE::BLACKJACK, Counts::Plays, 50, {CHIP, NONE, GEM}, {50'000, 0, 20}},
+    // Friends' bonuses are not counted here.
+    {21, GAME_TYPE::BACCARAT, Counts::Nothing, 5, {GEM, NONE, NONE}, {10, 0, 0}},
 }};
 constexpr REWARD_TYPE kWeeklyAllClear = GEM;
 constexpr int64_t kWeeklyAllClearValue = 50;
@@ -78,7 +81,16 @@ constexpr std::array kGoals{
 
 bool counts(GAME_TYPE questGame, Counts what, const PlayedHand& hand) {
     const GAME_TYPE game = hand.game == GAME_TYPE::BLACKJACK_SOLO ? GAME_TYPE::BLACKJACK : hand.game;
-    return game == questGame && (what == Counts::Plays || hand.net > 0);
+    return game == questGame && what != Counts::Nothing && (what == Counts::Plays || hand.net > 0);
+}
+
+// Moves a count by the hand; true when it changed.
+bool advance(int32_t& count, uint8_t goal, GAME_TYPE game, Counts what, const PlayedHand& hand) {
+    if (count >= goal) return false;
+    if (what == Counts::Streak && hand.game == game && hand.net < 0) return std::exchange(count, 0) != 0;
+    if (!counts(game, what, hand)) return false;
+    ++count;
+    return true;
 }
 
 // What the client reads: a rewarded quest stands one past its goal.
@@ -231,16 +243,12 @@ void questsSawHand(Server& server, Session& session, const PlayedHand& hand) {
     KeptQuests& daily = quests.daily(session.account());
     for (size_t slot = 0; slot < kDaily.size(); ++slot) {
         const DailyQuest& quest = kDaily[slot];
-        if (!counts(quest.game, quest.counts, hand) || daily.counts[slot] >= quest.goal) continue;
-        ++daily.counts[slot];
-        quests.tellDaily(session, slot);
+        if (advance(daily.counts[slot], quest.goal, quest.game, quest.counts, hand)) quests.tellDaily(session, slot);
     }
     KeptQuests& weekly = quests.weekly(session.account());
     for (size_t slot = 0; slot < kWeekly.size(); ++slot) {
         const WeeklyQuest& quest = kWeekly[slot];
-        if (!counts(quest.game, quest.counts, hand) || weekly.counts[slot] >= quest.goal) continue;
-        ++weekly.counts[slot];
-        quests.tellWeekly(session, slot);
+        if (advance(weekly.counts[slot], quest.goal, quest.game, quest.counts, hand)) quests.tellWeekly(session, slot);
     }
     std::vector<KeptGoal>& goals = goalsOf(server, session.account());
     for (size_t i = 0; i < kGoals.size(); ++i) {
