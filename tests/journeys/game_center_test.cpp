@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
+#include "engine/gfx/image.h"
+#include "engine/shell/display.h"
 #include "foundation/const_functions.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/popup/popup_manager.h"
@@ -14,6 +16,7 @@
 #include "minigames/game_center/panel_day_night.h"
 #include "practice_server/core/server.h"
 #include "practice_server/minigames/game_centre.h"
+#include "ui/inspect.h"
 
 namespace zelk::test {
 namespace {
@@ -96,6 +99,25 @@ TEST(GameCentre, ABetOnBlackLocksTheExitAndTheDartPaysWhatTheServerBooks) {
     EXPECT_EQ(game.text("Panel_Dart_/BetHistory_/Data0000/LB_GetValue_"), "$200,000");
     game.tap("CloseButton_");
     game.expect("CenterLobby_");
+}
+
+// Each landing point of the dart lies on a field of its colour in the board as it is drawn, at rest.
+TEST(GameCentre, TheDartsLandingPointsLieOnFieldsOfTheirColour) {
+    Journey game;
+    openGameCenter(game);
+    game.tap("BTN_Dart");
+    game.expect("Panel_Dart_");
+    game.wait(1);
+    const engine::Image board = engine::display().capture();
+    const Vec2 centre = ui::screenPosition(game.expect("Panel_Dart_/Board"));
+    const float perUnit = static_cast<float>(board.width) / 1920;
+    const auto brightness = [&](Vec2 point) {
+        const Vec2 at = centre + point * perUnit;
+        const uint8_t* pixel = board.pixel(static_cast<int>(at.x), board.height - 1 - static_cast<int>(at.y));
+        return (pixel[0] + pixel[1] + pixel[2]) / 3;
+    };
+    for (const Vec2 point : Panel_Dart::BlackPos_) EXPECT_LT(brightness(point), 90) << point.x << "," << point.y;
+    for (const Vec2 point : Panel_Dart::WhitePos_) EXPECT_GT(brightness(point), 150) << point.x << "," << point.y;
 }
 
 TEST(GameCentre, NoBetIsSentInTheLastTwoSeconds) {
@@ -182,6 +204,21 @@ TEST_P(Shots, GameCentre) {
     game.shot("game_centre_dart_throw", 0);
     game.wait(8);
     game.shot("game_centre_dart_result", 0);
+    game.wait(3);
+    game.tap("CloseButton_");
+    game.tap("BTN_DayNight");
+    game.expect("Panel_DayNight_");
+    game.tap("Panel_DayNight_/SP_Night_");
+    game.tap("Panel_DayNight_/BTN_Plus");
+    game.tap("Panel_DayNight_/BTN_Deal");
+    game.wait(1);
+    game.shot("game_centre_daynight_bet");
+    game.tap("Panel_DayNight_/SP_BetHistory_");
+    centre(game).decide(GC_GAME_TYPE::DAYNIGHT);
+    game.wait(2);
+    game.shot("game_centre_daynight_spin", 0);
+    game.wait(14);
+    game.shot("game_centre_daynight_result", 0);
 }
 
 }  // namespace
