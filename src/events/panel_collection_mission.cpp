@@ -54,6 +54,7 @@ void MissionInfo::awake() {
     Label_ArrayStatus_ = view.find<ui::Label>("Label_ArrayStatus_");
     Const_Label_Reward_Type_ = view.findAll<ui::Label>("Const_Label_Reward_Type_");
     Label_Reward_Value_ = view.findAll<ui::Label>("Label_Reward_Value_");
+    for (const Ref<ui::Label>& value : Label_Reward_Value_) value->setMarkup(true);
     Sprite_Reward_Type_ = view.findAll<ui::Sprite>("Sprite_Reward_Type_");
 }
 
@@ -80,6 +81,7 @@ int MissionInfo::Refresh(const std::array<MISSION_DATA, DEFINE_VAL::TABLE_MISSIO
 
 void MissionInfo::SetRewardInfo(int index, const MISSION_DATA& mission) {
     if (index < 0 || index >= static_cast<int>(Label_Reward_Value_.size())) return;
+    if (Node* slot = Label_Reward_Value_[index]->node().parent()) slot->setActive(true);
     Const_Label_Reward_Type_[index]->setText(tr(STRING_NUMBER::WORD_REWARD));
     const bool chips = mission.RewardType_ == REWARD_TYPE::CHIP;
     const bool gems = mission.RewardType_ == REWARD_TYPE::GEM;
@@ -190,6 +192,7 @@ void Panel_CollectionMission::awake() {
     Label_OtherMission_Box_ = view.find("OtherMission_");
     Label_OtherMission_ = view.find<ui::Label>("Label_OtherMission_");
     Label_OtherMissionCancel_ = view.find<ui::Label>("Label_OtherMissionCancel_");
+    Label_OtherMissionCancel_->setMarkup(true);
     Const_Label_CollectionMission_ = view.find<ui::Label>("Const_Label_CollectionMission_");
     Const_Label_Explanation_ = view.findAll<ui::Label>("Const_Label_Explanation_");
     for (size_t i = 0; i < kRowShapes.size(); ++i) {

@@ -191,6 +191,28 @@ void foundWithThreeMembers(Journey& game) {
     game.waitUntil([] { return families().MemberList_.size() == 3; }, "three members");
 }
 
+// An expulsion lowers the count, and the expelled member's lines come back without a writer, so that the next holder
+// of his slot inherits none.
+TEST_F(FamilyService, AnExpelledMembersLinesKeepNoWriter) {
+    SendFunctions::FM_Send_Family_Create(REWARD_TYPE::CHIP, "Expellers", "Hello");
+    SendFunctions::FM_Send_Family_MyInfo();
+    SendFunctions::FM_Send_Family_MemberList();
+    game.waitUntil([] { return families().Get_MemberData(1) && families().isLeader(); }, "the founder");
+    practice::PracticeFamily& family = ownFamily();
+    practice::admit(game.server(), family, "fam1_m3", 0);
+    game.waitUntil([] { return families().Get_MemberData(2); }, "the newcomer");
+    EXPECT_EQ(families().ownFamily().MemberCount_, 2);
+    family.chat.push_back({.index = ++family.lastChat, .slot = 2, .text = "bye"});
+
+    SendFunctions::FM_Send_Family_Zelk_Out(2);
+    game.waitUntil([] { return !families().Get_MemberData(2); }, "the expulsion");
+    EXPECT_EQ(families().ownFamily().MemberCount_, 1);
+    SendFunctions::FM_Send_Family_Chat_List(0, DEFINE_VAL::MAX_FAMILY_CHAT_LIST);
+    game.waitUntil([] { return !families().ChatList_.empty(); }, "the chat page");
+    EXPECT_EQ(families().ChatList_.begin()->second.ChatData_, "bye");
+    EXPECT_EQ(families().ChatList_.begin()->second.MemberIndex_, 0);
+}
+
 // A new family draws two applicants; with both taken it may reserve three territories, and cancel for a price.
 TEST_F(FamilyService, ANewFamilyDrawsApplicantsAndWithThemReservesTerritories) {
     foundWithThreeMembers(game);
