@@ -13,7 +13,6 @@
 #include "foundation/popup/tell.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
-#include "lobby/model/room_info_manager.h"
 #include "ui/button.h"
 #include "ui/label.h"
 #include "ui/layout.h"
@@ -36,13 +35,6 @@ std::string streakLine(const MISSION_DATA& mission) {
         line += ui::format(won ? (last ? "[00ffea]{0}" : "[00ffea]{0}.") : (last ? "[454545]{0}" : "[454545]{0}."), i);
     }
     return line;
-}
-
-int64_t firstMinimumBet(int level) {
-    const RoomInfoManager& rooms = RoomInfoManager::Instance();
-    if (const auto* room = rooms.GetTableInfo_BC(level)) return room->MinBets_.front();
-    if (const auto* room = rooms.GetTableInfo_BJ(level)) return room->MinBets_.front();
-    return 0;
 }
 
 }  // namespace

@@ -236,3 +236,22 @@ TEST_P(Shots, TheLobbysCollectionTab) {
 
 }  // namespace
 }  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+TEST_P(Shots, CollectionMissionsAtABlackjackTable) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    game.enterTable(GAME_TYPE::BLACKJACK, Company::Others, 2);
+    game.tap("Button_Collection");
+    game.tap("Row_0/Button_Fee");
+    game.tap("BTN_Yes");
+    game.expect("Row_0/Button_Cancel");
+    game.shot("missions_blackjack_panel");
+    game.tap("Root_/BTN_Close");
+    game.shot("missions_blackjack_button");
+}
+
+}  // namespace
+}  // namespace zelk::test
