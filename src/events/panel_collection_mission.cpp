@@ -21,7 +21,7 @@
 namespace zelk {
 namespace {
 
-constexpr int kLongestStreak = 20;
+constexpr int kLongestStreak = DEFINE_VAL::TABLE_MISSION_LONGEST_STREAK;
 constexpr float kEffectsApart = 2;
 constexpr Vec3 kRankEffectAt{-152, 0, 0};
 // Top to bottom, in the order in which the suits open.
@@ -199,7 +199,6 @@ void Panel_CollectionMission::awake() {
     view.onClick("Button_Collection", this, &Panel_CollectionMission::OnBTN_Show);
     view.onClick("BTN_Close", this, &Panel_CollectionMission::OnBTN_Close);
     view.onClick("BTN_MissionCancel", this, &Panel_CollectionMission::OnBTN_MissionCancel);
-    view.onClick("Shade_", this, &Panel_CollectionMission::OnBTN_Close);
     MissionInfo_->Refresh({});
     // Only the tables that have missions set it up, and show it.
     Button_Collection_->node().setActive(false);

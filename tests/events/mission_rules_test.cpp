@@ -222,6 +222,19 @@ namespace {
 
 class StreakList : public WithFoundation {};
 
+// The progress line draws a number a win, so a streak longer than any mission is the record of a broken server.
+TEST(StreakRecords, AStreakBeyondTheLongestMissionIsRefused) {
+    SC_CUR_MISSION_DATA record;
+    record.Data_[9] = {.MissionType_ = MISSION_TYPE::BJ_STRAIGHT_WIN_20, .Mission_Dest_ = 20};
+    EXPECT_TRUE(record.valid());
+    for (const int32_t dest : {21, -1, INT32_MAX}) {
+        record.Data_[9].Mission_Dest_ = dest;
+        EXPECT_FALSE(record.valid()) << dest;
+    }
+    record.Data_[9] = {.MissionType_ = MISSION_TYPE::COUNT};
+    EXPECT_FALSE(record.valid());
+}
+
 TEST_F(StreakList, ARowAMissionTypeUpdatedInPlace) {
     Panel_Mission& list = world.root().createChild("List").add<Panel_Mission>();
     SC_CUR_MISSION_DATA record;

@@ -144,6 +144,11 @@ TEST_P(Shots, CollectionMissionsAtABaccaratTable) {
     game.missions().tellUpdate(game.server().session(), *game.missions().find(game.account(), kCloverOfLevel2));
     game.expect(tr(STRING_NUMBER::CM_SUCCEED, tr(STRING_NUMBER::WORD_CLOVER)));
     game.shot("missions_suit_complete", 0.5);
+    game.expectGone("CollectionMissionEffect");
+    game.tap("Button_Collection");
+    game.shot("missions_reward_waiting");
+    game.tap("Row_0/Button_Reward");
+    game.shot("missions_reward_claimed", 0.6);
 }
 
 }  // namespace
