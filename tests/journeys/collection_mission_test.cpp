@@ -220,7 +220,7 @@ TEST(CollectionMissions, ATimedOutMissionIsExtendedForGemsOrCancelled) {
 namespace zelk::test {
 namespace {
 
-// The goals window holds the lobby's tab; here it stands on its own over the lobby.
+// The goals window's collection tab: a mission started at a table counts down in the lobby.
 TEST_P(Shots, TheLobbysCollectionTab) {
     Journey game(inLanguage());
     game.reachLobby();
@@ -232,11 +232,10 @@ TEST_P(Shots, TheLobbysCollectionTab) {
     missions.setDeadline(game.server().session().account(), kCloverOfLevel2, 600);
     SendFunctions::ETC_Send_CollectionMissionList();
     game.wait(0.5);
-    Node& host = popupLayer(PopupLayer::Windows).createChild("Panel_LobbyCollectionMission_");
-    host.add<Panel_LobbyCollectionMission>().Show();
+    game.tap("BTN_Goal");
+    game.tap("Tab_3");
     game.waitUntil([&] { return game.text("Row_0/Label_TimeValue_").starts_with("09:5"); }, "the lobby's countdown");
     game.shot("missions_lobby_tab");
-    host.destroy();
 }
 
 }  // namespace
