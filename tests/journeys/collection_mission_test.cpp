@@ -144,6 +144,11 @@ TEST_P(Shots, CollectionMissionsAtABaccaratTable) {
     game.missions().tellUpdate(game.server().session(), *game.missions().find(game.account(), kCloverOfLevel2));
     game.expect(tr(STRING_NUMBER::CM_SUCCEED, tr(STRING_NUMBER::WORD_CLOVER)));
     game.shot("missions_suit_complete", 0.5);
+    game.expectGone("CollectionMissionEffect");
+    game.tap("Button_Collection");
+    game.shot("missions_reward_waiting");
+    game.tap("Row_0/Button_Reward");
+    game.shot("missions_reward_claimed", 0.6);
 }
 
 }  // namespace
@@ -215,7 +220,7 @@ TEST(CollectionMissions, ATimedOutMissionIsExtendedForGemsOrCancelled) {
 namespace zelk::test {
 namespace {
 
-// The goals window holds the lobby's tab; here it stands on its own over the lobby.
+// The goals window's collection tab: a mission started at a table counts down in the lobby.
 TEST_P(Shots, TheLobbysCollectionTab) {
     Journey game(inLanguage());
     game.reachLobby();
@@ -227,11 +232,29 @@ TEST_P(Shots, TheLobbysCollectionTab) {
     missions.setDeadline(game.server().session().account(), kCloverOfLevel2, 600);
     SendFunctions::ETC_Send_CollectionMissionList();
     game.wait(0.5);
-    Node& host = popupLayer(PopupLayer::Windows).createChild("Panel_LobbyCollectionMission_");
-    host.add<Panel_LobbyCollectionMission>().Show();
+    game.tap("BTN_Goal");
+    game.tap("Tab_3");
     game.waitUntil([&] { return game.text("Row_0/Label_TimeValue_").starts_with("09:5"); }, "the lobby's countdown");
     game.shot("missions_lobby_tab");
-    host.destroy();
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+TEST_P(Shots, CollectionMissionsAtABlackjackTable) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    game.enterTable(GAME_TYPE::BLACKJACK, Company::Others, 2);
+    game.tap("Button_Collection");
+    game.tap("Row_0/Button_Fee");
+    game.tap("BTN_Yes");
+    game.expect("Row_0/Button_Cancel");
+    game.shot("missions_blackjack_panel");
+    game.tap("Root_/BTN_Close");
+    game.shot("missions_blackjack_button");
 }
 
 }  // namespace
