@@ -88,6 +88,9 @@ private:
     std::unique_ptr<CUIListView> CUIListView_;
 };
 
+using TableListView_DailyQuest = TableListView_Quests;
+using TableListView_WeeklyQuest = TableListView_Quests;
+
 // The goals window's tab of the day's quests.
 class Panel_DailyQuest : public Component {
 public:
@@ -100,7 +103,7 @@ public:
 private:
     void awake() override;
 
-    TableListView_Quests TableListView_DailyQuest_;
+    TableListView_DailyQuest TableListView_DailyQuest_;
     Ref<ui::Label> Label_Quset_Explain_1_, Label_Quset_Explain_2_, Const_Label_Quset_, Const_Label_Reward_;
     Ref<ui::Sprite> UISprite_PrizeAll_;
     Ref<Node> Prize_All_;
@@ -118,7 +121,7 @@ private:
     void awake() override;
     void colourPrizeAll();
 
-    TableListView_Quests TableListView_WeeklyQuest_;
+    TableListView_WeeklyQuest TableListView_WeeklyQuest_;
     Ref<ui::Label> Label_Quset_Explain_1_, Label_Quset_Explain_2_, Const_Label_Quset_, Const_Label_Reward_;
     Ref<ui::Sprite> UISprite_PrizeAll_;
     Ref<Node> Prize_All_;
