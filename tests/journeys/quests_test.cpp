@@ -94,7 +94,7 @@ TEST_P(Shots, TheWeeklyPopupOpensByItselfAndTheCheckInPaysChipsThenGems) {
     EXPECT_EQ(today.position(), game.expect("DailyEventReward_2").position() + Vec3(0, 265, 0));
     EXPECT_TRUE(game.sees("DailyEventDayMark_1/Check_"));
     EXPECT_FALSE(game.sees("DailyEventDayMark_2/Check_"));
-    game.shot("attendance_open");
+    game.shot("attendance_open", 2);
 
     // Day 2 pays 5 gems only; day 6 pays chips and gems.
     practice::Account& account = game.server().session().account();
