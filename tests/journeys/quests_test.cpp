@@ -115,8 +115,8 @@ TEST_P(Shots, TheWeeklyPopupOpensByItselfAndTheCheckInPaysChipsThenGems) {
     game.shot("attendance_checked", 0.1);
 }
 
-TEST(QuestJourney, AQuestFinishedAtATableIsClaimedInTheLobbyOnce) {
-    BlackjackGame game(GAME_TYPE::BLACKJACK);
+TEST_P(Shots, AQuestFinishedAtATableIsClaimedInTheLobbyOnce) {
+    BlackjackGame game(GAME_TYPE::BLACKJACK, inLanguage());
     practice::Session& session = game.server().session();
     quests(game).setDailyCount(session, kBlackjackWins, 3);
     game.waitUntil([] { return DailyQuestManager::Instance().Get_DailyQuest(kBlackjackWins)->Count_Now_ == 3; },
@@ -126,6 +126,8 @@ TEST(QuestJourney, AQuestFinishedAtATableIsClaimedInTheLobbyOnce) {
     game.bet();
     game.deal("Ts 9d", "9h 7c", "Kd");
     game.act("BTN_Stand");
+    game.expect(tr(STRING_NUMBER::QUEST_COMPLETED));
+    game.shot("quest_completed_toast", 0.6);
     game.finishRound();
     EXPECT_EQ(DailyQuestManager::Instance().DailyQuest_NeedGetReward_Count, 1);
     game.tap("BTN_Exit");
@@ -134,9 +136,11 @@ TEST(QuestJourney, AQuestFinishedAtATableIsClaimedInTheLobbyOnce) {
     EXPECT_EQ(game.text("Sprite_QuestDoneCount_"), "1");
 
     game.tap("BTN_Goal");
+    game.shot("quest_waiting");
     const int64_t before = game.server().session().account().chips;
     claim(game, kBlackjackWins);
     game.waitUntil([&] { return game.server().session().account().chips == before + 5'000; }, "the payment");
+    game.shot("quest_reward", 0.3);
     game.waitUntil([&] { return shownChips(game) == game.server().session().account().chips; }, "the top bar", 5);
     EXPECT_FALSE(game.sees("Sprite_QuestDoneCount_"));
     EXPECT_TRUE(game.sees("10 / 10"));
