@@ -29,9 +29,7 @@ int main(int argc, char** argv) {
     arguments.add_option("--data-dir", options.dataDir, "Where accounts are kept; by default, nowhere");
     arguments.add_option("--seed", options.seed, "Makes every deal repeatable");
     bool quiet = false;
-    arguments.add_flag("--no-announcements", quiet,
-                       "Sends no notices and no first-run tutorial, and puts a new player's first check-in and login "
-                       "bonus behind him");
+    arguments.add_flag("--no-announcements", quiet, "Sends no notices and no first-run tutorial");
     std::string dailyRanking = "pages";
     arguments
         .add_option("--daily-ranking", dailyRanking,

@@ -193,17 +193,10 @@ KeptAttendance& Quests::attendance(const Account& account) {
     auto& all = server_.store().section<std::map<std::string, KeptAttendance>>("attendance");
     KeptAttendance& kept = all[account.id];
     const int64_t now = gameDay(server_.unixSeconds());
-    const bool fresh = kept.firstDay < 0;
-    if (fresh || now - kept.firstDay + kept.todayOffset >= DEFINE_VAL::DAILY_EVENT_COUNT) {
+    if (kept.firstDay < 0 || now - kept.firstDay + kept.todayOffset >= DEFINE_VAL::DAILY_EVENT_COUNT) {
         kept = {.firstDay = now, .bonusDay = kept.bonusDay};
     }
     kept.states.resize(DEFINE_VAL::DAILY_EVENT_COUNT);
-    // A server that greets nobody starts a new player with the day's check-in and login bonus behind him, so that
-    // neither the calendar nor a present comes over the lobby by itself until the next day.
-    if (fresh && !server_.options().announces) {
-        kept.states[0] = toInt(DAILY_EVENT_STATE::REWARDED);
-        kept.bonusDay = now;
-    }
     return kept;
 }
 

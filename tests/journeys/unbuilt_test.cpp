@@ -23,28 +23,16 @@ void expectToastAfter(Journey& game, Taps taps) {
 TEST(Unbuilt, TheLobbysButtonsSaySo) {
     Journey game;
     game.reachLobby();
-    for (const auto* button : {"BTN_EventWebView", "BTN_RandomBox_"}) {
+    for (const auto* button : {"BTN_Goal", "BTN_EventWebView", "BTN_RandomBox_"}) {
         expectToastAfter(game, {button});
     }
 }
 
-// The wallet's entries, once built, open their pages instead.
-TEST(Unbuilt, TheEntriesOfTheWalletOpenTheirPages) {
+TEST(Unbuilt, TheEntriesOfTheWalletSaySo) {
     Journey game;
     game.reachLobby();
-    for (const auto& [shortcut, page] : {std::pair{"Go_Daily", "Panel_AttendanceWeek_"},
-                                         {"Go_Quest", "Panel_DailyQuest_"},
-                                         {"Go_CollectionMission", "Panel_LobbyCollectionMission_"}}) {
-        SCOPED_TRACE(shortcut);
-        game.tap("Plate_Chip");
-        game.tap(shortcut);
-        game.expect(page);
-        EXPECT_FALSE(game.sees(tr("NOT_AVAILABLE_YET")));
-        for (int closed = 0; closed < 3 && (game.sees("Panel_UserGoal_") || game.sees("Panel_AttendanceWeek_"));
-             ++closed) {
-            game.back();
-            game.wait(0.5);
-        }
+    for (const auto* shortcut : {"Go_Daily", "Go_Quest", "Go_CollectionMission"}) {
+        expectToastAfter(game, {"Plate_Chip", shortcut});
     }
 }
 
