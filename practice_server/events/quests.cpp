@@ -356,7 +356,11 @@ void installQuests(Server& server) {
         Account& account = session.account();
         KeptAttendance& kept = quests.attendance(account);
         const int64_t now = gameDay(server.unixSeconds());
-        if (kept.bonusDay == now) return session.send(SC_RST_DAILY_BONUS{.Result_ = 1, .ResultChip_ = account.chips});
+        // On the first day the welcome present stands in for it.
+        if (kept.bonusDay == now || (kept.firstDay == now && kept.todayOffset == 0)) {
+            kept.bonusDay = now;
+            return session.send(SC_RST_DAILY_BONUS{.Result_ = 1, .ResultChip_ = account.chips});
+        }
         kept.bonusDay = now;
         mailReward(server, account, CHIP, kBonusChips, "오늘의 접속 보너스입니다. Today's login bonus.");
         session.send(SC_RST_DAILY_BONUS{.Result_ = 0, .BonusChip_ = kBonusChips, .ResultChip_ = account.chips});
