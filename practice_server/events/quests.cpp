@@ -193,10 +193,13 @@ KeptAttendance& Quests::attendance(const Account& account) {
     auto& all = server_.store().section<std::map<std::string, KeptAttendance>>("attendance");
     KeptAttendance& kept = all[account.id];
     const int64_t now = gameDay(server_.unixSeconds());
-    if (kept.firstDay < 0 || now - kept.firstDay + kept.todayOffset >= DEFINE_VAL::DAILY_EVENT_COUNT) {
+    const bool firstCalendar = kept.firstDay < 0;
+    if (firstCalendar || now - kept.firstDay + kept.todayOffset >= DEFINE_VAL::DAILY_EVENT_COUNT) {
         kept = {.firstDay = now, .bonusDay = kept.bonusDay};
     }
     kept.states.resize(DEFINE_VAL::DAILY_EVENT_COUNT);
+    // A newcomer's first day counts as checked: the welcome present stands in for it.
+    if (firstCalendar) kept.states[0] = toInt(DAILY_EVENT_STATE::REWARDED);
     return kept;
 }
 

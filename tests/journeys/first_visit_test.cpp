@@ -18,10 +18,6 @@ public:
     explicit Newcomer(std::optional<CLIENT_TYPE> edition = {}) : Journey({.edition = edition, .announcements = true}) {
         reachLobby();
         tap("BTN_NoticeOK");
-        // Today's check-in comes before the tour.
-        expect("Panel_AttendanceWeek_");
-        back();
-        expectGone("Panel_AttendanceWeek_", 1);
     }
 
     void skipTour() {
@@ -60,9 +56,6 @@ TEST(FirstVisit, TheTourWaitsForAPlayerWhoGoesStraightToATable) {
     game.expectPeace(10);
     game.tap("BTN_Exit");
     game.tap("BTN_Lobby");
-    // Each visit of the lobby offers the check-in that is still open.
-    game.expect("Panel_AttendanceWeek_", 10);
-    game.back();
     // The first table brings the shop's first-purchase offer, which waits until the newcomer has had the tour.
     game.expect("Panel_Tutorial_NEW_", 5);
     EXPECT_FALSE(game.sees("Panel_First_Purchase_PoUp_"));
