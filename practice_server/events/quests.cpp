@@ -193,10 +193,13 @@ KeptAttendance& Quests::attendance(const Account& account) {
     auto& all = server_.store().section<std::map<std::string, KeptAttendance>>("attendance");
     KeptAttendance& kept = all[account.id];
     const int64_t now = gameDay(server_.unixSeconds());
-    if (kept.firstDay < 0 || now - kept.firstDay + kept.todayOffset >= DEFINE_VAL::DAILY_EVENT_COUNT) {
+    const bool firstCalendar = kept.firstDay < 0;
+    if (firstCalendar || now - kept.firstDay + kept.todayOffset >= DEFINE_VAL::DAILY_EVENT_COUNT) {
         kept = {.firstDay = now, .bonusDay = kept.bonusDay};
     }
     kept.states.resize(DEFINE_VAL::DAILY_EVENT_COUNT);
+    // A newcomer's first day counts as checked: the welcome present stands in for it.
+    if (firstCalendar) kept.states[0] = toInt(DAILY_EVENT_STATE::REWARDED);
     return kept;
 }
 
@@ -356,7 +359,11 @@ void installQuests(Server& server) {
         Account& account = session.account();
         KeptAttendance& kept = quests.attendance(account);
         const int64_t now = gameDay(server.unixSeconds());
-        if (kept.bonusDay == now) return session.send(SC_RST_DAILY_BONUS{.Result_ = 1, .ResultChip_ = account.chips});
+        // On the first day the welcome present stands in for it.
+        if (kept.bonusDay == now || (kept.firstDay == now && kept.todayOffset == 0)) {
+            kept.bonusDay = now;
+            return session.send(SC_RST_DAILY_BONUS{.Result_ = 1, .ResultChip_ = account.chips});
+        }
         kept.bonusDay = now;
         mailReward(server, account, CHIP, kBonusChips, "오늘의 접속 보너스입니다. Today's login bonus.");
         session.send(SC_RST_DAILY_BONUS{.Result_ = 0, .BonusChip_ = kBonusChips, .ResultChip_ = account.chips});

@@ -156,6 +156,9 @@ TEST(QuestJourney, AClaimCutMidwayIsPaidOnce) {
     game.tap("BTN_Goal");
     const int64_t before = game.server().session().account().chips;
     claim(game, kBlackjackWins);
+    // The server has paid; its reply is lost with the connection.
+    game.waitUntil([&] { return game.sent<CS_REQ_DAILY_QUEST_REWARD>().size() == 1; }, "the claim");
+    ASSERT_EQ(DailyQuestManager::Instance().Get_DailyQuest(kBlackjackWins)->Count_Now_, 10);
     game.restart();
     game.reachLobby();
     const int64_t paid = game.server().session().account().chips - before;
@@ -219,6 +222,24 @@ TEST(QuestJourney, AGoalRowReadsItsStateAndAnEmptyBarForAGoalOfZero) {
     auto& empty = parent.createChild("EmptyGoalRow").add<UserGoalItemData>();
     empty.SetData(toInt(GOAL_TYPE::BJ_PAIR_WIN));
     EXPECT_FLOAT_EQ(ui::Layout(empty.node()).find<ui::Sprite>("Sprite_Rate_")->fillAmount(), 0);
+}
+
+// The wallet's shortcuts open the goals window on their tab; the attendance one opens the weekly popup over it.
+TEST(QuestJourney, TheWalletsShortcutsOpenTheGoalsWindowOnTheirTab) {
+    Journey game;
+    game.reachLobby();
+    game.tap("Plate_Chip");
+    game.tap("Go_Quest");
+    game.expect("Panel_DailyQuest_/UIScrollView_");
+    EXPECT_EQ(ifOpen<Panel_UserGoal>()->shownTab(), 1);
+    game.back();
+    game.tap("Plate_Chip");
+    game.tap("Go_Daily");
+    game.expect("Panel_AttendanceWeek_");
+    EXPECT_EQ(ifOpen<Panel_UserGoal>()->shownTab(), 1) << "the goals window keeps its tab";
+    game.back();
+    game.tap("Tab_2");
+    EXPECT_EQ(ifOpen<Panel_UserGoal>()->shownTab(), 2);
 }
 
 }  // namespace
