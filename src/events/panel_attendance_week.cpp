@@ -45,7 +45,8 @@ void DailyEventDayMark::awake() {
 }
 
 void DailyEventDayMark::Set(int Day, int Status) {
-    LB_Day_->setText(ui::format("{0}{1}", Day + 1, tr(STRING_NUMBER::WORD_DAY)));
+    // Korean puts the number before the word; English says "Day 3".
+    LB_Day_->setText(tr("ATTEND_DAY_MARK", Day + 1, tr(STRING_NUMBER::WORD_DAY)));
     const bool rewarded = Status == toInt(DAILY_EVENT_STATE::REWARDED);
     Check_->setActive(rewarded);
     LB_Day_->setColor(rewarded ? Color::bytes(0, 116, 255) : Color::white());

@@ -238,39 +238,50 @@ void TableListView_Quests::Reset() {
     CUIListView_->Reset();
 }
 
-void Panel_DailyQuest::awake() {
-    const ui::Layout view = ui::Layout::load(node(), "events/panel_daily_quest");
+template <class Row>
+void QuestTab::bindTab(std::string_view layout, std::string_view rowName, TableListView_Quests& list) {
+    const ui::Layout view = ui::Layout::load(node(), layout);
     Label_Quset_Explain_1_ = view.find<ui::Label>("Label_Quset_Explain_1_");
     Label_Quset_Explain_2_ = view.find<ui::Label>("Label_Quset_Explain_2_");
     Const_Label_Quset_ = view.find<ui::Label>("Const_Label_Quset_");
     Const_Label_Reward_ = view.find<ui::Label>("Const_Label_Reward_");
     UISprite_PrizeAll_ = view.find<ui::Sprite>("UISprite_PrizeAll_");
     Prize_All_ = view.find("Prize_All_");
-    TableListView_DailyQuest_.bind<DailyQuestItemData_NEW>(view.find<ui::ScrollView>("UIScrollView_"),
-                                                           view.find("DailyQuestItem"));
-    view.onClick("UISprite_PrizeAll_", this, &Panel_DailyQuest::OnBTN_GetPrizeAll);
+    list.bind<Row>(view.find<ui::ScrollView>("UIScrollView_"), view.find(rowName));
 }
 
-void Panel_DailyQuest::Show() {
+void QuestTab::Hide() {
+    node().setActive(false);
+}
+
+void QuestTab::showTitles(STRING_NUMBER text, int finished) {
     node().setActive(true);
     Const_Label_Quset_->setText(tr(STRING_NUMBER::WORD_GOAL));
     Const_Label_Reward_->setText(tr(STRING_NUMBER::WORD_REWARD));
+    Label_Quset_Explain_1_->setText(headline(text, finished));
+}
+
+void QuestTab::colourPrizeAll(bool claimable) {
+    UISprite_PrizeAll_->setColor(claimable ? kCanClaimAll : kCannotClaimAll);
+}
+
+void Panel_DailyQuest::awake() {
+    bindTab<DailyQuestItemData_NEW>("events/panel_daily_quest", "DailyQuestItem", TableListView_DailyQuest_);
+    ui::Layout(node()).onClick("UISprite_PrizeAll_", this, &Panel_DailyQuest::OnBTN_GetPrizeAll);
+}
+
+void Panel_DailyQuest::Show() {
     const auto& manager = DailyQuestManager::Instance();
-    Label_Quset_Explain_1_->setText(headline(STRING_NUMBER::DAILY_QUEST_EXPLAIN_1, manager.DailyQuest_Count_Now_));
+    showTitles(STRING_NUMBER::DAILY_QUEST_EXPLAIN_1, manager.DailyQuest_Count_Now_);
     TableListView_DailyQuest_._BuildList(indexesOf(manager.DailyQuestList_));
     Prize_All_->setActive(manager.Reward_Value_All_ != 0 && manager.Reward_Type_All_ != REWARD_TYPE::NONE);
     Refresh_PrizeAll();
     FirebaseAnalyticsManager::GetInst()->FirebaseLogEvent("퀘스트_일일퀘스트");
 }
 
-void Panel_DailyQuest::Hide() {
-    node().setActive(false);
-}
-
 void Panel_DailyQuest::Refresh_PrizeAll() {
     const auto& manager = DailyQuestManager::Instance();
-    const bool claimable = manager.Reward_Given_ == 0 && manager.bDailyQuest_AllFinish_;
-    UISprite_PrizeAll_->setColor(claimable ? kCanClaimAll : kCannotClaimAll);
+    colourPrizeAll(manager.Reward_Given_ == 0 && manager.bDailyQuest_AllFinish_);
     if (!Prize_All_->activeSelf()) return;
     const bool given = manager.Reward_Given_ == 1 && manager.bDailyQuest_AllFinish_;
     const STRING_NUMBER text =
@@ -294,25 +305,14 @@ void Panel_DailyQuest::OnBTN_GetPrizeAll() {
 }
 
 void Panel_WeeklyQuest::awake() {
-    const ui::Layout view = ui::Layout::load(node(), "events/panel_weekly_quest");
-    Label_Quset_Explain_1_ = view.find<ui::Label>("Label_Quset_Explain_1_");
-    Label_Quset_Explain_2_ = view.find<ui::Label>("Label_Quset_Explain_2_");
-    Const_Label_Quset_ = view.find<ui::Label>("Const_Label_Quset_");
-    Const_Label_Reward_ = view.find<ui::Label>("Const_Label_Reward_");
-    UISprite_PrizeAll_ = view.find<ui::Sprite>("UISprite_PrizeAll_");
-    Prize_All_ = view.find("Prize_All_");
-    TableListView_WeeklyQuest_.bind<WeeklyQuestItemData_NEW>(view.find<ui::ScrollView>("UIScrollView_"),
-                                                             view.find("WeeklyQuestItem"));
-    view.onClick("UISprite_PrizeAll_", this, &Panel_WeeklyQuest::OnBTN_GetPrizeAll);
+    bindTab<WeeklyQuestItemData_NEW>("events/panel_weekly_quest", "WeeklyQuestItem", TableListView_WeeklyQuest_);
+    ui::Layout(node()).onClick("UISprite_PrizeAll_", this, &Panel_WeeklyQuest::OnBTN_GetPrizeAll);
 }
 
 void Panel_WeeklyQuest::Show() {
-    node().setActive(true);
-    Const_Label_Quset_->setText(tr(STRING_NUMBER::WORD_GOAL));
-    Const_Label_Reward_->setText(tr(STRING_NUMBER::WORD_REWARD));
     const auto& manager = WeeklyQuestManager::Instance();
     const std::string word = rewardWord(manager.Reward_Type_All_);
-    Label_Quset_Explain_1_->setText(headline(STRING_NUMBER::WEEKLY_QUEST_EXPLAIN_1, manager.WeeklyQuest_Count_Now_));
+    showTitles(STRING_NUMBER::WEEKLY_QUEST_EXPLAIN_1, manager.WeeklyQuest_Count_Now_);
     TableListView_WeeklyQuest_._BuildList(indexesOf(manager.WeeklyQuestList_));
     colourPrizeAll();
     const bool hasAllClear = manager.Reward_Value_All_ != 0 && manager.Reward_Type_All_ != REWARD_TYPE::NONE;
@@ -324,14 +324,9 @@ void Panel_WeeklyQuest::Show() {
     FirebaseAnalyticsManager::GetInst()->FirebaseLogEvent("퀘스트_주간퀘스트");
 }
 
-void Panel_WeeklyQuest::Hide() {
-    node().setActive(false);
-}
-
 void Panel_WeeklyQuest::colourPrizeAll() {
     const auto& manager = WeeklyQuestManager::Instance();
-    const bool claimable = manager.Reward_Given_ == 0 && manager.bWeeklyQuest_AllFinish_;
-    UISprite_PrizeAll_->setColor(claimable ? kCanClaimAll : kCannotClaimAll);
+    QuestTab::colourPrizeAll(manager.Reward_Given_ == 0 && manager.bWeeklyQuest_AllFinish_);
 }
 
 void Panel_WeeklyQuest::Refresh_WeeklyQuest_List() {

@@ -88,11 +88,30 @@ private:
     std::unique_ptr<CUIListView> CUIListView_;
 };
 
+using TableListView_DailyQuest = TableListView_Quests;
+using TableListView_WeeklyQuest = TableListView_Quests;
+
+// What the two quest tabs share: the headline, the column titles, and the all-clear box and its button.
+class QuestTab : public Component {
+public:
+    void Hide();
+
+protected:
+    // Loads the tab's layout and binds its list to rows of the given kind.
+    template <class Row>
+    void bindTab(std::string_view layout, std::string_view rowName, TableListView_Quests& list);
+    void showTitles(STRING_NUMBER headline, int finished);
+    void colourPrizeAll(bool claimable);
+
+    Ref<ui::Label> Label_Quset_Explain_1_, Label_Quset_Explain_2_, Const_Label_Quset_, Const_Label_Reward_;
+    Ref<ui::Sprite> UISprite_PrizeAll_;
+    Ref<Node> Prize_All_;
+};
+
 // The goals window's tab of the day's quests.
-class Panel_DailyQuest : public Component {
+class Panel_DailyQuest : public QuestTab {
 public:
     void Show();
-    void Hide();
     void Refresh_PrizeAll();
     void Refresh_DailyQuest_List();
     void OnBTN_GetPrizeAll();
@@ -100,17 +119,13 @@ public:
 private:
     void awake() override;
 
-    TableListView_Quests TableListView_DailyQuest_;
-    Ref<ui::Label> Label_Quset_Explain_1_, Label_Quset_Explain_2_, Const_Label_Quset_, Const_Label_Reward_;
-    Ref<ui::Sprite> UISprite_PrizeAll_;
-    Ref<Node> Prize_All_;
+    TableListView_DailyQuest TableListView_DailyQuest_;
 };
 
 // The goals window's tab of the week's quests.
-class Panel_WeeklyQuest : public Component {
+class Panel_WeeklyQuest : public QuestTab {
 public:
     void Show();
-    void Hide();
     void Refresh_WeeklyQuest_List();
     void OnBTN_GetPrizeAll();
 
@@ -118,10 +133,7 @@ private:
     void awake() override;
     void colourPrizeAll();
 
-    TableListView_Quests TableListView_WeeklyQuest_;
-    Ref<ui::Label> Label_Quset_Explain_1_, Label_Quset_Explain_2_, Const_Label_Quset_, Const_Label_Reward_;
-    Ref<ui::Sprite> UISprite_PrizeAll_;
-    Ref<Node> Prize_All_;
+    TableListView_WeeklyQuest TableListView_WeeklyQuest_;
 };
 
 }  // namespace zelk

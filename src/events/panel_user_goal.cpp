@@ -2,6 +2,7 @@
 
 #include "events/coupon_manager_etc.h"
 #include "events/panel_attendance_week.h"
+#include "events/panel_daily.h"
 #include "events/panel_lobby_collection_mission.h"
 #include "events/panel_quests.h"
 #include "foundation/services/analytics.h"
@@ -34,6 +35,7 @@ void Panel_UserGoal::bind(const ui::Layout& view) {
     Button_TAP_ = view.findAll<ui::Sprite>("Button_TAP_");
     Button_Copon_ = view.find("Button_Copon_");
     for (int i = 0; i < kTabs; ++i) tabNodes_[i] = view.find(kTabNodes[i]);
+    Panel_Daily_ = tabNodes_[kDaily]->add<Panel_Daily>();
     Panel_DailyQuest_ = tabNodes_[kDailyQuest]->add<Panel_DailyQuest>();
     Panel_WeeklyQuest_ = tabNodes_[kWeeklyQuest]->add<Panel_WeeklyQuest>();
     Panel_LobbyCollectionMission_ = tabNodes_[kCollectionMission]->add<Panel_LobbyCollectionMission>();
@@ -137,6 +139,7 @@ void Panel_UserGoal::showTab(int index) {
     }
     shownTab_ = index;
     switch (index) {
+        case kDaily: return Panel_Daily_->Show();
         case kDailyQuest: return Panel_DailyQuest_->Show();
         case kWeeklyQuest: return Panel_WeeklyQuest_->Show();
         case kCollectionMission: return Panel_LobbyCollectionMission_->Show();
@@ -173,7 +176,11 @@ void Panel_UserGoal::Refresh_WeeklyQusest_List() {
 }
 
 void Panel_UserGoal::Refesh_Daily_Event_List() {
-    // The attendance table is opened by nothing: its tab button opens the weekly popup.
+    if (isOpen()) Panel_Daily_->Refesh_Daily_Event_List();
+}
+
+void Panel_UserGoal::onDestroy() {
+    if (Panel_Daily_) Panel_Daily_->DestroyList();
 }
 
 void Panel_UserGoal::Refesh_CollectionMission_List() {

@@ -13,6 +13,7 @@ class Label;
 class Sprite;
 }  // namespace ui
 
+class Panel_Daily;
 class Panel_DailyQuest;
 class Panel_WeeklyQuest;
 class Panel_LobbyCollectionMission;
@@ -56,6 +57,7 @@ public:
 private:
     void bind(const ui::Layout& view) override;
     void refresh() override { Refresh_Text(); }
+    void onDestroy() override;
     void showTab(int index);
     bool tabShown(int index) const;
     void clickAndShow(int index);
@@ -64,6 +66,7 @@ private:
     std::vector<Ref<ui::Label>> Label_TAP_;
     std::vector<Ref<ui::Sprite>> Button_TAP_;
     std::array<Ref<Node>, kTabs> tabNodes_;
+    Ref<Panel_Daily> Panel_Daily_;
     Ref<Panel_DailyQuest> Panel_DailyQuest_;
     Ref<Panel_WeeklyQuest> Panel_WeeklyQuest_;
     Ref<Panel_LobbyCollectionMission> Panel_LobbyCollectionMission_;

@@ -7,8 +7,8 @@
 #include "events/user_goal_manager.h"
 #include "events/weekly_quest_manager.h"
 #include "foundation/base_singleton.h"
-#include "foundation/foundation_fixture.h"
 #include "foundation/enums/reward_type.h"
+#include "foundation/foundation_fixture.h"
 #include "foundation/user_info_manager.h"
 #include "net/wire/codec.h"
 

@@ -187,6 +187,25 @@ TEST(GameCentre, ABetAndItsPayoutAreBookedWithTheViewHidden) {
     EXPECT_EQ(UserInfoManager::Instance().Chip_, chipsHeld(game));
 }
 
+// A bet whose game is decided while the client is away is paid all the same, and the next run shows it.
+TEST(GameCentre, ABetCutOffByQuittingIsPaidAndShownOnTheNextRun) {
+    Journey game;
+    openGameCenter(game);
+    game.tap("BTN_Dart");
+    game.expect("Panel_Dart_");
+    composeDartBet(game);
+    game.tap("Panel_Dart_/BTN_Deal");
+    game.wait(0.5);
+    game.restart(0, [&] {
+        centre(game).of(GC_GAME_TYPE::DART).stacked = toInt(DART_GAME_RESULT::BLACK);
+        centre(game).decide(GC_GAME_TYPE::DART);
+    });
+    game.reachLobby();
+    game.wait(2);
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, chipsHeld(game));
+    EXPECT_EQ(game.text("Plate_Chip/Label_Money"), ConstFunctions::GetStringWith3Dot(chipsHeld(game)));
+}
+
 TEST_P(Shots, GameCentre) {
     Journey game(inLanguage());
     openGameCenter(game);

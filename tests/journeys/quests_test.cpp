@@ -8,9 +8,12 @@
 #include "engine/core/clock.h"
 #include "events/daily_quest_manager.h"
 #include "events/panel_attendance_week.h"
+#include "events/panel_daily.h"
 #include "events/panel_quests.h"
 #include "events/panel_user_goal.h"
 #include "events/user_daily_event_manager.h"
+#include "events/user_goal_item_data.h"
+#include "events/user_goal_manager.h"
 #include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/reward_look.h"
@@ -91,7 +94,7 @@ TEST_P(Shots, TheWeeklyPopupOpensByItselfAndTheCheckInPaysChipsThenGems) {
     EXPECT_EQ(today.position(), game.expect("DailyEventReward_2").position() + Vec3(0, 265, 0));
     EXPECT_TRUE(game.sees("DailyEventDayMark_1/Check_"));
     EXPECT_FALSE(game.sees("DailyEventDayMark_2/Check_"));
-    game.shot("attendance_open");
+    game.shot("attendance_open", 2);
 
     // Day 2 pays 5 gems only; day 6 pays chips and gems.
     practice::Account& account = game.server().session().account();
@@ -112,8 +115,8 @@ TEST_P(Shots, TheWeeklyPopupOpensByItselfAndTheCheckInPaysChipsThenGems) {
     game.shot("attendance_checked", 0.1);
 }
 
-TEST(QuestJourney, AQuestFinishedAtATableIsClaimedInTheLobbyOnce) {
-    BlackjackGame game(GAME_TYPE::BLACKJACK);
+TEST_P(Shots, AQuestFinishedAtATableIsClaimedInTheLobbyOnce) {
+    BlackjackGame game(GAME_TYPE::BLACKJACK, inLanguage());
     practice::Session& session = game.server().session();
     quests(game).setDailyCount(session, kBlackjackWins, 3);
     game.waitUntil([] { return DailyQuestManager::Instance().Get_DailyQuest(kBlackjackWins)->Count_Now_ == 3; },
@@ -123,6 +126,8 @@ TEST(QuestJourney, AQuestFinishedAtATableIsClaimedInTheLobbyOnce) {
     game.bet();
     game.deal("Ts 9d", "9h 7c", "Kd");
     game.act("BTN_Stand");
+    game.expect(tr(STRING_NUMBER::QUEST_COMPLETED));
+    game.shot("quest_completed_toast", 0.6);
     game.finishRound();
     EXPECT_EQ(DailyQuestManager::Instance().DailyQuest_NeedGetReward_Count, 1);
     game.tap("BTN_Exit");
@@ -131,9 +136,11 @@ TEST(QuestJourney, AQuestFinishedAtATableIsClaimedInTheLobbyOnce) {
     EXPECT_EQ(game.text("Sprite_QuestDoneCount_"), "1");
 
     game.tap("BTN_Goal");
+    game.shot("quest_waiting");
     const int64_t before = game.server().session().account().chips;
     claim(game, kBlackjackWins);
     game.waitUntil([&] { return game.server().session().account().chips == before + 5'000; }, "the payment");
+    game.shot("quest_reward", 0.3);
     game.waitUntil([&] { return shownChips(game) == game.server().session().account().chips; }, "the top bar", 5);
     EXPECT_FALSE(game.sees("Sprite_QuestDoneCount_"));
     EXPECT_TRUE(game.sees("10 / 10"));
@@ -159,6 +166,59 @@ TEST(QuestJourney, AClaimCutMidwayIsPaidOnce) {
     game.expect("10 / 10");
     EXPECT_TRUE(game.sees(tr(STRING_NUMBER::FINISH_REWARD)));
     EXPECT_EQ(game.server().session().account().chips - before, paid);
+}
+
+// The attendance table, which no button of the game opens: a row a day in day order, made once.
+TEST(QuestJourney, TheAttendanceTableHasARowADayDimmedBeforeToday) {
+    Journey game;
+    returnOnDayTwo(game);
+    game.back();
+    game.tap("BTN_Goal");
+    auto& goals = *ifOpen<Panel_UserGoal>();
+    goals.ShowDaily();
+    game.wait(0.5);
+    const auto rows = goals.node().allInChildren<DailyEventItem>();
+    ASSERT_EQ(rows.size(), 30u);
+    EXPECT_EQ(rows.front()->node().name(), "0000");
+    EXPECT_EQ(rows.back()->node().name(), "0029");
+    const auto rowOf = [&](int day) { return ui::Layout(rows[day]->node()); };
+    EXPECT_FLOAT_EQ(rowOf(1).find("Root_")->alpha(), 180.0f / 255);
+    EXPECT_FLOAT_EQ(rowOf(2).find("Root_")->alpha(), 1);
+    EXPECT_EQ(rowOf(2).find<ui::Label>("Label_Day_0")->color(), Color::bytes(255, 227, 0));
+    EXPECT_TRUE(rowOf(1).find("Stamp_")->activeSelf());
+    goals.ShowDailyQuest();
+    goals.ShowDaily();
+    EXPECT_EQ(goals.node().allInChildren<DailyEventItem>().size(), 30u) << "built once";
+}
+
+// A goal's row, which no window of the game lists yet.
+TEST(QuestJourney, AGoalRowReadsItsStateAndAnEmptyBarForAGoalOfZero) {
+    Journey game;
+    game.reachLobby();
+    auto& goals = UserGoalManager::Instance();
+    goals.Update_Goal({.GoalType_ = GOAL_TYPE::BC_NATURAL_9,
+                       .Goal_State_ = GOAL_STATE::START,
+                       .Goal_Dest_ = 10,
+                       .CurCount_ = 3,
+                       .RewardType_ = REWARD_TYPE::CHIP,
+                       .RewardCount_ = 100'000});
+    goals.Update_Goal({.GoalType_ = GOAL_TYPE::BJ_PAIR_WIN, .Goal_State_ = GOAL_STATE::GET, .Goal_Dest_ = 0});
+    game.tap("BTN_Goal");
+    Node& parent = ifOpen<Panel_UserGoal>()->node();
+    auto& running = parent.createChild("GoalRow").add<UserGoalItemData>();
+    running.SetData(toInt(GOAL_TYPE::BC_NATURAL_9));
+    const ui::Layout row(running.node());
+    EXPECT_EQ(row.find<ui::Label>("Label_Reward_")->text(), tr(STRING_NUMBER::NOT_FINISH));
+    EXPECT_EQ(row.find<ui::Label>("Label_Reward_")->color(), Color::bytes(81, 81, 81));
+    EXPECT_EQ(row.find<ui::Sprite>("Sprite_Reward_")->color(), Color::bytes(255, 255, 255, 80));
+    EXPECT_EQ(row.find<ui::Sprite>("Sprite_Finish_Mark_")->sprite(), "events/Icon_Ribbon_White");
+    EXPECT_EQ(row.find<ui::Label>("Label_Count_")->text(), "3 / 10");
+    EXPECT_FLOAT_EQ(row.find<ui::Sprite>("Sprite_Rate_")->fillAmount(), 0.3f);
+    EXPECT_EQ(row.find<ui::Label>("Label_Reward_Count_")->text(), "100000");
+
+    auto& empty = parent.createChild("EmptyGoalRow").add<UserGoalItemData>();
+    empty.SetData(toInt(GOAL_TYPE::BJ_PAIR_WIN));
+    EXPECT_FLOAT_EQ(ui::Layout(empty.node()).find<ui::Sprite>("Sprite_Rate_")->fillAmount(), 0);
 }
 
 }  // namespace

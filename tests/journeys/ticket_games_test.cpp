@@ -7,6 +7,7 @@
 #include "foundation/user_info_manager.h"
 #include "journeys/shots.h"
 #include "minigames/ladder/ladder_make.h"
+#include "minigames/ladder_manager.h"
 #include "minigames/lucky_ticket_manager.h"
 #include "minigames/panel_ladder.h"
 #include "minigames/panel_lottery_ticket.h"
@@ -167,6 +168,39 @@ TEST(LuckyTicket, APrizeIsAddedASecondLaterAndOnceWhenClosedAtOnce) {
     EXPECT_EQ(UserInfoManager::Instance().Chip_, chipsHeld(game));
     game.wait(2);
     EXPECT_EQ(game.text("Plate_Chip/Label_Money"), ConstFunctions::GetStringWith3Dot(chipsHeld(game)));
+}
+
+// A prize or a play cut off by quitting is neither lost nor paid twice: the next run shows what the server holds.
+TEST(LuckyTicket, APrizeCutOffByQuittingIsTheServersOnTheNextRun) {
+    Journey game;
+    game.reachLobby();
+    game.tap("BTN_LuckyTicket_");
+    tickets(game).stackedLuckyPrize = 2;
+    game.tap("BTN_Use");
+    game.waitUntil([] { return LuckyTicketManager::Instance().SC_RST_LUCKY_TICKET_INFO_.TicketCount_ == 2; },
+                   "the reply");
+    game.restart();
+    game.reachLobby();
+    game.wait(2);
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, chipsHeld(game));
+    EXPECT_EQ(LuckyTicketManager::Instance().SC_RST_LUCKY_TICKET_INFO_.TicketCount_, 2);
+    EXPECT_EQ(game.text("Plate_Chip/Label_Money"), ConstFunctions::GetStringWith3Dot(chipsHeld(game)));
+}
+
+TEST(Ladder, APlayCutOffMidWayIsTheServersOnTheNextRun) {
+    Journey game;
+    game.reachLobby();
+    game.tap("BTN_SubButton");
+    game.tap("BTN_Event_Ladder_");
+    game.tap("Number_Sprite_2");
+    game.tap("BTN_Start");
+    game.wait(1.5);
+    ASSERT_TRUE(ladder().bPlay_);
+    game.restart();
+    game.reachLobby();
+    game.wait(2);
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, chipsHeld(game));
+    EXPECT_EQ(LadderManager::Instance().MyLadderCount, 5);
 }
 
 TEST_P(Shots, LotteryAndLuckyTickets) {

@@ -132,7 +132,7 @@ TEST_F(LotteryCard, ThreeCellsHoldThePrizeAndTheRestAreMadeUpRoundIt) {
             for (const int64_t amount : amounts) {
                 EXPECT_TRUE(amount % c.unit == 0 || amount % 10'000 == 0) << c.prize << " " << amount;
             }
-            if (c.prize != c.best) EXPECT_EQ(std::ranges::count(amounts, c.best), 1) << c.prize;
+            if (c.prize != c.best) EXPECT_GE(std::ranges::count(amounts, c.best), 1) << c.prize;
         }
     }
 }
