@@ -13,6 +13,7 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "journeys/baccarat_game.h"
+#include "journeys/blackjack_game.h"
 #include "journeys/shots.h"
 #include "practice_server/events/missions.h"
 #include "ui/label.h"
@@ -255,6 +256,45 @@ TEST_P(Shots, CollectionMissionsAtABlackjackTable) {
     game.shot("missions_blackjack_panel");
     game.tap("Root_/BTN_Close");
     game.shot("missions_blackjack_button");
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+// At Blackjack the dealer's cards count as well as the player's own.
+TEST(CollectionMissions, ABlackjackHandCollectsTheSuitFromBothSidesOfTheTable) {
+    Journey game;
+    game.reachLobby();
+    game.enterTable(GAME_TYPE::BLACKJACK, Company::Others, 2);
+    BlackjackGame::reach(game, TABLE_STATE_BJ::BETTING);
+    game.tap("Button_Collection");
+    game.tap("Row_0/Button_Fee");
+    game.tap("BTN_Yes");
+    game.expect("Row_0/Button_Cancel");
+    game.tap("Root_/BTN_Close");
+
+    BlackjackGame::bet(game);
+    BlackjackGame::deal(game, {{BlackjackGame::kMiddle, "2c 9h"}}, "5c Kd");
+    BlackjackGame::act(game, "BTN_Stand");
+    BlackjackGame::reach(game, TABLE_STATE_BJ::RESULT);
+    const auto& ranks = [&] {
+        return game.server()
+            .domain<practice::CollectionMissions>()
+            .find(game.server().session().account(), kCloverOfLevel2)
+            ->ArrayStatus_;
+    };
+    game.waitUntil([&] { return ranks()[1] == 1 && ranks()[4] == 1; }, "the two and the five of clubs");
+    EXPECT_EQ(std::ranges::count(ranks(), 1), 2);
+    game.waitUntil(
+        [] {
+            const CollectionMissionDataTime* kept =
+                CollectionMissionManager::Instance().Get_CollectionMission(kCloverOfLevel2);
+            return kept && kept->Mission_.ArrayStatus_[1] == 1 && kept->Mission_.ArrayStatus_[4] == 1;
+        },
+        "the client's copy");
 }
 
 }  // namespace
