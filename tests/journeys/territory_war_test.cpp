@@ -10,11 +10,13 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
+#include "harness/sent_requests.h"
 #include "journeys/shots.h"
 #include "platform/preferences.h"
 #include "practice_server/family/family.h"
 #include "practice_server/territory/war.h"
 #include "territory/view/cw_area.h"
+#include "territory/view/cw_popup_solder_move.h"
 #include "territory/view/panel_city_war.h"
 #include "territory/view/panel_city_war_result.h"
 #include "territory/view/panel_city_war_tutorial.h"
@@ -155,7 +157,6 @@ TEST(WarMapJourney, TheFirstVisitPlaysEveryStepOverAMadeUpWarAndEndsOnTheRealOne
         EXPECT_TRUE(lit(near)) << int(near);
         EXPECT_EQ(litColour(near), ConstFunctions::GetColorFromRGB(255, 0, 255)) << int(near);
     }
-    game.shot("war-tutorial");
     readTutorialTo(game, 28);
     game.waitUntil([] { return !tutorial().node().activeSelf(); }, "the tutorial's end", 60);
     game.waitUntil([&] { return family().SC_CW_CURRENT_INFO_.WarSeq_ == realWar; }, "the real war");
@@ -222,7 +223,6 @@ TEST(WarMapJourney, AMoveFromAnAreaLightsItsNeighboursInMagenta) {
     }
     EXPECT_FALSE(lit(30));
     EXPECT_THAT(areaLabel(37), testing::HasSubstr("100[00FFFF](-40)"));
-    game.shot("war-move-target");
     // The source again: a notice, and the choice goes on.
     game.tap("Area_37");
     game.expect(tr("CITYWAR_CANT_RESERVE_TO_MOVE_SAME_AREA"));
@@ -356,6 +356,7 @@ TEST(WarMapJourney, ATurnWithOutcomesShowsItsResultAndTheMapComesBackAfter) {
     holdArea(game, own, 37, 30);
     openWar(game);
     const uint16_t turn = family().SC_CW_CURRENT_INFO_.CurTurn_;
+    const size_t notices = game.sent<CS_CW_REQ_PANEL_OPEN_CLOSE>().size();
     warOf(game).endTurn();
     game.waitUntil([] { return isWindowOpen<Panel_CityWarResult>(); }, "the turn's result");
     game.waitUntil([] { return !isWindowOpen<Panel_CityWarResult>(); }, "the result's end", 120);
@@ -363,6 +364,69 @@ TEST(WarMapJourney, ATurnWithOutcomesShowsItsResultAndTheMapComesBackAfter) {
     // The clock runs again on the new turn.
     game.wait(1.5);
     EXPECT_THAT(game.text("LB_TurnInfo_"), testing::HasSubstr(std::to_string(turn + 1)));
+    // The clock saw the new turn once: one close and one open, and no more.
+    game.wait(3);
+    const auto sent = game.sent<CS_CW_REQ_PANEL_OPEN_CLOSE>();
+    ASSERT_EQ(sent.size(), notices + 2);
+    EXPECT_EQ(sent[notices].Action_, CITYWAR_PANEL_OPEN_CLOSE::WPOC_CLOSE);
+    EXPECT_EQ(sent[notices + 1].Action_, CITYWAR_PANEL_OPEN_CLOSE::WPOC_OPEN);
+
+    // The back key goes back to the family window's tab.
+    game.back();
+    game.waitUntil([] { return !isWindowOpen<Panel_CityWar>(); }, "the family window");
+    EXPECT_TRUE(isWindowOpen<Panel_Family_NEW>());
+}
+
+TEST_P(Shots, TheWarTutorialAndAMoveTarget) {
+    Journey game(inLanguage());
+    const int32_t own = reachLobbyAsLeader(game);
+    openWar(game, false);
+    readTutorialTo(game, 3);
+    game.waitUntil([] { return !tutorial().IsTutoStateProcessing; }, "step 3");
+    game.shot("war-tutorial-hire");
+    readTutorialTo(game, 14);
+    game.waitUntil([] { return !tutorial().IsTutoStateProcessing; }, "step 14");
+    game.shot("war-tutorial-move");
+    game.tap("BTN_Tuto_Skip");
+    game.waitUntil([] { return !tutorial().node().activeSelf(); }, "the skip");
+
+    holdArea(game, own, 37, 100);
+    holdArea(game, own, 36, 20);
+    game.tap("BTN_ReturnToFamily");
+    game.tap("BTN_Tap_CityWar");
+    game.waitUntil([] { return family().SC_CW_CURRENT_INFO_.AreaData_[37].CurSoldier_ == 100; }, "the areas");
+    game.tap("Area_37");
+    game.tap("BT_Move_");
+    game.shot("war-move-target");
+    game.tap("Area_36");
+    game.shot("war-move-popup");
+}
+
+TEST(WarMapJourney, AnInputLowersTheReserveASecondIsRefusedAndCancellingRestoresIt) {
+    Journey game;
+    const int32_t own = reachLobbyAsLeader(game);
+    holdArea(game, own, 37, 10);
+    warOf(game).family(own)->soldiers = 100;
+    openWar(game);
+    EXPECT_EQ(game.text("Label_Soldier_"), "100 (0)");
+    game.tap("Area_37");
+    game.tap("BT_Input_");
+    game.type("Input_SoldierMove", "30");
+    game.tap("BTN_Confirm");
+    game.waitUntil([&] { return game.text("Label_Soldier_") == "100 (-30)"; }, "the reserved input");
+    EXPECT_EQ(game.text("LB_Reserved_Input_"),
+              tr("CITYWAR_SOLDIER_WILL_DEPLOY_FROM_COMMANDPOST", StringManager::Instance().GetStringCWData(37), 30));
+    EXPECT_EQ(warOf(game).reserveChange(own), -30);
+
+    game.tap("Area_37");
+    game.tap("BT_Input_");
+    game.expect(tr("CITYWAR_CAN_ONLY_ONE_INPUT_PER_ONE_TURN"));
+    EXPECT_FALSE(isWindowOpen<CW_Popup_SolderMove>());
+
+    game.tap("BT_CancelRes_");
+    game.waitUntil([&] { return game.text("Label_Soldier_") == "100 (0)"; }, "the cancelled input");
+    EXPECT_EQ(game.text("LB_Reserved_Input_"), tr("CITYWAR_NO_DEPLOY_FROM_COMMANDPOST"));
+    EXPECT_EQ(warOf(game).reserveChange(own), 0);
 }
 
 }  // namespace

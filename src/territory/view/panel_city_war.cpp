@@ -65,6 +65,11 @@ void Panel_CityWar::bind(const ui::Layout& view) {
     // The side menu and the action bar bring their own layouts, in which the map finds its area panel.
     Panel_CityWarMenu_ = view.node("Panel_CityWarMenu_").add<Panel_CityWarMenu>();
     Panel_CityWarMenu_->Set_Left_Menu(view.node("Left_Menu_"));
+    view.onClick("SP_Left_Menu_Show_But_", this, [this] {
+        Panel_CityWarMenu_->onBTN_ShowHide_Left();
+        Window::view().setSprite("SP_Left_Menu_Show_But_",
+                                 Panel_CityWarMenu_->LeftShow_ ? "add_hidden2" : "add_hidden1");
+    });
     Panel_CityWarButtons_ = view.node("Panel_CityWarButtons_").add<Panel_CityWarButtons>();
     CW_MiniChat_ = view.node("CW_MiniChat_").add<CW_MiniChat>();
     MapRoot_ = view.node("MapRoot_");
@@ -92,7 +97,7 @@ void Panel_CityWar::bind(const ui::Layout& view) {
     LB_Reserved_Input_ = view.find<ui::Label>("LB_Reserved_Input_");
     LB_UnionState_ = view.find<ui::Label>("LB_UnionState_");
     LB_UnionReserveState_ = view.find<ui::Label>("LB_UnionReserveState_");
-    LB_RIGHT_BTN_History = view.find<ui::Label>("LB_RIGHT_BTN_Tab_1");
+    LB_RIGHT_BTN_History = view.find<ui::Label>("LB_RIGHT_BTN_History");
     BT_BuySoldier_ = view.node("BT_BuySoldier_");
     BT_CancelRes_ = view.node("BT_CancelRes_");
     BT_CancelUnion_ = view.node("BT_CancelUnion_");
@@ -219,7 +224,7 @@ void Panel_CityWar::Show() {
     SetBuildingDisplay();
     SB_CityWoarZoom->setValue(platform::preferences().getFloat(kZoomKey, 0), ui::Notify::Yes);
     BT_BuySoldier_->setActive(IsFamilyZelk);
-    BT_CancelUnion_->setActive(IsFamilyZelk && BT_CancelUnion_->activeSelf());
+    BT_CancelUnion_->setActive(IsFamilyZelk);
     if (!IsFamilyZelk) {
         BT_CancelUnionReserver_->setActive(false);
         BT_CancelUnUnionReserver_->setActive(false);
@@ -542,9 +547,9 @@ void Panel_CityWar::SetLocaleUIString() {
     caption("LB_RIGHT_BTN_Cancel_Input", "CITYWAR_BTN_CANCEL");
     caption("LB_RIGHT_BTN_Cancel_Union", "CITYWAR_BTN_CANCEL");
     caption("LB_RIGHT_BTN_Cancel_UnUnion", "CITYWAR_BTN_CANCEL");
-    caption("LB_RIGHT_BTN_Tab_0", "CITYWAR_UI_RIGHT_INFO");
-    caption("LB_RIGHT_BTN_Tab_1", "CITYWAR_UI_RIGHT_HISTORY");
-    caption("LB_RIGHT_BTN_Tab_2", "CITYWAR_UI_RIGHT_RESERVED");
+    caption("LB_RIGHT_BTN_Info", "CITYWAR_UI_RIGHT_INFO");
+    caption("LB_RIGHT_BTN_History", "CITYWAR_UI_RIGHT_HISTORY");
+    caption("LB_RIGHT_BTN_Reserved", "CITYWAR_UI_RIGHT_RESERVED");
     caption("LB_RIGHT_BTN_Unions", "CITYWAR_UNION_TEXT");
     caption("LB_RIGHT_BTN_RewardHistory", "CITYWAR_REWARD_HISTORY");
 }

@@ -168,6 +168,8 @@ private:
     void centreOn(Node& target);
     void refresh() override { SetLocaleUIString(); }
     void onClosed() override;
+    // The back key goes back to the family window's tab, as the map's own back button does.
+    void onBackKey() override { OnBTN_ReturnToFamily(); }
     void onDisable() override;
     void onDestroy() override;
 

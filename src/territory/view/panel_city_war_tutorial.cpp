@@ -173,6 +173,11 @@ Routine Panel_CityWarTutorial::SetTutorial(int32_t tState) {
         OBJ_BTN_Tuto_Next->setActive(true);
     }
     if (step.Obj_Active) {
+        // The action bar comes as it would for the area the step speaks of.
+        if (step.Obj_Active.get() == &Panel_CityWar_->Panel_CityWarButtons_->node() &&
+            step.Method != "SelectEnemyArea") {
+            Panel_CityWar_->buttonsShow(TUTO_MYAREA);
+        }
         OBJ_Activate = step.Obj_Active;
         OBJ_Activate->setActive(true);
     }
@@ -292,33 +297,29 @@ void Panel_CityWarTutorial::SelectMyArea() {
     }
 }
 
-void Panel_CityWarTutorial::SetInputToMyArea() {
+// The made-up war gives the area to the player's family with so many soldiers, and the map redraws it.
+void Panel_CityWarTutorial::occupy(int index, int32_t soldiers) {
     const FAMILY_DATA& own = war().ownFamily();
-    CITYWAR_AREA_DATA& mine = areaData(TUTO_MYAREA);
-    mine.AreaStatus_ = CITYWAR_AREA_STATUS::CWAS_OCCUPIED;
-    mine.Owner_ = own.FamilyID_;
-    mine.FamilyName_ = own.FamliyName_;
-    mine.CurSoldier_ = 20;
-    if (CWArea* area = Panel_CityWar_->area(TUTO_MYAREA)) {
+    CITYWAR_AREA_DATA& taken = areaData(index);
+    taken.AreaStatus_ = CITYWAR_AREA_STATUS::CWAS_OCCUPIED;
+    taken.Owner_ = own.FamilyID_;
+    taken.FamilyName_ = own.FamliyName_;
+    taken.CurSoldier_ = soldiers;
+    if (CWArea* area = Panel_CityWar_->area(index)) {
         area->SetAreaColor();
         area->Refresh_Name(SHOW_INFO_TYPE::OWNERNAME, true);
     }
+}
+
+void Panel_CityWarTutorial::SetInputToMyArea() {
+    occupy(TUTO_MYAREA, 20);
 }
 
 void Panel_CityWarTutorial::MoveToNearArea() {
     for (const uint8_t near : TUTO_NEAR_AREAS) {
         if (CWArea* each = Panel_CityWar_->area(near)) each->OnOffActive(false);
     }
-    const FAMILY_DATA& own = war().ownFamily();
-    CITYWAR_AREA_DATA& moved = areaData(TUTO_MYAREA_TO_MOVE);
-    moved.AreaStatus_ = CITYWAR_AREA_STATUS::CWAS_OCCUPIED;
-    moved.Owner_ = own.FamilyID_;
-    moved.FamilyName_ = own.FamliyName_;
-    moved.CurSoldier_ = 10;
-    if (CWArea* area = Panel_CityWar_->area(TUTO_MYAREA_TO_MOVE)) {
-        area->SetAreaColor();
-        area->Refresh_Name(SHOW_INFO_TYPE::OWNERNAME, true);
-    }
+    occupy(TUTO_MYAREA_TO_MOVE, 10);
     areaData(TUTO_MYAREA).CurSoldier_ = 10;
     if (CWArea* area = Panel_CityWar_->area(TUTO_MYAREA)) area->Refresh_Name(SHOW_INFO_TYPE::OWNERNAME, true);
 }

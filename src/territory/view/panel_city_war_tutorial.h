@@ -81,6 +81,7 @@ private:
     void InitObj();
     void SetTutorialData();
     void callMethod(std::string_view name);
+    void occupy(int index, int32_t soldiers);
     Routine StartCWTutorial();
     Routine SetTutorial(int32_t tState);
     Routine SetTutTextBox(std::string tText);
