@@ -1,7 +1,5 @@
 #include "events/panel_collection_mission.h"
 
-#include <algorithm>
-
 #include "engine/core/clock.h"
 #include "events/collection_mission_effects.h"
 #include "events/collection_mission_manager.h"
@@ -29,13 +27,11 @@ constexpr Vec3 kRankEffectAt{-152, 0, 0};
 // Top to bottom, in the order in which the suits open.
 constexpr std::array kRowShapes{CARD_SHAPE::CLOVER, CARD_SHAPE::HEART, CARD_SHAPE::DIAMOND, CARD_SHAPE::SPADE};
 
-// No streak runs longer than the line has places, whatever a record asks for.
 std::string streakLine(const MISSION_DATA& mission) {
     std::string line;
-    const int places = std::clamp(mission.Mission_Dest_, 0, kLongestStreak);
-    for (int i = 1; i <= places; ++i) {
+    for (int i = 1; i <= mission.Mission_Dest_; ++i) {
         const bool won = i <= mission.Mission_Cur_;
-        const bool last = i == places;
+        const bool last = i == mission.Mission_Dest_;
         line += ui::format(won ? (last ? "[00ffea]{0}" : "[00ffea]{0}.") : (last ? "[454545]{0}" : "[454545]{0}."), i);
     }
     return line;

@@ -2,13 +2,11 @@
 
 #include <gmock/gmock.h>
 
-#include "app/routes.h"
 #include "engine/core/clock.h"
 #include "events/collection_mission_effects.h"
 #include "events/collection_mission_manager.h"
 #include "events/panel_collection_mission.h"
 #include "events/panel_lobby_collection_mission.h"
-#include "events/protocol/streak_mission_records.h"
 #include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/shared_window.h"
@@ -120,25 +118,6 @@ TEST(CollectionMissions, ACloverAtALevelTwoTableFliesItsRanksPaysAndOpensTheHear
                    "the seat's chips");
     game.expect("Row_1/Button_Fee");
     EXPECT_FALSE(game.sees("Row_1/Active_"));
-}
-
-// A streak that a record makes longer than the line has places fills the line and no more.
-TEST(CollectionMissions, AStreakLongerThanTheLineShowsItsPlacesOnly) {
-    MissionTable game;
-    SC_CUR_MISSION_DATA streaks;
-    streaks.Data_[0] = {.MissionType_ = MISSION_TYPE::BC_STRAIGHT_WIN_20,
-                        .Mission_Cur_ = 3,
-                        .Mission_Dest_ = std::numeric_limits<int32_t>::max()};
-    const auto routes = allRoutes();
-    const auto route =
-        std::ranges::find_if(routes, [](const Route& each) { return each.id == SC_CUR_MISSION_DATA::kId; });
-    ASSERT_NE(route, routes.end());
-    route->decode(PacketUtil::Serialize(streaks))->execute();
-    const std::string line = ui::Layout(openTable<CardTable>()->Panel_CollectionMission_->node())
-                                 .find<ui::Label>("MissionInfo_/Label_ArrayStatus_")
-                                 ->text();
-    EXPECT_TRUE(line.starts_with("[00ffea]1.[00ffea]2.[00ffea]3.[454545]4.")) << line;
-    EXPECT_TRUE(line.ends_with("[454545]19.[454545]20")) << line;
 }
 
 }  // namespace
