@@ -293,6 +293,13 @@ void admit(Server& server, PracticeFamily& family, const std::string& accountId,
     tellMembers(server, family, told);
 }
 
+void removeMember(PracticeFamily& family, uint8_t slot) {
+    std::erase_if(family.members, [slot](const FamilyMember& each) { return each.slot == slot; });
+    for (FamilyChatLine& line : family.chat) {
+        if (line.slot == slot) line.slot = 0;
+    }
+}
+
 void installFamilies(Server& server) {
     server.on<CS_FM_IS_USE>([&server](Session& session) {
         if (!server.domain<FamilyService>().open) return session.send(SC_FM_RST_IS_USE{});
@@ -424,7 +431,7 @@ void installFamilies(Server& server) {
         }
         const SC_FM_RST_OUT told{.Result_ = FAMILY_OUT_RESULT::SUCCEED, .MemberIndex_ = member->slot};
         tellMembers(server, *family, told);
-        std::erase_if(family->members, [&](const FamilyMember& each) { return each.id == me; });
+        removeMember(*family, told.MemberIndex_);
     });
 
     server.on<CS_FM_REQ_MEMBER_DATA_DETAIL>([&server](Session& session, const CS_FM_REQ_MEMBER_DATA_DETAIL& request) {

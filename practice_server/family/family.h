@@ -133,6 +133,8 @@ void tellAccount(Server& server, const std::string& accountId, const Record& rec
 void sendMyInfo(Server& server, Session& session);
 // Joins the player to the family as a plain member and tells everyone concerned.
 void admit(Server& server, PracticeFamily& family, const std::string& accountId, uint8_t applicantSlot);
+// A member who left or was expelled: his slot is free, and his lines keep no writer for its next holder to inherit.
+void removeMember(PracticeFamily& family, uint8_t slot);
 
 // An offer from an officer of the family, kept for the player and told to him if he is here.
 void scoutPlayer(Server& server, const std::string& to, int32_t familyId, const std::string& from);

@@ -156,7 +156,7 @@ void installFamilyOfficers(Server& server) {
         }
         if (reply.Result_ != FAMILY_OUT_RESULT::SUCCEED) return session.send(reply);
         tellMembers(server, *family, reply);
-        std::erase_if(family->members, [&](const FamilyMember& each) { return each.slot == request.MemberIndex_; });
+        removeMember(*family, request.MemberIndex_);
     });
 
     server.on<CS_FM_ZELK_CHANGE_HELLO_MESSAGE>(

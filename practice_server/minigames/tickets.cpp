@@ -76,7 +76,9 @@ SC_RST_LADDER_USE playLadder(Server& server, Tickets& tickets, Account& account,
     TicketHolding& held = tickets.of(account);
     SC_RST_LADDER_USE reply{.UseItemCount_ = price};
     const bool known = std::ranges::find(kLadderPrices, price) != kLadderPrices.end();
-    if (!known || held.ladder < price) {
+    const bool refused = tickets.stackedLadderResult == LADDER_GAME_RESULT::FAILED_NO_POINT;
+    if (refused) tickets.stackedLadderResult.reset();
+    if (!known || held.ladder < price || refused) {
         reply.Result_ = LADDER_GAME_RESULT::FAILED_NO_POINT;
     } else {
         held.ladder -= price;

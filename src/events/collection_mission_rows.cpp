@@ -76,6 +76,7 @@ void CollectionMissionRow::awake() {
     Const_Label_Reward_Type2_ = view.find<ui::Label>("Const_Label_Reward_Type2_");
     Const_Label_Time_ = view.find<ui::Label>("Const_Label_Time_");
     Const_Label_Cancel_ = view.find<ui::Label>("Const_Label_Cancel_");
+    Const_Label_Cancel_->setMarkup(true);
     Label_Reward_Value1_ = view.find<ui::Label>("Label_Reward_Value1_");
     Label_Reward_Value2_ = view.find<ui::Label>("Label_Reward_Value2_");
     Label_TimeValue_ = view.find<ui::Label>("Label_TimeValue_");

@@ -13,7 +13,6 @@
 #include "foundation/popup/tell.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
-#include "lobby/model/room_info_manager.h"
 #include "ui/button.h"
 #include "ui/label.h"
 #include "ui/layout.h"
@@ -22,7 +21,7 @@
 namespace zelk {
 namespace {
 
-constexpr int kLongestStreak = 20;
+constexpr int kLongestStreak = DEFINE_VAL::TABLE_MISSION_LONGEST_STREAK;
 constexpr float kEffectsApart = 2;
 constexpr Vec3 kRankEffectAt{-152, 0, 0};
 // Top to bottom, in the order in which the suits open.
@@ -38,13 +37,6 @@ std::string streakLine(const MISSION_DATA& mission) {
     return line;
 }
 
-int64_t firstMinimumBet(int level) {
-    const RoomInfoManager& rooms = RoomInfoManager::Instance();
-    if (const auto* room = rooms.GetTableInfo_BC(level)) return room->MinBets_.front();
-    if (const auto* room = rooms.GetTableInfo_BJ(level)) return room->MinBets_.front();
-    return 0;
-}
-
 }  // namespace
 
 void MissionInfo::awake() {
@@ -54,6 +46,7 @@ void MissionInfo::awake() {
     Label_ArrayStatus_ = view.find<ui::Label>("Label_ArrayStatus_");
     Const_Label_Reward_Type_ = view.findAll<ui::Label>("Const_Label_Reward_Type_");
     Label_Reward_Value_ = view.findAll<ui::Label>("Label_Reward_Value_");
+    for (const Ref<ui::Label>& value : Label_Reward_Value_) value->setMarkup(true);
     Sprite_Reward_Type_ = view.findAll<ui::Sprite>("Sprite_Reward_Type_");
 }
 
@@ -80,6 +73,7 @@ int MissionInfo::Refresh(const std::array<MISSION_DATA, DEFINE_VAL::TABLE_MISSIO
 
 void MissionInfo::SetRewardInfo(int index, const MISSION_DATA& mission) {
     if (index < 0 || index >= static_cast<int>(Label_Reward_Value_.size())) return;
+    if (Node* slot = Label_Reward_Value_[index]->node().parent()) slot->setActive(true);
     Const_Label_Reward_Type_[index]->setText(tr(STRING_NUMBER::WORD_REWARD));
     const bool chips = mission.RewardType_ == REWARD_TYPE::CHIP;
     const bool gems = mission.RewardType_ == REWARD_TYPE::GEM;
@@ -190,6 +184,7 @@ void Panel_CollectionMission::awake() {
     Label_OtherMission_Box_ = view.find("OtherMission_");
     Label_OtherMission_ = view.find<ui::Label>("Label_OtherMission_");
     Label_OtherMissionCancel_ = view.find<ui::Label>("Label_OtherMissionCancel_");
+    Label_OtherMissionCancel_->setMarkup(true);
     Const_Label_CollectionMission_ = view.find<ui::Label>("Const_Label_CollectionMission_");
     Const_Label_Explanation_ = view.findAll<ui::Label>("Const_Label_Explanation_");
     for (size_t i = 0; i < kRowShapes.size(); ++i) {
@@ -204,7 +199,6 @@ void Panel_CollectionMission::awake() {
     view.onClick("Button_Collection", this, &Panel_CollectionMission::OnBTN_Show);
     view.onClick("BTN_Close", this, &Panel_CollectionMission::OnBTN_Close);
     view.onClick("BTN_MissionCancel", this, &Panel_CollectionMission::OnBTN_MissionCancel);
-    view.onClick("Shade_", this, &Panel_CollectionMission::OnBTN_Close);
     MissionInfo_->Refresh({});
     // Only the tables that have missions set it up, and show it.
     Button_Collection_->node().setActive(false);

@@ -8,7 +8,10 @@
 #include "family/protocol/family_replies.h"
 #include "family/protocol/family_requests.h"
 #include "family/protocol/scout_records.h"
+#include "net/dispatcher.h"
 #include "net/wire/codec.h"
+#include "net/wire/shape.h"
+#include "profile/protocol/user_info_records.h"
 
 namespace zelk::test {
 namespace {
@@ -65,17 +68,39 @@ TEST(FamilyRecords, AnOverlongTextIsCutToItsFieldAndTheNextFieldKeepsItsPlace) {
     EXPECT_EQ(word(chat, 12 + 1 + 8), 50);
 }
 
-// A count above the block reads the block, and every later field stays in its place.
-TEST(FamilyRecords, AReceivedCountAboveItsBlockReadsTheBlockAndTheNextFields) {
+// A family name may fill its 17 units; a count of 18 makes the frame unreadable, which ends the connection, in the
+// family's own replies and wherever a player's family tag travels. The war's records read such a text on.
+TEST(FamilyRecords, ATextCountAboveItsFieldEndsTheConnectionOutsideTheWar) {
+    const Dispatcher dispatcher(allRoutes());
+    // The frame with the count of its first 17-unit text set.
+    const auto withNameCount = []<class Record>(const Record& record, uint16_t count) {
+        Frame frame = PacketUtil::Serialize(record);
+        const auto fields = wire::shapeOf<Record>().fields;
+        const auto name = std::ranges::find_if(
+            fields, [](const wire::Field& field) { return field.kind == wire::Field::Kind::Text && field.size == 36; });
+        EXPECT_NE(name, fields.end());
+        frame[name->offset] = static_cast<uint8_t>(count);
+        frame[wire::kNumOffset] = wire::kServerNum;
+        return frame;
+    };
+    const auto decode = [&](const Frame& frame) { return dispatcher.decode(*wire::messageIdOf(frame), frame); };
+
     SC_FM_RST_SEARCH found;
-    found.Data_[0] = {.FamilyID_ = 3, .FamliyName_ = std::string(17, 'x'), .ZelkName_ = "Leo"};
-    Frame frame = PacketUtil::Serialize(found);
-    constexpr size_t kName = 10 + 4 + 1 + 1 + 8 + 4 + 8;
-    frame[kName] = 18;
-    const auto back = PacketUtil::Deserialize<SC_FM_RST_SEARCH>(frame);
-    EXPECT_EQ(back.Data_[0].FamliyName_, std::string(17, 'x'));
-    EXPECT_EQ(back.Data_[0].ZelkName_, "Leo");
-    EXPECT_EQ(back.Data_[0].FamilyID_, 3);
+    found.Data_[0] = {.FamilyID_ = 3, .Rank_ = 1, .FamliyName_ = std::string(17, 'x'), .ZelkName_ = "Leo"};
+    EXPECT_TRUE(decode(withNameCount(found, 17)));
+    EXPECT_EQ(PacketUtil::Deserialize<SC_FM_RST_SEARCH>(withNameCount(found, 17)).Data_[0].FamliyName_,
+              std::string(17, 'x'));
+    EXPECT_THROW(decode(withNameCount(found, 18)), wire::Error);
+
+    SC_RST_USER_INFO profile{.UserID_ = "someone"};
+    profile.Family_Regi_Info_ = {.FamliyName_ = std::string(17, 'y'), .FamilyID_ = 3};
+    EXPECT_THROW(decode(withNameCount(profile, 18)), wire::Error) << "a player's tag";
+
+    SC_CW_CHAT_SEND said;
+    said.ChatData_[0] = {.FamilyName_ = std::string(17, 'z'), .ChatData_ = "hi"};
+    const auto war = PacketUtil::Deserialize<SC_CW_CHAT_SEND>(withNameCount(said, 18));
+    EXPECT_EQ(war.ChatData_[0].FamilyName_, std::string(17, 'z'));
+    EXPECT_EQ(war.ChatData_[0].ChatData_, "hi");
 }
 
 // Three chosen members fill the first three slots; everyone is a count of 0 and thirty zeros.

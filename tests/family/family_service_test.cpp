@@ -9,6 +9,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/shared_window.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/in_game_manager.h"
 #include "harness/journey.h"
@@ -191,6 +192,28 @@ void foundWithThreeMembers(Journey& game) {
     game.waitUntil([] { return families().MemberList_.size() == 3; }, "three members");
 }
 
+// An expulsion lowers the count, and the expelled member's lines come back without a writer, so that the next holder
+// of his slot inherits none.
+TEST_F(FamilyService, AnExpelledMembersLinesKeepNoWriter) {
+    SendFunctions::FM_Send_Family_Create(REWARD_TYPE::CHIP, "Expellers", "Hello");
+    SendFunctions::FM_Send_Family_MyInfo();
+    SendFunctions::FM_Send_Family_MemberList();
+    game.waitUntil([] { return families().Get_MemberData(1) && families().isLeader(); }, "the founder");
+    practice::PracticeFamily& family = ownFamily();
+    practice::admit(game.server(), family, "fam1_m3", 0);
+    game.waitUntil([] { return families().Get_MemberData(2); }, "the newcomer");
+    EXPECT_EQ(families().ownFamily().MemberCount_, 2);
+    family.chat.push_back({.index = ++family.lastChat, .slot = 2, .text = "bye"});
+
+    SendFunctions::FM_Send_Family_Zelk_Out(2);
+    game.waitUntil([] { return !families().Get_MemberData(2); }, "the expulsion");
+    EXPECT_EQ(families().ownFamily().MemberCount_, 1);
+    SendFunctions::FM_Send_Family_Chat_List(0, DEFINE_VAL::MAX_FAMILY_CHAT_LIST);
+    game.waitUntil([] { return !families().ChatList_.empty(); }, "the chat page");
+    EXPECT_EQ(families().ChatList_.begin()->second.ChatData_, "bye");
+    EXPECT_EQ(families().ChatList_.begin()->second.MemberIndex_, 0);
+}
+
 // A new family draws two applicants; with both taken it may reserve three territories, and cancel for a price.
 TEST_F(FamilyService, ANewFamilyDrawsApplicantsAndWithThemReservesTerritories) {
     foundWithThreeMembers(game);
@@ -301,6 +324,25 @@ TEST_F(FamilyService, AnAcceptedOfferMakesThePlayerAMember) {
     EXPECT_EQ(families().ownFamily().FamilyID_, robots.id);
     EXPECT_FALSE(ScoutManager::Instance().holdsOffer()) << "the list asked after the answer drops the offer";
     EXPECT_FALSE(ScoutManager::Instance().Get_ScoutList_Now());
+}
+
+// An officer may scout anyone met, a robot of the tables as well, once; a member of a family is refused.
+TEST_F(FamilyService, AnOfficerScoutsAPlayerMetOnce) {
+    SendFunctions::FM_Send_Family_Create(REWARD_TYPE::CHIP, "Scouts", "Hello");
+    game.waitUntil([&] { return practice::familyOf(game.server(), game.server().session().account().id); },
+                   "the founding");
+    game.server().domain<practice::Strangers>().met({.id = "tablemate", .nickname = "Mate"}, {});
+    const auto answer = [&](std::string_view id) {
+        SendFunctions::FM_Send_Scout(id);
+        game.expect("BTN_OK");
+        const std::string said = game.text("Label_Message_");
+        game.tap("BTN_OK");
+        game.expectGone("BTN_OK");
+        return said;
+    };
+    EXPECT_EQ(answer("tablemate"), tr(STRING_NUMBER::SCOUT_REQUEST_SUCCESS));
+    EXPECT_EQ(answer("tablemate"), tr(STRING_NUMBER::ALREADY_SENT_SCOUT));
+    EXPECT_EQ(answer("fam1_m3"), tr(STRING_NUMBER::REQUEST_FAIL));
 }
 
 // Seated without a family, the player is scouted by a robot family once a visit, and the own seat wears the badge.

@@ -44,9 +44,14 @@ std::vector<Frame> cut(FrameView stream, size_t readSize) {
     return frames;
 }
 
-// Straight to one decoder, so that none depends on the fuzzer guessing its header. A decoder reads any bytes.
+// Straight to one decoder, so that none depends on the fuzzer guessing its header. A decoder reads any bytes, or
+// refuses them as the connection's end.
 void decode(const Route& route, FrameView bytes) {
-    route.decode(bytes);
+    try {
+        route.decode(bytes);
+    } catch (const wire::Error&) {
+        // The connection ends here.
+    }
     PacketUtil::Deserialize<CS_SERVER_CONNECTION_DATA>(bytes);
 }
 

@@ -6,8 +6,10 @@
 #include "events/collection_mission_effects.h"
 #include "events/collection_mission_manager.h"
 #include "events/panel_collection_mission.h"
+#include "events/panel_lobby_collection_mission.h"
 #include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/shared_window.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "journeys/baccarat_game.h"
@@ -99,6 +101,7 @@ TEST(CollectionMissions, ACloverAtALevelTwoTableFliesItsRanksPaysAndOpensTheHear
     game.afterEachFrame = {};
     EXPECT_THAT(risen, testing::ElementsAre(testing::Key("2"), testing::Key("3")));
     EXPECT_NEAR(risen["3"] - risen["2"], 2, 0.05);
+    EXPECT_EQ(game.text("Label_ContinuousWins_Count_"), "1") << "a Banker win starts the streak";
 
     game.missions().setSecondsLeft(game.server().session(), kCloverOfLevel2, 121);
     game.waitUntil([&] { return game.raw("Info_/Label_TimeValue_") == "[059f00]02:00"; }, "two minutes");
@@ -115,6 +118,143 @@ TEST(CollectionMissions, ACloverAtALevelTwoTableFliesItsRanksPaysAndOpensTheHear
                    "the seat's chips");
     game.expect("Row_1/Button_Fee");
     EXPECT_FALSE(game.sees("Row_1/Active_"));
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+TEST_P(Shots, CollectionMissionsAtABaccaratTable) {
+    MissionTable game(inLanguage());
+    game.tap("Button_Collection");
+    game.shot("missions_panel");
+    game.tap("Row_0/Button_Fee");
+    game.shot("missions_ask_start");
+    game.tap("BTN_Yes");
+    game.waitUntil([] { return !PopupManager::GetInst()->IsShowWaitCircle(); }, "the start");
+    game.shot("missions_running");
+    game.tap("Root_/BTN_Close");
+    game.playHand(kTwoClovers);
+    game.expect("Label_CollectionMissionEffect");
+    game.shot("missions_rank_rising", 0.3);
+    game.collectBeforehand({0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    game.missions().find(game.account(), kCloverOfLevel2)->Status_ = COLLECTION_MISSION_STATUS::SUCCEED;
+    game.missions().tellUpdate(game.server().session(), *game.missions().find(game.account(), kCloverOfLevel2));
+    game.expect(tr(STRING_NUMBER::CM_SUCCEED, tr(STRING_NUMBER::WORD_CLOVER)));
+    game.shot("missions_suit_complete", 0.5);
+    game.expectGone("CollectionMissionEffect");
+    game.tap("Button_Collection");
+    game.shot("missions_reward_waiting");
+    game.tap("Row_0/Button_Reward");
+    game.shot("missions_reward_claimed", 0.6);
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+// The reward is booked when the server pays it; a reply lost with the connection leaves the player with what the
+// server holds once the game has logged in again.
+TEST(CollectionMissions, AClaimCutOffBeforeItsReplyEndsWithTheServersBalance) {
+    MissionTable game;
+    COLLECTION_MISSION_DATA* clover = game.missions().find(game.account(), kCloverOfLevel2);
+    clover->Status_ = COLLECTION_MISSION_STATUS::SUCCEED;
+    clover->ArrayStatus_.fill(1);
+    game.missions().tellUpdate(game.server().session(), *clover);
+    game.tap("Button_Collection");
+    game.server().controls().withhold<SC_RST_COLLECTION_MISSION_REWARD>();
+    const int64_t before = game.account().chips;
+    game.tap("Row_0/Button_Reward");
+    game.waitUntil([&] { return game.account().chips > before; }, "the server's payment");
+    game.server().dropConnections();
+    game.expect(tr(STRING_NUMBER::CUT_CONNECTION_WILLL_TRY), 16);
+    game.tapIfFree("BTN_OK");
+    game.reachLobby();
+    EXPECT_EQ(game.account().chips, before + 1'000'000);
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, game.account().chips);
+    EXPECT_EQ(game.text("Plate_Chip/Label_Money"), ConstFunctions::GetStringWith3Dot(game.account().chips));
+    EXPECT_EQ(CollectionMissionManager::Instance().Get_CollectionMission(kCloverOfLevel2)->Mission_.Status_,
+              COLLECTION_MISSION_STATUS::NONE)
+        << "the list after the login says the reward was taken";
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+TEST(CollectionMissions, ATimedOutMissionIsExtendedForGemsOrCancelled) {
+    MissionTable game;
+    game.tap("Button_Collection");
+    game.tap("Row_0/Button_Fee");
+    game.tap("BTN_Yes");
+    game.expect("Row_0/Button_Cancel");
+    game.missions().setSecondsLeft(game.server().session(), kCloverOfLevel2, 1);
+    game.expect(tr(STRING_NUMBER::CM_FAILED_TIME, tr(STRING_NUMBER::WORD_CLOVER)), 5);
+    EXPECT_EQ(game.text("Row_0/Label_FeeType_"), tr(STRING_NUMBER::CM_EXTEND_MIN, 5, 3));
+    EXPECT_EQ(game.text("Row_0/Label_FeeValue_"), "5");
+
+    const int64_t gems = game.account().gems;
+    game.tap("Row_0/Button_Fee");
+    EXPECT_EQ(game.text("Label_Value_"), "5");
+    game.tap("BTN_Yes");
+    game.waitUntil([&] { return game.raw("Row_0/Label_TimeValue_") == "[059f00]05:00"; }, "five more minutes", 3);
+    EXPECT_EQ(game.account().gems, gems - 5);
+    EXPECT_EQ(UserInfoManager::Instance().Gem_, gems - 5);
+
+    game.tap("Row_0/Button_Cancel");
+    game.tap("BTN_Yes");
+    game.expect("Row_0/Button_Fee");
+    EXPECT_EQ(game.missions().find(game.account(), kCloverOfLevel2)->Status_, COLLECTION_MISSION_STATUS::NONE);
+    EXPECT_EQ(game.account().gems, gems - 5) << "a cancelled mission returns nothing";
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+// The goals window's collection tab: a mission started at a table counts down in the lobby.
+TEST_P(Shots, TheLobbysCollectionTab) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    auto& missions = game.server().domain<practice::CollectionMissions>();
+    COLLECTION_MISSION_DATA* clover = missions.find(game.server().session().account(), kCloverOfLevel2);
+    clover->Status_ = COLLECTION_MISSION_STATUS::RUNNING;
+    clover->ArrayStatus_[0] = clover->ArrayStatus_[6] = 1;
+    clover->StartGameType_ = 0;
+    missions.setDeadline(game.server().session().account(), kCloverOfLevel2, 600);
+    SendFunctions::ETC_Send_CollectionMissionList();
+    game.wait(0.5);
+    game.tap("BTN_Goal");
+    game.tap("Tab_3");
+    game.waitUntil([&] { return game.text("Row_0/Label_TimeValue_").starts_with("09:5"); }, "the lobby's countdown");
+    game.shot("missions_lobby_tab");
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+TEST_P(Shots, CollectionMissionsAtABlackjackTable) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    game.enterTable(GAME_TYPE::BLACKJACK, Company::Others, 2);
+    game.tap("Button_Collection");
+    game.tap("Row_0/Button_Fee");
+    game.tap("BTN_Yes");
+    game.expect("Row_0/Button_Cancel");
+    game.shot("missions_blackjack_panel");
+    game.tap("Root_/BTN_Close");
+    game.shot("missions_blackjack_button");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "engine/gfx/image.h"
 #include "family/family_manager.h"
 #include "family/panel_family_new.h"
 #include "family/protocol/city_war_records.h"
@@ -29,8 +30,10 @@
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
 #include "net/active_table.h"
+#include "net/web/qv_download_texture.h"
 #include "net/web/web_view_manager.h"
 #include "platform/browser/browser.h"
+#include "platform/gallery.h"
 #include "platform/preferences.h"
 #include "practice_server/family/family.h"
 #include "territory/view/panel_city_war.h"
@@ -241,6 +244,15 @@ TEST(FamilyWindowJourney, AnApplicationIsWithdrawnMadeAgainAndAcceptedIntoTheMem
     EXPECT_FALSE(window().tabButtonShown(Tab::MANAGEMENT));
     game.waitUntil([] { return !family().MemberList_.empty(); }, "the members");
     EXPECT_EQ(game.text("Panel_Family_Info_/Label_FamilyName_"), name);
+
+    // Leaving asks first, and the window opens again as it opens for a player without a family.
+    game.tap("Button_Secession_");
+    EXPECT_EQ(game.text("Panel_Popup_/Label_Message_"), tr("WORD_FAMILY_LEAVE"));
+    game.tap("Panel_Popup_/BTN_OK");
+    game.waitUntil([] { return family().MemberStatus() == FAMILY_MEMBER_STATUS::NONE; }, "the departure");
+    game.waitUntil([] { return window().selectedTab() == static_cast<int>(Tab::SEARCH); }, "the search");
+    EXPECT_FALSE(window().tabButtonShown(Tab::INFO));
+    EXPECT_EQ(practice::familyOf(game.server(), me()), nullptr);
 }
 
 TEST(FamilyWindowJourney, ANameOfTwentyIsFoundedAsItsFirstSixteenAndThePlayerLeadsFromSlotOne) {
@@ -565,6 +577,13 @@ TEST(FamilyWindowJourney, TheLeaderAcceptsPromotesAndExpelsAfterTwoQuestions) {
     game.tap("Panel_UserInfoManager_/BTN_Exit");
     game.tap("BTN_Allow");
     game.waitUntil([] { return family().MemberList_.size() == 2; }, "the new member");
+    // The other is turned away, and with nobody waiting the badges go.
+    game.waitUntil([] { return family().ApplicantDataList_.size() == 1; }, "one applicant left");
+    game.tap("BTN_Deny");
+    game.waitUntil([] { return family().ApplicantDataList_.empty(); }, "nobody waiting");
+    game.expectGone("Panel_Family_Management_/Sprite_ApplicantCount_");
+    game.expectGone("BTN_Tap_Management/Sprite_ApplicantCount_");
+    EXPECT_EQ(family().MemberList_.size(), 2u);
     game.tap("BTN_Tap_Info");
     auto& info = *window().node().getInChildren<Panel_Family_Info>();
     game.waitUntil([&] { return info.rows().size() == 2; }, "two rows");
@@ -681,6 +700,38 @@ void refuseTheBlockedWord(Journey& game, std::string_view input, std::string_vie
     EXPECT_EQ(typed(game, input), "");
 }
 
+// The leader picks a picture from the gallery; once it is uploaded the server is told, and the card shows the mark
+// that the web server now holds, in the management tab and in the info tab.
+TEST(FamilyWindowJourney, ALeadersPictureBecomesTheFamilysMark) {
+    Journey game;
+    reachLobbyWithFamilies(game);
+    engine::Image picture(64, 64);
+    for (size_t byte = 0; byte < picture.rgba.size(); ++byte) picture.rgba[byte] = byte % 4 == 1 ? 200 : 255;
+    platform::gallery().save("mark.png", picture);
+    openFamily(game);
+    found(game, "Marked Ones");
+    game.tap("BTN_FamilyMark");
+    if (game.sees("BTN_Yes")) game.tap("BTN_Yes");
+    game.expect(tr("WORD_FAMILY_MARK_UPLOAD"));
+    game.tap("Panel_Popup_/BTN_OK");
+    if (game.sees("BTN_Yes")) game.tap("BTN_Yes");
+    game.expect(tr("WILL_UPLOAD_PHOTO"));
+    game.tap("Panel_Popup_/BTN_OK");
+    game.tap("Tile_0");
+    game.tap("BTN_UsePicture");
+    game.waitUntil([&] { return !game.sent<CS_FM_ZELK_UPLOAD_MARK>().empty(); }, "the mark's notice");
+    EXPECT_EQ(practice::familyOf(game.server(), me())->mark, 1);
+    const auto markShown = [&](std::string_view tab) {
+        const Ref<QvDownLoadTexture> mark =
+            game.expect(std::string(tab) + "/QvDownLoadTexture_Family_Mark_").get<QvDownLoadTexture>();
+        return mark && mark->node().activeInHierarchy() && static_cast<bool>(mark->texture()) &&
+               !game.sees(std::string(tab) + "/Sprite_FamilyMark");
+    };
+    game.waitUntil([&] { return markShown("Panel_Family_Management_"); }, "the mark in the management tab");
+    game.tap("BTN_Tap_Info");
+    game.waitUntil([&] { return markShown("Panel_Family_Info_"); }, "the mark in the info tab");
+}
+
 // A family that the table does not hold shows its name alone in the own row; once the leader disbands it, the row
 // says that he has no family.
 TEST(FamilyWindowJourney, TheOwnRowSaysNoFamilyAfterARowThatHidItsAmount) {
@@ -729,6 +780,11 @@ TEST(FamilyWindowJourney, AFamilysNameIsCheckedAtTheSecondStep) {
     game.tap("BTN_Ok_02");
     EXPECT_EQ(create.step(), 3);
     EXPECT_EQ(game.text("Panel_Family_Create_/Label_FamilyName_"), "Mo");
+    EXPECT_TRUE(game.sent<CS_FM_REQ_CREATE>().empty());
+    // The back key closes the founding and leaves the window.
+    game.back();
+    game.expectGone("Panel_Family_Create_");
+    EXPECT_TRUE(window().isOpen());
     EXPECT_TRUE(game.sent<CS_FM_REQ_CREATE>().empty());
 }
 
@@ -802,8 +858,14 @@ TEST(FamilyWindowJourney, ASearchSendsOnlyWhatTheRulesLetThroughAndTheListButton
     EXPECT_EQ(game.sent<CS_FM_REQ_RANK>()[asked].Rank_, 0);
     EXPECT_FALSE(game.sees("Button_RankList_"));
 
-    // A family that takes nobody says so in its row and at the sign-up.
+    // The back key closes the question before an application, and the window stays.
     chooseCard(game, 0);
+    game.tap("Button_SignUp_");
+    game.expect("BTN_SignUp_Confirm");
+    game.back();
+    game.expectGone("Panel_SignUp_Confirm_");
+    EXPECT_TRUE(window().isOpen());
+    // A family that takes nobody says so in its row and at the sign-up.
     for (auto& [name, data] : family().FamilyDataList_) {
         if (data.FamilyID_ == window().search().SelectFamilyID_) data.Status_ = FAMILY_STATUS::CLOSE;
     }
@@ -897,6 +959,34 @@ TEST(FamilyWindowJourney, ThePositionListsOfferWhatTheViewersPlaceAllows) {
     }
 }
 
+// The chat opens on its newest thirty lines, the newest in view; scrolling to the oldest asks once for the thirty
+// before it, and the older lines stand above.
+TEST(FamilyWindowJourney, TheChatOpensOnItsNewestLinesAndPagesBackOnceFromTheTop) {
+    Journey game;
+    reachLobbyWithFamilies(game);
+    openFamily(game);
+    found(game, "Talkers");
+    practice::PracticeFamily& talkers = *practice::familyOf(game.server(), me());
+    for (int64_t index = 1; index <= 40; ++index) {
+        talkers.chat.push_back({.index = index, .slot = 1, .text = "line " + std::to_string(index)});
+    }
+    talkers.lastChat = 40;
+    game.tap("BTN_Tap_Chat");
+    game.waitUntil([] { return window().chat().lines().size() == 30; }, "the newest page");
+    const auto pages = [&] { return game.sent<CS_FM_REQ_CHAT_LIST>(); };
+    ASSERT_EQ(pages().size(), 1u);
+    EXPECT_EQ(pages()[0].From_, 0);
+    EXPECT_EQ(pages()[0].Count_, 30);
+    game.wait(1);
+    game.expect("line 40");
+    EXPECT_FALSE(game.sees("line 11"));
+    for (int i = 0; i < 3; ++i) game.drag("ChatList_", {0, -1500}, 0.3);
+    game.waitUntil([] { return window().chat().lines().size() == 40; }, "the older page");
+    ASSERT_EQ(pages().size(), 2u);
+    EXPECT_EQ(pages()[1].From_, 11);
+    EXPECT_EQ(window().chat().lines().front().ChatIndex_, 1);
+}
+
 // An unread line from another member raises the badge on the chat's tab with one sound; the player's own lines and
 // the lines that arrive while the chat is read leave it down.
 TEST(FamilyWindowJourney, TheChatsBadgeRisesOnceForAnothersLineAndNeverForTheOwn) {
@@ -973,6 +1063,8 @@ TEST_P(Shots, FamilyWindows) {
     game.shot("family_create");
     game.tap("BTN_Ok_01");
     game.type("Input_FamilyName_", "Moonlight");
+    game.type("Input_Hello_Message_", "Every night at nine.");
+    game.shot("family_create_name");
     game.tap("BTN_Ok_02");
     game.shot("family_create_confirm");
     game.tap("BTN_Ok_03");
@@ -1086,6 +1178,13 @@ TEST_P(Shots, FamilyOffersAndEntries) {
     game.expect("Submit_0");
     for (int i = 0; i < 3; ++i) game.tap(*territoryRows(game)[i]->node().find("Toggle_Select_"));
     game.shot("family_map_entry");
+    game.tap("BTN_Submit");
+    game.expect("Panel_Popup_/BTN_OK");
+    game.wait(1);
+    game.shot("family_map_entered");
+    game.tap("Panel_Popup_/BTN_OK");
+    game.expect("Submit_1");
+    game.shot("family_map_entry_held");
 }
 
 TEST_P(Shots, FamilyOfferAtATableAndTheMapsLists) {

@@ -342,6 +342,11 @@ TEST_P(Shots, FirstVisitToTheLobby) {
     game.expect("Panel_Notice_");
     game.shot("lobby_notice", kTurnSeconds);
     game.tap("BTN_NoticeOK");
+    // Today's check-in is offered first; the tour waits until it is put away.
+    game.expect("Panel_AttendanceWeek_");
+    game.shot("lobby_attendance");
+    game.back();
+    game.expectGone("Panel_AttendanceWeek_", 1);
 
     const int64_t before = UserInfoManager::Instance().Chip_;
     game.expect("Panel_Tutorial_NEW_");

@@ -3,17 +3,20 @@
 #include "family/family_manager.h"
 #include "family/protocol/city_war_requests.h"
 #include "family/protocol/family_requests.h"
+#include "foundation/const_functions.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/popup/shared_window.h"
 #include "foundation/strings/string_manager.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
+#include "journeys/war_leader.h"
 #include "platform/preferences.h"
 #include "practice_server/family/family.h"
 #include "practice_server/territory/war.h"
 #include "territory/view/cw_popup_buy_soldier.h"
 #include "territory/view/cw_popup_solder_move.h"
 #include "territory/view/panel_city_war.h"
+#include "territory/view/panel_city_war_result.h"
 #include "ui/input.h"
 
 namespace zelk::test {
@@ -33,19 +36,17 @@ const std::string& text(std::string_view key) {
 class WarMapPopups : public testing::TestWithParam<LANGUAGE_TYPE> {
 protected:
     WarMapPopups() : game(JourneyOptions{.language = GetParam()}) {
-        game.server().domain<practice::FamilyService>().open = true;
-        war().luckyEvents = false;
-        game.reachLobby();
-        game.waitUntil([] { return families().IsUse(); }, "the family settings");
-        SendFunctions::FM_Send_Family_Create(REWARD_TYPE::CHIP, "Moonlight", "Hello");
-        SendFunctions::FM_Send_Family_MyInfo();
-        game.waitUntil([] { return families().MemberStatus() == FAMILY_MEMBER_STATUS::ZELK; }, "the founding");
-        own = families().ownFamily().FamilyID_;
+        own = foundWarFamily(game);
         war().area(37).owner = own;
         war().area(37).soldiers = 100;
         platform::preferences().setInt("FamilyHelpDone", 0);
         platform::preferences().setInt("CityWarTutorialDone", 0);
         game.resize({1920, 1080});
+        openMap();
+    }
+
+    void openMap() {
+        game.waitUntil([] { return families().SC_CW_RST_INFO_.OnOff_ == 1; }, "the war's switch");
         game.tap("FamilyButton_");
         game.tap("BTN_Tap_CityWar");
         game.waitUntil([] { return isWindowOpen<Panel_CityWar>(); }, "the war's map");
@@ -71,6 +72,32 @@ TEST_P(WarMapPopups, TheGoldBuysNoMoreThanItCoversAndTheHeaderShowsWhatIsLeft) {
     EXPECT_EQ(war().family(own)->cityGold, 0);
     EXPECT_EQ(game.text("Label_CityGold_"), "0");
     EXPECT_THAT(game.text("Label_Soldier_"), testing::HasSubstr("20"));
+
+    // The left menu slides out of sight by its handle and back.
+    const Vec3 shown = game.expect("Left_Menu_").position();
+    game.tap("SP_Left_Menu_Show_But_");
+    game.wait(0.4);
+    EXPECT_LT(game.expect("Left_Menu_").position().x, shown.x - 1000);
+    game.tap("SP_Left_Menu_Show_But_");
+    game.wait(0.4);
+    EXPECT_EQ(game.expect("Left_Menu_").position(), shown);
+}
+
+// The game is cut off as the purchase goes out: afterwards the map shows what the server holds, and the family has
+// neither lost its gold nor been paid soldiers twice.
+TEST_P(WarMapPopups, APurchaseCutOffMidWayLosesNothing) {
+    game.tap("BT_BuySoldier_");
+    game.type("Input_BuySoldier", "20");
+    game.tap("BTN_Buy");
+    game.restart();
+    game.server().domain<practice::FamilyService>().open = true;
+    game.reachLobby();
+    game.waitUntil([] { return families().MemberStatus() == FAMILY_MEMBER_STATUS::ZELK; }, "the family");
+    openMap();
+    const practice::WarFamily& held = *war().family(own);
+    EXPECT_EQ(held.cityGold + held.soldiers * int64_t{1000}, 20'000) << "no gold lost, no soldiers paid twice";
+    EXPECT_EQ(game.text("Label_CityGold_"), ConstFunctions::GetChipsString(held.cityGold));
+    EXPECT_THAT(game.text("Label_Soldier_"), testing::StartsWith(std::to_string(held.soldiers)));
 }
 
 TEST_P(WarMapPopups, AnInputOfThirtyShowsInTheHeaderOnceATurnAndCancelsBack) {
@@ -126,6 +153,88 @@ TEST_P(WarMapPopups, AMoveFromAHundredWithFortyReservedTakesSixtyAndNotNearTheEn
     game.tap("RightButtons_1");
     game.waitUntil([&] { return !game.text("LB_History_").empty(); }, "the area's history");
     game.shot("war_menu_history", 0.4);
+}
+
+// The family takes a robot's area by force: the turn's result counts the chips, shows the victory on the area, and
+// the area's history and the chat tell the battle.
+TEST_P(WarMapPopups, ATurnsEndCountsItsRewardsThenShowsTheBattleEverywhere) {
+    const int32_t robots = war().area(1).owner;
+    war().area(36).owner = robots;
+    war().area(36).soldiers = 20;
+    SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_CLOSE);
+    SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_OPEN);
+    game.waitUntil([&] { return current().AreaData_[36].Owner_ == robots; }, "the robots' area");
+    game.tap("Area_37");
+    game.tap("BT_Move_");
+    game.tap("Area_36");
+    game.type("Input_SoldierMove", "60");
+    game.tap("BTN_Confirm");
+    game.expectGone("CW_Popup_SolderMove_/Content_");
+
+    int64_t chips = 0;
+    for (const uint8_t index : {36, 37}) {
+        for (const CITYWAR_AREA_REWARD_DATA& reward : practice::warAreaRewards(index)) {
+            if (reward.RewardType_ == REWARD_TYPE::CHIP) chips += reward.RewardValue_;
+        }
+    }
+    war().endTurn();
+    game.waitUntil([] { return isWindowOpen<Panel_CityWarResult>(); }, "the turn's result");
+    const Panel_CityWarResult& result = sharedWindow<Panel_CityWarResult>();
+    EXPECT_THAT(game.text("LB_TurnResult"), testing::HasSubstr("1" + text("CITYWAR_TURN")));
+    EXPECT_EQ(result.IncValue_ResultChip, std::max<int64_t>(1, chips / 60)) << "chips rise a sixtieth a frame";
+    game.shot("war_result_rewards", 0.3);
+    game.waitUntil([&] { return result.RewardChip == chips; }, "the chips counted up");
+    EXPECT_EQ(game.text("LB_RewardChip_"), ConstFunctions::GetStringWith3Dot(chips));
+    while (!game.sees("WinMark_")) game.tap("BTN_Next");
+    EXPECT_EQ(game.text("LB_Result_"), text("CITYWAR_ATTACK_SUCCESS"));
+    game.shot("war_result_victory", 0.6);
+    while (isWindowOpen<Panel_CityWarResult>()) game.tap("BTN_Next");
+    EXPECT_EQ(current().AreaData_[36].Owner_, own);
+
+    game.tap("Area_36");
+    game.tap("RightButtons_1");
+    game.waitUntil([&] { return game.text("LB_History_").find("Moonlight") != std::string::npos; }, "the history");
+    EXPECT_THAT(game.text("LB_History_"), testing::HasSubstr(text("CITYWAR_BATTLE_RESULT")));
+
+    game.tap("SP_BTN_Chat");
+    game.expect("(-30)");
+    game.shot("war_chat_battle", 0.4);
+}
+
+// A robot family asked for a union asks back; from the next turn it is the union, and the family lends it at most
+// the reserve after its reserved change, and withdraws the lending.
+TEST_P(WarMapPopups, AUnionLendsAtMostTheReserveLeftAndWithdraws) {
+    const int32_t robots = war().area(1).owner;
+    war().family(own)->soldiers = 100;
+    game.tap("Area_01");
+    game.tap("BT_Union_");
+    game.waitUntil([] { return current().UnionInfo_[1].Status_ == CITYWAR_UNION_STATUS::CUS_REQ; }, "the request");
+    game.wait(4);
+    war().endTurn();
+    game.waitUntil([&] { return current().UnionInfo_[0].UnionID_ == robots; }, "the union", 30);
+    while (isWindowOpen<Panel_CityWarResult>()) game.tap("BTN_Next");
+    EXPECT_EQ(current().AreaData_[1].UnionID_, robots);
+
+    game.tap("Area_37");
+    game.tap("BT_Input_");
+    game.type("Input_SoldierMove", "30");
+    game.tap("BTN_Confirm");
+    game.waitUntil([] { return current().Solider_Reserve_Move_ == -30; }, "the input");
+    EXPECT_EQ(current().MySoldier_, 100);
+
+    game.tap("BTN_ShowUnions");
+    game.tap("BTN_List_Unions_0");
+    EXPECT_EQ(game.text("LB_SoldierNum_Have"), "70");
+    for (int press = 0; press < 3; ++press) game.tap("BTN_SetCount");
+    game.tap("BTN_Plus");
+    game.tap("BTN_Plus");
+    EXPECT_EQ(game.text("LB_SoldierNum_Give"), "70");
+    game.tap("BTN_GiveSoldier");
+    game.expect("LB_GiveNum");
+    EXPECT_EQ(game.text("LB_GiveNum"), "70");
+    game.shot("war_unions_lent", 0.4);
+    game.tap("BTN_GiveCancel");
+    game.expectGone("LB_GiveNum");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WarMapPopups, testing::Values(LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH));

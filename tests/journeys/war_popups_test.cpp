@@ -11,6 +11,7 @@
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
+#include "journeys/war_leader.h"
 #include "practice_server/family/family.h"
 #include "practice_server/territory/war.h"
 #include "territory/view/cw_popup_buy_soldier.h"
@@ -18,8 +19,11 @@
 #include "territory/view/cw_popup_reward_history.h"
 #include "territory/view/cw_popup_solder_move.h"
 #include "territory/view/cw_popup_unions.h"
+#include "territory/view/panel_city_war_menu.h"
 #include "territory/view/panel_city_war_result.h"
 #include "ui/input.h"
+#include "ui/label.h"
+#include "ui/layout.h"
 
 namespace zelk::test {
 namespace {
@@ -53,14 +57,7 @@ public:
 class WarPopups : public testing::Test {
 protected:
     explicit WarPopups(JourneyOptions options = {}) : game(std::move(options)) {
-        game.server().domain<practice::FamilyService>().open = true;
-        war().luckyEvents = false;
-        game.reachLobby();
-        game.waitUntil([] { return families().IsUse(); }, "the family settings");
-        SendFunctions::FM_Send_Family_Create(REWARD_TYPE::CHIP, "Moonlight", "Hello");
-        SendFunctions::FM_Send_Family_MyInfo();
-        game.waitUntil([] { return families().MemberStatus() == FAMILY_MEMBER_STATUS::ZELK; }, "the founding");
-        own = families().ownFamily().FamilyID_;
+        own = foundWarFamily(game);
         families().onCW_CurrentInfo_ = [this](const SC_CW_CURRENT_INFO&) { return ++currentInfos > 0; };
         SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_OPEN);
         game.waitUntil([this] { return currentInfos > 0; }, "the war's state");
@@ -261,6 +258,41 @@ TEST_F(WarPopups, ABattleLineShowsItsWinnerAndAPlayersLineWhispers) {
     EXPECT_EQ(std::string(line.ChatData_).size(), 59u);
     game.tap("BTN_Close_Chat");
     EXPECT_EQ(map->chatTakenBack, 1);
+}
+
+TEST_F(WarPopups, TheSideMenuSumsAMoveOfOneNumberAndSlidesAwayAndBack) {
+    Panel_CityWarMenu& menu =
+        popupLayer(PopupLayer::Windows).createChild("Panel_CityWarMenu_").add<Panel_CityWarMenu>();
+    menu.Show_Move_Reserve(37);
+    CITYWAR_MOVE_DATA out{.Seq_ = 3, .FromAreaIndex_ = 37, .ToAreaIndex_ = 38, .SoldierCount_ = 10};
+    CITYWAR_MOVE_DATA again = out;
+    again.SoldierCount_ = 20;
+    CITYWAR_MOVE_DATA in{.Seq_ = 4, .FromAreaIndex_ = 36, .ToAreaIndex_ = 37, .SoldierCount_ = 6};
+    menu.Add_Move(true, out, false);
+    menu.Add_Move(true, again, false);
+    menu.Add_Move(false, in, true);
+    ASSERT_THAT(menu.GetMoveList(), testing::SizeIs(2));
+    EXPECT_EQ(menu.GetMoveList()[0]->SoldierCount_, 30) << "the same move shows the sum of both";
+    const std::string& areas38 = StringManager::Instance().GetStringCWData(38);
+    const auto content = [&](size_t row) {
+        return ui::Layout(menu.GetMoveList()[row]->node()).find<ui::Label>("LB_Content_")->text();
+    };
+    EXPECT_EQ(content(0), areas38 + " : [FF1010]-30");
+    EXPECT_EQ(content(1), StringManager::Instance().GetStringCWData(36) + " : [00FFFF]+6");
+    menu.FindAndDelete_Move({.Seq_ = 99});
+    EXPECT_THAT(menu.GetMoveList(), testing::SizeIs(2));
+    menu.FindAndDelete_Move(out);
+    ASSERT_THAT(menu.GetMoveList(), testing::SizeIs(1));
+    EXPECT_EQ(menu.GetMoveList()[0]->Seq_, 4);
+
+    game.tap("SP_Right_Menu_Show_But_");
+    game.wait(0.45);
+    EXPECT_FALSE(game.sees("OBJ_Button_Active_Right_Menu_")) << "not before the slide and 0.2 s more";
+    game.wait(0.1);
+    game.tap("OBJ_Button_Active_Right_Menu_");
+    EXPECT_FALSE(game.sees("OBJ_Button_Active_Right_Menu_")) << "hidden at once on the way back";
+    game.wait(0.4);
+    EXPECT_EQ(game.expect("Right_Menu_").position(), Panel_CityWarMenu::kRightShown);
 }
 
 // Each screen at rest, in both languages.

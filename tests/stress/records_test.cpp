@@ -9,6 +9,7 @@
 #include "engine/core/scenes.h"
 #include "foundation/popup/popup_manager.h"
 #include "net/dispatcher.h"
+#include "net/wire/stream.h"
 #include "practice_server/core/server.h"
 #include "stress/monkey.h"
 #include "stress/record_forge.h"
@@ -124,8 +125,14 @@ private:
         return kind;
     }
 
-    // Any bytes are read; an exception fails the test.
-    std::unique_ptr<Execute> decode() const { return dispatcher_.decode(latest_->id, frame_); }
+    // Any bytes are read; an exception fails the test, but for the one that ends the connection.
+    std::unique_ptr<Execute> decode() const {
+        try {
+            return dispatcher_.decode(latest_->id, frame_);
+        } catch (const wire::Error&) {
+            return nullptr;
+        }
+    }
 
     engine::Random& random_;
     const Dispatcher dispatcher_{allRoutes()};

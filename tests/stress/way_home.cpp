@@ -1,5 +1,6 @@
 #include "stress/way_home.h"
 
+#include "engine/anim/animator.h"
 #include "engine/core/world.h"
 #include "foundation/hide_game_object_manager.h"
 #include "foundation/popup/popup_manager.h"
@@ -85,7 +86,11 @@ std::string unrest(const Journey& game) {
     if (const auto& panels = HideGameObjectManager::Instance().entries(); !panels.empty())
         return "the back key's " + panels.back().panel->path();
     if (platform::systemDialogs().anyOpen()) return "a system dialog";
-    if (NaviManagerManager::GetInst()->isDoorShowing()) return "the door";
+    if (const auto navigation = NaviManagerManager::GetInst(); navigation->isDoorShowing()) {
+        const engine::Animator& door = *navigation->Anim_ScreenTrans;
+        return fmt::format("the door, {} at {:.2f} of its clip{}{}", door.clipName(), door.normalizedTime(),
+                           door.speed() == 0 ? ", held" : "", door.live() ? "" : ", not running");
+    }
     if (popups->IsShowWaitCircle()) return "the wait circle";
     if (popups->IsShowPopup()) return "a message box";
     if (const auto windows = openWindows(); !windows.empty()) return "the window " + windows.front()->name();
@@ -110,7 +115,10 @@ void moveHomewards(Journey& game) {
     }
     const Ref<ActiveTable> table = openTable();
     const bool inMachine = scenes().current() == SlotManager::kScene;
-    if (isCovered() || (table && table->mayLeaveNow()) || inMachine) game.back();
+    // A leave that the table has reserved, as its exit button says, comes with the end of the hand; another press of
+    // the back key would call it off.
+    const bool leaveReserved = table && game.sees("UILabel_Reserved");
+    if (isCovered() || (table && table->mayLeaveNow() && !leaveReserved) || inMachine) game.back();
 }
 
 }  // namespace

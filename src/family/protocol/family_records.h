@@ -2,7 +2,7 @@
 
 // The records that the family messages nest: a family, a member, an applicant, a chat line, a bonus, the price of a
 // new family, a territory and a family that reserved one. Lists travel at their full count and end at the first
-// empty element.
+// empty element. A text whose count exceeds its field makes the frame unreadable and ends the connection.
 
 #include "foundation/enums/declarations.h"
 #include "net/wire/define_val.h"
@@ -63,12 +63,12 @@ struct FAMILY_DATA {
     int64_t Budget_{};
     int32_t Rank_{};
     int64_t Donated_{};
-    Text<DEFINE_VAL::MAX_LEN_FAMILY_NAME> FamliyName_{};
+    StrictText<DEFINE_VAL::MAX_LEN_FAMILY_NAME> FamliyName_{};
     uint8_t IConIndex_{};
     uint8_t UploadMark_{};
-    Text<DEFINE_VAL::MAX_NAME_STRING> ZelkName_{};
+    StrictText<DEFINE_VAL::MAX_NAME_STRING> ZelkName_{};
     int64_t MadeTimeStamp_{};
-    Text<DEFINE_VAL::MAX_FAMILY_HELLO_COMMENT_LENGTH> HelloMessage_{};
+    StrictText<DEFINE_VAL::MAX_FAMILY_HELLO_COMMENT_LENGTH> HelloMessage_{};
 };
 ZELK_RECORD(FAMILY_DATA, 280, FamilyID_, Status_, MemberCount_, Budget_, Rank_, Donated_, FamliyName_, IConIndex_,
             UploadMark_, ZelkName_, MadeTimeStamp_, HelloMessage_);
@@ -78,7 +78,7 @@ struct FAMILY_MEMBER_DATA {
     FAMILY_MEMBER_STATUS Status_{};
     uint8_t MemberIndex_{};
     int64_t Donated_{};
-    Text<DEFINE_VAL::MAX_NAME_STRING> UserName_{};
+    StrictText<DEFINE_VAL::MAX_NAME_STRING> UserName_{};
     int64_t UserIndex_{};
     uint8_t IsOnLine_{};
     int64_t LastLoginTime_{};
@@ -96,7 +96,7 @@ struct FAMILY_MEMBER_DATA_DETAIL {
     int64_t CurGem_{};
     int64_t CurToken_{};
     int64_t ZelkPoint_{};
-    Text<DEFINE_VAL::MAX_ID_LENGTH> UserID_{};
+    StrictText<DEFINE_VAL::MAX_ID_LENGTH> UserID_{};
 };
 ZELK_RECORD(FAMILY_MEMBER_DATA_DETAIL, 173, Level_, CurEXP_, UploadPic_, NationCode_, FolderName_, CurChip_, CurGem_,
             CurToken_, ZelkPoint_, UserID_);
@@ -109,7 +109,7 @@ ZELK_RECORD(FAMILY_APPLICANT_DATA_DETAIL, 173, Level_, CurEXP_, UploadPic_, Nati
 struct FAMILY_APPLICANT_DATA {
     uint8_t ApplicantIndex_{};
     int64_t UserIndex_{};
-    Text<DEFINE_VAL::MAX_NAME_STRING> UserName_{};
+    StrictText<DEFINE_VAL::MAX_NAME_STRING> UserName_{};
 };
 ZELK_RECORD(FAMILY_APPLICANT_DATA, 75, ApplicantIndex_, UserIndex_, UserName_);
 
@@ -117,7 +117,7 @@ ZELK_RECORD(FAMILY_APPLICANT_DATA, 75, ApplicantIndex_, UserIndex_, UserName_);
 struct FAMILY_CHAT_DATA {
     uint8_t MemberIndex_{};
     int64_t ChatIndex_{};
-    Text<DEFINE_VAL::FAMILY_CHAT_LENGTH> ChatData_{};
+    StrictText<DEFINE_VAL::FAMILY_CHAT_LENGTH> ChatData_{};
 };
 ZELK_RECORD(FAMILY_CHAT_DATA, 111, MemberIndex_, ChatIndex_, ChatData_);
 
@@ -143,7 +143,7 @@ struct TERRITORY_DATA {
     GAME_TYPE GameType_{};
     int64_t Reserve_{};
     int64_t DailyReserve_{};
-    Text<DEFINE_VAL::MAX_LEN_FAMILY_NAME> FamilyName_{};
+    StrictText<DEFINE_VAL::MAX_LEN_FAMILY_NAME> FamilyName_{};
     int64_t FamilyID_{};
     uint8_t UploadMark_{};
     uint8_t IsUse_{};
@@ -155,7 +155,7 @@ ZELK_RECORD(TERRITORY_DATA, 65, TerritoryType_, TerritoryGrade_, GameType_, Rese
 struct TERRITORY_RESERVATION_FAMILY {
     uint8_t TerritoryType_{};
     int32_t PrevRank_{};
-    Text<DEFINE_VAL::MAX_LEN_FAMILY_NAME> FamilyName_{};
+    StrictText<DEFINE_VAL::MAX_LEN_FAMILY_NAME> FamilyName_{};
     int64_t FamilyID_{};
     uint8_t UploadMark_{};
 };
@@ -166,7 +166,7 @@ struct FAMILY_MEMBER_DATA_OLD {
     FAMILY_MEMBER_STATUS Status_{};
     uint8_t MemberIndex_{};
     int64_t Donated_{};
-    Text<DEFINE_VAL::MAX_NAME_STRING> UserName_{};
+    StrictText<DEFINE_VAL::MAX_NAME_STRING> UserName_{};
     int64_t UserIndex_{};
     uint8_t IsOnLine_{};
 };
@@ -175,7 +175,7 @@ ZELK_RECORD(FAMILY_MEMBER_DATA_OLD, 85, Status_, MemberIndex_, Donated_, UserNam
 struct FAMILY_APPLICANT_DATA_SV {
     uint8_t ApplicantIndex_{};
     int64_t UserIndex_{};
-    Text<DEFINE_VAL::MAX_NAME_STRING> UserName_{};
+    StrictText<DEFINE_VAL::MAX_NAME_STRING> UserName_{};
     int32_t JoinCount_{};
 };
 ZELK_RECORD(FAMILY_APPLICANT_DATA_SV, 79, ApplicantIndex_, UserIndex_, UserName_, JoinCount_);

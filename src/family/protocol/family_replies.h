@@ -57,9 +57,9 @@ struct SC_FM_RST_IS_USE : Reply<Domain::Family, FAMILY_MSG_S2C::RESULT_FAMILY_US
     int64_t Salary_Min_{};
     std::array<MAKE_FAMILY_NEED_GOOD_DATA, DEFINE_VAL::NEED_FAMILY_MAKE_GOOD_COUNT> NeedGoods_{};
     // Where the marks lie; a mark is this, the family's id and ".png".
-    Text<DEFINE_VAL::MAX_FAMILY_URL_LENGTH> IConURL_{};
+    StrictText<DEFINE_VAL::MAX_FAMILY_URL_LENGTH> IConURL_{};
     uint8_t IsUseExplain_{};
-    Text<DEFINE_VAL::MAX_FAMILY_URL_LENGTH> ExplainURL_{};
+    StrictText<DEFINE_VAL::MAX_FAMILY_URL_LENGTH> ExplainURL_{};
     int64_t FamilyBonus_{};
     int32_t MinTReserveMemberCount_{};
     int64_t NeedTReserveCancelChips_{};
@@ -98,7 +98,7 @@ ZELK_RECORD(SC_FM_RST_ON_OFF_LINE, 12, MemberIndex_, IsOnLine_);
 
 struct SC_FM_RST_CHANGE_NAME : Reply<Domain::Family, FAMILY_MSG_S2C::RESULT_CHANGE_NICKNAME> {
     uint8_t MemberIndex_{};
-    Text<DEFINE_VAL::MAX_NAME_STRING> Name_{};
+    StrictText<DEFINE_VAL::MAX_NAME_STRING> Name_{};
 };
 ZELK_RECORD(SC_FM_RST_CHANGE_NAME, 77, MemberIndex_, Name_);
 
@@ -213,7 +213,7 @@ ZELK_RECORD(SC_FM_RST_ZELK_ENTRUST, 13, Result_, FromMemberIndex_, ToMemberIndex
 
 struct SC_FM_ZELK_RST_CHANGE_HELLO_MESSAGE : Reply<Domain::Family, FAMILY_MSG_S2C::RESULT_ZELK_CHANGE_HELLO_MESSAGE> {
     FAMILY_CHANGE_HELLO_MESSAGE_RESULT Result_{};
-    Text<DEFINE_VAL::MAX_FAMILY_HELLO_COMMENT_LENGTH> Hello_Message_{};
+    StrictText<DEFINE_VAL::MAX_FAMILY_HELLO_COMMENT_LENGTH> Hello_Message_{};
 };
 ZELK_RECORD(SC_FM_ZELK_RST_CHANGE_HELLO_MESSAGE, 153, Result_, Hello_Message_);
 

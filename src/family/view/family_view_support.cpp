@@ -80,6 +80,8 @@ PositionLook showPosition(ui::Layout& row, FAMILY_MEMBER_STATUS status) {
     PositionLook look = positionLook(status);
     row.show("Sprite_JopTitle_", look.shown);
     row.setText("Label_JopTitle_", look.text);
+    // The leader's title wears a small crown where the row has room for one.
+    if (row.has("Crown_")) row.show("Crown_", status == FAMILY_MEMBER_STATUS::ZELK);
     if (look.shown) {
         row.find<ui::Sprite>("Sprite_JopTitle_")
             ->setColor(Color::bytes((look.rgb >> 16) & 0xFF, (look.rgb >> 8) & 0xFF, look.rgb & 0xFF));

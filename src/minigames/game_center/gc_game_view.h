@@ -126,6 +126,30 @@ protected:
     bool takeGameResult(const ResultView& result);
     // Seconds since the app started, on the real clock.
     static float realNow();
+    // The stored info and a result of either game, read alike.
+    template <class Info>
+    static InfoView viewOf(const Info& held) {
+        const auto& bet = held.BetData_[0];
+        return {held.GameSeq_, held.UnixBetEnd_, held.ADDTIME_, held.MinBet_,
+                held.MaxBet_,  bet.GameSeq_,     bet.BetValue_, static_cast<uint8_t>(bet.BetType_)};
+    }
+    template <class Result>
+    static ResultView resultOf(const Result& record) {
+        const auto& bet = record.BetData_[0];
+        return {record.GameSeq_,        record.SpinSec_, static_cast<uint8_t>(record.GameResult_),
+                record.NextUnixBetEnd_, bet.RewardType_, bet.BetValue_,
+                bet.GetValue_,          bet.ResultValue_};
+    }
+    // Hands the manager the view's four answers to one game's replies.
+    template <class View, class GameResult, class BetResult>
+    void listen(std::function<bool(const GameResult&)>& onResult, std::function<bool()>& onHistory,
+                std::function<bool(const BetResult&)>& onBet, std::function<bool()>& onBetHistory) {
+        View& view = static_cast<View&>(*this);
+        onResult = answeringWhileAlive(*this, [&view](const GameResult& r) { return view.Receive_GameResult(r); });
+        onHistory = answeringWhileAlive(*this, [&view] { return view.Recieve_GameHistory(); });
+        onBet = answeringWhileAlive(*this, [&view](const BetResult& r) { return view.Receive_BetResult(r); });
+        onBetHistory = answeringWhileAlive(*this, [&view] { return view.Recieve_BetHistory(); });
+    }
 
     ui::Layout view_;
     GcGameParts parts_;

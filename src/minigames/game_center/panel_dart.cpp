@@ -47,24 +47,12 @@ Panel_Dart::Panel_Dart(const ui::Layout& view)
 void Panel_Dart::awake() {
     GcGameView::awake();
     auto& held = manager();
-    held.on_Dart_GameResult_ =
-        answeringWhileAlive(*this, [this](const SC_GC_DART_GAME_RESULT& r) { return Receive_GameResult(r); });
-    held.on_Dart_History_ = answeringWhileAlive(*this, [this] { return Recieve_GameHistory(); });
-    held.on_Dart_BetResult_ =
-        answeringWhileAlive(*this, [this](const SC_RST_GC_DART_BET& r) { return Receive_BetResult(r); });
-    held.on_Dart_BetHistory_ = answeringWhileAlive(*this, [this] { return Recieve_BetHistory(); });
+    listen<Panel_Dart>(held.on_Dart_GameResult_, held.on_Dart_History_, held.on_Dart_BetResult_,
+                       held.on_Dart_BetHistory_);
 }
 
 GcGameView::InfoView Panel_Dart::info() const {
-    const SC_GC_DART_INFO& held = manager().SC_GC_DART_INFO_;
-    return {held.GameSeq_,
-            held.UnixBetEnd_,
-            held.ADDTIME_,
-            held.MinBet_,
-            held.MaxBet_,
-            held.BetData_[0].GameSeq_,
-            held.BetData_[0].BetValue_,
-            static_cast<uint8_t>(held.BetData_[0].BetType_)};
+    return viewOf(manager().SC_GC_DART_INFO_);
 }
 
 void Panel_Dart::sendBet(uint8_t side, REWARD_TYPE kind, int64_t amount) {
@@ -72,9 +60,7 @@ void Panel_Dart::sendBet(uint8_t side, REWARD_TYPE kind, int64_t amount) {
 }
 
 bool Panel_Dart::Receive_GameResult(const SC_GC_DART_GAME_RESULT& record) {
-    const auto& bet = record.BetData_[0];
-    return takeGameResult({record.GameSeq_, record.SpinSec_, static_cast<uint8_t>(record.GameResult_),
-                           record.NextUnixBetEnd_, bet.RewardType_, bet.BetValue_, bet.GetValue_, bet.ResultValue_});
+    return takeGameResult(resultOf(record));
 }
 
 void Panel_Dart::Clear() {

@@ -32,12 +32,8 @@ Panel_DayNight::Panel_DayNight(const ui::Layout& view)
 void Panel_DayNight::awake() {
     GcGameView::awake();
     auto& held = manager();
-    held.on_DayNight_GameResult_ =
-        answeringWhileAlive(*this, [this](const SC_GC_DAYNIGHT_GAME_RESULT& r) { return Receive_GameResult(r); });
-    held.on_DayNight_History_ = answeringWhileAlive(*this, [this] { return Recieve_GameHistory(); });
-    held.on_DayNight_BetResult_ =
-        answeringWhileAlive(*this, [this](const SC_RST_GC_DAYNIGHT_BET& r) { return Receive_BetResult(r); });
-    held.on_DayNight_BetHistory_ = answeringWhileAlive(*this, [this] { return Recieve_BetHistory(); });
+    listen<Panel_DayNight>(held.on_DayNight_GameResult_, held.on_DayNight_History_, held.on_DayNight_BetResult_,
+                           held.on_DayNight_BetHistory_);
     History_->Make_Init();
 }
 
@@ -53,15 +49,7 @@ DAYNIGHT_GAME_RESULT Panel_DayNight::Get_Now(float angle) {
 }
 
 GcGameView::InfoView Panel_DayNight::info() const {
-    const SC_GC_DAYNIGHT_INFO& held = manager().SC_GC_DAYNIGHT_INFO_;
-    return {held.GameSeq_,
-            held.UnixBetEnd_,
-            held.ADDTIME_,
-            held.MinBet_,
-            held.MaxBet_,
-            held.BetData_[0].GameSeq_,
-            held.BetData_[0].BetValue_,
-            static_cast<uint8_t>(held.BetData_[0].BetType_)};
+    return viewOf(manager().SC_GC_DAYNIGHT_INFO_);
 }
 
 void Panel_DayNight::sendBet(uint8_t side, REWARD_TYPE kind, int64_t amount) {
@@ -69,9 +57,7 @@ void Panel_DayNight::sendBet(uint8_t side, REWARD_TYPE kind, int64_t amount) {
 }
 
 bool Panel_DayNight::Receive_GameResult(const SC_GC_DAYNIGHT_GAME_RESULT& record) {
-    const auto& bet = record.BetData_[0];
-    return takeGameResult({record.GameSeq_, record.SpinSec_, static_cast<uint8_t>(record.GameResult_),
-                           record.NextUnixBetEnd_, bet.RewardType_, bet.BetValue_, bet.GetValue_, bet.ResultValue_});
+    return takeGameResult(resultOf(record));
 }
 
 void Panel_DayNight::OnBTN_Test() {

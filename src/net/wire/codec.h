@@ -54,6 +54,8 @@ void read(Reader& reader, T& value) {
         uint8_t flag{};
         reader.bytes(&flag, sizeof flag);
         value = flag != 0;
+    } else if constexpr (requires { requires T::kCountMustFit; }) {
+        reader.strictText(value, T::kUnits);
     } else if constexpr (requires { T::kUnits; }) {
         reader.text(value, T::kUnits);
     } else if constexpr (requires { requires Number<typename T::value_type>; }) {

@@ -50,9 +50,9 @@ struct IP_ADDRESS_INFO {
 };
 ZELK_RECORD(IP_ADDRESS_INFO, 34, IP_Address_);
 
-// A player's family tag. An id below 1 means no family.
+// A player's family tag. An id below 1 means no family; a name's count above its field ends the connection.
 struct FAMILY_REGI_INFO {
-    Text<DEFINE_VAL::MAX_LEN_FAMILY_NAME> FamliyName_{};
+    StrictText<DEFINE_VAL::MAX_LEN_FAMILY_NAME> FamliyName_{};
     int32_t FamilyID_{};
     uint8_t UploadMark_{};
 };

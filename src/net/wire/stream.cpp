@@ -76,6 +76,20 @@ void Reader::text(std::string& value, size_t units) {
     rest_ = rest_.subspan(std::min(units * sizeof(char16_t), rest_.size()));
 }
 
+void Reader::strictText(std::string& value, size_t units) {
+    // The count as `text` will read it, past the frame's end as zeros.
+    uint16_t count{};
+    if (rest_.size() >= sizeof count) {
+        std::memcpy(&count, rest_.data(), sizeof count);
+    } else if (!rest_.empty()) {
+        count = rest_[0];
+    }
+    if (count > units) {
+        throw Error("a text of " + std::to_string(count) + " units in a field of " + std::to_string(units));
+    }
+    text(value, units);
+}
+
 void Reader::bytesPastEnd(void* target, size_t count) {
     auto* first = static_cast<uint8_t*>(target);
     std::fill(std::copy(rest_.begin(), rest_.end(), first), first + count, uint8_t{0});

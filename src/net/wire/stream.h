@@ -52,6 +52,8 @@ public:
 
     // A count above the block's units reads the block up to its first zero character.
     void text(std::string& value, size_t units);
+    // A count above the block's units throws `Error`.
+    void strictText(std::string& value, size_t units);
 
 private:
     void bytesPastEnd(void* target, size_t count);

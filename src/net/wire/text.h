@@ -28,4 +28,14 @@ struct Text : std::string {
     bool fits() const { return utf16Length(*this) <= N; }
 };
 
+// A text field whose count may not exceed its block: a record that says otherwise cannot be read, and the frame
+// ends the connection it came by. Written as `Text` is.
+template <size_t N>
+struct StrictText : Text<N> {
+    static constexpr bool kCountMustFit = true;
+
+    using Text<N>::Text;
+    using std::string::operator=;
+};
+
 }  // namespace zelk

@@ -25,6 +25,15 @@ using namespace war_view;
 using Group = CITYWAR_CHAT_GROUP;
 
 constexpr std::array kTabKeys{"CHAT_ALL", "FAMILY", "UNION_TEXT", "WHISPER"};
+constexpr std::array kTabNames{"All", "Family", "Union", "Whisper"};
+
+// The tab's caption, and its mark of new lines.
+std::string caption(int tab) {
+    return std::string("LB_BT_CHAT_") + kTabNames[tab];
+}
+std::string newMark(int tab) {
+    return std::string("Icon_New_Chat_") + kTabNames[tab];
+}
 
 int tabOfGroup(Group group) {
     return group == Group::CWCC_TO_FAMILYZELK ? 3 : static_cast<int>(group);
@@ -129,7 +138,7 @@ void CW_Popup_Chat::bind(const ui::Layout& view) {
 void CW_Popup_Chat::refresh() {
     const ui::Layout& v = view();
     v.setText("LB_Title_", text("UI_LEFT_CHAT"));
-    for (int tab = 0; tab < kWarChatTabs; ++tab) v.setText("LB_BT_CHAT_Tab" + std::to_string(tab), text(kTabKeys[tab]));
+    for (int tab = 0; tab < kWarChatTabs; ++tab) v.setText(caption(tab), text(kTabKeys[tab]));
     v.setText("LB_BT_CHAT_Send", StringManager::Instance().GetStringData("WORD_SEND"));
     v.setText("LB_BTN_Req_Union", text("UNION"));
     v.setText("LB_BTN_Req_UnUnion", text("UNUNION"));
@@ -167,7 +176,7 @@ void CW_Popup_Chat::Show(Ref<CityWarScreen> pPanel_CityWar) {
     v.hide("BTN_Req_Union");
     v.hide("BTN_Req_UnUnion");
     buildCurrent(true, true);
-    v.hide("Icon_New_Chat_" + std::to_string(currentTab()));
+    v.hide(newMark(currentTab()));
     if (currentTab() == 2) v.show("Obj_LB_Comment_Union_Chat");
     if (currentTab() == 3) {
         v.show("LB_Person_Name");
@@ -253,7 +262,7 @@ void CW_Popup_Chat::ONBTN(Group group) {
     const ui::Layout& v = view();
     v.hide("LB_Person_Name");
     buildCurrent(true, true);
-    v.hide("Icon_New_Chat_" + std::to_string(currentTab()));
+    v.hide(newMark(currentTab()));
     if (currentTab() == 3) {
         v.show("LB_Person_Name");
         showPartner();
@@ -300,26 +309,21 @@ void CW_Popup_Chat::SetReqUnionBTN() {
 }
 
 void CW_Popup_Chat::OnBTN_Req_Union() {
-    click();
-    if (war().Status_ != CITYWAR_STATUS::CWS_RUNNING) {
-        notice(text("NOT_PROCESSING"));
-    } else if (family().ownFamily().FamilyID_ == 0) {
-        notice(text("HAVE_TO_MAKE_OR_JOIN_FAMILY"));
-    } else {
-        SendFunctions::FM_Send_CW_Req_Union(CITYWAR_ACTION_TYPE::CWAT_REQ_UNION, family().ownFamily().FamilyID_,
-                                            Person_FamilyID);
-    }
+    askUnion(CITYWAR_ACTION_TYPE::CWAT_REQ_UNION);
 }
 
 void CW_Popup_Chat::OnBTN_Req_UnUnion() {
+    askUnion(CITYWAR_ACTION_TYPE::CWAT_REQ_UNUNION);
+}
+
+void CW_Popup_Chat::askUnion(CITYWAR_ACTION_TYPE type) {
     click();
     if (war().Status_ != CITYWAR_STATUS::CWS_RUNNING) {
         notice(text("NOT_PROCESSING"));
     } else if (family().ownFamily().FamilyID_ == 0) {
         notice(text("HAVE_TO_MAKE_OR_JOIN_FAMILY"));
     } else {
-        SendFunctions::FM_Send_CW_Req_Union(CITYWAR_ACTION_TYPE::CWAT_REQ_UNUNION, family().ownFamily().FamilyID_,
-                                            Person_FamilyID);
+        SendFunctions::FM_Send_CW_Req_Union(type, family().ownFamily().FamilyID_, Person_FamilyID);
     }
 }
 
@@ -354,7 +358,7 @@ float CW_Popup_Chat::SB_CW_Chat() const {
 
 void CW_Popup_Chat::ShowNewMark(uint8_t group) {
     const int tab = warChatTabOf(group) >= 0 ? warChatTabOf(group) : (group == 4 ? 3 : -1);
-    if (tab >= 0) view().show("Icon_New_Chat_" + std::to_string(tab));
+    if (tab >= 0) view().show(newMark(tab));
 }
 
 bool CW_Popup_Chat::OnChatEvent(const SC_CW_CHAT_SEND& pSC_CW_CHAT_SEND) {
@@ -364,7 +368,7 @@ bool CW_Popup_Chat::OnChatEvent(const SC_CW_CHAT_SEND& pSC_CW_CHAT_SEND) {
     lists_[tab].push_back(line);
     if (isOpen()) {
         const bool current = tab == currentTab();
-        if (!current || SB_CW_Chat() < 1) view().show("Icon_New_Chat_" + std::to_string(tab));
+        if (!current || SB_CW_Chat() < 1) view().show(newMark(tab));
         buildCurrent(false, false);
     }
     return true;
@@ -407,7 +411,7 @@ void CW_Popup_Chat::OnUpdateItem(int index, Node& row) {
     if (!data || at >= std::ssize(lines)) return;
     const CITYWAR_CHAT_DATA_RECEIVE& line = lines[at];
     data->SetMessage(line.Group_, line.FamilyName_, line.FamilyID_, line.UserName_, line.UserIndex_, line.ChatData_);
-    if (at == std::ssize(lines) - 1) view().hide("Icon_New_Chat_" + std::to_string(currentTab()));
+    if (at == std::ssize(lines) - 1) view().hide(newMark(currentTab()));
 }
 
 // The ticker.

@@ -123,6 +123,8 @@ private:
     // Where the list stands: 0 at the oldest line, 1 at the newest.
     float SB_CW_Chat() const;
     void switchTo(CITYWAR_CHAT_GROUP group);
+    // Asks the whisper partner's family for a union, or to part, once the war runs and the player has a family.
+    void askUnion(CITYWAR_ACTION_TYPE type);
 
     Ref<CityWarScreen> Panel_CityWar_;
     Ref<ui::Input> Input_Chat_;

@@ -9,7 +9,6 @@
 #include "territory/view/war_view_support.h"
 #include "ui/label.h"
 #include "ui/text/format.h"
-#include "ui/text/markup.h"
 
 namespace zelk {
 namespace {
@@ -95,8 +94,7 @@ void Panel_CityWarResult::refresh() {
         const std::string title = ui::format("{0}{1}{2} {3}{4}", "[FF0000]", SC_CW_RST_TURN_INFO_->NextTurn_ - 1,
                                              text("TURN"), "[FFFFFF]", word("WORD_RESULT"));
         v.setText("LB_TurnResult", title);
-        // The band keeps the turn in view while the outcomes take the headline's place.
-        v.setText("LB_Header_", ui::parseMarkup(title).text);
+        v.setText("LB_Header_", word("WORD_RESULT"));
     }
 }
 
@@ -162,6 +160,7 @@ void Panel_CityWarResult::Show_Result() {
         v.show("LB_TurnResult");
         for (const char* mark : kMarks) v.hide(mark);
         for (const char* effect : kEffects) v.hide(effect);
+        v.show("RewardMark_");
         v.hide("LB_Result_");
         v.hide("LB_Detail_");
         CITYWAR_AREA_REWARD_DATA& reward = turn.Rewards_[*slot];
@@ -194,6 +193,7 @@ void Panel_CityWarResult::Show_Result() {
 void Panel_CityWarResult::showOutcome(const CITYWAR_WAR_RESULT_DATA& outcome) {
     const ui::Layout& v = view();
     v.hide("LB_TurnResult");
+    v.hide("RewardMark_");
     hideRewards();
     v.show("LB_Result_");
     v.show("LB_Detail_");
