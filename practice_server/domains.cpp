@@ -44,6 +44,7 @@ void installFamily(Server& server);
 void installTerritoryWar(Server& server);
 void installCollectionMissions(Server& server);
 void installCardCollection(Server& server);
+void installQuests(Server& server);
 void installGameCentre(Server& server);
 void installTickets(Server& server);
 
@@ -89,6 +90,7 @@ void installDomains(Server& server) {
     installTerritoryWar(server);
     installCollectionMissions(server);
     installCardCollection(server);
+    installQuests(server);
     installGameCentre(server);
     installTickets(server);
 }

@@ -87,25 +87,27 @@ void installScouting(Server& server) {
         session.send(info);
     });
 
+    // To any player the server knows, a robot met at a table as well as an account.
     server.on<CS_REQ_SCOUT>([&server](Session& session, const CS_REQ_SCOUT& request) {
         const std::string me = session.account().id;
         PracticeFamily* family = familyOf(server, me);
         const FamilyMember* member = family ? family->member(me) : nullptr;
-        const Account* target = server.accounts().find(request.UserID_);
+        const auto target = personOf(server, request.UserID_);
+        const std::string to = target ? target->first.id : std::string();
         SC_RST_SCOUT_SEND reply;
-        const auto& theirs = target ? offers(server).byPlayer[target->id] : std::vector<StoredOffer>{};
+        const auto& theirs = target ? offers(server).byPlayer[to] : std::vector<StoredOffer>{};
         if (!member || !isOfficer(member->status)) {
             reply.Result_ = toInt(SCOUT_REQ_RESULT::SRR_REQ_FAILED_AUTHORITY);
         } else if (family->members.size() >= DEFINE_VAL::MAX_FAMILY_MEMBER_COUNT) {
             reply.Result_ = toInt(SCOUT_REQ_RESULT::SRR_REQ_FAILED_FULL);
-        } else if (!target || target->id == me || familyOf(server, target->id)) {
+        } else if (!target || to == me || familyOf(server, to)) {
             reply.Result_ = toInt(SCOUT_REQ_RESULT::SRR_REQ_FAILED_ETC);
         } else if (std::ranges::find(theirs, family->id, &StoredOffer::familyId) != theirs.end()) {
             reply.Result_ = toInt(SCOUT_REQ_RESULT::SRR_REQ_FAILED_ALREADY);
         }
-        if (target) reply.UserName_ = target->nickname;
+        if (target) reply.UserName_ = target->first.nickname;
         session.send(reply);
-        if (reply.Result_ == toInt(SCOUT_REQ_RESULT::SRR_REQ_OK)) scoutPlayer(server, target->id, family->id, me);
+        if (reply.Result_ == toInt(SCOUT_REQ_RESULT::SRR_REQ_OK)) scoutPlayer(server, to, family->id, me);
     });
 
     // An accepted offer makes the player a member, and his own place follows.

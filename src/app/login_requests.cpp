@@ -1,5 +1,7 @@
 #include "events/protocol/card_collection_records.h"
 #include "events/protocol/collection_mission_records.h"
+#include "events/protocol/quest_records.h"
+#include "events/protocol/user_goal_records.h"
 #include "family/protocol/family_requests.h"
 #include "foundation/services/advertisement_manager.h"
 #include "foundation/user_info_manager.h"
@@ -74,6 +76,9 @@ void SendFunctions::Init_SendList() {
     list.add(ETC_Send_Thanks_Coupon_Info);
     list.add(SHOP_Req_BonusCouponList);
     list.add(GC_Req_Slot_Info);
+    list.add(Req_UserGoalInfo_List);
+    list.add(ETC_Send_DailyQuestList);
+    list.add(ETC_Send_WeeklyQuestList);
     list.add(ETC_Send_CollectionMissionList);
     list.add(ETC2_Send_Req_CardCollection_Info);
     list.add(ETC_Send_Ladder_Info);

@@ -1,8 +1,11 @@
 #include "app/routes.h"
 
+#include "events/protocol/attendance_records.h"
 #include "events/protocol/card_collection_records.h"
 #include "events/protocol/collection_mission_records.h"
+#include "events/protocol/quest_records.h"
 #include "events/protocol/streak_mission_records.h"
+#include "events/protocol/user_goal_records.h"
 #include "family/family_routes.h"
 #include "games/baccarat/protocol/baccarat_routes.h"
 #include "games/badugi/protocol/badugi_routes.h"
@@ -66,6 +69,7 @@ RouteTable allRoutes() {
         buddyRoutes(), mailRoutes(), inviteRoutes(), presentRoutes(), shoutRoutes(), boardRoutes(),
         familyRoutes(), territoryReservationRoutes(), cityWarRoutes(), scoutRoutes(),
         collectionMissionRoutes(), streakMissionRoutes(), cardCollectionRoutes(),
+        questRoutes(), attendanceRoutes(), userGoalRoutes(),
         gameCenterRoutes(), ladderRoutes(), lotteryRoutes(), luckyTicketRoutes(),
     };
     // clang-format on

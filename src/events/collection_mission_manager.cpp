@@ -4,7 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "events/panel_collection_mission.h"
-#include "events/panel_lobby_collection_mission.h"
+#include "events/panel_user_goal.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/enums/scene_index.h"
 #include "foundation/popup/popup_manager.h"
@@ -62,7 +62,7 @@ Ref<Panel_CollectionMission> tablePanel() {
 }
 
 void refreshLobbyPanel() {
-    if (const auto panel = Panel_LobbyCollectionMission::shown()) panel->Refresh_Collection();
+    if (const auto goals = ifOpen<Panel_UserGoal>()) goals->Refesh_CollectionMission_List();
 }
 
 }  // namespace

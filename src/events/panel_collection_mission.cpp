@@ -13,7 +13,6 @@
 #include "foundation/popup/tell.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
-#include "lobby/model/room_info_manager.h"
 #include "ui/button.h"
 #include "ui/label.h"
 #include "ui/layout.h"
@@ -22,7 +21,7 @@
 namespace zelk {
 namespace {
 
-constexpr int kLongestStreak = 20;
+constexpr int kLongestStreak = DEFINE_VAL::TABLE_MISSION_LONGEST_STREAK;
 constexpr float kEffectsApart = 2;
 constexpr Vec3 kRankEffectAt{-152, 0, 0};
 // Top to bottom, in the order in which the suits open.
@@ -36,13 +35,6 @@ std::string streakLine(const MISSION_DATA& mission) {
         line += ui::format(won ? (last ? "[00ffea]{0}" : "[00ffea]{0}.") : (last ? "[454545]{0}" : "[454545]{0}."), i);
     }
     return line;
-}
-
-int64_t firstMinimumBet(int level) {
-    const RoomInfoManager& rooms = RoomInfoManager::Instance();
-    if (const auto* room = rooms.GetTableInfo_BC(level)) return room->MinBets_.front();
-    if (const auto* room = rooms.GetTableInfo_BJ(level)) return room->MinBets_.front();
-    return 0;
 }
 
 }  // namespace
@@ -207,7 +199,6 @@ void Panel_CollectionMission::awake() {
     view.onClick("Button_Collection", this, &Panel_CollectionMission::OnBTN_Show);
     view.onClick("BTN_Close", this, &Panel_CollectionMission::OnBTN_Close);
     view.onClick("BTN_MissionCancel", this, &Panel_CollectionMission::OnBTN_MissionCancel);
-    view.onClick("Shade_", this, &Panel_CollectionMission::OnBTN_Close);
     MissionInfo_->Refresh({});
     // Only the tables that have missions set it up, and show it.
     Button_Collection_->node().setActive(false);

@@ -22,20 +22,9 @@ constexpr double kTablesArriveSeconds = 0.8;
 constexpr size_t kTablesForFifthTab = 5;
 constexpr std::array kRowShapes{CARD_SHAPE::CLOVER, CARD_SHAPE::HEART, CARD_SHAPE::DIAMOND, CARD_SHAPE::SPADE};
 
-Ref<Panel_LobbyCollectionMission>& current() {
-    static Ref<Panel_LobbyCollectionMission> panel;
-    return panel;
-}
-
 }  // namespace
 
-Ref<Panel_LobbyCollectionMission> Panel_LobbyCollectionMission::shown() {
-    const Ref<Panel_LobbyCollectionMission> panel = current();
-    return panel && panel->node().activeInHierarchy() ? panel : Ref<Panel_LobbyCollectionMission>{};
-}
-
 void Panel_LobbyCollectionMission::awake() {
-    current() = *this;
     const ui::Layout view = ui::Layout::load(node(), "events/panel_lobby_collection_mission");
     Root_ = view.find("Root_");
     Warning_ = view.find("Warning_");
@@ -60,10 +49,6 @@ void Panel_LobbyCollectionMission::awake() {
     view.onClick("Button_Tab_3", this, &Self::OnBTN_5M);
     view.onClick("Button_Tab_4", this, &Self::OnBTN_500M);
     view.onClick("BTN_Warning", this, &Self::OnBTN_Warning);
-}
-
-void Panel_LobbyCollectionMission::onDestroy() {
-    if (current().get() == this) current() = {};
 }
 
 void Panel_LobbyCollectionMission::Show() {

@@ -15,12 +15,9 @@ class Sprite;
 class CollectionMissionItemData_Lobby;
 
 // The collection missions of every table level, one tab a level, in the lobby's goals window, which makes it on its
-// node and shows and hides it with its tab.
+// node, shows and hides it with its tab and refreshes it when a mission changes.
 class Panel_LobbyCollectionMission : public Component {
 public:
-    // The one that the goals window holds, while it lives.
-    static Ref<Panel_LobbyCollectionMission> shown();
-
     void Show();
     void Hide();
     void Init_Show();
@@ -45,7 +42,6 @@ public:
 
 private:
     void awake() override;
-    void onDestroy() override;
     void pickTab(int index);
 
     Ref<Node> Root_, Warning_;

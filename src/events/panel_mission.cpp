@@ -1,9 +1,10 @@
 #include "events/panel_mission.h"
 
+#include "events/model/collection_mission_rules.h"
 #include "foundation/const_functions.h"
+#include "foundation/enums/enum_numbers.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
-#include "lobby/model/room_info_manager.h"
 #include "ui/grid.h"
 #include "ui/label.h"
 #include "ui/layout.h"
@@ -14,13 +15,6 @@ namespace {
 
 // The title of mission type t is the text numbered 236 + t.
 constexpr int kTitleBefore = 236;
-
-int64_t firstMinimumBet(int level) {
-    const RoomInfoManager& rooms = RoomInfoManager::Instance();
-    if (const auto* room = rooms.GetTableInfo_BC(level)) return room->MinBets_.front();
-    if (const auto* room = rooms.GetTableInfo_BJ(level)) return room->MinBets_.front();
-    return 0;
-}
 
 }  // namespace
 

@@ -1,20 +1,76 @@
 #pragma once
 
-#include "engine/core/component.h"
-#include "foundation/popup/shared_window.h"
-#include "foundation/unbuilt.h"
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "foundation/window.h"
 
 namespace zelk {
 
-// Attendance, quests and missions.
-class Panel_UserGoal : public Component {
+namespace ui {
+class Label;
+class Sprite;
+}  // namespace ui
+
+class Panel_Daily;
+class Panel_DailyQuest;
+class Panel_WeeklyQuest;
+class Panel_LobbyCollectionMission;
+
+// The lobby's goals window: a tab each for attendance, the day's and the week's quests, the collection missions and
+// the period event. It forwards the managers' refreshes to the tab that shows their data.
+class Panel_UserGoal : public Window {
 public:
     static constexpr WindowTraits kWindow{"Panel_UserGoal_", WindowKind::FullScreen, WindowHome::Scene};
+    static constexpr int kTabs = 5;
 
-    void OnBTN_Daily() { Unbuilt("quests"); }
-    void OnBTN_Quest() { Unbuilt("quests"); }
-    void OnBTN_CollectionMission() { Unbuilt("quests"); }
-    void Show() { Unbuilt("quests"); }
+    Panel_UserGoal() : Window("events/panel_user_goal") {}
+
+    void Show();
+    void OnBTN_Exit();
+
+    void OnBTN_Daily();
+    void OnBTN_Quest();
+    void OnBTN_Weekly();
+    void OnBTN_Coupon();
+    void OnBTN_CollectionMission();
+
+    void ShowDaily();
+    void ShowDailyQuest();
+    void ShowWeeklyQuest();
+    void Show_Coupon();
+    void Show_CollectionMission();
+    void OnOff_Tap(int index);
+    void Refresh_Text();
+
+    // Each only while the window is open.
+    void Refresh_Qusest_List();
+    void Refresh_WeeklyQusest_List();
+    void Refesh_Daily_Event_List();
+    void Refesh_CollectionMission_List();
+
+    // Whether the attendance tab is the one shown.
+    bool isDailyShown() const;
+    int shownTab() const { return shownTab_; }
+
+private:
+    void bind(const ui::Layout& view) override;
+    void refresh() override { Refresh_Text(); }
+    void onDestroy() override;
+    void showTab(int index);
+    bool tabShown(int index) const;
+    void clickAndShow(int index);
+
+    Ref<Node> Button_Copon_;
+    std::vector<Ref<ui::Label>> Label_TAP_;
+    std::vector<Ref<ui::Sprite>> Button_TAP_;
+    std::array<Ref<Node>, kTabs> tabNodes_;
+    Ref<Panel_Daily> Panel_Daily_;
+    Ref<Panel_DailyQuest> Panel_DailyQuest_;
+    Ref<Panel_WeeklyQuest> Panel_WeeklyQuest_;
+    Ref<Panel_LobbyCollectionMission> Panel_LobbyCollectionMission_;
+    int shownTab_ = -1;
 };
 
 }  // namespace zelk

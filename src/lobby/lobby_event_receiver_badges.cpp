@@ -112,8 +112,8 @@ void LobbyEventReceiver::SetMailCount(int nCount) {
 }
 
 void LobbyEventReceiver::SetQuestDoneCount() {
-    showCount("Sprite_QuestDoneCount_", DailyQuestManager::Instance().DailyQuest_NeedGetReward_Count() +
-                                            WeeklyQuestManager::Instance().WeeklyQuest_NeedGetReward_Count());
+    showCount("Sprite_QuestDoneCount_", DailyQuestManager::Instance().DailyQuest_NeedGetReward_Count +
+                                            WeeklyQuestManager::Instance().WeeklyQuest_NeedGetReward_Count);
     Refresh_SubButton();
 }
 

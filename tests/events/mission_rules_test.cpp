@@ -4,11 +4,14 @@
 
 #include "engine/core/clock.h"
 #include "events/card_collection_manager.h"
+#include "events/collection_mission_effects.h"
 #include "events/collection_mission_manager.h"
 #include "events/model/collection_mission_rules.h"
 #include "events/panel_mission.h"
 #include "foundation/app_signals.h"
+#include "foundation/enums/scene_index.h"
 #include "foundation/foundation_fixture.h"
+#include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
@@ -72,6 +75,14 @@ TEST_F(MissionRules, AMissionCountsFromItsArrivalAndAReplyReplacesItsType) {
     missions.Receive_CollectionMissionStart(started);
     EXPECT_EQ(missions.Get_CollectionMission(5)->Mission_.Status_, FAILED) << "a refusal changes nothing";
     EXPECT_EQ(UserInfoManager::Instance().Chip_, 77);
+}
+
+TEST_F(MissionRules, AnUpdateInTheLobbyQueuesNoBanner) {
+    UserInfoManager::Instance().SCENE_INDEX_ = SCENE_INDEX::LOBBY;
+    missions.Receive_CollectionMissionUpdate({.Mission_ = mission(1, 2, 3, SUCCEED)});
+    EXPECT_EQ(missions.Get_CollectionMission(1)->Mission_.Status_, SUCCEED);
+    const auto banners = PopupManager::GetInst()->node().get<CollectionMissionBanners>();
+    EXPECT_TRUE(!banners || banners->waiting_.empty());
 }
 
 TEST_F(MissionRules, TheDailyResetKeepsStatusesAndASucceededSuitsRanks) {
@@ -210,6 +221,19 @@ namespace zelk::test {
 namespace {
 
 class StreakList : public WithFoundation {};
+
+// The progress line draws a number a win, so a streak longer than any mission is the record of a broken server.
+TEST(StreakRecords, AStreakBeyondTheLongestMissionIsRefused) {
+    SC_CUR_MISSION_DATA record;
+    record.Data_[9] = {.MissionType_ = MISSION_TYPE::BJ_STRAIGHT_WIN_20, .Mission_Dest_ = 20};
+    EXPECT_TRUE(record.valid());
+    for (const int32_t dest : {21, -1, INT32_MAX}) {
+        record.Data_[9].Mission_Dest_ = dest;
+        EXPECT_FALSE(record.valid()) << dest;
+    }
+    record.Data_[9] = {.MissionType_ = MISSION_TYPE::COUNT};
+    EXPECT_FALSE(record.valid());
+}
 
 TEST_F(StreakList, ARowAMissionTypeUpdatedInPlace) {
     Panel_Mission& list = world.root().createChild("List").add<Panel_Mission>();

@@ -9,6 +9,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/shared_window.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
 #include "games/baccarat/in_game_manager.h"
 #include "harness/journey.h"
@@ -323,6 +324,25 @@ TEST_F(FamilyService, AnAcceptedOfferMakesThePlayerAMember) {
     EXPECT_EQ(families().ownFamily().FamilyID_, robots.id);
     EXPECT_FALSE(ScoutManager::Instance().holdsOffer()) << "the list asked after the answer drops the offer";
     EXPECT_FALSE(ScoutManager::Instance().Get_ScoutList_Now());
+}
+
+// An officer may scout anyone met, a robot of the tables as well, once; a member of a family is refused.
+TEST_F(FamilyService, AnOfficerScoutsAPlayerMetOnce) {
+    SendFunctions::FM_Send_Family_Create(REWARD_TYPE::CHIP, "Scouts", "Hello");
+    game.waitUntil([&] { return practice::familyOf(game.server(), game.server().session().account().id); },
+                   "the founding");
+    game.server().domain<practice::Strangers>().met({.id = "tablemate", .nickname = "Mate"}, {});
+    const auto answer = [&](std::string_view id) {
+        SendFunctions::FM_Send_Scout(id);
+        game.expect("BTN_OK");
+        const std::string said = game.text("Label_Message_");
+        game.tap("BTN_OK");
+        game.expectGone("BTN_OK");
+        return said;
+    };
+    EXPECT_EQ(answer("tablemate"), tr(STRING_NUMBER::SCOUT_REQUEST_SUCCESS));
+    EXPECT_EQ(answer("tablemate"), tr(STRING_NUMBER::ALREADY_SENT_SCOUT));
+    EXPECT_EQ(answer("fam1_m3"), tr(STRING_NUMBER::REQUEST_FAIL));
 }
 
 // Seated without a family, the player is scouted by a robot family once a visit, and the own seat wears the badge.

@@ -13,6 +13,7 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "journeys/baccarat_game.h"
+#include "journeys/blackjack_game.h"
 #include "journeys/shots.h"
 #include "practice_server/events/missions.h"
 #include "ui/label.h"
@@ -144,6 +145,11 @@ TEST_P(Shots, CollectionMissionsAtABaccaratTable) {
     game.missions().tellUpdate(game.server().session(), *game.missions().find(game.account(), kCloverOfLevel2));
     game.expect(tr(STRING_NUMBER::CM_SUCCEED, tr(STRING_NUMBER::WORD_CLOVER)));
     game.shot("missions_suit_complete", 0.5);
+    game.expectGone("CollectionMissionEffect");
+    game.tap("Button_Collection");
+    game.shot("missions_reward_waiting");
+    game.tap("Row_0/Button_Reward");
+    game.shot("missions_reward_claimed", 0.6);
 }
 
 }  // namespace
@@ -215,7 +221,7 @@ TEST(CollectionMissions, ATimedOutMissionIsExtendedForGemsOrCancelled) {
 namespace zelk::test {
 namespace {
 
-// The goals window holds the lobby's tab; here it stands on its own over the lobby.
+// The goals window's collection tab: a mission started at a table counts down in the lobby.
 TEST_P(Shots, TheLobbysCollectionTab) {
     Journey game(inLanguage());
     game.reachLobby();
@@ -227,11 +233,68 @@ TEST_P(Shots, TheLobbysCollectionTab) {
     missions.setDeadline(game.server().session().account(), kCloverOfLevel2, 600);
     SendFunctions::ETC_Send_CollectionMissionList();
     game.wait(0.5);
-    Node& host = popupLayer(PopupLayer::Windows).createChild("Panel_LobbyCollectionMission_");
-    host.add<Panel_LobbyCollectionMission>().Show();
+    game.tap("BTN_Goal");
+    game.tap("Tab_3");
     game.waitUntil([&] { return game.text("Row_0/Label_TimeValue_").starts_with("09:5"); }, "the lobby's countdown");
     game.shot("missions_lobby_tab");
-    host.destroy();
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+TEST_P(Shots, CollectionMissionsAtABlackjackTable) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    game.enterTable(GAME_TYPE::BLACKJACK, Company::Others, 2);
+    game.tap("Button_Collection");
+    game.tap("Row_0/Button_Fee");
+    game.tap("BTN_Yes");
+    game.expect("Row_0/Button_Cancel");
+    game.shot("missions_blackjack_panel");
+    game.tap("Root_/BTN_Close");
+    game.shot("missions_blackjack_button");
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+// At Blackjack the dealer's cards count as well as the player's own.
+TEST(CollectionMissions, ABlackjackHandCollectsTheSuitFromBothSidesOfTheTable) {
+    Journey game;
+    game.reachLobby();
+    game.enterTable(GAME_TYPE::BLACKJACK, Company::Others, 2);
+    BlackjackGame::reach(game, TABLE_STATE_BJ::BETTING);
+    game.tap("Button_Collection");
+    game.tap("Row_0/Button_Fee");
+    game.tap("BTN_Yes");
+    game.expect("Row_0/Button_Cancel");
+    game.tap("Root_/BTN_Close");
+
+    BlackjackGame::bet(game);
+    BlackjackGame::deal(game, {{BlackjackGame::kMiddle, "2c 9h"}}, "5c Kd");
+    BlackjackGame::act(game, "BTN_Stand");
+    BlackjackGame::reach(game, TABLE_STATE_BJ::RESULT);
+    const auto& ranks = [&] {
+        return game.server()
+            .domain<practice::CollectionMissions>()
+            .find(game.server().session().account(), kCloverOfLevel2)
+            ->ArrayStatus_;
+    };
+    game.waitUntil([&] { return ranks()[1] == 1 && ranks()[4] == 1; }, "the two and the five of clubs");
+    EXPECT_EQ(std::ranges::count(ranks(), 1), 2);
+    game.waitUntil(
+        [] {
+            const CollectionMissionDataTime* kept =
+                CollectionMissionManager::Instance().Get_CollectionMission(kCloverOfLevel2);
+            return kept && kept->Mission_.ArrayStatus_[1] == 1 && kept->Mission_.ArrayStatus_[4] == 1;
+        },
+        "the client's copy");
 }
 
 }  // namespace

@@ -1063,6 +1063,8 @@ TEST_P(Shots, FamilyWindows) {
     game.shot("family_create");
     game.tap("BTN_Ok_01");
     game.type("Input_FamilyName_", "Moonlight");
+    game.type("Input_Hello_Message_", "Every night at nine.");
+    game.shot("family_create_name");
     game.tap("BTN_Ok_02");
     game.shot("family_create_confirm");
     game.tap("BTN_Ok_03");

@@ -23,16 +23,8 @@ void expectToastAfter(Journey& game, Taps taps) {
 TEST(Unbuilt, TheLobbysButtonsSaySo) {
     Journey game;
     game.reachLobby();
-    for (const auto* button : {"BTN_Goal", "BTN_EventWebView", "BTN_RandomBox_"}) {
+    for (const auto* button : {"BTN_EventWebView", "BTN_RandomBox_"}) {
         expectToastAfter(game, {button});
-    }
-}
-
-TEST(Unbuilt, TheEntriesOfTheWalletSaySo) {
-    Journey game;
-    game.reachLobby();
-    for (const auto* shortcut : {"Go_Daily", "Go_Quest", "Go_CollectionMission"}) {
-        expectToastAfter(game, {"Plate_Chip", shortcut});
     }
 }
 

@@ -72,6 +72,15 @@ TEST_P(WarMapPopups, TheGoldBuysNoMoreThanItCoversAndTheHeaderShowsWhatIsLeft) {
     EXPECT_EQ(war().family(own)->cityGold, 0);
     EXPECT_EQ(game.text("Label_CityGold_"), "0");
     EXPECT_THAT(game.text("Label_Soldier_"), testing::HasSubstr("20"));
+
+    // The left menu slides out of sight by its handle and back.
+    const Vec3 shown = game.expect("Left_Menu_").position();
+    game.tap("SP_Left_Menu_Show_But_");
+    game.wait(0.4);
+    EXPECT_LT(game.expect("Left_Menu_").position().x, shown.x - 1000);
+    game.tap("SP_Left_Menu_Show_But_");
+    game.wait(0.4);
+    EXPECT_EQ(game.expect("Left_Menu_").position(), shown);
 }
 
 // The game is cut off as the purchase goes out: afterwards the map shows what the server holds, and the family has

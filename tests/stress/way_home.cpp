@@ -6,6 +6,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/shared_window.h"
 #include "foundation/user_info_manager.h"
+#include "harness/test_tables.h"
 #include "lobby/navi_manager_manager.h"
 #include "net/active_table.h"
 #include "net/login_request_list.h"
@@ -118,6 +119,10 @@ void moveHomewards(Journey& game) {
     // A leave that the table has reserved, as its exit button says, comes with the end of the hand; another press of
     // the back key would call it off.
     const bool leaveReserved = table && game.sees("UILabel_Reserved");
+    // Meanwhile the hand is played on by the table's own moves, which are quicker than its timers.
+    if (const TestTable* const played = tableOfScene(scenes().current()); leaveReserved && !isCovered() && played) {
+        if (std::ranges::any_of(played->moves, [&](std::string_view move) { return game.tapIfFree(move); })) return;
+    }
     if (isCovered() || (table && table->mayLeaveNow() && !leaveReserved) || inMachine) game.back();
 }
 

@@ -4,6 +4,7 @@
 #include "games/baccarat/model/baccarat_score.h"
 #include "games/baccarat/model/card_phases.h"
 #include "practice_server/events/missions.h"
+#include "practice_server/events/quests.h"
 
 namespace zelk::practice {
 namespace {
@@ -192,9 +193,10 @@ void BaccaratTable::showResult() {
         const int64_t net = totalOf(stakes_[seat].wins) - totalOf(stakes_[seat].bets);
         letRobotReact(seat, net, SC_BC_RST_EMOTICON::kId);
         if (const int64_t staked = totalOf(stakes_[seat].bets); staked > 0 && isPerson(seat)) {
-            missionsSawHand(server(), *this, seat, *sessionAt(seat),
-                            {GAME_TYPE::BACCARAT, entry().table.roomType, staked, net,
-                             std::vector<PlayingCard>(coup_->cards.begin(), coup_->cards.end())});
+            const PlayedHand hand{GAME_TYPE::BACCARAT, entry().table.roomType, staked, net,
+                                  std::vector<PlayingCard>(coup_->cards.begin(), coup_->cards.end())};
+            missionsSawHand(server(), *this, seat, *sessionAt(seat), hand);
+            questsSawHand(server(), *sessionAt(seat), hand);
         }
     }
 }

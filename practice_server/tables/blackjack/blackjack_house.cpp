@@ -2,6 +2,7 @@
 
 #include "foundation/enums/game_type.h"
 #include "practice_server/events/missions.h"
+#include "practice_server/events/quests.h"
 
 namespace zelk::practice {
 namespace {
@@ -225,9 +226,10 @@ void BlackjackHouse::showResult() {
         prizes[seat] = recordGame(seat, won - stakedBy(seat));
         accountAt(seat).earn(entry().table.money, won + prizes[seat].amount);
         if (isPerson(seat)) {
-            missionsSawHand(
-                server(), *this, seat, *sessionAt(seat),
-                {entry().game, entry().table.roomType, stakedBy(seat), won - stakedBy(seat), cardsOf(seat)});
+            const PlayedHand hand{entry().game, entry().table.roomType, stakedBy(seat), won - stakedBy(seat),
+                                  cardsOf(seat)};
+            missionsSawHand(server(), *this, seat, *sessionAt(seat), hand);
+            questsSawHand(server(), *sessionAt(seat), hand);
         }
     }
     for (int box = 0; box < kBoxCount; ++box) result.ResultChip_[box].LeftChip_ = chipsAt(ownerOf(box));

@@ -8,6 +8,7 @@
 #include "foundation/enums/enum_numbers.h"
 #include "foundation/enums/scene_index.h"
 #include "foundation/user_info_manager.h"
+#include "lobby/model/room_info_manager.h"
 #include "ui/text/format.h"
 
 namespace zelk {
@@ -67,6 +68,13 @@ MissionCountdown countdownOf(double secondsLeft, MissionRowKind kind) {
 
 std::string noCountdown(MissionRowKind kind) {
     return ui::format(kind == MissionRowKind::Table ? "[ff17ff]{0}" : "{0}", "--:--");
+}
+
+int64_t firstMinimumBet(int level) {
+    const RoomInfoManager& rooms = RoomInfoManager::Instance();
+    if (const auto* room = rooms.GetTableInfo_BC(level)) return room->MinBets_.front();
+    if (const auto* room = rooms.GetTableInfo_BJ(level)) return room->MinBets_.front();
+    return 0;
 }
 
 bool isRowOpen(const CollectionMissionManager& missions, const COLLECTION_MISSION_DATA& mission, uint8_t shape,

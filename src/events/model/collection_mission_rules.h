@@ -37,6 +37,9 @@ struct MissionCountdown {
 MissionCountdown countdownOf(double secondsLeft, MissionRowKind kind);
 std::string noCountdown(MissionRowKind kind);
 
+// The first minimum bet of that table level: Baccarat's, else Blackjack's, else 0 while neither is listed.
+int64_t firstMinimumBet(int level);
+
 // Whether a row of that suit may be played: clover first, then heart, diamond and spade, each once the suit before it
 // has been completed today at that level.
 bool isRowOpen(const CollectionMissionManager& missions, const COLLECTION_MISSION_DATA& mission, uint8_t shape,

@@ -2,6 +2,7 @@
 
 // The win-streak missions of the Baccarat and Blackjack tables. The server pushes them; the client sends nothing.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -17,7 +18,9 @@ inline constexpr Number CUR_MISSION_DATA{48};
 
 namespace DEFINE_VAL {
 inline constexpr int TABLE_MISSION_COUNT = 10;
-}
+// The longest streak that a mission asks for.
+inline constexpr int32_t TABLE_MISSION_LONGEST_STREAK = 20;
+}  // namespace DEFINE_VAL
 
 enum class MISSION_TYPE : uint8_t {
     NONE,
@@ -43,12 +46,22 @@ struct MISSION_DATA {
     REWARD_TYPE RewardType_{};
     int64_t RewardCount_{};
     int64_t MinBet_{};  // the least stake of a hand that counts
+
+    // The progress line draws one number a win asked for.
+    bool valid() const {
+        return MissionType_ < MISSION_TYPE::COUNT && Mission_Dest_ >= 0 &&
+               Mission_Dest_ <= DEFINE_VAL::TABLE_MISSION_LONGEST_STREAK;
+    }
 };
 ZELK_RECORD(MISSION_DATA, 27, MissionType_, MissionState_, Mission_Cur_, Mission_Dest_, RewardType_, RewardCount_,
             MinBet_);
 
 struct SC_CUR_MISSION_DATA : Reply<Domain::Lobby, LOBBY_MSG_S2C::CUR_MISSION_DATA> {
     std::array<MISSION_DATA, DEFINE_VAL::TABLE_MISSION_COUNT> Data_{};
+
+    bool valid() const {
+        return std::ranges::all_of(Data_, [](const MISSION_DATA& mission) { return mission.valid(); });
+    }
 };
 ZELK_RECORD(SC_CUR_MISSION_DATA, 280, Data_);
 

@@ -65,6 +65,11 @@ void Panel_CityWar::bind(const ui::Layout& view) {
     // The side menu and the action bar bring their own layouts, in which the map finds its area panel.
     Panel_CityWarMenu_ = view.node("Panel_CityWarMenu_").add<Panel_CityWarMenu>();
     Panel_CityWarMenu_->Set_Left_Menu(view.node("Left_Menu_"));
+    view.onClick("SP_Left_Menu_Show_But_", this, [this] {
+        Panel_CityWarMenu_->onBTN_ShowHide_Left();
+        Window::view().setSprite("SP_Left_Menu_Show_But_",
+                                 Panel_CityWarMenu_->LeftShow_ ? "add_hidden2" : "add_hidden1");
+    });
     Panel_CityWarButtons_ = view.node("Panel_CityWarButtons_").add<Panel_CityWarButtons>();
     CW_MiniChat_ = view.node("CW_MiniChat_").add<CW_MiniChat>();
     MapRoot_ = view.node("MapRoot_");

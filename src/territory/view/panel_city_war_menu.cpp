@@ -174,7 +174,7 @@ Routine Panel_CityWarMenu::DelayShowButton(Ref<Node> button, float delay) {
 void Panel_CityWarMenu::onBTN_ShowHide_Left() {
     click();
     if (!Left_Menu_) return;
-    tweenPosition(*Left_Menu_, LeftShow_ ? kLeftHidden : kLeftShown, kSlideSeconds, Ease::InOut);
+    tweenPosition(*Left_Menu_, LeftShow_ ? leftShown_ + kLeftSlide : leftShown_, kSlideSeconds, Ease::InOut);
     LeftShow_ = !LeftShow_;
 }
 

@@ -37,14 +37,17 @@ class Panel_CityWarMenu : public Component {
 public:
     static constexpr Vec3 kRightShown{678, -43.6f, 0};
     static constexpr Vec3 kRightHidden{1400, -43.6f, 0};
-    static constexpr Vec3 kLeftShown{-10, 40, 0};
-    static constexpr Vec3 kLeftHidden{-1400, 40, 0};
+    // The left menu is the map's, placed by its layout: it slides this far out of sight and back.
+    static constexpr Vec3 kLeftSlide{-1390, 0, 0};
     static constexpr float kSlideSeconds = 0.3f;
 
     // The layout, for the map's own labels and buttons in the menu.
     const ui::Layout& view() const { return view_; }
     // The map's left menu, which slides with the button on it.
-    void Set_Left_Menu(Node& leftMenu) { Left_Menu_ = leftMenu; }
+    void Set_Left_Menu(Node& leftMenu) {
+        Left_Menu_ = leftMenu;
+        leftShown_ = leftMenu.position();
+    }
 
     bool Show_Info(uint8_t AreaIndex);
     bool Show_History();
@@ -77,6 +80,7 @@ private:
     Ref<Node> UIGrid_Info_;
     Ref<Node> Right_Menu_;
     Ref<Node> Left_Menu_;
+    Vec3 leftShown_{0};
     Ref<Node> OBJ_Button_Active_Right_Menu_;
     Ref<Node> Info_Root_;
     Ref<Node> Move_Root_;

@@ -1,0 +1,190 @@
+#include "events/panel_user_goal.h"
+
+#include "events/coupon_manager_etc.h"
+#include "events/panel_attendance_week.h"
+#include "events/panel_daily.h"
+#include "events/panel_lobby_collection_mission.h"
+#include "events/panel_quests.h"
+#include "foundation/services/analytics.h"
+#include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/unbuilt.h"
+#include "ui/label.h"
+#include "ui/layout.h"
+#include "ui/sprite.h"
+
+namespace zelk {
+namespace {
+
+enum Tab { kDaily, kDailyQuest, kWeeklyQuest, kCollectionMission, kCoupon };
+
+constexpr std::array kTabCaptions{STRING_NUMBER::DAILY_ATTEND_EVENT, STRING_NUMBER::DAILY_QUEST_TAP,
+                                  STRING_NUMBER::WEEKLY_QUEST_TAP, STRING_NUMBER::CM_TITLE2,
+                                  STRING_NUMBER::PERIOD_EVENT_TITLE};
+constexpr std::array<std::string_view, Panel_UserGoal::kTabs> kTabNodes{
+    "Panel_Daily_", "Panel_DailyQuest_", "Panel_WeeklyQuest_", "Panel_LobbyCollectionMission_", "Panel_Coupon_"};
+
+bool periodEventExists() {
+    return CouponManager_ETC::Instance().Result != PERIOD_EVENT_STATE::NONE;
+}
+
+}  // namespace
+
+void Panel_UserGoal::bind(const ui::Layout& view) {
+    Label_TAP_ = view.findAll<ui::Label>("Label_TAP_");
+    Button_TAP_ = view.findAll<ui::Sprite>("Button_TAP_");
+    Button_Copon_ = view.find("Button_Copon_");
+    for (int i = 0; i < kTabs; ++i) tabNodes_[i] = view.find(kTabNodes[i]);
+    Panel_Daily_ = tabNodes_[kDaily]->add<Panel_Daily>();
+    Panel_DailyQuest_ = tabNodes_[kDailyQuest]->add<Panel_DailyQuest>();
+    Panel_WeeklyQuest_ = tabNodes_[kWeeklyQuest]->add<Panel_WeeklyQuest>();
+    Panel_LobbyCollectionMission_ = tabNodes_[kCollectionMission]->add<Panel_LobbyCollectionMission>();
+    for (Ref<Node>& tab : tabNodes_) tab->setActive(false);
+    view.onClick("Tab_0", this, &Panel_UserGoal::OnBTN_Daily);
+    view.onClick("Tab_1", this, &Panel_UserGoal::OnBTN_Quest);
+    view.onClick("Tab_2", this, &Panel_UserGoal::OnBTN_Weekly);
+    view.onClick("Tab_3", this, &Panel_UserGoal::OnBTN_CollectionMission);
+    view.onClick("Button_Copon_", this, &Panel_UserGoal::OnBTN_Coupon);
+}
+
+void Panel_UserGoal::Show() {
+    open();
+    Refresh_Text();
+    if (periodEventExists()) {
+        Button_Copon_->setActive(true);
+        Show_Coupon();
+    } else {
+        Button_Copon_->setActive(false);
+        ShowDailyQuest();
+    }
+    Adbrix_Manager::Adbrix_Retention_OpenQuest();
+}
+
+void Panel_UserGoal::OnBTN_Exit() {
+    playSound(SOUND_NUMBER::CLICK);
+    Hide();
+}
+
+bool Panel_UserGoal::tabShown(int index) const {
+    return tabNodes_[index] && tabNodes_[index]->activeSelf();
+}
+
+bool Panel_UserGoal::isDailyShown() const {
+    return isOpen() && tabShown(kDaily);
+}
+
+void Panel_UserGoal::clickAndShow(int index) {
+    if (tabShown(index)) return;
+    playSound(SOUND_NUMBER::CLICK);
+    showTab(index);
+}
+
+void Panel_UserGoal::OnBTN_Daily() {
+    // The attendance tab opens the weekly popup over this window, which keeps its tab.
+    if (tabShown(kDaily)) return;
+    playSound(SOUND_NUMBER::CLICK);
+    sharedWindow<Panel_AttendanceWeek>().Show();
+}
+
+void Panel_UserGoal::OnBTN_Quest() {
+    clickAndShow(kDailyQuest);
+}
+
+void Panel_UserGoal::OnBTN_Weekly() {
+    clickAndShow(kWeeklyQuest);
+}
+
+void Panel_UserGoal::OnBTN_CollectionMission() {
+    clickAndShow(kCollectionMission);
+}
+
+void Panel_UserGoal::OnBTN_Coupon() {
+    if (!periodEventExists()) return;
+    playSound(SOUND_NUMBER::CLICK);
+    Show_Coupon();
+}
+
+void Panel_UserGoal::ShowDaily() {
+    showTab(kDaily);
+}
+
+void Panel_UserGoal::ShowDailyQuest() {
+    showTab(kDailyQuest);
+}
+
+void Panel_UserGoal::ShowWeeklyQuest() {
+    showTab(kWeeklyQuest);
+}
+
+void Panel_UserGoal::Show_CollectionMission() {
+    showTab(kCollectionMission);
+}
+
+void Panel_UserGoal::Show_Coupon() {
+    showTab(kCoupon);
+}
+
+void Panel_UserGoal::showTab(int index) {
+    OnOff_Tap(index);
+    for (int i = 0; i < kTabs; ++i) {
+        if (i == index) continue;
+        if (i == kDailyQuest)
+            Panel_DailyQuest_->Hide();
+        else if (i == kWeeklyQuest)
+            Panel_WeeklyQuest_->Hide();
+        else if (i == kCollectionMission)
+            Panel_LobbyCollectionMission_->Hide();
+        else
+            tabNodes_[i]->setActive(false);
+    }
+    shownTab_ = index;
+    switch (index) {
+        case kDaily: return Panel_Daily_->Show();
+        case kDailyQuest: return Panel_DailyQuest_->Show();
+        case kWeeklyQuest: return Panel_WeeklyQuest_->Show();
+        case kCollectionMission: return Panel_LobbyCollectionMission_->Show();
+        case kCoupon: return Unbuilt("period event");
+        default: tabNodes_[index]->setActive(true);
+    }
+}
+
+void Panel_UserGoal::OnOff_Tap(int index) {
+    int depth = 110;
+    for (int i = 0; i < kTabs; ++i, depth -= 2) {
+        ui::setOrder(Label_TAP_[i]->node(), depth);
+        Label_TAP_[i]->setColor(Color::bytes(1, 14, 48));
+        ui::setOrder(Button_TAP_[i]->node(), depth - 1);
+        Button_TAP_[i]->setColor(Color::bytes(35, 141, 250));
+    }
+    Button_TAP_[0]->setColor(Color::white());
+    ui::setOrder(Label_TAP_[index]->node(), 170);
+    Label_TAP_[index]->setColor(Color::white());
+    ui::setOrder(Button_TAP_[index]->node(), 169);
+    Button_TAP_[index]->setColor(Color::black());
+}
+
+void Panel_UserGoal::Refresh_Text() {
+    for (int i = 0; i < kTabs; ++i) Label_TAP_[i]->setText(tr(kTabCaptions[i]));
+}
+
+void Panel_UserGoal::Refresh_Qusest_List() {
+    if (isOpen()) Panel_DailyQuest_->Refresh_DailyQuest_List();
+}
+
+void Panel_UserGoal::Refresh_WeeklyQusest_List() {
+    if (isOpen()) Panel_WeeklyQuest_->Refresh_WeeklyQuest_List();
+}
+
+void Panel_UserGoal::Refesh_Daily_Event_List() {
+    if (isOpen()) Panel_Daily_->Refesh_Daily_Event_List();
+}
+
+void Panel_UserGoal::onDestroy() {
+    if (Panel_Daily_) Panel_Daily_->DestroyList();
+}
+
+void Panel_UserGoal::Refesh_CollectionMission_List() {
+    if (isOpen()) Panel_LobbyCollectionMission_->Refresh_Collection();
+}
+
+}  // namespace zelk
