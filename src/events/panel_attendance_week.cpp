@@ -45,8 +45,8 @@ void DailyEventDayMark::awake() {
 }
 
 void DailyEventDayMark::Set(int Day, int Status) {
-    // Korean puts the number before the word; English says "Day 3".
-    LB_Day_->setText(tr("ATTEND_DAY_MARK", Day + 1, tr(STRING_NUMBER::WORD_DAY)));
+    // The number and the word for a day: "3일", "Day 3".
+    LB_Day_->setText(tr("ATTEND_DAY_MARK", Day + 1));
     const bool rewarded = Status == toInt(DAILY_EVENT_STATE::REWARDED);
     Check_->setActive(rewarded);
     LB_Day_->setColor(rewarded ? Color::bytes(0, 116, 255) : Color::white());
