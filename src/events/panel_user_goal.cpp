@@ -25,7 +25,7 @@ constexpr std::array<std::string_view, Panel_UserGoal::kTabs> kTabNodes{
     "Panel_Daily_", "Panel_DailyQuest_", "Panel_WeeklyQuest_", "Panel_LobbyCollectionMission_", "Panel_Coupon_"};
 
 bool periodEventExists() {
-    return CouponManager_ETC::Instance().Result != PERIOD_EVENT_STATE::NONE;
+    return CouponManager_ETC::Instance().Result() != PERIOD_EVENT_STATE::NONE;
 }
 
 }  // namespace
