@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "events/panel_user_goal.h"
 #include "foundation/app_signals.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/enums/scene_index.h"
@@ -45,6 +46,12 @@ void refreshLobby() {
         lobby->UserInfo_->RefreshInfo();
         lobby->PokerGroupTable_Refresh();
     }
+}
+
+// The goals window, while the lobby shows.
+Ref<Panel_UserGoal> goalsWindow() {
+    if (!inLobby()) return {};
+    return ifOpen<Panel_UserGoal>();
 }
 
 void message(const std::string& text) {
@@ -124,12 +131,14 @@ void CouponManager_ETC::Receive_ChangeToIssued(const SC_PERIOD_EVENT_CHANGE_TO_I
             AddIssuedNumber(record.IssuedNumber_);
             UserInfoManager::Instance().Gem_ = record.CurGemCount_;
             refreshLobby();
+            if (const auto goals = goalsWindow()) goals->Add_CouponNumberListItem();
             return;
         case FAILED_COUPON_COUNT: return message(tr(STRING_NUMBER::PERIOD_EVENT_NO_COUPON));
         case FAILED_MAX: return message(tr(STRING_NUMBER::PERIOD_EVENT_OVER_LIMIT_ISSUED));
         case FAILED_MAX_PER_ONE: return message(tr(STRING_NUMBER::PERIOD_EVENT_OVER_LIMIT_ISSUED_ONE));
         case FAILED_PERIOD:
             SC_RST_PERIOD_EVENT_.Result_ = PERIOD_EVENT_STATE::FINISH_ISSUED;
+            if (const auto goals = goalsWindow()) goals->Refresh_CouponText();
             return message(tr(STRING_NUMBER::PERIOD_EVENT_STATE_FINISH_ISSUED));
         case FAILED_GEM_COUNT: return message(tr(STRING_NUMBER::PERIOD_EVENT_NO_GEM, NeedGemCount()));
     }
@@ -141,6 +150,7 @@ void CouponManager_ETC::Receive_PeriodEventIssuedList(const SC_PERIOD_EVENT_ISSU
     // The record has room for so many numbers; a larger count says no more than that.
     const int count = std::clamp(record.IssuedCount_, 0, DEFINE_VAL::PERIOD_EVENT_ISSUED_COUNT);
     for (int i = 0; i < count; ++i) AddIssuedNumber(record.IssuedList_[count - 1 - i]);
+    if (const auto goals = goalsWindow()) goals->Rebuild_CouponNumberListItem();
     waitCircleOff();
 }
 
