@@ -45,6 +45,7 @@ void installTerritoryWar(Server& server);
 void installCollectionMissions(Server& server);
 void installCardCollection(Server& server);
 void installQuests(Server& server);
+void installPeriodEvent(Server& server);
 void installGameCentre(Server& server);
 void installTickets(Server& server);
 
@@ -91,6 +92,7 @@ void installDomains(Server& server) {
     installCollectionMissions(server);
     installCardCollection(server);
     installQuests(server);
+    installPeriodEvent(server);
     installGameCentre(server);
     installTickets(server);
 }

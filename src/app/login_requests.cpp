@@ -1,5 +1,6 @@
 #include "events/protocol/card_collection_records.h"
 #include "events/protocol/collection_mission_records.h"
+#include "events/protocol/period_event_records.h"
 #include "events/protocol/quest_records.h"
 #include "events/protocol/user_goal_records.h"
 #include "family/protocol/family_requests.h"
@@ -80,6 +81,8 @@ void SendFunctions::Init_SendList() {
     list.add(ETC_Send_DailyQuestList);
     list.add(ETC_Send_WeeklyQuestList);
     list.add(ETC_Send_CollectionMissionList);
+    list.add(ETC_Send_Period_Event);
+    list.add(ETC_Send_MyCouponCount);
     list.add(ETC2_Send_Req_CardCollection_Info);
     list.add(ETC_Send_Ladder_Info);
     list.add(ETC_Send_Lottery_Info);

@@ -3,6 +3,7 @@
 #include "events/protocol/attendance_records.h"
 #include "events/protocol/card_collection_records.h"
 #include "events/protocol/collection_mission_records.h"
+#include "events/protocol/period_event_records.h"
 #include "events/protocol/quest_records.h"
 #include "events/protocol/streak_mission_records.h"
 #include "events/protocol/user_goal_records.h"
@@ -70,6 +71,7 @@ RouteTable allRoutes() {
         familyRoutes(), territoryReservationRoutes(), cityWarRoutes(), scoutRoutes(),
         collectionMissionRoutes(), streakMissionRoutes(), cardCollectionRoutes(),
         questRoutes(), attendanceRoutes(), userGoalRoutes(),
+        periodEventRoutes(),
         gameCenterRoutes(), ladderRoutes(), lotteryRoutes(), luckyTicketRoutes(),
     };
     // clang-format on

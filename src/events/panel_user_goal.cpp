@@ -2,9 +2,12 @@
 
 #include "events/coupon_manager_etc.h"
 #include "events/panel_attendance_week.h"
+#include "events/panel_coupon.h"
 #include "events/panel_daily.h"
 #include "events/panel_lobby_collection_mission.h"
 #include "events/panel_quests.h"
+#include "events/protocol/period_event_records.h"
+#include "foundation/popup/popup_manager.h"
 #include "foundation/services/analytics.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
@@ -25,7 +28,7 @@ constexpr std::array<std::string_view, Panel_UserGoal::kTabs> kTabNodes{
     "Panel_Daily_", "Panel_DailyQuest_", "Panel_WeeklyQuest_", "Panel_LobbyCollectionMission_", "Panel_Coupon_"};
 
 bool periodEventExists() {
-    return CouponManager_ETC::Instance().Result != PERIOD_EVENT_STATE::NONE;
+    return CouponManager_ETC::Instance().Result() != PERIOD_EVENT_STATE::NONE;
 }
 
 }  // namespace
@@ -39,6 +42,7 @@ void Panel_UserGoal::bind(const ui::Layout& view) {
     Panel_DailyQuest_ = tabNodes_[kDailyQuest]->add<Panel_DailyQuest>();
     Panel_WeeklyQuest_ = tabNodes_[kWeeklyQuest]->add<Panel_WeeklyQuest>();
     Panel_LobbyCollectionMission_ = tabNodes_[kCollectionMission]->add<Panel_LobbyCollectionMission>();
+    Panel_Coupon_ = tabNodes_[kCoupon]->add<Panel_Coupon>();
     for (Ref<Node>& tab : tabNodes_) tab->setActive(false);
     view.onClick("Tab_0", this, &Panel_UserGoal::OnBTN_Daily);
     view.onClick("Tab_1", this, &Panel_UserGoal::OnBTN_Quest);
@@ -53,6 +57,12 @@ void Panel_UserGoal::Show() {
     if (periodEventExists()) {
         Button_Copon_->setActive(true);
         Show_Coupon();
+        if (CouponManager_ETC::Instance().IssuedNumberCount() != 0) {
+            Panel_Coupon_->Rebuild_CouponNumberListItem();
+        } else {
+            PopupManager::GetInst()->OnOffWaitCircle(true, 60);
+            SendFunctions::ETC_Send_MyIssuedList();
+        }
     } else {
         Button_Copon_->setActive(false);
         ShowDailyQuest();
@@ -104,6 +114,18 @@ void Panel_UserGoal::OnBTN_Coupon() {
     Show_Coupon();
 }
 
+void Panel_UserGoal::Add_CouponNumberListItem() {
+    Panel_Coupon_->Add_CouponNumberListItem();
+}
+
+void Panel_UserGoal::Rebuild_CouponNumberListItem() {
+    Panel_Coupon_->Rebuild_CouponNumberListItem();
+}
+
+void Panel_UserGoal::Refresh_CouponText() {
+    Panel_Coupon_->Refresh_Text();
+}
+
 void Panel_UserGoal::ShowDaily() {
     showTab(kDaily);
 }
@@ -134,6 +156,8 @@ void Panel_UserGoal::showTab(int index) {
             Panel_WeeklyQuest_->Hide();
         else if (i == kCollectionMission)
             Panel_LobbyCollectionMission_->Hide();
+        else if (i == kCoupon)
+            Panel_Coupon_->Hide();
         else
             tabNodes_[i]->setActive(false);
     }
@@ -143,7 +167,7 @@ void Panel_UserGoal::showTab(int index) {
         case kDailyQuest: return Panel_DailyQuest_->Show();
         case kWeeklyQuest: return Panel_WeeklyQuest_->Show();
         case kCollectionMission: return Panel_LobbyCollectionMission_->Show();
-        case kCoupon: return Unbuilt("period event");
+        case kCoupon: return Panel_Coupon_->Show();
         default: tabNodes_[index]->setActive(true);
     }
 }

@@ -17,6 +17,7 @@ class Panel_Daily;
 class Panel_DailyQuest;
 class Panel_WeeklyQuest;
 class Panel_LobbyCollectionMission;
+class Panel_Coupon;
 
 // The lobby's goals window: a tab each for attendance, the day's and the week's quests, the collection missions and
 // the period event. It forwards the managers' refreshes to the tab that shows their data.
@@ -49,6 +50,10 @@ public:
     void Refresh_WeeklyQusest_List();
     void Refesh_Daily_Event_List();
     void Refesh_CollectionMission_List();
+    // The coupon tab's, whatever the window's state.
+    void Add_CouponNumberListItem();
+    void Rebuild_CouponNumberListItem();
+    void Refresh_CouponText();
 
     // Whether the attendance tab is the one shown.
     bool isDailyShown() const;
@@ -70,6 +75,7 @@ private:
     Ref<Panel_DailyQuest> Panel_DailyQuest_;
     Ref<Panel_WeeklyQuest> Panel_WeeklyQuest_;
     Ref<Panel_LobbyCollectionMission> Panel_LobbyCollectionMission_;
+    Ref<Panel_Coupon> Panel_Coupon_;
     int shownTab_ = -1;
 };
 

@@ -4,6 +4,7 @@
 #include "events/sp_event_manager.h"
 #include "family/family_manager.h"
 #include "net/web/qv_download_texture.h"
+#include "platform/url.h"
 #include "social/buddy_manager.h"
 #include "social/invite_manager.h"
 
@@ -14,6 +15,8 @@ void showPictureButton(Node& button, bool shown, const std::string& url) {
     if (!shown) return;
     auto& picture = button.find("Picture")->getOrAdd<QvDownLoadTexture>();
     picture.RemovePhoto();
+    // Pictures come from the web only.
+    if (!platform::isWebUrl(url)) return;
     picture.url = url;
     picture.DrawPhoto(false);
 }
@@ -26,8 +29,8 @@ void LobbyLabelChanger::SetText() {
 
 void LobbyLabelChanger::Set_EventButton_URL() {
     const auto& event = CouponManager_ETC::Instance();
-    const bool running = event.Result != PERIOD_EVENT_STATE::NONE && event.Result != PERIOD_EVENT_STATE::FINISH;
-    showPictureButton(view_.node("QvDownLoadTexture_Event_Photo_"), running, event.URL_Button);
+    const bool running = event.Result() != PERIOD_EVENT_STATE::NONE && event.Result() != PERIOD_EVENT_STATE::FINISH;
+    showPictureButton(view_.node("QvDownLoadTexture_Event_Photo_"), running, event.URL_Button());
 }
 
 void LobbyLabelChanger::Set_SP_EventButton_URL() {

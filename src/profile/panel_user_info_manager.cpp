@@ -360,7 +360,7 @@ void Panel_UserInfoManager::showCurrencies(bool mine, int64_t tokens, int64_t ze
 }
 
 void Panel_UserInfoManager::showCoupon(bool mine) {
-    const bool running = CouponManager_ETC::Instance().Result != PERIOD_EVENT_STATE::NONE;
+    const bool running = CouponManager_ETC::Instance().Result() != PERIOD_EVENT_STATE::NONE;
     const bool shown = !user().isUseChip2() && mine && running;
     showRow(InfoRow::Coupon, shown);
     if (shown) view().setText("Label_Coupon_", GetStringWith3Dot(user().CouponCount_));

@@ -49,6 +49,13 @@ void claim(Journey& game, int questIndex) {
     game.tap(*button);
 }
 
+// The goals window opens on the period event's tab while one runs.
+void openDailyQuests(Journey& game) {
+    game.tap("BTN_Goal");
+    game.waitUntil([] { return !PopupManager::GetInst()->IsShowWaitCircle(); }, "the event's numbers");
+    game.tap("Tab_1");
+}
+
 int64_t shownChips(Journey& game) {
     std::string digits;
     for (const char c : game.text("UserInfo_/Label_Money")) {
@@ -135,7 +142,7 @@ TEST_P(Shots, AQuestFinishedAtATableIsClaimedInTheLobbyOnce) {
     game.reachLobby();
     EXPECT_EQ(game.text("Sprite_QuestDoneCount_"), "1");
 
-    game.tap("BTN_Goal");
+    openDailyQuests(game);
     game.shot("quest_waiting");
     const int64_t before = game.server().session().account().chips;
     claim(game, kBlackjackWins);
@@ -153,7 +160,7 @@ TEST(QuestJourney, AClaimCutMidwayIsPaidOnce) {
     Journey game;
     game.reachLobby();
     quests(game).setDailyCount(game.server().session(), kBlackjackWins, 10);
-    game.tap("BTN_Goal");
+    openDailyQuests(game);
     const int64_t before = game.server().session().account().chips;
     claim(game, kBlackjackWins);
     // The server has paid; its reply is lost with the connection.
@@ -165,7 +172,7 @@ TEST(QuestJourney, AClaimCutMidwayIsPaidOnce) {
     EXPECT_EQ(paid, 5'000);
     EXPECT_EQ(shownChips(game), game.server().session().account().chips);
     EXPECT_FALSE(game.sees("Sprite_QuestDoneCount_"));
-    game.tap("BTN_Goal");
+    openDailyQuests(game);
     game.expect("10 / 10");
     EXPECT_TRUE(game.sees(tr(STRING_NUMBER::FINISH_REWARD)));
     EXPECT_EQ(game.server().session().account().chips - before, paid);

@@ -1,0 +1,112 @@
+// The period event: every player starts with a few coupons; each, with the gem price, buys the next number of the
+// draw. docs/events.md gives the figures.
+
+#include "practice_server/events/period_event.h"
+
+#include <map>
+#include <string>
+
+#include "events/protocol/period_event_records.h"
+#include "foundation/enums/reward_type.h"
+
+namespace zelk::practice {
+namespace {
+
+constexpr int32_t kStartCoupons = 3;
+constexpr int32_t kGemPrice = 500;
+constexpr int32_t kFirstNumber = 4211;
+constexpr int32_t kNumberStep = 37;
+constexpr int32_t kLastNumber = 999'999;
+constexpr size_t kNumbersPerPlayer = 100;
+constexpr int32_t kEventSeq = 7;
+constexpr int64_t kPrizeChips = 10'000'000;
+
+struct KeptDraw {
+    int32_t issuedSoFar = 0;
+};
+BOOST_DESCRIBE_STRUCT(KeptDraw, (), (issuedSoFar))
+
+KeptDraw& draw(Server& server) {
+    return server.store().section<std::map<std::string, KeptDraw>>("periodDraw")["draw"];
+}
+
+SC_RST_PERIOD_EVENT eventRecord(Server& server, const KeptCoupons& kept) {
+    const std::string folder = server.web().address() + "/img/event/coupon/";
+    return {.Result_ = PERIOD_EVENT_STATE::RUNNING,
+            .CouponCount_ = kept.coupons,
+            .NeedGemCount_ = kGemPrice,
+            .URL_Button_ = folder + "button.png",
+            .URL_Main_ = folder + "main.png",
+            .URL_Detail_ = folder + "detail.png",
+            .EventSeq_ = kEventSeq,
+            .WinReward_ = {.RewardType_ = REWARD_TYPE::CHIP, .RewardValue_ = kPrizeChips}};
+}
+
+}  // namespace
+
+KeptCoupons& PeriodEvent::of(const Account& account) {
+    auto& all = server_.store().section<std::map<std::string, KeptCoupons>>("periodCoupons");
+    const auto [found, added] = all.try_emplace(account.id);
+    if (added) found->second.coupons = kStartCoupons;
+    return found->second;
+}
+
+void PeriodEvent::grant(const Account& account, int32_t count) {
+    KeptCoupons& kept = of(account);
+    kept.coupons += count;
+    if (const auto session = server_.sessionOf(account))
+        session->send(SC_GET_PERIOD_EVENT_COUPON{.GetCount_ = count, .CurCount_ = kept.coupons});
+}
+
+int32_t PeriodEvent::nextNumber() const {
+    return kFirstNumber + draw(server_).issuedSoFar * kNumberStep;
+}
+
+void installPeriodEvent(Server& server) {
+    PeriodEvent& event = server.domain<PeriodEvent>();
+
+    server.on<CS_REQ_PERIOD_EVENT>(
+        [&server, &event](Session& session) { session.send(eventRecord(server, event.of(session.account()))); });
+    server.on<CS_REQ_MY_COUPON_COUNT>([&event](Session& session) {
+        session.send(SC_RST_MY_COUPON_COUNT{.CurCount_ = event.of(session.account()).coupons});
+    });
+    server.on<CS_REQ_MY_ISSUED_LIST>([&event](Session& session) {
+        const KeptCoupons& kept = event.of(session.account());
+        if (kept.issued.empty()) return session.send(SC_PERIOD_EVENT_ISSUED_LIST_NONE{});
+        SC_PERIOD_EVENT_ISSUED_LIST reply{.IssuedCount_ = static_cast<int32_t>(kept.issued.size())};
+        // Newest first, as the player reads them.
+        for (size_t i = 0; i < kept.issued.size(); ++i) reply.IssuedList_[i] = kept.issued[kept.issued.size() - 1 - i];
+        session.send(reply);
+    });
+    server.on<CS_REQ_CHANGE_COUPON_TO_ISSUED>(
+        [&server, &event](Session& session, const CS_REQ_CHANGE_COUPON_TO_ISSUED& ask) {
+            Account& account = session.account();
+            KeptCoupons& kept = event.of(account);
+            using enum PERIOD_EVENT_CHANGE_RESULT;
+            SC_PERIOD_EVENT_CHANGE_TO_ISSUED reply{
+                .Result_ = SUCCEED, .CurCouponCount_ = kept.coupons, .CurGemCount_ = account.gems};
+            const int32_t number = event.nextNumber();
+            if (ask.EventSeq_ != kEventSeq) {
+                reply.Result_ = FAILED_PERIOD;
+            } else if (kept.coupons < 1) {
+                reply.Result_ = FAILED_COUPON_COUNT;
+            } else if (number > kLastNumber) {
+                reply.Result_ = FAILED_MAX;
+            } else if (kept.issued.size() >= kNumbersPerPlayer) {
+                reply.Result_ = FAILED_MAX_PER_ONE;
+            } else if (!account.pay(REWARD_TYPE::GEM, kGemPrice)) {
+                reply.Result_ = FAILED_GEM_COUNT;
+            } else {
+                ++draw(server).issuedSoFar;
+                --kept.coupons;
+                kept.issued.push_back(number);
+                reply = {.Result_ = SUCCEED,
+                         .IssuedNumber_ = number,
+                         .CurCouponCount_ = kept.coupons,
+                         .CurGemCount_ = account.gems};
+            }
+            session.send(reply);
+        });
+}
+
+}  // namespace zelk::practice

@@ -1,0 +1,34 @@
+#pragma once
+
+// The period event: coupons, bought into issued numbers with gems. docs/events.md gives its price and prize.
+
+#include <boost/describe/class.hpp>
+#include <cstdint>
+#include <vector>
+
+#include "practice_server/core/server.h"
+
+namespace zelk::practice {
+
+struct KeptCoupons {
+    int32_t coupons = 0;
+    std::vector<int32_t> issued;  // in the order they were issued
+};
+BOOST_DESCRIBE_STRUCT(KeptCoupons, (), (coupons, issued))
+
+// The players' coupons: `server.domain<PeriodEvent>()`.
+class PeriodEvent {
+public:
+    explicit PeriodEvent(Server& server) : server_(server) {}
+
+    KeptCoupons& of(const Account& account);
+    // Grants coupons and tells the player, when he is on.
+    void grant(const Account& account, int32_t count);
+    // The number that the next conversion issues.
+    int32_t nextNumber() const;
+
+private:
+    Server& server_;
+};
+
+}  // namespace zelk::practice

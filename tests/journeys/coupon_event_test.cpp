@@ -1,0 +1,89 @@
+// The period event against the practice server: a conversion refused for want of gems, one paid, and one cut short.
+
+#include <gmock/gmock.h>
+
+#include "events/coupon_manager_etc.h"
+#include "events/panel_coupon.h"
+#include "events/panel_user_goal.h"
+#include "events/protocol/period_event_records.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
+#include "foundation/user_info_manager.h"
+#include "harness/journey.h"
+#include "harness/sent_requests.h"
+#include "journeys/shots.h"
+#include "practice_server/events/period_event.h"
+
+namespace zelk::test {
+namespace {
+
+practice::PeriodEvent& coupons(Journey& game) {
+    return game.server().domain<practice::PeriodEvent>();
+}
+
+void openCouponTab(Journey& game) {
+    game.tap("BTN_Goal");
+    game.expect("Label_CouponCount_");
+    game.waitUntil([] { return !PopupManager::GetInst()->IsShowWaitCircle(); }, "the issued list");
+}
+
+TEST_P(Shots, CouponEventConversion) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    practice::Account& account = game.server().session().account();
+    // As the balance stood when the client last heard it.
+    account.gems = UserInfoManager::Instance().Gem_ = 499;
+    openCouponTab(game);
+    EXPECT_THAT(game.text("Label_CouponCount_"), testing::HasSubstr("3 (0)"));
+    game.shot("coupon_tab");
+
+    game.tap("Button_ChangeCoupon_");
+    game.expect(tr(STRING_NUMBER::PERIOD_EVENT_NO_GEM, 500));
+    EXPECT_TRUE(game.sent<CS_REQ_CHANGE_COUPON_TO_ISSUED>().empty()) << "refused before asking";
+    game.shot("coupon_no_gems");
+    game.tap("BTN_OK");
+
+    account.gems = UserInfoManager::Instance().Gem_ = 500;
+    game.tap("Button_ChangeCoupon_");
+    game.waitUntil([&] { return coupons(game).of(account).issued.size() == 1; }, "the number");
+    game.expect("004211");
+    EXPECT_EQ(game.sent<CS_REQ_CHANGE_COUPON_TO_ISSUED>().back().EventSeq_, CouponManager_ETC::Instance().EventSeq());
+    EXPECT_EQ(account.gems, 0);
+    EXPECT_EQ(UserInfoManager::Instance().Gem_, account.gems);
+    game.waitUntil([&] { return game.text("Label_CouponCount_").find("2 (1)") != std::string::npos; }, "the counts");
+    EXPECT_EQ(coupons(game).of(account).coupons, 2);
+    game.shot("coupon_issued");
+}
+
+TEST(CouponJourney, AConversionCutMidwayIsPaidOnceAndListedAfterTheNewLogin) {
+    Journey game;
+    game.reachLobby();
+    practice::Account& account = game.server().session().account();
+    const int64_t gems = account.gems;
+    openCouponTab(game);
+    game.tap("Button_ChangeCoupon_");
+    game.restart();
+    game.reachLobby();
+    practice::Account& again = game.server().session().account();
+    const auto& kept = coupons(game).of(again);
+    ASSERT_LE(kept.issued.size(), 1u);
+    EXPECT_EQ(again.gems, gems - 500 * static_cast<int64_t>(kept.issued.size()));
+    EXPECT_EQ(kept.coupons, 3 - static_cast<int32_t>(kept.issued.size()));
+    openCouponTab(game);
+    EXPECT_THAT(game.text("Label_CouponCount_"),
+                testing::HasSubstr(std::to_string(kept.coupons) + " (" + std::to_string(kept.issued.size()) + ")"));
+    if (!kept.issued.empty()) game.expect(issuedNumberText(kept.issued.front()));
+}
+
+TEST_P(Shots, CouponEventDetail) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    openCouponTab(game);
+    game.tap("Button_Detail_");
+    game.expect("QvDownLoadTexture_DetailPhoto_");
+    game.shot("coupon_detail", 1);
+}
+
+}  // namespace
+}  // namespace zelk::test
