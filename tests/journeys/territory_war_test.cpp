@@ -200,7 +200,10 @@ TEST(WarMapJourney, AUnionMadeWhileTheTutorialPlaysIsToldWhenItEnds) {
     warOf(game).family(own)->partner = other;
     warOf(game).family(other)->partner = own;
     game.tap("BTN_Tuto_Skip");
-    game.expect(tr("CITYWAR_BECOME_UNION", "[0000FF]", "[FFFFFF]"));
+    // The notice reads its colour codes rather than showing them.
+    Node& notice = game.expect(tr("CITYWAR_BECOME_UNION", "", ""));
+    EXPECT_TRUE(notice.get<ui::Label>()->style().markup);
+    game.shot("war_union_formed");
 }
 
 TEST(WarMapJourney, AMoveFromAnAreaLightsItsNeighboursInMagenta) {

@@ -6,7 +6,6 @@
 #include "foundation/const_functions.h"
 #include "foundation/enums/enum_numbers.h"
 #include "foundation/popup/popup_manager.h"
-#include "foundation/resource_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "territory/model/soldier_counts.h"
@@ -33,7 +32,8 @@ SC_CW_CURRENT_INFO& current() {
 }
 
 void notice(std::string text) {
-    PopupManager::GetInst()->ShowNotify(ResourceManager::GetNotifyLabel(), std::move(text), 3, -100, 100, false);
+    // The war's own toast reads the colour codes of its words.
+    PopupManager::GetInst()->ShowNotify("territory/label_notice", std::move(text), 3, -100, 100, false);
 }
 
 std::string areaName(uint8_t index) {
