@@ -46,6 +46,7 @@ void installCollectionMissions(Server& server);
 void installCardCollection(Server& server);
 void installQuests(Server& server);
 void installPeriodEvent(Server& server);
+void installTimeBonus(Server& server);
 void installGameCentre(Server& server);
 void installTickets(Server& server);
 
@@ -93,6 +94,7 @@ void installDomains(Server& server) {
     installCardCollection(server);
     installQuests(server);
     installPeriodEvent(server);
+    installTimeBonus(server);
     installGameCentre(server);
     installTickets(server);
 }

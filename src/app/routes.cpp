@@ -6,6 +6,7 @@
 #include "events/protocol/period_event_records.h"
 #include "events/protocol/quest_records.h"
 #include "events/protocol/streak_mission_records.h"
+#include "events/protocol/time_bonus_records.h"
 #include "events/protocol/user_goal_records.h"
 #include "family/family_routes.h"
 #include "games/baccarat/protocol/baccarat_routes.h"
@@ -71,7 +72,7 @@ RouteTable allRoutes() {
         familyRoutes(), territoryReservationRoutes(), cityWarRoutes(), scoutRoutes(),
         collectionMissionRoutes(), streakMissionRoutes(), cardCollectionRoutes(),
         questRoutes(), attendanceRoutes(), userGoalRoutes(),
-        periodEventRoutes(),
+        periodEventRoutes(), timeBonusRoutes(),
         gameCenterRoutes(), ladderRoutes(), lotteryRoutes(), luckyTicketRoutes(),
     };
     // clang-format on
