@@ -1,7 +1,5 @@
 #include "events/panel_coupon.h"
 
-#include <cstdio>
-
 #include "events/coupon_manager_etc.h"
 #include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
@@ -14,6 +12,7 @@
 #include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/scroll_view.h"
+#include "ui/text/format.h"
 #include "widgets/lists/cui_list_view.h"
 
 namespace zelk {
@@ -30,9 +29,7 @@ void message(const std::string& text) {
 }  // namespace
 
 std::string issuedNumberText(int32_t number) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%06d", number);
-    return text;
+    return ui::format("{0:D6}", number);
 }
 
 void CouponNumberListItem::awake() {
@@ -111,16 +108,16 @@ void Panel_Coupon::Refresh_Text() {
     if (!node().activeSelf()) return;
     const auto& manager = event();
     Label_Detail_->setText(tr(STRING_NUMBER::SHOW_DETAIL));
-    Label_ChangeCoupon_->setText("[858585]" + tr(manager.IsRunning()
-                                                     ? STRING_NUMBER::PERIOD_EVENT_COUPON_TO_ISSUED
-                                                     : STRING_NUMBER::PERIOD_EVENT_STATE_FINISH_ISSUED_2));
+    const STRING_NUMBER caption = manager.IsRunning() ? STRING_NUMBER::PERIOD_EVENT_COUPON_TO_ISSUED
+                                                      : STRING_NUMBER::PERIOD_EVENT_STATE_FINISH_ISSUED_2;
+    Label_ChangeCoupon_->setText(ui::format("[858585]{0}", tr(caption)));
     Label_IssuedGemCount_->setText(tr(STRING_NUMBER::PERIOD_EVENT_NO_GEM, manager.NeedGemCount()));
-    Label_GemCount_->setText("[b0b0b0]" + tr(STRING_NUMBER::WORD_GEM) + " [e21eff]" +
-                             std::to_string(UserInfoManager::Instance().Gem_));
-    Label_CouponCount_->setText("[b0b0b0]" + tr(STRING_NUMBER::PERIOD_EVENT_COUPON_COUNT) + "  [00e4ff]" +
-                                std::to_string(manager.CouponCount()) + " (" +
-                                std::to_string(manager.IssuedNumberCount()) + ")");
-    Label_RewardValue_->setText(ConstFunctions::GetStringWith3Dot(manager.RewardValue()));
+    Label_GemCount_->setText(
+        ui::format("[b0b0b0]{0} [e21eff]{1}", tr(STRING_NUMBER::WORD_GEM), UserInfoManager::Instance().Gem_));
+    Label_CouponCount_->setText(ui::format("[b0b0b0]{0}  [00e4ff]{1} ({2})",
+                                           tr(STRING_NUMBER::PERIOD_EVENT_COUPON_COUNT), manager.CouponCount(),
+                                           manager.IssuedNumberCount()));
+    Label_RewardValue_->setText(ui::format("{0}", ConstFunctions::GetStringWith3Dot(manager.RewardValue())));
     Label_WinNumber_->node().setActive(manager.WinNumber() >= 1);
     if (manager.WinNumber() >= 1) Label_WinNumber_->setText(issuedNumberText(manager.WinNumber()));
 }

@@ -76,6 +76,16 @@ TEST(CouponJourney, AConversionCutMidwayIsPaidOnceAndListedAfterTheNewLogin) {
     if (!kept.issued.empty()) game.expect(issuedNumberText(kept.issued.front()));
 }
 
+TEST(CouponJourney, CouponsGrantedByTheServerFlyInAndTheTopBarShowsTheNewCount) {
+    Journey game;
+    game.reachLobby();
+    const practice::Account& account = game.server().session().account();
+    coupons(game).grant(account, 2);
+    game.waitUntil([] { return CouponManager_ETC::Instance().CouponCount() == 5; }, "the grant");
+    game.waitUntil([&] { return game.text("Label_Token_Coupon") == std::to_string(coupons(game).of(account).coupons); },
+                   "the top bar's count");
+}
+
 TEST_P(Shots, CouponEventDetail) {
     Journey game(inLanguage());
     game.reachLobby();
