@@ -7,6 +7,7 @@
 #include <string>
 
 #include "events/protocol/period_event_records.h"
+#include "events/protocol/sp_event_records.h"
 #include "foundation/enums/reward_type.h"
 
 namespace zelk::practice {
@@ -20,6 +21,7 @@ constexpr int32_t kLastNumber = 999'999;
 constexpr size_t kNumbersPerPlayer = 100;
 constexpr int32_t kEventSeq = 7;
 constexpr int64_t kPrizeChips = 10'000'000;
+constexpr int64_t kSpecialGoal = 3;
 
 struct KeptDraw {
     int32_t issuedSoFar = 0;
@@ -67,6 +69,15 @@ void installPeriodEvent(Server& server) {
 
     server.on<CS_REQ_PERIOD_EVENT>(
         [&server, &event](Session& session) { session.send(eventRecord(server, event.of(session.account()))); });
+    // The special event counts friends invited; none are counted here, so it shows its goal and no entries.
+    server.on<CS_REQ_SP_EVENT_INFO>([&server](Session& session) {
+        const std::string folder = server.web().address() + "/img/event/special/";
+        session.send(SC_RST_SP_EVENT_INFO{.Result_ = SP_EVENT_STATUS::RUNNING,
+                                          .EventType_ = static_cast<uint8_t>(SP_EVENT_TYPE::INVITE),
+                                          .GoalValue_ = kSpecialGoal,
+                                          .URL_Button_ = folder + "button.png",
+                                          .URL_Main_ = folder + "main.png"});
+    });
     server.on<CS_REQ_MY_COUPON_COUNT>([&event](Session& session) {
         session.send(SC_RST_MY_COUPON_COUNT{.CurCount_ = event.of(session.account()).coupons});
     });

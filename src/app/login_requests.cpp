@@ -2,6 +2,7 @@
 #include "events/protocol/collection_mission_records.h"
 #include "events/protocol/period_event_records.h"
 #include "events/protocol/quest_records.h"
+#include "events/protocol/sp_event_records.h"
 #include "events/protocol/time_bonus_records.h"
 #include "events/protocol/user_goal_records.h"
 #include "family/protocol/family_requests.h"
@@ -84,6 +85,7 @@ void SendFunctions::Init_SendList() {
     list.add(ETC_Send_CollectionMissionList);
     list.add(ETC_Send_Period_Event);
     list.add(ETC_Send_MyCouponCount);
+    list.add(ETC_Send_SP_Event_Info);
     list.add(ETC_Send_TimeBonus_Info);
     list.add(ETC2_Send_Req_CardCollection_Info);
     list.add(ETC_Send_Ladder_Info);

@@ -5,6 +5,7 @@
 #include "events/protocol/collection_mission_records.h"
 #include "events/protocol/period_event_records.h"
 #include "events/protocol/quest_records.h"
+#include "events/protocol/sp_event_records.h"
 #include "events/protocol/streak_mission_records.h"
 #include "events/protocol/time_bonus_records.h"
 #include "events/protocol/user_goal_records.h"
@@ -72,7 +73,7 @@ RouteTable allRoutes() {
         familyRoutes(), territoryReservationRoutes(), cityWarRoutes(), scoutRoutes(),
         collectionMissionRoutes(), streakMissionRoutes(), cardCollectionRoutes(),
         questRoutes(), attendanceRoutes(), userGoalRoutes(),
-        periodEventRoutes(), timeBonusRoutes(),
+        periodEventRoutes(), timeBonusRoutes(), spEventRoutes(),
         gameCenterRoutes(), ladderRoutes(), lotteryRoutes(), luckyTicketRoutes(),
     };
     // clang-format on

@@ -197,7 +197,7 @@ void LobbyEventReceiver::OnBTN_EventWebView() {
 }
 
 void LobbyEventReceiver::OnBTN_SP_Event() {
-    if (SP_EventManager::Instance().Result_ != 0) clickAndShow<Panel_SP_Event>();
+    if (SP_EventManager::Instance().Result_() != SP_EVENT_STATUS::NOT) clickAndShow<Panel_SP_Event>();
 }
 
 void LobbyEventReceiver::OnBTN_Family() {

@@ -35,7 +35,8 @@ void LobbyLabelChanger::Set_EventButton_URL() {
 
 void LobbyLabelChanger::Set_SP_EventButton_URL() {
     const auto& event = SP_EventManager::Instance();
-    showPictureButton(view_.node("QvDownLoadTexture_BTN_SP_Event_"), event.Result_ != 0, event.URL_Button_);
+    showPictureButton(view_.node("QvDownLoadTexture_BTN_SP_Event_"), event.Result_() != SP_EVENT_STATUS::NOT,
+                      event.URL_Button_());
 }
 
 void LobbyLabelChanger::Set_FamilyButton() {

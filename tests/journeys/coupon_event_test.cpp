@@ -6,6 +6,7 @@
 #include "events/panel_coupon.h"
 #include "events/panel_user_goal.h"
 #include "events/protocol/period_event_records.h"
+#include "events/sp_event_manager.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
@@ -93,6 +94,24 @@ TEST_P(Shots, CouponEventDetail) {
     game.tap("Button_Detail_");
     game.expect("QvDownLoadTexture_DetailPhoto_");
     game.shot("coupon_detail", 1);
+}
+
+}  // namespace
+}  // namespace zelk::test
+
+namespace zelk::test {
+namespace {
+
+TEST_P(Shots, SpecialEventPopup) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    game.tap("QvDownLoadTexture_BTN_SP_Event_");
+    game.expect("Label_EntryCount_");
+    EXPECT_EQ(game.text("Label_EntryCount_"), "0");
+    game.server().session().send(SC_RST_SP_EVENT_CHANGE{.EventType_ = 1, .GoalValue_ = 3, .CurValue_ = 7});
+    game.waitUntil([&] { return game.text("Label_EntryCount_") == "2"; }, "the entries");
+    EXPECT_EQ(game.text("Label_InviteCount_"), "7");
+    game.shot("special_event", 1);
 }
 
 }  // namespace
