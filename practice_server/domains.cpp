@@ -49,6 +49,7 @@ void installPeriodEvent(Server& server);
 void installTimeBonus(Server& server);
 void installGameCentre(Server& server);
 void installTickets(Server& server);
+void installMascot(Server& server);
 
 void installDomains(Server& server) {
     installStartUp(server);
@@ -97,6 +98,7 @@ void installDomains(Server& server) {
     installTimeBonus(server);
     installGameCentre(server);
     installTickets(server);
+    installMascot(server);
 }
 
 }  // namespace zelk::practice

@@ -75,6 +75,7 @@ RouteTable allRoutes() {
         questRoutes(), attendanceRoutes(), userGoalRoutes(),
         periodEventRoutes(), timeBonusRoutes(), spEventRoutes(),
         gameCenterRoutes(), ladderRoutes(), lotteryRoutes(), luckyTicketRoutes(),
+        girlRoutes(),
     };
     // clang-format on
 

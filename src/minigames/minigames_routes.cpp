@@ -6,6 +6,7 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "minigames/game_center/game_center_manager.h"
+#include "minigames/girl_manager_etc.h"
 #include "minigames/ladder_manager.h"
 #include "minigames/lottery_ticket_manager.h"
 #include "minigames/lucky_ticket_manager.h"
@@ -80,6 +81,9 @@ using Execute_SC_RST_LUCKY_TICKET_INFO =
     Command<SC_RST_LUCKY_TICKET_INFO, &LuckyTicketManager::Receive_LuckyTicket_Info>;
 using Execute_SC_RST_LUCKY_TICKET_USE = Command<SC_RST_LUCKY_TICKET_USE, &LuckyTicketManager::Receive_LuckyTicket_Use>;
 
+using Execute_SC_RST_GIRL_INFO = Command<SC_RST_GIRL_INFO, &GirlManager_ETC::Receive_Girl_Info>;
+using Execute_SC_RST_GIRL_BONUS = Command<SC_RST_GIRL_BONUS, &GirlManager_ETC::Receive_Girl_Bonus>;
+
 }  // namespace
 
 RouteTable gameCenterRoutes() {
@@ -99,6 +103,10 @@ RouteTable lotteryRoutes() {
 
 RouteTable luckyTicketRoutes() {
     return routesOf<Execute_SC_RST_LUCKY_TICKET_INFO, Execute_SC_RST_LUCKY_TICKET_USE>();
+}
+
+RouteTable girlRoutes() {
+    return routesOf<Execute_SC_RST_GIRL_INFO, Execute_SC_RST_GIRL_BONUS>();
 }
 
 }  // namespace zelk

@@ -8,5 +8,6 @@ RouteTable gameCenterRoutes();
 RouteTable ladderRoutes();
 RouteTable lotteryRoutes();
 RouteTable luckyTicketRoutes();
+RouteTable girlRoutes();
 
 }  // namespace zelk

@@ -12,6 +12,7 @@
 #include "minigames/game_center/game_center_manager.h"
 #include "minigames/game_center/panel_dart.h"
 #include "minigames/game_center/panel_day_night.h"
+#include "minigames/girl_manager_etc.h"
 #include "minigames/panel_girl.h"
 #include "platform/device.h"
 #include "ui/label.h"
@@ -44,6 +45,8 @@ void Panel_GameCenter::bind(const ui::Layout& view) {
     Panel_DayNight_ = &view.node("Panel_DayNight_").add<Panel_DayNight>(view.at("Panel_DayNight_"));
     Panel_Dart_->node().setActive(false);
     Panel_DayNight_->node().setActive(false);
+    Panel_Girl_ = &view.node("Panel_Girl_").add<Panel_Girl>(view.at("Panel_Girl_"));
+    adoptWindow(*Panel_Girl_);
     view.onClick("BTN_Dart", this, &Panel_GameCenter::OnBTN_Dart);
     view.onClick("BTN_DayNight", this, &Panel_GameCenter::OnBTN_DayNight);
     view.onClick("BTN_NextGame", this, &Panel_GameCenter::OnBTN_NextGame);
@@ -60,6 +63,8 @@ void Panel_GameCenter::Show() {
     SendFunctions::GC_PanelOpenClose(GC_GAME_PANEL_OPEN_CLOSE::OPEN);
     SoundManager::Instance().StopBGM();
     SoundManager::Instance().PlaySound(SOUND_NUMBER::ONDRA_BGM, true, false);
+    Panel_Girl_->ShowImage();
+    Panel_Girl_->Button_Girl_->setActive(GirlManager_ETC::Instance().isTodayBonus());
     FirebaseAnalyticsManager::GetInst()->FirebaseLogEvent("온드라");
 }
 

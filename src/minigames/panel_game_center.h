@@ -6,6 +6,7 @@
 namespace zelk {
 
 class Panel_Dart;
+class Panel_Girl;
 class Panel_DayNight;
 
 // The game centre: a choice of the games that are on, and the dart and day-night views. The lobby's mascot button
@@ -27,6 +28,7 @@ public:
 
     Ref<Panel_DayNight> Panel_DayNight_;
     Ref<Panel_Dart> Panel_Dart_;
+    Ref<Panel_Girl> Panel_Girl_;
     Ref<Node> CenterLobby_;
     Ref<Node> BackGround_;
     Ref<Node> CloseButton_;

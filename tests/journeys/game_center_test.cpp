@@ -26,8 +26,6 @@ using practice::GameCentre;
 // The game centre hangs on the mascot's button, which shows while the mascot is on.
 void openGameCenter(Journey& game) {
     game.reachLobby();
-    const auto lobby = LobbyEventReceiver::GetInst();
-    lobby->view().node("BTN_Girl_").setActive(true);
     game.tap("BTN_SubButton");
     game.tap("BTN_Girl_");
     game.expect("CenterLobby_");
