@@ -72,7 +72,11 @@ TEST(Mascot, TheServerTurnsHerOnAndHerButtonOpensTheGameCentre) {
 
 TEST_P(Shots, Mascot) {
     Journey game(inLanguage());
-    openGameCentre(game);
+    game.reachLobby();
+    game.tap("BTN_SubButton");
+    game.shot("mascot_lobby");
+    game.tap("BTN_Girl_");
+    game.expect("CenterLobby_");
     game.tap("BTN_Ondra");
     game.wait(0.6);
     game.tap("QvDownLoadTexture_");
