@@ -2,11 +2,15 @@
 
 #include <string>
 
+#include "foundation/popup/shared_window.h"
+#include "foundation/sounds/sound_manager.h"
+#include "foundation/sounds/sound_number.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
 #include "minigames/girl_manager_etc.h"
+#include "minigames/panel_girl.h"
 #include "practice_server/core/server.h"
 
 namespace zelk::test {
@@ -18,6 +22,19 @@ bool isTouchLine(const std::string& text, int first, int last) {
     }
     return false;
 }
+
+// Her voices, from now on.
+class Voices : public engine::Object {
+public:
+    Voices() {
+        SoundManager::Instance().played.connect(this, [this](SOUND_NUMBER id) {
+            if (id == SOUND_NUMBER::ONDRA_02 || id == SOUND_NUMBER::ONDRA_03 || id == SOUND_NUMBER::ONDRA_05)
+                heard.push_back(id);
+        });
+    }
+
+    std::vector<SOUND_NUMBER> heard;
+};
 
 // The server switches the mascot on without being asked; her button in the lobby leads to the game centre.
 void openGameCentre(Journey& game) {
@@ -38,6 +55,10 @@ TEST(Mascot, TheServerTurnsHerOnAndHerButtonOpensTheGameCentre) {
     EXPECT_TRUE(game.sees("Panel_Girl_/Root_"));
     EXPECT_TRUE(game.sees("Button_Girl_"));
 
+    // The voices go round from the one drawn when she came in.
+    constexpr SOUND_NUMBER kVoices[] = {SOUND_NUMBER::ONDRA_02, SOUND_NUMBER::ONDRA_03, SOUND_NUMBER::ONDRA_05};
+    const int drawn = ifOpen<Panel_Girl>()->SoundIndex_;
+    Voices voices;
     // Nine ordinary lines, then one of the two special ones; the count starts again.
     constexpr int kOrdinaryFirst = 885, kOrdinaryLast = 899, kSpecialFirst = 900, kSpecialLast = 901;
     for (int tap = 1; tap <= 20; ++tap) {
@@ -47,6 +68,10 @@ TEST(Mascot, TheServerTurnsHerOnAndHerButtonOpensTheGameCentre) {
         EXPECT_TRUE(special ? isTouchLine(said, kSpecialFirst, kSpecialLast)
                             : isTouchLine(said, kOrdinaryFirst, kOrdinaryLast))
             << "tap " << tap << ": " << said;
+    }
+    ASSERT_EQ(voices.heard.size(), 20u);
+    for (size_t tap = 0; tap < voices.heard.size(); ++tap) {
+        EXPECT_EQ(voices.heard[tap], kVoices[(drawn + 1 + tap) % 3]) << "tap " << tap + 1;
     }
     // A line stays for three seconds from the last tap.
     game.wait(2);
