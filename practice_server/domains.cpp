@@ -48,6 +48,7 @@ void installQuests(Server& server);
 void installPeriodEvent(Server& server);
 void installGameCentre(Server& server);
 void installTickets(Server& server);
+void installRandomBoxes(Server& server);
 
 void installDomains(Server& server) {
     installStartUp(server);
@@ -95,6 +96,7 @@ void installDomains(Server& server) {
     installPeriodEvent(server);
     installGameCentre(server);
     installTickets(server);
+    installRandomBoxes(server);
 }
 
 }  // namespace zelk::practice

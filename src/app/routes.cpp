@@ -73,6 +73,7 @@ RouteTable allRoutes() {
         questRoutes(), attendanceRoutes(), userGoalRoutes(),
         periodEventRoutes(),
         gameCenterRoutes(), ladderRoutes(), lotteryRoutes(), luckyTicketRoutes(),
+        randomBoxRoutes(), keyRoutes(),
     };
     // clang-format on
 

@@ -6,10 +6,12 @@
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "minigames/game_center/game_center_manager.h"
+#include "minigames/key_manager.h"
 #include "minigames/ladder_manager.h"
 #include "minigames/lottery_ticket_manager.h"
 #include "minigames/lucky_ticket_manager.h"
 #include "minigames/panel_game_center.h"
+#include "minigames/random_box_manager.h"
 #include "net/command.h"
 
 namespace zelk {
@@ -80,6 +82,16 @@ using Execute_SC_RST_LUCKY_TICKET_INFO =
     Command<SC_RST_LUCKY_TICKET_INFO, &LuckyTicketManager::Receive_LuckyTicket_Info>;
 using Execute_SC_RST_LUCKY_TICKET_USE = Command<SC_RST_LUCKY_TICKET_USE, &LuckyTicketManager::Receive_LuckyTicket_Use>;
 
+using Boxes = RandomBoxManager;
+using Execute_SC_RST_RANDOM_BOX_INFO = Command<SC_RST_RANDOM_BOX_INFO, &Boxes::Receive_RandomBox_Info>;
+using Execute_SC_RST_RANDOM_BOX_USE = Command<SC_RST_RANDOM_BOX_USE, &Boxes::Receive_RandomBox_Use>;
+using Execute_SC_RST_LIMIT_RANDOM_BOX_INFO = Command<SC_RST_LIMIT_RANDOM_BOX_INFO, &Boxes::Receive_LimitRandomBox_Info>;
+using Execute_SC_RST_LIMIT_RANDOM_BOX_USE = Command<SC_RST_LIMIT_RANDOM_BOX_USE, &Boxes::Receive_LimitRandomBox_Use>;
+using Execute_SC_RST_LIMIT_RANDOM_BOX_CHANGE =
+    Command<SC_RST_LIMIT_RANDOM_BOX_CHANGE, &Boxes::Receive_LimitRandomBox_Change>;
+
+using Execute_SC_RST_KEY_INFO = Command<SC_RST_KEY_INFO, &KeyManager::Receive_Key_Info>;
+
 }  // namespace
 
 RouteTable gameCenterRoutes() {
@@ -99,6 +111,15 @@ RouteTable lotteryRoutes() {
 
 RouteTable luckyTicketRoutes() {
     return routesOf<Execute_SC_RST_LUCKY_TICKET_INFO, Execute_SC_RST_LUCKY_TICKET_USE>();
+}
+
+RouteTable randomBoxRoutes() {
+    return routesOf<Execute_SC_RST_RANDOM_BOX_INFO, Execute_SC_RST_RANDOM_BOX_USE, Execute_SC_RST_LIMIT_RANDOM_BOX_INFO,
+                    Execute_SC_RST_LIMIT_RANDOM_BOX_USE, Execute_SC_RST_LIMIT_RANDOM_BOX_CHANGE>();
+}
+
+RouteTable keyRoutes() {
+    return routesOf<Execute_SC_RST_KEY_INFO>();
 }
 
 }  // namespace zelk

@@ -8,5 +8,7 @@ RouteTable gameCenterRoutes();
 RouteTable ladderRoutes();
 RouteTable lotteryRoutes();
 RouteTable luckyTicketRoutes();
+RouteTable randomBoxRoutes();
+RouteTable keyRoutes();
 
 }  // namespace zelk
