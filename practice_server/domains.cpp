@@ -50,6 +50,7 @@ void installTimeBonus(Server& server);
 void installGameCentre(Server& server);
 void installTickets(Server& server);
 void installMascot(Server& server);
+void installRandomBoxes(Server& server);
 
 void installDomains(Server& server) {
     installStartUp(server);
@@ -99,6 +100,7 @@ void installDomains(Server& server) {
     installGameCentre(server);
     installTickets(server);
     installMascot(server);
+    installRandomBoxes(server);
 }
 
 }  // namespace zelk::practice

@@ -11,9 +11,11 @@
 #include "lobby/etc/etc_records.h"
 #include "lobby/protocol/lobby_records.h"
 #include "lobby/table_list_chain.h"
+#include "minigames/protocol/key_records.h"
 #include "minigames/protocol/ladder_records.h"
 #include "minigames/protocol/lottery_records.h"
 #include "minigames/protocol/lucky_ticket_records.h"
+#include "minigames/protocol/random_box_records.h"
 #include "net/function_method.h"
 #include "net/login_request_list.h"
 #include "net/packet_manager.h"
@@ -87,6 +89,9 @@ void SendFunctions::Init_SendList() {
     list.add(ETC_Send_MyCouponCount);
     list.add(ETC_Send_SP_Event_Info);
     list.add(ETC_Send_TimeBonus_Info);
+    list.add(ETC_Send_RandomBox_Info);
+    list.add(ETC_Send_LimitRandomBox_Info);
+    list.add(ETC2_Send_Req_Key_Info);
     list.add(ETC2_Send_Req_CardCollection_Info);
     list.add(ETC_Send_Ladder_Info);
     list.add(ETC_Send_Lottery_Info);

@@ -76,6 +76,7 @@ RouteTable allRoutes() {
         periodEventRoutes(), timeBonusRoutes(), spEventRoutes(),
         gameCenterRoutes(), ladderRoutes(), lotteryRoutes(), luckyTicketRoutes(),
         girlRoutes(),
+        randomBoxRoutes(), keyRoutes(),
     };
     // clang-format on
 

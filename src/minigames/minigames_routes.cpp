@@ -7,10 +7,12 @@
 #include "foundation/strings/string_number.h"
 #include "minigames/game_center/game_center_manager.h"
 #include "minigames/girl_manager_etc.h"
+#include "minigames/key_manager.h"
 #include "minigames/ladder_manager.h"
 #include "minigames/lottery_ticket_manager.h"
 #include "minigames/lucky_ticket_manager.h"
 #include "minigames/panel_game_center.h"
+#include "minigames/random_box_manager.h"
 #include "net/command.h"
 
 namespace zelk {
@@ -83,6 +85,15 @@ using Execute_SC_RST_LUCKY_TICKET_USE = Command<SC_RST_LUCKY_TICKET_USE, &LuckyT
 
 using Execute_SC_RST_GIRL_INFO = Command<SC_RST_GIRL_INFO, &GirlManager_ETC::Receive_Girl_Info>;
 using Execute_SC_RST_GIRL_BONUS = Command<SC_RST_GIRL_BONUS, &GirlManager_ETC::Receive_Girl_Bonus>;
+using Boxes = RandomBoxManager;
+using Execute_SC_RST_RANDOM_BOX_INFO = Command<SC_RST_RANDOM_BOX_INFO, &Boxes::Receive_RandomBox_Info>;
+using Execute_SC_RST_RANDOM_BOX_USE = Command<SC_RST_RANDOM_BOX_USE, &Boxes::Receive_RandomBox_Use>;
+using Execute_SC_RST_LIMIT_RANDOM_BOX_INFO = Command<SC_RST_LIMIT_RANDOM_BOX_INFO, &Boxes::Receive_LimitRandomBox_Info>;
+using Execute_SC_RST_LIMIT_RANDOM_BOX_USE = Command<SC_RST_LIMIT_RANDOM_BOX_USE, &Boxes::Receive_LimitRandomBox_Use>;
+using Execute_SC_RST_LIMIT_RANDOM_BOX_CHANGE =
+    Command<SC_RST_LIMIT_RANDOM_BOX_CHANGE, &Boxes::Receive_LimitRandomBox_Change>;
+
+using Execute_SC_RST_KEY_INFO = Command<SC_RST_KEY_INFO, &KeyManager::Receive_Key_Info>;
 
 }  // namespace
 
@@ -107,6 +118,15 @@ RouteTable luckyTicketRoutes() {
 
 RouteTable girlRoutes() {
     return routesOf<Execute_SC_RST_GIRL_INFO, Execute_SC_RST_GIRL_BONUS>();
+}
+
+RouteTable randomBoxRoutes() {
+    return routesOf<Execute_SC_RST_RANDOM_BOX_INFO, Execute_SC_RST_RANDOM_BOX_USE, Execute_SC_RST_LIMIT_RANDOM_BOX_INFO,
+                    Execute_SC_RST_LIMIT_RANDOM_BOX_USE, Execute_SC_RST_LIMIT_RANDOM_BOX_CHANGE>();
+}
+
+RouteTable keyRoutes() {
+    return routesOf<Execute_SC_RST_KEY_INFO>();
 }
 
 }  // namespace zelk

@@ -9,5 +9,7 @@ RouteTable ladderRoutes();
 RouteTable lotteryRoutes();
 RouteTable luckyTicketRoutes();
 RouteTable girlRoutes();
+RouteTable randomBoxRoutes();
+RouteTable keyRoutes();
 
 }  // namespace zelk

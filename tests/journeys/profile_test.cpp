@@ -140,7 +140,8 @@ TEST_F(Profiles, AnotherPlayerAtATableShowsOnlyWhatHeShares) {
     };
     const float above = gap(widgetOnScreen("Panel_UserInfoManager_/BTN_Tap_UserInfo"),
                             widgetOnScreen("Panel_UserInfoManager_/Family_"));
-    const float below = gap(widgetOnScreen("Panel_UserInfoManager_/Profit_Loss_"),
+    // The card collection's row is the lowest, below the keys' and the net result's.
+    const float below = gap(widgetOnScreen("Panel_UserInfoManager_/CardCollection_"),
                             widgetOnScreen("Panel_UserInfoManager_/ButtonBuddyAdd_"));
     EXPECT_NEAR(above, below, 16) << "above " << above << ", below " << below;
     EXPECT_EQ(game.text("Panel_UserInfoManager_/Label_Level_"), tr(STRING_NUMBER::WORD_LEVEL_101));
