@@ -91,6 +91,7 @@ TEST_P(Shots, TheWarMapAndALuckyEvent) {
     holdArea(game, own, 37, 10);
     holdArea(game, own, 36, 42);
     openWar(game);
+    game.shot("war-map-at-rest");
     game.tap("Area_37");
     game.wait(1);
     game.shot("war-map");
@@ -232,6 +233,28 @@ TEST(WarMapJourney, AMoveFromAnAreaLightsItsNeighboursInMagenta) {
     EXPECT_EQ(map().MAP_CONTROL_STATUS_, Panel_CityWar::MAP_CONTROL_STATUS::SELECT_MOVE);
 }
 
+// The soldier box speaks of the area selected: another family's area, chosen from any tab, has no soldier lines, not
+// those of the area before.
+TEST(WarMapJourney, TheSoldierBoxShowsOnlyTheOwnSelectedAreasSoldiers) {
+    Journey game;
+    const int32_t own = reachLobbyAsLeader(game);
+    holdArea(game, own, 37, 100);
+    holdArea(game, practice::familyBook(game.server()).families.at(1).id, 20, 30);
+    openWar(game);
+    EXPECT_EQ(game.text("LB_AreaInfo_"), tr("CITYWAR_SELECT_AREA_FOR_SEE_INFO"));
+    const std::string stationed = tr("CITYWAR_NOW_SOLDIER") + "100";
+    for (const std::string_view tab : {"RightButtons_0", "RightButtons_1", "RightButtons_2"}) {
+        game.tap("Area_37");
+        game.waitUntil([&] { return game.text("LB_AreaInfo_").find(stationed) != std::string::npos; },
+                       "the own soldiers");
+        game.tap(tab);
+        game.tap("Area_20");
+        game.waitUntil([] { return family().SC_CW_RST_AREA_INFO_SOLDIER_.AreaIndex_ == 20; }, "the other's soldiers");
+        game.wait(0.5);
+        EXPECT_EQ(game.text("LB_AreaInfo_").find(stationed), std::string::npos) << tab;
+    }
+}
+
 ui::Slider& zoomSlider() {
     return *map().node().getInChildren<ui::Slider>();
 }
@@ -317,6 +340,54 @@ TEST(WarMapJourney, AWithdrawnUnionRequestIsToldOnlyOnceTheServerHasTakenItBack)
                    "the request again");
     game.tap("BT_CancelUnionReserver_");
     game.expect(tr("CITYWAR_UNION_RESERVE_CANCELED"));
+}
+
+// A robot family asks the player's for a union: the badge tells it, the unions popup lists it, and the leader's
+// accepting it is reserved for the turn's end, from which the two are one union and its area turns blue.
+TEST(WarMapJourney, AReceivedUnionRequestAcceptedOnTheMapMakesTheUnionNextTurn) {
+    Journey game;
+    const int32_t own = reachLobbyAsLeader(game);
+    // Nothing is told of unions in a war's first turn.
+    warOf(game).endTurn();
+    const practice::PracticeFamily& robots = practice::familyBook(game.server()).families.at(1);
+    // The partner's area, which no robot attacks this turn.
+    holdArea(game, robots.id, 20, 500);
+    std::erase_if(warOf(game).book().moves, [](const practice::WarMove& move) { return move.to == 20; });
+    openWar(game);
+    ASSERT_FALSE(game.sees("Icon_New_UnionReq"));
+
+    practice::WarFamily& asking = *warOf(game).family(robots.id);
+    asking.asked = static_cast<uint8_t>(CITYWAR_UNION_STATUS::CUS_REQ);
+    asking.askedOf = own;
+    SC_CW_RST_RECEIVED_UNION_REQ told{.IsCancel_ = 0};
+    told.UnionReqData_[0] = {robots.id, robots.name};
+    warOf(game).tellFamily(own, told);
+    game.expect("Icon_New_UnionReq");
+
+    game.tap("BTN_ShowUnions");
+    EXPECT_FALSE(game.sees("Icon_New_UnionReq"));
+    game.waitUntil([] { return family().pSC_CW_RST_UNION_LIST.has_value(); }, "the union list");
+    EXPECT_EQ(game.text("BTN_List_UnionReq_0/LB_Name"), robots.name);
+    game.tap("BTN_List_UnionReq_0/BTN_Req_Union");
+    game.waitUntil(
+        [&] {
+            const CITYWAR_UNION_DATA& asked = family().SC_CW_CURRENT_INFO_.UnionInfo_[1];
+            return asked.Status_ == CITYWAR_UNION_STATUS::CUS_REQ && asked.UnionID_ == robots.id;
+        },
+        "the accepted request");
+    game.expect(tr("CITYWAR_ALLIANCE_REQUEST_RESERVED"));
+    EXPECT_EQ(game.text("LB_UnionReserveState_"), tr("CITYWAR_RESERVED_UNION_TO", robots.name));
+    // The row now offers to withdraw the answer instead.
+    game.expect("BTN_List_UnionReq_0/BTN_Req_Union_Cancel");
+    EXPECT_FALSE(game.sees("BTN_List_UnionReq_0/BTN_Req_Union"));
+
+    warOf(game).endTurn();
+    game.waitUntil([&] { return family().SC_CW_CURRENT_INFO_.UnionInfo_[0].UnionID_ == robots.id; }, "the union", 30);
+    while (isWindowOpen<Panel_CityWarResult>()) game.tap("BTN_Next");
+    game.expect(tr("CITYWAR_BECOME_UNION", "", ""));
+    EXPECT_EQ(game.text("LB_UnionState_"), tr("CITYWAR_UNION_TEXT") + " : " + robots.name);
+    EXPECT_EQ(game.text("LB_UnionReserveState_"), tr("CITYWAR_NO_EXIST"));
+    EXPECT_EQ(map().area(20)->Shape_->color(), ConstFunctions::GetColorFromRGB(55, 166, 251));
 }
 
 CW_SP_Fly& mascot() {

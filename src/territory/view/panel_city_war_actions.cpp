@@ -188,8 +188,6 @@ void Panel_CityWar::OnBTN_AreaInfo() {
         return;
     }
     if (RightTab != 0) SendFunctions::FM_Send_CW_AreaSoldierInfo(SelectAreaIndex_);
-    // The soldier lines of the area before are gone; the reply of this one brings its own.
-    LB_AreaInfo_->setText("");
     Right_Tab_Off(0);
     menuShowInfo(SelectAreaIndex_);
     ShowAreaName(SelectAreaIndex_);
@@ -513,8 +511,9 @@ bool Panel_CityWar::Receive_CW_AreaSoldierInfo(const SC_CW_RST_AREA_INFO_SOLDIER
         text += "\n" + tr("CITYWAR_RESERVED_MOVE_SOLDIER") + ui::format("{0:N0}", out) + "\n" +
                 tr("CITYWAR_RESERVED_RECRUIT_SOLDIER") + ui::format("{0:N0}", in) + "\n";
     }
-    // The soldier lines have their own well above the information page.
-    if (!text.empty()) LB_AreaInfo_->setText(text);
+    // The soldier lines have their own well above the information page, which shows every tab: the lines of the area
+    // selected before go, also where another family's area has none.
+    LB_AreaInfo_->setText(text);
     menuResetPositionMove();
     return true;
 }
