@@ -175,7 +175,7 @@ public:
     // Keeps the line and hands it to everyone who has the map open and may read it.
     void say(WarChatLine line);
     bool canRead(const WarChatLine& line, const std::string& accountId);
-    CITYWAR_CHAT_DATA_RECEIVE chatRecord(const WarChatLine& line);
+    CITYWAR_CHAT_DATA_RECEIVE chatRecord(const WarChatLine& line, const std::string& reader);
 
 private:
     void startWar();

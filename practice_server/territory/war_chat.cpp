@@ -61,16 +61,27 @@ bool TerritoryWar::canRead(const WarChatLine& line, const std::string& accountId
     }
 }
 
-// The server's own notices carry no sender.
-CITYWAR_CHAT_DATA_RECEIVE TerritoryWar::chatRecord(const WarChatLine& line) {
+// A line as its reader gets it. The server's own notices carry no sender. Whispers, to a person or to a family's
+// leader, all travel as whispers to a person; the sender's own copy names the one it went to and no index, so that it
+// reads as said to them and opens no whisper to oneself.
+CITYWAR_CHAT_DATA_RECEIVE TerritoryWar::chatRecord(const WarChatLine& line, const std::string& reader) {
     const bool person = !line.from.empty();
-    return {.Seq_ = line.seq,
-            .Group_ = line.group,
-            .UserIndex_ = person ? userIndexOf(line.from) : 0,
-            .FamilyID_ = line.family,
-            .UserName_ = person ? nicknameOf(server_, line.from) : std::string(),
-            .FamilyName_ = person ? familyNameOf(server_, line.family) : std::string(),
-            .ChatData_ = line.text};
+    const bool whisper = isGroup(line.group, Group::CWCC_TO_PERSON) || isGroup(line.group, Group::CWCC_TO_FAMILYZELK);
+    CITYWAR_CHAT_DATA_RECEIVE record{.Seq_ = line.seq,
+                                     .Group_ = whisper ? static_cast<uint8_t>(Group::CWCC_TO_PERSON) : line.group,
+                                     .UserIndex_ = person ? userIndexOf(line.from) : 0,
+                                     .FamilyID_ = line.family,
+                                     .UserName_ = person ? nicknameOf(server_, line.from) : std::string(),
+                                     .FamilyName_ = person ? familyNameOf(server_, line.family) : std::string(),
+                                     .ChatData_ = line.text};
+    if (whisper && person && reader == line.from) {
+        const PracticeFamily* theirs = familyOf(server_, line.to);
+        record.UserIndex_ = 0;
+        record.FamilyID_ = theirs ? theirs->id : line.toFamily;
+        record.UserName_ = nicknameOf(server_, line.to);
+        record.FamilyName_ = familyNameOf(server_, record.FamilyID_);
+    }
+    return record;
 }
 
 void TerritoryWar::say(WarChatLine line) {
@@ -78,14 +89,14 @@ void TerritoryWar::say(WarChatLine line) {
     line.text = ui::utf16Prefix(line.text, DEFINE_VAL::CITYWAR_MAX_CHAT_LEN - 1);
     chat.push_back(line);
     if (chat.size() > kLinesKept) chat.erase(chat.begin());
-    SC_CW_CHAT_SEND told;
-    told.ChatData_[0] = chatRecord(line);
     std::set<std::string> readers;
     for (const std::string& id : watching) {
         if (canRead(line, id)) readers.insert(id);
     }
     if (!line.from.empty() && server_.accounts().find(line.from)) readers.insert(line.from);
     for (const std::string& id : readers) {
+        SC_CW_CHAT_SEND told;
+        told.ChatData_[0] = chatRecord(line, id);
         if (const Ref<Session> session = sessionOf(id)) session->send(told);
     }
 }
@@ -176,7 +187,7 @@ void installWarChat(Server& server) {
         for (auto line = chat.rbegin(); line != chat.rend() && filled < wanted; ++line) {
             if (request.Seq_ > 0 && line->seq > request.Seq_) continue;
             if (!onTab(line->group, request.ChatGroup_) || !war.canRead(*line, me)) continue;
-            page.ChatList_[filled++] = war.chatRecord(*line);
+            page.ChatList_[filled++] = war.chatRecord(*line, me);
         }
         session.send(page);
     });

@@ -24,6 +24,7 @@
 #include "ui/input.h"
 #include "ui/label.h"
 #include "ui/layout.h"
+#include "ui/scroll_view.h"
 
 namespace zelk::test {
 namespace {
@@ -258,6 +259,92 @@ TEST_F(WarPopups, ABattleLineShowsItsWinnerAndAPlayersLineWhispers) {
     EXPECT_EQ(std::string(line.ChatData_).size(), 59u);
     game.tap("BTN_Close_Chat");
     EXPECT_EQ(map->chatTakenBack, 1);
+}
+
+// Lines the chat keeps before they are shown, numbered on from `first`.
+void addChatLines(CW_Popup_Chat& chat, CITYWAR_CHAT_GROUP group, int count, int32_t first) {
+    for (int i = 0; i < count; ++i) {
+        SC_CW_CHAT_SEND said;
+        said.ChatData_[0] = {
+            .Seq_ = first + i, .Group_ = static_cast<uint8_t>(group), .UserIndex_ = 41, .FamilyID_ = 9};
+        said.ChatData_[0].UserName_ = "Nova";
+        said.ChatData_[0].FamilyName_ = "Galaxy";
+        said.ChatData_[0].ChatData_ = fmt::format("line {}", first + i);
+        chat.OnChatEvent(said);
+    }
+}
+
+// The opening shows the newest line past ten lines, a tab past fourteen, and a tab that shows no more asks the log
+// for the older lines before its oldest.
+TEST_F(WarPopups, TheChatShowsItsNewestPastTenLinesOnOpeningAndPastFourteenOnATab) {
+    using Group = CITYWAR_CHAT_GROUP;
+    CW_Popup_Chat& chat = sharedWindow<CW_Popup_Chat>();
+    const auto shownAt = [&] { return ui::Layout(chat.node()).find<ui::ScrollView>("UIScrollView_Info_")->amount().y; };
+    const auto asked = [&](Group group) {
+        std::vector<int32_t> seqs;
+        for (const CS_CW_REQ_CHAT_LOG& request : game.sent<CS_CW_REQ_CHAT_LOG>()) {
+            if (request.ChatGroup_ == group) seqs.push_back(request.Seq_);
+        }
+        return seqs;
+    };
+    addChatLines(chat, Group::CWCC_ALL, 10, 1001);
+    chat.Show(screen());
+    game.wait(0.5);
+    EXPECT_EQ(shownAt(), 0) << "ten lines show from their start";
+    chat.Hide();
+    addChatLines(chat, Group::CWCC_ALL, 1, 1011);
+    chat.Show(screen());
+    game.wait(1);
+    EXPECT_GT(shownAt(), 0.99f) << "eleven scroll to the newest";
+    EXPECT_THAT(asked(Group::CWCC_ALL), testing::IsEmpty()) << "a tab that shows lines asks for none on opening";
+
+    addChatLines(chat, Group::CWCC_TO_FAMILY, 14, 2001);
+    EXPECT_TRUE(game.sees("Icon_New_Chat_Family"));
+    game.tap("BTN_Array_Chat_Tap1");
+    game.wait(0.5);
+    EXPECT_EQ(shownAt(), 0) << "fourteen lines show from their start";
+    EXPECT_FALSE(game.sees("Icon_New_Chat_Family"));
+    game.waitUntil([&] { return !asked(Group::CWCC_TO_FAMILY).empty(); }, "the family's older lines");
+    EXPECT_THAT(asked(Group::CWCC_TO_FAMILY), testing::ElementsAre(2000)) << "from one before the oldest shown";
+    EXPECT_EQ(game.sent<CS_CW_REQ_CHAT_LOG>().back().Count_, 15);
+
+    game.tap("BTN_Array_Chat_Tap0");
+    game.wait(0.3);
+    addChatLines(chat, Group::CWCC_TO_FAMILY, 1, 2015);
+    game.tap("BTN_Array_Chat_Tap1");
+    game.wait(1);
+    EXPECT_GT(shownAt(), 0.99f) << "fifteen scroll to the newest";
+    EXPECT_THAT(asked(Group::CWCC_TO_FAMILY), testing::SizeIs(1)) << "and ask for no older lines";
+}
+
+// Pulled down past its oldest line, the chat asks for the page before it once the list has come to rest, and that
+// page goes in front of the lines shown.
+TEST_F(WarPopups, PullingTheChatPastItsOldestLineBringsTheOlderPageWhenItStops) {
+    const practice::PracticeFamily* robots = nullptr;
+    for (const practice::PracticeFamily& each : practice::familyBook(game.server()).families) {
+        if (each.robots && !each.closed && each.leader()) robots = &each;
+    }
+    ASSERT_NE(robots, nullptr);
+    for (int i = 1; i <= 40; ++i) {
+        war().say({.group = 0, .from = robots->leader()->id, .family = robots->id, .text = fmt::format("old {}", i)});
+    }
+    // Told as they were said, while the chat was not yet listening.
+    game.wait(0.5);
+    CW_Popup_Chat& chat = sharedWindow<CW_Popup_Chat>();
+    chat.bindChatHook();
+    chat.Show(screen());
+    game.waitUntil([&] { return chat.lists()[0].size() >= 15; }, "the newest page");
+    EXPECT_EQ(std::string(chat.lists()[0].back().ChatData_), "old 40");
+    const int32_t oldest = chat.lists()[0].front().Seq_;
+    const size_t requests = game.sent<CS_CW_REQ_CHAT_LOG>().size();
+
+    game.drag("UIScrollView_Info_", {0, -240});
+    game.waitUntil([&] { return chat.lists()[0].size() >= 30; }, "the page before it");
+    ASSERT_EQ(game.sent<CS_CW_REQ_CHAT_LOG>().size(), requests + 1);
+    EXPECT_EQ(game.sent<CS_CW_REQ_CHAT_LOG>().back().Seq_, oldest - 1);
+    EXPECT_EQ(std::string(chat.lists()[0][14].ChatData_), "old 25") << "the older page stands before the newer";
+    EXPECT_EQ(chat.lists()[0][15].Seq_, oldest);
+    for (size_t i = 1; i < chat.lists()[0].size(); ++i) EXPECT_LT(chat.lists()[0][i - 1].Seq_, chat.lists()[0][i].Seq_);
 }
 
 TEST_F(WarPopups, TheSideMenuSumsAMoveOfOneNumberAndSlidesAwayAndBack) {

@@ -375,6 +375,11 @@ TEST_F(WarService, TheChatKeepsItsGroupsAndPagesNewestFirst) {
     const practice::PracticeFamily& robots = *practice::familyById(game.server(), this->robots());
     SendFunctions::FM_Send_CW_Chat(CITYWAR_CHAT_GROUP::CWCC_TO_FAMILYZELK, "ally?", 0, "", robots.id);
     game.waitUntil([&] { return seen.chat.size() == 3; }, "the whisper and its answer");
+    // A whisper to a leader comes back on the whisper tab, as said to that leader.
+    EXPECT_EQ(seen.chat[1].Group_, static_cast<uint8_t>(CITYWAR_CHAT_GROUP::CWCC_TO_PERSON));
+    EXPECT_EQ(seen.chat[1].UserIndex_, 0);
+    EXPECT_EQ(std::string(seen.chat[1].UserName_), practice::nicknameOf(game.server(), robots.leader()->id));
+    EXPECT_EQ(std::string(seen.chat[1].FamilyName_), robots.name);
     EXPECT_EQ(seen.chat[2].Group_, static_cast<uint8_t>(CITYWAR_CHAT_GROUP::CWCC_TO_PERSON));
     EXPECT_EQ(seen.chat[2].FamilyID_, robots.id);
     const int32_t robotIndex = seen.chat[2].UserIndex_;
