@@ -293,6 +293,20 @@ TEST(WarMapJourney, ALeadersControlsFollowThePlayersPlaceAtEachOpening) {
     EXPECT_FALSE(map().BT_BuySoldier_->activeSelf());
 }
 
+// The vice leader, who has a leader's controls on the map, is also taken at his word by the server.
+TEST(WarMapJourney, AViceLeaderBuysSoldiersWithTheControlsHeIsGiven) {
+    Journey game;
+    const int32_t own = reachLobbyAsLeader(game, FAMILY_MEMBER_STATUS::VICEZELK);
+    openWar(game);
+    const int64_t gold = warOf(game).family(own)->cityGold;
+    game.tap("BT_BuySoldier_");
+    game.type("Input_BuySoldier", "3");
+    game.tap("BTN_Buy");
+    game.expect(tr("CITYWAR_SOME_SOLDIER_HIRED", 3));
+    EXPECT_EQ(warOf(game).family(own)->cityGold, gold - 3 * practice::kSoldierCost);
+    EXPECT_EQ(game.text("Label_CityGold_"), ConstFunctions::GetChipsString(gold - 3 * practice::kSoldierCost));
+}
+
 TEST(WarMapJourney, AnAreaIndexOutsideTheMapIsPassedOver) {
     Journey game;
     const int32_t own = reachLobbyAsLeader(game);
