@@ -207,6 +207,22 @@ TEST(WarMapJourney, AUnionMadeWhileTheTutorialPlaysIsToldWhenItEnds) {
     game.shot("war_union_formed");
 }
 
+// The partner's new name is told as it reads, brackets and all, not as colour codes.
+TEST(WarMapJourney, APartnersNewNameIsToldAsItIsWritten) {
+    Journey game;
+    const int32_t own = reachLobbyAsLeader(game);
+    warOf(game).endTurn();
+    practice::PracticeFamily& other = practice::familyBook(game.server()).families.at(1);
+    warOf(game).family(own)->partner = other.id;
+    warOf(game).family(other.id)->partner = own;
+    openWar(game);
+    game.tap("BTN_ReturnToFamily");
+    other.name = "[FF0000]Red";
+    game.tap("BTN_Tap_CityWar");
+    game.expect(tr("CITYWAR_UNION_NAME_CHANGED", "[FF0000]Red"));
+    EXPECT_EQ(game.text("LB_UnionState_"), tr("CITYWAR_UNION_TEXT") + " : [FF0000]Red");
+}
+
 TEST(WarMapJourney, AMoveFromAnAreaLightsItsNeighboursInMagenta) {
     Journey game;
     const int32_t own = reachLobbyAsLeader(game);
