@@ -1,6 +1,8 @@
+#include "events/protocol/big_lotto_records.h"
 #include "events/protocol/card_collection_records.h"
 #include "events/protocol/collection_mission_records.h"
 #include "events/protocol/period_event_records.h"
+#include "events/protocol/push_event_records.h"
 #include "events/protocol/quest_records.h"
 #include "events/protocol/sp_event_records.h"
 #include "events/protocol/time_bonus_records.h"
@@ -87,6 +89,7 @@ void SendFunctions::Init_SendList() {
     list.add(ETC_Send_CollectionMissionList);
     list.add(ETC_Send_Period_Event);
     list.add(ETC_Send_MyCouponCount);
+    list.add(ETC_Send_BigLottoList);
     list.add(ETC_Send_SP_Event_Info);
     list.add(ETC_Send_TimeBonus_Info);
     list.add(ETC_Send_RandomBox_Info);
@@ -95,6 +98,7 @@ void SendFunctions::Init_SendList() {
     list.add(ETC2_Send_Req_CardCollection_Info);
     list.add(ETC_Send_Ladder_Info);
     list.add(ETC_Send_Lottery_Info);
+    list.add(Send_PushEvent_Info);
     list.add(ETC2_Send_Req_LuckyTicket_Info);
 
     AdvertisementManager::GetInst()->RequestAdvertisementUse();
