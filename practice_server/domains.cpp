@@ -51,6 +51,8 @@ void installGameCentre(Server& server);
 void installTickets(Server& server);
 void installMascot(Server& server);
 void installRandomBoxes(Server& server);
+void installJackpotWorld(Server& server);
+void installPiggyBank(Server& server);
 
 void installDomains(Server& server) {
     installStartUp(server);
@@ -101,6 +103,8 @@ void installDomains(Server& server) {
     installTickets(server);
     installMascot(server);
     installRandomBoxes(server);
+    installJackpotWorld(server);
+    installPiggyBank(server);
 }
 
 }  // namespace zelk::practice

@@ -77,6 +77,7 @@ RouteTable allRoutes() {
         gameCenterRoutes(), ladderRoutes(), lotteryRoutes(), luckyTicketRoutes(),
         girlRoutes(),
         randomBoxRoutes(), keyRoutes(),
+        jackpotWorldRoutes(), pigRoutes(),
     };
     // clang-format on
 
