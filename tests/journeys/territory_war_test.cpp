@@ -169,6 +169,31 @@ TEST(WarMapJourney, TheFirstVisitPlaysEveryStepOverAMadeUpWarAndEndsOnTheRealOne
     EXPECT_TRUE(map().Button_Start_CityWarTutorial->activeSelf());
 }
 
+// A step's time runs from the end of its typing, and Next pressed while a text still types waits for it.
+TEST(WarMapJourney, ATutorialStepStaysItsTimeOnceTypedAndNextWaitsForTheTyping) {
+    Journey game;
+    reachLobbyAsLeader(game);
+    game.waitUntil([] { return family().SC_CW_RST_INFO_.OnOff_ == 1; }, "the war's switch");
+    game.tap("FamilyButton_");
+    game.tap("BTN_Tap_CityWar");
+    game.waitUntil([] { return tutorial().IsTutorial; }, "the tutorial");
+    game.waitUntil([] { return tutorial().IsTutoStateProcessing; }, "the first step", 2);
+    const ui::Label& talk = *tutorial().node().find("LB_Ondra_Talk")->get<ui::Label>();
+    game.step();
+    ASSERT_LT(talk.text().size(), tr("CITYWAR_TUTORIAL_TALK_00").size()) << "still typing";
+    tutorial().OnClick("BTN_Tuto_Next");
+    game.step();
+    EXPECT_EQ(tutorial().TUTOState, 0) << "the typing is not cut short";
+    game.waitUntil([] { return tutorial().TUTOState == 1 && tutorial().IsTutoStateProcessing; },
+                   "the next step, once the text stands", 3);
+
+    game.waitUntil([] { return !tutorial().IsTutoStateProcessing; }, "the second text typed");
+    game.wait(19.5);
+    EXPECT_EQ(tutorial().TUTOState, 2) << "a step stays twenty seconds";
+    game.wait(1);
+    EXPECT_EQ(tutorial().TUTOState, 3) << "then the next begins by itself";
+}
+
 TEST(WarMapJourney, SkipShowsTheRealMapAndTheTutorialNeverComesBackByItself) {
     Journey game;
     reachLobbyAsLeader(game);
