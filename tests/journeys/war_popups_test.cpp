@@ -14,6 +14,7 @@
 #include "journeys/war_leader.h"
 #include "practice_server/family/family.h"
 #include "practice_server/territory/war.h"
+#include "territory/model/war_messages.h"
 #include "territory/view/cw_popup_buy_soldier.h"
 #include "territory/view/cw_popup_chat.h"
 #include "territory/view/cw_popup_reward_history.h"
@@ -271,6 +272,19 @@ TEST_F(WarPopups, ABattleLineShowsItsWinnerAndAPlayersLineWhispers) {
     EXPECT_EQ(std::string(line.ChatData_).size(), 59u);
     game.tap("BTN_Close_Chat");
     EXPECT_EQ(map->chatTakenBack, 1);
+}
+
+// A line the server refuses comes back with its reason and no words: the reason is told and no empty line is kept.
+TEST_F(WarPopups, AWhisperTheServerRefusesIsToldAndLeavesNoLine) {
+    CW_Popup_Chat& chat = sharedWindow<CW_Popup_Chat>();
+    chat.bindChatHook();
+    chat.Show(screen());
+    chat.SetPersonChat("Nobody", 4242, 0, CITYWAR_CHAT_GROUP::CWCC_TO_PERSON);
+    game.wait(0.5);
+    game.type("Input_Chat_", "anyone there?");
+    game.tap("BTN_Send");
+    game.expect(cityWarErrorMessage(static_cast<uint8_t>(CITYWAR_ACTION_RESULT::CWAR_FAILED_UNKNOWN)));
+    for (const auto& lines : chat.lists()) EXPECT_THAT(lines, testing::IsEmpty());
 }
 
 // The opening shows the newest line past ten lines, a tab past fourteen, and a tab that shows no more asks the log
