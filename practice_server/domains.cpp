@@ -47,10 +47,15 @@ void installCardCollection(Server& server);
 void installQuests(Server& server);
 void installPeriodEvent(Server& server);
 void installTimeBonus(Server& server);
+void installBigLotto(Server& server);
+void installSpecialMissions(Server& server);
+void installPushEvent(Server& server);
 void installGameCentre(Server& server);
 void installTickets(Server& server);
 void installMascot(Server& server);
 void installRandomBoxes(Server& server);
+void installJackpotWorld(Server& server);
+void installPiggyBank(Server& server);
 
 void installDomains(Server& server) {
     installStartUp(server);
@@ -97,10 +102,15 @@ void installDomains(Server& server) {
     installQuests(server);
     installPeriodEvent(server);
     installTimeBonus(server);
+    installBigLotto(server);
+    installSpecialMissions(server);
+    installPushEvent(server);
     installGameCentre(server);
     installTickets(server);
     installMascot(server);
     installRandomBoxes(server);
+    installJackpotWorld(server);
+    installPiggyBank(server);
 }
 
 }  // namespace zelk::practice
