@@ -54,6 +54,8 @@ void installGameCentre(Server& server);
 void installTickets(Server& server);
 void installMascot(Server& server);
 void installRandomBoxes(Server& server);
+void installJackpotWorld(Server& server);
+void installPiggyBank(Server& server);
 
 void installDomains(Server& server) {
     installStartUp(server);
@@ -107,6 +109,8 @@ void installDomains(Server& server) {
     installTickets(server);
     installMascot(server);
     installRandomBoxes(server);
+    installJackpotWorld(server);
+    installPiggyBank(server);
 }
 
 }  // namespace zelk::practice

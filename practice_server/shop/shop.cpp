@@ -7,6 +7,7 @@
 #include "foundation/enums/reward_type.h"
 #include "lobby/etc/etc_records.h"
 #include "practice_server/core/server.h"
+#include "practice_server/minigames/piggy_bank.h"
 #include "practice_server/profile/profiles.h"
 #include "practice_server/purchase/in_app_purchases.h"
 #include "practice_server/purchase/vaults.h"
@@ -187,6 +188,8 @@ void grantGoods(Server& server, Session& session, const StoreRewards& rewards) {
             grantCardBack(server, session, reward.SubInfo_, reward.RewardValue_ * kDay);
         } else if (type == REWARD_TYPE::CHANCE_ITEM) {
             addChanceItems(server, session, reward.RewardValue_);
+        } else if (type == REWARD_TYPE::GOLDHAMMER) {
+            addGoldHammers(server, session, reward.RewardValue_);
         } else if (account.balance(type)) {
             account.earn(type, reward.RewardValue_);
         }

@@ -17,6 +17,7 @@
 #include "minigames/protocol/ladder_records.h"
 #include "minigames/protocol/lottery_records.h"
 #include "minigames/protocol/lucky_ticket_records.h"
+#include "minigames/protocol/ondra_random_box_records.h"
 #include "minigames/protocol/random_box_records.h"
 #include "net/function_method.h"
 #include "net/login_request_list.h"
@@ -95,6 +96,7 @@ void SendFunctions::Init_SendList() {
     list.add(ETC_Send_RandomBox_Info);
     list.add(ETC_Send_LimitRandomBox_Info);
     list.add(ETC2_Send_Req_Key_Info);
+    list.add(ETC2_Send_Req_Ondra_RandomBox_Info);
     list.add(ETC2_Send_Req_CardCollection_Info);
     list.add(ETC_Send_Ladder_Info);
     list.add(ETC_Send_Lottery_Info);

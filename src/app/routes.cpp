@@ -81,6 +81,7 @@ RouteTable allRoutes() {
         gameCenterRoutes(), ladderRoutes(), lotteryRoutes(), luckyTicketRoutes(),
         girlRoutes(),
         randomBoxRoutes(), keyRoutes(),
+        jackpotWorldRoutes(), pigRoutes(),
     };
     // clang-format on
 

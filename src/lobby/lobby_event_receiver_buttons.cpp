@@ -135,9 +135,7 @@ void LobbyEventReceiver::bindButtons() {
         {"QvDownLoadTexture_EventApply", &Lobby::OnBTN_EventApply},
     };
     for (const auto& [name, handler] : buttons) view_.onClick(name, this, handler);
-    view_.onClick("BTN_PIG_", this, [this] {
-        if (BTN_PIG_->onBTN_Click_) BTN_PIG_->onBTN_Click_();
-    });
+    view_.onClick("BTN_PIG_", this, [this] { BTN_PIG_->OnBTN_Click(); });
 }
 
 void LobbyEventReceiver::OnBTN_Menu() {

@@ -1,34 +1,31 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 
 #include "foundation/base_singleton.h"
-#include "net/send_functions.h"
-#include "net/wire/message_id.h"
+#include "minigames/protocol/jackpot_world_records.h"
 
 namespace zelk {
 
-namespace ETC_MSG_C2S {
-inline constexpr Number REQ_JACKPOTWORLD_INFO{92};
-}  // namespace ETC_MSG_C2S
-
-using CS_REQ_JACKPOTWORLD_INFO = Request<Domain::Etc, ETC_MSG_C2S::REQ_JACKPOTWORLD_INFO>;
-
-namespace SendFunctions {
-inline void ETC_Send_JackpotWorld_Info() {
-    SendPacket(CS_REQ_JACKPOTWORLD_INFO{});
-}
-}  // namespace SendFunctions
-
-// The jackpot-world event.
+// Jackpot world: the last state the server sent, and the open panels' callbacks for its replies. Every change comes
+// from a reply; the panels only read.
 class JackpotWorldManager : public BaseSingleton<JackpotWorldManager> {
 public:
-    struct {
-        uint8_t IsUse_ = 0;
-        int32_t CurSlotUsableCount_ = 0;
-    } SC_RST_JACKPOTWORLD_INFO_;
+    void Receive_JackpotWorld_Info(const SC_RST_JACKPOTWORLD_INFO& info);
+    void Receive_JackpotWorld_Buy(const SC_RST_JACKPOTWORLD_TICKET_BUY& reply);
+    void Receive_JackpotWorld_Use(const SC_RST_JACKPOTWORLD_TICKET_USE& reply);
+    void Receive_Jackpot_Random_Box_Info(const SC_RST_JACKPOT_RANDOM_BOX_INFO& info);
+    void Receive_Jackpot_Random_Box_Use(const SC_RST_JACKPOT_RANDOM_BOX_USE& reply);
+    void Receive_Jackpot_HightScoreInfo(const SC_RST_JACKPOTWORLD_HIGHSCORE& scores);
+
+    SC_RST_JACKPOTWORLD_INFO SC_RST_JACKPOTWORLD_INFO_{};
+    SC_RST_JACKPOT_RANDOM_BOX_INFO SC_RST_JACKPOT_RANDOM_BOX_INFO_{};
+
     std::function<void()> onJackpotWorldInfo_;
+    std::function<void()> onTicketBuy_;
+    std::function<void()> onTicketUse_;
+    std::function<void(const SC_RST_JACKPOT_RANDOM_BOX_USE&)> onJackpot_Random_Box_Use_;
+    std::function<void(const SC_RST_JACKPOTWORLD_HIGHSCORE&)> onJackpotWorldHighScoreInfo;
 };
 
 }  // namespace zelk

@@ -7,11 +7,14 @@
 #include "foundation/strings/string_number.h"
 #include "minigames/game_center/game_center_manager.h"
 #include "minigames/girl_manager_etc.h"
+#include "minigames/jackpot_world_manager.h"
 #include "minigames/key_manager.h"
 #include "minigames/ladder_manager.h"
 #include "minigames/lottery_ticket_manager.h"
 #include "minigames/lucky_ticket_manager.h"
+#include "minigames/ondra_random_box_manager.h"
 #include "minigames/panel_game_center.h"
+#include "minigames/pig_event_manager.h"
 #include "minigames/random_box_manager.h"
 #include "net/command.h"
 
@@ -93,7 +96,33 @@ using Execute_SC_RST_LIMIT_RANDOM_BOX_USE = Command<SC_RST_LIMIT_RANDOM_BOX_USE,
 using Execute_SC_RST_LIMIT_RANDOM_BOX_CHANGE =
     Command<SC_RST_LIMIT_RANDOM_BOX_CHANGE, &Boxes::Receive_LimitRandomBox_Change>;
 
+using Execute_SC_RST_ONDRA_RANDOM_BOX_INFO =
+    Command<SC_RST_ONDRA_RANDOM_BOX_INFO, &OndraRandomBoxManager::Receive_OndraRandomBox_Info>;
+using Execute_SC_RST_ONDRA_RANDOM_BOX_USE =
+    Command<SC_RST_ONDRA_RANDOM_BOX_USE, &OndraRandomBoxManager::Receive_OndraRandomBox_Result>;
+
 using Execute_SC_RST_KEY_INFO = Command<SC_RST_KEY_INFO, &KeyManager::Receive_Key_Info>;
+
+using JW = JackpotWorldManager;
+using Execute_SC_RST_JACKPOTWORLD_INFO = Command<SC_RST_JACKPOTWORLD_INFO, &JW::Receive_JackpotWorld_Info>;
+using Execute_SC_RST_JACKPOTWORLD_TICKET_BUY = Command<SC_RST_JACKPOTWORLD_TICKET_BUY, &JW::Receive_JackpotWorld_Buy>;
+using Execute_SC_RST_JACKPOTWORLD_TICKET_USE = Command<SC_RST_JACKPOTWORLD_TICKET_USE, &JW::Receive_JackpotWorld_Use>;
+using Execute_SC_RST_JACKPOT_RANDOM_BOX_INFO =
+    Command<SC_RST_JACKPOT_RANDOM_BOX_INFO, &JW::Receive_Jackpot_Random_Box_Info>;
+using Execute_SC_RST_JACKPOT_RANDOM_BOX_USE =
+    Command<SC_RST_JACKPOT_RANDOM_BOX_USE, &JW::Receive_Jackpot_Random_Box_Use>;
+using Execute_SC_RST_JACKPOTWORLD_HIGHSCORE =
+    Command<SC_RST_JACKPOTWORLD_HIGHSCORE, &JW::Receive_Jackpot_HightScoreInfo>;
+
+// The lobby keeps its own jackpot figure: the notice is taken off the wire and dropped.
+class Execute_SC_JACKPOT_VALUE final : public CommandFor<SC_JACKPOT_VALUE> {
+public:
+    void execute() override {}
+};
+
+using Execute_SC_RST_GOLDPIGGYBANK_INFO =
+    Command<SC_RST_GOLDPIGGYBANK_INFO, &PigEventManager::Receive_GoldPiggyBank_Info>;
+using Execute_SC_RST_GOLDHAMMER_USE = Command<SC_RST_GOLDHAMMER_USE, &PigEventManager::Receive_GoldHammer_Use>;
 
 }  // namespace
 
@@ -122,11 +151,23 @@ RouteTable girlRoutes() {
 
 RouteTable randomBoxRoutes() {
     return routesOf<Execute_SC_RST_RANDOM_BOX_INFO, Execute_SC_RST_RANDOM_BOX_USE, Execute_SC_RST_LIMIT_RANDOM_BOX_INFO,
-                    Execute_SC_RST_LIMIT_RANDOM_BOX_USE, Execute_SC_RST_LIMIT_RANDOM_BOX_CHANGE>();
+                    Execute_SC_RST_LIMIT_RANDOM_BOX_USE, Execute_SC_RST_LIMIT_RANDOM_BOX_CHANGE,
+                    Execute_SC_RST_ONDRA_RANDOM_BOX_INFO, Execute_SC_RST_ONDRA_RANDOM_BOX_USE>();
 }
 
 RouteTable keyRoutes() {
     return routesOf<Execute_SC_RST_KEY_INFO>();
+}
+
+RouteTable jackpotWorldRoutes() {
+    return routesOf<Execute_SC_RST_JACKPOTWORLD_INFO, Execute_SC_RST_JACKPOTWORLD_TICKET_BUY,
+                    Execute_SC_RST_JACKPOTWORLD_TICKET_USE, Execute_SC_RST_JACKPOT_RANDOM_BOX_INFO,
+                    Execute_SC_RST_JACKPOT_RANDOM_BOX_USE, Execute_SC_RST_JACKPOTWORLD_HIGHSCORE,
+                    Execute_SC_JACKPOT_VALUE>();
+}
+
+RouteTable pigRoutes() {
+    return routesOf<Execute_SC_RST_GOLDPIGGYBANK_INFO, Execute_SC_RST_GOLDHAMMER_USE>();
 }
 
 }  // namespace zelk

@@ -11,5 +11,7 @@ RouteTable luckyTicketRoutes();
 RouteTable girlRoutes();
 RouteTable randomBoxRoutes();
 RouteTable keyRoutes();
+RouteTable jackpotWorldRoutes();
+RouteTable pigRoutes();
 
 }  // namespace zelk

@@ -1,14 +1,15 @@
 #include "foundation/popup/popup_manager.h"
-#include "foundation/unbuilt.h"
+#include "foundation/popup/shared_window.h"
+#include "minigames/panel_pig_event.h"
 
 namespace zelk {
 
 void PopupManager::PIG_EVENT_Show() {
-    Unbuilt("piggy bank");
+    sharedWindow<Panel_PIG_EVENT>().Show();
 }
 
 void PopupManager::PIG_EVENT_Hide() {
-    Unbuilt("piggy bank");
+    if (const auto window = ifOpen<Panel_PIG_EVENT>()) window->Hide();
 }
 
 }  // namespace zelk

@@ -202,7 +202,7 @@ void Panel_UserInfoManager::showAtSeat(GAME_TYPE game, const SC_RST_USER_INFO& r
         game == GAME_TYPE::BACCARAT || game == GAME_TYPE::BLACKJACK || game == GAME_TYPE::BLACKJACK_SOLO;
     if (banked) {
         const bool tokens = game == GAME_TYPE::BACCARAT ? user().isBC_Chip2() : user().isBJ_Chip2();
-        const int64_t maximum = tokens ? pig.PIG_MaxToken : pig.PIG_MaxChip;
+        const int64_t maximum = tokens ? pig.PIG_MaxToken_() : pig.PIG_MaxChip_();
         showRow(InfoRow::PIG, bMy && pig.isUse() && maximum > 0);
     }
     switch (game) {
@@ -419,16 +419,17 @@ void Panel_UserInfoManager::Refresh_Level(int /*Level*/, int Exp, int MaxExp) {
 
 void Panel_UserInfoManager::Set_PIG(bool bMy) {
     const auto& pig = PigEventManager::Instance();
-    showRow(InfoRow::PIG, pig.isUse() && pig.PIG_MaxChip > 0 && bMy);
+    showRow(InfoRow::PIG, pig.isUse() && pig.PIG_MaxChip_() > 0 && bMy);
     Refresh_PIG_Chip();
 }
 
 void Panel_UserInfoManager::Refresh_PIG_Chip() {
     const auto& pig = PigEventManager::Instance();
     view().show("MAX_", pig.isMax());
-    view().setText("Label_PIG_Chip_", pig.PIG_MaxToken > 0 ? ui::format("{0}/{1}", GetStringWith3Dot(pig.PIG_Chip),
-                                                                        GetStringWith3Dot(pig.PIG_Token))
-                                                           : GetStringWith3Dot(pig.PIG_Chip));
+    view().setText("Label_PIG_Chip_",
+                   pig.PIG_MaxToken_() > 0
+                       ? ui::format("{0}/{1}", GetStringWith3Dot(pig.PIG_Chip_()), GetStringWith3Dot(pig.PIG_Token_()))
+                       : GetStringWith3Dot(pig.PIG_Chip_()));
 }
 
 void Panel_UserInfoManager::showNation(int nation) {

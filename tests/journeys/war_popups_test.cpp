@@ -416,6 +416,33 @@ TEST_P(WarPopupShots, Popups) {
     unions.SelectUnionFamily(0);
     game.shot("war_unions");
     unions.Hide();
+
+    // The union's tab with a support notice, and a whisper both ways.
+    current().UnionID_ = 77;
+    CW_Popup_Chat& chat = sharedWindow<CW_Popup_Chat>();
+    addChatLines(chat, CITYWAR_CHAT_GROUP::CWCC_TO_UNION, 2, 3001);
+    SC_CW_CHAT_SEND support;
+    support.ChatData_[0] = {.Seq_ = 3003, .Group_ = static_cast<uint8_t>(CITYWAR_CHAT_GROUP::CWCC_SUPPORT_INFO)};
+    support.ChatData_[0].ChatData_ = "Moonlight : Galaxy : 1500 : 3";
+    chat.OnChatEvent(support);
+    chat.Show(screen());
+    game.tap("BTN_Array_Chat_Tap2");
+    chat.Hide();
+    chat.Show(screen());
+    game.shot("war_chat_union");
+    SC_CW_CHAT_SEND whisper;
+    whisper.ChatData_[0] = {.Seq_ = 3004, .Group_ = 3, .UserIndex_ = 41, .FamilyID_ = 77};
+    whisper.ChatData_[0].UserName_ = "Nova";
+    whisper.ChatData_[0].FamilyName_ = "Galaxy";
+    whisper.ChatData_[0].ChatData_ = "Shall we take the castle?";
+    chat.OnChatEvent(whisper);
+    whisper.ChatData_[0].Seq_ = 3005;
+    whisper.ChatData_[0].UserIndex_ = 0;
+    whisper.ChatData_[0].ChatData_ = "Yes, next turn.";
+    chat.OnChatEvent(whisper);
+    chat.SetPersonChat("Nova", 41, 77, CITYWAR_CHAT_GROUP::CWCC_TO_PERSON);
+    game.shot("war_chat_whisper");
+    chat.Hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WarPopupShots, testing::Values(LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH));

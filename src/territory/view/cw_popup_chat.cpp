@@ -142,7 +142,7 @@ void CW_Popup_Chat::refresh() {
     v.setText("LB_BT_CHAT_Send", StringManager::Instance().GetStringData("WORD_SEND"));
     v.setText("LB_BTN_Req_Union", text("UNION"));
     v.setText("LB_BTN_Req_UnUnion", text("UNUNION"));
-    v.setText("Obj_LB_Comment_Union_Chat", text("UNION_TEXT"));
+    v.setText("Obj_LB_Comment_Union_Chat", text("UNION_CHAT_HINT"));
     Input_Chat_->placeholder().setText(StringManager::Instance().GetStringData("WORD_PLEASE_CHAT"));
     showPartner();
     SetChatTabButton(currentTab());

@@ -284,7 +284,7 @@ void Panel_CityWar::Set_UnionState() {
         const bool united = u0.Status_ == Status::CUS_UNION;
         if (united && (r0->UnionName_.empty() || r0->UnionName_ != u0.UnionName_)) {
             notice(r0->UnionName_.empty() ? tr("CITYWAR_BECOME_UNION", "[0000FF]", "[FFFFFF]")
-                                          : tr("CITYWAR_UNION_NAME_CHANGED", u0.UnionName_));
+                                          : tr("CITYWAR_UNION_NAME_CHANGED", ui::escapeMarkup(u0.UnionName_)));
         } else if (united || r0->Status_ != Status::CUS_UNION) {
             const bool askedBefore = r1 && r1->Status_ == Status::CUS_REQ;
             if (u1.Status_ == Status::CUS_REQ && !(askedBefore && r1->UnionID_ == u1.UnionID_)) {
