@@ -70,6 +70,7 @@ void SpecialMissionItemData::awake() {
     Sprite_Reward_ = row.find<ui::Sprite>("Sprite_Reward_");
     Sprite_Finish_Mark_ = row.find<ui::Sprite>("Sprite_Finish_Mark_");
     Sprite_Rate_ = row.find<ui::Sprite>("Sprite_Rate_");
+    Sprite_Button_ = row.find<ui::Sprite>("Sprite_Button_");
     row.onClick("Sprite_Button_", this, &SpecialMissionItemData::OnBTN_GetPrize);
 }
 
@@ -92,6 +93,9 @@ void SpecialMissionItemData::RefreshData() {
         Label_Reward_->setColor(look->textColour);
         Sprite_Reward_->setColor(look->iconColour);
         Sprite_Finish_Mark_->setSprite(look->ribbon);
+        // A reward waiting lights its button as a quest's does.
+        Sprite_Button_->setSprite(questButtonSprite(
+            mission->Status_ == SPECIAL_MISSION_STATUS::SUCCEED ? QuestState::Waiting : QuestState::Running));
     }
     Label_Count_->setText(ui::format("{0} / {1}", mission->NowCount_, mission->GoalCount_));
     // A goal of 0 shows an empty bar.

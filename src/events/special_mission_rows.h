@@ -32,7 +32,7 @@ private:
     void awake() override;
 
     Ref<ui::Label> Label_Goal_, Label_Goal_Detail_, Label_Reward_, Label_Reward_Count_, Label_Count_;
-    Ref<ui::Sprite> Sprite_Reward_, Sprite_Finish_Mark_, Sprite_Rate_;
+    Ref<ui::Sprite> Sprite_Reward_, Sprite_Finish_Mark_, Sprite_Rate_, Sprite_Button_;
 };
 
 // The goals window's tab of special missions: the grid of rows.
