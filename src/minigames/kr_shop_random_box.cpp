@@ -9,6 +9,7 @@
 #include "minigames/ondra_random_box_manager.h"
 #include "minigames/panel_ladder.h"
 #include "minigames/random_box_manager.h"
+#include "shop/panel_shop_korean.h"
 #include "ui/grid.h"
 #include "ui/label.h"
 #include "ui/progress_bar.h"
@@ -145,6 +146,8 @@ Routine KR_Shop_RandomBox::EM_Refresh() {
 }
 
 void KR_Shop_RandomBox::Panel_Ladder_Show() {
+    // The ladder belongs to the scene, under the shop's sheet: the shop makes way for it.
+    sharedWindow<Panel_Shop_Korean>().Hide();
     sharedWindow<Panel_Ladder>().Show();
 }
 
