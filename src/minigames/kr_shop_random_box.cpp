@@ -1,5 +1,7 @@
 #include "minigames/kr_shop_random_box.h"
 
+#include "foundation/enums/enum_numbers.h"
+#include "foundation/enums/game_layer.h"
 #include "foundation/popup/shared_window.h"
 #include "foundation/strings/string_manager.h"
 #include "minigames/key_manager.h"
@@ -133,6 +135,8 @@ Routine KR_Shop_RandomBox::EM_Refresh() {
     for (int i = 0; i < DEFINE_VAL::RANDOM_BOX_INFO_COUNT; ++i) {
         if (boxes.Random_Box_Info_()[i].IsUse_ != 1 || !normalTemplate(i)) continue;
         auto& cell = addCell<KR_ShopItem_RandomBox>(view_, table, normalTemplate(i));
+        // The normal boxes lie on the popup layer; the others keep the table's.
+        cell.node().setLayer(toInt(GAME_LAYER::POPUP_LAYER));
         ++count;
         cell.SetData(i);
         cell.node().setName(ui::format("2_{0:D2}", count));

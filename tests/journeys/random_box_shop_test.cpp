@@ -170,6 +170,15 @@ TEST(RandomBoxTab, ARefusalInTheMiddleOfARunEndsItAndFreesTheTouches) {
     EXPECT_TRUE(game.tapIfFree("2_02/BTN_Up"));
 }
 
+TEST(RandomBoxTab, TheCardCollectionButtonOpensTheOwnBookAndClosesTheShop) {
+    Journey game;
+    game.reachLobby();
+    openTab(game);
+    game.tap("1_Ondra/BTN_GoTo_OndraCollection");
+    game.expect("Panel_CardCollection_/CardSelect_0");
+    game.expectGone("Panel_Shop_Korean_");
+}
+
 TEST(RandomBoxTab, TheLadderButtonOpensTheLadderInSight) {
     Journey game;
     game.reachLobby();
