@@ -9,6 +9,7 @@
 #include "foundation/enums/card_shape.h"
 #include "foundation/enums/reward_type.h"
 #include "games/common/protocol/table_reward_records.h"
+#include "practice_server/events/special_missions.h"
 #include "practice_server/lobby/game_day.h"
 #include "practice_server/lobby/rooms.h"
 #include "practice_server/tables/tables.h"
@@ -245,6 +246,7 @@ SC_CUR_MISSION_DATA streakRecord(GAME_TYPE game, int32_t streak, int64_t minBet)
 
 void missionsSawHand(Server& server, const Table& table, int seat, Session& session, const PlayedHand& hand) {
     server.domain<CollectionMissions>().sawHand(session, hand);
+    server.domain<SpecialMissions>().sawHand(session, hand);
 
     // Blackjack played alone keeps the Blackjack streak.
     const GAME_TYPE game = hand.game == GAME_TYPE::BACCARAT ? GAME_TYPE::BACCARAT : GAME_TYPE::BLACKJACK;

@@ -4,9 +4,11 @@
 
 #include "foundation/enums/reward_type.h"
 #include "minigames/protocol/key_records.h"
+#include "minigames/protocol/ondra_random_box_records.h"
 #include "minigames/protocol/random_box_records.h"
 #include "practice_server/core/server.h"
 #include "practice_server/core/session.h"
+#include "practice_server/social/social.h"
 
 namespace zelk::practice {
 namespace {
@@ -96,8 +98,7 @@ void fillWinners(Scores& scores, const Account& account) {
     }
 }
 
-// The boxes are described but not on sale: the shop has no random-box tab yet.
-constexpr uint8_t kOnSale = 0;
+constexpr uint8_t kOnSale = 1;
 
 SC_RST_RANDOM_BOX_INFO boxInfo(const Account& account) {
     SC_RST_RANDOM_BOX_INFO info{.IsUse_ = kOnSale};
@@ -168,6 +169,78 @@ SC_RST_LIMIT_RANDOM_BOX_USE useLimited(Server& server, RandomBoxes& boxes, Accou
     return reply;
 }
 
+// The mascot's box: a collection card to the mailbox (30 in 100), 1,000,000-5,000,000 chips (45), 10-50 gems
+// (15) or 1-3 keys (10).
+constexpr std::array kMascotPrizes{Prize{REWARD_TYPE::CARD_COLLECTION, 1, 1, 30},
+                                   Prize{REWARD_TYPE::CHIP, 1'000'000, 5'000'000, 45},
+                                   Prize{REWARD_TYPE::GEM, 10, 50, 15}, Prize{REWARD_TYPE::KEY, 1, 3, 10}};
+constexpr int kCollectionCards = 53;
+
+SC_RST_ONDRA_RANDOM_BOX_INFO mascotInfo(const RandomBoxes& boxes) {
+    SC_RST_ONDRA_RANDOM_BOX_INFO info{.IsUse_ = kOnSale};
+    for (size_t i = 0; i < boxes.mascotOptions.size(); ++i) {
+        info.NeedRewardType_[i] = boxes.mascotOptions[i].type;
+        info.NeedRewardValue_[i] = boxes.mascotOptions[i].price;
+    }
+    return info;
+}
+
+int64_t heldOf(RandomBoxes& boxes, Account& account, REWARD_TYPE money) {
+    return money == REWARD_TYPE::KEY ? boxes.keysOf(account).keys : balanceOf(account, money);
+}
+
+size_t drawMascotKind(Server& server, RandomBoxes& boxes) {
+    if (boxes.stackedPrize) return std::min(*std::exchange(boxes.stackedPrize, std::nullopt), kMascotPrizes.size() - 1);
+    int pick = server.random().range(0, 100);
+    for (size_t i = 0; i < kMascotPrizes.size(); ++i) {
+        if (pick < kMascotPrizes[i].weight) return i;
+        pick -= kMascotPrizes[i].weight;
+    }
+    return kMascotPrizes.size() - 1;
+}
+
+SC_RST_ONDRA_RANDOM_BOX_USE useMascotBox(Server& server, RandomBoxes& boxes, Account& account, uint8_t type) {
+    const auto option = std::ranges::find(boxes.mascotOptions, type, &MascotOption::type);
+    if (type == 0 || option == boxes.mascotOptions.end())
+        return {.Result_ = static_cast<uint8_t>(RANDOM_BOX_RESULT::NOT_AVAILABLE)};
+    const auto money = static_cast<REWARD_TYPE>(type);
+    SC_RST_ONDRA_RANDOM_BOX_USE reply{.UseType_ = type, .UseValue_ = option->price};
+    KeyHolding& keys = boxes.keysOf(account);
+    if (money == REWARD_TYPE::KEY) {
+        if (keys.keys < option->price)
+            return {.Result_ = static_cast<uint8_t>(RANDOM_BOX_RESULT::NOT_ENOUGH), .UseType_ = type};
+        keys.keys -= option->price;
+    } else if (!account.pay(money, option->price)) {
+        return {.Result_ = static_cast<uint8_t>(RANDOM_BOX_RESULT::NOT_ENOUGH), .UseType_ = type};
+    }
+    const Prize& prize = kMascotPrizes[drawMascotKind(server, boxes)];
+    reply.RewardType_ = code(prize.type);
+    if (prize.type == REWARD_TYPE::CARD_COLLECTION) {
+        const auto card = static_cast<uint8_t>(server.random().range(0, kCollectionCards));
+        reply.RewardToWhere_ = 1;
+        reply.SubInfo_ = card;
+        reply.RewardValue_ = 1;
+        sendMail(server, account.id,
+                 {.type = MAIL_TYPE::PRESENT_SYSTEM,
+                  .rewardType = REWARD_TYPE::CARD_COLLECTION,
+                  .subInfo = card,
+                  .value = 1,
+                  .title = "Zelk Casino",
+                  .message = "온드라 랜덤박스 Ondra's box"});
+    } else {
+        reply.RewardValue_ = drawAmount(server, prize);
+        if (prize.type == REWARD_TYPE::KEY) {
+            keys.keys += static_cast<int32_t>(reply.RewardValue_);
+        } else {
+            account.earn(prize.type, reply.RewardValue_);
+        }
+        reply.ResultValue_ = heldOf(boxes, account, prize.type);
+    }
+    // Read after the prize, so that a prize in the price's currency shows in both.
+    reply.UseResultValue_ = heldOf(boxes, account, money);
+    return reply;
+}
+
 }  // namespace
 
 RandomBoxes::RandomBoxes(Server& server)
@@ -199,6 +272,11 @@ void installRandomBoxes(Server& server) {
             if (--stock.left <= 0) stock.left = stock.total;
             server.broadcast(SC_RST_LIMIT_RANDOM_BOX_CHANGE{
                 .BoxIndex_ = static_cast<uint8_t>(index), .CurLeft_ = stock.left, .TotalCount_ = stock.total});
+        });
+    server.on<CS_REQ_ONDRA_RANDOM_BOX_INFO>([&boxes](Session& session) { session.send(mascotInfo(boxes)); });
+    server.on<CS_REQ_ONDRA_RANDOM_BOX_USE>(
+        [&server, &boxes](Session& session, const CS_REQ_ONDRA_RANDOM_BOX_USE& request) {
+            session.send(useMascotBox(server, boxes, session.account(), request.RewardType_));
         });
     server.on<CS_REQ_KEY_INFO>([&boxes](Session& session) {
         const KeyHolding& held = boxes.keysOf(session.account());

@@ -5,6 +5,7 @@
 #include "foundation/enums/game_type.h"
 #include "foundation/enums/reward_type.h"
 #include "practice_server/core/server.h"
+#include "practice_server/events/card_collection.h"
 #include "practice_server/social/social.h"
 #include "social/protocol/mail_requests.h"
 #include "social/protocol/user_message_records.h"
@@ -132,6 +133,9 @@ void installMail(Server& server) {
         reply.MailType_ = mail.type;
         reply.RewardInfo_ = {.RewardType_ = mail.rewardType, .SubInfo_ = mail.subInfo, .RewardValue_ = mail.value};
         const bool present = mail.type > MAIL_TYPE::TEXT_FROM_USER;
+        if (present && mail.rewardType == REWARD_TYPE::CARD_COLLECTION) {
+            grantCollectionCard(server, session, mail.subInfo, static_cast<int>(mail.value));
+        }
         if (int64_t* balance = account.balance(mail.rewardType); present && balance) {
             account.earn(mail.rewardType, mail.value);
             reply.CurrentValue_ = *balance;

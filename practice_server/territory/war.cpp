@@ -635,7 +635,7 @@ void installTerritoryWar(Server& server) {
         const int64_t cost = int64_t{request.BuyCount_} * kSoldierCost;
         if (!own) {
             reply.Result_ = Result::CWAR_FAILED_NOFAMILY;
-        } else if (member->status != FAMILY_MEMBER_STATUS::ZELK) {
+        } else if (!commandsInWar(member->status)) {
             reply.Result_ = Result::CWAR_FAILED_AUTH;
         } else if (war.book().status != static_cast<uint8_t>(CITYWAR_STATUS::CWS_RUNNING)) {
             reply.Result_ = Result::CWAR_FAILED_NOT_RUNNING;
@@ -670,7 +670,7 @@ void installTerritoryWar(Server& server) {
         const auto valid = [](uint8_t index) { return index <= kWarAreaCount; };
         const auto result = [&]() -> Result {
             if (!own) return Result::CWAR_FAILED_NOFAMILY;
-            if (member->status != FAMILY_MEMBER_STATUS::ZELK) return Result::CWAR_FAILED_AUTH;
+            if (!commandsInWar(member->status)) return Result::CWAR_FAILED_AUTH;
             if (war.book().status != static_cast<uint8_t>(CITYWAR_STATUS::CWS_RUNNING)) {
                 return Result::CWAR_FAILED_NOT_RUNNING;
             }
@@ -729,7 +729,7 @@ void installTerritoryWar(Server& server) {
         SC_CW_RST_CITYWAR_MOVE_CANCEL reply;
         if (!known) {
             reply.Result_ = Result::CWAR_FAILED_NOFAMILY;
-        } else if (member->status != FAMILY_MEMBER_STATUS::ZELK) {
+        } else if (!commandsInWar(member->status)) {
             reply.Result_ = Result::CWAR_FAILED_AUTH;
         } else if (found == moves.end()) {
             reply.Result_ = Result::CWAR_FAILED_UNKNOWN;

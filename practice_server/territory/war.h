@@ -211,6 +211,10 @@ void TerritoryWar::tellFamily(int32_t familyId, const Record& record) {
 }
 
 std::string familyNameOf(Server& server, int32_t familyId);
+// Who commands a family's soldiers and unions: its leader and vice leader, whom the map gives the controls.
+inline bool commandsInWar(FAMILY_MEMBER_STATUS status) {
+    return status == FAMILY_MEMBER_STATUS::ZELK || status == FAMILY_MEMBER_STATUS::VICEZELK;
+}
 
 void installTerritoryWar(Server& server);
 void installWarUnions(Server& server);

@@ -33,7 +33,7 @@ void installWarUnions(Server& server) {
         const auto type = static_cast<CITYWAR_ACTION_TYPE>(asked.ReqType_);
         const auto result = [&]() -> Result {
             if (!own) return Result::CWAR_FAILED_NOFAMILY;
-            if (member->status != FAMILY_MEMBER_STATUS::ZELK) return Result::CWAR_FAILED_AUTH;
+            if (!commandsInWar(member->status)) return Result::CWAR_FAILED_AUTH;
             if (war.book().status != static_cast<uint8_t>(CITYWAR_STATUS::CWS_RUNNING)) {
                 return Result::CWAR_FAILED_NOT_RUNNING;
             }
@@ -99,7 +99,7 @@ void installWarUnions(Server& server) {
         reply.MoveData_[0] = asked;
         const auto result = [&]() -> Result {
             if (!own) return Result::CWAR_FAILED_NOFAMILY;
-            if (member->status != FAMILY_MEMBER_STATUS::ZELK) return Result::CWAR_FAILED_AUTH;
+            if (!commandsInWar(member->status)) return Result::CWAR_FAILED_AUTH;
             if (war.book().status != static_cast<uint8_t>(CITYWAR_STATUS::CWS_RUNNING)) {
                 return Result::CWAR_FAILED_NOT_RUNNING;
             }

@@ -1,6 +1,9 @@
+#include "events/protocol/big_lotto_records.h"
 #include "events/protocol/card_collection_records.h"
 #include "events/protocol/collection_mission_records.h"
+#include "events/protocol/game_count_event_records.h"
 #include "events/protocol/period_event_records.h"
+#include "events/protocol/push_event_records.h"
 #include "events/protocol/quest_records.h"
 #include "events/protocol/sp_event_records.h"
 #include "events/protocol/time_bonus_records.h"
@@ -15,6 +18,7 @@
 #include "minigames/protocol/ladder_records.h"
 #include "minigames/protocol/lottery_records.h"
 #include "minigames/protocol/lucky_ticket_records.h"
+#include "minigames/protocol/ondra_random_box_records.h"
 #include "minigames/protocol/random_box_records.h"
 #include "net/function_method.h"
 #include "net/login_request_list.h"
@@ -87,14 +91,18 @@ void SendFunctions::Init_SendList() {
     list.add(ETC_Send_CollectionMissionList);
     list.add(ETC_Send_Period_Event);
     list.add(ETC_Send_MyCouponCount);
+    list.add(ETC_Send_BigLottoList);
     list.add(ETC_Send_SP_Event_Info);
     list.add(ETC_Send_TimeBonus_Info);
     list.add(ETC_Send_RandomBox_Info);
     list.add(ETC_Send_LimitRandomBox_Info);
     list.add(ETC2_Send_Req_Key_Info);
+    list.add(ETC2_Send_Req_Ondra_RandomBox_Info);
     list.add(ETC2_Send_Req_CardCollection_Info);
     list.add(ETC_Send_Ladder_Info);
     list.add(ETC_Send_Lottery_Info);
+    list.add(ETC_Send_GameCountEvent_Info);
+    list.add(Send_PushEvent_Info);
     list.add(ETC2_Send_Req_LuckyTicket_Info);
 
     AdvertisementManager::GetInst()->RequestAdvertisementUse();

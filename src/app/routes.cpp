@@ -1,11 +1,15 @@
 #include "app/routes.h"
 
 #include "events/protocol/attendance_records.h"
+#include "events/protocol/big_lotto_records.h"
 #include "events/protocol/card_collection_records.h"
 #include "events/protocol/collection_mission_records.h"
+#include "events/protocol/game_count_event_records.h"
 #include "events/protocol/period_event_records.h"
+#include "events/protocol/push_event_records.h"
 #include "events/protocol/quest_records.h"
 #include "events/protocol/sp_event_records.h"
+#include "events/protocol/special_mission_records.h"
 #include "events/protocol/streak_mission_records.h"
 #include "events/protocol/time_bonus_records.h"
 #include "events/protocol/user_goal_records.h"
@@ -74,6 +78,8 @@ RouteTable allRoutes() {
         collectionMissionRoutes(), streakMissionRoutes(), cardCollectionRoutes(),
         questRoutes(), attendanceRoutes(), userGoalRoutes(),
         periodEventRoutes(), timeBonusRoutes(), spEventRoutes(),
+        bigLottoRoutes(), specialMissionRoutes(), pushEventRoutes(),
+        gameCountEventRoutes(),
         gameCenterRoutes(), ladderRoutes(), lotteryRoutes(), luckyTicketRoutes(),
         girlRoutes(),
         randomBoxRoutes(), keyRoutes(),

@@ -1,6 +1,7 @@
 #include "events/panel_coupon.h"
 
 #include "events/coupon_manager_etc.h"
+#include "events/panel_lotto.h"
 #include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
@@ -85,6 +86,12 @@ void Panel_Coupon::awake() {
     CouponNumberListView_.bind(view.find<ui::ScrollView>("UIScrollView_"), view.find("CouponNumberListItem"));
     view.onClick("Button_Detail_", this, &Panel_Coupon::OnBTN_Detail);
     view.onClick("Button_ChangeCoupon_", this, &Panel_Coupon::OnBTN_ChangeCoupon);
+    view.onClick("Button_BigLotto_", this, &Panel_Coupon::OnBTN_BigLotto);
+}
+
+void Panel_Coupon::OnBTN_BigLotto() {
+    playSound(SOUND_NUMBER::CLICK);
+    sharedWindow<Panel_Lotto>().Show();
 }
 
 void Panel_Coupon::Show() {

@@ -61,6 +61,12 @@ public:
 
     void OnBTN_Detail();
     void OnBTN_ChangeCoupon();
+    // The big lotto's pad, opened by its button on this tab.
+    void OnBTN_BigLotto();
+    // What the goals window forwards after the big lotto's replies: the pad stays open, and no list shows the lines.
+    void Panel_Lotto_Hide() {}
+    void Rebuild_BigLottoListItem() {}
+    void Add_BigLottoListItem() {}
 
     CouponNumberListView CouponNumberListView_;
 

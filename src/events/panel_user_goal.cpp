@@ -7,6 +7,8 @@
 #include "events/panel_lobby_collection_mission.h"
 #include "events/panel_quests.h"
 #include "events/protocol/period_event_records.h"
+#include "events/special_mission_manager.h"
+#include "events/special_mission_rows.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/services/analytics.h"
 #include "foundation/sounds/sound_manager.h"
@@ -19,13 +21,14 @@
 namespace zelk {
 namespace {
 
-enum Tab { kDaily, kDailyQuest, kWeeklyQuest, kCollectionMission, kCoupon };
+enum Tab { kDaily, kDailyQuest, kWeeklyQuest, kCollectionMission, kCoupon, kSpecialMission };
 
 constexpr std::array kTabCaptions{STRING_NUMBER::DAILY_ATTEND_EVENT, STRING_NUMBER::DAILY_QUEST_TAP,
-                                  STRING_NUMBER::WEEKLY_QUEST_TAP, STRING_NUMBER::CM_TITLE2,
-                                  STRING_NUMBER::PERIOD_EVENT_TITLE};
+                                  STRING_NUMBER::WEEKLY_QUEST_TAP,   STRING_NUMBER::CM_TITLE2,
+                                  STRING_NUMBER::PERIOD_EVENT_TITLE, STRING_NUMBER::WORD_SPECIAL_MISSION};
 constexpr std::array<std::string_view, Panel_UserGoal::kTabs> kTabNodes{
-    "Panel_Daily_", "Panel_DailyQuest_", "Panel_WeeklyQuest_", "Panel_LobbyCollectionMission_", "Panel_Coupon_"};
+    "Panel_Daily_",  "Panel_DailyQuest_",    "Panel_WeeklyQuest_", "Panel_LobbyCollectionMission_",
+    "Panel_Coupon_", "Panel_SpecialMission_"};
 
 bool periodEventExists() {
     return CouponManager_ETC::Instance().Result() != PERIOD_EVENT_STATE::NONE;
@@ -43,17 +46,21 @@ void Panel_UserGoal::bind(const ui::Layout& view) {
     Panel_WeeklyQuest_ = tabNodes_[kWeeklyQuest]->add<Panel_WeeklyQuest>();
     Panel_LobbyCollectionMission_ = tabNodes_[kCollectionMission]->add<Panel_LobbyCollectionMission>();
     Panel_Coupon_ = tabNodes_[kCoupon]->add<Panel_Coupon>();
+    Panel_SpecialMission_ = tabNodes_[kSpecialMission]->add<Panel_SpecialMission>();
+    Button_SpecialMission_ = view.find("Button_SpecialMission_");
     for (Ref<Node>& tab : tabNodes_) tab->setActive(false);
     view.onClick("Tab_0", this, &Panel_UserGoal::OnBTN_Daily);
     view.onClick("Tab_1", this, &Panel_UserGoal::OnBTN_Quest);
     view.onClick("Tab_2", this, &Panel_UserGoal::OnBTN_Weekly);
     view.onClick("Tab_3", this, &Panel_UserGoal::OnBTN_CollectionMission);
     view.onClick("Button_Copon_", this, &Panel_UserGoal::OnBTN_Coupon);
+    view.onClick("Button_SpecialMission_", this, &Panel_UserGoal::OnBTN_SpecialMission);
 }
 
 void Panel_UserGoal::Show() {
     open();
     Refresh_Text();
+    Button_SpecialMission_->setActive(!SpecialMissionManager::Instance().missions().empty());
     if (periodEventExists()) {
         Button_Copon_->setActive(true);
         Show_Coupon();
@@ -114,6 +121,30 @@ void Panel_UserGoal::OnBTN_Coupon() {
     Show_Coupon();
 }
 
+void Panel_UserGoal::OnBTN_SpecialMission() {
+    clickAndShow(kSpecialMission);
+}
+
+void Panel_UserGoal::Add_BigLottoListItem() {
+    Panel_Coupon_->Add_BigLottoListItem();
+}
+
+void Panel_UserGoal::Rebuild_BigLottoListItem() {
+    Panel_Coupon_->Rebuild_BigLottoListItem();
+}
+
+void Panel_UserGoal::BigLotto_Pad_Hide() {
+    Panel_Coupon_->Panel_Lotto_Hide();
+}
+
+void Panel_UserGoal::Rebuild_SpecialMission_List() {
+    Panel_SpecialMission_->Rebuild_SpecialMission_List();
+}
+
+void Panel_UserGoal::Remove_SpecialMission_List(int64_t Seq) {
+    if (isOpen()) Panel_SpecialMission_->Remove_SpecialMission_List(Seq);
+}
+
 void Panel_UserGoal::Add_CouponNumberListItem() {
     Panel_Coupon_->Add_CouponNumberListItem();
 }
@@ -158,6 +189,8 @@ void Panel_UserGoal::showTab(int index) {
             Panel_LobbyCollectionMission_->Hide();
         else if (i == kCoupon)
             Panel_Coupon_->Hide();
+        else if (i == kSpecialMission)
+            Panel_SpecialMission_->Hide();
         else
             tabNodes_[i]->setActive(false);
     }
@@ -168,6 +201,7 @@ void Panel_UserGoal::showTab(int index) {
         case kWeeklyQuest: return Panel_WeeklyQuest_->Show();
         case kCollectionMission: return Panel_LobbyCollectionMission_->Show();
         case kCoupon: return Panel_Coupon_->Show();
+        case kSpecialMission: return Panel_SpecialMission_->Show();
         default: tabNodes_[index]->setActive(true);
     }
 }

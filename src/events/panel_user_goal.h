@@ -18,13 +18,14 @@ class Panel_DailyQuest;
 class Panel_WeeklyQuest;
 class Panel_LobbyCollectionMission;
 class Panel_Coupon;
+class Panel_SpecialMission;
 
 // The lobby's goals window: a tab each for attendance, the day's and the week's quests, the collection missions and
 // the period event. It forwards the managers' refreshes to the tab that shows their data.
 class Panel_UserGoal : public Window {
 public:
     static constexpr WindowTraits kWindow{"Panel_UserGoal_", WindowKind::FullScreen, WindowHome::Scene};
-    static constexpr int kTabs = 5;
+    static constexpr int kTabs = 6;
 
     Panel_UserGoal() : Window("events/panel_user_goal") {}
 
@@ -36,6 +37,7 @@ public:
     void OnBTN_Weekly();
     void OnBTN_Coupon();
     void OnBTN_CollectionMission();
+    void OnBTN_SpecialMission();
 
     void ShowDaily();
     void ShowDailyQuest();
@@ -54,6 +56,13 @@ public:
     void Add_CouponNumberListItem();
     void Rebuild_CouponNumberListItem();
     void Refresh_CouponText();
+    // The big lotto's, likewise.
+    void Add_BigLottoListItem();
+    void Rebuild_BigLottoListItem();
+    void BigLotto_Pad_Hide();
+    // The special missions' tab, which shows while the player has missions.
+    void Rebuild_SpecialMission_List();
+    void Remove_SpecialMission_List(int64_t Seq);
 
     // Whether the attendance tab is the one shown.
     bool isDailyShown() const;
@@ -67,7 +76,7 @@ private:
     bool tabShown(int index) const;
     void clickAndShow(int index);
 
-    Ref<Node> Button_Copon_;
+    Ref<Node> Button_Copon_, Button_SpecialMission_;
     std::vector<Ref<ui::Label>> Label_TAP_;
     std::vector<Ref<ui::Sprite>> Button_TAP_;
     std::array<Ref<Node>, kTabs> tabNodes_;
@@ -76,6 +85,7 @@ private:
     Ref<Panel_WeeklyQuest> Panel_WeeklyQuest_;
     Ref<Panel_LobbyCollectionMission> Panel_LobbyCollectionMission_;
     Ref<Panel_Coupon> Panel_Coupon_;
+    Ref<Panel_SpecialMission> Panel_SpecialMission_;
     int shownTab_ = -1;
 };
 

@@ -1,4 +1,5 @@
 #include "events/collection_mission_effects.h"
+#include "events/special_mission_rows.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/unbuilt.h"
 
@@ -12,8 +13,8 @@ void PopupManager::CollectionMissionExtendMenu_Hide() {
     if (const auto menu = ifOpen<CollectionMissionExtendMenu>()) menu->Hide();
 }
 
-void PopupManager::Show_SpecialMission(uint8_t, std::string) {
-    Unbuilt("special missions");
+void PopupManager::Show_SpecialMission(uint8_t, std::string message) {
+    node().getOrAdd<SpecialMissionBanners>().waiting_.push_back(std::move(message));
 }
 
 void PopupManager::ShowEffect_Event_Pocket() {

@@ -1,5 +1,7 @@
 #include "events/time_bonus_manager.h"
 
+#include <limits>
+
 #include "engine/core/clock.h"
 #include "events/coupon_manager_etc.h"
 #include "foundation/enums/reward_type.h"
@@ -111,7 +113,9 @@ void TimeBonusManager::bookPayout() {
             break;
         default: break;
     }
-    if (++TodayCount_ >= TotalCount_) IsUse_ = 0;
+    // A count at its top, from a broken record, stays there.
+    if (TodayCount_ < std::numeric_limits<int32_t>::max()) ++TodayCount_;
+    if (TodayCount_ >= TotalCount_) IsUse_ = 0;
 }
 
 }  // namespace zelk

@@ -12,6 +12,7 @@
 #include "minigames/ladder_manager.h"
 #include "minigames/lottery_ticket_manager.h"
 #include "minigames/lucky_ticket_manager.h"
+#include "minigames/ondra_random_box_manager.h"
 #include "minigames/panel_game_center.h"
 #include "minigames/pig_event_manager.h"
 #include "minigames/random_box_manager.h"
@@ -95,6 +96,11 @@ using Execute_SC_RST_LIMIT_RANDOM_BOX_USE = Command<SC_RST_LIMIT_RANDOM_BOX_USE,
 using Execute_SC_RST_LIMIT_RANDOM_BOX_CHANGE =
     Command<SC_RST_LIMIT_RANDOM_BOX_CHANGE, &Boxes::Receive_LimitRandomBox_Change>;
 
+using Execute_SC_RST_ONDRA_RANDOM_BOX_INFO =
+    Command<SC_RST_ONDRA_RANDOM_BOX_INFO, &OndraRandomBoxManager::Receive_OndraRandomBox_Info>;
+using Execute_SC_RST_ONDRA_RANDOM_BOX_USE =
+    Command<SC_RST_ONDRA_RANDOM_BOX_USE, &OndraRandomBoxManager::Receive_OndraRandomBox_Result>;
+
 using Execute_SC_RST_KEY_INFO = Command<SC_RST_KEY_INFO, &KeyManager::Receive_Key_Info>;
 
 using JW = JackpotWorldManager;
@@ -145,7 +151,8 @@ RouteTable girlRoutes() {
 
 RouteTable randomBoxRoutes() {
     return routesOf<Execute_SC_RST_RANDOM_BOX_INFO, Execute_SC_RST_RANDOM_BOX_USE, Execute_SC_RST_LIMIT_RANDOM_BOX_INFO,
-                    Execute_SC_RST_LIMIT_RANDOM_BOX_USE, Execute_SC_RST_LIMIT_RANDOM_BOX_CHANGE>();
+                    Execute_SC_RST_LIMIT_RANDOM_BOX_USE, Execute_SC_RST_LIMIT_RANDOM_BOX_CHANGE,
+                    Execute_SC_RST_ONDRA_RANDOM_BOX_INFO, Execute_SC_RST_ONDRA_RANDOM_BOX_USE>();
 }
 
 RouteTable keyRoutes() {

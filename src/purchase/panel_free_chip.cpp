@@ -1,8 +1,11 @@
 #include "purchase/panel_free_chip.h"
 
 #include "engine/core/clock.h"
+#include "events/panel_quests.h"
+#include "events/push_event_manager.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/tell.h"
 #include "foundation/services/ad_networks.h"
@@ -135,7 +138,10 @@ void FreeChipListItem::Set(int kind) {
             break;
         case Kind::VIDEO: view.setText("Label_Title_", tr(STRING_NUMBER::WORD_FREE_CHIP_VIDEO_EXPLAIN)); break;
         case Kind::INSTALL: view.setText("Label_Title_", tr(STRING_NUMBER::WORD_FREE_CHIP_INSTALL_EXPLAIN)); break;
-        case Kind::PUSHALARM: break;
+        case Kind::PUSHALARM:
+            view.setText("Label_Title_", tr(STRING_NUMBER::WORD_FREE_CHIP_PUSHALARM_EXPLAIN,
+                                            PushEventManager::Instance().SC_PUSH_EVENT_INFO_.Days_));
+            break;
         case Kind::TAPJOY: view.setText("Label_Title_", tr(STRING_NUMBER::FREE_REFILL) + "1"); break;
         case Kind::TNK: view.setText("Label_Title_", tr(STRING_NUMBER::FREE_REFILL) + "2"); break;
     }
@@ -174,7 +180,17 @@ void FreeChipListItem::Set(int kind) {
             if (!anyOfferWall()) return row_->setActive(false);
             view.setText("Label_Reward_", rewardText(kind, kInstallMaximum));
             return;
-        case Kind::PUSHALARM: return row_->setActive(false);
+        case Kind::PUSHALARM: {
+            const SC_PUSH_EVENT_INFO& event = PushEventManager::Instance().SC_PUSH_EVENT_INFO_;
+            if (!PushEventManager::Instance().IsUse()) return row_->setActive(false);
+            const auto kind = static_cast<REWARD_TYPE>(event.RewardType_);
+            view.setText("Label_Reward_", kind == REWARD_TYPE::NONE
+                                              ? std::string{}
+                                              : ui::format("{0} - {1}", rewardWord(kind),
+                                                           ConstFunctions::GetChipsString(event.RewardValue_)));
+            second_ = -1;
+            return;
+        }
         case Kind::TAPJOY:
         case Kind::TNK:
             if (useOf(type == Kind::TAPJOY ? ADVERTISEMENT_CHANNEL::TAPJOY : ADVERTISEMENT_CHANNEL::TNK) ==
@@ -186,13 +202,23 @@ void FreeChipListItem::Set(int kind) {
     }
 }
 
-// The video row counts down to the next video, once a second.
+// The video row counts down to the next video, and the push row to its next reward, once a second.
 void FreeChipListItem::update() {
-    if (static_cast<Kind>(Type_) != Kind::VIDEO || !row_ || !row_->activeInHierarchy()) return;
+    const auto type = static_cast<Kind>(Type_);
+    if ((type != Kind::VIDEO && type != Kind::PUSHALARM) || !row_ || !row_->activeInHierarchy()) return;
     const int64_t now = nowSecond();
     if (now == second_) return;
     second_ = now;
     const ui::Layout view(*row_);
+    if (type == Kind::PUSHALARM) {
+        // The row takes taps while it waits: a tap also switches the alerts on.
+        const PushEventManager& push = PushEventManager::Instance();
+        const int64_t left = secondsUntilPushReward();
+        const bool waiting = !push.IsReward() && push.SC_PUSH_EVENT_INFO_.NextRewardTime_ > 0 && left > 0;
+        view.show("Label_Time_", waiting);
+        if (waiting) view.setText("Label_Time_", waitText(left));
+        return;
+    }
     const bool waited = refill::videoWaitPassed();
     if (waited && Manager_ETC::Instance().IsADVERTISEMENT_TOTAL_COUNT()) {
         view.node("Sprite_BG_").setAlpha(1.0f);
@@ -217,7 +243,7 @@ void FreeChipListItem::OnBTN_Open() {
         case Kind::REFILL: return PopupManager::GetInst()->ShowHideRefill();
         case Kind::VIDEO: return DirectVideo();
         case Kind::INSTALL: PopupManager::GetInst()->Show_FreeChip(); return list_->Hide();
-        case Kind::PUSHALARM: return;
+        case Kind::PUSHALARM: return PushAlarm();
         case Kind::TAPJOY:
             if (QvTapjoyManager::GetInst()->bLoaded()) {
                 QvTapjoyManager::GetInst()->ShowOfferWall();
@@ -233,6 +259,15 @@ void FreeChipListItem::OnBTN_Open() {
             }
             return list_->Hide();
     }
+}
+
+void FreeChipListItem::PushAlarm() {
+    SettingInfoManager& settings = SettingInfoManager::Instance();
+    settings.SetPushAlertEnable(SettingInfoManager::PushAlert::General, true);
+    settings.SetPushAlertEnable(SettingInfoManager::PushAlert::Night, true);
+    if (PushEventManager::Instance().SC_PUSH_EVENT_INFO_.RewardType_ == 0) return;
+    PopupManager::GetInst()->OnOffWaitCircle(true, 60);
+    SendFunctions::Send_PushEvent_Check();
 }
 
 // The wait is not asked again: the row is done, and takes no tap, while it runs.
@@ -269,6 +304,7 @@ void Panel_FreeChip::Show() {
     open();
     Build_List();
     Manager_ETC::Instance().onAdvertisementCount_ = [this] { Refesh(); };
+    PushEventManager::Instance().onPushEventStatus_ = [this] { Refesh(); };
     FirebaseAnalyticsManager::GetInst()->FirebaseLogEvent("무료칩");
 }
 
@@ -299,11 +335,13 @@ void Panel_FreeChip::Refesh() {
 
 void Panel_FreeChip::Hide() {
     Manager_ETC::Instance().onAdvertisementCount_ = nullptr;
+    PushEventManager::Instance().onPushEventStatus_ = nullptr;
     Window::Hide();
 }
 
 void Panel_FreeChip::onClosed() {
     Manager_ETC::Instance().onAdvertisementCount_ = nullptr;
+    PushEventManager::Instance().onPushEventStatus_ = nullptr;
 }
 
 void Panel_FreeChip::OnBTN_Exit() {

@@ -30,6 +30,8 @@ private:
     void update() override;
 
     void DirectVideo();
+    // Switches both push alerts on and, when the event has a reward, asks the server for it.
+    void PushAlarm();
     void UNITY_ADS_VideoShow();
     void TAPJOY_VideoShow();
     void markDone(bool done);

@@ -3,9 +3,9 @@
 #include "foundation/const_functions.h"
 #include "foundation/services/analytics.h"
 #include "foundation/sounds/sound_manager.h"
-#include "foundation/unbuilt.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/etc/manager_etc.h"
+#include "minigames/kr_shop_random_box.h"
 #include "minigames/random_box_manager.h"
 #include "purchase/shop_free_chip.h"
 #include "shop/shop_info_manager.h"
@@ -26,16 +26,14 @@ namespace {
 struct Tab {
     const char* caption;
     const char* event;
-    // Empty for a page that this window builds.
-    const char* unbuilt;
 };
 constexpr std::array<Tab, Panel_Shop_Korean::kTabCount> kTabs{{
-    {"WORD_ZELKPOINT", "상점_젤크포인트", ""},
-    {"WORD_ITEM", "상점_아이템", ""},
-    {"WORD_RANDOM_BOX", "상점_뽑기", "random boxes"},
-    {"WORD_ITEM_MEMBERSHIP", "상점_멤버쉽", ""},
-    {"WORD_FREE_CHIP", "상점_무료칩", ""},
-    {"WORD_ITEM_GEM", "상점_보석상점", ""},
+    {"WORD_ZELKPOINT", "상점_젤크포인트"},
+    {"WORD_ITEM", "상점_아이템"},
+    {"WORD_RANDOM_BOX", "상점_뽑기"},
+    {"WORD_ITEM_MEMBERSHIP", "상점_멤버쉽"},
+    {"WORD_FREE_CHIP", "상점_무료칩"},
+    {"WORD_ITEM_GEM", "상점_보석상점"},
 }};
 
 bool adsInUse() {
@@ -69,6 +67,7 @@ void Panel_Shop_Korean::bind(const ui::Layout& view) {
     gemPage_ = Page_Shop_[kGemTab]->add<Shop_Gem>();
     gemPage_->bind(view.at("Page_Shop_5"));
     Page_Shop_[kFreeChipTab]->add<Shop_FreeChip>();
+    Page_Shop_[kRandomBoxTab]->add<KR_Shop_RandomBox>();
 
     Obj_Parent_Zelkpoint = view.find("Obj_Parent_Zelkpoint");
     Obj_Parent_Gem = view.find("Obj_Parent_Gem");
@@ -87,11 +86,6 @@ void Panel_Shop_Korean::bind(const ui::Layout& view) {
 }
 
 void Panel_Shop_Korean::Show(uint8_t TapType) {
-    // A way straight to a page that is not built yet only says so.
-    if (TapType < kTabCount && *kTabs[TapType].unbuilt) {
-        Unbuilt(kTabs[TapType].unbuilt);
-        return;
-    }
     open();
     sharedWindow<ShopItemBuy>().Hide();
     sharedWindow<ShopItemZelkPointBuy>().Hide();
@@ -217,11 +211,6 @@ void Panel_Shop_Korean::keepTab() {
 void Panel_Shop_Korean::switchTo(int index) {
     if (pageShown(index)) {
         keepTab();
-        return;
-    }
-    if (*kTabs[index].unbuilt) {
-        keepTab();
-        Unbuilt(kTabs[index].unbuilt);
         return;
     }
     playSound(SOUND_NUMBER::CLICK);

@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "events/push_event_manager.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/popup/popup_manager.h"
@@ -139,8 +140,9 @@ TEST(FreeChipList, RowsOfWhatTheServerSwitchedOffAreHidden) {
     openList(game);
     EXPECT_TRUE(game.sees("0000")) << "invitations";
     EXPECT_TRUE(game.sees("0003")) << "an offer wall";
-    EXPECT_FALSE(game.sees("0004")) << "the push alarm's row is never shown";
+    EXPECT_TRUE(game.sees("0004")) << "the push event";
     BuddyManager::Instance().IsUse_ = 0;
+    PushEventManager::Instance().SC_PUSH_EVENT_INFO_.IsUse_ = 0;
     SC_RST_ADVERTISEMENT_USE& channels = Manager_ETC::Instance().SC_RST_ADVERTISEMENT_USE_;
     for (ADVERTISEMENT_TYPE& use : channels.Use_) {
         if (use == ADVERTISEMENT_TYPE::OFFERWAL) use = ADVERTISEMENT_TYPE::VIDEO;
@@ -148,6 +150,7 @@ TEST(FreeChipList, RowsOfWhatTheServerSwitchedOffAreHidden) {
     }
     ifOpen<Panel_FreeChip>()->Refesh();
     EXPECT_FALSE(game.sees("0000"));
+    EXPECT_FALSE(game.sees("0004"));
     EXPECT_FALSE(game.sees("0003"));
 }
 

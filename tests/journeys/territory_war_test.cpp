@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "family/family_manager.h"
 #include "family/panel_family_new.h"
@@ -20,6 +22,7 @@
 #include "territory/view/panel_city_war.h"
 #include "territory/view/panel_city_war_result.h"
 #include "territory/view/panel_city_war_tutorial.h"
+#include "ui/inspect.h"
 #include "ui/label.h"
 #include "ui/slider.h"
 #include "ui/sprite.h"
@@ -166,6 +169,31 @@ TEST(WarMapJourney, TheFirstVisitPlaysEveryStepOverAMadeUpWarAndEndsOnTheRealOne
     EXPECT_TRUE(map().Button_Start_CityWarTutorial->activeSelf());
 }
 
+// A step's time runs from the end of its typing, and Next pressed while a text still types waits for it.
+TEST(WarMapJourney, ATutorialStepStaysItsTimeOnceTypedAndNextWaitsForTheTyping) {
+    Journey game;
+    reachLobbyAsLeader(game);
+    game.waitUntil([] { return family().SC_CW_RST_INFO_.OnOff_ == 1; }, "the war's switch");
+    game.tap("FamilyButton_");
+    game.tap("BTN_Tap_CityWar");
+    game.waitUntil([] { return tutorial().IsTutorial; }, "the tutorial");
+    game.waitUntil([] { return tutorial().IsTutoStateProcessing; }, "the first step", 2);
+    const ui::Label& talk = *tutorial().node().find("LB_Ondra_Talk")->get<ui::Label>();
+    game.step();
+    ASSERT_LT(talk.text().size(), tr("CITYWAR_TUTORIAL_TALK_00").size()) << "still typing";
+    tutorial().OnClick("BTN_Tuto_Next");
+    game.step();
+    EXPECT_EQ(tutorial().TUTOState, 0) << "the typing is not cut short";
+    game.waitUntil([] { return tutorial().TUTOState == 1 && tutorial().IsTutoStateProcessing; },
+                   "the next step, once the text stands", 3);
+
+    game.waitUntil([] { return !tutorial().IsTutoStateProcessing; }, "the second text typed");
+    game.wait(19.5);
+    EXPECT_EQ(tutorial().TUTOState, 2) << "a step stays twenty seconds";
+    game.wait(1);
+    EXPECT_EQ(tutorial().TUTOState, 3) << "then the next begins by itself";
+}
+
 TEST(WarMapJourney, SkipShowsTheRealMapAndTheTutorialNeverComesBackByItself) {
     Journey game;
     reachLobbyAsLeader(game);
@@ -205,6 +233,22 @@ TEST(WarMapJourney, AUnionMadeWhileTheTutorialPlaysIsToldWhenItEnds) {
     Node& notice = game.expect(tr("CITYWAR_BECOME_UNION", "", ""));
     EXPECT_TRUE(notice.get<ui::Label>()->style().markup);
     game.shot("war_union_formed");
+}
+
+// The partner's new name is told as it reads, brackets and all, not as colour codes.
+TEST(WarMapJourney, APartnersNewNameIsToldAsItIsWritten) {
+    Journey game;
+    const int32_t own = reachLobbyAsLeader(game);
+    warOf(game).endTurn();
+    practice::PracticeFamily& other = practice::familyBook(game.server()).families.at(1);
+    warOf(game).family(own)->partner = other.id;
+    warOf(game).family(other.id)->partner = own;
+    openWar(game);
+    game.tap("BTN_ReturnToFamily");
+    other.name = "[FF0000]Red";
+    game.tap("BTN_Tap_CityWar");
+    game.expect(tr("CITYWAR_UNION_NAME_CHANGED", "[FF0000]Red"));
+    EXPECT_EQ(game.text("LB_UnionState_"), tr("CITYWAR_UNION_TEXT") + " : [FF0000]Red");
 }
 
 TEST(WarMapJourney, AMoveFromAnAreaLightsItsNeighboursInMagenta) {
@@ -255,6 +299,40 @@ TEST(WarMapJourney, TheSoldierBoxShowsOnlyTheOwnSelectedAreasSoldiers) {
     }
 }
 
+// Around the selected area, a number above each neighbour its soldiers are reserved to march to; soldiers coming in,
+// from a neighbour or from the command post, have none.
+TEST(WarMapJourney, MarkersNumberTheMovesOutOfTheSelectedAreaOnly) {
+    Journey game;
+    const int32_t own = reachLobbyAsLeader(game);
+    holdArea(game, own, 37, 100);
+    holdArea(game, own, 36, 50);
+    warOf(game).family(own)->soldiers = 40;
+    openWar(game);
+    game.tap("Area_37");
+    for (const auto& [from, to, count] : {std::tuple{37, 38, 12}, {37, 34, 15}, {36, 37, 20}, {0, 37, 30}}) {
+        SendFunctions::FM_Send_CW_Move(from, to, count);
+    }
+    game.waitUntil([] { return family().SC_CW_CURRENT_INFO_.ReservedMove_[0].SoldierCount_ == 30; }, "the moves");
+    game.tap("Area_36");
+    game.tap("Area_37");
+    game.wait(0.5);
+    std::map<std::string, Vec3> shown;
+    for (int i = 0; i < 8; ++i) {
+        const Ref<Node> marker = map().viewRoot().find("TR_SoldierRes_NearArea_" + std::to_string(i));
+        if (marker->activeSelf()) shown[ui::shownText(*marker)] = marker->position();
+    }
+    ASSERT_EQ(shown.size(), 2u);
+    const Vec3 above{0, 30, 0};
+    EXPECT_EQ(shown["12"], map().area(38)->node().position() + above);
+    EXPECT_EQ(shown["15"], map().area(34)->node().position() + above);
+    // None is left once the selection goes.
+    game.tap("BT_Close_");
+    game.wait(0.1);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_FALSE(map().viewRoot().find("TR_SoldierRes_NearArea_" + std::to_string(i))->activeSelf());
+    }
+}
+
 ui::Slider& zoomSlider() {
     return *map().node().getInChildren<ui::Slider>();
 }
@@ -277,9 +355,17 @@ TEST(WarMapJourney, TheZoomSurvivesARestart) {
 
 TEST(WarMapJourney, ALeadersControlsFollowThePlayersPlaceAtEachOpening) {
     Journey game;
-    reachLobbyAsLeader(game, FAMILY_MEMBER_STATUS::NORMAL);
+    const int32_t own = reachLobbyAsLeader(game, FAMILY_MEMBER_STATUS::NORMAL);
+    holdArea(game, own, 37, 10);
     openWar(game);
     EXPECT_FALSE(map().BT_BuySoldier_->activeSelf());
+    // A member's tap selects the area and tells its soldiers, with no actions to take.
+    game.tap("Area_37");
+    game.waitUntil([] { return family().SC_CW_RST_AREA_INFO_SOLDIER_.AreaIndex_ == 37; }, "the area's soldiers");
+    EXPECT_EQ(map().SelectAreaIndex_, 37);
+    EXPECT_THAT(game.text("LB_AreaInfo_"), testing::HasSubstr(tr("CITYWAR_NOW_SOLDIER") + "10"));
+    EXPECT_THAT(game.text("LB_Name_"), testing::HasSubstr(StringManager::Instance().GetStringCWData(37)));
+    EXPECT_FALSE(game.sees("BT_Move_"));
     game.tap("BTN_ReturnToFamily");
     // Made vice leader while the map was shut: its next opening has the leader's controls.
     family().MyInfo_.MemberStatus_ = static_cast<int32_t>(FAMILY_MEMBER_STATUS::VICEZELK);
@@ -291,6 +377,20 @@ TEST(WarMapJourney, ALeadersControlsFollowThePlayersPlaceAtEachOpening) {
     game.tap("BTN_Tap_CityWar");
     game.waitUntil([] { return isWindowOpen<Panel_CityWar>(); }, "the war's map");
     EXPECT_FALSE(map().BT_BuySoldier_->activeSelf());
+}
+
+// The vice leader, who has a leader's controls on the map, is also taken at his word by the server.
+TEST(WarMapJourney, AViceLeaderBuysSoldiersWithTheControlsHeIsGiven) {
+    Journey game;
+    const int32_t own = reachLobbyAsLeader(game, FAMILY_MEMBER_STATUS::VICEZELK);
+    openWar(game);
+    const int64_t gold = warOf(game).family(own)->cityGold;
+    game.tap("BT_BuySoldier_");
+    game.type("Input_BuySoldier", "3");
+    game.tap("BTN_Buy");
+    game.expect(tr("CITYWAR_SOME_SOLDIER_HIRED", 3));
+    EXPECT_EQ(warOf(game).family(own)->cityGold, gold - 3 * practice::kSoldierCost);
+    EXPECT_EQ(game.text("Label_CityGold_"), ConstFunctions::GetChipsString(gold - 3 * practice::kSoldierCost));
 }
 
 TEST(WarMapJourney, AnAreaIndexOutsideTheMapIsPassedOver) {
@@ -380,6 +480,7 @@ TEST(WarMapJourney, AReceivedUnionRequestAcceptedOnTheMapMakesTheUnionNextTurn) 
     // The row now offers to withdraw the answer instead.
     game.expect("BTN_List_UnionReq_0/BTN_Req_Union_Cancel");
     EXPECT_FALSE(game.sees("BTN_List_UnionReq_0/BTN_Req_Union"));
+    game.shot("war_union_accepted");
 
     warOf(game).endTurn();
     game.waitUntil([&] { return family().SC_CW_CURRENT_INFO_.UnionInfo_[0].UnionID_ == robots.id; }, "the union", 30);
@@ -388,6 +489,7 @@ TEST(WarMapJourney, AReceivedUnionRequestAcceptedOnTheMapMakesTheUnionNextTurn) 
     EXPECT_EQ(game.text("LB_UnionState_"), tr("CITYWAR_UNION_TEXT") + " : " + robots.name);
     EXPECT_EQ(game.text("LB_UnionReserveState_"), tr("CITYWAR_NO_EXIST"));
     EXPECT_EQ(map().area(20)->Shape_->color(), ConstFunctions::GetColorFromRGB(55, 166, 251));
+    game.shot("war_union_made");
 }
 
 CW_SP_Fly& mascot() {

@@ -23,7 +23,7 @@ void expectToastAfter(Journey& game, Taps taps) {
 TEST(Unbuilt, TheLobbysButtonsSaySo) {
     Journey game;
     game.reachLobby();
-    for (const auto* button : {"BTN_EventWebView", "BTN_RandomBox_"}) {
+    for (const auto* button : {"BTN_EventWebView"}) {
         expectToastAfter(game, {button});
     }
 }

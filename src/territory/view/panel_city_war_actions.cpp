@@ -284,7 +284,7 @@ void Panel_CityWar::Set_UnionState() {
         const bool united = u0.Status_ == Status::CUS_UNION;
         if (united && (r0->UnionName_.empty() || r0->UnionName_ != u0.UnionName_)) {
             notice(r0->UnionName_.empty() ? tr("CITYWAR_BECOME_UNION", "[0000FF]", "[FFFFFF]")
-                                          : tr("CITYWAR_UNION_NAME_CHANGED", u0.UnionName_));
+                                          : tr("CITYWAR_UNION_NAME_CHANGED", ui::escapeMarkup(u0.UnionName_)));
         } else if (united || r0->Status_ != Status::CUS_UNION) {
             const bool askedBefore = r1 && r1->Status_ == Status::CUS_REQ;
             if (u1.Status_ == Status::CUS_REQ && !(askedBefore && r1->UnionID_ == u1.UnionID_)) {
@@ -582,6 +582,8 @@ bool Panel_CityWar::Receive_CW_RST_RECEIVED_UNION_REQ(const SC_CW_RST_RECEIVED_U
 bool Panel_CityWar::OnChatEvent(const SC_CW_CHAT_SEND& p) {
     const CITYWAR_CHAT_DATA_RECEIVE& c = p.ChatData_[0];
     chatPassEvent(p);
+    // A refused line has no words to show or to tell of.
+    if (p.Result_ != 0) return true;
     miniChat(c.UserName_, c.Group_, c.ChatData_);
     const auto group = static_cast<CITYWAR_CHAT_GROUP>(c.Group_);
     chatBadge(group);

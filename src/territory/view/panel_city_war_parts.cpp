@@ -150,7 +150,7 @@ void Panel_CityWar::focusArea(uint8_t index) {
     centreOn(shown->node());
     const Color own = shown->Shape_->color();
     auto& flash = engine::TweenColor::begin(shown->Shape_->node(), own, 1.2f, engine::Curve());
-    flash.from = ConstFunctions::GetColorFromRGB(255, 228, 92);
+    flash.from = ConstFunctions::GetColorFromRGB(255, 255, 0);
     flash.restart();
 }
 
