@@ -13,11 +13,13 @@
 #include "platform/preferences.h"
 #include "practice_server/family/family.h"
 #include "practice_server/territory/war.h"
+#include "territory/view/cw_area.h"
 #include "territory/view/cw_popup_buy_soldier.h"
 #include "territory/view/cw_popup_solder_move.h"
 #include "territory/view/panel_city_war.h"
 #include "territory/view/panel_city_war_result.h"
 #include "ui/input.h"
+#include "ui/label.h"
 
 namespace zelk::test {
 namespace {
@@ -274,6 +276,34 @@ TEST_P(WarMapPopups, AChatClosedByTheBackKeyGivesItsLinesBackToTheMap) {
     war().say({.group = 0, .from = robots->leader()->id, .family = robots->id, .text = "Anyone for the castle?"});
     game.expect("Icon_New_Chat");
     game.expect("Anyone for the castle?");
+}
+
+// The back key during a turn's result ends it as its last Next would: the map shows the turn that has begun.
+TEST_P(WarMapPopups, TheBackKeyEndsATurnsResultAndTheMapShowsTheNewTurn) {
+    const int32_t robots = war().area(1).owner;
+    war().area(36).owner = robots;
+    war().area(36).soldiers = 20;
+    SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_CLOSE);
+    SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_OPEN);
+    game.waitUntil([&] { return current().AreaData_[36].Owner_ == robots; }, "the robots' area");
+    game.tap("Area_37");
+    game.tap("BT_Move_");
+    game.tap("Area_36");
+    game.type("Input_SoldierMove", "60");
+    game.tap("BTN_Confirm");
+    game.expectGone("CW_Popup_SolderMove_/Content_");
+    war().endTurn();
+    game.waitUntil([] { return isWindowOpen<Panel_CityWarResult>(); }, "the turn's result");
+    game.wait(0.5);
+    game.back();
+    game.waitUntil([] { return !isWindowOpen<Panel_CityWarResult>(); }, "the result's end");
+    EXPECT_TRUE(isWindowOpen<Panel_CityWar>());
+    // The area taken shows the attackers left after the battle, half of the sixty.
+    game.waitUntil(
+        [&] {
+            return sharedWindow<Panel_CityWar>().area(36)->AreaName_->text().find("[6FFF00]30") != std::string::npos;
+        },
+        "the area taken", 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WarMapPopups, testing::Values(LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH));
