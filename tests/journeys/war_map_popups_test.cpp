@@ -306,6 +306,18 @@ TEST_P(WarMapPopups, TheBackKeyEndsATurnsResultAndTheMapShowsTheNewTurn) {
         "the area taken", 2);
 }
 
+// The back key leaves a move as its Cancel does: the map no longer waits for the move's target.
+TEST_P(WarMapPopups, TheBackKeyCancelsAMoveAndTheMapLeavesItsChoiceOfTarget) {
+    game.tap("Area_37");
+    game.tap("BT_Move_");
+    game.tap("Area_38");
+    game.expect("CW_Popup_SolderMove_/Content_");
+    game.back();
+    game.expectGone("CW_Popup_SolderMove_/Content_");
+    EXPECT_EQ(sharedWindow<Panel_CityWar>().MAP_CONTROL_STATUS_, MAP_CONTROL_STATUS::NONE);
+    EXPECT_FALSE(sharedWindow<Panel_CityWar>().area(36)->Active_->activeSelf()) << "the neighbours are no longer lit";
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, WarMapPopups, testing::Values(LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH));
 
 }  // namespace
