@@ -205,8 +205,14 @@ TEST_P(Shots, JackpotWorldAndPiggyBank) {
     game.wait(0.3);
     game.shot("jackpot_world_prize", 0);
     game.waitUntil([] { return !isWindowOpen<Panel_JackpotGame>(); }, "the view to close");
-    game.tap("Panel_JackpotLand_/BTN_Close");
+    // The ticket is spent: the entry offers another.
     game.wait(6);
+    game.tap("BTN_Entrance");
+    game.tap("BTN_OK");
+    game.expect("Panel_JackpotLandTicketCreate_");
+    game.shot("jackpot_world_ticket");
+    game.tap("BTN_Cancel");
+    game.tap("Panel_JackpotLand_/BTN_Close");
 
     game.tap("BTN_PIG_");
     game.expect("Panel_PIG_EVENT_");
