@@ -130,7 +130,7 @@ TEST_P(Shots, AGoalReachedAtATableIsScratchedForItsPrize) {
     game.expect(ticketPart(kGemSlot, "Complete_"), 3);
     EXPECT_FALSE(game.sees(ticketPart(kGemSlot, "Hand_Root_")));
     EXPECT_FALSE(game.sees("Effect_RingWave_Button_GameCountEvent_"));
-    game.shot("game_count_completed", 0.5);
+    game.shot("game_count_completed", 3);
 
     // The prize waits in the mailbox; collected, the top bar shows what the server holds.
     EXPECT_EQ(account.gems, gemsBefore);
@@ -182,7 +182,10 @@ TEST(GameCountEventJourney, ARefusedTicketShowsWhyAndPaysNothing) {
     game.expect(tr(STRING_NUMBER::WORD_NOT_WNOUGH_NUMBERS));
     EXPECT_EQ(GameCountEventManager::Instance().isStatus(kGemSlot), GAMECOUNT_EVENT_STATUS::CLOSE);
     game.tap("BTN_OK");
-    game.tap(ticketPart(kGemSlot, "Button_Open_"));
+    // The middle strip alone uncovers the ticket.
+    rub(game, kGemSlot, 0, 0.9f);
+    EXPECT_EQ(ticket(kGemSlot).bErase_, (std::array{true, true}));
+    EXPECT_FALSE(ticket(kGemSlot).Scratch_[1]->surface().cover().activeInHierarchy());
     EXPECT_TRUE(std::ranges::all_of(cells(game, kGemSlot), [](const std::string& cell) { return cell == "?"; }));
     game.wait(1);
     EXPECT_FALSE(game.sees(ticketPart(kGemSlot, "Complete_")));
