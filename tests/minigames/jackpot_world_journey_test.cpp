@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "foundation/const_functions.h"
+#include "foundation/enums/client_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/shared_window.h"
 #include "foundation/user_info_manager.h"
@@ -119,6 +120,34 @@ TEST(JackpotWorld, WithoutATicketTheEntryOffersOneAndBuysItWithChips) {
     EXPECT_EQ(account(game).chips, before - 1'000'000);
     EXPECT_EQ(UserInfoManager::Instance().Chip_, account(game).chips);
     EXPECT_TRUE(game.sent<CS_REQ_JACKPOTWORLD_TICKET_USE>().empty());
+}
+
+// Tokens pay for a ticket only in the Korean editions; elsewhere the token option and the lobby's token savings are
+// not shown.
+TEST(JackpotWorld, TokensBuyATicketInAKoreanEditionAndAreNotOfferedInAnother) {
+    for (const CLIENT_TYPE edition : {CLIENT_TYPE::Pastrel, CLIENT_TYPE::Selvar}) {
+        const bool korean = edition == CLIENT_TYPE::Pastrel;
+        Journey game({.edition = edition});
+        game.reachLobby();
+        EXPECT_EQ(game.text("Label_PIG_Chip_"), korean ? "2M (0)" : "2M");
+        game.server().domain<JackpotWorld>().of(account(game)).tickets = 0;
+        game.tap("BTN_JackpotWorld_");
+        game.tap("BTN_Entrance");
+        game.tap("BTN_OK");
+        game.expect("Panel_JackpotLandTicketCreate_");
+        EXPECT_TRUE(game.sees("Chip_"));
+        EXPECT_FALSE(game.sees("ZelkPoint_"));
+        EXPECT_EQ(game.sees("Token_"), korean);
+        if (!korean) continue;
+        const int64_t tokens = account(game).tokens;
+        game.tap("Token_");
+        game.tap("BTN_Ok");
+        game.waitUntil([&] { return !game.sent<CS_REQ_JACKPOTWORLD_TICKET_BUY>().empty(); }, "the purchase");
+        EXPECT_EQ(game.sent<CS_REQ_JACKPOTWORLD_TICKET_BUY>().back().RewardType_, 12);
+        game.waitUntil([&] { return game.text("Label_Ticket_Count_") == "1"; }, "the ticket bought");
+        EXPECT_EQ(account(game).tokens, tokens - 5'000'000);
+        EXPECT_EQ(UserInfoManager::Instance().Chip2_, account(game).tokens);
+    }
 }
 
 void openPiggyBank(Journey& game, int64_t saved) {
