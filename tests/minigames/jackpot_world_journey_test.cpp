@@ -17,6 +17,9 @@
 #include "practice_server/core/session.h"
 #include "practice_server/minigames/jackpot_world.h"
 #include "practice_server/minigames/piggy_bank.h"
+#include "ui/layout.h"
+#include "ui/sprite.h"
+#include "ui/text/format.h"
 
 namespace zelk::test {
 namespace {
@@ -60,11 +63,23 @@ TEST(JackpotWorld, ATicketEntersOnceAndPlaysItsThreeThenTheViewCloses) {
     ASSERT_EQ(game.sent<CS_REQ_JACKPOTWORLD_TICKET_USE>().size(), 1u);
     EXPECT_EQ(game.server().domain<JackpotWorld>().of(account(game)).tickets, 0);
     EXPECT_EQ(playsShown(game), 3);
+    // Ten rows of recent winners, the missing ones made from the first; the empty ones keep alternating colours.
+    const auto background = [&](int row) {
+        return ui::Layout(game.expect(ui::format("Item_JPW_HighScore_{0}", row))).find<ui::Sprite>("Bg")->color();
+    };
+    EXPECT_EQ(game.text("Item_JPW_HighScore_5/Label_Name"), "Lucky9");
+    EXPECT_EQ(game.text("Item_JPW_HighScore_6/Label_Name"), "");
+    for (int row = 2; row < 10; ++row) EXPECT_EQ(background(row), background(row % 2)) << row;
+    EXPECT_NE(background(0), background(1));
 
     startChipMachine(game);
     // Between plays the screen is held, but no request stands unanswered for long: nothing counts as lost.
     bool heldWithoutCircle = false;
+    std::vector<double> requested;
     game.afterEachFrame = [&] {
+        if (game.sent<CS_REQ_JACKPOT_RANDOM_BOX_USE>().size() > requested.size()) {
+            requested.push_back(engine::gameClock().now());
+        }
         heldWithoutCircle |= JackpotWorldManager::Instance().SC_RST_JACKPOTWORLD_INFO_.CurSlotUsableCount_ < 3 &&
                              !PopupManager::GetInst()->IsShowWaitCircle() && isWindowOpen<Panel_JackpotGame>();
     };
@@ -74,6 +89,9 @@ TEST(JackpotWorld, ATicketEntersOnceAndPlaysItsThreeThenTheViewCloses) {
     EXPECT_NEAR(engine::gameClock().now() - booked, 1, 0.1);
     game.afterEachFrame = {};
     EXPECT_TRUE(heldWithoutCircle);
+    // Each result shows for a second and a half at least before the next play is asked for.
+    ASSERT_EQ(requested.size(), 3u);
+    for (size_t i = 1; i < requested.size(); ++i) EXPECT_GE(requested[i] - requested[i - 1], 1.5) << i;
 
     const auto plays = game.sent<CS_REQ_JACKPOT_RANDOM_BOX_USE>();
     ASSERT_EQ(plays.size(), 3u);
