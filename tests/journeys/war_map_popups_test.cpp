@@ -56,6 +56,22 @@ protected:
         game.wait(1.5);
     }
 
+    // A robot family holds 36 with 20, and the family reserves 60 of its hundred on 37 against it.
+    void sendSixtyAgainstTheRobotsOn36() {
+        const int32_t robots = war().area(1).owner;
+        war().area(36).owner = robots;
+        war().area(36).soldiers = 20;
+        SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_CLOSE);
+        SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_OPEN);
+        game.waitUntil([&] { return current().AreaData_[36].Owner_ == robots; }, "the robots' area");
+        game.tap("Area_37");
+        game.tap("BT_Move_");
+        game.tap("Area_36");
+        game.type("Input_SoldierMove", "60");
+        game.tap("BTN_Confirm");
+        game.expectGone("CW_Popup_SolderMove_/Content_");
+    }
+
     practice::TerritoryWar& war() { return game.server().domain<practice::TerritoryWar>(); }
     std::string input(std::string_view name) { return game.expect(name).getInChildren<ui::Input>()->text(); }
 
@@ -160,18 +176,7 @@ TEST_P(WarMapPopups, AMoveFromAHundredWithFortyReservedTakesSixtyAndNotNearTheEn
 // The family takes a robot's area by force: the turn's result counts the chips, shows the victory on the area, and
 // the area's history and the chat tell the battle.
 TEST_P(WarMapPopups, ATurnsEndCountsItsRewardsThenShowsTheBattleEverywhere) {
-    const int32_t robots = war().area(1).owner;
-    war().area(36).owner = robots;
-    war().area(36).soldiers = 20;
-    SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_CLOSE);
-    SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_OPEN);
-    game.waitUntil([&] { return current().AreaData_[36].Owner_ == robots; }, "the robots' area");
-    game.tap("Area_37");
-    game.tap("BT_Move_");
-    game.tap("Area_36");
-    game.type("Input_SoldierMove", "60");
-    game.tap("BTN_Confirm");
-    game.expectGone("CW_Popup_SolderMove_/Content_");
+    sendSixtyAgainstTheRobotsOn36();
 
     int64_t chips = 0;
     for (const uint8_t index : {36, 37}) {
@@ -280,18 +285,7 @@ TEST_P(WarMapPopups, AChatClosedByTheBackKeyGivesItsLinesBackToTheMap) {
 
 // The back key during a turn's result ends it as its last Next would: the map shows the turn that has begun.
 TEST_P(WarMapPopups, TheBackKeyEndsATurnsResultAndTheMapShowsTheNewTurn) {
-    const int32_t robots = war().area(1).owner;
-    war().area(36).owner = robots;
-    war().area(36).soldiers = 20;
-    SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_CLOSE);
-    SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_OPEN);
-    game.waitUntil([&] { return current().AreaData_[36].Owner_ == robots; }, "the robots' area");
-    game.tap("Area_37");
-    game.tap("BT_Move_");
-    game.tap("Area_36");
-    game.type("Input_SoldierMove", "60");
-    game.tap("BTN_Confirm");
-    game.expectGone("CW_Popup_SolderMove_/Content_");
+    sendSixtyAgainstTheRobotsOn36();
     war().endTurn();
     game.waitUntil([] { return isWindowOpen<Panel_CityWarResult>(); }, "the turn's result");
     game.wait(0.5);
