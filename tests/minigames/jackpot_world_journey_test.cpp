@@ -122,6 +122,22 @@ TEST(JackpotWorld, ARunCutByQuittingKeepsItsPlaysAndTheNextVisitGoesStraightIn) 
     game.waitUntil([] { return !isWindowOpen<Panel_JackpotLand>(); }, "the popup to close too");
 }
 
+// A play that the server refuses says why and ends the run: nothing more is asked, and the view can be left.
+TEST(JackpotWorld, ARefusedPlayEndsTheRun) {
+    Journey game;
+    enterJackpotWorld(game);
+    game.server().domain<JackpotWorld>().open = false;
+    startChipMachine(game);
+    game.expect("This is unavailable right now.");
+    game.tap("BTN_OK");
+    game.wait(3);
+    EXPECT_EQ(game.sent<CS_REQ_JACKPOT_RANDOM_BOX_USE>().size(), 1u);
+    EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
+    EXPECT_EQ(playsShown(game), 3);
+    game.back();
+    game.waitUntil([] { return !isWindowOpen<Panel_JackpotGame>(); }, "the view to close");
+}
+
 TEST(JackpotWorld, WithoutATicketTheEntryOffersOneAndBuysItWithChips) {
     Journey game;
     game.reachLobby();
