@@ -198,7 +198,8 @@ TEST(PiggyBank, TheHammerIsRefusedBelowTenThousandChipsAndPaysFromThem) {
     Journey game;
     openPiggyBank(game, 9'999);
     game.tap("BTN_GoldHammer_1");
-    game.expect("Save at least 10,000 chips before breaking it.");
+    // English writes the minimum in the short form.
+    EXPECT_EQ(game.text("Label_Message_"), "Save at least 10K chips before breaking it.");
     game.tap("BTN_OK");
     EXPECT_TRUE(game.sent<CS_REQ_GOLDHAMMER_USE>().empty());
     game.tap("Panel_PIG_EVENT_/BTN_Exit");
