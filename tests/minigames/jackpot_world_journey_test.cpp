@@ -122,6 +122,19 @@ TEST(JackpotWorld, ARunCutByQuittingKeepsItsPlaysAndTheNextVisitGoesStraightIn) 
     game.waitUntil([] { return !isWindowOpen<Panel_JackpotLand>(); }, "the popup to close too");
 }
 
+// Jackpot world closed since the lobby was drawn: the answer hides the lobby's button, and the entry closes the popup.
+TEST(JackpotWorld, AClosedJackpotWorldHidesItsButtonAndTheEntryClosesThePopup) {
+    Journey game;
+    game.reachLobby();
+    game.server().domain<JackpotWorld>().open = false;
+    game.tap("BTN_JackpotWorld_");
+    game.expect("Panel_JackpotLand_");
+    EXPECT_FALSE(game.sees("BTN_JackpotWorld_"));
+    game.tap("BTN_Entrance");
+    game.waitUntil([] { return !isWindowOpen<Panel_JackpotLand>(); }, "the popup to close");
+    EXPECT_TRUE(game.sent<CS_REQ_JACKPOTWORLD_TICKET_USE>().empty());
+}
+
 // A play that the server refuses says why and ends the run: nothing more is asked, and the view can be left.
 TEST(JackpotWorld, ARefusedPlayEndsTheRun) {
     Journey game;
