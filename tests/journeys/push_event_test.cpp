@@ -62,5 +62,21 @@ TEST_P(Shots, ThePushRowPaysAndThenCountsDownToTheNextReward) {
     EXPECT_EQ(UserInfoManager::Instance().Chip_, account.chips);
 }
 
+TEST(PushEventJourney, ACheckCutMidwayPaysOnceAndTheNextLoginKnowsIt) {
+    Journey game;
+    game.reachLobby();
+    const int64_t before = game.server().session().account().chips;
+    openPushRow(game);
+    game.tap("0004/BTN_Open");
+    game.restart();
+    game.reachLobby();
+    const practice::Account& account = game.server().session().account();
+    const bool paid = account.chips != before;
+    EXPECT_EQ(account.chips, before + (paid ? 10'000 : 0));
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, account.chips);
+    game.waitUntil([&] { return topBarChips(game) == account.chips; }, "the top bar's chips");
+    EXPECT_EQ(PushEventManager::Instance().IsReward(), !paid);
+}
+
 }  // namespace
 }  // namespace zelk::test
