@@ -50,6 +50,7 @@ void installTimeBonus(Server& server);
 void installBigLotto(Server& server);
 void installSpecialMissions(Server& server);
 void installPushEvent(Server& server);
+void installGameCountEvent(Server& server);
 void installGameCentre(Server& server);
 void installTickets(Server& server);
 void installMascot(Server& server);
@@ -105,6 +106,7 @@ void installDomains(Server& server) {
     installBigLotto(server);
     installSpecialMissions(server);
     installPushEvent(server);
+    installGameCountEvent(server);
     installGameCentre(server);
     installTickets(server);
     installMascot(server);

@@ -5,6 +5,7 @@
 
 #include "foundation/enums/reward_type.h"
 #include "games/common/protocol/table_chat_records.h"
+#include "practice_server/events/game_count_event.h"
 #include "practice_server/family/family.h"
 #include "practice_server/shop/chance_items.h"
 
@@ -257,6 +258,7 @@ Table::LevelPrize Table::recordGame(int seat, int64_t net) {
     recordResult(profile, entry_.game, net >= 0);
     if (isPerson(seat)) server_.domain<DailyWins>().byAccount[accountAt(seat).id] += net;
     if (Session* session = isPerson(seat) ? sessionAt(seat) : nullptr) endChanceItemGame(server_, *session);
+    if (isPerson(seat)) countGameForEvent(server_, accountAt(seat), entry_.game);
     if (profile.level >= kHighestLevel) return {};
 
     profile.exp += kExpPerGame;

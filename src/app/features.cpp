@@ -1,6 +1,7 @@
 #include "app/features.h"
 
 #include "engine/core/scenes.h"
+#include "events/game_count_event_manager.h"
 #include "foundation/boot/boot_plan.h"
 #include "foundation/boot/intro_loading.h"
 #include "foundation/boot/intro_manager.h"
@@ -71,6 +72,7 @@ void installFeatures() {
     addPokerChipRecipes();
     addHoldemRecipes();
     BootPlan::Instance().steps.push_back([] { HistoryInfoManager::Instance().LoadHistory(); });
+    BootPlan::Instance().steps.push_back(GameCountManager::LoadFromPlayerPref);
     fillPoolsAtBoot();
 
     NaviManagerManager::install();

@@ -1,6 +1,7 @@
 #include "events/protocol/big_lotto_records.h"
 #include "events/protocol/card_collection_records.h"
 #include "events/protocol/collection_mission_records.h"
+#include "events/protocol/game_count_event_records.h"
 #include "events/protocol/period_event_records.h"
 #include "events/protocol/push_event_records.h"
 #include "events/protocol/quest_records.h"
@@ -100,6 +101,7 @@ void SendFunctions::Init_SendList() {
     list.add(ETC2_Send_Req_CardCollection_Info);
     list.add(ETC_Send_Ladder_Info);
     list.add(ETC_Send_Lottery_Info);
+    list.add(ETC_Send_GameCountEvent_Info);
     list.add(Send_PushEvent_Info);
     list.add(ETC2_Send_Req_LuckyTicket_Info);
 

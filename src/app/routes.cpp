@@ -4,6 +4,7 @@
 #include "events/protocol/big_lotto_records.h"
 #include "events/protocol/card_collection_records.h"
 #include "events/protocol/collection_mission_records.h"
+#include "events/protocol/game_count_event_records.h"
 #include "events/protocol/period_event_records.h"
 #include "events/protocol/push_event_records.h"
 #include "events/protocol/quest_records.h"
@@ -78,6 +79,7 @@ RouteTable allRoutes() {
         questRoutes(), attendanceRoutes(), userGoalRoutes(),
         periodEventRoutes(), timeBonusRoutes(), spEventRoutes(),
         bigLottoRoutes(), specialMissionRoutes(), pushEventRoutes(),
+        gameCountEventRoutes(),
         gameCenterRoutes(), ladderRoutes(), lotteryRoutes(), luckyTicketRoutes(),
         girlRoutes(),
         randomBoxRoutes(), keyRoutes(),

@@ -1,7 +1,5 @@
 #include "minigames/panel_lottery_ticket.h"
 
-#include <algorithm>
-
 #include "engine/anim/animator.h"
 #include "engine/core/clock.h"
 #include "foundation/const_functions.h"
@@ -16,6 +14,7 @@
 #include "minigames/lottery_ticket_manager.h"
 #include "ui/layout.h"
 #include "ui/widget.h"
+#include "widgets/scratch/scratch_amounts.h"
 #include "widgets/scratch/scratch_surface.h"
 
 namespace zelk {
@@ -29,24 +28,6 @@ constexpr Vec3 kRestScale{1.7f, 1.7f, 1};
 
 LotteryTicketManager& manager() {
     return LotteryTicketManager::Instance();
-}
-
-bool korean() {
-    return SettingInfoManager::Instance().GetLanguage() == LANGUAGE_TYPE::KOREAN;
-}
-
-std::string amountText(int64_t amount) {
-    return korean() ? ConstFunctions::GetChips_Shop_KR(amount) : ConstFunctions::GetChipsShortStringForMark(amount);
-}
-
-std::string_view iconOf(REWARD_TYPE kind) {
-    switch (kind) {
-        case REWARD_TYPE::CHIP: return "rewards/Icon_Money";
-        case REWARD_TYPE::GEM: return "rewards/Icon_Dia";
-        case REWARD_TYPE::ZELKPOINT: return "rewards/zelk_point";
-        case REWARD_TYPE::CHIP_2: return "rewards/Icon_Token";
-        default: return {};
-    }
 }
 
 }  // namespace
@@ -70,52 +51,11 @@ void Panel_Lottery_Ticket::cancelCalls() {
 }
 
 int Panel_Lottery_Ticket::Random(int min, int max) {
-    const auto from = [this](int low, int high) { return std::uniform_int_distribution(low, high - 1)(Rnd_); };
-    if (min >= 1 && max < 0) return from(0, min);
-    if (min < 0 && max >= 1) return from(0, max);
-    if (min < 0 && max < 0) return 1;
-    if (max > min) return from(min, max);
-    if (max < min) return from(max, min);
-    return max == 0 ? 0 : from(0, max);
+    return scratchPick(Rnd_, min, max);
 }
 
 std::array<int64_t, 6> Panel_Lottery_Ticket::MakeAmounts(REWARD_TYPE kind, int64_t v, int64_t best) {
-    int64_t c = 1;
-    int64_t d = 10'000;
-    if (kind == REWARD_TYPE::GEM) {
-        d = 10;
-        c = v > 999 ? 1'000 : v > 99 ? 100 : v >= 10 ? 10 : 1;
-    } else {
-        c = v >= 10'000'000  ? 10'000'000
-            : v >= 1'000'000 ? 1'000'000
-            : v >= 100'000   ? 100'000
-            : v >= 10'000    ? 10'000
-                             : 1;
-    }
-    const auto e = static_cast<int32_t>(v / c);
-    const auto f = static_cast<int32_t>(best / c);
-    std::array<int64_t, 6> amounts{v, v, v};
-    int h = Random(1, f - 1);
-    if (h == e) h -= Random(2, e);
-    amounts[3] = c * h;
-    const int r = Random(1, 5);
-    int k = Random(h + r, f - 1);
-    if (k == e) k -= Random(2, e);
-    amounts[4] = c * k;
-    amounts[5] = e != f ? c * f : (Random(0, 2) == 1 ? amounts[3] : amounts[4]);
-    if (v > d) {
-        for (size_t i = 0; i < amounts.size(); ++i) {
-            if (amounts[i] >= d) continue;
-            const int64_t raised = d * static_cast<int64_t>(i + 1);
-            amounts[i] = raised < v ? raised : d;
-        }
-    }
-    std::array<std::pair<float, int64_t>, 6> keyed{};
-    std::uniform_real_distribution<float> key;
-    for (size_t i = 0; i < amounts.size(); ++i) keyed[i] = {key(Rnd_), amounts[i]};
-    std::ranges::sort(keyed, {}, &std::pair<float, int64_t>::first);
-    for (size_t i = 0; i < amounts.size(); ++i) amounts[i] = keyed[i].second;
-    return amounts;
+    return scratchAmounts(Rnd_, kind, v, best);
 }
 
 void Panel_Lottery_Ticket::Show() {
@@ -144,7 +84,7 @@ void Panel_Lottery_Ticket::Refresh() {
     layout.setText("Const_Label_MyLottery_", tr(STRING_NUMBER::WORD_LOTTERY));
     layout.setText("Const_Label_Count_", tr(STRING_NUMBER::N_COUNT, ""));
     layout.setText("Const_Label_Use_", tr(STRING_NUMBER::WORD_USING_ONE_PIECE));
-    layout.setText("Label_Max_", amountText(info.BestRewardValue_));
+    layout.setText("Label_Max_", scratchAmountText(info.BestRewardValue_));
 }
 
 void Panel_Lottery_Ticket::OnBTN_Use() {
@@ -167,9 +107,9 @@ void Panel_Lottery_Ticket::OnUseResult(const SC_RST_LOTTERY_USE& reply) {
     const auto amounts =
         MakeAmounts(reply.RewardType_, reply.RewardValue_, manager().SC_RST_LOTTERY_INFO_.BestRewardValue_);
     for (size_t i = 0; i < amounts.size(); ++i) {
-        layout.setText("Label_RewardValue_" + std::to_string(i), amountText(amounts[i]));
+        layout.setText("Label_RewardValue_" + std::to_string(i), scratchAmountText(amounts[i]));
     }
-    const std::string_view icon = iconOf(reply.RewardType_);
+    const std::string_view icon = scratchPrizeIcon(reply.RewardType_);
     layout.show("Sprite_RewardType_", !icon.empty());
     if (!icon.empty()) layout.setSprite("Sprite_RewardType_", icon);
 }

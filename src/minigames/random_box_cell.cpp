@@ -5,6 +5,7 @@
 #include "foundation/enums/reward_type.h"
 #include "foundation/enums/scene_index.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/popup/shared_window.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/sounds/sound_number.h"
 #include "foundation/strings/string_manager.h"
@@ -12,6 +13,7 @@
 #include "lobby/lobby_event_receiver.h"
 #include "lobby/top_bar/user_info.h"
 #include "minigames/minigame_money.h"
+#include "shop/panel_shop_korean.h"
 #include "shop/view/shop_look.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
@@ -106,6 +108,8 @@ std::string maxPrizeLine(const std::string& amount, uint8_t type) {
 
 void refreshUserInfo() {
     minigames::redrawMoney();
+    // The shop's own figure of ZelkPoint, which a prize may change.
+    if (const auto shop = ifOpen<Panel_Shop_Korean>()) shop->ZelkPoint_Refresh();
 }
 
 }  // namespace random_box_look

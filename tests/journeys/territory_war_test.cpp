@@ -480,6 +480,7 @@ TEST(WarMapJourney, AReceivedUnionRequestAcceptedOnTheMapMakesTheUnionNextTurn) 
     // The row now offers to withdraw the answer instead.
     game.expect("BTN_List_UnionReq_0/BTN_Req_Union_Cancel");
     EXPECT_FALSE(game.sees("BTN_List_UnionReq_0/BTN_Req_Union"));
+    game.shot("war_union_accepted");
 
     warOf(game).endTurn();
     game.waitUntil([&] { return family().SC_CW_CURRENT_INFO_.UnionInfo_[0].UnionID_ == robots.id; }, "the union", 30);
@@ -488,6 +489,7 @@ TEST(WarMapJourney, AReceivedUnionRequestAcceptedOnTheMapMakesTheUnionNextTurn) 
     EXPECT_EQ(game.text("LB_UnionState_"), tr("CITYWAR_UNION_TEXT") + " : " + robots.name);
     EXPECT_EQ(game.text("LB_UnionReserveState_"), tr("CITYWAR_NO_EXIST"));
     EXPECT_EQ(map().area(20)->Shape_->color(), ConstFunctions::GetColorFromRGB(55, 166, 251));
+    game.shot("war_union_made");
 }
 
 CW_SP_Fly& mascot() {

@@ -14,6 +14,7 @@
 #include "journeys/war_leader.h"
 #include "practice_server/family/family.h"
 #include "practice_server/territory/war.h"
+#include "territory/model/war_messages.h"
 #include "territory/view/cw_popup_buy_soldier.h"
 #include "territory/view/cw_popup_chat.h"
 #include "territory/view/cw_popup_reward_history.h"
@@ -231,6 +232,23 @@ TEST_F(WarPopups, TheTurnResultCountsTheChipsThenShowsEachOutcome) {
     EXPECT_EQ(map->finished, 2) << "each press past the end tells the map";
 }
 
+// A line of Nova, of the family Galaxy.
+SC_CW_CHAT_SEND novaSays(int32_t seq, CITYWAR_CHAT_GROUP group, std::string_view words, int32_t userIndex = 41,
+                         int32_t familyId = 9) {
+    SC_CW_CHAT_SEND said;
+    said.ChatData_[0] = {
+        .Seq_ = seq, .Group_ = static_cast<uint8_t>(group), .UserIndex_ = userIndex, .FamilyID_ = familyId};
+    said.ChatData_[0].UserName_ = "Nova";
+    said.ChatData_[0].FamilyName_ = "Galaxy";
+    said.ChatData_[0].ChatData_ = std::string(words);
+    return said;
+}
+
+// Lines the chat keeps before they are shown, numbered on from `first`.
+void addChatLines(CW_Popup_Chat& chat, CITYWAR_CHAT_GROUP group, int count, int32_t first) {
+    for (int i = 0; i < count; ++i) chat.OnChatEvent(novaSays(first + i, group, fmt::format("line {}", first + i)));
+}
+
 TEST_F(WarPopups, ABattleLineShowsItsWinnerAndAPlayersLineWhispers) {
     CW_Popup_Chat& chat = sharedWindow<CW_Popup_Chat>();
     chat.Show(screen());
@@ -238,12 +256,7 @@ TEST_F(WarPopups, ABattleLineShowsItsWinnerAndAPlayersLineWhispers) {
     battle.ChatData_[0] = {.Seq_ = 1, .Group_ = 5};
     battle.ChatData_[0].ChatData_ = "A(120):B(80):37:5";
     chat.OnChatEvent(battle);
-    SC_CW_CHAT_SEND said;
-    said.ChatData_[0] = {.Seq_ = 2, .Group_ = 0, .UserIndex_ = 41, .FamilyID_ = 9};
-    said.ChatData_[0].UserName_ = "Nova";
-    said.ChatData_[0].FamilyName_ = "Galaxy";
-    said.ChatData_[0].ChatData_ = "Together on 38!";
-    chat.OnChatEvent(said);
+    chat.OnChatEvent(novaSays(2, CITYWAR_CHAT_GROUP::CWCC_ALL, "Together on 38!"));
     game.expect("(-36)");
     game.shot("war_chat");
     game.tap("Together on 38!");
@@ -261,17 +274,17 @@ TEST_F(WarPopups, ABattleLineShowsItsWinnerAndAPlayersLineWhispers) {
     EXPECT_EQ(map->chatTakenBack, 1);
 }
 
-// Lines the chat keeps before they are shown, numbered on from `first`.
-void addChatLines(CW_Popup_Chat& chat, CITYWAR_CHAT_GROUP group, int count, int32_t first) {
-    for (int i = 0; i < count; ++i) {
-        SC_CW_CHAT_SEND said;
-        said.ChatData_[0] = {
-            .Seq_ = first + i, .Group_ = static_cast<uint8_t>(group), .UserIndex_ = 41, .FamilyID_ = 9};
-        said.ChatData_[0].UserName_ = "Nova";
-        said.ChatData_[0].FamilyName_ = "Galaxy";
-        said.ChatData_[0].ChatData_ = fmt::format("line {}", first + i);
-        chat.OnChatEvent(said);
-    }
+// A line the server refuses comes back with its reason and no words: the reason is told and no empty line is kept.
+TEST_F(WarPopups, AWhisperTheServerRefusesIsToldAndLeavesNoLine) {
+    CW_Popup_Chat& chat = sharedWindow<CW_Popup_Chat>();
+    chat.bindChatHook();
+    chat.Show(screen());
+    chat.SetPersonChat("Nobody", 4242, 0, CITYWAR_CHAT_GROUP::CWCC_TO_PERSON);
+    game.wait(0.5);
+    game.type("Input_Chat_", "anyone there?");
+    game.tap("BTN_Send");
+    game.expect(cityWarErrorMessage(static_cast<uint8_t>(CITYWAR_ACTION_RESULT::CWAR_FAILED_UNKNOWN)));
+    for (const auto& lines : chat.lists()) EXPECT_THAT(lines, testing::IsEmpty());
 }
 
 // The opening shows the newest line past ten lines, a tab past fourteen, and a tab that shows no more asks the log
@@ -430,16 +443,8 @@ TEST_P(WarPopupShots, Popups) {
     chat.Hide();
     chat.Show(screen());
     game.shot("war_chat_union");
-    SC_CW_CHAT_SEND whisper;
-    whisper.ChatData_[0] = {.Seq_ = 3004, .Group_ = 3, .UserIndex_ = 41, .FamilyID_ = 77};
-    whisper.ChatData_[0].UserName_ = "Nova";
-    whisper.ChatData_[0].FamilyName_ = "Galaxy";
-    whisper.ChatData_[0].ChatData_ = "Shall we take the castle?";
-    chat.OnChatEvent(whisper);
-    whisper.ChatData_[0].Seq_ = 3005;
-    whisper.ChatData_[0].UserIndex_ = 0;
-    whisper.ChatData_[0].ChatData_ = "Yes, next turn.";
-    chat.OnChatEvent(whisper);
+    chat.OnChatEvent(novaSays(3004, CITYWAR_CHAT_GROUP::CWCC_TO_PERSON, "Shall we take the castle?", 41, 77));
+    chat.OnChatEvent(novaSays(3005, CITYWAR_CHAT_GROUP::CWCC_TO_PERSON, "Yes, next turn.", 0, 77));
     chat.SetPersonChat("Nova", 41, 77, CITYWAR_CHAT_GROUP::CWCC_TO_PERSON);
     game.shot("war_chat_whisper");
     chat.Hide();

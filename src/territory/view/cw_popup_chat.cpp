@@ -8,6 +8,7 @@
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
+#include "territory/model/war_messages.h"
 #include "territory/view/war_view_support.h"
 #include "ui/input.h"
 #include "ui/label.h"
@@ -362,6 +363,12 @@ void CW_Popup_Chat::ShowNewMark(uint8_t group) {
 }
 
 bool CW_Popup_Chat::OnChatEvent(const SC_CW_CHAT_SEND& pSC_CW_CHAT_SEND) {
+    // A line the server refused comes back with no words, only its reason.
+    if (pSC_CW_CHAT_SEND.Result_ != 0) {
+        const std::string message = cityWarErrorMessage(pSC_CW_CHAT_SEND.Result_);
+        if (!message.empty()) notice(message);
+        return true;
+    }
     const CITYWAR_CHAT_DATA_RECEIVE& line = pSC_CW_CHAT_SEND.ChatData_[0];
     const int tab = warChatTabOf(line.Group_);
     if (tab < 0) return true;

@@ -582,6 +582,8 @@ bool Panel_CityWar::Receive_CW_RST_RECEIVED_UNION_REQ(const SC_CW_RST_RECEIVED_U
 bool Panel_CityWar::OnChatEvent(const SC_CW_CHAT_SEND& p) {
     const CITYWAR_CHAT_DATA_RECEIVE& c = p.ChatData_[0];
     chatPassEvent(p);
+    // A refused line has no words to show or to tell of.
+    if (p.Result_ != 0) return true;
     miniChat(c.UserName_, c.Group_, c.ChatData_);
     const auto group = static_cast<CITYWAR_CHAT_GROUP>(c.Group_);
     chatBadge(group);
