@@ -101,6 +101,13 @@ void Journey::step() {
     if (afterEachFrame) afterEachFrame();
 }
 
+void Journey::stillFrames() {
+    for (int frame = 0; frame < 2; ++frame) {
+        client_->world().step(0);
+        settle();
+    }
+}
+
 void Journey::passTime(double seconds) {
     now_ += seconds;
     if (server_) server_->advance(now_ - serverStartedAt_);

@@ -72,6 +72,8 @@ JourneyOptions playedOptions(const AppOptions& options);
 class Journey {
 public:
     static constexpr double kPatienceSeconds = 60;
+    // The other shape of the pictures that a wide journey takes.
+    static constexpr engine::Screen kFourByThree{1024, 768};
 
     explicit Journey(JourneyOptions options = {});
     ~Journey();
@@ -137,7 +139,8 @@ public:
 
     void resize(engine::Screen screen);
     void savePicture(const std::filesystem::path& file);
-    // Lets windows finish opening and, when ZELK_SHOTS names a folder, writes <name>_<ko|en>.png there.
+    // Lets windows finish opening and, when ZELK_SHOTS names a folder, writes <name>_<ko|en>.png there, and from a
+    // 16:9 screen <name>_<ko|en>_4x3.png as well.
     void shot(std::string_view name, double settleSeconds = 0.4);
 
     // For a test that watches a journey it did not write, or breaks it off by throwing.
@@ -151,6 +154,8 @@ private:
     void startClient();
     void settle();
     void passTime(double seconds);
+    // Frames in which no time passes, for a screen to lay itself out anew.
+    void stillFrames();
     Vec2 reach(const std::function<Ref<Node>()>& find, std::string_view what);
     void tapAt(Vec2 point);
     void turnCarouselTo(std::string_view card);
