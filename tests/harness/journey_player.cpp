@@ -206,17 +206,11 @@ void Journey::shot(std::string_view name, double settleSeconds) {
     const char* folder = std::getenv("ZELK_SHOTS");
     if (!folder) return;
     const char* language = options_.language == LANGUAGE_TYPE::KOREAN ? "ko" : "en";
-    savePicture(std::filesystem::path(folder) / fmt::format("{}_{}.png", name, language));
-    // A 16:9 screen is pictured at 4:3 too, the other shape that players hold, without a journey of its own. The
-    // screen narrows for the picture and widens again on frames in which no time passes, so that what follows plays
-    // exactly as it does without pictures.
-    const engine::Screen wide = options_.screen;
-    if (wide.width * 9 != wide.height * 16) return;
-    engine::display().resize(kFourByThree);
-    stillFrames();
-    savePicture(std::filesystem::path(folder) / fmt::format("{}_{}_4x3.png", name, language));
-    engine::display().resize(wide);
-    stillFrames();
+    if (!picturesAtFourByThree()) {
+        savePicture(std::filesystem::path(folder) / fmt::format("{}_{}.png", name, language));
+    } else if (options_.screen.width * 3 == options_.screen.height * 4 && name.find("4x3") == std::string_view::npos) {
+        savePicture(std::filesystem::path(folder) / fmt::format("{}_{}_4x3.png", name, language));
+    }
 }
 
 }  // namespace zelk::test
