@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/clock.h"
 #include "events/card_collection_manager.h"
 #include "foundation/app_signals.h"
 #include "foundation/const_functions.h"
@@ -17,6 +18,7 @@
 #include "minigames/protocol/ondra_random_box_records.h"
 #include "minigames/random_box_cell.h"
 #include "practice_server/core/server.h"
+#include "practice_server/core/session.h"
 #include "practice_server/minigames/random_boxes.h"
 #include "shop/panel_shop_korean.h"
 #include "social/mail_info_manager.h"
@@ -48,6 +50,9 @@ struct RunWatch {
             const bool showing = PopupManager::GetInst()->IsRewardShowing();
             if (showing && !rewardShown) ++effects;
             rewardShown = showing;
+            const double now = engine::gameClock().now();
+            if (!PopupManager::GetInst()->IsShowWaitCircle()) circleSince = now;
+            longestCircle = std::max(longestCircle, now - circleSince);
         };
     }
 
@@ -55,6 +60,8 @@ struct RunWatch {
     int effects = 0;
     int losses = 0;
     bool rewardShown = false;
+    double circleSince = engine::gameClock().now();
+    double longestCircle = 0;
 };
 
 int sentUses(Journey& game) {
@@ -131,6 +138,8 @@ TEST(RandomBoxTab, TenOpeningsSendTenRequestsShowOneEffectAndLoseNoConnection) {
     EXPECT_EQ(sentUses(game), 10);
     EXPECT_EQ(watch.effects, 1);
     EXPECT_EQ(watch.losses, 0);
+    // The circle stands for one unanswered request at a time, not for the whole run.
+    EXPECT_LT(watch.longestCircle, 3);
     // The top bar counts up to what the server holds.
     const std::string gems = ConstFunctions::GetChipsString(held(game).gems);
     const std::string chips = ConstFunctions::GetChipsString(held(game).chips);
@@ -140,6 +149,25 @@ TEST(RandomBoxTab, TenOpeningsSendTenRequestsShowOneEffectAndLoseNoConnection) {
     EXPECT_GE(game.sent<CS_REQ_RANDOM_BOX_INFO>().size(), 4u);
     // The touches are the player's again.
     EXPECT_TRUE(game.tapIfFree("Panel_Shop_Korean_/BTN_Close"));
+    game.afterEachFrame = {};
+}
+
+// A request that the server never answers is still a lost connection, ten seconds after it was sent.
+TEST(RandomBoxTab, AnOpeningLeftUnansweredCountsAsALostConnectionAfterTenSeconds) {
+    Journey game;
+    game.reachLobby();
+    game.server().on<CS_REQ_RANDOM_BOX_USE>([](practice::Session&) {});
+    openTab(game);
+    game.tap("2_02/BTN_Up");
+    RunWatch watch(game);
+    game.tap("2_02/BTN_Buy");
+    game.tap("Panel_RabdomBoxBuy_/BTN_Buy");
+    game.wait(9);
+    EXPECT_EQ(sentUses(game), 1);
+    EXPECT_EQ(watch.losses, 0);
+    EXPECT_TRUE(PopupManager::GetInst()->IsShowWaitCircle());
+    game.wait(2);
+    EXPECT_EQ(watch.losses, 1);
     game.afterEachFrame = {};
 }
 

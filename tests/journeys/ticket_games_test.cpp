@@ -87,6 +87,22 @@ TEST(Ladder, AFeverPlaysThreeBoardsAndARefusalLetsThePanelClose) {
     game.expectGone("Panel_Ladder_");
 }
 
+// The shop's item page ends with a row for the ladder, which opens the game in sight.
+TEST(Ladder, TheShopsItemPageHasARowThatOpensTheLadder) {
+    Journey game;
+    game.reachLobby();
+    game.tap("BTN_Store");
+    game.tap("Panel_Shop_Event_/BTN_Cancel");
+    game.tap("Button_TAP_1");
+    EXPECT_EQ(game.text("Page_Shop_1/000/Label_Title_"), tr("WORD_LADDER"));
+    EXPECT_FALSE(game.sees("Page_Shop_1/000/Reward_Info_"));
+    game.drag("Page_Shop_1/Scroll", {0, 900});
+    game.wait(0.5);
+    game.tap("Page_Shop_1/000/BTN_Buy");
+    game.expect("Panel_Ladder_");
+    EXPECT_TRUE(game.tapIfFree("Panel_Ladder_/BTN_Close"));
+}
+
 TEST_P(Shots, Ladder) {
     Journey game(inLanguage());
     game.reachLobby();
