@@ -51,6 +51,7 @@ void installBigLotto(Server& server);
 void installSpecialMissions(Server& server);
 void installPushEvent(Server& server);
 void installGameCountEvent(Server& server);
+void installEventPages(Server& server);
 void installGameCentre(Server& server);
 void installTickets(Server& server);
 void installMascot(Server& server);
@@ -107,6 +108,7 @@ void installDomains(Server& server) {
     installSpecialMissions(server);
     installPushEvent(server);
     installGameCountEvent(server);
+    installEventPages(server);
     installGameCentre(server);
     installTickets(server);
     installMascot(server);

@@ -1,7 +1,6 @@
 #include "foundation/enums/enum_numbers.h"
 #include "foundation/enums/function_method_type.h"
 #include "net/function_method.h"
-#include "net/web/web_view_manager.h"
 #include "practice_server/core/server.h"
 
 namespace zelk::practice {
@@ -14,9 +13,6 @@ void installSwitches(Server& server) {
         if (server.options().liveDailyRanking) switches.Method_[toInt(FUNCTION_METHOD_TYPE::METHOD_RANK)] = 1;
         session.send(switches);
     });
-
-    // Off too: there is no event page to show.
-    server.on<CS_REQ_WEB_VIEW_EVENT>([](Session& session) { session.send(SC_RST_WEB_VIEW_EVENT{}); });
 }
 
 }  // namespace zelk::practice

@@ -31,7 +31,6 @@ void installInformation(Server& server) {
     server.on<CS_REQ_RANKING_INIT_TIME>([](Session& session) { session.send(SC_RST_RANKING_INIT_TIME{.Result_ = 1}); });
     // Switched off.
     server.on<CS_REQ_NEW_USER_EVENT>([](Session& session) { session.send(SC_RST_NEW_USER_EVENT{}); });
-    server.on<CS_REQ_EVENT_PAGE_INFO>([](Session& session) { session.send(SC_RST_EVENT_PAGE{}); });
 
     server.on<CS_REQ_CS_MAIL_TYPE>(
         [](Session& session) { session.send(SC_RST_CS_MAIL{.IsUse_ = CS_MAIL_TYPE::DIRECT}); });

@@ -196,4 +196,36 @@ std::string paintOffer(std::string_view name, const OfferPicture& offer) {
     return canvas.png();
 }
 
+std::string paintEventPicture(std::string_view name, const EventPicture& picture) {
+    constexpr int kScatteredChips = 10;
+    Canvas canvas(picture.width, picture.height, name);
+    // One unit is the height: a wide picture runs from -half its aspect to +half.
+    const double halfWidth = 0.5 * picture.width / picture.height;
+    const bool wide = halfWidth > 1;
+    for (int chip = 0; chip < kScatteredChips; ++chip) {
+        canvas.chip(canvas.between(-halfWidth, halfWidth), canvas.between(-0.5, 0.5), canvas.between(0.02, 0.05),
+                    canvas.anyTint());
+    }
+    if (wide) {
+        canvas.chip(-halfWidth + 0.42, 0.05, 0.3, canvas.anyTint());
+        canvas.gem(-halfWidth + 0.78, -0.18, 0.11);
+        const double left = -halfWidth + 1.1;
+        const double width = halfWidth - 0.08 - left;
+        canvas.text(picture.title, left, -0.08, 0.2, width, kGold);
+        double y = -0.08;
+        for (const std::string& line : picture.lines) canvas.text(line, left, y += 0.19, 0.13, width, kIvory);
+        return canvas.png();
+    }
+    const double size = halfWidth * 2;
+    const double left = -halfWidth + size * 0.08;
+    const double width = size * 0.84;
+    double y = -0.5 + size * 0.18;
+    canvas.text(picture.title, left, y, size * 0.1, width, kGold);
+    for (const std::string& line : picture.lines) canvas.text(line, left, y += size * 0.1, size * 0.065, width, kIvory);
+    const double pile = y + size * 0.45;
+    canvas.chip(0, pile, size * 0.24, canvas.anyTint());
+    canvas.gem(size * 0.28, pile - size * 0.18, size * 0.08);
+    return canvas.png();
+}
+
 }  // namespace zelk::practice

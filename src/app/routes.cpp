@@ -2,6 +2,7 @@
 
 #include "events/protocol/attendance_records.h"
 #include "events/protocol/big_lotto_records.h"
+#include "events/protocol/bonus_notice_records.h"
 #include "events/protocol/card_collection_records.h"
 #include "events/protocol/collection_mission_records.h"
 #include "events/protocol/game_count_event_records.h"
@@ -80,6 +81,7 @@ RouteTable allRoutes() {
         periodEventRoutes(), timeBonusRoutes(), spEventRoutes(),
         bigLottoRoutes(), specialMissionRoutes(), pushEventRoutes(),
         gameCountEventRoutes(),
+        bonusNoticeRoutes(),
         gameCenterRoutes(), ladderRoutes(), lotteryRoutes(), luckyTicketRoutes(),
         girlRoutes(),
         randomBoxRoutes(), keyRoutes(),

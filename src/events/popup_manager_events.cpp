@@ -1,7 +1,8 @@
 #include "events/collection_mission_effects.h"
+#include "events/event_pocket_effect.h"
+#include "events/panel_event_web_view.h"
 #include "events/special_mission_rows.h"
 #include "foundation/popup/popup_manager.h"
-#include "foundation/unbuilt.h"
 
 namespace zelk {
 
@@ -18,11 +19,11 @@ void PopupManager::Show_SpecialMission(uint8_t, std::string message) {
 }
 
 void PopupManager::ShowEffect_Event_Pocket() {
-    Unbuilt("lucky pocket");
+    popupLayer(PopupLayer::Effects).createChild("Event_PocketEffect").add<Event_PocketEffect>();
 }
 
 void PopupManager::showEventWebView() {
-    Unbuilt("event web view");
+    sharedWindow<Panel_EventWebView>().Show(true);
 }
 
 }  // namespace zelk

@@ -111,12 +111,14 @@ void Panel_PIG_EVENT::OnBTN_GoldHammer_Use() {
     const auto amount = [](int64_t value) {
         return korean() ? ConstFunctions::GetChips_Shop_KR(value) : ConstFunctions::GetChipsShortStringForMark_M(value);
     };
-    const std::string& chipWord = tr(STRING_NUMBER::WORD_CHIP_2);
+    // Korean writes an amount against its unit, English apart.
+    const std::string gap = korean() ? "" : " ";
+    const std::string chipWord = gap + tr(STRING_NUMBER::WORD_CHIP_2);
     // The message box shows its text literally, so the amounts go without their gold colour.
     const std::string text = pig.PIG_MaxToken_() <= 0
                                  ? ui::format("{0}{1}", amount(pig.PIG_Chip_()), chipWord)
                                  : ui::format("{0}{1} ({2}{3})", amount(pig.PIG_Chip_()), chipWord,
-                                              amount(pig.PIG_Token_()), tr(STRING_NUMBER::WORD_TOKEN));
+                                              amount(pig.PIG_Token_()), gap + tr(STRING_NUMBER::WORD_TOKEN));
     PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::OK_CANCEL,
                                           tr(STRING_NUMBER::WORD_GOLDEN_HAMMER_USE_YES_NO, text),
                                           whileAlive(*this, [this] { SendGoldHammer_Use(); }));
@@ -136,19 +138,22 @@ void Panel_PIG_EVENT::OnGoldHammerUse_Result(const SC_RST_GOLDHAMMER_USE& pSC_RS
 }
 
 Routine Panel_PIG_EVENT::EM_Ani(SC_RST_GOLDHAMMER_USE pSC_RST_GOLDHAMMER_USE) {
+    // The payouts are queued now, to rise once the pig has burst: a reward on its way holds back the top bar's
+    // announcement of the same money, which would otherwise cover the breaking.
+    const std::string title = tr(STRING_NUMBER::WORD_GOLDEN_PIGGY_BANK);
+    const std::array payouts{std::pair{pSC_RST_GOLDHAMMER_USE.RewardType1_, pSC_RST_GOLDHAMMER_USE.RewardValue1_},
+                             std::pair{pSC_RST_GOLDHAMMER_USE.RewardType2_, pSC_RST_GOLDHAMMER_USE.RewardValue2_}};
+    for (const auto& [type, value] : payouts) {
+        if (type == 0 || value <= 0) continue;
+        PopupManager::GetInst()->ShowReward(static_cast<float>(3 * kStepSeconds), title, static_cast<REWARD_TYPE>(type),
+                                            value, {}, 2, 300);
+    }
     Animator_Mammer_->play("Hammer_Boom");
     co_await seconds(kStepSeconds);
     Particle_Ani_[0]->Play();
     co_await seconds(kStepSeconds);
     Particle_Ani_[1]->Play();
     co_await seconds(kStepSeconds);
-    const std::string title = tr(STRING_NUMBER::WORD_GOLDEN_PIGGY_BANK);
-    const std::array payouts{std::pair{pSC_RST_GOLDHAMMER_USE.RewardType1_, pSC_RST_GOLDHAMMER_USE.RewardValue1_},
-                             std::pair{pSC_RST_GOLDHAMMER_USE.RewardType2_, pSC_RST_GOLDHAMMER_USE.RewardValue2_}};
-    for (const auto& [type, value] : payouts) {
-        if (type == 0 || value <= 0) continue;
-        PopupManager::GetInst()->ShowReward(title, static_cast<REWARD_TYPE>(type), value, {}, 2, 300);
-    }
     co_await seconds(kRewardSeconds);
     Hide_Ani();
 }

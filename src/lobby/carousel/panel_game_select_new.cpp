@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "events/panel_event_viewer.h"
 #include "foundation/const_values.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
@@ -83,6 +84,11 @@ void Panel_GameSelect_NEW::awake() {
         Item_GameSelect_New_[card.tab] = slot.add<Item_GameSelect_New>();
         view.onClick(card.button, this, card.onTap);
     }
+
+    // The event card holds the rolling banners of the event pages.
+    Panel_EventViewer& banners = view.node("EventViewer").add<Panel_EventViewer>();
+    banners.setCarousel(centring_, &slot(IMSI_GAMETYPE_EVENT), whileAlive(*this, [this] { OnBTN_Event(); }));
+    adoptWindow(banners);
 
     strip_->moved.connect(this, &Carousel::RepositionChild);
     strip_->dragStarted.connect(this, [this] { turningToStoredGame_.stop(); });

@@ -1,0 +1,180 @@
+// The event pages of the lobby, their pictures, the operator's event page that opens after login, the reward-point
+// page and the smaller campaigns. docs/events.md gives the pages.
+
+#include "practice_server/events/event_pages.h"
+
+#include <fmt/format.h>
+
+#include <string>
+
+#include "events/protocol/bonus_notice_records.h"
+#include "events/protocol/campaign_records.h"
+#include "lobby/etc/etc_records.h"
+#include "net/web/web_view_manager.h"
+#include "practice_server/web/painter.h"
+
+namespace zelk::practice {
+namespace {
+
+constexpr std::string_view kFolder = "img/event/pages";
+constexpr std::string_view kWebViewPath = "/event/web/";
+constexpr std::string_view kRewardPointPath = "/event/reward_point";
+constexpr int64_t kRewardPoints = 1'200;
+// The numbers of the web server's language files: 1 Korean, any other English.
+constexpr std::string_view kKoreanSuffix = "_1";
+
+struct Page {
+    int32_t number;
+    uint8_t link;
+    uint8_t window;
+    std::string_view korean, english;
+    std::string_view koreanLine, englishLine;
+};
+
+// The quest week leads to its picture and from there to the quests; the festival straight to the quest tab; the
+// lucky draw to its web page.
+constexpr Page kPages[] = {
+    {11, 1, 3, "퀘스트 위크", "Quest Week", "퀘스트를 깨고 보상 두 배!", "Double rewards for every quest!"},
+    {12, 2, 3, "주말 바카라 축제", "Weekend Baccarat Festival", "지금 퀘스트에 도전하세요", "Take on the quests now"},
+    {13, 3, 0, "행운의 추첨", "Lucky Draw", "매주 금요일 당첨자 발표", "Winners every Friday"},
+};
+
+const Page* pageNumbered(int number) {
+    for (const Page& page : kPages) {
+        if (page.number == number) return &page;
+    }
+    return nullptr;
+}
+
+SC_RST_EVENT_PAGE eventPages(const std::string& webAddress) {
+    SC_RST_EVENT_PAGE list;
+    list.FolderName_ = std::string(kFolder);
+    for (const Page& page : kPages) {
+        EVENT_PAGE_DATA& entry = list.Data_[list.Count_++];
+        entry.NoticeSeq_ = page.number;
+        entry.Title_ = std::string(page.english);
+        entry.LinkType_ = page.link;
+        entry.PanelIndex_ = page.window;
+        if (page.link == 3) entry.Link_Url_ = fmt::format("{}/event/page/{}", webAddress, page.number);
+    }
+    return list;
+}
+
+// "<number>_<language>.png", "<number>_L_<language>.png" or "<number>_sub_<language>.png".
+WebReply eventPicture(const std::string& path) {
+    const std::string name = path.substr(path.rfind('/') + 1);
+    const Page* page = pageNumbered(std::atoi(name.c_str()));
+    if (!page || !name.ends_with(".png")) return WebReply::failure(404);
+    const bool korean = name.substr(0, name.size() - 4).ends_with(kKoreanSuffix);
+    EventPicture picture{.title = std::string(korean ? page->korean : page->english),
+                         .lines = {std::string(korean ? page->koreanLine : page->englishLine)}};
+    if (name.find("_L_") != std::string::npos) {
+        picture.width = 380;
+        picture.height = 540;
+    } else if (name.find("_sub_") != std::string::npos) {
+        picture.width = 1192;
+        picture.height = 1700;
+        picture.lines.push_back(korean ? "기간: 이번 주 일요일까지" : "Until this Sunday");
+        picture.lines.push_back(korean ? "아래 바로 가기로 참여하세요" : "Join with the shortcut below");
+    } else {
+        picture.width = 1148;
+        picture.height = 268;
+    }
+    return WebReply::png(paintEventPicture(path, picture));
+}
+
+constexpr std::string_view kLuckyDrawKorean =
+    "<h2>행운의 추첨</h2><p>일주일 동안 게임을 하면 추첨권이 쌓입니다. 매주 금요일에 당첨자를 발표합니다.</p>";
+constexpr std::string_view kLuckyDrawEnglish =
+    "<h2>Lucky Draw</h2><p>Every game of the week earns a ticket. The winners are drawn every Friday.</p>";
+
+// The operator's event page. Its script writes it in the reader's language; its button sends the reader to the
+// quests, and works as a plain link where scripts do not run.
+std::string eventWebPage(bool korean) {
+    return fmt::format(R"(<style>
+  html {{ min-height: 100%; background: linear-gradient(#0e7a55, #063d2b); }}
+  body {{ margin: 0; color: #f6e7b4; font: 22px sans-serif; text-align: center; }}
+  h1 {{ color: #f0c560; font-size: 30px; margin: 22px 0 6px; }}
+  #go {{ position: fixed; left: 25%; right: 25%; top: 48%; height: 20%; border-radius: 18px; display: flex;
+         align-items: center; justify-content: center; background: #f0c560; color: #3a2400;
+         font: bold 28px sans-serif; text-decoration: none; }}
+</style>
+<h1 id="heading">{0}</h1><p id="line">{1}</p>
+<a id="go" href="app://move?panel=3&amp;sub=1">{2}</a>
+<script>
+  const korean = {3};
+  document.getElementById('heading').textContent = korean ? '퀘스트 위크가 시작됐어요!' : 'Quest Week has begun!';
+  document.getElementById('line').textContent =
+      korean ? '이번 주 퀘스트 보상이 두 배입니다.' : 'Every quest pays double this week.';
+  const go = document.getElementById('go');
+  go.onclick = (event) => {{
+    event.preventDefault();
+    go.textContent = '✓';
+    window.webkit.messageHandlers.zelk.postMessage('app://move?panel=3&sub=1');
+  }};
+</script>)",
+                       korean ? "퀘스트 위크" : "Quest Week", korean ? "보상 두 배" : "Double rewards",
+                       korean ? "퀘스트 하러 가기" : "Go to the quests", korean ? "true" : "false");
+}
+
+std::string rewardPointPage(const WebRequest& request) {
+    const bool korean = request.korean;
+    return fmt::format(
+        "<h2>{0}</h2><p>{1}</p><p><a href=\"message:close\">{2}</a></p>", korean ? "리워드 포인트" : "Reward points",
+        korean ? fmt::format("모은 포인트: {0}점", kRewardPoints) : fmt::format("Points collected: {0}", kRewardPoints),
+        korean ? "확인하고 닫기" : "Done");
+}
+
+}  // namespace
+
+// What comes by itself is shown only where the server announces.
+EventPages::EventPages(Server& server)
+    : showsPages(server.options().announces),
+      webViewFromLogin(server.options().announces ? 2 : 0),
+      offersRewardPoint(server.options().announces) {}
+
+void installEventPages(Server& server) {
+    WebServer& web = server.web();
+    web.on(fmt::format("/{}/", kFolder), [](const WebRequest& request) { return eventPicture(request.path); });
+    web.on("/event/page/", [](const WebRequest& request) {
+        return WebReply::page(request, {"행운의 추첨", kLuckyDrawKorean}, {"Lucky Draw", kLuckyDrawEnglish});
+    });
+    // Korean for "...k", any other language English.
+    web.on(std::string(kWebViewPath), [](const WebRequest& request) {
+        const bool korean = request.path.ends_with('k');
+        return WebReply::page(korean ? "이벤트" : "Events", eventWebPage(korean));
+    });
+    web.on(std::string(kRewardPointPath), [](const WebRequest& request) {
+        return WebReply::page(request.korean ? "리워드 포인트" : "Reward points", rewardPointPage(request));
+    });
+
+    server.on<CS_REQ_EVENT_PAGE_INFO>([&server](Session& session) {
+        const bool shown = server.domain<EventPages>().showsPages;
+        session.send(shown ? eventPages(server.web().address()) : SC_RST_EVENT_PAGE{});
+    });
+    server.on<CS_REQ_WEB_VIEW_EVENT>([&server](Session& session) {
+        EventPages& pages = server.domain<EventPages>();
+        SC_RST_WEB_VIEW_EVENT reply;
+        const int login = ++pages.logins[session.account().id];
+        if (pages.webViewFromLogin > 0 && login >= pages.webViewFromLogin) {
+            reply.IsUse_ = 1;
+            reply.Url_ = server.web().address() + std::string(kWebViewPath);
+        }
+        session.send(reply);
+    });
+    server.on<CS_REQ_REWARD_POINT>([&server](Session& session) {
+        SC_RST_REWARD_POINT reply;
+        if (server.domain<EventPages>().offersRewardPoint) {
+            reply.IsUse_ = 1;
+            reply.Point_ = kRewardPoints;
+            reply.EventPageUrl_ = std::string(kRewardPointPath);
+        }
+        session.send(reply);
+    });
+    // No campaign runs, and the shop has no discount.
+    server.on<CS_REQ_EVENT_APPLY_INFO>([](Session& session) { session.send(SC_RST_EVENT_APPLY_INFO{}); });
+    server.on<CS_REQ_COMMISSION_DISCOUNT_INFO>(
+        [](Session& session) { session.send(SC_RST_COMMISSION_DISCOUNT_INFO{}); });
+}
+
+}  // namespace zelk::practice

@@ -1,0 +1,355 @@
+// The event pages, the rolling banners, the event web views and the bonus notices: their rules without a screen, and
+// journeys through them against the practice server.
+
+#include "practice_server/events/event_pages.h"
+
+#include <gmock/gmock.h>
+
+#include "events/event_pocket_effect.h"
+#include "events/panel_event_page.h"
+#include "events/panel_event_viewer.h"
+#include "events/panel_event_web_view.h"
+#include "events/panel_user_goal.h"
+#include "events/protocol/bonus_notice_records.h"
+#include "events/protocol/campaign_records.h"
+#include "events/reward_point_webview.h"
+#include "foundation/const_values.h"
+#include "foundation/foundation_fixture.h"
+#include "foundation/popup/popup_manager.h"
+#include "foundation/setting_info_manager.h"
+#include "foundation/user_info_manager.h"
+#include "journeys/shots.h"
+#include "lobby/etc/manager_etc.h"
+#include "net/web/web_view_manager.h"
+#include "net/wire/codec.h"
+#include "platform/browser/browser.h"
+#include "platform/url.h"
+#include "ui/label.h"
+
+namespace zelk {
+namespace {
+
+class EventPageRules : public test::WithFoundation {};
+
+TEST(EventPageRecords, EveryRecordKeepsItsWireSize) {
+    EXPECT_EQ(wire::sizeOf<SC_RST_EVENT_PAGE>(), 4017u);
+    EXPECT_EQ(wire::sizeOf<SC_RST_REWARD_POINT>(), 277u);
+    EXPECT_EQ(wire::sizeOf<SC_RST_EVENT_SAMECARD>(), 21u);
+    EXPECT_EQ(wire::sizeOf<SC_RST_COMMISSION_DISCOUNT_INFO>(), 31u);
+    EXPECT_EQ(wire::sizeOf<SC_RST_ACCUMULATE_INFO>(), 99u);
+    EXPECT_EQ(wire::sizeOf<SC_RST_ACCUMULATE_CHANGE>(), 34u);
+    EXPECT_EQ(wire::sizeOf<SC_RST_EVENT_SAMECARD_INFO>(), 910u);
+    EXPECT_EQ(wire::sizeOf<EVENT_VIP_DATA>(), 35u);
+    EXPECT_EQ(wire::sizeOf<USER_TIME_BONUS_INFO_DATA>(), 690u);
+    EXPECT_EQ(wire::sizeOf<MAIL_DATA_S>(), 673u);
+}
+
+TEST(EventPageTexts, ABannerFitsItsBoxKeepingItsShape) {
+    for (const auto& [picture, shown] : {std::pair{Vec2{760, 540}, Vec2{380, 270}},
+                                         {Vec2{300, 400}, Vec2{300, 400}},
+                                         {Vec2{380, 1080}, Vec2{190, 540}},
+                                         {Vec2{380, 540}, Vec2{380, 540}}}) {
+        EXPECT_EQ(fitRollingBanner(picture), shown) << picture.x << " x " << picture.y;
+    }
+}
+
+TEST(EventPageTexts, TheSameCardNoticeNamesTheRankAndAnAceBeyondTheKing) {
+    for (const auto& [number, rank] : {std::pair<uint8_t, std::string_view>{0, ""},
+                                       {1, "A"},
+                                       {10, "10"},
+                                       {11, "J"},
+                                       {13, "K"},
+                                       {14, "A"},
+                                       {20, "A"}}) {
+        EXPECT_EQ(sameCardRankText(number), rank) << int(number);
+    }
+}
+
+TEST_F(EventPageRules, TheEventPageIsAskedForInTheEditionAndLanguage) {
+    WebViewManager::Instance().Url_Event_ = "http://web/ev/";
+    for (const auto& [edition, language, address] :
+         {std::tuple{CLIENT_TYPE::Vorrik, LANGUAGE_TYPE::CHINESE, "http://web/ev/k-c"},
+          {CLIENT_TYPE::KOREAN, LANGUAGE_TYPE::KOREAN, "http://web/ev/k-k"},
+          {CLIENT_TYPE::Pastrel, LANGUAGE_TYPE::JAPANESE, "http://web/ev/k-j"},
+          {CLIENT_TYPE::ASIA, LANGUAGE_TYPE::INDONESIAN, "http://web/ev/e-e"},
+          {CLIENT_TYPE::ASIA, LANGUAGE_TYPE::ENGLISH, "http://web/ev/e-e"}}) {
+        ConstValues::CLIENT_TYPE_ = edition;
+        SettingInfoManager::Instance().SetLanguage(language);
+        EXPECT_EQ(Panel_EventWebView::pageAddress(), address);
+    }
+}
+
+TEST_F(EventPageRules, TheRewardPointPageStaysOnTheWebServerAndCarriesTheEscapedId) {
+    ConstValues::WebServerIP_ = "http://web.example:8080";
+    ConstValues::CLIENT_TYPE_ = CLIENT_TYPE::KOREAN;
+    UserInfoManager::Instance().UserID_ = "kim&co=1";
+    EXPECT_EQ(RewardPointWebview::pageAddress("/reward/point.php"),
+              "http://web.example:8080/reward/point.php?ClientType=1&UserID=kim%26co%3D1");
+    // Glued to the host as it came, these would send the id to another host.
+    for (const std::string path : {"@evil.example/steal", ".evil.example/steal", "evil.example"}) {
+        const std::string address = RewardPointWebview::pageAddress(path);
+        EXPECT_EQ(platform::urlHost(address), "web.example:8080") << path;
+    }
+}
+
+TEST_F(EventPageRules, ARewardPointMessageWithSuccessOnlyLogsAndCloseRunsTheCallbackOnce) {
+    RewardPointWebview& page = sharedWindow<RewardPointWebview>();
+    int finished = 0;
+    ConstValues::WebServerIP_ = "http://web.example";
+    page.Show("/rp", [&] { ++finished; });
+    ASSERT_TRUE(page.isOpen());
+    for (const char* text : {"success", "close success", "failed", "closed", "CLOSE"}) page.MyOnReceivedMessage(text);
+    EXPECT_EQ(finished, 0);
+    EXPECT_TRUE(page.isOpen());
+    page.MyOnReceivedMessage("close");
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(page.isOpen());
+    // Closed by the player: no callback.
+    page.Show("/rp", [&] { ++finished; });
+    page.MyHide();
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(EventPageRules, OnlyANumericMoveMessageIsActedOnAndOutsideTheLobbyNothingOpens) {
+    WebViewManager::Instance().Url_Event_ = "http://web/ev/";
+    Panel_EventWebView& view = sharedWindow<Panel_EventWebView>();
+    view.Show(true);
+    ASSERT_TRUE(view.isOpen());
+    EXPECT_EQ(WebViewManager::Instance().IsWebViewShow_Event_, 1);
+    for (const char* text : {"app://move?panel=x", "app://move", "app://go?panel=3", "app://move?panel=2",
+                             "app://move?panel=6", "app://move?panel=7", "move?panel=3", "app://move?panel=3x"}) {
+        view.OnReceivedMessage(text);
+        EXPECT_TRUE(view.isOpen()) << text;
+    }
+    // No lobby: the web view still closes as the page asked, and nothing is opened in its place.
+    view.OnReceivedMessage("app://move?panel=3&sub=1");
+    world.run(0.5);
+    EXPECT_FALSE(view.isOpen());
+    EXPECT_EQ(WebViewManager::Instance().IsWebViewShow_Event_, 0);
+    EXPECT_FALSE(isWindowOpen<Panel_UserGoal>());
+}
+
+TEST_F(EventPageRules, AnEventPageWithAnotherSchemeIsNeverOpened) {
+    WebViewManager::Instance().Url_Event_ = "file:///etc/";
+    sharedWindow<Panel_EventWebView>().Show(false);
+    EXPECT_FALSE(sharedWindow<Panel_EventWebView>().isOpen());
+    EXPECT_FALSE(platform::browser().isOpen());
+}
+
+TEST_F(EventPageRules, ThePocketBurstsAfterASecondAndIsGoneHalfASecondLater) {
+    PopupManager::GetInst()->ShowEffect_Event_Pocket();
+    world.run(0.1);
+    const Ref<Node> pocket = popupLayer(PopupLayer::Effects).find("Event_PocketEffect");
+    ASSERT_TRUE(pocket);
+    const Ref<Node> sparks = pocket->find("Particle_RQ_Change");
+    world.run(0.7);
+    EXPECT_FALSE(sparks->activeSelf());
+    world.run(0.3);
+    EXPECT_TRUE(sparks->activeSelf());
+    world.run(0.6);
+    EXPECT_FALSE(pocket);
+}
+
+// The viewer made on its own, with no carousel round it.
+class RollingBanners : public test::WithFoundation {
+protected:
+    Panel_EventViewer& viewerOf(int pages) {
+        SC_RST_EVENT_PAGE list{.Count_ = static_cast<uint8_t>(pages), .FolderName_ = "ev"};
+        for (int page = 0; page < pages; ++page) list.Data_[page] = {.NoticeSeq_ = page + 1, .LinkType_ = 1};
+        Manager_ETC::Instance().Receive_Event_Page(list);
+        Panel_EventViewer& viewer = sharedWindow<Panel_EventViewer>();
+        viewer.Init();
+        world.run(0.3);
+        return viewer;
+    }
+
+    // The banners shown, in order, and that each came 8 seconds (give or take a check) after the one before.
+    std::vector<int> shownEvery8Seconds(Panel_EventViewer& viewer, int times) {
+        constexpr double kStep = 0.05;
+        std::vector<int> shown{viewer.curindex()};
+        double sinceChange = 0;
+        while (static_cast<int>(shown.size()) < times && sinceChange < 20) {
+            const double changedAt = viewer.changedAt();
+            world.run(kStep);
+            sinceChange += kStep;
+            if (viewer.changedAt() == changedAt) continue;
+            EXPECT_GT(sinceChange, 7.9);
+            EXPECT_LT(sinceChange, 8.5);
+            shown.push_back(viewer.curindex());
+            sinceChange = 0;
+        }
+        return shown;
+    }
+};
+
+TEST_F(RollingBanners, ThreeBannersRollFromTheSecondAndTheFirstComesLast) {
+    Panel_EventViewer& viewer = viewerOf(3);
+    EXPECT_THAT(shownEvery8Seconds(viewer, 5), testing::ElementsAre(1, 2, 0, 1, 2));
+    ASSERT_EQ(viewer.RollingList().size(), 3u);
+    EXPECT_EQ(viewer.RollingList()[0]->node().name(), "EventData_00");
+}
+
+TEST_F(RollingBanners, OneBannerComesBackAndTheArrowsKeepIt) {
+    Panel_EventViewer& viewer = viewerOf(1);
+    EXPECT_THAT(shownEvery8Seconds(viewer, 3), testing::ElementsAre(0, 0, 0));
+    viewer.OnBTN_Left();
+    EXPECT_EQ(viewer.curindex(), 0);
+    viewer.ShowNextByDrag(false);
+    EXPECT_EQ(viewer.curindex(), 0);
+}
+
+TEST_F(RollingBanners, ArrowsAndSwipesWrapAndRestartTheWait) {
+    Panel_EventViewer& viewer = viewerOf(3);
+    ASSERT_EQ(viewer.curindex(), 1);
+    viewer.OnBTN_Right();
+    viewer.OnBTN_Right();
+    EXPECT_EQ(viewer.curindex(), 0);
+    viewer.OnBTN_Left();
+    EXPECT_EQ(viewer.curindex(), 2);
+    world.run(6);
+    viewer.ShowNextByDrag(false);
+    EXPECT_EQ(viewer.curindex(), 0);
+    world.run(6);
+    EXPECT_EQ(viewer.curindex(), 0) << "a step restarts the 8 seconds";
+    world.run(2.5);
+    EXPECT_EQ(viewer.curindex(), 1);
+}
+
+TEST_F(RollingBanners, OnlyTheFirstDragEventOfASwipeCountsAndOnlyPastFourUnits) {
+    Panel_EventViewer& viewer = viewerOf(3);
+    Event_RollingData& banner = *viewer.RollingList()[1];
+    banner.OnDragStart();
+    banner.OnDrag({-3, 0});
+    banner.OnDrag({-30, 0});
+    banner.OnDragEnd();
+    EXPECT_EQ(viewer.curindex(), 1);
+    banner.OnDragStart();
+    banner.OnDrag({-5, 0});
+    banner.OnDrag({-50, 0});
+    EXPECT_EQ(viewer.curindex(), 0);
+}
+
+TEST_F(RollingBanners, ALaterInitNeitherShowsNorRebuilds) {
+    Panel_EventViewer& viewer = viewerOf(3);
+    viewer.Hide();
+    Manager_ETC::Instance().Receive_Event_Page({.Count_ = 5});
+    viewer.Init();
+    world.run(0.5);
+    EXPECT_FALSE(viewer.node().activeSelf());
+    EXPECT_EQ(viewer.RollingList().size(), 3u);
+}
+
+}  // namespace
+
+namespace test {
+namespace {
+
+using practice::EventPages;
+
+void showPages(Journey& game) {
+    game.server().domain<EventPages>().showsPages = true;
+    game.reachLobby();
+}
+
+// The row of the list that shows that page.
+const Node& rowOf(Journey& game, int NoticeSeq) {
+    const auto rows = game.expect("TableListView_EventPage_").allInChildren<EventPageDataListItem>();
+    const auto found = std::ranges::find_if(
+        rows, [&](const auto& row) { return row->NoticeSeq() == NoticeSeq && row->node().activeInHierarchy(); });
+    if (found == rows.end()) throw JourneyFailure(fmt::format("no row of page {}", NoticeSeq));
+    return *(*found)->node().find("BTN_Go");
+}
+
+int rollingIndex(Journey&) {
+    const auto viewer = ifOpen<Panel_EventViewer>();
+    return viewer ? viewer->curindex() : -1;
+}
+
+TEST_P(Shots, BannersRollOnTheEventCardAndOneOpensItsPictureAndItsWindow) {
+    Journey game(inLanguage());
+    showPages(game);
+    game.tap("BTN_EventCard");
+    game.wait(2);
+    game.waitUntil([&] { return game.sees("EventData_02"); }, "the banners");
+    std::vector<int> shown{rollingIndex(game)};
+    for (int step = 0; step < 3; ++step) {
+        game.wait(8);
+        shown.push_back(rollingIndex(game));
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(1, 2, 0, 1));
+    game.shot("event_banners");
+
+    // The quest week's banner has a picture with a shortcut to the quests.
+    while (rollingIndex(game) != 0) game.tap("Arrow_Right");
+    game.tap("EventData_00/Touch");
+    game.expect("EventViewerSubPanel_");
+    game.wait(1);
+    game.shot("event_banner_picture");
+    game.tap("BTN_Shortcut");
+    game.expectGone("EventViewerSubPanel_");
+    game.expect("Panel_UserGoal_");
+}
+
+TEST_P(Shots, TheEventWindowListsThePagesAndEachLeadsByItsLink) {
+    Journey game(inLanguage());
+    showPages(game);
+    game.tap("BTN_EventWebView");
+    game.expect("Panel_EventPage_");
+    game.wait(1);
+    game.shot("event_pages");
+
+    // A picture, and back to the list.
+    game.tap(rowOf(game, 11));
+    game.expect("Photo_");
+    game.wait(1);
+    game.shot("event_page_picture");
+    game.tap("BTN_Exit");
+    game.expectGone("Photo_");
+    game.expect("Panel_EventPage_");
+
+    // The festival's page leads to the goals window, on its quest tab.
+    game.tap(rowOf(game, 12));
+    game.expectGone("Panel_EventPage_");
+    game.expect("Panel_UserGoal_");
+    game.shot("event_page_quests");
+}
+
+TEST_P(Shots, TheEventPageOpensAtTheSecondLoginAndItsLinkOpensTheQuests) {
+    Journey game(inLanguage());
+    game.server().domain<EventPages>().webViewFromLogin = 1;
+    // The journey's way into the lobby would close it with the back key.
+    game.logInAsGuest();
+    game.expect("Panel_EventWebView_");
+    EXPECT_EQ(WebViewManager::Instance().IsWebViewShow_Event_, 1);
+    game.wait(1);
+    game.shot("event_web_view");
+    game.tap(GetParam() == LANGUAGE_TYPE::KOREAN ? "퀘스트 하러 가기" : "Go to the quests");
+    game.expectGone("Panel_EventWebView_");
+    game.expect("Panel_UserGoal_");
+    EXPECT_FALSE(platform::browser().isOpen());
+}
+
+TEST(EventPages, TheRewardPointPageClosesByItsMessageAndTheButtonIsAskedForAgain) {
+    Journey game;
+    game.server().domain<EventPages>().offersRewardPoint = true;
+    game.reachLobby();
+    game.tap("BTN_RewardPoint");
+    EXPECT_TRUE(platform::browser().isOpen());
+    const auto asked = game.server().controls().received<CS_REQ_REWARD_POINT>().size();
+    game.tap("Done");
+    game.wait(1);
+    EXPECT_FALSE(platform::browser().isOpen());
+    EXPECT_EQ(game.server().controls().received<CS_REQ_REWARD_POINT>().size(), asked + 1);
+    game.expect("BTN_RewardPoint");
+}
+
+TEST(EventPages, ASameCardNoticeSlidesInWithTheRank) {
+    Journey game;
+    game.reachLobby();
+    game.server().session().send(SC_RST_EVENT_SAMECARD{.CardNumber_ = 13, .CardCount_ = 4});
+    game.expect("You collected 4 cards of rank K!");
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace zelk
