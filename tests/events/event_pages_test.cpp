@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "events/event_pocket_effect.h"
 #include "events/panel_event_page.h"
 #include "events/panel_event_viewer.h"
@@ -25,6 +28,7 @@
 #include "platform/browser/browser.h"
 #include "platform/url.h"
 #include "ui/label.h"
+#include "ui/picture.h"
 
 namespace zelk {
 namespace {
@@ -246,6 +250,8 @@ namespace {
 
 using practice::EventPages;
 
+constexpr int kQuestTab = 1;
+
 void showPages(Journey& game) {
     game.server().domain<EventPages>().showsPages = true;
     game.reachLobby();
@@ -288,6 +294,7 @@ TEST_P(Shots, BannersRollOnTheEventCardAndOneOpensItsPictureAndItsWindow) {
     game.tap("BTN_Shortcut");
     game.expectGone("EventViewerSubPanel_");
     game.expect("Panel_UserGoal_");
+    EXPECT_EQ(sharedWindow<Panel_UserGoal>().shownTab(), kQuestTab);
 }
 
 TEST_P(Shots, TheEventWindowListsThePagesAndEachLeadsByItsLink) {
@@ -311,6 +318,7 @@ TEST_P(Shots, TheEventWindowListsThePagesAndEachLeadsByItsLink) {
     game.tap(rowOf(game, 12));
     game.expectGone("Panel_EventPage_");
     game.expect("Panel_UserGoal_");
+    EXPECT_EQ(sharedWindow<Panel_UserGoal>().shownTab(), kQuestTab);
     game.shot("event_page_quests");
 }
 
@@ -326,6 +334,39 @@ TEST_P(Shots, TheEventPageOpensAtTheSecondLoginAndItsLinkOpensTheQuests) {
     game.tap(GetParam() == LANGUAGE_TYPE::KOREAN ? "퀘스트 하러 가기" : "Go to the quests");
     game.expectGone("Panel_EventWebView_");
     game.expect("Panel_UserGoal_");
+    EXPECT_EQ(sharedWindow<Panel_UserGoal>().shownTab(), kQuestTab);
+    EXPECT_FALSE(platform::browser().isOpen());
+}
+
+// In the web engine, whose processes keep real time: the page's script writes it, and its button's message opens the
+// quests.
+TEST_P(Shots, TheEventPagesScriptRunsAndItsMessageOpensTheQuests) {
+    constexpr auto kPatience = std::chrono::seconds(60);
+    Journey game(inLanguage({.webEngine = true}));
+    game.server().domain<EventPages>().webViewFromLogin = 1;
+    game.logInAsGuest();
+    const auto until = [&](const std::function<bool()>& condition, std::string_view what) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) throw JourneyFailure(fmt::format("no {} came", what));
+            game.server().web().poll();
+            game.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
+    const auto drawn = [&] {
+        return game.sees("EnginePage") && game.expect("EnginePage").get<ui::Picture>()->texture() &&
+               !game.sees("PageParagraph");
+    };
+    until(drawn, "picture of the page");
+    // The words of the script come a frame or two after the first picture.
+    const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    until([&] { return std::chrono::steady_clock::now() > settled; }, "pause");
+    game.shot("event_web_view_engine");
+    game.tap("EnginePage");
+    until([&] { return isWindowOpen<Panel_UserGoal>(); }, "quests");
+    EXPECT_EQ(sharedWindow<Panel_UserGoal>().shownTab(), kQuestTab);
+    EXPECT_FALSE(isWindowOpen<Panel_EventWebView>());
     EXPECT_FALSE(platform::browser().isOpen());
 }
 
@@ -341,6 +382,20 @@ TEST(EventPages, TheRewardPointPageClosesByItsMessageAndTheButtonIsAskedForAgain
     EXPECT_FALSE(platform::browser().isOpen());
     EXPECT_EQ(game.server().controls().received<CS_REQ_REWARD_POINT>().size(), asked + 1);
     game.expect("BTN_RewardPoint");
+}
+
+TEST(EventPages, TheCampaignIconOpensOnlyAWebPage) {
+    Journey game;
+    game.reachLobby();
+    const std::string web = game.server().web().address();
+    for (const auto& [page, opens] : {std::pair{std::string("javascript:alert(1)"), false}, {web + "/apply", true}}) {
+        game.server().session().send(
+            SC_RST_EVENT_APPLY_INFO{.EventSeq_ = 3, .Status_ = 1, .Icon_Url_ = web + "/icon.png", .Open_Url_ = page});
+        game.wait(0.5);
+        game.tap("QvDownLoadTexture_EventApply");
+        game.wait(0.5);
+        EXPECT_EQ(platform::browser().isOpen(), opens) << page;
+    }
 }
 
 TEST(EventPages, ASameCardNoticeSlidesInWithTheRank) {

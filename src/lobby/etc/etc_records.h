@@ -112,12 +112,15 @@ struct SC_RST_FACEBOOK_INVITE_CHECK : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_FAC
 ZELK_RECORD(SC_RST_FACEBOOK_INVITE_CHECK, 20, Result_, RewardType_, Get_Reward_);
 
 enum class HIGH_SCORE_TYPE : uint8_t {
-    RANDOM_BOX = 1,
-    LIMIT_RANDOM_BOX = 2,
-    LADDER = 3,
-    TABLE = 4,
-    JACKPOT_RANDOM_BOX = 6,
-    LUCKY_TICKET = 7,
+    NONE,
+    RANDOM_BOX,
+    LIMIT_RANDOM_BOX,
+    LADDER,
+    TABLE_GAME,
+    SLOT,
+    JACKPOT_RANDOM_BOX,
+    LUCKY_TICKET,
+    COUNT,
 };
 
 // Somebody's big win, for the ticker.

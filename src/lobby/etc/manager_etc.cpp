@@ -28,11 +28,11 @@ std::optional<STRING_NUMBER> highScoreText(const SC_NOTIFY_HIGH_SCORE& record) {
         case HIGH_SCORE_TYPE::RANDOM_BOX: return STRING_NUMBER::NOTIFY_RANDOM_BOX_WIN;
         case HIGH_SCORE_TYPE::LIMIT_RANDOM_BOX: return STRING_NUMBER::NOTIFY_LIMIT_RANDOM_BOX_WIN;
         case HIGH_SCORE_TYPE::LADDER: return STRING_NUMBER::NOTIFY_LADDER_WIN;
-        case HIGH_SCORE_TYPE::TABLE: return tableWinText(record.Game_Type_);
+        case HIGH_SCORE_TYPE::TABLE_GAME: return tableWinText(record.Game_Type_);
         case HIGH_SCORE_TYPE::JACKPOT_RANDOM_BOX: return STRING_NUMBER::NOTIFY_JACKPOT_RANDOM_BOX_WIN;
         case HIGH_SCORE_TYPE::LUCKY_TICKET: return STRING_NUMBER::NOTIFY_LUCKY_TICKET_WIN;
+        default: return std::nullopt;
     }
-    return std::nullopt;
 }
 
 std::string winAmount(int64_t value) {
