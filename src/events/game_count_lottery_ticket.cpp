@@ -76,10 +76,7 @@ void GameCount_LotteryTicket::SetData(int SlotIndex) {
         slot = &empty_;
     }
     GAMECOUNT_EVENT_DATA_ = slot;
-    view_.setText("Label_Count_", ConstFunctions::GetStringWith3Dot(slot->GoalCount_));
-    view_.setText("Label_Explain_", tr(STRING_NUMBER::WORD_SCRATCH_WHEN_FINISHED));
-    view_.setText("Const_Label_Max_", tr(STRING_NUMBER::WORD_MAX));
-    view_.setText("Label_Max_", scratchAmountText(slot->BestRewardValue_));
+    RefreshTexts();
     const bool rewarded = slot->Status_ == GAMECOUNT_EVENT_STATUS::REWARDED;
     if (slot->Status_ == GAMECOUNT_EVENT_STATUS::CLOSE || slot->Status_ == GAMECOUNT_EVENT_STATUS::OPEN) {
         Hand_Root_->setActive(slot->GameCount_ >= slot->GoalCount_);
@@ -96,6 +93,14 @@ void GameCount_LotteryTicket::SetData(int SlotIndex) {
     Root_Pos_ = Root_Animator_->worldPosition();
     bDepth_ = false;
     Button_Open_->setActive(false);
+}
+
+void GameCount_LotteryTicket::RefreshTexts() {
+    const GAMECOUNT_EVENT_DATA& data = slot();
+    view_.setText("Label_Count_", ConstFunctions::GetStringWith3Dot(data.GoalCount_));
+    view_.setText("Label_Explain_", tr(STRING_NUMBER::WORD_SCRATCH_WHEN_FINISHED));
+    view_.setText("Const_Label_Max_", tr(STRING_NUMBER::WORD_MAX));
+    view_.setText("Label_Max_", scratchAmountText(data.BestRewardValue_));
 }
 
 void GameCount_LotteryTicket::Animation_Stop() {
@@ -210,6 +215,7 @@ void GameCount_LotteryTicket::EraseCompleted_Result() {
 
 void GameCount_LotteryTicket::Animation_Rewind() {
     SetActive_Scratch(false);
+    SetActive_SpriteScratch(false);
     Root_Animator_->get<engine::Animator>()->setEnabled(false);
     tweenScale(*Root_Animator_, kRestScale, kFlight);
     const Vec3 home = Root_Animator_->parent()->toLocal(Root_Pos_);

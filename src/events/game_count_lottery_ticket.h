@@ -23,6 +23,8 @@ public:
     void bind(const ui::Layout& window);
 
     void SetData(int SlotIndex);
+    // The goal, the best prize and the captions, also when the language changes.
+    void RefreshTexts();
     void OnBTN_ScratchShow();
     void OnBTN_Open();
     void OnOpenResult(const SC_RST_GAMECOUNT_EVENT_OPEN& record);

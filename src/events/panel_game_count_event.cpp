@@ -42,6 +42,7 @@ void Panel_GameCountEvent::refresh() {
     layout.setText("Const_Label_GameCount_1", tr(STRING_NUMBER::WORD_PROGRESSIVE_EDITION));
     layout.setText("Const_Label_GameCount_2", tr(STRING_NUMBER::WORD_COMPPLETED_EDITION));
     layout.setText("Const_Label_Notice_Explain_", tr(STRING_NUMBER::WORD_NOTICE_2_EXPLAIN));
+    for (const Ref<GameCount_LotteryTicket>& ticket : GameCount_LotteryTicket_) ticket->RefreshTexts();
 }
 
 void Panel_GameCountEvent::Show() {

@@ -109,9 +109,11 @@ void JackpotWorld_RandomBox::RefreshData() {
     view_.hide("Reward_Info_");
     Animator_->play("Animation_capsule_machine_stop", 1);
 
-    view_.setText("Label_Reward_Max_", ui::format("[ffffff]{0} [ffe400]{1}{2} [ffffff]{3}", tr(STRING_NUMBER::WORD_MAX),
-                                                  amount(box.RewardValue_Max_[0]), kindName(box.RewardType_[0]),
-                                                  tr(STRING_NUMBER::WORD_WINNING)));
+    // Korean writes the amount and its unit together, English apart.
+    const std::string topKind = (korean() ? "" : " ") + kindName(box.RewardType_[0]);
+    view_.setText("Label_Reward_Max_",
+                  ui::format("[ffffff]{0} [ffe400]{1}{2} [ffffff]{3}", tr(STRING_NUMBER::WORD_MAX),
+                             amount(box.RewardValue_Max_[0]), topKind, tr(STRING_NUMBER::WORD_WINNING)));
     view_.setText("Const_Label_Reward_Info_Title_", tr(STRING_NUMBER::WORD_REWARD));
     for (size_t i = 0; i < box.RewardType_.size(); ++i) {
         const std::string name = ui::format("Label_RewardType_{0}", i);

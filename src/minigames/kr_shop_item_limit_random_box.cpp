@@ -37,7 +37,6 @@ void KR_ShopItem_LimitRandomBox::bindCell() {
     }
     Label_Explanation_ = view_.find<ui::Label>("Label_Explanation_");
     Const_Label_LeftCount_ = view_.find<ui::Label>("Const_Label_LeftCount_");
-    view_.onClick("BTN_Buy", this, &KR_ShopItem_LimitRandomBox::OnBTN_Buy);
 }
 
 const LIMIT_RANDOM_BOX_REWARD_DATA_SHOW& KR_ShopItem_LimitRandomBox::box() const {
@@ -104,19 +103,6 @@ void KR_ShopItem_LimitRandomBox::OnLimit_Change_Event(const SC_RST_LIMIT_RANDOM_
     if (!node().activeInHierarchy() || change.BoxIndex_ != ItemIndex_) return;
     LeftCount();
     manager().Send_LimitRandomBox_Info();
-}
-
-void KR_ShopItem_LimitRandomBox::OnBTN_Buy() {
-    const LIMIT_RANDOM_BOX_REWARD_DATA_SHOW& info = box();
-    if (!IsFinishInit_ || info.IsUse_ == 0) {
-        PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr("CANT_BUY"));
-        return;
-    }
-    playSound(SOUND_NUMBER::CLICK);
-    sharedWindow<Panel_Shop_Korean>().Panel_RabdomBoxBuy_Show(
-        whileAlive(*this, [this] { Buy(); }), tr("WORD_RANDOM_BOX"),
-        ConstFunctions::GetRewardTypeString(static_cast<REWARD_TYPE>(info.NeedType_)),
-        saturatingMul(info.NeedValue_, Bet_));
 }
 
 void KR_ShopItem_LimitRandomBox::Buy() {

@@ -20,8 +20,7 @@ public:
     void OnLimitRandomBox_Info();
     void OnLimit_Change_Event(const SC_RST_LIMIT_RANDOM_BOX_CHANGE& change);
     void LeftCount();
-    void OnBTN_Buy();
-    void Buy();
+    void Buy() override;
     void OnRandomBox_Use(const SC_RST_LIMIT_RANDOM_BOX_USE& result);
     void RandomBox_OutAni();
     void RandomBox_Use();
@@ -33,6 +32,7 @@ public:
 protected:
     uint8_t needType() const override { return box().NeedType_; }
     int64_t needValue() const override { return box().NeedValue_; }
+    uint8_t isUse() const override { return box().IsUse_; }
     void ShowList() override;
     void bindCell() override;
 

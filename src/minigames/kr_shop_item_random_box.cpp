@@ -35,7 +35,6 @@ void KR_ShopItem_RandomBox::bindCell() {
         Label_RewardType_MaxMin_[i] = view_.find<ui::Label>(ui::format("Label_RewardType_MaxMin_{0}", i));
     }
     view_.onClick("BTN_RewardInfo", this, &KR_ShopItem_RandomBox::OnBTN_RewardInfo);
-    view_.onClick("BTN_Buy", this, &KR_ShopItem_RandomBox::OnBTN_Buy);
 }
 
 const RANDOM_BOX_REWARD_DATA_SHOW& KR_ShopItem_RandomBox::box() const {
@@ -104,19 +103,6 @@ void KR_ShopItem_RandomBox::OnBTN_RewardInfo() {
     restartShowList();
     manager().onRandomBox_Info.disconnect(*this);
     manager().onRandomBox_Info.connect(this, &KR_ShopItem_RandomBox::OnRandomBox_Info);
-}
-
-void KR_ShopItem_RandomBox::OnBTN_Buy() {
-    const RANDOM_BOX_REWARD_DATA_SHOW& info = box();
-    if (!IsFinishInit_ || info.IsUse_ == 0) {
-        PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr("CANT_BUY"));
-        return;
-    }
-    playSound(SOUND_NUMBER::CLICK);
-    sharedWindow<Panel_Shop_Korean>().Panel_RabdomBoxBuy_Show(
-        whileAlive(*this, [this] { Buy(); }), tr("WORD_RANDOM_BOX"),
-        ConstFunctions::GetRewardTypeString(static_cast<REWARD_TYPE>(info.NeedType_)),
-        saturatingMul(info.NeedValue_, Bet_));
 }
 
 void KR_ShopItem_RandomBox::Buy() {

@@ -16,8 +16,7 @@ public:
     void RefreshData();
     void OnRandomBox_Info();
     void OnBTN_RewardInfo();
-    void OnBTN_Buy();
-    void Buy();
+    void Buy() override;
     void OnRandomBox_Use(const SC_RST_RANDOM_BOX_USE& result);
     void RandomBox_Use();
 
@@ -26,6 +25,7 @@ public:
 protected:
     uint8_t needType() const override { return box().NeedType_; }
     int64_t needValue() const override { return box().NeedValue_; }
+    uint8_t isUse() const override { return box().IsUse_; }
     void ShowList() override;
     void bindCell() override;
 

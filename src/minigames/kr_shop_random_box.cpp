@@ -1,5 +1,7 @@
 #include "minigames/kr_shop_random_box.h"
 
+#include "foundation/enums/enum_numbers.h"
+#include "foundation/enums/game_layer.h"
 #include "foundation/popup/shared_window.h"
 #include "foundation/strings/string_manager.h"
 #include "minigames/key_manager.h"
@@ -9,6 +11,7 @@
 #include "minigames/ondra_random_box_manager.h"
 #include "minigames/panel_ladder.h"
 #include "minigames/random_box_manager.h"
+#include "shop/panel_shop_korean.h"
 #include "ui/grid.h"
 #include "ui/label.h"
 #include "ui/progress_bar.h"
@@ -132,6 +135,8 @@ Routine KR_Shop_RandomBox::EM_Refresh() {
     for (int i = 0; i < DEFINE_VAL::RANDOM_BOX_INFO_COUNT; ++i) {
         if (boxes.Random_Box_Info_()[i].IsUse_ != 1 || !normalTemplate(i)) continue;
         auto& cell = addCell<KR_ShopItem_RandomBox>(view_, table, normalTemplate(i));
+        // The normal boxes lie on the popup layer; the others keep the table's.
+        cell.node().setLayer(toInt(GAME_LAYER::POPUP_LAYER));
         ++count;
         cell.SetData(i);
         cell.node().setName(ui::format("2_{0:D2}", count));
@@ -145,6 +150,8 @@ Routine KR_Shop_RandomBox::EM_Refresh() {
 }
 
 void KR_Shop_RandomBox::Panel_Ladder_Show() {
+    // The ladder belongs to the scene, under the shop's sheet: the shop makes way for it.
+    sharedWindow<Panel_Shop_Korean>().Hide();
     sharedWindow<Panel_Ladder>().Show();
 }
 

@@ -6,6 +6,9 @@
 
 namespace zelk {
 
+using CallBack_OndraRandomBox_Info = Signal<>;
+using CallBack_OndraRandomBox_Use = Signal<>;
+
 // The mascot's random box: the last info and the last use result, passed on to the cell as they come.
 class OndraRandomBoxManager : public BaseSingleton<OndraRandomBoxManager> {
 public:
@@ -19,8 +22,8 @@ public:
 
     SC_RST_ONDRA_RANDOM_BOX_INFO SC_RST_ONDRA_RANDOM_BOX_INFO_{};
     SC_RST_ONDRA_RANDOM_BOX_USE SC_RST_ONDRA_RANDOM_BOX_USE_{};
-    Signal<> onCallBack_Info_;
-    Signal<> onCallBack_Use_;
+    CallBack_OndraRandomBox_Info onCallBack_Info_;
+    CallBack_OndraRandomBox_Use onCallBack_Use_;
 };
 
 }  // namespace zelk

@@ -136,19 +136,22 @@ void Panel_PIG_EVENT::OnGoldHammerUse_Result(const SC_RST_GOLDHAMMER_USE& pSC_RS
 }
 
 Routine Panel_PIG_EVENT::EM_Ani(SC_RST_GOLDHAMMER_USE pSC_RST_GOLDHAMMER_USE) {
+    // The payouts are queued now, to rise once the pig has burst: a reward on its way holds back the top bar's
+    // announcement of the same money, which would otherwise cover the breaking.
+    const std::string title = tr(STRING_NUMBER::WORD_GOLDEN_PIGGY_BANK);
+    const std::array payouts{std::pair{pSC_RST_GOLDHAMMER_USE.RewardType1_, pSC_RST_GOLDHAMMER_USE.RewardValue1_},
+                             std::pair{pSC_RST_GOLDHAMMER_USE.RewardType2_, pSC_RST_GOLDHAMMER_USE.RewardValue2_}};
+    for (const auto& [type, value] : payouts) {
+        if (type == 0 || value <= 0) continue;
+        PopupManager::GetInst()->ShowReward(static_cast<float>(3 * kStepSeconds), title, static_cast<REWARD_TYPE>(type),
+                                            value, {}, 2, 300);
+    }
     Animator_Mammer_->play("Hammer_Boom");
     co_await seconds(kStepSeconds);
     Particle_Ani_[0]->Play();
     co_await seconds(kStepSeconds);
     Particle_Ani_[1]->Play();
     co_await seconds(kStepSeconds);
-    const std::string title = tr(STRING_NUMBER::WORD_GOLDEN_PIGGY_BANK);
-    const std::array payouts{std::pair{pSC_RST_GOLDHAMMER_USE.RewardType1_, pSC_RST_GOLDHAMMER_USE.RewardValue1_},
-                             std::pair{pSC_RST_GOLDHAMMER_USE.RewardType2_, pSC_RST_GOLDHAMMER_USE.RewardValue2_}};
-    for (const auto& [type, value] : payouts) {
-        if (type == 0 || value <= 0) continue;
-        PopupManager::GetInst()->ShowReward(title, static_cast<REWARD_TYPE>(type), value, {}, 2, 300);
-    }
     co_await seconds(kRewardSeconds);
     Hide_Ani();
 }

@@ -6,6 +6,7 @@
 #include "foundation/enums/scene_index.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/shared_window.h"
+#include "foundation/saturating.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/sounds/sound_number.h"
 #include "foundation/strings/string_manager.h"
@@ -124,6 +125,7 @@ void RandomBoxRunCell::bind(ui::Layout view) {
     UITextList_ = view_.find<ui::TextList>("UITextList_");
     view_.onClick("BTN_Up", this, &RandomBoxRunCell::OnBTN_Up);
     view_.onClick("BTN_Down", this, &RandomBoxRunCell::OnBTN_Down);
+    view_.onClick("BTN_Buy", this, &RandomBoxRunCell::OnBTN_Buy);
     bindCell();
 }
 
@@ -151,6 +153,17 @@ void RandomBoxRunCell::OnBTN_Down() {
         Bet_ = std::max(Bet_ - 1, 1);
     }
     Bet();
+}
+
+void RandomBoxRunCell::OnBTN_Buy() {
+    if (!IsFinishInit_ || isUse() == 0) {
+        PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr("CANT_BUY"));
+        return;
+    }
+    playSound(SOUND_NUMBER::CLICK);
+    sharedWindow<Panel_Shop_Korean>().Panel_RabdomBoxBuy_Show(
+        whileAlive(*this, [this] { Buy(); }), tr("WORD_RANDOM_BOX"),
+        ConstFunctions::GetRewardTypeString(static_cast<REWARD_TYPE>(needType())), saturatingMul(needValue(), Bet_));
 }
 
 void RandomBoxRunCell::drawPrice() {

@@ -56,6 +56,9 @@ public:
 
     void OnBTN_Up();
     void OnBTN_Down();
+    void OnBTN_Buy();
+    // The OK action of the buy confirmation.
+    virtual void Buy() = 0;
     void Bet();
     int64_t GetGoodValue() const;
 
@@ -69,6 +72,7 @@ public:
 protected:
     virtual uint8_t needType() const = 0;
     virtual int64_t needValue() const = 0;
+    virtual uint8_t isUse() const = 0;
     virtual void ShowList() = 0;
     virtual void bindCell() {}
 

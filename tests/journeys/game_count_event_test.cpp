@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "events/game_count_event_manager.h"
 #include "events/game_count_lottery_ticket.h"
@@ -130,7 +131,7 @@ TEST_P(Shots, AGoalReachedAtATableIsScratchedForItsPrize) {
     game.expect(ticketPart(kGemSlot, "Complete_"), 3);
     EXPECT_FALSE(game.sees(ticketPart(kGemSlot, "Hand_Root_")));
     EXPECT_FALSE(game.sees("Effect_RingWave_Button_GameCountEvent_"));
-    game.shot("game_count_completed", 0.5);
+    game.shot("game_count_completed", 3);
 
     // The prize waits in the mailbox; collected, the top bar shows what the server holds.
     EXPECT_EQ(account.gems, gemsBefore);
@@ -142,33 +143,41 @@ TEST_P(Shots, AGoalReachedAtATableIsScratchedForItsPrize) {
                    "the top bar", 10);
 }
 
-// Killed once the ticket was asked for: the server has granted it, and after the return the ticket reads as
-// completed, cannot be opened again and the prize is in the mailbox once.
+// Killed once the ticket was asked for, and again once its prize was under the cover: the server has granted it,
+// and after the return the ticket reads as completed, cannot be opened again and the prize is in the mailbox once.
 TEST(GameCountEventJourney, AnOpeningCutMidwayPaysOnce) {
-    BlackjackGame game(GAME_TYPE::BLACKJACK);
-    playThreeHands(game);
-    openEvent(game);
-    event(game).stackedPrize = kFiftyGems;
-    game.tap(ticketPart(kGemSlot, "BTN_ScratchShow"));
-    game.waitUntil([&] { return game.sent<CS_REQ_GAMECOUNT_EVENT_OPEN>().size() == 1; }, "the opening");
-    game.restart();
-    game.reachLobby();
-    EXPECT_EQ(GameCountEventManager::Instance().isStatus(kGemSlot), GAMECOUNT_EVENT_STATUS::REWARDED);
-    EXPECT_FALSE(game.sees("Effect_RingWave_Button_GameCountEvent_"));
-    openEvent(game);
-    EXPECT_TRUE(game.sees(ticketPart(kGemSlot, "Complete_")));
-    EXPECT_FALSE(game.sees(ticketPart(kGemSlot, "Hand_Root_")));
-    const size_t asked = game.sent<CS_REQ_GAMECOUNT_EVENT_OPEN>().size();
-    game.tap(ticketPart(kGemSlot, "BTN_ScratchShow"));
-    game.wait(1);
-    EXPECT_EQ(game.sent<CS_REQ_GAMECOUNT_EVENT_OPEN>().size(), asked);
-    const auto& mails = MailInfoManager::Instance().MailList_ETC;
-    EXPECT_EQ(std::ranges::count_if(mails,
-                                    [](const auto& mail) {
-                                        return mail.RewardInfo_.RewardType_ == REWARD_TYPE::GEM &&
-                                               mail.RewardInfo_.RewardValue_ == 50;
-                                    }),
-              1);
+    const std::function<void(Journey&)> cuts[] = {
+        [](Journey& game) {
+            game.waitUntil([&] { return game.sent<CS_REQ_GAMECOUNT_EVENT_OPEN>().size() == 1; }, "the opening");
+        },
+        [](Journey& game) { game.expect(ticketPart(kGemSlot, "Button_Open_")); },
+    };
+    for (const auto& cut : cuts) {
+        BlackjackGame game(GAME_TYPE::BLACKJACK);
+        playThreeHands(game);
+        openEvent(game);
+        event(game).stackedPrize = kFiftyGems;
+        game.tap(ticketPart(kGemSlot, "BTN_ScratchShow"));
+        cut(game);
+        game.restart();
+        game.reachLobby();
+        EXPECT_EQ(GameCountEventManager::Instance().isStatus(kGemSlot), GAMECOUNT_EVENT_STATUS::REWARDED);
+        EXPECT_FALSE(game.sees("Effect_RingWave_Button_GameCountEvent_"));
+        openEvent(game);
+        EXPECT_TRUE(game.sees(ticketPart(kGemSlot, "Complete_")));
+        EXPECT_FALSE(game.sees(ticketPart(kGemSlot, "Hand_Root_")));
+        const size_t asked = game.sent<CS_REQ_GAMECOUNT_EVENT_OPEN>().size();
+        game.tap(ticketPart(kGemSlot, "BTN_ScratchShow"));
+        game.wait(1);
+        EXPECT_EQ(game.sent<CS_REQ_GAMECOUNT_EVENT_OPEN>().size(), asked);
+        const auto& mails = MailInfoManager::Instance().MailList_ETC;
+        EXPECT_EQ(std::ranges::count_if(mails,
+                                        [](const auto& mail) {
+                                            return mail.RewardInfo_.RewardType_ == REWARD_TYPE::GEM &&
+                                                   mail.RewardInfo_.RewardValue_ == 50;
+                                        }),
+                  1);
+    }
 }
 
 // The server refuses a ticket whose goal it has not seen reached: a message, no prize, and the slot counts again.
@@ -182,7 +191,10 @@ TEST(GameCountEventJourney, ARefusedTicketShowsWhyAndPaysNothing) {
     game.expect(tr(STRING_NUMBER::WORD_NOT_WNOUGH_NUMBERS));
     EXPECT_EQ(GameCountEventManager::Instance().isStatus(kGemSlot), GAMECOUNT_EVENT_STATUS::CLOSE);
     game.tap("BTN_OK");
-    game.tap(ticketPart(kGemSlot, "Button_Open_"));
+    // The middle strip alone uncovers the ticket.
+    rub(game, kGemSlot, 0, 0.9f);
+    EXPECT_EQ(ticket(kGemSlot).bErase_, (std::array{true, true}));
+    EXPECT_FALSE(ticket(kGemSlot).Scratch_[1]->surface().cover().activeInHierarchy());
     EXPECT_TRUE(std::ranges::all_of(cells(game, kGemSlot), [](const std::string& cell) { return cell == "?"; }));
     game.wait(1);
     EXPECT_FALSE(game.sees(ticketPart(kGemSlot, "Complete_")));

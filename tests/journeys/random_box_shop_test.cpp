@@ -151,6 +151,43 @@ TEST(RandomBoxTab, ARunCutByClosingTheShopBooksTheOpeningOnItsWay) {
     EXPECT_TRUE(game.tapIfFree("BTN_RandomBox_"));
 }
 
+// Money that runs out part-way: the server's refusal ends the run after the openings that succeeded.
+TEST(RandomBoxTab, ARefusalInTheMiddleOfARunEndsItAndFreesTheTouches) {
+    Journey game;
+    game.reachLobby();
+    openTab(game);
+    game.tap("2_02/BTN_Up");
+    game.tap("2_02/BTN_Up");
+    game.tap("2_02/BTN_Buy");
+    game.tap("Panel_RabdomBoxBuy_/BTN_Buy");
+    game.waitUntil([] { return !PopupManager::GetInst()->IsShowWaitCircle(); }, "the first result");
+    game.server().session().account().chips = 0;
+    game.expect(tr("NOT_ENOUGH_SOMETHING", tr("WORD_CHIP_2")), 10);
+    game.tap("BTN_OK");
+    EXPECT_EQ(sentUses(game), 2);
+    game.wait(4);
+    EXPECT_EQ(sentUses(game), 2);
+    EXPECT_TRUE(game.tapIfFree("2_02/BTN_Up"));
+}
+
+TEST(RandomBoxTab, TheCardCollectionButtonOpensTheOwnBookAndClosesTheShop) {
+    Journey game;
+    game.reachLobby();
+    openTab(game);
+    game.tap("1_Ondra/BTN_GoTo_OndraCollection");
+    game.expect("Panel_CardCollection_/CardSelect_0");
+    game.expectGone("Panel_Shop_Korean_");
+}
+
+TEST(RandomBoxTab, TheLadderButtonOpensTheLadderInSight) {
+    Journey game;
+    game.reachLobby();
+    openTab(game);
+    game.tap("BTN_Ladder_");
+    game.expect("Panel_Ladder_");
+    EXPECT_TRUE(game.tapIfFree("Panel_Ladder_/BTN_Close"));
+}
+
 TEST(RandomBoxTab, ALimitedRunStopsWhenANewBatchBegins) {
     Journey game;
     boxes(game).stock()[0] = {.total = 100, .left = 2};

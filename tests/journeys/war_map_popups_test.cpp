@@ -237,6 +237,28 @@ TEST_P(WarMapPopups, AUnionLendsAtMostTheReserveLeftAndWithdraws) {
     game.expectGone("LB_GiveNum");
 }
 
+// A robot family has asked the player's family for a union: accepting it in the unions popup turns its row to the
+// withdrawal, and from the next turn the two are united.
+TEST_P(WarMapPopups, AcceptingAReceivedRequestUnitesTheFamiliesNextTurn) {
+    const int32_t robots = war().area(1).owner;
+    practice::WarFamily& asking = *war().family(robots);
+    asking.asked = static_cast<uint8_t>(CITYWAR_UNION_STATUS::CUS_REQ);
+    asking.askedOf = own;
+    game.tap("BTN_ShowUnions");
+    game.expect("BTN_List_UnionReq_0");
+    EXPECT_EQ(game.text("BTN_List_UnionReq_0/LB_Name"), practice::familyNameOf(game.server(), robots));
+    game.tap("BTN_Req_Union");
+    game.waitUntil([&] { return current().UnionInfo_[1].UnionID_ == robots; }, "the acceptance");
+    game.expect("BTN_Req_Union_Cancel");
+    EXPECT_FALSE(game.sees("BTN_List_UnionReq_0/BTN_Req_Union"));
+
+    war().endTurn();
+    game.waitUntil([&] { return current().UnionInfo_[0].UnionID_ == robots; }, "the union", 30);
+    while (isWindowOpen<Panel_CityWarResult>()) game.tap("BTN_Next");
+    EXPECT_EQ(war().family(own)->partner, robots);
+    EXPECT_EQ(current().AreaData_[1].UnionID_, robots);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, WarMapPopups, testing::Values(LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH));
 
 }  // namespace

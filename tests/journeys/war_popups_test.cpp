@@ -8,6 +8,7 @@
 #include "foundation/enums/reward_type.h"
 #include "foundation/popup/shared_window.h"
 #include "foundation/strings/string_manager.h"
+#include "foundation/user_info_manager.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
@@ -259,6 +260,13 @@ TEST_F(WarPopups, ABattleLineShowsItsWinnerAndAPlayersLineWhispers) {
     chat.OnChatEvent(novaSays(2, CITYWAR_CHAT_GROUP::CWCC_ALL, "Together on 38!"));
     game.expect("(-36)");
     game.shot("war_chat");
+    SC_CW_CHAT_SEND mine = novaSays(3, CITYWAR_CHAT_GROUP::CWCC_ALL, "My own words", 7);
+    mine.ChatData_[0].UserName_ = UserInfoManager::Instance().UserNick_;
+    chat.OnChatEvent(mine);
+    game.tap("(-36)");
+    game.tap("My own words");
+    EXPECT_EQ(chat.Person_Index, 0) << "neither the server's line nor one's own opens a whisper";
+    EXPECT_EQ(chat.CITYWAR_CHAT_GROUP_, CITYWAR_CHAT_GROUP::CWCC_ALL);
     game.tap("Together on 38!");
     EXPECT_EQ(chat.Person_Name, "Nova");
     EXPECT_EQ(chat.Person_Index, 41);

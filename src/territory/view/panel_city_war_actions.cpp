@@ -9,6 +9,7 @@
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "territory/model/soldier_counts.h"
+#include "territory/model/union_notices.h"
 #include "territory/view/cw_area.h"
 #include "territory/view/panel_city_war.h"
 #include "territory/view/panel_city_war_tutorial.h"
@@ -278,27 +279,17 @@ bool Panel_CityWar::Receive_CurrentInfo(const SC_CW_CURRENT_INFO& p) {
 void Panel_CityWar::Set_UnionState() {
     const CITYWAR_UNION_DATA& u0 = current().UnionInfo_[0];
     const CITYWAR_UNION_DATA& u1 = current().UnionInfo_[1];
-    const std::optional<CITYWAR_UNION_DATA>& r0 = Rem_UnionData[0];
-    const std::optional<CITYWAR_UNION_DATA>& r1 = Rem_UnionData[1];
-    if (r0 && current().CurTurn_ != 1) {
-        const bool united = u0.Status_ == Status::CUS_UNION;
-        if (united && (r0->UnionName_.empty() || r0->UnionName_ != u0.UnionName_)) {
-            notice(r0->UnionName_.empty() ? tr("CITYWAR_BECOME_UNION", "[0000FF]", "[FFFFFF]")
-                                          : tr("CITYWAR_UNION_NAME_CHANGED", ui::escapeMarkup(u0.UnionName_)));
-        } else if (united || r0->Status_ != Status::CUS_UNION) {
-            const bool askedBefore = r1 && r1->Status_ == Status::CUS_REQ;
-            if (u1.Status_ == Status::CUS_REQ && !(askedBefore && r1->UnionID_ == u1.UnionID_)) {
-                notice(tr("CITYWAR_ALLIANCE_REQUEST_RESERVED"));
-            } else if ((u1.Status_ == Status::CUS_NONE && askedBefore) || !united) {
-            } else if (u1.Status_ == Status::CUS_REQ_UNUNION) {
-                notice(tr("CITYWAR_ALLIANCE_DESTROY_RESERVED"));
-            } else if (r1 && r1->Status_ == Status::CUS_REQ_UNUNION) {
-                notice(tr("CITYWAR_UNUNION_RESERVE_CANCELED"));
-            }
-        } else {
+    switch (unionNoticeFor(current().UnionInfo_, Rem_UnionData, current().CurTurn_)) {
+        case UnionNotice::Became: notice(tr("CITYWAR_BECOME_UNION", "[0000FF]", "[FFFFFF]")); break;
+        case UnionNotice::Renamed: notice(tr("CITYWAR_UNION_NAME_CHANGED", ui::escapeMarkup(u0.UnionName_))); break;
+        case UnionNotice::RequestReserved: notice(tr("CITYWAR_ALLIANCE_REQUEST_RESERVED")); break;
+        case UnionNotice::PartingReserved: notice(tr("CITYWAR_ALLIANCE_DESTROY_RESERVED")); break;
+        case UnionNotice::PartingWithdrawn: notice(tr("CITYWAR_UNUNION_RESERVE_CANCELED")); break;
+        case UnionNotice::Parted:
             notice(tr("CITYWAR_UNUNION_DONE"));
             chatUnionEnded();
-        }
+            break;
+        case UnionNotice::None: break;
     }
     Rem_UnionData = {u0, u1};
     if (u0.Status_ == Status::CUS_UNION) {
