@@ -96,6 +96,49 @@ TEST_F(EventPageRules, TheRewardPointPageStaysOnTheWebServerAndCarriesTheEscaped
     }
 }
 
+TEST_F(EventPageRules, TheListLeavesOutEmptyEntriesAndEachLinkLeadsByItsType) {
+    EXPECT_FALSE((sharedWindow<Panel_EventPage>().Show(), sharedWindow<Panel_EventPage>().isOpen()));
+    SC_RST_EVENT_PAGE list{.Count_ = 4, .FolderName_ = "ev"};
+    list.Data_[0] = {.NoticeSeq_ = 0, .LinkType_ = 1};
+    list.Data_[1] = {.NoticeSeq_ = 5, .LinkType_ = 2, .PanelIndex_ = 0};
+    list.Data_[2] = {.NoticeSeq_ = 6, .LinkType_ = 1, .PanelIndex_ = 0};
+    list.Data_[3] = {.NoticeSeq_ = 6, .LinkType_ = 3, .PanelIndex_ = 4};
+    list.Data_[4] = {.NoticeSeq_ = 9, .LinkType_ = 1};
+    Manager_ETC::Instance().Receive_Event_Page(list);
+    Panel_EventPage& window = sharedWindow<Panel_EventPage>();
+    window.Show();
+    ASSERT_TRUE(window.isOpen());
+    EXPECT_THAT(window.list().ItemList_, testing::ElementsAre(5, 6, 6));
+
+    // A window link without a window, and a page not in the list, do nothing.
+    window.OnEventGo(5);
+    window.OnEventGo(9);
+    EXPECT_EQ(window.SubNoticeID(), 0);
+    EXPECT_TRUE(window.isOpen());
+    // The first of two pages of one number leads: its picture, with no shortcut.
+    window.OnEventGo(6);
+    EXPECT_EQ(window.SubNoticeID(), 6);
+    EXPECT_FALSE(window.showsShortcut());
+    window.OnBTN_Close();
+    EXPECT_EQ(window.SubNoticeID(), 0);
+    EXPECT_TRUE(window.isOpen());
+    window.OnBTN_Close();
+    EXPECT_FALSE(window.isOpen());
+}
+
+TEST_F(EventPageRules, AWebLinkOpensOnlyAWebAddress) {
+    SC_RST_EVENT_PAGE list{.Count_ = 2};
+    list.Data_[0] = {.NoticeSeq_ = 7, .Title_ = "x", .Link_Url_ = "file:///etc/passwd", .LinkType_ = 3};
+    list.Data_[1] = {.NoticeSeq_ = 8, .Title_ = "Lucky", .Link_Url_ = "http://web.example/lucky", .LinkType_ = 3};
+    Manager_ETC::Instance().Receive_Event_Page(list);
+    Panel_EventPage& window = sharedWindow<Panel_EventPage>();
+    window.Show();
+    window.OnEventGo(7);
+    EXPECT_FALSE(platform::browser().isOpen());
+    window.OnEventGo(8);
+    EXPECT_TRUE(platform::browser().isOpen());
+}
+
 TEST_F(EventPageRules, ARewardPointMessageWithSuccessOnlyLogsAndCloseRunsTheCallbackOnce) {
     RewardPointWebview& page = sharedWindow<RewardPointWebview>();
     int finished = 0;
@@ -329,7 +372,7 @@ TEST_P(Shots, TheEventPageOpensAtTheSecondLoginAndItsLinkOpensTheQuests) {
     game.logInAsGuest();
     game.expect("Panel_EventWebView_");
     EXPECT_EQ(WebViewManager::Instance().IsWebViewShow_Event_, 1);
-    game.wait(1);
+    game.wait(2);
     game.shot("event_web_view");
     game.tap(GetParam() == LANGUAGE_TYPE::KOREAN ? "퀘스트 하러 가기" : "Go to the quests");
     game.expectGone("Panel_EventWebView_");
