@@ -354,6 +354,25 @@ TEST(HoldemJourney, APauseInMidHandRestoresTheTable) {
     game.expect(fmt::format("Seat_{}", PlayManager_HD::kOwnPlace));
 }
 
+// The answer to the own reservation holds even when it comes while the table waits for its sync, which keeps the
+// reservation: a leave called off must not stay marked "Leaving" for hands on end, with no leave to come.
+TEST(HoldemJourney, AReservationAnsweredWhileTheTableResynchronisesHolds) {
+    HoldemGame game;
+    game.sitDown();
+    game.buyIn();
+    game.waitForOwnTurn();
+    game.tap("BTN_Exit");
+    game.waitUntil([] { return HoldemGame::play().Reserved_ == 1; }, "the reservation");
+    const int seat = HoldemGame::own();
+    // The table asks for its sync, and the server calls the leave off before it answers that.
+    HoldemGame::table().resynchronise();
+    practice::Tables<practice::HoldemTable>::of(game.server().session())
+        ->reserveSitOut(seat, CS_HD_SIT_OUT_RESERVE{.Option_ = 0});
+    game.waitUntil([] { return HoldemGame::play().InGameFinishedSync_; }, "the sync");
+    EXPECT_EQ(HoldemGame::play().Reserved_, 0);
+    game.expectGone("UILabel_Reserved");
+}
+
 // Sitting out from the next hand is asked in the seat options; the table then offers the way back.
 TEST(HoldemJourney, APlayerSitsOutAndComesBack) {
     HoldemGame game;

@@ -259,6 +259,23 @@ TEST_P(WarMapPopups, AcceptingAReceivedRequestUnitesTheFamiliesNextTurn) {
     EXPECT_EQ(current().AreaData_[1].UnionID_, robots);
 }
 
+// However the chat is closed, its lines come back to the map, which marks them and shows the newest.
+TEST_P(WarMapPopups, AChatClosedByTheBackKeyGivesItsLinesBackToTheMap) {
+    const practice::PracticeFamily* robots = nullptr;
+    for (const practice::PracticeFamily& each : practice::familyBook(game.server()).families) {
+        if (each.robots && !each.closed && each.leader()) robots = &each;
+    }
+    ASSERT_NE(robots, nullptr);
+    game.tap("SP_BTN_Chat");
+    game.expect("BTN_Close_Chat");
+    game.back();
+    game.expectGone("BTN_Close_Chat");
+    EXPECT_FALSE(game.sees("Icon_New_Chat"));
+    war().say({.group = 0, .from = robots->leader()->id, .family = robots->id, .text = "Anyone for the castle?"});
+    game.expect("Icon_New_Chat");
+    game.expect("Anyone for the castle?");
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, WarMapPopups, testing::Values(LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH));
 
 }  // namespace

@@ -466,8 +466,9 @@ void InGameManager_HD::Receive_SetAutoRebuy(const SC_HD_RST_SET_AUTOREBUY& autoR
     if (Panel_BuyInfo_HD_) Panel_BuyInfo_HD_->AutoBuyInAmount_ = autoRebuy.AutoBuyInAmount_;
 }
 
+// Taken even while the table waits for its sync: the sync keeps the reservation and does not tell it again, so an
+// answer dropped there would leave one that the server no longer holds.
 void InGameManager_HD::Receive_Receive_SitOutReserve(const SC_HD_RST_SIT_OUT_RESERVE& reserve) {
-    if (!isSynced()) return;
     play_.Reserved_ = reserve.Option_;
     if (play_.Reserved_ != 1) LeaveReserved_ = false;
     if (!InGameControls_HD_) return;
