@@ -17,6 +17,7 @@
 #include "ui/layout.h"
 #include "ui/picture.h"
 #include "ui/scroll_view.h"
+#include "ui/text/format.h"
 #include "ui/touchable.h"
 
 namespace zelk {
@@ -193,7 +194,7 @@ Routine Panel_EventViewer::SetRollingData() {
     int index = 0;
     for (const EVENT_PAGE_DATA& page : list.entries()) {
         Node& copy = RollingDataOrigiin_->clone(*RollingRoot_);
-        copy.setName(fmt::format("EventData_{:02}", index++));
+        copy.setName(ui::format("EventData_{0:D2}", index++));
         copy.setActive(true);
         Event_RollingData& banner = copy.add<Event_RollingData>();
         banner.Viewer_ = this;
