@@ -1,4 +1,4 @@
-// The toast of a feature that is not built yet keeps clear of the lobby.
+// The toast that says a feature is not available yet keeps clear of the lobby.
 
 #include <gtest/gtest.h>
 
