@@ -262,6 +262,18 @@ TEST_F(RollingBanners, ArrowsAndSwipesWrapAndRestartTheWait) {
     EXPECT_EQ(viewer.curindex(), 1);
 }
 
+TEST_F(RollingBanners, StepsBeforeAnyBannerOrBelowTheFirstWrapRound) {
+    Panel_EventViewer& empty = sharedWindow<Panel_EventViewer>();
+    empty.OnBTN_Left();
+    empty.ShowNextByDrag(true);
+    EXPECT_EQ(empty.curindex(), -1);
+    Panel_EventViewer& viewer = viewerOf(3);
+    viewer.ShowNext(viewer.curindex(), -2);
+    EXPECT_EQ(viewer.curindex(), 1);
+    viewer.ShowNext(viewer.curindex(), 7);
+    EXPECT_EQ(viewer.curindex(), 1);
+}
+
 TEST_F(RollingBanners, OnlyTheFirstDragEventOfASwipeCountsAndOnlyPastFourUnits) {
     Panel_EventViewer& viewer = viewerOf(3);
     Event_RollingData& banner = *viewer.RollingList()[1];
