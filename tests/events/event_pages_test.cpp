@@ -8,6 +8,8 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/log.h"
+#include "engine/gfx/drawable.h"
 #include "events/event_pocket_effect.h"
 #include "events/panel_event_page.h"
 #include "events/panel_event_viewer.h"
@@ -23,6 +25,7 @@
 #include "foundation/user_info_manager.h"
 #include "journeys/shots.h"
 #include "lobby/etc/manager_etc.h"
+#include "net/web/qv_download_texture.h"
 #include "net/web/web_view_manager.h"
 #include "net/wire/codec.h"
 #include "platform/browser/browser.h"
@@ -321,27 +324,47 @@ const Node& rowOf(Journey& game, int NoticeSeq) {
     return *(*found)->node().find("BTN_Go");
 }
 
-int rollingIndex(Journey&) {
-    const auto viewer = ifOpen<Panel_EventViewer>();
-    return viewer ? viewer->curindex() : -1;
+// The page whose banner the event card draws in full, read from the picture's address; 0 while none is.
+int drawnBanner() {
+    for (const engine::PlacedNode& placed : engine::drawOrder()) {
+        const Node* banner = placed.node->parent();
+        if (placed.node->name() != "UITexture_" || !banner || !banner->name().starts_with("EventData_")) continue;
+        const Ref<ui::Picture> picture = placed.node->get<ui::Picture>();
+        const Ref<QvDownLoadTexture> download = placed.node->get<QvDownLoadTexture>();
+        if (placed.alpha < 0.99F || !picture || !picture->texture() || !download) continue;
+        const std::string name = download->url.substr(download->url.rfind('/') + 1);
+        return std::atoi(name.c_str());
+    }
+    return 0;
 }
 
 TEST_P(Shots, BannersRollOnTheEventCardAndOneOpensItsPictureAndItsWindow) {
     Journey game(inLanguage());
     showPages(game);
     game.tap("BTN_EventCard");
-    game.wait(2);
-    game.waitUntil([&] { return game.sees("EventData_02"); }, "the banners");
-    std::vector<int> shown{rollingIndex(game)};
-    for (int step = 0; step < 3; ++step) {
-        game.wait(8);
-        shown.push_back(rollingIndex(game));
+    game.waitUntil([] { return drawnBanner() != 0; }, "the first banner drawn");
+    // The second page first, then the third and the first, each 8 seconds after the one before; the first came at an
+    // unknown moment before it was seen.
+    constexpr double kStep = 0.1;
+    std::vector<int> drawn{drawnBanner()};
+    double since = 0;
+    while (drawn.size() < 4 && since < 12) {
+        game.wait(kStep);
+        since += kStep;
+        const int now = drawnBanner();
+        if (now == 0 || now == drawn.back()) continue;
+        if (drawn.size() > 1) EXPECT_NEAR(since, 8, 0.25) << "before page " << now;
+        drawn.push_back(now);
+        since = 0;
     }
-    EXPECT_THAT(shown, testing::ElementsAre(1, 2, 0, 1));
+    EXPECT_THAT(drawn, testing::ElementsAre(12, 13, 11, 12));
     game.shot("event_banners");
 
     // The quest week's banner has a picture with a shortcut to the quests.
-    while (rollingIndex(game) != 0) game.tap("Arrow_Right");
+    while (drawnBanner() != 11) {
+        game.tap("Arrow_Right");
+        game.wait(0.6);
+    }
     game.tap("EventData_00/Touch");
     game.expect("EventViewerSubPanel_");
     game.wait(1);
@@ -377,6 +400,11 @@ TEST_P(Shots, TheEventWindowListsThePagesAndEachLeadsByItsLink) {
     game.shot("event_page_quests");
 }
 
+// The quest week's list banner, in the reader's language: the operator's page shows it where its script runs.
+std::string questWeekBanner() {
+    return fmt::format("/img/event/pages/11_{}.png", static_cast<int>(SettingInfoManager::Instance().GetLanguage()));
+}
+
 TEST_P(Shots, TheEventPageOpensAtTheSecondLoginAndItsLinkOpensTheQuests) {
     Journey game(inLanguage());
     game.server().domain<EventPages>().webViewFromLogin = 1;
@@ -391,6 +419,30 @@ TEST_P(Shots, TheEventPageOpensAtTheSecondLoginAndItsLinkOpensTheQuests) {
     game.expect("Panel_UserGoal_");
     EXPECT_EQ(sharedWindow<Panel_UserGoal>().shownTab(), kQuestTab);
     EXPECT_FALSE(platform::browser().isOpen());
+    EXPECT_THAT(game.server().web().received(questWeekBanner()), testing::IsEmpty()) << "no script runs here";
+}
+
+// Where the web engine cannot start, as where its library is missing, the page shows the game's way, and the log says
+// why. ctest runs this with the engine's library hidden (tests/CMakeLists.txt).
+TEST(EventPages, WhereTheWebEngineCannotStartThePageShowsTheGamesWayAndTheLogSaysWhy) {
+    if (!std::getenv("ZELK_WEB_ENGINE_HIDDEN")) GTEST_SKIP() << "runs where the web engine's library is hidden";
+    std::vector<std::string> warnings;
+    const log::Listener listener([&](log::Level level, std::string_view line) {
+        if (level == log::Level::Warning && line.starts_with("The web engine")) warnings.emplace_back(line);
+    });
+    Journey game({.webEngine = true});
+    game.server().domain<EventPages>().webViewFromLogin = 1;
+    game.logInAsGuest();
+    game.expect("Panel_EventWebView_");
+    game.expect("Go to the quests");
+    EXPECT_FALSE(game.sees("EnginePage"));
+    EXPECT_FALSE(platform::browser().usesEngine());
+    ASSERT_THAT(warnings, testing::SizeIs(1));
+    EXPECT_THAT(warnings[0], testing::HasSubstr("libwpe-1.0.so.1"));
+    EXPECT_THAT(warnings[0], testing::HasSubstr("pages show their text, pictures and links only"));
+    game.tap("Go to the quests");
+    game.expect("Panel_UserGoal_");
+    EXPECT_EQ(sharedWindow<Panel_UserGoal>().shownTab(), kQuestTab);
 }
 
 // In the web engine, whose processes keep real time: the page's script writes it, and its button's message opens the
@@ -417,6 +469,8 @@ TEST_P(Shots, TheEventPagesScriptRunsAndItsMessageOpensTheQuests) {
     // The words of the script come a frame or two after the first picture.
     const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(2);
     until([&] { return std::chrono::steady_clock::now() > settled; }, "pause");
+    // The banner that the script put under the words came from the web server.
+    EXPECT_THAT(game.server().web().received(questWeekBanner()), testing::Not(testing::IsEmpty()));
     game.shot("event_web_view_engine");
     game.tap("EnginePage");
     until([&] { return isWindowOpen<Panel_UserGoal>(); }, "quests");
