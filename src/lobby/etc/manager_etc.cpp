@@ -64,7 +64,7 @@ void Manager_ETC::Receive_EventFrontNumber(const SC_RST_PERIOD_EVENT_FRONT_NUMBE
 }
 
 void Manager_ETC::Receive_EventFrontNumberUpdate(const SC_RST_PERIOD_EVENT_FRONT_NUMBER_UPDATE& record) {
-    if (record.Result_ == 0) FrontNumber_ = record.FrontNumber_;
+    if (record.Result_ == PERIOD_EVENT_FRONT_NUMBER_CHANGE_RESULT::SUCCEED) FrontNumber_ = record.FrontNumber_;
 }
 
 void Manager_ETC::Receive_Facebook_Friends(const SC_RST_FACEBOOK_FRIENDS& record) {
