@@ -17,6 +17,7 @@
 #include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/reward_look.h"
+#include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "journeys/blackjack_game.h"
@@ -176,6 +177,44 @@ TEST(QuestJourney, AClaimCutMidwayIsPaidOnce) {
     game.expect("10 / 10");
     EXPECT_TRUE(game.sees(tr(STRING_NUMBER::FINISH_REWARD)));
     EXPECT_EQ(game.server().session().account().chips - before, paid);
+}
+
+// The claim buttons of the rows and the week's all-clear button are silent; only the day's all-clear button clicks,
+// even while it cannot be claimed.
+TEST(QuestJourney, OnlyTheDailyAllClearButtonClicks) {
+    Journey game;
+    game.reachLobby();
+    constexpr int kBaccaratHands = 1;
+    quests(game).setWeeklyCount(game.server().session(), kBaccaratHands, 50);
+    openDailyQuests(game);
+    int clicks = 0;
+    const engine::Object listener;
+    SoundManager::Instance().played.connect(&listener, [&clicks](SOUND_NUMBER sound) {
+        clicks += sound == SOUND_NUMBER::CLICK;
+    });
+    game.tap("Panel_DailyQuest_/UISprite_PrizeAll_");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(game.sent<CS_REQ_DAILY_QUEST_REWARD>().empty()) << "the day's quests are not all done";
+
+    game.tap("Tab_2");
+    game.wait(0.5);
+    clicks = 0;
+    Ref<Node> button;
+    game.waitUntil(
+        [&] {
+            for (const auto& row : ifOpen<Panel_UserGoal>()->node().allInChildren<WeeklyQuestItemData_NEW>()) {
+                if (row->Quest_Index_ == kBaccaratHands && row->node().activeInHierarchy())
+                    button = row->node().find("Reward_0/Sprite_Reward_Button");
+            }
+            return static_cast<bool>(button);
+        },
+        "the weekly quest's row");
+    game.tap(*button);
+    game.waitUntil([&] { return game.sent<CS_REQ_WEEKLY_QUEST_REWARD>().size() == 1; }, "the claim");
+    game.tap("Panel_WeeklyQuest_/UISprite_PrizeAll_");
+    game.wait(0.5);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(game.sent<CS_REQ_WEEKLY_QUEST_REWARD>().size(), 1u) << "the week's quests are not all done";
 }
 
 // The attendance table, which no button of the game opens: a row a day in day order, made once.
