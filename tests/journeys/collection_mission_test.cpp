@@ -215,6 +215,28 @@ TEST(CollectionMissions, ATimedOutMissionIsExtendedForGemsOrCancelled) {
     EXPECT_EQ(game.account().gems, gems - 5) << "a cancelled mission returns nothing";
 }
 
+// Left failed for the ten minutes in which it could be extended, the mission ends and its suit can be started again.
+TEST(CollectionMissions, AFailedMissionNotExtendedInTimeEnds) {
+    MissionTable game;
+    game.tap("Button_Collection");
+    game.tap("Row_0/Button_Fee");
+    game.tap("BTN_Yes");
+    game.missions().setSecondsLeft(game.server().session(), kCloverOfLevel2, 1);
+    game.expect(tr(STRING_NUMBER::CM_FAILED_TIME, tr(STRING_NUMBER::WORD_CLOVER)), 5);
+    game.wait(9 * 60);
+    EXPECT_TRUE(game.sees("Row_0/Button_Fee")) << "still extendable";
+    game.waitUntil([] { return !CollectionMissionManager::Instance().isRunning(); }, "the mission's end", 70);
+    EXPECT_EQ(game.missions().find(game.account(), kCloverOfLevel2)->Status_, COLLECTION_MISSION_STATUS::NONE);
+    EXPECT_EQ(game.raw("Row_0/Label_FeeType_"),
+              ui::format("[ffffff]{0}{1}", tr(STRING_NUMBER::WORD_MISSION), " " + tr(STRING_NUMBER::WORD_START)));
+    EXPECT_FALSE(game.sees("Row_0/Check_"));
+    const int64_t chips = game.account().chips;
+    game.tap("Row_0/Button_Fee");
+    game.tap("BTN_Yes");
+    game.expect("Row_0/Button_Cancel");
+    EXPECT_EQ(game.account().chips, chips - kStartFee);
+}
+
 }  // namespace
 }  // namespace zelk::test
 
