@@ -215,6 +215,21 @@ TEST(CollectionMissions, ATimedOutMissionIsExtendedForGemsOrCancelled) {
     EXPECT_EQ(game.account().gems, gems - 5) << "a cancelled mission returns nothing";
 }
 
+// A streak's reward for the player's own seat is booked: the lobby shows the server's gems afterwards.
+TEST(CollectionMissions, AStreaksGemsAreBookedForTheOwnSeat) {
+    MissionTable game;
+    // Five Banker wins in a row.
+    for (int hand = 0; hand < 5; ++hand) game.playHand({{0, 2}, {1, 3}, {0, 4}, {1, 4}});
+    game.expect("Panel_Dia_Effect_");
+    EXPECT_EQ(game.text("Label_ContinuousWins_Count_"), "5");
+    EXPECT_EQ(UserInfoManager::Instance().Gem_, game.account().gems);
+    game.tap("BTN_Exit");
+    game.tap("BTN_Lobby");
+    game.reachLobby();
+    const std::string held = ConstFunctions::GetChipsString(game.account().gems);
+    game.waitUntil([&] { return game.text("UserInfo_/Label_Gem") == held; }, "the server's gems on the top bar", 10);
+}
+
 // Left failed for the ten minutes in which it could be extended, the mission ends and its suit can be started again.
 TEST(CollectionMissions, AFailedMissionNotExtendedInTimeEnds) {
     MissionTable game;
