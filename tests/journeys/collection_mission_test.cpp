@@ -252,6 +252,21 @@ TEST(CollectionMissions, AFailedMissionNotExtendedInTimeEnds) {
     EXPECT_EQ(game.account().chips, chips - kStartFee);
 }
 
+// A mission whose three extensions are spent ends as soon as its time runs out again.
+TEST(CollectionMissions, AMissionWithNoExtensionLeftEndsWhenItsTimeRunsOut) {
+    MissionTable game;
+    game.tap("Button_Collection");
+    game.tap("Row_0/Button_Fee");
+    game.tap("BTN_Yes");
+    game.expect("Row_0/Button_Cancel");
+    game.missions().find(game.account(), kCloverOfLevel2)->ExtendCount_ = DEFINE_VAL::COLLECTION_MISSION_EXTEND_MAX;
+    game.missions().setSecondsLeft(game.server().session(), kCloverOfLevel2, 1);
+    game.expect(tr(STRING_NUMBER::CM_FAILED_TIME, tr(STRING_NUMBER::WORD_CLOVER)), 5);
+    game.waitUntil([] { return !CollectionMissionManager::Instance().isRunning(); }, "the mission's end", 2);
+    game.expect("Row_0/Button_Fee");
+    EXPECT_FALSE(game.sees("Row_0/Check_"));
+}
+
 }  // namespace
 }  // namespace zelk::test
 
