@@ -153,6 +153,9 @@ TEST_P(Shots, AQuestFinishedAtATableIsClaimedInTheLobbyOnce) {
     EXPECT_FALSE(game.sees("Sprite_QuestDoneCount_"));
     EXPECT_TRUE(game.sees("10 / 10"));
     EXPECT_TRUE(game.sees(tr(STRING_NUMBER::FINISH_REWARD)));
+    game.tap("Tab_2");
+    game.expect("Panel_WeeklyQuest_/UIScrollView_");
+    game.shot("quest_weekly");
 }
 
 // Killed the moment the reward was claimed: after the return the server's balance shows, the quest reads as rewarded
