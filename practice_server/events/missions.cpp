@@ -144,13 +144,12 @@ void CollectionMissions::timeOut(const std::string& accountId, int type) {
     if (kept.data.Status_ != COLLECTION_MISSION_STATUS::RUNNING) return;
     kept.data.Status_ = COLLECTION_MISSION_STATUS::FAILED;
     // Once its extensions are spent, there is nothing to wait for.
-    const double window =
-        kept.data.ExtendCount_ < DEFINE_VAL::COLLECTION_MISSION_EXTEND_MAX ? kExtendWithinSeconds : 0;
+    const double window = kept.data.ExtendCount_ < DEFINE_VAL::COLLECTION_MISSION_EXTEND_MAX ? kExtendWithinSeconds : 0;
     kept.extendUntil = server_.timers().now() + window;
     tellOwner(accountId, type);
     // A mission not extended in time ends, and its suit may be started again.
-    kept.timeOut = server_.timers().after(server_.domain<AllKept>(), window,
-                                          [this, accountId, type] { lapse(accountId, type); });
+    kept.timeOut =
+        server_.timers().after(server_.domain<AllKept>(), window, [this, accountId, type] { lapse(accountId, type); });
 }
 
 void CollectionMissions::lapse(const std::string& accountId, int type) {
