@@ -185,6 +185,33 @@ TEST(GameCentre, ABetAndItsPayoutAreBookedWithTheViewHidden) {
     EXPECT_EQ(UserInfoManager::Instance().Chip_, chipsHeld(game));
 }
 
+// Coming back from the background mid-throw closes the view before the throw ends: the payout is booked all the
+// same, in either game.
+TEST(GameCentre, APayoutCutShortByTheBackgroundIsBookedAllTheSame) {
+    for (const GC_GAME_TYPE type : {GC_GAME_TYPE::DART, GC_GAME_TYPE::DAYNIGHT}) {
+        const bool dart = type == GC_GAME_TYPE::DART;
+        const std::string view = dart ? "Panel_Dart_" : "Panel_DayNight_";
+        Journey game;
+        openGameCenter(game);
+        game.tap(dart ? "BTN_Dart" : "BTN_DayNight");
+        game.expect(view);
+        game.tap(view + "/BTN_Plus");
+        game.tap(view + (dart ? "/SP_Black_" : "/SP_Day_"));
+        game.tap(view + "/BTN_Deal");
+        game.wait(0.5);
+        ASSERT_EQ(UserInfoManager::Instance().Chip_, chipsHeld(game));
+        centre(game).of(type).stacked = 1;
+        centre(game).decide(type);
+        game.wait(2);
+        game.pause(1);
+        game.wait(1);
+        EXPECT_FALSE(game.sees(view)) << view;
+        EXPECT_EQ(UserInfoManager::Instance().Chip_, chipsHeld(game)) << view;
+        game.wait(3);
+        EXPECT_EQ(game.text("Plate_Chip/Label_Money"), ConstFunctions::GetStringWith3Dot(chipsHeld(game))) << view;
+    }
+}
+
 // A bet whose game is decided while the client is away is paid all the same, and the next run shows it.
 TEST(GameCentre, ABetCutOffByQuittingIsPaidAndShownOnTheNextRun) {
     Journey game;

@@ -291,6 +291,12 @@ bool GcGameView::Recieve_BetHistory() {
     return true;
 }
 
+void GcGameView::onDisable() {
+    if (fEndSec_ == 0) return;
+    bookResult(Result_);
+    fEndSec_ = 0;
+}
+
 void GcGameView::onPause(bool paused) {
     if (paused || !isShown()) return;
     if (dropsSideOnResume()) {

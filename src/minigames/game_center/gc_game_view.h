@@ -107,6 +107,8 @@ protected:
 
     void awake() override;
     void onPause(bool paused) override;
+    // A throw or spin cut short, by hiding the view or closing the window, still pays: only the show is lost.
+    void onDisable() override;
 
     virtual InfoView info() const = 0;
     virtual void sendBet(uint8_t side, REWARD_TYPE kind, int64_t amount) = 0;
