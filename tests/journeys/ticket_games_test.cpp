@@ -159,6 +159,32 @@ TEST(Lottery, OneScratchedHalfRevealsNothingAndBothDo) {
                 ui::findText("+ " + ConstFunctions::GetStringWith3Dot(ticket.SC_RST_LOTTERY_USE_.RewardValue_)));
 }
 
+// The card changes no balance: its prize waits in the mailbox, and the top bar shows what the server holds before
+// and after it is collected.
+TEST(Lottery, ThePrizeWaitsInTheMailboxAndTheTopBarShowsTheServersChips) {
+    Journey game;
+    game.reachLobby();
+    const int64_t before = chipsHeld(game);
+    // The second prize, 1,000,000 chips.
+    tickets(game).stackedLotteryPrize = 1;
+    game.tap("BTN_SubButton");
+    game.tap("BTN_Lottery_");
+    game.tap("Button_Use_");
+    game.tap("BTN_ScratchShow");
+    game.wait(1);
+    game.tap("Button_Open_");
+    game.wait(3);
+    EXPECT_EQ(chipsHeld(game), before);
+    EXPECT_EQ(game.text("Plate_Chip/Label_Money"), ConstFunctions::GetStringWith3Dot(chipsHeld(game)));
+    game.back();
+    game.tap("BTN_Mail");
+    game.tap("BTN_AllDeleteMail");
+    game.waitUntil([&] { return chipsHeld(game) == before + 1'000'000; }, "the prize");
+    game.waitUntil(
+        [&] { return game.text("Plate_Chip/Label_Money") == ConstFunctions::GetStringWith3Dot(chipsHeld(game)); },
+        "the top bar", 10);
+}
+
 TEST(LuckyTicket, APrizeIsAddedASecondLaterAndOnceWhenClosedAtOnce) {
     Journey game;
     game.reachLobby();
