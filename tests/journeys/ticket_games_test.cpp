@@ -178,6 +178,7 @@ TEST(Lottery, ThePrizeWaitsInTheMailboxAndTheTopBarShowsTheServersChips) {
     EXPECT_EQ(game.text("Plate_Chip/Label_Money"), ConstFunctions::GetStringWith3Dot(chipsHeld(game)));
     game.back();
     game.tap("BTN_Mail");
+    game.tap("BTN_Tap_ETC");
     game.tap("BTN_AllDeleteMail");
     game.waitUntil([&] { return chipsHeld(game) == before + 1'000'000; }, "the prize");
     game.waitUntil(
