@@ -191,6 +191,32 @@ TEST(RandomBoxTab, ARunCutByClosingTheShopBooksTheOpeningOnItsWay) {
     EXPECT_TRUE(game.tapIfFree("BTN_RandomBox_"));
 }
 
+// A run cut by quitting while the machine plays: what the server booked is what the next run shows.
+TEST(RandomBoxTab, ARunCutByQuittingIsTheServersOnTheNextRun) {
+    Journey game;
+    game.reachLobby();
+    openTab(game);
+    game.drag("Scroll_RandomBox_", {-700, 0});
+    game.wait(0.5);
+    for (int i = 0; i < 2; ++i) game.tap("2_03/BTN_Up");
+    game.tap("2_03/BTN_Buy");
+    game.tap("Panel_RabdomBoxBuy_/BTN_Buy");
+    game.waitUntil([] { return !PopupManager::GetInst()->IsShowWaitCircle(); }, "the first result");
+    const int64_t gems = held(game).gems;
+    ASSERT_LT(gems, UserInfoManager::Instance().Gem_) << "the price is not booked before the machine has played";
+    const int asked = sentUses(game);
+    game.restart();
+    game.reachLobby();
+    game.wait(3);
+    EXPECT_EQ(sentUses(game), asked) << "the run goes no further";
+    EXPECT_EQ(held(game).gems, gems);
+    const std::string shown = ConstFunctions::GetChipsString(gems);
+    game.waitUntil([&] { return game.text("Plate_Gem/Label_Gem") == shown; }, "the server's gems in the top bar");
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, held(game).chips);
+    EXPECT_EQ(UserInfoManager::Instance().Chip2_, held(game).tokens);
+    EXPECT_EQ(UserInfoManager::Instance().ZelkPoint_, held(game).zelkPoints);
+}
+
 // Money that runs out part-way: the server's refusal ends the run after the openings that succeeded.
 TEST(RandomBoxTab, ARefusalInTheMiddleOfARunEndsItAndFreesTheTouches) {
     Journey game;

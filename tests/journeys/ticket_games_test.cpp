@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/const_functions.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/popup/shared_window.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
@@ -8,11 +9,13 @@
 #include "journeys/shots.h"
 #include "minigames/ladder/ladder_make.h"
 #include "minigames/ladder_manager.h"
+#include "minigames/lottery_ticket_manager.h"
 #include "minigames/lucky_ticket_manager.h"
 #include "minigames/panel_ladder.h"
 #include "minigames/panel_lottery_ticket.h"
 #include "practice_server/core/server.h"
 #include "practice_server/minigames/tickets.h"
+#include "social/mail_info_manager.h"
 #include "ui/inspect.h"
 
 namespace zelk::test {
@@ -184,6 +187,31 @@ TEST(Lottery, ThePrizeWaitsInTheMailboxAndTheTopBarShowsTheServersChips) {
     game.waitUntil(
         [&] { return game.text("Plate_Chip/Label_Money") == ConstFunctions::GetStringWith3Dot(chipsHeld(game)); },
         "the top bar", 10);
+}
+
+// A ticket cut off by quitting before it is scratched is spent, and its prize waits in the mailbox on the next run.
+TEST(Lottery, ATicketCutOffByQuittingIsTheServersOnTheNextRun) {
+    Journey game;
+    game.reachLobby();
+    game.tap("BTN_SubButton");
+    game.tap("BTN_Lottery_");
+    tickets(game).stackedLotteryPrize = 0;
+    game.tap("Button_Use_");
+    game.waitUntil([] { return LotteryTicketManager::Instance().SC_RST_LOTTERY_INFO_.MyLotteryCount_ == 4; },
+                   "the server's prize");
+    game.restart();
+    game.reachLobby();
+    game.wait(2);
+    EXPECT_EQ(LotteryTicketManager::Instance().SC_RST_LOTTERY_INFO_.MyLotteryCount_, 4);
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, chipsHeld(game));
+    EXPECT_EQ(game.text("Plate_Chip/Label_Money"), ConstFunctions::GetChipsString(chipsHeld(game)));
+    const auto& mails = MailInfoManager::Instance().MailList_ETC;
+    EXPECT_EQ(std::ranges::count_if(mails,
+                                    [](const auto& mail) {
+                                        return mail.RewardInfo_.RewardType_ == REWARD_TYPE::CHIP &&
+                                               mail.RewardInfo_.RewardValue_ == 10'000'000;
+                                    }),
+              1);
 }
 
 TEST(LuckyTicket, APrizeIsAddedASecondLaterAndOnceWhenClosedAtOnce) {
