@@ -72,6 +72,8 @@ public:
     float fEndSec_ = 0;
     float fDuration_ = 0;
     float fPassSec_ = 0;
+    // The game that the open bet was placed on.
+    int32_t betGameSeq_ = 0;
 
     Ref<Turning> Rot_;
     Ref<GC_TimeUpdate> PopupTime_;
