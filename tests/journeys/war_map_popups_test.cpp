@@ -198,6 +198,7 @@ TEST_P(WarMapPopups, ATurnsEndCountsItsRewardsThenShowsTheBattleEverywhere) {
     // The family was founded without its window, which would have booked the fee: the top bar reads the change.
     const int64_t before = account.chips;
     const int64_t shown = topBarChips(game);
+    game.wait(4);  // the moves' notices fade before the turn ends
     war().endTurn();
     game.waitUntil([] { return isWindowOpen<Panel_CityWarResult>(); }, "the turn's result");
     const Panel_CityWarResult& result = sharedWindow<Panel_CityWarResult>();
