@@ -175,6 +175,7 @@ void Panel_PIG_EVENT::onClosed() {
 }
 
 void Panel_PIG_EVENT::OnBTN_Close() {
+    playSound(SOUND_NUMBER::CLICK);
     Hide_Ani();
 }
 
