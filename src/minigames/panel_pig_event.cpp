@@ -175,7 +175,6 @@ void Panel_PIG_EVENT::onClosed() {
 }
 
 void Panel_PIG_EVENT::OnBTN_Close() {
-    playSound(SOUND_NUMBER::CLICK);
     Hide_Ani();
 }
 

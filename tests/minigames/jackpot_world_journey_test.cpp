@@ -5,8 +5,6 @@
 #include "foundation/enums/client_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/shared_window.h"
-#include "foundation/sounds/sound_manager.h"
-#include "foundation/sounds/sound_number.h"
 #include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
@@ -217,16 +215,8 @@ TEST(PiggyBank, TheHammerIsRefusedBelowTenThousandChipsAndPaysFromThem) {
     EXPECT_EQ(game.text("Label_Message_"), "Save at least 10K chips before breaking it.");
     game.tap("BTN_OK");
     EXPECT_TRUE(game.sent<CS_REQ_GOLDHAMMER_USE>().empty());
-    // Closing clicks like every other button of the popup.
-    int clicks = 0;
-    engine::Object listener;
-    SoundManager::Instance().played.connect(listener, [&clicks](SOUND_NUMBER sound) {
-        if (sound == SOUND_NUMBER::CLICK) ++clicks;
-    });
     game.tap("Panel_PIG_EVENT_/BTN_Exit");
     game.waitUntil([] { return !isWindowOpen<Panel_PIG_EVENT>(); }, "the popup to close");
-    EXPECT_EQ(clicks, 1);
-    SoundManager::Instance().played.disconnect(listener);
 
     PiggyBank& bank = game.server().domain<PiggyBank>();
     bank.of(account(game)).chips = 10'000;
