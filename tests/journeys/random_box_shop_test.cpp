@@ -349,6 +349,31 @@ TEST(RandomBoxTab, TheMascotsBoxRefusesFiveKeysAtSixAndPaysInKeys) {
     game.afterEachFrame = {};
 }
 
+// A mascot's box cut by quitting while its machine plays: the next visit shows what the server booked, keys and
+// chips alike, and sends nothing more.
+TEST(RandomBoxTab, AMascotsBoxCutByQuittingIsTheServersOnTheNextVisit) {
+    Journey game;
+    boxes(game).mascotOptions[0] = {.type = 37, .price = 2};
+    game.reachLobby();
+    openTab(game);
+    boxes(game).stackedPrize = 1;
+    game.tap("1_Ondra/BTN_Buy_0");
+    game.tap("Panel_RabdomBoxBuy_/BTN_Buy");
+    OndraRandomBoxManager& manager = OndraRandomBoxManager::Instance();
+    game.waitUntil([&] { return manager.SC_RST_ONDRA_RANDOM_BOX_USE_.UseType_ == 37; }, "the result", 10);
+    ASSERT_EQ(KeyManager::Instance().keyCount(), 3) << "the price is not booked before the machine has played";
+    game.restart();
+    game.reachLobby();
+    game.wait(4);
+    EXPECT_EQ(game.sent<CS_REQ_ONDRA_RANDOM_BOX_USE>().size(), 1u);
+    EXPECT_EQ(boxes(game).keysOf(held(game)).keys, 1);
+    EXPECT_EQ(KeyManager::Instance().keyCount(), 1);
+    const std::string chips = ConstFunctions::GetChipsString(held(game).chips);
+    game.waitUntil([&] { return game.text("Plate_Chip/Label_Money") == chips; }, "the server's chips in the top bar");
+    openTab(game);
+    EXPECT_EQ(game.text("Label_Key_Count_"), tr("RANDOM_BOX_KEY_COUNT", "1"));
+}
+
 TEST(RandomBoxTab, TheMascotsOptionsMoveUpIntoTheFirstPlaces) {
     Journey game;
     boxes(game).mascotOptions = {{{.type = 0, .price = 0}, {.type = 37, .price = 3}, {.type = 2, .price = 50}}};
