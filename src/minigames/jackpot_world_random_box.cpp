@@ -7,20 +7,21 @@
 #include "foundation/enums/scene_index.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/shared_window.h"
-#include "foundation/setting_info_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/sounds/sound_number.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
-#include "foundation/user_info_manager.h"
 #include "minigames/jackpot_world_manager.h"
-#include "minigames/minigame_money.h"
+#include "minigames/random_box_cell.h"
 #include "shop/view/shop_item_buy.h"
+#include "ui/sprite.h"
 #include "ui/text/format.h"
 #include "widgets/money/panel_money_anim.h"
 
 namespace zelk {
 namespace {
+
+namespace look = random_box_look;
 
 constexpr double kAfterMoneySeconds = 1;
 constexpr double kBeforeBookingSeconds = 0.5;
@@ -31,50 +32,8 @@ JackpotWorldManager& manager() {
     return JackpotWorldManager::Instance();
 }
 
-bool korean() {
-    return SettingInfoManager::Instance().GetLanguage() == LANGUAGE_TYPE::KOREAN;
-}
-
-std::string amount(int64_t value) {
-    return korean() ? ConstFunctions::GetChips_Shop_KR(value) : ConstFunctions::GetChipsShortStringForMark(value);
-}
-
 std::string kindName(uint8_t type) {
     return ConstFunctions::GetRewardTypeString(static_cast<REWARD_TYPE>(type));
-}
-
-// The picture of the money that a machine asks.
-std::string_view priceIcon(uint8_t type) {
-    switch (static_cast<REWARD_TYPE>(type)) {
-        case REWARD_TYPE::CHIP: return "rewards/Icon_Money";
-        case REWARD_TYPE::GEM: return "rewards/Icon_Dia";
-        case REWARD_TYPE::COUPON_1: return "rewards/icon_coupon";
-        case REWARD_TYPE::VAULT_PERIOD: return "rewards/Icon_StrongBox";
-        case REWARD_TYPE::ZELKPOINT: return "rewards/zelk_point";
-        case REWARD_TYPE::CHIP_2: return "rewards/Icon_Token";
-        default: return {};
-    }
-}
-
-// The balance of the four moneys that the client keeps; none for another kind.
-int64_t* balanceOf(uint8_t type) {
-    UserInfoManager& user = UserInfoManager::Instance();
-    switch (static_cast<REWARD_TYPE>(type)) {
-        case REWARD_TYPE::CHIP: return &user.Chip_;
-        case REWARD_TYPE::GEM: return &user.Gem_;
-        case REWARD_TYPE::ZELKPOINT: return &user.ZelkPoint_;
-        case REWARD_TYPE::CHIP_2: return &user.Chip2_;
-        default: return nullptr;
-    }
-}
-
-STRING_NUMBER moneyWord(uint8_t type) {
-    switch (static_cast<REWARD_TYPE>(type)) {
-        case REWARD_TYPE::CHIP: return STRING_NUMBER::WORD_CHIP_2;
-        case REWARD_TYPE::GEM: return STRING_NUMBER::WORD_GEM;
-        case REWARD_TYPE::CHIP_2: return STRING_NUMBER::WORD_TOKEN;
-        default: return STRING_NUMBER::WORD_ZELKPOINT;
-    }
 }
 
 PopupManager& popups() {
@@ -92,7 +51,11 @@ void JackpotWorld_RandomBox::awake() {
 
 void JackpotWorld_RandomBox::onDisable() {
     // The routine and the delayed calls end with the machine; the screen must not stay held for them.
-    if (running_) release();
+    if (running()) release();
+}
+
+bool JackpotWorld_RandomBox::running() const {
+    return pacing_ || (awaiting_ && popups().IsShowWaitCircle());
 }
 
 const RANDOM_BOX_REWARD_DATA_SHOW& JackpotWorld_RandomBox::machine() const {
@@ -109,11 +72,8 @@ void JackpotWorld_RandomBox::RefreshData() {
     view_.hide("Reward_Info_");
     Animator_->play("Animation_capsule_machine_stop", 1);
 
-    // Korean writes the amount and its unit together, English apart.
-    const std::string topKind = (korean() ? "" : " ") + kindName(box.RewardType_[0]);
     view_.setText("Label_Reward_Max_",
-                  ui::format("[ffffff]{0} [ffe400]{1}{2} [ffffff]{3}", tr(STRING_NUMBER::WORD_MAX),
-                             amount(box.RewardValue_Max_[0]), topKind, tr(STRING_NUMBER::WORD_WINNING)));
+                  look::maxPrizeLine(look::amountText(box.RewardValue_Max_[0]), box.RewardType_[0]));
     view_.setText("Const_Label_Reward_Info_Title_", tr(STRING_NUMBER::WORD_REWARD));
     for (size_t i = 0; i < box.RewardType_.size(); ++i) {
         const std::string name = ui::format("Label_RewardType_{0}", i);
@@ -127,15 +87,13 @@ void JackpotWorld_RandomBox::RefreshData() {
         const bool ranged = box.RewardValue_Max_[i] > 0;
         view_.show(range, ranged);
         if (ranged) {
-            view_.setText(range,
-                          ui::format("{0} {1} ~ {2} {3}", tr(STRING_NUMBER::WORD_MAX), amount(box.RewardValue_Max_[i]),
-                                     tr(STRING_NUMBER::WORD_MIN), amount(box.RewardValue_Min_[i])));
+            view_.setText(range, ui::format("{0} {1} ~ {2} {3}", tr(STRING_NUMBER::WORD_MAX),
+                                            look::amountText(box.RewardValue_Max_[i]), tr(STRING_NUMBER::WORD_MIN),
+                                            look::amountText(box.RewardValue_Min_[i])));
         }
     }
     view_.setText("Label_Cost_", ConstFunctions::GetStringWith3Dot(box.NeedValue_));
-    if (const std::string_view icon = priceIcon(box.NeedType_); !icon.empty())
-        view_.setSprite("Sprite_NeedType_", icon);
-    view_.show("Sprite_NeedType_", !priceIcon(box.NeedType_).empty());
+    look::setPriceIcon(*view_.find<ui::Sprite>("Sprite_NeedType_"), box.NeedType_);
     IsFinishInit_ = true;
 }
 
@@ -155,21 +113,18 @@ void JackpotWorld_RandomBox::OnBTN_Buy() {
 void JackpotWorld_RandomBox::Buy() {
     const RANDOM_BOX_REWARD_DATA_SHOW& box = machine();
     if (box.IsUse_ != 1) return;
-    const int64_t* balance = balanceOf(box.NeedType_);
-    const int64_t held = balance ? *balance : 0;
+    const int64_t held = look::balanceOf(box.NeedType_);
     if (held < box.NeedValue_) {
-        const std::string message = ui::format(
-            "{0} \n({1} : {2} / {3} : {4} )", tr(STRING_NUMBER::NOT_ENOUGH_SOMETHING, tr(moneyWord(box.NeedType_))),
-            tr(STRING_NUMBER::WORD_NEED), ConstFunctions::GetStringWith3Dot(box.NeedValue_),
-            tr(STRING_NUMBER::WORD_HAVE), ConstFunctions::GetStringWith3Dot(held));
-        popups().AddPopupVOID(BUTTON_TYPE::NORMAL, message);
+        popups().AddPopupVOID(BUTTON_TYPE::NORMAL,
+                              look::needHaveMessage(look::currencyWord(box.NeedType_), box.NeedValue_, held));
         return;
     }
-    running_ = true;
     sendPlay();
 }
 
 void JackpotWorld_RandomBox::sendPlay() {
+    pacing_ = false;
+    awaiting_ = true;
     popups().OnOffWaitCircle(true, kWaitSeconds);
     SendFunctions::ETC_Send_Jackpot_Random_Box_Use(ItemIndex_);
     manager().onJackpot_Random_Box_Use_ =
@@ -180,7 +135,8 @@ void JackpotWorld_RandomBox::OnRandomBox_Use(const SC_RST_JACKPOT_RANDOM_BOX_USE
     pSC_RST_JACKPOT_RANDOM_BOX_USE_ = reply;
     // The answer is in: the screen stays held for the show, but the wait for the server is over, and with it the
     // count towards a lost connection.
-    running_ = true;
+    awaiting_ = false;
+    pacing_ = true;
     popups().OnOffUnVisibleCollider(true);
     popups().OnOffWaitCircle(false, kWaitSeconds);
     Animator_->play("Animation_capsule_machine");
@@ -204,14 +160,14 @@ void JackpotWorld_RandomBox::RandomBox_Use() {
     const SC_RST_JACKPOT_RANDOM_BOX_USE& reply = *pSC_RST_JACKPOT_RANDOM_BOX_USE_;
     if (reply.Result_ != JACKPOT_RANDOM_BOX_USE_RESULT::SUCCEED) return;
 
-    if (int64_t* paid = balanceOf(reply.UseType_)) *paid = reply.UseResultValue_;
+    look::setBalance(reply.UseType_, reply.UseResultValue_);
     const BONUS_DATA& prize = reply.BonusArray_[0];
-    if (int64_t* won = balanceOf(static_cast<uint8_t>(toInt(prize.RewardType_)))) {
-        *won = prize.ResultValue_;
-    } else if (prize.RewardType_ == REWARD_TYPE::COUPON_1) {
+    if (prize.RewardType_ == REWARD_TYPE::COUPON_1) {
         CouponManager_ETC::Instance().CouponCount(static_cast<int32_t>(prize.ResultValue_));
+    } else {
+        look::setBalance(static_cast<uint8_t>(toInt(prize.RewardType_)), prize.ResultValue_);
     }
-    minigames::redrawMoney();
+    look::refreshUserInfo();
     popups().ShowReward("", prize.RewardType_, prize.RewardValue_, {}, 2, 400);
     if (onUse_) onUse_();
 
@@ -233,7 +189,8 @@ void JackpotWorld_RandomBox::OnUseEnd() {
 }
 
 void JackpotWorld_RandomBox::release() {
-    running_ = false;
+    pacing_ = false;
+    awaiting_ = false;
     popups().OnOffWaitCircle(false, kWaitSeconds);
     popups().OnOffUnVisibleCollider(false);
 }

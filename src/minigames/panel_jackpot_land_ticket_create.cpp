@@ -71,7 +71,8 @@ void Panel_JackpotLandTicketCreate::Refresh() {
         const std::string& tokens = tr(STRING_NUMBER::WORD_TOKEN);
         setPrice(layout, "Token_",
                  korean() ? ui::format("{0}{1}", ConstFunctions::GetChips_Shop_KR(info.BuyTicketByChips2_), tokens)
-                          : ui::format("$ {0}{1}", ConstFunctions::GetStringWith3Dot(info.BuyTicketByChips2_), tokens));
+                          : ui::format("$ {0}{1}", ConstFunctions::GetStringWith3Dot(info.BuyTicketByChips2_),
+                                       " " + tokens));
     }
     layout.hide("ZelkPoint_");
     // The choice that stands is the one shown as chosen.

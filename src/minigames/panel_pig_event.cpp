@@ -111,12 +111,14 @@ void Panel_PIG_EVENT::OnBTN_GoldHammer_Use() {
     const auto amount = [](int64_t value) {
         return korean() ? ConstFunctions::GetChips_Shop_KR(value) : ConstFunctions::GetChipsShortStringForMark_M(value);
     };
-    const std::string& chipWord = tr(STRING_NUMBER::WORD_CHIP_2);
+    // Korean writes an amount against its unit, English apart.
+    const std::string gap = korean() ? "" : " ";
+    const std::string chipWord = gap + tr(STRING_NUMBER::WORD_CHIP_2);
     // The message box shows its text literally, so the amounts go without their gold colour.
     const std::string text = pig.PIG_MaxToken_() <= 0
                                  ? ui::format("{0}{1}", amount(pig.PIG_Chip_()), chipWord)
                                  : ui::format("{0}{1} ({2}{3})", amount(pig.PIG_Chip_()), chipWord,
-                                              amount(pig.PIG_Token_()), tr(STRING_NUMBER::WORD_TOKEN));
+                                              amount(pig.PIG_Token_()), gap + tr(STRING_NUMBER::WORD_TOKEN));
     PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::OK_CANCEL,
                                           tr(STRING_NUMBER::WORD_GOLDEN_HAMMER_USE_YES_NO, text),
                                           whileAlive(*this, [this] { SendGoldHammer_Use(); }));

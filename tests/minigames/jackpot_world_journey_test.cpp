@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "foundation/const_functions.h"
+#include "foundation/enums/client_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/shared_window.h"
 #include "foundation/user_info_manager.h"
@@ -16,6 +17,9 @@
 #include "practice_server/core/session.h"
 #include "practice_server/minigames/jackpot_world.h"
 #include "practice_server/minigames/piggy_bank.h"
+#include "ui/layout.h"
+#include "ui/sprite.h"
+#include "ui/text/format.h"
 
 namespace zelk::test {
 namespace {
@@ -59,11 +63,23 @@ TEST(JackpotWorld, ATicketEntersOnceAndPlaysItsThreeThenTheViewCloses) {
     ASSERT_EQ(game.sent<CS_REQ_JACKPOTWORLD_TICKET_USE>().size(), 1u);
     EXPECT_EQ(game.server().domain<JackpotWorld>().of(account(game)).tickets, 0);
     EXPECT_EQ(playsShown(game), 3);
+    // Ten rows of recent winners, the missing ones made from the first; the empty ones keep alternating colours.
+    const auto background = [&](int row) {
+        return ui::Layout(game.expect(ui::format("Item_JPW_HighScore_{0}", row))).find<ui::Sprite>("Bg")->color();
+    };
+    EXPECT_EQ(game.text("Item_JPW_HighScore_5/Label_Name"), "Lucky9");
+    EXPECT_EQ(game.text("Item_JPW_HighScore_6/Label_Name"), "");
+    for (int row = 2; row < 10; ++row) EXPECT_EQ(background(row), background(row % 2)) << row;
+    EXPECT_NE(background(0), background(1));
 
     startChipMachine(game);
     // Between plays the screen is held, but no request stands unanswered for long: nothing counts as lost.
     bool heldWithoutCircle = false;
+    std::vector<double> requested;
     game.afterEachFrame = [&] {
+        if (game.sent<CS_REQ_JACKPOT_RANDOM_BOX_USE>().size() > requested.size()) {
+            requested.push_back(engine::gameClock().now());
+        }
         heldWithoutCircle |= JackpotWorldManager::Instance().SC_RST_JACKPOTWORLD_INFO_.CurSlotUsableCount_ < 3 &&
                              !PopupManager::GetInst()->IsShowWaitCircle() && isWindowOpen<Panel_JackpotGame>();
     };
@@ -73,6 +89,9 @@ TEST(JackpotWorld, ATicketEntersOnceAndPlaysItsThreeThenTheViewCloses) {
     EXPECT_NEAR(engine::gameClock().now() - booked, 1, 0.1);
     game.afterEachFrame = {};
     EXPECT_TRUE(heldWithoutCircle);
+    // Each result shows for a second and a half at least before the next play is asked for.
+    ASSERT_EQ(requested.size(), 3u);
+    for (size_t i = 1; i < requested.size(); ++i) EXPECT_GE(requested[i] - requested[i - 1], 1.5) << i;
 
     const auto plays = game.sent<CS_REQ_JACKPOT_RANDOM_BOX_USE>();
     ASSERT_EQ(plays.size(), 3u);
@@ -103,6 +122,35 @@ TEST(JackpotWorld, ARunCutByQuittingKeepsItsPlaysAndTheNextVisitGoesStraightIn) 
     game.waitUntil([] { return !isWindowOpen<Panel_JackpotLand>(); }, "the popup to close too");
 }
 
+// Jackpot world closed since the lobby was drawn: the answer hides the lobby's button, and the entry closes the popup.
+TEST(JackpotWorld, AClosedJackpotWorldHidesItsButtonAndTheEntryClosesThePopup) {
+    Journey game;
+    game.reachLobby();
+    game.server().domain<JackpotWorld>().open = false;
+    game.tap("BTN_JackpotWorld_");
+    game.expect("Panel_JackpotLand_");
+    EXPECT_FALSE(game.sees("BTN_JackpotWorld_"));
+    game.tap("BTN_Entrance");
+    game.waitUntil([] { return !isWindowOpen<Panel_JackpotLand>(); }, "the popup to close");
+    EXPECT_TRUE(game.sent<CS_REQ_JACKPOTWORLD_TICKET_USE>().empty());
+}
+
+// A play that the server refuses says why and ends the run: nothing more is asked, and the view can be left.
+TEST(JackpotWorld, ARefusedPlayEndsTheRun) {
+    Journey game;
+    enterJackpotWorld(game);
+    game.server().domain<JackpotWorld>().open = false;
+    startChipMachine(game);
+    game.expect("This is unavailable right now.");
+    game.tap("BTN_OK");
+    game.wait(3);
+    EXPECT_EQ(game.sent<CS_REQ_JACKPOT_RANDOM_BOX_USE>().size(), 1u);
+    EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
+    EXPECT_EQ(playsShown(game), 3);
+    game.back();
+    game.waitUntil([] { return !isWindowOpen<Panel_JackpotGame>(); }, "the view to close");
+}
+
 TEST(JackpotWorld, WithoutATicketTheEntryOffersOneAndBuysItWithChips) {
     Journey game;
     game.reachLobby();
@@ -121,6 +169,34 @@ TEST(JackpotWorld, WithoutATicketTheEntryOffersOneAndBuysItWithChips) {
     EXPECT_TRUE(game.sent<CS_REQ_JACKPOTWORLD_TICKET_USE>().empty());
 }
 
+// Tokens pay for a ticket only in the Korean editions; elsewhere the token option and the lobby's token savings are
+// not shown.
+TEST(JackpotWorld, TokensBuyATicketInAKoreanEditionAndAreNotOfferedInAnother) {
+    for (const CLIENT_TYPE edition : {CLIENT_TYPE::Pastrel, CLIENT_TYPE::Selvar}) {
+        const bool korean = edition == CLIENT_TYPE::Pastrel;
+        Journey game({.edition = edition});
+        game.reachLobby();
+        EXPECT_EQ(game.text("Label_PIG_Chip_"), korean ? "2M (0)" : "2M");
+        game.server().domain<JackpotWorld>().of(account(game)).tickets = 0;
+        game.tap("BTN_JackpotWorld_");
+        game.tap("BTN_Entrance");
+        game.tap("BTN_OK");
+        game.expect("Panel_JackpotLandTicketCreate_");
+        EXPECT_TRUE(game.sees("Chip_"));
+        EXPECT_FALSE(game.sees("ZelkPoint_"));
+        EXPECT_EQ(game.sees("Token_"), korean);
+        if (!korean) continue;
+        const int64_t tokens = account(game).tokens;
+        game.tap("Token_");
+        game.tap("BTN_Ok");
+        game.waitUntil([&] { return !game.sent<CS_REQ_JACKPOTWORLD_TICKET_BUY>().empty(); }, "the purchase");
+        EXPECT_EQ(game.sent<CS_REQ_JACKPOTWORLD_TICKET_BUY>().back().RewardType_, 12);
+        game.waitUntil([&] { return game.text("Label_Ticket_Count_") == "1"; }, "the ticket bought");
+        EXPECT_EQ(account(game).tokens, tokens - 5'000'000);
+        EXPECT_EQ(UserInfoManager::Instance().Chip2_, account(game).tokens);
+    }
+}
+
 void openPiggyBank(Journey& game, int64_t saved) {
     game.reachLobby();
     PiggyBank& bank = game.server().domain<PiggyBank>();
@@ -135,7 +211,8 @@ TEST(PiggyBank, TheHammerIsRefusedBelowTenThousandChipsAndPaysFromThem) {
     Journey game;
     openPiggyBank(game, 9'999);
     game.tap("BTN_GoldHammer_1");
-    game.expect("Save at least 10,000 chips before breaking it.");
+    // English writes the minimum in the short form.
+    EXPECT_EQ(game.text("Label_Message_"), "Save at least 10K chips before breaking it.");
     game.tap("BTN_OK");
     EXPECT_TRUE(game.sent<CS_REQ_GOLDHAMMER_USE>().empty());
     game.tap("Panel_PIG_EVENT_/BTN_Exit");
@@ -205,8 +282,14 @@ TEST_P(Shots, JackpotWorldAndPiggyBank) {
     game.wait(0.3);
     game.shot("jackpot_world_prize", 0);
     game.waitUntil([] { return !isWindowOpen<Panel_JackpotGame>(); }, "the view to close");
-    game.tap("Panel_JackpotLand_/BTN_Close");
+    // The ticket is spent: the entry offers another.
     game.wait(6);
+    game.tap("BTN_Entrance");
+    game.tap("BTN_OK");
+    game.expect("Panel_JackpotLandTicketCreate_");
+    game.shot("jackpot_world_ticket");
+    game.tap("BTN_Cancel");
+    game.tap("Panel_JackpotLand_/BTN_Close");
 
     game.tap("BTN_PIG_");
     game.expect("Panel_PIG_EVENT_");

@@ -6,6 +6,7 @@
 #include "foundation/enums/language_type.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/strings/string_manager.h"
+#include "ui/text/markup.h"
 
 namespace zelk::test {
 namespace {
@@ -108,6 +109,18 @@ TEST_F(WarHistory, MovesCountTheSoldiersOfTheFamilyAndItsUnionOnly) {
         << "an empty name is nobody's";
     EXPECT_THAT(lines({entry(Type::CWHT_RETURN_FROM_UNION_AFTER_WAR, "", "달빛", 0, 1500)}),
                 HasSubstr(t("CITYWAR_SOLDIER_OUT_AFTER_BATTLE") + " : [FFFF00]달빛 [FFFFFF]1500명"));
+}
+
+TEST_F(WarHistory, AFamilysNameIsShownAsItIsNeverAsColours) {
+    const std::string named = "[FF0000]Red";
+    for (const CITYWAR_HISTORY_DATA& each :
+         {entry(Type::CWHT_AREA_OWNER_CHANGE, named), entry(Type::CWHT_AREA_WAR_RESULT, "달빛", named, 9, 3),
+          entry(Type::CWHT_RETURN_FROM_UNION_AFTER_WAR, "", named, 0, 5)}) {
+        EXPECT_THAT(ui::parseMarkup(lines({each})).text, HasSubstr(named)) << int(each.Type_);
+    }
+    EXPECT_THAT(ui::parseMarkup(lines({entry(Type::CWHT_MOVE_FROM_SOLDIER, named, "", 20)}, {named, ""})).text,
+                HasSubstr(named + " 20"))
+        << "and is still known as the family's own";
 }
 
 }  // namespace

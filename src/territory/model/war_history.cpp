@@ -6,6 +6,7 @@
 #include "foundation/enums/reward_type.h"
 #include "foundation/strings/string_manager.h"
 #include "ui/text/format.h"
+#include "ui/text/markup.h"
 
 namespace zelk {
 namespace {
@@ -33,18 +34,21 @@ std::string rewardLine(const CITYWAR_HISTORY_DATA& entry) {
 }
 
 std::string mainLine(const CITYWAR_HISTORY_DATA& entry, const WarNames& names) {
-    const std::string F1 = entry.FamliyName1_;
-    const std::string F2 = entry.FamliyName2_;
+    // Families name themselves: their names are told apart as they are, and shown as they are, never as colours.
+    const std::string raw1 = entry.FamliyName1_;
+    const std::string raw2 = entry.FamliyName2_;
+    const std::string F1 = ui::escapeMarkup(raw1);
+    const std::string F2 = ui::escapeMarkup(raw2);
     const int32_t S1 = entry.Soldier1_;
     const int32_t S2 = entry.Soldier2_;
     switch (entry.Type_) {
         case Type::CWHT_AREA_WAR_START:
-            if (names.isFamily(F1) || names.isFamily(F2)) {
+            if (names.isFamily(raw1) || names.isFamily(raw2)) {
                 return ui::format("{0}{1} [FFFFFF] {2} : {3:N0}{4}\n", Y, F1, T("ATTACK_START"), S1, T("SOLDIER_NUM"));
             }
             return ui::format("{0}{1} [FFFFFF] {2}\n", Y, F1, T("ATTACK_START"));
         case Type::CWHT_AREA_WAR_RESULT:
-            if (names.isFamily(F1) || names.isFamily(F2)) {
+            if (names.isFamily(raw1) || names.isFamily(raw2)) {
                 return ui::format("{0} : {1}{2} [FFFFFF]{3:N0} VS {4}{5} [FFFFFF]{6:N0}\n  {7}{8} [FFFFFF]{9}.\n",
                                   T("BATTLE_RESULT"), Y, F1, S1, Y, F2, S2, Y, entry.WinFamily_ == 1 ? F1 : F2,
                                   T("WIN"));
@@ -56,7 +60,7 @@ std::string mainLine(const CITYWAR_HISTORY_DATA& entry, const WarNames& names) {
             return ui::format("{0} : {1}{2} [FFFFFF]VS {3}{4}[FFFFFF]\n  {5}{6} [FFFFFF]{7}.\n", T("BATTLE_RESULT"), Y,
                               F1, Y, F2, Y, F2, T("WIN"));
         case Type::CWHT_AREA_OWNER_CHANGE:
-            if (F1.empty()) return ui::format("{0} : {1}\n", T("OWNER_CHANGE"), T("OWNER_CHANGE_PUBLIC"));
+            if (raw1.empty()) return ui::format("{0} : {1}\n", T("OWNER_CHANGE"), T("OWNER_CHANGE_PUBLIC"));
             return ui::format("{0} : {1}{2}[FFFFFF]\n", T("OWNER_CHANGE"), Y, F1);
         case Type::CWHT_MOVE_FROM_SOLDIER:
         case Type::CWHT_MOVE_TO_SOLDIER: {
@@ -65,25 +69,25 @@ std::string mainLine(const CITYWAR_HISTORY_DATA& entry, const WarNames& names) {
             const std::string_view allied = in ? "UNION_SOLDIER_MOVE_IN" : "UNION_SOLDIER_MOVE_OUT";
             const std::string counted = in ? std::string("{0} : {1}{2} [FFFFFF]{3:N0}{4}\n") : T("HISTORY_MEN");
             const std::string unit = T("SOLDIER_NUM");
-            if (names.isFamily(F1)) return ui::format(counted, T(own), Y, F1, S1, unit);
-            if (names.isUnion(F1)) return ui::format(counted, T(allied), Y, F1, S1, unit);
+            if (names.isFamily(raw1)) return ui::format(counted, T(own), Y, F1, S1, unit);
+            if (names.isUnion(raw1)) return ui::format(counted, T(allied), Y, F1, S1, unit);
             return ui::format("{0} : {1}{2}[FFFFFF]\n", T(own), Y, F1);
         }
         case Type::CWHT_RETURN_SOLDIER_MIN:
-            if (names.isFamily(F1) || names.isUnion(F1)) {
+            if (names.isFamily(raw1) || names.isUnion(raw1)) {
                 return ui::format(T("HISTORY_MEN"), T("RETURN_LOW_THAN_MIN_SOLDIER"), Y, F1, S1);
             }
             return ui::format("{0} : {1}{2}[FFFFFF]\n", T("RETURN_LOW_THAN_MIN_SOLDIER"), Y, F1);
         case Type::CWHT_RETURN_TO_UNION_NO_WAR:
-            return ui::format(T("HISTORY_MEN"), T(names.isFamily(F1) ? "SOLDIER_MOVE_TO" : "UNION_SOLDIER_MOVE_OUT"), Y,
-                              F1, S1);
+            return ui::format(T("HISTORY_MEN"), T(names.isFamily(raw1) ? "SOLDIER_MOVE_TO" : "UNION_SOLDIER_MOVE_OUT"),
+                              Y, F1, S1);
         case Type::CWHT_RETURN_FROM_UNION_NO_WAR:
-            return ui::format(T("HISTORY_MEN"), T(names.isFamily(F1) ? "SOLDIER_INPUT" : "UNION_SOLDIER_MOVE_IN"), Y,
+            return ui::format(T("HISTORY_MEN"), T(names.isFamily(raw1) ? "SOLDIER_INPUT" : "UNION_SOLDIER_MOVE_IN"), Y,
                               F1, S1);
         case Type::CWHT_RETURN_FROM_UNION_AFTER_WAR: {
-            const std::string& N = F1.empty() ? F2 : F1;
-            const int32_t C = F1.empty() ? S2 : S1;
-            if (names.isFamily(N)) {
+            const std::string& N = raw1.empty() ? F2 : F1;
+            const int32_t C = raw1.empty() ? S2 : S1;
+            if (names.isFamily(raw1.empty() ? raw2 : raw1)) {
                 return ui::format(T("HISTORY_MEN_PLAIN"), T("SOLDIER_OUT_AFTER_BATTLE"), Y, N, C);
             }
             return ui::format("{0} : {1}{2}[FFFFFF]\n", T("UNION_OUT_AFTER_BATTLE"), Y, N);

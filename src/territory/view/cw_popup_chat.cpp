@@ -198,12 +198,13 @@ void CW_Popup_Chat::Show(Ref<CityWarScreen> pPanel_CityWar) {
 }
 
 void CW_Popup_Chat::Hide() {
+    // However the chat closes, by its button, the back key or with the map, the war's lines go back to the map.
+    if (CityWarScreen* map = Panel_CityWar_.get()) map->takeChatBack();
     Window::Hide();
 }
 
 void CW_Popup_Chat::OnBTN_Close() {
     click();
-    if (CityWarScreen* map = Panel_CityWar_.get()) map->takeChatBack();
     Hide();
 }
 
