@@ -21,6 +21,10 @@ public:
 private:
     void report(const Run& run) {
         const std::string& name = run.run_name.function_name;
+        if (run.counters.contains("absent")) {
+            fmt::print("--   {:<48} {}\n", name, run.report_label);
+            return;
+        }
         if (run.error_occurred || !run.counters.contains("figure")) {
             fmt::print("FAIL {:<48} {}\n", name, run.error_occurred ? run.error_message : "states no limit");
             ++failures_;
