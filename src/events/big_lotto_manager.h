@@ -21,8 +21,7 @@ public:
     void Receive_BigLottoList(const SC_RST_BIG_LOTTO_LIST& record);
     void Receive_BigLottoRegi(const SC_RST_BIG_LOTTO_REGI& record);
 
-    int32_t Language_URL_Main_ = 0;
-    // The language of the period event's detail picture last asked for.
+    // The language of the period event's detail picture last asked for, kept across the detail page's lives.
     int32_t Language_URL_Detail_ = 0;
 
 private:

@@ -37,9 +37,6 @@ public:
     // While issuing is open the convert button asks the server.
     bool IsRunning() const { return Result() == PERIOD_EVENT_STATE::RUNNING; }
 
-    // The language of the detail picture last asked for, kept across the page's lives.
-    int32_t Language_URL_Detail_ = 0;
-
     bool AddIssuedNumber(int32_t number);
     // At logout: the state and pictures go; the count, price and prize stay until the next record.
     void Clear();

@@ -1,5 +1,6 @@
 #include "events/panel_coupon_event_detail.h"
 
+#include "events/big_lotto_manager.h"
 #include "events/coupon_manager_etc.h"
 #include "foundation/setting_info_manager.h"
 #include "foundation/sounds/sound_manager.h"
@@ -33,9 +34,10 @@ void Panel_CouponEvent_Detail::RefreshCouponPhoto() {
     if (event.Result() == PERIOD_EVENT_STATE::NONE) return picture.setActive(false);
     picture.setActive(true);
     const int language = static_cast<int>(SettingInfoManager::Instance().GetLanguage());
-    if (!bDrawPhoto_ || event.Language_URL_Detail_ != language) {
+    int32_t& shownLanguage = BigLottoManager::Instance().Language_URL_Detail_;
+    if (!bDrawPhoto_ || shownLanguage != language) {
         bDrawPhoto_ = true;
-        event.Language_URL_Detail_ = language;
+        shownLanguage = language;
         QvDownLoadTexture_DetailPhoto_->RemovePhoto();
         // Pictures come from the web only.
         if (const std::string url = event.URL_Detail(); platform::isWebUrl(url)) {

@@ -60,7 +60,8 @@ void Panel_UserGoal::bind(const ui::Layout& view) {
 void Panel_UserGoal::Show() {
     open();
     Refresh_Text();
-    Button_SpecialMission_->setActive(!SpecialMissionManager::Instance().missions().empty());
+    const SpecialMissionManager& special = SpecialMissionManager::Instance();
+    Button_SpecialMission_->setActive(special.bSpecialMissionEnable_ && !special.missions().empty());
     if (periodEventExists()) {
         Button_Copon_->setActive(true);
         Show_Coupon();

@@ -51,7 +51,11 @@ void JackpotWorld_RandomBox::awake() {
 
 void JackpotWorld_RandomBox::onDisable() {
     // The routine and the delayed calls end with the machine; the screen must not stay held for them.
-    if (running_) release();
+    if (running()) release();
+}
+
+bool JackpotWorld_RandomBox::running() const {
+    return pacing_ || (awaiting_ && popups().IsShowWaitCircle());
 }
 
 const RANDOM_BOX_REWARD_DATA_SHOW& JackpotWorld_RandomBox::machine() const {
@@ -115,11 +119,12 @@ void JackpotWorld_RandomBox::Buy() {
                               look::needHaveMessage(look::currencyWord(box.NeedType_), box.NeedValue_, held));
         return;
     }
-    running_ = true;
     sendPlay();
 }
 
 void JackpotWorld_RandomBox::sendPlay() {
+    pacing_ = false;
+    awaiting_ = true;
     popups().OnOffWaitCircle(true, kWaitSeconds);
     SendFunctions::ETC_Send_Jackpot_Random_Box_Use(ItemIndex_);
     manager().onJackpot_Random_Box_Use_ =
@@ -130,7 +135,8 @@ void JackpotWorld_RandomBox::OnRandomBox_Use(const SC_RST_JACKPOT_RANDOM_BOX_USE
     pSC_RST_JACKPOT_RANDOM_BOX_USE_ = reply;
     // The answer is in: the screen stays held for the show, but the wait for the server is over, and with it the
     // count towards a lost connection.
-    running_ = true;
+    awaiting_ = false;
+    pacing_ = true;
     popups().OnOffUnVisibleCollider(true);
     popups().OnOffWaitCircle(false, kWaitSeconds);
     Animator_->play("Animation_capsule_machine");
@@ -183,7 +189,8 @@ void JackpotWorld_RandomBox::OnUseEnd() {
 }
 
 void JackpotWorld_RandomBox::release() {
-    running_ = false;
+    pacing_ = false;
+    awaiting_ = false;
     popups().OnOffWaitCircle(false, kWaitSeconds);
     popups().OnOffUnVisibleCollider(false);
 }

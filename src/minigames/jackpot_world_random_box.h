@@ -27,8 +27,9 @@ public:
     void OnUseEnd();
     void OnBTN_RewardInfo();
 
-    // A run of plays is under way: the screen waits for it.
-    bool running() const { return running_; }
+    // A run of plays is under way: the screen waits for it. A play that the server refuses ends the run, and with it
+    // the wait circle.
+    bool running() const;
 
     std::function<void()> onUse_;
     std::function<void()> onUseEnd_;
@@ -47,7 +48,9 @@ private:
 
     ui::Layout view_;
     Ref<engine::Animator> Animator_;
-    bool running_ = false;
+    // Between a result and the next request; and from a request to its answer.
+    bool pacing_ = false;
+    bool awaiting_ = false;
 };
 
 }  // namespace zelk

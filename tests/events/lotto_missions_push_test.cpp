@@ -9,12 +9,16 @@
 #include "events/push_event_manager.h"
 #include "events/special_mission_manager.h"
 #include "events/special_mission_rows.h"
+#include "foundation/const_functions.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/enums/scene_index.h"
 #include "foundation/foundation_fixture.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/user_info_manager.h"
 #include "net/wire/codec.h"
+#include "ui/label.h"
+#include "ui/layout.h"
+#include "ui/sprite.h"
 
 namespace zelk {
 namespace {
@@ -162,6 +166,32 @@ TEST_F(LottoMissionsPush, APaidClaimSetsTheBalanceAndARefusedOneChangesNothing) 
         {.Seq_ = 32, .RewardType_ = toInt(REWARD_TYPE::COUPON_1), .RewardCount_ = 2, .Sum_Value_ = 7});
     EXPECT_EQ(CouponManager_ETC::Instance().CouponCount(), 7);
     EXPECT_TRUE(missions.missions().empty());
+}
+
+TEST_F(LottoMissionsPush, AMissionsRowShowsItsCountBarAndStateAsItWasWhenFilled) {
+    auto& missions = SpecialMissionManager::Instance();
+    SPECIAL_MISSION_DATA running = mission(51, SPECIAL_MISSION_STATUS::RUNNING, 3, 10);
+    SPECIAL_MISSION_DATA noGoal = mission(52, SPECIAL_MISSION_STATUS::SUCCEED, 0, 0);
+    noGoal.Type_ = 0;
+    missions.Receive_SpecialMissionList({.Count_ = 2, .MissionList_ = {running, noGoal}});
+    SpecialMissionItemData& row = world.root().createChild("Row").add<SpecialMissionItemData>();
+    const ui::Layout view(row.node());
+    row.SetData(51);
+    EXPECT_EQ(view.find<ui::Label>("Label_Count_")->text(), "3 / 10");
+    EXPECT_FLOAT_EQ(view.find<ui::Sprite>("Sprite_Rate_")->fillAmount(), 0.3f);
+    EXPECT_EQ(view.find<ui::Sprite>("Sprite_Reward_")->color(), ConstFunctions::GetColorFromRGBA(255, 255, 255, 80));
+    EXPECT_EQ(view.find<ui::Sprite>("Sprite_Finish_Mark_")->sprite(), "events/Icon_Ribbon_White");
+    EXPECT_EQ(view.find<ui::Label>("Label_Reward_Count_")->text(), "5,000");
+
+    // A status notice changes the manager, not a row already filled.
+    missions.Receive_SpecialMissionStatus({.Mission_ = {mission(51, SPECIAL_MISSION_STATUS::RUNNING, 7, 10)}});
+    EXPECT_EQ(view.find<ui::Label>("Label_Count_")->text(), "3 / 10");
+
+    row.SetData(52);
+    EXPECT_EQ(view.find<ui::Label>("Label_Goal_Detail_")->text(), "MISSION!");
+    EXPECT_EQ(view.find<ui::Label>("Label_Count_")->text(), "0 / 0");
+    EXPECT_FLOAT_EQ(view.find<ui::Sprite>("Sprite_Rate_")->fillAmount(), 0.0f) << "a goal of 0 is an empty bar";
+    EXPECT_EQ(view.find<ui::Sprite>("Sprite_Finish_Mark_")->sprite(), "events/Icon_Ribbon");
 }
 
 TEST_F(LottoMissionsPush, TheSwitchAsksForTheListAndOffKeepsTheMissions) {

@@ -12,18 +12,11 @@
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
+#include "journeys/top_bar_money.h"
 #include "purchase/panel_free_chip.h"
 
 namespace zelk::test {
 namespace {
-
-int64_t shownChips(Journey& game) {
-    std::string digits;
-    for (const char c : game.text("UserInfo_/Label_Money")) {
-        if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
-    }
-    return digits.empty() ? -1 : std::stoll(digits);
-}
 
 // The push row is the last; the list goes back to its top whenever it redraws.
 void scrollToPushRow(Journey& game) {
@@ -55,7 +48,7 @@ TEST_P(Shots, ThePushRowPaysAndThenCountsDownToTheNextReward) {
     EXPECT_TRUE(settings.GetPushAlertEnable(SettingInfoManager::PushAlert::General));
     EXPECT_TRUE(settings.GetPushAlertEnable(SettingInfoManager::PushAlert::Night));
     game.waitUntil([&] { return UserInfoManager::Instance().Chip_ == account.chips; }, "the booking");
-    game.waitUntil([&] { return shownChips(game) == account.chips; }, "the top bar's chips");
+    game.waitUntil([&] { return topBarChips(game) == account.chips; }, "the top bar's chips");
     EXPECT_FALSE(PushEventManager::Instance().IsReward());
     scrollToPushRow(game);
     EXPECT_THAT(game.text("0004/Label_Time_"), testing::StartsWith("23h 59m"));
@@ -67,6 +60,22 @@ TEST_P(Shots, ThePushRowPaysAndThenCountsDownToTheNextReward) {
     game.wait(1);
     EXPECT_EQ(account.chips, before + 10'000);
     EXPECT_EQ(UserInfoManager::Instance().Chip_, account.chips);
+}
+
+TEST(PushEventJourney, ACheckCutMidwayPaysOnceAndTheNextLoginKnowsIt) {
+    Journey game;
+    game.reachLobby();
+    const int64_t before = game.server().session().account().chips;
+    openPushRow(game);
+    game.tap("0004/BTN_Open");
+    game.restart();
+    game.reachLobby();
+    const practice::Account& account = game.server().session().account();
+    const bool paid = account.chips != before;
+    EXPECT_EQ(account.chips, before + (paid ? 10'000 : 0));
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, account.chips);
+    game.waitUntil([&] { return topBarChips(game) == account.chips; }, "the top bar's chips");
+    EXPECT_EQ(PushEventManager::Instance().IsReward(), !paid);
 }
 
 }  // namespace

@@ -82,6 +82,18 @@ TEST(RandomBoxTab, TheCellsAreNamedLimitedFirstThenTheMascotsThenTheNormalOnesAn
     EXPECT_TRUE(ui::findText("003-" + UserInfoManager::Instance().UserNick_));
 }
 
+// While the tab is open the boxes' info is asked again, but never twice within five seconds.
+TEST(RandomBoxTab, TheOpenTabAsksForTheInfoAtMostOnceInFiveSeconds) {
+    Journey game;
+    game.reachLobby();
+    openTab(game);
+    const size_t before = game.sent<CS_REQ_RANDOM_BOX_INFO>().size();
+    game.wait(16);
+    const size_t asked = game.sent<CS_REQ_RANDOM_BOX_INFO>().size() - before;
+    EXPECT_GE(asked, 2u);
+    EXPECT_LE(asked, 4u);
+}
+
 TEST(RandomBoxTab, TheCountStaysWithinOneToTenAndWhatTheBalancePays) {
     Journey game;
     game.reachLobby();

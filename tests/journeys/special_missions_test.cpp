@@ -15,6 +15,7 @@
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
 #include "journeys/shots.h"
+#include "journeys/top_bar_money.h"
 #include "ui/layout.h"
 #include "ui/sprite.h"
 
@@ -38,14 +39,6 @@ void openMissionTab(Journey& game) {
 
 Node& rowOf(Journey& game, int64_t seq) {
     return game.expect("SpecialMissionItemData_" + std::to_string(seq));
-}
-
-int64_t shownChips(Journey& game) {
-    std::string digits;
-    for (const char c : game.text("UserInfo_/Label_Money")) {
-        if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
-    }
-    return digits.empty() ? -1 : std::stoll(digits);
 }
 
 TEST_P(Shots, SpecialMissionsListedAndClaimed) {
@@ -92,7 +85,7 @@ TEST_P(Shots, SpecialMissionsListedAndClaimed) {
     EXPECT_EQ(game.sent<CS_REQ_SPECIAL_MISSION_REWARD>().back().MissionSeq_, kBaccaratHands);
     EXPECT_EQ(account.chips, before + 50'000);
     EXPECT_EQ(UserInfoManager::Instance().Chip_, account.chips);
-    game.waitUntil([&] { return shownChips(game) == account.chips; }, "the top bar's chips");
+    game.waitUntil([&] { return topBarChips(game) == account.chips; }, "the top bar's chips");
     EXPECT_EQ(SpecialMissionManager::Instance().Get_SpecialMission(kBaccaratHands), nullptr);
     game.shot("special_mission_claimed", 0.6);
 }

@@ -1,4 +1,4 @@
-// The buttons whose feature is not built yet must say so. Whoever builds one takes it off these lists.
+// The toast that says a feature is not available yet.
 
 #include <gtest/gtest.h>
 
@@ -8,25 +8,6 @@
 
 namespace zelk::test {
 namespace {
-
-using Taps = std::initializer_list<std::string_view>;
-
-void expectToastAfter(Journey& game, Taps taps) {
-    constexpr double kAnswerSeconds = 2;
-    const std::string toast = tr("NOT_AVAILABLE_YET");
-    ASSERT_FALSE(game.sees(toast)) << "before " << *std::rbegin(taps);
-    for (const std::string_view target : taps) game.tap(target);
-    ASSERT_NO_THROW(game.expect(toast, kAnswerSeconds)) << "after " << *std::rbegin(taps);
-    game.expectGone(toast);
-}
-
-TEST(Unbuilt, TheLobbysButtonsSaySo) {
-    Journey game;
-    game.reachLobby();
-    for (const auto* button : {"BTN_EventWebView"}) {
-        expectToastAfter(game, {button});
-    }
-}
 
 // The toast passes over the floor between the carousel and the dock, clear of the middle card's name and of the dock's
 // buttons, on either screen shape.

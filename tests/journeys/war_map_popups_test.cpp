@@ -13,11 +13,13 @@
 #include "platform/preferences.h"
 #include "practice_server/family/family.h"
 #include "practice_server/territory/war.h"
+#include "territory/view/cw_area.h"
 #include "territory/view/cw_popup_buy_soldier.h"
 #include "territory/view/cw_popup_solder_move.h"
 #include "territory/view/panel_city_war.h"
 #include "territory/view/panel_city_war_result.h"
 #include "ui/input.h"
+#include "ui/label.h"
 
 namespace zelk::test {
 namespace {
@@ -52,6 +54,22 @@ protected:
         game.waitUntil([] { return isWindowOpen<Panel_CityWar>(); }, "the war's map");
         game.waitUntil([] { return current().WarSeq_ != 0 && current().MyFamilyID_ != 0; }, "the war's state");
         game.wait(1.5);
+    }
+
+    // A robot family holds 36 with 20, and the family reserves 60 of its hundred on 37 against it.
+    void sendSixtyAgainstTheRobotsOn36() {
+        const int32_t robots = war().area(1).owner;
+        war().area(36).owner = robots;
+        war().area(36).soldiers = 20;
+        SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_CLOSE);
+        SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_OPEN);
+        game.waitUntil([&] { return current().AreaData_[36].Owner_ == robots; }, "the robots' area");
+        game.tap("Area_37");
+        game.tap("BT_Move_");
+        game.tap("Area_36");
+        game.type("Input_SoldierMove", "60");
+        game.tap("BTN_Confirm");
+        game.expectGone("CW_Popup_SolderMove_/Content_");
     }
 
     practice::TerritoryWar& war() { return game.server().domain<practice::TerritoryWar>(); }
@@ -158,18 +176,7 @@ TEST_P(WarMapPopups, AMoveFromAHundredWithFortyReservedTakesSixtyAndNotNearTheEn
 // The family takes a robot's area by force: the turn's result counts the chips, shows the victory on the area, and
 // the area's history and the chat tell the battle.
 TEST_P(WarMapPopups, ATurnsEndCountsItsRewardsThenShowsTheBattleEverywhere) {
-    const int32_t robots = war().area(1).owner;
-    war().area(36).owner = robots;
-    war().area(36).soldiers = 20;
-    SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_CLOSE);
-    SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_OPEN);
-    game.waitUntil([&] { return current().AreaData_[36].Owner_ == robots; }, "the robots' area");
-    game.tap("Area_37");
-    game.tap("BT_Move_");
-    game.tap("Area_36");
-    game.type("Input_SoldierMove", "60");
-    game.tap("BTN_Confirm");
-    game.expectGone("CW_Popup_SolderMove_/Content_");
+    sendSixtyAgainstTheRobotsOn36();
 
     int64_t chips = 0;
     for (const uint8_t index : {36, 37}) {
@@ -274,6 +281,35 @@ TEST_P(WarMapPopups, AChatClosedByTheBackKeyGivesItsLinesBackToTheMap) {
     war().say({.group = 0, .from = robots->leader()->id, .family = robots->id, .text = "Anyone for the castle?"});
     game.expect("Icon_New_Chat");
     game.expect("Anyone for the castle?");
+}
+
+// The back key during a turn's result ends it as its last Next would: the map shows the turn that has begun.
+TEST_P(WarMapPopups, TheBackKeyEndsATurnsResultAndTheMapShowsTheNewTurn) {
+    sendSixtyAgainstTheRobotsOn36();
+    war().endTurn();
+    game.waitUntil([] { return isWindowOpen<Panel_CityWarResult>(); }, "the turn's result");
+    game.wait(0.5);
+    game.back();
+    game.waitUntil([] { return !isWindowOpen<Panel_CityWarResult>(); }, "the result's end");
+    EXPECT_TRUE(isWindowOpen<Panel_CityWar>());
+    // The area taken shows the attackers left after the battle, half of the sixty.
+    game.waitUntil(
+        [&] {
+            return sharedWindow<Panel_CityWar>().area(36)->AreaName_->text().find("[6FFF00]30") != std::string::npos;
+        },
+        "the area taken", 2);
+}
+
+// The back key leaves a move as its Cancel does: the map no longer waits for the move's target.
+TEST_P(WarMapPopups, TheBackKeyCancelsAMoveAndTheMapLeavesItsChoiceOfTarget) {
+    game.tap("Area_37");
+    game.tap("BT_Move_");
+    game.tap("Area_38");
+    game.expect("CW_Popup_SolderMove_/Content_");
+    game.back();
+    game.expectGone("CW_Popup_SolderMove_/Content_");
+    EXPECT_EQ(sharedWindow<Panel_CityWar>().MAP_CONTROL_STATUS_, MAP_CONTROL_STATUS::NONE);
+    EXPECT_FALSE(sharedWindow<Panel_CityWar>().area(36)->Active_->activeSelf()) << "the neighbours are no longer lit";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WarMapPopups, testing::Values(LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH));

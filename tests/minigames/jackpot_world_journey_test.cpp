@@ -122,6 +122,35 @@ TEST(JackpotWorld, ARunCutByQuittingKeepsItsPlaysAndTheNextVisitGoesStraightIn) 
     game.waitUntil([] { return !isWindowOpen<Panel_JackpotLand>(); }, "the popup to close too");
 }
 
+// Jackpot world closed since the lobby was drawn: the answer hides the lobby's button, and the entry closes the popup.
+TEST(JackpotWorld, AClosedJackpotWorldHidesItsButtonAndTheEntryClosesThePopup) {
+    Journey game;
+    game.reachLobby();
+    game.server().domain<JackpotWorld>().open = false;
+    game.tap("BTN_JackpotWorld_");
+    game.expect("Panel_JackpotLand_");
+    EXPECT_FALSE(game.sees("BTN_JackpotWorld_"));
+    game.tap("BTN_Entrance");
+    game.waitUntil([] { return !isWindowOpen<Panel_JackpotLand>(); }, "the popup to close");
+    EXPECT_TRUE(game.sent<CS_REQ_JACKPOTWORLD_TICKET_USE>().empty());
+}
+
+// A play that the server refuses says why and ends the run: nothing more is asked, and the view can be left.
+TEST(JackpotWorld, ARefusedPlayEndsTheRun) {
+    Journey game;
+    enterJackpotWorld(game);
+    game.server().domain<JackpotWorld>().open = false;
+    startChipMachine(game);
+    game.expect("This is unavailable right now.");
+    game.tap("BTN_OK");
+    game.wait(3);
+    EXPECT_EQ(game.sent<CS_REQ_JACKPOT_RANDOM_BOX_USE>().size(), 1u);
+    EXPECT_FALSE(PopupManager::GetInst()->IsShowWaitCircle());
+    EXPECT_EQ(playsShown(game), 3);
+    game.back();
+    game.waitUntil([] { return !isWindowOpen<Panel_JackpotGame>(); }, "the view to close");
+}
+
 TEST(JackpotWorld, WithoutATicketTheEntryOffersOneAndBuysItWithChips) {
     Journey game;
     game.reachLobby();
@@ -182,7 +211,8 @@ TEST(PiggyBank, TheHammerIsRefusedBelowTenThousandChipsAndPaysFromThem) {
     Journey game;
     openPiggyBank(game, 9'999);
     game.tap("BTN_GoldHammer_1");
-    game.expect("Save at least 10,000 chips before breaking it.");
+    // English writes the minimum in the short form.
+    EXPECT_EQ(game.text("Label_Message_"), "Save at least 10K chips before breaking it.");
     game.tap("BTN_OK");
     EXPECT_TRUE(game.sent<CS_REQ_GOLDHAMMER_USE>().empty());
     game.tap("Panel_PIG_EVENT_/BTN_Exit");

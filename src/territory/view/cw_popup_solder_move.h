@@ -42,6 +42,8 @@ public:
 private:
     void bind(const ui::Layout& view) override;
     void refresh() override;
+    // As Cancel: the map leaves its choice of the move's target.
+    void onBackKey() override { OnBTN_Cancel(); }
     void showCount();
 
     SoldierMove move_;

@@ -234,6 +234,14 @@ void Panel_CityWarResult::OnBTN_Next() {
     TimeCnt = 0;
 }
 
+void Panel_CityWarResult::onBackKey() {
+    if (CityWarScreen* map = Panel_CityWar_.get()) {
+        map->Finish_Show_Result();
+    } else {
+        Hide();
+    }
+}
+
 void Panel_CityWarResult::Hide() {
     hideRewards();
     view().hide("LB_Result_");

@@ -41,6 +41,8 @@ private:
     void bind(const ui::Layout& view) override;
     void refresh() override;
     void update() override;
+    // Ends the result as its last Next does, so that the map shows the turn that has begun.
+    void onBackKey() override;
     void hideRewards();
     void showOutcome(const CITYWAR_WAR_RESULT_DATA& outcome);
     void markRow(int row);
