@@ -91,12 +91,17 @@ double restAboveEmptyWindow(const std::string& scene, double limit) {
 }
 
 void addLimit(const std::string& name, double limit, const char* unit, std::function<double()> figure) {
+    // A benchmark's one iteration must run to its end, also where there was nothing to measure.
     const auto run = [=](benchmark::State& state) {
         try {
-            for (auto _ : state) atMost(state, figure(), limit, unit);
-        } catch (const NothingThere& absent) {
-            state.counters["absent"] = 1;
-            state.SetLabel(absent.what());
+            for (auto _ : state) {
+                try {
+                    atMost(state, figure(), limit, unit);
+                } catch (const NothingThere& absent) {
+                    state.counters["absent"] = 1;
+                    state.SetLabel(absent.what());
+                }
+            }
         } catch (const std::exception& failure) {
             state.SkipWithError(failure.what());
         }
