@@ -34,8 +34,11 @@ private:
         const double figure = run.counters.at("figure");
         const double limit = run.counters.at(upper ? "at_most" : "at_least");
         const bool within = upper ? figure <= limit : figure >= limit;
-        fmt::print("{} {:<48} {:>14.3f} {} (at {} {})\n", within ? "ok  " : "FAIL", name, figure, run.report_label,
-                   upper ? "most" : "least", limit);
+        const std::string reference = run.counters.contains("reference")
+                                          ? fmt::format(", beside {:.3f}", run.counters.at("reference").value)
+                                          : "";
+        fmt::print("{} {:<48} {:>14.3f} {} (at {} {}{})\n", within ? "ok  " : "FAIL", name, figure, run.report_label,
+                   upper ? "most" : "least", limit, reference);
         if (!within) ++failures_;
     }
 

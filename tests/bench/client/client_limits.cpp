@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "bench/client/sittings.h"
@@ -23,6 +24,14 @@ namespace {
 // Every run does the same work, so the best of a few is the one that the machine disturbed least.
 constexpr int kSittings = 2;
 constexpr int kStarts = 9;
+
+// A figure, and what it was measured beside in the same run where it is a difference or a ratio.
+struct Measured {
+    Measured(double figure) : figure(figure) {}
+    Measured(double figure, double reference) : figure(figure), reference(reference) {}
+    double figure;
+    std::optional<double> reference;
+};
 
 void keepBest(Figures& best, const Figures& figures) {
     for (const auto& [name, figure] : figures) best[name] = best.contains(name) ? std::min(best[name], figure) : figure;
@@ -51,7 +60,7 @@ Figures emptyWindow(const std::string& display = {}) {
 
 // By the wall clock, because the start has more than one thread. The starts share one data folder, as a player's do:
 // the first keeps the driver's shader programs there, and the others find them.
-double startAgainstEmptyWindow(const std::string& display) {
+Measured startAgainstEmptyWindow(const std::string& display) {
     practice::Server server({});
     const test::TemporaryFolder folder;
     Figures empty;
@@ -62,7 +71,7 @@ double startAgainstEmptyWindow(const std::string& display) {
                  firstFrameOf({builtFile("zelk"), "--web-server", server.web().address(), "--data-dir", folder.path()},
                               display));
     }
-    return game.at("start") / empty.at("start");
+    return {game.at("start") / empty.at("start"), empty.at("start")};
 }
 
 // A sitting at rest that found nothing to measure, such as a button that a new player is not shown.
@@ -76,7 +85,7 @@ constexpr int kMostRestSittings = 3;
 
 // Whatever the display costs is the empty window's too, and the machine's load weighs on both alike: each sitting of
 // the game is beside one of the empty window.
-double restAboveEmptyWindow(const std::string& scene, double limit) {
+Measured restAboveEmptyWindow(const std::string& scene, double limit) {
     const std::string& display = virtualDisplay();
     Figures empty;
     Figures game;
@@ -87,16 +96,18 @@ double restAboveEmptyWindow(const std::string& scene, double limit) {
         keepBest(game, sat);
         if (run + 1 >= kSittings && game.at("rest") - empty.at("rest") < limit - kNearLimitPoints) break;
     }
-    return game.at("rest") - empty.at("rest");
+    return {game.at("rest") - empty.at("rest"), empty.at("rest")};
 }
 
-void addLimit(const std::string& name, double limit, const char* unit, std::function<double()> figure) {
+void addLimit(const std::string& name, double limit, const char* unit, std::function<Measured()> figure) {
     // A benchmark's one iteration must run to its end, also where there was nothing to measure.
     const auto run = [=](benchmark::State& state) {
         try {
             for (auto _ : state) {
                 try {
-                    atMost(state, figure(), limit, unit);
+                    const Measured measured = figure();
+                    atMost(state, measured.figure, limit, unit);
+                    if (measured.reference) besides(state, *measured.reference);
                 } catch (const NothingThere& absent) {
                     state.counters["absent"] = 1;
                     state.SetLabel(absent.what());
@@ -127,8 +138,10 @@ void addRest(const std::string& scene, double limit) {
 void addTable(const std::string& table) {
     addScene(table);
     addSceneLimit(table, "longestFrame", 16, "ms without the driver");
-    addLimit(table + "/memory", 120, "MB above an empty window",
-             [=] { return figuresAt(table).at("memory") - emptyWindow().at("memory"); });
+    addLimit(table + "/memory", 120, "MB above an empty window", [=]() -> Measured {
+        const double empty = emptyWindow().at("memory");
+        return {figuresAt(table).at("memory") - empty, empty};
+    });
 }
 
 // A table, the reel machine and the family window's maps, each at its fullest.
