@@ -18,6 +18,7 @@
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
+#include "net/web/qv_download_texture.h"
 #include "journeys/shots.h"
 #include "practice_server/events/period_event.h"
 #include "social/mail_info_manager.h"
@@ -162,6 +163,31 @@ TEST(CouponJourney, ADrawWhileThePlayerIsHereShowsTheNumberAtOnceAndAnEveningWit
     game.wait(1);
     EXPECT_EQ(MailInfoManager::Instance().MailList_ETC.size(), mails);
     EXPECT_EQ(CouponManager_ETC::Instance().WinNumber(), 4211);
+}
+
+// The event's pictures come from the web only: a record naming files on the player's machine draws neither the
+// lobby's event button nor the detail page's picture, and the page still opens.
+TEST(CouponJourney, PicturesThatAreNotWebAddressesAreNotLoaded) {
+    Journey game;
+    game.reachLobby();
+    game.server().session().send(SC_RST_PERIOD_EVENT{.Result_ = PERIOD_EVENT_STATE::RUNNING,
+                                                     .CouponCount_ = 3,
+                                                     .NeedGemCount_ = 500,
+                                                     .URL_Button_ = "file:///etc/event/button.png",
+                                                     .URL_Detail_ = "file:///etc/event/detail.png",
+                                                     .EventSeq_ = 7});
+    game.waitUntil([] { return CouponManager_ETC::Instance().URL_Button().starts_with("file:"); }, "the record");
+    game.wait(0.5);
+    const Node& button = game.expect("QvDownLoadTexture_Event_Photo_");
+    ASSERT_NE(button.find("Picture"), nullptr);
+    const auto lobbyPicture = button.find("Picture")->get<QvDownLoadTexture>();
+    ASSERT_TRUE(lobbyPicture);
+    EXPECT_EQ(lobbyPicture->url, "");
+    openCouponTab(game);
+    game.tap("Button_Detail_");
+    const auto detail = game.expect("QvDownLoadTexture_DetailPhoto_").get<QvDownLoadTexture>();
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(detail->url, "");
 }
 
 TEST_P(Shots, CouponEventDetail) {
