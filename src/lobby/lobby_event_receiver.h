@@ -46,6 +46,8 @@ public:
     void Hide_Slot_All();
     bool IsPanel_MiniSlot_NewShowing() const;
     bool IsSubPanelShowing() const;
+    // A newcomer's tour that has not yet been shown, or is on.
+    bool isTourToCome() const;
     bool CheckNeedToDeactiveHardObj() const;
     void OnOff_HardObjs(bool bActive);
 
@@ -176,7 +178,6 @@ private:
     void offerAttendance();
     void sendOncePerRunRequests();
     void offerTutorial();
-    bool isTourToCome() const;
 
     ui::Layout view_;
     Ref<LobbyLabelChanger> labels_;

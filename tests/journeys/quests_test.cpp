@@ -11,6 +11,7 @@
 #include "events/panel_daily.h"
 #include "events/panel_quests.h"
 #include "events/panel_user_goal.h"
+#include "events/protocol/attendance_records.h"
 #include "events/user_daily_event_manager.h"
 #include "events/user_goal_item_data.h"
 #include "events/user_goal_manager.h"
@@ -271,6 +272,37 @@ TEST(QuestJourney, TheWeeksRowsAndBothAllClearRewards) {
     game.waitUntil([&] { return game.text("Panel_WeeklyQuest_/Label_Quset_Explain_2_") == week; }, "the week's line");
     EXPECT_EQ(game.expect("Panel_WeeklyQuest_/UISprite_PrizeAll_").get<ui::Sprite>()->color(),
               Color::bytes(176, 176, 176));
+}
+
+// Cut the moment the check-in went out: after the return the day reads as checked and the popup does not ask again;
+// its 5 gems wait in the mailbox once, and collected, the top bar shows what the server holds.
+TEST(QuestJourney, ACheckInCutMidwayPaysOnce) {
+    Journey game;
+    returnOnDayTwo(game);
+    const int64_t gems = game.server().session().account().gems;
+    game.tap("UISprite_Button_DailyCheck_");
+    game.waitUntil([&] { return game.sent<CS_REQ_DAILY_EVENT_CHECK>().size() == 1; }, "the check-in");
+    game.restart();
+    game.reachLobby();
+    game.wait(4);
+    EXPECT_FALSE(isWindowOpen<Panel_AttendanceWeek>()) << "today is checked";
+    const practice::Account& account = game.server().session().account();
+    EXPECT_EQ(quests(game).attendance(account).states[2], toInt(DAILY_EVENT_STATE::REWARDED));
+    game.tap("Plate_Chip");
+    game.tap("Go_Daily");
+    game.expect("Panel_AttendanceWeek_");
+    EXPECT_TRUE(game.sees("DailyEventDayMark_2/Check_"));
+    EXPECT_EQ(game.text("Label_DailyCheck_"), tr(STRING_NUMBER::DAILY_EVENT_CHECK_FINISH));
+    game.back();
+    game.back();
+
+    game.tap("BTN_Mail");
+    game.tap("BTN_AllDeleteMail");
+    game.waitUntil([&] { return account.gems == gems + 5; }, "the check-in's gems");
+    game.waitUntil([&] { return game.text("UserInfo_/Label_Gem") == ConstFunctions::GetStringWith3Dot(account.gems); },
+                   "the top bar", 10);
+    game.wait(2);
+    EXPECT_EQ(account.gems, gems + 5);
 }
 
 // The attendance table, which no button of the game opens: a row a day in day order, made once.

@@ -7,6 +7,7 @@
 
 #include "engine/core/world.h"
 #include "engine/gfx/draw_list.h"
+#include "practice_server/family/family.h"
 #include "stress/way_home.h"
 #include "ui/button.h"
 #include "ui/inspect.h"
@@ -44,6 +45,8 @@ bool follow(Journey& game, const Walk& walk) {
 }
 
 void settleInLobby(Journey& game) {
+    // As on the server that the game is played against, so that the family's and the war's windows are there.
+    game.server().domain<practice::FamilyService>().open = true;
     game.reachLobby();
     returnToLobby(game);
 }
