@@ -8,6 +8,7 @@
 #include "journeys/shots.h"
 #include "minigames/ladder/ladder_make.h"
 #include "minigames/ladder_manager.h"
+#include "minigames/lottery_ticket_manager.h"
 #include "minigames/lucky_ticket_manager.h"
 #include "minigames/panel_ladder.h"
 #include "minigames/panel_lottery_ticket.h"
@@ -87,6 +88,22 @@ TEST(Ladder, AFeverPlaysThreeBoardsAndARefusalLetsThePanelClose) {
     game.expectGone("Panel_Ladder_");
 }
 
+// The shop's item page ends with a row for the ladder, which opens the game in sight.
+TEST(Ladder, TheShopsItemPageHasARowThatOpensTheLadder) {
+    Journey game;
+    game.reachLobby();
+    game.tap("BTN_Store");
+    game.tap("Panel_Shop_Event_/BTN_Cancel");
+    game.tap("Button_TAP_1");
+    EXPECT_EQ(game.text("Page_Shop_1/000/Label_Title_"), tr("WORD_LADDER"));
+    EXPECT_FALSE(game.sees("Page_Shop_1/000/Reward_Info_"));
+    game.drag("Page_Shop_1/Scroll", {0, 900});
+    game.wait(0.5);
+    game.tap("Page_Shop_1/000/BTN_Buy");
+    game.expect("Panel_Ladder_");
+    EXPECT_TRUE(game.tapIfFree("Panel_Ladder_/BTN_Close"));
+}
+
 TEST_P(Shots, Ladder) {
     Journey game(inLanguage());
     game.reachLobby();
@@ -141,6 +158,24 @@ TEST(Lottery, OneScratchedHalfRevealsNothingAndBothDo) {
     EXPECT_TRUE(game.sees("Button_Use_"));
     EXPECT_TRUE(ui::findText(ConstFunctions::GetStringWith3Dot(ticket.SC_RST_LOTTERY_USE_.RewardValue_)) ||
                 ui::findText("+ " + ConstFunctions::GetStringWith3Dot(ticket.SC_RST_LOTTERY_USE_.RewardValue_)));
+}
+
+// A ticket cut off by quitting before it is scratched is spent, and its prize is the server's on the next run.
+TEST(Lottery, ATicketCutOffByQuittingIsTheServersOnTheNextRun) {
+    Journey game;
+    game.reachLobby();
+    game.tap("BTN_SubButton");
+    game.tap("BTN_Lottery_");
+    tickets(game).stackedLotteryPrize = 0;
+    const int64_t before = chipsHeld(game);
+    game.tap("Button_Use_");
+    game.waitUntil([&] { return chipsHeld(game) > before; }, "the server's prize");
+    game.restart();
+    game.reachLobby();
+    game.wait(2);
+    EXPECT_EQ(LotteryTicketManager::Instance().SC_RST_LOTTERY_INFO_.MyLotteryCount_, 4);
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, chipsHeld(game));
+    EXPECT_EQ(game.text("Plate_Chip/Label_Money"), ConstFunctions::GetChipsString(chipsHeld(game)));
 }
 
 TEST(LuckyTicket, APrizeIsAddedASecondLaterAndOnceWhenClosedAtOnce) {

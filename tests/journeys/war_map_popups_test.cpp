@@ -9,6 +9,7 @@
 #include "foundation/strings/string_manager.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
+#include "journeys/top_bar_money.h"
 #include "journeys/war_leader.h"
 #include "platform/preferences.h"
 #include "practice_server/family/family.h"
@@ -184,9 +185,15 @@ TEST_P(WarMapPopups, ATurnsEndCountsItsRewardsThenShowsTheBattleEverywhere) {
             if (reward.RewardType_ == REWARD_TYPE::CHIP) chips += reward.RewardValue_;
         }
     }
+    const practice::Account& account = game.server().session().account();
+    // The family was founded without its window, which would have booked the fee: the top bar reads the change.
+    const int64_t before = account.chips;
+    const int64_t shown = topBarChips(game);
     war().endTurn();
     game.waitUntil([] { return isWindowOpen<Panel_CityWarResult>(); }, "the turn's result");
     const Panel_CityWarResult& result = sharedWindow<Panel_CityWarResult>();
+    EXPECT_EQ(account.chips, before + chips) << "the server pays each player of the family";
+    game.waitUntil([&] { return topBarChips(game) == shown + chips; }, "the top bar's chips, as the server paid");
     EXPECT_THAT(game.text("LB_TurnResult"), testing::HasSubstr("1" + text("CITYWAR_TURN")));
     EXPECT_EQ(result.IncValue_ResultChip, std::max<int64_t>(1, chips / 60)) << "chips rise a sixtieth a frame";
     game.shot("war_result_rewards", 0.3);
@@ -197,6 +204,7 @@ TEST_P(WarMapPopups, ATurnsEndCountsItsRewardsThenShowsTheBattleEverywhere) {
     game.shot("war_result_victory", 0.6);
     while (isWindowOpen<Panel_CityWarResult>()) game.tap("BTN_Next");
     EXPECT_EQ(current().AreaData_[36].Owner_, own);
+    EXPECT_EQ(topBarChips(game), shown + chips) << "and no more once the count is over";
 
     game.tap("Area_36");
     game.tap("RightButtons_1");
@@ -206,6 +214,24 @@ TEST_P(WarMapPopups, ATurnsEndCountsItsRewardsThenShowsTheBattleEverywhere) {
     game.tap("SP_BTN_Chat");
     game.expect("(-30)");
     game.shot("war_chat_battle", 0.4);
+}
+
+// The game killed while a turn's chips count up: the next login shows what the server paid, once.
+TEST_P(WarMapPopups, ATurnsChipsCutOffMidCountArePaidOnce) {
+    const practice::Account& account = game.server().session().account();
+    const int64_t before = account.chips;
+    war().endTurn();
+    game.waitUntil([] { return isWindowOpen<Panel_CityWarResult>(); }, "the turn's result");
+    game.wait(0.2);
+    ASSERT_LT(sharedWindow<Panel_CityWarResult>().RewardChip, account.chips - before) << "still counting";
+    game.restart();
+    game.server().domain<practice::FamilyService>().open = true;
+    game.reachLobby();
+    EXPECT_GT(account.chips, before);
+    game.waitUntil([&] { return topBarChips(game) == account.chips; }, "the top bar's chips");
+    openMap();
+    EXPECT_FALSE(isWindowOpen<Panel_CityWarResult>());
+    EXPECT_EQ(topBarChips(game), account.chips);
 }
 
 // A robot family asked for a union asks back; from the next turn it is the union, and the family lends it at most
