@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <memory>
@@ -287,13 +288,17 @@ std::string paintEventPicture(std::string_view name, const EventPicture& picture
         for (const std::string& line : picture.lines) canvas.text(line, left, y += 0.19, 0.13, width, kIvory);
         return canvas.png();
     }
+    // Each line in the middle, shrunk to the width it may take.
     const double size = halfWidth * 2;
-    const double left = -halfWidth + size * 0.08;
-    const double width = size * 0.84;
-    double y = -0.5 + size * 0.18;
-    canvas.text(picture.title, left, y, size * 0.1, width, kGold);
-    for (const std::string& line : picture.lines) canvas.text(line, left, y += size * 0.1, size * 0.065, width, kIvory);
-    const double pile = y + size * 0.45;
+    const double room = size * 0.8;
+    const auto centred = [&](std::string_view words, double y, double height, Tint tint) {
+        const double width = std::min(canvas.textWidth(words, height), room);
+        canvas.text(words, -width / 2, y, height, room, tint);
+    };
+    double y = -0.5 + size * 0.2;
+    centred(picture.title, y, size * 0.08, kGold);
+    for (const std::string& line : picture.lines) centred(line, y += size * 0.1, size * 0.06, kIvory);
+    const double pile = y + size * 0.5;
     canvas.chip(0, pile, size * 0.24, canvas.anyTint());
     canvas.gem(size * 0.28, pile - size * 0.18, size * 0.08);
     return canvas.png();

@@ -288,6 +288,26 @@ TEST(RandomBoxTab, ALimitedPurchaseMustPayForEveryOpening) {
     EXPECT_TRUE(game.sent<CS_REQ_LIMIT_RANDOM_BOX_USE>().empty());
 }
 
+// The limited box's line names the prize that one box of the batch holds, and that box pays what the line says.
+TEST(RandomBoxTab, TheLimitedBoxsLineNamesThePrizeOneBoxOfTheBatchHolds) {
+    Journey game;
+    game.reachLobby();
+    game.server().session().account().gems = 20;
+    UserInfoManager::Instance().Gem_ = 20;
+    openTab(game);
+    const std::string chipsWord = ConstFunctions::GetRewardTypeString(REWARD_TYPE::CHIP);
+    EXPECT_EQ(game.text("01/Label_Explanation_"),
+              tr("LIMIT_RANDOM_BOX_EXPLAIN", "1,000,000,000", chipsWord, "100"));
+    const int64_t before = held(game).chips;
+    boxes(game).stackedPrize = 0;
+    game.tap("01/BTN_Buy");
+    game.tap("Panel_RabdomBoxBuy_/BTN_Buy");
+    game.waitUntil([] { return PopupManager::GetInst()->IsRewardShowing(); }, "the prize", 10);
+    EXPECT_EQ(held(game).chips, before + 1'000'000'000);
+    const std::string chips = ConstFunctions::GetChipsString(held(game).chips);
+    game.waitUntil([&] { return game.text("Plate_Chip/Label_Money") == chips; }, "the chips in the top bar", 10);
+}
+
 // The mascot's box, paid in keys: refused with the key word while too few are held, and otherwise paid; a prize of keys
 // sets the count without an effect, and the gauge row shows it.
 TEST(RandomBoxTab, TheMascotsBoxRefusesFiveKeysAtSixAndPaysInKeys) {
@@ -327,6 +347,31 @@ TEST(RandomBoxTab, TheMascotsBoxRefusesFiveKeysAtSixAndPaysInKeys) {
     EXPECT_EQ(watch.effects, 0);
     EXPECT_EQ(game.sent<CS_REQ_ONDRA_RANDOM_BOX_USE>().back().RewardType_, 37);
     game.afterEachFrame = {};
+}
+
+// A mascot's box cut by quitting while its machine plays: the next visit shows what the server booked, keys and
+// chips alike, and sends nothing more.
+TEST(RandomBoxTab, AMascotsBoxCutByQuittingIsTheServersOnTheNextVisit) {
+    Journey game;
+    boxes(game).mascotOptions[0] = {.type = 37, .price = 2};
+    game.reachLobby();
+    openTab(game);
+    boxes(game).stackedPrize = 1;
+    game.tap("1_Ondra/BTN_Buy_0");
+    game.tap("Panel_RabdomBoxBuy_/BTN_Buy");
+    OndraRandomBoxManager& manager = OndraRandomBoxManager::Instance();
+    game.waitUntil([&] { return manager.SC_RST_ONDRA_RANDOM_BOX_USE_.UseType_ == 37; }, "the result", 10);
+    ASSERT_EQ(KeyManager::Instance().keyCount(), 3) << "the price is not booked before the machine has played";
+    game.restart();
+    game.reachLobby();
+    game.wait(4);
+    EXPECT_EQ(game.sent<CS_REQ_ONDRA_RANDOM_BOX_USE>().size(), 1u);
+    EXPECT_EQ(boxes(game).keysOf(held(game)).keys, 1);
+    EXPECT_EQ(KeyManager::Instance().keyCount(), 1);
+    const std::string chips = ConstFunctions::GetChipsString(held(game).chips);
+    game.waitUntil([&] { return game.text("Plate_Chip/Label_Money") == chips; }, "the server's chips in the top bar");
+    openTab(game);
+    EXPECT_EQ(game.text("Label_Key_Count_"), tr("RANDOM_BOX_KEY_COUNT", "1"));
 }
 
 TEST(RandomBoxTab, TheMascotsOptionsMoveUpIntoTheFirstPlaces) {
@@ -424,7 +469,7 @@ TEST_P(Shots, RandomBoxes) {
     game.shot("random_boxes_views");
     game.tap("2_02/BTN_RewardInfo");
     game.tap("1_Ondra/BTN_Help_OndraRandomBox");
-    boxes(game).stackedPrize = 2;
+    boxes(game).stackedPrize = 0;
     game.tap("01/BTN_Buy");
     game.tap("Panel_RabdomBoxBuy_/BTN_Buy");
     game.wait(1);

@@ -21,6 +21,7 @@
 #include "territory/view/panel_city_war_result.h"
 #include "ui/input.h"
 #include "ui/label.h"
+#include "ui/sprite.h"
 
 namespace zelk::test {
 namespace {
@@ -74,6 +75,7 @@ protected:
     }
 
     practice::TerritoryWar& war() { return game.server().domain<practice::TerritoryWar>(); }
+    static Color colourOf(uint8_t index) { return sharedWindow<Panel_CityWar>().area(index)->Shape_->color(); }
     std::string input(std::string_view name) { return game.expect(name).getInChildren<ui::Input>()->text(); }
 
     Journey game;
@@ -178,9 +180,16 @@ TEST_P(WarMapPopups, AMoveFromAHundredWithFortyReservedTakesSixtyAndNotNearTheEn
 // the area's history and the chat tell the battle.
 TEST_P(WarMapPopups, ATurnsEndCountsItsRewardsThenShowsTheBattleEverywhere) {
     sendSixtyAgainstTheRobotsOn36();
+    // And twenty of the forty left walk into the empty 38.
+    game.tap("Area_37");
+    game.tap("BT_Move_");
+    game.tap("Area_38");
+    game.type("Input_SoldierMove", "20");
+    game.tap("BTN_Confirm");
+    game.expectGone("CW_Popup_SolderMove_/Content_");
 
     int64_t chips = 0;
-    for (const uint8_t index : {36, 37}) {
+    for (const uint8_t index : {36, 37, 38}) {
         for (const CITYWAR_AREA_REWARD_DATA& reward : practice::warAreaRewards(index)) {
             if (reward.RewardType_ == REWARD_TYPE::CHIP) chips += reward.RewardValue_;
         }
@@ -189,6 +198,7 @@ TEST_P(WarMapPopups, ATurnsEndCountsItsRewardsThenShowsTheBattleEverywhere) {
     // The family was founded without its window, which would have booked the fee: the top bar reads the change.
     const int64_t before = account.chips;
     const int64_t shown = topBarChips(game);
+    game.wait(4);  // the moves' notices fade before the turn ends
     war().endTurn();
     game.waitUntil([] { return isWindowOpen<Panel_CityWarResult>(); }, "the turn's result");
     const Panel_CityWarResult& result = sharedWindow<Panel_CityWarResult>();
@@ -204,6 +214,12 @@ TEST_P(WarMapPopups, ATurnsEndCountsItsRewardsThenShowsTheBattleEverywhere) {
     game.shot("war_result_victory", 0.6);
     while (isWindowOpen<Panel_CityWarResult>()) game.tap("BTN_Next");
     EXPECT_EQ(current().AreaData_[36].Owner_, own);
+    // Once the flashes have faded, the area walked into is the family's green; the one fought for is a battle area,
+    // red with swords.
+    game.wait(1.5);
+    EXPECT_EQ(colourOf(38), ConstFunctions::GetColorFromRGB(7, 228, 38));
+    EXPECT_EQ(colourOf(36), ConstFunctions::GetColorFromRGB(247, 11, 50));
+    EXPECT_TRUE(sharedWindow<Panel_CityWar>().area(36)->Obj_sword_->activeSelf());
     EXPECT_EQ(topBarChips(game), shown + chips) << "and no more once the count is over";
 
     game.tap("Area_36");
@@ -290,6 +306,7 @@ TEST_P(WarMapPopups, AcceptingAReceivedRequestUnitesTheFamiliesNextTurn) {
     while (isWindowOpen<Panel_CityWarResult>()) game.tap("BTN_Next");
     EXPECT_EQ(war().family(own)->partner, robots);
     EXPECT_EQ(current().AreaData_[1].UnionID_, robots);
+    EXPECT_EQ(colourOf(1), ConstFunctions::GetColorFromRGB(55, 166, 251)) << "the partner's areas are blue";
 }
 
 // However the chat is closed, its lines come back to the map, which marks them and shows the newest.
