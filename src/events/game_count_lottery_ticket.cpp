@@ -92,9 +92,10 @@ void GameCount_LotteryTicket::SetData(int SlotIndex) {
     if (rewarded) Reward_BG_Hide();
     // A count past the goal reads as the goal: the ticket is ready either way.
     view_.show("Progress_", !rewarded);
-    view_.setText("Label_Progress_",
-                  fmt::format("{0}/{1}", ConstFunctions::GetStringWith3Dot(std::min(slot->GameCount_, slot->GoalCount_)),
-                              ConstFunctions::GetStringWith3Dot(slot->GoalCount_)));
+    view_.setText(
+        "Label_Progress_",
+        fmt::format("{0}/{1}", ConstFunctions::GetStringWith3Dot(std::min(slot->GameCount_, slot->GoalCount_)),
+                    ConstFunctions::GetStringWith3Dot(slot->GoalCount_)));
     bErase_ = {};
     Scratch_BackGround_Collider_->setActive(false);
     SetActive_Scratch(false);

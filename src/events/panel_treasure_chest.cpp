@@ -181,8 +181,7 @@ void Panel_TreasureChest::update() {
     if (!waiting) return;
     const auto seconds = static_cast<int64_t>(left);
     if (std::exchange(shownSeconds_, seconds) == seconds) return;
-    Label_NextChest_->setText(
-        tr("TIME_BONUS_NEXT_CHEST", ui::format("{0:D2}:{1:D2}", seconds / 60, seconds % 60)));
+    Label_NextChest_->setText(tr("TIME_BONUS_NEXT_CHEST", ui::format("{0:D2}:{1:D2}", seconds / 60, seconds % 60)));
 }
 
 void Panel_TreasureChest::Hide() {
