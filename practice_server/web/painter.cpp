@@ -2,10 +2,13 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <numbers>
 #include <random>
+#include <utility>
 
 namespace zelk::practice {
 namespace {
@@ -148,6 +151,75 @@ std::string paintPortrait(std::string_view name) {
     return canvas.png();
 }
 
+std::string paintMascot(std::string_view name) {
+    constexpr int kSide = 256;
+    constexpr Tint kEarEdge{0.60, 0.42, 0.12};
+    constexpr Tint kPink{1.0, 0.62, 0.75};
+    constexpr Tint kFaceEdge{0.72, 0.67, 0.56};
+    constexpr Tint kInk{0.23, 0.13, 0.02};
+    constexpr Tint kRed{0.90, 0.25, 0.31};
+    Canvas canvas(kSide, kSide, name);
+    cairo_t* pen = canvas.pen();
+    // Drawn in the units of her lobby icon, 130 across the picture.
+    cairo_scale(pen, 1.0 / 130, 1.0 / 130);
+    cairo_set_line_join(pen, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(pen, CAIRO_LINE_CAP_ROUND);
+    const auto shape = [&](std::initializer_list<std::pair<double, double>> points) {
+        cairo_move_to(pen, points.begin()->first, points.begin()->second);
+        for (const auto& [x, y] : points) cairo_line_to(pen, x, y);
+        cairo_close_path(pen);
+    };
+    for (const double side : {-1.0, 1.0}) {
+        shape({{34 * side, -4}, {36 * side, -40}, {8 * side, -26}});
+        canvas.use(kGold);
+        cairo_fill_preserve(pen);
+        canvas.use(kEarEdge);
+        cairo_set_line_width(pen, 2);
+        cairo_stroke(pen);
+        shape({{30 * side, -16}, {31 * side, -32}, {18 * side, -25}});
+        canvas.use(kPink);
+        cairo_fill(pen);
+    }
+    cairo_save(pen);
+    cairo_translate(pen, 0, 2);
+    cairo_scale(pen, 39, 32);
+    cairo_arc(pen, 0, 0, 1, 0, kTurn);
+    cairo_restore(pen);
+    canvas.use(kIvory);
+    cairo_fill_preserve(pen);
+    canvas.use(kFaceEdge);
+    cairo_set_line_width(pen, 2);
+    cairo_stroke(pen);
+    for (const double side : {-1.0, 1.0}) {
+        cairo_set_source_rgba(pen, kPink.red, kPink.green, kPink.blue, 0.7);
+        cairo_arc(pen, 25 * side, 12, 6, 0, kTurn);
+        cairo_fill(pen);
+    }
+    // Smiling eyes and mouth.
+    canvas.use(kInk);
+    cairo_set_line_width(pen, 3);
+    for (const double left : {-23.0, 9.0}) {
+        cairo_move_to(pen, left, -1);
+        cairo_curve_to(pen, left + 4.7, -7, left + 9.3, -7, left + 14, -1);
+        cairo_stroke(pen);
+    }
+    cairo_move_to(pen, -9, 13);
+    cairo_curve_to(pen, -6, 17, -3, 17, 0, 12);
+    cairo_curve_to(pen, 3, 16.7, 6, 16.7, 9, 13);
+    cairo_stroke(pen);
+    shape({{-4, 6}, {4, 6}, {0, 11}});
+    canvas.use(kRed);
+    cairo_fill(pen);
+    // The bow under her chin.
+    for (const double side : {-1.0, 1.0}) {
+        shape({{0, 35}, {16 * side, 28}, {16 * side, 43}});
+        canvas.use(kRed);
+        cairo_fill(pen);
+    }
+    canvas.disc(0, 35, 5, kGold);
+    return canvas.png();
+}
+
 std::string paintEmblem(std::string_view name) {
     Canvas canvas(kSquareSide, kSquareSide, name);
     canvas.chip(0, 0, 0.38, canvas.anyTint());
@@ -205,23 +277,22 @@ std::string paintEventPicture(std::string_view name, const EventPicture& picture
     const double halfWidth = 0.5 * picture.width / picture.height;
     const bool wide = halfWidth > 1;
     const double size = halfWidth * 2;
-    const auto lineCount = static_cast<double>(picture.lines.size());
-    // The text's place: its left end, width, the title's baseline and size, and the lines' size and spacing.
-    const double left = wide ? -halfWidth + 1.1 : -halfWidth + size * 0.08;
-    const double width = wide ? halfWidth - 0.08 - left : size * 0.84;
-    const double titleBaseline = wide ? -0.08 : -0.5 + size * 0.18;
-    const double titleSize = wide ? 0.2 : size * 0.1;
-    const double lineSize = wide ? 0.13 : size * 0.065;
+    // The text's place: beside the pile in a wide picture, each line in the middle of a tall one.
+    const double room = wide ? halfWidth - 0.08 - (-halfWidth + 1.1) : size * 0.8;
+    const double left = wide ? -halfWidth + 1.1 : -room / 2;
+    const double titleBaseline = wide ? -0.08 : -0.5 + size * 0.2;
+    const double titleSize = wide ? 0.2 : size * 0.08;
+    const double lineSize = wide ? 0.13 : size * 0.06;
     const double spacing = wide ? 0.19 : size * 0.1;
     const double textTop = titleBaseline - titleSize;
-    const double textBottom = titleBaseline + lineCount * spacing + lineSize * 0.3;
+    const double textBottom = titleBaseline + static_cast<double>(picture.lines.size()) * spacing + lineSize * 0.3;
     for (int chip = 0; chip < kScatteredChips; ++chip) {
         for (int placing = 0; placing < kPlacings; ++placing) {
             const double x = canvas.between(-halfWidth, halfWidth);
             const double y = canvas.between(-0.5, 0.5);
             const double radius = canvas.between(0.02, 0.05);
-            const bool onText = x + radius > left && x - radius < left + width && y + radius > textTop &&
-                                y - radius < textBottom;
+            const bool onText =
+                x + radius > left && x - radius < left + room && y + radius > textTop && y - radius < textBottom;
             if (onText) continue;
             canvas.chip(x, y, radius, canvas.anyTint());
             break;
@@ -231,11 +302,18 @@ std::string paintEventPicture(std::string_view name, const EventPicture& picture
     if (wide) {
         canvas.chip(-halfWidth + 0.42, 0.05, 0.3, canvas.anyTint());
         canvas.gem(-halfWidth + 0.78, -0.18, 0.11);
+        canvas.text(picture.title, left, y, titleSize, room, kGold);
+        for (const std::string& line : picture.lines) canvas.text(line, left, y += spacing, lineSize, room, kIvory);
+        return canvas.png();
     }
-    canvas.text(picture.title, left, y, titleSize, width, kGold);
-    for (const std::string& line : picture.lines) canvas.text(line, left, y += spacing, lineSize, width, kIvory);
-    if (wide) return canvas.png();
-    const double pile = y + size * 0.45;
+    // Each line in the middle, shrunk to the width it may take.
+    const auto centred = [&](std::string_view words, double baseline, double height, Tint tint) {
+        const double width = std::min(canvas.textWidth(words, height), room);
+        canvas.text(words, -width / 2, baseline, height, room, tint);
+    };
+    centred(picture.title, y, titleSize, kGold);
+    for (const std::string& line : picture.lines) centred(line, y += spacing, lineSize, kIvory);
+    const double pile = y + size * 0.5;
     canvas.chip(0, pile, size * 0.24, canvas.anyTint());
     canvas.gem(size * 0.28, pile - size * 0.18, size * 0.08);
     return canvas.png();

@@ -11,7 +11,6 @@
 #include "foundation/sounds/sound_number.h"
 #include "foundation/strings/string_manager.h"
 #include "minigames/random_box_manager.h"
-#include "shop/panel_shop_korean.h"
 #include "shop/view/shop_look.h"
 #include "ui/label.h"
 

@@ -5,12 +5,10 @@
 #include "foundation/const_functions.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/popup/popup_manager.h"
-#include "foundation/saturating.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/sounds/sound_number.h"
 #include "foundation/strings/string_manager.h"
 #include "minigames/random_box_manager.h"
-#include "shop/panel_shop_korean.h"
 #include "ui/label.h"
 #include "ui/text_list.h"
 

@@ -36,6 +36,39 @@ const Node* findBelow(const Node& node, std::string_view name) {
     return nullptr;
 }
 
+bool isWithin(const Node& node, const Node& ancestor) {
+    for (const Node* up = &node; up; up = up->parent()) {
+        if (up == &ancestor) return true;
+    }
+    return false;
+}
+
+// Where a swipe that moves the strip `way` (left below zero) takes hold of it, at the height of `held`. The middle card
+// may take drags of its own, as the event card steps its banners by them, so the swipe starts on the nearest card
+// behind the way it goes, as a player's thumb does; at `held` when no other card is free.
+Vec2 carouselGrip(const Node& strip, float middleX, Vec2 held, float way) {
+    const Vec2 middle(middleX, held.y);
+    const Node* const cards = findBelow(strip, "Cards");
+    const Node* centre = nullptr;
+    std::vector<const Node*> faces;
+    for (const auto& slot : cards ? cards->children() : std::span<const std::unique_ptr<Node>>()) {
+        const Node* const face = findBelow(*slot, "Card");
+        if (!face || !face->activeInHierarchy()) continue;
+        faces.push_back(face);
+        const auto distance = [&](const Node* card) { return std::abs(ui::screenPosition(*card).x - middle.x); };
+        if (!centre || distance(face) < distance(centre)) centre = face;
+    }
+    std::optional<Vec2> grip;
+    for (const Node* face : faces) {
+        const Vec2 point(ui::screenPosition(*face).x, middle.y);
+        const Ref<Node> touched = ui::nodeAt(point);
+        if (face == centre || !touched || !isWithin(*touched, strip) || isWithin(*touched, *centre)) continue;
+        if ((point.x - middle.x) * way > 0) continue;
+        if (!grip || std::abs(point.x - middle.x) < std::abs(grip->x - middle.x)) grip = point;
+    }
+    return grip.value_or(held);
+}
+
 bool isCovered() {
     return PopupManager::GetInst()->IsShowPopup() ||
            HideGameObjectManager::Instance().IsShowSubPanel_Android_BackButton();
@@ -104,8 +137,9 @@ void Journey::turnCarouselTo(std::string_view card) {
         const float away = ui::screenPosition(*shown).x - middle;
         if (std::abs(away) < kCentredWithin * screen().density()) return;
         if (swipes == kMostSwipes) fail(fmt::format("the carousel does not turn to \"{}\"", card));
-        press(pointOf(kStrip));
-        moveTo(finger_ - Vec2(std::clamp(away, -longest, longest), 0), kSwipeSeconds);
+        const float way = -std::clamp(away, -longest, longest);
+        press(carouselGrip(strip->node(), middle, pointOf(kStrip), way));
+        moveTo(finger_ + Vec2(way, 0), kSwipeSeconds);
         wait(kHoldSeconds);
         release();
     }

@@ -137,6 +137,8 @@ INSTANTIATE_TEST_SUITE_P(SignUp, CutConnectionStress, testing::ValuesIn(signUpOu
                          testing::PrintToStringParamName());
 INSTANTIATE_TEST_SUITE_P(Table, CutConnectionStress, testing::ValuesIn(tableOutings()),
                          testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Window, CutConnectionStress, testing::ValuesIn(windowOutings()),
+                         testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace zelk::test

@@ -7,6 +7,8 @@
 
 #include "engine/core/world.h"
 #include "engine/gfx/draw_list.h"
+#include "platform/preferences.h"
+#include "practice_server/family/family.h"
 #include "stress/way_home.h"
 #include "ui/button.h"
 #include "ui/inspect.h"
@@ -44,6 +46,11 @@ bool follow(Journey& game, const Walk& walk) {
 }
 
 void settleInLobby(Journey& game) {
+    // As on the server that the game is played against, so that the family's and the war's windows are there.
+    game.server().domain<practice::FamilyService>().open = true;
+    // The family's help page comes at the first visit only; taken as read, each walk through the family button meets
+    // the same window.
+    platform::preferences().setInt("FamilyHelpDone", 0);
     game.reachLobby();
     returnToLobby(game);
 }

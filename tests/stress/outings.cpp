@@ -358,6 +358,8 @@ void expectBackInTheGame(Journey& game, const std::string& account) {
         game.reachLobby();
     }
     const practice::Account& kept = game.server().session().account();
+    // No outing pays for more than one thing at a store: a second would have been paid for twice.
+    EXPECT_LE(practice::creditedPurchases(game.server(), kept.id), 1);
     if (!account.empty()) EXPECT_EQ(kept.id, account);
     EXPECT_EQ(user().UserID_, kept.id);
     EXPECT_EQ(user().Chip_, kept.chips);

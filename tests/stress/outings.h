@@ -37,6 +37,8 @@ void playRound(Journey& game);
 std::vector<Outing> accountOutings();
 // The routes that make an account through a sign-in service or the e-mail form, the nickname taken at first.
 std::vector<Outing> signUpOutings();
+// Errands in the lobby's windows that move money: purchases, a reward, a mini game's spin, a war turn.
+std::vector<Outing> windowOutings();
 // Errands that ask the web server for what the others never do: the privacy page, a profile, the log.
 std::vector<Outing> webErrandOutings();
 

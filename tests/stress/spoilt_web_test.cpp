@@ -102,7 +102,8 @@ std::vector<Address> findAddresses() {
 
     watch(loginOutings().front());
     if (Stress::amount(0, 1) == 0) return addresses;
-    for (const auto& outings : {loginOutings(), accountOutings(), tableOutings(), signUpOutings(), webErrandOutings()})
+    for (const auto& outings :
+         {loginOutings(), accountOutings(), tableOutings(), signUpOutings(), webErrandOutings(), windowOutings()})
         std::ranges::for_each(outings, watch);
     walkThroughLobby(note);
     return addresses;

@@ -11,6 +11,7 @@
 #include "harness/test_tables.h"
 #include "lobby/navi_manager_manager.h"
 #include "net/packet_manager.h"
+#include "practice_server/family/family.h"
 #include "slots/slot_manager.h"
 #include "support/expected_errors.h"
 
@@ -49,6 +50,8 @@ void Stress::playEpisodes(int total, const std::function<int()>& done, const std
     for (int episode = 0; done() < total && !HasFailure() && episode < amount(kBriefEpisodes, INT_MAX); ++episode) {
         SCOPED_TRACE(fmt::format("episode {} of ZELK_SEED={}", episode, seed()));
         Journey game(randomOptions());
+        // As on the server that the game is played against, so that the family's and the war's windows are there.
+        game.server().domain<practice::FamilyService>().open = true;
         prepare(game);
         goToPlace(game);
         play(game);

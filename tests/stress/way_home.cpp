@@ -7,6 +7,7 @@
 #include "foundation/popup/shared_window.h"
 #include "foundation/user_info_manager.h"
 #include "harness/test_tables.h"
+#include "lobby/lobby_event_receiver.h"
 #include "lobby/navi_manager_manager.h"
 #include "net/active_table.h"
 #include "net/login_request_list.h"
@@ -21,8 +22,8 @@ namespace {
 
 constexpr int kMostMovesHome = 300;
 constexpr double kSecondsBetweenMoves = 0.6;
-// Longer than any window takes to fade, than the lobby takes to bring up its next notice, and than the tour waits for
-// a quiet hall before it begins.
+// Longer than any window takes to fade and than the lobby takes to bring up its next notice. The newcomer's tour is
+// awaited by asking the lobby.
 constexpr int kCalmMoves = 6;
 constexpr std::string_view kCloseMark = "kit/button_close";
 
@@ -97,6 +98,8 @@ std::string unrest(const Journey& game) {
     if (const auto windows = openWindows(); !windows.empty()) return "the window " + windows.front()->name();
     if (game.sees("Shadow_")) return "a shadow";
     if (game.sees("BTN_Tuto_Skip")) return "the tutorial";
+    // It begins once the hall has been quiet for a while, as the hall counts quiet; it then wants its skip.
+    if (const auto lobby = LobbyEventReceiver::GetInst(); lobby && lobby->isTourToCome()) return "the tour to come";
     return {};
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/playing_cards.h"
 
 namespace zelk {
@@ -155,6 +157,19 @@ TEST_F(BadugiModel, TheFirstCardsTakeTheAntesAndNameTheLead) {
     turn.Bet_Amount_.fill(-1);
     EXPECT_EQ(model.TakeChooseBet(turn), 9);
     EXPECT_EQ(model.GetPlayState(0), BD_PLAY_STATE::BET);
+}
+
+// The stakes of a forged result lie beyond what a loss can be written as: the history shows the largest loss instead,
+// whether the seat folded or lost the showdown.
+TEST_F(BadugiModel, AResultsLossesPastTheLimitShowTheLargestLoss) {
+    SC_BD_GAME_RESULT result;
+    result.UserNick_[0].UserName_ = "folded";
+    result.UserNick_[kMe].UserName_ = "lost";
+    result.Rank_[kMe] = 2;
+    for (const int seat : {0, kMe}) result.BetChip_[seat] = std::numeric_limits<int64_t>::min();
+    const std::vector<ResultLine> lines = model.ResultHistory(result);
+    ASSERT_EQ(lines.size(), 2U);
+    for (const ResultLine& line : lines) EXPECT_EQ(line.amount, std::numeric_limits<int64_t>::max()) << line.name;
 }
 
 }  // namespace

@@ -440,7 +440,7 @@ public:
             if (name.empty()) continue;
             const uint8_t rank = result.Rank_[seat];
             if (rank < 1 || rank > kSeatCount) {
-                lines.push_back({name, tr(STRING_NUMBER::WORD_DIE), -result.BetChip_[seat]});
+                lines.push_back({name, tr(STRING_NUMBER::WORD_DIE), saturatingSub(0, result.BetChip_[seat])});
                 continue;
             }
             std::vector<Card> known;
@@ -452,7 +452,7 @@ public:
                 if (handName.empty() || isDie(seat) || live <= 1) handName = tr(STRING_NUMBER::WORD_WIN);
                 lines.push_back({name, handName, result.GetChip_[seat]});
             } else {
-                lines.push_back({name, handName, -result.BetChip_[seat]});
+                lines.push_back({name, handName, saturatingSub(0, result.BetChip_[seat])});
             }
         }
         return lines;
