@@ -96,6 +96,19 @@ std::optional<int32_t> PeriodEvent::drawNow() {
     return kept.winNumber;
 }
 
+void countInvitationForSpecialEvent(Server& server, const std::string& recruiterId) {
+    const Account* recruiter = server.accounts().find(recruiterId);
+    if (!recruiter) return;
+    const int64_t invited = friendsInvitedBy(server, recruiterId);
+    if (const auto session = server.sessionOf(*recruiter)) {
+        session->send(SC_RST_SP_EVENT_CHANGE{.EventType_ = static_cast<uint8_t>(SP_EVENT_TYPE::INVITE),
+                                             .GoalValue_ = kSpecialGoal,
+                                             .CurValue_ = invited});
+    }
+    // Each entry is a coupon of the period event.
+    if (invited % kSpecialGoal == 0) server.domain<PeriodEvent>().grant(*recruiter, 1);
+}
+
 KeptCoupons& PeriodEvent::of(const Account& account) {
     auto& all = server_.store().section<std::map<std::string, KeptCoupons>>("periodCoupons");
     const auto [found, added] = all.try_emplace(account.id);
@@ -120,12 +133,13 @@ void installPeriodEvent(Server& server) {
 
     server.on<CS_REQ_PERIOD_EVENT>(
         [&server, &event](Session& session) { session.send(eventRecord(server, event.of(session.account()))); });
-    // The special event counts friends invited; none are counted here, so it shows its goal and no entries.
+    // The special event counts the friends who joined with the player's invite code.
     server.on<CS_REQ_SP_EVENT_INFO>([&server](Session& session) {
         const std::string folder = server.web().address() + "/img/event/special/";
         session.send(SC_RST_SP_EVENT_INFO{.Result_ = SP_EVENT_STATUS::RUNNING,
                                           .EventType_ = static_cast<uint8_t>(SP_EVENT_TYPE::INVITE),
                                           .GoalValue_ = kSpecialGoal,
+                                          .CurValue_ = friendsInvitedBy(server, session.account().id),
                                           .URL_Button_ = folder + "button.png",
                                           .URL_Main_ = folder + "main.png"});
     });

@@ -35,4 +35,7 @@ private:
     Server& server_;
 };
 
+// Tells the recruiter, when he is on, the special event's new count of friends invited.
+void countInvitationForSpecialEvent(Server& server, const std::string& recruiterId);
+
 }  // namespace zelk::practice

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "events/coupon_manager_etc.h"
 #include "events/panel_coupon.h"
@@ -21,8 +23,11 @@
 #include "net/web/qv_download_texture.h"
 #include "journeys/shots.h"
 #include "practice_server/events/period_event.h"
+#include "social/invite_manager.h"
 #include "social/mail_info_manager.h"
 #include "social/panel_mail_v2.h"
+#include "social/protocol/invite_records.h"
+#include "support/table_peer.h"
 
 namespace zelk::test {
 namespace {
@@ -204,6 +209,58 @@ TEST_P(Shots, CouponEventDetail) {
 
 namespace zelk::test {
 namespace {
+
+// Friends who join with the player's code, each from a device of their own, count at once in the open popup: three
+// invitations earn the first entry, and the next login reads the same from the server.
+TEST_P(Shots, SpecialEventCountsFriendsWhoJoinWithTheCode) {
+    Journey game(inLanguage());
+    game.reachLobby();
+    game.tap("QvDownLoadTexture_BTN_SP_Event_");
+    game.expect("Label_EntryCount_");
+    EXPECT_EQ(game.text("Label_InviteCount_"), "0");
+    if (game.text("Label_MyInviteCode_").empty()) {
+        game.tap("BTN_Share");
+        game.waitUntil([] { return !InviteManager::Instance().myCode().empty(); }, "the invite code");
+        game.wait(0.5);
+    }
+    const std::string code = InviteManager::Instance().myCode();
+    const int32_t couponsBefore = CouponManager_ETC::Instance().CouponCount();
+    std::vector<std::unique_ptr<TablePeer>> friends;
+    game.otherConnections = [&friends] {
+        std::vector<ConnectionTraffic> traffic;
+        for (const auto& person : friends) traffic.push_back(person->pump());
+        return traffic;
+    };
+    for (const auto& [invited, entries] : {std::pair{"1", "0"}, {"2", "0"}, {"3", "1"}}) {
+        friends.push_back(std::make_unique<TablePeer>(game.server(), fmt::format("friend{}", invited)));
+        CS_REQ_INVITE_CODE_INPUT input{};
+        input.InviteCode_ = code;
+        friends.back()->send(input);
+        game.waitUntil([&] { return game.text("Label_InviteCount_") == invited; }, "the count");
+        EXPECT_EQ(game.text("Label_EntryCount_"), entries) << invited;
+    }
+    // The entry is a coupon: it flies in and the top bar counts it, as the server does.
+    const int32_t held = coupons(game).of(*game.server().accounts().find(UserInfoManager::Instance().UserID_)).coupons;
+    EXPECT_EQ(held, couponsBefore + 1);
+    game.waitUntil([&] { return game.text("Label_Token_Coupon") == std::to_string(held); },
+                   "the coupon on the top bar");
+    // A code used twice, or the player's own, counts nothing.
+    CS_REQ_INVITE_CODE_INPUT again{};
+    again.InviteCode_ = code;
+    friends.front()->send(again);
+    game.wait(0.5);
+    EXPECT_EQ(game.text("Label_InviteCount_"), "3");
+    game.shot("special_event_counted", 1);
+    game.otherConnections = {};
+    for (const auto& person : friends) person->dropOut();
+    friends.clear();
+
+    game.restart();
+    game.reachLobby();
+    game.tap("QvDownLoadTexture_BTN_SP_Event_");
+    game.waitUntil([&] { return game.text("Label_InviteCount_") == "3"; }, "the count after the new login");
+    EXPECT_EQ(game.text("Label_EntryCount_"), "1");
+}
 
 TEST_P(Shots, SpecialEventPopup) {
     Journey game(inLanguage());

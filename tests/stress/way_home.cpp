@@ -20,7 +20,9 @@
 namespace zelk::test {
 namespace {
 
-constexpr int kMostMovesHome = 300;
+// A leave that a table has reserved comes with the end of its hand, and a Badugi hand whose every change runs out takes
+// over two minutes: as many moves as an outing gives a round.
+constexpr int kMostMovesHome = 600;
 constexpr double kSecondsBetweenMoves = 0.6;
 // Longer than any window takes to fade and than the lobby takes to bring up its next notice. The newcomer's tour is
 // awaited by asking the lobby.
