@@ -1,14 +1,20 @@
 // The period event: every player starts with a few coupons; each, with the gem price, buys the next number of the
-// draw. docs/events.md gives the figures.
+// draw. Every evening one of the numbers issued since the last draw wins, and its holder finds the prize in the
+// mailbox. docs/events.md gives the figures and the hour.
 
 #include "practice_server/events/period_event.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <map>
 #include <string>
 
 #include "events/protocol/period_event_records.h"
 #include "events/protocol/sp_event_records.h"
 #include "foundation/enums/reward_type.h"
+#include "practice_server/lobby/game_day.h"
+#include "practice_server/social/social.h"
 
 namespace zelk::practice {
 namespace {
@@ -22,11 +28,17 @@ constexpr size_t kNumbersPerPlayer = 100;
 constexpr int32_t kEventSeq = 7;
 constexpr int64_t kPrizeChips = 10'000'000;
 constexpr int64_t kSpecialGoal = 3;
+// The draw: ten in the evening, Korean time.
+constexpr int64_t kDrawSecondsIntoDay = 22 * 60 * 60;
 
+// Numbers are issued in one sequence for everybody: the i-th is kFirstNumber + i * kNumberStep.
 struct KeptDraw {
     int32_t issuedSoFar = 0;
+    // How many had been issued at the last draw: the numbers from there on take part in the next.
+    int32_t issuedAtLastDraw = 0;
+    int32_t winNumber = 0;
 };
-BOOST_DESCRIBE_STRUCT(KeptDraw, (), (issuedSoFar))
+BOOST_DESCRIBE_STRUCT(KeptDraw, (), (issuedSoFar, issuedAtLastDraw, winNumber))
 
 KeptDraw& draw(Server& server) {
     return server.store().section<std::map<std::string, KeptDraw>>("periodDraw")["draw"];
@@ -40,11 +52,62 @@ SC_RST_PERIOD_EVENT eventRecord(Server& server, const KeptCoupons& kept) {
             .URL_Button_ = folder + "button.png",
             .URL_Main_ = folder + "main.png",
             .URL_Detail_ = folder + "detail.png",
+            .Win_Number_ = draw(server).winNumber,
             .EventSeq_ = kEventSeq,
             .WinReward_ = {.RewardType_ = REWARD_TYPE::CHIP, .RewardValue_ = kPrizeChips}};
 }
 
+double secondsToNextDraw(int64_t unixSeconds) {
+    const int64_t intoDay = kSecondsPerGameDay - secondsLeftInGameDay(unixSeconds);
+    const int64_t left = (kDrawSecondsIntoDay - intoDay + kSecondsPerGameDay) % kSecondsPerGameDay;
+    return static_cast<double>(left == 0 ? kSecondsPerGameDay : left);
+}
+
+void drawEveryEvening(Server& server) {
+    server.timers().after(server, secondsToNextDraw(server.unixSeconds()), [&server] {
+        server.domain<PeriodEvent>().drawNow();
+        drawEveryEvening(server);
+    });
+}
+
 }  // namespace
+
+std::optional<int32_t> PeriodEvent::drawNow() {
+    KeptDraw& kept = draw(server_);
+    if (kept.issuedSoFar <= kept.issuedAtLastDraw) return std::nullopt;
+    const int32_t index = server_.random().range(kept.issuedAtLastDraw, kept.issuedSoFar);
+    kept.issuedAtLastDraw = kept.issuedSoFar;
+    kept.winNumber = kFirstNumber + index * kNumberStep;
+    for (auto& [id, coupons] : server_.store().section<std::map<std::string, KeptCoupons>>("periodCoupons")) {
+        if (std::ranges::find(coupons.issued, kept.winNumber) == coupons.issued.end()) continue;
+        sendMail(server_, id,
+                 {.type = MAIL_TYPE::PRESENT_SYSTEM,
+                  .rewardType = REWARD_TYPE::CHIP,
+                  .value = kPrizeChips,
+                  .title = "Zelk Casino",
+                  .message = fmt::format("쿠폰 번호 {0:06} 당첨을 축하합니다! Your coupon number {0:06} won the draw!",
+                                         kept.winNumber)});
+        break;
+    }
+    // Those who are here read the winning number at once.
+    for (const auto& session : server_.sessions()) {
+        if (session->loggedIn()) session->send(eventRecord(server_, of(session->account())));
+    }
+    return kept.winNumber;
+}
+
+void countInvitationForSpecialEvent(Server& server, const std::string& recruiterId) {
+    const Account* recruiter = server.accounts().find(recruiterId);
+    if (!recruiter) return;
+    const int64_t invited = friendsInvitedBy(server, recruiterId);
+    if (const auto session = server.sessionOf(*recruiter)) {
+        session->send(SC_RST_SP_EVENT_CHANGE{.EventType_ = static_cast<uint8_t>(SP_EVENT_TYPE::INVITE),
+                                             .GoalValue_ = kSpecialGoal,
+                                             .CurValue_ = invited});
+    }
+    // Each entry is a coupon of the period event.
+    if (invited % kSpecialGoal == 0) server.domain<PeriodEvent>().grant(*recruiter, 1);
+}
 
 KeptCoupons& PeriodEvent::of(const Account& account) {
     auto& all = server_.store().section<std::map<std::string, KeptCoupons>>("periodCoupons");
@@ -66,15 +129,17 @@ int32_t PeriodEvent::nextNumber() const {
 
 void installPeriodEvent(Server& server) {
     PeriodEvent& event = server.domain<PeriodEvent>();
+    drawEveryEvening(server);
 
     server.on<CS_REQ_PERIOD_EVENT>(
         [&server, &event](Session& session) { session.send(eventRecord(server, event.of(session.account()))); });
-    // The special event counts friends invited; none are counted here, so it shows its goal and no entries.
+    // The special event counts the friends who joined with the player's invite code.
     server.on<CS_REQ_SP_EVENT_INFO>([&server](Session& session) {
         const std::string folder = server.web().address() + "/img/event/special/";
         session.send(SC_RST_SP_EVENT_INFO{.Result_ = SP_EVENT_STATUS::RUNNING,
                                           .EventType_ = static_cast<uint8_t>(SP_EVENT_TYPE::INVITE),
                                           .GoalValue_ = kSpecialGoal,
+                                          .CurValue_ = friendsInvitedBy(server, session.account().id),
                                           .URL_Button_ = folder + "button.png",
                                           .URL_Main_ = folder + "main.png"});
     });

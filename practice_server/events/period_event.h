@@ -4,6 +4,7 @@
 
 #include <boost/describe/class.hpp>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "practice_server/core/server.h"
@@ -26,9 +27,15 @@ public:
     void grant(const Account& account, int32_t count);
     // The number that the next conversion issues.
     int32_t nextNumber() const;
+    // Draws the winning number among those issued since the last draw, mails its holder the prize and tells everybody
+    // who is here. Nothing when no number was issued since. The evening timer calls it; a test may too.
+    std::optional<int32_t> drawNow();
 
 private:
     Server& server_;
 };
+
+// Tells the recruiter, when he is on, the special event's new count of friends invited.
+void countInvitationForSpecialEvent(Server& server, const std::string& recruiterId);
 
 }  // namespace zelk::practice

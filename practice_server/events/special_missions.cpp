@@ -121,6 +121,9 @@ void installSpecialMissions(Server& server) {
                     after = coupons.coupons;
                 } else if (account.earn(kind, mission->rewardCount)) {
                     after = *account.balance(kind);
+                } else {
+                    // Nothing was paid: the mission stays to be claimed, and the player keeps the balance.
+                    return session.send(reply);
                 }
                 mission->status = toInt(SPECIAL_MISSION_STATUS::RECEIVED);
                 reply = {.Result_ = 0,

@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <boost/describe/class.hpp>
+#include <ranges>
 
 #include "foundation/enums/game_type.h"
 #include "foundation/enums/reward_type.h"
 #include "practice_server/core/server.h"
+#include "practice_server/events/period_event.h"
 #include "practice_server/social/social.h"
 #include "social/protocol/invite_records.h"
 
@@ -27,6 +30,10 @@ InviteBook& bookOf(Server& server) {
 }
 
 }  // namespace
+
+int64_t friendsInvitedBy(Server& server, const std::string& id) {
+    return std::ranges::count(bookOf(server).recruitedBy | std::views::values, id);
+}
 
 void installInvites(Server& server) {
     server.on<CS_REQ_INVITE_URL>([&server](Session& session) {
@@ -69,6 +76,7 @@ void installInvites(Server& server) {
                   .title = "Zelk Casino",
                   .message = "친구 초대 보상 A friend joined with your code"});
         session.send(SC_RST_INVITE_CODE_INPUT{.Result_ = 0});
+        countInvitationForSpecialEvent(server, recruiter->first);
     });
 }
 

@@ -41,6 +41,9 @@ BOOST_DESCRIBE_STRUCT(StoredMail, (), (type, seq, rewardType, subInfo, value, ti
 // Puts a mail in the account's box, and tells the player if he is here. The number is the server's.
 void sendMail(Server& server, const std::string& id, StoredMail mail);
 
+// How many new players joined with the account's invite code.
+int64_t friendsInvitedBy(Server& server, const std::string& id);
+
 void installBuddies(Server& server);
 void installMail(Server& server);
 void installInvites(Server& server);

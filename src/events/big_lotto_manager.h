@@ -21,6 +21,8 @@ public:
     void Receive_BigLottoList(const SC_RST_BIG_LOTTO_LIST& record);
     void Receive_BigLottoRegi(const SC_RST_BIG_LOTTO_REGI& record);
 
+    // The language of the event's main picture; no screen draws that picture.
+    int32_t Language_URL_Main_ = 0;
     // The language of the period event's detail picture last asked for, kept across the detail page's lives.
     int32_t Language_URL_Detail_ = 0;
 

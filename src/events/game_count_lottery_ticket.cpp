@@ -1,5 +1,9 @@
 #include "events/game_count_lottery_ticket.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/core/clock.h"
@@ -86,6 +90,12 @@ void GameCount_LotteryTicket::SetData(int SlotIndex) {
     }
     Complete_->setActive(rewarded);
     if (rewarded) Reward_BG_Hide();
+    // A count past the goal reads as the goal: the ticket is ready either way.
+    view_.show("Progress_", !rewarded);
+    view_.setText(
+        "Label_Progress_",
+        fmt::format("{0}/{1}", ConstFunctions::GetStringWith3Dot(std::min(slot->GameCount_, slot->GoalCount_)),
+                    ConstFunctions::GetStringWith3Dot(slot->GoalCount_)));
     bErase_ = {};
     Scratch_BackGround_Collider_->setActive(false);
     SetActive_Scratch(false);
@@ -118,6 +128,7 @@ void GameCount_LotteryTicket::OnBTN_ScratchShow() {
     Reward_BG_Show();
     PopupManager::GetInst()->OnOffWaitCircle(true, kWaitCircleSeconds);
     Hand_Root_->setActive(false);
+    view_.show("Progress_", false);
     Animation_Play();
     SendFunctions::ETC_Send_GameCountEvent_Open(SlotIndex_);
     manager().onOpenResult_ =

@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/anim/animator.h"
+#include "engine/core/clock.h"
 #include "engine/gfx/particles.h"
 #include "events/protocol/time_bonus_records.h"
 #include "events/time_bonus_manager.h"
@@ -19,6 +21,7 @@
 #include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/sprite.h"
+#include "ui/text/format.h"
 #include "ui/touchable.h"
 
 namespace zelk {
@@ -141,6 +144,8 @@ void Panel_TreasureChest::bind(const ui::Layout& view) {
     for (int i = 0; i < 3; ++i) Label_Explain_[i] = view.find<ui::Label>("Label_Explain_" + std::to_string(i));
     Label_OpenCount_ = view.find<ui::Label>("Label_OpenCount_");
     Sprite_hand_ = view.find("Sprite_hand_");
+    Parent_NextChest_ = view.find("Parent_NextChest_");
+    Label_NextChest_ = view.find<ui::Label>("Label_NextChest_");
     view.onClick("BTN_Exit", this, &Panel_TreasureChest::OnBTN_Exit);
 }
 
@@ -164,6 +169,19 @@ void Panel_TreasureChest::refresh() {
         tr(STRING_NUMBER::TIME_BONUS_EXPLAIN_2, timeBonusWaitMinutes(bonus.TotalWaitSec_), bonus.TotalCount_));
     Label_Explain_[2]->setText(tr(STRING_NUMBER::TIME_BONUS_EXPLAIN_3));
     Label_OpenCount_->setText(tr(STRING_NUMBER::WORD_OPEN_COUNT));
+    shownSeconds_ = -1;
+}
+
+void Panel_TreasureChest::update() {
+    const auto& bonus = TimeBonusManager::Instance();
+    // On the frames of the ambient effects, as the lobby's countdown: a second's change needs no frame of its own.
+    const double left = bonus.fCheck_LeapGap_TimeBonus_ - gameClock().ambientNow(engine::kAmbientHertz);
+    const bool waiting = bonus.IsUse_ == 1 && bonus.fCheck_LeapGap_TimeBonus_ >= 0 && left > 0;
+    if (Parent_NextChest_->activeSelf() != waiting) Parent_NextChest_->setActive(waiting);
+    if (!waiting) return;
+    const auto seconds = static_cast<int64_t>(left);
+    if (std::exchange(shownSeconds_, seconds) == seconds) return;
+    Label_NextChest_->setText(tr("TIME_BONUS_NEXT_CHEST", ui::format("{0:D2}:{1:D2}", seconds / 60, seconds % 60)));
 }
 
 void Panel_TreasureChest::Hide() {

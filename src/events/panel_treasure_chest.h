@@ -66,12 +66,17 @@ public:
 private:
     void bind(const ui::Layout& view) override;
     void refresh() override;
+    // The wait until the next chest, as the lobby's button counts it.
+    void update() override;
 
     std::array<Ref<ui::Label>, kSteps> Label_Date_;
     std::array<Ref<ui::Sprite>, kSteps> steps_;
     std::array<Ref<ui::Label>, 3> Label_Explain_;
     Ref<ui::Label> Label_OpenCount_;
     Ref<Node> Sprite_hand_;
+    Ref<Node> Parent_NextChest_;
+    Ref<ui::Label> Label_NextChest_;
+    int64_t shownSeconds_ = -1;
 };
 
 }  // namespace zelk

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "foundation/enums/declarations.h"
 #include "foundation/popup/popup_data.h"
@@ -37,6 +40,8 @@ public:
     Ref<Panel_GameSelect_NEW> Panel_GameSelect_;
 
     static bool IsLoaded() { return static_cast<bool>(GetInst()); }
+    // The buttons of the hall, each of which opens a window or a page where the player may use it.
+    static std::vector<std::string_view> hallButtonNames();
 
     // Opens a game's table list, in the form that suits the game, the player and the money.
     void ChangeGame(GAME_TYPE gametype);
@@ -167,6 +172,12 @@ private:
     void start() override;
     void update() override;
 
+    struct HallButton {
+        std::string_view name;
+        void (LobbyEventReceiver::*handler)();
+    };
+    static constexpr std::string_view kPigButton = "BTN_PIG_";
+    static std::span<const HallButton> hallButtons();
     void bindButtons();
     void setButtonStates();
     void requestLobbyInformation();

@@ -98,9 +98,9 @@ char boardLetter(LANGUAGE_TYPE language) {
 
 }  // namespace
 
-void LobbyEventReceiver::bindButtons() {
+std::span<const LobbyEventReceiver::HallButton> LobbyEventReceiver::hallButtons() {
     using Lobby = LobbyEventReceiver;
-    const std::pair<std::string_view, void (Lobby::*)()> buttons[] = {
+    static constexpr HallButton kButtons[] = {
         {"BTN_Menu", &Lobby::OnBTN_Menu},
         {"BTN_Setting", &Lobby::OnBTN_Setting},
         {"BTN_Rank", &Lobby::OnBTN_Rank},
@@ -135,8 +135,19 @@ void LobbyEventReceiver::bindButtons() {
         {"QvDownLoadTexture_BTN_SP_Event_", &Lobby::OnBTN_SP_Event},
         {"QvDownLoadTexture_EventApply", &Lobby::OnBTN_EventApply},
     };
-    for (const auto& [name, handler] : buttons) view_.onClick(name, this, handler);
-    view_.onClick("BTN_PIG_", this, [this] { BTN_PIG_->OnBTN_Click(); });
+    return kButtons;
+}
+
+std::vector<std::string_view> LobbyEventReceiver::hallButtonNames() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, handler] : hallButtons()) names.push_back(name);
+    names.push_back(kPigButton);
+    return names;
+}
+
+void LobbyEventReceiver::bindButtons() {
+    for (const auto& [name, handler] : hallButtons()) view_.onClick(name, this, handler);
+    view_.onClick(kPigButton, this, [this] { BTN_PIG_->OnBTN_Click(); });
 }
 
 void LobbyEventReceiver::OnBTN_Menu() {

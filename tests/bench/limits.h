@@ -11,6 +11,11 @@ inline void atMost(benchmark::State& state, double figure, double limit, const c
     state.SetLabel(unit);
 }
 
+// What the figure was measured beside in the same run, such as the empty window's own, printed with it.
+inline void besides(benchmark::State& state, double reference) {
+    state.counters["reference"] = reference;
+}
+
 inline void atLeast(benchmark::State& state, double figure, double limit, const char* unit) {
     state.counters["figure"] = figure;
     state.counters["at_least"] = limit;

@@ -21,6 +21,10 @@ public:
 private:
     void report(const Run& run) {
         const std::string& name = run.run_name.function_name;
+        if (run.counters.contains("absent")) {
+            fmt::print("--   {:<48} {}\n", name, run.report_label);
+            return;
+        }
         if (run.error_occurred || !run.counters.contains("figure")) {
             fmt::print("FAIL {:<48} {}\n", name, run.error_occurred ? run.error_message : "states no limit");
             ++failures_;
@@ -30,8 +34,11 @@ private:
         const double figure = run.counters.at("figure");
         const double limit = run.counters.at(upper ? "at_most" : "at_least");
         const bool within = upper ? figure <= limit : figure >= limit;
-        fmt::print("{} {:<48} {:>14.3f} {} (at {} {})\n", within ? "ok  " : "FAIL", name, figure, run.report_label,
-                   upper ? "most" : "least", limit);
+        const std::string reference = run.counters.contains("reference")
+                                          ? fmt::format(", beside {:.3f}", run.counters.at("reference").value)
+                                          : "";
+        fmt::print("{} {:<48} {:>14.3f} {} (at {} {}{})\n", within ? "ok  " : "FAIL", name, figure, run.report_label,
+                   upper ? "most" : "least", limit, reference);
         if (!within) ++failures_;
     }
 

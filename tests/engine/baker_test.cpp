@@ -14,7 +14,7 @@ using testing::HasSubstr;
 
 constexpr const char* kSheet = R"svg(<svg>
   <svg data-name="dot_{0}" data-each="a,red b,blue" width="8" height="6" data-slice="2"><use href="#dot" fill="{1}"/></svg>
-  <svg data-name="plain" width="4" height="4" data-max-scale="1"><rect width="4" height="4"/></svg>
+  <svg data-name="plain" width="4" height="4" data-max-scale="1" data-batched="true"><rect width="4" height="4"/></svg>
 </svg>)svg";
 
 class Baker : public testing::Test {
@@ -51,7 +51,8 @@ protected:
 
 TEST_F(Baker, DrawsOnlyWhatNoCheckoutHasDrawn) {
     EXPECT_EQ(bake(), "3 sprites, 5 pictures drawn\n");
-    EXPECT_THAT(read("out/index"), testing::ContainsRegex("8 6 2 2 2 2 .*@1x .*@2x game/dot_b\n"));
+    EXPECT_THAT(read("out/index"), testing::ContainsRegex("8 6 2 2 2 2 .*@1x .*@2x 0 game/dot_b\n"));
+    EXPECT_THAT(read("out/index"), testing::ContainsRegex("4 4 0 0 0 0 .*@1x 1 game/plain\n"));
     EXPECT_EQ(bake("other"), "3 sprites, 0 pictures drawn\n");
 
     write("_shared.svg", "<svg><circle id='dot' r='3'/><path id='unused'/></svg>");

@@ -208,6 +208,28 @@ TEST_F(Rendering, MoreThanTheAtlasHoldsIsDrawnRightAndThenSettles) {
     EXPECT_EQ(display_.stats().uploads, 0);
 }
 
+// A map's cells, each larger than the atlas takes by size, alternate with what each cell shows over it: batched, they
+// share its page and all go in one draw; else each cell is a draw of its own, and what lies over it another.
+TEST_F(Rendering, ABatchedLargePictureSharesTheAtlasWithWhatIsDrawnBetweenItsCopies) {
+    for (const bool batched : {false, true}) {
+        SCOPED_TRACE(batched);
+        const Texture cell = Texture::fromImage(filled(236, 216, kBlue));
+        cell.source()->batched = batched;
+        for (int index = 0; index < 3; ++index) {
+            const Vec2 place(index * 300 - 300, 0);
+            addPainting([=](DrawList& list) {
+                list.quad(cell, Rect::centred(Vec2(236, 216), place));
+                list.quad(plain(kRed), Rect::centred(Vec2(40), place));
+            });
+        }
+        draw();
+        EXPECT_EQ(at({-300, 0}), kRed);
+        EXPECT_EQ(at({-200, 0}), kBlue);
+        EXPECT_EQ(display_.stats().drawCalls, batched ? 1 : 6);
+        scenes().root().destroyChildren();
+    }
+}
+
 // A large picture that is clear in its middle, such as a vignette, is drawn only round it, and shows the very pixels
 // that one quad would, magnified or with its mipmaps. Turned, or small, it is one quad.
 TEST_F(Rendering, APictureClearInItsMiddleIsDrawnRoundItAsOneQuadWouldBe) {

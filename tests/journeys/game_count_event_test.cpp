@@ -105,6 +105,9 @@ TEST_P(Shots, AGoalReachedAtATableIsScratchedForItsPrize) {
     EXPECT_EQ(game.text("Label_GameCount_"), "3");
     EXPECT_TRUE(game.sees(ticketPart(kGemSlot, "Hand_Root_")));
     EXPECT_FALSE(game.sees(ticketPart(1, "Hand_Root_")));
+    // Each ticket counts its games against its goal.
+    EXPECT_EQ(game.text(ticketPart(kGemSlot, "Label_Progress_")), "3/3");
+    EXPECT_EQ(game.text(ticketPart(1, "Label_Progress_")), "3/10");
     EXPECT_EQ(game.text(ticketPart(kGemSlot, "Label_Max_")), scratchAmountText(300));
     game.shot("game_count_event", 0.6);
 
@@ -130,6 +133,7 @@ TEST_P(Shots, AGoalReachedAtATableIsScratchedForItsPrize) {
     game.shot("game_count_prize", 0);
     game.expect(ticketPart(kGemSlot, "Complete_"), 3);
     EXPECT_FALSE(game.sees(ticketPart(kGemSlot, "Hand_Root_")));
+    EXPECT_FALSE(game.sees(ticketPart(kGemSlot, "Progress_")));
     EXPECT_FALSE(game.sees("Effect_RingWave_Button_GameCountEvent_"));
     game.shot("game_count_completed", 3);
 

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "events/panel_user_goal.h"
 #include "events/special_mission_manager.h"
 #include "events/special_mission_rows.h"
@@ -119,6 +121,25 @@ TEST(SpecialMissionJourney, AClaimCutMidwayPaysOnce) {
     const auto* held = SpecialMissionManager::Instance().Get_SpecialMission(kBaccaratHands);
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(held->Status_, paid ? SPECIAL_MISSION_STATUS::RECEIVED : SPECIAL_MISSION_STATUS::SUCCEED);
+}
+
+
+TEST(SpecialMissionJourney, AClaimTheServerCannotPayIsRefusedAndStaysToClaim) {
+    Journey game;
+    game.reachLobby();
+    practice::Account& account = game.server().session().account();
+    missions(game).setCount(game.server().session(), kBaccaratHands, 10);
+    openMissionTab(game);
+    // A wallet so full that the mission's 50,000 chips do not fit.
+    account.chips = std::numeric_limits<int64_t>::max() - 10;
+    const int64_t shownBefore = UserInfoManager::Instance().Chip_;
+    game.tap(ui::Layout(rowOf(game, kBaccaratHands)).node("Sprite_Button_"));
+    game.waitUntil([&] { return !game.sent<CS_REQ_SPECIAL_MISSION_REWARD>().empty(); }, "the claim");
+    game.wait(1);
+    EXPECT_EQ(account.chips, std::numeric_limits<int64_t>::max() - 10);
+    EXPECT_EQ(missions(game).find(account, kBaccaratHands)->status, toInt(SPECIAL_MISSION_STATUS::SUCCEED));
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, shownBefore) << "a refused claim leaves the balance";
+    EXPECT_EQ(game.text("SpecialMissionItemData_5000000001/Label_Reward_"), tr(STRING_NUMBER::GET_REWARD));
 }
 
 }  // namespace

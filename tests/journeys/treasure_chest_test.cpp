@@ -7,6 +7,7 @@
 #include "events/time_bonus_manager.h"
 #include "foundation/const_functions.h"
 #include "foundation/popup/shared_window.h"
+#include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
 #include "journeys/shots.h"
@@ -28,12 +29,17 @@ TEST_P(Shots, TreasureChestPicked) {
     practice::Account& account = game.server().session().account();
     game.tap("BTN_TreasureChest_");
     game.expect("TreasureChest_2");
+    // The day's first chest opens at once: there is no wait to show.
+    EXPECT_FALSE(game.sees("Parent_NextChest_"));
     game.shot("treasure_chests", 0.6);
 
     const int64_t before = account.chips;
     game.tap("TreasureChest_1");
     game.waitUntil([] { return ifOpen<Panel_TreasureChest>()->bSend_; }, "the chests opening");
     game.wait(0.6);
+    // The window counts down to the next chest, in the player's words.
+    game.waitUntil([&] { return game.sees("Parent_NextChest_"); }, "the wait for the next chest");
+    EXPECT_THAT(game.text("Label_NextChest_"), testing::StartsWith(tr("TIME_BONUS_NEXT_CHEST", "29:5")));
     game.shot("treasure_chest_open", 0);
     const auto& paid = TimeBonusManager::Instance().BonusArray_;
     const int64_t won = account.chips - before;

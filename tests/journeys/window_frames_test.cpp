@@ -9,8 +9,10 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/world.h"
+#include "engine/gfx/camera.h"
 #include "engine/gfx/gl_object.h"
 #include "engine/gfx/image.h"
+#include "engine/gfx/mesh.h"
 #include "engine/gfx/renderer.h"
 #include "engine/shell/display.h"
 #include "engine/shell/gl_window.h"
@@ -219,6 +221,28 @@ TEST_F(WindowFrames, ATableShowsWhatAWholeRedrawWould) {
     game.reachLobby();
     game.enterTable(GAME_TYPE::BACCARAT, Company::Alone);
     game.wait(3);
+    expectShownAsIfDrawnWhole();
+}
+
+// What a mesh draws and what a camera sees from are set in their fields, which mark nothing: each shows all the same.
+TEST_F(WindowFrames, AMeshAndACameraSetInTheirFieldsShowWhatAWholeRedrawWould) {
+    game.reachLobby();
+    game.enterTable(GAME_TYPE::BACCARAT, Company::Alone);
+    game.wait(1);
+    const std::vector<Ref<engine::Camera>> cameras = engine::Camera::all();
+    ASSERT_FALSE(cameras.empty());
+    Ref<Mesh> shown;
+    for (const Ref<Mesh>& mesh : engine::world().root().allInChildren<Mesh>()) {
+        if (mesh->live() && mesh->front && cameras.front()->layers.has(mesh->node().layer())) shown = mesh;
+    }
+    ASSERT_TRUE(shown);
+    shown->front = Texture::white();
+    game.wait(0.3);
+    shown->solid = !shown->solid;
+    shown->blend = engine::Blend::Additive;
+    game.wait(0.3);
+    cameras.front()->fieldOfView += 4;
+    game.wait(0.3);
     expectShownAsIfDrawnWhole();
 }
 

@@ -162,9 +162,10 @@ SpriteSource makeSprite(const std::string& svg, const Scope& scope, const fs::pa
     }
     sprite.slice = readSlice(sprite, root.attribute("data-slice").value());
     sprite.maxScale = root.attribute("data-max-scale").as_int(engine::baked::kScaleCount);
+    sprite.batched = root.attribute("data-batched").as_bool();
 
     // Where a sheet shows the sprite, and what is said about it, must not change its pixels or their hash.
-    for (const char* name : {"x", "y", "data-name", "data-each", "data-slice", "data-max-scale"}) {
+    for (const char* name : {"x", "y", "data-name", "data-each", "data-slice", "data-max-scale", "data-batched"}) {
         root.remove_attribute(name);
     }
     setDefault(root, "xmlns", "http://www.w3.org/2000/svg");

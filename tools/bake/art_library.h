@@ -17,6 +17,8 @@ struct SpriteSource {
     // Left, top, right, bottom.
     std::array<float, 4> slice{};
     int maxScale = 0;
+    // Drawn many times over in one picture, such as a map's cells: it shares the atlas even where it is larger.
+    bool batched = false;
 };
 
 // Every sprite under the folder, sorted by name. Throws, naming the file, on the first that is broken.

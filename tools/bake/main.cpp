@@ -68,8 +68,8 @@ private:
             const std::string& fileName = fileNames.emplace_back(pixelFileName(sprite, scale));
             jobs_.emplace(fileName, Job{fileName, &sprite, scale});
         }
-        return fmt::format("{} {} {} {} {}\n", sprite.width, sprite.height, fmt::join(sprite.slice, " "),
-                           fmt::join(fileNames, " "), sprite.name);
+        return fmt::format("{} {} {} {} {:d} {}\n", sprite.width, sprite.height, fmt::join(sprite.slice, " "),
+                           fmt::join(fileNames, " "), sprite.batched, sprite.name);
     }
 
     void runJobs() {

@@ -14,7 +14,8 @@ inline constexpr int kScaleCount = 3;
 inline constexpr float kLargeArea = 256 * 256;
 inline constexpr float kReducedScale = 2.0f / 3;
 
-// One line a sprite: width, height, the four borders, the pixel file of each scale, the name.
+// One line a sprite: width, height, the four borders, the pixel file of each scale, whether it is batched (1 or 0),
+// the name.
 inline constexpr const char* kIndexFile = "index";
 
 // A pixel file is this, then one Zstandard frame of premultiplied RGBA, top row first.

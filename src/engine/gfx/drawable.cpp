@@ -162,7 +162,9 @@ std::optional<uint64_t> appearanceOf(std::span<const PlacedNode> nodes, bool* ma
             drawn = true;
         }
         if (!drawn) continue;
+        // A node's layer tells whether the canvas or a camera draws it.
         frame.add(placed.node).add(placed.node->worldMatrix()).add(placed.alpha).add(placed.depth).add(placed.grey);
+        frame.add(placed.node->layer());
         frame.add(placed.clip);
     }
     return frame.value();

@@ -114,9 +114,9 @@ bool Renderer::drawToWindow(Screen screen, Screen drawable) {
         drawNothingWith({{own.name()}, {own.name(), false, true}});
         firstPictureOnly_ = false;
     }
-    // A frame whose drawables all tell that they show what they showed in the last is not even gathered. A camera's
-    // meshes do not tell.
-    appearance_ = Camera::all().empty() ? walk_.appearance() : std::nullopt;
+    // A frame whose drawables all tell that they show what they showed in the last is not even gathered.
+    appearance_ = walk_.appearance();
+    if (appearance_) appearance_ = withCameras(*appearance_);
     if (appearance_ && appearance_ == windowAppearance_ && windowShows_ == Shown{screen, textures_.changes()} &&
         textures_.settled()) {
         return false;
@@ -219,6 +219,19 @@ void Renderer::ensurePicture(Screen screen) {
     multisampled_.reset();
     picture_.emplace(screen, 0);
     pictureShowsWindow_ = false;
+}
+
+// What the live cameras see from, and of which layers, is set in their fields unmarked, and summed up every frame.
+uint64_t Renderer::withCameras(uint64_t appearance) {
+    const std::vector<Ref<Camera>> cameras = Camera::all();
+    if (cameras.empty()) return appearance;
+    Appearance frame;
+    frame.add(appearance);
+    for (const Ref<Camera>& camera : cameras) {
+        frame.add(camera.get()).add(camera->node().worldMatrix()).add(camera->layers).add(camera->depth);
+        frame.add(camera->fieldOfView).add(camera->orthographicSize).add(camera->nearPlane).add(camera->farPlane);
+    }
+    return frame.value();
 }
 
 // Multisampling smooths the edges of meshes, so it is used only while a camera is live.

@@ -69,6 +69,7 @@ private:
     void checkWindowKept();
     void ensurePicture(Screen screen);
     Drawn pictureTarget(Screen screen);
+    static uint64_t withCameras(uint64_t appearance);
     void resolvePicture(Screen screen);
     // Paints the world into the batcher, which draws only what it must before the frame is complete.
     void gather(Drawn target, std::vector<PlacedNode> nodes);

@@ -30,6 +30,7 @@ SpriteIndex readIndex() {
     Borders& borders = sprite.borders;
     while (file >> sprite.size.x >> sprite.size.y >> borders.left >> borders.top >> borders.right >> borders.bottom) {
         for (std::string& pixelFile : sprite.files) file >> pixelFile;
+        file >> sprite.batched;
         std::getline(file >> std::ws, sprite.name);
         index.emplace(sprite.name, std::make_shared<TextureSource>(sprite));
     }

@@ -181,7 +181,7 @@ TextureCache::Entry TextureCache::upload(const std::shared_ptr<TextureSource>& s
     entry.pixels = {image.width, image.height};
     SolidParts solid(image.width, image.height);
     solid.add(image);
-    if (!Atlas::isSmall(image)) {
+    if (!(Atlas::isSmall(image) || (source->batched && Atlas::fits(image)))) {
         uploadOwn(entry, std::move(image));
     } else if (outdated && outdated->pixels == entry.pixels) {
         entry.placement = outdated->placement;

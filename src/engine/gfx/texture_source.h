@@ -17,6 +17,9 @@ struct TextureSource {
     std::array<std::string, baked::kScaleCount> files;
     Image image;
     int revision = 0;
+    // Drawn many times over in one picture: it shares the atlas wherever it fits, so that the copies batch with what
+    // is drawn between them.
+    bool batched = false;
 
     // A large sprite that is too soft to need a 2x.
     bool isBackground() const { return files[0] != files[1] && files[1] == files[2]; }

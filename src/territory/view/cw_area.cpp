@@ -24,6 +24,9 @@ constexpr uint8_t kCastle = 49;
 constexpr float kDropEnd = -176;
 constexpr float kDropSpeed = 100;
 constexpr float kFlightSeconds = 2;
+// While it patrols between its two waiting points the mascot is decoration, and moves as the map's other ambient
+// effects do; on its way to a lucky event it flies every frame.
+constexpr float kPatrolStepsASecond = 10;
 // Above an area, where the mascot hovers.
 constexpr Vec3 kOverArea{0, 180, 0};
 constexpr Vec3 kPictureRest{-30, 0, 0};
@@ -290,6 +293,7 @@ void CW_SP_Fly::SetMove(Vec3 target) {
     TP_CWFly->from = from;
     TP_CWFly->to = target;
     TP_CWFly->duration = kFlightSeconds;
+    TP_CWFly->ambientRate = FlyState_ == 2 ? 0 : kPatrolStepsASecond;
     TP_CWFly->restart();
     // The picture faces its way.
     TR_SP_Fly->setEuler(target.x < from.x ? Vec3{0, 180, 0} : Vec3{0});

@@ -357,7 +357,9 @@ void SeatInfo::StopTimer() {
 void SeatInfo::runTimer() {
     fElapsedTime_ += gameClock().delta();
     const float share = fElapsedTime_ / fTimerTime_;
-    if (Sprite_Timer_) Sprite_Timer_->setFillAmount(share);
+    // The ring turns a hair a frame: in the window it steps five times a second, on frames of the screen's ambient
+    // effects, and not on frames of its own; the time itself runs on every frame.
+    if (Sprite_Timer_ && gameClock().ambientStepDue(engine::kAmbientHertz / 2)) Sprite_Timer_->setFillAmount(share);
     if (Sprite_Timer_ && share >= kRingWarningShare && !bColorTime_) {
         bColorTime_ = true;
         engine::tweenColor(Sprite_Timer_->node(), kRingWarning, kRingWarningFadeSeconds);

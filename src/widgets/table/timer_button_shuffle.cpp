@@ -46,7 +46,9 @@ void Timer_Button_Shuffle::update() {
         return;
     }
     LifeTimeCnt += gameClock().delta();
-    refreshRings();
+    // The rings turn a hair a frame: in the window they step five times a second, on frames of the screen's ambient
+    // effects, and not on frames of their own.
+    if (gameClock().ambientStepDue(engine::kAmbientHertz / 2)) refreshRings();
 }
 
 void Timer_Button_Shuffle::refreshRings() {

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <stdexcept>
 
 #include "bench/client/sittings.h"
 #include "bench/client/virtual_display.h"
 #include "bench/limits.h"
 #include "bench/meters.h"
 #include "harness/test_tables.h"
+#include "lobby/lobby_event_receiver.h"
 #include "practice_server/core/server.h"
 #include "slots/slot_manager.h"
 #include "support/temporary_folder.h"
@@ -21,6 +24,14 @@ namespace {
 // Every run does the same work, so the best of a few is the one that the machine disturbed least.
 constexpr int kSittings = 2;
 constexpr int kStarts = 9;
+
+// A figure, and what it was measured beside in the same run where it is a difference or a ratio.
+struct Measured {
+    Measured(double figure) : figure(figure) {}
+    Measured(double figure, double reference) : figure(figure), reference(reference) {}
+    double figure;
+    std::optional<double> reference;
+};
 
 void keepBest(Figures& best, const Figures& figures) {
     for (const auto& [name, figure] : figures) best[name] = best.contains(name) ? std::min(best[name], figure) : figure;
@@ -49,7 +60,7 @@ Figures emptyWindow(const std::string& display = {}) {
 
 // By the wall clock, because the start has more than one thread. The starts share one data folder, as a player's do:
 // the first keeps the driver's shader programs there, and the others find them.
-double startAgainstEmptyWindow(const std::string& display) {
+Measured startAgainstEmptyWindow(const std::string& display) {
     practice::Server server({});
     const test::TemporaryFolder folder;
     Figures empty;
@@ -60,25 +71,48 @@ double startAgainstEmptyWindow(const std::string& display) {
                  firstFrameOf({builtFile("zelk"), "--web-server", server.web().address(), "--data-dir", folder.path()},
                               display));
     }
-    return game.at("start") / empty.at("start");
+    return {game.at("start") / empty.at("start"), empty.at("start")};
 }
 
-// Whatever the display costs is the empty window's too, and the machine's load weighs on both alike.
-double restAboveEmptyWindow(const std::string& scene) {
+// A sitting at rest that found nothing to measure, such as a button that a new player is not shown.
+struct NothingThere : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Within this of its limit a figure at rest is measured again, since the machine's load moves it by as much.
+constexpr double kNearLimitPoints = 1.5;
+constexpr int kMostRestSittings = 3;
+
+// Whatever the display costs is the empty window's too, and the machine's load weighs on both alike: each sitting of
+// the game is beside one of the empty window.
+Measured restAboveEmptyWindow(const std::string& scene, double limit) {
     const std::string& display = virtualDisplay();
     Figures empty;
     Figures game;
-    for (int run = 0; run < kSittings; ++run) {
+    for (int run = 0; run < kMostRestSittings; ++run) {
         keepBest(empty, figuresOf({builtFile("zelk-empty-window"), "--rest"}, {}, display));
-        keepBest(game, atRest(scene, display));
+        const Figures sat = atRest(scene, display);
+        if (sat.at("opens") == 0) throw NothingThere("opens no window for a new player");
+        keepBest(game, sat);
+        if (run + 1 >= kSittings && game.at("rest") - empty.at("rest") < limit - kNearLimitPoints) break;
     }
-    return game.at("rest") - empty.at("rest");
+    return {game.at("rest") - empty.at("rest"), empty.at("rest")};
 }
 
-void addLimit(const std::string& name, double limit, const char* unit, std::function<double()> figure) {
+void addLimit(const std::string& name, double limit, const char* unit, std::function<Measured()> figure) {
+    // A benchmark's one iteration must run to its end, also where there was nothing to measure.
     const auto run = [=](benchmark::State& state) {
         try {
-            for (auto _ : state) atMost(state, figure(), limit, unit);
+            for (auto _ : state) {
+                try {
+                    const Measured measured = figure();
+                    atMost(state, measured.figure, limit, unit);
+                    if (measured.reference) besides(state, *measured.reference);
+                } catch (const NothingThere& absent) {
+                    state.counters["absent"] = 1;
+                    state.SetLabel(absent.what());
+                }
+            }
         } catch (const std::exception& failure) {
             state.SkipWithError(failure.what());
         }
@@ -96,17 +130,22 @@ void addScene(const std::string& scene) {
     addSceneLimit(scene, "loading", 150, "ms");
 }
 
-void addRest(const std::string& scene) {
-    addLimit(scene + "/rest", 15, "% of a core above an empty window's, at rest in a real window",
-             [=] { return restAboveEmptyWindow(scene); });
+void addRest(const std::string& scene, double limit) {
+    addLimit(scene + "/rest", limit, "% of a core above an empty window's, at rest in a real window",
+             [=] { return restAboveEmptyWindow(scene, limit); });
 }
 
 void addTable(const std::string& table) {
     addScene(table);
     addSceneLimit(table, "longestFrame", 16, "ms without the driver");
-    addLimit(table + "/memory", 120, "MB above an empty window",
-             [=] { return figuresAt(table).at("memory") - emptyWindow().at("memory"); });
+    addLimit(table + "/memory", 120, "MB above an empty window", [=]() -> Measured {
+        const double empty = emptyWindow().at("memory");
+        return {figuresAt(table).at("memory") - empty, empty};
+    });
 }
+
+// A table, the reel machine and the family window's maps, each at its fullest.
+constexpr double kTableRest = 5;
 
 const bool registered = [] {
     addLimit("Start", 1.5, "times an empty window's, in a real window",
@@ -114,11 +153,20 @@ const bool registered = [] {
     addLimit("Start/offscreen", 1.5, "times an empty window's, in the offscreen driver",
              [] { return startAgainstEmptyWindow({}); });
     addScene("Lobby");
-    addRest("Lobby");
-    addRest("Baccarat");
-    for (const test::TestTable& table : test::builtTables()) addTable(std::string(table.name));
-    // The reel machine spins within the tables' limits.
+    addRest("Lobby", 10);
+    for (const test::TestTable& table : test::builtTables()) {
+        addTable(std::string(table.name));
+        addRest(std::string(table.name), kTableRest);
+    }
+    // The reel machine spins within the tables' limits, and so are the family window's maps looked at.
     addTable(std::string(SlotManager::kScene));
+    for (const std::string_view map : {kFamilyMap, kWarMap}) {
+        addTable(std::string(map));
+        addRest(std::string(map), kTableRest);
+    }
+    // Every window that the lobby's hall opens, the family's, the events' and the mini-games' among them.
+    for (const std::string_view button : LobbyEventReceiver::hallButtonNames())
+        addRest(fmt::format("{}{}", kWindowOfButton, button), kTableRest);
     addLimit("Evening/growth", 5, "MB in 500 rounds and 100 scene changes", [] { return longEvening().at("growth"); });
     return true;
 }();

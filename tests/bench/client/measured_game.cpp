@@ -6,6 +6,7 @@
 #include "engine/shell/display.h"
 #include "lobby/lobby_event_receiver.h"
 #include "practice_server/core/server.h"
+#include "practice_server/family/family.h"
 #include "practice_server/lobby/lobby.h"
 #include "practice_server/lobby/rooms.h"
 #include "practice_server/profile/profiles.h"
@@ -33,6 +34,8 @@ double driverMilliseconds() {
 MeasuredGame::MeasuredGame(int drawEvery)
     : Journey({.language = LANGUAGE_TYPE::KOREAN, .measured = true}), drawEvery_(drawEvery) {
     runFrame = [this] { measureFrame(); };
+    // As on the server that the game is played against.
+    server().domain<practice::FamilyService>().open = true;
 }
 
 void MeasuredGame::measureFrame() {
@@ -43,7 +46,8 @@ void MeasuredGame::measureFrame() {
     engine::world().step();
     const double logic = threadMilliseconds() - start - (driverMilliseconds() - driverBefore);
 
-    const bool loaded = std::exchange(scene_, scenes().current()) != scenes().current();
+    const bool loaded =
+        std::exchange(scene_, scenes().current()) != scenes().current() || std::exchange(loadNext_, false);
     drawnInScene_ = loaded ? 0 : drawnInScene_ + 1;
     const bool fills =
         drawnInScene_ % kFillEvery == 0 || drawnInScene_ < kFirstFramesFilled || frame_ <= kFirstPicturesFilled;

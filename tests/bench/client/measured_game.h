@@ -30,6 +30,8 @@ public:
     void sitAt(const test::TestTable& table);
     void play(const test::TestTable& table, int rounds);
     void leave();
+    // The next frame counts as one that builds, as a window does that opens over the scene.
+    void loadNext() { loadNext_ = true; }
     // Leaves the game to its window's own loop, in real time, and gives what it spends there at rest in percent of
     // one core. The game quits at the end.
     double atRest();
@@ -49,6 +51,7 @@ private:
     int64_t frame_ = 0;
     std::string scene_;
     int drawnInScene_ = 0;
+    bool loadNext_ = false;
     std::vector<FrameCost> frames_;
     double peakMemory_ = 0;
 };

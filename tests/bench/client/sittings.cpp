@@ -9,9 +9,15 @@
 #include "bench/client/measured_game.h"
 #include "bench/meters.h"
 #include "engine/gfx/owned.h"
+#include "family/family_manager.h"
+#include "foundation/popup/shared_window.h"
 #include "harness/slot_machine.h"
 #include "harness/test_tables.h"
+#include "lobby/lobby_event_receiver.h"
+#include "platform/preferences.h"
 #include "practice_server/core/server.h"
+#include "practice_server/family/family.h"
+#include "practice_server/lobby/lobby.h"
 #include "practice_server/slots/slot_service.h"
 #include "slots/slot_manager.h"
 
@@ -28,6 +34,13 @@ constexpr double kSlotSpinSeconds = 40;
 // Lets the last result be shown to its end.
 constexpr double kResultSeconds = 8;
 constexpr double kLobbySeconds = 4;
+// A map's first areas and its clock, looked at as a player would before choosing.
+constexpr double kMapSeconds = 10;
+// What the family window opens on the first time, and what the war map shows first, each shown once before.
+constexpr std::string_view kFamilyHelpSeen = "FamilyHelpDone";
+constexpr std::string_view kWarHelpSeen = "CityWarTutorialDone";
+constexpr std::string_view kFamilyMapTab = "BTN_Tap_Map";
+constexpr std::string_view kWarMapTab = "BTN_Tap_CityWar";
 
 // Two scene changes and ten rounds each.
 constexpr int kEveningVisits = 50;
@@ -117,6 +130,39 @@ Figures spinTheReels() {
     return figures;
 }
 
+// From the lobby, with families on at the server, into the family window on its search.
+// The family window's help, and the war map's, each shown once, are behind the player.
+void seeFamilyHelp() {
+    for (const std::string_view seen : {kFamilyHelpSeen, kWarHelpSeen}) platform::preferences().setInt(seen, 0);
+}
+
+void openFamilyWindow(MeasuredGame& game) {
+    game.waitUntil([] { return FamilyManager::Instance().IsUse(); }, "the family settings");
+    seeFamilyHelp();
+    game.tap("FamilyButton_");
+    game.expect("Panel_Family_");
+    game.wait(kLobbySeconds);
+}
+
+// The family window's tab of that map, from the tap on it to the map looked at for a while.
+Figures visitMap(std::string_view tab) {
+    const double server = serverMegabytes();
+    MeasuredGame game;
+    game.reachLobby();
+    openFamilyWindow(game);
+    game.takeFrames();
+    game.takePeakMemory();
+    game.loadNext();
+    game.tap(tab);
+    game.wait(kLobbySeconds);
+    const Frames loading = game.takeFrames();
+    game.wait(kMapSeconds);
+
+    Figures figures = summarise(loading, game.takeFrames());
+    figures["memory"] = game.takePeakMemory() - server;
+    return figures;
+}
+
 // The server's growth is in the figure too.
 Figures playAllEvening() {
     MeasuredGame game(kEveningDrawsEvery);
@@ -141,22 +187,45 @@ Figures playAllEvening() {
     return {{"growth", visit(kEveningVisits) - warm}};
 }
 
-// Alone at a table, where nobody else's bets move anything.
+// Alone at a table, where nobody else's bets move anything: at a table of its own where the game has one, else at an
+// empty one.
+void sitAlone(MeasuredGame& game, const test::TestTable& table) {
+    const bool ownTable = std::ranges::find(table.companies, test::Company::Alone) != table.companies.end();
+    if (!ownTable) {
+        for (practice::LobbyTable& row : game.server().domain<practice::Lobby>().tables(table.game)) row.players = 0;
+    }
+    game.enterTable(table.game, ownTable ? test::Company::Alone : test::Company::Others);
+    // A table of one's own waits for the player's bet.
+    if (ownTable) game.expect(table.stakes.front());
+}
+
 Figures restAt(std::string_view scene) {
     MeasuredGame game;
     game.reachLobby();
+    seeFamilyHelp();
     const std::vector<test::TestTable> tables = test::builtTables();
     if (const auto table = std::ranges::find(tables, scene, &test::TestTable::name); table != tables.end()) {
-        game.enterTable(table->game, test::Company::Alone);
-        game.expect(table->stakes.front());
+        sitAlone(game, *table);
+    } else if (scene == kFamilyMap || scene == kWarMap) {
+        openFamilyWindow(game);
+        game.tap(scene == kFamilyMap ? kFamilyMapTab : kWarMapTab);
+    } else if (scene.starts_with(kWindowOfButton)) {
+        // What the button opens where a new player finds it; a button that is not shown, or opens no window here,
+        // has nothing to measure.
+        game.wait(kLobbySeconds);
+        if (!game.tapIfFree(scene.substr(kWindowOfButton.size()))) return {{"opens", 0}};
+        game.wait(kLobbySeconds);
+        if (!anyWindowOpen()) return {{"opens", 0}};
     }
     game.wait(kLobbySeconds);
-    return {{"rest", game.atRest()}};
+    return {{"rest", game.atRest()}, {"opens", 1}};
 }
 
 Figures measure(std::string_view scene) {
     if (scene == kEvening) return playAllEvening();
     if (scene == SlotManager::kScene) return spinTheReels();
+    if (scene == kFamilyMap) return visitMap(kFamilyMapTab);
+    if (scene == kWarMap) return visitMap(kWarMapTab);
     const std::vector<test::TestTable> tables = test::builtTables();
     const auto table = std::ranges::find(tables, scene, &test::TestTable::name);
     return table == tables.end() ? browseLobby() : playAt(*table);

@@ -4,12 +4,19 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The whole client is measured in processes of its own, so that a first use really is the first.
 namespace zelk::bench {
 
 using Figures = std::map<std::string, double>;
+
+// The family window's map of territories, and its map of the city war.
+inline constexpr std::string_view kFamilyMap = "FamilyMap";
+inline constexpr std::string_view kWarMap = "WarMap";
+// Before the name of a button of the lobby's hall: the window that it opens.
+inline constexpr std::string_view kWindowOfButton = "Window/";
 
 // A program of this build.
 std::filesystem::path builtFile(std::string_view name);
@@ -19,12 +26,14 @@ std::filesystem::path builtFile(std::string_view name);
 Figures figuresOf(std::vector<std::string> command, const std::filesystem::path& preload = {},
                   const std::string& display = {});
 
-// "Lobby", the reel machine's "MyGame" or the name of a table that the client has built. It gives: logic,
-// longestFrame, drawCalls, loading, memory.
+// "Lobby", the reel machine's "MyGame", one of the family window's maps or the name of a table that the client has
+// built. It gives: logic, longestFrame, drawCalls, loading, memory.
 Figures sitting(std::string_view scene);
 // It gives: growth.
 Figures longEvening();
-// "Lobby" or the name of a built table, at rest in a window on that display. It gives: rest, in percent of one core.
+// "Lobby", the name of a built table, one of the family window's maps or a button of the lobby's hall after
+// kWindowOfButton, at rest in a window on that display, with what the button opens in front. It gives: rest, in percent
+// of one core, and opens: 0 where the button is not there or opens no window, and then no rest.
 Figures atRest(std::string_view scene, const std::string& display);
 
 // The other end of those two. Empty unless the arguments ask for it.
