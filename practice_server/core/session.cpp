@@ -9,6 +9,11 @@ namespace {
 
 constexpr int64_t kLoopbackAddress = 0x0100007F;
 
+// A lobby frame that no message of the lobby has, and so no client acts on. It follows every frame of the second
+// miscellaneous domain, as the game server's does: the client's login requests wait for a lobby, miscellaneous,
+// family or shop frame before the next goes out, and such a frame would otherwise not come.
+using LobbyFiller = Reply<Domain::Lobby, 0>;
+
 PacketBase2 controlHeader(ControlOrder order) {
     return {.MainNum_ = Channel::Control, .SubNum_ = static_cast<uint8_t>(order)};
 }
@@ -24,7 +29,9 @@ Session::~Session() {
 void Session::sendFrame(Frame frame) {
     const auto id = wire::messageIdOf(frame);
     const Ref<Connection>& connection = id && isTableDomain(id->domain) && game_ ? game_ : lobby_;
-    if (connection) host_.transmit(*connection, std::move(frame));
+    if (!connection) return;
+    host_.transmit(*connection, std::move(frame));
+    if (id && id->domain == Domain::Etc2) host_.transmit(*lobby_, PacketUtil::Serialize(LobbyFiller{}));
 }
 
 Account& Session::account() const {

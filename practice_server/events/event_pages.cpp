@@ -22,6 +22,8 @@ constexpr std::string_view kRewardPointPath = "/event/reward_point";
 constexpr int64_t kRewardPoints = 1'200;
 // The numbers of the web server's language files: 1 Korean, any other English.
 constexpr std::string_view kKoreanSuffix = "_1";
+constexpr int kKoreanLanguage = 1;
+constexpr int kEnglishLanguage = 2;
 
 struct Page {
     int32_t number;
@@ -88,16 +90,18 @@ constexpr std::string_view kLuckyDrawKorean =
 constexpr std::string_view kLuckyDrawEnglish =
     "<h2>Lucky Draw</h2><p>Every game of the week earns a ticket. The winners are drawn every Friday.</p>";
 
-// The operator's event page. Its script writes it in the reader's language; its button sends the reader to the
-// quests, and works as a plain link where scripts do not run.
+// The operator's event page. Its script writes it in the reader's language and puts the quest week's banner under it;
+// its button sends the reader to the quests, and works as a plain link where scripts do not run.
 std::string eventWebPage(bool korean) {
     return fmt::format(R"(<style>
   html {{ min-height: 100%; background: linear-gradient(#0e7a55, #063d2b); }}
   body {{ margin: 0; color: #f6e7b4; font: 22px sans-serif; text-align: center; }}
-  h1 {{ color: #f0c560; font-size: 30px; margin: 22px 0 6px; }}
-  #go {{ position: fixed; left: 25%; right: 25%; top: 48%; height: 20%; border-radius: 18px; display: flex;
+  h1 {{ color: #f0c560; font-size: 30px; margin: 12px 0 2px; }}
+  p {{ margin: 4px 0; }}
+  #go {{ position: fixed; left: 25%; right: 25%; top: 44%; height: 18%; border-radius: 18px; display: flex;
          align-items: center; justify-content: center; background: #f0c560; color: #3a2400;
          font: bold 28px sans-serif; text-decoration: none; }}
+  #banner {{ position: fixed; left: 20%; width: 60%; bottom: 5%; border-radius: 12px; }}
 </style>
 <h1 id="heading">{0}</h1><p id="line">{1}</p>
 <a id="go" href="app://move?panel=3&amp;sub=1">{2}</a>
@@ -106,6 +110,10 @@ std::string eventWebPage(bool korean) {
   document.getElementById('heading').textContent = korean ? '퀘스트 위크가 시작됐어요!' : 'Quest Week has begun!';
   document.getElementById('line').textContent =
       korean ? '이번 주 퀘스트 보상이 두 배입니다.' : 'Every quest pays double this week.';
+  const banner = document.createElement('img');
+  banner.id = 'banner';
+  banner.src = '/{4}/11_{5}.png';
+  document.body.append(banner);
   const go = document.getElementById('go');
   go.onclick = (event) => {{
     event.preventDefault();
@@ -114,7 +122,8 @@ std::string eventWebPage(bool korean) {
   }};
 </script>)",
                        korean ? "퀘스트 위크" : "Quest Week", korean ? "보상 두 배" : "Double rewards",
-                       korean ? "퀘스트 하러 가기" : "Go to the quests", korean ? "true" : "false");
+                       korean ? "퀘스트 하러 가기" : "Go to the quests", korean ? "true" : "false", kFolder,
+                       korean ? kKoreanLanguage : kEnglishLanguage);
 }
 
 std::string rewardPointPage(const WebRequest& request) {

@@ -143,7 +143,26 @@ void CollectionMissions::timeOut(const std::string& accountId, int type) {
     Kept::Mission& kept = server_.domain<AllKept>().byAccount[accountId].missions.at(type);
     if (kept.data.Status_ != COLLECTION_MISSION_STATUS::RUNNING) return;
     kept.data.Status_ = COLLECTION_MISSION_STATUS::FAILED;
-    kept.extendUntil = server_.timers().now() + kExtendWithinSeconds;
+    // Once its extensions are spent, there is nothing to wait for.
+    const double window = kept.data.ExtendCount_ < DEFINE_VAL::COLLECTION_MISSION_EXTEND_MAX ? kExtendWithinSeconds : 0;
+    kept.extendUntil = server_.timers().now() + window;
+    tellOwner(accountId, type);
+    // A mission not extended in time ends, and its suit may be started again.
+    kept.timeOut =
+        server_.timers().after(server_.domain<AllKept>(), window, [this, accountId, type] { lapse(accountId, type); });
+}
+
+void CollectionMissions::lapse(const std::string& accountId, int type) {
+    COLLECTION_MISSION_DATA& mission = server_.domain<AllKept>().byAccount[accountId].missions.at(type).data;
+    if (mission.Status_ != COLLECTION_MISSION_STATUS::FAILED) return;
+    mission.Status_ = COLLECTION_MISSION_STATUS::NONE;
+    mission.ArrayStatus_.fill(0);
+    mission.ExtendCount_ = 0;
+    mission.StartGameType_ = kNoTable;
+    tellOwner(accountId, type);
+}
+
+void CollectionMissions::tellOwner(const std::string& accountId, int type) {
     for (const Ref<Session>& session : server_.sessions()) {
         if (session->loggedIn() && session->account().id == accountId)
             tellUpdate(*session, *find(session->account(), type));

@@ -50,6 +50,9 @@ public:
 private:
     Kept& keptOf(const Account& account);
     void timeOut(const std::string& accountId, int type);
+    // The time to extend a failed mission has run out.
+    void lapse(const std::string& accountId, int type);
+    void tellOwner(const std::string& accountId, int type);
     void schedule(const Account& account, const COLLECTION_MISSION_DATA& mission);
 
     Server& server_;

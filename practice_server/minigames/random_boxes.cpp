@@ -21,7 +21,7 @@ struct Prize {
     int weight;
 };
 
-// A box: its price and its three prize kinds, best last. Prizes are drawn in steps of a tenth of their range.
+// A box: its price and its three prize kinds. Prizes are drawn in steps of a tenth of their range.
 struct Box {
     REWARD_TYPE price;
     int64_t cost;
@@ -43,16 +43,19 @@ constexpr std::array kBoxes{
          Prize{REWARD_TYPE::GEM, 10, 50, 5}}},
 };
 
+// A limited box leads with the one prize of its batch: the shop's explanation names the first kind as the prize that
+// one box in the batch holds.
 constexpr std::array kLimitedBoxes{
     Box{REWARD_TYPE::GEM,
         20,
-        {Prize{REWARD_TYPE::CHIP, 5'000'000, 50'000'000, 80}, Prize{REWARD_TYPE::GEM, 10, 100, 19},
-         Prize{REWARD_TYPE::CHIP, 1'000'000'000, 1'000'000'000, 1}}},
+        {Prize{REWARD_TYPE::CHIP, 1'000'000'000, 1'000'000'000, 1}, Prize{REWARD_TYPE::CHIP, 5'000'000, 50'000'000, 80},
+         Prize{REWARD_TYPE::GEM, 10, 100, 19}}},
     Box{REWARD_TYPE::CHIP,
         10'000'000,
-        {Prize{REWARD_TYPE::CHIP, 5'000'000, 30'000'000, 80}, Prize{REWARD_TYPE::CHIP_2, 5'000'000, 20'000'000, 19},
-         Prize{REWARD_TYPE::GEM, 500, 500, 1}}},
+        {Prize{REWARD_TYPE::GEM, 500, 500, 1}, Prize{REWARD_TYPE::CHIP, 5'000'000, 30'000'000, 80},
+         Prize{REWARD_TYPE::CHIP_2, 5'000'000, 20'000'000, 19}}},
 };
+constexpr size_t kBatchPrize = 0;
 
 uint8_t code(REWARD_TYPE type) {
     return static_cast<uint8_t>(toInt(type));
@@ -156,7 +159,7 @@ SC_RST_LIMIT_RANDOM_BOX_USE useLimited(Server& server, RandomBoxes& boxes, Accou
             const Prize& prize = box.prizes[kind];
             const int64_t amount = drawAmount(server, prize);
             account.earn(prize.type, amount);
-            reply.ShowBest_ = kind == box.prizes.size() - 1 ? 1 : 0;
+            reply.ShowBest_ = kind == kBatchPrize ? 1 : 0;
             reply.Reward_Info_[0] = {.RewardType_ = prize.type, .RewardValue_ = amount};
         }
     } else if (index >= 0 && index < static_cast<int32_t>(kLimitedBoxes.size())) {

@@ -8,6 +8,7 @@
 #include "practice_server/core/server.h"
 #include "practice_server/core/session.h"
 #include "practice_server/profile/profiles.h"
+#include "practice_server/social/social.h"
 
 namespace zelk::practice {
 namespace {
@@ -128,7 +129,13 @@ SC_RST_LOTTERY_USE useLottery(Server& server, Tickets& tickets, Account& account
     --held.lottery;
     const size_t prize = tickets.stackedLotteryPrize ? *std::exchange(tickets.stackedLotteryPrize, std::nullopt)
                                                      : drawPrize(server, kLotteryPrizes);
-    account.earn(REWARD_TYPE::CHIP, kLotteryPrizes[prize].chips);
+    // The card's prize goes to the mailbox: the client books no balance for it.
+    sendMail(server, account.id,
+             {.type = MAIL_TYPE::PRESENT_SYSTEM,
+              .rewardType = REWARD_TYPE::CHIP,
+              .value = kLotteryPrizes[prize].chips,
+              .title = "Zelk Casino",
+              .message = "복권 당첨 상품입니다. Your lottery prize."});
     return {.Result_ = prize == kLotteryLoss ? LOTTERY_GAME_RESULT::SUCCEED_LOSS : LOTTERY_GAME_RESULT::SUCCEED,
             .RewardType_ = REWARD_TYPE::CHIP,
             .RewardValue_ = kLotteryPrizes[prize].chips,

@@ -2,10 +2,13 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <numbers>
 #include <random>
+#include <utility>
 
 namespace zelk::practice {
 namespace {
@@ -148,6 +151,75 @@ std::string paintPortrait(std::string_view name) {
     return canvas.png();
 }
 
+std::string paintMascot(std::string_view name) {
+    constexpr int kSide = 256;
+    constexpr Tint kEarEdge{0.60, 0.42, 0.12};
+    constexpr Tint kPink{1.0, 0.62, 0.75};
+    constexpr Tint kFaceEdge{0.72, 0.67, 0.56};
+    constexpr Tint kInk{0.23, 0.13, 0.02};
+    constexpr Tint kRed{0.90, 0.25, 0.31};
+    Canvas canvas(kSide, kSide, name);
+    cairo_t* pen = canvas.pen();
+    // Drawn in the units of her lobby icon, 130 across the picture.
+    cairo_scale(pen, 1.0 / 130, 1.0 / 130);
+    cairo_set_line_join(pen, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(pen, CAIRO_LINE_CAP_ROUND);
+    const auto shape = [&](std::initializer_list<std::pair<double, double>> points) {
+        cairo_move_to(pen, points.begin()->first, points.begin()->second);
+        for (const auto& [x, y] : points) cairo_line_to(pen, x, y);
+        cairo_close_path(pen);
+    };
+    for (const double side : {-1.0, 1.0}) {
+        shape({{34 * side, -4}, {36 * side, -40}, {8 * side, -26}});
+        canvas.use(kGold);
+        cairo_fill_preserve(pen);
+        canvas.use(kEarEdge);
+        cairo_set_line_width(pen, 2);
+        cairo_stroke(pen);
+        shape({{30 * side, -16}, {31 * side, -32}, {18 * side, -25}});
+        canvas.use(kPink);
+        cairo_fill(pen);
+    }
+    cairo_save(pen);
+    cairo_translate(pen, 0, 2);
+    cairo_scale(pen, 39, 32);
+    cairo_arc(pen, 0, 0, 1, 0, kTurn);
+    cairo_restore(pen);
+    canvas.use(kIvory);
+    cairo_fill_preserve(pen);
+    canvas.use(kFaceEdge);
+    cairo_set_line_width(pen, 2);
+    cairo_stroke(pen);
+    for (const double side : {-1.0, 1.0}) {
+        cairo_set_source_rgba(pen, kPink.red, kPink.green, kPink.blue, 0.7);
+        cairo_arc(pen, 25 * side, 12, 6, 0, kTurn);
+        cairo_fill(pen);
+    }
+    // Smiling eyes and mouth.
+    canvas.use(kInk);
+    cairo_set_line_width(pen, 3);
+    for (const double left : {-23.0, 9.0}) {
+        cairo_move_to(pen, left, -1);
+        cairo_curve_to(pen, left + 4.7, -7, left + 9.3, -7, left + 14, -1);
+        cairo_stroke(pen);
+    }
+    cairo_move_to(pen, -9, 13);
+    cairo_curve_to(pen, -6, 17, -3, 17, 0, 12);
+    cairo_curve_to(pen, 3, 16.7, 6, 16.7, 9, 13);
+    cairo_stroke(pen);
+    shape({{-4, 6}, {4, 6}, {0, 11}});
+    canvas.use(kRed);
+    cairo_fill(pen);
+    // The bow under her chin.
+    for (const double side : {-1.0, 1.0}) {
+        shape({{0, 35}, {16 * side, 28}, {16 * side, 43}});
+        canvas.use(kRed);
+        cairo_fill(pen);
+    }
+    canvas.disc(0, 35, 5, kGold);
+    return canvas.png();
+}
+
 std::string paintEmblem(std::string_view name) {
     Canvas canvas(kSquareSide, kSquareSide, name);
     canvas.chip(0, 0, 0.38, canvas.anyTint());
@@ -216,13 +288,17 @@ std::string paintEventPicture(std::string_view name, const EventPicture& picture
         for (const std::string& line : picture.lines) canvas.text(line, left, y += 0.19, 0.13, width, kIvory);
         return canvas.png();
     }
+    // Each line in the middle, shrunk to the width it may take.
     const double size = halfWidth * 2;
-    const double left = -halfWidth + size * 0.08;
-    const double width = size * 0.84;
-    double y = -0.5 + size * 0.18;
-    canvas.text(picture.title, left, y, size * 0.1, width, kGold);
-    for (const std::string& line : picture.lines) canvas.text(line, left, y += size * 0.1, size * 0.065, width, kIvory);
-    const double pile = y + size * 0.45;
+    const double room = size * 0.8;
+    const auto centred = [&](std::string_view words, double y, double height, Tint tint) {
+        const double width = std::min(canvas.textWidth(words, height), room);
+        canvas.text(words, -width / 2, y, height, room, tint);
+    };
+    double y = -0.5 + size * 0.2;
+    centred(picture.title, y, size * 0.08, kGold);
+    for (const std::string& line : picture.lines) centred(line, y += size * 0.1, size * 0.06, kIvory);
+    const double pile = y + size * 0.5;
     canvas.chip(0, pile, size * 0.24, canvas.anyTint());
     canvas.gem(size * 0.28, pile - size * 0.18, size * 0.08);
     return canvas.png();

@@ -8,6 +8,8 @@
 namespace zelk::practice {
 
 std::string paintPortrait(std::string_view name);
+// The lobby mascot, a white cat with golden ears.
+std::string paintMascot(std::string_view name);
 std::string paintEmblem(std::string_view name);
 std::string paintBanner(std::string_view name);
 

@@ -10,6 +10,7 @@ namespace zelk::practice {
 namespace {
 
 constexpr std::string_view kPhotoFolder = "/UploadUserPhotos/";
+constexpr std::string_view kMascotFolder = "/UploadUserPhotos/ondra/";
 constexpr std::string_view kMarkFolder = "/UploadFamilyMarks/";
 constexpr std::string_view kExtension = ".png";
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1A\n";
@@ -18,6 +19,7 @@ constexpr int kNotFound = 404;
 constexpr int kServerError = 500;
 
 std::string paint(const std::string& path) {
+    if (path.starts_with(kMascotFolder)) return paintMascot(path);
     if (path.starts_with(kPhotoFolder)) return paintPortrait(path);
     if (path.starts_with(kMarkFolder)) return paintEmblem(path);
     return paintBanner(path);

@@ -97,8 +97,8 @@ void SendFunctions::Init_SendList() {
     list.add(ETC_Send_RandomBox_Info);
     list.add(ETC_Send_LimitRandomBox_Info);
     list.add(ETC2_Send_Req_Key_Info);
-    list.add(ETC2_Send_Req_Ondra_RandomBox_Info);
     list.add(ETC2_Send_Req_CardCollection_Info);
+    list.add(ETC2_Send_Req_Ondra_RandomBox_Info);
     list.add(ETC_Send_Ladder_Info);
     list.add(ETC_Send_Lottery_Info);
     list.add(ETC_Send_GameCountEvent_Info);

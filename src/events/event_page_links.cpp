@@ -25,6 +25,11 @@ const EVENT_PAGE_DATA* findEventPage(int NoticeSeq) {
     return Manager_ETC::Instance().GetEventPageData(NoticeSeq);
 }
 
+uint8_t eventPageWindow(int NoticeSeq) {
+    const EVENT_PAGE_DATA* page = findEventPage(NoticeSeq);
+    return page ? page->PanelIndex_ : 0;
+}
+
 std::string eventBannerUrl(int NoticeSeq, bool isLobby) {
     return ConstFunctions::GetEventViewPicURL(Manager_ETC::Instance().SC_RST_EVENT_PAGE_.FolderName_, NoticeSeq,
                                               isLobby);

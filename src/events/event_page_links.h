@@ -21,6 +21,8 @@ void openEventPageWindow(uint8_t PanelIndex);
 
 // The page of that number in the lobby's list, or null.
 const EVENT_PAGE_DATA* findEventPage(int NoticeSeq);
+// The window that page leads to; 0 for none, or for a page not in the list.
+uint8_t eventPageWindow(int NoticeSeq);
 
 // The pictures of a page of the lobby's list, on the web server, in the player's language.
 std::string eventBannerUrl(int NoticeSeq, bool isLobby);

@@ -107,9 +107,9 @@ void Panel_EventPage::SubDrawPhoto(int NoticeID) {
     TableListView_EventPage_.UIScrollView_()->node().setActive(false);
     Photo_->setActive(true);
     UIScrollView_->node().setActive(true);
-    const EVENT_PAGE_DATA* page = findEventPage(NoticeID);
-    Panel_BTN_->setActive(page && page->PanelIndex_ != 0);
-    Label_Title_->node().setActive(false);
+    Panel_BTN_->setActive(eventPageWindow(NoticeID) != 0);
+    // The list's title gives way to the word for events, so that the title band does not stand empty.
+    Label_Title_->setText(tr(STRING_NUMBER::WORD_EVENT));
     Label_Shortcut_->setText(tr(STRING_NUMBER::WORD_SHORTCUT));
     QvDownLoadTexture_->RemovePhoto();
     QvDownLoadTexture_->url = eventLargerPictureUrl(NoticeID);
@@ -131,10 +131,10 @@ void Panel_EventPage::OnBTN_Close() {
 }
 
 void Panel_EventPage::OnBTN_Panel_Index() {
-    const EVENT_PAGE_DATA* page = findEventPage(SubNoticeID_);
-    if (!page || page->PanelIndex_ == 0) return;
-    playSound(SOUND_NUMBER::CLICK);
-    Panel_Index(page->PanelIndex_);
+    if (const uint8_t window = eventPageWindow(SubNoticeID_)) {
+        playSound(SOUND_NUMBER::CLICK);
+        Panel_Index(window);
+    }
 }
 
 void Panel_EventPage::Panel_Index(uint8_t PanelIndex) {

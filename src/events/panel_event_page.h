@@ -65,6 +65,8 @@ public:
     void Panel_Index(uint8_t PanelIndex);
 
     int SubNoticeID() const { return SubNoticeID_; }
+    const TableListView_EventPage& list() const { return TableListView_EventPage_; }
+    bool showsShortcut() const { return Panel_BTN_->activeSelf(); }
 
 private:
     void bind(const ui::Layout& view) override;

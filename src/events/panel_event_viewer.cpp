@@ -17,6 +17,7 @@
 #include "ui/layout.h"
 #include "ui/picture.h"
 #include "ui/scroll_view.h"
+#include "ui/text/format.h"
 #include "ui/touchable.h"
 
 namespace zelk {
@@ -193,7 +194,7 @@ Routine Panel_EventViewer::SetRollingData() {
     int index = 0;
     for (const EVENT_PAGE_DATA& page : list.entries()) {
         Node& copy = RollingDataOrigiin_->clone(*RollingRoot_);
-        copy.setName(fmt::format("EventData_{:02}", index++));
+        copy.setName(ui::format("EventData_{0:D2}", index++));
         copy.setActive(true);
         Event_RollingData& banner = copy.add<Event_RollingData>();
         banner.Viewer_ = this;
@@ -224,10 +225,8 @@ Routine Panel_EventViewer::Rolling() {
 }
 
 void Panel_EventViewer::showLoading() {
-    const bool loaded = curindex_ >= 0 && curindex_ < static_cast<int>(RollingList_.size()) &&
-                        RollingList_[static_cast<size_t>(curindex_)] &&
-                        RollingList_[static_cast<size_t>(curindex_)]->hasPicture();
-    Label_Event_Loading->setText(loaded ? std::string() : std::string(kLoading));
+    const Event_RollingData* shown = banner(curindex_);
+    Label_Event_Loading->setText(shown && shown->hasPicture() ? std::string() : std::string(kLoading));
 }
 
 int Panel_EventViewer::wrapped(int index) const {
@@ -236,27 +235,27 @@ int Panel_EventViewer::wrapped(int index) const {
     return ((index % count) + count) % count;
 }
 
+Event_RollingData* Panel_EventViewer::banner(int index) const {
+    if (index < 0 || index >= static_cast<int>(RollingList_.size())) return nullptr;
+    return RollingList_[static_cast<size_t>(index)].get();
+}
+
 void Panel_EventViewer::ShowNext(int beforeindex, int nextindex) {
-    const int next = wrapped(nextindex);
-    if (next < 0) return;
-    if (beforeindex >= 0 && beforeindex < static_cast<int>(RollingList_.size())) {
-        if (const auto& before = RollingList_[static_cast<size_t>(beforeindex)]) before->Hide(kFadeOut);
-    }
-    LB_ForTestIndex_->setText(fmt::format("{}", next));
-    if (const auto& shown = RollingList_[static_cast<size_t>(next)]) shown->Show(kFadeIn);
-    curindex_ = next;
-    fChangedTime_ = engine::gameClock().realNow();
+    change(beforeindex, nextindex, kFadeOut);
 }
 
 void Panel_EventViewer::ShowNextByDrag(bool isLeft) {
-    const int next = wrapped(isLeft ? curindex_ - 1 : curindex_ + 1);
-    if (next < 0) return;
-    if (curindex_ >= 0 && curindex_ < static_cast<int>(RollingList_.size())) {
-        if (const auto& before = RollingList_[static_cast<size_t>(curindex_)]) before->Hide(kDragFadeOut);
-    }
-    LB_ForTestIndex_->setText(fmt::format("{}", next));
-    if (const auto& shown = RollingList_[static_cast<size_t>(next)]) shown->Show(kFadeIn);
-    curindex_ = next;
+    change(curindex_, isLeft ? curindex_ - 1 : curindex_ + 1, kDragFadeOut);
+}
+
+// Past either end the steps wrap round.
+void Panel_EventViewer::change(int before, int next, float fadeOut) {
+    const int shown = wrapped(next);
+    if (shown < 0) return;
+    if (Event_RollingData* leaving = banner(before)) leaving->Hide(fadeOut);
+    LB_ForTestIndex_->setText(fmt::format("{}", shown));
+    if (Event_RollingData* coming = banner(shown)) coming->Show(kFadeIn);
+    curindex_ = shown;
     fChangedTime_ = engine::gameClock().realNow();
 }
 
@@ -277,8 +276,7 @@ void Panel_EventViewer::SubDrawPhoto(int NoticeID) {
     SubNoticeID_ = NoticeID;
     panel.Show();
     UIScrollView_->node().setActive(true);
-    const EVENT_PAGE_DATA* page = findEventPage(NoticeID);
-    Panel_BTN_->setActive(page && page->PanelIndex_ != 0);
+    Panel_BTN_->setActive(eventPageWindow(NoticeID) != 0);
     QvDownLoadTexture_->RemovePhoto();
     QvDownLoadTexture_->url = eventLargerPictureUrl(NoticeID);
     QvDownLoadTexture_->DrawPhoto(true);
@@ -294,10 +292,10 @@ void Panel_EventViewer::OnBTN_Close_SubPanel() {
 }
 
 void Panel_EventViewer::OnBTN_Panel_Index() {
-    const EVENT_PAGE_DATA* page = findEventPage(SubNoticeID_);
-    if (!page || page->PanelIndex_ == 0) return;
-    playSound(SOUND_NUMBER::CLICK);
-    Panel_Index(page->PanelIndex_);
+    if (const uint8_t window = eventPageWindow(SubNoticeID_)) {
+        playSound(SOUND_NUMBER::CLICK);
+        Panel_Index(window);
+    }
 }
 
 void Panel_EventViewer::Panel_Index(uint8_t PanelIndex) {

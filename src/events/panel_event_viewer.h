@@ -112,6 +112,8 @@ private:
     Routine SetRollingData();
     Routine Rolling();
     int wrapped(int index) const;
+    Event_RollingData* banner(int index) const;
+    void change(int before, int next, float fadeOut);
     void showLoading();
     EventViewerSubPanel& subPanel();
 

@@ -13,7 +13,6 @@
 #include "foundation/services/analytics.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
-#include "foundation/unbuilt.h"
 #include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/sprite.h"

@@ -211,6 +211,8 @@ public:
     void Receive_CW_Info(const SC_CW_RST_INFO& record);
     void Receive_CW_CurrentInfo(const SC_CW_CURRENT_INFO& record);
     void Receive_CW_TurnInfo(const SC_CW_RST_TURN_INFO& record);
+    // Adds the chips that the turn paid to the player's balance.
+    void creditTurnChips(const SC_CW_RST_TURN_INFO& record);
     void Receive_CW_StatusChage(const SC_CW_STATUS_CHANGE& record);
     void Receive_CW_Chat(const SC_CW_CHAT_SEND& record);
     void Receive_CW_ChatLog(const SC_CW_RST_CHAT_LOG& record);

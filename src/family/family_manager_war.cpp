@@ -4,6 +4,10 @@
 
 #include "engine/core/log.h"
 #include "family/family_manager.h"
+#include "foundation/app_signals.h"
+#include "foundation/enums/reward_type.h"
+#include "foundation/saturating.h"
+#include "foundation/user_info_manager.h"
 
 namespace zelk {
 namespace {
@@ -85,6 +89,19 @@ void FamilyManager::Receive_CW_TurnInfo(const SC_CW_RST_TURN_INFO& record) {
     SC_CW_RST_AREA_INFO_SOLDIER_.SoldierCount_ = 0;
     CW_NextTurn_Time_ = koreanTime(record.NextTurnUnix_);
     clearReservedMove(current.ReservedMove_[0]);
+}
+
+// The server has paid the turn's chips to every player of the family; the reply names them but carries no balance,
+// so they are added here, whether or not the result is ever counted up on screen.
+void FamilyManager::creditTurnChips(const SC_CW_RST_TURN_INFO& record) {
+    int64_t& chips = UserInfoManager::Instance().Chip_;
+    const int64_t before = chips;
+    for (const CITYWAR_AREA_REWARD_DATA& reward : record.Rewards_) {
+        if (reward.RewardType_ == REWARD_TYPE::CHIP && reward.RewardValue_ > 0) {
+            chips = saturatingAdd(chips, reward.RewardValue_);
+        }
+    }
+    if (chips != before) appSignals().moneyChanged.emit();
 }
 
 void FamilyManager::Receive_CW_StatusChage(const SC_CW_STATUS_CHANGE& record) {

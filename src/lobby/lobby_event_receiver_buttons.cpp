@@ -43,6 +43,7 @@
 #include "minigames/pig_event_manager.h"
 #include "net/web/in_app_browser_bridge.h"
 #include "net/web/web_view_manager.h"
+#include "platform/url.h"
 #include "profile/panel_history.h"
 #include "profile/panel_rank.h"
 #include "profile/panel_search.h"
@@ -386,7 +387,8 @@ void LobbyEventReceiver::OnBTN_RewardPoint() {
 }
 
 void LobbyEventReceiver::OnBTN_EventApply() {
-    if (const auto& event = SC_RST_EVENT_APPLY_INFO_) {
+    // The campaign's page is opened only as a web page.
+    if (const auto& event = SC_RST_EVENT_APPLY_INFO_; event && platform::isWebUrl(event->Open_Url_)) {
         InAppBrowserBridge::GetInst()->OpenBrowser_EventApply(event->Open_Url_, event->EventSeq_);
     }
 }

@@ -24,8 +24,7 @@ void LoginRequestList::onDataFrame(Domain domain) {
         case Domain::Etc:
         case Domain::Family:
         case Domain::Shop:
-        case Domain::GameCenter:
-        case Domain::Etc2: sendNext(); break;
+        case Domain::GameCenter: sendNext(); break;
         default: break;
     }
 }

@@ -9,7 +9,8 @@
 namespace zelk {
 
 // The information requests that follow a login. They go out one at a time, so as not to flood the server: each is
-// released by the next frame of a domain that the list asks, or by a short silence.
+// released by the next frame of the lobby, miscellaneous, family, shop or game-centre domain, or by a short silence.
+// The second miscellaneous domain releases none: the server follows each of its replies with a lobby frame.
 class LoginRequestList : public BaseSingleton<LoginRequestList> {
 public:
     // Popups wait until this holds.

@@ -9,7 +9,6 @@
 #include "foundation/setting_info_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
-#include "foundation/unbuilt.h"
 #include "login/auth/panel_auth.h"
 #include "login/protocol/login_requests.h"
 #include "net/web/qv_download_texture.h"

@@ -2,7 +2,6 @@
 
 #include "foundation/services/analytics.h"
 #include "foundation/sounds/sound_manager.h"
-#include "foundation/unbuilt.h"
 #include "lobby/etc/manager_etc.h"
 #include "purchase/shop_free_chip.h"
 #include "shop/shop_info_manager.h"

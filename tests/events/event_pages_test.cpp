@@ -5,6 +5,11 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/gfx/drawable.h"
 #include "events/event_pocket_effect.h"
 #include "events/panel_event_page.h"
 #include "events/panel_event_viewer.h"
@@ -20,11 +25,13 @@
 #include "foundation/user_info_manager.h"
 #include "journeys/shots.h"
 #include "lobby/etc/manager_etc.h"
+#include "net/web/qv_download_texture.h"
 #include "net/web/web_view_manager.h"
 #include "net/wire/codec.h"
 #include "platform/browser/browser.h"
 #include "platform/url.h"
 #include "ui/label.h"
+#include "ui/picture.h"
 
 namespace zelk {
 namespace {
@@ -90,6 +97,49 @@ TEST_F(EventPageRules, TheRewardPointPageStaysOnTheWebServerAndCarriesTheEscaped
         const std::string address = RewardPointWebview::pageAddress(path);
         EXPECT_EQ(platform::urlHost(address), "web.example:8080") << path;
     }
+}
+
+TEST_F(EventPageRules, TheListLeavesOutEmptyEntriesAndEachLinkLeadsByItsType) {
+    EXPECT_FALSE((sharedWindow<Panel_EventPage>().Show(), sharedWindow<Panel_EventPage>().isOpen()));
+    SC_RST_EVENT_PAGE list{.Count_ = 4, .FolderName_ = "ev"};
+    list.Data_[0] = {.NoticeSeq_ = 0, .LinkType_ = 1};
+    list.Data_[1] = {.NoticeSeq_ = 5, .LinkType_ = 2, .PanelIndex_ = 0};
+    list.Data_[2] = {.NoticeSeq_ = 6, .LinkType_ = 1, .PanelIndex_ = 0};
+    list.Data_[3] = {.NoticeSeq_ = 6, .LinkType_ = 3, .PanelIndex_ = 4};
+    list.Data_[4] = {.NoticeSeq_ = 9, .LinkType_ = 1};
+    Manager_ETC::Instance().Receive_Event_Page(list);
+    Panel_EventPage& window = sharedWindow<Panel_EventPage>();
+    window.Show();
+    ASSERT_TRUE(window.isOpen());
+    EXPECT_THAT(window.list().ItemList_, testing::ElementsAre(5, 6, 6));
+
+    // A window link without a window, and a page not in the list, do nothing.
+    window.OnEventGo(5);
+    window.OnEventGo(9);
+    EXPECT_EQ(window.SubNoticeID(), 0);
+    EXPECT_TRUE(window.isOpen());
+    // The first of two pages of one number leads: its picture, with no shortcut.
+    window.OnEventGo(6);
+    EXPECT_EQ(window.SubNoticeID(), 6);
+    EXPECT_FALSE(window.showsShortcut());
+    window.OnBTN_Close();
+    EXPECT_EQ(window.SubNoticeID(), 0);
+    EXPECT_TRUE(window.isOpen());
+    window.OnBTN_Close();
+    EXPECT_FALSE(window.isOpen());
+}
+
+TEST_F(EventPageRules, AWebLinkOpensOnlyAWebAddress) {
+    SC_RST_EVENT_PAGE list{.Count_ = 2};
+    list.Data_[0] = {.NoticeSeq_ = 7, .Title_ = "x", .Link_Url_ = "file:///etc/passwd", .LinkType_ = 3};
+    list.Data_[1] = {.NoticeSeq_ = 8, .Title_ = "Lucky", .Link_Url_ = "http://web.example/lucky", .LinkType_ = 3};
+    Manager_ETC::Instance().Receive_Event_Page(list);
+    Panel_EventPage& window = sharedWindow<Panel_EventPage>();
+    window.Show();
+    window.OnEventGo(7);
+    EXPECT_FALSE(platform::browser().isOpen());
+    window.OnEventGo(8);
+    EXPECT_TRUE(platform::browser().isOpen());
 }
 
 TEST_F(EventPageRules, ARewardPointMessageWithSuccessOnlyLogsAndCloseRunsTheCallbackOnce) {
@@ -215,6 +265,18 @@ TEST_F(RollingBanners, ArrowsAndSwipesWrapAndRestartTheWait) {
     EXPECT_EQ(viewer.curindex(), 1);
 }
 
+TEST_F(RollingBanners, StepsBeforeAnyBannerOrBelowTheFirstWrapRound) {
+    Panel_EventViewer& empty = sharedWindow<Panel_EventViewer>();
+    empty.OnBTN_Left();
+    empty.ShowNextByDrag(true);
+    EXPECT_EQ(empty.curindex(), -1);
+    Panel_EventViewer& viewer = viewerOf(3);
+    viewer.ShowNext(viewer.curindex(), -2);
+    EXPECT_EQ(viewer.curindex(), 1);
+    viewer.ShowNext(viewer.curindex(), 7);
+    EXPECT_EQ(viewer.curindex(), 1);
+}
+
 TEST_F(RollingBanners, OnlyTheFirstDragEventOfASwipeCountsAndOnlyPastFourUnits) {
     Panel_EventViewer& viewer = viewerOf(3);
     Event_RollingData& banner = *viewer.RollingList()[1];
@@ -246,6 +308,8 @@ namespace {
 
 using practice::EventPages;
 
+constexpr int kQuestTab = 1;
+
 void showPages(Journey& game) {
     game.server().domain<EventPages>().showsPages = true;
     game.reachLobby();
@@ -260,27 +324,47 @@ const Node& rowOf(Journey& game, int NoticeSeq) {
     return *(*found)->node().find("BTN_Go");
 }
 
-int rollingIndex(Journey&) {
-    const auto viewer = ifOpen<Panel_EventViewer>();
-    return viewer ? viewer->curindex() : -1;
+// The page whose banner the event card draws in full, read from the picture's address; 0 while none is.
+int drawnBanner() {
+    for (const engine::PlacedNode& placed : engine::drawOrder()) {
+        const Node* banner = placed.node->parent();
+        if (placed.node->name() != "UITexture_" || !banner || !banner->name().starts_with("EventData_")) continue;
+        const Ref<ui::Picture> picture = placed.node->get<ui::Picture>();
+        const Ref<QvDownLoadTexture> download = placed.node->get<QvDownLoadTexture>();
+        if (placed.alpha < 0.99F || !picture || !picture->texture() || !download) continue;
+        const std::string name = download->url.substr(download->url.rfind('/') + 1);
+        return std::atoi(name.c_str());
+    }
+    return 0;
 }
 
 TEST_P(Shots, BannersRollOnTheEventCardAndOneOpensItsPictureAndItsWindow) {
     Journey game(inLanguage());
     showPages(game);
     game.tap("BTN_EventCard");
-    game.wait(2);
-    game.waitUntil([&] { return game.sees("EventData_02"); }, "the banners");
-    std::vector<int> shown{rollingIndex(game)};
-    for (int step = 0; step < 3; ++step) {
-        game.wait(8);
-        shown.push_back(rollingIndex(game));
+    game.waitUntil([] { return drawnBanner() != 0; }, "the first banner drawn");
+    // The second page first, then the third and the first, each 8 seconds after the one before; the first came at an
+    // unknown moment before it was seen.
+    constexpr double kStep = 0.1;
+    std::vector<int> drawn{drawnBanner()};
+    double since = 0;
+    while (drawn.size() < 4 && since < 12) {
+        game.wait(kStep);
+        since += kStep;
+        const int now = drawnBanner();
+        if (now == 0 || now == drawn.back()) continue;
+        if (drawn.size() > 1) EXPECT_NEAR(since, 8, 0.25) << "before page " << now;
+        drawn.push_back(now);
+        since = 0;
     }
-    EXPECT_THAT(shown, testing::ElementsAre(1, 2, 0, 1));
+    EXPECT_THAT(drawn, testing::ElementsAre(12, 13, 11, 12));
     game.shot("event_banners");
 
     // The quest week's banner has a picture with a shortcut to the quests.
-    while (rollingIndex(game) != 0) game.tap("Arrow_Right");
+    while (drawnBanner() != 11) {
+        game.tap("Arrow_Right");
+        game.wait(0.6);
+    }
     game.tap("EventData_00/Touch");
     game.expect("EventViewerSubPanel_");
     game.wait(1);
@@ -288,6 +372,7 @@ TEST_P(Shots, BannersRollOnTheEventCardAndOneOpensItsPictureAndItsWindow) {
     game.tap("BTN_Shortcut");
     game.expectGone("EventViewerSubPanel_");
     game.expect("Panel_UserGoal_");
+    EXPECT_EQ(sharedWindow<Panel_UserGoal>().shownTab(), kQuestTab);
 }
 
 TEST_P(Shots, TheEventWindowListsThePagesAndEachLeadsByItsLink) {
@@ -311,7 +396,13 @@ TEST_P(Shots, TheEventWindowListsThePagesAndEachLeadsByItsLink) {
     game.tap(rowOf(game, 12));
     game.expectGone("Panel_EventPage_");
     game.expect("Panel_UserGoal_");
+    EXPECT_EQ(sharedWindow<Panel_UserGoal>().shownTab(), kQuestTab);
     game.shot("event_page_quests");
+}
+
+// The quest week's list banner, in the reader's language: the operator's page shows it where its script runs.
+std::string questWeekBanner() {
+    return fmt::format("/img/event/pages/11_{}.png", static_cast<int>(SettingInfoManager::Instance().GetLanguage()));
 }
 
 TEST_P(Shots, TheEventPageOpensAtTheSecondLoginAndItsLinkOpensTheQuests) {
@@ -321,11 +412,70 @@ TEST_P(Shots, TheEventPageOpensAtTheSecondLoginAndItsLinkOpensTheQuests) {
     game.logInAsGuest();
     game.expect("Panel_EventWebView_");
     EXPECT_EQ(WebViewManager::Instance().IsWebViewShow_Event_, 1);
-    game.wait(1);
+    game.wait(2);
     game.shot("event_web_view");
     game.tap(GetParam() == LANGUAGE_TYPE::KOREAN ? "퀘스트 하러 가기" : "Go to the quests");
     game.expectGone("Panel_EventWebView_");
     game.expect("Panel_UserGoal_");
+    EXPECT_EQ(sharedWindow<Panel_UserGoal>().shownTab(), kQuestTab);
+    EXPECT_FALSE(platform::browser().isOpen());
+    EXPECT_THAT(game.server().web().received(questWeekBanner()), testing::IsEmpty()) << "no script runs here";
+}
+
+// Where the web engine cannot start, as where its library is missing, the page shows the game's way, and the log says
+// why. ctest runs this with the engine's library hidden (tests/CMakeLists.txt).
+TEST(EventPages, WhereTheWebEngineCannotStartThePageShowsTheGamesWayAndTheLogSaysWhy) {
+    if (!std::getenv("ZELK_WEB_ENGINE_HIDDEN")) GTEST_SKIP() << "runs where the web engine's library is hidden";
+    std::vector<std::string> warnings;
+    const log::Listener listener([&](log::Level level, std::string_view line) {
+        if (level == log::Level::Warning && line.starts_with("The web engine")) warnings.emplace_back(line);
+    });
+    Journey game({.webEngine = true});
+    game.server().domain<EventPages>().webViewFromLogin = 1;
+    game.logInAsGuest();
+    game.expect("Panel_EventWebView_");
+    game.expect("Go to the quests");
+    EXPECT_FALSE(game.sees("EnginePage"));
+    EXPECT_FALSE(platform::browser().usesEngine());
+    ASSERT_THAT(warnings, testing::SizeIs(1));
+    EXPECT_THAT(warnings[0], testing::HasSubstr("libwpe-1.0.so.1"));
+    EXPECT_THAT(warnings[0], testing::HasSubstr("pages show their text, pictures and links only"));
+    game.tap("Go to the quests");
+    game.expect("Panel_UserGoal_");
+    EXPECT_EQ(sharedWindow<Panel_UserGoal>().shownTab(), kQuestTab);
+}
+
+// In the web engine, whose processes keep real time: the page's script writes it, and its button's message opens the
+// quests.
+TEST_P(Shots, TheEventPagesScriptRunsAndItsMessageOpensTheQuests) {
+    constexpr auto kPatience = std::chrono::seconds(60);
+    Journey game(inLanguage({.webEngine = true}));
+    game.server().domain<EventPages>().webViewFromLogin = 1;
+    game.logInAsGuest();
+    const auto until = [&](const std::function<bool()>& condition, std::string_view what) {
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) throw JourneyFailure(fmt::format("no {} came", what));
+            game.server().web().poll();
+            game.step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
+    const auto drawn = [&] {
+        return game.sees("EnginePage") && game.expect("EnginePage").get<ui::Picture>()->texture() &&
+               !game.sees("PageParagraph");
+    };
+    until(drawn, "picture of the page");
+    // The words of the script come a frame or two after the first picture.
+    const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    until([&] { return std::chrono::steady_clock::now() > settled; }, "pause");
+    // The banner that the script put under the words came from the web server.
+    EXPECT_THAT(game.server().web().received(questWeekBanner()), testing::Not(testing::IsEmpty()));
+    game.shot("event_web_view_engine");
+    game.tap("EnginePage");
+    until([&] { return isWindowOpen<Panel_UserGoal>(); }, "quests");
+    EXPECT_EQ(sharedWindow<Panel_UserGoal>().shownTab(), kQuestTab);
+    EXPECT_FALSE(isWindowOpen<Panel_EventWebView>());
     EXPECT_FALSE(platform::browser().isOpen());
 }
 
@@ -341,6 +491,20 @@ TEST(EventPages, TheRewardPointPageClosesByItsMessageAndTheButtonIsAskedForAgain
     EXPECT_FALSE(platform::browser().isOpen());
     EXPECT_EQ(game.server().controls().received<CS_REQ_REWARD_POINT>().size(), asked + 1);
     game.expect("BTN_RewardPoint");
+}
+
+TEST(EventPages, TheCampaignIconOpensOnlyAWebPage) {
+    Journey game;
+    game.reachLobby();
+    const std::string web = game.server().web().address();
+    for (const auto& [page, opens] : {std::pair{std::string("javascript:alert(1)"), false}, {web + "/apply", true}}) {
+        game.server().session().send(
+            SC_RST_EVENT_APPLY_INFO{.EventSeq_ = 3, .Status_ = 1, .Icon_Url_ = web + "/icon.png", .Open_Url_ = page});
+        game.wait(0.5);
+        game.tap("QvDownLoadTexture_EventApply");
+        game.wait(0.5);
+        EXPECT_EQ(platform::browser().isOpen(), opens) << page;
+    }
 }
 
 TEST(EventPages, ASameCardNoticeSlidesInWithTheRank) {

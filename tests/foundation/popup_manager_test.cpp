@@ -9,7 +9,6 @@
 #include "foundation/popup/panel_popup.h"
 #include "foundation/setting/panel_setting.h"
 #include "foundation/setting_info_manager.h"
-#include "foundation/unbuilt.h"
 #include "foundation/user_info_manager.h"
 #include "foundation_fixture.h"
 #include "platform/question_dialog.h"
@@ -176,14 +175,6 @@ TEST_F(Popups, RewardsToastsAndTickerLinesTakeTurnsAndCleanUp) {
     EXPECT_TRUE(sees("line two"));
     world.run(10);
     EXPECT_FALSE(ui::findVisible("Ticker_") || ui::findVisible("RewardEffect") || ui::findVisible("FloatingText"));
-}
-
-TEST_F(Popups, AnUnbuiltFeatureAnswersOnlyATap) {
-    Unbuilt("nothing");
-    EXPECT_FALSE(sees("not available"));
-    popups->AddPopupVOID(BUTTON_TYPE::SHOP, "buy", [] { Unbuilt("nothing"); });
-    tap("BTN_OK");
-    EXPECT_TRUE(sees("not available"));
 }
 
 TEST_F(Popups, TheSettingsChangeLanguageInPlaceAndAskBeforeLoggingOut) {

@@ -215,6 +215,58 @@ TEST(CollectionMissions, ATimedOutMissionIsExtendedForGemsOrCancelled) {
     EXPECT_EQ(game.account().gems, gems - 5) << "a cancelled mission returns nothing";
 }
 
+// A streak's reward for the player's own seat is booked: the lobby shows the server's gems afterwards.
+TEST(CollectionMissions, AStreaksGemsAreBookedForTheOwnSeat) {
+    MissionTable game;
+    // Five Banker wins in a row.
+    for (int hand = 0; hand < 5; ++hand) game.playHand({{0, 2}, {1, 3}, {0, 4}, {1, 4}});
+    game.expect("Panel_Dia_Effect_");
+    EXPECT_EQ(game.text("Label_ContinuousWins_Count_"), "5");
+    EXPECT_EQ(UserInfoManager::Instance().Gem_, game.account().gems);
+    game.tap("BTN_Exit");
+    game.tap("BTN_Lobby");
+    game.reachLobby();
+    const std::string held = ConstFunctions::GetChipsString(game.account().gems);
+    game.waitUntil([&] { return game.text("UserInfo_/Label_Gem") == held; }, "the server's gems on the top bar", 10);
+}
+
+// Left failed for the ten minutes in which it could be extended, the mission ends and its suit can be started again.
+TEST(CollectionMissions, AFailedMissionNotExtendedInTimeEnds) {
+    MissionTable game;
+    game.tap("Button_Collection");
+    game.tap("Row_0/Button_Fee");
+    game.tap("BTN_Yes");
+    game.missions().setSecondsLeft(game.server().session(), kCloverOfLevel2, 1);
+    game.expect(tr(STRING_NUMBER::CM_FAILED_TIME, tr(STRING_NUMBER::WORD_CLOVER)), 5);
+    game.wait(9 * 60);
+    EXPECT_TRUE(game.sees("Row_0/Button_Fee")) << "still extendable";
+    game.waitUntil([] { return !CollectionMissionManager::Instance().isRunning(); }, "the mission's end", 70);
+    EXPECT_EQ(game.missions().find(game.account(), kCloverOfLevel2)->Status_, COLLECTION_MISSION_STATUS::NONE);
+    EXPECT_EQ(game.raw("Row_0/Label_FeeType_"),
+              ui::format("[ffffff]{0}{1}", tr(STRING_NUMBER::WORD_MISSION), " " + tr(STRING_NUMBER::WORD_START)));
+    EXPECT_FALSE(game.sees("Row_0/Check_"));
+    const int64_t chips = game.account().chips;
+    game.tap("Row_0/Button_Fee");
+    game.tap("BTN_Yes");
+    game.expect("Row_0/Button_Cancel");
+    EXPECT_EQ(game.account().chips, chips - kStartFee);
+}
+
+// A mission whose three extensions are spent ends as soon as its time runs out again.
+TEST(CollectionMissions, AMissionWithNoExtensionLeftEndsWhenItsTimeRunsOut) {
+    MissionTable game;
+    game.tap("Button_Collection");
+    game.tap("Row_0/Button_Fee");
+    game.tap("BTN_Yes");
+    game.expect("Row_0/Button_Cancel");
+    game.missions().find(game.account(), kCloverOfLevel2)->ExtendCount_ = DEFINE_VAL::COLLECTION_MISSION_EXTEND_MAX;
+    game.missions().setSecondsLeft(game.server().session(), kCloverOfLevel2, 1);
+    game.expect(tr(STRING_NUMBER::CM_FAILED_TIME, tr(STRING_NUMBER::WORD_CLOVER)), 5);
+    game.waitUntil([] { return !CollectionMissionManager::Instance().isRunning(); }, "the mission's end", 2);
+    game.expect("Row_0/Button_Fee");
+    EXPECT_FALSE(game.sees("Row_0/Check_"));
+}
+
 }  // namespace
 }  // namespace zelk::test
 

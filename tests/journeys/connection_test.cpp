@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/log.h"
 #include "engine/core/scenes.h"
 #include "foundation/app_signals.h"
 #include "foundation/enums/login_state.h"
@@ -356,6 +357,37 @@ TEST_F(Connection, LoginRequestsAskTheShopAndTheSlotsInTheirPlaces) {
             heard.push_back(*id);
     }
     EXPECT_EQ(heard, expected);
+}
+
+// The game server follows each frame of the second miscellaneous domain with a lobby frame of a number that no message
+// has: the login requests go on, and the client drops the frame without a word.
+TEST_F(Connection, ALobbyFrameFollowsEachSecondMiscellaneousReplyAndTheClientDropsIt) {
+    logIn();
+    std::vector<MessageId> sent;
+    server().controls().tamper = [&](MessageId id, Frame&) { sent.push_back(id); };
+    std::vector<std::string> complaints;
+    const log::Listener listener([&](log::Level level, std::string_view line) {
+        if (level >= log::Level::Warning) complaints.emplace_back(line);
+    });
+    const int64_t chips = user().Chip_;
+    SendFunctions::Init_SendList();
+    SendFunctions::SendList();
+    game.waitUntil([] { return LoginRequestList::Instance().empty(); }, "the login requests", 120);
+    game.wait(1);
+
+    const MessageId filler(Domain::Lobby, 0);
+    int replies = 0;
+    for (size_t at = 0; at < sent.size(); ++at) {
+        if (sent[at].domain != Domain::Etc2) continue;
+        ++replies;
+        ASSERT_LT(at + 1, sent.size());
+        EXPECT_EQ(sent[at + 1], filler) << "after " << toString(sent[at]);
+    }
+    // The lucky tickets, the keys, the card book and the keys' random box.
+    EXPECT_GE(replies, 4);
+    EXPECT_EQ(std::ranges::count(sent, filler), replies);
+    EXPECT_THAT(complaints, IsEmpty());
+    EXPECT_EQ(user().Chip_, chips);
 }
 
 // An unanswered one would hold every login up for two seconds.

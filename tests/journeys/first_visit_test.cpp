@@ -4,10 +4,8 @@
 
 #include "foundation/popup/popup_manager.h"
 #include "foundation/strings/string_manager.h"
-#include "foundation/unbuilt.h"
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
-#include "lobby/lobby_event_receiver.h"
 #include "practice_server/lobby/rooms.h"
 
 namespace zelk::test {
@@ -74,16 +72,10 @@ TEST(FirstVisit, TheTourWaitsBehindAWebPage) {
     game.expect("Panel_Tutorial_NEW_", 5);
 }
 
-TEST(FirstVisit, OnlyWhatATapItselfCallsIsSaidToBeUnavailable) {
+// After the tour, the settings and logging out bring up nothing that was not asked for.
+TEST(FirstVisit, TheSettingsAndLoggingOutRaiseNothingUnasked) {
     Newcomer game;
     game.skipTour();
-    const auto everyFrame = []() -> Routine {
-        for (;;) {
-            Unbuilt("nothing");
-            co_await nextFrame();
-        }
-    };
-    LobbyEventReceiver::GetInst()->startRoutine(everyFrame());
     game.tap("BTN_Setting");
     game.expectPeace(1);
 

@@ -185,6 +185,63 @@ TEST(GameCentre, ABetAndItsPayoutAreBookedWithTheViewHidden) {
     EXPECT_EQ(UserInfoManager::Instance().Chip_, chipsHeld(game));
 }
 
+// A bet on the next game, placed while the last one's dart is still in the air, stays open when that throw ends: the
+// exit stays locked until its own game is decided, and its payout is booked and shown.
+TEST(GameCentre, ABetPlacedDuringAThrowIsKeptForItsOwnGame) {
+    Journey game;
+    openGameCenter(game);
+    game.tap("BTN_Dart");
+    game.expect("Panel_Dart_");
+    centre(game).decide(GC_GAME_TYPE::DART);
+    game.wait(2);
+    composeDartBet(game);
+    game.tap("Panel_Dart_/BTN_Deal");
+    game.wait(11);
+    const auto dart = game.expect("Panel_Dart_").get<Panel_Dart>();
+    EXPECT_TRUE(dart->Betting_);
+    EXPECT_TRUE(game.sees("Panel_Dart_/GC_Result_/LB_BetMoney_"));
+    EXPECT_EQ(game.text("Panel_Dart_/GC_Result_/LB_BetMoney_"), "100,000");
+    game.tap("CloseButton_");
+    game.wait(0.5);
+    EXPECT_TRUE(game.sees("Panel_Dart_"));
+
+    centre(game).of(GC_GAME_TYPE::DART).stacked = toInt(DART_GAME_RESULT::BLACK);
+    centre(game).decide(GC_GAME_TYPE::DART);
+    game.wait(10.5);
+    EXPECT_TRUE(game.sees("Panel_Dart_/GC_Result_/SP_Win_"));
+    EXPECT_FALSE(dart->Betting_);
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, chipsHeld(game));
+    game.wait(4);
+    EXPECT_EQ(game.text("Plate_Chip/Label_Money"), ConstFunctions::GetStringWith3Dot(chipsHeld(game)));
+}
+
+// Coming back from the background mid-throw closes the view before the throw ends: the payout is booked all the
+// same, in either game.
+TEST(GameCentre, APayoutCutShortByTheBackgroundIsBookedAllTheSame) {
+    for (const GC_GAME_TYPE type : {GC_GAME_TYPE::DART, GC_GAME_TYPE::DAYNIGHT}) {
+        const bool dart = type == GC_GAME_TYPE::DART;
+        const std::string view = dart ? "Panel_Dart_" : "Panel_DayNight_";
+        Journey game;
+        openGameCenter(game);
+        game.tap(dart ? "BTN_Dart" : "BTN_DayNight");
+        game.expect(view);
+        game.tap(view + "/BTN_Plus");
+        game.tap(view + (dart ? "/SP_Black_" : "/SP_Day_"));
+        game.tap(view + "/BTN_Deal");
+        game.wait(0.5);
+        ASSERT_EQ(UserInfoManager::Instance().Chip_, chipsHeld(game));
+        centre(game).of(type).stacked = 1;
+        centre(game).decide(type);
+        game.wait(2);
+        game.pause(1);
+        game.wait(1);
+        EXPECT_FALSE(game.sees(view)) << view;
+        EXPECT_EQ(UserInfoManager::Instance().Chip_, chipsHeld(game)) << view;
+        game.wait(3);
+        EXPECT_EQ(game.text("Plate_Chip/Label_Money"), ConstFunctions::GetStringWith3Dot(chipsHeld(game))) << view;
+    }
+}
+
 // A bet whose game is decided while the client is away is paid all the same, and the next run shows it.
 TEST(GameCentre, ABetCutOffByQuittingIsPaidAndShownOnTheNextRun) {
     Journey game;

@@ -11,6 +11,7 @@
 #include "journeys/shots.h"
 #include "minigames/girl_manager_etc.h"
 #include "minigames/panel_girl.h"
+#include "net/web/qv_download_texture.h"
 #include "practice_server/core/server.h"
 
 namespace zelk::test {
@@ -93,6 +94,27 @@ TEST(Mascot, TheServerTurnsHerOnAndHerButtonOpensTheGameCentre) {
     game.wait(0.5);
     EXPECT_FALSE(game.sees("CenterLobby_"));
     EXPECT_FALSE(game.sees("Panel_Girl_/Root_"));
+}
+
+// Her picture comes from the address the server names, and only from the web: any other scheme draws nothing.
+TEST(Mascot, HerPictureIsFetchedFromAWebAddressOnly) {
+    for (const bool web : {true, false}) {
+        Journey game;
+        game.reachLobby();
+        const std::string address = web ? std::string(GirlManager_ETC::Instance().GetInfo().GirlPicUrl_)
+                                        : "file://" + (game.dataFolder() / "ondra.png").string();
+        SC_RST_GIRL_INFO info = GirlManager_ETC::Instance().GetInfo();
+        info.GirlPicUrl_ = address;
+        game.server().session().send(info);
+        game.wait(0.5);
+        game.tap("BTN_SubButton");
+        game.tap("BTN_Girl_");
+        game.tap("BTN_Ondra");
+        game.wait(1);
+        const auto picture = game.expect("QvDownLoadTexture_").get<QvDownLoadTexture>();
+        EXPECT_EQ(picture->url.empty(), !web) << address;
+        EXPECT_EQ(static_cast<bool>(picture->texture()), web) << address;
+    }
 }
 
 TEST_P(Shots, Mascot) {

@@ -11,12 +11,15 @@
 #include "events/panel_daily.h"
 #include "events/panel_quests.h"
 #include "events/panel_user_goal.h"
+#include "events/protocol/attendance_records.h"
 #include "events/user_daily_event_manager.h"
 #include "events/user_goal_item_data.h"
 #include "events/user_goal_manager.h"
+#include "events/weekly_quest_manager.h"
 #include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/reward_look.h"
+#include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "journeys/blackjack_game.h"
@@ -152,6 +155,9 @@ TEST_P(Shots, AQuestFinishedAtATableIsClaimedInTheLobbyOnce) {
     EXPECT_FALSE(game.sees("Sprite_QuestDoneCount_"));
     EXPECT_TRUE(game.sees("10 / 10"));
     EXPECT_TRUE(game.sees(tr(STRING_NUMBER::FINISH_REWARD)));
+    game.tap("Tab_2");
+    game.expect("Panel_WeeklyQuest_/UIScrollView_");
+    game.shot("quest_weekly");
 }
 
 // Killed the moment the reward was claimed: after the return the server's balance shows, the quest reads as rewarded
@@ -176,6 +182,127 @@ TEST(QuestJourney, AClaimCutMidwayIsPaidOnce) {
     game.expect("10 / 10");
     EXPECT_TRUE(game.sees(tr(STRING_NUMBER::FINISH_REWARD)));
     EXPECT_EQ(game.server().session().account().chips - before, paid);
+}
+
+// The claim buttons of the rows and the week's all-clear button are silent; only the day's all-clear button clicks,
+// even while it cannot be claimed.
+TEST(QuestJourney, OnlyTheDailyAllClearButtonClicks) {
+    Journey game;
+    game.reachLobby();
+    constexpr int kBaccaratHands = 1;
+    quests(game).setWeeklyCount(game.server().session(), kBaccaratHands, 50);
+    openDailyQuests(game);
+    int clicks = 0;
+    const engine::Object listener;
+    SoundManager::Instance().played.connect(&listener,
+                                            [&clicks](SOUND_NUMBER sound) { clicks += sound == SOUND_NUMBER::CLICK; });
+    game.tap("Panel_DailyQuest_/UISprite_PrizeAll_");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(game.sent<CS_REQ_DAILY_QUEST_REWARD>().empty()) << "the day's quests are not all done";
+
+    game.tap("Tab_2");
+    game.wait(0.5);
+    clicks = 0;
+    Ref<Node> button;
+    game.waitUntil(
+        [&] {
+            for (const auto& row : ifOpen<Panel_UserGoal>()->node().allInChildren<WeeklyQuestItemData_NEW>()) {
+                if (row->Quest_Index_ == kBaccaratHands && row->node().activeInHierarchy())
+                    button = row->node().find("Reward_0/Sprite_Reward_Button");
+            }
+            return static_cast<bool>(button);
+        },
+        "the weekly quest's row");
+    game.tap(*button);
+    game.waitUntil([&] { return game.sent<CS_REQ_WEEKLY_QUEST_REWARD>().size() == 1; }, "the claim");
+    game.tap("Panel_WeeklyQuest_/UISprite_PrizeAll_");
+    game.wait(0.5);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(game.sent<CS_REQ_WEEKLY_QUEST_REWARD>().size(), 1u) << "the week's quests are not all done";
+}
+
+// The week's rows show two reward slots and the friend icon for a quest without a game; once both lists' all-clear
+// rewards are paid, the day's line says so and greys its button, while the week's keeps its wording.
+TEST(QuestJourney, TheWeeksRowsAndBothAllClearRewards) {
+    Journey game;
+    game.reachLobby();
+    practice::Session& session = game.server().session();
+    for (const auto& [quest, goal] : {std::pair{1, 10}, {2, 5}, {10, 3}, {11, 10}, {12, 10}})
+        quests(game).setDailyCount(session, quest, goal);
+    for (const auto& [quest, goal] : {std::pair{1, 50}, {2, 30}, {5, 50}, {21, 5}})
+        quests(game).setWeeklyCount(session, quest, goal);
+    openDailyQuests(game);
+    game.tap("Panel_DailyQuest_/UISprite_PrizeAll_");
+    game.waitUntil([] { return DailyQuestManager::Instance().Reward_Given_ == 1; }, "the day's all-clear reward");
+    EXPECT_EQ(game.text("Label_Quset_Explain_2_"),
+              tr(STRING_NUMBER::DAILY_QUEST_ALL_PAYMENT_COMPLETED, ConstFunctions::GetStringWith3Dot(100'000),
+                 tr(STRING_NUMBER::WORD_CHIP_2)));
+    EXPECT_EQ(game.expect("Panel_DailyQuest_/UISprite_PrizeAll_").get<ui::Sprite>()->color(),
+              Color::bytes(176, 176, 176));
+
+    game.tap("Tab_2");
+    const auto row = [&](int index) {
+        Ref<Node> found;
+        game.waitUntil(
+            [&] {
+                for (const auto& data : ifOpen<Panel_UserGoal>()->node().allInChildren<WeeklyQuestItemData_NEW>()) {
+                    if (data->Quest_Index_ == index && data->node().activeInHierarchy()) found = data->node();
+                }
+                return static_cast<bool>(found);
+            },
+            "the weekly quest's row");
+        return ui::Layout(*found);
+    };
+    // Quest 5 pays chips in its first slot and gems in its third, which the row leaves out.
+    EXPECT_TRUE(row(5).find("Reward_0")->activeSelf());
+    EXPECT_FALSE(row(5).find("Reward_1")->activeSelf());
+    EXPECT_EQ(row(5).find<ui::Sprite>("Sprite_Quest_Game")->sprite(), "events/blackjack");
+    EXPECT_TRUE(row(21).find("Sprite_Quest_Friend")->activeSelf());
+    EXPECT_FALSE(row(21).find("Sprite_Quest_Game")->activeSelf());
+    EXPECT_EQ(row(21).find<ui::Label>("Label_Quest_State")->text(), tr(STRING_NUMBER::GET_REWARD));
+
+    const int64_t gems = game.server().session().account().gems;
+    game.tap("Panel_WeeklyQuest_/UISprite_PrizeAll_");
+    game.waitUntil([] { return WeeklyQuestManager::Instance().Reward_Given_ == 1; }, "the week's all-clear reward");
+    EXPECT_EQ(game.server().session().account().gems, gems + 50);
+    game.tap("Tab_1");
+    game.tap("Tab_2");
+    const std::string week =
+        tr(STRING_NUMBER::DAILY_QUEST_EXPLAIN_2, ConstFunctions::GetStringWith3Dot(50), tr(STRING_NUMBER::WORD_GEM));
+    game.waitUntil([&] { return game.text("Panel_WeeklyQuest_/Label_Quset_Explain_2_") == week; }, "the week's line");
+    EXPECT_EQ(game.expect("Panel_WeeklyQuest_/UISprite_PrizeAll_").get<ui::Sprite>()->color(),
+              Color::bytes(176, 176, 176));
+}
+
+// Cut the moment the check-in went out: after the return the day reads as checked and the popup does not ask again;
+// its 5 gems wait in the mailbox once, and collected, the top bar shows what the server holds.
+TEST(QuestJourney, ACheckInCutMidwayPaysOnce) {
+    Journey game;
+    returnOnDayTwo(game);
+    const int64_t gems = game.server().session().account().gems;
+    game.tap("UISprite_Button_DailyCheck_");
+    game.waitUntil([&] { return game.sent<CS_REQ_DAILY_EVENT_CHECK>().size() == 1; }, "the check-in");
+    game.restart();
+    game.reachLobby();
+    game.wait(4);
+    EXPECT_FALSE(isWindowOpen<Panel_AttendanceWeek>()) << "today is checked";
+    const practice::Account& account = game.server().session().account();
+    EXPECT_EQ(quests(game).attendance(account).states[2], toInt(DAILY_EVENT_STATE::REWARDED));
+    game.tap("Plate_Chip");
+    game.tap("Go_Daily");
+    game.expect("Panel_AttendanceWeek_");
+    EXPECT_TRUE(game.sees("DailyEventDayMark_2/Check_"));
+    EXPECT_EQ(game.text("Label_DailyCheck_"), tr(STRING_NUMBER::DAILY_EVENT_CHECK_FINISH));
+    game.back();
+    game.back();
+
+    game.tap("BTN_Mail");
+    game.tap("BTN_AllDeleteMail");
+    game.waitUntil([&] { return account.gems == gems + 5; }, "the check-in's gems");
+    game.waitUntil([&] { return game.text("UserInfo_/Label_Gem") == ConstFunctions::GetStringWith3Dot(account.gems); },
+                   "the top bar", 10);
+    game.wait(2);
+    EXPECT_EQ(account.gems, gems + 5);
 }
 
 // The attendance table, which no button of the game opens: a row a day in day order, made once.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/clock.h"
 #include "events/card_collection_manager.h"
 #include "foundation/app_signals.h"
 #include "foundation/const_functions.h"
@@ -17,6 +18,7 @@
 #include "minigames/protocol/ondra_random_box_records.h"
 #include "minigames/random_box_cell.h"
 #include "practice_server/core/server.h"
+#include "practice_server/core/session.h"
 #include "practice_server/minigames/random_boxes.h"
 #include "shop/panel_shop_korean.h"
 #include "social/mail_info_manager.h"
@@ -48,6 +50,9 @@ struct RunWatch {
             const bool showing = PopupManager::GetInst()->IsRewardShowing();
             if (showing && !rewardShown) ++effects;
             rewardShown = showing;
+            const double now = engine::gameClock().now();
+            if (!PopupManager::GetInst()->IsShowWaitCircle()) circleSince = now;
+            longestCircle = std::max(longestCircle, now - circleSince);
         };
     }
 
@@ -55,6 +60,8 @@ struct RunWatch {
     int effects = 0;
     int losses = 0;
     bool rewardShown = false;
+    double circleSince = engine::gameClock().now();
+    double longestCircle = 0;
 };
 
 int sentUses(Journey& game) {
@@ -131,6 +138,8 @@ TEST(RandomBoxTab, TenOpeningsSendTenRequestsShowOneEffectAndLoseNoConnection) {
     EXPECT_EQ(sentUses(game), 10);
     EXPECT_EQ(watch.effects, 1);
     EXPECT_EQ(watch.losses, 0);
+    // The circle stands for one unanswered request at a time, not for the whole run.
+    EXPECT_LT(watch.longestCircle, 3);
     // The top bar counts up to what the server holds.
     const std::string gems = ConstFunctions::GetChipsString(held(game).gems);
     const std::string chips = ConstFunctions::GetChipsString(held(game).chips);
@@ -140,6 +149,25 @@ TEST(RandomBoxTab, TenOpeningsSendTenRequestsShowOneEffectAndLoseNoConnection) {
     EXPECT_GE(game.sent<CS_REQ_RANDOM_BOX_INFO>().size(), 4u);
     // The touches are the player's again.
     EXPECT_TRUE(game.tapIfFree("Panel_Shop_Korean_/BTN_Close"));
+    game.afterEachFrame = {};
+}
+
+// A request that the server never answers is still a lost connection, ten seconds after it was sent.
+TEST(RandomBoxTab, AnOpeningLeftUnansweredCountsAsALostConnectionAfterTenSeconds) {
+    Journey game;
+    game.reachLobby();
+    game.server().on<CS_REQ_RANDOM_BOX_USE>([](practice::Session&) {});
+    openTab(game);
+    game.tap("2_02/BTN_Up");
+    RunWatch watch(game);
+    game.tap("2_02/BTN_Buy");
+    game.tap("Panel_RabdomBoxBuy_/BTN_Buy");
+    game.wait(9);
+    EXPECT_EQ(sentUses(game), 1);
+    EXPECT_EQ(watch.losses, 0);
+    EXPECT_TRUE(PopupManager::GetInst()->IsShowWaitCircle());
+    game.wait(2);
+    EXPECT_EQ(watch.losses, 1);
     game.afterEachFrame = {};
 }
 
@@ -161,6 +189,32 @@ TEST(RandomBoxTab, ARunCutByClosingTheShopBooksTheOpeningOnItsWay) {
     EXPECT_EQ(UserInfoManager::Instance().Chip2_, held(game).tokens);
     // Nothing holds the lobby's touches.
     EXPECT_TRUE(game.tapIfFree("BTN_RandomBox_"));
+}
+
+// A run cut by quitting while the machine plays: what the server booked is what the next run shows.
+TEST(RandomBoxTab, ARunCutByQuittingIsTheServersOnTheNextRun) {
+    Journey game;
+    game.reachLobby();
+    openTab(game);
+    game.drag("Scroll_RandomBox_", {-700, 0});
+    game.wait(0.5);
+    for (int i = 0; i < 2; ++i) game.tap("2_03/BTN_Up");
+    game.tap("2_03/BTN_Buy");
+    game.tap("Panel_RabdomBoxBuy_/BTN_Buy");
+    game.waitUntil([] { return !PopupManager::GetInst()->IsShowWaitCircle(); }, "the first result");
+    const int64_t gems = held(game).gems;
+    ASSERT_LT(gems, UserInfoManager::Instance().Gem_) << "the price is not booked before the machine has played";
+    const int asked = sentUses(game);
+    game.restart();
+    game.reachLobby();
+    game.wait(3);
+    EXPECT_EQ(sentUses(game), asked) << "the run goes no further";
+    EXPECT_EQ(held(game).gems, gems);
+    const std::string shown = ConstFunctions::GetChipsString(gems);
+    game.waitUntil([&] { return game.text("Plate_Gem/Label_Gem") == shown; }, "the server's gems in the top bar");
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, held(game).chips);
+    EXPECT_EQ(UserInfoManager::Instance().Chip2_, held(game).tokens);
+    EXPECT_EQ(UserInfoManager::Instance().ZelkPoint_, held(game).zelkPoints);
 }
 
 // Money that runs out part-way: the server's refusal ends the run after the openings that succeeded.
@@ -234,6 +288,26 @@ TEST(RandomBoxTab, ALimitedPurchaseMustPayForEveryOpening) {
     EXPECT_TRUE(game.sent<CS_REQ_LIMIT_RANDOM_BOX_USE>().empty());
 }
 
+// The limited box's line names the prize that one box of the batch holds, and that box pays what the line says.
+TEST(RandomBoxTab, TheLimitedBoxsLineNamesThePrizeOneBoxOfTheBatchHolds) {
+    Journey game;
+    game.reachLobby();
+    game.server().session().account().gems = 20;
+    UserInfoManager::Instance().Gem_ = 20;
+    openTab(game);
+    const std::string chipsWord = ConstFunctions::GetRewardTypeString(REWARD_TYPE::CHIP);
+    EXPECT_EQ(game.text("01/Label_Explanation_"),
+              tr("LIMIT_RANDOM_BOX_EXPLAIN", "1,000,000,000", chipsWord, "100"));
+    const int64_t before = held(game).chips;
+    boxes(game).stackedPrize = 0;
+    game.tap("01/BTN_Buy");
+    game.tap("Panel_RabdomBoxBuy_/BTN_Buy");
+    game.waitUntil([] { return PopupManager::GetInst()->IsRewardShowing(); }, "the prize", 10);
+    EXPECT_EQ(held(game).chips, before + 1'000'000'000);
+    const std::string chips = ConstFunctions::GetChipsString(held(game).chips);
+    game.waitUntil([&] { return game.text("Plate_Chip/Label_Money") == chips; }, "the chips in the top bar", 10);
+}
+
 // The mascot's box, paid in keys: refused with the key word while too few are held, and otherwise paid; a prize of keys
 // sets the count without an effect, and the gauge row shows it.
 TEST(RandomBoxTab, TheMascotsBoxRefusesFiveKeysAtSixAndPaysInKeys) {
@@ -273,6 +347,31 @@ TEST(RandomBoxTab, TheMascotsBoxRefusesFiveKeysAtSixAndPaysInKeys) {
     EXPECT_EQ(watch.effects, 0);
     EXPECT_EQ(game.sent<CS_REQ_ONDRA_RANDOM_BOX_USE>().back().RewardType_, 37);
     game.afterEachFrame = {};
+}
+
+// A mascot's box cut by quitting while its machine plays: the next visit shows what the server booked, keys and
+// chips alike, and sends nothing more.
+TEST(RandomBoxTab, AMascotsBoxCutByQuittingIsTheServersOnTheNextVisit) {
+    Journey game;
+    boxes(game).mascotOptions[0] = {.type = 37, .price = 2};
+    game.reachLobby();
+    openTab(game);
+    boxes(game).stackedPrize = 1;
+    game.tap("1_Ondra/BTN_Buy_0");
+    game.tap("Panel_RabdomBoxBuy_/BTN_Buy");
+    OndraRandomBoxManager& manager = OndraRandomBoxManager::Instance();
+    game.waitUntil([&] { return manager.SC_RST_ONDRA_RANDOM_BOX_USE_.UseType_ == 37; }, "the result", 10);
+    ASSERT_EQ(KeyManager::Instance().keyCount(), 3) << "the price is not booked before the machine has played";
+    game.restart();
+    game.reachLobby();
+    game.wait(4);
+    EXPECT_EQ(game.sent<CS_REQ_ONDRA_RANDOM_BOX_USE>().size(), 1u);
+    EXPECT_EQ(boxes(game).keysOf(held(game)).keys, 1);
+    EXPECT_EQ(KeyManager::Instance().keyCount(), 1);
+    const std::string chips = ConstFunctions::GetChipsString(held(game).chips);
+    game.waitUntil([&] { return game.text("Plate_Chip/Label_Money") == chips; }, "the server's chips in the top bar");
+    openTab(game);
+    EXPECT_EQ(game.text("Label_Key_Count_"), tr("RANDOM_BOX_KEY_COUNT", "1"));
 }
 
 TEST(RandomBoxTab, TheMascotsOptionsMoveUpIntoTheFirstPlaces) {
@@ -370,7 +469,7 @@ TEST_P(Shots, RandomBoxes) {
     game.shot("random_boxes_views");
     game.tap("2_02/BTN_RewardInfo");
     game.tap("1_Ondra/BTN_Help_OndraRandomBox");
-    boxes(game).stackedPrize = 2;
+    boxes(game).stackedPrize = 0;
     game.tap("01/BTN_Buy");
     game.tap("Panel_RabdomBoxBuy_/BTN_Buy");
     game.wait(1);

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "events/protocol/card_collection_records.h"
+#include "events/protocol/time_bonus_records.h"
 #include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
 #include "minigames/key_manager.h"
+#include "minigames/protocol/key_records.h"
+#include "minigames/protocol/ondra_random_box_records.h"
 #include "minigames/random_box_manager.h"
+#include "net/wire/codec.h"
 #include "practice_server/core/server.h"
 #include "practice_server/minigames/random_boxes.h"
 
@@ -35,6 +40,23 @@ TEST(RandomBoxes, TheLoginBringsBothTablesAndTheKeysAndInfoIsAskedAtMostOnceInFi
     manager.Send_RandomBox_Info();
     game.wait(1);
     EXPECT_EQ(game.sent<CS_REQ_RANDOM_BOX_INFO>().size(), asked + 1);
+}
+
+// After the time bonus, the login asks for the normal and the limited boxes, the keys, the card book and, last of
+// the group, the mascot's box.
+TEST(RandomBoxes, TheLoginAsksTheBoxGroupInItsOrder) {
+    Journey game;
+    game.reachLobby();
+    const std::vector<MessageId> group{CS_REQ_TIME_BONUS_INFO::kId,       CS_REQ_RANDOM_BOX_INFO::kId,
+                                       CS_REQ_LIMIT_RANDOM_BOX_INFO::kId, CS_REQ_KEY_INFO::kId,
+                                       CS_REQ_CARD_COLLECTION_INFO::kId,  CS_REQ_ONDRA_RANDOM_BOX_INFO::kId};
+    std::vector<MessageId> heard;
+    for (const Frame& frame : game.server().controls().receivedFrames()) {
+        const std::optional<MessageId> id = wire::messageIdOf(frame);
+        if (id && std::ranges::find(group, *id) != group.end() && std::ranges::find(heard, *id) == heard.end())
+            heard.push_back(*id);
+    }
+    EXPECT_EQ(heard, group);
 }
 
 TEST(RandomBoxes, APrizeInThePricesCurrencyShowsTheFinalBalanceInBothFields) {

@@ -217,6 +217,30 @@ TEST(WarMapJourney, SkipShowsTheRealMapAndTheTutorialNeverComesBackByItself) {
     game.waitUntil([] { return tutorial().IsTutorial && tutorial().TUTOState == 1; }, "the first step again");
 }
 
+// Skip in the very first frame, before the start has marked the tutorial seen, still ends it for good.
+TEST(WarMapJourney, SkipInTheTutorialsFirstFrameEndsItForGood) {
+    Journey game;
+    reachLobbyAsLeader(game);
+    const int32_t realWar = warOf(game).book().warSeq;
+    game.waitUntil([] { return family().SC_CW_RST_INFO_.OnOff_ == 1; }, "the war's switch");
+    game.tap("FamilyButton_");
+    game.tap("BTN_Tap_CityWar");
+    game.waitUntil([] { return tutorial().IsTutorial; }, "the tutorial's start");
+    ASSERT_FALSE(platform::preferences().has("CityWarTutorialDone")) << "still its first frame";
+    tutorial().OnClick("BTN_Tuto_Skip");
+    game.waitUntil([] { return !tutorial().node().activeSelf(); }, "the skip");
+    game.waitUntil([&] { return family().SC_CW_CURRENT_INFO_.WarSeq_ == realWar; }, "the real war");
+    EXPECT_TRUE(platform::preferences().has("CityWarTutorialDone"));
+
+    game.restart();
+    game.server().domain<practice::FamilyService>().open = true;
+    game.reachLobby();
+    openWar(game, false);
+    EXPECT_FALSE(tutorial().node().activeSelf());
+    EXPECT_FALSE(tutorial().IsTutorial);
+    EXPECT_EQ(family().SC_CW_CURRENT_INFO_.WarSeq_, realWar);
+}
+
 TEST(WarMapJourney, AUnionMadeWhileTheTutorialPlaysIsToldWhenItEnds) {
     Journey game;
     const int32_t own = reachLobbyAsLeader(game);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/const_functions.h"
+#include "foundation/enums/reward_type.h"
 #include "foundation/popup/shared_window.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
@@ -8,11 +9,13 @@
 #include "journeys/shots.h"
 #include "minigames/ladder/ladder_make.h"
 #include "minigames/ladder_manager.h"
+#include "minigames/lottery_ticket_manager.h"
 #include "minigames/lucky_ticket_manager.h"
 #include "minigames/panel_ladder.h"
 #include "minigames/panel_lottery_ticket.h"
 #include "practice_server/core/server.h"
 #include "practice_server/minigames/tickets.h"
+#include "social/mail_info_manager.h"
 #include "ui/inspect.h"
 
 namespace zelk::test {
@@ -87,6 +90,22 @@ TEST(Ladder, AFeverPlaysThreeBoardsAndARefusalLetsThePanelClose) {
     game.expectGone("Panel_Ladder_");
 }
 
+// The shop's item page ends with a row for the ladder, which opens the game in sight.
+TEST(Ladder, TheShopsItemPageHasARowThatOpensTheLadder) {
+    Journey game;
+    game.reachLobby();
+    game.tap("BTN_Store");
+    game.tap("Panel_Shop_Event_/BTN_Cancel");
+    game.tap("Button_TAP_1");
+    EXPECT_EQ(game.text("Page_Shop_1/000/Label_Title_"), tr("WORD_LADDER"));
+    EXPECT_FALSE(game.sees("Page_Shop_1/000/Reward_Info_"));
+    game.drag("Page_Shop_1/Scroll", {0, 900});
+    game.wait(0.5);
+    game.tap("Page_Shop_1/000/BTN_Buy");
+    game.expect("Panel_Ladder_");
+    EXPECT_TRUE(game.tapIfFree("Panel_Ladder_/BTN_Close"));
+}
+
 TEST_P(Shots, Ladder) {
     Journey game(inLanguage());
     game.reachLobby();
@@ -141,6 +160,58 @@ TEST(Lottery, OneScratchedHalfRevealsNothingAndBothDo) {
     EXPECT_TRUE(game.sees("Button_Use_"));
     EXPECT_TRUE(ui::findText(ConstFunctions::GetStringWith3Dot(ticket.SC_RST_LOTTERY_USE_.RewardValue_)) ||
                 ui::findText("+ " + ConstFunctions::GetStringWith3Dot(ticket.SC_RST_LOTTERY_USE_.RewardValue_)));
+}
+
+// The card changes no balance: its prize waits in the mailbox, and the top bar shows what the server holds before
+// and after it is collected.
+TEST(Lottery, ThePrizeWaitsInTheMailboxAndTheTopBarShowsTheServersChips) {
+    Journey game;
+    game.reachLobby();
+    const int64_t before = chipsHeld(game);
+    // The second prize, 1,000,000 chips.
+    tickets(game).stackedLotteryPrize = 1;
+    game.tap("BTN_SubButton");
+    game.tap("BTN_Lottery_");
+    game.tap("Button_Use_");
+    game.tap("BTN_ScratchShow");
+    game.wait(1);
+    game.tap("Button_Open_");
+    game.wait(3);
+    EXPECT_EQ(chipsHeld(game), before);
+    EXPECT_EQ(game.text("Plate_Chip/Label_Money"), ConstFunctions::GetStringWith3Dot(chipsHeld(game)));
+    game.back();
+    game.tap("BTN_Mail");
+    game.tap("BTN_Tap_ETC");
+    game.tap("BTN_AllDeleteMail");
+    game.waitUntil([&] { return chipsHeld(game) == before + 1'000'000; }, "the prize");
+    game.waitUntil(
+        [&] { return game.text("Plate_Chip/Label_Money") == ConstFunctions::GetStringWith3Dot(chipsHeld(game)); },
+        "the top bar", 10);
+}
+
+// A ticket cut off by quitting before it is scratched is spent, and its prize waits in the mailbox on the next run.
+TEST(Lottery, ATicketCutOffByQuittingIsTheServersOnTheNextRun) {
+    Journey game;
+    game.reachLobby();
+    game.tap("BTN_SubButton");
+    game.tap("BTN_Lottery_");
+    tickets(game).stackedLotteryPrize = 0;
+    game.tap("Button_Use_");
+    game.waitUntil([] { return LotteryTicketManager::Instance().SC_RST_LOTTERY_INFO_.MyLotteryCount_ == 4; },
+                   "the server's prize");
+    game.restart();
+    game.reachLobby();
+    game.wait(2);
+    EXPECT_EQ(LotteryTicketManager::Instance().SC_RST_LOTTERY_INFO_.MyLotteryCount_, 4);
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, chipsHeld(game));
+    EXPECT_EQ(game.text("Plate_Chip/Label_Money"), ConstFunctions::GetChipsString(chipsHeld(game)));
+    const auto& mails = MailInfoManager::Instance().MailList_ETC;
+    EXPECT_EQ(std::ranges::count_if(mails,
+                                    [](const auto& mail) {
+                                        return mail.RewardInfo_.RewardType_ == REWARD_TYPE::CHIP &&
+                                               mail.RewardInfo_.RewardValue_ == 10'000'000;
+                                    }),
+              1);
 }
 
 TEST(LuckyTicket, APrizeIsAddedASecondLaterAndOnceWhenClosedAtOnce) {

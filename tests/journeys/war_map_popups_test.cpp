@@ -9,6 +9,7 @@
 #include "foundation/strings/string_manager.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
+#include "journeys/top_bar_money.h"
 #include "journeys/war_leader.h"
 #include "platform/preferences.h"
 #include "practice_server/family/family.h"
@@ -20,6 +21,7 @@
 #include "territory/view/panel_city_war_result.h"
 #include "ui/input.h"
 #include "ui/label.h"
+#include "ui/sprite.h"
 
 namespace zelk::test {
 namespace {
@@ -73,6 +75,7 @@ protected:
     }
 
     practice::TerritoryWar& war() { return game.server().domain<practice::TerritoryWar>(); }
+    static Color colourOf(uint8_t index) { return sharedWindow<Panel_CityWar>().area(index)->Shape_->color(); }
     std::string input(std::string_view name) { return game.expect(name).getInChildren<ui::Input>()->text(); }
 
     Journey game;
@@ -177,16 +180,30 @@ TEST_P(WarMapPopups, AMoveFromAHundredWithFortyReservedTakesSixtyAndNotNearTheEn
 // the area's history and the chat tell the battle.
 TEST_P(WarMapPopups, ATurnsEndCountsItsRewardsThenShowsTheBattleEverywhere) {
     sendSixtyAgainstTheRobotsOn36();
+    // And twenty of the forty left walk into the empty 38.
+    game.tap("Area_37");
+    game.tap("BT_Move_");
+    game.tap("Area_38");
+    game.type("Input_SoldierMove", "20");
+    game.tap("BTN_Confirm");
+    game.expectGone("CW_Popup_SolderMove_/Content_");
 
     int64_t chips = 0;
-    for (const uint8_t index : {36, 37}) {
+    for (const uint8_t index : {36, 37, 38}) {
         for (const CITYWAR_AREA_REWARD_DATA& reward : practice::warAreaRewards(index)) {
             if (reward.RewardType_ == REWARD_TYPE::CHIP) chips += reward.RewardValue_;
         }
     }
+    const practice::Account& account = game.server().session().account();
+    // The family was founded without its window, which would have booked the fee: the top bar reads the change.
+    const int64_t before = account.chips;
+    const int64_t shown = topBarChips(game);
+    game.wait(4);  // the moves' notices fade before the turn ends
     war().endTurn();
     game.waitUntil([] { return isWindowOpen<Panel_CityWarResult>(); }, "the turn's result");
     const Panel_CityWarResult& result = sharedWindow<Panel_CityWarResult>();
+    EXPECT_EQ(account.chips, before + chips) << "the server pays each player of the family";
+    game.waitUntil([&] { return topBarChips(game) == shown + chips; }, "the top bar's chips, as the server paid");
     EXPECT_THAT(game.text("LB_TurnResult"), testing::HasSubstr("1" + text("CITYWAR_TURN")));
     EXPECT_EQ(result.IncValue_ResultChip, std::max<int64_t>(1, chips / 60)) << "chips rise a sixtieth a frame";
     game.shot("war_result_rewards", 0.3);
@@ -197,6 +214,13 @@ TEST_P(WarMapPopups, ATurnsEndCountsItsRewardsThenShowsTheBattleEverywhere) {
     game.shot("war_result_victory", 0.6);
     while (isWindowOpen<Panel_CityWarResult>()) game.tap("BTN_Next");
     EXPECT_EQ(current().AreaData_[36].Owner_, own);
+    // Once the flashes have faded, the area walked into is the family's green; the one fought for is a battle area,
+    // red with swords.
+    game.wait(1.5);
+    EXPECT_EQ(colourOf(38), ConstFunctions::GetColorFromRGB(7, 228, 38));
+    EXPECT_EQ(colourOf(36), ConstFunctions::GetColorFromRGB(247, 11, 50));
+    EXPECT_TRUE(sharedWindow<Panel_CityWar>().area(36)->Obj_sword_->activeSelf());
+    EXPECT_EQ(topBarChips(game), shown + chips) << "and no more once the count is over";
 
     game.tap("Area_36");
     game.tap("RightButtons_1");
@@ -206,6 +230,24 @@ TEST_P(WarMapPopups, ATurnsEndCountsItsRewardsThenShowsTheBattleEverywhere) {
     game.tap("SP_BTN_Chat");
     game.expect("(-30)");
     game.shot("war_chat_battle", 0.4);
+}
+
+// The game killed while a turn's chips count up: the next login shows what the server paid, once.
+TEST_P(WarMapPopups, ATurnsChipsCutOffMidCountArePaidOnce) {
+    const practice::Account& account = game.server().session().account();
+    const int64_t before = account.chips;
+    war().endTurn();
+    game.waitUntil([] { return isWindowOpen<Panel_CityWarResult>(); }, "the turn's result");
+    game.wait(0.2);
+    ASSERT_LT(sharedWindow<Panel_CityWarResult>().RewardChip, account.chips - before) << "still counting";
+    game.restart();
+    game.server().domain<practice::FamilyService>().open = true;
+    game.reachLobby();
+    EXPECT_GT(account.chips, before);
+    game.waitUntil([&] { return topBarChips(game) == account.chips; }, "the top bar's chips");
+    openMap();
+    EXPECT_FALSE(isWindowOpen<Panel_CityWarResult>());
+    EXPECT_EQ(topBarChips(game), account.chips);
 }
 
 // A robot family asked for a union asks back; from the next turn it is the union, and the family lends it at most
@@ -264,6 +306,7 @@ TEST_P(WarMapPopups, AcceptingAReceivedRequestUnitesTheFamiliesNextTurn) {
     while (isWindowOpen<Panel_CityWarResult>()) game.tap("BTN_Next");
     EXPECT_EQ(war().family(own)->partner, robots);
     EXPECT_EQ(current().AreaData_[1].UnionID_, robots);
+    EXPECT_EQ(colourOf(1), ConstFunctions::GetColorFromRGB(55, 166, 251)) << "the partner's areas are blue";
 }
 
 // However the chat is closed, its lines come back to the map, which marks them and shows the newest.

@@ -17,38 +17,31 @@ namespace {
 
 using Board = LadderMake::Board;
 
-// Whether a gap's rungs were all placed by the rule, with none beside another on a shared upright.
-bool spacedOut(const Board& board, int upright) {
-    for (int r = 0; r + 1 < LadderMake::MAP_Y_CNT; ++r) {
-        if (board[upright][r] != LadderMake::kNone && board[upright][r + 1] != LadderMake::kNone) return false;
-    }
-    return true;
-}
-
 using LadderBoard = WithFoundation;
 
 TEST_F(LadderBoard, EveryGapHasThreeToSevenRungsOnRowsFourTo27AndTheTopsLeadApart) {
-    for (int round = 0; round < 300; ++round) {
+    // Enough boards that some gaps run out of free rows and must force a rung.
+    gameRandom().seed(1);
+    for (int round = 0; round < 3000; ++round) {
         Board board{};
         LadderMake::Fill(board);
-        bool forced = false;
         for (int g = 0; g < LadderMake::USER_CNT - 1; ++g) {
             int rungs = 0;
             for (int r = 0; r < LadderMake::MAP_Y_CNT; ++r) {
+                // Each end of a rung has its other end beside it.
+                EXPECT_EQ(board[g][r] == LadderMake::kRight, board[g + 1][r] == LadderMake::kLeft) << round;
                 if (board[g][r] != LadderMake::kRight) continue;
                 ++rungs;
-                EXPECT_EQ(board[g + 1][r], LadderMake::kLeft);
                 EXPECT_GE(r, LadderMake::RAND_S);
                 EXPECT_LE(r, LadderMake::MAP_Y_CNT - LadderMake::RAND_E);
             }
             EXPECT_GE(rungs, LadderMake::HORIZONTAL_LINE_MIN_CNT);
             EXPECT_LT(rungs, LadderMake::HORIZONTAL_LINE_MAX_CNT);
         }
-        for (int u = 0; u < LadderMake::USER_CNT; ++u) forced |= !spacedOut(board, u);
-        if (forced) continue;
+        // Forced or not, every top has a bottom of its own.
         std::set<int> ends;
         for (int top = 0; top < LadderMake::USER_CNT; ++top) ends.insert(LadderMake::FindWay(board, top));
-        EXPECT_EQ(ends.size(), 5u);
+        EXPECT_EQ(ends.size(), 5u) << round;
     }
 }
 

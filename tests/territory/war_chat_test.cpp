@@ -44,6 +44,11 @@ TEST_F(WarChat, ABattleLineNamesTheWinnerAndItsLoss) {
 TEST_F(WarChat, ASupportLineReadsAsASentenceWithTheCountGrouped) {
     EXPECT_EQ(parseEtcChatMessage(6, " A : B : 1500 : 3 "),
               "[FF0000]3턴  [FFFF00]A[FFFFFF]이(가) [FFFF00]B[FFFFFF]에게 [6FFF00]1,500[FFFFFF]명을 지원했습니다.");
+    // The giver's particle follows the last syllable of its name.
+    EXPECT_THAT(parseEtcChatMessage(6, "달빛:B:5:3"), HasSubstr("[FFFF00]달빛[FFFFFF]이 [FFFF00]B"));
+    EXPECT_THAT(parseEtcChatMessage(6, "노을바다:B:5:3"), HasSubstr("[FFFF00]노을바다[FFFFFF]가 [FFFF00]B"));
+    StringManager::Instance().setLanguage(LANGUAGE_TYPE::ENGLISH);
+    EXPECT_THAT(parseEtcChatMessage(6, "달빛:B:5:3"), HasSubstr("[FFFF00]달빛[FFFFFF] sent [FFFF00]B"));
 }
 
 TEST_F(WarChat, LinesThatDoNotParseAreShownAsTheyCame) {

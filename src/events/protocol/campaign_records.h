@@ -27,7 +27,8 @@ inline constexpr Number RESULT_COMMISSION_DISCOUNT_INFO{15};
 
 namespace DEFINE_VAL {
 inline constexpr int COMMISSION_DISCOUNT_TYPE_COUNT = 5;
-}
+inline constexpr int REWARD_PAGE_URL_LENGTH = 128;
+}  // namespace DEFINE_VAL
 
 struct CS_REQ_REWARD_POINT : Request<Domain::Etc, ETC_MSG_C2S::REQ_REWARD_POINT> {
     uint8_t ReqType_{};
@@ -37,7 +38,7 @@ ZELK_RECORD(CS_REQ_REWARD_POINT, 13, ReqType_);
 struct SC_RST_REWARD_POINT : Reply<Domain::Etc, ETC_MSG_S2C::RESULT_REWARD_POINT> {
     uint8_t IsUse_{};
     int64_t Point_{};
-    Text<128> EventPageUrl_{};
+    Text<DEFINE_VAL::REWARD_PAGE_URL_LENGTH> EventPageUrl_{};
 };
 ZELK_RECORD(SC_RST_REWARD_POINT, 277, IsUse_, Point_, EventPageUrl_);
 

@@ -97,8 +97,16 @@ void onCityWarInfo(const SC_CW_RST_INFO& record) {
 using Execute_SC_CW_RST_INFO = Command<SC_CW_RST_INFO, &onCityWarInfo>;
 using Execute_SC_CW_CURRENT_INFO =
     WarCommand<SC_CW_CURRENT_INFO, &Family::Receive_CW_CurrentInfo, &Family::onCW_CurrentInfo_>;
-using Execute_SC_CW_RST_TURN_INFO =
-    WarCommand<SC_CW_RST_TURN_INFO, &Family::Receive_CW_TurnInfo, &Family::onCW_TurnInfo_>;
+// The turn is applied and shown before its chips reach the balance, so that the top bar knows the result already
+// counts them.
+void onCityWarTurn(const SC_CW_RST_TURN_INFO& record) {
+    FamilyManager& family = FamilyManager::Instance();
+    family.Receive_CW_TurnInfo(record);
+    if (family.onCW_TurnInfo_) family.onCW_TurnInfo_(record);
+    family.creditTurnChips(record);
+}
+
+using Execute_SC_CW_RST_TURN_INFO = Command<SC_CW_RST_TURN_INFO, &onCityWarTurn>;
 using Execute_SC_CW_STATUS_CHANGE =
     WarCommand<SC_CW_STATUS_CHANGE, &Family::Receive_CW_StatusChage, &Family::onCW_StatusChange_>;
 using Execute_SC_CW_CHAT_SEND = Command<SC_CW_CHAT_SEND, &Family::Receive_CW_Chat>;

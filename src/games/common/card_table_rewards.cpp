@@ -141,8 +141,11 @@ void CardTable::Receive_Mission_Reward(const SC_MISSION_REWARD& reward) {
     const int seat = reward.SeatIndex_;
     if (!hasSeat(seat)) return;
 
+    // The notice carries the winner's gems after the reward.
+    if (SeatOccupant* winner = occupant(seat)) winner->CurGem_ = reward.CurGem_;
     const auto popups = PopupManager::GetInst();
     if (isOwnSeat(seat)) {
+        UserInfoManager::Instance().Gem_ = reward.CurGem_;
         popups->DiaEffect(true, reward.AddGem_);
         return;
     }

@@ -28,11 +28,11 @@ std::optional<STRING_NUMBER> highScoreText(const SC_NOTIFY_HIGH_SCORE& record) {
         case HIGH_SCORE_TYPE::RANDOM_BOX: return STRING_NUMBER::NOTIFY_RANDOM_BOX_WIN;
         case HIGH_SCORE_TYPE::LIMIT_RANDOM_BOX: return STRING_NUMBER::NOTIFY_LIMIT_RANDOM_BOX_WIN;
         case HIGH_SCORE_TYPE::LADDER: return STRING_NUMBER::NOTIFY_LADDER_WIN;
-        case HIGH_SCORE_TYPE::TABLE: return tableWinText(record.Game_Type_);
+        case HIGH_SCORE_TYPE::TABLE_GAME: return tableWinText(record.Game_Type_);
         case HIGH_SCORE_TYPE::JACKPOT_RANDOM_BOX: return STRING_NUMBER::NOTIFY_JACKPOT_RANDOM_BOX_WIN;
         case HIGH_SCORE_TYPE::LUCKY_TICKET: return STRING_NUMBER::NOTIFY_LUCKY_TICKET_WIN;
+        default: return std::nullopt;
     }
-    return std::nullopt;
 }
 
 std::string winAmount(int64_t value) {
@@ -64,7 +64,7 @@ void Manager_ETC::Receive_EventFrontNumber(const SC_RST_PERIOD_EVENT_FRONT_NUMBE
 }
 
 void Manager_ETC::Receive_EventFrontNumberUpdate(const SC_RST_PERIOD_EVENT_FRONT_NUMBER_UPDATE& record) {
-    if (record.Result_ == 0) FrontNumber_ = record.FrontNumber_;
+    if (record.Result_ == PERIOD_EVENT_FRONT_NUMBER_CHANGE_RESULT::SUCCEED) FrontNumber_ = record.FrontNumber_;
 }
 
 void Manager_ETC::Receive_Facebook_Friends(const SC_RST_FACEBOOK_FRIENDS& record) {

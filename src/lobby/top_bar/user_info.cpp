@@ -21,6 +21,7 @@
 #include "profile/protocol/profile_requests.h"
 #include "purchase/bank/panel_bank.h"
 #include "social/invite_manager.h"
+#include "territory/view/panel_city_war_result.h"
 #include "ui/picture.h"
 #include "ui/slider.h"
 #include "widgets/money/currencies.h"
@@ -63,7 +64,8 @@ void takeTheBalances() {
 
 bool isGainShownElsewhere() {
     const auto lobby = LobbyEventReceiver::GetInst();
-    return lobby->IsPanel_MiniSlot_NewShowing() || isWindowOpen<Panel_TreasureChest>() || isWindowOpen<Panel_Bank>();
+    return lobby->IsPanel_MiniSlot_NewShowing() || isWindowOpen<Panel_TreasureChest>() || isWindowOpen<Panel_Bank>() ||
+           isWindowOpen<Panel_CityWarResult>();
 }
 
 void showItemNavigation() {

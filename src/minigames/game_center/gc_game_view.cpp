@@ -80,6 +80,7 @@ void GcGameView::Show() {
     if (held.betSeq == held.GameSeq_ && held.GameSeq_ != 0) {
         badge_->ShowIng(held.GameSeq_, held.betValue, held.betType);
         Betting_ = true;
+        betGameSeq_ = held.GameSeq_;
     } else {
         badge_->Hide();
     }
@@ -186,6 +187,7 @@ void GcGameView::betTaken(int32_t GameSeq, int64_t BetValue, uint8_t side) {
     notice(tr(STRING_NUMBER::GC_YOUR_THIS_TIME_BET, GameSeq, BetValue), 2);
     badge_->ShowIng(GameSeq, BetValue, side);
     Betting_ = true;
+    betGameSeq_ = GameSeq;
 }
 
 void GcGameView::betRefused(GC_BET_RESULT result) const {
@@ -225,7 +227,9 @@ bool GcGameView::takeGameResult(const ResultView& result) {
 }
 
 void GcGameView::ResultEnd() {
-    if (Betting_) {
+    // A bet on the next game, placed while this one was on show, stays open for its own result.
+    const bool laterBet = Betting_ && betGameSeq_ > Result_.GameSeq_;
+    if (Betting_ && !laterBet) {
         badge_->ShowResult(Result_.BetValue_, Result_.GetValue_);
         if (Result_.GetValue_ > 0) {
             bookResult(Result_);
@@ -233,7 +237,7 @@ void GcGameView::ResultEnd() {
                                                 Result_.GetValue_, {}, 2, 300);
             minigames::redrawMoney();
         }
-    } else {
+    } else if (!laterBet) {
         badge_->Hide();
     }
     PopupTime_->Show(parts_.type);
@@ -245,8 +249,8 @@ void GcGameView::ResultEnd() {
     Rot_->setDuration(0);
     Result_.GameResult_ = 0;
     Result_.GameSeq_ = 0;
-    Betting_ = false;
-    BetWhere_ = 0;
+    Betting_ = laterBet;
+    if (!laterBet) BetWhere_ = 0;
     resetThrow();
     Refresh();
 }
@@ -289,6 +293,12 @@ bool GcGameView::Recieve_BetHistory() {
     BetHistory_->RebindData();
     BetHistory_->ResetToTop();
     return true;
+}
+
+void GcGameView::onDisable() {
+    if (fEndSec_ == 0) return;
+    bookResult(Result_);
+    fEndSec_ = 0;
 }
 
 void GcGameView::onPause(bool paused) {

@@ -72,6 +72,8 @@ public:
     float fEndSec_ = 0;
     float fDuration_ = 0;
     float fPassSec_ = 0;
+    // The game that the open bet was placed on.
+    int32_t betGameSeq_ = 0;
 
     Ref<Turning> Rot_;
     Ref<GC_TimeUpdate> PopupTime_;
@@ -107,6 +109,8 @@ protected:
 
     void awake() override;
     void onPause(bool paused) override;
+    // A throw or spin cut short, by hiding the view or closing the window, still pays: only the show is lost.
+    void onDisable() override;
 
     virtual InfoView info() const = 0;
     virtual void sendBet(uint8_t side, REWARD_TYPE kind, int64_t amount) = 0;

@@ -68,6 +68,9 @@ void LadderMake::Fill(Board& board) {
                 if (placed >= HORIZONTAL_LINE_MIN_CNT) {
                     gapEnds = true;
                 } else {
+                    // Forced beside another, never onto one: a rung of the last gap at that row would be broken in
+                    // two, and two tops would lead to one bottom.
+                    while (board[g][c] != kNone) c = c + 1 > MAP_Y_CNT - RAND_E ? RAND_S : c + 1;
                     board[g][c] = kRight;
                     board[g + 1][c] = kLeft;
                     ++placed;

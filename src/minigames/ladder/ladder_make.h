@@ -81,7 +81,7 @@ public:
     // The column where the path from a top ends, by rows 0 to 28.
     static int FindWay(const Board& board, int start_x);
     // Fills a board: every gap gets 3 to 7 rungs, none beside another that shares an upright unless one had to be
-    // forced.
+    // forced, and none ever on the row of another that shares an upright.
     static void Fill(Board& board);
 
     Ref<Node> Draw_Line_Root_;

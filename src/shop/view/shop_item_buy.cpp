@@ -10,7 +10,6 @@
 #include "foundation/services/qv_log_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
-#include "foundation/unbuilt.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/top_bar/user_info.h"
 #include "login/auth/panel_auth.h"

@@ -8,13 +8,13 @@
 #include "foundation/setting_info_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/strings/string_manager.h"
-#include "foundation/unbuilt.h"
 #include "minigames/ladder_manager.h"
 #include "minigames/lottery_ticket_manager.h"
 #include "minigames/panel_ladder.h"
 #include "minigames/pig_event_manager.h"
 #include "shop/chance_item_manager_etc.h"
 #include "shop/model/in_app_bonus_coupons.h"
+#include "shop/panel_shop_korean.h"
 #include "shop/shop_info_manager.h"
 #include "shop/store_info_manager.h"
 #include "shop/view/bonus_info_zelkpoint.h"
@@ -347,6 +347,8 @@ void KR_Shop_CardSkin::addCells() {
     // The ladder game's row stands last while the game is on.
     if (LadderManager::Instance().IsUse()) {
         addCell<KR_ShopItem_Ladder>(keyOf(0), KR_ShopItem_Ladder::kTemplate).SetData([] {
+            // The ladder belongs to the scene, under the shop's sheet: the shop makes way for it.
+            sharedWindow<Panel_Shop_Korean>().Hide();
             sharedWindow<Panel_Ladder>().Show();
         });
     }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "foundation/strings/korean_particles.h"
 #include "foundation/strings/string_manager.h"
 #include "ui/text/format.h"
 #include "ui/text/markup.h"
@@ -41,7 +42,7 @@ std::string supportLine(std::string_view message) {
     const std::string receiver = ui::escapeMarkup(ui::trimmed(parts[1]));
     const int64_t count = integer(ui::trimmed(parts[2]));
     const std::string turn = ui::escapeMarkup(ui::trimmed(parts[3]));
-    return ui::format(StringManager::Instance().GetStringData("CITYWAR_CHAT_SUPPORT_LINE"), "[FF0000]", turn,
+    return formatWithParticles(StringManager::Instance().GetStringData("CITYWAR_CHAT_SUPPORT_LINE"), "[FF0000]", turn,
                       "[FFFF00]", giver, "[FFFFFF]", "[FFFF00]", receiver, "[FFFFFF]", "[6FFF00]",
                       ui::format("{0:N0}", count), "[FFFFFF]");
 }

@@ -15,7 +15,7 @@ std::string cityWarErrorMessage(uint8_t result) {
         case Result::CWAR_FAILED_NOT_RUNNING: return text(STRING_NUMBER::CITYWAR_NOT_PROCESSING);
         case Result::CWAR_FAILED_ALREADY:
         case Result::CWAR_FAILED_ALREADY_MOVE_RES: return text(STRING_NUMBER::CITYWAR_ALREADY_RESERVED);
-        case Result::CWAR_FAILED_UNKNOWN: return "실패 알수 없음";
+        case Result::CWAR_FAILED_UNKNOWN: return StringManager::Instance().GetStringData("CITYWAR_FAILED_UNKNOWN_TEXT");
         case Result::CWAR_FAILED_INWAR: return text(STRING_NUMBER::CITYWAR_CANT_MOVE_DURING_BATTLE);
         case Result::CWAR_FAILED_LACK_SOLDIER: return text(STRING_NUMBER::CITYWAR_NOT_ENOUGH_SOLDIER);
         case Result::CWAR_FAILED_NOT_NEAR: return text(STRING_NUMBER::CITYWAR_ISNOT_NEAR_AREA);

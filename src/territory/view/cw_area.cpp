@@ -196,8 +196,20 @@ void CWArea::SetAreaColor() {
         return;
     }
     Obj_sword_->setActive(false);
-    if (const std::optional<Color> colour = warAreaColour(*Data_, viewer())) Shape_->setColor(*colour);
+    if (const std::optional<Color> colour = warAreaColour(*Data_, viewer())) {
+        Shape_->setColor(*colour);
+        // A flash still running would paint its end over the new colour.
+        if (const auto flash = engine::TweenColor::on(Shape_->node()); flash && flash->playing()) flash->to = *colour;
+    }
     if (showsSwords(*Data_)) Obj_sword_->setActive(true);
+}
+
+Color CWArea::restingColour() const {
+    if (Data_) {
+        if (const std::optional<Color> colour = warAreaColour(*Data_, viewer())) return *colour;
+    }
+    const auto flash = engine::TweenColor::on(Shape_->node());
+    return flash && flash->playing() ? flash->to : Shape_->color();
 }
 
 void CWArea::OnOffActive(bool on) {

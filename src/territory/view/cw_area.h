@@ -58,6 +58,8 @@ public:
     void RefreshInfo(SHOW_INFO_TYPE ShowType, bool tIsDisplayAreaName);
     void Refresh_Name(SHOW_INFO_TYPE ShowType, bool tIsDisplayAreaName);
     void SetAreaColor();
+    // The colour that the area's data names, or, for a status that keeps its colour, the one it rests on.
+    Color restingColour() const;
     void OnOffActive(bool on);
     void SetActiveColor(Color c);
     void SetResMoveSoldier(int n);

@@ -7,6 +7,7 @@
 #include "foundation/enums/enum_numbers.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/korean_particles.h"
 #include "foundation/strings/string_manager.h"
 #include "territory/model/soldier_counts.h"
 #include "territory/model/union_notices.h"
@@ -281,7 +282,7 @@ void Panel_CityWar::Set_UnionState() {
     const CITYWAR_UNION_DATA& u1 = current().UnionInfo_[1];
     switch (unionNoticeFor(current().UnionInfo_, Rem_UnionData, current().CurTurn_)) {
         case UnionNotice::Became: notice(tr("CITYWAR_BECOME_UNION", "[0000FF]", "[FFFFFF]")); break;
-        case UnionNotice::Renamed: notice(tr("CITYWAR_UNION_NAME_CHANGED", ui::escapeMarkup(u0.UnionName_))); break;
+        case UnionNotice::Renamed: notice(formatWithParticles(tr("CITYWAR_UNION_NAME_CHANGED"), ui::escapeMarkup(u0.UnionName_))); break;
         case UnionNotice::RequestReserved: notice(tr("CITYWAR_ALLIANCE_REQUEST_RESERVED")); break;
         case UnionNotice::PartingReserved: notice(tr("CITYWAR_ALLIANCE_DESTROY_RESERVED")); break;
         case UnionNotice::PartingWithdrawn: notice(tr("CITYWAR_UNUNION_RESERVE_CANCELED")); break;
@@ -368,7 +369,7 @@ bool Panel_CityWar::Receive_CW_MoveSoldier(const SC_CW_RST_MOVE& r) {
     if (r.Result_ != Result::CWAR_SUCCEED) {
         switch (r.Result_) {
             case Result::CWAR_FAILED_AUTH: notice(tr("CITYWAR_HAVE_NO_AUTHORITY_SOLDIER_MOVE")); break;
-            case Result::CWAR_FAILED_UNKNOWN: notice("실패 알수 없음:CWAR_FAILED_UNKNOWN"); break;
+            case Result::CWAR_FAILED_UNKNOWN: notice(tr("CITYWAR_FAILED_UNKNOWN_TEXT") + ":CWAR_FAILED_UNKNOWN"); break;
             case Result::CWAR_FAILED_INWAR: notice(tr("CITYWAR_CANT_MOVE_DURING_BATTLE")); break;
             case Result::CWAR_FAILED_NOT_NEAR: notice(tr("CITYWAR_ISNOT_NEAR_AREA")); break;
             case Result::CWAR_FAILED_TIME: notice(tr("CITYWAR_ONLY_CAN_MOVE_DURING_WAR")); break;

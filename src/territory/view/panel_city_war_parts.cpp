@@ -143,12 +143,13 @@ void Panel_CityWar::resultShow(const SC_CW_RST_TURN_INFO& t) {
     result.Show(t);
 }
 
-// The turn's result shows an area: the map comes to it, and the area flashes yellow back to its own colour.
+// The turn's result shows an area: the map comes to it, and the area flashes yellow into the colour the turn gave
+// it. Its sprite's colour would be the one before the turn, or a flash's midway when an area has two outcomes.
 void Panel_CityWar::focusArea(uint8_t index) {
     CWArea* shown = area(index);
     if (!shown) return;
     centreOn(shown->node());
-    const Color own = shown->Shape_->color();
+    const Color own = shown->restingColour();
     auto& flash = engine::TweenColor::begin(shown->Shape_->node(), own, 1.2f, engine::Curve());
     flash.from = ConstFunctions::GetColorFromRGB(255, 255, 0);
     flash.restart();

@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/gfx/particles.h"
 #include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/korean_particles.h"
 #include "foundation/strings/string_manager.h"
 #include "territory/model/soldier_counts.h"
 #include "territory/model/war_result_steps.h"
@@ -127,8 +128,8 @@ void Panel_CityWarResult::Show(const SC_CW_RST_TURN_INFO& pCurInfo) {
         if (const auto look = lookOf(outcome.WarResult_)) {
             row.setText("LB_Word", word(look->headline));
             row.find<ui::Label>("LB_Word")->setColor(ui::color(look->won ? "jade" : "banker"));
-            row.setText("LB_Sentence", ui::format(word(look->sentence),
-                                                  StringManager::Instance().GetStringCWData(outcome.AreaIndex_)));
+            row.setText("LB_Sentence", formatWithParticles(word(look->sentence), StringManager::Instance().GetStringCWData(
+                                                                                        outcome.AreaIndex_)));
             row.setSprite("Mark", outcome.WarResult_ == Result::CWWR_BECOME_BATTLE_AREA ? "result_battle"
                                   : look->won                                           ? "result_check"
                                                                                         : "result_lose");
@@ -201,7 +202,7 @@ void Panel_CityWarResult::showOutcome(const CITYWAR_WAR_RESULT_DATA& outcome) {
     if (const auto look = lookOf(outcome.WarResult_)) {
         for (const char* mark : kMarks) v.show(mark, look->mark == mark);
         v.setText("LB_Result_", word(look->headline));
-        v.setText("LB_Detail_", ui::format(word(look->sentence), area));
+        v.setText("LB_Detail_", formatWithParticles(word(look->sentence), area));
         if (!look->effect.empty()) {
             v.show(look->effect);
             if (const Ref<Particles> burst = v.node(look->effect).getInChildren<Particles>()) burst->play();

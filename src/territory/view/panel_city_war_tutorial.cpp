@@ -206,6 +206,8 @@ void Panel_CityWarTutorial::OnClick(std::string_view tButtonName) {
     if (tButtonName == "BTN_Tuto_Next") {
         TimeCnt = ContinueTime;
     } else if (tButtonName == "BTN_Tuto_Skip") {
+        // Skip ends it for good, also in the first frame, before the start has marked it seen.
+        if (!IsTutorialDone()) platform::preferences().setInt(Key_PlayerPrefab_Turorial, 0);
         stopAllRoutines();
         IsTutoStateProcessing = false;
         TUTOState = static_cast<int32_t>(List_Tutorial.size());
