@@ -270,34 +270,49 @@ std::string paintOffer(std::string_view name, const OfferPicture& offer) {
 
 std::string paintEventPicture(std::string_view name, const EventPicture& picture) {
     constexpr int kScatteredChips = 10;
+    // Tries for each scattered chip to find a place off the text, which reads on the plain backdrop.
+    constexpr int kPlacings = 8;
     Canvas canvas(picture.width, picture.height, name);
     // One unit is the height: a wide picture runs from -half its aspect to +half.
     const double halfWidth = 0.5 * picture.width / picture.height;
     const bool wide = halfWidth > 1;
+    const double size = halfWidth * 2;
+    // The text's place: beside the pile in a wide picture, each line in the middle of a tall one.
+    const double room = wide ? halfWidth - 0.08 - (-halfWidth + 1.1) : size * 0.8;
+    const double left = wide ? -halfWidth + 1.1 : -room / 2;
+    const double titleBaseline = wide ? -0.08 : -0.5 + size * 0.2;
+    const double titleSize = wide ? 0.2 : size * 0.08;
+    const double lineSize = wide ? 0.13 : size * 0.06;
+    const double spacing = wide ? 0.19 : size * 0.1;
+    const double textTop = titleBaseline - titleSize;
+    const double textBottom = titleBaseline + static_cast<double>(picture.lines.size()) * spacing + lineSize * 0.3;
     for (int chip = 0; chip < kScatteredChips; ++chip) {
-        canvas.chip(canvas.between(-halfWidth, halfWidth), canvas.between(-0.5, 0.5), canvas.between(0.02, 0.05),
-                    canvas.anyTint());
+        for (int placing = 0; placing < kPlacings; ++placing) {
+            const double x = canvas.between(-halfWidth, halfWidth);
+            const double y = canvas.between(-0.5, 0.5);
+            const double radius = canvas.between(0.02, 0.05);
+            const bool onText =
+                x + radius > left && x - radius < left + room && y + radius > textTop && y - radius < textBottom;
+            if (onText) continue;
+            canvas.chip(x, y, radius, canvas.anyTint());
+            break;
+        }
     }
+    double y = titleBaseline;
     if (wide) {
         canvas.chip(-halfWidth + 0.42, 0.05, 0.3, canvas.anyTint());
         canvas.gem(-halfWidth + 0.78, -0.18, 0.11);
-        const double left = -halfWidth + 1.1;
-        const double width = halfWidth - 0.08 - left;
-        canvas.text(picture.title, left, -0.08, 0.2, width, kGold);
-        double y = -0.08;
-        for (const std::string& line : picture.lines) canvas.text(line, left, y += 0.19, 0.13, width, kIvory);
+        canvas.text(picture.title, left, y, titleSize, room, kGold);
+        for (const std::string& line : picture.lines) canvas.text(line, left, y += spacing, lineSize, room, kIvory);
         return canvas.png();
     }
     // Each line in the middle, shrunk to the width it may take.
-    const double size = halfWidth * 2;
-    const double room = size * 0.8;
-    const auto centred = [&](std::string_view words, double y, double height, Tint tint) {
+    const auto centred = [&](std::string_view words, double baseline, double height, Tint tint) {
         const double width = std::min(canvas.textWidth(words, height), room);
-        canvas.text(words, -width / 2, y, height, room, tint);
+        canvas.text(words, -width / 2, baseline, height, room, tint);
     };
-    double y = -0.5 + size * 0.2;
-    centred(picture.title, y, size * 0.08, kGold);
-    for (const std::string& line : picture.lines) centred(line, y += size * 0.1, size * 0.06, kIvory);
+    centred(picture.title, y, titleSize, kGold);
+    for (const std::string& line : picture.lines) centred(line, y += spacing, lineSize, kIvory);
     const double pile = y + size * 0.5;
     canvas.chip(0, pile, size * 0.24, canvas.anyTint());
     canvas.gem(size * 0.28, pile - size * 0.18, size * 0.08);

@@ -23,7 +23,7 @@ struct OfferPicture {
 };
 std::string paintOffer(std::string_view name, const OfferPicture& offer);
 
-// An event's picture of any shape: a heading and lines of text (UTF-8) over scattered chips, a wide one with the text
+// An event's picture of any shape: a heading and lines of text (UTF-8) among scattered chips, a wide one with the text
 // beside its pile and a tall one with the text under it.
 struct EventPicture {
     int width = 0;

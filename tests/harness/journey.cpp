@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -33,6 +34,15 @@ Journey::Journey(JourneyOptions options) : options_(std::move(options)), webAddr
 }
 
 Journey::~Journey() = default;
+
+bool picturesAtFourByThree() {
+    const char* shape = std::getenv("ZELK_SHOTS_SHAPE");
+    return shape && std::string_view(shape) == "4x3";
+}
+
+engine::Screen defaultScreen() {
+    return picturesAtFourByThree() ? engine::Screen{1024, 768} : engine::Screen{1280, 720};
+}
 
 JourneyOptions playedOptions(const AppOptions& options) {
     return {.language = options.language.value_or(LANGUAGE_TYPE::ENGLISH),

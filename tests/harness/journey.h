@@ -38,12 +38,18 @@ struct JourneyFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The screen of a journey that names none: `./check shots` plays the journeys again on a 4:3 one, as players hold
+// tablets, with ZELK_SHOTS_SHAPE=4x3.
+engine::Screen defaultScreen();
+bool picturesAtFourByThree();
+
 struct JourneyOptions {
     LANGUAGE_TYPE language = LANGUAGE_TYPE::ENGLISH;
     std::optional<CLIENT_TYPE> edition;
     // As ./play --market picks the store.
     std::optional<OPEN_MARKET_TYPE> market;
-    engine::Screen screen{1280, 720};
+    // 16:9, or 4:3 where ZELK_SHOTS_SHAPE says 4x3.
+    engine::Screen screen = defaultScreen();
     // The server's and the client's chance: a test's deals repeat. `playedOptions` gives a run a seed of its own.
     uint32_t seed = 1;
     // Lets the server's notices and first-run tutorial come up, which most journeys would only have to close.
@@ -137,7 +143,8 @@ public:
 
     void resize(engine::Screen screen);
     void savePicture(const std::filesystem::path& file);
-    // Lets windows finish opening and, when ZELK_SHOTS names a folder, writes <name>_<ko|en>.png there.
+    // Lets windows finish opening and, when ZELK_SHOTS names a folder, writes <name>_<ko|en>.png there; in the pass
+    // at 4:3, <name>_<ko|en>_4x3.png from a 4:3 screen only, unless the name says 4x3: the first pass has those.
     void shot(std::string_view name, double settleSeconds = 0.4);
 
     // For a test that watches a journey it did not write, or breaks it off by throwing.

@@ -203,9 +203,13 @@ void Journey::savePicture(const std::filesystem::path& file) {
 
 void Journey::shot(std::string_view name, double settleSeconds) {
     wait(settleSeconds);
-    if (const char* folder = std::getenv("ZELK_SHOTS")) {
-        const char* language = options_.language == LANGUAGE_TYPE::KOREAN ? "ko" : "en";
+    const char* folder = std::getenv("ZELK_SHOTS");
+    if (!folder) return;
+    const char* language = options_.language == LANGUAGE_TYPE::KOREAN ? "ko" : "en";
+    if (!picturesAtFourByThree()) {
         savePicture(std::filesystem::path(folder) / fmt::format("{}_{}.png", name, language));
+    } else if (options_.screen.width * 3 == options_.screen.height * 4 && name.find("4x3") == std::string_view::npos) {
+        savePicture(std::filesystem::path(folder) / fmt::format("{}_{}_4x3.png", name, language));
     }
 }
 

@@ -1057,7 +1057,13 @@ TEST_P(Shots, FamilyWindows) {
     reachLobbyWithFamilies(game);
     openFamily(game);
     waitForRanking(game);
+    // Before a family is chosen the info side has no rank or founding day, and shows no empty plates for them.
+    game.shot("family_search_unchosen");
+    EXPECT_FALSE(game.sees("RankPill_"));
+    EXPECT_FALSE(game.sees("DatePill_"));
     chooseCard(game, 1);
+    EXPECT_TRUE(game.sees("RankPill_"));
+    EXPECT_TRUE(game.sees("DatePill_"));
     game.shot("family_search");
     game.tap("Button_Family_Create_");
     game.shot("family_create");

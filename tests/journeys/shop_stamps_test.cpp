@@ -68,7 +68,9 @@ TEST_P(Shots, TheStampCardShowsItsStampsAndTheirTotal) {
 }
 
 TEST_P(Shots, AStampCouponPaysForAPackWithoutTheStore) {
-    Journey game(inLanguage());
+    // Wide, where the shop lies over the top bar and the points count up on its own figure of them. At 4:3 the top bar
+    // stays in sight above the shop, and counts them itself.
+    Journey game(inLanguage({.screen = {1280, 720}}));
     openShop(game);
     payThePackWithAStamp(game);
     // Without a coupon chosen, the use button only asks for one.

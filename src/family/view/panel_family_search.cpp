@@ -280,6 +280,9 @@ void Panel_Family_Search::Refresh_Text() {
                               "Label_MemberCount_", "Label_AboutFamily_"}) {
         view_.setText(label, "");
     }
+    // Until a family is chosen its rank and founding day have nothing to say, and their plates would stand empty.
+    view_.show("RankPill_", false);
+    view_.show("DatePill_", false);
     struct Caption {
         const char* label;
         const char* key;
@@ -417,6 +420,8 @@ void Panel_Family_Search::OnFamilyDataEvent(const FAMILY_DATA& data) {
                   ConstFunctions::GetDateStringFromUnixTime(static_cast<uint32_t>(data.MadeTimeStamp_ & 0xFFFFFFFF)));
     view_.setText("Label_MemberCount_", ui::format("{0}", data.MemberCount_));
     view_.setText("Label_AboutFamily_", data.HelloMessage_);
+    view_.show("RankPill_", true);
+    view_.show("DatePill_", true);
     drawMark(view_.node("QvDownLoadTexture_Family_Mark_"), &view_.node("Sprite_FamilyMark"), data.FamilyID_,
              data.UploadMark_ == 1);
 }
