@@ -11,6 +11,7 @@
 #include "events/protocol/campaign_records.h"
 #include "lobby/etc/etc_records.h"
 #include "net/web/web_view_manager.h"
+#include "platform/url.h"
 #include "practice_server/web/painter.h"
 
 namespace zelk::practice {
@@ -20,6 +21,9 @@ constexpr std::string_view kFolder = "img/event/pages";
 constexpr std::string_view kWebViewPath = "/event/web/";
 constexpr std::string_view kRewardPointPath = "/event/reward_point";
 constexpr int64_t kRewardPoints = 1'200;
+constexpr std::string_view kCampaignPath = "/event/apply";
+constexpr std::string_view kCampaignIcon = "/img/event/apply/icon.png";
+constexpr int32_t kCampaignSeq = 21;
 // The numbers of the web server's language files: 1 Korean, any other English.
 constexpr std::string_view kKoreanSuffix = "_1";
 constexpr int kKoreanLanguage = 1;
@@ -134,13 +138,40 @@ std::string rewardPointPage(const WebRequest& request) {
         korean ? "확인하고 닫기" : "Done");
 }
 
+// The campaign's page, as the lobby icon opens it: who enters, and whether he already has. Entering is a plain link,
+// so that it works where scripts do not run; the last link sends the page's "close".
+std::string campaignPage(const WebRequest& request, EventPages& pages, bool entering) {
+    const bool korean = request.korean;
+    const std::string id = request.field("UserID");
+    const bool known = !id.empty() && request.number("EventSeq") == kCampaignSeq;
+    if (known && entering) pages.campaignEntries[id] = true;
+    const bool entered = known && pages.campaignEntries.contains(id);
+    std::string body = fmt::format("<h2>{}</h2><p>{}</p>", korean ? "주말 이벤트 응모" : "Weekend event",
+                                   korean ? "한 분에 한 번 응모할 수 있습니다." : "Every player may enter once.");
+    if (!known) {
+        body += fmt::format("<p>{}</p>", korean ? "응모할 수 없는 이벤트입니다." : "This event cannot be entered.");
+    } else if (entered) {
+        body += fmt::format("<p>{}</p>",
+                            korean ? fmt::format("{}님, 응모가 완료되었습니다.", escapeHtml(request.field("UserName")))
+                                   : fmt::format("{}, you are entered.", escapeHtml(request.field("UserName"))));
+    } else {
+        body +=
+            fmt::format("<p><a href=\"{}/enter?UserID={}&amp;UserName={}&amp;EventSeq={}\">{}</a></p>", kCampaignPath,
+                        platform::percentEncode(id), platform::percentEncode(request.field("UserName")), kCampaignSeq,
+                        korean ? "응모하기" : "Enter now");
+    }
+    body += fmt::format("<p><a href=\"message:close\">{}</a></p>", korean ? "닫기" : "Close");
+    return body;
+}
+
 }  // namespace
 
 // What comes by itself is shown only where the server announces.
 EventPages::EventPages(Server& server)
     : showsPages(server.options().announces),
       webViewFromLogin(server.options().announces ? 2 : 0),
-      offersRewardPoint(server.options().announces) {}
+      offersRewardPoint(server.options().announces),
+      runsCampaign(server.options().announces) {}
 
 void installEventPages(Server& server) {
     WebServer& web = server.web();
@@ -180,8 +211,26 @@ void installEventPages(Server& server) {
         }
         session.send(reply);
     });
-    // No campaign runs, and the shop has no discount.
-    server.on<CS_REQ_EVENT_APPLY_INFO>([](Session& session) { session.send(SC_RST_EVENT_APPLY_INFO{}); });
+    web.on(std::string(kCampaignIcon), [](const WebRequest& request) {
+        return WebReply::png(paintEventPicture(request.path, {.width = 160, .height = 160, .title = "EVENT"}));
+    });
+    for (const bool entering : {false, true}) {
+        web.on(std::string(kCampaignPath) + (entering ? "/enter" : ""), [&server, entering](const WebRequest& request) {
+            return WebReply::page(request.korean ? "이벤트 응모" : "Event entry",
+                                  campaignPage(request, server.domain<EventPages>(), entering));
+        });
+    }
+    server.on<CS_REQ_EVENT_APPLY_INFO>([&server](Session& session) {
+        SC_RST_EVENT_APPLY_INFO reply;
+        if (server.domain<EventPages>().runsCampaign) {
+            reply.EventSeq_ = kCampaignSeq;
+            reply.Status_ = 1;
+            reply.Icon_Url_ = server.web().address() + std::string(kCampaignIcon);
+            reply.Open_Url_ = server.web().address() + std::string(kCampaignPath);
+        }
+        session.send(reply);
+    });
+    // The shop has no discount.
     server.on<CS_REQ_COMMISSION_DISCOUNT_INFO>(
         [](Session& session) { session.send(SC_RST_COMMISSION_DISCOUNT_INFO{}); });
 }

@@ -170,7 +170,7 @@ void GameCount_LotteryTicket::OnOpenResult(const SC_RST_GAMECOUNT_EVENT_OPEN& re
         return;
     }
     STRING_NUMBER message = STRING_NUMBER::ERROR_OCCURRED;
-    if (result == GAMECOUNT_EVENT_RESULT::FAILED_REWARDED) message = STRING_NUMBER::WORD_MAX;
+    if (result == GAMECOUNT_EVENT_RESULT::FAILED_REWARDED) message = STRING_NUMBER::GAMECOUNT_TICKET_TAKEN;
     if (result == GAMECOUNT_EVENT_RESULT::FAILED_CLOSED) message = STRING_NUMBER::WORD_NOT_WNOUGH_NUMBERS;
     PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(message));
 }

@@ -109,6 +109,8 @@ void Panel_AttendanceWeek::OnBTN_Exit() {
 
 void Panel_AttendanceWeek::Refesh() {
     Label_DailyCheck_->setText(checkCaption());
+    // Gold while today's check-in is open; grey once it is done.
+    UISprite_Button_DailyCheck_->setSprite(days().isDailyEventCheck() ? "kit/button_gold" : "kit/button_disabled");
     for (int d = 0; d < kDays; ++d) {
         const DAILYEVENT_DATA* day = days().day(d);
         if (!day) continue;

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kJoker = 52;
 constexpr int kRanks = 13;
-constexpr Color kPickedTab = Color::bytes(15, 246, 251);
+constexpr Color kOtherTab = Color::bytes(58, 58, 58);
 // The tabs' suits, in the order of the book's tabs: spades, hearts, diamonds, clubs.
 constexpr std::array<std::string_view, 4> kSuitArt{"Spade", "Heart", "Dia", "Clover"};
 constexpr std::array<std::string_view, 4> kSuitSymbols{"♠", "♥", "◆", "♣"};
@@ -106,6 +106,8 @@ void Panel_CardCollection::awake() {
     UIGrid_CardCollection_ = view.find("UIGrid_CardCollection_");
     Sprite_Tab_CardShap_ = view.findAll<ui::Sprite>("Sprite_Tab_CardShap_");
     Label_Tab_Count_ = view.findAll<ui::Label>("Label_Tab_Count_");
+    Suit_Mark_ = view.findAll<ui::Sprite>("Suit_Mark_");
+    Label_Joker_ = view.find<ui::Label>("Label_Joker_");
     Panel_CardCollectionDetail_ = view.node("Panel_CardCollectionDetail_").add<Panel_CardCollectionDetail>();
     Panel_CardCollectionDetail_->node().setActive(false);
     for (int tab = 0; tab < kTabs; ++tab) {
@@ -156,7 +158,14 @@ void Panel_CardCollection::Hide() {
 
 void Panel_CardCollection::Refresh() {
     for (int tab = 0; tab < kTabs; ++tab) {
-        Sprite_Tab_CardShap_[tab]->setColor(tab == Selected_Card_Tab_ ? kPickedTab : Color::white());
+        // House tabs: the chosen suit gold, the others dimmed in the well, where the black suits read in mist.
+        const bool picked = tab == Selected_Card_Tab_;
+        Sprite_Tab_CardShap_[tab]->setColor(picked ? Color::white() : kOtherTab);
+        Label_Tab_Count_[tab]->setColor(ui::color(picked ? "on-gold" : "mist"));
+        const bool blackSuit = tab == 0 || tab == 3;
+        if (blackSuit && tab < static_cast<int>(Suit_Mark_.size()))
+            Suit_Mark_[tab]->setColor(ui::color(picked ? "ink" : "mist"));
+        if (tab == kTabs - 1) Label_Joker_->setColor(ui::color(picked ? "on-gold" : "mist"));
         int held = 0;
         const int first = tab * kRanks;
         const int last = std::min(first + kRanks, DEFINE_VAL::CARD_COLLECTION_CARD_MAX);

@@ -84,6 +84,8 @@ private:
     std::vector<Ref<CardCollection_List_Item>> CardCollection_List_Items_;
     std::vector<Ref<ui::Sprite>> Sprite_Tab_CardShap_;
     std::vector<Ref<ui::Label>> Label_Tab_Count_;
+    std::vector<Ref<ui::Sprite>> Suit_Mark_;
+    Ref<ui::Label> Label_Joker_;
     Ref<Node> UIGrid_CardCollection_;
     Ref<Panel_CardCollectionDetail> Panel_CardCollectionDetail_;
     Ref<ui::Sprite> Sprite_Panel_CardCollection_OnOff;

@@ -57,6 +57,7 @@ void Panel_EventPage::bind(const ui::Layout& view) {
     QvDownLoadTexture_->onDownLoad_ = whileAlive(*this, [this] { OnDownLoad(); });
     Panel_BTN_ = view.find("Panel_BTN_");
     Label_Title_ = view.find<ui::Label>("Label_Title_");
+    TitleBand_ = view.find("TitleBand_");
 
     CUIListView& list = TableListView_EventPage_.CUIListView_;
     list.m_ItemList = view.find<ui::ScrollView>("TableListView_EventPage_");
@@ -82,6 +83,7 @@ void Panel_EventPage::Show() {
 
 void Panel_EventPage::showList() {
     TableListView_EventPage_.UIScrollView_()->node().setActive(true);
+    TitleBand_->setActive(true);
     Label_Title_->node().setActive(true);
     Label_Title_->setText(tr(STRING_NUMBER::PERIOD_EVENT_STATE_RUNNING));
 }
@@ -108,8 +110,9 @@ void Panel_EventPage::SubDrawPhoto(int NoticeID) {
     Photo_->setActive(true);
     UIScrollView_->node().setActive(true);
     Panel_BTN_->setActive(eventPageWindow(NoticeID) != 0);
-    // The list's title gives way to the word for events, so that the title band does not stand empty.
-    Label_Title_->setText(tr(STRING_NUMBER::WORD_EVENT));
+    // The page's picture carries its own title: the title band goes, and the picture takes its place.
+    Label_Title_->node().setActive(false);
+    TitleBand_->setActive(false);
     Label_Shortcut_->setText(tr(STRING_NUMBER::WORD_SHORTCUT));
     QvDownLoadTexture_->RemovePhoto();
     QvDownLoadTexture_->url = eventLargerPictureUrl(NoticeID);

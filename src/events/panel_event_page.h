@@ -79,6 +79,7 @@ private:
     Ref<ui::ScrollView> UIScrollView_;
     Ref<Node> Panel_BTN_;
     Ref<ui::Label> Label_Title_;
+    Ref<Node> TitleBand_;
     TableListView_EventPage TableListView_EventPage_;
 };
 

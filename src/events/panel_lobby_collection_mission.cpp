@@ -98,8 +98,9 @@ void Panel_LobbyCollectionMission::OnOff_Tap(int index) {
         const bool picked = tab == index;
         ui::setOrder(Label_Level_[tab]->node(), picked ? 170 : 110 - 2 * tab);
         ui::setOrder(Sprite_Button_[tab]->node(), picked ? 169 : 109 - 2 * tab);
-        Label_Level_[tab]->setColor(picked ? Color::white() : Color::black());
-        Sprite_Button_[tab]->setColor(picked ? Color::black() : Color::bytes(35, 141, 250));
+        // House tabs: the chosen level gold, the others dimmed in the well.
+        Label_Level_[tab]->setColor(ui::color(picked ? "on-gold" : "mist"));
+        Sprite_Button_[tab]->setColor(picked ? Color::white() : Color::bytes(58, 58, 58));
     }
 }
 

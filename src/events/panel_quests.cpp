@@ -287,7 +287,7 @@ void Panel_DailyQuest::Refresh_PrizeAll() {
     const STRING_NUMBER text =
         given ? STRING_NUMBER::DAILY_QUEST_ALL_PAYMENT_COMPLETED : STRING_NUMBER::DAILY_QUEST_EXPLAIN_2;
     Label_Quset_Explain_2_->setText(
-        "[2b2b2b]" + tr(text, GetStringWith3Dot(manager.Reward_Value_All_), rewardWord(manager.Reward_Type_All_)));
+        tr(text, GetStringWith3Dot(manager.Reward_Value_All_), rewardWord(manager.Reward_Type_All_)));
 }
 
 void Panel_DailyQuest::Refresh_DailyQuest_List() {

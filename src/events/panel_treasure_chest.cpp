@@ -31,6 +31,9 @@ constexpr float kPointerY = 196;
 constexpr double kEffectDelay = 0.5;
 constexpr double kFailColorDelay = 2;
 const Color kDimmed = Color::bytes(150, 150, 150, 150);
+// What the chests not picked held reads quieter than the payout, on a grey plate.
+const Color kOtherPayout = Color::bytes(142, 155, 184);
+const Color kOtherIcon = Color::bytes(255, 255, 255, 153);
 
 struct RewardLook {
     std::string_view sprite;
@@ -39,10 +42,10 @@ struct RewardLook {
 
 std::optional<RewardLook> lookOf(REWARD_TYPE kind) {
     switch (kind) {
-        case REWARD_TYPE::CHIP: return RewardLook{"rewards/Icon_Money", Color::black()};
+        case REWARD_TYPE::CHIP: return RewardLook{"rewards/Icon_Money", ui::color("gold-light")};
         case REWARD_TYPE::GEM: return RewardLook{"rewards/Icon_Dia", Color::bytes(255, 132, 255)};
-        case REWARD_TYPE::COUPON_1: return RewardLook{"rewards/icon_coupon", Color::black()};
-        case REWARD_TYPE::VAULT_PERIOD: return RewardLook{"rewards/Icon_StrongBox", Color::black()};
+        case REWARD_TYPE::COUPON_1: return RewardLook{"rewards/icon_coupon", ui::color("gold-light")};
+        case REWARD_TYPE::VAULT_PERIOD: return RewardLook{"rewards/Icon_StrongBox", ui::color("gold-light")};
         case REWARD_TYPE::ZELKPOINT: return RewardLook{"rewards/zelk_point", Color::bytes(255, 228, 136)};
         case REWARD_TYPE::CHIP_2: return RewardLook{"rewards/Icon_Token", Color::bytes(255, 182, 61)};
         default: return std::nullopt;
@@ -61,6 +64,7 @@ void TreasureChest::awake() {
     Sprite_RewardType_ = view.find<ui::Sprite>("Sprite_RewardType_");
     Sprite_Open_ = view.find<ui::Sprite>("Sprite_Open_");
     Sprite_TreasureChest_ = view.find<ui::Sprite>("Sprite_TreasureChest_");
+    Plate_ = view.find<ui::Sprite>("Plate_");
     node().get<ui::Touchable>()->clicked.connect(this, &TreasureChest::OnBTN_Choice);
 }
 
@@ -73,10 +77,12 @@ void TreasureChest::Ani_Play(const BONUS_DATA& bonus, bool bOk) {
     Label_RewardValue_->setText(ConstFunctions::GetStringWith3Dot(bonus.RewardValue_));
     if (const auto look = lookOf(bonus.RewardType_)) {
         Sprite_RewardType_->setSprite(look->sprite);
-        if (look->colour) Label_RewardValue_->setColor(*look->colour);
+        if (look->colour) Label_RewardValue_->setColor(bOk ? *look->colour : kOtherPayout);
     } else {
         Sprite_RewardType_->setSprite({});
     }
+    Sprite_RewardType_->setColor(bOk ? Color::white() : kOtherIcon);
+    Plate_->setSprite(bOk ? "events/payout_plate" : "events/payout_plate_off");
     stopAllRoutines();
     Ani_Chip_->setActive(true);
     if (bOk) {

@@ -38,7 +38,7 @@ private:
     Ref<Node> Ani_Chip_;
     Ref<engine::Particles> Particle_RQ_Change_;
     Ref<ui::Label> Label_RewardValue_;
-    Ref<ui::Sprite> Sprite_RewardType_, Sprite_Open_, Sprite_TreasureChest_;
+    Ref<ui::Sprite> Sprite_RewardType_, Sprite_Open_, Sprite_TreasureChest_, Plate_;
 };
 
 // The time bonus's window: three chests to pick from over the day's track of chests opened.

@@ -20,6 +20,10 @@
 namespace zelk {
 namespace {
 
+// An unchosen tab's face, dimmed as the other windows' tabs are.
+constexpr Color kTabOff = Color::bytes(58, 58, 58);
+constexpr Color kTabLit = Color::bytes(96, 96, 96);
+
 enum Tab { kDaily, kDailyQuest, kWeeklyQuest, kCollectionMission, kCoupon, kSpecialMission };
 
 constexpr std::array kTabCaptions{STRING_NUMBER::DAILY_ATTEND_EVENT, STRING_NUMBER::DAILY_QUEST_TAP,
@@ -207,18 +211,21 @@ void Panel_UserGoal::showTab(int index) {
 }
 
 void Panel_UserGoal::OnOff_Tap(int index) {
+    // House tabs: the chosen one gold, the others dimmed in the well. The attendance tab opens its popup
+    // rather than a page, so while another tab is chosen it stays a shade lighter than the rest.
     int depth = 110;
     for (int i = 0; i < kTabs; ++i, depth -= 2) {
         ui::setOrder(Label_TAP_[i]->node(), depth);
-        Label_TAP_[i]->setColor(Color::bytes(1, 14, 48));
+        Label_TAP_[i]->setColor(ui::color("mist"));
         ui::setOrder(Button_TAP_[i]->node(), depth - 1);
-        Button_TAP_[i]->setColor(Color::bytes(35, 141, 250));
+        Button_TAP_[i]->setColor(kTabOff);
     }
-    Button_TAP_[0]->setColor(Color::white());
+    Button_TAP_[0]->setColor(kTabLit);
+    Label_TAP_[0]->setColor(ui::color("ivory"));
     ui::setOrder(Label_TAP_[index]->node(), 170);
-    Label_TAP_[index]->setColor(Color::white());
+    Label_TAP_[index]->setColor(ui::color("on-gold"));
     ui::setOrder(Button_TAP_[index]->node(), 169);
-    Button_TAP_[index]->setColor(Color::black());
+    Button_TAP_[index]->setColor(Color::white());
 }
 
 void Panel_UserGoal::Refresh_Text() {

@@ -33,27 +33,22 @@ bool largeIcon(REWARD_TYPE kind) {
     return kind == REWARD_TYPE::GEM || rewardIcon(kind) == rewardIcon(REWARD_TYPE::NONE);
 }
 
-// The row's look by the mission's state; a state without one leaves the row as it was.
+// The row's look by the mission's state; a state without one leaves the row as it was. The claim button is a
+// quest's, and its caption reads as a quest's does.
 struct StatusLook {
-    STRING_NUMBER text;
-    Color textColour;
+    QuestState state;
     Color iconColour;
     const char* ribbon;
 };
 
 std::optional<StatusLook> lookOf(SPECIAL_MISSION_STATUS status) {
-    using ConstFunctions::GetColorFromRGB;
-    using ConstFunctions::GetColorFromRGBA;
     switch (status) {
         case SPECIAL_MISSION_STATUS::RUNNING:
-            return StatusLook{STRING_NUMBER::NOT_FINISH, GetColorFromRGB(81, 81, 81),
-                              GetColorFromRGBA(255, 255, 255, 80), "events/Icon_Ribbon_White"};
+            return StatusLook{QuestState::Running, Color::bytes(255, 255, 255, 80), "events/Icon_Ribbon_White"};
         case SPECIAL_MISSION_STATUS::SUCCEED:
-            return StatusLook{STRING_NUMBER::GET_REWARD, GetColorFromRGB(69, 69, 69),
-                              GetColorFromRGBA(255, 255, 255, 255), "events/Icon_Ribbon"};
+            return StatusLook{QuestState::Waiting, Color::white(), "events/Icon_Ribbon"};
         case SPECIAL_MISSION_STATUS::RECEIVED:
-            return StatusLook{STRING_NUMBER::FINISH_REWARD, GetColorFromRGB(81, 81, 81),
-                              GetColorFromRGBA(255, 255, 255, 255), "events/Icon_Ribbon"};
+            return StatusLook{QuestState::Rewarded, Color::white(), "events/Icon_Ribbon"};
         default: return std::nullopt;
     }
 }
@@ -89,8 +84,8 @@ void SpecialMissionItemData::RefreshData() {
     Sprite_Reward_->setSprite(rewardIcon(kind));
     Sprite_Reward_->setSize(largeIcon(kind) ? kLargeIconSize : kIconSize);
     if (const auto look = lookOf(mission->Status_)) {
-        Label_Reward_->setText(tr(look->text));
-        Label_Reward_->setColor(look->textColour);
+        Label_Reward_->setText(tr(questStateText(look->state)));
+        Label_Reward_->setColor(questStateColor(look->state));
         Sprite_Reward_->setColor(look->iconColour);
         Sprite_Finish_Mark_->setSprite(look->ribbon);
         // A reward waiting lights its button as a quest's does.

@@ -15,9 +15,10 @@ bool inLobby() {
     return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY;
 }
 
-// What is left in the bank after a payout, never below nothing.
+// What is left in the bank after a payout, never below nothing; a negative payout, as only a broken reply sends,
+// stops at the top of the range.
 int64_t takenOut(int64_t saved, int64_t paid) {
-    return paid < saved ? saved - paid : 0;
+    return paid < saved ? saturatingSub(saved, paid) : 0;
 }
 
 }  // namespace

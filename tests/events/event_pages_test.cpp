@@ -507,6 +507,31 @@ TEST(EventPages, TheCampaignIconOpensOnlyAWebPage) {
     }
 }
 
+// The campaign's lobby icon opens its page, which takes one entry a player and closes by its own link.
+TEST_P(Shots, TheCampaignIsEnteredOnceFromItsIcon) {
+    const bool korean = inLanguage().language == LANGUAGE_TYPE::KOREAN;
+    Journey game(inLanguage());
+    game.server().domain<EventPages>().runsCampaign = true;
+    game.reachLobby();
+    game.expect("QvDownLoadTexture_EventApply");
+    game.shot("campaign_icon");
+    game.tap("QvDownLoadTexture_EventApply");
+    EXPECT_TRUE(platform::browser().isOpen());
+    game.tap(korean ? "응모하기" : "Enter now");
+    game.expect(korean ? "응모가 완료되었습니다" : "you are entered");
+    const auto& entries = game.server().domain<EventPages>().campaignEntries;
+    EXPECT_TRUE(entries.contains(UserInfoManager::Instance().UserID_));
+    game.shot("campaign_entered");
+    game.tap(korean ? "닫기" : "Close");
+    game.wait(1);
+    EXPECT_FALSE(platform::browser().isOpen());
+
+    game.tap("QvDownLoadTexture_EventApply");
+    game.expect(korean ? "응모가 완료되었습니다" : "you are entered");
+    EXPECT_FALSE(game.sees(korean ? "응모하기" : "Enter now")) << "one entry a player";
+    EXPECT_EQ(entries.size(), 1u);
+}
+
 TEST(EventPages, ASameCardNoticeSlidesInWithTheRank) {
     Journey game;
     game.reachLobby();

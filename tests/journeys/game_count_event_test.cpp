@@ -184,25 +184,39 @@ TEST(GameCountEventJourney, AnOpeningCutMidwayPaysOnce) {
     }
 }
 
-// The server refuses a ticket whose goal it has not seen reached: a message, no prize, and the slot counts again.
+// The server refuses a ticket whose goal it has not seen reached, or whose prize it has already paid: a message that
+// says why, no prize, and the ticket stays as it was.
 TEST(GameCountEventJourney, ARefusedTicketShowsWhyAndPaysNothing) {
-    Journey game;
-    game.reachLobby();
-    // The client's count runs ahead of the server's.
-    GameCountEventManager::Instance().GetGameCountData(kGemSlot)->GameCount_ = kGemGoal;
-    openEvent(game);
-    game.tap(ticketPart(kGemSlot, "BTN_ScratchShow"));
-    game.expect(tr(STRING_NUMBER::WORD_NOT_WNOUGH_NUMBERS));
-    EXPECT_EQ(GameCountEventManager::Instance().isStatus(kGemSlot), GAMECOUNT_EVENT_STATUS::CLOSE);
-    game.tap("BTN_OK");
-    // The middle strip alone uncovers the ticket.
-    rub(game, kGemSlot, 0, 0.9f);
-    EXPECT_EQ(ticket(kGemSlot).bErase_, (std::array{true, true}));
-    EXPECT_FALSE(ticket(kGemSlot).Scratch_[1]->surface().cover().activeInHierarchy());
-    EXPECT_TRUE(std::ranges::all_of(cells(game, kGemSlot), [](const std::string& cell) { return cell == "?"; }));
-    game.wait(1);
-    EXPECT_FALSE(game.sees(ticketPart(kGemSlot, "Complete_")));
-    EXPECT_FALSE(game.sees(ticketPart(kGemSlot, "Button_Open_")));
+    struct Case {
+        GAMECOUNT_EVENT_STATUS kept;
+        STRING_NUMBER why;
+    };
+    for (const Case refusal : {Case{GAMECOUNT_EVENT_STATUS::CLOSE, STRING_NUMBER::WORD_NOT_WNOUGH_NUMBERS},
+                               Case{GAMECOUNT_EVENT_STATUS::REWARDED, STRING_NUMBER::GAMECOUNT_TICKET_TAKEN}}) {
+        SCOPED_TRACE(static_cast<int>(refusal.why));
+        Journey game;
+        game.reachLobby();
+        // The client's count runs ahead of the server's.
+        GameCountEventManager::Instance().GetGameCountData(kGemSlot)->GameCount_ = kGemGoal;
+        event(game).of(game.server().session().account()).status[kGemSlot] = static_cast<uint8_t>(refusal.kept);
+        const size_t mails = MailInfoManager::Instance().MailList_ETC.size();
+        openEvent(game);
+        game.tap(ticketPart(kGemSlot, "BTN_ScratchShow"));
+        game.expect(tr(refusal.why));
+        game.tap("BTN_OK");
+        // The middle strip alone uncovers the ticket.
+        rub(game, kGemSlot, 0, 0.9f);
+        EXPECT_EQ(ticket(kGemSlot).bErase_, (std::array{true, true}));
+        EXPECT_FALSE(ticket(kGemSlot).Scratch_[1]->surface().cover().activeInHierarchy());
+        EXPECT_TRUE(std::ranges::all_of(cells(game, kGemSlot), [](const std::string& cell) { return cell == "?"; }));
+        game.wait(1);
+        EXPECT_FALSE(game.sees(ticketPart(kGemSlot, "Button_Open_")));
+        EXPECT_EQ(MailInfoManager::Instance().MailList_ETC.size(), mails);
+        if (refusal.why == STRING_NUMBER::WORD_NOT_WNOUGH_NUMBERS) {
+            EXPECT_EQ(GameCountEventManager::Instance().isStatus(kGemSlot), GAMECOUNT_EVENT_STATUS::CLOSE);
+            EXPECT_FALSE(game.sees(ticketPart(kGemSlot, "Complete_")));
+        }
+    }
 }
 
 // A picture that does not come closes the window within 5 seconds, and the wait circle with it.

@@ -296,8 +296,7 @@ TEST(RandomBoxTab, TheLimitedBoxsLineNamesThePrizeOneBoxOfTheBatchHolds) {
     UserInfoManager::Instance().Gem_ = 20;
     openTab(game);
     const std::string chipsWord = ConstFunctions::GetRewardTypeString(REWARD_TYPE::CHIP);
-    EXPECT_EQ(game.text("01/Label_Explanation_"),
-              tr("LIMIT_RANDOM_BOX_EXPLAIN", "1,000,000,000", chipsWord, "100"));
+    EXPECT_EQ(game.text("01/Label_Explanation_"), tr("LIMIT_RANDOM_BOX_EXPLAIN", "1,000,000,000", chipsWord, "100"));
     const int64_t before = held(game).chips;
     boxes(game).stackedPrize = 0;
     game.tap("01/BTN_Buy");

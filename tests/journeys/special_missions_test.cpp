@@ -123,7 +123,6 @@ TEST(SpecialMissionJourney, AClaimCutMidwayPaysOnce) {
     EXPECT_EQ(held->Status_, paid ? SPECIAL_MISSION_STATUS::RECEIVED : SPECIAL_MISSION_STATUS::SUCCEED);
 }
 
-
 TEST(SpecialMissionJourney, AClaimTheServerCannotPayIsRefusedAndStaysToClaim) {
     Journey game;
     game.reachLobby();

@@ -203,5 +203,28 @@ TEST_F(PiggyBankTest, APayoutIsBookedOnceAndTakenOutOfTheBankNeverBelowNothing) 
     EXPECT_EQ(pig.PIG_Token_(), 50);
 }
 
+// A forged reply that pays the lowest amount there is, out of a well-filled bank: the bank and the wallet stop at the
+// ends of their range.
+TEST_F(PiggyBankTest, ANegativePayoutNearTheLimitStopsAtTheEndsOfTheRange) {
+    pig.Receive_GoldPiggyBank_Info({.IsUse_ = 1,
+                                    .MaxChips_ = INT64_MAX,
+                                    .Chips_ = 6'035'039'623'060'374'665,
+                                    .MaxChips2_ = INT64_MAX,
+                                    .Chips2_ = 58'958'183'229'077'690,
+                                    .ItemCount_ = 2});
+    user.Chip_ = -5;
+    user.Chip2_ = 0;
+    pig.Receive_GoldHammer_Use({.Result_ = GOLDHAMMER_ITEM_USE_RESULT::SUCCEED,
+                                .RewardType1_ = toInt(REWARD_TYPE::CHIP),
+                                .RewardValue1_ = -INT64_MAX,
+                                .RewardType2_ = toInt(REWARD_TYPE::CHIP_2),
+                                .RewardValue2_ = -INT64_MAX,
+                                .LeftItemCount_ = 1});
+    EXPECT_EQ(pig.PIG_Chip_(), INT64_MAX);
+    EXPECT_EQ(pig.PIG_Token_(), INT64_MAX);
+    EXPECT_EQ(user.Chip_, INT64_MIN);
+    EXPECT_EQ(user.Chip2_, -INT64_MAX);
+}
+
 }  // namespace
 }  // namespace zelk::test

@@ -1,10 +1,10 @@
 #include "foundation/strings/korean_particles.h"
 
+#include <utf8cpp/utf8.h>
+
 #include <array>
 #include <cstdint>
 #include <optional>
-
-#include <utf8cpp/utf8.h>
 
 namespace zelk {
 namespace {

@@ -457,8 +457,11 @@ Routine InGameManager_BD::EM_Card_Open(SC_BD_GAME_RESULT result) {
         for (int slot = hand.GetCardCount(); slot < kHand; ++slot) PutCard(cards[slot], screen, slot, false);
         if (live < 2) continue;
         play_.EstimateInBaduckyRule(seat);
+        // A seat whose own list is not a whole hand, as only a broken record leaves it, opens the cards it was shown.
         const auto& sorted = play_.GetUserInfo(seat).GetCardList();
-        for (int slot = 0; slot < kHand; ++slot) hand.ChangeTexture(slot, sorted[slot]);
+        if (std::ssize(sorted) == kHand) {
+            for (int slot = 0; slot < kHand; ++slot) hand.ChangeTexture(slot, sorted[slot]);
+        }
         hand.Card_Open(play_.Get_UsingCardBackIndex(seat), screen,
                        play_.GetPedigreeNumber(seat) > BadugiPedigree::None);
         co_await seconds(kBetweenHands);

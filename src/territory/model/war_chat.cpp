@@ -43,8 +43,8 @@ std::string supportLine(std::string_view message) {
     const int64_t count = integer(ui::trimmed(parts[2]));
     const std::string turn = ui::escapeMarkup(ui::trimmed(parts[3]));
     return formatWithParticles(StringManager::Instance().GetStringData("CITYWAR_CHAT_SUPPORT_LINE"), "[FF0000]", turn,
-                      "[FFFF00]", giver, "[FFFFFF]", "[FFFF00]", receiver, "[FFFFFF]", "[6FFF00]",
-                      ui::format("{0:N0}", count), "[FFFFFF]");
+                               "[FFFF00]", giver, "[FFFFFF]", "[FFFF00]", receiver, "[FFFFFF]", "[6FFF00]",
+                               ui::format("{0:N0}", count), "[FFFFFF]");
 }
 
 struct Side {

@@ -282,7 +282,9 @@ void Panel_CityWar::Set_UnionState() {
     const CITYWAR_UNION_DATA& u1 = current().UnionInfo_[1];
     switch (unionNoticeFor(current().UnionInfo_, Rem_UnionData, current().CurTurn_)) {
         case UnionNotice::Became: notice(tr("CITYWAR_BECOME_UNION", "[0000FF]", "[FFFFFF]")); break;
-        case UnionNotice::Renamed: notice(formatWithParticles(tr("CITYWAR_UNION_NAME_CHANGED"), ui::escapeMarkup(u0.UnionName_))); break;
+        case UnionNotice::Renamed:
+            notice(formatWithParticles(tr("CITYWAR_UNION_NAME_CHANGED"), ui::escapeMarkup(u0.UnionName_)));
+            break;
         case UnionNotice::RequestReserved: notice(tr("CITYWAR_ALLIANCE_REQUEST_RESERVED")); break;
         case UnionNotice::PartingReserved: notice(tr("CITYWAR_ALLIANCE_DESTROY_RESERVED")); break;
         case UnionNotice::PartingWithdrawn: notice(tr("CITYWAR_UNUNION_RESERVE_CANCELED")); break;

@@ -128,8 +128,9 @@ void Panel_CityWarResult::Show(const SC_CW_RST_TURN_INFO& pCurInfo) {
         if (const auto look = lookOf(outcome.WarResult_)) {
             row.setText("LB_Word", word(look->headline));
             row.find<ui::Label>("LB_Word")->setColor(ui::color(look->won ? "jade" : "banker"));
-            row.setText("LB_Sentence", formatWithParticles(word(look->sentence), StringManager::Instance().GetStringCWData(
-                                                                                        outcome.AreaIndex_)));
+            row.setText("LB_Sentence",
+                        formatWithParticles(word(look->sentence),
+                                            StringManager::Instance().GetStringCWData(outcome.AreaIndex_)));
             row.setSprite("Mark", outcome.WarResult_ == Result::CWWR_BECOME_BATTLE_AREA ? "result_battle"
                                   : look->won                                           ? "result_check"
                                                                                         : "result_lose");

@@ -611,6 +611,19 @@ TEST_F(BadugiController, AShowdownOpensTheOtherHand) {
     }
 }
 
+// A seat whose own cards are gone by the time its hand is opened, as a broken record can leave it, opens what it was
+// shown and nothing else.
+TEST_F(BadugiController, AHandWhoseCardsAreGoneByItsOpeningOpensWhatItWasShown) {
+    receive(syncOf(READY_TIME));
+    dealFirstCards();
+    receive(resultOf({{kMe, 2}, {kOther, 1}}));
+    world.run(0.1);
+    play.GetUserInfo(kOther).RemoveAllCard();
+    world.run(2);
+    EXPECT_TRUE(other().pieceInUse());
+    world.run(20);
+}
+
 // The own named hand's effect goes after 7 s even without a face to show.
 TEST_F(BadugiController, TheOwnNamedHandsEffectGoesAfterSevenSecondsEvenWithoutACard) {
     ParticleManager_BD& effects = *table.ParticleManager_BD_;
