@@ -377,6 +377,45 @@ TEST(WarMapJourney, TheZoomSurvivesARestart) {
     EXPECT_FLOAT_EQ(map().area(37)->AreaName_->style().text.size, 32);
 }
 
+// Each label sits on a dark plate that covers the lines showing something and stays on its cell, through the name
+// switch and the zoom.
+TEST(WarMapJourney, EachAreasLabelSitsOnAPlateOfTheLinesItShows) {
+    Journey game;
+    const int32_t own = reachLobbyAsLeader(game);
+    holdArea(game, own, 37, 100);
+    holdArea(game, 0, 20, 0);
+    holdArea(game, 0, 49, 0);
+    openWar(game);
+    const auto plate = [](uint8_t index) { return map().area(index)->node().find("Plate_")->get<ui::Sprite>(); };
+    const auto line = [](uint8_t index) { return map().area(index)->AreaName_->layout().lines().front().box.size().y; };
+    const auto lines = [&](uint8_t index) { return plate(index)->size().y / line(index); };
+
+    // An empty area shows its name over a blank line, the own one its name and soldiers, the castle only blanks.
+    EXPECT_GT(lines(20), 1);
+    EXPECT_LT(lines(20), 1.5);
+    EXPECT_GT(lines(37), 2);
+    EXPECT_LT(lines(37), 2.5);
+    EXPECT_FALSE(plate(49)->node().activeSelf());
+    const float cellFace = 220;
+    for (uint8_t index = 1; index <= 49; ++index) {
+        const Ref<ui::Sprite> each = plate(index);
+        if (!each->node().activeSelf()) continue;
+        EXPECT_LE(each->size().x, cellFace) << int{index};
+        EXPECT_GT(each->size().x, map().area(index)->AreaName_->textSize().x) << int{index};
+    }
+
+    // Without the names the empty area's label is blank; the own area keeps its soldiers, one line.
+    game.tap("SP_BT_AreaNameOnOff");
+    game.wait(0.1);
+    EXPECT_FALSE(plate(20)->node().activeSelf());
+    ASSERT_TRUE(plate(37)->node().activeSelf());
+    EXPECT_LT(lines(37), 1.5);
+    const float before = plate(37)->size().y;
+    zoomSlider().setValue(0.5f, ui::Notify::Yes);
+    EXPECT_LT(plate(37)->size().y, before);
+    EXPECT_GT(lines(37), 1);
+}
+
 TEST(WarMapJourney, ALeadersControlsFollowThePlayersPlaceAtEachOpening) {
     Journey game;
     const int32_t own = reachLobbyAsLeader(game, FAMILY_MEMBER_STATUS::NORMAL);

@@ -4,6 +4,8 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/gfx/particles.h"
+#include "engine/gfx/rect.h"
+#include "engine/gfx/text_layout.h"
 #include "family/family_manager.h"
 #include "family/protocol/city_war_requests.h"
 #include "foundation/const_functions.h"
@@ -111,6 +113,7 @@ void CWArea::awake() {
     Active_ = view.node("Active_");
     Reward_ = view.node("Reward_");
     Name_Tag_ = view.node("Name_Tag_");
+    namePlate_ = view.find<ui::Sprite>("Plate_");
     Obj_sword_ = view.node("Obj_sword_");
     Shape_ = view.find<ui::Sprite>("Shape_");
     view.onClick(node().name(), this, &CWArea::OnBTN_Click);
@@ -118,6 +121,7 @@ void CWArea::awake() {
 
 void CWArea::start() {
     if (!Data_) AreaName_->setText("");
+    if (!Data_) fitNamePlate();
     if (!Data_) Active_->setActive(false);
     if (!Data_) Reward_->setActive(false);
     SetLuckyBox(Data_ && Data_->IsLuckyBox_ == 1);
@@ -183,7 +187,29 @@ void CWArea::Refresh_Name(SHOW_INFO_TYPE ShowType, bool tIsDisplayAreaName) {
     const std::string& name = StringManager::Instance().GetStringCWData(Data_->AreaNameIndex_);
     const std::optional<std::string> text = warAreaLabel(*Data_, ShowType, tIsDisplayAreaName, name, viewer());
     Name_Tag_->setActive(text.has_value());
-    if (text) AreaName_->setText(*text);
+    if (!text) return;
+    AreaName_->setText(*text);
+    fitNamePlate();
+}
+
+void CWArea::fitNamePlate() {
+    // The plate covers the lines that show something: the blank line that keeps a name or a count in its place
+    // gets none, and a label of blanks no plate at all.
+    const std::string_view shown = AreaName_->shownText();
+    const engine::TextLayout& layout = AreaName_->layout();
+    std::optional<engine::Rect> ink;
+    for (const engine::TextLayout::Line& line : layout.lines()) {
+        if (shown.substr(line.begin, line.end - line.begin).find_first_not_of(" \n") == std::string_view::npos) {
+            continue;
+        }
+        ink = ink ? ink->united(line.box) : line.box;
+    }
+    namePlate_->node().setActive(ink.has_value());
+    if (!ink) return;
+    const Vec2 origin = AreaName_->textOrigin() + Vec2(AreaName_->node().position());
+    const engine::Rect box = ink->moved(origin).grown(Vec2{0.3f, 0.15f} * layout.fontSize());
+    namePlate_->node().setPosition(Vec3{box.centre(), 0});
+    namePlate_->setSize(box.size());
 }
 
 void CWArea::SetAreaColor() {
@@ -245,6 +271,7 @@ void CWArea::SoldierNumByRandomLucky(int n) {
 
 void CWArea::Resize_Text(int xsize) {
     AreaName_->setFontSize(static_cast<float>(xsize));
+    fitNamePlate();
 }
 
 void CWArea::showBuilding(bool shown) {

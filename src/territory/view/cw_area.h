@@ -82,8 +82,11 @@ public:
 private:
     void awake() override;
     void start() override;
+    void fitNamePlate();
 
     Ref<Panel_CityWar> Panel_CityWar_;
+    // The dark plate under the label, as large as its text.
+    Ref<ui::Sprite> namePlate_;
 };
 
 // The mascot that flies over the map with the lucky events: it patrols between two points, flies to the event's
