@@ -37,7 +37,8 @@ repeat_until() {
 }
 
 in_scene() { [ "$(grep -o 'Scene .*' "$work/log" | tail -n 1)" = "Scene $1" ]; }
-chips() { grep -hs '"chips"' "$work"/data/practice-server/*.json | tr -dc '0-9' || true; }
+# The bank and the piggy bank keep chips too; the accounts come first, as the server writes its keys in order.
+chips() { grep -hs -m1 '"chips"' "$work"/data/practice-server/*.json | tr -dc '0-9' || true; }
 # rounds GAME: how many of the player's rounds of that game the history holds.
 rounds() { grep -cE "\"History_$1[0-9]" "$work/data/preferences.json" || true; }
 speaks_korean() { grep -q '"LANGUAGE_TYPE_": 1' "$work/data/preferences.json"; }
