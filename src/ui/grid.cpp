@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/shown_changes.h"
+
 namespace zelk::ui {
 namespace {
 
@@ -94,8 +96,16 @@ void Table::reposition() {
     }
 }
 
+Table::Laid Table::laidNow() const {
+    return {engine::ShownChanges::count(), items(), columns, pivot, gap, align, fits};
+}
+
+// Laid out again only once something shown, the items' order or a setting has changed: measured on every frame, the
+// shop's list of packs took a seventh of the game's thread at rest in its window.
 void Table::catchUp() {
-    if (automatic) reposition();
+    if (!automatic || laid_ == laidNow()) return;
+    reposition();
+    laid_ = laidNow();
 }
 
 }  // namespace zelk::ui

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "ui/widget.h"
@@ -62,6 +64,23 @@ public:
     Vec2 align = kCentre;
     // Scales its node down when the block is wider than the widget round it.
     bool fits = false;
+
+private:
+    // What the last layout was made from: until something shown changes, its items' order or a setting, it stands.
+    struct Laid {
+        uint64_t shownChanges = 0;
+        std::vector<Ref<Node>> items;
+        int columns = 0;
+        Vec2 pivot{0};
+        Vec2 gap{0};
+        Vec2 align{0};
+        bool fits = false;
+
+        bool operator==(const Laid&) const = default;
+    };
+    Laid laidNow() const;
+
+    std::optional<Laid> laid_;
 };
 
 }  // namespace zelk::ui
