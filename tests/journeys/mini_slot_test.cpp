@@ -94,12 +94,11 @@ TEST(MiniSlotJourney, TheSelectionListsTwoRowsAndAFruitRowAndASpinPaysOnTheMiddl
     game.expect("Panel_Slot_Selection_");
 }
 
-// A spin's reply carries every balance the lobby shows, the coupons too: the top bar keeps the coupons the server holds.
+// A spin's reply carries every balance that the lobby shows, the coupons too, as the server holds them.
 TEST(MiniSlotJourney, ASpinLeavesTheTopBarsCouponsAsTheServerHoldsThem) {
     Journey game;
     game.reachLobby();
-    const int32_t coupons =
-        game.server().domain<practice::PeriodEvent>().of(game.server().session().account()).coupons;
+    const int32_t coupons = game.server().domain<practice::PeriodEvent>().of(game.server().session().account()).coupons;
     ASSERT_GT(coupons, 0);
     game.waitUntil([&] { return game.text("Label_Token_Coupon") == std::to_string(coupons); }, "the coupons");
     openSelection(game);
