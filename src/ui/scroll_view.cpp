@@ -2,6 +2,7 @@
 
 #include "engine/anim/spring.h"
 #include "engine/core/clock.h"
+#include "engine/core/shown_changes.h"
 #include "ui/grid.h"
 #include "ui/layout.h"
 #include "ui/parts.h"
@@ -160,6 +161,11 @@ bool ScrollView::onWheel(Vec2 notches) {
 void ScrollView::lateUpdate() {
     const float seconds = gameClock().realDelta();
     const Vec2 dragged = std::exchange(draggedThisFrame_, Vec2(0));
+    // At rest the content is measured again only once something shown has changed: measured on every frame, the
+    // shop's lists took a tenth of the game's thread at rest in its window.
+    const bool still = !dragging_ && !spring_ && velocity_ == Vec2(0);
+    const auto settledNow = [this] { return Settled{engine::ShownChanges::count(), padding, bounded, offset_}; };
+    if (still && settled_ == settledNow()) return;
     if (dragging_) {
         if (seconds > 0)
             velocity_ = glm::clamp(glm::mix(velocity_, dragged / seconds, kSpeedBlend), -kFastestFling, kFastestFling);
@@ -171,6 +177,11 @@ void ScrollView::lateUpdate() {
         springTo(held);
     }
     if (alive()) showOnBar();
+    if (still && !spring_) {
+        settled_ = settledNow();
+    } else {
+        settled_.reset();
+    }
 }
 
 void ScrollView::coast(float seconds) {

@@ -511,12 +511,16 @@ TEST(BadugiJourney, TheUpperSeatsChangeCountsKeepClearOfALongHandName) {
     }
 }
 
-// The key gauge keeps clear of the upper seats' portraits, levels, flags and longest hand names, on either screen
-// shape: on a wide one it hung over the upper right seat's level and hand name.
+// The key gauge keeps clear of the time of day and of the upper seats' portraits, levels, flags, longest hand names
+// and cards, on either screen shape: on a wide one it hung over the upper right seat's level and hand name.
 TEST(BadugiJourney, TheKeyGaugeKeepsClearOfTheUpperSeats) {
     for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
         BadugiGame game({.screen = screen});
+        game.stackOwn("7s 4s 2d Ah 3c Kh");
+        game.reachSortedHand("Ah 2d 4s 7s");
         game.expect("Key_");
+        Node& days = game.expect("DayInfo");
+        for (const auto& day : days.children()) day->setActive(true);
         for (const int place : {0, 4}) {
             const std::string seat = "Seat_" + std::to_string(place);
             game.expect(seat).setActive(true);
@@ -533,6 +537,18 @@ TEST(BadugiJourney, TheKeyGaugeKeepsClearOfTheUpperSeats) {
                     << describe(gauge) << " over " << path << " at " << screen.width << " x " << screen.height;
             }
         }
+        EXPECT_FALSE(gauge.overlaps(widgetOnScreen<ui::Sprite>("Renderer_0"), 4)) << describe(gauge);
+        size_t cards = 0;
+        for (int hand = 0; hand < 5; ++hand) {
+            const Ref<Node> root = ui::findVisible("Another_" + std::to_string(hand));
+            if (!root) continue;
+            for (const ScreenQuad& card : cardsOnScreen(*root)) {
+                ++cards;
+                EXPECT_FALSE(gauge.overlaps(card.bounds(), 4)) << describe(gauge) << " over Another_" << hand << " "
+                                                               << describe(card.bounds()) << " at " << screen.width;
+            }
+        }
+        EXPECT_EQ(cards, 4u * 4u);
     }
 }
 
