@@ -53,7 +53,11 @@ Rect ScrollView::contentBounds() const {
     if (givenBounds_) return *givenBounds_;
     // With the resting view in it, so that content stays where its layout put it.
     const Rect view = view_->rect();
-    Rect bounds = widgetBounds(*content_, *content_).value_or(Rect{});
+    // A view asks every frame, and walking the content is most of its frame: while nothing shown has changed, every
+    // widget in it measures as it did.
+    const uint64_t marks = engine::ShownChanges::count();
+    if (!measured_ || measured_->first != marks) measured_.emplace(marks, widgetBounds(*content_, *content_));
+    Rect bounds = measured_->second.value_or(Rect{});
     bounds.max.x += padding;
     bounds.min.y -= padding;
     return bounds.united(view);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "ui/slider.h"
 #include "ui/touchable.h"
@@ -99,6 +101,8 @@ private:
     Ref<Widget> view_;
     Ref<ProgressBar> bar_;
     std::optional<Rect> givenBounds_;
+    // The active widgets' bounds, and the count of shown changes that they were measured at.
+    mutable std::optional<std::pair<uint64_t, std::optional<Rect>>> measured_;
     std::optional<Spring> spring_;
     Vec2 offset_{0};
     Vec2 velocity_{0};

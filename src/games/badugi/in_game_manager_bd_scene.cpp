@@ -22,6 +22,7 @@
 #include "games/badugi/view/round_effects_bd.h"
 #include "games/badugi/view/seat_info_bd.h"
 #include "games/common/view/betting_controls.h"
+#include "games/common/view/drawn_key.h"
 #include "games/common/view/particle_pk.h"
 #include "games/common/view/poker_stage.h"
 #include "games/common/view/table_widgets_pk.h"
@@ -184,18 +185,16 @@ void InGameManager_BD::OnBTN_History() {
 }
 
 void InGameManager_BD::update() {
-    std::string now =
-        fmt::format("{} {} {} {} {} {} {}|", static_cast<int>(play_.state()), play_.Chip_Pot_, play_.Cur_Act_Index_,
-                    play_.ZelkIndex_, play_.Reserved_, play_.MySeatIndex_, resultShown_);
+    std::string now;
+    addToDrawnKey(now, play_.state(), play_.Chip_Pot_, play_.Cur_Act_Index_, play_.ZelkIndex_, play_.Reserved_,
+                  play_.MySeatIndex_, resultShown_);
     for (int seat = 0; seat < kSeats; ++seat) {
-        if (!play_.GetSeatTaken(seat)) {
-            now += "-|";
-            continue;
-        }
+        const bool taken = play_.GetSeatTaken(seat);
+        addToDrawnKey(now, taken);
+        if (!taken) continue;
         const BD_UserInfo& user = play_.GetUserInfo(seat);
-        fmt::format_to(std::back_inserter(now), "{} {} {} {} {}|", user.SeatInfo_.UserName_, play_.GetCurChip(seat),
-                       static_cast<int>(play_.GetPlayState(seat)), static_cast<int>(play_.GetSeatState(seat)),
-                       static_cast<int>(user.GetAction()));
+        addToDrawnKey(now, user.SeatInfo_.UserName_, play_.GetCurChip(seat), play_.GetPlayState(seat),
+                      play_.GetSeatState(seat), user.GetAction());
     }
     if (now == drawn_) return;
     drawn_ = std::move(now);
