@@ -165,6 +165,11 @@ bool ScrollView::onWheel(Vec2 notches) {
 void ScrollView::lateUpdate() {
     const float seconds = gameClock().realDelta();
     const Vec2 dragged = std::exchange(draggedThisFrame_, Vec2(0));
+    // At rest the content is measured again only once something shown has changed: measured on every frame, the
+    // shop's lists took a tenth of the game's thread at rest in its window.
+    const bool still = !dragging_ && !spring_ && velocity_ == Vec2(0);
+    const auto settledNow = [this] { return Settled{engine::ShownChanges::count(), padding, bounded, offset_}; };
+    if (still && settled_ == settledNow()) return;
     if (dragging_) {
         if (seconds > 0)
             velocity_ = glm::clamp(glm::mix(velocity_, dragged / seconds, kSpeedBlend), -kFastestFling, kFastestFling);
@@ -176,6 +181,11 @@ void ScrollView::lateUpdate() {
         springTo(held);
     }
     if (alive()) showOnBar();
+    if (still && !spring_) {
+        settled_ = settledNow();
+    } else {
+        settled_.reset();
+    }
 }
 
 void ScrollView::coast(float seconds) {

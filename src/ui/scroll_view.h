@@ -39,7 +39,10 @@ public:
 
     // Measured from the active widgets, unless a recycling list says how long it would be.
     Rect contentBounds() const;
-    void setContentBounds(std::optional<Rect> bounds) { givenBounds_ = bounds; }
+    void setContentBounds(std::optional<Rect> bounds) {
+        givenBounds_ = bounds;
+        settled_.reset();
+    }
 
     bool isDragging() const { return dragging_; }
     bool isSpringing() const { return spring_.has_value(); }
@@ -105,6 +108,17 @@ private:
     Vec2 velocity_{0};
     Vec2 draggedThisFrame_{0};
     bool dragging_ = false;
+    // What a frame at rest last found the view held in its range with: until something shown changes, or the range's
+    // settings, the content's bounds are the same.
+    struct Settled {
+        uint64_t shownChanges = 0;
+        float padding = 0;
+        bool bounded = false;
+        Vec2 offset{0};
+
+        bool operator==(const Settled&) const = default;
+    };
+    std::optional<Settled> settled_;
 };
 
 // On the parent of a scroll view's items: once a drag has slowed, springs the nearest item to the middle.

@@ -20,6 +20,7 @@
 #include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "practice_server/core/session.h"
+#include "practice_server/events/period_event.h"
 #include "practice_server/slots/mini_slots.h"
 #include "shop/protocol/event_store_records.h"
 #include "shop/store_info_manager.h"
@@ -91,6 +92,24 @@ TEST(MiniSlotJourney, TheSelectionListsTwoRowsAndAFruitRowAndASpinPaysOnTheMiddl
     game.tap("BTN_Close_Slot");
     EXPECT_EQ(game.sent<CS_REQ_SLOT_LEAVE>().size(), 1u);
     game.expect("Panel_Slot_Selection_");
+}
+
+// A spin's reply carries every balance the lobby shows, the coupons too: the top bar keeps the coupons the server holds.
+TEST(MiniSlotJourney, ASpinLeavesTheTopBarsCouponsAsTheServerHoldsThem) {
+    Journey game;
+    game.reachLobby();
+    const int32_t coupons =
+        game.server().domain<practice::PeriodEvent>().of(game.server().session().account()).coupons;
+    ASSERT_GT(coupons, 0);
+    game.waitUntil([&] { return game.text("Label_Token_Coupon") == std::to_string(coupons); }, "the coupons");
+    openSelection(game);
+    openSlot(game, "1");
+    game.tap("BTN_Bet_Up");
+    spinToRest(game, 1);
+    EXPECT_EQ(UserInfoManager::Instance().CouponCount_, coupons);
+    game.tap("BTN_Close_Slot");
+    game.wait(1);
+    EXPECT_EQ(game.text("Label_Token_Coupon"), std::to_string(coupons));
 }
 
 // The jackpot plate names the jackpot once in each language: in English it does not read the word twice over.

@@ -673,9 +673,9 @@ TEST(SevenCardJourney, TheSlotButtonStandsClearOfTheSeats) {
     }
 }
 
-// The mission's help, opened at the last round of bets, leaves every other seat's seven cards in sight, on either
-// screen shape.
-TEST(SevenCardJourney, TheMissionHelpLeavesEverySeatsSevenCardsInSight) {
+// The mission's help, opened at the last round of bets, and the key gauge leave every other seat's seven cards in
+// sight, on either screen shape.
+TEST(SevenCardJourney, TheMissionHelpAndTheKeyGaugeLeaveEverySeatsSevenCardsInSight) {
     for (const engine::Screen screen : kBothShapes) {
         SevenCardGame game({.screen = screen});
         game.reachBets();
@@ -689,6 +689,7 @@ TEST(SevenCardJourney, TheMissionHelpLeavesEverySeatsSevenCardsInSight) {
         game.tap("BTN_MissionHelp_");
         game.wait(0.3);
         const ScreenBox help = widgetOnScreen<ui::Sprite>("Root_MissionHelp_");
+        const ScreenBox gauge = widgetOnScreen<ui::Sprite>("Key_");
         size_t cards = 0;
         for (int hand = 0; hand < 5; ++hand) {
             const Ref<Node> root = ui::findVisible("Another_" + std::to_string(hand));
@@ -697,6 +698,9 @@ TEST(SevenCardJourney, TheMissionHelpLeavesEverySeatsSevenCardsInSight) {
                 ++cards;
                 EXPECT_FALSE(help.overlaps(card.bounds()))
                     << "the help " << describe(help) << " over Another_" << hand << " " << describe(card.bounds())
+                    << " at " << screen.width << " x " << screen.height;
+                EXPECT_FALSE(gauge.overlaps(card.bounds(), 4))
+                    << "the key gauge " << describe(gauge) << " over Another_" << hand << " " << describe(card.bounds())
                     << " at " << screen.width << " x " << screen.height;
             }
         }

@@ -61,8 +61,9 @@ void InGameManager_BD::awake() {
     BetManager_BD_ = stage_.node("BetManager_PK").add<BetManager_BD>();
     view_ = ui::Layout::load(node().createChild("Interface"), "poker/game_table");
     overlay_ = ui::Layout::load(node().createChild("Badugi"), "badugi/table_overlay");
-    // The seven-card table's hand-class shield is not Badugi's.
+    // The seven-card table's hand-class shield is not Badugi's, and the time of day takes the key gauge's place.
     view_.hide("Shield");
+    view_.node("Key_").setPosition(overlay_.node("KeyAt").position());
     view_.setText("Label_GameName", tr("GAME_NAME_BADUGI"));
 
     std::array<Ref<Particle_PK>, kSeats> ghost{};
