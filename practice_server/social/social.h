@@ -61,4 +61,7 @@ Account* playerNamed(Server& server, const std::string& typed);
 // Makes the accounts buddies of each other, as if each had accepted the other. For tests.
 void addBuddies(Server& server, const std::string& id, const std::vector<std::string>& others);
 
+// Leaves the account a request from another to be buddies, waiting for its answer. For tests.
+void askToBeBuddies(Server& server, const std::string& id, const std::string& from);
+
 }  // namespace zelk::practice

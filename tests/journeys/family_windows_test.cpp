@@ -36,6 +36,8 @@
 #include "platform/gallery.h"
 #include "platform/preferences.h"
 #include "practice_server/family/family.h"
+#include "practice_server/social/social.h"
+#include "social/buddy_manager.h"
 #include "territory/view/panel_city_war.h"
 #include "ui/drop_down.h"
 #include "ui/input.h"
@@ -989,6 +991,26 @@ TEST(FamilyWindowJourney, TheChatOpensOnItsNewestLinesAndPagesBackOnceFromTheTop
 
 // An unread line from another member raises the badge on the chat's tab with one sound; the player's own lines and
 // the lines that arrive while the chat is read leave it down.
+TEST(FamilyWindowJourney, TheBuddyTabsMarksGoOnceTheRequestIsAnswered) {
+    Journey game;
+    reachLobbyWithFamilies(game);
+    practice::askToBeBuddies(game.server(), me(), "moon_queen");
+    game.restart();
+    reachLobbyWithFamilies(game);
+    game.waitUntil([] { return BuddyManager::Instance().isBuddyWaitAllowMe(); }, "the request");
+    openFamily(game);
+    game.expect("New_Buddy_");
+    game.expect("Sprite_BuddyCount_");
+    game.tap("BTN_Tap_Buddy");
+    game.tap("Panel_Buddy_/BTN_Info");
+    game.tap("BTN_Allow");
+    game.waitUntil([] { return !BuddyManager::Instance().isBuddyWaitAllowMe(); }, "the answer");
+    game.expectGone("New_Buddy_");
+    game.expectGone("Sprite_BuddyCount_");
+    game.tap("Panel_Family_/BTN_Close");
+    game.expectGone("FamilyCount_");
+}
+
 TEST(FamilyWindowJourney, TheChatsBadgeRisesOnceForAnothersLineAndNeverForTheOwn) {
     Journey game;
     reachLobbyWithFamilies(game);
