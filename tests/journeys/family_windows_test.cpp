@@ -28,6 +28,7 @@
 #include "games/baccarat/in_game_manager.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "net/active_table.h"
 #include "net/web/qv_download_texture.h"
@@ -991,6 +992,19 @@ TEST(FamilyWindowJourney, TheChatOpensOnItsNewestLinesAndPagesBackOnceFromTheTop
 
 // An unread line from another member raises the badge on the chat's tab with one sound; the player's own lines and
 // the lines that arrive while the chat is read leave it down.
+TEST_P(Shots, TheFamilyButtonKeepsItsNameWhileTheBattleCountsDownBelowTheIcon) {
+    Journey game(inLanguage({}));
+    reachLobbyWithFamilies(game);
+    game.expect("Label_Family_TimeLeft_");
+    EXPECT_EQ(game.text("Label_Family_TimeLeft_"), "2h 5m");
+    ASSERT_TRUE(game.sees("Label_Family_"));
+    EXPECT_EQ(game.text("Label_Family_"), tr("WORD_FAMILY"));
+    const ScreenBox caption = widgetOnScreen<ui::Label>("Label_Family_");
+    const ScreenBox countdown = widgetOnScreen("Pill_Family_TimeLeft_");
+    EXPECT_FALSE(caption.overlaps(countdown)) << describe(caption) << " under " << describe(countdown);
+    game.shot("lobby_family_countdown");
+}
+
 TEST(FamilyWindowJourney, TheBuddyTabsMarksGoOnceTheRequestIsAnswered) {
     Journey game;
     reachLobbyWithFamilies(game);
