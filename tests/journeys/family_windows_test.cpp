@@ -182,6 +182,25 @@ TEST(FamilyWindowJourney, TheFirstOpeningSearchesWithTheHelpAndStoresThatItWasSe
     for (const Tab tab : {Tab::BUDDY, Tab::SEARCH, Tab::MAP}) EXPECT_TRUE(window().tabButtonShown(tab));
 }
 
+TEST(FamilyWindowJourney, TheHelpPageIsWrittenInTheGamesLanguage) {
+    const struct {
+        LANGUAGE_TYPE language;
+        std::string_view reads;
+    } cases[] = {{LANGUAGE_TYPE::KOREAN, "패밀리에 가입"}, {LANGUAGE_TYPE::ENGLISH, "Join a family"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(toInt(each.language));
+        Journey game({.language = each.language});
+        std::string page;
+        game.server().web().tamper = [&](const std::string& path, practice::WebReply& reply) {
+            if (path.starts_with("/Family/Help.php")) page = reply.body;
+        };
+        reachLobbyWithFamilies(game, false);
+        openFamily(game);
+        game.waitUntil([&] { return !page.empty(); }, "the help page");
+        EXPECT_THAT(page, testing::HasSubstr(each.reads));
+    }
+}
+
 TEST(FamilyWindowJourney, TheWarTabShowsOnlyWhileTheWarIsOnAndLeavesTheRememberedTab) {
     Journey game;
     reachLobbyWithFamilies(game);
