@@ -1024,6 +1024,27 @@ TEST_P(Shots, TheFamilyButtonKeepsItsNameWhileTheBattleCountsDownBelowTheIcon) {
     game.shot("lobby_family_countdown");
 }
 
+// The buddy list is a window of its own only while families are closed; in the family window it is the first tab.
+TEST(FamilyWindowJourney, TheBuddyListIsTheFamilyWindowsFirstTabWithoutAFrameOfItsOwn) {
+    for (const bool families : {false, true}) {
+        SCOPED_TRACE(families ? "in the family window" : "alone");
+        Journey game;
+        if (families) {
+            reachLobbyWithFamilies(game);
+            openFamily(game);
+            game.tap("BTN_Tap_Buddy");
+        } else {
+            game.reachLobby();
+            game.waitUntil([] { return BuddyManager::Instance().IsUse_ == 1; }, "the buddy settings");
+            game.tap("FamilyButton_");
+        }
+        game.expect("Input_UserID_");
+        for (const std::string_view part : {"Frame_Face_", "TitleBand_", "BTN_Close"}) {
+            EXPECT_EQ(game.sees("Panel_Buddy_/" + std::string(part)), !families) << part;
+        }
+    }
+}
+
 TEST(FamilyWindowJourney, TheBuddyTabsMarksGoOnceTheRequestIsAnswered) {
     Journey game;
     reachLobbyWithFamilies(game);
