@@ -151,6 +151,19 @@ const practice::PracticeFamily& showOfferMadeAgo(Journey& game, int32_t seconds)
     return top;
 }
 
+// The help page reads in the player's language.
+TEST(FamilyWindowJourney, TheHelpReadsInKorean) {
+    Journey game(JourneyOptions{.language = LANGUAGE_TYPE::KOREAN});
+    reachLobbyWithFamilies(game, false);
+    openFamily(game);
+    std::string loaded;
+    platform::browser().finishedLoading.connect(game.server(), [&](const std::string& url) { loaded = url; });
+    game.waitUntil([&] { return !loaded.empty(); }, "the help page");
+    game.expect("가입하기");
+    EXPECT_FALSE(game.sees("Joining"));
+    game.shot("family_help");
+}
+
 TEST(FamilyWindowJourney, TheFirstOpeningSearchesWithTheHelpAndStoresThatItWasSeen) {
     Journey game;
     reachLobbyWithFamilies(game, false);
