@@ -47,6 +47,9 @@ public:
     // Hangs up, after what has been sent.
     void close();
 
+    // The player reads Korean: as his device told the web server before the login, and as the lobby tells again.
+    bool readsKorean = false;
+
     // What a domain keeps for as long as this session lasts; made on first use.
     template <class T>
     T& state() {

@@ -178,12 +178,30 @@ WebReply WebServer::answer(WebRequest request) {
     engine::guarded("web handler", [&] {
         request.args = openArgs(request.field("Args"), options_.argsKey, options_.argsIv);
         if (options_.keepRequests) received_.push_back(request);
+        rememberLanguage(request);
         Handler handler = nearest(overrides_, request.path);
         if (!handler) handler = nearest(handlers_, request.path);
         reply = handler ? handler(request) : WebReply::failure(kNotFound);
         if (tamper) tamper(request.path, reply);
     });
     return reply;
+}
+
+// The client's common fields name the device and, under one of two names, its language.
+void WebServer::rememberLanguage(const WebRequest& request) {
+    const std::string device = request.field("DeviceID");
+    if (device.empty()) return;
+    for (const std::string_view name : {"Language", "LanType"}) {
+        if (const int64_t language = request.number(name); language > 0) {
+            deviceLanguages_[device] = language;
+            return;
+        }
+    }
+}
+
+int64_t WebServer::languageOf(std::string_view device) const {
+    const auto found = deviceLanguages_.find(device);
+    return found == deviceLanguages_.end() ? 0 : found->second;
 }
 
 std::vector<WebRequest> WebServer::received(std::string_view path) const {

@@ -48,6 +48,9 @@ public:
     int delayedReplies() const { return static_cast<int>(delayed_.size()); }
     // Sends them now. One whose client has given up would otherwise pass for the answer to a later request.
     void releaseDelayedReplies();
+    // The language number that the device last gave with a web request; 0 when it gave none.
+    int64_t languageOf(std::string_view device) const;
+
     // Sees every reply on its way out, with the path that was asked for, and may change it.
     std::function<void(const std::string&, WebReply&)> tamper;
 
@@ -56,12 +59,14 @@ private:
     class Listener;
 
     WebReply answer(WebRequest request);
+    void rememberLanguage(const WebRequest& request);
 
     Options options_;
     Timers& timers_;
     Handlers handlers_;
     Handlers overrides_;
     std::vector<WebRequest> received_;
+    std::map<std::string, int64_t, std::less<>> deviceLanguages_;
     double delay_ = 0;
     std::map<int, std::function<void()>> delayed_;
     int lastDelayed_ = 0;

@@ -85,8 +85,8 @@ std::optional<int32_t> PeriodEvent::drawNow() {
                   .rewardType = REWARD_TYPE::CHIP,
                   .value = kPrizeChips,
                   .title = "Zelk Casino",
-                  .message = fmt::format("쿠폰 번호 {0:06} 당첨을 축하합니다! Your coupon number {0:06} won the draw!",
-                                         kept.winNumber)});
+                  .message = fmt::format("쿠폰 번호 {0:06} 당첨을 축하합니다!", kept.winNumber),
+                  .english = fmt::format("Your coupon number {0:06} won the draw!", kept.winNumber)});
         break;
     }
     // Those who are here read the winning number at once.

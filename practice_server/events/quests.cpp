@@ -169,13 +169,15 @@ GOAL_DATA goalRecord(const Goal& goal, const KeptGoal& kept) {
             .RewardCount_ = goal.value};
 }
 
-void mailReward(Server& server, const Account& account, REWARD_TYPE kind, int64_t value, std::string message) {
+void mailReward(Server& server, const Account& account, REWARD_TYPE kind, int64_t value, std::string message,
+                std::string english) {
     sendMail(server, account.id,
              {.type = MAIL_TYPE::PRESENT_SYSTEM,
               .rewardType = kind,
               .value = value,
               .title = "Zelk Casino",
-              .message = std::move(message)});
+              .message = std::move(message),
+              .english = std::move(english)});
 }
 
 }  // namespace
@@ -350,9 +352,9 @@ void installQuests(Server& server) {
         kept.states[day] = toInt(DAILY_EVENT_STATE::REWARDED);
         const DAILYEVENT_DATA record = dayRecord(kept, day);
         if (record.RewardChip_ > 0)
-            mailReward(server, account, CHIP, record.RewardChip_, "출석 보상입니다. Your check-in reward.");
+            mailReward(server, account, CHIP, record.RewardChip_, "출석 보상입니다.", "Your check-in reward.");
         if (record.RewardGem_ > 0)
-            mailReward(server, account, GEM, record.RewardGem_, "출석 보상입니다. Your check-in reward.");
+            mailReward(server, account, GEM, record.RewardGem_, "출석 보상입니다.", "Your check-in reward.");
         session.send(SC_NOTIFY_DAILY_EVENT_STATUS{.EventData_ = record});
     });
     server.on<CS_REQ_DAILY_BONUS>([&quests, &server](Session& session) {
@@ -365,7 +367,7 @@ void installQuests(Server& server) {
             return session.send(SC_RST_DAILY_BONUS{.Result_ = 1, .ResultChip_ = account.chips});
         }
         kept.bonusDay = now;
-        mailReward(server, account, CHIP, kBonusChips, "오늘의 접속 보너스입니다. Today's login bonus.");
+        mailReward(server, account, CHIP, kBonusChips, "오늘의 접속 보너스입니다.", "Today's login bonus.");
         session.send(SC_RST_DAILY_BONUS{.Result_ = 0, .BonusChip_ = kBonusChips, .ResultChip_ = account.chips});
     });
 

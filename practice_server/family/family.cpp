@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "foundation/enums/enum_numbers.h"
+#include "foundation/enums/language_type.h"
 #include "practice_server/core/web_message.h"
 #include "practice_server/core/web_server.h"
 
@@ -52,6 +54,12 @@ constexpr HelpPage kHelpPages[] = {
       "settles the battles and pays the areas' rewards.</p>"}},
 };
 
+// The client puts its language's number in the address; a reader that sends none is answered by his browser's.
+bool readsKorean(const WebRequest& request) {
+    const int64_t language = request.number("lang");
+    return language == 0 ? request.korean : language == toInt(LANGUAGE_TYPE::KOREAN);
+}
+
 }  // namespace
 
 void installFamily(Server& server) {
@@ -63,7 +71,7 @@ void installFamily(Server& server) {
     server.web().on("/Family/Help.php", [](const WebRequest& request) {
         const auto page = static_cast<size_t>(std::max<int64_t>(0, request.number("page")));
         const HelpPage& help = kHelpPages[page % std::size(kHelpPages)];
-        const auto& [title, content] = request.number("lang") == 1 ? help.korean : help.english;
+        const auto& [title, content] = readsKorean(request) ? help.korean : help.english;
         return WebReply::page(title, content);
     });
 }

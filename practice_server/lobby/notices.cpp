@@ -39,6 +39,7 @@ void reckonAtMidnight(Server& server) {
 void installNotices(Server& server) {
     if (!server.options().announces) return;
     server.on<CS_REQ_WELCOME_MESSAGE>([&server](Session& session, const CS_REQ_WELCOME_MESSAGE& request) {
+        session.readsKorean = request.LanType_ == LANGUAGE_TYPE::KOREAN;
         session.send(noticesOfTheDay(server.web().address(), request.LanType_ == LANGUAGE_TYPE::KOREAN));
     });
     reckonAtMidnight(server);

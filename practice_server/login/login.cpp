@@ -1,3 +1,5 @@
+#include "foundation/enums/enum_numbers.h"
+#include "foundation/enums/language_type.h"
 #include "login/protocol/account_records.h"
 #include "net/send_functions_login.h"
 #include "practice_server/login/registry.h"
@@ -65,6 +67,7 @@ SC_RST_CHANGE_PASSWORD changePassword(Server& server, Account& account, const CS
 void installLogin(Server& server) {
     installCreation(server);
     server.on<CS_REQ_LOGIN>([&server](Session& session, const CS_REQ_LOGIN& request) {
+        session.readsKorean = server.web().languageOf(request.UDID_) == toInt(LANGUAGE_TYPE::KOREAN);
         session.send(
             SC_RST_LOGIN{.Result_ = server.domain<Registry>().logIn(session, request.UserID_, request.Password_)});
     });

@@ -203,6 +203,14 @@ void addBuddies(Server& server, const std::string& id, const std::vector<std::st
     }
 }
 
+void askToBeBuddies(Server& server, const std::string& id, const std::string& from) {
+    Buddies buddies(server);
+    if (buddies.findOther(id, from)) return;
+    buddies.of(id).push_back({.other = from, .index = buddies.freeIndex(id), .status = BUDDY_STATUS::WAIT_ALLOW_ME});
+    buddies.of(from).push_back(
+        {.other = id, .index = buddies.freeIndex(from), .status = BUDDY_STATUS::WAIT_ALLOW_OTHER});
+}
+
 void installBuddies(Server& server) {
     auto buddies = std::make_shared<Buddies>(server);
 

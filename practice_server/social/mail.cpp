@@ -53,11 +53,11 @@ Mailbox& mailboxOf(Server& server, const std::string& id) {
                              .rewardType = REWARD_TYPE::CHIP,
                              .value = kWelcomeChips,
                              .title = "Zelk Casino",
-                             .message = "환영합니다! 작은 선물을 준비했어요. Welcome, here is a little gift."});
+                             .message = "환영합니다! 작은 선물을 준비했어요.", .english = "Welcome, here is a little gift."});
         box.mails.push_back({.type = MAIL_TYPE::TEXT_ADMIN,
                              .seq = ++counters(server).mail,
                              .title = "Zelk Casino",
-                             .message = "매일 접속하고 보너스를 받으세요. Come back daily for your bonus."});
+                             .message = "매일 접속하고 보너스를 받으세요.", .english = "Come back daily for your bonus."});
     }
     return box;
 }
@@ -66,12 +66,12 @@ std::vector<StoredMessage>& messagesOf(Server& server, const std::string& id) {
     return server.store().section<std::map<std::string, std::vector<StoredMessage>>>("user messages")[id];
 }
 
-MAIL_DATA recordOf(const StoredMail& mail) {
+MAIL_DATA recordOf(const StoredMail& mail, bool korean) {
     return {.Type_ = mail.type,
             .Seq_ = mail.seq,
             .RewardInfo_ = {.RewardType_ = mail.rewardType, .SubInfo_ = mail.subInfo, .RewardValue_ = mail.value},
             .Title_ = mail.title,
-            .Message_ = mail.message};
+            .Message_ = mail.messageFor(korean)};
 }
 
 USER_MESSAGE_DATA recordOf(const StoredMessage& message) {
@@ -100,7 +100,7 @@ void sendMail(Server& server, const std::string& id, StoredMail mail) {
     mailboxOf(server, id).mails.push_back(mail);
     if (const Account* account = server.accounts().find(id)) {
         if (const Ref<Session> session = server.sessionOf(*account))
-            session->send(SC_MAIL_ADD{.Mail_ = recordOf(mail)});
+            session->send(SC_MAIL_ADD{.Mail_ = recordOf(mail, session->readsKorean)});
     }
 }
 
@@ -111,7 +111,7 @@ void installMail(Server& server) {
         for (size_t from = 0; from < mails.size(); from += DEFINE_VAL::MAX_MAIL_SEND_COUNT) {
             SC_RST_MAIL_LIST page;
             for (size_t at = from; at < mails.size() && page.Count_ < DEFINE_VAL::MAX_MAIL_SEND_COUNT; ++at) {
-                page.Mail_[page.Count_++] = recordOf(mails[at]);
+                page.Mail_[page.Count_++] = recordOf(mails[at], session.readsKorean);
             }
             session.send(page);
         }

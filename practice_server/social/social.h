@@ -34,9 +34,13 @@ struct StoredMail {
     uint8_t subInfo = 0;
     int64_t value = 0;
     std::string title;
+    // In Korean; and for a reader of any other language, the English text when there is one.
     std::string message;
+    std::string english;
+
+    const std::string& messageFor(bool korean) const { return korean || english.empty() ? message : english; }
 };
-BOOST_DESCRIBE_STRUCT(StoredMail, (), (type, seq, rewardType, subInfo, value, title, message))
+BOOST_DESCRIBE_STRUCT(StoredMail, (), (type, seq, rewardType, subInfo, value, title, message, english))
 
 // Puts a mail in the account's box, and tells the player if he is here. The number is the server's.
 void sendMail(Server& server, const std::string& id, StoredMail mail);
@@ -60,5 +64,8 @@ Account* playerNamed(Server& server, const std::string& typed);
 
 // Makes the accounts buddies of each other, as if each had accepted the other. For tests.
 void addBuddies(Server& server, const std::string& id, const std::vector<std::string>& others);
+
+// Leaves the account a request from another to be buddies, waiting for its answer. For tests.
+void askToBeBuddies(Server& server, const std::string& id, const std::string& from);
 
 }  // namespace zelk::practice

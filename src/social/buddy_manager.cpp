@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "family/panel_family_new.h"
 #include "foundation/const_functions.h"
 #include "foundation/enums/game_type.h"
 #include "foundation/enums/reward_type.h"
@@ -156,7 +157,12 @@ void BuddyManager::Clear() {
 void BuddyManager::BuddyCount_Button_Refesh() {
     const bool waiting = isBuddyWaitAllowMe();
     if (inLobby()) {
-        if (const auto lobby = LobbyEventReceiver::GetInst()) lobby->FamilyCount_OnOff();
+        // The family window, while it is open, carries the badge on its buddy tab; the dock's button, behind it.
+        if (const auto family = ifOpen<Panel_Family_NEW>()) {
+            family->BuddyCountOnOff(waiting || isBuddyChat());
+        } else if (const auto lobby = LobbyEventReceiver::GetInst()) {
+            lobby->FamilyCount_OnOff();
+        }
     } else if (atCardTable()) {
         if (const auto table = openTable<CardTable>()) table->BuddyCountOnOff(waiting);
     } else {

@@ -595,6 +595,7 @@ void Panel_Buddy::Show() {
         return;
     }
     open();
+    setFramed(true);
     const ui::Layout& layout = view();
     const auto& scouts = ScoutManager::Instance();
     layout.show("BTN_ScoutInfo", scouts.IsUse_ == 1);
@@ -602,6 +603,13 @@ void Panel_Buddy::Show() {
     layout.show("BTN_Friend", buddiesOn);
     layout.show("BTN_Invite", invitesOn);
     showSubTab(buddiesOn ? SubTab::Friend : SubTab::Invite);
+}
+
+void Panel_Buddy::setFramed(bool framed) {
+    const ui::Layout& layout = view();
+    for (const std::string_view part : {"Frame_Shadow_", "Frame_Face_", "TitleBand_", "BTN_Close"}) {
+        layout.show(part, framed);
+    }
 }
 
 void Panel_Buddy::onClosed() {

@@ -160,8 +160,10 @@ public:
 
     enum class SubTab { Friend, Invite, ScoutInfo };
 
-    // Closes at once when neither buddies nor invites are on.
+    // Closes at once when neither buddies nor invites are on. It opens framed, as a window of its own.
     void Show();
+    // Unframed, it lies bare in the body of a window that hosts it as a tab: no frame, title or close button.
+    void setFramed(bool framed);
     void BTN_Friend();
     void BTN_Invite();
     void BTN_ScoutInfo();

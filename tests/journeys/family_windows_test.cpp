@@ -28,6 +28,7 @@
 #include "games/baccarat/in_game_manager.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "net/active_table.h"
 #include "net/web/qv_download_texture.h"
@@ -36,6 +37,8 @@
 #include "platform/gallery.h"
 #include "platform/preferences.h"
 #include "practice_server/family/family.h"
+#include "practice_server/social/social.h"
+#include "social/buddy_manager.h"
 #include "territory/view/panel_city_war.h"
 #include "ui/drop_down.h"
 #include "ui/input.h"
@@ -190,6 +193,25 @@ TEST(FamilyWindowJourney, TheFirstOpeningSearchesWithTheHelpAndStoresThatItWasSe
     for (const Tab tab : {Tab::CHAT, Tab::INFO, Tab::MANAGEMENT, Tab::EXPLAIN})
         EXPECT_FALSE(window().tabButtonShown(tab));
     for (const Tab tab : {Tab::BUDDY, Tab::SEARCH, Tab::MAP}) EXPECT_TRUE(window().tabButtonShown(tab));
+}
+
+TEST(FamilyWindowJourney, TheHelpPageIsWrittenInTheGamesLanguage) {
+    const struct {
+        LANGUAGE_TYPE language;
+        std::string_view reads;
+    } cases[] = {{LANGUAGE_TYPE::KOREAN, "가입 신청을 하세요"}, {LANGUAGE_TYPE::ENGLISH, "Once its leader accepts"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(toInt(each.language));
+        Journey game({.language = each.language});
+        std::string page;
+        game.server().web().tamper = [&](const std::string& path, practice::WebReply& reply) {
+            if (path.starts_with("/Family/Help.php")) page = reply.body;
+        };
+        reachLobbyWithFamilies(game, false);
+        openFamily(game);
+        game.waitUntil([&] { return !page.empty(); }, "the help page");
+        EXPECT_THAT(page, testing::HasSubstr(each.reads));
+    }
 }
 
 TEST(FamilyWindowJourney, TheWarTabShowsOnlyWhileTheWarIsOnAndLeavesTheRememberedTab) {
@@ -998,6 +1020,60 @@ TEST(FamilyWindowJourney, TheChatOpensOnItsNewestLinesAndPagesBackOnceFromTheTop
     ASSERT_EQ(pages().size(), 2u);
     EXPECT_EQ(pages()[1].From_, 11);
     EXPECT_EQ(window().chat().lines().front().ChatIndex_, 1);
+}
+
+TEST_P(Shots, TheFamilyButtonKeepsItsNameWhileTheBattleCountsDownBelowTheIcon) {
+    Journey game(inLanguage({}));
+    reachLobbyWithFamilies(game);
+    game.expect("Label_Family_TimeLeft_");
+    EXPECT_EQ(game.text("Label_Family_TimeLeft_"), "2h 5m");
+    ASSERT_TRUE(game.sees("Label_Family_"));
+    EXPECT_EQ(game.text("Label_Family_"), tr("WORD_FAMILY"));
+    const ScreenBox caption = widgetOnScreen<ui::Label>("Label_Family_");
+    const ScreenBox countdown = widgetOnScreen("Pill_Family_TimeLeft_");
+    EXPECT_FALSE(caption.overlaps(countdown)) << describe(caption) << " under " << describe(countdown);
+    game.shot("lobby_family_countdown");
+}
+
+// The buddy list is a window of its own only while families are closed; in the family window it is the first tab.
+TEST(FamilyWindowJourney, TheBuddyListIsTheFamilyWindowsFirstTabWithoutAFrameOfItsOwn) {
+    for (const bool families : {false, true}) {
+        SCOPED_TRACE(families ? "in the family window" : "alone");
+        Journey game;
+        if (families) {
+            reachLobbyWithFamilies(game);
+            openFamily(game);
+            game.tap("BTN_Tap_Buddy");
+        } else {
+            game.reachLobby();
+            game.waitUntil([] { return BuddyManager::Instance().IsUse_ == 1; }, "the buddy settings");
+            game.tap("FamilyButton_");
+        }
+        game.expect("Input_UserID_");
+        for (const std::string_view part : {"Frame_Face_", "TitleBand_", "BTN_Close"}) {
+            EXPECT_EQ(game.sees("Panel_Buddy_/" + std::string(part)), !families) << part;
+        }
+    }
+}
+
+TEST(FamilyWindowJourney, TheBuddyTabsMarksGoOnceTheRequestIsAnswered) {
+    Journey game;
+    reachLobbyWithFamilies(game);
+    practice::askToBeBuddies(game.server(), me(), "moon_queen");
+    game.restart();
+    reachLobbyWithFamilies(game);
+    game.waitUntil([] { return BuddyManager::Instance().isBuddyWaitAllowMe(); }, "the request");
+    openFamily(game);
+    game.expect("New_Buddy_");
+    game.expect("Sprite_BuddyCount_");
+    game.tap("BTN_Tap_Buddy");
+    game.tap("Panel_Buddy_/BTN_Info");
+    game.tap("BTN_Allow");
+    game.waitUntil([] { return !BuddyManager::Instance().isBuddyWaitAllowMe(); }, "the answer");
+    game.expectGone("New_Buddy_");
+    game.expectGone("Sprite_BuddyCount_");
+    game.tap("Panel_Family_/BTN_Close");
+    game.expectGone("FamilyCount_");
 }
 
 // An unread line from another member raises the badge on the chat's tab with one sound; the player's own lines and

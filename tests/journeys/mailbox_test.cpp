@@ -51,6 +51,24 @@ TEST(MailboxJourney, APresentCollectedFromItsRowSetsTheBalanceThatTheTopBarShows
     EXPECT_EQ(game.sent<CS_DELETE_MAIL>().size(), 1u);
 }
 
+// The server writes its mail in the language that the device gave with its web requests before the login.
+TEST(MailboxJourney, TheWelcomePresentIsWrittenInTheGamesLanguage) {
+    const struct {
+        LANGUAGE_TYPE language;
+        std::string_view reads;
+    } cases[] = {{LANGUAGE_TYPE::KOREAN, "환영합니다! 작은 선물을 준비했어요."},
+                 {LANGUAGE_TYPE::ENGLISH, "Welcome, here is a little gift."}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(toInt(each.language));
+        Journey game({.language = each.language});
+        game.reachLobby();
+        Panel_Mail_V2::TapMail = Panel_Mail_V2::TAP_MAIL_ETC;
+        openMailbox(game);
+        game.tap("BTN_Open");
+        EXPECT_EQ(game.text("Panel_MailDetail_/Label_Message_"), each.reads);
+    }
+}
+
 // Collecting is gold; deleting a letter, which loses it, is red.
 TEST(MailboxJourney, ALetterIsDeletedWithARedButtonAndAPresentCollectedWithAGoldOne) {
     Journey game;

@@ -12,6 +12,9 @@ namespace {
 using namespace family_view;
 using Battle = FAMILY_BATTLE_STATUS;
 
+// The pill that holds the countdown below the icon.
+constexpr std::string_view kTimeLeft = "Pill_Family_TimeLeft_";
+
 }  // namespace
 
 void BTN_Family::awake() {
@@ -49,21 +52,14 @@ void BTN_Family::update() {
         default: break;
     }
     if (!target || !manager.IsUse()) {
-        if (view_.node("Label_Family_TimeLeft_").activeSelf()) {
-            view_.hide("Label_Family_TimeLeft_");
-            view_.show("Label_Family_");
-        }
+        if (view_.node(kTimeLeft).activeSelf()) view_.hide(kTimeLeft);
         return;
     }
     TimeUpdate(*target);
 }
 
 void BTN_Family::TimeUpdate(const DateTime& date_time) {
-    // The time stands where the caption was, as the treasure chest's does.
-    if (!view_.node("Label_Family_TimeLeft_").activeSelf()) {
-        view_.show("Label_Family_TimeLeft_");
-        view_.hide("Label_Family_");
-    }
+    if (!view_.node(kTimeLeft).activeSelf()) view_.show(kTimeLeft);
     const int32_t second = static_cast<int32_t>(koreanNow() % 60);
     if (second == second_) return;
     view_.setText("Label_Family_TimeLeft_", battleCountdown(date_time));

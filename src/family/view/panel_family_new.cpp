@@ -35,9 +35,9 @@ constexpr std::array<std::string_view, Panel_Family_NEW::kTabCount> kTabButtons{
     "BTN_Tap_Buddy",      "BTN_Tap_Chat", "BTN_Tap_Info",    "BTN_Tap_Search",
     "BTN_Tap_Management", "BTN_Tap_Map",  "BTN_Tap_CityWar", "BTN_Tap_Explain"};
 constexpr Color kTabOff = ConstFunctions::GetColorFromRGB(58, 58, 58);
-// Where the buddy window sits: in the window's body, under the tab strip.
-constexpr Vec3 kBuddyPlace{0, -88, 0};
-constexpr float kBuddyScale = 0.78f;
+// Where the buddy tab's content sits: in the window's body, just under the tab strip.
+constexpr Vec3 kBuddyPlace{0, -18, 0};
+constexpr float kBuddyScale = 0.9f;
 
 int toIndex(Tab tab) {
     return static_cast<int>(tab);
@@ -250,10 +250,11 @@ void Panel_Family_NEW::OnOff_Tap(int index) {
     Rem_FamilyTabIndex = index;
 }
 
-// The buddy window lies in the body of this one, under the tab strip, which stays in reach.
+// The buddy window is this one's first tab: it lies bare in the body, under the tab strip, which stays in reach.
 void Panel_Family_NEW::placeBuddyWindow() {
     const auto buddy = ifOpen<Panel_Buddy>();
     if (!buddy) return;
+    buddy->setFramed(false);
     buddy->node().setPosition(kBuddyPlace);
     buddy->node().setScale(Vec3{kBuddyScale});
     // This window's shade lies behind both; the strip above the buddy window stays in reach.
