@@ -114,6 +114,8 @@ TEST(BuddyWindowJourney, ABuddysMenuOpensTheChatAndALineIsSentOncePerSecond) {
     game.tap("BTN_Info");
     game.tap("BTN_GoChat");
     game.expect("UIInput_Chat_");
+    // The empty line says what goes there, as the lobby's chat does.
+    game.expect(tr(STRING_NUMBER::WORD_PLEASE_CHAT));
     game.type("UIInput_Chat_", std::string(60, 'a'));
     game.tap("BTN_SendChat");
     game.type("UIInput_Chat_", "[ff0000]hello");
