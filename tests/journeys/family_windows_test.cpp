@@ -199,7 +199,7 @@ TEST(FamilyWindowJourney, TheHelpPageIsWrittenInTheGamesLanguage) {
     const struct {
         LANGUAGE_TYPE language;
         std::string_view reads;
-    } cases[] = {{LANGUAGE_TYPE::KOREAN, "가입 신청을 하세요"}, {LANGUAGE_TYPE::ENGLISH, "Once its leader accepts"}};
+    } cases[] = {{LANGUAGE_TYPE::KOREAN, "가입 신청을 하세요"}, {LANGUAGE_TYPE::ENGLISH, "Once its Zelk accepts"}};
     for (const auto& each : cases) {
         SCOPED_TRACE(toInt(each.language));
         Journey game({.language = each.language});
