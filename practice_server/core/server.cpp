@@ -9,6 +9,18 @@ namespace {
 
 constexpr double kSaveEverySeconds = 3;
 
+// A crash loses at most the last few seconds of the wall clock's. Where the server's clock runs faster, as in a test's
+// journey or across hours passed over at once, the saves due in between would each be overwritten before anyone read
+// the file: it is read only as the server starts, and the server saves as it ends.
+void saveEvery(Timers& timers, const engine::Object& owner, Store& store, std::chrono::steady_clock::time_point last) {
+    timers.after(owner, kSaveEverySeconds, [&timers, &owner, &store, last] {
+        const auto now = std::chrono::steady_clock::now();
+        const bool due = now - last >= std::chrono::duration<double>(kSaveEverySeconds);
+        if (due) store.save();
+        saveEvery(timers, owner, store, due ? now : last);
+    });
+}
+
 Server::Options withDefaults(Server::Options options) {
     using namespace std::chrono;
     if (!options.unixAtStart) options.unixAtStart = duration<double>(system_clock::now().time_since_epoch()).count();
@@ -78,12 +90,7 @@ void Server::dispatch(Session& session, MessageId id, FrameView frame) {
 }
 
 void Server::saveRegularly() {
-    timers_.after(*this, kSaveEverySeconds, [this] {
-        // Where the clock leaps over hours at once, as when the game is started again a day later, the saves due on
-        // the way would each write what the next overwrites before anyone reads it: only the leap's last is made.
-        if (timers_.now() + kSaveEverySeconds > timers_.advancingTo()) store_.save();
-        saveRegularly();
-    });
+    saveEvery(timers_, *this, store_, {});
 }
 
 std::vector<Ref<Session>> Server::sessions() const {

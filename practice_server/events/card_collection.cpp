@@ -44,7 +44,8 @@ void grantCollectionCard(Server& server, Session& session, int card, int count) 
                   .rewardType = paid.RewardType_,
                   .value = paid.RewardValue_,
                   .title = "Zelk Casino",
-                  .message = "새 카드 수집 보상입니다.", .english = "A new card for your collection."});
+                  .message = "새 카드 수집 보상입니다.",
+                  .english = "A new card for your collection."});
     }
     session.send(SC_RST_CARD_COLLECTION_ADD{.Card_Number_ = static_cast<uint8_t>(card),
                                             .Card_Count_ = static_cast<uint8_t>(count),
@@ -57,7 +58,8 @@ void grantCollectionCard(Server& server, Session& session, int card, int count) 
                   .rewardType = kBookReward.RewardType_,
                   .value = kBookReward.RewardValue_,
                   .title = "Zelk Casino",
-                  .message = "카드 컬렉션 완성 보상입니다.", .english = "Your card collection is complete!"});
+                  .message = "카드 컬렉션 완성 보상입니다.",
+                  .english = "Your card collection is complete!"});
     }
 }
 

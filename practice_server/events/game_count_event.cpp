@@ -122,7 +122,8 @@ SC_RST_GAMECOUNT_EVENT_OPEN GameCountEvent::open(const Account& account, uint8_t
               .rewardType = prize.RewardType_,
               .value = prize.RewardValue_,
               .title = "Zelk Casino",
-              .message = "판수 이벤트 당첨 상품입니다.", .english = "Your play event prize."});
+              .message = "판수 이벤트 당첨 상품입니다.",
+              .english = "Your play event prize."});
     reply.Result_ = toInt(GAMECOUNT_EVENT_RESULT::SUCCEED);
     reply.RewardType_ = prize.RewardType_;
     reply.RewardValue_ = prize.RewardValue_;

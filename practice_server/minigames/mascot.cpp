@@ -50,7 +50,8 @@ public:
                   .rewardType = REWARD_TYPE::CHIP,
                   .value = chips,
                   .title = "Zelk Casino",
-                  .message = "온드라의 선물", .english = "Ondra's gift"});
+                  .message = "온드라의 선물",
+                  .english = "Ondra's gift"});
         server_.store().save();
         SC_RST_GIRL_BONUS reply{.Result_ = GIRL_EVENT_RESULT::SUCCEED, .TodayBonus_ = 1};
         reply.Reward_List_[0] = {.RewardType_ = REWARD_TYPE::CHIP, .RewardValue_ = chips};

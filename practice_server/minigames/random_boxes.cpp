@@ -229,7 +229,8 @@ SC_RST_ONDRA_RANDOM_BOX_USE useMascotBox(Server& server, RandomBoxes& boxes, Acc
                   .subInfo = card,
                   .value = 1,
                   .title = "Zelk Casino",
-                  .message = "온드라 랜덤박스", .english = "Ondra's box"});
+                  .message = "온드라 랜덤박스",
+                  .english = "Ondra's box"});
     } else {
         reply.RewardValue_ = drawAmount(server, prize);
         if (prize.type == REWARD_TYPE::KEY) {

@@ -135,7 +135,8 @@ SC_RST_LOTTERY_USE useLottery(Server& server, Tickets& tickets, Account& account
               .rewardType = REWARD_TYPE::CHIP,
               .value = kLotteryPrizes[prize].chips,
               .title = "Zelk Casino",
-              .message = "복권 당첨 상품입니다.", .english = "Your lottery prize."});
+              .message = "복권 당첨 상품입니다.",
+              .english = "Your lottery prize."});
     return {.Result_ = prize == kLotteryLoss ? LOTTERY_GAME_RESULT::SUCCEED_LOSS : LOTTERY_GAME_RESULT::SUCCEED,
             .RewardType_ = REWARD_TYPE::CHIP,
             .RewardValue_ = kLotteryPrizes[prize].chips,

@@ -74,7 +74,8 @@ void endChanceItemGame(Server& server, Session& session) {
               .rewardType = REWARD_TYPE::CHIP,
               .value = kRewardChips,
               .title = "Zelk Casino",
-              .message = "찬스 아이템 보상입니다.", .english = "Your chance item's reward."});
+              .message = "찬스 아이템 보상입니다.",
+              .english = "Your chance item's reward."});
     session.send(
         SC_RST_CHANCE_ITEM_GAME_RESULT{.Reward_ = {.RewardType_ = REWARD_TYPE::CHIP, .RewardValue_ = kRewardChips},
                                        .CurValue_ = heldBy(server, session)});

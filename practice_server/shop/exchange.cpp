@@ -35,7 +35,8 @@ void handOutVoucher(Server& server, const Session& session) {
               .rewardType = REWARD_TYPE::CHANGE_GOOD,
               .value = 1,
               .title = "Zelk Casino",
-              .message = "재화 교환권을 드립니다.", .english = "An exchange voucher for you."});
+              .message = "재화 교환권을 드립니다.",
+              .english = "An exchange voucher for you."});
 }
 
 // What the given amount buys of the other currency; 0 for a pair without a rate.

@@ -68,13 +68,15 @@ void installInvites(Server& server) {
                   .rewardType = REWARD_TYPE::CHIP,
                   .value = kInviteeChips,
                   .title = "Zelk Casino",
-                  .message = "초대 보상", .english = "Invitation reward"});
+                  .message = "초대 보상",
+                  .english = "Invitation reward"});
         sendMail(server, recruiter->first,
                  {.type = MAIL_TYPE::PRESENT_SYSTEM,
                   .rewardType = REWARD_TYPE::CHIP,
                   .value = kRecruiterChips,
                   .title = "Zelk Casino",
-                  .message = "친구 초대 보상", .english = "A friend joined with your code"});
+                  .message = "친구 초대 보상",
+                  .english = "A friend joined with your code"});
         session.send(SC_RST_INVITE_CODE_INPUT{.Result_ = 0});
         countInvitationForSpecialEvent(server, recruiter->first);
     });

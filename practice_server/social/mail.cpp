@@ -53,11 +53,13 @@ Mailbox& mailboxOf(Server& server, const std::string& id) {
                              .rewardType = REWARD_TYPE::CHIP,
                              .value = kWelcomeChips,
                              .title = "Zelk Casino",
-                             .message = "환영합니다! 작은 선물을 준비했어요.", .english = "Welcome, here is a little gift."});
+                             .message = "환영합니다! 작은 선물을 준비했어요.",
+                             .english = "Welcome, here is a little gift."});
         box.mails.push_back({.type = MAIL_TYPE::TEXT_ADMIN,
                              .seq = ++counters(server).mail,
                              .title = "Zelk Casino",
-                             .message = "매일 접속하고 보너스를 받으세요.", .english = "Come back daily for your bonus."});
+                             .message = "매일 접속하고 보너스를 받으세요.",
+                             .english = "Come back daily for your bonus."});
     }
     return box;
 }

@@ -77,8 +77,9 @@ void UserGoalManager::Receive_UserGoalUpdate(const SC_UPDATE_USERGOAL_INFO& reco
 
 void UserGoalManager::Receive_UserGoalPrize(const SC_RST_USERGOAL_PRIZE& record) {
     if (record.Result_ != 0) return;
-    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, formatWithParticles(tr(STRING_NUMBER::GOAL_REWARD_MESSAGE_COUNT),
-                                                                  ConstFunctions::GetChipsString(record.RewardCount_)));
+    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL,
+                                          formatWithParticles(tr(STRING_NUMBER::GOAL_REWARD_MESSAGE_COUNT),
+                                                              ConstFunctions::GetChipsString(record.RewardCount_)));
     auto& user = UserInfoManager::Instance();
     user.Chip_ = record.ResultChip_;
     user.Gem_ = record.ResultGem_;

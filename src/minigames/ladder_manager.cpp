@@ -33,8 +33,8 @@ void LadderManager::Receive_Ladder_Use(const SC_RST_LADDER_USE& record) {
         case LADDER_GAME_RESULT::FAILED_NO_POINT: {
             // The message names what the plays are paid in.
             const STRING_NUMBER currency = paysInTickets() ? STRING_NUMBER::WORD_LADDER : STRING_NUMBER::WORD_ZELKPOINT;
-            PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL,
-                                                  formatWithParticles(tr(STRING_NUMBER::NOT_ENOUGH_SOMETHING), tr(currency)));
+            PopupManager::GetInst()->AddPopupVOID(
+                BUTTON_TYPE::NORMAL, formatWithParticles(tr(STRING_NUMBER::NOT_ENOUGH_SOMETHING), tr(currency)));
             break;
         }
         default: break;

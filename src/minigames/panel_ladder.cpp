@@ -83,7 +83,8 @@ void Panel_Ladder::setBalance(int64_t left) {
 void Panel_Ladder::notEnough() const {
     const STRING_NUMBER currency =
         manager().paysInTickets() ? STRING_NUMBER::WORD_LADDER : STRING_NUMBER::WORD_ZELKPOINT;
-    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, formatWithParticles(tr(STRING_NUMBER::NOT_ENOUGH_SOMETHING), tr(currency)));
+    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL,
+                                          formatWithParticles(tr(STRING_NUMBER::NOT_ENOUGH_SOMETHING), tr(currency)));
 }
 
 void Panel_Ladder::banner(STRING_NUMBER text, std::string_view clip) {

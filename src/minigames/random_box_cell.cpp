@@ -69,8 +69,8 @@ std::string currencyWord(uint8_t type) {
 }
 
 std::string needHaveMessage(const std::string& word, int64_t price, int64_t balance) {
-    return ui::format("{0} \n({1} : {2} / {3} : {4} )", formatWithParticles(tr("NOT_ENOUGH_SOMETHING"), word), tr("WORD_NEED"),
-                      ConstFunctions::GetStringWith3Dot(price), tr("WORD_HAVE"),
+    return ui::format("{0} \n({1} : {2} / {3} : {4} )", formatWithParticles(tr("NOT_ENOUGH_SOMETHING"), word),
+                      tr("WORD_NEED"), ConstFunctions::GetStringWith3Dot(price), tr("WORD_HAVE"),
                       ConstFunctions::GetStringWith3Dot(balance));
 }
 

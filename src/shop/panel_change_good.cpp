@@ -354,7 +354,8 @@ void Panel_ChangeGood::OnBTN_Change() {
     // The message box shows no colour marks, so the amounts go as they are.
     const std::string given = ui::format("{0} {1}", ConstFunctions::GetChipsString(ChangeGoodValue_), word(source));
     const std::string got = ui::format("{0} {1}", ConstFunctions::GetChipsString(amountOf(*target)), word(*target));
-    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::OK_CANCEL, formatWithParticles(tr("WORD_GOOD_WANT_TOEXCHANGE"), given, got),
+    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::OK_CANCEL,
+                                          formatWithParticles(tr("WORD_GOOD_WANT_TOEXCHANGE"), given, got),
                                           [this] { Send_Change_Goods(); });
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/anim/spring.h"
 #include "engine/core/clock.h"
-#include "engine/core/shown_changes.h"
 #include "ui/grid.h"
 #include "ui/layout.h"
 #include "ui/parts.h"
@@ -53,11 +52,7 @@ Rect ScrollView::contentBounds() const {
     if (givenBounds_) return *givenBounds_;
     // With the resting view in it, so that content stays where its layout put it.
     const Rect view = view_->rect();
-    // A view asks every frame, and walking the content is most of its frame: while nothing shown has changed, every
-    // widget in it measures as it did.
-    const uint64_t marks = engine::ShownChanges::count();
-    if (!measured_ || measured_->first != marks) measured_.emplace(marks, widgetBounds(*content_, *content_));
-    Rect bounds = measured_->second.value_or(Rect{});
+    Rect bounds = widgetBounds(*content_, *content_).value_or(Rect{});
     bounds.max.x += padding;
     bounds.min.y -= padding;
     return bounds.united(view);

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
-#include <utility>
 
 #include "ui/slider.h"
 #include "ui/touchable.h"
@@ -101,8 +99,6 @@ private:
     Ref<Widget> view_;
     Ref<ProgressBar> bar_;
     std::optional<Rect> givenBounds_;
-    // The active widgets' bounds, and the count of shown changes that they were measured at.
-    mutable std::optional<std::pair<uint64_t, std::optional<Rect>>> measured_;
     std::optional<Spring> spring_;
     Vec2 offset_{0};
     Vec2 velocity_{0};

@@ -154,6 +154,19 @@ const practice::PracticeFamily& showOfferMadeAgo(Journey& game, int32_t seconds)
     return top;
 }
 
+// The help page reads in the player's language.
+TEST(FamilyWindowJourney, TheHelpReadsInKorean) {
+    Journey game(JourneyOptions{.language = LANGUAGE_TYPE::KOREAN});
+    reachLobbyWithFamilies(game, false);
+    openFamily(game);
+    std::string loaded;
+    platform::browser().finishedLoading.connect(game.server(), [&](const std::string& url) { loaded = url; });
+    game.waitUntil([&] { return !loaded.empty(); }, "the help page");
+    game.expect("가입하기");
+    EXPECT_FALSE(game.sees("Joining"));
+    game.shot("family_help");
+}
+
 TEST(FamilyWindowJourney, TheFirstOpeningSearchesWithTheHelpAndStoresThatItWasSeen) {
     Journey game;
     reachLobbyWithFamilies(game, false);
@@ -186,7 +199,7 @@ TEST(FamilyWindowJourney, TheHelpPageIsWrittenInTheGamesLanguage) {
     const struct {
         LANGUAGE_TYPE language;
         std::string_view reads;
-    } cases[] = {{LANGUAGE_TYPE::KOREAN, "패밀리에 가입"}, {LANGUAGE_TYPE::ENGLISH, "Join a family"}};
+    } cases[] = {{LANGUAGE_TYPE::KOREAN, "가입 신청을 하세요"}, {LANGUAGE_TYPE::ENGLISH, "Once its leader accepts"}};
     for (const auto& each : cases) {
         SCOPED_TRACE(toInt(each.language));
         Journey game({.language = each.language});
@@ -1009,8 +1022,6 @@ TEST(FamilyWindowJourney, TheChatOpensOnItsNewestLinesAndPagesBackOnceFromTheTop
     EXPECT_EQ(window().chat().lines().front().ChatIndex_, 1);
 }
 
-// An unread line from another member raises the badge on the chat's tab with one sound; the player's own lines and
-// the lines that arrive while the chat is read leave it down.
 TEST_P(Shots, TheFamilyButtonKeepsItsNameWhileTheBattleCountsDownBelowTheIcon) {
     Journey game(inLanguage({}));
     reachLobbyWithFamilies(game);
@@ -1065,6 +1076,8 @@ TEST(FamilyWindowJourney, TheBuddyTabsMarksGoOnceTheRequestIsAnswered) {
     game.expectGone("FamilyCount_");
 }
 
+// An unread line from another member raises the badge on the chat's tab with one sound; the player's own lines and
+// the lines that arrive while the chat is read leave it down.
 TEST(FamilyWindowJourney, TheChatsBadgeRisesOnceForAnothersLineAndNeverForTheOwn) {
     Journey game;
     reachLobbyWithFamilies(game);

@@ -447,6 +447,12 @@ TEST(HoldemJourney, TheOwnBadgesNameBarAndRateStandApart) {
         EXPECT_FALSE(name.overlaps(bar)) << describe(name) << " over the bar " << describe(bar);
         EXPECT_FALSE(rate.overlaps(bar)) << describe(rate) << " over the bar " << describe(bar);
         EXPECT_TRUE(plate.holds(rate)) << describe(rate) << " on the plate " << describe(plate);
+        // What the rate is measured against stands under it, clear of the round end of the plate, which curves in
+        // by about a quarter of the plate's height at the caption's lowest letters.
+        const ScreenBox against = textOnScreen("OnlyMy_Label_Against");
+        const float roundEnd = 0.25f * (plate.max.y - plate.min.y);
+        EXPECT_LE(against.max.x, plate.max.x - roundEnd) << describe(against) << " on the plate " << describe(plate);
+        EXPECT_FALSE(against.overlaps(bar)) << describe(against) << " over the bar " << describe(bar);
         // The class's picture stands out of the plate's left end, drawn over it, and leaves the name clear.
         const Node& pictureNode = *ui::findVisible("OnlyMy_Sprite_Pedigree_");
         const ScreenBox picture = onScreen(pictureNode, pictureNode.get<ui::Sprite>()->rect());
@@ -841,21 +847,30 @@ TEST(HoldemJourney, TheTopBarsButtonsAreTappableAndApart) {
     });
 }
 
-// The count to the next hand leaves the felt's lettering and the way back of a player sitting out clear, on either
-// screen shape.
-TEST(HoldemJourney, TheStartCountLeavesTheLetteringAndTheWayBackClear) {
+// The count to the next hand leaves the felt's lettering, the way back of a player sitting out, the dealer's hands
+// and the last hand's board, which stays into the count, clear, on either screen shape.
+TEST(HoldemJourney, TheStartCountLeavesTheLetteringTheWayBackAndTheBoardClear) {
     seatedOnEachShape([](HoldemGame& game, engine::Screen) {
         game.playUntil([] { return HoldemGame::play().HD_TABLE_STATE_ == RESULT; }, "a hand's end", 180);
         game.wait(4.2);
+        CommunityCard_HD& board = HoldemGame::table().board();
+        board.CommunityCardMake_HD(ConstValues::CARD_HIDE_POS_);
+        board.PlayAni_River(1, true);
         HoldemGame::table().InGameUI_HD_->ShowOpenTimer(3);
         HoldemGame::table().InGameControls_HD_->ImBack_Button_OnOff(true);
         game.wait(0.1);
         const ScreenBox count = widgetOnScreen<ui::Sprite>("OpenTimer");
-        for (const char* clear : {"FeltLettering", "ImBack_Button_"}) {
-            const ScreenBox box =
-                std::string_view(clear) == "FeltLettering" ? textOnScreen(clear) : widgetOnScreen(clear);
+        for (const char* clear : {"FeltLettering", "ImBack_Button_", "Ondra_Hands_"}) {
+            const std::string_view name = clear;
+            const ScreenBox box = name == "FeltLettering"  ? textOnScreen(clear)
+                                  : name == "Ondra_Hands_" ? widgetOnScreen<ui::Sprite>(clear)
+                                                           : widgetOnScreen(clear);
             EXPECT_FALSE(count.overlaps(box)) << describe(count) << " over " << clear << " " << describe(box);
         }
+        const std::vector<ScreenQuad> cards = cardsOnScreen(game.expect("CommunityCard_HD"));
+        ASSERT_EQ(cards.size(), 5u);
+        for (const ScreenQuad& card : cards)
+            EXPECT_FALSE(card.overlaps(count, 4)) << describe(count) << " over the board " << describe(card.bounds());
     });
 }
 

@@ -1035,8 +1035,8 @@ TEST_P(Shots, SevenCardPanels) {
          {Tap{"BTN_Emot", "seven_card_emoticons"}, Tap{"BTN_Chat", "seven_card_chat_window", 0, "BTN_CloseChat"},
           Tap{"Button_FreeChip_", "seven_card_free_chips"}, Tap{"BTN_Store", "seven_card_shop", 2},
           Tap{"BTN_InGameSlot_", "seven_card_slot"}, Tap{"Seat_2/AvataBox_", "seven_card_own_info"},
-          Tap{"Seat_3/AvataBox_", "seven_card_other_info"},
-          Tap{"Seat_2/Button_Emoticon_", "seven_card_own_emoticons"}}) {
+          Tap{"Seat_3/AvataBox_", "seven_card_other_info"}, Tap{"Seat_2/Button_Emoticon_", "seven_card_own_emoticons"},
+          Tap{"BTN_History", "seven_card_history_empty"}}) {
         if (!game.tapIfFree(tap.target)) {
             ADD_FAILURE() << tap.target << " cannot be tapped";
             continue;

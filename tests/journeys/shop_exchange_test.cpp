@@ -2,6 +2,7 @@
 
 #include "foundation/const_functions.h"
 #include "foundation/enums/reward_type.h"
+#include "foundation/strings/korean_particles.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
@@ -53,7 +54,7 @@ TEST_P(Shots, AVoucherChangesFiveGemsForFiveThousandChipsAndIsGone) {
         ConstFunctions::GetChipsString(5) + " " + ConstFunctions::GetRewardTypeString(REWARD_TYPE::GEM);
     const std::string got =
         ConstFunctions::GetChipsString(5'000) + " " + ConstFunctions::GetRewardTypeString(REWARD_TYPE::CHIP);
-    game.expect(tr("WORD_GOOD_WANT_TOEXCHANGE", given, got));
+    game.expect(formatWithParticles(tr("WORD_GOOD_WANT_TOEXCHANGE"), given, got));
     game.shot("shop_exchange_confirm");
     EXPECT_TRUE(game.sent<CS_REQ_CHANGE_GOODS>().empty()) << "nothing before OK";
     game.tap("BTN_OK");

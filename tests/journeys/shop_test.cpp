@@ -6,6 +6,7 @@
 #include "foundation/app_settings.h"
 #include "foundation/const_functions.h"
 #include "foundation/enums/game_type.h"
+#include "foundation/strings/korean_particles.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
@@ -291,8 +292,9 @@ TEST_P(Shots, AnItemForChipsIsRefusedForWantOfChipsByName) {
     game.expect("Panel_Buy_/BTN_Buy");
     game.shot("shop_item_confirm");
     game.tap("Panel_Buy_/BTN_Buy");
-    game.expect(ui::format("{0} \n({1} : 1,000,000 / {2} : 999,999 )", tr("NOT_ENOUGH_SOMETHING", tr("WORD_CHIP_2")),
-                           tr("WORD_NEED"), tr("WORD_HAVE")));
+    game.expect(ui::format("{0} \n({1} : 1,000,000 / {2} : 999,999 )",
+                           formatWithParticles(tr("NOT_ENOUGH_SOMETHING"), tr("WORD_CHIP_2")), tr("WORD_NEED"),
+                           tr("WORD_HAVE")));
     game.shot("shop_item_short");
     EXPECT_TRUE(game.sent<CS_REQ_BUY_SHOP>().empty());
     EXPECT_TRUE(game.sees("ShopItemZelkPointBuy_")) << "the dialog stays";

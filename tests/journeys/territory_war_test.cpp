@@ -103,9 +103,8 @@ TEST(WarMapJourney, EveryAreaStandsClearOfTheMenusAndTheirHandles) {
         for (int index = 1; index <= 49; ++index) {
             const ScreenBox area = widgetOnScreen(fmt::format("Area_{:02}/Shape_", index));
             for (const ScreenBox& cover : covers) {
-                EXPECT_FALSE(area.overlaps(cover))
-                    << "area " << index << " at " << describe(area) << " under " << describe(cover) << " at "
-                    << size.width << "x" << size.height;
+                EXPECT_FALSE(area.overlaps(cover)) << "area " << index << " at " << describe(area) << " under "
+                                                   << describe(cover) << " at " << size.width << "x" << size.height;
             }
         }
     }

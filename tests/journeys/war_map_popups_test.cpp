@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "family/family_manager.h"
-#include "family/protocol/city_war_requests.h"
 #include "family/panel_family_new.h"
+#include "family/protocol/city_war_requests.h"
 #include "family/protocol/family_requests.h"
 #include "foundation/const_functions.h"
 #include "foundation/enums/reward_type.h"

@@ -223,14 +223,17 @@ TEST_F(PracticeServer, AccountsOutlastARestartWithoutTheirPasswords) {
     EXPECT_THAT(file.value(), testing::Not(testing::HasSubstr("sesame")));
 }
 
-// A day passed over at once, as between a player's evening and the next, leaves the file as the day ended, while the
-// server still runs.
-TEST_F(PracticeServer, ADayLeaptOverIsSavedAsItEnds) {
+// A day passed over at once, as between a player's evening and the next, is kept as it ended: the saves due on the
+// way are skipped, the last state is not.
+TEST_F(PracticeServer, ADayLeaptOverIsKeptAsItEnded) {
     Account& ann = server->accounts().create("ann", "Ann");
+    ann.chips = 1;
     server->timers().at(owner, 86'399, [&] { ann.chips = 4'242'424; });
     server->advance(86'400);
-    const auto file = platform::readFile(server->options().dataDir / "practice_server.json");
-    EXPECT_THAT(file.value(), testing::HasSubstr("4242424"));
+    start();
+    const Account* again = server->accounts().findByNickname("Ann");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->chips, 4'242'424);
 }
 
 TEST_F(PracticeServer, WebHandlersGetFieldsAndOpenedArgs) {

@@ -79,8 +79,8 @@ BonusInfo_ZelkPoint::Read BonusInfo_ZelkPoint::readNow() {
     for (const CStoreBonusRate& rate : shop.List_StoreBonusRate())
         read.rates.insert(read.rates.end(), {rate.Rate, rate.EndDate, rate.IsTimeLimit});
     shop.InApp_Item_List().forEach([&read](const STORE_ITEM_INAPP& item) {
-        read.sales.insert(read.sales.end(),
-                          {item.ItemIndex_, item.TimeSale_BonusRate_, item.EventUnixTime_Start, item.EventUnixTime_End});
+        read.sales.insert(read.sales.end(), {item.ItemIndex_, item.TimeSale_BonusRate_, item.EventUnixTime_Start,
+                                             item.EventUnixTime_End});
     });
     return read;
 }

@@ -86,7 +86,8 @@ Money moneyOf(uint8_t type) {
 // What the ZelkPoint shop says when the money that pays is short: the money by name, where it is not ZelkPoint.
 std::string shortOfMoney(uint8_t type) {
     const std::string_view caption = moneyOf(type).caption;
-    return caption == "WORD_ZELKPOINT" ? tr("NOT_ENOUGH_ZELKPOINT") : formatWithParticles(tr("NOT_ENOUGH_SOMETHING"), tr(caption));
+    return caption == "WORD_ZELKPOINT" ? tr("NOT_ENOUGH_ZELKPOINT")
+                                       : formatWithParticles(tr("NOT_ENOUGH_SOMETHING"), tr(caption));
 }
 
 std::string shortOf(std::string_view message, int64_t need, int64_t have) {

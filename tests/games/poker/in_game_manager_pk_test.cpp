@@ -500,9 +500,13 @@ TEST_F(SevenCardController, TheHandRanksMarkTheCardsInHandDuringTheChoice) {
 }
 
 // The history window draws a row for each game written, as tall as its lines, and keeps its rows when it opens
-// again with fewer games.
+// again with fewer games; before the first it says that there is none yet.
 TEST_F(SevenCardController, TheHistoryWindowDrawsARowAGame) {
     receive(syncOf(READY_TIME));
+    tap("BTN_History");
+    world.run(0.2);
+    EXPECT_TRUE(ui::findVisible("Panel_History_PK_/Empty_"));
+    tap("Panel_History_PK_/BTN_Exit");
     for (const int64_t game : {7, 8}) {
         table.History_.AddStart(game);
         table.History_.Add("Mina", "K,7 Two Pair", 1'500);
@@ -516,6 +520,7 @@ TEST_F(SevenCardController, TheHistoryWindowDrawsARowAGame) {
     const ui::Layout view(*window);
     const std::vector<Ref<Node>> rows = view.find<ui::Table>("Blocks_")->activeChildren();
     ASSERT_EQ(rows.size(), 2U);
+    EXPECT_FALSE(ui::findVisible("Panel_History_PK_/Empty_"));
     const auto textOf = [](Node& row) { return ui::Layout(row).find<ui::Label>("Text")->text(); };
     EXPECT_TRUE(textOf(*rows[0]).starts_with("[FFFFFD]-- No. 7[-]\n")) << textOf(*rows[0]);
     EXPECT_TRUE(textOf(*rows[1]).ends_with("[FFFFFD]-- End --[-]")) << textOf(*rows[1]);

@@ -63,6 +63,7 @@ void Panel_History_PK::ShowList(const ResultHistory_PK& history) {
         const auto row = block.root().get<ui::Widget>();
         row->setSize({row->size().x, block.find<ui::Label>("Text")->textSize().y + kPadding});
     }
+    layout.show("Empty_", games.empty());
     layout.find<ui::Table>("Blocks_")->reposition();
     layout.find<ui::ScrollView>("List_")->scrollToEnd();
 }
