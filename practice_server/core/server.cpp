@@ -79,7 +79,9 @@ void Server::dispatch(Session& session, MessageId id, FrameView frame) {
 
 void Server::saveRegularly() {
     timers_.after(*this, kSaveEverySeconds, [this] {
-        store_.save();
+        // Where the clock leaps over hours at once, as when the game is started again a day later, the saves due on
+        // the way would each write what the next overwrites before anyone reads it: only the leap's last is made.
+        if (timers_.now() + kSaveEverySeconds > timers_.advancingTo()) store_.save();
         saveRegularly();
     });
 }

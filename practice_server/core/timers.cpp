@@ -26,6 +26,7 @@ Timers::Handle Timers::at(const engine::Object& owner, double time, std::functio
 }
 
 void Timers::advance(double now) {
+    target_ = now;
     while (!waiting_.empty() && waiting_.begin()->first <= now) {
         const auto due = waiting_.extract(waiting_.begin());
         now_ = due.key();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,6 +30,8 @@ public:
 
     // Seconds since the server started.
     double now() const { return now_; }
+    // Where the clock is heading while it fires what is due on the way; now() between advances.
+    double advancingTo() const { return std::max(now_, target_); }
 
     // Calls back once, unless the owner is gone by then. Calls that are due together keep their order.
     Handle after(const engine::Object& owner, double seconds, std::function<void()> callback);
@@ -44,6 +47,7 @@ private:
     };
 
     double now_ = 0;
+    double target_ = 0;
     std::multimap<double, std::shared_ptr<Entry>> waiting_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "lobby/etc/etc_records.h"
 #include "practice_server/core/session.h"
+#include "practice_server/events/period_event.h"
 #include "practice_server/profile/profiles.h"
 #include "practice_server/shop/catalogue.h"
 #include "profile/protocol/own_info_records.h"
@@ -205,6 +206,8 @@ SC_RST_SLOT_SPIN MiniSlots::spin(Session& session, const CS_REQ_SLOT_SPIN& reque
         reply.CurGem_ = account.gems;
         reply.CurChip_ = account.chips;
         reply.CurToken_ = account.tokens;
+        // The client takes the reply's coupons as its own count, as it does the other balances.
+        reply.CurCoupon_ = server_.domain<PeriodEvent>().of(account).coupons;
         reply.CurUser_Count_ =
             played ? kRegulars + played->index * 11 + static_cast<int32_t>(played->players.size()) : 0;
     };

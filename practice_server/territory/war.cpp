@@ -341,6 +341,9 @@ SC_CW_RST_AREA_INFO_SOLDIER TerritoryWar::areaSoldiers(int32_t familyId, uint8_t
 void TerritoryWar::resolveTurn() {
     const uint16_t resolved = book_.turn;
     std::map<int32_t, std::vector<CITYWAR_AREA_REWARD_DATA>> paid;
+    // Players paid chips this turn: the turn's record, which names them, reaches them wherever they are, since the
+    // game adds them to the balance from it.
+    std::set<std::string> paidChips;
     std::vector<WarChatLine> notices;
 
     for (const WarLend& lend : book_.lends) {
@@ -497,6 +500,7 @@ void TerritoryWar::resolveTurn() {
                 for (const FamilyMember& member : known->members) {
                     if (Account* account = server_.accounts().find(member.id)) {
                         account->earn(REWARD_TYPE::CHIP, reward.RewardValue_);
+                        paidChips.insert(member.id);
                     }
                 }
             }
@@ -527,7 +531,9 @@ void TerritoryWar::resolveTurn() {
     book_.nextTurnUnix = server_.unixSeconds() + kTurnSeconds;
     placeLuckyBoxes();
 
-    for (const std::string& id : watching) {
+    std::set<std::string> told = watching;
+    told.insert(paidChips.begin(), paidChips.end());
+    for (const std::string& id : told) {
         const PracticeFamily* known = familyOf(server_, id);
         const int32_t familyId = known ? known->id : 0;
         const auto found = paid.find(familyId);

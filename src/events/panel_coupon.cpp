@@ -83,6 +83,7 @@ void Panel_Coupon::awake() {
     Label_IssuedGemCount_ = view.find<ui::Label>("Label_IssuedGemCount_");
     Label_RewardValue_ = view.find<ui::Label>("Label_RewardValue_");
     Label_WinNumber_ = view.find<ui::Label>("Label_WinNumber_");
+    Empty_ = view.node("Empty_");
     CouponNumberListView_.bind(view.find<ui::ScrollView>("UIScrollView_"), view.find("CouponNumberListItem"));
     view.onClick("Button_Detail_", this, &Panel_Coupon::OnBTN_Detail);
     view.onClick("Button_ChangeCoupon_", this, &Panel_Coupon::OnBTN_ChangeCoupon);
@@ -125,6 +126,7 @@ void Panel_Coupon::Refresh_Text() {
                                            tr(STRING_NUMBER::PERIOD_EVENT_COUPON_COUNT), manager.CouponCount(),
                                            manager.IssuedNumberCount()));
     Label_RewardValue_->setText(ui::format("{0}", ConstFunctions::GetStringWith3Dot(manager.RewardValue())));
+    Empty_->setActive(manager.IssuedNumberCount() == 0);
     Label_WinNumber_->node().setActive(manager.WinNumber() >= 1);
     if (manager.WinNumber() >= 1) Label_WinNumber_->setText(issuedNumberText(manager.WinNumber()));
 }

@@ -75,6 +75,8 @@ private:
 
     Ref<ui::Label> Label_Detail_, Label_GemCount_, Label_CouponCount_, Label_ChangeCoupon_, Label_IssuedGemCount_,
         Label_RewardValue_, Label_WinNumber_;
+    // Stands in the list's well while no number has been issued.
+    Ref<Node> Empty_;
 };
 
 }  // namespace zelk

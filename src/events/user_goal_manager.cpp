@@ -8,6 +8,7 @@
 #include "foundation/enums/reward_type.h"
 #include "foundation/enums/scene_index.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/strings/korean_particles.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
@@ -76,8 +77,9 @@ void UserGoalManager::Receive_UserGoalUpdate(const SC_UPDATE_USERGOAL_INFO& reco
 
 void UserGoalManager::Receive_UserGoalPrize(const SC_RST_USERGOAL_PRIZE& record) {
     if (record.Result_ != 0) return;
-    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(STRING_NUMBER::GOAL_REWARD_MESSAGE_COUNT,
-                                                                  ConstFunctions::GetChipsString(record.RewardCount_)));
+    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL,
+                                          formatWithParticles(tr(STRING_NUMBER::GOAL_REWARD_MESSAGE_COUNT),
+                                                              ConstFunctions::GetChipsString(record.RewardCount_)));
     auto& user = UserInfoManager::Instance();
     user.Chip_ = record.ResultChip_;
     user.Gem_ = record.ResultGem_;

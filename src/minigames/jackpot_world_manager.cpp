@@ -3,6 +3,7 @@
 #include "foundation/enums/reward_type.h"
 #include "foundation/enums/scene_index.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/strings/korean_particles.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
@@ -104,7 +105,7 @@ void JackpotWorldManager::Receive_Jackpot_Random_Box_Use(const SC_RST_JACKPOT_RA
     switch (reply.Result_) {
         case JACKPOT_RANDOM_BOX_USE_RESULT::NOT_ENOUGHT_TICKET: return say(tr("JACKPOTWORLD_TICKET_NOT_USED"));
         case JACKPOT_RANDOM_BOX_USE_RESULT::NOT_ENOUGHT:
-            return say(tr(STRING_NUMBER::NOT_ENOUGH_SOMETHING, tr(moneyWord(reply.UseType_))));
+            return say(formatWithParticles(tr(STRING_NUMBER::NOT_ENOUGH_SOMETHING), tr(moneyWord(reply.UseType_))));
         default: return say(tr(STRING_NUMBER::NOT_AVAILABLE_TEMP));
     }
 }

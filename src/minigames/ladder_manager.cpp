@@ -3,6 +3,7 @@
 #include "foundation/enums/reward_type.h"
 #include "foundation/enums/scene_index.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/strings/korean_particles.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
@@ -32,8 +33,8 @@ void LadderManager::Receive_Ladder_Use(const SC_RST_LADDER_USE& record) {
         case LADDER_GAME_RESULT::FAILED_NO_POINT: {
             // The message names what the plays are paid in.
             const STRING_NUMBER currency = paysInTickets() ? STRING_NUMBER::WORD_LADDER : STRING_NUMBER::WORD_ZELKPOINT;
-            PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL,
-                                                  tr(STRING_NUMBER::NOT_ENOUGH_SOMETHING, tr(currency)));
+            PopupManager::GetInst()->AddPopupVOID(
+                BUTTON_TYPE::NORMAL, formatWithParticles(tr(STRING_NUMBER::NOT_ENOUGH_SOMETHING), tr(currency)));
             break;
         }
         default: break;

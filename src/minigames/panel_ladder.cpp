@@ -13,6 +13,7 @@
 #include "foundation/setting_info_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/sounds/sound_number.h"
+#include "foundation/strings/korean_particles.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "foundation/user_info_manager.h"
@@ -82,7 +83,8 @@ void Panel_Ladder::setBalance(int64_t left) {
 void Panel_Ladder::notEnough() const {
     const STRING_NUMBER currency =
         manager().paysInTickets() ? STRING_NUMBER::WORD_LADDER : STRING_NUMBER::WORD_ZELKPOINT;
-    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr(STRING_NUMBER::NOT_ENOUGH_SOMETHING, tr(currency)));
+    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL,
+                                          formatWithParticles(tr(STRING_NUMBER::NOT_ENOUGH_SOMETHING), tr(currency)));
 }
 
 void Panel_Ladder::banner(STRING_NUMBER text, std::string_view clip) {

@@ -9,6 +9,7 @@
 #include "foundation/saturating.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/sounds/sound_number.h"
+#include "foundation/strings/korean_particles.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/lobby_event_receiver.h"
@@ -68,8 +69,8 @@ std::string currencyWord(uint8_t type) {
 }
 
 std::string needHaveMessage(const std::string& word, int64_t price, int64_t balance) {
-    return ui::format("{0} \n({1} : {2} / {3} : {4} )", tr("NOT_ENOUGH_SOMETHING", word), tr("WORD_NEED"),
-                      ConstFunctions::GetStringWith3Dot(price), tr("WORD_HAVE"),
+    return ui::format("{0} \n({1} : {2} / {3} : {4} )", formatWithParticles(tr("NOT_ENOUGH_SOMETHING"), word),
+                      tr("WORD_NEED"), ConstFunctions::GetStringWith3Dot(price), tr("WORD_HAVE"),
                       ConstFunctions::GetStringWith3Dot(balance));
 }
 

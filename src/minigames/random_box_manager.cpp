@@ -8,6 +8,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/popup/shared_window.h"
 #include "foundation/services/analytics.h"
+#include "foundation/strings/korean_particles.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/lobby_event_receiver.h"
@@ -42,9 +43,10 @@ bool due(double& until) {
 void RandomBoxManager::refuse(RANDOM_BOX_RESULT result, uint8_t useType) {
     const auto popups = PopupManager::GetInst();
     popups->OnOffWaitCircle(false, 60);
-    popups->AddPopupVOID(BUTTON_TYPE::NORMAL, result == RANDOM_BOX_RESULT::NOT_ENOUGH
-                                                  ? tr("NOT_ENOUGH_SOMETHING", tr(currencyWord(useType)))
-                                                  : tr("NOT_AVAILABLE_TEMP"));
+    popups->AddPopupVOID(BUTTON_TYPE::NORMAL,
+                         result == RANDOM_BOX_RESULT::NOT_ENOUGH
+                             ? formatWithParticles(tr("NOT_ENOUGH_SOMETHING"), tr(currencyWord(useType)))
+                             : tr("NOT_AVAILABLE_TEMP"));
 }
 
 void RandomBoxManager::refreshImminent() {

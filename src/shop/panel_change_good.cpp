@@ -6,6 +6,7 @@
 #include "foundation/enums/reward_type.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/korean_particles.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/etc/manager_etc.h"
@@ -353,7 +354,8 @@ void Panel_ChangeGood::OnBTN_Change() {
     // The message box shows no colour marks, so the amounts go as they are.
     const std::string given = ui::format("{0} {1}", ConstFunctions::GetChipsString(ChangeGoodValue_), word(source));
     const std::string got = ui::format("{0} {1}", ConstFunctions::GetChipsString(amountOf(*target)), word(*target));
-    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::OK_CANCEL, tr("WORD_GOOD_WANT_TOEXCHANGE", given, got),
+    PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::OK_CANCEL,
+                                          formatWithParticles(tr("WORD_GOOD_WANT_TOEXCHANGE"), given, got),
                                           [this] { Send_Change_Goods(); });
 }
 

@@ -23,6 +23,8 @@ struct CStoreBonusRate {
     int32_t Rate = 0;
     int64_t EndDate = 0;
     bool IsTimeLimit = false;
+
+    bool operator==(const CStoreBonusRate&) const = default;
 };
 
 // The store catalogues that the server sends after login, kept for the whole run: the lookups of every shop window,

@@ -8,6 +8,7 @@
 #include "foundation/enums/scene_index.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/setting_info_manager.h"
+#include "foundation/strings/korean_particles.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/lobby_event_receiver.h"
@@ -100,7 +101,7 @@ void Manager_Slot::Receive_SlotSpin(const SC_RST_SLOT_SPIN& record) {
         popups->AddPopupVOID(BUTTON_TYPE::NORMAL, tr("OVER_ONE_DAY_LOSE"));
     } else if (record.Result_ == SLOT_SPIN_RESULT::NOT_ENOUGH_VALUE) {
         const char* what = record.BetType_ == REWARD_TYPE::GEM ? "WORD_GEM" : "WORD_CHIP_2";
-        popups->AddPopupVOID(BUTTON_TYPE::NORMAL, tr("NOT_ENOUGH_SOMETHING", tr(what)));
+        popups->AddPopupVOID(BUTTON_TYPE::NORMAL, formatWithParticles(tr("NOT_ENOUGH_SOMETHING"), tr(what)));
     }
 }
 

@@ -699,8 +699,9 @@ void Panel_Buddy::Rebuild_BuddyInfo() {
 }
 
 void Panel_Buddy::showEmptyNote() {
-    view().show("Const_Label_NO_Friends_List_Explanation_",
-                subTab_ == SubTab::Friend && buddies().BuddyInfoListCount() == 0);
+    const bool empty = subTab_ == SubTab::Friend && buddies().BuddyInfoListCount() == 0;
+    view().show("Const_Label_NO_Friends_List_Explanation_", empty);
+    view().show("Empty_Picture_", empty);
 }
 
 void Panel_Buddy::Refesh_BuddyInfo(const BUDDY_DATA& data) {

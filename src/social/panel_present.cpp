@@ -87,7 +87,11 @@ void Panel_Present::Init() {
     layout.setText("Const_Label_Cancel_", tr(STRING_NUMBER::WORD_CANCEL));
     std::string explain =
         tr(STRING_NUMBER::MIN_PRESENT_EXPLAIN, ruleAmount(rules().MinValue_), ruleAmount(rules().UnitValue_));
-    if (rules().FeeRate_ > 0) explain += ui::format("({0})", tr(STRING_NUMBER::WORD_FEERATE, rules().FeeRate_ / 1000));
+    if (rules().FeeRate_ > 0) {
+        // English sets a bracket apart from the sentence before it; Korean runs it on.
+        if (StringManager::Instance().language() != LANGUAGE_TYPE::KOREAN) explain += ' ';
+        explain += ui::format("({0})", tr(STRING_NUMBER::WORD_FEERATE, rules().FeeRate_ / 1000));
+    }
     layout.setText("Const_Insert_MinAmount_", explain);
     Input_UserID_->placeholder().setText("");
     Input_UserID_->clear();

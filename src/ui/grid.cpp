@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/shown_changes.h"
+
 namespace zelk::ui {
 namespace {
 
@@ -94,8 +96,22 @@ void Table::reposition() {
     }
 }
 
+Table::Placing Table::placing(std::vector<Ref<Node>> items) const {
+    return {engine::ShownChanges::count(), std::move(items), columns, pivot, gap, align, fits};
+}
+
 void Table::catchUp() {
-    if (automatic) reposition();
+    if (!automatic) return;
+    // Measuring every item is most of a table's frame: while nothing shown has changed, the last placing stands.
+    Placing now = placing(items());
+    if (placed_ == now) return;
+    reposition();
+    now.shownChanges = engine::ShownChanges::count();
+    placed_ = std::move(now);
+}
+
+void Table::onCloned(const engine::CloneMap&) {
+    placed_.reset();
 }
 
 }  // namespace zelk::ui

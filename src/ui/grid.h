@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "ui/widget.h"
@@ -62,6 +64,24 @@ public:
     Vec2 align = kCentre;
     // Scales its node down when the block is wider than the widget round it.
     bool fits = false;
+
+private:
+    // What the last placing followed. While nothing shown has changed since, every item measures as it did then, and
+    // the next would move nothing.
+    struct Placing {
+        uint64_t shownChanges = 0;
+        std::vector<Ref<Node>> items;
+        int columns = 0;
+        Vec2 pivot{0};
+        Vec2 gap{0};
+        Vec2 align{0};
+        bool fits = false;
+        bool operator==(const Placing&) const = default;
+    };
+    Placing placing(std::vector<Ref<Node>> items) const;
+    void onCloned(const engine::CloneMap& copies) override;
+
+    std::optional<Placing> placed_;
 };
 
 }  // namespace zelk::ui

@@ -2,6 +2,7 @@
 
 #include "engine/anim/spring.h"
 #include "engine/core/clock.h"
+#include "engine/core/shown_changes.h"
 #include "ui/grid.h"
 #include "ui/layout.h"
 #include "ui/parts.h"
@@ -52,7 +53,11 @@ Rect ScrollView::contentBounds() const {
     if (givenBounds_) return *givenBounds_;
     // With the resting view in it, so that content stays where its layout put it.
     const Rect view = view_->rect();
-    Rect bounds = widgetBounds(*content_, *content_).value_or(Rect{});
+    // A view asks every frame, and walking the content is most of its frame: while nothing shown has changed, every
+    // widget in it measures as it did.
+    const uint64_t marks = engine::ShownChanges::count();
+    if (!measured_ || measured_->first != marks) measured_.emplace(marks, widgetBounds(*content_, *content_));
+    Rect bounds = measured_->second.value_or(Rect{});
     bounds.max.x += padding;
     bounds.min.y -= padding;
     return bounds.united(view);
@@ -160,6 +165,11 @@ bool ScrollView::onWheel(Vec2 notches) {
 void ScrollView::lateUpdate() {
     const float seconds = gameClock().realDelta();
     const Vec2 dragged = std::exchange(draggedThisFrame_, Vec2(0));
+    // At rest the content is measured again only once something shown has changed: measured on every frame, the
+    // shop's lists took a tenth of the game's thread at rest in its window.
+    const bool still = !dragging_ && !spring_ && velocity_ == Vec2(0);
+    const auto settledNow = [this] { return Settled{engine::ShownChanges::count(), padding, bounded, offset_}; };
+    if (still && settled_ == settledNow()) return;
     if (dragging_) {
         if (seconds > 0)
             velocity_ = glm::clamp(glm::mix(velocity_, dragged / seconds, kSpeedBlend), -kFastestFling, kFastestFling);
@@ -171,6 +181,11 @@ void ScrollView::lateUpdate() {
         springTo(held);
     }
     if (alive()) showOnBar();
+    if (still && !spring_) {
+        settled_ = settledNow();
+    } else {
+        settled_.reset();
+    }
 }
 
 void ScrollView::coast(float seconds) {

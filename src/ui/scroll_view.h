@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "ui/slider.h"
 #include "ui/touchable.h"
@@ -37,7 +39,10 @@ public:
 
     // Measured from the active widgets, unless a recycling list says how long it would be.
     Rect contentBounds() const;
-    void setContentBounds(std::optional<Rect> bounds) { givenBounds_ = bounds; }
+    void setContentBounds(std::optional<Rect> bounds) {
+        givenBounds_ = bounds;
+        settled_.reset();
+    }
 
     bool isDragging() const { return dragging_; }
     bool isSpringing() const { return spring_.has_value(); }
@@ -96,11 +101,24 @@ private:
     Ref<Widget> view_;
     Ref<ProgressBar> bar_;
     std::optional<Rect> givenBounds_;
+    // The active widgets' bounds, and the count of shown changes that they were measured at.
+    mutable std::optional<std::pair<uint64_t, std::optional<Rect>>> measured_;
     std::optional<Spring> spring_;
     Vec2 offset_{0};
     Vec2 velocity_{0};
     Vec2 draggedThisFrame_{0};
     bool dragging_ = false;
+    // What a frame at rest last found the view held in its range with: until something shown changes, or the range's
+    // settings, the content's bounds are the same.
+    struct Settled {
+        uint64_t shownChanges = 0;
+        float padding = 0;
+        bool bounded = false;
+        Vec2 offset{0};
+
+        bool operator==(const Settled&) const = default;
+    };
+    std::optional<Settled> settled_;
 };
 
 // On the parent of a scroll view's items: once a drag has slowed, springs the nearest item to the middle.

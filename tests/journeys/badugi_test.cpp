@@ -31,8 +31,9 @@
 #include "profile/history/history_info_manager.h"
 #include "stress/stress.h"
 #include "support/playing_cards.h"
+#include "ui/label.h"
+#include "ui/layout.h"
 #include "ui/sprite.h"
-#include "ui/text_list.h"
 
 namespace zelk::test {
 namespace {
@@ -235,10 +236,13 @@ TEST(BadugiJourney, TheDealtHandSortsRaisesTheCardToChangeAndAChangeToGolfIsName
     game.tap("BTN_Pedigree");
     game.waitUntil([] { return static_cast<bool>(ifOpen<Panel_Pedigree_BD>()); }, "the hand ranks");
     game.wait(0.3);
-    const Ref<ui::TextList> list = sharedWindow<Panel_Pedigree_BD>().node().getInChildren<ui::TextList>();
-    ASSERT_EQ(list->paragraphs().size(), 7u);
-    EXPECT_EQ(list->paragraphs().front(), "[0cff00]1. " + tr(STRING_NUMBER::WORD_GOLF));
-    EXPECT_TRUE(list->paragraphs().at(1).starts_with("[FFFFFF]2. "));
+    // Each hand on its row, best first; the own golf's row is lit and its line green.
+    const ui::Layout ranks(sharedWindow<Panel_Pedigree_BD>().node());
+    EXPECT_EQ(ranks.find<ui::Label>("Rows_/Row_0/Text")->text(), "[0cff00]1. " + tr(STRING_NUMBER::WORD_GOLF));
+    EXPECT_TRUE(ranks.find<ui::Label>("Rows_/Row_1/Text")->text().starts_with("[FFFFFF]2. "));
+    EXPECT_TRUE(ranks.find<ui::Label>("Rows_/Row_6/Text")->text().starts_with("[FFFFFF]7. "));
+    for (int row = 0; row < 7; ++row)
+        EXPECT_EQ(game.sees(fmt::format("Panel_Pedigree_BD_/Rows_/Row_{}/Chosen", row)), row == 0) << row;
 }
 
 // An own change left until its time is up gives up what auto-select raised, in each of the day's changes.
@@ -504,6 +508,47 @@ TEST(BadugiJourney, TheUpperSeatsChangeCountsKeepClearOfALongHandName) {
                 }
             }
         }
+    }
+}
+
+// The key gauge keeps clear of the time of day and of the upper seats' portraits, levels, flags, longest hand names
+// and cards, on either screen shape: on a wide one it hung over the upper right seat's level and hand name.
+TEST(BadugiJourney, TheKeyGaugeKeepsClearOfTheUpperSeats) {
+    for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        BadugiGame game({.screen = screen});
+        game.stackOwn("7s 4s 2d Ah 3c Kh");
+        game.reachSortedHand("Ah 2d 4s 7s");
+        game.expect("Key_");
+        Node& days = game.expect("DayInfo");
+        for (const auto& day : days.children()) day->setActive(true);
+        for (const int place : {0, 4}) {
+            const std::string seat = "Seat_" + std::to_string(place);
+            game.expect(seat).setActive(true);
+            game.expect(seat + "/Root_Pedigree_ResultChip_").setActive(true);
+            game.expect(seat).get<SeatInfo_BD>()->SetPedigreeText_BD(cardsOf<BD_GAMECARD>("Td Jc Qh Ks"));
+        }
+        game.step();
+        const ScreenBox gauge = widgetOnScreen<ui::Sprite>("Key_");
+        for (const int place : {0, 4}) {
+            for (const char* part : {"AvataBox_", "Level_Bg_", "Sprite_Nation_", "Pedigree_"}) {
+                const std::string path = "Seat_" + std::to_string(place) + "/" + part;
+                if (!game.sees(path)) continue;
+                EXPECT_FALSE(gauge.overlaps(widgetOnScreen(path), 4))
+                    << describe(gauge) << " over " << path << " at " << screen.width << " x " << screen.height;
+            }
+        }
+        EXPECT_FALSE(gauge.overlaps(widgetOnScreen<ui::Sprite>("Renderer_0"), 4)) << describe(gauge);
+        size_t cards = 0;
+        for (int hand = 0; hand < 5; ++hand) {
+            const Ref<Node> root = ui::findVisible("Another_" + std::to_string(hand));
+            if (!root) continue;
+            for (const ScreenQuad& card : cardsOnScreen(*root)) {
+                ++cards;
+                EXPECT_FALSE(gauge.overlaps(card.bounds(), 4)) << describe(gauge) << " over Another_" << hand << " "
+                                                               << describe(card.bounds()) << " at " << screen.width;
+            }
+        }
+        EXPECT_EQ(cards, 4u * 4u);
     }
 }
 

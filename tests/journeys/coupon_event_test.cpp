@@ -50,6 +50,8 @@ TEST_P(Shots, CouponEventConversion) {
     account.gems = UserInfoManager::Instance().Gem_ = 499;
     openCouponTab(game);
     EXPECT_THAT(game.text("Label_CouponCount_"), testing::HasSubstr("3 (0)"));
+    // The empty list says so rather than standing as a bare well.
+    game.expect(tr("PERIOD_EVENT_NO_ENTRIES"));
     game.shot("coupon_tab");
 
     game.tap("Button_ChangeCoupon_");
@@ -62,6 +64,7 @@ TEST_P(Shots, CouponEventConversion) {
     game.tap("Button_ChangeCoupon_");
     game.waitUntil([&] { return coupons(game).of(account).issued.size() == 1; }, "the number");
     game.expect("004211");
+    EXPECT_FALSE(game.sees(tr("PERIOD_EVENT_NO_ENTRIES")));
     EXPECT_EQ(game.sent<CS_REQ_CHANGE_COUPON_TO_ISSUED>().back().EventSeq_, CouponManager_ETC::Instance().EventSeq());
     EXPECT_EQ(account.gems, 0);
     EXPECT_EQ(UserInfoManager::Instance().Gem_, account.gems);
@@ -120,6 +123,7 @@ TEST_P(Shots, CouponEventDrawPaysTheWinningNumberToTheMailbox) {
     game.reachLobby();
     convertOnce(game);
     game.expect("004211");
+    EXPECT_FALSE(game.sees(tr("PERIOD_EVENT_NO_ENTRIES")));
     EXPECT_FALSE(game.sees("Label_WinNumber_")) << "nothing drawn yet";
     const std::string id = game.server().session().account().id;
 
@@ -155,6 +159,7 @@ TEST(CouponJourney, ADrawWhileThePlayerIsHereShowsTheNumberAtOnceAndAnEveningWit
     game.reachLobby();
     convertOnce(game);
     game.expect("004211");
+    EXPECT_FALSE(game.sees(tr("PERIOD_EVENT_NO_ENTRIES")));
     EXPECT_EQ(coupons(game).drawNow(), 4211);
     game.waitUntil([] { return CouponManager_ETC::Instance().WinNumber() == 4211; }, "the pushed event");
     game.back();

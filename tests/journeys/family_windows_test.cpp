@@ -151,6 +151,19 @@ const practice::PracticeFamily& showOfferMadeAgo(Journey& game, int32_t seconds)
     return top;
 }
 
+// The help page reads in the player's language.
+TEST(FamilyWindowJourney, TheHelpReadsInKorean) {
+    Journey game(JourneyOptions{.language = LANGUAGE_TYPE::KOREAN});
+    reachLobbyWithFamilies(game, false);
+    openFamily(game);
+    std::string loaded;
+    platform::browser().finishedLoading.connect(game.server(), [&](const std::string& url) { loaded = url; });
+    game.waitUntil([&] { return !loaded.empty(); }, "the help page");
+    game.expect("가입하기");
+    EXPECT_FALSE(game.sees("Joining"));
+    game.shot("family_help");
+}
+
 TEST(FamilyWindowJourney, TheFirstOpeningSearchesWithTheHelpAndStoresThatItWasSeen) {
     Journey game;
     reachLobbyWithFamilies(game, false);
@@ -1064,6 +1077,8 @@ TEST_P(Shots, FamilyWindows) {
     chooseCard(game, 1);
     EXPECT_TRUE(game.sees("RankPill_"));
     EXPECT_TRUE(game.sees("DatePill_"));
+    // The name stands once on the card, as its title: the question before applying keeps its own copy.
+    EXPECT_FALSE(game.sees("Label_SignUp_FamilyName_"));
     game.shot("family_search");
     game.tap("Button_Family_Create_");
     game.shot("family_create");
@@ -1102,6 +1117,7 @@ TEST_P(Shots, FamilyApplicationMoments) {
     waitForRanking(game);
     chooseCard(game, 0);
     game.tap("Button_SignUp_");
+    EXPECT_EQ(game.text("Panel_SignUp_Confirm_/Label_SignUp_FamilyName_"), game.text("Label_FamilyName_"));
     game.shot("family_signup_question");
     game.tap("BTN_SignUp_Confirm");
     game.waitUntil([] { return family().MemberStatus() == FAMILY_MEMBER_STATUS::REQ_JOIN; }, "the application");

@@ -8,6 +8,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/user_info_manager.h"
 #include "harness/sent_requests.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "lobby/lobby_event_receiver.h"
 #include "minigames/game_center/game_center_manager.h"
@@ -288,6 +289,11 @@ TEST_P(Shots, GameCentre) {
     game.wait(1);
     game.shot("game_centre_daynight_bet");
     game.tap("Panel_DayNight_/SP_BetHistory_");
+    // The list keeps the window's padding above its bottom trim, its last row cut by the list rather than the trim.
+    const ScreenBox list = widgetOnScreen("Panel_DayNight_/BetHistory_");
+    const ScreenBox frame = widgetOnScreen("BackGround_");
+    const float unit = (frame.max.x - frame.min.x) / 1800;
+    EXPECT_GE(list.min.y - frame.min.y, 20 * unit) << describe(list) << " in " << describe(frame);
     centre(game).decide(GC_GAME_TYPE::DAYNIGHT);
     game.wait(2);
     game.shot("game_centre_daynight_spin", 0);

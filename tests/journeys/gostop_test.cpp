@@ -550,6 +550,25 @@ TEST_P(Shots, GoStopTheJunkCountOfALongPileKeepsClearOfTheScorePanel) {
     }
 }
 
+// The key gauge stands in the top row, clear of the other side's score panel with its go badge, of the top row's
+// buttons and of the other side's hand, at both shapes.
+TEST(GoStopJourney, TheKeyGaugeKeepsClearOfTheScoreAndTheTopRow) {
+    for (const engine::Screen shape : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
+        SCOPED_TRACE(shape.width);
+        GoStopGame game({.screen = shape});
+        game.waitUntil([] { return GoStopGame::play().isSeatTaken(GoStopGame::robot()); }, "the robot", 5);
+        game.dealToTheOwnTurn();
+        GoStopGame::table().Set_GoCount(GoStopGame::robot(), 1);
+        game.wait(1);
+        const ScreenBox gauge = widgetOnScreen("Key_");
+        for (const std::string_view other : {"SeatInfo_GS_0/ScorePanel_", "SeatInfo_GS_0/GoBadge_", "BTN_InGameSlot_",
+                                             "Button_FreeChip_", "BTN_Store", "Label_TableName_"}) {
+            const ScreenBox box = widgetOnScreen(other);
+            EXPECT_FALSE(gauge.overlaps(box)) << other << " " << describe(box) << " by " << describe(gauge);
+        }
+    }
+}
+
 // The go, shake and ppeok counters of each seat lie within its plate, clear of its art's soft edge, with their counts.
 TEST(GoStopJourney, EachSeatsCountersLieWithinItsPlate) {
     GoStopGame game;

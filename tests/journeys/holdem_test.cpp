@@ -447,6 +447,12 @@ TEST(HoldemJourney, TheOwnBadgesNameBarAndRateStandApart) {
         EXPECT_FALSE(name.overlaps(bar)) << describe(name) << " over the bar " << describe(bar);
         EXPECT_FALSE(rate.overlaps(bar)) << describe(rate) << " over the bar " << describe(bar);
         EXPECT_TRUE(plate.holds(rate)) << describe(rate) << " on the plate " << describe(plate);
+        // What the rate is measured against stands under it, clear of the round end of the plate, which curves in
+        // by about a quarter of the plate's height at the caption's lowest letters.
+        const ScreenBox against = textOnScreen("OnlyMy_Label_Against");
+        const float roundEnd = 0.25f * (plate.max.y - plate.min.y);
+        EXPECT_LE(against.max.x, plate.max.x - roundEnd) << describe(against) << " on the plate " << describe(plate);
+        EXPECT_FALSE(against.overlaps(bar)) << describe(against) << " over the bar " << describe(bar);
         // The class's picture stands out of the plate's left end, drawn over it, and leaves the name clear.
         const Node& pictureNode = *ui::findVisible("OnlyMy_Sprite_Pedigree_");
         const ScreenBox picture = onScreen(pictureNode, pictureNode.get<ui::Sprite>()->rect());

@@ -20,6 +20,7 @@
 #include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "practice_server/core/session.h"
+#include "practice_server/events/period_event.h"
 #include "practice_server/slots/mini_slots.h"
 #include "shop/protocol/event_store_records.h"
 #include "shop/store_info_manager.h"
@@ -91,6 +92,23 @@ TEST(MiniSlotJourney, TheSelectionListsTwoRowsAndAFruitRowAndASpinPaysOnTheMiddl
     game.tap("BTN_Close_Slot");
     EXPECT_EQ(game.sent<CS_REQ_SLOT_LEAVE>().size(), 1u);
     game.expect("Panel_Slot_Selection_");
+}
+
+// A spin's reply carries every balance that the lobby shows, the coupons too, as the server holds them.
+TEST(MiniSlotJourney, ASpinLeavesTheTopBarsCouponsAsTheServerHoldsThem) {
+    Journey game;
+    game.reachLobby();
+    const int32_t coupons = game.server().domain<practice::PeriodEvent>().of(game.server().session().account()).coupons;
+    ASSERT_GT(coupons, 0);
+    game.waitUntil([&] { return game.text("Label_Token_Coupon") == std::to_string(coupons); }, "the coupons");
+    openSelection(game);
+    openSlot(game, "1");
+    game.tap("BTN_Bet_Up");
+    spinToRest(game, 1);
+    EXPECT_EQ(UserInfoManager::Instance().CouponCount_, coupons);
+    game.tap("BTN_Close_Slot");
+    game.wait(1);
+    EXPECT_EQ(game.text("Label_Token_Coupon"), std::to_string(coupons));
 }
 
 // The jackpot plate names the jackpot once in each language: in English it does not read the word twice over.
@@ -343,6 +361,16 @@ TEST(MiniSlotJourney, ALockedFreeSpinRowPricesTheSlotItemAfterItsSaleAndBuysItsS
     EXPECT_EQ(game.text("006/Label_Discount_"), "50%");
     EXPECT_EQ(game.text("006/Label_Cost_"), "10,000");
     EXPECT_EQ(game.text("006/Label_Discount_Cost_"), "20,000");
+    // The row reads from left to right, each figure clear of the next and of the buy button, in both languages.
+    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
+        StringManager::Instance().setLanguage(language);
+        game.wait(0.2);
+        const std::array row{textOnScreen("006/Label_Discount_"), textOnScreen("006/Label_Discount_Cost_"),
+                             widgetOnScreen("006/Icon_Point_"), textOnScreen("006/Label_Cost_"),
+                             widgetOnScreen("006/Pill_Buy_")};
+        for (size_t i = 0; i + 1 < row.size(); ++i)
+            EXPECT_LT(row[i].max.x, row[i + 1].min.x) << i << " " << describe(row[i]) << " by " << describe(row[i + 1]);
+    }
     game.tap("006/BTN_SlotSelect");
     game.tap("BTN_Buy");
     game.waitUntil([&] { return user.Free_Spin_Count_ == 13; }, "the free spins");

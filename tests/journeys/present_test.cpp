@@ -62,6 +62,9 @@ TEST(PresentJourney, TheRulesReadInTheReadersNumbers) {
         SCOPED_TRACE(rules);
         EXPECT_EQ(rules.find("1억") != std::string::npos, language == LANGUAGE_TYPE::KOREAN);
         EXPECT_EQ(rules.find("100,000,000") != std::string::npos, language == LANGUAGE_TYPE::ENGLISH);
+        // The fee's bracket stands apart from the sentence in English, against it in Korean.
+        const std::string fee = "(" + tr(STRING_NUMBER::WORD_FEERATE, 5) + ")";
+        EXPECT_TRUE(rules.ends_with((language == LANGUAGE_TYPE::KOREAN ? "." : ". ") + fee));
     }
 }
 

@@ -97,6 +97,23 @@ TEST_F(Profiles, TheOwnProfileCountsTheMembershipsDaysAndEachGamesRate) {
     EXPECT_EQ(popup().page(), 0);
 }
 
+// The card collection's row holds its caption, the plus that opens the collection and the bar of its rate, each clear
+// of the others in both languages.
+TEST(ProfilesRows, TheCardCollectionsPlusStandsBetweenItsCaptionAndItsBar) {
+    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
+        SCOPED_TRACE(static_cast<int>(language));
+        Journey game({.language = language});
+        game.reachLobby();
+        openOwnProfile(game);
+        const float gap = 2 * screen().density();
+        const ScreenBox plus = widgetOnScreen("BTN_Panel_Collection_OnOff");
+        const ScreenBox bar = widgetOnScreen("PB_CardCollection_");
+        const ScreenBox caption = textOnScreen("CardCollection_");
+        EXPECT_FALSE(plus.overlaps(bar, gap)) << describe(plus) << " " << describe(bar);
+        EXPECT_FALSE(plus.overlaps(caption)) << describe(plus) << " " << describe(caption);
+    }
+}
+
 TEST_F(Profiles, EachLineOfTheOwnVaultIsMarkedWithTheMoneyItCounts) {
     struct Case {
         int64_t tokens;

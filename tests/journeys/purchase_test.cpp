@@ -154,6 +154,14 @@ TEST(PurchaseJourney, APurchasePaidBeforeTheGameWasKilledIsReportedOnceAtTheNext
     game.waitUntil([&] { return pendingAtTheStore(game) == 0; }, "the purchase consumed");
     EXPECT_EQ(game.sent<CS_REQ_BUY_INAPP_FINISH_AOS>().size(), 1u);
     EXPECT_EQ(serverChips(game), before + kPackChips);
+    // The top bar reads what the server now holds, once the purchase's message boxes are read and the gain has flown.
+    for (int second = 0; second < 10; ++second) {
+        game.wait(1);
+        if (PopupManager::GetInst()->IsShowPopup()) game.tap("BTN_OK");
+    }
+    EXPECT_EQ(game.text("Plate_Chip/Label_Money"), ConstFunctions::GetStringWith3Dot(serverChips(game)));
+    EXPECT_EQ(game.text("Plate_ZelkPoint/Label_ZelkPoint"),
+              ConstFunctions::GetStringWith3Dot(game.server().session().account().zelkPoints));
 
     game.restart();
     reachStore(game);

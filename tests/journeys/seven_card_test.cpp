@@ -673,9 +673,9 @@ TEST(SevenCardJourney, TheSlotButtonStandsClearOfTheSeats) {
     }
 }
 
-// The mission's help, opened at the last round of bets, leaves every other seat's seven cards in sight, on either
-// screen shape.
-TEST(SevenCardJourney, TheMissionHelpLeavesEverySeatsSevenCardsInSight) {
+// The mission's help, opened at the last round of bets, and the key gauge leave every other seat's seven cards in
+// sight, on either screen shape.
+TEST(SevenCardJourney, TheMissionHelpAndTheKeyGaugeLeaveEverySeatsSevenCardsInSight) {
     for (const engine::Screen screen : kBothShapes) {
         SevenCardGame game({.screen = screen});
         game.reachBets();
@@ -689,6 +689,7 @@ TEST(SevenCardJourney, TheMissionHelpLeavesEverySeatsSevenCardsInSight) {
         game.tap("BTN_MissionHelp_");
         game.wait(0.3);
         const ScreenBox help = widgetOnScreen<ui::Sprite>("Root_MissionHelp_");
+        const ScreenBox gauge = widgetOnScreen<ui::Sprite>("Key_");
         size_t cards = 0;
         for (int hand = 0; hand < 5; ++hand) {
             const Ref<Node> root = ui::findVisible("Another_" + std::to_string(hand));
@@ -697,6 +698,9 @@ TEST(SevenCardJourney, TheMissionHelpLeavesEverySeatsSevenCardsInSight) {
                 ++cards;
                 EXPECT_FALSE(help.overlaps(card.bounds()))
                     << "the help " << describe(help) << " over Another_" << hand << " " << describe(card.bounds())
+                    << " at " << screen.width << " x " << screen.height;
+                EXPECT_FALSE(gauge.overlaps(card.bounds(), 4))
+                    << "the key gauge " << describe(gauge) << " over Another_" << hand << " " << describe(card.bounds())
                     << " at " << screen.width << " x " << screen.height;
             }
         }
@@ -1031,8 +1035,8 @@ TEST_P(Shots, SevenCardPanels) {
          {Tap{"BTN_Emot", "seven_card_emoticons"}, Tap{"BTN_Chat", "seven_card_chat_window", 0, "BTN_CloseChat"},
           Tap{"Button_FreeChip_", "seven_card_free_chips"}, Tap{"BTN_Store", "seven_card_shop", 2},
           Tap{"BTN_InGameSlot_", "seven_card_slot"}, Tap{"Seat_2/AvataBox_", "seven_card_own_info"},
-          Tap{"Seat_3/AvataBox_", "seven_card_other_info"},
-          Tap{"Seat_2/Button_Emoticon_", "seven_card_own_emoticons"}}) {
+          Tap{"Seat_3/AvataBox_", "seven_card_other_info"}, Tap{"Seat_2/Button_Emoticon_", "seven_card_own_emoticons"},
+          Tap{"BTN_History", "seven_card_history_empty"}}) {
         if (!game.tapIfFree(tap.target)) {
             ADD_FAILURE() << tap.target << " cannot be tapped";
             continue;

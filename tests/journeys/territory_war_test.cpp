@@ -13,6 +13,7 @@
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
 #include "harness/sent_requests.h"
+#include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "platform/preferences.h"
 #include "practice_server/family/family.h"
@@ -86,6 +87,27 @@ void holdArea(Journey& game, int32_t familyId, uint8_t index, int32_t soldiers) 
 
 std::string areaLabel(uint8_t index) {
     return map().area(index)->AreaName_->text();
+}
+
+// Every area lies in sight at the smallest zoom, on a wide screen and on a 4:3 one: none under the menus or the
+// handles that slide them.
+TEST(WarMapJourney, EveryAreaStandsClearOfTheMenusAndTheirHandles) {
+    Journey game;
+    reachLobbyAsLeader(game);
+    openWar(game);
+    for (const engine::Screen size : {engine::Screen{1920, 1080}, engine::Screen{1024, 768}}) {
+        game.resize(size);
+        game.wait(0.5);
+        const std::array covers{widgetOnScreen("Left_Menu_"), widgetOnScreen("SP_Left_Menu_Show_But_"),
+                                widgetOnScreen("Right_Menu_"), widgetOnScreen("SP_Right_Menu_Show_But_")};
+        for (int index = 1; index <= 49; ++index) {
+            const ScreenBox area = widgetOnScreen(fmt::format("Area_{:02}/Shape_", index));
+            for (const ScreenBox& cover : covers) {
+                EXPECT_FALSE(area.overlaps(cover)) << "area " << index << " at " << describe(area) << " under "
+                                                   << describe(cover) << " at " << size.width << "x" << size.height;
+            }
+        }
+    }
 }
 
 TEST_P(Shots, TheWarMapAndALuckyEvent) {

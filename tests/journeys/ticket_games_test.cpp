@@ -91,6 +91,16 @@ TEST(Ladder, AFeverPlaysThreeBoardsAndARefusalLetsThePanelClose) {
 }
 
 // The shop's item page ends with a row for the ladder, which opens the game in sight.
+// Korean puts the particle that the currency's last syllable takes, never both forms.
+TEST(Ladder, AKoreanRefusalReadsWithItsParticle) {
+    Journey game(JourneyOptions{.language = LANGUAGE_TYPE::KOREAN});
+    openLadder(game, "Number_Sprite_1");
+    tickets(game).stackedLadderResult = LADDER_GAME_RESULT::FAILED_NO_POINT;
+    game.tap("BTN_Start");
+    game.expect("사다리가 부족합니다.");
+    EXPECT_FALSE(ui::findText("사다리이(가) 부족합니다."));
+}
+
 TEST(Ladder, TheShopsItemPageHasARowThatOpensTheLadder) {
     Journey game;
     game.reachLobby();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "family/family_manager.h"
+#include "family/panel_family_new.h"
 #include "family/protocol/city_war_requests.h"
 #include "family/protocol/family_requests.h"
 #include "foundation/const_functions.h"
@@ -248,6 +249,23 @@ TEST_P(WarMapPopups, ATurnsChipsCutOffMidCountArePaidOnce) {
     openMap();
     EXPECT_FALSE(isWindowOpen<Panel_CityWarResult>());
     EXPECT_EQ(topBarChips(game), account.chips);
+}
+
+// A member who has left the map for the lobby is paid the turn's chips like the others, and the top bar reads them.
+TEST_P(WarMapPopups, ATurnsChipsReachAMemberInTheLobby) {
+    const practice::Account& account = game.server().session().account();
+    game.tap("BTN_ReturnToFamily");
+    game.waitUntil([] { return !isWindowOpen<Panel_CityWar>(); }, "the family window");
+    game.tap("BTN_Close");
+    game.waitUntil([] { return !isWindowOpen<Panel_Family_NEW>(); }, "the lobby");
+    // The family was founded without its window, which would have booked the fee: the top bar reads the change.
+    const int64_t before = account.chips;
+    const int64_t shown = topBarChips(game);
+    war().endTurn();
+    game.waitUntil([&] { return account.chips > before; }, "the turn's chips for area 37");
+    game.waitUntil([&] { return topBarChips(game) == shown + account.chips - before; },
+                   "the top bar's chips, as the server paid");
+    EXPECT_FALSE(isWindowOpen<Panel_CityWarResult>());
 }
 
 // A robot family asked for a union asks back; from the next turn it is the union, and the family lends it at most

@@ -223,6 +223,16 @@ TEST_F(PracticeServer, AccountsOutlastARestartWithoutTheirPasswords) {
     EXPECT_THAT(file.value(), testing::Not(testing::HasSubstr("sesame")));
 }
 
+// A day passed over at once, as between a player's evening and the next, leaves the file as the day ended, while the
+// server still runs.
+TEST_F(PracticeServer, ADayLeaptOverIsSavedAsItEnds) {
+    Account& ann = server->accounts().create("ann", "Ann");
+    server->timers().at(owner, 86'399, [&] { ann.chips = 4'242'424; });
+    server->advance(86'400);
+    const auto file = platform::readFile(server->options().dataDir / "practice_server.json");
+    EXPECT_THAT(file.value(), testing::HasSubstr("4242424"));
+}
+
 TEST_F(PracticeServer, WebHandlersGetFieldsAndOpenedArgs) {
     server->web().on("/echo/", [](const WebRequest& request) {
         return WebReply{.body = request.field("q") + request.field("Nick") + request.args["name"].toText("none")};

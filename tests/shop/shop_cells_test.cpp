@@ -616,6 +616,11 @@ TEST_F(ShopPages, TheBonusListDropsARateWithinAFrameOfItsEnd) {
     EXPECT_EQ(view.find<ui::Sprite>("Bg_BonusInfo_Detail")->height(), 60 + 90);
     EXPECT_EQ(text("LB_TotalBonusRate"), ui::format("[FDD76D]10% {0}", tr("WORD_BONUS_ZELKPOINT")));
     EXPECT_EQ(ShopInfoManager::Instance().List_StoreBonusRate()[7].Rate, 0);
+
+    // The lines are kept between their seconds, but not past new rates from the server.
+    receiveRates({{5, 15, -1}});
+    world.step();
+    EXPECT_EQ(text("LB_BonusRates_0"), ui::format("{0} : 15%", tr("WORD_FAMILY_BONUS")));
 }
 
 // The bonus box, as the ZelkPoint page holds it.

@@ -28,7 +28,7 @@ click() {
 
 # repeat_until CONDITION ACTION...: a slow machine may miss a click, so each step is repeated until it shows.
 repeat_until() {
-    local deadline=$((SECONDS + 180))
+    local deadline=$((SECONDS + 300))
     until eval "$1"; do
         kill -0 "$game" 2>/dev/null || give_up "the game ended before: $1"
         [ $SECONDS -lt $deadline ] || give_up "never happened: $1"

@@ -22,6 +22,7 @@
 #include "games/badugi/view/round_effects_bd.h"
 #include "games/badugi/view/seat_info_bd.h"
 #include "games/common/view/betting_controls.h"
+#include "games/common/view/drawn_key.h"
 #include "games/common/view/particle_pk.h"
 #include "games/common/view/poker_stage.h"
 #include "games/common/view/table_widgets_pk.h"
@@ -60,8 +61,9 @@ void InGameManager_BD::awake() {
     BetManager_BD_ = stage_.node("BetManager_PK").add<BetManager_BD>();
     view_ = ui::Layout::load(node().createChild("Interface"), "poker/game_table");
     overlay_ = ui::Layout::load(node().createChild("Badugi"), "badugi/table_overlay");
-    // The seven-card table's hand-class shield is not Badugi's.
+    // The seven-card table's hand-class shield is not Badugi's, and the time of day takes the key gauge's place.
     view_.hide("Shield");
+    view_.node("Key_").setPosition(overlay_.node("KeyAt").position());
     view_.setText("Label_GameName", tr("GAME_NAME_BADUGI"));
 
     std::array<Ref<Particle_PK>, kSeats> ghost{};
@@ -183,18 +185,16 @@ void InGameManager_BD::OnBTN_History() {
 }
 
 void InGameManager_BD::update() {
-    std::string now =
-        fmt::format("{} {} {} {} {} {} {}|", static_cast<int>(play_.state()), play_.Chip_Pot_, play_.Cur_Act_Index_,
-                    play_.ZelkIndex_, play_.Reserved_, play_.MySeatIndex_, resultShown_);
+    std::string now;
+    addToDrawnKey(now, play_.state(), play_.Chip_Pot_, play_.Cur_Act_Index_, play_.ZelkIndex_, play_.Reserved_,
+                  play_.MySeatIndex_, resultShown_);
     for (int seat = 0; seat < kSeats; ++seat) {
-        if (!play_.GetSeatTaken(seat)) {
-            now += "-|";
-            continue;
-        }
+        const bool taken = play_.GetSeatTaken(seat);
+        addToDrawnKey(now, taken);
+        if (!taken) continue;
         const BD_UserInfo& user = play_.GetUserInfo(seat);
-        fmt::format_to(std::back_inserter(now), "{} {} {} {} {}|", user.SeatInfo_.UserName_, play_.GetCurChip(seat),
-                       static_cast<int>(play_.GetPlayState(seat)), static_cast<int>(play_.GetSeatState(seat)),
-                       static_cast<int>(user.GetAction()));
+        addToDrawnKey(now, user.SeatInfo_.UserName_, play_.GetCurChip(seat), play_.GetPlayState(seat),
+                      play_.GetSeatState(seat), user.GetAction());
     }
     if (now == drawn_) return;
     drawn_ = std::move(now);

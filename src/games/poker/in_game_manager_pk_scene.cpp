@@ -15,6 +15,7 @@
 #include "foundation/strings/string_manager.h"
 #include "games/common/model/hand_class_sound.h"
 #include "games/common/view/betting_controls.h"
+#include "games/common/view/drawn_key.h"
 #include "games/common/view/particle_pk.h"
 #include "games/common/view/poker_stage.h"
 #include "games/common/view/table_widgets_pk.h"
@@ -206,22 +207,18 @@ void InGameManager_PK::showOwnRank() {
 }
 
 void InGameManager_PK::update() {
-    std::string now =
-        fmt::format("{} {} {} {} {} {} {} {} {} {}|", static_cast<int>(play_.state()), play_.Chip_Pot_,
-                    play_.Cur_Act_Index_, play_.ZelkIndex_, play_.Reserved_, play_.MySeatIndex_,
-                    Player_PK_->DrawCard_Index_, Player_PK_->ShowCard_Index_, choicePrompt_, ownHandShown_);
+    std::string now;
+    addToDrawnKey(now, play_.state(), play_.Chip_Pot_, play_.Cur_Act_Index_, play_.ZelkIndex_, play_.Reserved_,
+                  play_.MySeatIndex_, Player_PK_->DrawCard_Index_, Player_PK_->ShowCard_Index_, choicePrompt_,
+                  ownHandShown_);
     for (int seat = 0; seat < PlayManager_PK::kSeatCount; ++seat) {
-        if (!play_.GetSeatTaken(seat)) {
-            now += "-|";
-            continue;
-        }
+        const bool taken = play_.GetSeatTaken(seat);
+        addToDrawnKey(now, taken);
+        if (!taken) continue;
         const PK_UserInfo& user = play_.GetUserInfo(seat);
-        fmt::format_to(std::back_inserter(now), "{} {} {} {} {}:", user.SeatInfo_.UserName_, play_.GetCurChip(seat),
-                       static_cast<int>(play_.GetPlayState(seat)), static_cast<int>(play_.GetSeatState(seat)),
-                       static_cast<int>(user.GetAction()));
-        for (const PK_GAMECARD& card : user.GetCardList())
-            fmt::format_to(std::back_inserter(now), "{}.{},", card.Shape_, card.Number_);
-        now += '|';
+        addToDrawnKey(now, user.SeatInfo_.UserName_, play_.GetCurChip(seat), play_.GetPlayState(seat),
+                      play_.GetSeatState(seat), user.GetAction(), user.GetCardList().size());
+        for (const PK_GAMECARD& card : user.GetCardList()) addToDrawnKey(now, card.Shape_, card.Number_);
     }
     if (now == drawn_) return;
     drawn_ = std::move(now);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,21 @@ public:
     void bind(ui::Layout view);
     void Show();
     void Refresh();
+    // Refreshes only where what the box reads has changed since: the second, the rates, the sales or the language.
+    void keepCurrent();
 
 private:
+    // What the box was last written from.
+    struct Read {
+        std::vector<int64_t> rates;
+        std::vector<uint32_t> sales;
+        int64_t second = -1;
+        int language = -1;
+
+        bool operator==(const Read&) const = default;
+    };
+
+    static Read readNow();
     void onEnable() override;
     void write(const std::vector<std::string>& entries);
 
@@ -31,6 +45,7 @@ private:
     // Where the layout gives one, the later bonuses read in a column of their own beside the first.
     Ref<ui::Label> Label_Bonus_Right_;
     Ref<Node> Parent_Time;
+    Read read_;
 };
 
 }  // namespace zelk

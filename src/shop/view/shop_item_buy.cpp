@@ -9,6 +9,7 @@
 #include "foundation/saturating.h"
 #include "foundation/services/qv_log_manager.h"
 #include "foundation/sounds/sound_manager.h"
+#include "foundation/strings/korean_particles.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "lobby/top_bar/user_info.h"
@@ -85,7 +86,8 @@ Money moneyOf(uint8_t type) {
 // What the ZelkPoint shop says when the money that pays is short: the money by name, where it is not ZelkPoint.
 std::string shortOfMoney(uint8_t type) {
     const std::string_view caption = moneyOf(type).caption;
-    return caption == "WORD_ZELKPOINT" ? tr("NOT_ENOUGH_ZELKPOINT") : tr("NOT_ENOUGH_SOMETHING", tr(caption));
+    return caption == "WORD_ZELKPOINT" ? tr("NOT_ENOUGH_ZELKPOINT")
+                                       : formatWithParticles(tr("NOT_ENOUGH_SOMETHING"), tr(caption));
 }
 
 std::string shortOf(std::string_view message, int64_t need, int64_t have) {
@@ -370,7 +372,7 @@ void ShopItemGemBuy::Buy() {
     }
     const int64_t balance = balanceIn(item->ItemCost_RewardType_, REWARD_TYPE::GEM);
     if (balance < item->ItemCost_Value_) {
-        say(shortOf(tr("NOT_ENOUGH_SOMETHING", tr("WORD_GEM")), item->ItemCost_Value_, balance));
+        say(shortOf(formatWithParticles(tr("NOT_ENOUGH_SOMETHING"), tr("WORD_GEM")), item->ItemCost_Value_, balance));
         return;
     }
     PopupManager::GetInst()->OnOffWaitCircle(true);
@@ -453,9 +455,9 @@ void Panel_RabdomBoxBuy::Show(PopupCallBack callback_ok, std::string item_name, 
     view().setText("Label_ItemName_", item_name);
     view().find<ui::Label>("Label_Buy_")->setKey("WORD_CONFIRM");
     view().find<ui::Label>("Label_Cancel_")->setKey("WORD_CANCEL");
-    view()
-        .find<ui::Label>("Label_Explanation_")
-        ->setKey("RANDOM_BOX_BUY_EXPLAIN", ui::format("{0} {1}", shop_look::plainText(NeedValue), need_type));
+    view().setText("Label_Explanation_",
+                   formatWithParticles(tr("RANDOM_BOX_BUY_EXPLAIN"),
+                                       ui::format("{0} {1}", shop_look::plainText(NeedValue), need_type)));
     callback_ok_ = std::move(callback_ok);
     open();
 }

@@ -246,8 +246,9 @@ void KR_Shop_ZelkPoint::afterRefresh() {
 void KR_Shop_ZelkPoint::update() {
     const bool bonusShown = view_.has("Panel_BonusInfo") && (view_.node("Panel_BonusInfo").activeInHierarchy() ||
                                                              view_.node("Panel_BonusInfo_Detail").activeInHierarchy());
-    if (bonusShown) Refresh_BonusInfo_Detail();
-    if (BonusInfo_ZelkPoint_ && BonusInfo_ZelkPoint_->node().activeInHierarchy()) BonusInfo_ZelkPoint_->Refresh();
+    // Written anew on every frame, the list took a sixth of the game's thread at rest in the shop.
+    if (bonusShown && bonusDetailNow() != bonusDetailShown_) Refresh_BonusInfo_Detail();
+    if (BonusInfo_ZelkPoint_ && BonusInfo_ZelkPoint_->node().activeInHierarchy()) BonusInfo_ZelkPoint_->keepCurrent();
 }
 
 void KR_Shop_ZelkPoint::OnBTN_BonusInfo_Detail_OnOff() {
@@ -260,7 +261,13 @@ void KR_Shop_ZelkPoint::OnBTN_BonusInfo_Detail_OnOff() {
     }
 }
 
+KR_Shop_ZelkPoint::BonusDetailShown KR_Shop_ZelkPoint::bonusDetailNow() const {
+    return {ShopInfoManager::Instance().List_StoreBonusRate(), ConstFunctions::UnixTimeNow(),
+            static_cast<int>(StringManager::Instance().language())};
+}
+
 void KR_Shop_ZelkPoint::Refresh_BonusInfo_Detail() {
+    bonusDetailShown_ = bonusDetailNow();
     static constexpr std::array<const char*, 8> kNames{"WORD_FIRST_PURCHASE_BONUS",
                                                        "WORD_SECOND_PURCHASE_BONUS",
                                                        "WORD_THIRD_PURCHASE_BONUS",

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 #include "shop/protocol/catalogue_records.h"
+#include "shop/shop_info_manager.h"
 #include "ui/layout.h"
 
 namespace zelk {
@@ -109,10 +111,22 @@ protected:
     void beforeCells() override;
 
 private:
+    // What the list of running bonuses was last written from: its lines change only with it, the second and the
+    // language.
+    struct BonusDetailShown {
+        std::vector<CStoreBonusRate> rates;
+        int64_t second = -1;
+        int language = -1;
+
+        bool operator==(const BonusDetailShown&) const = default;
+    };
+
     void update() override;
+    BonusDetailShown bonusDetailNow() const;
 
     Ref<BonusInfo_ZelkPoint> BonusInfo_ZelkPoint_;
     RoutineHandle requestAgain_;
+    BonusDetailShown bonusDetailShown_;
 };
 
 // What ZelkPoint buys in the Korean shop.

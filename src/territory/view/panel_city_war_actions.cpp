@@ -319,7 +319,8 @@ void Panel_CityWar::Set_UnionState() {
 }
 
 bool Panel_CityWar::Receive_TurnInfo(const SC_CW_RST_TURN_INFO& t) {
-    if (!node().activeInHierarchy()) return false;
+    // A map fading out is closed already: its result would stand alone over the lobby.
+    if (!isOpen() || !node().activeInHierarchy()) return false;
     stopClockAndMarkers();
     Init();
     const bool noRewards = std::all_of(t.Rewards_.begin(), t.Rewards_.begin() + 3,

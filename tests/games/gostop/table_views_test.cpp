@@ -732,6 +732,25 @@ TEST_F(GoStopViews, SetsMadeAtOnceStandApartAndReadInTheirLanguage) {
             }
         }
     }
+    // A side can be one card short of several sets at once: each warning stands on its own, whatever its words.
+    for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
+        StringManager::Instance().setLanguage(language);
+        for (const bool bMy : {true, false}) {
+            SCOPED_TRACE(fmt::format("warnings {} {}", static_cast<int>(language), bMy));
+            effects.Hide();
+            using enum GOSTOP_SCORE_TYPE;
+            for (const GOSTOP_SCORE_TYPE set : {CHUNGDAN, HONGDAN, CHODAN, GODORI})
+                effects.Show_PopUpEffect_2_Jokbo(set, 0, bMy);
+            world.run(0.5);
+            const std::array boxes{box("PopUp_Effect_2_Chungdan_GS_"), box("PopUp_Effect_2_Hongdan_GS_"),
+                                   box("PopUp_Effect_2_Chodan_GS_"), box("PopUp_Effect_2_Godori_GS_")};
+            for (size_t a = 0; a < boxes.size(); ++a) {
+                EXPECT_FALSE(boxes[a].empty()) << a;
+                for (size_t b = a + 1; b < boxes.size(); ++b)
+                    EXPECT_TRUE(boxes[a].intersection(boxes[b]).empty()) << a << " over " << b;
+            }
+        }
+    }
     // Every word the table letters is drawn for the other languages too.
     std::vector<std::string> words{"Font_Jjok",         "Font_DdaDdak",  "Font_JaFuck",      "Font_Clear",
                                    "Font_Stop",         "Icon_BBung",    "Icon_First_BBung", "Font_3GO_Looser",

@@ -67,15 +67,18 @@ TEST_F(HoldemBubble, TheWordsWearTheirColours) {
     EXPECT_EQ(word->text(), tr(STRING_NUMBER::WORD_FOLD));
 }
 
-// A word goes 2.4 s after it came; a fold stays.
+// A word goes 2.4 s after it came, fading with its pill, so that no empty pill stands before it goes; a fold
+// stays, in full.
 TEST_F(HoldemBubble, AWordGoesAfterTwoSecondsButAFoldStays) {
     state->Show(id(STRING_NUMBER::WORD_CALL), 0.5f);
     world.run(2.2);
     EXPECT_TRUE(bubble->activeSelf());
     EXPECT_LT(word->color().a, 1);
+    EXPECT_NEAR(bubble->alpha(), word->color().a, 0.05f);
     world.run(0.3);
     EXPECT_FALSE(bubble->activeSelf());
     state->Show(id(STRING_NUMBER::WORD_FOLD), 0.5f);
+    EXPECT_EQ(bubble->alpha(), 1);
     world.run(5);
     EXPECT_TRUE(bubble->activeSelf());
     EXPECT_EQ(word->color(), Color::bytes(255, 0, 0));

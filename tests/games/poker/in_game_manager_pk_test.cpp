@@ -29,9 +29,10 @@
 #include "support/five_seat_sync.h"
 #include "support/five_seat_turns.h"
 #include "support/playing_cards.h"
+#include "ui/grid.h"
 #include "ui/inspect.h"
 #include "ui/label.h"
-#include "ui/text_list.h"
+#include "ui/layout.h"
 
 namespace zelk::test {
 namespace {
@@ -489,9 +490,47 @@ TEST_F(SevenCardController, TheHandRanksMarkTheCardsInHandDuringTheChoice) {
     world.run(0.2);
     const Ref<Node> window = ui::findVisible("Panel_Pedigree_PK_");
     ASSERT_TRUE(window);
-    const auto& lines = window->getInChildren<ui::TextList>()->paragraphs();
-    ASSERT_EQ(lines.size(), 13U);
-    EXPECT_TRUE(lines[11].starts_with("[0cff00]")) << lines[11];
+    // The pair's row, the twelfth, is lit and green; the row above it is neither.
+    const ui::Layout rows(*window);
+    EXPECT_TRUE(rows.find<ui::Label>("Rows_/Row_11/Text")->text().starts_with("[0cff00]"));
+    EXPECT_TRUE(rows.node("Rows_/Row_11/Chosen").activeSelf());
+    EXPECT_TRUE(rows.find<ui::Label>("Rows_/Row_10/Text")->text().starts_with("[FFFFFF]"));
+    EXPECT_FALSE(rows.node("Rows_/Row_10/Chosen").activeSelf());
+    EXPECT_TRUE(rows.find<ui::Label>("Rows_/Row_12/Text")->text().starts_with("[FFFFFF]13. "));
+}
+
+// The history window draws a row for each game written, as tall as its lines, and keeps its rows when it opens
+// again with fewer games; before the first it says that there is none yet.
+TEST_F(SevenCardController, TheHistoryWindowDrawsARowAGame) {
+    receive(syncOf(READY_TIME));
+    tap("BTN_History");
+    world.run(0.2);
+    EXPECT_TRUE(ui::findVisible("Panel_History_PK_/Empty_"));
+    tap("Panel_History_PK_/BTN_Exit");
+    for (const int64_t game : {7, 8}) {
+        table.History_.AddStart(game);
+        table.History_.Add("Mina", "K,7 Two Pair", 1'500);
+        if (game == 8) table.History_.Add("Joon", "Die", -1'500);
+        table.History_.AddEnd();
+    }
+    tap("BTN_History");
+    world.run(0.2);
+    const Ref<Node> window = ui::findVisible("Panel_History_PK_");
+    ASSERT_TRUE(window);
+    const ui::Layout view(*window);
+    const std::vector<Ref<Node>> rows = view.find<ui::Table>("Blocks_")->activeChildren();
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_FALSE(ui::findVisible("Panel_History_PK_/Empty_"));
+    const auto textOf = [](Node& row) { return ui::Layout(row).find<ui::Label>("Text")->text(); };
+    EXPECT_TRUE(textOf(*rows[0]).starts_with("[FFFFFD]-- No. 7[-]\n")) << textOf(*rows[0]);
+    EXPECT_TRUE(textOf(*rows[1]).ends_with("[FFFFFD]-- End --[-]")) << textOf(*rows[1]);
+    EXPECT_GT(rows[1]->get<ui::Widget>()->size().y, rows[0]->get<ui::Widget>()->size().y);
+    tap("Panel_History_PK_/BTN_Exit");
+    table.History_.Init();
+    table.History_.AddStart(9);
+    tap("BTN_History");
+    world.run(0.2);
+    EXPECT_EQ(view.find<ui::Table>("Blocks_")->activeChildren().size(), 1U);
 }
 
 TEST_F(SevenCardController, AnAcceptedLeaveForgetsTheTable) {

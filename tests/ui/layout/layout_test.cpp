@@ -161,5 +161,34 @@ TEST_F(LayoutTest, GridsAndTablesCloseTheirGaps) {
     EXPECT_EQ(at(view, "c").x, 7);
 }
 
+// A table at rest places nothing anew, and follows whatever then changes: a text, a size, a setting, an order.
+TEST_F(LayoutTest, ATableAtRestFollowsTheNextChange) {
+    const auto view = load(R"(
+        <row name="Row" gap="10"><label name="a" text="ab" font-size="20"/><box name="b" size="20 20"/></row>)");
+    auto& row = *view.find<ui::Table>("Row");
+    const auto places = [&] { return std::pair(at(view, "a").x, at(view, "b").x); };
+    world.run(0.5);
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a longer text", [&] { view.find<ui::Label>("a")->setText("abcdef"); }},
+        {"a wider box", [&] { view.find<ui::Widget>("b")->setWidth(60); }},
+        {"a wider gap", [&] { row.gap = {30, 0}; }},
+        {"another order", [&] { row.order = [](const Node& x, const Node& y) { return x.name() > y.name(); }; }},
+    };
+    auto before = places();
+    for (const Case& change : cases) {
+        world.run(0.5);
+        EXPECT_EQ(places(), before) << "at rest before " << change.change;
+        change.make();
+        world.step();
+        EXPECT_NE(places(), before) << change.change;
+        before = places();
+    }
+    EXPECT_LT(before.second, before.first);
+}
+
 }  // namespace
 }  // namespace zelk::test

@@ -2,12 +2,11 @@
 
 #include "foundation/sounds/sound_manager.h"
 #include "games/badugi/model/play_manager_bd.h"
-#include "ui/text_list.h"
+#include "games/common/view/rank_rows.h"
 
 namespace zelk {
 
 void Panel_Pedigree_BD::bind(const ui::Layout& view) {
-    UITextList_ = view.find<ui::TextList>("UITextList_");
     view.onClick("BTN_Exit", this, &Panel_Pedigree_BD::OnBTN_Exit);
 }
 
@@ -21,8 +20,8 @@ void Panel_Pedigree_BD::Show(std::optional<PokerHandRankBadugi> Rank) {
 
 void Panel_Pedigree_BD::ShowList(std::optional<PokerHandRankBadugi> Rank) {
     if (!isOpen()) return;
-    UITextList_->clear();
-    for (std::string& line : pedigreeLines_BD(Rank ? &*Rank : nullptr)) UITextList_->add(std::move(line));
+    const PokerHandRankBadugi* own = Rank ? &*Rank : nullptr;
+    showRankRows(view(), pedigreeLines_BD(own), pedigreeLineOf_BD(own));
 }
 
 void Panel_Pedigree_BD::OnBTN_Exit() {

@@ -8,10 +8,6 @@
 
 namespace zelk {
 
-namespace ui {
-class TextList;
-}
-
 // The Badugi hand-rank table, best first, with the line of the own hand marked.
 class Panel_Pedigree_BD : public Window {
 public:
@@ -27,8 +23,6 @@ public:
 
 private:
     void bind(const ui::Layout& view) override;
-
-    Ref<ui::TextList> UITextList_;
 };
 
 }  // namespace zelk

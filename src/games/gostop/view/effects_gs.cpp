@@ -3,6 +3,7 @@
 #include "games/gostop/view/effects_gs.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
@@ -31,6 +32,8 @@ constexpr double kMadeSeconds = 0.85;
 constexpr float kAboveCard = 125;
 constexpr float kAlertAbove = 60;
 constexpr float kAlertBelow = 50;
+// Round a warning's words, as its pill hugs them.
+constexpr Vec2 kPillPadding{32, 8};
 
 using Jokbo = Ref<PopUp_Effect_Jokbo_GS>;
 
@@ -231,7 +234,46 @@ void Panel_PopupEffect_Manager_GS::Show_PopUpEffect_2_Jokbo(GOSTOP_SCORE_TYPE Sc
         word->get<ui::Label>()->setText(tr("GS_FX_BISANG", setName(alert->key)));
     alert->view->Show(PopUp_Effect_Jokbo_GS::ONE_SHORT, pileAt(bMy, alert->pile), bMy, alert->shift,
                       bMy ? kAlertAbove : kAlertBelow);
+    std::array<Jokbo, 3> others;
+    std::ranges::copy(alerts | std::views::transform(&Alert::view) |
+                          std::views::filter([&](const Jokbo& view) { return view != alert->view; }),
+                      others.begin());
+    standApart(*alert->view, others);
     PlaySoundManager_GS::Instance().GS_BISANG();
+}
+
+namespace {
+
+// Where a warning stands: its pill grows with its words, and the words may have changed since its last frame.
+engine::Rect pillBox(const PopUp_Effect_Jokbo_GS& alert) {
+    const Vec2 at = Vec2(alert.node().position());
+    const Ref<Node> art = alert.node().find("Art");
+    const Ref<ui::Sprite> pill = art && !art->children().empty() ? art->children().front()->get<ui::Sprite>() : nullptr;
+    if (!pill) return engine::Rect::centred(Vec2(0), at);
+    Vec2 size = pill->size();
+    if (const Ref<ui::Label> word = pill->node().getInChildren<ui::Label>())
+        size = glm::max(size, word->textSize() + kPillPadding);
+    const Node& placed = pill->node();
+    return engine::Rect::centred(size * Vec2(placed.scale()), at + Vec2(art->position()) + Vec2(placed.position()));
+}
+
+}  // namespace
+
+// Both ribbon sets, or the birds beside them, can be one card short at once, and their warnings would lie over each
+// other above the piles: a warning shown while others are steps left of them, towards the lower piles, until it
+// stands clear of every one.
+void Panel_PopupEffect_Manager_GS::standApart(PopUp_Effect_Jokbo_GS& alert, std::span<const Jokbo> others) const {
+    // Room for both neighbours' pulse, which swells each by a twentieth.
+    constexpr float kGap = 16;
+    for (size_t step = 0; step < others.size(); ++step) {
+        const engine::Rect mine = pillBox(alert);
+        const auto blocking = std::ranges::find_if(others, [&](const Jokbo& other) {
+            return other && other->isShow() && !pillBox(*other).intersection(mine).empty();
+        });
+        if (blocking == others.end()) return;
+        const float shift = pillBox(**blocking).min.x - mine.max.x - kGap;
+        alert.node().setPosition(alert.node().position() + Vec3(shift, 0, 0));
+    }
 }
 
 void Panel_PopupEffect_Manager_GS::Hide_PopUpEffect_2_Jokbo(GOSTOP_SCORE_TYPE ScoreType) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "engine/core/node.h"
@@ -90,6 +91,7 @@ private:
     // The English words under the lettering; Korean players read the lettering itself.
     Vec2 pileAt(bool bMy, Pile pile) const { return (bMy ? Player_Jokbo_ : Another_Jokbo_)[pile]; }
     void standClear(PopUp_Effect_Jokbo_GS& caption, bool bMy) const;
+    void standApart(PopUp_Effect_Jokbo_GS& alert, std::span<const Ref<PopUp_Effect_Jokbo_GS>> others) const;
     std::array<Ref<PopUp_Effect_GS>, 21> all() const;
 
     ui::Layout view_;

@@ -29,6 +29,9 @@ Color BettingState_HD::colourOf(int state) {
 void BettingState_HD::Show(int state, float fWait) {
     stopAlert();
     if (parts().Root_Avata_) parts().Root_Avata_->setScale(1);
+    // A word that faded left its pill faded with it.
+    engine::stopTweens(*parts().bubble);
+    parts().bubble->setAlpha(1);
     BettingState_PK::Show(state, fWait);
     // Without a word the pill goes too, and a turn's ring shows alone.
     if (state < 0) parts().bubble->setActive(false);
@@ -42,7 +45,8 @@ void BettingState_HD::StopTimer() {
     if (parts().Effect_RingWave_) parts().Effect_RingWave_->Stop();
 }
 
-// The pop settles after the wait; a word that does not stay fades out of its colour and the bubble goes.
+// The pop settles after the wait; a word that does not stay fades out of its colour, its pill with it, and the
+// bubble goes: a pill left standing empty would read as a word missing.
 Routine BettingState_HD::afterWord(int state, float fWait) {
     co_await seconds(fWait);
     parts().bubble->setScale(1);
@@ -56,6 +60,7 @@ Routine BettingState_HD::afterWord(int state, float fWait) {
     Color faded = parts().Label_State_->color();
     faded.a = 0;
     engine::tweenColor(parts().Label_State_->node(), faded, kFade);
+    engine::tweenAlpha(*parts().bubble, 0, kFade);
     co_await seconds(kAfterFade);
     Hide();
 }

@@ -23,12 +23,23 @@ std::string ResultHistoryData_PK::GetStringData() const {
 }
 
 void ResultHistory_PK::AddStart(int64_t Seq) {
+    BlockStarts_.push_back(ResultHistoryMessageList_.size());
     ResultHistoryMessageList_.push_back(fmt::format("[FFFFFD]-- No. {0}[-]", Seq));
 }
 
 void ResultHistory_PK::Add(std::string UserName, std::string Pedigree, int64_t Chip) {
     const ResultHistoryData_PK line{.UserName_ = std::move(UserName), .Pedigree_ = std::move(Pedigree), .Chip_ = Chip};
     ResultHistoryMessageList_.push_back(line.GetStringData());
+}
+
+std::vector<std::span<const std::string>> ResultHistory_PK::blocks() const {
+    const std::span<const std::string> lines = ResultHistoryMessageList_;
+    std::vector<std::span<const std::string>> games;
+    for (size_t n = 0; n < BlockStarts_.size(); ++n) {
+        const size_t end = n + 1 < BlockStarts_.size() ? BlockStarts_[n + 1] : lines.size();
+        games.push_back(lines.subspan(BlockStarts_[n], end - BlockStarts_[n]));
+    }
+    return games;
 }
 
 void ResultHistory_PK::AddEnd() {

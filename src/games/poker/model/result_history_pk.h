@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,14 +22,20 @@ struct ResultHistoryData_PK {
 // that it goes with the table.
 class ResultHistory_PK {
 public:
-    void Init() { ResultHistoryMessageList_.clear(); }
+    void Init() {
+        ResultHistoryMessageList_.clear();
+        BlockStarts_.clear();
+    }
     const std::vector<std::string>& GetList() const { return ResultHistoryMessageList_; }
+    // The lines of each game, oldest first: from its start line to the line before the next game's.
+    std::vector<std::span<const std::string>> blocks() const;
     void AddStart(int64_t Seq);
     void Add(std::string UserName, std::string Pedigree, int64_t Chip);
     void AddEnd();
 
 private:
     std::vector<std::string> ResultHistoryMessageList_;
+    std::vector<size_t> BlockStarts_;
 };
 
 // The thirteen lines of the hand-rank table, best first, with the line of that rank in green. A rank of -1 marks none.

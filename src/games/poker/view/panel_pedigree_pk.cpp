@@ -1,13 +1,17 @@
 #include "games/poker/view/panel_pedigree_pk.h"
 
+#include <fmt/ranges.h>
+
 #include "foundation/sounds/sound_manager.h"
+#include "games/common/view/rank_rows.h"
 #include "games/poker/model/result_history_pk.h"
-#include "ui/text_list.h"
+#include "ui/grid.h"
+#include "ui/label.h"
+#include "ui/scroll_view.h"
 
 namespace zelk {
 
 void Panel_Pedigree_PK::bind(const ui::Layout& view) {
-    UITextList_ = view.find<ui::TextList>("UITextList_");
     view.onClick("BTN_Exit", this, &Panel_Pedigree_PK::OnBTN_Exit);
 }
 
@@ -23,8 +27,7 @@ void Panel_Pedigree_PK::Show(int Rank, int Rank1, int Rank2) {
 
 void Panel_Pedigree_PK::ShowList(int Rank, int Rank1, int Rank2) {
     if (!isOpen()) return;
-    UITextList_->clear();
-    for (std::string& line : pedigreeLines(Rank, Rank1, Rank2)) UITextList_->add(std::move(line));
+    showRankRows(view(), pedigreeLines(Rank, Rank1, Rank2), pedigreeLineOf(Rank, Rank1, Rank2));
 }
 
 void Panel_Pedigree_PK::OnBTN_Exit() {
@@ -33,7 +36,6 @@ void Panel_Pedigree_PK::OnBTN_Exit() {
 }
 
 void Panel_History_PK::bind(const ui::Layout& view) {
-    UITextList_ = view.find<ui::TextList>("UITextList_");
     view.onClick("BTN_Exit", this, &Panel_History_PK::OnBTN_Exit);
 }
 
@@ -48,8 +50,22 @@ void Panel_History_PK::Show(const ResultHistory_PK& history) {
 
 void Panel_History_PK::ShowList(const ResultHistory_PK& history) {
     if (!isOpen()) return;
-    UITextList_->clear();
-    for (const std::string& line : history.GetList()) UITextList_->add(line);
+    // A row is as tall as its lines; rows are kept for the next opening.
+    constexpr float kPadding = 32;
+    const ui::Layout& layout = view();
+    const std::vector<std::span<const std::string>> games = history.blocks();
+    while (blocks_.size() < games.size()) blocks_.push_back(layout.instantiate("HistoryBlock", layout.node("Blocks_")));
+    for (size_t n = 0; n < blocks_.size(); ++n) {
+        const ui::Layout& block = blocks_[n];
+        block.root().setActive(n < games.size());
+        if (n >= games.size()) continue;
+        block.setText("Text", fmt::format("{}", fmt::join(games[n], "\n")));
+        const auto row = block.root().get<ui::Widget>();
+        row->setSize({row->size().x, block.find<ui::Label>("Text")->textSize().y + kPadding});
+    }
+    layout.show("Empty_", games.empty());
+    layout.find<ui::Table>("Blocks_")->reposition();
+    layout.find<ui::ScrollView>("List_")->scrollToEnd();
 }
 
 void Panel_History_PK::OnBTN_Exit() {

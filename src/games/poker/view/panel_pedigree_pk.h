@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/routine.h"
 #include "foundation/window.h"
 #include "ui/layout.h"
@@ -7,10 +9,6 @@
 namespace zelk {
 
 class ResultHistory_PK;
-
-namespace ui {
-class TextList;
-}
 
 // The hand-rank table of the seven-card table, best first, with the line of the own hand marked.
 class Panel_Pedigree_PK : public Window {
@@ -28,8 +26,6 @@ public:
 private:
     void bind(const ui::Layout& view) override;
     void refresh() override;
-
-    Ref<ui::TextList> UITextList_;
 };
 
 // The results of the games played since the player sat down.
@@ -40,13 +36,14 @@ public:
     Panel_History_PK() : Window("poker/panel_history") {}
 
     void Show(const ResultHistory_PK& history);
+    // A row for each game, the newest last and in sight.
     void ShowList(const ResultHistory_PK& history);
     void OnBTN_Exit();
 
 private:
     void bind(const ui::Layout& view) override;
 
-    Ref<ui::TextList> UITextList_;
+    std::vector<ui::Layout> blocks_;
 };
 
 }  // namespace zelk

@@ -365,8 +365,14 @@ TEST_F(PokerTableViews, TheHistoryWritesABlockAGame) {
                 ElementsAre("[FFFFFD]-- No. 41[-]", "[ea39ff]Mina[-] [a9a9a9]:[-] [4AFFFD]K,7 Two Pair[-] [00FF00]0[-]",
                             "[ea39ff]Joon[-] [a9a9a9]:[-] [FFCC00]Die[-] [FF0000]-1,500[-]", "[FFFFFD]-- End --[-]",
                             "[FFFFFD]-- No. 42[-]"));
+    // The window draws each game on a row of its own: the lines from its start to the next game's.
+    const auto games = history.blocks();
+    ASSERT_EQ(games.size(), 2U);
+    EXPECT_THAT(games[0], ElementsAre("[FFFFFD]-- No. 41[-]", testing::_, testing::_, "[FFFFFD]-- End --[-]"));
+    EXPECT_THAT(games[1], ElementsAre("[FFFFFD]-- No. 42[-]"));
     history.Init();
     EXPECT_TRUE(history.GetList().empty());
+    EXPECT_TRUE(history.blocks().empty());
 }
 
 // A screen of 4:3 or so, up to an aspect of 1.34, sees the table wider.
