@@ -29,7 +29,8 @@ public:
             return;
         }
         const Rect canvas = Rect::centred(screen_.canvas());
-        if (clip_ != canvas || !upright()) return;
+        const Rect drawn = box.transformed(toWorld_);
+        if (clip_ != canvas || !upright() || drawn.intersection(canvas) != canvas) return;
         const std::optional<Placement> placement = textures_.placed(texture);
         if (!placement || placement->opaque.empty()) return;
         // Opaque all over, so that whatever is sampled of it, filtered or clamped, is opaque.
@@ -38,7 +39,6 @@ public:
         if (part.empty() || placement->opaque.intersection(whole) != whole) return;
         // A picture in the atlas may be mixed with its neighbours' pixels near its edges, in its smaller mipmaps; one
         // of its own is clamped to its own.
-        const Rect drawn = box.transformed(toWorld_);
         const Vec2 texels = glm::abs(part.size() * placement->pixels);
         const float pixelsPerTexel =
             std::max(drawn.size().x / std::max(texels.x, 1.0f), drawn.size().y / std::max(texels.y, 1.0f)) *

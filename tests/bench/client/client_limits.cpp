@@ -89,9 +89,15 @@ Measured restAboveEmptyWindow(const std::string& scene, double limit) {
     const std::string& display = virtualDisplay();
     Figures empty;
     Figures game;
+    std::string sitting = scene;
     for (int run = 0; run < kMostRestSittings; ++run) {
         keepBest(empty, figuresOf({builtFile("zelk-empty-window"), "--rest"}, {}, display));
-        const Figures sat = atRest(scene, display);
+        Figures sat = atRest(sitting, display);
+        // A button that the server's events bring is measured where the server announces them.
+        if (sat.at("opens") == 0 && run == 0 && scene.starts_with(kWindowOfButton)) {
+            sitting = fmt::format("{}{}", kAnnounced, scene);
+            sat = atRest(sitting, display);
+        }
         if (sat.at("opens") == 0) throw NothingThere("opens nothing for a new player");
         keepBest(game, sat);
         if (run + 1 >= kSittings && game.at("rest") - empty.at("rest") < limit - kNearLimitPoints) break;

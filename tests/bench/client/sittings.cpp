@@ -214,8 +214,7 @@ bool openFromHall(MeasuredGame& game, std::string_view button) {
            (button == kMoreButtons && game.sees(kMoreButtonsGroup));
 }
 
-// As the server that the game is played against announces them: the event pages, the reward points and the campaign,
-// each with its button in the hall.
+// The event pages, the reward points and the campaign, each with its button in the hall.
 void announceEvents(practice::Server& server) {
     practice::EventPages& events = server.domain<practice::EventPages>();
     events.showsPages = true;
@@ -225,7 +224,10 @@ void announceEvents(practice::Server& server) {
 
 Figures restAt(std::string_view scene) {
     MeasuredGame game;
-    if (scene.starts_with(kWindowOfButton)) announceEvents(game.server());
+    if (scene.starts_with(kAnnounced)) {
+        announceEvents(game.server());
+        scene.remove_prefix(kAnnounced.size());
+    }
     game.reachLobby();
     seeFamilyHelp();
     const std::vector<test::TestTable> tables = test::builtTables();

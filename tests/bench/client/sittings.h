@@ -17,6 +17,9 @@ inline constexpr std::string_view kFamilyMap = "FamilyMap";
 inline constexpr std::string_view kWarMap = "WarMap";
 // Before the name of a button of the lobby's hall: the window that it opens.
 inline constexpr std::string_view kWindowOfButton = "Window/";
+// Before a scene: the server announces its event pages, reward points and campaign, as the one that the game is played
+// against does, for a button that only they bring.
+inline constexpr std::string_view kAnnounced = "Announced/";
 // The lobby's button that shows the group of more buttons, which is part of the hall, and the group.
 inline constexpr std::string_view kMoreButtons = "BTN_SubButton";
 inline constexpr std::string_view kMoreButtonsGroup = "Parent_SubButton_";
