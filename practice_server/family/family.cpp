@@ -26,10 +26,10 @@ constexpr HelpPage kHelpPages[] = {
       "바꿀 수 없습니다.</p>"
       "<h2>매일</h2><p>하루 한 번 패밀리 보너스를 받고, 채팅으로 멤버와 이야기하며 함께 랭킹을 올리세요.</p>"},
      {"Families",
-      "<h2>Joining</h2><p>Pick a family in the ranking or find one by its name, and apply. Once its leader accepts, "
+      "<h2>Joining</h2><p>Pick a family in the ranking or find one by its name, and apply. Once its Zelk accepts, "
       "you are a member. An application that waits can be withdrawn.</p>"
-      "<h2>Founding</h2><p>Found a family of your own for chips, Zelk Points or tokens and lead it. Its name cannot "
-      "be changed later.</p>"
+      "<h2>Founding</h2><p>Found a family of your own for chips, Zelk Points or tokens and be its Zelk. Its name "
+      "cannot be changed later.</p>"
       "<h2>Every day</h2><p>Collect the family bonus once a day, talk with your family in its chat and climb the "
       "ranking together.</p>"}},
     {{"패밀리 운영",
@@ -38,7 +38,7 @@ constexpr HelpPage kHelpPages[] = {
       "<h2>가입 신청자</h2><p>관리 탭에서 신청한 플레이어를 수락하거나 거절하세요.</p>"
       "<h2>급여</h2><p>패밀리 예산에서 고른 멤버에게 메시지와 함께 급여를 보냅니다.</p>"},
      {"Running a family",
-      "<h2>Positions</h2><p>The leader names a vice leader and a No.2; officers change the positions below their "
+      "<h2>Positions</h2><p>The Zelk names a Vice Zelk and a No. 2; officers change the positions below their "
       "own and may expel members.</p>"
       "<h2>Applicants</h2><p>Accept or decline the players who apply, in the Manage tab.</p>"
       "<h2>Salaries</h2><p>Pay the members you choose from the family budget, with a message.</p>"}},
@@ -48,7 +48,7 @@ constexpr HelpPage kHelpPages[] = {
       "<h2>도시 전쟁</h2><p>간부는 시티 골드로 병사를 고용해 지역 사이로 옮깁니다. 턴이 끝날 때마다 전투가 "
       "벌어지고 지역의 보상이 지급됩니다.</p>"},
      {"Territories",
-      "<h2>Entries</h2><p>While entries are open, the leader or vice leader chooses three territories in order. When "
+      "<h2>Entries</h2><p>While entries are open, the Zelk or Vice Zelk chooses three territories in order. When "
       "the battle ends, each territory goes to the best-ranked family that entered it.</p>"
       "<h2>City war</h2><p>Officers hire soldiers with city gold and move them between areas. Each turn's end "
       "settles the battles and pays the areas' rewards.</p>"}},

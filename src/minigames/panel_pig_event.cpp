@@ -8,6 +8,7 @@
 #include "foundation/setting_info_manager.h"
 #include "foundation/sounds/sound_manager.h"
 #include "foundation/sounds/sound_number.h"
+#include "foundation/strings/korean_particles.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/strings/string_number.h"
 #include "lobby/lobby_event_receiver.h"
@@ -25,7 +26,7 @@ PigEventManager& manager() {
     return PigEventManager::Instance();
 }
 
-bool korean() {
+bool inKorean() {
     return SettingInfoManager::Instance().GetLanguage() == LANGUAGE_TYPE::KOREAN;
 }
 
@@ -82,7 +83,7 @@ void Panel_PIG_EVENT::Refresh_PIG_Chip() {
         return;
     }
     const auto amount = [](int64_t value) {
-        return korean() ? ConstFunctions::GetChips_Shop_KR(value) : ConstFunctions::GetStringWith3Dot(value);
+        return inKorean() ? ConstFunctions::GetChips_Shop_KR(value) : ConstFunctions::GetStringWith3Dot(value);
     };
     view().setText("Label_PIG_Chip_", ui::format("{0} {1}\n{2} {3}", amount(pig.PIG_Chip_()), chipWord,
                                                  amount(pig.PIG_Token_()), tr(STRING_NUMBER::WORD_TOKEN)));
@@ -101,7 +102,7 @@ void Panel_PIG_EVENT::OnBTN_GoldHammer_Use() {
     playSound(SOUND_NUMBER::CLICK);
     const PigEventManager& pig = manager();
     if (!pig.canBreak()) {
-        const std::string minimum = korean()
+        const std::string minimum = inKorean()
                                         ? ConstFunctions::GetStringWith3Dot(PigEventManager::kBreakMinimum)
                                         : ConstFunctions::GetChipsShortStringForMark_M(PigEventManager::kBreakMinimum);
         PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL,
@@ -109,10 +110,11 @@ void Panel_PIG_EVENT::OnBTN_GoldHammer_Use() {
         return;
     }
     const auto amount = [](int64_t value) {
-        return korean() ? ConstFunctions::GetChips_Shop_KR(value) : ConstFunctions::GetChipsShortStringForMark_M(value);
+        return inKorean() ? ConstFunctions::GetChips_Shop_KR(value)
+                          : ConstFunctions::GetChipsShortStringForMark_M(value);
     };
     // Korean writes an amount against its unit, English apart.
-    const std::string gap = korean() ? "" : " ";
+    const std::string gap = inKorean() ? "" : " ";
     const std::string chipWord = gap + tr(STRING_NUMBER::WORD_CHIP_2);
     // The message box shows its text literally, so the amounts go without their gold colour.
     const std::string text = pig.PIG_MaxToken_() <= 0
@@ -120,7 +122,7 @@ void Panel_PIG_EVENT::OnBTN_GoldHammer_Use() {
                                  : ui::format("{0}{1} ({2}{3})", amount(pig.PIG_Chip_()), chipWord,
                                               amount(pig.PIG_Token_()), gap + tr(STRING_NUMBER::WORD_TOKEN));
     PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::OK_CANCEL,
-                                          tr(STRING_NUMBER::WORD_GOLDEN_HAMMER_USE_YES_NO, text),
+                                          formatWithParticles(tr(STRING_NUMBER::WORD_GOLDEN_HAMMER_USE_YES_NO), text),
                                           whileAlive(*this, [this] { SendGoldHammer_Use(); }));
 }
 

@@ -565,6 +565,8 @@ void Panel_BuddyChat::OnChange_Input_Chat() {
 }
 
 void Panel_Buddy::bind(const ui::Layout& view) {
+    homePlace_ = node().position();
+    homeScale_ = node().scale();
     Input_UserID_ = view.find<ui::Input>("Input_UserID_");
     Input_UserID_->limit = kLongestId;
     Input_UserID_->submitted.connect(this, &Panel_Buddy::OnBTN_Add);
@@ -606,6 +608,11 @@ void Panel_Buddy::Show() {
 }
 
 void Panel_Buddy::setFramed(bool framed) {
+    // A host places the bare window in its body; framed, it stands where it was laid out.
+    if (framed) {
+        node().setPosition(homePlace_);
+        node().setScale(homeScale_);
+    }
     const ui::Layout& layout = view();
     for (const std::string_view part : {"Frame_Shadow_", "Frame_Face_", "TitleBand_", "BTN_Close"}) {
         layout.show(part, framed);

@@ -197,6 +197,8 @@ private:
     Ref<ScoutInfoWindow> ScoutInfoWindow_;
     SubTab subTab_ = SubTab::Friend;
     RoutineHandle poll_;
+    Vec3 homePlace_{0};
+    Vec3 homeScale_{1};
 };
 
 }  // namespace zelk

@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "engine/gfx/draw_list.h"
+#include "engine/gfx/screen.h"
 #include "ui/anchor.h"
 #include "ui/canvas.h"
 #include "ui/layout/library.h"
@@ -130,6 +131,14 @@ std::optional<uint64_t> Sprite::appearance() const {
 
 bool Sprite::marksChanges() const {
     return typeid(*this) == typeid(Sprite);
+}
+
+// A plain picture as large as the canvas, such as a window's backdrop; what it draws tells whether it covers it.
+bool Sprite::mayCoverCanvas() const {
+    if (additive_ || fill_ != Fill::None) return false;
+    constexpr float kRounding = 1;
+    const Vec2 drawn = drawnRect().transformed(node().worldMatrix()).size();
+    return glm::all(glm::greaterThanEqual(drawn + kRounding, engine::screen().canvas()));
 }
 
 void Sprite::draw(DrawList& list) const {

@@ -50,6 +50,7 @@ public:
     void draw(engine::DrawList& list) const override;
     std::optional<uint64_t> appearance() const override;
     bool marksChanges() const override;
+    bool mayCoverCanvas() const override;
 
 protected:
     Vec2 naturalSize() const override;

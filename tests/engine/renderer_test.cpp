@@ -208,6 +208,71 @@ TEST_F(Rendering, MoreThanTheAtlasHoldsIsDrawnRightAndThenSettles) {
     EXPECT_EQ(display_.stats().uploads, 0);
 }
 
+// An opaque picture over the whole canvas, such as a window's backdrop, hides all that was drawn before it: once its
+// pixels are known to be opaque, that is no longer drawn nor placed in the atlas, and the picture stays the same. One
+// that lets anything show through, or leaves some of the canvas bare, hides nothing.
+TEST_F(Rendering, WhatAPictureOverTheWholeCanvasHidesIsNotDrawn) {
+    struct Case {
+        const char* what;
+        Vec2 size;
+        float alpha;
+        bool clearCorner;
+        bool hides;
+    };
+    const Vec2 canvas = screen().canvas();
+    for (const Case& each :
+         {Case{"over all of it", canvas, 1, false, true}, Case{"larger than it", canvas * 1.5f, 1, false, true},
+          Case{"translucent", canvas, 0.9f, false, false}, Case{"with a clear corner", canvas, 1, true, false},
+          Case{"a little short of its edge", canvas - Vec2(8, 0), 1, false, false}}) {
+        SCOPED_TRACE(each.what);
+        Image art = filled(600, 400, kBlue);
+        if (each.clearCorner) std::fill_n(art.pixel(0, 0), 4, 0);
+        const Texture backdrop = Texture::fromImage(art);
+        square(kRed, {-300, 0});
+        square(kGreen, {300, 0});
+        Node& cover = addPainting([&](DrawList& list) { list.quad(backdrop, Rect::centred(each.size)); });
+        cover.setAlpha(each.alpha);
+        square(kRed, {0, 0});
+        draw();
+        const Image first = picture_;
+        draw();
+        EXPECT_TRUE(picture_.rgba == first.rgba);
+        EXPECT_EQ(at({0, 0}), kRed);
+        // The two squares beneath batch with the one above in the atlas; the backdrop, a picture of its own, parts
+        // them.
+        EXPECT_EQ(display_.stats().drawCalls, each.hides ? 2 : 3);
+        scenes().root().destroyChildren();
+    }
+}
+
+// An atlas that fills up again soon, with room taken by what the screen drew before and draws no more, as beneath a
+// window that came over all of it, starts afresh at its size; one that the screen fills by itself grows.
+TEST_F(Rendering, TheAtlasGrowsForWhatTheScreenDrawsNotForWhatWent) {
+    constexpr int kSet = 28;
+    std::vector<Texture> pictures;
+    for (int index = 0; index < 4 * kSet; ++index) pictures.push_back(Texture::fromImage(filled(200, 200, index + 1)));
+    int first = 0;
+    int count = kSet;
+    addPainting([&](DrawList& list) {
+        for (int index = first; index < first + count; ++index)
+            list.quad(pictures[index], Rect::centred(Vec2(20), Vec2(index % 40 * 30 - 600, index / 40 * 30)));
+    });
+    // The first screen's atlas is as large as it needs, and the frames that follow are past a burst of overflows.
+    for (int frame = 0; frame < 130; ++frame) draw();
+    const size_t usual = display_.stats().textureBytes;
+    for (const int next : {kSet, 2 * kSet}) {
+        first = next;
+        draw();
+        draw();
+        EXPECT_EQ(at(Vec2(first % 40 * 30 - 600, first / 40 * 30)), uint32_t(first + 1));
+        EXPECT_EQ(display_.stats().textureBytes, usual) << "the pictures from " << first;
+    }
+    first = 0;
+    count = 2 * kSet;
+    draw();
+    EXPECT_GT(display_.stats().textureBytes, usual);
+}
+
 // A map's cells, each larger than the atlas takes by size, alternate with what each cell shows over it: batched, they
 // share its page and all go in one draw; else each cell is a draw of its own, and what lies over it another.
 TEST_F(Rendering, ABatchedLargePictureSharesTheAtlasWithWhatIsDrawnBetweenItsCopies) {
@@ -479,6 +544,39 @@ TEST_F(WindowRendering, IsDrawnWhenWhatItShowsChangesOnly) {
         EXPECT_EQ(shown(), kGreen);
         EXPECT_FALSE(show());
     }
+}
+
+// An opaque picture over the whole canvas that tells what it draws, as a window's backdrop does.
+class Backdrop final : public Drawable {
+public:
+    explicit Backdrop(Texture texture) : texture_(std::move(texture)) {}
+    void draw(DrawList& list) const override { list.quad(texture_, Rect::centred(screen().canvas())); }
+    std::optional<uint64_t> appearance() const override { return Appearance().add(texture_).value(); }
+    bool mayCoverCanvas() const override { return true; }
+
+private:
+    Texture texture_;
+};
+
+// Beneath a window over the whole screen, what changes draws no frame, nor has one gathered, even where it cannot tell
+// what it draws; once the window goes, it shows.
+TEST_F(WindowRendering, WhatChangesBeneathAPictureOverTheWholeScreenDrawsNothing) {
+    Color color = Color::rgb(kRed);
+    addPainting([&](DrawList& list) { list.fill(Rect::centred(Vec2(20), corner_), {color}); });
+    Node& cover = scenes().root().createChild();
+    cover.add<Backdrop>(Texture::fromImage(filled(600, 400, kBlue)));
+    show();
+    // Its first upload told that it is opaque, so the next picture begins with it.
+    show();
+    EXPECT_EQ(shown(), kBlue);
+    for (const uint32_t rgb : {kGreen, kRed}) {
+        color = Color::rgb(rgb);
+        EXPECT_FALSE(show());
+    }
+    color = Color::rgb(kGreen);
+    cover.setActive(false);
+    EXPECT_TRUE(show());
+    EXPECT_EQ(shown(), kGreen);
 }
 
 TEST_F(WindowRendering, WhatChangesLittleIsDrawnOverTheRest) {

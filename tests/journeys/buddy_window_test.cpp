@@ -72,6 +72,9 @@ TEST(BuddyWindowJourney, AnIdOfFiveIsAskedTheBuddyAcceptsAndTheCountReadsOneOfTh
     game.reachLobby();
     openBuddies(game);
     EXPECT_NE(game.text("Const_Label_Tap_Buddy_").find("(0/30)"), std::string::npos);
+    // The empty list draws its picture over the note, and both go with the first buddy.
+    game.expect(tr(STRING_NUMBER::NO_FRIENDS_LIST_EXPLAIN));
+    EXPECT_TRUE(game.sees("Empty_Picture_"));
     // What is not sent says why, and stays typed.
     const struct {
         std::string typed;
@@ -96,6 +99,8 @@ TEST(BuddyWindowJourney, AnIdOfFiveIsAskedTheBuddyAcceptsAndTheCountReadsOneOfTh
     game.waitUntil([&] { return game.text("Const_Label_Tap_Buddy_").find("(1/30)") != std::string::npos; },
                    "the count");
     EXPECT_EQ(game.sent<CS_REQ_BUDDY_ADD>().size(), 1u);
+    EXPECT_FALSE(game.sees("Empty_Picture_"));
+    EXPECT_FALSE(game.sees(tr(STRING_NUMBER::NO_FRIENDS_LIST_EXPLAIN)));
 }
 
 TEST(BuddyWindowJourney, ABuddysMenuOpensTheChatAndALineIsSentOncePerSecond) {
@@ -109,6 +114,8 @@ TEST(BuddyWindowJourney, ABuddysMenuOpensTheChatAndALineIsSentOncePerSecond) {
     game.tap("BTN_Info");
     game.tap("BTN_GoChat");
     game.expect("UIInput_Chat_");
+    // The empty line says what goes there, as the lobby's chat does.
+    game.expect(tr(STRING_NUMBER::WORD_PLEASE_CHAT));
     game.type("UIInput_Chat_", std::string(60, 'a'));
     game.tap("BTN_SendChat");
     game.type("UIInput_Chat_", "[ff0000]hello");
@@ -291,6 +298,8 @@ TEST(BuddyWindowJourney, TheNoteOfTheBonusTakenStandsClearOfTheExplanation) {
 TEST_P(Shots, BuddyWindow) {
     Journey game(inLanguage({.edition = CLIENT_TYPE::ASIA}));
     game.reachLobby();
+    openBuddies(game);
+    game.shot("buddy_list_empty");
     practice::addBuddies(game.server(), UserInfoManager::Instance().UserID_, {"moon_queen", "lucky_leo"});
     game.restart();
     game.reachLobby();

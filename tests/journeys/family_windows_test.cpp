@@ -39,6 +39,7 @@
 #include "practice_server/family/family.h"
 #include "practice_server/social/social.h"
 #include "social/buddy_manager.h"
+#include "social/panel_buddy.h"
 #include "territory/view/panel_city_war.h"
 #include "ui/drop_down.h"
 #include "ui/input.h"
@@ -199,7 +200,7 @@ TEST(FamilyWindowJourney, TheHelpPageIsWrittenInTheGamesLanguage) {
     const struct {
         LANGUAGE_TYPE language;
         std::string_view reads;
-    } cases[] = {{LANGUAGE_TYPE::KOREAN, "가입 신청을 하세요"}, {LANGUAGE_TYPE::ENGLISH, "Once its leader accepts"}};
+    } cases[] = {{LANGUAGE_TYPE::KOREAN, "가입 신청을 하세요"}, {LANGUAGE_TYPE::ENGLISH, "Once its Zelk accepts"}};
     for (const auto& each : cases) {
         SCOPED_TRACE(toInt(each.language));
         Journey game({.language = each.language});
@@ -1054,6 +1055,16 @@ TEST(FamilyWindowJourney, TheBuddyListIsTheFamilyWindowsFirstTabWithoutAFrameOfI
             EXPECT_EQ(game.sees("Panel_Buddy_/" + std::string(part)), !families) << part;
         }
     }
+    // Once families stop, the list opens alone again, framed and at its own size.
+    Journey game;
+    reachLobbyWithFamilies(game);
+    openFamily(game);
+    game.tap("BTN_Tap_Buddy");
+    const Vec3 scale = sharedWindow<Panel_Buddy>().node().scale();
+    window().Hide();
+    sharedWindow<Panel_Buddy>().Show();
+    game.expect("Panel_Buddy_/TitleBand_");
+    EXPECT_EQ(sharedWindow<Panel_Buddy>().node().scale().x, 1.0f) << "in the family window it was " << scale.x;
 }
 
 TEST(FamilyWindowJourney, TheBuddyTabsMarksGoOnceTheRequestIsAnswered) {

@@ -10,6 +10,7 @@
 #include "journeys/shots.h"
 #include "slots/panel_won_player_new.h"
 #include "ui/inspect.h"
+#include "ui/label.h"
 #include "ui/widget.h"
 
 namespace zelk::test {
@@ -96,6 +97,19 @@ TEST_P(Shots, TheNoticeBandRidesClearOfTheTallestWindows) {
             for (const std::string_view plate : {"Plate_Chip", "Plate_Token", "Plate_Gem", "Plate_ZelkPoint"})
                 EXPECT_FALSE(overlap(band, onScreen(*ui::findVisible(plate)))) << "the band lies on " << plate;
             EXPECT_GE(band.min.y, 0) << "the band leaves the screen";
+            // The shaded bar's captions beside the band lie under its floor, not across the running line.
+            const ui::Rect floor = onScreen(*ui::findVisible("Floor_"));
+            int beside = 0;
+            for (const Ref<ui::Label>& caption : ui::findVisible("Dock")->allInChildren<ui::Label>()) {
+                if (!caption->node().activeInHierarchy() || caption->text().empty()) continue;
+                const ui::Rect box = onScreen(caption->node());
+                if (box.min.y >= band.max.y || box.max.y <= band.min.y) continue;
+                ++beside;
+                EXPECT_TRUE(box.min.y >= floor.min.y - 1 && box.max.y <= floor.max.y + 1 &&
+                            box.min.x >= floor.min.x - 1 && box.max.x <= floor.max.x + 1)
+                    << caption->node().path() << " shows beside the band";
+            }
+            EXPECT_GT(beside, 0) << "no caption of the bar stands at the band's height";
             game.shot(std::string("notice_band_over_") +
                       (window == std::string("Panel_Shop_Korean_") ? "shop_" : "winners_") + shape);
             for (int tries = 0; tries < 5 && anyWindowOpen(); ++tries) game.back();

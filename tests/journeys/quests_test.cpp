@@ -24,6 +24,7 @@
 #include "foundation/strings/string_number.h"
 #include "journeys/blackjack_game.h"
 #include "journeys/shots.h"
+#include "social/panel_mail_v2.h"
 #include "ui/label.h"
 #include "ui/layout.h"
 #include "ui/sprite.h"
@@ -296,6 +297,8 @@ TEST(QuestJourney, ACheckInCutMidwayPaysOnce) {
     game.back();
     game.back();
 
+    // The mailbox opens on the tab it showed last, in this run perhaps another journey's.
+    Panel_Mail_V2::TapMail = Panel_Mail_V2::TAP_MAIL_ETC;
     game.tap("BTN_Mail");
     game.tap("BTN_AllDeleteMail");
     game.waitUntil([&] { return account.gems == gems + 5; }, "the check-in's gems");

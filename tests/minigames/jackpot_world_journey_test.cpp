@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
@@ -238,6 +239,18 @@ TEST(PiggyBank, TheHammerIsRefusedBelowTenThousandChipsAndPaysFromThem) {
     game.wait(5);
     EXPECT_EQ(game.text("Plate_Chip/Label_Money"), shown(account(game).chips));
     EXPECT_EQ(game.text("Label_PIG_Chip_"), "0 (0)");
+}
+
+// Korean asks with the one particle that the amount's last syllable takes, never both forms.
+TEST(PiggyBank, TheKoreanQuestionReadsWithItsParticle) {
+    Journey game(JourneyOptions{.language = LANGUAGE_TYPE::KOREAN});
+    openPiggyBank(game, 2'500'000);
+    game.tap("BTN_GoldHammer_1");
+    const std::string question = game.text("Label_Message_");
+    EXPECT_THAT(question, testing::HasSubstr("250만칩 (0토큰)을 받을까요?"));
+    EXPECT_THAT(question, testing::Not(testing::HasSubstr("을(를)")));
+    game.tap("BTN_Cancel");
+    EXPECT_TRUE(game.sent<CS_REQ_GOLDHAMMER_USE>().empty());
 }
 
 TEST(PiggyBank, ABreakCutByQuittingIsPaidOnceAndTheBankComesBackEmpty) {

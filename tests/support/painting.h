@@ -15,6 +15,8 @@ public:
 
     explicit Painting(Brush brush) : brush_(std::move(brush)) {}
     void draw(engine::DrawList& list) const override { brush_(list); }
+    // It may draw anything, a picture over the whole canvas too.
+    bool mayCoverCanvas() const override { return true; }
 
 private:
     Brush brush_;

@@ -1,5 +1,7 @@
 #include "ui/scroll_view.h"
 
+#include <fmt/format.h>
+
 #include "ui/text_list.h"
 #include "ui/ui_fixture.h"
 
@@ -43,6 +45,21 @@ TEST_F(UiScroll, ComesBackFromBeyondItsEndsAndFromRemovedRows) {
     world.run(2);
     EXPECT_EQ(list->offset().y, 0);
     EXPECT_EQ(view.node("ScrollBar").alpha(), 0);
+}
+
+// A list at rest keeps its range only while nothing in it changes: a row that grows or rows hidden after frames at
+// rest move its end.
+TEST_F(UiScroll, ARangeAtRestFollowsARowThatGrowsAndRowsHidden) {
+    world.run(1);
+    view.find<ui::Widget>("Row_19")->setHeight(600);
+    world.run(0.5);
+    list->scrollToEnd();
+    EXPECT_EQ(list->offset().y, -1850);
+
+    world.run(1);
+    for (int row = 4; row < 20; ++row) view.node(fmt::format("Row_{}", row)).setActive(false);
+    world.run(2);
+    EXPECT_EQ(list->offset().y, 0);
 }
 
 TEST_F(UiScroll, WheelAndBarMoveItAlsoInACopy) {

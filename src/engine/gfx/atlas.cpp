@@ -246,6 +246,13 @@ std::optional<Placement> Atlas::take(const Atlas& from, const Placement& placeme
     return moved;
 }
 
+int64_t Atlas::roomOf(const Placement& placement, int pageSide) {
+    const float side = float(pageSide);
+    const int width = static_cast<int>(std::lround(std::abs(placement.uv.max.x - placement.uv.min.x) * side));
+    const int height = static_cast<int>(std::lround(std::abs(placement.uv.min.y - placement.uv.max.y) * side));
+    return int64_t(cellSide(width)) * cellSide(height);
+}
+
 Atlas::Shelf* Atlas::shelfFor(int width, int height) {
     Shelf* lowest = nullptr;
     for (Shelf& shelf : shelves_) {

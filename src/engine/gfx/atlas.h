@@ -101,6 +101,10 @@ public:
     std::optional<Placement> take(const Atlas& from, const Placement& placement);
     void clear();
 
+    // The room that a placement takes, its gutter included, and the room of all the pages.
+    static int64_t roomOf(const Placement& placement, int pageSide);
+    int64_t room() const { return int64_t(side_) * side_ * pageCount(); }
+
     GLuint name() const { return texture_.name(); }
     int pageCount() const { return static_cast<int>(pageHeights_.size()); }
     int pageSide() const { return side_; }

@@ -114,7 +114,9 @@ std::optional<uint64_t> FrameWalk::appearance() {
     nodes_ = drawOrder();
     nodesKept_ = true;
     bool marked = false;
-    appearance_ = appearanceOf(nodes_, &marked);
+    const Node* const cover = cover_.get();
+    const auto from = std::ranges::find(nodes_, cover, &PlacedNode::node);
+    appearance_ = appearanceOf(std::span(from == nodes_.end() ? nodes_.begin() : from, nodes_.end()), &marked);
     told_ = appearance_ && marked;
     return appearance_;
 }

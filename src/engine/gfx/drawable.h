@@ -69,6 +69,9 @@ public:
     // Whether every change to what appearance() sums up is marked (markShown) as it is made, so that a frame that
     // follows no mark need not ask. A class that says so says no for a class derived from it.
     virtual bool marksChanges() const { return false; }
+    // Whether draw() may draw a picture over the whole canvas, as a window's backdrop does: only such drawables are
+    // asked whether they hide all that is drawn before them.
+    virtual bool mayCoverCanvas() const { return false; }
 };
 
 // Changes how its node and all below it are drawn. Without one, a node comes after its parent and earlier siblings.
@@ -121,8 +124,11 @@ std::optional<uint64_t> appearanceOf(std::span<const PlacedNode> nodes, bool* ma
 // the last walk marks its changes, the frame shows what that walk summed up, and the tree is not walked to tell so.
 class FrameWalk {
 public:
-    // Of the canvas, as appearanceOf gives it.
+    // Of the canvas, as appearanceOf gives it: from the node at which the last picture began to be drawn, while it is
+    // there, since what lies beneath it did not show.
     std::optional<uint64_t> appearance();
+    // The node that covered all that was drawn before it in the last picture, or none.
+    void drewFrom(Node* cover) { cover_ = cover; }
     // This frame's: those of the last walk while nothing has been marked since, else walked now.
     std::vector<PlacedNode> takeNodes();
 
@@ -134,6 +140,7 @@ private:
     std::optional<uint64_t> appearance_;
     // Whether every drawable of the last walk marks its changes.
     bool told_ = false;
+    Ref<Node> cover_;
 };
 
 // Of those, the ones on the canvas: on a layer that no Camera has. A canvas node's world x and y are canvas units.

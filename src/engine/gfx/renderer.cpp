@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/gfx/camera.h"
+#include "engine/gfx/canvas_cover.h"
 #include "engine/gfx/painter.h"
 
 namespace zelk::engine {
@@ -594,6 +595,10 @@ void Renderer::drawWorld(Screen screen, std::span<const Ref<Camera>> cameras, st
     const Layers claimed = Camera::claimedLayers();
     Painter canvas(screen, nullptr, textures_, batcher_);
     auto camera = cameras.begin();
+    // Under a camera's pass nodes lie in depth, and what the canvas covers may still show through it.
+    const size_t first = cameras.empty() ? firstShownOnCanvas(screen, nodes, textures_, claimed) : 0;
+    walk_.drewFrom(first > 0 ? nodes[first].node : nullptr);
+    nodes = nodes.subspan(first);
     for (const PlacedNode& placed : nodes) {
         for (; camera != cameras.end() && (*camera)->depth <= placed.depth; ++camera)
             drawCamera(screen, **camera, nodes);

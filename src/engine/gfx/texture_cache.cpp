@@ -105,7 +105,10 @@ GlTexture TextureCache::ownSample() {
 
 void TextureCache::beginFrame(float density) {
     // Dragging the window's edge fills the atlas with glyphs of every size, which is no reason to enlarge it.
-    if (std::exchange(density_, density) != density) lastOverflow_.reset();
+    if (std::exchange(density_, density) != density) {
+        lastOverflow_.reset();
+        clearedSoon_ = false;
+    }
     const int scale = density > kDoubleScaleFrom ? 2 : density > kReducedScaleUpTo ? 1 : 0;
     if (std::exchange(scale_, scale) != scale) releaseAll();
     ++frame_;
@@ -159,6 +162,15 @@ std::optional<Placement> TextureCache::place(const Texture& texture) {
         found = textures_.emplace(source.get(), upload(source, std::move(outdated))).first;
     }
     found->second.lastUsed = frame_;
+    return found->second.placement;
+}
+
+std::optional<Placement> TextureCache::placed(const Texture& texture) const {
+    const std::shared_ptr<TextureSource>& source = texture.source();
+    if (!source) return std::nullopt;
+    const auto found = textures_.find(source.get());
+    if (found == textures_.end() || found->second.aside || found->second.revision != source->revision)
+        return std::nullopt;
     return found->second.placement;
 }
 
@@ -292,19 +304,39 @@ void TextureCache::growAtlas() {
 // Starts afresh: what is still wanted comes back as it is drawn. What the last frame and this one drew, the driver
 // copies aside first where it can, and back as it is drawn, in the order and to the places that uploading it again
 // would give: reading, unpacking and uploading again all that a table shows made that frame 12 ms longer.
+//
+// An atlas that fills up again this soon is too small for the screen, not just cluttered; unless what this frame has
+// drawn so far takes less than half of it, when the room went to what was drawn before and is no longer, such as the
+// screen beneath a window that has come over all of it. Filling up soon once more, it grows all the same.
 void TextureCache::makeRoomInAtlas() {
     flush_();
     ++changes_;
+    const bool soon = lastOverflow_ && frame_ - *lastOverflow_ < kThrashFrames;
+    const bool grows = soon && (clearedSoon_ || roomDrawnThisFrame() * 2 > atlas().room());
+    clearedSoon_ = soon && !grows;
     if (keepsDrawn_) setAsideLatelyDrawn();
     std::erase_if(glyphs_, [](const auto& each) { return each.second.inAtlas && !each.second.aside; });
     std::erase_if(textures_, [](const auto& each) { return !each.second.ownTexture && !each.second.aside; });
     atlas().clear();
     if (atlas_->pageCount() < atlasPages() || atlas_->pageSide() < Atlas::kPageSide) {
         atlas_.emplace(atlasPages());
-    } else if (lastOverflow_ && frame_ - *lastOverflow_ < kThrashFrames) {
+    } else if (grows) {
         atlas_.emplace(std::min(atlas_->pageCount() + kAtlasGrowth * budgetFactor(), kMaxAtlasPages));
     }
     lastOverflow_ = frame_;
+}
+
+int64_t TextureCache::roomDrawnThisFrame() const {
+    int64_t room = 0;
+    for (const auto& [source, entry] : textures_) {
+        if (!entry.ownTexture && entry.placement && !entry.aside && entry.lastUsed == frame_)
+            room += Atlas::roomOf(*entry.placement, atlas_->pageSide());
+    }
+    for (const auto& [request, placed] : glyphs_) {
+        if (placed.inAtlas && !placed.aside && placed.lastUsed == frame_)
+            room += Atlas::roomOf(placed.glyph.placement, atlas_->pageSide());
+    }
+    return room;
 }
 
 // What the atlas held, it holds again on pages as large.
@@ -360,6 +392,7 @@ void TextureCache::releaseAtlas() {
     const int pages = frame_ == 0 && scale_ < 2 ? kFirstAtlasPages : atlasPages();
     if (atlas_->pageCount() != pages) atlas_.emplace(pages);
     lastOverflow_.reset();
+    clearedSoon_ = false;
 }
 
 }  // namespace zelk::engine

@@ -30,6 +30,8 @@ public:
     // Empty when there are no pixels.
     std::optional<Placement> place(const Texture& texture);
     Glyph place(const fonts::GlyphRequest& request);
+    // Where the texture's present pixels were placed already, without placing them.
+    std::optional<Placement> placed(const Texture& texture) const;
 
     void releaseAll();
     // As a scene goes: the atlas at once, and the pictures of their own that the next frame does not draw.
@@ -83,6 +85,8 @@ private:
     Atlas& atlas();
     Placement addToAtlas(const Image& image);
     void makeRoomInAtlas();
+    // What this frame has drawn so far from the atlas, in the atlas's room.
+    int64_t roomDrawnThisFrame() const;
     void setAsideLatelyDrawn();
     // Into the atlas, from the pictures set aside. Empty when there is no room.
     std::optional<Placement> takeBack(const Placement& aside);
@@ -108,6 +112,8 @@ private:
     int64_t fontsReleasedAt_ = 0;
     std::optional<int64_t> returnMemoryAt_;
     std::optional<int64_t> lastOverflow_;
+    // The last overflow came soon after the one before, and the atlas started afresh at its size.
+    bool clearedSoon_ = false;
     // Made at first use.
     std::optional<Atlas> atlas_;
     std::unordered_map<const TextureSource*, Entry> textures_;

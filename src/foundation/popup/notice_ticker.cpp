@@ -28,6 +28,7 @@ constexpr std::string_view kRestMark = "NoticeBandRest_";
 void NoticeTicker::awake() {
     const auto view = ui::Layout::load(node(), "foundation/notice_ticker");
     Ticker_ = view.find("Ticker_");
+    Floor_ = view.find("Floor_");
     Lane_ = view.find<ui::Widget>("Lane_");
     Label_Line_ = view.find<ui::Label>("Label_Line_");
     StringManager::Instance().languageChanged.connect(this, [this] {
@@ -59,7 +60,9 @@ void NoticeTicker::settle() {
     const Vec3 home = Ticker_->position() - offset_;
     Vec3 offset(0);
     float scale = 1;
-    if (anyWindowOpen()) {
+    const bool overWindows = anyWindowOpen();
+    if (Floor_->activeSelf() != overWindows) Floor_->setActive(overWindows);
+    if (overWindows) {
         const Vec2 bottom(0, kAboveTheBottom - engine::screen().canvas().y / 2);
         const Vec3 under = Ticker_->parent()->toLocal(Vec3(bottom, 0));
         offset = Vec3(under.x, under.y, home.z) - home;
@@ -88,6 +91,7 @@ void NoticeTicker::clear() {
     lines_.clear();
     runningLine_ = {};
     Ticker_->setActive(false);
+    Floor_->setActive(false);
 }
 
 void NoticeTicker::write() {
@@ -111,6 +115,7 @@ Routine NoticeTicker::EM_RunLines() {
     }
     runningLine_ = {};
     Ticker_->setActive(false);
+    Floor_->setActive(false);
 }
 
 }  // namespace zelk

@@ -34,6 +34,7 @@ private:
     Ref<Node> restMark();
 
     Ref<Node> Ticker_;
+    Ref<Node> Floor_;
     Ref<ui::Widget> Lane_;
     Ref<ui::Label> Label_Line_;
     std::deque<Line> lines_;

@@ -59,8 +59,27 @@ size_t tagBefore(std::string_view text, size_t end) {
     return 0;
 }
 
+// Where the aside in brackets that ends just before `end` opens, spaces before it included, or `end` when none does:
+// a particle after "250만칩 (0토큰)" follows the word before the aside.
+size_t asideBefore(std::string_view text, size_t end) {
+    if (end == 0 || text[end - 1] != ')') return end;
+    int depth = 0;
+    for (size_t at = end; at-- > 0;) {
+        if (text[at] == ')') ++depth;
+        if (text[at] == '(' && --depth == 0) {
+            while (at > 0 && text[at - 1] == ' ') --at;
+            return at;
+        }
+    }
+    return end;
+}
+
 std::optional<Ending> endingBefore(std::string_view text, size_t end) {
-    while (const size_t tag = tagBefore(text, end)) end -= tag;
+    for (size_t before = end + 1; before != end;) {
+        before = end;
+        while (const size_t tag = tagBefore(text, end)) end -= tag;
+        end = asideBefore(text, end);
+    }
     if (end == 0) return std::nullopt;
     size_t start = end - 1;
     while (start > 0 && (static_cast<uint8_t>(text[start]) & 0xC0) == 0x80) --start;

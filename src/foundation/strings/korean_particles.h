@@ -11,8 +11,9 @@ namespace zelk {
 // A Korean text names people, families and places through placeholders, and the particle after a name changes with
 // the name's last sound: "숲이" but "고개가", "성으로" but "마을로". The text writes both forms, "이(가)", "을(를)",
 // "은(는)", "과(와)", "와(과)", "(으)로" or "아(야)", and only the one that the syllable before it takes is shown.
-// Colour tags between the name and the particle are passed over. After anything but a Hangul syllable or a digit
-// (a Latin name, an escaped bracket) both forms stay, as a reader accepts either.
+// Colour tags between the name and the particle are passed over, and so is an aside in brackets after the name. After
+// anything but a Hangul syllable or a digit (a Latin name, an escaped bracket) both forms stay, as a reader accepts
+// either.
 namespace korean {
 
 // The pattern cut before each particle written in both forms: each piece, and the particle that follows it (empty

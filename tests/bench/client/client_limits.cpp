@@ -89,10 +89,16 @@ Measured restAboveEmptyWindow(const std::string& scene, double limit) {
     const std::string& display = virtualDisplay();
     Figures empty;
     Figures game;
+    std::string sitting = scene;
     for (int run = 0; run < kMostRestSittings; ++run) {
         keepBest(empty, figuresOf({builtFile("zelk-empty-window"), "--rest"}, {}, display));
-        const Figures sat = atRest(scene, display);
-        if (sat.at("opens") == 0) throw NothingThere("opens no window for a new player");
+        Figures sat = atRest(sitting, display);
+        // A button that the server's events bring is measured where the server announces them.
+        if (sat.at("opens") == 0 && run == 0 && scene.starts_with(kWindowOfButton)) {
+            sitting = fmt::format("{}{}", kAnnounced, scene);
+            sat = atRest(sitting, display);
+        }
+        if (sat.at("opens") == 0) throw NothingThere("opens nothing for a new player");
         keepBest(game, sat);
         if (run + 1 >= kSittings && game.at("rest") - empty.at("rest") < limit - kNearLimitPoints) break;
     }
@@ -146,6 +152,7 @@ void addTable(const std::string& table) {
 
 // A table, the reel machine and the family window's maps, each at its fullest.
 constexpr double kTableRest = 5;
+constexpr double kLobbyRest = 10;
 
 const bool registered = [] {
     addLimit("Start", 1.5, "times an empty window's, in a real window",
@@ -153,7 +160,7 @@ const bool registered = [] {
     addLimit("Start/offscreen", 1.5, "times an empty window's, in the offscreen driver",
              [] { return startAgainstEmptyWindow({}); });
     addScene("Lobby");
-    addRest("Lobby", 10);
+    addRest("Lobby", kLobbyRest);
     for (const test::TestTable& table : test::builtTables()) {
         addTable(std::string(table.name));
         addRest(std::string(table.name), kTableRest);
@@ -164,9 +171,10 @@ const bool registered = [] {
         addTable(std::string(map));
         addRest(std::string(map), kTableRest);
     }
-    // Every window that the lobby's hall opens, the family's, the events' and the mini-games' among them.
+    // Every window that the lobby's hall opens, the family's, the events' and the mini-games' among them. The group of
+    // more buttons is the hall's own.
     for (const std::string_view button : LobbyEventReceiver::hallButtonNames())
-        addRest(fmt::format("{}{}", kWindowOfButton, button), kTableRest);
+        addRest(fmt::format("{}{}", kWindowOfButton, button), button == kMoreButtons ? kLobbyRest : kTableRest);
     addLimit("Evening/growth", 5, "MB in 500 rounds and 100 scene changes", [] { return longEvening().at("growth"); });
     return true;
 }();

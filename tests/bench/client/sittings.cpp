@@ -10,12 +10,15 @@
 #include "bench/meters.h"
 #include "engine/gfx/owned.h"
 #include "family/family_manager.h"
+#include "foundation/popup/popup_manager.h"
 #include "foundation/popup/shared_window.h"
 #include "harness/slot_machine.h"
 #include "harness/test_tables.h"
 #include "lobby/lobby_event_receiver.h"
 #include "platform/preferences.h"
+#include "platform/system_dialog.h"
 #include "practice_server/core/server.h"
+#include "practice_server/events/event_pages.h"
 #include "practice_server/family/family.h"
 #include "practice_server/lobby/lobby.h"
 #include "practice_server/slots/slot_service.h"
@@ -41,6 +44,7 @@ constexpr std::string_view kFamilyHelpSeen = "FamilyHelpDone";
 constexpr std::string_view kWarHelpSeen = "CityWarTutorialDone";
 constexpr std::string_view kFamilyMapTab = "BTN_Tap_Map";
 constexpr std::string_view kWarMapTab = "BTN_Tap_CityWar";
+constexpr double kSecondsToShowMore = 1;
 
 // Two scene changes and ten rounds each.
 constexpr int kEveningVisits = 50;
@@ -199,8 +203,31 @@ void sitAlone(MeasuredGame& game, const test::TestTable& table) {
     if (ownTable) game.expect(table.stakes.front());
 }
 
+// As a player goes: a button of the group of more buttons is shown by the button that opens the group, which opens
+// only the group. What opens may be a window, a message, the group itself or what the system shows, such as a page of
+// the web.
+bool openFromHall(MeasuredGame& game, std::string_view button) {
+    if (!game.sees(button) && game.tapIfFree(kMoreButtons)) game.wait(kSecondsToShowMore);
+    if (!game.tapIfFree(button)) return false;
+    game.wait(kLobbySeconds);
+    return anyWindowOpen() || PopupManager::GetInst()->IsShowPopup() || platform::systemDialogs().anyOpen() ||
+           (button == kMoreButtons && game.sees(kMoreButtonsGroup));
+}
+
+// The event pages, the reward points and the campaign, each with its button in the hall.
+void announceEvents(practice::Server& server) {
+    practice::EventPages& events = server.domain<practice::EventPages>();
+    events.showsPages = true;
+    events.offersRewardPoint = true;
+    events.runsCampaign = true;
+}
+
 Figures restAt(std::string_view scene) {
     MeasuredGame game;
+    if (scene.starts_with(kAnnounced)) {
+        announceEvents(game.server());
+        scene.remove_prefix(kAnnounced.size());
+    }
     game.reachLobby();
     seeFamilyHelp();
     const std::vector<test::TestTable> tables = test::builtTables();
@@ -210,12 +237,10 @@ Figures restAt(std::string_view scene) {
         openFamilyWindow(game);
         game.tap(scene == kFamilyMap ? kFamilyMapTab : kWarMapTab);
     } else if (scene.starts_with(kWindowOfButton)) {
-        // What the button opens where a new player finds it; a button that is not shown, or opens no window here,
-        // has nothing to measure.
+        // What the button opens where a new player finds it; a button that is not shown, or opens nothing here, has
+        // nothing to measure.
         game.wait(kLobbySeconds);
-        if (!game.tapIfFree(scene.substr(kWindowOfButton.size()))) return {{"opens", 0}};
-        game.wait(kLobbySeconds);
-        if (!anyWindowOpen()) return {{"opens", 0}};
+        if (!openFromHall(game, scene.substr(kWindowOfButton.size()))) return {{"opens", 0}};
     }
     game.wait(kLobbySeconds);
     return {{"rest", game.atRest()}, {"opens", 1}};

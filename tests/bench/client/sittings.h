@@ -17,6 +17,12 @@ inline constexpr std::string_view kFamilyMap = "FamilyMap";
 inline constexpr std::string_view kWarMap = "WarMap";
 // Before the name of a button of the lobby's hall: the window that it opens.
 inline constexpr std::string_view kWindowOfButton = "Window/";
+// Before a scene: the server announces its event pages, reward points and campaign, as the one that the game is played
+// against does, for a button that only they bring.
+inline constexpr std::string_view kAnnounced = "Announced/";
+// The lobby's button that shows the group of more buttons, which is part of the hall, and the group.
+inline constexpr std::string_view kMoreButtons = "BTN_SubButton";
+inline constexpr std::string_view kMoreButtonsGroup = "Parent_SubButton_";
 
 // A program of this build.
 std::filesystem::path builtFile(std::string_view name);
@@ -33,7 +39,7 @@ Figures sitting(std::string_view scene);
 Figures longEvening();
 // "Lobby", the name of a built table, one of the family window's maps or a button of the lobby's hall after
 // kWindowOfButton, at rest in a window on that display, with what the button opens in front. It gives: rest, in percent
-// of one core, and opens: 0 where the button is not there or opens no window, and then no rest.
+// of one core, and opens: 0 where a player finds no such button or it opens nothing, and then no rest.
 Figures atRest(std::string_view scene, const std::string& display);
 
 // The other end of those two. Empty unless the arguments ask for it.

@@ -45,6 +45,11 @@ TEST(KoreanParticles, ColourTagsAfterTheNameArePassedOverAndTheNamesOwnTextIsKep
     EXPECT_EQ(formatWithParticles("{0}[-]을(를)", "고개"), "고개[-]를");
     EXPECT_EQ(formatWithParticles("{0}[FF00FF80]은(는)", "숲"), "숲[FF00FF80]은");
     EXPECT_EQ(formatWithParticles("{0} : {1}", "이(가)", "숲"), "이(가) : 숲") << "a value's own text stays";
+    // An aside in brackets after the name is passed over; a lone bracket is not an aside.
+    EXPECT_EQ(formatWithParticles("{0}을(를) 받을까요?", "250만칩 (0토큰)"), "250만칩 (0토큰)을 받을까요?");
+    EXPECT_EQ(formatWithParticles("{0}이(가)", "바다([FF0000]3[-])"), "바다([FF0000]3[-])가");
+    EXPECT_EQ(formatWithParticles("{0}이(가)", "숲)"), "숲)이(가)");
+    EXPECT_EQ(formatWithParticles("{0}이(가)", "(숲)"), "(숲)이(가)");
     EXPECT_EQ(formatWithParticles("Sent by {0}.", "숲"), "Sent by 숲.") << "a text without particles";
 }
 
