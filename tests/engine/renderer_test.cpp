@@ -951,6 +951,48 @@ TEST_F(WindowRendering, WhatChangesUnderAnOpaquePictureShowsWhenItGoes) {
     }
 }
 
+// A panel stretched between its borders hides what changes beneath its rim's opaque part too, not only beneath its
+// middle slice: a window over the lobby, where the halo pulses under its edges. Its round corners still show what is
+// beneath them.
+TEST_F(WindowRendering, APanelStretchedBetweenItsBordersHidesWhatChangesBeneathItsRim) {
+    const Texture panel = Texture::sprite("kit/window");
+    ASSERT_TRUE(panel.borders().any());
+    const float density = screen().density();
+    uint32_t beneathRim = kRed;
+    uint32_t beneathCorner = kRed;
+    bool panelShown = true;
+    // Within the panel's left and bottom borders, some 10 pixels from its edges; and outside its bottom left curve.
+    addPainting([&](DrawList& list) { list.fill(square({10, 12}, 2), {Color::rgb(beneathRim)}); });
+    addPainting([&](DrawList& list) { list.fill(square({1, 1}, 2), {Color::rgb(beneathCorner)}); });
+    addPainting([&](DrawList& list) {
+        if (!panelShown) return;
+        const Vec2 bottomLeft = canvasAt({0, 0}) - Vec2(0.5f) / density;
+        list.sliced(panel, {bottomLeft, bottomLeft + Vec2(100) / density});
+    });
+    float glintAlpha = 0.5f;
+    addPainting([&](DrawList& list) { list.fill(square({13, 3}, 2), {Color::rgb(0xFFFFFF).withAlpha(glintAlpha)}); });
+    for (int frame = 0; frame < 4; ++frame) {
+        glintAlpha = 0.5f + 0.1f * float(frame % 2);
+        show();
+    }
+    const Frames frames{
+        {"beneath its round corner", [&] { beneathCorner = kBlue; }},
+        {"beneath its rim, and the panel goes",
+         [&] {
+             beneathRim = kBlue;
+             panelShown = false;
+         }},
+        {"and comes back", [&] { panelShown = true; }},
+    };
+    ASSERT_NO_FATAL_FAILURE(expectEachShownAsIfDrawnWhole(frames));
+    beneathRim = kGreen;
+    EXPECT_FALSE(show()) << "drawn again where the panel's rim hides what changed";
+    panelShown = false;
+    EXPECT_TRUE(show());
+    ASSERT_NO_FATAL_FAILURE(expectShownAsIfDrawnWhole());
+    EXPECT_EQ(shown({10, 12}), kGreen);
+}
+
 // Where an opaque picture covers a box, neither the clear nor what lies beneath it is drawn there, nor the kept
 // picture beneath what moves; beside it, all of that is.
 TEST_F(WindowRendering, WhatAnOpaquePictureCoversIsDrawnFromIt) {

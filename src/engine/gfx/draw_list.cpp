@@ -3,11 +3,7 @@
 namespace zelk::engine {
 namespace {
 
-// Where the four lines of a nine-slice cross one axis, in the box and in the texture.
-struct Cuts {
-    std::array<float, 4> position;
-    std::array<float, 4> uv;
-};
+using Cuts = DrawList::SliceLines;
 
 Cuts cut(float from, float to, float lowBorder, float highBorder, float native, float squeeze) {
     return {{from, from + lowBorder * squeeze, to - highBorder * squeeze, to},
@@ -45,7 +41,12 @@ void DrawList::sliced(const Texture& texture, const Rect& box, const Paint& pain
         grid[at] = {{x.position[at % 4], y.position[at / 4], 0}, {x.uv[at % 4], y.uv[at / 4]}};
     }
     triangles(texture, grid, kSliceIndices, paint);
-    covers(texture, {grid[5].position, grid[10].position}, paint, {grid[5].uv, grid[10].uv});
+    coversSliced(texture, x, y, paint);
+}
+
+void DrawList::coversSliced(const Texture& texture, const SliceLines& x, const SliceLines& y, const Paint& paint) {
+    covers(texture, {{x.position[1], y.position[1]}, {x.position[2], y.position[2]}}, paint,
+           {{x.uv[1], y.uv[1]}, {x.uv[2], y.uv[2]}});
 }
 
 }  // namespace zelk::engine

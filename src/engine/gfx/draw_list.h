@@ -53,6 +53,14 @@ public:
     // Tells that the part `uv` of the texture, drawn in that box, hides what lies beneath wherever it is opaque: as a
     // quad() does of itself.
     virtual void covers(const Texture& texture, const Rect& box, const Paint& paint, const Rect& uv) = 0;
+    // Where the four lines of a nine-slice cross one axis, in the box and in the texture.
+    struct SliceLines {
+        std::array<float, 4> position;
+        std::array<float, 4> uv;
+    };
+    // As covers(), for a texture stretched between its borders: of a panel with round corners, all but its rim, where
+    // the middle slice alone would leave its borders' width uncovered. By default the middle slice.
+    virtual void coversSliced(const Texture& texture, const SliceLines& x, const SliceLines& y, const Paint& paint);
     // Narrows the clip to that box for the rest of this draw().
     virtual void clipTo(const Rect& box) = 0;
     // For the rest of this draw(), positions are in this space in place of the node's.

@@ -199,7 +199,41 @@ void Painter::covers(const Texture& texture, const Rect& box, const Paint& paint
     if (const std::optional<Placement> placement = textures_.place(texture)) covers(*placement, box, paint, uv);
 }
 
-void Painter::covers(const Placement& placement, const Rect& box, const Paint& paint, const Rect& uv) {
+// The opaque part of a nine-slice's texture lies across its slices, each stretched its own way: its box is found slice
+// by slice, and its margin from the slice whose texels are the largest.
+void Painter::coversSliced(const Texture& texture, const SliceLines& x, const SliceLines& y, const Paint& paint) {
+    const std::optional<Placement> placement = textures_.place(texture);
+    if (!placement || placement->opaque.empty()) return;
+    const Rect& opaque = placement->opaque;
+    const auto place = [](const SliceLines& lines, float uv) {
+        for (size_t slice = 0; slice < 3; ++slice) {
+            const float low = lines.uv[slice];
+            const float high = lines.uv[slice + 1];
+            if (high <= low || (uv > high && slice < 2)) continue;
+            const float along = std::clamp((uv - low) / (high - low), 0.0f, 1.0f);
+            return lines.position[slice] + along * (lines.position[slice + 1] - lines.position[slice]);
+        }
+        return lines.position[3];
+    };
+    const auto stretchAlong = [](const SliceLines& lines, float from, float to, float placedFrom, float placedTo) {
+        const float average = (placedTo - placedFrom) / (to - from);
+        float most = 0;
+        for (size_t slice = 0; slice < 3; ++slice) {
+            const float low = lines.uv[slice];
+            const float high = lines.uv[slice + 1];
+            if (high <= low || high <= from || low >= to) continue;
+            most = std::max(most, (lines.position[slice + 1] - lines.position[slice]) / (high - low));
+        }
+        return average > 0 ? most / average : 1.0f;
+    };
+    const Rect box{{place(x, opaque.min.x), place(y, opaque.min.y)}, {place(x, opaque.max.x), place(y, opaque.max.y)}};
+    if (box.empty()) return;
+    const float stretch = std::max({1.0f, stretchAlong(x, opaque.min.x, opaque.max.x, box.min.x, box.max.x),
+                                    stretchAlong(y, opaque.min.y, opaque.max.y, box.min.y, box.max.y)});
+    covers(*placement, box, paint, opaque, stretch);
+}
+
+void Painter::covers(const Placement& placement, const Rect& box, const Paint& paint, const Rect& uv, float stretch) {
     if (underCamera_ || paint.blend != Blend::Alpha || paint.faces != Faces::Both || paint.color.a * alpha_ < 1) return;
     if (placement.opaque.empty() || uv.size().x == 0 || uv.size().y == 0) return;
     // The opaque part, in fractions of the box; uv may run backwards, to flip.
@@ -218,7 +252,7 @@ void Painter::covers(const Placement& placement, const Rect& box, const Paint& p
     // A texel's colour reaches a pixel or more round it, and each mipmap doubles that.
     const Vec2 texels = glm::abs(uv.size() * part.size() * placement.pixels);
     const float pixelsPerTexel =
-        std::max(glm::length(across) / texels.x, glm::length(up) / texels.y) * 2 * screen_.density();
+        std::max(glm::length(across) / texels.x, glm::length(up) / texels.y) * 2 * screen_.density() * stretch;
     const float margin = (2 + 2 * std::max(pixelsPerTexel, 1.0f)) / screen_.density();
     // Each side moves in by the margin, which is further along a side that leans.
     const float lean = glm::length(across) * glm::length(up) / std::abs(determinant);

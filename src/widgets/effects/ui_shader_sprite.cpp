@@ -27,6 +27,9 @@ public:
     void covers(const Texture& texture, const ui::Rect& box, const Paint& paint, const ui::Rect& uv) override {
         list_.covers(texture, box, shaded(paint), uv);
     }
+    void coversSliced(const Texture& texture, const SliceLines& x, const SliceLines& y, const Paint& paint) override {
+        list_.coversSliced(texture, x, y, shaded(paint));
+    }
     void clipTo(const ui::Rect& box) override { list_.clipTo(box); }
     void setMatrix(const engine::Mat4& toWorld) override { list_.setMatrix(toWorld); }
     engine::Quat viewRotation() const override { return list_.viewRotation(); }
