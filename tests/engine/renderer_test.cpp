@@ -16,6 +16,7 @@
 #include "engine/shell/display.h"
 #include "engine/shell/gl_window.h"
 #include "support/painting.h"
+#include "support/resident_fonts.h"
 #include "support/window_corner.h"
 
 namespace zelk::engine {
@@ -148,6 +149,29 @@ TEST_F(Rendering, ScrollingTextAndAStillSpriteCostNothingAfterTheirFirstPicture)
     draw();
     EXPECT_EQ(display_.stats().rasterisations, 0);
     EXPECT_EQ(display_.stats().uploads, 0);
+}
+
+// A Korean font spreads its glyphs over megabytes, and each glyph read maps 64 KB of it: a window full of text would
+// keep them all until the next calm frame.
+TEST_F(Rendering, AFrameWhoseGlyphsReadMuchOfTheFontsLetsGoOfItAsItEnds) {
+    std::u32string syllables;
+    for (char32_t syllable = U'가'; syllables.size() < 400; syllable += 29) syllables += syllable;
+    std::string text;
+    for (const char32_t syllable : syllables) {
+        text += static_cast<char>(0xE0 | syllable >> 12);
+        text += static_cast<char>(0x80 | (syllable >> 6 & 0x3F));
+        text += static_cast<char>(0x80 | (syllable & 0x3F));
+    }
+    addPainting([layout = TextLayout(text, {.size = 12, .wrapWidth = 900})](DrawList& list) { list.text(layout, {}); });
+    draw();
+    EXPECT_GT(display_.stats().rasterisations, 300);
+    EXPECT_LT(test::residentFontKilobytes(), 1 << 10);
+
+    // A few glyphs more read little, and what they read stays until a frame makes none.
+    addPainting([layout = TextLayout("베팅", {.size = 30})](DrawList& list) { list.text(layout, {0, 200}); });
+    draw();
+    EXPECT_GT(display_.stats().rasterisations, 0);
+    EXPECT_GT(test::residentFontKilobytes(), 0);
 }
 
 TEST_F(Rendering, ATextureIsUprightFollowsUpdatesAndLeavesWithItsScene) {
