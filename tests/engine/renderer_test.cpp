@@ -196,6 +196,34 @@ TEST_F(Rendering, ATextureIsUprightFollowsUpdatesAndLeavesWithItsScene) {
     }
 }
 
+// Its file is kept, and its pixels only until the driver holds them.
+TEST_F(Rendering, ADecodedPictureLetsGoOfItsPixelsOnceUploadedAndDecodesThemAgainWhenItComesBack) {
+    Image image = filled(700, 700, kBlue);
+    std::ranges::copy(filled(700, 350, kRed).rgba, image.rgba.begin());
+    const Texture texture = Texture::decode(encodePng(image));
+    const auto paint = [texture](Node& parent) {
+        addPainting([texture](DrawList& list) { list.quad(texture, Rect::centred(Vec2(400))); }, parent);
+    };
+    paint(scenes().root());
+    EXPECT_FALSE(texture.source()->image.rgba.empty()) << "not drawn yet";
+    draw();
+    EXPECT_TRUE(texture.source()->image.rgba.empty());
+    EXPECT_EQ(texture.image().rgba, image.rgba);
+
+    for (const std::string_view scene : {"Without", "With"}) {
+        scenes().add(std::string(scene), [&](Node& root) {
+            if (scene == "With") paint(root);
+        });
+        scenes().load(std::string(scene));
+        world_.step();
+        draw();
+        draw();
+        if (scene == "Without") EXPECT_LT(display_.stats().textureBytes, image.rgba.size()) << "its texture went";
+    }
+    EXPECT_EQ(at({0, 150}), kRed);
+    EXPECT_EQ(at({0, -150}), kBlue);
+}
+
 // The next scene's first frame may still show a picture of the last, such as the title behind the lobby's door.
 TEST_F(Rendering, APictureThatTheNextSceneShowsAtOnceStaysAndOneThatItDoesNotLeaves) {
     const Texture kept = Texture::fromImage(filled(700, 700, kBlue));
