@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdio>
-#include <cstdlib>
 
 #include "engine/gfx/texture_source.h"
 
@@ -319,14 +317,6 @@ void TextureCache::growAtlas() {
 // screen beneath a window that has come over all of it. Filling up soon once more, it grows all the same.
 void TextureCache::makeRoomInAtlas() {
     flush_();
-    if (std::getenv("ZELK_MEMLOG")) {
-        int64_t pictures = 0, glyphs = 0, npictures = 0, nglyphs = 0, nowPictures = 0, nowGlyphs = 0;
-        for (const auto& [source, entry] : textures_)
-            if (!entry.ownTexture && entry.placement && !entry.aside && entry.lastUsed + 1 >= frame_) { pictures += Atlas::roomOf(*entry.placement, atlas_->pageSide()); ++npictures; if (entry.lastUsed == frame_) nowPictures += Atlas::roomOf(*entry.placement, atlas_->pageSide()); }
-        for (const auto& [request, placed] : glyphs_)
-            if (placed.inAtlas && !placed.aside && placed.lastUsed + 1 >= frame_) { glyphs += Atlas::roomOf(placed.glyph.placement, atlas_->pageSide()); ++nglyphs; if (placed.lastUsed == frame_) nowGlyphs += Atlas::roomOf(placed.glyph.placement, atlas_->pageSide()); }
-        std::fprintf(stderr, "ROOM %lld pictures=%lld (%lld, now %lld) glyphs=%lld (%lld, now %lld)\n", (long long)frame_, (long long)pictures, (long long)npictures, (long long)nowPictures, (long long)glyphs, (long long)nglyphs, (long long)nowGlyphs);
-    }
     ++changes_;
     const bool soon = lastOverflow_ && frame_ - *lastOverflow_ < kThrashFrames;
     const bool grows = soon && (clearedSoon_ || roomDrawnThisFrame() * 2 > atlas().room());
