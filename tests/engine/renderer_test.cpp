@@ -16,6 +16,7 @@
 #include "engine/shell/display.h"
 #include "engine/shell/gl_window.h"
 #include "support/painting.h"
+#include "support/resident_fonts.h"
 #include "support/window_corner.h"
 
 namespace zelk::engine {
@@ -150,6 +151,29 @@ TEST_F(Rendering, ScrollingTextAndAStillSpriteCostNothingAfterTheirFirstPicture)
     EXPECT_EQ(display_.stats().uploads, 0);
 }
 
+// A Korean font spreads its glyphs over megabytes, and each glyph read maps 64 KB of it: a window full of text would
+// keep them all until the next calm frame.
+TEST_F(Rendering, AFrameWhoseGlyphsReadMuchOfTheFontsLetsGoOfItAsItEnds) {
+    std::u32string syllables;
+    for (char32_t syllable = U'가'; syllables.size() < 400; syllable += 29) syllables += syllable;
+    std::string text;
+    for (const char32_t syllable : syllables) {
+        text += static_cast<char>(0xE0 | syllable >> 12);
+        text += static_cast<char>(0x80 | (syllable >> 6 & 0x3F));
+        text += static_cast<char>(0x80 | (syllable & 0x3F));
+    }
+    addPainting([layout = TextLayout(text, {.size = 12, .wrapWidth = 900})](DrawList& list) { list.text(layout, {}); });
+    draw();
+    EXPECT_GT(display_.stats().rasterisations, 300);
+    EXPECT_LT(test::residentFontKilobytes(), 1 << 10);
+
+    // A few glyphs more read little, and what they read stays until a frame makes none.
+    addPainting([layout = TextLayout("베팅", {.size = 30})](DrawList& list) { list.text(layout, {0, 200}); });
+    draw();
+    EXPECT_GT(display_.stats().rasterisations, 0);
+    EXPECT_GT(test::residentFontKilobytes(), 0);
+}
+
 TEST_F(Rendering, ATextureIsUprightFollowsUpdatesAndLeavesWithItsScene) {
     for (const int side : {8, 700}) {
         Image image = filled(side, side, kBlue);
@@ -170,6 +194,34 @@ TEST_F(Rendering, ATextureIsUprightFollowsUpdatesAndLeavesWithItsScene) {
         draw();
         EXPECT_EQ(display_.stats().textureBytes < held, side == 700);
     }
+}
+
+// Its file is kept, and its pixels only until the driver holds them.
+TEST_F(Rendering, ADecodedPictureLetsGoOfItsPixelsOnceUploadedAndDecodesThemAgainWhenItComesBack) {
+    Image image = filled(700, 700, kBlue);
+    std::ranges::copy(filled(700, 350, kRed).rgba, image.rgba.begin());
+    const Texture texture = Texture::decode(encodePng(image));
+    const auto paint = [texture](Node& parent) {
+        addPainting([texture](DrawList& list) { list.quad(texture, Rect::centred(Vec2(400))); }, parent);
+    };
+    paint(scenes().root());
+    EXPECT_FALSE(texture.source()->image.rgba.empty()) << "not drawn yet";
+    draw();
+    EXPECT_TRUE(texture.source()->image.rgba.empty());
+    EXPECT_EQ(texture.image().rgba, image.rgba);
+
+    for (const std::string_view scene : {"Without", "With"}) {
+        scenes().add(std::string(scene), [&](Node& root) {
+            if (scene == "With") paint(root);
+        });
+        scenes().load(std::string(scene));
+        world_.step();
+        draw();
+        draw();
+        if (scene == "Without") EXPECT_LT(display_.stats().textureBytes, image.rgba.size()) << "its texture went";
+    }
+    EXPECT_EQ(at({0, 150}), kRed);
+    EXPECT_EQ(at({0, -150}), kBlue);
 }
 
 // The next scene's first frame may still show a picture of the last, such as the title behind the lobby's door.

@@ -34,6 +34,9 @@ constexpr float kAnisotropy = 8;
 // a scene do not read the same pages again each time, and on a frame that made none, since finding the fonts' pages
 // takes a millisecond or two.
 constexpr int64_t kFramesBetweenReleasingFonts = 60;
+// Unless a frame's new glyphs read more than this, as the first frame of a window full of Korean text does, some 8 MB
+// as the war map opens: that frame lets go of them at once.
+constexpr size_t kMostFontBytesKept = 2 << 20;
 
 Image withinDeviceLimit(Image image) {
     GLint limit = 0;
@@ -122,7 +125,8 @@ void TextureCache::endFrame() {
     if (frame_ == returnMemoryAt_) returnFreeMemory();
     if (aside_ && frame_ >= asideUntil_) dropAside();
     const bool madeGlyphs = std::exchange(rasterisedThisFrame_, false);
-    if (rasterised_ && !madeGlyphs && frame_ - fontsReleasedAt_ >= kFramesBetweenReleasingFonts) {
+    const bool calm = !madeGlyphs && frame_ - fontsReleasedAt_ >= kFramesBetweenReleasingFonts;
+    if (rasterised_ && (calm || (madeGlyphs && fonts::filePagesReadSinceLettingGo() > kMostFontBytesKept))) {
         fonts::letGoOfOutlines();
         rasterised_ = false;
         fontsReleasedAt_ = frame_;
@@ -189,6 +193,9 @@ TextureCache::Entry TextureCache::upload(const std::shared_ptr<TextureSource>& s
     }
 
     Image image = withinDeviceLimit(source->premultipliedPixels(scale_));
+    // A downloaded picture is held by the driver from now on: two banners of the lobby kept 2.9 MB of pixels beneath
+    // every window.
+    source->letGoOfDecodedPixels();
     if (image.rgba.empty()) return entry;
     entry.pixels = {image.width, image.height};
     SolidParts solid(image.width, image.height);
