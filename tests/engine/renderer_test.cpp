@@ -451,6 +451,50 @@ TEST_F(Rendering, WhatTheScreenStillDrawsStaysAsTheAtlasMakesRoom) {
     EXPECT_EQ(at(Vec2(-230, -120) / density), kRed);
 }
 
+// A screen that draws more than half of the atlas keeps it all as the atlas makes room, unless a picture opaque all
+// over and as large as the screen is coming over it, such as a window's backdrop as the window pops in: what the
+// frames of its coming still draw round it is read again.
+TEST_F(Rendering, WhatAPictureAsLargeAsTheScreenComesOverIsReadAgainWhereTheAtlasMakesRoom) {
+    draw();
+    if (!Atlas::driverCopies()) GTEST_SKIP() << "the driver cannot copy between textures";
+    const Vec2 canvas = screen().canvas();
+    const Texture cover = Texture::fromImage(filled(screen().width, screen().height, kGreen));
+    for (const bool covered : {false, true}) {
+        std::vector<Texture> beneath;
+        std::vector<Texture> coming;
+        for (int index = 0; index < 28; ++index) beneath.push_back(Texture::fromImage(gradient(200, 200, 8 * index)));
+        for (int index = 0; index < 24; ++index) coming.push_back(Texture::fromImage(filled(200, 200, kBlue + index)));
+        bool come = false;
+        scenes().add(covered ? "Covered" : "Beside", [&](Node& root) {
+            addPainting([&](DrawList& list) {
+                for (size_t index = 0; index < beneath.size(); ++index)
+                    list.quad(beneath[index], Rect::centred(Vec2(60), canvas * -0.45f + Vec2(61.0f * index, 0)));
+                if (!come) return;
+                for (size_t index = 0; index < coming.size(); ++index)
+                    list.quad(coming[index], Rect::centred(Vec2(4), canvas * 0.49f - Vec2(5.0f * index, 0)));
+                if (covered) list.quad(cover, Rect::centred(canvas * 0.8f));
+            }, root);
+        });
+        scenes().load(covered ? "Covered" : "Beside");
+        world_.step();
+        // Long enough for the atlas to fill up as it would at any time, not soon after it last did.
+        for (int frame = 0; frame < 150; ++frame) draw();
+        // The rows of what lies beneath, below the cover, whose mipmaps show a copy to the wrong place.
+        const auto rowsBeneath = [this] {
+            const auto rows = static_cast<size_t>(picture_.width * 4 * 12);
+            return std::vector<uint8_t>(picture_.rgba.end() - static_cast<ptrdiff_t>(rows), picture_.rgba.end());
+        };
+        const std::vector<uint8_t> before = rowsBeneath();
+        come = true;
+        draw();
+        EXPECT_GE(display_.stats().uploads, int(coming.size()));
+        draw();
+        EXPECT_EQ(display_.stats().uploads > int(beneath.size()), covered) << display_.stats().uploads;
+        EXPECT_TRUE(rowsBeneath() == before);
+        EXPECT_EQ(at({0, 0}), covered ? kGreen : kBackdrop);
+    }
+}
+
 TEST_F(Rendering, MeshesShowTheSideThatFacesTheCameraAndHideWhatIsBehind) {
     const Camera& camera = cameraAboveTable();
     card(kRed, {3, 0, 0}).back = plain(kBlue);
