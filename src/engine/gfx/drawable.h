@@ -111,6 +111,9 @@ struct PlacedNode {
     // In canvas units.
     std::optional<Rect> clip;
     bool grey = false;
+    // Whether a live drawable of it said, as the walk passed, that it may cover the canvas (Drawable::mayCoverCanvas):
+    // only those are asked whether they do, and the rest of the frame's nodes are not looked into again.
+    bool mayCover = false;
 };
 
 // The active nodes that have components, back to front, transparent ones too. Good until the tree changes.
