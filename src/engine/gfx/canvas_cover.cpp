@@ -74,7 +74,7 @@ size_t firstShownOnCanvas(Screen screen, std::span<const PlacedNode> nodes, cons
         const PlacedNode& placed = nodes[at];
         if (!placed.mayCover || claimed.has(placed.node->layer())) continue;
         for (const auto& component : placed.node->components()) {
-            const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+            const Drawable* drawable = drawableOf(*component);
             if (drawable && drawable->live() && drawable->mayCoverCanvas() && probe.covers(placed, *drawable))
                 return at;
         }

@@ -110,6 +110,10 @@ private:
 
 }  // namespace
 
+const Drawable* drawableOf(const Component& component) {
+    return roleOf(component).drawable ? static_cast<const Drawable*>(&component) : nullptr;
+}
+
 std::vector<PlacedNode> drawOrder() {
     return Walk().from(world().root());
 }

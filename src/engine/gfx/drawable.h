@@ -103,6 +103,10 @@ private:
     bool grey_ = false;
 };
 
+// The component as a drawable, or none. Told by its class, as the walk tells it once for each class: a cast searches
+// the class's bases, for every component of a frame.
+const Drawable* drawableOf(const Component& component);
+
 // An active node with all that it inherits.
 struct PlacedNode {
     Node* node = nullptr;
