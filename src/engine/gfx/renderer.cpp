@@ -252,7 +252,7 @@ void Renderer::gather(Drawn target, std::vector<PlacedNode> nodes) {
     painting_ = target;
     frameScreen_ = target.screen;
     stats_ = {};
-    textures_.beginFrame(target.screen.density());
+    textures_.beginFrame(target.screen);
     drawWorld(target.screen, Camera::all(), nodes);
     drawnEarly_ = !painting_;
 }
