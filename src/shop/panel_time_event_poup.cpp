@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/scenes.h"
+#include "engine/core/shown_changes.h"
 #include "foundation/const_functions.h"
 #include "foundation/const_values.h"
 #include "foundation/enums/membership_type.h"
@@ -294,11 +295,16 @@ void Panel_Time_Event_PoUp::Set_STORE_ITEM_SPECIAL() {
 // The lobby's offers fill rows from the top right, as many as are on; the badge and the button stand under the last.
 void Panel_Time_Event_PoUp::standBelowOffers() {
     if (!offers_) offers_ = engine::scenes().root().find("Offers");
-    const Ref<ui::Grid> grid = offers_ ? offers_->get<ui::Grid>() : Ref<ui::Grid>();
+    if (!offers_) return;
+    if (!offersGrid_) offersGrid_ = offers_->get<ui::Grid>();
+    const Ref<ui::Grid> grid = offersGrid_;
     if (!grid) return;
     const int columns = std::max(1, grid->columns);
-    const int shown = static_cast<int>(grid->activeChildren().size());
-    const int rows = std::max(1, (shown + columns - 1) / columns);
+    if (const uint64_t changes = engine::ShownChanges::count(); offersCountedAt_ != changes) {
+        offersShown_ = static_cast<int>(grid->activeChildren().size());
+        offersCountedAt_ = changes;
+    }
+    const int rows = std::max(1, (offersShown_ + columns - 1) / columns);
     if (rows == rowsBelow_) return;
     // By the change alone, since the place's anchor moves it too.
     Node& place = view_.node("Place_");
@@ -308,8 +314,10 @@ void Panel_Time_Event_PoUp::standBelowOffers() {
 
 void Panel_Time_Event_PoUp::update() {
     standBelowOffers();
-    Node& sale = view_.node("Shop_TimeSale_");
-    Node& special = view_.node("BTN_Special_Bonus_");
+    if (!sale_) sale_ = view_.node("Shop_TimeSale_");
+    if (!special_) special_ = view_.node("BTN_Special_Bonus_");
+    Node& sale = *sale_;
+    Node& special = *special_;
     if (!sale.activeSelf() && !special.activeSelf()) return;
     const uint32_t now = shop_look::countedSecond();
     if (std::exchange(ShownSecond_, now) == now) return;

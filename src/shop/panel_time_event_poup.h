@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/component.h"
 #include "foundation/popup/shared_window.h"
@@ -8,6 +9,10 @@
 #include "ui/layout.h"
 
 namespace zelk {
+
+namespace ui {
+class Grid;
+}
 
 class QvDownLoadTexture;
 struct STORE_ITEM_INAPP;
@@ -151,6 +156,13 @@ private:
     // The rows of offers that the place stands under.
     int rowsBelow_ = 1;
     Ref<Node> offers_;
+    Ref<ui::Grid> offersGrid_;
+    // The offers shown, as counted while the marks of what is shown stood at that count: one that shows or hides marks.
+    int offersShown_ = 0;
+    std::optional<uint64_t> offersCountedAt_;
+    // Found once, not searched for by name on every frame.
+    Ref<Node> sale_;
+    Ref<Node> special_;
 };
 
 }  // namespace zelk

@@ -1,5 +1,6 @@
 #include "ui/anchor.h"
 
+#include "engine/core/shown_changes.h"
 #include "engine/gfx/screen.h"
 #include "ui/label.h"
 
@@ -37,9 +38,15 @@ void Anchor::applyBelow(const Node& node) {
     }
 }
 
+// Finding the label walks the plate's subtree, a search through every component below it: it is searched for again
+// only once something shown has changed, as a label's coming or going does.
 void Hug::lateUpdate() {
-    const Ref<Label> label = node().getInChildren<Label>();
-    if (label) node().get<Widget>()->setSize(glm::max(leastSize_, label->textSize() + 2.0f * padding_));
+    const uint64_t changes = engine::ShownChanges::count();
+    if (foundAt_ != changes) {
+        label_ = node().getInChildren<Label>();
+        foundAt_ = changes;
+    }
+    if (label_) node().get<Widget>()->setSize(glm::max(leastSize_, label_->textSize() + 2.0f * padding_));
 }
 
 }  // namespace zelk::ui

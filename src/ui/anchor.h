@@ -6,6 +6,8 @@
 
 namespace zelk::ui {
 
+class Label;
+
 // Ties a node to the box round it: the nearest widget above it, or else the screen. It moves the node only by as much
 // as that box changes, so code and tweens may move it too.
 class Anchor : public Component {
@@ -47,9 +49,13 @@ public:
 
 private:
     void lateUpdate() override;
+    void onCloned(const engine::CloneMap&) override { foundAt_.reset(); }
 
     Vec2 padding_;
     Vec2 leastSize_;
+    // The label, as found while the marks of what is shown stood at that count.
+    Ref<Label> label_;
+    std::optional<uint64_t> foundAt_;
 };
 
 }  // namespace zelk::ui

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <tuple>
 
 #include "engine/core/shown_changes.h"
 
@@ -55,11 +56,15 @@ void Grid::reposition() {
     }
 }
 
+// A child that comes, goes, shows or hides marks what is shown: until a mark, its children are those compared last.
 void Grid::catchUp() {
-    if (automatic && activeChildren() != activeChildren_) reposition();
+    if (!automatic || comparedAt_ == engine::ShownChanges::count()) return;
+    if (activeChildren() != activeChildren_) reposition();
+    comparedAt_ = engine::ShownChanges::count();
 }
 
 void Grid::onCloned(const engine::CloneMap& copies) {
+    comparedAt_.reset();
     for (Ref<Node>& child : activeChildren_) copies.redirect(child);
 }
 
@@ -102,7 +107,13 @@ Table::Placing Table::placing(std::vector<Ref<Node>> items) const {
 
 void Table::catchUp() {
     if (!automatic) return;
-    // Measuring every item is most of a table's frame: while nothing shown has changed, the last placing stands.
+    // Measuring every item is most of a table's frame: while nothing shown has changed, the last placing stands. Its
+    // items are those of the last placing too, unless an order of their own, which reads what it will, sorts them.
+    if (placed_ && !order && placed_->shownChanges == engine::ShownChanges::count() &&
+        std::tie(placed_->columns, placed_->pivot, placed_->gap, placed_->align, placed_->fits) ==
+            std::tie(columns, pivot, gap, align, fits)) {
+        return;
+    }
     Placing now = placing(items());
     if (placed_ == now) return;
     reposition();

@@ -51,6 +51,8 @@ private:
     void onCloned(const engine::CloneMap& copies) override;
 
     std::vector<Ref<Node>> activeChildren_;
+    // The marks of what is shown when the children were last compared: none of them came, went, showed or hid since.
+    std::optional<uint64_t> comparedAt_;
 };
 
 // Cells as large as their widgets: columns as wide, and rows as high, as their largest. It follows every change.

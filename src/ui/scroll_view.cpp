@@ -107,7 +107,10 @@ void ScrollView::scroll(float notches) {
 }
 
 Vec2 ScrollView::amount() const {
-    const Rect range = offsetRange();
+    return amountWithin(offsetRange());
+}
+
+Vec2 ScrollView::amountWithin(const Rect& range) const {
     const Vec2 gone(offset_.x - range.min.x, range.max.y - offset_.y);
     return glm::clamp(gone / glm::max(range.size(), Vec2(kArrivalDistance)), 0.0f, 1.0f);
 }
@@ -207,10 +210,12 @@ void ScrollView::followSpring(float seconds) {
 void ScrollView::showOnBar() {
     if (!bar_) return;
     const int axis = movement == Movement::Horizontal ? 0 : 1;
-    bar_->setValue(amount()[axis]);
+    // Measuring the content is most of the bar's cost: it is measured once for both.
+    const Rect range = offsetRange();
+    bar_->setValue(amountWithin(range)[axis]);
     const Ref<ScrollBar> bar = bar_.as<ScrollBar>();
     const float view = viewSize()[axis];
-    const float hidden = offsetRange().size()[axis];
+    const float hidden = range.size()[axis];
     if (bar) bar->setBarSize(hidden > kArrivalDistance ? view / (view + hidden) : 1);
 }
 

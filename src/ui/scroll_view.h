@@ -94,6 +94,7 @@ private:
     void coast(float seconds);
     void followSpring(float seconds);
     void showOnBar();
+    Vec2 amountWithin(const Rect& range) const;
 
     Ref<Node> content_;
     Ref<Widget> view_;

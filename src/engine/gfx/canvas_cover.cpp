@@ -72,9 +72,9 @@ size_t firstShownOnCanvas(Screen screen, std::span<const PlacedNode> nodes, cons
     CoverProbe probe(screen, textures);
     for (size_t at = nodes.size(); at-- > 0;) {
         const PlacedNode& placed = nodes[at];
-        if (claimed.has(placed.node->layer())) continue;
+        if (!placed.mayCover || claimed.has(placed.node->layer())) continue;
         for (const auto& component : placed.node->components()) {
-            const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+            const Drawable* drawable = drawableOf(*component);
             if (drawable && drawable->live() && drawable->mayCoverCanvas() && probe.covers(placed, *drawable))
                 return at;
         }

@@ -43,6 +43,17 @@ const DrawGroup* groupOf(const Node& node) {
     return nullptr;
 }
 
+bool mayCoverCanvas(const Node& node) {
+    for (const auto& owned : node.components()) {
+        const Component& component = *owned;
+        if (roleOf(component).drawable && component.live() &&
+            static_cast<const Drawable&>(component).mayCoverCanvas()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void apply(const DrawGroup& group, PlacedNode& placed) {
     placed.depth = group.depth().value_or(placed.depth);
     placed.grey = placed.grey || group.grey();
@@ -74,7 +85,10 @@ private:
         state.node = at.node;
         state.alpha *= at.node->alpha();
         if (at.group) apply(*at.group, state);
-        if (!at.node->components().empty()) placed_.push_back(state);
+        if (!at.node->components().empty()) {
+            placed_.push_back(state);
+            placed_.back().mayCover = mayCoverCanvas(*at.node);
+        }
 
         const size_t first = waiting_.size();
         bool ordered = false;
@@ -95,6 +109,10 @@ private:
 };
 
 }  // namespace
+
+const Drawable* drawableOf(const Component& component) {
+    return roleOf(component).drawable ? static_cast<const Drawable*>(&component) : nullptr;
+}
 
 std::vector<PlacedNode> drawOrder() {
     return Walk().from(world().root());

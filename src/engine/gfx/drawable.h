@@ -103,6 +103,10 @@ private:
     bool grey_ = false;
 };
 
+// The component as a drawable, or none. Told by its class, as the walk tells it once for each class: a cast searches
+// the class's bases, for every component of a frame.
+const Drawable* drawableOf(const Component& component);
+
 // An active node with all that it inherits.
 struct PlacedNode {
     Node* node = nullptr;
@@ -111,6 +115,9 @@ struct PlacedNode {
     // In canvas units.
     std::optional<Rect> clip;
     bool grey = false;
+    // Whether a live drawable of it said, as the walk passed, that it may cover the canvas (Drawable::mayCoverCanvas):
+    // only those are asked whether they do, and the rest of the frame's nodes are not looked into again.
+    bool mayCover = false;
 };
 
 // The active nodes that have components, back to front, transparent ones too. Good until the tree changes.

@@ -77,7 +77,7 @@ void Painter::paint(const PlacedNode& placed) {
     alpha_ = placed.alpha;
     grey_ = placed.grey;
     for (const auto& component : placed.node->components()) {
-        const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+        const Drawable* drawable = drawableOf(*component);
         if (!drawable || !drawable->live()) continue;
         clip_ = clip;
         setMatrix(placed.node->worldMatrix());

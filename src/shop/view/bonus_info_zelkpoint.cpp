@@ -74,20 +74,29 @@ void BonusInfo_ZelkPoint::Show() {
 }
 
 BonusInfo_ZelkPoint::Read BonusInfo_ZelkPoint::readNow() {
+    Read read;
+    readInto(read);
+    return read;
+}
+
+void BonusInfo_ZelkPoint::readInto(Read& read) {
     const ShopInfoManager& shop = ShopInfoManager::Instance();
-    Read read{{}, {}, ConstFunctions::UnixTimeNow(), static_cast<int>(StringManager::Instance().language())};
+    read.rates.clear();
+    read.sales.clear();
+    read.second = ConstFunctions::UnixTimeNow();
+    read.language = static_cast<int>(StringManager::Instance().language());
     for (const CStoreBonusRate& rate : shop.List_StoreBonusRate())
         read.rates.insert(read.rates.end(), {rate.Rate, rate.EndDate, rate.IsTimeLimit});
     shop.InApp_Item_List().forEach([&read](const STORE_ITEM_INAPP& item) {
         read.sales.insert(read.sales.end(), {item.ItemIndex_, item.TimeSale_BonusRate_, item.EventUnixTime_Start,
                                              item.EventUnixTime_End});
     });
-    return read;
 }
 
 // Written anew on every frame, the box took a tenth of the game's thread at rest in the shop.
 void BonusInfo_ZelkPoint::keepCurrent() {
-    if (readNow() != read_) Refresh();
+    readInto(reading_);
+    if (reading_ != read_) Refresh();
 }
 
 void BonusInfo_ZelkPoint::Refresh() {

@@ -36,6 +36,8 @@ private:
     };
 
     static Read readNow();
+    // Into buffers kept from frame to frame, which then allocate nothing.
+    static void readInto(Read& read);
     void onEnable() override;
     void write(const std::vector<std::string>& entries);
 
@@ -46,6 +48,7 @@ private:
     Ref<ui::Label> Label_Bonus_Right_;
     Ref<Node> Parent_Time;
     Read read_;
+    Read reading_;
 };
 
 }  // namespace zelk

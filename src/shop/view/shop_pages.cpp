@@ -244,10 +244,14 @@ void KR_Shop_ZelkPoint::afterRefresh() {
 }
 
 void KR_Shop_ZelkPoint::update() {
-    const bool bonusShown = view_.has("Panel_BonusInfo") && (view_.node("Panel_BonusInfo").activeInHierarchy() ||
-                                                             view_.node("Panel_BonusInfo_Detail").activeInHierarchy());
+    if (!bonusPanel_ && view_.has("Panel_BonusInfo")) bonusPanel_ = view_.node("Panel_BonusInfo");
+    const auto detailShown = [this] {
+        if (!bonusDetailPanel_) bonusDetailPanel_ = view_.node("Panel_BonusInfo_Detail");
+        return bonusDetailPanel_->activeInHierarchy();
+    };
+    const bool bonusShown = bonusPanel_ && (bonusPanel_->activeInHierarchy() || detailShown());
     // Written anew on every frame, the list took a sixth of the game's thread at rest in the shop.
-    if (bonusShown && bonusDetailNow() != bonusDetailShown_) Refresh_BonusInfo_Detail();
+    if (bonusShown && !bonusDetailCurrent()) Refresh_BonusInfo_Detail();
     if (BonusInfo_ZelkPoint_ && BonusInfo_ZelkPoint_->node().activeInHierarchy()) BonusInfo_ZelkPoint_->keepCurrent();
 }
 
@@ -264,6 +268,12 @@ void KR_Shop_ZelkPoint::OnBTN_BonusInfo_Detail_OnOff() {
 KR_Shop_ZelkPoint::BonusDetailShown KR_Shop_ZelkPoint::bonusDetailNow() const {
     return {ShopInfoManager::Instance().List_StoreBonusRate(), ConstFunctions::UnixTimeNow(),
             static_cast<int>(StringManager::Instance().language())};
+}
+
+bool KR_Shop_ZelkPoint::bonusDetailCurrent() const {
+    return bonusDetailShown_.second == ConstFunctions::UnixTimeNow() &&
+           bonusDetailShown_.language == static_cast<int>(StringManager::Instance().language()) &&
+           bonusDetailShown_.rates == ShopInfoManager::Instance().List_StoreBonusRate();
 }
 
 void KR_Shop_ZelkPoint::Refresh_BonusInfo_Detail() {

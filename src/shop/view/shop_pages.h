@@ -123,10 +123,15 @@ private:
 
     void update() override;
     BonusDetailShown bonusDetailNow() const;
+    // Whether the list was written from what it would be written from now, told without copying the rates.
+    bool bonusDetailCurrent() const;
 
     Ref<BonusInfo_ZelkPoint> BonusInfo_ZelkPoint_;
     RoutineHandle requestAgain_;
     BonusDetailShown bonusDetailShown_;
+    // Found once, not searched for by name on every frame.
+    Ref<Node> bonusPanel_;
+    Ref<Node> bonusDetailPanel_;
 };
 
 // What ZelkPoint buys in the Korean shop.

@@ -142,6 +142,25 @@ TEST_F(LayoutTest, LabelsStayInTheirBoxesAndPlatesGrowRoundThem) {
     EXPECT_TRUE(ui::findText("[FF0000]The"));
 }
 
+// At rest a plate keeps its label, and follows the next change: a longer text, or another label in its place.
+TEST_F(LayoutTest, APlateAtRestFollowsItsLabel) {
+    const auto view = load(R"(<tag name="Tag" text="ab"/>)");
+    const auto& plate = *view.find<ui::Sprite>("Tag");
+    world.run(0.5);
+    const float narrow = plate.width();
+    view.setText("Tag", "abcdefghij");
+    world.step();
+    const float wide = plate.width();
+    EXPECT_GT(wide, narrow);
+
+    view.find<ui::Label>("Tag")->node().destroy();
+    world.step();
+    auto& other = view.node("Tag").createChild("Other").add<ui::Label>();
+    other.setText("a");
+    world.step();
+    EXPECT_LT(plate.width(), wide);
+}
+
 TEST_F(LayoutTest, GridsAndTablesCloseTheirGaps) {
     const auto view = load(R"(
         <grid cell="100 50" columns="2" pivot="top-left" sort="name"><node name="c"/><node name="a"/><node name="b"/></grid>
