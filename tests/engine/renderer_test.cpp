@@ -244,6 +244,40 @@ TEST_F(Rendering, APictureThatTheNextSceneShowsAtOnceStaysAndOneThatItDoesNotLea
     EXPECT_LT(display_.stats().textureBytes, both) << "the one that went is let go of";
 }
 
+// The room that a table's busiest frame took stays no longer than the table, for the lobby after it.
+TEST_F(Rendering, TheRoomOfAScenesBusiestFrameLeavesWithIt) {
+    const auto crowd = [](int count, Node& parent) {
+        addPainting(
+            [count](DrawList& list) {
+                for (int index = 0; index < count; ++index)
+                    list.fill(Rect::centred(Vec2(4), Vec2(index % 100 * 4 - 200, index / 100 * 4 - 100)),
+                              {Color::rgb(kRed)});
+            },
+            parent);
+    };
+    crowd(5000, scenes().root());
+    draw();
+    draw();
+    const size_t busiest = display_.stats().frameBytes;
+    scenes().root().destroyChildren();
+    crowd(10, scenes().root());
+    draw();
+    draw();
+    EXPECT_GE(display_.stats().frameBytes, busiest) << "a quieter frame of the same scene keeps the room";
+
+    scenes().add("Next", [&](Node& root) {
+        crowd(10, root);
+        square(kGreen, {0, 0}, root);
+    });
+    scenes().load("Next");
+    world_.step();
+    draw();
+    EXPECT_EQ(at({0, 0}), kGreen);
+    draw();
+    EXPECT_EQ(at({0, 0}), kGreen);
+    EXPECT_LT(display_.stats().frameBytes, busiest / 20);
+}
+
 TEST_F(Rendering, MoreThanTheAtlasHoldsIsDrawnRightAndThenSettles) {
     constexpr int kCount = 60;
     const auto colorOf = [](int index) { return uint32_t(index * 4) << 8; };
