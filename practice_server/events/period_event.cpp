@@ -20,7 +20,7 @@ namespace zelk::practice {
 namespace {
 
 constexpr int32_t kStartCoupons = 3;
-constexpr int32_t kGemPrice = 500;
+constexpr int32_t kPeriodGemPrice = 500;
 constexpr int32_t kFirstNumber = 4211;
 constexpr int32_t kNumberStep = 37;
 constexpr int32_t kLastNumber = 999'999;
@@ -48,7 +48,7 @@ SC_RST_PERIOD_EVENT eventRecord(Server& server, const KeptCoupons& kept) {
     const std::string folder = server.web().address() + "/img/event/coupon/";
     return {.Result_ = PERIOD_EVENT_STATE::RUNNING,
             .CouponCount_ = kept.coupons,
-            .NeedGemCount_ = kGemPrice,
+            .NeedGemCount_ = kPeriodGemPrice,
             .URL_Button_ = folder + "button.png",
             .URL_Main_ = folder + "main.png",
             .URL_Detail_ = folder + "detail.png",
@@ -170,7 +170,7 @@ void installPeriodEvent(Server& server) {
                 reply.Result_ = FAILED_MAX;
             } else if (kept.issued.size() >= kNumbersPerPlayer) {
                 reply.Result_ = FAILED_MAX_PER_ONE;
-            } else if (!account.pay(REWARD_TYPE::GEM, kGemPrice)) {
+            } else if (!account.pay(REWARD_TYPE::GEM, kPeriodGemPrice)) {
                 reply.Result_ = FAILED_GEM_COUNT;
             } else {
                 ++draw(server).issuedSoFar;

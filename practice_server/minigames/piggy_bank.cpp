@@ -18,7 +18,7 @@ namespace {
 
 constexpr int64_t kBreakMinimum = 10'000;
 
-uint8_t code(REWARD_TYPE type) {
+uint8_t rewardCode(REWARD_TYPE type) {
     return static_cast<uint8_t>(toInt(type));
 }
 
@@ -32,11 +32,11 @@ SC_RST_GOLDHAMMER_USE breakBank(PiggyBank& bank, Account& account) {
     --held.hammers;
     SC_RST_GOLDHAMMER_USE reply{.Result_ = R::SUCCEED, .UseItemCount_ = 1, .LeftItemCount_ = held.hammers};
     if (held.chips > 0 && account.earn(REWARD_TYPE::CHIP, held.chips)) {
-        reply.RewardType1_ = code(REWARD_TYPE::CHIP);
+        reply.RewardType1_ = rewardCode(REWARD_TYPE::CHIP);
         reply.RewardValue1_ = std::exchange(held.chips, 0);
     }
     if (held.tokens > 0 && account.earn(REWARD_TYPE::CHIP_2, held.tokens)) {
-        reply.RewardType2_ = code(REWARD_TYPE::CHIP_2);
+        reply.RewardType2_ = rewardCode(REWARD_TYPE::CHIP_2);
         reply.RewardValue2_ = std::exchange(held.tokens, 0);
     }
     return reply;

@@ -14,7 +14,7 @@ namespace zelk::practice {
 namespace {
 
 // One prize kind: its currency, its range and its weight out of 100.
-struct Prize {
+struct BoxPrize {
     REWARD_TYPE type;
     int64_t min;
     int64_t max;
@@ -25,22 +25,22 @@ struct Prize {
 struct Box {
     REWARD_TYPE price;
     int64_t cost;
-    std::array<Prize, 3> prizes;
+    std::array<BoxPrize, 3> prizes;
 };
 
 constexpr std::array kBoxes{
     Box{REWARD_TYPE::CHIP,
         1'000'000,
-        {Prize{REWARD_TYPE::CHIP, 500'000, 3'000'000, 70}, Prize{REWARD_TYPE::GEM, 5, 20, 25},
-         Prize{REWARD_TYPE::CHIP_2, 1'000'000, 5'000'000, 5}}},
+        {BoxPrize{REWARD_TYPE::CHIP, 500'000, 3'000'000, 70}, BoxPrize{REWARD_TYPE::GEM, 5, 20, 25},
+         BoxPrize{REWARD_TYPE::CHIP_2, 1'000'000, 5'000'000, 5}}},
     Box{REWARD_TYPE::GEM,
         10,
-        {Prize{REWARD_TYPE::CHIP, 2'000'000, 20'000'000, 70}, Prize{REWARD_TYPE::GEM, 5, 30, 25},
-         Prize{REWARD_TYPE::ZELKPOINT, 100, 1'000, 5}}},
+        {BoxPrize{REWARD_TYPE::CHIP, 2'000'000, 20'000'000, 70}, BoxPrize{REWARD_TYPE::GEM, 5, 30, 25},
+         BoxPrize{REWARD_TYPE::ZELKPOINT, 100, 1'000, 5}}},
     Box{REWARD_TYPE::CHIP_2,
         5'000'000,
-        {Prize{REWARD_TYPE::CHIP_2, 2'000'000, 15'000'000, 70}, Prize{REWARD_TYPE::CHIP, 1'000'000, 10'000'000, 25},
-         Prize{REWARD_TYPE::GEM, 10, 50, 5}}},
+        {BoxPrize{REWARD_TYPE::CHIP_2, 2'000'000, 15'000'000, 70},
+         BoxPrize{REWARD_TYPE::CHIP, 1'000'000, 10'000'000, 25}, BoxPrize{REWARD_TYPE::GEM, 10, 50, 5}}},
 };
 
 // A limited box leads with the one prize of its batch: the shop's explanation names the first kind as the prize that
@@ -48,16 +48,16 @@ constexpr std::array kBoxes{
 constexpr std::array kLimitedBoxes{
     Box{REWARD_TYPE::GEM,
         20,
-        {Prize{REWARD_TYPE::CHIP, 1'000'000'000, 1'000'000'000, 1}, Prize{REWARD_TYPE::CHIP, 5'000'000, 50'000'000, 80},
-         Prize{REWARD_TYPE::GEM, 10, 100, 19}}},
+        {BoxPrize{REWARD_TYPE::CHIP, 1'000'000'000, 1'000'000'000, 1},
+         BoxPrize{REWARD_TYPE::CHIP, 5'000'000, 50'000'000, 80}, BoxPrize{REWARD_TYPE::GEM, 10, 100, 19}}},
     Box{REWARD_TYPE::CHIP,
         10'000'000,
-        {Prize{REWARD_TYPE::GEM, 500, 500, 1}, Prize{REWARD_TYPE::CHIP, 5'000'000, 30'000'000, 80},
-         Prize{REWARD_TYPE::CHIP_2, 5'000'000, 20'000'000, 19}}},
+        {BoxPrize{REWARD_TYPE::GEM, 500, 500, 1}, BoxPrize{REWARD_TYPE::CHIP, 5'000'000, 30'000'000, 80},
+         BoxPrize{REWARD_TYPE::CHIP_2, 5'000'000, 20'000'000, 19}}},
 };
 constexpr size_t kBatchPrize = 0;
 
-uint8_t code(REWARD_TYPE type) {
+uint8_t boxRewardCode(REWARD_TYPE type) {
     return static_cast<uint8_t>(toInt(type));
 }
 
@@ -71,7 +71,7 @@ size_t drawKind(Server& server, RandomBoxes& boxes, const Box& box) {
     return box.prizes.size() - 1;
 }
 
-int64_t drawAmount(Server& server, const Prize& prize) {
+int64_t drawBoxAmount(Server& server, const BoxPrize& prize) {
     const int64_t step = std::max<int64_t>(1, (prize.max - prize.min) / 10);
     return prize.min + step * server.random().range(0, static_cast<int>((prize.max - prize.min) / step) + 1);
 }
@@ -79,10 +79,10 @@ int64_t drawAmount(Server& server, const Prize& prize) {
 template <class Show>
 void describe(Show& show, const Box& box) {
     show.IsUse_ = 1;
-    show.NeedType_ = code(box.price);
+    show.NeedType_ = boxRewardCode(box.price);
     show.NeedValue_ = box.cost;
     for (size_t i = 0; i < box.prizes.size(); ++i) {
-        show.RewardType_[i] = code(box.prizes[i].type);
+        show.RewardType_[i] = boxRewardCode(box.prizes[i].type);
         show.RewardValue_Min_[i] = box.prizes[i].min;
         show.RewardValue_Max_[i] = box.prizes[i].max;
     }
@@ -126,7 +126,7 @@ RANDOM_BOX_RESULT pay(Account& account, const Box& box) {
     return account.pay(box.price, box.cost) ? RANDOM_BOX_RESULT::SUCCESS : RANDOM_BOX_RESULT::NOT_ENOUGH;
 }
 
-int64_t balanceOf(Account& account, REWARD_TYPE money) {
+int64_t boxBalanceOf(Account& account, REWARD_TYPE money) {
     const int64_t* held = account.balance(money);
     return held ? *held : 0;
 }
@@ -134,16 +134,17 @@ int64_t balanceOf(Account& account, REWARD_TYPE money) {
 SC_RST_RANDOM_BOX_USE useBox(Server& server, RandomBoxes& boxes, Account& account, int32_t index) {
     if (index < 0 || index >= static_cast<int32_t>(kBoxes.size())) return {.Result_ = RANDOM_BOX_RESULT::NOT_AVAILABLE};
     const Box& box = kBoxes[index];
-    SC_RST_RANDOM_BOX_USE reply{.Result_ = pay(account, box), .UseType_ = code(box.price), .UseValue_ = box.cost};
+    SC_RST_RANDOM_BOX_USE reply{
+        .Result_ = pay(account, box), .UseType_ = boxRewardCode(box.price), .UseValue_ = box.cost};
     if (reply.Result_ == RANDOM_BOX_RESULT::SUCCESS) {
-        const Prize& prize = box.prizes[drawKind(server, boxes, box)];
-        const int64_t amount = drawAmount(server, prize);
+        const BoxPrize& prize = box.prizes[drawKind(server, boxes, box)];
+        const int64_t amount = drawBoxAmount(server, prize);
         account.earn(prize.type, amount);
         reply.BonusArray_[0] = {
-            .RewardType_ = prize.type, .RewardValue_ = amount, .ResultValue_ = balanceOf(account, prize.type)};
+            .RewardType_ = prize.type, .RewardValue_ = amount, .ResultValue_ = boxBalanceOf(account, prize.type)};
     }
     // Read after the prize, so that a prize in the price's currency shows in both.
-    reply.UseResultValue_ = balanceOf(account, box.price);
+    reply.UseResultValue_ = boxBalanceOf(account, box.price);
     return reply;
 }
 
@@ -151,21 +152,21 @@ SC_RST_LIMIT_RANDOM_BOX_USE useLimited(Server& server, RandomBoxes& boxes, Accou
     SC_RST_LIMIT_RANDOM_BOX_USE reply{.Result_ = RANDOM_BOX_RESULT::NOT_AVAILABLE};
     if (index >= 0 && index < static_cast<int32_t>(kLimitedBoxes.size()) && boxes.stock()[index].left > 0) {
         const Box& box = kLimitedBoxes[index];
-        reply.UseType_ = code(box.price);
+        reply.UseType_ = boxRewardCode(box.price);
         reply.UseValue_ = box.cost;
         reply.Result_ = pay(account, box);
         if (reply.Result_ == RANDOM_BOX_RESULT::SUCCESS) {
             const size_t kind = drawKind(server, boxes, box);
-            const Prize& prize = box.prizes[kind];
-            const int64_t amount = drawAmount(server, prize);
+            const BoxPrize& prize = box.prizes[kind];
+            const int64_t amount = drawBoxAmount(server, prize);
             account.earn(prize.type, amount);
             reply.ShowBest_ = kind == kBatchPrize ? 1 : 0;
             reply.Reward_Info_[0] = {.RewardType_ = prize.type, .RewardValue_ = amount};
         }
     } else if (index >= 0 && index < static_cast<int32_t>(kLimitedBoxes.size())) {
-        reply.UseType_ = code(kLimitedBoxes[index].price);
+        reply.UseType_ = boxRewardCode(kLimitedBoxes[index].price);
     }
-    if (reply.UseType_ != 0) reply.UseResultValue_ = balanceOf(account, static_cast<REWARD_TYPE>(reply.UseType_));
+    if (reply.UseType_ != 0) reply.UseResultValue_ = boxBalanceOf(account, static_cast<REWARD_TYPE>(reply.UseType_));
     reply.ResultChip_ = account.chips;
     reply.ResultToken_ = account.tokens;
     reply.ResultGem_ = account.gems;
@@ -174,9 +175,9 @@ SC_RST_LIMIT_RANDOM_BOX_USE useLimited(Server& server, RandomBoxes& boxes, Accou
 
 // The mascot's box: a collection card to the mailbox (30 in 100), 1,000,000-5,000,000 chips (45), 10-50 gems
 // (15) or 1-3 keys (10).
-constexpr std::array kMascotPrizes{Prize{REWARD_TYPE::CARD_COLLECTION, 1, 1, 30},
-                                   Prize{REWARD_TYPE::CHIP, 1'000'000, 5'000'000, 45},
-                                   Prize{REWARD_TYPE::GEM, 10, 50, 15}, Prize{REWARD_TYPE::KEY, 1, 3, 10}};
+constexpr std::array kMascotPrizes{BoxPrize{REWARD_TYPE::CARD_COLLECTION, 1, 1, 30},
+                                   BoxPrize{REWARD_TYPE::CHIP, 1'000'000, 5'000'000, 45},
+                                   BoxPrize{REWARD_TYPE::GEM, 10, 50, 15}, BoxPrize{REWARD_TYPE::KEY, 1, 3, 10}};
 constexpr int kCollectionCards = 53;
 
 SC_RST_ONDRA_RANDOM_BOX_INFO mascotInfo(const RandomBoxes& boxes) {
@@ -189,7 +190,7 @@ SC_RST_ONDRA_RANDOM_BOX_INFO mascotInfo(const RandomBoxes& boxes) {
 }
 
 int64_t heldOf(RandomBoxes& boxes, Account& account, REWARD_TYPE money) {
-    return money == REWARD_TYPE::KEY ? boxes.keysOf(account).keys : balanceOf(account, money);
+    return money == REWARD_TYPE::KEY ? boxes.keysOf(account).keys : boxBalanceOf(account, money);
 }
 
 size_t drawMascotKind(Server& server, RandomBoxes& boxes) {
@@ -216,8 +217,8 @@ SC_RST_ONDRA_RANDOM_BOX_USE useMascotBox(Server& server, RandomBoxes& boxes, Acc
     } else if (!account.pay(money, option->price)) {
         return {.Result_ = static_cast<uint8_t>(RANDOM_BOX_RESULT::NOT_ENOUGH), .UseType_ = type};
     }
-    const Prize& prize = kMascotPrizes[drawMascotKind(server, boxes)];
-    reply.RewardType_ = code(prize.type);
+    const BoxPrize& prize = kMascotPrizes[drawMascotKind(server, boxes)];
+    reply.RewardType_ = boxRewardCode(prize.type);
     if (prize.type == REWARD_TYPE::CARD_COLLECTION) {
         const auto card = static_cast<uint8_t>(server.random().range(0, kCollectionCards));
         reply.RewardToWhere_ = 1;
@@ -232,7 +233,7 @@ SC_RST_ONDRA_RANDOM_BOX_USE useMascotBox(Server& server, RandomBoxes& boxes, Acc
                   .message = "온드라 랜덤박스",
                   .english = "Ondra's box"});
     } else {
-        reply.RewardValue_ = drawAmount(server, prize);
+        reply.RewardValue_ = drawBoxAmount(server, prize);
         if (prize.type == REWARD_TYPE::KEY) {
             keys.keys += static_cast<int32_t>(reply.RewardValue_);
         } else {

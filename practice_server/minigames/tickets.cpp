@@ -25,15 +25,16 @@ constexpr int kSuddenFeverChance = 30;
 constexpr std::array<uint8_t, 5> kFeverReductions{0, 1, 2, 3, 5};
 
 // The lottery's prizes in chips and their weights out of 1,000; the last is the losing ticket's reward.
-struct Prize {
+struct TicketPrize {
     int64_t chips;
     int weight;
 };
-constexpr std::array kLotteryPrizes{Prize{10'000'000, 5}, Prize{1'000'000, 45}, Prize{300'000, 150},
-                                    Prize{100'000, 400}, Prize{10'000, 400}};
+constexpr std::array kLotteryPrizes{TicketPrize{10'000'000, 5}, TicketPrize{1'000'000, 45}, TicketPrize{300'000, 150},
+                                    TicketPrize{100'000, 400}, TicketPrize{10'000, 400}};
 constexpr size_t kLotteryLoss = kLotteryPrizes.size() - 1;
 // The lucky draw's prizes in chips and their weights out of 1,000.
-constexpr std::array kLuckyPrizes{Prize{5'000'000, 10}, Prize{1'000'000, 90}, Prize{500'000, 300}, Prize{100'000, 600}};
+constexpr std::array kLuckyPrizes{TicketPrize{5'000'000, 10}, TicketPrize{1'000'000, 90}, TicketPrize{500'000, 300},
+                                  TicketPrize{100'000, 600}};
 
 template <size_t N>
 size_t draw(Server& server, const std::array<int, N>& weights) {
@@ -48,7 +49,7 @@ size_t draw(Server& server, const std::array<int, N>& weights) {
 }
 
 template <size_t N>
-size_t drawPrize(Server& server, const std::array<Prize, N>& prizes) {
+size_t drawPrize(Server& server, const std::array<TicketPrize, N>& prizes) {
     std::array<int, N> weights{};
     for (size_t i = 0; i < N; ++i) weights[i] = prizes[i].weight;
     return draw(server, weights);

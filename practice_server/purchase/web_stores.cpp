@@ -30,7 +30,7 @@ constexpr std::string_view kPurchaseReportPath = "/062_onestore/onestore_purchas
 constexpr std::string_view kAnyPayment = "0";
 constexpr size_t kTokenBytes = 12;
 
-constexpr uint8_t result(STORE_ITEM_INAPP_BUY_RESULT value) {
+constexpr uint8_t resultCode(STORE_ITEM_INAPP_BUY_RESULT value) {
     return static_cast<uint8_t>(value);
 }
 
@@ -71,13 +71,13 @@ void finishZidado(Server& server, Session& session, const CS_REQ_BUY_INAPP_FINIS
     Issued* purchase = issuedUnder(server, request.PayLoad_);
     if (!purchase || purchase->account != session.account().id) {
         return session.send(
-            SC_RST_STORE_BUY_INAPP_FINISH_ZIDADO{{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_NOITEM)}});
+            SC_RST_STORE_BUY_INAPP_FINISH_ZIDADO{{.Result_ = resultCode(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_NOITEM)}});
     }
     const auto verified = zidadoOrders(server).find(request.PayLoad_);
     const std::string order = request.OrderID_ == kNoZidadoOrder ? std::string() : std::string(request.OrderID_);
     if (verified == zidadoOrders(server).end() || verified->second != order) {
         return session.send(
-            SC_RST_STORE_BUY_INAPP_FINISH_ZIDADO{{.Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_UNKNOWN)}});
+            SC_RST_STORE_BUY_INAPP_FINISH_ZIDADO{{.Result_ = resultCode(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_UNKNOWN)}});
     }
     session.send(SC_RST_STORE_BUY_INAPP_FINISH_ZIDADO{
         {.LastBuy_Identifier_ = deliver(server, session, *purchase, request.OrderID_)}});
@@ -206,7 +206,7 @@ void finishDezedi(Server& server, Session& session, const CS_REQ_BUY_INAPP_FINIS
     const auto paid = paidDezedi(server, session.account(), request.PayLoad_);
     if (!paid) {
         return session.send(SC_RST_STORE_BUY_INAPP_FINISH_DEZEDI{
-            .Result_ = result(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_NONE_SHOW), .PayLoad_ = request.PayLoad_});
+            .Result_ = resultCode(STORE_ITEM_INAPP_BUY_RESULT::SIIBR_NONE_SHOW), .PayLoad_ = request.PayLoad_});
     }
     Issued& purchase = *paid->purchase;
     const int32_t offer = deliver(server, session, purchase, fmt::format("dezedi-{}", purchase.insideSeq));

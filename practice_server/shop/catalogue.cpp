@@ -7,7 +7,7 @@
 namespace zelk::practice {
 namespace {
 
-constexpr int64_t kDay = 24 * 60 * 60;
+constexpr int64_t kCatalogueDay = 24 * 60 * 60;
 // The look of a running sale: two hours, fourteen minutes and a bit left.
 constexpr int64_t kSaleLeft = 2 * 60 * 60 + 14 * 60 + 36;
 
@@ -84,9 +84,9 @@ GEMSTORE_ITEM forGems(uint8_t index, STORE_CATEGORY category, uint8_t inCategory
 ShopCatalogue practiceCatalogue(int64_t now, const std::string& webAddress) {
     using C = STORE_CATEGORY;
     using enum REWARD_TYPE;
-    const Sale running{.rate = 30, .start = now - kDay, .end = now + kSaleLeft};
+    const Sale running{.rate = 30, .start = now - kCatalogueDay, .end = now + kSaleLeft};
     // Announced, so the shop must not show it yet.
-    const Sale coming{.rate = 20, .start = now + kDay, .end = now + 3 * kDay};
+    const Sale coming{.rate = 20, .start = now + kCatalogueDay, .end = now + 3 * kCatalogueDay};
     ShopCatalogue shop;
 
     // A pack of chips, with ZelkPoint to spend in the Korean shop; the first is the measure of every other.
@@ -135,8 +135,8 @@ ShopCatalogue practiceCatalogue(int64_t now, const std::string& webAddress) {
          .ItemKey_ = "zelk.offer.first",
          .ItemCost_Ori_ = 5'500,
          .ItemCost_ = 1'100,
-         .EventUnixTime_Start = unix32(now - kDay),
-         .EventUnixTime_End = unix32(now + 30 * kDay),
+         .EventUnixTime_Start = unix32(now - kCatalogueDay),
+         .EventUnixTime_End = unix32(now + 30 * kCatalogueDay),
          .Reward_Info_ = rewardsOf({{CHIP, 1'000'000}, {GEM, 20}}),
          .RewardCount_ = 2,
          .ImageUrl_ = webAddress + "/Shop/Offer/first_purchase.png",
@@ -146,8 +146,8 @@ ShopCatalogue practiceCatalogue(int64_t now, const std::string& webAddress) {
          .ItemKey_ = "zelk.offer.special",
          .ItemCost_Ori_ = 55'000,
          .ItemCost_ = 33'000,
-         .EventUnixTime_Start = unix32(now - kDay),
-         .EventUnixTime_End = unix32(now + 2 * kDay),
+         .EventUnixTime_Start = unix32(now - kCatalogueDay),
+         .EventUnixTime_End = unix32(now + 2 * kCatalogueDay),
          .Reward_Info_ = rewardsOf({{CHIP, 12'000'000}, {GEM, 60}}),
          .RewardCount_ = 2,
          .ImageUrl_ = webAddress + "/Shop/Offer/special.png",

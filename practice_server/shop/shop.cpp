@@ -22,7 +22,7 @@
 namespace zelk::practice {
 namespace {
 
-constexpr int64_t kDay = 24 * 60 * 60;
+constexpr int64_t kShopDay = 24 * 60 * 60;
 // What the practice store is set up with; it checks nothing with it.
 constexpr std::string_view kStoreKey = "zelk-practice-store";
 
@@ -185,7 +185,7 @@ void grantGoods(Server& server, Session& session, const StoreRewards& rewards) {
     for (const STORE_REWARD_INFO& reward : rewards) {
         const auto type = static_cast<REWARD_TYPE>(reward.RewardType_);
         if (type == REWARD_TYPE::CARD) {
-            grantCardBack(server, session, reward.SubInfo_, reward.RewardValue_ * kDay);
+            grantCardBack(server, session, reward.SubInfo_, reward.RewardValue_ * kShopDay);
         } else if (type == REWARD_TYPE::CHANCE_ITEM) {
             addChanceItems(server, session, reward.RewardValue_);
         } else if (type == REWARD_TYPE::GOLDHAMMER) {
@@ -208,7 +208,7 @@ void startMembership(Server& server, Session& session, const StoreRewards& rewar
                                           &STORE_REWARD_INFO::RewardType_);
     if (reward == rewards.end()) return;
     Membership& held = membershipOf(server, session);
-    held = {.type = reward->SubInfo_, .until = server.unixSeconds() + reward->RewardValue_ * kDay};
+    held = {.type = reward->SubInfo_, .until = server.unixSeconds() + reward->RewardValue_ * kShopDay};
     session.send(SC_MEMBERSHIP_UPDATE{.MemberShip_ = held.type,
                                       .MemberShip_Left_Sec_ = static_cast<int32_t>(held.until - server.unixSeconds())});
 }

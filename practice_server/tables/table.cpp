@@ -16,7 +16,7 @@ namespace {
 constexpr double kOpeningPause = 1;
 
 constexpr int32_t kExpPerGame = 10;
-constexpr int32_t kHighestLevel = 200;
+constexpr int32_t kHighestTableLevel = 200;
 constexpr int64_t kPrizePerLevel = 10'000;
 
 // In multiples of the least that the room admits.
@@ -259,7 +259,7 @@ Table::LevelPrize Table::recordGame(int seat, int64_t net) {
     if (isPerson(seat)) server_.domain<DailyWins>().byAccount[accountAt(seat).id] += net;
     if (Session* session = isPerson(seat) ? sessionAt(seat) : nullptr) endChanceItemGame(server_, *session);
     if (isPerson(seat)) countGameForEvent(server_, accountAt(seat), entry_.game);
-    if (profile.level >= kHighestLevel) return {};
+    if (profile.level >= kHighestTableLevel) return {};
 
     profile.exp += kExpPerGame;
     if (profile.exp < profile.expForNextLevel()) return {};

@@ -12,7 +12,7 @@ namespace {
 using Result = CITYWAR_ACTION_RESULT;
 using Status = CITYWAR_UNION_STATUS;
 
-constexpr double kRobotAnswerSeconds = 3;
+constexpr double kUnionRobotSeconds = 3;
 
 void tellAsked(TerritoryWar& war, Server& server, const WarFamily& asking, int32_t asked, bool cancel) {
     SC_CW_RST_RECEIVED_UNION_REQ told{.IsCancel_ = static_cast<uint8_t>(cancel ? 1 : 0)};
@@ -76,7 +76,7 @@ void installWarUnions(Server& server) {
         if (type != CITYWAR_ACTION_TYPE::CWAT_REQ_UNION || !robots || !robots->robots) return;
         const int32_t asking = own->id;
         const int32_t answering = other->id;
-        server.timers().after(server, kRobotAnswerSeconds, [&server, asking, answering] {
+        server.timers().after(server, kUnionRobotSeconds, [&server, asking, answering] {
             TerritoryWar& war = server.domain<TerritoryWar>();
             WarFamily* player = war.family(asking);
             WarFamily* robot = war.family(answering);

@@ -11,9 +11,11 @@ namespace {
 
 constexpr int kDeckCards = 52;
 
-using Manager = CardCollectionManager;
-using Execute_SC_RST_CARD_COLLECTION_INFO = Command<SC_RST_CARD_COLLECTION_INFO, &Manager::Receive_CardCollection_Info>;
-using Execute_SC_RST_CARD_COLLECTION_ADD = Command<SC_RST_CARD_COLLECTION_ADD, &Manager::Receive_CardCollection_Add>;
+using CollectionManager = CardCollectionManager;
+using Execute_SC_RST_CARD_COLLECTION_INFO =
+    Command<SC_RST_CARD_COLLECTION_INFO, &CollectionManager::Receive_CardCollection_Info>;
+using Execute_SC_RST_CARD_COLLECTION_ADD =
+    Command<SC_RST_CARD_COLLECTION_ADD, &CollectionManager::Receive_CardCollection_Add>;
 
 }  // namespace
 

@@ -19,21 +19,21 @@
 namespace zelk {
 namespace {
 
-using Manager = CollectionMissionManager;
+using MissionManager = CollectionMissionManager;
 using Execute_SC_RST_COLLECTION_MISSION_LIST =
-    Command<SC_RST_COLLECTION_MISSION_LIST, &Manager::Receive_CollectionMissionList>;
+    Command<SC_RST_COLLECTION_MISSION_LIST, &MissionManager::Receive_CollectionMissionList>;
 using Execute_SC_RST_COLLECTION_MISSION_START =
-    Command<SC_RST_COLLECTION_MISSION_START, &Manager::Receive_CollectionMissionStart>;
+    Command<SC_RST_COLLECTION_MISSION_START, &MissionManager::Receive_CollectionMissionStart>;
 using Execute_SC_RST_COLLECTION_MISSION_EXTEND =
-    Command<SC_RST_COLLECTION_MISSION_EXTEND, &Manager::Receive_CollectionMissionExtend>;
+    Command<SC_RST_COLLECTION_MISSION_EXTEND, &MissionManager::Receive_CollectionMissionExtend>;
 using Execute_SC_RST_COLLECTION_MISSION_REWARD =
-    Command<SC_RST_COLLECTION_MISSION_REWARD, &Manager::Receive_CollectionMissionReward>;
+    Command<SC_RST_COLLECTION_MISSION_REWARD, &MissionManager::Receive_CollectionMissionReward>;
 using Execute_SC_RST_COLLECTION_MISSION_CANCEL =
-    Command<SC_RST_COLLECTION_MISSION_CANCEL, &Manager::Receive_CollectionMissionCancel>;
+    Command<SC_RST_COLLECTION_MISSION_CANCEL, &MissionManager::Receive_CollectionMissionCancel>;
 using Execute_SC_RST_COLLECTION_MISSION_UPDATE =
-    Command<SC_RST_COLLECTION_MISSION_UPDATE, &Manager::Receive_CollectionMissionUpdate>;
+    Command<SC_RST_COLLECTION_MISSION_UPDATE, &MissionManager::Receive_CollectionMissionUpdate>;
 using Execute_SC_RST_COLLECTION_MISSION_CLEAR =
-    Command<SC_RST_COLLECTION_MISSION_CLEAR, &Manager::Receive_CollectionMissionClear>;
+    Command<SC_RST_COLLECTION_MISSION_CLEAR, &MissionManager::Receive_CollectionMissionClear>;
 
 constexpr float kWaitSeconds = 60;
 constexpr int kRewardScale = 2;

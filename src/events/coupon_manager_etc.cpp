@@ -19,30 +19,31 @@
 namespace zelk {
 namespace {
 
-using Manager = CouponManager_ETC;
-using Execute_SC_RST_PERIOD_EVENT = Command<SC_RST_PERIOD_EVENT, &Manager::Receive_PeriodEvent>;
+using CouponManager = CouponManager_ETC;
+using Execute_SC_RST_PERIOD_EVENT = Command<SC_RST_PERIOD_EVENT, &CouponManager::Receive_PeriodEvent>;
 using Execute_SC_PERIOD_EVENT_CHANGE_TO_ISSUED =
-    Command<SC_PERIOD_EVENT_CHANGE_TO_ISSUED, &Manager::Receive_ChangeToIssued>;
+    Command<SC_PERIOD_EVENT_CHANGE_TO_ISSUED, &CouponManager::Receive_ChangeToIssued>;
 using Execute_SC_PERIOD_EVENT_ISSUED_LIST =
-    Command<SC_PERIOD_EVENT_ISSUED_LIST, &Manager::Receive_PeriodEventIssuedList>;
-using Execute_SC_GET_PERIOD_EVENT_COUPON = Command<SC_GET_PERIOD_EVENT_COUPON, &Manager::Receive_GetPeriodEventCoupon>;
-using Execute_SC_RST_MY_COUPON_COUNT = Command<SC_RST_MY_COUPON_COUNT, &Manager::Receive_MyCouponCount>;
+    Command<SC_PERIOD_EVENT_ISSUED_LIST, &CouponManager::Receive_PeriodEventIssuedList>;
+using Execute_SC_GET_PERIOD_EVENT_COUPON =
+    Command<SC_GET_PERIOD_EVENT_COUPON, &CouponManager::Receive_GetPeriodEventCoupon>;
+using Execute_SC_RST_MY_COUPON_COUNT = Command<SC_RST_MY_COUPON_COUNT, &CouponManager::Receive_MyCouponCount>;
 
 void waitCircleOff() {
     PopupManager::GetInst()->OnOffWaitCircle(false, 60);
 }
 using Execute_SC_PERIOD_EVENT_ISSUED_LIST_NONE = Command<SC_PERIOD_EVENT_ISSUED_LIST_NONE, &waitCircleOff>;
 
-constexpr int kRewardScale = 2;
-constexpr int kRewardRise = 300;
+constexpr int kCouponRewardScale = 2;
+constexpr int kCouponRewardRise = 300;
 
-Ref<LobbyEventReceiver> inLobby() {
+Ref<LobbyEventReceiver> couponLobby() {
     if (UserInfoManager::Instance().SCENE_INDEX_ != SCENE_INDEX::LOBBY) return {};
     return LobbyEventReceiver::GetInst();
 }
 
 void refreshLobby() {
-    if (const auto lobby = inLobby()) {
+    if (const auto lobby = couponLobby()) {
         lobby->UserInfo_->RefreshInfo();
         lobby->PokerGroupTable_Refresh();
     }
@@ -50,11 +51,11 @@ void refreshLobby() {
 
 // The goals window, while the lobby shows.
 Ref<Panel_UserGoal> goalsWindow() {
-    if (!inLobby()) return {};
+    if (!couponLobby()) return {};
     return ifOpen<Panel_UserGoal>();
 }
 
-void message(const std::string& text) {
+void couponMessage(const std::string& text) {
     PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, text);
 }
 
@@ -119,7 +120,7 @@ void CouponManager_ETC::Clear() {
 
 void CouponManager_ETC::Receive_PeriodEvent(const SC_RST_PERIOD_EVENT& record) {
     SC_RST_PERIOD_EVENT_ = record;
-    if (const auto lobby = inLobby()) lobby->Refresh_EventButton_URL();
+    if (const auto lobby = couponLobby()) lobby->Refresh_EventButton_URL();
 }
 
 void CouponManager_ETC::Receive_ChangeToIssued(const SC_PERIOD_EVENT_CHANGE_TO_ISSUED& record) {
@@ -133,16 +134,16 @@ void CouponManager_ETC::Receive_ChangeToIssued(const SC_PERIOD_EVENT_CHANGE_TO_I
             refreshLobby();
             if (const auto goals = goalsWindow()) goals->Add_CouponNumberListItem();
             return;
-        case FAILED_COUPON_COUNT: return message(tr(STRING_NUMBER::PERIOD_EVENT_NO_COUPON));
-        case FAILED_MAX: return message(tr(STRING_NUMBER::PERIOD_EVENT_OVER_LIMIT_ISSUED));
-        case FAILED_MAX_PER_ONE: return message(tr(STRING_NUMBER::PERIOD_EVENT_OVER_LIMIT_ISSUED_ONE));
+        case FAILED_COUPON_COUNT: return couponMessage(tr(STRING_NUMBER::PERIOD_EVENT_NO_COUPON));
+        case FAILED_MAX: return couponMessage(tr(STRING_NUMBER::PERIOD_EVENT_OVER_LIMIT_ISSUED));
+        case FAILED_MAX_PER_ONE: return couponMessage(tr(STRING_NUMBER::PERIOD_EVENT_OVER_LIMIT_ISSUED_ONE));
         case FAILED_PERIOD:
             SC_RST_PERIOD_EVENT_.Result_ = PERIOD_EVENT_STATE::FINISH_ISSUED;
             if (const auto goals = goalsWindow()) goals->Refresh_CouponText();
-            return message(tr(STRING_NUMBER::PERIOD_EVENT_STATE_FINISH_ISSUED));
-        case FAILED_GEM_COUNT: return message(tr(STRING_NUMBER::PERIOD_EVENT_NO_GEM, NeedGemCount()));
+            return couponMessage(tr(STRING_NUMBER::PERIOD_EVENT_STATE_FINISH_ISSUED));
+        case FAILED_GEM_COUNT: return couponMessage(tr(STRING_NUMBER::PERIOD_EVENT_NO_GEM, NeedGemCount()));
     }
-    message({});
+    couponMessage({});
 }
 
 void CouponManager_ETC::Receive_PeriodEventIssuedList(const SC_PERIOD_EVENT_ISSUED_LIST& record) {
@@ -158,7 +159,7 @@ void CouponManager_ETC::Receive_GetPeriodEventCoupon(const SC_GET_PERIOD_EVENT_C
     CouponCount(record.CurCount_);
     if (record.GetCount_ < 1) return;
     PopupManager::GetInst()->ShowReward(tr(STRING_NUMBER::RECVED_PRESENT), REWARD_TYPE::COUPON_1, record.GetCount_,
-                                        {0, 0, 0}, kRewardScale, kRewardRise);
+                                        {0, 0, 0}, kCouponRewardScale, kCouponRewardRise);
 }
 
 void CouponManager_ETC::Receive_MyCouponCount(const SC_RST_MY_COUPON_COUNT& record) {

@@ -28,8 +28,8 @@ using Execute_SC_RST_WEEKLY_QUEST_REWARD =
 using Execute_SC_RST_WEEKLY_QUEST_CHANGE =
     Command<SC_RST_WEEKLY_QUEST_CHANGE, &WeeklyQuestManager::Receive_WeeklyQuestChange>;
 
-constexpr int kRewardScale = 2;
-constexpr int kRewardRise = 400;
+constexpr int kQuestRewardScale = 2;
+constexpr int kQuestRewardRise = 400;
 
 void refreshDailyList() {
     if (!quests::inLobby()) return;
@@ -65,8 +65,8 @@ void quests::bookBalance(REWARD_TYPE kind, int64_t balance) {
 }
 
 void quests::showReward(REWARD_TYPE kind, int64_t amount) {
-    PopupManager::GetInst()->ShowReward(tr(STRING_NUMBER::BONUS_GET_QUEST), kind, amount, {}, kRewardScale,
-                                        kRewardRise);
+    PopupManager::GetInst()->ShowReward(tr(STRING_NUMBER::BONUS_GET_QUEST), kind, amount, {}, kQuestRewardScale,
+                                        kQuestRewardRise);
 }
 
 bool quests::inLobby() {

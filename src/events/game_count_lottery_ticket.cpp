@@ -29,7 +29,7 @@ constexpr float kFlight = 0.3f;
 constexpr double kUncover = 0.2;
 constexpr double kRewindAfter = 0.5;
 constexpr float kSoundEvery = 0.8f;
-constexpr float kWaitCircleSeconds = 60;
+constexpr float kTicketWaitSeconds = 60;
 constexpr Vec3 kRestScale{0.8f, 0.8f, 1};
 constexpr int kRewardScale = 2;
 constexpr int kRewardMove = 300;
@@ -126,7 +126,7 @@ void GameCount_LotteryTicket::OnBTN_ScratchShow() {
     bErase_ = {};
     SC_RST_GAMECOUNT_EVENT_OPEN_ = {};
     Reward_BG_Show();
-    PopupManager::GetInst()->OnOffWaitCircle(true, kWaitCircleSeconds);
+    PopupManager::GetInst()->OnOffWaitCircle(true, kTicketWaitSeconds);
     Hand_Root_->setActive(false);
     view_.show("Progress_", false);
     Animation_Play();

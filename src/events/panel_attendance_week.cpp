@@ -17,7 +17,7 @@ namespace zelk {
 namespace {
 
 constexpr Vec3 kTodayAboveReward{0, 265, 0};
-constexpr int kRewardScale = 2;
+constexpr int kAttendanceRewardScale = 2;
 constexpr int kRewardRise = 300;
 constexpr float kGemAfterChipSeconds = 2;
 
@@ -139,11 +139,11 @@ void Panel_AttendanceWeek::Receive_Today() {
     const std::string title = tr(STRING_NUMBER::BONUS_GET_DAILY_CHECK);
     const auto popups = PopupManager::GetInst();
     if (today->RewardChip_ > 0)
-        popups->ShowReward_Mail(title, REWARD_TYPE::CHIP, today->RewardChip_, {}, kRewardScale, kRewardRise);
+        popups->ShowReward_Mail(title, REWARD_TYPE::CHIP, today->RewardChip_, {}, kAttendanceRewardScale, kRewardRise);
     // The mail queue shows its effects two seconds apart: that is the gems' delay after the chips.
     static_assert(kGemAfterChipSeconds == 2);
     if (today->RewardGem_ > 0)
-        popups->ShowReward_Mail(title, REWARD_TYPE::GEM, today->RewardGem_, {}, kRewardScale, kRewardRise);
+        popups->ShowReward_Mail(title, REWARD_TYPE::GEM, today->RewardGem_, {}, kAttendanceRewardScale, kRewardRise);
 }
 
 }  // namespace zelk

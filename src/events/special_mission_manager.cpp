@@ -16,13 +16,15 @@
 namespace zelk {
 namespace {
 
-using Manager = SpecialMissionManager;
-using Execute_SC_RST_SPECIAL_MISSION_LIST = Command<SC_RST_SPECIAL_MISSION_LIST, &Manager::Receive_SpecialMissionList>;
+using MissionManager = SpecialMissionManager;
+using Execute_SC_RST_SPECIAL_MISSION_LIST =
+    Command<SC_RST_SPECIAL_MISSION_LIST, &MissionManager::Receive_SpecialMissionList>;
 using Execute_SC_RST_SPECIAL_MISSION_STATUS =
-    Command<SC_RST_SPECIAL_MISSION_STATUS, &Manager::Receive_SpecialMissionStatus>;
+    Command<SC_RST_SPECIAL_MISSION_STATUS, &MissionManager::Receive_SpecialMissionStatus>;
 using Execute_SC_RST_SPECIAL_MISSION_REWARD =
-    Command<SC_RST_SPECIAL_MISSION_REWARD, &Manager::Receive_SpecialMissionReward>;
-using Execute_SC_SPECIAL_MISSION_USING = Command<SC_SPECIAL_MISSION_USING, &Manager::Receive_SpecialMissionUsing>;
+    Command<SC_RST_SPECIAL_MISSION_REWARD, &MissionManager::Receive_SpecialMissionReward>;
+using Execute_SC_SPECIAL_MISSION_USING =
+    Command<SC_SPECIAL_MISSION_USING, &MissionManager::Receive_SpecialMissionUsing>;
 
 constexpr int kRewardScale = 2;
 constexpr int kRewardRise = 400;

@@ -16,9 +16,9 @@
 namespace zelk {
 namespace {
 
-using Manager = TimeBonusManager;
-using Execute_SC_RST_TIME_BONUS_INFO = Command<SC_RST_TIME_BONUS_INFO, &Manager::Receive_TimeBonus_Info>;
-using Execute_SC_RST_TIME_BONUS_USE = Command<SC_RST_TIME_BONUS_USE, &Manager::Receive_TimeBonus_Use>;
+using BonusManager = TimeBonusManager;
+using Execute_SC_RST_TIME_BONUS_INFO = Command<SC_RST_TIME_BONUS_INFO, &BonusManager::Receive_TimeBonus_Info>;
+using Execute_SC_RST_TIME_BONUS_USE = Command<SC_RST_TIME_BONUS_USE, &BonusManager::Receive_TimeBonus_Use>;
 
 constexpr int kTrackSteps = 9;
 constexpr int kLastPointedCount = 28;

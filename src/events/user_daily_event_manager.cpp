@@ -17,7 +17,7 @@ namespace {
 constexpr int kBonusScale = 2;
 constexpr int kBonusRise = 300;
 
-bool inLobby() {
+bool dailyEventInLobby() {
     return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY;
 }
 
@@ -31,13 +31,13 @@ void copyDay(DAILYEVENT_DATA& kept, const DAILYEVENT_DATA& day) {
 
 void receiveList(const SC_RST_DAILY_EVENT_LIST& record) {
     UserDailyEventManager::Instance().Set(record);
-    if (!inLobby()) return;
+    if (!dailyEventInLobby()) return;
     if (const auto goals = ifOpen<Panel_UserGoal>(); goals && goals->isDailyShown()) goals->Refesh_Daily_Event_List();
 }
 
 void receiveStatus(const SC_NOTIFY_DAILY_EVENT_STATUS& record) {
     UserDailyEventManager::Instance().Set(record);
-    if (!inLobby()) return;
+    if (!dailyEventInLobby()) return;
     if (const auto popup = ifOpen<Panel_AttendanceWeek>()) {
         popup->Refesh();
         popup->Receive_Today();

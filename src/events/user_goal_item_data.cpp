@@ -15,7 +15,7 @@ namespace {
 constexpr Vec2 kPrizeIconSize{65, 65};
 constexpr Vec2 kLargePrizeIconSize{90, 90};
 
-bool largeIcon(REWARD_TYPE kind) {
+bool largeGoalIcon(REWARD_TYPE kind) {
     return kind == REWARD_TYPE::GEM || rewardIcon(kind) == rewardIcon(REWARD_TYPE::NONE);
 }
 
@@ -55,7 +55,7 @@ void UserGoalItemData::RefreshData() {
     }
     Label_Reward_Count_->setText(std::to_string(goal->RewardCount_));
     Sprite_Reward_->setSprite(rewardIcon(goal->RewardType_));
-    Sprite_Reward_->setSize(largeIcon(goal->RewardType_) ? kLargePrizeIconSize : kPrizeIconSize);
+    Sprite_Reward_->setSize(largeGoalIcon(goal->RewardType_) ? kLargePrizeIconSize : kPrizeIconSize);
     switch (goal->Goal_State_) {
         case GOAL_STATE::GIVEN:
         case GOAL_STATE::GET: {

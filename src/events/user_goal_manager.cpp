@@ -19,20 +19,20 @@
 namespace zelk {
 namespace {
 
-using Manager = UserGoalManager;
-using Execute_SC_RST_USERGOAL_INFO = Command<SC_RST_USERGOAL_INFO, &Manager::Receive_UserGoalInfo>;
-using Execute_SC_UPDATE_USERGOAL_INFO = Command<SC_UPDATE_USERGOAL_INFO, &Manager::Receive_UserGoalUpdate>;
-using Execute_SC_RST_USERGOAL_PRIZE = Command<SC_RST_USERGOAL_PRIZE, &Manager::Receive_UserGoalPrize>;
+using GoalManager = UserGoalManager;
+using Execute_SC_RST_USERGOAL_INFO = Command<SC_RST_USERGOAL_INFO, &GoalManager::Receive_UserGoalInfo>;
+using Execute_SC_UPDATE_USERGOAL_INFO = Command<SC_UPDATE_USERGOAL_INFO, &GoalManager::Receive_UserGoalUpdate>;
+using Execute_SC_RST_USERGOAL_PRIZE = Command<SC_RST_USERGOAL_PRIZE, &GoalManager::Receive_UserGoalPrize>;
 
-constexpr int kRewardScale = 2;
-constexpr int kRewardRise = 400;
+constexpr int kGoalRewardScale = 2;
+constexpr int kGoalRewardRise = 400;
 
-bool inLobby() {
+bool goalInLobby() {
     return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY;
 }
 
 void refreshQuestLists() {
-    if (!inLobby()) return;
+    if (!goalInLobby()) return;
     if (const auto goals = ifOpen<Panel_UserGoal>()) {
         goals->Refresh_Qusest_List();
         goals->Refresh_WeeklyQusest_List();
@@ -85,8 +85,8 @@ void UserGoalManager::Receive_UserGoalPrize(const SC_RST_USERGOAL_PRIZE& record)
     user.Gem_ = record.ResultGem_;
     if (GOAL_DATA* goal = Get_Goal(record.GoalType_)) goal->Goal_State_ = GOAL_STATE::GIVEN;
     PopupManager::GetInst()->ShowReward(tr(STRING_NUMBER::BONUS_GET_QUEST), record.RewardType_, record.RewardCount_, {},
-                                        kRewardScale, kRewardRise);
-    if (!inLobby()) return;
+                                        kGoalRewardScale, kGoalRewardRise);
+    if (!goalInLobby()) return;
     if (const auto lobby = LobbyEventReceiver::GetInst()) {
         if (lobby->UserInfo_) lobby->UserInfo_->RefreshInfo();
         lobby->PokerGroupTable_Refresh();

@@ -18,7 +18,7 @@ namespace {
 constexpr double kTerritoryListGap = 5;
 constexpr double kReservationListGap = 1;
 
-bool inLobby() {
+bool territoryInLobby() {
     return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY;
 }
 
@@ -99,7 +99,7 @@ bool FamilyManager::isTerritoryType() const {
 }
 
 void FamilyManager::Territory_Reservation_Succeed() {
-    if (inLobby() && onTerritory_Reservation_List_) onTerritory_Reservation_List_();
+    if (territoryInLobby() && onTerritory_Reservation_List_) onTerritory_Reservation_List_();
 }
 
 void FamilyManager::Receive_Territory_List(const SC_FM_RST_TERRITORY_LIST& record) {
@@ -110,7 +110,7 @@ void FamilyManager::Receive_Territory_List(const SC_FM_RST_TERRITORY_LIST& recor
 void FamilyManager::Receive_Territory_Reservation_List(const SC_FM_RST_TERRITORY_RESERVATION_LIST& record) {
     PopupManager::GetInst()->OnOffWaitCircle(false);
     TerritoryType_ = record.TerritoryType_;
-    if (inLobby() && onTerritory_Reservation_List_) onTerritory_Reservation_List_();
+    if (territoryInLobby() && onTerritory_Reservation_List_) onTerritory_Reservation_List_();
 }
 
 void FamilyManager::Receive_Territory_Reservation(const SC_FM_RST_TERRITORY_RESERVATION& record) {
@@ -140,7 +140,7 @@ void FamilyManager::Add_Territory_Reservation_Family_List(const SC_FM_RST_TERRIT
 
 void FamilyManager::Receive_Territory_Reservation_Family_List_Finish() {
     PopupManager::GetInst()->OnOffWaitCircle(false);
-    if (inLobby() && onTerritory_List_) onTerritory_List_();
+    if (territoryInLobby() && onTerritory_List_) onTerritory_List_();
 }
 
 void FamilyManager::Receive_Territory_Battle_Finish(const SC_FM_RST_TERRITORY_BATTLE_FINISH& record) {

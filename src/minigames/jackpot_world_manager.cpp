@@ -12,7 +12,7 @@
 namespace zelk {
 namespace {
 
-bool inLobby() {
+bool jackpotInLobby() {
     return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY;
 }
 
@@ -40,7 +40,7 @@ STRING_NUMBER moneyWord(uint8_t type) {
 
 void JackpotWorldManager::Receive_JackpotWorld_Info(const SC_RST_JACKPOTWORLD_INFO& info) {
     SC_RST_JACKPOTWORLD_INFO_ = info;
-    if (!inLobby()) return;
+    if (!jackpotInLobby()) return;
     if (const auto lobby = LobbyEventReceiver::GetInst()) lobby->Check_JackpotWorld();
     if (onJackpotWorldInfo_) onJackpotWorldInfo_();
 }
@@ -58,7 +58,7 @@ void JackpotWorldManager::Receive_JackpotWorld_Buy(const SC_RST_JACKPOTWORLD_TIC
             user.ZelkPoint_ = int64_t{reply.CurZelkPoint_};
             user.Chip_ = reply.CurChips_;
             user.Chip2_ = reply.CurChips2_;
-            if (!inLobby()) return;
+            if (!jackpotInLobby()) return;
             if (const auto lobby = LobbyEventReceiver::GetInst()) lobby->RefreshUserInfo();
             if (onTicketBuy_) onTicketBuy_();
             return;
@@ -80,7 +80,7 @@ void JackpotWorldManager::Receive_JackpotWorld_Use(const SC_RST_JACKPOTWORLD_TIC
             info.MaxSlotUsableCount_ = reply.MaxSlotUsableCount_;
             info.CurSlotUsableCount_ = reply.CurSlotUsableCount_;
             info.TicketCount_ = reply.TicketCount_;
-            if (inLobby() && onTicketUse_) onTicketUse_();
+            if (jackpotInLobby() && onTicketUse_) onTicketUse_();
             return;
         }
         case JACKPOTWORLD_USE_RESULT::NOT_ENOUGH_TICKET: return say(tr(STRING_NUMBER::NEED_JACKPOTWORLD_TICKET));
@@ -111,7 +111,7 @@ void JackpotWorldManager::Receive_Jackpot_Random_Box_Use(const SC_RST_JACKPOT_RA
 }
 
 void JackpotWorldManager::Receive_Jackpot_HightScoreInfo(const SC_RST_JACKPOTWORLD_HIGHSCORE& scores) {
-    if (inLobby() && onJackpotWorldHighScoreInfo) onJackpotWorldHighScoreInfo(scores);
+    if (jackpotInLobby() && onJackpotWorldHighScoreInfo) onJackpotWorldHighScoreInfo(scores);
 }
 
 }  // namespace zelk

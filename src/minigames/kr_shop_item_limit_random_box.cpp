@@ -21,7 +21,7 @@ constexpr double kMachineSeconds = 2.0;
 constexpr double kOutSeconds = 1.2;
 constexpr const char* kStopPose = "Animation_capsule_machine500_stop";
 
-RandomBoxManager& manager() {
+RandomBoxManager& limitBoxes() {
     return RandomBoxManager::Instance();
 }
 
@@ -39,7 +39,7 @@ void KR_ShopItem_LimitRandomBox::bindCell() {
 }
 
 const LIMIT_RANDOM_BOX_REWARD_DATA_SHOW& KR_ShopItem_LimitRandomBox::box() const {
-    return manager().LimitRandom_Box_Info_()[static_cast<size_t>(ItemIndex_)];
+    return limitBoxes().LimitRandom_Box_Info_()[static_cast<size_t>(ItemIndex_)];
 }
 
 void KR_ShopItem_LimitRandomBox::SetData(int index) {
@@ -48,8 +48,8 @@ void KR_ShopItem_LimitRandomBox::SetData(int index) {
 }
 
 void KR_ShopItem_LimitRandomBox::onDestroy() {
-    manager().onLimit_Change_Event = {};
-    manager().onLimitRandomBox_Info = {};
+    limitBoxes().onLimit_Change_Event = {};
+    limitBoxes().onLimitRandomBox_Info = {};
 }
 
 void KR_ShopItem_LimitRandomBox::stopPose() {
@@ -58,9 +58,9 @@ void KR_ShopItem_LimitRandomBox::stopPose() {
 
 void KR_ShopItem_LimitRandomBox::RefreshData() {
     // One limited cell listens at a time: the one filled last.
-    manager().onLimit_Change_Event =
+    limitBoxes().onLimit_Change_Event =
         whileAlive(*this, [this](const SC_RST_LIMIT_RANDOM_BOX_CHANGE& change) { OnLimit_Change_Event(change); });
-    manager().onLimitRandomBox_Info = whileAlive(*this, [this] { OnLimitRandomBox_Info(); });
+    limitBoxes().onLimitRandomBox_Info = whileAlive(*this, [this] { OnLimitRandomBox_Info(); });
     // An info reply in the middle of a run leaves the machine and the capsule playing.
     if (!running()) {
         stopPose();
@@ -82,7 +82,7 @@ void KR_ShopItem_LimitRandomBox::RefreshData() {
 }
 
 void KR_ShopItem_LimitRandomBox::ShowList() {
-    random_box_look::showWinners(*UITextList_, manager().LimitRandom_Box_High_Score_Info_(), ItemIndex_);
+    random_box_look::showWinners(*UITextList_, limitBoxes().LimitRandom_Box_High_Score_Info_(), ItemIndex_);
 }
 
 void KR_ShopItem_LimitRandomBox::OnLimitRandomBox_Info() {
@@ -101,7 +101,7 @@ void KR_ShopItem_LimitRandomBox::LeftCount() {
 void KR_ShopItem_LimitRandomBox::OnLimit_Change_Event(const SC_RST_LIMIT_RANDOM_BOX_CHANGE& change) {
     if (!node().activeInHierarchy() || change.BoxIndex_ != ItemIndex_) return;
     LeftCount();
-    manager().Send_LimitRandomBox_Info();
+    limitBoxes().Send_LimitRandomBox_Info();
 }
 
 void KR_ShopItem_LimitRandomBox::Buy() {
@@ -124,7 +124,7 @@ void KR_ShopItem_LimitRandomBox::Buy() {
 void KR_ShopItem_LimitRandomBox::sendUse() {
     LeftCount_ = box().CurLeftCount_;
     SendFunctions::ETC_Send_LimitRandomBox_Use(ItemIndex_);
-    manager().onCallBack_Limit_ =
+    limitBoxes().onCallBack_Limit_ =
         whileAlive(*this, [this](const SC_RST_LIMIT_RANDOM_BOX_USE& result) { OnRandomBox_Use(result); });
 }
 
@@ -180,7 +180,7 @@ void KR_ShopItem_LimitRandomBox::RandomBox_Use() {
         endRun();
         stopPose();
         engine::log::info("********************************* RandomBox_Use");
-        manager().Send_LimitRandomBox_Info();
+        limitBoxes().Send_LimitRandomBox_Info();
         return;
     }
     if (LeftCount_ < box().CurLeftCount_) {

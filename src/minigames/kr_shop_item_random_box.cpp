@@ -15,10 +15,10 @@
 namespace zelk {
 namespace {
 
-constexpr double kMachineSeconds = 2.0;
+constexpr double kBoxMachineSeconds = 2.0;
 constexpr double kNextOpeningSeconds = 1.0;
 
-RandomBoxManager& manager() {
+RandomBoxManager& boxes() {
     return RandomBoxManager::Instance();
 }
 
@@ -36,17 +36,17 @@ void KR_ShopItem_RandomBox::bindCell() {
 }
 
 const RANDOM_BOX_REWARD_DATA_SHOW& KR_ShopItem_RandomBox::box() const {
-    return manager().Random_Box_Info_()[static_cast<size_t>(ItemIndex_)];
+    return boxes().Random_Box_Info_()[static_cast<size_t>(ItemIndex_)];
 }
 
 void KR_ShopItem_RandomBox::SetData(int index) {
     ItemIndex_ = std::clamp(index, 0, DEFINE_VAL::RANDOM_BOX_INFO_COUNT - 1);
-    manager().onRandomBox_Info.connect(this, &KR_ShopItem_RandomBox::OnRandomBox_Info);
+    boxes().onRandomBox_Info.connect(this, &KR_ShopItem_RandomBox::OnRandomBox_Info);
     RefreshData();
 }
 
 void KR_ShopItem_RandomBox::onDestroy() {
-    manager().onRandomBox_Info.disconnect(*this);
+    boxes().onRandomBox_Info.disconnect(*this);
 }
 
 void KR_ShopItem_RandomBox::RefreshData() {
@@ -83,7 +83,7 @@ void KR_ShopItem_RandomBox::RefreshData() {
 }
 
 void KR_ShopItem_RandomBox::ShowList() {
-    random_box_look::showWinners(*UITextList_, manager().Random_Box_High_Score_Info_(), ItemIndex_);
+    random_box_look::showWinners(*UITextList_, boxes().Random_Box_High_Score_Info_(), ItemIndex_);
 }
 
 void KR_ShopItem_RandomBox::OnRandomBox_Info() {
@@ -99,8 +99,8 @@ void KR_ShopItem_RandomBox::OnBTN_RewardInfo() {
     }
     Reward_Info_->setActive(true);
     restartShowList();
-    manager().onRandomBox_Info.disconnect(*this);
-    manager().onRandomBox_Info.connect(this, &KR_ShopItem_RandomBox::OnRandomBox_Info);
+    boxes().onRandomBox_Info.disconnect(*this);
+    boxes().onRandomBox_Info.connect(this, &KR_ShopItem_RandomBox::OnRandomBox_Info);
 }
 
 void KR_ShopItem_RandomBox::Buy() {
@@ -116,7 +116,7 @@ void KR_ShopItem_RandomBox::Buy() {
     PlayBet_ = Bet_;
     beginRun();
     SendFunctions::ETC_Send_RandomBox_Use(ItemIndex_);
-    manager().onCallBack_ = whileAlive(*this, [this](const SC_RST_RANDOM_BOX_USE& result) { OnRandomBox_Use(result); });
+    boxes().onCallBack_ = whileAlive(*this, [this](const SC_RST_RANDOM_BOX_USE& result) { OnRandomBox_Use(result); });
 }
 
 void KR_ShopItem_RandomBox::OnRandomBox_Use(const SC_RST_RANDOM_BOX_USE& result) {
@@ -124,7 +124,7 @@ void KR_ShopItem_RandomBox::OnRandomBox_Use(const SC_RST_RANDOM_BOX_USE& result)
     pSC_RST_RANDOM_BOX_USE_ = result;
     Animator_->play("Animation_capsule_machine", 0);
     playSound(SOUND_NUMBER::CAPSULEMACHINE);
-    after(kMachineSeconds, [this] { RandomBox_Use(); });
+    after(kBoxMachineSeconds, [this] { RandomBox_Use(); });
 }
 
 void KR_ShopItem_RandomBox::RandomBox_Use() {
@@ -153,14 +153,14 @@ void KR_ShopItem_RandomBox::RandomBox_Use() {
     }
     endRun();
     PopupManager::GetInst()->ShowReward("", prize.RewardType_, prize.RewardValue_, {}, 2, 400);
-    manager().Send_RandomBox_Info();
+    boxes().Send_RandomBox_Info();
 }
 
 Routine KR_ShopItem_RandomBox::RandomBox_Use_DELAY() {
     co_await seconds(kNextOpeningSeconds);
     requestSent();
     SendFunctions::ETC_Send_RandomBox_Use(ItemIndex_);
-    manager().onCallBack_ = whileAlive(*this, [this](const SC_RST_RANDOM_BOX_USE& result) { OnRandomBox_Use(result); });
+    boxes().onCallBack_ = whileAlive(*this, [this](const SC_RST_RANDOM_BOX_USE& result) { OnRandomBox_Use(result); });
 }
 
 }  // namespace zelk

@@ -25,12 +25,12 @@
 namespace zelk {
 namespace {
 
-constexpr double kMachineSeconds = 2.0;
-constexpr double kOutSeconds = 1.2;
+constexpr double kOndraMachineSeconds = 2.0;
+constexpr double kOndraOutSeconds = 1.2;
 // How long the profile may take to come before the card book gives up.
 constexpr double kProfileSeconds = 5.0;
 
-OndraRandomBoxManager& manager() {
+OndraRandomBoxManager& ondraBoxes() {
     return OndraRandomBoxManager::Instance();
 }
 
@@ -91,14 +91,14 @@ void KR_ShopItem_RandomBox_Ondra::bind(ui::Layout view) {
 
 void KR_ShopItem_RandomBox_Ondra::SetData(int index) {
     ItemIndex_ = std::clamp(index, 0, DEFINE_VAL::RANDOM_BOX_INFO_COUNT - 1);
-    manager().onCallBack_Info_.connect(this, &KR_ShopItem_RandomBox_Ondra::OnOndraRandomBox_Info);
-    manager().onCallBack_Use_.connect(this, &KR_ShopItem_RandomBox_Ondra::OnOndraRandomBox_Use);
+    ondraBoxes().onCallBack_Info_.connect(this, &KR_ShopItem_RandomBox_Ondra::OnOndraRandomBox_Info);
+    ondraBoxes().onCallBack_Use_.connect(this, &KR_ShopItem_RandomBox_Ondra::OnOndraRandomBox_Use);
     RefreshData();
 }
 
 void KR_ShopItem_RandomBox_Ondra::onDestroy() {
-    manager().onCallBack_Info_.disconnect(*this);
-    manager().onCallBack_Use_.disconnect(*this);
+    ondraBoxes().onCallBack_Info_.disconnect(*this);
+    ondraBoxes().onCallBack_Use_.disconnect(*this);
 }
 
 void KR_ShopItem_RandomBox_Ondra::RefreshData() {
@@ -119,7 +119,7 @@ void KR_ShopItem_RandomBox_Ondra::RefreshData() {
         }
         placesNoted_ = true;
     }
-    const SC_RST_ONDRA_RANDOM_BOX_INFO& info = manager().SC_RST_ONDRA_RANDOM_BOX_INFO_;
+    const SC_RST_ONDRA_RANDOM_BOX_INFO& info = ondraBoxes().SC_RST_ONDRA_RANDOM_BOX_INFO_;
     int shown = 0;
     for (int i = 0; i < kOptions; ++i) {
         const uint8_t type = info.NeedRewardType_[i];
@@ -183,7 +183,7 @@ void KR_ShopItem_RandomBox_Ondra::OnBTN_Buy(const Node& button) {
     int option = 0;
     if (cut != std::string::npos) std::from_chars(name.data() + cut + 1, name.data() + name.size(), option);
     PayIndex_ = std::clamp(option, 0, kOptions - 1);
-    const SC_RST_ONDRA_RANDOM_BOX_INFO& info = manager().SC_RST_ONDRA_RANDOM_BOX_INFO_;
+    const SC_RST_ONDRA_RANDOM_BOX_INFO& info = ondraBoxes().SC_RST_ONDRA_RANDOM_BOX_INFO_;
     if (!IsFinishInit_ || info.IsUse_ == 0) {
         PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL, tr("CANT_BUY"));
         return;
@@ -196,7 +196,7 @@ void KR_ShopItem_RandomBox_Ondra::OnBTN_Buy(const Node& button) {
 }
 
 void KR_ShopItem_RandomBox_Ondra::Buy() {
-    const SC_RST_ONDRA_RANDOM_BOX_INFO& info = manager().SC_RST_ONDRA_RANDOM_BOX_INFO_;
+    const SC_RST_ONDRA_RANDOM_BOX_INFO& info = ondraBoxes().SC_RST_ONDRA_RANDOM_BOX_INFO_;
     if (info.IsUse_ != 1) return;
     const uint8_t type = info.NeedRewardType_[PayIndex_];
     const int64_t price = info.NeedRewardValue_[PayIndex_];
@@ -213,17 +213,17 @@ void KR_ShopItem_RandomBox_Ondra::Buy() {
 void KR_ShopItem_RandomBox_Ondra::OnOndraRandomBox_Use() {
     Animator_->play("Animation_capsule_machine_NEW", 0);
     playSound(SOUND_NUMBER::CAPSULEMACHINE);
-    after(kMachineSeconds, [this] { RandomBox_OutAni(); });
+    after(kOndraMachineSeconds, [this] { RandomBox_OutAni(); });
 }
 
 void KR_ShopItem_RandomBox_Ondra::RandomBox_OutAni() {
     Out_Animator_->node().setActive(true);
     Out_Animator_->play("Animation_capsule_machine500_Out", 0);
-    after(kOutSeconds, [this] { OndraRandomBox_Use(); });
+    after(kOndraOutSeconds, [this] { OndraRandomBox_Use(); });
 }
 
 void KR_ShopItem_RandomBox_Ondra::OndraRandomBox_Use() {
-    const SC_RST_ONDRA_RANDOM_BOX_USE& result = manager().SC_RST_ONDRA_RANDOM_BOX_USE_;
+    const SC_RST_ONDRA_RANDOM_BOX_USE& result = ondraBoxes().SC_RST_ONDRA_RANDOM_BOX_USE_;
     Out_Animator_->node().setActive(false);
     const auto popups = PopupManager::GetInst();
     popups->OnOffWaitCircle(false, 60);

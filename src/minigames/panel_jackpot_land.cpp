@@ -18,12 +18,12 @@
 namespace zelk {
 namespace {
 
-JackpotWorldManager& manager() {
+JackpotWorldManager& jackpots() {
     return JackpotWorldManager::Instance();
 }
 
 const SC_RST_JACKPOTWORLD_INFO& info() {
-    return manager().SC_RST_JACKPOTWORLD_INFO_;
+    return jackpots().SC_RST_JACKPOTWORLD_INFO_;
 }
 
 void hideIfOpen(auto window) {
@@ -41,8 +41,8 @@ void Panel_JackpotLand::Show() {
     open();
     hideIfOpen(ifOpen<Panel_JackpotLandTicketCreate>());
     hideIfOpen(ifOpen<Panel_JackpotHelp>());
-    manager().onTicketUse_ = whileAlive(*this, [this] { OnJackpotWorldEntrance(); });
-    manager().onTicketBuy_ = whileAlive(*this, [this] { OnJackpotWorldTicketBuy(); });
+    jackpots().onTicketUse_ = whileAlive(*this, [this] { OnJackpotWorldEntrance(); });
+    jackpots().onTicketBuy_ = whileAlive(*this, [this] { OnJackpotWorldTicketBuy(); });
     Refresh();
     if (info().CurSlotUsableCount_ < 1) {
         hideIfOpen(ifOpen<Panel_JackpotGame>());
@@ -54,8 +54,8 @@ void Panel_JackpotLand::Show() {
 
 void Panel_JackpotLand::Hide() {
     if (const auto lobby = LobbyEventReceiver::GetInst()) lobby->Check_JackpotWorld_CurSlotCount();
-    manager().onTicketUse_ = nullptr;
-    manager().onTicketBuy_ = nullptr;
+    jackpots().onTicketUse_ = nullptr;
+    jackpots().onTicketBuy_ = nullptr;
     close();
 }
 

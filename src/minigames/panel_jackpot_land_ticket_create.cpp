@@ -18,7 +18,7 @@
 namespace zelk {
 namespace {
 
-bool korean() {
+bool ticketInKorean() {
     return SettingInfoManager::Instance().GetLanguage() == LANGUAGE_TYPE::KOREAN;
 }
 
@@ -63,16 +63,18 @@ void Panel_JackpotLandTicketCreate::Refresh() {
     if (info.BuyTicketByChips_ > 0) {
         layout.show("Chip_");
         setPrice(layout, "Chip_",
-                 korean() ? ui::format("{0} {1}", ConstFunctions::GetChips_Shop_KR(info.BuyTicketByChips_), chips)
-                          : ui::format("$ {0} {1}", ConstFunctions::GetStringWith3Dot(info.BuyTicketByChips_), chips));
+                 ticketInKorean()
+                     ? ui::format("{0} {1}", ConstFunctions::GetChips_Shop_KR(info.BuyTicketByChips_), chips)
+                     : ui::format("$ {0} {1}", ConstFunctions::GetStringWith3Dot(info.BuyTicketByChips_), chips));
     }
     if (info.BuyTicketByChips2_ > 0) {
         if (ConstValues::IsKoreanEdition()) layout.show("Token_");
         const std::string& tokens = tr(STRING_NUMBER::WORD_TOKEN);
-        setPrice(layout, "Token_",
-                 korean() ? ui::format("{0}{1}", ConstFunctions::GetChips_Shop_KR(info.BuyTicketByChips2_), tokens)
-                          : ui::format("$ {0}{1}", ConstFunctions::GetStringWith3Dot(info.BuyTicketByChips2_),
-                                       " " + tokens));
+        setPrice(
+            layout, "Token_",
+            ticketInKorean()
+                ? ui::format("{0}{1}", ConstFunctions::GetChips_Shop_KR(info.BuyTicketByChips2_), tokens)
+                : ui::format("$ {0}{1}", ConstFunctions::GetStringWith3Dot(info.BuyTicketByChips2_), " " + tokens));
     }
     layout.hide("ZelkPoint_");
     // The choice that stands is the one shown as chosen.

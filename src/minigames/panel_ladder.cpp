@@ -37,7 +37,7 @@ constexpr Color kUnknown = Color::bytes(180, 180, 180);
 constexpr Color kFeverEntry = Color::bytes(251, 0, 255);
 constexpr Color kReduction = Color::bytes(255, 227, 0);
 
-LadderManager& manager() {
+LadderManager& ladders() {
     return LadderManager::Instance();
 }
 
@@ -63,16 +63,16 @@ void Panel_Ladder::bind(const ui::Layout& view) {
     for (int k = 0; k < kColumns; ++k) {
         view.onClick(column("Number_Sprite_", k), this, [this, k] { OnBTN_Number(k); });
     }
-    manager().onPlayRefused_ = whileAlive(*this, [this] { playRefused(); });
+    ladders().onPlayRefused_ = whileAlive(*this, [this] { playRefused(); });
 }
 
 int64_t Panel_Ladder::balance() const {
-    return manager().paysInTickets() ? manager().MyLadderCount : UserInfoManager::Instance().ZelkPoint_;
+    return ladders().paysInTickets() ? ladders().MyLadderCount : UserInfoManager::Instance().ZelkPoint_;
 }
 
 void Panel_Ladder::setBalance(int64_t left) {
-    if (manager().paysInTickets()) {
-        manager().MyLadderCount = left;
+    if (ladders().paysInTickets()) {
+        ladders().MyLadderCount = left;
     } else {
         UserInfoManager::Instance().ZelkPoint_ = left;
     }
@@ -82,7 +82,7 @@ void Panel_Ladder::setBalance(int64_t left) {
 
 void Panel_Ladder::notEnough() const {
     const STRING_NUMBER currency =
-        manager().paysInTickets() ? STRING_NUMBER::WORD_LADDER : STRING_NUMBER::WORD_ZELKPOINT;
+        ladders().paysInTickets() ? STRING_NUMBER::WORD_LADDER : STRING_NUMBER::WORD_ZELKPOINT;
     PopupManager::GetInst()->AddPopupVOID(BUTTON_TYPE::NORMAL,
                                           formatWithParticles(tr(STRING_NUMBER::NOT_ENOUGH_SOMETHING), tr(currency)));
 }
@@ -109,7 +109,7 @@ void Panel_Ladder::Show() {
     layout.setText("Const_Label_Skip_", tr(STRING_NUMBER::WORD_LADDER_SKIP));
     layout.setText("Const_Label_Start_", tr(STRING_NUMBER::WORD_START));
     layout.setText("Const_Label_Fever_Section_", tr(STRING_NUMBER::WORD_FEVER_SECTION));
-    const bool tickets = manager().paysInTickets();
+    const bool tickets = ladders().paysInTickets();
     layout.setSprite("UseType_Sprite_", tickets ? "minigames/Icon_SADARI" : "rewards/zelk_point");
     layout.setText("Label_Balance_", tr(tickets ? "LADDER_MY_TICKETS" : "LADDER_MY_POINTS"));
     for (int k = 0; k < kColumns; ++k) {
@@ -194,14 +194,14 @@ void Panel_Ladder::ButtonColor(int index) {
 }
 
 void Panel_Ladder::FeverCount() {
-    view().setText("Label_Fever_Count_", ui::format("{0}/{1}", manager().FeverLeft(), manager().FeverResetCount()));
-    const int32_t reset = std::max(1, manager().FeverResetCount());
-    view().find<ui::Sprite>("Fever_Fill_")->setFillAmount(1.0f - static_cast<float>(manager().FeverLeft()) / reset);
+    view().setText("Label_Fever_Count_", ui::format("{0}/{1}", ladders().FeverLeft(), ladders().FeverResetCount()));
+    const int32_t reset = std::max(1, ladders().FeverResetCount());
+    view().find<ui::Sprite>("Fever_Fill_")->setFillAmount(1.0f - static_cast<float>(ladders().FeverLeft()) / reset);
 }
 
 void Panel_Ladder::FeverCountReset() {
     view().setText("Label_Fever_Count_",
-                   ui::format("{0}/{1}", manager().FeverResetCount(), manager().FeverResetCount()));
+                   ui::format("{0}/{1}", ladders().FeverResetCount(), ladders().FeverResetCount()));
 }
 
 void Panel_Ladder::ZelkPoint() {
@@ -242,9 +242,9 @@ void Panel_Ladder::GameStart() {
     bPlay_ = true;
     LadderMake_->Line_Clear();
     TagetReward_Clear();
-    FeverLeft_Old_ = manager().FeverLeft();
+    FeverLeft_Old_ = ladders().FeverLeft();
     SendFunctions::ETC_Send_Ladder_Use(Bet_TBL_[BetIndex_]);
-    manager().onCallBack_ = whileAlive(*this, [this](const SC_RST_LADDER_USE& reply) { OnLadder_Use(reply); });
+    ladders().onCallBack_ = whileAlive(*this, [this](const SC_RST_LADDER_USE& reply) { OnLadder_Use(reply); });
 }
 
 void Panel_Ladder::playRefused() {
@@ -256,7 +256,7 @@ void Panel_Ladder::playRefused() {
 void Panel_Ladder::OnLadder_Use(const SC_RST_LADDER_USE& reply) {
     SC_RST_LADDER_USE_ = reply;
     setBalance(reply.LeftItemCount_);
-    view().setText("Label_Fever_Count_", ui::format("{0}/{1}", FeverLeft_Old_ - 1, manager().FeverResetCount()));
+    view().setText("Label_Fever_Count_", ui::format("{0}/{1}", FeverLeft_Old_ - 1, ladders().FeverResetCount()));
     sequence_.stop();
     switch (reply.Result_) {
         case LADDER_GAME_RESULT::SUCCEED_NORMAL: sequence_ = startRoutine(EM_Normal()); break;

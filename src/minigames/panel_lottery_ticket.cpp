@@ -26,7 +26,7 @@ constexpr float kSoundEvery = 0.8f;
 constexpr Vec3 kEntranceScale{0.8f, 0.8f, 1};
 constexpr Vec3 kRestScale{1.7f, 1.7f, 1};
 
-LotteryTicketManager& manager() {
+LotteryTicketManager& lotteries() {
     return LotteryTicketManager::Instance();
 }
 
@@ -65,7 +65,7 @@ void Panel_Lottery_Ticket::Show() {
     for (int i = 0; i < 6; ++i) layout.setText("Label_RewardValue_" + std::to_string(i), "?");
     bErase_ = {};
     Refresh();
-    manager().onUseResult_ = whileAlive(*this, [this](const SC_RST_LOTTERY_USE& reply) { OnUseResult(reply); });
+    lotteries().onUseResult_ = whileAlive(*this, [this](const SC_RST_LOTTERY_USE& reply) { OnUseResult(reply); });
     layout.show("Button_Use_");
     SetActive_Scratch(false);
     layout.hide("Hand_Root_");
@@ -78,7 +78,7 @@ void Panel_Lottery_Ticket::Show() {
 void Panel_Lottery_Ticket::Refresh() {
     if (!isOpen()) return;
     const ui::Layout& layout = view();
-    const auto& info = manager().SC_RST_LOTTERY_INFO_;
+    const auto& info = lotteries().SC_RST_LOTTERY_INFO_;
     layout.setText("Label_Lottery_Ticket_Count_", ConstFunctions::GetStringWith3Dot(info.MyLotteryCount_));
     layout.setText("Const_Label_Max_", tr(STRING_NUMBER::WORD_MAX));
     layout.setText("Const_Label_MyLottery_", tr(STRING_NUMBER::WORD_LOTTERY));
@@ -89,7 +89,7 @@ void Panel_Lottery_Ticket::Refresh() {
 
 void Panel_Lottery_Ticket::OnBTN_Use() {
     playSound(SOUND_NUMBER::CLICK);
-    if (manager().SC_RST_LOTTERY_INFO_.MyLotteryCount_ <= 0) return;
+    if (lotteries().SC_RST_LOTTERY_INFO_.MyLotteryCount_ <= 0) return;
     cancelCalls();
     PopupManager::GetInst()->OnOffWaitCircle(true, 60);
     Reward_BG_Show();
@@ -105,7 +105,7 @@ void Panel_Lottery_Ticket::OnUseResult(const SC_RST_LOTTERY_USE& reply) {
     Refresh();
     SC_RST_LOTTERY_USE_ = reply;
     const auto amounts =
-        MakeAmounts(reply.RewardType_, reply.RewardValue_, manager().SC_RST_LOTTERY_INFO_.BestRewardValue_);
+        MakeAmounts(reply.RewardType_, reply.RewardValue_, lotteries().SC_RST_LOTTERY_INFO_.BestRewardValue_);
     for (size_t i = 0; i < amounts.size(); ++i) {
         layout.setText("Label_RewardValue_" + std::to_string(i), scratchAmountText(amounts[i]));
     }
@@ -229,7 +229,7 @@ void Panel_Lottery_Ticket::OnBTN_Close() {
 
 void Panel_Lottery_Ticket::Hide() {
     cancelCalls();
-    manager().onUseResult_ = {};
+    lotteries().onUseResult_ = {};
     for (const Ref<Scratch>& area : Scratch_) area->Action_Clear();
     close();
     bErase_ = {};

@@ -19,7 +19,7 @@ namespace {
 constexpr double kUseSeconds = 1.5;
 constexpr double kEffectSeconds = 1;
 
-LuckyTicketManager& manager() {
+LuckyTicketManager& luckyTickets() {
     return LuckyTicketManager::Instance();
 }
 
@@ -32,15 +32,15 @@ void Panel_LuckyTicket::bind(const ui::Layout& view) {
 void Panel_LuckyTicket::Show() {
     stopEffect();
     open();
-    manager().IsNeedNewMark = false;
+    luckyTickets().IsNeedNewMark = false;
     Refresh();
-    manager().Refresh();
+    luckyTickets().Refresh();
     FirebaseAnalyticsManager::GetInst()->FirebaseLogEvent("럭키 티켓");
 }
 
 void Panel_LuckyTicket::Refresh() {
     if (!isOpen()) return;
-    const auto& info = manager().SC_RST_LUCKY_TICKET_INFO_;
+    const auto& info = luckyTickets().SC_RST_LUCKY_TICKET_INFO_;
     const ui::Layout& layout = view();
     layout.setText("Label_Lottery_Ticket_Count_", ConstFunctions::GetStringWith3Dot(info.TicketCount_));
     layout.setText("Label_MaxReward_",
@@ -51,7 +51,7 @@ void Panel_LuckyTicket::Refresh() {
 }
 
 void Panel_LuckyTicket::OnBTN_Use() {
-    if (manager().SC_RST_LUCKY_TICKET_INFO_.TicketCount_ <= 0 || IsAnim) return;
+    if (luckyTickets().SC_RST_LUCKY_TICKET_INFO_.TicketCount_ <= 0 || IsAnim) return;
     playSound(SOUND_NUMBER::CLICK);
     startRoutine(EM_Use());
 }

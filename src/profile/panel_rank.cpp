@@ -35,7 +35,7 @@ namespace {
 
 using ConstFunctions::GetColorFromRGB;
 
-constexpr std::array kTabs{"Button_TAP_Daily", "Button_TAP_Gold", "Button_TAP_HOF"};
+constexpr std::array kRankTabs{"Button_TAP_Daily", "Button_TAP_Gold", "Button_TAP_HOF"};
 constexpr int kMostRows = 100;
 constexpr int64_t kDaySeconds = 24 * 3600;
 
@@ -318,7 +318,7 @@ void Panel_Rank::OnBTN_Help() {
 
 // The chosen tab's label and button are drawn above the others, in their own colours.
 void Panel_Rank::OnOff_Tap(int index) {
-    view().find<ui::Toggle>(kTabs[static_cast<size_t>(index)])->setOn(true);
+    view().find<ui::Toggle>(kRankTabs[static_cast<size_t>(index)])->setOn(true);
 }
 
 void Panel_Rank::update() {

@@ -29,7 +29,7 @@ namespace {
 // A day's ranking holds a hundred at most.
 constexpr int kMostRanks = 100;
 constexpr double kScrollToTopSeconds = 0.3;
-constexpr float kHidden = 0.01f;
+constexpr float kRankHidden = 0.01f;
 constexpr float kTopRowFade = 0.02f;
 constexpr float kFade = 0.08f;
 constexpr double kShowPauseSeconds = 0.3;
@@ -38,7 +38,7 @@ constexpr double kListPauseSeconds = 0.1;
 constexpr int kPageOverlap = 5;
 constexpr int kPageBack = 3;
 
-bool webRoute() {
+bool rankWebRoute() {
     return UserInfoManager::Instance().isSwitchedOn(FUNCTION_METHOD_TYPE::METHOD_RANK);
 }
 
@@ -96,7 +96,7 @@ void askNextDayPage() {
 
 // The load-more row of an empty list: the live ranking round the own rank, or the shown day's next page.
 void loadMore() {
-    if (webRoute()) {
+    if (rankWebRoute()) {
         startRequest(0, NODE_E_REQ_METHOD::ERM_NONE, false);
     } else {
         askNextDayPage();
@@ -166,7 +166,7 @@ void TableListView_Daily_NEW::_BuildList_NEW(const std::string& ShowDate) {
     CUIListView_.OnGetItemCount = [this] { return static_cast<int>(ItemList_.size()); };
     CUIListView_.OnUpdateItem = [this](int index, Node& row) { OnUpdateItem(index, row); };
     auto& held = ranks();
-    if (!webRoute()) {
+    if (!rankWebRoute()) {
         ItemList_ = ranksOfDay(ShowDate);
         CUIListView_.Init(false, false, false);
         if (!hadRanks) CUIListView_.SetFocus(0);
@@ -210,7 +210,7 @@ void TableListView_Daily_NEW::OnUpdateItem(int index, Node& row) {
     if (index < 0 || index >= std::ssize(ItemList_)) return;
     const int rank = ItemList_[static_cast<size_t>(index)];
     RankListItem& item = *row.get<RankListItem>();
-    if (!webRoute()) {
+    if (!rankWebRoute()) {
         if (const RANK_DATA* entry = dayEntry(ShowDate_, rank)) item.Setting(*entry, RankType::DAILY_RANK, false);
         return;
     }
@@ -230,7 +230,7 @@ void TableListView_Daily_NEW::OnValueChange() {
     const Ref<ui::ScrollView> scroll = CUIListView_.m_ItemList;
     const float amount = scroll->amount().y;
     auto& held = ranks();
-    if (!webRoute()) {
+    if (!rankWebRoute()) {
         if (amount >= 1) askNextDayPage();
         return;
     }
@@ -269,7 +269,7 @@ void Panel_Rank_NEW::Show() {
 void Panel_Rank_NEW::firstActivation() {
     started_ = true;
     auto& held = ranks();
-    const bool live = webRoute();
+    const bool live = rankWebRoute();
     if (live) {
         held.List_RealTimeRank_.clear();
         held.DelayCnt_Request_NodeRank_Auto = RankInfoManager::DELAY_REQ_RANK_ONCE;
@@ -292,12 +292,12 @@ void Panel_Rank_NEW::Hide() {
 }
 
 void Panel_Rank_NEW::refresh() {
-    view().setText("Label_RankDay_", webRoute() ? tr("RANK_TODAY") : dayText(ShowDate_));
+    view().setText("Label_RankDay_", rankWebRoute() ? tr("RANK_TODAY") : dayText(ShowDate_));
 }
 
 // The web route refreshes itself every minute, while the first ten are not open.
 void Panel_Rank_NEW::update() {
-    if (!isOpen() || !webRoute()) return;
+    if (!isOpen() || !rankWebRoute()) return;
     auto& held = ranks();
     if (held.DelayCnt_Request_NodeRank_Auto < RankInfoManager::DELAY_REQ_RANK_AUTO) {
         held.DelayCnt_Request_NodeRank_Auto += gameClock().delta();
@@ -317,7 +317,7 @@ void Panel_Rank_NEW::showDaily() {
     held.ChooseShownDay(ShowDate_, Show_NowDate_);
     refresh();
     if (ShowDate_.empty()) {
-        if (webRoute()) {
+        if (rankWebRoute()) {
             startRequest(0, NODE_E_REQ_METHOD::ERM_NONE, false);
         } else {
             SendFunctions::Req_DailyRankList();
@@ -330,7 +330,7 @@ void Panel_Rank_NEW::showDaily() {
 }
 
 void Panel_Rank_NEW::RefreshDailyRank(const std::string& ShowDate) {
-    if (webRoute()) {
+    if (rankWebRoute()) {
         if (!ranks().List_RealTimeRank_.empty()) TableListView_Daily_->_BuildList_NEW(ShowDate_);
         return;
     }
@@ -397,7 +397,7 @@ const RANK_DATA* Panel_Rank_NEW::GetRankData_From_SelectedRankItem(int step) con
     if (!Selected_RANK_DATA) return nullptr;
     const int wanted = Selected_RANK_DATA->Rank_ + step;
     const auto& held = ranks();
-    if (selectedType_ == RankType::DAILY_RANK && webRoute()) return entryOfRank(held.List_RealTimeRank_, wanted);
+    if (selectedType_ == RankType::DAILY_RANK && rankWebRoute()) return entryOfRank(held.List_RealTimeRank_, wanted);
     if (selectedType_ != RankType::GOLD_RANK) return dayEntry(selectedDay_, wanted);
     const auto found = held.GoldRankList_.find(wanted);
     return found == held.GoldRankList_.end() ? nullptr : &found->second;
@@ -429,7 +429,7 @@ void TableListView_Daily_NEW_Top::_BuildList_NEW(const std::string& ShowDate) {
     const bool hadRanks = !ItemList_.empty();
     CUIListView_.OnGetItemCount = [this] { return static_cast<int>(ItemList_.size()); };
     CUIListView_.OnUpdateItem = [this](int index, Node& row) { OnUpdateItem(index, row); };
-    if (!webRoute()) {
+    if (!rankWebRoute()) {
         ItemList_ = ranksOfDay(ShowDate);
         CUIListView_.Init(false, false, false);
         if (!hadRanks) CUIListView_.SetFocus(0);
@@ -454,14 +454,14 @@ Routine TableListView_Daily_NEW_Top::EM_FocusFirst() {
 void TableListView_Daily_NEW_Top::OnUpdateItem(int index, Node& row) {
     if (index < 0 || index >= std::ssize(ItemList_)) return;
     const int rank = ItemList_[static_cast<size_t>(index)];
-    const RANK_DATA* entry = webRoute() ? entryOfRank(ranks().List_RankTop_, rank) : dayEntry(ShowDate_, rank);
+    const RANK_DATA* entry = rankWebRoute() ? entryOfRank(ranks().List_RankTop_, rank) : dayEntry(ShowDate_, rank);
     if (entry) row.get<RankListItem>()->Setting(*entry, RankType::DAILY_RANK, true);
 }
 
 void TableListView_Daily_NEW_Top::OnValueChange() {
     const float amount = SV_->amount().y;
     auto& held = ranks();
-    if (!webRoute()) {
+    if (!rankWebRoute()) {
         if (amount >= 1) askNextDayPage();
         return;
     }
@@ -500,8 +500,8 @@ void Panel_Rank_NEW_Top::Show() {
     auto& held = ranks();
     held.List_RankTop3_.clear();
     held.List_RankTop_.clear();
-    for (const Ref<Node>& widget : Widget_Rank3_) widget->setAlpha(kHidden);
-    Widget_TableListView_->setAlpha(kHidden);
+    for (const Ref<Node>& widget : Widget_Rank3_) widget->setAlpha(kRankHidden);
+    Widget_TableListView_->setAlpha(kRankHidden);
     Widget_TableListView_->setActive(false);
     showDaily();
     startRoutine(EM_Show());
@@ -531,7 +531,7 @@ void Panel_Rank_NEW_Top::OnBTN_Daily() {
 void Panel_Rank_NEW_Top::showDaily() {
     auto& held = ranks();
     held.ChooseShownDay(ShowDate_, Show_NowDate_);
-    if (webRoute()) {
+    if (rankWebRoute()) {
         held.DelayCnt_Request_NodeRank_Auto = RankInfoManager::DELAY_REQ_RANK_ONCE;
         startRequest(0, NODE_E_REQ_METHOD::ERM_BY_RANK_DOWN, true);
     } else {
@@ -574,7 +574,7 @@ const RANK_DATA* Panel_Rank_NEW_Top::GetRankData_From_SelectedRankItem_Top(int s
     const auto board = ifOpen<Panel_Rank_NEW>();
     if (!board || !board->selected()) return nullptr;
     const int wanted = board->selected()->Rank_ + step;
-    if (!webRoute()) return dayEntry(ranks().CurPanelData_, wanted);
+    if (!rankWebRoute()) return dayEntry(ranks().CurPanelData_, wanted);
     return entryOfRank(wanted < 4 ? ranks().List_RankTop3_ : ranks().List_RankTop_, wanted);
 }
 

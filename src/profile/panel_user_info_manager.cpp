@@ -60,12 +60,12 @@ constexpr float kTabStep = 330;
 constexpr std::array kRowNames{"Family_", "Chip_",        "Gem_",    "Token_",       "Bank_", "ZelkPoint_",     "PIG_",
                                "Coupon_", "Profit_Loss_", "Ladder_", "LuckyTicket_", "Key_",  "CardCollection_"};
 
-UserInfoManager& user() {
+UserInfoManager& infoUser() {
     return UserInfoManager::Instance();
 }
 
-bool inLobby() {
-    return user().SCENE_INDEX_ == SCENE_INDEX::LOBBY;
+bool infoInLobby() {
+    return infoUser().SCENE_INDEX_ == SCENE_INDEX::LOBBY;
 }
 
 // Chips are plain in the Korean editions and in dollars elsewhere.
@@ -151,7 +151,7 @@ bool Panel_UserInfoManager::beginShow(bool clicks, bool showsPicture) {
 }
 
 void Panel_UserInfoManager::Show_Lobby(const SC_RST_USER_INFO& record) {
-    if (!inLobby()) return;
+    if (!infoInLobby()) return;
     beginShow(true, true);
     UserID_ = record.UserID_;
     UserName_ = record.UserName_;
@@ -160,8 +160,8 @@ void Panel_UserInfoManager::Show_Lobby(const SC_RST_USER_INFO& record) {
 }
 
 void Panel_UserInfoManager::Show_Lobby_Rank_Detail_NEW(const SC_RST_USER_INFO& record, const RANK_DATA& entry) {
-    if (!inLobby()) return;
-    const bool mine = entry.UserID_ == user().UserID_;
+    if (!infoInLobby()) return;
+    const bool mine = entry.UserID_ == infoUser().UserID_;
     beginShow(true, mine);
     Check_Button_BeforeNextArrow();
     UserID_ = entry.UserID_;
@@ -172,7 +172,7 @@ void Panel_UserInfoManager::Show_Lobby_Rank_Detail_NEW(const SC_RST_USER_INFO& r
 }
 
 void Panel_UserInfoManager::showFromLobby(const SC_RST_USER_INFO& record, std::string_view eventName) {
-    if (!inLobby()) return;
+    if (!infoInLobby()) return;
     beginShow(false, false);
     RefreshInfo_NEW(record);
     finishShow(eventName);
@@ -180,7 +180,7 @@ void Panel_UserInfoManager::showFromLobby(const SC_RST_USER_INFO& record, std::s
 
 void Panel_UserInfoManager::showFamilyMember(const SC_RST_USER_INFO& record, const std::string& UserName,
                                              const std::string& memberId) {
-    if (!inLobby()) return;
+    if (!infoInLobby()) return;
     beginShow(false, false);
     UserID_ = memberId;
     UserName_ = UserName;
@@ -201,7 +201,7 @@ void Panel_UserInfoManager::showAtSeat(GAME_TYPE game, const SC_RST_USER_INFO& r
     const bool banked =
         game == GAME_TYPE::BACCARAT || game == GAME_TYPE::BLACKJACK || game == GAME_TYPE::BLACKJACK_SOLO;
     if (banked) {
-        const bool tokens = game == GAME_TYPE::BACCARAT ? user().isBC_Chip2() : user().isBJ_Chip2();
+        const bool tokens = game == GAME_TYPE::BACCARAT ? infoUser().isBC_Chip2() : infoUser().isBJ_Chip2();
         const int64_t maximum = tokens ? pig.PIG_MaxToken_() : pig.PIG_MaxChip_();
         showRow(InfoRow::PIG, bMy && pig.isUse() && maximum > 0);
     }
@@ -228,21 +228,21 @@ void Panel_UserInfoManager::RefreshInfo_NEW(const SC_RST_USER_INFO& record) {
     if (!IsAddHideObject) IsAddHideObject = true;  // open() put it on the back key's stack
     Refresh_Text();
 
-    bMy_ = record.UserID_ == user().UserID_;
+    bMy_ = record.UserID_ == infoUser().UserID_;
     UserID_ = record.UserID_;
     UserName_ = record.UserName_;
     IsNeedToShow_ = record.IsNeedToShow_ == 1;
 
     const ui::Layout& v = view();
-    v.show("BTN_Present", ConstValues::CLIENT_TYPE_ == CLIENT_TYPE::ASIA && inLobby() && !bMy_);
+    v.show("BTN_Present", ConstValues::CLIENT_TYPE_ == CLIENT_TYPE::ASIA && infoInLobby() && !bMy_);
     const auto& messages = MailInfoManager::Instance().SC_RST_USERMESSAGE_INFO_;
     v.show("BTN_MailToUser_", messages && messages->IsUse_ == 1 && !bMy_);
 
     Label_UserName_->setText(record.UserName_);
     showLevel(record.Level_);
 
-    const int64_t tokens = bMy_ ? user().Chip2_ : record.Token_;
-    showCurrencies(bMy_, user().Chip2_, user().ZelkPoint_);
+    const int64_t tokens = bMy_ ? infoUser().Chip2_ : record.Token_;
+    showCurrencies(bMy_, infoUser().Chip2_, infoUser().ZelkPoint_);
     showCoupon(bMy_);
 
     // The own play history is kept on this device, so it has a tab only in the own view, like the rates.
@@ -253,10 +253,10 @@ void Panel_UserInfoManager::RefreshInfo_NEW(const SC_RST_USER_INFO& record) {
     infoTab.setPosition({bMy_ ? -kTabStep : 0.f, infoTab.position().y, infoTab.position().z});
     v.show("Money_Row_", bMy_);
     if (bMy_) {
-        const std::string chips = chipText(user().Chip_);
+        const std::string chips = chipText(infoUser().Chip_);
         v.setText("Label_Chip_", chips);
         v.setText("Label_Money_", chips);
-        v.setText("Label_Gem_", GetStringWith3Dot(user().Gem_));
+        v.setText("Label_Gem_", GetStringWith3Dot(infoUser().Gem_));
     } else {
         v.setText("Label_Money_", "");
         for (const char* label : {"Label_Chip_", "Label_Gem_", "Label_ZelkPoint_", "Label_Token_", "Label_Coupon_"}) {
@@ -269,7 +269,7 @@ void Panel_UserInfoManager::RefreshInfo_NEW(const SC_RST_USER_INFO& record) {
         }
     }
 
-    const int32_t rank = user().Rank_FromNode_;
+    const int32_t rank = infoUser().Rank_FromNode_;
     v.show("Obj_RankBg_", rank != -1);
     v.setText("Label_Rank_", rank == -1 ? "" : std::to_string(rank + 1));
 
@@ -287,7 +287,7 @@ void Panel_UserInfoManager::RefreshInfo_NEW(const SC_RST_USER_INFO& record) {
 void Panel_UserInfoManager::RefreshInfo() {
     if (!isOpen() || !bMy_) return;
     Refresh_Text();
-    const auto& me = user();
+    const auto& me = infoUser();
     Label_UserName_->setText(me.UserNick_);
     showLevel(me.Level_);
     const std::string chips = chipText(me.Chip_);
@@ -335,8 +335,8 @@ void Panel_UserInfoManager::showLevel(int level) {
 // The rows that depend on the scene and on tokens.
 void Panel_UserInfoManager::showCurrencies(bool mine, int64_t tokens, int64_t zelkPoints) {
     const ui::Layout& v = view();
-    const bool usesTokens = user().isUseChip2();
-    const SCENE_INDEX scene = user().SCENE_INDEX_;
+    const bool usesTokens = infoUser().isUseChip2();
+    const SCENE_INDEX scene = infoUser().SCENE_INDEX_;
     const bool banked = scene == SCENE_INDEX::INGAME_BACCARAT || scene == SCENE_INDEX::INGAME_BLACKJACK ||
                         scene == SCENE_INDEX::INGAME_BLACKJACK_SOLO;
     if (banked) {
@@ -361,9 +361,9 @@ void Panel_UserInfoManager::showCurrencies(bool mine, int64_t tokens, int64_t ze
 
 void Panel_UserInfoManager::showCoupon(bool mine) {
     const bool running = CouponManager_ETC::Instance().Result() != PERIOD_EVENT_STATE::NONE;
-    const bool shown = !user().isUseChip2() && mine && running;
+    const bool shown = !infoUser().isUseChip2() && mine && running;
     showRow(InfoRow::Coupon, shown);
-    if (shown) view().setText("Label_Coupon_", GetStringWith3Dot(user().CouponCount_));
+    if (shown) view().setText("Label_Coupon_", GetStringWith3Dot(infoUser().CouponCount_));
 }
 
 void Panel_UserInfoManager::MyCheck(bool bMy) {
@@ -371,7 +371,7 @@ void Panel_UserInfoManager::MyCheck(bool bMy) {
     showRow(InfoRow::Bank, true);
     showRow(InfoRow::ProfitLoss, true);
     if (bMy) {
-        v.show("BTN_Bank", inLobby());
+        v.show("BTN_Bank", infoInLobby());
         const auto& bank = BankManager::Instance();
         const bool divides = bank.BankBalance_ >= 1 && bank.UseAmount_ >= 1;
         std::string balance = GetStringWith3Dot(divides ? bank.BankBalance_ / bank.UseAmount_ : 0);
@@ -388,14 +388,14 @@ void Panel_UserInfoManager::MyCheck(bool bMy) {
         showRow(InfoRow::LuckyTicket, lucky.isUse());
         v.setText("Label_LuckyTicket_", ui::format("{0:N0}", lucky.SC_RST_LUCKY_TICKET_INFO_.TicketCount_));
 
-        const int64_t daily = user().WinChip_Daily_;
+        const int64_t daily = infoUser().WinChip_Daily_;
         const std::string amount = GetStringWith3Dot(daily);
         const bool korean = ConstValues::IsKoreanEdition();
         const std::string_view pattern = daily >= 0 ? (korean ? "[00FF00]{0}[-]" : "[00FF00]$ {0}[-]")
                                                     : (korean ? "[FF0000]{0}[-]" : "[FF0000]$ {0}[-]");
         v.setText("Label_Profit_Loss_", ui::format(pattern, amount));
         v.show("CurExp_");
-        Refresh_Level(user().Level_, user().Exp_, user().MaxExp_);
+        Refresh_Level(infoUser().Level_, infoUser().Exp_, infoUser().MaxExp_);
     } else {
         v.hide("CurExp_");
         v.hide("BTN_Bank");
@@ -471,7 +471,7 @@ void Panel_UserInfoManager::showFamily(const FAMILY_REGI_INFO& family) {
 }
 
 void Panel_UserInfoManager::showMembership() {
-    const auto& me = user();
+    const auto& me = infoUser();
     const bool shown = bMy_ && me.MemberShip_ != MEMBERSHIP_TYPE::NONE && me.MemberShip_Left_Sec_ >= 0;
     view().show("Sprite_MemberShip_", shown);
     view().show("Label_MemberShip_Left_", shown);

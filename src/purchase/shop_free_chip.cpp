@@ -36,12 +36,12 @@ Manager_ETC& etc() {
     return Manager_ETC::Instance();
 }
 
-ADVERTISEMENT_TYPE useOf(ADVERTISEMENT_CHANNEL channel) {
+ADVERTISEMENT_TYPE freeChipUseOf(ADVERTISEMENT_CHANNEL channel) {
     return etc().SC_RST_ADVERTISEMENT_USE_.use(channel);
 }
 
 bool inUse(ADVERTISEMENT_CHANNEL channel) {
-    return useOf(channel) != ADVERTISEMENT_TYPE::NONE;
+    return freeChipUseOf(channel) != ADVERTISEMENT_TYPE::NONE;
 }
 
 // The rule but its wait.

@@ -34,7 +34,7 @@ namespace {
 constexpr double kPictureSeconds = 5;
 constexpr uint32_t kDay = 24 * 60 * 60;
 
-bool isWebAddress(std::string_view address) {
+bool isEventWebAddress(std::string_view address) {
     return address.starts_with("http://") || address.starts_with("https://");
 }
 
@@ -60,7 +60,7 @@ bool countDown(uint32_t& shownSecond, uint32_t end, ui::Label& label) {
 // ---- what the three popups share
 
 std::string OfferPopup::pictureOf(std::string_view address, int language) {
-    if (!isWebAddress(address)) return {};
+    if (!isEventWebAddress(address)) return {};
     std::string plain(address);
     for (size_t at = plain.find(".png"); at != std::string::npos; at = plain.find(".png", at)) plain.erase(at, 4);
     return ui::format("{0}_{1}.png", plain, language);

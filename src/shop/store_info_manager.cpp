@@ -15,7 +15,7 @@
 namespace zelk {
 namespace {
 
-std::string categoryName(uint8_t category) {
+std::string storeCategoryName(uint8_t category) {
     return boost::describe::enum_to_string(static_cast<STORE_CATEGORY>(category), "?");
 }
 
@@ -27,7 +27,7 @@ void StoreInfoManager::New_AddStoreItem(const SC_RST_STORE_LIST_NEW& list) {
     for (const STORE_ITEM_DATA_NEW& item : list.StoreItemList_) {
         if (item.Seq_ == 0) break;
         New_Item_List_.put(item);
-        line += ui::format(" Category_ : {0} ItemKey_ : {1} Seq_ : {2}", categoryName(item.Category_),
+        line += ui::format(" Category_ : {0} ItemKey_ : {1} Seq_ : {2}", storeCategoryName(item.Category_),
                            std::string(item.ItemKey_), item.Seq_);
     }
     QvLogManager::GetInst()->Web_Log(line);
@@ -39,7 +39,7 @@ void StoreInfoManager::New_Second_AddStoreItem(const SC_RST_STORE_LIST_NEW_SECON
     for (const STORE_ITEM_DATA_NEW_SECOND& item : list.StoreItemList_) {
         if (item.Seq_ == 0) break;
         NewSecond_Item_List_.put(item);
-        line += ui::format(" Category_ : {0} Seq_ : {1}", categoryName(item.Category_), item.Seq_);
+        line += ui::format(" Category_ : {0} Seq_ : {1}", storeCategoryName(item.Category_), item.Seq_);
     }
     QvLogManager::GetInst()->Web_Log(line);
     if (ConstValues::MarketType_ == OPEN_MARKET_TYPE::M_ONESTORE) {

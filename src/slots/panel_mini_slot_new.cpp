@@ -48,7 +48,7 @@ bool luckySeven(uint8_t slot) {
     return slot == 1 || slot == 2;
 }
 
-void refreshLobbyUser() {
+void refreshMiniSlotUser() {
     if (const auto lobby = LobbyEventReceiver::GetInst(); lobby && lobby->UserInfo_) lobby->UserInfo_->RefreshInfo();
 }
 
@@ -408,7 +408,7 @@ void Panel_MiniSlot_New::OnBTN_Spin() {
     // The hint of a refused spin goes with the next spin played; it would lie over the win's count.
     BetHelp_->setActive(false);
     Refresh();
-    refreshLobbyUser();
+    refreshMiniSlotUser();
     playSound(SOUND_NUMBER::SLOT_PULL);
     SendFunctions::ETC_Send_Slot_Spin(SlotIndex_, static_cast<uint8_t>(Bet_), Multiplication_);
     markActivity();
@@ -456,7 +456,7 @@ void Panel_MiniSlot_New::ShowResult(const SlotLine_New::Result& result) {
     } else {
         startRoutine(EM_ShowResult(result));
     }
-    refreshLobbyUser();
+    refreshMiniSlotUser();
 }
 
 void Panel_MiniSlot_New::showRewardIcon(REWARD_TYPE type) {
@@ -756,7 +756,7 @@ void Panel_MiniSlot_New_Fruit::OnBTN_Spin() {
     BetHelp_->setActive(false);
     Manager_Slot::Instance().TakeFreeSpin();
     Refresh();
-    refreshLobbyUser();
+    refreshMiniSlotUser();
     playSound(SOUND_NUMBER::SLOT_PULL);
     SendFunctions::ETC_Send_Slot_Spin(SlotIndex_, 3, 3);
     fCheck_ScreenSleepTime_ = now();
@@ -772,7 +772,7 @@ void Panel_MiniSlot_New_Fruit::ShowResultFruit(const SlotLine_New::Result& resul
     } else {
         startRoutine(EM_ShowResultFruit(result));
     }
-    refreshLobbyUser();
+    refreshMiniSlotUser();
 }
 
 Routine Panel_MiniSlot_New_Fruit::EM_ShowResultFruit(SlotLine_New::Result result) {

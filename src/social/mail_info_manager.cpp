@@ -27,7 +27,7 @@ void takeAway(int64_t& balance, int64_t price) {
     if (__builtin_sub_overflow(balance, price, &balance)) balance = price > 0 ? INT64_MIN : INT64_MAX;
 }
 
-bool inLobby() {
+bool mailInLobby() {
     return UserInfoManager::Instance().SCENE_INDEX_ == SCENE_INDEX::LOBBY;
 }
 
@@ -92,7 +92,7 @@ void MailInfoManager::Receive_UserMessage_List(const std::vector<USER_MESSAGE_DA
     }
     IsNeedToRequest_UserMessage = pIsFinished == 0;
     if (pIsFinished != 0) Load_UserMessageRead();
-    if (inLobby()) {
+    if (mailInLobby()) {
         if (const auto lobby = LobbyEventReceiver::GetInst()) lobby->SetMailCount(mailCount());
     }
     changed.emit();
@@ -103,7 +103,7 @@ void MailInfoManager::Receive_UserMessage_Delete(uint8_t pIsDeleted, int64_t Seq
     if (pIsDeleted != 1) return;
     const auto found = std::ranges::find(MailList_USER, Seq, &USER_MESSAGE_DATA::Seq_);
     if (found != MailList_USER.end()) MailList_USER.erase(found);
-    if (inLobby()) {
+    if (mailInLobby()) {
         if (const auto lobby = LobbyEventReceiver::GetInst()) lobby->SetMailCount(mailCount());
     }
     changed.emit();

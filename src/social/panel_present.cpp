@@ -33,7 +33,7 @@ const SC_RST_SEND_PRESENT_INFO& rules() {
     return Manager_ETC::Instance().SC_RST_SEND_PRESENT_INFO_;
 }
 
-double realNow() {
+double presentNow() {
     return gameClock().realNow();
 }
 
@@ -155,7 +155,7 @@ void Panel_Present::OnBTN_Gift_Arrow() {
     PresentChip_ += step();
     refreshBalances();
     bGiftArrow_ = true;
-    fArrowTime_ = realNow() + kSlowSeconds;
+    fArrowTime_ = presentNow() + kSlowSeconds;
     // One repeat at a time: a new press takes over from the last.
     repeat_.stop();
     repeat_ = startRoutine(EM_Gift_Arrow());
@@ -172,7 +172,7 @@ Routine Panel_Present::EM_Gift_Arrow() {
         MyChip_ -= step();
         PresentChip_ += step();
         refreshBalances();
-        co_await realSeconds(fArrowTime_ > realNow() ? kSlowRepeat : kFastRepeat);
+        co_await realSeconds(fArrowTime_ > presentNow() ? kSlowRepeat : kFastRepeat);
     }
 }
 
@@ -201,7 +201,7 @@ void Panel_Present::OnBTN_GiftCancle_Arrrow() {
     takeBack();
     refreshBalances();
     bGiftCancleArrrow_ = true;
-    fArrowTime_ = realNow() + kSlowSeconds;
+    fArrowTime_ = presentNow() + kSlowSeconds;
     repeat_.stop();
     repeat_ = startRoutine(EM_GiftCancle_Arrrow());
 }
@@ -220,7 +220,7 @@ Routine Panel_Present::EM_GiftCancle_Arrrow() {
             takeBack();
         }
         refreshBalances();
-        co_await realSeconds(fArrowTime_ > realNow() ? kSlowRepeat : kFastRepeat);
+        co_await realSeconds(fArrowTime_ > presentNow() ? kSlowRepeat : kFastRepeat);
     }
 }
 

@@ -14,7 +14,7 @@ constexpr float kWheelStrength = 16;
 // Beyond its ends the content follows the finger only by this share.
 constexpr float kOverdrag = 0.4f;
 // How much of the speed comes from the latest frame of a drag.
-constexpr float kSpeedBlend = 0.35f;
+constexpr float kScrollSpeedBlend = 0.35f;
 // Per second, inside the ends and beyond them.
 constexpr float kFriction = 3.5f;
 constexpr float kFrictionBeyondEnds = 40;
@@ -170,7 +170,8 @@ void ScrollView::lateUpdate() {
     if (still && settled_ == settledNow()) return;
     if (dragging_) {
         if (seconds > 0)
-            velocity_ = glm::clamp(glm::mix(velocity_, dragged / seconds, kSpeedBlend), -kFastestFling, kFastestFling);
+            velocity_ =
+                glm::clamp(glm::mix(velocity_, dragged / seconds, kScrollSpeedBlend), -kFastestFling, kFastestFling);
     } else if (spring_) {
         followSpring(seconds);
     } else if (velocity_ != Vec2(0)) {

@@ -105,7 +105,7 @@ TEST_P(Shots, BaccaratWithOthers) {
 }
 
 // The box round what is drawn at and below the node, on the screen.
-ui::Rect onScreen(std::string_view path) {
+ui::Rect shotOnScreen(std::string_view path) {
     const Ref<Node> node = ui::findVisible(path);
     EXPECT_TRUE(node) << path;
     if (!node) return {};
@@ -347,8 +347,8 @@ TEST_P(Shots, BaccaratNoticeBandRestsBelowTheRoadBoard) {
                                        std::pair{engine::Screen{1024, 768}, "baccarat_notice_band_4x3"}}) {
         game.resize(screen);
         game.wait(0.2);
-        const ui::Rect band = onScreen("Ticker_");
-        EXPECT_FALSE(overlap(band, onScreen("SmallBoard"))) << name << ": the band lies over the road board";
+        const ui::Rect band = shotOnScreen("Ticker_");
+        EXPECT_FALSE(overlap(band, shotOnScreen("SmallBoard"))) << name << ": the band lies over the road board";
         game.shot(name);
     }
     // Over a window opened at the table the band rides along the bottom, clear of the window.
@@ -364,7 +364,7 @@ TEST_P(Shots, BaccaratNoticeBandRestsBelowTheRoadBoard) {
     ASSERT_TRUE(frameBox);
     const Vec2 a = engine::screenPointOf(frame, Vec3(frameBox->min, 0));
     const Vec2 b = engine::screenPointOf(frame, Vec3(frameBox->max, 0));
-    EXPECT_FALSE(overlap(onScreen("Ticker_"), {glm::min(a, b), glm::max(a, b)})) << "the band lies over the shop";
+    EXPECT_FALSE(overlap(shotOnScreen("Ticker_"), {glm::min(a, b), glm::max(a, b)})) << "the band lies over the shop";
     game.shot("baccarat_notice_band_over_shop");
 }
 

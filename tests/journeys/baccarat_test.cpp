@@ -26,10 +26,10 @@ using testing::IsEmpty;
 using testing::SizeIs;
 
 constexpr auto kSlide = CARD_OPEN_TYPE::SLIDE;
-constexpr auto kSqueeze = CARD_OPEN_TYPE::SQUEEZE;
+constexpr auto kSqueezeOpen = CARD_OPEN_TYPE::SQUEEZE;
 
 // Small enough for the seat to show every digit.
-constexpr int64_t kPurse = 1'000'000;
+constexpr int64_t kBaccaratPurse = 1'000'000;
 
 void leave(BaccaratGame& game) {
     game.tap("BTN_Exit");
@@ -46,7 +46,7 @@ BendCard& raised(CARD_POSITION position) {
 
 TEST(Baccarat, ABankerWinIsPaidOnceAndJoinsHistoryAndRoads) {
     BaccaratGame game({});
-    game.startWith(kPurse);
+    game.startWith(kBaccaratPurse);
     game.bet("Banker");
     game.deal(kBankerSevenToSix);
     EXPECT_EQ(game.shownChips(), "999,000");
@@ -57,10 +57,10 @@ TEST(Baccarat, ABankerWinIsPaidOnceAndJoinsHistoryAndRoads) {
     EXPECT_EQ(game.text("Label_Banker_Get_"), "1,950");
 
     game.waitUntil([&] { return !game.sent<CS_BC_FINISH_ANI>().empty(); }, "the end of the result");
-    EXPECT_EQ(UserInfoManager::Instance().Chip_, kPurse + 950);
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, kBaccaratPurse + 950);
     game.finishRound();
     EXPECT_EQ(game.shownChips(), "1,000,950");
-    EXPECT_EQ(game.serverChips(), kPurse + 950);
+    EXPECT_EQ(game.serverChips(), kBaccaratPurse + 950);
     EXPECT_EQ(game.text("Label_Rvenue_Text_"), "950");
     EXPECT_EQ(UserInfoManager::Instance().WinChip_Daily_, 950);
 
@@ -115,7 +115,7 @@ TEST(Baccarat, BetsCanBeSwappedClearedRepeatedAndDoubled) {
 
 TEST(Baccarat, ChipsCanBeHeldAndDraggedAndTheClockDealsThem) {
     BaccaratGame game({});
-    game.startWith(kPurse);
+    game.startWith(kBaccaratPurse);
     const Vec2 area = game.pointOf("Root_BetArea_/Place_2/Area_Player");
     game.press(game.pointOf("BTN_Chip_1"));
     game.moveTo(area, 0.4);
@@ -130,12 +130,12 @@ TEST(Baccarat, ChipsCanBeHeldAndDraggedAndTheClockDealsThem) {
 
     game.stack({9, 2, 10, 2});
     game.finishRound();
-    EXPECT_EQ(game.serverChips(), kPurse + staked);
+    EXPECT_EQ(game.serverChips(), kBaccaratPurse + staked);
 }
 
 TEST(Baccarat, ARefusalPutsTheBetsBackAsTheServerHoldsThem) {
     BaccaratGame game({});
-    game.startWith(kPurse);
+    game.startWith(kBaccaratPurse);
     game.bet("Player");
     game.serverChips() = 500;
     game.bet("Player");
@@ -153,10 +153,10 @@ TEST(Baccarat, ARefusalPutsTheBetsBackAsTheServerHoldsThem) {
 
 TEST(Baccarat, LeavingRefundsABetUntilItIsInPlay) {
     BaccaratGame game({.shared = true});
-    game.startWith(kPurse);
+    game.startWith(kBaccaratPurse);
     game.bet("Banker", 2);
     leave(game);
-    EXPECT_EQ(UserInfoManager::Instance().Chip_, kPurse);
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, kBaccaratPurse);
 
     // At the next table the menu stays open until the clock has dealt.
     game.sitDown({.openType = kSlide});
@@ -172,7 +172,7 @@ TEST(Baccarat, LeavingRefundsABetUntilItIsInPlay) {
     // Nobody touches the cards, so the server opens them.
     game.finishRound();
     leave(game);
-    EXPECT_EQ(UserInfoManager::Instance().Chip_, kPurse + 950);
+    EXPECT_EQ(UserInfoManager::Instance().Chip_, kBaccaratPurse + 950);
 }
 
 TEST(Baccarat, ARefusedLeaveBringsTheTableBack) {
@@ -303,7 +303,7 @@ TEST(Baccarat, ABurnWithoutACardStillBeginsTheShoe) {
 }
 
 TEST(Baccarat, ADraggedCardCurlsOpensAndIsFollowedByAWatcher) {
-    BaccaratGame game({.openType = kSqueeze, .shared = true});
+    BaccaratGame game({.openType = kSqueezeOpen, .shared = true});
     game.bet("Player");
     game.deal({9, 2, 10, 2});
     game.expect("Button_Open_2_");
@@ -378,7 +378,7 @@ TEST(Baccarat, TheDealerCallsTheHandsAndTheDragonSalutesAMaximumBet) {
 }
 
 TEST(Baccarat, APlayerAloneMayShuffleAndChooseHowCardsOpen) {
-    BaccaratGame game({.openType = kSqueeze});
+    BaccaratGame game({.openType = kSqueezeOpen});
     game.reach(TS_BETTING);
     game.tap("Button_ChangeOpen_");
     game.tap("BTN_Auto");
@@ -399,7 +399,7 @@ TEST(Baccarat, APlayerAloneMayShuffleAndChooseHowCardsOpen) {
 
 TEST(Baccarat, TheOtherServicesReachTheSeats) {
     BaccaratGame game({.shared = true});
-    game.startWith(kPurse);
+    game.startWith(kBaccaratPurse);
     const int other = game.table().takenSeats()[game.table().isRobot(game.table().takenSeats()[0]) ? 0 : 1];
     const std::string widget = fmt::format("Seat_{}", ConstFunctions::GetScreenPos(other, game.play().SeatIndex_));
     const auto say = [&](std::string message) {
@@ -437,7 +437,7 @@ TEST(Baccarat, TheOtherServicesReachTheSeats) {
 
 TEST(Baccarat, MoneyAndPoolsHoldOverTwoHundredRounds) {
     BaccaratGame game({.shared = true, .super6 = true});
-    game.startWith(kPurse);
+    game.startWith(kBaccaratPurse);
     const auto cardCount = [] {
         return scenes().persistentRoot().allInChildren<CardAnimation>().size() +
                scenes().root().allInChildren<CardAnimation>().size();

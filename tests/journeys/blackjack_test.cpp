@@ -27,8 +27,8 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
-constexpr GAME_TYPE kShared = GAME_TYPE::BLACKJACK;
-constexpr GAME_TYPE kSolo = GAME_TYPE::BLACKJACK_SOLO;
+constexpr GAME_TYPE kSharedTable = GAME_TYPE::BLACKJACK;
+constexpr GAME_TYPE kSoloTable = GAME_TYPE::BLACKJACK_SOLO;
 constexpr int64_t kPurse = BlackjackGame::kPurse;
 
 // Every sound from now on.
@@ -73,8 +73,8 @@ class EitherBlackjack : public testing::TestWithParam<GAME_TYPE> {
 protected:
     BlackjackGame game{GetParam()};
 };
-INSTANTIATE_TEST_SUITE_P(Table, EitherBlackjack, testing::Values(kShared, kSolo),
-                         [](const auto& table) { return table.param == kSolo ? "Solo" : "Shared"; });
+INSTANTIATE_TEST_SUITE_P(Table, EitherBlackjack, testing::Values(kSharedTable, kSoloTable),
+                         [](const auto& table) { return table.param == kSoloTable ? "Solo" : "Shared"; });
 
 TEST_P(EitherBlackjack, AWinIsPaidNotedAndCountedOnceAlsoAfterAResume) {
     game.bet(2);
@@ -259,7 +259,7 @@ TEST_P(EitherBlackjack, AShuffleOfTheWholeShoeClearsTheScoreboard) {
 }
 
 TEST_P(EitherBlackjack, ARefusedShuffleSaysWhy) {
-    const MessageId id = GetParam() == kSolo ? SC_BJ_SOLO_RESULT_SHUFFLE::kId : SC_BJ_RESULT_SHUFFLE::kId;
+    const MessageId id = GetParam() == kSoloTable ? SC_BJ_SOLO_RESULT_SHUFFLE::kId : SC_BJ_RESULT_SHUFFLE::kId;
     const std::pair<int, STRING_NUMBER> cases[] = {{1, STRING_NUMBER::SHUFFLE_PERIOD_PASSED},
                                                    {2, STRING_NUMBER::SHUFFLE_NO_PERMISSION},
                                                    {3, STRING_NUMBER::SHUFFLE_CANT_NOW},
@@ -324,7 +324,7 @@ TEST_P(EitherBlackjack, TheBalanceOnScreenIsTheServersAfterEachOf200Rounds) {
 }
 
 TEST(SharedBlackjack, RobotsPlayOnWhileThePlayerPassesAndChatIsHeard) {
-    BlackjackGame game(kShared);
+    BlackjackGame game(kSharedTable);
     game.bet();
     game.tap("BTN_Advice");
     game.tap("BTN_Advice_Stay");
@@ -337,7 +337,7 @@ TEST(SharedBlackjack, RobotsPlayOnWhileThePlayerPassesAndChatIsHeard) {
 }
 
 TEST(SharedBlackjack, ASplitBySomebodyWhoLeavesStillReportsItsEnd) {
-    BlackjackGame game(kShared);
+    BlackjackGame game(kSharedTable);
     game.bet();
     game.deal("Ts 9d", "Th 7c");
     game.reachOwnTurn();
@@ -360,7 +360,7 @@ TEST(SharedBlackjack, ASplitBySomebodyWhoLeavesStillReportsItsEnd) {
 }
 
 TEST(SharedBlackjack, RepliesAboutThreeBoxesAreShownThoughNeverAskedFor) {
-    BlackjackGame game(kShared);
+    BlackjackGame game(kSharedTable);
     game.wait(6);  // for the robots' own stakes
     const auto own = static_cast<uint8_t>(game.play().MySeatIndex_);
     const auto stackOn = [&](int box) {
@@ -396,7 +396,7 @@ TEST(SharedBlackjack, RepliesAboutThreeBoxesAreShownThoughNeverAskedFor) {
 }
 
 TEST(SharedBlackjack, AResultThatTheNextRoundCutsShortIsBookedAndSparesTheNewStakes) {
-    BlackjackGame game(kShared);
+    BlackjackGame game(kSharedTable);
     game.bet();
     game.deal("Ts Td", "Th 8c");
     game.act("BTN_Stand");
@@ -412,7 +412,7 @@ TEST(SharedBlackjack, AResultThatTheNextRoundCutsShortIsBookedAndSparesTheNewSta
 
 TEST(SharedBlackjack, ThreeSevensEarnTheMissionsWholeReward) {
     constexpr int64_t kBeyond32Bits = 5'000'000'077;
-    BlackjackGame game(kShared);
+    BlackjackGame game(kSharedTable);
     game.server().controls().rewrite<SC_BJ_RST_ACTION>([](auto& reply) {
         if (reply.MissionType_ == BJ_MISSION_TYPE::M_777) reply.RewardValue_ = kBeyond32Bits;
     });
@@ -429,14 +429,14 @@ TEST(SharedBlackjack, AnUnknownRoomLeadsBackToTheLobby) {
     Journey game;
     game.reachLobby();
     game.server().controls().rewrite<SC_RST_ENTER_TABLE>([](auto& reply) { reply.MinMaxType_ = 99; });
-    SendFunctions::Enter_Table_New(kShared, true, 1, 1, 6, 0);
+    SendFunctions::Enter_Table_New(kSharedTable, true, 1, 1, 6, 0);
     game.waitUntil([&] { return !game.server().controls().received<CS_BJ_GOTO_LOBBY>().empty(); }, "the leave request");
     game.reachLobby();
     EXPECT_FALSE(game.server().session().state<practice::Seating>().table);
 }
 
 TEST(SoloBlackjack, TwoBoxesAreAskedApartAndAnswerInOneRequest) {
-    BlackjackGame game(kSolo);
+    BlackjackGame game(kSoloTable);
     game.bet(1, 0);
     game.bet(2, 2);
     game.deal({{0, "As Kd"}, {2, "Ts 9d"}}, "7h Ac");
@@ -467,7 +467,7 @@ TEST(SoloBlackjack, TwoBoxesAreAskedApartAndAnswerInOneRequest) {
 }
 
 TEST(SoloBlackjack, AResumeBringsBackBothQuestionsAndStillAnswersOnce) {
-    BlackjackGame game(kSolo);
+    BlackjackGame game(kSoloTable);
     game.bet(1, 0);
     game.bet(1, 2);
     game.deal({{0, "As Kd"}, {2, "Ts 9d"}}, "7h Ac");
@@ -482,7 +482,7 @@ TEST(SoloBlackjack, AResumeBringsBackBothQuestionsAndStillAnswersOnce) {
 }
 
 TEST(SoloBlackjack, TheRedCardComesOutInTheFirstDealOnlyBeforeACardThatIsDealt) {
-    BlackjackGame game(kSolo);
+    BlackjackGame game(kSoloTable);
     // Its position, and the cards that lie on the felt when it is called. The middle box is empty.
     const std::pair<uint8_t, std::vector<size_t>> cases[] = {{1, {0}}, {2, {}}, {4, {2}}, {7, {4}}, {8, {5}}};
     for (const auto& [position, expected] : cases) {
@@ -502,7 +502,7 @@ TEST(SoloBlackjack, TheRedCardComesOutInTheFirstDealOnlyBeforeACardThatIsDealt) 
 }
 
 TEST(SoloBlackjack, ClearWorksWithAStakeOnASideBoxAndTooLittleToRepeat) {
-    BlackjackGame game(kSolo);
+    BlackjackGame game(kSoloTable);
     game.bet(5, 0);
     game.deal({{0, "As Kd"}}, "9h 7c");
     game.finishRound();
@@ -543,7 +543,7 @@ void showRound(BlackjackGame& game, const std::string& name, const std::map<int,
 // The seats' net amounts as they float up, on either screen shape: the player beside two robots, with a side bet.
 TEST_P(Shots, BlackjackAmountsOverTheSeats) {
     for (const engine::Screen screen : {engine::Screen{1280, 720}, engine::Screen{1024, 768}}) {
-        BlackjackGame game(kShared, inLanguage());
+        BlackjackGame game(kSharedTable, inLanguage());
         game.resize(screen);
         game.bet(1, BlackjackGame::kMiddle, BET_AREA_BJ::PAIR_BAR);
         game.bet(3);
@@ -557,24 +557,24 @@ TEST_P(Shots, BlackjackAmountsOverTheSeats) {
 }
 
 TEST_P(Shots, BlackjackWithOthers) {
-    BlackjackGame game(kShared, inLanguage());
+    BlackjackGame game(kSharedTable, inLanguage());
     showRound(game, "blackjack", {{1, "8s 8d"}});
 }
 
 TEST_P(Shots, BlackjackWithOthersOnA4x3Screen) {
-    BlackjackGame game(kShared, inLanguage());
+    BlackjackGame game(kSharedTable, inLanguage());
     game.resize({1024, 768});
     showRound(game, "blackjack_4x3", {{1, "8s 8d"}});
 }
 
 TEST_P(Shots, BlackjackAloneOnA4KScreen) {
-    BlackjackGame game(kSolo, inLanguage());
+    BlackjackGame game(kSoloTable, inLanguage());
     game.resize({3840, 2160});
     showRound(game, "blackjack_solo_4k", {{0, "As Kd"}, {1, "8s 8d"}, {2, "Ts 5d"}});
 }
 
 TEST_P(Shots, BlackjackAlone) {
-    BlackjackGame game(kSolo, inLanguage());
+    BlackjackGame game(kSoloTable, inLanguage());
     showRound(game, "blackjack_solo", {{0, "As Kd"}, {1, "8s 8d"}, {2, "Ts 5d"}});
 }
 

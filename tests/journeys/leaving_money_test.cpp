@@ -18,7 +18,7 @@ using testing::Each;
 using testing::Ge;
 using testing::Le;
 
-UserInfoManager& user() {
+UserInfoManager& leaverUser() {
     return UserInfoManager::Instance();
 }
 
@@ -119,8 +119,8 @@ class LeavingATable : public testing::TestWithParam<Outing> {};
 TEST_P(LeavingATable, TheTopBarCountsOnlyFromTheOldBalanceToTheNew) {
     Journey game;
     game.reachLobby();
-    const int64_t before = user().Chip_;
-    const int64_t points = user().ZelkPoint_;
+    const int64_t before = leaverUser().Chip_;
+    const int64_t points = leaverUser().ZelkPoint_;
     playARound(game, GetParam());
 
     TopBarWatch watch(game);
@@ -138,7 +138,7 @@ TEST_P(LeavingATable, TheTopBarCountsOnlyFromTheOldBalanceToTheNew) {
     EXPECT_TRUE(std::ranges::is_sorted(watch.chips) || std::ranges::is_sorted(watch.chips, std::greater{}));
     EXPECT_THAT(watch.points, testing::ElementsAre(points));
     EXPECT_EQ(watch.flights, GetParam().wins ? 1 : 0);
-    EXPECT_EQ(user().REM_Chip_, after);
+    EXPECT_EQ(leaverUser().REM_Chip_, after);
 }
 
 std::string nameOf(const testing::TestParamInfo<Outing>& info) {

@@ -36,7 +36,7 @@ const std::map<std::string, practice::Registration>& signUps(Journey& game) {
 constexpr const char* kEmail = LoginJourney::kEmail;
 constexpr const char* kPassword = LoginJourney::kPassword;
 
-UserInfoManager& user() {
+UserInfoManager& loginUser() {
     return UserInfoManager::Instance();
 }
 
@@ -51,28 +51,28 @@ void answerLogins(Journey& game, LoginResult result) {
 
 TEST(Login, AGuestAgreesOnceAndIsLoggedInByItselfFromThenOn) {
     LoginJourney game;
-    user().Set_Terms_Service(0);
+    loginUser().Set_Terms_Service(0);
     game.tap("BTN_Guest_");
     game.tap("BTN_Agree");
     game.confirm(TERMS_OF_SERVICE_HAVE_TO_AGREE);
     game.tap("Check_1");
     game.tap("BTN_Agree");
     game.expectLobby();
-    const std::string id = user().UserID_;
-    EXPECT_EQ(user().Chip_, game.server().accounts().find(id)->chips);
-    game.expectNowhereReadable(user().UserPW_);
+    const std::string id = loginUser().UserID_;
+    EXPECT_EQ(loginUser().Chip_, game.server().accounts().find(id)->chips);
+    game.expectNowhereReadable(loginUser().UserPW_);
 
     game.stopServer();
     game.startServer();
     game.restart();
     game.expectLobby();
-    EXPECT_EQ(user().UserID_, id);
+    EXPECT_EQ(loginUser().UserID_, id);
     EXPECT_THAT(signUps(game), SizeIs(1));
 
     game.logOut();
     game.tap("BTN_Guest_");
     game.expectLobby();
-    EXPECT_NE(user().UserID_, id);
+    EXPECT_NE(loginUser().UserID_, id);
 }
 
 TEST_P(Shots, EachEditionOffersItsOwnRoutes) {
@@ -91,7 +91,7 @@ TEST_P(Shots, EachEditionOffersItsOwnRoutes) {
         EXPECT_EQ(game.sees("BTN_Guest_"), guest);
         EXPECT_EQ(game.sees("Facebook_"), facebook);
         EXPECT_EQ(game.sees("Google_"), google);
-        user().Set_Terms_Service(0);
+        loginUser().Set_Terms_Service(0);
         game.logInWithEmail();
         EXPECT_EQ(game.sees("Panel_Terms_Service_"), terms);
     }
@@ -134,7 +134,7 @@ TEST(Login, TheBackKeysToastKeepsClearOfTheRoutes) {
 TEST(Login, TheTermsWordsKeepClearOfTheirButtons) {
     for (const LANGUAGE_TYPE language : {LANGUAGE_TYPE::KOREAN, LANGUAGE_TYPE::ENGLISH}) {
         LoginJourney game({.language = language});
-        user().Set_Terms_Service(0);
+        loginUser().Set_Terms_Service(0);
         game.tap("BTN_Guest_");
         const Node& panel = game.expect("Panel_Terms_Service_");
         for (const auto [check, view] : {std::pair{"Check_0", "BTN_View_Terms"}, {"Check_1", "BTN_View"}}) {
@@ -151,7 +151,7 @@ TEST(Login, TheTermsBoxTicksWhereverItIsClicked) {
     for (const engine::Screen shape :
          {engine::Screen{1280, 720}, engine::Screen{1920, 1080}, engine::Screen{1024, 768}}) {
         LoginJourney game({.screen = shape});
-        user().Set_Terms_Service(0);
+        loginUser().Set_Terms_Service(0);
         game.tap("BTN_Guest_");
         const Node& check = game.expect("Check_0");
         const Node& box = *check.children().front();
@@ -172,10 +172,10 @@ TEST(Login, TheTermsBoxTicksWhereverItIsClicked) {
 TEST(Login, ATapBetweenTheLoginAndTheDoorStartsNoSecondRoute) {
     LoginJourney game;
     game.tap("BTN_Guest_");
-    game.waitUntil([] { return user().LoginSucceed_; }, "the login");
+    game.waitUntil([] { return loginUser().LoginSucceed_; }, "the login");
     PopupManager::GetInst()->OnOffWaitCircle(false);
     game.tap("Google_");
-    EXPECT_TRUE(user().LoginSucceed_);
+    EXPECT_TRUE(loginUser().LoginSucceed_);
     game.expectLobby();
 }
 
@@ -198,13 +198,13 @@ TEST(Login, AnAccountThatTheServerHasMadeIsTheOneLoggedIntoOnTheNextTry) {
         game.tap("BTN_Guest_");
         game.waitUntil([&] { return controls.received<CS_REQ_LOGIN>().size() == logins; }, "the first login");
         controls.restore<SC_RST_LOGIN>();
-        return user().UserID_;
+        return loginUser().UserID_;
     };
     std::string id = firstLoginWithheld(1);
     game.server().dropConnections();
     game.confirm(CUT_CONNECTION_WILLL_TRY);
     game.expectLobby();
-    EXPECT_EQ(user().UserID_, id);
+    EXPECT_EQ(loginUser().UserID_, id);
     EXPECT_THAT(signUps(game), SizeIs(1));
 
     // Nor does a game that ended before the answer make another when it starts again.
@@ -212,7 +212,7 @@ TEST(Login, AnAccountThatTheServerHasMadeIsTheOneLoggedIntoOnTheNextTry) {
     id = firstLoginWithheld(3);
     game.restart();
     game.expectLobby();
-    EXPECT_EQ(user().UserID_, id);
+    EXPECT_EQ(loginUser().UserID_, id);
     EXPECT_THAT(signUps(game), SizeIs(2));
 }
 
@@ -253,7 +253,7 @@ TEST_P(Shots, FailedAutomaticLogin) {
     LoginJourney game(inLanguage());
     game.tap("BTN_Guest_");
     game.expectLobby();
-    const std::string id = user().UserID_;
+    const std::string id = loginUser().UserID_;
     auto& controls = game.server().controls();
 
     controls.rewrite<SC_RST_VERSION_CHECK>([](auto& reply) { reply.Result_ = VersionResult::UpdateRequired; });
@@ -274,7 +274,7 @@ TEST_P(Shots, FailedAutomaticLogin) {
     controls.restore<SC_RST_LOGIN>();
     game.tap("BTN_RetryLogin");
     game.expectLobby();
-    EXPECT_EQ(user().UserID_, id);
+    EXPECT_EQ(loginUser().UserID_, id);
 }
 
 TEST(Login, AnotherAccountCanLogInAfterMaintenance) {
@@ -285,7 +285,7 @@ TEST(Login, AnotherAccountCanLogInAfterMaintenance) {
     controls.rewrite<SC_RST_LOGIN>([](auto& reply) { reply.Result_ = LoginResult::Maintenance; });
     game.restart();
     game.confirm(tr(MAINTANENCE_WITHIN, 60));
-    EXPECT_TRUE(user().LoginSucceed_);
+    EXPECT_TRUE(loginUser().LoginSucceed_);
     controls.restore<SC_RST_LOGIN>();
 
     game.tap("BTN_OtherLogin");
@@ -383,7 +383,7 @@ TEST(Login, TheAccountFormNamesTheFirstThingThatIsWrong) {
 TEST_P(Shots, TheTermsOfTheFirstStartCanBeRead) {
     const bool korean = GetParam() == LANGUAGE_TYPE::KOREAN;
     LoginJourney game(inLanguage());
-    user().Set_Terms_Service(0);
+    loginUser().Set_Terms_Service(0);
     game.tap("BTN_Guest_");
     const std::string gameMoney = korean ? "게임 머니" : "Game money";
     const auto read = [&](std::string_view button, std::string_view heading, std::string_view picture) {
@@ -410,7 +410,7 @@ TEST_P(Shots, TheTermsOfTheFirstStartCanBeRead) {
 TEST_P(Shots, LoginNarrow) {
     LoginJourney game(inLanguage({.screen = {1024, 768}}));
     game.shot("login_4by3_routes");
-    user().Set_Terms_Service(0);
+    loginUser().Set_Terms_Service(0);
     game.tap("BTN_Email_");
     game.shot("login_4by3_email");
     game.tap("BTN_Create_Email");
@@ -421,7 +421,7 @@ TEST_P(Shots, LoginNarrow) {
 TEST_P(Shots, EmailSignUp) {
     LoginJourney game(inLanguage());
     game.shot("login_routes");
-    user().Set_Terms_Service(0);
+    loginUser().Set_Terms_Service(0);
     game.tap("BTN_Email_");
     game.shot("login_email");
     game.tap("BTN_Create_Email");
@@ -450,7 +450,7 @@ TEST_P(Shots, EmailSignUp) {
     game.visit(game.lastMessage());
     game.tap("BTN_Email_Auth");
     game.expectLobby();
-    EXPECT_EQ(user().UserNick_, "행운의별");
+    EXPECT_EQ(loginUser().UserNick_, "행운의별");
     game.expectNowhereReadable(kPassword);
 }
 
@@ -508,15 +508,15 @@ TEST_P(Shots, SocialSignUp) {
         game.type("Input_Nickname", "민지의아주아주긴행운의닉네임");
         game.tap("Button_Ok_");
         game.expectLobby();
-        EXPECT_EQ(user().UserNick_, "민지의아주아주긴행운의닉");
-        game.expectNowhereReadable(user().UserPW_);
+        EXPECT_EQ(loginUser().UserNick_, "민지의아주아주긴행운의닉");
+        game.expectNowhereReadable(loginUser().UserPW_);
 
-        const std::string id = user().UserID_;
+        const std::string id = loginUser().UserID_;
         game.logOut();
         game.signInWith(button);
         game.tap("Button_Ok_");
         game.expectLobby();
-        EXPECT_EQ(user().UserID_, id);
+        EXPECT_EQ(loginUser().UserID_, id);
     }
 }
 
@@ -558,7 +558,7 @@ TEST(Login, AppleNeedsATokenThatVerifies) {
     LoginJourney game({.configure = [](AppSettings& settings) { settings.platform = RuntimePlatform::IPhone; }});
     AppleLoginManager::GetInst()->OnLogin(platform::SignInAccount{.id = "forged", .identityToken = "a.b.c"});
     game.confirm(WORD_LOGIN_ERROR);
-    EXPECT_EQ(user().UserID_, "");
+    EXPECT_EQ(loginUser().UserID_, "");
 
     Panel_Login::GetInst()->OnBTN_Login_Apple();
     game.tap("BTN_Account_0");
@@ -576,7 +576,7 @@ TEST(Login, ZidadoSignsInByItsOwnHandler) {
     game.tap("BTN_Account_1");
     game.tap("Button_Ok_");
     game.expectLobby();
-    EXPECT_EQ(user().LoginType_, LOGIN_TYPE::ZIDADO);
+    EXPECT_EQ(loginUser().LoginType_, LOGIN_TYPE::ZIDADO);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace zelk::test {
 namespace {
 
 // The box round what is drawn at and below the node, on the screen.
-ui::Rect onScreen(const Node& node) {
+ui::Rect bandOnScreen(const Node& node) {
     const std::optional<ui::Rect> box = ui::widgetBounds(node, node);
     if (!box) return {};
     const Vec2 a = engine::screenPointOf(node, Vec3(box->min, 0));
@@ -33,7 +33,7 @@ bool overlap(const ui::Rect& a, const ui::Rect& b) {
 // is looked into, not counted.
 void partsUnder(const Node& node, const ui::Rect& band, const ui::Rect& screen, std::string& found) {
     if (!node.activeInHierarchy()) return;
-    const ui::Rect box = onScreen(node);
+    const ui::Rect box = bandOnScreen(node);
     const bool withinScreen = box.min.x >= screen.min.x - 1 && box.min.y >= screen.min.y - 1 &&
                               box.max.x <= screen.max.x + 1 && box.max.y <= screen.max.y + 1;
     if (withinScreen && box.max.x > box.min.x && overlap(box, band)) {
@@ -57,11 +57,11 @@ TEST_P(Shots, TheNoticeBandRestsBetweenTheRankingBoardAndTheOffers) {
         SCOPED_TRACE(shape);
         game.resize(screen);
         game.wait(0.3);
-        const ui::Rect band = onScreen(*ui::findVisible("Ticker_"));
-        EXPECT_FALSE(overlap(band, onScreen(*ui::findVisible("Panel_Rank_NEW_")))) << "the band lies on the board";
-        EXPECT_FALSE(overlap(band, onScreen(*ui::findVisible("Logo")))) << "the band hides the logo";
+        const ui::Rect band = bandOnScreen(*ui::findVisible("Ticker_"));
+        EXPECT_FALSE(overlap(band, bandOnScreen(*ui::findVisible("Panel_Rank_NEW_")))) << "the band lies on the board";
+        EXPECT_FALSE(overlap(band, bandOnScreen(*ui::findVisible("Logo")))) << "the band hides the logo";
         for (const auto& offer : ui::findVisible("Offers")->childRefs())
-            EXPECT_FALSE(overlap(band, onScreen(*offer))) << "the band lies on " << offer->name();
+            EXPECT_FALSE(overlap(band, bandOnScreen(*offer))) << "the band lies on " << offer->name();
         game.shot(std::string("notice_band_lobby_") + shape);
     }
 }
@@ -91,18 +91,18 @@ TEST_P(Shots, TheNoticeBandRidesClearOfTheTallestWindows) {
             PopupManager::GetInst()->Show_Notice_Message(line);
             game.wait(1);
             std::string under;
-            const ui::Rect band = onScreen(*ui::findVisible("Ticker_"));
+            const ui::Rect band = bandOnScreen(*ui::findVisible("Ticker_"));
             partsUnder(*ui::findVisible(window), band, whole, under);
             EXPECT_EQ(under, "") << "the band lies over these";
             for (const std::string_view plate : {"Plate_Chip", "Plate_Token", "Plate_Gem", "Plate_ZelkPoint"})
-                EXPECT_FALSE(overlap(band, onScreen(*ui::findVisible(plate)))) << "the band lies on " << plate;
+                EXPECT_FALSE(overlap(band, bandOnScreen(*ui::findVisible(plate)))) << "the band lies on " << plate;
             EXPECT_GE(band.min.y, 0) << "the band leaves the screen";
             // The shaded bar's captions beside the band lie under its floor, not across the running line.
-            const ui::Rect floor = onScreen(*ui::findVisible("Floor_"));
+            const ui::Rect floor = bandOnScreen(*ui::findVisible("Floor_"));
             int beside = 0;
             for (const Ref<ui::Label>& caption : ui::findVisible("Dock")->allInChildren<ui::Label>()) {
                 if (!caption->node().activeInHierarchy() || caption->text().empty()) continue;
-                const ui::Rect box = onScreen(caption->node());
+                const ui::Rect box = bandOnScreen(caption->node());
                 if (box.min.y >= band.max.y || box.max.y <= band.min.y) continue;
                 ++beside;
                 EXPECT_TRUE(box.min.y >= floor.min.y - 1 && box.max.y <= floor.max.y + 1 &&

@@ -15,7 +15,7 @@
 namespace zelk::test {
 namespace {
 
-practice::RandomBoxes& boxes(Journey& game) {
+practice::RandomBoxes& serverBoxes(Journey& game) {
     return game.server().domain<practice::RandomBoxes>();
 }
 
@@ -66,7 +66,7 @@ TEST(RandomBoxes, APrizeInThePricesCurrencyShowsTheFinalBalanceInBothFields) {
     std::optional<SC_RST_RANDOM_BOX_USE> result;
     manager.onCallBack_ = [&result](const SC_RST_RANDOM_BOX_USE& reply) { result = reply; };
     const int64_t before = game.server().session().account().chips;
-    boxes(game).stackedPrize = 0;
+    serverBoxes(game).stackedPrize = 0;
     SendFunctions::ETC_Send_RandomBox_Use(0);
     game.waitUntil([&result] { return result.has_value(); }, "the box's result");
     const int64_t held = game.server().session().account().chips;
@@ -81,7 +81,7 @@ TEST(RandomBoxes, TheLastLimitedBoxOfABatchBringsTheNextAndAnEmptyStockIsRefused
     Journey game;
     game.reachLobby();
     RandomBoxManager& manager = RandomBoxManager::Instance();
-    boxes(game).stock()[0] = {.total = 30, .left = 1};
+    serverBoxes(game).stock()[0] = {.total = 30, .left = 1};
     std::optional<SC_RST_LIMIT_RANDOM_BOX_USE> result;
     std::optional<SC_RST_LIMIT_RANDOM_BOX_CHANGE> change;
     manager.onCallBack_Limit_ = [&result](const SC_RST_LIMIT_RANDOM_BOX_USE& reply) { result = reply; };

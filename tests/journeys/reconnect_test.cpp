@@ -14,7 +14,7 @@
 namespace zelk::test {
 namespace {
 
-void dropAndReconnect(Journey& game) {
+void dropAndRejoin(Journey& game) {
     const std::string account = UserInfoManager::Instance().UserID_;
     game.server().dropConnections();
     game.expect(tr(STRING_NUMBER::CUT_CONNECTION_WILLL_TRY), 16);
@@ -28,14 +28,14 @@ void dropAndReconnect(Journey& game) {
 TEST(Reconnect, InTheLobbyThePlayerCarriesOn) {
     Journey game;
     game.reachLobby();
-    dropAndReconnect(game);
+    dropAndRejoin(game);
     EXPECT_EQ(scenes().current(), "Lobby");
 }
 
 TEST(Reconnect, ASeatThatWasLostLeadsToTheLobbyAndANewTable) {
     BaccaratGame game({});
     game.bet("Player");
-    dropAndReconnect(game);
+    dropAndRejoin(game);
     EXPECT_EQ(scenes().current(), "Lobby");
     EXPECT_EQ(UserInfoManager::Instance().Chip_, game.serverChips());
 

@@ -26,7 +26,7 @@ UserInfoManager& user() {
     return UserInfoManager::Instance();
 }
 
-int64_t& serverChips(Journey& game) {
+int64_t& refillServerChips(Journey& game) {
     return game.server().session().account().chips;
 }
 
@@ -48,7 +48,7 @@ TEST_P(Shots, BelowTenThousandChipsARefillPaysAtTheTableAndTheCountDrops) {
 
     game.tap("BTN_Refill");
     game.waitUntil([&] { return user().Chip_ == 39'999; }, "the refill");
-    EXPECT_EQ(serverChips(game), 39'999);
+    EXPECT_EQ(refillServerChips(game), 39'999);
     EXPECT_EQ(user().LeftRefillCount_, left - 1);
     // The table plays with chips, so its own money is the new total too.
     EXPECT_EQ(BaccaratGame::play().OwnChip_, 39'999);
@@ -79,11 +79,11 @@ TEST(RefillJourney, TheServerRefusesAFullWalletABankedChipAndTheDaysEnd) {
     game.tap("BTN_Refill");
     game.expect("You can refill only with fewer than 10,000 chips.");
     game.tap("BTN_OK");
-    EXPECT_EQ(serverChips(game), 5'000);
+    EXPECT_EQ(refillServerChips(game), 5'000);
 
     game.server().domain<practice::Vaults>().of(game.server().session().account()).chips = 0;
     for (int paid = 0; paid < 5; ++paid) {
-        serverChips(game) = 0;
+        refillServerChips(game) = 0;
         user().Chip_ = 0;
         game.wait(3.1);
         game.tap("BTN_Refill");
@@ -91,7 +91,7 @@ TEST(RefillJourney, TheServerRefusesAFullWalletABankedChipAndTheDaysEnd) {
         game.tap("BTN_OK");
     }
     EXPECT_EQ(user().LeftRefillCount_, 0);
-    serverChips(game) = 0;
+    refillServerChips(game) = 0;
     user().Chip_ = 0;
     game.wait(3.1);
     game.tap("BTN_Refill");
@@ -117,7 +117,7 @@ TEST_P(Shots, LeavingATablePoorOffersTheRefillHalfASecondLaterAndItPays) {
     game.tap("BTN_Refill");
     game.waitUntil([&] { return user().Chip_ == 35'000; }, "the refill");
     EXPECT_FALSE(offer.isOpen());
-    EXPECT_EQ(serverChips(game), 35'000);
+    EXPECT_EQ(refillServerChips(game), 35'000);
 }
 
 TEST(RefillJourney, TheAllInOfferNeedsBothBanksEmpty) {

@@ -25,7 +25,7 @@ std::string coupon(int index) {
     return fmt::format("Panel_StampInfo_/StampItem_Coupon_{}/Coupon_", index);
 }
 
-void openShop(Journey& game) {
+void openStampShop(Journey& game) {
     game.reachLobby();
     game.waitUntil([] { return QvDruvonManager::Instance().bInAppAvailable_; }, "the store's set-up");
     game.waitUntil([] { return sharedWindow<Panel_StampInfo>().offered(); }, "the stamp card");
@@ -45,7 +45,7 @@ void payThePackWithAStamp(Journey& game) {
 
 TEST_P(Shots, TheStampCardShowsItsStampsAndTheirTotal) {
     Journey game(inLanguage());
-    openShop(game);
+    openStampShop(game);
     game.tap("Page_Shop_0/BTN_Stamp");
     game.expect("Panel_StampInfo_/Parent_Stamp_Info");
     game.expect(coupon(0));
@@ -71,7 +71,7 @@ TEST_P(Shots, AStampCouponPaysForAPackWithoutTheStore) {
     // Wide, where the shop lies over the top bar and the points count up on its own figure of them. At 4:3 the top bar
     // stays in sight above the shop, and counts them itself.
     Journey game(inLanguage({.screen = {1280, 720}}));
-    openShop(game);
+    openStampShop(game);
     payThePackWithAStamp(game);
     // Without a coupon chosen, the use button only asks for one.
     game.tap("Panel_StampInfo_/BTN_Use");
@@ -134,7 +134,7 @@ TEST_P(Shots, AStampCouponPaysForAPackWithoutTheStore) {
 
 TEST(ShopStamps, TheListKeepsEmptyPlacesAndAFailureNamesItsCode) {
     Journey game;
-    openShop(game);
+    openStampShop(game);
     // The card that comes while the window is closed asks for nothing more.
     game.server().session().send(SC_RST_BUY_STAMP_INFO{.Rate_ = 1, .RunStamp_ = {100}});
     game.wait(0.2);
@@ -157,7 +157,7 @@ TEST(ShopStamps, TheListKeepsEmptyPlacesAndAFailureNamesItsCode) {
 
 TEST(ShopStamps, WithoutARateNeitherStampButtonIsOffered) {
     Journey game;
-    openShop(game);
+    openStampShop(game);
     game.server().session().send(SC_RST_BUY_STAMP_INFO{.Rate_ = 0});
     game.waitUntil([] { return !sharedWindow<Panel_StampInfo>().offered(); }, "the card without a rate");
     game.tap("Button_TAP_1");

@@ -31,13 +31,13 @@
 namespace zelk::test {
 namespace {
 
-FamilyManager& families() {
+FamilyManager& popupFamilies() {
     return FamilyManager::Instance();
 }
-SC_CW_CURRENT_INFO& current() {
-    return families().SC_CW_CURRENT_INFO_;
+SC_CW_CURRENT_INFO& popupCurrent() {
+    return popupFamilies().SC_CW_CURRENT_INFO_;
 }
-const std::string& text(std::string_view key) {
+const std::string& popupText(std::string_view key) {
     return StringManager::Instance().GetStringData(key);
 }
 
@@ -61,14 +61,14 @@ class WarPopups : public testing::Test {
 protected:
     explicit WarPopups(JourneyOptions options = {}) : game(std::move(options)) {
         own = foundWarFamily(game);
-        families().onCW_CurrentInfo_ = [this](const SC_CW_CURRENT_INFO&) { return ++currentInfos > 0; };
+        popupFamilies().onCW_CurrentInfo_ = [this](const SC_CW_CURRENT_INFO&) { return ++currentInfos > 0; };
         SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_OPEN);
         game.waitUntil([this] { return currentInfos > 0; }, "the war's state");
-        families().RemainTime_CurrTurn = 200;
+        popupFamilies().RemainTime_CurrTurn = 200;
         Node& holder = popupLayer(PopupLayer::Windows).createChild("MapStandIn_");
         map = holder.add<MapStandIn>();
     }
-    ~WarPopups() override { families().onCW_CurrentInfo_ = {}; }
+    ~WarPopups() override { popupFamilies().onCW_CurrentInfo_ = {}; }
 
     practice::TerritoryWar& war() { return game.server().domain<practice::TerritoryWar>(); }
     Ref<CityWarScreen> screen() { return Ref<Component>(*map).as<CityWarScreen>(); }
@@ -80,8 +80,9 @@ protected:
 };
 
 TEST_F(WarPopups, TheGoldCapsThePurchaseAndTheServerTakesIt) {
-    EXPECT_EQ(current().MyCityGold_, 20'000);
-    sharedWindow<CW_Popup_BuySoldier>().Show(current().MyCityGold_, current().MySoldier_, current().SoldierCost_);
+    EXPECT_EQ(popupCurrent().MyCityGold_, 20'000);
+    sharedWindow<CW_Popup_BuySoldier>().Show(popupCurrent().MyCityGold_, popupCurrent().MySoldier_,
+                                             popupCurrent().SoldierCost_);
     EXPECT_EQ(game.text("LB_CurCityGold_"), "20,000");
     game.type("Input_BuySoldier", "25");
     EXPECT_EQ(game.expect("Input_BuySoldier").getInChildren<ui::Input>()->text(), "20");
@@ -99,17 +100,18 @@ TEST_F(WarPopups, TheGoldCapsThePurchaseAndTheServerTakesIt) {
     SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_CLOSE);
     SendFunctions::FM_PanelOpenClose(CITYWAR_PANEL_OPEN_CLOSE::WPOC_OPEN);
     game.waitUntil([&] { return currentInfos > 1; }, "a fresh state");
-    sharedWindow<CW_Popup_BuySoldier>().Show(current().MyCityGold_, current().MySoldier_, current().SoldierCost_);
+    sharedWindow<CW_Popup_BuySoldier>().Show(popupCurrent().MyCityGold_, popupCurrent().MySoldier_,
+                                             popupCurrent().SoldierCost_);
     EXPECT_EQ(game.text("LB_CurCityGold_"), "0");
     EXPECT_EQ(game.text("LB_CurSoldierCount_"), "20");
     game.tap("BTN_Buy");
-    game.expect(text("CITYWAR_INPUT_NUM_TO_HIRE"));
+    game.expect(popupText("CITYWAR_INPUT_NUM_TO_HIRE"));
     EXPECT_THAT(game.sent<CS_CW_REQ_BUY_SOLDIER>(), testing::SizeIs(1));
 }
 
 TEST_F(WarPopups, AMoveTakesNoMoreThanTheAreaHasLeftAndNotNearTheTurnsEnd) {
-    current().SoldierMoveMin_ = 5;
-    current().ActionLimitSec_ = 30;
+    popupCurrent().SoldierMoveMin_ = 5;
+    popupCurrent().ActionLimitSec_ = 30;
     sharedWindow<CW_Popup_SolderMove>().Show(MAP_CONTROL_STATUS::SELECT_MOVE, 37, 38, 100, 40, screen());
     EXPECT_THAT(game.text("LB_CurSoldier_"), testing::HasSubstr("60"));
     EXPECT_THAT(game.text("LB_CurSoldier_"), testing::HasSubstr("(100-40)"));
@@ -119,13 +121,13 @@ TEST_F(WarPopups, AMoveTakesNoMoreThanTheAreaHasLeftAndNotNearTheTurnsEnd) {
     game.tap("BTN_Plus");
     EXPECT_EQ(game.text("LB_MoveSoldier_"), "60") << "plus stops at what may still go";
 
-    families().RemainTime_CurrTurn = 10;
+    popupFamilies().RemainTime_CurrTurn = 10;
     game.tap("BTN_Confirm");
-    game.expect(text("CITYWAR_ENDTIME_NEAR_RESERVE_NEXT_TIME").substr(0, 16));
+    game.expect(popupText("CITYWAR_ENDTIME_NEAR_RESERVE_NEXT_TIME").substr(0, 16));
     EXPECT_THAT(game.sent<CS_CW_REQ_MOVE>(), testing::IsEmpty());
     game.tap("BTN_OK");
 
-    families().RemainTime_CurrTurn = 200;
+    popupFamilies().RemainTime_CurrTurn = 200;
     game.type("Input_SoldierMove", "3");
     EXPECT_EQ(game.text("LB_MoveSoldier_"), "5") << "raised to the least move";
     game.tap("BTN_Confirm");
@@ -139,8 +141,8 @@ TEST_F(WarPopups, AMoveTakesNoMoreThanTheAreaHasLeftAndNotNearTheTurnsEnd) {
 }
 
 TEST_F(WarPopups, LendingOffersTheReserveAfterItsReservedChange) {
-    current().MySoldier_ = 100;
-    current().Solider_Reserve_Move_ = -30;
+    popupCurrent().MySoldier_ = 100;
+    popupCurrent().Solider_Reserve_Move_ = -30;
     CW_Popup_Unions& unions = sharedWindow<CW_Popup_Unions>();
     unions.Show(screen());
     SC_CW_RST_UNION_LIST list{.UnionCount_ = 1};
@@ -150,7 +152,7 @@ TEST_F(WarPopups, LendingOffersTheReserveAfterItsReservedChange) {
     list.UnionReqData_[0].FamilyName_ = "Flame";
     list.UnionReqData_[2].FamilyID_ = 79;
     list.UnionReqData_[2].FamilyName_ = "Crown";
-    families().pSC_CW_RST_UNION_LIST = list;
+    popupFamilies().pSC_CW_RST_UNION_LIST = list;
     unions.RefreshUI();
     EXPECT_FALSE(game.sees("BTN_List_Unions_1"));
     EXPECT_FALSE(game.sees("BTN_List_UnionReq_1"));
@@ -176,7 +178,7 @@ TEST_F(WarPopups, LendingOffersTheReserveAfterItsReservedChange) {
     SC_CW_RST_MOVE_TO_UNION answer{.ResSoldierCount_From_ = -100};
     answer.MoveData_[0] = {.Seq_ = 5, .FromFamilyID_ = own, .ToFamilyID_ = 77, .SoldierCount_ = 70};
     unions.ResetAfterMoveResToUnion(answer);
-    EXPECT_EQ(current().Solider_Reserve_Move_, -100);
+    EXPECT_EQ(popupCurrent().Solider_Reserve_Move_, -100);
     EXPECT_EQ(map->familyRedrawn, 1);
     EXPECT_EQ(game.text("LB_GiveNum"), "70");
     game.tap("BTN_GiveSoldier");
@@ -200,15 +202,15 @@ TEST_F(WarPopups, LendingOffersTheReserveAfterItsReservedChange) {
 TEST_F(WarPopups, TheTurnResultCountsTheChipsThenShowsEachOutcome) {
     Panel_CityWarResult& result = sharedWindow<Panel_CityWarResult>();
     result.Set_Parent(screen());
-    families().WarDataList_ = {{.AreaIndex_ = 0, .WarResult_ = CITYWAR_WAR_RESULT::CWWR_SUCCEED_ATTACK},
-                               {.AreaIndex_ = 37, .WarResult_ = CITYWAR_WAR_RESULT::CWWR_SUCCEED_ATTACK},
-                               {.AreaIndex_ = 50, .WarResult_ = CITYWAR_WAR_RESULT::CWWR_FAILED_DEFEND},
-                               {.AreaIndex_ = 12, .WarResult_ = CITYWAR_WAR_RESULT::CWWR_BECOME_BATTLE_AREA}};
+    popupFamilies().WarDataList_ = {{.AreaIndex_ = 0, .WarResult_ = CITYWAR_WAR_RESULT::CWWR_SUCCEED_ATTACK},
+                                    {.AreaIndex_ = 37, .WarResult_ = CITYWAR_WAR_RESULT::CWWR_SUCCEED_ATTACK},
+                                    {.AreaIndex_ = 50, .WarResult_ = CITYWAR_WAR_RESULT::CWWR_FAILED_DEFEND},
+                                    {.AreaIndex_ = 12, .WarResult_ = CITYWAR_WAR_RESULT::CWWR_BECOME_BATTLE_AREA}};
     SC_CW_RST_TURN_INFO turn{.NextTurn_ = 8};
     turn.Rewards_[0] = {REWARD_TYPE::CHIP, 12'000};
     turn.Rewards_[1] = {REWARD_TYPE::CW_SOLDIER, 35};
     result.Show(turn);
-    EXPECT_THAT(game.text("LB_TurnResult"), testing::HasSubstr("7" + text("CITYWAR_TURN")));
+    EXPECT_THAT(game.text("LB_TurnResult"), testing::HasSubstr("7" + popupText("CITYWAR_TURN")));
     // The first step lands at once, then one a frame.
     std::vector<int64_t> chips{result.RewardChip};
     while (result.RewardChip < 12'000) {
@@ -222,7 +224,7 @@ TEST_F(WarPopups, TheTurnResultCountsTheChipsThenShowsEachOutcome) {
     EXPECT_EQ(game.text("LB_RewardChip_"), "12,000");
     game.tap("BTN_Next");
     EXPECT_THAT(map->focused, testing::ElementsAre(37)) << "areas off the map are passed over";
-    EXPECT_EQ(game.text("LB_Result_"), text("CITYWAR_ATTACK_SUCCESS"));
+    EXPECT_EQ(game.text("LB_Result_"), popupText("CITYWAR_ATTACK_SUCCESS"));
     EXPECT_TRUE(game.sees("WinMark_"));
     game.wait(10.5);
     EXPECT_THAT(map->focused, testing::ElementsAre(37, 12)) << "the next outcome after 10 seconds";
@@ -411,7 +413,7 @@ protected:
 
 TEST_P(WarPopupShots, Popups) {
     game.resize({1920, 1080});
-    current().SoldierMoveMin_ = 5;
+    popupCurrent().SoldierMoveMin_ = 5;
     sharedWindow<CW_Popup_BuySoldier>().Show(25'400, 128, 1'000);
     game.type("Input_BuySoldier", "12");
     sharedWindow<CW_Popup_SolderMove>().Show(MAP_CONTROL_STATUS::SELECT_MOVE, 37, 38, 42, 10, screen());
@@ -433,13 +435,13 @@ TEST_P(WarPopupShots, Popups) {
     list.UnionData_[0].FamilyName_ = "Galaxy";
     list.UnionReqData_[0].FamilyID_ = 78;
     list.UnionReqData_[0].FamilyName_ = "Flame";
-    families().pSC_CW_RST_UNION_LIST = list;
+    popupFamilies().pSC_CW_RST_UNION_LIST = list;
     unions.SelectUnionFamily(0);
     game.shot("war_unions");
     unions.Hide();
 
     // The union's tab with a support notice, and a whisper both ways.
-    current().UnionID_ = 77;
+    popupCurrent().UnionID_ = 77;
     CW_Popup_Chat& chat = sharedWindow<CW_Popup_Chat>();
     addChatLines(chat, CITYWAR_CHAT_GROUP::CWCC_TO_UNION, 2, 3001);
     SC_CW_CHAT_SEND support;

@@ -9,7 +9,7 @@
 namespace zelk {
 namespace {
 
-constexpr uint32_t kNow = 1'700'000'000;
+constexpr uint32_t kCatalogueNow = 1'700'000'000;
 
 STORE_ITEM_INAPP inApp(uint8_t index, STORE_CATEGORY category = STORE_CATEGORY::PACKAGE, int32_t cost = 1100) {
     return {.ItemIndex_ = index, .ItemCost_ = cost, .Category_ = static_cast<uint8_t>(toInt(category))};
@@ -32,7 +32,7 @@ STORE_ITEM_SPECIAL offer(int32_t identifier, uint32_t start = 0, uint32_t end = 
 
 class Catalogue : public testing::Test {
 protected:
-    Catalogue() { gameClock().setUnixNow(kNow); }
+    Catalogue() { gameClock().setUnixNow(kCatalogueNow); }
     ~Catalogue() override { destroySingletons(); }
 
     static ShopInfoManager& shop() { return ShopInfoManager::Instance(); }
@@ -104,13 +104,13 @@ TEST_F(Catalogue, ASaleRunsStrictlyInsideItsWindow) {
         bool runs;
     };
     const Case cases[] = {
-        {"running", kNow - 10, kNow + 10, true},
-        {"begins now", kNow, kNow + 10, false},
-        {"ends now", kNow - 10, kNow, false},
-        {"not yet begun", kNow + 60, kNow + 3600, false},
-        {"over", kNow - 3600, kNow - 60, false},
+        {"running", kCatalogueNow - 10, kCatalogueNow + 10, true},
+        {"begins now", kCatalogueNow, kCatalogueNow + 10, false},
+        {"ends now", kCatalogueNow - 10, kCatalogueNow, false},
+        {"not yet begun", kCatalogueNow + 60, kCatalogueNow + 3600, false},
+        {"over", kCatalogueNow - 3600, kCatalogueNow - 60, false},
         {"no window", 0, 0, false},
-        {"ends in 2096, unsigned", kNow - 10, 4'000'000'000u, true},
+        {"ends in 2096, unsigned", kCatalogueNow - 10, 4'000'000'000u, true},
     };
     for (const Case& c : cases) {
         destroySingletons();
@@ -120,13 +120,15 @@ TEST_F(Catalogue, ASaleRunsStrictlyInsideItsWindow) {
 }
 
 TEST_F(Catalogue, TheTimeSaleShownIsTheOneThatEndsLast) {
-    receive({onSale(1, 10, kNow - 5, kNow + 100), onSale(2, 10, kNow - 5, kNow + 200),
-             onSale(3, 10, kNow - 5, kNow + 200), onSale(4, 10, kNow + 5, kNow + 900)});
+    receive(
+        {onSale(1, 10, kCatalogueNow - 5, kCatalogueNow + 100), onSale(2, 10, kCatalogueNow - 5, kCatalogueNow + 200),
+         onSale(3, 10, kCatalogueNow - 5, kCatalogueNow + 200), onSale(4, 10, kCatalogueNow + 5, kCatalogueNow + 900)});
     EXPECT_EQ(shop().GetItemData_InApp_TimeSale()->ItemIndex_, 2);
 }
 
 TEST_F(Catalogue, OffersAreFirstPurchaseBelowAHundredAndTimedFromAHundred) {
-    receive({offer(7), offer(3), offer(150, kNow - 5, kNow + 5), offer(120, kNow + 5, kNow + 50), offer(0), offer(9)});
+    receive({offer(7), offer(3), offer(150, kCatalogueNow - 5, kCatalogueNow + 5),
+             offer(120, kCatalogueNow + 5, kCatalogueNow + 50), offer(0), offer(9)});
     EXPECT_EQ(shop().GetItemData_InApp_First_Purchase()->Identifier_, 3);
     EXPECT_EQ(shop().GetItemData_InApp_Special()->Identifier_, 150);
     EXPECT_FALSE(shop().GetItemData_InApp_Special("offer.9")) << "the empty slot ended the message";
@@ -170,15 +172,15 @@ TEST_F(Catalogue, BonusRatesCountOnlyWhileTheyRun) {
     EXPECT_EQ(list[4].Rate, 0);
     EXPECT_EQ(shop().GetRunningBonusRate(), 45);
 
-    gameClock().setUnixNow(kNow + 60);
+    gameClock().setUnixNow(kCatalogueNow + 60);
     EXPECT_EQ(shop().RunningBonusRate(STORE_BONUS_TYPE::SBT_BUY_5), 0) << "its end has come";
     EXPECT_EQ(shop().GetRunningBonusRate(), 15);
     EXPECT_EQ(shop().List_StoreBonusRate()[3].EndDate, 0) << "an expired rate is cleared";
 }
 
 TEST_F(Catalogue, TheLobbyOffersEachPopupOnceAfterATableHasBeenPlayed) {
-    receive({offer(2), offer(100, kNow - 5, kNow + 5)});
-    receive({onSale(1, 10, kNow - 5, kNow + 5)});
+    receive({offer(2), offer(100, kCatalogueNow - 5, kCatalogueNow + 5)});
+    receive({onSale(1, 10, kCatalogueNow - 5, kCatalogueNow + 5)});
     shop().Receive_StoreItemInAppFinish({.TimeSaleImageUrl_ = "http://127.0.0.1/Shop/time_sale.png"});
     EXPECT_EQ(shop().GetShopEventPopUpType(), 0) << "no table yet";
 
@@ -194,7 +196,7 @@ TEST_F(Catalogue, TheLobbyOffersEachPopupOnceAfterATableHasBeenPlayed) {
 
 TEST_F(Catalogue, APlayerWhoHasBoughtOrASaleWithoutPictureIsOfferedNeither) {
     receive({offer(2)});
-    receive({onSale(1, 10, kNow - 5, kNow + 5)});
+    receive({onSale(1, 10, kCatalogueNow - 5, kCatalogueNow + 5)});
     shop().Receive_StoreItemInAppFinish({.TotalBuyCount_ = 2});
     shop().Set_GamePlay();
     EXPECT_EQ(shop().GetShopEventPopUpType(), 0);

@@ -28,7 +28,7 @@ TEST(MiniSlotGrid, TheWinFillsItsLineAndNoOtherLineIsAlike) {
         for (int line = 1; line <= 5; ++line) {
             for (int symbol = 1; symbol <= kSymbols; ++symbol) {
                 const Grid grid = GetNumberArray(line, symbol, random);
-                for (int entry : kLines[line - 1]) ASSERT_EQ(grid[entry], symbol);
+                for (int entry : mini_slot::kLines[line - 1]) ASSERT_EQ(grid[entry], symbol);
                 ASSERT_EQ(linesAlike(grid), 1) << "line " << line << ", symbol " << symbol;
                 for (int cell : grid) ASSERT_TRUE(cell >= 1 && cell <= kSymbols);
             }

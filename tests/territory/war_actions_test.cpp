@@ -7,35 +7,38 @@
 namespace zelk::test {
 namespace {
 
-using Status = CITYWAR_AREA_STATUS;
+using AreaStatus = CITYWAR_AREA_STATUS;
 
 TEST(WarActions, TheBarOffersWhatTheAreasHolderAllows) {
     std::array<CITYWAR_UNION_DATA, 2> unions{};
     unions[0].UnionID_ = 9;
     unions[1].UnionID_ = 12;
     struct Case {
-        Status status;
+        AreaStatus status;
         int32_t owner;
         int32_t unionId;
         int32_t familyAreas;
         WarActions expected;
     };
-    const auto area = [](Status status, int32_t owner, int32_t unionId) {
+    const auto area = [](AreaStatus status, int32_t owner, int32_t unionId) {
         return CITYWAR_AREA_DATA{.AreaStatus_ = status, .Owner_ = owner, .UnionID_ = unionId};
     };
     for (const Case& each : {
-             Case{Status::CWAS_EMPTY, 0, 0, 0, {.input = true, .title = "CITYWAR_AREA_DEFAULT"}},
-             Case{Status::CWAS_EMPTY, 0, 0, 2, {.title = "CITYWAR_AREA_DEFAULT"}},
-             Case{Status::CWAS_OCCUPIED,
+             Case{AreaStatus::CWAS_EMPTY, 0, 0, 0, {.input = true, .title = "CITYWAR_AREA_DEFAULT"}},
+             Case{AreaStatus::CWAS_EMPTY, 0, 0, 2, {.title = "CITYWAR_AREA_DEFAULT"}},
+             Case{AreaStatus::CWAS_OCCUPIED,
                   5,
                   0,
                   2,
                   {.input = true, .move = true, .returnToBase = true, .title = "CITYWAR_AREA_MY"}},
-             Case{Status::CWAS_WAR, 5, 0, 2, {.input = true, .returnToBase = true, .title = "CITYWAR_AREA_MY"}},
-             Case{
-                 Status::CWAS_OCCUPIED, 9, 9, 2, {.whisper = true, .unionCancel = true, .title = "CITYWAR_AREA_UNION"}},
-             Case{Status::CWAS_OCCUPIED, 12, 12, 2, {.whisper = true, .title = "CITYWAR_AREA_ENEMY"}},
-             Case{Status::CWAS_OCCUPIED,
+             Case{AreaStatus::CWAS_WAR, 5, 0, 2, {.input = true, .returnToBase = true, .title = "CITYWAR_AREA_MY"}},
+             Case{AreaStatus::CWAS_OCCUPIED,
+                  9,
+                  9,
+                  2,
+                  {.whisper = true, .unionCancel = true, .title = "CITYWAR_AREA_UNION"}},
+             Case{AreaStatus::CWAS_OCCUPIED, 12, 12, 2, {.whisper = true, .title = "CITYWAR_AREA_ENEMY"}},
+             Case{AreaStatus::CWAS_OCCUPIED,
                   7,
                   0,
                   0,

@@ -8,7 +8,7 @@
 namespace zelk::practice {
 namespace {
 
-constexpr int kBettingSeconds = 60;
+constexpr int kSoloBettingSeconds = 60;
 constexpr int kSeat = 0;
 // What the client is told that its seat is, so that box and screen position agree.
 constexpr uint8_t kMiddleBox = 1;
@@ -27,7 +27,7 @@ public:
                           .question = SC_BJ_SOLO_ASK_INSURANCE_EVEN::kId,
                           .turn = SC_BJ_SOLO_DO_ACTION::kId,
                           .action = SC_BJ_SOLO_RST_ACTION::kId},
-                         kBettingSeconds) {}
+                         kSoloBettingSeconds) {}
 
     void bet(int seat, const CS_BJ_SOLO_BET& request) { placeStakes(seat, stakesOf(request.Bets_)); }
     void deal(int seat, const CS_BJ_SOLO_DEAL& request) { endBetting(seat, request.BetType_, stakesOf(request.Bets_)); }

@@ -32,12 +32,12 @@ namespace {
 using namespace family_view;
 using Status = FAMILY_MEMBER_STATUS;
 
-constexpr uint8_t kChip = toInt(REWARD_TYPE::CHIP);
-constexpr uint8_t kToken = toInt(REWARD_TYPE::CHIP_2);
+constexpr uint8_t kManagedChip = toInt(REWARD_TYPE::CHIP);
+constexpr uint8_t kManagedToken = toInt(REWARD_TYPE::CHIP_2);
 constexpr uint8_t kAllow = 1;
 constexpr uint8_t kDeny = 0;
 
-bool koreanEdition() {
+bool managementInKorean() {
     const CLIENT_TYPE edition = ConstValues::CLIENT_TYPE_;
     return edition == CLIENT_TYPE::KOREAN || edition == CLIENT_TYPE::Pastrel || edition == CLIENT_TYPE::Vorrik;
 }
@@ -311,7 +311,7 @@ void Panel_Family_Management::Show() {
     Input_Salary_Message_->clear();
     Input_Hello_Message_->clear();
     view_.hide("Change_HelloMessage_");
-    view_.show("Sprite_Token_", koreanEdition());
+    view_.show("Sprite_Token_", managementInKorean());
     OnOff_Tap(0);
     Refresh_Text();
     Refresh_Info();
@@ -515,7 +515,7 @@ void Panel_Family_Management::OnZelk_OutEvent(uint8_t My) {
 
 void Panel_Family_Management::OnBTN_Chip(bool on) {
     if (!on) return;
-    SalaryType_ = kChip;
+    SalaryType_ = kManagedChip;
     if (SalaryType_ == Old_SalaryType_) return;
     Old_SalaryType_ = SalaryType_;
     playSound(SOUND_NUMBER::CLICK);
@@ -523,7 +523,7 @@ void Panel_Family_Management::OnBTN_Chip(bool on) {
 
 void Panel_Family_Management::OnBTN_Token(bool on) {
     if (!on) return;
-    SalaryType_ = kToken;
+    SalaryType_ = kManagedToken;
     if (SalaryType_ == Old_SalaryType_) return;
     Old_SalaryType_ = SalaryType_;
     playSound(SOUND_NUMBER::CLICK);

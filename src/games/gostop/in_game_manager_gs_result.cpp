@@ -19,7 +19,7 @@ namespace {
 
 using enum GOSTOP_TABLE_STATUS;
 
-void hideWaitCircle() {
+void hideResultWaitCircle() {
     if (const auto popups = PopupManager::GetInst()) popups->OnOffWaitCircle(false);
 }
 
@@ -30,7 +30,7 @@ bool isAutoStatus(uint8_t status) {
 }  // namespace
 
 void InGameManager_GS::Receive_GameResult(const SC_GOSTOP_GAME_RESULT& result) {
-    hideWaitCircle();
+    hideResultWaitCircle();
     if (view_) view_->OnOffWaitCircle(false);
     if (!bGamePlayCount_) GamePlayCount();
     closeQuestion();
@@ -172,7 +172,7 @@ Routine InGameManager_GS::EM_Mission_Update(SC_GOSTOP_MISSION_UPDATE update) {
 void InGameManager_GS::Receive_Auto_Play_Status(const SC_GOSTOP_AUTO_PLAY_STATUS& status) {
     Set_AutoPlay(status.SeatIndex_, isAutoStatus(status.Status_));
     if (!play_.isOwnSeat(status.SeatIndex_)) return;
-    hideWaitCircle();
+    hideResultWaitCircle();
     if (view_) view_->OnOffWaitCircle(false);
     if (isAutoPlay(status.SeatIndex_)) {
         if (view_) {

@@ -14,14 +14,14 @@
 namespace zelk {
 namespace {
 
-void hideWaitCircle() {
+void hideSeatsWaitCircle() {
     if (const auto popups = PopupManager::GetInst()) popups->OnOffWaitCircle(false);
 }
 
 }  // namespace
 
 void InGameManager_GS::Receive_SyncTable(const SC_GOSTOP_SYNC& sync) {
-    hideWaitCircle();
+    hideSeatsWaitCircle();
     if (view_) view_->OnOffWaitCircle(false);
     robot_.Robot_Stop();
     ClearInGameForReady();

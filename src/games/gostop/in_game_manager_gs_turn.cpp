@@ -22,7 +22,7 @@ namespace {
 
 using enum GOSTOP_DRAW_TYPE;
 
-void hideWaitCircle() {
+void hideTurnWaitCircle() {
     if (const auto popups = PopupManager::GetInst()) popups->OnOffWaitCircle(false);
 }
 
@@ -49,7 +49,7 @@ bool isMonthCard(const FLOWER_CARD& card) {
 // Asking a seat to play
 
 void InGameManager_GS::Receive_AskDrawCard(const SC_GOSTOP_ASK_DRAW_CARD& turn) {
-    hideWaitCircle();
+    hideTurnWaitCircle();
     if (view_) view_->OnOffWaitCircle(false);
     closeQuestion();
     ask(Question::DrawCard, turn.SeatIndex_, turn.GiveSec_);
@@ -91,7 +91,7 @@ void InGameManager_GS::Receive_DrawCard(const SC_GOSTOP_RST_DRAW_CARD& turn) {
     bKOONG_ZZAK_ = false;
     EM_Coroutine_AskDrawCard_.stop();
     EM_Coroutine_AskDrawCard_ = {};
-    hideWaitCircle();
+    hideTurnWaitCircle();
     if (view_) view_->OnOffWaitCircle(false);
     PlayManager_GS::SeatGame& seat = *play_.seatGame(turn.SeatIndex_);
     if (turn.DrawType_ != EMPTY) ++seat.DrawCount_;
@@ -375,7 +375,7 @@ Routine InGameManager_GS::EM_Steals(FlowerCards StealCard, bool bMy, bool bVoice
 // Choosing one of two floor cards
 
 void InGameManager_GS::Receive_AskChooseCardTwo(const SC_GOSTOP_ASK_CHOOSE_CARD_TWO& choice) {
-    hideWaitCircle();
+    hideTurnWaitCircle();
     if (view_) view_->OnOffWaitCircle(false);
     closeQuestion();
     bKOONG_ZZAK_ = false;
@@ -482,7 +482,7 @@ Routine InGameManager_GS::EM_ChooseOne(uint8_t GiveSec, double lasts, FlowerCard
 }
 
 void InGameManager_GS::Receive_ChooseCardTwo(const SC_GOSTOP_RST_CHOOSE_CARD_TWO& chosen) {
-    hideWaitCircle();
+    hideTurnWaitCircle();
     if (view_) view_->OnOffWaitCircle(false);
     closeQuestion();
     if (!view_) {
@@ -538,7 +538,7 @@ Routine InGameManager_GS::EM_Receive_ChooseCardTwo(SC_GOSTOP_RST_CHOOSE_CARD_TWO
 // A bonus card played
 
 void InGameManager_GS::Receive_DrawCardBonus(const SC_GOSTOP_RST_DRAW_CARD_BONUS& bonus) {
-    hideWaitCircle();
+    hideTurnWaitCircle();
     if (view_) view_->OnOffWaitCircle(false);
     if (play_.isOwnSeat(bonus.SeatIndex_)) {
         const auto held = std::ranges::find(play_.MyHandCard_, bonus.DrawCard_.Identifier_, &FLOWER_CARD::Identifier_);

@@ -9,7 +9,7 @@
 namespace zelk {
 namespace {
 
-constexpr auto kProvider = platform::SignInProvider::Google;
+constexpr auto kGoogleProvider = platform::SignInProvider::Google;
 
 }  // namespace
 
@@ -22,17 +22,18 @@ void GooglePGS_Manager::Init() {
 }
 
 Routine GooglePGS_Manager::activateAndLogIn() {
-    if (!bInit_) bInit_ = co_await platform::signIn().initialize(kProvider);
+    if (!bInit_) bInit_ = co_await platform::signIn().initialize(kGoogleProvider);
     if (bInit_) Login();
 }
 
 void GooglePGS_Manager::Login() {
-    if (platform::signIn().account(kProvider)) return;
-    platform::signIn().signIn(kProvider, whileAlive(*this, [this](const auto& account) { onAuthenticated(account); }));
+    if (platform::signIn().account(kGoogleProvider)) return;
+    platform::signIn().signIn(kGoogleProvider,
+                              whileAlive(*this, [this](const auto& account) { onAuthenticated(account); }));
 }
 
 void GooglePGS_Manager::LogOut() {
-    if (platform::signIn().account(kProvider)) platform::signIn().signOut(kProvider);
+    if (platform::signIn().account(kGoogleProvider)) platform::signIn().signOut(kGoogleProvider);
 }
 
 void GooglePGS_Manager::Clear() {

@@ -7,12 +7,12 @@
 namespace zelk {
 namespace {
 
-constexpr double kStep = 0.1;
+constexpr double kDayNightStep = 0.1;
 constexpr int32_t kTestAddHours = 9;
 constexpr int32_t kTestSpinSeconds = 9;
 constexpr int64_t kTestSecondsToNextBetEnd = 60;
 
-GameCenterManager& manager() {
+GameCenterManager& centre() {
     return GameCenterManager::Instance();
 }
 
@@ -26,12 +26,12 @@ Panel_DayNight::Panel_DayNight(const ui::Layout& view)
                         .gameSides = {"ondra_Result_00", "ondra_Result_01"},
                         .betSides = {"ondra_Icon_00", "ondra_Icon_01"},
                         .badgeSides = {"ondra_Icon_00", "ondra_Icon_01"},
-                        .gameRows = [] { return gcGameRows(manager().DayNight_History_); },
-                        .betRows = [] { return gcBetRows(manager().DayNight_BetHistory_); }}) {}
+                        .gameRows = [] { return gcGameRows(centre().DayNight_History_); },
+                        .betRows = [] { return gcBetRows(centre().DayNight_BetHistory_); }}) {}
 
 void Panel_DayNight::awake() {
     GcGameView::awake();
-    auto& held = manager();
+    auto& held = centre();
     listen<Panel_DayNight>(held.on_DayNight_GameResult_, held.on_DayNight_History_, held.on_DayNight_BetResult_,
                            held.on_DayNight_BetHistory_);
     History_->Make_Init();
@@ -49,7 +49,7 @@ DAYNIGHT_GAME_RESULT Panel_DayNight::Get_Now(float angle) {
 }
 
 GcGameView::InfoView Panel_DayNight::info() const {
-    return viewOf(manager().SC_GC_DAYNIGHT_INFO_);
+    return viewOf(centre().SC_GC_DAYNIGHT_INFO_);
 }
 
 void Panel_DayNight::sendBet(uint8_t side, REWARD_TYPE kind, int64_t amount) {
@@ -73,7 +73,7 @@ void Panel_DayNight::OnBTN_Test() {
 Routine Panel_DayNight::Spin() {
     const float t = static_cast<float>(Result_.SpinSec_) / 10.0f;
     while (true) {
-        co_await realSeconds(kStep);
+        co_await realSeconds(kDayNightStep);
         const float now = realNow();
         if (now <= fEndSec_) {
             const float p = now - fStartSec_;

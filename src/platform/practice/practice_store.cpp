@@ -18,9 +18,9 @@ namespace zelk::platform {
 namespace {
 
 // The store takes a moment to answer, as a real one does over the network.
-constexpr double kAnswerSeconds = 0.3;
+constexpr double kStoreAnswerSeconds = 0.3;
 constexpr std::string_view kPackageName = "com.zelk.casino";
-constexpr std::string_view kFileName = "practice_store.json";
+constexpr std::string_view kStoreFileName = "practice_store.json";
 
 // What the store keeps of a purchase that the game has not consumed yet.
 struct Pending {
@@ -56,7 +56,7 @@ public:
                     StoreListener listener) override {
         owner_ = owner.lifetime();
         listener_ = std::move(listener);
-        after(*this, kAnswerSeconds, [this, productIds = std::move(productIds)] {
+        after(*this, kStoreAnswerSeconds, [this, productIds = std::move(productIds)] {
             if (!owner_.alive()) return;
             if (productIds.empty()) {
                 if (listener_.initializeFailed) listener_.initializeFailed(StoreSetUpFailure::NoProductsAvailable);
@@ -109,7 +109,7 @@ public:
 
 private:
     // Kept in a file of the store's own, as the store app keeps it apart from the game's data.
-    static std::filesystem::path file() { return dataFolder() / kFileName; }
+    static std::filesystem::path file() { return dataFolder() / kStoreFileName; }
 
     static std::vector<Pending> pending() {
         std::vector<Pending> held;
@@ -151,7 +151,7 @@ private:
         std::vector<Pending> held = pending();
         held.push_back(purchase);
         save(held);
-        after(*this, kAnswerSeconds, [this, purchase] { deliver(purchase); });
+        after(*this, kStoreAnswerSeconds, [this, purchase] { deliver(purchase); });
     }
 
     void deliver(const Pending& purchase) {

@@ -14,8 +14,8 @@ namespace zelk::platform {
 namespace {
 
 // Zidado answers a moment later, as over the network.
-constexpr double kAnswerSeconds = 0.3;
-constexpr std::string_view kFileName = "practice_zidado.json";
+constexpr double kZidadoAnswerSeconds = 0.3;
+constexpr std::string_view kZidadoFileName = "practice_zidado.json";
 
 // Why the practice service refuses a call.
 enum Refusal : int {
@@ -26,7 +26,7 @@ enum Refusal : int {
     kNoProducts = 5,
 };
 
-std::string randomDigits(int count) {
+std::string randomZidadoDigits(int count) {
     std::string digits;
     for (int i = 0; i < count; ++i) digits += static_cast<char>('0' + engine::gameRandom().range(0, 10));
     return digits;
@@ -84,7 +84,7 @@ public:
     }
 
 private:
-    static std::filesystem::path file() { return dataFolder() / kFileName; }
+    static std::filesystem::path file() { return dataFolder() / kZidadoFileName; }
 
     static ZidadoPurchaseList bought() {
         ZidadoPurchaseList list;
@@ -123,7 +123,7 @@ private:
     void answered(const ZidadoPayRequest& request, PracticePaySheet::Answer given) {
         if (given == PracticePaySheet::Answer::Cancelled) return answerPay(kCancelled, {});
         if (given == PracticePaySheet::Answer::Declined) return answerPay(kDeclined, {});
-        const std::string order = fmt::format("ZD{}{}", randomDigits(8), randomDigits(8));
+        const std::string order = fmt::format("ZD{}{}", randomZidadoDigits(8), randomZidadoDigits(8));
         const std::string sign = practiceZidadoSignature(zidadoOrderText(order, request.requestId, request.productNo));
         // Paid the moment the sheet approves: from here the order outlasts the game.
         keep({.productId = request.productNo, .requestId = request.requestId, .orderID = order, .sign = sign});
@@ -139,7 +139,7 @@ private:
     }
 
     void later(std::function<void()> answer) {
-        after(*this, kAnswerSeconds, [this, answer = std::move(answer)] {
+        after(*this, kZidadoAnswerSeconds, [this, answer = std::move(answer)] {
             if (owner_.alive()) answer();
         });
     }

@@ -32,7 +32,7 @@ void refreshBookWindow() {
     if (const auto window = ifOpen<Panel_ThanksCouponBook>()) window->Refresh();
 }
 
-std::string upperCased(std::string text) {
+std::string upperCasedCode(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
@@ -113,7 +113,7 @@ void Thanks_CouponManager_ETC::Receive_Thanks_Coupon_Info(const SC_RST_THANKS_CO
 void Thanks_CouponManager_ETC::Receive_Thanks_Coupon_Add(const SC_RST_THANKS_COUPON_ADD& record) {
     THANKS_COUPON_DATA coupon = record.CouponList_[0];
     if (coupon.RewardType_ != REWARD_TYPE::NONE) {
-        coupon.CouponNumber_ = upperCased(coupon.CouponNumber_);
+        coupon.CouponNumber_ = upperCasedCode(coupon.CouponNumber_);
         book().Add_ThanksCoupon(coupon);
     }
     book().Save();

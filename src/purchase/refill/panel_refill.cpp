@@ -33,7 +33,7 @@ constexpr double kBetweenRows = 0.05;
 constexpr float kRowsFrom = 3000;
 constexpr float kCloseFrom = 300;
 
-UserInfoManager& user() {
+UserInfoManager& refillUser() {
     return UserInfoManager::Instance();
 }
 
@@ -62,16 +62,16 @@ void Panel_Refill::Show() {
 void Panel_Refill::refresh() {
     const ui::Layout& layout = view();
     RefreshLeftCount();
-    List_Button_[kTokenRow]->setActive(user().isUseChip2());
+    List_Button_[kTokenRow]->setActive(refillUser().isUseChip2());
 
     refill::fillNewUserBox(layout, "NewUser_", "Label_NewUser");
     const bool tokenBox = refill::fillNewUserBox(layout, "NewUser_Token_", "Label_NewUser_Token");
-    if (tokenBox && !user().isUseChip2()) layout.hide("NewUser_Token_");
+    if (tokenBox && !refillUser().isUseChip2()) layout.hide("NewUser_Token_");
 
-    layout.show("Parent_Refill_Amount_", user().RefillAmount_ >= 1);
-    layout.setText("Label_Refill_Amount_", refill::amountText(user().RefillAmount_, true));
-    layout.show("Parent_Refill_Amount_Token_", user().RefillAmount_Token_ >= 1);
-    layout.setText("Label_Refill_Amount_Token_", refill::amountText(user().RefillAmount_Token_, false));
+    layout.show("Parent_Refill_Amount_", refillUser().RefillAmount_ >= 1);
+    layout.setText("Label_Refill_Amount_", refill::amountText(refillUser().RefillAmount_, true));
+    layout.show("Parent_Refill_Amount_Token_", refillUser().RefillAmount_Token_ >= 1);
+    layout.setText("Label_Refill_Amount_Token_", refill::amountText(refillUser().RefillAmount_Token_, false));
 
     SettingAdSprite();
     animation_.stop();
@@ -87,14 +87,14 @@ void Panel_Refill::onClosed() {
 
 void Panel_Refill::RefreshLeftCount() {
     if (!isOpen()) return;
-    view().setText("LeftCount_", tr(STRING_NUMBER::LEFT_REFILL_COUNT, user().LeftRefillCount_));
-    view().setText("LeftCount_Token_", tr(STRING_NUMBER::LEFT_REFILL_COUNT, user().LeftRefillCount_Token_));
+    view().setText("LeftCount_", tr(STRING_NUMBER::LEFT_REFILL_COUNT, refillUser().LeftRefillCount_));
+    view().setText("LeftCount_Token_", tr(STRING_NUMBER::LEFT_REFILL_COUNT, refillUser().LeftRefillCount_Token_));
 }
 
 void Panel_Refill::SettingAdSprite() {
     if (!isOpen()) return;
     const ui::Layout& layout = view();
-    const bool review = user().GetRivewBonus_ != 1 && user().ReviewOn_ != 0;
+    const bool review = refillUser().GetRivewBonus_ != 1 && refillUser().ReviewOn_ != 0;
     layout.show("Button_Review_", review);
     layout.show("Label_Review_Script_", review);
     layout.show("Label_Video_Caption_", !review);
@@ -104,7 +104,7 @@ void Panel_Refill::SettingAdSprite() {
         layout.hide("Button_Video_");
         layout.hide("Sprite_X_");
         layout.setText("Label_Review_Script_", tr(STRING_NUMBER::THANK_YOU_FOR_REVIEW));
-        const int64_t bonus = user().ReviewBonusAmount_;
+        const int64_t bonus = refillUser().ReviewBonusAmount_;
         layout.show("Parent_Ad_Amount_", bonus > 0);
         layout.setText("Label_Ad_Amount_", GetStringWith3Dot(bonus));
         return;
@@ -113,7 +113,7 @@ void Panel_Refill::SettingAdSprite() {
     layout.show("Button_Video_", videos);
     layout.show("Parent_Ad_Amount_", videos);
     if (!videos) return;
-    layout.setText("Label_Ad_Amount_", GetStringWith3Dot(user().DirectVideoReward_));
+    layout.setText("Label_Ad_Amount_", GetStringWith3Dot(refillUser().DirectVideoReward_));
     layout.show("Sprite_X_", !(refill::videoReady() && refill::videoWaitPassed()));
 }
 
@@ -157,12 +157,12 @@ void Panel_Refill::TAPJOY_VideoShow() {
 
 void Panel_Refill::OnBTN_ShowReview() {
     playSound(SOUND_NUMBER::CLICK);
-    user().IsClickReviewButton_ = true;
+    refillUser().IsClickReviewButton_ = true;
     refill::openReviewPage();
 }
 
 void Panel_Refill::OnBTN_Refill() {
-    if (user().Chip_ >= CHIP_REFILL_LIMIT || BankManager::Instance().BankBalance_ > 0) {
+    if (refillUser().Chip_ >= CHIP_REFILL_LIMIT || BankManager::Instance().BankBalance_ > 0) {
         return tell(tr(STRING_NUMBER::REFILL_CANT_1, GetStringWith3Dot(CHIP_REFILL_LIMIT)));
     }
     if (now() - fReq_Time_ <= kRequestGuard && fReq_Time_ > 0) return;
@@ -173,7 +173,7 @@ void Panel_Refill::OnBTN_Refill() {
 
 // The token bank is not asked.
 void Panel_Refill::OnBTN_Refill_Token() {
-    if (user().Chip2_ >= CHIP_REFILL_LIMIT) return tell(tr(STRING_NUMBER::REFILL_CANT_TOKEN, CHIP_REFILL_LIMIT));
+    if (refillUser().Chip2_ >= CHIP_REFILL_LIMIT) return tell(tr(STRING_NUMBER::REFILL_CANT_TOKEN, CHIP_REFILL_LIMIT));
     if (now() - fReq_Time_Token_ <= kRequestGuard && fReq_Time_Token_ > 0) return;
     playSound(SOUND_NUMBER::CLICK);
     SendFunctions::Req_Refill_Token();

@@ -42,7 +42,7 @@ OneStorePayLoad& saved() {
     return OneStorePayLoad::Instance();
 }
 
-void hideWaitCircle() {
+void hideStoreWaitCircle() {
     PopupManager::GetInst()->OnOffWaitCircle(false);
 }
 
@@ -228,13 +228,13 @@ void OneStoreManager_IAP::CommandResponse(const std::string& text) {
 }
 
 void OneStoreManager_IAP::CommandError(const std::string& text) {
-    hideWaitCircle();
+    hideStoreWaitCircle();
     webError(errorLine("CommandError", text));
 }
 
 void OneStoreManager_IAP::StartPayment(const std::string& itemKey, int32_t seq, int64_t insideSeq) {
     if (OneStorePayLoad::IsSaved()) {
-        hideWaitCircle();
+        hideStoreWaitCircle();
         tell(tr("PURCHASE_STILL_PENDING"));
         if (verifying_ != saved().insideseq) {
             lookUpSaved_ = true;
@@ -250,22 +250,22 @@ void OneStoreManager_IAP::StartPayment(const std::string& itemKey, int32_t seq, 
     payload.Save();
     if (OneStoreManager::GetInst()->RequestPaymenet(itemKey, insideSeq)) return;
     payload.Delete();
-    hideWaitCircle();
+    hideStoreWaitCircle();
 }
 
 void OneStoreManager_IAP::Receive_OneStorePayLoad(const SC_RST_ONESTORE_PAYLOAD& reply) {
     switch (static_cast<ONESTORE_BUY_RESULT>(reply.Result_)) {
         case ONESTORE_BUY_RESULT::SUCCEED: return StartPayment(reply.ItemKey_, reply.Seq_, reply.InsideSeq_);
-        case ONESTORE_BUY_RESULT::NO_ITEM: hideWaitCircle(); return tell(STRING_NUMBER::ERROR_OCCURRED);
+        case ONESTORE_BUY_RESULT::NO_ITEM: hideStoreWaitCircle(); return tell(STRING_NUMBER::ERROR_OCCURRED);
         case ONESTORE_BUY_RESULT::BUY_LIMIT:
-            hideWaitCircle();
+            hideStoreWaitCircle();
             return tell(
                 tr(STRING_NUMBER::OVER_PURCHASE_LIMITATION, ConstFunctions::GetChipsString(reply.LeftBuyLimit_)));
         case ONESTORE_BUY_RESULT::ANOTHER_MEMBERSHIP:
-            hideWaitCircle();
+            hideStoreWaitCircle();
             return tell(STRING_NUMBER::MEMBERSHIP_ALREADY_HAVE);
         case ONESTORE_BUY_RESULT::SERVER_MAINTENACE:
-            hideWaitCircle();
+            hideStoreWaitCircle();
             return tell(tr(STRING_NUMBER::MAINTANENCE_WITHIN, kMaintenanceMinutes));
         default: return;
     }
@@ -277,7 +277,7 @@ void OneStoreManager_IAP::PaymentResponse(const std::string& text) {
     const Json& result = response["result"];
     if (result["code"].toText() != kSucceeded) {
         saved().Delete();
-        hideWaitCircle();
+        hideStoreWaitCircle();
         return webLog(
             ui::format("OneStore PaymentResponse {0} {1}", result["code"].toText(), result["message"].toText()));
     }
@@ -290,7 +290,7 @@ void OneStoreManager_IAP::ReceiptVerificationResponse(const std::string& text) {
     // OneStore's success without a product to name is no success.
     if (answer["detail"].toText() != kSucceeded || !products.isArray() || products.size() == 0) {
         saved().Delete();
-        hideWaitCircle();
+        hideStoreWaitCircle();
         return webLog(ui::format("OneStore ReceiptVerificationResponse {0} {1}", answer["detail"].toText(),
                                  answer["message"].toText()));
     }
@@ -305,7 +305,7 @@ void OneStoreManager_IAP::ReceiptVerificationResponse(const std::string& text) {
 
 void OneStoreManager_IAP::ReceiptVerificationError(const std::string& text) {
     saved().Delete();
-    hideWaitCircle();
+    hideStoreWaitCircle();
     webError(errorLine("ReceiptVerificationError", text));
 }
 
@@ -324,7 +324,7 @@ void OneStoreManager_IAP::_OnCompletedVerifyReceiptOneStore(const std::string& R
         verifying_.reset();
         tell(STRING_NUMBER::WORD_PAYMENT_ERROR_GAME_RESET);
         webError(ui::format("OneStore web verification : {0}", result));
-        return hideWaitCircle();
+        return hideStoreWaitCircle();
     }
     if (!PacketManager::GetInst()->IsConnected()) {
         verifying_.reset();
@@ -334,14 +334,14 @@ void OneStoreManager_IAP::_OnCompletedVerifyReceiptOneStore(const std::string& R
     if (!SendFunctions::SHOP_Req_BuyInAppFinish_ONESTORE(static_cast<uint8_t>(saved().seq & 0xFF), saved().insideseq)) {
         // Not sent: the saved purchase is verified again at the next login's set-up.
         verifying_.reset();
-        return hideWaitCircle();
+        return hideStoreWaitCircle();
     }
     Adbrix_Manager::Adbrix_Buy_Shop_OneStore(saved().seq);
 }
 
 // Consumed at OneStore whatever the server says: it has answered for the purchase.
 void OneStoreManager_IAP::Receive_OneStoreBuyFinish(const SC_RST_ONESTORE_BUY_FINISH& reply) {
-    hideWaitCircle();
+    hideStoreWaitCircle();
     verifying_.reset();
     OneStoreManager::GetInst()->RequestSubtractPoints(AppID_, saved().product_id);
     if (reply.Result_ == 0) {

@@ -56,7 +56,7 @@ std::optional<Json> objectReply(std::string_view routine, const http::Response& 
     return json;
 }
 
-void hideWaitCircle() {
+void hideWebCallWaitCircle() {
     PopupManager::GetInst()->OnOffWaitCircle(false);
 }
 
@@ -147,7 +147,7 @@ Routine WWWManager::Zidado_GetSign_ForBuy(std::string merchantName, std::string 
         storeForm(
             http::Form().add("merchantName", merchantName).add("productNo", productNo).add("requestId", requestId)));
     const auto json = objectReply("Zidado_GetSign_ForBuy", reply);
-    if (!json) co_return hideWaitCircle();
+    if (!json) co_return hideWebCallWaitCircle();
     QvDruvonManager::Instance().Zidado_CallBack_ProductPay(merchantName, productNo, requestId, (*json)["sign"].toText(),
                                                            (*json)["unsign"].toText());
 }
@@ -165,7 +165,7 @@ Routine WWWManager::DEzedi_GetToken(std::string payload) {
     const http::Response reply = co_await http::post(ConstValues::WebServerIP_ + "/061_dezedi/dezedi_gettoken.php",
                                                      storeForm(http::Form().add("payload", payload)));
     const auto json = objectReply("DEzedi_GetToken", reply);
-    if (!json || (*json)["result"].toText() != "0") co_return hideWaitCircle();
+    if (!json || (*json)["result"].toText() != "0") co_return hideWebCallWaitCircle();
     QvDruvonManager::Instance().DEzedi_ShowPage((*json)["url"].toText(), payload);
 }
 

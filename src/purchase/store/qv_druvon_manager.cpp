@@ -26,13 +26,13 @@
 namespace zelk {
 namespace {
 
-constexpr std::string_view kVerifyPath = "/VerifyingReceipt/Android_VerifyInappReceipt.php";
+constexpr std::string_view kDruvonVerifyPath = "/VerifyingReceipt/Android_VerifyInappReceipt.php";
 constexpr std::string_view kTestOrderId = "testorder_id";
 constexpr std::string_view kZidadoVerifyPath = "/060_zidado/Zidado_Verify.php";
 // What a Zidado finish says for an order without an id.
 constexpr std::string_view kNoZidadoOrder = "-";
 
-void hideWaitCircle() {
+void hideDruvonWaitCircle() {
     PopupManager::GetInst()->OnOffWaitCircle(false);
 }
 
@@ -156,11 +156,11 @@ platform::PurchaseProcessing QvDruvonManager::ProcessPurchase(const platform::St
     const auto info = productInfoOf(purchase);
     if (!info) {
         log::info("A delivered purchase has a receipt that cannot be read; it stays pending");
-        hideWaitCircle();
+        hideDruvonWaitCircle();
         return platform::PurchaseProcessing::Pending;
     }
     ProductInfo_SuccessBuy[purchase.transactionId] = *info;
-    Verify(ConstValues::WebServerIP_ + std::string(kVerifyPath), info->signature, purchase.receipt,
+    Verify(ConstValues::WebServerIP_ + std::string(kDruvonVerifyPath), info->signature, purchase.receipt,
            My64Decode(info->developerPayload));
     return platform::PurchaseProcessing::Pending;
 }
@@ -181,7 +181,7 @@ void QvDruvonManager::_OnCompletedVerifyReceipt(const std::string& ResultText, c
     const std::string productId = parts ? parts->data["productId"].toText() : std::string();
     const std::string transaction = transactionOf(receipt);
     // The purchase is reported whatever the web server says: the game server decides about the goods.
-    if (ResultText != "0") hideWaitCircle();
+    if (ResultText != "0") hideDruvonWaitCircle();
     if (!loginConnected()) {
         // Not reported, so not consumed: the store delivers it again after the next set-up.
         ProductInfo_SuccessBuy.erase(transaction);
@@ -238,7 +238,7 @@ bool QvDruvonManager::consumePurchaseSucceededEvent(const CMyProductInfo& purcha
     const bool sent =
         SendFunctions::SHOP_Req_BuyInAppFinish_AOS(PayLoad, real ? purchase.orderId : std::string(kTestOrderId),
                                                    purchase.signature, purchase.purchaseToken, purchase.purchaseTime);
-    hideWaitCircle();
+    hideDruvonWaitCircle();
     if (!sent) {
         // A proof longer than its field would reach the server cut: the purchase is kept for a client that can send it.
         log::warning("A purchase's proof does not fit the finish request; it stays pending");
@@ -252,7 +252,7 @@ bool QvDruvonManager::consumePurchaseSucceededEvent(const CMyProductInfo& purcha
 }
 
 void QvDruvonManager::OnPurchaseFailed(platform::StorePurchaseFailure reason) {
-    hideWaitCircle();
+    hideDruvonWaitCircle();
     log::info("The store did not take the purchase: {}", static_cast<int>(reason));
     if (reason != platform::StorePurchaseFailure::ExistingPurchasePending) return;
     // An earlier purchase of the product is paid and not yet granted: it is offered to the server once more.
@@ -307,7 +307,7 @@ void QvDruvonManager::Zidado_CallBack_Verify(const std::string& inResultText, co
     // Unfinished, the order stays listed at Zidado and is taken up again at the next start or login.
     if (inResultText != "0") {
         zidadoUnderWay_.erase(requestId);
-        hideWaitCircle();
+        hideDruvonWaitCircle();
         tell(STRING_NUMBER::NOT_AVAILABLE_TEMP);
         return;
     }
@@ -315,7 +315,7 @@ void QvDruvonManager::Zidado_CallBack_Verify(const std::string& inResultText, co
                                                        orderID.empty() ? std::string(kNoZidadoOrder) : orderID)) {
         log::warning("A Zidado order could not be reported; it is finished later");
         zidadoUnderWay_.erase(requestId);
-        hideWaitCircle();
+        hideDruvonWaitCircle();
         tell(STRING_NUMBER::ERROR_OCCURRED);
         return;
     }
@@ -341,7 +341,7 @@ void ProductDetailImpl::OnResult(int resultCode, const platform::ZidadoProductDe
 void ProductPayImpl::OnResult(int resultCode, const platform::ZidadoPayResponse& response) {
     if (resultCode != platform::kZidadoSucceeded) {
         log::info("Zidado did not take the payment: {}", resultCode);
-        return hideWaitCircle();
+        return hideDruvonWaitCircle();
     }
     QvDruvonManager::Instance().Zidado_Verify(response.sign, response.orderID, response.requestId, response.productNo);
 }
@@ -364,7 +364,7 @@ void QvDruvonManager::DEzedi_GetToken(const std::string& Payload) {
 void QvDruvonManager::DEzedi_ShowPage(const std::string& url, const std::string& payload) {
     if (!platform::isWebUrl(url)) {
         log::warning("The Dezedi payment page has no web address");
-        return hideWaitCircle();
+        return hideDruvonWaitCircle();
     }
     const Ref<InAppBrowserBridge> bridge = InAppBrowserBridge::GetInst();
     bridge->onDEzediClosed.disconnect(*this);

@@ -15,7 +15,7 @@
 namespace zelk {
 namespace {
 
-constexpr int64_t kDay = 24 * 60 * 60;
+constexpr int64_t kCouponDay = 24 * 60 * 60;
 constexpr float kNoticeSeconds = 1;
 constexpr float kNoticeFromY = -100;
 constexpr float kNoticeToY = 100;
@@ -42,7 +42,7 @@ int64_t Item_InAppBonusCoupon::secondsLeft(const INAPP_BONUS_COUPON_DATA& coupon
 }
 
 std::string Item_InAppBonusCoupon::timeText(int64_t seconds) {
-    if (seconds >= kDay) return ui::format("{0:N0}D {1}H", seconds / kDay, seconds % kDay / 3600);
+    if (seconds >= kCouponDay) return ui::format("{0:N0}D {1}H", seconds / kCouponDay, seconds % kCouponDay / 3600);
     return ui::format("{0:D2}:{1:D2}:{2:D2}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 

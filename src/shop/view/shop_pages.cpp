@@ -30,7 +30,7 @@
 namespace zelk {
 namespace {
 
-constexpr double kSettleSeconds = 0.1;
+constexpr double kPageSettleSeconds = 0.1;
 constexpr Color kBarTrack = ConstFunctions::GetColorFromRGBA(0, 0, 0, 83);
 // The bank's column is narrower than a page.
 constexpr float kBankCellScale = 0.86f;
@@ -90,7 +90,7 @@ Routine ShopPage::EM_Refresh() {
     beforeCells();
     addCells();
     Table_List_->reposition();
-    co_await seconds(kSettleSeconds);
+    co_await seconds(kPageSettleSeconds);
     // The bar's track shows faintly: black at a third. The bank's page tints a bar across only.
     const bool across = scroll_->movement == ui::Movement::Horizontal;
     if (across || !tintsBarAcrossOnly()) {

@@ -20,7 +20,7 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr double kAccumulateSeconds = 2;
-constexpr int kAutoSliderMax = 100;
+constexpr int kMenuAutoSliderMax = 100;
 // The bonus intro's pay stands this much right of where the line text rests.
 constexpr float kBonusPayShift = 262 - 175;
 
@@ -525,7 +525,7 @@ void UIMenu::ValueChange_SoundState() {
 }
 
 void UIMenu::ValueChange_CountAutoSpinState(float value) {
-    int count = static_cast<int>(value * kAutoSliderMax);
+    int count = static_cast<int>(value * kMenuAutoSliderMax);
     if (count == mc_DataAutoPlay.Get_Temp_AutoSpinCount()) return;
     if (count <= 1) {
         autoSlider_->setValue(0.02f);

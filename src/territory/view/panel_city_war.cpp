@@ -39,12 +39,12 @@ constexpr std::string_view kZoomKey = "CityWarZoom";
 constexpr Color kSwitchOn{1, 1, 1, 1};
 constexpr Color kSwitchOff{0.5f, 0.5f, 0.5f, 1};
 
-FamilyManager& war() {
+FamilyManager& families() {
     return FamilyManager::Instance();
 }
 
 const SC_CW_CURRENT_INFO& current() {
-    return war().SC_CW_CURRENT_INFO_;
+    return families().SC_CW_CURRENT_INFO_;
 }
 
 // Binds a hook of the family state to a handler of the map, for as long as the map lives.
@@ -143,7 +143,7 @@ void Panel_CityWar::bind(const ui::Layout& view) {
     view.node("Button_Start_CityWarTutorial").add<ClickButton_Tutorial>(*Panel_CityWarTutorial_);
 
     // The hooks of the family state stay bound from here on, also while the map is hidden.
-    FamilyManager& state = war();
+    FamilyManager& state = families();
     state.onCW_CurrentInfo_ = bound(*this, &Panel_CityWar::Receive_CurrentInfo);
     state.onCW_TurnInfo_ = bound(*this, &Panel_CityWar::Receive_TurnInfo);
     state.onCW_StatusChange_ = bound(*this, &Panel_CityWar::Receive_StatusChange);
@@ -167,7 +167,7 @@ void Panel_CityWar::bind(const ui::Layout& view) {
 }
 
 bool Panel_CityWar::Check_IsZelk() const {
-    const auto status = static_cast<FAMILY_MEMBER_STATUS>(war().MyInfo_.MemberStatus_);
+    const auto status = static_cast<FAMILY_MEMBER_STATUS>(families().MyInfo_.MemberStatus_);
     return status == FAMILY_MEMBER_STATUS::ZELK || status == FAMILY_MEMBER_STATUS::VICEZELK;
 }
 
@@ -197,7 +197,7 @@ void Panel_CityWar::Init() {
     menuDeleteAllMove();
     buySoldierHide();
     if (!chatOpen()) {
-        war().onCW_Chat_ = bound(*this, &Panel_CityWar::OnChatEvent);
+        families().onCW_Chat_ = bound(*this, &Panel_CityWar::OnChatEvent);
     }
     soldierMoveHide();
     SetLocaleUIString();
@@ -216,7 +216,7 @@ void Panel_CityWar::Show() {
     InitInside();
     buySoldierHide();
     unionsHide();
-    war().onCW_Chat_ = bound(*this, &Panel_CityWar::OnChatEvent);
+    families().onCW_Chat_ = bound(*this, &Panel_CityWar::OnChatEvent);
     if (!isTutorial()) SendFunctions::FM_Send_CW_Req_Unions_List();
     Rem_Status = static_cast<uint8_t>(current().Status_);
     Rem_Turn = current().CurTurn_;
@@ -289,7 +289,7 @@ void Panel_CityWar::RequestCurrentInfo() {
 }
 
 void Panel_CityWar::takeChatBack() {
-    war().onCW_Chat_ = bound(*this, &Panel_CityWar::OnChatEvent);
+    families().onCW_Chat_ = bound(*this, &Panel_CityWar::OnChatEvent);
 }
 
 Ref<CityWarScreen> Panel_CityWar::screen() {
@@ -330,7 +330,7 @@ void Panel_CityWar::LinkArea() {
 
 void Panel_CityWar::LinkAreaCurrentInfo() {
     for (auto& [index, each] : AreaList_) {
-        CITYWAR_AREA_DATA* data = war().Get_CW_AreaData(index);
+        CITYWAR_AREA_DATA* data = families().Get_CW_AreaData(index);
         if (!data) {
             log::warning("pCITYWAR_AREA_DATA is NULL");
             continue;
@@ -355,7 +355,7 @@ bool Panel_CityWar::IsNearArea(uint8_t tCheckArea, uint8_t tSelectedArea) const 
 }
 
 void Panel_CityWar::OnActiveNear(uint8_t AreaIndex) {
-    const CITYWAR_AREA_DATA* data = war().Get_CW_AreaData(AreaIndex);
+    const CITYWAR_AREA_DATA* data = families().Get_CW_AreaData(AreaIndex);
     if (!data || !isMapArea(AreaIndex)) return;
     for (const uint8_t near : mapNeighbours(*data)) {
         CWArea* neighbour = area(near);
@@ -409,8 +409,8 @@ void Panel_CityWar::Click_Area(uint8_t AreaIndex) {
         case AreaTap::MoveThere:
             buttonsHide();
             soldierMoveShow(MAP_CONTROL_STATUS::SELECT_MOVE, SelectAreaIndex_, AreaIndex,
-                            war().SC_CW_RST_AREA_INFO_SOLDIER_.SoldierCount_,
-                            reservedToLeave(war().SC_CW_RST_AREA_INFO_SOLDIER_));
+                            families().SC_CW_RST_AREA_INFO_SOLDIER_.SoldierCount_,
+                            reservedToLeave(families().SC_CW_RST_AREA_INFO_SOLDIER_));
             break;
         case AreaTap::Ignored: break;
     }
@@ -421,7 +421,7 @@ void Panel_CityWar::ShowAreaName(uint8_t AreaIndex) {
         LB_Name_->setText(tr("CITYWAR_SELECT_AREA_FOR_SEE_DETAIL_INFO"));
         return;
     }
-    const CITYWAR_AREA_DATA* data = isMapArea(AreaIndex) ? war().Get_CW_AreaData(AreaIndex) : nullptr;
+    const CITYWAR_AREA_DATA* data = isMapArea(AreaIndex) ? families().Get_CW_AreaData(AreaIndex) : nullptr;
     if (!data) return;
     std::string text(STR_COLOR_AREA);
     text += StringManager::Instance().GetStringCWData(data->AreaNameIndex_);
@@ -507,7 +507,7 @@ void Panel_CityWar::SetWarInfo() {
 
 void Panel_CityWar::SetMyFamily() {
     const SC_CW_CURRENT_INFO& info = current();
-    Label_FamilyName_->setText(war().ownFamily().FamliyName_);
+    Label_FamilyName_->setText(families().ownFamily().FamliyName_);
     Label_CityGold_->setText(ConstFunctions::GetChipsString(info.MyCityGold_));
     Label_Soldier_->setText(ui::format("{0}{1:N0} {2}({3})", STR_COLOR_SOLDIER, info.MySoldier_,
                                        STR_COLOR_SOLDIER_RESERVE,
@@ -520,14 +520,14 @@ void Panel_CityWar::Set_Reserved_Input(uint8_t ToAreaIndex, int32_t MoveSoldierC
         BT_CancelRes_->setActive(false);
         return;
     }
-    const CITYWAR_AREA_DATA* data = war().Get_CW_AreaData(ToAreaIndex);
+    const CITYWAR_AREA_DATA* data = families().Get_CW_AreaData(ToAreaIndex);
     const std::string& name = StringManager::Instance().GetStringCWData(data ? data->AreaNameIndex_ : ToAreaIndex);
     LB_Reserved_Input_->setText(tr("CITYWAR_SOLDIER_WILL_DEPLOY_FROM_COMMANDPOST", name, MoveSoldierCount));
     BT_CancelRes_->setActive(IsFamilyZelk);
 }
 
 void Panel_CityWar::Refresh_FamilyMark() {
-    const FAMILY_DATA& own = war().ownFamily();
+    const FAMILY_DATA& own = families().ownFamily();
     family_view::drawMark(*QvDownLoadTexture_Family_Mark_, &view().node("Sprite_FamilyMark"), own.FamilyID_,
                           own.UploadMark_ == 1);
 }
@@ -574,7 +574,7 @@ void Panel_CityWar::startMarkers(int tCenterAreaIdx) {
 }
 
 Routine Panel_CityWar::UpdateTime() {
-    FamilyManager& state = war();
+    FamilyManager& state = families();
     WarClockMoment moment{.nextTurn = family_view::secondsOf(state.CW_NextTurn_Time_),
                           .warEnd = family_view::secondsOf(state.CW_End_Time_),
                           .nextWar = family_view::secondsOf(state.CW_Start_Time_)};

@@ -25,21 +25,21 @@ namespace {
 using Status = CITYWAR_UNION_STATUS;
 using Result = CITYWAR_ACTION_RESULT;
 
-FamilyManager& war() {
+FamilyManager& actionsWar() {
     return FamilyManager::Instance();
 }
 
-SC_CW_CURRENT_INFO& current() {
-    return war().SC_CW_CURRENT_INFO_;
+SC_CW_CURRENT_INFO& actionsCurrent() {
+    return actionsWar().SC_CW_CURRENT_INFO_;
 }
 
-void notice(std::string text) {
+void actionNotice(std::string text) {
     // The war's own toast reads the colour codes of its words.
     PopupManager::GetInst()->ShowNotify("territory/label_notice", std::move(text), 3, -100, 100, false);
 }
 
-std::string areaName(uint8_t index) {
-    const CITYWAR_AREA_DATA* data = war().Get_CW_AreaData(index);
+std::string actionsAreaName(uint8_t index) {
+    const CITYWAR_AREA_DATA* data = actionsWar().Get_CW_AreaData(index);
     return StringManager::Instance().GetStringCWData(data ? data->AreaNameIndex_ : index);
 }
 
@@ -57,12 +57,12 @@ std::vector<CITYWAR_MOVE_DATA> movesUntil(const std::array<CITYWAR_MOVE_DATA, 10
 }  // namespace
 
 bool Panel_CityWar::warChecks() const {
-    if (current().Status_ != CITYWAR_STATUS::CWS_RUNNING) {
-        notice(tr("CITYWAR_NOT_PROCESSING"));
+    if (actionsCurrent().Status_ != CITYWAR_STATUS::CWS_RUNNING) {
+        actionNotice(tr("CITYWAR_NOT_PROCESSING"));
         return false;
     }
-    if (war().ownFamily().FamilyID_ == 0) {
-        notice(tr("CITYWAR_HAVE_TO_MAKE_OR_JOIN_FAMILY"));
+    if (actionsWar().ownFamily().FamilyID_ == 0) {
+        actionNotice(tr("CITYWAR_HAVE_TO_MAKE_OR_JOIN_FAMILY"));
         return false;
     }
     return true;
@@ -77,17 +77,18 @@ void Panel_CityWar::OnBTN_BuySoldier() {
     soldierMoveHide();
     MAP_CONTROL_STATUS_ = MAP_CONTROL_STATUS::NONE;
     startMarkers(0);
-    buySoldierShow(current().MyCityGold_, current().MySoldier_, current().SoldierCost_);
+    buySoldierShow(actionsCurrent().MyCityGold_, actionsCurrent().MySoldier_, actionsCurrent().SoldierCost_);
 }
 
 void Panel_CityWar::OnBTN_Soldier_Move() {
     playSound(SOUND_NUMBER::CLICK);
-    if (current().Status_ != CITYWAR_STATUS::CWS_RUNNING) {
-        notice(tr("CITYWAR_NOT_PROCESSING"));
+    if (actionsCurrent().Status_ != CITYWAR_STATUS::CWS_RUNNING) {
+        actionNotice(tr("CITYWAR_NOT_PROCESSING"));
         return;
     }
-    const CITYWAR_AREA_DATA* selected = isMapArea(SelectAreaIndex_) ? war().Get_CW_AreaData(SelectAreaIndex_) : nullptr;
-    const int32_t own = war().ownFamily().FamilyID_;
+    const CITYWAR_AREA_DATA* selected =
+        isMapArea(SelectAreaIndex_) ? actionsWar().Get_CW_AreaData(SelectAreaIndex_) : nullptr;
+    const int32_t own = actionsWar().ownFamily().FamilyID_;
     if (selected && own > 0 && selected->Owner_ == own) {
         OnActiveNear(SelectAreaIndex_);
         MAP_CONTROL_STATUS_ = MAP_CONTROL_STATUS::SELECT_MOVE;
@@ -98,30 +99,30 @@ void Panel_CityWar::OnBTN_Soldier_Move() {
 
 void Panel_CityWar::OnBTN_Soldier_Input() {
     playSound(SOUND_NUMBER::CLICK);
-    if (current().Status_ != CITYWAR_STATUS::CWS_RUNNING) {
-        notice(tr("CITYWAR_NOT_PROCESSING"));
+    if (actionsCurrent().Status_ != CITYWAR_STATUS::CWS_RUNNING) {
+        actionNotice(tr("CITYWAR_NOT_PROCESSING"));
         return;
     }
-    if (current().ReservedMove_[0].SoldierCount_ >= 1) {
-        notice(tr("CITYWAR_CAN_ONLY_ONE_INPUT_PER_ONE_TURN"));
+    if (actionsCurrent().ReservedMove_[0].SoldierCount_ >= 1) {
+        actionNotice(tr("CITYWAR_CAN_ONLY_ONE_INPUT_PER_ONE_TURN"));
         return;
     }
     buttonsHide();
     MAP_CONTROL_STATUS_ = MAP_CONTROL_STATUS::SELECT_INPUT;
-    soldierMoveShow(MAP_CONTROL_STATUS::SELECT_INPUT, 0, SelectAreaIndex_, current().MySoldier_,
-                    current().ReservedMove_[0].SoldierCount_);
+    soldierMoveShow(MAP_CONTROL_STATUS::SELECT_INPUT, 0, SelectAreaIndex_, actionsCurrent().MySoldier_,
+                    actionsCurrent().ReservedMove_[0].SoldierCount_);
     startMarkers(0);
 }
 
 void Panel_CityWar::OnBTN_ReturnToBase() {
     playSound(SOUND_NUMBER::CLICK);
-    if (current().Status_ != CITYWAR_STATUS::CWS_RUNNING) {
-        notice(tr("CITYWAR_NOT_PROCESSING"));
+    if (actionsCurrent().Status_ != CITYWAR_STATUS::CWS_RUNNING) {
+        actionNotice(tr("CITYWAR_NOT_PROCESSING"));
         return;
     }
     buttonsHide();
     MAP_CONTROL_STATUS_ = MAP_CONTROL_STATUS::SELECT_RETURNTOBASE;
-    const SC_CW_RST_AREA_INFO_SOLDIER& soldiers = war().SC_CW_RST_AREA_INFO_SOLDIER_;
+    const SC_CW_RST_AREA_INFO_SOLDIER& soldiers = actionsWar().SC_CW_RST_AREA_INFO_SOLDIER_;
     soldierMoveShow(MAP_CONTROL_STATUS::SELECT_RETURNTOBASE, SelectAreaIndex_, 0, soldiers.SoldierCount_,
                     reservedToLeave(soldiers));
     startMarkers(0);
@@ -129,36 +130,37 @@ void Panel_CityWar::OnBTN_ReturnToBase() {
 
 void Panel_CityWar::OnBTN_CancelReservedMove() {
     playSound(SOUND_NUMBER::CLICK);
-    if (current().ReservedMove_[0].Seq_ > 0)
-        SendFunctions::FM_Send_CW_MoveSoldierCancel(current().ReservedMove_[0].Seq_);
+    if (actionsCurrent().ReservedMove_[0].Seq_ > 0)
+        SendFunctions::FM_Send_CW_MoveSoldierCancel(actionsCurrent().ReservedMove_[0].Seq_);
 }
 
 void Panel_CityWar::OnBTN_Union() {
     playSound(SOUND_NUMBER::CLICK);
     if (!warChecks()) return;
-    const CITYWAR_AREA_DATA* selected = isMapArea(SelectAreaIndex_) ? war().Get_CW_AreaData(SelectAreaIndex_) : nullptr;
-    SendFunctions::FM_Send_CW_Req_Union(CITYWAR_ACTION_TYPE::CWAT_REQ_UNION, war().ownFamily().FamilyID_,
+    const CITYWAR_AREA_DATA* selected =
+        isMapArea(SelectAreaIndex_) ? actionsWar().Get_CW_AreaData(SelectAreaIndex_) : nullptr;
+    SendFunctions::FM_Send_CW_Req_Union(CITYWAR_ACTION_TYPE::CWAT_REQ_UNION, actionsWar().ownFamily().FamilyID_,
                                         selected ? selected->Owner_ : 0);
 }
 
 void Panel_CityWar::OnBTN_UnionCancel() {
     playSound(SOUND_NUMBER::CLICK);
     if (!warChecks()) return;
-    SendFunctions::FM_Send_CW_Req_Union(CITYWAR_ACTION_TYPE::CWAT_REQ_UNUNION, war().ownFamily().FamilyID_,
-                                        current().UnionID_);
+    SendFunctions::FM_Send_CW_Req_Union(CITYWAR_ACTION_TYPE::CWAT_REQ_UNUNION, actionsWar().ownFamily().FamilyID_,
+                                        actionsCurrent().UnionID_);
 }
 
 void Panel_CityWar::OnBTN_UnionReserveCancel() {
     if (!warChecks()) return;
     // The "cancelled" notice waits for the server's yes (Receive_CW_RST_UNION).
-    SendFunctions::FM_Send_CW_Req_Union(CITYWAR_ACTION_TYPE::CWAT_CANCEL_UNION, war().ownFamily().FamilyID_,
-                                        current().UnionInfo_[1].UnionID_);
+    SendFunctions::FM_Send_CW_Req_Union(CITYWAR_ACTION_TYPE::CWAT_CANCEL_UNION, actionsWar().ownFamily().FamilyID_,
+                                        actionsCurrent().UnionInfo_[1].UnionID_);
 }
 
 void Panel_CityWar::OnBTN_UnUnionReserveCancel() {
     if (!warChecks()) return;
-    SendFunctions::FM_Send_CW_Req_Union(CITYWAR_ACTION_TYPE::CWAT_CANCEL_UNUNION, war().ownFamily().FamilyID_,
-                                        current().UnionInfo_[1].UnionID_);
+    SendFunctions::FM_Send_CW_Req_Union(CITYWAR_ACTION_TYPE::CWAT_CANCEL_UNUNION, actionsWar().ownFamily().FamilyID_,
+                                        actionsCurrent().UnionInfo_[1].UnionID_);
 }
 
 void Panel_CityWar::OnBTN_ShowUnions() {
@@ -186,7 +188,7 @@ void Panel_CityWar::OnBTN_ShowRewardHistory() {
 void Panel_CityWar::OnBTN_AreaInfo() {
     playSound(SOUND_NUMBER::CLICK);
     if (SelectAreaIndex_ == 0) {
-        notice(tr("CITYWAR_PLEASE_SELECT_AREA"));
+        actionNotice(tr("CITYWAR_PLEASE_SELECT_AREA"));
         return;
     }
     if (RightTab != 0) SendFunctions::FM_Send_CW_AreaSoldierInfo(SelectAreaIndex_);
@@ -198,7 +200,7 @@ void Panel_CityWar::OnBTN_AreaInfo() {
 void Panel_CityWar::OnBTN_History() {
     playSound(SOUND_NUMBER::CLICK);
     if (SelectAreaIndex_ == 0) {
-        notice(tr("CITYWAR_PLEASE_SELECT_AREA"));
+        actionNotice(tr("CITYWAR_PLEASE_SELECT_AREA"));
         return;
     }
     Right_Tab_Off(1);
@@ -209,7 +211,7 @@ void Panel_CityWar::OnBTN_History() {
 void Panel_CityWar::OnBTN_ReserveInfo() {
     playSound(SOUND_NUMBER::CLICK);
     if (SelectAreaIndex_ == 0) {
-        notice(tr("CITYWAR_PLEASE_SELECT_AREA"));
+        actionNotice(tr("CITYWAR_PLEASE_SELECT_AREA"));
         return;
     }
     Right_Tab_Off(2);
@@ -227,7 +229,8 @@ void Panel_CityWar::OnBTN_Top_Chat() {
 void Panel_CityWar::OnBTN_OpenChat_Person() {
     playSound(SOUND_NUMBER::CLICK);
     chatBindHook();
-    const CITYWAR_AREA_DATA* selected = isMapArea(SelectAreaIndex_) ? war().Get_CW_AreaData(SelectAreaIndex_) : nullptr;
+    const CITYWAR_AREA_DATA* selected =
+        isMapArea(SelectAreaIndex_) ? actionsWar().Get_CW_AreaData(SelectAreaIndex_) : nullptr;
     if (!selected || selected->Owner_ == 0 || selected->FamilyName_.empty()) return;
     chatOpenPopup();
     chatSetPerson(selected->FamilyName_, selected->Owner_);
@@ -269,7 +272,7 @@ bool Panel_CityWar::Receive_CurrentInfo(const SC_CW_CURRENT_INFO& p) {
     SetWarInfo();
     SetMyFamily();
     LinkAreaCurrentInfo();
-    const CITYWAR_MOVE_DATA& input = current().ReservedMove_[0];
+    const CITYWAR_MOVE_DATA& input = actionsCurrent().ReservedMove_[0];
     Set_Reserved_Input(input.ToAreaIndex_, input.SoldierCount_);
     Set_UnionState();
     if (chatOpen()) chatSetReqUnionButtons();
@@ -278,18 +281,18 @@ bool Panel_CityWar::Receive_CurrentInfo(const SC_CW_CURRENT_INFO& p) {
 }
 
 void Panel_CityWar::Set_UnionState() {
-    const CITYWAR_UNION_DATA& u0 = current().UnionInfo_[0];
-    const CITYWAR_UNION_DATA& u1 = current().UnionInfo_[1];
-    switch (unionNoticeFor(current().UnionInfo_, Rem_UnionData, current().CurTurn_)) {
-        case UnionNotice::Became: notice(tr("CITYWAR_BECOME_UNION", "[0000FF]", "[FFFFFF]")); break;
+    const CITYWAR_UNION_DATA& u0 = actionsCurrent().UnionInfo_[0];
+    const CITYWAR_UNION_DATA& u1 = actionsCurrent().UnionInfo_[1];
+    switch (unionNoticeFor(actionsCurrent().UnionInfo_, Rem_UnionData, actionsCurrent().CurTurn_)) {
+        case UnionNotice::Became: actionNotice(tr("CITYWAR_BECOME_UNION", "[0000FF]", "[FFFFFF]")); break;
         case UnionNotice::Renamed:
-            notice(formatWithParticles(tr("CITYWAR_UNION_NAME_CHANGED"), ui::escapeMarkup(u0.UnionName_)));
+            actionNotice(formatWithParticles(tr("CITYWAR_UNION_NAME_CHANGED"), ui::escapeMarkup(u0.UnionName_)));
             break;
-        case UnionNotice::RequestReserved: notice(tr("CITYWAR_ALLIANCE_REQUEST_RESERVED")); break;
-        case UnionNotice::PartingReserved: notice(tr("CITYWAR_ALLIANCE_DESTROY_RESERVED")); break;
-        case UnionNotice::PartingWithdrawn: notice(tr("CITYWAR_UNUNION_RESERVE_CANCELED")); break;
+        case UnionNotice::RequestReserved: actionNotice(tr("CITYWAR_ALLIANCE_REQUEST_RESERVED")); break;
+        case UnionNotice::PartingReserved: actionNotice(tr("CITYWAR_ALLIANCE_DESTROY_RESERVED")); break;
+        case UnionNotice::PartingWithdrawn: actionNotice(tr("CITYWAR_UNUNION_RESERVE_CANCELED")); break;
         case UnionNotice::Parted:
-            notice(tr("CITYWAR_UNUNION_DONE"));
+            actionNotice(tr("CITYWAR_UNUNION_DONE"));
             chatUnionEnded();
             break;
         case UnionNotice::None: break;
@@ -325,7 +328,7 @@ bool Panel_CityWar::Receive_TurnInfo(const SC_CW_RST_TURN_INFO& t) {
     Init();
     const bool noRewards = std::all_of(t.Rewards_.begin(), t.Rewards_.begin() + 3,
                                        [](const CITYWAR_AREA_REWARD_DATA& reward) { return reward.RewardValue_ <= 0; });
-    if (war().WarDataList_.empty() && noRewards) {
+    if (actionsWar().WarDataList_.empty() && noRewards) {
         LinkAreaCurrentInfo();
         SetWarInfo();
         SetMyFamily();
@@ -350,18 +353,18 @@ bool Panel_CityWar::Receive_StatusChange(const SC_CW_STATUS_CHANGE& /*s*/) {
 
 bool Panel_CityWar::Receive_CW_BuySoldier(const SC_CW_RST_BUY_SOLDIER& r) {
     if (r.Result_ == Result::CWAR_SUCCEED) {
-        notice(tr("CITYWAR_SOME_SOLDIER_HIRED", r.SoldierAdd_));
-        current().MySoldier_ = r.SoldierResult_;
-        current().MyCityGold_ = static_cast<int32_t>(r.ResultMoney_);
+        actionNotice(tr("CITYWAR_SOME_SOLDIER_HIRED", r.SoldierAdd_));
+        actionsCurrent().MySoldier_ = r.SoldierResult_;
+        actionsCurrent().MyCityGold_ = static_cast<int32_t>(r.ResultMoney_);
         SetMyFamily();
         buySoldierHide();
         return true;
     }
     switch (r.Result_) {
-        case Result::CWAR_FAILED_MONEY: notice(tr("CITYWAR_NOT_ENOUGH_MONEY")); break;
-        case Result::CWAR_FAILED_AUTH: notice(tr("CITYWAR_HAVE_NOT_AUTHORITY_HIRE")); break;
-        case Result::CWAR_FAILED_TIME: notice(tr("CITYWAR_ONLY_CAN_HIRE_DURING_WAR")); break;
-        default: notice(tr("CITYWAR_HIRE_FAIL")); break;
+        case Result::CWAR_FAILED_MONEY: actionNotice(tr("CITYWAR_NOT_ENOUGH_MONEY")); break;
+        case Result::CWAR_FAILED_AUTH: actionNotice(tr("CITYWAR_HAVE_NOT_AUTHORITY_HIRE")); break;
+        case Result::CWAR_FAILED_TIME: actionNotice(tr("CITYWAR_ONLY_CAN_HIRE_DURING_WAR")); break;
+        default: actionNotice(tr("CITYWAR_HIRE_FAIL")); break;
     }
     buySoldierHide();
     return true;
@@ -371,17 +374,19 @@ bool Panel_CityWar::Receive_CW_MoveSoldier(const SC_CW_RST_MOVE& r) {
     const CITYWAR_MOVE_DATA& m = r.MoveData_[0];
     if (r.Result_ != Result::CWAR_SUCCEED) {
         switch (r.Result_) {
-            case Result::CWAR_FAILED_AUTH: notice(tr("CITYWAR_HAVE_NO_AUTHORITY_SOLDIER_MOVE")); break;
-            case Result::CWAR_FAILED_UNKNOWN: notice(tr("CITYWAR_FAILED_UNKNOWN_TEXT") + ":CWAR_FAILED_UNKNOWN"); break;
-            case Result::CWAR_FAILED_INWAR: notice(tr("CITYWAR_CANT_MOVE_DURING_BATTLE")); break;
-            case Result::CWAR_FAILED_NOT_NEAR: notice(tr("CITYWAR_ISNOT_NEAR_AREA")); break;
-            case Result::CWAR_FAILED_TIME: notice(tr("CITYWAR_ONLY_CAN_MOVE_DURING_WAR")); break;
-            case Result::CWAR_FAILED_CHAT_NOFAMILY: notice(tr("CITYWAR_CANT_CHAT_ISNOT_FAMILY_MEMBER")); break;
+            case Result::CWAR_FAILED_AUTH: actionNotice(tr("CITYWAR_HAVE_NO_AUTHORITY_SOLDIER_MOVE")); break;
+            case Result::CWAR_FAILED_UNKNOWN:
+                actionNotice(tr("CITYWAR_FAILED_UNKNOWN_TEXT") + ":CWAR_FAILED_UNKNOWN");
+                break;
+            case Result::CWAR_FAILED_INWAR: actionNotice(tr("CITYWAR_CANT_MOVE_DURING_BATTLE")); break;
+            case Result::CWAR_FAILED_NOT_NEAR: actionNotice(tr("CITYWAR_ISNOT_NEAR_AREA")); break;
+            case Result::CWAR_FAILED_TIME: actionNotice(tr("CITYWAR_ONLY_CAN_MOVE_DURING_WAR")); break;
+            case Result::CWAR_FAILED_CHAT_NOFAMILY: actionNotice(tr("CITYWAR_CANT_CHAT_ISNOT_FAMILY_MEMBER")); break;
             default:
                 if (MAP_CONTROL_STATUS_ == MAP_CONTROL_STATUS::SELECT_INPUT) {
-                    notice(tr("CITYWAR_FAIL_TO_RESERVE_INPUT"));
+                    actionNotice(tr("CITYWAR_FAIL_TO_RESERVE_INPUT"));
                 } else if (MAP_CONTROL_STATUS_ == MAP_CONTROL_STATUS::SELECT_MOVE) {
-                    notice(tr("CITYWAR_FAIL_TO_RESERVE_MOVE"));
+                    actionNotice(tr("CITYWAR_FAIL_TO_RESERVE_MOVE"));
                 }
                 break;
         }
@@ -390,31 +395,31 @@ bool Panel_CityWar::Receive_CW_MoveSoldier(const SC_CW_RST_MOVE& r) {
         return true;
     }
     soldierMoveHide();
-    const std::string from = m.FromAreaIndex_ == 0 ? tr("CITYWAR_COMMANDPOST") : areaName(m.FromAreaIndex_);
-    const std::string to = areaName(m.ToAreaIndex_);
+    const std::string from = m.FromAreaIndex_ == 0 ? tr("CITYWAR_COMMANDPOST") : actionsAreaName(m.FromAreaIndex_);
+    const std::string to = actionsAreaName(m.ToAreaIndex_);
     switch (MAP_CONTROL_STATUS_) {
         case MAP_CONTROL_STATUS::SELECT_RETURNTOBASE:
-            notice(tr("CITYWAR_RESERVE_RETURNTOBASE_FROM", m.SoldierCount_, from, to));
+            actionNotice(tr("CITYWAR_RESERVE_RETURNTOBASE_FROM", m.SoldierCount_, from, to));
             break;
         case MAP_CONTROL_STATUS::SELECT_INPUT:
-            notice(tr("CITYWAR_RESERVE_MOVE_TO_FROM", m.SoldierCount_, from, to));
+            actionNotice(tr("CITYWAR_RESERVE_MOVE_TO_FROM", m.SoldierCount_, from, to));
             break;
         case MAP_CONTROL_STATUS::SELECT_MOVE:
-            notice(tr("CITYWAR_SOME_SOLDIER_RESERVE_MOVE", m.SoldierCount_, from, to));
+            actionNotice(tr("CITYWAR_SOME_SOLDIER_RESERVE_MOVE", m.SoldierCount_, from, to));
             break;
         default: break;
     }
     MAP_CONTROL_STATUS_ = MAP_CONTROL_STATUS::NONE;
     if (m.FromAreaIndex_ == 0) {
-        CITYWAR_MOVE_DATA& input = current().ReservedMove_[0];
+        CITYWAR_MOVE_DATA& input = actionsCurrent().ReservedMove_[0];
         input.Seq_ = m.Seq_;
         input.SoldierCount_ = m.SoldierCount_;
         input.ToAreaIndex_ = m.ToAreaIndex_;
         input.FromAreaIndex_ = m.FromAreaIndex_;
         Set_Reserved_Input(m.ToAreaIndex_, m.SoldierCount_);
-        current().Solider_Reserve_Move_ -= m.SoldierCount_;
+        actionsCurrent().Solider_Reserve_Move_ -= m.SoldierCount_;
     } else if (m.ToAreaIndex_ == 0) {
-        current().Solider_Reserve_Move_ += m.SoldierCount_;
+        actionsCurrent().Solider_Reserve_Move_ += m.SoldierCount_;
     }
     if (SelectAreaIndex_ == m.ToAreaIndex_) {
         menuAddMove(false, m, true);
@@ -438,7 +443,7 @@ bool Panel_CityWar::Receive_CW_MoveSoldier(const SC_CW_RST_MOVE& r) {
 bool Panel_CityWar::Receive_CW_MoveSoldierCancel(const SC_CW_RST_CITYWAR_MOVE_CANCEL& r) {
     const CITYWAR_MOVE_DATA& m = r.MoveData_[0];
     if (r.Result_ == Result::CWAR_FAILED_AUTH) {
-        notice(tr("CITYWAR_HAVE_NO_AUTHORITY_MOVE_CANCEL"));
+        actionNotice(tr("CITYWAR_HAVE_NO_AUTHORITY_MOVE_CANCEL"));
         return true;
     }
     if (r.Result_ != Result::CWAR_SUCCEED) {
@@ -447,17 +452,17 @@ bool Panel_CityWar::Receive_CW_MoveSoldierCancel(const SC_CW_RST_CITYWAR_MOVE_CA
     }
     const bool input = m.FromAreaIndex_ == 0;
     if (input) {
-        CITYWAR_MOVE_DATA& reserved = current().ReservedMove_[0];
+        CITYWAR_MOVE_DATA& reserved = actionsCurrent().ReservedMove_[0];
         reserved.Seq_ = 0;
         reserved.SoldierCount_ = 0;
         reserved.ToAreaIndex_ = 0;
-        notice(tr("CITYWAR_INPUT_RES_CANCELED"));
-        if (m.ToAreaIndex_ != 0) current().Solider_Reserve_Move_ += m.SoldierCount_;
+        actionNotice(tr("CITYWAR_INPUT_RES_CANCELED"));
+        if (m.ToAreaIndex_ != 0) actionsCurrent().Solider_Reserve_Move_ += m.SoldierCount_;
     } else if (m.ToAreaIndex_ != 0) {
-        notice(tr("CITYWAR_MOVE_RES_CANCELED"));
+        actionNotice(tr("CITYWAR_MOVE_RES_CANCELED"));
     } else {
-        notice(tr("CITYWAR_RETURN_RES_CANCELED"));
-        current().Solider_Reserve_Move_ -= m.SoldierCount_;
+        actionNotice(tr("CITYWAR_RETURN_RES_CANCELED"));
+        actionsCurrent().Solider_Reserve_Move_ -= m.SoldierCount_;
     }
     SetMyFamily();
     if (input) Set_Reserved_Input(0, 0);
@@ -481,11 +486,11 @@ bool Panel_CityWar::Receive_CW_MoveSoldierCancel(const SC_CW_RST_CITYWAR_MOVE_CA
 }
 
 bool Panel_CityWar::Receive_CW_AreaSoldierInfo(const SC_CW_RST_AREA_INFO_SOLDIER& r) {
-    war().SC_CW_RST_AREA_INFO_SOLDIER_ = r;
+    actionsWar().SC_CW_RST_AREA_INFO_SOLDIER_ = r;
     if (r.AreaIndex_ != SelectAreaIndex_ || !isMapArea(r.AreaIndex_)) return true;
     menuDeleteAllMove();
-    const CITYWAR_AREA_DATA* data = war().Get_CW_AreaData(r.AreaIndex_);
-    const bool own = data && war().IsMyFamily(data->Owner_);
+    const CITYWAR_AREA_DATA* data = actionsWar().Get_CW_AreaData(r.AreaIndex_);
+    const bool own = data && actionsWar().IsMyFamily(data->Owner_);
     std::string text;
     if (own) {
         text = tr("CITYWAR_SOLDIER_INFO") + tr("CITYWAR_NOW_SOLDIER") + ui::format("{0:N0}", r.SoldierCount_);
@@ -528,10 +533,10 @@ bool Panel_CityWar::Receive_CW_History(const SC_CW_RST_HISTORY& p) {
 
 bool Panel_CityWar::Receive_CW_RST_UNION(const SC_CW_RST_UNION& p) {
     const CITYWAR_REQ_UNION_DATA& request = p.ReqUnionData_[0];
-    if (request.ReqType_ == toInt(CITYWAR_ACTION_TYPE::CWAT_SOLDIER_MOVE)) notice(tr("CITYWAR_SOLDIER_MOVE"));
+    if (request.ReqType_ == toInt(CITYWAR_ACTION_TYPE::CWAT_SOLDIER_MOVE)) actionNotice(tr("CITYWAR_SOLDIER_MOVE"));
     // A withdrawn union request is told once the server has taken it back.
     if (request.ReqType_ == toInt(CITYWAR_ACTION_TYPE::CWAT_CANCEL_UNION) && p.Result_ == 0) {
-        notice(tr("CITYWAR_UNION_RESERVE_CANCELED"));
+        actionNotice(tr("CITYWAR_UNION_RESERVE_CANCELED"));
     }
     buttonsHide();
     RequestCurrentInfo();
@@ -539,7 +544,7 @@ bool Panel_CityWar::Receive_CW_RST_UNION(const SC_CW_RST_UNION& p) {
 }
 
 bool Panel_CityWar::Receive_CW_RST_UNION_LIST(const SC_CW_RST_UNION_LIST& p) {
-    war().pSC_CW_RST_UNION_LIST = p;
+    actionsWar().pSC_CW_RST_UNION_LIST = p;
     if (unionsOpen()) unionsRefresh();
     return true;
 }
@@ -556,7 +561,7 @@ bool Panel_CityWar::Receive_CW_RST_REWARD_HISTORY(const SC_CW_RST_REWARD_HISTORY
 
 bool Panel_CityWar::Receive_CW_RST_RECEIVED_UNION_REQ(const SC_CW_RST_RECEIVED_UNION_REQ& p) {
     const CITYWAR_RECEIVED_UNION_REQ_DATA& q = p.UnionReqData_[0];
-    if (auto& list = war().pSC_CW_RST_UNION_LIST) {
+    if (auto& list = actionsWar().pSC_CW_RST_UNION_LIST) {
         auto& slots = list->UnionReqData_;
         const auto same = std::ranges::find(slots, q.FamilyID_, &CITYWAR_RECEIVED_UNION_REQ_DATA::FamilyID_);
         if (p.IsCancel_ != 0) {
@@ -591,8 +596,9 @@ bool Panel_CityWar::OnChatEvent(const SC_CW_CHAT_SEND& p) {
 
 int32_t Panel_CityWar::FindMyUnionAreaIdx() const {
     for (uint8_t i = 1; i <= 49; ++i) {
-        const CITYWAR_AREA_DATA* data = war().Get_CW_AreaData(i);
-        if (data && data->UnionID_ == current().UnionID_ && data->Owner_ != current().MyFamilyID_) return i;
+        const CITYWAR_AREA_DATA* data = actionsWar().Get_CW_AreaData(i);
+        if (data && data->UnionID_ == actionsCurrent().UnionID_ && data->Owner_ != actionsCurrent().MyFamilyID_)
+            return i;
     }
     return 0;
 }

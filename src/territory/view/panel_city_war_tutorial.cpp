@@ -27,12 +27,12 @@ constexpr int32_t kTutorialUnionId = 9999;
 constexpr float kSoundGap = 0.1f;
 constexpr float kFocusSeconds = 0.7f;
 
-FamilyManager& war() {
+FamilyManager& tutorialFamilies() {
     return FamilyManager::Instance();
 }
 
 CITYWAR_AREA_DATA& areaData(int index) {
-    return war().SC_CW_CURRENT_INFO_.AreaData_[static_cast<size_t>(index)];
+    return tutorialFamilies().SC_CW_CURRENT_INFO_.AreaData_[static_cast<size_t>(index)];
 }
 
 Color magenta() {
@@ -234,8 +234,8 @@ void Panel_CityWarTutorial::SetStartTutorialData(const SC_CW_CURRENT_INFO& pCurI
     SC_CW_CURRENT_INFO made{};
     made.WarSeq_ = 1;
     made.AreaData_ = pCurInfo.AreaData_;
-    war().SC_CW_CURRENT_INFO_ = made;
-    for (CITYWAR_AREA_DATA& each : war().SC_CW_CURRENT_INFO_.AreaData_) {
+    tutorialFamilies().SC_CW_CURRENT_INFO_ = made;
+    for (CITYWAR_AREA_DATA& each : tutorialFamilies().SC_CW_CURRENT_INFO_.AreaData_) {
         each.AreaStatus_ = CITYWAR_AREA_STATUS::CWAS_EMPTY;
         each.Owner_ = 0;
         each.FamilyName_.clear();
@@ -301,7 +301,7 @@ void Panel_CityWarTutorial::SelectMyArea() {
 
 // The made-up war gives the area to the player's family with so many soldiers, and the map redraws it.
 void Panel_CityWarTutorial::occupy(int index, int32_t soldiers) {
-    const FAMILY_DATA& own = war().ownFamily();
+    const FAMILY_DATA& own = tutorialFamilies().ownFamily();
     CITYWAR_AREA_DATA& taken = areaData(index);
     taken.AreaStatus_ = CITYWAR_AREA_STATUS::CWAS_OCCUPIED;
     taken.Owner_ = own.FamilyID_;
@@ -332,8 +332,8 @@ void Panel_CityWarTutorial::SelectEnemyArea() {
 }
 
 void Panel_CityWarTutorial::SetEnemyToUnion() {
-    SC_CW_CURRENT_INFO& state = war().SC_CW_CURRENT_INFO_;
-    state.UnionInfo_[0].UnionName_ = war().ownFamily().FamliyName_;
+    SC_CW_CURRENT_INFO& state = tutorialFamilies().SC_CW_CURRENT_INFO_;
+    state.UnionInfo_[0].UnionName_ = tutorialFamilies().ownFamily().FamliyName_;
     state.UnionID_ = kTutorialUnionId;
     areaData(TUTO_MYAREA).UnionID_ = kTutorialUnionId;
     areaData(TUTO_ENERMYAREA).UnionID_ = kTutorialUnionId;

@@ -6,7 +6,7 @@
 namespace zelk {
 namespace {
 
-constexpr float kFadeSeconds = 0.5f;
+constexpr float kBlackFadeSeconds = 0.5f;
 
 }  // namespace
 
@@ -18,12 +18,12 @@ void Panel_Black::awake() {
 void Panel_Black::Show() {
     node().setActive(true);
     BackGround_->setAlpha(0);
-    engine::tweenAlpha(*BackGround_, 1, kFadeSeconds);
+    engine::tweenAlpha(*BackGround_, 1, kBlackFadeSeconds);
 }
 
 void Panel_Black::Hide(bool imediatly) {
     if (imediatly) return Finish_Hide();
-    engine::tweenAlpha(*BackGround_, 0, kFadeSeconds).then(*this, [this] { Finish_Hide(); });
+    engine::tweenAlpha(*BackGround_, 0, kBlackFadeSeconds).then(*this, [this] { Finish_Hide(); });
 }
 
 }  // namespace zelk

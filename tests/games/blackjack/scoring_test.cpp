@@ -11,7 +11,7 @@
 namespace zelk {
 namespace {
 
-BJ_Hand handOf(const std::string& cards, bool split = false) {
+BJ_Hand scoringHand(const std::string& cards, bool split = false) {
     BJ_Hand hand;
     hand.GameCards_ = test::cardsOf<GAMECARD_BJ>(cards);
     hand.isSplit_ = split;
@@ -50,7 +50,7 @@ TEST(BlackjackScoring, TotalsSoftHandsBlackjacksAndBustsFollowTheRules) {
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.cards);
-        const BJ_Hand hand = handOf(each.cards);
+        const BJ_Hand hand = scoringHand(each.cards);
         EXPECT_EQ(hand.CalNumber(), each.total);
         EXPECT_EQ(hand.IsBlackJack(), each.blackjack);
         // The scoreboard notes a blackjack as such, else the total, which over 21 marks a bust.
@@ -64,9 +64,9 @@ TEST(BlackjackScoring, TotalsSoftHandsBlackjacksAndBustsFollowTheRules) {
 }
 
 TEST(BlackjackScoring, TwentyOneAfterASplitIsNoBlackjack) {
-    EXPECT_TRUE(handOf("As Kd").IsBlackJack());
-    EXPECT_FALSE(handOf("As Kd", true).IsBlackJack());
-    EXPECT_EQ(handOf("As Kd", true).CalNumber(), 21);
+    EXPECT_TRUE(scoringHand("As Kd").IsBlackJack());
+    EXPECT_FALSE(scoringHand("As Kd", true).IsBlackJack());
+    EXPECT_EQ(scoringHand("As Kd", true).CalNumber(), 21);
 }
 
 }  // namespace

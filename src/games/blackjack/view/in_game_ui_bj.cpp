@@ -42,7 +42,7 @@ constexpr float kPopScale = 30;
 constexpr float kPopSeconds = 0.15f;
 constexpr float kPopStaySeconds = 2;
 
-BlackjackTable& table() {
+BlackjackTable& uiTable() {
     return *openTable<BlackjackTable>();
 }
 
@@ -79,9 +79,9 @@ void InGameUI_BJ::bindPlace(int place) {
 void InGameUI_BJ::bindAdvice() {
     Advice_OnOff_ = view_.find("Advice_OnOff_");
     view_.node("Panel_Advice").add<Panel_Advice>();
-    view_.show("Panel_Advice", !table().isSolo());
-    view_.show("RulesOfThumb", table().isSolo());
-    view_.onClick("BTN_Advice", this, [] { table().OnBTN_Advice(); });
+    view_.show("Panel_Advice", !uiTable().isSolo());
+    view_.show("RulesOfThumb", uiTable().isSolo());
+    view_.onClick("BTN_Advice", this, [] { uiTable().OnBTN_Advice(); });
 }
 
 void InGameUI_BJ::Clear() {
@@ -104,14 +104,14 @@ Ref<HandStateTimer> InGameUI_BJ::badgeAt(int place, int hand) const {
 }
 
 void InGameUI_BJ::placeOwnBadge() {
-    const bool split = table().model().GetGameInfo(table().ownSeatIndex()).GetHandCount() > 1;
+    const bool split = uiTable().model().GetGameInfo(uiTable().ownSeatIndex()).GetHandCount() > 1;
     const Node& spot = view_.node(split ? "OwnBadgeSplit" : "OwnBadge");
     badgeAt(BlackjackTable::kOwnPlace, 0)->node().setPosition(spot.position());
 }
 
 void InGameUI_BJ::SetTimer(int ScreenIndex, int HandSeq, float fTime) {
     const Ref<HandStateTimer> badge = badgeAt(ScreenIndex, HandSeq);
-    if (badge) badge->OnTimer(fTime, table().isOwnPlace(ScreenIndex));
+    if (badge) badge->OnTimer(fTime, uiTable().isOwnPlace(ScreenIndex));
 }
 
 void InGameUI_BJ::SetStatus(HAND_STATE_BJ state, int ScreenIndex, int HandSeq, int Number) {
@@ -124,7 +124,7 @@ void InGameUI_BJ::HideStatus(int ScreenIndex, int HandSeq) {
 }
 
 void InGameUI_BJ::ShowAskInsurance(int ScreenIndex, float giventime, int CheckCnt) {
-    if (table().isOwnPlace(ScreenIndex)) {
+    if (uiTable().isOwnPlace(ScreenIndex)) {
         Selection_ = {};
         SelectionCount_ = 0;
         CheckCnt_ = CheckCnt;
@@ -135,7 +135,7 @@ void InGameUI_BJ::ShowAskInsurance(int ScreenIndex, float giventime, int CheckCn
 }
 
 void InGameUI_BJ::OffAskInsurance(int ScreenIndex) {
-    if (table().isOwnPlace(ScreenIndex)) {
+    if (uiTable().isOwnPlace(ScreenIndex)) {
         AskInsEvenMoney_.at(ScreenIndex)->Off();
     } else if (ScreenIndex != BlackjackTable::kDealerPlace) {
         SetTimer(ScreenIndex, 0, 0);
@@ -143,7 +143,7 @@ void InGameUI_BJ::OffAskInsurance(int ScreenIndex) {
 }
 
 void InGameUI_BJ::sendAnswer(int box, InsuranceChoice offer, bool taken) {
-    if (table().isSolo()) {
+    if (uiTable().isSolo()) {
         BJ_SOLO_Send_Insurance_EvenMoney(box, taken ? offer : InsuranceChoice::None);
     } else if (offer == InsuranceChoice::EvenMoney) {
         SendFunctions::BJ_Send_EvenMoney(taken);
@@ -160,7 +160,7 @@ void InGameUI_BJ::BJ_SOLO_Send_Insurance_EvenMoney(int SeatIndex, InsuranceChoic
 Ref<BetAmountMark_BJ> InGameUI_BJ::markAt(int box, BET_AREA_BJ area, int hand) const {
     const auto found = std::ranges::find(kMarkedStakes, MarkedStake{area, hand});
     if (found == kMarkedStakes.end()) return {};
-    return BetAmountMark_BJ_.at(table().placeOf(box)).at(found - kMarkedStakes.begin());
+    return BetAmountMark_BJ_.at(uiTable().placeOf(box)).at(found - kMarkedStakes.begin());
 }
 
 void InGameUI_BJ::Show_BetAmount(int SeatIndex, BET_AREA_BJ Area, int HandSeq, int64_t Chip) {

@@ -21,20 +21,20 @@ constexpr float fUpSpeed = 0.5f;
 constexpr std::array kPairAreas{BET_AREA_BJ::PAIR_PP, BET_AREA_BJ::PAIR_COLOR, BET_AREA_BJ::PAIR_BAR};
 constexpr std::array kAmountLabels{"Label_Pair_Get_", "Label_Get_", "Label_Ins_Get_", "Label_Total_Get_"};
 
-BlackjackTable& table() {
+BlackjackTable& resultTable() {
     return *openTable<BlackjackTable>();
 }
 
 // Null unless the player played it.
 const BJ_Hand* ownHand(int box, int index) {
-    const BJ_Hand& hand = table().model().GetGameInfo(box).GetHand(index);
-    return table().model().isOwnBox(box) && hand.HAND_STATE_BJ_ != HAND_STATE_BJ::NONE ? &hand : nullptr;
+    const BJ_Hand& hand = resultTable().model().GetGameInfo(box).GetHand(index);
+    return resultTable().model().isOwnBox(box) && hand.HAND_STATE_BJ_ != HAND_STATE_BJ::NONE ? &hand : nullptr;
 }
 
 // Over all of the player's boxes.
 template <class Amount>
 int64_t sumOf(Amount amount) {
-    const BlackjackModel& model = table().model();
+    const BlackjackModel& model = resultTable().model();
     int64_t sum = 0;
     for (int box = 0; box < kBoxCount; ++box) {
         if (model.isOwnBox(box)) sum += amount(model.GetGameInfo(box));
@@ -59,13 +59,13 @@ Routine stamp(Ref<Pliv_TweenScale> icon) {
 }  // namespace
 
 void Panel_Result_BJ::awake() {
-    view_ = ui::Layout::load(node(), table().isSolo() ? "blackjack/panel_result_solo" : "blackjack/panel_result");
+    view_ = ui::Layout::load(node(), resultTable().isSolo() ? "blackjack/panel_result_solo" : "blackjack/panel_result");
     for (const Ref<Node>& icon : view_.findAll("PairIcon_")) pairIcons_.emplace_back(icon->add<Pliv_TweenScale>());
     for (int place = 0; place < kBoxCount; ++place) {
         for (int hand = 0; hand < kHandCount; ++hand) {
             const ui::Layout cell = cellOf(place, hand);
             cell.node("Pliv_TweenScale_").add<Pliv_TweenScale>();
-            cell.root().setActive(table().isOwnPlace(place));
+            cell.root().setActive(resultTable().isOwnPlace(place));
         }
     }
     Init();
@@ -95,13 +95,13 @@ Routine Panel_Result_BJ::Show() {
 }
 
 void Panel_Result_BJ::showTotals() {
-    const std::string dealer = std::to_string(table().model().DealerHand_.CalNumber());
+    const std::string dealer = std::to_string(resultTable().model().DealerHand_.CalNumber());
     for (int index = 0; index < kHandCount; ++index) {
         const int number = index + 1;
-        bool shown = index == 0 && table().isSolo();
+        bool shown = index == 0 && resultTable().isSolo();
         for (int box = 0; box < kBoxCount; ++box) {
             const BJ_Hand* hand = ownHand(box, index);
-            cellOf(table().placeOf(box), index)
+            cellOf(resultTable().placeOf(box), index)
                 .setText(ui::format("Label_Player_Hand{0}_", number), hand ? std::to_string(hand->CalNumber()) : "");
             shown = shown || hand;
         }
@@ -115,7 +115,7 @@ Routine Panel_Result_BJ::judgeHands() {
         for (int index = 0; index < kHandCount; ++index) {
             const BJ_Hand* hand = ownHand(box, index);
             if (!hand) continue;
-            co_await judge(cellOf(table().placeOf(box), index).find<Pliv_TweenScale>("Pliv_TweenScale_"),
+            co_await judge(cellOf(resultTable().placeOf(box), index).find<Pliv_TweenScale>("Pliv_TweenScale_"),
                            hand->Get_BetChip(BET_AREA_BJ::BET), hand->Get_GetChip(BET_AREA_BJ::BET));
         }
     }
@@ -146,7 +146,7 @@ Routine Panel_Result_BJ::countWinnings() {
     if (total > 0) playSound(SOUND_NUMBER::MONEY_COUNT);
     co_await countUpAmount(view_.find<ui::Label>("Label_Total_Get_"), total, fUpSpeed);
     if (total > 0) playSound(SOUND_NUMBER::CLAP_HAND);
-    table().SetRvenue(total);
+    resultTable().SetRvenue(total);
 }
 
 }  // namespace zelk

@@ -11,7 +11,7 @@ namespace {
 // The share of a face's width that lies between its two indexes.
 constexpr float kPictureWidth = 0.58f;
 // How far the print stands off the paper, so that it stays in front however the card is bent.
-constexpr float kPrintLift = 0.0006f;
+constexpr float kModelPrintLift = 0.0006f;
 
 // The middle of the face, on the side away from the back.
 engine::Geometry print(float widthShare, float lift) {
@@ -29,8 +29,8 @@ void CardModel::awake() {
     const auto view = ui::Layout::load(node(), "table/card");
     shadow_ = view.find("Shadow");
     CardBack_ = view.find<Mesh>("CardBack_");
-    FrontPic_ = view.node("FrontPic_").add<Mesh>(print(kPictureWidth, kPrintLift));
-    Number_ = view.node("Number_").add<Mesh>(print(1, 2 * kPrintLift));
+    FrontPic_ = view.node("FrontPic_").add<Mesh>(print(kPictureWidth, kModelPrintLift));
+    Number_ = view.node("Number_").add<Mesh>(print(1, 2 * kModelPrintLift));
     back_ = CardBack_->front;
     paper_ = CardBack_->back;
 }

@@ -26,7 +26,7 @@ namespace {
 
 using JokboIndex = Panel_PopupEffect_Manager_GS::GOSTOP_JOKBO_STATE_INDEX;
 
-constexpr double kClearSeconds = 1.5;
+constexpr double kEffectClearSeconds = 1.5;
 constexpr double kStopSeconds = 2.5;
 constexpr double kMadeSeconds = 0.85;
 constexpr float kAboveCard = 125;
@@ -326,7 +326,7 @@ void Panel_PopupEffect_Manager_GS::Show_Effect_JaFuck(std::optional<Vec2> Taget)
 
 void Panel_PopupEffect_Manager_GS::Show_Effect_PanClear() {
     PlaySoundManager_GS::Instance().GS_CLEAR_ALL();
-    PopUp_Effect_Clear_GS_->Show("Font_Clear", kClearSeconds);
+    PopUp_Effect_Clear_GS_->Show("Font_Clear", kEffectClearSeconds);
 }
 
 void Panel_PopupEffect_Manager_GS::Show_Effect_Stop() {

@@ -28,7 +28,7 @@ using enum HANDCARD_SEAT_STATE;
 constexpr float kDimmed = 100.0f / 255;
 constexpr double kEntrySeconds = 0.3;
 
-Ref<Card_3D_GS> viewOf(const Ref<Node>& obj) {
+Ref<Card_3D_GS> handViewOf(const Ref<Node>& obj) {
     return obj ? Card_3D_GS::of(*obj) : Ref<Card_3D_GS>{};
 }
 
@@ -141,7 +141,7 @@ void HandCard_GS::Init(std::function<void()> layoutCallBack) {
 }
 
 void HandCard_GS::AddCard(const Ref<Node>& obj, float duration) {
-    const Ref<Card_3D_GS> view = viewOf(obj);
+    const Ref<Card_3D_GS> view = handViewOf(obj);
     if (!view) {
         log::error("============== HandCard_GS === AddCard - NULL");
         return;
@@ -165,13 +165,14 @@ void HandCard_GS::AddCard(const Ref<Node>& obj, float duration) {
 
 Ref<Node> HandCard_GS::PopCard(const FLOWER_CARD& pFLOWER_CARD) {
     const auto found = std::ranges::find_if(CardList_, [&](const Ref<Node>& obj) {
-        const Ref<Card_3D_GS> view = viewOf(obj);
+        const Ref<Card_3D_GS> view = handViewOf(obj);
         return view && view->Identifier() == pFLOWER_CARD.Identifier_;
     });
     if (found == CardList_.end()) return {};
     const Ref<Node> card = *found;
     CardList_.erase(found);
-    if (const Ref<Card_3D_GS> view = viewOf(card); view && view->Get_FlowerCardNumber() != FLOWER_CARD_NUMBER::NONE) {
+    if (const Ref<Card_3D_GS> view = handViewOf(card);
+        view && view->Get_FlowerCardNumber() != FLOWER_CARD_NUMBER::NONE) {
         int& month = FLOWER_CARD_NUMBER_COUNT_[toInt(view->Get_FlowerCardNumber())];
         month = std::max(month - 1, 0);
     }
@@ -182,7 +183,7 @@ Ref<Node> HandCard_GS::PopCard(const FLOWER_CARD& pFLOWER_CARD) {
 // an earlier touch may have been a real card.
 Ref<Node> HandCard_GS::PopCard_BOMB() {
     const auto isPlaceholder = [](const Ref<Node>& obj) {
-        const Ref<Card_3D_GS> view = viewOf(obj);
+        const Ref<Card_3D_GS> view = handViewOf(obj);
         return view && view->isBOMB();
     };
     auto found = CardList_.end();
@@ -196,7 +197,7 @@ Ref<Node> HandCard_GS::PopCard_BOMB() {
 
 bool HandCard_GS::isFind(const FLOWER_CARD& pFLOWER_CARD) const {
     return std::ranges::any_of(CardList_, [&](const Ref<Node>& obj) {
-        const Ref<Card_3D_GS> view = viewOf(obj);
+        const Ref<Card_3D_GS> view = handViewOf(obj);
         return view && view->Identifier() == pFLOWER_CARD.Identifier_;
     });
 }
@@ -216,7 +217,7 @@ bool HandCard_GS::PushUsingCard(const FLOWER_CARD& card) {
 void HandCard_GS::attach(bool enable) {
     enabled_ = enable;
     for (const Ref<Node>& card : CardList_) {
-        const Ref<Card_3D_GS> view = viewOf(card);
+        const Ref<Card_3D_GS> view = handViewOf(card);
         if (!view) continue;
         view->Collider_Enable(enable);
         view->onClick = nullptr;
@@ -254,7 +255,7 @@ void HandCard_GS::Calculation_2_3_4_Card() {
     Card_4_List_.clear();
     std::array<int, toInt(FLOWER_CARD_NUMBER::COUNT)> held{};
     for (const Ref<Node>& card : CardList_) {
-        const Ref<Card_3D_GS> view = viewOf(card);
+        const Ref<Card_3D_GS> view = handViewOf(card);
         if (!view) continue;
         const FLOWER_CARD_NUMBER month = view->Get_FlowerCardNumber();
         if (month == FLOWER_CARD_NUMBER::NONE || month == FLOWER_CARD_NUMBER::BONUS) continue;
@@ -272,7 +273,7 @@ void HandCard_GS::Shake_AniPlay() {
     Calculation_2_3_4_Card();
     const auto shake = [this](FLOWER_CARD_NUMBER month) {
         for (const Ref<Node>& card : CardList_) {
-            const Ref<Card_3D_GS> view = viewOf(card);
+            const Ref<Card_3D_GS> view = handViewOf(card);
             if (view && view->Get_FlowerCardNumber() == month && !view->isShake()) view->Ani_Shake();
         }
     };
@@ -282,7 +283,7 @@ void HandCard_GS::Shake_AniPlay() {
 
 void HandCard_GS::Shake_AniStop(FLOWER_CARD_NUMBER month) {
     for (const Ref<Node>& card : CardList_) {
-        const Ref<Card_3D_GS> view = viewOf(card);
+        const Ref<Card_3D_GS> view = handViewOf(card);
         if (view && view->Get_FlowerCardNumber() == month && view->isShake()) view->Ani_FrontCard();
     }
 }
@@ -307,7 +308,7 @@ void HandCard_GS::OnBTN_Click(Node& obj) {
     }
     touched->onClick = nullptr;
     for (const Ref<Node>& card : CardList_) {
-        if (const Ref<Card_3D_GS> view = viewOf(card)) view->Collider_Enable(false);
+        if (const Ref<Card_3D_GS> view = handViewOf(card)) view->Collider_Enable(false);
     }
     enabled_ = false;
     if (Particle_HD_) Particle_HD_->stop();
@@ -339,7 +340,7 @@ void HandCard_GS::OnBTN_Click(Node& obj) {
     if (DrawType == GOSTOP_DRAW_TYPE::BOMB) {
         int filled = 0;
         for (const Ref<Node>& card : CardList_) {
-            const Ref<Card_3D_GS> view = viewOf(card);
+            const Ref<Card_3D_GS> view = handViewOf(card);
             if (!view || view->Get_FlowerCardNumber() != m || filled == upTo) continue;
             ShakeCard_[filled++] = view->FLOWER_CARD_;
         }
@@ -382,7 +383,7 @@ void HandCard_GS::HandCardState_Update() {
         table.capturedByMonth ? table.capturedByMonth() : std::array<int, toInt(FLOWER_CARD_NUMBER::COUNT)>{};
     const CardObjects cards = laidOut();
     for (int i = 0; i < static_cast<int>(cards.size()) && i < kSlots; ++i) {
-        const Ref<Card_3D_GS> view = viewOf(cards[i]);
+        const Ref<Card_3D_GS> view = handViewOf(cards[i]);
         if (!view) continue;
         const FLOWER_CARD_NUMBER m = view->Get_FlowerCardNumber();
         if (m == FLOWER_CARD_NUMBER::BONUS) {

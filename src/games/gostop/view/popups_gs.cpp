@@ -31,7 +31,7 @@ constexpr double kMissionWonSeconds = 2;
 constexpr double kMissionLostSeconds = 1.5;
 constexpr float kSeeThrough = 0.25f;
 
-constexpr float kCardStep = 120;
+constexpr float kPopupCardStep = 120;
 
 // The shown cards of a row, centred again as a grid lays them out.
 template <std::size_t N>
@@ -42,7 +42,7 @@ void layOutShown(const std::array<Ref<Card_2D_GS>, N>& views) {
     }
     for (std::size_t index = 0; index < shown.size(); ++index) {
         const Vec3 at = shown[index]->position();
-        const float x = (static_cast<float>(index) - (static_cast<float>(shown.size()) - 1) / 2) * kCardStep;
+        const float x = (static_cast<float>(index) - (static_cast<float>(shown.size()) - 1) / 2) * kPopupCardStep;
         shown[index]->setPosition(Vec3(x, at.y, at.z));
     }
 }
