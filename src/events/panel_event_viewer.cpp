@@ -82,13 +82,13 @@ void Event_RollingData::update() {
     if (const Texture& picture = QvDownLoadTexture_->texture()) UITexture_->setSize(fitRollingBanner(picture.size()));
 }
 
-void Event_RollingData::Show(float showtime) {
-    engine::tweenAlpha(node(), 1, showtime);
+void Event_RollingData::Show(float showtime, float stepsASecond) {
+    engine::tweenAlpha(node(), 1, showtime).ambientRate = stepsASecond;
     Touch_->setEnabled(true);
 }
 
-void Event_RollingData::Hide(float fTime) {
-    engine::tweenAlpha(node(), 0, fTime);
+void Event_RollingData::Hide(float fTime, float stepsASecond) {
+    engine::tweenAlpha(node(), 0, fTime).ambientRate = stepsASecond;
     Touch_->setEnabled(false);
 }
 
@@ -216,7 +216,8 @@ Routine Panel_EventViewer::Rolling() {
             const int before = curindex_ < 0 ? 0 : curindex_;
             int next = curindex_ < 0 ? 1 : curindex_ + 1;
             if (next >= static_cast<int>(RollingList_.size())) next = 0;
-            ShowNext(before, next);
+            // The roll is decoration: its fades step with the lobby's other slow effects, on frames drawn anyway.
+            change(before, next, kFadeOut, engine::kAmbientHertz);
             showLoading();
         }
         co_await seconds(kCheckSeconds);
@@ -249,12 +250,12 @@ void Panel_EventViewer::ShowNextByDrag(bool isLeft) {
 }
 
 // Past either end the steps wrap round.
-void Panel_EventViewer::change(int before, int next, float fadeOut) {
+void Panel_EventViewer::change(int before, int next, float fadeOut, float stepsASecond) {
     const int shown = wrapped(next);
     if (shown < 0) return;
-    if (Event_RollingData* leaving = banner(before)) leaving->Hide(fadeOut);
+    if (Event_RollingData* leaving = banner(before)) leaving->Hide(fadeOut, stepsASecond);
     LB_ForTestIndex_->setText(fmt::format("{}", shown));
-    if (Event_RollingData* coming = banner(shown)) coming->Show(kFadeIn);
+    if (Event_RollingData* coming = banner(shown)) coming->Show(kFadeIn, stepsASecond);
     curindex_ = shown;
     fChangedTime_ = engine::gameClock().realNow();
 }

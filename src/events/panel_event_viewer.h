@@ -30,8 +30,9 @@ class Event_RollingData : public Component {
 public:
     void SetEvent(const EVENT_PAGE_DATA& page);
     void DownLoadImage();
-    void Show(float showtime);
-    void Hide(float fTime);
+    // A fade that nobody asked for, such as the automatic roll's, steps only so many times a second in the window.
+    void Show(float showtime, float stepsASecond = 0);
+    void Hide(float fTime, float stepsASecond = 0);
     void OnClickMe();
     void OnDragStart();
     void OnDrag(Vec2 delta);
@@ -113,7 +114,7 @@ private:
     Routine Rolling();
     int wrapped(int index) const;
     Event_RollingData* banner(int index) const;
-    void change(int before, int next, float fadeOut);
+    void change(int before, int next, float fadeOut, float stepsASecond = 0);
     void showLoading();
     EventViewerSubPanel& subPanel();
 

@@ -13,34 +13,66 @@
 namespace zelk::ui {
 namespace {
 
-bool matches(const Node& node, std::string_view namePath) {
-    const size_t slash = namePath.rfind('/');
-    if (node.name() != namePath.substr(slash + 1)) return false;
-    if (slash == std::string_view::npos) return true;
-    for (const Node* above = node.parent(); above; above = above->parent()) {
-        if (matches(*above, namePath.substr(0, slash))) return true;
+// A name path taken apart once: the last name, and the path that must stand somewhere above it.
+struct NamePath {
+    explicit NamePath(std::string_view path) {
+        const size_t slash = path.rfind('/');
+        name = path.substr(slash + 1);
+        if (slash != std::string_view::npos) above = path.substr(0, slash);
     }
-    return false;
-}
+
+    bool matches(const Node& node) const {
+        if (node.name() != name) return false;
+        if (!above) return true;
+        const NamePath upper(*above);
+        for (const Node* up = node.parent(); up; up = up->parent()) {
+            if (upper.matches(*up)) return true;
+        }
+        return false;
+    }
+
+    std::string_view name;
+    std::optional<std::string_view> above;
+};
 
 // A bare node is not in the drawing order; it counts as high as the topmost thing below it.
-Node* namedAtOrAbove(Node* node, std::string_view namePath) {
-    while (node && !matches(*node, namePath)) node = node->parent();
+Node* namedAtOrAbove(Node* node, const NamePath& path) {
+    while (node && !path.matches(*node)) node = node->parent();
     return node;
 }
 
-Node* firstActiveNamed(Node& node, std::string_view namePath) {
+Node* firstActiveNamed(Node& node, const NamePath& path) {
     if (!node.activeSelf()) return nullptr;
-    if (matches(node, namePath)) return &node;
+    if (path.matches(node)) return &node;
     for (const auto& child : node.children()) {
-        if (Node* found = firstActiveNamed(*child, namePath)) return found;
+        if (Node* found = firstActiveNamed(*child, path)) return found;
     }
     return nullptr;
 }
 
-std::string ownText(const Node& node) {
+std::string_view ownTextView(const Node& node) {
     const Ref<Label> label = node.get<Label>();
-    return label && label->live() && label->style().text.font != engine::Font::Icons ? label->shownText() : "";
+    if (!label || !label->live() || label->style().text.font == engine::Font::Icons) return {};
+    return label->shownText();
+}
+
+Ref<Node> findVisibleIn(const std::vector<engine::PlacedNode>& order, std::string_view namePath) {
+    const NamePath path(namePath);
+    for (const engine::PlacedNode& placed : order | std::views::reverse) {
+        if (Node* found = namedAtOrAbove(placed.node, path)) return found;
+    }
+    return firstActiveNamed(engine::world().root(), path);
+}
+
+Ref<Node> findTextIn(const std::vector<engine::PlacedNode>& order, std::string_view text) {
+    for (const engine::PlacedNode& placed : order | std::views::reverse) {
+        if (placed.alpha > 0 && ownTextView(*placed.node).find(text) != std::string_view::npos) return placed.node;
+    }
+    return {};
+}
+
+std::string ownText(const Node& node) {
+    return std::string(ownTextView(node));
 }
 
 void describe(const Node& node, size_t indent, std::string& lines) {
@@ -57,19 +89,17 @@ void describe(const Node& node, size_t indent, std::string& lines) {
 }  // namespace
 
 Ref<Node> findVisible(std::string_view namePath) {
-    const std::vector<engine::PlacedNode> order = engine::drawOrder();
-    for (const engine::PlacedNode& placed : order | std::views::reverse) {
-        if (Node* found = namedAtOrAbove(placed.node, namePath)) return found;
-    }
-    return firstActiveNamed(engine::world().root(), namePath);
+    return findVisibleIn(engine::drawOrder(), namePath);
 }
 
 Ref<Node> findText(std::string_view text) {
+    return findTextIn(engine::drawOrder(), text);
+}
+
+Found findNameOrText(std::string_view target) {
     const std::vector<engine::PlacedNode> order = engine::drawOrder();
-    for (const engine::PlacedNode& placed : order | std::views::reverse) {
-        if (placed.alpha > 0 && ownText(*placed.node).find(text) != std::string::npos) return placed.node;
-    }
-    return {};
+    if (const Ref<Node> named = findVisibleIn(order, target)) return {named, false};
+    return {findTextIn(order, target), true};
 }
 
 Vec2 screenPosition(const Node& node) {

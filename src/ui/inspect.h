@@ -13,6 +13,12 @@ namespace zelk::ui {
 Ref<Node> findVisible(std::string_view namePath);
 // The topmost label that shows a text containing this one.
 Ref<Node> findText(std::string_view text);
+// The node of that name or else, `byText`, the label that shows that text, from one walk of the drawing order.
+struct Found {
+    Ref<Node> node;
+    bool byText = false;
+};
+Found findNameOrText(std::string_view target);
 
 // The middle of the node's touch area or widget, as a screen point.
 Vec2 screenPosition(const Node& node);

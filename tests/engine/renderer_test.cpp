@@ -16,6 +16,7 @@
 #include "engine/shell/display.h"
 #include "engine/shell/gl_window.h"
 #include "support/painting.h"
+#include "support/resident_fonts.h"
 #include "support/window_corner.h"
 
 namespace zelk::engine {
@@ -150,6 +151,29 @@ TEST_F(Rendering, ScrollingTextAndAStillSpriteCostNothingAfterTheirFirstPicture)
     EXPECT_EQ(display_.stats().uploads, 0);
 }
 
+// A Korean font spreads its glyphs over megabytes, and each glyph read maps 64 KB of it: a window full of text would
+// keep them all until the next calm frame.
+TEST_F(Rendering, AFrameWhoseGlyphsReadMuchOfTheFontsLetsGoOfItAsItEnds) {
+    std::u32string syllables;
+    for (char32_t syllable = U'가'; syllables.size() < 400; syllable += 29) syllables += syllable;
+    std::string text;
+    for (const char32_t syllable : syllables) {
+        text += static_cast<char>(0xE0 | syllable >> 12);
+        text += static_cast<char>(0x80 | (syllable >> 6 & 0x3F));
+        text += static_cast<char>(0x80 | (syllable & 0x3F));
+    }
+    addPainting([layout = TextLayout(text, {.size = 12, .wrapWidth = 900})](DrawList& list) { list.text(layout, {}); });
+    draw();
+    EXPECT_GT(display_.stats().rasterisations, 300);
+    EXPECT_LT(test::residentFontKilobytes(), 1 << 10);
+
+    // A few glyphs more read little, and what they read stays until a frame makes none.
+    addPainting([layout = TextLayout("베팅", {.size = 30})](DrawList& list) { list.text(layout, {0, 200}); });
+    draw();
+    EXPECT_GT(display_.stats().rasterisations, 0);
+    EXPECT_GT(test::residentFontKilobytes(), 0);
+}
+
 TEST_F(Rendering, ATextureIsUprightFollowsUpdatesAndLeavesWithItsScene) {
     for (const int side : {8, 700}) {
         Image image = filled(side, side, kBlue);
@@ -172,6 +196,34 @@ TEST_F(Rendering, ATextureIsUprightFollowsUpdatesAndLeavesWithItsScene) {
     }
 }
 
+// Its file is kept, and its pixels only until the driver holds them.
+TEST_F(Rendering, ADecodedPictureLetsGoOfItsPixelsOnceUploadedAndDecodesThemAgainWhenItComesBack) {
+    Image image = filled(700, 700, kBlue);
+    std::ranges::copy(filled(700, 350, kRed).rgba, image.rgba.begin());
+    const Texture texture = Texture::decode(encodePng(image));
+    const auto paint = [texture](Node& parent) {
+        addPainting([texture](DrawList& list) { list.quad(texture, Rect::centred(Vec2(400))); }, parent);
+    };
+    paint(scenes().root());
+    EXPECT_FALSE(texture.source()->image.rgba.empty()) << "not drawn yet";
+    draw();
+    EXPECT_TRUE(texture.source()->image.rgba.empty());
+    EXPECT_EQ(texture.image().rgba, image.rgba);
+
+    for (const std::string_view scene : {"Without", "With"}) {
+        scenes().add(std::string(scene), [&](Node& root) {
+            if (scene == "With") paint(root);
+        });
+        scenes().load(std::string(scene));
+        world_.step();
+        draw();
+        draw();
+        if (scene == "Without") EXPECT_LT(display_.stats().textureBytes, image.rgba.size()) << "its texture went";
+    }
+    EXPECT_EQ(at({0, 150}), kRed);
+    EXPECT_EQ(at({0, -150}), kBlue);
+}
+
 // The next scene's first frame may still show a picture of the last, such as the title behind the lobby's door.
 TEST_F(Rendering, APictureThatTheNextSceneShowsAtOnceStaysAndOneThatItDoesNotLeaves) {
     const Texture kept = Texture::fromImage(filled(700, 700, kBlue));
@@ -190,6 +242,40 @@ TEST_F(Rendering, APictureThatTheNextSceneShowsAtOnceStaysAndOneThatItDoesNotLea
     EXPECT_EQ(at({0, 0}), kBlue);
     EXPECT_EQ(display_.stats().uploads, 0) << "the picture that stays is not read and uploaded again";
     EXPECT_LT(display_.stats().textureBytes, both) << "the one that went is let go of";
+}
+
+// The room that a table's busiest frame took stays no longer than the table, for the lobby after it.
+TEST_F(Rendering, TheRoomOfAScenesBusiestFrameLeavesWithIt) {
+    const auto crowd = [](int count, Node& parent) {
+        addPainting(
+            [count](DrawList& list) {
+                for (int index = 0; index < count; ++index)
+                    list.fill(Rect::centred(Vec2(4), Vec2(index % 100 * 4 - 200, index / 100 * 4 - 100)),
+                              {Color::rgb(kRed)});
+            },
+            parent);
+    };
+    crowd(5000, scenes().root());
+    draw();
+    draw();
+    const size_t busiest = display_.stats().frameBytes;
+    scenes().root().destroyChildren();
+    crowd(10, scenes().root());
+    draw();
+    draw();
+    EXPECT_GE(display_.stats().frameBytes, busiest) << "a quieter frame of the same scene keeps the room";
+
+    scenes().add("Next", [&](Node& root) {
+        crowd(10, root);
+        square(kGreen, {0, 0}, root);
+    });
+    scenes().load("Next");
+    world_.step();
+    draw();
+    EXPECT_EQ(at({0, 0}), kGreen);
+    draw();
+    EXPECT_EQ(at({0, 0}), kGreen);
+    EXPECT_LT(display_.stats().frameBytes, busiest / 20);
 }
 
 TEST_F(Rendering, MoreThanTheAtlasHoldsIsDrawnRightAndThenSettles) {
@@ -397,6 +483,50 @@ TEST_F(Rendering, WhatTheScreenStillDrawsStaysAsTheAtlasMakesRoom) {
     draw();
     EXPECT_EQ(display_.stats().uploads, 4);
     EXPECT_EQ(at(Vec2(-230, -120) / density), kRed);
+}
+
+// A screen that draws more than half of the atlas keeps it all as the atlas makes room, unless a picture opaque all
+// over and as large as the screen is coming over it, such as a window's backdrop as the window pops in: what the
+// frames of its coming still draw round it is read again.
+TEST_F(Rendering, WhatAPictureAsLargeAsTheScreenComesOverIsReadAgainWhereTheAtlasMakesRoom) {
+    draw();
+    if (!Atlas::driverCopies()) GTEST_SKIP() << "the driver cannot copy between textures";
+    const Vec2 canvas = screen().canvas();
+    const Texture cover = Texture::fromImage(filled(screen().width, screen().height, kGreen));
+    for (const bool covered : {false, true}) {
+        std::vector<Texture> beneath;
+        std::vector<Texture> coming;
+        for (int index = 0; index < 28; ++index) beneath.push_back(Texture::fromImage(gradient(200, 200, 8 * index)));
+        for (int index = 0; index < 24; ++index) coming.push_back(Texture::fromImage(filled(200, 200, kBlue + index)));
+        bool come = false;
+        scenes().add(covered ? "Covered" : "Beside", [&](Node& root) {
+            addPainting([&](DrawList& list) {
+                for (size_t index = 0; index < beneath.size(); ++index)
+                    list.quad(beneath[index], Rect::centred(Vec2(60), canvas * -0.45f + Vec2(61.0f * index, 0)));
+                if (!come) return;
+                for (size_t index = 0; index < coming.size(); ++index)
+                    list.quad(coming[index], Rect::centred(Vec2(4), canvas * 0.49f - Vec2(5.0f * index, 0)));
+                if (covered) list.quad(cover, Rect::centred(canvas * 0.8f));
+            }, root);
+        });
+        scenes().load(covered ? "Covered" : "Beside");
+        world_.step();
+        // Long enough for the atlas to fill up as it would at any time, not soon after it last did.
+        for (int frame = 0; frame < 150; ++frame) draw();
+        // The rows of what lies beneath, below the cover, whose mipmaps show a copy to the wrong place.
+        const auto rowsBeneath = [this] {
+            const auto rows = static_cast<size_t>(picture_.width * 4 * 12);
+            return std::vector<uint8_t>(picture_.rgba.end() - static_cast<ptrdiff_t>(rows), picture_.rgba.end());
+        };
+        const std::vector<uint8_t> before = rowsBeneath();
+        come = true;
+        draw();
+        EXPECT_GE(display_.stats().uploads, int(coming.size()));
+        draw();
+        EXPECT_EQ(display_.stats().uploads > int(beneath.size()), covered) << display_.stats().uploads;
+        EXPECT_TRUE(rowsBeneath() == before);
+        EXPECT_EQ(at({0, 0}), covered ? kGreen : kBackdrop);
+    }
 }
 
 TEST_F(Rendering, MeshesShowTheSideThatFacesTheCameraAndHideWhatIsBehind) {

@@ -8,27 +8,14 @@
 #include <future>
 
 #include "engine/gfx/fonts.h"
+#include "support/resident_fonts.h"
 
 namespace zelk::engine {
 namespace {
 
 using testing::ElementsAre;
 
-// Of the mapped font files.
-int residentFontKilobytes() {
-    std::ifstream maps("/proc/self/smaps");
-    int kilobytes = 0;
-    bool font = false;
-    for (std::string line; std::getline(maps, line);) {
-        const std::string first = line.substr(0, line.find(' '));
-        if (first.find('-') != std::string::npos) {
-            font = line.ends_with(".ttc") || line.ends_with(".ttf") || line.ends_with(".otf");
-        } else if (first == "Rss:" && font) {
-            kilobytes += std::stoi(line.substr(first.size()));
-        }
-    }
-    return kilobytes;
-}
+using test::residentFontKilobytes;
 
 std::vector<std::string> linesOf(const std::string& text, const TextStyle& style) {
     std::vector<std::string> lines;

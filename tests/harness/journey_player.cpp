@@ -25,17 +25,15 @@ using engine::PointerEvent;
 using engine::PointerPhase;
 
 Ref<Node> findTarget(std::string_view target) {
-    const Ref<Node> named = ui::findVisible(target);
-    return named ? named : ui::findText(target);
+    return ui::findNameOrText(target).node;
 }
 
 // What a touch on the target is for: the node of that name, or the control that shows that text.
 Ref<Node> findTouchTarget(std::string_view target) {
-    if (const Ref<Node> named = ui::findVisible(target)) return named;
-    const Ref<Node> label = ui::findText(target);
-    if (!label) return {};
-    const Ref<ui::Touchable> control = label->getInParents<ui::Touchable>();
-    return control ? &control->node() : label;
+    const auto [found, byText] = ui::findNameOrText(target);
+    if (!found || !byText) return found;
+    const Ref<ui::Touchable> control = found->getInParents<ui::Touchable>();
+    return control ? &control->node() : found;
 }
 
 bool isOnTable(const Node& node) {

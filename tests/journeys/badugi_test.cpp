@@ -538,17 +538,7 @@ TEST(BadugiJourney, TheKeyGaugeKeepsClearOfTheUpperSeats) {
             }
         }
         EXPECT_FALSE(gauge.overlaps(widgetOnScreen<ui::Sprite>("Renderer_0"), 4)) << describe(gauge);
-        size_t cards = 0;
-        for (int hand = 0; hand < 5; ++hand) {
-            const Ref<Node> root = ui::findVisible("Another_" + std::to_string(hand));
-            if (!root) continue;
-            for (const ScreenQuad& card : cardsOnScreen(*root)) {
-                ++cards;
-                EXPECT_FALSE(gauge.overlaps(card.bounds(), 4)) << describe(gauge) << " over Another_" << hand << " "
-                                                               << describe(card.bounds()) << " at " << screen.width;
-            }
-        }
-        EXPECT_EQ(cards, 4u * 4u);
+        EXPECT_EQ(expectClearOfTheOtherHands("the key gauge", gauge, 4, screen), 4u * 4u);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
 #include "practice_server/lobby/rooms.h"
+#include "ui/widget.h"
 
 namespace zelk::test {
 namespace {
@@ -61,6 +62,25 @@ TEST(FirstVisit, TheTourWaitsForAPlayerWhoGoesStraightToATable) {
     game.expect("Panel_First_Purchase_PoUp_/Root_BG_", 10);
     game.tap("Panel_First_Purchase_PoUp_/BTN_Close");
     game.expectPeace(3);
+}
+
+// What pulses within a part that the tour lights, such as the sparkle on the player's block, moves neither the light
+// nor the dusk round it: every step's light stands where it stood as it came to rest.
+TEST(FirstVisit, TheToursLightStandsStillWhilePartsOfWhatItLightsPulse) {
+    Newcomer game;
+    game.expect("Panel_Tutorial_NEW_", 5);
+    for (int step = 1; game.sees("Panel_Tutorial_NEW_"); ++step) {
+        game.wait(0.5);
+        const Node& hole = game.expect("Hole");
+        const auto place = [&hole] { return std::pair(Vec2(hole.position()), hole.get<ui::Widget>()->size()); };
+        const auto rest = place();
+        // Two of the sparkle's pulses, a frame at a time.
+        for (int frame = 0; frame < 100; ++frame) {
+            game.step();
+            ASSERT_TRUE(place() == rest) << "step " << step << ", frame " << frame;
+        }
+        game.tap("BTN_Tuto_Next");
+    }
 }
 
 TEST(FirstVisit, TheTourWaitsBehindAWebPage) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/gfx/camera.h"
+#include "engine/gfx/screen.h"
 #include "foundation/popup/popup_manager.h"
 #include "harness/journey.h"
 #include "ui/inspect.h"
@@ -172,6 +173,24 @@ inline std::vector<ScreenQuad> cardsOnScreen(const Node& root) {
         }
     };
     visit(root);
+    return cards;
+}
+
+// The box stands clear of the cards of the other players' hands ("Another_0" to "Another_4"), by `gap`; returns how
+// many of their cards it saw, for the caller to check that the hands were dealt.
+inline size_t expectClearOfTheOtherHands(std::string_view what, const ScreenBox& box, float gap,
+                                         const engine::Screen& screen) {
+    size_t cards = 0;
+    for (int hand = 0; hand < 5; ++hand) {
+        const Ref<Node> root = ui::findVisible("Another_" + std::to_string(hand));
+        if (!root) continue;
+        for (const ScreenQuad& card : cardsOnScreen(*root)) {
+            ++cards;
+            EXPECT_FALSE(box.overlaps(card.bounds(), gap))
+                << what << " " << describe(box) << " over Another_" << hand << " " << describe(card.bounds()) << " at "
+                << screen.width << " x " << screen.height;
+        }
+    }
     return cards;
 }
 

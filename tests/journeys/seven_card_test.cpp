@@ -690,21 +690,9 @@ TEST(SevenCardJourney, TheMissionHelpAndTheKeyGaugeLeaveEverySeatsSevenCardsInSi
         game.wait(0.3);
         const ScreenBox help = widgetOnScreen<ui::Sprite>("Root_MissionHelp_");
         const ScreenBox gauge = widgetOnScreen<ui::Sprite>("Key_");
-        size_t cards = 0;
-        for (int hand = 0; hand < 5; ++hand) {
-            const Ref<Node> root = ui::findVisible("Another_" + std::to_string(hand));
-            if (!root) continue;
-            for (const ScreenQuad& card : cardsOnScreen(*root)) {
-                ++cards;
-                EXPECT_FALSE(help.overlaps(card.bounds()))
-                    << "the help " << describe(help) << " over Another_" << hand << " " << describe(card.bounds())
-                    << " at " << screen.width << " x " << screen.height;
-                EXPECT_FALSE(gauge.overlaps(card.bounds(), 4))
-                    << "the key gauge " << describe(gauge) << " over Another_" << hand << " " << describe(card.bounds())
-                    << " at " << screen.width << " x " << screen.height;
-            }
-        }
-        EXPECT_EQ(cards, 4u * 7u);
+        // The help may touch the cards; the gauge stands 4 points clear of them.
+        EXPECT_EQ(expectClearOfTheOtherHands("the help", help, 0, screen), 4u * 7u);
+        EXPECT_EQ(expectClearOfTheOtherHands("the key gauge", gauge, 4, screen), 4u * 7u);
     }
 }
 

@@ -234,8 +234,9 @@ std::optional<Placement> Atlas::take(const Atlas& from, const Placement& placeme
     Placement moved = placement;
     moved.page = shelf->page;
     moved.uv = {(topLeft + Vec2(0, height)) * texel, (topLeft + Vec2(width, 0)) * texel};
-    const int fromLeft = static_cast<int>(placement.uv.min.x * fromSide) - kGutter;
-    const int fromTop = static_cast<int>(placement.uv.max.y * fromSide) - kGutter;
+    // Pages set aside may be of any side, whose texels' fractions floats do not hold exactly.
+    const int fromLeft = static_cast<int>(std::lround(placement.uv.min.x * fromSide)) - kGutter;
+    const int fromTop = static_cast<int>(std::lround(placement.uv.max.y * fromSide)) - kGutter;
     const int toLeft = shelf->used - cellSide(width);
     const int toTop = shelf->top;
     for (int level = 0; level < kMipLevels; ++level) {
@@ -244,6 +245,11 @@ std::optional<Placement> Atlas::take(const Atlas& from, const Placement& placeme
                            cellSide(width) >> level, cellSide(height) >> level, 1);
     }
     return moved;
+}
+
+int Atlas::sideFor(int64_t room) {
+    const auto side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(std::max<int64_t>(room, 1)))));
+    return std::min(kPageSide, (side + kCellStep - 1) / kCellStep * kCellStep);
 }
 
 int64_t Atlas::roomOf(const Placement& placement, int pageSide) {

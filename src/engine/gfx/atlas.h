@@ -101,6 +101,8 @@ public:
     std::optional<Placement> take(const Atlas& from, const Placement& placement);
     void clear();
 
+    // The side of a page that holds at least this much room, on whole texels of every mipmap, up to kPageSide.
+    static int sideFor(int64_t room);
     // The room that a placement takes, its gutter included, and the room of all the pages.
     static int64_t roomOf(const Placement& placement, int pageSide);
     int64_t room() const { return int64_t(side_) * side_ * pageCount(); }

@@ -507,6 +507,24 @@ void Batcher::endFrame(bool keep) {
     frame_.count = 0;
     frame_.pieces.clear();
     drawn_ = 0;
+    // Each run keeps the room of the most that it ever took, which a table's frames make larger than the lobby's.
+    if (framesToRelease_ > 0) {
+        --framesToRelease_;
+        frame_ = {};
+        covers_ = {};
+    }
+    stats_.frameBytes = frame_.bytes() + last_.bytes();
+}
+
+size_t Batcher::Frame::bytes() const {
+    const auto room = [](const auto& items) { return items.capacity() * sizeof(items[0]); };
+    size_t total = room(runs) + room(pieces);
+    for (const Run& run : runs) {
+        total += room(run.vertices);
+        for (const Queue* queue : {&run.first, &run.afterSolids})
+            total += room(queue->indices) + room(queue->batches) + room(queue->spans);
+    }
+    return total;
 }
 
 }  // namespace zelk::engine

@@ -117,6 +117,8 @@ public:
     std::optional<std::vector<PixelBox>> changedFrom(size_t first, size_t lastFirst) const;
     // Ends the frame, and keeps it for the next to be compared with, or not.
     void endFrame(bool keep);
+    // As a scene goes: the room that its largest frames took is let go of once the next scene's frames replace them.
+    void releaseWithScene() { framesToRelease_ = 2; }
 
 private:
     struct Batch {
@@ -162,6 +164,8 @@ private:
         std::vector<Run> runs;
         size_t count = 0;
         std::vector<Piece> pieces;
+
+        size_t bytes() const;
     };
 
     Run& open();
@@ -195,6 +199,8 @@ private:
         const Queue* queue = nullptr;
     } held_;
     bool lastKept_ = false;
+    // Of the frames kept from the last scene, those still to be let go of.
+    int framesToRelease_ = 0;
     bool clearsDepth_ = false;
     // Of frame_.
     size_t drawn_ = 0;

@@ -3,6 +3,7 @@
 #include <hb-ot.h>
 #include <pango/pangocairo.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <array>
 #include <atomic>
@@ -161,9 +162,11 @@ void paint(cairo_t* pen, const cairo_glyph_t& glyph, const GlyphRequest& request
     ZELK_LATE(text::kCairo, cairo_stroke)(pen);
 }
 
-// The fonts are mapped files, read where a glyph's outline or a table lies. The system would map sixteen pages around
-// each page read, and a Korean font spreads its glyphs over twenty megabytes: they are read a page at a time. The list
-// of mappings is read anew each time, since a font that the libraries close goes, and its addresses may be reused.
+// The fonts are mapped files, read where a glyph's outline or a table lies. The system would read ahead round each page
+// read, and a Korean font spreads its glyphs over twenty megabytes: they are read a page at a time. What is in the
+// system's cache already it maps sixteen pages at a time all the same, 64 KB for each glyph that a Korean text reads.
+// The list of mappings is read anew each time, since a font that the libraries close goes, and its addresses may be
+// reused.
 template <class Advise>
 void forEachFontMapping(Advise advise) {
     std::FILE* const maps = std::fopen("/proc/self/maps", "r");
@@ -187,6 +190,19 @@ void forEachFontMapping(Advise advise) {
 void readByThePage(void* start, size_t length) {
     madvise(start, length, MADV_RANDOM);
 }
+
+// All the files' pages that the process maps, in pages.
+int64_t residentFilePages() {
+    long resident = 0;
+    long shared = 0;
+    if (std::FILE* const statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%*ld %ld %ld", &resident, &shared) != 2) shared = 0;
+        std::fclose(statm);
+    }
+    return shared;
+}
+
+std::atomic<int64_t> filePagesLetGoAt{0};
 
 }  // namespace
 
@@ -252,6 +268,12 @@ void letGoOfOutlines() {
         readByThePage(start, length);
         madvise(start, length, MADV_DONTNEED);
     });
+    filePagesLetGoAt.store(residentFilePages(), std::memory_order_relaxed);
+}
+
+size_t filePagesReadSinceLettingGo() {
+    const int64_t read = residentFilePages() - filePagesLetGoAt.load(std::memory_order_relaxed);
+    return read > 0 ? static_cast<size_t>(read) * static_cast<size_t>(getpagesize()) : 0;
 }
 
 GlyphBitmap rasterise(const GlyphRequest& request) {

@@ -54,5 +54,8 @@ GlyphBitmap rasterise(const GlyphRequest& request);
 // The fonts' pages that shaping and rasterising read stay resident until this lets go of them; they are read again from
 // the file, without a copy, when the next text needs them.
 void letGoOfOutlines();
+// In bytes, what the process has mapped of all files since the fonts last let go of their pages: the fonts' pages that
+// texts read since, and the code that ran for the first time.
+size_t filePagesReadSinceLettingGo();
 
 }  // namespace zelk::engine::fonts

@@ -15,6 +15,8 @@ struct RenderStats {
     int groundCopies = 0;
     // All the textures that are held, mipmaps included.
     size_t textureBytes = 0;
+    // The room kept for the triangles of this frame and the last.
+    size_t frameBytes = 0;
 };
 
 }  // namespace zelk::engine

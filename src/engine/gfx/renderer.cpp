@@ -88,6 +88,11 @@ Renderer::Renderer(const std::filesystem::path& keptPrograms)
       batcher_(stats_, keptPrograms),
       textures_(stats_, [this] { flush(); }, !software_ && driverSays(GL_EXTENSIONS, "texture_filter_anisotropic")) {}
 
+void Renderer::releaseWithScene() {
+    textures_.releaseWithScene();
+    batcher_.releaseWithScene();
+}
+
 // The first picture, a backdrop with the atlas's vignette over it, needs only the atlas's program: the other is made
 // once it is shown.
 void Renderer::prepareDriver() {
@@ -252,7 +257,7 @@ void Renderer::gather(Drawn target, std::vector<PlacedNode> nodes) {
     painting_ = target;
     frameScreen_ = target.screen;
     stats_ = {};
-    textures_.beginFrame(target.screen.density());
+    textures_.beginFrame(target.screen);
     drawWorld(target.screen, Camera::all(), nodes);
     drawnEarly_ = !painting_;
 }

@@ -36,6 +36,8 @@ public:
     Image capture(Screen screen);
 
     TextureCache& textures() { return textures_; }
+    // As a scene goes: its atlas, its pictures once the next frame does not draw them, and the room of its frames.
+    void releaseWithScene();
     const RenderStats& stats() const { return stats_; }
 
 private:

@@ -74,10 +74,19 @@ Image convertTranslucent(Image image, Convert convert) {
 
 Image TextureSource::premultipliedPixels(int scale) const {
     if (name.empty())
-        return convertTranslucent(image, [](int value, int alpha) { return (value * alpha + 127) / 255; });
+        return convertTranslucent(imagePixels(), [](int value, int alpha) { return (value * alpha + 127) / 255; });
     Image pixels = readPixelFile(artPath(files.at(scale)));
     if (pixels.rgba.empty()) log::error("The baked sprite {} is missing or damaged", name);
     return pixels;
+}
+
+Image TextureSource::imagePixels() const {
+    if (!image.rgba.empty() || encoded.empty()) return image;
+    return decodeImage(encoded).value_or(Image());
+}
+
+void TextureSource::letGoOfDecodedPixels() {
+    if (!encoded.empty()) image = Image();
 }
 
 bool TextureSource::readBands(int scale, const std::function<void(const PixelBand&)>& take) const {
@@ -105,7 +114,9 @@ Texture Texture::fromImage(Image image) {
 }
 
 Texture Texture::decode(std::string_view bytes) {
-    return fromImage(decodeImage(bytes).value_or(Image()));
+    Texture texture = fromImage(decodeImage(bytes).value_or(Image()));
+    if (texture) texture.source_->encoded = bytes;
+    return texture;
 }
 
 Texture Texture::white() {
@@ -132,7 +143,7 @@ Borders Texture::borders() const {
 
 Image Texture::image() const {
     if (!source_) return {};
-    if (name().empty()) return source_->image;
+    if (name().empty()) return source_->imagePixels();
     return convertTranslucent(source_->premultipliedPixels(1),
                               [](int value, int alpha) { return alpha ? std::min(255, value * 255 / alpha) : 0; });
 }
@@ -144,6 +155,7 @@ void Texture::update(Image image) {
     }
     source_->size = {image.width, image.height};
     source_->image = std::move(image);
+    source_->encoded.clear();
     ++source_->revision;
     markShown();
 }

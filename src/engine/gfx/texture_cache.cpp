@@ -27,6 +27,12 @@ constexpr int kAtlasGrowth = 2;
 // An atlas that fills up again this soon is too small for the screen, not just cluttered.
 constexpr int64_t kThrashFrames = 120;
 constexpr int kMaxAtlasPages = 256;
+// What is set aside as the atlas makes room is packed anew, on shelves that waste some of it.
+constexpr double kAsidePacking = 1.25;
+// A window's coming, a fifth of a second, and its picture's first frame.
+constexpr int64_t kCoverComingFrames = 16;
+// Of a picture's area: the blocks in which its opaque part is found leave no more than a sliver.
+constexpr float kOpaqueAllOver = 0.98f;
 // The driver lets go of a texture once the frames that drew it are done.
 constexpr int64_t kFramesInFlight = 3;
 constexpr float kAnisotropy = 8;
@@ -34,6 +40,9 @@ constexpr float kAnisotropy = 8;
 // a scene do not read the same pages again each time, and on a frame that made none, since finding the fonts' pages
 // takes a millisecond or two.
 constexpr int64_t kFramesBetweenReleasingFonts = 60;
+// Unless a frame's new glyphs read more than this, as the first frame of a window full of Korean text does, some 8 MB
+// as the war map opens: that frame lets go of them at once.
+constexpr size_t kMostFontBytesKept = 2 << 20;
 
 Image withinDeviceLimit(Image image) {
     GLint limit = 0;
@@ -103,7 +112,9 @@ GlTexture TextureCache::ownSample() {
     return makeTexture({2, 2}, 2);
 }
 
-void TextureCache::beginFrame(float density) {
+void TextureCache::beginFrame(Screen screen) {
+    const float density = screen.density();
+    screenPixels_ = int64_t(screen.width) * screen.height;
     // Dragging the window's edge fills the atlas with glyphs of every size, which is no reason to enlarge it.
     if (std::exchange(density_, density) != density) {
         lastOverflow_.reset();
@@ -122,7 +133,8 @@ void TextureCache::endFrame() {
     if (frame_ == returnMemoryAt_) returnFreeMemory();
     if (aside_ && frame_ >= asideUntil_) dropAside();
     const bool madeGlyphs = std::exchange(rasterisedThisFrame_, false);
-    if (rasterised_ && !madeGlyphs && frame_ - fontsReleasedAt_ >= kFramesBetweenReleasingFonts) {
+    const bool calm = !madeGlyphs && frame_ - fontsReleasedAt_ >= kFramesBetweenReleasingFonts;
+    if (rasterised_ && (calm || (madeGlyphs && fonts::filePagesReadSinceLettingGo() > kMostFontBytesKept))) {
         fonts::letGoOfOutlines();
         rasterised_ = false;
         fontsReleasedAt_ = frame_;
@@ -185,10 +197,14 @@ TextureCache::Entry TextureCache::upload(const std::shared_ptr<TextureSource>& s
     returnMemoryAt_ = frame_ + kFramesInFlight;
     if (source->isBackground()) {
         uploadBackground(entry, *source);
+        noteCover(entry);
         return entry;
     }
 
     Image image = withinDeviceLimit(source->premultipliedPixels(scale_));
+    // A downloaded picture is held by the driver from now on: two banners of the lobby kept 2.9 MB of pixels beneath
+    // every window.
+    source->letGoOfDecodedPixels();
     if (image.rgba.empty()) return entry;
     entry.pixels = {image.width, image.height};
     SolidParts solid(image.width, image.height);
@@ -207,7 +223,14 @@ TextureCache::Entry TextureCache::upload(const std::shared_ptr<TextureSource>& s
         entry.placement->inked = solid.inked();
         entry.placement->pixels = entry.pixels;
     }
+    noteCover(entry);
     return entry;
+}
+
+void TextureCache::noteCover(const Entry& entry) {
+    if (!entry.placement || int64_t(entry.pixels.x) * entry.pixels.y < screenPixels_) return;
+    const Vec2 opaque = glm::abs(entry.placement->opaque.size());
+    if (opaque.x * opaque.y >= kOpaqueAllOver) coverCameAt_ = frame_;
 }
 
 // It is soft and drawn near its own size, so it needs no mipmaps. It is layered, so that the atlas's program draws it:
@@ -339,12 +362,32 @@ int64_t TextureCache::roomDrawnThisFrame() const {
     return room;
 }
 
-// What the atlas held, it holds again on pages as large.
+// On pages only as large as what is set aside needs, packed anew. Nothing is, where the last two frames drew more than
+// half of the atlas as a picture opaque all over and as large as the screen came, such as the war map's sea over the
+// family window: what lies beneath it is hidden within the few frames of its coming, and what those draw of it is read
+// again. A copy of the whole atlas held 11 MB more over the map's first picture, the most that its visit held, and
+// was drawn from on three frames only.
 void TextureCache::setAsideLatelyDrawn() {
     dropAside();
-    aside_.emplace(atlas().pageCount(), atlas_->pageSide());
-    const auto setAside = [this](int64_t lastUsed, Placement& placement) {
-        if (lastUsed + 1 < frame_) return false;
+    asideUntil_ = frame_ + 1;
+    const auto lately = [this](int64_t lastUsed) { return lastUsed + 1 >= frame_; };
+    int64_t room = 0;
+    for (const auto& [source, entry] : textures_) {
+        if (!entry.ownTexture && entry.placement && lately(entry.lastUsed))
+            room += Atlas::roomOf(*entry.placement, atlas_->pageSide());
+    }
+    for (const auto& [request, placed] : glyphs_) {
+        if (placed.inAtlas && lately(placed.lastUsed)) room += Atlas::roomOf(placed.glyph.placement, atlas_->pageSide());
+    }
+    const bool beneathGoes = coverCameAt_ && frame_ - *coverCameAt_ <= kCoverComingFrames;
+    if (room == 0 || (beneathGoes && room * 2 > atlas_->room())) return;
+    room = static_cast<int64_t>(static_cast<double>(room) * kAsidePacking);
+    const int64_t page = int64_t(Atlas::kPageSide) * Atlas::kPageSide;
+    const auto pages = static_cast<int>((room + page - 1) / page);
+    aside_.emplace(pages, Atlas::sideFor((room + pages - 1) / pages));
+
+    const auto setAside = [this, &lately](int64_t lastUsed, Placement& placement) {
+        if (!lately(lastUsed)) return false;
         const std::optional<Placement> aside = aside_->take(*atlas_, placement);
         if (aside) placement = *aside;
         return aside.has_value();
@@ -355,7 +398,6 @@ void TextureCache::setAsideLatelyDrawn() {
     for (auto& [request, placed] : glyphs_) {
         if (placed.inAtlas) placed.aside = setAside(placed.lastUsed, placed.glyph.placement);
     }
-    asideUntil_ = frame_ + 1;
 }
 
 std::optional<Placement> TextureCache::takeBack(const Placement& aside) {

@@ -8,6 +8,7 @@
 #include "engine/gfx/atlas.h"
 #include "engine/gfx/fonts.h"
 #include "engine/gfx/render_stats.h"
+#include "engine/gfx/screen.h"
 #include "engine/gfx/texture.h"
 
 namespace zelk::engine {
@@ -24,7 +25,7 @@ public:
     // `flush` must draw all that is waiting: it is called before placements that were handed out go stale.
     TextureCache(RenderStats& stats, std::function<void()> flush, bool anisotropic);
 
-    void beginFrame(float density);
+    void beginFrame(Screen screen);
     void endFrame();
 
     // Empty when there are no pixels.
@@ -82,6 +83,8 @@ private:
     Entry upload(const std::shared_ptr<TextureSource>& source, std::optional<Entry> outdated);
     void uploadBackground(Entry& entry, const TextureSource& source) const;
     void uploadOwn(Entry& entry, Image image) const;
+    // Whether it is a picture opaque all over with as many pixels as the screen, which hides what lies beneath it.
+    void noteCover(const Entry& entry);
     Atlas& atlas();
     Placement addToAtlas(const Image& image);
     void makeRoomInAtlas();
@@ -104,6 +107,9 @@ private:
     float density_ = 1;
     int scale_ = 1;
     int64_t frame_ = 0;
+    int64_t screenPixels_ = 0;
+    // When such a picture last came.
+    std::optional<int64_t> coverCameAt_;
     bool ownReleaseDue_ = false;
     uint64_t changes_ = 0;
     // Since the fonts' pages were last let go of.

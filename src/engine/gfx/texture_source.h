@@ -16,6 +16,9 @@ struct TextureSource {
     Borders borders;
     std::array<std::string, baked::kScaleCount> files;
     Image image;
+    // The file that the image was decoded from, if it was: its pixels are let go of once uploaded, and decoded again
+    // where they are wanted again.
+    std::string encoded;
     int revision = 0;
     // Drawn many times over in one picture: it shares the atlas wherever it fits, so that the copies batch with what
     // is drawn between them.
@@ -26,6 +29,10 @@ struct TextureSource {
 
     // Empty, with an error logged, when a baked file is damaged.
     Image premultipliedPixels(int scale) const;
+    // An image's own pixels, as they were given.
+    Image imagePixels() const;
+    // Those that it can decode again.
+    void letGoOfDecodedPixels();
     bool readBands(int scale, const std::function<void(const PixelBand&)>& take) const;
 };
 

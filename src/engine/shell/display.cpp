@@ -23,7 +23,7 @@ Display::Display(Screen screen) : gestures_(std::make_unique<TouchGestures>(inpu
         gestures_->update();
     });
     scenes().unloaded.connect(this, [this] {
-        if (renderer_) renderer_->textures().releaseWithScene();
+        if (renderer_) renderer_->releaseWithScene();
     });
     running = this;
 }

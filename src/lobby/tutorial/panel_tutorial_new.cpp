@@ -1,5 +1,6 @@
 #include "lobby/tutorial/panel_tutorial_new.h"
 
+#include "engine/core/shown_changes.h"
 #include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/user_info_manager.h"
@@ -87,7 +88,11 @@ void Panel_Tutorial_NEW::showReward() {
     if (!icon.empty()) view().setSprite("Sprite_Reward", icon);
 }
 
-// Every frame, because buttons come and go and the window may be resized.
+// Whenever something shown has changed, because buttons come and go and the window may be resized.
+void Panel_Tutorial_NEW::lateUpdate() {
+    if (engine::ShownChanges::count() != litAt_) lightTarget();
+}
+
 void Panel_Tutorial_NEW::lightTarget() {
     const auto bounds = target_ ? ui::widgetBounds(*target_, content()) : std::nullopt;
     const Ref<ui::Widget> hole = view().find<ui::Widget>("Hole");
@@ -96,6 +101,7 @@ void Panel_Tutorial_NEW::lightTarget() {
     const bool arched = kSteps[step_].arched;
     view().show("HoleFrame", bounds.has_value() && !arched);
     view().show("HoleArch", bounds.has_value() && arched);
+    litAt_ = engine::ShownChanges::count();
 }
 
 // Skipping earns the reward too.

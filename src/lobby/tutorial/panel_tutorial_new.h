@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "foundation/window.h"
@@ -26,7 +27,7 @@ public:
 
 private:
     void bind(const ui::Layout& view) override;
-    void lateUpdate() override { lightTarget(); }
+    void lateUpdate() override;
 
     void showStep(size_t step);
     void showReward();
@@ -35,6 +36,8 @@ private:
 
     size_t step_ = 0;
     Ref<Node> target_;
+    // What was shown when the target was last lit: till it changes, the light stands where it was.
+    uint64_t litAt_ = 0;
 };
 
 }  // namespace zelk

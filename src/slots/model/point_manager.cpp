@@ -1,6 +1,7 @@
 #include "slots/model/point_manager.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/core/log.h"
@@ -320,30 +321,44 @@ PointTable singleton_PointManager::MakeSymbolData(int symbol) const {
     const size_t size = static_cast<size_t>(ma_Symbol_MatchPoint[symbol][3]) * kLines + 1;
     std::vector<std::vector<int32_t>> lists(size);
     std::vector<uint64_t> seen((kAllCells >> 6) + 1);
-    std::array<std::array<uint32_t, kReels>, kLines> lineBits{};
-    for (int line = 0; line < kLines; ++line)
-        for (int reel = 0; reel < kReels; ++reel)
-            lineBits[line][reel] = 1u << cellIndex(reel, mi_WinLineArray[line][reel]);
+    // The lines through any of a reel's chosen cells, one bit a line, for every choice of that reel's cells: ANDed
+    // reel by reel from the first, they are the lines that a subset runs along for at least that many reels. Each of a
+    // million subsets is weighed against all the lines at once.
+    static_assert(kLines <= 64);
+    std::array<std::array<uint64_t, 1 << kRows>, kReels> linesThrough{};
+    for (int reel = 0; reel < kReels; ++reel)
+        for (uint32_t chosen = 0; chosen < linesThrough[reel].size(); ++chosen)
+            for (int line = 0; line < kLines; ++line)
+                if (chosen & (1u << mi_WinLineArray[line][reel])) linesThrough[reel][chosen] |= uint64_t{1} << line;
     const int counted = isLow(symbol) ? 3 : 2;
     const auto& match = ma_Symbol_MatchPoint[symbol];
 
-    // Depth first: {0}, {0,1}, {0,1,2}, …, each subset growing by a cell above its last.
+    // Depth first: {0}, {0,1}, {0,1,2}, …, each subset growing by a cell above its last. `chosen` is the subset reel
+    // by reel, a bit a row.
     std::array<int, kCells> cells{};
     int depth = 1;
     uint32_t subset = 1;
+    std::array<uint32_t, kReels> chosen{1};
+    const auto toggle = [&](int cell) {
+        subset ^= 1u << cell;
+        chosen[cell % kReels] ^= 1u << (cell / kReels);
+    };
+    // atLeast[n]: the lines whose run from the first reel is longer than n reels.
+    std::array<uint64_t, kReels + 1> atLeast{};
     while (true) {
-        int points = 0;
-        uint32_t marked = 0;
-        for (const auto& bits : lineBits) {
-            if (!(subset & bits[0])) continue;
-            int run = 1;
-            uint32_t runCells = bits[0];
-            while (run < kReels && (subset & bits[run])) runCells |= bits[run++];
-            if (run < counted) continue;
-            points += match[run - 2];
-            marked |= runCells;
-        }
-        if (points != 0) {
+        uint64_t running = ~uint64_t{0};
+        for (int reel = 0; reel < kReels; ++reel) atLeast[reel] = running &= linesThrough[reel][chosen[reel]];
+        if (atLeast[counted - 1]) {
+            int points = 0;
+            for (int run = counted; run <= kReels; ++run)
+                points += std::popcount(atLeast[run - 1] & ~atLeast[run]) * match[run - 2];
+            // The cells of the runs that pay.
+            uint32_t marked = 0;
+            for (int reel = 0; reel < kReels; ++reel) {
+                const uint64_t paying = atLeast[std::max(reel, counted - 1)];
+                for (int row = 0; row < kRows && paying; ++row)
+                    if (paying & linesThrough[reel][1u << row]) marked |= 1u << cellIndex(reel, row);
+            }
             if (static_cast<size_t>(points) >= size) break;
             uint64_t& word = seen[marked >> 6];
             const uint64_t bit = uint64_t{1} << (marked & 63);
@@ -356,13 +371,14 @@ PointTable singleton_PointManager::MakeSymbolData(int symbol) const {
         const int last = cells[depth - 1];
         if (last < kCells - 1) {
             cells[depth++] = last + 1;
-            subset |= 1u << (last + 1);
+            toggle(last + 1);
             continue;
         }
-        subset &= ~(1u << last);
+        toggle(last);
         if (--depth == 0) break;
         const int grown = cells[depth - 1]++;
-        subset = (subset & ~(1u << grown)) | (1u << (grown + 1));
+        toggle(grown);
+        toggle(grown + 1);
     }
 
     PointTable table(size);

@@ -175,6 +175,8 @@ const bool registered = [] {
     // more buttons is the hall's own.
     for (const std::string_view button : LobbyEventReceiver::hallButtonNames())
         addRest(fmt::format("{}{}", kWindowOfButton, button), button == kMoreButtons ? kLobbyRest : kTableRest);
+    // The event page in the web engine, whose processes count with the game's.
+    addRest(std::string(kEventWebPage), kTableRest);
     addLimit("Evening/growth", 5, "MB in 500 rounds and 100 scene changes", [] { return longEvening().at("growth"); });
     return true;
 }();

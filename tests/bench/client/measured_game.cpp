@@ -31,8 +31,8 @@ double driverMilliseconds() {
 }  // namespace
 
 // Korean has the most glyphs to make.
-MeasuredGame::MeasuredGame(int drawEvery)
-    : Journey({.language = LANGUAGE_TYPE::KOREAN, .measured = true}), drawEvery_(drawEvery) {
+MeasuredGame::MeasuredGame(int drawEvery, bool webEngine)
+    : Journey({.language = LANGUAGE_TYPE::KOREAN, .measured = true, .webEngine = webEngine}), drawEvery_(drawEvery) {
     runFrame = [this] { measureFrame(); };
     // As on the server that the game is played against.
     server().domain<practice::FamilyService>().open = true;

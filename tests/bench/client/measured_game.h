@@ -24,7 +24,8 @@ struct FrameCost {
 class MeasuredGame : public test::Journey {
 public:
     // Draws one frame in so many. Only when that is all of them are their costs kept.
-    explicit MeasuredGame(int drawEvery = 1);
+    // With the system's web engine, as in the game, where it shows pages.
+    explicit MeasuredGame(int drawEvery = 1, bool webEngine = false);
 
     // From the lobby, to a table whose other seats are all taken.
     void sitAt(const test::TestTable& table);

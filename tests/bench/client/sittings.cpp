@@ -23,6 +23,7 @@
 #include "practice_server/lobby/lobby.h"
 #include "practice_server/slots/slot_service.h"
 #include "slots/slot_manager.h"
+#include "ui/picture.h"
 
 namespace zelk::bench {
 namespace {
@@ -45,6 +46,7 @@ constexpr std::string_view kWarHelpSeen = "CityWarTutorialDone";
 constexpr std::string_view kFamilyMapTab = "BTN_Tap_Map";
 constexpr std::string_view kWarMapTab = "BTN_Tap_CityWar";
 constexpr double kSecondsToShowMore = 1;
+constexpr double kWebPagePatienceSeconds = 60;
 
 // Two scene changes and ten rounds each.
 constexpr int kEveningVisits = 50;
@@ -222,7 +224,23 @@ void announceEvents(practice::Server& server) {
     events.runsCampaign = true;
 }
 
+// The operator's event page, as it opens after the login, drawn by the web engine, whose processes keep real time.
+Figures restAtEventPage() {
+    MeasuredGame game(1, true);
+    game.server().domain<practice::EventPages>().webViewFromLogin = 1;
+    game.logInAsGuest();
+    game.expect("Panel_EventWebView_");
+    const auto drawn = [&game] {
+        game.server().web().poll();
+        return game.sees("EnginePage") && game.expect("EnginePage").get<ui::Picture>()->texture();
+    };
+    game.waitUntil(drawn, "the page drawn by the web engine", kWebPagePatienceSeconds);
+    game.wait(kLobbySeconds);
+    return {{"rest", game.atRest()}, {"opens", 1}};
+}
+
 Figures restAt(std::string_view scene) {
+    if (scene == kEventWebPage) return restAtEventPage();
     MeasuredGame game;
     if (scene.starts_with(kAnnounced)) {
         announceEvents(game.server());

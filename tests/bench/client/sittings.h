@@ -20,6 +20,8 @@ inline constexpr std::string_view kWindowOfButton = "Window/";
 // Before a scene: the server announces its event pages, reward points and campaign, as the one that the game is played
 // against does, for a button that only they bring.
 inline constexpr std::string_view kAnnounced = "Announced/";
+// The operator's event page as the login opens it, drawn by the system's web engine, as in the game.
+inline constexpr std::string_view kEventWebPage = "EventWebPage";
 // The lobby's button that shows the group of more buttons, which is part of the hall, and the group.
 inline constexpr std::string_view kMoreButtons = "BTN_SubButton";
 inline constexpr std::string_view kMoreButtonsGroup = "Parent_SubButton_";
@@ -37,9 +39,9 @@ Figures figuresOf(std::vector<std::string> command, const std::filesystem::path&
 Figures sitting(std::string_view scene);
 // It gives: growth.
 Figures longEvening();
-// "Lobby", the name of a built table, one of the family window's maps or a button of the lobby's hall after
-// kWindowOfButton, at rest in a window on that display, with what the button opens in front. It gives: rest, in percent
-// of one core, and opens: 0 where a player finds no such button or it opens nothing, and then no rest.
+// "Lobby", the name of a built table, one of the family window's maps, kEventWebPage or a button of the lobby's hall
+// after kWindowOfButton, at rest in a window on that display, with what the button opens in front. It gives: rest, in
+// percent of one core, and opens: 0 where a player finds no such button or it opens nothing, and then no rest.
 Figures atRest(std::string_view scene, const std::string& display);
 
 // The other end of those two. Empty unless the arguments ask for it.
