@@ -265,6 +265,44 @@ TEST_F(RollingBanners, ArrowsAndSwipesWrapAndRestartTheWait) {
     EXPECT_EQ(viewer.curindex(), 1);
 }
 
+// In a window, where slow decoration steps on the frames of the lobby's paced effects: the roll's fades step with
+// them and take their time all the same, while a fade that an arrow asks for moves on every frame.
+TEST_F(RollingBanners, TheRollsFadesStepWithThePacedEffectsAndAnArrowsOnEveryFrame) {
+    Panel_EventViewer& viewer = viewerOf(3);
+    world.run(0.6);
+    gameClock().setPacesAmbience(true);
+    const auto alphaOf = [&viewer](int index) { return viewer.RollingList()[static_cast<size_t>(index)]->node().alpha(); };
+    const double changedAt = viewer.changedAt();
+    while (viewer.changedAt() == changedAt) world.step();
+    ASSERT_EQ(viewer.curindex(), 2);
+    float coming = alphaOf(2);
+    float leaving = alphaOf(1);
+    int steps = 0;
+    // Over the one-second fade out and the tenth that its last step may wait, with a frame to spare.
+    for (int frame = 0; frame < 68; ++frame) {
+        world.step();
+        if (alphaOf(2) == coming && alphaOf(1) == leaving) continue;
+        ++steps;
+        EXPECT_TRUE(gameClock().ambientStepDue(engine::kAmbientHertz)) << "frame " << frame;
+        coming = alphaOf(2);
+        leaving = alphaOf(1);
+    }
+    EXPECT_GE(steps, 10);
+    EXPECT_LE(steps, 11);
+    EXPECT_EQ(alphaOf(2), 1);
+    EXPECT_EQ(alphaOf(1), 0);
+
+    viewer.OnBTN_Right();
+    for (int frame = 0; frame < 20; ++frame) {
+        coming = alphaOf(0);
+        leaving = alphaOf(2);
+        world.step();
+        EXPECT_GT(alphaOf(0), coming) << "frame " << frame;
+        EXPECT_LT(alphaOf(2), leaving) << "frame " << frame;
+    }
+    gameClock().setPacesAmbience(false);
+}
+
 TEST_F(RollingBanners, StepsBeforeAnyBannerOrBelowTheFirstWrapRound) {
     Panel_EventViewer& empty = sharedWindow<Panel_EventViewer>();
     empty.OnBTN_Left();

@@ -7,6 +7,7 @@
 #include "foundation/user_info_manager.h"
 #include "harness/journey.h"
 #include "practice_server/lobby/rooms.h"
+#include "ui/inspect.h"
 #include "ui/widget.h"
 
 namespace zelk::test {
@@ -81,6 +82,24 @@ TEST(FirstVisit, TheToursLightStandsStillWhilePartsOfWhatItLightsPulse) {
         }
         game.tap("BTN_Tuto_Next");
     }
+}
+
+// The light stands still only while nothing shown changes: as the window takes another shape, it follows its part.
+TEST(FirstVisit, TheToursLightFollowsItsPartAsTheWindowChangesShape) {
+    Newcomer game;
+    game.expect("Panel_Tutorial_NEW_", 5);
+    game.tap("BTN_Tuto_Next");
+    game.tap("BTN_Tuto_Next");
+    game.wait(0.5);
+    const auto offset = [&game] {
+        return ui::screenPosition(game.expect("Hole")) - ui::screenPosition(game.expect("MoneyBlock"));
+    };
+    const Vec2 lit = ui::screenPosition(game.expect("Hole"));
+    EXPECT_LT(glm::length(offset()), 6.0f);
+    game.resize({1024, 768});
+    game.wait(0.5);
+    EXPECT_GT(glm::length(ui::screenPosition(game.expect("Hole")) - lit), 20.0f) << "the part moved";
+    EXPECT_LT(glm::length(offset()), 6.0f);
 }
 
 TEST(FirstVisit, TheTourWaitsBehindAWebPage) {
