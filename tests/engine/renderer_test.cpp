@@ -500,14 +500,16 @@ TEST_F(Rendering, WhatAPictureAsLargeAsTheScreenComesOverIsReadAgainWhereTheAtla
         for (int index = 0; index < 24; ++index) coming.push_back(Texture::fromImage(filled(200, 200, kBlue + index)));
         bool come = false;
         scenes().add(covered ? "Covered" : "Beside", [&](Node& root) {
-            addPainting([&](DrawList& list) {
-                for (size_t index = 0; index < beneath.size(); ++index)
-                    list.quad(beneath[index], Rect::centred(Vec2(60), canvas * -0.45f + Vec2(61.0f * index, 0)));
-                if (!come) return;
-                for (size_t index = 0; index < coming.size(); ++index)
-                    list.quad(coming[index], Rect::centred(Vec2(4), canvas * 0.49f - Vec2(5.0f * index, 0)));
-                if (covered) list.quad(cover, Rect::centred(canvas * 0.8f));
-            }, root);
+            addPainting(
+                [&](DrawList& list) {
+                    for (size_t index = 0; index < beneath.size(); ++index)
+                        list.quad(beneath[index], Rect::centred(Vec2(60), canvas * -0.45f + Vec2(61.0f * index, 0)));
+                    if (!come) return;
+                    for (size_t index = 0; index < coming.size(); ++index)
+                        list.quad(coming[index], Rect::centred(Vec2(4), canvas * 0.49f - Vec2(5.0f * index, 0)));
+                    if (covered) list.quad(cover, Rect::centred(canvas * 0.8f));
+                },
+                root);
         });
         scenes().load(covered ? "Covered" : "Beside");
         world_.step();

@@ -271,7 +271,9 @@ TEST_F(RollingBanners, TheRollsFadesStepWithThePacedEffectsAndAnArrowsOnEveryFra
     Panel_EventViewer& viewer = viewerOf(3);
     world.run(0.6);
     gameClock().setPacesAmbience(true);
-    const auto alphaOf = [&viewer](int index) { return viewer.RollingList()[static_cast<size_t>(index)]->node().alpha(); };
+    const auto alphaOf = [&viewer](int index) {
+        return viewer.RollingList()[static_cast<size_t>(index)]->node().alpha();
+    };
     const double changedAt = viewer.changedAt();
     while (viewer.changedAt() == changedAt) world.step();
     ASSERT_EQ(viewer.curindex(), 2);

@@ -377,7 +377,8 @@ void TextureCache::setAsideLatelyDrawn() {
             room += Atlas::roomOf(*entry.placement, atlas_->pageSide());
     }
     for (const auto& [request, placed] : glyphs_) {
-        if (placed.inAtlas && lately(placed.lastUsed)) room += Atlas::roomOf(placed.glyph.placement, atlas_->pageSide());
+        if (placed.inAtlas && lately(placed.lastUsed))
+            room += Atlas::roomOf(placed.glyph.placement, atlas_->pageSide());
     }
     const bool beneathGoes = coverCameAt_ && frame_ - *coverCameAt_ <= kCoverComingFrames;
     if (room == 0 || (beneathGoes && room * 2 > atlas_->room())) return;
