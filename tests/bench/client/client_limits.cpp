@@ -172,9 +172,11 @@ const bool registered = [] {
         addRest(std::string(map), kTableRest);
     }
     // Every window that the lobby's hall opens, the family's, the events' and the mini-games' among them. The group of
-    // more buttons is the hall's own.
+    // more buttons is the hall's own, and the tour is the hall itself seen through its dusk, with the hall's light and
+    // motes running as they do when no window covers it.
+    const auto isTheHall = [](std::string_view button) { return button == kMoreButtons || button == kTour; };
     for (const std::string_view button : LobbyEventReceiver::hallButtonNames())
-        addRest(fmt::format("{}{}", kWindowOfButton, button), button == kMoreButtons ? kLobbyRest : kTableRest);
+        addRest(fmt::format("{}{}", kWindowOfButton, button), isTheHall(button) ? kLobbyRest : kTableRest);
     // The event page in the web engine, whose processes count with the game's.
     addRest(std::string(kEventWebPage), kTableRest);
     addLimit("Evening/growth", 5, "MB in 500 rounds and 100 scene changes", [] { return longEvening().at("growth"); });

@@ -25,6 +25,8 @@ inline constexpr std::string_view kEventWebPage = "EventWebPage";
 // The lobby's button that shows the group of more buttons, which is part of the hall, and the group.
 inline constexpr std::string_view kMoreButtons = "BTN_SubButton";
 inline constexpr std::string_view kMoreButtonsGroup = "Parent_SubButton_";
+// The hall's tour, which opens over the hall with its heavy objects on.
+inline constexpr std::string_view kTour = "BTN_ShowTutorial";
 
 // A program of this build.
 std::filesystem::path builtFile(std::string_view name);
