@@ -115,6 +115,8 @@ Batcher::Batcher(RenderStats& stats, const std::filesystem::path& keptPrograms)
     programs_.forgetOthers(std::array{copySources()});
     describeVertices(copyArray_, copyVertices_, copyIndices_);
     describeVertices(vertexArray_, vertexBuffer_, indexBuffer_);
+    glSamplerParameteri(magnifiedAtlas_.name(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(magnifiedAtlas_.name(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -410,6 +412,9 @@ void Batcher::use(const Batch& batch, GLuint atlas) {
     const bool own = batch.texture.name && !batch.texture.layered;
     glUseProgram(own ? ownTextureProgram_ : atlasProgram_);
     glBindTexture(GL_TEXTURE_2D_ARRAY, batch.texture.layered ? batch.texture.name : atlas);
+    // The atlas's filtering is shared by every piece, so a sampler stands in for it; the driver binds it only where it
+    // changes.
+    glBindSampler(0, !batch.texture.name && batch.texture.magnified ? magnifiedAtlas_.name() : 0);
     if (own) {
         glBindTexture(GL_TEXTURE_2D, batch.texture.name);
         // The driver sets this only where it changes, as where a picture is drawn larger than it was.
@@ -457,6 +462,7 @@ void Batcher::copyPicture(GLuint picture, bool rowsDown, std::span<const PixelBo
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);
     glUseProgram(copyProgram_);
+    glBindSampler(0, 0);
     glBindTexture(GL_TEXTURE_2D, picture);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);

@@ -37,9 +37,9 @@ enum class DepthUse { None, Test, TestAndWrite };
 struct BatchTexture {
     GLuint name = 0;
     bool layered = false;
-    // Of a picture of its own with mipmaps, that every triangle draws at its size or larger: its largest mipmap alone
-    // is sampled then, so it is sampled without them, which the software driver does a fifth sooner, to the same
-    // pixels.
+    // Of the atlas or a picture of its own with mipmaps, that every triangle draws at its size or larger: its largest
+    // mipmap alone is sampled then, so it is sampled without them, which the software driver does a fifth sooner, to
+    // the same pixels. Atlas pieces that are and are not share a batch, which is then sampled with them.
     bool magnified = false;
 
     bool operator==(const BatchTexture&) const = default;
@@ -245,6 +245,8 @@ private:
     GlVertexArray copyArray_;
     GlBuffer copyVertices_;
     GlBuffer copyIndices_;
+    // Samples the atlas without its mipmaps.
+    GlSampler magnifiedAtlas_;
     Frame frame_;
     Frame last_;
     // Of the last frame painted, and of this one so far.
