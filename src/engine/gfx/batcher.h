@@ -48,6 +48,9 @@ struct BatchTexture {
 // The most texels across a pixel at which the frame's program, which leans to the larger mipmap, samples a picture's
 // largest mipmap alone, with room for rounding: 2 to the power of its lean less a tenth.
 inline constexpr float kMostTexelsMagnified = 1.41f;
+// The pixels that magnified atlas pieces fill, at most, to be drawn with the atlas's mipmaps among their neighbours
+// rather than begin a draw of their own: draws are held to 100 a frame, and cost the game's thread 6 to 11 µs each.
+inline constexpr int64_t kMostPixelsJoined = 16'384;
 
 // Gathers triangles into as few draw calls as their order allows. A frame is kept as it was gathered, and drawn as a
 // whole, so that a frame that would draw what the last one drew need not be drawn.
@@ -228,6 +231,8 @@ private:
     void append(std::span<const GpuVertex> vertices, std::span<const uint16_t> indices, BatchTexture texture,
                 DepthUse depth, const PixelBox& box, std::span<const Apart> apart, uint64_t vertexSum,
                 uint64_t indexSum);
+    // Whether triangles of that texture and depth, in that box, are drawn with the batch.
+    static bool joins(const Batch& batch, BatchTexture texture, DepthUse depth, const PixelBox& box);
     void bind(const Run& run);
     void use(const Batch& batch, GLuint atlas);
     void bindIndices(const Queue& queue);
