@@ -1084,17 +1084,21 @@ TEST_F(WindowRendering, WhatChangesUnderAnOpaquePictureShowsWhenItGoes) {
 }
 
 // A panel stretched between its borders hides what changes beneath its rim's opaque part too, not only beneath its
-// middle slice: a window over the lobby, where the halo pulses under its edges. Its round corners still show what is
-// beneath them.
+// middle slice: a window over the lobby, where the halo pulses under its edges. Past its round corners it hides what
+// lies beneath its sides nearer their edges than the corners let its largest opaque part reach. Its round corners
+// still show what is beneath them.
 TEST_F(WindowRendering, APanelStretchedBetweenItsBordersHidesWhatChangesBeneathItsRim) {
     const Texture panel = Texture::sprite("kit/window");
     ASSERT_TRUE(panel.borders().any());
     const float density = screen().density();
     uint32_t beneathRim = kRed;
+    uint32_t beneathSide = kRed;
     uint32_t beneathCorner = kRed;
     bool panelShown = true;
-    // Within the panel's left and bottom borders, some 10 pixels from its edges; and outside its bottom left curve.
+    // Within the panel's left and bottom borders, some 10 pixels from its edges; within its bottom border past its
+    // curve, some 5 pixels from its edge; and outside its bottom left curve.
     addPainting([&](DrawList& list) { list.fill(square({10, 12}, 2), {Color::rgb(beneathRim)}); });
+    addPainting([&](DrawList& list) { list.fill(square({14, 7}, 2), {Color::rgb(beneathSide)}); });
     addPainting([&](DrawList& list) { list.fill(square({1, 1}, 2), {Color::rgb(beneathCorner)}); });
     addPainting([&](DrawList& list) {
         if (!panelShown) return;
@@ -1119,6 +1123,8 @@ TEST_F(WindowRendering, APanelStretchedBetweenItsBordersHidesWhatChangesBeneathI
     ASSERT_NO_FATAL_FAILURE(expectEachShownAsIfDrawnWhole(frames));
     beneathRim = kGreen;
     EXPECT_FALSE(show()) << "drawn again where the panel's rim hides what changed";
+    beneathSide = kGreen;
+    EXPECT_FALSE(show()) << "drawn again where the panel's side hides what changed, past its corner";
     panelShown = false;
     EXPECT_TRUE(show());
     ASSERT_NO_FATAL_FAILURE(expectShownAsIfDrawnWhole());
