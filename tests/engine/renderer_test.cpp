@@ -1167,17 +1167,21 @@ TEST_F(WindowRendering, WhatChangesUnderAnOpaquePictureShowsWhenItGoes) {
 }
 
 // A panel stretched between its borders hides what changes beneath its rim's opaque part too, not only beneath its
-// middle slice: a window over the lobby, where the halo pulses under its edges. Its round corners still show what is
-// beneath them.
+// middle slice: a window over the lobby, where the halo pulses under its edges. Past its round corners it hides what
+// lies beneath its sides nearer their edges than the corners let its largest opaque part reach. Its round corners
+// still show what is beneath them.
 TEST_F(WindowRendering, APanelStretchedBetweenItsBordersHidesWhatChangesBeneathItsRim) {
     const Texture panel = Texture::sprite("kit/window");
     ASSERT_TRUE(panel.borders().any());
     const float density = screen().density();
     uint32_t beneathRim = kRed;
+    uint32_t beneathSide = kRed;
     uint32_t beneathCorner = kRed;
     bool panelShown = true;
-    // Within the panel's left and bottom borders, some 10 pixels from its edges; and outside its bottom left curve.
+    // Within the panel's left and bottom borders, some 10 pixels from its edges; within its bottom border past its
+    // curve, some 5 pixels from its edge; and outside its bottom left curve.
     addPainting([&](DrawList& list) { list.fill(square({10, 12}, 2), {Color::rgb(beneathRim)}); });
+    addPainting([&](DrawList& list) { list.fill(square({14, 7}, 2), {Color::rgb(beneathSide)}); });
     addPainting([&](DrawList& list) { list.fill(square({1, 1}, 2), {Color::rgb(beneathCorner)}); });
     addPainting([&](DrawList& list) {
         if (!panelShown) return;
@@ -1202,6 +1206,8 @@ TEST_F(WindowRendering, APanelStretchedBetweenItsBordersHidesWhatChangesBeneathI
     ASSERT_NO_FATAL_FAILURE(expectEachShownAsIfDrawnWhole(frames));
     beneathRim = kGreen;
     EXPECT_FALSE(show()) << "drawn again where the panel's rim hides what changed";
+    beneathSide = kGreen;
+    EXPECT_FALSE(show()) << "drawn again where the panel's side hides what changed, past its corner";
     panelShown = false;
     EXPECT_TRUE(show());
     ASSERT_NO_FATAL_FAILURE(expectShownAsIfDrawnWhole());
@@ -1811,6 +1817,71 @@ TEST_F(Rendering, APictureOfItsOwnDrawnSmallerKeepsItsMipmaps) {
     };
     EXPECT_GT(spread(1.3f), 200) << "magnified, its own pixels show";
     for (const float smaller : {0.45f, 0.3f}) EXPECT_LT(spread(smaller), 100) << smaller << " of its size";
+}
+
+// Draws a picture, and tells what it shows as a number that a test sets, with the picture's pixels.
+class Shows final : public Drawable {
+public:
+    Shows(Texture texture, Rect box) : texture(std::move(texture)), box(box) {}
+    void draw(DrawList& list) const override {
+        ++draws;
+        list.quad(texture, box, {Color::rgb(tint)});
+    }
+    std::optional<uint64_t> appearance() const override {
+        return Appearance().add(shows).add(tint).add(texture).add(box).value();
+    }
+
+    Texture texture;
+    Rect box;
+    uint32_t tint = 0xFFFFFF;
+    uint64_t shows = 0;
+    mutable int draws = 0;
+};
+
+// What a node painted is added again while it would paint the same, and painted anew once it would not or once its
+// pictures have moved in the atlas: a picture that takes its place there would show through its old triangles.
+TEST_F(WindowRendering, AKeptPaintingIsPaintedAnewOnceItsPictureMovesOrWhatItShowsChanges) {
+    const Screen drawable = GlWindow::offscreen()->drawableSize();
+    const int side = std::min(drawable.width, drawable.height);
+    Node& node = scenes().root().createChild();
+    Shows& kept = node.add<Shows>(plain(kGreen), square({8, 8}, 16));
+    // Beside it something changes on every frame, so that each is gathered.
+    Shows& ticking = scenes().root().createChild().add<Shows>(plain(kBlue), square({3, 3}, 2));
+    const auto tick = [&] {
+        ++ticking.shows;
+        ticking.tint ^= 0x00FF00;
+        return show();
+    };
+    for (int frame = 0; frame < 5; ++frame) tick();
+    ASSERT_EQ(shown(), kGreen);
+    const int draws = kept.draws;
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(kept.draws, draws);
+    EXPECT_EQ(differenceOf(windowPixels(side), drawnWhole(side, drawable)).values, 0);
+
+    // The atlas starts afresh, and a picture painted before it comes first into the room where it lay.
+    window_->textures().releaseWithScene();
+    scenes().root().createChild().add<Shows>(plain(kRed), square({14, 1}, 2)).node().setSiblingIndex(0);
+    ASSERT_TRUE(tick());
+    EXPECT_GT(kept.draws, draws);
+    EXPECT_EQ(shown(), kGreen);
+    EXPECT_EQ(differenceOf(windowPixels(side), drawnWhole(side, drawable)).values, 0);
+
+    const std::vector<std::pair<std::string_view, std::function<void()>>> changes{
+        {"what it shows", [&] { kept.tint = kRed; }},
+        {"its pixels", [&] { kept.texture.update(filled(4, 4, kBlue)); }},
+        {"its place", [&] { node.setPosition(2 / screen().density(), 0); }},
+        {"its opacity", [&] { node.setAlpha(0.5f); }},
+        {"another picture", [&] { kept.texture = plain(0x808080); }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        const int before = kept.draws;
+        tick();
+        EXPECT_GT(kept.draws, before);
+        EXPECT_EQ(differenceOf(windowPixels(side), drawnWhole(side, drawable)).values, 0);
+    }
 }
 
 TEST_F(WindowRendering, MoreThanTheAtlasHoldsIsShownRight) {

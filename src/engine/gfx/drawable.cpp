@@ -230,30 +230,31 @@ Appearance& Appearance::add(const Texture& texture) {
     return add(source ? source->revision : 0);
 }
 
-std::optional<uint64_t> appearanceOf(std::span<const PlacedNode> nodes, bool* marked) {
+std::optional<uint64_t> appearanceOf(std::span<PlacedNode> nodes, bool* marked) {
     if (marked) *marked = true;
     const Layers claimed = Camera::claimedLayers();
     ClipProbe probe;
     Appearance frame;
-    for (const PlacedNode& placed : nodes) {
+    for (PlacedNode& placed : nodes) {
         // Of a node on the canvas whose drawables draw nothing within its clip, nothing is shown, wherever it moves
         // out there: it counts only once it comes within. It must still mark its changes, to be seen coming.
         const bool probed = placed.clip && !claimed.has(placed.node->layer());
-        Appearance node;
         bool drawn = false;
         bool shows = !probed;
+        Appearance own;
         for (const auto& component : placed.node->components()) {
             if (!roleOf(*component).drawable || !component->live()) continue;
             const auto* drawable = static_cast<const Drawable*>(component.get());
             const std::optional<uint64_t> appearance = drawable->appearance();
             if (!appearance) return std::nullopt;
             if (marked && !drawable->marksChanges()) *marked = false;
-            node.add(drawable).add(*appearance);
+            own.add(drawable).add(*appearance);
             drawn = true;
             shows = shows || guardedReach(probe, placed, *drawable);
         }
+        placed.drawn = own.value();
         if (!drawn || !shows) continue;
-        frame.add(node.value());
+        frame.add(own.value());
         // A node's layer tells whether the canvas or a camera draws it.
         frame.add(placed.node).add(placed.node->worldMatrix()).add(placed.alpha).add(placed.depth).add(placed.grey);
         frame.add(placed.node->layer());
