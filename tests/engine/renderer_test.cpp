@@ -1795,6 +1795,71 @@ TEST_F(Rendering, APictureOfItsOwnDrawnSmallerKeepsItsMipmaps) {
     for (const float smaller : {0.45f, 0.3f}) EXPECT_LT(spread(smaller), 100) << smaller << " of its size";
 }
 
+// Draws a picture, and tells what it shows as a number that a test sets, with the picture's pixels.
+class Shows final : public Drawable {
+public:
+    Shows(Texture texture, Rect box) : texture(std::move(texture)), box(box) {}
+    void draw(DrawList& list) const override {
+        ++draws;
+        list.quad(texture, box, {Color::rgb(tint)});
+    }
+    std::optional<uint64_t> appearance() const override {
+        return Appearance().add(shows).add(tint).add(texture).add(box).value();
+    }
+
+    Texture texture;
+    Rect box;
+    uint32_t tint = 0xFFFFFF;
+    uint64_t shows = 0;
+    mutable int draws = 0;
+};
+
+// What a node painted is added again while it would paint the same, and painted anew once it would not or once its
+// pictures have moved in the atlas: a picture that takes its place there would show through its old triangles.
+TEST_F(WindowRendering, AKeptPaintingIsPaintedAnewOnceItsPictureMovesOrWhatItShowsChanges) {
+    const Screen drawable = GlWindow::offscreen()->drawableSize();
+    const int side = std::min(drawable.width, drawable.height);
+    Node& node = scenes().root().createChild();
+    Shows& kept = node.add<Shows>(plain(kGreen), square({8, 8}, 16));
+    // Beside it something changes on every frame, so that each is gathered.
+    Shows& ticking = scenes().root().createChild().add<Shows>(plain(kBlue), square({3, 3}, 2));
+    const auto tick = [&] {
+        ++ticking.shows;
+        ticking.tint ^= 0x00FF00;
+        return show();
+    };
+    for (int frame = 0; frame < 5; ++frame) tick();
+    ASSERT_EQ(shown(), kGreen);
+    const int draws = kept.draws;
+    ASSERT_TRUE(tick());
+    EXPECT_EQ(kept.draws, draws);
+    EXPECT_EQ(differenceOf(windowPixels(side), drawnWhole(side, drawable)).values, 0);
+
+    // The atlas starts afresh, and a picture painted before it comes first into the room where it lay.
+    window_->textures().releaseWithScene();
+    scenes().root().createChild().add<Shows>(plain(kRed), square({14, 1}, 2)).node().setSiblingIndex(0);
+    ASSERT_TRUE(tick());
+    EXPECT_GT(kept.draws, draws);
+    EXPECT_EQ(shown(), kGreen);
+    EXPECT_EQ(differenceOf(windowPixels(side), drawnWhole(side, drawable)).values, 0);
+
+    const std::vector<std::pair<std::string_view, std::function<void()>>> changes{
+        {"what it shows", [&] { kept.tint = kRed; }},
+        {"its pixels", [&] { kept.texture.update(filled(4, 4, kBlue)); }},
+        {"its place", [&] { node.setPosition(2 / screen().density(), 0); }},
+        {"its opacity", [&] { node.setAlpha(0.5f); }},
+        {"another picture", [&] { kept.texture = plain(0x808080); }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        make();
+        const int before = kept.draws;
+        tick();
+        EXPECT_GT(kept.draws, before);
+        EXPECT_EQ(differenceOf(windowPixels(side), drawnWhole(side, drawable)).values, 0);
+    }
+}
+
 TEST_F(WindowRendering, MoreThanTheAtlasHoldsIsShownRight) {
     for (int index = 0; index < 60; ++index) {
         const uint32_t rgb = index == 59 ? kGreen : kBlue;

@@ -101,16 +101,17 @@ TEST_F(FrameAppearance, AFrameThatShowsWhatTheWindowShowsIsNotGathered) {
     show();
     EXPECT_GT(told.draws, draws);
 
-    // Beside one that cannot tell, every frame is gathered.
+    // Beside one that cannot tell, every frame is gathered, and what cannot tell is painted again.
     class Untold : public engine::Drawable {
     public:
-        void draw(engine::DrawList&) const override {}
+        void draw(engine::DrawList&) const override { ++draws; }
+        mutable int draws = 0;
     };
-    scenes().root().createChild().add<Untold>();
+    const Untold& untold = scenes().root().createChild().add<Untold>();
     show();
-    const int before = told.draws;
+    const int before = untold.draws;
     EXPECT_FALSE(show());
-    EXPECT_GT(told.draws, before);
+    EXPECT_GT(untold.draws, before);
 }
 
 TEST_F(FrameAppearance, WhileNothingIsMarkedTheTreeIsNotWalkedAgain) {

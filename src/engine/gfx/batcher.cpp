@@ -129,6 +129,36 @@ Batcher::~Batcher() {
 void Batcher::add(std::span<const GpuVertex> vertices, std::span<const uint16_t> indices, BatchTexture texture,
                   DepthUse depth, std::optional<PixelBox> reach, size_t apartEvery) {
     if (indices.empty()) return;
+    const PixelBox box = reach ? boxOf(vertices).meeting(*reach) : boxOf(vertices);
+    apart_.clear();
+    if (apartEvery != 0 && apartEvery < indices.size()) {
+        for (size_t at = 0; at < indices.size(); at += apartEvery) {
+            const size_t count = std::min(apartEvery, indices.size() - at);
+            some_.clear();
+            for (const uint16_t index : indices.subspan(at, count)) some_.push_back(vertices[index]);
+            apart_.push_back({uint32_t(at), uint32_t(count), boxOf(some_).meeting(box)});
+        }
+    }
+    const auto sumOf = [](auto span) {
+        return uint64_t(std::hash<std::string_view>()(
+            std::string_view(reinterpret_cast<const char*>(span.data()), span.size_bytes())));
+    };
+    const uint64_t vertexSum = sumOf(vertices);
+    const uint64_t indexSum = sumOf(indices);
+    append(vertices, indices, texture, depth, box, apart_, vertexSum, indexSum);
+    if (!keeping_) return;
+    Kept& kept = *keeping_;
+    kept.added_.push_back({uint32_t(kept.vertices_.size()), uint32_t(vertices.size()), uint32_t(kept.indices_.size()),
+                           uint32_t(indices.size()), uint32_t(kept.apart_.size()), uint32_t(apart_.size()), texture,
+                           depth, box, vertexSum, indexSum});
+    kept.vertices_.insert(kept.vertices_.end(), vertices.begin(), vertices.end());
+    kept.indices_.insert(kept.indices_.end(), indices.begin(), indices.end());
+    kept.apart_.insert(kept.apart_.end(), apart_.begin(), apart_.end());
+}
+
+void Batcher::append(std::span<const GpuVertex> vertices, std::span<const uint16_t> indices, BatchTexture texture,
+                     DepthUse depth, const PixelBox& box, std::span<const Apart> apart, uint64_t vertexSum,
+                     uint64_t indexSum) {
     Run& run = open();
     solidSeen_ = solidSeen_ || depth == DepthUse::TestAndWrite;
     Queue& queue = solidSeen_ && depth != DepthUse::TestAndWrite ? run.afterSolids : run.first;
@@ -139,25 +169,63 @@ void Batcher::add(std::span<const GpuVertex> vertices, std::span<const uint16_t>
     queue.batches.back().indexCount += std::ssize(indices);
     stats_.triangles += std::ssize(indices) / 3;
 
-    const PixelBox box = reach ? boxOf(vertices).meeting(*reach) : boxOf(vertices);
-    if (!frame_.pieces.empty()) addToPiece(frame_.pieces.back(), vertices, indices, texture.name, depth, box);
+    if (!frame_.pieces.empty()) {
+        Piece& piece = frame_.pieces.back();
+        for (const uint64_t part : {vertexSum, indexSum, uint64_t(texture.name), uint64_t(depth)})
+            piece.hash = (piece.hash ^ part) * 0x100000001B3;
+        piece.addPart(box);
+    }
     const auto piece = uint32_t(frame_.pieces.empty() ? 0 : frame_.pieces.size() - 1);
     const auto first = uint32_t(queue.indices.size());
-    if (apartEvery == 0 || apartEvery >= indices.size()) {
+    if (apart.empty()) {
         queue.spans.push_back({first, uint32_t(indices.size()), box, piece});
     } else {
-        std::vector<GpuVertex> some;
-        for (size_t at = 0; at < indices.size(); at += apartEvery) {
-            const size_t count = std::min(apartEvery, indices.size() - at);
-            some.clear();
-            for (const uint16_t index : indices.subspan(at, count)) some.push_back(vertices[index]);
-            queue.spans.push_back({first + uint32_t(at), uint32_t(count), boxOf(some).meeting(box), piece});
-        }
+        for (const Apart& each : apart) queue.spans.push_back({first + each.first, each.count, each.box, piece});
     }
 
     const uint32_t base = run.vertices.size();
     run.vertices.insert(run.vertices.end(), vertices.begin(), vertices.end());
     for (const uint16_t index : indices) queue.indices.push_back(base + index);
+}
+
+void Batcher::Kept::clear() {
+    key = 0;
+    whole = false;
+    uses.clear();
+    vertices_.clear();
+    indices_.clear();
+    added_.clear();
+    apart_.clear();
+    covers_.clear();
+}
+
+Batcher::Kept* Batcher::keptOf(const void* node) {
+    if (keptNow_.contains(node)) return nullptr;
+    auto kept = kept_.extract(node);
+    if (kept.empty()) return &keptNow_[node];
+    return &keptNow_.insert(std::move(kept)).position->second;
+}
+
+void Batcher::addKept(const Kept& kept) {
+    const std::span<const GpuVertex> vertices(kept.vertices_);
+    const std::span<const uint16_t> indices(kept.indices_);
+    const std::span<const Apart> apart(kept.apart_);
+    for (const Kept::Added& each : kept.added_) {
+        append(vertices.subspan(each.firstVertex, each.vertexCount), indices.subspan(each.firstIndex, each.indexCount),
+               each.texture, each.depth, each.box, apart.subspan(each.firstApart, each.apartCount), each.vertexSum,
+               each.indexSum);
+    }
+    for (const PixelBox& box : kept.covers_) covers(box);
+}
+
+void Batcher::forgetKept() {
+    kept_.clear();
+    keptNow_.clear();
+}
+
+void Batcher::releaseWithScene() {
+    framesToRelease_ = 2;
+    forgetKept();
 }
 
 void Batcher::addNothing(BatchTexture texture) {
@@ -180,24 +248,12 @@ void Batcher::beginPass(Screen screen, const void* camera) {
 
 void Batcher::covers(const PixelBox& box) {
     if (frame_.pieces.empty()) return;
+    if (keeping_) keeping_->covers_.push_back(box);
     coversFound_ = false;
     std::array<PixelBox, Piece::kMostCovers>& covers = frame_.pieces.back().covers;
     const PixelBox within = box.within(pieceScreen_);
     PixelBox& least = *std::ranges::min_element(covers, {}, &PixelBox::area);
     if (within.area() > least.area()) least = within;
-}
-
-void Batcher::addToPiece(Piece& piece, std::span<const GpuVertex> vertices, std::span<const uint16_t> indices,
-                         GLuint ownTexture, DepthUse depth, const PixelBox& box) {
-    const auto bytes = [](auto span) {
-        return std::string_view(reinterpret_cast<const char*>(span.data()), span.size_bytes());
-    };
-    const std::hash<std::string_view> hash;
-    for (const uint64_t part :
-         {uint64_t(hash(bytes(vertices))), uint64_t(hash(bytes(indices))), uint64_t(ownTexture), uint64_t(depth)}) {
-        piece.hash = (piece.hash ^ part) * 0x100000001B3;
-    }
-    piece.addPart(box);
 }
 
 // A pixel's centre inside a triangle is inside its box; the margin is for rounding and multisampling. The program
@@ -496,6 +552,12 @@ void Batcher::draw(const Queue& queue, GLuint atlas) {
 }
 
 void Batcher::endFrame(bool keep) {
+    // A frame that painted nothing, such as one that only readies the driver, keeps what the last one painted.
+    if (!frame_.pieces.empty()) {
+        std::swap(kept_, keptNow_);
+        keptNow_.clear();
+    }
+    keeping_ = nullptr;
     held_ = {};
     runOpen_ = false;
     solidSeen_ = false;

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -10,6 +11,7 @@
 #include "engine/gfx/gl_object.h"
 #include "engine/gfx/program_cache.h"
 #include "engine/gfx/render_stats.h"
+#include "engine/gfx/texture_cache.h"
 
 namespace zelk::engine {
 
@@ -50,6 +52,13 @@ inline constexpr float kMostTexelsMagnified = 1.41f;
 // Gathers triangles into as few draw calls as their order allows. A frame is kept as it was gathered, and drawn as a
 // whole, so that a frame that would draw what the last one drew need not be drawn.
 class Batcher {
+    // Of indices whose triangles lie apart from the rest: from the first that add() was given, their count and box.
+    struct Apart {
+        uint32_t first;
+        uint32_t count;
+        PixelBox box;
+    };
+
 public:
     // Keeps its shader programs in that folder, if one is given, for the next start.
     explicit Batcher(RenderStats& stats, const std::filesystem::path& keptPrograms = {});
@@ -60,6 +69,49 @@ public:
     // round a hole: a box of the frame drawn again is drawn with those runs alone that reach into it.
     void add(std::span<const GpuVertex> vertices, std::span<const uint16_t> indices, BatchTexture texture,
              DepthUse depth, std::optional<PixelBox> reach = std::nullopt, size_t apartEvery = 0);
+    // What a node painted on the canvas, kept so that a frame in which it would paint the same adds that again without
+    // painting it: its triangles with the boxes and sums found for them, what it covers, and what it placed.
+    class Kept {
+    public:
+        // Of all that the painting read, as the painter sums it up.
+        uint64_t key = 0;
+        // Whether it holds a whole painting.
+        bool whole = false;
+        TextureCache::Uses uses;
+
+        void clear();
+
+    private:
+        friend class Batcher;
+        struct Added {
+            uint32_t firstVertex;
+            uint32_t vertexCount;
+            uint32_t firstIndex;
+            uint32_t indexCount;
+            uint32_t firstApart;
+            uint32_t apartCount;
+            BatchTexture texture;
+            DepthUse depth;
+            PixelBox box;
+            uint64_t vertexSum;
+            uint64_t indexSum;
+        };
+        std::vector<GpuVertex> vertices_;
+        std::vector<uint16_t> indices_;
+        std::vector<Added> added_;
+        std::vector<Apart> apart_;
+        std::vector<PixelBox> covers_;
+    };
+    // The painting kept of that node from the last frame, which this frame keeps from now on, or a new one; none when
+    // the node has been painted in this frame already. What the last frame kept and this one does not ask for goes as
+    // the frame ends, and all of it with the scene.
+    Kept* keptOf(const void* node);
+    // What is added and covered from here on is kept there too, until nullptr is given.
+    void keep(Kept* kept) { keeping_ = kept; }
+    // Adds again all that was kept, as adding it as it was painted would.
+    void addKept(const Kept& kept);
+    // What the next frame paints is painted anew.
+    void forgetKept();
     // Ends the triangles that use the atlas as it stands.
     void flush(GLuint atlas);
     // After a flush: what comes next lies over all that came before, whatever its depth.
@@ -118,7 +170,7 @@ public:
     // Ends the frame, and keeps it for the next to be compared with, or not.
     void endFrame(bool keep);
     // As a scene goes: the room that its largest frames took is let go of once the next scene's frames replace them.
-    void releaseWithScene() { framesToRelease_ = 2; }
+    void releaseWithScene();
 
 private:
     struct Batch {
@@ -172,8 +224,10 @@ private:
     // Whether it is not as it was in the last frame kept.
     bool changed(const Piece& piece) const;
     PixelBox boxOf(std::span<const GpuVertex> vertices) const;
-    static void addToPiece(Piece& piece, std::span<const GpuVertex> vertices, std::span<const uint16_t> indices,
-                           GLuint ownTexture, DepthUse depth, const PixelBox& box);
+    // What add() found for the triangles, added to the frame.
+    void append(std::span<const GpuVertex> vertices, std::span<const uint16_t> indices, BatchTexture texture,
+                DepthUse depth, const PixelBox& box, std::span<const Apart> apart, uint64_t vertexSum,
+                uint64_t indexSum);
     void bind(const Run& run);
     void use(const Batch& batch, GLuint atlas);
     void bindIndices(const Queue& queue);
@@ -193,6 +247,12 @@ private:
     GlBuffer copyIndices_;
     Frame frame_;
     Frame last_;
+    // Of the last frame painted, and of this one so far.
+    std::unordered_map<const void*, Kept> kept_;
+    std::unordered_map<const void*, Kept> keptNow_;
+    Kept* keeping_ = nullptr;
+    std::vector<Apart> apart_;
+    std::vector<GpuVertex> some_;
     // What the buffers hold, of the frame at hand: one that is drawn into many boxes is uploaded once.
     struct Held {
         const Run* run = nullptr;

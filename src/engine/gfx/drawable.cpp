@@ -167,11 +167,12 @@ Appearance& Appearance::add(const Texture& texture) {
     return add(source ? source->revision : 0);
 }
 
-std::optional<uint64_t> appearanceOf(std::span<const PlacedNode> nodes, bool* marked) {
+std::optional<uint64_t> appearanceOf(std::span<PlacedNode> nodes, bool* marked) {
     if (marked) *marked = true;
     Appearance frame;
-    for (const PlacedNode& placed : nodes) {
+    for (PlacedNode& placed : nodes) {
         bool drawn = false;
+        Appearance own;
         for (const auto& component : placed.node->components()) {
             if (!roleOf(*component).drawable || !component->live()) continue;
             const auto* drawable = static_cast<const Drawable*>(component.get());
@@ -179,8 +180,10 @@ std::optional<uint64_t> appearanceOf(std::span<const PlacedNode> nodes, bool* ma
             if (!appearance) return std::nullopt;
             if (marked && !drawable->marksChanges()) *marked = false;
             frame.add(drawable).add(*appearance);
+            own.add(drawable).add(*appearance);
             drawn = true;
         }
+        placed.drawn = own.value();
         if (!drawn) continue;
         // A node's layer tells whether the canvas or a camera draws it.
         frame.add(placed.node).add(placed.node->worldMatrix()).add(placed.alpha).add(placed.depth).add(placed.grey);

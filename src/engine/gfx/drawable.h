@@ -118,14 +118,17 @@ struct PlacedNode {
     // Whether a live drawable of it said, as the walk passed, that it may cover the canvas (Drawable::mayCoverCanvas):
     // only those are asked whether they do, and the rest of the frame's nodes are not looked into again.
     bool mayCover = false;
+    // What its live drawables sum up, as the walk that summed up the frame found it; none where it did not.
+    std::optional<uint64_t> drawn;
 };
 
 // The active nodes that have components, back to front, transparent ones too. Good until the tree changes.
 std::vector<PlacedNode> drawOrder();
 
 // All that a frame of these nodes would draw on the canvas, summed up; none when a drawable cannot tell. `marked` tells
-// whether every drawable marks its changes as well.
-std::optional<uint64_t> appearanceOf(std::span<const PlacedNode> nodes, bool* marked = nullptr);
+// whether every drawable marks its changes as well. Each node is told what its own drawables sum up, up to one that
+// cannot tell.
+std::optional<uint64_t> appearanceOf(std::span<PlacedNode> nodes, bool* marked = nullptr);
 
 // The world's draw order and appearance, frame after frame. While nothing is marked (markShown) and every drawable of
 // the last walk marks its changes, the frame shows what that walk summed up, and the tree is not walked to tell so.

@@ -76,13 +76,44 @@ void Painter::paint(const PlacedNode& placed) {
     if (placed.alpha < kInvisible || clip.empty()) return;
     alpha_ = placed.alpha;
     grey_ = placed.grey;
+    // What the node painted in the last frame is added again where it would paint the same, with the same pictures
+    // where they were: most of the lobby's nodes stay as they are while its effects step.
+    const std::optional<uint64_t> key = underCamera_ ? std::nullopt : paintingKey(placed, clip);
+    Batcher::Kept* const kept = key ? batcher_.keptOf(placed.node) : nullptr;
+    if (kept && kept->whole && kept->key == *key && textures_.useAgain(kept->uses)) return batcher_.addKept(*kept);
+    if (kept) {
+        kept->clear();
+        kept->key = *key;
+        batcher_.keep(kept);
+        textures_.noteUses(&kept->uses);
+    }
+    bool whole = true;
     for (const auto& component : placed.node->components()) {
         const Drawable* drawable = drawableOf(*component);
         if (!drawable || !drawable->live()) continue;
         clip_ = clip;
         setMatrix(placed.node->worldMatrix());
-        guarded("drawing", [&] { drawable->draw(*this); });
+        bool drawn = false;
+        guarded("drawing", [&] {
+            drawable->draw(*this);
+            drawn = true;
+        });
+        whole = whole && drawn;
     }
+    if (kept) {
+        batcher_.keep(nullptr);
+        textures_.noteUses(nullptr);
+        kept->whole = whole;
+    }
+}
+
+// All that the node's painting reads on the canvas: what its drawables draw, as the walk found them to sum it up, and
+// its place, opacity, clip and grey. None where the walk did not sum it up.
+std::optional<uint64_t> Painter::paintingKey(const PlacedNode& placed, const Rect& clip) const {
+    if (!placed.drawn) return std::nullopt;
+    Appearance key;
+    key.add(*placed.drawn).add(screen_).add(placed.node->worldMatrix()).add(clip).add(placed.alpha).add(placed.grey);
+    return key.value();
 }
 
 void Painter::clipTo(const Rect& box) {

@@ -35,6 +35,8 @@ public:
 private:
     enum class TextPass { Shadow, Outline, Fill };
 
+    std::optional<uint64_t> paintingKey(const PlacedNode& placed, const Rect& clip) const;
+
     void roundedQuad(const Texture& texture, const Rect& box, const Paint& paint, const Rect& uv);
     // The part of the box that is clear of the texture's ink, if it is worth leaving out.
     std::optional<Rect> clearPart(const Placement& placement, const Rect& box, const Rect& uv) const;

@@ -31,8 +31,12 @@ public:
     // False when the window shows that picture already, and was not drawn into. `drawable` is the size of the window's
     // framebuffer, which the screen follows but for a frame or so as the window is resized.
     bool drawToWindow(Screen screen, Screen drawable);
-    // The window's next picture is drawn whatever it shows, as after the window system lost its pixels.
-    void redrawWindow() { windowShows_.reset(); }
+    // The window's next picture is drawn whatever it shows, as after the window system lost its pixels, and all of it
+    // painted anew.
+    void redrawWindow() {
+        windowShows_.reset();
+        batcher_.forgetKept();
+    }
     Image capture(Screen screen);
 
     TextureCache& textures() { return textures_; }

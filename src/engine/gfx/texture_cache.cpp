@@ -126,9 +126,9 @@ void TextureCache::beginFrame(Screen screen) {
 }
 
 void TextureCache::endFrame() {
-    std::erase_if(textures_, [](const auto& each) { return each.second.source.expired(); });
+    moves_ += std::erase_if(textures_, [](const auto& each) { return each.second.source.expired(); });
     if (std::exchange(ownReleaseDue_, false))
-        std::erase_if(textures_, [this](const auto& each) { return each.second.lastUsed != frame_; });
+        moves_ += std::erase_if(textures_, [this](const auto& each) { return each.second.lastUsed != frame_; });
     releaseIdleTextures();
     if (frame_ == returnMemoryAt_) returnFreeMemory();
     if (aside_ && frame_ >= asideUntil_) dropAside();
@@ -153,8 +153,10 @@ void TextureCache::releaseIdleTextures() {
         bytes += entry.ownBytes;
     }
     std::ranges::sort(idle);
-    for (auto oldest = idle.begin(); bytes > kIdleTextureBudget * budgetFactor(); ++oldest)
+    for (auto oldest = idle.begin(); bytes > kIdleTextureBudget * budgetFactor(); ++oldest) {
         bytes -= textures_.extract(oldest->second).mapped().ownBytes;
+        ++moves_;
+    }
 }
 
 std::optional<Placement> TextureCache::place(const Texture& texture) {
@@ -167,13 +169,18 @@ std::optional<Placement> TextureCache::place(const Texture& texture) {
     if (back) {
         found->second.placement = back;
         found->second.aside = false;
+        ++moves_;
     } else if (found == textures_.end() || found->second.revision != source->revision || found->second.aside) {
         std::optional<Entry> outdated;
-        if (found != textures_.end()) outdated = std::move(textures_.extract(found).mapped());
+        if (found != textures_.end()) {
+            outdated = std::move(textures_.extract(found).mapped());
+            ++moves_;
+        }
         if (outdated && outdated->aside) outdated.reset();
         found = textures_.emplace(source.get(), upload(source, std::move(outdated))).first;
     }
     found->second.lastUsed = frame_;
+    if (noting_) noting_->textures_.push_back(&found->second);
     return found->second.placement;
 }
 
@@ -184,6 +191,30 @@ std::optional<Placement> TextureCache::placed(const Texture& texture) const {
     if (found == textures_.end() || found->second.aside || found->second.revision != source->revision)
         return std::nullopt;
     return found->second.placement;
+}
+
+void TextureCache::Uses::clear() {
+    textures_.clear();
+    glyphs_.clear();
+}
+
+void TextureCache::noteUses(Uses* uses) {
+    noting_ = uses;
+    if (uses) uses->moves_ = moves_;
+}
+
+// While nothing placed has moved or gone, every use noted is of an entry that is still there, as it was, and not set
+// aside: placing it again would only mark it used in this frame.
+bool TextureCache::useAgain(const Uses& uses) {
+    if (uses.moves_ != moves_) return false;
+    // A picture whose pixels were replaced since is uploaded again as it is placed.
+    for (const Entry* entry : uses.textures_) {
+        const std::shared_ptr<TextureSource> source = entry->source.lock();
+        if (!source || source->revision != entry->revision) return false;
+    }
+    for (Entry* entry : uses.textures_) entry->lastUsed = frame_;
+    for (PlacedGlyph* glyph : uses.glyphs_) glyph->lastUsed = frame_;
+    return true;
 }
 
 TextureCache::Entry TextureCache::upload(const std::shared_ptr<TextureSource>& source, std::optional<Entry> outdated) {
@@ -277,12 +308,18 @@ TextureCache::Glyph TextureCache::place(const fonts::GlyphRequest& request) {
         std::optional<Placement> back;
         if (placed.aside) back = takeBack(placed.glyph.placement);
         if (!placed.aside || back) {
-            if (back) placed.glyph.placement = *back;
+            if (back) {
+                placed.glyph.placement = *back;
+                ++moves_;
+            }
             placed.aside = false;
             placed.lastUsed = frame_;
+            if (noting_ && (noting_->glyphs_.empty() || noting_->glyphs_.back() != &placed))
+                noting_->glyphs_.push_back(&placed);
             return placed.glyph;
         }
         glyphs_.erase(found);
+        ++moves_;
     }
 
     const fonts::GlyphBitmap bitmap = fonts::rasterise(request);
@@ -295,7 +332,8 @@ TextureCache::Glyph TextureCache::place(const fonts::GlyphRequest& request) {
         placed.inAtlas = true;
         ++stats_.uploads;
     }
-    glyphs_.emplace(request, placed);
+    PlacedGlyph& kept = glyphs_.emplace(request, placed).first->second;
+    if (noting_) noting_->glyphs_.push_back(&kept);
     return placed.glyph;
 }
 
@@ -319,6 +357,7 @@ void TextureCache::growAtlas() {
     if (!atlas_ || atlas_->pageSide() == Atlas::kPageSide) return;
     dropAside();
     ++changes_;
+    ++moves_;
     glyphs_.clear();
     std::erase_if(textures_, [](const auto& each) { return !each.second.ownTexture; });
     atlas_.emplace(std::max(atlas_->pageCount(), scale_ < 2 ? kFirstAtlasPages : atlasPages()));
@@ -334,6 +373,7 @@ void TextureCache::growAtlas() {
 void TextureCache::makeRoomInAtlas() {
     flush_();
     ++changes_;
+    ++moves_;
     const bool soon = lastOverflow_ && frame_ - *lastOverflow_ < kThrashFrames;
     const bool grows = soon && (clearedSoon_ || roomDrawnThisFrame() * 2 > atlas().room());
     clearedSoon_ = soon && !grows;
@@ -407,6 +447,7 @@ std::optional<Placement> TextureCache::takeBack(const Placement& aside) {
 
 // What was not drawn again comes back as it is drawn, read and uploaded.
 void TextureCache::dropAside() {
+    if (aside_) ++moves_;
     std::erase_if(textures_, [](const auto& each) { return each.second.aside; });
     std::erase_if(glyphs_, [](const auto& each) { return each.second.aside; });
     aside_.reset();
@@ -415,6 +456,7 @@ void TextureCache::dropAside() {
 void TextureCache::releaseAll() {
     releaseAtlas();
     textures_.clear();
+    ++moves_;
 }
 
 // The first frame of the next scene may still show some of them, such as the title behind the lobby's door, which
@@ -423,11 +465,13 @@ void TextureCache::releaseWithScene() {
     releaseAtlas();
     std::erase_if(textures_, [](const auto& each) { return !each.second.ownTexture; });
     ownReleaseDue_ = true;
+    ++moves_;
 }
 
 void TextureCache::releaseAtlas() {
     dropAside();
     ++changes_;
+    ++moves_;
     if (!textures_.empty()) returnMemoryAt_ = frame_ + kFramesInFlight;
     glyphs_.clear();
     if (!atlas_) return;

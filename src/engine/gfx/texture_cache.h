@@ -15,6 +15,9 @@ namespace zelk::engine {
 
 // Puts textures and glyphs on the GPU at their first use, and takes them off again.
 class TextureCache {
+    struct Entry;
+    struct PlacedGlyph;
+
 public:
     struct Glyph {
         Placement placement;
@@ -33,6 +36,23 @@ public:
     Glyph place(const fonts::GlyphRequest& request);
     // Where the texture's present pixels were placed already, without placing them.
     std::optional<Placement> placed(const Texture& texture) const;
+
+    // What a painting placed, so that painting it again as it was uses it again without looking each up.
+    class Uses {
+    public:
+        void clear();
+
+    private:
+        friend class TextureCache;
+        std::vector<Entry*> textures_;
+        std::vector<PlacedGlyph*> glyphs_;
+        uint64_t moves_ = 0;
+    };
+    // What is placed from here on is noted in those uses, until nullptr is given.
+    void noteUses(Uses* uses);
+    // Whether all that the uses hold is placed where it was as they were noted; if so, it is used again as placing it
+    // would use it.
+    bool useAgain(const Uses& uses);
 
     void releaseAll();
     // As a scene goes: the atlas at once, and the pictures of their own that the next frame does not draw.
@@ -112,6 +132,9 @@ private:
     std::optional<int64_t> coverCameAt_;
     bool ownReleaseDue_ = false;
     uint64_t changes_ = 0;
+    // Counts every placement that moves and every texture or glyph that goes, which leaves uses noted before stale.
+    uint64_t moves_ = 0;
+    Uses* noting_ = nullptr;
     // Since the fonts' pages were last let go of.
     bool rasterised_ = false;
     bool rasterisedThisFrame_ = false;
