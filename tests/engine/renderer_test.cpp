@@ -429,6 +429,71 @@ TEST_F(Rendering, APictureClearInItsMiddleIsDrawnRoundItAsOneQuadWouldBe) {
     }
 }
 
+// Stretches a nine-slice as all nine slices, whatever the painter would leave out.
+class AllNineSlices final : public DrawList {
+public:
+    explicit AllNineSlices(DrawList& to) : to_(to) {}
+
+    using DrawList::quad;
+    void quad(const Texture& texture, const Rect& box, const Paint& paint, const Rect& uv) override {
+        to_.quad(texture, box, paint, uv);
+    }
+    void triangles(const Texture& texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                   const Paint& paint) override {
+        to_.triangles(texture, vertices, indices, paint);
+    }
+    void text(const TextLayout& layout, Vec2 topLeft, const TextPaint& paint) override {
+        to_.text(layout, topLeft, paint);
+    }
+    void covers(const Texture& texture, const Rect& box, const Paint& paint, const Rect& uv) override {
+        to_.covers(texture, box, paint, uv);
+    }
+    void coversSliced(const Texture& texture, const SliceLines& x, const SliceLines& y, const Paint& paint) override {
+        to_.coversSliced(texture, x, y, paint);
+    }
+    void clipTo(const Rect& box) override { to_.clipTo(box); }
+    void setMatrix(const Mat4& toWorld) override { to_.setMatrix(toWorld); }
+    Quat viewRotation() const override { return to_.viewRotation(); }
+
+private:
+    DrawList& to_;
+};
+
+// A glow's frame, whose middle slice is clear, is drawn as its eight other slices, to the pixels of all nine; a frame
+// with ink in its middle, or one too small for its middle to be magnified, is drawn whole.
+TEST_F(Rendering, ANineSliceClearInItsMiddleIsDrawnRoundIt) {
+    Texture frame;
+    Vec2 size{0};
+    bool allNine = false;
+    square(kBlue, {}).setScale({3, 2, 1});
+    addPainting([&](DrawList& list) {
+        const Rect box = Rect::centred(size, Vec2(13.5f, -7.25f));
+        if (!allNine) return list.sliced(frame, box, {.color = Color::rgb(0xFFFFFF).withAlpha(0.8f)});
+        AllNineSlices nine(list);
+        nine.sliced(frame, box, {.color = Color::rgb(0xFFFFFF).withAlpha(0.8f)});
+    });
+    struct Case {
+        std::string_view art;
+        Vec2 size;
+        bool round;
+    };
+    for (const Case& each : {Case{"kit/glow_frame", {520, 300}, true}, Case{"kit/window", {520, 300}, false},
+                             Case{"kit/glow_frame", {130, 120}, false}}) {
+        SCOPED_TRACE(testing::Message() << each.art << " at " << each.size.x << " by " << each.size.y);
+        frame = Texture::sprite(each.art);
+        ASSERT_TRUE(frame.borders().any());
+        size = each.size;
+        allNine = false;
+        draw();
+        const Image drawn = picture_;
+        EXPECT_EQ(display_.stats().triangles, 2 + (each.round ? 16 : 18));
+        allNine = true;
+        draw();
+        EXPECT_EQ(display_.stats().triangles, 2 + 18);
+        EXPECT_TRUE(drawn.rgba == picture_.rgba);
+    }
+}
+
 // The atlas fills with what the screen drew once and no longer draws; as it makes room, what the last frames drew
 // stays where the driver can copy it, and shows as it did, and what went comes back as it is drawn.
 TEST_F(Rendering, WhatTheScreenStillDrawsStaysAsTheAtlasMakesRoom) {
