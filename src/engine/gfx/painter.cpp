@@ -185,7 +185,8 @@ bool Painter::clearMiddle(const Placement& placement, const std::array<Vertex, 1
     if (!(texels.x > 0 && texels.y > 0) || onScreen.x < texels.x || onScreen.y < texels.y) return false;
     const Vec2 margin = Vec2(2) / placement.pixels;
     const Rect middle = Rect{glm::min(low.uv, high.uv), glm::max(low.uv, high.uv)}.grown(margin);
-    const Rect clear{glm::min(placement.clear.min, placement.clear.max), glm::max(placement.clear.min, placement.clear.max)};
+    const Rect clear{glm::min(placement.clear.min, placement.clear.max),
+                     glm::max(placement.clear.min, placement.clear.max)};
     return middle.intersection(clear) == middle;
 }
 
