@@ -219,6 +219,21 @@ TEST_F(WindowFrames, TheHaloPulsingRoundSmallWindowsShowsWhatAWholeRedrawWould) 
     expectShownAsIfDrawnWhole();
 }
 
+// The tour opens from the group of more buttons, over the lobby with its light and motes running beneath the dusk, and
+// lights one part after another, its glow pulsing round each.
+TEST_F(WindowFrames, TheTourOverTheLobbyShowsWhatAWholeRedrawWould) {
+    game.reachLobby();
+    game.tap("BTN_SubButton");
+    game.tap("BTN_ShowTutorial");
+    game.expect("Panel_Tutorial_NEW_");
+    game.wait(1.5);
+    while (game.sees("BTN_Tuto_Skip")) {
+        game.tap("BTN_Tuto_Next");
+        game.wait(0.6);
+    }
+    expectShownAsIfDrawnWhole();
+}
+
 // The chips and the gems of a reward fly to the top bar, which counts them in.
 TEST_F(WindowFrames, ARewardsFlightShowsWhatAWholeRedrawWould) {
     game.reachLobby();

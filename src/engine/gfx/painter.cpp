@@ -158,6 +158,37 @@ void Painter::quad(const Texture& texture, const Rect& box, const Paint& paint, 
     covers(*placement, box, paint, uv);
 }
 
+// A nine-slice whose middle slice is clear, such as a glow's frame, is drawn as its eight other slices, told apart: the
+// triangles are those of all nine, less the two that would blend nothing, so the pixels are the same, and what lies
+// within, or changes there, is not drawn again as the frame pulses or goes.
+void Painter::slices(const Texture& texture, const std::array<Vertex, 16>& grid, const Paint& paint) {
+    if (paint.color.a * alpha_ < kInvisible) return;
+    const std::optional<Placement> placement = textures_.place(texture);
+    if (!placement) return;
+    if (!clearMiddle(*placement, grid)) return DrawList::slices(texture, grid, paint);
+    emit(*placement, grid, kRingIndices, paint, std::nullopt, kQuadIndices.size());
+}
+
+// Magnified in both ways, a pixel of the middle slice is filtered from the texels next to it in the picture's largest
+// mipmap: where the picture is clear by two texels round the slice, it samples nothing but clear texels.
+bool Painter::clearMiddle(const Placement& placement, const std::array<Vertex, 16>& grid) const {
+    const bool upright = toWorld_[0][1] == 0 && toWorld_[1][0] == 0;
+    if (underCamera_ || !upright || placement.clear.empty() || placement.pixels.x <= 0 || placement.pixels.y <= 0)
+        return false;
+    const Vertex& low = grid[5];
+    const Vertex& high = grid[10];
+    const Vec2 texels = glm::abs(high.uv - low.uv) * placement.pixels;
+    const Vec3 across = high.position - low.position;
+    const Vec2 onScreen = Vec2(glm::length(Vec2(toWorld_ * Vec4(across.x, 0, 0, 0))),
+                               glm::length(Vec2(toWorld_ * Vec4(0, across.y, 0, 0)))) *
+                          screen_.density();
+    if (!(texels.x > 0 && texels.y > 0) || onScreen.x < texels.x || onScreen.y < texels.y) return false;
+    const Vec2 margin = Vec2(2) / placement.pixels;
+    const Rect middle = Rect{glm::min(low.uv, high.uv), glm::max(low.uv, high.uv)}.grown(margin);
+    const Rect clear{glm::min(placement.clear.min, placement.clear.max), glm::max(placement.clear.min, placement.clear.max)};
+    return middle.intersection(clear) == middle;
+}
+
 // A large picture that is clear in its middle, such as a vignette, is drawn only round it: filling pixels with
 // nothing costs the CPU as much as filling them with ink. The hole keeps clear of the reach of filtering and mipmaps,
 // so that the pixels are those of the whole quad; a turned quad stays whole, as the edges of its parts would round

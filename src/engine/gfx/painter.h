@@ -45,6 +45,7 @@ public:
     void text(const TextLayout& layout, Vec2 topLeft, const TextPaint& paint) override;
     void covers(const Texture& texture, const Rect& box, const Paint& paint, const Rect& uv) override;
     void coversSliced(const Texture& texture, const SliceLines& x, const SliceLines& y, const Paint& paint) override;
+    void slices(const Texture& texture, const std::array<Vertex, 16>& grid, const Paint& paint) override;
     void clipTo(const Rect& box) override;
     void setMatrix(const Mat4& toWorld) override;
     Quat viewRotation() const override { return viewRotation_; }
@@ -57,6 +58,8 @@ private:
     void roundedQuad(const Texture& texture, const Rect& box, const Paint& paint, const Rect& uv);
     // The part of the box that is clear of the texture's ink, if it is worth leaving out.
     std::optional<Rect> clearPart(const Placement& placement, const Rect& box, const Rect& uv) const;
+    // Whether the middle slice of a nine-slice's grid samples only clear texels.
+    bool clearMiddle(const Placement& placement, const std::array<Vertex, 16>& grid) const;
     // `stretch`: how many times more or fewer pixels a texel takes somewhere in the box than on average across it.
     // Those that are not empty come first; the rest are none.
     using OpaqueParts = std::array<const Rect*, 3>;
