@@ -1279,6 +1279,32 @@ TEST_F(WindowRendering, APanelStretchedBetweenItsBordersHidesWhatChangesBeneathI
     EXPECT_EQ(shown({10, 12}), kGreen);
 }
 
+// A long, low panel, such as a bar of buttons, has the middle of its texels magnified along it and shrunk across it:
+// across its short side its own border's texels reach, not those of its middle, and it hides what changes beneath it
+// nearer that side.
+TEST_F(WindowRendering, ALongPanelHidesWhatChangesBeneathItNearItsShortSide) {
+    const Texture panel = Texture::sprite("kit/window");
+    const float density = screen().density();
+    uint32_t beneath = kRed;
+    // Some 12 pixels from its left side, half way up.
+    addPainting([&](DrawList& list) { list.fill(square({12, 8}, 2), {Color::rgb(beneath)}); });
+    addPainting([&](DrawList& list) {
+        const Vec2 bottomLeft = canvasAt({0, -12}) - Vec2(0.5f) / density;
+        list.sliced(panel, {bottomLeft, bottomLeft + Vec2(1000, 40) / density});
+    });
+    float glintAlpha = 0.5f;
+    addPainting([&](DrawList& list) { list.fill(square({3, 13}, 2), {Color::rgb(0xFFFFFF).withAlpha(glintAlpha)}); });
+    for (int frame = 0; frame < 4; ++frame) {
+        glintAlpha = 0.5f + 0.1f * float(frame % 2);
+        show();
+    }
+    beneath = kGreen;
+    EXPECT_FALSE(show()) << "drawn again where the panel hides what changed";
+    glintAlpha = 0.9f;
+    EXPECT_TRUE(show());
+    ASSERT_NO_FATAL_FAILURE(expectShownAsIfDrawnWhole());
+}
+
 // Where an opaque picture covers a box, neither the clear nor what lies beneath it is drawn there, nor the kept
 // picture beneath what moves; beside it, all of that is.
 TEST_F(WindowRendering, WhatAnOpaquePictureCoversIsDrawnFromIt) {
