@@ -1877,37 +1877,41 @@ TEST_F(Rendering, ASoftBackgroundShowsWhatAPictureOfItsOwnWould) {
     EXPECT_TRUE(layered == drawn(Texture::fromImage(pixels)));
 }
 
-// A picture of its own drawn at its size or larger is sampled without its mipmaps, which is sooner and shows the same
-// pixels; one drawn smaller keeps them. The mipmaps of a board of single pixels are grey, and its own pixels are black
-// and white.
-TEST_F(Rendering, APictureOfItsOwnDrawnSmallerKeepsItsMipmaps) {
-    Image board(256, 256);
-    for (int y = 0; y < board.height; ++y) {
-        for (int x = 0; x < board.width; ++x) {
-            const uint8_t value = (x + y) % 2 ? 255 : 0;
-            std::ranges::copy(std::array<uint8_t, 4>{value, value, value, 255}, board.pixel(x, y));
-        }
-    }
-    const Texture texture = Texture::fromImage(board);
-    // How far apart the darkest and the lightest pixel lie, in the middle of the picture.
-    const auto spread = [&](float scale) {
-        Node& node = addPainting([&](DrawList& list) {
-            list.quad(texture, Rect::centred(Vec2(board.width * scale) / screen().density(), {}));
-        });
-        draw();
-        node.destroy();
-        int darkest = 255;
-        int lightest = 0;
-        for (int y = picture_.height / 2 - 16; y < picture_.height / 2 + 16; ++y) {
-            for (int x = picture_.width / 2 - 16; x < picture_.width / 2 + 16; ++x) {
-                darkest = std::min<int>(darkest, picture_.pixel(x, y)[0]);
-                lightest = std::max<int>(lightest, picture_.pixel(x, y)[0]);
+// A picture drawn at its size or larger is sampled without its mipmaps, which is sooner and shows the same pixels;
+// one drawn smaller keeps them, in the atlas as in a texture of its own. The mipmaps of a board of single pixels are
+// grey, and its own pixels are black and white.
+TEST_F(Rendering, APictureDrawnSmallerKeepsItsMipmaps) {
+    // The smaller board goes into the atlas, the larger has a texture of its own.
+    for (const int side : {128, 256}) {
+        SCOPED_TRACE(testing::Message() << side << " pixels square");
+        Image board(side, side);
+        for (int y = 0; y < board.height; ++y) {
+            for (int x = 0; x < board.width; ++x) {
+                const uint8_t value = (x + y) % 2 ? 255 : 0;
+                std::ranges::copy(std::array<uint8_t, 4>{value, value, value, 255}, board.pixel(x, y));
             }
         }
-        return lightest - darkest;
-    };
-    EXPECT_GT(spread(1.3f), 200) << "magnified, its own pixels show";
-    for (const float smaller : {0.45f, 0.3f}) EXPECT_LT(spread(smaller), 100) << smaller << " of its size";
+        const Texture texture = Texture::fromImage(board);
+        // How far apart the darkest and the lightest pixel lie, in the middle of the picture.
+        const auto spread = [&](float scale) {
+            Node& node = addPainting([&](DrawList& list) {
+                list.quad(texture, Rect::centred(Vec2(board.width * scale) / screen().density(), {}));
+            });
+            draw();
+            node.destroy();
+            int darkest = 255;
+            int lightest = 0;
+            for (int y = picture_.height / 2 - 16; y < picture_.height / 2 + 16; ++y) {
+                for (int x = picture_.width / 2 - 16; x < picture_.width / 2 + 16; ++x) {
+                    darkest = std::min<int>(darkest, picture_.pixel(x, y)[0]);
+                    lightest = std::max<int>(lightest, picture_.pixel(x, y)[0]);
+                }
+            }
+            return lightest - darkest;
+        };
+        EXPECT_GT(spread(1.3f), 200) << "magnified, its own pixels show";
+        for (const float smaller : {0.45f, 0.3f}) EXPECT_LT(spread(smaller), 100) << smaller << " of its size";
+    }
 }
 
 // Draws a picture, and tells what it shows as a number that a test sets, with the picture's pixels.

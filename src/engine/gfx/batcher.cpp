@@ -115,6 +115,8 @@ Batcher::Batcher(RenderStats& stats, const std::filesystem::path& keptPrograms)
     programs_.forgetOthers(std::array{copySources()});
     describeVertices(copyArray_, copyVertices_, copyIndices_);
     describeVertices(vertexArray_, vertexBuffer_, indexBuffer_);
+    glSamplerParameteri(magnifiedAtlas_.name(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(magnifiedAtlas_.name(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -156,13 +158,24 @@ void Batcher::add(std::span<const GpuVertex> vertices, std::span<const uint16_t>
     kept.apart_.insert(kept.apart_.end(), apart_.begin(), apart_.end());
 }
 
+// The atlas's pieces take one draw where their order allows, whether magnified or not: a lobby's frame would take
+// some 250 draws where it takes 55 if each change began another. Only a piece that fills enough pixels to pay for a
+// draw of its own begins a batch that is sampled without mipmaps, which the small magnified ones that follow it join,
+// and which ends at the first that is not.
+bool Batcher::joins(const Batch& batch, BatchTexture texture, DepthUse depth, const PixelBox& box) {
+    if (batch.depth != depth) return false;
+    if (batch.texture == texture) return true;
+    const bool atlas = !batch.texture.name && !texture.name;
+    return atlas && !batch.texture.magnified && texture.magnified && box.area() < kMostPixelsJoined;
+}
+
 void Batcher::append(std::span<const GpuVertex> vertices, std::span<const uint16_t> indices, BatchTexture texture,
                      DepthUse depth, const PixelBox& box, std::span<const Apart> apart, uint64_t vertexSum,
                      uint64_t indexSum) {
     Run& run = open();
     solidSeen_ = solidSeen_ || depth == DepthUse::TestAndWrite;
     Queue& queue = solidSeen_ && depth != DepthUse::TestAndWrite ? run.afterSolids : run.first;
-    if (queue.batches.empty() || queue.batches.back().texture != texture || queue.batches.back().depth != depth) {
+    if (queue.batches.empty() || !joins(queue.batches.back(), texture, depth, box)) {
         queue.batches.push_back({texture, depth});
         ++stats_.drawCalls;
     }
@@ -410,6 +423,9 @@ void Batcher::use(const Batch& batch, GLuint atlas) {
     const bool own = batch.texture.name && !batch.texture.layered;
     glUseProgram(own ? ownTextureProgram_ : atlasProgram_);
     glBindTexture(GL_TEXTURE_2D_ARRAY, batch.texture.layered ? batch.texture.name : atlas);
+    // The atlas's filtering is shared by every piece, so a sampler stands in for it; the driver binds it only where it
+    // changes.
+    glBindSampler(0, !batch.texture.name && batch.texture.magnified ? magnifiedAtlas_.name() : 0);
     if (own) {
         glBindTexture(GL_TEXTURE_2D, batch.texture.name);
         // The driver sets this only where it changes, as where a picture is drawn larger than it was.
@@ -457,6 +473,7 @@ void Batcher::copyPicture(GLuint picture, bool rowsDown, std::span<const PixelBo
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);
     glUseProgram(copyProgram_);
+    glBindSampler(0, 0);
     glBindTexture(GL_TEXTURE_2D, picture);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);

@@ -499,7 +499,7 @@ void Painter::emit(const Placement& placement, std::span<const Vertex> vertices,
 
     const DepthUse depth = solid ? DepthUse::TestAndWrite : underCamera_ ? DepthUse::Test : DepthUse::None;
     const std::span<const uint16_t> kept = facing(indices, paint.faces);
-    const bool mipmapped = placement.ownTexture && !placement.layered;
+    const bool mipmapped = !placement.layered;
     batcher_.add(projected_, kept,
                  {placement.ownTexture, placement.layered, mipmapped && !underCamera_ && magnified(placement, kept)},
                  depth, reach, kept.size() == indices.size() ? apartEvery : 0);
@@ -513,7 +513,9 @@ bool Painter::magnified(const Placement& placement, std::span<const uint16_t> in
         const Vec4& at = projected_[index].position;
         return (Vec2(at) / at.w + 1.0f) * half;
     };
-    const auto texel = [&](uint16_t index) { return Vec2(projected_[index].texel) * placement.pixels; };
+    // An atlas piece's texels run over its page.
+    const Vec2 scale = placement.ownTexture ? placement.pixels : Vec2(float(textures_.atlasSide()));
+    const auto texel = [&](uint16_t index) { return Vec2(projected_[index].texel) * scale; };
     for (size_t at = 0; at + 2 < indices.size(); at += 3) {
         const Vec2 origin = pixel(indices[at]);
         const glm::mat2 across(pixel(indices[at + 1]) - origin, pixel(indices[at + 2]) - origin);
