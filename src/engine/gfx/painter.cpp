@@ -158,6 +158,38 @@ void Painter::quad(const Texture& texture, const Rect& box, const Paint& paint, 
     covers(*placement, box, paint, uv);
 }
 
+// A nine-slice whose middle slice is clear, such as a glow's frame, is drawn as its eight other slices, told apart: the
+// triangles are those of all nine, less the two that would blend nothing, so the pixels are the same, and what lies
+// within, or changes there, is not drawn again as the frame pulses or goes.
+void Painter::slices(const Texture& texture, const std::array<Vertex, 16>& grid, const Paint& paint) {
+    if (paint.color.a * alpha_ < kInvisible) return;
+    const std::optional<Placement> placement = textures_.place(texture);
+    if (!placement) return;
+    if (!clearMiddle(*placement, grid)) return DrawList::slices(texture, grid, paint);
+    emit(*placement, grid, kRingIndices, paint, std::nullopt, kQuadIndices.size());
+}
+
+// Magnified in both ways, a pixel of the middle slice is filtered from the texels next to it in the picture's largest
+// mipmap: where the picture is clear by two texels round the slice, it samples nothing but clear texels.
+bool Painter::clearMiddle(const Placement& placement, const std::array<Vertex, 16>& grid) const {
+    const bool upright = toWorld_[0][1] == 0 && toWorld_[1][0] == 0;
+    if (underCamera_ || !upright || placement.clear.empty() || placement.pixels.x <= 0 || placement.pixels.y <= 0)
+        return false;
+    const Vertex& low = grid[5];
+    const Vertex& high = grid[10];
+    const Vec2 texels = glm::abs(high.uv - low.uv) * placement.pixels;
+    const Vec3 across = high.position - low.position;
+    const Vec2 onScreen = Vec2(glm::length(Vec2(toWorld_ * Vec4(across.x, 0, 0, 0))),
+                               glm::length(Vec2(toWorld_ * Vec4(0, across.y, 0, 0)))) *
+                          screen_.density();
+    if (!(texels.x > 0 && texels.y > 0) || onScreen.x < texels.x || onScreen.y < texels.y) return false;
+    const Vec2 margin = Vec2(2) / placement.pixels;
+    const Rect middle = Rect{glm::min(low.uv, high.uv), glm::max(low.uv, high.uv)}.grown(margin);
+    const Rect clear{glm::min(placement.clear.min, placement.clear.max),
+                     glm::max(placement.clear.min, placement.clear.max)};
+    return middle.intersection(clear) == middle;
+}
+
 // A large picture that is clear in its middle, such as a vignette, is drawn only round it: filling pixels with
 // nothing costs the CPU as much as filling them with ink. The hole keeps clear of the reach of filtering and mipmaps,
 // so that the pixels are those of the whole quad; a turned quad stays whole, as the edges of its parts would round
@@ -230,12 +262,32 @@ void Painter::covers(const Texture& texture, const Rect& box, const Paint& paint
     if (const std::optional<Placement> placement = textures_.place(texture)) covers(*placement, box, paint, uv);
 }
 
+// The largest opaque part, and beside it those over the widest and the tallest, which reach past it between round
+// corners, such as the rims of a window along its sides: a box of what changed beneath is cut round each.
+Painter::OpaqueParts Painter::opaqueParts(const Placement& placement) {
+    OpaqueParts parts{};
+    size_t count = 0;
+    for (const Rect* part : {&placement.opaque, &placement.opaqueWidest, &placement.opaqueTallest})
+        if (!part->empty()) parts[count++] = part;
+    return parts;
+}
+
+void Painter::covers(const Placement& placement, const Rect& box, const Paint& paint, const Rect& uv) {
+    for (const Rect* opaque : opaqueParts(placement))
+        if (opaque) covers(placement, *opaque, box, paint, uv);
+}
+
 // The opaque part of a nine-slice's texture lies across its slices, each stretched its own way: its box is found slice
-// by slice, and its margin from the slice whose texels are the largest.
+// by slice, and its margin across each side from the slices whose texels are the largest and the smallest.
 void Painter::coversSliced(const Texture& texture, const SliceLines& x, const SliceLines& y, const Paint& paint) {
     const std::optional<Placement> placement = textures_.place(texture);
     if (!placement || placement->opaque.empty()) return;
-    const Rect& opaque = placement->opaque;
+    for (const Rect* opaque : opaqueParts(*placement))
+        if (opaque) coversSliced(*placement, *opaque, x, y, paint);
+}
+
+void Painter::coversSliced(const Placement& placement, const Rect& opaque, const SliceLines& x, const SliceLines& y,
+                           const Paint& paint) {
     const auto place = [](const SliceLines& lines, float uv) {
         for (size_t slice = 0; slice < 3; ++slice) {
             const float low = lines.uv[slice];
@@ -246,30 +298,33 @@ void Painter::coversSliced(const Texture& texture, const SliceLines& x, const Sl
         }
         return lines.position[3];
     };
+    // The most and the least that a slice across the opaque part is stretched, against the part as a whole.
     const auto stretchAlong = [](const SliceLines& lines, float from, float to, float placedFrom, float placedTo) {
         const float average = (placedTo - placedFrom) / (to - from);
-        float most = 0;
+        Vec2 leastAndMost{std::numeric_limits<float>::max(), 0};
         for (size_t slice = 0; slice < 3; ++slice) {
             const float low = lines.uv[slice];
             const float high = lines.uv[slice + 1];
             if (high <= low || high <= from || low >= to) continue;
-            most = std::max(most, (lines.position[slice + 1] - lines.position[slice]) / (high - low));
+            const float stretch = (lines.position[slice + 1] - lines.position[slice]) / (high - low);
+            leastAndMost = {std::min(leastAndMost.x, stretch), std::max(leastAndMost.y, stretch)};
         }
-        return average > 0 ? most / average : 1.0f;
+        return average > 0 && leastAndMost.y > 0 ? leastAndMost / average : Vec2(1);
     };
     const Rect box{{place(x, opaque.min.x), place(y, opaque.min.y)}, {place(x, opaque.max.x), place(y, opaque.max.y)}};
     if (box.empty()) return;
-    const float stretch = std::max({1.0f, stretchAlong(x, opaque.min.x, opaque.max.x, box.min.x, box.max.x),
-                                    stretchAlong(y, opaque.min.y, opaque.max.y, box.min.y, box.max.y)});
-    covers(*placement, box, paint, opaque, stretch);
+    const Vec2 alongX = stretchAlong(x, opaque.min.x, opaque.max.x, box.min.x, box.max.x);
+    const Vec2 alongY = stretchAlong(y, opaque.min.y, opaque.max.y, box.min.y, box.max.y);
+    covers(placement, opaque, box, paint, opaque, {{alongX.x, alongY.x}, {alongX.y, alongY.y}});
 }
 
-void Painter::covers(const Placement& placement, const Rect& box, const Paint& paint, const Rect& uv, float stretch) {
+void Painter::covers(const Placement& placement, const Rect& opaque, const Rect& box, const Paint& paint,
+                     const Rect& uv, SliceStretch stretch) {
     if (underCamera_ || paint.blend != Blend::Alpha || paint.faces != Faces::Both || paint.color.a * alpha_ < 1) return;
-    if (placement.opaque.empty() || uv.size().x == 0 || uv.size().y == 0) return;
+    if (opaque.empty() || uv.size().x == 0 || uv.size().y == 0) return;
     // The opaque part, in fractions of the box; uv may run backwards, to flip.
-    const Vec2 from = (placement.opaque.min - uv.min) / uv.size();
-    const Vec2 to = (placement.opaque.max - uv.min) / uv.size();
+    const Vec2 from = (opaque.min - uv.min) / uv.size();
+    const Vec2 to = (opaque.max - uv.min) / uv.size();
     const Rect part{glm::clamp(glm::min(from, to), Vec2(0), Vec2(1)), glm::clamp(glm::max(from, to), Vec2(0), Vec2(1))};
     if (part.empty()) return;
     const Rect drawn{box.at(part.min), box.at(part.max)};
@@ -282,12 +337,26 @@ void Painter::covers(const Placement& placement, const Rect& box, const Paint& p
     if (std::abs(determinant) < kInvisible) return;
     // A texel's colour reaches a pixel or more round it, and each mipmap doubles that.
     const Vec2 texels = glm::abs(uv.size() * part.size() * placement.pixels);
-    const float pixelsPerTexel =
-        std::max(glm::length(across) / texels.x, glm::length(up) / texels.y) * 2 * screen_.density() * stretch;
-    const float margin = (2 + 2 * std::max(pixelsPerTexel, 1.0f)) / screen_.density();
+    const Vec2 pixelsPerTexel =
+        Vec2(glm::length(across) / texels.x, glm::length(up) / texels.y) * 2.0f * screen_.density();
+    const Vec2 most = pixelsPerTexel * glm::max(stretch.most, Vec2(1));
+    const float widest =
+        std::max(pixelsPerTexel.x, pixelsPerTexel.y) * std::max({1.0f, stretch.most.x, stretch.most.y});
+    // Across each side, a texel reaches as far as the texels are wide that way, and as many times further as the
+    // mipmap that the most shrunk texels of the part choose: a panel stretched along its length, such as the group of
+    // more buttons, is filtered across its long sides no further than its short texels reach, where the reach of its
+    // long ones took some 20 pixels off its rims. Never further in than the widest texels' reach all round.
+    const float mipmap = std::max(1.0f, 1 / std::min(pixelsPerTexel.x * std::min(stretch.least.x, 1.0f),
+                                                     pixelsPerTexel.y * std::min(stretch.least.y, 1.0f)));
+    const float allRound = 2 + 2 * std::max(widest, 1.0f);
+    const auto marginOf = [&](float texelPixels) {
+        return std::min(allRound, 2 + 3 * std::max(texelPixels * mipmap, 1.0f)) / screen_.density();
+    };
+    const Vec2 margin{marginOf(most.x), marginOf(most.y)};
     // Each side moves in by the margin, which is further along a side that leans.
     const float lean = glm::length(across) * glm::length(up) / std::abs(determinant);
-    for (Vec2* half : {&across, &up}) *half *= std::max(0.0f, 1 - margin * lean / glm::length(*half));
+    across *= std::max(0.0f, 1 - margin.x * lean / glm::length(across));
+    up *= std::max(0.0f, 1 - margin.y * lean / glm::length(up));
     const std::array<Vec2, 4> corners{centre - across - up, centre + across - up, centre + across + up,
                                       centre - across + up};
 
