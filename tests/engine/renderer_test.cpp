@@ -1279,6 +1279,32 @@ TEST_F(WindowRendering, APanelStretchedBetweenItsBordersHidesWhatChangesBeneathI
     EXPECT_EQ(shown({10, 12}), kGreen);
 }
 
+// A long, low panel, such as a bar of buttons, has the middle of its texels magnified along it and shrunk across it:
+// across its short side its own border's texels reach, not those of its middle, and it hides what changes beneath it
+// nearer that side.
+TEST_F(WindowRendering, ALongPanelHidesWhatChangesBeneathItNearItsShortSide) {
+    const Texture panel = Texture::sprite("kit/window");
+    const float density = screen().density();
+    uint32_t beneath = kRed;
+    // Some 12 pixels from its left side, half way up.
+    addPainting([&](DrawList& list) { list.fill(square({12, 8}, 2), {Color::rgb(beneath)}); });
+    addPainting([&](DrawList& list) {
+        const Vec2 bottomLeft = canvasAt({0, -12}) - Vec2(0.5f) / density;
+        list.sliced(panel, {bottomLeft, bottomLeft + Vec2(1000, 40) / density});
+    });
+    float glintAlpha = 0.5f;
+    addPainting([&](DrawList& list) { list.fill(square({3, 13}, 2), {Color::rgb(0xFFFFFF).withAlpha(glintAlpha)}); });
+    for (int frame = 0; frame < 4; ++frame) {
+        glintAlpha = 0.5f + 0.1f * float(frame % 2);
+        show();
+    }
+    beneath = kGreen;
+    EXPECT_FALSE(show()) << "drawn again where the panel hides what changed";
+    glintAlpha = 0.9f;
+    EXPECT_TRUE(show());
+    ASSERT_NO_FATAL_FAILURE(expectShownAsIfDrawnWhole());
+}
+
 // Where an opaque picture covers a box, neither the clear nor what lies beneath it is drawn there, nor the kept
 // picture beneath what moves; beside it, all of that is.
 TEST_F(WindowRendering, WhatAnOpaquePictureCoversIsDrawnFromIt) {
@@ -1851,37 +1877,41 @@ TEST_F(Rendering, ASoftBackgroundShowsWhatAPictureOfItsOwnWould) {
     EXPECT_TRUE(layered == drawn(Texture::fromImage(pixels)));
 }
 
-// A picture of its own drawn at its size or larger is sampled without its mipmaps, which is sooner and shows the same
-// pixels; one drawn smaller keeps them. The mipmaps of a board of single pixels are grey, and its own pixels are black
-// and white.
-TEST_F(Rendering, APictureOfItsOwnDrawnSmallerKeepsItsMipmaps) {
-    Image board(256, 256);
-    for (int y = 0; y < board.height; ++y) {
-        for (int x = 0; x < board.width; ++x) {
-            const uint8_t value = (x + y) % 2 ? 255 : 0;
-            std::ranges::copy(std::array<uint8_t, 4>{value, value, value, 255}, board.pixel(x, y));
-        }
-    }
-    const Texture texture = Texture::fromImage(board);
-    // How far apart the darkest and the lightest pixel lie, in the middle of the picture.
-    const auto spread = [&](float scale) {
-        Node& node = addPainting([&](DrawList& list) {
-            list.quad(texture, Rect::centred(Vec2(board.width * scale) / screen().density(), {}));
-        });
-        draw();
-        node.destroy();
-        int darkest = 255;
-        int lightest = 0;
-        for (int y = picture_.height / 2 - 16; y < picture_.height / 2 + 16; ++y) {
-            for (int x = picture_.width / 2 - 16; x < picture_.width / 2 + 16; ++x) {
-                darkest = std::min<int>(darkest, picture_.pixel(x, y)[0]);
-                lightest = std::max<int>(lightest, picture_.pixel(x, y)[0]);
+// A picture drawn at its size or larger is sampled without its mipmaps, which is sooner and shows the same pixels;
+// one drawn smaller keeps them, in the atlas as in a texture of its own. The mipmaps of a board of single pixels are
+// grey, and its own pixels are black and white.
+TEST_F(Rendering, APictureDrawnSmallerKeepsItsMipmaps) {
+    // The smaller board goes into the atlas, the larger has a texture of its own.
+    for (const int side : {128, 256}) {
+        SCOPED_TRACE(testing::Message() << side << " pixels square");
+        Image board(side, side);
+        for (int y = 0; y < board.height; ++y) {
+            for (int x = 0; x < board.width; ++x) {
+                const uint8_t value = (x + y) % 2 ? 255 : 0;
+                std::ranges::copy(std::array<uint8_t, 4>{value, value, value, 255}, board.pixel(x, y));
             }
         }
-        return lightest - darkest;
-    };
-    EXPECT_GT(spread(1.3f), 200) << "magnified, its own pixels show";
-    for (const float smaller : {0.45f, 0.3f}) EXPECT_LT(spread(smaller), 100) << smaller << " of its size";
+        const Texture texture = Texture::fromImage(board);
+        // How far apart the darkest and the lightest pixel lie, in the middle of the picture.
+        const auto spread = [&](float scale) {
+            Node& node = addPainting([&](DrawList& list) {
+                list.quad(texture, Rect::centred(Vec2(board.width * scale) / screen().density(), {}));
+            });
+            draw();
+            node.destroy();
+            int darkest = 255;
+            int lightest = 0;
+            for (int y = picture_.height / 2 - 16; y < picture_.height / 2 + 16; ++y) {
+                for (int x = picture_.width / 2 - 16; x < picture_.width / 2 + 16; ++x) {
+                    darkest = std::min<int>(darkest, picture_.pixel(x, y)[0]);
+                    lightest = std::max<int>(lightest, picture_.pixel(x, y)[0]);
+                }
+            }
+            return lightest - darkest;
+        };
+        EXPECT_GT(spread(1.3f), 200) << "magnified, its own pixels show";
+        for (const float smaller : {0.45f, 0.3f}) EXPECT_LT(spread(smaller), 100) << smaller << " of its size";
+    }
 }
 
 // Draws a picture, and tells what it shows as a number that a test sets, with the picture's pixels.

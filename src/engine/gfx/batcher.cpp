@@ -115,6 +115,8 @@ Batcher::Batcher(RenderStats& stats, const std::filesystem::path& keptPrograms)
     programs_.forgetOthers(std::array{copySources()});
     describeVertices(copyArray_, copyVertices_, copyIndices_);
     describeVertices(vertexArray_, vertexBuffer_, indexBuffer_);
+    glSamplerParameteri(magnifiedAtlas_.name(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(magnifiedAtlas_.name(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
@@ -156,13 +158,24 @@ void Batcher::add(std::span<const GpuVertex> vertices, std::span<const uint16_t>
     kept.apart_.insert(kept.apart_.end(), apart_.begin(), apart_.end());
 }
 
+// The atlas's pieces take one draw where their order allows, whether magnified or not: a lobby's frame would take
+// some 250 draws where it takes 55 if each change began another. Only a piece that fills enough pixels to pay for a
+// draw of its own begins a batch that is sampled without mipmaps, which the small magnified ones that follow it join,
+// and which ends at the first that is not.
+bool Batcher::joins(const Batch& batch, BatchTexture texture, DepthUse depth, const PixelBox& box) {
+    if (batch.depth != depth) return false;
+    if (batch.texture == texture) return true;
+    const bool atlas = !batch.texture.name && !texture.name;
+    return atlas && !batch.texture.magnified && texture.magnified && box.area() < kMostPixelsJoined;
+}
+
 void Batcher::append(std::span<const GpuVertex> vertices, std::span<const uint16_t> indices, BatchTexture texture,
                      DepthUse depth, const PixelBox& box, std::span<const Apart> apart, uint64_t vertexSum,
                      uint64_t indexSum) {
     Run& run = open();
     solidSeen_ = solidSeen_ || depth == DepthUse::TestAndWrite;
     Queue& queue = solidSeen_ && depth != DepthUse::TestAndWrite ? run.afterSolids : run.first;
-    if (queue.batches.empty() || queue.batches.back().texture != texture || queue.batches.back().depth != depth) {
+    if (queue.batches.empty() || !joins(queue.batches.back(), texture, depth, box)) {
         queue.batches.push_back({texture, depth});
         ++stats_.drawCalls;
     }
@@ -238,12 +251,21 @@ void Batcher::beginPiece(Screen screen, const void* node, const void* pass) {
     pieceScreen_ = screen;
     coversFound_ = false;
     frame_.pieces.push_back({node, pass});
+    takeSpareParts(frame_.pieces.back());
 }
 
 void Batcher::beginPass(Screen screen, const void* camera) {
     pieceScreen_ = screen;
     coversFound_ = false;
     frame_.pieces.push_back({camera, camera, 0, PixelBox::everywhere(screen)});
+    takeSpareParts(frame_.pieces.back());
+}
+
+// Each of a frame's hundreds of pieces tells its parts, in room that the last frame but one had them in.
+void Batcher::takeSpareParts(Piece& piece) {
+    if (spareParts_.empty()) return;
+    piece.parts = std::move(spareParts_.back());
+    spareParts_.pop_back();
 }
 
 void Batcher::covers(const PixelBox& box) {
@@ -305,7 +327,8 @@ void Batcher::clearDepth() {
 std::optional<std::vector<PixelBox>> Batcher::changedBoxes() const {
     if (!lastKept_) return std::nullopt;
     bool changed = false;
-    std::optional<std::vector<PixelBox>> boxes = engine::changedBoxes(last_.pieces, frame_.pieces, &changed);
+    std::optional<std::vector<PixelBox>> boxes =
+        engine::changedBoxes(last_.pieces, frame_.pieces, &changed, !lastIndex().hasTwice());
     // Two frames that differ somewhere, though not in what their pieces drew.
     if (!changed) return std::nullopt;
     return boxes;
@@ -344,24 +367,28 @@ std::vector<PieceKey> Batcher::changedPieces() const {
 
 // Each piece of a frame is looked for among the last one's, some three hundred at rest in the lobby.
 std::optional<size_t> Batcher::pieceAt(const void* node, const void* pass, bool last) const {
-    if (last) {
-        if (!lastIndex_) lastIndex_.emplace(last_.pieces);
-        return lastIndex_->find({node, pass});
-    }
+    if (last) return lastIndex().find({node, pass});
     const auto found = std::ranges::find_if(
         frame_.pieces, [&](const Piece& piece) { return piece.node == node && piece.pass == pass; });
     if (found == frame_.pieces.end()) return std::nullopt;
     return found - frame_.pieces.begin();
 }
 
+const PieceIndex& Batcher::lastIndex() const {
+    if (!lastIndex_) lastIndex_.emplace(last_.pieces);
+    return *lastIndex_;
+}
+
 std::optional<std::vector<PixelBox>> Batcher::changedBefore(size_t end, size_t lastEnd) const {
     if (!lastKept_) return std::nullopt;
-    return engine::changedBoxes(std::span(last_.pieces).first(lastEnd), std::span(frame_.pieces).first(end));
+    return engine::changedBoxes(std::span(last_.pieces).first(lastEnd), std::span(frame_.pieces).first(end), nullptr,
+                                !lastIndex().hasTwice());
 }
 
 std::optional<std::vector<PixelBox>> Batcher::changedFrom(size_t first, size_t lastFirst) const {
     if (!lastKept_) return std::nullopt;
-    return engine::changedBoxes(std::span(last_.pieces).subspan(lastFirst), std::span(frame_.pieces).subspan(first));
+    return engine::changedBoxes(std::span(last_.pieces).subspan(lastFirst), std::span(frame_.pieces).subspan(first),
+                                nullptr, !lastIndex().hasTwice());
 }
 
 bool Batcher::Run::operator==(const Run& other) const {
@@ -410,6 +437,9 @@ void Batcher::use(const Batch& batch, GLuint atlas) {
     const bool own = batch.texture.name && !batch.texture.layered;
     glUseProgram(own ? ownTextureProgram_ : atlasProgram_);
     glBindTexture(GL_TEXTURE_2D_ARRAY, batch.texture.layered ? batch.texture.name : atlas);
+    // The atlas's filtering is shared by every piece, so a sampler stands in for it; the driver binds it only where it
+    // changes.
+    glBindSampler(0, !batch.texture.name && batch.texture.magnified ? magnifiedAtlas_.name() : 0);
     if (own) {
         glBindTexture(GL_TEXTURE_2D, batch.texture.name);
         // The driver sets this only where it changes, as where a picture is drawn larger than it was.
@@ -457,6 +487,7 @@ void Batcher::copyPicture(GLuint picture, bool rowsDown, std::span<const PixelBo
     glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);
     glUseProgram(copyProgram_);
+    glBindSampler(0, 0);
     glBindTexture(GL_TEXTURE_2D, picture);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -567,6 +598,10 @@ void Batcher::endFrame(bool keep) {
     coversFound_ = false;
     lastKept_ = keep;
     frame_.count = 0;
+    for (Piece& piece : frame_.pieces) {
+        piece.parts.clear();
+        spareParts_.push_back(std::move(piece.parts));
+    }
     frame_.pieces.clear();
     drawn_ = 0;
     // Each run keeps the room of the most that it ever took, which a table's frames make larger than the lobby's.
@@ -574,6 +609,7 @@ void Batcher::endFrame(bool keep) {
         --framesToRelease_;
         frame_ = {};
         covers_ = {};
+        spareParts_ = {};
     }
     stats_.frameBytes = frame_.bytes() + last_.bytes();
 }

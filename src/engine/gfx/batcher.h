@@ -37,9 +37,9 @@ enum class DepthUse { None, Test, TestAndWrite };
 struct BatchTexture {
     GLuint name = 0;
     bool layered = false;
-    // Of a picture of its own with mipmaps, that every triangle draws at its size or larger: its largest mipmap alone
-    // is sampled then, so it is sampled without them, which the software driver does a fifth sooner, to the same
-    // pixels.
+    // Of the atlas or a picture of its own with mipmaps, that every triangle draws at its size or larger: its largest
+    // mipmap alone is sampled then, so it is sampled without them, which the software driver does a fifth sooner, to
+    // the same pixels. Atlas pieces that are and are not share a batch, which is then sampled with them.
     bool magnified = false;
 
     bool operator==(const BatchTexture&) const = default;
@@ -48,6 +48,9 @@ struct BatchTexture {
 // The most texels across a pixel at which the frame's program, which leans to the larger mipmap, samples a picture's
 // largest mipmap alone, with room for rounding: 2 to the power of its lean less a tenth.
 inline constexpr float kMostTexelsMagnified = 1.41f;
+// The pixels that magnified atlas pieces fill, at most, to be drawn with the atlas's mipmaps among their neighbours
+// rather than begin a draw of their own: draws are held to 100 a frame, and cost the game's thread 6 to 11 µs each.
+inline constexpr int64_t kMostPixelsJoined = 16'384;
 
 // Gathers triangles into as few draw calls as their order allows. A frame is kept as it was gathered, and drawn as a
 // whole, so that a frame that would draw what the last one drew need not be drawn.
@@ -221,6 +224,8 @@ private:
     };
 
     Run& open();
+    void takeSpareParts(Piece& piece);
+    const PieceIndex& lastIndex() const;
     // Whether it is not as it was in the last frame kept.
     bool changed(const Piece& piece) const;
     PixelBox boxOf(std::span<const GpuVertex> vertices) const;
@@ -228,6 +233,8 @@ private:
     void append(std::span<const GpuVertex> vertices, std::span<const uint16_t> indices, BatchTexture texture,
                 DepthUse depth, const PixelBox& box, std::span<const Apart> apart, uint64_t vertexSum,
                 uint64_t indexSum);
+    // Whether triangles of that texture and depth, in that box, are drawn with the batch.
+    static bool joins(const Batch& batch, BatchTexture texture, DepthUse depth, const PixelBox& box);
     void bind(const Run& run);
     void use(const Batch& batch, GLuint atlas);
     void bindIndices(const Queue& queue);
@@ -245,6 +252,8 @@ private:
     GlVertexArray copyArray_;
     GlBuffer copyVertices_;
     GlBuffer copyIndices_;
+    // Samples the atlas without its mipmaps.
+    GlSampler magnifiedAtlas_;
     Frame frame_;
     Frame last_;
     // Of the last frame painted, and of this one so far.
@@ -253,6 +262,8 @@ private:
     Kept* keeping_ = nullptr;
     std::vector<Apart> apart_;
     std::vector<GpuVertex> some_;
+    // The room of the parts of pieces of frames gone.
+    std::vector<std::vector<PixelBox>> spareParts_;
     // What the buffers hold, of the frame at hand: one that is drawn into many boxes is uploaded once.
     struct Held {
         const Run* run = nullptr;

@@ -315,7 +315,39 @@ void Painter::coversSliced(const Placement& placement, const Rect& opaque, const
     if (box.empty()) return;
     const Vec2 alongX = stretchAlong(x, opaque.min.x, opaque.max.x, box.min.x, box.max.x);
     const Vec2 alongY = stretchAlong(y, opaque.min.y, opaque.max.y, box.min.y, box.max.y);
-    covers(placement, opaque, box, paint, opaque, {{alongX.x, alongY.x}, {alongX.y, alongY.y}});
+    // The slice that the pixels just inside a side draw, and the next one inside it, if the part reaches it.
+    const auto sideOf = [](const SliceLines& lines, float uv, bool low, float placed, float average, float most) {
+        const auto stretchOf = [&](size_t slice) {
+            return (lines.position[slice + 1] - lines.position[slice]) / (lines.uv[slice + 1] - lines.uv[slice]) /
+                   average;
+        };
+        const auto shown = [&](size_t slice) { return lines.uv[slice + 1] > lines.uv[slice]; };
+        std::optional<size_t> at;
+        for (size_t slice = 0; slice < 3 && !at; ++slice) {
+            if (shown(slice) && (low ? uv < lines.uv[slice + 1] : uv <= lines.uv[slice + 1])) at = slice;
+        }
+        if (!at || average <= 0) return SliceStretch::Side{most, most, 0};
+        SliceStretch::Side side{stretchOf(*at), stretchOf(*at), std::numeric_limits<float>::infinity()};
+        for (size_t next = *at; low ? next < 2 : next > 0;) {
+            next = low ? next + 1 : next - 1;
+            if (!shown(next)) continue;
+            side.inside = stretchOf(next);
+            side.room = low ? lines.position[*at + 1] - placed : placed - lines.position[*at];
+            break;
+        }
+        return side;
+    };
+    const auto averageOf = [](float from, float to, float placedFrom, float placedTo) {
+        return (placedTo - placedFrom) / (to - from);
+    };
+    const float averageX = averageOf(opaque.min.x, opaque.max.x, box.min.x, box.max.x);
+    const float averageY = averageOf(opaque.min.y, opaque.max.y, box.min.y, box.max.y);
+    SliceStretch stretch{{alongX.x, alongY.x}, {alongX.y, alongY.y}};
+    stretch.sides = {sideOf(x, opaque.min.x, true, box.min.x, averageX, std::max(1.0f, alongX.y)),
+                     sideOf(x, opaque.max.x, false, box.max.x, averageX, std::max(1.0f, alongX.y)),
+                     sideOf(y, opaque.min.y, true, box.min.y, averageY, std::max(1.0f, alongY.y)),
+                     sideOf(y, opaque.max.y, false, box.max.y, averageY, std::max(1.0f, alongY.y))};
+    covers(placement, opaque, box, paint, opaque, stretch);
 }
 
 void Painter::covers(const Placement& placement, const Rect& opaque, const Rect& box, const Paint& paint,
@@ -352,13 +384,27 @@ void Painter::covers(const Placement& placement, const Rect& opaque, const Rect&
     const auto marginOf = [&](float texelPixels) {
         return std::min(allRound, 2 + 3 * std::max(texelPixels * mipmap, 1.0f)) / screen_.density();
     };
-    const Vec2 margin{marginOf(most.x), marginOf(most.y)};
-    // Each side moves in by the margin, which is further along a side that leans.
+    // Each side moves in by the margin, which is further along a side that leans. A side of a panel takes the margin of
+    // the slice that draws it, such as a window's border, shrunk, beside its middle, magnified: and that of the slice
+    // next inside as well where it moves in that far.
     const float lean = glm::length(across) * glm::length(up) / std::abs(determinant);
-    across *= std::max(0.0f, 1 - margin.x * lean / glm::length(across));
-    up *= std::max(0.0f, 1 - margin.y * lean / glm::length(up));
-    const std::array<Vec2, 4> corners{centre - across - up, centre + across - up, centre + across + up,
-                                      centre - across + up};
+    const Vec2 perUnit(glm::length(across) / (drawn.size().x / 2), glm::length(up) / (drawn.size().y / 2));
+    const auto movedIn = [&](const SliceStretch::Side& side, float pixels, float cap, float unit) {
+        const float edge = marginOf(std::min(pixels * side.edge, cap)) * lean;
+        if (edge < side.room * unit) return edge;
+        return std::max(edge, marginOf(std::min(pixels * side.inside, cap)) * lean);
+    };
+    const float inLeft = movedIn(stretch.sides[0], pixelsPerTexel.x, most.x, perUnit.x);
+    const float inRight = movedIn(stretch.sides[1], pixelsPerTexel.x, most.x, perUnit.x);
+    const float inBottom = movedIn(stretch.sides[2], pixelsPerTexel.y, most.y, perUnit.y);
+    const float inTop = movedIn(stretch.sides[3], pixelsPerTexel.y, most.y, perUnit.y);
+    const Vec2 alongAcross = across / glm::length(across);
+    const Vec2 alongUp = up / glm::length(up);
+    const Vec2 middle = centre + alongAcross * (inLeft - inRight) / 2.0f + alongUp * (inBottom - inTop) / 2.0f;
+    across = alongAcross * std::max(0.0f, glm::length(across) - (inLeft + inRight) / 2);
+    up = alongUp * std::max(0.0f, glm::length(up) - (inBottom + inTop) / 2);
+    const std::array<Vec2, 4> corners{middle - across - up, middle + across - up, middle + across + up,
+                                      middle - across + up};
 
     // Upright, the box is the part; turned, bands across it, each as wide as the part is at both its edges.
     const bool upright = std::abs(across.y) < kInvisible && std::abs(up.x) < kInvisible;
@@ -374,7 +420,7 @@ void Painter::covers(const Placement& placement, const Rect& opaque, const Rect&
             const float x = from.x + (y - from.y) / (to.y - from.y) * (to.x - from.x);
             within = {std::min(within.x, x), std::max(within.y, x)};
         }
-        if (upright) within = {centre.x - std::abs(across.x), centre.x + std::abs(across.x)};
+        if (upright) within = {middle.x - std::abs(across.x), middle.x + std::abs(across.x)};
         return within;
     };
     for (int band = 0; band < bands; ++band) {
@@ -453,7 +499,7 @@ void Painter::emit(const Placement& placement, std::span<const Vertex> vertices,
 
     const DepthUse depth = solid ? DepthUse::TestAndWrite : underCamera_ ? DepthUse::Test : DepthUse::None;
     const std::span<const uint16_t> kept = facing(indices, paint.faces);
-    const bool mipmapped = placement.ownTexture && !placement.layered;
+    const bool mipmapped = !placement.layered;
     batcher_.add(projected_, kept,
                  {placement.ownTexture, placement.layered, mipmapped && !underCamera_ && magnified(placement, kept)},
                  depth, reach, kept.size() == indices.size() ? apartEvery : 0);
@@ -467,7 +513,9 @@ bool Painter::magnified(const Placement& placement, std::span<const uint16_t> in
         const Vec4& at = projected_[index].position;
         return (Vec2(at) / at.w + 1.0f) * half;
     };
-    const auto texel = [&](uint16_t index) { return Vec2(projected_[index].texel) * placement.pixels; };
+    // An atlas piece's texels run over its page.
+    const Vec2 scale = placement.ownTexture ? placement.pixels : Vec2(float(textures_.atlasSide()));
+    const auto texel = [&](uint16_t index) { return Vec2(projected_[index].texel) * scale; };
     for (size_t at = 0; at + 2 < indices.size(); at += 3) {
         const Vec2 origin = pixel(indices[at]);
         const glm::mat2 across(pixel(indices[at + 1]) - origin, pixel(indices[at + 2]) - origin);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "engine/gfx/batcher.h"
@@ -18,6 +19,15 @@ class Camera;
 struct SliceStretch {
     Vec2 least{1};
     Vec2 most{1};
+    // Of each side, left, right, bottom and top: how far the slice across it is stretched, the slice next inside it,
+    // and how far inside it that one begins, in the panel's own units.
+    struct Side {
+        float edge;
+        float inside;
+        float room;
+    };
+    static constexpr Side kEven{1, 1, std::numeric_limits<float>::infinity()};
+    std::array<Side, 4> sides{kEven, kEven, kEven, kEven};
 };
 
 // The DrawList of one pass, the canvas's or a camera's: projects what is drawn and hands it to the batcher.

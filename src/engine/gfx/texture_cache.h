@@ -68,6 +68,7 @@ public:
 
     // 0 until a picture is placed in the atlas.
     GLuint atlasName() const { return atlas_ ? atlas_->name() : 0; }
+    int atlasSide() const { return atlas_ ? atlas_->pageSide() : 0; }
     // Counts every change to pixels that a picture placed before may sample, or to which texture a name stands for.
     // What comes into room that nothing drawn sampled, such as a new glyph, a picture seen for the first time or one
     // copied back after the atlas made room, changes nothing that was shown: the pieces that draw it tell where.
