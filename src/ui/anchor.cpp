@@ -38,15 +38,16 @@ void Anchor::applyBelow(const Node& node) {
     }
 }
 
-// Finding the label walks the plate's subtree, a search through every component below it: it is searched for again
-// only once something shown has changed, as a label's coming or going does.
+// All that the plate's size follows, the label's text and looks, which label is the first and the plate's own size, is
+// shown, and marked as it changes: while nothing has been marked since it last hugged its label, the plate is as it
+// should be. Finding the label walks the plate's subtree, a search through every component below it, and setting the
+// size finds the plate's widget among its components: on sixty frames a second, for every plate of the lobby.
 void Hug::lateUpdate() {
-    const uint64_t changes = engine::ShownChanges::count();
-    if (foundAt_ != changes) {
-        label_ = node().getInChildren<Label>();
-        foundAt_ = changes;
-    }
-    if (label_) node().get<Widget>()->setSize(glm::max(leastSize_, label_->textSize() + 2.0f * padding_));
+    if (huggedAt_ == engine::ShownChanges::count()) return;
+    if (const Ref<Label> label = node().getInChildren<Label>())
+        node().get<Widget>()->setSize(glm::max(leastSize_, label->textSize() + 2.0f * padding_));
+    // Its own change, if it made one, needs no second look.
+    huggedAt_ = engine::ShownChanges::count();
 }
 
 }  // namespace zelk::ui

@@ -49,13 +49,12 @@ public:
 
 private:
     void lateUpdate() override;
-    void onCloned(const engine::CloneMap&) override { foundAt_.reset(); }
+    void onCloned(const engine::CloneMap&) override { huggedAt_.reset(); }
 
     Vec2 padding_;
     Vec2 leastSize_;
-    // The label, as found while the marks of what is shown stood at that count.
-    Ref<Label> label_;
-    std::optional<uint64_t> foundAt_;
+    // The count of the marks of what is shown as it last hugged its label.
+    std::optional<uint64_t> huggedAt_;
 };
 
 }  // namespace zelk::ui

@@ -85,6 +85,36 @@ TEST(SolidParts, LeaveOutTheOnePixelThatDiffers) {
     }
 }
 
+// A panel with round corners is opaque beyond its largest opaque part along its sides, between the corners: across its
+// whole width and up its whole height. A picture that is opaque all over has only the one part.
+TEST(SolidParts, FindTheWidestAndTallestOpaquePartsBesideRoundCorners) {
+    constexpr int kSide = 64;
+    constexpr int kCorner = 12;
+    Image panel(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const bool inCorner = std::min(x, kSide - 1 - x) < kCorner && std::min(y, kSide - 1 - y) < kCorner;
+            panel.pixel(x, y)[3] = inCorner ? 0 : 255;
+        }
+    }
+    SolidParts parts(kSide, kSide);
+    parts.add(panel);
+    // In blocks of eight pixels, the corners take two each way.
+    const Rect across{{0, 0.25f}, {1, 0.75f}};
+    const Rect up{{0.25f, 0}, {0.75f, 1}};
+    const std::array found{parts.opaque(), parts.opaqueWidest(), parts.opaqueTallest()};
+    EXPECT_THAT(found, testing::Contains(across));
+    EXPECT_THAT(found, testing::Contains(up));
+
+    Image whole(kSide, kSide);
+    for (size_t at = 3; at < whole.rgba.size(); at += 4) whole.rgba[at] = 255;
+    SolidParts plain(kSide, kSide);
+    plain.add(whole);
+    EXPECT_EQ(plain.opaque(), Rect::unit());
+    EXPECT_TRUE(plain.opaqueWidest().empty());
+    EXPECT_TRUE(plain.opaqueTallest().empty());
+}
+
 // Where a picture has any ink, to the pixel, also when it comes in bands; a clear one, or one too large to look
 // through, is inked everywhere as far as anyone knows.
 TEST(SolidParts, TellWhereTheInkLies) {

@@ -11,6 +11,7 @@
 #include "engine/gfx/camera.h"
 #include "engine/gfx/frame_changes.h"
 #include "engine/gfx/mesh.h"
+#include "engine/gfx/painter.h"
 #include "engine/gfx/text_layout.h"
 #include "engine/gfx/texture_source.h"
 #include "engine/shell/display.h"
@@ -428,6 +429,71 @@ TEST_F(Rendering, APictureClearInItsMiddleIsDrawnRoundItAsOneQuadWouldBe) {
     }
 }
 
+// Stretches a nine-slice as all nine slices, whatever the painter would leave out.
+class AllNineSlices final : public DrawList {
+public:
+    explicit AllNineSlices(DrawList& to) : to_(to) {}
+
+    using DrawList::quad;
+    void quad(const Texture& texture, const Rect& box, const Paint& paint, const Rect& uv) override {
+        to_.quad(texture, box, paint, uv);
+    }
+    void triangles(const Texture& texture, std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                   const Paint& paint) override {
+        to_.triangles(texture, vertices, indices, paint);
+    }
+    void text(const TextLayout& layout, Vec2 topLeft, const TextPaint& paint) override {
+        to_.text(layout, topLeft, paint);
+    }
+    void covers(const Texture& texture, const Rect& box, const Paint& paint, const Rect& uv) override {
+        to_.covers(texture, box, paint, uv);
+    }
+    void coversSliced(const Texture& texture, const SliceLines& x, const SliceLines& y, const Paint& paint) override {
+        to_.coversSliced(texture, x, y, paint);
+    }
+    void clipTo(const Rect& box) override { to_.clipTo(box); }
+    void setMatrix(const Mat4& toWorld) override { to_.setMatrix(toWorld); }
+    Quat viewRotation() const override { return to_.viewRotation(); }
+
+private:
+    DrawList& to_;
+};
+
+// A glow's frame, whose middle slice is clear, is drawn as its eight other slices, to the pixels of all nine; a frame
+// with ink in its middle, or one too small for its middle to be magnified, is drawn whole.
+TEST_F(Rendering, ANineSliceClearInItsMiddleIsDrawnRoundIt) {
+    Texture frame;
+    Vec2 size{0};
+    bool allNine = false;
+    square(kBlue, {}).setScale({3, 2, 1});
+    addPainting([&](DrawList& list) {
+        const Rect box = Rect::centred(size, Vec2(13.5f, -7.25f));
+        if (!allNine) return list.sliced(frame, box, {.color = Color::rgb(0xFFFFFF).withAlpha(0.8f)});
+        AllNineSlices nine(list);
+        nine.sliced(frame, box, {.color = Color::rgb(0xFFFFFF).withAlpha(0.8f)});
+    });
+    struct Case {
+        std::string_view art;
+        Vec2 size;
+        bool round;
+    };
+    for (const Case& each : {Case{"kit/glow_frame", {520, 300}, true}, Case{"kit/window", {520, 300}, false},
+                             Case{"kit/glow_frame", {130, 120}, false}}) {
+        SCOPED_TRACE(testing::Message() << each.art << " at " << each.size.x << " by " << each.size.y);
+        frame = Texture::sprite(each.art);
+        ASSERT_TRUE(frame.borders().any());
+        size = each.size;
+        allNine = false;
+        draw();
+        const Image drawn = picture_;
+        EXPECT_EQ(display_.stats().triangles, 2 + (each.round ? 16 : 18));
+        allNine = true;
+        draw();
+        EXPECT_EQ(display_.stats().triangles, 2 + 18);
+        EXPECT_TRUE(drawn.rgba == picture_.rgba);
+    }
+}
+
 // The atlas fills with what the screen drew once and no longer draws; as it makes room, what the last frames drew
 // stays where the driver can copy it, and shows as it did, and what went comes back as it is drawn.
 TEST_F(Rendering, WhatTheScreenStillDrawsStaysAsTheAtlasMakesRoom) {
@@ -691,24 +757,106 @@ private:
 };
 
 // Beneath a window over the whole screen, what changes draws no frame, nor has one gathered, even where it cannot tell
-// what it draws; once the window goes, it shows.
+// what it draws; whatever changes the window itself shows, and so does what lies beneath once the window lets it.
 TEST_F(WindowRendering, WhatChangesBeneathAPictureOverTheWholeScreenDrawsNothing) {
     Color color = Color::rgb(kRed);
     addPainting([&](DrawList& list) { list.fill(Rect::centred(Vec2(20), corner_), {color}); });
     Node& cover = scenes().root().createChild();
-    cover.add<Backdrop>(Texture::fromImage(filled(600, 400, kBlue)));
+    Texture picture = Texture::fromImage(filled(600, 400, kBlue));
+    cover.add<Backdrop>(picture);
     show();
     // Its first upload told that it is opaque, so the next picture begins with it.
     show();
     EXPECT_EQ(shown(), kBlue);
-    for (const uint32_t rgb : {kGreen, kRed}) {
-        color = Color::rgb(rgb);
-        EXPECT_FALSE(show());
+
+    struct Change {
+        std::string_view what;
+        std::function<void()> make;
+        std::function<void()> undo;
+        // What the window's corner shows then, under the red beneath.
+        std::optional<uint32_t> shows;
+    };
+    const Vec2 aside(40 / screen().density(), 0);
+    const std::vector<Change> changes{
+        {"moved off the corner", [&] { cover.setPosition(Vec3(aside, 0)); }, [&] { cover.setPosition({}); }, kRed},
+        {"faded", [&] { cover.setAlpha(0.5f); }, [&] { cover.setAlpha(1); }, std::nullopt},
+        {"its picture changed", [&] { picture.update(filled(600, 400, kGreen)); },
+         [&] { picture.update(filled(600, 400, kBlue)); }, kGreen},
+        {"gone", [&] { cover.setActive(false); }, [&] { cover.setActive(true); }, kRed},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        for (const uint32_t rgb : {kGreen, kRed}) {
+            color = Color::rgb(rgb);
+            EXPECT_FALSE(show());
+        }
+        change.make();
+        EXPECT_TRUE(show());
+        if (change.shows) {
+            EXPECT_EQ(shown(), *change.shows);
+        } else {
+            EXPECT_NE(shown(), kBlue);
+            EXPECT_NE(shown(), kRed);
+        }
+        change.undo();
+        EXPECT_TRUE(show());
+        // Seen opaque again, the window hides what lies beneath from the next picture on.
+        show();
+        EXPECT_EQ(shown(), kBlue);
     }
-    color = Color::rgb(kGreen);
-    cover.setActive(false);
-    EXPECT_TRUE(show());
+}
+
+// A square of a picture that tells what it draws, as a sprite does, and counts the frames that paint it.
+class Tile final : public Drawable {
+public:
+    explicit Tile(Texture texture) : texture_(std::move(texture)) {}
+    void draw(DrawList& list) const override {
+        if (dynamic_cast<const Painter*>(&list)) ++painted;
+        list.quad(texture_, Rect::centred(Vec2(20)));
+    }
+    std::optional<uint64_t> appearance() const override { return Appearance().add(texture_).value(); }
+
+    mutable int painted = 0;
+
+private:
+    Texture texture_;
+};
+
+// What moves about outside the clip of its view, as a mascot that patrols off a map's edge, has no frame gathered,
+// until it comes within again; what reaches the clip at all is drawn.
+TEST_F(WindowRendering, WhatMovesOutsideItsClipDrawsNothingUntilItComesWithin) {
+    Node& view = scenes().root().createChild();
+    view.add<DrawGroup>().setClip(Rect::centred(Vec2(40), corner_));
+    Node& node = view.createChild();
+    const Tile& tile = node.add<Tile>(Texture::fromImage(filled(8, 8, kGreen)));
+    node.setPosition(Vec3(corner_, 0));
+    // Until the window is seen to keep its pixels and the atlas has settled, frames are drawn whole.
+    for (int frame = 0; frame < 4; ++frame) show();
     EXPECT_EQ(shown(), kGreen);
+
+    struct Step {
+        // Off the middle of the clip, which is 40 wide, of a tile 20 wide.
+        float x;
+        bool gathered;
+        uint32_t shows;
+    };
+    const std::vector<Step> steps{
+        {100, true, kBackdrop},
+        {150, false, kBackdrop},
+        {-200, false, kBackdrop},
+        {31, false, kBackdrop},
+        // Its edge within the clip's.
+        {29, true, kBackdrop},
+        {0, true, kGreen},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.x);
+        const int painted = tile.painted;
+        node.setPosition(Vec3(corner_ + Vec2(step.x, 0), 0));
+        EXPECT_EQ(show(), step.gathered);
+        EXPECT_EQ(tile.painted > painted, step.gathered);
+        EXPECT_EQ(shown(), step.shows);
+    }
 }
 
 TEST_F(WindowRendering, WhatChangesLittleIsDrawnOverTheRest) {
@@ -1084,17 +1232,21 @@ TEST_F(WindowRendering, WhatChangesUnderAnOpaquePictureShowsWhenItGoes) {
 }
 
 // A panel stretched between its borders hides what changes beneath its rim's opaque part too, not only beneath its
-// middle slice: a window over the lobby, where the halo pulses under its edges. Its round corners still show what is
-// beneath them.
+// middle slice: a window over the lobby, where the halo pulses under its edges. Past its round corners it hides what
+// lies beneath its sides nearer their edges than the corners let its largest opaque part reach. Its round corners
+// still show what is beneath them.
 TEST_F(WindowRendering, APanelStretchedBetweenItsBordersHidesWhatChangesBeneathItsRim) {
     const Texture panel = Texture::sprite("kit/window");
     ASSERT_TRUE(panel.borders().any());
     const float density = screen().density();
     uint32_t beneathRim = kRed;
+    uint32_t beneathSide = kRed;
     uint32_t beneathCorner = kRed;
     bool panelShown = true;
-    // Within the panel's left and bottom borders, some 10 pixels from its edges; and outside its bottom left curve.
+    // Within the panel's left and bottom borders, some 10 pixels from its edges; within its bottom border past its
+    // curve, some 5 pixels from its edge; and outside its bottom left curve.
     addPainting([&](DrawList& list) { list.fill(square({10, 12}, 2), {Color::rgb(beneathRim)}); });
+    addPainting([&](DrawList& list) { list.fill(square({14, 7}, 2), {Color::rgb(beneathSide)}); });
     addPainting([&](DrawList& list) { list.fill(square({1, 1}, 2), {Color::rgb(beneathCorner)}); });
     addPainting([&](DrawList& list) {
         if (!panelShown) return;
@@ -1119,10 +1271,38 @@ TEST_F(WindowRendering, APanelStretchedBetweenItsBordersHidesWhatChangesBeneathI
     ASSERT_NO_FATAL_FAILURE(expectEachShownAsIfDrawnWhole(frames));
     beneathRim = kGreen;
     EXPECT_FALSE(show()) << "drawn again where the panel's rim hides what changed";
+    beneathSide = kGreen;
+    EXPECT_FALSE(show()) << "drawn again where the panel's side hides what changed, past its corner";
     panelShown = false;
     EXPECT_TRUE(show());
     ASSERT_NO_FATAL_FAILURE(expectShownAsIfDrawnWhole());
     EXPECT_EQ(shown({10, 12}), kGreen);
+}
+
+// A long, low panel, such as a bar of buttons, has the middle of its texels magnified along it and shrunk across it:
+// across its short side its own border's texels reach, not those of its middle, and it hides what changes beneath it
+// nearer that side.
+TEST_F(WindowRendering, ALongPanelHidesWhatChangesBeneathItNearItsShortSide) {
+    const Texture panel = Texture::sprite("kit/window");
+    const float density = screen().density();
+    uint32_t beneath = kRed;
+    // Some 12 pixels from its left side, half way up.
+    addPainting([&](DrawList& list) { list.fill(square({12, 8}, 2), {Color::rgb(beneath)}); });
+    addPainting([&](DrawList& list) {
+        const Vec2 bottomLeft = canvasAt({0, -12}) - Vec2(0.5f) / density;
+        list.sliced(panel, {bottomLeft, bottomLeft + Vec2(1000, 40) / density});
+    });
+    float glintAlpha = 0.5f;
+    addPainting([&](DrawList& list) { list.fill(square({3, 13}, 2), {Color::rgb(0xFFFFFF).withAlpha(glintAlpha)}); });
+    for (int frame = 0; frame < 4; ++frame) {
+        glintAlpha = 0.5f + 0.1f * float(frame % 2);
+        show();
+    }
+    beneath = kGreen;
+    EXPECT_FALSE(show()) << "drawn again where the panel hides what changed";
+    glintAlpha = 0.9f;
+    EXPECT_TRUE(show());
+    ASSERT_NO_FATAL_FAILURE(expectShownAsIfDrawnWhole());
 }
 
 // Where an opaque picture covers a box, neither the clear nor what lies beneath it is drawn there, nor the kept

@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/core/clock.h"
 #include "family/family_manager.h"
 #include "family/panel_family_new.h"
 #include "family/protocol/city_war_requests.h"
@@ -609,6 +610,29 @@ TEST(WarMapJourney, LuckThatComesTogetherIsShownInTurnAndABoxStaysWhereItFell) {
     EXPECT_EQ(family().SC_CW_CURRENT_INFO_.AreaData_[37].CurSoldier_, 10);
     game.waitUntil([] { return family().SC_CW_CURRENT_INFO_.AreaData_[37].CurSoldier_ == 4; }, "the third");
     EXPECT_TRUE(box->node().activeSelf());
+}
+
+// In a window the map is drawn only as often as the lobby's ambient effects step: the turn's clock turns once a second
+// on those frames, not on frames of its own.
+TEST(WarMapJourney, TheTurnsClockTurnsOnTheFramesOfTheAmbientEffects) {
+    Journey game;
+    reachLobbyAsLeader(game);
+    openWar(game);
+    gameClock().setPacesAmbience(true);
+    game.step();
+    std::string shown = game.text("LB_TurnInfo_");
+    int turns = 0;
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        game.step();
+        const std::string now = game.text("LB_TurnInfo_");
+        if (now == shown) continue;
+        ++turns;
+        EXPECT_TRUE(gameClock().ambientStepDue(engine::kAmbientHertz)) << shown << " turned to " << now;
+        shown = now;
+    }
+    gameClock().setPacesAmbience(false);
+    EXPECT_GE(turns, 4);
+    EXPECT_LE(turns, 5);
 }
 
 TEST(WarMapJourney, ATurnWithOutcomesShowsItsResultAndTheMapComesBackAfter) {

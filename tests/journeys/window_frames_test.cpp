@@ -203,6 +203,37 @@ TEST_F(WindowFrames, AListScrolledInAWindowShowsWhatAWholeRedrawWould) {
     expectShownAsIfDrawnWhole();
 }
 
+// Small windows over the lobby, round whose rims the halo of the hall's chosen card pulses: what changes beneath the
+// rims' opaque parts, past their round corners, is not drawn, and what shows beside them is. The piggy bank shakes.
+TEST_F(WindowFrames, TheHaloPulsingRoundSmallWindowsShowsWhatAWholeRedrawWould) {
+    game.reachLobby();
+    game.tap("BTN_SubButton");
+    game.tap("BTN_Search");
+    game.expect("Panel_Search_");
+    game.wait(1.5);
+    game.tap("Panel_Search_/BTN_Close");
+    game.wait(0.5);
+    game.tap("BTN_PIG_");
+    game.expect("Panel_PIG_EVENT_");
+    game.wait(2);
+    expectShownAsIfDrawnWhole();
+}
+
+// The tour opens from the group of more buttons, over the lobby with its light and motes running beneath the dusk, and
+// lights one part after another, its glow pulsing round each.
+TEST_F(WindowFrames, TheTourOverTheLobbyShowsWhatAWholeRedrawWould) {
+    game.reachLobby();
+    game.tap("BTN_SubButton");
+    game.tap("BTN_ShowTutorial");
+    game.expect("Panel_Tutorial_NEW_");
+    game.wait(1.5);
+    while (game.sees("BTN_Tuto_Skip")) {
+        game.tap("BTN_Tuto_Next");
+        game.wait(0.6);
+    }
+    expectShownAsIfDrawnWhole();
+}
+
 // The chips and the gems of a reward fly to the top bar, which counts them in.
 TEST_F(WindowFrames, ARewardsFlightShowsWhatAWholeRedrawWould) {
     game.reachLobby();

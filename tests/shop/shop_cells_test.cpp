@@ -700,6 +700,26 @@ TEST_F(BonusBox, ASaleAnnouncedForLaterIsNoBonusYet) {
     EXPECT_EQ(label(shown), ui::format("[FFD26E]{0} : {1} 20%\n (00:00:00)", tr("TIME_BONUS"), tr("WORD_MAX")));
 }
 
+// The sale's time in the box turns with the shop's countdowns: every second, on a frame of the ambient effects where
+// they are paced, as in a window, and not on a frame of its own.
+TEST_F(BonusBox, TheSalesTimeShowsEverySecondWithTheShopsCountdowns) {
+    receive({pack(1, 1, 1000, {}, 30, kNow - 5, kNow + 3'600)});
+    // Half a second into a second, where a clock of its own turns half a second off the ambient frames.
+    gameClock().setUnixNow(kNow + 0.5);
+    auto& shown = box();
+    expectEverySecondShown(
+        kNow + 3'600,
+        [&] {
+            world.step();
+            shown.keepCurrent();
+        },
+        [&] {
+            const std::string written = label(shown);
+            const size_t open = written.rfind('(');
+            return written.substr(open + 1, written.size() - open - 2);
+        });
+}
+
 TEST(ShopEvent, ThePictureLiesInAFolderOfTheLanguageAndOnlyOnTheWeb) {
     const std::tuple<const char*, LANGUAGE_TYPE, const char*> cases[] = {
         {"http://pics.example/event/sale.png", LANGUAGE_TYPE::ENGLISH, "http://pics.example/event/2/sale.png"},

@@ -129,26 +129,33 @@ void SolidParts::Largest::next(int row) {
             const int height = heights[rising.back()];
             rising.pop_back();
             const int from = rising.empty() ? 0 : rising.back() + 1;
-            if (int64_t(height) * (x - from) > area) {
-                area = int64_t(height) * (x - from);
-                left = from;
-                right = x;
-                top = row + 1 - height;
-                bottom = row + 1;
-            }
+            const Blocks found{int64_t(height) * (x - from), from, x, row + 1 - height, row + 1};
+            if (found.area > largest.area) largest = found;
+            const auto wider = [](const Blocks& one, const Blocks& other) {
+                return std::pair(one.width(), one.area) > std::pair(other.width(), other.area);
+            };
+            const auto taller = [](const Blocks& one, const Blocks& other) {
+                return std::pair(one.height(), one.area) > std::pair(other.height(), other.area);
+            };
+            if (wider(found, widest)) widest = found;
+            if (taller(found, tallest)) tallest = found;
         }
         rising.push_back(x);
     }
 }
 
-Rect SolidParts::Largest::found(int width, int height) const {
+Rect SolidParts::Largest::found(int width, int height, Blocks Largest::* which) const {
     // Smaller than this, what it hides or leaves out costs less to draw than to tell.
     constexpr int64_t kLeastArea = 24 * 24;
-    if (area * kBlock * kBlock < kLeastArea) return {};
+    const Blocks& blocks = this->*which;
+    if (blocks.area * kBlock * kBlock < kLeastArea) return {};
+    if (which != &Largest::largest && blocks.left >= largest.left && blocks.right <= largest.right &&
+        blocks.top >= largest.top && blocks.bottom <= largest.bottom)
+        return {};
     const Vec2 size(width, height);
-    const auto pixels = [](int blocks, int most) { return float(std::min(blocks * kBlock, most)); };
-    return {Vec2(pixels(left, width), float(height) - pixels(bottom, height)) / size,
-            Vec2(pixels(right, width), float(height) - pixels(top, height)) / size};
+    const auto pixels = [](int count, int most) { return float(std::min(count * kBlock, most)); };
+    return {Vec2(pixels(blocks.left, width), float(height) - pixels(blocks.bottom, height)) / size,
+            Vec2(pixels(blocks.right, width), float(height) - pixels(blocks.top, height)) / size};
 }
 
 Rect SolidParts::inked() const {

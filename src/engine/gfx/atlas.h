@@ -24,6 +24,10 @@ struct Placement {
     Vec2 pixels{0};
     // An own texture that is an array of one page, as the atlas is.
     bool layered = false;
+    // Of a picture with round corners, such as a panel: where every pixel is opaque over its widest and its tallest,
+    // beside the corners. Empty where that is the opaque part as it is.
+    Rect opaqueWidest;
+    Rect opaqueTallest;
 };
 
 // The next mipmap of a picture.
@@ -38,6 +42,8 @@ public:
     void add(const Image& rows);
     // In fractions of the picture, with y up, as a vertex's uv runs. Empty when there is none worth telling.
     Rect opaque() const { return opaque_.found(width_, height_); }
+    Rect opaqueWidest() const { return opaque_.found(width_, height_, &Largest::widest); }
+    Rect opaqueTallest() const { return opaque_.found(width_, height_, &Largest::tallest); }
     Rect clear() const { return clear_.found(width_, height_); }
     // The smallest upright rectangle that holds every pixel that is not clear: the whole picture when it was not looked
     // through, or holds none.
@@ -47,21 +53,33 @@ private:
     static constexpr int kBlock = 8;
 
     struct Largest {
+        // In blocks, rows counted from the top.
+        struct Blocks {
+            int64_t area = 0;
+            int left = 0;
+            int right = 0;
+            int top = 0;
+            int bottom = 0;
+
+            int width() const { return right - left; }
+            int height() const { return bottom - top; }
+        };
+
         explicit Largest(int blocks) : passes(blocks, 1), heights(blocks + 1, 0) {}
         // Ends a row of blocks.
         void next(int row);
-        Rect found(int width, int height) const;
+        Rect found(int width, int height) const { return found(width, height, &Largest::largest); }
+        // The widest or the tallest, the larger of those as wide or as tall; none where it is the largest.
+        Rect found(int width, int height, Blocks Largest::* which) const;
 
         // Of the row of blocks at hand: whether each block passes, so far.
         std::vector<uint8_t> passes;
         // For each column, how many rows that pass end at the row at hand.
         std::vector<int> heights;
         std::vector<int> rising;
-        int64_t area = 0;
-        int left = 0;
-        int right = 0;
-        int top = 0;
-        int bottom = 0;
+        Blocks largest;
+        Blocks widest;
+        Blocks tallest;
     };
 
     int width_;

@@ -251,12 +251,21 @@ void Batcher::beginPiece(Screen screen, const void* node, const void* pass) {
     pieceScreen_ = screen;
     coversFound_ = false;
     frame_.pieces.push_back({node, pass});
+    takeSpareParts(frame_.pieces.back());
 }
 
 void Batcher::beginPass(Screen screen, const void* camera) {
     pieceScreen_ = screen;
     coversFound_ = false;
     frame_.pieces.push_back({camera, camera, 0, PixelBox::everywhere(screen)});
+    takeSpareParts(frame_.pieces.back());
+}
+
+// Each of a frame's hundreds of pieces tells its parts, in room that the last frame but one had them in.
+void Batcher::takeSpareParts(Piece& piece) {
+    if (spareParts_.empty()) return;
+    piece.parts = std::move(spareParts_.back());
+    spareParts_.pop_back();
 }
 
 void Batcher::covers(const PixelBox& box) {
@@ -318,7 +327,8 @@ void Batcher::clearDepth() {
 std::optional<std::vector<PixelBox>> Batcher::changedBoxes() const {
     if (!lastKept_) return std::nullopt;
     bool changed = false;
-    std::optional<std::vector<PixelBox>> boxes = engine::changedBoxes(last_.pieces, frame_.pieces, &changed);
+    std::optional<std::vector<PixelBox>> boxes =
+        engine::changedBoxes(last_.pieces, frame_.pieces, &changed, !lastIndex().hasTwice());
     // Two frames that differ somewhere, though not in what their pieces drew.
     if (!changed) return std::nullopt;
     return boxes;
@@ -357,24 +367,28 @@ std::vector<PieceKey> Batcher::changedPieces() const {
 
 // Each piece of a frame is looked for among the last one's, some three hundred at rest in the lobby.
 std::optional<size_t> Batcher::pieceAt(const void* node, const void* pass, bool last) const {
-    if (last) {
-        if (!lastIndex_) lastIndex_.emplace(last_.pieces);
-        return lastIndex_->find({node, pass});
-    }
+    if (last) return lastIndex().find({node, pass});
     const auto found = std::ranges::find_if(
         frame_.pieces, [&](const Piece& piece) { return piece.node == node && piece.pass == pass; });
     if (found == frame_.pieces.end()) return std::nullopt;
     return found - frame_.pieces.begin();
 }
 
+const PieceIndex& Batcher::lastIndex() const {
+    if (!lastIndex_) lastIndex_.emplace(last_.pieces);
+    return *lastIndex_;
+}
+
 std::optional<std::vector<PixelBox>> Batcher::changedBefore(size_t end, size_t lastEnd) const {
     if (!lastKept_) return std::nullopt;
-    return engine::changedBoxes(std::span(last_.pieces).first(lastEnd), std::span(frame_.pieces).first(end));
+    return engine::changedBoxes(std::span(last_.pieces).first(lastEnd), std::span(frame_.pieces).first(end), nullptr,
+                                !lastIndex().hasTwice());
 }
 
 std::optional<std::vector<PixelBox>> Batcher::changedFrom(size_t first, size_t lastFirst) const {
     if (!lastKept_) return std::nullopt;
-    return engine::changedBoxes(std::span(last_.pieces).subspan(lastFirst), std::span(frame_.pieces).subspan(first));
+    return engine::changedBoxes(std::span(last_.pieces).subspan(lastFirst), std::span(frame_.pieces).subspan(first),
+                                nullptr, !lastIndex().hasTwice());
 }
 
 bool Batcher::Run::operator==(const Run& other) const {
@@ -584,6 +598,10 @@ void Batcher::endFrame(bool keep) {
     coversFound_ = false;
     lastKept_ = keep;
     frame_.count = 0;
+    for (Piece& piece : frame_.pieces) {
+        piece.parts.clear();
+        spareParts_.push_back(std::move(piece.parts));
+    }
     frame_.pieces.clear();
     drawn_ = 0;
     // Each run keeps the room of the most that it ever took, which a table's frames make larger than the lobby's.
@@ -591,6 +609,7 @@ void Batcher::endFrame(bool keep) {
         --framesToRelease_;
         frame_ = {};
         covers_ = {};
+        spareParts_ = {};
     }
     stats_.frameBytes = frame_.bytes() + last_.bytes();
 }

@@ -224,6 +224,8 @@ private:
     };
 
     Run& open();
+    void takeSpareParts(Piece& piece);
+    const PieceIndex& lastIndex() const;
     // Whether it is not as it was in the last frame kept.
     bool changed(const Piece& piece) const;
     PixelBox boxOf(std::span<const GpuVertex> vertices) const;
@@ -260,6 +262,8 @@ private:
     Kept* keeping_ = nullptr;
     std::vector<Apart> apart_;
     std::vector<GpuVertex> some_;
+    // The room of the parts of pieces of frames gone.
+    std::vector<std::vector<PixelBox>> spareParts_;
     // What the buffers hold, of the frame at hand: one that is drawn into many boxes is uploaded once.
     struct Held {
         const Run* run = nullptr;

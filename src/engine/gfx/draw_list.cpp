@@ -40,8 +40,12 @@ void DrawList::sliced(const Texture& texture, const Rect& box, const Paint& pain
     for (size_t at = 0; at < grid.size(); ++at) {
         grid[at] = {{x.position[at % 4], y.position[at / 4], 0}, {x.uv[at % 4], y.uv[at / 4]}};
     }
-    triangles(texture, grid, kSliceIndices, paint);
+    slices(texture, grid, paint);
     coversSliced(texture, x, y, paint);
+}
+
+void DrawList::slices(const Texture& texture, const std::array<Vertex, 16>& grid, const Paint& paint) {
+    triangles(texture, grid, kSliceIndices, paint);
 }
 
 void DrawList::coversSliced(const Texture& texture, const SliceLines& x, const SliceLines& y, const Paint& paint) {

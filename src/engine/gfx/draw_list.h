@@ -61,6 +61,8 @@ public:
     // As covers(), for a texture stretched between its borders: of a panel with round corners, all but its rim, where
     // the middle slice alone would leave its borders' width uncovered. By default the middle slice.
     virtual void coversSliced(const Texture& texture, const SliceLines& x, const SliceLines& y, const Paint& paint);
+    // The nine slices of a grid of four by four corners, rows from the bottom, as sliced() stretches them.
+    virtual void slices(const Texture& texture, const std::array<Vertex, 16>& grid, const Paint& paint);
     // Narrows the clip to that box for the rest of this draw().
     virtual void clipTo(const Rect& box) = 0;
     // For the rest of this draw(), positions are in this space in place of the node's.

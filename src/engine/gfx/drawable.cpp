@@ -7,9 +7,11 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/core/guard.h"
 #include "engine/core/shown_changes.h"
 #include "engine/core/world.h"
 #include "engine/gfx/camera.h"
+#include "engine/gfx/draw_list.h"
 #include "engine/gfx/texture_source.h"
 
 namespace zelk::engine {
@@ -35,23 +37,26 @@ const Role& roleOf(const Component& component) {
     return role;
 }
 
-const DrawGroup* groupOf(const Node& node) {
-    for (const auto& owned : node.components()) {
-        const Component& component = *owned;
-        if (roleOf(component).group && component.live()) return static_cast<const DrawGroup*>(&component);
-    }
-    return nullptr;
-}
+// What a node's components are to the walk, told in one pass over them: its live group, and whether a live drawable
+// of it may cover the canvas.
+struct Kinds {
+    const DrawGroup* group = nullptr;
+    bool mayCover = false;
+};
 
-bool mayCoverCanvas(const Node& node) {
+Kinds kindsOf(const Node& node) {
+    Kinds kinds;
     for (const auto& owned : node.components()) {
         const Component& component = *owned;
-        if (roleOf(component).drawable && component.live() &&
-            static_cast<const Drawable&>(component).mayCoverCanvas()) {
-            return true;
+        const Role& role = roleOf(component);
+        if (!(role.group || role.drawable) || !component.live()) continue;
+        if (role.group) {
+            if (!kinds.group) kinds.group = static_cast<const DrawGroup*>(&component);
+        } else if (static_cast<const Drawable&>(component).mayCoverCanvas()) {
+            kinds.mayCover = true;
         }
     }
-    return false;
+    return kinds;
 }
 
 void apply(const DrawGroup& group, PlacedNode& placed) {
@@ -66,47 +71,105 @@ void apply(const DrawGroup& group, PlacedNode& placed) {
 class Walk {
 public:
     std::vector<PlacedNode> from(Node& root) {
-        visit({&root, nullptr}, {});
+        // As many as the last walk placed, so that a frame's walk allocates once.
+        thread_local size_t lastPlaced = 0;
+        placed_.reserve(lastPlaced);
+        // The root's own group is not applied.
+        visit({&root, {nullptr, kindsOf(root).mayCover}}, {});
         if (!std::ranges::is_sorted(placed_, {}, &PlacedNode::depth)) {
             std::ranges::stable_sort(placed_, {}, &PlacedNode::depth);
         }
+        lastPlaced = placed_.size();
         return std::move(placed_);
     }
 
 private:
     struct Sibling {
         Node* node;
-        const DrawGroup* group;
+        Kinds kinds;
 
-        int order() const { return group ? group->order() : 0; }
+        int order() const { return kinds.group ? kinds.group->order() : 0; }
     };
 
     void visit(Sibling at, PlacedNode state) {
         state.node = at.node;
         state.alpha *= at.node->alpha();
-        if (at.group) apply(*at.group, state);
+        if (at.kinds.group) apply(*at.kinds.group, state);
         if (!at.node->components().empty()) {
             placed_.push_back(state);
-            placed_.back().mayCover = mayCoverCanvas(*at.node);
+            placed_.back().mayCover = at.kinds.mayCover;
         }
 
         const size_t first = waiting_.size();
         bool ordered = false;
         for (const auto& child : at.node->children()) {
             if (!child->activeSelf()) continue;
-            waiting_.push_back({child.get(), groupOf(*child)});
+            waiting_.push_back({child.get(), kindsOf(*child)});
             ordered = ordered || waiting_.back().order() != 0;
         }
         const size_t last = waiting_.size();
         if (ordered) std::ranges::stable_sort(waiting_.begin() + first, waiting_.end(), {}, &Sibling::order);
+        // By index: a deeper level grows the buffer, which may move it.
         for (size_t next = first; next < last; ++next) visit(waiting_[next], state);
         waiting_.resize(first);
     }
 
     std::vector<PlacedNode> placed_;
-    // The children still to visit, of every level down to the current one.
-    std::vector<Sibling> waiting_;
+    // The children still to visit, of every level down to the current one, kept from walk to walk.
+    std::vector<Sibling>& waiting_ = waitingBuffer();
+
+    static std::vector<Sibling>& waitingBuffer() {
+        thread_local std::vector<Sibling> buffer;
+        return buffer;
+    }
 };
+
+// Asks what a clipped node would draw, and tells whether any of it reaches its clip: the painter leaves out a quad
+// that lies wholly outside, as what is scrolled or flown out of a view is. Triangles and text are taken to reach it.
+class ClipProbe final : public DrawList {
+public:
+    bool reaches(const PlacedNode& placed, const Drawable& drawable) {
+        clip_ = *placed.clip;
+        toWorld_ = placed.node->worldMatrix();
+        reaches_ = false;
+        drawable.draw(*this);
+        return reaches_;
+    }
+
+    using DrawList::quad;
+    void quad(const Texture& texture, const Rect& box, const Paint&, const Rect&) override {
+        if (texture) reach(box);
+    }
+    void triangles(const Texture&, std::span<const Vertex>, std::span<const uint16_t>, const Paint&) override {
+        reaches_ = true;
+    }
+    void text(const TextLayout&, Vec2, const TextPaint&) override { reaches_ = true; }
+    void covers(const Texture&, const Rect& box, const Paint&, const Rect&) override { reach(box); }
+    void coversSliced(const Texture&, const SliceLines& x, const SliceLines& y, const Paint&) override {
+        reach({{x.position.front(), y.position.front()}, {x.position.back(), y.position.back()}});
+    }
+    void clipTo(const Rect& box) override { clip_ = clip_.intersection(box.transformed(toWorld_)); }
+    void setMatrix(const Mat4& toWorld) override { toWorld_ = toWorld; }
+    Quat viewRotation() const override { return {1, 0, 0, 0}; }
+
+private:
+    // As the painter tells a quad hidden.
+    void reach(const Rect& box) {
+        const Rect upright{glm::min(box.min, box.max), glm::max(box.min, box.max)};
+        if (!upright.transformed(toWorld_).intersection(clip_).empty()) reaches_ = true;
+    }
+
+    Rect clip_;
+    Mat4 toWorld_{1};
+    bool reaches_ = false;
+};
+
+// Whether what the drawable draws may reach the node's clip; a drawable that fails as it draws is taken to.
+bool guardedReach(ClipProbe& probe, const PlacedNode& placed, const Drawable& drawable) {
+    bool reaches = true;
+    guarded("drawing", [&] { reaches = probe.reaches(placed, drawable); });
+    return reaches;
+}
 
 }  // namespace
 
@@ -169,9 +232,15 @@ Appearance& Appearance::add(const Texture& texture) {
 
 std::optional<uint64_t> appearanceOf(std::span<PlacedNode> nodes, bool* marked) {
     if (marked) *marked = true;
+    const Layers claimed = Camera::claimedLayers();
+    ClipProbe probe;
     Appearance frame;
     for (PlacedNode& placed : nodes) {
+        // Of a node on the canvas whose drawables draw nothing within its clip, nothing is shown, wherever it moves
+        // out there: it counts only once it comes within. It must still mark its changes, to be seen coming.
+        const bool probed = placed.clip && !claimed.has(placed.node->layer());
         bool drawn = false;
+        bool shows = !probed;
         Appearance own;
         for (const auto& component : placed.node->components()) {
             if (!roleOf(*component).drawable || !component->live()) continue;
@@ -179,12 +248,13 @@ std::optional<uint64_t> appearanceOf(std::span<PlacedNode> nodes, bool* marked) 
             const std::optional<uint64_t> appearance = drawable->appearance();
             if (!appearance) return std::nullopt;
             if (marked && !drawable->marksChanges()) *marked = false;
-            frame.add(drawable).add(*appearance);
             own.add(drawable).add(*appearance);
             drawn = true;
+            shows = shows || guardedReach(probe, placed, *drawable);
         }
         placed.drawn = own.value();
-        if (!drawn) continue;
+        if (!drawn || !shows) continue;
+        frame.add(own.value());
         // A node's layer tells whether the canvas or a camera draws it.
         frame.add(placed.node).add(placed.node->worldMatrix()).add(placed.alpha).add(placed.depth).add(placed.grey);
         frame.add(placed.node->layer());

@@ -71,9 +71,13 @@ std::optional<size_t> PieceIndex::find(const PieceKey& key) const {
 // The pieces that stayed are matched in order; a piece of the last frame that comes again earlier than one matched
 // before it has moved, and what lies between may now cover it or be covered.
 std::optional<std::vector<PixelBox>> changedBoxes(std::span<const Piece> last, std::span<const Piece> now,
-                                                  bool* changed) {
-    const PieceIndex wasAt(last);
-    if (wasAt.hasTwice()) return std::nullopt;
+                                                  bool* changed, bool lastOnceEach) {
+    // Most pieces come where they came in the last frame, and only those that do not are looked for.
+    std::optional<PieceIndex> wasAt;
+    if (!lastOnceEach) {
+        wasAt.emplace(last);
+        if (wasAt->hasTwice()) return std::nullopt;
+    }
     // Matched once only: a node drawn twice in one pass is not told apart.
     std::vector<bool> matched(last.size());
     std::vector<PixelBox> boxes;
@@ -90,7 +94,13 @@ std::optional<std::vector<PixelBox>> changedBoxes(std::span<const Piece> last, s
     };
     size_t next = 0;
     for (const Piece& piece : now) {
-        const std::optional<size_t> found = wasAt.find(piece.key());
+        std::optional<size_t> found;
+        if (next < last.size() && !matched[next] && last[next].key() == piece.key()) {
+            found = next;
+        } else {
+            if (!wasAt) wasAt.emplace(last);
+            found = wasAt->find(piece.key());
+        }
         if (!found || matched[*found]) {
             add(piece);
             continue;

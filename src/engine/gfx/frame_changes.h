@@ -81,9 +81,9 @@ private:
 // Where a frame may differ from the last, given what each drew in order: the boxes of the pieces that changed, came or
 // went, less what a piece that stayed as it was covers above them. None when the order of those that stayed has
 // changed, which may change any pixel. `changed`, when given, tells whether any piece changed, came or went, seen or
-// not.
+// not. `lastOnceEach` tells that no node drew twice in a pass of the last, which then need not be searched through.
 std::optional<std::vector<PixelBox>> changedBoxes(std::span<const Piece> last, std::span<const Piece> now,
-                                                  bool* changed = nullptr);
+                                                  bool* changed = nullptr, bool lastOnceEach = false);
 
 // The parts of the boxes that lie outside `cover`.
 void cutAway(std::vector<PixelBox>& boxes, const PixelBox& cover);

@@ -158,6 +158,38 @@ void Painter::quad(const Texture& texture, const Rect& box, const Paint& paint, 
     covers(*placement, box, paint, uv);
 }
 
+// A nine-slice whose middle slice is clear, such as a glow's frame, is drawn as its eight other slices, told apart: the
+// triangles are those of all nine, less the two that would blend nothing, so the pixels are the same, and what lies
+// within, or changes there, is not drawn again as the frame pulses or goes.
+void Painter::slices(const Texture& texture, const std::array<Vertex, 16>& grid, const Paint& paint) {
+    if (paint.color.a * alpha_ < kInvisible) return;
+    const std::optional<Placement> placement = textures_.place(texture);
+    if (!placement) return;
+    if (!clearMiddle(*placement, grid)) return DrawList::slices(texture, grid, paint);
+    emit(*placement, grid, kRingIndices, paint, std::nullopt, kQuadIndices.size());
+}
+
+// Magnified in both ways, a pixel of the middle slice is filtered from the texels next to it in the picture's largest
+// mipmap: where the picture is clear by two texels round the slice, it samples nothing but clear texels.
+bool Painter::clearMiddle(const Placement& placement, const std::array<Vertex, 16>& grid) const {
+    const bool upright = toWorld_[0][1] == 0 && toWorld_[1][0] == 0;
+    if (underCamera_ || !upright || placement.clear.empty() || placement.pixels.x <= 0 || placement.pixels.y <= 0)
+        return false;
+    const Vertex& low = grid[5];
+    const Vertex& high = grid[10];
+    const Vec2 texels = glm::abs(high.uv - low.uv) * placement.pixels;
+    const Vec3 across = high.position - low.position;
+    const Vec2 onScreen = Vec2(glm::length(Vec2(toWorld_ * Vec4(across.x, 0, 0, 0))),
+                               glm::length(Vec2(toWorld_ * Vec4(0, across.y, 0, 0)))) *
+                          screen_.density();
+    if (!(texels.x > 0 && texels.y > 0) || onScreen.x < texels.x || onScreen.y < texels.y) return false;
+    const Vec2 margin = Vec2(2) / placement.pixels;
+    const Rect middle = Rect{glm::min(low.uv, high.uv), glm::max(low.uv, high.uv)}.grown(margin);
+    const Rect clear{glm::min(placement.clear.min, placement.clear.max),
+                     glm::max(placement.clear.min, placement.clear.max)};
+    return middle.intersection(clear) == middle;
+}
+
 // A large picture that is clear in its middle, such as a vignette, is drawn only round it: filling pixels with
 // nothing costs the CPU as much as filling them with ink. The hole keeps clear of the reach of filtering and mipmaps,
 // so that the pixels are those of the whole quad; a turned quad stays whole, as the edges of its parts would round
@@ -230,12 +262,32 @@ void Painter::covers(const Texture& texture, const Rect& box, const Paint& paint
     if (const std::optional<Placement> placement = textures_.place(texture)) covers(*placement, box, paint, uv);
 }
 
+// The largest opaque part, and beside it those over the widest and the tallest, which reach past it between round
+// corners, such as the rims of a window along its sides: a box of what changed beneath is cut round each.
+Painter::OpaqueParts Painter::opaqueParts(const Placement& placement) {
+    OpaqueParts parts{};
+    size_t count = 0;
+    for (const Rect* part : {&placement.opaque, &placement.opaqueWidest, &placement.opaqueTallest})
+        if (!part->empty()) parts[count++] = part;
+    return parts;
+}
+
+void Painter::covers(const Placement& placement, const Rect& box, const Paint& paint, const Rect& uv) {
+    for (const Rect* opaque : opaqueParts(placement))
+        if (opaque) covers(placement, *opaque, box, paint, uv);
+}
+
 // The opaque part of a nine-slice's texture lies across its slices, each stretched its own way: its box is found slice
-// by slice, and its margin from the slice whose texels are the largest.
+// by slice, and its margin across each side from the slices whose texels are the largest and the smallest.
 void Painter::coversSliced(const Texture& texture, const SliceLines& x, const SliceLines& y, const Paint& paint) {
     const std::optional<Placement> placement = textures_.place(texture);
     if (!placement || placement->opaque.empty()) return;
-    const Rect& opaque = placement->opaque;
+    for (const Rect* opaque : opaqueParts(*placement))
+        if (opaque) coversSliced(*placement, *opaque, x, y, paint);
+}
+
+void Painter::coversSliced(const Placement& placement, const Rect& opaque, const SliceLines& x, const SliceLines& y,
+                           const Paint& paint) {
     const auto place = [](const SliceLines& lines, float uv) {
         for (size_t slice = 0; slice < 3; ++slice) {
             const float low = lines.uv[slice];
@@ -246,30 +298,65 @@ void Painter::coversSliced(const Texture& texture, const SliceLines& x, const Sl
         }
         return lines.position[3];
     };
+    // The most and the least that a slice across the opaque part is stretched, against the part as a whole.
     const auto stretchAlong = [](const SliceLines& lines, float from, float to, float placedFrom, float placedTo) {
         const float average = (placedTo - placedFrom) / (to - from);
-        float most = 0;
+        Vec2 leastAndMost{std::numeric_limits<float>::max(), 0};
         for (size_t slice = 0; slice < 3; ++slice) {
             const float low = lines.uv[slice];
             const float high = lines.uv[slice + 1];
             if (high <= low || high <= from || low >= to) continue;
-            most = std::max(most, (lines.position[slice + 1] - lines.position[slice]) / (high - low));
+            const float stretch = (lines.position[slice + 1] - lines.position[slice]) / (high - low);
+            leastAndMost = {std::min(leastAndMost.x, stretch), std::max(leastAndMost.y, stretch)};
         }
-        return average > 0 ? most / average : 1.0f;
+        return average > 0 && leastAndMost.y > 0 ? leastAndMost / average : Vec2(1);
     };
     const Rect box{{place(x, opaque.min.x), place(y, opaque.min.y)}, {place(x, opaque.max.x), place(y, opaque.max.y)}};
     if (box.empty()) return;
-    const float stretch = std::max({1.0f, stretchAlong(x, opaque.min.x, opaque.max.x, box.min.x, box.max.x),
-                                    stretchAlong(y, opaque.min.y, opaque.max.y, box.min.y, box.max.y)});
-    covers(*placement, box, paint, opaque, stretch);
+    const Vec2 alongX = stretchAlong(x, opaque.min.x, opaque.max.x, box.min.x, box.max.x);
+    const Vec2 alongY = stretchAlong(y, opaque.min.y, opaque.max.y, box.min.y, box.max.y);
+    // The slice that the pixels just inside a side draw, and the next one inside it, if the part reaches it.
+    const auto sideOf = [](const SliceLines& lines, float uv, bool low, float placed, float average, float most) {
+        const auto stretchOf = [&](size_t slice) {
+            return (lines.position[slice + 1] - lines.position[slice]) / (lines.uv[slice + 1] - lines.uv[slice]) /
+                   average;
+        };
+        const auto shown = [&](size_t slice) { return lines.uv[slice + 1] > lines.uv[slice]; };
+        std::optional<size_t> at;
+        for (size_t slice = 0; slice < 3 && !at; ++slice) {
+            if (shown(slice) && (low ? uv < lines.uv[slice + 1] : uv <= lines.uv[slice + 1])) at = slice;
+        }
+        if (!at || average <= 0) return SliceStretch::Side{most, most, 0};
+        SliceStretch::Side side{stretchOf(*at), stretchOf(*at), std::numeric_limits<float>::infinity()};
+        for (size_t next = *at; low ? next < 2 : next > 0;) {
+            next = low ? next + 1 : next - 1;
+            if (!shown(next)) continue;
+            side.inside = stretchOf(next);
+            side.room = low ? lines.position[*at + 1] - placed : placed - lines.position[*at];
+            break;
+        }
+        return side;
+    };
+    const auto averageOf = [](float from, float to, float placedFrom, float placedTo) {
+        return (placedTo - placedFrom) / (to - from);
+    };
+    const float averageX = averageOf(opaque.min.x, opaque.max.x, box.min.x, box.max.x);
+    const float averageY = averageOf(opaque.min.y, opaque.max.y, box.min.y, box.max.y);
+    SliceStretch stretch{{alongX.x, alongY.x}, {alongX.y, alongY.y}};
+    stretch.sides = {sideOf(x, opaque.min.x, true, box.min.x, averageX, std::max(1.0f, alongX.y)),
+                     sideOf(x, opaque.max.x, false, box.max.x, averageX, std::max(1.0f, alongX.y)),
+                     sideOf(y, opaque.min.y, true, box.min.y, averageY, std::max(1.0f, alongY.y)),
+                     sideOf(y, opaque.max.y, false, box.max.y, averageY, std::max(1.0f, alongY.y))};
+    covers(placement, opaque, box, paint, opaque, stretch);
 }
 
-void Painter::covers(const Placement& placement, const Rect& box, const Paint& paint, const Rect& uv, float stretch) {
+void Painter::covers(const Placement& placement, const Rect& opaque, const Rect& box, const Paint& paint,
+                     const Rect& uv, SliceStretch stretch) {
     if (underCamera_ || paint.blend != Blend::Alpha || paint.faces != Faces::Both || paint.color.a * alpha_ < 1) return;
-    if (placement.opaque.empty() || uv.size().x == 0 || uv.size().y == 0) return;
+    if (opaque.empty() || uv.size().x == 0 || uv.size().y == 0) return;
     // The opaque part, in fractions of the box; uv may run backwards, to flip.
-    const Vec2 from = (placement.opaque.min - uv.min) / uv.size();
-    const Vec2 to = (placement.opaque.max - uv.min) / uv.size();
+    const Vec2 from = (opaque.min - uv.min) / uv.size();
+    const Vec2 to = (opaque.max - uv.min) / uv.size();
     const Rect part{glm::clamp(glm::min(from, to), Vec2(0), Vec2(1)), glm::clamp(glm::max(from, to), Vec2(0), Vec2(1))};
     if (part.empty()) return;
     const Rect drawn{box.at(part.min), box.at(part.max)};
@@ -282,14 +369,42 @@ void Painter::covers(const Placement& placement, const Rect& box, const Paint& p
     if (std::abs(determinant) < kInvisible) return;
     // A texel's colour reaches a pixel or more round it, and each mipmap doubles that.
     const Vec2 texels = glm::abs(uv.size() * part.size() * placement.pixels);
-    const float pixelsPerTexel =
-        std::max(glm::length(across) / texels.x, glm::length(up) / texels.y) * 2 * screen_.density() * stretch;
-    const float margin = (2 + 2 * std::max(pixelsPerTexel, 1.0f)) / screen_.density();
-    // Each side moves in by the margin, which is further along a side that leans.
+    const Vec2 pixelsPerTexel =
+        Vec2(glm::length(across) / texels.x, glm::length(up) / texels.y) * 2.0f * screen_.density();
+    const Vec2 most = pixelsPerTexel * glm::max(stretch.most, Vec2(1));
+    const float widest =
+        std::max(pixelsPerTexel.x, pixelsPerTexel.y) * std::max({1.0f, stretch.most.x, stretch.most.y});
+    // Across each side, a texel reaches as far as the texels are wide that way, and as many times further as the
+    // mipmap that the most shrunk texels of the part choose: a panel stretched along its length, such as the group of
+    // more buttons, is filtered across its long sides no further than its short texels reach, where the reach of its
+    // long ones took some 20 pixels off its rims. Never further in than the widest texels' reach all round.
+    const float mipmap = std::max(1.0f, 1 / std::min(pixelsPerTexel.x * std::min(stretch.least.x, 1.0f),
+                                                     pixelsPerTexel.y * std::min(stretch.least.y, 1.0f)));
+    const float allRound = 2 + 2 * std::max(widest, 1.0f);
+    const auto marginOf = [&](float texelPixels) {
+        return std::min(allRound, 2 + 3 * std::max(texelPixels * mipmap, 1.0f)) / screen_.density();
+    };
+    // Each side moves in by the margin, which is further along a side that leans. A side of a panel takes the margin of
+    // the slice that draws it, such as a window's border, shrunk, beside its middle, magnified: and that of the slice
+    // next inside as well where it moves in that far.
     const float lean = glm::length(across) * glm::length(up) / std::abs(determinant);
-    for (Vec2* half : {&across, &up}) *half *= std::max(0.0f, 1 - margin * lean / glm::length(*half));
-    const std::array<Vec2, 4> corners{centre - across - up, centre + across - up, centre + across + up,
-                                      centre - across + up};
+    const Vec2 perUnit(glm::length(across) / (drawn.size().x / 2), glm::length(up) / (drawn.size().y / 2));
+    const auto movedIn = [&](const SliceStretch::Side& side, float pixels, float cap, float unit) {
+        const float edge = marginOf(std::min(pixels * side.edge, cap)) * lean;
+        if (edge < side.room * unit) return edge;
+        return std::max(edge, marginOf(std::min(pixels * side.inside, cap)) * lean);
+    };
+    const float inLeft = movedIn(stretch.sides[0], pixelsPerTexel.x, most.x, perUnit.x);
+    const float inRight = movedIn(stretch.sides[1], pixelsPerTexel.x, most.x, perUnit.x);
+    const float inBottom = movedIn(stretch.sides[2], pixelsPerTexel.y, most.y, perUnit.y);
+    const float inTop = movedIn(stretch.sides[3], pixelsPerTexel.y, most.y, perUnit.y);
+    const Vec2 alongAcross = across / glm::length(across);
+    const Vec2 alongUp = up / glm::length(up);
+    const Vec2 middle = centre + alongAcross * (inLeft - inRight) / 2.0f + alongUp * (inBottom - inTop) / 2.0f;
+    across = alongAcross * std::max(0.0f, glm::length(across) - (inLeft + inRight) / 2);
+    up = alongUp * std::max(0.0f, glm::length(up) - (inBottom + inTop) / 2);
+    const std::array<Vec2, 4> corners{middle - across - up, middle + across - up, middle + across + up,
+                                      middle - across + up};
 
     // Upright, the box is the part; turned, bands across it, each as wide as the part is at both its edges.
     const bool upright = std::abs(across.y) < kInvisible && std::abs(up.x) < kInvisible;
@@ -305,7 +420,7 @@ void Painter::covers(const Placement& placement, const Rect& box, const Paint& p
             const float x = from.x + (y - from.y) / (to.y - from.y) * (to.x - from.x);
             within = {std::min(within.x, x), std::max(within.y, x)};
         }
-        if (upright) within = {centre.x - std::abs(across.x), centre.x + std::abs(across.x)};
+        if (upright) within = {middle.x - std::abs(across.x), middle.x + std::abs(across.x)};
         return within;
     };
     for (int band = 0; band < bands; ++band) {

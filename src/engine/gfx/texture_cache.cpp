@@ -250,6 +250,8 @@ TextureCache::Entry TextureCache::upload(const std::shared_ptr<TextureSource>& s
     }
     if (entry.placement) {
         entry.placement->opaque = solid.opaque();
+        entry.placement->opaqueWidest = solid.opaqueWidest();
+        entry.placement->opaqueTallest = solid.opaqueTallest();
         entry.placement->clear = solid.clear();
         entry.placement->inked = solid.inked();
         entry.placement->pixels = entry.pixels;

@@ -60,9 +60,10 @@ void BTN_Family::update() {
 
 void BTN_Family::TimeUpdate(const DateTime& date_time) {
     if (!view_.node(kTimeLeft).activeSelf()) view_.show(kTimeLeft);
-    const int32_t second = static_cast<int32_t>(koreanNow() % 60);
+    const int64_t now = koreanCountedNow();
+    const int32_t second = static_cast<int32_t>(now % 60);
     if (second == second_) return;
-    view_.setText("Label_Family_TimeLeft_", battleCountdown(date_time));
+    view_.setText("Label_Family_TimeLeft_", battleCountdown(date_time, now));
     second_ = second;
 }
 

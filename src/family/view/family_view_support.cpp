@@ -114,8 +114,17 @@ int64_t koreanNow() {
     return gameClock().unixSeconds() + kNineHours;
 }
 
+int64_t koreanCountedNow() {
+    constexpr int64_t kNineHours = 9 * 3600;
+    return static_cast<int64_t>(gameClock().ambientUnixNow(engine::kAmbientHertz)) + kNineHours;
+}
+
 std::string battleCountdown(const DateTime& target) {
-    const int64_t span = secondsOf(target) - koreanNow();
+    return battleCountdown(target, koreanNow());
+}
+
+std::string battleCountdown(const DateTime& target, int64_t koreanSecond) {
+    const int64_t span = secondsOf(target) - koreanSecond;
     const int64_t days = span / 86400;
     const int64_t hours = span % 86400 / 3600;
     const int64_t minutes = span % 3600 / 60;

@@ -87,8 +87,12 @@ std::string sinceLastLogin(int64_t lastLoginUnixSeconds);
 int64_t secondsOf(const DateTime& moment);
 // Korean standard time now, in the same seconds.
 int64_t koreanNow();
+// The Korean second as the lobby's ambient effects see it: what counts down with it turns on their frames, at most a
+// tenth of a second late, and not on a frame of its own.
+int64_t koreanCountedNow();
 // How long until the moment: "1d 2h 3m", "2h 5m", "4m 10s", or less than a minute.
 std::string battleCountdown(const DateTime& target);
+std::string battleCountdown(const DateTime& target, int64_t koreanSecond);
 
 // Opens a page of the help in the system's browser, or the in-app browser on a phone.
 void openHelpPage(int page);

@@ -6,6 +6,7 @@
 #include "foundation/const_functions.h"
 #include "foundation/strings/string_manager.h"
 #include "shop/shop_info_manager.h"
+#include "shop/view/shop_look.h"
 #include "ui/label.h"
 #include "ui/sprite.h"
 #include "ui/text/format.h"
@@ -83,7 +84,7 @@ void BonusInfo_ZelkPoint::readInto(Read& read) {
     const ShopInfoManager& shop = ShopInfoManager::Instance();
     read.rates.clear();
     read.sales.clear();
-    read.second = ConstFunctions::UnixTimeNow();
+    read.second = shop_look::countedSecond();
     read.language = static_cast<int>(StringManager::Instance().language());
     for (const CStoreBonusRate& rate : shop.List_StoreBonusRate())
         read.rates.insert(read.rates.end(), {rate.Rate, rate.EndDate, rate.IsTimeLimit});
@@ -105,7 +106,7 @@ void BonusInfo_ZelkPoint::Refresh() {
     ShopInfoManager& shop = ShopInfoManager::Instance();
     // Redrawn every frame, so the badge is shown or hidden once, at the end.
     std::string badge;
-    const int best = greatestSaleBegun(shop, ConstFunctions::UnixTimeNow());
+    const int best = greatestSaleBegun(shop, shop_look::countedSecond());
     if (best == -1 && shop.List_StoreBonusRate().empty()) {
         Sprite_Bonus->node().setActive(false);
         Label_Bonus->setKey("BONUS_NO_CHANCE");
@@ -116,7 +117,7 @@ void BonusInfo_ZelkPoint::Refresh() {
     // Each bonus with its time left under it.
     std::vector<std::string> entries;
     int running = 0;
-    const int64_t now = ConstFunctions::UnixTimeNow();
+    const int64_t now = shop_look::countedSecond();
     for (size_t slot = 0; slot < shop.List_StoreBonusRate().size() && slot < kSlots.size(); ++slot) {
         const CStoreBonusRate rate = shop.List_StoreBonusRate()[slot];
         if (rate.Rate == 0) continue;
@@ -135,7 +136,7 @@ void BonusInfo_ZelkPoint::Refresh() {
     }
     if (best != -1) {
         const STORE_ITEM_INAPP* item = shop.GetItemData_InApp(static_cast<uint8_t>(best));
-        const uint32_t unixNow = ConstFunctions::UnixTimeNow();
+        const uint32_t unixNow = shop_look::countedSecond();
         if (item && item->EventUnixTime_End >= unixNow) {
             std::string& text = entries.emplace_back(
                 ui::format("[FFD26E]{0} : {1} {2:N0}%", tr("TIME_BONUS"), tr("WORD_MAX"), item->TimeSale_BonusRate_));

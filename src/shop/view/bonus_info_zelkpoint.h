@@ -21,7 +21,8 @@ public:
     void bind(ui::Layout view);
     void Show();
     void Refresh();
-    // Refreshes only where what the box reads has changed since: the second, the rates, the sales or the language.
+    // Refreshes only where what the box reads has changed since: the second, the rates, the sales or the language. Its
+    // second is the shop's countdowns' one, which turns on the frames of the lobby's ambient effects.
     void keepCurrent();
 
 private:

@@ -20,6 +20,7 @@
 #include "shop/view/bonus_info_zelkpoint.h"
 #include "shop/view/panel_stamp_info.h"
 #include "shop/view/shop_cells.h"
+#include "shop/view/shop_look.h"
 #include "ui/grid.h"
 #include "ui/label.h"
 #include "ui/scroll_view.h"
@@ -266,12 +267,12 @@ void KR_Shop_ZelkPoint::OnBTN_BonusInfo_Detail_OnOff() {
 }
 
 KR_Shop_ZelkPoint::BonusDetailShown KR_Shop_ZelkPoint::bonusDetailNow() const {
-    return {ShopInfoManager::Instance().List_StoreBonusRate(), ConstFunctions::UnixTimeNow(),
+    return {ShopInfoManager::Instance().List_StoreBonusRate(), shop_look::countedSecond(),
             static_cast<int>(StringManager::Instance().language())};
 }
 
 bool KR_Shop_ZelkPoint::bonusDetailCurrent() const {
-    return bonusDetailShown_.second == ConstFunctions::UnixTimeNow() &&
+    return bonusDetailShown_.second == shop_look::countedSecond() &&
            bonusDetailShown_.language == static_cast<int>(StringManager::Instance().language()) &&
            bonusDetailShown_.rates == ShopInfoManager::Instance().List_StoreBonusRate();
 }
@@ -293,7 +294,7 @@ void KR_Shop_ZelkPoint::Refresh_BonusInfo_Detail() {
     ShopInfoManager& shop = ShopInfoManager::Instance();
     const auto rates = view_.findAll<ui::Label>("LB_BonusRates_");
     const auto times = view_.findAll<ui::Label>("LB_RemainTimes_");
-    const int64_t now = ConstFunctions::UnixTimeNow();
+    const int64_t now = shop_look::countedSecond();
     bool expired = false;
     size_t shown = 0;
     for (size_t slot = 0; slot < shop.List_StoreBonusRate().size() && slot < rates.size(); ++slot) {

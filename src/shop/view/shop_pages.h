@@ -111,8 +111,8 @@ protected:
     void beforeCells() override;
 
 private:
-    // What the list of running bonuses was last written from: its lines change only with it, the second and the
-    // language.
+    // What the list of running bonuses was last written from: its lines change only with it, the second (the shop's
+    // countdowns' one) and the language.
     struct BonusDetailShown {
         std::vector<CStoreBonusRate> rates;
         int64_t second = -1;

@@ -578,7 +578,7 @@ Routine Panel_CityWar::UpdateTime() {
     WarClockMoment moment{.nextTurn = family_view::secondsOf(state.CW_NextTurn_Time_),
                           .warEnd = family_view::secondsOf(state.CW_End_Time_),
                           .nextWar = family_view::secondsOf(state.CW_Start_Time_)};
-    for (;;) {
+    for (double tick = gameClock().now();;) {
         const SC_CW_CURRENT_INFO& info = current();
         moment.status = info.Status_;
         moment.warSeq = info.WarSeq_;
@@ -594,7 +594,11 @@ Routine Panel_CityWar::UpdateTime() {
             Rem_Status = static_cast<uint8_t>(info.Status_);
             Rem_Turn = info.CurTurn_;
         }
-        co_await seconds(1);
+        // A second after the last tick, so that the clock keeps its beat; where the lobby's ambient effects are paced,
+        // it turns on their next frame, which is drawn anyway, and not on a frame of its own.
+        co_await seconds(1 - (gameClock().now() - tick));
+        tick = gameClock().now();
+        co_await until([] { return gameClock().ambientStepDue(engine::kAmbientHertz); });
     }
 }
 

@@ -58,6 +58,35 @@ TEST_F(FamilyTimes, TheLastLoginReadsInHoursAndMinutesUnderADayAndInDaysAndHours
     EXPECT_EQ(family_view::sinceLastLogin(kNow - 125), "0h 2m");
 }
 
+// The lobby's battle countdown reads the second as the ambient effects see it: paced, as in a window, it turns only on
+// their frames, at most a tenth of a second late; each frame keeps every frame's second.
+TEST_F(FamilyTimes, TheCountedSecondTurnsOnTheFramesOfTheAmbientEffects) {
+    constexpr int64_t kNineHours = 9 * 3600;
+    gameClock().setUnixNow(kNow + 0.5);
+    for (const bool paced : {false, true}) {
+        SCOPED_TRACE(paced ? "paced" : "every frame");
+        gameClock().setPacesAmbience(paced);
+        int64_t shown = family_view::koreanCountedNow();
+        int turns = 0;
+        for (int frame = 0; frame < 3 * 60; ++frame) {
+            gameClock().advanceFrame(engine::kFrameSeconds);
+            const int64_t now = family_view::koreanCountedNow();
+            const double real = gameClock().unixNow() + kNineHours;
+            if (paced)
+                EXPECT_TRUE(now == static_cast<int64_t>(real) || now == static_cast<int64_t>(real - 0.1)) << frame;
+            else
+                EXPECT_EQ(now, static_cast<int64_t>(real)) << frame;
+            if (now == shown) continue;
+            ++turns;
+            EXPECT_EQ(now, shown + 1);
+            EXPECT_TRUE(gameClock().ambientStepDue(engine::kAmbientHertz)) << frame;
+            shown = now;
+        }
+        EXPECT_EQ(turns, 3);
+    }
+    gameClock().setPacesAmbience(false);
+}
+
 TEST_F(FamilyTimes, TheBattleCountdownShortensAsTheMomentComes) {
     const auto inKorea = [](int64_t seconds) {
         // The battle's moments are kept in Korean standard time, nine hours ahead.

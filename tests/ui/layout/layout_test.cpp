@@ -152,6 +152,10 @@ TEST_F(LayoutTest, APlateAtRestFollowsItsLabel) {
     world.step();
     const float wide = plate.width();
     EXPECT_GT(wide, narrow);
+    // A size that other code gives it is taken back on the next frame.
+    view.find<ui::Sprite>("Tag")->setSize({10, 10});
+    world.step();
+    EXPECT_EQ(plate.width(), wide);
 
     view.find<ui::Label>("Tag")->node().destroy();
     world.step();
