@@ -76,8 +76,9 @@ engine::TextPaint& Label::editEffects() {
 
 const TextLayout& Label::layout() const {
     if (!layout_) {
+        static uint64_t made = 0;
         layout_ = fitText();
-        ++layoutsMade_;
+        layoutMade_ = ++made;
     }
     return *layout_;
 }
@@ -123,7 +124,7 @@ std::optional<uint64_t> Label::appearance() const {
     if (shown_.empty()) return appearance.value();
     // The layout that draw() takes, made now if need be, and where it goes.
     layout();
-    appearance.add(this).add(layoutsMade_).add(textOrigin()).add(look().shift).add(drawnColor());
+    appearance.add(this).add(layoutMade_).add(textOrigin()).add(look().shift).add(drawnColor());
     appearance.add(effects_.gradientTop)
         .add(effects_.gradientBottom)
         .add(effects_.outlineWidth)

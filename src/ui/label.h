@@ -81,8 +81,9 @@ private:
     engine::TextPaint effects_;
     // Shaped on first use: most texts are replaced, or never seen, before anyone measures them.
     mutable std::optional<engine::TextLayout> layout_;
-    // How many layouts it has made, each of all that it lays out.
-    mutable uint64_t layoutsMade_ = 0;
+    // Which layout it holds, of all that labels have made: a label made where another went, reading the same text in
+    // another font, does not sum up as that one did.
+    mutable uint64_t layoutMade_ = 0;
 };
 
 }  // namespace zelk::ui

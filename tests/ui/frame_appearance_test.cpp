@@ -149,6 +149,74 @@ TEST_F(FrameAppearance, WhileNothingIsMarkedTheTreeIsNotWalkedAgain) {
     expectShownAsIfDrawnWhole();
 }
 
+// Holds what the allocator hands out of that size until it hands out the address given, where an object was freed, and
+// gives that back: the next object of the size is made there, as may happen to a label made as another goes. False
+// where freed memory is held back.
+class MadeAt {
+public:
+    MadeAt(const void* at, size_t size) {
+        held_.reserve(kTries);
+        while (!found_ && held_.size() < kTries) {
+            void* const given = ::operator new(size);
+            found_ = given == at;
+            if (found_) {
+                ::operator delete(given);
+            } else {
+                held_.push_back(given);
+            }
+        }
+    }
+    ~MadeAt() {
+        for (void* each : held_) ::operator delete(each);
+    }
+    MadeAt(const MadeAt&) = delete;
+    MadeAt& operator=(const MadeAt&) = delete;
+    explicit operator bool() const { return found_; }
+
+private:
+    static constexpr size_t kTries = 64;
+    std::vector<void*> held_;
+    bool found_ = false;
+};
+
+// Where a label is made as another goes, at the same address, and reads the same in another font, its own glyphs
+// show: on a screen at rest, and beside something that changes on every frame, where what the old one painted was kept.
+TEST_F(FrameAppearance, ALabelMadeWhereAnotherWentShowsItsOwnFont) {
+    const float unit = 1 / engine::screen().density();
+    Node& node = widgetAt<Widget>({8, 8}, {16, 16}).node();
+    const auto make = [&](engine::Font font) -> Label& {
+        Label& label = node.add<Label>();
+        label.setSize(Vec2(16 * unit));
+        Label::Style style;
+        style.text = {.font = font, .size = 12 * unit, .align = engine::TextAlign::Left};
+        style.verticalAlign = 1;
+        label.setStyle(style);
+        label.setText("W");
+        return label;
+    };
+    Sprite& ticking = widgetAt<Sprite>({1, 1}, {2, 2});
+    ticking.setSprite("kit/white");
+    Label* label = &make(engine::Font::Sans);
+    for (const bool beside : {false, true}) {
+        SCOPED_TRACE(beside ? "beside a change" : "at rest");
+        ticking.setEnabled(beside);
+        for (const engine::Font font : {engine::Font::Serif, engine::Font::SansBold, engine::Font::Sans}) {
+            show();
+            show();
+            const void* const was = label;
+            label->destroy();
+            world_.step();
+            const MadeAt there(was, sizeof(Label));
+            if (!there) GTEST_SKIP() << "freed memory is held back, as under the sanitizers";
+            label = &make(font);
+            ASSERT_EQ(static_cast<const void*>(label), was);
+            ticking.setColor(Color::rgb(font == engine::Font::SansBold ? 0x20C0C0 : 0xC02020));
+            show();
+            expectShownAsIfDrawnWhole();
+        }
+    }
+}
+
 TEST_F(FrameAppearance, WhatChangesInAWidgetIsShown) {
     engine::Image halves(2, 2);
     for (int y = 0; y < 2; ++y) {
