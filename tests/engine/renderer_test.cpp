@@ -1093,6 +1093,9 @@ TEST_F(WindowRendering, WhatLiesStillBeneathALightThatStepsIsShownAsIfDrawnWhole
     });
     addPainting([&](DrawList& list) { list.fill(square({11, 10}, 7), {Color::rgb(0xFFFFFF).withAlpha(halo)}); });
     addPainting([&](DrawList& list) { list.fill(square({3, 12}, twinkle), {Color::rgb(0xFFE000).withAlpha(0.8f)}); });
+    // Small, over the light and beside the halo, as the hint on the player's block.
+    int hint = 1;
+    addPainting([&](DrawList& list) { list.fill(square({13, 2}, hint), {Color::rgb(0x40C0FF).withAlpha(0.7f)}); });
     // The first frames are drawn whole, until the window is seen to keep its pixels.
     for (int frame = 0; frame < 6; ++frame, halo += 0.01f) show();
     struct Frame {
@@ -1133,6 +1136,15 @@ TEST_F(WindowRendering, WhatLiesStillBeneathALightThatStepsIsShownAsIfDrawnWhole
         {"a picture beneath the light is replaced in place", [&] { sticker.update(gradient(48, 48, 30)); },
          std::nullopt},
         {"the light steps over it", [&] { ++step; }, true},
+        {"the hint grows where the light stepped beneath it, as the halo pulses",
+         [&] {
+             hint = 2;
+             halo = 0.6f;
+         },
+         std::nullopt},
+        {"and grows again", [&] { hint = 3; }, std::nullopt},
+        {"the light steps beneath the hint", [&] { ++step; }, true},
+        {"the hint shrinks", [&] { hint = 1; }, std::nullopt},
     };
     for (const Frame& frame : frames) {
         SCOPED_TRACE(frame.change);
