@@ -1802,7 +1802,8 @@ TEST(FrameChanges, BoxesAreJoinedAsComparingEveryPairWould) {
         }
         // What joins left overlapping is cut apart, where that leaves few enough.
         const bool overlapping = std::ranges::any_of(apart, [&](const PixelBox& box) {
-            return std::ranges::any_of(apart, [&](const PixelBox& other) { return &box != &other && overlap(box, other); });
+            return std::ranges::any_of(apart,
+                                       [&](const PixelBox& other) { return &box != &other && overlap(box, other); });
         });
         if (overlapping && apart.size() <= 48) {
             std::vector<PixelBox> cut;
