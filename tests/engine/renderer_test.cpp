@@ -2045,5 +2045,36 @@ TEST_F(WindowRendering, MoreThanTheAtlasHoldsIsShownRight) {
     EXPECT_FALSE(show());
 }
 
+// A picture of its own drawn at its size or larger holds its largest mipmap alone, which is all that the driver samples
+// there; the others are made as it is first drawn smaller, and kept. Each frame shows what a whole redraw would, whose
+// renderer makes them as it uploads the picture. A board of single pixels drawn smaller without them would show its
+// black and white pixels where its mipmaps are grey.
+TEST_F(WindowRendering, APictureOfItsOwnHasItsMipmapsOnlyOnceItIsDrawnSmaller) {
+    const Screen drawable = GlWindow::offscreen()->drawableSize();
+    const int side = std::min(drawable.width, drawable.height);
+    Image board(256, 256);
+    for (int y = 0; y < board.height; ++y) {
+        for (int x = 0; x < board.width; ++x) {
+            const uint8_t value = (x + y) % 2 ? 255 : 0;
+            std::ranges::copy(std::array<uint8_t, 4>{value, value, value, 255}, board.pixel(x, y));
+        }
+    }
+    const Texture picture = Texture::fromImage(board);
+    const size_t largest = board.rgba.size();
+    int drawnSide = 320;
+    addPainting([&](DrawList& list) { list.quad(picture, square({8, 8}, drawnSide)); });
+    window_.emplace();
+    for (const auto& [drawn, bytes] :
+         {std::pair{320, largest}, {80, largest * 4 / 3}, {320, largest * 4 / 3}, {40, largest * 4 / 3}}) {
+        SCOPED_TRACE(testing::Message() << drawn << " pixels square");
+        drawnSide = drawn;
+        ASSERT_TRUE(show());
+        // Five mipmaps, to 16 pixels square.
+        EXPECT_NEAR(double(window_->stats().textureBytes), double(bytes), double(largest) / 200);
+        EXPECT_LE(differenceOf(windowPixels(side), drawnWhole(side, drawable)).steps, 1);
+        window_->redrawWindow();
+    }
+}
+
 }  // namespace
 }  // namespace zelk::engine

@@ -500,9 +500,11 @@ void Painter::emit(const Placement& placement, std::span<const Vertex> vertices,
     const DepthUse depth = solid ? DepthUse::TestAndWrite : underCamera_ ? DepthUse::Test : DepthUse::None;
     const std::span<const uint16_t> kept = facing(indices, paint.faces);
     const bool mipmapped = !placement.layered;
-    batcher_.add(projected_, kept,
-                 {placement.ownTexture, placement.layered, mipmapped && !underCamera_ && magnified(placement, kept)},
-                 depth, reach, kept.size() == indices.size() ? apartEvery : 0);
+    const bool large = mipmapped && !underCamera_ && magnified(placement, kept);
+    const GLuint own =
+        mipmapped && placement.ownTexture ? textures_.drawn(placement.ownTexture, !large) : placement.ownTexture;
+    batcher_.add(projected_, kept, {own, placement.layered, large}, depth, reach,
+                 kept.size() == indices.size() ? apartEvery : 0);
 }
 
 // Whether every triangle draws the picture at or above its size, as far as the driver's choice of mipmap goes: the
