@@ -10,6 +10,7 @@
 #include "engine/gfx/atlas.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/frame_changes.h"
+#include "engine/gfx/ground.h"
 #include "engine/gfx/mesh.h"
 #include "engine/gfx/painter.h"
 #include "engine/gfx/text_layout.h"
@@ -1145,6 +1146,72 @@ TEST_F(WindowRendering, WhatLiesStillBeneathALightThatStepsIsShownAsIfDrawnWhole
         {"and grows again", [&] { hint = 3; }, std::nullopt},
         {"the light steps beneath the hint", [&] { ++step; }, true},
         {"the hint shrinks", [&] { hint = 1; }, std::nullopt},
+    };
+    for (const Frame& frame : frames) {
+        SCOPED_TRACE(frame.change);
+        frame.make();
+        ASSERT_TRUE(show());
+        if (frame.copied) EXPECT_EQ(window_->stats().groundCopies > 0, *frame.copied);
+        // The screen is higher than the window's drawable, so the kept pictures are drawn the right way up, which may
+        // round a step otherwise here and there.
+        EXPECT_LE(differenceOf(windowPixels(side), drawnWhole(side, drawable)).steps, 1);
+        // The window shows this renderer's frame again.
+        window_->redrawWindow();
+        ASSERT_TRUE(show());
+    }
+}
+
+// What lies still beneath a small piece that asks for it, such as a piggy bank that shakes over a window's face and the
+// glow behind it, is kept as a picture too, above the one kept beneath the halo that pulses over most of the screen:
+// once the piece has moved twice, its boxes begin with a copy of that picture, painted again where what lies beneath
+// it changed, and the window shows what drawing each frame whole would. What changes elsewhere is drawn as before.
+TEST_F(WindowRendering, WhatLiesStillBeneathAPieceThatAsksForItIsShownAsIfDrawnWhole) {
+    const Screen drawable = GlWindow::offscreen()->drawableSize();
+    const int side = std::min(drawable.width, drawable.height);
+    Texture backdrop = Texture::fromImage(gradient(512, 512, 90));
+    float halo = 0.5f;
+    float glow = 0.4f;
+    glm::ivec2 pig{5, 5};
+    glm::ivec2 mote{13, 3};
+    addPainting([&](DrawList& list) { list.quad(backdrop, Rect::centred(screen().canvas(), {})); });
+    addPainting([&](DrawList& list) { list.fill(square({9, 9}, 14), {Color::rgb(0xFFFFFF).withAlpha(halo)}); });
+    addPainting([&](DrawList& list) { list.fill(square(mote, 2), {Color::rgb(kGreen).withAlpha(0.8f)}); });
+    addPainting([&](DrawList& list) { list.fill(square({5, 5}, 6), {Color::rgb(0x203060)}); });
+    addPainting([&](DrawList& list) { list.fill(square({5, 5}, 5), {Color::rgb(0xF0B040).withAlpha(glow)}); });
+    addPainting([&](DrawList& list) { list.fill(square(pig, 2), {Color::rgb(0xFFD977).withAlpha(0.9f)}); })
+        .add<GroundBeneath>();
+    // The first frames are drawn whole, until the window is seen to keep its pixels.
+    for (int frame = 0; frame < 6; ++frame, halo += 0.01f) show();
+    struct Frame {
+        std::string_view change;
+        std::function<void()> make;
+        // Whether a box begins with a copy of the picture beneath the piece, where that matters.
+        std::optional<bool> copied;
+    };
+    const std::vector<Frame> frames{
+        {"the pig shakes as the halo pulses beneath it",
+         [&] {
+             pig = {5, 6};
+             halo = 0.6f;
+         },
+         false},
+        {"and again", [&] { pig = {6, 5}; }, true},
+        {"the halo pulses alone", [&] { halo = 0.55f; }, false},
+        {"the pig shakes as a mote moves nearby",
+         [&] {
+             pig = {4, 5};
+             mote = {12, 4};
+         },
+         std::nullopt},
+        {"the glow beneath the pig changes", [&] { glow = 0.6f; }, std::nullopt},
+        {"the pig shakes over it", [&] { pig = {5, 5}; }, true},
+        {"the backdrop changes as the pig shakes",
+         [&] {
+             backdrop.update(gradient(512, 512, 200));
+             pig = {5, 4};
+         },
+         std::nullopt},
+        {"the pig shakes over it", [&] { pig = {5, 5}; }, true},
     };
     for (const Frame& frame : frames) {
         SCOPED_TRACE(frame.change);

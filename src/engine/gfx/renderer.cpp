@@ -376,6 +376,21 @@ std::vector<bool> Renderer::overGround(size_t end, std::span<const PixelBox> box
     return over;
 }
 
+// Where the boxes meet what is stale in the ground's picture, it is painted first, whatever the room: its piece asked
+// for it, and it changes frame after frame over it.
+void Renderer::paintGround(size_t end, std::span<const PixelBox> boxes) {
+    const bool rowsDown = stillRowsDown_ && drawingWindow_;
+    std::vector<PixelBox> stale;
+    for (const PixelBox& box : boxes) {
+        const std::vector<PixelBox> part = ground_.staleIn(box, frameScreen_, rowsDown);
+        stale.insert(stale.end(), part.begin(), part.end());
+    }
+    if (stale.empty()) return;
+    const std::vector<PixelBox> painting = apartBoxes(stale, kMostBoxesOverStill, kBoxWorth);
+    drawPiecesInto(ground_.framebufferFor(frameScreen_, rowsDown), end, painting);
+    ground_.painted(painting);
+}
+
 // A clear within a box costs the software driver a pass of its own: where a piece hides all beneath it, the clear is
 // left out, with all else that the piece hides.
 size_t Renderer::clearUnlessCovered(size_t end, const PixelBox& box) {
@@ -485,19 +500,46 @@ void Renderer::paintStill(size_t end, std::span<const PixelBox> boxes) {
     drawPiecesInto(still_->framebuffer.name(), end, boxes);
 }
 
-void Renderer::showStill(const Drawn& target, size_t end, std::span<const PixelBox> boxes) {
+void Renderer::showStill(const Drawn& target, size_t end, std::span<const PixelBox> boxes, bool overGround) {
     if (overlapping(boxes)) {
-        for (const PixelBox& box : boxes) showStill(target, end, std::span(&box, 1));
+        for (const PixelBox& box : boxes) showStill(target, end, std::span(&box, 1), overGround);
         return;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    // The ground's picture, where it lies beneath a piece above the picture's, such as a piggy bank that shakes over a
+    // window's face, holds all that a box would draw from the picture's piece or its cover up to that piece.
+    const std::optional<size_t> groundEnd = overGround ? ground_.end(batcher_) : std::nullopt;
+    const std::optional<size_t> lastGroundEnd =
+        groundEnd ? batcher_.pieceAt(batcher_.piece(*groundEnd).node, batcher_.piece(*groundEnd).pass, true)
+                  : std::nullopt;
+    // Where what lies beneath it changed too, the picture would be painted again before it is copied: such a box is
+    // drawn as before.
+    const std::optional<std::vector<PixelBox>> beneath =
+        lastGroundEnd ? batcher_.changedBefore(*groundEnd, *lastGroundEnd) : std::nullopt;
+    const auto meetsBeneath = [&](const PixelBox& box) {
+        return std::ranges::any_of(*beneath, [&](const PixelBox& each) { return !each.meeting(box).empty(); });
+    };
     std::vector<Batcher::BoxFrom> froms;
     std::vector<PixelBox> copied;
+    std::vector<PixelBox> grounded;
     for (const PixelBox& box : boxes) {
         // What covers the box above the picture's piece hides the picture too.
         const std::optional<size_t> cover = batcher_.coveringPiece(batcher_.pieceCount(), box);
+        const size_t first = std::max(end, cover.value_or(0));
+        // Only where the ground's own piece changes: elsewhere what lies beneath changed, and the picture with it.
+        if (beneath && *groundEnd > first && !box.meeting(batcher_.piece(*groundEnd).box).empty() &&
+            !meetsBeneath(box)) {
+            grounded.push_back(box);
+            froms.push_back({box, *groundEnd});
+            continue;
+        }
         if (!cover || *cover < end) copied.push_back(box);
-        froms.push_back({box, std::max(end, cover.value_or(0))});
+        froms.push_back({box, first});
+    }
+    if (!grounded.empty()) paintGround(*groundEnd, grounded);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    if (!grounded.empty()) {
+        batcher_.copyPicture(ground_.texture(), ground_.rowsDown(), grounded, target.screen);
+        stats_.groundCopies += int(grounded.size());
     }
     batcher_.copyPicture(still_->color.name(), still_->rowsDown, copied, target.screen);
     glEnable(GL_SCISSOR_TEST);
@@ -580,7 +622,7 @@ void Renderer::drawChanged(const std::vector<PixelBox>& changed) {
         if (asTheyAre.size() > asTheyWere) asTheyAre = apartBoxes(asTheyAre, kMostBoxesOverStill, kBoxWorth);
         const Drawn target = bindTarget();
         freshenStill(*end, overStill);
-        showStill(target, *end, overStill);
+        showStill(target, *end, overStill, true);
         drawWithin(target, asTheyAre);
         return;
     }

@@ -98,7 +98,9 @@ private:
     void paintStill(size_t end, std::span<const PixelBox> boxes);
     // Raises the picture from beneath the piece at `from` to beneath the one at `end`.
     void raiseStill(size_t from, size_t end, std::span<const PixelBox> stale);
-    void showStill(const Drawn& target, size_t end, std::span<const PixelBox> boxes);
+    // Boxes over the ground's picture, where asked, begin with a copy of it where it lies above the picture's piece.
+    void showStill(const Drawn& target, size_t end, std::span<const PixelBox> boxes, bool overGround = false);
+    void paintGround(size_t end, std::span<const PixelBox> boxes);
     void forgetStill();
     void followStill();
     void freshenStill(size_t end, std::span<const PixelBox> boxes);
