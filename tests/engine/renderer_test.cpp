@@ -1384,6 +1384,45 @@ TEST_F(WindowRendering, ALongPanelHidesWhatChangesBeneathItNearItsShortSide) {
     ASSERT_NO_FATAL_FAILURE(expectShownAsIfDrawnWhole());
 }
 
+// A window's face whose opaque part between its round corners ends a few texels into its border, beside its middle:
+// all its border's pixels there are too near the part's edge, but those of its middle sample no further into the
+// border than their own texels reach, and it hides what changes beneath them up to the slice line, where it hid less
+// than the middle's whole reach from the part's edge. What changes anywhere beneath its top right corner shows as a
+// whole redraw would.
+TEST_F(WindowRendering, APanelWhoseOpaquePartEndsInItsBorderHidesWhatChangesBesideItsMiddle) {
+    const Texture panel = Texture::sprite("kit/window");
+    const float density = screen().density();
+    uint32_t beneathAll = kRed;
+    uint32_t beneathMiddle = kRed;
+    bool panelShown = true;
+    addPainting([&](DrawList& list) { list.fill(square({8, 8}, 16), {Color::rgb(beneathAll).withAlpha(0.75f)}); });
+    // Twelve pixels from the panel's right side and eight from its top, in its middle beside its border.
+    addPainting([&](DrawList& list) { list.fill(square({0, 3}, 1), {Color::rgb(beneathMiddle)}); });
+    addPainting([&](DrawList& list) {
+        if (!panelShown) return;
+        const Vec2 topRight = canvasAt({12, 12}) + Vec2(0.5f) / density;
+        list.sliced(panel, {topRight - Vec2(500, 320) / density, topRight});
+    });
+    float glintAlpha = 0.5f;
+    addPainting([&](DrawList& list) { list.fill(square({15, 15}, 1), {Color::rgb(0xFFFFFF).withAlpha(glintAlpha)}); });
+    for (int frame = 0; frame < 4; ++frame) {
+        glintAlpha = 0.5f + 0.1f * float(frame % 2);
+        show();
+    }
+    beneathMiddle = kGreen;
+    EXPECT_FALSE(show()) << "drawn again beside the panel's middle, where its opaque part hides what changed";
+    const Frames frames{
+        {"beneath all of its corner", [&] { beneathAll = kBlue; }},
+        {"and again, with the glint", [&] {
+             beneathAll = kGreen;
+             glintAlpha = 0.9f;
+         }},
+        {"the panel goes", [&] { panelShown = false; }},
+        {"and comes back", [&] { panelShown = true; }},
+    };
+    ASSERT_NO_FATAL_FAILURE(expectEachShownAsIfDrawnWhole(frames));
+}
+
 // Where an opaque picture covers a box, neither the clear nor what lies beneath it is drawn there, nor the kept
 // picture beneath what moves; beside it, all of that is.
 TEST_F(WindowRendering, WhatAnOpaquePictureCoversIsDrawnFromIt) {
