@@ -1178,8 +1178,9 @@ TEST_F(WindowRendering, WhatLiesStillBeneathAPieceThatAsksForItIsShownAsIfDrawnW
     addPainting([&](DrawList& list) { list.fill(square(mote, 2), {Color::rgb(kGreen).withAlpha(0.8f)}); });
     addPainting([&](DrawList& list) { list.fill(square({5, 5}, 6), {Color::rgb(0x203060)}); });
     addPainting([&](DrawList& list) { list.fill(square({5, 5}, 5), {Color::rgb(0xF0B040).withAlpha(glow)}); });
-    addPainting([&](DrawList& list) { list.fill(square(pig, 2), {Color::rgb(0xFFD977).withAlpha(0.9f)}); })
-        .add<GroundBeneath>();
+    addPainting([&](DrawList& list) {
+        list.fill(square(pig, 2), {Color::rgb(0xFFD977).withAlpha(0.9f)});
+    }).add<GroundBeneath>();
     // The first frames are drawn whole, until the window is seen to keep its pixels.
     for (int frame = 0; frame < 6; ++frame, halo += 0.01f) show();
     struct Frame {
@@ -1413,7 +1414,8 @@ TEST_F(WindowRendering, APanelWhoseOpaquePartEndsInItsBorderHidesWhatChangesBesi
     EXPECT_FALSE(show()) << "drawn again beside the panel's middle, where its opaque part hides what changed";
     const Frames frames{
         {"beneath all of its corner", [&] { beneathAll = kBlue; }},
-        {"and again, with the glint", [&] {
+        {"and again, with the glint",
+         [&] {
              beneathAll = kGreen;
              glintAlpha = 0.9f;
          }},

@@ -304,8 +304,7 @@ void TextureCache::uploadBackground(Entry& entry, const TextureSource& source) c
 // than the window has, where the driver samples their largest mipmap alone.
 void TextureCache::uploadOwn(Entry& entry, Image image) {
     constexpr int kMostMipLevels = 5;
-    entry.mostMipLevels =
-        std::min<int>(kMostMipLevels, std::bit_width<unsigned>(std::min(image.width, image.height)));
+    entry.mostMipLevels = std::min<int>(kMostMipLevels, std::bit_width<unsigned>(std::min(image.width, image.height)));
     entry.ownTexture.emplace();
     entry.placement = Placement{entry.ownTexture->name()};
     awaitingDraw_.insert_or_assign(entry.ownTexture->name(), std::move(image));
