@@ -1093,6 +1093,9 @@ TEST_F(WindowRendering, WhatLiesStillBeneathALightThatStepsIsShownAsIfDrawnWhole
     });
     addPainting([&](DrawList& list) { list.fill(square({11, 10}, 7), {Color::rgb(0xFFFFFF).withAlpha(halo)}); });
     addPainting([&](DrawList& list) { list.fill(square({3, 12}, twinkle), {Color::rgb(0xFFE000).withAlpha(0.8f)}); });
+    // Small, over the light and beside the halo, as the hint on the player's block.
+    int hint = 1;
+    addPainting([&](DrawList& list) { list.fill(square({13, 2}, hint), {Color::rgb(0x40C0FF).withAlpha(0.7f)}); });
     // The first frames are drawn whole, until the window is seen to keep its pixels.
     for (int frame = 0; frame < 6; ++frame, halo += 0.01f) show();
     struct Frame {
@@ -1133,6 +1136,15 @@ TEST_F(WindowRendering, WhatLiesStillBeneathALightThatStepsIsShownAsIfDrawnWhole
         {"a picture beneath the light is replaced in place", [&] { sticker.update(gradient(48, 48, 30)); },
          std::nullopt},
         {"the light steps over it", [&] { ++step; }, true},
+        {"the hint grows where the light stepped beneath it, as the halo pulses",
+         [&] {
+             hint = 2;
+             halo = 0.6f;
+         },
+         std::nullopt},
+        {"and grows again", [&] { hint = 3; }, std::nullopt},
+        {"the light steps beneath the hint", [&] { ++step; }, true},
+        {"the hint shrinks", [&] { hint = 1; }, std::nullopt},
     };
     for (const Frame& frame : frames) {
         SCOPED_TRACE(frame.change);
@@ -1788,6 +1800,19 @@ TEST(FrameChanges, BoxesAreJoinedAsComparingEveryPairWould) {
             if (joinLeast(next) >= worth && apart.size() <= most) break;
             apart = std::move(next);
         }
+        // What joins left overlapping is cut apart, where that leaves few enough.
+        const bool overlapping = std::ranges::any_of(apart, [&](const PixelBox& box) {
+            return std::ranges::any_of(apart, [&](const PixelBox& other) { return &box != &other && overlap(box, other); });
+        });
+        if (overlapping && apart.size() <= 48) {
+            std::vector<PixelBox> cut;
+            for (const PixelBox& box : apart) {
+                std::vector<PixelBox> parts{box};
+                for (const PixelBox& kept : cut) cutAway(parts, kept);
+                cut.insert(cut.end(), parts.begin(), parts.end());
+            }
+            if (cut.size() <= most) apart = std::move(cut);
+        }
         ASSERT_EQ(apartBoxes(boxes, most, worth), apart) << most;
     }
 }
@@ -1820,6 +1845,32 @@ TEST(FrameChanges, BoxesApartDrawEachPixelOnce) {
     const std::vector<PixelBox> near{{40, 0, 45, 5}, {46, 0, 51, 5}};
     EXPECT_EQ(apartBoxes(near, 24, 6), (std::vector<PixelBox>{{40, 0, 51, 5}}));
     EXPECT_EQ(apartBoxes(near, 24, 5), near);
+}
+
+// Joining boxes that waste little may leave a joined box over one that it did not take in, as round the lobby's chosen
+// card, where a twinkle juts out of the halo's strip beside the card's arch: such boxes would be drawn one after the
+// other, each whole. Every pixel is still held, and once.
+TEST(FrameChanges, BoxesJoinedStillDrawEachPixelOnce) {
+    const std::vector<PixelBox> ring{{644, 135, 921, 173}, {644, 496, 921, 533}, {815, 462, 921, 513},
+                                     {644, 462, 748, 496}, {644, 462, 686, 479}, {644, 173, 686, 462},
+                                     {643, 436, 685, 479}, {644, 437, 684, 478}, {877, 173, 921, 462},
+                                     {703, 69, 737, 104},  {264, 687, 293, 716}};
+    const std::vector<PixelBox> apart = apartBoxes(ring, 24, 2000);
+    EXPECT_LE(apart.size(), 24);
+    for (size_t first = 0; first < apart.size(); ++first) {
+        for (size_t second = first + 1; second < apart.size(); ++second)
+            EXPECT_TRUE(apart[first].meeting(apart[second]).empty()) << first << ", " << second;
+    }
+    const auto holds = [](const std::vector<PixelBox>& some, int x, int y) {
+        return std::ranges::any_of(some, [&](const PixelBox& box) {
+            return x >= box.left && x < box.right && y >= box.bottom && y < box.top;
+        });
+    };
+    for (int y = 60; y < 720; ++y) {
+        for (int x = 260; x < 930; ++x) {
+            if (holds(ring, x, y)) ASSERT_TRUE(holds(apart, x, y)) << x << ", " << y;
+        }
+    }
 }
 
 // A window's first picture places its small pictures on an atlas page no larger than its first screen needs, so that

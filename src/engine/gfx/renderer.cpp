@@ -31,6 +31,9 @@ constexpr size_t kMostBoxesOverStill = 24;
 constexpr size_t kMostStaleBoxes = 256;
 // Painting the ground's picture where it is stale, a pass of its own, pays for itself over about so many pixels.
 constexpr int64_t kGroundWorth = 50'000;
+// Room that a cover hides within the boxes of a frame, above which they are cut round it: each box costs the software
+// driver some ten draws more, as much as drawing the frame's layers over a few thousand pixels.
+constexpr int64_t kCoveredWorth = 8'000;
 // Past this many boxes of what changed, they are not cut apart to see how much room they take.
 constexpr size_t kMostTold = 256;
 // Each box is a pass of its own, which costs the software driver about as much as filling so many pixels more.
@@ -446,6 +449,27 @@ void Renderer::leaveOutStaleRoom(std::vector<PixelBox>& overStill, std::span<con
     for (const PixelBox& part : unneeded) cutAway(overStill, part);
 }
 
+// Boxes joined to spare passes take in room round what changed, such as the covers of the cards in a step of the light,
+// whose pixels the window shows as they are. Where the cover of a piece lies over much of that room and meets nothing
+// that changed, the boxes are cut round it, while they stay few enough: each layer of the frame is drawn over fewer
+// pixels, for a few draws more.
+void Renderer::leaveOutCoveredRoom(std::vector<PixelBox>& boxes, std::span<const PixelBox> changed) const {
+    const auto meetsChange = [&](const PixelBox& part) {
+        return std::ranges::any_of(changed, [&](const PixelBox& box) { return !box.meeting(part).empty(); });
+    };
+    for (size_t index = 0; index < batcher_.pieceCount(); ++index) {
+        for (const PixelBox& cover : batcher_.piece(index).covers) {
+            if (cover.empty()) continue;
+            int64_t within = 0;
+            for (const PixelBox& box : boxes) within += box.meeting(cover).area();
+            if (within < kCoveredWorth || meetsChange(cover)) continue;
+            std::vector<PixelBox> cut = boxes;
+            cutAway(cut, cover);
+            if (cut.size() <= kMostBoxesOverStill) boxes = std::move(cut);
+        }
+    }
+}
+
 // A picture made anew, for another size or the other way up, as for a frame or so while the window is resized, holds
 // nothing yet: it is painted whole, whatever boxes were asked for.
 void Renderer::paintStill(size_t end, std::span<const PixelBox> boxes) {
@@ -541,7 +565,18 @@ void Renderer::drawChanged(const std::vector<PixelBox>& changed) {
         }
         overStill = apartBoxes(overStill, kMostBoxesOverStill, kBoxWorth);
         asTheyAre = apartBoxes(asTheyAre, kMostBoxesOverStill, kBoxWorth);
+        leaveOutCoveredRoom(asTheyAre, changed);
         leaveOutStaleRoom(overStill, changed);
+        // A small box where the picture is stale, such as the hint pulsing on the player's block where the light
+        // stepped beneath it, is drawn as it is: painting the picture there first is a pass of the driver's own, which
+        // wakes all its threads, for a few hundred pixels, and the hint, growing, met more of it on each frame.
+        const size_t asTheyWere = asTheyAre.size();
+        std::erase_if(overStill, [&](const PixelBox& box) {
+            if (box.area() >= kBoxWorth || !meets(stillStale_, box)) return false;
+            asTheyAre.push_back(box);
+            return true;
+        });
+        if (asTheyAre.size() > asTheyWere) asTheyAre = apartBoxes(asTheyAre, kMostBoxesOverStill, kBoxWorth);
         const Drawn target = bindTarget();
         freshenStill(*end, overStill);
         showStill(target, *end, overStill);

@@ -103,6 +103,7 @@ private:
     void followStill();
     void freshenStill(size_t end, std::span<const PixelBox> boxes);
     void leaveOutStaleRoom(std::vector<PixelBox>& overStill, std::span<const PixelBox> changed) const;
+    void leaveOutCoveredRoom(std::vector<PixelBox>& boxes, std::span<const PixelBox> changed) const;
     void drawWorld(Screen screen, std::span<const Ref<Camera>> cameras, std::span<const PlacedNode> nodes);
     void drawCamera(Screen screen, const Camera& camera, std::span<const PlacedNode> nodes);
     void flush();
