@@ -226,6 +226,27 @@ TEST_F(Rendering, ADecodedPictureLetsGoOfItsPixelsOnceUploadedAndDecodesThemAgai
     EXPECT_EQ(at({0, -150}), kBlue);
 }
 
+// Banners that take turns wait hidden between them. Past the budget for unused pictures, the one hidden longest, which
+// is due next, would be let go of and read and uploaded again as its turn came: one held ready is uploaded as it is
+// asked for and stays while hidden.
+TEST_F(Rendering, APictureHeldReadyIsUploadedAheadAndStaysWhileHidden) {
+    draw();
+    const std::array colours{kRed, kGreen, kBlue};
+    std::vector<Node*> banners;
+    for (const uint32_t rgb : colours) {
+        const Texture banner = Texture::fromImage(filled(600, 600, rgb));
+        display_.holdReady(banner);
+        banners.push_back(&addPainting([banner](DrawList& list) { list.quad(banner, Rect::centred(Vec2(200))); }));
+        banners.back()->setActive(false);
+    }
+    for (size_t turn = 0; turn < 2 * banners.size(); ++turn) {
+        for (size_t each = 0; each < banners.size(); ++each) banners[each]->setActive(each == turn % banners.size());
+        draw();
+        EXPECT_EQ(at({0, 0}), colours[turn % banners.size()]) << "turn " << turn;
+        EXPECT_EQ(display_.stats().uploads, 0) << "turn " << turn;
+    }
+}
+
 // The next scene's first frame may still show a picture of the last, such as the title behind the lobby's door.
 TEST_F(Rendering, APictureThatTheNextSceneShowsAtOnceStaysAndOneThatItDoesNotLeaves) {
     const Texture kept = Texture::fromImage(filled(700, 700, kBlue));

@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/gfx/renderer.h"
+#include "engine/gfx/texture_source.h"
 #include "engine/input/gestures.h"
 #include "engine/shell/gl_window.h"
 
@@ -59,6 +60,12 @@ void Display::savePng(const std::filesystem::path& file) {
 void Display::preloadSprites(std::string_view prefix) {
     if (!renderer_) return;
     for (const std::string& name : spriteNames(prefix)) renderer_->textures().place(Texture::sprite(name));
+}
+
+void Display::holdReady(const Texture& texture) {
+    if (!renderer_ || !texture.source()) return;
+    texture.source()->heldWhileUnused = true;
+    renderer_->textures().place(texture);
 }
 
 RenderStats Display::stats() const {
