@@ -1178,8 +1178,9 @@ TEST_F(WindowRendering, WhatLiesStillBeneathAPieceThatAsksForItIsShownAsIfDrawnW
     addPainting([&](DrawList& list) { list.fill(square(mote, 2), {Color::rgb(kGreen).withAlpha(0.8f)}); });
     addPainting([&](DrawList& list) { list.fill(square({5, 5}, 6), {Color::rgb(0x203060)}); });
     addPainting([&](DrawList& list) { list.fill(square({5, 5}, 5), {Color::rgb(0xF0B040).withAlpha(glow)}); });
-    addPainting([&](DrawList& list) { list.fill(square(pig, 2), {Color::rgb(0xFFD977).withAlpha(0.9f)}); })
-        .add<GroundBeneath>();
+    Node& shaking =
+        addPainting([&](DrawList& list) { list.fill(square(pig, 2), {Color::rgb(0xFFD977).withAlpha(0.9f)}); });
+    shaking.add<GroundBeneath>();
     // The first frames are drawn whole, until the window is seen to keep its pixels.
     for (int frame = 0; frame < 6; ++frame, halo += 0.01f) show();
     struct Frame {
