@@ -1178,9 +1178,9 @@ TEST_F(WindowRendering, WhatLiesStillBeneathAPieceThatAsksForItIsShownAsIfDrawnW
     addPainting([&](DrawList& list) { list.fill(square(mote, 2), {Color::rgb(kGreen).withAlpha(0.8f)}); });
     addPainting([&](DrawList& list) { list.fill(square({5, 5}, 6), {Color::rgb(0x203060)}); });
     addPainting([&](DrawList& list) { list.fill(square({5, 5}, 5), {Color::rgb(0xF0B040).withAlpha(glow)}); });
-    Node& shaking =
-        addPainting([&](DrawList& list) { list.fill(square(pig, 2), {Color::rgb(0xFFD977).withAlpha(0.9f)}); });
-    shaking.add<GroundBeneath>();
+    addPainting([&](DrawList& list) {
+        list.fill(square(pig, 2), {Color::rgb(0xFFD977).withAlpha(0.9f)});
+    }).add<GroundBeneath>();
     // The first frames are drawn whole, until the window is seen to keep its pixels.
     for (int frame = 0; frame < 6; ++frame, halo += 0.01f) show();
     struct Frame {
@@ -1383,6 +1383,46 @@ TEST_F(WindowRendering, ALongPanelHidesWhatChangesBeneathItNearItsShortSide) {
     glintAlpha = 0.9f;
     EXPECT_TRUE(show());
     ASSERT_NO_FATAL_FAILURE(expectShownAsIfDrawnWhole());
+}
+
+// A window's face whose opaque part between its round corners ends a few texels into its border, beside its middle:
+// all its border's pixels there are too near the part's edge, but those of its middle sample no further into the
+// border than their own texels reach, and it hides what changes beneath them up to the slice line, where it hid less
+// than the middle's whole reach from the part's edge. What changes anywhere beneath its top right corner shows as a
+// whole redraw would.
+TEST_F(WindowRendering, APanelWhoseOpaquePartEndsInItsBorderHidesWhatChangesBesideItsMiddle) {
+    const Texture panel = Texture::sprite("kit/window");
+    const float density = screen().density();
+    uint32_t beneathAll = kRed;
+    uint32_t beneathMiddle = kRed;
+    bool panelShown = true;
+    addPainting([&](DrawList& list) { list.fill(square({8, 8}, 16), {Color::rgb(beneathAll).withAlpha(0.75f)}); });
+    // Twelve pixels from the panel's right side and eight from its top, in its middle beside its border.
+    addPainting([&](DrawList& list) { list.fill(square({0, 3}, 1), {Color::rgb(beneathMiddle)}); });
+    addPainting([&](DrawList& list) {
+        if (!panelShown) return;
+        const Vec2 topRight = canvasAt({12, 12}) + Vec2(0.5f) / density;
+        list.sliced(panel, {topRight - Vec2(500, 320) / density, topRight});
+    });
+    float glintAlpha = 0.5f;
+    addPainting([&](DrawList& list) { list.fill(square({15, 15}, 1), {Color::rgb(0xFFFFFF).withAlpha(glintAlpha)}); });
+    for (int frame = 0; frame < 4; ++frame) {
+        glintAlpha = 0.5f + 0.1f * float(frame % 2);
+        show();
+    }
+    beneathMiddle = kGreen;
+    EXPECT_FALSE(show()) << "drawn again beside the panel's middle, where its opaque part hides what changed";
+    const Frames frames{
+        {"beneath all of its corner", [&] { beneathAll = kBlue; }},
+        {"and again, with the glint",
+         [&] {
+             beneathAll = kGreen;
+             glintAlpha = 0.9f;
+         }},
+        {"the panel goes", [&] { panelShown = false; }},
+        {"and comes back", [&] { panelShown = true; }},
+    };
+    ASSERT_NO_FATAL_FAILURE(expectEachShownAsIfDrawnWhole(frames));
 }
 
 // Where an opaque picture covers a box, neither the clear nor what lies beneath it is drawn there, nor the kept
@@ -1870,7 +1910,8 @@ TEST(FrameChanges, BoxesAreJoinedAsComparingEveryPairWould) {
         }
         // What joins left overlapping is cut apart, where that leaves few enough.
         const bool overlapping = std::ranges::any_of(apart, [&](const PixelBox& box) {
-            return std::ranges::any_of(apart, [&](const PixelBox& other) { return &box != &other && overlap(box, other); });
+            return std::ranges::any_of(apart,
+                                       [&](const PixelBox& other) { return &box != &other && overlap(box, other); });
         });
         if (overlapping && apart.size() <= 48) {
             std::vector<PixelBox> cut;
@@ -2110,6 +2151,37 @@ TEST_F(WindowRendering, MoreThanTheAtlasHoldsIsShownRight) {
         EXPECT_EQ(shown(), kGreen);
     }
     EXPECT_FALSE(show());
+}
+
+// A picture of its own drawn at its size or larger holds its largest mipmap alone, which is all that the driver samples
+// there; the others are made as it is first drawn smaller, and kept. Each frame shows what a whole redraw would, whose
+// renderer makes them as it uploads the picture. A board of single pixels drawn smaller without them would show its
+// black and white pixels where its mipmaps are grey.
+TEST_F(WindowRendering, APictureOfItsOwnHasItsMipmapsOnlyOnceItIsDrawnSmaller) {
+    const Screen drawable = GlWindow::offscreen()->drawableSize();
+    const int side = std::min(drawable.width, drawable.height);
+    Image board(256, 256);
+    for (int y = 0; y < board.height; ++y) {
+        for (int x = 0; x < board.width; ++x) {
+            const uint8_t value = (x + y) % 2 ? 255 : 0;
+            std::ranges::copy(std::array<uint8_t, 4>{value, value, value, 255}, board.pixel(x, y));
+        }
+    }
+    const Texture picture = Texture::fromImage(board);
+    const size_t largest = board.rgba.size();
+    int drawnSide = 320;
+    addPainting([&](DrawList& list) { list.quad(picture, square({8, 8}, drawnSide)); });
+    window_.emplace();
+    for (const auto& [drawn, bytes] :
+         {std::pair{320, largest}, {80, largest * 4 / 3}, {320, largest * 4 / 3}, {40, largest * 4 / 3}}) {
+        SCOPED_TRACE(testing::Message() << drawn << " pixels square");
+        drawnSide = drawn;
+        ASSERT_TRUE(show());
+        // Five mipmaps, to 16 pixels square.
+        EXPECT_NEAR(double(window_->stats().textureBytes), double(bytes), double(largest) / 200);
+        EXPECT_LE(differenceOf(windowPixels(side), drawnWhole(side, drawable)).steps, 1);
+        window_->redrawWindow();
+    }
 }
 
 }  // namespace

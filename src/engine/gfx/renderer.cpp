@@ -120,7 +120,8 @@ bool Renderer::drawToWindow(Screen screen, Screen drawable) {
     if (firstPictureOnly_ && windowShows_) {
         textures_.growAtlas();
         const GlTexture own = TextureCache::ownSample();
-        drawNothingWith({{own.name()}, {own.name(), false, true}});
+        const GlTexture largest = TextureCache::largestMipmapSample();
+        drawNothingWith({{own.name()}, {own.name(), false, true}, {largest.name(), false, true}});
         firstPictureOnly_ = false;
     }
     // A frame whose drawables all tell that they show what they showed in the last is not even gathered.
