@@ -1545,6 +1545,59 @@ TEST_F(WindowRendering, BoxesFarApartAreEachShownAsIfDrawnWhole) {
     }
 }
 
+// Bars across the columns that motes too far apart to be joined one by one were joined into, told after the motes and
+// so not cut apart from them as they come: where the boxes overlap, every pixel of each is drawn, and once.
+TEST_F(WindowRendering, BoxesThatOverlapAreEachShownAsIfDrawnWhole) {
+    const Texture under = Texture::fromImage(filled(256, 256, kRed));
+    const Rect everywhere = Rect::centred(screen().canvas(), {});
+    float tint = 0.4f;
+    float glow = 0.5f;
+    int drift = 0;
+    Node& layers = scenes().root().createChild();
+    addPainting([&](DrawList& list) { list.quad(under, everywhere, {Color::rgb(0xFFFFFF).withAlpha(0.5f)}); }, layers);
+    addPainting([&](DrawList& list) { list.fill(everywhere, {Color::rgb(kBlue).withAlpha(tint)}); }, layers);
+    // Columns of motes, each its own piece, too far apart to be joined but in columns.
+    for (int mote = 0; mote < 48; ++mote) {
+        const glm::ivec2 at{6 + (mote % 8) * 60, 6 + (mote / 8) * 40};
+        addPainting(
+            [&, at](DrawList& list) {
+                list.fill(square(at + glm::ivec2(0, drift), 5), {Color::rgb(0xFFE000).withAlpha(glow)});
+            },
+            layers);
+    }
+    // Told after them, so not cut apart from them: bars across the columns, one through the window.
+    for (const int y : {10, 130}) {
+        addPainting(
+            [&, y](DrawList& list) {
+                list.fill(Rect{canvasAt({0, y}), canvasAt({440 + 10 * drift, y + 3})},
+                          {Color::rgb(kGreen).withAlpha(glow)});
+            },
+            layers);
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+        glow = 0.5f + 0.1f * float(frame % 2);
+        show();
+    }
+    const Frames frames{
+        {"all pulse", [&] { glow = 0.7f; }},
+        {"and drift", [&] { drift = 1; }},
+        {"and back", [&] {
+             glow = 0.6f;
+             drift = 0;
+         }},
+        {"all beneath changes as they pulse", [&] {
+             tint = 0.6f;
+             glow = 0.5f;
+         }},
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_NO_FATAL_FAILURE(expectEachShownAsIfDrawnWhole(frames));
+        tint = 0.4f;
+    }
+    layers.destroy();
+}
+
 // A picture seen for the first time goes into room of the atlas that nothing drawn sampled, so the frame is drawn only
 // where it shows, also beside a neighbour drawn so small that its smallest mipmap is sampled: the window then shows
 // what a whole redraw would. A picture replaced in place may be drawn by what did not change, and is drawn whole.
