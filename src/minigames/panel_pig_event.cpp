@@ -1,6 +1,7 @@
 #include "minigames/panel_pig_event.h"
 
 #include "engine/anim/animator.h"
+#include "engine/gfx/ground.h"
 #include "foundation/const_functions.h"
 #include "foundation/enums/reward_type.h"
 #include "foundation/popup/popup_manager.h"
@@ -34,6 +35,8 @@ bool inKorean() {
 
 void Panel_PIG_EVENT::bind(const ui::Layout& view) {
     Animator_Pig_ = view.find<engine::Animator>("Pig");
+    // The pig shakes over the window's face and the glow behind it, which stay as they are.
+    Animator_Pig_->node().getOrAdd<engine::GroundBeneath>();
     Animator_Mammer_ = view.find<engine::Animator>("Hammer");
     for (size_t i = 0; i < Particle_Ani_.size(); ++i) {
         Particle_Ani_[i] = view.node(ui::format("Particle_Ani_{0}", i)).add<Particle_Ani>();

@@ -10,6 +10,7 @@
 #include "engine/gfx/atlas.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/frame_changes.h"
+#include "engine/gfx/ground.h"
 #include "engine/gfx/mesh.h"
 #include "engine/gfx/painter.h"
 #include "engine/gfx/text_layout.h"
@@ -1114,6 +1115,9 @@ TEST_F(WindowRendering, WhatLiesStillBeneathALightThatStepsIsShownAsIfDrawnWhole
     });
     addPainting([&](DrawList& list) { list.fill(square({11, 10}, 7), {Color::rgb(0xFFFFFF).withAlpha(halo)}); });
     addPainting([&](DrawList& list) { list.fill(square({3, 12}, twinkle), {Color::rgb(0xFFE000).withAlpha(0.8f)}); });
+    // Small, over the light and beside the halo, as the hint on the player's block.
+    int hint = 1;
+    addPainting([&](DrawList& list) { list.fill(square({13, 2}, hint), {Color::rgb(0x40C0FF).withAlpha(0.7f)}); });
     // The first frames are drawn whole, until the window is seen to keep its pixels.
     for (int frame = 0; frame < 6; ++frame, halo += 0.01f) show();
     struct Frame {
@@ -1154,6 +1158,82 @@ TEST_F(WindowRendering, WhatLiesStillBeneathALightThatStepsIsShownAsIfDrawnWhole
         {"a picture beneath the light is replaced in place", [&] { sticker.update(gradient(48, 48, 30)); },
          std::nullopt},
         {"the light steps over it", [&] { ++step; }, true},
+        {"the hint grows where the light stepped beneath it, as the halo pulses",
+         [&] {
+             hint = 2;
+             halo = 0.6f;
+         },
+         std::nullopt},
+        {"and grows again", [&] { hint = 3; }, std::nullopt},
+        {"the light steps beneath the hint", [&] { ++step; }, true},
+        {"the hint shrinks", [&] { hint = 1; }, std::nullopt},
+    };
+    for (const Frame& frame : frames) {
+        SCOPED_TRACE(frame.change);
+        frame.make();
+        ASSERT_TRUE(show());
+        if (frame.copied) EXPECT_EQ(window_->stats().groundCopies > 0, *frame.copied);
+        // The screen is higher than the window's drawable, so the kept pictures are drawn the right way up, which may
+        // round a step otherwise here and there.
+        EXPECT_LE(differenceOf(windowPixels(side), drawnWhole(side, drawable)).steps, 1);
+        // The window shows this renderer's frame again.
+        window_->redrawWindow();
+        ASSERT_TRUE(show());
+    }
+}
+
+// What lies still beneath a small piece that asks for it, such as a piggy bank that shakes over a window's face and the
+// glow behind it, is kept as a picture too, above the one kept beneath the halo that pulses over most of the screen:
+// once the piece has moved twice, its boxes begin with a copy of that picture, painted again where what lies beneath
+// it changed, and the window shows what drawing each frame whole would. What changes elsewhere is drawn as before.
+TEST_F(WindowRendering, WhatLiesStillBeneathAPieceThatAsksForItIsShownAsIfDrawnWhole) {
+    const Screen drawable = GlWindow::offscreen()->drawableSize();
+    const int side = std::min(drawable.width, drawable.height);
+    Texture backdrop = Texture::fromImage(gradient(512, 512, 90));
+    float halo = 0.5f;
+    float glow = 0.4f;
+    glm::ivec2 pig{5, 5};
+    glm::ivec2 mote{13, 3};
+    addPainting([&](DrawList& list) { list.quad(backdrop, Rect::centred(screen().canvas(), {})); });
+    addPainting([&](DrawList& list) { list.fill(square({9, 9}, 14), {Color::rgb(0xFFFFFF).withAlpha(halo)}); });
+    addPainting([&](DrawList& list) { list.fill(square(mote, 2), {Color::rgb(kGreen).withAlpha(0.8f)}); });
+    addPainting([&](DrawList& list) { list.fill(square({5, 5}, 6), {Color::rgb(0x203060)}); });
+    addPainting([&](DrawList& list) { list.fill(square({5, 5}, 5), {Color::rgb(0xF0B040).withAlpha(glow)}); });
+    addPainting([&](DrawList& list) {
+        list.fill(square(pig, 2), {Color::rgb(0xFFD977).withAlpha(0.9f)});
+    }).add<GroundBeneath>();
+    // The first frames are drawn whole, until the window is seen to keep its pixels.
+    for (int frame = 0; frame < 6; ++frame, halo += 0.01f) show();
+    struct Frame {
+        std::string_view change;
+        std::function<void()> make;
+        // Whether a box begins with a copy of the picture beneath the piece, where that matters.
+        std::optional<bool> copied;
+    };
+    const std::vector<Frame> frames{
+        {"the pig shakes as the halo pulses beneath it",
+         [&] {
+             pig = {5, 6};
+             halo = 0.6f;
+         },
+         false},
+        {"and again", [&] { pig = {6, 5}; }, true},
+        {"the halo pulses alone", [&] { halo = 0.55f; }, false},
+        {"the pig shakes as a mote moves nearby",
+         [&] {
+             pig = {4, 5};
+             mote = {12, 4};
+         },
+         std::nullopt},
+        {"the glow beneath the pig changes", [&] { glow = 0.6f; }, std::nullopt},
+        {"the pig shakes over it", [&] { pig = {5, 5}; }, true},
+        {"the backdrop changes as the pig shakes",
+         [&] {
+             backdrop.update(gradient(512, 512, 200));
+             pig = {5, 4};
+         },
+         std::nullopt},
+        {"the pig shakes over it", [&] { pig = {5, 5}; }, true},
     };
     for (const Frame& frame : frames) {
         SCOPED_TRACE(frame.change);
@@ -1324,6 +1404,46 @@ TEST_F(WindowRendering, ALongPanelHidesWhatChangesBeneathItNearItsShortSide) {
     glintAlpha = 0.9f;
     EXPECT_TRUE(show());
     ASSERT_NO_FATAL_FAILURE(expectShownAsIfDrawnWhole());
+}
+
+// A window's face whose opaque part between its round corners ends a few texels into its border, beside its middle:
+// all its border's pixels there are too near the part's edge, but those of its middle sample no further into the
+// border than their own texels reach, and it hides what changes beneath them up to the slice line, where it hid less
+// than the middle's whole reach from the part's edge. What changes anywhere beneath its top right corner shows as a
+// whole redraw would.
+TEST_F(WindowRendering, APanelWhoseOpaquePartEndsInItsBorderHidesWhatChangesBesideItsMiddle) {
+    const Texture panel = Texture::sprite("kit/window");
+    const float density = screen().density();
+    uint32_t beneathAll = kRed;
+    uint32_t beneathMiddle = kRed;
+    bool panelShown = true;
+    addPainting([&](DrawList& list) { list.fill(square({8, 8}, 16), {Color::rgb(beneathAll).withAlpha(0.75f)}); });
+    // Twelve pixels from the panel's right side and eight from its top, in its middle beside its border.
+    addPainting([&](DrawList& list) { list.fill(square({0, 3}, 1), {Color::rgb(beneathMiddle)}); });
+    addPainting([&](DrawList& list) {
+        if (!panelShown) return;
+        const Vec2 topRight = canvasAt({12, 12}) + Vec2(0.5f) / density;
+        list.sliced(panel, {topRight - Vec2(500, 320) / density, topRight});
+    });
+    float glintAlpha = 0.5f;
+    addPainting([&](DrawList& list) { list.fill(square({15, 15}, 1), {Color::rgb(0xFFFFFF).withAlpha(glintAlpha)}); });
+    for (int frame = 0; frame < 4; ++frame) {
+        glintAlpha = 0.5f + 0.1f * float(frame % 2);
+        show();
+    }
+    beneathMiddle = kGreen;
+    EXPECT_FALSE(show()) << "drawn again beside the panel's middle, where its opaque part hides what changed";
+    const Frames frames{
+        {"beneath all of its corner", [&] { beneathAll = kBlue; }},
+        {"and again, with the glint",
+         [&] {
+             beneathAll = kGreen;
+             glintAlpha = 0.9f;
+         }},
+        {"the panel goes", [&] { panelShown = false; }},
+        {"and comes back", [&] { panelShown = true; }},
+    };
+    ASSERT_NO_FATAL_FAILURE(expectEachShownAsIfDrawnWhole(frames));
 }
 
 // Where an opaque picture covers a box, neither the clear nor what lies beneath it is drawn there, nor the kept
@@ -1811,7 +1931,8 @@ TEST(FrameChanges, BoxesAreJoinedAsComparingEveryPairWould) {
         }
         // What joins left overlapping is cut apart, where that leaves few enough.
         const bool overlapping = std::ranges::any_of(apart, [&](const PixelBox& box) {
-            return std::ranges::any_of(apart, [&](const PixelBox& other) { return &box != &other && overlap(box, other); });
+            return std::ranges::any_of(apart,
+                                       [&](const PixelBox& other) { return &box != &other && overlap(box, other); });
         });
         if (overlapping && apart.size() <= 48) {
             std::vector<PixelBox> cut;
@@ -2051,6 +2172,37 @@ TEST_F(WindowRendering, MoreThanTheAtlasHoldsIsShownRight) {
         EXPECT_EQ(shown(), kGreen);
     }
     EXPECT_FALSE(show());
+}
+
+// A picture of its own drawn at its size or larger holds its largest mipmap alone, which is all that the driver samples
+// there; the others are made as it is first drawn smaller, and kept. Each frame shows what a whole redraw would, whose
+// renderer makes them as it uploads the picture. A board of single pixels drawn smaller without them would show its
+// black and white pixels where its mipmaps are grey.
+TEST_F(WindowRendering, APictureOfItsOwnHasItsMipmapsOnlyOnceItIsDrawnSmaller) {
+    const Screen drawable = GlWindow::offscreen()->drawableSize();
+    const int side = std::min(drawable.width, drawable.height);
+    Image board(256, 256);
+    for (int y = 0; y < board.height; ++y) {
+        for (int x = 0; x < board.width; ++x) {
+            const uint8_t value = (x + y) % 2 ? 255 : 0;
+            std::ranges::copy(std::array<uint8_t, 4>{value, value, value, 255}, board.pixel(x, y));
+        }
+    }
+    const Texture picture = Texture::fromImage(board);
+    const size_t largest = board.rgba.size();
+    int drawnSide = 320;
+    addPainting([&](DrawList& list) { list.quad(picture, square({8, 8}, drawnSide)); });
+    window_.emplace();
+    for (const auto& [drawn, bytes] :
+         {std::pair{320, largest}, {80, largest * 4 / 3}, {320, largest * 4 / 3}, {40, largest * 4 / 3}}) {
+        SCOPED_TRACE(testing::Message() << drawn << " pixels square");
+        drawnSide = drawn;
+        ASSERT_TRUE(show());
+        // Five mipmaps, to 16 pixels square.
+        EXPECT_NEAR(double(window_->stats().textureBytes), double(bytes), double(largest) / 200);
+        EXPECT_LE(differenceOf(windowPixels(side), drawnWhole(side, drawable)).steps, 1);
+        window_->redrawWindow();
+    }
 }
 
 }  // namespace

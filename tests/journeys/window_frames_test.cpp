@@ -215,7 +215,7 @@ TEST_F(WindowFrames, TheHaloPulsingRoundSmallWindowsShowsWhatAWholeRedrawWould) 
     game.wait(0.5);
     game.tap("BTN_PIG_");
     game.expect("Panel_PIG_EVENT_");
-    game.wait(2);
+    game.wait(3.5);
     expectShownAsIfDrawnWhole();
 }
 

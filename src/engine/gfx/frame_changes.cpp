@@ -308,10 +308,11 @@ std::vector<PixelBox> apartBoxes(const std::vector<PixelBox>& boxes, size_t most
     std::vector<PixelBox> joined = std::move(joining).boxes();
     // A box joined may reach over one that it did not take in, as the halo's strip above the chosen card's arch over
     // the strip beside it that took in a twinkle: boxes that overlap are drawn one after the other, each whole, each
-    // binding every texture again. What a box shares with those before it is cut away from it, where that leaves no more
-    // than `most`.
+    // binding every texture again. What a box shares with those before it is cut away from it, where that leaves no
+    // more than `most`.
     if (joined.size() > kMostApart || !std::ranges::any_of(joined, [&](const PixelBox& box) {
-            return std::ranges::any_of(joined, [&](const PixelBox& other) { return &box != &other && overlap(box, other); });
+            return std::ranges::any_of(joined,
+                                       [&](const PixelBox& other) { return &box != &other && overlap(box, other); });
         }))
         return joined;
     std::vector<PixelBox> cut;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/node.h"
+
 namespace zelk::engine {
 namespace {
 
@@ -29,11 +31,26 @@ void Ground::follow(const Batcher& batcher, Screen screen, uint64_t textureChang
             addApart(stale_, *changed, kMostStaleBoxes);
         }
     }
-    if (changes.empty() || changes.front() == other) return;
-    const PieceKey lowest = changes.front();
+    if (changes.empty()) return;
+    const auto large = [&](const PieceKey& key) {
+        const std::optional<size_t> at = batcher.pieceAt(key.node, key.pass);
+        return at && *at > 0 && batcher.piece(*at).area() * kLeastShare >= PixelBox::everywhere(screen).area();
+    };
+    const auto asks = [&](const PieceKey& key) {
+        const std::optional<size_t> at = batcher.pieceAt(key.node, key.pass);
+        // Only a piece of the canvas is a node's: a camera's pass begins with a piece of the camera's own.
+        return key != other && !key.pass && at && *at > 0 && key.node &&
+               static_cast<bool>(static_cast<const Node*>(key.node)->getInParents<GroundBeneath>());
+    };
+    std::optional<PieceKey> chosen;
+    if (changes.front() != other && large(changes.front())) {
+        chosen = changes.front();
+    } else if (const auto asking = std::ranges::find_if(changes, asks); asking != changes.end()) {
+        chosen = *asking;
+    }
+    if (!chosen) return;
+    const PieceKey lowest = *chosen;
     if (lowest == beneath_) return;
-    const std::optional<size_t> at = batcher.pieceAt(lowest.node, lowest.pass);
-    if (!at || *at == 0 || batcher.piece(*at).area() * kLeastShare < PixelBox::everywhere(screen).area()) return;
     // Once it is seen to change again, the picture is worth its painting.
     if (std::exchange(seen_, lowest) != lowest) return;
     beneath_ = lowest;

@@ -5,12 +5,19 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/component.h"
 #include "engine/gfx/batcher.h"
 #include "engine/gfx/frame_changes.h"
 #include "engine/gfx/kept_picture.h"
 #include "engine/gfx/screen.h"
 
 namespace zelk::engine {
+
+// On a node whose drawables change frame after frame over what lies still, over too little of the screen to be chosen
+// for their size, such as a piggy bank that shakes over a window's face and the glow behind it: the ground's picture
+// is kept beneath it, so that a box where it changes begins with a copy of that picture and draws what lies beneath no
+// more.
+class GroundBeneath final : public Component {};
 
 // The picture of what lies still beneath a piece that changes over much room now and then, such as the lobby's light
 // as it steps: a box that is drawn again from that piece on is copied from it first, texel for pixel and unblended,
@@ -21,7 +28,8 @@ class Ground {
 public:
     // After a frame is gathered, with the pieces of it that changed or came, if any did: where what lies beneath the
     // piece changed, or whatever a changed texture shows, the picture is stale. A piece other than `other` that is the
-    // lowest to change, over much room, in two frames that change is the one that it is kept beneath.
+    // lowest to change, over much room, in two frames that change is the one that it is kept beneath; failing such a
+    // piece, the lowest other than `other` whose node asks for it (`GroundBeneath`).
     void follow(const Batcher& batcher, Screen screen, uint64_t textureChanges, std::span<const PieceKey> changes,
                 std::optional<PieceKey> other);
 

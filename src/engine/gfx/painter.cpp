@@ -389,10 +389,19 @@ void Painter::covers(const Placement& placement, const Rect& opaque, const Rect&
     // next inside as well where it moves in that far.
     const float lean = glm::length(across) * glm::length(up) / std::abs(determinant);
     const Vec2 perUnit(glm::length(across) / (drawn.size().x / 2), glm::length(up) / (drawn.size().y / 2));
+    // Where the part ends only a few texels into the border, all of the border's pixels inside it are within their own
+    // reach of its edge, and the side moves in past the slice line; the pixels of the slice inside sample no further
+    // than their own reach beyond their texels, and the part's texels in the border lie that much nearer to them. Past
+    // the cover's corner of a window's face, a sliver one pixel wide beside an event's button beneath it was drawn
+    // again in eight draws on every frame of the halo's pulse, for the middle's reach taken from the part's edge.
+    const float rounding = 2 / screen_.density() * lean;
     const auto movedIn = [&](const SliceStretch::Side& side, float pixels, float cap, float unit) {
         const float edge = marginOf(std::min(pixels * side.edge, cap)) * lean;
-        if (edge < side.room * unit) return edge;
-        return std::max(edge, marginOf(std::min(pixels * side.inside, cap)) * lean);
+        const float room = side.room * unit;
+        if (edge < room) return edge;
+        const float inside = marginOf(std::min(pixels * side.inside, cap)) * lean;
+        const float roomInside = side.edge > 0 ? room * side.inside / side.edge : 0;
+        return std::min(std::max(edge, inside), room + rounding + std::max(0.0f, inside - rounding - roomInside));
     };
     const float inLeft = movedIn(stretch.sides[0], pixelsPerTexel.x, most.x, perUnit.x);
     const float inRight = movedIn(stretch.sides[1], pixelsPerTexel.x, most.x, perUnit.x);
@@ -500,9 +509,11 @@ void Painter::emit(const Placement& placement, std::span<const Vertex> vertices,
     const DepthUse depth = solid ? DepthUse::TestAndWrite : underCamera_ ? DepthUse::Test : DepthUse::None;
     const std::span<const uint16_t> kept = facing(indices, paint.faces);
     const bool mipmapped = !placement.layered;
-    batcher_.add(projected_, kept,
-                 {placement.ownTexture, placement.layered, mipmapped && !underCamera_ && magnified(placement, kept)},
-                 depth, reach, kept.size() == indices.size() ? apartEvery : 0);
+    const bool large = mipmapped && !underCamera_ && magnified(placement, kept);
+    const GLuint own =
+        mipmapped && placement.ownTexture ? textures_.drawn(placement.ownTexture, !large) : placement.ownTexture;
+    batcher_.add(projected_, kept, {own, placement.layered, large}, depth, reach,
+                 kept.size() == indices.size() ? apartEvery : 0);
 }
 
 // Whether every triangle draws the picture at or above its size, as far as the driver's choice of mipmap goes: the

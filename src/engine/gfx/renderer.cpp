@@ -31,6 +31,9 @@ constexpr size_t kMostBoxesOverStill = 24;
 constexpr size_t kMostStaleBoxes = 256;
 // Painting the ground's picture where it is stale, a pass of its own, pays for itself over about so many pixels.
 constexpr int64_t kGroundWorth = 50'000;
+// Room that a cover hides within the boxes of a frame, above which they are cut round it: each box costs the software
+// driver some ten draws more, as much as drawing the frame's layers over a few thousand pixels.
+constexpr int64_t kCoveredWorth = 8'000;
 // Past this many boxes of what changed, they are not cut apart to see how much room they take.
 constexpr size_t kMostTold = 256;
 // Each box is a pass of its own, which costs the software driver about as much as filling so many pixels more.
@@ -117,7 +120,8 @@ bool Renderer::drawToWindow(Screen screen, Screen drawable) {
     if (firstPictureOnly_ && windowShows_) {
         textures_.growAtlas();
         const GlTexture own = TextureCache::ownSample();
-        drawNothingWith({{own.name()}, {own.name(), false, true}});
+        const GlTexture largest = TextureCache::largestMipmapSample();
+        drawNothingWith({{own.name()}, {own.name(), false, true}, {largest.name(), false, true}});
         firstPictureOnly_ = false;
     }
     // A frame whose drawables all tell that they show what they showed in the last is not even gathered.
@@ -372,6 +376,21 @@ std::vector<bool> Renderer::overGround(size_t end, std::span<const PixelBox> box
     return over;
 }
 
+// Where the boxes meet what is stale in the ground's picture, it is painted first, whatever the room: its piece asked
+// for it, and it changes frame after frame over it.
+void Renderer::paintGround(size_t end, std::span<const PixelBox> boxes) {
+    const bool rowsDown = stillRowsDown_ && drawingWindow_;
+    std::vector<PixelBox> stale;
+    for (const PixelBox& box : boxes) {
+        const std::vector<PixelBox> part = ground_.staleIn(box, frameScreen_, rowsDown);
+        stale.insert(stale.end(), part.begin(), part.end());
+    }
+    if (stale.empty()) return;
+    const std::vector<PixelBox> painting = apartBoxes(stale, kMostBoxesOverStill, kBoxWorth);
+    drawPiecesInto(ground_.framebufferFor(frameScreen_, rowsDown), end, painting);
+    ground_.painted(painting);
+}
+
 // A clear within a box costs the software driver a pass of its own: where a piece hides all beneath it, the clear is
 // left out, with all else that the piece hides.
 size_t Renderer::clearUnlessCovered(size_t end, const PixelBox& box) {
@@ -446,6 +465,27 @@ void Renderer::leaveOutStaleRoom(std::vector<PixelBox>& overStill, std::span<con
     for (const PixelBox& part : unneeded) cutAway(overStill, part);
 }
 
+// Boxes joined to spare passes take in room round what changed, such as the covers of the cards in a step of the light,
+// whose pixels the window shows as they are. Where the cover of a piece lies over much of that room and meets nothing
+// that changed, the boxes are cut round it, while they stay few enough: each layer of the frame is drawn over fewer
+// pixels, for a few draws more.
+void Renderer::leaveOutCoveredRoom(std::vector<PixelBox>& boxes, std::span<const PixelBox> changed) const {
+    const auto meetsChange = [&](const PixelBox& part) {
+        return std::ranges::any_of(changed, [&](const PixelBox& box) { return !box.meeting(part).empty(); });
+    };
+    for (size_t index = 0; index < batcher_.pieceCount(); ++index) {
+        for (const PixelBox& cover : batcher_.piece(index).covers) {
+            if (cover.empty()) continue;
+            int64_t within = 0;
+            for (const PixelBox& box : boxes) within += box.meeting(cover).area();
+            if (within < kCoveredWorth || meetsChange(cover)) continue;
+            std::vector<PixelBox> cut = boxes;
+            cutAway(cut, cover);
+            if (cut.size() <= kMostBoxesOverStill) boxes = std::move(cut);
+        }
+    }
+}
+
 // A picture made anew, for another size or the other way up, as for a frame or so while the window is resized, holds
 // nothing yet: it is painted whole, whatever boxes were asked for.
 void Renderer::paintStill(size_t end, std::span<const PixelBox> boxes) {
@@ -460,19 +500,46 @@ void Renderer::paintStill(size_t end, std::span<const PixelBox> boxes) {
     drawPiecesInto(still_->framebuffer.name(), end, boxes);
 }
 
-void Renderer::showStill(const Drawn& target, size_t end, std::span<const PixelBox> boxes) {
+void Renderer::showStill(const Drawn& target, size_t end, std::span<const PixelBox> boxes, bool overGround) {
     if (overlapping(boxes)) {
-        for (const PixelBox& box : boxes) showStill(target, end, std::span(&box, 1));
+        for (const PixelBox& box : boxes) showStill(target, end, std::span(&box, 1), overGround);
         return;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    // The ground's picture, where it lies beneath a piece above the picture's, such as a piggy bank that shakes over a
+    // window's face, holds all that a box would draw from the picture's piece or its cover up to that piece.
+    const std::optional<size_t> groundEnd = overGround ? ground_.end(batcher_) : std::nullopt;
+    const std::optional<size_t> lastGroundEnd =
+        groundEnd ? batcher_.pieceAt(batcher_.piece(*groundEnd).node, batcher_.piece(*groundEnd).pass, true)
+                  : std::nullopt;
+    // Where what lies beneath it changed too, the picture would be painted again before it is copied: such a box is
+    // drawn as before.
+    const std::optional<std::vector<PixelBox>> beneath =
+        lastGroundEnd ? batcher_.changedBefore(*groundEnd, *lastGroundEnd) : std::nullopt;
+    const auto meetsBeneath = [&](const PixelBox& box) {
+        return std::ranges::any_of(*beneath, [&](const PixelBox& each) { return !each.meeting(box).empty(); });
+    };
     std::vector<Batcher::BoxFrom> froms;
     std::vector<PixelBox> copied;
+    std::vector<PixelBox> grounded;
     for (const PixelBox& box : boxes) {
         // What covers the box above the picture's piece hides the picture too.
         const std::optional<size_t> cover = batcher_.coveringPiece(batcher_.pieceCount(), box);
+        const size_t first = std::max(end, cover.value_or(0));
+        // Only where the ground's own piece changes: elsewhere what lies beneath changed, and the picture with it.
+        if (beneath && *groundEnd > first && !box.meeting(batcher_.piece(*groundEnd).box).empty() &&
+            !meetsBeneath(box)) {
+            grounded.push_back(box);
+            froms.push_back({box, *groundEnd});
+            continue;
+        }
         if (!cover || *cover < end) copied.push_back(box);
-        froms.push_back({box, std::max(end, cover.value_or(0))});
+        froms.push_back({box, first});
+    }
+    if (!grounded.empty()) paintGround(*groundEnd, grounded);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    if (!grounded.empty()) {
+        batcher_.copyPicture(ground_.texture(), ground_.rowsDown(), grounded, target.screen);
+        stats_.groundCopies += int(grounded.size());
     }
     batcher_.copyPicture(still_->color.name(), still_->rowsDown, copied, target.screen);
     glEnable(GL_SCISSOR_TEST);
@@ -541,10 +608,21 @@ void Renderer::drawChanged(const std::vector<PixelBox>& changed) {
         }
         overStill = apartBoxes(overStill, kMostBoxesOverStill, kBoxWorth);
         asTheyAre = apartBoxes(asTheyAre, kMostBoxesOverStill, kBoxWorth);
+        leaveOutCoveredRoom(asTheyAre, changed);
         leaveOutStaleRoom(overStill, changed);
+        // A small box where the picture is stale, such as the hint pulsing on the player's block where the light
+        // stepped beneath it, is drawn as it is: painting the picture there first is a pass of the driver's own, which
+        // wakes all its threads, for a few hundred pixels, and the hint, growing, met more of it on each frame.
+        const size_t asTheyWere = asTheyAre.size();
+        std::erase_if(overStill, [&](const PixelBox& box) {
+            if (box.area() >= kBoxWorth || !meets(stillStale_, box)) return false;
+            asTheyAre.push_back(box);
+            return true;
+        });
+        if (asTheyAre.size() > asTheyWere) asTheyAre = apartBoxes(asTheyAre, kMostBoxesOverStill, kBoxWorth);
         const Drawn target = bindTarget();
         freshenStill(*end, overStill);
-        showStill(target, *end, overStill);
+        showStill(target, *end, overStill, true);
         drawWithin(target, asTheyAre);
         return;
     }

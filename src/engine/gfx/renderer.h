@@ -98,11 +98,14 @@ private:
     void paintStill(size_t end, std::span<const PixelBox> boxes);
     // Raises the picture from beneath the piece at `from` to beneath the one at `end`.
     void raiseStill(size_t from, size_t end, std::span<const PixelBox> stale);
-    void showStill(const Drawn& target, size_t end, std::span<const PixelBox> boxes);
+    // Boxes over the ground's picture, where asked, begin with a copy of it where it lies above the picture's piece.
+    void showStill(const Drawn& target, size_t end, std::span<const PixelBox> boxes, bool overGround = false);
+    void paintGround(size_t end, std::span<const PixelBox> boxes);
     void forgetStill();
     void followStill();
     void freshenStill(size_t end, std::span<const PixelBox> boxes);
     void leaveOutStaleRoom(std::vector<PixelBox>& overStill, std::span<const PixelBox> changed) const;
+    void leaveOutCoveredRoom(std::vector<PixelBox>& boxes, std::span<const PixelBox> changed) const;
     void drawWorld(Screen screen, std::span<const Ref<Camera>> cameras, std::span<const PlacedNode> nodes);
     void drawCamera(Screen screen, const Camera& camera, std::span<const PlacedNode> nodes);
     void flush();

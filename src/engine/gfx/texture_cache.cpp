@@ -112,6 +112,10 @@ GlTexture TextureCache::ownSample() {
     return makeTexture({2, 2}, 2);
 }
 
+GlTexture TextureCache::largestMipmapSample() {
+    return makeTexture({2, 2}, 1);
+}
+
 void TextureCache::beginFrame(Screen screen) {
     const float density = screen.density();
     screenPixels_ = int64_t(screen.width) * screen.height;
@@ -129,7 +133,16 @@ void TextureCache::endFrame() {
     moves_ += std::erase_if(textures_, [](const auto& each) { return each.second.source.expired(); });
     if (std::exchange(ownReleaseDue_, false))
         moves_ += std::erase_if(textures_, [this](const auto& each) { return each.second.lastUsed != frame_; });
+    uploadAwaited();
     releaseIdleTextures();
+    std::erase_if(retiring_, [this](const auto& each) { return each.first <= frame_; });
+    // Names of textures that went may be given to others.
+    if (std::exchange(movesAtLastLook_, moves_) != moves_) {
+        std::erase_if(singleLevel_, [this](GLuint name) {
+            const Entry* const entry = ownEntry(name);
+            return !entry || entry->mipLevels >= entry->mostMipLevels;
+        });
+    }
     if (frame_ == returnMemoryAt_) returnFreeMemory();
     if (aside_ && frame_ >= asideUntil_) dropAside();
     const bool madeGlyphs = std::exchange(rasterisedThisFrame_, false);
@@ -287,18 +300,81 @@ void TextureCache::uploadBackground(Entry& entry, const TextureSource& source) c
                       Vec2(entry.pixels),       true};
 }
 
-// The mipmaps are made here, because a software driver first compiles a shader for them.
-void TextureCache::uploadOwn(Entry& entry, Image image) const {
+// Its pixels are given to the driver as it is first drawn, with its smaller mipmaps only where it is drawn smaller than
+// its size: most pictures of their own are drawn at their size or larger, as the art is made for screens of more lines
+// than the window has, where the driver samples their largest mipmap alone.
+void TextureCache::uploadOwn(Entry& entry, Image image) {
     constexpr int kMostMipLevels = 5;
-    const int levels = std::min<int>(kMostMipLevels, std::bit_width<unsigned>(std::min(image.width, image.height)));
-    entry.ownTexture = makeTexture(entry.pixels, levels);
+    entry.mostMipLevels = std::min<int>(kMostMipLevels, std::bit_width<unsigned>(std::min(image.width, image.height)));
+    entry.ownTexture.emplace();
     entry.placement = Placement{entry.ownTexture->name()};
+    awaitingDraw_.insert_or_assign(entry.ownTexture->name(), std::move(image));
+}
+
+// The mipmaps are made here, because a software driver first compiles a shader for them.
+void TextureCache::uploadOwnPixels(Entry& entry, Image image, int levels) {
+    glBindTexture(GL_TEXTURE_2D, entry.ownTexture->name());
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, entry.pixels.x, entry.pixels.y);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (anisotropic_) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, kAnisotropy);
+    entry.ownBytes = 0;
     for (int level = 0; level < levels; ++level) {
         if (level > 0) image = halved(image);
         uploadRows(image, 0, level);
         entry.ownBytes += image.rgba.size();
     }
+    entry.mipLevels = levels;
+    if (levels < entry.mostMipLevels) singleLevel_.push_back(entry.ownTexture->name());
+}
+
+TextureCache::Entry* TextureCache::ownEntry(GLuint ownTexture) {
+    const auto found = std::ranges::find_if(textures_, [ownTexture](const auto& each) {
+        return each.second.ownTexture && each.second.ownTexture->name() == ownTexture;
+    });
+    return found == textures_.end() ? nullptr : &found->second;
+}
+
+GLuint TextureCache::drawn(GLuint ownTexture, bool smaller) {
+    if (const auto awaiting = awaitingDraw_.find(ownTexture); awaiting != awaitingDraw_.end()) {
+        Image image = std::move(awaiting->second);
+        awaitingDraw_.erase(awaiting);
+        if (Entry* const entry = ownEntry(ownTexture))
+            uploadOwnPixels(*entry, std::move(image), smaller ? entry->mostMipLevels : 1);
+        return ownTexture;
+    }
+    if (!smaller || std::ranges::find(singleLevel_, ownTexture) == singleLevel_.end()) return ownTexture;
+    return mipmapped(ownTexture);
+}
+
+// Under a name of its own, with the same largest mipmap: what drew the picture as it was drew what it draws now, and
+// the texture that it was stays until no frame that drew it is awaited, so that its name stands for no other picture
+// in what the last frame drew. The pixels are read again.
+GLuint TextureCache::mipmapped(GLuint ownTexture) {
+    std::erase(singleLevel_, ownTexture);
+    Entry* const entry = ownEntry(ownTexture);
+    if (!entry || entry->mipLevels >= entry->mostMipLevels) return ownTexture;
+    const std::shared_ptr<TextureSource> source = entry->source.lock();
+    if (!source) return ownTexture;
+    Image image = withinDeviceLimit(source->premultipliedPixels(scale_));
+    source->letGoOfDecodedPixels();
+    // A file damaged since keeps its largest mipmap alone.
+    if (glm::ivec2(image.width, image.height) != entry->pixels) return ownTexture;
+    retiring_.emplace_back(frame_ + kFramesInFlight, std::move(*entry->ownTexture));
+    entry->ownTexture.emplace();
+    entry->placement->ownTexture = entry->ownTexture->name();
+    uploadOwnPixels(*entry, std::move(image), entry->mostMipLevels);
+    ++moves_;
+    return entry->ownTexture->name();
+}
+
+// A picture placed but not drawn, as where only its cover was asked for.
+void TextureCache::uploadAwaited() {
+    for (auto& [name, image] : awaitingDraw_) {
+        if (Entry* const entry = ownEntry(name)) uploadOwnPixels(*entry, std::move(image), 1);
+    }
+    awaitingDraw_.clear();
 }
 
 int TextureCache::atlasPages() const {

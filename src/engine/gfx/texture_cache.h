@@ -36,6 +36,10 @@ public:
     Glyph place(const fonts::GlyphRequest& request);
     // Where the texture's present pixels were placed already, without placing them.
     std::optional<Placement> placed(const Texture& texture) const;
+    // Told of every draw of a picture of its own placed, before the draw: it has its smaller mipmaps only once it is
+    // drawn smaller than its size, since drawn at its size or larger the driver samples its largest alone. Gives the
+    // texture that draws it from then on.
+    GLuint drawn(GLuint ownTexture, bool smaller);
 
     // What a painting placed, so that painting it again as it was uses it again without looking each up.
     class Uses {
@@ -61,6 +65,8 @@ public:
     // program draws, and with mipmaps, which a program of their own draws.
     static GlTexture layeredSample();
     static GlTexture ownSample();
+    // One of its own with its largest mipmap alone, as those are that are only drawn at their size or larger.
+    static GlTexture largestMipmapSample();
     // For a window's first picture: the atlas's first page is only as large as the first screen needs, so that the
     // driver clears less before it, until growAtlas().
     void beginWithSmallAtlas();
@@ -85,6 +91,9 @@ private:
         std::optional<Placement> placement;
         std::optional<GlTexture> ownTexture;
         size_t ownBytes = 0;
+        // Of a picture of its own: the mipmaps that it has, and that it would have.
+        int mipLevels = 0;
+        int mostMipLevels = 0;
         int64_t lastUsed = 0;
         // Its placement is among the pictures set aside as the atlas made room, until it is drawn again.
         bool aside = false;
@@ -103,7 +112,11 @@ private:
 
     Entry upload(const std::shared_ptr<TextureSource>& source, std::optional<Entry> outdated);
     void uploadBackground(Entry& entry, const TextureSource& source) const;
-    void uploadOwn(Entry& entry, Image image) const;
+    void uploadOwn(Entry& entry, Image image);
+    void uploadOwnPixels(Entry& entry, Image image, int levels);
+    Entry* ownEntry(GLuint ownTexture);
+    GLuint mipmapped(GLuint ownTexture);
+    void uploadAwaited();
     // Whether it is a picture opaque all over with as many pixels as the screen, which hides what lies beneath it.
     void noteCover(const Entry& entry);
     Atlas& atlas();
@@ -148,6 +161,14 @@ private:
     std::optional<Atlas> atlas_;
     std::unordered_map<const TextureSource*, Entry> textures_;
     std::unordered_map<fonts::GlyphRequest, PlacedGlyph, GlyphHash> glyphs_;
+    // The pixels of pictures of their own placed in this frame and not yet drawn, which tells whether they want their
+    // smaller mipmaps.
+    std::unordered_map<GLuint, Image> awaitingDraw_;
+    // Those drawn at their size or larger only so far, which have their largest mipmap alone.
+    std::vector<GLuint> singleLevel_;
+    uint64_t movesAtLastLook_ = 0;
+    // Textures that gave way to their mipmapped pictures, until the frame at which no frame that drew them is awaited.
+    std::vector<std::pair<int64_t, GlTexture>> retiring_;
     // Whether the driver copies between textures, so that what the screen still draws need not be read, unpacked and
     // uploaded again as the atlas makes room.
     bool keepsDrawn_;
