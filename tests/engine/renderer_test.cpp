@@ -239,11 +239,15 @@ TEST_F(Rendering, APictureHeldReadyIsUploadedAheadAndStaysWhileHidden) {
         banners.push_back(&addPainting([banner](DrawList& list) { list.quad(banner, Rect::centred(Vec2(200))); }));
         banners.back()->setActive(false);
     }
+    draw();
+    // Drawn smaller than its size, each has its smaller mipmaps from the first, and is not read again for them.
+    const size_t held = display_.stats().textureBytes;
     for (size_t turn = 0; turn < 2 * banners.size(); ++turn) {
         for (size_t each = 0; each < banners.size(); ++each) banners[each]->setActive(each == turn % banners.size());
         draw();
         EXPECT_EQ(at({0, 0}), colours[turn % banners.size()]) << "turn " << turn;
         EXPECT_EQ(display_.stats().uploads, 0) << "turn " << turn;
+        EXPECT_EQ(display_.stats().textureBytes, held) << "turn " << turn;
     }
 }
 
