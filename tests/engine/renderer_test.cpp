@@ -226,6 +226,31 @@ TEST_F(Rendering, ADecodedPictureLetsGoOfItsPixelsOnceUploadedAndDecodesThemAgai
     EXPECT_EQ(at({0, -150}), kBlue);
 }
 
+// Banners that take turns wait hidden between them. Past the budget for unused pictures, the one hidden longest, which
+// is due next, would be let go of and read and uploaded again as its turn came: one held ready is uploaded as it is
+// asked for and stays while hidden.
+TEST_F(Rendering, APictureHeldReadyIsUploadedAheadAndStaysWhileHidden) {
+    draw();
+    const std::array colours{kRed, kGreen, kBlue};
+    std::vector<Node*> banners;
+    for (const uint32_t rgb : colours) {
+        const Texture banner = Texture::fromImage(filled(600, 600, rgb));
+        display_.holdReady(banner);
+        banners.push_back(&addPainting([banner](DrawList& list) { list.quad(banner, Rect::centred(Vec2(200))); }));
+        banners.back()->setActive(false);
+    }
+    draw();
+    // Drawn smaller than its size, each has its smaller mipmaps from the first, and is not read again for them.
+    const size_t held = display_.stats().textureBytes;
+    for (size_t turn = 0; turn < 2 * banners.size(); ++turn) {
+        for (size_t each = 0; each < banners.size(); ++each) banners[each]->setActive(each == turn % banners.size());
+        draw();
+        EXPECT_EQ(at({0, 0}), colours[turn % banners.size()]) << "turn " << turn;
+        EXPECT_EQ(display_.stats().uploads, 0) << "turn " << turn;
+        EXPECT_EQ(display_.stats().textureBytes, held) << "turn " << turn;
+    }
+}
+
 // The next scene's first frame may still show a picture of the last, such as the title behind the lobby's door.
 TEST_F(Rendering, APictureThatTheNextSceneShowsAtOnceStaysAndOneThatItDoesNotLeaves) {
     const Texture kept = Texture::fromImage(filled(700, 700, kBlue));
@@ -427,6 +452,54 @@ TEST_F(Rendering, APictureClearInItsMiddleIsDrawnRoundItAsOneQuadWouldBe) {
         draw();
         EXPECT_EQ(display_.stats().triangles, 2 + 2);
         EXPECT_TRUE(round.rgba == picture_.rgba);
+    }
+}
+
+// A picture of its own clear round its ink discards the pixels beyond its ink's reach, which only clear texels would
+// blend: at any size, turned or flipped, it shows what the same quad drawn as plain triangles shows.
+TEST_F(Rendering, APictureClearRoundItsInkShowsWhatItsWholeQuadWould) {
+    // Of an odd size, whose mipmaps leave out a last row; its ink is sharp against a margin too thin to be drawn round.
+    constexpr int kTexels = 251;
+    Image art(kTexels, kTexels);
+    for (int y = 16; y < 235; ++y) {
+        for (int x = 12; x < 239; ++x) {
+            const uint32_t alpha = (x * 7 + y * 3) % 256 | 0x80;
+            *reinterpret_cast<uint32_t*>(art.pixel(x, y)) = alpha << 24 | (alpha * (x % 5) / 4) << 8 | alpha / 2;
+        }
+    }
+    const Texture picture = Texture::fromImage(std::move(art));
+    bool asTriangles = false;
+    Vec2 side{0};
+    Rect uv = Rect::unit();
+    square(kBlue, {}).setScale({6, 4, 1});
+    Node& node = addPainting([&](DrawList& list) {
+        const Rect box = Rect::centred(side);
+        if (!asTriangles) return list.quad(picture, box, {}, uv);
+        const auto corner = [&](Vec2 at) { return Vertex{{box.at(at), 0}, uv.at(at)}; };
+        list.quad(picture, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
+    });
+    struct Case {
+        Vec2 size;
+        Vec2 at;
+        float turn;
+        Rect uv;
+    };
+    // The screen is 480 by 270 pixels: magnified, a little shrunk, shrunk to its mipmaps, turned, flipped and cut.
+    const Rect flipped{{1, 0}, {0, 1}};
+    for (const Case& each : {Case{{1500, 1000}, {0.3f, 0.6f}, 0, Rect::unit()}, Case{{700, 690}, {1.3f, 2.7f}, 0, Rect::unit()},
+                             Case{{130, 110}, {0.5f, 0.2f}, 0, Rect::unit()}, Case{{900, 800}, {0, 0}, 25, Rect::unit()},
+                             Case{{700, 690}, {0, 0}, 0, flipped}, Case{{800, 600}, {0, 0}, 0, {{0.5f, 0.3f}, {1, 0.9f}}}}) {
+        SCOPED_TRACE(testing::Message() << each.turn << "° at " << each.size.x << " by " << each.size.y);
+        node.setPosition(each.at.x, each.at.y);
+        node.setEuler({0, 0, each.turn});
+        side = each.size;
+        uv = each.uv;
+        asTriangles = true;
+        draw();
+        const Image whole = picture_;
+        asTriangles = false;
+        draw();
+        EXPECT_TRUE(whole.rgba == picture_.rgba);
     }
 }
 
@@ -1556,6 +1629,59 @@ TEST_F(WindowRendering, BoxesFarApartAreEachShownAsIfDrawnWhole) {
         }
         layers.destroy();
     }
+}
+
+// Bars across the columns that motes too far apart to be joined one by one were joined into, told after the motes and
+// so not cut apart from them as they come: where the boxes overlap, every pixel of each is drawn, and once.
+TEST_F(WindowRendering, BoxesThatOverlapAreEachShownAsIfDrawnWhole) {
+    const Texture under = Texture::fromImage(filled(256, 256, kRed));
+    const Rect everywhere = Rect::centred(screen().canvas(), {});
+    float tint = 0.4f;
+    float glow = 0.5f;
+    int drift = 0;
+    Node& layers = scenes().root().createChild();
+    addPainting([&](DrawList& list) { list.quad(under, everywhere, {Color::rgb(0xFFFFFF).withAlpha(0.5f)}); }, layers);
+    addPainting([&](DrawList& list) { list.fill(everywhere, {Color::rgb(kBlue).withAlpha(tint)}); }, layers);
+    // Columns of motes, each its own piece, too far apart to be joined but in columns.
+    for (int mote = 0; mote < 48; ++mote) {
+        const glm::ivec2 at{6 + (mote % 8) * 60, 6 + (mote / 8) * 40};
+        addPainting(
+            [&, at](DrawList& list) {
+                list.fill(square(at + glm::ivec2(0, drift), 5), {Color::rgb(0xFFE000).withAlpha(glow)});
+            },
+            layers);
+    }
+    // Told after them, so not cut apart from them: bars across the columns, one through the window.
+    for (const int y : {10, 130}) {
+        addPainting(
+            [&, y](DrawList& list) {
+                list.fill(Rect{canvasAt({0, y}), canvasAt({440 + 10 * drift, y + 3})},
+                          {Color::rgb(kGreen).withAlpha(glow)});
+            },
+            layers);
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+        glow = 0.5f + 0.1f * float(frame % 2);
+        show();
+    }
+    const Frames frames{
+        {"all pulse", [&] { glow = 0.7f; }},
+        {"and drift", [&] { drift = 1; }},
+        {"and back", [&] {
+             glow = 0.6f;
+             drift = 0;
+         }},
+        {"all beneath changes as they pulse", [&] {
+             tint = 0.6f;
+             glow = 0.5f;
+         }},
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_NO_FATAL_FAILURE(expectEachShownAsIfDrawnWhole(frames));
+        tint = 0.4f;
+    }
+    layers.destroy();
 }
 
 // A picture seen for the first time goes into room of the atlas that nothing drawn sampled, so the frame is drawn only

@@ -495,7 +495,13 @@ void Painter::emit(const Placement& placement, std::span<const Vertex> vertices,
     const bool solid = underCamera_ && paint.solid && paint.blend == Blend::Alpha;
     const std::array effects{toByte(paint.grey || grey_), toByte(paint.silhouette), toByte(solid ? kSolidCutoff : 0),
                              uint8_t{0}};
-    const std::array clip = toPixelBox(clip_, screen_);
+    std::array clip = toPixelBox(clip_, screen_);
+    // Outside its ink's reach a picture blends nothing but clear texels, which leave each pixel as it was: the program
+    // discards those pixels before it samples the picture.
+    if (reach) {
+        clip = {std::max(clip[0], int16_t(reach->left)), std::max(clip[1], int16_t(reach->bottom)),
+                std::min(clip[2], int16_t(reach->right)), std::min(clip[3], int16_t(reach->top))};
+    }
 
     projected_.clear();
     for (const Vertex& vertex : vertices) {
