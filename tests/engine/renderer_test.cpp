@@ -486,9 +486,10 @@ TEST_F(Rendering, APictureClearRoundItsInkShowsWhatItsWholeQuadWould) {
     };
     // The screen is 480 by 270 pixels: magnified, a little shrunk, shrunk to its mipmaps, turned, flipped and cut.
     const Rect flipped{{1, 0}, {0, 1}};
-    for (const Case& each : {Case{{1500, 1000}, {0.3f, 0.6f}, 0, Rect::unit()}, Case{{700, 690}, {1.3f, 2.7f}, 0, Rect::unit()},
-                             Case{{130, 110}, {0.5f, 0.2f}, 0, Rect::unit()}, Case{{900, 800}, {0, 0}, 25, Rect::unit()},
-                             Case{{700, 690}, {0, 0}, 0, flipped}, Case{{800, 600}, {0, 0}, 0, {{0.5f, 0.3f}, {1, 0.9f}}}}) {
+    for (const Case& each :
+         {Case{{1500, 1000}, {0.3f, 0.6f}, 0, Rect::unit()}, Case{{700, 690}, {1.3f, 2.7f}, 0, Rect::unit()},
+          Case{{130, 110}, {0.5f, 0.2f}, 0, Rect::unit()}, Case{{900, 800}, {0, 0}, 25, Rect::unit()},
+          Case{{700, 690}, {0, 0}, 0, flipped}, Case{{800, 600}, {0, 0}, 0, {{0.5f, 0.3f}, {1, 0.9f}}}}) {
         SCOPED_TRACE(testing::Message() << each.turn << "° at " << each.size.x << " by " << each.size.y);
         node.setPosition(each.at.x, each.at.y);
         node.setEuler({0, 0, each.turn});
