@@ -25,8 +25,10 @@ private:
     void onDisable() override;
     void start() override;
     void update() override;
+    Node& timeLeft();
 
     ui::Layout view_;
+    Ref<Node> timeLeft_;
 };
 
 }  // namespace zelk

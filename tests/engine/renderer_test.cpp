@@ -114,6 +114,36 @@ TEST_F(Rendering, DepthBeatsOrderWhichBeatsTheTree) {
     EXPECT_EQ(at({-400, 0}), kBlue);
 }
 
+// Lifted subtrees come after all of a lower depth, and keep tree order among those of their own, however many depths
+// the frame has: a few, as with a window over the screen, or more than the walk takes one after another.
+TEST_F(Rendering, TheDrawOrderKeepsTreeOrderWithinEachDepth) {
+    const std::vector<std::vector<std::optional<int>>> cases = {
+        {1, {}, -2, 1, 0, {}, 3, -2, 1},
+        {9, 2, -7, {}, 11, 4, 6, 0, 5, 3, 1, 10, 8, 2, -7, 12},
+    };
+    for (const auto& depths : cases) {
+        Node& scene = scenes().root().createChild();
+        std::vector<std::pair<int, Node*>> expected;
+        for (const std::optional<int>& depth : depths) {
+            Node& lifted = scene.createChild();
+            lifted.add<DrawGroup>().setDepth(depth);
+            // Below it, at its depth.
+            Node& below = lifted.createChild();
+            below.add<DrawGroup>();
+            expected.emplace_back(depth.value_or(0), &lifted);
+            expected.emplace_back(depth.value_or(0), &below);
+        }
+        std::ranges::stable_sort(expected, {}, &std::pair<int, Node*>::first);
+
+        std::vector<std::pair<int, Node*>> placed;
+        for (const PlacedNode& each : drawOrder()) {
+            if (each.node->isWithin(scene) && each.node != &scene) placed.emplace_back(each.depth, each.node);
+        }
+        EXPECT_EQ(placed, expected) << depths.size() << " nodes";
+        scene.destroy();
+    }
+}
+
 TEST_F(Rendering, ClipsBlendsMasksAndTextShareOneDrawCall) {
     Node& panel = scenes().root().createChild();
     panel.setPosition(-600, 0);
@@ -486,9 +516,10 @@ TEST_F(Rendering, APictureClearRoundItsInkShowsWhatItsWholeQuadWould) {
     };
     // The screen is 480 by 270 pixels: magnified, a little shrunk, shrunk to its mipmaps, turned, flipped and cut.
     const Rect flipped{{1, 0}, {0, 1}};
-    for (const Case& each : {Case{{1500, 1000}, {0.3f, 0.6f}, 0, Rect::unit()}, Case{{700, 690}, {1.3f, 2.7f}, 0, Rect::unit()},
-                             Case{{130, 110}, {0.5f, 0.2f}, 0, Rect::unit()}, Case{{900, 800}, {0, 0}, 25, Rect::unit()},
-                             Case{{700, 690}, {0, 0}, 0, flipped}, Case{{800, 600}, {0, 0}, 0, {{0.5f, 0.3f}, {1, 0.9f}}}}) {
+    for (const Case& each :
+         {Case{{1500, 1000}, {0.3f, 0.6f}, 0, Rect::unit()}, Case{{700, 690}, {1.3f, 2.7f}, 0, Rect::unit()},
+          Case{{130, 110}, {0.5f, 0.2f}, 0, Rect::unit()}, Case{{900, 800}, {0, 0}, 25, Rect::unit()},
+          Case{{700, 690}, {0, 0}, 0, flipped}, Case{{800, 600}, {0, 0}, 0, {{0.5f, 0.3f}, {1, 0.9f}}}}) {
         SCOPED_TRACE(testing::Message() << each.turn << "° at " << each.size.x << " by " << each.size.y);
         node.setPosition(each.at.x, each.at.y);
         node.setEuler({0, 0, each.turn});

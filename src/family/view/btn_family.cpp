@@ -21,6 +21,12 @@ void BTN_Family::awake() {
     view_ = ui::Layout(node());
 }
 
+// Looked at on every frame, so found by name once.
+Node& BTN_Family::timeLeft() {
+    if (!timeLeft_) timeLeft_ = view_.node(kTimeLeft);
+    return *timeLeft_;
+}
+
 void BTN_Family::onEnable() {
     family().onBattleInfoEvent_.disconnect(*this);
     family().onBattleInfoEvent_.connect(this, &BTN_Family::OnBattleInfoEvent);
@@ -52,14 +58,14 @@ void BTN_Family::update() {
         default: break;
     }
     if (!target || !manager.IsUse()) {
-        if (view_.node(kTimeLeft).activeSelf()) view_.hide(kTimeLeft);
+        if (timeLeft().activeSelf()) view_.hide(kTimeLeft);
         return;
     }
     TimeUpdate(*target);
 }
 
 void BTN_Family::TimeUpdate(const DateTime& date_time) {
-    if (!view_.node(kTimeLeft).activeSelf()) view_.show(kTimeLeft);
+    if (!timeLeft().activeSelf()) view_.show(kTimeLeft);
     const int64_t now = koreanCountedNow();
     const int32_t second = static_cast<int32_t>(now % 60);
     if (second == second_) return;
