@@ -1278,10 +1278,19 @@ TEST_F(WindowRendering, WhatLiesStillBeneathAPieceThatAsksForItIsShownAsIfDrawnW
     glm::ivec2 pig{5, 5};
     glm::ivec2 mote{13, 3};
     addPainting([&](DrawList& list) { list.quad(backdrop, Rect::centred(screen().canvas(), {})); });
+    // A light over much of the screen beside the pig, which steps now and then.
+    int step = 0;
+    addPainting([&](DrawList& list) {
+        list.fill(Rect{canvasAt({8, 0}), canvasAt({288, 200})},
+                  {Color::rgb(0xFFE080 - 0x0A0C00 * uint32_t(step % 4)).withAlpha(0.3f)});
+    });
     addPainting([&](DrawList& list) { list.fill(square({9, 9}, 14), {Color::rgb(0xFFFFFF).withAlpha(halo)}); });
     addPainting([&](DrawList& list) { list.fill(square(mote, 2), {Color::rgb(kGreen).withAlpha(0.8f)}); });
     addPainting([&](DrawList& list) { list.fill(square({5, 5}, 6), {Color::rgb(0x203060)}); });
     addPainting([&](DrawList& list) { list.fill(square({5, 5}, 5), {Color::rgb(0xF0B040).withAlpha(glow)}); });
+    // Beneath the pig, as a sparkle on the top bar beneath the tour's glow.
+    int sparkle = 0;
+    addPainting([&](DrawList& list) { list.fill(square({4, 6}, sparkle), {Color::rgb(0x40C0FF).withAlpha(0.7f)}); });
     addPainting([&](DrawList& list) {
         list.fill(square(pig, 2), {Color::rgb(0xFFD977).withAlpha(0.9f)});
     }).add<GroundBeneath>();
@@ -1317,6 +1326,31 @@ TEST_F(WindowRendering, WhatLiesStillBeneathAPieceThatAsksForItIsShownAsIfDrawnW
          },
          std::nullopt},
         {"the pig shakes over it", [&] { pig = {5, 5}; }, true},
+        {"a sparkle beneath the pig comes as it shakes",
+         [&] {
+             sparkle = 1;
+             pig = {5, 6};
+         },
+         true},
+        {"the sparkle grows as the pig shakes",
+         [&] {
+             sparkle = 2;
+             pig = {6, 5};
+         },
+         std::nullopt},
+        {"the sparkle shrinks as the pig shakes",
+         [&] {
+             sparkle = 1;
+             pig = {5, 5};
+         },
+         true},
+        {"the sparkle goes", [&] { sparkle = 0; }, std::nullopt},
+        // A step of the light, one frame now and then, leaves the picture beneath the pig.
+        {"the light steps", [&] { ++step; }, std::nullopt},
+        {"the pig shakes after it", [&] { pig = {5, 6}; }, true},
+        {"the light steps again", [&] { ++step; }, std::nullopt},
+        {"the pig shakes after that", [&] { pig = {6, 5}; }, true},
+        {"and again", [&] { pig = {5, 5}; }, true},
     };
     for (const Frame& frame : frames) {
         SCOPED_TRACE(frame.change);

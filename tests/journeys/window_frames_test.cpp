@@ -251,7 +251,8 @@ TEST_F(WindowFrames, ThePiggyBankBrokenAndOpenedAgainShowsWhatAWholeRedrawWould)
 }
 
 // The tour opens from the group of more buttons, over the lobby with its light and motes running beneath the dusk, and
-// lights one part after another, its glow pulsing round each.
+// lights one part after another, its glow pulsing round each, over the top bar's sparkles and through the light's
+// steps.
 TEST_F(WindowFrames, TheTourOverTheLobbyShowsWhatAWholeRedrawWould) {
     game.reachLobby();
     game.tap("BTN_SubButton");
@@ -260,7 +261,7 @@ TEST_F(WindowFrames, TheTourOverTheLobbyShowsWhatAWholeRedrawWould) {
     game.wait(1.5);
     while (game.sees("BTN_Tuto_Skip")) {
         game.tap("BTN_Tuto_Next");
-        game.wait(0.6);
+        game.wait(1.2);
     }
     expectShownAsIfDrawnWhole();
 }

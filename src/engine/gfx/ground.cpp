@@ -50,9 +50,10 @@ void Ground::follow(const Batcher& batcher, Screen screen, uint64_t textureChang
     }
     if (!chosen) return;
     const PieceKey lowest = *chosen;
-    if (lowest == beneath_) return;
-    // Once it is seen to change again, the picture is worth its painting.
-    if (std::exchange(seen_, lowest) != lowest) return;
+    // Once it is seen to change again, the picture is worth its painting: one frame of another piece, such as a step
+    // of the lobby's light beneath the tour's glow, does not take it away from the piece that changes frame after
+    // frame.
+    if (std::exchange(seen_, lowest) != lowest || lowest == beneath_) return;
     beneath_ = lowest;
     stale_ = {PixelBox::everywhere(screen)};
 }

@@ -29,6 +29,11 @@ constexpr size_t kMostBoxesOverStill = 24;
 // parts that were painted, such as a strip of the halo's box beside a mote that drifted beneath it, which each frame
 // then painted again.
 constexpr size_t kMostStaleBoxes = 256;
+// A box over the ground's piece, cut round what changes beneath it into more parts than this, is drawn as before: each
+// part costs draws of its own.
+constexpr size_t kMostPartsOverGround = 8;
+// What changes beneath the ground's piece within such a box is joined to so many boxes before it is cut away.
+constexpr size_t kMostChangesBeneathGround = 2;
 // Painting the ground's picture where it is stale, a pass of its own, pays for itself over about so many pixels.
 constexpr int64_t kGroundWorth = 50'000;
 // Room that a cover hides within the boxes of a frame, above which they are cut round it: each box costs the software
@@ -511,29 +516,54 @@ void Renderer::showStill(const Drawn& target, size_t end, std::span<const PixelB
     const std::optional<size_t> lastGroundEnd =
         groundEnd ? batcher_.pieceAt(batcher_.piece(*groundEnd).node, batcher_.piece(*groundEnd).pass, true)
                   : std::nullopt;
-    // Where what lies beneath it changed too, the picture would be painted again before it is copied: such a box is
-    // drawn as before.
+    // Where what lies beneath it changed too, the picture would be painted again before it is copied: such parts of a
+    // box are drawn as before.
     const std::optional<std::vector<PixelBox>> beneath =
         lastGroundEnd ? batcher_.changedBefore(*groundEnd, *lastGroundEnd) : std::nullopt;
-    const auto meetsBeneath = [&](const PixelBox& box) {
-        return std::ranges::any_of(*beneath, [&](const PixelBox& each) { return !each.meeting(box).empty(); });
-    };
     std::vector<Batcher::BoxFrom> froms;
     std::vector<PixelBox> copied;
     std::vector<PixelBox> grounded;
+    const auto fromStill = [&](const PixelBox& box, size_t first, std::optional<size_t> cover) {
+        if (!cover || *cover < end) copied.push_back(box);
+        froms.push_back({box, first});
+    };
     for (const PixelBox& box : boxes) {
         // What covers the box above the picture's piece hides the picture too.
         const std::optional<size_t> cover = batcher_.coveringPiece(batcher_.pieceCount(), box);
         const size_t first = std::max(end, cover.value_or(0));
         // Only where the ground's own piece changes: elsewhere what lies beneath changed, and the picture with it.
-        if (beneath && *groundEnd > first && !box.meeting(batcher_.piece(*groundEnd).box).empty() &&
-            !meetsBeneath(box)) {
-            grounded.push_back(box);
-            froms.push_back({box, *groundEnd});
+        if (!beneath || *groundEnd <= first || box.meeting(batcher_.piece(*groundEnd).box).empty()) {
+            fromStill(box, first, cover);
             continue;
         }
-        if (!cover || *cover < end) copied.push_back(box);
-        froms.push_back({box, first});
+        // Where something small changes beneath the ground's piece too, such as a sparkle on the top bar beneath the
+        // tour's glow, only the parts round it begin with the ground, while they stay few; the rest is drawn from the
+        // picture's piece up, as before.
+        std::vector<PixelBox> changedIn;
+        for (const PixelBox& each : *beneath) {
+            if (const PixelBox both = each.meeting(box); !both.empty()) changedIn.push_back(both);
+        }
+        // So is where the ground is stale over too little room to be worth a pass of its own to paint, such as round
+        // a sparkle that shrinks, which leaves it stale a pixel or two past where it changes now; a box that is
+        // stale over much of itself, such as the pig's as the window opens, paints it.
+        const std::vector<PixelBox> stale = ground_.staleIn(box, frameScreen_, stillRowsDown_ && drawingWindow_);
+        int64_t staleRoom = 0;
+        for (const PixelBox& part : stale) staleRoom += part.area();
+        if (staleRoom < kBoxWorth && staleRoom * 4 < box.area())
+            changedIn.insert(changedIn.end(), stale.begin(), stale.end());
+        // A change's last box and its new one, mostly the same pixels, are cut away as one.
+        if (changedIn.size() > kMostChangesBeneathGround)
+            changedIn = fewerBoxes(std::move(changedIn), kMostChangesBeneathGround);
+        std::vector<PixelBox> overGround{box};
+        for (const PixelBox& each : changedIn) cutAway(overGround, each);
+        if (overGround.size() > kMostPartsOverGround) overGround.clear();
+        std::vector<PixelBox> rest{box};
+        for (const PixelBox& part : overGround) cutAway(rest, part);
+        for (const PixelBox& part : overGround) {
+            grounded.push_back(part);
+            froms.push_back({part, *groundEnd});
+        }
+        for (const PixelBox& part : rest) fromStill(part, first, cover);
     }
     if (!grounded.empty()) paintGround(*groundEnd, grounded);
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);

@@ -1,6 +1,7 @@
 #include "lobby/tutorial/panel_tutorial_new.h"
 
 #include "engine/core/shown_changes.h"
+#include "engine/gfx/ground.h"
 #include "foundation/const_functions.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/user_info_manager.h"
@@ -37,6 +38,8 @@ bool Panel_Tutorial_NEW::IsTutorialDone() {
 }
 
 void Panel_Tutorial_NEW::bind(const ui::Layout& view) {
+    // The glow pulses round the part that it lights, over the lobby and the dusk, which stay as they are.
+    view.node("HoleFrame").getOrAdd<engine::GroundBeneath>();
     for (const std::string_view button : {kNext, kSkip})
         view.onClick(button, this, [this, button] { OnClick(button); });
 
