@@ -6,6 +6,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/core/clock.h"
+#include "engine/shell/display.h"
 #include "events/event_page_links.h"
 #include "foundation/services/analytics.h"
 #include "foundation/sounds/sound_manager.h"
@@ -62,6 +63,12 @@ void Event_RollingData::awake() {
     QvDownLoadTexture_ = UITexture_->node().getOrAdd<QvDownLoadTexture>();
     Touch_ = node().find("Touch")->getOrAdd<RollingTouch>();
     Touch_->banner = this;
+    // The banners take turns: each comes again after the others, and waits hidden meanwhile. Its picture is readied
+    // as it arrives and kept while hidden, so that a fade begins without reading and uploading it on its first step,
+    // as every roll did with three banners, the one due next let go of as the one shown went.
+    QvDownLoadTexture_->onDownLoad_ = whileAlive(*this, [this] {
+        if (engine::displayExists()) engine::display().holdReady(QvDownLoadTexture_->texture());
+    });
 }
 
 void Event_RollingData::SetEvent(const EVENT_PAGE_DATA& page) {

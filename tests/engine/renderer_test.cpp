@@ -226,6 +226,31 @@ TEST_F(Rendering, ADecodedPictureLetsGoOfItsPixelsOnceUploadedAndDecodesThemAgai
     EXPECT_EQ(at({0, -150}), kBlue);
 }
 
+// Banners that take turns wait hidden between them. Past the budget for unused pictures, the one hidden longest, which
+// is due next, would be let go of and read and uploaded again as its turn came: one held ready is uploaded as it is
+// asked for and stays while hidden.
+TEST_F(Rendering, APictureHeldReadyIsUploadedAheadAndStaysWhileHidden) {
+    draw();
+    const std::array colours{kRed, kGreen, kBlue};
+    std::vector<Node*> banners;
+    for (const uint32_t rgb : colours) {
+        const Texture banner = Texture::fromImage(filled(600, 600, rgb));
+        display_.holdReady(banner);
+        banners.push_back(&addPainting([banner](DrawList& list) { list.quad(banner, Rect::centred(Vec2(200))); }));
+        banners.back()->setActive(false);
+    }
+    draw();
+    // Drawn smaller than its size, each has its smaller mipmaps from the first, and is not read again for them.
+    const size_t held = display_.stats().textureBytes;
+    for (size_t turn = 0; turn < 2 * banners.size(); ++turn) {
+        for (size_t each = 0; each < banners.size(); ++each) banners[each]->setActive(each == turn % banners.size());
+        draw();
+        EXPECT_EQ(at({0, 0}), colours[turn % banners.size()]) << "turn " << turn;
+        EXPECT_EQ(display_.stats().uploads, 0) << "turn " << turn;
+        EXPECT_EQ(display_.stats().textureBytes, held) << "turn " << turn;
+    }
+}
+
 // The next scene's first frame may still show a picture of the last, such as the title behind the lobby's door.
 TEST_F(Rendering, APictureThatTheNextSceneShowsAtOnceStaysAndOneThatItDoesNotLeaves) {
     const Texture kept = Texture::fromImage(filled(700, 700, kBlue));
@@ -1571,6 +1596,59 @@ TEST_F(WindowRendering, BoxesFarApartAreEachShownAsIfDrawnWhole) {
         }
         layers.destroy();
     }
+}
+
+// Bars across the columns that motes too far apart to be joined one by one were joined into, told after the motes and
+// so not cut apart from them as they come: where the boxes overlap, every pixel of each is drawn, and once.
+TEST_F(WindowRendering, BoxesThatOverlapAreEachShownAsIfDrawnWhole) {
+    const Texture under = Texture::fromImage(filled(256, 256, kRed));
+    const Rect everywhere = Rect::centred(screen().canvas(), {});
+    float tint = 0.4f;
+    float glow = 0.5f;
+    int drift = 0;
+    Node& layers = scenes().root().createChild();
+    addPainting([&](DrawList& list) { list.quad(under, everywhere, {Color::rgb(0xFFFFFF).withAlpha(0.5f)}); }, layers);
+    addPainting([&](DrawList& list) { list.fill(everywhere, {Color::rgb(kBlue).withAlpha(tint)}); }, layers);
+    // Columns of motes, each its own piece, too far apart to be joined but in columns.
+    for (int mote = 0; mote < 48; ++mote) {
+        const glm::ivec2 at{6 + (mote % 8) * 60, 6 + (mote / 8) * 40};
+        addPainting(
+            [&, at](DrawList& list) {
+                list.fill(square(at + glm::ivec2(0, drift), 5), {Color::rgb(0xFFE000).withAlpha(glow)});
+            },
+            layers);
+    }
+    // Told after them, so not cut apart from them: bars across the columns, one through the window.
+    for (const int y : {10, 130}) {
+        addPainting(
+            [&, y](DrawList& list) {
+                list.fill(Rect{canvasAt({0, y}), canvasAt({440 + 10 * drift, y + 3})},
+                          {Color::rgb(kGreen).withAlpha(glow)});
+            },
+            layers);
+    }
+    for (int frame = 0; frame < 4; ++frame) {
+        glow = 0.5f + 0.1f * float(frame % 2);
+        show();
+    }
+    const Frames frames{
+        {"all pulse", [&] { glow = 0.7f; }},
+        {"and drift", [&] { drift = 1; }},
+        {"and back", [&] {
+             glow = 0.6f;
+             drift = 0;
+         }},
+        {"all beneath changes as they pulse", [&] {
+             tint = 0.6f;
+             glow = 0.5f;
+         }},
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_NO_FATAL_FAILURE(expectEachShownAsIfDrawnWhole(frames));
+        tint = 0.4f;
+    }
+    layers.destroy();
 }
 
 // A picture seen for the first time goes into room of the atlas that nothing drawn sampled, so the frame is drawn only

@@ -156,12 +156,13 @@ void TextureCache::endFrame() {
     for (const auto& [source, entry] : textures_) stats_.textureBytes += entry.ownBytes;
 }
 
-// Those that this frame did not draw, the longest unused first.
+// Those that this frame did not draw, the longest unused first; not those held while unused.
 void TextureCache::releaseIdleTextures() {
     std::vector<std::pair<int64_t, const TextureSource*>> idle;
     size_t bytes = 0;
     for (const auto& [source, entry] : textures_) {
         if (!entry.ownTexture || entry.lastUsed == frame_) continue;
+        if (const std::shared_ptr<TextureSource> held = entry.source.lock(); held && held->heldWhileUnused) continue;
         idle.emplace_back(entry.lastUsed, source);
         bytes += entry.ownBytes;
     }

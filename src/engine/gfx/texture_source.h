@@ -23,6 +23,9 @@ struct TextureSource {
     // Drawn many times over in one picture: it shares the atlas wherever it fits, so that the copies batch with what
     // is drawn between them.
     bool batched = false;
+    // Shown now and then for as long as it lives, such as a banner that rolls in again every few seconds: its picture
+    // stays with the driver while unused, where others of their own are let go of past a budget and read again.
+    bool heldWhileUnused = false;
 
     // A large sprite that is too soft to need a 2x.
     bool isBackground() const { return files[0] != files[1] && files[1] == files[2]; }

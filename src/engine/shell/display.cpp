@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/gfx/renderer.h"
+#include "engine/gfx/texture_source.h"
 #include "engine/input/gestures.h"
 #include "engine/shell/gl_window.h"
 
@@ -59,6 +60,17 @@ void Display::savePng(const std::filesystem::path& file) {
 void Display::preloadSprites(std::string_view prefix) {
     if (!renderer_) return;
     for (const std::string& name : spriteNames(prefix)) renderer_->textures().place(Texture::sprite(name));
+}
+
+void Display::holdReady(const Texture& texture) {
+    if (!renderer_ || !texture.source()) return;
+    texture.source()->heldWhileUnused = true;
+    TextureCache& textures = renderer_->textures();
+    // Not drawn yet, it cannot tell whether it will be drawn smaller: it is given its smaller mipmaps now, so that a
+    // first draw smaller than its size does not read its pixels again for them. Drawn at its size or larger, the
+    // driver samples its largest alone, as it would without them.
+    if (const std::optional<Placement> placed = textures.place(texture); placed && placed->ownTexture)
+        textures.drawn(placed->ownTexture, true);
 }
 
 RenderStats Display::stats() const {

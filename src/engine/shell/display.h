@@ -14,6 +14,7 @@ namespace zelk::engine {
 
 class GlWindow;
 class Renderer;
+class Texture;
 class TouchGestures;
 
 // The world's screen and input. Make one after the World. It touches no window system and no GL until a picture or
@@ -36,6 +37,9 @@ public:
 
     // Loads the sprites whose names begin so ahead of their first use. Nothing happens while nothing is drawn.
     void preloadSprites(std::string_view prefix);
+    // Uploads a picture now, ahead of its first use, with its smaller mipmaps, and keeps it while it is not drawn, for
+    // as long as its source lives. Nothing happens while nothing is drawn.
+    void holdReady(const Texture& texture);
     // Of the last picture drawn.
     RenderStats stats() const;
 
