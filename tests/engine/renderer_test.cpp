@@ -114,6 +114,36 @@ TEST_F(Rendering, DepthBeatsOrderWhichBeatsTheTree) {
     EXPECT_EQ(at({-400, 0}), kBlue);
 }
 
+// Lifted subtrees come after all of a lower depth, and keep tree order among those of their own, however many depths
+// the frame has: a few, as with a window over the screen, or more than the walk takes one after another.
+TEST_F(Rendering, TheDrawOrderKeepsTreeOrderWithinEachDepth) {
+    const std::vector<std::vector<std::optional<int>>> cases = {
+        {1, {}, -2, 1, 0, {}, 3, -2, 1},
+        {9, 2, -7, {}, 11, 4, 6, 0, 5, 3, 1, 10, 8, 2, -7, 12},
+    };
+    for (const auto& depths : cases) {
+        Node& scene = scenes().root().createChild();
+        std::vector<std::pair<int, Node*>> expected;
+        for (const std::optional<int>& depth : depths) {
+            Node& lifted = scene.createChild();
+            lifted.add<DrawGroup>().setDepth(depth);
+            // Below it, at its depth.
+            Node& below = lifted.createChild();
+            below.add<DrawGroup>();
+            expected.emplace_back(depth.value_or(0), &lifted);
+            expected.emplace_back(depth.value_or(0), &below);
+        }
+        std::ranges::stable_sort(expected, {}, &std::pair<int, Node*>::first);
+
+        std::vector<std::pair<int, Node*>> placed;
+        for (const PlacedNode& each : drawOrder()) {
+            if (each.node->isWithin(scene) && each.node != &scene) placed.emplace_back(each.depth, each.node);
+        }
+        EXPECT_EQ(placed, expected) << depths.size() << " nodes";
+        scene.destroy();
+    }
+}
+
 TEST_F(Rendering, ClipsBlendsMasksAndTextShareOneDrawCall) {
     Node& panel = scenes().root().createChild();
     panel.setPosition(-600, 0);

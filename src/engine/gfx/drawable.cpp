@@ -52,7 +52,7 @@ Kinds kindsOf(const Node& node) {
         if (!(role.group || role.drawable) || !component.live()) continue;
         if (role.group) {
             if (!kinds.group) kinds.group = static_cast<const DrawGroup*>(&component);
-        } else if (static_cast<const Drawable&>(component).mayCoverCanvas()) {
+        } else if (!kinds.mayCover && static_cast<const Drawable&>(component).mayCoverCanvas()) {
             kinds.mayCover = true;
         }
     }
@@ -76,9 +76,7 @@ public:
         placed_.reserve(lastPlaced);
         // The root's own group is not applied.
         visit({&root, {nullptr, kindsOf(root).mayCover}}, {});
-        if (!std::ranges::is_sorted(placed_, {}, &PlacedNode::depth)) {
-            std::ranges::stable_sort(placed_, {}, &PlacedNode::depth);
-        }
+        if (!std::ranges::is_sorted(placed_, {}, &PlacedNode::depth)) byDepth();
         lastPlaced = placed_.size();
         return std::move(placed_);
     }
@@ -113,6 +111,35 @@ private:
         for (size_t next = first; next < last; ++next) visit(waiting_[next], state);
         waiting_.resize(first);
     }
+
+    // Orders what was placed by depth, keeping tree order within one. A window lifted over the screen has the walk do
+    // this in every frame: the few depths are taken one after another, into a buffer kept from walk to walk, where
+    // sorting took a buffer of its own each time.
+    void byDepth() {
+        thread_local std::vector<int> depths;
+        thread_local std::vector<PlacedNode> sorted;
+        depths.clear();
+        for (const PlacedNode& placed : placed_) {
+            if (std::ranges::find(depths, placed.depth) == depths.end()) depths.push_back(placed.depth);
+            if (depths.size() > kFewDepths) break;
+        }
+        if (depths.size() > kFewDepths) {
+            std::ranges::stable_sort(placed_, {}, &PlacedNode::depth);
+            return;
+        }
+        std::ranges::sort(depths);
+        sorted.clear();
+        sorted.reserve(placed_.size());
+        for (const int depth : depths) {
+            for (const PlacedNode& placed : placed_) {
+                if (placed.depth == depth) sorted.push_back(placed);
+            }
+        }
+        // The walk's own buffer is kept in its stead, for the next walk's order.
+        std::swap(placed_, sorted);
+    }
+
+    static constexpr size_t kFewDepths = 8;
 
     std::vector<PlacedNode> placed_;
     // The children still to visit, of every level down to the current one, kept from walk to walk.
