@@ -269,11 +269,15 @@ TEST_F(Rendering, APictureHeldReadyIsUploadedAheadAndStaysWhileHidden) {
         banners.push_back(&addPainting([banner](DrawList& list) { list.quad(banner, Rect::centred(Vec2(200))); }));
         banners.back()->setActive(false);
     }
+    draw();
+    // Drawn smaller than its size, each has its smaller mipmaps from the first, and is not read again for them.
+    const size_t held = display_.stats().textureBytes;
     for (size_t turn = 0; turn < 2 * banners.size(); ++turn) {
         for (size_t each = 0; each < banners.size(); ++each) banners[each]->setActive(each == turn % banners.size());
         draw();
         EXPECT_EQ(at({0, 0}), colours[turn % banners.size()]) << "turn " << turn;
         EXPECT_EQ(display_.stats().uploads, 0) << "turn " << turn;
+        EXPECT_EQ(display_.stats().textureBytes, held) << "turn " << turn;
     }
 }
 
@@ -478,6 +482,55 @@ TEST_F(Rendering, APictureClearInItsMiddleIsDrawnRoundItAsOneQuadWouldBe) {
         draw();
         EXPECT_EQ(display_.stats().triangles, 2 + 2);
         EXPECT_TRUE(round.rgba == picture_.rgba);
+    }
+}
+
+// A picture of its own clear round its ink discards the pixels beyond its ink's reach, which only clear texels would
+// blend: at any size, turned or flipped, it shows what the same quad drawn as plain triangles shows.
+TEST_F(Rendering, APictureClearRoundItsInkShowsWhatItsWholeQuadWould) {
+    // Of an odd size, whose mipmaps leave out a last row; its ink is sharp against a margin too thin to be drawn round.
+    constexpr int kTexels = 251;
+    Image art(kTexels, kTexels);
+    for (int y = 16; y < 235; ++y) {
+        for (int x = 12; x < 239; ++x) {
+            const uint32_t alpha = (x * 7 + y * 3) % 256 | 0x80;
+            *reinterpret_cast<uint32_t*>(art.pixel(x, y)) = alpha << 24 | (alpha * (x % 5) / 4) << 8 | alpha / 2;
+        }
+    }
+    const Texture picture = Texture::fromImage(std::move(art));
+    bool asTriangles = false;
+    Vec2 side{0};
+    Rect uv = Rect::unit();
+    square(kBlue, {}).setScale({6, 4, 1});
+    Node& node = addPainting([&](DrawList& list) {
+        const Rect box = Rect::centred(side);
+        if (!asTriangles) return list.quad(picture, box, {}, uv);
+        const auto corner = [&](Vec2 at) { return Vertex{{box.at(at), 0}, uv.at(at)}; };
+        list.quad(picture, {corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1})});
+    });
+    struct Case {
+        Vec2 size;
+        Vec2 at;
+        float turn;
+        Rect uv;
+    };
+    // The screen is 480 by 270 pixels: magnified, a little shrunk, shrunk to its mipmaps, turned, flipped and cut.
+    const Rect flipped{{1, 0}, {0, 1}};
+    for (const Case& each :
+         {Case{{1500, 1000}, {0.3f, 0.6f}, 0, Rect::unit()}, Case{{700, 690}, {1.3f, 2.7f}, 0, Rect::unit()},
+          Case{{130, 110}, {0.5f, 0.2f}, 0, Rect::unit()}, Case{{900, 800}, {0, 0}, 25, Rect::unit()},
+          Case{{700, 690}, {0, 0}, 0, flipped}, Case{{800, 600}, {0, 0}, 0, {{0.5f, 0.3f}, {1, 0.9f}}}}) {
+        SCOPED_TRACE(testing::Message() << each.turn << "° at " << each.size.x << " by " << each.size.y);
+        node.setPosition(each.at.x, each.at.y);
+        node.setEuler({0, 0, each.turn});
+        side = each.size;
+        uv = each.uv;
+        asTriangles = true;
+        draw();
+        const Image whole = picture_;
+        asTriangles = false;
+        draw();
+        EXPECT_TRUE(whole.rgba == picture_.rgba);
     }
 }
 

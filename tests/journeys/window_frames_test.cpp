@@ -18,12 +18,17 @@
 #include "engine/shell/gl_window.h"
 #include "engine/shell/window.h"
 #include "foundation/app_signals.h"
+#include "foundation/popup/shared_window.h"
 #include "foundation/strings/string_manager.h"
 #include "foundation/user_info_manager.h"
 #include "foundation/window.h"
 #include "games/holdem/in_game_manager_hd.h"
 #include "games/holdem/view/bet_managers_hd.h"
 #include "harness/journey.h"
+#include "minigames/panel_pig_event.h"
+#include "practice_server/core/server.h"
+#include "practice_server/core/session.h"
+#include "practice_server/minigames/piggy_bank.h"
 #include "ui/label.h"
 #include "widgets/effects/panel_reward_box_effect.h"
 #include "widgets/money/panel_money_anim.h"
@@ -216,6 +221,32 @@ TEST_F(WindowFrames, TheHaloPulsingRoundSmallWindowsShowsWhatAWholeRedrawWould) 
     game.tap("BTN_PIG_");
     game.expect("Panel_PIG_EVENT_");
     game.wait(3.5);
+    expectShownAsIfDrawnWhole();
+}
+
+// The piggy bank shakes beneath a message of its own, breaks under the hammer with its coins bursting and the rewards
+// rising over it, and opens again over the lobby, where it shakes anew: what lies still beneath it is kept as a
+// picture while the pig moves, and goes as the window goes.
+TEST_F(WindowFrames, ThePiggyBankBrokenAndOpenedAgainShowsWhatAWholeRedrawWould) {
+    game.reachLobby();
+    practice::PiggyBank& bank = game.server().domain<practice::PiggyBank>();
+    bank.of(game.server().session().account()).chips = 2'500'000;
+    bank.sendState(game.server().session());
+    game.wait(0.5);
+    game.tap("BTN_PIG_");
+    game.expect("Panel_PIG_EVENT_");
+    game.wait(2);
+    game.tap("BTN_Help");
+    game.wait(1.5);
+    game.tap("BTN_OK");
+    game.wait(1);
+    game.tap("BTN_GoldHammer_1");
+    game.tap("BTN_OK");
+    game.waitUntil([] { return !isWindowOpen<Panel_PIG_EVENT>(); }, "the piggy bank to close");
+    game.wait(1);
+    game.tap("BTN_PIG_");
+    game.expect("Panel_PIG_EVENT_");
+    game.wait(2.5);
     expectShownAsIfDrawnWhole();
 }
 

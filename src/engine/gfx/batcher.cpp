@@ -46,9 +46,9 @@ out vec4 result;
 const float kSharpen = -0.6;
 const vec3 kLuminance = vec3(0.299, 0.587, 0.114);
 void main() {
+    if (any(lessThan(gl_FragCoord.xy, clip.xy)) || any(greaterThan(gl_FragCoord.xy, clip.zw))) discard;
     vec4 ink = texture(picture, TEXEL, kSharpen);
-    bool outside = any(lessThan(gl_FragCoord.xy, clip.xy)) || any(greaterThan(gl_FragCoord.xy, clip.zw));
-    if (outside || ink.a < effects.z) discard;
+    if (ink.a < effects.z) discard;
     ink = mix(ink, ink.aaaa, effects.y) * color;
     result = vec4(mix(ink.rgb, vec3(dot(ink.rgb, kLuminance)), effects.x), ink.a);
 })";

@@ -217,11 +217,9 @@ std::optional<Rect> Painter::clearPart(const Placement& placement, const Rect& b
 
 // Where a picture is clear, as round a glow, its texels are nothing, and blending nothing leaves a pixel as it is: only
 // round its ink, by more than its filtering and mipmaps reach, can it change what the window shows, whether it
-// changes, comes or goes. The atlas's pictures are small, and keep their whole boxes.
+// changes, comes or goes. An atlas's cell holds its picture's mipmaps alone, so its pictures' ink reaches as far.
 std::optional<PixelBox> Painter::inkedPart(const Placement& placement, const Rect& box, const Rect& uv) const {
-    if (underCamera_ || placement.ownTexture == 0 || placement.inked == Rect::unit() || uv.size().x == 0 ||
-        uv.size().y == 0)
-        return std::nullopt;
+    if (underCamera_ || placement.inked == Rect::unit() || uv.size().x == 0 || uv.size().y == 0) return std::nullopt;
     // The inked part, in fractions of the box; uv may run backwards, to flip.
     const Vec2 from = (placement.inked.min - uv.min) / uv.size();
     const Vec2 to = (placement.inked.max - uv.min) / uv.size();
@@ -495,7 +493,13 @@ void Painter::emit(const Placement& placement, std::span<const Vertex> vertices,
     const bool solid = underCamera_ && paint.solid && paint.blend == Blend::Alpha;
     const std::array effects{toByte(paint.grey || grey_), toByte(paint.silhouette), toByte(solid ? kSolidCutoff : 0),
                              uint8_t{0}};
-    const std::array clip = toPixelBox(clip_, screen_);
+    std::array clip = toPixelBox(clip_, screen_);
+    // Outside its ink's reach a picture blends nothing but clear texels, which leave each pixel as it was: the program
+    // discards those pixels before it samples the picture.
+    if (reach) {
+        clip = {std::max(clip[0], int16_t(reach->left)), std::max(clip[1], int16_t(reach->bottom)),
+                std::min(clip[2], int16_t(reach->right)), std::min(clip[3], int16_t(reach->top))};
+    }
 
     projected_.clear();
     for (const Vertex& vertex : vertices) {

@@ -65,7 +65,12 @@ void Display::preloadSprites(std::string_view prefix) {
 void Display::holdReady(const Texture& texture) {
     if (!renderer_ || !texture.source()) return;
     texture.source()->heldWhileUnused = true;
-    renderer_->textures().place(texture);
+    TextureCache& textures = renderer_->textures();
+    // Not drawn yet, it cannot tell whether it will be drawn smaller: it is given its smaller mipmaps now, so that a
+    // first draw smaller than its size does not read its pixels again for them. Drawn at its size or larger, the
+    // driver samples its largest alone, as it would without them.
+    if (const std::optional<Placement> placed = textures.place(texture); placed && placed->ownTexture)
+        textures.drawn(placed->ownTexture, true);
 }
 
 RenderStats Display::stats() const {

@@ -37,8 +37,8 @@ public:
 
     // Loads the sprites whose names begin so ahead of their first use. Nothing happens while nothing is drawn.
     void preloadSprites(std::string_view prefix);
-    // Uploads a picture now, ahead of its first use, and keeps it while it is not drawn, for as long as its source
-    // lives. Nothing happens while nothing is drawn.
+    // Uploads a picture now, ahead of its first use, with its smaller mipmaps, and keeps it while it is not drawn, for
+    // as long as its source lives. Nothing happens while nothing is drawn.
     void holdReady(const Texture& texture);
     // Of the last picture drawn.
     RenderStats stats() const;
