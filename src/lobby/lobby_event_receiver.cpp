@@ -106,7 +106,9 @@ void LobbyEventReceiver::awake() {
     bindButtons();
 
     UserInfo_ = view_.node("UserInfo_").add<UserInfo>();
+    OBJ_HardObjs.push_back(UserInfo_->firstTouchSparkle());
     Panel_GameSelect_ = view_.node("Panel_GameSelect_").add<Panel_GameSelect_NEW>();
+    OBJ_HardObjs.push_back(Panel_GameSelect_->glow());
 
     StringManager::Instance().languageChanged.connect(this, &LobbyEventReceiver::ReLoadText);
     appSignals().moneyChanged.connect(this, &LobbyEventReceiver::RefreshUserInfo);

@@ -387,18 +387,26 @@ TEST(Lobby, TheBadgesTextsFollowTheLanguageAtOnce) {
     }
 }
 
-// The top bar's vault plate goes with them and comes back with them. The first check comes five seconds into the
-// lobby, so a picture of a window taken sooner still shows the plate.
+// The top bar's vault plate goes with them and comes back with them, and so do the selected card's glow, the shop's
+// twinkle and the sparkle of the hint on the player's block. The first check comes five seconds into the lobby, so a picture of a window taken sooner still shows
+// the plate.
 TEST(Lobby, AWindowSwitchesTheHeavyObjectsOff) {
     Guest game;
     game.wait(5);
     EXPECT_TRUE(game.sees("Plate_Bank"));
+    EXPECT_TRUE(game.sees("TapSelect_Glow"));
     game.tap("BTN_Setting");
     game.expectGone("OBJ_HardObj_0", 0.3);
     game.expectGone("Plate_Bank", 0.1);
+    game.expectGone("TapSelect_Glow", 0.1);
+    game.expectGone("OBJ_HardObj_2", 0.1);
+    game.expectGone("FirstTouchSparkle", 0.1);
     game.back();
     game.expect("OBJ_HardObj_0", 0.3);
     game.expect("Plate_Bank", 0.1);
+    game.expect("TapSelect_Glow", 0.1);
+    game.expect("OBJ_HardObj_2", 0.1);
+    game.expect("FirstTouchSparkle", 0.1);
     game.expectGone("Sprite_Black_", 0.1);
 }
 

@@ -75,6 +75,7 @@ void Panel_GameSelect_NEW::awake() {
     grid_ = view.find<ui::Grid>("Cards");
     centring_ = view.find<ui::CenterOnChild>("Cards");
     TapSelect_Texture_ = view.find("TapSelect_Texture_");
+    glow_ = view.find("TapSelect_Glow");
 
     int place = 0;
     for (const Card& card : kCards) {

@@ -37,6 +37,8 @@ public:
     // Selects that game's card in silence. True when another was selected.
     bool GameSelectNew(GAME_TYPE game_type);
     int selectedTab() const { return REM_GameType; }
+    // The selected card's pulsing glow and its twinkles, which the lobby counts among its heavy objects.
+    const Ref<Node>& glow() const { return glow_; }
 
 private:
     static constexpr int kTabCount = 10;
@@ -61,6 +63,7 @@ private:
     std::array<Ref<Item_GameSelect_New>, kTabCount> Item_GameSelect_New_;
     std::vector<Ref<Node>> List_Child;
     Ref<Node> TapSelect_Texture_;
+    Ref<Node> glow_;
     Ref<ui::ScrollView> strip_;
     Ref<ui::Grid> grid_;
     Ref<ui::CenterOnChild> centring_;

@@ -32,6 +32,9 @@ public:
 
     void Show_TopRightInfo() { view_.show("TopRightInfo"); }
     void Hide_TopRightInfo() { view_.hide("TopRightInfo"); }
+    // The sparkle that pulses on the player's block until it is first touched: the lobby counts it among its heavy
+    // objects, and the hint itself shows or hides it.
+    Ref<Node> firstTouchSparkle() const { return view_.find("FirstTouchSparkle"); }
 
     void OnClick_UserInfo_Detail();
 
