@@ -1698,11 +1698,13 @@ TEST_F(WindowRendering, BoxesThatOverlapAreEachShownAsIfDrawnWhole) {
     const Frames frames{
         {"all pulse", [&] { glow = 0.7f; }},
         {"and drift", [&] { drift = 1; }},
-        {"and back", [&] {
+        {"and back",
+         [&] {
              glow = 0.6f;
              drift = 0;
          }},
-        {"all beneath changes as they pulse", [&] {
+        {"all beneath changes as they pulse",
+         [&] {
              tint = 0.6f;
              glow = 0.5f;
          }},

@@ -388,8 +388,8 @@ TEST(Lobby, TheBadgesTextsFollowTheLanguageAtOnce) {
 }
 
 // The top bar's vault plate goes with them and comes back with them, and so do the selected card's glow, the shop's
-// twinkle and the sparkle of the hint on the player's block. The first check comes five seconds into the lobby, so a picture of a window taken sooner still shows
-// the plate.
+// twinkle and the sparkle of the hint on the player's block. The first check comes five seconds into the lobby, so a
+// picture of a window taken sooner still shows the plate.
 TEST(Lobby, AWindowSwitchesTheHeavyObjectsOff) {
     Guest game;
     game.wait(5);
