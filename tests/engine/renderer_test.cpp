@@ -745,6 +745,30 @@ protected:
 
     bool show() { return window_->drawToWindow(screen(), GlWindow::offscreen()->drawableSize()); }
 
+    // A frame over the picture kept beneath a moving piece: what changes, and whether a box begins with a copy of the
+    // picture, where that matters.
+    struct GroundFrame {
+        std::string_view change;
+        std::function<void()> make;
+        std::optional<bool> copied;
+    };
+
+    // Shows each frame in turn; the window must show what drawing it whole would.
+    void showEachAsDrawnWhole(const std::vector<GroundFrame>& frames, int side, Screen drawable) {
+        for (const GroundFrame& frame : frames) {
+            SCOPED_TRACE(frame.change);
+            frame.make();
+            ASSERT_TRUE(show());
+            if (frame.copied) EXPECT_EQ(window_->stats().groundCopies > 0, *frame.copied);
+            // The screen is higher than the window's drawable, so the kept pictures are drawn the right way up, which
+            // may round a step otherwise here and there.
+            EXPECT_LE(differenceOf(windowPixels(side), drawnWhole(side, drawable)).steps, 1);
+            // The window shows this renderer's frame again.
+            window_->redrawWindow();
+            ASSERT_TRUE(show());
+        }
+    }
+
     uint32_t shown(glm::ivec2 pixel = glm::ivec2(kCorner)) const { return shownAt(pixel); }
 
     static uint32_t shownAt(glm::ivec2 pixel) {
@@ -1203,13 +1227,7 @@ TEST_F(WindowRendering, WhatLiesStillBeneathALightThatStepsIsShownAsIfDrawnWhole
     addPainting([&](DrawList& list) { list.fill(square({13, 2}, hint), {Color::rgb(0x40C0FF).withAlpha(0.7f)}); });
     // The first frames are drawn whole, until the window is seen to keep its pixels.
     for (int frame = 0; frame < 6; ++frame, halo += 0.01f) show();
-    struct Frame {
-        std::string_view change;
-        std::function<void()> make;
-        // Whether its boxes begin with a copy of the picture, where that matters.
-        std::optional<bool> copied;
-    };
-    const std::vector<Frame> frames{
+    const std::vector<GroundFrame> frames{
         {"the light steps", [&] { ++step; }, false},
         {"the halo pulses", [&] { halo = 0.6f; }, std::nullopt},
         {"the light steps again, as the halo pulses",
@@ -1251,18 +1269,7 @@ TEST_F(WindowRendering, WhatLiesStillBeneathALightThatStepsIsShownAsIfDrawnWhole
         {"the light steps beneath the hint", [&] { ++step; }, true},
         {"the hint shrinks", [&] { hint = 1; }, std::nullopt},
     };
-    for (const Frame& frame : frames) {
-        SCOPED_TRACE(frame.change);
-        frame.make();
-        ASSERT_TRUE(show());
-        if (frame.copied) EXPECT_EQ(window_->stats().groundCopies > 0, *frame.copied);
-        // The screen is higher than the window's drawable, so the kept pictures are drawn the right way up, which may
-        // round a step otherwise here and there.
-        EXPECT_LE(differenceOf(windowPixels(side), drawnWhole(side, drawable)).steps, 1);
-        // The window shows this renderer's frame again.
-        window_->redrawWindow();
-        ASSERT_TRUE(show());
-    }
+    showEachAsDrawnWhole(frames, side, drawable);
 }
 
 // What lies still beneath a small piece that asks for it, such as a piggy bank that shakes over a window's face and the
@@ -1296,13 +1303,7 @@ TEST_F(WindowRendering, WhatLiesStillBeneathAPieceThatAsksForItIsShownAsIfDrawnW
     }).add<GroundBeneath>();
     // The first frames are drawn whole, until the window is seen to keep its pixels.
     for (int frame = 0; frame < 6; ++frame, halo += 0.01f) show();
-    struct Frame {
-        std::string_view change;
-        std::function<void()> make;
-        // Whether a box begins with a copy of the picture beneath the piece, where that matters.
-        std::optional<bool> copied;
-    };
-    const std::vector<Frame> frames{
+    const std::vector<GroundFrame> frames{
         {"the pig shakes as the halo pulses beneath it",
          [&] {
              pig = {5, 6};
@@ -1352,18 +1353,7 @@ TEST_F(WindowRendering, WhatLiesStillBeneathAPieceThatAsksForItIsShownAsIfDrawnW
         {"the pig shakes after that", [&] { pig = {6, 5}; }, true},
         {"and again", [&] { pig = {5, 5}; }, true},
     };
-    for (const Frame& frame : frames) {
-        SCOPED_TRACE(frame.change);
-        frame.make();
-        ASSERT_TRUE(show());
-        if (frame.copied) EXPECT_EQ(window_->stats().groundCopies > 0, *frame.copied);
-        // The screen is higher than the window's drawable, so the kept pictures are drawn the right way up, which may
-        // round a step otherwise here and there.
-        EXPECT_LE(differenceOf(windowPixels(side), drawnWhole(side, drawable)).steps, 1);
-        // The window shows this renderer's frame again.
-        window_->redrawWindow();
-        ASSERT_TRUE(show());
-    }
+    showEachAsDrawnWhole(frames, side, drawable);
 }
 
 // For a frame or so as the window is resized its drawable is not as high as the screen, and the picture kept beneath
