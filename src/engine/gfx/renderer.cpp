@@ -659,6 +659,13 @@ void Renderer::drawChanged(const std::vector<PixelBox>& changed) {
                 overStill.push_back(box);
                 continue;
             }
+            // Where what changes most lies beneath the picture frame after frame, as a banner fades out beneath the
+            // one that fades in over it, the picture painted there first would be stale again in the next frame: the
+            // box is drawn as it is, without that pass.
+            if (beneathFrames_ > 0 && !box.meeting(roomOf(*steady)).empty()) {
+                asTheyAre.push_back(box);
+                continue;
+            }
             std::vector<PixelBox> beneathOnly{box};
             for (const PixelBox& changedAbove : *above) {
                 if (const PixelBox both = box.meeting(changedAbove); !both.empty()) overStill.push_back(both);
