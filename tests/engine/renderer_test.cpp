@@ -1334,6 +1334,52 @@ TEST_F(WindowRendering, WhatLiesStillBeneathALightThatStepsIsShownAsIfDrawnWhole
     showEachAsDrawnWhole(frames, side, drawable);
 }
 
+// A small box where the light stepped beneath the kept picture is drawn as it is, unless a larger one pays for the
+// pass that paints the picture there: it is then painted with it, and copied from it on the frames after.
+TEST_F(WindowRendering, ASmallBoxWhereThePictureIsStaleIsPaintedWithALargerOne) {
+    const Screen drawable = GlWindow::offscreen()->drawableSize();
+    const int side = std::min(drawable.width, drawable.height);
+    Texture backdrop = Texture::fromImage(gradient(512, 512, 90));
+    int step = 0;
+    float halo = 0.5f;
+    int hint = 1;
+    addPainting([&](DrawList& list) { list.quad(backdrop, Rect::centred(screen().canvas(), {})); });
+    addPainting([&](DrawList& list) {
+        list.fill(Rect{canvasAt({8, 0}), canvasAt({288, 200})},
+                  {Color::rgb(0xFFE080 - 0x0A0C00 * uint32_t(step % 4)).withAlpha(0.3f)});
+    });
+    // Some 3,600 pixels, over the light, as the chosen card's halo.
+    addPainting([&](DrawList& list) { list.fill(square({60, 60}, 60), {Color::rgb(0xFFFFFF).withAlpha(halo)}); });
+    addPainting([&](DrawList& list) { list.fill(square({13, 2}, hint), {Color::rgb(0x40C0FF).withAlpha(0.7f)}); });
+    for (int frame = 0; frame < 6; ++frame, halo += 0.01f) show();
+    const std::vector<GroundFrame> frames{
+        {"the halo pulses", [&] { halo = 0.6f; }, std::nullopt},
+        {"and again", [&] { halo = 0.55f; }, std::nullopt},
+        {"the light steps beneath both as the halo pulses and the hint grows",
+         [&] {
+             ++step;
+             hint = 2;
+             halo = 0.65f;
+         },
+         std::nullopt},
+        {"the light steps as the halo pulses and the hint shrinks",
+         [&] {
+             ++step;
+             hint = 1;
+             halo = 0.6f;
+         },
+         std::nullopt},
+        {"the hint grows alone", [&] { hint = 3; }, std::nullopt},
+        {"the light steps as the hint shrinks alone",
+         [&] {
+             ++step;
+             hint = 2;
+         },
+         std::nullopt},
+    };
+    showEachAsDrawnWhole(frames, side, drawable);
+}
+
 // What lies still beneath a small piece that asks for it, such as a piggy bank that shakes over a window's face and the
 // glow behind it, is kept as a picture too, above the one kept beneath the halo that pulses over most of the screen:
 // once the piece has moved twice, its boxes begin with a copy of that picture, painted again where what lies beneath

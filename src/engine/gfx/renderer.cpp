@@ -643,9 +643,12 @@ void Renderer::drawChanged(const std::vector<PixelBox>& changed) {
         // A small box where the picture is stale, such as the hint pulsing on the player's block where the light
         // stepped beneath it, is drawn as it is: painting the picture there first is a pass of the driver's own, which
         // wakes all its threads, for a few hundred pixels, and the hint, growing, met more of it on each frame.
+        // Once a larger box pays for that pass, the small ones are painted in it too, and copied from then on.
+        const bool painting = std::ranges::any_of(
+            overStill, [&](const PixelBox& box) { return box.area() >= kBoxWorth && meets(stillStale_, box); });
         const size_t asTheyWere = asTheyAre.size();
         std::erase_if(overStill, [&](const PixelBox& box) {
-            if (box.area() >= kBoxWorth || !meets(stillStale_, box)) return false;
+            if (painting || box.area() >= kBoxWorth || !meets(stillStale_, box)) return false;
             asTheyAre.push_back(box);
             return true;
         });
