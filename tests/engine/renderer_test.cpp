@@ -702,6 +702,68 @@ TEST_F(Rendering, WhatAPictureAsLargeAsTheScreenComesOverIsReadAgainWhereTheAtla
     }
 }
 
+// Where the atlas makes room and keeps nothing aside, as a window comes over the screen, the glyphs that it lets go of
+// keep their coverage for the frames of the window's coming: drawn again within them, they are placed anew to the
+// very same pixels without being made again; drawn again later, they are made again.
+TEST_F(Rendering, GlyphsThatTheAtlasLetsGoOfComeBackWithoutBeingMadeAgain) {
+    draw();
+    const Vec2 canvas = screen().canvas();
+    const Texture cover = Texture::fromImage(filled(screen().width, screen().height, kGreen));
+    const TextLayout words("가나다라 Zelk 잭팟", {.size = 48});
+    for (const int hiddenFrames : {3, 20}) {
+        SCOPED_TRACE(hiddenFrames);
+        std::vector<Texture> beneath;
+        std::vector<Texture> coming;
+        for (int index = 0; index < 28; ++index) beneath.push_back(Texture::fromImage(gradient(200, 200, 8 * index)));
+        for (int index = 0; index < 24; ++index) coming.push_back(Texture::fromImage(filled(200, 200, kBlue + index)));
+        bool come = false;
+        bool shown = true;
+        const std::string scene = "Covered" + std::to_string(hiddenFrames);
+        scenes().add(scene, [&](Node& root) {
+            addPainting(
+                [&](DrawList& list) {
+                    // Above the cover, so that they show throughout.
+                    if (shown) list.text(words, {canvas.x * -0.45f, canvas.y * 0.5f}, {.outlineWidth = 2});
+                    for (size_t index = 0; index < beneath.size(); ++index)
+                        list.quad(beneath[index], Rect::centred(Vec2(60), canvas * -0.45f + Vec2(61.0f * index, 0)));
+                    if (!come) return;
+                    for (size_t index = 0; index < coming.size(); ++index)
+                        list.quad(coming[index], Rect::centred(Vec2(4), canvas * 0.49f - Vec2(5.0f * index, 0)));
+                    list.quad(cover, Rect::centred(canvas * 0.8f));
+                },
+                root);
+        });
+        scenes().load(scene);
+        world_.step();
+        // Long enough for the atlas to fill up as it would at any time, not soon after it last did.
+        for (int frame = 0; frame < 150; ++frame) draw();
+        // The left of the rows above the cover, where the words are and what comes is not.
+        const auto rowsAbove = [this] {
+            std::vector<uint8_t> rows;
+            for (int row = 0; row < picture_.height / 12; ++row) {
+                const auto start = picture_.rgba.begin() + ptrdiff_t(row) * picture_.width * 4;
+                rows.insert(rows.end(), start, start + ptrdiff_t(picture_.width / 3) * 4);
+            }
+            return rows;
+        };
+        const std::vector<uint8_t> before = rowsAbove();
+        size_t lit = 0;
+        for (size_t at = 0; at < before.size(); at += 4) lit += before[at] > 0x80;
+        ASSERT_GT(lit, 20U) << "the words show";
+
+        come = true;
+        shown = false;
+        draw();
+        EXPECT_GE(display_.stats().uploads, int(coming.size()));
+        for (int frame = 1; frame < hiddenFrames; ++frame) draw();
+        shown = true;
+        draw();
+        EXPECT_EQ(display_.stats().rasterisations > 0, hiddenFrames > 16) << display_.stats().rasterisations;
+        EXPECT_GT(display_.stats().uploads, hiddenFrames > 16 ? 0 : int(words.glyphs().size()));
+        EXPECT_TRUE(rowsAbove() == before);
+    }
+}
+
 TEST_F(Rendering, MeshesShowTheSideThatFacesTheCameraAndHideWhatIsBehind) {
     const Camera& camera = cameraAboveTable();
     card(kRed, {3, 0, 0}).back = plain(kBlue);
