@@ -2247,6 +2247,26 @@ TEST(FrameChanges, BoxesApartDrawEachPixelOnce) {
     EXPECT_EQ(apartBoxes(near, 24, 5), near);
 }
 
+// The bands that cutting the halo's strip round slivers leaves are one box again where they lie side by side along a
+// whole edge, and where the caller lets them be; boxes that only meet at a corner, or along part of an edge, stay
+// apart.
+TEST(FrameChanges, BoxesSideBySideAreJoined) {
+    std::vector<PixelBox> bands{{644, 249, 686, 250}, {644, 296, 686, 306}, {644, 250, 686, 251}, {644, 251, 686, 287},
+                                {644, 287, 686, 296}, {686, 249, 700, 306}, {700, 306, 710, 320}, {644, 306, 680, 320}};
+    const auto always = [](const PixelBox&, const PixelBox&) { return true; };
+    std::vector<PixelBox> joined = bands;
+    joinSideBySide(joined, always);
+    EXPECT_THAT(joined, testing::UnorderedElementsAre(PixelBox{644, 249, 700, 306}, PixelBox{700, 306, 710, 320},
+                                                      PixelBox{644, 306, 680, 320}));
+    // Those that the caller keeps apart, such as boxes drawn from different pieces up, stay as they were.
+    const auto belowRow300 = [](const PixelBox& a, const PixelBox& b) { return a.top <= 300 && b.top <= 300; };
+    joined = bands;
+    joinSideBySide(joined, belowRow300);
+    EXPECT_THAT(joined, testing::UnorderedElementsAre(PixelBox{644, 249, 686, 296}, PixelBox{644, 296, 686, 306},
+                                                      PixelBox{686, 249, 700, 306}, PixelBox{700, 306, 710, 320},
+                                                      PixelBox{644, 306, 680, 320}));
+}
+
 // Joining boxes that waste little may leave a joined box over one that it did not take in, as round the lobby's chosen
 // card, where a twinkle juts out of the halo's strip beside the card's arch: such boxes would be drawn one after the
 // other, each whole. Every pixel is still held, and once.

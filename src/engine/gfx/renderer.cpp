@@ -653,6 +653,15 @@ void Renderer::drawChanged(const std::vector<PixelBox>& changed) {
             return true;
         });
         if (asTheyAre.size() > asTheyWere) asTheyAre = apartBoxes(asTheyAre, kMostBoxesOverStill, kBoxWorth);
+        // Cut round slivers where the picture is stale, a strip is left in bands, each of which costs a draw for every
+        // layer that reaches it: bands side by side, drawn from the same piece up, are one box again.
+        const auto drawnAlike = [this](const PixelBox& a, const PixelBox& b) {
+            const std::optional<size_t> cover = batcher_.coveringPiece(batcher_.pieceCount(), a);
+            return cover == batcher_.coveringPiece(batcher_.pieceCount(), b) &&
+                   cover == batcher_.coveringPiece(batcher_.pieceCount(), a.joined(b));
+        };
+        joinSideBySide(overStill, drawnAlike);
+        joinSideBySide(asTheyAre, drawnAlike);
         const Drawn target = bindTarget();
         freshenStill(*end, overStill);
         showStill(target, *end, overStill, true);
