@@ -447,9 +447,9 @@ TextureCache::Glyph TextureCache::place(const fonts::GlyphRequest& request) {
         placed.coverage = coverageOf(bitmap.pixels);
         ++stats_.uploads;
     }
-    PlacedGlyph& kept = glyphs_.emplace(request, placed).first->second;
+    PlacedGlyph& kept = glyphs_.emplace(request, std::move(placed)).first->second;
     if (noting_) noting_->glyphs_.push_back(&kept);
-    return placed.glyph;
+    return kept.glyph;
 }
 
 Atlas& TextureCache::atlas() {
