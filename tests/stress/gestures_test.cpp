@@ -7,13 +7,12 @@
 #include "harness/sent_requests.h"
 #include "lobby/protocol/enter_table.h"
 #include "net/active_table.h"
-#include "support/expected_errors.h"
-
 #include "stress/lobby_walks.h"
 #include "stress/monkey.h"
 #include "stress/stress.h"
 #include "stress/table_changes.h"
 #include "stress/way_home.h"
+#include "support/expected_errors.h"
 
 namespace zelk::test {
 namespace {
