@@ -702,6 +702,68 @@ TEST_F(Rendering, WhatAPictureAsLargeAsTheScreenComesOverIsReadAgainWhereTheAtla
     }
 }
 
+// Where the atlas makes room and keeps nothing aside, as a window comes over the screen, the glyphs that it lets go of
+// keep their coverage for the frames of the window's coming: drawn again within them, they are placed anew to the
+// very same pixels without being made again; drawn again later, they are made again.
+TEST_F(Rendering, GlyphsThatTheAtlasLetsGoOfComeBackWithoutBeingMadeAgain) {
+    draw();
+    const Vec2 canvas = screen().canvas();
+    const Texture cover = Texture::fromImage(filled(screen().width, screen().height, kGreen));
+    const TextLayout words("가나다라 Zelk 잭팟", {.size = 48});
+    for (const int hiddenFrames : {3, 20}) {
+        SCOPED_TRACE(hiddenFrames);
+        std::vector<Texture> beneath;
+        std::vector<Texture> coming;
+        for (int index = 0; index < 28; ++index) beneath.push_back(Texture::fromImage(gradient(200, 200, 8 * index)));
+        for (int index = 0; index < 24; ++index) coming.push_back(Texture::fromImage(filled(200, 200, kBlue + index)));
+        bool come = false;
+        bool shown = true;
+        const std::string scene = "Covered" + std::to_string(hiddenFrames);
+        scenes().add(scene, [&](Node& root) {
+            addPainting(
+                [&](DrawList& list) {
+                    // Above the cover, so that they show throughout.
+                    if (shown) list.text(words, {canvas.x * -0.45f, canvas.y * 0.5f}, {.outlineWidth = 2});
+                    for (size_t index = 0; index < beneath.size(); ++index)
+                        list.quad(beneath[index], Rect::centred(Vec2(60), canvas * -0.45f + Vec2(61.0f * index, 0)));
+                    if (!come) return;
+                    for (size_t index = 0; index < coming.size(); ++index)
+                        list.quad(coming[index], Rect::centred(Vec2(4), canvas * 0.49f - Vec2(5.0f * index, 0)));
+                    list.quad(cover, Rect::centred(canvas * 0.8f));
+                },
+                root);
+        });
+        scenes().load(scene);
+        world_.step();
+        // Long enough for the atlas to fill up as it would at any time, not soon after it last did.
+        for (int frame = 0; frame < 150; ++frame) draw();
+        // The left of the rows above the cover, where the words are and what comes is not.
+        const auto rowsAbove = [this] {
+            std::vector<uint8_t> rows;
+            for (int row = 0; row < picture_.height / 12; ++row) {
+                const auto start = picture_.rgba.begin() + ptrdiff_t(row) * picture_.width * 4;
+                rows.insert(rows.end(), start, start + ptrdiff_t(picture_.width / 3) * 4);
+            }
+            return rows;
+        };
+        const std::vector<uint8_t> before = rowsAbove();
+        size_t lit = 0;
+        for (size_t at = 0; at < before.size(); at += 4) lit += before[at] > 0x80;
+        ASSERT_GT(lit, 20U) << "the words show";
+
+        come = true;
+        shown = false;
+        draw();
+        EXPECT_GE(display_.stats().uploads, int(coming.size()));
+        for (int frame = 1; frame < hiddenFrames; ++frame) draw();
+        shown = true;
+        draw();
+        EXPECT_EQ(display_.stats().rasterisations > 0, hiddenFrames > 16) << display_.stats().rasterisations;
+        EXPECT_GT(display_.stats().uploads, hiddenFrames > 16 ? 0 : int(words.glyphs().size()));
+        EXPECT_TRUE(rowsAbove() == before);
+    }
+}
+
 TEST_F(Rendering, MeshesShowTheSideThatFacesTheCameraAndHideWhatIsBehind) {
     const Camera& camera = cameraAboveTable();
     card(kRed, {3, 0, 0}).back = plain(kBlue);
@@ -1270,6 +1332,52 @@ TEST_F(WindowRendering, WhatLiesStillBeneathALightThatStepsIsShownAsIfDrawnWhole
         {"and grows again", [&] { hint = 3; }, std::nullopt},
         {"the light steps beneath the hint", [&] { ++step; }, true},
         {"the hint shrinks", [&] { hint = 1; }, std::nullopt},
+    };
+    showEachAsDrawnWhole(frames, side, drawable);
+}
+
+// A small box where the light stepped beneath the kept picture is drawn as it is, unless a larger one pays for the
+// pass that paints the picture there: it is then painted with it, and copied from it on the frames after.
+TEST_F(WindowRendering, ASmallBoxWhereThePictureIsStaleIsPaintedWithALargerOne) {
+    const Screen drawable = GlWindow::offscreen()->drawableSize();
+    const int side = std::min(drawable.width, drawable.height);
+    Texture backdrop = Texture::fromImage(gradient(512, 512, 90));
+    int step = 0;
+    float halo = 0.5f;
+    int hint = 1;
+    addPainting([&](DrawList& list) { list.quad(backdrop, Rect::centred(screen().canvas(), {})); });
+    addPainting([&](DrawList& list) {
+        list.fill(Rect{canvasAt({8, 0}), canvasAt({288, 200})},
+                  {Color::rgb(0xFFE080 - 0x0A0C00 * uint32_t(step % 4)).withAlpha(0.3f)});
+    });
+    // Some 3,600 pixels, over the light, as the chosen card's halo.
+    addPainting([&](DrawList& list) { list.fill(square({60, 60}, 60), {Color::rgb(0xFFFFFF).withAlpha(halo)}); });
+    addPainting([&](DrawList& list) { list.fill(square({13, 2}, hint), {Color::rgb(0x40C0FF).withAlpha(0.7f)}); });
+    for (int frame = 0; frame < 6; ++frame, halo += 0.01f) show();
+    const std::vector<GroundFrame> frames{
+        {"the halo pulses", [&] { halo = 0.6f; }, std::nullopt},
+        {"and again", [&] { halo = 0.55f; }, std::nullopt},
+        {"the light steps beneath both as the halo pulses and the hint grows",
+         [&] {
+             ++step;
+             hint = 2;
+             halo = 0.65f;
+         },
+         std::nullopt},
+        {"the light steps as the halo pulses and the hint shrinks",
+         [&] {
+             ++step;
+             hint = 1;
+             halo = 0.6f;
+         },
+         std::nullopt},
+        {"the hint grows alone", [&] { hint = 3; }, std::nullopt},
+        {"the light steps as the hint shrinks alone",
+         [&] {
+             ++step;
+             hint = 2;
+         },
+         std::nullopt},
     };
     showEachAsDrawnWhole(frames, side, drawable);
 }
@@ -2139,6 +2247,26 @@ TEST(FrameChanges, BoxesApartDrawEachPixelOnce) {
     const std::vector<PixelBox> near{{40, 0, 45, 5}, {46, 0, 51, 5}};
     EXPECT_EQ(apartBoxes(near, 24, 6), (std::vector<PixelBox>{{40, 0, 51, 5}}));
     EXPECT_EQ(apartBoxes(near, 24, 5), near);
+}
+
+// The bands that cutting the halo's strip round slivers leaves are one box again where they lie side by side along a
+// whole edge, and where the caller lets them be; boxes that only meet at a corner, or along part of an edge, stay
+// apart.
+TEST(FrameChanges, BoxesSideBySideAreJoined) {
+    std::vector<PixelBox> bands{{644, 249, 686, 250}, {644, 296, 686, 306}, {644, 250, 686, 251}, {644, 251, 686, 287},
+                                {644, 287, 686, 296}, {686, 249, 700, 306}, {700, 306, 710, 320}, {644, 306, 680, 320}};
+    const auto always = [](const PixelBox&, const PixelBox&) { return true; };
+    std::vector<PixelBox> joined = bands;
+    joinSideBySide(joined, always);
+    EXPECT_THAT(joined, testing::UnorderedElementsAre(PixelBox{644, 249, 700, 306}, PixelBox{700, 306, 710, 320},
+                                                      PixelBox{644, 306, 680, 320}));
+    // Those that the caller keeps apart, such as boxes drawn from different pieces up, stay as they were.
+    const auto belowRow300 = [](const PixelBox& a, const PixelBox& b) { return a.top <= 300 && b.top <= 300; };
+    joined = bands;
+    joinSideBySide(joined, belowRow300);
+    EXPECT_THAT(joined, testing::UnorderedElementsAre(PixelBox{644, 249, 686, 296}, PixelBox{644, 296, 686, 306},
+                                                      PixelBox{686, 249, 700, 306}, PixelBox{700, 306, 710, 320},
+                                                      PixelBox{644, 306, 680, 320}));
 }
 
 // Joining boxes that waste little may leave a joined box over one that it did not take in, as round the lobby's chosen

@@ -1,9 +1,18 @@
 #include <fmt/format.h>
 
+#include "engine/core/scenes.h"
+#include "foundation/strings/string_manager.h"
+#include "foundation/strings/string_number.h"
+#include "games/badugi/in_game_manager_bd.h"
+#include "harness/sent_requests.h"
+#include "lobby/protocol/enter_table.h"
+#include "net/active_table.h"
 #include "stress/lobby_walks.h"
 #include "stress/monkey.h"
 #include "stress/stress.h"
+#include "stress/table_changes.h"
 #include "stress/way_home.h"
+#include "support/expected_errors.h"
 
 namespace zelk::test {
 namespace {
@@ -14,30 +23,82 @@ TEST_P(Stress, RandomGesturesLeaveAWayBackToTheLobby) {
     const int total = amount(150, 20'000);
     int done = 0;
     int inPlace = 0;
+    int changesWithNowhereToGo = 0;
 
     const auto play = [&](Journey& game) {
         Monkey monkey(game, random_);
         const auto story = [&] { return monkey.story(); };
+        // A poker table's change of table may find every table of the room tried already.
+        TableChanges changes(game);
+        const auto nowhereToGo = [&](const std::string& error) { return changes.endedWithNowhereToGo(error); };
         const int end = std::min(total, done + kGesturesPerEpisode);
         for (; done < end && !game.hasQuit(); ++done) {
             inPlace += isInPlace(game);
             monkey.act();
-            if (reportErrors(story)) return;
+            if (reportErrors(story, nowhereToGo)) return;
         }
         SCOPED_TRACE(story());
         ASSERT_NO_THROW(returnToLobby(game));
         // Nothing unseen swallows touches.
         ASSERT_NO_THROW(game.openGame(GAME_TYPE::BACCARAT));
-        reportErrors(story);
+        reportErrors(story, nowhereToGo);
+        changesWithNowhereToGo += changes.nowhereToGo();
     };
     playEpisodes(total, [&] { return done; }, [](Journey&) {}, play);
-    fmt::print("{} gestures, {} of them in the place itself\n", done, inPlace);
+    fmt::print("{} gestures, {} of them in the place itself; {} changes of table found nowhere to go\n", done, inPlace,
+               changesWithNowhereToGo);
 }
 
 // The family's windows and the dialogs within them, reached by their own buttons, each leave a way back.
 TEST(FamilyWindowsStress, EveryButtonLeavesAWayBackToTheLobby) {
     EXPECT_NO_THROW(walkFromLobby("FamilyButton_", Stress::amount(1, 3), [](const std::string&, const Outing&) {}));
     Stress::reportErrors([] { return "the family's windows"; });
+}
+
+// Out of the hand, folding at the own turn if need be, the seat's button asks for another table of the room.
+void changeTableAtBadugi(Journey& game) {
+    const auto table = [] { return openTable<InGameManager_BD>(); };
+    game.waitUntil([&] { return table()->mayChangeTable() || game.tapIfFree("1_Button_Die"); }, "a fold", 120);
+    game.waitUntil([&] { return table()->mayChangeTable(); }, "the fold", 20);
+    game.tap("Button_ChangeTable_");
+}
+
+// A Badugi room of the practice server has two tables that this edition plays at. From the second of them a change
+// finds nothing left untried, asks for no table and, after its wait, says in the lobby that the room is full: an
+// end that the walks above may meet, and pass over. The same wait after an entry that the server never answered
+// stays a fault.
+TEST(TableChangeStress, OnlyAChangeThatAskedForNoTableMayEndInItsWait) {
+    constexpr std::string_view kLine = "방 입장 실패. 로비로 보냄";
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "nowhere left to go" : "the entry's answer lost");
+        Journey game;
+        game.reachLobby();
+        game.enterTable(GAME_TYPE::BADUGI, Company::Others, 1);
+        const auto seated = [](int leftBehind) {
+            const auto table = openTable<InGameManager_BD>();
+            return table && table->isSynced() && table->play().TableIndex_ != leftBehind;
+        };
+        game.waitUntil([&] { return seated(0); }, "the table");
+        TableChanges changes(game);
+        if (answered) {
+            const int first = openTable<InGameManager_BD>()->play().TableIndex_;
+            changeTableAtBadugi(game);
+            game.waitUntil([&] { return seated(first); }, "the other table");
+        } else {
+            game.server().controls().withhold<SC_RST_ENTER_TABLE>();
+        }
+        const size_t asked = game.sent<CS_REQ_ENTER_TABLE_NEW>().size();
+        changeTableAtBadugi(game);
+        game.wait(5.5);
+        EXPECT_TRUE(takeLoggedErrors().empty()) << "the wait is six seconds";
+        game.waitUntil([] { return scenes().current() == "Lobby"; }, "the lobby", 3);
+        const std::vector<std::string> errors = takeLoggedErrors();
+        ASSERT_EQ(errors, std::vector<std::string>{std::string(kLine)});
+        EXPECT_EQ(game.sent<CS_REQ_ENTER_TABLE_NEW>().size(), answered ? asked : asked + 1);
+        EXPECT_EQ(changes.endedWithNowhereToGo(errors.front()), answered);
+        EXPECT_FALSE(changes.endedWithNowhereToGo("another error"));
+        game.expect(tr(STRING_NUMBER::ROOM_IS_FULL), 5);
+    }
 }
 
 }  // namespace

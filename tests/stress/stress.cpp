@@ -97,8 +97,10 @@ bool Stress::isInPlace(const Journey& game) const {
     return UserInfoManager::Instance().LoginSucceed_ && PacketManager::GetInst()->IsConnected();
 }
 
-bool Stress::reportErrors(const std::function<std::string()>& circumstances) {
-    const auto errors = takeLoggedErrors();
+bool Stress::reportErrors(const std::function<std::string()>& circumstances,
+                          const std::function<bool(const std::string&)>& expected) {
+    auto errors = takeLoggedErrors();
+    if (expected) std::erase_if(errors, expected);
     if (!errors.empty()) ADD_FAILURE() << "Logged error: " << errors.front() << "\nafter " << circumstances();
     return !errors.empty();
 }

@@ -19,8 +19,10 @@ public:
     static uint64_t seed();
     // The second figure under ZELK_STRESS=full.
     static int amount(int brief, int full);
-    // Fails the test with what has been logged, and says whether anything was.
-    static bool reportErrors(const std::function<std::string()>& circumstances);
+    // Fails the test with what has been logged, and says whether anything was. An error that `expected` owns up to
+    // is taken and passed over.
+    static bool reportErrors(const std::function<std::string()>& circumstances,
+                             const std::function<bool(const std::string&)>& expected = {});
 
 protected:
     Stress();

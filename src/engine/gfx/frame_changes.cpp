@@ -159,6 +159,23 @@ void cutAway(std::vector<PixelBox>& boxes, const PixelBox& cover) {
     boxes = std::move(left);
 }
 
+void joinSideBySide(std::vector<PixelBox>& boxes,
+                    const std::function<bool(const PixelBox&, const PixelBox&)>& joinable) {
+    const auto sideBySide = [](const PixelBox& a, const PixelBox& b) {
+        return (a.left == b.left && a.right == b.right && (a.top == b.bottom || b.top == a.bottom)) ||
+               (a.bottom == b.bottom && a.top == b.top && (a.right == b.left || b.right == a.left));
+    };
+    for (size_t first = 0; first < boxes.size(); ++first) {
+        for (size_t second = first + 1; second < boxes.size(); ++second) {
+            if (!sideBySide(boxes[first], boxes[second]) || !joinable(boxes[first], boxes[second])) continue;
+            boxes[first] = boxes[first].joined(boxes[second]);
+            boxes.erase(boxes.begin() + ptrdiff_t(second));
+            // The box joined may now lie beside one that it passed.
+            second = first;
+        }
+    }
+}
+
 namespace {
 
 bool overlap(const PixelBox& a, const PixelBox& b) {

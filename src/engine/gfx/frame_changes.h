@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -91,6 +92,11 @@ void cutAway(std::vector<PixelBox>& boxes, const PixelBox& cover);
 // Adds the parts of the boxes that the others do not hold yet, in place of those that a box holds whole, so that a box
 // over the trails of what moved is one box, not the trails' slivers; joined past `most`.
 void addApart(std::vector<PixelBox>& boxes, std::span<const PixelBox> more, size_t most);
+
+// Joins boxes that lie side by side along the whole of an edge, which takes in no room, such as the bands that cutting
+// a strip round slivers leaves, where `joinable` lets it: each box costs draws of its own.
+void joinSideBySide(std::vector<PixelBox>& boxes,
+                    const std::function<bool(const PixelBox&, const PixelBox&)>& joinable);
 
 // Joins boxes that overlap, and then those that waste the least room joined, until no more than `most` are left.
 std::vector<PixelBox> fewerBoxes(std::vector<PixelBox> boxes, size_t most);

@@ -680,13 +680,25 @@ void Renderer::drawChanged(const std::vector<PixelBox>& changed) {
         // A small box where the picture is stale, such as the hint pulsing on the player's block where the light
         // stepped beneath it, is drawn as it is: painting the picture there first is a pass of the driver's own, which
         // wakes all its threads, for a few hundred pixels, and the hint, growing, met more of it on each frame.
+        // Once a larger box pays for that pass, the small ones are painted in it too, and copied from then on.
+        const bool painting = std::ranges::any_of(
+            overStill, [&](const PixelBox& box) { return box.area() >= kBoxWorth && meets(stillStale_, box); });
         const size_t asTheyWere = asTheyAre.size();
         std::erase_if(overStill, [&](const PixelBox& box) {
-            if (box.area() >= kBoxWorth || !meets(stillStale_, box)) return false;
+            if (painting || box.area() >= kBoxWorth || !meets(stillStale_, box)) return false;
             asTheyAre.push_back(box);
             return true;
         });
         if (asTheyAre.size() > asTheyWere) asTheyAre = apartBoxes(asTheyAre, kMostBoxesOverStill, kBoxWorth);
+        // Cut round slivers where the picture is stale, a strip is left in bands, each of which costs a draw for every
+        // layer that reaches it: bands side by side, drawn from the same piece up, are one box again.
+        const auto drawnAlike = [this](const PixelBox& a, const PixelBox& b) {
+            const std::optional<size_t> cover = batcher_.coveringPiece(batcher_.pieceCount(), a);
+            return cover == batcher_.coveringPiece(batcher_.pieceCount(), b) &&
+                   cover == batcher_.coveringPiece(batcher_.pieceCount(), a.joined(b));
+        };
+        joinSideBySide(overStill, drawnAlike);
+        joinSideBySide(asTheyAre, drawnAlike);
         const Drawn target = bindTarget();
         freshenStill(*end, overStill);
         showStill(target, *end, overStill, true);

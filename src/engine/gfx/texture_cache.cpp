@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "engine/gfx/texture_source.h"
 
@@ -43,6 +44,9 @@ constexpr int64_t kFramesBetweenReleasingFonts = 60;
 // Unless a frame's new glyphs read more than this, as the first frame of a window full of Korean text does, some 8 MB
 // as the war map opens: that frame lets go of them at once.
 constexpr size_t kMostFontBytesKept = 2 << 20;
+// A glyph that the atlas let go of as it made room keeps its coverage for the frames of a window's coming, over which
+// what the screen showed is drawn again: the war map coming over the family window made some 500 glyphs again.
+constexpr int64_t kDroppedGlyphFrames = 16;
 
 Image withinDeviceLimit(Image image) {
     GLint limit = 0;
@@ -70,6 +74,23 @@ GlTexture makeLayeredTexture(glm::ivec2 pixels) {
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return texture;
+}
+
+// A glyph's coverage where every pixel is white at that coverage, premultiplied; empty where one is not.
+std::vector<uint8_t> coverageOf(const Image& glyph) {
+    std::vector<uint8_t> coverage(glyph.rgba.size() / 4);
+    for (size_t pixel = 0; pixel < coverage.size(); ++pixel) {
+        const uint8_t* const rgba = &glyph.rgba[pixel * 4];
+        if (rgba[0] != rgba[3] || rgba[1] != rgba[3] || rgba[2] != rgba[3]) return {};
+        coverage[pixel] = rgba[3];
+    }
+    return coverage;
+}
+
+Image fromCoverage(const std::vector<uint8_t>& coverage, int width, int height) {
+    Image glyph(width, height);
+    for (size_t pixel = 0; pixel < coverage.size(); ++pixel) std::memset(&glyph.rgba[pixel * 4], coverage[pixel], 4);
+    return glyph;
 }
 
 void uploadRows(const Image& rows, int top, int mipLevel) {
@@ -145,6 +166,7 @@ void TextureCache::endFrame() {
     }
     if (frame_ == returnMemoryAt_) returnFreeMemory();
     if (aside_ && frame_ >= asideUntil_) dropAside();
+    if (droppedGlyphsAt_ && frame_ - *droppedGlyphsAt_ >= kDroppedGlyphFrames) letGoOfDroppedGlyphs();
     const bool madeGlyphs = std::exchange(rasterisedThisFrame_, false);
     const bool calm = !madeGlyphs && frame_ - fontsReleasedAt_ >= kFramesBetweenReleasingFonts;
     if (rasterised_ && (calm || (madeGlyphs && fonts::filePagesReadSinceLettingGo() > kMostFontBytesKept))) {
@@ -384,6 +406,19 @@ int TextureCache::atlasPages() const {
 TextureCache::Glyph TextureCache::place(const fonts::GlyphRequest& request) {
     if (const auto found = glyphs_.find(request); found != glyphs_.end()) {
         PlacedGlyph& placed = found->second;
+        // To the place that making it again would give. Neither in the atlas nor dropped as it is added, so that the
+        // room made for it keeps it.
+        if (placed.dropped) {
+            placed.dropped = false;
+            const Rect box = placed.glyph.box;
+            const glm::ivec2 pixels(box.size());
+            placed.glyph.placement = addToAtlas(fromCoverage(placed.coverage, pixels.x, pixels.y));
+            placed.inAtlas = true;
+            placed.lastUsed = frame_;
+            ++stats_.uploads;
+            if (noting_) noting_->glyphs_.push_back(&placed);
+            return placed.glyph;
+        }
         std::optional<Placement> back;
         if (placed.aside) back = takeBack(placed.glyph.placement);
         if (!placed.aside || back) {
@@ -409,11 +444,12 @@ TextureCache::Glyph TextureCache::place(const fonts::GlyphRequest& request) {
     if (!bitmap.pixels.rgba.empty() && Atlas::fits(bitmap.pixels)) {
         placed.glyph = {addToAtlas(bitmap.pixels), bitmap.box};
         placed.inAtlas = true;
+        placed.coverage = coverageOf(bitmap.pixels);
         ++stats_.uploads;
     }
-    PlacedGlyph& kept = glyphs_.emplace(request, placed).first->second;
+    PlacedGlyph& kept = glyphs_.emplace(request, std::move(placed)).first->second;
     if (noting_) noting_->glyphs_.push_back(&kept);
-    return placed.glyph;
+    return kept.glyph;
 }
 
 Atlas& TextureCache::atlas() {
@@ -438,6 +474,7 @@ void TextureCache::growAtlas() {
     ++changes_;
     ++moves_;
     glyphs_.clear();
+    droppedGlyphsAt_.reset();
     std::erase_if(textures_, [](const auto& each) { return !each.second.ownTexture; });
     atlas_.emplace(std::max(atlas_->pageCount(), scale_ < 2 ? kFirstAtlasPages : atlasPages()));
 }
@@ -457,6 +494,9 @@ void TextureCache::makeRoomInAtlas() {
     const bool grows = soon && (clearedSoon_ || roomDrawnThisFrame() * 2 > atlas().room());
     clearedSoon_ = soon && !grows;
     if (keepsDrawn_) setAsideLatelyDrawn();
+    for (auto& [request, placed] : glyphs_) {
+        if (placed.inAtlas && !placed.aside) dropGlyph(placed);
+    }
     std::erase_if(glyphs_, [](const auto& each) { return each.second.inAtlas && !each.second.aside; });
     std::erase_if(textures_, [](const auto& each) { return !each.second.ownTexture && !each.second.aside; });
     atlas().clear();
@@ -528,8 +568,26 @@ std::optional<Placement> TextureCache::takeBack(const Placement& aside) {
 void TextureCache::dropAside() {
     if (aside_) ++moves_;
     std::erase_if(textures_, [](const auto& each) { return each.second.aside; });
+    for (auto& [request, placed] : glyphs_) {
+        if (placed.aside) dropGlyph(placed);
+    }
     std::erase_if(glyphs_, [](const auto& each) { return each.second.aside; });
     aside_.reset();
+}
+
+void TextureCache::dropGlyph(PlacedGlyph& glyph) {
+    if (glyph.coverage.empty()) return;
+    glyph.inAtlas = false;
+    glyph.aside = false;
+    glyph.dropped = true;
+    glyph.glyph.placement = {};
+    droppedGlyphsAt_ = frame_;
+}
+
+void TextureCache::letGoOfDroppedGlyphs() {
+    std::erase_if(glyphs_, [](const auto& each) { return each.second.dropped; });
+    droppedGlyphsAt_.reset();
+    ++moves_;
 }
 
 void TextureCache::releaseAll() {
@@ -553,6 +611,7 @@ void TextureCache::releaseAtlas() {
     ++moves_;
     if (!textures_.empty()) returnMemoryAt_ = frame_ + kFramesInFlight;
     glyphs_.clear();
+    droppedGlyphsAt_.reset();
     if (!atlas_) return;
     atlas_->clear();
     const int pages = frame_ == 0 && scale_ < 2 ? kFirstAtlasPages : atlasPages();

@@ -103,7 +103,13 @@ private:
         Glyph glyph;
         bool inAtlas = false;
         bool aside = false;
+        // Gone from the atlas as it made room, and kept as its coverage for a while, to be placed again without
+        // being made again.
+        bool dropped = false;
         int64_t lastUsed = 0;
+        // Of a glyph whose every pixel is white at some coverage, as all but coloured faces make them: a fourth of its
+        // pixels' bytes. Empty for the others, which are made again where the atlas let them go.
+        std::vector<uint8_t> coverage;
     };
 
     struct GlyphHash {
@@ -128,6 +134,9 @@ private:
     // Into the atlas, from the pictures set aside. Empty when there is no room.
     std::optional<Placement> takeBack(const Placement& aside);
     void dropAside();
+    // The glyphs that the atlas lets go of keep their coverage where they have it.
+    void dropGlyph(PlacedGlyph& glyph);
+    void letGoOfDroppedGlyphs();
     void releaseIdleTextures();
     void releaseAtlas();
     // What the atlas starts with, once the first screen is up.
@@ -161,6 +170,8 @@ private:
     std::optional<Atlas> atlas_;
     std::unordered_map<const TextureSource*, Entry> textures_;
     std::unordered_map<fonts::GlyphRequest, PlacedGlyph, GlyphHash> glyphs_;
+    // When the atlas last let glyphs go that kept their coverage.
+    std::optional<int64_t> droppedGlyphsAt_;
     // The pixels of pictures of their own placed in this frame and not yet drawn, which tells whether they want their
     // smaller mipmaps.
     std::unordered_map<GLuint, Image> awaitingDraw_;
