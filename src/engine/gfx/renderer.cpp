@@ -631,9 +631,8 @@ void Renderer::drawChanged(const std::vector<PixelBox>& changed) {
     // cost those frames in a row as much as moving it would.
     const PixelBox everywhere = PixelBox::everywhere(frameScreen_);
     const auto roomOf = [&](size_t index) { return batcher_.piece(index).box.within(frameScreen_); };
-    beneathCost_ = beneathFrames_ == 0 ? 0
-                                       : beneathCost_ + layersWithin(0, *steady, roomOf(*steady)) -
-                                             roomOf(*steady).area();
+    beneathCost_ =
+        beneathFrames_ == 0 ? 0 : beneathCost_ + layersWithin(0, *steady, roomOf(*steady)) - roomOf(*steady).area();
     const auto isSteady = [this](const PieceKey& key) {
         return std::ranges::find(changesBefore_, key) != changesBefore_.end() ||
                std::ranges::find(changesNow_, key) != changesNow_.end();
