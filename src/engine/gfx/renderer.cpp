@@ -465,9 +465,9 @@ void Renderer::followStill() {
     addApart(stillStale_, *beneath, kMostStaleBoxes);
 }
 
-// Where the boxes meet what is stale. Painting the picture there is a pass of the driver's own: where boxes drawn as they
-// are afterwards in the same frame cover all of it, such as the column where a twinkle grows past the halo's box, it
-// would only be drawn over, and the picture stays stale there. Once a pass is paid for, all of it is painted.
+// Where the boxes meet what is stale. Painting the picture there is a pass of the driver's own: where boxes drawn as
+// they are afterwards in the same frame cover all of it, such as the column where a twinkle grows past the halo's box,
+// it would only be drawn over, and the picture stays stale there. Once a pass is paid for, all of it is painted.
 void Renderer::freshenStill(size_t end, std::span<const PixelBox> boxes, std::span<const PixelBox> drawnOver) {
     std::vector<PixelBox> stale;
     for (const PixelBox& box : boxes) {
@@ -752,7 +752,7 @@ void Renderer::raiseStill(size_t from, size_t end, std::span<const PixelBox> sta
     }
     if (!stale.empty())
         paintKept(still_->framebuffer.name(), from,
-                       apartBoxes(std::vector(stale.begin(), stale.end()), kMostBoxesOverStill, kBoxWorth));
+                  apartBoxes(std::vector(stale.begin(), stale.end()), kMostBoxesOverStill, kBoxWorth));
     glBindFramebuffer(GL_FRAMEBUFFER, still_->framebuffer.name());
     glEnable(GL_SCISSOR_TEST);
     glScissor(everywhere.left, everywhere.bottom, everywhere.right - everywhere.left,
