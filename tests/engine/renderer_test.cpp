@@ -813,6 +813,8 @@ protected:
         std::string_view change;
         std::function<void()> make;
         std::optional<bool> copied;
+        // Whether a kept picture is painted again, a pass of its own, where that matters.
+        std::optional<bool> painted{};
     };
 
     // Shows each frame in turn; the window must show what drawing it whole would.
@@ -822,6 +824,7 @@ protected:
             frame.make();
             ASSERT_TRUE(show());
             if (frame.copied) EXPECT_EQ(window_->stats().groundCopies > 0, *frame.copied);
+            if (frame.painted) EXPECT_EQ(window_->stats().keptPaints > 0, *frame.painted);
             // The screen is higher than the window's drawable, so the kept pictures are drawn the right way up, which
             // may round a step otherwise here and there.
             EXPECT_LE(differenceOf(windowPixels(side), drawnWhole(side, drawable)).steps, 1);
@@ -1378,6 +1381,67 @@ TEST_F(WindowRendering, ASmallBoxWhereThePictureIsStaleIsPaintedWithALargerOne) 
              hint = 2;
          },
          std::nullopt},
+    };
+    showEachAsDrawnWhole(frames, side, drawable);
+}
+
+// Where the picture is stale only where a box drawn as it is covers it in the same frame, as where a twinkle grows past
+// the halo's edge over a sliver that moves beneath it, painting it there first would be a pass for pixels drawn over:
+// it stays stale. Where the halo pulses over a mote that moved beneath it, the picture is painted there first.
+TEST_F(WindowRendering, ThePictureIsNotPaintedWhereABoxDrawnAsItIsCoversWhatIsStale) {
+    const Screen drawable = GlWindow::offscreen()->drawableSize();
+    const int side = std::min(drawable.width, drawable.height);
+    Texture backdrop = Texture::fromImage(gradient(512, 512, 90));
+    int step = 0;
+    glm::ivec2 mote{40, 40};
+    // A tall sliver beside the halo's right edge, beneath it.
+    int sliver = 0;
+    float halo = 0.5f;
+    int twinkle = 4;
+    addPainting([&](DrawList& list) { list.quad(backdrop, Rect::centred(screen().canvas(), {})); });
+    addPainting([&](DrawList& list) {
+        list.fill(Rect{canvasAt({8, 0}), canvasAt({288, 200})},
+                  {Color::rgb(0xFFE080 - 0x0A0C00 * uint32_t(step % 4)).withAlpha(0.3f)});
+    });
+    addPainting([&](DrawList& list) { list.fill(square(mote, 6), {Color::rgb(kGreen).withAlpha(0.8f)}); });
+    addPainting([&](DrawList& list) {
+        list.fill(Rect{canvasAt({92 + sliver, 30}), canvasAt({96 + sliver, 90})}, {Color::rgb(kGreen).withAlpha(0.6f)});
+    });
+    addPainting([&](DrawList& list) { list.fill(square({60, 60}, 60), {Color::rgb(0xFFFFFF).withAlpha(halo)}); });
+    // On the halo's right edge.
+    addPainting([&](DrawList& list) { list.fill(square({89, 60}, twinkle), {Color::rgb(0xFFE000).withAlpha(0.8f)}); });
+    for (int frame = 0; frame < 6; ++frame, halo += 0.01f) show();
+    const std::vector<GroundFrame> frames{
+        {"the halo pulses", [&] { halo = 0.6f; }, std::nullopt},
+        {"and again", [&] { halo = 0.55f; }, std::nullopt},
+        {"the sliver moves beside it", [&] { sliver = 1; }, std::nullopt},
+        {"the sliver moves as the halo pulses and the twinkle grows past its edge",
+         [&] {
+             sliver = 2;
+             twinkle = 6;
+             halo = 0.65f;
+         },
+         std::nullopt, false},
+        {"the sliver moves as the twinkle grows again",
+         [&] {
+             sliver = 1;
+             twinkle = 8;
+             halo = 0.6f;
+         },
+         std::nullopt, false},
+        {"the halo pulses", [&] { halo = 0.55f; }, std::nullopt},
+        {"the twinkle shrinks as the halo pulses",
+         [&] {
+             twinkle = 4;
+             halo = 0.6f;
+         },
+         std::nullopt},
+        {"the mote moves beneath the halo as it pulses",
+         [&] {
+             mote = {44, 44};
+             halo = 0.65f;
+         },
+         std::nullopt, true},
     };
     showEachAsDrawnWhole(frames, side, drawable);
 }

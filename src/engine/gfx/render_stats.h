@@ -13,6 +13,8 @@ struct RenderStats {
     int uploads = 0;
     // Boxes that began with a copy of the picture of what lies still beneath what changes now and then.
     int groundCopies = 0;
+    // Kept pictures painted again where they were stale: each is a pass of the driver's own besides the frame's.
+    int keptPaints = 0;
     // All the textures that are held, mipmaps included.
     size_t textureBytes = 0;
     // The room kept for the triangles of this frame and the last.

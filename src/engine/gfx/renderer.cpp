@@ -324,6 +324,11 @@ void Renderer::drawWithin(const Drawn& target, std::span<const PixelBox> boxes) 
     drawPiecesInto(target.framebuffer, batcher_.pieceCount(), boxes);
 }
 
+void Renderer::paintKept(GLuint framebuffer, size_t end, std::span<const PixelBox> boxes) {
+    ++stats_.keptPaints;
+    drawPiecesInto(framebuffer, end, boxes);
+}
+
 void Renderer::drawPiecesInto(GLuint framebuffer, size_t end, std::span<const PixelBox> boxes) {
     if (overlapping(boxes)) {
         for (const PixelBox& box : boxes) drawPiecesInto(framebuffer, end, std::span(&box, 1));
@@ -377,7 +382,7 @@ std::vector<bool> Renderer::overGround(size_t end, std::span<const PixelBox> box
     }
     if (staleRoom >= kGroundWorth) {
         const std::vector<PixelBox> painting = apartBoxes(stale, kMostBoxesOverStill, kBoxWorth);
-        drawPiecesInto(ground_.framebufferFor(frameScreen_, rowsDown), *from, painting);
+        paintKept(ground_.framebufferFor(frameScreen_, rowsDown), *from, painting);
         ground_.painted(painting);
     } else {
         for (const size_t index : meetingStale) over[index] = false;
@@ -396,7 +401,7 @@ void Renderer::paintGround(size_t end, std::span<const PixelBox> boxes) {
     }
     if (stale.empty()) return;
     const std::vector<PixelBox> painting = apartBoxes(stale, kMostBoxesOverStill, kBoxWorth);
-    drawPiecesInto(ground_.framebufferFor(frameScreen_, rowsDown), end, painting);
+    paintKept(ground_.framebufferFor(frameScreen_, rowsDown), end, painting);
     ground_.painted(painting);
 }
 
@@ -460,8 +465,10 @@ void Renderer::followStill() {
     addApart(stillStale_, *beneath, kMostStaleBoxes);
 }
 
-// Where the boxes meet what is stale.
-void Renderer::freshenStill(size_t end, std::span<const PixelBox> boxes) {
+// Where the boxes meet what is stale. Painting the picture there is a pass of the driver's own: where boxes drawn as
+// they are afterwards in the same frame cover all of it, such as the column where a twinkle grows past the halo's box,
+// it would only be drawn over, and the picture stays stale there. Once a pass is paid for, all of it is painted.
+void Renderer::freshenStill(size_t end, std::span<const PixelBox> boxes, std::span<const PixelBox> drawnOver) {
     std::vector<PixelBox> stale;
     for (const PixelBox& box : boxes) {
         for (const PixelBox& old : stillStale_) {
@@ -469,6 +476,9 @@ void Renderer::freshenStill(size_t end, std::span<const PixelBox> boxes) {
         }
     }
     if (stale.empty()) return;
+    std::vector<PixelBox> shown = stale;
+    for (const PixelBox& over : drawnOver) cutAway(shown, over);
+    if (shown.empty()) return;
     paintStill(end, apartBoxes(stale, kMostBoxesOverStill, kBoxWorth));
     for (const PixelBox& box : boxes) cutAway(stillStale_, box);
     if (stillStale_.size() > kMostStaleBoxes) stillStale_ = fewerBoxes(std::move(stillStale_), kMostStaleBoxes);
@@ -518,11 +528,11 @@ void Renderer::paintStill(size_t end, std::span<const PixelBox> boxes) {
     if (!still_ || still_->screen != frameScreen_ || still_->rowsDown != rowsDown) {
         still_.emplace(frameScreen_, rowsDown);
         const std::array everywhere{PixelBox::everywhere(frameScreen_)};
-        drawPiecesInto(still_->framebuffer.name(), end, everywhere);
+        paintKept(still_->framebuffer.name(), end, everywhere);
         stillStale_.clear();
         return;
     }
-    drawPiecesInto(still_->framebuffer.name(), end, boxes);
+    paintKept(still_->framebuffer.name(), end, boxes);
 }
 
 void Renderer::showStill(const Drawn& target, size_t end, std::span<const PixelBox> boxes, bool overGround) {
@@ -706,7 +716,7 @@ void Renderer::drawChanged(const std::vector<PixelBox>& changed) {
         joinSideBySide(overStill, drawnAlike);
         joinSideBySide(asTheyAre, drawnAlike);
         const Drawn target = bindTarget();
-        freshenStill(*end, overStill);
+        freshenStill(*end, overStill, asTheyAre);
         showStill(target, *end, overStill, true);
         drawWithin(target, asTheyAre);
         return;
@@ -741,8 +751,8 @@ void Renderer::raiseStill(size_t from, size_t end, std::span<const PixelBox> sta
         return;
     }
     if (!stale.empty())
-        drawPiecesInto(still_->framebuffer.name(), from,
-                       apartBoxes(std::vector(stale.begin(), stale.end()), kMostBoxesOverStill, kBoxWorth));
+        paintKept(still_->framebuffer.name(), from,
+                  apartBoxes(std::vector(stale.begin(), stale.end()), kMostBoxesOverStill, kBoxWorth));
     glBindFramebuffer(GL_FRAMEBUFFER, still_->framebuffer.name());
     glEnable(GL_SCISSOR_TEST);
     glScissor(everywhere.left, everywhere.bottom, everywhere.right - everywhere.left,

@@ -87,6 +87,8 @@ private:
     void drawWithin(const Drawn& target, std::span<const PixelBox> boxes);
     // The pieces before `end` into the boxes of that framebuffer, each over its clear or the piece that covers it.
     void drawPiecesInto(GLuint framebuffer, size_t end, std::span<const PixelBox> boxes);
+    // Into the picture of what lies still, or of the ground.
+    void paintKept(GLuint framebuffer, size_t end, std::span<const PixelBox> boxes);
     // Which of the boxes, drawn up to `end`, begin over the ground's picture, painted first where it is stale.
     std::vector<bool> overGround(size_t end, std::span<const PixelBox> boxes);
     // Clears the bound framebuffer within the box, unless a piece before `end` covers it; tells where to begin.
@@ -105,7 +107,7 @@ private:
     void paintGround(size_t end, std::span<const PixelBox> boxes);
     void forgetStill();
     void followStill();
-    void freshenStill(size_t end, std::span<const PixelBox> boxes);
+    void freshenStill(size_t end, std::span<const PixelBox> boxes, std::span<const PixelBox> drawnOver);
     void leaveOutStaleRoom(std::vector<PixelBox>& overStill, std::span<const PixelBox> changed) const;
     void leaveOutCoveredRoom(std::vector<PixelBox>& boxes, std::span<const PixelBox> changed) const;
     void drawWorld(Screen screen, std::span<const Ref<Camera>> cameras, std::span<const PlacedNode> nodes);
