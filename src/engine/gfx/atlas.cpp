@@ -22,7 +22,7 @@ constexpr int kMipLevels = 4;
 // Cells start on whole texels of the smallest mipmap and have half of one to spare, so neighbours never bleed.
 constexpr int kCellStep = 1 << (kMipLevels - 1);
 constexpr int kGutter = kCellStep / 2;
-// What waits to go up together: the 300 names' glyphs of a map held 2 MB more at its first picture.
+// What waits to go up together: waiting for all of a frame's, the war map's area names held some 1.5 MB more.
 constexpr size_t kMostBytesAwaiting = 256 * 1024;
 
 int cellSide(int pixels) {
