@@ -1182,7 +1182,9 @@ TEST_F(WindowRendering, AKeptPictureRaisedAboveWhatComesShowsWhatAWholeRedrawWou
     for (int step = 1; step <= 5; ++step)
         frames.emplace_back("the lane slides in", [&, step] { lane = -8 + 3 * step; });
     frames.emplace_back("and another beneath the line's", [&] { other = {14, 12}; });
-    for (int step = 1; step <= 5; ++step) frames.emplace_back("the line runs", [&, step] { line.x = 3 + 2 * step; });
+    // The line is small beside what lies between it and the picture, which it is raised above only once the frames
+    // that it ran have drawn that much again.
+    for (int step = 1; step <= 10; ++step) frames.emplace_back("the line runs", [&, step] { line.x = 3 + step; });
     frames.emplace_back("the halo pulses beneath them", [&] { halo = 0.8f; });
     frames.emplace_back("the line runs back over the first mote", [&] { line = {13, 10}; });
     ASSERT_NO_FATAL_FAILURE(expectEachShownAsIfDrawnWhole(frames));

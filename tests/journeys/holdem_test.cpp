@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
+#include "engine/core/scenes.h"
 #include "engine/gfx/camera.h"
 #include "engine/gfx/drawable.h"
 #include "engine/gfx/screen.h"
@@ -27,8 +28,10 @@
 #include "journeys/screen_boxes.h"
 #include "journeys/shots.h"
 #include "lobby/etc/etc_records.h"
+#include "lobby/protocol/enter_table.h"
 #include "practice_server/tables/holdem/holdem_table.h"
 #include "practice_server/tables/tables.h"
+#include "support/expected_errors.h"
 #include "support/playing_cards.h"
 #include "ui/label.h"
 #include "ui/slider.h"
@@ -300,6 +303,16 @@ TEST(HoldemJourney, LeavingInMidHandWaitsForTheFold) {
     EXPECT_TRUE(game.sent<CS_HD_GOTO_LOBBY>().empty()) << "left before the fold had been heard";
     game.waitUntil([&] { return !game.sent<CS_HD_GOTO_LOBBY>().empty(); }, "the leave request", 3);
     game.waitUntil([] { return !openTable<InGameManager_HD>(); }, "the lobby", 20);
+}
+
+// A change of table that no table answers in time ends in the lobby, which says that the room is full.
+TEST(HoldemJourney, AChangeThatNoTableAnswersSaysTheRoomIsFullInTheLobby) {
+    HoldemGame game;
+    game.server().controls().withhold<SC_RST_ENTER_TABLE>();
+    openTable<InGameManager_HD>()->changeTable();
+    game.waitUntil([] { return scenes().current() == "Lobby"; }, "the lobby", 15);
+    game.expect(tr(STRING_NUMBER::ROOM_IS_FULL), 5);
+    EXPECT_EQ(takeLoggedErrors(), std::vector<std::string>{"방 입장 실패. 로비로 보냄"});
 }
 
 // After the own fold the cards go out of sight; the button that comes up shows them again, dimmed and struck through.

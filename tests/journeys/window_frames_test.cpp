@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/shell/display.h"
 #include "engine/shell/gl_window.h"
 #include "engine/shell/window.h"
+#include "events/panel_event_viewer.h"
 #include "foundation/app_signals.h"
 #include "foundation/popup/shared_window.h"
 #include "foundation/strings/string_manager.h"
@@ -28,6 +30,7 @@
 #include "minigames/panel_pig_event.h"
 #include "practice_server/core/server.h"
 #include "practice_server/core/session.h"
+#include "practice_server/events/event_pages.h"
 #include "practice_server/minigames/piggy_bank.h"
 #include "ui/label.h"
 #include "widgets/effects/panel_reward_box_effect.h"
@@ -104,9 +107,11 @@ bool keptPictureIsDrawnAsTheWindowIs() {
 // two here and there.
 class WindowFrames : public testing::Test {
 protected:
-    WindowFrames() {
+    // What the server announces is set before the login.
+    explicit WindowFrames(const std::function<void(practice::Server&)>& announce = {}) {
         engine::gameClock().setPacesAmbience(true);
         game.afterEachFrame = [&] { window.present(); };
+        if (announce) announce(game.server());
         game.logInAsGuest();
         scenes().unloaded.connect(watcher, [&] {
             whole.textures().releaseWithScene();
@@ -221,6 +226,24 @@ TEST_F(WindowFrames, TheHaloPulsingRoundSmallWindowsShowsWhatAWholeRedrawWould) 
     game.tap("BTN_PIG_");
     game.expect("Panel_PIG_EVENT_");
     game.wait(3.5);
+    expectShownAsIfDrawnWhole();
+}
+
+// The lobby of a server that announces its event pages, whose banners roll on the lobby's event card.
+class AnnouncedWindowFrames : public WindowFrames {
+protected:
+    AnnouncedWindowFrames()
+        : WindowFrames([](practice::Server& server) { server.domain<practice::EventPages>().showsPages = true; }) {}
+};
+
+// The window of the current events over the lobby, beside which the event card's banners fade one into the next, and
+// the time sale's countdown ticks above them: the picture kept beneath one of them stays where it is, and what changes
+// at the other is drawn as it is.
+TEST_F(AnnouncedWindowFrames, TheEventCardRollingBesideTheEventWindowShowsWhatAWholeRedrawWould) {
+    game.reachLobby();
+    game.tap("BTN_EventWebView");
+    game.expect("Panel_EventPage_");
+    game.wait(Panel_EventViewer::kRollSeconds + 1);
     expectShownAsIfDrawnWhole();
 }
 

@@ -23,6 +23,7 @@ TEST_P(Stress, RandomGesturesLeaveAWayBackToTheLobby) {
     const int total = amount(150, 20'000);
     int done = 0;
     int inPlace = 0;
+    int changesWithNowhereToGo = 0;
 
     const auto play = [&](Journey& game) {
         Monkey monkey(game, random_);
@@ -41,9 +42,11 @@ TEST_P(Stress, RandomGesturesLeaveAWayBackToTheLobby) {
         // Nothing unseen swallows touches.
         ASSERT_NO_THROW(game.openGame(GAME_TYPE::BACCARAT));
         reportErrors(story, nowhereToGo);
+        changesWithNowhereToGo += changes.nowhereToGo();
     };
     playEpisodes(total, [&] { return done; }, [](Journey&) {}, play);
-    fmt::print("{} gestures, {} of them in the place itself\n", done, inPlace);
+    fmt::print("{} gestures, {} of them in the place itself; {} changes of table found nowhere to go\n", done, inPlace,
+               changesWithNowhereToGo);
 }
 
 // The family's windows and the dialogs within them, reached by their own buttons, each leave a way back.

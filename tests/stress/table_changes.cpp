@@ -34,6 +34,7 @@ bool TableChanges::endedWithNowhereToGo(const std::string& error) {
     if (pendingAtLine_.empty()) return false;
     const bool pending = pendingAtLine_.front();
     pendingAtLine_.pop_front();
+    if (!pending) ++nowhereToGo_;
     return !pending;
 }
 

@@ -20,6 +20,8 @@ public:
 
     // True for that line when it was logged with no entry waiting, each time once; false for any other error.
     bool endedWithNowhereToGo(const std::string& error);
+    // How many such ends have been passed over.
+    int nowhereToGo() const { return nowhereToGo_; }
 
 private:
     // Whether the server has had an entry request since the last scene came.
@@ -28,6 +30,7 @@ private:
     Journey& game_;
     engine::Object sceneListener_;
     size_t entriesAtLastScene_ = 0;
+    int nowhereToGo_ = 0;
     std::mutex mutex_;
     // For each time the line was logged, whether an entry was waiting then, oldest first.
     std::deque<bool> pendingAtLine_;

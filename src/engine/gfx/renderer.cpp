@@ -43,10 +43,11 @@ constexpr int64_t kCoveredWorth = 8'000;
 constexpr size_t kMostTold = 256;
 // Each box is a pass of its own, which costs the software driver about as much as filling so many pixels more.
 constexpr int64_t kBoxWorth = 2000;
-// Frames in a row in which what changes most lies beneath the kept picture, after which it is kept lower.
+// Frames in a row in which what changes most lies beneath the kept picture, after which it is kept lower, once leaving
+// it where it is has cost them as much as moving it would.
 constexpr int kMostFramesBeneath = 3;
-// Frames in a row in which more changes above the kept picture than it lies beneath, after which it is kept higher:
-// painting it anew costs as much as a whole frame, which a change for a frame or two, such as a notice's text
+// Frames in a row in which more changes above the kept picture than it lies beneath, after which it is kept higher, as
+// above: painting it anew costs as much as a whole frame, which a change for a frame or two, such as a notice's text
 // coming as the lobby's door goes, does not repay.
 constexpr int kMostFramesAbove = 3;
 // Swaps after which the window must have kept its pixels before it is trusted to.
@@ -416,6 +417,20 @@ std::optional<size_t> Renderer::stillEnd() const {
     return end;
 }
 
+int64_t Renderer::layersWithin(size_t first, size_t end, const PixelBox& box) const {
+    int64_t room = 0;
+    for (size_t index = first; index < end; ++index) {
+        const Piece& piece = batcher_.piece(index);
+        if (piece.box.meeting(box).empty()) continue;
+        if (piece.parts.empty()) {
+            room += piece.box.meeting(box).area();
+            continue;
+        }
+        for (const PixelBox& part : piece.parts) room += part.meeting(box).area();
+    }
+    return room;
+}
+
 // The picture's texture stays for the next one, which is painted whole before it is shown: a table where what moves
 // most changes often made a texture of the window's size hundreds of times a hand, and the allocator kept what the
 // driver let go of, some 25 MB at the Hold'em table.
@@ -425,6 +440,8 @@ void Renderer::forgetStill() {
     stillStale_.clear();
     beneathFrames_ = 0;
     aboveFrames_ = 0;
+    beneathCost_ = 0;
+    aboveCost_ = 0;
 }
 
 // What changed beneath the picture's piece leaves the picture stale there, whether the window shows it or not: a piece
@@ -604,6 +621,15 @@ void Renderer::drawChanged(const std::vector<PixelBox>& changed) {
         batcher_.flat() && !changesBefore_.empty() ? batcher_.largestChange(changesBefore_) : std::nullopt;
     const std::optional<size_t> moving = steady ? steady : batcher_.flat() ? batcher_.largestChange() : std::nullopt;
     beneathFrames_ = steady && end && *steady < *end ? beneathFrames_ + 1 : 0;
+    // Moving the picture costs painting it anew, or what lies between its two pieces over it, over the whole screen:
+    // as much as a whole frame where those pieces are the hall beneath a window. Leaving it costs each frame that moves
+    // it the layers that it would spare in the room of what changes, such as those beneath a banner that fades for ten
+    // frames beside a window, or between it and a countdown that ticks once a second. It is moved once leaving it has
+    // cost those frames in a row as much as moving it would.
+    const PixelBox everywhere = PixelBox::everywhere(frameScreen_);
+    const auto roomOf = [&](size_t index) { return batcher_.piece(index).box.within(frameScreen_); };
+    beneathCost_ =
+        beneathFrames_ == 0 ? 0 : beneathCost_ + layersWithin(0, *steady, roomOf(*steady)) - roomOf(*steady).area();
     const auto isSteady = [this](const PieceKey& key) {
         return std::ranges::find(changesBefore_, key) != changesBefore_.end() ||
                std::ranges::find(changesNow_, key) != changesNow_.end();
@@ -611,7 +637,10 @@ void Renderer::drawChanged(const std::vector<PixelBox>& changed) {
     const bool higher = moving && end && *moving > *end &&
                         (batcher_.piece(*moving).area() > stillBelow_ || (steady && !isSteady(*stillEnds_)));
     aboveFrames_ = higher ? aboveFrames_ + 1 : 0;
-    if (end && aboveFrames_ < kMostFramesAbove && beneathFrames_ < kMostFramesBeneath) {
+    aboveCost_ = aboveFrames_ == 0 ? 0 : aboveCost_ + layersWithin(*end, *moving, roomOf(*moving));
+    const bool lower = beneathFrames_ >= kMostFramesBeneath && beneathCost_ >= layersWithin(0, *steady, everywhere);
+    const bool raise = aboveFrames_ >= kMostFramesAbove && aboveCost_ >= layersWithin(*end, *moving, everywhere);
+    if (end && !lower && !raise) {
         // Where only what lies beneath changed, such as a step of the light, the frame is drawn as it is, and the
         // picture stays stale there until a change over it needs it.
         const std::optional<size_t> lastEnd = batcher_.pieceAt(stillEnds_->node, stillEnds_->pass, true);
@@ -627,6 +656,13 @@ void Renderer::drawChanged(const std::vector<PixelBox>& changed) {
         for (const PixelBox& box : boxes) {
             if (!above || !meets(stillStale_, box)) {
                 overStill.push_back(box);
+                continue;
+            }
+            // Where what changes most lies beneath the picture frame after frame, as a banner fades out beneath the
+            // one that fades in over it, the picture painted there first would be stale again in the next frame: the
+            // box is drawn as it is, without that pass.
+            if (beneathFrames_ > 0 && !box.meeting(roomOf(*steady)).empty()) {
+                asTheyAre.push_back(box);
                 continue;
             }
             std::vector<PixelBox> beneathOnly{box};

@@ -95,6 +95,8 @@ private:
     void drawWhole();
     void drawChanged(const std::vector<PixelBox>& changed);
     std::optional<size_t> stillEnd() const;
+    // The pixels that the pieces from `first` to `end` draw within the box.
+    int64_t layersWithin(size_t first, size_t end, const PixelBox& box) const;
     void paintStill(size_t end, std::span<const PixelBox> boxes);
     // Raises the picture from beneath the piece at `from` to beneath the one at `end`.
     void raiseStill(size_t from, size_t end, std::span<const PixelBox> stale);
@@ -153,6 +155,9 @@ private:
     std::vector<PixelBox> stillStale_;
     int beneathFrames_ = 0;
     int aboveFrames_ = 0;
+    // What leaving the picture where it is has cost those frames, in pixels of layers drawn again.
+    int64_t beneathCost_ = 0;
+    int64_t aboveCost_ = 0;
     // The pieces that changed in the frame at hand, and in the one before it: what changes frame after frame.
     std::vector<PieceKey> changesNow_;
     std::vector<PieceKey> changesBefore_;

@@ -393,8 +393,9 @@ void InGameManager_HD::EM_ChangeTable() {
     }
     after(kTableChangeTimeout, [] {
         log::error("방 입장 실패. 로비로 보냄");
-        tell(STRING_NUMBER::ROOM_IS_FULL);
-        if (const auto navigation = NaviManagerManager::GetInst()) navigation->GotoLobby();
+        // The way back clears every popup, so the notice waits for the arrival.
+        if (const auto navigation = NaviManagerManager::GetInst())
+            navigation->GotoLobby([] { tell(STRING_NUMBER::ROOM_IS_FULL); });
     });
 }
 
